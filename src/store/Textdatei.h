@@ -1,0 +1,50 @@
+#pragma once
+// The file boundary: every text file the program reads or writes goes through
+// these helpers.
+//
+// On disk: Windows-1252, lines ended by CR LF. In memory: UTF-8 strings, one
+// per line, without line ends. Readers accept CR LF, LF and a lone CR alike,
+// also mixed within one file, and skip a UTF-8 byte-order mark (such a file is
+// taken as UTF-8 and not converted).
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// Windows-1252 bytes -> UTF-8. Bytes without a character in Windows-1252
+// (0x81, 0x8D, 0x8F, 0x90, 0x9D) become the C1 control of the same code.
+std::string Utf8AusCp1252(std::string_view cp1252);
+
+// UTF-8 -> Windows-1252. A character Windows-1252 cannot hold, and any
+// malformed UTF-8 sequence, becomes "?".
+std::string Cp1252AusUtf8(std::string_view utf8);
+
+// Splits a text into lines at CR LF, LF or lone CR. A final line end does not
+// make an empty last line; an empty text gives no lines.
+std::vector<std::string> TextZeilenTeilen(std::string_view inhalt);
+
+// Reads a whole text file into UTF-8 lines.
+// Returns true on success; on failure false and a German message in `fehler`
+// (file missing, a folder, not readable).
+bool TextdateiLesen(const std::filesystem::path& datei, std::vector<std::string>& zeilen,
+                    std::string& fehler);
+
+// Writes lines as a whole new file (Windows-1252, CR LF after every line).
+// The text goes to a temporary file in the same folder, is flushed and then
+// renamed over the target, so a failed write never leaves a half-written
+// file: on failure the old file is unchanged. Returns true on success; on
+// failure false and a German message in `fehler`.
+bool TextdateiSchreiben(const std::filesystem::path& datei, const std::vector<std::string>& zeilen,
+                        std::string& fehler);
+
+// Appends lines (Windows-1252, CR LF after every line) to a file, creating it
+// when missing: open, append, close. Returns true when every byte was
+// written; on failure false and a German message in `fehler`.
+bool TextdateiAnhaengen(const std::filesystem::path& datei, const std::vector<std::string>& zeilen,
+                        std::string& fehler);
+
+// Appends raw text (already with its own line ends, converted to
+// Windows-1252 here) without adding a line end; for the form feed of the
+// Protokoll and similar. Same result rule as TextdateiAnhaengen.
+bool TextdateiRohAnhaengen(const std::filesystem::path& datei, std::string_view text,
+                           std::string& fehler);

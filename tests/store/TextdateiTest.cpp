@@ -1,0 +1,111 @@
+#include "store/Textdatei.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+
+#include "TestSupport.h"
+
+namespace {
+
+std::string Bytes(const std::filesystem::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), {}};
+}
+
+void BytesSchreiben(const std::filesystem::path& p, const std::string& b) {
+  std::ofstream(p, std::ios::binary) << b;
+}
+
+TEST(Textdatei, ZeilenendenAllerArtenAuchGemischt) {
+  struct Fall {
+    std::string ein;
+    std::vector<std::string> aus;
+  };
+  const Fall faelle[] = {
+      {"", {}},
+      {"a", {"a"}},
+      {"a\r\nb\r\n", {"a", "b"}},
+      {"a\nb\n", {"a", "b"}},
+      {"a\rb\r", {"a", "b"}},
+      {"a\nb\r\nc\rd", {"a", "b", "c", "d"}},
+      {"\r\n\r\n", {"", ""}},
+      {"a\n\rb", {"a", "", "b"}},
+  };
+  for (const auto& f : faelle) EXPECT_EQ(TextZeilenTeilen(f.ein), f.aus) << f.ein;
+}
+
+TEST(Textdatei, Windows1252HinUndZurueck) {
+  // "Höhe ß €" in Windows-1252: ö = F6, ß = DF, € = 80.
+  const std::string cp = "H\xF6he \xDF \x80";
+  const std::string utf8 = "H\xC3\xB6he \xC3\x9F \xE2\x82\xAC";
+  EXPECT_EQ(Utf8AusCp1252(cp), utf8);
+  EXPECT_EQ(Cp1252AusUtf8(utf8), cp);
+  // Not representable or malformed: "?".
+  EXPECT_EQ(Cp1252AusUtf8("\xE4\xB8\xAD"), "?");
+  EXPECT_EQ(Cp1252AusUtf8("a\xC3"), "a?");
+  EXPECT_EQ(Cp1252AusUtf8("\xFF\xFE"), "??");
+}
+
+TEST(Textdatei, SchreibenIstCp1252MitCrLfUndLesenNimmtAlles) {
+  auto dir = testsupport::FrischerOrdner("textdatei");
+  auto datei = dir / "a.kor";
+  std::string fehler;
+  ASSERT_TRUE(TextdateiSchreiben(datei, {"Höhe", "", "x"}, fehler)) << fehler;
+  EXPECT_EQ(Bytes(datei), "H\xF6he\r\n\r\nx\r\n");
+  std::vector<std::string> zeilen;
+  ASSERT_TRUE(TextdateiLesen(datei, zeilen, fehler));
+  EXPECT_EQ(zeilen, (std::vector<std::string>{"Höhe", "", "x"}));
+
+  // UTF-8 with byte-order mark: mark skipped, text taken as UTF-8.
+  BytesSchreiben(datei, "\xEF\xBB\xBF" "1 H\xC3\xB6he\n2");
+  ASSERT_TRUE(TextdateiLesen(datei, zeilen, fehler));
+  EXPECT_EQ(zeilen, (std::vector<std::string>{"1 Höhe", "2"}));
+
+  // Overlong line.
+  std::string lang(1 << 20, 'x');
+  BytesSchreiben(datei, lang + "\r\ny");
+  ASSERT_TRUE(TextdateiLesen(datei, zeilen, fehler));
+  ASSERT_EQ(zeilen.size(), 2u);
+  EXPECT_EQ(zeilen[0].size(), lang.size());
+}
+
+TEST(Textdatei, FehlendeDateiOderOrdnerIstEinFehler) {
+  auto dir = testsupport::FrischerOrdner("fehlend");
+  std::vector<std::string> zeilen{"alt"};
+  std::string fehler;
+  EXPECT_FALSE(TextdateiLesen(dir / "gibtsnicht.kor", zeilen, fehler));
+  EXPECT_NE(fehler.find("nicht vorhanden"), std::string::npos);
+  EXPECT_TRUE(zeilen.empty());
+  EXPECT_FALSE(TextdateiLesen(dir, zeilen, fehler));
+}
+
+TEST(Textdatei, MisslungenesSchreibenLaesstAlteDateiStehen) {
+  auto dir = testsupport::FrischerOrdner("atomar");
+  auto datei = dir / "job.kor";
+  BytesSchreiben(datei, "alt\r\n");
+  std::string fehler;
+  // The target's folder does not exist: nothing may be written anywhere.
+  EXPECT_FALSE(TextdateiSchreiben(dir / "fehlt" / "job.kor", {"neu"}, fehler));
+  EXPECT_FALSE(fehler.empty());
+  EXPECT_EQ(Bytes(datei), "alt\r\n");
+  // Only the target remains in the folder after a good write (no temp file).
+  ASSERT_TRUE(TextdateiSchreiben(datei, {"neu"}, fehler));
+  EXPECT_EQ(Bytes(datei), "neu\r\n");
+  int n = 0;
+  for (auto& e : std::filesystem::directory_iterator(dir)) n += e.is_regular_file();
+  EXPECT_EQ(n, 1);
+}
+
+TEST(Textdatei, AnhaengenHaengtAn) {
+  auto dir = testsupport::FrischerOrdner("anhaengen");
+  auto datei = dir / "job.dru";
+  std::string fehler;
+  ASSERT_TRUE(TextdateiAnhaengen(datei, {"a"}, fehler));
+  ASSERT_TRUE(TextdateiAnhaengen(datei, {"ä"}, fehler));
+  ASSERT_TRUE(TextdateiRohAnhaengen(datei, "\f", fehler));
+  EXPECT_EQ(Bytes(datei), "a\r\n\xE4\r\n\f");
+}
+
+}  // namespace
