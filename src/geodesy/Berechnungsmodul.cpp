@@ -1,0 +1,2 @@
+// Berechnungsmodul: pure geodetic routines on plain numbers.
+#include "geodesy/Berechnungsmodul.h"
