@@ -1,12 +1,13 @@
 # Helpers shared by the subsystem folders.
 
 # quorvane_library(<name> [DEPENDS lib...] [PUBLIC_DEPENDS ...])
-# Builds the static library quorvane_<name> from every .cpp in the calling folder.
+# Builds the static library quorvane_<name> from every .cpp in the calling folder
+# and its subfolders.
 # <name> may contain "/" (windows/elements -> quorvane_windows_elements).
 function(quorvane_library name)
   cmake_parse_arguments(Q "" "" "DEPENDS" ${ARGN})
   string(REPLACE "/" "_" target "quorvane_${name}")
-  file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   add_library(${target} STATIC ${srcs})
   target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR}/src)
   foreach(dep IN LISTS Q_DEPENDS)
