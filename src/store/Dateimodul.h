@@ -1,0 +1,200 @@
+#pragma once
+// QxDateimodul: reading coordinate files into the point store, the smaller
+// file readers, the companion file names of a job, the file choosers and the
+// file helpers.
+//
+// Conventions: coordinates in metres, Rechtswert (easting) before Hochwert
+// (northing); a height of exactly 0.0 means "no height". File names are
+// UTF-8 paths with "/". Files on disk are Windows-1252 with CR LF; every
+// reader accepts CR LF, LF and a lone CR, also mixed within one file, and
+// skips a UTF-8 byte-order mark.
+//
+// ---------------------------------------------------------------------------
+// Dialect line parsers: how a coordinate dialect plugs into the reader
+// ---------------------------------------------------------------------------
+// DateiKoordinatenLesen owns the file loop (open, lines, progress every 100
+// points, Stop, the 20000-point limit, mode 1/0/-1, final sort, duplicate
+// warning). The layout of one line belongs to the dialect's parser, chosen by
+// the Dateiformatcode:
+//
+//   0 KOR (also KAFKA .lt4)   built in here
+//   1 Katasteramt LFS/ASC     2 Elcovision     3 GeoMap     4 GRE/GSI
+//   5 free-definable format   6 GEOGRAF       10 EDBS      11 ALK
+//
+// A dialect registers a parser object factory for its code with
+// DateiformatRegistrieren (per-file state: EDBS header records, the current
+// GSI point code, the Katasteramt switch) or, for a stateless line layout, a
+// plain function with DateiformatZeilenfunktionRegistrieren.
+//
+// Protocol, per file read:
+//   1. The factory makes a fresh parser object.
+//   2. Beginnen(kontext, meldung) once, before the first line and before the
+//      store is touched. false = the reading ends with -1 and the store stays
+//      as it was; a non-empty `meldung` is shown to the user (German, lines
+//      separated by "\r"), an empty one means "cancelled, no message".
+//   3. Zeile(text, nummer, punkt, meldung) for every line of the file in
+//      order: `text` is one line as UTF-8 without its line end (the file's
+//      Windows-1252 already converted; no CR or LF inside), `nummer` the
+//      1-based line number in the file. `punkt` arrives freshly reset (empty
+//      texts, zero numbers, no attribute texts). The answer:
+//        Punkt          the line holds a point: punkt.pnr, rechts, hoch,
+//                       hoehe (0.0 = no height) and symbol are filled; an
+//                       EDBS/ALK parser also fills punkt.attribute and sets
+//                       punkt.mitAttributen. A point whose number is empty
+//                       (or only blanks) is skipped like a refused line.
+//        Ueberspringen  no point in this line (empty line, header, code
+//                       block, comment, malformed line): skipped silently.
+//        Fehler         the file cannot be read on: `meldung` says why (German;
+//                       the reader adds file name and line number). The whole
+//                       reading is undone (mode 1: empty store, result -1;
+//                       modes 0 and -1: the count before reading, result -1).
+//      Numbers in `punkt` must be finite; the reader skips a point with an
+//      infinite or NaN value rather than store it.
+//   4. Ende(meldung) once after the last line (not after a Stop or a
+//      failure; also after the 20000-point limit). false with a message
+//      undoes the reading as Fehler does (a file missing its end record).
+//
+// The parser neither opens files nor shows messages, and it never writes
+// into the point store itself: the reader stores what it hands back.
+//
+// Registering: call the registration from an explicit function of the
+// dialect module (the shell's start-up and the tests call it). A registering
+// static object alone is not enough: the linker drops an object file of a
+// static library that nothing references. Registering a code again replaces
+// the earlier parser. Code 0 is built in and cannot be replaced.
+//
+// A code without a parser answers -1 with the message
+// "Das Dateiformat <code> kann nicht gelesen werden:" and the file name.
+#include <array>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "store/Wert.h"
+
+// The attribute texts of one point as the EDBS and ALK parsers hand them
+// over; the reader turns them into the slot's Punktattribute (the numeric
+// fields as the numeric value of their text rounded to a whole number,
+// BemerkungVermarkung as the numeric value, the others as texts).
+struct DateiAttributtexte {
+  std::string punktart;
+  std::string punktstatus;
+  std::string aktualitaet;
+  std::string vermarkungsart;
+  std::string bemerkungVermarkung;
+  std::string entstehung;
+  std::string lagestatus;
+  std::string lagegenauigkeit;
+  std::string artHoehenbestimmung;
+};
+
+// One point as a line parser hands it to the reader.
+struct DateiZeilenPunkt {
+  std::string pnr;      // point number as text (stored as given)
+  double rechts = 0.0;  // Rechtswert, metres
+  double hoch = 0.0;    // Hochwert, metres
+  double hoehe = 0.0;   // height, metres; 0.0 = no height
+  std::string symbol;   // symbol code, may be empty
+  bool mitAttributen = false;     // true: `attribute` holds the point's attribute texts
+  DateiAttributtexte attribute;   // only read when mitAttributen is true
+};
+
+enum class DateiZeilenAntwort { Punkt, Ueberspringen, Fehler };
+
+// What the reader tells a parser before the first line.
+struct DateiLeseKontext {
+  std::string dateiname;  // the file being read
+  int modus = 1;          // 1 new, 0 append, -1 only new numbers
+  int formatcode = 0;     // the Dateiformatcode
+  long zeilenanzahl = 0;  // number of lines in the file
+  // Code 5: the column description from the free-format window, first and
+  // last column (counted from 1) of point number, Rechtswert, Hochwert,
+  // Höhe and code, in this order. Zero for the other codes.
+  std::array<int, 10> freiformatSpalten{};
+};
+
+// A parser object for one file (see the protocol above).
+class DateiZeilenleser {
+ public:
+  virtual ~DateiZeilenleser() = default;
+  virtual bool Beginnen(const DateiLeseKontext& kontext, std::string& meldung) {
+    (void)kontext;
+    (void)meldung;
+    return true;
+  }
+  virtual DateiZeilenAntwort Zeile(std::string_view text, long nummer, DateiZeilenPunkt& punkt,
+                                   std::string& meldung) = 0;
+  virtual bool Ende(std::string& meldung) {
+    (void)meldung;
+    return true;
+  }
+};
+
+using DateiZeilenleserFabrik = std::function<std::unique_ptr<DateiZeilenleser>()>;
+
+// A stateless line layout: the Zeile step alone.
+using DateiZeilenfunktion = std::function<DateiZeilenAntwort(
+    std::string_view text, long nummer, DateiZeilenPunkt& punkt, std::string& meldung)>;
+
+// Registers the parser for a Dateiformatcode (replacing an earlier one).
+// Code 0 (KOR) is built in; registering it is ignored.
+void DateiformatRegistrieren(int code, DateiZeilenleserFabrik fabrik);
+void DateiformatZeilenfunktionRegistrieren(int code, DateiZeilenfunktion funktion);
+// Whether a parser exists for the code (always true for 0).
+bool DateiformatRegistriert(int code);
+// Removes the parser of a code (tests); code 0 stays.
+void DateiformatAbmelden(int code);
+
+// ---------------------------------------------------------------------------
+// Coordinate file reading
+// ---------------------------------------------------------------------------
+
+// Reads a coordinate file of any dialect into the point store.
+//   name    in/out: emptied when the file does not exist
+//   modus   1 new (store emptied first), 0 append, -1 only numbers not yet
+//           in the store (also the second of two equal numbers in the file)
+//   code    the Dateiformatcode (table above)
+// Result 0, or -1: empty name, missing/unreadable file or folder ("nicht
+// vorhanden !"), no parser for the code, free-format window cancelled, Stop
+// in mode 1, a parser failure. Afterwards the number of points is KorAnzahl;
+// the store is sorted by point number. More than 20000 points: the first
+// 20000 stay and a message says so (result 0).
+int DateiKoordinatenLesen(std::string& name, int modus, int code);
+
+// Number of lines of a text file (a line ends at CR LF, LF or CR; an empty
+// file has 0); -1 for an empty name or a missing or unreadable file.
+long DateiZeilenZaehlen(const std::string& name);
+
+// The Protokoll (.dru) and batch-file (.sta) names of a job: the coordinate
+// file's folder and base name with the new extension. 0, or -1 for an empty
+// name (outputs untouched).
+int DateiBegleitnamenBilden(const std::string& name, std::string& protokollname,
+                            std::string& stapelname);
+
+// Adds the KOR points of a file that lie inside a range (UtilImBereich):
+// bounds in this order: point number from, to, Rechtswert from, Hochwert
+// from, Rechtswert to, Hochwert to, Höhe from, Höhe to, symbol code; an empty
+// or null bound is open. modus 1 empties the store first, else appends.
+// 0, or -1 (empty name, missing file) without message. Stops at 20000 points.
+int DateiPunktbereichLesen(const std::string& name, const std::array<Wert, 9>& grenzen,
+                           int modus);
+
+// Reads a KOR file into caller lists (control-point and point files). Only
+// lines that parse count. Afterwards the five lists hold exactly `anzahl`
+// entries, sorted by point number as text. Results: std::nullopt for an
+// empty name (nothing happens); -1 with a message when the file is missing
+// or holds more than `maximum` points (the first `maximum` are kept); 0.
+std::optional<int> DateiPunktlisteLesen(const std::string& name, std::vector<std::string>& pnr,
+                                        std::vector<double>& rechts, std::vector<double>& hoch,
+                                        std::vector<double>& hoehe,
+                                        std::vector<std::string>& symbol, long maximum,
+                                        long& anzahl);
+
+// Reads a list of point number and value per line (UtilWertZeileZerlegen)
+// into two lists holding exactly `anzahl` entries, sorted by number as text.
+// Sets KoordinatenGeaendert. A missing file gives an empty list.
+void DateiWertelisteLesen(const std::string& name, std::vector<std::string>& pnr,
+                          std::vector<double>& werte, long& anzahl);
