@@ -154,3 +154,116 @@ double BerechArccosGon(double x) {
   if (g < -1000) return -9999;
   return g / 0.9;
 }
+
+// ---------------------------------------------------------------------------
+// Line constructions
+// ---------------------------------------------------------------------------
+
+Berechnungscode BerechNormale(double RW1, double HW1, double RW2, double HW2, double& nRW,
+                              double& nHW) {
+  nRW = HW2 - HW1;
+  nHW = -(RW2 - RW1);
+  return (nRW == 0 && nHW == 0) ? -1 : 0;
+}
+
+Berechnungscode BerechEinheitsnormale(double RW1, double HW1, double RW2, double HW2, double& eRW,
+                                      double& eHW) {
+  double nRW, nHW;
+  BerechNormale(RW1, HW1, RW2, HW2, nRW, nHW);
+  const double L = std::sqrt(nHW * nHW + nRW * nRW);
+  // A length that underflows to 0 is treated like two equal points.
+  if (L == 0) return -1;
+  eRW = nRW / L;
+  eHW = nHW / L;
+  return 0;
+}
+
+Berechnungscode BerechParallele(double RW1, double HW1, double RW2, double HW2, double d,
+                                double& RW1p, double& HW1p, double& RW2p, double& HW2p) {
+  double eRW, eHW;
+  if (BerechEinheitsnormale(RW1, HW1, RW2, HW2, eRW, eHW) != 0) return -1;
+  RW1p = RW1 + eRW * d;
+  HW1p = HW1 + eHW * d;
+  RW2p = RW2 + eRW * d;
+  HW2p = HW2 + eHW * d;
+  return 0;
+}
+
+Berechnungscode BerechParalleleDurchPunkt(double RW1, double HW1, double RW2, double HW2,
+                                          double RWp, double HWp, double& RWa, double& HWa,
+                                          double& RWb, double& HWb) {
+  RWa = RWp;
+  HWa = HWp;
+  RWb = RWp + (RW2 - RW1);
+  HWb = HWp + (HW2 - HW1);
+  return (RW1 == RW2 && HW1 == HW2) ? -1 : 0;
+}
+
+Berechnungscode BerechSenkrechteDurchPunkt(double RW1, double HW1, double RW2, double HW2,
+                                           double RWp, double HWp, double& RWa, double& HWa,
+                                           double& RWb, double& HWb) {
+  double nRW, nHW;
+  if (BerechNormale(RW1, HW1, RW2, HW2, nRW, nHW) != 0) return -1;
+  RWa = RWp;
+  HWa = HWp;
+  RWb = RWp + nRW;
+  HWb = HWp + nHW;
+  return 0;
+}
+
+Berechnungscode BerechLotabstand(double RW1, double HW1, double RW2, double HW2, double RWp,
+                                 double HWp, double& q) {
+  double eRW = 0, eHW = 0;
+  const Berechnungscode code = BerechEinheitsnormale(RW1, HW1, RW2, HW2, eRW, eHW);
+  if (code != 0) {
+    q = 0;
+    return -1;
+  }
+  q = (RWp - RW1) * eRW + (HWp - HW1) * eHW;
+  return 0;
+}
+
+Berechnungscode BerechSchnittpunktRichtungen(double RWp, double HWp, double RWq, double HWq,
+                                             double dRW1, double dHW1, double dRW2, double dHW2,
+                                             double& RWs, double& HWs) {
+  const double D = dRW2 * dHW1 - dHW2 * dRW1;
+  if (D == 0) return -1;
+  const double t = (dHW2 * (RWp - RWq) + dRW2 * (HWq - HWp)) / D;
+  const double rw = RWp + dRW1 * t, hw = HWp + dHW1 * t;
+  // Lines so nearly parallel that the point leaves the range of doubles count
+  // as parallel.
+  if (!std::isfinite(rw) || !std::isfinite(hw)) return -1;
+  RWs = rw;
+  HWs = hw;
+  return 0;
+}
+
+Berechnungscode BerechSchnittpunktGeraden(double RW1, double HW1, double RW2, double HW2,
+                                          double RW3, double HW3, double RW4, double HW4,
+                                          double& RWs, double& HWs) {
+  return BerechSchnittpunktRichtungen(RW1, HW1, RW3, HW3, RW2 - RW1, HW2 - HW1, RW4 - RW3,
+                                      HW4 - HW3, RWs, HWs);
+}
+
+Berechnungscode BerechLotfusspunktRichtung(double RWp, double HWp, double RWa, double HWa,
+                                           double dRW, double dHW, double& RWf, double& HWf) {
+  if (dRW == 0 && dHW == 0) return -1;
+  return BerechSchnittpunktRichtungen(RWa, HWa, RWp, HWp, dRW, dHW, dHW, -dRW, RWf, HWf);
+}
+
+Berechnungscode BerechLotfusspunkt(double RW1, double HW1, double RW2, double HW2, double RWp,
+                                   double HWp, double& RWf, double& HWf) {
+  Berechnungscode code = 0;
+  if (BerechStrecke(RW1, HW1, RW2, HW2) <= 0) code = -1;
+  const Berechnungscode c2 =
+      BerechLotfusspunktRichtung(RWp, HWp, RW1, HW1, RW2 - RW1, HW2 - HW1, RWf, HWf);
+  // A line too short for its squared length to be represented writes nothing.
+  if (c2 != 0) code = -1;
+  return code;
+}
+
+Berechnungscode BerechMassstabAnwenden(double m, double a, double b, double& ap, double& bp) {
+  ap = m * a;
+  bp = m * b;
+  return 0;
+}

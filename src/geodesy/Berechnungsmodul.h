@@ -97,3 +97,67 @@ double BerechCosGrad(double x);
 double BerechArccosRad(double x);
 double BerechArccosGrad(double x);
 double BerechArccosGon(double x);
+
+// ---------------------------------------------------------------------------
+// Line constructions
+// A line is P1 -> P2 (RW1, HW1, RW2, HW2) or a point with a direction
+// (dRW, dHW). Its normal n = (HW2 - HW1, -(RW2 - RW1)) points to the right and
+// is as long as P1P2. Inputs are never changed; outputs are written only where
+// stated. Result: -1 for the degenerate case named, else 0.
+// ---------------------------------------------------------------------------
+
+// n = (HW2 - HW1, -(RW2 - RW1)), always written; -1 when P1 = P2.
+Berechnungscode BerechNormale(double RW1, double HW1, double RW2, double HW2, double& nRW,
+                              double& nHW);
+
+// Unit normal e = n / |n|; written only when |n| != 0, else -1.
+Berechnungscode BerechEinheitsnormale(double RW1, double HW1, double RW2, double HW2, double& eRW,
+                                      double& eHW);
+
+// The line moved by d metres to the right (d < 0: to the left); written only
+// on success; -1 when P1 = P2.
+Berechnungscode BerechParallele(double RW1, double HW1, double RW2, double HW2, double d,
+                                double& RW1p, double& HW1p, double& RW2p, double& HW2p);
+
+// The parallel through P: a = P, b = P + (P2 - P1); always written (both equal
+// P when P1 = P2, then -1).
+Berechnungscode BerechParalleleDurchPunkt(double RW1, double HW1, double RW2, double HW2,
+                                          double RWp, double HWp, double& RWa, double& HWa,
+                                          double& RWb, double& HWb);
+
+// The perpendicular through P: a = P, b = P + n (at the distance P1P2 right of
+// the direction P1->P2); written only on success; -1 when P1 = P2.
+Berechnungscode BerechSenkrechteDurchPunkt(double RW1, double HW1, double RW2, double HW2,
+                                           double RWp, double HWp, double& RWa, double& HWa,
+                                           double& RWb, double& HWb);
+
+// Signed perpendicular distance q of P from the line, metres, positive to the
+// right; always written (0 and result -1 when P1 = P2).
+Berechnungscode BerechLotabstand(double RW1, double HW1, double RW2, double HW2, double RWp,
+                                 double HWp, double& q);
+
+// Intersection S of the lines P + t*d1 and Q + u*d2; written only on success;
+// -1 when D = dRW2*dHW1 - dHW2*dRW1 is exactly 0 (parallel or a zero
+// direction). Near-parallel lines give a distant point.
+Berechnungscode BerechSchnittpunktRichtungen(double RWp, double HWp, double RWq, double HWq,
+                                             double dRW1, double dHW1, double dRW2, double dHW2,
+                                             double& RWs, double& HWs);
+
+// Intersection of line P1P2 with line P3P4; -1 when parallel or a line has two
+// equal points (outputs unchanged).
+Berechnungscode BerechSchnittpunktGeraden(double RW1, double HW1, double RW2, double HW2,
+                                          double RW3, double HW3, double RW4, double HW4,
+                                          double& RWs, double& HWs);
+
+// Foot F of the perpendicular from P onto the line through A with direction d;
+// -1 (nothing written) when d = 0.
+Berechnungscode BerechLotfusspunktRichtung(double RWp, double HWp, double RWa, double HWa,
+                                           double dRW, double dHW, double& RWf, double& HWf);
+
+// Foot F of the perpendicular from P onto the line P1P2; -1 (nothing written)
+// when P1 = P2.
+Berechnungscode BerechLotfusspunkt(double RW1, double HW1, double RW2, double HW2, double RWp,
+                                   double HWp, double& RWf, double& HWf);
+
+// a' = m*a, b' = m*b (scale applied to abscissa and ordinate); always 0.
+Berechnungscode BerechMassstabAnwenden(double m, double a, double b, double& ap, double& bp);
