@@ -161,3 +161,94 @@ Berechnungscode BerechLotfusspunkt(double RW1, double HW1, double RW2, double HW
 
 // a' = m*a, b' = m*b (scale applied to abscissa and ordinate); always 0.
 Berechnungscode BerechMassstabAnwenden(double m, double a, double b, double& ap, double& bp);
+
+// ---------------------------------------------------------------------------
+// Line and polar elements with connection checks
+// A = (AnfRW, AnfHW) is the start of a line or the station, E = (EndRW, EndHW)
+// its end or the connection point; s = |AE| is the computed distance. The
+// permitted deviation is D(s) = 0.05 + 0.0003*s + 0.008*sqrt(s) metres, the
+// deviation (Abweichung) always computed - measured. A measured value of
+// exactly 0 means "not measured". Outputs a path does not name keep the
+// caller's values.
+// ---------------------------------------------------------------------------
+
+// Distance check. EntfGerechnet = s always. EntfGemessen = 0: flag := true,
+// nothing else written. Otherwise Abweichung = s - EntfGemessen,
+// AbweichungZulaessig = D(s), flag := false. Always 0.
+Berechnungscode BerechEntfernungskontrolle(double AnfRW, double AnfHW, double EndRW, double EndHW,
+                                           double EntfGemessen, double& EntfGerechnet,
+                                           double& AbweichungZulaessig, double& Abweichung,
+                                           bool& flag);
+
+// Line elements of P = (LinelRW, LinelHW) on A->E: Linie (abscissa along A->E)
+// and Seitwaerts (ordinate, positive to the right), metres. -1 (nothing
+// written) when s <= 0.
+Berechnungscode BerechLinienelemente(double AnfRW, double AnfHW, double EndRW, double EndHW,
+                                     double LinelRW, double LinelHW, double& Linie,
+                                     double& Seitwaerts);
+
+// Connection check of the line elements. EntfGerechnet = s and
+// AbweichungZulaessig = D(s) always. Endmass = 0: Abweichung 0, Massstab 1,
+// result 1. Else m = Endmass - Anlegemass, Abweichung = s - m, Massstab = m / s
+// (result 0), or Massstab 1 and result -1 when s = 0.
+Berechnungscode BerechLinienelementeAnschluss(double AnfRW, double AnfHW, double EndRW,
+                                              double EndHW, double Anlegemass, double Endmass,
+                                              double& EntfGerechnet, double& Massstab,
+                                              double& AbweichungZulaessig, double& Abweichung);
+
+// Connection check of a measuring line. EntfGerechnet = s and
+// AbweichungZulaessig = D(s) always. Endmass != 0: m = Endmass - Anlegemass,
+// Abweichung = s - m, flag false, Massstab = s / m (result 0), or Massstab 1
+// and result -1 when m = 0. Endmass = 0: m = s, Abweichung 0, Massstab 1, flag
+// true, result 1. When m != 0 the coefficients a = dHW / m, o = dRW / m are
+// written (else left unchanged).
+Berechnungscode BerechMesslinieAnschluss(double AnfRW, double AnfHW, double EndRW, double EndHW,
+                                         double Anlegemass, double Endmass, double& EntfGerechnet,
+                                         double& Massstab, double& AbweichungZulaessig,
+                                         double& Abweichung, double& a, double& o, bool& flag);
+
+// New point of a measuring line from the measured Linie (abscissa) and
+// Seitwaerts (ordinate, right positive) with the coefficients a, o of
+// BerechMesslinieAnschluss. Always 0.
+Berechnungscode BerechMesslinieNeupunkt(double AnfRW, double AnfHW, double Anlegemass, double a,
+                                        double o, double Linie, double Seitwaerts,
+                                        double& NeupunktRw, double& NeupunktHw);
+
+// Connection check of polar points. NordrichtungGon = bearing A->E (gon),
+// StreckeGerechnet = s, AbweichungZulaessig = D(s) always.
+// StreckeGemessen != 0: Abweichung = s - StreckeGemessen, Massstab = s /
+// StreckeGemessen, flag false, result 0. StreckeGemessen = 0: Abweichung 0,
+// Massstab 1, flag true, result 1.
+Berechnungscode BerechPolarpunktAnschluss(double AnfRW, double AnfHW, double EndRW, double EndHW,
+                                          double& NordrichtungGon, double StreckeGemessen,
+                                          double& StreckeGerechnet, double& Massstab,
+                                          double& AbweichungZulaessig, double& Abweichung,
+                                          bool& flag);
+
+// Connection check of polar elements. EntfGerechnet = s, Anschlussrichtung =
+// BerechRadNachGonGegen(mathematical angle A->E), NordrichtungGon = bearing
+// A->E and AbweichungZulaessig = D(s) always. s = 0: -1. StreckeGemessen = 0:
+// Abweichung 0, Massstab 1, result 1. Else Abweichung = s - StreckeGemessen,
+// Massstab = StreckeGemessen / s, result 0.
+Berechnungscode BerechPolarelementeAnschluss(double AnfRW, double AnfHW, double EndRW,
+                                             double EndHW, double StreckeGemessen,
+                                             double& NordrichtungGon, double& Anschlussrichtung,
+                                             double& EntfGerechnet, double& Massstab,
+                                             double& AbweichungZulaessig, double& Abweichung);
+
+// Polar elements of P = (PolelRW, PolelHW) from station A oriented on E:
+// NordrichtungGon = bearing A->E (always written); PolelWinkelGon = the circle
+// reading towards P when the reading towards E is AnschlussrichtungGemessen
+// (gon, [0, 400)); PolelStrecke = |AP|. -1 when s = 0.
+Berechnungscode BerechPolarelemente(double AnfRW, double AnfHW, double EndRW, double EndHW,
+                                    double& NordrichtungGon, double AnschlussrichtungGemessen,
+                                    double PolelRW, double PolelHW, double& PolelWinkelGon,
+                                    double& PolelStrecke);
+
+// Polar point from station A and connection point E. Winkel and Orientierung
+// are degrees counter-clockwise (gon values converted with
+// BerechGonNachGradGegen); Strecke and the lateral offset q (right positive) are
+// multiplied by Massstab. -1 (nothing written) when s = 0.
+Berechnungscode BerechPolarpunkt(double AnfRW, double AnfHW, double EndRW, double EndHW,
+                                 double Winkel, double Strecke, double q, double Orientierung,
+                                 double Massstab, double& NeupunktRw, double& NeupunktHw);
