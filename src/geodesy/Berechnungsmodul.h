@@ -252,3 +252,78 @@ Berechnungscode BerechPolarelemente(double AnfRW, double AnfHW, double EndRW, do
 Berechnungscode BerechPolarpunkt(double AnfRW, double AnfHW, double EndRW, double EndHW,
                                  double Winkel, double Strecke, double q, double Orientierung,
                                  double Massstab, double& NeupunktRw, double& NeupunktHw);
+
+// ---------------------------------------------------------------------------
+// Intersections and the circle through three points
+// A constructed line is given by its two points P1, P2, the parallel distance
+// d (kind 2, positive to the right), a point for kind 3 (parallel through it)
+// and a point for kind 4 (perpendicular through it). Kind 1 is the line P1P2
+// itself. Angles of the intersections are degrees.
+// ---------------------------------------------------------------------------
+
+// Line-line intersection of two constructed lines. Mode = 10 * kind of line 1
+// + kind of line 2 (11 to 44). Writes the intersection S and the acute angle
+// between the constructed lines (degrees, also for parallel lines).
+// Result: -1 mode <= 10 or >= 50 (nothing written); -2 a construction failed
+// (nothing written); 1 parallel (S not written; also for a kind-1 line with two
+// equal points and for a digit that names no kind, whose line is four zeros);
+// 0 intersected.
+Berechnungscode BerechSchnittGeradeGerade(
+    double RW1a, double HW1a, double RW2a, double HW2a, double da, double RWpa, double HWpa,
+    double RWsa, double HWsa, double RW1b, double HW1b, double RW2b, double HW2b, double db,
+    double RWpb, double HWpb, double RWsb, double HWsb, int Schnittartcode, double& RWs,
+    double& HWs, double& Schnittwinkel);
+
+// Circle-line intersection. The line is constructed by the last digit of the
+// mode (1 to 4). Result: -1 mode < 1, mode >= 50, radius <= 0 (nothing
+// written), or a line of two equal points (angle := 0); -2 a construction
+// failed; 0 no intersection (both points (0, 0), angle -9999); 1 one point; 2
+// two points, the first lying further along the line direction P1->P2; 3 the
+// line touches (angle between line and circle below 0.5 degrees): the first
+// point is the foot of the perpendicular from the centre. The angle output is
+// arccos(distance centre-line / radius) in degrees (90 through the centre).
+Berechnungscode BerechSchnittKreisGerade(double RW1, double HW1, double RW2, double HW2, double d,
+                                         double RWp, double HWp, double RWs, double HWs,
+                                         double MittelpunktRW, double MittelpunktHW,
+                                         double Radius, int Schnittartcode, double& RW1s,
+                                         double& HW1s, double& RW2s, double& HW2s,
+                                         double& Schnittwinkel);
+
+// Solver of the circle-line intersection for the line P1P2. Coordinates above
+// 100000 are reduced by whole 100 km before solving. Result: number of points
+// 0 (all four outputs 0), 1 (the discriminant of the slope form HW = m*RW + c is
+// below 0.001 in magnitude: both outputs hold the foot point), 2 (first point
+// with the smaller RW, or the smaller HW for a line parallel to the HW axis);
+// -1 when the line's points coincide (nothing written).
+Berechnungscode BerechKreisGeradeSchnittpunkte(double MittelpunktRW, double MittelpunktHW,
+                                               double Radius, double RW1, double HW1, double RW2,
+                                               double HW2, double& RW1s, double& HW1s,
+                                               double& RW2s, double& HW2s);
+
+// Circle-circle intersection (radii taken as absolute values). The first point
+// lies right of the line centre 1 -> centre 2. The angle output is the angle
+// between the two radii at the intersection, degrees. Result: -2 equal centres
+// or a zero radius; 0 no intersection (also one circle inside the other); 2
+// intersected (touching circles give two equal points).
+Berechnungscode BerechSchnittKreisKreis(double M1RW, double M1HW, double r1, double M2RW,
+                                        double M2HW, double r2, double& RW1s, double& HW1s,
+                                        double& RW2s, double& HW2s, double& Schnittwinkel);
+
+// Centres of an arc of radius r through P1 and P2: the right centre (right of
+// P1->P2 or on the chord) and the left one. -1 when no such arc exists.
+Berechnungscode BerechBogenmittelpunkt(double RW1, double HW1, double RW2, double HW2, double r,
+                                       double& RWRechts, double& HWRechts, double& RWLinks,
+                                       double& HWLinks);
+
+// Acute angle between the lines P1P2 and P3P4, degrees in [0, 90].
+double BerechSchnittwinkel(double RW1, double HW1, double RW2, double HW2, double RW3, double HW3,
+                           double RW4, double HW4);
+
+// Circle through three points: centre, the three radii (to points 1, 2, 3)
+// and the angle output (t23 - t12) in gon, not normalised (written first, also
+// on failure). -1 when two consecutive points are equal or the points are
+// collinear (centre unchanged); else 0.
+Berechnungscode BerechKreisAusDreiPunkten(double RW1, double HW1, double RW2, double HW2,
+                                          double RW3, double HW3, double& MittelpunktRW,
+                                          double& MittelpunktHW, double& Radius1,
+                                          double& Radius2, double& Radius3, double& WinkelGon);
