@@ -1,0 +1,58 @@
+#pragma once
+// Gauss-Krüger and geographic coordinates (3-degree strips).
+//
+// Conventions:
+//   - The ellipsoid is given by its semi-major axis a and semi-minor axis b in
+//     metres; the program always passes Bessel 1841 (a = 6377397.155,
+//     b = 6356078.963) and the scale factor m = 1.
+//   - Gauss-Krüger: RW = K * 1,000,000 + 500,000 + m * y, HW = m * x, where K
+//     is the strip number (Kennziffer), y the distance east of the strip's
+//     central meridian (longitude 3 * K degrees) and x the northing from the
+//     equator. Metres.
+//   - Latitude B and longitude L are east/north positive. The forward
+//     conversion takes radians, the inverse returns degrees.
+//   - The meridian convergence gamma is in degrees, positive east of the
+//     central meridian (grid north lies east of true north there), negative
+//     west of it, in both directions.
+//   - Result codes: 0 success, -1 the inputs give no finite result (a zero
+//     denominator, an infinite or NaN input); the outputs are then left as
+//     they were.
+#include "geodesy/Berechnungsmodul.h"
+
+// Strip number K = floor(L / 3 + 0.5) and the longitude difference to its
+// central meridian dL = L - 3 * K, both from L in degrees. Returns 0; -1 (K and
+// dL untouched) when L is not finite or beyond +-360 degrees.
+Berechnungscode BerechGKKennziffer(double L, double& dL, int& K);
+
+// Geographic -> Gauss-Krüger. m scale factor, a and b the ellipsoid axes
+// (metres), K the strip number, B latitude and l longitude difference to the
+// central meridian (both radians). Writes RW, HW (metres) and the meridian
+// convergence gamma (degrees, sign of l). Returns 0, or -1 when a result would
+// not be finite (outputs untouched).
+Berechnungscode BerechGeographischNachGK(double m, double a, double b, int K, double B, double l,
+                                         double& RW, double& HW, double& gamma);
+
+// Gauss-Krüger -> geographic. m, a, b as above; RW, HW metres (the strip number
+// is RW's millions). Writes B and L in degrees and the meridian convergence
+// gamma in degrees: the value the forward conversion gives at the resulting
+// point, so negative west of the central meridian. Returns 0, or -1 when a
+// result would not be finite (m = 0, a latitude beyond the pole; outputs
+// untouched).
+Berechnungscode BerechGKNachGeographisch(double m, double a, double b, double RW, double HW,
+                                         double& B, double& L, double& gamma);
+
+// Length of the meridian arc from the equator to latitude B (radians) on the
+// ellipsoid a, b; metres, negative south of the equator. Returns 0; -1 (G
+// untouched) when a + b is not positive or B is not finite.
+Berechnungscode BerechMeridianbogen(double a, double b, double B, double& G);
+
+// Footpoint latitude Bf (radians) of the meridian arc length X (a Hochwert,
+// metres) on the ellipsoid a, b. Returns 0; -1 (Bf untouched) when a is not
+// positive, a + b is not positive or X is not finite.
+Berechnungscode BerechFusspunktbreite(double a, double b, double X, double& Bf);
+
+// Decimal degrees -> whole degrees, whole minutes and seconds. A negative
+// angle carries its sign on the first part that is not zero: -7.25 gives
+// -7, 15, 0 and -0.25 gives 0, -15, 0. The argument is left unchanged. A NaN
+// or infinite angle gives 0, 0, 0.
+void BerechGradNachGMS(const double& winkel, double& grad, double& minuten, double& sekunden);

@@ -1,0 +1,50 @@
+#pragma once
+// UTM conversion and the ellipsoid table (module KartesischGeo).
+//
+// Conventions:
+//   - Longitude L and latitude B in decimal degrees, east and north positive.
+//     Easting and northing in metres.
+//   - UTM: scale on the central meridian k0 = 0.9996, false easting 500000 m,
+//     no false northing: the northing is k0 times the meridian arc, negative
+//     south of the equator (the inverse accepts negative northings alike).
+//     Zones are 6 degrees wide, zone z has the central meridian 6 * z - 183
+//     degrees; there are no latitude bands.
+//   - Ellipsoid index: 0 Bessel 1841, 1 Hayford 1909, 2 Krassowski 1940,
+//     3 GRS80 (see KartGeoEllipsoid).
+//   - The two conversions return 0 on success and -1 (outputs untouched) for
+//     an ellipsoid index outside 0 to 3 or inputs that give no finite result.
+#include <cstdint>
+
+// UTM scale factor on the central meridian.
+inline constexpr double kUtmK0 = 0.9996;
+
+// Geographic -> UTM. L, B in degrees; writes easting and northing (metres) and
+// the zone z = floor(L / 6) + 31 (a longitude on a zone border belongs to the
+// zone east of it). The previous zone value is ignored.
+std::int32_t KartGeoGeographischNachUTM(double L, double B, double& rechts, double& hoch,
+                                        std::int32_t& zone, std::int32_t ellipsoid);
+
+// UTM -> geographic. Easting, northing in metres, zone number; writes L and B
+// in degrees.
+std::int32_t KartGeoUTMNachGeographisch(double rechts, double hoch, std::int32_t zone, double& L,
+                                        double& B, std::int32_t ellipsoid);
+
+// Semi-major axis a and semi-minor axis b (metres) of ellipsoid index 0 to 3;
+// any other index writes nothing. Returns 0, or -1 for an unknown index.
+std::int32_t KartGeoEllipsoid(std::int32_t index, double& a, double& b);
+
+// Polar radius of curvature c = a * a / b; -1 when b = 0.
+double KartGeoPolkruemmung(double a, double b);
+
+// Second eccentricity squared (a * a - b * b) / (b * b); -1 when b = 0.
+double KartGeoExzentrizitaet2(double a, double b);
+
+// x / sqrt(1 + y) (the transverse radius N = c / sqrt(1 + eta^2)); -1 when
+// 1 + y is not positive.
+double KartGeoDurchWurzel(double x, double y);
+
+// tan x, x in radians.
+double KartGeoTan(double x);
+
+// 180 / pi: radians -> degrees.
+double KartGeoRhoGrad();
