@@ -327,3 +327,128 @@ Berechnungscode BerechKreisAusDreiPunkten(double RW1, double HW1, double RW2, do
                                           double RW3, double HW3, double& MittelpunktRW,
                                           double& MittelpunktHW, double& Radius1,
                                           double& Radius2, double& Radius3, double& WinkelGon);
+
+// ---------------------------------------------------------------------------
+// Area with arcs and Gauss-Krueger area reduction
+// A figure is given by parallel arrays from index 0: RW, HW (metres), radius
+// (metres) and side kind, and the count n. Side k runs from point k to point
+// k + 1, the last one back to point 0; its radius and kind stand at index k.
+// Kinds: 0 straight; +1 / -1 the shorter arc, its segment added / subtracted;
+// +2 (+3) / -2 the longer arc, added / subtracted; other values contribute
+// nothing. Areas are signed: positive for points running clockwise on the map
+// (north up, east right). An array shorter than n throws std::out_of_range.
+// ---------------------------------------------------------------------------
+
+// Area and perimeter of a figure with arc sides. Umring = straight sides plus
+// arc lengths (metres), Bogenflaeche = sum of the signed segment areas,
+// Flaeche = polygon area + Bogenflaeche (square metres). A single point with
+// an arc kind is a full circle of radius |radius[0]| (longer segment pi*r^2,
+// longer arc 2*pi*r; shorter ones 0). Result 0, or -1 when an arc is
+// impossible (radius shorter than half its chord): then Bogenflaeche and
+// Flaeche are not written and Umring holds the sides added so far.
+Berechnungscode BerechFlaeche(std::span<const double> RW, std::span<const double> HW,
+                              std::span<const double> Radius, std::span<const std::int16_t> Art,
+                              int n, double& Umring, double& Bogenflaeche, double& Flaeche);
+
+// Signed Gauss trapezoid area and perimeter of the straight-sided polygon.
+// n < 3: area 0 and the perimeter is not written. A closing point repeated at
+// the end changes neither value. Always 0.
+Berechnungscode BerechFlaechePolygon(std::span<const double> RW, std::span<const double> HW, int n,
+                                     double& Umfang, double& Flaeche);
+
+// Arc lengths and segment areas of the arcs of radius |r| between P1 and P2.
+// -1 (nothing written) when half the chord exceeds |r|; a chord of exactly 2r
+// is a semicircle.
+Berechnungscode BerechBogenflaeche(double RW1, double HW1, double RW2, double HW2, double r,
+                                   double& BogenKurz, double& BogenLang, double& SegmentKurz,
+                                   double& SegmentLang);
+
+// Gauss-Krueger area reduction factor for the Rechtswert RW (strip number in
+// the millions): ((y - 500000) / 6381000)^2 with y the Rechtswert without its
+// millions. -1 (factor unchanged) when RW < 100000 or RW > 10000000. The
+// reduced area is Flaeche - Flaeche * factor.
+Berechnungscode BerechFlaechenreduktionGK(double RW, double& Faktor);
+
+// ---------------------------------------------------------------------------
+// Heights and reduction of measurements
+// Heights and distances in metres, zenith angle V in gon (0 up, 100
+// horizontal), s slope distance, i instrument height, t reflector height.
+// ---------------------------------------------------------------------------
+
+// Height of the target: Hs + i + s*cos(V) - t; 0 when V = 0 (no zenith angle).
+double BerechZielhoehe(double Hs, double i, double t, double V, double s);
+
+// Height of the station from a target of height Hp: Hp + t - s*cos(V) - i.
+double BerechStandpunkthoehe(double Hp, double i, double t, double V, double s);
+
+// Weighted mean sum(w*x) / sum(w) over k = 0 .. n-1; 0 when the weight sum is
+// 0 (also for n <= 0). Arrays shorter than n throw std::out_of_range.
+double BerechGewichtsmittel(std::span<const double> x, std::span<const double> w, int n);
+
+// Reduces a direction r (gon) and a distance s by the lateral offset q:
+// s := sqrt(q*q + s*s), r := r - atan(q/s) in gon taken in [0, 400) (so the
+// new direction is not normalised and can be negative). -1 (nothing changed)
+// when r = 0 or s = 0.
+Berechnungscode BerechQuerversatzReduktion(double q, double& r, double& s);
+
+// Replaces h by h - d / tan(V) (d horizontal distance, V zenith angle in gon);
+// V = 100 leaves h unchanged. -1 (h unchanged) when V = 0, and when V is a
+// whole multiple of 200 gon (a vertical sight has no height difference over a
+// horizontal distance).
+Berechnungscode BerechHoehenunterschiedZenit(double d, double V, double& h);
+
+// ---------------------------------------------------------------------------
+// 3D geometry
+// A point is RW, HW, Z in metres, a vector three components in the same
+// order. Angles are gon; -9999 marks an angle that cannot be formed.
+// ---------------------------------------------------------------------------
+
+// Horizontal and spatial distance of P1 and P2.
+void BerechRaumstrecke3D(double RW1, double HW1, double Z1, double RW2, double HW2, double Z2,
+                         double& Horizontalstrecke, double& Raumstrecke);
+
+// Midpoint of P1 and P2.
+void BerechMitte3D(double RW1, double HW1, double Z1, double RW2, double HW2, double Z2,
+                   double& RW, double& HW, double& Z);
+
+// Centroid of P1, P2, P3.
+void BerechSchwerpunkt3D(double RW1, double HW1, double Z1, double RW2, double HW2, double Z2,
+                         double RW3, double HW3, double Z3, double& RW, double& HW, double& Z);
+
+// Scalar product a . b.
+void BerechSkalarprodukt3D(double a1, double a2, double a3, double b1, double b2, double b3,
+                           double& Produkt);
+
+// Unit normal c = (a x b) / |a x b|; -1 when a x b has length 0 (c then holds
+// the zero product).
+Berechnungscode BerechKreuzprodukt3D(double a1, double a2, double a3, double b1, double b2,
+                                     double b3, double& c1, double& c2, double& c3);
+
+// Angle at P1 between the directions to P2 and P3, gon in [0, 200]; -9999
+// when P2 or P3 equals P1 (or the cosine exceeds 1 in magnitude by rounding).
+double BerechScheitelwinkel3D(double RW1, double HW1, double Z1, double RW2, double HW2, double Z2,
+                              double RW3, double HW3, double Z3);
+
+// The three angles of the triangle at P1, P2, P3 (gon). -1 at the first angle
+// that cannot be formed (it is written as -9999, later ones are not computed).
+Berechnungscode BerechWinkel3D(double RW1, double HW1, double Z1, double RW2, double HW2,
+                               double Z2, double RW3, double HW3, double Z3, double& Winkel1,
+                               double& Winkel2, double& Winkel3);
+
+// Distance of P3 from the line through P1 and P2: the abscissa (distance from
+// P1 to the foot point, without sign) and the perpendicular distance (never
+// negative). -1 with perpendicular distance 0 (abscissa not written) when P3
+// equals P1 or P2, lies on the line, or P1 = P2.
+Berechnungscode BerechLotabstand3D(double RW1, double HW1, double Z1, double RW2, double HW2,
+                                   double Z2, double RW3, double HW3, double Z3, double& Abszisse,
+                                   double& Lotabstand);
+
+// "Kanalmessstab": the new point at distance dP beyond P2 on the line from P1
+// through P2. When flag > 0 (a third point is given) also the midpoint M of
+// P1, P2 and the spatial distance P3-M are written. -1 (new point not
+// written) when P1 = P2.
+Berechnungscode BerechKanalmessstab3D(double RW1, double HW1, double Z1, double RW2, double HW2,
+                                      double Z2, double RW3, double HW3, double Z3, double dP,
+                                      double& MitteRW, double& MitteHW, double& MitteZ,
+                                      double& StreckeP3M, double& NeuRW, double& NeuHW,
+                                      double& NeuZ, int flag);
