@@ -1,0 +1,401 @@
+#include "store/Bibliotheksmodul.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace {
+
+bool IstFolgebyte(unsigned char c) { return (c & 0xC0) == 0x80; }
+
+// Byte offset of the character with the 0-based index `zeichen`; the text's
+// size when the text has fewer characters.
+std::size_t ByteVonZeichen(std::string_view t, int zeichen) {
+  if (zeichen <= 0) return 0;
+  int n = 0;
+  for (std::size_t i = 0; i < t.size(); ++i) {
+    if (!IstFolgebyte(static_cast<unsigned char>(t[i]))) {
+      if (n == zeichen) return i;
+      ++n;
+    }
+  }
+  return t.size();
+}
+
+// The text cut into characters (a lead byte with its continuation bytes;
+// stray bytes stand alone).
+std::vector<std::string> Zeichen(std::string_view t) {
+  std::vector<std::string> z;
+  for (std::size_t i = 0; i < t.size(); ++i) {
+    if (z.empty() || !IstFolgebyte(static_cast<unsigned char>(t[i]))) z.emplace_back();
+    z.back() += t[i];
+  }
+  return z;
+}
+
+double Zehnhoch(int n) {
+  double p = 1.0;
+  if (n >= 0) {
+    for (int i = 0; i < n; ++i) p *= 10.0;
+  } else {
+    for (int i = 0; i < -n; ++i) p /= 10.0;
+  }
+  return p;
+}
+
+std::string Sterne(int breite, int dezimalen) {
+  return std::string(static_cast<std::size_t>(std::max(breite, 0)), '*') + "." +
+         std::string(static_cast<std::size_t>(std::max(dezimalen, 0)), '*');
+}
+
+std::string LinksAuffuellen(std::string s, int breite) {
+  int n = BibLaenge(s);
+  if (n < breite) s.insert(0, static_cast<std::size_t>(breite - n), ' ');
+  return s;
+}
+
+// Reads sign, digits and one decimal point from the start (after blanks and
+// tabs); the text holds "." as decimal point already.
+double ZahlLesen(std::string_view t) {
+  std::size_t i = 0;
+  while (i < t.size() && (t[i] == ' ' || t[i] == '\t')) ++i;
+  bool negativ = false;
+  if (i < t.size() && (t[i] == '+' || t[i] == '-')) {
+    negativ = t[i] == '-';
+    ++i;
+  }
+  std::string ganz, bruch;
+  bool punkt = false;
+  for (; i < t.size(); ++i) {
+    char c = t[i];
+    if (c >= '0' && c <= '9') {
+      (punkt ? bruch : ganz) += c;
+    } else if (c == '.' && !punkt) {
+      punkt = true;
+    } else {
+      break;
+    }
+  }
+  if (ganz.empty() && bruch.empty()) return 0.0;
+  std::string zahl = (ganz.empty() ? std::string("0") : ganz);
+  if (!bruch.empty()) zahl += "." + bruch;
+  double wert = 0.0;
+  auto [ende, fehler] = std::from_chars(zahl.data(), zahl.data() + zahl.size(), wert,
+                                        std::chars_format::fixed);
+  if (fehler != std::errc() || ende != zahl.data() + zahl.size() || !std::isfinite(wert)) {
+    return 0.0;
+  }
+  if (wert == 0.0) return 0.0;
+  return negativ ? -wert : wert;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+
+std::string BibTextAusWert(const Wert& wert) {
+  switch (wert.art()) {
+    case Wert::Art::Text:
+      return wert.text();
+    case Wert::Art::Zahl: {
+      double z = wert.zahl();
+      if (z == 0.0 || !std::isfinite(z)) return "0";
+      char puffer[64];
+      std::snprintf(puffer, sizeof puffer, "%.15G", z);
+      return puffer;
+    }
+    default:
+      return "";
+  }
+}
+
+double BibWertAusText(std::string& text) {
+  BibTextErsetzen(text, ",", ".");
+  return ZahlLesen(text);
+}
+
+double BibWertAusText(const std::string& text) {
+  std::string kopie = text;
+  return BibWertAusText(kopie);
+}
+
+double BibWertAusText(Wert& wert) {
+  if (wert.istZahl()) return std::isfinite(wert.zahl()) ? wert.zahl() : 0.0;
+  if (!wert.istText()) return 0.0;
+  std::string t = wert.text();
+  double z = BibWertAusText(t);
+  wert = Wert(std::move(t));
+  return z;
+}
+
+double BibZahlAusWert(const Wert& wert) {
+  if (wert.istZahl()) return std::isfinite(wert.zahl()) ? wert.zahl() : 0.0;
+  if (wert.istText()) return BibWertAusText(wert.text());
+  return 0.0;
+}
+
+// ---------------------------------------------------------------------------
+
+std::string BibRundenText(double x, int dezimalen) {
+  dezimalen = std::clamp(dezimalen, 0, 30);
+  double ax = std::fabs(x);
+  std::string ziffern;  // the rounded value times 10^dezimalen, as digits
+  if (ax == 0.0 || !std::isfinite(ax)) {
+    ziffern = "0";
+  } else {
+    // The value with 15 significant digits (as it was typed or read), then
+    // rounded half away from zero at the wanted decimal.
+    char puffer[64];
+    std::snprintf(puffer, sizeof puffer, "%.14e", ax);
+    std::string s = puffer;
+    std::size_t e = s.find('e');
+    int exponent = std::atoi(s.c_str() + e + 1);
+    std::string d = s.substr(0, 1) + s.substr(2, e - 2);  // 15 digits
+    int verschiebung = exponent - 14 + dezimalen;
+    if (verschiebung >= 0) {
+      ziffern = d + std::string(static_cast<std::size_t>(verschiebung), '0');
+    } else {
+      int behalten = 15 + verschiebung;
+      if (behalten < 0) {
+        ziffern = "0";
+      } else {
+        ziffern = d.substr(0, static_cast<std::size_t>(behalten));
+        bool aufrunden = d[static_cast<std::size_t>(behalten)] >= '5';
+        if (ziffern.empty()) ziffern = "0";
+        if (aufrunden) {
+          int i = static_cast<int>(ziffern.size()) - 1;
+          while (i >= 0 && ziffern[static_cast<std::size_t>(i)] == '9') {
+            ziffern[static_cast<std::size_t>(i)] = '0';
+            --i;
+          }
+          if (i < 0) {
+            ziffern.insert(0, "1");
+          } else {
+            ++ziffern[static_cast<std::size_t>(i)];
+          }
+        }
+      }
+    }
+    std::size_t erste = ziffern.find_first_not_of('0');
+    ziffern = (erste == std::string::npos) ? "0" : ziffern.substr(erste);
+  }
+  if (dezimalen == 0) return ziffern;
+  if (static_cast<int>(ziffern.size()) <= dezimalen) {
+    ziffern.insert(0, static_cast<std::size_t>(dezimalen + 1 - static_cast<int>(ziffern.size())),
+                   '0');
+  }
+  ziffern.insert(ziffern.size() - static_cast<std::size_t>(dezimalen), ".");
+  return ziffern;
+}
+
+double BibRunden(double x, int dezimalen) {
+  double r = 0.0;
+  std::string t = BibRundenText(x, dezimalen);
+  std::from_chars(t.data(), t.data() + t.size(), r, std::chars_format::fixed);
+  return x < 0 ? -r : r;
+}
+
+std::string BibFormatMaske(double wert, std::string_view maske) {
+  std::size_t punkt = maske.find('.');
+  std::string_view ganzMaske = maske.substr(0, punkt);
+  std::string_view bruchMaske =
+      punkt == std::string_view::npos ? std::string_view() : maske.substr(punkt + 1);
+  int mindestGanz = static_cast<int>(std::count(ganzMaske.begin(), ganzMaske.end(), '0'));
+  int stellen = 0, mindestBruch = 0;
+  for (char c : bruchMaske) {
+    if (c == '0' || c == '#') ++stellen;
+    if (c == '0') mindestBruch = stellen;
+  }
+  if (!std::isfinite(wert)) wert = 0.0;
+  std::string t = BibRundenText(wert, stellen);
+  std::string ganz = t, bruch;
+  if (std::size_t p = t.find('.'); p != std::string::npos) {
+    ganz = t.substr(0, p);
+    bruch = t.substr(p + 1);
+  }
+  std::size_t erste = ganz.find_first_not_of('0');
+  ganz = erste == std::string::npos ? std::string() : ganz.substr(erste);
+  if (static_cast<int>(ganz.size()) < mindestGanz) {
+    ganz.insert(0, static_cast<std::size_t>(mindestGanz - static_cast<int>(ganz.size())), '0');
+  }
+  while (static_cast<int>(bruch.size()) > mindestBruch && bruch.back() == '0') bruch.pop_back();
+  std::string ergebnis = wert < 0 ? "-" : "";
+  ergebnis += ganz;
+  if (punkt != std::string_view::npos) ergebnis += "." + bruch;
+  return ergebnis;
+}
+
+// ---------------------------------------------------------------------------
+
+std::string BibFormatZahlKern(const Wert& wert, int breite, int dezimalen, bool nullen) {
+  dezimalen = std::max(dezimalen, 0);
+  if (wert.istLeer() || wert.istNull()) return BibLeerzeichen(breite + 1 + dezimalen);
+  breite = std::max(breite, 0);
+  double v = BibZahlAusWert(wert);
+  if (v >= Zehnhoch(breite)) return Sterne(breite, dezimalen);
+  if (v < 0 && -v >= Zehnhoch(breite - 1)) return Sterne(breite, dezimalen);
+  const char platz = nullen ? '0' : '#';
+  std::string maske;
+  if (breite > 1) maske.append(static_cast<std::size_t>(breite - 1), platz);
+  if (dezimalen > 0) {
+    maske += breite > 0 ? "0." : ".";
+  } else {
+    maske += "0";
+  }
+  if (dezimalen > 1) maske.append(static_cast<std::size_t>(dezimalen - 1), platz);
+  if (dezimalen > 0) maske += "0";
+  return LinksAuffuellen(BibFormatMaske(v, maske), breite + 1 + dezimalen);
+}
+
+std::string BibFormatZahl(const Wert& wert, int breite, int dezimalen) {
+  if (breite >= 0) return BibFormatZahlKern(wert, breite, dezimalen, false);
+  return BibTrimAlles(BibFormatZahlKern(wert, 20, dezimalen, false));
+}
+
+std::string BibFormatZahlDirekt(const Wert& wert, int breite, int dezimalen) {
+  return BibFormatZahlKern(wert, breite, dezimalen, true);
+}
+
+std::string BibFormatPunktnummer(const Wert& wert) {
+  if (wert.istLeer() || wert.istNull()) return "*";
+  if (wert.istZahl()) return LinksAuffuellen(BibFormatMaske(BibZahlAusWert(wert), "#######0"), 8);
+  return LinksAuffuellen(wert.text(), 8);
+}
+
+std::string BibFormatDezimal(const Wert& wert, int breite) {
+  if (wert.istText()) return LinksAuffuellen(wert.text(), breite);
+  if (wert.istNull()) return breite > 0 ? std::string(static_cast<std::size_t>(breite), '*') : "*";
+  double v = BibZahlAusWert(wert);
+  if (breite > 0 && v >= Zehnhoch(breite)) return std::string(static_cast<std::size_t>(breite), '*');
+  std::string maske =
+      breite > 1 ? std::string(static_cast<std::size_t>(breite - 1), '#') + "0" : std::string("0");
+  return LinksAuffuellen(BibFormatMaske(v, maske), breite);
+}
+
+std::string BibFormatNullen(const Wert& wert, int breite) {
+  double v = BibZahlAusWert(wert);
+  if (v >= Zehnhoch(breite)) return std::string(static_cast<std::size_t>(std::max(breite, 0)), '*');
+  std::string maske(static_cast<std::size_t>(std::max(breite, 1)), '0');
+  return BibFormatMaske(v, maske);
+}
+
+std::string BibFormatBisDreiNachkomma(const Wert& wert) {
+  return LinksAuffuellen(BibFormatMaske(BibZahlAusWert(wert), "#######0.##0"), 12);
+}
+
+std::string BibWinkelGonText(double grad) { return BibFormatZahl(grad / 0.9, 3, 4) + " gon"; }
+
+// ---------------------------------------------------------------------------
+
+std::string BibTextLinksbuendig(const std::string& text, int breite) {
+  int n = BibLaenge(text);
+  if (n < breite) return text + std::string(static_cast<std::size_t>(breite - n), ' ');
+  if (n > breite) return BibLinks(text, breite);
+  return text;
+}
+
+std::string BibTextRechtsbuendig(const std::string& text, int breite) {
+  int n = BibLaenge(text);
+  if (n < breite) return std::string(static_cast<std::size_t>(breite - n), ' ') + text;
+  if (n > breite) return BibRechts(text, breite);
+  return text;
+}
+
+std::string BibLeerzeichen(int anzahl) {
+  return anzahl > 0 ? std::string(static_cast<std::size_t>(anzahl), ' ') : std::string();
+}
+
+std::string BibTrimAlles(const Wert& wert) {
+  std::string t = BibTextAusWert(wert);
+  std::size_t a = t.find_first_not_of(" \t");
+  if (a == std::string::npos) return "";
+  std::size_t e = t.find_last_not_of(" \t");
+  return t.substr(a, e - a + 1);
+}
+
+void BibTextErsetzen(std::string& text, const std::string& suchen, const std::string& ersetzen) {
+  if (suchen == ersetzen || text.empty() || suchen.empty()) return;
+  if (suchen.size() == 1 && ersetzen.size() == 1 && static_cast<unsigned char>(suchen[0]) < 0x80 &&
+      static_cast<unsigned char>(ersetzen[0]) < 0x80) {
+    std::replace(text.begin(), text.end(), suchen[0], ersetzen[0]);
+    return;
+  }
+  std::vector<std::string> t = Zeichen(text);
+  const std::vector<std::string> s = Zeichen(suchen);
+  const std::vector<std::string> r = Zeichen(ersetzen);
+  for (std::size_t runde = 0; runde <= t.size(); ++runde) {
+    auto pos = std::search(t.begin(), t.end(), s.begin(), s.end());
+    if (pos == t.end()) break;
+    std::size_t p = static_cast<std::size_t>(pos - t.begin());
+    for (std::size_t i = 0; i < r.size() && p + i < t.size(); ++i) t[p + i] = r[i];
+  }
+  std::string neu;
+  neu.reserve(text.size());
+  for (const auto& z : t) neu += z;
+  text = std::move(neu);
+}
+
+bool BibIstLeer(const std::string& text) {
+  return text.find_first_not_of(' ') == std::string::npos;
+}
+
+bool BibIstZahltext(const std::string& text) {
+  return text.find_first_not_of("0123456789 \t,.+-") == std::string::npos;
+}
+
+std::string BibTeiltext(const std::string& text, int vonRechts, int laenge) {
+  int n = BibLaenge(text);
+  int p = n - vonRechts + 1;
+  if (p < 1 || p > n) return "";
+  if (p + laenge > n) return BibMitte(text, p);
+  if (laenge <= 0) return "";
+  return BibMitte(text, p, laenge);
+}
+
+std::string BibPfadVerbinden(const std::string& verzeichnis, const std::string& name) {
+  if (verzeichnis.empty()) return "";
+  if (name.empty()) return verzeichnis;
+  auto trenner = [](char c) { return c == '/' || c == '\\'; };
+  bool hinten = trenner(verzeichnis.back());
+  bool vorn = trenner(name.front());
+  if (hinten && vorn) return verzeichnis.substr(0, verzeichnis.size() - 1) + name;
+  if (!hinten && !vorn) return verzeichnis + "/" + name;
+  return verzeichnis + name;
+}
+
+std::string BibTitelText(const std::string& text) { return text; }
+std::string BibKopfText(const std::string& text) { return text; }
+
+// ---------------------------------------------------------------------------
+
+int BibLaenge(std::string_view text) {
+  int n = 0;
+  for (char c : text) {
+    if (!IstFolgebyte(static_cast<unsigned char>(c))) ++n;
+  }
+  return n;
+}
+
+std::string BibLinks(std::string_view text, int anzahl) {
+  if (anzahl <= 0) return "";
+  return std::string(text.substr(0, ByteVonZeichen(text, anzahl)));
+}
+
+std::string BibRechts(std::string_view text, int anzahl) {
+  if (anzahl <= 0) return "";
+  int n = BibLaenge(text);
+  if (anzahl >= n) return std::string(text);
+  return std::string(text.substr(ByteVonZeichen(text, n - anzahl)));
+}
+
+std::string BibMitte(std::string_view text, int start, int anzahl) {
+  if (start < 1) start = 1;
+  std::size_t a = ByteVonZeichen(text, start - 1);
+  if (a >= text.size()) return "";
+  if (anzahl < 0) return std::string(text.substr(a));
+  std::size_t e = ByteVonZeichen(text, start - 1 + anzahl);
+  return std::string(text.substr(a, e - a));
+}

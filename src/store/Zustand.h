@@ -1,0 +1,220 @@
+#pragma once
+// Program-wide state: the point store, the options the computations read and
+// the variables of the generic dialogs. One plain object per concern, reached
+// through an accessor (Kor(), Opt(), Dialog()), each with a reset function
+// that tests call. Nothing else here is global.
+#include <array>
+#include <cstdint>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "store/Wert.h"
+
+// ---------------------------------------------------------------------------
+// Point store
+
+// Capacity: at most 20000 points; the columns have the slots 0 ... 20000.
+inline constexpr int kKorMaxPunkte = 20000;
+inline constexpr int kKorSlots = kKorMaxPunkte + 1;
+
+// Cadastral attribute record of a point (filled from EDBS files, set to
+// defaults for computed points). A fresh record has all numbers 0 and all
+// texts empty.
+struct Punktattribute {
+  std::int16_t Punktart = 0;
+  std::int16_t Punktstatus = 0;
+  std::int16_t Aktualitaet = 0;
+  std::int16_t Vermarkungsart = 0;
+  double BemerkungVermarkung = 0.0;
+  std::string Entstehung;
+  std::string Lagestatus;
+  std::string Lagegenauigkeit;
+  std::int16_t ArtHoehenbestimmung = 0;
+
+  bool operator==(const Punktattribute&) const = default;
+};
+
+// The point store (Koordinatenspeicher): parallel columns indexed by slot
+// 0 ... 20000; slots 0 ... KorAnzahl() - 1 are in use, slots at and beyond
+// the count hold whatever was last written there and are never read as
+// points.
+//
+// Columns: point number (text, stored as given, compared trimmed), Rechtswert
+// and Hochwert (metres), Höhe (metres; exactly 0.0 = no height), symbol code
+// (text, may be empty), attribute record.
+//
+// Rechts, Hoch, Höhe, symbol and attributes of a slot may be written directly
+// through the reference accessors. The point number and the count go through
+// KorPnrSetzen / KorAnzahlSetzen (or the slot operations) because the store
+// keeps an index of the trimmed numbers and knows whether it is sorted.
+// Every accessor checks the slot: a slot outside 0 ... 20000 throws
+// std::out_of_range, so nothing can write past the columns.
+//
+// The operations of the program (KorIndex, KorSpeichern, KorSortieren, ...)
+// are in store/Koordinatenmodul.h; file readers append with PunktAnhaengen
+// and sort once at the end with KorSortieren.
+class Koordinatenspeicher {
+ public:
+  Koordinatenspeicher();
+
+  // Number of points in use (0 ... 20000).
+  int KorAnzahl() const { return anzahl_; }
+  // Sets the count (clamped to 0 ... 20000). Slots that come into use keep
+  // whatever they hold; the index follows. Reading a file in the mode "new"
+  // sets 0.
+  void KorAnzahlSetzen(int anzahl);
+
+  const std::string& KorPnr(int slot) const;
+  // Writes the point number of a slot (any slot 0 ... 20000).
+  void KorPnrSetzen(int slot, std::string pnr);
+
+  double& KorRechts(int slot);
+  double KorRechts(int slot) const;
+  double& KorHoch(int slot);
+  double KorHoch(int slot) const;
+  double& KorHoehe(int slot);
+  double KorHoehe(int slot) const;
+  std::string& KorSymbol(int slot);
+  const std::string& KorSymbol(int slot) const;
+  Punktattribute& KorAttribute(int slot);
+  const Punktattribute& KorAttribute(int slot) const;
+
+  // Whether the store changed since it was read or saved.
+  bool KoordinatenGeaendert = false;
+  // Name of the current coordinate file (empty when none).
+  std::string KorDateiname;
+  // Type of the current coordinate file: 0 KOR or KAFKA .lt4, 1 EDBS, 2 ALK.
+  int KorDateityp = 0;
+
+  // --- slot operations (used by the Koordinatenmodul and the file readers)
+
+  // Appends a point at slot KorAnzahl() and raises the count; no sorting, no
+  // change flag. Returns the slot, or -1 (nothing changed) when the store
+  // holds 20000 points.
+  int PunktAnhaengen(std::string pnr, double rechts, double hoch, double hoehe, std::string symbol,
+                     const Punktattribute& attribute);
+  // Writes all columns of a slot.
+  void SlotSchreiben(int slot, std::string pnr, double rechts, double hoch, double hoehe,
+                     std::string symbol, const Punktattribute& attribute);
+  // Opens a gap at `slot` (0 ... KorAnzahl()): slots slot ... KorAnzahl() - 1
+  // move up by one, the count rises by one; the gap holds the former content
+  // of slot KorAnzahl(); the caller writes it next with SlotSchreiben (the
+  // order is judged then). Returns false (nothing changed) when the store is
+  // full or the slot is out of range. `mitAttributen` false leaves the
+  // attribute records where they are (they do not move).
+  bool SlotOeffnen(int slot, bool mitAttributen = true);
+  // Removes slots a ... b (0 <= a <= b < KorAnzahl()); the following slots
+  // move down, the count falls. Returns false (nothing changed) for a bad
+  // range.
+  bool SlotsEntfernen(int a, int b);
+
+  // Lowest slot whose trimmed number equals the trimmed key, or -1. The key
+  // must be trimmed already (blanks and tabs at both ends removed).
+  int SlotZuSchluessel(const std::string& schluessel) const;
+
+  // Whether slots 0 ... KorAnzahl() - 1 are known to stand in the order of
+  // KorSortieren. Kept up to date by every operation of the store.
+  bool Sortiert() const { return sortiert_; }
+  // Rearranges slots 0 ... KorAnzahl() - 1 in the order of KorSortieren
+  // (stable for equal numbers).
+  void Sortieren();
+  // The slot a new point with this number takes in a sorted store: after all
+  // numbers that do not follow it.
+  int SortierteEinfuegestelle(const std::string& pnr) const;
+
+  // Empties the store and resets every column and flag to its start value.
+  void Zuruecksetzen();
+
+ private:
+  void Pruefen(int slot) const;
+  void IndexHinzu(int slot);
+  void IndexWeg(int slot);
+  void IndexNeuAufbauen();
+  void SortiertNachAenderung(int slot);
+
+  int anzahl_ = 0;
+  std::vector<std::string> pnr_;
+  std::vector<double> rechts_, hoch_, hoehe_;
+  std::vector<std::string> symbol_;
+  std::vector<Punktattribute> attribute_;
+  // Trimmed number of each slot in use, and trimmed number -> slots in use
+  // (ascending).
+  std::vector<std::string> schluessel_;
+  std::unordered_map<std::string, std::vector<int>> index_;
+  bool sortiert_ = true;
+};
+
+// The program's point store.
+Koordinatenspeicher& Kor();
+// Empties the point store (count 0, columns cleared, flags reset).
+void KorZuruecksetzen();
+
+// Total order of point numbers used by KorSortieren: numbers whose numeric
+// value (read from a copy as BibWertAusText reads it) is not 0 come first,
+// ascending by value, equal values by their text; after them every other
+// number (texts, "0") by character code. True when a precedes b.
+bool KorNummerVor(const std::string& a, const std::string& b);
+
+// ---------------------------------------------------------------------------
+// Options and computation state the windows, Protokoll and batch files read.
+
+struct Optionen {
+  // Decimals for coordinates in windows and Protokoll (3 until the INI file
+  // is read; 6 or more gives "#Fehler: Zu viele Nachkommastellen#").
+  int Nachkommastellen = 3;
+  // Decimals for coordinates written to files.
+  int NachkommastellenSpeichern = 3;
+  // Level of the Protokoll tolerance marks: "Keine" 0, "Alle" 3.
+  int Warnstufe = 3;
+  // The current computation's title ("VR 19.70 Polare Punkte").
+  std::string RechenTitel;
+  // The running computation number ("1" at start; a general value: a number
+  // or a text).
+  Wert Berechnungsnummer = Wert("1");
+  // The survey-sketch reference.
+  Wert Rissbezeichnung = Wert("");
+  // The number of the focused input field of the active computation window.
+  int AktivesEingabefeld = 0;
+  // Name of the window that receives picked, received or chosen values
+  // (empty: none).
+  std::string AufrufendesFormular;
+  // Whether such a window waits for a picked or received point.
+  bool PunktuebernahmeAktiv = false;
+  // Clock time in whole seconds after which UtilWarten next lets the window
+  // system handle pending events.
+  std::int32_t WarteStart = 0;
+  // Directory of the last file chosen in a file dialog (with its closing
+  // separator).
+  std::string LetztesVerzeichnis;
+  // Stop request of the tool bar's Stop image ("Stop" or empty).
+  std::string StopAnforderung;
+};
+
+Optionen& Opt();
+void OptionenZuruecksetzen();
+
+// ---------------------------------------------------------------------------
+// Variables of the generic dialogs.
+
+inline constexpr int kDialogFelder = 33;  // entries 0 ... 32
+
+struct DialogZustand {
+  // The answer of the last generic dialog or choice window ("ABB", "ALÖ",
+  // "MIT", "ANN", "NLÖ", "NNN", "RÜC" after the point-exists dialog; 0/-1,
+  // 1/-1 after others).
+  Wert DialogErgebnis;
+  // A second value returned by a dialog (the new number after "ANN"/"NNN");
+  // also hands a call mode to the next window.
+  Wert DialogWert;
+  // Texts and values handed to a generic dialog window (0 ... 32).
+  std::array<Wert, kDialogFelder> DialogParameter{};
+  // Further results of the last dialog window (0 ... 32).
+  std::array<Wert, kDialogFelder> DialogErgebnisse{};
+};
+
+DialogZustand& Dialog();
+void DialogZuruecksetzen();
+
+// Resets every object above (point store, options, dialog variables).
+void ZustandZuruecksetzen();

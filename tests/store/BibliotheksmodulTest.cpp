@@ -1,0 +1,237 @@
+#include "store/Bibliotheksmodul.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+namespace {
+
+struct FormatFall {
+  Wert wert;
+  int breite;
+  int dezimalen;
+  std::string erwartet;
+};
+
+TEST(Bibliotheksmodul, FormatZahlBreitenMaskenUndSterne) {
+  const FormatFall faelle[] = {
+      {1234.5, 7, 3, "   1234.500"},      // 11 characters, all decimals
+      {1.5, 7, 3, "      1.500"},
+      {5, 3, 0, "   5"},                 // width + 1 even without decimals
+      {0.25, 3, 1, "  0.3"},             // exact half away from zero
+      {-0.25, 3, 1, " -0.3"},
+      {2.5, 3, 0, "   3"},
+      {-2.5, 3, 0, "  -3"},
+      {0.0, 3, 2, "  0.00"},
+      {9999999.9994, 7, 3, "9999999.999"},
+      {10000000.0, 7, 3, "*******.***"},  // 10^7 does not fit width 7
+      {-999999.0, 7, 3, "-999999.000"},
+      {-1000000.0, 7, 3, "*******.***"},  // the sign takes a position
+      {10000.0, 4, 0, "****."},
+      {Wert(), 7, 3, "           "},     // empty: w + 1 + d blanks
+      {Wert::NullWert(), 2, 1, "    "},
+      {Wert("12,5"), 4, 2, "  12.50"},    // a text counts by its value
+      {0.5, 0, 2, ".50"},                // no integer placeholder at w = 0
+      {1234.5675, 7, 3, "   1234.568"},  // the typed half rounds up
+      {2.675, 3, 2, "  2.68"},
+      {1.005, 3, 2, "  1.01"},
+      {-0.0001, 3, 3, " -0.000"},
+  };
+  for (const auto& f : faelle) {
+    EXPECT_EQ(BibFormatZahl(f.wert, f.breite, f.dezimalen), f.erwartet)
+        << BibTextAusWert(f.wert) << " " << f.breite << " " << f.dezimalen;
+  }
+  // Overflow is tested on the unrounded value: the text grows by one.
+  EXPECT_EQ(BibFormatZahl(9999999.9996, 7, 3), "10000000.000");
+}
+
+TEST(Bibliotheksmodul, FormatZahlNegativeBreiteOhneLeerzeichen) {
+  EXPECT_EQ(BibFormatZahl(1234.5, -1, 3), "1234.500");
+  EXPECT_EQ(BibFormatZahl(-0.5, -1, 2), "-0.50");
+  EXPECT_EQ(BibFormatZahl(7, -1, 0), "7");
+  EXPECT_EQ(BibFormatZahl(Wert(), -1, 3), "");
+}
+
+TEST(Bibliotheksmodul, FormatZahlDirektMitNullen) {
+  EXPECT_EQ(BibFormatZahlDirekt(12.5, 7, 3), "0000012.500");
+  EXPECT_EQ(BibFormatZahlDirekt(-12.5, 4, 1), "-0012.5");  // the sign is extra
+  EXPECT_EQ(BibFormatZahlDirekt(12345.0, 4, 1), "****.*");
+}
+
+TEST(Bibliotheksmodul, PunktnummerDezimalNullen) {
+  EXPECT_EQ(BibFormatPunktnummer(Wert("12")), "      12");
+  EXPECT_EQ(BibFormatPunktnummer(Wert("123456789")), "123456789");
+  EXPECT_EQ(BibFormatPunktnummer(Wert(" a ")), "      a ");  // not trimmed
+  EXPECT_EQ(BibFormatPunktnummer(Wert()), "*");
+  EXPECT_EQ(BibFormatPunktnummer(Wert(1234.5)), "    1235");
+  EXPECT_EQ(BibFormatPunktnummer(Wert(12)), "      12");
+
+  EXPECT_EQ(BibFormatDezimal(Wert(42), 5), "   42");
+  EXPECT_EQ(BibFormatDezimal(Wert(99999), 5), "99999");
+  EXPECT_EQ(BibFormatDezimal(Wert(100000), 5), "*****");
+  EXPECT_EQ(BibFormatDezimal(Wert(2.5), 3), "  3");
+  EXPECT_EQ(BibFormatDezimal(Wert("ab"), 4), "  ab");
+  EXPECT_EQ(BibFormatDezimal(Wert("abcdef"), 4), "abcdef");
+  EXPECT_EQ(BibFormatDezimal(Wert::NullWert(), 3), "***");
+  EXPECT_EQ(BibFormatDezimal(Wert::NullWert(), 0), "*");
+  EXPECT_EQ(BibFormatDezimal(Wert(7), 0), "7");
+
+  EXPECT_EQ(BibFormatNullen(Wert(42), 5), "00042");
+  EXPECT_EQ(BibFormatNullen(Wert(100000), 5), "*****");
+  EXPECT_EQ(BibFormatNullen(Wert("7"), 3), "007");
+
+  EXPECT_EQ(BibFormatBisDreiNachkomma(Wert(1.5)), "       1.500");
+  EXPECT_EQ(BibFormatBisDreiNachkomma(Wert(-1234567.25)), "-1234567.250");
+
+  EXPECT_EQ(BibWinkelGonText(90.0), "100.0000 gon");
+  EXPECT_EQ(BibWinkelGonText(0.9), "  1.0000 gon");
+}
+
+TEST(Bibliotheksmodul, WertAusTextLiestNurZahlen) {
+  struct Fall {
+    std::string ein;
+    double aus;
+    std::string danach;
+  };
+  const Fall faelle[] = {
+      {"1,5", 1.5, "1.5"},
+      {"", 0.0, ""},
+      {"abc", 0.0, "abc"},
+      {"12A", 12.0, "12A"},
+      {"  -3.25x", -3.25, "  -3.25x"},
+      {"\t+7", 7.0, "\t+7"},
+      {".5", 0.5, ".5"},
+      {"5.", 5.0, "5."},
+      {"1.2.3", 1.2, "1.2.3"},
+      {"1,2,3", 1.2, "1.2.3"},
+      {"4.5E+06", 4.5, "4.5E+06"},
+      {"1e400", 1.0, "1e400"},
+      {"nan", 0.0, "nan"},
+      {"inf", 0.0, "inf"},
+      {"-", 0.0, "-"},
+      {"- 5", 0.0, "- 5"},
+      {std::string(400, '9'), 0.0, std::string(400, '9')},
+      {"5582712,345", 5582712.345, "5582712.345"},
+  };
+  for (const auto& f : faelle) {
+    std::string t = f.ein;
+    double z = BibWertAusText(t);
+    EXPECT_DOUBLE_EQ(z, f.aus) << f.ein;
+    EXPECT_TRUE(std::isfinite(z));
+    EXPECT_EQ(t, f.danach) << f.ein;
+  }
+  // A constant text is read the same way without being changed.
+  const std::string konstant = "2,5";
+  EXPECT_DOUBLE_EQ(BibWertAusText(konstant), 2.5);
+  EXPECT_EQ(konstant, "2,5");
+  // A general value holding a text changes in place too.
+  Wert w("3,75");
+  EXPECT_DOUBLE_EQ(BibWertAusText(w), 3.75);
+  EXPECT_EQ(w, Wert("3.75"));
+  Wert n = Wert::NullWert();
+  EXPECT_DOUBLE_EQ(BibWertAusText(n), 0.0);
+  EXPECT_DOUBLE_EQ(BibZahlAusWert(Wert(std::numeric_limits<double>::infinity())), 0.0);
+}
+
+TEST(Bibliotheksmodul, TextAusWert) {
+  EXPECT_EQ(BibTextAusWert(Wert("a b")), "a b");
+  EXPECT_EQ(BibTextAusWert(Wert::NullWert()), "");
+  EXPECT_EQ(BibTextAusWert(Wert()), "");
+  EXPECT_EQ(BibTextAusWert(Wert(12)), "12");
+  EXPECT_EQ(BibTextAusWert(Wert(-1.5)), "-1.5");
+  EXPECT_EQ(BibTextAusWert(Wert(0.1 + 0.2)), "0.3");
+  EXPECT_EQ(BibTextAusWert(Wert(5582712.345)), "5582712.345");
+}
+
+TEST(Bibliotheksmodul, TexteTrimmenAusrichtenTeiltext) {
+  EXPECT_EQ(BibTrimAlles(Wert("\t x\t")), "x");
+  EXPECT_EQ(BibTrimAlles(Wert(" \t ")), "");
+  EXPECT_EQ(BibTrimAlles(Wert(12)), "12");
+
+  EXPECT_EQ(BibTextRechtsbuendig("abcdef", 4), "cdef");
+  EXPECT_EQ(BibTextLinksbuendig("abcdef", 4), "abcd");
+  EXPECT_EQ(BibTextRechtsbuendig("ab", 4), "  ab");
+  EXPECT_EQ(BibTextLinksbuendig("ab", 4), "ab  ");
+  EXPECT_EQ(BibTextLinksbuendig("Höhe", 5), "Höhe ");  // widths count characters
+  EXPECT_EQ(BibTextRechtsbuendig("Größe", 3), "öße");
+  EXPECT_EQ(BibTextRechtsbuendig("Größe", 3).size(), 5u);
+  EXPECT_EQ(BibLeerzeichen(3), "   ");
+  EXPECT_EQ(BibLeerzeichen(-2), "");
+
+  // Fourth character from the right of a value with three decimals is ".".
+  EXPECT_EQ(BibTeiltext("1234.567", 4, 1), ".");
+  EXPECT_EQ(BibTeiltext("1234.567", 9, 1), "");
+  EXPECT_EQ(BibTeiltext("1234.567", 3, 10), "567");
+  EXPECT_EQ(BibTeiltext("1234.567", 8, 2), "12");
+  EXPECT_EQ(BibTeiltext("", 1, 1), "");
+
+  EXPECT_TRUE(BibIstLeer(""));
+  EXPECT_TRUE(BibIstLeer("   "));
+  EXPECT_FALSE(BibIstLeer(" \t "));
+  EXPECT_TRUE(BibIstZahltext(""));
+  EXPECT_TRUE(BibIstZahltext(" -12,5\t+."));
+  EXPECT_FALSE(BibIstZahltext("1e5"));
+}
+
+TEST(Bibliotheksmodul, TextErsetzenUeberschreibtAnOrt) {
+  std::string t = "1,2,3";
+  BibTextErsetzen(t, ",", ".");
+  EXPECT_EQ(t, "1.2.3");
+  t = "aXbXc";
+  BibTextErsetzen(t, "X", "X");
+  EXPECT_EQ(t, "aXbXc");
+  t = "Maß;Maß";
+  BibTextErsetzen(t, "ß", "s");
+  EXPECT_EQ(t, "Mas;Mas");
+  // A longer replacement at the end of the text is cut at the text's end.
+  t = "ab";
+  BibTextErsetzen(t, "b", "xyz");
+  EXPECT_EQ(t, "ax");
+  // A pair that would create its search text again ends after bounded rounds.
+  t = "aaaa";
+  BibTextErsetzen(t, "aa", "a");
+  EXPECT_EQ(t, "aaaa");
+}
+
+TEST(Bibliotheksmodul, PfadVerbinden) {
+  EXPECT_EQ(BibPfadVerbinden("/a/", "/b.kor"), "/a/b.kor");
+  EXPECT_EQ(BibPfadVerbinden("/a", "b.kor"), "/a/b.kor");
+  EXPECT_EQ(BibPfadVerbinden("/a/", "b.kor"), "/a/b.kor");
+  EXPECT_EQ(BibPfadVerbinden("/a", "/b.kor"), "/a/b.kor");
+  EXPECT_EQ(BibPfadVerbinden("C:\\a\\", "\\b.kor"), "C:\\a\\b.kor");
+  EXPECT_EQ(BibPfadVerbinden("", "b.kor"), "");
+  EXPECT_EQ(BibPfadVerbinden("/a", ""), "/a");
+}
+
+TEST(Bibliotheksmodul, RundenHalbeVonNullWeg) {
+  EXPECT_EQ(BibRundenText(0.125, 2), "0.13");
+  EXPECT_EQ(BibRundenText(-0.125, 2), "0.13");
+  EXPECT_EQ(BibRundenText(999.9996, 3), "1000.000");
+  EXPECT_EQ(BibRundenText(0.0004, 3), "0.000");
+  EXPECT_EQ(BibRundenText(1e20, 2), "100000000000000000000.00");
+  EXPECT_EQ(BibRundenText(123456.5, 0), "123457");
+  EXPECT_DOUBLE_EQ(BibRunden(-2.5, 0), -3.0);
+  EXPECT_DOUBLE_EQ(BibRunden(1.005, 2), 1.01);
+
+  EXPECT_EQ(BibFormatMaske(5, "#.##"), "5.");
+  EXPECT_EQ(BibFormatMaske(5.1, "0.##"), "5.1");
+  EXPECT_EQ(BibFormatMaske(1234567, "#0"), "1234567");
+}
+
+TEST(Bibliotheksmodul, ZeichenGezaehlteTeile) {
+  EXPECT_EQ(BibLaenge("Höhe"), 4);
+  EXPECT_EQ(BibLinks("Höhe", 2), "Hö");
+  EXPECT_EQ(BibRechts("Höhe", 3), "öhe");
+  EXPECT_EQ(BibMitte("Höhe", 2, 2), "öh");
+  EXPECT_EQ(BibMitte("Höhe", 3), "he");
+  EXPECT_EQ(BibMitte("Höhe", 9), "");
+  int a = 1, b = 2;
+  BibTauschen(a, b);
+  EXPECT_EQ(a, 2);
+  EXPECT_EQ(b, 1);
+  EXPECT_EQ(BibTitelText("x"), "x");
+  EXPECT_EQ(BibKopfText("VR 19.70 Polare Punkte"), "VR 19.70 Polare Punkte");
+}
+
+}  // namespace
