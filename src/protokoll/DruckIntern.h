@@ -1,0 +1,28 @@
+#pragma once
+// Internals shared by the Druckmodul*.cpp files: the program-wide values the writer
+// reads from the store, and small layout helpers.
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+#include "protokoll/Druckmodul.h"
+#include "store/Wert.h"
+
+namespace druck {
+
+// Program-wide values of the store, read at the time of the call.
+std::string Rechentitel();
+std::string BerechnungsnummerText();
+std::string Rissbezeichnung();
+int Nachkommastellen();
+double Warnstufe();
+
+// The error texts of the formatters for more than 5 decimals.
+inline constexpr std::string_view kE1 = "      #Fehler: Zu viele Nachkommastellen#";
+inline constexpr std::string_view kE2 = "      #Fehler: Zu viele Nachkommastellen# ";
+
+// Writes fixed heading lines to the current target and counts them; the frame of
+// every heading routine.
+DruckStatus KopfzeilenSchreiben(std::initializer_list<std::string_view> zeilen);
+
+}  // namespace druck

@@ -1,0 +1,70 @@
+#pragma once
+// Shared fixture of the Protokoll tests: fresh state, a fixed clock (14.12.2026 09:05
+// local time) and a Protokoll file in a fresh folder.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <ctime>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "TestSupport.h"
+#include "protokoll/Druckmodul.h"
+#include "store/Meldung.h"
+#include "store/Zustand.h"
+
+inline Uhrzeit FesteUhrzeit() {
+  std::tm tm{};
+  tm.tm_year = 2026 - 1900;
+  tm.tm_mon = 11;
+  tm.tm_mday = 14;
+  tm.tm_hour = 9;
+  tm.tm_min = 5;
+  tm.tm_isdst = -1;
+  return std::chrono::system_clock::from_time_t(std::mktime(&tm));
+}
+
+inline std::string DateiInhalt(const std::filesystem::path& datei) {
+  std::ifstream in(datei, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// The hand-written fixture of tests/protokoll/data.
+inline std::string Vorlage(const std::string& name) {
+  std::filesystem::path p = std::filesystem::path("data") / name;
+  EXPECT_TRUE(std::filesystem::exists(p)) << p;
+  return DateiInhalt(p);
+}
+
+class ProtokollTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ZustandZuruecksetzen();
+    ProtokollZuruecksetzen();
+    MeldungsProtokoll().clear();
+    UhrSetzen([] { return FesteUhrzeit(); });
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    ordner_ = testsupport::FrischerOrdner(std::string(info->test_suite_name()) + "_" +
+                                          info->name());
+    datei_ = ordner_ / "job.dru";
+    Protokoll().ProtokollDateiname = datei_.string();
+  }
+  void TearDown() override {
+    UhrSetzen({});
+    ProtokollZuruecksetzen();
+  }
+  std::string Inhalt() const { return DateiInhalt(datei_); }
+
+  // One counted result line "     <text>" written as a writer writes it.
+  static void Zeile(const std::string& text, int zaehlen = 1) {
+    DruckDatei f(Protokoll().ProtokollDateiname);
+    DruckZeile(f, "     " + text, 1);
+    DruckZeilenPruefen(f, zaehlen);
+    f.Schliessen();
+  }
+
+  std::filesystem::path ordner_;
+  std::filesystem::path datei_;
+};
