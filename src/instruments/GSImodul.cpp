@@ -1,0 +1,467 @@
+#include "instruments/GSImodul.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "store/Bibliotheksmodul.h"
+
+namespace {
+
+// Characters p .. p+n-1 (1-based) of a text; shorter at the end of the text.
+std::string_view Teil(std::string_view s, size_t p, size_t n) {
+  if (p < 1 || p > s.size()) return {};
+  return s.substr(p - 1, n);
+}
+
+double ZahlAusText(std::string_view s) {
+  std::string t(s);
+  return BibWertAusText(t);
+}
+
+// A text that stands for a number: only number characters and at least one
+// digit ("...." is no number).
+bool IstZahl(std::string_view s) {
+  if (!BibIstZahltext(std::string(s))) return false;
+  for (char c : s)
+    if (c >= '0' && c <= '9') return true;
+  return false;
+}
+
+std::string LinksAuffuellen(std::string_view s, size_t breite, char zeichen) {
+  std::string r;
+  if (s.size() < breite) r.assign(breite - s.size(), zeichen);
+  r.append(s);
+  return r;
+}
+
+// Decimal text of a whole or fractional number, without exponent.
+std::string DezimalText(double v) {
+  if (v == std::floor(v) && std::fabs(v) < 1e17) {
+    char puffer[40];
+    std::snprintf(puffer, sizeof puffer, "%.0f", v);
+    return puffer;
+  }
+  return BibTextAusWert(Wert(v));
+}
+
+double WinkelWert(char einheit, double zahl) {
+  if (einheit == '2') return zahl / 100000.0;
+  if (einheit == '3') return zahl / 100000.0 / 0.9;
+  return 0.0;
+}
+
+bool LaengeBekannt(char einheit) { return einheit == '0' || einheit == '6' || einheit == '8'; }
+
+double LaengeWert(char einheit, double zahl) {
+  if (einheit == '0') return zahl / 1000.0;
+  if (einheit == '6') return zahl / 10000.0;
+  if (einheit == '8') return zahl / 100000.0;
+  return 0.0;
+}
+
+// Triple of a word index of the measurement block; -1 when it is not read.
+int TripelVon(std::string_view idx, bool gsi16) {
+  if (idx == "21") return GsiMessblock::kHz;
+  if (idx == "25") return gsi16 ? -1 : GsiMessblock::kHz;
+  if (idx == "22") return GsiMessblock::kV;
+  if (idx == "31") return GsiMessblock::kSchraeg;
+  if (idx == "32") return GsiMessblock::kHorizontal;
+  if (idx == "33") return GsiMessblock::kHoehendiff;
+  if (idx == "51") return GsiMessblock::kPpm;
+  if (idx == "71") return GsiMessblock::kCode;
+  if (idx == "81") return GsiMessblock::kRechts;
+  if (idx == "82") return GsiMessblock::kHoch;
+  if (idx == "83") return GsiMessblock::kHoehe;
+  if (gsi16) return -1;
+  if (idx == "84") return GsiMessblock::kStRechts;
+  if (idx == "85") return GsiMessblock::kStHoch;
+  if (idx == "86") return GsiMessblock::kStHoehe;
+  if (idx == "87") return GsiMessblock::kReflektor;
+  if (idx == "88") return GsiMessblock::kInstrument;
+  return -1;
+}
+
+int MesszeileLesen(GsiMessblock& b, bool gsi16) {
+  for (auto& t : b.t) t.vorhanden = false;
+  const int bis = gsi16 ? GsiMessblock::kHoehe : GsiMessblock::kStHoehe;
+  for (int i = GsiMessblock::kRechts; i <= bis; ++i) b.t[i].wert = Wert(0.0);
+
+  const std::string_view z = b.zeile;
+  if ((gsi16 ? GsiZeilentyp16(z) : GsiZeilentyp8(z)) != 0) return -1;
+  const size_t wortlaenge = gsi16 ? 23 : 15;
+  const size_t abstand = gsi16 ? 24 : 16;
+  const size_t datenlaenge = wortlaenge - 6;
+  const int letztesWort = gsi16 ? 9 : 11;
+
+  b.blocknummer = Wert(std::string(Teil(z, 3, 4)));
+  if (gsi16) {
+    b.punktnummer = Wert(GsiFuehrendeNullenWeg16(Teil(z, 7, datenlaenge)));
+  } else {
+    std::string feld(Teil(z, 7, 9));
+    if (BibIstZahltext(feld))
+      b.punktnummer = Wert(BibWertAusText(feld));
+    else
+      b.punktnummer = Wert(GsiFuehrendeNullenWeg8(Teil(z, 8, 8)));
+  }
+
+  for (int k = 2; k <= letztesWort; ++k) {
+    if (z.size() < abstand * k - 1) break;
+    std::string_view wort = z.substr(abstand * (k - 1), wortlaenge);
+    std::string_view idx = wort.substr(0, 2);
+    std::string_view info = wort.substr(2, 4);
+    std::string_view daten = wort.substr(6, datenlaenge);
+    char einheit = info[3];
+    int n = TripelVon(idx, gsi16);
+    if (n < 0) continue;
+    GsiTripel& t = b.t[n];
+    t.vorhanden = true;
+    t.info = std::string(info);
+    switch (n) {
+      case GsiMessblock::kHz:
+      case GsiMessblock::kV:
+        t.wert = Wert(WinkelWert(einheit, GsiZahl(daten)));
+        break;
+      case GsiMessblock::kPpm:
+        t.wert = Wert(std::string(daten));
+        break;
+      case GsiMessblock::kCode:
+        if (gsi16)
+          t.wert = Wert(GsiFuehrendeNullenWeg16(daten));
+        else
+          t.wert = Wert(BibTextAusWert(Wert(ZahlAusText(daten))));
+        break;
+      case GsiMessblock::kReflektor:
+      case GsiMessblock::kInstrument:
+        if (LaengeBekannt(einheit))
+          t.wert = Wert(LaengeWert(einheit, GsiZahl(daten)));
+        else
+          t.wert = Wert(std::string(daten));
+        break;
+      default:
+        t.wert = Wert(LaengeWert(einheit, GsiZahl(daten)));
+        break;
+    }
+  }
+  return 0;
+}
+
+int Woerter(std::string_view z, bool gsi16, std::string& blocknummer,
+            std::array<double, 9>& werte, int& anzahl) {
+  if ((gsi16 ? GsiZeilentyp16(z) : GsiZeilentyp8(z)) != 1) {
+    anzahl = 0;
+    return -1;
+  }
+  const size_t abstand = gsi16 ? 24 : 16;
+  const size_t datenlaenge = gsi16 ? 17 : 9;
+  blocknummer = std::string(Teil(z, 3, 4));
+  int n = 0;
+  for (int i = 1; i <= 9; ++i) {
+    if (z.size() < abstand * i - 1) break;
+    werte[i - 1] = GsiZahl(z.substr(abstand * (i - 1) + 6, datenlaenge));
+    ++n;
+  }
+  anzahl = n;
+  return 0;
+}
+
+void FehlerSetzen(std::string* fehler, const std::string& text) {
+  if (fehler) *fehler = text;
+}
+
+}  // namespace
+
+int GsiZeilentyp8(std::string_view zeile) {
+  if (zeile.size() < 15) return -1;
+  if (zeile.substr(0, 2) == "11") return 0;
+  if (zeile.substr(0, 2) == "41") return 1;
+  return -2;
+}
+
+int GsiZeilentyp16(std::string_view zeile) {
+  if (zeile.size() < 23) return -1;
+  if (zeile.substr(0, 2) == "11") return 0;
+  if (zeile.substr(0, 2) == "41") return 1;
+  return -2;
+}
+
+double GsiZahl(std::string_view s) {
+  size_t i = 0;
+  auto blanks = [&] {
+    while (i < s.size() && (s[i] == ' ' || s[i] == '\t')) ++i;
+  };
+  blanks();
+  bool negativ = false;
+  if (i < s.size() && (s[i] == '+' || s[i] == '-')) {
+    negativ = s[i] == '-';
+    ++i;
+  }
+  double ganz = 0.0, bruch = 0.0, teiler = 1.0;
+  bool punkt = false;
+  for (; i < s.size(); ++i) {
+    char c = s[i];
+    if (c == ' ' || c == '\t') continue;
+    if (c >= '0' && c <= '9') {
+      if (punkt) {
+        teiler *= 10.0;
+        bruch += (c - '0') / teiler;
+      } else {
+        ganz = ganz * 10.0 + (c - '0');
+      }
+    } else if (c == '.' && !punkt) {
+      punkt = true;
+    } else {
+      break;
+    }
+  }
+  double v = ganz + bruch;
+  return negativ ? -v : v;
+}
+
+int GsiMesszeileLesen8(GsiMessblock& b) { return MesszeileLesen(b, false); }
+int GsiMesszeileLesen16(GsiMessblock& b) { return MesszeileLesen(b, true); }
+
+int GsiWoerter8(std::string_view zeile, std::string& blocknummer, std::array<double, 9>& werte,
+                int& anzahl) {
+  return Woerter(zeile, false, blocknummer, werte, anzahl);
+}
+
+int GsiWoerter16(std::string_view zeile, std::string& blocknummer, std::array<double, 9>& werte,
+                 int& anzahl) {
+  return Woerter(zeile, true, blocknummer, werte, anzahl);
+}
+
+int GsiNivZeileLesen(std::string_view zeile, std::string& blocknummer, Wert& punktnummer,
+                     GsiTripel& w32, GsiTripel& w33, GsiTripel& w83) {
+  GsiMessblock b;
+  b.zeile = std::string(zeile);
+  b.t[GsiMessblock::kHorizontal] = w32;
+  b.t[GsiMessblock::kHoehendiff] = w33;
+  b.t[GsiMessblock::kHoehe] = w83;
+  int r = GsiMesszeileLesen8(b);
+  w32 = b.t[GsiMessblock::kHorizontal];
+  w33 = b.t[GsiMessblock::kHoehendiff];
+  w83 = b.t[GsiMessblock::kHoehe];
+  if (r < 0) return -1;
+  blocknummer = b.blocknummer.text();
+  punktnummer = b.punktnummer;
+  return 0;
+}
+
+std::string GsiFuehrendeNullenWeg8(std::string_view text) {
+  size_t i = 0;
+  while (i < text.size() && text[i] == '0') ++i;
+  return std::string(text.substr(i));
+}
+
+std::string GsiFuehrendeNullenWeg16(std::string_view text) {
+  size_t i = 0;
+  while (i < text.size() && (text[i] == '0' || text[i] == '+')) ++i;
+  if (i == text.size()) return "0";
+  return std::string(text.substr(i));
+}
+
+std::string GsiInfoFeld(const Wert& wert) {
+  double v;
+  if (wert.istZahl()) {
+    v = wert.zahl();
+  } else if (wert.istText() && IstZahl(wert.text())) {
+    v = ZahlAusText(wert.text());
+  } else {
+    return "....";
+  }
+  std::string d = DezimalText(std::fabs(v));
+  if (d.size() > 4) return "....";
+  return LinksAuffuellen(d, 4, '0');
+}
+
+std::string GsiWert8(const Wert& wert, bool* passt) {
+  if (passt) *passt = true;
+  if (wert.istLeer() || wert.istNull() || (wert.istText() && wert.text().empty()))
+    return ".........";
+  bool zahl = wert.istZahl() || BibIstZahltext(wert.text());
+  if (zahl) {
+    double v = wert.istZahl() ? wert.zahl() : ZahlAusText(wert.text());
+    if (!std::isfinite(v)) {
+      if (passt) *passt = false;
+      return ".........";
+    }
+    std::string d = DezimalText(std::fabs(v));
+    if (d.size() > 8) {
+      if (passt) *passt = false;
+      d = d.substr(d.size() - 8);
+    }
+    return (v < 0 ? "-" : "+") + LinksAuffuellen(d, 8, '0');
+  }
+  std::string t = wert.text();
+  if (t.size() > 8) {
+    if (passt) *passt = false;
+    t = t.substr(t.size() - 8);
+  }
+  return "+" + LinksAuffuellen(t, 8, '0');
+}
+
+double GsiWertRunden(const Wert& wert) {
+  if (wert.istText()) return ZahlAusText(wert.text());
+  return std::floor(wert.zahl() + 0.5);
+}
+
+std::string GsiWert16(double wert, bool* passt) {
+  if (passt) *passt = true;
+  double r = std::floor(wert + 0.5);
+  if (!std::isfinite(r)) {
+    if (passt) *passt = false;
+    return "+0000000000000000";
+  }
+  std::string d = DezimalText(std::fabs(r));
+  if (d.size() > 16) {
+    if (passt) *passt = false;
+    d = d.substr(d.size() - 16);
+  }
+  return (r < 0 ? "-" : "+") + LinksAuffuellen(d, 16, '0');
+}
+
+std::string GsiWortSchreiben8(bool vorhanden, std::string_view index, std::string_view info,
+                              const Wert& wert, bool* passt) {
+  if (passt) *passt = true;
+  if (!vorhanden) return "";
+  char einheit = info.size() >= 4 ? info[3] : '\0';
+  Wert daten;  // empty: nine dots
+  auto skaliert = [&](double faktor) {
+    if (wert.istText()) return Wert(GsiWertRunden(Wert(ZahlAusText(wert.text()) * faktor)));
+    return Wert(GsiWertRunden(Wert(wert.zahl() * faktor)));
+  };
+  switch (einheit) {
+    case '.':
+      daten = Wert(GsiWertRunden(wert));
+      break;
+    case '0':
+      daten = skaliert(1000.0);
+      break;
+    case '2':
+    case '8':
+      daten = skaliert(100000.0);
+      break;
+    case '3':
+      daten = skaliert(0.9 * 100000.0);
+      break;
+    case '6':
+      daten = skaliert(10000.0);
+      break;
+    default:
+      break;
+  }
+  std::string r(index);
+  r += info;
+  r += GsiWert8(daten, passt);
+  r += ' ';
+  return r;
+}
+
+int GsiMesszeileSchreiben(GsiMessblock& b, std::string* fehler) {
+  bool passt = true;
+  std::string z = "11" + GsiInfoFeld(b.blocknummer) + GsiWert8(b.punktnummer, &passt) + " ";
+  if (!passt) {
+    b.zeile.clear();
+    FehlerSetzen(fehler, "Die Punktnummer " + BibTextAusWert(b.punktnummer) +
+                             " hat mehr als 8 Stellen und passt nicht in das GSI-8-Wort.");
+    return -1;
+  }
+  struct Wort {
+    int tripel;
+    const char* index;
+  };
+  static const Wort kFolge[] = {
+      {GsiMessblock::kHz, "21"},         {GsiMessblock::kV, "22"},
+      {GsiMessblock::kSchraeg, "31"},    {GsiMessblock::kHorizontal, "32"},
+      {GsiMessblock::kHoehendiff, "33"}, {GsiMessblock::kPpm, "51"},
+      {GsiMessblock::kRechts, "81"},     {GsiMessblock::kHoch, "82"},
+      {GsiMessblock::kHoehe, "83"},      {GsiMessblock::kStRechts, "84"},
+      {GsiMessblock::kStHoch, "85"},     {GsiMessblock::kStHoehe, "86"},
+      {GsiMessblock::kInstrument, "88"}, {GsiMessblock::kReflektor, "87"},
+      {GsiMessblock::kCode, "71"}};
+  for (const Wort& w : kFolge) {
+    const GsiTripel& t = b.t[w.tripel];
+    if (!t.vorhanden) continue;
+    if (w.tripel == GsiMessblock::kPpm) {
+      z += "51" + t.info + BibTextAusWert(t.wert) + " ";
+      continue;
+    }
+    std::string info = w.tripel == GsiMessblock::kCode ? std::string("....") : t.info;
+    z += GsiWortSchreiben8(true, w.index, info, t.wert, &passt);
+    if (!passt) {
+      b.zeile.clear();
+      FehlerSetzen(fehler, std::string("Der Wert des Wortes ") + w.index + " (" +
+                               BibTextAusWert(t.wert) +
+                               ") hat mehr als 8 Stellen und passt nicht in das GSI-8-Wort.");
+      return -1;
+    }
+  }
+  b.zeile = z;
+  return 0;
+}
+
+int GsiZeileSchreiben(std::string& zeile, const Wert& blocknummer, const std::vector<Wert>& werte,
+                      int anzahl, std::string* fehler) {
+  zeile.clear();
+  if (anzahl > 17 || anzahl > static_cast<int>(werte.size())) {
+    FehlerSetzen(fehler, "Ein GSI-Codeblock hat höchstens 17 Wörter.");
+    return -1;
+  }
+  std::string z;
+  for (int i = 0; i < anzahl; ++i) {
+    bool passt = true;
+    if (i == 0) {
+      z += "41" + GsiInfoFeld(blocknummer) + GsiWert8(werte[0], &passt) + " ";
+    } else {
+      char idx[8];
+      std::snprintf(idx, sizeof idx, "%02d", 41 + i);
+      z += std::string(idx) + "...." + GsiWert8(werte[i], &passt) + " ";
+    }
+    if (!passt) {
+      FehlerSetzen(fehler, "Der Wert " + BibTextAusWert(werte[i]) +
+                               " hat mehr als 8 Stellen und passt nicht in den GSI-Codeblock.");
+      return -1;
+    }
+  }
+  zeile = z;
+  return 0;
+}
+
+int GsiKoordinatenzeile16(long blocknummer, const std::string& punktnummer, double rechts,
+                          double hoch, double hoehe, const std::string& code, std::string& zeile,
+                          std::string* fehler) {
+  zeile.clear();
+  if (punktnummer.size() > 16) {
+    FehlerSetzen(fehler, "Die Punktnummer " + punktnummer +
+                             " hat mehr als 16 Zeichen und passt nicht in das GSI-16-Wort.");
+    return -1;
+  }
+  if (code.size() > 16) {
+    FehlerSetzen(fehler, "Der Code " + code + " des Punktes " + punktnummer +
+                             " hat mehr als 16 Zeichen und passt nicht in das GSI-16-Wort.");
+    return -1;
+  }
+  struct Feld {
+    const char* kopf;
+    double wert;
+    const char* name;
+  };
+  const Feld felder[] = {{" 81...0", rechts, "Rechtswert"},
+                         {" 82...0", hoch, "Hochwert"},
+                         {" 83...0", hoehe, "Höhe"}};
+  std::string z = "*11" + GsiInfoFeld(Wert(static_cast<double>(blocknummer))) + "+" +
+                  LinksAuffuellen(punktnummer, 16, '0');
+  for (const Feld& f : felder) {
+    bool passt = true;
+    z += f.kopf;
+    z += GsiWert16(f.wert * 1000.0, &passt);
+    if (!passt || !std::isfinite(f.wert)) {
+      FehlerSetzen(fehler, std::string("Der ") + f.name + " des Punktes " + punktnummer +
+                               " passt nicht in das GSI-16-Wort (16 Stellen).");
+      return -1;
+    }
+  }
+  z += " 71....+" + LinksAuffuellen(code, 16, '0');
+  zeile = z;
+  return 0;
+}

@@ -1,0 +1,149 @@
+#pragma once
+// QxGSImodul: the Leica GSI line format in its two widths.
+//
+// A GSI line is a row of words. GSI-8 word (16 characters): word index (2),
+// info field (4; the 4th character is the unit code), sign and 8 data
+// characters, one blank. GSI-16 word (24 characters): the same with 16 data
+// characters; a GSI-16 line begins with "*", which the caller removes before
+// a GSI-16 reader sees the line and which the GSI-16 writer puts itself.
+// Positions in the comments count from 1.
+//
+// Units in the program: angles in gon, lengths and coordinates in metres.
+// Unit codes of a word: "0" metres/1 mm, "2" gon/0.00001, "3" degrees/0.00001
+// (converted to gon), "6" metres/0.1 mm, "8" metres/0.01 mm, "." no unit.
+//
+// Readers and writers report a bad line by -1 and never show a message.
+// Writers refuse (-1, German text in `fehler`) a value whose digits do not
+// fit the word instead of keeping only its last digits.
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "store/Wert.h"
+
+// Line kinds: -1 shorter than 15 characters, 0 measurement block (begins
+// with "11"), 1 code block (begins with "41"), -2 anything else. Only the
+// first two characters are compared, exactly.
+int GsiZeilentyp8(std::string_view zeile);
+// The same for a GSI-16 line without its "*", minimum length 23.
+int GsiZeilentyp16(std::string_view zeile);
+
+// One word of a measurement block: presence, the four info characters and
+// the value (a number, or a text for word 51, word 71 of GSI-16, and words
+// 87/88 with an unknown unit code).
+struct GsiTripel {
+  bool vorhanden = false;
+  std::string info;
+  Wert wert;
+};
+
+// The argument list of the measurement readers and of the GSI-8 writer.
+struct GsiMessblock {
+  // Indices of the fifteen triples.
+  enum Index {
+    kHz = 0,      // word 21 (GSI-8 also 25), gon
+    kV,           // word 22, gon
+    kSchraeg,     // word 31, slope distance, m
+    kHorizontal,  // word 32, m
+    kHoehendiff,  // word 33, m
+    kPpm,         // word 51, raw sign-and-data text
+    kRechts,      // word 81, m
+    kHoch,        // word 82, m
+    kHoehe,       // word 83, m
+    kStRechts,    // word 84, m
+    kStHoch,      // word 85, m
+    kStHoehe,     // word 86, m
+    kReflektor,   // word 87, m
+    kInstrument,  // word 88, m
+    kCode,        // word 71, text
+    kAnzahl
+  };
+  std::string zeile;     // the line (input of the readers, output of the writer)
+  Wert blocknummer;      // info of the first word: text when read
+  Wert punktnummer;      // number, or text when the field holds other characters
+  std::array<GsiTripel, kAnzahl> t;
+};
+
+// Reads a GSI-8 measurement block (words 2 to 11). First clears all fifteen
+// presence flags and sets the values of words 81-86 to 0. 0 when the line is
+// a measurement block, else -1.
+int GsiMesszeileLesen8(GsiMessblock& b);
+// The same for GSI-16 (line without "*"; words 2 to 9). Clears all fifteen
+// flags too, so no flag of an earlier call survives; values of 81-83 := 0.
+int GsiMesszeileLesen16(GsiMessblock& b);
+
+// Code block readers: 0 with block number (characters 3-6), up to 9 values
+// (element i-1 = numeric value of word i's data) and their count; -1 with
+// count 0 for a line that is no code block (the values stay untouched).
+int GsiWoerter8(std::string_view zeile, std::string& blocknummer, std::array<double, 9>& werte,
+                int& anzahl);
+int GsiWoerter16(std::string_view zeile, std::string& blocknummer, std::array<double, 9>& werte,
+                 int& anzahl);
+
+// Levelling variant: GsiMesszeileLesen8, handing out only words 32, 33, 83.
+int GsiNivZeileLesen(std::string_view zeile, std::string& blocknummer, Wert& punktnummer,
+                     GsiTripel& w32, GsiTripel& w33, GsiTripel& w83);
+
+// Text without leading "0" ("" for zeros only).
+std::string GsiFuehrendeNullenWeg8(std::string_view text);
+// Text without leading "+" and "0" ("0" when nothing remains).
+std::string GsiFuehrendeNullenWeg16(std::string_view text);
+
+// The numeric reading of a data field: blanks skipped, optional sign, digits
+// and one decimal point, up to the first character that cannot continue the
+// number; no digits give 0 ("........." is 0).
+double GsiZahl(std::string_view text);
+
+// ---------------------------------------------------------------------------
+// Writers
+// ---------------------------------------------------------------------------
+
+// Info field of a first word: the digits of |value| with leading "0" to 4
+// characters; "...." for more than 4 digits, an empty value or a text that is
+// no number. (1 -> "0001", -7 -> "0007", 10000 -> "....")
+std::string GsiInfoFeld(const Wert& wert);
+
+// GSI-8 data field (9 characters): "+"/"-" and the digits of |value| with
+// leading "0" to 8; empty value: nine dots; a text with other characters:
+// "+", zeros and the text. `passt` (optional) becomes false when the digits
+// or the text are longer than 8: the field then holds only the last 8, and a
+// writer must not use it.
+std::string GsiWert8(const Wert& wert, bool* passt = nullptr);
+// GSI-16 data field (17 characters): the value rounded half up, sign and 16
+// digits. `passt` as above for more than 16 digits.
+std::string GsiWert16(double wert, bool* passt = nullptr);
+// A number rounded half up (floor(value + 0.5)); a text read as a number and
+// not rounded.
+double GsiWertRunden(const Wert& wert);
+// One GSI-8 word with its blank, scaled by the unit code (info character 4):
+// "." unscaled, "0" x1000, "2" x100000, "3" x0.9x100000, "6" x10000, "8"
+// x100000; any other code gives nine dots. Empty text when `vorhanden` is
+// false. `passt` as for GsiWert8.
+std::string GsiWortSchreiben8(bool vorhanden, std::string_view index, std::string_view info,
+                              const Wert& wert, bool* passt = nullptr);
+
+// Writes the GSI-8 measurement line of `b` into b.zeile: word 11 (info =
+// block number, data = point number), then the present words in the order
+// 21 22 31 32 33 51 81 82 83 84 85 86 88 87 71 (word 71 with info "....").
+// 0, or -1 when a value does not fit its word: b.zeile is then empty and
+// `fehler` names the word.
+int GsiMesszeileSchreiben(GsiMessblock& b, std::string* fehler = nullptr);
+
+// Code block: word 41 with the info of the block number and value 0, then
+// words 42, 43, ... with info "...." and the further values, each word with
+// its blank; count 0 gives the empty line. Values are written unscaled.
+// 0, or -1 (line empty, `fehler` set) for a count above 17 or a value that
+// does not fit 8 digits.
+int GsiZeileSchreiben(std::string& zeile, const Wert& blocknummer, const std::vector<Wert>& werte,
+                      int anzahl, std::string* fehler = nullptr);
+
+// GSI-16 coordinate line (120 characters, no blank at the end):
+// "*11" info "+" point number (16, "0"-filled), " 81...0" R x 1000,
+// " 82...0" H x 1000, " 83...0" Höhe x 1000, " 71....+" code (16, "0"-filled).
+// Coordinates in metres. 0, or -1 (line empty, `fehler` set) when the point
+// number or the code is longer than 16 characters or a value needs more
+// than 16 digits.
+int GsiKoordinatenzeile16(long blocknummer, const std::string& punktnummer, double rechts,
+                          double hoch, double hoehe, const std::string& code, std::string& zeile,
+                          std::string* fehler = nullptr);

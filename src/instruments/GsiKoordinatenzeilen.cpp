@@ -1,0 +1,203 @@
+#include "instruments/GsiKoordinatenzeilen.h"
+
+#include <array>
+#include <cmath>
+#include <memory>
+
+#include "instruments/GSImodul.h"
+#include "store/Bibliotheksmodul.h"
+#include "store/Dateimodul.h"
+#include "store/DialektSpalten.h"
+
+namespace {
+
+GsiZustand gGsi;
+
+// Whether a code can go into a GSI word: empty or a number.
+bool CodeIstZahl(const std::string& code) {
+  std::string_view t = DialektTrim(code);
+  if (t.empty()) return true;
+  double v;
+  return DialektZahl(t, v, false);
+}
+
+// Reads the measurement words of a GSI-8 or GSI-16 line (without "*").
+int MesswoerterLesen(const std::string& zeile, bool gsi16, GsiMessblock& b) {
+  b.zeile = zeile;
+  return gsi16 ? GsiMesszeileLesen16(b) : GsiMesszeileLesen8(b);
+}
+
+// Removes the "*" of a GSI-16 line in the caller's text; true for GSI-16.
+bool SternWeg(std::string& zeile) {
+  if (zeile.size() > 1 && zeile[0] == '*') {
+    zeile.erase(0, 1);
+    return true;
+  }
+  return false;
+}
+
+class GsiLeser : public DateiZeilenleser {
+ public:
+  bool Beginnen(const DateiLeseKontext&, std::string&) override {
+    GsiLesenBeginnen();
+    return true;
+  }
+  DateiZeilenAntwort Zeile(std::string_view text, long, DateiZeilenPunkt& p,
+                           std::string&) override {
+    std::string z(text);
+    bool koordinaten = false;
+    int r = UtilGsiZeileZerlegen(z, p.pnr, p.rechts, p.hoch, p.hoehe, p.symbol, &koordinaten);
+    if (r != 0 || !koordinaten) return DateiZeilenAntwort::Ueberspringen;
+    return DateiZeilenAntwort::Punkt;
+  }
+};
+
+}  // namespace
+
+GsiZustand& Gsi() { return gGsi; }
+void GsiZuruecksetzen() { gGsi = GsiZustand{}; }
+
+void GsiLesenBeginnen() {
+  gGsi.codeLesen = "03";
+  gGsi.codeFortfuehren = false;
+}
+
+void GsiSchreibenBeginnen() { gGsi.codeSchreiben.clear(); }
+
+int UtilGsiZeileZerlegen(std::string& zeile, std::string& pnr, double& rechts, double& hoch,
+                         double& hoehe, std::string& code, bool* koordinaten) {
+  if (koordinaten) *koordinaten = false;
+  rechts = hoch = hoehe = 0.0;
+  if (!gGsi.codeFortfuehren || gGsi.codeLesen.empty()) gGsi.codeLesen = "03";
+
+  const bool gsi16 = SternWeg(zeile);
+  const int typ = gsi16 ? GsiZeilentyp16(zeile) : GsiZeilentyp8(zeile);
+
+  if (typ == 1) {
+    std::string block;
+    std::array<double, 9> werte{};
+    int anzahl = 0;
+    int r = gsi16 ? GsiWoerter16(zeile, block, werte, anzahl)
+                  : GsiWoerter8(zeile, block, werte, anzahl);
+    if (r != 0 || anzahl != 3) return -1;
+    gGsi.codeLesen = BibTextAusWert(Wert(werte[2] - 300.0));
+    gGsi.codeFortfuehren = werte[0] == 100.0;
+    rechts = werte[1];
+    hoch = werte[2];
+    if (werte[0] == 0.0) return -1;
+    double erstes = std::fabs(werte[0]) > 2e9 ? 2e9 : werte[0];
+    return static_cast<int>(erstes);
+  }
+
+  GsiMessblock b;
+  bool gelesen = MesswoerterLesen(zeile, gsi16, b) == 0;
+  pnr = gelesen ? BibTextAusWert(b.punktnummer) : std::string();
+  const auto& t = b.t;
+  if (t[GsiMessblock::kRechts].vorhanden) rechts = t[GsiMessblock::kRechts].wert.zahl();
+  if (t[GsiMessblock::kHoch].vorhanden) hoch = t[GsiMessblock::kHoch].wert.zahl();
+  if (t[GsiMessblock::kStRechts].vorhanden) rechts = t[GsiMessblock::kStRechts].wert.zahl();
+  if (t[GsiMessblock::kStHoch].vorhanden) hoch = t[GsiMessblock::kStHoch].wert.zahl();
+  if (t[GsiMessblock::kHoehe].vorhanden) hoehe = t[GsiMessblock::kHoehe].wert.zahl();
+  code = t[GsiMessblock::kCode].vorhanden ? BibTextAusWert(t[GsiMessblock::kCode].wert)
+                                          : gGsi.codeLesen;
+  if (koordinaten)
+    *koordinaten = t[GsiMessblock::kRechts].vorhanden || t[GsiMessblock::kHoch].vorhanden ||
+                   t[GsiMessblock::kStRechts].vorhanden || t[GsiMessblock::kStHoch].vorhanden;
+  return 0;
+}
+
+int UtilTheoGsiZerlegen(std::string& zeile, std::string& pnr, double& hz, double& v,
+                        double& schraegstrecke, Wert& instrumentenhoehe, Wert& reflektorhoehe) {
+  hz = v = schraegstrecke = 0.0;
+  const bool gsi16 = SternWeg(zeile);
+  const int typ = gsi16 ? GsiZeilentyp16(zeile) : GsiZeilentyp8(zeile);
+  if (typ == 1) return -1;
+  GsiMessblock b;
+  bool gelesen = MesswoerterLesen(zeile, gsi16, b) == 0;
+  int ergebnis = 0;
+  pnr = gelesen ? BibTextAusWert(b.punktnummer) : std::string();
+  const auto& t = b.t;
+  if (t[GsiMessblock::kHz].vorhanden) {
+    ergebnis = 1;
+    hz = t[GsiMessblock::kHz].wert.zahl();
+  }
+  if (t[GsiMessblock::kV].vorhanden) v = t[GsiMessblock::kV].wert.zahl();
+  if (t[GsiMessblock::kSchraeg].vorhanden) schraegstrecke = t[GsiMessblock::kSchraeg].wert.zahl();
+  reflektorhoehe = t[GsiMessblock::kReflektor].vorhanden ? t[GsiMessblock::kReflektor].wert : Wert();
+  if (t[GsiMessblock::kInstrument].vorhanden) {
+    ergebnis = 2;
+    instrumentenhoehe = t[GsiMessblock::kInstrument].wert;
+  } else {
+    instrumentenhoehe = Wert();
+  }
+  return ergebnis;
+}
+
+int UtilGsiZeileFormatieren(long& laufendeNummer, const std::string& pnr, double rechts,
+                            double hoch, double hoehe, const std::string& code, int hoehenflag,
+                            int codemodus, int einheit, std::string& codeblockZeile,
+                            std::string& messzeile, std::string* fehler) {
+  codeblockZeile.clear();
+  messzeile.clear();
+  auto melden = [&](const std::string& was) {
+    if (fehler) *fehler = DialektPunktText(pnr) + ": " + was;
+    return -1;
+  };
+  const char* info = einheit == 1 ? "..10" : einheit == 2 ? "..16" : einheit == 3 ? "..18" : nullptr;
+  if (!info) return melden("Unbekannte Einheit " + std::to_string(einheit) + " für GSI-Koordinaten.");
+  if ((codemodus == 1 || codemodus == 2) && !CodeIstZahl(code))
+    return melden("Der Code \"" + code + "\" ist keine Zahl und kann nicht als GSI-Code geschrieben "
+                  "werden.");
+
+  long n = laufendeNummer;
+  std::string block;
+  std::string neuerSpeicher = gGsi.codeSchreiben;
+  if (codemodus == 1 && code != gGsi.codeSchreiben) {
+    std::string f;
+    std::vector<Wert> werte = {Wert(100.0), Wert(200.0), Wert(300.0 + BibWertAusText(code))};
+    if (GsiZeileSchreiben(block, Wert(static_cast<double>(n)), werte, 3, &f) != 0)
+      return melden(f);
+    neuerSpeicher = code;
+    ++n;
+  }
+
+  GsiMessblock b;
+  b.blocknummer = Wert(static_cast<double>(n));
+  b.punktnummer = Wert(std::string(DialektTrim(pnr)));
+  auto setzen = [&](int k, const char* inf, const Wert& w) {
+    b.t[k].vorhanden = true;
+    b.t[k].info = inf;
+    b.t[k].wert = w;
+  };
+  setzen(GsiMessblock::kRechts, info, Wert(rechts));
+  setzen(GsiMessblock::kHoch, info, Wert(hoch));
+  if (hoehenflag == 1) setzen(GsiMessblock::kHoehe, info, Wert(hoehe));
+  if (codemodus == 2) setzen(GsiMessblock::kCode, "....", Wert(code));
+  for (double x : {rechts, hoch, hoehe})
+    if (!std::isfinite(x)) return melden("Die Koordinaten sind keine Zahlen.");
+  std::string f;
+  if (GsiMesszeileSchreiben(b, &f) != 0)
+    return melden(f + " Die Koordinaten müssen vor dem Schreiben reduziert werden.");
+  ++n;
+
+  codeblockZeile = block;
+  messzeile = b.zeile;
+  gGsi.codeSchreiben = neuerSpeicher;
+  laufendeNummer = n;
+  return 0;
+}
+
+int UtilGsi16ZeileFormatieren(long laufendeNummer, const std::string& pnr, double rechts,
+                              double hoch, double hoehe, const std::string& code,
+                              std::string& zeile, std::string* fehler) {
+  std::string f;
+  if (GsiKoordinatenzeile16(laufendeNummer, pnr, rechts, hoch, hoehe, code, zeile, &f) != 0) {
+    if (fehler) *fehler = DialektPunktText(pnr) + ": " + f;
+    return -1;
+  }
+  return 0;
+}
+
+void GsiDateiformatRegistrieren() {
+  DateiformatRegistrieren(4, [] { return std::make_unique<GsiLeser>(); });
+}

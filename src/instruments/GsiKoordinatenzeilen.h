@@ -1,0 +1,76 @@
+#pragma once
+// GSI coordinate lines: GSI lines as points and points as GSI lines (the
+// coordinate-file reader's "Format GRE / GSI", Dateiformatcode 4; the GSI
+// exports 41/42/43 and the KOR conversions 10 to 13).
+//
+// Words: 11 point number (info = running number), 71 point code, 81/82/83
+// Rechtswert/Hochwert/Höhe of the target, 84/85 Rechtswert/Hochwert of the
+// station, 41/42/43 a code block (values 100, 200, 300 + code). Coordinates
+// in metres, angles in gon.
+#include <string>
+
+#include "store/Wert.h"
+
+// Program-wide state of the GSI coordinate lines.
+struct GsiZustand {
+  // GsiCodeSpeicher(0): the code a measurement line without word 71 gets;
+  // "03" at the start of a file. A code block written by this program (first
+  // word 100) sets it for the points that follow it in the same file.
+  std::string codeLesen;
+  // GsiCodeSpeicher(1): the code of the last code block written.
+  std::string codeSchreiben;
+  bool codeFortfuehren = false;  // codeLesen came from a block of this program
+};
+GsiZustand& Gsi();
+void GsiZuruecksetzen();
+// Begins the reading of a GSI file: the current point code returns to "03".
+void GsiLesenBeginnen();
+// Begins the writing of a GSI file: the next point with code mode 1 gets a
+// code block, whatever the previous file's last code was.
+void GsiSchreibenBeginnen();
+
+// Reads one line of a GSI coordinate file. A GSI-16 line loses its leading
+// "*" in the caller's variable.
+// Results: 0 for a measurement line (point number from word 11, Rechtswert
+// from 81 or 84, Hochwert from 82 or 85 (the station's words win), Höhe from
+// 83, code from 71 or the current point code) and for a line that is no GSI
+// line (then with an empty point number); for a code block of three words
+// the value of its first word (-1 when 0), with Rechtswert and Hochwert :=
+// the second and third value; -1 for any other code block.
+// `koordinaten` (optional) tells whether the line held a coordinate word.
+int UtilGsiZeileZerlegen(std::string& zeile, std::string& pnr, double& rechts, double& hoch,
+                         double& hoehe, std::string& code, bool* koordinaten = nullptr);
+
+// Reads one observation record: -1 code block; 0 record without Hz; 1 with
+// Hz (word 21 or 25); 2 with instrument height (word 88; wins over 1).
+// Hz and V in gon, slope distance in metres; the heights are empty values
+// when their words are missing.
+int UtilTheoGsiZerlegen(std::string& zeile, std::string& pnr, double& hz, double& v,
+                        double& schraegstrecke, Wert& instrumentenhoehe, Wert& reflektorhoehe);
+
+// Writes one point as a GSI-8 measurement line (words 11, 81, 82, 83 when
+// `hoehenflag` is 1, 71 with code mode 2), preceded in code mode 1 by a code
+// block whenever the code differs from the last block's code. `einheit` 1, 2
+// or 3: millimetres ("..10"), tenths ("..16"), hundredths ("..18") of a
+// millimetre. Coordinates already reduced by the caller. The running number
+// advances by 1 per line written.
+// 0; -1 with both lines empty, `fehler` naming the point (German) and
+// nothing advanced, when the point number, a coordinate in the chosen unit
+// or the code does not fit the 8 digits of a GSI-8 word, or a code is no
+// number (code modes 1 and 2).
+int UtilGsiZeileFormatieren(long& laufendeNummer, const std::string& pnr, double rechts,
+                            double hoch, double hoehe, const std::string& code, int hoehenflag,
+                            int codemodus, int einheit, std::string& codeblockZeile,
+                            std::string& messzeile, std::string* fehler = nullptr);
+
+// Writes one point as a GSI-16 coordinate line (GsiKoordinatenzeile16); the
+// caller advances the running number. 0, or -1 with `fehler`.
+int UtilGsi16ZeileFormatieren(long laufendeNummer, const std::string& pnr, double rechts,
+                              double hoch, double hoehe, const std::string& code,
+                              std::string& zeile, std::string* fehler = nullptr);
+
+// Registers the GSI line parser for Dateiformatcode 4 with the
+// coordinate-file reader: measurement lines with a point number and at least
+// one coordinate word become points; code blocks and other lines are
+// skipped. The shell's start-up calls it (besides DialekteRegistrieren).
+void GsiDateiformatRegistrieren();

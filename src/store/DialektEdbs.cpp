@@ -1,0 +1,393 @@
+#include "store/DialektEdbs.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "store/Bibliotheksmodul.h"
+#include "store/DialektSpalten.h"
+
+namespace {
+
+EdbsSatzZustand gEdbsSaetze;
+
+std::string Gross(std::string_view t) {
+  std::string r(t);
+  for (char& c : r)
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  return r;
+}
+
+// A digit column of a record: blanks, at most one leading "-", digits.
+// Blank positions count 0.
+bool ZiffernFeld(std::string_view f, double& wert, bool& negativ) {
+  negativ = false;
+  double v = 0.0;
+  bool zeichenErlaubt = true;
+  for (char c : f) {
+    if (c == ' ') {
+      if (!zeichenErlaubt) v = v * 10.0;  // a blank after the digits counts 0
+      continue;
+    }
+    if (c == '-' && zeichenErlaubt && !negativ) {
+      negativ = true;
+      continue;
+    }
+    if (c < '0' || c > '9') return false;
+    zeichenErlaubt = false;
+    v = v * 10.0 + (c - '0');
+  }
+  wert = v;
+  return true;
+}
+
+// Whole metres from one field and three decimal digits from the following
+// columns. False when a column holds another character or the whole-metre
+// field and the decimals are all blank.
+bool MeterLesen(const DialektZeile& z, size_t von, size_t bis, double& wert) {
+  std::string_view ganz = z.spalten(von, bis);
+  std::string_view dez = z.spalten(bis + 1, bis + 3);
+  if (DialektTrim(ganz).empty() && DialektTrim(dez).empty()) return false;
+  double g, d;
+  bool neg, negD;
+  if (!ZiffernFeld(ganz, g, neg)) return false;
+  double bruch = 0.0, teiler = 1.0;
+  for (char c : dez) {
+    teiler *= 10.0;
+    if (c == ' ') continue;
+    if (c < '0' || c > '9') return false;
+    bruch += (c - '0') / teiler;
+  }
+  (void)d;
+  (void)negD;
+  wert = neg ? -(g + bruch) : g + bruch;
+  return true;
+}
+
+std::string Kurz(std::string_view t) {
+  return BibTextAusWert(Wert(BibWertAusText(std::string(t))));
+}
+
+void Fehler(std::string* fehler, const std::string& pnr, const std::string& was) {
+  if (fehler) *fehler = DialektPunktText(pnr) + ": " + was;
+}
+
+std::string Zahltext(double v) { return BibTextAusWert(Wert(v)); }
+
+bool NurZiffern(std::string_view t) {
+  if (t.empty()) return false;
+  for (char c : t)
+    if (c < '0' || c > '9') return false;
+  return true;
+}
+
+// Whole number 0 .. 10^n - 1 with leading zeros in exactly n digits.
+bool Nullen(double v, int n, std::string& text) {
+  if (!std::isfinite(v) || v < 0 || v != std::floor(v)) return false;
+  text = BibFormatNullen(Wert(v), n);
+  return !DialektUeberlauf(text) && static_cast<int>(text.size()) == n;
+}
+
+// Record head of both writers: columns 1-44.
+bool Kopf(long satznummer, const std::string& infoName, std::string& kopf) {
+  if (satznummer < 0 || satznummer > 999999 || BibLaenge(infoName) > 8) return false;
+  char nr[16];
+  std::snprintf(nr, sizeof nr, "%06ld", satznummer);
+  kopf = "EDBS01080000BSPE" + std::string(nr) + "  0000" + BibFormatPunktnummer(Wert(infoName)) +
+         "00010001";
+  return true;
+}
+
+// The 5-digit number of columns 54-58.
+bool Nummer5(const std::string& pnr, std::string& text) {
+  std::string n(DialektTrim(pnr));
+  if (!NurZiffern(n)) return false;
+  if (n.size() >= 5) {
+    text = n.substr(n.size() - 5);
+    return true;
+  }
+  return Nullen(BibWertAusText(n), 5, text);
+}
+
+// Strip and false-origin correction for the record: a shortened Rechtswert
+// (below 1,000,000, without strip digit) gets 3,000,000 added; a Hochwert
+// below 5,000,000 gets 5,000,000 added.
+void Vervollstaendigen(double& r, double& h) {
+  if (r < 1000000.0) r += 3000000.0;
+  if (h < 5000000.0) h += 5000000.0;
+}
+
+// Millimetre field: a whole number right-aligned in `breite` characters.
+bool Millimeter(double meter, int breite, std::string& text) {
+  double mm = meter * 1000.0;
+  if (!std::isfinite(mm)) return false;
+  text = BibFormatDezimal(Wert(mm), breite);
+  return !DialektUeberlauf(text) && static_cast<int>(text.size()) == breite;
+}
+
+// Identifier (45-59) and the coordinates (92-111) shared by both writers.
+bool KennungUndLage(const std::string& pnr, double rechts, double hoch, char punktart,
+                    bool nullen, std::string& kennung, std::string& lage, std::string* fehler) {
+  if (!std::isfinite(rechts) || !std::isfinite(hoch)) {
+    Fehler(fehler, pnr, "Die Koordinaten sind keine Zahlen.");
+    return false;
+  }
+  double r = rechts, h = hoch;
+  Vervollstaendigen(r, h);
+  std::string nr5;
+  if (!Nummer5(pnr, nr5)) {
+    Fehler(fehler, pnr, "Die Punktnummer besteht nicht nur aus Ziffern und passt nicht in die "
+                        "Spalten 54-58 der EDBS-Datei.");
+    return false;
+  }
+  std::string rmm, hmm;
+  std::string bezirk = EdbsNummerierungsbezirk(r, h, nullen);
+  if (!Millimeter(r, 10, rmm) || DialektUeberlauf(bezirk) || r < 0) {
+    Fehler(fehler, pnr, "Der Rechtswert " + Zahltext(rechts) +
+                            " passt nicht in die Spalten 92-101 der EDBS-Datei.");
+    return false;
+  }
+  if (!Millimeter(h, 10, hmm) || h < 0) {
+    Fehler(fehler, pnr, "Der Hochwert " + Zahltext(hoch) +
+                            " passt nicht in die Spalten 102-111 der EDBS-Datei.");
+    return false;
+  }
+  std::string k = bezirk + punktart + nr5;
+  kennung = k + static_cast<char>('0' + UtilEdbsPruefziffer(k));
+  lage = rmm + hmm;
+  return true;
+}
+
+}  // namespace
+
+EdbsSatzZustand& EdbsSaetze() { return gEdbsSaetze; }
+void EdbsSaetzeZuruecksetzen() { gEdbsSaetze = EdbsSatzZustand{}; }
+
+int UtilEdbsPruefziffer(std::string_view k) {
+  static const int kGewicht[14] = {3, 2, 7, 6, 5, 4, 3, 2, 7, 6, 5, 4, 3, 2};
+  int summe = 0;
+  for (size_t i = 0; i < 14 && i < k.size(); ++i)
+    if (k[i] >= '0' && k[i] <= '9') summe += (k[i] - '0') * kGewicht[i];
+  int r = summe % 11;
+  return r <= 1 ? 0 : 11 - r;
+}
+
+std::string EdbsNummerierungsbezirk(double rechts, double hoch, bool nullen) {
+  auto km = [&](double v) {
+    Wert w(std::trunc(v / 1000.0));
+    return nullen ? BibFormatNullen(w, 5) : BibFormatDezimal(w, 5);
+  };
+  std::string r = km(rechts), h = km(hoch);
+  auto teil = [](const std::string& s, size_t p) { return s.size() >= p + 1 ? s.substr(p - 1, 2) : std::string("**"); };
+  return teil(r, 2) + teil(h, 2) + teil(r, 4) + teil(h, 4);
+}
+
+int UtilEdbsSatzZerlegen(std::string_view text, int weg, EdbsSatzWerte& w) {
+  w.gemarkung = "9999";
+  w.sicherungspunkt = false;
+  DialektZeile z(text);
+  if (z.laenge() < 26) return -1;
+  std::string art = Gross(z.spalten(13, 16));
+  if (art == "AKND") {
+    gEdbsSaetze.kopfsatz = std::string(text);
+    return -1;
+  }
+  if (art == "AEND") {
+    gEdbsSaetze.endesatz = std::string(text);
+    return -1;
+  }
+  if (z.laenge() < 112) return -1;
+  std::string name = Gross(z.spalten(29, 36));
+  if (name != "TEMBORAX") {
+    if (name.compare(0, 3, "TEM") == 0) return UtilEdbsSatzVarianteZerlegen(text, weg, w);
+    return -1;
+  }
+  double r, h, hz = 0.0;
+  size_t von = weg == 1 ? 1 : 0;
+  if (!MeterLesen(z, 92 + von, 98, r) || !MeterLesen(z, 102 + von, 108, h)) return -1;
+  if (!DialektTrim(z.spalten(113, 118)).empty() && !MeterLesen(z, 113, 115, hz)) return -1;
+  std::string pnr;
+  if (weg == 1) {
+    pnr = std::string(z.spalten(53, 58));
+  } else if (weg == 3) {
+    pnr = Kurz(z.spalten(51, 52)) + std::string(z.spalten(54, 58));
+    w.gemarkung = std::string(z.spalten(47, 50));
+    w.sicherungspunkt = z.zeichen(70) == "*";
+  } else {
+    pnr = Kurz(z.spalten(49, 52)) + std::string(z.spalten(54, 58));
+  }
+  w.pnr = pnr;
+  w.rechts = r;
+  w.hoch = h;
+  w.hoehe = hz;
+  w.code = std::string(z.zeichen(53));
+  DateiAttributtexte& a = w.attribute;
+  a.punktart = w.code;
+  a.punktstatus = std::string(z.zeichen(60));
+  a.aktualitaet = std::string(z.spalten(61, 62));
+  a.vermarkungsart = std::string(z.spalten(63, 65));
+  a.bemerkungVermarkung = std::string(z.spalten(66, 69));
+  a.entstehung = std::string(z.spalten(70, 84));
+  a.lagestatus = std::string(z.spalten(89, 91));
+  a.lagegenauigkeit = std::string(z.zeichen(112));
+  a.artHoehenbestimmung = std::string(z.spalten(119, 120));
+  return 0;
+}
+
+int UtilEdbsSatzVarianteZerlegen(std::string_view text, int weg, EdbsSatzWerte& w) {
+  (void)weg;
+  w.gemarkung = "9999";
+  w.sicherungspunkt = false;
+  DialektZeile z(text);
+  double t = BibWertAusText(std::string(z.spalten(114, 116)));
+  size_t rv = t == 99 ? 162 : 117;
+  double r, h;
+  if (!MeterLesen(z, rv, rv + 6, r) || !MeterLesen(z, rv + 10, rv + 16, h)) return -1;
+  w.pnr = std::string(z.spalten(53, 58));
+  w.rechts = r;
+  w.hoch = h;
+  w.hoehe = 0.0;
+  w.code = std::string(z.zeichen(53));
+  DateiAttributtexte& a = w.attribute;
+  a.punktart = w.code;
+  a.punktstatus = std::string(z.zeichen(60));
+  a.aktualitaet = std::string(z.spalten(61, 62));
+  a.vermarkungsart = std::string(z.spalten(63, 65));
+  a.bemerkungVermarkung = "    ";
+  a.entstehung = std::string(15, ' ');
+  a.lagestatus = "   ";
+  a.lagegenauigkeit = " ";
+  a.artHoehenbestimmung = "  ";
+  return 0;
+}
+
+int UtilEdbsExportSatz(long satznummer, const std::string& pnr, double rechts, double hoch,
+                       double hoehe, const Punktattribute& a, const std::string& infoName,
+                       std::string& satz, std::string* fehler) {
+  satz.clear();
+  std::string kopf;
+  if (!Kopf(satznummer, infoName, kopf)) {
+    Fehler(fehler, pnr, "Satznummer oder Name der Information (höchstens 8 Zeichen) passen nicht "
+                        "in den EDBS-Satz.");
+    return -1;
+  }
+  if (a.Punktart < 0 || a.Punktart > 9) {
+    Fehler(fehler, pnr, "Die Punktart " + Zahltext(a.Punktart) + " hat mehr als eine Ziffer.");
+    return -1;
+  }
+  std::string kennung, lage;
+  if (!KennungUndLage(pnr, rechts, hoch, static_cast<char>('0' + a.Punktart), true, kennung, lage,
+                      fehler))
+    return -1;
+  std::string status, aktualitaet, va, lagestatus, arth, bem, hz;
+  if (a.Punktstatus < 0 || a.Punktstatus > 9) {
+    Fehler(fehler, pnr, "Der Punktstatus " + Zahltext(a.Punktstatus) + " hat mehr als eine Ziffer.");
+    return -1;
+  }
+  status = std::to_string(a.Punktstatus);
+  if (!Nullen(a.Aktualitaet, 2, aktualitaet)) {
+    Fehler(fehler, pnr, "Die Aktualität " + Zahltext(a.Aktualitaet) +
+                            " passt nicht in die Spalten 61-62 der EDBS-Datei.");
+    return -1;
+  }
+  if (!Nullen(a.Vermarkungsart, 3, va)) {
+    Fehler(fehler, pnr, "Die Vermarkungsart " + Zahltext(a.Vermarkungsart) +
+                            " passt nicht in die Spalten 63-65 der EDBS-Datei.");
+    return -1;
+  }
+  double b = a.BemerkungVermarkung;
+  if (b == 0.0) {
+    bem = "0000";
+  } else if (std::isfinite(b) && std::fabs(b) < 10.0) {
+    bem = (b < 0 ? "-" : "+") + BibFormatZahlDirekt(Wert(std::fabs(b)), 1, 1);
+  } else if (b == std::floor(b) && b >= 10.0 && b <= 9999.0) {
+    // A key such as 0124 read from an EDBS file goes back as it came.
+    Nullen(b, 4, bem);
+  }
+  if (bem.size() != 4 || DialektUeberlauf(bem)) {
+    Fehler(fehler, pnr, "Die Bemerkung zur Vermarkung " + Zahltext(b) +
+                            " passt nicht in die Spalten 66-69 der EDBS-Datei.");
+    return -1;
+  }
+  if (BibLaenge(a.Entstehung) > 15) {
+    Fehler(fehler, pnr, "Die Entstehung \"" + a.Entstehung +
+                            "\" ist länger als die 15 Zeichen der Spalten 70-84 der EDBS-Datei.");
+    return -1;
+  }
+  std::string ls(DialektTrim(a.Lagestatus));
+  if (!(ls.empty() || NurZiffern(ls)) || !Nullen(BibWertAusText(ls), 3, lagestatus)) {
+    Fehler(fehler, pnr, "Der Lagestatus \"" + a.Lagestatus +
+                            "\" passt nicht in die Spalten 89-91 der EDBS-Datei (3 Ziffern).");
+    return -1;
+  }
+  if (!Nullen(a.ArtHoehenbestimmung, 2, arth)) {
+    Fehler(fehler, pnr, "Die Art der Höhenbestimmung " + Zahltext(a.ArtHoehenbestimmung) +
+                            " passt nicht in die Spalten 119-120 der EDBS-Datei.");
+    return -1;
+  }
+  if (hoehe == 0.0) {
+    hz = "000000";
+  } else if (!Millimeter(hoehe, 6, hz)) {
+    Fehler(fehler, pnr, "Die Höhe " + Zahltext(hoehe) +
+                            " passt nicht in die Spalten 113-118 der EDBS-Datei.");
+    return -1;
+  }
+  satz = kopf + kennung + status + aktualitaet + va + bem + BibTextLinksbuendig(a.Entstehung, 15) +
+         "0001" + lagestatus + lage + "2" + hz + arth;
+  return 0;
+}
+
+int UtilEdbsSatzFormatieren(long satznummer, const std::string& pnr, double rechts, double hoch,
+                            const std::string& korCode, const std::string& markierung,
+                            const std::string& infoName, std::string& satz, std::string* fehler) {
+  satz.clear();
+  if (korCode.size() < 2) return -1;
+  std::string kopf;
+  if (!Kopf(satznummer, infoName, kopf)) {
+    Fehler(fehler, pnr, "Satznummer oder Name der Information (höchstens 8 Zeichen) passen nicht "
+                        "in den EDBS-Satz.");
+    return -1;
+  }
+  std::string anfang = korCode.substr(0, 2);
+  char punktart;
+  if (anfang == "00") {
+    punktart = '0';
+  } else if (anfang == "01") {
+    punktart = '1';
+  } else if (anfang == "02" || anfang == "66") {
+    punktart = '2';
+  } else if (anfang == "03" || anfang == "63" || anfang == "64") {
+    punktart = '3';
+  } else {
+    std::string_view p = DialektTrim(pnr);
+    punktart = p.empty() ? ' ' : p.back();
+    if (punktart < '0' || punktart > '9') {
+      Fehler(fehler, pnr, "Aus Code und Punktnummer ergibt sich keine Punktart (eine Ziffer).");
+      return -1;
+    }
+  }
+  struct Marke {
+    const char* buchstabe;
+    const char* va;
+    const char* bem;
+  };
+  static const Marke kMarken[] = {
+      {"A", "000", "0000"}, {"W", "000", "0124"}, {"Y", "000", "0123"}, {"E", "005", "0000"},
+      {"S", "010", "0000"}, {"I", "010", "0000"}, {"L", "010", "0111"}, {"T", "015", "0112"},
+      {"R", "020", "0000"}, {"K", "025", "0000"}, {"P", "030", "0000"}, {"F", "035", "0000"},
+      {"B", "040", "0000"}, {"V", "045", "0000"}, {"J", "050", "0000"}, {"D", "055", "0000"},
+      {"M", "060", "0000"}, {"N", "065", "0000"}, {"C", "070", "0106"}, {"O", "070", "0000"},
+      {"Q", "070", "0105"}, {"H", "080", "0000"}, {"X", "085", "0000"}, {"U", "090", "0000"},
+      {"Z", "095", "0000"}};
+  std::string va = "099", bem = "0000";
+  for (const Marke& m : kMarken)
+    if (markierung == m.buchstabe) {
+      va = m.va;
+      bem = m.bem;
+      break;
+    }
+  std::string kennung, lage;
+  if (!KennungUndLage(pnr, rechts, hoch, punktart, false, kennung, lage, fehler)) return -1;
+  satz = kopf + kennung + "0" + "01" + va + bem + std::string(15, ' ') + "0001" + "120" + lage +
+         "2" + "000000" + "00";
+  return 0;
+}

@@ -1,0 +1,96 @@
+#pragma once
+// EDBS point records (part of QxUtilitiesmodul): the 120-character records
+// of the cadastral offices' exchange format (".eds"; Dateiformatcode 10,
+// export code 10, KOR conversion code 2).
+//
+// Record columns (1-based) as written:
+//   1-16 "EDBS01080000BSPE", 17-22 record number "000000", 23-28 "  0000",
+//   29-36 information name right-aligned, 37-44 "00010001",
+//   45-59 point identifier: 45-52 numbering district, 53 Punktart,
+//         54-58 point number (5 digits), 59 check digit,
+//   60 Punktstatus, 61-62 Aktualitaet, 63-65 Vermarkungsart,
+//   66-69 BemerkungVermarkung, 70-84 Entstehung, 85-88 "0001",
+//   89-91 Lagestatus, 92-101 Rechtswert in mm, 102-111 Hochwert in mm,
+//   112 "2", 113-118 Höhe in mm ("000000" for no height),
+//   119-120 ArtHoehenbestimmung.
+// Coordinates in metres (full Gauss-Krüger values; a Rechtswert below
+// 1,000,000 is taken as shortened and gets the strip 3,000,000 added, a
+// Hochwert below 5,000,000 gets 5,000,000 added, for the record only).
+#include <string>
+#include <string_view>
+
+#include "store/Dateimodul.h"
+#include "store/Zustand.h"
+
+// What a point record yields besides the five point values.
+struct EdbsSatzWerte {
+  std::string pnr;
+  double rechts = 0.0;
+  double hoch = 0.0;
+  double hoehe = 0.0;
+  std::string code;
+  DateiAttributtexte attribute;  // all nine attribute texts
+  std::string gemarkung = "9999";
+  bool sicherungspunkt = false;
+};
+
+// The header and trailer records of the last EDBS file read, written back
+// by the export around its records; empty until an EDBS file was read.
+struct EdbsSatzZustand {
+  std::string kopfsatz;  // EdbsKopfsatz
+  std::string endesatz;  // EdbsEndesatz
+};
+EdbsSatzZustand& EdbsSaetze();
+void EdbsSaetzeZuruecksetzen();
+
+// Reads one line. Point-number ways (the coordinate-file reader uses 2):
+//   1 columns 53-58 (Punktart digit and number); coordinates from 93-98 and
+//     103-108 (the strip digit is dropped),
+//   2 the number of columns 49-52 as its shortest text, then columns 54-58,
+//   3 the number of columns 51-52, then 54-58; Gemarkung 47-50,
+//     Sicherungspunkt = column 70 is "*".
+// Coordinates: whole metres and three decimal digits of the millimetre
+// fields; the height from 113-118 (a minus sign in the whole metres applies
+// to the decimals too). Punktstatus from column 60, where the writers put it.
+// Results: 0 point record; -1 header ("AKND" in 13-16, any case; kept in
+// EdbsSaetze().kopfsatz), trailer ("AEND"; kept as endesatz), a line shorter
+// than 112 characters, a foreign record, or coordinate fields that hold
+// other characters than digits and blanks (never a point at 0/0).
+int UtilEdbsSatzZerlegen(std::string_view zeile, int weg, EdbsSatzWerte& w);
+
+// Variant point record (information name beginning with "TEM" but not
+// "TEMBORAX"): point number 53-58, layout selector 114-116; selector not 99:
+// Rechtswert 117-126, Hochwert 127-136, else 162-171 and 172-181. No height;
+// the attribute texts not carried are blanks of their widths. 0, or -1 when
+// the record holds no coordinates.
+int UtilEdbsSatzVarianteZerlegen(std::string_view zeile, int weg, EdbsSatzWerte& w);
+
+// Check digit (modulus 11, weights 3 2 7 6 5 4 3 2 7 6 5 4 3 2 for the
+// characters 1 to 14; a character that is no digit counts 0): r = sum mod 11,
+// 0 for r = 0 or 1, else 11 - r.
+int UtilEdbsPruefziffer(std::string_view kennzeichen);
+
+// Numbering district of full Gauss-Krüger coordinates: characters 2-3 of r,
+// 2-3 of h, 4-5 of r, 4-5 of h, with r, h the kilometres as 5 digits.
+// `nullen` true: zero-filled (export writer); false: blank-filled (KOR
+// conversion writer).
+std::string EdbsNummerierungsbezirk(double rechts, double hoch, bool nullen);
+
+// Export record from the point store. `infoName` is EdbsInfoName.
+// 0, or -1 (record empty, `fehler` names the point) when the point number is
+// not a number of digits, or a coordinate, the height or an attribute does
+// not fit its columns.
+int UtilEdbsExportSatz(long satznummer, const std::string& pnr, double rechts, double hoch,
+                       double hoehe, const Punktattribute& attribute, const std::string& infoName,
+                       std::string& satz, std::string* fehler = nullptr);
+
+// KOR-conversion record: Punktart from the first two characters of the KOR
+// code, Vermarkungsart and BemerkungVermarkung from the marker letter,
+// Punktstatus "0", Aktualitaet "01", Lagestatus "120", Höhe "000000",
+// ArtHoehenbestimmung "00". 0; -1 without `fehler` when the code has fewer
+// than 2 characters (no record for that point); -1 with `fehler` when a
+// value does not fit.
+int UtilEdbsSatzFormatieren(long satznummer, const std::string& pnr, double rechts, double hoch,
+                            const std::string& korCode, const std::string& markierung,
+                            const std::string& infoName, std::string& satz,
+                            std::string* fehler = nullptr);

@@ -1,0 +1,38 @@
+#pragma once
+// Free-definable fixed-column lines ("Frei definiertes Format", part of
+// QxUtilitiesmodul): the user describes a foreign file by the first and the
+// last column (counted from 1) of point number, Rechtswert, Hochwert, Höhe
+// and code. Dateiformatcode 5, export code 5, KOR conversion code 30.
+//
+// A field whose description is not usable (a column not greater than 0, or
+// the first column after the last) is absent.
+#include <array>
+#include <string>
+#include <string_view>
+
+// The ten column numbers: first and last column of point number,
+// Rechtswert, Hochwert, Höhe, code, in this order.
+using FreiSpalten = std::array<int, 10>;
+
+// Cuts a line by the description: each present field is the characters s to
+// e (to the end of the line when it is shorter; absent when s lies beyond
+// it). Point number trimmed; numbers read with "," or "." as decimal point;
+// code unchanged. An absent point number or code gives the empty text, an
+// absent Höhe 0.
+// Results: 0; -1 for an empty line, and for a line whose Rechtswert or
+// Hochwert is absent or holds no number (or whose Höhe holds something other
+// than a number or blanks), so that no point lands at 0/0.
+int UtilFreiZeileZerlegen(std::string_view zeile, const FreiSpalten& spalten, std::string& pnr,
+                          double& rechts, double& hoch, double& hoehe, std::string& code);
+
+// Builds a line: s - 1 blanks and the point number right-aligned in its
+// columns, then Rechtswert, Hochwert and Höhe right-aligned in their columns
+// with `nachkommastellen` decimals (the option Nachkommastellen), each
+// after blanks up to its first column, then the code unchanged (it ends the
+// line). Fields with an unusable description are left out.
+// 0, or -1 (line empty, German `fehler` naming the point) when a value needs
+// more characters than its columns or the columns of two fields overlap.
+int UtilFreiZeileFormatieren(const FreiSpalten& spalten, const std::string& pnr, double rechts,
+                             double hoch, double hoehe, const std::string& code,
+                             int nachkommastellen, std::string& zeile,
+                             std::string* fehler = nullptr);

@@ -1,0 +1,71 @@
+#pragma once
+// Cadastral-office fixed-column lines (part of QxUtilitiesmodul):
+// the Katasteramt line (".lfs", ".asc"; Dateiformatcode 1, export code 1),
+// the ALK variant of it (read only), and the ALK line of "ALK Neubrandenburg"
+// (".alk"; Dateiformatcode 11, export code 11).
+//
+// Coordinates in metres, Rechtswert before Hochwert; a Höhe of exactly 0.0
+// means "no height". Columns count from 1.
+//
+// Readers: 0 for a point line, -1 for a line to skip (too short, comment,
+// or a coordinate field that holds no number, "*" included: such a line is
+// never taken as a point at 0/0).
+// Writers: 0 and the line, or -1 when a value does not fit its columns: the
+// line is then empty and `fehler` names the point and the field (German), so
+// the export stops instead of writing "*" characters.
+#include <string>
+#include <string_view>
+
+#include "store/Dateimodul.h"
+#include "store/Zustand.h"
+
+// Katasteramt line (54 characters):
+//   1-10 Rechtswert (6 integer positions, 3 decimals), 11-21 Hochwert (7, 3),
+//   22-30 Höhe (5, 3; blanks for Höhe 0), 31-34 blanks, 35-38 numbering
+//   abbreviation (left-aligned, at most 4 characters: a longer one is cut in
+//   the caller's variable), 39-46 point number right-aligned,
+//   47-54 " 2 1   1" with height, " 2     1" without.
+int UtilKatasterZeileFormatieren(const std::string& pnr, double rechts, double hoch, double hoehe,
+                                 std::string& kuerzel, std::string& zeile,
+                                 std::string* fehler = nullptr);
+
+// Reads a Katasteramt line (at least 35 characters): Rechtswert columns 1-10,
+// Hochwert 11-21, Höhe 22-30 (the columns the writer fills, so full
+// Hochwerte and heights of 1000 m and more keep their leading digits),
+// point number 39-46 trimmed, the flags of columns 48, 50, 52. The code
+// comes from the class number k of columns 44-46:
+//   switch false: k < 1 "015", 1 <= k < 500 "025", k >= 500 "035";
+//   switch true:  k < 10 "015", 10 <= k < 500 "025", k >= 500 "035".
+int UtilKatasterZeileZerlegen(std::string_view zeile, std::string& pnr, double& rechts,
+                              double& hoch, double& hoehe, std::string& code, std::string& flag48,
+                              std::string& flag50, std::string& flag52, bool schalter);
+
+// Reads the ALK variant of the Katasteramt line (at least 35 characters):
+// Rechtswert 1-10, Hochwert 12-21, Höhe 24-30; point number = columns 2-3,
+// 13-14 and 43-46 joined and trimmed; code "0" + column 41 + "5"; flags as
+// above.
+int UtilAlkKatasterZeileZerlegen(std::string_view zeile, std::string& pnr, double& rechts,
+                                 double& hoch, double& hoehe, std::string& code,
+                                 std::string& flag48, std::string& flag50, std::string& flag52);
+
+// ALK line (64 characters and more): 1-3 Lagestatus (3 digits), 5-18 point
+// identifier "45590000" + 6 digits (number of fewer than 6 characters) or
+// "4559" + 10 digits (6 to 10 characters), 20-22 Vermarkungsart (3 digits),
+// 24-34 Rechtswert (7, 3), 36-46 Hochwert (7, 3), 47-61 blanks,
+// 62 Punktstatus (one digit), 64- Lagegenauigkeit (a blank when empty, so
+// that the line keeps the length the reader needs). No height, no code.
+// Refused: a point number that is not a whole number of digits or longer
+// than 10, attribute values that do not fit their digits, coordinates that
+// do not fit.
+int UtilAlkZeileFormatieren(const std::string& pnr, double rechts, double hoch,
+                            const Punktattribute& attribute, std::string& zeile,
+                            std::string* fehler = nullptr);
+
+// Reads an ALK line (at least 64 characters, not beginning with "#"):
+// point number = columns 9-18 without the leading zeros the writer added
+// ("0000000123" gives "123"), Rechtswert 24-34, Hochwert 36-46; Höhe 0, code
+// "2". The attribute texts Lagestatus (1-3), Vermarkungsart (20-22),
+// Punktstatus (62) and Lagegenauigkeit (64 to the end, trailing blanks
+// dropped) are filled; the others become empty.
+int UtilAlkZeileZerlegen(std::string_view zeile, std::string& pnr, double& rechts, double& hoch,
+                         double& hoehe, std::string& code, DateiAttributtexte& attribute);

@@ -1,0 +1,296 @@
+#include "store/DialektSonstige.h"
+
+#include <cmath>
+
+#include "store/Bibliotheksmodul.h"
+#include "store/DialektSpalten.h"
+
+namespace {
+
+// Blank-separated tokens as the line readers take them: blank, tab and NUL
+// separate; a token also ends at a carriage return, which is not skipped.
+class Tokens {
+ public:
+  Tokens(std::string_view zeile, size_t start) : z_(zeile), pos_(start) {}
+  std::string_view naechstes() {
+    while (pos_ < z_.size() && (z_[pos_] == ' ' || z_[pos_] == '\t' || z_[pos_] == '\0')) ++pos_;
+    size_t a = pos_;
+    while (pos_ < z_.size() && z_[pos_] != ' ' && z_[pos_] != '\t' && z_[pos_] != '\0' &&
+           z_[pos_] != '\r')
+      ++pos_;
+    return z_.substr(a, pos_ - a);
+  }
+
+ private:
+  std::string_view z_;
+  size_t pos_;
+};
+
+void Fehler(std::string* fehler, const std::string& pnr, const std::string& was) {
+  if (fehler) *fehler = DialektPunktText(pnr) + ": " + was;
+}
+
+std::string Zahltext(double v) { return BibTextAusWert(Wert(v)); }
+
+// A number field of `breite` characters with d decimals; false on overflow.
+bool Feld(double v, int ganz, int d, std::string& text) {
+  if (!std::isfinite(v)) return false;
+  text = BibFormatZahl(Wert(v), ganz, d);
+  return !DialektUeberlauf(text) && static_cast<int>(text.size()) == ganz + 1 + d;
+}
+
+bool HatLuecke(std::string_view t) {
+  for (char c : t)
+    if (c == ' ' || c == '\t' || c == '\0' || c == '\r') return true;
+  return false;
+}
+
+// A token that begins with a number followed only by the marks of degrees,
+// minutes and seconds ("50°", "12'", "3.25''").
+bool GeoZahl(std::string_view t, double& wert) {
+  size_t i = 0;
+  if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
+  size_t ziffern = 0;
+  bool punkt = false;
+  for (; i < t.size(); ++i) {
+    char c = t[i];
+    if (c >= '0' && c <= '9') {
+      ++ziffern;
+    } else if ((c == '.' || c == ',') && !punkt) {
+      punkt = true;
+    } else {
+      break;
+    }
+  }
+  if (ziffern == 0) return false;
+  std::string_view rest = t.substr(i);
+  while (!rest.empty()) {
+    if (rest[0] == '\'' || rest[0] == '"') {
+      rest.remove_prefix(1);
+    } else if (rest.substr(0, 2) == "\xC2\xB0") {  // degree sign
+      rest.remove_prefix(2);
+    } else {
+      return false;
+    }
+  }
+  return DialektZahl(t.substr(0, i), wert, false);
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// Elcovision
+
+int UtilElcoZeileFormatieren(const std::string& pnr, double rechts, double hoch, double hoehe,
+                             std::string& zeile, std::string* fehler) {
+  zeile.clear();
+  std::string nummer(DialektTrim(BibFormatPunktnummer(Wert(pnr))));
+  if (nummer.empty() || nummer == "*" || BibLaenge(nummer) > 12) {
+    Fehler(fehler, pnr, "Die Punktnummer passt nicht in die Spalten 1-12 der Elcovision-Datei "
+                        "(höchstens 12 Zeichen).");
+    return -1;
+  }
+  std::string r, h, z;
+  if (!Feld(rechts, 4, 3, r)) {
+    Fehler(fehler, pnr, "Der Rechtswert " + Zahltext(rechts) +
+                            " passt nicht in die Spalten 20-27 der Elcovision-Datei.");
+    return -1;
+  }
+  if (!Feld(hoch, 4, 3, h)) {
+    Fehler(fehler, pnr, "Der Hochwert " + Zahltext(hoch) +
+                            " passt nicht in die Spalten 35-42 der Elcovision-Datei.");
+    return -1;
+  }
+  if (!Feld(hoehe, 4, 3, z)) {
+    Fehler(fehler, pnr, "Die Höhe " + Zahltext(hoehe) +
+                            " passt nicht in die Spalten 50-57 der Elcovision-Datei.");
+    return -1;
+  }
+  zeile = BibTextLinksbuendig(nummer, 12) + (hoehe != 0.0 ? "  123" : "  12 ") + "  " + r +
+          std::string(7, ' ') + h + std::string(7, ' ') + z;
+  return 0;
+}
+
+int UtilElcoZeileZerlegen(std::string_view text, std::string& pnr, double& rechts, double& hoch,
+                          double& hoehe, std::string& code) {
+  DialektZeile z(text);
+  if (z.laenge() < 50) return -1;
+  double r, h, hz;
+  if (!DialektZahl(z.spalten(20, 27), r, false) || !DialektZahl(z.spalten(35, 42), h, false) ||
+      !DialektZahl(z.spalten(50, 57), hz, true))
+    return -1;
+  pnr = std::string(DialektTrim(z.spalten(1, 12)));
+  rechts = r;
+  hoch = h;
+  hoehe = hz;
+  code = "00";
+  return 0;
+}
+
+// ---------------------------------------------------------------------------
+// GeoMap
+
+int UtilGeomapZeileZerlegen(std::string_view text, std::string& pnr, double& rechts, double& hoch,
+                            double& hoehe, std::string& code) {
+  if (text.substr(0, 4) == "0000" || text.substr(0, 4) == "9999") return -1;
+  DialektZeile z(text);
+  if (z.laenge() < 46) return -1;
+  double r, h, hz;
+  if (!DialektZahl(z.spalten(17, 26), r, false) || !DialektZahl(z.spalten(27, 36), h, false) ||
+      !DialektZahl(z.spalten(37, 45), hz, true))
+    return -1;
+  pnr = std::string(DialektTrim(z.spalten(5, 16)));
+  rechts = r;
+  hoch = h;
+  hoehe = hz;
+  code = std::string(DialektTrim(z.spalten(46, 47)));
+  return 0;
+}
+
+// ---------------------------------------------------------------------------
+// GEOGRAF
+
+int UtilGeografZeileFormatieren(const std::string& pnr, double rechts, double hoch, double hoehe,
+                                const std::string& code, std::string& zeile, std::string* fehler) {
+  zeile.clear();
+  std::string p = BibFormatPunktnummer(Wert(pnr));
+  if (DialektTrim(pnr).empty() || HatLuecke(DialektTrim(pnr))) {
+    Fehler(fehler, pnr, "Die Punktnummer ist leer oder enthält Leerzeichen; die GEOGRAF-Datei "
+                        "trennt ihre Felder durch Leerzeichen.");
+    return -1;
+  }
+  if (HatLuecke(code)) {
+    Fehler(fehler, pnr, "Der Code \"" + code +
+                            "\" enthält Leerzeichen; die GEOGRAF-Datei trennt ihre Felder durch "
+                            "Leerzeichen.");
+    return -1;
+  }
+  std::string r, h, z;
+  if (!Feld(rechts, 8, 4, r) || !Feld(hoch, 8, 4, h) || !Feld(hoehe, 8, 4, z)) {
+    Fehler(fehler, pnr, "Eine Koordinate passt nicht in das Feld der GEOGRAF-Datei "
+                        "(höchstens 8 Vorkommastellen).");
+    return -1;
+  }
+  zeile = "      " + p + "      " + (code.empty() ? std::string("-") : code) + "     " + r +
+          "     " + h + "     " + z;
+  return 0;
+}
+
+int UtilGeografZeileZerlegen(std::string_view text, std::string& pnr, double& rechts,
+                             double& hoch, double& hoehe, std::string& code) {
+  if (BibLaenge(text) < 6) return -1;
+  Tokens t(text, 0);
+  std::string_view tp = t.naechstes(), tc = t.naechstes(), tr = t.naechstes(),
+                   th = t.naechstes(), tz = t.naechstes();
+  double r, h, hz;
+  if (tp.empty() || !DialektZahl(tr, r, false) || !DialektZahl(th, h, false) ||
+      !DialektZahl(tz, hz, true))
+    return -1;
+  pnr = std::string(tp);
+  code = std::string(tc);
+  rechts = r;
+  hoch = h;
+  hoehe = hz;
+  return 0;
+}
+
+// ---------------------------------------------------------------------------
+// SKI-ASCII and GPS
+
+int UtilSkiZeileFormatieren(const std::string& pnr, double rechts, double hoch, double hoehe,
+                            std::string& zeile, const std::string& klasse, std::string* fehler) {
+  zeile.clear();
+  std::string nummer(DialektTrim(BibFormatPunktnummer(Wert(pnr))));
+  if (nummer.empty() || nummer == "*" || BibLaenge(nummer) > 18 || HatLuecke(nummer)) {
+    Fehler(fehler, pnr, "Die Punktnummer passt nicht in die Spalten 3-20 der SKI-ASCII-Datei "
+                        "(höchstens 18 Zeichen, ohne Leerzeichen).");
+    return -1;
+  }
+  std::string r, h, z;
+  if (!Feld(rechts, 8, 4, r) || !Feld(hoch, 8, 4, h) ||
+      (hoehe != 0.0 && !Feld(hoehe, 8, 4, z))) {
+    Fehler(fehler, pnr, "Eine Koordinate passt nicht in das Feld der SKI-ASCII-Datei "
+                        "(höchstens 8 Vorkommastellen).");
+    return -1;
+  }
+  if (hoehe == 0.0) z = "       0.0   ";
+  zeile = "@#" + BibTextLinksbuendig(nummer, 18) + r + "  " + h + "  " + z +
+          std::string(13, ' ') + klasse;
+  return 0;
+}
+
+std::vector<std::string> UtilSkiKopfzeilen(const std::string& klasse) {
+  if (klasse == "12")
+    return {"@%Unit:                    m", "@%Coordinate type:         Cartesian"};
+  return {"@%Unit:                    m", "@%Coordinate type:         Grid",
+          "@%Reference ellipsoid:     Bessel", "@%Projection set:          GK-9"};
+}
+
+int UtilGpsZeileZerlegen(std::string_view text, std::string& pnr, double& rechts, double& hoch,
+                         double& hoehe, std::string& code) {
+  if (text.size() < 2) return -1;
+  size_t start = 0;
+  if (text[0] == '@') {
+    if (text[1] != '#') return -1;
+    start = 2;
+  }
+  Tokens t(text, start);
+  std::string_view tp = t.naechstes(), tr = t.naechstes(), th = t.naechstes(),
+                   tz = t.naechstes(), tc = t.naechstes();
+  double r, h, hz;
+  if (tp.empty() || !DialektZahl(tr, r, false) || !DialektZahl(th, h, false) ||
+      !DialektZahl(tz, hz, true))
+    return -1;
+  pnr = std::string(tp);
+  rechts = r;
+  hoch = h;
+  hoehe = hz;
+  code = std::string(tc);
+  return 0;
+}
+
+// ---------------------------------------------------------------------------
+// Geographic coordinates
+
+int UtilGeoZeileFormatieren(const std::string& pnr, double bg, double bm, double bs, double lg,
+                            double lm, double ls, std::string& zeile, std::string* fehler) {
+  zeile.clear();
+  if (DialektTrim(pnr).empty() || HatLuecke(DialektTrim(pnr))) {
+    Fehler(fehler, pnr, "Die Punktnummer ist leer oder enthält Leerzeichen.");
+    return -1;
+  }
+  std::string teile;
+  const double werte[2][3] = {{bg, bm, bs}, {lg, lm, ls}};
+  for (const auto& w : werte) {
+    std::string g = BibFormatDezimal(Wert(w[0]), 3), m = BibFormatDezimal(Wert(w[1]), 2), s;
+    bool ok = std::isfinite(w[0]) && std::isfinite(w[1]) && g.size() == 3 && m.size() == 2 &&
+              !DialektUeberlauf(g) && !DialektUeberlauf(m) && Feld(w[2], 2, 4, s);
+    if (!ok) {
+      Fehler(fehler, pnr, "Grad, Minuten oder Sekunden passen nicht in die Felder der Datei "
+                          "geographischer Koordinaten.");
+      return -1;
+    }
+    teile += "   " + g + "\xC2\xB0 " + m + "' " + s + "''";
+  }
+  zeile = "      " + BibFormatPunktnummer(Wert(pnr)) + teile;
+  return 0;
+}
+
+int UtilGeoZeileZerlegen(std::string_view text, std::string& pnr, double& bg, double& bm,
+                         double& bs, double& lg, double& lm, double& ls) {
+  if (BibLaenge(text) < 6) return -1;
+  Tokens t(text, 0);
+  std::string_view tp = t.naechstes();
+  double w[6];
+  for (double& x : w)
+    if (!GeoZahl(t.naechstes(), x)) return -1;
+  if (tp.empty()) return -1;
+  pnr = std::string(tp);
+  bg = w[0];
+  bm = w[1];
+  bs = w[2];
+  lg = w[3];
+  lm = w[4];
+  ls = w[5];
+  return 0;
+}

@@ -1,0 +1,80 @@
+#pragma once
+// Further coordinate dialects (part of QxUtilitiesmodul): Elcovision (".coo",
+// Dateiformatcode 2, KOR conversion 22), GeoMap (code 3, read only),
+// GEOGRAF (".in", code 6, export code 51, KOR conversion 23), SKI-ASCII
+// (KOR conversions 20 and 21, read back by the GPS reader), GPS coordinate
+// lines ("@#" points, "@%" header lines), and geographic coordinates in
+// degrees, minutes and seconds (KOR conversion 40).
+//
+// Coordinates in metres, Rechtswert before Hochwert; Höhe 0.0 = no height.
+// Columns count from 1. Readers return 0 for a point line and -1 for a line
+// without a point (too short, a header, or a coordinate field that holds no
+// number: "*" and letters included). Writers return 0 and the line, or -1
+// with an empty line and a German `fehler` naming the point when a value does
+// not fit (no "*" is ever written into a file).
+#include <string>
+#include <string_view>
+#include <vector>
+
+// Elcovision line. The columns are those of the files of the peer program:
+//   1-12 point number (left-aligned), 13-17 "  123" with height or "  12 "
+//   without, 18-19 blanks, 20-27 Rechtswert, 28-34 blanks, 35-42 Hochwert,
+//   43-49 blanks, 50-57 Höhe; each number with 3 decimals in 8 characters.
+// The writer refuses point numbers longer than 12 characters and values that
+// need more than 8 characters (4 integer positions).
+int UtilElcoZeileFormatieren(const std::string& pnr, double rechts, double hoch, double hoehe,
+                             std::string& zeile, std::string* fehler = nullptr);
+// Reads an Elcovision line (at least 50 characters): point number 1-12
+// (trimmed), Rechtswert 20-27, Hochwert 35-42, Höhe 50-57; code "00".
+int UtilElcoZeileZerlegen(std::string_view zeile, std::string& pnr, double& rechts, double& hoch,
+                          double& hoehe, std::string& code);
+
+// Reads a GeoMap line (at least 46 characters; "0000" and "9999" at the start
+// mark the opening and closing records): 5-16 point number (trimmed),
+// 17-26 Rechtswert, 27-36 Hochwert, 37-45 Höhe, 46-47 code (trimmed).
+int UtilGeomapZeileZerlegen(std::string_view zeile, std::string& pnr, double& rechts, double& hoch,
+                            double& hoehe, std::string& code);
+
+// GEOGRAF line: 6 blanks, point number (8, right-aligned), 6 blanks, code
+// ("-" when empty), 5 blanks, Rechtswert, 5 blanks, Hochwert, 5 blanks, Höhe
+// (each 8 integer positions, 4 decimals). Point numbers and codes with
+// blanks inside are refused (the reader splits at blanks).
+int UtilGeografZeileFormatieren(const std::string& pnr, double rechts, double hoch, double hoehe,
+                                const std::string& code, std::string& zeile,
+                                std::string* fehler = nullptr);
+// Reads a GEOGRAF line (at least 6 characters): blank-separated point number,
+// code, Rechtswert, Hochwert, Höhe (missing Höhe = 0).
+int UtilGeografZeileZerlegen(std::string_view zeile, std::string& pnr, double& rechts,
+                             double& hoch, double& hoehe, std::string& code);
+
+// SKI-ASCII line (78 characters): "@#", point number left-aligned in 18,
+// Rechtswert (13), 2 blanks, Hochwert (13), 2 blanks, Höhe (13; "       0.0   "
+// for Höhe 0), 13 blanks, the class text ("32" or "12").
+int UtilSkiZeileFormatieren(const std::string& pnr, double rechts, double hoch, double hoehe,
+                            std::string& zeile, const std::string& klasse,
+                            std::string* fehler = nullptr);
+// The header lines the KOR conversion writes before SKI-ASCII points of the
+// class "32" (grid, Bessel, GK) or "12" (Cartesian).
+std::vector<std::string> UtilSkiKopfzeilen(const std::string& klasse);
+
+// Reads a GPS coordinate line (at least 2 characters): "@#" lines hold a
+// point from column 3, other "@" lines none, any other line a point from
+// column 1. Tokens: point number, Rechtswert, Hochwert, Höhe (missing = 0),
+// code.
+int UtilGpsZeileZerlegen(std::string_view zeile, std::string& pnr, double& rechts, double& hoch,
+                         double& hoehe, std::string& code);
+
+// Geographic line: 6 blanks, point number (8), then latitude and longitude,
+// each as 3 blanks, degrees (3), "°", blank, minutes (2), "' ", seconds
+// (2 integer positions, 4 decimals), "''".
+int UtilGeoZeileFormatieren(const std::string& pnr, double breiteGrad, double breiteMinuten,
+                            double breiteSekunden, double laengeGrad, double laengeMinuten,
+                            double laengeSekunden, std::string& zeile,
+                            std::string* fehler = nullptr);
+// Reads a geographic line (at least 6 characters): point number and six
+// numbers (latitude degrees, minutes, seconds, longitude degrees, minutes,
+// seconds); a token such as 50° or 12' reads as its number. -1 when a number
+// is missing or is no number.
+int UtilGeoZeileZerlegen(std::string_view zeile, std::string& pnr, double& breiteGrad,
+                         double& breiteMinuten, double& breiteSekunden, double& laengeGrad,
+                         double& laengeMinuten, double& laengeSekunden);

@@ -1,0 +1,83 @@
+#include "store/DialektSpalten.h"
+
+#include "store/Bibliotheksmodul.h"
+
+DialektZeile::DialektZeile(std::string_view zeile) : text_(zeile) {
+  bool ascii = true;
+  for (unsigned char c : zeile)
+    if (c >= 0x80) {
+      ascii = false;
+      break;
+    }
+  if (ascii) {
+    laenge_ = zeile.size();
+    return;
+  }
+  start_.reserve(zeile.size());
+  for (size_t i = 0; i < zeile.size(); ++i)
+    if ((static_cast<unsigned char>(zeile[i]) & 0xC0) != 0x80) start_.push_back(i);
+  laenge_ = start_.size();
+}
+
+size_t DialektZeile::Byte(size_t spalte) const {
+  if (spalte < 1 || spalte > laenge_) return text_.size();
+  return start_.empty() ? spalte - 1 : start_[spalte - 1];
+}
+
+std::string_view DialektZeile::feld(size_t von, size_t anzahl) const {
+  if (von < 1 || von > laenge_ || anzahl == 0) return {};
+  size_t a = Byte(von);
+  size_t ende = von + anzahl;  // first column after the field
+  size_t b = ende > laenge_ ? text_.size() : Byte(ende);
+  return text_.substr(a, b - a);
+}
+
+std::string_view DialektZeile::ab(size_t von) const {
+  if (von < 1 || von > laenge_) return {};
+  return text_.substr(Byte(von));
+}
+
+std::string_view DialektTrim(std::string_view t) {
+  size_t a = 0, b = t.size();
+  while (a < b && (t[a] == ' ' || t[a] == '\t')) ++a;
+  while (b > a && (t[b - 1] == ' ' || t[b - 1] == '\t')) --b;
+  return t.substr(a, b - a);
+}
+
+std::string_view DialektTrimRechts(std::string_view t) {
+  size_t b = t.size();
+  while (b > 0 && (t[b - 1] == ' ' || t[b - 1] == '\t')) --b;
+  return t.substr(0, b);
+}
+
+bool DialektZahl(std::string_view feld, double& wert, bool leerErlaubt) {
+  std::string_view t = DialektTrim(feld);
+  if (t.empty()) {
+    if (!leerErlaubt) return false;
+    wert = 0.0;
+    return true;
+  }
+  size_t i = 0;
+  if (t[0] == '+' || t[0] == '-') i = 1;
+  bool ziffer = false, punkt = false;
+  for (; i < t.size(); ++i) {
+    char c = t[i];
+    if (c >= '0' && c <= '9') {
+      ziffer = true;
+    } else if ((c == '.' || c == ',') && !punkt) {
+      punkt = true;
+    } else {
+      return false;
+    }
+  }
+  if (!ziffer || t.size() > 40) return false;
+  wert = BibWertAusText(std::string(t));
+  return true;
+}
+
+bool DialektUeberlauf(std::string_view feld) { return feld.find('*') != std::string_view::npos; }
+
+std::string DialektPunktText(const std::string& pnr) {
+  std::string t(DialektTrim(pnr));
+  return t.empty() ? std::string("Punkt ohne Nummer") : "Punkt " + t;
+}

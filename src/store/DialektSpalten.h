@@ -1,0 +1,53 @@
+#pragma once
+// Shared pieces of the exchange-dialect readers and writers: column cutting
+// by character positions, strict number fields, and the overflow test of
+// written fields.
+//
+// Lines are UTF-8 in memory; columns count characters (code points), so a
+// point number with "ä" does not shift the columns after it. Columns are
+// 1-based as in the layout tables.
+#include <string>
+#include <string_view>
+#include <vector>
+
+class DialektZeile {
+ public:
+  explicit DialektZeile(std::string_view zeile);
+  // Length in characters.
+  size_t laenge() const { return laenge_; }
+  // Characters von .. von+anzahl-1 (1-based); fewer at the end of the line,
+  // the empty text when von lies beyond it.
+  std::string_view feld(size_t von, size_t anzahl) const;
+  // Characters von .. bis (inclusive).
+  std::string_view spalten(size_t von, size_t bis) const {
+    return bis < von ? std::string_view() : feld(von, bis - von + 1);
+  }
+  // From column von to the end.
+  std::string_view ab(size_t von) const;
+  // One character as text ("" beyond the end).
+  std::string_view zeichen(size_t spalte) const { return feld(spalte, 1); }
+
+ private:
+  size_t Byte(size_t spalte) const;  // byte offset of a 1-based column (size() when beyond)
+  std::string_view text_;
+  size_t laenge_ = 0;
+  std::vector<size_t> start_;  // byte offsets of the characters; empty for pure ASCII
+};
+
+// A number field read strictly: after trimming blanks and tabs it must be an
+// optional sign, digits and at most one "." or "," (at least one digit).
+// A field of blanks only gives 0 when `leerErlaubt`, else false. "*" fields
+// (a value that did not fit its writer), letters and other characters give
+// false. The value is read with BibWertAusText.
+bool DialektZahl(std::string_view feld, double& wert, bool leerErlaubt);
+
+// Trims blanks and tabs at both ends.
+std::string_view DialektTrim(std::string_view text);
+// Trims blanks and tabs at the right end.
+std::string_view DialektTrimRechts(std::string_view text);
+
+// True when a formatted field holds a "*" (the value did not fit).
+bool DialektUeberlauf(std::string_view feld);
+
+// A text for messages naming a point: "Punkt 123".
+std::string DialektPunktText(const std::string& pnr);
