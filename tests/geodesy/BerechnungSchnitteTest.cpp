@@ -1,0 +1,318 @@
+// Line-line, circle-line, circle-circle intersections, arc centres, angle of
+// two lines, circle through three points.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+
+#include "geodesy/Berechnungsmodul.h"
+
+namespace {
+
+constexpr double kPi = std::numbers::pi;
+
+// A line as point and direction, built in the test without the module.
+struct Gerade {
+  double RW, HW, dRW, dHW;
+};
+
+double AbstandVonGerade(const Gerade& g, double RWp, double HWp) {
+  return ((RWp - g.RW) * g.dHW - (HWp - g.HW) * g.dRW) / std::hypot(g.dRW, g.dHW);
+}
+
+// The constructed line of a kind (1 line, 2 parallel at d to the right,
+// 3 parallel through Pp, 4 perpendicular through Ps).
+Gerade Konstruktion(int art, const double* P, double d, const double* Pp, const double* Ps) {
+  const double dRW = P[2] - P[0], dHW = P[3] - P[1];
+  const double L = std::hypot(dRW, dHW);
+  switch (art) {
+    case 1: return {P[0], P[1], dRW, dHW};
+    case 2: return {P[0] + d * dHW / L, P[1] - d * dRW / L, dRW, dHW};
+    case 3: return {Pp[0], Pp[1], dRW, dHW};
+    default: return {Ps[0], Ps[1], dHW, -dRW};
+  }
+}
+
+double SpitzerWinkelGrad(const Gerade& a, const Gerade& b) {
+  const double c = std::fabs(a.dRW * b.dRW + a.dHW * b.dHW) /
+                   (std::hypot(a.dRW, a.dHW) * std::hypot(b.dRW, b.dHW));
+  return std::acos(std::min(1.0, c)) * 180 / kPi;
+}
+
+TEST(BerechnungSchnitte, GeradeGeradeBeispiele) {
+  double rw = 0, hw = 0, w = 0;
+  for (int mode : {10, 50, 0, -11}) {
+    EXPECT_EQ(BerechSchnittGeradeGerade(0, 0, 10, 10, 0, 0, 0, 0, 0, 0, 10, 10, 0, 0, 0, 0, 0, 0,
+                                        mode, rw, hw, w),
+              -1)
+        << mode;
+  }
+  for (int mode : {11, 22}) {
+    rw = hw = w = 0;
+    EXPECT_EQ(BerechSchnittGeradeGerade(0, 0, 10, 10, 0, 0, 0, 0, 0, 0, 10, 10, 0, 0, 0, 0, 0, 0,
+                                        mode, rw, hw, w),
+              0);
+    EXPECT_DOUBLE_EQ(rw, 5);
+    EXPECT_DOUBLE_EQ(hw, 5);
+    EXPECT_NEAR(w, 90, 1e-12);
+  }
+  rw = hw = 42;
+  w = 7;
+  EXPECT_EQ(BerechSchnittGeradeGerade(0, 0, 10, 10, 0, 0, 0, 0, 0, 0, 1, 10, 11, 0, 0, 0, 0, 0, 11,
+                                      rw, hw, w),
+            1);
+  EXPECT_EQ(rw, 42);
+  EXPECT_NEAR(w, 0, 1e-12);
+  // A digit naming no kind leaves a line of zeros: parallel, not an error.
+  EXPECT_EQ(BerechSchnittGeradeGerade(0, 0, 10, 10, 0, 0, 0, 0, 0, 0, 10, 10, 0, 0, 0, 0, 0, 0,
+                                      20, rw, hw, w),
+            1);
+  EXPECT_EQ(BerechSchnittGeradeGerade(0, 0, 10, 10, 0, 0, 0, 0, 0, 0, 10, 10, 0, 0, 0, 0, 0, 0,
+                                      17, rw, hw, w),
+            1);
+  // Kind 1 with two equal points: 1; kinds 2 to 4 with two equal points: -2.
+  EXPECT_EQ(BerechSchnittGeradeGerade(3, 3, 3, 3, 0, 0, 0, 0, 0, 0, 10, 10, 0, 0, 0, 0, 0, 0, 11,
+                                      rw, hw, w),
+            1);
+  for (int mode : {21, 31, 41, 12, 13, 14}) {
+    rw = 42;
+    EXPECT_EQ(BerechSchnittGeradeGerade(3, 3, 3, 3, 0, 0, 0, 0, 0, 3, 3, 3, 3, 0, 0, 0, 0, 0, mode,
+                                        rw, hw, w),
+              -2)
+        << mode;
+    EXPECT_EQ(rw, 42);
+  }
+}
+
+TEST(BerechnungSchnitte, GeradeGeradeAlleArtenLiegenAufBeidenGeraden) {
+  // Gauss-Krueger coordinates; the point must lie on both constructed lines.
+  const double P1[4] = {3512345.123, 5498765.456, 3512745.789, 5498465.012};
+  const double P2[4] = {3512400.5, 5498300.25, 3512500.75, 5498900.125};
+  const double pp1[2] = {3512100.0, 5498500.0}, ps1[2] = {3512600.0, 5498700.0};
+  const double pp2[2] = {3512800.0, 5498100.0}, ps2[2] = {3512300.0, 5498650.0};
+  const double d1 = 12.5, d2 = -7.25;
+  for (int a = 1; a <= 4; ++a) {
+    for (int b = 1; b <= 4; ++b) {
+      const int mode = 10 * a + b;
+      double rw, hw, w;
+      const int code = BerechSchnittGeradeGerade(
+          P1[0], P1[1], P1[2], P1[3], d1, pp1[0], pp1[1], ps1[0], ps1[1], P2[0], P2[1], P2[2],
+          P2[3], d2, pp2[0], pp2[1], ps2[0], ps2[1], mode, rw, hw, w);
+      const Gerade g1 = Konstruktion(a, P1, d1, pp1, ps1);
+      const Gerade g2 = Konstruktion(b, P2, d2, pp2, ps2);
+      ASSERT_EQ(code, 0) << mode;
+      EXPECT_NEAR(AbstandVonGerade(g1, rw, hw), 0, 1e-9) << mode;
+      EXPECT_NEAR(AbstandVonGerade(g2, rw, hw), 0, 1e-9) << mode;
+      EXPECT_NEAR(w, SpitzerWinkelGrad(g1, g2), 1e-9) << mode;
+    }
+  }
+}
+
+TEST(BerechnungSchnitte, Schnittwinkel) {
+  struct Fall {
+    double RW2, HW2, RW4, HW4, grad;
+  };
+  const double c = std::cos(112.5 * kPi / 180), s = std::sin(112.5 * kPi / 180);
+  const Fall faelle[] = {
+      {10, 0, 10, 10, 45},  // east and north-east
+      {10, 0, -10, 0, 0},   // opposite directions
+      {10, 0, 10 * c, 10 * s, 67.5},
+      {10, 0, 0, -10, 90},
+      {0, 10, 10, 10, 45},
+  };
+  for (const auto& f : faelle)
+    EXPECT_NEAR(BerechSchnittwinkel(0, 0, f.RW2, f.HW2, 0, 0, f.RW4, f.HW4), f.grad, 1e-12);
+}
+
+TEST(BerechnungSchnitte, KreisGeradeBeispiele) {
+  struct Fall {
+    double RW1, HW1, RW2, HW2, MRW, MHW, r;
+    int code;
+    double a1, b1, a2, b2, winkel;
+  };
+  const Fall faelle[] = {
+      {0, 0, 0, 100, 0, 50, 10, 2, 0, 60, 0, 40, 90},
+      {0, 100, 0, 0, 0, 50, 10, 2, 0, 40, 0, 60, 90},  // reversed direction
+      {0, 0, 100, 0, 50, 0, 10, 2, 60, 0, 40, 0, 90},
+      {0, 0, 100, 0, 50, 6, 10, 2, 58, 0, 42, 0, std::acos(0.6) * 180 / kPi},
+      {0, 0, 100, 0, 50, 10, 10, 3, 50, 0, 50, 0, 0},
+      {0, 0, 100, 0, 50, 10.001, 10, 0, 0, 0, 0, 0, -9999},
+  };
+  // The same figures shifted by Gauss-Krueger amounts (the reduction applies)
+  // and unshifted.
+  for (const double shRW : {0.0, 3500000.0, 4567800.0}) {
+    const double shHW = shRW == 0 ? 0.0 : 5500000.0;
+    for (const auto& f : faelle) {
+      double a1 = -1, b1 = -1, a2 = -1, b2 = -1, w = -1;
+      const int code = BerechSchnittKreisGerade(f.RW1 + shRW, f.HW1 + shHW, f.RW2 + shRW,
+                                                f.HW2 + shHW, 0, 0, 0, 0, 0, f.MRW + shRW,
+                                                f.MHW + shHW, f.r, 1, a1, b1, a2, b2, w);
+      ASSERT_EQ(code, f.code) << f.MHW << " " << shRW;
+      const double s = f.code == 0 ? 0 : 1;  // a miss gives (0, 0), not shifted
+      EXPECT_NEAR(a1, f.a1 + s * shRW, 1e-9);
+      EXPECT_NEAR(b1, f.b1 + s * shHW, 1e-9);
+      if (f.code == 2) {
+        EXPECT_NEAR(a2, f.a2 + shRW, 1e-9);
+        EXPECT_NEAR(b2, f.b2 + shHW, 1e-9);
+      }
+      if (f.code == 0) {
+        EXPECT_EQ(a2, 0);
+        EXPECT_EQ(b2, 0);
+      }
+      EXPECT_NEAR(w, f.winkel, 1e-6);
+    }
+  }
+}
+
+TEST(BerechnungSchnitte, KreisGeradeFehlerfaelle) {
+  double a1 = 5, b1 = 5, a2 = 5, b2 = 5, w = 5;
+  for (int mode : {0, 50, -3}) {
+    EXPECT_EQ(BerechSchnittKreisGerade(0, 0, 0, 100, 0, 0, 0, 0, 0, 0, 50, 10, mode, a1, b1, a2, b2,
+                                       w),
+              -1);
+  }
+  EXPECT_EQ(BerechSchnittKreisGerade(0, 0, 0, 100, 0, 0, 0, 0, 0, 0, 50, 0, 1, a1, b1, a2, b2, w),
+            -1);
+  EXPECT_EQ(w, 5);
+  // A last digit naming no kind: a line of zeros, refused by the solver.
+  EXPECT_EQ(BerechSchnittKreisGerade(0, 0, 0, 100, 0, 0, 0, 0, 0, 0, 50, 10, 7, a1, b1, a2, b2, w),
+            -1);
+  EXPECT_EQ(w, 0);
+  EXPECT_EQ(BerechSchnittKreisGerade(1, 1, 1, 1, 0, 0, 0, 0, 0, 0, 50, 10, 2, a1, b1, a2, b2, w),
+            -2);
+  double r1, r2, r3, r4;
+  EXPECT_EQ(BerechKreisGeradeSchnittpunkte(0, 0, 5, 1, 1, 1, 1, r1, r2, r3, r4), -1);
+}
+
+TEST(BerechnungSchnitte, KreisGeradePunkteLiegenAufKreisUndGerade) {
+  // Every kind of line at Gauss-Krueger magnitudes, among them lines that run
+  // within a millimetre of north-south (steep in the slope form) and east-west.
+  const double M[2] = {3512345.678, 5498765.432};
+  const double linien[][4] = {
+      {3512300.0, 5498700.0, 3512400.0, 5498800.0},
+      {3512340.0, 5498700.0, 3512340.001, 5498800.0},
+      {3512340.0, 5498700.0, 3512340.0, 5498800.0},
+      {3512300.0, 5498770.0, 3512400.0, 5498770.0000001},
+      {3512400.0, 5498900.0, 3512290.0, 5498600.0},
+  };
+  const double r = 25.0;
+  for (int art = 1; art <= 4; ++art) {
+    for (const auto& L : linien) {
+      const double pp[2] = {M[0] + 3, M[1] - 4}, ps[2] = {M[0] - 5, M[1] + 2};
+      const double d = 2.5;
+      double a1, b1, a2, b2, w;
+      const int code = BerechSchnittKreisGerade(L[0], L[1], L[2], L[3], d, pp[0], pp[1], ps[0],
+                                                ps[1], M[0], M[1], r, art, a1, b1, a2, b2, w);
+      ASSERT_EQ(code, 2) << art;
+      const Gerade g = Konstruktion(art, L, d, pp, ps);
+      EXPECT_NEAR(std::hypot(a1 - M[0], b1 - M[1]), r, 1e-9) << art;
+      EXPECT_NEAR(std::hypot(a2 - M[0], b2 - M[1]), r, 1e-9) << art;
+      EXPECT_NEAR(AbstandVonGerade(g, a1, b1), 0, 1e-9) << art;
+      EXPECT_NEAR(AbstandVonGerade(g, a2, b2), 0, 1e-9) << art;
+      // The first point lies further along the line direction.
+      EXPECT_GT((a1 - a2) * g.dRW + (b1 - b2) * g.dHW, 0) << art;
+      // The angle: arccos of the centre's distance over the radius.
+      const double p = std::fabs(AbstandVonGerade(g, M[0], M[1]));
+      EXPECT_NEAR(w, std::acos(p / r) * 180 / kPi, 1e-6);
+    }
+  }
+}
+
+TEST(BerechnungSchnitte, KreisKreisBeispiele) {
+  struct Fall {
+    double M2RW, M2HW, r1, r2;
+    int code;
+    double a1, b1, a2, b2, winkel;
+  };
+  const double w1 = std::acos(-0.28) * 180 / kPi;  // 106.26 degrees
+  const Fall faelle[] = {
+      {8, 0, 5, 5, 2, 4, -3, 4, 3, w1},
+      {0, 8, 5, 5, 2, 3, 4, -3, 4, w1},
+      {8, 0, -5, 5, 2, 4, -3, 4, 3, w1},
+      {10, 0, 5, 5, 2, 5, 0, 5, 0, 180},
+      {20, 0, 5, 5, 0, 0, 0, 0, 0, 0},
+      {1, 0, 5, 2, 0, 0, 0, 0, 0, 0},
+      {0, 0, 5, 5, -2, 0, 0, 0, 0, 0},
+      {8, 0, 0, 5, -2, 0, 0, 0, 0, 0},
+  };
+  for (const auto& f : faelle) {
+    double a1 = 0, b1 = 0, a2 = 0, b2 = 0, w = 0;
+    ASSERT_EQ(BerechSchnittKreisKreis(0, 0, f.r1, f.M2RW, f.M2HW, f.r2, a1, b1, a2, b2, w), f.code)
+        << f.M2RW << " " << f.M2HW;
+    if (f.code != 2) continue;
+    EXPECT_NEAR(a1, f.a1, 1e-12);
+    EXPECT_NEAR(b1, f.b1, 1e-12);
+    EXPECT_NEAR(a2, f.a2, 1e-12);
+    EXPECT_NEAR(b2, f.b2, 1e-12);
+    EXPECT_NEAR(w, f.winkel, 1e-9);
+  }
+}
+
+TEST(BerechnungSchnitte, KreisKreisPunkteLiegenAufBeidenKreisen) {
+  const double M1[2] = {3512345.678, 5498765.432};
+  for (int i = 0; i < 36; ++i) {
+    const double t = i * 10 * kPi / 180 + 0.05;
+    const double d = 30 + 0.5 * i;
+    const double M2[2] = {M1[0] + d * std::sin(t), M1[1] + d * std::cos(t)};
+    const double r1 = 20 + 0.5 * i, r2 = 25.0;
+    double a1, b1, a2, b2, w;
+    ASSERT_EQ(BerechSchnittKreisKreis(M1[0], M1[1], r1, M2[0], M2[1], r2, a1, b1, a2, b2, w), 2);
+    for (const auto& p : {std::pair{a1, b1}, std::pair{a2, b2}}) {
+      EXPECT_NEAR(std::hypot(p.first - M1[0], p.second - M1[1]), r1, 1e-9) << i;
+      EXPECT_NEAR(std::hypot(p.first - M2[0], p.second - M2[1]), r2, 1e-9) << i;
+    }
+    // The first point right of centre 1 -> centre 2.
+    const Gerade g{M1[0], M1[1], M2[0] - M1[0], M2[1] - M1[1]};
+    EXPECT_GT(AbstandVonGerade(g, a1, b1), 0);
+    EXPECT_LT(AbstandVonGerade(g, a2, b2), 0);
+    // The angle between the radii at the point, by the law of cosines.
+    const double dd = std::hypot(M2[0] - M1[0], M2[1] - M1[1]);
+    EXPECT_NEAR(w, std::acos((r1 * r1 + r2 * r2 - dd * dd) / (2 * r1 * r2)) * 180 / kPi, 1e-7);
+  }
+}
+
+TEST(BerechnungSchnitte, Bogenmittelpunkt) {
+  double rr = 0, rh = 0, lr = 0, lh = 0;
+  EXPECT_EQ(BerechBogenmittelpunkt(0, 0, 8, 0, 5, rr, rh, lr, lh), 0);
+  EXPECT_NEAR(rr, 4, 1e-12);
+  EXPECT_NEAR(rh, -3, 1e-12);
+  EXPECT_NEAR(lr, 4, 1e-12);
+  EXPECT_NEAR(lh, 3, 1e-12);
+  EXPECT_EQ(BerechBogenmittelpunkt(0, 0, 8, 0, 3, rr, rh, lr, lh), -1);
+  EXPECT_EQ(BerechBogenmittelpunkt(8, 0, 0, 0, 5, rr, rh, lr, lh), 0);
+  EXPECT_NEAR(rh, 3, 1e-12);  // right of the westward chord is north
+}
+
+TEST(BerechnungSchnitte, KreisAusDreiPunkten) {
+  double mr = 0, mh = 0, r1 = 0, r2 = 0, r3 = 0, w = 0;
+  EXPECT_EQ(BerechKreisAusDreiPunkten(0, 10, 10, 0, 0, -10, mr, mh, r1, r2, r3, w), 0);
+  EXPECT_NEAR(mr, 0, 1e-12);
+  EXPECT_NEAR(mh, 0, 1e-12);
+  EXPECT_NEAR(r1, 10, 1e-12);
+  EXPECT_NEAR(r2, 10, 1e-12);
+  EXPECT_NEAR(r3, 10, 1e-12);
+  EXPECT_NEAR(w, 100, 1e-12);
+
+  mr = mh = 77;
+  EXPECT_EQ(BerechKreisAusDreiPunkten(0, 0, 5, 5, 10, 10, mr, mh, r1, r2, r3, w), -1);
+  EXPECT_EQ(mr, 77);
+  EXPECT_EQ(BerechKreisAusDreiPunkten(1, 1, 1, 1, 10, 10, mr, mh, r1, r2, r3, w), -1);
+  EXPECT_EQ(BerechKreisAusDreiPunkten(1, 1, 5, 2, 5, 2, mr, mh, r1, r2, r3, w), -1);
+  EXPECT_EQ(mr, 77);
+
+  // Three points on a known circle at Gauss-Krueger magnitudes.
+  const double C[2] = {4512345.678, 5612345.432}, R = 37.5;
+  const double w1 = 0.3, w2 = 2.1, w3 = 4.4;
+  ASSERT_EQ(BerechKreisAusDreiPunkten(C[0] + R * std::sin(w1), C[1] + R * std::cos(w1),
+                                      C[0] + R * std::sin(w2), C[1] + R * std::cos(w2),
+                                      C[0] + R * std::sin(w3), C[1] + R * std::cos(w3), mr, mh,
+                                      r1, r2, r3, w),
+            0);
+  EXPECT_NEAR(mr, C[0], 1e-8);
+  EXPECT_NEAR(mh, C[1], 1e-8);
+  EXPECT_NEAR(r1, R, 1e-8);
+  EXPECT_NEAR(r2, R, 1e-8);
+  EXPECT_NEAR(r3, R, 1e-8);
+}
+
+}  // namespace
