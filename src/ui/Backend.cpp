@@ -1,0 +1,88 @@
+#include "ui/Backend.h"
+
+#include "ui/Events.h"
+#include "ui/Headless.h"
+
+namespace ui {
+
+namespace {
+// The installed back end and the counters of the busy pointer and of long
+// work.
+struct BackendZustand {
+  std::shared_ptr<Backend> backend;
+  int busy = 0;
+  int work = 0;
+};
+BackendZustand& Z() {
+  static BackendZustand z;
+  return z;
+}
+}  // namespace
+
+Backend::~Backend() = default;
+
+void installBackend(std::shared_ptr<Backend> b) {
+  Z().backend = std::move(b);
+  Z().busy = 0;
+  Z().work = 0;
+  MeldungsDienstSetzen([](const MeldungsAufruf& m) {
+    EventLevel level;
+    return backend().messageBox(m);
+  });
+  UhrSetzen([] { return backend().now(); });
+}
+
+Backend& backend() {
+  if (!Z().backend) installBackend(std::make_shared<HeadlessBackend>());
+  return *Z().backend;
+}
+
+int messageBox(const std::string& text, MeldungsKnoepfe knoepfe, MeldungsSymbol symbol,
+               const std::string& titel) {
+  // Through the store's seam, so that silencing (MeldungenStumm) holds for
+  // the windows' messages as well.
+  backend();
+  return Meldung(text, knoepfe, symbol, titel);
+}
+
+std::optional<std::string> inputBox(const std::string& prompt, const std::string& title,
+                                    const std::string& defaultText) {
+  Backend& b = backend();
+  EventLevel level;
+  return b.inputBox(InputRequest{prompt, title, defaultText});
+}
+
+FileChoice chooseFile(const FileRequest& r) {
+  Backend& b = backend();
+  EventLevel level;
+  return b.chooseFile(r);
+}
+
+void beep() { backend().beep(); }
+
+bool startProgram(const std::string& program, const std::vector<std::string>& args,
+                  ProgramWindow window, std::string& fehler) {
+  return backend().startProgram(program, args, window, fehler);
+}
+
+std::chrono::system_clock::time_point now() { return backend().now(); }
+
+void doEvents() {
+  if (Z().work == 0) return;
+  backend().processEvents();
+}
+
+BusyCursor::BusyCursor() {
+  if (Z().busy++ == 0) backend().setBusy(true);
+}
+BusyCursor::~BusyCursor() {
+  if (Z().busy > 0 && --Z().busy == 0) backend().setBusy(false);
+}
+
+LongWork::LongWork() { ++Z().work; }
+LongWork::~LongWork() {
+  if (Z().work > 0) --Z().work;
+}
+bool LongWork::running() { return Z().work > 0; }
+
+}  // namespace ui

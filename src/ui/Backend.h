@@ -1,0 +1,164 @@
+#pragma once
+// The back end: the one interface through which the layer reaches the
+// platform (a renderer and its services), and the program's services built
+// on it.
+//
+// There is always exactly one back end. The default is the headless back end
+// (ui/Headless.h), used by tests and by automation; the Qt front end installs
+// its own with installBackend(). Installing a back end also connects the
+// store's message seam (Meldung, MeldungsDienstSetzen) to the layer's message
+// box and the store's clock (Jetzt, UhrSetzen) to the back end's clock.
+#include <chrono>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "store/Meldung.h"
+
+namespace ui {
+
+class Form;
+
+// --- requests of the services ---------------------------------------------
+
+// Input box: prompt (CR line breaks), title, default text.
+struct InputRequest {
+  std::string prompt;
+  std::string title = "Quorvane";
+  std::string defaultText;
+};
+
+// Flags of the file choosers (the common dialog's flag values; the windows
+// pass their sums, e.g. 4100 = FileMustExist + HideReadOnly for reading,
+// 2054 = PathMustExist + HideReadOnly + OverwritePrompt for writing, 2052
+// for appending).
+namespace fileflag {
+inline constexpr long ReadOnly = 0x1;
+inline constexpr long OverwritePrompt = 0x2;
+inline constexpr long HideReadOnly = 0x4;
+inline constexpr long NoChangeDir = 0x8;
+inline constexpr long AllowMultiSelect = 0x200;
+inline constexpr long PathMustExist = 0x800;
+inline constexpr long FileMustExist = 0x1000;
+inline constexpr long CreatePrompt = 0x2000;
+inline constexpr long Explorer = 0x80000;
+}  // namespace fileflag
+
+// File chooser. `filter` is "Beschreibung|*.kor|Alle Dateien|*.*" (pairs of
+// description and patterns, patterns separated by ";"); `filterIndex` counts
+// the pairs from 1. Save = the save chooser (also for appending).
+struct FileRequest {
+  enum class Kind { Open, Save };
+  Kind kind = Kind::Open;
+  std::string title;
+  std::string initialDir;
+  std::string fileName;  // default name shown
+  std::string filter;
+  int filterIndex = 1;
+  long flags = 0;
+};
+// The user's choice: cancelled, or one name (several with AllowMultiSelect),
+// each a full path with "/".
+struct FileChoice {
+  bool cancelled = true;
+  std::vector<std::string> files;
+};
+
+// Window style for a started program.
+enum class ProgramWindow { Normal = 1, Minimized = 2, Maximized = 3, Hidden = 0 };
+
+// --- the back-end interface -------------------------------------------------
+
+class Backend {
+ public:
+  virtual ~Backend();
+
+  // Form life, for a renderer to create, show, hide and drop its widgets.
+  // A renderer enumerates the form's controls in formLoaded and registers a
+  // Form::addObserver there.
+  virtual void formLoaded(Form& f) { (void)f; }
+  virtual void formShown(Form& f) { (void)f; }
+  virtual void formHidden(Form& f) { (void)f; }
+  virtual void formUnloaded(Form& f) { (void)f; }
+  virtual void formActivated(Form& f) { (void)f; }
+
+  // Runs a modal dialog: returns when `f` is no longer visible (unloaded or
+  // hidden). The Qt back end runs a nested event loop; the headless back end
+  // runs the test's scripted action for the dialog.
+  virtual void runModal(Form& f) = 0;
+
+  // Message box; returns 1 OK, 2 Abbrechen (also Esc or close where the set
+  // has a cancel), 6 Ja, 7 Nein.
+  virtual int messageBox(const MeldungsAufruf& m) = 0;
+  // Input box; no value when cancelled (distinct from an empty entry).
+  virtual std::optional<std::string> inputBox(const InputRequest& r) = 0;
+  virtual FileChoice chooseFile(const FileRequest& r) = 0;
+  virtual void beep() = 0;
+  // Busy (hourglass) pointer on or off.
+  virtual void setBusy(bool busy) = 0;
+  // Handles pending platform events (long work calls it through doEvents).
+  virtual void processEvents() = 0;
+  // Starts a program with an argument vector, without a shell and without
+  // waiting. Returns true when started; else false and a German message.
+  virtual bool startProgram(const std::string& program, const std::vector<std::string>& args,
+                            ProgramWindow window, std::string& fehler) = 0;
+  // The clock (local wall time).
+  virtual std::chrono::system_clock::time_point now() {
+    return std::chrono::system_clock::now();
+  }
+};
+
+// Installs a back end (replacing the previous one) and connects the store's
+// message and clock seams to it. Forms stay loaded.
+void installBackend(std::shared_ptr<Backend> b);
+// The installed back end; a headless back end is installed on first use
+// when none is.
+Backend& backend();
+
+// --- services (what the windows call) ---------------------------------------
+
+// Message box through the back end (blocks until answered); the store's
+// Meldung() arrives here too once a back end is installed.
+int messageBox(const std::string& text, MeldungsKnoepfe knoepfe = MeldungsKnoepfe::OK,
+               MeldungsSymbol symbol = MeldungsSymbol::Keins,
+               const std::string& titel = "Quorvane");
+// Input box; no value = cancelled.
+std::optional<std::string> inputBox(const std::string& prompt, const std::string& title,
+                                    const std::string& defaultText = {});
+FileChoice chooseFile(const FileRequest& r);
+void beep();
+// Starts a program with an argument vector (never through a shell).
+bool startProgram(const std::string& program, const std::vector<std::string>& args,
+                  ProgramWindow window, std::string& fehler);
+std::chrono::system_clock::time_point now();
+
+// Handles pending events during a long work. Does nothing unless a LongWork
+// is running, so that user commands cannot start while a file is read.
+void doEvents();
+
+// Busy pointer for its lifetime (nestable).
+class BusyCursor {
+ public:
+  BusyCursor();
+  ~BusyCursor();
+  BusyCursor(const BusyCursor&) = delete;
+  BusyCursor& operator=(const BusyCursor&) = delete;
+};
+
+// A long work (reading a file) for its lifetime: busy pointer, doEvents
+// allowed, and user input blocked except for controls marked
+// setActiveDuringWork(true) (the Stop button). Nestable.
+class LongWork {
+ public:
+  LongWork();
+  ~LongWork();
+  LongWork(const LongWork&) = delete;
+  LongWork& operator=(const LongWork&) = delete;
+  static bool running();
+
+ private:
+  BusyCursor busy_;
+};
+
+}  // namespace ui

@@ -1,0 +1,659 @@
+#include "ui/Control.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "store/Textdatei.h"
+#include "ui/Dispatcher.h"
+#include "ui/Events.h"
+#include "ui/Form.h"
+
+namespace ui {
+
+namespace {
+// Byte offset of character `n` in a UTF-8 text (the end when beyond).
+size_t ByteOffset(const std::string& s, int n) {
+  size_t i = 0;
+  int count = 0;
+  while (i < s.size() && count < n) {
+    ++i;
+    while (i < s.size() && (static_cast<unsigned char>(s[i]) & 0xC0) == 0x80) ++i;
+    ++count;
+  }
+  return i;
+}
+int CharCount(const std::string& s) {
+  int n = 0;
+  for (unsigned char c : s)
+    if ((c & 0xC0) != 0x80) ++n;
+  return n;
+}
+std::string CharUtf8(int keyAscii) {
+  char b = static_cast<char>(keyAscii & 0xFF);
+  return Utf8AusCp1252(std::string_view(&b, 1));
+}
+}  // namespace
+
+const char* ControlKindName(ControlKind kind) {
+  switch (kind) {
+    case ControlKind::TextBox: return "TextBox";
+    case ControlKind::Label: return "Label";
+    case ControlKind::Button: return "Button";
+    case ControlKind::CheckBox: return "CheckBox";
+    case ControlKind::OptionButton: return "OptionButton";
+    case ControlKind::ComboBox: return "ComboBox";
+    case ControlKind::ListBox: return "ListBox";
+    case ControlKind::Frame: return "Frame";
+    case ControlKind::Line: return "Line";
+    case ControlKind::ImageButton: return "ImageButton";
+    case ControlKind::ScrollBar: return "ScrollBar";
+    case ControlKind::MenuItem: return "MenuItem";
+    case ControlKind::ToolBar: return "ToolBar";
+    case ControlKind::StatusBar: return "StatusBar";
+    case ControlKind::Grid: return "Grid";
+    case ControlKind::Picture: return "Picture";
+  }
+  return "?";
+}
+
+// --- Control -----------------------------------------------------------------
+
+Control::Control(Form& form, ControlKind kind, std::string name, int index)
+    : form_(form), kind_(kind), name_(std::move(name)), index_(index) {
+  switch (kind) {
+    case ControlKind::Label:
+    case ControlKind::Frame:
+    case ControlKind::Line:
+    case ControlKind::ImageButton:
+    case ControlKind::MenuItem:
+    case ControlKind::ToolBar:
+    case ControlKind::StatusBar:
+      tabStop_ = false;
+      break;
+    default:
+      break;
+  }
+}
+
+Control::~Control() = default;
+
+void Control::notify(Property p, int row, int col) {
+  form_.notify(Change{&form_, this, p, row, col});
+}
+
+void Control::setContainer(Control* c) {
+  container_ = c;
+  notify(Property::Geometry);
+}
+
+void Control::setLeft(int v) {
+  if (v == left_) return;
+  left_ = v;
+  notify(Property::Geometry);
+}
+void Control::setTop(int v) {
+  if (v == top_) return;
+  top_ = v;
+  notify(Property::Geometry);
+}
+void Control::setWidth(int v) {
+  if (v == width_) return;
+  width_ = v;
+  notify(Property::Geometry);
+}
+void Control::setHeight(int v) {
+  if (v == height_) return;
+  height_ = v;
+  notify(Property::Geometry);
+}
+void Control::move(int l, int t, int w, int h) {
+  left_ = l;
+  top_ = t;
+  width_ = w;
+  height_ = h;
+  notify(Property::Geometry);
+}
+
+void Control::setVisible(bool v) {
+  if (v == visible_) return;
+  visible_ = v;
+  notify(Property::Visible);
+}
+void Control::setEnabled(bool v) {
+  if (v == enabled_) return;
+  enabled_ = v;
+  notify(Property::Enabled);
+}
+
+bool Control::shownToUser() const {
+  for (const Control* c = this; c; c = c->container_)
+    if (!c->visible_) return false;
+  return form_.visible();
+}
+
+bool Control::usableByUser() const {
+  for (const Control* c = this; c; c = c->container_)
+    if (!c->visible_ || !c->enabled_) return false;
+  return form_.visible() && form_.enabled() && form_.isLoaded();
+}
+
+bool Control::canHaveFocus() const {
+  switch (kind_) {
+    case ControlKind::TextBox:
+    case ControlKind::Button:
+    case ControlKind::CheckBox:
+    case ControlKind::OptionButton:
+    case ControlKind::ComboBox:
+    case ControlKind::ListBox:
+    case ControlKind::ScrollBar:
+    case ControlKind::Grid:
+    case ControlKind::Picture:
+      return usableByUser();
+    default:
+      return false;
+  }
+}
+
+bool Control::hasFocus() const { return form_.activeControl() == this && activeForm() == &form_; }
+
+void Control::setFocus() {
+  if (DispatchScope::active()) {
+    detail::QueueFocus(*this);
+  } else {
+    DispatchScope scope;
+    deliverFocus(*this);
+  }
+}
+
+void Control::setToolTip(std::string t) {
+  toolTip_ = std::move(t);
+  notify(Property::ToolTip);
+}
+void Control::setTag(std::string t) {
+  tag_ = std::move(t);
+  notify(Property::Tag);
+}
+void Control::setFontBold(bool b) {
+  if (b == fontBold_) return;
+  fontBold_ = b;
+  notify(Property::Font);
+}
+void Control::setFontSize(double s) {
+  fontSize_ = s;
+  notify(Property::Font);
+}
+void Control::setForeColour(long c) {
+  foreColour_ = c;
+  notify(Property::Colour);
+}
+void Control::setBackColour(long c) {
+  backColour_ = c;
+  notify(Property::Colour);
+}
+
+// The fire functions keep the form alive while the handler runs (a handler
+// may unload its own form) and mark the time inside a handler, so focus
+// requests made there are queued.
+#define QX_FIRE(handler, ...)                         \
+  do {                                                \
+    if (!handler) return;                             \
+    auto keep = form_.shared_from_this();             \
+    DispatchScope scope;                              \
+    auto h = handler;                                 \
+    h(__VA_ARGS__);                                   \
+  } while (0)
+
+void Control::fireClick() { QX_FIRE(onClick); }
+void Control::fireDblClick() { QX_FIRE(onDblClick); }
+void Control::fireGotFocus() { QX_FIRE(onGotFocus); }
+void Control::fireLostFocus() { QX_FIRE(onLostFocus); }
+void Control::fireKeyDown(int& keyCode, int shift) { QX_FIRE(onKeyDown, keyCode, shift); }
+void Control::fireKeyUp(int& keyCode, int shift) { QX_FIRE(onKeyUp, keyCode, shift); }
+void Control::fireKeyPress(int& keyAscii) { QX_FIRE(onKeyPress, keyAscii); }
+void Control::fireMouseDown(int b, int s, double x, double y) { QX_FIRE(onMouseDown, b, s, x, y); }
+void Control::fireMouseUp(int b, int s, double x, double y) { QX_FIRE(onMouseUp, b, s, x, y); }
+void Control::fireMouseMove(int b, int s, double x, double y) { QX_FIRE(onMouseMove, b, s, x, y); }
+
+// --- TextBox -----------------------------------------------------------------
+
+TextBox::TextBox(Form& form, std::string name, int index)
+    : Control(form, ControlKind::TextBox, std::move(name), index) {}
+
+int TextBox::length() const { return CharCount(text_); }
+
+void TextBox::changeText(std::string t, int caret) {
+  bool changed = t != text_;
+  text_ = std::move(t);
+  selStart_ = std::clamp(caret, 0, length());
+  selLength_ = 0;
+  if (!changed) {
+    notify(Property::Selection);
+    return;
+  }
+  notify(Property::Text);
+  if (onChange) {
+    auto keep = form().shared_from_this();
+    DispatchScope scope;
+    auto h = onChange;
+    h();
+  }
+}
+
+void TextBox::setText(std::string t) {
+  int n = CharCount(t);
+  changeText(std::move(t), n);
+}
+
+void TextBox::setLocked(bool v) {
+  locked_ = v;
+  notify(Property::Locked);
+}
+void TextBox::setAlignment(Alignment a) {
+  alignment_ = a;
+  notify(Property::Alignment);
+}
+void TextBox::setSelStart(int v) {
+  selStart_ = std::clamp(v, 0, length());
+  selLength_ = 0;
+  notify(Property::Selection);
+}
+void TextBox::setSelLength(int v) {
+  selLength_ = std::clamp(v, 0, length() - selStart_);
+  notify(Property::Selection);
+}
+
+void TextBox::typeCharacter(int keyAscii) {
+  if (locked_ || keyAscii == 0) return;
+  size_t a = ByteOffset(text_, selStart_);
+  size_t b = ByteOffset(text_, selStart_ + selLength_);
+  if (keyAscii == 8) {
+    if (selLength_ > 0) {
+      changeText(text_.substr(0, a) + text_.substr(b), selStart_);
+    } else if (selStart_ > 0) {
+      size_t p = ByteOffset(text_, selStart_ - 1);
+      changeText(text_.substr(0, p) + text_.substr(a), selStart_ - 1);
+    }
+    return;
+  }
+  if (keyAscii < 32 || keyAscii == 127) return;
+  if (maxLength_ > 0 && length() - selLength_ >= maxLength_) return;
+  changeText(text_.substr(0, a) + CharUtf8(keyAscii) + text_.substr(b), selStart_ + 1);
+}
+
+bool TextBox::navigate(int keyCode) {
+  switch (keyCode) {
+    case key::Left:
+      setSelStart(selStart_ - 1);
+      return true;
+    case key::Right:
+      setSelStart(selStart_ + 1);
+      return true;
+    case key::Home:
+      setSelStart(0);
+      return true;
+    case key::End:
+      setSelStart(length());
+      return true;
+    case key::Delete:
+      if (locked_) return true;
+      if (selLength_ > 0 || selStart_ < length()) {
+        size_t a = ByteOffset(text_, selStart_);
+        size_t b = ByteOffset(text_, selStart_ + std::max(selLength_, 1));
+        changeText(text_.substr(0, a) + text_.substr(b), selStart_);
+      }
+      return true;
+    default:
+      return false;
+  }
+}
+
+// --- Label, Button, CheckBox, OptionButton -------------------------------------
+
+Label::Label(Form& form, std::string name, int index)
+    : Control(form, ControlKind::Label, std::move(name), index) {}
+void Label::setCaption(std::string c) {
+  if (c == caption_) return;
+  caption_ = std::move(c);
+  notify(Property::Caption);
+}
+void Label::setAlignment(Alignment a) {
+  alignment_ = a;
+  notify(Property::Alignment);
+}
+
+Button::Button(Form& form, std::string name, int index)
+    : Control(form, ControlKind::Button, std::move(name), index) {}
+void Button::setCaption(std::string c) {
+  if (c == caption_) return;
+  caption_ = std::move(c);
+  notify(Property::Caption);
+}
+void Button::setDefault(bool v) {
+  if (v)
+    for (auto& c : form().controls())
+      if (auto* b = dynamic_cast<Button*>(c.get()); b && b != this && b->default_) {
+        b->default_ = false;
+        b->notify(Property::DefaultCancel);
+      }
+  default_ = v;
+  notify(Property::DefaultCancel);
+}
+void Button::setCancel(bool v) {
+  if (v)
+    for (auto& c : form().controls())
+      if (auto* b = dynamic_cast<Button*>(c.get()); b && b != this && b->cancel_) {
+        b->cancel_ = false;
+        b->notify(Property::DefaultCancel);
+      }
+  cancel_ = v;
+  notify(Property::DefaultCancel);
+}
+
+CheckBox::CheckBox(Form& form, std::string name, int index)
+    : Control(form, ControlKind::CheckBox, std::move(name), index) {}
+void CheckBox::setCaption(std::string c) {
+  caption_ = std::move(c);
+  notify(Property::Caption);
+}
+void CheckBox::setValue(int v) {
+  if (v == value_) return;
+  value_ = v;
+  notify(Property::Value);
+  fireClick();
+}
+
+OptionButton::OptionButton(Form& form, std::string name, int index)
+    : Control(form, ControlKind::OptionButton, std::move(name), index) {}
+void OptionButton::setCaption(std::string c) {
+  caption_ = std::move(c);
+  notify(Property::Caption);
+}
+std::vector<OptionButton*> OptionButton::group() const {
+  std::vector<OptionButton*> g;
+  for (auto& c : form().controls())
+    if (auto* o = dynamic_cast<OptionButton*>(c.get()); o && o->container() == container())
+      g.push_back(o);
+  return g;
+}
+void OptionButton::setValue(bool v) {
+  if (v == value_) return;
+  if (v) {
+    for (OptionButton* o : group())
+      if (o != this && o->value_) {
+        o->value_ = false;
+        o->notify(Property::Value);
+      }
+  }
+  value_ = v;
+  notify(Property::Value);
+  if (v) fireClick();
+}
+
+// --- lists -----------------------------------------------------------------------
+
+ListControl::ListControl(Form& form, ControlKind kind, std::string name, int index)
+    : Control(form, kind, std::move(name), index) {}
+
+const std::string& ListControl::list(int i) const {
+  static const std::string leer;
+  if (i < 0 || i >= listCount()) return leer;
+  return items_[i];
+}
+void ListControl::setList(int i, std::string text) {
+  if (i < 0 || i >= listCount()) throw std::out_of_range("Listeneintrag außerhalb");
+  items_[i] = std::move(text);
+  notify(Property::Items);
+}
+void ListControl::addItem(std::string text, int position) {
+  if (position < 0 || position > listCount()) position = listCount();
+  items_.insert(items_.begin() + position, std::move(text));
+  itemData_.insert(itemData_.begin() + position, 0);
+  if (listIndex_ >= position) ++listIndex_;
+  notify(Property::Items);
+}
+void ListControl::removeItem(int position) {
+  if (position < 0 || position >= listCount()) throw std::out_of_range("Listeneintrag außerhalb");
+  items_.erase(items_.begin() + position);
+  itemData_.erase(itemData_.begin() + position);
+  if (listIndex_ == position)
+    listIndex_ = -1;
+  else if (listIndex_ > position)
+    --listIndex_;
+  notify(Property::Items);
+}
+void ListControl::clear() {
+  items_.clear();
+  itemData_.clear();
+  listIndex_ = -1;
+  topIndex_ = 0;
+  notify(Property::Items);
+}
+long ListControl::itemData(int i) const {
+  return (i < 0 || i >= listCount()) ? 0 : itemData_[i];
+}
+void ListControl::setItemData(int i, long v) {
+  if (i < 0 || i >= listCount()) throw std::out_of_range("Listeneintrag außerhalb");
+  itemData_[i] = v;
+}
+void ListControl::setListIndex(int i) {
+  if (i < -1 || i >= listCount()) throw std::out_of_range("ListIndex außerhalb");
+  if (i == listIndex_) return;
+  listIndex_ = i;
+  notify(Property::ListIndex);
+  fireClick();
+}
+void ListControl::setTopIndex(int i) {
+  topIndex_ = std::clamp(i, 0, std::max(0, listCount() - 1));
+  notify(Property::ListIndex);
+}
+
+ListBox::ListBox(Form& form, std::string name, int index)
+    : ListControl(form, ControlKind::ListBox, std::move(name), index) {}
+bool ListBox::navigate(int keyCode) {
+  if (listCount() == 0) return false;
+  int i = listIndex_;
+  switch (keyCode) {
+    case key::Up: i = std::max(0, i - 1); break;
+    case key::Down: i = std::min(listCount() - 1, i + 1); break;
+    case key::Home: i = 0; break;
+    case key::End: i = listCount() - 1; break;
+    default: return false;
+  }
+  setListIndex(i);
+  return true;
+}
+
+ComboBox::ComboBox(Form& form, std::string name, int index)
+    : ListControl(form, ControlKind::ComboBox, std::move(name), index) {}
+void ComboBox::setText(std::string t) {
+  if (t == text_) return;
+  text_ = std::move(t);
+  notify(Property::Text);
+  if (onChange) {
+    auto keep = form().shared_from_this();
+    DispatchScope scope;
+    auto h = onChange;
+    h();
+  }
+}
+void ComboBox::setListIndex(int i) {
+  if (i < -1 || i >= listCount()) throw std::out_of_range("ListIndex außerhalb");
+  if (i == listIndex_) return;
+  listIndex_ = i;
+  if (i >= 0) {
+    text_ = items_[i];
+    notify(Property::Text);
+  }
+  notify(Property::ListIndex);
+  fireClick();
+}
+void ComboBox::typeCharacter(int keyAscii) {
+  if (style_ != Style::Editable || keyAscii == 0) return;
+  if (keyAscii == 8) {
+    if (text_.empty()) return;
+    size_t p = ByteOffset(text_, CharCount(text_) - 1);
+    setText(text_.substr(0, p));
+    return;
+  }
+  if (keyAscii < 32 || keyAscii == 127) return;
+  setText(text_ + CharUtf8(keyAscii));
+}
+bool ComboBox::navigate(int keyCode) {
+  if (listCount() == 0) return false;
+  int i = listIndex_;
+  if (keyCode == key::Up)
+    i = std::max(0, i - 1);
+  else if (keyCode == key::Down)
+    i = std::min(listCount() - 1, i + 1);
+  else
+    return false;
+  setListIndex(i);
+  return true;
+}
+
+// --- Frame, Line, ImageButton, ScrollBar, MenuItem, ToolBar ---------------------
+
+Frame::Frame(Form& form, std::string name, int index)
+    : Control(form, ControlKind::Frame, std::move(name), index) {}
+void Frame::setCaption(std::string c) {
+  caption_ = std::move(c);
+  notify(Property::Caption);
+}
+
+Line::Line(Form& form, std::string name, int index)
+    : Control(form, ControlKind::Line, std::move(name), index) {}
+void Line::setPoints(int x1, int y1, int x2, int y2) {
+  x1_ = x1;
+  y1_ = y1;
+  x2_ = x2;
+  y2_ = y2;
+  Control::move(std::min(x1, x2), std::min(y1, y2), std::abs(x2 - x1), std::abs(y2 - y1));
+}
+void Line::setBorderColour(long c) {
+  borderColour_ = c;
+  notify(Property::Colour);
+}
+void Line::setBorderWidth(int w) {
+  borderWidth_ = w;
+  notify(Property::Colour);
+}
+
+ImageButton::ImageButton(Form& form, std::string name, int index)
+    : Control(form, ControlKind::ImageButton, std::move(name), index) {}
+void ImageButton::setImage(std::string key) {
+  image_ = std::move(key);
+  notify(Property::Image);
+}
+
+ScrollBar::ScrollBar(Form& form, std::string name, int index, Orientation o)
+    : Control(form, ControlKind::ScrollBar, std::move(name), index), orientation_(o) {}
+void ScrollBar::setRange(int mn, int mx) {
+  min_ = mn;
+  max_ = mx;
+  notify(Property::Value);
+  setValue(value_);
+}
+void ScrollBar::setValue(int v) {
+  int lo = std::min(min_, max_), hi = std::max(min_, max_);
+  v = std::clamp(v, lo, hi);
+  if (v == value_) return;
+  value_ = v;
+  notify(Property::Value);
+  if (onChange) {
+    auto keep = form().shared_from_this();
+    DispatchScope scope;
+    auto h = onChange;
+    h();
+  }
+}
+bool ScrollBar::navigate(int keyCode) {
+  int dir = min_ <= max_ ? 1 : -1;
+  switch (keyCode) {
+    case key::Left:
+    case key::Up: setValue(value_ - dir * smallChange_); return true;
+    case key::Right:
+    case key::Down: setValue(value_ + dir * smallChange_); return true;
+    case key::PageUp: setValue(value_ - dir * largeChange_); return true;
+    case key::PageDown: setValue(value_ + dir * largeChange_); return true;
+    default: return false;
+  }
+}
+
+MenuItem::MenuItem(Form& form, std::string name, int index)
+    : Control(form, ControlKind::MenuItem, std::move(name), index) {}
+void MenuItem::setCaption(std::string c) {
+  caption_ = std::move(c);
+  notify(Property::Caption);
+}
+void MenuItem::setChecked(bool v) {
+  checked_ = v;
+  notify(Property::Checked);
+}
+std::vector<MenuItem*> MenuItem::children() const {
+  std::vector<MenuItem*> r;
+  for (auto& c : form().controls())
+    if (auto* m = dynamic_cast<MenuItem*>(c.get()); m && m->container() == this) r.push_back(m);
+  return r;
+}
+
+ToolBar::ToolBar(Form& form, std::string name, int index)
+    : Control(form, ControlKind::ToolBar, std::move(name), index) {}
+
+// --- StatusBar ---------------------------------------------------------------------
+
+StatusBar::StatusBar(Form& form, std::string name, int index)
+    : Control(form, ControlKind::StatusBar, std::move(name), index) {
+  panels_.push_back(Panel{});  // the panel a status bar is created with
+}
+const StatusBar::Panel& StatusBar::panel(int number) const {
+  if (number < 1 || number > panelCount()) throw std::out_of_range("Panel außerhalb");
+  return panels_[number - 1];
+}
+int StatusBar::panelNumber(std::string_view key) const {
+  for (int i = 0; i < panelCount(); ++i)
+    if (!key.empty() && panels_[i].key == key) return i + 1;
+  return 0;
+}
+int StatusBar::addPanel(std::string key, std::string text) {
+  panels_.push_back(Panel{std::move(key), std::move(text)});
+  notify(Property::Panels);
+  return panelCount();
+}
+void StatusBar::setPanelText(int number, std::string text) {
+  if (number < 1 || number > panelCount()) throw std::out_of_range("Panel außerhalb");
+  panels_[number - 1].text = std::move(text);
+  notify(Property::Panels, number);
+}
+void StatusBar::setPanelText(std::string_view key, std::string text) {
+  if (int n = panelNumber(key)) setPanelText(n, std::move(text));
+}
+void StatusBar::setPanelStyle(int number, PanelStyle s) {
+  if (number < 1 || number > panelCount()) throw std::out_of_range("Panel außerhalb");
+  panels_[number - 1].style = s;
+  notify(Property::Panels, number);
+}
+void StatusBar::setPanelAutoSize(int number, AutoSize a) {
+  if (number < 1 || number > panelCount()) throw std::out_of_range("Panel außerhalb");
+  panels_[number - 1].autoSize = a;
+  notify(Property::Panels, number);
+}
+const std::string& StatusBar::panelText(std::string_view key) const {
+  static const std::string leer;
+  int n = panelNumber(key);
+  return n ? panels_[n - 1].text : leer;
+}
+
+// --- Picture ---------------------------------------------------------------------
+
+Picture::Picture(Form& form, std::string name, int index)
+    : Control(form, ControlKind::Picture, std::move(name), index) {}
+void Picture::draw(Op op) {
+  ops_.push_back(std::move(op));
+  notify(Property::Drawing, static_cast<int>(ops_.size()) - 1);
+}
+void Picture::cls() {
+  ops_.clear();
+  notify(Property::Drawing);
+}
+
+}  // namespace ui

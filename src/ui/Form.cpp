@@ -1,0 +1,392 @@
+#include "ui/Form.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "ui/Backend.h"
+#include "ui/Dispatcher.h"
+#include "ui/Events.h"
+
+namespace ui {
+
+namespace {
+
+struct Eintrag {
+  std::type_index type;
+  std::shared_ptr<Form> form;
+};
+
+// The registry of loaded forms, the active form, the modal stack and the
+// order in which forms were last activated (most recent last).
+struct FormZustand {
+  std::vector<Eintrag> forms;
+  Form* active = nullptr;
+  std::vector<Form*> modal;
+  std::vector<std::weak_ptr<Form>> order;
+};
+FormZustand& Z() {
+  static FormZustand z;
+  return z;
+}
+
+// Activates the most recently active form that is still shown (after the
+// active modeless form went away).
+void ActivateRecent() {
+  auto& o = Z().order;
+  for (auto it = o.rbegin(); it != o.rend(); ++it) {
+    auto f = it->lock();
+    if (f && f->isLoaded() && f->visible()) {
+      activate(*f);
+      return;
+    }
+  }
+}
+
+}  // namespace
+
+namespace detail {
+
+std::shared_ptr<Form> findForm(std::type_index type) {
+  for (auto& e : Z().forms)
+    if (e.type == type) return e.form;
+  return nullptr;
+}
+
+void registerForm(std::type_index type, std::shared_ptr<Form> form) {
+  Z().forms.push_back(Eintrag{type, form});
+  FormAccess::setLoaded(*form, true);
+  backend().formLoaded(*form);
+  try {
+    DispatchScope scope;
+    form->onLoad();
+  } catch (...) {
+    FormGone(*form);
+    FormAccess::setLoaded(*form, false);
+    throw;
+  }
+}
+
+void PushModal(Form& f) { Z().modal.push_back(&f); }
+void PopModal(Form& f) {
+  auto& m = Z().modal;
+  m.erase(std::remove(m.begin(), m.end(), &f), m.end());
+}
+
+void FormGone(Form& f) {
+  auto& v = Z().forms;
+  v.erase(std::remove_if(v.begin(), v.end(), [&](const Eintrag& e) { return e.form.get() == &f; }),
+          v.end());
+  auto& o = Z().order;
+  o.erase(std::remove_if(o.begin(), o.end(),
+                         [&](const std::weak_ptr<Form>& w) {
+                           auto p = w.lock();
+                           return !p || p.get() == &f;
+                         }),
+          o.end());
+  if (Z().active == &f) Z().active = nullptr;
+}
+
+}  // namespace detail
+
+// --- Form ----------------------------------------------------------------------
+
+Form::Form(std::string name, FormKind kind) : name_(std::move(name)), kind_(kind) {}
+
+Form::~Form() = default;
+
+void Form::notify(const Change& c) {
+  if (observers_.empty()) return;
+  auto copy = observers_;
+  for (auto& [id, o] : copy) o(c);
+}
+
+void Form::notifyForm(Property p) { notify(Change{this, nullptr, p}); }
+
+int Form::addObserver(Observer o) {
+  int id = nextObserver_++;
+  observers_.emplace_back(id, std::move(o));
+  return id;
+}
+
+void Form::removeObserver(int id) {
+  observers_.erase(std::remove_if(observers_.begin(), observers_.end(),
+                                  [id](const auto& p) { return p.first == id; }),
+                   observers_.end());
+}
+
+void Form::setCaption(std::string c) {
+  if (c == caption_) return;
+  caption_ = std::move(c);
+  notifyForm(Property::Caption);
+}
+
+void Form::setGeometry(int l, int t, int w, int h) {
+  bool sized = w != width_ || h != height_;
+  if (l == left_ && t == top_ && !sized) return;
+  left_ = l;
+  top_ = t;
+  width_ = w;
+  height_ = h;
+  notifyForm(Property::Geometry);
+  if (sized && visible_ && loaded_) {
+    auto keep = shared_from_this();
+    DispatchScope scope;
+    onResize();
+  }
+}
+
+void Form::setLeft(int v) { setGeometry(v, top_, width_, height_); }
+void Form::setTop(int v) { setGeometry(left_, v, width_, height_); }
+void Form::setWidth(int v) { setGeometry(left_, top_, v, height_); }
+void Form::setHeight(int v) { setGeometry(left_, top_, width_, v); }
+void Form::move(int l, int t, int w, int h) { setGeometry(l, t, w, h); }
+
+int Form::clientWidth() const { return std::max(0, width_ - kFormFrameWidth); }
+int Form::clientHeight() const { return std::max(0, height_ - kFormFrameHeight); }
+void Form::setClientSize(int w, int h) {
+  setGeometry(left_, top_, w + kFormFrameWidth, h + kFormFrameHeight);
+}
+void Form::setDesignClientSize(int w, int h) {
+  designW_ = w;
+  designH_ = h;
+  setClientSize(w, h);
+}
+
+void Form::setWindowState(WindowState s) {
+  if (s == state_) return;
+  state_ = s;
+  notifyForm(Property::FormState);
+  if (visible_ && loaded_) {
+    auto keep = shared_from_this();
+    DispatchScope scope;
+    onResize();
+  }
+}
+
+void Form::setVisible(bool v) {
+  if (v)
+    show();
+  else
+    hide();
+}
+
+void Form::setEnabled(bool v) {
+  if (v == enabled_) return;
+  enabled_ = v;
+  notifyForm(Property::FormState);
+}
+
+void Form::setTag(std::string t) {
+  tag_ = std::move(t);
+  notifyForm(Property::Tag);
+}
+
+void Form::adopt(std::unique_ptr<Control> c) {
+  if (control(c->name(), c->index()))
+    throw std::logic_error("Steuerelement doppelt: " + name_ + "." + c->name());
+  controls_.push_back(std::move(c));
+}
+
+Control* Form::control(std::string_view name, int index) const {
+  for (auto& c : controls_)
+    if (c->name() == name && c->index() == index) return c.get();
+  return nullptr;
+}
+
+void Form::missingControl(std::string_view name, int index) const {
+  throw std::logic_error("Steuerelement fehlt: " + name_ + "." + std::string(name) +
+                         (index >= 0 ? "(" + std::to_string(index) + ")" : ""));
+}
+
+std::vector<Control*> Form::controlArray(std::string_view name) const {
+  std::vector<Control*> r;
+  for (auto& c : controls_)
+    if (c->name() == name && c->index() >= 0) r.push_back(c.get());
+  std::sort(r.begin(), r.end(), [](Control* a, Control* b) { return a->index() < b->index(); });
+  return r;
+}
+
+Button* Form::defaultButton() const {
+  for (auto& c : controls_)
+    if (auto* b = dynamic_cast<Button*>(c.get()); b && b->isDefault()) return b;
+  return nullptr;
+}
+
+Button* Form::cancelButton() const {
+  for (auto& c : controls_)
+    if (auto* b = dynamic_cast<Button*>(c.get()); b && b->isCancel()) return b;
+  return nullptr;
+}
+
+Control* Form::nextInTabOrder(Control* from, bool back) const {
+  std::vector<Control*> stops;
+  for (auto& c : controls_)
+    if (c->tabStop() && c->canHaveFocus()) stops.push_back(c.get());
+  if (stops.empty()) return nullptr;
+  std::stable_sort(stops.begin(), stops.end(),
+                   [](Control* a, Control* b) { return a->tabIndex() < b->tabIndex(); });
+  if (!from) return back ? stops.back() : stops.front();
+  // Position of `from` in the tab order (it may not be a stop itself).
+  int n = static_cast<int>(stops.size());
+  auto it = std::find(stops.begin(), stops.end(), from);
+  if (it != stops.end()) {
+    int i = static_cast<int>(it - stops.begin());
+    return stops[((i + (back ? -1 : 1)) % n + n) % n];
+  }
+  for (int i = 0; i < n; ++i) {
+    int k = back ? n - 1 - i : i;
+    if (back ? stops[k]->tabIndex() < from->tabIndex() : stops[k]->tabIndex() > from->tabIndex())
+      return stops[k];
+  }
+  return back ? stops.back() : stops.front();
+}
+
+void Form::show() {
+  if (!loaded_) throw std::logic_error("Formular nicht geladen: " + name_);
+  auto keep = shared_from_this();
+  DispatchScope scope;
+  if (!visible_) {
+    FormAccess::setVisibleFlag(*this, true);
+    backend().formShown(*this);
+    onResize();
+  }
+  if (!loaded_ || !visible_) return;
+  activate(*this);
+  if (!activeControl_ || !activeControl_->canHaveFocus()) {
+    if (Control* first = nextInTabOrder(nullptr)) first->setFocus();
+  }
+}
+
+void Form::showModal() {
+  if (!loaded_) throw std::logic_error("Formular nicht geladen: " + name_);
+  if (modal_) throw std::logic_error("Formular ist schon modal offen: " + name_);
+  auto keep = shared_from_this();
+  std::weak_ptr<Form> before;
+  if (Form* a = activeForm()) before = a->weak_from_this();
+  struct ModalGuard {
+    Form& f;
+    explicit ModalGuard(Form& form) : f(form) {
+      FormAccess::setModal(f, true);
+      detail::PushModal(f);
+    }
+    ~ModalGuard() {
+      detail::PopModal(f);
+      FormAccess::setModal(f, false);
+    }
+  } guard(*this);
+  {
+    EventLevel level;
+    {
+      DispatchScope scope;
+      if (!visible_) {
+        FormAccess::setVisibleFlag(*this, true);
+        backend().formShown(*this);
+        onResize();
+      }
+      if (loaded_ && visible_) {
+        activate(*this);
+        if (!activeControl_ || !activeControl_->canHaveFocus())
+          if (Control* first = nextInTabOrder(nullptr)) first->setFocus();
+      }
+    }
+    if (loaded_ && visible_) backend().runModal(*this);
+  }
+  if (Z().active == this) Z().active = nullptr;
+  if (auto b = before.lock(); b && b.get() != this && b->isLoaded() && b->visible()) {
+    DispatchScope scope;
+    activate(*b);
+  }
+}
+
+void Form::hide() {
+  if (!visible_) return;
+  FormAccess::setVisibleFlag(*this, false);
+  backend().formHidden(*this);
+  if (Z().active == this) {
+    Z().active = nullptr;
+    if (!modal_) ActivateRecent();
+  }
+}
+
+bool Form::unload(CloseReason reason) {
+  if (!loaded_) return true;
+  auto keep = shared_from_this();
+  DispatchScope scope;
+  if (kind_ == FormKind::MdiParent) {
+    for (auto& f : loadedForms())
+      if (f.get() != this && f->kind() == FormKind::MdiChild && !f->unload(CloseReason::MdiParent))
+        return false;
+  }
+  bool cancel = false;
+  onQueryUnload(cancel, reason);
+  if (cancel || !loaded_) return !loaded_;
+  onUnload();
+  if (!loaded_) return true;
+  bool wasActive = Z().active == this;
+  loaded_ = false;
+  if (visible_) {
+    FormAccess::setVisibleFlag(*this, false);
+    backend().formHidden(*this);
+  }
+  backend().formUnloaded(*this);
+  detail::FormGone(*this);
+  if (wasActive && !modal_) ActivateRecent();
+  return true;
+}
+
+// --- registry ------------------------------------------------------------------------
+
+std::vector<std::shared_ptr<Form>> loadedForms() {
+  std::vector<std::shared_ptr<Form>> r;
+  for (auto& e : Z().forms) r.push_back(e.form);
+  return r;
+}
+
+Form* activeForm() { return Z().active; }
+
+Form* mainForm() {
+  for (auto& e : Z().forms)
+    if (e.form->kind() == FormKind::MdiParent) return e.form.get();
+  return nullptr;
+}
+
+Form* modalForm() { return Z().modal.empty() ? nullptr : Z().modal.back(); }
+
+void activate(Form& f) {
+  if (Z().active == &f || !f.isLoaded()) return;
+  auto keep = f.shared_from_this();
+  Form* old = Z().active;
+  Z().active = &f;
+  auto& o = Z().order;
+  o.erase(std::remove_if(o.begin(), o.end(),
+                         [&](const std::weak_ptr<Form>& w) {
+                           auto p = w.lock();
+                           return !p || p.get() == &f;
+                         }),
+          o.end());
+  o.push_back(f.weak_from_this());
+  DispatchScope scope;
+  if (old && old->isLoaded()) {
+    auto keepOld = old->shared_from_this();
+    old->onDeactivate();
+  }
+  backend().formActivated(f);
+  if (Z().active == &f) f.onActivate();
+}
+
+void unloadAll() {
+  auto forms = Z().forms;
+  for (auto it = forms.rbegin(); it != forms.rend(); ++it) {
+    Form& f = *it->form;
+    FormAccess::setLoaded(f, false);
+    if (f.visible()) FormAccess::setVisibleFlag(f, false);
+    backend().formUnloaded(f);
+  }
+  Z().forms.clear();
+  Z().active = nullptr;
+  Z().modal.clear();
+  Z().order.clear();
+  detail::ResetDispatcher();
+}
+
+}  // namespace ui

@@ -1,0 +1,195 @@
+#include "ui/Headless.h"
+
+#include <algorithm>
+
+#include "ui/User.h"
+
+namespace ui {
+
+namespace {
+std::string KnoepfeText(MeldungsKnoepfe k) {
+  switch (k) {
+    case MeldungsKnoepfe::OK: return "OK";
+    case MeldungsKnoepfe::OKAbbrechen: return "OK/Abbrechen";
+    case MeldungsKnoepfe::JaNeinAbbrechen: return "Ja/Nein/Abbrechen";
+    case MeldungsKnoepfe::JaNein: return "Ja/Nein";
+  }
+  return "?";
+}
+// Message texts use CR line breaks; show them readably in failures.
+std::string Lesbar(std::string t) {
+  std::replace(t.begin(), t.end(), '\r', '|');
+  return t;
+}
+}  // namespace
+
+HeadlessBackend::HeadlessBackend() = default;
+HeadlessBackend::~HeadlessBackend() = default;
+
+void HeadlessBackend::answerMessage(int answer, std::string textContains) {
+  steps_.push_back(MessageStep{answer, std::move(textContains)});
+}
+void HeadlessBackend::answerInput(std::optional<std::string> answer) {
+  steps_.push_back(InputStep{std::move(answer)});
+}
+void HeadlessBackend::answerFile(std::vector<std::string> files) {
+  steps_.push_back(FileStep{false, std::move(files)});
+}
+void HeadlessBackend::cancelFile() { steps_.push_back(FileStep{true, {}}); }
+void HeadlessBackend::expectModal(std::string formName, std::function<void(Form&)> action) {
+  steps_.push_back(ModalStep{std::move(formName), nullptr, std::move(action)});
+}
+void HeadlessBackend::expectTyped(const std::type_info& t, std::function<void(Form&)> action) {
+  steps_.push_back(ModalStep{{}, &t, std::move(action)});
+}
+
+std::string HeadlessBackend::describe(const Step& s) {
+  if (auto* m = std::get_if<MessageStep>(&s))
+    return "Meldung (Antwort " + std::to_string(m->answer) + ")";
+  if (std::holds_alternative<InputStep>(s)) return "Eingabefeld";
+  if (std::holds_alternative<FileStep>(s)) return "Dateiauswahl";
+  auto& m = std::get<ModalStep>(s);
+  return "modaler Dialog " + (m.type ? std::string(m.type->name()) : m.formName);
+}
+
+void HeadlessBackend::fail(const std::string& text) {
+  failures_.push_back(text);
+  if (failureHandler_)
+    failureHandler_(text);
+  else
+    throw ScriptFailure(text);
+}
+
+void HeadlessBackend::runModal(Form& f) {
+  modals_.push_back(f.caption());
+  std::string wer = "\"" + f.caption() + "\" (" + f.name() + ")";
+  const ModalStep* step = steps_.empty() ? nullptr : std::get_if<ModalStep>(&steps_.front());
+  if (!step) {
+    std::string erwartet = steps_.empty() ? "nichts" : describe(steps_.front());
+    if (!steps_.empty()) steps_.pop_front();
+    fail("Nicht erwarteter modaler Dialog " + wer + "; erwartet: " + erwartet);
+  } else {
+    bool passt = step->type ? typeid(f) == *step->type
+                            : (step->formName.empty() || step->formName == f.name() ||
+                               step->formName == f.caption());
+    ModalStep s = *step;
+    steps_.pop_front();
+    if (!passt) {
+      fail("Falscher modaler Dialog " + wer + "; erwartet: " + describe(s));
+    } else {
+      s.action(f);
+      if (f.isLoaded() && f.visible())
+        fail("Modaler Dialog " + wer + " nach seiner Aktion noch offen");
+    }
+  }
+  // After a failure that did not stop the test: close the dialog.
+  if (f.isLoaded() && f.visible() && !f.unload(CloseReason::Frame)) f.hide();
+}
+
+int HeadlessBackend::messageBox(const MeldungsAufruf& m) {
+  auto cancelAnswer = [&] {
+    switch (m.knoepfe) {
+      case MeldungsKnoepfe::OK: return kMeldungOK;
+      case MeldungsKnoepfe::JaNein: return kMeldungNein;
+      default: return kMeldungAbbrechen;
+    }
+  };
+  std::string wer = "Meldung \"" + m.titel + "\" [" + KnoepfeText(m.knoepfe) + "]: " + Lesbar(m.text);
+  const MessageStep* step = steps_.empty() ? nullptr : std::get_if<MessageStep>(&steps_.front());
+  int answer = cancelAnswer();
+  if (!step) {
+    std::string erwartet = steps_.empty() ? "nichts" : describe(steps_.front());
+    if (!steps_.empty()) steps_.pop_front();
+    messages_.push_back(ShownMessage{m, answer});
+    fail("Nicht erwartete " + wer + "; erwartet: " + erwartet);
+    return answer;
+  }
+  MessageStep s = *step;
+  steps_.pop_front();
+  bool erlaubt = false;
+  switch (m.knoepfe) {
+    case MeldungsKnoepfe::OK: erlaubt = s.answer == kMeldungOK; break;
+    case MeldungsKnoepfe::OKAbbrechen:
+      erlaubt = s.answer == kMeldungOK || s.answer == kMeldungAbbrechen;
+      break;
+    case MeldungsKnoepfe::JaNeinAbbrechen:
+      erlaubt = s.answer == kMeldungJa || s.answer == kMeldungNein || s.answer == kMeldungAbbrechen;
+      break;
+    case MeldungsKnoepfe::JaNein: erlaubt = s.answer == kMeldungJa || s.answer == kMeldungNein; break;
+  }
+  if (!s.textContains.empty() && m.text.find(s.textContains) == std::string::npos) {
+    messages_.push_back(ShownMessage{m, answer});
+    fail(wer + " enthält nicht \"" + Lesbar(s.textContains) + "\"");
+    return answer;
+  }
+  if (!erlaubt) {
+    messages_.push_back(ShownMessage{m, answer});
+    fail(wer + " hat keinen Knopf für die Antwort " + std::to_string(s.answer));
+    return answer;
+  }
+  messages_.push_back(ShownMessage{m, s.answer});
+  return s.answer;
+}
+
+std::optional<std::string> HeadlessBackend::inputBox(const InputRequest& r) {
+  inputs_.push_back(r);
+  const InputStep* step = steps_.empty() ? nullptr : std::get_if<InputStep>(&steps_.front());
+  if (!step) {
+    std::string erwartet = steps_.empty() ? "nichts" : describe(steps_.front());
+    if (!steps_.empty()) steps_.pop_front();
+    fail("Nicht erwartetes Eingabefeld \"" + r.title + "\": " + Lesbar(r.prompt) +
+         "; erwartet: " + erwartet);
+    return std::nullopt;
+  }
+  auto answer = step->answer;
+  steps_.pop_front();
+  return answer;
+}
+
+FileChoice HeadlessBackend::chooseFile(const FileRequest& r) {
+  files_.push_back(r);
+  const FileStep* step = steps_.empty() ? nullptr : std::get_if<FileStep>(&steps_.front());
+  if (!step) {
+    std::string erwartet = steps_.empty() ? "nichts" : describe(steps_.front());
+    if (!steps_.empty()) steps_.pop_front();
+    fail("Nicht erwartete Dateiauswahl \"" + r.title + "\"; erwartet: " + erwartet);
+    return FileChoice{};
+  }
+  FileStep s = *step;
+  steps_.pop_front();
+  if (s.cancel) return FileChoice{};
+  if (s.files.size() != 1 && !(r.flags & fileflag::AllowMultiSelect)) {
+    fail("Dateiauswahl \"" + r.title + "\" erlaubt nur eine Datei");
+    return FileChoice{};
+  }
+  return FileChoice{false, s.files};
+}
+
+void HeadlessBackend::processEvents() {
+  ++pumps_;
+  if (onPump_) {
+    auto f = onPump_;
+    f();
+  }
+}
+
+bool HeadlessBackend::startProgram(const std::string& program,
+                                   const std::vector<std::string>& args, ProgramWindow window,
+                                   std::string& fehler) {
+  started_.push_back(StartedProgram{program, args, window});
+  if (!startOk_) fehler = "Programm konnte nicht gestartet werden:\r" + program;
+  return startOk_;
+}
+
+std::chrono::system_clock::time_point HeadlessBackend::now() {
+  return now_ ? *now_ : std::chrono::system_clock::now();
+}
+
+HeadlessBackend& installHeadless() {
+  unloadAll();
+  auto h = std::make_shared<HeadlessBackend>();
+  installBackend(h);
+  return *h;
+}
+
+}  // namespace ui
