@@ -272,6 +272,7 @@ bool Koordinatenspeicher::SlotsEntfernen(int a, int b) {
 // --- order -------------------------------------------------------------------
 
 void Koordinatenspeicher::Sortieren() {
+  if (sortiert_) return;  // every operation keeps the flag up to date
   const int n = anzahl_;
   if (n > 1) {
     std::vector<Sortierschluessel> schluessel;
