@@ -11,6 +11,7 @@
 #include "store/Bibliotheksmodul.h"
 #include "store/Meldung.h"
 #include "store/Textdatei.h"
+#include "store/Utilitiesmodul.h"
 
 // ---------------------------------------------------------------------------
 // State
@@ -109,26 +110,21 @@ Zeile& Zeile::zone() {
 // ---------------------------------------------------------------------------
 // Tokens and conversions
 
-namespace {
-bool IstLuecke(char c) { return c == ' ' || c == '\t' || c == '\0'; }
-bool IstEnde(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\0'; }
-}  // namespace
-
 Tokens::Tokens(const std::string& zeile) : z_(zeile), pos_(1) {}
 
 std::string Tokens::naechstes() {
-  const long n = static_cast<long>(z_.size());
-  while (pos_ <= n && IstLuecke(z_[pos_ - 1])) ++pos_;
-  const long start = pos_;
-  while (pos_ <= n && !IstEnde(z_[pos_ - 1])) ++pos_;
-  return z_.substr(static_cast<size_t>(start - 1), static_cast<size_t>(pos_ - start));
+  int p = static_cast<int>(pos_);
+  UtilTokenAnfang(z_, p, p);
+  std::string token;
+  UtilTokenLesen(z_, p, token);
+  pos_ = p;
+  return token;
 }
 
 std::string Tokens::rest() {
-  const long n = static_cast<long>(z_.size());
-  long p = pos_;
-  while (p <= n && IstLuecke(z_[p - 1])) ++p;
-  if (p > n) return {};
+  int p = 0;
+  UtilTokenAnfang(z_, static_cast<int>(pos_), p);
+  if (p > static_cast<int>(z_.size())) return {};
   return z_.substr(static_cast<size_t>(p - 1));
 }
 

@@ -1,0 +1,366 @@
+// The readers against hostile and unusual batch files: missing end blocks,
+// unknown and lower-case keywords, "*" fields, line ends of every kind,
+// oversized files and lines, and the module kinds' special rules.
+#include "StapelTestHilfe.h"
+
+namespace {
+
+using stapeltest::BytesSchreiben;
+using stapeltest::StapelTest;
+using stapeltest::ZeilenLaden;
+
+class Leser : public StapelTest {};
+
+TEST_F(Leser, ZeilenendenAllerArtenGebenDieselbenZeilen) {
+  const std::vector<std::string> erwartet = {"M  VR 24.40 LE", "NR 1", "E"};
+  for (const std::string ende : {"\r\n", "\n", "\r"}) {
+    BytesSchreiben(datei, "M  VR 24.40 LE" + ende + "NR 1" + ende + "E" + ende);
+    ASSERT_EQ(StapelDateiLaden(datei.string()), 0);
+    EXPECT_EQ(Stapel().StapelZeilen, erwartet);
+  }
+}
+
+TEST_F(Leser, LeereDateiGibtKeineZeilen) {
+  BytesSchreiben(datei, "");
+  ASSERT_EQ(StapelDateiLaden(datei.string()), 0);
+  EXPECT_EQ(StapelZeilenzahl(), 0);
+  std::string p;
+  EXPECT_EQ(StapelLesenNr(p), kStapelKeineZeilen);
+  std::string name;
+  EXPECT_EQ(StapelLesenFlaechenname(name), kStapelFlaecheEnde);
+}
+
+TEST_F(Leser, MehrAls10001ZeilenWerdenAbgewiesen) {
+  std::string inhalt;
+  for (int i = 0; i < 10001; ++i) inhalt += "C x\r\n";
+  BytesSchreiben(datei, inhalt);
+  ASSERT_EQ(StapelDateiLaden(datei.string()), 0);
+  EXPECT_EQ(StapelZeilenzahl(), 10001);
+  EXPECT_TRUE(MeldungsProtokoll().empty());
+
+  const auto grosse = ordner / "gross.sta";
+  BytesSchreiben(grosse, inhalt + "NR 5\r\n");
+  EXPECT_EQ(StapelDateiLaden(grosse.string()), -1);
+  ASSERT_EQ(MeldungsProtokoll().size(), 1u);
+  EXPECT_NE(MeldungsProtokoll()[0].text.find("10001"), std::string::npos);
+  EXPECT_NE(MeldungsProtokoll()[0].text.find(grosse.string()), std::string::npos);
+  EXPECT_EQ(Stapel().Stapellaufdatei, datei.string());  // the earlier load stays
+  EXPECT_EQ(StapelZeilenzahl(), 10001);
+
+  EXPECT_EQ(StapelDateiLaden((ordner / "fehlt.sta").string()), -1);
+  EXPECT_EQ(MeldungsProtokoll().size(), 2u);
+}
+
+TEST_F(Leser, UeberlangeZeileUndBinaereZeichen) {
+  std::string inhalt = "C " + std::string(1 << 20, 'x') + "\r\n";
+  inhalt += std::string("NR\0\t\0 201\0rest", 14) + "\r\n";
+  inhalt += "NR " + std::string(1 << 20, '7') + "\r\nE\r\n";
+  BytesSchreiben(datei, inhalt);
+  ASSERT_EQ(StapelDateiLaden(datei.string()), 0);
+  std::string p;
+  ASSERT_EQ(StapelLesenNr(p), 0);
+  EXPECT_EQ(p, "201");  // Chr(0) separates tokens like a blank
+  ASSERT_EQ(StapelLesenNr(p), 0);
+  EXPECT_EQ(p.size(), size_t{1} << 20);
+  EXPECT_EQ(StapelLesenNr(p), kStapelModulende);
+}
+
+// A module whose end block is missing never swallows the next module: every
+// reader stops at the next "M" line and leaves it for the run.
+TEST_F(Leser, FehlendesModulendeEndetAmNaechstenModul) {
+  const std::vector<std::string> datei = {
+      "PAN 1 0",       "PEN 2 0",     "NR 3",        "M  VR 24.40 Linienelemente",
+      "PAN 11 0",      "PEN 12 0",    "NR 13",       "E  (Ende)"};
+  std::string pan, pen, nr;
+  double a = 0, e = 0;
+  ZeilenLaden(datei);
+  ASSERT_EQ(StapelLesenPnrMitWerte(pan, pen, a, e), 0);
+  ASSERT_EQ(StapelLesenNr(nr), 0);
+  EXPECT_EQ(StapelLesenNr(nr), kStapelModulende);
+  EXPECT_EQ(nr, "3");
+  EXPECT_EQ(Stapel().StapelPosition, 3);  // on the "M" line
+  EXPECT_EQ(StapelLesenNr(nr), kStapelModulende);  // asked again: still there
+  EXPECT_EQ(Stapel().StapelPosition, 3);
+
+  // The same for the whole-module, strict and area readers.
+  struct Fall {
+    const char* name;
+    std::vector<std::string> zeilen;
+    std::function<int()> lesen;
+    int erwartet;
+  };
+  std::string s1, s2, s3, s4, s5;
+  double d1 = 0, d2 = 0, d3 = 0;
+  std::vector<std::string> vs1, vs2, vs3;
+  std::vector<double> v1, v2, v3, v4, v5, v6, v7, v8, v9;
+  std::vector<int> vi;
+  long n1 = 0, n2 = 0;
+  bool b1, b2, b3, b4, b5;
+  int art = 0;
+  const std::vector<Fall> faelle = {
+      {"Polygonzug", {"ZUGNR 1", "NEUPWS 5 1 0 2 a", "M  VR 19.10 Polygonzüge", "NEUPWS 6 1 0 2"},
+       [&] {
+         return StapelLesenPolygonzug(s1, s2, s3, d1, d2, vs1, v1, v2, vs2, n1, s4, d3, s5, b1, b2,
+                                      b3, b4, b5);
+       },
+       kStapelModulende},
+      {"Freie Stationierung", {"PAN 1 HELMERT 0 0", "PSN 2 1 2 3 4", "M  VR 19.50 FS", "PEN"},
+       [&] {
+         return StapelLesenFreieStationierung(art, vs1, v1, v2, v3, v4, n1, s1, d1, d2, s2, vs2,
+                                              v5, v6, v7, v8, v9, vs3, n2);
+       },
+       kStapelModulende},
+      {"Bogenpunkt", {"M  VR 23.10 Bogenschnitt", "K1PNR 1 5"},
+       [&] { return StapelLesenBogenpunkt(1, s1, d1); }, kStapelModulende},
+      {"Flächenpunkte", {"PN 1 5", "M  VR 65.00 FB", "PN 9 9"},
+       [&] {
+         StapelLesenFlaechenpunkte(s1, d1, art, d2);
+         return StapelLesenFlaechenpunkte(s1, d1, art, d2);
+       },
+       kStapelModulende},
+      {"Flächenname", {"NAME", "Fläche", "M  VR 65.00 FB", "NAME", "x", "BEMERKUNG", ""},
+       [&] { return StapelLesenFlaechenname(s1); }, kStapelModulende},
+  };
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(f.name);
+    ZeilenLaden(f.zeilen);
+    EXPECT_EQ(f.lesen(), f.erwartet);
+    ASSERT_LT(Stapel().StapelPosition, static_cast<long>(f.zeilen.size()));
+    EXPECT_EQ(f.zeilen[static_cast<size_t>(Stapel().StapelPosition)].substr(0, 1), "M");
+  }
+}
+
+// At the end of the lines without an end block: the whole-module readers
+// report -1, the area reader refuses the cut-off boundary.
+TEST_F(Leser, DateiendeOhneEndeblock) {
+  std::string f1, s1, f2, s2, np, nt;
+  double a = 0, b = 0, c = 0, d = 0, e = 0, g = 0;
+  ZeilenLaden({"FERNP1WS 1 2", "NEUPNR 5 x"});
+  EXPECT_EQ(StapelLesenVorwaertsschnitt(f1, a, s1, b, c, f2, d, s2, e, g, np, nt),
+            kStapelKeineZeilen);
+  EXPECT_EQ(np, "5");
+
+  ZeilenLaden({"NAME", "F", "BEMERKUNG", "", "PN 1 5", "PN 2 5"}, "/daten/lauf.sta");
+  std::string name;
+  std::vector<std::string> pnr;
+  std::vector<double> rad, seite;
+  std::vector<int> art;
+  long n = 0;
+  EXPECT_EQ(StapelFlaecheLesen(name, pnr, rad, art, seite, n), kStapelKeineZeilen);
+  ASSERT_EQ(MeldungsProtokoll().size(), 1u);
+  EXPECT_NE(MeldungsProtokoll()[0].text.find("/daten/lauf.sta"), std::string::npos);
+  EXPECT_NE(MeldungsProtokoll()[0].text.find("Zeile: 6"), std::string::npos);
+}
+
+TEST_F(Leser, UnbekannteUndKleingeschriebeneSchluesselwoerter) {
+  // Scanning readers pass over what they do not know; keywords in any case.
+  ZeilenLaden({"c Kommentar", "XYZ 1 2 3", "pan 101 12,5", "", "Pan 102 7", "riss R 5/2",
+               "pen 103 1.5", "nr 201", "e"});
+  std::string pan, pen, nr;
+  double a = 0, e = 0;
+  ASSERT_EQ(StapelLesenPnrMitWerte(pan, pen, a, e), 0);
+  EXPECT_EQ(pan, "102");  // the second PAN overwrites the first
+  EXPECT_DOUBLE_EQ(a, 7.0);
+  EXPECT_EQ(pen, "103");
+  EXPECT_DOUBLE_EQ(e, 1.5);
+  EXPECT_EQ(BibTextAusWert(StapelRissbezeichnung()), "R 5/2");  // the rest of the line
+  EXPECT_TRUE(StapelOptRissabfrage());
+  ASSERT_EQ(StapelLesenNr(nr), 0);
+  EXPECT_EQ(StapelLesenNr(nr), kStapelModulende);
+  EXPECT_EQ(Stapel().StapelZeilenzaehler, 9);
+
+  // Strict readers: only C, RISS and BERNR may come before their record.
+  ZeilenLaden({"C", "BERNR 17", "XYZ", "G1PAN 1"});
+  std::string p;
+  EXPECT_EQ(StapelLesenGeradenpunkt(1, 1, p), kStapelKeineZeilen);
+  EXPECT_EQ(Stapel().StapelPosition, 3);  // the foreign line is consumed
+  EXPECT_EQ(BibTextAusWert(StapelBerechnungsnummer()), "17");
+
+  // The free stationing accepts only its own keywords (RISS included).
+  int art = 0;
+  std::vector<std::string> vs1, vs2, vs3;
+  std::vector<double> v[9];
+  long n1 = 0, n2 = 0;
+  std::string sp, st;
+  double d1 = 0, d2 = 0;
+  ZeilenLaden({"PAN 1 kongruent 0 0 t", "RISS 5", "PEN"});
+  EXPECT_EQ(StapelLesenFreieStationierung(art, vs1, v[0], v[1], v[2], v[3], n1, sp, d1, d2, st,
+                                          vs2, v[4], v[5], v[6], v[7], v[8], vs3, n2),
+            kStapelKeineZeilen);
+  EXPECT_EQ(art, 3);
+}
+
+// Comma conversion reads "12,5" as 12.5; the plain conversion of radii and
+// parallel distances stops at the comma.
+TEST_F(Leser, KommaUndPlainUmwandlung) {
+  ZeilenLaden({"K1PNR 1 12,5", "K2PNR 2 7.25", "G0DIST 12,5", "G1DIST 3,9"});
+  std::string p;
+  double r = 0;
+  ASSERT_EQ(StapelLesenBogenpunkt(1, p, r), 0);
+  EXPECT_DOUBLE_EQ(r, 12.0);
+  ASSERT_EQ(StapelLesenBogenpunkt(2, p, r), 0);
+  EXPECT_DOUBLE_EQ(r, 7.25);
+  double d = 0;
+  std::string pl, pw;
+  int art = 99;
+  ASSERT_EQ(StapelLesenKreisGeradenparameter(d, pl, pw, art), 0);
+  EXPECT_DOUBLE_EQ(d, 12.0);
+  EXPECT_EQ(art, 2);
+  ASSERT_EQ(StapelLesenGeradenparameter(1, d, pl, pw, art), 0);
+  EXPECT_DOUBLE_EQ(d, 3.0);
+  EXPECT_EQ(art, 20);
+}
+
+TEST_F(Leser, SternfelderInJederSatzartSindLesefehler) {
+  struct Fall {
+    const char* zeile;
+    std::function<int()> lesen;
+  };
+  std::string s1, s2, s3;
+  double d1 = 0, d2 = 0, d3 = 0, d4 = 0, d5 = 0;
+  int art = 0;
+  const std::vector<Fall> faelle = {
+      {"PAN 1 ***.****", [&] { return StapelLesenPnrMitWerte(s1, s2, d1, d2); }},
+      {"NND 1 2 *******.****", [&] { return StapelLesenNnd(s1, s2, d1); }},
+      {"PWS 1 1 2 3 **.* 5 t", [&] { return StapelLesenPolar(s1, d1, d2, d3, d4, d5, s2); }},
+      {"K0PNR 1 *******.****", [&] { return StapelLesenKreisGeradenpunkt(0, s1, d1); }},
+      {"G2DIST *", [&] { return StapelLesenGeradenparameter(2, d1, s1, s2, art); }},
+      {"PNRA 1 ****.* 5", [&] { return StapelLesenFlaechenpunkte(s1, d1, art, d2); }},
+  };
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(f.zeile);
+    MeldungsProtokoll().clear();
+    ZeilenLaden({"C", f.zeile, "E"});
+    EXPECT_EQ(f.lesen(), kStapelKeineZeilen);
+    ASSERT_EQ(MeldungsProtokoll().size(), 1u);
+    EXPECT_NE(MeldungsProtokoll()[0].text.find("Zeile: 2"), std::string::npos);
+  }
+  (void)s3;
+}
+
+TEST_F(Leser, ZusammengesetzteLeserMeldenNurSpaetereFehler) {
+  std::string a1, e1, pl1, pw1, a2, e2, pl2, pw2, np, nb;
+  double d1 = 0, d2 = 0;
+  int art = 0;
+  // G1PEN missing: the G1 parameter record stands where G1PEN is expected.
+  ZeilenLaden({"G1PAN 1", "G1ORIG", "G2PAN 3", "G2PEN 4", "G2ORIG", "NEUPUNKT 5 x", "E Ende"},
+              "/jobs/a.sta");
+  EXPECT_EQ(StapelLesenGeradenschnitt(a1, e1, d1, pl1, pw1, a2, e2, d2, pl2, pw2, art, np, nb),
+            kStapelKeineZeilen);
+  ASSERT_EQ(MeldungsProtokoll().size(), 1u);
+  EXPECT_EQ(MeldungsProtokoll()[0].text, "Fehler aufgetreten im Stapel\r/jobs/a.sta\rZeile: 2");
+
+  // Nothing left of the module: -1 without a message.
+  MeldungsProtokoll().clear();
+  ZeilenLaden({"C", "E Ende"});
+  EXPECT_EQ(StapelLesenGeradenschnitt(a1, e1, d1, pl1, pw1, a2, e2, d2, pl2, pw2, art, np, nb),
+            kStapelKeineZeilen);
+  EXPECT_TRUE(MeldungsProtokoll().empty());
+
+  // Records out of order: K0P1N scans past K0P2N, which is then gone.
+  ZeilenLaden({"K0P2N 2", "K0P1N 1", "K0P3N 3", "K0PMN 9 NEU", "E Ende"});
+  std::string p1, p2, p3, pm, b;
+  EXPECT_EQ(StapelLesenKreismittelpunkt(p1, p2, p3, pm, b), kStapelKeineZeilen);
+  EXPECT_EQ(MeldungsProtokoll().size(), 1u);
+}
+
+TEST_F(Leser, FlaechenGrenzeWirdGeschlossen) {
+  std::string name;
+  std::vector<std::string> pnr;
+  std::vector<double> rad, seite;
+  std::vector<int> art;
+  long n = 0;
+  ZeilenLaden({"C", "NAME", "Acker Nord", "BEMERKUNG", "", "PN 1 10,5", "PNRIG 2 50 20",
+               "PNRI 3 40 30", "PNRAG 4 60 10", "E Ende"});
+  ASSERT_EQ(StapelFlaecheLesen(name, pnr, rad, art, seite, n), 0);
+  EXPECT_EQ(name, "Acker Nord");
+  EXPECT_EQ(n, 5);
+  EXPECT_EQ(pnr, (std::vector<std::string>{"1", "2", "3", "4", "1"}));
+  EXPECT_EQ(art, (std::vector<int>{0, -2, -1, 2, 0}));
+  EXPECT_EQ(seite, (std::vector<double>{10.5, 20, 30, 10, 0}));
+  EXPECT_EQ(rad, (std::vector<double>{0, 50, 40, 60, 0}));
+  EXPECT_EQ(Stapel().StapelZeilenzaehler, 7);  // the three lines after NAME are not counted
+
+  // No boundary, or a foreign record inside it: refused with a message.
+  for (const auto& zeilen : {std::vector<std::string>{"NAME", "x", "BEMERKUNG", "", "E"},
+                             std::vector<std::string>{"NAME", "x", "BEMERKUNG", "", "PN 1",
+                                                      "NR 2", "PN 3", "E"},
+                             std::vector<std::string>{"PN 1 2", "E"}}) {
+    MeldungsProtokoll().clear();
+    ZeilenLaden(zeilen);
+    EXPECT_EQ(StapelFlaecheLesen(name, pnr, rad, art, seite, n), kStapelKeineZeilen);
+    EXPECT_EQ(MeldungsProtokoll().size(), 1u);
+  }
+}
+
+TEST_F(Leser, RueckwaertsschnittViertePwsWirdVerworfen) {
+  ZeilenLaden({"PARAM XYZ", "PWS 1 10", "PWS 2 20", "PWS 3 30", "PWS 4 40", "NEUPNR 9 t",
+               "E Ende"});
+  bool cassini = false;
+  std::string p1, p2, p3, np, nt;
+  double w1 = 0, w2 = 0, w3 = 0;
+  EXPECT_EQ(StapelLesenRueckwaertsschnitt(cassini, p1, w1, p2, w2, p3, w3, np, nt),
+            kStapelModulende);
+  EXPECT_TRUE(cassini);
+  EXPECT_EQ(p1 + p2 + p3, "123");
+  EXPECT_DOUBLE_EQ(w3, 30.0);
+}
+
+// The control-point file named in a batch file is taken relative to the
+// batch file's folder and must be an existing regular file.
+TEST_F(Leser, HelmertNeuesSystemNurAlsVorhandeneDatei) {
+  std::filesystem::create_directories(ordner / "pass");
+  BytesSchreiben(ordner / "pass" / "neu.kor", "1 2 3\r\n");
+  const std::string lauf = (ordner / "job.sta").string();
+  std::string neu = "alt", fix = "alt";
+  std::vector<int> pp;
+  std::vector<std::string> pnr;
+  long n = 0;
+  bool m1 = true, anp = true, helmert = false;
+
+  ZeilenLaden({"NEUESSYSTEM  pass/neu.kor  ", "PASSP 11", "KEINPASSP 12", "PARAM FIX 11",
+               "PARAM M=1", "PARAM ANPASSUNG", "E Ende"},
+              lauf);
+  ASSERT_EQ(StapelLesenHelmert(neu, pp, pnr, n, m1, fix, anp, helmert), kStapelModulende);
+  EXPECT_EQ(neu, (ordner / "pass" / "neu.kor").string());
+  EXPECT_EQ(n, 2);
+  EXPECT_EQ(pp, (std::vector<int>{1, 0}));
+  EXPECT_EQ(pnr, (std::vector<std::string>{"11", "12"}));
+  EXPECT_EQ(fix, "11");
+  EXPECT_TRUE(m1 && anp && helmert);
+
+  // Absolute names are taken as they stand; "Stapel A" selects the affine
+  // transformation; switches not in the module are off.
+  StapelKopfwerteSetzen("", "1", false, "Stapel A");
+  ZeilenLaden({"NEUESSYSTEM " + (ordner / "pass" / "neu.kor").string(), "E Ende"}, lauf);
+  ASSERT_EQ(StapelLesenHelmert(neu, pp, pnr, n, m1, fix, anp, helmert), kStapelModulende);
+  EXPECT_FALSE(helmert || m1 || anp);
+  EXPECT_EQ(fix, "");
+  EXPECT_EQ(n, 0);
+
+  for (const std::string name : {"fehlt.kor", "pass", "C:\\Daten\\neu.kor", ""}) {
+    SCOPED_TRACE(name);
+    MeldungsProtokoll().clear();
+    neu = "alt";
+    ZeilenLaden({"NEUESSYSTEM  " + name, "PASSP 11", "E Ende"}, lauf);
+    EXPECT_EQ(StapelLesenHelmert(neu, pp, pnr, n, m1, fix, anp, helmert), kStapelKeineZeilen);
+    EXPECT_EQ(neu, "alt");
+    EXPECT_EQ(MeldungsProtokoll().size(), 1u);
+  }
+}
+
+TEST_F(Leser, NeupunktFesteZeileUndGeradenparameterDerAnderenLinie) {
+  ZeilenLaden({"G2PLPN 5", "G1PWIN 7 0.0000", "NEUPUNKT          0  -   -", "E"});
+  double d = 0;
+  std::string pl, pw;
+  int art = 0;
+  ASSERT_EQ(StapelLesenGeradenparameter(1, d, pl, pw, art), 0);  // passes over G2PLPN
+  EXPECT_EQ(art, 40);
+  EXPECT_EQ(pw, "7");
+  EXPECT_EQ(pl, "");
+  std::string p, b;
+  ASSERT_EQ(StapelNeupunkteLesen(p, b), 0);
+  EXPECT_EQ(p + "|" + b, "0|-");
+}
+
+}  // namespace
