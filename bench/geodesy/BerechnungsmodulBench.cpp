@@ -61,8 +61,8 @@ void SchnittKreisKreis(benchmark::State& state) {
     const Paar& q = p[i++ & 1023];
     const double d = BerechStrecke(q.RW1, q.HW1, q.RW2, q.HW2);
     double a1, b1, a2, b2, w;
-    const int code = BerechSchnittKreisKreis(q.RW1, q.HW1, 0.6 * d, q.RW2, q.HW2, 0.7 * d, a1, b1,
-                                             a2, b2, w);
+    const int code =
+        BerechSchnittKreisKreis(q.RW1, q.HW1, 0.6 * d, q.RW2, q.HW2, 0.7 * d, a1, b1, a2, b2, w);
     benchmark::DoNotOptimize(code);
     benchmark::DoNotOptimize(a1);
     benchmark::DoNotOptimize(b2);
@@ -77,9 +77,9 @@ void SchnittKreisGerade(benchmark::State& state) {
   for (auto _ : state) {
     const Paar& q = p[i++ & 1023];
     double a1, b1, a2, b2, w;
-    const int code = BerechSchnittKreisGerade(q.RW1, q.HW1, q.RW2, q.HW2, 0, 0, 0, 0, 0,
-                                              (q.RW1 + q.RW2) / 2 + 1, (q.HW1 + q.HW2) / 2, 8, 1,
-                                              a1, b1, a2, b2, w);
+    const int code =
+        BerechSchnittKreisGerade(q.RW1, q.HW1, q.RW2, q.HW2, 0, 0, 0, 0, 0, (q.RW1 + q.RW2) / 2 + 1,
+                                 (q.HW1 + q.HW2) / 2, 8, 1, a1, b1, a2, b2, w);
     benchmark::DoNotOptimize(code);
     benchmark::DoNotOptimize(a1);
     benchmark::DoNotOptimize(w);
@@ -93,8 +93,8 @@ void Polarpunkt(benchmark::State& state) {
   for (auto _ : state) {
     const Paar& q = p[i++ & 1023];
     double rw, hw;
-    const int code = BerechPolarpunkt(q.RW1, q.HW1, q.RW2, q.HW2, 123.4, 56.7, 0, 12.3, 1.0001,
-                                      rw, hw);
+    const int code =
+        BerechPolarpunkt(q.RW1, q.HW1, q.RW2, q.HW2, 123.4, 56.7, 0, 12.3, 1.0001, rw, hw);
     benchmark::DoNotOptimize(code);
     benchmark::DoNotOptimize(rw);
     benchmark::DoNotOptimize(hw);

@@ -30,10 +30,22 @@ void SinCos(double x, double viertel, double& s, double& c) {
   const double y = r * (kPi / (2 * viertel));
   const double sy = std::sin(y), cy = std::cos(y);
   switch (static_cast<unsigned>(q) & 3u) {
-    case 0: s = sy; c = cy; break;
-    case 1: s = cy; c = -sy; break;
-    case 2: s = -sy; c = -cy; break;
-    default: s = -cy; c = sy; break;
+    case 0:
+      s = sy;
+      c = cy;
+      break;
+    case 1:
+      s = cy;
+      c = -sy;
+      break;
+    case 2:
+      s = -sy;
+      c = -cy;
+      break;
+    default:
+      s = -cy;
+      c = sy;
+      break;
   }
   // Give +0 rather than -0 for exact zeros.
   s += 0.0;

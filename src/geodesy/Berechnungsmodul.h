@@ -230,11 +230,11 @@ Berechnungscode BerechPolarpunktAnschluss(double AnfRW, double AnfHW, double End
 // A->E and AbweichungZulaessig = D(s) always. s = 0: -1. StreckeGemessen = 0:
 // Abweichung 0, Massstab 1, result 1. Else Abweichung = s - StreckeGemessen,
 // Massstab = StreckeGemessen / s, result 0.
-Berechnungscode BerechPolarelementeAnschluss(double AnfRW, double AnfHW, double EndRW,
-                                             double EndHW, double StreckeGemessen,
-                                             double& NordrichtungGon, double& Anschlussrichtung,
-                                             double& EntfGerechnet, double& Massstab,
-                                             double& AbweichungZulaessig, double& Abweichung);
+Berechnungscode BerechPolarelementeAnschluss(double AnfRW, double AnfHW, double EndRW, double EndHW,
+                                             double StreckeGemessen, double& NordrichtungGon,
+                                             double& Anschlussrichtung, double& EntfGerechnet,
+                                             double& Massstab, double& AbweichungZulaessig,
+                                             double& Abweichung);
 
 // Polar elements of P = (PolelRW, PolelHW) from station A oriented on E:
 // NordrichtungGon = bearing A->E (always written); PolelWinkelGon = the circle
@@ -268,11 +268,12 @@ Berechnungscode BerechPolarpunkt(double AnfRW, double AnfHW, double EndRW, doubl
 // (nothing written); 1 parallel (S not written; also for a kind-1 line with two
 // equal points and for a digit that names no kind, whose line is four zeros);
 // 0 intersected.
-Berechnungscode BerechSchnittGeradeGerade(
-    double RW1a, double HW1a, double RW2a, double HW2a, double da, double RWpa, double HWpa,
-    double RWsa, double HWsa, double RW1b, double HW1b, double RW2b, double HW2b, double db,
-    double RWpb, double HWpb, double RWsb, double HWsb, int Schnittartcode, double& RWs,
-    double& HWs, double& Schnittwinkel);
+Berechnungscode BerechSchnittGeradeGerade(double RW1a, double HW1a, double RW2a, double HW2a,
+                                          double da, double RWParA, double HWParA, double RWSenkA,
+                                          double HWSenkA, double RW1b, double HW1b, double RW2b,
+                                          double HW2b, double db, double RWParB, double HWParB,
+                                          double RWSenkB, double HWSenkB, int Schnittartcode,
+                                          double& RWs, double& HWs, double& Schnittwinkel);
 
 // Circle-line intersection. The line is constructed by the last digit of the
 // mode (1 to 4). Result: -1 mode < 1, mode >= 50, radius <= 0 (nothing
@@ -283,11 +284,10 @@ Berechnungscode BerechSchnittGeradeGerade(
 // point is the foot of the perpendicular from the centre. The angle output is
 // arccos(distance centre-line / radius) in degrees (90 through the centre).
 Berechnungscode BerechSchnittKreisGerade(double RW1, double HW1, double RW2, double HW2, double d,
-                                         double RWp, double HWp, double RWs, double HWs,
-                                         double MittelpunktRW, double MittelpunktHW,
-                                         double Radius, int Schnittartcode, double& RW1s,
-                                         double& HW1s, double& RW2s, double& HW2s,
-                                         double& Schnittwinkel);
+                                         double RWPar, double HWPar, double RWSenk, double HWSenk,
+                                         double MittelpunktRW, double MittelpunktHW, double Radius,
+                                         int Schnittartcode, double& RW1s, double& HW1s,
+                                         double& RW2s, double& HW2s, double& Schnittwinkel);
 
 // Solver of the circle-line intersection for the line P1P2. Coordinates above
 // 100000 are reduced by whole 100 km before solving. Result: number of points
@@ -297,8 +297,8 @@ Berechnungscode BerechSchnittKreisGerade(double RW1, double HW1, double RW2, dou
 // -1 when the line's points coincide (nothing written).
 Berechnungscode BerechKreisGeradeSchnittpunkte(double MittelpunktRW, double MittelpunktHW,
                                                double Radius, double RW1, double HW1, double RW2,
-                                               double HW2, double& RW1s, double& HW1s,
-                                               double& RW2s, double& HW2s);
+                                               double HW2, double& RW1s, double& HW1s, double& RW2s,
+                                               double& HW2s);
 
 // Circle-circle intersection (radii taken as absolute values). The first point
 // lies right of the line centre 1 -> centre 2. The angle output is the angle
@@ -325,8 +325,8 @@ double BerechSchnittwinkel(double RW1, double HW1, double RW2, double HW2, doubl
 // collinear (centre unchanged); else 0.
 Berechnungscode BerechKreisAusDreiPunkten(double RW1, double HW1, double RW2, double HW2,
                                           double RW3, double HW3, double& MittelpunktRW,
-                                          double& MittelpunktHW, double& Radius1,
-                                          double& Radius2, double& Radius3, double& WinkelGon);
+                                          double& MittelpunktHW, double& Radius1, double& Radius2,
+                                          double& Radius3, double& WinkelGon);
 
 // ---------------------------------------------------------------------------
 // Area with arcs and Gauss-Krueger area reduction
@@ -408,8 +408,8 @@ void BerechRaumstrecke3D(double RW1, double HW1, double Z1, double RW2, double H
                          double& Horizontalstrecke, double& Raumstrecke);
 
 // Midpoint of P1 and P2.
-void BerechMitte3D(double RW1, double HW1, double Z1, double RW2, double HW2, double Z2,
-                   double& RW, double& HW, double& Z);
+void BerechMitte3D(double RW1, double HW1, double Z1, double RW2, double HW2, double Z2, double& RW,
+                   double& HW, double& Z);
 
 // Centroid of P1, P2, P3.
 void BerechSchwerpunkt3D(double RW1, double HW1, double Z1, double RW2, double HW2, double Z2,
@@ -431,9 +431,9 @@ double BerechScheitelwinkel3D(double RW1, double HW1, double Z1, double RW2, dou
 
 // The three angles of the triangle at P1, P2, P3 (gon). -1 at the first angle
 // that cannot be formed (it is written as -9999, later ones are not computed).
-Berechnungscode BerechWinkel3D(double RW1, double HW1, double Z1, double RW2, double HW2,
-                               double Z2, double RW3, double HW3, double Z3, double& Winkel1,
-                               double& Winkel2, double& Winkel3);
+Berechnungscode BerechWinkel3D(double RW1, double HW1, double Z1, double RW2, double HW2, double Z2,
+                               double RW3, double HW3, double Z3, double& Winkel1, double& Winkel2,
+                               double& Winkel3);
 
 // Distance of P3 from the line through P1 and P2: the abscissa (distance from
 // P1 to the foot point, without sign) and the perpendicular distance (never

@@ -11,8 +11,8 @@ void BerechRaumstrecke3D(double RW1, double HW1, double Z1, double RW2, double H
   Horizontalstrecke = std::sqrt(dy * dy + dx * dx);
 }
 
-void BerechMitte3D(double RW1, double HW1, double Z1, double RW2, double HW2, double Z2,
-                   double& RW, double& HW, double& Z) {
+void BerechMitte3D(double RW1, double HW1, double Z1, double RW2, double HW2, double Z2, double& RW,
+                   double& HW, double& Z) {
   RW = (RW1 + RW2) / 2;
   HW = (HW1 + HW2) / 2;
   Z = (Z1 + Z2) / 2;
@@ -58,9 +58,9 @@ double BerechScheitelwinkel3D(double RW1, double HW1, double Z1, double RW2, dou
   return BerechArccosGon(uw / nenner);
 }
 
-Berechnungscode BerechWinkel3D(double RW1, double HW1, double Z1, double RW2, double HW2,
-                               double Z2, double RW3, double HW3, double Z3, double& Winkel1,
-                               double& Winkel2, double& Winkel3) {
+Berechnungscode BerechWinkel3D(double RW1, double HW1, double Z1, double RW2, double HW2, double Z2,
+                               double RW3, double HW3, double Z3, double& Winkel1, double& Winkel2,
+                               double& Winkel3) {
   Winkel1 = BerechScheitelwinkel3D(RW1, HW1, Z1, RW2, HW2, Z2, RW3, HW3, Z3);
   if (Winkel1 < -9000) return -1;
   Winkel2 = BerechScheitelwinkel3D(RW2, HW2, Z2, RW3, HW3, Z3, RW1, HW1, Z1);
@@ -114,8 +114,8 @@ Berechnungscode BerechKanalmessstab3D(double RW1, double HW1, double Z1, double 
     MitteZ = mZ;
     StreckeP3M = raum;
   }
-  const double S = std::sqrt((RW1 - RW2) * (RW1 - RW2) + (HW1 - HW2) * (HW1 - HW2) +
-                             (Z1 - Z2) * (Z1 - Z2));
+  const double S =
+      std::sqrt((RW1 - RW2) * (RW1 - RW2) + (HW1 - HW2) * (HW1 - HW2) + (Z1 - Z2) * (Z1 - Z2));
   if (S == 0) return -1;
   NeuRW = RW2 - dP * (RW1 - RW2) / S;
   NeuHW = HW2 - dP * (HW1 - HW2) / S;

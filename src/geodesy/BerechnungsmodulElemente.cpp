@@ -126,11 +126,11 @@ Berechnungscode BerechPolarpunktAnschluss(double AnfRW, double AnfHW, double End
   return 1;
 }
 
-Berechnungscode BerechPolarelementeAnschluss(double AnfRW, double AnfHW, double EndRW,
-                                             double EndHW, double StreckeGemessen,
-                                             double& NordrichtungGon, double& Anschlussrichtung,
-                                             double& EntfGerechnet, double& Massstab,
-                                             double& AbweichungZulaessig, double& Abweichung) {
+Berechnungscode BerechPolarelementeAnschluss(double AnfRW, double AnfHW, double EndRW, double EndHW,
+                                             double StreckeGemessen, double& NordrichtungGon,
+                                             double& Anschlussrichtung, double& EntfGerechnet,
+                                             double& Massstab, double& AbweichungZulaessig,
+                                             double& Abweichung) {
   const double dRW = EndRW - AnfRW, dHW = EndHW - AnfHW;
   const double s = Laenge(dRW, dHW);
   EntfGerechnet = s;

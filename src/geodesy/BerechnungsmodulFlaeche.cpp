@@ -85,17 +85,30 @@ Berechnungscode BerechFlaeche(std::span<const double> RW, std::span<const double
       const double r = std::fabs(Radius[0]);
       segLang = kPi * r * r;
       bogenLang = 2 * kPi * r;
-    } else if (BerechBogenflaeche(RW[k], HW[k], RW[next], HW[next], Radius[k], bogenKurz,
-                                  bogenLang, segKurz, segLang) != 0) {
+    } else if (BerechBogenflaeche(RW[k], HW[k], RW[next], HW[next], Radius[k], bogenKurz, bogenLang,
+                                  segKurz, segLang) != 0) {
       return -1;
     }
     switch (art) {
-      case -2: bogen -= segLang; Umring += bogenLang; break;
-      case -1: bogen -= segKurz; Umring += bogenKurz; break;
-      case 1: bogen += segKurz; Umring += bogenKurz; break;
+      case -2:
+        bogen -= segLang;
+        Umring += bogenLang;
+        break;
+      case -1:
+        bogen -= segKurz;
+        Umring += bogenKurz;
+        break;
+      case 1:
+        bogen += segKurz;
+        Umring += bogenKurz;
+        break;
       case 2:
-      case 3: bogen += segLang; Umring += bogenLang; break;
-      default: break;
+      case 3:
+        bogen += segLang;
+        Umring += bogenLang;
+        break;
+      default:
+        break;
     }
   }
   Bogenflaeche = bogen;

@@ -25,11 +25,11 @@ bool Konstruieren(int art, double RW1, double HW1, double RW2, double HW2, doubl
     case 2:
       return BerechParallele(RW1, HW1, RW2, HW2, d, l.RW1, l.HW1, l.RW2, l.HW2) == 0;
     case 3:
-      return BerechParalleleDurchPunkt(RW1, HW1, RW2, HW2, RWp, HWp, l.RW1, l.HW1, l.RW2,
-                                       l.HW2) == 0;
+      return BerechParalleleDurchPunkt(RW1, HW1, RW2, HW2, RWp, HWp, l.RW1, l.HW1, l.RW2, l.HW2) ==
+             0;
     case 4:
-      return BerechSenkrechteDurchPunkt(RW1, HW1, RW2, HW2, RWs, HWs, l.RW1, l.HW1, l.RW2,
-                                        l.HW2) == 0;
+      return BerechSenkrechteDurchPunkt(RW1, HW1, RW2, HW2, RWs, HWs, l.RW1, l.HW1, l.RW2, l.HW2) ==
+             0;
     default:
       l = {};
       return true;
@@ -56,32 +56,39 @@ double BerechSchnittwinkel(double RW1, double HW1, double RW2, double HW2, doubl
   return delta;
 }
 
-Berechnungscode BerechSchnittGeradeGerade(
-    double RW1a, double HW1a, double RW2a, double HW2a, double da, double RWpa, double HWpa,
-    double RWsa, double HWsa, double RW1b, double HW1b, double RW2b, double HW2b, double db,
-    double RWpb, double HWpb, double RWsb, double HWsb, int Schnittartcode, double& RWs,
-    double& HWs, double& Schnittwinkel) {
+Berechnungscode BerechSchnittGeradeGerade(double RW1a, double HW1a, double RW2a, double HW2a,
+                                          double da, double RWParA, double HWParA, double RWSenkA,
+                                          double HWSenkA, double RW1b, double HW1b, double RW2b,
+                                          double HW2b, double db, double RWParB, double HWParB,
+                                          double RWSenkB, double HWSenkB, int Schnittartcode,
+                                          double& RWs, double& HWs, double& Schnittwinkel) {
   const int mode = Schnittartcode;
   if (mode <= 10 || mode >= 50) return -1;
   int art1 = 0;
-  if (mode > 10 && mode < 20) art1 = 1;
-  else if (mode > 20 && mode < 30) art1 = 2;
-  else if (mode > 30 && mode < 40) art1 = 3;
-  else if (mode > 40 && mode < 50) art1 = 4;
+  if (mode > 10 && mode < 20)
+    art1 = 1;
+  else if (mode > 20 && mode < 30)
+    art1 = 2;
+  else if (mode > 30 && mode < 40)
+    art1 = 3;
+  else if (mode > 40 && mode < 50)
+    art1 = 4;
   Linie l1, l2;
-  if (!Konstruieren(art1, RW1a, HW1a, RW2a, HW2a, da, RWpa, HWpa, RWsa, HWsa, l1)) return -2;
-  if (!Konstruieren(mode % 10, RW1b, HW1b, RW2b, HW2b, db, RWpb, HWpb, RWsb, HWsb, l2)) return -2;
+  if (!Konstruieren(art1, RW1a, HW1a, RW2a, HW2a, da, RWParA, HWParA, RWSenkA, HWSenkA, l1))
+    return -2;
+  if (!Konstruieren(mode % 10, RW1b, HW1b, RW2b, HW2b, db, RWParB, HWParB, RWSenkB, HWSenkB, l2))
+    return -2;
   const Berechnungscode code = BerechSchnittpunktGeraden(l1.RW1, l1.HW1, l1.RW2, l1.HW2, l2.RW1,
                                                          l2.HW1, l2.RW2, l2.HW2, RWs, HWs);
-  Schnittwinkel = BerechSchnittwinkel(l1.RW1, l1.HW1, l1.RW2, l1.HW2, l2.RW1, l2.HW1, l2.RW2,
-                                      l2.HW2);
+  Schnittwinkel =
+      BerechSchnittwinkel(l1.RW1, l1.HW1, l1.RW2, l1.HW2, l2.RW1, l2.HW1, l2.RW2, l2.HW2);
   return code == 0 ? 0 : 1;
 }
 
 Berechnungscode BerechKreisGeradeSchnittpunkte(double MittelpunktRW, double MittelpunktHW,
                                                double Radius, double RW1, double HW1, double RW2,
-                                               double HW2, double& RW1s, double& HW1s,
-                                               double& RW2s, double& HW2s) {
+                                               double HW2, double& RW1s, double& HW1s, double& RW2s,
+                                               double& HW2s) {
   const double YR = Reduktion(MittelpunktRW, RW1, RW2);
   const double XR = Reduktion(MittelpunktHW, HW1, HW2);
   const double MRW = MittelpunktRW - YR, MHW = MittelpunktHW - XR;
@@ -138,15 +145,14 @@ Berechnungscode BerechKreisGeradeSchnittpunkte(double MittelpunktRW, double Mitt
 }
 
 Berechnungscode BerechSchnittKreisGerade(double RW1, double HW1, double RW2, double HW2, double d,
-                                         double RWp, double HWp, double RWs, double HWs,
-                                         double MittelpunktRW, double MittelpunktHW,
-                                         double Radius, int Schnittartcode, double& RW1s,
-                                         double& HW1s, double& RW2s, double& HW2s,
-                                         double& Schnittwinkel) {
+                                         double RWPar, double HWPar, double RWSenk, double HWSenk,
+                                         double MittelpunktRW, double MittelpunktHW, double Radius,
+                                         int Schnittartcode, double& RW1s, double& HW1s,
+                                         double& RW2s, double& HW2s, double& Schnittwinkel) {
   const int mode = Schnittartcode;
   if (mode < 1 || mode >= 50 || !(Radius > 0)) return -1;
   Linie l;
-  if (!Konstruieren(mode % 10, RW1, HW1, RW2, HW2, d, RWp, HWp, RWs, HWs, l)) return -2;
+  if (!Konstruieren(mode % 10, RW1, HW1, RW2, HW2, d, RWPar, HWPar, RWSenk, HWSenk, l)) return -2;
 
   double a1 = 0, b1 = 0, a2 = 0, b2 = 0;
   const Berechnungscode anzahl = BerechKreisGeradeSchnittpunkte(
@@ -245,8 +251,8 @@ Berechnungscode BerechBogenmittelpunkt(double RW1, double HW1, double RW2, doubl
 
 Berechnungscode BerechKreisAusDreiPunkten(double RW1, double HW1, double RW2, double HW2,
                                           double RW3, double HW3, double& MittelpunktRW,
-                                          double& MittelpunktHW, double& Radius1,
-                                          double& Radius2, double& Radius3, double& WinkelGon) {
+                                          double& MittelpunktHW, double& Radius1, double& Radius2,
+                                          double& Radius3, double& WinkelGon) {
   const double t12 = BerechRichtungswinkelRad(RW2 - RW1, HW2 - HW1);
   const double t23 = BerechRichtungswinkelRad(RW3 - RW2, HW3 - HW2);
   WinkelGon = (t23 - t12) / kPi * 200;

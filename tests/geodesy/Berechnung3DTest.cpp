@@ -66,8 +66,8 @@ TEST(Berechnung3D, Winkel) {
 
   // Second method: the angles of a general triangle by the law of cosines,
   // and their sum of 200 gon.
-  const double P[3][3] = {{3512345.5, 5498765.25, 101.5}, {3512390.1, 5498700.7, 87.25},
-                          {3512301.9, 5498722.3, 120.0}};
+  const double P[3][3] = {
+      {3512345.5, 5498765.25, 101.5}, {3512390.1, 5498700.7, 87.25}, {3512301.9, 5498722.3, 120.0}};
   EXPECT_EQ(BerechWinkel3D(P[0][0], P[0][1], P[0][2], P[1][0], P[1][1], P[1][2], P[2][0], P[2][1],
                            P[2][2], a, b, c),
             0);
@@ -88,9 +88,9 @@ TEST(Berechnung3D, Lotabstand) {
     double abszisse, lot;
   };
   const Fall faelle[] = {
-      {4, 3, 0, 0, 4, 3},   {-4, 3, 0, 0, 4, 3},  {4, 0, -3, 0, 4, 3},  {12, 5, 0, 0, 12, 5},
-      {5, 0, 0, -1, -1, 0}, {0, 0, 0, -1, -1, 0}, {10, 0, 0, -1, -1, 0},
-      {1e-9, 5, 0, 0, 1e-9, 5},  // foot point a hair from P1: no NaN
+      {4, 3, 0, 0, 4, 3},    {-4, 3, 0, 0, 4, 3},      {4, 0, -3, 0, 4, 3},
+      {12, 5, 0, 0, 12, 5},  {5, 0, 0, -1, -1, 0},     {0, 0, 0, -1, -1, 0},
+      {10, 0, 0, -1, -1, 0}, {1e-9, 5, 0, 0, 1e-9, 5},  // foot point a hair from P1: no NaN
   };
   for (const auto& f : faelle) {
     double ab = -1, lot = -1;
@@ -113,9 +113,9 @@ TEST(Berechnung3D, Lotabstand) {
     uw += u[i] * w[i];
     ww += w[i] * w[i];
   }
-  ASSERT_EQ(BerechLotabstand3D(P1[0], P1[1], P1[2], P2[0], P2[1], P2[2], P3[0], P3[1], P3[2], ab,
-                               lot),
-            0);
+  ASSERT_EQ(
+      BerechLotabstand3D(P1[0], P1[1], P1[2], P2[0], P2[1], P2[2], P3[0], P3[1], P3[2], ab, lot),
+      0);
   EXPECT_NEAR(ab, std::fabs(uw) / std::sqrt(uu), 1e-9);
   EXPECT_NEAR(lot, std::sqrt(ww - uw * uw / uu), 1e-9);
 }

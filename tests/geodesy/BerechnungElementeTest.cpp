@@ -106,7 +106,7 @@ TEST(BerechnungElemente, LinienelementeUndMesslinieSindUmkehrungen) {
   const double A[2] = {3512345.678, 5498765.432}, E[2] = {3512611.111, 5498399.999};
   const double s = std::hypot(E[0] - A[0], E[1] - A[1]);
   const double uRW = (E[0] - A[0]) / s, uHW = (E[1] - A[1]) / s;  // direction
-  const double nRW = uHW, nHW = -uRW;                            // right normal
+  const double nRW = uHW, nHW = -uRW;                             // right normal
   double gs, m, zul, abw, a, o;
   bool flag;
   ASSERT_EQ(BerechMesslinieAnschluss(A[0], A[1], E[0], E[1], 0, 0, gs, m, zul, abw, a, o, flag), 1);

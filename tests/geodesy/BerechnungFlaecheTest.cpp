@@ -35,14 +35,14 @@ void Verdichtet(const Figur& f, double& flaeche, double& umfang) {
     const double h = std::sqrt(r * r - s * s / 4);
     // Left unit normal of the side.
     const double lRW = -dHW / s, lHW = dRW / s;
-    const int seite = f.art[k] > 0 ? 1 : -1;        // bulge: +1 left, -1 right
+    const int seite = f.art[k] > 0 ? 1 : -1;                    // bulge: +1 left, -1 right
     const int lage = std::abs(f.art[k]) == 1 ? -seite : seite;  // side of the centre
     const double cRW = (f.RW[k] + f.RW[j]) / 2 + lage * h * lRW;
     const double cHW = (f.HW[k] + f.HW[j]) / 2 + lage * h * lHW;
     const double a0 = std::atan2(f.HW[k] - cHW, f.RW[k] - cRW);
     const double a1 = std::atan2(f.HW[j] - cHW, f.RW[j] - cRW);
     double ccw = std::fmod(a1 - a0 + 4 * kPi, 2 * kPi);  // counter-clockwise sweep
-    double cw = ccw - 2 * kPi;                             // clockwise sweep
+    double cw = ccw - 2 * kPi;                           // clockwise sweep
     const bool kurz = std::abs(f.art[k]) == 1;
     const double sweep = (std::fabs(ccw) < kPi) == kurz ? ccw : cw;
     const int N = 200000;
@@ -119,11 +119,19 @@ TEST(BerechnungFlaeche, BeispieleMitBogen) {
   const double halbkreis = 39.2699082, halbbogen = 15.7079633;
   const Fall faelle[] = {
       // The square with its east side as an arc bulging out (kind +1, r 5).
-      {{{0, 0, 10, 10}, {0, 10, 10, 0}, {0, 0, 5, 0}, {0, 0, 1, 0}}, 4, 0, 30 + halbbogen,
-       halbkreis, 100 + halbkreis},
+      {{{0, 0, 10, 10}, {0, 10, 10, 0}, {0, 0, 5, 0}, {0, 0, 1, 0}},
+       4,
+       0,
+       30 + halbbogen,
+       halbkreis,
+       100 + halbkreis},
       // The same bulging in.
-      {{{0, 0, 10, 10}, {0, 10, 10, 0}, {0, 0, 5, 0}, {0, 0, -1, 0}}, 4, 0, 30 + halbbogen,
-       -halbkreis, 100 - halbkreis},
+      {{{0, 0, 10, 10}, {0, 10, 10, 0}, {0, 0, 5, 0}, {0, 0, -1, 0}},
+       4,
+       0,
+       30 + halbbogen,
+       -halbkreis,
+       100 - halbkreis},
       // A single point: full circle with kind 2, nothing with kind 1.
       {{{5}, {5}, {10}, {2}}, 1, 0, 62.8318531, 314.1592654, 314.1592654},
       {{{5}, {5}, {-10}, {2}}, 1, 0, 62.8318531, 314.1592654, 314.1592654},
@@ -188,10 +196,18 @@ TEST(BerechnungFlaeche, ReduktionGaussKrueger) {
   const double f100 = (100000.0 / 6381000) * (100000.0 / 6381000);  // 0.0002455967
   const double f500 = (500000.0 / 6381000) * (500000.0 / 6381000);
   const Fall faelle[] = {
-      {3500000, 0, 0},        {3600000, 0, f100},      {3400000, 0, f100},
-      {1000000, 0, f500},     {2000000, 0, f500},      {9600000, 0, f100},
-      {10000000, 0, f500},    {500000, 0, 0},          {100000, 0, (400000.0 / 6381000) * (400000.0 / 6381000)},
-      {99999, -1, 0},         {10000000.001, -1, 0},   {-5, -1, 0},
+      {3500000, 0, 0},
+      {3600000, 0, f100},
+      {3400000, 0, f100},
+      {1000000, 0, f500},
+      {2000000, 0, f500},
+      {9600000, 0, f100},
+      {10000000, 0, f500},
+      {500000, 0, 0},
+      {100000, 0, (400000.0 / 6381000) * (400000.0 / 6381000)},
+      {99999, -1, 0},
+      {10000000.001, -1, 0},
+      {-5, -1, 0},
   };
   EXPECT_NEAR(f100, 0.0002455967, 1e-10);
   for (const auto& f : faelle) {

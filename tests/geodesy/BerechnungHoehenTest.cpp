@@ -17,7 +17,7 @@ TEST(BerechnungHoehen, ZielUndStandpunkthoehe) {
     double H, i, t, V, s, ziel;
   };
   const Fall faelle[] = {
-      {100, 1.5, 1.7, 100, 50, 99.8},               // horizontal sight
+      {100, 1.5, 1.7, 100, 50, 99.8},              // horizontal sight
       {100, 1.5, 1.7, 50, 10, 106.8710678118655},  // 100 + 1.5 + 10 cos(45 deg) - 1.7
       {100, 1.5, 1.7, 150, 10, 92.72893218813452},
       {250.25, 0, 0, 200, 3, 247.25},  // straight down
@@ -76,8 +76,12 @@ TEST(BerechnungHoehen, HoehenunterschiedZenit) {
     double h;
   };
   const Fall faelle[] = {
-      {100, 50, 0, -90},   {100, 100, 0, 10},  {100, 150, 0, 110},
-      {100, 0, -1, 10},    {100, 200, -1, 10},  {100, 400, -1, 10},
+      {100, 50, 0, -90},
+      {100, 100, 0, 10},
+      {100, 150, 0, 110},
+      {100, 0, -1, 10},
+      {100, 200, -1, 10},
+      {100, 400, -1, 10},
       {30, 80, 0, 10 - 30 / std::tan(80 * kPi / 200)},
   };
   for (const auto& f : faelle) {

@@ -26,10 +26,14 @@ Gerade Konstruktion(int art, const double* P, double d, const double* Pp, const 
   const double dRW = P[2] - P[0], dHW = P[3] - P[1];
   const double L = std::hypot(dRW, dHW);
   switch (art) {
-    case 1: return {P[0], P[1], dRW, dHW};
-    case 2: return {P[0] + d * dHW / L, P[1] - d * dRW / L, dRW, dHW};
-    case 3: return {Pp[0], Pp[1], dRW, dHW};
-    default: return {Ps[0], Ps[1], dHW, -dRW};
+    case 1:
+      return {P[0], P[1], dRW, dHW};
+    case 2:
+      return {P[0] + d * dHW / L, P[1] - d * dRW / L, dRW, dHW};
+    case 3:
+      return {Pp[0], Pp[1], dRW, dHW};
+    default:
+      return {Ps[0], Ps[1], dHW, -dRW};
   }
 }
 
@@ -64,11 +68,11 @@ TEST(BerechnungSchnitte, GeradeGeradeBeispiele) {
   EXPECT_EQ(rw, 42);
   EXPECT_NEAR(w, 0, 1e-12);
   // A digit naming no kind leaves a line of zeros: parallel, not an error.
-  EXPECT_EQ(BerechSchnittGeradeGerade(0, 0, 10, 10, 0, 0, 0, 0, 0, 0, 10, 10, 0, 0, 0, 0, 0, 0,
-                                      20, rw, hw, w),
+  EXPECT_EQ(BerechSchnittGeradeGerade(0, 0, 10, 10, 0, 0, 0, 0, 0, 0, 10, 10, 0, 0, 0, 0, 0, 0, 20,
+                                      rw, hw, w),
             1);
-  EXPECT_EQ(BerechSchnittGeradeGerade(0, 0, 10, 10, 0, 0, 0, 0, 0, 0, 10, 10, 0, 0, 0, 0, 0, 0,
-                                      17, rw, hw, w),
+  EXPECT_EQ(BerechSchnittGeradeGerade(0, 0, 10, 10, 0, 0, 0, 0, 0, 0, 10, 10, 0, 0, 0, 0, 0, 0, 17,
+                                      rw, hw, w),
             1);
   // Kind 1 with two equal points: 1; kinds 2 to 4 with two equal points: -2.
   EXPECT_EQ(BerechSchnittGeradeGerade(3, 3, 3, 3, 0, 0, 0, 0, 0, 0, 10, 10, 0, 0, 0, 0, 0, 0, 11,
@@ -95,9 +99,9 @@ TEST(BerechnungSchnitte, GeradeGeradeAlleArtenLiegenAufBeidenGeraden) {
     for (int b = 1; b <= 4; ++b) {
       const int mode = 10 * a + b;
       double rw, hw, w;
-      const int code = BerechSchnittGeradeGerade(
-          P1[0], P1[1], P1[2], P1[3], d1, pp1[0], pp1[1], ps1[0], ps1[1], P2[0], P2[1], P2[2],
-          P2[3], d2, pp2[0], pp2[1], ps2[0], ps2[1], mode, rw, hw, w);
+      const int code = BerechSchnittGeradeGerade(P1[0], P1[1], P1[2], P1[3], d1, pp1[0], pp1[1],
+                                                 ps1[0], ps1[1], P2[0], P2[1], P2[2], P2[3], d2,
+                                                 pp2[0], pp2[1], ps2[0], ps2[1], mode, rw, hw, w);
       const Gerade g1 = Konstruktion(a, P1, d1, pp1, ps1);
       const Gerade g2 = Konstruktion(b, P2, d2, pp2, ps2);
       ASSERT_EQ(code, 0) << mode;
@@ -144,9 +148,9 @@ TEST(BerechnungSchnitte, KreisGeradeBeispiele) {
     const double shHW = shRW == 0 ? 0.0 : 5500000.0;
     for (const auto& f : faelle) {
       double a1 = -1, b1 = -1, a2 = -1, b2 = -1, w = -1;
-      const int code = BerechSchnittKreisGerade(f.RW1 + shRW, f.HW1 + shHW, f.RW2 + shRW,
-                                                f.HW2 + shHW, 0, 0, 0, 0, 0, f.MRW + shRW,
-                                                f.MHW + shHW, f.r, 1, a1, b1, a2, b2, w);
+      const int code =
+          BerechSchnittKreisGerade(f.RW1 + shRW, f.HW1 + shHW, f.RW2 + shRW, f.HW2 + shHW, 0, 0, 0,
+                                   0, 0, f.MRW + shRW, f.MHW + shHW, f.r, 1, a1, b1, a2, b2, w);
       ASSERT_EQ(code, f.code) << f.MHW << " " << shRW;
       const double s = f.code == 0 ? 0 : 1;  // a miss gives (0, 0), not shifted
       EXPECT_NEAR(a1, f.a1 + s * shRW, 1e-9);
@@ -167,9 +171,9 @@ TEST(BerechnungSchnitte, KreisGeradeBeispiele) {
 TEST(BerechnungSchnitte, KreisGeradeFehlerfaelle) {
   double a1 = 5, b1 = 5, a2 = 5, b2 = 5, w = 5;
   for (int mode : {0, 50, -3}) {
-    EXPECT_EQ(BerechSchnittKreisGerade(0, 0, 0, 100, 0, 0, 0, 0, 0, 0, 50, 10, mode, a1, b1, a2, b2,
-                                       w),
-              -1);
+    EXPECT_EQ(
+        BerechSchnittKreisGerade(0, 0, 0, 100, 0, 0, 0, 0, 0, 0, 50, 10, mode, a1, b1, a2, b2, w),
+        -1);
   }
   EXPECT_EQ(BerechSchnittKreisGerade(0, 0, 0, 100, 0, 0, 0, 0, 0, 0, 50, 0, 1, a1, b1, a2, b2, w),
             -1);
@@ -226,14 +230,10 @@ TEST(BerechnungSchnitte, KreisKreisBeispiele) {
   };
   const double w1 = std::acos(-0.28) * 180 / kPi;  // 106.26 degrees
   const Fall faelle[] = {
-      {8, 0, 5, 5, 2, 4, -3, 4, 3, w1},
-      {0, 8, 5, 5, 2, 3, 4, -3, 4, w1},
-      {8, 0, -5, 5, 2, 4, -3, 4, 3, w1},
-      {10, 0, 5, 5, 2, 5, 0, 5, 0, 180},
-      {20, 0, 5, 5, 0, 0, 0, 0, 0, 0},
-      {1, 0, 5, 2, 0, 0, 0, 0, 0, 0},
-      {0, 0, 5, 5, -2, 0, 0, 0, 0, 0},
-      {8, 0, 0, 5, -2, 0, 0, 0, 0, 0},
+      {8, 0, 5, 5, 2, 4, -3, 4, 3, w1},  {0, 8, 5, 5, 2, 3, 4, -3, 4, w1},
+      {8, 0, -5, 5, 2, 4, -3, 4, 3, w1}, {10, 0, 5, 5, 2, 5, 0, 5, 0, 180},
+      {20, 0, 5, 5, 0, 0, 0, 0, 0, 0},   {1, 0, 5, 2, 0, 0, 0, 0, 0, 0},
+      {0, 0, 5, 5, -2, 0, 0, 0, 0, 0},   {8, 0, 0, 5, -2, 0, 0, 0, 0, 0},
   };
   for (const auto& f : faelle) {
     double a1 = 0, b1 = 0, a2 = 0, b2 = 0, w = 0;
@@ -305,8 +305,8 @@ TEST(BerechnungSchnitte, KreisAusDreiPunkten) {
   const double w1 = 0.3, w2 = 2.1, w3 = 4.4;
   ASSERT_EQ(BerechKreisAusDreiPunkten(C[0] + R * std::sin(w1), C[1] + R * std::cos(w1),
                                       C[0] + R * std::sin(w2), C[1] + R * std::cos(w2),
-                                      C[0] + R * std::sin(w3), C[1] + R * std::cos(w3), mr, mh,
-                                      r1, r2, r3, w),
+                                      C[0] + R * std::sin(w3), C[1] + R * std::cos(w3), mr, mh, r1,
+                                      r2, r3, w),
             0);
   EXPECT_NEAR(mr, C[0], 1e-8);
   EXPECT_NEAR(mh, C[1], 1e-8);

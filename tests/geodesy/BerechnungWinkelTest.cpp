@@ -31,8 +31,11 @@ TEST(BerechnungWinkel, RichtungswinkelDerQuadrantenfaelle) {
     double dy, dx, gon;
   };
   const Fall faelle[] = {
-      {0, 0, 100},  {1, 0, 100},  {0, -1, 200},  {-1, 0, 300},  {0, 1, 0},
-      {1, 1, 50},   {-1, 1, 350}, {1, -1, 150},  {-1, -1, 250}, {3, 4, 40.96655293982669},  // atan2(3, 4) * 200 / pi
+      {0, 0, 100},   {1, 0, 100},
+      {0, -1, 200},  {-1, 0, 300},
+      {0, 1, 0},     {1, 1, 50},
+      {-1, 1, 350},  {1, -1, 150},
+      {-1, -1, 250}, {3, 4, 40.96655293982669},  // atan2(3, 4) * 200 / pi
   };
   for (const auto& f : faelle) {
     EXPECT_NEAR(BerechRichtungswinkelGon(f.dy, f.dx), f.gon, 1e-12) << f.dy << " " << f.dx;
@@ -54,9 +57,9 @@ TEST(BerechnungWinkel, RichtungswinkelStimmtMitAtan2UeberEin) {
       // Near north both 0 and a hair below 400 name the same direction.
       const double diff = std::remainder(g - erwartet, 400.0);
       EXPECT_NEAR(diff, 0, 1e-11) << i << " " << laenge;
-      EXPECT_NEAR(std::remainder(BerechRichtungswinkelGonPunkte(basisRW, basisHW, RW2, HW2) - g,
-                                 400.0),
-                  0, 1e-11);
+      EXPECT_NEAR(
+          std::remainder(BerechRichtungswinkelGonPunkte(basisRW, basisHW, RW2, HW2) - g, 400.0), 0,
+          1e-11);
     }
   }
 }
@@ -118,8 +121,8 @@ TEST(BerechnungWinkel, NormierenUeberschreibtUndBleibtImIntervall) {
   struct Fall {
     double ein, gon;
   };
-  const Fall faelle[] = {{-50, 350}, {400, 0},  {1250, 50},   {0, 0},     {-400, 0},
-                         {-800.5, 399.5}, {399.5, 399.5}, {800, 0}, {-1e-14, 0}};
+  const Fall faelle[] = {{-50, 350},      {400, 0},       {1250, 50}, {0, 0},     {-400, 0},
+                         {-800.5, 399.5}, {399.5, 399.5}, {800, 0},   {-1e-14, 0}};
   for (const auto& f : faelle) {
     double x = f.ein;
     EXPECT_EQ(BerechGonNormieren(x), f.gon) << f.ein;
@@ -204,9 +207,15 @@ TEST(BerechnungWinkel, ArcuskosinusMitSentinel) {
   struct Fall {
     double x, grad;
   };
-  const Fall faelle[] = {{1, 0},      {-1, 180},   {0, 90},
-                         {0.5, 60},   {-0.5, 120}, {std::sqrt(0.5), 45},
-                         {1.5, -9999}, {-1.0000000000000002, -9999}, {1.0000000000000002, -9999}};
+  const Fall faelle[] = {{1, 0},
+                         {-1, 180},
+                         {0, 90},
+                         {0.5, 60},
+                         {-0.5, 120},
+                         {std::sqrt(0.5), 45},
+                         {1.5, -9999},
+                         {-1.0000000000000002, -9999},
+                         {1.0000000000000002, -9999}};
   for (const auto& f : faelle) {
     const double g = BerechArccosGrad(f.x);
     if (f.grad == -9999) {
