@@ -67,9 +67,8 @@ std::string DatumUndZeit() {
 // "|" + "Quorvane" + 21 blanks + (40 - 18) blanks + date and time + " |".
 std::string Produktzeile() {
   const std::string d = DatumUndZeit();
-  return std::string(kEinzug) + Protokoll().DruckRahmenzeichen + "Quorvane" +
-         BibLeerzeichen(21) + BibLeerzeichen(40 - BibLaenge(d)) + d + " " +
-         Protokoll().DruckRahmenzeichen;
+  return std::string(kEinzug) + Protokoll().DruckRahmenzeichen + "Quorvane" + BibLeerzeichen(21) +
+         BibLeerzeichen(40 - BibLaenge(d)) + d + " " + Protokoll().DruckRahmenzeichen;
 }
 
 // The file text right-aligned in the box, or "..." and its last 67 characters when it
@@ -95,8 +94,7 @@ std::string Titelzeile() {
   if (BibLaenge(t) > platz) t = BibLinks(t, platz);
   return std::string(kEinzug) + p.DruckRahmenzeichen + t + BibLeerzeichen(10) + b +
          BibLeerzeichen(52 - BibLaenge(t) - BibLaenge(b)) + "Seite" +
-         BibFormatDezimal(Wert(static_cast<double>(p.DruckSeitennummer)), 3) +
-         p.DruckRahmenzeichen;
+         BibFormatDezimal(Wert(static_cast<double>(p.DruckSeitennummer)), 3) + p.DruckRahmenzeichen;
 }
 
 // The column heading chosen by the first 8 characters of the title.
@@ -295,8 +293,9 @@ DruckStatus DruckKopf() {
   DruckZeile(f, Dateizeile(BibTitelText(p.ProtokollKorDatei)), 1);
   DruckZeile(f, Titelzeile(), 1);
   DruckRahmenUnten(f);
-  DruckZeile(f, p.OptRissabfrage ? std::string(kEinzug) + BibTitelText(druck::Rissbezeichnung())
-                                 : std::string(),
+  DruckZeile(f,
+             p.OptRissabfrage ? std::string(kEinzug) + BibTitelText(druck::Rissbezeichnung())
+                              : std::string(),
              1);
   DruckZeilenPruefen(f, 7);
   DruckStatus status = f.Schliessen();

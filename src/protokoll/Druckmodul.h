@@ -290,8 +290,8 @@ void DruckZeileFormat(DruckDatei& f, const Wert& rechts, const Wert& hoch, const
 void DruckFormatNurPunktnummer(DruckDatei& f, const Wert& pnr);
 // k = 1: I Z(Rechts,N) pad Z(Hoch,N) pad W(Richtung) " " Z(Entf,N) pad P;
 // other k: I Z(Rechts,N) pad Z(Hoch,N) pad Z(Entf,N) pad W(Richtung) " " P. Test d > 5.
-void DruckFormatRichtung(DruckDatei& f, const Wert& rechts, const Wert& hoch,
-                         const Wert& richtung, const Wert& entf, const Wert& pnr, int d, int k);
+void DruckFormatRichtung(DruckDatei& f, const Wert& rechts, const Wert& hoch, const Wert& richtung,
+                         const Wert& entf, const Wert& pnr, int d, int k);
 // I Z(a,d) pad Z(b,N) pad Z(c,d) pad, then k != 0: "(gerechnet)  " P; k = 0:
 // "(gemessen)   " B(8). Padding with d. Test d > 5.
 void DruckFormatMesslinie(DruckDatei& f, const Wert& a, const Wert& b, const Wert& c,
@@ -323,9 +323,9 @@ void DruckFormatSpalten34(DruckDatei& f, const Wert& x, const Wert& y, int d, in
 //   with T = B(8) when `standFlag`, " St.Pkt." otherwise;
 // point line: I Z(Rechts,N) pad Z(Hoch,N) pad H BibFormatZahl(Hz,3,4) " "
 //   BibFormatZahl(Vk,3,4) " " BibFormatZahl(sD,w,N) pad P with w = 4 (sD < 10000) or 6.
-void DruckPolarZeileFormat(DruckDatei& f, const Wert& rechts, const Wert& hoch,
-                           const Wert& hoehe, const Wert& hz, const Wert& vk, const Wert& sd,
-                           const Wert& pnr, int d, bool standFlag);
+void DruckPolarZeileFormat(DruckDatei& f, const Wert& rechts, const Wert& hoch, const Wert& hoehe,
+                           const Wert& hz, const Wert& vk, const Wert& sd, const Wert& pnr, int d,
+                           bool standFlag);
 
 // Complete line writers: open the current target, DruckFormatPunkt(Rechts, Hoch, x, pnr,
 // d, 0), the label "     PM" (DruckSchnittMittelpunkt) or "     P1"/"     P2"

@@ -20,11 +20,10 @@ const Wert& Eintrag(const DruckWerte& liste, int i) {
 DruckStatus Ausgleichsblock(std::string_view kopf, std::string_view ersteMarke,
                             std::string_view letzteMarke, const Wert& ersterPnr,
                             const Wert& ersterRechts, const Wert& ersterHoch,
-                            const Wert& ersterWert, const DruckWerte& pnr,
-                            const DruckWerte& rechts, const DruckWerte& hoch,
-                            const DruckWerte& wert, int anzahl, const Wert& letzterPnr,
-                            const Wert& letzterRechts, const Wert& letzterHoch,
-                            const Wert& letzterWert) {
+                            const Wert& ersterWert, const DruckWerte& pnr, const DruckWerte& rechts,
+                            const DruckWerte& hoch, const DruckWerte& wert, int anzahl,
+                            const Wert& letzterPnr, const Wert& letzterRechts,
+                            const Wert& letzterHoch, const Wert& letzterWert) {
   const DruckStatus kopfStatus = DruckKopf();
   ProtokollZustand& p = Protokoll();
   if (p.ProtokollDateiname.empty()) return DruckStatus::KeinZiel;
@@ -60,8 +59,8 @@ DruckStatus DruckToleranzZeile(const Wert& ws, const Wert& dzul, int d) {
   }
   const std::string pad = Pad(d);
   DruckZeile(f,
-             "    " + BibLeerzeichen(24) + "WS=" + Z(ws, d) + pad + "D=" +
-                 BibFormatZahl(dzul, 5, d) + pad + BibLeerzeichen(9),
+             "    " + BibLeerzeichen(24) + "WS=" + Z(ws, d) + pad +
+                 "D=" + BibFormatZahl(dzul, 5, d) + pad + BibLeerzeichen(9),
              0);
   // The mark does not depend on Warnstufe; absolute values are compared.
   const double w = std::fabs(BibZahlAusWert(ws));
@@ -73,10 +72,10 @@ DruckStatus DruckToleranzZeile(const Wert& ws, const Wert& dzul, int d) {
 }
 
 DruckStatus DruckDifferenzZeile(const Wert& sollPnr, const Wert& sollRechts, const Wert& sollHoch,
-                                const Wert& sollHoehe, const Wert& /*sollFrei*/,
-                                const Wert& istPnr, const Wert& istRechts, const Wert& istHoch,
-                                const Wert& istHoehe, const Wert& /*istFrei*/, double dRechts,
-                                double dHoch, double dHoehe, int modus) {
+                                const Wert& sollHoehe, const Wert& /*sollFrei*/, const Wert& istPnr,
+                                const Wert& istRechts, const Wert& istHoch, const Wert& istHoehe,
+                                const Wert& /*istFrei*/, double dRechts, double dHoch,
+                                double dHoehe, int modus) {
   ProtokollZustand& p = Protokoll();
   if (p.ProtokollDateiname.empty()) return DruckStatus::KeinZiel;
   const int n = druck::Nachkommastellen();
@@ -99,8 +98,8 @@ DruckStatus DruckDifferenzZeile(const Wert& sollPnr, const Wert& sollRechts, con
       zeile = "     " + Z(dRechts, n) + Pad(n) + Z(dHoch, n) + Pad(n) + Z(dHoehe, n) + Pad(n) +
               Z(fs, n);
     } else {
-      zeile = "    " + Z(dRechts, n) + Pad(n) + Z(dHoch, n) + Pad(n) + BibLeerzeichen(12) +
-              Z(fs, n);
+      zeile =
+          "    " + Z(dRechts, n) + Pad(n) + Z(dHoch, n) + Pad(n) + BibLeerzeichen(12) + Z(fs, n);
     }
     if (fs != 0) zeile += "   ***";
   } else {
@@ -120,8 +119,8 @@ DruckStatus DruckAusgleichGerade(const Wert& ersterPnr, const Wert& ersterRechts
                                  const Wert& letzterHoch, const Wert& letzterWert) {
   return Ausgleichsblock(
       "          Rechts         Hoch                  Seitw.(m)   Pkt.Nr.  Bemerkung",
-      "   Neup.Start", "   Neup.Ende", ersterPnr, ersterRechts, ersterHoch, ersterWert, pnr,
-      rechts, hoch, wert, anzahl, letzterPnr, letzterRechts, letzterHoch, letzterWert);
+      "   Neup.Start", "   Neup.Ende", ersterPnr, ersterRechts, ersterHoch, ersterWert, pnr, rechts,
+      hoch, wert, anzahl, letzterPnr, letzterRechts, letzterHoch, letzterWert);
 }
 
 DruckStatus DruckAusgleichKreis(const Wert& ersterPnr, const Wert& ersterRechts,
@@ -180,10 +179,8 @@ DruckStatus DruckFStatErgebnis(const DruckWerte& pnr, const DruckWerte& rechts,
     zeile("");
   }
   zeile("");
-  zeile(BibTitelText("        Standardabweichung einer Koordinate: MK=" +
-                     BibFormatZahl(mk, 4, n)));
-  zeile(BibTitelText("        Standardabweichung eines Punktes:    ML=" +
-                     BibFormatZahl(ml, 4, n)));
+  zeile(BibTitelText("        Standardabweichung einer Koordinate: MK=" + BibFormatZahl(mk, 4, n)));
+  zeile(BibTitelText("        Standardabweichung eines Punktes:    ML=" + BibFormatZahl(ml, 4, n)));
   zeile("");
   DruckZeileFormat(f, standRechts, standHoch, standPnr);
   zeile("   St.Pkt.");

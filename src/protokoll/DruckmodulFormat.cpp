@@ -47,8 +47,8 @@ void DruckFormatNurPunktnummer(DruckDatei& f, const Wert& pnr) {
   DruckZeile(f, std::string(kI) + B(52) + P(pnr), 0);
 }
 
-void DruckFormatRichtung(DruckDatei& f, const Wert& rechts, const Wert& hoch,
-                         const Wert& richtung, const Wert& entf, const Wert& pnr, int d, int k) {
+void DruckFormatRichtung(DruckDatei& f, const Wert& rechts, const Wert& hoch, const Wert& richtung,
+                         const Wert& entf, const Wert& pnr, int d, int k) {
   if (d > 5) return DruckZeile(f, druck::kE1, 0);
   const int n = druck::Nachkommastellen();
   std::string zeile = std::string(kI) + Koordinaten(rechts, n, hoch, n, n);
@@ -141,9 +141,9 @@ void DruckFormatSpalten34(DruckDatei& f, const Wert& x, const Wert& y, int d, in
   DruckZeile(f, zeile + B(9), 0);
 }
 
-void DruckPolarZeileFormat(DruckDatei& f, const Wert& rechts, const Wert& hoch,
-                           const Wert& hoehe, const Wert& hz, const Wert& vk, const Wert& sd,
-                           const Wert& pnr, int d, bool standFlag) {
+void DruckPolarZeileFormat(DruckDatei& f, const Wert& rechts, const Wert& hoch, const Wert& hoehe,
+                           const Wert& hz, const Wert& vk, const Wert& sd, const Wert& pnr, int d,
+                           bool standFlag) {
   if (d > 5) {
     DruckZeile(f, druck::kE1, 1);
     DruckZeilenPruefen(f, 1);
@@ -151,10 +151,10 @@ void DruckPolarZeileFormat(DruckDatei& f, const Wert& rechts, const Wert& hoch,
   }
   const int n = druck::Nachkommastellen();
   // The height column: 10 characters, blank without heights.
-  const std::string h = Protokoll().OptMitHoehe ? BibFormatZahl(hoehe, 4, n) + Pad(n)
-                                                : B(4) + " " + B(n) + Pad(n);
-  std::string zeile = std::string(kI) + Koordinaten(rechts, n, hoch, n, n) + h +
-                      BibFormatZahl(hz, 3, 4) + " ";
+  const std::string h =
+      Protokoll().OptMitHoehe ? BibFormatZahl(hoehe, 4, n) + Pad(n) : B(4) + " " + B(n) + Pad(n);
+  std::string zeile =
+      std::string(kI) + Koordinaten(rechts, n, hoch, n, n) + h + BibFormatZahl(hz, 3, 4) + " ";
   const double vkZahl = BibZahlAusWert(vk);
   const double sdZahl = BibZahlAusWert(sd);
   if (vkZahl <= 0 && sdZahl <= 0) {

@@ -2,8 +2,8 @@
 //
 // The heading texts are fixed-width templates: their words stand over the 13-character
 // value columns and the 8-character point-number column of the result lines.
-#include "protokoll/Druckmodul.h"
 #include "protokoll/DruckIntern.h"
+#include "protokoll/Druckmodul.h"
 #include "store/Bibliotheksmodul.h"
 
 using druck::KopfzeilenSchreiben;

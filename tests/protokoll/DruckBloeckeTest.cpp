@@ -35,10 +35,9 @@ TEST_F(DruckBloeckeTest, ToleranzmarkeGrenzenUndWarnstufe) {
     std::string marke;
   };
   const std::vector<Fall> faelle = {
-      {0.75, 0.75, " ***(>1/3D)"},   // exactly D is not more than D
-      {0.2501, 0.75, " ***(>1/3D)"},
-      {-0.2, 0.75, ""},
-      {0.5, -0.75, " ***(>1/3D)"},   // absolute values are compared
+      {0.75, 0.75, " ***(>1/3D)"},  // exactly D is not more than D
+      {0.2501, 0.75, " ***(>1/3D)"}, {-0.2, 0.75, ""},
+      {0.5, -0.75, " ***(>1/3D)"},  // absolute values are compared
       {-0.76, -0.75, " ******(>D)"},
   };
   Opt().Warnstufe = 0;  // the tolerance line marks whatever Warnstufe holds
@@ -72,24 +71,46 @@ TEST_F(DruckBloeckeTest, Differenzzeilen) {
     std::vector<std::string> zeilen;
   };
   const std::vector<Fall> faelle = {
-      {"Lage mit Hoehen", 50, -0.01, 0.02, -0.005, 0,
-       {"", soll + "     50.000  " + B(13) + "       5",
-        ist + "     50.005  " + B(13) + "       5",
+      {"Lage mit Hoehen",
+       50,
+       -0.01,
+       0.02,
+       -0.005,
+       0,
+       {"", soll + "     50.000  " + B(13) + "       5", ist + "     50.005  " + B(13) + "       5",
         I + "     -0.010  " + "      0.020  " + "     -0.005  " + "      0.022" + "   ***"}},
-      {"Lage ohne Sollhoehe", 0, -0.01, 0.02, -0.005, 0,
-       {"", soll + "      0.000  " + B(13) + "       5",
-        ist + "     50.005  " + B(13) + "       5",
+      {"Lage ohne Sollhoehe",
+       0,
+       -0.01,
+       0.02,
+       -0.005,
+       0,
+       {"", soll + "      0.000  " + B(13) + "       5", ist + "     50.005  " + B(13) + "       5",
         B(4) + "     -0.010  " + "      0.020  " + B(12) + "      0.022" + "   ***"}},
-      {"Lage ohne Abweichung", 50, 0, 0, 0.003, 0,
-       {"", soll + "     50.000  " + B(13) + "       5",
-        ist + "     50.005  " + B(13) + "       5",
+      {"Lage ohne Abweichung",
+       50,
+       0,
+       0,
+       0.003,
+       0,
+       {"", soll + "     50.000  " + B(13) + "       5", ist + "     50.005  " + B(13) + "       5",
         I + "      0.000  " + "      0.000  " + "      0.003  " + "      0.000"}},
-      {"Hoehe", 50, 0.5, 0.5, -0.005, 2,
+      {"Hoehe",
+       50,
+       0.5,
+       0.5,
+       -0.005,
+       2,
        {"", I + B(26) + "     50.000  " + B(13) + "       5",
         ist + "     50.005  " + B(13) + "       5", I + B(26) + "     -0.005" + "   ***"}},
-      {"Hoehe ohne Abweichung, Modus 1", 50, 0.5, 0.5, 0, 1,
-       {"", soll + "     50.000  " + B(13) + "       5",
-        ist + "     50.005  " + B(13) + "       5", I + B(26) + "      0.000"}},
+      {"Hoehe ohne Abweichung, Modus 1",
+       50,
+       0.5,
+       0.5,
+       0,
+       1,
+       {"", soll + "     50.000  " + B(13) + "       5", ist + "     50.005  " + B(13) + "       5",
+        I + B(26) + "      0.000"}},
   };
   Opt().Warnstufe = 0;
   for (const Fall& fall : faelle) {
@@ -135,9 +156,9 @@ TEST_F(DruckBloeckeTest, AusgleichsgeradeUndKreis) {
 }
 
 TEST_F(DruckBloeckeTest, FreieStationierung) {
-  EXPECT_EQ(DruckFStatErgebnis({"7"}, {4512345.678}, {5678901.234}, {45.5}, {123.4567},
-                               {98.7654}, {45.678}, {0.004}, {-0.003}, {0.001}, {0}, 1, 1,
-                               1.000123, -0.0123, 0.004, 0.006, "S1", 1000, 2000),
+  EXPECT_EQ(DruckFStatErgebnis({"7"}, {4512345.678}, {5678901.234}, {45.5}, {123.4567}, {98.7654},
+                               {45.678}, {0.004}, {-0.003}, {0.001}, {0}, 1, 1, 1.000123, -0.0123,
+                               0.004, 0.006, "S1", 1000, 2000),
             DruckStatus::Geschrieben);
   const std::vector<std::string> erwartet = {
       "          Rechts          Hoch      Richtung    Entf.      Pkt.Nr.  Bemerkung",
@@ -163,14 +184,13 @@ TEST_F(DruckBloeckeTest, FreieStationierung) {
 TEST_F(DruckBloeckeTest, FreieStationierungPolarUndHelmert) {
   Protokoll().DruckFStatModus = true;
   Protokoll().OptMitHoehe = true;
-  DruckFStatErgebnis({"7"}, {4512345.678}, {5678901.234}, {45.5}, {123.4567}, {98.7654},
-                     {123.456}, {0.004}, {-0.003}, {0.001}, {0}, 1, 2, 1, 0, 0, 0, "S1", 1000,
-                     2000);
+  DruckFStatErgebnis({"7"}, {4512345.678}, {5678901.234}, {45.5}, {123.4567}, {98.7654}, {123.456},
+                     {0.004}, {-0.003}, {0.001}, {0}, 1, 2, 1, 0, 0, 0, "S1", 1000, 2000);
   auto z = Zeilen();
   ASSERT_EQ(z.size(), 16u);
   EXPECT_EQ(z[0], "          Rechts        Hoch      Hoehe     Hz       Vk       sD         Pnr");
-  EXPECT_EQ(z[2], I + "4512345.678  5678901.234  " + "  45.500  " + "123.4567" + " " +
-                      " 98.7654" + " " + " 123.456" + "  " + "       7");
+  EXPECT_EQ(z[2], I + "4512345.678  5678901.234  " + "  45.500  " + "123.4567" + " " + " 98.7654" +
+                      " " + " 123.456" + "  " + "       7");
   EXPECT_EQ(z[3], "");
   EXPECT_EQ(z[7], "        Abweichungen in den Anschlußpunkten (Helmert)");
   // The polar line and its empty line count 2.

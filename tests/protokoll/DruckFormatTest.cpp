@@ -54,8 +54,7 @@ TEST_F(DruckFormatTest, OffeneFormatierer) {
       {"Linie d=6", 3, [](DruckDatei& f) { DruckFormatLinie(f, R, H, 1, 2, "1", 6); }, E1 + "|"},
       {"ZeileFormat", 3, [](DruckDatei& f) { DruckZeileFormat(f, R, H, "17"); },
        I + "4512345.678  5678901.234  " + B(26) + "      17|"},
-      {"ZeileFormat N=6", 6, [](DruckDatei& f) { DruckZeileFormat(f, R, H, "17", 3); },
-       E1 + " |"},
+      {"ZeileFormat N=6", 6, [](DruckDatei& f) { DruckZeileFormat(f, R, H, "17", 3); }, E1 + " |"},
       {"NurPunktnummer", 6, [](DruckDatei& f) { DruckFormatNurPunktnummer(f, "A12"); },
        B(57) + "     A12|"},
       {"Richtung k=1", 3,
@@ -67,13 +66,12 @@ TEST_F(DruckFormatTest, OffeneFormatierer) {
       {"Richtung N=2", 2,
        [](DruckDatei& f) { DruckFormatRichtung(f, R, H, 123.4567, 45.678, 7, 3, 1); },
        I + "4512345.68   5678901.23   " + "    123.4567 " + "     45.68   " + "       7|"},
-      {"Richtung d=6", 3,
-       [](DruckDatei& f) { DruckFormatRichtung(f, R, H, 1, 2, 7, 6, 1); }, E1 + "|"},
+      {"Richtung d=6", 3, [](DruckDatei& f) { DruckFormatRichtung(f, R, H, 1, 2, 7, 6, 1); },
+       E1 + "|"},
       {"Messlinie gerechnet", 3,
        [](DruckDatei& f) { DruckFormatMesslinie(f, 10, 20, 30, 5, 2, 1); },
        I + "     10.00   " + "     20.000   " + "     30.00   " + "(gerechnet)  " + "       5|"},
-      {"Messlinie gemessen", 3,
-       [](DruckDatei& f) { DruckFormatMesslinie(f, 10, 20, 30, 5, 2, 0); },
+      {"Messlinie gemessen", 3, [](DruckDatei& f) { DruckFormatMesslinie(f, 10, 20, 30, 5, 2, 0); },
        I + "     10.00   " + "     20.000   " + "     30.00   " + "(gemessen)   " + B(8) + "|"},
       {"Punkt k=0", 3, [](DruckDatei& f) { DruckFormatPunkt(f, R, H, 12.5, "P1", 3, 0); },
        I + "4512345.678  5678901.234  " + "     12.500  " + B(13) + "      P1|"},
@@ -150,14 +148,11 @@ TEST_F(DruckFormatTest, Polarzeile) {
        },
        anfang + B(10) + "123.4567" + " " + " 98.7654" + " " + " 123.456" + "  " + "      10"},
       {"sD ab 10000", true,
-       [](DruckDatei& f) {
-         DruckPolarZeileFormat(f, R, H, 45.5, 1, 100, 10000, "10", 3, false);
-       },
+       [](DruckDatei& f) { DruckPolarZeileFormat(f, R, H, 45.5, 1, 100, 10000, "10", 3, false); },
        anfang + "  45.500  " + "  1.0000" + " " + "100.0000" + " " + " 10000.000" + "  " +
            "      10"},
       {"d=6", true,
-       [](DruckDatei& f) { DruckPolarZeileFormat(f, R, H, 45.5, 1, 100, 10, "10", 6, false); },
-       E1},
+       [](DruckDatei& f) { DruckPolarZeileFormat(f, R, H, 45.5, 1, 100, 10, "10", 6, false); }, E1},
   };
   int zaehler = 0;
   for (const Fall& fall : faelle) {

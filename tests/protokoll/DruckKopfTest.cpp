@@ -51,8 +51,7 @@ TEST_F(DruckKopfTest, Titelzeile) {
        s + "vr 19.70 Polare Punkte" + std::string(10 + 30, ' ') + "Seite  1|"},
       {"Kurz", true, "A-17", 999,
        s + "Kurz" + std::string(10, ' ') + "(A-17)" + std::string(42, ' ') + "Seite999|"},
-      {"VR 65.00 Fläche", false, "", 1000,
-       s + "Fläche" + std::string(10 + 46, ' ') + "Seite***|"},
+      {"VR 65.00 Fläche", false, "", 1000, s + "Fläche" + std::string(10 + 46, ' ') + "Seite***|"},
       // Title and BerNr beyond 52 characters: the title is shortened, the box stays whole.
       {"VR 09.00 " + std::string(60, 'T'), true, "12345", 3,
        s + std::string(45, 'T') + std::string(10, ' ') + "(12345)" + "Seite  3|"},
@@ -76,7 +75,7 @@ TEST_F(DruckKopfTest, Titelzeile) {
 TEST_F(DruckKopfTest, Dateizeile) {
   const std::string s69 = "/d/" + std::string(62, 'x') + ".kor";  // 69 characters
   const std::string s70 = "/d/" + std::string(63, 'y') + ".kor";  // 70 characters
-  const std::string umlaut = "/daten/Flurstück Höhe.kor";    // 25 characters
+  const std::string umlaut = "/daten/Flurstück Höhe.kor";         // 25 characters
   struct Fall {
     std::string name, zeile;
   };
@@ -102,8 +101,8 @@ TEST_F(DruckKopfTest, SpaltenNachTitel) {
   struct Fall {
     std::string titel;
     bool fstat, mitHoehe;
-    int zeilen;           // heading lines after the 7 header lines
-    std::string erste;    // first heading line
+    int zeilen;         // heading lines after the 7 header lines
+    std::string erste;  // first heading line
   };
   const std::vector<Fall> faelle = {
       {"VR 24.40 Linienelemente", false, true, 2,

@@ -14,7 +14,9 @@ class DruckSeitenTest : public ProtokollTest {
     Opt().RechenTitel = "Test";
     Protokoll().ProtokollKorDatei = "job.kor";
   }
-  static long Seitenvorschuebe(const std::string& s) { return std::count(s.begin(), s.end(), '\f'); }
+  static long Seitenvorschuebe(const std::string& s) {
+    return std::count(s.begin(), s.end(), '\f');
+  }
 };
 
 // First page: header (7) and 44 counted lines; continuation page: 50; the repeated

@@ -20,15 +20,14 @@ class DruckZeileTest : public ProtokollTest {
 TEST_F(DruckZeileTest, SpiegelOhneEinzug) {
   Protokoll().ProtokollfensterLimit = 2000;
   Schreiben("      PA", 1);
-  Schreiben("      ", 1);            // exactly 6 blanks: unchanged
-  Schreiben("      Anfang", 0);      // a piece without line end ...
+  Schreiben("      ", 1);             // exactly 6 blanks: unchanged
+  Schreiben("      Anfang", 0);       // a piece without line end ...
   Schreiben("      Fortsetzung", 1);  // ... and its continuation keeps its blanks
   Schreiben("       x", 1);           // 7 blanks: 6 dropped
   const std::string erwartet = "PA\r\n      \r\nAnfang      Fortsetzung\r\n x\r\n";
   EXPECT_EQ(Fenster().Volltext(), erwartet);
   EXPECT_EQ(Fenster().Anzeigetext(), erwartet);
-  EXPECT_EQ(Inhalt(),
-            "      PA\r\n      \r\n      Anfang      Fortsetzung\r\n       x\r\n");
+  EXPECT_EQ(Inhalt(), "      PA\r\n      \r\n      Anfang      Fortsetzung\r\n       x\r\n");
   EXPECT_TRUE(Protokoll().ProtokollGeschrieben);
   EXPECT_EQ(Protokoll().DruckZeilenzaehler, 0);  // DruckZeile itself counts nothing
 }

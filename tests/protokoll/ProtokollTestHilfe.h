@@ -46,8 +46,8 @@ class ProtokollTest : public ::testing::Test {
     MeldungsProtokoll().clear();
     UhrSetzen([] { return FesteUhrzeit(); });
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    ordner_ = testsupport::FrischerOrdner(std::string(info->test_suite_name()) + "_" +
-                                          info->name());
+    ordner_ =
+        testsupport::FrischerOrdner(std::string(info->test_suite_name()) + "_" + info->name());
     datei_ = ordner_ / "job.dru";
     Protokoll().ProtokollDateiname = datei_.string();
   }
