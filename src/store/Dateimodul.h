@@ -198,3 +198,79 @@ std::optional<int> DateiPunktlisteLesen(const std::string& name, std::vector<std
 // Sets KoordinatenGeaendert. A missing file gives an empty list.
 void DateiWertelisteLesen(const std::string& name, std::vector<std::string>& pnr,
                           std::vector<double>& werte, long& anzahl);
+
+// ---------------------------------------------------------------------------
+// Writing a KOR file
+// ---------------------------------------------------------------------------
+
+// Writes points 0 ... KorAnzahl - 1 of the store as KOR lines
+// (UtilKorExportZeile layout, Opt().NachkommastellenSpeichern decimals) as a
+// whole new file: the text goes to a temporary file in the same folder, is
+// flushed and renamed over the target, so the old file stays unchanged when
+// anything fails. A coordinate that does not fit its field stops the
+// writing before the file is touched, with a German message naming the
+// point and the value. 0, or -1 after a message.
+int DateiKoordinatenSchreiben(const std::string& name);
+
+// ---------------------------------------------------------------------------
+// File choosers
+// ---------------------------------------------------------------------------
+// The dialog is the caller's (store/DateiDienste.h: Dateidialog); the
+// choosers set its properties and show it through DateidialogZeigen. Modes
+// are one-letter texts compared without regard to case: "R" read, "W" write
+// (the dialog asks before overwriting), "A" append (the file-exists question
+// decides between appending, overwriting and cancelling).
+
+struct Dateidialog;
+
+// 0 chosen (name := the full path; the folder is remembered in
+// Opt().LetztesVerzeichnis and the INI file rewritten), -1 cancelled or the
+// dialog failed (name untouched, nothing remembered), std::nullopt for any
+// other mode (no dialog).
+std::optional<int> DateiAuswaehlen(Dateidialog& dialog, const std::string& titel,
+                                   const std::string& vorschlag, const std::string& filter,
+                                   std::string& name, const std::string& modus);
+// The dialog's start folder := Opt().LetztesVerzeichnis.
+void DateiVerzeichnisVorgeben(Dateidialog& dialog);
+// Opt().LetztesVerzeichnis := the folder of the name (with its closing "/");
+// the INI file is rewritten.
+void DateiVerzeichnisMerken(const std::string& name);
+
+// Coordinate file; the mode "N" (new file) shows the save dialog with the
+// overwrite question and sets the caller's mode to "w". 0 or -1; the name
+// changes only on 0.
+int DateiKoordinatendateiWaehlen(Dateidialog& dialog, const std::string& vorschlag,
+                                 std::string& name, std::string& modus, const std::string& filter);
+// Protokoll file: "R" gives -1 without dialog; "W" and "A" clear
+// ProtokollGeschrieben. 0 or -1.
+int DateiProtokolldateiWaehlen(Dateidialog& dialog, const std::string& vorschlag,
+                               std::string& name, const std::string& modus);
+// Batch file. 0 or -1 (0 for any other mode, no dialog).
+int DateiStapeldateiWaehlen(Dateidialog& dialog, const std::string& vorschlag,
+                            std::string& name, const std::string& modus);
+// Several files at once: names := the chosen files as full paths (names
+// with blanks stay whole), anzahl := their number. 0 or -1. The folder is
+// not remembered.
+int DateiMehrereAuswaehlen(Dateidialog& dialog, const std::string& titel,
+                           const std::string& filter, std::vector<std::string>& namen,
+                           long& anzahl);
+// The blank-separated tokens of a text (blank, tab and NUL separate).
+void DateiNamenZerlegen(const std::string& text, std::vector<std::string>& namen, long& anzahl);
+
+// Whether the Protokoll file was written since it was chosen (cleared by the
+// Protokoll chooser; the Protokoll writer sets it).
+bool& ProtokollGeschrieben();
+
+// ---------------------------------------------------------------------------
+// File helpers
+// ---------------------------------------------------------------------------
+
+// 1 the file exists and can be read; 0 it does not exist but can be created
+// (tested by creating and deleting it); -1 empty name, a folder, or not
+// readable/creatable; -2 a name ending in "/" (or "\").
+int DateiExistiert(const std::string& name);
+
+// Deletes a file. 0 deleted (or it did not exist); -1 for an empty name or
+// when deleting failed ("Kann Datei nicht löschen:" and the name are shown).
+// Callers stop on -1.
+int DateiLoeschen(const std::string& name);

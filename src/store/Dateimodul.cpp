@@ -1,0 +1,638 @@
+#include "store/Dateimodul.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cmath>
+#include <map>
+#include <utility>
+
+#include "store/Bibliotheksmodul.h"
+#include "store/DateiDienste.h"
+#include "store/Dienste.h"
+#include "store/Koordinatenmodul.h"
+#include "store/Meldung.h"
+#include "store/Optionsmodul.h"
+#include "store/Textdatei.h"
+#include "store/UtilitiesmodulKor.h"
+#include "store/Utilitiesmodul.h"
+#include "store/Zustand.h"
+
+namespace {
+
+// ---------------------------------------------------------------------------
+// Parser registry
+
+struct Registereintrag {
+  DateiZeilenleserFabrik fabrik;
+};
+
+std::map<int, Registereintrag>& Register() {
+  static std::map<int, Registereintrag> r;
+  return r;
+}
+
+// The KOR parser (code 0): one point per line, blank-separated tokens.
+class KorZeilenleser : public DateiZeilenleser {
+ public:
+  DateiZeilenAntwort Zeile(std::string_view text, long, DateiZeilenPunkt& p,
+                           std::string&) override {
+    zeile_.assign(text);
+    if (UtilKorZeileZerlegen(zeile_, p.pnr, p.rechts, p.hoch, p.hoehe, p.symbol) < 0) {
+      return DateiZeilenAntwort::Ueberspringen;
+    }
+    return DateiZeilenAntwort::Punkt;
+  }
+
+ private:
+  std::string zeile_;
+};
+
+class FunktionsZeilenleser : public DateiZeilenleser {
+ public:
+  explicit FunktionsZeilenleser(DateiZeilenfunktion f) : f_(std::move(f)) {}
+  DateiZeilenAntwort Zeile(std::string_view text, long nummer, DateiZeilenPunkt& p,
+                           std::string& meldung) override {
+    return f_(text, nummer, p, meldung);
+  }
+
+ private:
+  DateiZeilenfunktion f_;
+};
+
+std::unique_ptr<DateiZeilenleser> LeserFuer(int code) {
+  if (code == 0) return std::make_unique<KorZeilenleser>();
+  auto it = Register().find(code);
+  if (it == Register().end() || !it->second.fabrik) return nullptr;
+  return it->second.fabrik();
+}
+
+// ---------------------------------------------------------------------------
+
+std::string Getrimmt(const std::string& s) {
+  std::size_t a = s.find_first_not_of(" \t");
+  if (a == std::string::npos) return std::string();
+  std::size_t b = s.find_last_not_of(" \t");
+  return s.substr(a, b - a + 1);
+}
+
+std::int16_t Ganzzahl16(const std::string& text) {
+  double z = std::nearbyint(BibWertAusText(text));
+  if (z > 32767.0) z = 32767.0;
+  if (z < -32768.0) z = -32768.0;
+  return static_cast<std::int16_t>(z);
+}
+
+Punktattribute AttributeAusTexten(const DateiAttributtexte& t) {
+  Punktattribute a;
+  a.Punktart = Ganzzahl16(t.punktart);
+  a.Punktstatus = Ganzzahl16(t.punktstatus);
+  a.Aktualitaet = Ganzzahl16(t.aktualitaet);
+  a.Vermarkungsart = Ganzzahl16(t.vermarkungsart);
+  a.BemerkungVermarkung = BibWertAusText(t.bemerkungVermarkung);
+  a.Entstehung = t.entstehung;
+  a.Lagestatus = t.lagestatus;
+  a.Lagegenauigkeit = t.lagegenauigkeit;
+  a.ArtHoehenbestimmung = Ganzzahl16(t.artHoehenbestimmung);
+  return a;
+}
+
+// Reading a KOR file's lines for the smaller readers: false when the name is
+// empty or the file cannot be read.
+bool ZeilenLesen(const std::string& name, std::vector<std::string>& zeilen) {
+  if (name.empty()) return false;
+  std::string fehler;
+  return TextdateiLesen(name, zeilen, fehler);
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// Registry
+
+void DateiformatRegistrieren(int code, DateiZeilenleserFabrik fabrik) {
+  if (code == 0) return;
+  if (!fabrik) {
+    Register().erase(code);
+    return;
+  }
+  Register()[code] = Registereintrag{std::move(fabrik)};
+}
+
+void DateiformatZeilenfunktionRegistrieren(int code, DateiZeilenfunktion funktion) {
+  if (code == 0) return;
+  if (!funktion) {
+    Register().erase(code);
+    return;
+  }
+  DateiformatRegistrieren(code, [f = std::move(funktion)]() {
+    return std::make_unique<FunktionsZeilenleser>(f);
+  });
+}
+
+bool DateiformatRegistriert(int code) {
+  if (code == 0) return true;
+  auto it = Register().find(code);
+  return it != Register().end() && static_cast<bool>(it->second.fabrik);
+}
+
+void DateiformatAbmelden(int code) {
+  if (code != 0) Register().erase(code);
+}
+
+// ---------------------------------------------------------------------------
+// DateiKoordinatenLesen
+
+int DateiKoordinatenLesen(std::string& name, int modus, int code) {
+  auto& kor = Kor();
+  const int vorher = kor.KorAnzahl();
+  if (name.empty()) return -1;
+
+  std::unique_ptr<DateiZeilenleser> leser = LeserFuer(code);
+  if (!leser) {
+    Meldung("Das Dateiformat " + std::to_string(code) + " kann nicht gelesen werden:\r" + name);
+    return -1;
+  }
+  if (DateiExistiert(name) != 1) {
+    Meldung("Koordinatendatei\r" + name + "\rnicht vorhanden !");
+    name.clear();
+    return -1;
+  }
+  // The whole file is read before the store is touched: a file that cannot
+  // be read leaves the store as it was.
+  std::vector<std::string> zeilen;
+  std::string fehler;
+  if (!TextdateiLesen(name, zeilen, fehler)) {
+    Meldung("Koordinatendatei\r" + name + "\rkann nicht gelesen werden !\r" + fehler);
+    return -1;
+  }
+  const long zeilenanzahl = static_cast<long>(zeilen.size());
+  const std::string zusatz =
+      modus == 1 ? " von " + BibTextAusWert(Wert(static_cast<double>(zeilenanzahl))) +
+                       " Punkten   "
+                 : std::string();
+
+  DateiLeseKontext kontext;
+  kontext.dateiname = name;
+  kontext.modus = modus;
+  kontext.formatcode = code;
+  kontext.zeilenanzahl = zeilenanzahl;
+  if (code == 5) {
+    std::array<int, 10> spalten{};
+    int antwort = FreiformatFensterZeigen(spalten);
+    Dialog().DialogErgebnis = Wert(antwort);
+    if (antwort == -1) return -1;  // cancelled: nothing opened or changed
+    for (std::size_t i = 0; i < spalten.size(); ++i) Dialog().DialogErgebnisse[i] = Wert(spalten[i]);
+    kontext.freiformatSpalten = spalten;
+  }
+  {
+    std::string meldung;
+    if (!leser->Beginnen(kontext, meldung)) {
+      if (!meldung.empty()) Meldung("Koordinatendatei\r" + name + "\r" + meldung);
+      return -1;
+    }
+  }
+
+  Opt().WarteStart = static_cast<std::int32_t>(std::nearbyint(UtilUhrSekunden()));
+  StopBildZeigen(true);
+  FormMenuesFreigeben(false);
+
+  if (modus == 1) {
+    kor.KoordinatenGeaendert = false;
+    kor.KorAnzahlSetzen(0);
+  } else {
+    kor.KoordinatenGeaendert = true;
+  }
+
+  int ergebnis = 0;
+  bool gestoppt = false;
+  std::string fehlermeldung;  // a parser failure: the reading is undone
+  long fehlerzeile = 0;
+  DateiZeilenPunkt punkt;
+  const Punktattribute frisch{};
+
+  for (long i = 0; i < zeilenanzahl; ++i) {
+    if (kor.KorAnzahl() >= kKorMaxPunkte) {
+      Meldung("Maximale Anzahl von \r\r" + std::to_string(kKorMaxPunkte) +
+                  "\r\rPunkten überschritten !",
+              MeldungsKnoepfe::OK, MeldungsSymbol::Information);
+      break;
+    }
+    punkt = DateiZeilenPunkt{};
+    std::string meldung;
+    DateiZeilenAntwort antwort =
+        leser->Zeile(zeilen[static_cast<std::size_t>(i)], i + 1, punkt, meldung);
+    if (antwort == DateiZeilenAntwort::Fehler) {
+      fehlermeldung = meldung.empty() ? std::string("Die Zeile kann nicht gelesen werden.") : meldung;
+      fehlerzeile = i + 1;
+      break;
+    }
+    if (antwort != DateiZeilenAntwort::Punkt) continue;
+    if (!std::isfinite(punkt.rechts) || !std::isfinite(punkt.hoch) ||
+        !std::isfinite(punkt.hoehe)) {
+      continue;
+    }
+    std::string schluessel = Getrimmt(punkt.pnr);
+    if (schluessel.empty()) continue;
+    if (modus == -1 && kor.SlotZuSchluessel(schluessel) >= 0) continue;
+
+    kor.PunktAnhaengen(std::move(punkt.pnr), punkt.rechts, punkt.hoch, punkt.hoehe,
+                       std::move(punkt.symbol),
+                       punkt.mitAttributen ? AttributeAusTexten(punkt.attribute) : frisch);
+    if (kor.KorAnzahl() % 100 == 0) {
+      DialogPunktanzahlAnzeigen(zusatz);
+      UtilWarten();
+      if (Opt().StopAnforderung == "Stop") {
+        gestoppt = true;
+        break;
+      }
+    }
+  }
+
+  if (!gestoppt && fehlermeldung.empty()) {
+    std::string meldung;
+    if (!leser->Ende(meldung)) {
+      fehlermeldung = meldung.empty() ? std::string("Die Datei ist unvollständig.") : meldung;
+      fehlerzeile = 0;
+    }
+  }
+
+  if (gestoppt || !fehlermeldung.empty()) {
+    if (gestoppt) Opt().StopAnforderung.clear();
+    if (modus == 1) {
+      kor.KorDateiname.clear();
+      kor.KorAnzahlSetzen(0);
+      kor.KoordinatenGeaendert = false;
+      ergebnis = -1;
+    } else {
+      kor.KorAnzahlSetzen(vorher);
+      ergebnis = fehlermeldung.empty() ? 0 : -1;
+    }
+  }
+
+  if (kor.KorAnzahl() > 0) KorSortieren();
+  StopBildZeigen(false);
+  FormMenuesFreigeben(true);
+  DialogPunktanzahlAnzeigen("");
+
+  if (!fehlermeldung.empty()) {
+    std::string ort = fehlerzeile > 0 ? "Fehler in Zeile " + std::to_string(fehlerzeile) +
+                                            " der Koordinatendatei\r"
+                                      : std::string("Fehler in der Koordinatendatei\r");
+    Meldung(ort + name + "\r" + fehlermeldung + "\rDie Datei wurde nicht gelesen.",
+            MeldungsKnoepfe::OK, MeldungsSymbol::Fehler);
+    return -1;
+  }
+  if (KorDoppeltePruefen() > 0) {
+    Meldung("Achtung, doppelte Punkte vorhanden !", MeldungsKnoepfe::OK,
+            MeldungsSymbol::Information, "Quorvane");
+  }
+  return ergebnis;
+}
+
+// ---------------------------------------------------------------------------
+// The smaller readers
+
+long DateiZeilenZaehlen(const std::string& name) {
+  if (name.empty() || DateiExistiert(name) != 1) return -1;
+  SanduhrZeigen(true);
+  std::vector<std::string> zeilen;
+  std::string fehler;
+  bool gut = TextdateiLesen(name, zeilen, fehler);
+  SanduhrZeigen(false);
+  return gut ? static_cast<long>(zeilen.size()) : -1;
+}
+
+int DateiBegleitnamenBilden(const std::string& name, std::string& protokollname,
+                            std::string& stapelname) {
+  if (name.empty()) return -1;
+  std::string laufwerk, verzeichnis, basisname, erweiterung;
+  UtilPfadZerlegen(name, laufwerk, verzeichnis, basisname, erweiterung);
+  const std::string basis = laufwerk + verzeichnis + basisname;
+  protokollname = basis + ".dru";
+  stapelname = basis + ".sta";
+  return 0;
+}
+
+int DateiPunktbereichLesen(const std::string& name, const std::array<Wert, 9>& grenzen,
+                           int modus) {
+  if (name.empty() || DateiExistiert(name) != 1) return -1;
+  std::vector<std::string> zeilen;
+  if (!ZeilenLesen(name, zeilen)) return -1;
+  auto& kor = Kor();
+  SanduhrZeigen(true);
+  if (modus == 1) {
+    kor.KoordinatenGeaendert = false;
+    kor.KorAnzahlSetzen(0);
+  } else {
+    kor.KoordinatenGeaendert = true;
+  }
+  std::string pnr, symbol;
+  double r = 0.0, h = 0.0, z = 0.0;
+  const Punktattribute frisch{};
+  for (const std::string& zeile : zeilen) {
+    if (kor.KorAnzahl() >= kKorMaxPunkte) break;
+    if (UtilKorZeileZerlegen(zeile, pnr, r, h, z, symbol) < 0) continue;
+    if (Getrimmt(pnr).empty()) continue;
+    if (!UtilImBereich(Wert(pnr), r, h, z, Wert(symbol), grenzen[0], grenzen[1], grenzen[2],
+                       grenzen[3], grenzen[4], grenzen[5], grenzen[6], grenzen[7], grenzen[8])) {
+      continue;
+    }
+    kor.PunktAnhaengen(pnr, r, h, z, symbol, frisch);
+    if (kor.KorAnzahl() % 100 == 0) DialogPunktanzahlAnzeigen("");
+  }
+  if (kor.KorAnzahl() > 0) KorSortieren();
+  SanduhrZeigen(false);
+  DialogPunktanzahlAnzeigen("");
+  if (KorDoppeltePruefen() > 0) {
+    Meldung("Achtung, doppelte Punkte vorhanden !", MeldungsKnoepfe::OK,
+            MeldungsSymbol::Information, "Quorvane");
+  }
+  return 0;
+}
+
+std::optional<int> DateiPunktlisteLesen(const std::string& name, std::vector<std::string>& pnr,
+                                        std::vector<double>& rechts, std::vector<double>& hoch,
+                                        std::vector<double>& hoehe,
+                                        std::vector<std::string>& symbol, long maximum,
+                                        long& anzahl) {
+  if (name.empty()) return std::nullopt;
+  std::vector<std::string> zeilen;
+  if (DateiExistiert(name) != 1 || !ZeilenLesen(name, zeilen)) {
+    Meldung("Datei nicht gefunden:\r" + name);
+    return -1;
+  }
+  SanduhrZeigen(true);
+  pnr.clear();
+  rechts.clear();
+  hoch.clear();
+  hoehe.clear();
+  symbol.clear();
+  int ergebnis = 0;
+  long i = 0;
+  std::string p, s;
+  double r = 0.0, h = 0.0, z = 0.0;
+  for (const std::string& zeile : zeilen) {
+    if (UtilKorZeileZerlegen(zeile, p, r, h, z, s) < 0 || Getrimmt(p).empty()) continue;
+    if (i >= maximum) {
+      // The shell's error box: "Fehler aufgetreten:", a line break, the text.
+      Meldung("Fehler aufgetreten:\rZu viele Punkte in \r" + name + "\rMaximalwert:" +
+              BibFormatDezimal(Wert(static_cast<double>(maximum)), 8) + " Punkte");
+      ergebnis = -1;
+      break;
+    }
+    pnr.push_back(p);
+    rechts.push_back(r);
+    hoch.push_back(h);
+    hoehe.push_back(z);
+    symbol.push_back(s);
+    ++i;
+  }
+  SanduhrZeigen(false);
+  anzahl = i;
+  KorPunktlisteSortieren(static_cast<int>(anzahl), pnr, rechts, hoch, hoehe, symbol);
+  return ergebnis;
+}
+
+void DateiWertelisteLesen(const std::string& name, std::vector<std::string>& pnr,
+                          std::vector<double>& werte, long& anzahl) {
+  Kor().KoordinatenGeaendert = true;
+  pnr.clear();
+  werte.clear();
+  std::vector<std::string> zeilen;
+  SanduhrZeigen(true);
+  if (ZeilenLesen(name, zeilen)) {
+    std::string p, code;
+    double r = 0.0, h = 0.0, w = 0.0;
+    for (const std::string& zeile : zeilen) {
+      if (UtilWertZeileZerlegen(zeile, p, r, h, w, code) < 0 || Getrimmt(p).empty()) continue;
+      pnr.push_back(p);
+      werte.push_back(w);
+    }
+  }
+  SanduhrZeigen(false);
+  anzahl = static_cast<long>(pnr.size());
+  KorWertelisteSortieren(static_cast<int>(anzahl), pnr, werte);
+}
+
+// ---------------------------------------------------------------------------
+// Writing a KOR file
+
+int DateiKoordinatenSchreiben(const std::string& name) {
+  if (name.empty()) return -1;
+  const auto& kor = Kor();
+  std::vector<std::string> zeilen;
+  zeilen.reserve(static_cast<std::size_t>(kor.KorAnzahl()));
+  std::string zeile, meldung;
+  for (int k = 0; k < kor.KorAnzahl(); ++k) {
+    if (UtilKorZeileGeprueft(Wert(kor.KorPnr(k)), kor.KorRechts(k), kor.KorHoch(k),
+                             kor.KorHoehe(k), kor.KorSymbol(k), zeile, meldung) < 0) {
+      Meldung(meldung + "\rDie Datei\r" + name + "\rwurde nicht geschrieben.", MeldungsKnoepfe::OK,
+              MeldungsSymbol::Fehler);
+      return -1;
+    }
+    zeilen.push_back(zeile);
+  }
+  std::string fehler;
+  if (!TextdateiSchreiben(name, zeilen, fehler)) {
+    Meldung(fehler, MeldungsKnoepfe::OK, MeldungsSymbol::Fehler);
+    return -1;
+  }
+  return 0;
+}
+
+// ---------------------------------------------------------------------------
+// File choosers
+
+namespace {
+std::string Grossbuchstaben(std::string s) {
+  for (char& c : s) {
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  }
+  return s;
+}
+
+}  // namespace
+
+bool& ProtokollGeschrieben() {
+  static bool geschrieben = false;
+  return geschrieben;
+}
+
+void DateiVerzeichnisVorgeben(Dateidialog& dialog) {
+  dialog.startverzeichnis = Opt().LetztesVerzeichnis;
+}
+
+void DateiVerzeichnisMerken(const std::string& name) {
+  UtilPfadVerzeichnis(name, Opt().LetztesVerzeichnis);
+  OptSchreiben();
+}
+
+std::optional<int> DateiAuswaehlen(Dateidialog& dialog, const std::string& titel,
+                                   const std::string& vorschlag, const std::string& filter,
+                                   std::string& name, const std::string& modus) {
+  DateiVerzeichnisVorgeben(dialog);
+  const std::string m = Grossbuchstaben(modus);
+  long flags = 0;
+  DateidialogArt art = DateidialogArt::Oeffnen;
+  if (m == "R") {
+    flags = kDateidialogDateiMussExistieren + kDateidialogOhneSchreibschutz;  // 4100
+  } else if (m == "W") {
+    flags = kDateidialogPfadMussExistieren + kDateidialogOhneSchreibschutz +
+            kDateidialogUeberschreibenFragen;  // 2054
+    art = DateidialogArt::Speichern;
+  } else if (m == "A") {
+    flags = kDateidialogPfadMussExistieren + kDateidialogOhneSchreibschutz;  // 2052
+    art = DateidialogArt::Speichern;
+  } else {
+    return std::nullopt;
+  }
+  dialog.abbruchAlsFehler = true;
+  dialog.titel = titel;
+  dialog.filter = filter;
+  dialog.filterIndex = 1;
+  dialog.dateiname = vorschlag;
+  dialog.flags = flags;
+  dialog.dateinamen.clear();
+  if (!DateidialogZeigen(art, dialog) || dialog.dateiname.empty()) return -1;
+  std::string gewaehlt = dialog.dateiname;
+  if (m == "A" && DateiExistiert(gewaehlt) == 1) {
+    int antwort = DialogDateiVorhandenAbfragen(gewaehlt);
+    if (antwort == -1) return -1;
+    if (antwort == 1 && DateiExistiert(gewaehlt) == 1 && DateiLoeschen(gewaehlt) != 0) return -1;
+  }
+  name = gewaehlt;
+  DateiVerzeichnisMerken(name);
+  return 0;
+}
+
+int DateiKoordinatendateiWaehlen(Dateidialog& dialog, const std::string& vorschlag,
+                                 std::string& name, std::string& modus, const std::string& filter) {
+  const std::string m = Grossbuchstaben(modus);
+  std::string titel;
+  if (m == "R") {
+    titel = "Koordinatendatei zum Lesen auswählen";
+  } else if (m == "W") {
+    titel = "Koordinatendatei zum Schreiben auswählen";
+  } else if (m == "A") {
+    titel = "Koordinatendatei zum Anhängen auswählen";
+  } else if (m == "N") {
+    titel = "Neue Koordinatendatei angeben";
+    modus = "w";
+  }
+  std::string kopie = name;
+  std::optional<int> e = DateiAuswaehlen(dialog, titel, vorschlag, filter, kopie, modus);
+  if (e && *e == 0) {
+    name = kopie;
+    return 0;
+  }
+  return -1;
+}
+
+int DateiProtokolldateiWaehlen(Dateidialog& dialog, const std::string& vorschlag,
+                               std::string& name, const std::string& modus) {
+  const std::string m = Grossbuchstaben(modus);
+  std::string titel;
+  if (m == "R") return -1;
+  if (m == "W") {
+    titel = "Protokolldatei zum Schreiben auswählen";
+    ProtokollGeschrieben() = false;
+  } else if (m == "A") {
+    titel = "Protokolldatei auswählen";
+  }
+  std::string kopie = name;
+  std::optional<int> e = DateiAuswaehlen(dialog, titel, vorschlag, "*.dru", kopie, modus);
+  if (!e) return 0;
+  if (*e == 0) {
+    name = kopie;
+    ProtokollGeschrieben() = false;
+  }
+  return *e;
+}
+
+int DateiStapeldateiWaehlen(Dateidialog& dialog, const std::string& vorschlag, std::string& name,
+                            const std::string& modus) {
+  const std::string m = Grossbuchstaben(modus);
+  std::string titel, filter;
+  if (m == "R") {
+    titel = "Stapeldatei zum Bearbeiten auswählen";
+    filter = "Quorvane (*.sta)";
+  } else if (m == "W") {
+    titel = "Stapeldatei zum Schreiben auswählen";
+    filter = "Quorvane  (*.sta) |*.sta";
+  } else if (m == "A") {
+    titel = "Stapeldatei zum Anhängen auswählen";
+    filter = "Quorvane (*.sta) |*.sta";
+  }
+  std::string kopie = name;
+  std::optional<int> e = DateiAuswaehlen(dialog, titel, vorschlag, filter, kopie, modus);
+  if (!e) return 0;
+  if (*e == 0) name = kopie;
+  return *e;
+}
+
+int DateiMehrereAuswaehlen(Dateidialog& dialog, const std::string& titel,
+                           const std::string& filter, std::vector<std::string>& namen,
+                           long& anzahl) {
+  dialog.abbruchAlsFehler = true;
+  dialog.titel = titel;
+  dialog.filter = filter;
+  dialog.filterIndex = 1;
+  dialog.dateiname.clear();
+  dialog.dateinamen.clear();
+  dialog.flags = kDateidialogExplorer + kDateidialogDateiMussExistieren +
+                 kDateidialogMehrfachauswahl + kDateidialogOhneSchreibschutz;  // 528900
+  if (!DateidialogZeigen(DateidialogArt::Oeffnen, dialog)) return -1;
+  namen = dialog.dateinamen;
+  if (namen.empty() && !dialog.dateiname.empty()) namen.push_back(dialog.dateiname);
+  if (namen.empty()) return -1;
+  anzahl = static_cast<long>(namen.size());
+  return 0;
+}
+
+void DateiNamenZerlegen(const std::string& text, std::vector<std::string>& namen, long& anzahl) {
+  namen.clear();
+  int pos = 1;
+  std::string token;
+  while (true) {
+    pos = UtilTokenAnfang(text, pos);
+    UtilTokenLesen(text, pos, token);
+    if (token.empty()) break;
+    namen.push_back(token);
+  }
+  anzahl = static_cast<long>(namen.size());
+}
+
+// ---------------------------------------------------------------------------
+// File helpers
+
+int DateiExistiert(const std::string& name) {
+  if (name.empty()) return -1;
+  if (name.back() == '/' || name.back() == '\\') return -2;
+  int fd = ::open(name.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (fd >= 0) {
+    struct stat st {};
+    bool datei = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+    ::close(fd);
+    return datei ? 1 : -1;
+  }
+  if (errno != ENOENT) return -1;
+  // Missing: can it be created? Create it (never over an existing file)
+  // and remove it again at once.
+  fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+  if (fd < 0) return -1;
+  ::close(fd);
+  ::unlink(name.c_str());
+  return 0;
+}
+
+int DateiLoeschen(const std::string& name) {
+  if (name.empty()) return -1;
+  if (::unlink(name.c_str()) == 0) return 0;
+  if (errno == ENOENT) return 0;
+  Meldung("Kann Datei nicht löschen:\r" + name, MeldungsKnoepfe::OK, MeldungsSymbol::Keins,
+          "Quorvane");
+  return -1;
+}

@@ -1,0 +1,123 @@
+#pragma once
+// QxOptionsmodul: the settings files in the program folder (Programmordner()).
+//
+//  - Quorvane.ini: sections [Optionen], [Historie], [Formular], [Dateinamen],
+//    [EDBS]; positional lines, each the value first, then blanks and a German
+//    comment. Read section by section at start-up; afterwards the variables
+//    are the truth and OptSchreiben rewrites the whole file from them.
+//  - QuorvaneTh.ini: [Optionen Theodolit] of the instrument window (port,
+//    serial settings, raw-data file, reduction mode).
+//
+// Files: Windows-1252, CR LF; readers accept any line end. Section headers
+// are found in any case. A value that holds blanks (a path) or is empty is
+// written in double quotes (an inner quote doubled) and read back whole;
+// an unquoted value is the line's first token. A reader never reads past the
+// next section header: value lines missing from a section keep their
+// defaults. Booleans are written "True"/"False" and read as true for "TRUE"
+// or "WAHR" in any case, or "1".
+//
+// Results of every routine: 0 finished normally, -1 when the file or its
+// section is missing, the section ended early, or an error interrupted it
+// (the values read so far stay, the rest keep their defaults). No messages.
+//
+// The options that the computations read (Nachkommastellen,
+// NachkommastellenSpeichern, Warnstufe, LetztesVerzeichnis) live in Opt()
+// (store/Zustand.h); the other INI values live in Einstellungen() here.
+#include <array>
+#include <filesystem>
+#include <string>
+
+#include "store/Wert.h"
+
+// One entry of the recent-files list.
+struct Historieneintrag {
+  std::string Dateiname;
+  int Dateityp = 0;  // as KorDateityp: 0 KOR or KAFKA .lt4, 1 EDBS, 2 ALK
+};
+
+inline constexpr int kHistorieEintraege = 11;  // entries 0 ... 10; 0 ... 9 are stored
+
+struct IniEinstellungen {
+  // Path of Quorvane.ini; empty: Programmordner()/Quorvane.ini.
+  std::filesystem::path IniDatei;
+
+  // Output-window mode (at most one true): log window, graphics window,
+  // Condor window. Start-up values as set by the main window's start-up.
+  bool OptProtokollfenster = true;
+  bool OptGrafikfenster = false;
+  bool OptCondorfenster = false;
+  bool OptRissabfrage = false;   // ask for the survey-sketch reference
+  bool OptDruckabfrage = false;  // offer printing after each computation
+  // Default Rechtswert and Hochwert of coordinate entry (metres; empty = 0).
+  Wert VorgabeRechtswert;
+  Wert VorgabeHochwert;
+  bool OptMitHoehe = true;      // free stationing with heights
+  bool OptGKReduktion = false;  // Gauss-Krüger reduction of areas
+  bool OptPAAnschluss = false;  // PA connection in free stationing
+  // Whether the two "Condor" entries of the file menu are shown (mode 3).
+  bool CondorMenueSichtbar = false;
+
+  std::array<Historieneintrag, kHistorieEintraege> Historie{};
+
+  // Window zoom factors (written only) and the log window's font size.
+  double FormularZoom = 1.0;
+  double FormularZoomHoehe = 1.0;
+  int ProtokollfensterSchrift = 8;
+
+  // [Dateinamen], in the order of the file. The text editors are programs
+  // started with the file as their only argument (no shell).
+  std::string EditorWin31;
+  std::string TextEditor;
+  std::string ParameterSetzung;
+  std::string ParameterVerformung;
+  std::string TagebuchDatenbank;
+  std::string TagebuchVorlage;
+  std::string RohdatenQuelle;
+  std::string RohdatenZielEdit;
+  std::string RohdatenZielKor;
+  // (LetztesVerzeichnis, the tenth value, is Opt().LetztesVerzeichnis.)
+  std::string DateinamenZeile11;
+  std::string DateinamenZeile12;  // the word-processor call
+
+  // EDBS "Name der Information" (8 characters).
+  std::string EdbsInfoName = "TEMBORAX";
+};
+
+IniEinstellungen& Einstellungen();
+// Start-up values of the variables above, as the main window's start-up sets
+// them before reading (tests call it; Opt() has OptionenZuruecksetzen).
+void EinstellungenZuruecksetzen();
+
+// The path of Quorvane.ini (IniDatei, or Programmordner()/Quorvane.ini).
+std::filesystem::path OptIniPfad();
+
+// [Optionen] into the options (defaults first).
+int OptLesen();
+// [Historie] into Historie entries 0 ... 9.
+int OptHistorieLesen();
+// Sets ProtokollfensterSchrift to 8; reads nothing; 0.
+int OptFormularLesen();
+// [Dateinamen] into the file-name variables (defaults first).
+int OptDateinamenLesen();
+// [EDBS] into EdbsInfoName.
+int OptEdbsLesen();
+// Writes the whole of Quorvane.ini from the variables (atomically: a failed
+// write leaves the old file). 0 or -1.
+int OptSchreiben();
+
+// The first value of an INI line: a double-quoted value whole (an inner ""
+// is one "), else the first token (leading blanks, tabs and NULs skipped, up
+// to the next blank, tab or NUL). Empty for an empty line.
+std::string OptZeilenwert(const std::string& zeile);
+// A value as it is written: in double quotes when it is empty, holds a
+// blank or tab, or begins with a double quote; else unchanged.
+std::string OptWertSchreibform(const std::string& wert);
+
+// QuorvaneTh.ini. port 1 or 2; reduktion 0 (none), 1 (LASER points),
+// 2 (optical points); any other reduction writes no fifth line.
+int OptTheodolitSchreiben(int port, const std::string& einstellungen,
+                          const std::string& rohdatendatei, int reduktion);
+// -1 when the file does not exist (outputs untouched) or a line is missing
+// (outputs read before it keep their new values).
+int OptTheodolitLesen(int& port, std::string& einstellungen, std::string& rohdatendatei,
+                      int& reduktion);

@@ -1,0 +1,180 @@
+#include "store/UtilitiesmodulKor.h"
+
+#include <cmath>
+
+#include "store/Bibliotheksmodul.h"
+#include "store/Utilitiesmodul.h"
+#include "store/Zustand.h"
+
+namespace {
+
+// A number field with "." as decimal point (BibFormatZahl writes "." already;
+// the replacement keeps the rule of every line writer explicit).
+std::string Feld(double wert, int breite, int dezimalen) {
+  std::string s = BibFormatZahl(Wert(wert), breite, dezimalen);
+  for (char& c : s) {
+    if (c == ',') c = '.';
+  }
+  return s;
+}
+
+std::string KorZeile(const Wert& pnr, double rechts, double hoch, double hoehe,
+                     const std::string& code) {
+  const int d = Opt().NachkommastellenSpeichern;
+  std::string z;
+  z.reserve(64 + code.size());
+  z.append(6, ' ');
+  z += BibFormatPunktnummer(pnr);
+  z.append(3, ' ');
+  z += Feld(rechts, 7, d);
+  z.append(3, ' ');
+  z += Feld(hoch, 7, d);
+  z += ' ';
+  z += Feld(hoehe, 7, d);
+  z.append(2, ' ');
+  z += code;
+  return z;
+}
+
+// Whether a value fits a field of w integer positions (sign included).
+bool Passt(double wert, int breite) {
+  if (!std::isfinite(wert)) return false;
+  const double grenze = std::pow(10.0, breite);
+  if (wert >= grenze) return false;
+  if (wert < 0 && -wert >= grenze / 10.0) return false;
+  return true;
+}
+
+// The six tokens of a line: gap skipper, then token reader, for each.
+struct Tokens {
+  std::string t[6];
+};
+
+void TokensLesen(const std::string& zeile, Tokens& tk, int anzahl) {
+  int pos = 1;
+  for (int i = 0; i < anzahl; ++i) {
+    pos = UtilTokenAnfang(zeile, pos);
+    UtilTokenLesen(zeile, pos, tk.t[i]);
+  }
+}
+
+// At least n characters (code points)?
+bool MindestensZeichen(const std::string& zeile, std::size_t n) {
+  if (zeile.size() < n) return false;
+  if (zeile.size() >= 4 * n) return true;
+  return static_cast<std::size_t>(BibLaenge(zeile)) >= n;
+}
+
+}  // namespace
+
+void UtilKorZeileFormatieren(const Wert& pnr, double rechts, double hoch, double hoehe,
+                             const std::string& code, std::string& zeile) {
+  zeile = KorZeile(pnr, rechts, hoch, hoehe, code);
+}
+
+void UtilKorExportZeile(const Wert& pnr, double rechts, double hoch, double hoehe,
+                        const std::string& code, std::string& zeile) {
+  zeile = KorZeile(pnr, rechts, hoch, hoehe, code);
+}
+
+int UtilKorZeileGeprueft(const Wert& pnr, double rechts, double hoch, double hoehe,
+                         const std::string& code, std::string& zeile, std::string& meldung) {
+  const std::pair<const char*, double> werte[] = {
+      {"Rechtswert", rechts}, {"Hochwert", hoch}, {"Höhe", hoehe}};
+  for (const auto& [was, wert] : werte) {
+    if (!Passt(wert, 7)) {
+      std::string text = std::isfinite(wert) ? BibTextAusWert(Wert(wert)) : std::string("ungültig");
+      meldung = std::string("Punkt ") + BibTrimAlles(pnr) + ": " + was + " " + text +
+                " passt nicht in das Feld der Koordinatendatei (höchstens 7 Stellen vor dem "
+                "Komma).";
+      return -1;
+    }
+  }
+  zeile = KorZeile(pnr, rechts, hoch, hoehe, code);
+  return 0;
+}
+
+int UtilKorZeileZerlegenKern(const std::string& zeile, std::string& pnr, double& rechts,
+                             double& hoch, double& hoehe, std::string& code, std::string& rest) {
+  if (!MindestensZeichen(zeile, 6)) return -1;
+  Tokens tk;
+  TokensLesen(zeile, tk, 6);
+  pnr = tk.t[0];
+  rechts = BibWertAusText(tk.t[1]);
+  hoch = BibWertAusText(tk.t[2]);
+  hoehe = tk.t[3].empty() ? 0.0 : BibWertAusText(tk.t[3]);
+  code = tk.t[4];
+  rest = tk.t[5];
+  return 0;
+}
+
+int UtilKorZeileZerlegen(const std::string& zeile, std::string& pnr, double& rechts, double& hoch,
+                         double& hoehe, std::string& code) {
+  std::string rest;
+  return UtilKorZeileZerlegenKern(zeile, pnr, rechts, hoch, hoehe, code, rest);
+}
+
+void UtilHoehenZeileFormatieren(const Wert& pnr, double, double, double hoehe,
+                                const std::string& code, std::string& zeile) {
+  const int d = Opt().NachkommastellenSpeichern;
+  zeile.assign(6, ' ');
+  zeile += BibFormatPunktnummer(pnr);
+  zeile += ' ';
+  zeile += Feld(hoehe, 7, d);
+  zeile.append(2, ' ');
+  zeile += code;
+}
+
+int UtilWertZeileZerlegen(const std::string& zeile, std::string& pnr, double& rechts,
+                          double& hoch, double& wert, std::string& code) {
+  if (!MindestensZeichen(zeile, 3)) return -1;
+  Tokens tk;
+  TokensLesen(zeile, tk, 2);
+  pnr = tk.t[0];
+  wert = BibWertAusText(tk.t[1]);
+  rechts = 0.0;
+  hoch = 0.0;
+  code.clear();
+  return 0;
+}
+
+void UtilKorZeileNachkomma(const Wert& pnr, double rechts, int dR, double hoch, int dH,
+                           double hoehe, int dZ, const std::string& code, std::string& zeile) {
+  zeile.assign(6, ' ');
+  zeile += BibFormatPunktnummer(pnr);
+  zeile.append(3, ' ');
+  zeile += Feld(rechts, 7, dR);
+  zeile.append(3, ' ');
+  zeile += Feld(hoch, 7, dH);
+  zeile.append(3, ' ');
+  zeile += Feld(hoehe, 4, dZ);
+  zeile.append(2, ' ');
+  zeile += code;
+}
+
+void UtilListenZeileFormatieren(const Wert& pnr, double rechts, double hoch, double hoehe,
+                                const std::string& code, const Wert& ds, const Wert& dH,
+                                std::string& zeile) {
+  const int d = Opt().Nachkommastellen;
+  auto differenz = [d](const Wert& w) {
+    if (w.istLeer() || w.istNull()) return std::string(static_cast<std::size_t>(d + 3), ' ');
+    double v = BibZahlAusWert(w);
+    if (v < 10.0) return Feld(v, 2, d);
+    return std::string(" *.***");
+  };
+  zeile.assign(6, ' ');
+  zeile += BibFormatPunktnummer(pnr);
+  zeile += ' ';
+  zeile += Feld(rechts, 7, d);
+  zeile += ' ';
+  zeile += Feld(hoch, 7, d);
+  zeile.append(2, ' ');
+  zeile += Feld(hoehe, 4, d);
+  zeile += ' ';
+  zeile += differenz(ds);
+  zeile += ' ';
+  zeile += differenz(dH);
+  zeile += ' ';
+  zeile += code;
+  if ((ds.istZahl() || ds.istText()) && BibZahlAusWert(ds) > 0.0) zeile += " ***";
+}

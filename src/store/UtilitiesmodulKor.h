@@ -1,0 +1,87 @@
+#pragma once
+// The KOR line and its companions (QxUtilitiesmodul): the program's own
+// coordinate line in both directions, the Höhenliste line (.hli), the value
+// line that reads it, the KOR line with decimals per coordinate, and the
+// listing line of the text window.
+//
+// Conventions: coordinates and heights in metres, Rechtswert (easting) before
+// Hochwert (northing); a height of exactly 0.0 means "no height" and is
+// written as 0 with all decimals. Numbers are written right-aligned in fixed
+// fields with "." as decimal point (BibFormatZahl); lines are UTF-8 texts
+// without line end. Nothing here opens a file or shows a message.
+//
+// KOR line, with d = Opt().NachkommastellenSpeichern and n = 8 + d (columns
+// for d = 3):
+//   1-6 blanks | 7-14 point number (8, right-aligned) | 15-17 blanks |
+//   18-28 Rechtswert (7 integer positions, d decimals) | 29-31 blanks |
+//   32-42 Hochwert | 43 blank | 44-54 Höhe | 55-56 blanks | 57- code.
+// A point number longer than 8 characters shifts the rest to the right; the
+// reader reads blank-separated tokens, so it does not mind.
+#include <string>
+
+#include "store/Wert.h"
+
+// The KOR line of one point with Opt().NachkommastellenSpeichern decimals.
+// A value too large for its field is written as "*" characters (for lists
+// and print-outs; file writers use UtilKorZeileGeprueft).
+void UtilKorZeileFormatieren(const Wert& pnr, double rechts, double hoch, double hoehe,
+                             const std::string& code, std::string& zeile);
+// The same line; the entry point of the point store's export and of the
+// Zeiss M5 station blocks.
+void UtilKorExportZeile(const Wert& pnr, double rechts, double hoch, double hoehe,
+                        const std::string& code, std::string& zeile);
+
+// The KOR line for a coordinate file: as UtilKorZeileFormatieren, but a
+// value that does not fit its field (7 integer positions including the
+// sign), or that is not a finite number, is refused: result -1 and a German
+// message in `meldung` naming the point and the value; `zeile` untouched.
+// 0 when the line was built.
+int UtilKorZeileGeprueft(const Wert& pnr, double rechts, double hoch, double hoehe,
+                         const std::string& code, std::string& zeile, std::string& meldung);
+
+// Reads a KOR line: six blank-separated tokens (blank, tab and NUL separate;
+// a CR ends a token): point number (text, as it stands), Rechtswert and
+// Hochwert (BibWertAusText: "," or "." as decimal point, a missing or
+// non-numeric token gives 0), Höhe (an empty token gives 0.0), code and the
+// text after the code (sixth token, empty when missing). The fourth token is
+// always the height. Result 0, or -1 for a line shorter than 6 characters
+// (out-parameters untouched). Never fails on a malformed number.
+int UtilKorZeileZerlegenKern(const std::string& zeile, std::string& pnr, double& rechts,
+                             double& hoch, double& hoehe, std::string& code, std::string& rest);
+// The same without the sixth token.
+int UtilKorZeileZerlegen(const std::string& zeile, std::string& pnr, double& rechts, double& hoch,
+                         double& hoehe, std::string& code);
+
+// The Höhenliste line (.hli): 6 blanks, point number (8), 1 blank, Höhe
+// (7 integer positions, Opt().NachkommastellenSpeichern decimals), 2 blanks,
+// code. Rechtswert and Hochwert are ignored.
+void UtilHoehenZeileFormatieren(const Wert& pnr, double rechts, double hoch, double hoehe,
+                                const std::string& code, std::string& zeile);
+
+// Reads a value line (a Höhenliste line, a point/value list): token 1 the
+// point number, token 2 the value (BibWertAusText) handed back in `wert`;
+// Rechtswert and Hochwert := 0, code := empty; further tokens are ignored.
+// Result 0, or -1 for a line shorter than 3 characters (nothing touched).
+int UtilWertZeileZerlegen(const std::string& zeile, std::string& pnr, double& rechts,
+                          double& hoch, double& wert, std::string& code);
+
+// The KOR line with decimals per coordinate: 6 blanks, point number (8),
+// 3 blanks, Rechtswert (7 integer positions, dR decimals), 3 blanks,
+// Hochwert (7, dH), 3 blanks, Höhe (4 integer positions, dZ), 2 blanks, code.
+void UtilKorZeileNachkomma(const Wert& pnr, double rechts, int dR, double hoch, int dH,
+                           double hoehe, int dZ, const std::string& code, std::string& zeile);
+
+// The listing line of the text window with d = Opt().Nachkommastellen:
+// 6 blanks, point number (8), 1 blank, Rechtswert (7, d), 1 blank, Hochwert
+// (7, d), 2 blanks, Höhe (4, d), 1 blank, ds, 1 blank, dH, 1 blank, code, and
+// " ***" when ds is a number greater than 0. ds and dH (distance and height
+// difference of a double point, metres) are optional: an empty or null
+// value gives d + 3 blanks, a value below 10 is written with 2 integer
+// positions and d decimals, any other value as " *.***".
+void UtilListenZeileFormatieren(const Wert& pnr, double rechts, double hoch, double hoehe,
+                                const std::string& code, const Wert& ds, const Wert& dH,
+                                std::string& zeile);
+
+// Column heading of the listing, as the text window writes it.
+inline constexpr const char* kListenUeberschrift =
+    "      Punktnr.     Rechts        Hoch      Hoehe   ds     dH   Sy Bem.";
