@@ -36,8 +36,8 @@ std::string LinksAuffuellen(std::string_view s, size_t breite, char zeichen) {
 
 // Decimal text of a whole or fractional number, without exponent.
 std::string DezimalText(double v) {
-  if (v == std::floor(v) && std::fabs(v) < 1e17) {
-    char puffer[40];
+  if (std::isfinite(v) && v == std::floor(v)) {
+    char puffer[400];  // room for the digits of the largest double
     std::snprintf(puffer, sizeof puffer, "%.0f", v);
     return puffer;
   }

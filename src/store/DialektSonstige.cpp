@@ -4,26 +4,25 @@
 
 #include "store/Bibliotheksmodul.h"
 #include "store/DialektSpalten.h"
+#include "store/Utilitiesmodul.h"
 
 namespace {
 
-// Blank-separated tokens as the line readers take them: blank, tab and NUL
-// separate; a token also ends at a carriage return, which is not skipped.
+// Blank-separated tokens as every line reader takes them (gap skipper, then
+// token reader, from a start column counted from 1).
 class Tokens {
  public:
-  Tokens(std::string_view zeile, size_t start) : z_(zeile), pos_(start) {}
-  std::string_view naechstes() {
-    while (pos_ < z_.size() && (z_[pos_] == ' ' || z_[pos_] == '\t' || z_[pos_] == '\0')) ++pos_;
-    size_t a = pos_;
-    while (pos_ < z_.size() && z_[pos_] != ' ' && z_[pos_] != '\t' && z_[pos_] != '\0' &&
-           z_[pos_] != '\r')
-      ++pos_;
-    return z_.substr(a, pos_ - a);
+  Tokens(std::string_view zeile, int startspalte) : z_(zeile), pos_(startspalte) {}
+  std::string naechstes() {
+    std::string t;
+    UtilTokenAnfang(z_, pos_, pos_);
+    UtilTokenLesen(z_, pos_, t);
+    return t;
   }
 
  private:
-  std::string_view z_;
-  size_t pos_;
+  std::string z_;
+  int pos_;
 };
 
 void Fehler(std::string* fehler, const std::string& pnr, const std::string& was) {
@@ -179,9 +178,9 @@ int UtilGeografZeileFormatieren(const std::string& pnr, double rechts, double ho
 int UtilGeografZeileZerlegen(std::string_view text, std::string& pnr, double& rechts,
                              double& hoch, double& hoehe, std::string& code) {
   if (BibLaenge(text) < 6) return -1;
-  Tokens t(text, 0);
-  std::string_view tp = t.naechstes(), tc = t.naechstes(), tr = t.naechstes(),
-                   th = t.naechstes(), tz = t.naechstes();
+  Tokens t(text, 1);
+  std::string tp = t.naechstes(), tc = t.naechstes(), tr = t.naechstes(), th = t.naechstes(),
+              tz = t.naechstes();
   double r, h, hz;
   if (tp.empty() || !DialektZahl(tr, r, false) || !DialektZahl(th, h, false) ||
       !DialektZahl(tz, hz, true))
@@ -229,14 +228,14 @@ std::vector<std::string> UtilSkiKopfzeilen(const std::string& klasse) {
 int UtilGpsZeileZerlegen(std::string_view text, std::string& pnr, double& rechts, double& hoch,
                          double& hoehe, std::string& code) {
   if (text.size() < 2) return -1;
-  size_t start = 0;
+  int start = 1;
   if (text[0] == '@') {
     if (text[1] != '#') return -1;
-    start = 2;
+    start = 3;
   }
   Tokens t(text, start);
-  std::string_view tp = t.naechstes(), tr = t.naechstes(), th = t.naechstes(),
-                   tz = t.naechstes(), tc = t.naechstes();
+  std::string tp = t.naechstes(), tr = t.naechstes(), th = t.naechstes(), tz = t.naechstes(),
+              tc = t.naechstes();
   double r, h, hz;
   if (tp.empty() || !DialektZahl(tr, r, false) || !DialektZahl(th, h, false) ||
       !DialektZahl(tz, hz, true))
@@ -279,8 +278,8 @@ int UtilGeoZeileFormatieren(const std::string& pnr, double bg, double bm, double
 int UtilGeoZeileZerlegen(std::string_view text, std::string& pnr, double& bg, double& bm,
                          double& bs, double& lg, double& lm, double& ls) {
   if (BibLaenge(text) < 6) return -1;
-  Tokens t(text, 0);
-  std::string_view tp = t.naechstes();
+  Tokens t(text, 1);
+  std::string tp = t.naechstes();
   double w[6];
   for (double& x : w)
     if (!GeoZahl(t.naechstes(), x)) return -1;

@@ -1,0 +1,219 @@
+// GSI-8 and GSI-16 words: line kinds, readers, writers, field formatters.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "instruments/GSImodul.h"
+
+namespace {
+
+// One GSI-8 word: index, info, sign and 8 data characters, blank.
+std::string W8(const std::string& idx, const std::string& info, const std::string& daten) {
+  return idx + info + daten + " ";
+}
+std::string W16(const std::string& idx, const std::string& info, const std::string& daten) {
+  return idx + info + daten + " ";
+}
+
+TEST(GsiZeilentyp, LaengeUndAnfang) {
+  EXPECT_EQ(GsiZeilentyp8("11000" "123456789"), -1);  // 14 characters
+  EXPECT_EQ(GsiZeilentyp8("11000" "1234567890"), 0);  // 15
+  EXPECT_EQ(GsiZeilentyp8("41000" "1234567890"), 1);
+  EXPECT_EQ(GsiZeilentyp8("21000" "1234567890"), -2);
+  EXPECT_EQ(GsiZeilentyp8(""), -1);
+  EXPECT_EQ(GsiZeilentyp16(std::string("11") + std::string(20, '0')), -1);  // 22
+  EXPECT_EQ(GsiZeilentyp16(std::string("11") + std::string(21, '0')), 0);
+  EXPECT_EQ(GsiZeilentyp16(std::string("*11") + std::string(21, '0')), -2);
+}
+
+TEST(GsiMesszeileLesen8, PunktnummerWinkelEinheiten) {
+  GsiMessblock b;
+  b.zeile = W8("11", "0012", "+0000A123") + W8("21", ".322", "+12345678") +
+            W8("22", ".324", "+10000000") + W8("31", "..10", "+00001500") +
+            W8("87", "..10", "+00001500") + W8("88", "..19", "+00001600") +
+            W8("51", "..1.", "+0012+034");
+  ASSERT_EQ(GsiMesszeileLesen8(b), 0);
+  EXPECT_EQ(b.blocknummer.text(), "0012");
+  EXPECT_EQ(b.punktnummer, Wert("A123"));
+  EXPECT_TRUE(b.t[GsiMessblock::kHz].vorhanden);
+  EXPECT_NEAR(b.t[GsiMessblock::kHz].wert.zahl(), 123.45678, 1e-9);
+  EXPECT_TRUE(b.t[GsiMessblock::kV].vorhanden);  // unit 4: value 0, flag set
+  EXPECT_EQ(b.t[GsiMessblock::kV].wert.zahl(), 0.0);
+  EXPECT_DOUBLE_EQ(b.t[GsiMessblock::kSchraeg].wert.zahl(), 1.5);
+  EXPECT_DOUBLE_EQ(b.t[GsiMessblock::kReflektor].wert.zahl(), 1.5);
+  EXPECT_EQ(b.t[GsiMessblock::kInstrument].wert, Wert("+00001600"));  // unit 9: raw text
+  EXPECT_EQ(b.t[GsiMessblock::kPpm].wert, Wert("+0012+034"));
+
+  b.zeile = W8("11", "0001", "+00001234");
+  ASSERT_EQ(GsiMesszeileLesen8(b), 0);
+  EXPECT_EQ(b.punktnummer, Wert(1234.0));
+  EXPECT_FALSE(b.t[GsiMessblock::kHz].vorhanden);  // cleared at every call
+}
+
+TEST(GsiMesszeileLesen8, EinheitenDreiUndZwei) {
+  GsiMessblock b;
+  b.zeile = W8("11", "0001", "+00000001") + W8("21", "...3", "+36000000") +
+            W8("22", "...2", "+39999999");
+  ASSERT_EQ(GsiMesszeileLesen8(b), 0);
+  EXPECT_NEAR(b.t[GsiMessblock::kHz].wert.zahl(), 400.0, 1e-9);
+  EXPECT_NEAR(b.t[GsiMessblock::kV].wert.zahl(), 399.99999, 1e-9);
+  // Written back with unit 3, 400 gon gives the same data.
+  EXPECT_EQ(GsiWortSchreiben8(true, "21", "...3", Wert(400.0)), W8("21", "...3", "+36000000"));
+}
+
+TEST(GsiMesszeileLesen, Wort25UndWortgrenzen) {
+  GsiMessblock b;
+  b.zeile = W8("11", "0001", "+00000001") + W8("25", ".322", "+10000000");
+  ASSERT_EQ(GsiMesszeileLesen8(b), 0);
+  EXPECT_TRUE(b.t[GsiMessblock::kHz].vorhanden);
+  EXPECT_NEAR(b.t[GsiMessblock::kHz].wert.zahl(), 100.0, 1e-9);
+  // Written back as word 21.
+  b.blocknummer = Wert(1.0);
+  ASSERT_EQ(GsiMesszeileSchreiben(b), 0);
+  EXPECT_EQ(b.zeile, W8("11", "0001", "+00000001") + W8("21", ".322", "+10000000"));
+
+  // Words 2-11 only: word 12 (another 81) is not read.
+  std::string z = W8("11", "0001", "+00000001");
+  for (int i = 0; i < 10; ++i) z += W8("32", "..10", "+00001000");
+  z += W8("81", "..10", "+00005000");
+  b.zeile = z;
+  ASSERT_EQ(GsiMesszeileLesen8(b), 0);
+  EXPECT_FALSE(b.t[GsiMessblock::kRechts].vorhanden);
+
+  GsiMessblock c;
+  std::string z16 = "110001+" + std::string(16, '0') + " ";
+  z16 += W16("25", ".322", "+0000000010000000");
+  z16 += W16("81", "..10", "-0000000000001500");
+  c.zeile = z16;
+  ASSERT_EQ(GsiMesszeileLesen16(c), 0);
+  EXPECT_EQ(c.punktnummer, Wert("0"));
+  EXPECT_FALSE(c.t[GsiMessblock::kHz].vorhanden);
+  EXPECT_DOUBLE_EQ(c.t[GsiMessblock::kRechts].wert.zahl(), -1.5);
+}
+
+TEST(GsiMesszeileLesen16, LoeschtAlleFlaggen) {
+  GsiMessblock b;
+  b.t[GsiMessblock::kStRechts].vorhanden = true;  // left over from a GSI-8 line
+  b.t[GsiMessblock::kInstrument].vorhanden = true;
+  b.zeile = "110001+" + std::string(15, '0') + "7 " + W16("71", "....", "+0000000000000012");
+  ASSERT_EQ(GsiMesszeileLesen16(b), 0);
+  EXPECT_EQ(b.punktnummer, Wert("7"));
+  EXPECT_EQ(b.t[GsiMessblock::kCode].wert, Wert("12"));
+  EXPECT_FALSE(b.t[GsiMessblock::kStRechts].vorhanden);
+  EXPECT_FALSE(b.t[GsiMessblock::kInstrument].vorhanden);
+  b.zeile = "110002+" + std::string(15, '0') + "8 ";
+  ASSERT_EQ(GsiMesszeileLesen16(b), 0);
+  EXPECT_FALSE(b.t[GsiMessblock::kCode].vorhanden);
+}
+
+TEST(GsiWoerter8, CodeblockUndMesszeile) {
+  std::string block;
+  std::array<double, 9> werte{};
+  int anzahl = -1;
+  std::string z = W8("41", "0001", "+00000061") + W8("42", "....", "+00001500") +
+                  W8("43", "....", "+00001300");
+  ASSERT_EQ(GsiWoerter8(z, block, werte, anzahl), 0);
+  EXPECT_EQ(block, "0001");
+  EXPECT_EQ(anzahl, 3);
+  EXPECT_EQ(werte[0], 61);
+  EXPECT_EQ(werte[1], 1500);
+  EXPECT_EQ(werte[2], 1300);
+  EXPECT_EQ(GsiWoerter8(W8("11", "0001", "+00000001"), block, werte, anzahl), -1);
+  EXPECT_EQ(anzahl, 0);
+}
+
+TEST(GsiFelder, InfoFeldUndWert8) {
+  EXPECT_EQ(GsiInfoFeld(Wert(1.0)), "0001");
+  EXPECT_EQ(GsiInfoFeld(Wert(9999.0)), "9999");
+  EXPECT_EQ(GsiInfoFeld(Wert(10000.0)), "....");
+  EXPECT_EQ(GsiInfoFeld(Wert()), "....");
+  EXPECT_EQ(GsiInfoFeld(Wert("A1")), "....");
+  EXPECT_EQ(GsiInfoFeld(Wert(-7.0)), "0007");
+  EXPECT_EQ(GsiInfoFeld(Wert("0012")), "0012");
+
+  bool passt = false;
+  EXPECT_EQ(GsiWert8(Wert(0.0), &passt), "+00000000");
+  EXPECT_TRUE(passt);
+  EXPECT_EQ(GsiWert8(Wert(-15.0)), "-00000015");
+  EXPECT_EQ(GsiWert8(Wert("A12")), "+00000A12");
+  EXPECT_EQ(GsiWert8(Wert()), ".........");
+  GsiWert8(Wert(123456789.0), &passt);
+  EXPECT_FALSE(passt);  // a writer refuses it
+  GsiWert8(Wert("ABCDEFGHI"), &passt);
+  EXPECT_FALSE(passt);
+}
+
+TEST(GsiFelder, WortSchreiben8) {
+  EXPECT_EQ(GsiWortSchreiben8(true, "81", "..10", Wert(2.0625)), W8("81", "..10", "+00002063"));
+  EXPECT_EQ(GsiWortSchreiben8(true, "21", ".322", Wert(123.456789)), W8("21", ".322", "+12345679"));
+  EXPECT_EQ(GsiWortSchreiben8(true, "21", "...9", Wert(1.0)), W8("21", "...9", "........."));
+  EXPECT_EQ(GsiWortSchreiben8(false, "21", ".322", Wert(1.0)), "");
+  EXPECT_EQ(GsiWortSchreiben8(true, "81", "..16", Wert(1.23456)), W8("81", "..16", "+00012346"));
+  EXPECT_EQ(GsiWortSchreiben8(true, "81", "..18", Wert(-1.5)), W8("81", "..18", "-00150000"));
+  EXPECT_EQ(GsiWertRunden(Wert(-2.5)), -2.0);
+  EXPECT_EQ(GsiWertRunden(Wert("12.5")), 12.5);
+}
+
+TEST(GsiMesszeileSchreiben, NurPunktnummerUndReihenfolge) {
+  GsiMessblock b;
+  b.blocknummer = Wert(3.0);
+  b.punktnummer = Wert("100");
+  ASSERT_EQ(GsiMesszeileSchreiben(b), 0);
+  EXPECT_EQ(b.zeile, W8("11", "0003", "+00000100"));
+  EXPECT_EQ(b.zeile.size(), 16u);
+
+  auto an = [&](int k, const char* info, Wert w) {
+    b.t[k].vorhanden = true;
+    b.t[k].info = info;
+    b.t[k].wert = w;
+  };
+  an(GsiMessblock::kCode, "1234", Wert("60"));
+  an(GsiMessblock::kReflektor, "..10", Wert(1.5));
+  an(GsiMessblock::kInstrument, "..10", Wert(1.6));
+  an(GsiMessblock::kRechts, "..10", Wert(1.0));
+  ASSERT_EQ(GsiMesszeileSchreiben(b), 0);
+  EXPECT_EQ(b.zeile, W8("11", "0003", "+00000100") + W8("81", "..10", "+00001000") +
+                         W8("88", "..10", "+00001600") + W8("87", "..10", "+00001500") +
+                         W8("71", "....", "+00000060"));
+
+  std::string fehler;
+  an(GsiMessblock::kRechts, "..10", Wert(4512345.678));
+  EXPECT_EQ(GsiMesszeileSchreiben(b, &fehler), -1);
+  EXPECT_EQ(b.zeile, "");
+  EXPECT_NE(fehler.find("81"), std::string::npos);
+}
+
+TEST(GsiZeileSchreiben, Codeblock) {
+  std::string z, fehler;
+  ASSERT_EQ(GsiZeileSchreiben(z, Wert(5.0), {Wert(100.0), Wert(200.0), Wert(305.0)}, 3), 0);
+  EXPECT_EQ(z, W8("41", "0005", "+00000100") + W8("42", "....", "+00000200") +
+                   W8("43", "....", "+00000305"));
+  ASSERT_EQ(GsiZeileSchreiben(z, Wert(5.0), {}, 0), 0);
+  EXPECT_EQ(z, "");
+  EXPECT_EQ(GsiZeileSchreiben(z, Wert(5.0), {Wert(123456789.0)}, 1, &fehler), -1);
+  EXPECT_FALSE(fehler.empty());
+}
+
+TEST(GsiKoordinatenzeile16, AufbauUndRunden) {
+  std::string z, fehler;
+  ASSERT_EQ(GsiKoordinatenzeile16(1, "12", 4512345.678, 5612345.6784, -12.5, "5", z), 0);
+  EXPECT_EQ(z, "*110001+" "0000000000000012" " 81...0" "+0000004512345678" " 82...0"
+               "+0000005612345678" " 83...0" "-0000000000012500" " 71....+" "0000000000000005");
+  EXPECT_EQ(z.size(), 120u);
+  EXPECT_EQ(GsiKoordinatenzeile16(1, std::string(17, '1'), 1, 2, 3, "", z, &fehler), -1);
+  EXPECT_NE(fehler.find("16"), std::string::npos);
+  EXPECT_EQ(GsiKoordinatenzeile16(1, "1", 1e14, 2, 3, "", z, &fehler), -1);
+  EXPECT_EQ(z, "");
+}
+
+TEST(GsiTexthilfen, FuehrendeNullen) {
+  EXPECT_EQ(GsiFuehrendeNullenWeg8("000120"), "120");
+  EXPECT_EQ(GsiFuehrendeNullenWeg8("0000"), "");
+  EXPECT_EQ(GsiFuehrendeNullenWeg16("+000A0"), "A0");
+  EXPECT_EQ(GsiFuehrendeNullenWeg16("+0000"), "0");
+  EXPECT_EQ(GsiZahl("........."), 0.0);
+  EXPECT_EQ(GsiZahl("+00000012"), 12.0);
+  EXPECT_EQ(GsiZahl("-0000015A"), -15.0);
+}
+
+}  // namespace

@@ -1,0 +1,230 @@
+// EDBS point records: check digit, district, both writers, reader ways,
+// variant, header and trailer records.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "store/DialektEdbs.h"
+
+namespace {
+
+Punktattribute Beispielattribute() {
+  Punktattribute a;
+  a.Punktart = 1;
+  a.Punktstatus = 2;
+  a.Aktualitaet = 3;
+  a.Vermarkungsart = 12;
+  a.BemerkungVermarkung = -2.5;
+  a.Entstehung = "ABC";
+  a.Lagestatus = "100";
+  a.ArtHoehenbestimmung = 5;
+  return a;
+}
+
+TEST(DialektEdbs, Pruefziffer) {
+  struct Fall {
+    const char* kennung;
+    int ziffer;
+  };
+  // Sums worked out by hand with the weights 3 2 7 6 5 4 3 2 7 6 5 4 3 2.
+  const Fall faelle[] = {
+      {"00000000000000", 0},  // remainder 0
+      {"00000000000300", 0},  // 3 * 4 = 12, remainder 1
+      {"00000000000050", 7},  // 5 * 3 = 15, remainder 4
+      {"45561212000012", 1},  // sum 120, remainder 10
+      {"45561212100012", 5},  // sum 127, remainder 6
+  };
+  for (const Fall& f : faelle) EXPECT_EQ(UtilEdbsPruefziffer(f.kennung), f.ziffer) << f.kennung;
+}
+
+TEST(DialektEdbs, ExportsatzSpaltengenau) {
+  std::string satz, fehler;
+  ASSERT_EQ(UtilEdbsExportSatz(1, "121200012", 4512345.678, 5612345.678, 123.456,
+                               Beispielattribute(), "TEMBORAX", satz, &fehler),
+            0)
+      << fehler;
+  const std::string erwartet = std::string("EDBS01080000BSPE") + "000001" + "  0000" +
+                               "TEMBORAX" + "00010001" + "45561212" + "1" + "00012" + "5" + "2" +
+                               "03" + "012" + "-2.5" + "ABC            " + "0001" + "100" +
+                               "4512345678" + "5612345678" + "2" + "123456" + "05";
+  EXPECT_EQ(satz, erwartet);
+  EXPECT_EQ(satz.size(), 120u);
+}
+
+TEST(DialektEdbs, BemerkungUndHoeheNull) {
+  Punktattribute a;
+  std::string satz;
+  ASSERT_EQ(UtilEdbsExportSatz(7, "1", 4512345.678, 5612345.678, 0.0, a, "TEMBORAX", satz), 0);
+  EXPECT_EQ(satz.substr(65, 4), "0000");
+  EXPECT_EQ(satz.substr(112, 6), "000000");
+  a.BemerkungVermarkung = 124;  // a key read from an office's file goes back unchanged
+  ASSERT_EQ(UtilEdbsExportSatz(7, "1", 4512345.678, 5612345.678, 0.0, a, "TEMBORAX", satz), 0);
+  EXPECT_EQ(satz.substr(65, 4), "0124");
+}
+
+TEST(DialektEdbs, StreifenNurFuerVerkuerzteRechtswerte) {
+  std::string satz;
+  Punktattribute a;
+  // Shortened value: the strip 3 is added.
+  ASSERT_EQ(UtilEdbsExportSatz(1, "1", 512345.678, 5612345.678, 0, a, "TEMBORAX", satz), 0);
+  EXPECT_EQ(satz.substr(91, 10), "3512345678");
+  EXPECT_EQ(satz.substr(44, 8), "35561212");
+  // A valid strip-2 value stays strip 2.
+  ASSERT_EQ(UtilEdbsExportSatz(1, "1", 2512345.678, 5612345.678, 0, a, "TEMBORAX", satz), 0);
+  EXPECT_EQ(satz.substr(91, 10), "2512345678");
+  EXPECT_EQ(satz.substr(44, 8), "25561212");
+}
+
+TEST(DialektEdbs, RundreiseWeg2) {
+  struct Fall {
+    std::string pnr;
+    double r, h, z;
+  };
+  const Fall faelle[] = {{"121200012", 4512345.678, 5612345.678, 123.456},
+                         {"50100007", 4505123.001, 5601234.5, 0.0},
+                         {"121299999", 4512000.0, 5612000.0, -12.345},
+                         {"121200001", 4512999.999, 5612999.999, 999.999}};
+  const Punktattribute a = Beispielattribute();
+  for (const Fall& f : faelle) {
+    std::string satz, fehler;
+    ASSERT_EQ(UtilEdbsExportSatz(3, f.pnr, f.r, f.h, f.z, a, "TEMBORAX", satz, &fehler), 0)
+        << fehler;
+    EdbsSatzWerte w;
+    ASSERT_EQ(UtilEdbsSatzZerlegen(satz, 2, w), 0);
+    EXPECT_EQ(w.pnr, f.pnr);
+    EXPECT_NEAR(w.rechts, f.r, 1e-9);
+    EXPECT_NEAR(w.hoch, f.h, 1e-9);
+    EXPECT_NEAR(w.hoehe, f.z, 1e-9);
+    EXPECT_EQ(w.code, "1");
+    EXPECT_EQ(w.attribute.punktart, "1");
+    EXPECT_EQ(w.attribute.punktstatus, "2");  // column 60, not the check digit
+    EXPECT_EQ(w.attribute.aktualitaet, "03");
+    EXPECT_EQ(w.attribute.vermarkungsart, "012");
+    EXPECT_EQ(w.attribute.bemerkungVermarkung, "-2.5");
+    EXPECT_EQ(w.attribute.entstehung, "ABC            ");
+    EXPECT_EQ(w.attribute.lagestatus, "100");
+    EXPECT_EQ(w.attribute.artHoehenbestimmung, "05");
+    EXPECT_EQ(w.gemarkung, "9999");
+  }
+}
+
+TEST(DialektEdbs, DreiPunktnummernwege) {
+  std::string satz;
+  ASSERT_EQ(UtilEdbsExportSatz(1, "345", 4512345.678, 5612345.678, 0, Beispielattribute(),
+                               "TEMBORAX", satz),
+            0);
+  // Columns 49-52 as 0012: the district of R 4500xxx / H 5612xxx.
+  satz.replace(48, 4, "0012");
+  EdbsSatzWerte w;
+  ASSERT_EQ(UtilEdbsSatzZerlegen(satz, 2, w), 0);
+  EXPECT_EQ(w.pnr, "1200345");
+  ASSERT_EQ(UtilEdbsSatzZerlegen(satz, 1, w), 0);
+  EXPECT_EQ(w.pnr, "100345");
+  EXPECT_DOUBLE_EQ(w.rechts, 512345.678);  // way 1 drops the strip digit
+  EXPECT_DOUBLE_EQ(w.hoch, 612345.678);
+  satz[69] = '*';
+  ASSERT_EQ(UtilEdbsSatzZerlegen(satz, 3, w), 0);
+  EXPECT_EQ(w.pnr, "1200345");
+  EXPECT_EQ(w.gemarkung, satz.substr(46, 4));
+  EXPECT_TRUE(w.sicherungspunkt);
+  EXPECT_DOUBLE_EQ(w.rechts, 4512345.678);
+}
+
+TEST(DialektEdbs, KopfEndeKleinschreibungUndKurzeSaetze) {
+  EdbsSaetzeZuruecksetzen();
+  EdbsSatzWerte w;
+  std::string kopf = "EDBS00000000akND0000000000000000";
+  EXPECT_EQ(UtilEdbsSatzZerlegen(kopf, 2, w), -1);
+  EXPECT_EQ(EdbsSaetze().kopfsatz, kopf);
+  std::string ende = "EDBS00000000AEND000000000000";
+  EXPECT_EQ(UtilEdbsSatzZerlegen(ende, 2, w), -1);
+  EXPECT_EQ(EdbsSaetze().endesatz, ende);
+
+  std::string satz;
+  ASSERT_EQ(UtilEdbsExportSatz(1, "1", 4512345.678, 5612345.678, 0, Punktattribute{},
+                               "TEMBORAX", satz),
+            0);
+  std::string klein = satz;
+  klein.replace(28, 8, "temborax");
+  EXPECT_EQ(UtilEdbsSatzZerlegen(klein, 2, w), 0);
+  EXPECT_EQ(UtilEdbsSatzZerlegen(satz.substr(0, 111), 2, w), -1);
+  std::string fremd = satz;
+  fremd.replace(28, 8, "ANDERS  ");
+  EXPECT_EQ(UtilEdbsSatzZerlegen(fremd, 2, w), -1);
+}
+
+TEST(DialektEdbs, Variantensatz) {
+  std::string satz(181, '0');
+  satz.replace(0, 16, "EDBS01080000BSPE");
+  satz.replace(28, 8, "TEMXYZ  ");
+  satz.replace(52, 6, "123456");
+  satz.replace(113, 3, "001");
+  satz.replace(116, 10, "4512345678");
+  satz.replace(126, 10, "5612345678");
+  EdbsSatzWerte w;
+  ASSERT_EQ(UtilEdbsSatzZerlegen(satz, 2, w), 0);
+  EXPECT_EQ(w.pnr, "123456");
+  EXPECT_DOUBLE_EQ(w.rechts, 4512345.678);
+  EXPECT_DOUBLE_EQ(w.hoch, 5612345.678);
+  EXPECT_EQ(w.hoehe, 0.0);
+  EXPECT_EQ(w.attribute.entstehung, std::string(15, ' '));
+  satz.replace(113, 3, "099");
+  satz.replace(161, 10, "4400000001");
+  satz.replace(171, 10, "5500000002");
+  ASSERT_EQ(UtilEdbsSatzZerlegen(satz, 2, w), 0);
+  EXPECT_DOUBLE_EQ(w.rechts, 4400000.001);
+  EXPECT_DOUBLE_EQ(w.hoch, 5500000.002);
+  // A short variant record holds no coordinates: no point at 0/0.
+  EXPECT_EQ(UtilEdbsSatzZerlegen(satz.substr(0, 115), 2, w), -1);
+}
+
+TEST(DialektEdbs, KorKonvertierungssatz) {
+  std::string satz;
+  ASSERT_EQ(UtilEdbsSatzFormatieren(4, "12", 4512345.678, 5612345.678, "02x", "W", "TEMBORAX",
+                                    satz),
+            0);
+  EXPECT_EQ(satz.substr(16, 6), "000004");
+  EXPECT_EQ(satz.substr(52, 1), "2");
+  EXPECT_EQ(satz.substr(53, 5), "00012");
+  EXPECT_EQ(satz.substr(59, 10), "0" "01" "000" "0124");
+  EXPECT_EQ(satz.substr(69, 15), std::string(15, ' '));
+  EXPECT_EQ(satz.substr(84, 7), "0001" "120");
+  EXPECT_EQ(satz.substr(112, 8), "000000" "00");
+  EXPECT_EQ(satz.size(), 120u);
+  // Lower-case marker letter: no table entry.
+  ASSERT_EQ(UtilEdbsSatzFormatieren(4, "12", 4512345.678, 5612345.678, "63", "a", "TEMBORAX",
+                                    satz),
+            0);
+  EXPECT_EQ(satz.substr(52, 1), "3");
+  EXPECT_EQ(satz.substr(62, 3), "099");
+  // Code of one character: no record, no message.
+  std::string fehler;
+  EXPECT_EQ(UtilEdbsSatzFormatieren(4, "12", 1, 2, "0", "A", "TEMBORAX", satz, &fehler), -1);
+  EXPECT_EQ(fehler, "");
+  // Anything else: the last character of the point number.
+  ASSERT_EQ(UtilEdbsSatzFormatieren(4, "127", 4512345.678, 5612345.678, "99", "", "TEMBORAX",
+                                    satz),
+            0);
+  EXPECT_EQ(satz.substr(52, 1), "7");
+}
+
+TEST(DialektEdbs, ZuGrosseWerteStoppenMitMeldung) {
+  std::string satz = "alt", fehler;
+  Punktattribute a;
+  EXPECT_EQ(UtilEdbsExportSatz(1, "12A", 4512345.678, 5612345.678, 0, a, "TEMBORAX", satz,
+                               &fehler),
+            -1);
+  EXPECT_NE(fehler.find("Punkt 12A"), std::string::npos);
+  EXPECT_EQ(satz, "");
+  EXPECT_EQ(UtilEdbsExportSatz(1, "1", 4512345.678, 5612345.678, 1234.5, a, "TEMBORAX", satz,
+                               &fehler),
+            -1);
+  EXPECT_NE(fehler.find("Höhe"), std::string::npos);
+  a.Entstehung = "sechzehn Zeichen";
+  EXPECT_EQ(UtilEdbsExportSatz(1, "1", 4512345.678, 5612345.678, 0, a, "TEMBORAX", satz,
+                               &fehler),
+            -1);
+  EXPECT_NE(fehler.find("Entstehung"), std::string::npos);
+}
+
+}  // namespace

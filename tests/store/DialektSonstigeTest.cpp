@@ -1,0 +1,177 @@
+// Elcovision, GeoMap, GEOGRAF, SKI-ASCII/GPS and geographic lines.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "store/DialektSonstige.h"
+
+namespace {
+
+struct Punkt {
+  std::string pnr;
+  double r, h, z;
+};
+
+TEST(DialektElcovision, SchreiberSchreibtWasDerLeserLiest) {
+  std::string zeile, fehler;
+  ASSERT_EQ(UtilElcoZeileFormatieren("17", 1234.567, 234.5, 12.25, zeile, &fehler), 0);
+  //           1-12 number      13-17   18-19 20-27      28-34   35-42      43-49   50-57
+  EXPECT_EQ(zeile, "17          " "  123" "  " "1234.567" "       " " 234.500" "       " "  12.250");
+  ASSERT_EQ(UtilElcoZeileFormatieren("18", 1, 2, 0, zeile), 0);
+  EXPECT_EQ(zeile.substr(12, 5), "  12 ");
+
+  const std::vector<Punkt> punkte = {{"17", 1234.567, 234.5, 12.25},
+                                     {"P-100000001", -999.999, 9999.999, 0.0},
+                                     {"ABCDEFGHIJKL", 0.001, 1.0, -1.5}};
+  for (const Punkt& p : punkte) {
+    ASSERT_EQ(UtilElcoZeileFormatieren(p.pnr, p.r, p.h, p.z, zeile), 0) << p.pnr;
+    std::string pnr, code;
+    double r, h, z;
+    ASSERT_EQ(UtilElcoZeileZerlegen(zeile, pnr, r, h, z, code), 0);
+    EXPECT_EQ(pnr, p.pnr);
+    EXPECT_DOUBLE_EQ(r, p.r);
+    EXPECT_DOUBLE_EQ(h, p.h);
+    EXPECT_DOUBLE_EQ(z, p.z);
+    EXPECT_EQ(code, "00");
+  }
+}
+
+TEST(DialektElcovision, LeserSpaltenUndGrenzen) {
+  // A line of the peer program: number 1-12, values at 20, 35 and 50.
+  std::string zeile = "4711        xxxxxxx12.34567xxxxxxx" "0.5     " "xxxxxxx" "-1.25   ";
+  ASSERT_EQ(zeile.size(), 57u);
+  std::string pnr, code;
+  double r, h, z;
+  ASSERT_EQ(UtilElcoZeileZerlegen(zeile, pnr, r, h, z, code), 0);
+  EXPECT_EQ(pnr, "4711");
+  EXPECT_DOUBLE_EQ(r, 12.34567);
+  EXPECT_DOUBLE_EQ(h, 0.5);
+  EXPECT_DOUBLE_EQ(z, -1.25);
+  EXPECT_EQ(UtilElcoZeileZerlegen(zeile.substr(0, 49), pnr, r, h, z, code), -1);
+
+  std::string fehler;
+  EXPECT_EQ(UtilElcoZeileFormatieren("1", 12345.0, 1, 1, zeile, &fehler), -1);
+  EXPECT_NE(fehler.find("Punkt 1:"), std::string::npos);
+  EXPECT_EQ(UtilElcoZeileFormatieren("ABCDEFGHIJKLM", 1, 1, 1, zeile, &fehler), -1);
+  EXPECT_EQ(zeile, "");
+}
+
+TEST(DialektGeomap, SpaltenUndRahmensaetze) {
+  std::string zeile = "0001" "     4711   " "4512345.67" "5612345.67" "  123.456" "12";
+  ASSERT_EQ(zeile.size(), 47u);
+  std::string pnr, code;
+  double r, h, z;
+  ASSERT_EQ(UtilGeomapZeileZerlegen(zeile, pnr, r, h, z, code), 0);
+  EXPECT_EQ(pnr, "4711");
+  EXPECT_DOUBLE_EQ(r, 4512345.67);
+  EXPECT_DOUBLE_EQ(h, 5612345.67);
+  EXPECT_DOUBLE_EQ(z, 123.456);
+  EXPECT_EQ(code, "12");
+  EXPECT_EQ(UtilGeomapZeileZerlegen("0000" + zeile.substr(4), pnr, r, h, z, code), -1);
+  EXPECT_EQ(UtilGeomapZeileZerlegen("9999" + zeile.substr(4), pnr, r, h, z, code), -1);
+  EXPECT_EQ(UtilGeomapZeileZerlegen(zeile.substr(0, 45), pnr, r, h, z, code), -1);
+  ASSERT_EQ(UtilGeomapZeileZerlegen(zeile.substr(0, 46), pnr, r, h, z, code), 0);
+  EXPECT_EQ(code, "1");
+}
+
+TEST(DialektGeograf, ZeileUndRundreise) {
+  std::string zeile;
+  ASSERT_EQ(UtilGeografZeileFormatieren("12", 4512345.678, 5612345.678, 0.0, "", zeile), 0);
+  EXPECT_EQ(zeile, "      " "      12" "      " "-" "     " " 4512345.6780" "     " " 5612345.6780" "     " "       0.0000");
+  const std::vector<Punkt> punkte = {{"12", 4512345.678, 5612345.678, 0.0},
+                                     {"A-7", -1.5, 2.25, 300.1234},
+                                     {"123456789012", 99999999.9999, 0.0001, -0.5}};
+  for (const Punkt& p : punkte) {
+    ASSERT_EQ(UtilGeografZeileFormatieren(p.pnr, p.r, p.h, p.z, "K3", zeile), 0);
+    std::string pnr, code;
+    double r, h, z;
+    ASSERT_EQ(UtilGeografZeileZerlegen(zeile, pnr, r, h, z, code), 0);
+    EXPECT_EQ(pnr, p.pnr);
+    EXPECT_EQ(code, "K3");
+    EXPECT_DOUBLE_EQ(r, p.r);
+    EXPECT_DOUBLE_EQ(h, p.h);
+    EXPECT_DOUBLE_EQ(z, p.z);
+  }
+  std::string pnr, code;
+  double r, h, z = 9;
+  ASSERT_EQ(UtilGeografZeileZerlegen("  7 - 1.5 2.5", pnr, r, h, z, code), 0);
+  EXPECT_EQ(code, "-");
+  EXPECT_EQ(z, 0.0);
+  std::string fehler;
+  EXPECT_EQ(UtilGeografZeileFormatieren("7", 1, 2, 3, "A B", zeile, &fehler), -1);
+  EXPECT_NE(fehler.find("Punkt 7"), std::string::npos);
+  EXPECT_EQ(UtilGeografZeileFormatieren("7", 1e9, 2, 3, "A", zeile, &fehler), -1);
+}
+
+TEST(DialektSki, KopfZeileUndRueckleseUeberGps) {
+  EXPECT_EQ(UtilSkiKopfzeilen("32"),
+            (std::vector<std::string>{"@%Unit:                    m",
+                                      "@%Coordinate type:         Grid",
+                                      "@%Reference ellipsoid:     Bessel",
+                                      "@%Projection set:          GK-9"}));
+  EXPECT_EQ(UtilSkiKopfzeilen("12"),
+            (std::vector<std::string>{"@%Unit:                    m",
+                                      "@%Coordinate type:         Cartesian"}));
+  std::string zeile;
+  ASSERT_EQ(UtilSkiZeileFormatieren("12", 4512345.678, 5612345.678, 0.0, zeile, "32"), 0);
+  EXPECT_EQ(zeile, "@#" "12                " " 4512345.6780" "  " " 5612345.6780" "  " "       0.0   " + std::string(13, ' ') + "32");
+  EXPECT_EQ(zeile.size(), 78u);
+  for (const std::string& kopf : UtilSkiKopfzeilen("32")) {
+    std::string pnr, code;
+    double r, h, z;
+    EXPECT_EQ(UtilGpsZeileZerlegen(kopf, pnr, r, h, z, code), -1);
+  }
+  const std::vector<Punkt> punkte = {{"12", 4512345.678, 5612345.678, 0.0},
+                                     {"GPS-Punkt-00000001", 1.0, -2.5, 345.6789}};
+  for (const Punkt& p : punkte) {
+    ASSERT_EQ(UtilSkiZeileFormatieren(p.pnr, p.r, p.h, p.z, zeile, "12"), 0);
+    std::string pnr, code;
+    double r, h, z;
+    ASSERT_EQ(UtilGpsZeileZerlegen(zeile, pnr, r, h, z, code), 0);
+    EXPECT_EQ(pnr, p.pnr);
+    EXPECT_DOUBLE_EQ(r, p.r);
+    EXPECT_DOUBLE_EQ(h, p.h);
+    EXPECT_DOUBLE_EQ(z, p.z);
+    EXPECT_EQ(code, "12");
+  }
+  std::string fehler;
+  EXPECT_EQ(UtilSkiZeileFormatieren("12345678901234567890", 1, 2, 3, zeile, "32", &fehler), -1);
+  EXPECT_NE(fehler.find("Punktnummer"), std::string::npos);
+}
+
+TEST(DialektGps, Zeilenarten) {
+  std::string pnr, code;
+  double r, h, z = 9;
+  EXPECT_EQ(UtilGpsZeileZerlegen("@", pnr, r, h, z, code), -1);
+  EXPECT_EQ(UtilGpsZeileZerlegen("@%Unit: m", pnr, r, h, z, code), -1);
+  ASSERT_EQ(UtilGpsZeileZerlegen("@#7 1.5 2.5", pnr, r, h, z, code), 0);
+  EXPECT_EQ(pnr, "7");
+  EXPECT_EQ(z, 0.0);
+  ASSERT_EQ(UtilGpsZeileZerlegen("8\t10,5 20 30 K", pnr, r, h, z, code), 0);
+  EXPECT_EQ(pnr, "8");
+  EXPECT_DOUBLE_EQ(r, 10.5);
+  EXPECT_DOUBLE_EQ(z, 30.0);
+  EXPECT_EQ(code, "K");
+}
+
+TEST(DialektGeographisch, ZeileUndRundreise) {
+  std::string zeile;
+  ASSERT_EQ(UtilGeoZeileFormatieren("5", 50, 7, 3.25, 8, 41, 59.1234, zeile), 0);
+  EXPECT_EQ(zeile, "      " "       5" "   " " 50" "\xC2\xB0 " " 7" "' " " 3.2500" "''" "   " "  8" "\xC2\xB0 " "41" "' " "59.1234" "''");
+  std::string pnr;
+  double w[6];
+  ASSERT_EQ(UtilGeoZeileZerlegen(zeile, pnr, w[0], w[1], w[2], w[3], w[4], w[5]), 0);
+  EXPECT_EQ(pnr, "5");
+  const double erwartet[6] = {50, 7, 3.25, 8, 41, 59.1234};
+  for (int i = 0; i < 6; ++i) EXPECT_DOUBLE_EQ(w[i], erwartet[i]) << i;
+  EXPECT_EQ(UtilGeoZeileZerlegen("      5  50 7 3.25 8 41", pnr, w[0], w[1], w[2], w[3], w[4], w[5]),
+            -1);
+  EXPECT_EQ(UtilGeoZeileZerlegen("5 50 7 3.25 8 41 x", pnr, w[0], w[1], w[2], w[3], w[4], w[5]),
+            -1);
+  std::string fehler;
+  EXPECT_EQ(UtilGeoZeileFormatieren("5", 50, 7, 100.0, 8, 41, 1, zeile, &fehler), -1);
+  EXPECT_NE(fehler.find("Punkt 5"), std::string::npos);
+}
+
+}  // namespace
