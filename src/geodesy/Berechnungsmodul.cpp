@@ -18,7 +18,7 @@ double Normieren(double x, double turn) {
   double r = std::fmod(x, turn);  // exact, sign of x, |r| < turn
   if (r < 0) r += turn;
   if (r >= turn) r -= turn;
-  return r;
+  return r + 0.0;  // -0 becomes +0, so that no "-0.0000" is ever printed
 }
 
 // Sine and cosine of x given in units where `viertel` is a quarter turn. The

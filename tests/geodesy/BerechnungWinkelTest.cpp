@@ -128,6 +128,10 @@ TEST(BerechnungWinkel, NormierenUeberschreibtUndBleibtImIntervall) {
     EXPECT_EQ(BerechGonNormieren(x), f.gon) << f.ein;
     EXPECT_EQ(x, f.gon) << "argument overwritten";
   }
+  for (double z : {-0.0, -400.0, -1200.0}) {
+    double x = z;
+    EXPECT_FALSE(std::signbit(BerechGonNormieren(x))) << z;  // never printed as "-0"
+  }
   double g = -90;
   EXPECT_EQ(BerechGradNormieren(g), 270);
   EXPECT_EQ(g, 270);
