@@ -9,6 +9,7 @@
 #include "protokoll/Protokollfenster.h"
 #include "store/Bibliotheksmodul.h"
 #include "store/Meldung.h"
+#include "store/Optionsmodul.h"
 #include "store/Programmordner.h"
 #include "store/Textdatei.h"
 #include "store/Zustand.h"
@@ -88,7 +89,7 @@ std::string Titelzeile() {
   const std::string titel = druck::Rechentitel();
   std::string t = titel;
   if (titel.rfind("VR", 0) == 0 && BibLaenge(titel) > 8) t = BibMitte(titel, 10);
-  std::string b = p.OptRissabfrage ? "(" + druck::BerechnungsnummerText() + ")" : "";
+  std::string b = Einstellungen().OptRissabfrage ? "(" + druck::BerechnungsnummerText() + ")" : "";
   if (BibLaenge(b) > 52) b = BibLinks(b, 52);
   const int platz = 52 - BibLaenge(b);
   if (BibLaenge(t) > platz) t = BibLinks(t, platz);
@@ -180,7 +181,7 @@ void ProtokollfensterAnhaengen(std::string_view text) {
 
 void DruckZeile(DruckDatei& f, std::string_view text, int n) {
   ProtokollZustand& p = Protokoll();
-  const bool spiegeln = p.DruckZielProtokoll && p.OptProtokollfenster;
+  const bool spiegeln = p.DruckZielProtokoll && Einstellungen().OptProtokollfenster;
   Protokollfenster& fenster = ProtokollfensterAktuell();
   if (spiegeln && fenster.Anzeigetext().size() >= kFensterHoechstzeichen &&
       BibLaenge(fenster.Anzeigetext()) >= static_cast<int>(kFensterHoechstzeichen)) {
@@ -294,8 +295,9 @@ DruckStatus DruckKopf() {
   DruckZeile(f, Titelzeile(), 1);
   DruckRahmenUnten(f);
   DruckZeile(f,
-             p.OptRissabfrage ? std::string(kEinzug) + BibTitelText(druck::Rissbezeichnung())
-                              : std::string(),
+             Einstellungen().OptRissabfrage
+                 ? std::string(kEinzug) + BibTitelText(druck::Rissbezeichnung())
+                 : std::string(),
              1);
   DruckZeilenPruefen(f, 7);
   DruckStatus status = f.Schliessen();

@@ -23,17 +23,19 @@
 // its 7-line header takes 44 further counted lines.
 //
 // Files are Windows-1252 with CR LF on disk; all texts here are UTF-8 and widths count
-// characters. Numbers are written with "." as decimal point whatever the locale.
+// characters. Numbers are written with "." as decimal point whatever the locale. Values
+// are general values (Wert: converts implicitly from double, int and text); an empty
+// value gives a blank field. Coordinates and distances in metres, angles in gon.
 //
 // How a result writer is built on this engine (the frame every writer follows):
 //
-//   DruckStatus DruckBeispielZeile(const Wert& rechts, const Wert& hoch, const Wert& pnr,
-//                                  int d) {
+//   DruckStatus DruckBeispielPA(const Wert& rechts, const Wert& hoch, const Wert& linie,
+//                               const Wert& pnr, int d) {
 //     ProtokollZustand& p = Protokoll();
 //     if (p.ProtokollDateiname.empty()) return DruckStatus::KeinZiel;  // nothing, no count
 //     p.DruckOhneUmbruch = true;            // only a writer that opens a block
 //     DruckDatei f(p.ProtokollDateiname);   // open for appending
-//     DruckFormatPunkt(f, rechts, hoch, Wert(), pnr, d, 0);   // line stays open
+//     DruckFormatPunkt(f, rechts, hoch, linie, pnr, d, 0);  // line stays open
 //     DruckZeile(f, "      PA", 1);         // the remark ends the line
 //     DruckZeilenPruefen(f, 1);             // count it (may break the page)
 //     return f.Schliessen();                // close; Schreibfehler when not on disk
@@ -58,7 +60,10 @@
 
 // Program-wide Protokoll state and the module state of QxDruckmodul. The computation
 // title, Berechnungsnummer, Rissbezeichnung, Nachkommastellen and Warnstufe are the
-// program-wide values of the store (store/Zustand.h); the rest lives here.
+// program-wide values of the store (Opt(), store/Zustand.h); the options
+// OptProtokollfenster (mirror into the log window), OptRissabfrage (print Berechnungsnummer
+// and Rissbezeichnung) and OptMitHoehe (height column of polar lines) are the INI settings
+// (Einstellungen(), store/Optionsmodul.h). The rest lives here.
 struct ProtokollZustand {
   // Path of the current target file. Empty: no Protokoll, every writer writes nothing.
   // While the Einzelprotokoll is the target it holds the Einzelprotokoll's path.
@@ -92,12 +97,6 @@ struct ProtokollZustand {
   // activated, 0 before).
   long ProtokollfensterLimit = 0;
 
-  // Options (INI): mirror into the log window; ask for and print Rissbezeichnung and
-  // Berechnungsnummer; free stationing with heights (height column of polar lines).
-  bool OptProtokollfenster = true;
-  bool OptRissabfrage = false;
-  bool OptMitHoehe = true;
-
   // Module state: 1 when the last mirrored piece did not end its line.
   int DruckZeileOffen = 0;
   // The Protokoll file's name, counter and page, kept while the Einzelprotokoll is the
@@ -120,8 +119,9 @@ struct ProtokollZustand {
 ProtokollZustand& Protokoll();
 
 // Start values (as the shell's start-up sets them): no Protokoll, page 1, counter 0,
-// Protokoll file as target, EinzelprotokollName in the program folder, log-window
-// options on/off as at start-up, the built-in log window keeper emptied and installed.
+// Protokoll file as target, EinzelprotokollName in the program folder, the built-in log
+// window keeper emptied and installed. The INI options are reset with
+// EinstellungenZuruecksetzen().
 void ProtokollZuruecksetzen();
 
 // ---------------------------------------------------------------------------------------

@@ -9,6 +9,7 @@
 #include "protokoll/DruckIntern.h"
 #include "protokoll/Druckmodul.h"
 #include "store/Bibliotheksmodul.h"
+#include "store/Optionsmodul.h"
 
 namespace {
 
@@ -151,8 +152,8 @@ void DruckPolarZeileFormat(DruckDatei& f, const Wert& rechts, const Wert& hoch, 
   }
   const int n = druck::Nachkommastellen();
   // The height column: 10 characters, blank without heights.
-  const std::string h =
-      Protokoll().OptMitHoehe ? BibFormatZahl(hoehe, 4, n) + Pad(n) : B(4) + " " + B(n) + Pad(n);
+  const std::string h = Einstellungen().OptMitHoehe ? BibFormatZahl(hoehe, 4, n) + Pad(n)
+                                                    : B(4) + " " + B(n) + Pad(n);
   std::string zeile =
       std::string(kI) + Koordinaten(rechts, n, hoch, n, n) + h + BibFormatZahl(hz, 3, 4) + " ";
   const double vkZahl = BibZahlAusWert(vk);

@@ -5,6 +5,7 @@
 #include "protokoll/DruckIntern.h"
 #include "protokoll/Druckmodul.h"
 #include "store/Bibliotheksmodul.h"
+#include "store/Optionsmodul.h"
 
 using druck::KopfzeilenSchreiben;
 
@@ -12,7 +13,7 @@ namespace {
 
 // The polar-line heading of the free-stationing window, with or without height.
 DruckStatus PolarlinienKopf() {
-  if (Protokoll().OptMitHoehe) {
+  if (Einstellungen().OptMitHoehe) {
     return KopfzeilenSchreiben(
         {"          Rechts        Hoch      Hoehe     Hz       Vk       sD         Pnr",
          "             (m)         (m)       (m)     (gon)    (gon)     (m)"});

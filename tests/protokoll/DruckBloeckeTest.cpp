@@ -183,7 +183,7 @@ TEST_F(DruckBloeckeTest, FreieStationierung) {
 
 TEST_F(DruckBloeckeTest, FreieStationierungPolarUndHelmert) {
   Protokoll().DruckFStatModus = true;
-  Protokoll().OptMitHoehe = true;
+  Einstellungen().OptMitHoehe = true;
   DruckFStatErgebnis({"7"}, {4512345.678}, {5678901.234}, {45.5}, {123.4567}, {98.7654}, {123.456},
                      {0.004}, {-0.003}, {0.001}, {0}, 1, 2, 1, 0, 0, 0, "S1", 1000, 2000);
   auto z = Zeilen();

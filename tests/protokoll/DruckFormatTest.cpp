@@ -157,7 +157,7 @@ TEST_F(DruckFormatTest, Polarzeile) {
   int zaehler = 0;
   for (const Fall& fall : faelle) {
     SCOPED_TRACE(fall.name);
-    Protokoll().OptMitHoehe = fall.mitHoehe;
+    Einstellungen().OptMitHoehe = fall.mitHoehe;
     EXPECT_EQ(Zeile(fall.schreiber, false), fall.zeile);
     EXPECT_EQ(Protokoll().DruckZeilenzaehler, ++zaehler);  // each line ends and counts 1
   }

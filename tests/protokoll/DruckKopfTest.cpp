@@ -23,7 +23,7 @@ TEST_F(DruckKopfTest, KopfUndSpaltenWieVorlage) {
   Opt().RechenTitel = "VR 19.70 Polare Punkte";
   Opt().Berechnungsnummer = Wert(7.0);
   Opt().Rissbezeichnung = Wert("Riss 12");
-  Protokoll().OptRissabfrage = true;
+  Einstellungen().OptRissabfrage = true;
   Protokoll().ProtokollKorDatei = "/daten/job1.kor";
 
   EXPECT_EQ(DruckKopf(), DruckStatus::Geschrieben);
@@ -61,7 +61,7 @@ TEST_F(DruckKopfTest, Titelzeile) {
     std::filesystem::remove(datei_);
     Opt().RechenTitel = fall.titel;
     Opt().Berechnungsnummer = Wert(fall.bernr);
-    Protokoll().OptRissabfrage = fall.riss;
+    Einstellungen().OptRissabfrage = fall.riss;
     Protokoll().DruckSeitennummer = fall.seite;
     EXPECT_EQ(DruckKopf(), DruckStatus::Geschrieben);
     auto z = Zeilen(datei_);
@@ -84,10 +84,11 @@ TEST_F(DruckKopfTest, Dateizeile) {
       {s70, "      |..." + s70.substr(3) + "|"},
       {umlaut, "      |" + std::string(45, ' ') + umlaut + "|"},
       {"", "      |" + std::string(70, ' ') + "|"},
+      {std::string(1 << 20, 'z'), "      |..." + std::string(67, 'z') + "|"},
   };
   Opt().RechenTitel = "Test";
   for (const Fall& fall : faelle) {
-    SCOPED_TRACE(fall.name);
+    SCOPED_TRACE(fall.name.substr(0, 80));
     std::filesystem::remove(datei_);
     Protokoll().ProtokollKorDatei = fall.name;
     DruckKopf();
@@ -129,7 +130,7 @@ TEST_F(DruckKopfTest, SpaltenNachTitel) {
     std::filesystem::remove(datei_);
     Protokoll().DruckZeilenzaehler = 0;
     Protokoll().DruckFStatModus = fall.fstat;
-    Protokoll().OptMitHoehe = fall.mitHoehe;
+    Einstellungen().OptMitHoehe = fall.mitHoehe;
     Opt().RechenTitel = fall.titel;
     EXPECT_EQ(DruckKopf(), DruckStatus::Geschrieben);
     auto z = Zeilen(datei_);
@@ -157,9 +158,9 @@ TEST_F(DruckKopfTest, AlleSpaltenWieVorlage) {
   DruckSpaltenEntfernungskontrolle();
   DruckSpaltenMesslinie();
   DruckSpaltenPolarePunkte(false);
-  Protokoll().OptMitHoehe = true;
+  Einstellungen().OptMitHoehe = true;
   DruckSpaltenPolarePunkte(true);
-  Protokoll().OptMitHoehe = false;
+  Einstellungen().OptMitHoehe = false;
   DruckSpaltenPolarePunkte(true);
   DruckSpaltenSchnitt();
   DruckSpaltenKreismittelpunkt();

@@ -67,7 +67,7 @@ TEST_F(DruckZeileTest, GrosseAnzeigeWirdZurueckgesetzt) {
 }
 
 TEST_F(DruckZeileTest, OhneOptionKeinSpiegel) {
-  Protokoll().OptProtokollfenster = false;
+  Einstellungen().OptProtokollfenster = false;
   ProtokollfensterAktuell().AnzeigetextSetzen(std::string(32001, 'x'));
   Schreiben("      PA", 1);
   EXPECT_EQ(Fenster().Volltext(), "");

@@ -13,6 +13,7 @@
 #include "TestSupport.h"
 #include "protokoll/Druckmodul.h"
 #include "store/Meldung.h"
+#include "store/Optionsmodul.h"
 #include "store/Zustand.h"
 
 inline Uhrzeit FesteUhrzeit() {
@@ -42,6 +43,7 @@ class ProtokollTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ZustandZuruecksetzen();
+    EinstellungenZuruecksetzen();
     ProtokollZuruecksetzen();
     MeldungsProtokoll().clear();
     UhrSetzen([] { return FesteUhrzeit(); });
