@@ -30,8 +30,8 @@ void StapelKopfwerteSetzen(const Wert& riss, const Wert& bernr, bool optRiss,
 // 1 the file exists and can be read; 0 missing but creatable; -1 empty
 // name or neither readable nor creatable; -2 the name ends with "/" or "\".
 int StapelDateiExistiert(const std::string& name);
-// Deletes a file: 0, -1 for an empty name; another failure shows "Kann
-// Datei nicht löschen:" and the name and gives -2.
+// Deletes a file: 0 (also when it did not exist); -1 for an empty name or
+// after "Kann Datei nicht löschen:" and the name were shown.
 int StapelDateiLoeschen(const std::string& name);
 // "Datei schon vorhanden:" - 0 "Anhängen", 1 "Überschreiben", -1 "- Abbruch -".
 int StapelDateiVorhandenAbfragen(const std::string& name);
