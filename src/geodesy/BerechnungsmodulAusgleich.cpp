@@ -10,6 +10,11 @@ namespace {
 
 // Points closer than this share of their coordinates' magnitude count as one.
 constexpr double kRelativ = 1e-12;
+// Constructions from readings: readings derived from coordinates of Gauss-Krüger
+// magnitude carry relative rounding of some 1e-12, so lines closer to parallel
+// than this (radians), or construction points closer than this share of their
+// distance, count as parallel resp. coincident.
+constexpr double kWinkelRelativ = 1e-9;
 
 bool Passt(std::span<const double> a, int n) { return n >= 0 && a.size() >= std::size_t(n); }
 bool Passt(std::span<double> a, int n) { return n >= 0 && a.size() >= std::size_t(n); }
@@ -64,7 +69,7 @@ bool Schnitt(double RWa, double HWa, double ta, double RWb, double HWb, double t
   const double sa = BerechSinGon(ta), ca = BerechCosGon(ta);
   const double sb = BerechSinGon(tb), cb = BerechCosGon(tb);
   const double nenner = sa * cb - ca * sb;  // sin(ta - tb)
-  if (!(std::abs(nenner) > kRelativ)) return false;
+  if (!(std::abs(nenner) > kWinkelRelativ)) return false;
   const double s = ((RWb - RWa) * cb - (HWb - HWa) * sb) / nenner;
   const double rw = RWa + s * sa, hw = HWa + s * ca;
   if (!Endlich(rw, hw)) return false;
@@ -552,7 +557,7 @@ Berechnungscode BerechRueckwaertsschnittCassini(double RW1, double HW1, double r
   const double dr = yD - yC, dh = xD - xC;
   const double cd = std::hypot(dr, dh);
   if (!Endlich(yC, xC, yD, xD, cd) || xC - xD == 0.0 ||
-      !(cd > kRelativ * (std::hypot(yC, xC) + std::hypot(yD, xD)))) {
+      !(cd > kWinkelRelativ * (std::hypot(yC, xC) + std::hypot(yD, xD)))) {
     Hinweis(stumm, kCassiniGeometrie);
     return -2;
   }
