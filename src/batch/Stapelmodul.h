@@ -133,8 +133,8 @@ bool StapelSchreibenAo(const Wert& Pnr, const Wert& Wert1, const Wert& Wert2, co
                        const Wert& Text);
 // "PWS " Pnr8, then Z(10,4) of BerechGradNachGonGegen(Richtung) (Richtung in
 // degrees counter-clockwise), Wert2, Wert3, Wert4, 0, then "  " Tv.
-bool StapelSchreibenPws(const Wert& Pnr, const Wert& Richtung, const Wert& Wert2,
-                        const Wert& Wert3, const Wert& Wert4, const Wert& Text);
+bool StapelSchreibenPws(const Wert& Pnr, const Wert& Richtung, const Wert& Wert2, const Wert& Wert3,
+                        const Wert& Wert4, const Wert& Text);
 // One NR3D line by Art (0 Raumstrecke, 1 Mitte, 2 Schwerpunkt, 3 Lotabstand,
 // 4 Kanalmessstab, 5 Winkel); another Art appends no line.
 bool StapelSchreibenNr3D(int Art, const Wert& P1, const Wert& P2, const Wert& P3, const Wert& P4,
@@ -150,8 +150,7 @@ bool StapelSchreibenPsn(const Wert& Unbenutzt, const Wert& Pnr, const Wert& Wert
 // Stationierung" (no RISS/BERNR), the fit comment, PAN with HELMERT (Art 2)
 // or KONGRUENT (Art 3), PSN for indexes 0 .. Anzahl-1, PEN. No end block.
 bool StapelSchreibenFreieStationierung(const std::string& Titel, const std::string& Datei, int Art,
-                                       const std::vector<Wert>& Pnr,
-                                       const std::vector<Wert>& Wert1,
+                                       const std::vector<Wert>& Pnr, const std::vector<Wert>& Wert1,
                                        const std::vector<Wert>& Wert2,
                                        const std::vector<Wert>& Wert3,
                                        const std::vector<Wert>& Wert4, long Anzahl,
@@ -193,9 +192,9 @@ bool StapelSchreibenVorwaertsschnitt(const std::string& Titel, const std::string
                                      const Wert& NeuPnr, const Wert& NeuText);
 // Cassini true writes "PARAM CASSINI", false "PARAM COLLINS".
 bool StapelSchreibenRueckwaertsschnitt(const std::string& Titel, const std::string& Datei,
-                                       bool Cassini, const Wert& P1, const Wert& W1,
-                                       const Wert& P2, const Wert& W2, const Wert& P3,
-                                       const Wert& W3, const Wert& NeuPnr, const Wert& NeuText);
+                                       bool Cassini, const Wert& P1, const Wert& W1, const Wert& P2,
+                                       const Wert& W2, const Wert& P3, const Wert& W3,
+                                       const Wert& NeuPnr, const Wert& NeuText);
 // NEUPWS for indexes 0 .. Anzahl-1. TP writes "PARAM TP", else "PARAM NP";
 // ANSCHLZP only with MitAnschlussri or FreierZug, ABSCHLZP only with
 // MitAbschlussri.
@@ -231,11 +230,11 @@ bool StapelModulEnde(const std::string& Titel);
 // StapelZeilenzaehler by 1 per line), skips "C" lines, and hands values back
 // through its output arguments; it writes only the outputs of the records
 // it meets. Results:
-inline constexpr int kStapelGefunden = 0;        // the record was found and converted
-inline constexpr int kStapelKeineZeilen = -1;    // no more lines / not the expected record /
-                                                 // a read error (reported)
-inline constexpr int kStapelModulende = -2;      // "E" or "EM" taken, or the next "M" line
-inline constexpr int kStapelFlaecheEnde = -3;    // area readers: no more lines
+inline constexpr int kStapelGefunden = 0;      // the record was found and converted
+inline constexpr int kStapelKeineZeilen = -1;  // no more lines / not the expected record /
+                                               // a read error (reported)
+inline constexpr int kStapelModulende = -2;    // "E" or "EM" taken, or the next "M" line
+inline constexpr int kStapelFlaecheEnde = -3;  // area readers: no more lines
 // An "M" line always ends the module: it is left unread (StapelPosition
 // stays on it) so the run finds the next module, and the reader returns -2.
 // Readers marked R take RISS and BERNR lines on the way (Rissbezeichnung,
@@ -249,8 +248,7 @@ int StapelLesenNr(std::string& Pnr);
 // Scanning, R: NND; Strecke in metres.
 int StapelLesenNnd(std::string& Pnr1, std::string& Pnr2, double& Strecke);
 // Scanning: AO.
-int StapelLesenAo(std::string& Pnr, double& Wert1, double& Wert2, double& Wert3,
-                  std::string& Text);
+int StapelLesenAo(std::string& Pnr, double& Wert1, double& Wert2, double& Wert3, std::string& Text);
 // Scanning: PWS (also SW, WS). Wert1 and Wert2 come back in degrees
 // counter-clockwise (BerechGonNachGradGegen of the fields), the rest as written.
 int StapelLesenPolar(std::string& Pnr, double& Wert1, double& Wert2, double& Wert3, double& Wert4,
@@ -298,19 +296,21 @@ int StapelLesenHelmert(std::string& NeuesSystem, std::vector<int>& Passpunkt,
                        std::vector<std::string>& Pnr, long& Anzahl, bool& MGleich1,
                        std::string& Fixpunkt, bool& Anpassung, bool& Helmert);
 // Art 2 Helmert fit, 3 congruent. Accepts only C, E, EM, PAN, PSN, PEN.
-int StapelLesenFreieStationierung(
-    int& Art, std::vector<std::string>& Pnr, std::vector<double>& Wert1,
-    std::vector<double>& Wert2, std::vector<double>& Wert3, std::vector<double>& Wert4,
-    long& Anzahl, std::string& StandPnr, double& StandWert1, double& StandWert2,
-    std::string& StandText, std::vector<std::string>& PolarPnr, std::vector<double>& PolarWert1,
-    std::vector<double>& PolarWert2, std::vector<double>& PolarWert3,
-    std::vector<double>& PolarWert4, std::vector<double>& PolarWert5,
-    std::vector<std::string>& PolarText, long& PolarAnzahl);
+int StapelLesenFreieStationierung(int& Art, std::vector<std::string>& Pnr,
+                                  std::vector<double>& Wert1, std::vector<double>& Wert2,
+                                  std::vector<double>& Wert3, std::vector<double>& Wert4,
+                                  long& Anzahl, std::string& StandPnr, double& StandWert1,
+                                  double& StandWert2, std::string& StandText,
+                                  std::vector<std::string>& PolarPnr,
+                                  std::vector<double>& PolarWert1, std::vector<double>& PolarWert2,
+                                  std::vector<double>& PolarWert3, std::vector<double>& PolarWert4,
+                                  std::vector<double>& PolarWert5,
+                                  std::vector<std::string>& PolarText, long& PolarAnzahl);
 
 // Composite readers: 0 when every step gave 0, else -1. A failure after the
 // first step is reported (file, line).
-int StapelLesenKreismittelpunkt(std::string& P1, std::string& P2, std::string& P3,
-                                std::string& PM, std::string& PMBehandlung);
+int StapelLesenKreismittelpunkt(std::string& P1, std::string& P2, std::string& P3, std::string& PM,
+                                std::string& PMBehandlung);
 int StapelLesenBogenschnitt(std::string& K1Pnr, double& Radius1, std::string& K2Pnr,
                             double& Radius2, std::string& Neu1Pnr, std::string& Neu1Behandlung,
                             std::string& Neu2Pnr, std::string& Neu2Behandlung);

@@ -47,8 +47,8 @@ int StapelDateiLaden(const std::string& Dateiname) {
 }
 
 void StapelFehlerMelden(const std::string& Grund) {
-  std::string text = "Fehler aufgetreten im Stapel\r" + Stapel().Stapellaufdatei + "\rZeile: " +
-                     std::to_string(stapel::ZeilennummerZuletzt());
+  std::string text = "Fehler aufgetreten im Stapel\r" + Stapel().Stapellaufdatei +
+                     "\rZeile: " + std::to_string(stapel::ZeilennummerZuletzt());
   if (!Grund.empty()) text += "\r" + Grund;
   Meldung(text);
 }

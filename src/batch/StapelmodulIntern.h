@@ -12,21 +12,21 @@ namespace stapel {
 
 // ---- fields as the writers format them --------------------------------------
 
-std::string Pnr8(const Wert& pnr);                  // BibFormatPunktnummer
-std::string Zahl(const Wert& wert, int w, int d);   // BibFormatZahl: Z(w,d)
-std::string I8(const Wert& wert);                   // BibFormatDezimal(wert, 8)
-std::string Tv(const Wert& wert);                   // print item: number " 5 ", text as is
-std::string T(const Wert& wert);                    // joined: number "5", text as is
-std::string ZahlText(double z);                     // shortest decimal text, "." point
+std::string Pnr8(const Wert& pnr);                 // BibFormatPunktnummer
+std::string Zahl(const Wert& wert, int w, int d);  // BibFormatZahl: Z(w,d)
+std::string I8(const Wert& wert);                  // BibFormatDezimal(wert, 8)
+std::string Tv(const Wert& wert);                  // print item: number " 5 ", text as is
+std::string T(const Wert& wert);                   // joined: number "5", text as is
+std::string ZahlText(double z);                    // shortest decimal text, "." point
 
 // One output line. feld() puts a blank before a field that would otherwise
 // touch the previous token; text() and feld() turn CR and LF into blanks.
 class Zeile {
  public:
   explicit Zeile(std::string_view anfang = {});
-  Zeile& lit(std::string_view s);    // literal (keyword, separators)
-  Zeile& feld(std::string_view s);   // formatted field
-  Zeile& zone();                     // blanks up to the next 14-column print zone
+  Zeile& lit(std::string_view s);   // literal (keyword, separators)
+  Zeile& feld(std::string_view s);  // formatted field
+  Zeile& zone();                    // blanks up to the next 14-column print zone
   const std::string& str() const { return z_; }
 
  private:
@@ -40,15 +40,15 @@ class Zeile {
 class Tokens {
  public:
   explicit Tokens(const std::string& zeile);
-  std::string naechstes();   // the next token ("" at the end of the line)
-  std::string rest();        // from the start of the next token to the end
+  std::string naechstes();  // the next token ("" at the end of the line)
+  std::string rest();       // from the start of the next token to the end
  private:
   const std::string& z_;
   long pos_;  // 1-based
 };
 
-std::string Gross(std::string s);   // ASCII upper case
-std::string Klein(std::string s);   // ASCII lower case
+std::string Gross(std::string s);        // ASCII upper case
+std::string Klein(std::string s);        // ASCII lower case
 std::string Trim(const std::string& s);  // BibTrimAlles
 
 // Comma conversion (BibWertAusText) and plain conversion (a "," ends the

@@ -192,8 +192,7 @@ int StapelLesenKreispunkt(int Index, std::string& Pnr, std::string& Behandlung) 
 int StapelLesenGeradenpunkt(int Linie, int Punkt, std::string& Pnr) {
   return Geschuetzt([&] {
     Satz s;
-    const std::string wort =
-        std::string(Linie == 1 ? "G1" : "G2") + (Punkt == 1 ? "PAN" : "PEN");
+    const std::string wort = std::string(Linie == 1 ? "G1" : "G2") + (Punkt == 1 ? "PAN" : "PEN");
     const int r = SatzSuchen({wort}, Suchart::Streng, true, s);
     if (r == kStapelGefunden) Pnr = Felder(s).pnr();
     return r;
@@ -307,9 +306,9 @@ int StapelLesenPolygonzug(std::string& ZugNr, std::string& AnschlZielPnr, std::s
     Text.clear();
     Satz s;
     for (;;) {
-      const int r = SatzSuchen(
-          {"ZUGNR", "PARAM", "ANSCHLZP", "ANSCHLP", "NEUPWS", "ABSCHLP", "ABSCHLZP"},
-          Suchart::Scannend, true, s);
+      const int r =
+          SatzSuchen({"ZUGNR", "PARAM", "ANSCHLZP", "ANSCHLP", "NEUPWS", "ABSCHLP", "ABSCHLZP"},
+                     Suchart::Scannend, true, s);
       if (r != kStapelGefunden) return r;
       Felder f(s);
       switch (s.welcher) {
@@ -378,9 +377,8 @@ int StapelLesenVorwaertsschnitt(std::string& FernP1, double& FernP1Wert, std::st
   return Geschuetzt([&] {
     Satz s;
     for (;;) {
-      const int r =
-          SatzSuchen({"FERNP1WS", "STANDP1WS", "FERNP2WS", "STANDP2WS", "NEUPNR"},
-                     Suchart::Scannend, true, s);
+      const int r = SatzSuchen({"FERNP1WS", "STANDP1WS", "FERNP2WS", "STANDP2WS", "NEUPNR"},
+                               Suchart::Scannend, true, s);
       if (r != kStapelGefunden) return r;
       Felder f(s);
       const std::string p = f.pnr();
@@ -503,14 +501,16 @@ int StapelLesenHelmert(std::string& NeuesSystem, std::vector<int>& Passpunkt,
   });
 }
 
-int StapelLesenFreieStationierung(
-    int& Art, std::vector<std::string>& Pnr, std::vector<double>& Wert1,
-    std::vector<double>& Wert2, std::vector<double>& Wert3, std::vector<double>& Wert4,
-    long& Anzahl, std::string& StandPnr, double& StandWert1, double& StandWert2,
-    std::string& StandText, std::vector<std::string>& PolarPnr, std::vector<double>& PolarWert1,
-    std::vector<double>& PolarWert2, std::vector<double>& PolarWert3,
-    std::vector<double>& PolarWert4, std::vector<double>& PolarWert5,
-    std::vector<std::string>& PolarText, long& PolarAnzahl) {
+int StapelLesenFreieStationierung(int& Art, std::vector<std::string>& Pnr,
+                                  std::vector<double>& Wert1, std::vector<double>& Wert2,
+                                  std::vector<double>& Wert3, std::vector<double>& Wert4,
+                                  long& Anzahl, std::string& StandPnr, double& StandWert1,
+                                  double& StandWert2, std::string& StandText,
+                                  std::vector<std::string>& PolarPnr,
+                                  std::vector<double>& PolarWert1, std::vector<double>& PolarWert2,
+                                  std::vector<double>& PolarWert3, std::vector<double>& PolarWert4,
+                                  std::vector<double>& PolarWert5,
+                                  std::vector<std::string>& PolarText, long& PolarAnzahl) {
   return Geschuetzt([&] {
     bool polar = false;
     long n = 0;
@@ -587,8 +587,8 @@ int Kette(Schritte&&... schritte) {
 }
 }  // namespace
 
-int StapelLesenKreismittelpunkt(std::string& P1, std::string& P2, std::string& P3,
-                                std::string& PM, std::string& PMBehandlung) {
+int StapelLesenKreismittelpunkt(std::string& P1, std::string& P2, std::string& P3, std::string& PM,
+                                std::string& PMBehandlung) {
   std::string unbenutzt;
   return Kette([&] { return StapelLesenKreispunkt(1, P1, unbenutzt); },
                [&] { return StapelLesenKreispunkt(2, P2, unbenutzt); },

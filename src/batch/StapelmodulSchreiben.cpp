@@ -33,9 +33,8 @@ std::string Neupunkt(const Wert& pnr, const Wert& behandlung, bool festeZeileFue
 
 // Line parameter record of line 1, 2 (G1/G2) or of the circle's line (G0)
 // by construction kind 1..4; another kind writes nothing.
-void Geradenparameter(std::vector<std::string>& z, const std::string& g, int art,
-                      const Wert& dist, const Wert& plpn, const Wert& pwinPnr,
-                      const Wert& pwinWert) {
+void Geradenparameter(std::vector<std::string>& z, const std::string& g, int art, const Wert& dist,
+                      const Wert& plpn, const Wert& pwinPnr, const Wert& pwinWert) {
   switch (art) {
     case 1:
       z.push_back(g + "ORIG");
@@ -143,13 +142,12 @@ bool StapelSchreibenAo(const Wert& Pnr, const Wert& Wert1, const Wert& Wert2, co
                         .str()});
 }
 
-bool StapelSchreibenPws(const Wert& Pnr, const Wert& Richtung, const Wert& Wert2,
-                        const Wert& Wert3, const Wert& Wert4, const Wert& Text) {
+bool StapelSchreibenPws(const Wert& Pnr, const Wert& Richtung, const Wert& Wert2, const Wert& Wert3,
+                        const Wert& Wert4, const Wert& Text) {
   if (!StapelAufzeichnungAktiv()) return true;
-  const Wert richtungGon =
-      Richtung.istLeer() || Richtung.istNull()
-          ? Richtung
-          : Wert(BerechGradNachGonGegen(BibZahlAusWert(Richtung)));
+  const Wert richtungGon = Richtung.istLeer() || Richtung.istNull()
+                               ? Richtung
+                               : Wert(BerechGradNachGonGegen(BibZahlAusWert(Richtung)));
   return Anhaengen({Zeile("PWS ")
                         .feld(Pnr8(Pnr))
                         .feld(Z(richtungGon, 10, 4))
@@ -190,8 +188,7 @@ bool StapelSchreibenNr3D(int Art, const Wert& P1, const Wert& P2, const Wert& P3
 }
 
 namespace {
-Zeile PsnAnfang(const Wert& Pnr, const Wert& W1, const Wert& W2, const Wert& W3,
-                const Wert& W4) {
+Zeile PsnAnfang(const Wert& Pnr, const Wert& W1, const Wert& W2, const Wert& W3, const Wert& W4) {
   Zeile z("PSN ");
   z.feld(Pnr8(Pnr)).lit(" ").feld(Z(W1, 9, 4)).lit(" ").feld(Z(W2, 9, 4)).feld(Z(W3, 9, 4));
   z.lit(" ").feld(Z(W4, 9, 4));
@@ -209,8 +206,7 @@ bool StapelSchreibenPsn(const Wert& /*Unbenutzt*/, const Wert& Pnr, const Wert& 
 }
 
 bool StapelSchreibenFreieStationierung(const std::string& Titel, const std::string& Datei, int Art,
-                                       const std::vector<Wert>& Pnr,
-                                       const std::vector<Wert>& Wert1,
+                                       const std::vector<Wert>& Pnr, const std::vector<Wert>& Wert1,
                                        const std::vector<Wert>& Wert2,
                                        const std::vector<Wert>& Wert3,
                                        const std::vector<Wert>& Wert4, long Anzahl,
@@ -227,8 +223,8 @@ bool StapelSchreibenFreieStationierung(const std::string& Titel, const std::stri
   pan.feld(stapel::Tv(StandText));
   z.push_back(pan.str());
   for (long i = 0; i < Anzahl; ++i)
-    z.push_back(PsnAnfang(Element(Pnr, i), Element(Wert1, i), Element(Wert2, i),
-                          Element(Wert3, i), Element(Wert4, i))
+    z.push_back(PsnAnfang(Element(Pnr, i), Element(Wert1, i), Element(Wert2, i), Element(Wert3, i),
+                          Element(Wert4, i))
                     .str());
   z.push_back("PEN ");
   return Anhaengen(z);
@@ -338,9 +334,9 @@ bool StapelSchreibenVorwaertsschnitt(const std::string& Titel, const std::string
 }
 
 bool StapelSchreibenRueckwaertsschnitt(const std::string& Titel, const std::string& Datei,
-                                       bool Cassini, const Wert& P1, const Wert& W1,
-                                       const Wert& P2, const Wert& W2, const Wert& P3,
-                                       const Wert& W3, const Wert& NeuPnr, const Wert& NeuText) {
+                                       bool Cassini, const Wert& P1, const Wert& W1, const Wert& P2,
+                                       const Wert& W2, const Wert& P3, const Wert& W3,
+                                       const Wert& NeuPnr, const Wert& NeuText) {
   if (!StapelAufzeichnungAktiv()) return true;
   auto z = Kopf(Titel, Datei, true, false);
   z.push_back(Cassini ? "PARAM CASSINI" : "PARAM COLLINS");
@@ -386,8 +382,7 @@ bool StapelSchreibenPolygonzug(const std::string& Titel, const std::string& Date
                     .lit("  ")
                     .lit(stapel::T(Element(Text, i)))
                     .str());
-  z.push_back(
-      Zeile("ABSCHLP  ").feld(stapel::I8(AbschlPnr)).feld(Z(AbschlWert, 10, 4)).str());
+  z.push_back(Zeile("ABSCHLP  ").feld(stapel::I8(AbschlPnr)).feld(Z(AbschlWert, 10, 4)).str());
   if (MitAbschlussri) z.push_back(Zeile("ABSCHLZP ").feld(stapel::I8(AbschlZielPnr)).str());
   stapel::EndeKurz(z, Titel);
   return Anhaengen(z);

@@ -24,8 +24,8 @@ class Aufzeichnung : public StapelTest {
       return true;
     });
   }
-  int antwort = -1;          // answer to "Datei schon vorhanden:"
-  std::string waehlen;       // file picked in the chooser ("" = cancel)
+  int antwort = -1;     // answer to "Datei schon vorhanden:"
+  std::string waehlen;  // file picked in the chooser ("" = cancel)
   std::vector<std::string> fragen, dialogTitel;
   Dateidialog dialog;
 };
@@ -92,9 +92,8 @@ TEST_F(Aufzeichnung, AbbruchFuehrtZurAuswahlOhneLoeschen) {
 
   // "Überschreiben" in the chooser's question replaces the picked file.
   Stapel().Stapeldateiname.clear();
-  DateiVorhandenDienstSetzen([this](const std::string& name) {
-    return name == datei.string() ? -1 : 1;
-  });
+  DateiVorhandenDienstSetzen(
+      [this](const std::string& name) { return name == datei.string() ? -1 : 1; });
   EXPECT_EQ(StapeldateiFestlegen(dialog), 0);
   EXPECT_FALSE(std::filesystem::exists(andere));
 }
@@ -125,8 +124,8 @@ TEST_F(Aufzeichnung, SchreiberSchweigenOhneDateiUndWaehrendEinesLaufs) {
   Aufzeichnen();
   Stapel().StapelModus = true;  // a batch run replays: nothing is recorded
   EXPECT_TRUE(StapelSchreibenPanPen("T", "d", "1", "2", 0.0, 0.0));
-  EXPECT_TRUE(StapelSchreibenGeradenschnitt("T", "d", "1", "2", 0.0, "", "", 0.0, "3", "4", 0.0,
-                                            "", "", 0.0, 11, "5", "N"));
+  EXPECT_TRUE(StapelSchreibenGeradenschnitt("T", "d", "1", "2", 0.0, "", "", 0.0, "3", "4", 0.0, "",
+                                            "", 0.0, 11, "5", "N"));
   EXPECT_TRUE(StapelSchreibenFlaeche("T", "d", {Wert("1")}, {0.0}, {0}, {1.0}, 1, "F"));
   EXPECT_FALSE(std::filesystem::exists(datei));
 

@@ -69,8 +69,8 @@ TEST_F(Leser, UeberlangeZeileUndBinaereZeichen) {
 // reader stops at the next "M" line and leaves it for the run.
 TEST_F(Leser, FehlendesModulendeEndetAmNaechstenModul) {
   const std::vector<std::string> datei = {
-      "PAN 1 0",       "PEN 2 0",     "NR 3",        "M  VR 24.40 Linienelemente",
-      "PAN 11 0",      "PEN 12 0",    "NR 13",       "E  (Ende)"};
+      "PAN 1 0",  "PEN 2 0",  "NR 3",  "M  VR 24.40 Linienelemente",
+      "PAN 11 0", "PEN 12 0", "NR 13", "E  (Ende)"};
   std::string pan, pen, nr;
   double a = 0, e = 0;
   ZeilenLaden(datei);
@@ -78,7 +78,7 @@ TEST_F(Leser, FehlendesModulendeEndetAmNaechstenModul) {
   ASSERT_EQ(StapelLesenNr(nr), 0);
   EXPECT_EQ(StapelLesenNr(nr), kStapelModulende);
   EXPECT_EQ(nr, "3");
-  EXPECT_EQ(Stapel().StapelPosition, 3);  // on the "M" line
+  EXPECT_EQ(Stapel().StapelPosition, 3);           // on the "M" line
   EXPECT_EQ(StapelLesenNr(nr), kStapelModulende);  // asked again: still there
   EXPECT_EQ(Stapel().StapelPosition, 3);
 
@@ -98,28 +98,35 @@ TEST_F(Leser, FehlendesModulendeEndetAmNaechstenModul) {
   bool b1, b2, b3, b4, b5;
   int art = 0;
   const std::vector<Fall> faelle = {
-      {"Polygonzug", {"ZUGNR 1", "NEUPWS 5 1 0 2 a", "M  VR 19.10 Polygonzüge", "NEUPWS 6 1 0 2"},
+      {"Polygonzug",
+       {"ZUGNR 1", "NEUPWS 5 1 0 2 a", "M  VR 19.10 Polygonzüge", "NEUPWS 6 1 0 2"},
        [&] {
          return StapelLesenPolygonzug(s1, s2, s3, d1, d2, vs1, v1, v2, vs2, n1, s4, d3, s5, b1, b2,
                                       b3, b4, b5);
        },
        kStapelModulende},
-      {"Freie Stationierung", {"PAN 1 HELMERT 0 0", "PSN 2 1 2 3 4", "M  VR 19.50 FS", "PEN"},
+      {"Freie Stationierung",
+       {"PAN 1 HELMERT 0 0", "PSN 2 1 2 3 4", "M  VR 19.50 FS", "PEN"},
        [&] {
-         return StapelLesenFreieStationierung(art, vs1, v1, v2, v3, v4, n1, s1, d1, d2, s2, vs2,
-                                              v5, v6, v7, v8, v9, vs3, n2);
+         return StapelLesenFreieStationierung(art, vs1, v1, v2, v3, v4, n1, s1, d1, d2, s2, vs2, v5,
+                                              v6, v7, v8, v9, vs3, n2);
        },
        kStapelModulende},
-      {"Bogenpunkt", {"M  VR 23.10 Bogenschnitt", "K1PNR 1 5"},
-       [&] { return StapelLesenBogenpunkt(1, s1, d1); }, kStapelModulende},
-      {"Flächenpunkte", {"PN 1 5", "M  VR 65.00 FB", "PN 9 9"},
+      {"Bogenpunkt",
+       {"M  VR 23.10 Bogenschnitt", "K1PNR 1 5"},
+       [&] { return StapelLesenBogenpunkt(1, s1, d1); },
+       kStapelModulende},
+      {"Flächenpunkte",
+       {"PN 1 5", "M  VR 65.00 FB", "PN 9 9"},
        [&] {
          StapelLesenFlaechenpunkte(s1, d1, art, d2);
          return StapelLesenFlaechenpunkte(s1, d1, art, d2);
        },
        kStapelModulende},
-      {"Flächenname", {"NAME", "Fläche", "M  VR 65.00 FB", "NAME", "x", "BEMERKUNG", ""},
-       [&] { return StapelLesenFlaechenname(s1); }, kStapelModulende},
+      {"Flächenname",
+       {"NAME", "Fläche", "M  VR 65.00 FB", "NAME", "x", "BEMERKUNG", ""},
+       [&] { return StapelLesenFlaechenname(s1); },
+       kStapelModulende},
   };
   for (const auto& f : faelle) {
     SCOPED_TRACE(f.name);
@@ -184,8 +191,8 @@ TEST_F(Leser, UnbekannteUndKleingeschriebeneSchluesselwoerter) {
   std::string sp, st;
   double d1 = 0, d2 = 0;
   ZeilenLaden({"PAN 1 kongruent 0 0 t", "RISS 5", "PEN"});
-  EXPECT_EQ(StapelLesenFreieStationierung(art, vs1, v[0], v[1], v[2], v[3], n1, sp, d1, d2, st,
-                                          vs2, v[4], v[5], v[6], v[7], v[8], vs3, n2),
+  EXPECT_EQ(StapelLesenFreieStationierung(art, vs1, v[0], v[1], v[2], v[3], n1, sp, d1, d2, st, vs2,
+                                          v[4], v[5], v[6], v[7], v[8], vs3, n2),
             kStapelKeineZeilen);
   EXPECT_EQ(art, 3);
 }
@@ -282,10 +289,10 @@ TEST_F(Leser, FlaechenGrenzeWirdGeschlossen) {
   EXPECT_EQ(Stapel().StapelZeilenzaehler, 7);  // the three lines after NAME are not counted
 
   // No boundary, or a foreign record inside it: refused with a message.
-  for (const auto& zeilen : {std::vector<std::string>{"NAME", "x", "BEMERKUNG", "", "E"},
-                             std::vector<std::string>{"NAME", "x", "BEMERKUNG", "", "PN 1",
-                                                      "NR 2", "PN 3", "E"},
-                             std::vector<std::string>{"PN 1 2", "E"}}) {
+  for (const auto& zeilen :
+       {std::vector<std::string>{"NAME", "x", "BEMERKUNG", "", "E"},
+        std::vector<std::string>{"NAME", "x", "BEMERKUNG", "", "PN 1", "NR 2", "PN 3", "E"},
+        std::vector<std::string>{"PN 1 2", "E"}}) {
     MeldungsProtokoll().clear();
     ZeilenLaden(zeilen);
     EXPECT_EQ(StapelFlaecheLesen(name, pnr, rad, art, seite, n), kStapelKeineZeilen);
@@ -294,8 +301,8 @@ TEST_F(Leser, FlaechenGrenzeWirdGeschlossen) {
 }
 
 TEST_F(Leser, RueckwaertsschnittViertePwsWirdVerworfen) {
-  ZeilenLaden({"PARAM XYZ", "PWS 1 10", "PWS 2 20", "PWS 3 30", "PWS 4 40", "NEUPNR 9 t",
-               "E Ende"});
+  ZeilenLaden(
+      {"PARAM XYZ", "PWS 1 10", "PWS 2 20", "PWS 3 30", "PWS 4 40", "NEUPNR 9 t", "E Ende"});
   bool cassini = false;
   std::string p1, p2, p3, np, nt;
   double w1 = 0, w2 = 0, w3 = 0;

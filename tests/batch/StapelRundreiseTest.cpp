@@ -43,7 +43,8 @@ TEST_F(Rundreise, JederSatzGeschriebenUndGelesen) {
                     py = "VR 19.10 Polygonzüge", fb = "VR 65.00 Flächenberechnung",
                     fs = "VR 19.50 Freie Stationierung";
   const std::vector<Fall> faelle = {
-      {"NND", [] { StapelSchreibenNnd("5", "6", 123.456); },
+      {"NND",
+       [] { StapelSchreibenNnd("5", "6", 123.456); },
        {"NND         5         6      123.4560"},
        [] {
          std::string p1, p2;
@@ -53,7 +54,9 @@ TEST_F(Rundreise, JederSatzGeschriebenUndGelesen) {
          EXPECT_EQ(p2, "6");
          EXPECT_DOUBLE_EQ(d, 123.456);
        }},
-      {"NR", [] { StapelSchreibenNr(Wert(201.0)); }, {"NR       201"},
+      {"NR",
+       [] { StapelSchreibenNr(Wert(201.0)); },
+       {"NR       201"},
        [] {
          std::string p;
          EXPECT_EQ(StapelLesenNr(p), 0);
@@ -112,18 +115,17 @@ TEST_F(Rundreise, JederSatzGeschriebenUndGelesen) {
          StapelSchreibenGeradenschnitt(ge, "job.kor", "1", "2", 5.25, "", "", 0.0, "3", "4", 0.0,
                                        "", "7", 12.0, 24, "500", "NEU");
        },
-       Kopf(ge) + std::vector<std::string>{"G1PAN        1", "G1PEN        2",
-                                           "G1DIST       5.2500", "G2PAN        3",
-                                           "G2PEN        4", "G2PWIN        7       12.0000",
-                                           "NEUPUNKT       500  NEU"} +
+       Kopf(ge) +
+           std::vector<std::string>{"G1PAN        1", "G1PEN        2", "G1DIST       5.2500",
+                                    "G2PAN        3", "G2PEN        4",
+                                    "G2PWIN        7       12.0000", "NEUPUNKT       500  NEU"} +
            EndeKurz(ge),
        [] {
          std::string a1, e1, pl1, pw1, a2, e2, pl2, pw2, np, nb;
          double d1 = 0, d2 = 0;
          int art = 0;
-         EXPECT_EQ(StapelLesenGeradenschnitt(a1, e1, d1, pl1, pw1, a2, e2, d2, pl2, pw2, art, np,
-                                             nb),
-                   0);
+         EXPECT_EQ(
+             StapelLesenGeradenschnitt(a1, e1, d1, pl1, pw1, a2, e2, d2, pl2, pw2, art, np, nb), 0);
          EXPECT_EQ(a1 + e1 + a2 + e2, "1234");
          EXPECT_DOUBLE_EQ(d1, 5.25);
          EXPECT_EQ(pw2, "7");
@@ -133,13 +135,13 @@ TEST_F(Rundreise, JederSatzGeschriebenUndGelesen) {
        }},
       {"Kreis/Gerade",
        [&] {
-         StapelSchreibenKreisGerade(kg, "job.kor", "10", 25.0, "1", "2", 0.0, "8", "", 0.0, 43,
-                                    " ", "x", "501", "ALÖ");
+         StapelSchreibenKreisGerade(kg, "job.kor", "10", 25.0, "1", "2", 0.0, "8", "", 0.0, 43, " ",
+                                    "x", "501", "ALÖ");
        },
-       Kopf(kg) + std::vector<std::string>{"K0PNR       10        25.0000", "G0PAN        1",
-                                           "G0PEN        2", "G0PLPN        8",
-                                           "NEUPUNKT          0  -   -",
-                                           "NEUPUNKT       501  ALÖ"} +
+       Kopf(kg) +
+           std::vector<std::string>{"K0PNR       10        25.0000", "G0PAN        1",
+                                    "G0PEN        2", "G0PLPN        8",
+                                    "NEUPUNKT          0  -   -", "NEUPUNKT       501  ALÖ"} +
            EndeKurz(kg),
        [] {
          std::string k, a, e, pl, pw, n1, b1, n2, b2;
@@ -160,10 +162,10 @@ TEST_F(Rundreise, JederSatzGeschriebenUndGelesen) {
        [&] {
          StapelSchreibenBogenschnitt(bs, "job.kor", "10", 25.0, "11", 30.5, "601", "NEU", "", "");
        },
-       Kopf(bs) + std::vector<std::string>{"K1PNR       10        25.0000",
-                                           "K2PNR       11        30.5000",
-                                           "NEUPUNKT       601  NEU",
-                                           "NEUPUNKT          0  -   -"} +
+       Kopf(bs) +
+           std::vector<std::string>{"K1PNR       10        25.0000",
+                                    "K2PNR       11        30.5000", "NEUPUNKT       601  NEU",
+                                    "NEUPUNKT          0  -   -"} +
            EndeKurz(bs),
        [] {
          std::string k1, k2, n1, b1, n2, b2;
@@ -176,8 +178,9 @@ TEST_F(Rundreise, JederSatzGeschriebenUndGelesen) {
        }},
       {"Kreismittelpunkt",
        [&] { StapelSchreibenKreismittelpunkt(km, "job.kor", "1", "2", "3", "600", "NEU"); },
-       Kopf(km) + std::vector<std::string>{"K0P1N        1", "K0P2N        2", "K0P3N        3",
-                                           "K0PMN      600  NEU"} +
+       Kopf(km) +
+           std::vector<std::string>{"K0P1N        1", "K0P2N        2", "K0P3N        3",
+                                    "K0PMN      600  NEU"} +
            EndeKurz(km),
        [] {
          std::string p1, p2, p3, pm, b;
@@ -188,21 +191,22 @@ TEST_F(Rundreise, JederSatzGeschriebenUndGelesen) {
        }},
       {"Vorwärtsschnitt",
        [&] {
-         StapelSchreibenVorwaertsschnitt(vs, "job.kor", "1", 100.0, "2", 50.0, 200.0, "3", 0.5,
-                                         "4", 1.25, 399.5, "700", "neu");
+         StapelSchreibenVorwaertsschnitt(vs, "job.kor", "1", 100.0, "2", 50.0, 200.0, "3", 0.5, "4",
+                                         1.25, 399.5, "700", "neu");
        },
-       Kopf(vs) + std::vector<std::string>{"FERNP1WS         1       100.0000",
-                                           "STANDP1WS        2        50.0000       200.0000",
-                                           "FERNP2WS         3         0.5000",
-                                           "STANDP2WS        4         1.2500       399.5000",
-                                           "NEUPNR         700     neu"} +
+       Kopf(vs) +
+           std::vector<std::string>{"FERNP1WS         1       100.0000",
+                                    "STANDP1WS        2        50.0000       200.0000",
+                                    "FERNP2WS         3         0.5000",
+                                    "STANDP2WS        4         1.2500       399.5000",
+                                    "NEUPNR         700     neu"} +
            EndeKurz(vs),
        [] {
          std::string f1, s1, f2, s2, np, nt;
          double fw1 = 0, s1a = 0, s1b = 0, fw2 = 0, s2a = 0, s2b = 0;
-         EXPECT_EQ(StapelLesenVorwaertsschnitt(f1, fw1, s1, s1a, s1b, f2, fw2, s2, s2a, s2b, np,
-                                               nt),
-                   kStapelModulende);
+         EXPECT_EQ(
+             StapelLesenVorwaertsschnitt(f1, fw1, s1, s1a, s1b, f2, fw2, s2, s2a, s2b, np, nt),
+             kStapelModulende);
          EXPECT_EQ(f1 + s1 + f2 + s2, "1234");
          EXPECT_DOUBLE_EQ(fw1, 100.0);
          EXPECT_DOUBLE_EQ(s1a, 50.0);
@@ -218,10 +222,11 @@ TEST_F(Rundreise, JederSatzGeschriebenUndGelesen) {
          StapelSchreibenRueckwaertsschnitt(rs, "job.kor", false, "1", 10.0, "2", 20.0, "3", 30.0,
                                            "800", "neu");
        },
-       Kopf(rs) + std::vector<std::string>{"PARAM COLLINS", "PWS              1        10.0000",
-                                           "PWS              2        20.0000",
-                                           "PWS              3        30.0000",
-                                           "NEUPNR         800     neu"} +
+       Kopf(rs) +
+           std::vector<std::string>{"PARAM COLLINS", "PWS              1        10.0000",
+                                    "PWS              2        20.0000",
+                                    "PWS              3        30.0000",
+                                    "NEUPNR         800     neu"} +
            EndeKurz(rs),
        [] {
          bool cassini = true;
@@ -240,20 +245,16 @@ TEST_F(Rundreise, JederSatzGeschriebenUndGelesen) {
                                    {Wert("a"), Wert("b")}, 2, "3", 50.0, "4", true, true, true,
                                    false, true);
        },
-       Kopf(py) + std::vector<std::string>{"ZUGNR      Z1",
-                                           "PARAM TP",
-                                           "PARAM ANSCHLUSSRI",
-                                           "PARAM ABSCHLUSSRI",
-                                           "PARAM VERTEIL",
-                                           "ANSCHLZP        1",
-                                           "ANSCHLP         2        10.0000         0.0000"
-                                           "        20.0000",
-                                           "NEUPWS        101       100.0000         0.0000"
-                                           "        30.0000  a",
-                                           "NEUPWS        102       200.0000         0.0000"
-                                           "        40.0000  b",
-                                           "ABSCHLP         3        50.0000",
-                                           "ABSCHLZP        4"} +
+       Kopf(py) +
+           std::vector<std::string>{"ZUGNR      Z1", "PARAM TP", "PARAM ANSCHLUSSRI",
+                                    "PARAM ABSCHLUSSRI", "PARAM VERTEIL", "ANSCHLZP        1",
+                                    "ANSCHLP         2        10.0000         0.0000"
+                                    "        20.0000",
+                                    "NEUPWS        101       100.0000         0.0000"
+                                    "        30.0000  a",
+                                    "NEUPWS        102       200.0000         0.0000"
+                                    "        40.0000  b",
+                                    "ABSCHLP         3        50.0000", "ABSCHLZP        4"} +
            EndeKurz(py),
        [] {
          std::string zug, az, ap, bp, bz;
@@ -304,9 +305,9 @@ TEST_F(Rundreise, JederSatzGeschriebenUndGelesen) {
        }},
       {"Freie Stationierung",
        [&] {
-         StapelSchreibenFreieStationierung(fs, "job.kor", 2, {Wert("11"), Wert("12")},
-                                           {1.0, 2.0}, {3.0, 4.0}, {5.0, 6.0}, {7.0, 8.0}, 2,
-                                           "100", 1.0, 0.5, "St");
+         StapelSchreibenFreieStationierung(fs, "job.kor", 2, {Wert("11"), Wert("12")}, {1.0, 2.0},
+                                           {3.0, 4.0}, {5.0, 6.0}, {7.0, 8.0}, 2, "100", 1.0, 0.5,
+                                           "St");
          StapelSchreibenPsn("x", "301", 1.5, 2.5, 3.5, 4.5, 0.0, "Baum");
          StapelModulEnde(fs);
        },
@@ -431,8 +432,8 @@ TEST_F(Rundreise, SchnittartcodeAllerKonstruktionen) {
       SCOPED_TRACE(code);
       std::filesystem::remove(datei);
       Aufzeichnen();
-      StapelSchreibenGeradenschnitt(t, "job.kor", "1", "2", 1.5, "5", "6", 0.0, "3", "4", 2.5,
-                                    "7", "8", 0.0, code, "9", "N");
+      StapelSchreibenGeradenschnitt(t, "job.kor", "1", "2", 1.5, "5", "6", 0.0, "3", "4", 2.5, "7",
+                                    "8", 0.0, code, "9", "N");
       ASSERT_EQ(StapelDateiLaden(datei.string()), 0);
       stapeltest::ModulUebergeben();
       std::string a1, e1, pl1, pw1, a2, e2, pl2, pw2, np, nb;
