@@ -1,6 +1,6 @@
 // The readers against hostile and unusual batch files: missing end blocks,
 // unknown and lower-case keywords, "*" fields, line ends of every kind,
-// oversized files and lines, and the module kinds' special rules.
+// oversized files and lines, and the rules of single module kinds.
 #include "StapelTestHilfe.h"
 
 namespace {
