@@ -45,8 +45,8 @@ double Betragsmaximum(std::span<const double> a, int n) {
 
 // Regression y = ym + b (x - xm) on centred sums; false when the x have no
 // spread relative to their size.
-bool Regression(std::span<const double> x, std::span<const double> y, int n, double& xm,
-                double& ym, double& b) {
+bool Regression(std::span<const double> x, std::span<const double> y, int n, double& xm, double& ym,
+                double& b) {
   if (n < 1) return false;
   xm = Mittel(x, n);
   ym = Mittel(y, n);
@@ -88,8 +88,7 @@ void Hinweis(bool stumm, const std::string& text) {
   if (!stumm) Meldung(text, MeldungsKnoepfe::OK, MeldungsSymbol::Keins, "Quorvane");
 }
 
-constexpr const char* kRichtungenGleich =
-    "Berechnung nicht möglich: Zwei Richtungen sind gleich !";
+constexpr const char* kRichtungenGleich = "Berechnung nicht möglich: Zwei Richtungen sind gleich !";
 constexpr const char* kCassiniGeometrie =
     "Berechnung unter vorliegender Geometrie streng nach Cassini nicht möglich ! Verfälschen Sie "
     "bitte den 1. oder 3. Winkel um einen differenziellen Wert (ca. 0.00001 mgon)!";
@@ -275,8 +274,8 @@ Berechnungscode BerechRegressionsgerade(std::span<const double> x, std::span<con
 }
 
 Berechnungscode BerechAusgleichendeGerade(std::span<const double> rw, std::span<const double> hw,
-                                          int n, double& anfangRW, double& anfangHW,
-                                          double& endeRW, double& endeHW) {
+                                          int n, double& anfangRW, double& anfangHW, double& endeRW,
+                                          double& endeHW) {
   if (n <= 0 || !Passt(rw, n) || !Passt(hw, n)) return -1;
 
   // A candidate line through the centroid (mr, mh) with direction (dr, dh);
@@ -340,9 +339,8 @@ Berechnungscode BerechAusgleichenderKreis(std::span<const double> rw, std::span<
   const double cr = rw[n - 1] - rw[0], ch = hw[n - 1] - hw[0];
   const double bb = br * br + bh * bh, cc = cr * cr + ch * ch;
   const double kreuz = br * ch - bh * cr;
-  const double groesse =
-      std::max({std::abs(rw[0]), std::abs(hw[0]), std::abs(rw[m]), std::abs(hw[m]),
-                std::abs(rw[n - 1]), std::abs(hw[n - 1])});
+  const double groesse = std::max({std::abs(rw[0]), std::abs(hw[0]), std::abs(rw[m]),
+                                   std::abs(hw[m]), std::abs(rw[n - 1]), std::abs(hw[n - 1])});
   const double bc = std::sqrt(bb), cl = std::sqrt(cc);
   if (!(bc > kRelativ * groesse) || !(cl > kRelativ * groesse) ||
       !(std::abs(kreuz) > kRelativ * bc * cl)) {

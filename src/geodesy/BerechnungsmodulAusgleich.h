@@ -15,7 +15,9 @@
 //     codes per routine. No routine returns NaN or infinity.
 //   - Degenerate geometry (identical points, points on one line, no extent)
 //     is judged relative to the coordinates' magnitude: points closer than
-//     1e-12 of it count as one, also at Gauss-Krüger magnitudes.
+//     1e-12 of it count as one, also at Gauss-Krüger magnitudes. Constructions
+//     from readings (resection, forward intersection) count lines closer to
+//     parallel than 1e-9 rad as parallel.
 #include <span>
 #include <string>
 #include <vector>
@@ -79,8 +81,8 @@ Berechnungscode BerechRegressionsgerade(std::span<const double> x, std::span<con
 // Returns 0, or -1 (outputs untouched) for n <= 0, one point or identical
 // points (neither regression exists).
 Berechnungscode BerechAusgleichendeGerade(std::span<const double> rw, std::span<const double> hw,
-                                          int n, double& anfangRW, double& anfangHW,
-                                          double& endeRW, double& endeHW);
+                                          int n, double& anfangRW, double& anfangHW, double& endeRW,
+                                          double& endeHW);
 
 // Best-fit circle: start circle through points 0, n div 2 and n-1, then one
 // linearised least-squares step for centre and radius. Returns 0, or -1

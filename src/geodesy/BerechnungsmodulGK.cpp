@@ -23,8 +23,8 @@ double Fusspunktbreite(double a, double b, double X) {
   const double n2 = n * n, n3 = n2 * n, n4 = n2 * n2;
   const double s = ((1.0 + n) / a) * X / (1.0 + n2 / 4.0 + n4 / 64.0);
   return s + 1.5 * n * (1.0 - 9.0 / 16.0 * n2) * std::sin(2.0 * s) +
-         n2 / 16.0 * (21.0 - 27.5 * n2) * std::sin(4.0 * s) + 151.0 / 96.0 * n3 * std::sin(6.0 * s) +
-         1097.0 / 512.0 * n4 * std::sin(8.0 * s);
+         n2 / 16.0 * (21.0 - 27.5 * n2) * std::sin(4.0 * s) +
+         151.0 / 96.0 * n3 * std::sin(6.0 * s) + 1097.0 / 512.0 * n4 * std::sin(8.0 * s);
 }
 
 // Meridian convergence (radians) at latitude B, longitude difference l

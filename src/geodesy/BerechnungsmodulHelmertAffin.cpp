@@ -140,8 +140,8 @@ void HelAffHelmertRestklaffen(std::span<const double> y, std::span<const double>
 }
 
 double HelAffHelmertRestklaffePunkt(std::span<const double> y, std::span<const double> x,
-                                    std::span<const double> Y, std::span<const double> X,
-                                    double a, double b, int i) {
+                                    std::span<const double> Y, std::span<const double> X, double a,
+                                    double b, int i) {
   if (i < 0 || !Passt(y, i + 1) || !Passt(x, i + 1) || !Passt(Y, i + 1) || !Passt(X, i + 1)) {
     return 0;
   }
@@ -337,11 +337,11 @@ void HelAffAffinParameter(std::span<const std::string> /*punktnummern*/,
                           std::span<const double> rwAlt, std::span<const double> hwAlt,
                           std::span<const double> rwNeu, std::span<const double> hwNeu,
                           std::span<double> vy, std::span<double> vx, std::span<double> wl, int n,
-                          double& ys, double& xs, double& Ys, double& Xs, double& A11,
-                          double& A12, double& A10, double& A21, double& A22, double& A20,
-                          double& maxAbstand, double& massstab1, double& massstab2,
-                          double& drehwinkel1, double& drehwinkel2, int& singulaer,
-                          Berechnungscode& ergebnis, bool stumm) {
+                          double& ys, double& xs, double& Ys, double& Xs, double& A11, double& A12,
+                          double& A10, double& A21, double& A22, double& A20, double& maxAbstand,
+                          double& massstab1, double& massstab2, double& drehwinkel1,
+                          double& drehwinkel2, int& singulaer, Berechnungscode& ergebnis,
+                          bool stumm) {
   ergebnis = 0;
   if (n < 2) {
     MeldungZuWenigPasspunkte(stumm);

@@ -88,8 +88,8 @@ void HelAffHelmertRestklaffen(std::span<const double> y, std::span<const double>
 
 // WL_i as above, nothing written; 0 for an index outside the arrays.
 double HelAffHelmertRestklaffePunkt(std::span<const double> y, std::span<const double> x,
-                                    std::span<const double> Y, std::span<const double> X,
-                                    double a, double b, int i);
+                                    std::span<const double> Y, std::span<const double> X, double a,
+                                    double b, int i);
 
 // A point of the old system (RW, HW) in the new system (rwNeu, hwNeu).
 void HelAffHelmertNeupunkt(double RW, double HW, double& rwNeu, double& hwNeu, double ys, double xs,
@@ -114,13 +114,12 @@ Berechnungscode HelAffHelmertNeupunktSigmamax(double RW, double HW, double& rwNe
 // parameters, scales, angles and residuals left as they were, no message.
 void HelAffAffinParameter(std::span<const std::string> punktnummern, std::span<const double> rwAlt,
                           std::span<const double> hwAlt, std::span<const double> rwNeu,
-                          std::span<const double> hwNeu, std::span<double> vy,
-                          std::span<double> vx, std::span<double> wl, int n, double& ys,
-                          double& xs, double& Ys, double& Xs, double& A11, double& A12,
-                          double& A10, double& A21, double& A22, double& A20, double& maxAbstand,
-                          double& massstab1, double& massstab2, double& drehwinkel1,
-                          double& drehwinkel2, int& singulaer, Berechnungscode& ergebnis,
-                          bool stumm);
+                          std::span<const double> hwNeu, std::span<double> vy, std::span<double> vx,
+                          std::span<double> wl, int n, double& ys, double& xs, double& Ys,
+                          double& Xs, double& A11, double& A12, double& A10, double& A21,
+                          double& A22, double& A20, double& maxAbstand, double& massstab1,
+                          double& massstab2, double& drehwinkel1, double& drehwinkel2,
+                          int& singulaer, Berechnungscode& ergebnis, bool stumm);
 
 // Normal equations of X = A11*x + A12*y, Y = A21*x + A22*y on reduced arrays;
 // shifts from the centroids. singulaer = 1 (nothing else written) when

@@ -7,8 +7,8 @@ namespace {
 double Pi() { return 4.0 * std::atan(1.0); }
 
 struct Ellipsoidwerte {
-  double c;    // polar radius of curvature
-  double e2;   // second eccentricity squared
+  double c;   // polar radius of curvature
+  double e2;  // second eccentricity squared
 };
 
 bool Werte(std::int32_t index, Ellipsoidwerte& w) {
@@ -76,14 +76,14 @@ std::int32_t KartGeoGeographischNachUTM(double L, double B, double& rechts, doub
   const std::int32_t z = static_cast<std::int32_t>(f) + 31;
   const double L0 = 6.0 * f + 3.0;
 
-  const double A = c * (1.0 - 3.0 / 4.0 * e2 + 45.0 / 64.0 * e4 - 175.0 / 256.0 * e6 +
-                        11025.0 / 16384.0 * e8);
+  const double A =
+      c * (1.0 - 3.0 / 4.0 * e2 + 45.0 / 64.0 * e4 - 175.0 / 256.0 * e6 + 11025.0 / 16384.0 * e8);
   const double B1 =
       c * (-3.0 / 8.0 * e2 + 15.0 / 32.0 * e4 - 525.0 / 1024.0 * e6 + 2205.0 / 4096.0 * e8);
   const double C1 = c * (15.0 / 256.0 * e4 - 105.0 / 1024.0 * e6 + 2205.0 / 16384.0 * e8);
   const double D1 = c * (-35.0 / 3072.0 * e6 + 315.0 / 12288.0 * e8);
-  const double G = A * phi + B1 * std::sin(2.0 * phi) + C1 * std::sin(4.0 * phi) +
-                   D1 * std::sin(6.0 * phi);
+  const double G =
+      A * phi + B1 * std::sin(2.0 * phi) + C1 * std::sin(4.0 * phi) + D1 * std::sin(6.0 * phi);
 
   const double t = KartGeoTan(phi);
   const double t2 = t * t, t4 = t2 * t2;
@@ -117,9 +117,9 @@ std::int32_t KartGeoUTMNachGeographisch(double rechts, double hoch, std::int32_t
   const double c = w.c, e2 = w.e2, e4 = e2 * e2, e6 = e4 * e2, e8 = e4 * e4;
   const double k0 = kUtmK0;
 
-  const double alpha = c * (1.0 - 3.0 / 4.0 * e2 + 45.0 / 64.0 * e4 - 175.0 / 256.0 * e6 +
-                            11025.0 / 16384.0 * e8) *
-                       pi / 180.0;
+  const double alpha =
+      c * (1.0 - 3.0 / 4.0 * e2 + 45.0 / 64.0 * e4 - 175.0 / 256.0 * e6 + 11025.0 / 16384.0 * e8) *
+      pi / 180.0;
   const double beta =
       (3.0 / 8.0 * e2 - 3.0 / 16.0 * e4 + 213.0 / 2048.0 * e6 - 255.0 / 4096.0 * e8) * 180.0 / pi;
   const double gamma = (21.0 / 256.0 * e4 - 21.0 / 256.0 * e6 + 533.0 / 8192.0 * e8) * 180.0 / pi;
@@ -142,9 +142,10 @@ std::int32_t KartGeoUTMNachGeographisch(double rechts, double hoch, std::int32_t
   const double y = (rechts - 500000.0) / k0;
   const double y2 = y * y, y3 = y2 * y, y4 = y2 * y2, y5 = y4 * y, y6 = y4 * y2;
 
-  const double b = phif + rho * (-t * (1.0 + eta2) / (2.0 * N2) * y2 +
-                                 t * (5.0 + 3.0 * t2 + 6.0 * eta2 - 6.0 * eta2 * t2) / (24.0 * N4) * y4 -
-                                 t * (61.0 + 90.0 * t2 + 45.0 * t4) / (720.0 * N6) * y6);
+  const double b =
+      phif + rho * (-t * (1.0 + eta2) / (2.0 * N2) * y2 +
+                    t * (5.0 + 3.0 * t2 + 6.0 * eta2 - 6.0 * eta2 * t2) / (24.0 * N4) * y4 -
+                    t * (61.0 + 90.0 * t2 + 45.0 * t4) / (720.0 * N6) * y6);
   const double l = L0 + rho * (y / (N * cf) - (1.0 + 2.0 * t2 + eta2) / (6.0 * N3 * cf) * y3 +
                                (5.0 + 28.0 * t2 + 24.0 * t4) / (120.0 * N5 * cf) * y5);
   if (!std::isfinite(b) || !std::isfinite(l)) return -1;

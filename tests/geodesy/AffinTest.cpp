@@ -54,7 +54,8 @@ void Ausgleichen(const Passpunkte& p, bool hochwert, double& p0, double& p1, dou
   long double N[3][3] = {}, r[3] = {};
   for (int i = 0; i < p.n(); ++i) {
     const long double f[3] = {1.0L, (long double)p.ha[i] - p.ha[0], (long double)p.ra[i] - p.ra[0]};
-    const long double c = hochwert ? (long double)p.hn[i] - p.hn[0] : (long double)p.rn[i] - p.rn[0];
+    const long double c =
+        hochwert ? (long double)p.hn[i] - p.hn[0] : (long double)p.rn[i] - p.rn[0];
     for (int j = 0; j < 3; ++j) {
       r[j] += f[j] * c;
       for (int k = 0; k < 3; ++k) N[j][k] += f[j] * f[k];
@@ -178,7 +179,8 @@ TEST(AffinParameter, SingulaerMeldetFehlerStattAlterWerte) {
   zwei.dazu(3512345.678, 5534567.891, 3512345.0, 5534567.0);
   zwei.dazu(3512645.123, 5534967.456, 3512645.0, 5534967.0);
   for (int i = 0; i < 3; ++i) {
-    linie.dazu(3512345.678 + 0.3 * i * 100, 5534567.891 + 0.7 * i * 100, 1000.0 + i, 2000.0 - i * i);
+    linie.dazu(3512345.678 + 0.3 * i * 100, 5534567.891 + 0.7 * i * 100, 1000.0 + i,
+               2000.0 - i * i);
     gleich.dazu(3512345.678, 5534567.891, 1000.0 + i, 2000.0);
   }
   for (const Passpunkte* p : {&zwei, &linie, &gleich}) {

@@ -55,9 +55,9 @@ Station Stationieren(const Messung& m, int art) {
   s.vy.assign(m.n(), -5);
   s.vx.assign(m.n(), -5);
   s.wl.assign(m.n(), -5);
-  s.code = BerechFreieStationierung(m.nr, m.r, m.vk, m.s, m.rw, m.hw, m.n(), s.sRW, s.sHW, s.sy,
-                                    s.sx, s.a, s.b, s.RW, s.HW, art, s.M, s.eps, s.vy, s.vx, s.wl,
-                                    s.MK, s.ML);
+  s.code =
+      BerechFreieStationierung(m.nr, m.r, m.vk, m.s, m.rw, m.hw, m.n(), s.sRW, s.sHW, s.sy, s.sx,
+                               s.a, s.b, s.RW, s.HW, art, s.M, s.eps, s.vy, s.vx, s.wl, s.MK, s.ML);
   return s;
 }
 
@@ -231,7 +231,10 @@ TEST(AusgleichGerade, BeispieleUndEntartung) {
       // irregularly spaced; both regressions give that line.
       {{3512345.678, 3512352.678, 3512364.678, 3512375.678},
        {5534567.891, 5534569.641, 5534572.641, 5534575.391},
-       3512345.678, 5534567.891, 3512375.678, 5534575.391},
+       3512345.678,
+       5534567.891,
+       3512375.678,
+       5534575.391},
   };
   for (const Fall& f : faelle) {
     double sr = 0, sh = 0, er = 0, eh = 0;

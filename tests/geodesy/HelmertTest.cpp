@@ -226,12 +226,14 @@ TEST(HelmertParameter, FehlerfaelleUndMeldungen) {
   EXPECT_EQ(e.ys, 3512345.678);
   EXPECT_EQ(e.maxAbstand, 0.0);
   ASSERT_EQ(MeldungsProtokoll().size(), 1u);
-  EXPECT_EQ(MeldungsProtokoll()[0].text, "Versuchte Division durch Null !\rAnzahl der Paßpunkte:  3");
+  EXPECT_EQ(MeldungsProtokoll()[0].text,
+            "Versuchte Division durch Null !\rAnzahl der Paßpunkte:  3");
 
   // Identical new points: with fixed scale no rotation exists; free scale
   // gives a = b = 0, m = 0, eps = 90.
   Passpunkte neuGleich;
-  for (int i = 0; i < 3; ++i) neuGleich.dazu(3500000.0 + 10 * i, 5500000.0 + 3 * i * i, 3512345.678, 5534567.891);
+  for (int i = 0; i < 3; ++i)
+    neuGleich.dazu(3500000.0 + 10 * i, 5500000.0 + 3 * i * i, 3512345.678, 5534567.891);
   e = Rechnen(neuGleich, 0);
   EXPECT_EQ(e.code, -1);
   e = Rechnen(neuGleich, 1);

@@ -26,8 +26,8 @@ struct Lage {
 
 // The Parts' example, moved by (dr, dh).
 Lage Beispiel(double dr, double dh) {
-  return {1000 + dr, 6000 + dh, 1600 + dr, 5900 + dh, 1500 + dr, 5200 + dh, 1234.5 + dr,
-          5678.9 + dh};
+  return {1000 + dr, 6000 + dh, 1600 + dr,   5900 + dh,
+          1500 + dr, 5200 + dh, 1234.5 + dr, 5678.9 + dh};
 }
 
 using Verfahren = Berechnungscode (*)(double, double, double, double, double, double, double,
@@ -77,7 +77,8 @@ TEST(Rueckwaertsschnitt, GleicheRichtungenUndGefaehrlicherKreis) {
     EXPECT_EQ(f(1000, 6000, 10, 1600, 5900, 10, 1500, 5200, 90, N1, N2, tau1, tau2, false), -1);
     EXPECT_EQ(f(1000, 6000, 10, 1600, 5900, 410, 1500, 5200, 90, N1, N2, tau1, tau2, false), -1);
     ASSERT_EQ(MeldungsProtokoll().size(), 2u);
-    EXPECT_EQ(MeldungsProtokoll()[0].text, "Berechnung nicht möglich: Zwei Richtungen sind gleich !");
+    EXPECT_EQ(MeldungsProtokoll()[0].text,
+              "Berechnung nicht möglich: Zwei Richtungen sind gleich !");
     MeldungsProtokoll().clear();
     EXPECT_EQ(f(1000, 6000, 10, 1600, 5900, 10, 1500, 5200, 90, N1, N2, tau1, tau2, true), -1);
     EXPECT_TRUE(MeldungsProtokoll().empty());
@@ -98,10 +99,10 @@ TEST(Rueckwaertsschnitt, GleicheRichtungenUndGefaehrlicherKreis) {
   auf(330, rn, hn);
   MeldungsProtokoll().clear();
   double N1 = 7, N2 = 8, tau1 = 5, tau2 = 6;
-  EXPECT_EQ(BerechRueckwaertsschnittCassini(r1, h1, Brg(rn, hn, r1, h1), r2, h2,
-                                            Brg(rn, hn, r2, h2), r3, h3, Brg(rn, hn, r3, h3), N1,
-                                            N2, tau1, tau2, false),
-            -2);
+  EXPECT_EQ(
+      BerechRueckwaertsschnittCassini(r1, h1, Brg(rn, hn, r1, h1), r2, h2, Brg(rn, hn, r2, h2), r3,
+                                      h3, Brg(rn, hn, r3, h3), N1, N2, tau1, tau2, false),
+      -2);
   ASSERT_EQ(MeldungsProtokoll().size(), 1u);
   EXPECT_EQ(MeldungsProtokoll()[0].text.rfind("Berechnung unter vorliegender Geometrie streng nach "
                                               "Cassini nicht möglich !",
@@ -120,9 +121,9 @@ TEST(Rueckwaertsschnitt, ParalleleHilfsgeradenLiefernFehlercode) {
   // r3 - r1 = 200 gon: N between P1 and P3 on one line.
   MeldungsProtokoll().clear();
   double N1 = 7, N2 = 8, tau1 = 5, tau2 = 6;
-  EXPECT_EQ(BerechRueckwaertsschnitt(0, 100, 0, 100, 0, 100, 0, -100, 200, N1, N2, tau1, tau2,
-                                     false),
-            -3);
+  EXPECT_EQ(
+      BerechRueckwaertsschnitt(0, 100, 0, 100, 0, 100, 0, -100, 200, N1, N2, tau1, tau2, false),
+      -3);
   EXPECT_EQ(N1, 7);
   EXPECT_EQ(tau1, 5);
   ASSERT_EQ(MeldungsProtokoll().size(), 1u);

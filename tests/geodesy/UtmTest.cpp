@@ -64,8 +64,8 @@ TEST(UtmReferenz, VorwaertsUndRueckwaertsGegenPROJ) {
     }
     double L = 0, B = 0;
     ASSERT_EQ(KartGeoUTMNachGeographisch(p.E, p.N, p.zone, L, B, 3), 0);
-    const double di =
-        std::hypot((B - p.lat) * kRad * 6378137.0, (L - p.lon) * kRad * 6378137.0 * std::cos(p.lat * kRad));
+    const double di = std::hypot((B - p.lat) * kRad * 6378137.0,
+                                 (L - p.lon) * kRad * 6378137.0 * std::cos(p.lat * kRad));
     if (std::abs(p.lat) >= 30.0) {
       EXPECT_LE(di, 0.0005) << p.lon << " " << p.lat;
       maxR = std::max(maxR, di);
@@ -77,8 +77,10 @@ TEST(UtmReferenz, VorwaertsUndRueckwaertsGegenPROJ) {
     }
   }
   EXPECT_GT(geprueft, 300);
-  std::printf("UTM gegen PROJ: vorwaerts %.4f mm; rueckwaerts ab 30 Grad Breite %.4f mm, darunter %.4f mm\n",
-              maxV * 1e3, maxR * 1e3, maxRRand * 1e3);
+  std::printf(
+      "UTM gegen PROJ: vorwaerts %.4f mm; rueckwaerts ab 30 Grad Breite %.4f mm, darunter %.4f "
+      "mm\n",
+      maxV * 1e3, maxR * 1e3, maxRRand * 1e3);
 }
 
 TEST(UtmUmrechnung, MittelmeridianUndRundreise) {
