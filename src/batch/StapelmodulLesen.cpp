@@ -447,7 +447,11 @@ std::string NeuesSystemPruefen(const std::string& name) {
     Melden("Im Stapel fehlt der Name der Datei des neuen Systems (NEUESSYSTEM).");
     return {};
   }
-  fs::path p(name);
+  // "\" from files of the Windows program separates folders like "/".
+  std::string pfad = name;
+  for (char& c : pfad)
+    if (c == '\\') c = '/';
+  fs::path p(pfad);
   if (p.is_relative()) p = fs::path(Stapel().Stapellaufdatei).parent_path() / p;
   p = p.lexically_normal();
   std::error_code ec;

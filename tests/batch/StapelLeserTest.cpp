@@ -176,6 +176,15 @@ TEST_F(Leser, UnbekannteUndKleingeschriebeneSchluesselwoerter) {
   EXPECT_EQ(StapelLesenNr(nr), kStapelModulende);
   EXPECT_EQ(Stapel().StapelZeilenzaehler, 9);
 
+  // The polar record is read under all three of its keywords.
+  ZeilenLaden({"sw 5 0 0 1 2 3 a", "Ws 6 0 0 1 2 3 b", "pws 7 0 0 1 2 3 c"});
+  std::string t;
+  double w[5];
+  for (const char* erwartet : {"5a", "6b", "7c"}) {
+    ASSERT_EQ(StapelLesenPolar(nr, w[0], w[1], w[2], w[3], w[4], t), 0);
+    EXPECT_EQ(nr + t, erwartet);
+  }
+
   // Strict readers: only C, RISS and BERNR may come before their record.
   ZeilenLaden({"C", "BERNR 17", "XYZ", "G1PAN 1"});
   std::string p;
@@ -344,6 +353,10 @@ TEST_F(Leser, HelmertNeuesSystemNurAlsVorhandeneDatei) {
   EXPECT_FALSE(helmert || m1 || anp);
   EXPECT_EQ(fix, "");
   EXPECT_EQ(n, 0);
+
+  ZeilenLaden({"NEUESSYSTEM pass\\neu.kor", "E Ende"}, lauf);
+  ASSERT_EQ(StapelLesenHelmert(neu, pp, pnr, n, m1, fix, anp, helmert), kStapelModulende);
+  EXPECT_EQ(neu, (ordner / "pass" / "neu.kor").string());
 
   for (const std::string name : {"fehlt.kor", "pass", "C:\\Daten\\neu.kor", ""}) {
     SCOPED_TRACE(name);
