@@ -1,0 +1,286 @@
+// Every store dialect through the coordinate-file reader: a round trip of
+// written points, and hostile lines between them (empty, short, overlong,
+// binary, wrong record kind, non-numeric and "*" fields) with CR LF, LF and
+// CR line ends. Hostile lines are skipped: never a crash, never a point at
+// 0/0.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "TestSupport.h"
+#include "store/DateiDienste.h"
+#include "store/Dateimodul.h"
+#include "store/DialektEdbs.h"
+#include "store/DialektFreiesFormat.h"
+#include "store/DialektKatasteramt.h"
+#include "store/DialektRegistrierung.h"
+#include "store/DialektSonstige.h"
+#include "store/Meldung.h"
+#include "store/Textdatei.h"
+#include "store/Zustand.h"
+
+namespace {
+
+struct Punkt {
+  std::string pnr;
+  double r, h, z;
+  std::string code;
+};
+
+struct Dialekt {
+  const char* name;
+  int code;
+  std::vector<Punkt> punkte;                     // what the file holds
+  std::vector<std::string> (*zeilen)(const std::vector<Punkt>&);  // the writer
+  std::vector<std::string> falscheArt;           // wrong record kinds of this dialect
+  std::string nichtNumerisch;                    // a line with letters in a coordinate
+  std::string sterne;                            // a line with "*" in a coordinate
+};
+
+const FreiSpalten kFrei = {1, 8, 10, 20, 22, 32, 34, 42, 44, 45};
+
+std::vector<std::string> Kataster(const std::vector<Punkt>& p) {
+  std::vector<std::string> z;
+  for (const Punkt& x : p) {
+    std::string k = "FFM", l;
+    EXPECT_EQ(UtilKatasterZeileFormatieren(x.pnr, x.r, x.h, x.z, k, l), 0);
+    z.push_back(l);
+  }
+  return z;
+}
+std::vector<std::string> Elco(const std::vector<Punkt>& p) {
+  std::vector<std::string> z;
+  for (const Punkt& x : p) {
+    std::string l;
+    EXPECT_EQ(UtilElcoZeileFormatieren(x.pnr, x.r, x.h, x.z, l), 0);
+    z.push_back(l);
+  }
+  return z;
+}
+std::vector<std::string> Geomap(const std::vector<Punkt>& p) {
+  std::vector<std::string> z = {"0000 Kopfsatz der GeoMap-Datei" + std::string(30, ' ')};
+  for (const Punkt& x : p) {
+    char l[80];
+    std::snprintf(l, sizeof l, "0001%12s%10.2f%10.2f%9.3f%-2s", x.pnr.c_str(), x.r, x.h, x.z,
+                  x.code.c_str());
+    z.push_back(l);
+  }
+  z.push_back("9999" + std::string(60, ' '));
+  return z;
+}
+std::vector<std::string> Frei(const std::vector<Punkt>& p) {
+  std::vector<std::string> z;
+  for (const Punkt& x : p) {
+    std::string l;
+    EXPECT_EQ(UtilFreiZeileFormatieren(kFrei, x.pnr, x.r, x.h, x.z, x.code, 3, l), 0);
+    z.push_back(l);
+  }
+  return z;
+}
+std::vector<std::string> Geograf(const std::vector<Punkt>& p) {
+  std::vector<std::string> z;
+  for (const Punkt& x : p) {
+    std::string l;
+    EXPECT_EQ(UtilGeografZeileFormatieren(x.pnr, x.r, x.h, x.z, x.code, l), 0);
+    z.push_back(l);
+  }
+  return z;
+}
+std::vector<std::string> Edbs(const std::vector<Punkt>& p) {
+  std::vector<std::string> z = {"EDBS00000000AKND" + std::string(40, '0')};
+  long nr = 1;
+  for (const Punkt& x : p) {
+    Punktattribute a;
+    a.Punktart = static_cast<std::int16_t>(std::stoi(x.code));
+    a.Vermarkungsart = 12;
+    a.Lagestatus = "100";
+    std::string l, f;
+    EXPECT_EQ(UtilEdbsExportSatz(nr++, x.pnr, x.r, x.h, x.z, a, "TEMBORAX", l, &f), 0) << f;
+    z.push_back(l);
+  }
+  z.push_back("EDBS00000000AEND" + std::string(40, '0'));
+  return z;
+}
+std::vector<std::string> Alk(const std::vector<Punkt>& p) {
+  std::vector<std::string> z = {"# ALK-Datei"};
+  for (const Punkt& x : p) {
+    Punktattribute a;
+    a.Vermarkungsart = 7;
+    a.Lagestatus = "120";
+    a.Lagegenauigkeit = "2";
+    a.Punktstatus = 1;
+    std::string l;
+    EXPECT_EQ(UtilAlkZeileFormatieren(x.pnr, x.r, x.h, a, l), 0);
+    z.push_back(l);
+  }
+  return z;
+}
+
+std::vector<Dialekt> Dialekte() {
+  const std::string edbsFremd =
+      "EDBS01080000BSPE000009  0000ANDERS  00010001" + std::string(76, '0');
+  std::string edbsBuchstaben;
+  {
+    Punktattribute a;
+    UtilEdbsExportSatz(9, "1", 4512345.678, 5612345.678, 0, a, "TEMBORAX", edbsBuchstaben);
+    edbsBuchstaben.replace(93, 4, "ABCD");
+  }
+  std::string edbsSterne = edbsBuchstaben;
+  edbsSterne.replace(91, 10, "**********");
+  std::string alkBuchstaben;
+  {
+    Punktattribute a;
+    UtilAlkZeileFormatieren("9", 1, 2, a, alkBuchstaben);
+    alkBuchstaben.replace(23, 11, "abc.def    ");
+  }
+  std::string alkSterne = alkBuchstaben;
+  alkSterne.replace(23, 11, "*******.***");
+  return {
+      {"Katasteramt",
+       1,
+       {{"1", 477123.456, 5612345.678, 123.45, "025"}, {"1500", 477200.0, 5612400.5, 0, "035"}},
+       Kataster,
+       {"    ABCD       1 2 1   1" + std::string(20, ' ')},
+       "abcdefghij5612345.678  123.450    FFM        7 2 1   1",
+       "******.***5612345.678  123.450    FFM        7 2 1   1"},
+      {"Elcovision",
+       2,
+       {{"17", 1234.567, 234.5, 12.25, "00"}, {"P2", -1.5, 2.5, 0, "00"}},
+       Elco,
+       {"Elcovision Kopfzeile ohne Koordinaten" + std::string(30, ' ')},
+       "17            123  abcd.567        234.500          12.250",
+       "17            123  ****.***        234.500          12.250"},
+      {"GeoMap",
+       3,
+       {{"4711", 4512345.67, 5612345.67, 123.456, "12"}, {"X1", 1.5, 2.5, 0, "3"}},
+       Geomap,
+       {"9999" + std::string(50, '1'), "0000" + std::string(50, '1')},
+       "0001        4711ABCDEFGHIJ5612345.67  123.45612",
+       "0001        4711**********5612345.67  123.45612"},
+      {"Freies Format",
+       5,
+       {{"4711", 4512345.678, 5612345.678, 123.456, "12"}, {"5", 1.5, -2.5, 0, "AB"}},
+       Frei,
+       {"Kopfzeile einer fremden Datei"},
+       "    4711 abcdefghijk 5612345.678   123.456 12",
+       "    4711 *******.*** 5612345.678   123.456 12"},
+      {"GEOGRAF",
+       6,
+       {{"12", 4512345.678, 5612345.678, 0, "K3"}, {"A-7", -1.5, 2.25, 300.1234, "-"}},
+       Geograf,
+       {"Kopf"},
+       "      12      K3     abc     5612345.6780     0.0000",
+       "      12      K3     *************     5612345.6780     0.0000"},
+      {"EDBS",
+       10,
+       {{"121200012", 4512345.678, 5612345.678, 123.456, "1"},
+        {"121200013", 4512999.999, 5612000.001, 0, "3"}},
+       Edbs,
+       {edbsFremd, "EDBS01080000BSPE000009  0000TEMBORAX"},
+       edbsBuchstaben,
+       edbsSterne},
+      {"ALK",
+       11,
+       {{"123", 4512345.678, 5612345.678, 0, "2"}, {"1234567", 4500000.001, 5600000.0, 0, "2"}},
+       Alk,
+       {"#" + std::string(80, '1')},
+       alkBuchstaben,
+       alkSterne},
+  };
+}
+
+std::string Binaer() {
+  std::string b;
+  for (int i = 0; i < 256; ++i) b += static_cast<char>(i);
+  for (int i = 255; i >= 0; --i) b += static_cast<char>(i);
+  return b;
+}
+
+class DialektDatei : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ZustandZuruecksetzen();
+    EdbsSaetzeZuruecksetzen();
+    DialekteRegistrieren();
+    MeldungsProtokoll().clear();
+    FreiformatDienstSetzen([](std::array<int, 10>& sp) {
+      sp = kFrei;
+      return 1;
+    });
+  }
+  void TearDown() override { FreiformatDienstSetzen(nullptr); }
+
+  // Compares the point store with the dialect's points.
+  void Vergleichen(const Dialekt& d, const std::string& was) {
+    Koordinatenspeicher& kor = Kor();
+    ASSERT_EQ(kor.KorAnzahl(), static_cast<int>(d.punkte.size())) << d.name << " " << was;
+    for (const Punkt& p : d.punkte) {
+      int i = kor.SlotZuSchluessel(p.pnr);
+      ASSERT_GE(i, 0) << d.name << " " << p.pnr << " " << was;
+      EXPECT_NEAR(kor.KorRechts(i), p.r, 1e-9) << d.name << " " << p.pnr;
+      EXPECT_NEAR(kor.KorHoch(i), p.h, 1e-9) << d.name << " " << p.pnr;
+      EXPECT_NEAR(kor.KorHoehe(i), p.z, 1e-9) << d.name << " " << p.pnr;
+      EXPECT_EQ(kor.KorSymbol(i), p.code) << d.name << " " << p.pnr;
+    }
+  }
+
+  // Reads `inhalt` (raw bytes) as a file of the dialect and compares the store.
+  void PruefeDatei(const Dialekt& d, const std::string& inhalt, const std::string& was) {
+    auto ordner = testsupport::FrischerOrdner("dialekt");
+    std::string name = (ordner / "datei.txt").string();
+    {
+      std::ofstream f(name, std::ios::binary);
+      f << inhalt;
+    }
+    ASSERT_EQ(DateiKoordinatenLesen(name, 1, d.code), 0) << d.name << " " << was;
+    Vergleichen(d, was);
+  }
+};
+
+TEST_F(DialektDatei, RundreiseUeberDenKoordinatenleser) {
+  for (const Dialekt& d : Dialekte()) {
+    auto ordner = testsupport::FrischerOrdner("rundreise");
+    std::string name = (ordner / "datei.txt").string(), fehler;
+    ASSERT_TRUE(TextdateiSchreiben(name, d.zeilen(d.punkte), fehler)) << fehler;
+    ZustandZuruecksetzen();
+    ASSERT_EQ(DateiKoordinatenLesen(name, 1, d.code), 0) << d.name;
+    Vergleichen(d, "Rundreise");
+  }
+}
+
+TEST_F(DialektDatei, FeindlicheZeilenWerdenUebersprungen) {
+  const std::string megabyte(1 << 20, 'x');
+  for (const Dialekt& d : Dialekte()) {
+    std::vector<std::string> gut = d.zeilen(d.punkte);
+    std::vector<std::string> feindlich = {"", "12", megabyte, Binaer(), d.nichtNumerisch, d.sterne};
+    for (const std::string& f : d.falscheArt) feindlich.push_back(f);
+    // Hostile lines before, between and after the good ones.
+    std::vector<std::string> zeilen = feindlich;
+    for (const std::string& g : gut) {
+      zeilen.push_back(g);
+      zeilen.insert(zeilen.end(), feindlich.begin(), feindlich.end());
+    }
+    const std::pair<const char*, const char*> enden[] = {
+        {"\r\n", "CR LF"}, {"\n", "LF"}, {"\r", "CR"}};
+    for (const auto& [ende, name] : enden) {
+      std::string inhalt;
+      for (const std::string& z : zeilen) inhalt += z + ende;
+      PruefeDatei(d, inhalt, name);
+    }
+    // An empty file and a file of binary bytes only hold no points.
+    for (const std::string& inhalt : {std::string(), Binaer() + Binaer()}) {
+      auto ordner = testsupport::FrischerOrdner("leer");
+      std::string name = (ordner / "datei.txt").string();
+      {
+        std::ofstream f(name, std::ios::binary);
+        f << inhalt;
+      }
+      EXPECT_EQ(DateiKoordinatenLesen(name, 1, d.code), 0) << d.name;
+      EXPECT_EQ(Kor().KorAnzahl(), 0) << d.name;
+    }
+  }
+}
+
+}  // namespace
