@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <numeric>
 #include <stdexcept>
+#include <utility>
 
 #include "store/Bibliotheksmodul.h"
 
@@ -15,42 +16,20 @@ std::string Getrimmt(const std::string& t) {
   return t.substr(a, e - a + 1);
 }
 
-// Sort key of a point number: its numeric value read from a copy, and
-// whether that value counts (not 0).
-struct Sortierschluessel {
-  bool zahl;
-  double wert;
-  const std::string* text;
-};
-
-Sortierschluessel SchluesselVon(const std::string& pnr) {
-  double w = BibWertAusText(pnr);
-  return {w != 0.0, w, &pnr};
-}
-
-bool SchluesselVor(const Sortierschluessel& a, const Sortierschluessel& b) {
-  if (a.zahl != b.zahl) return a.zahl;
-  if (a.zahl && a.wert != b.wert) return a.wert < b.wert;
-  return *a.text < *b.text;
-}
-
-template <class T>
-void Umordnen(std::vector<T>& spalte, const std::vector<int>& reihenfolge) {
-  std::vector<T> neu;
-  neu.reserve(reihenfolge.size());
-  for (int alt : reihenfolge) neu.push_back(std::move(spalte[static_cast<std::size_t>(alt)]));
-  std::move(neu.begin(), neu.end(), spalte.begin());
-}
-
-template <class T>
-void Drehen(std::vector<T>& spalte, int anfang, int mitte, int ende) {
-  std::rotate(spalte.begin() + anfang, spalte.begin() + mitte, spalte.begin() + ende);
+// Numbers whose numeric value (read from a copy) is not 0 first, ascending
+// by value, equal values by text; then all others by character code.
+bool SchluesselVor(bool zahlA, double wertA, const std::string& textA, bool zahlB, double wertB,
+                   const std::string& textB) {
+  if (zahlA != zahlB) return zahlA;
+  if (zahlA && wertA != wertB) return wertA < wertB;
+  return textA < textB;
 }
 
 }  // namespace
 
 bool KorNummerVor(const std::string& a, const std::string& b) {
-  return SchluesselVor(SchluesselVon(a), SchluesselVon(b));
+  const double wa = BibWertAusText(a), wb = BibWertAusText(b);
+  return SchluesselVor(wa != 0.0, wa, a, wb != 0.0, wb, b);
 }
 
 // ---------------------------------------------------------------------------
@@ -60,6 +39,10 @@ Koordinatenspeicher::Koordinatenspeicher() { Zuruecksetzen(); }
 void Koordinatenspeicher::Zuruecksetzen() {
   const auto n = static_cast<std::size_t>(kKorSlots);
   anzahl_ = 0;
+  reihe_.resize(n);
+  std::iota(reihe_.begin(), reihe_.end(), 0);
+  platz_ = reihe_;
+  platzVeraltet_ = false;
   pnr_.assign(n, std::string());
   rechts_.assign(n, 0.0);
   hoch_.assign(n, 0.0);
@@ -67,6 +50,8 @@ void Koordinatenspeicher::Zuruecksetzen() {
   symbol_.assign(n, std::string());
   attribute_.assign(n, Punktattribute{});
   schluessel_.assign(n, std::string());
+  sortwert_.assign(n, 0.0);
+  sortzahl_.assign(n, 0);
   index_.clear();
   sortiert_ = true;
   KoordinatenGeaendert = false;
@@ -81,88 +66,93 @@ void Koordinatenspeicher::Pruefen(int slot) const {
   }
 }
 
-const std::string& Koordinatenspeicher::KorPnr(int slot) const {
+int Koordinatenspeicher::Reihe(int slot) const {
   Pruefen(slot);
-  return pnr_[static_cast<std::size_t>(slot)];
+  return reihe_[static_cast<std::size_t>(slot)];
+}
+
+int Koordinatenspeicher::PlatzVon(int reihe) const {
+  if (platzVeraltet_) {
+    for (int k = 0; k < kKorSlots; ++k) {
+      platz_[static_cast<std::size_t>(reihe_[static_cast<std::size_t>(k)])] = k;
+    }
+    platzVeraltet_ = false;
+  }
+  return platz_[static_cast<std::size_t>(reihe)];
+}
+
+bool Koordinatenspeicher::ReiheVor(int a, int b) const {
+  const auto x = static_cast<std::size_t>(a), y = static_cast<std::size_t>(b);
+  return SchluesselVor(sortzahl_[x] != 0, sortwert_[x], pnr_[x], sortzahl_[y] != 0, sortwert_[y],
+                       pnr_[y]);
+}
+
+const std::string& Koordinatenspeicher::KorPnr(int slot) const {
+  return pnr_[static_cast<std::size_t>(Reihe(slot))];
 }
 double& Koordinatenspeicher::KorRechts(int slot) {
-  Pruefen(slot);
-  return rechts_[static_cast<std::size_t>(slot)];
+  return rechts_[static_cast<std::size_t>(Reihe(slot))];
 }
 double Koordinatenspeicher::KorRechts(int slot) const {
-  Pruefen(slot);
-  return rechts_[static_cast<std::size_t>(slot)];
+  return rechts_[static_cast<std::size_t>(Reihe(slot))];
 }
-double& Koordinatenspeicher::KorHoch(int slot) {
-  Pruefen(slot);
-  return hoch_[static_cast<std::size_t>(slot)];
-}
+double& Koordinatenspeicher::KorHoch(int slot) { return hoch_[static_cast<std::size_t>(Reihe(slot))]; }
 double Koordinatenspeicher::KorHoch(int slot) const {
-  Pruefen(slot);
-  return hoch_[static_cast<std::size_t>(slot)];
+  return hoch_[static_cast<std::size_t>(Reihe(slot))];
 }
 double& Koordinatenspeicher::KorHoehe(int slot) {
-  Pruefen(slot);
-  return hoehe_[static_cast<std::size_t>(slot)];
+  return hoehe_[static_cast<std::size_t>(Reihe(slot))];
 }
 double Koordinatenspeicher::KorHoehe(int slot) const {
-  Pruefen(slot);
-  return hoehe_[static_cast<std::size_t>(slot)];
+  return hoehe_[static_cast<std::size_t>(Reihe(slot))];
 }
 std::string& Koordinatenspeicher::KorSymbol(int slot) {
-  Pruefen(slot);
-  return symbol_[static_cast<std::size_t>(slot)];
+  return symbol_[static_cast<std::size_t>(Reihe(slot))];
 }
 const std::string& Koordinatenspeicher::KorSymbol(int slot) const {
-  Pruefen(slot);
-  return symbol_[static_cast<std::size_t>(slot)];
+  return symbol_[static_cast<std::size_t>(Reihe(slot))];
 }
 Punktattribute& Koordinatenspeicher::KorAttribute(int slot) {
-  Pruefen(slot);
-  return attribute_[static_cast<std::size_t>(slot)];
+  return attribute_[static_cast<std::size_t>(Reihe(slot))];
 }
 const Punktattribute& Koordinatenspeicher::KorAttribute(int slot) const {
-  Pruefen(slot);
-  return attribute_[static_cast<std::size_t>(slot)];
+  return attribute_[static_cast<std::size_t>(Reihe(slot))];
 }
 
 // --- index -----------------------------------------------------------------
 
-void Koordinatenspeicher::IndexHinzu(int slot) {
-  auto& slots = index_[schluessel_[static_cast<std::size_t>(slot)]];
-  if (slots.empty() || slots.back() < slot) {
-    slots.push_back(slot);
-  } else {
-    slots.insert(std::lower_bound(slots.begin(), slots.end(), slot), slot);
-  }
+void Koordinatenspeicher::IndexHinzu(int reihe) {
+  index_[schluessel_[static_cast<std::size_t>(reihe)]].push_back(reihe);
 }
 
-void Koordinatenspeicher::IndexWeg(int slot) {
-  auto it = index_.find(schluessel_[static_cast<std::size_t>(slot)]);
+void Koordinatenspeicher::IndexWeg(int reihe) {
+  auto it = index_.find(schluessel_[static_cast<std::size_t>(reihe)]);
   if (it == index_.end()) return;
-  auto& slots = it->second;
-  auto pos = std::lower_bound(slots.begin(), slots.end(), slot);
-  if (pos != slots.end() && *pos == slot) slots.erase(pos);
-  if (slots.empty()) index_.erase(it);
-}
-
-void Koordinatenspeicher::IndexNeuAufbauen() {
-  index_.clear();
-  for (int k = 0; k < anzahl_; ++k) IndexHinzu(k);
+  auto& reihen = it->second;
+  auto pos = std::find(reihen.begin(), reihen.end(), reihe);
+  if (pos != reihen.end()) {
+    *pos = reihen.back();
+    reihen.pop_back();
+  }
+  if (reihen.empty()) index_.erase(it);
 }
 
 int Koordinatenspeicher::SlotZuSchluessel(const std::string& schluessel) const {
   auto it = index_.find(schluessel);
   if (it == index_.end() || it->second.empty()) return -1;
-  return it->second.front();
+  int kleinster = -1;
+  for (int reihe : it->second) {
+    int k = PlatzVon(reihe);
+    if (kleinster < 0 || k < kleinster) kleinster = k;
+  }
+  return kleinster;
 }
 
 void Koordinatenspeicher::SortiertNachAenderung(int slot) {
   if (!sortiert_ || slot >= anzahl_) return;
-  const auto& p = pnr_;
   const auto s = static_cast<std::size_t>(slot);
-  if (slot > 0 && KorNummerVor(p[s], p[s - 1])) sortiert_ = false;
-  if (slot + 1 < anzahl_ && KorNummerVor(p[s + 1], p[s])) sortiert_ = false;
+  if (slot > 0 && ReiheVor(reihe_[s], reihe_[s - 1])) sortiert_ = false;
+  if (slot + 1 < anzahl_ && ReiheVor(reihe_[s + 1], reihe_[s])) sortiert_ = false;
 }
 
 // --- count and numbers -------------------------------------------------------
@@ -170,13 +160,13 @@ void Koordinatenspeicher::SortiertNachAenderung(int slot) {
 void Koordinatenspeicher::KorAnzahlSetzen(int anzahl) {
   anzahl = std::clamp(anzahl, 0, kKorMaxPunkte);
   if (anzahl < anzahl_) {
-    for (int k = anzahl_ - 1; k >= anzahl; --k) IndexWeg(k);
+    for (int k = anzahl_ - 1; k >= anzahl; --k) IndexWeg(reihe_[static_cast<std::size_t>(k)]);
     anzahl_ = anzahl;
   } else if (anzahl > anzahl_) {
     int alt = anzahl_;
     anzahl_ = anzahl;
     for (int k = alt; k < anzahl; ++k) {
-      IndexHinzu(k);
+      IndexHinzu(reihe_[static_cast<std::size_t>(k)]);
       SortiertNachAenderung(k);
     }
   }
@@ -184,14 +174,16 @@ void Koordinatenspeicher::KorAnzahlSetzen(int anzahl) {
 }
 
 void Koordinatenspeicher::KorPnrSetzen(int slot, std::string pnr) {
-  Pruefen(slot);
-  const auto s = static_cast<std::size_t>(slot);
-  bool benutzt = slot < anzahl_;
-  if (benutzt) IndexWeg(slot);
-  schluessel_[s] = Getrimmt(pnr);
-  pnr_[s] = std::move(pnr);
+  const int reihe = Reihe(slot);
+  const auto r = static_cast<std::size_t>(reihe);
+  const bool benutzt = slot < anzahl_;
+  if (benutzt) IndexWeg(reihe);
+  schluessel_[r] = Getrimmt(pnr);
+  sortwert_[r] = BibWertAusText(std::as_const(pnr));  // read from a copy
+  sortzahl_[r] = sortwert_[r] != 0.0;
+  pnr_[r] = std::move(pnr);
   if (benutzt) {
-    IndexHinzu(slot);
+    IndexHinzu(reihe);
     SortiertNachAenderung(slot);
   }
 }
@@ -201,24 +193,23 @@ void Koordinatenspeicher::KorPnrSetzen(int slot, std::string pnr) {
 void Koordinatenspeicher::SlotSchreiben(int slot, std::string pnr, double rechts, double hoch,
                                         double hoehe, std::string symbol,
                                         const Punktattribute& attribute) {
-  Pruefen(slot);
-  const auto s = static_cast<std::size_t>(slot);
+  const auto r = static_cast<std::size_t>(Reihe(slot));
   KorPnrSetzen(slot, std::move(pnr));
-  rechts_[s] = rechts;
-  hoch_[s] = hoch;
-  hoehe_[s] = hoehe;
-  symbol_[s] = std::move(symbol);
-  attribute_[s] = attribute;
+  rechts_[r] = rechts;
+  hoch_[r] = hoch;
+  hoehe_[r] = hoehe;
+  symbol_[r] = std::move(symbol);
+  attribute_[r] = attribute;
 }
 
 int Koordinatenspeicher::PunktAnhaengen(std::string pnr, double rechts, double hoch, double hoehe,
                                         std::string symbol, const Punktattribute& attribute) {
   if (anzahl_ >= kKorMaxPunkte) return -1;
-  int slot = anzahl_;
+  const int slot = anzahl_;
   // The slot is written completely before the count is raised.
   SlotSchreiben(slot, std::move(pnr), rechts, hoch, hoehe, std::move(symbol), attribute);
   anzahl_ = slot + 1;
-  IndexHinzu(slot);
+  IndexHinzu(reihe_[static_cast<std::size_t>(slot)]);
   SortiertNachAenderung(slot);
   return slot;
 }
@@ -227,44 +218,35 @@ bool Koordinatenspeicher::SlotOeffnen(int slot, bool mitAttributen) {
   const int n = anzahl_;
   if (n >= kKorMaxPunkte || slot < 0 || slot > n) return false;
   if (slot < n) {
-    // Slots slot ... n - 1 move to slot + 1 ... n: renumber their index
-    // entries from the top down so that equal numbers keep their order.
-    for (int j = n - 1; j >= slot; --j) {
-      auto& slots = index_[schluessel_[static_cast<std::size_t>(j)]];
-      auto pos = std::lower_bound(slots.begin(), slots.end(), j);
-      if (pos != slots.end() && *pos == j) *pos = j + 1;
+    auto anfang = reihe_.begin() + slot;
+    std::vector<Punktattribute> bleibend;
+    if (!mitAttributen) {
+      // The attribute records stay with their slots: keep them aside.
+      for (auto it = anfang; it != reihe_.begin() + n + 1; ++it) {
+        bleibend.push_back(std::move(attribute_[static_cast<std::size_t>(*it)]));
+      }
     }
-    Drehen(pnr_, slot, n, n + 1);
-    Drehen(schluessel_, slot, n, n + 1);
-    Drehen(rechts_, slot, n, n + 1);
-    Drehen(hoch_, slot, n, n + 1);
-    Drehen(hoehe_, slot, n, n + 1);
-    Drehen(symbol_, slot, n, n + 1);
-    if (mitAttributen) Drehen(attribute_, slot, n, n + 1);
+    std::rotate(anfang, reihe_.begin() + n, reihe_.begin() + n + 1);
+    platzVeraltet_ = true;
+    if (!mitAttributen) {
+      for (std::size_t i = 0; i < bleibend.size(); ++i) {
+        attribute_[static_cast<std::size_t>(reihe_[static_cast<std::size_t>(slot) + i])] =
+            std::move(bleibend[i]);
+      }
+    }
   }
   anzahl_ = n + 1;
-  IndexHinzu(slot);
+  IndexHinzu(reihe_[static_cast<std::size_t>(slot)]);
   return true;
 }
 
 bool Koordinatenspeicher::SlotsEntfernen(int a, int b) {
   const int n = anzahl_;
   if (a < 0 || b < a || b >= n) return false;
-  const int weg = b - a + 1;
-  for (int j = a; j <= b; ++j) IndexWeg(j);
-  for (int j = b + 1; j < n; ++j) {
-    auto& slots = index_[schluessel_[static_cast<std::size_t>(j)]];
-    auto pos = std::lower_bound(slots.begin(), slots.end(), j);
-    if (pos != slots.end() && *pos == j) *pos = j - weg;
-  }
-  Drehen(pnr_, a, b + 1, n);
-  Drehen(schluessel_, a, b + 1, n);
-  Drehen(rechts_, a, b + 1, n);
-  Drehen(hoch_, a, b + 1, n);
-  Drehen(hoehe_, a, b + 1, n);
-  Drehen(symbol_, a, b + 1, n);
-  Drehen(attribute_, a, b + 1, n);
-  anzahl_ = n - weg;
+  for (int j = a; j <= b; ++j) IndexWeg(reihe_[static_cast<std::size_t>(j)]);
+  std::rotate(reihe_.begin() + a, reihe_.begin() + b + 1, reihe_.begin() + n);
+  platzVeraltet_ = true;
+  anzahl_ = n - (b - a + 1);
   if (anzahl_ <= 1) sortiert_ = true;
   return true;
 }
@@ -273,40 +255,23 @@ bool Koordinatenspeicher::SlotsEntfernen(int a, int b) {
 
 void Koordinatenspeicher::Sortieren() {
   if (sortiert_) return;  // every operation keeps the flag up to date
-  const int n = anzahl_;
-  if (n > 1) {
-    std::vector<Sortierschluessel> schluessel;
-    schluessel.reserve(static_cast<std::size_t>(n));
-    for (int k = 0; k < n; ++k) schluessel.push_back(SchluesselVon(pnr_[static_cast<std::size_t>(k)]));
-    std::vector<int> reihenfolge(static_cast<std::size_t>(n));
-    std::iota(reihenfolge.begin(), reihenfolge.end(), 0);
-    if (!std::is_sorted(reihenfolge.begin(), reihenfolge.end(), [&](int a, int b) {
-          return SchluesselVor(schluessel[static_cast<std::size_t>(a)],
-                               schluessel[static_cast<std::size_t>(b)]);
-        })) {
-      std::stable_sort(reihenfolge.begin(), reihenfolge.end(), [&](int a, int b) {
-        return SchluesselVor(schluessel[static_cast<std::size_t>(a)],
-                             schluessel[static_cast<std::size_t>(b)]);
-      });
-      Umordnen(pnr_, reihenfolge);
-      Umordnen(schluessel_, reihenfolge);
-      Umordnen(rechts_, reihenfolge);
-      Umordnen(hoch_, reihenfolge);
-      Umordnen(hoehe_, reihenfolge);
-      Umordnen(symbol_, reihenfolge);
-      Umordnen(attribute_, reihenfolge);
-      IndexNeuAufbauen();
-    }
+  if (anzahl_ > 1) {
+    // Only the row numbers move; the index (number -> rows) stays valid.
+    std::stable_sort(reihe_.begin(), reihe_.begin() + anzahl_,
+                     [this](int a, int b) { return ReiheVor(a, b); });
+    platzVeraltet_ = true;
   }
   sortiert_ = true;
 }
 
 int Koordinatenspeicher::SortierteEinfuegestelle(const std::string& pnr) const {
-  const Sortierschluessel neu = SchluesselVon(pnr);
+  const double w = BibWertAusText(pnr);
+  const bool zahl = w != 0.0;
   int lo = 0, hi = anzahl_;
   while (lo < hi) {
-    int mitte = lo + (hi - lo) / 2;
-    if (SchluesselVor(neu, SchluesselVon(pnr_[static_cast<std::size_t>(mitte)]))) {
+    const int mitte = lo + (hi - lo) / 2;
+    const auto r = static_cast<std::size_t>(reihe_[static_cast<std::size_t>(mitte)]);
+    if (SchluesselVor(zahl, w, pnr, sortzahl_[r] != 0, sortwert_[r], pnr_[r])) {
       hi = mitte;
     } else {
       lo = mitte + 1;

@@ -127,20 +127,31 @@ class Koordinatenspeicher {
   void Zuruecksetzen();
 
  private:
+  // Slot -> row and row -> slot. The columns are kept per row; a slot names
+  // its row through reihe_, so inserting, deleting and sorting move only
+  // row numbers. platz_ is rebuilt lazily after such moves.
+  int Reihe(int slot) const;
+  int PlatzVon(int reihe) const;
   void Pruefen(int slot) const;
-  void IndexHinzu(int slot);
-  void IndexWeg(int slot);
-  void IndexNeuAufbauen();
+  void IndexHinzu(int reihe);
+  void IndexWeg(int reihe);
   void SortiertNachAenderung(int slot);
+  bool ReiheVor(int a, int b) const;
 
   int anzahl_ = 0;
+  std::vector<int> reihe_;
+  mutable std::vector<int> platz_;
+  mutable bool platzVeraltet_ = false;
   std::vector<std::string> pnr_;
   std::vector<double> rechts_, hoch_, hoehe_;
   std::vector<std::string> symbol_;
   std::vector<Punktattribute> attribute_;
-  // Trimmed number of each slot in use, and trimmed number -> slots in use
-  // (ascending).
+  // Per row: the trimmed number, and the sort key of the number (its
+  // numeric value and whether that value counts).
   std::vector<std::string> schluessel_;
+  std::vector<double> sortwert_;
+  std::vector<char> sortzahl_;
+  // Trimmed number -> rows in use.
   std::unordered_map<std::string, std::vector<int>> index_;
   bool sortiert_ = true;
 };
