@@ -14,6 +14,9 @@ namespace detail {
 char32_t DecodeUtf8(std::string_view s);
 // Queues a focus move for delivery after the current handler chain.
 void QueueFocus(Control& c);
+// Queues the activation of a form (the opener of a modal dialog that
+// closed), delivered before the pending focus moves.
+void QueueActivate(Form& f);
 // Forgets every pending focus move and key and every event level.
 void ResetDispatcher();
 // Forms: the registry's modal stack and activation bookkeeping.

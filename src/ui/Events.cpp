@@ -30,6 +30,7 @@ struct Pending {
 
 struct Level {
   int depth = 0;
+  std::deque<std::weak_ptr<Form>> activations;
   std::deque<Pending> focus;
   std::deque<Pending> keys;
 };
@@ -59,7 +60,21 @@ void Drain(size_t levelIndex) {
     Level& l = Z().levels[levelIndex];
     Pending p;
     bool isKey;
-    if (!l.focus.empty()) {
+    if (!l.activations.empty()) {
+      auto f = l.activations.front().lock();
+      l.activations.pop_front();
+      if (f && f->isLoaded() && f->visible() && !modalForm()) {
+        ++l.depth;
+        struct Back {
+          size_t i;
+          ~Back() {
+            if (i < Z().levels.size()) --Z().levels[i].depth;
+          }
+        } back{levelIndex};
+        activate(*f);
+      }
+      continue;
+    } else if (!l.focus.empty()) {
       p = l.focus.front();
       l.focus.pop_front();
       isKey = false;
@@ -155,6 +170,7 @@ void QueueFocus(Control& c) {
   p.control = &c;
   Z().levels.back().focus.push_back(p);
 }
+void QueueActivate(Form& f) { Z().levels.back().activations.push_back(f.weak_from_this()); }
 void ResetDispatcher() { Z().levels = std::vector<Level>(1); }
 }  // namespace detail
 

@@ -23,7 +23,9 @@
 // 4. A modal dialog (Form::showModal) and a message box block the handler
 //    that opened them until they close. Focus moves and keys requested
 //    before the dialog opened stay pending for the opener's action; the
-//    dialog's own events are delivered inside it.
+//    dialog's own events are delivered inside it. When a modal dialog
+//    closes, the form that was active before it gets Activate again, after
+//    the opener's handler has returned and before its pending focus moves.
 // 5. User input (ui/User.h) reaches only forms that can take it: the modal
 //    dialog on top while one is open, enabled forms and usable controls, and
 //    while a long work runs (LongWork) only controls marked active during

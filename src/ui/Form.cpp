@@ -293,8 +293,12 @@ void Form::showModal() {
   }
   if (Z().active == this) Z().active = nullptr;
   if (auto b = before.lock(); b && b.get() != this && b->isLoaded() && b->visible()) {
-    DispatchScope scope;
-    activate(*b);
+    if (DispatchScope::active()) {
+      detail::QueueActivate(*b);
+    } else {
+      DispatchScope scope;
+      activate(*b);
+    }
   }
 }
 

@@ -17,7 +17,7 @@
 //   take it when no control of the form had it).
 // - showModal() shows it as a modal dialog and blocks the caller until the
 //   form is unloaded or hidden; then the form that was active before gets
-//   onActivate again.
+//   onActivate again (after the opener's handler returned, ui/Events.h).
 // - unload(reason) runs onQueryUnload (which may cancel) and onUnload, then
 //   removes the form from the registry. The object itself lives on while
 //   anyone holds a shared_ptr to it (the dispatcher keeps the form of a

@@ -63,11 +63,12 @@ void HeadlessBackend::fail(const std::string& text) {
 void HeadlessBackend::runModal(Form& f) {
   modals_.push_back(f.caption());
   std::string wer = "\"" + f.caption() + "\" (" + f.name() + ")";
+  std::string fehler;
   const ModalStep* step = steps_.empty() ? nullptr : std::get_if<ModalStep>(&steps_.front());
   if (!step) {
     std::string erwartet = steps_.empty() ? "nichts" : describe(steps_.front());
     if (!steps_.empty()) steps_.pop_front();
-    fail("Nicht erwarteter modaler Dialog " + wer + "; erwartet: " + erwartet);
+    fehler = "Nicht erwarteter modaler Dialog " + wer + "; erwartet: " + erwartet;
   } else {
     bool passt = step->type ? typeid(f) == *step->type
                             : (step->formName.empty() || step->formName == f.name() ||
@@ -75,15 +76,17 @@ void HeadlessBackend::runModal(Form& f) {
     ModalStep s = *step;
     steps_.pop_front();
     if (!passt) {
-      fail("Falscher modaler Dialog " + wer + "; erwartet: " + describe(s));
+      fehler = "Falscher modaler Dialog " + wer + "; erwartet: " + describe(s);
     } else {
       s.action(f);
       if (f.isLoaded() && f.visible())
-        fail("Modaler Dialog " + wer + " nach seiner Aktion noch offen");
+        fehler = "Modaler Dialog " + wer + " nach seiner Aktion noch offen";
     }
   }
-  // After a failure that did not stop the test: close the dialog.
+  if (fehler.empty()) return;
+  // Close the dialog first (as its frame would), then report.
   if (f.isLoaded() && f.visible() && !f.unload(CloseReason::Frame)) f.hide();
+  fail(fehler);
 }
 
 int HeadlessBackend::messageBox(const MeldungsAufruf& m) {

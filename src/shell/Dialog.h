@@ -1,0 +1,171 @@
+#pragma once
+// QxDialog: the dialog module of the shell. Drivers of the generic dialog
+// windows (three choices, values, choices, point exists), the status-line
+// routines and the standard message helpers.
+//
+// Every driver prepares its window, sets DialogErgebnis to the cancel answer
+// -1 (so no answer of an earlier dialog is ever returned), shows the window
+// modally, and returns the answer the window left in Dialog().DialogErgebnis
+// (store/Zustand.h). A window closed by its frame answers cancel (-1; "ABB"
+// for the point-exists window). Callers treat every negative answer as
+// cancelled.
+//
+// Routines of this module that the store already declares, because the
+// store calls them, are not repeated here: DialogPunktVorhandenBehandeln,
+// DialogPunktanzahlAnzeigen (store/Dienste.h) and DialogDateiVorhandenAbfragen
+// (store/DateiDienste.h). DialogDiensteInstallieren() plugs the real windows
+// of this module into those seams.
+#include <exception>
+#include <string>
+
+#include "store/Wert.h"
+
+namespace ui {
+class Form;
+}
+
+// ---------------------------------------------------------------------------
+// Measures of the main window that the dialogs read (kept by the main
+// window: MDIBreite/MDIHoehe on every resize, MDIAktiviert 1 after its first
+// activation, 0 before it and after "&VGA- Emulation"). Twips.
+struct Hauptfenstermasse {
+  double MDIBreite = 0;
+  double MDIHoehe = 0;
+  int MDIAktiviert = 0;
+};
+Hauptfenstermasse& Mdi();
+void MdiZuruecksetzen();
+
+// Installs the windows of this module into the store's seams: the
+// point-exists window (QxPDoppForm) for DialogPunktVorhandenBehandeln, the
+// three-choice window for DialogDateiVorhandenAbfragen, the layer's file
+// chooser for DateidialogZeigen, and the main window's "StatusKordanz"
+// panel for DialogPunktanzahlAnzeigen. The shell calls it once at start-up;
+// tests call it after ui::installHeadless().
+void DialogDiensteInstallieren();
+
+// ---------------------------------------------------------------------------
+// Status line (the main window's caption and status-bar panels; nothing
+// happens while no main window is loaded).
+
+// Caption of the main window := "Quorvane    " + name (four blanks); first
+// panel := "   " + name + "   " (three blanks on each side).
+void DialogDateinameAnzeigen(const std::string& name);
+// Panel "StatusHilfe" := "   " + text + "   ".
+void DialogHilfezeileAnzeigen(const std::string& text);
+
+// ---------------------------------------------------------------------------
+// Questions and messages. Title "Quorvane" unless said otherwise; no icon.
+// Texts use CR (the single character 13) as line break. Numbers joined into
+// texts carry a sign position (a non-negative number has one leading blank).
+
+// Ja/Nein/Abbrechen; returns 6, 7 or 2 (also for Esc).
+int DialogFrageJaNeinAbbruch(const std::string& frage);
+// The same box for a question given as any value (its text form).
+int DialogFrageJaNeinAbbruchText(const Wert& frage);
+// Ja/Nein; returns 6 or 7.
+int DialogFrageJaNein(const std::string& frage);
+// "Punkt " CR CR number CR "schon vorhanden !", OK only.
+void DialogMeldungPunktVorhanden(const Wert& pnr);
+// "Fehler aufgetreten im Stapel" CR file name "Zeile: " line counter, OK
+// only; file name and counter are the batch run's (Stapel()).
+void DialogMeldungStapelfehler();
+// Plain error report: "Fehler aufgetreten:" CR text, OK only. The one
+// implementation for the names DialogMeldungFehler (store, files) and
+// DialogMeldungLaufzeitfehler(text) of the shell's own callers.
+void DialogMeldungFehler(const std::string& text);
+// "Unerwartetes Dateiende in:" CR name, OK only.
+void DialogMeldungDateiende(const std::string& name);
+
+// A trapped run-time error: number, the error's own source, its
+// description, and the help file and context that go with the box.
+struct Laufzeitfehler {
+  long Nummer = 0;
+  std::string Quelle;
+  std::string Beschreibung;
+  std::string Hilfedatei;
+  long Hilfekontext = 0;
+};
+// The run-time error for a caught exception: std::out_of_range 9 (index
+// out of range), std::bad_alloc 7 (out of memory), std::overflow_error 6,
+// std::invalid_argument 5, a file-system error 75, anything else 5; source
+// "Quorvane", description the exception's text.
+Laufzeitfehler LaufzeitfehlerAus(const std::exception& e);
+
+// Report of a trapped run-time error: "Fehler " number " in " source
+// " wurde ausgelöst durch " the error's source CR the error's description;
+// OK only; title "Quorvane Fehlermeldung". `quelle` names module and
+// procedure ("Koordinatenmodul.KorFind"). The one implementation for the
+// names DialogMeldungProzedurfehler, DialogMeldungFehlerquelle,
+// DialogMeldungFehlerProzedur and DialogMeldungLaufzeitfehler(source,
+// error).
+void DialogMeldungProzedurfehler(const std::string& quelle, const Laufzeitfehler& fehler);
+
+// ---------------------------------------------------------------------------
+// Three-choice window QxDialogForm. (The file-exists question is the
+// store's DialogDateiVorhandenAbfragen, served by this window once
+// DialogDiensteInstallieren ran.)
+
+// "Punkt schon vorhanden:" with the number as an 8-character field;
+// "Weiter" (Enter, 0) / "Zurück" (Esc, 1); -1 when closed by the frame.
+int DialogPunktVorhandenWeiterAbfragen(const Wert& pnr);
+// "Punkt schon vorhanden:" with the number; "Orientierung" (Enter, 0) /
+// "Zurück" (Esc, 1) / "Abbruch" (-1); -1 when closed by the frame. No value
+// (empty) when the window is open already.
+Wert DialogPunktVorhandenOrientierungAbfragen(const Wert& pnr);
+// The window behind DialogDateiVorhandenAbfragen: "Datei schon vorhanden:"
+// with the name (longer than 50 characters: "..." and its last 50);
+// "Anhängen" (Enter, 0) / "Überschreiben" (1) / "- Abbruch -" (Esc, -1).
+int DialogDateiVorhandenFenster(const std::string& dateiname);
+
+// ---------------------------------------------------------------------------
+// Value-entry window QxDialmkForm. Defaults are shown in their text form;
+// the typed texts come back in DialogParameter slots 0 to 2. Result 1 or 2
+// (OK with option 1 or 2 selected; 2 when the options are hidden) or -1.
+// The value arguments are assigned from the slots whatever the answer.
+//
+// Decimals code of a value: -1 the typed text unchanged; 0 the typed number
+// rounded down to a whole number; any other code the typed number. Numbers
+// are read as BibWertAusText reads them ("," or "."; empty text 0).
+
+int DialogWertAbfragen(const std::string& titel, const std::string& label, const Wert& vorgabe,
+                       Wert& wert);
+int DialogWertMitOptionAbfragen(const std::string& titel, const std::string& label,
+                                const Wert& vorgabe, Wert& wert, const std::string& option1,
+                                const std::string& option2);
+int DialogZweiWerteAbfragen(const std::string& titel, const std::string& label1,
+                            const Wert& vorgabe1, Wert& wert1, int dezimalen1,
+                            const std::string& label2, const Wert& vorgabe2, Wert& wert2,
+                            int dezimalen2);
+int DialogDreiWerteAbfragen(const std::string& titel, const std::string& label1,
+                            const Wert& vorgabe1, Wert& wert1, int dezimalen1,
+                            const std::string& label2, const Wert& vorgabe2, Wert& wert2,
+                            int dezimalen2, const std::string& label3, const Wert& vorgabe3,
+                            Wert& wert3, int dezimalen3);
+// A typed text converted by a decimals code (see above).
+Wert DialogWertUmwandeln(const Wert& getippt, int dezimalen);
+
+// ---------------------------------------------------------------------------
+// Choice window QxDialmuForm. Result: the number of the chosen option (1 to
+// 3) or -1. "OK" is usable only while an option is selected.
+
+// "Koordinaten in [mm]" / "[mm] / 10" (preselected) / "[mm] / 100".
+int DialogKoordinateneinheitAbfragen();
+// Three alternatives; none preselected. A width > 0 (twips) sets the
+// window's width, > 1000 also the options' widths to width - 710.
+int DialogAuswahlAbfragen(const std::string& titel, const std::string& text1,
+                          const std::string& text2, const std::string& text3, int breite);
+// Two alternatives (the third option hidden); none preselected.
+int DialogAuswahl2Abfragen(const std::string& titel, const std::string& text1,
+                           const std::string& text2, int breite);
+
+// ---------------------------------------------------------------------------
+// Helpers shared by the dialog windows.
+
+// Placement of the value and choice windows on activation: Left := the main
+// window's Left; Width := main Width / 2 when MDIAktiviert is not 0; Top :=
+// 2 x the height of the main window's tool bar "Symbolleiste". Nothing
+// without a loaded main window.
+void DialogAmHauptfensterAusrichten(ui::Form& f);
+// A number as text with sign position: " 12", "-3".
+std::string DialogZahlMitVorzeichenstelle(double zahl);

@@ -1,0 +1,25 @@
+#pragma once
+// QxDialogForm: the small three-choice window with a warning sign, a
+// heading, one line of detail and two or three buttons. Its drivers are in
+// shell/Dialog.h; a button writes its answer into DialogErgebnis (button 1:
+// 0, button 2: 1, button 3: -1) and unloads the window.
+#include "ui/Form.h"
+
+class QxDialogForm : public ui::Form {
+ public:
+  QxDialogForm();
+
+  ui::ImageButton& Image1 = add<ui::ImageButton>("Image1");
+  ui::Label& Dialog_Meldung3 = add<ui::Label>("Dialog_Meldung3");
+  ui::Label& Dialog_Meldung2 = add<ui::Label>("Dialog_Meldung2");
+  ui::Button& Dialog_Wahlfeld1 = add<ui::Button>("Dialog_Wahlfeld1");
+  ui::Button& Dialog_Wahlfeld2 = add<ui::Button>("Dialog_Wahlfeld2");
+  ui::Button& Dialog_Wahlfeld3 = add<ui::Button>("Dialog_Wahlfeld3");
+
+  // Centres the window on the main window's stored size (each coordinate
+  // only when positive) and focuses the first visible button.
+  void onActivate() override;
+
+ private:
+  void Antworten(int antwort);
+};
