@@ -95,7 +95,7 @@ Berechnungscode BerechAusgleichenderKreis(std::span<const double> rw, std::span<
 using BerechMatrix = std::vector<std::vector<double>>;
 
 // Gauss-Jordan inversion without row exchanges: W becomes the inverse of the
-// n x n part of N (W is resized to n x n when smaller). Returns 0; -1 when
+// leading n x n block of N (W is resized to n x n when smaller). Returns 0; -1 when
 // n < 1, n > 11, N is smaller than n x n, a zero diagonal element remains,
 // or the inverse would not be finite (W then undefined).
 Berechnungscode BerechGleichungssystemLoesen(const BerechMatrix& N, BerechMatrix& W, int n);

@@ -52,7 +52,7 @@ Berechnungscode BerechMeridianbogen(double a, double b, double B, double& G);
 Berechnungscode BerechFusspunktbreite(double a, double b, double X, double& Bf);
 
 // Decimal degrees -> whole degrees, whole minutes and seconds. A negative
-// angle carries its sign on the first part that is not zero: -7.25 gives
+// angle carries its sign on the first component that is not zero: -7.25 gives
 // -7, 15, 0 and -0.25 gives 0, -15, 0. The argument is left unchanged. A NaN
 // or infinite angle gives 0, 0, 0.
 void BerechGradNachGMS(const double& winkel, double& grad, double& minuten, double& sekunden);

@@ -44,8 +44,8 @@ bool OhneAusdehnung(double maxAbstand, double groesse) {
 }
 
 double Winkel(double cosTeil, double sinTeil) {
-  // Bearing-like angle in degrees of the direction with a = cos part and
-  // b = sin part, [0, 360).
+  // Bearing-like angle in degrees of the direction with a = cosine share and
+  // b = sine share, [0, 360).
   double w;
   if (cosTeil != 0.0) {
     w = std::atan(sinTeil / cosTeil) * 360.0 / (8.0 * std::atan(1.0));

@@ -70,7 +70,7 @@ TEST(UtmReferenz, VorwaertsUndRueckwaertsGegenPROJ) {
       EXPECT_LE(di, 0.0005) << p.lon << " " << p.lat;
       maxR = std::max(maxR, di);
     } else {
-      // Towards the equator and the zone borders the specified inverse series,
+      // Towards the equator and the zone borders the inverse series of the module,
       // which leaves out the eta^2 terms of the fifth order, leaves up to 0.8 mm.
       EXPECT_LE(di, 0.001) << p.lon << " " << p.lat;
       maxRRand = std::max(maxRRand, di);
