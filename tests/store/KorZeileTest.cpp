@@ -1,0 +1,239 @@
+// The KOR line and its companions: fixed columns of the writers, the token
+// reader, the Höhenliste and value lines, decimals per coordinate and the
+// listing line. Expected lines are laid out by hand from the column tables.
+#include <gtest/gtest.h>
+
+#include <limits>
+#include <string>
+
+#include "store/UtilitiesmodulKor.h"
+#include "store/Zustand.h"
+
+namespace {
+
+class KorZeile : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    OptionenZuruecksetzen();
+    Opt().NachkommastellenSpeichern = 3;
+    Opt().Nachkommastellen = 3;
+  }
+  void TearDown() override { OptionenZuruecksetzen(); }
+};
+
+// Columns counted from 1, inclusive.
+std::string Spalten(const std::string& z, int von, int bis) {
+  return z.substr(static_cast<std::size_t>(von - 1), static_cast<std::size_t>(bis - von + 1));
+}
+
+TEST_F(KorZeile, Punkt12MitDreiNachkommastellenSpaltengenau) {
+  std::string z;
+  UtilKorZeileFormatieren(Wert("12"), 4512345.678, 5412345.678, 0.0, "5", z);
+  EXPECT_EQ(z,
+            "      " "      12" "   " "4512345.678" "   " "5412345.678" " " "      0.000" "  "
+            "5");
+  EXPECT_EQ(Spalten(z, 1, 12), std::string(12, ' '));
+  EXPECT_EQ(Spalten(z, 13, 14), "12");
+  EXPECT_EQ(Spalten(z, 18, 28), "4512345.678");
+  EXPECT_EQ(Spalten(z, 32, 42), "5412345.678");
+  EXPECT_EQ(Spalten(z, 44, 54), "      0.000");
+  EXPECT_EQ(Spalten(z, 57, 57), "5");
+  EXPECT_EQ(z.size(), 57u);
+
+  // The export entry point writes the same layout.
+  std::string e;
+  UtilKorExportZeile(Wert("12"), 4512345.678, 5412345.678, 0.0, "5", e);
+  EXPECT_EQ(e, z);
+}
+
+TEST_F(KorZeile, SonderfaelleDesSchreibers) {
+  std::string z;
+  // Too large for 7 integer positions: stars in the Rechtswert field.
+  UtilKorZeileFormatieren(Wert("1"), 12345678.9, 1.0, 0.0, "", z);
+  EXPECT_EQ(Spalten(z, 18, 28), "*******.***");
+  // An empty code leaves the line ending in the two blanks.
+  EXPECT_EQ(z.substr(z.size() - 2), "  ");
+  EXPECT_EQ(z.size(), 56u);
+
+  // d = 0: every coordinate field is 8 characters and holds no point.
+  Opt().NachkommastellenSpeichern = 0;
+  UtilKorZeileFormatieren(Wert("3"), 4512345.678, 5412345.4, 12.0, "K", z);
+  EXPECT_EQ(z, "      " "       3" "   " " 4512346" "   " " 5412345" " " "      12" "  " "K");
+  Opt().NachkommastellenSpeichern = 3;
+
+  // A number of 9 characters is written unchanged and shifts the rest by one.
+  UtilKorZeileFormatieren(Wert("123456789"), 1.0, 2.0, 3.0, "X", z);
+  EXPECT_EQ(Spalten(z, 7, 15), "123456789");
+  EXPECT_EQ(Spalten(z, 19, 29), "      1.000");
+  EXPECT_EQ(z.back(), 'X');
+  EXPECT_EQ(z.size(), 58u);
+}
+
+TEST_F(KorZeile, GepruefterSchreiberVerweigertUeberlauf) {
+  struct Fall {
+    double r, h, z;
+    bool gut;
+  };
+  const Fall faelle[] = {
+      {4512345.678, 5412345.678, 100.0, true},
+      {9999999.0, 1.0, 0.0, true},
+      {-999999.0, 1.0, 0.0, true},    // the sign takes one of the 7 positions
+      {10000000.0, 1.0, 0.0, false},  // 8 integer digits
+      {-1000000.0, 1.0, 0.0, false},
+      {1.0, 32500000.0, 0.0, false},
+      {1.0, 2.0, 1e300, false},
+      {1.0, 2.0, std::numeric_limits<double>::quiet_NaN(), false},
+  };
+  for (const Fall& f : faelle) {
+    std::string z = "unverändert", m;
+    int e = UtilKorZeileGeprueft(Wert("77"), f.r, f.h, f.z, "", z, m);
+    if (f.gut) {
+      EXPECT_EQ(e, 0);
+      EXPECT_EQ(z.find('*'), std::string::npos) << z;
+    } else {
+      EXPECT_EQ(e, -1) << f.r << " " << f.h << " " << f.z;
+      EXPECT_EQ(z, "unverändert");
+      EXPECT_NE(m.find("Punkt 77"), std::string::npos) << m;
+    }
+  }
+  std::string z, m;
+  UtilKorZeileGeprueft(Wert("A1"), 12345678.9, 1.0, 0.0, "", z, m);
+  EXPECT_NE(m.find("Rechtswert 12345678.9"), std::string::npos) << m;
+}
+
+TEST_F(KorZeile, LeserNimmtTokens) {
+  struct Fall {
+    std::string zeile;
+    std::string pnr;
+    double r, h, z;
+    std::string code, rest;
+  };
+  const Fall faelle[] = {
+      {"1 100,5 200,25", "1", 100.5, 200.25, 0.0, "", ""},
+      {"      12   4512345.678   5412345.678       0.000  5", "12", 4512345.678, 5412345.678, 0.0,
+       "5", ""},
+      {"12\t4512345.678\t5412345.678\t0.000\t5", "12", 4512345.678, 5412345.678, 0.0, "5", ""},
+      {"A7 1 2 3.5 K9 EDBS-Rest noch", "A7", 1.0, 2.0, 3.5, "K9", "EDBS-Rest"},
+      // Without a height the code is read as height and the code is empty.
+      {"7 10 20 5A", "7", 10.0, 20.0, 5.0, "", ""},
+      {"7 10 20 X", "7", 10.0, 20.0, 0.0, "", ""},
+      // No exponent, no nan: the number its beginning forms, or 0.
+      {"8 1e400 nan inf", "8", 1.0, 0.0, 0.0, "", ""},
+      {"9 abc -12.5", "9", 0.0, -12.5, 0.0, "", ""},
+      // NUL separates like a blank.
+      {std::string("5\0" "6 7 8", 7), "5", 6.0, 7.0, 8.0, "", ""},
+  };
+  for (const Fall& f : faelle) {
+    std::string pnr, code, rest;
+    double r = -1, h = -1, z = -1;
+    ASSERT_EQ(UtilKorZeileZerlegenKern(f.zeile, pnr, r, h, z, code, rest), 0) << f.zeile;
+    EXPECT_EQ(pnr, f.pnr) << f.zeile;
+    EXPECT_DOUBLE_EQ(r, f.r) << f.zeile;
+    EXPECT_DOUBLE_EQ(h, f.h) << f.zeile;
+    EXPECT_DOUBLE_EQ(z, f.z) << f.zeile;
+    EXPECT_EQ(code, f.code) << f.zeile;
+    EXPECT_EQ(rest, f.rest) << f.zeile;
+  }
+}
+
+TEST_F(KorZeile, KurzeZeilenUndLeerzeichen) {
+  std::string pnr = "alt", code = "alt";
+  double r = 9, h = 9, z = 9;
+  EXPECT_EQ(UtilKorZeileZerlegen("1 2 3", pnr, r, h, z, code), -1);
+  EXPECT_EQ(pnr, "alt");
+  EXPECT_EQ(r, 9);
+  // Six characters counted as characters, not bytes: "ä" is one.
+  EXPECT_EQ(UtilKorZeileZerlegen("ä 2 3", pnr, r, h, z, code), -1);
+  EXPECT_EQ(UtilKorZeileZerlegen("      ", pnr, r, h, z, code), 0);
+  EXPECT_EQ(pnr, "");
+  EXPECT_EQ(r, 0.0);
+  // A carriage return ends a token and is not skipped: the rest is empty.
+  EXPECT_EQ(UtilKorZeileZerlegen("11 22\r33 44", pnr, r, h, z, code), 0);
+  EXPECT_EQ(pnr, "11");
+  EXPECT_EQ(r, 22.0);
+  EXPECT_EQ(h, 0.0);
+  // An overlong line (1 MB) is read without trouble.
+  std::string lang = "4 1 2 3 K " + std::string(1 << 20, 'x');
+  EXPECT_EQ(UtilKorZeileZerlegen(lang, pnr, r, h, z, code), 0);
+  EXPECT_EQ(code, "K");
+}
+
+TEST_F(KorZeile, GeschriebenUndGelesenGibtDieGerundetenWerte) {
+  const double werte[][3] = {{4512345.6785, 5412345.0004, 312.0456},
+                             {-999.9, 0.0, 0.0},
+                             {0.0005, -0.0004, 9999.999}};
+  const double erwartet[][3] = {{4512345.679, 5412345.000, 312.046},
+                                {-999.9, 0.0, 0.0},
+                                {0.001, -0.0, 9999.999}};
+  for (int i = 0; i < 3; ++i) {
+    std::string z;
+    UtilKorZeileFormatieren(Wert("P" + std::to_string(i)), werte[i][0], werte[i][1], werte[i][2],
+                            "S", z);
+    std::string pnr, code;
+    double r, h, hz;
+    ASSERT_EQ(UtilKorZeileZerlegen(z, pnr, r, h, hz, code), 0);
+    EXPECT_EQ(pnr, "P" + std::to_string(i));
+    EXPECT_DOUBLE_EQ(r, erwartet[i][0]) << z;
+    EXPECT_DOUBLE_EQ(h, erwartet[i][1]) << z;
+    EXPECT_DOUBLE_EQ(hz, erwartet[i][2]) << z;
+    EXPECT_EQ(code, "S");
+  }
+}
+
+TEST_F(KorZeile, HoehenlisteUndWertzeile) {
+  std::string z;
+  UtilHoehenZeileFormatieren(Wert("7"), 4512345.0, 5412345.0, 123.4567, "K1", z);
+  EXPECT_EQ(z, "      " "       7" " " "    123.457" "  " "K1");
+  EXPECT_EQ(Spalten(z, 16, 26), "    123.457");
+
+  std::string pnr, code = "alt";
+  double r = 5, h = 5, w = 0;
+  ASSERT_EQ(UtilWertZeileZerlegen(z, pnr, r, h, w, code), 0);
+  EXPECT_EQ(pnr, "7");
+  EXPECT_DOUBLE_EQ(w, 123.457);
+  EXPECT_EQ(r, 0.0);
+  EXPECT_EQ(h, 0.0);
+  EXPECT_EQ(code, "");  // the code of a Höhenliste line is not read back
+
+  EXPECT_EQ(UtilWertZeileZerlegen("1 2,5", pnr, r, h, w, code), 0);
+  EXPECT_DOUBLE_EQ(w, 2.5);
+  pnr = "alt";
+  EXPECT_EQ(UtilWertZeileZerlegen("12", pnr, r, h, w, code), -1);
+  EXPECT_EQ(pnr, "alt");
+}
+
+TEST_F(KorZeile, NachkommaProKoordinate) {
+  std::string z;
+  UtilKorZeileNachkomma(Wert("4"), 4512345.6789, 2, 5412345.1, 4, 12345.6, 1, "C", z);
+  EXPECT_EQ(z, "      " "       4" "   " "4512345.68" "   " "5412345.1000" "   " "****.*" "  "
+               "C");
+  UtilKorZeileNachkomma(Wert("4"), 1.0, 0, 2.0, 0, 9999.0, 2, "", z);
+  EXPECT_EQ(z, "      " "       4" "   " "       1" "   " "       2" "   " "9999.00" "  ");
+}
+
+TEST_F(KorZeile, Listenzeile) {
+  std::string z;
+  UtilListenZeileFormatieren(Wert("5"), 1.5, 2.5, 3.25, "7", Wert(), Wert(), z);
+  EXPECT_EQ(z, "      " "       5" " " "      1.500" " " "      2.500" "  " "   3.250" " "
+               "      " " " "      " " " "7");
+
+  struct Fall {
+    Wert ds, dh;
+    std::string ende;
+  };
+  const Fall faelle[] = {
+      {Wert(0.0), Wert(0.0), "  0.000  0.000 7"},
+      {Wert(0.004), Wert(-0.012), "  0.004 -0.012 7 ***"},
+      {Wert(12.5), Wert(0.5), "  *.***  0.500 7 ***"},
+      {Wert(), Wert(10.0), "         *.*** 7"},
+  };
+  for (const Fall& f : faelle) {
+    UtilListenZeileFormatieren(Wert("5"), 1.5, 2.5, 3.25, "7", f.ds, f.dh, z);
+    ASSERT_GE(z.size(), f.ende.size());
+    EXPECT_EQ(z.substr(z.size() - f.ende.size()), f.ende) << z;
+  }
+  EXPECT_EQ(std::string(kListenUeberschrift),
+            "      Punktnr.     Rechts        Hoch      Hoehe   ds     dH   Sy Bem.");
+}
+
+}  // namespace
