@@ -1,5 +1,6 @@
 // Berechnungsmodul: line-line, circle-line and circle-circle intersections,
 // arc centres, the intersection angle and the circle through three points.
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <utility>
@@ -209,7 +210,11 @@ Berechnungscode BerechSchnittKreisKreis(double M1RW, double M1HW, double r1, dou
 
   const double aRW = M1RW + r1 * std::sin(t + alpha), aHW = M1HW + r1 * std::cos(t + alpha);
   const double bRW = M1RW + r1 * std::sin(t - alpha), bHW = M1HW + r1 * std::cos(t - alpha);
-  Schnittwinkel = BerechArccosGrad((d * d - r1 * r1 - r2 * r2) / (r2 * (r1 * -2)));
+  // The circles meet (alpha exists), so the cosine of the angle between the
+  // radii lies in [-1, 1]; a value a hair outside is rounding, not a miss, and
+  // must not turn the angle of two touching circles into -9999.
+  const double cosWinkel = (d * d - r1 * r1 - r2 * r2) / (r2 * (r1 * -2));
+  Schnittwinkel = BerechArccosGrad(std::clamp(cosWinkel, -1.0, 1.0));
 
   // Ordinate of the first candidate relative to centre 1 -> centre 2, positive
   // to the right (the line elements' ordinate without the division by d).

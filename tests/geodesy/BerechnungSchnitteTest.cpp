@@ -248,6 +248,17 @@ TEST(BerechnungSchnitte, KreisKreisBeispiele) {
   }
 }
 
+TEST(BerechnungSchnitte, KreisKreisBeruehrendGibtWinkelNichtSentinel) {
+  // Circles touching from outside at Gauss-Krueger magnitudes: the cosine of
+  // the angle between the radii rounds to -1.000000000000002.
+  double a1, b1, a2, b2, w = 0;
+  ASSERT_EQ(BerechSchnittKreisKreis(3500000, 5500000, 1.5129021222001735, 3499945.8029550198,
+                                    5499956.229037607, 68.15213095317077, a1, b1, a2, b2, w),
+            2);
+  EXPECT_NEAR(w, 180, 1e-3);
+  EXPECT_NEAR(a1, a2, 1e-3);
+}
+
 TEST(BerechnungSchnitte, KreisKreisPunkteLiegenAufBeidenKreisen) {
   const double M1[2] = {3512345.678, 5498765.432};
   for (int i = 0; i < 36; ++i) {
