@@ -1,0 +1,56 @@
+#include "store/DialektExport.h"
+
+#include <vector>
+
+#include "store/DialektEdbs.h"
+#include "store/DialektKatasteramt.h"
+#include "store/DialektSonstige.h"
+#include "store/Textdatei.h"
+#include "store/Zustand.h"
+
+int DialektExportieren(const std::string& datei, const DialektExportWahl& wahl,
+                       std::string& fehler) {
+  const Koordinatenspeicher& kor = Kor();
+  std::vector<std::string> zeilen;
+  zeilen.reserve(static_cast<size_t>(kor.KorAnzahl()) + 2);
+  const int code = wahl.exportcode;
+  if (code != 1 && code != 5 && code != 10 && code != 11 && code != 51) {
+    fehler = "Das Exportformat " + std::to_string(code) + " ist unbekannt.";
+    return -1;
+  }
+  if (code == 10 && !EdbsSaetze().kopfsatz.empty()) zeilen.push_back(EdbsSaetze().kopfsatz);
+  std::string kuerzel = wahl.kuerzel;
+  for (int i = 0; i < kor.KorAnzahl(); ++i) {
+    const std::string& pnr = kor.KorPnr(i);
+    const double r = kor.KorRechts(i), h = kor.KorHoch(i), z = kor.KorHoehe(i);
+    std::string zeile, f;
+    int e = -1;
+    switch (code) {
+      case 1:
+        e = UtilKatasterZeileFormatieren(pnr, r, h, z, kuerzel, zeile, &f);
+        break;
+      case 5:
+        e = UtilFreiZeileFormatieren(wahl.spalten, pnr, r, h, z, kor.KorSymbol(i),
+                                     wahl.nachkommastellen, zeile, &f);
+        break;
+      case 10:
+        e = UtilEdbsExportSatz(i + 1, pnr, r, h, z, kor.KorAttribute(i), wahl.edbsInfoName, zeile,
+                               &f);
+        break;
+      case 11:
+        e = UtilAlkZeileFormatieren(pnr, r, h, kor.KorAttribute(i), zeile, &f);
+        break;
+      case 51:
+        e = UtilGeografZeileFormatieren(pnr, r, h, z, kor.KorSymbol(i), zeile, &f);
+        break;
+    }
+    if (e != 0) {
+      fehler = f + "\rDer Export wurde abgebrochen; die Datei " + datei + " ist unverändert.";
+      return -1;
+    }
+    zeilen.push_back(std::move(zeile));
+  }
+  if (code == 10 && !EdbsSaetze().endesatz.empty()) zeilen.push_back(EdbsSaetze().endesatz);
+  if (!TextdateiSchreiben(datei, zeilen, fehler)) return -1;
+  return 0;
+}

@@ -1,0 +1,115 @@
+// Exporting the point store: every dialect reads back what it wrote, and a
+// point that does not fit stops the export with the target unchanged.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+
+#include "TestSupport.h"
+#include "store/DateiDienste.h"
+#include "store/Dateimodul.h"
+#include "store/DialektEdbs.h"
+#include "store/DialektExport.h"
+#include "store/DialektRegistrierung.h"
+#include "store/Zustand.h"
+
+namespace {
+
+std::string Inhalt(const std::string& name) {
+  std::ifstream f(name, std::ios::binary);
+  return std::string((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+}
+
+class DialektExport : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ZustandZuruecksetzen();
+    EdbsSaetzeZuruecksetzen();
+    DialekteRegistrieren();
+  }
+  void Fuellen() {
+    Punktattribute a;
+    a.Punktart = 1;
+    a.Punktstatus = 2;
+    a.Vermarkungsart = 12;
+    a.Lagestatus = "100";
+    a.Lagegenauigkeit = "2";
+    Kor().PunktAnhaengen("121200012", 4512345.678, 5612345.678, 123.456, "1", a);
+    Kor().PunktAnhaengen("121200013", 4512999.999, 5612000.001, 0.0, "1", a);
+  }
+};
+
+TEST_F(DialektExport, EdbsMitKopfUndEndeUndRundreise) {
+  Fuellen();
+  EdbsSaetze().kopfsatz = "EDBS00000000AKND" + std::string(40, '0');
+  EdbsSaetze().endesatz = "EDBS00000000AEND" + std::string(40, '0');
+  auto ordner = testsupport::FrischerOrdner("export");
+  std::string name = (ordner / "a.eds").string(), fehler;
+  DialektExportWahl wahl;
+  wahl.exportcode = 10;
+  ASSERT_EQ(DialektExportieren(name, wahl, fehler), 0) << fehler;
+  std::string inhalt = Inhalt(name);
+  EXPECT_EQ(inhalt.substr(0, 58), EdbsSaetze().kopfsatz + "\r\n");
+  EXPECT_EQ(inhalt.substr(58 + 16, 6), "000001");
+  EXPECT_EQ(inhalt.substr(inhalt.size() - 58), EdbsSaetze().endesatz + "\r\n");
+
+  ZustandZuruecksetzen();
+  ASSERT_EQ(DateiKoordinatenLesen(name, 1, 10), 0);
+  ASSERT_EQ(Kor().KorAnzahl(), 2);
+  EXPECT_EQ(Kor().KorPnr(0), "121200012");
+  EXPECT_DOUBLE_EQ(Kor().KorHoehe(0), 123.456);
+  EXPECT_EQ(Kor().KorAttribute(0).Punktstatus, 2);
+  EXPECT_EQ(Kor().KorAttribute(0).Vermarkungsart, 12);
+}
+
+TEST_F(DialektExport, ZuGrosserWertLaesstZielUnveraendert) {
+  auto ordner = testsupport::FrischerOrdner("export2");
+  std::string name = (ordner / "a.lfs").string(), fehler;
+  {
+    std::ofstream f(name, std::ios::binary);
+    f << "alter Inhalt\r\n";
+  }
+  Fuellen();  // full Gauss-Krüger Rechtswerte: 7 integer positions, the line has 6
+  DialektExportWahl wahl;
+  wahl.exportcode = 1;
+  wahl.kuerzel = "FFM";
+  EXPECT_EQ(DialektExportieren(name, wahl, fehler), -1);
+  EXPECT_NE(fehler.find("Punkt 121200012"), std::string::npos);
+  EXPECT_EQ(Inhalt(name), "alter Inhalt\r\n");
+  wahl.exportcode = 51;
+  ASSERT_EQ(DialektExportieren(name, wahl, fehler), 0) << fehler;
+  ZustandZuruecksetzen();
+  ASSERT_EQ(DateiKoordinatenLesen(name, 1, 6), 0);
+  EXPECT_EQ(Kor().KorAnzahl(), 2);
+}
+
+TEST_F(DialektExport, AlkUndFreiesFormat) {
+  Fuellen();
+  auto ordner = testsupport::FrischerOrdner("export3");
+  std::string name = (ordner / "a.alk").string(), fehler;
+  DialektExportWahl wahl;
+  wahl.exportcode = 11;
+  ASSERT_EQ(DialektExportieren(name, wahl, fehler), 0) << fehler;
+  ZustandZuruecksetzen();
+  ASSERT_EQ(DateiKoordinatenLesen(name, 1, 11), 0);
+  ASSERT_EQ(Kor().KorAnzahl(), 2);
+  EXPECT_EQ(Kor().KorAttribute(1).Lagegenauigkeit, "2");
+
+  wahl.exportcode = 5;
+  wahl.spalten = {1, 10, 12, 22, 24, 34, 36, 44, 46, 47};
+  wahl.nachkommastellen = 3;
+  name = (ordner / "a.txt").string();
+  ASSERT_EQ(DialektExportieren(name, wahl, fehler), 0) << fehler;
+  FreiformatDienstSetzen([&](std::array<int, 10>& sp) {
+    sp = wahl.spalten;
+    return 1;
+  });
+  ZustandZuruecksetzen();
+  ASSERT_EQ(DateiKoordinatenLesen(name, 1, 5), 0);
+  FreiformatDienstSetzen(nullptr);
+  ASSERT_EQ(Kor().KorAnzahl(), 2);
+  EXPECT_DOUBLE_EQ(Kor().KorRechts(1), 4512999.999);
+  EXPECT_EQ(Kor().KorSymbol(0), "2");  // the ALK points carry the code "2"
+}
+
+}  // namespace
