@@ -113,6 +113,10 @@ TEST(Bibliotheksmodul, WertAusTextLiestNurZahlen) {
       {"- 5", 0.0, "- 5"},
       {std::string(400, '9'), 0.0, std::string(400, '9')},
       {"5582712,345", 5582712.345, "5582712.345"},
+      {"12\r\n", 12.0, "12\r\n"},
+      {std::string("\0" "7", 2), 0.0, std::string("\0" "7", 2)},
+      {"\xff\xfe\x01", 0.0, "\xff\xfe\x01"},
+      {"0." + std::string(400, '0') + "1", 0.0, "0." + std::string(400, '0') + "1"},
   };
   for (const auto& f : faelle) {
     std::string t = f.ein;
@@ -226,6 +230,10 @@ TEST(Bibliotheksmodul, ZeichenGezaehlteTeile) {
   EXPECT_EQ(BibMitte("Höhe", 2, 2), "öh");
   EXPECT_EQ(BibMitte("Höhe", 3), "he");
   EXPECT_EQ(BibMitte("Höhe", 9), "");
+  // Malformed bytes never make a helper read past the text.
+  EXPECT_EQ(BibLaenge("\x80\x80" "a"), 1);
+  EXPECT_EQ(BibRechts("\xff\xfe", 1), "\xfe");
+  EXPECT_EQ(BibTextRechtsbuendig(std::string(1 << 20, 'x'), 3), "xxx");
   int a = 1, b = 2;
   BibTauschen(a, b);
   EXPECT_EQ(a, 2);
