@@ -36,6 +36,26 @@ bool SternWeg(std::string& zeile) {
   return false;
 }
 
+// Whether every coordinate word (81 to 85) of a measurement line holds a
+// unit the readers know (0, 6, 8) and a data field of sign and digits only.
+// A word with letters, "*" or an unknown unit would otherwise be read as 0.
+bool KoordinatenwoerterSauber(std::string_view z, bool gsi16) {
+  const size_t abstand = gsi16 ? 24 : 16, laenge = gsi16 ? 23 : 15;
+  const int letztes = gsi16 ? 9 : 11;
+  for (int k = 2; k <= letztes; ++k) {
+    if (z.size() < abstand * k - 1) break;
+    std::string_view wort = z.substr(abstand * (k - 1), laenge);
+    if (wort[0] != '8' || wort[1] < '1' || wort[1] > (gsi16 ? '3' : '5')) continue;
+    char einheit = wort[5];
+    if (einheit != '0' && einheit != '6' && einheit != '8') return false;
+    std::string_view daten = wort.substr(6);
+    if (daten[0] != '+' && daten[0] != '-') return false;
+    for (char c : daten.substr(1))
+      if (c < '0' || c > '9') return false;
+  }
+  return true;
+}
+
 class GsiLeser : public DateiZeilenleser {
  public:
   bool Beginnen(const DateiLeseKontext&, std::string&) override {
@@ -48,6 +68,9 @@ class GsiLeser : public DateiZeilenleser {
     bool koordinaten = false;
     int r = UtilGsiZeileZerlegen(z, p.pnr, p.rechts, p.hoch, p.hoehe, p.symbol, &koordinaten);
     if (r != 0 || !koordinaten) return DateiZeilenAntwort::Ueberspringen;
+    // z has lost the "*" of a GSI-16 line.
+    if (!KoordinatenwoerterSauber(z, text.size() > 1 && text[0] == '*'))
+      return DateiZeilenAntwort::Ueberspringen;
     return DateiZeilenAntwort::Punkt;
   }
 };
@@ -59,7 +82,8 @@ void GsiZuruecksetzen() { gGsi = GsiZustand{}; }
 
 void GsiLesenBeginnen() {
   gGsi.codeLesen = "03";
-  gGsi.codeFortfuehren = false;
+  gGsi.blockcode.clear();
+  gGsi.blockcodeGueltig = false;
 }
 
 void GsiSchreibenBeginnen() { gGsi.codeSchreiben.clear(); }
@@ -68,7 +92,7 @@ int UtilGsiZeileZerlegen(std::string& zeile, std::string& pnr, double& rechts, d
                          double& hoehe, std::string& code, bool* koordinaten) {
   if (koordinaten) *koordinaten = false;
   rechts = hoch = hoehe = 0.0;
-  if (!gGsi.codeFortfuehren || gGsi.codeLesen.empty()) gGsi.codeLesen = "03";
+  gGsi.codeLesen = gGsi.blockcodeGueltig ? gGsi.blockcode : std::string("03");
 
   const bool gsi16 = SternWeg(zeile);
   const int typ = gsi16 ? GsiZeilentyp16(zeile) : GsiZeilentyp8(zeile);
@@ -81,7 +105,10 @@ int UtilGsiZeileZerlegen(std::string& zeile, std::string& pnr, double& rechts, d
                   : GsiWoerter8(zeile, block, werte, anzahl);
     if (r != 0 || anzahl != 3) return -1;
     gGsi.codeLesen = BibTextAusWert(Wert(werte[2] - 300.0));
-    gGsi.codeFortfuehren = werte[0] == 100.0;
+    if (werte[0] == 100.0) {
+      gGsi.blockcode = gGsi.codeLesen;
+      gGsi.blockcodeGueltig = true;
+    }
     rechts = werte[1];
     hoch = werte[2];
     if (werte[0] == 0.0) return -1;

@@ -13,13 +13,16 @@
 
 // Program-wide state of the GSI coordinate lines.
 struct GsiZustand {
-  // GsiCodeSpeicher(0): the code a measurement line without word 71 gets;
-  // "03" at the start of a file. A code block written by this program (first
-  // word 100) sets it for the points that follow it in the same file.
+  // GsiCodeSpeicher(0): the code a measurement line without word 71 gets.
+  // At every line it is "03", or the code of the last code block of this
+  // program's kind (first word 100) in the same file; any three-word block
+  // sets it for its own line as well.
   std::string codeLesen;
   // GsiCodeSpeicher(1): the code of the last code block written.
   std::string codeSchreiben;
-  bool codeFortfuehren = false;  // codeLesen came from a block of this program
+  // The code of the last block with first word 100 in the file being read.
+  std::string blockcode;
+  bool blockcodeGueltig = false;
 };
 GsiZustand& Gsi();
 void GsiZuruecksetzen();
