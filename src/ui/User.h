@@ -13,6 +13,7 @@
 #include <string_view>
 
 #include "ui/Control.h"
+#include "ui/Events.h"
 #include "ui/Form.h"
 #include "ui/Grid.h"
 
