@@ -83,8 +83,8 @@ double ZahlLesen(std::string_view t) {
   std::string zahl = (ganz.empty() ? std::string("0") : ganz);
   if (!bruch.empty()) zahl += "." + bruch;
   double wert = 0.0;
-  auto [ende, fehler] = std::from_chars(zahl.data(), zahl.data() + zahl.size(), wert,
-                                        std::chars_format::fixed);
+  auto [ende, fehler] =
+      std::from_chars(zahl.data(), zahl.data() + zahl.size(), wert, std::chars_format::fixed);
   if (fehler != std::errc() || ende != zahl.data() + zahl.size() || !std::isfinite(wert)) {
     return 0.0;
   }
@@ -269,7 +269,8 @@ std::string BibFormatDezimal(const Wert& wert, int breite) {
   if (wert.istText()) return LinksAuffuellen(wert.text(), breite);
   if (wert.istNull()) return breite > 0 ? std::string(static_cast<std::size_t>(breite), '*') : "*";
   double v = BibZahlAusWert(wert);
-  if (breite > 0 && v >= Zehnhoch(breite)) return std::string(static_cast<std::size_t>(breite), '*');
+  if (breite > 0 && v >= Zehnhoch(breite))
+    return std::string(static_cast<std::size_t>(breite), '*');
   std::string maske =
       breite > 1 ? std::string(static_cast<std::size_t>(breite - 1), '#') + "0" : std::string("0");
   return LinksAuffuellen(BibFormatMaske(v, maske), breite);

@@ -65,8 +65,8 @@ int KorSpeichern(Wert& nummer, double rechts, double hoch, Wert& hoehe, const st
   if (BibTrimAlles(nummer).empty()) return kPunktAbbruch;
 
   Wert rueckgabe;
-  const int ergebnis =
-      DialogPunktVorhandenBehandeln(nummerAus, rechtsAus, hochAus, hoehe, symbol, dR, dH, rueckgabe);
+  const int ergebnis = DialogPunktVorhandenBehandeln(nummerAus, rechtsAus, hochAus, hoehe, symbol,
+                                                     dR, dH, rueckgabe);
 
   switch (ergebnis) {
     case kPunktUeberschrieben:

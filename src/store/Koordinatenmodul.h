@@ -19,12 +19,12 @@
 #include "store/Zustand.h"
 
 // Results of KorSpeichern (PunktVorhandenErgebnis).
-inline constexpr int kPunktFrei = 0;             // number was free; point added
-inline constexpr int kPunktAbbruch = -1;         // "ABB", empty/zero number, store full
-inline constexpr int kPunktUeberschrieben = 1;   // "ALÖ"
-inline constexpr int kPunktGemittelt = 2;        // "MIT"
-inline constexpr int kPunktAltUmnummeriert = 3;  // "ANN"
-inline constexpr int kPunktNeuVerworfen = 11;    // "NLÖ"
+inline constexpr int kPunktFrei = 0;              // number was free; point added
+inline constexpr int kPunktAbbruch = -1;          // "ABB", empty/zero number, store full
+inline constexpr int kPunktUeberschrieben = 1;    // "ALÖ"
+inline constexpr int kPunktGemittelt = 2;         // "MIT"
+inline constexpr int kPunktAltUmnummeriert = 3;   // "ANN"
+inline constexpr int kPunktNeuVerworfen = 11;     // "NLÖ"
 inline constexpr int kPunktNeuUmnummeriert = 13;  // "NNN"
 
 // ---------------------------------------------------------------------------
@@ -320,7 +320,8 @@ int KorListeIndizesAb(const T& wert, const std::vector<T>& liste, int start, int
   n = std::min(n, static_cast<int>(liste.size()));
   for (int i = std::max(start, 0); i < n; ++i) {
     if (liste[static_cast<std::size_t>(i)] == wert) {
-      if (static_cast<int>(indizes.size()) <= anzahl) indizes.resize(static_cast<std::size_t>(anzahl) + 1);
+      if (static_cast<int>(indizes.size()) <= anzahl)
+        indizes.resize(static_cast<std::size_t>(anzahl) + 1);
       indizes[static_cast<std::size_t>(anzahl++)] = i;
       if (anzahl >= maximum && i < n - 1) return -2;
     }
@@ -334,7 +335,8 @@ int KorListeAlleIndizes(const std::vector<T>& liste, int n, const T& wert,
   int anzahl = 0;
   for (int i = 0; i < n && i < static_cast<int>(liste.size()); ++i) {
     if (liste[static_cast<std::size_t>(i)] == wert) {
-      if (static_cast<int>(indizes.size()) <= anzahl) indizes.resize(static_cast<std::size_t>(anzahl) + 1);
+      if (static_cast<int>(indizes.size()) <= anzahl)
+        indizes.resize(static_cast<std::size_t>(anzahl) + 1);
       indizes[static_cast<std::size_t>(anzahl++)] = i;
     }
   }

@@ -202,7 +202,8 @@ bool UtilImBereich(const Wert& pnr, double rechts, double hoch, double hoehe, co
   return true;
 }
 
-void UtilZeichenErsetzen(std::string& text, const std::string& suchen, const std::string& ersetzen) {
+void UtilZeichenErsetzen(std::string& text, const std::string& suchen,
+                         const std::string& ersetzen) {
   BibTextErsetzen(text, suchen, ersetzen);
 }
 
@@ -222,7 +223,9 @@ double UtilUhrSekunden() {
   return lokal.tm_hour * 3600.0 + lokal.tm_min * 60.0 + lokal.tm_sec + bruch;
 }
 
-void UtilEreignisDienstSetzen(std::function<void()> dienst) { EreignisDienst() = std::move(dienst); }
+void UtilEreignisDienstSetzen(std::function<void()> dienst) {
+  EreignisDienst() = std::move(dienst);
+}
 
 void UtilWarten() {
   const double uhr = UtilUhrSekunden();

@@ -96,7 +96,9 @@ double& Koordinatenspeicher::KorRechts(int slot) {
 double Koordinatenspeicher::KorRechts(int slot) const {
   return rechts_[static_cast<std::size_t>(Reihe(slot))];
 }
-double& Koordinatenspeicher::KorHoch(int slot) { return hoch_[static_cast<std::size_t>(Reihe(slot))]; }
+double& Koordinatenspeicher::KorHoch(int slot) {
+  return hoch_[static_cast<std::size_t>(Reihe(slot))];
+}
 double Koordinatenspeicher::KorHoch(int slot) const {
   return hoch_[static_cast<std::size_t>(Reihe(slot))];
 }

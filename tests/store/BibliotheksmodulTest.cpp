@@ -1,9 +1,9 @@
-#include "store/Bibliotheksmodul.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>
+
+#include "store/Bibliotheksmodul.h"
 
 namespace {
 
@@ -16,10 +16,10 @@ struct FormatFall {
 
 TEST(Bibliotheksmodul, FormatZahlBreitenMaskenUndSterne) {
   const FormatFall faelle[] = {
-      {1234.5, 7, 3, "   1234.500"},      // 11 characters, all decimals
+      {1234.5, 7, 3, "   1234.500"},  // 11 characters, all decimals
       {1.5, 7, 3, "      1.500"},
-      {5, 3, 0, "   5"},                 // width + 1 even without decimals
-      {0.25, 3, 1, "  0.3"},             // exact half away from zero
+      {5, 3, 0, "   5"},      // width + 1 even without decimals
+      {0.25, 3, 1, "  0.3"},  // exact half away from zero
       {-0.25, 3, 1, " -0.3"},
       {2.5, 3, 0, "   3"},
       {-2.5, 3, 0, "  -3"},
@@ -29,9 +29,9 @@ TEST(Bibliotheksmodul, FormatZahlBreitenMaskenUndSterne) {
       {-999999.0, 7, 3, "-999999.000"},
       {-1000000.0, 7, 3, "*******.***"},  // the sign takes a position
       {10000.0, 4, 0, "****."},
-      {Wert(), 7, 3, "           "},     // empty: w + 1 + d blanks
+      {Wert(), 7, 3, "           "},  // empty: w + 1 + d blanks
       {Wert::NullWert(), 2, 1, "    "},
-      {Wert("12,5"), 4, 2, "  12.50"},    // a text counts by its value
+      {Wert("12,5"), 4, 2, "  12.50"},   // a text counts by its value
       {0.5, 0, 2, ".50"},                // no integer placeholder at w = 0
       {1234.5675, 7, 3, "   1234.568"},  // the typed half rounds up
       {2.675, 3, 2, "  2.68"},
@@ -114,7 +114,13 @@ TEST(Bibliotheksmodul, WertAusTextLiestNurZahlen) {
       {std::string(400, '9'), 0.0, std::string(400, '9')},
       {"5582712,345", 5582712.345, "5582712.345"},
       {"12\r\n", 12.0, "12\r\n"},
-      {std::string("\0" "7", 2), 0.0, std::string("\0" "7", 2)},
+      {std::string("\0"
+                   "7",
+                   2),
+       0.0,
+       std::string("\0"
+                   "7",
+                   2)},
       {"\xff\xfe\x01", 0.0, "\xff\xfe\x01"},
       {"0." + std::string(400, '0') + "1", 0.0, "0." + std::string(400, '0') + "1"},
   };
@@ -231,7 +237,9 @@ TEST(Bibliotheksmodul, ZeichenGezaehlteTeile) {
   EXPECT_EQ(BibMitte("Höhe", 3), "he");
   EXPECT_EQ(BibMitte("Höhe", 9), "");
   // Malformed bytes never make a helper read past the text.
-  EXPECT_EQ(BibLaenge("\x80\x80" "a"), 1);
+  EXPECT_EQ(BibLaenge("\x80\x80"
+                      "a"),
+            1);
   EXPECT_EQ(BibRechts("\xff\xfe", 1), "\xfe");
   EXPECT_EQ(BibTextRechtsbuendig(std::string(1 << 20, 'x'), 3), "xxx");
   int a = 1, b = 2;

@@ -101,8 +101,7 @@ TEST_F(Analysen, BelegungDerNummernbereiche) {
     std::vector<std::pair<Wert, Wert>> bereiche;
   };
   const Fall faelle[] = {
-      {{"1", "2", "3", "5", "7", "8"},
-       {{Wert(1), Wert(3)}, {Wert(5), Wert()}, {Wert(7), Wert(8)}}},
+      {{"1", "2", "3", "5", "7", "8"}, {{Wert(1), Wert(3)}, {Wert(5), Wert()}, {Wert(7), Wert(8)}}},
       {{"4", "4", "4"}, {{Wert(4), Wert()}}},
       {{"1", "2", "3", "A", "B"}, {{Wert(1), Wert(3)}}},  // texts belong to no range
       {{"0", "10", "11"}, {{Wert(10), Wert(11)}}},
@@ -163,7 +162,7 @@ TEST_F(Analysen, TauschenSpiegelnVerschieben) {
   EXPECT_EQ(Kor().KorRechts(0), -19);
   EXPECT_EQ(Kor().KorHoch(0), 12);
   EXPECT_EQ(Kor().KorHoehe(0), 8.0);
-  EXPECT_EQ(Kor().KorHoehe(1), 0.0);  // no height stays no height
+  EXPECT_EQ(Kor().KorHoehe(1), 0.0);            // no height stays no height
   KorTauschenVerschieben(0, 0, 0, 0, 0, 1, 2);  // Hoch := -z, height := h
   EXPECT_EQ(Kor().KorHoch(0), -8.0);
   EXPECT_EQ(Kor().KorHoehe(0), 12.0);

@@ -1,11 +1,10 @@
-#include "store/Koordinatenmodul.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <random>
 
 #include "store/Dienste.h"
+#include "store/Koordinatenmodul.h"
 #include "store/Zustand.h"
 
 namespace {
@@ -199,7 +198,7 @@ TEST_F(KorTest, UmnummerierenAltOderNeu) {
   Wert n("20"), z;
   KorSpeichernAusgabe aus;
   EXPECT_EQ(KorSpeichern(n, 5, 6, z, "", aus), kPunktNeuUmnummeriert);
-  EXPECT_EQ(n, Wert("25"));             // the caller's number holds the new number
+  EXPECT_EQ(n, Wert("25"));              // the caller's number holds the new number
   EXPECT_EQ(aus.NummerAus, Wert("20"));  // number out the number passed in
   EXPECT_EQ(Nummern(), (std::vector<std::string>{"20", "25", "30"}));
   EXPECT_EQ(Kor().KorRechts(1), 5);
@@ -279,7 +278,8 @@ TEST_F(KorTest, LoeschenUndEinfuegen) {
 
   Punktattribute a;
   EXPECT_EQ(KorEinfuegen(0, Wert("1"), 1, 1, Wert(), "", a), -1);  // empty store
-  for (int i = 0; i < 10; ++i) Speichern(std::to_string(i + 1), i, i, Wert(), "S" + std::to_string(i));
+  for (int i = 0; i < 10; ++i)
+    Speichern(std::to_string(i + 1), i, i, Wert(), "S" + std::to_string(i));
   Kor().KoordinatenGeaendert = false;
   KorBereichLoeschen(5, 3);
   EXPECT_EQ(Kor().KorAnzahl(), 10);
@@ -304,7 +304,8 @@ TEST_F(KorTest, LoeschenUndEinfuegen) {
   EXPECT_EQ(KorEinfuegen(-1, Wert("x"), 5, 5, Wert(), "", a), -1);
   // The next stored point sorts the store once.
   EXPECT_EQ(Speichern("4", 0, 0), kPunktFrei);
-  EXPECT_EQ(Nummern(), (std::vector<std::string>{"1", "2", "3", "4", "5", "7", "8", "9", "10", "0b"}));
+  EXPECT_EQ(Nummern(),
+            (std::vector<std::string>{"1", "2", "3", "4", "5", "7", "8", "9", "10", "0b"}));
 }
 
 TEST_F(KorTest, EinfuegenBewegtAttributeNurBeiEdbsOderAlk) {
@@ -360,7 +361,8 @@ TEST_F(KorTest, IndexBleibtBeiGemischtenOperationenImTakt) {
         if (n > 2) KorBereichLoeschen(n / 3, n / 3 + static_cast<int>(zufall() % 3));
         break;
       case 5:
-        if (n > 0) Kor().KorPnrSetzen(static_cast<int>(zufall() % static_cast<unsigned>(n)), nummer());
+        if (n > 0)
+          Kor().KorPnrSetzen(static_cast<int>(zufall() % static_cast<unsigned>(n)), nummer());
         break;
     }
     for (int probe = 0; probe < 5; ++probe) {

@@ -1,11 +1,10 @@
-#include "store/Utilitiesmodul.h"
-
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <ctime>
 
 #include "store/Meldung.h"
+#include "store/Utilitiesmodul.h"
 #include "store/Zustand.h"
 
 namespace {
@@ -158,7 +157,7 @@ TEST(Utilitiesmodul, ImBereich) {
   EXPECT_TRUE(nummer("1500", x, x));
   EXPECT_FALSE(nummer("1500", Wert("100"), Wert("200")));  // numeric, not text order
   EXPECT_TRUE(nummer("150", Wert("100"), Wert("200")));
-  EXPECT_TRUE(nummer("100", Wert("100"), Wert("200")));    // inclusive
+  EXPECT_TRUE(nummer("100", Wert("100"), Wert("200")));  // inclusive
   EXPECT_TRUE(nummer("200,0", Wert("100"), Wert("200")));
   EXPECT_FALSE(nummer("99", Wert("100"), Wert("200")));
   EXPECT_FALSE(nummer("99", Wert("100"), Wert::NullWert()));

@@ -1,9 +1,8 @@
-#include "store/Zustand.h"
-
 #include <gtest/gtest.h>
 
 #include "store/Dienste.h"
 #include "store/Koordinatenmodul.h"
+#include "store/Zustand.h"
 
 namespace {
 
