@@ -222,6 +222,9 @@ std::string BibFormatMaske(double wert, std::string_view maske) {
     ganz.insert(0, static_cast<std::size_t>(mindestGanz - static_cast<int>(ganz.size())), '0');
   }
   while (static_cast<int>(bruch.size()) > mindestBruch && bruch.back() == '0') bruch.pop_back();
+  if (static_cast<int>(bruch.size()) < mindestBruch) {  // beyond 30 decimals
+    bruch.append(static_cast<std::size_t>(mindestBruch - static_cast<int>(bruch.size())), '0');
+  }
   std::string ergebnis = wert < 0 ? "-" : "";
   ergebnis += ganz;
   if (punkt != std::string_view::npos) ergebnis += "." + bruch;

@@ -44,6 +44,7 @@ TEST(Bibliotheksmodul, FormatZahlBreitenMaskenUndSterne) {
   }
   // Overflow is tested on the unrounded value: the text grows by one.
   EXPECT_EQ(BibFormatZahl(9999999.9996, 7, 3), "10000000.000");
+  EXPECT_EQ(BibFormatZahl(1.0, 1, 40).size(), 42u);
 }
 
 TEST(Bibliotheksmodul, FormatZahlNegativeBreiteOhneLeerzeichen) {
