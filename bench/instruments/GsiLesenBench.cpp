@@ -2,12 +2,11 @@
 // words of 16 characters) through the coordinate-file reader.
 // Target: at most 50 ms per file of 20000 points.
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <string>
 #include <vector>
-
-#include <unistd.h>
 
 #include "instruments/GsiKoordinatenzeilen.h"
 #include "store/Dateimodul.h"

@@ -3,12 +3,11 @@
 // records with attributes) and GEOGRAF (blank-separated tokens).
 // Target: at most 50 ms per file of 20000 points.
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <string>
 #include <vector>
-
-#include <unistd.h>
 
 #include "store/Dateimodul.h"
 #include "store/DialektEdbs.h"

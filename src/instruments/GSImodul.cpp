@@ -145,8 +145,8 @@ int MesszeileLesen(GsiMessblock& b, bool gsi16) {
   return 0;
 }
 
-int Woerter(std::string_view z, bool gsi16, std::string& blocknummer,
-            std::array<double, 9>& werte, int& anzahl) {
+int Woerter(std::string_view z, bool gsi16, std::string& blocknummer, std::array<double, 9>& werte,
+            int& anzahl) {
   if ((gsi16 ? GsiZeilentyp16(z) : GsiZeilentyp8(z)) != 1) {
     anzahl = 0;
     return -1;
@@ -446,9 +446,8 @@ int GsiKoordinatenzeile16(long blocknummer, const std::string& punktnummer, doub
     double wert;
     const char* name;
   };
-  const Feld felder[] = {{" 81...0", rechts, "Rechtswert"},
-                         {" 82...0", hoch, "Hochwert"},
-                         {" 83...0", hoehe, "Höhe"}};
+  const Feld felder[] = {
+      {" 81...0", rechts, "Rechtswert"}, {" 82...0", hoch, "Hochwert"}, {" 83...0", hoehe, "Höhe"}};
   std::string z = "*11" + GsiInfoFeld(Wert(static_cast<double>(blocknummer))) + "+" +
                   LinksAuffuellen(punktnummer, 16, '0');
   for (const Feld& f : felder) {

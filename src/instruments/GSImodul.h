@@ -59,9 +59,9 @@ struct GsiMessblock {
     kCode,        // word 71, text
     kAnzahl
   };
-  std::string zeile;     // the line (input of the readers, output of the writer)
-  Wert blocknummer;      // info of the first word: text when read
-  Wert punktnummer;      // number, or text when the field holds other characters
+  std::string zeile;  // the line (input of the readers, output of the writer)
+  Wert blocknummer;   // info of the first word: text when read
+  Wert punktnummer;   // number, or text when the field holds other characters
   std::array<GsiTripel, kAnzahl> t;
 };
 

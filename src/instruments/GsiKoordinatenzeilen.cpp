@@ -150,7 +150,8 @@ int UtilTheoGsiZerlegen(std::string& zeile, std::string& pnr, double& hz, double
   }
   if (t[GsiMessblock::kV].vorhanden) v = t[GsiMessblock::kV].wert.zahl();
   if (t[GsiMessblock::kSchraeg].vorhanden) schraegstrecke = t[GsiMessblock::kSchraeg].wert.zahl();
-  reflektorhoehe = t[GsiMessblock::kReflektor].vorhanden ? t[GsiMessblock::kReflektor].wert : Wert();
+  reflektorhoehe =
+      t[GsiMessblock::kReflektor].vorhanden ? t[GsiMessblock::kReflektor].wert : Wert();
   if (t[GsiMessblock::kInstrument].vorhanden) {
     ergebnis = 2;
     instrumentenhoehe = t[GsiMessblock::kInstrument].wert;
@@ -170,10 +171,15 @@ int UtilGsiZeileFormatieren(long& laufendeNummer, const std::string& pnr, double
     if (fehler) *fehler = DialektPunktText(pnr) + ": " + was;
     return -1;
   };
-  const char* info = einheit == 1 ? "..10" : einheit == 2 ? "..16" : einheit == 3 ? "..18" : nullptr;
-  if (!info) return melden("Unbekannte Einheit " + std::to_string(einheit) + " für GSI-Koordinaten.");
+  const char* info = einheit == 1   ? "..10"
+                     : einheit == 2 ? "..16"
+                     : einheit == 3 ? "..18"
+                                    : nullptr;
+  if (!info)
+    return melden("Unbekannte Einheit " + std::to_string(einheit) + " für GSI-Koordinaten.");
   if ((codemodus == 1 || codemodus == 2) && !CodeIstZahl(code))
-    return melden("Der Code \"" + code + "\" ist keine Zahl und kann nicht als GSI-Code geschrieben "
+    return melden("Der Code \"" + code +
+                  "\" ist keine Zahl und kann nicht als GSI-Code geschrieben "
                   "werden.");
 
   long n = laufendeNummer;
@@ -182,8 +188,7 @@ int UtilGsiZeileFormatieren(long& laufendeNummer, const std::string& pnr, double
   if (codemodus == 1 && code != gGsi.codeSchreiben) {
     std::string f;
     std::vector<Wert> werte = {Wert(100.0), Wert(200.0), Wert(300.0 + BibWertAusText(code))};
-    if (GsiZeileSchreiben(block, Wert(static_cast<double>(n)), werte, 3, &f) != 0)
-      return melden(f);
+    if (GsiZeileSchreiben(block, Wert(static_cast<double>(n)), werte, 3, &f) != 0) return melden(f);
     neuerSpeicher = code;
     ++n;
   }

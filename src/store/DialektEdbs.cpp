@@ -108,14 +108,6 @@ bool Nummer5(const std::string& pnr, std::string& text) {
   return Nullen(BibWertAusText(n), 5, text);
 }
 
-// Strip and false-origin correction for the record: a shortened Rechtswert
-// (below 1,000,000, without strip digit) gets 3,000,000 added; a Hochwert
-// below 5,000,000 gets 5,000,000 added.
-void Vervollstaendigen(double& r, double& h) {
-  if (r < 1000000.0) r += 3000000.0;
-  if (h < 5000000.0) h += 5000000.0;
-}
-
 // Millimetre field: a whole number right-aligned in `breite` characters.
 bool Millimeter(double meter, int breite, std::string& text) {
   double mm = meter * 1000.0;
@@ -125,30 +117,33 @@ bool Millimeter(double meter, int breite, std::string& text) {
 }
 
 // Identifier (45-59) and the coordinates (92-111) shared by both writers.
-bool KennungUndLage(const std::string& pnr, double rechts, double hoch, char punktart,
-                    bool nullen, std::string& kennung, std::string& lage, std::string* fehler) {
+bool KennungUndLage(const std::string& pnr, double rechts, double hoch, char punktart, bool nullen,
+                    std::string& kennung, std::string& lage, std::string* fehler) {
   if (!std::isfinite(rechts) || !std::isfinite(hoch)) {
     Fehler(fehler, pnr, "Die Koordinaten sind keine Zahlen.");
     return false;
   }
   double r = rechts, h = hoch;
-  Vervollstaendigen(r, h);
+  DialektGaussKruegerErgaenzen(r, h);
   std::string nr5;
   if (!Nummer5(pnr, nr5)) {
-    Fehler(fehler, pnr, "Die Punktnummer besteht nicht nur aus Ziffern und passt nicht in die "
-                        "Spalten 54-58 der EDBS-Datei.");
+    Fehler(fehler, pnr,
+           "Die Punktnummer besteht nicht nur aus Ziffern und passt nicht in die "
+           "Spalten 54-58 der EDBS-Datei.");
     return false;
   }
   std::string rmm, hmm;
   std::string bezirk = EdbsNummerierungsbezirk(r, h, nullen);
   if (!Millimeter(r, 10, rmm) || DialektUeberlauf(bezirk) || r < 0) {
-    Fehler(fehler, pnr, "Der Rechtswert " + Zahltext(rechts) +
-                            " passt nicht in die Spalten 92-101 der EDBS-Datei.");
+    Fehler(fehler, pnr,
+           "Der Rechtswert " + Zahltext(rechts) +
+               " passt nicht in die Spalten 92-101 der EDBS-Datei.");
     return false;
   }
   if (!Millimeter(h, 10, hmm) || h < 0) {
-    Fehler(fehler, pnr, "Der Hochwert " + Zahltext(hoch) +
-                            " passt nicht in die Spalten 102-111 der EDBS-Datei.");
+    Fehler(
+        fehler, pnr,
+        "Der Hochwert " + Zahltext(hoch) + " passt nicht in die Spalten 102-111 der EDBS-Datei.");
     return false;
   }
   std::string k = bezirk + punktart + nr5;
@@ -177,7 +172,9 @@ std::string EdbsNummerierungsbezirk(double rechts, double hoch, bool nullen) {
     return nullen ? BibFormatNullen(w, 5) : BibFormatDezimal(w, 5);
   };
   std::string r = km(rechts), h = km(hoch);
-  auto teil = [](const std::string& s, size_t p) { return s.size() >= p + 1 ? s.substr(p - 1, 2) : std::string("**"); };
+  auto teil = [](const std::string& s, size_t p) {
+    return s.size() >= p + 1 ? s.substr(p - 1, 2) : std::string("**");
+  };
   return teil(r, 2) + teil(h, 2) + teil(r, 4) + teil(h, 4);
 }
 
@@ -266,8 +263,9 @@ int UtilEdbsExportSatz(long satznummer, const std::string& pnr, double rechts, d
   satz.clear();
   std::string kopf;
   if (!Kopf(satznummer, infoName, kopf)) {
-    Fehler(fehler, pnr, "Satznummer oder Name der Information (höchstens 8 Zeichen) passen nicht "
-                        "in den EDBS-Satz.");
+    Fehler(fehler, pnr,
+           "Satznummer oder Name der Information (höchstens 8 Zeichen) passen nicht "
+           "in den EDBS-Satz.");
     return -1;
   }
   if (a.Punktart < 0 || a.Punktart > 9) {
@@ -280,18 +278,21 @@ int UtilEdbsExportSatz(long satznummer, const std::string& pnr, double rechts, d
     return -1;
   std::string status, aktualitaet, va, lagestatus, arth, bem, hz;
   if (a.Punktstatus < 0 || a.Punktstatus > 9) {
-    Fehler(fehler, pnr, "Der Punktstatus " + Zahltext(a.Punktstatus) + " hat mehr als eine Ziffer.");
+    Fehler(fehler, pnr,
+           "Der Punktstatus " + Zahltext(a.Punktstatus) + " hat mehr als eine Ziffer.");
     return -1;
   }
   status = std::to_string(a.Punktstatus);
   if (!Nullen(a.Aktualitaet, 2, aktualitaet)) {
-    Fehler(fehler, pnr, "Die Aktualität " + Zahltext(a.Aktualitaet) +
-                            " passt nicht in die Spalten 61-62 der EDBS-Datei.");
+    Fehler(fehler, pnr,
+           "Die Aktualität " + Zahltext(a.Aktualitaet) +
+               " passt nicht in die Spalten 61-62 der EDBS-Datei.");
     return -1;
   }
   if (!Nullen(a.Vermarkungsart, 3, va)) {
-    Fehler(fehler, pnr, "Die Vermarkungsart " + Zahltext(a.Vermarkungsart) +
-                            " passt nicht in die Spalten 63-65 der EDBS-Datei.");
+    Fehler(fehler, pnr,
+           "Die Vermarkungsart " + Zahltext(a.Vermarkungsart) +
+               " passt nicht in die Spalten 63-65 der EDBS-Datei.");
     return -1;
   }
   double b = a.BemerkungVermarkung;
@@ -304,31 +305,35 @@ int UtilEdbsExportSatz(long satznummer, const std::string& pnr, double rechts, d
     Nullen(b, 4, bem);
   }
   if (bem.size() != 4 || DialektUeberlauf(bem)) {
-    Fehler(fehler, pnr, "Die Bemerkung zur Vermarkung " + Zahltext(b) +
-                            " passt nicht in die Spalten 66-69 der EDBS-Datei.");
+    Fehler(fehler, pnr,
+           "Die Bemerkung zur Vermarkung " + Zahltext(b) +
+               " passt nicht in die Spalten 66-69 der EDBS-Datei.");
     return -1;
   }
   if (BibLaenge(a.Entstehung) > 15) {
-    Fehler(fehler, pnr, "Die Entstehung \"" + a.Entstehung +
-                            "\" ist länger als die 15 Zeichen der Spalten 70-84 der EDBS-Datei.");
+    Fehler(fehler, pnr,
+           "Die Entstehung \"" + a.Entstehung +
+               "\" ist länger als die 15 Zeichen der Spalten 70-84 der EDBS-Datei.");
     return -1;
   }
   std::string ls(DialektTrim(a.Lagestatus));
   if (!(ls.empty() || NurZiffern(ls)) || !Nullen(BibWertAusText(ls), 3, lagestatus)) {
-    Fehler(fehler, pnr, "Der Lagestatus \"" + a.Lagestatus +
-                            "\" passt nicht in die Spalten 89-91 der EDBS-Datei (3 Ziffern).");
+    Fehler(fehler, pnr,
+           "Der Lagestatus \"" + a.Lagestatus +
+               "\" passt nicht in die Spalten 89-91 der EDBS-Datei (3 Ziffern).");
     return -1;
   }
   if (!Nullen(a.ArtHoehenbestimmung, 2, arth)) {
-    Fehler(fehler, pnr, "Die Art der Höhenbestimmung " + Zahltext(a.ArtHoehenbestimmung) +
-                            " passt nicht in die Spalten 119-120 der EDBS-Datei.");
+    Fehler(fehler, pnr,
+           "Die Art der Höhenbestimmung " + Zahltext(a.ArtHoehenbestimmung) +
+               " passt nicht in die Spalten 119-120 der EDBS-Datei.");
     return -1;
   }
   if (hoehe == 0.0) {
     hz = "000000";
   } else if (!Millimeter(hoehe, 6, hz)) {
-    Fehler(fehler, pnr, "Die Höhe " + Zahltext(hoehe) +
-                            " passt nicht in die Spalten 113-118 der EDBS-Datei.");
+    Fehler(fehler, pnr,
+           "Die Höhe " + Zahltext(hoehe) + " passt nicht in die Spalten 113-118 der EDBS-Datei.");
     return -1;
   }
   satz = kopf + kennung + status + aktualitaet + va + bem + BibTextLinksbuendig(a.Entstehung, 15) +
@@ -343,8 +348,9 @@ int UtilEdbsSatzFormatieren(long satznummer, const std::string& pnr, double rech
   if (korCode.size() < 2) return -1;
   std::string kopf;
   if (!Kopf(satznummer, infoName, kopf)) {
-    Fehler(fehler, pnr, "Satznummer oder Name der Information (höchstens 8 Zeichen) passen nicht "
-                        "in den EDBS-Satz.");
+    Fehler(fehler, pnr,
+           "Satznummer oder Name der Information (höchstens 8 Zeichen) passen nicht "
+           "in den EDBS-Satz.");
     return -1;
   }
   std::string anfang = korCode.substr(0, 2);

@@ -45,25 +45,29 @@ int UtilKatasterZeileFormatieren(const std::string& pnr, double rechts, double h
   std::string h = BibFormatZahl(Wert(hoch), 7, 3);
   std::string z = hoehe != 0.0 ? BibFormatZahl(Wert(hoehe), 5, 3) : std::string(9, ' ');
   if (DialektUeberlauf(r) || r.size() != 10 || !std::isfinite(rechts)) {
-    Fehler(fehler, pnr, "Der Rechtswert " + Zahltext(rechts) +
-                            " passt nicht in die Spalten 1-10 der Katasteramt-Datei "
-                            "(höchstens 6 Vorkommastellen).");
+    Fehler(fehler, pnr,
+           "Der Rechtswert " + Zahltext(rechts) +
+               " passt nicht in die Spalten 1-10 der Katasteramt-Datei "
+               "(höchstens 6 Vorkommastellen).");
     return -1;
   }
   if (DialektUeberlauf(h) || h.size() != 11 || !std::isfinite(hoch)) {
-    Fehler(fehler, pnr, "Der Hochwert " + Zahltext(hoch) +
-                            " passt nicht in die Spalten 11-21 der Katasteramt-Datei.");
+    Fehler(fehler, pnr,
+           "Der Hochwert " + Zahltext(hoch) +
+               " passt nicht in die Spalten 11-21 der Katasteramt-Datei.");
     return -1;
   }
   if (DialektUeberlauf(z) || z.size() != 9 || !std::isfinite(hoehe)) {
-    Fehler(fehler, pnr, "Die Höhe " + Zahltext(hoehe) +
-                            " passt nicht in die Spalten 22-30 der Katasteramt-Datei.");
+    Fehler(
+        fehler, pnr,
+        "Die Höhe " + Zahltext(hoehe) + " passt nicht in die Spalten 22-30 der Katasteramt-Datei.");
     return -1;
   }
   std::string p = BibFormatPunktnummer(Wert(pnr));
   if (BibLaenge(p) != 8 || DialektTrim(pnr).empty()) {
-    Fehler(fehler, pnr, "Die Punktnummer passt nicht in die Spalten 39-46 der Katasteramt-Datei "
-                        "(höchstens 8 Zeichen).");
+    Fehler(fehler, pnr,
+           "Die Punktnummer passt nicht in die Spalten 39-46 der Katasteramt-Datei "
+           "(höchstens 8 Zeichen).");
     return -1;
   }
   zeile = r + h + z + "    " + kuerzel + BibLeerzeichen(4 - BibLaenge(kuerzel)) + p +
@@ -71,8 +75,8 @@ int UtilKatasterZeileFormatieren(const std::string& pnr, double rechts, double h
   return 0;
 }
 
-int UtilKatasterZeileZerlegen(std::string_view text, std::string& pnr, double& rechts,
-                              double& hoch, double& hoehe, std::string& code, std::string& flag48,
+int UtilKatasterZeileZerlegen(std::string_view text, std::string& pnr, double& rechts, double& hoch,
+                              double& hoehe, std::string& code, std::string& flag48,
                               std::string& flag50, std::string& flag52, bool schalter) {
   DialektZeile z(text);
   if (z.laenge() < 35) return -1;
@@ -119,8 +123,9 @@ int UtilAlkZeileFormatieren(const std::string& pnr, double rechts, double hoch,
   zeile.clear();
   std::string nummer(DialektTrim(pnr));
   if (!NurZiffern(nummer) || nummer.size() > 10) {
-    Fehler(fehler, pnr, "Die Punktnummer passt nicht in das Punktkennzeichen der ALK-Datei "
-                        "(höchstens 10 Ziffern, keine Buchstaben).");
+    Fehler(fehler, pnr,
+           "Die Punktnummer passt nicht in das Punktkennzeichen der ALK-Datei "
+           "(höchstens 10 Ziffern, keine Buchstaben).");
     return -1;
   }
   std::string kennung;
@@ -134,31 +139,35 @@ int UtilAlkZeileFormatieren(const std::string& pnr, double rechts, double hoch,
   std::string lagestatus;
   std::string ls(DialektTrim(a.Lagestatus));
   if (!(ls.empty() || NurZiffern(ls)) || !Nullen(BibWertAusText(ls), 3, lagestatus)) {
-    Fehler(fehler, pnr, "Der Lagestatus \"" + a.Lagestatus +
-                            "\" passt nicht in die Spalten 1-3 der ALK-Datei (3 Ziffern).");
+    Fehler(fehler, pnr,
+           "Der Lagestatus \"" + a.Lagestatus +
+               "\" passt nicht in die Spalten 1-3 der ALK-Datei (3 Ziffern).");
     return -1;
   }
   std::string va;
   if (!Nullen(a.Vermarkungsart, 3, va)) {
-    Fehler(fehler, pnr, "Die Vermarkungsart " + Zahltext(a.Vermarkungsart) +
-                            " passt nicht in die Spalten 20-22 der ALK-Datei (3 Ziffern).");
+    Fehler(fehler, pnr,
+           "Die Vermarkungsart " + Zahltext(a.Vermarkungsart) +
+               " passt nicht in die Spalten 20-22 der ALK-Datei (3 Ziffern).");
     return -1;
   }
   if (a.Punktstatus < 0 || a.Punktstatus > 9) {
-    Fehler(fehler, pnr, "Der Punktstatus " + Zahltext(a.Punktstatus) +
-                            " passt nicht in die Spalte 62 der ALK-Datei (eine Ziffer).");
+    Fehler(fehler, pnr,
+           "Der Punktstatus " + Zahltext(a.Punktstatus) +
+               " passt nicht in die Spalte 62 der ALK-Datei (eine Ziffer).");
     return -1;
   }
   std::string r = BibFormatZahl(Wert(rechts), 7, 3);
   std::string h = BibFormatZahl(Wert(hoch), 7, 3);
   if (DialektUeberlauf(r) || r.size() != 11 || !std::isfinite(rechts)) {
-    Fehler(fehler, pnr, "Der Rechtswert " + Zahltext(rechts) +
-                            " passt nicht in die Spalten 24-34 der ALK-Datei.");
+    Fehler(
+        fehler, pnr,
+        "Der Rechtswert " + Zahltext(rechts) + " passt nicht in die Spalten 24-34 der ALK-Datei.");
     return -1;
   }
   if (DialektUeberlauf(h) || h.size() != 11 || !std::isfinite(hoch)) {
-    Fehler(fehler, pnr, "Der Hochwert " + Zahltext(hoch) +
-                            " passt nicht in die Spalten 36-46 der ALK-Datei.");
+    Fehler(fehler, pnr,
+           "Der Hochwert " + Zahltext(hoch) + " passt nicht in die Spalten 36-46 der ALK-Datei.");
     return -1;
   }
   std::string lg = a.Lagegenauigkeit.empty() ? std::string(" ") : a.Lagegenauigkeit;

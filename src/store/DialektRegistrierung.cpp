@@ -40,8 +40,8 @@ void DialekteRegistrieren() {
   DateiformatZeilenfunktionRegistrieren(
       1, [](std::string_view text, long, DateiZeilenPunkt& p, std::string&) {
         std::string f48, f50, f52;
-        return Ergebnis(UtilKatasterZeileZerlegen(text, p.pnr, p.rechts, p.hoch, p.hoehe,
-                                                  p.symbol, f48, f50, f52, false));
+        return Ergebnis(UtilKatasterZeileZerlegen(text, p.pnr, p.rechts, p.hoch, p.hoehe, p.symbol,
+                                                  f48, f50, f52, false));
       });
   DateiformatZeilenfunktionRegistrieren(
       2, [](std::string_view text, long, DateiZeilenPunkt& p, std::string&) {

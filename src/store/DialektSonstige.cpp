@@ -85,24 +85,28 @@ int UtilElcoZeileFormatieren(const std::string& pnr, double rechts, double hoch,
   zeile.clear();
   std::string nummer(DialektTrim(BibFormatPunktnummer(Wert(pnr))));
   if (nummer.empty() || nummer == "*" || BibLaenge(nummer) > 12) {
-    Fehler(fehler, pnr, "Die Punktnummer passt nicht in die Spalten 1-12 der Elcovision-Datei "
-                        "(höchstens 12 Zeichen).");
+    Fehler(fehler, pnr,
+           "Die Punktnummer passt nicht in die Spalten 1-12 der Elcovision-Datei "
+           "(höchstens 12 Zeichen).");
     return -1;
   }
   std::string r, h, z;
   if (!Feld(rechts, 4, 3, r)) {
-    Fehler(fehler, pnr, "Der Rechtswert " + Zahltext(rechts) +
-                            " passt nicht in die Spalten 20-27 der Elcovision-Datei.");
+    Fehler(fehler, pnr,
+           "Der Rechtswert " + Zahltext(rechts) +
+               " passt nicht in die Spalten 20-27 der Elcovision-Datei.");
     return -1;
   }
   if (!Feld(hoch, 4, 3, h)) {
-    Fehler(fehler, pnr, "Der Hochwert " + Zahltext(hoch) +
-                            " passt nicht in die Spalten 35-42 der Elcovision-Datei.");
+    Fehler(fehler, pnr,
+           "Der Hochwert " + Zahltext(hoch) +
+               " passt nicht in die Spalten 35-42 der Elcovision-Datei.");
     return -1;
   }
   if (!Feld(hoehe, 4, 3, z)) {
-    Fehler(fehler, pnr, "Die Höhe " + Zahltext(hoehe) +
-                            " passt nicht in die Spalten 50-57 der Elcovision-Datei.");
+    Fehler(
+        fehler, pnr,
+        "Die Höhe " + Zahltext(hoehe) + " passt nicht in die Spalten 50-57 der Elcovision-Datei.");
     return -1;
   }
   zeile = BibTextLinksbuendig(nummer, 12) + (hoehe != 0.0 ? "  123" : "  12 ") + "  " + r +
@@ -154,20 +158,23 @@ int UtilGeografZeileFormatieren(const std::string& pnr, double rechts, double ho
   zeile.clear();
   std::string p = BibFormatPunktnummer(Wert(pnr));
   if (DialektTrim(pnr).empty() || HatLuecke(DialektTrim(pnr))) {
-    Fehler(fehler, pnr, "Die Punktnummer ist leer oder enthält Leerzeichen; die GEOGRAF-Datei "
-                        "trennt ihre Felder durch Leerzeichen.");
+    Fehler(fehler, pnr,
+           "Die Punktnummer ist leer oder enthält Leerzeichen; die GEOGRAF-Datei "
+           "trennt ihre Felder durch Leerzeichen.");
     return -1;
   }
   if (HatLuecke(code)) {
-    Fehler(fehler, pnr, "Der Code \"" + code +
-                            "\" enthält Leerzeichen; die GEOGRAF-Datei trennt ihre Felder durch "
-                            "Leerzeichen.");
+    Fehler(fehler, pnr,
+           "Der Code \"" + code +
+               "\" enthält Leerzeichen; die GEOGRAF-Datei trennt ihre Felder durch "
+               "Leerzeichen.");
     return -1;
   }
   std::string r, h, z;
   if (!Feld(rechts, 8, 4, r) || !Feld(hoch, 8, 4, h) || !Feld(hoehe, 8, 4, z)) {
-    Fehler(fehler, pnr, "Eine Koordinate passt nicht in das Feld der GEOGRAF-Datei "
-                        "(höchstens 8 Vorkommastellen).");
+    Fehler(fehler, pnr,
+           "Eine Koordinate passt nicht in das Feld der GEOGRAF-Datei "
+           "(höchstens 8 Vorkommastellen).");
     return -1;
   }
   zeile = "      " + p + "      " + (code.empty() ? std::string("-") : code) + "     " + r +
@@ -175,8 +182,8 @@ int UtilGeografZeileFormatieren(const std::string& pnr, double rechts, double ho
   return 0;
 }
 
-int UtilGeografZeileZerlegen(std::string_view text, std::string& pnr, double& rechts,
-                             double& hoch, double& hoehe, std::string& code) {
+int UtilGeografZeileZerlegen(std::string_view text, std::string& pnr, double& rechts, double& hoch,
+                             double& hoehe, std::string& code) {
   if (BibLaenge(text) < 6) return -1;
   Tokens t(text, 1);
   std::string tp = t.naechstes(), tc = t.naechstes(), tr = t.naechstes(), th = t.naechstes(),
@@ -201,20 +208,21 @@ int UtilSkiZeileFormatieren(const std::string& pnr, double rechts, double hoch, 
   zeile.clear();
   std::string nummer(DialektTrim(BibFormatPunktnummer(Wert(pnr))));
   if (nummer.empty() || nummer == "*" || BibLaenge(nummer) > 18 || HatLuecke(nummer)) {
-    Fehler(fehler, pnr, "Die Punktnummer passt nicht in die Spalten 3-20 der SKI-ASCII-Datei "
-                        "(höchstens 18 Zeichen, ohne Leerzeichen).");
+    Fehler(fehler, pnr,
+           "Die Punktnummer passt nicht in die Spalten 3-20 der SKI-ASCII-Datei "
+           "(höchstens 18 Zeichen, ohne Leerzeichen).");
     return -1;
   }
   std::string r, h, z;
-  if (!Feld(rechts, 8, 4, r) || !Feld(hoch, 8, 4, h) ||
-      (hoehe != 0.0 && !Feld(hoehe, 8, 4, z))) {
-    Fehler(fehler, pnr, "Eine Koordinate passt nicht in das Feld der SKI-ASCII-Datei "
-                        "(höchstens 8 Vorkommastellen).");
+  if (!Feld(rechts, 8, 4, r) || !Feld(hoch, 8, 4, h) || (hoehe != 0.0 && !Feld(hoehe, 8, 4, z))) {
+    Fehler(fehler, pnr,
+           "Eine Koordinate passt nicht in das Feld der SKI-ASCII-Datei "
+           "(höchstens 8 Vorkommastellen).");
     return -1;
   }
   if (hoehe == 0.0) z = "       0.0   ";
-  zeile = "@#" + BibTextLinksbuendig(nummer, 18) + r + "  " + h + "  " + z +
-          std::string(13, ' ') + klasse;
+  zeile = "@#" + BibTextLinksbuendig(nummer, 18) + r + "  " + h + "  " + z + std::string(13, ' ') +
+          klasse;
   return 0;
 }
 
@@ -265,8 +273,9 @@ int UtilGeoZeileFormatieren(const std::string& pnr, double bg, double bm, double
     bool ok = std::isfinite(w[0]) && std::isfinite(w[1]) && g.size() == 3 && m.size() == 2 &&
               !DialektUeberlauf(g) && !DialektUeberlauf(m) && Feld(w[2], 2, 4, s);
     if (!ok) {
-      Fehler(fehler, pnr, "Grad, Minuten oder Sekunden passen nicht in die Felder der Datei "
-                          "geographischer Koordinaten.");
+      Fehler(fehler, pnr,
+             "Grad, Minuten oder Sekunden passen nicht in die Felder der Datei "
+             "geographischer Koordinaten.");
       return -1;
     }
     teile += "   " + g + "\xC2\xB0 " + m + "' " + s + "''";

@@ -44,8 +44,8 @@ int UtilGeografZeileFormatieren(const std::string& pnr, double rechts, double ho
                                 std::string* fehler = nullptr);
 // Reads a GEOGRAF line (at least 6 characters): blank-separated point number,
 // code, Rechtswert, Hochwert, Höhe (missing Höhe = 0).
-int UtilGeografZeileZerlegen(std::string_view zeile, std::string& pnr, double& rechts,
-                             double& hoch, double& hoehe, std::string& code);
+int UtilGeografZeileZerlegen(std::string_view zeile, std::string& pnr, double& rechts, double& hoch,
+                             double& hoehe, std::string& code);
 
 // SKI-ASCII line (78 characters): "@#", point number left-aligned in 18,
 // Rechtswert (13), 2 blanks, Hochwert (13), 2 blanks, Höhe (13; "       0.0   "

@@ -81,3 +81,8 @@ std::string DialektPunktText(const std::string& pnr) {
   std::string t(DialektTrim(pnr));
   return t.empty() ? std::string("Punkt ohne Nummer") : "Punkt " + t;
 }
+
+void DialektGaussKruegerErgaenzen(double& rechts, double& hoch) {
+  if (rechts < 1000000.0) rechts += 3000000.0;
+  if (hoch < 5000000.0) hoch += 5000000.0;
+}

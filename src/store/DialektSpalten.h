@@ -49,5 +49,11 @@ std::string_view DialektTrimRechts(std::string_view text);
 // True when a formatted field holds a "*" (the value did not fit).
 bool DialektUeberlauf(std::string_view feld);
 
+// Completes shortened Gauss-Krüger coordinates: a Rechtswert below
+// 1,000,000 (written without its strip digit) gets the strip 3,000,000
+// added; a Hochwert below 5,000,000 gets 5,000,000 added. A full Rechtswert
+// of any strip (2,xxx,xxx included) stays as it is. Metres.
+void DialektGaussKruegerErgaenzen(double& rechts, double& hoch);
+
 // A text for messages naming a point: "Punkt 123".
 std::string DialektPunktText(const std::string& pnr);

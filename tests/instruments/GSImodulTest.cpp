@@ -16,10 +16,18 @@ std::string W16(const std::string& idx, const std::string& info, const std::stri
 }
 
 TEST(GsiZeilentyp, LaengeUndAnfang) {
-  EXPECT_EQ(GsiZeilentyp8("11000" "123456789"), -1);  // 14 characters
-  EXPECT_EQ(GsiZeilentyp8("11000" "1234567890"), 0);  // 15
-  EXPECT_EQ(GsiZeilentyp8("41000" "1234567890"), 1);
-  EXPECT_EQ(GsiZeilentyp8("21000" "1234567890"), -2);
+  EXPECT_EQ(GsiZeilentyp8("11000"
+                          "123456789"),
+            -1);  // 14 characters
+  EXPECT_EQ(GsiZeilentyp8("11000"
+                          "1234567890"),
+            0);  // 15
+  EXPECT_EQ(GsiZeilentyp8("41000"
+                          "1234567890"),
+            1);
+  EXPECT_EQ(GsiZeilentyp8("21000"
+                          "1234567890"),
+            -2);
   EXPECT_EQ(GsiZeilentyp8(""), -1);
   EXPECT_EQ(GsiZeilentyp16(std::string("11") + std::string(20, '0')), -1);  // 22
   EXPECT_EQ(GsiZeilentyp16(std::string("11") + std::string(21, '0')), 0);
@@ -52,8 +60,8 @@ TEST(GsiMesszeileLesen8, PunktnummerWinkelEinheiten) {
 
 TEST(GsiMesszeileLesen8, EinheitenDreiUndZwei) {
   GsiMessblock b;
-  b.zeile = W8("11", "0001", "+00000001") + W8("21", "...3", "+36000000") +
-            W8("22", "...2", "+39999999");
+  b.zeile =
+      W8("11", "0001", "+00000001") + W8("21", "...3", "+36000000") + W8("22", "...2", "+39999999");
   ASSERT_EQ(GsiMesszeileLesen8(b), 0);
   EXPECT_NEAR(b.t[GsiMessblock::kHz].wert.zahl(), 400.0, 1e-9);
   EXPECT_NEAR(b.t[GsiMessblock::kV].wert.zahl(), 399.99999, 1e-9);
@@ -110,8 +118,8 @@ TEST(GsiWoerter8, CodeblockUndMesszeile) {
   std::string block;
   std::array<double, 9> werte{};
   int anzahl = -1;
-  std::string z = W8("41", "0001", "+00000061") + W8("42", "....", "+00001500") +
-                  W8("43", "....", "+00001300");
+  std::string z =
+      W8("41", "0001", "+00000061") + W8("42", "....", "+00001500") + W8("43", "....", "+00001300");
   ASSERT_EQ(GsiWoerter8(z, block, werte, anzahl), 0);
   EXPECT_EQ(block, "0001");
   EXPECT_EQ(anzahl, 3);
@@ -197,8 +205,17 @@ TEST(GsiZeileSchreiben, Codeblock) {
 TEST(GsiKoordinatenzeile16, AufbauUndRunden) {
   std::string z, fehler;
   ASSERT_EQ(GsiKoordinatenzeile16(1, "12", 4512345.678, 5612345.6784, -12.5, "5", z), 0);
-  EXPECT_EQ(z, "*110001+" "0000000000000012" " 81...0" "+0000004512345678" " 82...0"
-               "+0000005612345678" " 83...0" "-0000000000012500" " 71....+" "0000000000000005");
+  EXPECT_EQ(z,
+            "*110001+"
+            "0000000000000012"
+            " 81...0"
+            "+0000004512345678"
+            " 82...0"
+            "+0000005612345678"
+            " 83...0"
+            "-0000000000012500"
+            " 71....+"
+            "0000000000000005");
   EXPECT_EQ(z.size(), 120u);
   EXPECT_EQ(GsiKoordinatenzeile16(1, std::string(17, '1'), 1, 2, 3, "", z, &fehler), -1);
   EXPECT_NE(fehler.find("16"), std::string::npos);

@@ -102,18 +102,19 @@ TEST_F(GsiDatei, FeindlicheZeilenWerdenUebersprungen) {
       "11" + std::string(1 << 20, '0'),
       binaer,
       W8("41", "0001", "+00000057") + W8("42", "....", "+00004500") +
-          W8("43", "....", "+00005600"),                                    // base block
-      W8("21", "0001", "+00000001") + W8("81", "..10", "+00001000"),       // wrong first word
-      W8("11", "0001", "+00000099") + W8("21", ".322", "+10000000"),       // no coordinates
-      W8("11", "0001", "+00000098") + W8("81", "..10", "+0000ABCD"),       // letters
-      W8("11", "0001", "+00000096") + W8("82", "..1x", "+00001000"),       // unknown unit
+          W8("43", "....", "+00005600"),                              // base block
+      W8("21", "0001", "+00000001") + W8("81", "..10", "+00001000"),  // wrong first word
+      W8("11", "0001", "+00000099") + W8("21", ".322", "+10000000"),  // no coordinates
+      W8("11", "0001", "+00000098") + W8("81", "..10", "+0000ABCD"),  // letters
+      W8("11", "0001", "+00000096") + W8("82", "..1x", "+00001000"),  // unknown unit
       W8("11", "0001", "+00000097") + W8("81", "..10", "+********")};
   std::vector<std::string> zeilen = feindlich;
   for (const std::string& z : Gsi8Zeilen()) {
     zeilen.push_back(z);
     zeilen.insert(zeilen.end(), feindlich.begin(), feindlich.end());
   }
-  const std::pair<const char*, const char*> enden[] = {{"\r\n", "CR LF"}, {"\n", "LF"}, {"\r", "CR"}};
+  const std::pair<const char*, const char*> enden[] = {
+      {"\r\n", "CR LF"}, {"\n", "LF"}, {"\r", "CR"}};
   for (const auto& [ende, name] : enden) {
     std::string inhalt;
     for (const std::string& z : zeilen) inhalt += z + ende;

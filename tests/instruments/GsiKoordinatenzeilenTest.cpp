@@ -48,8 +48,7 @@ TEST_F(GsiKoordinatenzeilen, StationswoerterGewinnenUndCode03) {
   EXPECT_DOUBLE_EQ(h, 4.0);
   EXPECT_DOUBLE_EQ(hz, 0.5);
   EXPECT_EQ(code, "03");
-  z = W8("11", "0002", "+00000006") + W8("81", "..10", "+00001000") +
-      W8("71", "....", "+00000060");
+  z = W8("11", "0002", "+00000006") + W8("81", "..10", "+00001000") + W8("71", "....", "+00000060");
   ASSERT_EQ(UtilGsiZeileZerlegen(z, pnr, r, h, hz, code), 0);
   EXPECT_EQ(code, "60");
   z = W8("11", "0003", "+00000007") + W8("81", "..10", "+00001000");
@@ -78,8 +77,8 @@ TEST_F(GsiKoordinatenzeilen, CodeblockFuerCode5) {
   ASSERT_EQ(UtilGsiZeileZerlegen(mess, pnr, r, h, hz, code), 0);
   EXPECT_EQ(code, "5");
 
-  std::string null = W8("41", "0001", "+00000000") + W8("42", "....", "+00000200") +
-                     W8("43", "....", "+00000305");
+  std::string null =
+      W8("41", "0001", "+00000000") + W8("42", "....", "+00000200") + W8("43", "....", "+00000305");
   EXPECT_EQ(UtilGsiZeileZerlegen(null, pnr, r, h, hz, code), -1);
   std::string zwei = W8("41", "0001", "+00000100") + W8("42", "....", "+00000200");
   EXPECT_EQ(UtilGsiZeileZerlegen(zwei, pnr, r, h, hz, code), -1);

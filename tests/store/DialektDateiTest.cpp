@@ -32,11 +32,11 @@ struct Punkt {
 struct Dialekt {
   const char* name;
   int code;
-  std::vector<Punkt> punkte;                     // what the file holds
+  std::vector<Punkt> punkte;                                      // what the file holds
   std::vector<std::string> (*zeilen)(const std::vector<Punkt>&);  // the writer
-  std::vector<std::string> falscheArt;           // wrong record kinds of this dialect
-  std::string nichtNumerisch;                    // a line with letters in a coordinate
-  std::string sterne;                            // a line with "*" in a coordinate
+  std::vector<std::string> falscheArt;  // wrong record kinds of this dialect
+  std::string nichtNumerisch;           // a line with letters in a coordinate
+  std::string sterne;                   // a line with "*" in a coordinate
 };
 
 const FreiSpalten kFrei = {1, 8, 10, 20, 22, 32, 34, 42, 44, 45};

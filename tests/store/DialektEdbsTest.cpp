@@ -43,10 +43,10 @@ TEST(DialektEdbs, ExportsatzSpaltengenau) {
                                Beispielattribute(), "TEMBORAX", satz, &fehler),
             0)
       << fehler;
-  const std::string erwartet = std::string("EDBS01080000BSPE") + "000001" + "  0000" +
-                               "TEMBORAX" + "00010001" + "45561212" + "1" + "00012" + "5" + "2" +
-                               "03" + "012" + "-2.5" + "ABC            " + "0001" + "100" +
-                               "4512345678" + "5612345678" + "2" + "123456" + "05";
+  const std::string erwartet = std::string("EDBS01080000BSPE") + "000001" + "  0000" + "TEMBORAX" +
+                               "00010001" + "45561212" + "1" + "00012" + "5" + "2" + "03" + "012" +
+                               "-2.5" + "ABC            " + "0001" + "100" + "4512345678" +
+                               "5612345678" + "2" + "123456" + "05";
   EXPECT_EQ(satz, erwartet);
   EXPECT_EQ(satz.size(), 120u);
 }
@@ -141,9 +141,9 @@ TEST(DialektEdbs, KopfEndeKleinschreibungUndKurzeSaetze) {
   EXPECT_EQ(EdbsSaetze().endesatz, ende);
 
   std::string satz;
-  ASSERT_EQ(UtilEdbsExportSatz(1, "1", 4512345.678, 5612345.678, 0, Punktattribute{},
-                               "TEMBORAX", satz),
-            0);
+  ASSERT_EQ(
+      UtilEdbsExportSatz(1, "1", 4512345.678, 5612345.678, 0, Punktattribute{}, "TEMBORAX", satz),
+      0);
   std::string klein = satz;
   klein.replace(28, 8, "temborax");
   EXPECT_EQ(UtilEdbsSatzZerlegen(klein, 2, w), 0);
@@ -180,20 +180,26 @@ TEST(DialektEdbs, Variantensatz) {
 
 TEST(DialektEdbs, KorKonvertierungssatz) {
   std::string satz;
-  ASSERT_EQ(UtilEdbsSatzFormatieren(4, "12", 4512345.678, 5612345.678, "02x", "W", "TEMBORAX",
-                                    satz),
-            0);
+  ASSERT_EQ(
+      UtilEdbsSatzFormatieren(4, "12", 4512345.678, 5612345.678, "02x", "W", "TEMBORAX", satz), 0);
   EXPECT_EQ(satz.substr(16, 6), "000004");
   EXPECT_EQ(satz.substr(52, 1), "2");
   EXPECT_EQ(satz.substr(53, 5), "00012");
-  EXPECT_EQ(satz.substr(59, 10), "0" "01" "000" "0124");
+  EXPECT_EQ(satz.substr(59, 10),
+            "0"
+            "01"
+            "000"
+            "0124");
   EXPECT_EQ(satz.substr(69, 15), std::string(15, ' '));
-  EXPECT_EQ(satz.substr(84, 7), "0001" "120");
-  EXPECT_EQ(satz.substr(112, 8), "000000" "00");
+  EXPECT_EQ(satz.substr(84, 7),
+            "0001"
+            "120");
+  EXPECT_EQ(satz.substr(112, 8),
+            "000000"
+            "00");
   EXPECT_EQ(satz.size(), 120u);
   // Lower-case marker letter: no table entry.
-  ASSERT_EQ(UtilEdbsSatzFormatieren(4, "12", 4512345.678, 5612345.678, "63", "a", "TEMBORAX",
-                                    satz),
+  ASSERT_EQ(UtilEdbsSatzFormatieren(4, "12", 4512345.678, 5612345.678, "63", "a", "TEMBORAX", satz),
             0);
   EXPECT_EQ(satz.substr(52, 1), "3");
   EXPECT_EQ(satz.substr(62, 3), "099");
@@ -202,8 +208,7 @@ TEST(DialektEdbs, KorKonvertierungssatz) {
   EXPECT_EQ(UtilEdbsSatzFormatieren(4, "12", 1, 2, "0", "A", "TEMBORAX", satz, &fehler), -1);
   EXPECT_EQ(fehler, "");
   // Anything else: the last character of the point number.
-  ASSERT_EQ(UtilEdbsSatzFormatieren(4, "127", 4512345.678, 5612345.678, "99", "", "TEMBORAX",
-                                    satz),
+  ASSERT_EQ(UtilEdbsSatzFormatieren(4, "127", 4512345.678, 5612345.678, "99", "", "TEMBORAX", satz),
             0);
   EXPECT_EQ(satz.substr(52, 1), "7");
 }
@@ -211,18 +216,16 @@ TEST(DialektEdbs, KorKonvertierungssatz) {
 TEST(DialektEdbs, ZuGrosseWerteStoppenMitMeldung) {
   std::string satz = "alt", fehler;
   Punktattribute a;
-  EXPECT_EQ(UtilEdbsExportSatz(1, "12A", 4512345.678, 5612345.678, 0, a, "TEMBORAX", satz,
-                               &fehler),
+  EXPECT_EQ(UtilEdbsExportSatz(1, "12A", 4512345.678, 5612345.678, 0, a, "TEMBORAX", satz, &fehler),
             -1);
   EXPECT_NE(fehler.find("Punkt 12A"), std::string::npos);
   EXPECT_EQ(satz, "");
-  EXPECT_EQ(UtilEdbsExportSatz(1, "1", 4512345.678, 5612345.678, 1234.5, a, "TEMBORAX", satz,
-                               &fehler),
-            -1);
+  EXPECT_EQ(
+      UtilEdbsExportSatz(1, "1", 4512345.678, 5612345.678, 1234.5, a, "TEMBORAX", satz, &fehler),
+      -1);
   EXPECT_NE(fehler.find("Höhe"), std::string::npos);
   a.Entstehung = "sechzehn Zeichen";
-  EXPECT_EQ(UtilEdbsExportSatz(1, "1", 4512345.678, 5612345.678, 0, a, "TEMBORAX", satz,
-                               &fehler),
+  EXPECT_EQ(UtilEdbsExportSatz(1, "1", 4512345.678, 5612345.678, 0, a, "TEMBORAX", satz, &fehler),
             -1);
   EXPECT_NE(fehler.find("Entstehung"), std::string::npos);
 }

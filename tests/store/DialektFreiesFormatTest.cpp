@@ -16,7 +16,16 @@ TEST(DialektFreiesFormat, RundreiseMitBeispielbeschreibung) {
             0)
       << fehler;
   //          1-8        9   10-20         21  22-32         33  34-42       43  44-45
-  EXPECT_EQ(zeile, "    4711" " " "4512345.678" " " "5612345.678" " " "  123.456" " " "12");
+  EXPECT_EQ(zeile,
+            "    4711"
+            " "
+            "4512345.678"
+            " "
+            "5612345.678"
+            " "
+            "  123.456"
+            " "
+            "12");
   std::string pnr, code;
   double r, h, z;
   ASSERT_EQ(UtilFreiZeileZerlegen(zeile, kBeispiel, pnr, r, h, z, code), 0);

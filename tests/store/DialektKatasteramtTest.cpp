@@ -15,19 +15,33 @@ struct Punkt {
 
 TEST(DialektKatasteramt, ZeileMitHoeheSpaltengenau) {
   std::string kuerzel = "ABCDE", zeile, fehler;
-  ASSERT_EQ(UtilKatasterZeileFormatieren("1", 477123.456, 5612345.678, 123.45, kuerzel, zeile,
-                                         &fehler),
-            0);
+  ASSERT_EQ(
+      UtilKatasterZeileFormatieren("1", 477123.456, 5612345.678, 123.45, kuerzel, zeile, &fehler),
+      0);
   EXPECT_EQ(kuerzel, "ABCD");  // cut in the caller's variable
   // 1-10 R, 11-21 H, 22-30 Höhe, 31-34 blanks, 35-38 abbreviation, 39-46 number, trailer
-  EXPECT_EQ(zeile, "477123.456" "5612345.678" "  123.450" "    " "ABCD" "       1" " 2 1   1");
+  EXPECT_EQ(zeile,
+            "477123.456"
+            "5612345.678"
+            "  123.450"
+            "    "
+            "ABCD"
+            "       1"
+            " 2 1   1");
   EXPECT_EQ(zeile.size(), 54u);
 }
 
 TEST(DialektKatasteramt, ZeileOhneHoeheUndKurzesKuerzel) {
   std::string kuerzel = "XY", zeile;
   ASSERT_EQ(UtilKatasterZeileFormatieren("17", 1.5, 2.25, 0.0, kuerzel, zeile), 0);
-  EXPECT_EQ(zeile, "     1.500" "      2.250" "         " "    " "XY  " "      17" " 2     1");
+  EXPECT_EQ(zeile,
+            "     1.500"
+            "      2.250"
+            "         "
+            "    "
+            "XY  "
+            "      17"
+            " 2     1");
   std::string pnr, code, f48, f50, f52;
   double r, h, z = -1;
   ASSERT_EQ(UtilKatasterZeileZerlegen(zeile, pnr, r, h, z, code, f48, f50, f52, false), 0);
@@ -43,8 +57,8 @@ TEST(DialektKatasteramt, KlassennummerGibtCode) {
     const char* ohneSchalter;
     const char* mitSchalter;
   };
-  const Fall faelle[] = {{"1", "025", "015"},      {"1500", "035", "035"}, {"2000", "015", "015"},
-                         {"12", "025", "025"},     {"9", "025", "015"},    {"499", "025", "025"}};
+  const Fall faelle[] = {{"1", "025", "015"},  {"1500", "035", "035"}, {"2000", "015", "015"},
+                         {"12", "025", "025"}, {"9", "025", "015"},    {"499", "025", "025"}};
   for (const Fall& f : faelle) {
     std::string k = "", zeile;
     ASSERT_EQ(UtilKatasterZeileFormatieren(f.pnr, 10, 20, 0, k, zeile), 0);
@@ -101,9 +115,10 @@ TEST(DialektKatasteramt, RundreiseMehrererPunkte) {
   const std::vector<Punkt> punkte = {{"1", 477123.456, 5612345.678, 123.45},
                                      {"A12", 12.0, 5000000.001, 0.0},
                                      {"99999999", -12.5, 0.5, -3.25},
-                                     {"Pkt1", 999999.999, 9999999.999, 99999.999}};
+                                     {"Pkt1", 999999.999, 9999999.999, 99999.999},
+                                     {"Pä1", 1.0, 2.0, 3.0}};
   for (const Punkt& p : punkte) {
-    std::string k = "FFM", zeile;
+    std::string k = "Fü", zeile;
     ASSERT_EQ(UtilKatasterZeileFormatieren(p.pnr, p.r, p.h, p.z, k, zeile), 0) << p.pnr;
     std::string pnr, code, a, b, c;
     double r, h, z;
@@ -118,7 +133,10 @@ TEST(DialektKatasteramt, RundreiseMehrererPunkte) {
 TEST(DialektKatasteramt, AlkVarianteSetztPunktnummerAusDreiTeilenZusammen) {
   // R field "4512345.67" (2-3 = "51"), H field "5612345.67" (13-14 = "61"),
   // class digit 1 in column 41, number 0123 in 43-46.
-  std::string zeile = "4512345.67 5612345.67   12.345" "          " "1 0123 2 1 1";
+  std::string zeile =
+      "4512345.67 5612345.67   12.345"
+      "          "
+      "1 0123 2 1 1";
   ASSERT_GE(zeile.size(), 35u);
   std::string pnr, code, f48, f50, f52;
   double r, h, z;
@@ -141,8 +159,20 @@ TEST(DialektAlk, ZeileSpaltengenau) {
   a.Lagegenauigkeit = "3";
   std::string zeile;
   ASSERT_EQ(UtilAlkZeileFormatieren("123", 4512345.678, 5612345.678, a, zeile), 0);
-  EXPECT_EQ(zeile, "100" " " "45590000000123" " " "012" " " "4512345.678" " " "5612345.678" +
-                       std::string(15, ' ') + "1" " " "3");
+  EXPECT_EQ(zeile,
+            "100"
+            " "
+            "45590000000123"
+            " "
+            "012"
+            " "
+            "4512345.678"
+            " "
+            "5612345.678" +
+                std::string(15, ' ') +
+                "1"
+                " "
+                "3");
   ASSERT_EQ(UtilAlkZeileFormatieren("1234567", 1, 2, a, zeile), 0);
   EXPECT_EQ(zeile.substr(4, 14), "45590001234567");
 }

@@ -17,7 +17,15 @@ TEST(DialektElcovision, SchreiberSchreibtWasDerLeserLiest) {
   std::string zeile, fehler;
   ASSERT_EQ(UtilElcoZeileFormatieren("17", 1234.567, 234.5, 12.25, zeile, &fehler), 0);
   //           1-12 number      13-17   18-19 20-27      28-34   35-42      43-49   50-57
-  EXPECT_EQ(zeile, "17          " "  123" "  " "1234.567" "       " " 234.500" "       " "  12.250");
+  EXPECT_EQ(zeile,
+            "17          "
+            "  123"
+            "  "
+            "1234.567"
+            "       "
+            " 234.500"
+            "       "
+            "  12.250");
   ASSERT_EQ(UtilElcoZeileFormatieren("18", 1, 2, 0, zeile), 0);
   EXPECT_EQ(zeile.substr(12, 5), "  12 ");
 
@@ -39,7 +47,11 @@ TEST(DialektElcovision, SchreiberSchreibtWasDerLeserLiest) {
 
 TEST(DialektElcovision, LeserSpaltenUndGrenzen) {
   // A line of the peer program: number 1-12, values at 20, 35 and 50.
-  std::string zeile = "4711        xxxxxxx12.34567xxxxxxx" "0.5     " "xxxxxxx" "-1.25   ";
+  std::string zeile =
+      "4711        xxxxxxx12.34567xxxxxxx"
+      "0.5     "
+      "xxxxxxx"
+      "-1.25   ";
   ASSERT_EQ(zeile.size(), 57u);
   std::string pnr, code;
   double r, h, z;
@@ -58,7 +70,13 @@ TEST(DialektElcovision, LeserSpaltenUndGrenzen) {
 }
 
 TEST(DialektGeomap, SpaltenUndRahmensaetze) {
-  std::string zeile = "0001" "     4711   " "4512345.67" "5612345.67" "  123.456" "12";
+  std::string zeile =
+      "0001"
+      "     4711   "
+      "4512345.67"
+      "5612345.67"
+      "  123.456"
+      "12";
   ASSERT_EQ(zeile.size(), 47u);
   std::string pnr, code;
   double r, h, z;
@@ -78,7 +96,17 @@ TEST(DialektGeomap, SpaltenUndRahmensaetze) {
 TEST(DialektGeograf, ZeileUndRundreise) {
   std::string zeile;
   ASSERT_EQ(UtilGeografZeileFormatieren("12", 4512345.678, 5612345.678, 0.0, "", zeile), 0);
-  EXPECT_EQ(zeile, "      " "      12" "      " "-" "     " " 4512345.6780" "     " " 5612345.6780" "     " "       0.0000");
+  EXPECT_EQ(zeile,
+            "      "
+            "      12"
+            "      "
+            "-"
+            "     "
+            " 4512345.6780"
+            "     "
+            " 5612345.6780"
+            "     "
+            "       0.0000");
   const std::vector<Punkt> punkte = {{"12", 4512345.678, 5612345.678, 0.0},
                                      {"A-7", -1.5, 2.25, 300.1234},
                                      {"123456789012", 99999999.9999, 0.0001, -0.5}};
@@ -106,16 +134,23 @@ TEST(DialektGeograf, ZeileUndRundreise) {
 
 TEST(DialektSki, KopfZeileUndRueckleseUeberGps) {
   EXPECT_EQ(UtilSkiKopfzeilen("32"),
-            (std::vector<std::string>{"@%Unit:                    m",
-                                      "@%Coordinate type:         Grid",
-                                      "@%Reference ellipsoid:     Bessel",
-                                      "@%Projection set:          GK-9"}));
+            (std::vector<std::string>{
+                "@%Unit:                    m", "@%Coordinate type:         Grid",
+                "@%Reference ellipsoid:     Bessel", "@%Projection set:          GK-9"}));
   EXPECT_EQ(UtilSkiKopfzeilen("12"),
             (std::vector<std::string>{"@%Unit:                    m",
                                       "@%Coordinate type:         Cartesian"}));
   std::string zeile;
   ASSERT_EQ(UtilSkiZeileFormatieren("12", 4512345.678, 5612345.678, 0.0, zeile, "32"), 0);
-  EXPECT_EQ(zeile, "@#" "12                " " 4512345.6780" "  " " 5612345.6780" "  " "       0.0   " + std::string(13, ' ') + "32");
+  EXPECT_EQ(zeile,
+            "@#"
+            "12                "
+            " 4512345.6780"
+            "  "
+            " 5612345.6780"
+            "  "
+            "       0.0   " +
+                std::string(13, ' ') + "32");
   EXPECT_EQ(zeile.size(), 78u);
   for (const std::string& kopf : UtilSkiKopfzeilen("32")) {
     std::string pnr, code;
@@ -158,15 +193,31 @@ TEST(DialektGps, Zeilenarten) {
 TEST(DialektGeographisch, ZeileUndRundreise) {
   std::string zeile;
   ASSERT_EQ(UtilGeoZeileFormatieren("5", 50, 7, 3.25, 8, 41, 59.1234, zeile), 0);
-  EXPECT_EQ(zeile, "      " "       5" "   " " 50" "\xC2\xB0 " " 7" "' " " 3.2500" "''" "   " "  8" "\xC2\xB0 " "41" "' " "59.1234" "''");
+  EXPECT_EQ(zeile,
+            "      "
+            "       5"
+            "   "
+            " 50"
+            "\xC2\xB0 "
+            " 7"
+            "' "
+            " 3.2500"
+            "''"
+            "   "
+            "  8"
+            "\xC2\xB0 "
+            "41"
+            "' "
+            "59.1234"
+            "''");
   std::string pnr;
   double w[6];
   ASSERT_EQ(UtilGeoZeileZerlegen(zeile, pnr, w[0], w[1], w[2], w[3], w[4], w[5]), 0);
   EXPECT_EQ(pnr, "5");
   const double erwartet[6] = {50, 7, 3.25, 8, 41, 59.1234};
   for (int i = 0; i < 6; ++i) EXPECT_DOUBLE_EQ(w[i], erwartet[i]) << i;
-  EXPECT_EQ(UtilGeoZeileZerlegen("      5  50 7 3.25 8 41", pnr, w[0], w[1], w[2], w[3], w[4], w[5]),
-            -1);
+  EXPECT_EQ(
+      UtilGeoZeileZerlegen("      5  50 7 3.25 8 41", pnr, w[0], w[1], w[2], w[3], w[4], w[5]), -1);
   EXPECT_EQ(UtilGeoZeileZerlegen("5 50 7 3.25 8 41 x", pnr, w[0], w[1], w[2], w[3], w[4], w[5]),
             -1);
   std::string fehler;
