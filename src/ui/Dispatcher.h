@@ -14,6 +14,8 @@ namespace detail {
 char32_t DecodeUtf8(std::string_view s);
 // Queues a focus move for delivery after the current handler chain.
 void QueueFocus(Control& c);
+// Whether a focus move to a control of `f` waits at the current level.
+bool FocusPending(const Form& f);
 // Queues the activation of a form (the opener of a modal dialog that
 // closed), delivered before the pending focus moves.
 void QueueActivate(Form& f);

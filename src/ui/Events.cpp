@@ -170,6 +170,11 @@ void QueueFocus(Control& c) {
   p.control = &c;
   Z().levels.back().focus.push_back(p);
 }
+bool FocusPending(const Form& f) {
+  for (auto& p : Z().levels.back().focus)
+    if (p.form.lock().get() == &f) return true;
+  return false;
+}
 void QueueActivate(Form& f) { Z().levels.back().activations.push_back(f.weak_from_this()); }
 void ResetDispatcher() { Z().levels = std::vector<Level>(1); }
 }  // namespace detail

@@ -252,7 +252,7 @@ void Form::show() {
   }
   if (!loaded_ || !visible_) return;
   activate(*this);
-  if (!activeControl_ || !activeControl_->canHaveFocus()) {
+  if ((!activeControl_ || !activeControl_->canHaveFocus()) && !detail::FocusPending(*this)) {
     if (Control* first = nextInTabOrder(nullptr)) first->setFocus();
   }
 }
@@ -285,7 +285,7 @@ void Form::showModal() {
       }
       if (loaded_ && visible_) {
         activate(*this);
-        if (!activeControl_ || !activeControl_->canHaveFocus())
+        if ((!activeControl_ || !activeControl_->canHaveFocus()) && !detail::FocusPending(*this))
           if (Control* first = nextInTabOrder(nullptr)) first->setFocus();
       }
     }
