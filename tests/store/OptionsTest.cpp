@@ -1,0 +1,360 @@
+// The INI files: first start without a file, the file as OptSchreiben writes
+// it (line by line against a hand-written copy), reading back, partial and
+// odd files, and QuorvaneTh.ini.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "store/Bibliotheksmodul.h"
+#include "store/Optionsmodul.h"
+#include "store/Programmordner.h"
+#include "store/Textdatei.h"
+#include "store/Zustand.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class Ini : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    OptionenZuruecksetzen();
+    EinstellungenZuruecksetzen();
+    fs::remove(OptIniPfad());
+    fs::remove(Programmordner() / "QuorvaneTh.ini");
+  }
+  void TearDown() override {
+    OptionenZuruecksetzen();
+    EinstellungenZuruecksetzen();
+    fs::remove(OptIniPfad());
+  }
+  static void IniSchreiben(const std::vector<std::string>& zeilen) {
+    std::string fehler;
+    ASSERT_TRUE(TextdateiSchreiben(OptIniPfad(), zeilen, fehler)) << fehler;
+  }
+  static std::string Roh(const fs::path& p) {
+    std::ifstream f(p, std::ios::binary);
+    std::stringstream s;
+    s << f.rdbuf();
+    return s.str();
+  }
+};
+
+TEST_F(Ini, ErsterStartOhneDatei) {
+  EXPECT_EQ(OptLesen(), -1);
+  EXPECT_EQ(OptHistorieLesen(), -1);
+  EXPECT_EQ(OptFormularLesen(), 0);
+  EXPECT_EQ(OptDateinamenLesen(), -1);
+  EXPECT_EQ(OptEdbsLesen(), -1);
+  const auto& o = Opt();
+  const auto& e = Einstellungen();
+  EXPECT_EQ(o.Nachkommastellen, 3);
+  EXPECT_EQ(o.NachkommastellenSpeichern, 3);
+  EXPECT_EQ(o.Warnstufe, 3);
+  EXPECT_FALSE(e.OptProtokollfenster);
+  EXPECT_TRUE(e.OptGrafikfenster);
+  EXPECT_FALSE(e.OptCondorfenster);
+  EXPECT_TRUE(e.OptRissabfrage);
+  EXPECT_FALSE(e.OptDruckabfrage);
+  EXPECT_TRUE(e.OptGKReduktion);
+  EXPECT_TRUE(e.OptPAAnschluss);
+  EXPECT_TRUE(e.OptMitHoehe);
+  EXPECT_EQ(e.Historie[0].Dateiname, "");
+  EXPECT_EQ(e.ProtokollfensterSchrift, 8);
+  EXPECT_EQ(e.TextEditor, "xdg-open");
+  EXPECT_EQ(e.EditorWin31, "xdg-open");
+  EXPECT_FALSE(o.LetztesVerzeichnis.empty());
+  EXPECT_EQ(o.LetztesVerzeichnis.back(), '/');
+  EXPECT_EQ(e.EdbsInfoName, "TEMBORAX");
+  EXPECT_FALSE(fs::exists(OptIniPfad()));  // reading creates nothing
+}
+
+void Beispielwerte() {
+  auto& o = Opt();
+  auto& e = Einstellungen();
+  o.Nachkommastellen = 3;
+  e.OptProtokollfenster = true;
+  e.OptGrafikfenster = false;
+  e.OptCondorfenster = false;
+  e.OptRissabfrage = false;
+  e.OptDruckabfrage = true;
+  e.VorgabeRechtswert = Wert();
+  e.VorgabeHochwert = Wert(5412345.5);
+  o.Warnstufe = 3;
+  o.NachkommastellenSpeichern = 4;
+  e.OptMitHoehe = true;
+  e.OptGKReduktion = false;
+  e.OptPAAnschluss = true;
+  e.Historie[0] = {"/home/u/job a.kor", 0};
+  e.Historie[1] = {"/x/b.eds", 1};
+  e.FormularZoom = 1.0;
+  e.FormularZoomHoehe = 1.25;
+  e.ProtokollfensterSchrift = 8;
+  e.EditorWin31 = "xdg-open";
+  e.TextEditor = "gedit";
+  e.ParameterSetzung = "/p/setz.par";
+  e.ParameterVerformung = "/p/verf mit blank.par";
+  e.TagebuchDatenbank = "";
+  e.TagebuchVorlage = "/t/vor.mdb";
+  e.RohdatenQuelle = "/r/q/";
+  e.RohdatenZielEdit = "/r/e/";
+  e.RohdatenZielKor = "/r/k/";
+  o.LetztesVerzeichnis = "/jobs/";
+  e.DateinamenZeile11 = "";
+  e.DateinamenZeile12 = "libreoffice --writer";
+  e.EdbsInfoName = "TEMBORAX";
+}
+
+TEST_F(Ini, SchreibenZeilengenau) {
+  Beispielwerte();
+  ASSERT_EQ(OptSchreiben(), 0);
+  std::vector<std::string> erwartet = {
+      "[Optionen]",
+      "  3   Nachkommastellen",
+      "1     (0:kein, 1=Protokoll- 2=Grafik- 3= Condorfenster)",
+      "False  Abfrage nach Rissbezeichung ?",
+      "True  Druckabfrage nach jeder Berechnung ?",
+      "  0  Vorgabe Rechtswert",
+      "5412345.5",
+      "  3  Warnstufe für Prokoll",
+      "  4  Nachkommastellen beim Speichern",
+      "True  Freie Stationierung mit Höhe ?",
+      "False  GKreduz. Flächen ?",
+      "True Freie Stat. PA Anschl.?",
+      "[Historie]",
+      "/home/u/job a.kor *   0",
+      "/x/b.eds *   1",
+  };
+  for (int i = 0; i < 8; ++i) erwartet.push_back(" *   0");
+  for (const char* z : {
+           "[Formular]",
+           "  1.0000    1.2500  Formularzoom",
+           "  8  Schriftgroesse Protokollfenster",
+           "[Dateinamen]",
+           "xdg-open  Text-Editor fuer Windows 3.1",
+           "gedit  Text-Editor fuer Windows NT",
+           "/p/setz.par  Parameterdatei fuer Setzungsmessung",
+           "\"/p/verf mit blank.par\"  Parameterdatei fuer Verformungsmessung",
+           "\"\"  Tagebuch- Datenbank",
+           "/t/vor.mdb  Tagebuch- Datenbank-Vorlage",
+           "/r/q/  Rohdaten entladen: Quell-Verzeichnis",
+           "/r/e/  Rohdaten entladen: Ziel-Verzeichnis (Edit)",
+           "/r/k/  Rohdaten entladen: Ziel-Verzeichnis (Kor)",
+           "/jobs/  Zuletzt gewähltes Verzeichnis",
+           "\"\"  Reserve",
+           "\"libreoffice --writer\"  Textverarbeitung",
+           "[EDBS]",
+           "TEMBORAX",
+       }) {
+    erwartet.push_back(z);
+  }
+  std::vector<std::string> zeilen;
+  std::string fehler;
+  ASSERT_TRUE(TextdateiLesen(OptIniPfad(), zeilen, fehler));
+  EXPECT_EQ(zeilen, erwartet);
+  // Windows-1252 and CR LF on disk.
+  const std::string roh = Roh(OptIniPfad());
+  EXPECT_EQ(roh.substr(0, 12), "[Optionen]\r\n");
+  EXPECT_NE(roh.find("Warnstufe f\xFCr Prokoll\r\n"), std::string::npos);
+}
+
+TEST_F(Ini, ZurueckgelesenGleicheWerte) {
+  Beispielwerte();
+  Einstellungen().VorgabeRechtswert = Wert(4512345.678);
+  Einstellungen().Historie[9] = {"/letzter/eintrag.kor", 2};
+  ASSERT_EQ(OptSchreiben(), 0);
+  const IniEinstellungen geschrieben = Einstellungen();
+  const Optionen optGeschrieben = Opt();
+  OptionenZuruecksetzen();
+  EinstellungenZuruecksetzen();
+  EXPECT_EQ(OptLesen(), 0);
+  EXPECT_EQ(OptHistorieLesen(), 0);
+  EXPECT_EQ(OptFormularLesen(), 0);
+  EXPECT_EQ(OptDateinamenLesen(), 0);
+  EXPECT_EQ(OptEdbsLesen(), 0);
+  const auto& e = Einstellungen();
+  EXPECT_EQ(Opt().Nachkommastellen, optGeschrieben.Nachkommastellen);
+  EXPECT_EQ(Opt().NachkommastellenSpeichern, 4);
+  EXPECT_EQ(Opt().Warnstufe, 3);
+  EXPECT_EQ(Opt().LetztesVerzeichnis, "/jobs/");
+  EXPECT_TRUE(e.OptProtokollfenster);
+  EXPECT_FALSE(e.OptGrafikfenster);
+  EXPECT_FALSE(e.OptRissabfrage);
+  EXPECT_TRUE(e.OptDruckabfrage);
+  EXPECT_EQ(BibZahlAusWert(e.VorgabeRechtswert), 4512345.678);
+  EXPECT_EQ(BibZahlAusWert(e.VorgabeHochwert), 5412345.5);
+  EXPECT_TRUE(e.OptMitHoehe);
+  EXPECT_FALSE(e.OptGKReduktion);
+  EXPECT_TRUE(e.OptPAAnschluss);
+  for (int k = 0; k < 10; ++k) {
+    EXPECT_EQ(e.Historie[k].Dateiname, geschrieben.Historie[k].Dateiname) << k;
+    EXPECT_EQ(e.Historie[k].Dateityp, geschrieben.Historie[k].Dateityp) << k;
+  }
+  EXPECT_EQ(e.TextEditor, "gedit");
+  EXPECT_EQ(e.ParameterVerformung, "/p/verf mit blank.par");  // whole, blanks included
+  EXPECT_EQ(e.TagebuchDatenbank, "");
+  EXPECT_EQ(e.DateinamenZeile11, "");
+  EXPECT_EQ(e.DateinamenZeile12, "libreoffice --writer");
+  EXPECT_EQ(e.EdbsInfoName, "TEMBORAX");
+
+  // Writing again gives the same file ([Formular] is written, not read: the
+  // main window computes the zoom factors afresh).
+  Einstellungen().FormularZoomHoehe = 1.25;
+  std::string vorher = Roh(OptIniPfad());
+  ASSERT_EQ(OptSchreiben(), 0);
+  EXPECT_EQ(Roh(OptIniPfad()), vorher);
+}
+
+TEST_F(Ini, KopfzeilenUndWahrheitswerte) {
+  struct Fall {
+    std::string wert;
+    bool wahr;
+  };
+  const Fall faelle[] = {{"wahr", true}, {"True", true}, {"1", true},  {"TRUE  Kommentar", true},
+                         {"0", false},   {"False", false}, {"ja", false}, {"", false}};
+  for (const Fall& f : faelle) {
+    // A comment that names the header comes first: the values follow it.
+    IniSchreiben({"; siehe [optionen] unten", "2", "1", f.wert, "0", "", "", "", "", "", "", "",
+                  "x", "[optionen]"});
+    EXPECT_EQ(OptLesen(), 0);
+    EXPECT_EQ(Einstellungen().OptRissabfrage, f.wahr) << f.wert;
+    EXPECT_EQ(Opt().Nachkommastellen, 2);
+  }
+  struct Modus {
+    std::string token;
+    bool p, g, c;
+  };
+  const Modus modi[] = {{"1", true, false, false},  {"2", false, true, false},
+                        {"3", false, false, true},  {"wahr", true, false, false},
+                        {"0", false, false, false}, {"x", false, false, false}};
+  for (const Modus& m : modi) {
+    IniSchreiben({"[OPTIONEN]", "3", m.token, "True", "True"});
+    OptLesen();
+    EXPECT_EQ(Einstellungen().OptProtokollfenster, m.p) << m.token;
+    EXPECT_EQ(Einstellungen().OptGrafikfenster, m.g) << m.token;
+    EXPECT_EQ(Einstellungen().OptCondorfenster, m.c) << m.token;
+    EXPECT_EQ(Einstellungen().CondorMenueSichtbar, m.c) << m.token;
+  }
+}
+
+TEST_F(Ini, UnvollstaendigeAbschnitte) {
+  // Seven value lines, then the next section: the rest keeps the values for
+  // "not present"; nothing is taken from the history lines.
+  IniSchreiben({"[Optionen]", "3", "1", "True", "False", "0", "0", "2", "[Historie]", "wahr * 0",
+                "wahr * 0", "wahr * 0"});
+  EXPECT_EQ(OptLesen(), 0);
+  EXPECT_EQ(Opt().Warnstufe, 2);
+  EXPECT_EQ(Opt().NachkommastellenSpeichern, 4);
+  EXPECT_TRUE(Einstellungen().OptMitHoehe);
+  EXPECT_FALSE(Einstellungen().OptGKReduktion);
+  EXPECT_FALSE(Einstellungen().OptPAAnschluss);
+
+  // The header on the last line: -1 and the defaults.
+  IniSchreiben({"[Formular]", "[Optionen]"});
+  Opt().Nachkommastellen = 5;
+  EXPECT_EQ(OptLesen(), -1);
+  EXPECT_EQ(Opt().Nachkommastellen, 3);
+  EXPECT_TRUE(Einstellungen().OptGrafikfenster);
+
+  // An empty first value line reads as 0 decimals; the file's last line
+  // never counts, and the end of the file after it ends the reader.
+  IniSchreiben({"[Optionen]", "", "1", "True", "False", "5", "6", "1", "7"});
+  EXPECT_EQ(OptLesen(), -1);
+  EXPECT_EQ(Opt().Nachkommastellen, 0);
+  EXPECT_DOUBLE_EQ(BibZahlAusWert(Einstellungen().VorgabeRechtswert), 5.0);
+  EXPECT_EQ(Opt().Warnstufe, 1);
+  EXPECT_EQ(Opt().NachkommastellenSpeichern, 4);
+
+  // A file that ends inside [Optionen] before value line 5: -1, values read
+  // so far stay.
+  IniSchreiben({"[Optionen]", "4", "2"});
+  EXPECT_EQ(OptLesen(), -1);
+  EXPECT_EQ(Opt().Nachkommastellen, 4);
+  EXPECT_TRUE(Einstellungen().OptGrafikfenster);
+
+  // [Dateinamen] of an older file: ten lines, then [EDBS]: the eleventh and
+  // twelfth values are not taken from the EDBS section.
+  std::vector<std::string> alt = {"[Dateinamen]"};
+  for (int i = 0; i < 10; ++i) alt.push_back("/d" + std::to_string(i) + "  Kommentar");
+  alt.push_back("[EDBS]");
+  alt.push_back("ABCDEFGH");
+  IniSchreiben(alt);
+  EXPECT_EQ(OptDateinamenLesen(), 0);
+  EXPECT_EQ(Einstellungen().TextEditor, "/d1");
+  EXPECT_EQ(Opt().LetztesVerzeichnis, "/d9");
+  EXPECT_EQ(Einstellungen().DateinamenZeile11, "");
+  EXPECT_EQ(Einstellungen().DateinamenZeile12, "");
+  EXPECT_EQ(OptEdbsLesen(), 0);
+  EXPECT_EQ(Einstellungen().EdbsInfoName, "ABCDEFGH");
+
+  // History: a path with the separator and a type; a line without "*"; a
+  // section of two lines only.
+  IniSchreiben({"[HISTORIE]", "  /a/b c.kor  *   1", "/ohne/stern.kor", "[Formular]"});
+  Einstellungen().Historie[5].Dateiname = "alt";
+  EXPECT_EQ(OptHistorieLesen(), -1);
+  EXPECT_EQ(Einstellungen().Historie[0].Dateiname, "/a/b c.kor");
+  EXPECT_EQ(Einstellungen().Historie[0].Dateityp, 1);
+  EXPECT_EQ(Einstellungen().Historie[1].Dateiname, "/ohne/stern.kor");
+  EXPECT_EQ(Einstellungen().Historie[1].Dateityp, 0);
+  EXPECT_EQ(Einstellungen().Historie[5].Dateiname, "");
+}
+
+TEST_F(Ini, WerteMitAnfuehrungszeichen) {
+  EXPECT_EQ(OptZeilenwert("  \"/a b/c\"  Kommentar"), "/a b/c");
+  EXPECT_EQ(OptZeilenwert("\"x\"\"y\" z"), "x\"y");
+  EXPECT_EQ(OptZeilenwert("\"offen bis zum Ende"), "offen bis zum Ende");
+  EXPECT_EQ(OptZeilenwert("\t/a/b  Kommentar"), "/a/b");
+  EXPECT_EQ(OptZeilenwert(""), "");
+  EXPECT_EQ(OptWertSchreibform("/a/b"), "/a/b");
+  EXPECT_EQ(OptWertSchreibform(""), "\"\"");
+  EXPECT_EQ(OptWertSchreibform("x\"y z"), "\"x\"\"y z\"");
+  EXPECT_EQ(OptWertSchreibform("\"q"), "\"\"\"q\"");
+  for (const std::string w : {"a b", "", "x\"y z", "\"q", "tab\tin"}) {
+    EXPECT_EQ(OptZeilenwert(OptWertSchreibform(w) + "  Kommentar"), w);
+  }
+}
+
+TEST_F(Ini, Theodolit) {
+  int port = 0, red = -9;
+  std::string s = "alt", roh = "alt";
+  EXPECT_EQ(OptTheodolitLesen(port, s, roh, red), -1);
+  EXPECT_EQ(port, 0);
+  EXPECT_EQ(s, "alt");
+
+  ASSERT_EQ(OptTheodolitSchreiben(1, "9600,N,8,1", "/tmp/roh daten.txt", 2), 0);
+  std::vector<std::string> z;
+  std::string fehler;
+  ASSERT_TRUE(TextdateiLesen(Programmordner() / "QuorvaneTh.ini", z, fehler));
+  EXPECT_EQ(z, (std::vector<std::string>{"[Optionen Theodolit]",
+                                         "COM1  (Serielle Schnittstelle, folgende Zeile: Settings)",
+                                         "9600,N,8,1", "/tmp/roh daten.txt",
+                                         "2   (Reduktion auf optische Punkte)"}));
+  EXPECT_EQ(OptTheodolitLesen(port, s, roh, red), 0);
+  EXPECT_EQ(port, 1);
+  EXPECT_EQ(s, "9600,N,8,1");
+  EXPECT_EQ(roh, "/tmp/roh daten.txt");
+  EXPECT_EQ(red, 2);
+
+  // Reduction 3 writes four lines; reading gives -1 after port, settings and
+  // file name were set.
+  ASSERT_EQ(OptTheodolitSchreiben(2, "4800,E,7,1", "r.txt", 3), 0);
+  red = -9;
+  EXPECT_EQ(OptTheodolitLesen(port, s, roh, red), -1);
+  EXPECT_EQ(port, 2);
+  EXPECT_EQ(s, "4800,E,7,1");
+  EXPECT_EQ(roh, "r.txt");
+  EXPECT_EQ(red, -9);
+
+  std::string f;
+  ASSERT_TRUE(TextdateiSchreiben(Programmordner() / "QuorvaneTh.ini",
+                                 {"x", "com1 klein", "s", "r", "1 (Laser)"}, f));
+  EXPECT_EQ(OptTheodolitLesen(port, s, roh, red), 0);
+  EXPECT_EQ(port, 1);
+  EXPECT_EQ(red, 1);
+}
+
+}  // namespace
