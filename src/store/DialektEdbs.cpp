@@ -47,8 +47,8 @@ bool MeterLesen(const DialektZeile& z, size_t von, size_t bis, double& wert) {
   std::string_view ganz = z.spalten(von, bis);
   std::string_view dez = z.spalten(bis + 1, bis + 3);
   if (DialektTrim(ganz).empty() && DialektTrim(dez).empty()) return false;
-  double g, d;
-  bool neg, negD;
+  double g;
+  bool neg;
   if (!ZiffernFeld(ganz, g, neg)) return false;
   double bruch = 0.0, teiler = 1.0;
   for (char c : dez) {
@@ -57,8 +57,6 @@ bool MeterLesen(const DialektZeile& z, size_t von, size_t bis, double& wert) {
     if (c < '0' || c > '9') return false;
     bruch += (c - '0') / teiler;
   }
-  (void)d;
-  (void)negD;
   wert = neg ? -(g + bruch) : g + bruch;
   return true;
 }
@@ -201,6 +199,7 @@ int UtilEdbsSatzZerlegen(std::string_view text, int weg, EdbsSatzWerte& w) {
   double r, h, hz = 0.0;
   size_t von = weg == 1 ? 1 : 0;
   if (!MeterLesen(z, 92 + von, 98, r) || !MeterLesen(z, 102 + von, 108, h)) return -1;
+  if (r == 0.0 && h == 0.0) return -1;  // zero-filled coordinates: no point
   if (!DialektTrim(z.spalten(113, 118)).empty() && !MeterLesen(z, 113, 115, hz)) return -1;
   std::string pnr;
   if (weg == 1) {
@@ -239,6 +238,7 @@ int UtilEdbsSatzVarianteZerlegen(std::string_view text, int weg, EdbsSatzWerte& 
   size_t rv = t == 99 ? 162 : 117;
   double r, h;
   if (!MeterLesen(z, rv, rv + 6, r) || !MeterLesen(z, rv + 10, rv + 16, h)) return -1;
+  if (r == 0.0 && h == 0.0) return -1;
   w.pnr = std::string(z.spalten(53, 58));
   w.rechts = r;
   w.hoch = h;

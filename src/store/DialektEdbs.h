@@ -55,14 +55,15 @@ void EdbsSaetzeZuruecksetzen();
 // Results: 0 point record; -1 header ("AKND" in 13-16, any case; kept in
 // EdbsSaetze().kopfsatz), trailer ("AEND"; kept as endesatz), a line shorter
 // than 112 characters, a foreign record, or coordinate fields that hold
-// other characters than digits and blanks (never a point at 0/0).
+// other characters than digits and blanks or are zero (never a point at
+// 0/0).
 int UtilEdbsSatzZerlegen(std::string_view zeile, int weg, EdbsSatzWerte& w);
 
 // Variant point record (information name beginning with "TEM" but not
 // "TEMBORAX"): point number 53-58, layout selector 114-116; selector not 99:
 // Rechtswert 117-126, Hochwert 127-136, else 162-171 and 172-181. No height;
 // the attribute texts not carried are blanks of their widths. 0, or -1 when
-// the record holds no coordinates.
+// the record holds no coordinates (missing, not digits, or both zero).
 int UtilEdbsSatzVarianteZerlegen(std::string_view zeile, int weg, EdbsSatzWerte& w);
 
 // Check digit (modulus 11, weights 3 2 7 6 5 4 3 2 7 6 5 4 3 2 for the

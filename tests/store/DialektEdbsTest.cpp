@@ -176,6 +176,8 @@ TEST(DialektEdbs, Variantensatz) {
   EXPECT_DOUBLE_EQ(w.hoch, 5500000.002);
   // A short variant record holds no coordinates: no point at 0/0.
   EXPECT_EQ(UtilEdbsSatzZerlegen(satz.substr(0, 115), 2, w), -1);
+  satz.replace(161, 20, std::string(20, '0'));
+  EXPECT_EQ(UtilEdbsSatzZerlegen(satz, 2, w), -1);
 }
 
 TEST(DialektEdbs, KorKonvertierungssatz) {

@@ -21,8 +21,7 @@ std::string Zufallszeile(std::mt19937& rng) {
   std::uniform_int_distribution<size_t> wahl(0, kZeichen.size() - 1);
   std::string z;
   int n = laenge(rng), a = art(rng);
-  for (int i = 0; i < n; ++i)
-    z += a == 0 ? static_cast<char>(byte(rng)) : kZeichen[wahl(rng)];
+  for (int i = 0; i < n; ++i) z += a == 0 ? static_cast<char>(byte(rng)) : kZeichen[wahl(rng)];
   return z;
 }
 
