@@ -375,6 +375,8 @@ void sendKeys(std::string_view keys) {
     while (i + len < keys.size() && (static_cast<unsigned char>(keys[i + len]) & 0xC0) == 0x80) ++len;
     TypedKey t = KeyForCharacter(detail::DecodeUtf8(keys.substr(i, len)));
     i += len;
+    // Shift on a small letter types its capital.
+    if ((shift & kShiftMask) && t.keyAscii >= 'a' && t.keyAscii <= 'z') t.keyAscii -= 32;
     list.push_back({t.keyCode, shift | t.shift, t.keyAscii});
     shift = 0;
   }

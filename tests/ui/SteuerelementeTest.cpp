@@ -1,0 +1,187 @@
+// Controls of the window layer: text typing, option groups, lists, scroll
+// bars, the status bar, the grid model and the change notifications.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "ui/Events.h"
+#include "ui/Form.h"
+#include "ui/Headless.h"
+#include "ui/User.h"
+
+namespace {
+
+class Fenster : public ui::Form {
+ public:
+  Fenster() : ui::Form("Fenster", ui::FormKind::MdiChild) {
+    text = &add<ui::TextBox>("Text");
+    rahmen = &add<ui::Frame>("Rahmen");
+    for (int i = 0; i < 3; ++i) {
+      auto& o = add<ui::OptionButton>("Option", i);
+      if (i == 2) o.setContainer(rahmen);  // a group of its own
+      o.onClick = [this, i] { klicks.push_back(i); };
+      optionen.push_back(&o);
+    }
+    liste = &add<ui::ListBox>("Liste");
+    leiste = &add<ui::ScrollBar>("Leiste");
+    leiste->setRange(-100, 100);
+    leiste->onChange = [this] { ++aenderungen; };
+    gitter = &add<ui::Grid>("Gitter");
+    status = &add<ui::StatusBar>("Status");
+  }
+  ui::TextBox* text;
+  ui::Frame* rahmen;
+  std::vector<ui::OptionButton*> optionen;
+  ui::ListBox* liste;
+  ui::ScrollBar* leiste;
+  ui::Grid* gitter;
+  ui::StatusBar* status;
+  std::vector<int> klicks;
+  int aenderungen = 0;
+};
+
+class SteuerelementeTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ui::installHeadless();
+    f = ui::open<Fenster>();
+  }
+  void TearDown() override { ui::unloadAll(); }
+  std::shared_ptr<Fenster> f;
+};
+
+TEST_F(SteuerelementeTest, TextfeldTippen) {
+  ui::TextBox& t = *f->text;
+  ui::user::type(t, "Höhe 12");
+  EXPECT_EQ(t.text(), "Höhe 12");
+  EXPECT_EQ(t.selStart(), 7);  // characters, not bytes
+  ui::user::key(t, ui::key::Home);
+  ui::user::key(t, ui::key::Right);
+  ui::user::key(t, ui::key::Delete);
+  ui::user::type(t, "ö");
+  EXPECT_EQ(t.text(), "Höhe 12");
+  ui::user::key(t, ui::key::End);
+  ui::user::key(t, ui::key::Back);
+  EXPECT_EQ(t.text(), "Höhe 1");
+  t.setMaxLength(7);
+  ui::user::type(t, "234");
+  EXPECT_EQ(t.text(), "Höhe 12");
+  t.setLocked(true);
+  ui::user::type(t, "x");
+  ui::user::key(t, ui::key::Back);
+  EXPECT_EQ(t.text(), "Höhe 12");
+  // KeyPress may replace or drop a character.
+  t.setLocked(false);
+  t.setMaxLength(0);
+  t.setText("");
+  t.onKeyPress = [](int& k) {
+    if (k == ',') k = '.';
+    if (k == ' ') k = 0;
+  };
+  ui::user::type(t, "1, 5");
+  EXPECT_EQ(t.text(), "1.5");
+}
+
+TEST_F(SteuerelementeTest, OptionsgruppenUndListen) {
+  auto& o = f->optionen;
+  EXPECT_FALSE(o[0]->value() || o[1]->value() || o[2]->value()) << "a group may have none";
+  ui::user::click(*o[0]);
+  ui::user::click(*o[2]);  // other group: o[0] stays
+  EXPECT_TRUE(o[0]->value());
+  ui::user::click(*o[1]);
+  EXPECT_FALSE(o[0]->value());
+  EXPECT_TRUE(o[2]->value());
+  ui::user::click(*o[1]);  // already selected: no second Click
+  EXPECT_EQ(f->klicks, (std::vector<int>{0, 2, 1}));
+
+  ui::ListBox& l = *f->liste;
+  l.addItem("b");
+  l.addItem("a", 0);
+  l.setListIndex(1);
+  l.removeItem(0);
+  EXPECT_EQ(l.listIndex(), 0);
+  EXPECT_EQ(l.list(0), "b");
+  EXPECT_EQ(l.list(5), "");
+  EXPECT_THROW(l.setListIndex(3), std::out_of_range);
+}
+
+TEST_F(SteuerelementeTest, BildlaufleisteUndStatusleiste) {
+  f->leiste->setValue(50);   // from code: Change
+  f->leiste->setValue(500);  // clamped to 100
+  f->leiste->setValue(100);  // unchanged: no event
+  EXPECT_EQ(f->leiste->value(), 100);
+  EXPECT_EQ(f->aenderungen, 2);
+
+  ui::StatusBar& s = *f->status;
+  EXPECT_EQ(s.panelCount(), 1);
+  s.addPanel("StatusKordanz");
+  s.setPanelText("StatusKordanz", " 0 Punkte");
+  s.setPanelText("Unbekannt", "x");
+  EXPECT_EQ(s.panel(2).text, " 0 Punkte");
+  EXPECT_EQ(s.panelText("Unbekannt"), "");
+}
+
+TEST_F(SteuerelementeTest, GitterModell) {
+  ui::Grid& g = *f->gitter;
+  g.setCols(3);
+  g.setRows(2);
+  g.addItem("1\t2\t3\t4");  // the surplus part is dropped
+  g.addItem("a", 1);        // before row 1
+  ASSERT_EQ(g.rows(), 4);
+  EXPECT_EQ(g.textMatrix(1, 0), "a");
+  EXPECT_EQ(g.textMatrix(1, 1), "");
+  EXPECT_EQ(g.textMatrix(3, 2), "3");
+  g.setCellStyle(3, 0, {255, ui::kSystemColour, true});
+  g.removeItem(1);
+  EXPECT_EQ(g.textMatrix(2, 0), "1");
+  EXPECT_TRUE(g.cellStyle(2, 0).bold) << "the style moves with its row";
+  g.select(2, 2);
+  g.setRows(2);  // the current row goes with the dropped rows
+  EXPECT_EQ(g.row(), 1);
+  EXPECT_THROW(g.removeItem(1), std::out_of_range) << "one row stays below the headings";
+  EXPECT_THROW(g.setTextMatrix(5, 0, "x"), std::out_of_range);
+  g.setRows(50);
+  g.setTopRow(0);
+  EXPECT_EQ(g.topRow(), 1) << "TopRow never shows a fixed row twice";
+  g.setTopRow(80);
+  EXPECT_EQ(g.topRow(), 49);
+  // Keys keep the current cell in view.
+  g.setHeight(240 * 6);
+  g.setTopRow(1);
+  g.select(5, 1);
+  ui::user::key(g, ui::key::Down);
+  EXPECT_EQ(g.row(), 6);
+  EXPECT_EQ(g.topRow(), 2);
+}
+
+TEST_F(SteuerelementeTest, Aenderungsmeldungen) {
+  std::vector<ui::Change> meldungen;
+  int id = f->addObserver([&](const ui::Change& c) { meldungen.push_back(c); });
+  f->gitter->setTextMatrix(1, 1, "x");
+  f->gitter->setRedraw(false);
+  f->gitter->setTextMatrix(1, 0, "y");
+  f->gitter->setRedraw(true);
+  f->setCaption("Neu");
+  ASSERT_EQ(meldungen.size(), 3u);
+  EXPECT_EQ(meldungen[0].control, f->gitter);
+  EXPECT_EQ(meldungen[0].property, ui::Property::Cells);
+  EXPECT_EQ(meldungen[0].row, 1);
+  EXPECT_EQ(meldungen[1].row, -1) << "one notification for the whole grid after Redraw";
+  EXPECT_EQ(meldungen[2].control, nullptr);
+  EXPECT_EQ(meldungen[2].property, ui::Property::Caption);
+  f->removeObserver(id);
+  f->setCaption("Alt");
+  EXPECT_EQ(meldungen.size(), 3u);
+}
+
+TEST_F(SteuerelementeTest, TastenSenden) {
+  std::vector<int> tasten;
+  f->text->onKeyDown = [&](int& k, int s) { tasten.push_back(k * 10 + s); };
+  f->text->setFocus();
+  ui::sendKeys("{BS}{END}+a{UP}~{F2}{UNBEKANNT}");
+  EXPECT_EQ(tasten, (std::vector<int>{80, 350, 651, 380, 130, 1130}));
+  EXPECT_EQ(f->text->text(), "A");
+}
+
+}  // namespace
