@@ -27,6 +27,14 @@ bool IstZahl(std::string_view s) {
   return false;
 }
 
+// GSI files hold one byte per character: a text with other than ASCII
+// characters would shift the words after it.
+bool NurAscii(std::string_view s) {
+  for (unsigned char c : s)
+    if (c >= 0x80) return false;
+  return true;
+}
+
 std::string LinksAuffuellen(std::string_view s, size_t breite, char zeichen) {
   std::string r;
   if (s.size() < breite) r.assign(breite - s.size(), zeichen);
@@ -293,6 +301,7 @@ std::string GsiWert8(const Wert& wert, bool* passt) {
     return (v < 0 ? "-" : "+") + LinksAuffuellen(d, 8, '0');
   }
   std::string t = wert.text();
+  if (!NurAscii(t) && passt) *passt = false;  // a file byte per character
   if (t.size() > 8) {
     if (passt) *passt = false;
     t = t.substr(t.size() - 8);
@@ -362,8 +371,9 @@ int GsiMesszeileSchreiben(GsiMessblock& b, std::string* fehler) {
   std::string z = "11" + GsiInfoFeld(b.blocknummer) + GsiWert8(b.punktnummer, &passt) + " ";
   if (!passt) {
     b.zeile.clear();
-    FehlerSetzen(fehler, "Die Punktnummer " + BibTextAusWert(b.punktnummer) +
-                             " hat mehr als 8 Stellen und passt nicht in das GSI-8-Wort.");
+    FehlerSetzen(fehler,
+                 "Die Punktnummer " + BibTextAusWert(b.punktnummer) +
+                     " passt nicht in das GSI-8-Wort (höchstens 8 Stellen, keine Umlaute).");
     return -1;
   }
   struct Wort {
@@ -431,14 +441,16 @@ int GsiKoordinatenzeile16(long blocknummer, const std::string& punktnummer, doub
                           double hoch, double hoehe, const std::string& code, std::string& zeile,
                           std::string* fehler) {
   zeile.clear();
-  if (punktnummer.size() > 16) {
+  if (punktnummer.size() > 16 || !NurAscii(punktnummer)) {
     FehlerSetzen(fehler, "Die Punktnummer " + punktnummer +
-                             " hat mehr als 16 Zeichen und passt nicht in das GSI-16-Wort.");
+                             " passt nicht in das GSI-16-Wort (höchstens 16 Zeichen, keine "
+                             "Umlaute).");
     return -1;
   }
-  if (code.size() > 16) {
+  if (code.size() > 16 || !NurAscii(code)) {
     FehlerSetzen(fehler, "Der Code " + code + " des Punktes " + punktnummer +
-                             " hat mehr als 16 Zeichen und passt nicht in das GSI-16-Wort.");
+                             " passt nicht in das GSI-16-Wort (höchstens 16 Zeichen, keine "
+                             "Umlaute).");
     return -1;
   }
   struct Feld {

@@ -149,6 +149,10 @@ TEST(GsiFelder, InfoFeldUndWert8) {
   EXPECT_FALSE(passt);  // a writer refuses it
   GsiWert8(Wert("ABCDEFGHI"), &passt);
   EXPECT_FALSE(passt);
+  GsiWert8(Wert("P\xC3\xA4"
+                "1"),
+           &passt);  // an umlaut is one byte on disk
+  EXPECT_FALSE(passt);
 }
 
 TEST(GsiFelder, WortSchreiben8) {
@@ -219,6 +223,11 @@ TEST(GsiKoordinatenzeile16, AufbauUndRunden) {
   EXPECT_EQ(z.size(), 120u);
   EXPECT_EQ(GsiKoordinatenzeile16(1, std::string(17, '1'), 1, 2, 3, "", z, &fehler), -1);
   EXPECT_NE(fehler.find("16"), std::string::npos);
+  EXPECT_EQ(GsiKoordinatenzeile16(1,
+                                  "P\xC3\xA4"
+                                  "1",
+                                  1, 2, 3, "", z, &fehler),
+            -1);
   EXPECT_EQ(GsiKoordinatenzeile16(1, "1", 1e14, 2, 3, "", z, &fehler), -1);
   EXPECT_EQ(z, "");
 }
