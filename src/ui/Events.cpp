@@ -210,8 +210,19 @@ DispatchScope::DispatchScope() : outermost_(Z().levels.back().depth == 0) {
 
 DispatchScope::~DispatchScope() noexcept(false) {
   size_t i = Z().levels.size() - 1;
-  --Z().levels[i].depth;
-  if (outermost_ && Z().levels[i].depth == 0 && std::uncaught_exceptions() == 0) Drain(i);
+  if (Z().levels[i].depth > 0) --Z().levels[i].depth;
+  if (!outermost_ || Z().levels[i].depth != 0 || std::uncaught_exceptions() != 0) return;
+  try {
+    Drain(i);
+  } catch (...) {
+    // A handler failed: what it left pending is dropped with it.
+    if (i < Z().levels.size()) {
+      Z().levels[i].activations.clear();
+      Z().levels[i].focus.clear();
+      Z().levels[i].keys.clear();
+    }
+    throw;
+  }
 }
 
 bool DispatchScope::active() { return Z().levels.back().depth > 0; }
