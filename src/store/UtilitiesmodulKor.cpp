@@ -1,6 +1,8 @@
 #include "store/UtilitiesmodulKor.h"
 
+#include <charconv>
 #include <cmath>
+#include <system_error>
 
 #include "store/Bibliotheksmodul.h"
 #include "store/Utilitiesmodul.h"
@@ -58,6 +60,29 @@ void TokensLesen(const std::string& zeile, Tokens& tk, int anzahl) {
   }
 }
 
+// The numeric value of a token as BibWertAusText reads it. A token of the
+// plain form [-]digits[.digits] (every token this program writes) is read
+// straight away; any other token goes through BibWertAusText's full rule.
+double TokenZahl(std::string& token) {
+  const char* a = token.data();
+  const char* e = a + token.size();
+  const char* p = a;
+  if (p < e && *p == '-') ++p;
+  const char* ziffern = p;
+  while (p < e && *p >= '0' && *p <= '9') ++p;
+  if (p == ziffern) return BibWertAusText(token);
+  if (p < e && *p == '.') {
+    const char* bruch = ++p;
+    while (p < e && *p >= '0' && *p <= '9') ++p;
+    if (p == bruch) return BibWertAusText(token);
+  }
+  if (p != e) return BibWertAusText(token);
+  double wert = 0.0;
+  auto [ende, fehler] = std::from_chars(a, e, wert, std::chars_format::fixed);
+  if (fehler != std::errc() || ende != e || !std::isfinite(wert)) return BibWertAusText(token);
+  return wert == 0.0 ? 0.0 : wert;
+}
+
 // At least n characters (code points)?
 bool MindestensZeichen(const std::string& zeile, std::size_t n) {
   if (zeile.size() < n) return false;
@@ -100,9 +125,9 @@ int UtilKorZeileZerlegenKern(const std::string& zeile, std::string& pnr, double&
   Tokens tk;
   TokensLesen(zeile, tk, 6);
   pnr = tk.t[0];
-  rechts = BibWertAusText(tk.t[1]);
-  hoch = BibWertAusText(tk.t[2]);
-  hoehe = tk.t[3].empty() ? 0.0 : BibWertAusText(tk.t[3]);
+  rechts = TokenZahl(tk.t[1]);
+  hoch = TokenZahl(tk.t[2]);
+  hoehe = tk.t[3].empty() ? 0.0 : TokenZahl(tk.t[3]);
   code = tk.t[4];
   rest = tk.t[5];
   return 0;
@@ -131,7 +156,7 @@ int UtilWertZeileZerlegen(const std::string& zeile, std::string& pnr, double& re
   Tokens tk;
   TokensLesen(zeile, tk, 2);
   pnr = tk.t[0];
-  wert = BibWertAusText(tk.t[1]);
+  wert = TokenZahl(tk.t[1]);
   rechts = 0.0;
   hoch = 0.0;
   code.clear();

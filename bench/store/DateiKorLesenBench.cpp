@@ -1,0 +1,141 @@
+// Reading a KOR file of 20000 points:
+//  - mode 1 (new store: parse, sort, duplicate check), target <= 30 ms; the
+//    same file summed by awk '{s+=$2+$3+$4} END {print s}' for comparison
+//    (started with an argument vector, no shell);
+//  - mode -1 (only new numbers) into a store of 10000 points, 20000 lines of
+//    which 10000 numbers exist already, target <= 50 ms (the store's number
+//    index, not a linear search per line);
+//  - writing the 20000 points back as a KOR file.
+// The file's numbers are shuffled so that the final sort has real work.
+#include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "store/Dateimodul.h"
+#include "store/Meldung.h"
+#include "store/Textdatei.h"
+#include "store/UtilitiesmodulKor.h"
+#include "store/Zustand.h"
+
+extern char** environ;
+
+namespace {
+
+constexpr int kPunkte = 20000;
+namespace fs = std::filesystem;
+
+// The benchmark's folder, removed again when the program ends.
+struct BenchOrdner {
+  fs::path pfad;
+  ~BenchOrdner() {
+    std::error_code ec;
+    if (!pfad.empty()) fs::remove_all(pfad, ec);
+  }
+};
+
+fs::path Ordner() {
+  static const BenchOrdner o{[] {
+    fs::path p = fs::temp_directory_path() / ("quorvane_bench_kor_" + std::to_string(getpid()));
+    fs::create_directories(p);
+    setenv("QUORVANE_HOME", p.c_str(), 1);
+    return p;
+  }()};
+  return o.pfad;
+}
+
+// A KOR file with the numbers 1 ... n in shuffled order, Gauss-Krüger
+// coordinates and heights, as the program writes it.
+std::string KorDatei(const std::string& name, int n, unsigned saat) {
+  std::string pfad = (Ordner() / name).string();
+  std::vector<int> nummern(static_cast<std::size_t>(n));
+  for (int i = 0; i < n; ++i) nummern[static_cast<std::size_t>(i)] = i + 1;
+  std::mt19937 zufall(saat);
+  std::shuffle(nummern.begin(), nummern.end(), zufall);
+  std::vector<std::string> zeilen;
+  std::string z;
+  for (int p : nummern) {
+    UtilKorZeileFormatieren(Wert(std::to_string(p)), 3512345.678 + p * 0.731,
+                            5498765.432 + p * 1.137, 100.0 + (p % 500) * 0.01,
+                            std::to_string(p % 30), z);
+    zeilen.push_back(z);
+  }
+  std::string fehler;
+  TextdateiSchreiben(pfad, zeilen, fehler);
+  return pfad;
+}
+
+void BM_KorLesenNeu(benchmark::State& state) {
+  MeldungenStumm stumm;
+  std::string datei = KorDatei("neu.kor", kPunkte, 1);
+  for (auto _ : state) {
+    std::string name = datei;
+    int e = DateiKoordinatenLesen(name, 1, 0);
+    benchmark::DoNotOptimize(e);
+    if (Kor().KorAnzahl() != kPunkte) state.SkipWithError("falsche Punktanzahl");
+  }
+  ZustandZuruecksetzen();
+}
+BENCHMARK(BM_KorLesenNeu)->Unit(benchmark::kMillisecond);
+
+// awk on the same file: the process start is part of what a user waits for.
+void BM_AwkSumme(benchmark::State& state) {
+  std::string datei = KorDatei("awk.kor", kPunkte, 1);
+  std::string programm = "{s+=$2+$3+$4} END {print s}";
+  for (auto _ : state) {
+    pid_t pid = 0;
+    posix_spawn_file_actions_t aktionen;
+    posix_spawn_file_actions_init(&aktionen);
+    posix_spawn_file_actions_addopen(&aktionen, 1, "/dev/null", O_WRONLY, 0);
+    char* argv[] = {const_cast<char*>("awk"), programm.data(), datei.data(), nullptr};
+    if (posix_spawnp(&pid, "awk", &aktionen, nullptr, argv, environ) != 0) {
+      state.SkipWithError("awk nicht gefunden");
+      break;
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    posix_spawn_file_actions_destroy(&aktionen);
+  }
+}
+BENCHMARK(BM_AwkSumme)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_KorLesenNurNeue(benchmark::State& state) {
+  MeldungenStumm stumm;
+  std::string datei = KorDatei("nurneue.kor", kPunkte, 2);
+  for (auto _ : state) {
+    state.PauseTiming();
+    ZustandZuruecksetzen();
+    // The even numbers 2 ... 20000 are in the store already.
+    for (int p = 2; p <= kPunkte; p += 2) Kor().PunktAnhaengen(std::to_string(p), 1, 2, 0, "", {});
+    state.ResumeTiming();
+    std::string name = datei;
+    int e = DateiKoordinatenLesen(name, -1, 0);
+    benchmark::DoNotOptimize(e);
+    if (Kor().KorAnzahl() != kPunkte) state.SkipWithError("falsche Punktanzahl");
+  }
+  ZustandZuruecksetzen();
+}
+BENCHMARK(BM_KorLesenNurNeue)->Unit(benchmark::kMillisecond);
+
+void BM_KorSchreiben(benchmark::State& state) {
+  MeldungenStumm stumm;
+  std::string datei = KorDatei("schreiben.kor", kPunkte, 3);
+  std::string name = datei;
+  DateiKoordinatenLesen(name, 1, 0);
+  std::string ziel = (Ordner() / "ziel.kor").string();
+  for (auto _ : state) {
+    int e = DateiKoordinatenSchreiben(ziel);
+    benchmark::DoNotOptimize(e);
+  }
+  ZustandZuruecksetzen();
+}
+BENCHMARK(BM_KorSchreiben)->Unit(benchmark::kMillisecond);
+
+}  // namespace
