@@ -56,10 +56,15 @@ bool KoordinatenwoerterSauber(std::string_view z, bool gsi16) {
   return true;
 }
 
+// The parser of Dateiformatcode 4. A code block 57 carries the bases that
+// the GSI export split off the coordinates (Rechts, Hoch); like the GSI->KOR
+// converter, the reader adds them back to the points after it, so that a
+// file written by the program reads back with its full coordinates.
 class GsiLeser : public DateiZeilenleser {
  public:
   bool Beginnen(const DateiLeseKontext&, std::string&) override {
     GsiLesenBeginnen();
+    basisRechts_ = basisHoch_ = 0.0;
     return true;
   }
   DateiZeilenAntwort Zeile(std::string_view text, long, DateiZeilenPunkt& p,
@@ -67,12 +72,21 @@ class GsiLeser : public DateiZeilenleser {
     std::string z(text);
     bool koordinaten = false;
     int r = UtilGsiZeileZerlegen(z, p.pnr, p.rechts, p.hoch, p.hoehe, p.symbol, &koordinaten);
+    if (r == 57) {
+      basisRechts_ = p.rechts;
+      basisHoch_ = p.hoch;
+    }
     if (r != 0 || !koordinaten) return DateiZeilenAntwort::Ueberspringen;
     // z has lost the "*" of a GSI-16 line.
     if (!KoordinatenwoerterSauber(z, text.size() > 1 && text[0] == '*'))
       return DateiZeilenAntwort::Ueberspringen;
+    p.rechts += basisRechts_;
+    p.hoch += basisHoch_;
     return DateiZeilenAntwort::Punkt;
   }
+
+ private:
+  double basisRechts_ = 0.0, basisHoch_ = 0.0;
 };
 
 }  // namespace

@@ -74,6 +74,8 @@ int UtilGsi16ZeileFormatieren(long laufendeNummer, const std::string& pnr, doubl
 
 // Registers the GSI line parser for Dateiformatcode 4 with the
 // coordinate-file reader: measurement lines with a point number and at least
-// one coordinate word become points; code blocks and other lines are
-// skipped. The shell's start-up calls it (besides DialekteRegistrieren).
+// one coordinate word (each of sign and digits, unit 0, 6 or 8) become
+// points; code blocks and other lines are skipped. The bases of a code block
+// 57 (Rechts, Hoch of reduced coordinates) are added to the points after it.
+// The shell's start-up calls it (besides DialekteRegistrieren).
 void GsiDateiformatRegistrieren();

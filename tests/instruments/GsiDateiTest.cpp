@@ -91,6 +91,19 @@ TEST_F(GsiDatei, RundreiseGsi8UndGsi16) {
   Lesen(inhalt, erwartet, "GSI-16");
 }
 
+TEST_F(GsiDatei, Codeblock57GibtDieBasisZurueck) {
+  // Bases 4500000 / 5600000 split off, as the GSI export writes them.
+  std::string inhalt = W8("41", "0001", "+00000057") + W8("42", "....", "+04500000") +
+                       W8("43", "....", "+05600000") + "\r\n";
+  for (const std::string& z : Gsi8Zeilen()) inhalt += z + "\r\n";
+  std::vector<Punkt> erwartet = kPunkte;
+  for (Punkt& p : erwartet) {
+    p.r += 4500000.0;
+    p.h += 5600000.0;
+  }
+  Lesen(inhalt, erwartet, "Basis 57");
+}
+
 TEST_F(GsiDatei, FeindlicheZeilenWerdenUebersprungen) {
   std::string binaer;
   for (int i = 0; i < 256; ++i) binaer += static_cast<char>(i);
@@ -101,8 +114,8 @@ TEST_F(GsiDatei, FeindlicheZeilenWerdenUebersprungen) {
       std::string(1 << 20, 'x'),
       "11" + std::string(1 << 20, '0'),
       binaer,
-      W8("41", "0001", "+00000057") + W8("42", "....", "+00004500") +
-          W8("43", "....", "+00005600"),                              // base block
+      W8("41", "0001", "+00000058") + W8("42", "....", "+00004500") +
+          W8("43", "....", "+00005600"),                              // foreign block
       W8("21", "0001", "+00000001") + W8("81", "..10", "+00001000"),  // wrong first word
       W8("11", "0001", "+00000099") + W8("21", ".322", "+10000000"),  // no coordinates
       W8("11", "0001", "+00000098") + W8("81", "..10", "+0000ABCD"),  // letters
