@@ -8,6 +8,7 @@ struct Dienste {
   DateiVorhandenDienst vorhanden;
   FreiformatDienst freiformat;
   LeseanzeigeDienste anzeige;
+  std::function<void()> protokollGeschrieben;
 };
 Dienste& D() {
   static Dienste d;
@@ -48,6 +49,14 @@ void FormMenuesFreigeben(bool freigeben) {
 
 void SanduhrZeigen(bool sanduhr) {
   if (D().anzeige.sanduhr) D().anzeige.sanduhr(sanduhr);
+}
+
+void ProtokollGeschriebenDienstSetzen(std::function<void()> dienst) {
+  D().protokollGeschrieben = std::move(dienst);
+}
+
+void ProtokollGeschriebenLoeschen() {
+  if (D().protokollGeschrieben) D().protokollGeschrieben();
 }
 
 void DateiDiensteZuruecksetzen() { D() = Dienste{}; }

@@ -98,5 +98,15 @@ void StopBildZeigen(bool sichtbar);
 void FormMenuesFreigeben(bool freigeben);
 void SanduhrZeigen(bool sanduhr);
 
+// ---------------------------------------------------------------------------
+// Protokoll state
+// ---------------------------------------------------------------------------
+
+// Clears the Protokoll's "written since chosen" flag (ProtokollGeschrieben of
+// the Protokoll writer) when a Protokoll file is chosen; the Protokoll
+// subsystem or the shell installs it. Headless default: nothing.
+void ProtokollGeschriebenDienstSetzen(std::function<void()> dienst);
+void ProtokollGeschriebenLoeschen();
+
 // Removes every installed service (tests).
 void DateiDiensteZuruecksetzen();

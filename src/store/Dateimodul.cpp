@@ -456,11 +456,6 @@ std::string Grossbuchstaben(std::string s) {
 
 }  // namespace
 
-bool& ProtokollGeschrieben() {
-  static bool geschrieben = false;
-  return geschrieben;
-}
-
 void DateiVerzeichnisVorgeben(Dateidialog& dialog) {
   dialog.startverzeichnis = Opt().LetztesVerzeichnis;
 }
@@ -538,7 +533,7 @@ int DateiProtokolldateiWaehlen(Dateidialog& dialog, const std::string& vorschlag
   if (m == "R") return -1;
   if (m == "W") {
     titel = "Protokolldatei zum Schreiben auswählen";
-    ProtokollGeschrieben() = false;
+    ProtokollGeschriebenLoeschen();
   } else if (m == "A") {
     titel = "Protokolldatei auswählen";
   }
@@ -547,7 +542,7 @@ int DateiProtokolldateiWaehlen(Dateidialog& dialog, const std::string& vorschlag
   if (!e) return 0;
   if (*e == 0) {
     name = kopie;
-    ProtokollGeschrieben() = false;
+    ProtokollGeschriebenLoeschen();
   }
   return *e;
 }

@@ -241,8 +241,9 @@ void DateiVerzeichnisMerken(const std::string& name);
 // changes only on 0.
 int DateiKoordinatendateiWaehlen(Dateidialog& dialog, const std::string& vorschlag,
                                  std::string& name, std::string& modus, const std::string& filter);
-// Protokoll file: "R" gives -1 without dialog; "W" and "A" clear
-// ProtokollGeschrieben. 0 or -1.
+// Protokoll file: "R" gives -1 without dialog. For "W" the Protokoll's
+// "written" flag is cleared before the dialog, and after any choice
+// (ProtokollGeschriebenLoeschen, store/DateiDienste.h). 0 or -1.
 int DateiProtokolldateiWaehlen(Dateidialog& dialog, const std::string& vorschlag,
                                std::string& name, const std::string& modus);
 // Batch file. 0 or -1 (0 for any other mode, no dialog).
@@ -256,10 +257,6 @@ int DateiMehrereAuswaehlen(Dateidialog& dialog, const std::string& titel,
                            long& anzahl);
 // The blank-separated tokens of a text (blank, tab and NUL separate).
 void DateiNamenZerlegen(const std::string& text, std::vector<std::string>& namen, long& anzahl);
-
-// Whether the Protokoll file was written since it was chosen (cleared by the
-// Protokoll chooser; the Protokoll writer sets it).
-bool& ProtokollGeschrieben();
 
 // ---------------------------------------------------------------------------
 // File helpers

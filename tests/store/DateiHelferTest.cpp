@@ -275,7 +275,8 @@ TEST_F(Helfer, AnhaengenFragtNach) {
     });
     Dateidialog d;
     std::string name;
-    ProtokollGeschrieben() = true;
+    int geloescht = 0;
+    ProtokollGeschriebenDienstSetzen([&] { ++geloescht; });
     EXPECT_EQ(DateiProtokolldateiWaehlen(d, "", name, "A"), f.ergebnis);
     EXPECT_EQ(s.gesehen.titel, "Protokolldatei auswählen");
     EXPECT_EQ(s.gesehen.filter, "*.dru");
@@ -284,10 +285,11 @@ TEST_F(Helfer, AnhaengenFragtNach) {
     EXPECT_EQ(fs::exists(vorhanden), f.bleibt) << f.antwort;
     if (f.ergebnis == 0) {
       EXPECT_EQ(name, vorhanden);
-      EXPECT_FALSE(ProtokollGeschrieben());
+      EXPECT_EQ(geloescht, 1);
       EXPECT_EQ(Opt().LetztesVerzeichnis, ordner.string() + "/");
     } else {
       EXPECT_EQ(name, "");
+      EXPECT_EQ(geloescht, 0);
       EXPECT_EQ(Opt().LetztesVerzeichnis, "/start/");
     }
   }

@@ -3,9 +3,11 @@
 // listing line. Expected lines are laid out by hand from the column tables.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <limits>
 #include <string>
 
+#include "store/Bibliotheksmodul.h"
 #include "store/UtilitiesmodulKor.h"
 #include "store/Zustand.h"
 
@@ -156,6 +158,27 @@ TEST_F(KorZeile, KurzeZeilenUndLeerzeichen) {
   std::string lang = "4 1 2 3 K " + std::string(1 << 20, 'x');
   EXPECT_EQ(UtilKorZeileZerlegen(lang, pnr, r, h, z, code), 0);
   EXPECT_EQ(code, "K");
+}
+
+TEST_F(KorZeile, ZahlenWieBibWertAusText) {
+  // Every number token reads as BibWertAusText reads it (the reader takes a
+  // short cut for plain tokens).
+  const std::string tokens[] = {"0",   "-0.000", "12",  "-12.5", "4512345.678", "00012.50",
+                                "1.",  ".5",     "+5",  "1,5",   "12A",         "1e5",
+                                "-",   "--1",    "1.2.3", "99999999999999999999999",
+                                "1" + std::string(400, '0'), "0.1", "-0.30000000000000004"};
+  for (const std::string& t : tokens) {
+    std::string pnr, code;
+    double r = -7, h = -7, z = -7;
+    ASSERT_EQ(UtilKorZeileZerlegen("P " + t + " " + t + " " + t, pnr, r, h, z, code), 0);
+    const double erwartet = BibWertAusText(t);
+    EXPECT_EQ(r, erwartet) << t;
+    EXPECT_EQ(std::signbit(r), std::signbit(erwartet)) << t;
+    EXPECT_EQ(z, erwartet) << t;
+    double w = -7;
+    ASSERT_EQ(UtilWertZeileZerlegen("P " + t, pnr, r, h, w, code), 0);
+    EXPECT_EQ(w, erwartet) << t;
+  }
 }
 
 TEST_F(KorZeile, GeschriebenUndGelesenGibtDieGerundetenWerte) {
