@@ -2,6 +2,7 @@
 // (the dialog and the file-exists question scripted through their seams).
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -13,6 +14,7 @@
 #include "store/Dienste.h"
 #include "store/Meldung.h"
 #include "store/Optionsmodul.h"
+#include "store/Programmordner.h"
 #include "store/Zustand.h"
 
 namespace fs = std::filesystem;
@@ -177,6 +179,57 @@ TEST_F(Helfer, WertelisteUndPunktbereich) {
   EXPECT_EQ(MeldungsProtokoll().size(), 1u);  // "170" now twice
   EXPECT_EQ(DateiPunktbereichLesen((ordner / "fehlt").string(), grenzen, 0), -1);
   EXPECT_EQ(DateiPunktbereichLesen("", grenzen, 0), -1);
+}
+
+TEST_F(Helfer, FeindlicheEingabenFuerAlleLeser) {
+  std::string binaer;
+  for (int i = 0; i < 4096; ++i) binaer += static_cast<char>((i * 7919 + 13) % 256);
+  const std::string inhalte[] = {
+      "",
+      binaer,
+      "1 2 3 4\r\n5 6 7 8\n9 10 11 12\r13 14 15 16",
+      "\xEF\xBB\xBF" "7 1e400 nan 0\r\n",
+      "8 1 1 0 " + std::string(1 << 20, 'x') + "\r\n",
+      std::string(1 << 20, 'y'),
+      "[Optionen]\r\n\r\n\r\n\r\n",
+  };
+  for (const std::string& inhalt : inhalte) {
+    std::string name = Datei("f.txt", inhalt);
+    std::vector<std::string> pnr, sym;
+    std::vector<double> r, h, z;
+    long n = 0;
+    auto e = DateiPunktlisteLesen(name, pnr, r, h, z, sym, 20000, n);
+    ASSERT_TRUE(e.has_value());
+    EXPECT_EQ(static_cast<long>(pnr.size()), n);
+    for (std::size_t i = 0; i < pnr.size(); ++i) {
+      EXPECT_FALSE(pnr[i].empty());
+      EXPECT_TRUE(std::isfinite(r[i]) && std::isfinite(h[i]) && std::isfinite(z[i]));
+    }
+    std::vector<double> w;
+    DateiWertelisteLesen(name, pnr, w, n);
+    EXPECT_EQ(static_cast<long>(w.size()), n);
+    for (double x : w) EXPECT_TRUE(std::isfinite(x));
+    std::array<Wert, 9> offen{};
+    EXPECT_EQ(DateiPunktbereichLesen(name, offen, 1), 0);
+    for (int k = 0; k < Kor().KorAnzahl(); ++k) EXPECT_TRUE(std::isfinite(Kor().KorRechts(k)));
+    EXPECT_GE(DateiZeilenZaehlen(name), 0);
+    // The same bytes as INI files: the readers keep their defaults or read
+    // what stands there, never crash.
+    fs::copy_file(name, OptIniPfad(), fs::copy_options::overwrite_existing);
+    OptLesen();
+    OptHistorieLesen();
+    OptDateinamenLesen();
+    OptEdbsLesen();
+    fs::copy_file(name, Programmordner() / "QuorvaneTh.ini", fs::copy_options::overwrite_existing);
+    int port = 0, red = 0;
+    std::string einst, roh;
+    OptTheodolitLesen(port, einst, roh, red);
+  }
+  // The mixed line ends gave four points, nothing after the LF line lost.
+  std::string gemischt = Datei("g.txt", "1 2 3 4\r\n5 6 7 8\n9 10 11 12\r13 14 15 16");
+  std::array<Wert, 9> offen{};
+  EXPECT_EQ(DateiPunktbereichLesen(gemischt, offen, 1), 0);
+  EXPECT_EQ(Kor().KorAnzahl(), 4);
 }
 
 // A scripted dialog: answers with the given name (empty: cancel) and keeps
