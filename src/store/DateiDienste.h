@@ -23,12 +23,12 @@
 // ---------------------------------------------------------------------------
 
 // Option bits of a file dialog (sums as the callers set them).
-inline constexpr long kDateidialogUeberschreibenFragen = 2;   // ask before overwriting
-inline constexpr long kDateidialogOhneSchreibschutz = 4;      // hide the read-only box
-inline constexpr long kDateidialogMehrfachauswahl = 512;      // several files
-inline constexpr long kDateidialogPfadMussExistieren = 2048;  // the folder must exist
-inline constexpr long kDateidialogDateiMussExistieren = 4096; // the file must exist
-inline constexpr long kDateidialogExplorer = 524288;          // explorer style
+inline constexpr long kDateidialogUeberschreibenFragen = 2;    // ask before overwriting
+inline constexpr long kDateidialogOhneSchreibschutz = 4;       // hide the read-only box
+inline constexpr long kDateidialogMehrfachauswahl = 512;       // several files
+inline constexpr long kDateidialogPfadMussExistieren = 2048;   // the folder must exist
+inline constexpr long kDateidialogDateiMussExistieren = 4096;  // the file must exist
+inline constexpr long kDateidialogExplorer = 524288;           // explorer style
 
 // The properties of a common-dialog control as the choosers set them. Every
 // window that chooses files keeps one; the chooser procedures fill it and
@@ -38,9 +38,9 @@ struct Dateidialog {
   std::string titel;              // caption
   std::string filter;             // "Text|Muster|Text|Muster..." or a bare pattern
   int filterIndex = 1;
-  std::string dateiname;          // proposed name in, chosen name out (full path)
-  long flags = 0;                 // sum of the kDateidialog... bits
-  std::string startverzeichnis;   // folder the dialog opens in
+  std::string dateiname;         // proposed name in, chosen name out (full path)
+  long flags = 0;                // sum of the kDateidialog... bits
+  std::string startverzeichnis;  // folder the dialog opens in
   // With kDateidialogMehrfachauswahl: the chosen files as full paths, one
   // entry per file (names with blanks stay whole).
   std::vector<std::string> dateinamen;

@@ -16,8 +16,8 @@
 #include "store/Meldung.h"
 #include "store/Optionsmodul.h"
 #include "store/Textdatei.h"
-#include "store/UtilitiesmodulKor.h"
 #include "store/Utilitiesmodul.h"
+#include "store/UtilitiesmodulKor.h"
 #include "store/Zustand.h"
 
 namespace {
@@ -127,9 +127,8 @@ void DateiformatZeilenfunktionRegistrieren(int code, DateiZeilenfunktion funktio
     Register().erase(code);
     return;
   }
-  DateiformatRegistrieren(code, [f = std::move(funktion)]() {
-    return std::make_unique<FunktionsZeilenleser>(f);
-  });
+  DateiformatRegistrieren(
+      code, [f = std::move(funktion)]() { return std::make_unique<FunktionsZeilenleser>(f); });
 }
 
 bool DateiformatRegistriert(int code) {
@@ -170,8 +169,7 @@ int DateiKoordinatenLesen(std::string& name, int modus, int code) {
   }
   const long zeilenanzahl = static_cast<long>(zeilen.size());
   const std::string zusatz =
-      modus == 1 ? " von " + BibTextAusWert(Wert(static_cast<double>(zeilenanzahl))) +
-                       " Punkten   "
+      modus == 1 ? " von " + BibTextAusWert(Wert(static_cast<double>(zeilenanzahl))) + " Punkten   "
                  : std::string();
 
   DateiLeseKontext kontext;
@@ -184,7 +182,8 @@ int DateiKoordinatenLesen(std::string& name, int modus, int code) {
     int antwort = FreiformatFensterZeigen(spalten);
     Dialog().DialogErgebnis = Wert(antwort);
     if (antwort == -1) return -1;  // cancelled: nothing opened or changed
-    for (std::size_t i = 0; i < spalten.size(); ++i) Dialog().DialogErgebnisse[i] = Wert(spalten[i]);
+    for (std::size_t i = 0; i < spalten.size(); ++i)
+      Dialog().DialogErgebnisse[i] = Wert(spalten[i]);
     kontext.freiformatSpalten = spalten;
   }
   {
@@ -225,13 +224,13 @@ int DateiKoordinatenLesen(std::string& name, int modus, int code) {
     DateiZeilenAntwort antwort =
         leser->Zeile(zeilen[static_cast<std::size_t>(i)], i + 1, punkt, meldung);
     if (antwort == DateiZeilenAntwort::Fehler) {
-      fehlermeldung = meldung.empty() ? std::string("Die Zeile kann nicht gelesen werden.") : meldung;
+      fehlermeldung =
+          meldung.empty() ? std::string("Die Zeile kann nicht gelesen werden.") : meldung;
       fehlerzeile = i + 1;
       break;
     }
     if (antwort != DateiZeilenAntwort::Punkt) continue;
-    if (!std::isfinite(punkt.rechts) || !std::isfinite(punkt.hoch) ||
-        !std::isfinite(punkt.hoehe)) {
+    if (!std::isfinite(punkt.rechts) || !std::isfinite(punkt.hoch) || !std::isfinite(punkt.hoehe)) {
       continue;
     }
     std::string schluessel = Getrimmt(punkt.pnr);
@@ -316,8 +315,7 @@ int DateiBegleitnamenBilden(const std::string& name, std::string& protokollname,
   return 0;
 }
 
-int DateiPunktbereichLesen(const std::string& name, const std::array<Wert, 9>& grenzen,
-                           int modus) {
+int DateiPunktbereichLesen(const std::string& name, const std::array<Wert, 9>& grenzen, int modus) {
   if (name.empty() || DateiExistiert(name) != 1) return -1;
   std::vector<std::string> zeilen;
   if (!ZeilenLesen(name, zeilen)) return -1;
@@ -427,8 +425,8 @@ int DateiKoordinatenSchreiben(const std::string& name) {
   zeilen.reserve(static_cast<std::size_t>(kor.KorAnzahl()));
   std::string zeile, meldung;
   for (int k = 0; k < kor.KorAnzahl(); ++k) {
-    if (UtilKorZeileGeprueft(Wert(kor.KorPnr(k)), kor.KorRechts(k), kor.KorHoch(k),
-                             kor.KorHoehe(k), kor.KorSymbol(k), zeile, meldung) < 0) {
+    if (UtilKorZeileGeprueft(Wert(kor.KorPnr(k)), kor.KorRechts(k), kor.KorHoch(k), kor.KorHoehe(k),
+                             kor.KorSymbol(k), zeile, meldung) < 0) {
       Meldung(meldung + "\rDie Datei\r" + name + "\rwurde nicht geschrieben.", MeldungsKnoepfe::OK,
               MeldungsSymbol::Fehler);
       return -1;
@@ -526,8 +524,8 @@ int DateiKoordinatendateiWaehlen(Dateidialog& dialog, const std::string& vorschl
   return -1;
 }
 
-int DateiProtokolldateiWaehlen(Dateidialog& dialog, const std::string& vorschlag,
-                               std::string& name, const std::string& modus) {
+int DateiProtokolldateiWaehlen(Dateidialog& dialog, const std::string& vorschlag, std::string& name,
+                               const std::string& modus) {
   const std::string m = Grossbuchstaben(modus);
   std::string titel;
   if (m == "R") return -1;
@@ -568,9 +566,8 @@ int DateiStapeldateiWaehlen(Dateidialog& dialog, const std::string& vorschlag, s
   return *e;
 }
 
-int DateiMehrereAuswaehlen(Dateidialog& dialog, const std::string& titel,
-                           const std::string& filter, std::vector<std::string>& namen,
-                           long& anzahl) {
+int DateiMehrereAuswaehlen(Dateidialog& dialog, const std::string& titel, const std::string& filter,
+                           std::vector<std::string>& namen, long& anzahl) {
   dialog.abbruchAlsFehler = true;
   dialog.titel = titel;
   dialog.filter = filter;

@@ -93,13 +93,13 @@ struct DateiAttributtexte {
 
 // One point as a line parser hands it to the reader.
 struct DateiZeilenPunkt {
-  std::string pnr;      // point number as text (stored as given)
-  double rechts = 0.0;  // Rechtswert, metres
-  double hoch = 0.0;    // Hochwert, metres
-  double hoehe = 0.0;   // height, metres; 0.0 = no height
-  std::string symbol;   // symbol code, may be empty
-  bool mitAttributen = false;     // true: `attribute` holds the point's attribute texts
-  DateiAttributtexte attribute;   // only read when mitAttributen is true
+  std::string pnr;               // point number as text (stored as given)
+  double rechts = 0.0;           // Rechtswert, metres
+  double hoch = 0.0;             // Hochwert, metres
+  double hoehe = 0.0;            // height, metres; 0.0 = no height
+  std::string symbol;            // symbol code, may be empty
+  bool mitAttributen = false;    // true: `attribute` holds the point's attribute texts
+  DateiAttributtexte attribute;  // only read when mitAttributen is true
 };
 
 enum class DateiZeilenAntwort { Punkt, Ueberspringen, Fehler };
@@ -179,8 +179,7 @@ int DateiBegleitnamenBilden(const std::string& name, std::string& protokollname,
 // from, Rechtswert to, Hochwert to, Höhe from, Höhe to, symbol code; an empty
 // or null bound is open. modus 1 empties the store first, else appends.
 // 0, or -1 (empty name, missing file) without message. Stops at 20000 points.
-int DateiPunktbereichLesen(const std::string& name, const std::array<Wert, 9>& grenzen,
-                           int modus);
+int DateiPunktbereichLesen(const std::string& name, const std::array<Wert, 9>& grenzen, int modus);
 
 // Reads a KOR file into caller lists (control-point and point files). Only
 // lines that parse count. Afterwards the five lists hold exactly `anzahl`
@@ -244,17 +243,16 @@ int DateiKoordinatendateiWaehlen(Dateidialog& dialog, const std::string& vorschl
 // Protokoll file: "R" gives -1 without dialog. For "W" the Protokoll's
 // "written" flag is cleared before the dialog, and after any choice
 // (ProtokollGeschriebenLoeschen, store/DateiDienste.h). 0 or -1.
-int DateiProtokolldateiWaehlen(Dateidialog& dialog, const std::string& vorschlag,
-                               std::string& name, const std::string& modus);
+int DateiProtokolldateiWaehlen(Dateidialog& dialog, const std::string& vorschlag, std::string& name,
+                               const std::string& modus);
 // Batch file. 0 or -1 (0 for any other mode, no dialog).
-int DateiStapeldateiWaehlen(Dateidialog& dialog, const std::string& vorschlag,
-                            std::string& name, const std::string& modus);
+int DateiStapeldateiWaehlen(Dateidialog& dialog, const std::string& vorschlag, std::string& name,
+                            const std::string& modus);
 // Several files at once: names := the chosen files as full paths (names
 // with blanks stay whole), anzahl := their number. 0 or -1. The folder is
 // not remembered.
-int DateiMehrereAuswaehlen(Dateidialog& dialog, const std::string& titel,
-                           const std::string& filter, std::vector<std::string>& namen,
-                           long& anzahl);
+int DateiMehrereAuswaehlen(Dateidialog& dialog, const std::string& titel, const std::string& filter,
+                           std::vector<std::string>& namen, long& anzahl);
 // The blank-separated tokens of a text (blank, tab and NUL separate).
 void DateiNamenZerlegen(const std::string& text, std::vector<std::string>& namen, long& anzahl);
 

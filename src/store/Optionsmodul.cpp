@@ -265,10 +265,10 @@ int OptDateinamenLesen() {
 
   IniLeser l;
   if (!l.Oeffnen(OptIniPfad()) || !l.AbschnittSuchen("[DATEIN")) return -1;
-  std::string* ziele[] = {&e.EditorWin31,       &e.TextEditor,         &e.ParameterSetzung,
+  std::string* ziele[] = {&e.EditorWin31,         &e.TextEditor,        &e.ParameterSetzung,
                           &e.ParameterVerformung, &e.TagebuchDatenbank, &e.TagebuchVorlage,
-                          &e.RohdatenQuelle,    &e.RohdatenZielEdit,   &e.RohdatenZielKor,
-                          &o.LetztesVerzeichnis, &e.DateinamenZeile11, &e.DateinamenZeile12};
+                          &e.RohdatenQuelle,      &e.RohdatenZielEdit,  &e.RohdatenZielKor,
+                          &o.LetztesVerzeichnis,  &e.DateinamenZeile11, &e.DateinamenZeile12};
   std::string z;
   for (std::string* ziel : ziele) {
     if (!l.Naechste(z)) break;  // end of the file or of the section

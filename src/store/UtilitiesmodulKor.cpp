@@ -150,8 +150,8 @@ void UtilHoehenZeileFormatieren(const Wert& pnr, double, double, double hoehe,
   zeile += code;
 }
 
-int UtilWertZeileZerlegen(const std::string& zeile, std::string& pnr, double& rechts,
-                          double& hoch, double& wert, std::string& code) {
+int UtilWertZeileZerlegen(const std::string& zeile, std::string& pnr, double& rechts, double& hoch,
+                          double& wert, std::string& code) {
   if (!MindestensZeichen(zeile, 3)) return -1;
   Tokens tk;
   TokensLesen(zeile, tk, 2);

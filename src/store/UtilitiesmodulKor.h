@@ -62,8 +62,8 @@ void UtilHoehenZeileFormatieren(const Wert& pnr, double rechts, double hoch, dou
 // point number, token 2 the value (BibWertAusText) handed back in `wert`;
 // Rechtswert and Hochwert := 0, code := empty; further tokens are ignored.
 // Result 0, or -1 for a line shorter than 3 characters (nothing touched).
-int UtilWertZeileZerlegen(const std::string& zeile, std::string& pnr, double& rechts,
-                          double& hoch, double& wert, std::string& code);
+int UtilWertZeileZerlegen(const std::string& zeile, std::string& pnr, double& rechts, double& hoch,
+                          double& wert, std::string& code);
 
 // The KOR line with decimals per coordinate: 6 blanks, point number (8),
 // 3 blanks, Rechtswert (7 integer positions, dR decimals), 3 blanks,

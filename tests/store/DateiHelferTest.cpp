@@ -171,8 +171,8 @@ TEST_F(Helfer, WertelisteUndPunktbereich) {
   EXPECT_FALSE(Kor().KoordinatenGeaendert);
 
   // Coordinate window and symbol, appended.
-  std::array<Wert, 9> fenster{Wert(), Wert(), Wert(25.0), Wert(25.0), Wert(50.0),
-                              Wert(50.0), Wert(), Wert(), Wert("A")};
+  std::array<Wert, 9> fenster{Wert(),     Wert(), Wert(25.0), Wert(25.0), Wert(50.0),
+                              Wert(50.0), Wert(), Wert(),     Wert("A")};
   EXPECT_EQ(DateiPunktbereichLesen(kor, fenster, 0), 0);
   EXPECT_EQ(Kor().KorAnzahl(), 5);  // 170 and 201
   EXPECT_TRUE(Kor().KoordinatenGeaendert);
@@ -188,7 +188,8 @@ TEST_F(Helfer, FeindlicheEingabenFuerAlleLeser) {
       "",
       binaer,
       "1 2 3 4\r\n5 6 7 8\n9 10 11 12\r13 14 15 16",
-      "\xEF\xBB\xBF" "7 1e400 nan 0\r\n",
+      "\xEF\xBB\xBF"
+      "7 1e400 nan 0\r\n",
       "8 1 1 0 " + std::string(1 << 20, 'x') + "\r\n",
       std::string(1 << 20, 'y'),
       "[Optionen]\r\n\r\n\r\n\r\n",
@@ -260,8 +261,8 @@ TEST_F(Helfer, KoordinatendateiWaehlenNeuUndVerzeichnis) {
   Opt().LetztesVerzeichnis = "/start/";
   std::string name = "vorher", modus = "N";
   Dateidialog dialog;
-  EXPECT_EQ(
-      DateiKoordinatendateiWaehlen(dialog, "vorschlag.kor", name, modus, "KOR (*.kor)|*.kor"), 0);
+  EXPECT_EQ(DateiKoordinatendateiWaehlen(dialog, "vorschlag.kor", name, modus, "KOR (*.kor)|*.kor"),
+            0);
   EXPECT_EQ(modus, "w");
   EXPECT_EQ(name, s.name);
   EXPECT_EQ(s.art, DateidialogArt::Speichern);

@@ -6,9 +6,9 @@
 
 #include <cmath>
 #include <filesystem>
+#include <fstream>
 #include <limits>
 #include <memory>
-#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -100,7 +100,7 @@ TEST_F(Lesen, Neu250PunkteMitFortschritt) {
   EXPECT_EQ(Kor().KorAnzahl(), 250);
   EXPECT_FALSE(Kor().KoordinatenGeaendert);
   EXPECT_EQ(status, (std::vector<std::string>{" 100 Punkte von 250 Punkten   ",
-                                               " 200 Punkte von 250 Punkten   ", " 250 Punkte"}));
+                                              " 200 Punkte von 250 Punkten   ", " 250 Punkte"}));
   EXPECT_EQ(ablauf,
             (std::vector<std::string>{"stop an", "menü gesperrt", "stop aus", "menü frei"}));
   EXPECT_TRUE(MeldungsProtokoll().empty());
@@ -180,7 +180,8 @@ TEST_F(Lesen, Punktgrenze) {
   for (const Fall& f : faelle) {
     ZustandZuruecksetzen();
     MeldungsProtokoll().clear();
-    for (int i = 0; i < f.vorher; ++i) Kor().PunktAnhaengen("A" + std::to_string(i), 0, 0, 0, "", {});
+    for (int i = 0; i < f.vorher; ++i)
+      Kor().PunktAnhaengen("A" + std::to_string(i), 0, 0, 0, "", {});
     std::string name = Datei("g.kor", KorLinien(f.datei, 100000));
     EXPECT_EQ(DateiKoordinatenLesen(name, f.vorher ? 0 : 1, 0), 0);
     EXPECT_EQ(Kor().KorAnzahl(), f.erwartet);
@@ -215,8 +216,9 @@ TEST_F(Lesen, Stop) {
 }
 
 TEST_F(Lesen, ZeilenendenBomUndSortierung) {
-  std::string name = Datei(
-      "z.kor", "\xEF\xBB\xBF" "10 1 1 0\r\n9 2 2 0\n2 3 3 0\r100 4 4 0\n\r\n   \r\n\t\r\nA 5 5 0");
+  std::string name = Datei("z.kor",
+                           "\xEF\xBB\xBF"
+                           "10 1 1 0\r\n9 2 2 0\n2 3 3 0\r100 4 4 0\n\r\n   \r\n\t\r\nA 5 5 0");
   EXPECT_EQ(DateiKoordinatenLesen(name, 1, 0), 0);
   EXPECT_EQ(Nummern(), (std::vector<std::string>{"2", "9", "10", "100", "A"}));
   // A file with LF alone throughout is read completely.
@@ -404,8 +406,7 @@ TEST_F(Lesen, RundreiseUeberDenDateischreiber) {
   ASSERT_EQ(DateiKoordinatenSchreiben(name), 0);
   const std::string erstes = RohLesen(name);
   // The first line byte for byte (Windows-1252 on disk, CR LF).
-  EXPECT_EQ(erstes.substr(0, 59),
-            "             2   4512345.678   5412345.001       0.000  5\r\n");
+  EXPECT_EQ(erstes.substr(0, 59), "             2   4512345.678   5412345.001       0.000  5\r\n");
   EXPECT_NE(erstes.find("Gr\xE4nze\r\n"), std::string::npos);
 
   ZustandZuruecksetzen();

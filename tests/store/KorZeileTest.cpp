@@ -32,7 +32,15 @@ TEST_F(KorZeile, Punkt12MitDreiNachkommastellenSpaltengenau) {
   std::string z;
   UtilKorZeileFormatieren(Wert("12"), 4512345.678, 5412345.678, 0.0, "5", z);
   EXPECT_EQ(z,
-            "      " "      12" "   " "4512345.678" "   " "5412345.678" " " "      0.000" "  "
+            "      "
+            "      12"
+            "   "
+            "4512345.678"
+            "   "
+            "5412345.678"
+            " "
+            "      0.000"
+            "  "
             "5");
   EXPECT_EQ(Spalten(z, 1, 12), std::string(12, ' '));
   EXPECT_EQ(Spalten(z, 13, 14), "12");
@@ -60,7 +68,17 @@ TEST_F(KorZeile, SonderfaelleDesSchreibers) {
   // d = 0: every coordinate field is 8 characters and holds no point.
   Opt().NachkommastellenSpeichern = 0;
   UtilKorZeileFormatieren(Wert("3"), 4512345.678, 5412345.4, 12.0, "K", z);
-  EXPECT_EQ(z, "      " "       3" "   " " 4512346" "   " " 5412345" " " "      12" "  " "K");
+  EXPECT_EQ(z,
+            "      "
+            "       3"
+            "   "
+            " 4512346"
+            "   "
+            " 5412345"
+            " "
+            "      12"
+            "  "
+            "K");
   Opt().NachkommastellenSpeichern = 3;
 
   // A number of 9 characters is written unchanged and shifts the rest by one.
@@ -123,7 +141,10 @@ TEST_F(KorZeile, LeserNimmtTokens) {
       {"8 1e400 nan inf", "8", 1.0, 0.0, 0.0, "", ""},
       {"9 abc -12.5", "9", 0.0, -12.5, 0.0, "", ""},
       // NUL separates like a blank.
-      {std::string("5\0" "6 7 8", 7), "5", 6.0, 7.0, 8.0, "", ""},
+      {std::string("5\0"
+                   "6 7 8",
+                   7),
+       "5", 6.0, 7.0, 8.0, "", ""},
   };
   for (const Fall& f : faelle) {
     std::string pnr, code, rest;
@@ -163,10 +184,25 @@ TEST_F(KorZeile, KurzeZeilenUndLeerzeichen) {
 TEST_F(KorZeile, ZahlenWieBibWertAusText) {
   // Every number token reads as BibWertAusText reads it (the reader takes a
   // short cut for plain tokens).
-  const std::string tokens[] = {"0",   "-0.000", "12",  "-12.5", "4512345.678", "00012.50",
-                                "1.",  ".5",     "+5",  "1,5",   "12A",         "1e5",
-                                "-",   "--1",    "1.2.3", "99999999999999999999999",
-                                "1" + std::string(400, '0'), "0.1", "-0.30000000000000004"};
+  const std::string tokens[] = {"0",
+                                "-0.000",
+                                "12",
+                                "-12.5",
+                                "4512345.678",
+                                "00012.50",
+                                "1.",
+                                ".5",
+                                "+5",
+                                "1,5",
+                                "12A",
+                                "1e5",
+                                "-",
+                                "--1",
+                                "1.2.3",
+                                "99999999999999999999999",
+                                "1" + std::string(400, '0'),
+                                "0.1",
+                                "-0.30000000000000004"};
   for (const std::string& t : tokens) {
     std::string pnr, code;
     double r = -7, h = -7, z = -7;
@@ -182,12 +218,10 @@ TEST_F(KorZeile, ZahlenWieBibWertAusText) {
 }
 
 TEST_F(KorZeile, GeschriebenUndGelesenGibtDieGerundetenWerte) {
-  const double werte[][3] = {{4512345.6785, 5412345.0004, 312.0456},
-                             {-999.9, 0.0, 0.0},
-                             {0.0005, -0.0004, 9999.999}};
-  const double erwartet[][3] = {{4512345.679, 5412345.000, 312.046},
-                                {-999.9, 0.0, 0.0},
-                                {0.001, -0.0, 9999.999}};
+  const double werte[][3] = {
+      {4512345.6785, 5412345.0004, 312.0456}, {-999.9, 0.0, 0.0}, {0.0005, -0.0004, 9999.999}};
+  const double erwartet[][3] = {
+      {4512345.679, 5412345.000, 312.046}, {-999.9, 0.0, 0.0}, {0.001, -0.0, 9999.999}};
   for (int i = 0; i < 3; ++i) {
     std::string z;
     UtilKorZeileFormatieren(Wert("P" + std::to_string(i)), werte[i][0], werte[i][1], werte[i][2],
@@ -206,7 +240,13 @@ TEST_F(KorZeile, GeschriebenUndGelesenGibtDieGerundetenWerte) {
 TEST_F(KorZeile, HoehenlisteUndWertzeile) {
   std::string z;
   UtilHoehenZeileFormatieren(Wert("7"), 4512345.0, 5412345.0, 123.4567, "K1", z);
-  EXPECT_EQ(z, "      " "       7" " " "    123.457" "  " "K1");
+  EXPECT_EQ(z,
+            "      "
+            "       7"
+            " "
+            "    123.457"
+            "  "
+            "K1");
   EXPECT_EQ(Spalten(z, 16, 26), "    123.457");
 
   std::string pnr, code = "alt";
@@ -228,17 +268,48 @@ TEST_F(KorZeile, HoehenlisteUndWertzeile) {
 TEST_F(KorZeile, NachkommaProKoordinate) {
   std::string z;
   UtilKorZeileNachkomma(Wert("4"), 4512345.6789, 2, 5412345.1, 4, 12345.6, 1, "C", z);
-  EXPECT_EQ(z, "      " "       4" "   " "4512345.68" "   " "5412345.1000" "   " "****.*" "  "
-               "C");
+  EXPECT_EQ(z,
+            "      "
+            "       4"
+            "   "
+            "4512345.68"
+            "   "
+            "5412345.1000"
+            "   "
+            "****.*"
+            "  "
+            "C");
   UtilKorZeileNachkomma(Wert("4"), 1.0, 0, 2.0, 0, 9999.0, 2, "", z);
-  EXPECT_EQ(z, "      " "       4" "   " "       1" "   " "       2" "   " "9999.00" "  ");
+  EXPECT_EQ(z,
+            "      "
+            "       4"
+            "   "
+            "       1"
+            "   "
+            "       2"
+            "   "
+            "9999.00"
+            "  ");
 }
 
 TEST_F(KorZeile, Listenzeile) {
   std::string z;
   UtilListenZeileFormatieren(Wert("5"), 1.5, 2.5, 3.25, "7", Wert(), Wert(), z);
-  EXPECT_EQ(z, "      " "       5" " " "      1.500" " " "      2.500" "  " "   3.250" " "
-               "      " " " "      " " " "7");
+  EXPECT_EQ(z,
+            "      "
+            "       5"
+            " "
+            "      1.500"
+            " "
+            "      2.500"
+            "  "
+            "   3.250"
+            " "
+            "      "
+            " "
+            "      "
+            " "
+            "7");
 
   struct Fall {
     Wert ds, dh;

@@ -214,7 +214,7 @@ TEST_F(Ini, KopfzeilenUndWahrheitswerte) {
     std::string wert;
     bool wahr;
   };
-  const Fall faelle[] = {{"wahr", true}, {"True", true}, {"1", true},  {"TRUE  Kommentar", true},
+  const Fall faelle[] = {{"wahr", true}, {"True", true},   {"1", true},   {"TRUE  Kommentar", true},
                          {"0", false},   {"False", false}, {"ja", false}, {"", false}};
   for (const Fall& f : faelle) {
     // A comment that names the header comes first: the values follow it.
@@ -329,10 +329,10 @@ TEST_F(Ini, Theodolit) {
   std::vector<std::string> z;
   std::string fehler;
   ASSERT_TRUE(TextdateiLesen(Programmordner() / "QuorvaneTh.ini", z, fehler));
-  EXPECT_EQ(z, (std::vector<std::string>{"[Optionen Theodolit]",
-                                         "COM1  (Serielle Schnittstelle, folgende Zeile: Settings)",
-                                         "9600,N,8,1", "/tmp/roh daten.txt",
-                                         "2   (Reduktion auf optische Punkte)"}));
+  EXPECT_EQ(z,
+            (std::vector<std::string>{
+                "[Optionen Theodolit]", "COM1  (Serielle Schnittstelle, folgende Zeile: Settings)",
+                "9600,N,8,1", "/tmp/roh daten.txt", "2   (Reduktion auf optische Punkte)"}));
   EXPECT_EQ(OptTheodolitLesen(port, s, roh, red), 0);
   EXPECT_EQ(port, 1);
   EXPECT_EQ(s, "9600,N,8,1");
