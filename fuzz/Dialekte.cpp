@@ -1,0 +1,110 @@
+// Fuzzes the line parsers of the exchange dialects: Katasteramt LFS/ASC (both
+// class switches), the ALK variant of it, ALK, EDBS (three point-number ways
+// and the variant record), Elcovision, GeoMap, GEOGRAF, the SKI/GPS lines,
+// geographic lines and the free-definable format.
+//
+// Input: byte 1 picks the parser (a value beyond the list runs all of them
+// on every line); for the free format bytes 2 to 11 are the ten column
+// numbers. The rest is a file in Windows-1252, read line by line as the
+// coordinate-file reader hands lines to a parser. Every number a parser
+// hands back for a point must be finite.
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "FuzzHilfe.h"
+#include "store/DialektEdbs.h"
+#include "store/DialektFreiesFormat.h"
+#include "store/DialektKatasteramt.h"
+#include "store/DialektSonstige.h"
+#include "store/Meldung.h"
+
+namespace {
+
+constexpr int kParser = 14;  // cases 0 ... 13 below
+
+void Endlich(int r, double a, double b, double c) {
+  if (r >= 0 && !(std::isfinite(a) && std::isfinite(b) && std::isfinite(c))) __builtin_trap();
+}
+
+void Parsen(int welcher, const std::string& z, const FreiSpalten& spalten) {
+  std::string pnr, code, f48, f50, f52;
+  double r = 0, h = 0, hoehe = 0;
+  switch (welcher) {
+    case 0:
+    case 1:
+      Endlich(UtilKatasterZeileZerlegen(z, pnr, r, h, hoehe, code, f48, f50, f52, welcher == 1),
+              r, h, hoehe);
+      break;
+    case 2:
+      Endlich(UtilAlkKatasterZeileZerlegen(z, pnr, r, h, hoehe, code, f48, f50, f52), r, h, hoehe);
+      break;
+    case 3: {
+      DateiAttributtexte a;
+      Endlich(UtilAlkZeileZerlegen(z, pnr, r, h, hoehe, code, a), r, h, hoehe);
+      break;
+    }
+    case 4:
+    case 5:
+    case 6: {
+      EdbsSatzWerte w;
+      Endlich(UtilEdbsSatzZerlegen(z, welcher - 3, w), w.rechts, w.hoch, w.hoehe);
+      break;
+    }
+    case 7: {
+      EdbsSatzWerte w;
+      Endlich(UtilEdbsSatzVarianteZerlegen(z, 2, w), w.rechts, w.hoch, w.hoehe);
+      break;
+    }
+    case 8:
+      Endlich(UtilElcoZeileZerlegen(z, pnr, r, h, hoehe, code), r, h, hoehe);
+      break;
+    case 9:
+      Endlich(UtilGeomapZeileZerlegen(z, pnr, r, h, hoehe, code), r, h, hoehe);
+      break;
+    case 10:
+      Endlich(UtilGeografZeileZerlegen(z, pnr, r, h, hoehe, code), r, h, hoehe);
+      break;
+    case 11:
+      Endlich(UtilGpsZeileZerlegen(z, pnr, r, h, hoehe, code), r, h, hoehe);
+      break;
+    case 12: {
+      double bg = 0, bm = 0, bs = 0, lg = 0, lm = 0, ls = 0;
+      const int e = UtilGeoZeileZerlegen(z, pnr, bg, bm, bs, lg, lm, ls);
+      Endlich(e, bg, bm, bs);
+      Endlich(e, lg, lm, ls);
+      break;
+    }
+    case 13:
+      Endlich(UtilFreiZeileZerlegen(z, spalten, pnr, r, h, hoehe, code), r, h, hoehe);
+      break;
+    default:
+      break;
+  }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t n) {
+  if (n < 1) return 0;
+  EdbsSaetzeZuruecksetzen();
+  MeldungsProtokoll().clear();
+  MeldungenStumm stumm;
+  const int welcher = daten[0] % (kParser + 1);
+  size_t kopf = 1;
+  FreiSpalten spalten{};
+  if (welcher == 13 || welcher >= kParser) {
+    // Column numbers -2 ... 125: unusable descriptions included.
+    for (size_t i = 0; i < spalten.size() && kopf < n; ++i, ++kopf)
+      spalten[i] = static_cast<int>(daten[kopf] % 128) - 2;
+  }
+  for (const std::string& z : fuzzhilfe::Zeilen(fuzzhilfe::Text(daten + kopf, n - kopf))) {
+    if (welcher >= kParser) {
+      for (int k = 0; k < kParser; ++k) Parsen(k, z, spalten);
+    } else {
+      Parsen(welcher, z, spalten);
+    }
+  }
+  return 0;
+}

@@ -1,0 +1,76 @@
+// Fuzzes the Leica GSI readers: line kinds, the GSI-8 and GSI-16 measurement
+// and code blocks, the levelling reader, the coordinate-line reader of the
+// coordinate-file reader (code 4) and the observation-record reader.
+//
+// Input: a GSI file in Windows-1252; every line goes through every reader,
+// the GSI-16 readers without the line's leading "*" as their callers do.
+// The coordinate lines are read in file order, so a code block carries its
+// code to the following points as in a real file.
+#include <array>
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "FuzzHilfe.h"
+#include "instruments/GSImodul.h"
+#include "instruments/GsiKoordinatenzeilen.h"
+#include "store/Meldung.h"
+
+namespace {
+
+void Endlich(double a) {
+  if (!std::isfinite(a)) __builtin_trap();
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t n) {
+  GsiZuruecksetzen();
+  GsiLesenBeginnen();
+  MeldungsProtokoll().clear();
+  MeldungenStumm stumm;
+  for (const std::string& zeile : fuzzhilfe::Zeilen(fuzzhilfe::Text(daten, n))) {
+    const std::string ohneStern = !zeile.empty() && zeile[0] == '*' ? zeile.substr(1) : zeile;
+    (void)GsiZeilentyp8(zeile);
+    (void)GsiZeilentyp16(ohneStern);
+
+    GsiMessblock b8;
+    b8.zeile = zeile;
+    (void)GsiMesszeileLesen8(b8);
+    GsiMessblock b16;
+    b16.zeile = ohneStern;
+    (void)GsiMesszeileLesen16(b16);
+
+    std::string block;
+    std::array<double, 9> werte{};
+    int anzahl = 0;
+    if (GsiWoerter8(zeile, block, werte, anzahl) == 0 && (anzahl < 0 || anzahl > 9))
+      __builtin_trap();
+    if (GsiWoerter16(ohneStern, block, werte, anzahl) == 0 && (anzahl < 0 || anzahl > 9))
+      __builtin_trap();
+
+    Wert pnrWert;
+    GsiTripel w32, w33, w83;
+    (void)GsiNivZeileLesen(zeile, block, pnrWert, w32, w33, w83);
+
+    std::string z = zeile, pnr, code;
+    double r = 0, h = 0, hoehe = 0;
+    bool koordinaten = false;
+    if (UtilGsiZeileZerlegen(z, pnr, r, h, hoehe, code, &koordinaten) == 0 && koordinaten) {
+      Endlich(r);
+      Endlich(h);
+      Endlich(hoehe);
+    }
+
+    std::string t = zeile;
+    double hz = 0, v = 0, s = 0;
+    Wert ih, rh;
+    (void)UtilTheoGsiZerlegen(t, pnr, hz, v, s, ih, rh);
+
+    (void)GsiZahl(zeile);
+    (void)GsiFuehrendeNullenWeg8(zeile);
+    (void)GsiFuehrendeNullenWeg16(zeile);
+  }
+  return 0;
+}

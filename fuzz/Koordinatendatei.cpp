@@ -1,0 +1,131 @@
+// Fuzzes the coordinate-file readers: DateiKoordinatenLesen with every
+// registered Dateiformatcode (KOR, Katasteramt, Elcovision, GeoMap, GSI, free
+// format, GEOGRAF, EDBS, ALK), the smaller KOR readers (point range, point
+// list, value list, line count) and the KOR line readers themselves.
+//
+// Input: byte 1 picks the reader, byte 2 the mode of a second reading into
+// the filled store (0 append, -1 only new numbers), bytes 3 to 12 the column
+// description of the free format. The rest is the file, written unchanged to
+// the process folder.
+//
+// A KOR file read without failure is written back with the KOR writer and
+// read again: the same points must come back (nothing lost or changed
+// beyond the written decimals).
+#include <array>
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "FuzzHilfe.h"
+#include "instruments/GsiKoordinatenzeilen.h"
+#include "store/DateiDienste.h"
+#include "store/Dateimodul.h"
+#include "store/DialektRegistrierung.h"
+#include "store/Meldung.h"
+#include "store/UtilitiesmodulKor.h"
+#include "store/Zustand.h"
+
+namespace {
+
+constexpr std::array<int, 9> kCodes = {0, 1, 2, 3, 4, 5, 6, 10, 11};
+
+struct Punkt {
+  std::string pnr, symbol;
+  double r, h, z;
+};
+
+std::vector<Punkt> Speicherinhalt() {
+  std::vector<Punkt> p;
+  for (int k = 0; k < Kor().KorAnzahl(); ++k)
+    p.push_back({Kor().KorPnr(k), Kor().KorSymbol(k), Kor().KorRechts(k), Kor().KorHoch(k),
+                 Kor().KorHoehe(k)});
+  return p;
+}
+
+bool Nah(double a, double b) { return std::fabs(a - b) <= 0.0006; }
+
+// Write the store as KOR and read it back: the same points.
+void KorRundreise() {
+  const std::vector<Punkt> vorher = Speicherinhalt();
+  const std::string ziel = (fuzzhilfe::Prozessordner().pfad() / "rundreise.kor").string();
+  if (DateiKoordinatenSchreiben(ziel) != 0) return;  // a value that does not fit: refused
+  std::string name = ziel;
+  if (DateiKoordinatenLesen(name, 1, 0) != 0) __builtin_trap();
+  const std::vector<Punkt> nachher = Speicherinhalt();
+  if (nachher.size() != vorher.size()) __builtin_trap();
+  for (size_t i = 0; i < vorher.size(); ++i) {
+    const Punkt &a = vorher[i], &b = nachher[i];
+    if (a.pnr != b.pnr || a.symbol != b.symbol || !Nah(a.r, b.r) || !Nah(a.h, b.h) ||
+        !Nah(a.z, b.z))
+      __builtin_trap();
+  }
+}
+
+void KleineLeser(const std::string& datei, std::string_view inhalt) {
+  std::array<Wert, 9> grenzen{Wert("1"), Wert("5000"), Wert(), Wert(), Wert(), Wert(),
+                              Wert(),    Wert(),       Wert()};
+  (void)DateiPunktbereichLesen(datei, grenzen, 1);
+  (void)DateiPunktbereichLesen(datei, std::array<Wert, 9>{}, 0);
+
+  std::vector<std::string> pnr, symbol;
+  std::vector<double> r, h, z;
+  long anzahl = 0;
+  (void)DateiPunktlisteLesen(datei, pnr, r, h, z, symbol, 50, anzahl);
+  if (anzahl < 0 || anzahl > 50 || static_cast<long>(pnr.size()) != anzahl) __builtin_trap();
+
+  std::vector<double> werte;
+  DateiWertelisteLesen(datei, pnr, werte, anzahl);
+  if (static_cast<long>(pnr.size()) != anzahl || werte.size() != pnr.size()) __builtin_trap();
+
+  (void)DateiZeilenZaehlen(datei);
+
+  for (const std::string& zeile : fuzzhilfe::Zeilen(inhalt)) {
+    std::string p, code, rest;
+    double rw = 0, hw = 0, hoehe = 0;
+    (void)UtilKorZeileZerlegenKern(zeile, p, rw, hw, hoehe, code, rest);
+    (void)UtilWertZeileZerlegen(zeile, p, rw, hw, hoehe, code);
+  }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  (void)fuzzhilfe::Prozessordner();
+  return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t n) {
+  constexpr size_t kKopf = 12;
+  if (n < kKopf) return 0;
+  fuzzhilfe::ZustandNeu();
+  DialekteRegistrieren();
+  GsiDateiformatRegistrieren();
+  GsiZuruecksetzen();
+  MeldungenStumm stumm;
+
+  std::array<int, 10> spalten{};
+  for (size_t i = 0; i < spalten.size(); ++i) spalten[i] = static_cast<int>(daten[2 + i] % 128) - 2;
+  FreiformatDienstSetzen([spalten](std::array<int, 10>& s) {
+    s = spalten;
+    return 1;
+  });
+
+  const std::string_view inhalt = fuzzhilfe::Text(daten + kKopf, n - kKopf);
+  const std::string datei = fuzzhilfe::DateiSchreiben("eingabe.dat", inhalt);
+  const unsigned wahl = daten[0] % (kCodes.size() + 1);
+  if (wahl == kCodes.size()) {
+    KleineLeser(datei, inhalt);
+  } else {
+    const int code = kCodes[wahl];
+    std::string name = datei;
+    const int ergebnis = DateiKoordinatenLesen(name, 1, code);
+    if (Kor().KorAnzahl() < 0 || Kor().KorAnzahl() > kKorMaxPunkte) __builtin_trap();
+    if (ergebnis == 0 && code == 0) KorRundreise();
+    name = datei;
+    (void)DateiKoordinatenLesen(name, daten[1] % 2 == 0 ? 0 : -1, code);
+    if (Kor().KorAnzahl() < 0 || Kor().KorAnzahl() > kKorMaxPunkte) __builtin_trap();
+  }
+  return 0;
+}
