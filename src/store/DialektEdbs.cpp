@@ -41,23 +41,21 @@ bool ZiffernFeld(std::string_view f, double& wert, bool& negativ) {
 }
 
 // Whole metres from one field and three decimal digits from the following
-// columns. False when a column holds another character or the whole-metre
-// field and the decimals are all blank.
+// columns, read as one millimetre number so that a sign standing in the
+// decimal columns (a height of -0.05 m is written "   -50") counts too.
+// False when a column holds another character or the whole-metre field and
+// the decimals are all blank.
 bool MeterLesen(const DialektZeile& z, size_t von, size_t bis, double& wert) {
   std::string_view ganz = z.spalten(von, bis);
   std::string_view dez = z.spalten(bis + 1, bis + 3);
   if (DialektTrim(ganz).empty() && DialektTrim(dez).empty()) return false;
-  double g;
+  std::string feld(ganz);
+  feld += dez;
+  feld.append(3 - dez.size(), ' ');  // missing decimal columns count 0
+  double mm;
   bool neg;
-  if (!ZiffernFeld(ganz, g, neg)) return false;
-  double bruch = 0.0, teiler = 1.0;
-  for (char c : dez) {
-    teiler *= 10.0;
-    if (c == ' ') continue;
-    if (c < '0' || c > '9') return false;
-    bruch += (c - '0') / teiler;
-  }
-  wert = neg ? -(g + bruch) : g + bruch;
+  if (!ZiffernFeld(feld, mm, neg)) return false;
+  wert = (neg ? -mm : mm) / 1000.0;
   return true;
 }
 

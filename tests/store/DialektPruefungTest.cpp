@@ -1,0 +1,36 @@
+// Second reading of the exchange dialects: cases found while checking the
+// writers against the readers column by column.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "store/DialektEdbs.h"
+
+namespace {
+
+// The export writes a height in millimetres right-aligned in columns
+// 113-118, so a small negative height puts its sign into the decimal
+// columns ("   -50" for -0.05 m); the reader must take it back as written.
+TEST(DialektEdbsPruefung, KleineNegativeHoehenKommenZurueck) {
+  struct Fall {
+    double hoehe;
+    const char* feld;  // columns 113-118, worked out by hand
+  };
+  const Fall faelle[] = {{-0.05, "   -50"},  {-0.001, "    -1"},  {-0.5, "  -500"},
+                         {-12.345, "-12345"}, {0.05, "    50"},   {999.999, "999999"}};
+  for (const Fall& f : faelle) {
+    std::string satz, fehler;
+    ASSERT_EQ(UtilEdbsExportSatz(1, "121200012", 4512345.678, 5612345.678, f.hoehe,
+                                 Punktattribute{}, "TEMBORAX", satz, &fehler),
+              0)
+        << fehler;
+    EXPECT_EQ(satz.substr(112, 6), f.feld);
+    EdbsSatzWerte w;
+    ASSERT_EQ(UtilEdbsSatzZerlegen(satz, 2, w), 0) << f.hoehe;
+    EXPECT_DOUBLE_EQ(w.hoehe, f.hoehe);
+    EXPECT_DOUBLE_EQ(w.rechts, 4512345.678);
+    EXPECT_DOUBLE_EQ(w.hoch, 5612345.678);
+  }
+}
+
+}  // namespace
