@@ -1,0 +1,34 @@
+#include "shell/Startmodul.h"
+
+#include "shell/ArvoMDIForm.h"
+#include "shell/Dialog.h"
+#include "shell/ProtokollfensterForm.h"
+#include "shell/forms/Formularmodul.h"
+
+namespace {
+struct Ende {
+  std::function<void()> dienst;
+  bool angefordert = false;
+};
+Ende& E() {
+  static Ende e;
+  return e;
+}
+}  // namespace
+
+void Main() {
+  DialogDiensteInstallieren();
+  FormularDiensteInstallieren();
+  ProtokollfensterFormInstallieren();
+  auto haupt = ui::load<QxarvoMDIForm>();
+  haupt->setVisible(true);
+}
+
+void ProgrammBeenden() {
+  E().angefordert = true;
+  if (E().dienst) E().dienst();
+}
+
+void ProgrammEndeDienstSetzen(std::function<void()> beenden) { E().dienst = std::move(beenden); }
+bool ProgrammEndeAngefordert() { return E().angefordert; }
+void ProgrammEndeZuruecksetzen() { E().angefordert = false; }

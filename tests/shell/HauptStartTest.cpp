@@ -1,0 +1,166 @@
+// Start-up of the main window: first start without an INI file, the
+// recent-files menu, the zoom factors of the activation, the about box and
+// the exit command.
+#include <gtest/gtest.h>
+
+#include "HauptTestHilfe.h"
+
+using namespace hauptteste;
+
+TEST(HauptStart, ErsterStartOhneIni) {
+  auto& b = Frisch();
+  Opt().Nachkommastellen = 5;  // anything left over is set back
+  auto& h = Starten();
+
+  EXPECT_TRUE(h.visible());
+  EXPECT_EQ(h.caption(), "Quorvane");
+  const auto& s = h.StatusBar;
+  ASSERT_EQ(s.panelCount(), 5);
+  EXPECT_EQ(s.panel(1).key, "");
+  EXPECT_EQ(s.panel(2).key, "StatusKordanz");
+  EXPECT_EQ(s.panel(3).key, "StatusVersion");
+  EXPECT_EQ(s.panel(4).key, "StatusUhr");
+  EXPECT_EQ(s.panel(4).style, ui::StatusBar::PanelStyle::Time);
+  EXPECT_EQ(s.panel(5).key, "StatusHilfe");
+  EXPECT_EQ(s.panelText("StatusKordanz"), " 0 Punkte");
+  EXPECT_EQ(s.panelText("StatusVersion"), "Version: 2.2");
+  EXPECT_EQ(s.panel(1).text, "");
+  for (int k = 1; k <= 10; ++k) EXPECT_FALSE(h.Menue("MenüDateiHist", k).visible()) << k;
+  EXPECT_EQ(Opt().Nachkommastellen, 3);
+  EXPECT_TRUE(Einstellungen().OptProtokollfenster);
+  EXPECT_FALSE(Einstellungen().OptGrafikfenster);
+  EXPECT_EQ(Opt().Berechnungsnummer.text(), "1");
+  EXPECT_EQ(Kor().KorAnzahl(), 0);
+  EXPECT_EQ(Kor().KorDateiname, "");
+  EXPECT_EQ(Stapel().Stapeldateiname, "");
+  EXPECT_EQ(Einstellungen().EdbsInfoName, "TEMBORAX");
+  EXPECT_EQ(Protokoll().EinzelprotokollName, (Programmordner() / "QuorvaneProt.tmp").string());
+  // Shown means activated: zoom factors of the 14400 x 10800 window.
+  EXPECT_EQ(Mdi().MDIAktiviert, 1);
+  EXPECT_DOUBLE_EQ(Einstellungen().FormularZoom, 14400.0 / 19200.0);
+  EXPECT_DOUBLE_EQ(Einstellungen().FormularZoomHoehe, 10800.0 / 14550.0);
+  EXPECT_EQ(Protokoll().ProtokollfensterLimit, 2000);
+  EXPECT_EQ(Mdi().MDIBreite, 14400);
+  EXPECT_EQ(Mdi().MDIHoehe, 10800);
+  EXPECT_TRUE(b.messages().empty());
+}
+
+TEST(HauptStart, HistorieMitLueckeFuelltDieEintraegeOhneLuecke) {
+  Frisch();
+  std::vector<std::string> ini = {"[Historie]", "D:/Auftrag/a.kor*0", "*0", "D:/Auftrag/c.edb*1"};
+  for (int i = 3; i < 10; ++i) ini.push_back("*0");
+  std::string fehler;
+  ASSERT_TRUE(TextdateiSchreiben(Programmordner() / "Quorvane.ini", ini, fehler)) << fehler;
+  auto& h = Starten();
+
+  EXPECT_EQ(h.Menue("MenüDateiHist", 1).caption(), "D:/Auftrag/a.kor");
+  EXPECT_EQ(h.Menue("MenüDateiHist", 2).caption(), "D:/Auftrag/c.edb");
+  for (int k : {1, 2}) {
+    EXPECT_TRUE(h.Menue("MenüDateiHist", k).visible()) << k;
+    EXPECT_TRUE(h.Menue("MenüDateiHist", k).enabled()) << k;
+  }
+  for (int k = 3; k <= 10; ++k) EXPECT_FALSE(h.Menue("MenüDateiHist", k).visible()) << k;
+}
+
+TEST(HauptStart, ZoomFaktorenDerAktivierung) {
+  Frisch();
+  auto& h = Starten();
+  struct Fall {
+    int hoehe;
+    double zoomHoehe;
+  };
+  // 15360 / 14550 = 1.056 -> 0.77; 0.8 itself is replaced; 0.7999... stays.
+  const Fall faelle[] = {
+      {15360, 0.77}, {11000, 11000.0 / 14550.0}, {11640, 0.77}, {11639, 11639.0 / 14550.0}};
+  for (const auto& f : faelle) {
+    h.move(0, 0, 9600, f.hoehe);
+    h.onActivate();
+    EXPECT_DOUBLE_EQ(Einstellungen().FormularZoomHoehe, f.zoomHoehe) << f.hoehe;
+    EXPECT_DOUBLE_EQ(Einstellungen().FormularZoom, 0.5);
+    EXPECT_EQ(Mdi().MDIHoehe, f.hoehe);
+  }
+  EXPECT_NEAR(Einstellungen().FormularZoomHoehe, 0.7999, 1e-4);
+}
+
+TEST(HauptStart, UeberboxUndVgaEmulation) {
+  auto& b = Frisch();
+  auto& h = Starten();
+  b.answerMessage(kMeldungOK);
+  EXPECT_TRUE(ui::user::click(h.Menue("MenüInfoÜber")));
+  ASSERT_EQ(b.messages().size(), 1u);
+  EXPECT_EQ(b.messages()[0].message.text, "Quorvane für PC\rVersion 3.0\r\rRelease 4");
+  EXPECT_EQ(b.messages()[0].message.titel, "Quorvane");
+  EXPECT_EQ(b.messages()[0].message.knoepfe, MeldungsKnoepfe::OK);
+  // "&Info" and the VGA entry are hidden: the user cannot reach them.
+  EXPECT_FALSE(ui::user::click(h.Menue("MenüInfoÜberAlt")));
+  EXPECT_FALSE(ui::user::click(h.Menue("MenüInfoVGA")));
+  h.Menue("MenüInfoVGA").fireClick();
+  EXPECT_EQ(Mdi().MDIAktiviert, 0);
+  EXPECT_EQ(h.height(), 7320);
+  EXPECT_EQ(h.width(), 9760);
+  EXPECT_TRUE(b.scriptDone());
+}
+
+TEST(HauptStart, BeendenNurNachJa) {
+  auto& b = Frisch();
+  auto& h = Starten();
+  b.answerMessage(kMeldungNein, "Quorvane beenden ?");
+  EXPECT_TRUE(ui::user::click(h.Menue("MenüDateiBeenden")));
+  EXPECT_FALSE(ProgrammEndeAngefordert());
+  EXPECT_EQ(Dialog().DialogErgebnis, Wert(-1));
+
+  // A coordinate file is open: Yes, then Cancel in the save question.
+  Kor().KorDateiname = "/tmp/auftrag.kor";
+  b.answerMessage(kMeldungJa, "Quorvane beenden ?");
+  b.answerMessage(kMeldungAbbrechen, "speichern ?");
+  EXPECT_FALSE(h.HauptBeenden());
+  EXPECT_FALSE(ProgrammEndeAngefordert());
+  EXPECT_EQ(Kor().KorDateiname, "/tmp/auftrag.kor");
+  EXPECT_EQ(Dialog().DialogErgebnis, Wert(-1));
+
+  // Closing by the frame asks the same; Yes and No in the save question end.
+  b.answerMessage(kMeldungJa, "Quorvane beenden ?");
+  b.answerMessage(kMeldungNein, "Koordinaten in Koordinatendatei\r\n\r\n/tmp/auftrag.kor");
+  EXPECT_TRUE(ui::user::closeByFrame(h));
+  EXPECT_TRUE(ProgrammEndeAngefordert());
+  EXPECT_EQ(Kor().KorDateiname, "");
+  EXPECT_TRUE(b.scriptDone());
+}
+
+TEST(HauptStart, SpeichernOhneSpeicherroutineVerwirftNichts) {
+  auto& b = Frisch();
+  auto& h = Starten();
+  Kor().KorDateiname = "/tmp/auftrag.kor";
+  Kor().PunktAnhaengen("1", 1, 2, 0, "", {});
+  b.answerMessage(kMeldungJa, "speichern ?");
+  EXPECT_EQ(h.HauptKoordinatendateiWechseln(), -1);
+  EXPECT_EQ(Kor().KorAnzahl(), 1);
+  int gespeichert = 0;
+  HauptSpeichernDienstSetzen([&] {
+    ++gespeichert;
+    return 0;
+  });
+  b.answerMessage(kMeldungJa, "speichern ?");
+  EXPECT_EQ(h.HauptKoordinatendateiWechseln(), 0);
+  EXPECT_EQ(gespeichert, 1);
+  EXPECT_EQ(Kor().KorAnzahl(), 0);
+  HauptSpeichernDienstSetzen({});
+}
+
+TEST(HauptStart, BefehleOhneFensterTunNichts) {
+  auto& b = Frisch();
+  auto& h = Starten();
+  Dialog().DialogWert = Wert("Theo");
+  FormFensterGeschlossen();  // as after reading a file
+  for (const char* m : {"MenüKatasterPolar", "MenüKatasterFStat", "MenüOptionenOptionen",
+                        "MenüKatasterDMitt", "MenüBearbeitenEditieren"})
+    EXPECT_TRUE(ui::user::click(h.Menue(m))) << m;
+  EXPECT_TRUE(ui::user::click(h.Bild("ImageVR1970")));
+  EXPECT_EQ(Dialog().DialogWert, Wert("Theo"));
+  EXPECT_EQ(ui::loadedForms().size(), 1u);
+  EXPECT_TRUE(b.messages().empty());
+  EXPECT_TRUE(b.fileRequests().empty());
+  // The Stop button sets the stop request.
+  EXPECT_TRUE(ui::user::click(h.Bild("ImageStop")));
+  EXPECT_EQ(Opt().StopAnforderung, "Stop");
+}
