@@ -24,7 +24,8 @@ std::string Zw(const Wert& x, int w) { return BibFormatZahl(x, w, druck::Nachkom
 DruckStatus Pflegekopf(const char* titel, int ersteZeile) {
   Opt().RechenTitel = titel;
   if (ersteZeile != 1) return DruckStatus::KeinZiel;
-  return Zusammen(DruckKopf(), DruckSpaltenKoordinaten());
+  const DruckStatus kopf = DruckKopf();
+  return Zusammen(kopf, DruckSpaltenKoordinaten());
 }
 
 }  // namespace

@@ -88,24 +88,19 @@ DruckStatus Geradengruppe(int art, int linie, const DruckSchnittgerade& g) {
   const int n = druck::Nachkommastellen();
   const DruckPunkt& a = g.erster;
   const DruckPunkt& b = g.zweiter;
-  switch (art) {
-    case 1:
-      return DruckSchnittPunkte(linie, a.rechts, a.hoch, a.pnr, b.rechts, b.hoch, b.pnr, 0, n);
-    case 2:
-      return DruckSchnittPunkte(linie, a.rechts, a.hoch, a.pnr, b.rechts, b.hoch, b.pnr,
-                                g.abstand, n);
-    case 3:
-      return Zusammen(
-          DruckSchnittPunkte(linie, a.rechts, a.hoch, a.pnr, b.rechts, b.hoch, b.pnr, 0, n),
-          DruckSchnittParallele(linie, g.parallel.pnr, g.parallel.rechts, g.parallel.hoch, n));
-    case 4:
-      return Zusammen(
-          DruckSchnittPunkte(linie, a.rechts, a.hoch, a.pnr, b.rechts, b.hoch, b.pnr, 0, n),
-          DruckSchnittSenkrechte(linie, g.senkrecht.pnr, g.senkrecht.rechts, g.senkrecht.hoch,
-                                 n));
-    default:
-      return DruckStatus::KeinZiel;
+  if (art < 1 || art > 4) return DruckStatus::KeinZiel;
+  // The points first, then the parallel or perpendicular point (one call after the other).
+  const DruckStatus punkte = DruckSchnittPunkte(linie, a.rechts, a.hoch, a.pnr, b.rechts, b.hoch,
+                                                b.pnr, art == 2 ? g.abstand : Wert(0), n);
+  if (art == 3) {
+    return Zusammen(punkte, DruckSchnittParallele(linie, g.parallel.pnr, g.parallel.rechts,
+                                                  g.parallel.hoch, n));
   }
+  if (art == 4) {
+    return Zusammen(punkte, DruckSchnittSenkrechte(linie, g.senkrecht.pnr, g.senkrecht.rechts,
+                                                   g.senkrecht.hoch, n));
+  }
+  return punkte;
 }
 
 }  // namespace
