@@ -281,8 +281,10 @@ int KorAbstandInnerhalb(double rechts1, double hoch1, double rechts2, double hoc
 
 void KorBelegungBereiche(std::vector<Wert>& von, std::vector<Wert>& bis, int& anzahl, Wert& start,
                          Wert& ende, double wert, bool letzte) {
+  // Writes the open range; after the last slot also when none was opened
+  // (a store without a numeric number gives one entry with empty from and
+  // to, like the empty store).
   auto schreiben = [&]() {
-    if (start.istLeer()) return;
     Mindestens(von, anzahl + 1);
     Mindestens(bis, anzahl + 1);
     const auto i = static_cast<std::size_t>(anzahl);

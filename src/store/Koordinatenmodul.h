@@ -162,14 +162,15 @@ int KorAbstandInnerhalb(double rechts1, double hoch1, double rechts2, double hoc
 // The ranges of used point numbers ("Belegung"), from the numeric values of
 // the numbers (read from copies) in slot order: from(i) and to(i) numbers,
 // to(i) empty for a single number. Numbers whose value is 0 (texts, "0")
-// belong to no range. An empty store gives one entry with empty from and to
-// (count 1). The lists are enlarged when needed.
+// belong to no range. An empty store, or one whose numbers all have the value
+// 0, gives one entry with empty from and to (count 1). The lists are enlarged when needed.
 void KorBelegung(std::vector<Wert>& von, std::vector<Wert>& bis, int& anzahl);
 
 // One step of KorBelegung. With `letzte` false: value v joins the open range
 // (start, ende) when v <= ende + 1, else the open range is written to
 // von/bis and v opens a new one (start empty: v opens the first range). With
-// `letzte` true: the open range is written (v is ignored).
+// `letzte` true: the open range is written (v is ignored); with no range
+// open, an entry with empty from and to.
 void KorBelegungBereiche(std::vector<Wert>& von, std::vector<Wert>& bis, int& anzahl, Wert& start,
                          Wert& ende, double wert, bool letzte);
 

@@ -107,6 +107,8 @@ TEST_F(Analysen, BelegungDerNummernbereiche) {
       {{"0", "10", "11"}, {{Wert(10), Wert(11)}}},
       {{"1,5", "2,5"}, {{Wert(1.5), Wert(2.5)}}},
       {{}, {{Wert(), Wert()}}},
+      // No numeric number at all: the final write still gives one empty entry.
+      {{"A", "B", "0"}, {{Wert(), Wert()}}},
   };
   for (const auto& f : faelle) {
     ZustandZuruecksetzen();
