@@ -2,6 +2,9 @@
 
 #include <cmath>
 #include <exception>
+#include <filesystem>
+#include <new>
+#include <stdexcept>
 
 #include "store/Bibliotheksmodul.h"
 #include "store/Dienste.h"
@@ -36,9 +39,22 @@ int KorFind(Wert& nummer) {
       if (FormEinzelKorein(nummer) < 0) return -1;
     }
   } catch (const std::exception& e) {
-    Meldung("Fehler in Koordinatenmodul.KorFind wurde ausgelöst durch Quorvane\r" +
+    // The run-time error report: "Fehler", the error number with its sign
+    // position, where it was trapped, its source, CR, its description.
+    long nummer = 5;
+    if (dynamic_cast<const std::out_of_range*>(&e)) {
+      nummer = 9;
+    } else if (dynamic_cast<const std::bad_alloc*>(&e)) {
+      nummer = 7;
+    } else if (dynamic_cast<const std::overflow_error*>(&e)) {
+      nummer = 6;
+    } else if (dynamic_cast<const std::filesystem::filesystem_error*>(&e)) {
+      nummer = 75;
+    }
+    Meldung("Fehler  " + std::to_string(nummer) +
+                " in Koordinatenmodul.KorFind wurde ausgelöst durch Quorvane\r" +
                 std::string(e.what()),
-            MeldungsKnoepfe::OK, MeldungsSymbol::Fehler, "Quorvane Fehlermeldung");
+            MeldungsKnoepfe::OK, MeldungsSymbol::Keins, "Quorvane Fehlermeldung");
     return -1;
   }
 }

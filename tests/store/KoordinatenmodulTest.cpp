@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <random>
+#include <stdexcept>
 
 #include "store/Dienste.h"
 #include "store/Koordinatenmodul.h"
+#include "store/Meldung.h"
 #include "store/Zustand.h"
 
 namespace {
@@ -397,6 +399,22 @@ TEST_F(KorTest, FindBietetEinzelpunkteingabeAn) {
   DienstZuruecksetzen();
   Wert fehlt("43");
   EXPECT_EQ(KorFind(fehlt), -1);
+}
+
+// A failure inside the single-point input is reported as a run-time error
+// of KorFind: "Fehler", the number with its sign position (9: index out of
+// range), where it was trapped, its source, CR, its description.
+TEST_F(KorTest, FindMeldetLaufzeitfehler) {
+  MeldungsProtokoll().clear();
+  EinzelKoreinDienstSetzen([](Wert&) -> int { throw std::out_of_range("Index"); });
+  Wert nr("7");
+  EXPECT_EQ(KorFind(nr), -1);
+  ASSERT_EQ(MeldungsProtokoll().size(), 1u);
+  EXPECT_EQ(MeldungsProtokoll()[0].text,
+            "Fehler  9 in Koordinatenmodul.KorFind wurde ausgelöst durch Quorvane\rIndex");
+  EXPECT_EQ(MeldungsProtokoll()[0].titel, "Quorvane Fehlermeldung");
+  EXPECT_EQ(MeldungsProtokoll()[0].knoepfe, MeldungsKnoepfe::OK);
+  MeldungsProtokoll().clear();
 }
 
 TEST_F(KorTest, AttributeEinesNeupunkts) {
