@@ -57,6 +57,9 @@ std::string LinksAuffuellen(std::string s, int breite) {
   return s;
 }
 
+// False for a number that is infinite or undefined (NaN).
+bool Endlich(const Wert& w) { return !w.istZahl() || std::isfinite(w.zahl()); }
+
 // Reads sign, digits and one decimal point from the start (after blanks and
 // tabs); the text holds "." as decimal point already.
 double ZahlLesen(std::string_view t) {
@@ -237,6 +240,8 @@ std::string BibFormatZahlKern(const Wert& wert, int breite, int dezimalen, bool 
   dezimalen = std::max(dezimalen, 0);
   if (wert.istLeer() || wert.istNull()) return BibLeerzeichen(breite + 1 + dezimalen);
   breite = std::max(breite, 0);
+  // An infinite or undefined result of a computation fits no field.
+  if (!Endlich(wert)) return Sterne(breite, dezimalen);
   double v = BibZahlAusWert(wert);
   if (v >= Zehnhoch(breite)) return Sterne(breite, dezimalen);
   if (v < 0 && -v >= Zehnhoch(breite - 1)) return Sterne(breite, dezimalen);
@@ -272,8 +277,9 @@ std::string BibFormatDezimal(const Wert& wert, int breite) {
   if (wert.istText()) return LinksAuffuellen(wert.text(), breite);
   if (wert.istNull()) return breite > 0 ? std::string(static_cast<std::size_t>(breite), '*') : "*";
   double v = BibZahlAusWert(wert);
-  if (breite > 0 && v >= Zehnhoch(breite))
+  if (breite > 0 && (v >= Zehnhoch(breite) || !Endlich(wert)))
     return std::string(static_cast<std::size_t>(breite), '*');
+  if (!Endlich(wert)) return "*";
   std::string maske =
       breite > 1 ? std::string(static_cast<std::size_t>(breite - 1), '#') + "0" : std::string("0");
   return LinksAuffuellen(BibFormatMaske(v, maske), breite);
@@ -281,12 +287,15 @@ std::string BibFormatDezimal(const Wert& wert, int breite) {
 
 std::string BibFormatNullen(const Wert& wert, int breite) {
   double v = BibZahlAusWert(wert);
-  if (v >= Zehnhoch(breite)) return std::string(static_cast<std::size_t>(std::max(breite, 0)), '*');
+  if (v >= Zehnhoch(breite) || !Endlich(wert)) {
+    return std::string(static_cast<std::size_t>(std::max(breite, 0)), '*');
+  }
   std::string maske(static_cast<std::size_t>(std::max(breite, 1)), '0');
   return BibFormatMaske(v, maske);
 }
 
 std::string BibFormatBisDreiNachkomma(const Wert& wert) {
+  if (!Endlich(wert)) return Sterne(8, 3);
   return LinksAuffuellen(BibFormatMaske(BibZahlAusWert(wert), "#######0.##0"), 12);
 }
 

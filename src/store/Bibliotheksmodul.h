@@ -52,8 +52,9 @@ double BibZahlAusWert(const Wert& wert);
 // Rounding and masks
 
 // |x| rounded to `dezimalen` decimals (0 ... 30), exact halves away from zero,
-// as plain digits with "." ("2.5", 0 -> "3"; 2.675 stays "2.67" because the
-// double 2.675 lies below the half). No sign; no exponent.
+// as plain digits with "." ("2.5", 0 -> "3"). The value is first taken at 15
+// significant digits (as it was typed or read), so 2.675 gives "2.68" although
+// the double 2.675 lies just below the half. No sign; no exponent.
 std::string BibRundenText(double x, int dezimalen);
 // x rounded to `dezimalen` decimals, exact halves away from zero.
 double BibRunden(double x, int dezimalen);
@@ -77,7 +78,9 @@ std::string BibFormatMaske(double wert, std::string_view maske);
 // (value >= 10^w, or a negative value with |value| >= 10^(w-1)) gives w "*",
 // ".", d "*". An empty or null value gives w + 1 + d blanks. With w < 0 the
 // number with d decimals and no blanks around it (the empty text for an empty
-// value). A text value is taken by its numeric value (BibZahlAusWert).
+// value). A text value is taken by its numeric value (BibZahlAusWert). An
+// infinite or NaN number fits no field: the "*" text (with w < 0 the "*"
+// text of width 20).
 // The overflow test uses the unrounded value, so a value just below 10^w that
 // rounds up to 10^w gives a text one character longer than the field.
 std::string BibFormatZahl(const Wert& wert, int breite, int dezimalen);
@@ -95,16 +98,18 @@ std::string BibFormatPunktnummer(const Wert& wert);
 
 // Whole number right-aligned in n characters. A text: padded on the left to n
 // (unchanged when not shorter). Null: n "*" (n > 0), else "*". A number (an
-// empty value counts as 0): n > 0 and value >= 10^n gives n "*"; otherwise
+// empty value counts as 0): n > 0 and value >= 10^n, or an infinite or NaN
+// number, gives n "*" ("*" for n <= 0); otherwise
 // rounded to a whole number, padded on the left to n when n > 0.
 std::string BibFormatDezimal(const Wert& wert, int breite);
 
 // Whole number with leading zeros in exactly n digits (a minus sign comes in
-// front of them); value >= 10^n gives n "*". EDBS and ALK writers.
+// front of them); value >= 10^n, or an infinite or NaN number, gives n "*".
+// EDBS and ALK writers.
 std::string BibFormatNullen(const Wert& wert, int breite);
 
 // Value with the mask "#######0.##0" (three decimals), padded on the left to
-// 12 characters.
+// 12 characters; an infinite or NaN number gives "********.***".
 std::string BibFormatBisDreiNachkomma(const Wert& wert);
 
 // An angle given in degrees as gon: BibFormatZahl(grad / 0.9, 3, 4) + " gon".

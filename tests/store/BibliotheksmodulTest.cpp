@@ -89,6 +89,22 @@ TEST(Bibliotheksmodul, PunktnummerDezimalNullen) {
   EXPECT_EQ(BibWinkelGonText(0.9), "  1.0000 gon");
 }
 
+// An infinite or undefined computation result is never written as a number
+// (and never as 0): it fits no field, so the formatters give their "*" text.
+TEST(Bibliotheksmodul, UnendlichUndNaNPassenInKeinFeld) {
+  const double inf = std::numeric_limits<double>::infinity();
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  EXPECT_EQ(BibFormatZahl(inf, 7, 3), "*******.***");
+  EXPECT_EQ(BibFormatZahl(-inf, 7, 3), "*******.***");
+  EXPECT_EQ(BibFormatZahl(nan, 4, 0), "****.");
+  EXPECT_EQ(BibFormatZahl(nan, -1, 2), std::string(20, '*') + ".**");
+  EXPECT_EQ(BibFormatZahlDirekt(nan, 3, 1), "***.*");
+  EXPECT_EQ(BibFormatDezimal(Wert(nan), 5), "*****");
+  EXPECT_EQ(BibFormatDezimal(Wert(inf), 0), "*");
+  EXPECT_EQ(BibFormatNullen(Wert(-inf), 3), "***");
+  EXPECT_EQ(BibFormatBisDreiNachkomma(Wert(nan)), "********.***");
+}
+
 TEST(Bibliotheksmodul, WertAusTextLiestNurZahlen) {
   struct Fall {
     std::string ein;
