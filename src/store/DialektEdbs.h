@@ -51,7 +51,8 @@ void EdbsSaetzeZuruecksetzen();
 //     Sicherungspunkt = column 70 is "*".
 // Coordinates: whole metres and three decimal digits of the millimetre
 // fields; the height from 113-118, read as one signed millimetre number (a
-// minus sign applies to the decimals too, also when it stands in them). Punktstatus from column 60, where the writers put it.
+// minus sign applies to the decimals too, also when it stands in them).
+// Punktstatus from column 60, where the writers put it.
 // Results: 0 point record; -1 header ("AKND" in 13-16, any case; kept in
 // EdbsSaetze().kopfsatz), trailer ("AEND"; kept as endesatz), a line shorter
 // than 112 characters, a foreign record, or coordinate fields that hold

@@ -16,7 +16,7 @@ TEST(DialektEdbsPruefung, KleineNegativeHoehenKommenZurueck) {
     double hoehe;
     const char* feld;  // columns 113-118, worked out by hand
   };
-  const Fall faelle[] = {{-0.05, "   -50"},  {-0.001, "    -1"},  {-0.5, "  -500"},
+  const Fall faelle[] = {{-0.05, "   -50"},   {-0.001, "    -1"}, {-0.5, "  -500"},
                          {-12.345, "-12345"}, {0.05, "    50"},   {999.999, "999999"}};
   for (const Fall& f : faelle) {
     std::string satz, fehler;
