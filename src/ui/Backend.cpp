@@ -1,5 +1,6 @@
 #include "ui/Backend.h"
 
+#include "store/Utilitiesmodul.h"
 #include "ui/Events.h"
 #include "ui/Headless.h"
 
@@ -30,6 +31,7 @@ void installBackend(std::shared_ptr<Backend> b) {
     return backend().messageBox(m);
   });
   UhrSetzen([] { return backend().now(); });
+  UtilEreignisDienstSetzen([] { pumpDuringWork(); });
 }
 
 Backend& backend() {
@@ -69,6 +71,16 @@ std::chrono::system_clock::time_point now() { return backend().now(); }
 
 void doEvents() {
   if (Z().work == 0) return;
+  backend().processEvents();
+}
+
+void pumpDuringWork() {
+  struct Arbeit {
+    Arbeit() { ++Z().work; }
+    ~Arbeit() {
+      if (Z().work > 0) --Z().work;
+    }
+  } arbeit;
   backend().processEvents();
 }
 

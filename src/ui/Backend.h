@@ -7,7 +7,9 @@
 // (ui/Headless.h), used by tests and by automation; the Qt front end installs
 // its own with installBackend(). Installing a back end also connects the
 // store's message seam (Meldung, MeldungsDienstSetzen) to the layer's message
-// box and the store's clock (Jetzt, UhrSetzen) to the back end's clock.
+// box, the store's clock (Jetzt, UhrSetzen) to the back end's clock, and the
+// store's event pass of long readers (UtilEreignisDienstSetzen) to
+// pumpDuringWork().
 #include <chrono>
 #include <memory>
 #include <optional>
@@ -136,6 +138,10 @@ std::chrono::system_clock::time_point now();
 // Handles pending events during a long work. Does nothing unless a LongWork
 // is running, so that user commands cannot start while a file is read.
 void doEvents();
+// Handles pending events once as long work (user input blocked except for
+// controls active during work), without touching the pointer. Installed as
+// the store's event pass (UtilWarten) by installBackend.
+void pumpDuringWork();
 
 // Busy pointer for its lifetime (nestable).
 class BusyCursor {

@@ -5,6 +5,8 @@
 #include <chrono>
 
 #include "store/Meldung.h"
+#include "store/Utilitiesmodul.h"
+#include "store/Zustand.h"
 #include "ui/Backend.h"
 #include "ui/Form.h"
 #include "ui/Headless.h"
@@ -96,6 +98,23 @@ TEST_F(DiensteTest, LangeArbeitSperrtBefehle) {
   EXPECT_EQ(h->eventPumps(), 1);
   EXPECT_TRUE(ui::user::click(*f->menue));
   EXPECT_EQ(f->befehle, 1);
+}
+
+TEST_F(DiensteTest, EreignisdurchlaufDesSpeichers) {
+  // The store's long readers pass events through UtilWarten; there, too, only
+  // the Stop image takes input.
+  auto f = ui::open<StopForm>();
+  h->setOnEventPump([&] {
+    ui::user::click(*f->menue);
+    ui::user::click(*f->stop);
+  });
+  Opt().WarteStart = 0;
+  h->setNow(std::chrono::system_clock::time_point(std::chrono::seconds(1700000000)));
+  UtilWarten();
+  EXPECT_GE(h->eventPumps(), 1);
+  EXPECT_TRUE(f->angehalten);
+  EXPECT_EQ(f->befehle, 0);
+  EXPECT_FALSE(h->busy());
 }
 
 }  // namespace
