@@ -99,6 +99,19 @@ Punktattribute AttributeAusTexten(const DateiAttributtexte& t) {
   return a;
 }
 
+// A line as the file will hold it when it is written again: only characters
+// that Windows-1252 has (a UTF-8 file with a byte-order mark may hold others,
+// or stray bytes; they become "?", as every writer would write them). Plain
+// ASCII lines are left alone at no cost.
+void AufDateizeichenBegrenzen(std::string& zeile) {
+  for (unsigned char c : zeile) {
+    if (c >= 0x80) {
+      zeile = Utf8AusCp1252(Cp1252AusUtf8(zeile));
+      return;
+    }
+  }
+}
+
 // Reading a KOR file's lines for the smaller readers: false when the name is
 // empty or the file cannot be read.
 bool ZeilenLesen(const std::string& name, std::vector<std::string>& zeilen) {
@@ -167,6 +180,7 @@ int DateiKoordinatenLesen(std::string& name, int modus, int code) {
     Meldung("Koordinatendatei\r" + name + "\rkann nicht gelesen werden !\r" + fehler);
     return -1;
   }
+  for (std::string& z : zeilen) AufDateizeichenBegrenzen(z);
   const long zeilenanzahl = static_cast<long>(zeilen.size());
   const std::string zusatz =
       modus == 1 ? " von " + BibTextAusWert(Wert(static_cast<double>(zeilenanzahl))) + " Punkten   "

@@ -14,6 +14,20 @@
 
 namespace {
 
+// A line as the file will hold it after the next OptSchreiben: only
+// characters that Windows-1252 has (a UTF-8 file with a byte-order mark may
+// hold others, or stray bytes; they become "?").
+void AufDateizeichenBegrenzen(std::string& zeile) {
+  for (unsigned char c : zeile) {
+    if (c >= 0x80) {
+      zeile = Utf8AusCp1252(Cp1252AusUtf8(zeile));
+      return;
+    }
+  }
+}
+
+bool IstKopfzeile(const std::string& zeile) { return !zeile.empty() && zeile[0] == '['; }
+
 // The lines of the file as the readers see them: walked from the top, a
 // section ending at the next header.
 struct IniLeser {
@@ -22,11 +36,16 @@ struct IniLeser {
 
   bool Oeffnen(const std::filesystem::path& datei) {
     std::string fehler;
-    return TextdateiLesen(datei, zeilen, fehler);
+    if (!TextdateiLesen(datei, zeilen, fehler)) return false;
+    for (std::string& z : zeilen) AufDateizeichenBegrenzen(z);
+    return true;
   }
-  // Moves behind the first line whose upper-case form contains the key.
+  // Moves behind the first section header whose upper-case form contains
+  // the key. A header is a line that begins with "[": a file name or comment
+  // that merely holds the header text elsewhere in its line is no header.
   bool AbschnittSuchen(const std::string& schluessel) {
     for (pos = 0; pos < zeilen.size(); ++pos) {
+      if (!IstKopfzeile(zeilen[pos])) continue;
       std::string gross = zeilen[pos];
       for (char& c : gross) {
         if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
@@ -40,12 +59,7 @@ struct IniLeser {
   }
   bool AmEnde() const { return pos >= zeilen.size(); }
   // Whether the line at the read position is the header of the next section.
-  bool VorAbschnitt() const {
-    if (AmEnde()) return false;
-    const std::string& z = zeilen[pos];
-    std::size_t i = z.find_first_not_of(" \t");
-    return i != std::string::npos && z[i] == '[';
-  }
+  bool VorAbschnitt() const { return !AmEnde() && IstKopfzeile(zeilen[pos]); }
   // The next line of the section; false at the end of the file or before
   // the next header (nothing consumed then).
   bool Naechste(std::string& zeile) {
@@ -123,7 +137,8 @@ std::string OptZeilenwert(const std::string& zeile) {
 }
 
 std::string OptWertSchreibform(const std::string& wert) {
-  if (!wert.empty() && wert.find_first_of(" \t") == std::string::npos && wert[0] != '"') {
+  if (!wert.empty() && wert.find_first_of(std::string_view(" \t\0", 3)) == std::string::npos &&
+      wert[0] != '"' && wert[0] != '[') {
     return wert;
   }
   std::string s = "\"";
@@ -326,7 +341,9 @@ int OptSchreiben() {
   z.push_back("[Historie]");
   for (int k = 0; k < 10; ++k) {
     const auto& h = e.Historie[static_cast<std::size_t>(k)];
-    z.push_back(h.Dateiname + " * " +
+    // A name that begins with "[" gets a leading blank, so that its line is
+    // never taken for a section header (the reader trims it off again).
+    z.push_back((h.Dateiname.empty() || h.Dateiname[0] != '[' ? "" : " ") + h.Dateiname + " * " +
                 BibFormatDezimal(Wert(h.Dateiname.empty() ? 0 : h.Dateityp), 3));
   }
   z.push_back("[Formular]");
@@ -387,6 +404,7 @@ int OptTheodolitLesen(int& port, std::string& einstellungen, std::string& rohdat
   std::vector<std::string> z;
   std::string fehler;
   if (!TextdateiLesen(pfad, z, fehler)) return -1;
+  for (std::string& zeile : z) AufDateizeichenBegrenzen(zeile);
   if (z.size() < 2) return -1;
   std::string anfang = z[1].substr(0, 4);
   for (char& c : anfang) {

@@ -8,8 +8,10 @@
 //  - QuorvaneTh.ini: [Optionen Theodolit] of the instrument window (port,
 //    serial settings, raw-data file, reduction mode).
 //
-// Files: Windows-1252, CR LF; readers accept any line end. Section headers
-// are found in any case. A value that holds blanks (a path) or is empty is
+// Files: Windows-1252, CR LF; readers accept any line end. A section header
+// is a line that begins with "[" and holds the section's key in any case
+// ("[OPTIONEN]", "[HISTORIE]", "[DATEIN", "[EDBS"); a file name that holds
+// such a text elsewhere in its line is no header. A value that holds blanks (a path) or is empty is
 // written in double quotes (an inner quote doubled) and read back whole;
 // an unquoted value is the line's first token. A reader never reads past the
 // next section header: value lines missing from a section keep their
@@ -110,7 +112,7 @@ int OptSchreiben();
 // to the next blank, tab or NUL). Empty for an empty line.
 std::string OptZeilenwert(const std::string& zeile);
 // A value as it is written: in double quotes when it is empty, holds a
-// blank or tab, or begins with a double quote; else unchanged.
+// blank, tab or NUL, or begins with a double quote or "["; else unchanged.
 std::string OptWertSchreibform(const std::string& wert);
 
 // QuorvaneTh.ini. port 1 or 2; reduktion 0 (none), 1 (LASER points),

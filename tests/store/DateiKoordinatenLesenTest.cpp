@@ -229,6 +229,14 @@ TEST_F(Lesen, ZeilenendenBomUndSortierung) {
   std::string umlaut = Datei("u.kor", "1 1 1 0 Gr\xE4nze\r\n");
   EXPECT_EQ(DateiKoordinatenLesen(umlaut, 1, 0), 0);
   EXPECT_EQ(Kor().KorSymbol(0), "Gr\xC3\xA4nze");
+  // A UTF-8 file (byte-order mark) keeps its umlauts; a character that a
+  // coordinate file cannot hold, and a stray byte, become "?" as the next
+  // writing would write them.
+  std::string utf8 = Datei("utf8.kor",
+                           "\xEF\xBB\xBF"
+                           "1 1 1 0 \xC3\xA4\xCE\xA9\xFF\r\n");
+  EXPECT_EQ(DateiKoordinatenLesen(utf8, 1, 0), 0);
+  EXPECT_EQ(Kor().KorSymbol(0), "\xC3\xA4??");
 }
 
 TEST_F(Lesen, FeindlicheDateien) {

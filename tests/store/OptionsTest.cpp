@@ -217,9 +217,10 @@ TEST_F(Ini, KopfzeilenUndWahrheitswerte) {
   const Fall faelle[] = {{"wahr", true}, {"True", true},   {"1", true},   {"TRUE  Kommentar", true},
                          {"0", false},   {"False", false}, {"ja", false}, {"", false}};
   for (const Fall& f : faelle) {
-    // A comment that names the header comes first: the values follow it.
-    IniSchreiben({"; siehe [optionen] unten", "2", "1", f.wert, "0", "", "", "", "", "", "", "",
-                  "x", "[optionen]"});
+    // A comment that names the header is no header; the header is found in
+    // lower case.
+    IniSchreiben({"; siehe [optionen] unten", "9", "[optionen]", "2", "1", f.wert, "0", "", "", "",
+                  "", "", "", "", "x"});
     EXPECT_EQ(OptLesen(), 0);
     EXPECT_EQ(Einstellungen().OptRissabfrage, f.wahr) << f.wert;
     EXPECT_EQ(Opt().Nachkommastellen, 2);
@@ -301,6 +302,33 @@ TEST_F(Ini, UnvollstaendigeAbschnitte) {
   EXPECT_EQ(Einstellungen().Historie[1].Dateiname, "/ohne/stern.kor");
   EXPECT_EQ(Einstellungen().Historie[1].Dateityp, 0);
   EXPECT_EQ(Einstellungen().Historie[5].Dateiname, "");
+}
+
+TEST_F(Ini, KopftexteInDateinamen) {
+  // File names that hold a section's header text must not move the readers
+  // to the wrong lines.
+  Beispielwerte();
+  auto& e = Einstellungen();
+  e.Historie[2] = {"/daten/[EDBS]/flur 5.eds", 1};
+  e.Historie[3] = {"[Dateinamen]relativ.kor", 0};
+  Opt().LetztesVerzeichnis = "/daten/[EDBS]/";
+  e.RohdatenQuelle = "[OPTIONEN]";
+  e.EdbsInfoName = "KATASTER";
+  ASSERT_EQ(OptSchreiben(), 0);
+  EinstellungenZuruecksetzen();
+  OptionenZuruecksetzen();
+  EXPECT_EQ(OptLesen(), 0);
+  EXPECT_EQ(OptHistorieLesen(), 0);
+  EXPECT_EQ(OptDateinamenLesen(), 0);
+  EXPECT_EQ(OptEdbsLesen(), 0);
+  EXPECT_EQ(Opt().NachkommastellenSpeichern, 4);
+  EXPECT_EQ(e.Historie[2].Dateiname, "/daten/[EDBS]/flur 5.eds");
+  EXPECT_EQ(e.Historie[3].Dateiname, "[Dateinamen]relativ.kor");
+  EXPECT_EQ(e.Historie[9].Dateiname, "");
+  EXPECT_EQ(e.TextEditor, "gedit");
+  EXPECT_EQ(e.RohdatenQuelle, "[OPTIONEN]");
+  EXPECT_EQ(Opt().LetztesVerzeichnis, "/daten/[EDBS]/");
+  EXPECT_EQ(e.EdbsInfoName, "KATASTER");
 }
 
 TEST_F(Ini, WerteMitAnfuehrungszeichen) {
