@@ -323,6 +323,69 @@ TEST(AusgleichKreis, PunkteAufDemKreisUndVerrauscht) {
   }
 }
 
+namespace {
+// One linearised least-squares step from a given start circle, solved here by
+// Cramer's rule: unknowns are the shifts of the centre and of the radius.
+void EinSchritt(const std::vector<double>& r, const std::vector<double>& h, double sr, double sh,
+                double& mr, double& mh, double& rad) {
+  const double R = std::hypot(r[0] - sr, h[0] - sh);
+  long double N[3][3] = {}, b[3] = {};
+  for (std::size_t i = 0; i < r.size(); ++i) {
+    const long double dr = r[i] - sr, dh = h[i] - sh;
+    const long double z[3] = {dr / R, dh / R, 1.0L};
+    // Misclosure (d^2 - R^2) / (2 R), the linearised form of d - R.
+    const long double l = (dr * dr + dh * dh - (long double)R * R) / (2.0L * R);
+    for (int j = 0; j < 3; ++j) {
+      for (int k = 0; k < 3; ++k) N[j][k] += z[j] * z[k];
+      b[j] += z[j] * l;
+    }
+  }
+  auto det = [](const long double m[3][3]) {
+    return m[0][0] * (m[1][1] * m[2][2] - m[1][2] * m[2][1]) -
+           m[0][1] * (m[1][0] * m[2][2] - m[1][2] * m[2][0]) +
+           m[0][2] * (m[1][0] * m[2][1] - m[1][1] * m[2][0]);
+  };
+  const long double D = det(N);
+  long double u[3];
+  for (int k = 0; k < 3; ++k) {
+    long double M[3][3];
+    for (int i = 0; i < 3; ++i)
+      for (int j = 0; j < 3; ++j) M[i][j] = j == k ? b[i] : N[i][j];
+    u[k] = det(M) / D;
+  }
+  mr = static_cast<double>(sr + u[0]);
+  mh = static_cast<double>(sh + u[1]);
+  rad = static_cast<double>(R + u[2]);
+}
+}  // namespace
+
+TEST(AusgleichKreis, StartkreisAusErstemMittleremUndLetztemPunktUndEinSchritt) {
+  // Four points use points 0, 2 and 3 for the start circle, five points 0, 2
+  // and 4; the points left out lie 0.4 m outside the circle, so a start circle
+  // through one of them, or a second step, would end elsewhere.
+  for (auto [mr0, mh0] : {std::pair{1000.0, 2000.0}, {3512345.678, 5534567.891}}) {
+    for (int n : {4, 5}) {
+      std::vector<double> r, h;
+      for (int i = 0; i < n; ++i) {
+        const double w = 0.2 + 1.3 * i;
+        const double rad = (i == 1 || i == 3) && i != n - 1 ? 50.4 : 50.0;
+        r.push_back(mr0 + rad * std::cos(w));
+        h.push_back(mh0 + rad * std::sin(w));
+      }
+      const int m = n / 2;
+      double sr = 0, sh = 0;
+      Umkreis(r[0], h[0], r[m], h[m], r[n - 1], h[n - 1], sr, sh);
+      double er = 0, eh = 0, erad = 0;
+      EinSchritt(r, h, sr, sh, er, eh, erad);
+      double mr = 0, mh = 0, rad = 0;
+      ASSERT_EQ(BerechAusgleichenderKreis(r, h, n, mr, mh, rad), 0);
+      EXPECT_NEAR(mr, er, 1e-8) << n;
+      EXPECT_NEAR(mh, eh, 1e-8) << n;
+      EXPECT_NEAR(rad, erad, 1e-8) << n;
+    }
+  }
+}
+
 TEST(AusgleichKreis, EntarteteUndZuGrosseEingaben) {
   const std::vector<double> gerade = {3512345.0, 3512355.0, 3512365.0, 3512375.0};
   const std::vector<double> hgerade = {5534567.0, 5534572.0, 5534577.0, 5534582.0};
