@@ -48,7 +48,8 @@ inline constexpr int kGleichungssystemMaxUnbekannte = 11;
 // Returns 0, or -1: fewer than two targets or targets without extent in the
 // local system (the division message of the Helmert fit appears; the
 // centroids may be written, the rest is left as it was), more than 101
-// targets or arrays shorter than n (message, nothing written).
+// targets (with a message) or arrays shorter than n (no message); nothing is
+// written in these two cases.
 Berechnungscode BerechFreieStationierung(
     std::span<const std::string> punktnummern, std::span<const double> richtung,
     std::span<const double> zenitwinkel, std::span<const double> schraegstrecke,
