@@ -1,5 +1,5 @@
 #pragma once
-// Shared pieces of the fuzz targets: a per-process program folder for the
+// What the fuzz targets share: a per-process program folder for the
 // files a reader opens, a reset of every program-wide state between inputs,
 // and the line splitting the readers see.
 #include <unistd.h>

@@ -9,6 +9,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <string>
 
 #include "FuzzHilfe.h"
@@ -62,6 +63,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t n) {
   fuzzhilfe::ZustandNeu();
   Einstellungen().IniDatei = pfad;
   AllesLesen();
-  if (Namenswerte() != vorher) __builtin_trap();
+  const auto nachher = Namenswerte();
+  for (size_t i = 0; i < vorher.size(); ++i) {
+    if (nachher[i] != vorher[i]) {
+      std::fprintf(stderr, "INI round trip, value %zu: [%s] became [%s]\n", i + 1,
+                   vorher[i].c_str(), nachher[i].c_str());
+      __builtin_trap();
+    }
+  }
   return 0;
 }

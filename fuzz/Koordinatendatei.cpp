@@ -15,6 +15,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,7 @@
 #include "store/Dateimodul.h"
 #include "store/DialektRegistrierung.h"
 #include "store/Meldung.h"
+#include "store/Textdatei.h"
 #include "store/UtilitiesmodulKor.h"
 #include "store/Zustand.h"
 
@@ -46,9 +48,17 @@ std::vector<Punkt> Speicherinhalt() {
 
 bool Nah(double a, double b) { return std::fabs(a - b) <= 0.0006; }
 
+// Whether a text survives the way to a Windows-1252 file and back.
+bool Darstellbar(const std::string& s) { return Utf8AusCp1252(Cp1252AusUtf8(s)) == s; }
+
 // Write the store as KOR and read it back: the same points.
+// Skipped when a text has no Windows-1252 form: a file that begins with a
+// UTF-8 byte-order mark is taken unconverted (malformed bytes and characters
+// beyond Windows-1252 included), and the writer puts "?" in their place.
 void KorRundreise() {
   const std::vector<Punkt> vorher = Speicherinhalt();
+  for (const Punkt& p : vorher)
+    if (!Darstellbar(p.pnr) || !Darstellbar(p.symbol)) return;
   const std::string ziel = (fuzzhilfe::Prozessordner().pfad() / "rundreise.kor").string();
   if (DateiKoordinatenSchreiben(ziel) != 0) return;  // a value that does not fit: refused
   std::string name = ziel;
@@ -58,8 +68,16 @@ void KorRundreise() {
   for (size_t i = 0; i < vorher.size(); ++i) {
     const Punkt &a = vorher[i], &b = nachher[i];
     if (a.pnr != b.pnr || a.symbol != b.symbol || !Nah(a.r, b.r) || !Nah(a.h, b.h) ||
-        !Nah(a.z, b.z))
+        !Nah(a.z, b.z)) {
+      std::fprintf(stderr, "KOR round trip, slot %zu:\n  read    [%s] %.6f %.6f %.6f [%s]\n"
+                   "  re-read [%s] %.6f %.6f %.6f [%s]\n",
+                   i, a.pnr.c_str(), a.r, a.h, a.z, a.symbol.c_str(), b.pnr.c_str(), b.r, b.h,
+                   b.z, b.symbol.c_str());
+      if (std::getenv("QUORVANE_FUZZ_ALLE"))
+        for (size_t k = 0; k < vorher.size(); ++k)
+          std::fprintf(stderr, "  %zu: [%s] [%s]\n", k, vorher[k].pnr.c_str(), nachher[k].pnr.c_str());
       __builtin_trap();
+    }
   }
 }
 
