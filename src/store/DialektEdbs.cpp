@@ -343,7 +343,7 @@ int UtilEdbsSatzFormatieren(long satznummer, const std::string& pnr, double rech
                             const std::string& korCode, const std::string& markierung,
                             const std::string& infoName, std::string& satz, std::string* fehler) {
   satz.clear();
-  if (korCode.size() < 2) return -1;
+  if (BibLaenge(korCode) < 2) return -1;  // characters, not bytes ("ä" is one)
   std::string kopf;
   if (!Kopf(satznummer, infoName, kopf)) {
     Fehler(fehler, pnr,
@@ -351,7 +351,7 @@ int UtilEdbsSatzFormatieren(long satznummer, const std::string& pnr, double rech
            "in den EDBS-Satz.");
     return -1;
   }
-  std::string anfang = korCode.substr(0, 2);
+  std::string anfang = BibLinks(korCode, 2);
   char punktart;
   if (anfang == "00") {
     punktart = '0';

@@ -33,4 +33,23 @@ TEST(DialektEdbsPruefung, KleineNegativeHoehenKommenZurueck) {
   }
 }
 
+// A KOR code of one character gives no record, also when that character is
+// an umlaut (two bytes in memory).
+TEST(DialektEdbsPruefung, EinzeichencodeAuchMitUmlautGibtKeinenSatz) {
+  std::string satz = "alt", fehler;
+  for (const char* code : {"0", "\xC3\xA4", ""}) {
+    EXPECT_EQ(UtilEdbsSatzFormatieren(4, "12", 4512345.678, 5612345.678, code, "A", "TEMBORAX",
+                                      satz, &fehler),
+              -1)
+        << code;
+    EXPECT_EQ(satz, "");
+    EXPECT_EQ(fehler, "");
+  }
+  // Two characters with an umlaut: no table entry, Punktart from the number.
+  ASSERT_EQ(UtilEdbsSatzFormatieren(4, "17", 4512345.678, 5612345.678, "\xC3\xA4x", "A", "TEMBORAX",
+                                    satz),
+            0);
+  EXPECT_EQ(satz.substr(52, 1), "7");
+}
+
 }  // namespace
