@@ -55,8 +55,7 @@ DruckStatus DruckLinienelementePE(const Wert& rechts, const Wert& hoch, const We
 // "      PE", then unless `ohneEndmass` the "(gemessen)   " form of the Endmaß; counts 1 per
 // line.
 DruckStatus DruckMesslinienPE(const Wert& rechts, const Wert& hoch, const Wert& linieGerechnet,
-                              const Wert& linieGemessen, const Wert& pnr, int d,
-                              bool ohneEndmass);
+                              const Wert& linieGemessen, const Wert& pnr, int d, bool ohneEndmass);
 // A point of the line elements: Rechts, Hoch, Linie, Seitw. and the point number, then
 // (Warnstufe > 1, strictly greater, each test on its own) "***Vrl>0.4S" when
 // Linie - Anlegemaß > 1.4 S, "***Seitw>0.4S" when |Seitw.| > 0.4 S, "***Seitw>10m" when
@@ -78,9 +77,8 @@ DruckStatus DruckPolarelementeStandpunkt(const Wert& rechts, const Wert& hoch,
                                          const Wert& nordrichtung, const Wert& pnr, int d);
 // Connection point of the polar elements: Richtung, Entf. and "  An.Pkt.", then an empty
 // line; counts 2.
-DruckStatus DruckPolarelementeAnschluss(const Wert& rechts, const Wert& hoch,
-                                        const Wert& richtung, const Wert& entf, const Wert& pnr,
-                                        int d);
+DruckStatus DruckPolarelementeAnschluss(const Wert& rechts, const Wert& hoch, const Wert& richtung,
+                                        const Wert& entf, const Wert& pnr, int d);
 // A point of the polar elements: Richtung, Entf., then (Warnstufe > 1) " ******Entf>S" when
 // Entf. > S, else " ***Entf>2/3S" when Entf. > 2 S / 3; counts 1. S is the distance
 // station - connection point.
@@ -130,9 +128,9 @@ DruckStatus DruckEntfernungskontrolle(const Wert& pnr1, const Wert& rechts1, con
 // One construction line: the first point with "     P1  " (`linie` 1, else "     P3  "),
 // the second with "     P2  " ("     P4  "), with `abstand` in the third column when it
 // is not 0, and an empty line; counts 2 for three lines.
-DruckStatus DruckSchnittPunkte(int linie, const Wert& rechts1, const Wert& hoch1,
-                               const Wert& pnr1, const Wert& rechts2, const Wert& hoch2,
-                               const Wert& pnr2, const Wert& abstand, int d);
+DruckStatus DruckSchnittPunkte(int linie, const Wert& rechts1, const Wert& hoch1, const Wert& pnr1,
+                               const Wert& rechts2, const Wert& hoch2, const Wert& pnr2,
+                               const Wert& abstand, int d);
 // "         Parallel durch", the point with "     P5  " (`welcher` 1, else "     P6  ") and an
 // empty line; counts 3.
 DruckStatus DruckSchnittParallele(int welcher, const Wert& pnr, const Wert& rechts,
@@ -154,11 +152,11 @@ DruckStatus DruckKreisGeradeSchleifend(const Wert& pnr, const Wert& rechts, cons
 
 // A line of a line-line or circle-line intersection as the window defines it.
 struct DruckSchnittgerade {
-  DruckPunkt erster;        // first point of the line
-  DruckPunkt zweiter;       // second point of the line
-  Wert abstand;             // parallel distance (construction 2)
-  DruckPunkt parallel;      // point of the parallel through a point (construction 3)
-  DruckPunkt senkrecht;     // point of the perpendicular (construction 4)
+  DruckPunkt erster;     // first point of the line
+  DruckPunkt zweiter;    // second point of the line
+  Wert abstand;          // parallel distance (construction 2)
+  DruckPunkt parallel;   // point of the parallel through a point (construction 3)
+  DruckPunkt senkrecht;  // point of the perpendicular (construction 4)
 };
 
 // Line-line intersection record: DruckKopf, the groups of line 1 (10 < c < 20 the two
@@ -210,33 +208,32 @@ DruckStatus DruckVorwaertsschnitt(const DruckPunkt& a, const DruckPunkt& fa,
 // stars below 5 or above 195), the danger-circle line for an angle < 20 (six stars below
 // 5); the new point with Tau and " PN", " PN***" or " PN******" by the most severe mark
 // written; the danger-circle angle alone in the fourth column.
-DruckStatus DruckRueckwaertsschnitt(const DruckPunkt& a, const Wert& richtungA,
-                                    const DruckPunkt& m, const Wert& richtungM,
-                                    const DruckPunkt& b, const Wert& richtungB,
-                                    const DruckPunkt& neupunkt, const Wert& tau,
-                                    const Wert& gefahrkreiswinkel);
+DruckStatus DruckRueckwaertsschnitt(const DruckPunkt& a, const Wert& richtungA, const DruckPunkt& m,
+                                    const Wert& richtungM, const DruckPunkt& b,
+                                    const Wert& richtungB, const DruckPunkt& neupunkt,
+                                    const Wert& tau, const Wert& gefahrkreiswinkel);
 
 // The values of a traverse as the window passes them.
 struct DruckPolygonzugDaten {
   Wert zugnummer;
-  DruckPunkt fa;            // orientation point at the start
-  DruckPunkt a;             // start point
-  Wert betaA;               // Beta at A (gon)
-  Wert streckeA;            // leg from A
-  DruckWerte pnr;           // intermediate points: numbers,
-  DruckWerte beta;          //   Beta (gon)
-  DruckWerte strecke;       //   and the leg that starts there
-  int anzahl = 0;           // number of intermediate points written
-  DruckPunkt fe;            // orientation point at the end
-  DruckPunkt e;             // end point
-  Wert betaE;               // Beta at E (gon)
-  Wert s, summeS;           // S and Summe s
-  Wert fw, fwZul;           // angle misclosure and its limit (gon)
-  Wert fl, flZul;           // longitudinal misclosure and its limit
-  Wert fq, fqZul;           // transverse misclosure and its limit
-  bool anfangsrichtung = true;    // start direction connected
-  bool endrichtung = true;        // end direction connected
-  bool winkelVerteilt = true;     // angle misclosure distributed
+  DruckPunkt fa;                // orientation point at the start
+  DruckPunkt a;                 // start point
+  Wert betaA;                   // Beta at A (gon)
+  Wert streckeA;                // leg from A
+  DruckWerte pnr;               // intermediate points: numbers,
+  DruckWerte beta;              //   Beta (gon)
+  DruckWerte strecke;           //   and the leg that starts there
+  int anzahl = 0;               // number of intermediate points written
+  DruckPunkt fe;                // orientation point at the end
+  DruckPunkt e;                 // end point
+  Wert betaE;                   // Beta at E (gon)
+  Wert s, summeS;               // S and Summe s
+  Wert fw, fwZul;               // angle misclosure and its limit (gon)
+  Wert fl, flZul;               // longitudinal misclosure and its limit
+  Wert fq, fqZul;               // transverse misclosure and its limit
+  bool anfangsrichtung = true;  // start direction connected
+  bool endrichtung = true;      // end direction connected
+  bool winkelVerteilt = true;   // angle misclosure distributed
   bool ringpolygon = false;
 };
 

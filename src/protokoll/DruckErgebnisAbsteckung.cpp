@@ -109,8 +109,8 @@ DruckStatus DruckFStatAbweichungen(const DruckFStatPruefpunkt& w) {
   const int n = druck::Nachkommastellen();
   DruckDatei f(p.ProtokollDateiname);
   // The station form: 8 blanks where " St.Pkt." would stand.
-  DruckPolarZeileFormat(f, w.stand.rechts, w.stand.hoch, w.standHoehe, w.standHz, 0, 0,
-                        w.stand.pnr, n, true);
+  DruckPolarZeileFormat(f, w.stand.rechts, w.stand.hoch, w.standHoehe, w.standHz, 0, 0, w.stand.pnr,
+                        n, true);
   DruckZeile(f, "", 1);
   DruckZeilenPruefen(f, 1);
   DruckPolarZeileFormat(f, w.punkt.rechts, w.punkt.hoch, w.punktHoehe, w.punktHz, w.punktVk,
@@ -119,8 +119,7 @@ DruckStatus DruckFStatAbweichungen(const DruckFStatPruefpunkt& w) {
   DruckZeilenPruefen(f, 1);
   DruckZeile(f, BibTitelText("        Abweichungen"), 1);
   DruckZeilenPruefen(f, 1);
-  DruckZeile(f,
-             BibTitelText("           dL(m)        dHo(m)                             Pkt.Nr."),
+  DruckZeile(f, BibTitelText("           dL(m)        dHo(m)                             Pkt.Nr."),
              1);
   DruckZeilenPruefen(f, 1);
   DruckZeileFormat(f, w.dL, w.dHo, w.punkt.pnr, n);

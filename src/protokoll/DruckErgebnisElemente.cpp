@@ -12,8 +12,8 @@ using druckergebnis::Zahl;
 namespace {
 
 // Start line of a PA ... PE block: no page break until the end line.
-DruckStatus PunktMitMarke(const Wert& rechts, const Wert& hoch, const Wert& linie,
-                          const Wert& pnr, int d, std::string_view marke) {
+DruckStatus PunktMitMarke(const Wert& rechts, const Wert& hoch, const Wert& linie, const Wert& pnr,
+                          int d, std::string_view marke) {
   ProtokollZustand& p = Protokoll();
   if (p.ProtokollDateiname.empty()) return DruckStatus::KeinZiel;
   p.DruckOhneUmbruch = true;
@@ -36,8 +36,8 @@ void PunktzeileMitMarken(DruckDatei& f, const Wert& rechts, const Wert& hoch,
     const double quer = std::fabs(Zahl(seitw));
     const bool tests[4] = {Zahl(linie) - Zahl(anlegemass) > 1.4 * laenge, quer > 0.4 * laenge,
                            quer > 10, quer > 25};
-    static constexpr std::string_view kMarken[4] = {"***Vrl>0.4S", "***Seitw>0.4S",
-                                                    "***Seitw>10m", "******Sw>25m"};
+    static constexpr std::string_view kMarken[4] = {"***Vrl>0.4S", "***Seitw>0.4S", "***Seitw>10m",
+                                                    "******Sw>25m"};
     for (int i = 0; i < 4; ++i) {
       if (!tests[i]) continue;
       if (!offen) DruckZeile(f, B(64), 0);
@@ -90,8 +90,7 @@ DruckStatus DruckLinienelementePE(const Wert& rechts, const Wert& hoch, const We
 }
 
 DruckStatus DruckMesslinienPE(const Wert& rechts, const Wert& hoch, const Wert& linieGerechnet,
-                              const Wert& linieGemessen, const Wert& pnr, int d,
-                              bool ohneEndmass) {
+                              const Wert& linieGemessen, const Wert& pnr, int d, bool ohneEndmass) {
   ProtokollZustand& p = Protokoll();
   if (p.ProtokollDateiname.empty()) return DruckStatus::KeinZiel;
   DruckDatei f(p.ProtokollDateiname);
@@ -147,9 +146,8 @@ DruckStatus DruckPolarelementeStandpunkt(const Wert& rechts, const Wert& hoch,
   return f.Schliessen();
 }
 
-DruckStatus DruckPolarelementeAnschluss(const Wert& rechts, const Wert& hoch,
-                                        const Wert& richtung, const Wert& entf, const Wert& pnr,
-                                        int d) {
+DruckStatus DruckPolarelementeAnschluss(const Wert& rechts, const Wert& hoch, const Wert& richtung,
+                                        const Wert& entf, const Wert& pnr, int d) {
   ProtokollZustand& p = Protokoll();
   if (p.ProtokollDateiname.empty()) return DruckStatus::KeinZiel;
   DruckDatei f(p.ProtokollDateiname);

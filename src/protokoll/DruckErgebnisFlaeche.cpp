@@ -129,8 +129,8 @@ DruckStatus DruckMittelbildung(const DruckWerte& pnr, const DruckWerte& rechts,
   const int n = druck::Nachkommastellen();
   DruckDatei f(p.ProtokollDateiname);
   for (int i = 0; i < anzahl; ++i) {
-    DruckFormatPunkt(f, Eintrag(rechts, i), Eintrag(hoch, i), Eintrag(wert3, i), Eintrag(pnr, i),
-                     n, 0);
+    DruckFormatPunkt(f, Eintrag(rechts, i), Eintrag(hoch, i), Eintrag(wert3, i), Eintrag(pnr, i), n,
+                     0);
     DruckZeile(f, " " + BibTextAusWert(Eintrag(bemerkung, i)), 1);
   }
   if (anzahl > 0) DruckZeilenPruefen(f, anzahl);

@@ -105,9 +105,9 @@ DruckStatus Geradengruppe(int art, int linie, const DruckSchnittgerade& g) {
 
 }  // namespace
 
-DruckStatus DruckSchnittPunkte(int linie, const Wert& rechts1, const Wert& hoch1,
-                               const Wert& pnr1, const Wert& rechts2, const Wert& hoch2,
-                               const Wert& pnr2, const Wert& abstand, int d) {
+DruckStatus DruckSchnittPunkte(int linie, const Wert& rechts1, const Wert& hoch1, const Wert& pnr1,
+                               const Wert& rechts2, const Wert& hoch2, const Wert& pnr2,
+                               const Wert& abstand, int d) {
   ProtokollZustand& p = Protokoll();
   if (p.ProtokollDateiname.empty()) return DruckStatus::KeinZiel;
   DruckDatei f(p.ProtokollDateiname);
@@ -191,10 +191,10 @@ DruckStatus DruckBogenschnitt(const DruckPunkt& mittelpunkt1, const Wert& radius
                               const Wert& tau) {
   const int n = druck::Nachkommastellen();
   DruckStatus status = DruckKopf();
-  status = Zusammen(status, DruckBogenschnittPunkte(mittelpunkt1.rechts, mittelpunkt1.hoch,
-                                                    radius1, mittelpunkt1.pnr, 1, n));
-  status = Zusammen(status, DruckBogenschnittPunkte(mittelpunkt2.rechts, mittelpunkt2.hoch,
-                                                    radius2, mittelpunkt2.pnr, 2, n));
+  status = Zusammen(status, DruckBogenschnittPunkte(mittelpunkt1.rechts, mittelpunkt1.hoch, radius1,
+                                                    mittelpunkt1.pnr, 1, n));
+  status = Zusammen(status, DruckBogenschnittPunkte(mittelpunkt2.rechts, mittelpunkt2.hoch, radius2,
+                                                    mittelpunkt2.pnr, 2, n));
   status = Zusammen(status, DruckBogenschnittSchleifend(schnittpunkt1.pnr, schnittpunkt1.rechts,
                                                         schnittpunkt1.hoch, tau, n));
   return Zusammen(status, DruckBogenschnittSchleifend(schnittpunkt2.pnr, schnittpunkt2.rechts,

@@ -73,11 +73,10 @@ DruckStatus DruckVorwaertsschnitt(const DruckPunkt& a, const DruckPunkt& fa,
   return f.Schliessen();
 }
 
-DruckStatus DruckRueckwaertsschnitt(const DruckPunkt& a, const Wert& richtungA,
-                                    const DruckPunkt& m, const Wert& richtungM,
-                                    const DruckPunkt& b, const Wert& richtungB,
-                                    const DruckPunkt& neupunkt, const Wert& tau,
-                                    const Wert& gefahrkreiswinkel) {
+DruckStatus DruckRueckwaertsschnitt(const DruckPunkt& a, const Wert& richtungA, const DruckPunkt& m,
+                                    const Wert& richtungM, const DruckPunkt& b,
+                                    const Wert& richtungB, const DruckPunkt& neupunkt,
+                                    const Wert& tau, const Wert& gefahrkreiswinkel) {
   if (!Blockziel()) return DruckStatus::KeinZiel;
   const int n = druck::Nachkommastellen();
   // The observed angles between the connection points, in [0, 400).

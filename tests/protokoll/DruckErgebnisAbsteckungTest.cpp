@@ -51,13 +51,12 @@ TEST_F(DruckErgebnisAbsteckungTest, StandpunktSollIstUndOhneDatei) {
   DruckAbsteckSollIst(liste_, "7", 1000, 2000, 1000, 2000, zaehler, false);
   const std::string punkt = B(9) + "       5" + B(3) + "   1000.000" + B(6) + "   2000.000  ";
   const std::string p7 = B(9) + "       7" + B(3) + "   1000.000" + B(6) + "   2000.000  ";
-  EXPECT_EQ(Zeilen(liste_),
-            (std::vector<std::string>{
-                punkt + "      StP (Mittel aus 1 Punkten)", "", punkt + "      Standpunkt", "",
-                p7 + "      Soll", p7 + "      Ist",
-                B(9) + "       7" + B(3) + "      0.000" + B(6) + "      0.000  " +
-                    "      fs=       0.000",
-                ""}));
+  EXPECT_EQ(Zeilen(liste_), (std::vector<std::string>{
+                                punkt + "      StP (Mittel aus 1 Punkten)", "",
+                                punkt + "      Standpunkt", "", p7 + "      Soll", p7 + "      Ist",
+                                B(9) + "       7" + B(3) + "      0.000" + B(6) + "      0.000  " +
+                                    "      fs=       0.000",
+                                ""}));
   EXPECT_EQ(zaehler, 3 + 2 + 2 + 4);
 
   // No file name: nothing written, the counter unchanged.
@@ -73,13 +72,12 @@ TEST_F(DruckErgebnisAbsteckungTest, DreiDPunktzeile) {
   Druck3DPunktzeile("  ", 1, 2, 3, "nur Bemerkung");
   Opt().Nachkommastellen = 1;
   Druck3DPunktzeile(12, 4567.89, 5432.1, 0, "");
-  EXPECT_EQ(Zeilen(datei_),
-            (std::vector<std::string>{
-                B(6) + "      12" + " " + " 1234567.891" + "  " + " 5432109.876" + "  " +
-                    " 123.456" + "  " + "Bem",
-                B(15) + B(12) + "  " + B(12) + "  " + B(8) + "  " + "nur Bemerkung",
-                B(6) + "      12" + " " + "    4567.9" + B(4) + "    5432.1" + B(4) + "   0.0" +
-                    B(4)}));
+  EXPECT_EQ(Zeilen(datei_), (std::vector<std::string>{
+                                B(6) + "      12" + " " + " 1234567.891" + "  " + " 5432109.876" +
+                                    "  " + " 123.456" + "  " + "Bem",
+                                B(15) + B(12) + "  " + B(12) + "  " + B(8) + "  " + "nur Bemerkung",
+                                B(6) + "      12" + " " + "    4567.9" + B(4) + "    5432.1" +
+                                    B(4) + "   0.0" + B(4)}));
   EXPECT_EQ(Protokoll().DruckZeilenzaehler, 5);  // not counted
 }
 

@@ -75,7 +75,13 @@ TEST_F(DruckErgebnisElementeTest, PunktmarkenDerLinienUndMesslinie) {
       {"Seitw ueber 10 und 25", false, 3, 0, 5, -26, 100, {"***Seitw>10m", "******Sw>25m"}},
       {"Seitw ueber 0.4 S", false, 3, 0, 5, 4.1, 10, {"***Seitw>0.4S"}},
       {"Warnstufe 1 ohne Marken", false, 1, 0, 80, -30, 50, {}},
-      {"Messlinie alle vier", true, 3, 0, 80, -30, 50,
+      {"Messlinie alle vier",
+       true,
+       3,
+       0,
+       80,
+       -30,
+       50,
        {"***Vrl>0.4S", "***Seitw>0.4S", "***Seitw>10m", "******Sw>25m"}},
       {"Messlinie Warnstufe 0", true, 0, 0, 80, -30, 50, {}},
   };
@@ -109,10 +115,8 @@ TEST_F(DruckErgebnisElementeTest, AnfangsUndEndzeilen) {
   EXPECT_EQ(DruckMesslinienPE(1000, 2000, 120.004, 120.01, "2", 3, false),
             DruckStatus::Geschrieben);
   EXPECT_FALSE(Protokoll().DruckOhneUmbruch);
-  EXPECT_EQ(DruckMesslinienPE(1000, 2000, 120.004, 120.01, "2", 3, true),
-            DruckStatus::Geschrieben);
-  EXPECT_EQ(DruckLinienelementePE(1000, 2000, 120.004, 0, "2", 3, true),
-            DruckStatus::Geschrieben);
+  EXPECT_EQ(DruckMesslinienPE(1000, 2000, 120.004, 120.01, "2", 3, true), DruckStatus::Geschrieben);
+  EXPECT_EQ(DruckLinienelementePE(1000, 2000, 120.004, 0, "2", 3, true), DruckStatus::Geschrieben);
   const std::vector<std::string> erwartet = {
       koord + "      0.500  " + B(13) + "       1" + "      PA",
       koord + "    120.004  " + "(gerechnet)  " + "       2" + "      PE",
@@ -132,10 +136,10 @@ TEST_F(DruckErgebnisElementeTest, Polarelemente) {
   EXPECT_TRUE(Protokoll().DruckOhneUmbruch);
   DruckPolarelementeAnschluss(1000, 2000, 0, 60, "2", 3);
   EXPECT_FALSE(Protokoll().DruckOhneUmbruch);
-  EXPECT_EQ(Zeilen(), (std::vector<std::string>{
-                          koord + "     12.3456 " + "    NORD     " + "       1" + "  St.Pkt.",
-                          koord + "      0.0000 " + "     60.000  " + "       2" + "  An.Pkt.",
-                          ""}));
+  EXPECT_EQ(Zeilen(),
+            (std::vector<std::string>{
+                koord + "     12.3456 " + "    NORD     " + "       1" + "  St.Pkt.",
+                koord + "      0.0000 " + "     60.000  " + "       2" + "  An.Pkt.", ""}));
   EXPECT_EQ(Protokoll().DruckZeilenzaehler, 3);
 
   struct Fall {
@@ -219,14 +223,14 @@ TEST_F(DruckErgebnisElementeTest, Entfernungskontrolle) {
   const std::string p1 = I + "   1000.000  " + "   2000.000  " + B(26) + "       1";
   const std::string koord2 = I + "   1030.000  " + "   2040.000  ";
   DruckEntfernungskontrolle("1", 1000, 2000, "2", 1030, 2040, 50.02, 50, Dzul(50), -0.02, false);
-  EXPECT_EQ(Zeilen(), (std::vector<std::string>{
-                          p1, koord2 + "     50.020  " + "     50.000  " + "       2",
-                          B(28) + "WS=     -0.020  D=    0.122  " + B(9), ""}));
+  EXPECT_EQ(Zeilen(),
+            (std::vector<std::string>{p1, koord2 + "     50.020  " + "     50.000  " + "       2",
+                                      B(28) + "WS=     -0.020  D=    0.122  " + B(9), ""}));
   EXPECT_EQ(Protokoll().DruckZeilenzaehler, 4);
   Leeren();
   DruckEntfernungskontrolle("1", 1000, 2000, "2", 1030, 2040, 0, 50, Dzul(50), 0, true);
-  EXPECT_EQ(Zeilen(), (std::vector<std::string>{
-                          p1, koord2 + B(13) + "     50.000  " + "       2", ""}));
+  EXPECT_EQ(Zeilen(),
+            (std::vector<std::string>{p1, koord2 + B(13) + "     50.000  " + "       2", ""}));
   EXPECT_EQ(Protokoll().DruckZeilenzaehler, 3);
 }
 
@@ -261,8 +265,7 @@ TEST_F(DruckErgebnisElementeTest, OhneProtokollNichts) {
   Protokoll().DruckZeilenzaehler = 12;
   EXPECT_EQ(DruckLinienelementePA(1, 2, 0, "1", 3), DruckStatus::KeinZiel);
   EXPECT_FALSE(Protokoll().DruckOhneUmbruch);
-  EXPECT_EQ(DruckPolarePunktePruefung(1, 2, 0, 90, 100, 45, 6, "20", 60, 3),
-            DruckStatus::KeinZiel);
+  EXPECT_EQ(DruckPolarePunktePruefung(1, 2, 0, 90, 100, 45, 6, "20", 60, 3), DruckStatus::KeinZiel);
   EXPECT_EQ(DruckEntfernungskontrolle("1", 1, 2, "2", 3, 4, 5, 5, 1, 0, false),
             DruckStatus::KeinZiel);
   EXPECT_EQ(Protokoll().DruckZeilenzaehler, 12);

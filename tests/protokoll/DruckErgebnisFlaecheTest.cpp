@@ -37,8 +37,8 @@ TEST_F(DruckErgebnisFlaecheTest, FlaecheWieVorlage) {
   Einstellungen().OptGKReduktion = true;
   Opt().Warnstufe = 0;  // the side marks do not depend on it
   EXPECT_EQ(DruckFlaeche({"1", "2", "3", "4"}, {1000, 1100, 1100, 1000}, {2000, 2000, 2100, 2100},
-                         {0, 0, 80, -500}, {99.9, 100.1, 0, 100.3}, 4, "Testfläche Nord", 10000,
-                         0, 9998.765),
+                         {0, 0, 80, -500}, {99.9, 100.1, 0, 100.3}, 4, "Testfläche Nord", 10000, 0,
+                         9998.765),
             DruckStatus::Geschrieben);
   EXPECT_EQ(Inhalt(), Vorlage("erg_flaeche.dru"));
   EXPECT_EQ(Protokoll().DruckZeilenzaehler, 10 + 2 + 4 + 4 + 3 + 4 + 4);
@@ -55,15 +55,20 @@ TEST_F(DruckErgebnisFlaecheTest, Seitenpruefung) {
   const std::vector<Fall> faelle = {
       {0, 0, {s + B(22) + "  Linie"}},
       {0, 12.5, {s + B(22) + " +Bogen", I + B(26) + "     12.500  " + B(22)}},
-      {99.9, 0, {s + "     99.900  " + B(9) + "  Linie", B(44) + "      0.100  " + B(9),
-                 d + "***WS>D/3"}},
-      {100.1, 0, {s + "    100.100  " + B(9) + "  Linie", B(44) + "     -0.100  " + B(9),
-                  d + "***WS>D/3"}},
+      {99.9,
+       0,
+       {s + "     99.900  " + B(9) + "  Linie", B(44) + "      0.100  " + B(9), d + "***WS>D/3"}},
+      {100.1,
+       0,
+       {s + "    100.100  " + B(9) + "  Linie", B(44) + "     -0.100  " + B(9), d + "***WS>D/3"}},
       {99.95, 0, {s + "     99.950  " + B(9) + "  Linie", B(44) + "      0.050  " + B(9), d}},
-      {100.2, -3, {s + "    100.200  " + B(9) + " -Bogen",
-                   I + B(26) + "     -3.000  " + "     -0.200  " + B(9), d + "******WS>D"}},
-      {99.8, 0, {s + "     99.800  " + B(9) + "  Linie", B(44) + "      0.200  " + B(9),
-                 d + "******WS>D"}},
+      {100.2,
+       -3,
+       {s + "    100.200  " + B(9) + " -Bogen",
+        I + B(26) + "     -3.000  " + "     -0.200  " + B(9), d + "******WS>D"}},
+      {99.8,
+       0,
+       {s + "     99.800  " + B(9) + "  Linie", B(44) + "      0.200  " + B(9), d + "******WS>D"}},
   };
   for (const Fall& fall : faelle) {
     SCOPED_TRACE(fall.gemessen);
@@ -175,8 +180,9 @@ TEST_F(DruckErgebnisFlaecheTest, Doppelberechnung) {
   // Negative differences; too many decimals give the formatters' error text.
   Leeren();
   DruckDoppelberechnung(-0.012, 0.5, 1, "10", "10", 0, 0);
-  EXPECT_EQ(Zeilen()[0], "    dRw   -0.012  dHw   0.500  fs    0.500  *** letzte Berechnung "
-                         "eingeführt");
+  EXPECT_EQ(Zeilen()[0],
+            "    dRw   -0.012  dHw   0.500  fs    0.500  *** letzte Berechnung "
+            "eingeführt");
   Leeren();
   Opt().Nachkommastellen = 6;
   DruckDoppelberechnung(0.003, 0.004, 1, "10", "10", 0, 0);

@@ -37,8 +37,8 @@ class DruckErgebnisSchnitteTest : public ProtokollTest {
   }
 };
 
-DruckSchnittgerade Gerade(DruckPunkt a, DruckPunkt b, double abstand = 0,
-                          DruckPunkt parallel = {}, DruckPunkt senkrecht = {}) {
+DruckSchnittgerade Gerade(DruckPunkt a, DruckPunkt b, double abstand = 0, DruckPunkt parallel = {},
+                          DruckPunkt senkrecht = {}) {
   return {a, b, abstand, parallel, senkrecht};
 }
 
@@ -47,8 +47,7 @@ DruckSchnittgerade Gerade(DruckPunkt a, DruckPunkt b, double abstand = 0,
 TEST_F(DruckErgebnisSchnitteTest, GeradenschnittWieVorlage) {
   Opt().RechenTitel = "VR 09.00 Geradenschnitt";
   const DruckSchnittgerade g1 = Gerade({"1", 1000, 2000}, {"2", 1100, 2000}, 5);
-  const DruckSchnittgerade g2 =
-      Gerade({"3", 1050, 1900}, {"4", 1050, 2100}, 0, {"6", 1060, 2050});
+  const DruckSchnittgerade g2 = Gerade({"3", 1050, 1900}, {"4", 1050, 2100}, 0, {"6", 1060, 2050});
   EXPECT_EQ(DruckGeradenschnitt(g1, g2, 23, {"100", 1060, 2005}, 20), DruckStatus::Geschrieben);
   EXPECT_EQ(Inhalt(), Vorlage("erg_schnitte.dru"));
   EXPECT_EQ(Protokoll().DruckZeilenzaehler, 8 + 2 + 2 + 3 + 3);
@@ -96,7 +95,7 @@ TEST_F(DruckErgebnisSchnitteTest, SchleifendeSchnitte) {
     Art art;
     int warnstufe;
     double tau;
-    std::string w;                // W(Tau)
+    std::string w;                    // W(Tau)
     std::vector<std::string> zeilen;  // before the closing empty line; "P" = the point line
   };
   const std::string P = "P";
@@ -144,9 +143,8 @@ TEST_F(DruckErgebnisSchnitteTest, SchleifendeSchnitte) {
     if (fall.art == KreisGerade) DruckKreisGeradeSchleifend("100", 1060, 2005, fall.tau, 3);
     std::vector<std::string> erwartet;
     for (const std::string& z : fall.zeilen) {
-      erwartet.push_back(z.rfind("P     PS", 0) == 0
-                             ? punkt + fall.w + B(14) + "     100" + z.substr(1)
-                             : z);
+      erwartet.push_back(
+          z.rfind("P     PS", 0) == 0 ? punkt + fall.w + B(14) + "     100" + z.substr(1) : z);
     }
     erwartet.push_back("");
     EXPECT_EQ(Zeilen(), erwartet);
@@ -162,21 +160,18 @@ TEST_F(DruckErgebnisSchnitteTest, KreisGeradeUndBogenschnitt) {
   const DruckSchnittgerade g =
       Gerade({"1", 1000, 2000}, {"2", 1100, 2000}, 0, {}, {"6", 1060, 2050});
   DruckSchnittKreisGerade({"50", 1050, 2050}, 25.5, g, 14, {"100", 1060, 2005}, {"", 0, 0}, 8);
-  EXPECT_EQ(Ergebniszeilen(),
-            (std::vector<std::string>{
-                I + "   1050.000  " + "   2050.000  " + "     25.500  " + B(13) + "      50" +
-                    "     PM",
-                "",
-                I + "   1000.000  " + "   2000.000  " + B(26) + "       1" + "     P3  ",
-                I + "   1100.000  " + "   2000.000  " + B(26) + "       2" + "     P4  ",
-                "",
-                "         Senkrecht durch",
-                I + "   1060.000  " + "   2050.000  " + B(26) + "       6" + "     P6  ",
-                "",
-                "         Schleifender Schnitt",
-                I + "   1060.000  " + "   2005.000  " + "      8.0000" + B(14) + "     100" +
-                    "     PS***",
-                ""}));
+  EXPECT_EQ(
+      Ergebniszeilen(),
+      (std::vector<std::string>{
+          I + "   1050.000  " + "   2050.000  " + "     25.500  " + B(13) + "      50" + "     PM",
+          "", I + "   1000.000  " + "   2000.000  " + B(26) + "       1" + "     P3  ",
+          I + "   1100.000  " + "   2000.000  " + B(26) + "       2" + "     P4  ", "",
+          "         Senkrecht durch",
+          I + "   1060.000  " + "   2050.000  " + B(26) + "       6" + "     P6  ", "",
+          "         Schleifender Schnitt",
+          I + "   1060.000  " + "   2005.000  " + "      8.0000" + B(14) + "     100" +
+              "     PS***",
+          ""}));
   EXPECT_EQ(Protokoll().DruckZeilenzaehler, 8 + 2 + 2 + 3 + 3);
 
   Leeren();

@@ -91,9 +91,9 @@ TEST_F(DruckErgebnisStationierungTest, VorwaertsschnittGrad) {
   const std::string drei = "      *** schleifender Schnitt ***";
   const std::string sechs = "      ****** schleifender Schnitt ******";
   const std::vector<Fall> faelle = {
-      {3, 20, "", ""},         {3, 19.9, drei, "***"},   {3, 5, drei, "***"},
+      {3, 20, "", ""},           {3, 19.9, drei, "***"},     {3, 5, drei, "***"},
       {3, 4.9, sechs, "******"}, {3, -196, sechs, "******"}, {3, 180, "", ""},
-      {3, 180.1, drei, "***"},  {3, -195, drei, "***"},   {1, 4.9, "", ""},
+      {3, 180.1, drei, "***"},   {3, -195, drei, "***"},     {1, 4.9, "", ""},
   };
   for (const Fall& fall : faelle) {
     SCOPED_TRACE(fall.tau);
@@ -163,12 +163,12 @@ TEST_F(DruckErgebnisStationierungTest, PolygonzugArtenUndMarken) {
     bool pfa, pfe, ohneVerteilung;
   };
   const std::vector<Fall> faelle = {
-      {"beidseitig, FL 0.040", true, true, false, 0.040, 0.003, 2,
-       "      Beidseitig angeschlossen", "***>1/3FL(zul)", "", true, true, true},
-      {"FL -0.120, FW ueber", true, true, true, -0.120, -0.011, 2,
-       "      Beidseitig angeschlossen", "******>FL(zul)", "******>FW(zul)", true, true, true},
-      {"FL 0.030, FW 0.004", true, true, false, 0.030, 0.004, 0,
-       "      Beidseitig angeschlossen", "", "***>1/3FW(zul)", true, true, true},
+      {"beidseitig, FL 0.040", true, true, false, 0.040, 0.003, 2, "      Beidseitig angeschlossen",
+       "***>1/3FL(zul)", "", true, true, true},
+      {"FL -0.120, FW ueber", true, true, true, -0.120, -0.011, 2, "      Beidseitig angeschlossen",
+       "******>FL(zul)", "******>FW(zul)", true, true, true},
+      {"FL 0.030, FW 0.004", true, true, false, 0.030, 0.004, 0, "      Beidseitig angeschlossen",
+       "", "***>1/3FW(zul)", true, true, true},
       {"ohne Abschluss", true, false, false, 0.1, 0.003, 2, "      Ohne Richtungsabschluß",
        "***>1/3FL(zul)", "-", true, false, false},
       {"ohne An- und Abschluss", false, true, true, 0.2, 0.003, 2,
@@ -188,8 +188,9 @@ TEST_F(DruckErgebnisStationierungTest, PolygonzugArtenUndMarken) {
     DruckPolygonzug(zug);
     auto z = Zeilen();
     std::size_t i = 0;
-    EXPECT_EQ(z[i++], fall.art + B(50 - static_cast<int>(fall.art.size()) +
-                                   (fall.art.find("ß") != std::string::npos ? 1 : 0)) +
+    EXPECT_EQ(z[i++], fall.art +
+                          B(50 - static_cast<int>(fall.art.size()) +
+                            (fall.art.find("ß") != std::string::npos ? 1 : 0)) +
                           "Zug-Nr.7");
     if (fall.pfa) {
       EXPECT_EQ(z[i++].substr(57), "      10 PFA");
