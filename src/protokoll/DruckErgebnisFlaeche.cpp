@@ -133,7 +133,7 @@ DruckStatus DruckMittelbildung(const DruckWerte& pnr, const DruckWerte& rechts,
                      0);
     DruckZeile(f, " " + BibTextAusWert(Eintrag(bemerkung, i)), 1);
   }
-  if (anzahl > 0) DruckZeilenPruefen(f, anzahl);
+  DruckZeilenPruefen(f, anzahl > 0 ? anzahl : 0);  // the averaged points, counted together
   DruckZeileFormat(f, mittelRechts, mittelHoch, mittelPnr, n);
   DruckZeile(f, " ***Mittel", 1);
   DruckZeilenPruefen(f, 1);

@@ -260,6 +260,27 @@ TEST_F(DruckErgebnisElementeTest, BlockBleibtAufEinerSeite) {
   EXPECT_EQ(Protokoll().DruckZeilenzaehler, 54);
 }
 
+// A window writes each line twice: to the Protokoll and, between the two target switches,
+// to the Einzelprotokoll; each target keeps its own lines and counter.
+TEST_F(DruckErgebnisElementeTest, ProtokollUndEinzelprotokoll) {
+  EinzelprotokollNeu();
+  Protokoll().DruckZeilenzaehler = 20;
+  auto beide = [](auto schreiben) {
+    schreiben();
+    DruckZielWechseln(true);
+    schreiben();
+    DruckZielWechseln(false);
+  };
+  beide([] { DruckPolarelementeStandpunkt(1000, 2000, 12.3456, "1", 3); });
+  beide([] { DruckPolarelementeAnschluss(1000, 2000, 0, 60, "2", 3); });
+  beide([] { DruckPolarelementeZeile(1000, 2000, 321.5, 50, "9", 60, 3); });
+  EXPECT_FALSE(Protokoll().DruckOhneUmbruch);
+  EXPECT_EQ(Protokoll().DruckZeilenzaehler, 24);
+  EXPECT_EQ(Protokoll().EinzelprotokollZeilen, 5);
+  EXPECT_EQ(DateiInhalt(Protokoll().EinzelprotokollName), Inhalt());
+  EXPECT_EQ(Zeilen().size(), 4u);
+}
+
 TEST_F(DruckErgebnisElementeTest, OhneProtokollNichts) {
   Protokoll().ProtokollDateiname.clear();
   Protokoll().DruckZeilenzaehler = 12;
