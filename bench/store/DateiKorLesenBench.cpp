@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "store/Dateimodul.h"
+#include "store/Koordinatenmodul.h"
 #include "store/Meldung.h"
 #include "store/Textdatei.h"
 #include "store/UtilitiesmodulKor.h"
@@ -123,6 +124,58 @@ void BM_KorLesenNurNeue(benchmark::State& state) {
   ZustandZuruecksetzen();
 }
 BENCHMARK(BM_KorLesenNurNeue)->Unit(benchmark::kMillisecond);
+
+// The parts of a mode-1 reading, to see where the time goes: the file read
+// (Windows-1252 to UTF-8, line split), the KOR line parser, and filling,
+// sorting and checking the store.
+void BM_TeilDateiLesen(benchmark::State& state) {
+  std::string datei = KorDatei("teil.kor", kPunkte, 1);
+  for (auto _ : state) {
+    std::vector<std::string> zeilen;
+    std::string fehler;
+    TextdateiLesen(datei, zeilen, fehler);
+    benchmark::DoNotOptimize(zeilen.data());
+  }
+}
+BENCHMARK(BM_TeilDateiLesen)->Unit(benchmark::kMillisecond);
+
+void BM_TeilZeilenZerlegen(benchmark::State& state) {
+  std::vector<std::string> zeilen;
+  std::string fehler;
+  TextdateiLesen(KorDatei("teil.kor", kPunkte, 1), zeilen, fehler);
+  std::string pnr, code;
+  double r = 0, h = 0, z = 0;
+  for (auto _ : state) {
+    for (const std::string& zeile : zeilen) {
+      UtilKorZeileZerlegen(zeile, pnr, r, h, z, code);
+      benchmark::DoNotOptimize(r);
+    }
+  }
+}
+BENCHMARK(BM_TeilZeilenZerlegen)->Unit(benchmark::kMillisecond);
+
+void BM_TeilSpeicherFuellen(benchmark::State& state) {
+  std::vector<std::string> zeilen;
+  std::string fehler;
+  TextdateiLesen(KorDatei("teil.kor", kPunkte, 1), zeilen, fehler);
+  struct P {
+    std::string pnr, code;
+    double r, h, z;
+  };
+  std::vector<P> punkte(zeilen.size());
+  for (std::size_t i = 0; i < zeilen.size(); ++i) {
+    UtilKorZeileZerlegen(zeilen[i], punkte[i].pnr, punkte[i].r, punkte[i].h, punkte[i].z,
+                         punkte[i].code);
+  }
+  for (auto _ : state) {
+    Kor().KorAnzahlSetzen(0);
+    for (const P& p : punkte) Kor().PunktAnhaengen(p.pnr, p.r, p.h, p.z, p.code, {});
+    KorSortieren();
+    benchmark::DoNotOptimize(KorDoppeltePruefen());
+  }
+  ZustandZuruecksetzen();
+}
+BENCHMARK(BM_TeilSpeicherFuellen)->Unit(benchmark::kMillisecond);
 
 void BM_KorSchreiben(benchmark::State& state) {
   MeldungenStumm stumm;

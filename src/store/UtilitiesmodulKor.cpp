@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <system_error>
 
 #include "store/Bibliotheksmodul.h"
@@ -63,24 +64,47 @@ void TokensLesen(const std::string& zeile, Tokens& tk, int anzahl) {
 // The numeric value of a token as BibWertAusText reads it. A token of the
 // plain form [-]digits[.digits] (every token this program writes) is read
 // straight away; any other token goes through BibWertAusText's full rule.
+// With at most 15 digits the digits form a whole number below 2^53, exact as
+// a double, and one division by the exact power of ten gives the correctly
+// rounded value, the same double a full decimal conversion gives.
 double TokenZahl(std::string& token) {
+  static constexpr double kZehnerpotenz[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                             1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
   const char* a = token.data();
   const char* e = a + token.size();
   const char* p = a;
-  if (p < e && *p == '-') ++p;
-  const char* ziffern = p;
-  while (p < e && *p >= '0' && *p <= '9') ++p;
-  if (p == ziffern) return BibWertAusText(token);
+  const bool negativ = p < e && *p == '-';
+  if (negativ) ++p;
+  std::uint64_t ziffernwert = 0;
+  int ziffern = 0, nachkomma = 0;
+  const char* anfang = p;
+  while (p < e && *p >= '0' && *p <= '9') {
+    ziffernwert = ziffernwert * 10 + static_cast<std::uint64_t>(*p - '0');
+    ++ziffern;
+    ++p;
+  }
+  if (p == anfang) return BibWertAusText(token);
   if (p < e && *p == '.') {
     const char* bruch = ++p;
-    while (p < e && *p >= '0' && *p <= '9') ++p;
-    if (p == bruch) return BibWertAusText(token);
+    while (p < e && *p >= '0' && *p <= '9') {
+      ziffernwert = ziffernwert * 10 + static_cast<std::uint64_t>(*p - '0');
+      ++ziffern;
+      ++p;
+    }
+    nachkomma = static_cast<int>(p - bruch);
+    if (nachkomma == 0) return BibWertAusText(token);
   }
   if (p != e) return BibWertAusText(token);
   double wert = 0.0;
-  auto [ende, fehler] = std::from_chars(a, e, wert, std::chars_format::fixed);
-  if (fehler != std::errc() || ende != e || !std::isfinite(wert)) return BibWertAusText(token);
-  return wert == 0.0 ? 0.0 : wert;
+  if (ziffern <= 15) {
+    wert = static_cast<double>(ziffernwert) / kZehnerpotenz[nachkomma];
+  } else {
+    auto [ende, fehler] = std::from_chars(a, e, wert, std::chars_format::fixed);
+    if (fehler != std::errc() || ende != e || !std::isfinite(wert)) return BibWertAusText(token);
+    return wert == 0.0 ? 0.0 : wert;
+  }
+  if (wert == 0.0) return 0.0;
+  return negativ ? -wert : wert;
 }
 
 // At least n characters (code points)?
