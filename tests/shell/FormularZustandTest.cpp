@@ -105,10 +105,12 @@ TEST(FormularZustand, FensterOffenUndGeschlossen) {
                 {"MenüDateiSchließen", -1, false},
                 {"MenüDateiBeenden", -1, false}},
                "Fenster offen");
-  for (const auto& c : h.controls())
+  for (const auto& c : h.controls()) {
     if (c->kind() == ui::ControlKind::ImageButton && c->name() != "ImageDateiNeu" &&
-        c->name() != "ImageStop" && c->name() != "ImageGrafik")
+        c->name() != "ImageStop" && c->name() != "ImageGrafik") {
       EXPECT_FALSE(c->enabled()) << c->name();
+    }
+  }
   EXPECT_FALSE(h.Symbolleiste.enabled());
   // Even the buttons no procedure touches cannot be pressed: the tool bar is off.
   EXPECT_FALSE(ui::user::click(h.Bild("ImageGrafik")));

@@ -1,0 +1,28 @@
+// Quorvane: the process entry. Installs the Qt front end as the window
+// layer's back end, runs the program's entry Main and the event loop until
+// the exit command ends the program.
+#include <QApplication>
+#include <QTimer>
+#include <memory>
+
+#include "qtui/QtOberflaeche.h"
+#include "shell/Startmodul.h"
+#include "ui/Form.h"
+#include "ui/Headless.h"
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  QApplication::setApplicationName("Quorvane");
+  QApplication::setQuitOnLastWindowClosed(false);
+  int ergebnis = 0;
+  {
+    qtui::Installieren();
+    ProgrammEndeDienstSetzen([] { QTimer::singleShot(0, qApp, [] { QApplication::quit(); }); });
+    Main();
+    ergebnis = app.exec();
+    // The program ends at once: no window asks anything any more.
+    ui::unloadAll();
+    ui::installBackend(std::make_shared<ui::HeadlessBackend>());
+  }
+  return ergebnis;
+}

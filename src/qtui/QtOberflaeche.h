@@ -1,0 +1,74 @@
+#pragma once
+// The Qt 6 front end: one generic renderer of the program's window layer
+// (src/ui) in Qt Widgets, and the layer's back end on Qt.
+//
+// Every form of the layer is drawn from its controls alone, so a new window
+// needs no Qt code:
+//  - the main window (FormKind::MdiParent) becomes a QMainWindow with a
+//    QMdiArea, its menu entries the menu bar, its ToolBar a tool bar and its
+//    StatusBar the status bar;
+//  - a child window (MdiChild) becomes a sub-window of the QMdiArea;
+//  - a dialog window becomes a QDialog, shown as a real modal window (a
+//    nested event loop) when the layer shows it modally;
+//  - every control kind has its widget; geometry in twips is converted to
+//    pixels with the screen's logical DPI (15 twips per pixel at 96 dpi),
+//    and forms marked elastic scale their controls with the client area.
+// The layer holds all state and applies its event rules: Qt's key, mouse,
+// focus, close and activation events are handed to the layer's user-input
+// entry points (ui/User.h), and the widgets follow the layer's change
+// notifications. Message and input boxes and file choosers are Qt dialogs.
+//
+// Use: create the QApplication, then qtui::Installieren(), then the
+// program's entry (Main), then QApplication::exec().
+#include <memory>
+
+#include "ui/Backend.h"
+#include "ui/Control.h"
+
+class QWidget;
+
+namespace qtui {
+
+class QtBackend : public ui::Backend {
+ public:
+  QtBackend();
+  ~QtBackend() override;
+
+  void formLoaded(ui::Form& f) override;
+  void formShown(ui::Form& f) override;
+  void formHidden(ui::Form& f) override;
+  void formUnloaded(ui::Form& f) override;
+  void formActivated(ui::Form& f) override;
+  void runModal(ui::Form& f) override;
+  int messageBox(const MeldungsAufruf& m) override;
+  std::optional<std::string> inputBox(const ui::InputRequest& r) override;
+  ui::FileChoice chooseFile(const ui::FileRequest& r) override;
+  void beep() override;
+  void setBusy(bool busy) override;
+  void processEvents() override;
+  bool startProgram(const std::string& program, const std::vector<std::string>& args,
+                    ui::ProgramWindow window, std::string& fehler) override;
+
+  // The top-level widget of a loaded form (QMainWindow, QMdiSubWindow or
+  // QDialog); null when the form has none.
+  QWidget* Fenster(const ui::Form& f) const;
+  // The widget of a control; null when it has none (menu entries).
+  QWidget* Widget(const ui::Control& c) const;
+
+  // Pixels of a length in twips and back (logical DPI of the screen).
+  int Pixel(double twips) const;
+  int Twips(double pixel) const;
+
+  struct Zustand;
+
+ private:
+  std::unique_ptr<Zustand> z_;
+};
+
+// Creates the Qt back end and installs it into the layer (a QApplication
+// must exist). Returns it.
+std::shared_ptr<QtBackend> Installieren();
+// Installs an already created back end (e.g. of a derived class).
+void Installieren(std::shared_ptr<QtBackend> backend);
+
+}  // namespace qtui

@@ -1,0 +1,183 @@
+// The real main window on Qt's offscreen platform: title, visible menus of
+// the start-up state, tool bar and status panels as Qt widgets, the log
+// window as an MDI child, a modal message box answered through Qt, and
+// screenshots into the build folder.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLabel>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QRegularExpression>
+#include <QStatusBar>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+#include <cstdlib>
+#include <filesystem>
+
+#include "protokoll/Druckmodul.h"
+#include "qtui/QtOberflaeche.h"
+#include "shell/ArvoMDIForm.h"
+#include "shell/ProtokollfensterForm.h"
+#include "shell/Startmodul.h"
+#include "shell/forms/Formularmodul.h"
+#include "store/Optionsmodul.h"
+#include "store/Zustand.h"
+#include "ui/Form.h"
+#include "ui/Headless.h"
+
+namespace {
+
+QApplication& App() {
+  static int argc = 1;
+  static char name[] = "qtui_test";
+  static char* argv[] = {name, nullptr};
+  if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  static QApplication app(argc, argv);
+  return app;
+}
+
+class HauptfensterQt : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    App();
+    ui::installHeadless();
+    ZustandZuruecksetzen();
+    EinstellungenZuruecksetzen();
+    ProtokollZuruecksetzen();
+    FormularZuruecksetzen();
+    backend_ = qtui::Installieren();
+    Main();
+    QCoreApplication::processEvents();
+    haupt_ = ui::find<QxarvoMDIForm>();
+    ASSERT_NE(haupt_, nullptr);
+    fenster_ = qobject_cast<QMainWindow*>(backend_->Fenster(*haupt_));
+    ASSERT_NE(fenster_, nullptr);
+  }
+  void TearDown() override {
+    ui::unloadAll();
+    ui::installHeadless();
+    backend_.reset();
+    QCoreApplication::processEvents();
+  }
+  static void Speichern(QWidget* w, const char* name) {
+    std::filesystem::path datei = std::filesystem::path(QUORVANE_BILDORDNER) / name;
+    EXPECT_TRUE(w->grab().save(QString::fromStdString(datei.string()))) << datei;
+  }
+
+  std::shared_ptr<qtui::QtBackend> backend_;
+  QxarvoMDIForm* haupt_ = nullptr;
+  QMainWindow* fenster_ = nullptr;
+};
+
+}  // namespace
+
+TEST_F(HauptfensterQt, StartzustandAlsQtWidgets) {
+  EXPECT_TRUE(fenster_->isVisible());
+  EXPECT_EQ(fenster_->windowTitle(), "Quorvane");
+  // 14400 x 10800 twips at the screen's DPI (15 twips per pixel at 96 dpi).
+  EXPECT_EQ(fenster_->width(), backend_->Pixel(14400));
+  EXPECT_EQ(backend_->Pixel(1440), fenster_->logicalDpiX());
+
+  QStringList sichtbar, frei;
+  for (QAction* a : fenster_->menuBar()->actions()) {
+    if (!a->isVisible()) continue;
+    sichtbar << a->text();
+    if (a->isEnabled()) frei << a->text();
+  }
+  EXPECT_EQ(sichtbar, (QStringList{"&Datei", "&Bearbeiten", "&Ansicht", "Be&rechnungen",
+                                   "&Konverter", "&Optionen", "&?"}));
+  EXPECT_EQ(frei, (QStringList{"&Datei", "&Konverter", "&Optionen", "&?"}));
+
+  // The status panels: file name, point count, version, clock, help line.
+  QStringList texte;
+  for (int n = 1; n <= 5; ++n) {
+    auto* l = fenster_->statusBar()->findChild<QLabel*>(QString("Panel%1").arg(n));
+    ASSERT_NE(l, nullptr) << n;
+    texte << l->text();
+  }
+  EXPECT_EQ(texte[1], " 0 Punkte");
+  EXPECT_EQ(texte[2], "Version: 2.2");
+  EXPECT_TRUE(QRegularExpression("^\\d\\d:\\d\\d$").match(texte[3]).hasMatch())
+      << texte[3].toStdString();
+
+  // 26 buttons with their tool tips; the computation buttons are disabled.
+  auto knoepfe = fenster_->findChildren<QToolButton*>();
+  QStringList tips;
+  int aus = 0;
+  for (auto* k : knoepfe) {
+    if (k->toolTip().isEmpty()) continue;
+    tips << k->toolTip();
+    if (!k->isEnabled()) ++aus;
+  }
+  EXPECT_EQ(tips.size(), 26);
+  EXPECT_TRUE(tips.contains("Polare Punkte"));
+  EXPECT_TRUE(tips.contains("Freie Stationierung / Polarer Anschluß"));
+  EXPECT_EQ(aus, 17 + 3);
+  Speichern(fenster_, "quorvane-hauptfenster.png");
+}
+
+TEST_F(HauptfensterQt, ProtokollfensterNebenDemRechenfenster) {
+  FormFensterGeschlossen();  // as with a file loaded
+  QCoreApplication::processEvents();
+  FormProtokollfensterAnordnen(0, 0, haupt_->width() / 2, 5000);
+  auto* log = ui::find<QxProtokollfensterForm>();
+  ASSERT_NE(log, nullptr);
+  log->Anhaengen("+-------------------------------------+\r\n", 2000);
+  log->Anhaengen("| VR 19.70 Polare Punkte              |\r\n", 2000);
+  log->Anhaengen("+-------------------------------------+\r\n", 2000);
+  QCoreApplication::processEvents();
+  auto* sub = qobject_cast<QMdiSubWindow*>(backend_->Fenster(*log));
+  ASSERT_NE(sub, nullptr);
+  EXPECT_TRUE(sub->isVisible());
+  EXPECT_EQ(sub->windowTitle(), "Quorvane Protokollfenster");
+  EXPECT_EQ(sub->x(), backend_->Pixel(haupt_->width() / 2));
+  auto* text = sub->findChild<QPlainTextEdit*>();
+  ASSERT_NE(text, nullptr);
+  EXPECT_TRUE(text->toPlainText().contains("VR 19.70 Polare Punkte"));
+  EXPECT_FALSE(text->toPlainText().contains('\r'));
+  EXPECT_TRUE(QFontInfo(text->font()).fixedPitch());
+  Speichern(fenster_, "quorvane-protokollfenster.png");
+
+  // The user resizes the log window: the layer follows, the text box fills it.
+  sub->resize(400, 300);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(log->width(), backend_->Twips(400));
+  EXPECT_EQ(log->QxProtokTextfeld.width(), log->clientWidth());
+}
+
+TEST_F(HauptfensterQt, UeberboxIstEinModalerQtDialog) {
+  QString gesehen;
+  QTimer::singleShot(50, [&] {
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+      if (auto* box = qobject_cast<QMessageBox*>(w); box && box->isVisible()) {
+        gesehen = box->windowTitle() + "|" + box->text();
+        box->buttons().front()->click();
+      }
+    }
+  });
+  auto* akt = fenster_->menuBar()->actions().back()->menu()->actions().front();
+  ASSERT_EQ(akt->text(), "&Über...");
+  akt->trigger();
+  EXPECT_EQ(gesehen, QString::fromUtf8("Quorvane|Quorvane für PC\nVersion 3.0\n\nRelease 4"));
+}
+
+TEST_F(HauptfensterQt, SchliessenFragtUndBleibtBeiNein) {
+  QTimer::singleShot(50, [&] {
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (auto* box = qobject_cast<QMessageBox*>(w); box && box->isVisible())
+        for (auto* b : box->buttons())
+          if (b->text() == "&Nein") b->click();
+  });
+  fenster_->close();
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(ui::find<QxarvoMDIForm>() != nullptr);
+  EXPECT_TRUE(fenster_->isVisible());
+  EXPECT_FALSE(ProgrammEndeAngefordert());
+}
