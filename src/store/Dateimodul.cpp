@@ -160,6 +160,7 @@ void DateiformatAbmelden(int code) {
 int DateiKoordinatenLesen(std::string& name, int modus, int code) {
   auto& kor = Kor();
   const int vorher = kor.KorAnzahl();
+  const bool geaendertVorher = kor.KoordinatenGeaendert;
   if (name.empty()) return -1;
 
   std::unique_ptr<DateiZeilenleser> leser = LeserFuer(code);
@@ -281,11 +282,16 @@ int DateiKoordinatenLesen(std::string& name, int modus, int code) {
       ergebnis = -1;
     } else {
       kor.KorAnzahlSetzen(vorher);
-      ergebnis = fehlermeldung.empty() ? 0 : -1;
+      ergebnis = 0;
+      if (!fehlermeldung.empty()) {
+        // A failed file leaves the store exactly as it was.
+        kor.KoordinatenGeaendert = geaendertVorher;
+        ergebnis = -1;
+      }
     }
   }
 
-  if (kor.KorAnzahl() > 0) KorSortieren();
+  if (kor.KorAnzahl() > 0 && fehlermeldung.empty()) KorSortieren();
   StopBildZeigen(false);
   FormMenuesFreigeben(true);
   DialogPunktanzahlAnzeigen("");

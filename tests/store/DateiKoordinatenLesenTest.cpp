@@ -345,10 +345,15 @@ TEST_F(Lesen, RegistrierterLeserUndSeinProtokoll) {
   EXPECT_EQ(MeldungsProtokoll()[0].text, "Fehler in Zeile 3 der Koordinatendatei\r" + kaputt +
                                              "\rSatzart unbekannt\rDie Datei wurde nicht gelesen.");
 
-  // Modes 0 and -1 restore the count before reading.
+  // Modes 0 and -1 leave the store as it was, unsorted order and change
+  // flag included.
   ASSERT_EQ(DateiKoordinatenLesen(kor, 1, 0), 0);
+  Kor().PunktAnhaengen("0.5", 0, 0, 0, "", {});  // not in sorted order
+  Kor().KoordinatenGeaendert = false;
   EXPECT_EQ(DateiKoordinatenLesen(kaputt, 0, 20), -1);
-  EXPECT_EQ(Nummern(), (std::vector<std::string>{"1"}));
+  EXPECT_EQ(Nummern(), (std::vector<std::string>{"1", "0.5"}));
+  EXPECT_FALSE(Kor().KoordinatenGeaendert);
+  Kor().KorAnzahlSetzen(1);
 
   // A missing end record undoes it as well.
   endeFehlt = true;
