@@ -44,13 +44,15 @@ bool StueckAnhaengen(const std::string& name, const std::string& text) {
   std::error_code ec;
   const std::uintmax_t vorher = fs::file_size(name, ec);
   const bool gab_es = !ec;
+  const bool fehlte = ec == std::errc::no_such_file_or_directory;
   std::string fehler;
   if (TextdateiRohAnhaengen(name, text, fehler)) return true;
   std::error_code ec2;
   if (gab_es) {
     if (fs::file_size(name, ec2) > vorher && !ec2) fs::resize_file(name, vorher, ec2);
-  } else if (fs::is_regular_file(name, ec2) && fs::file_size(name, ec2) == 0 && !ec2) {
-    fs::remove(name, ec2);  // the file this call created holds nothing
+  } else if (fehlte && fs::is_regular_file(name, ec2)) {
+    // The file this call created holds at most a piece of the record: it goes again.
+    fs::remove(name, ec2);
   }
   return false;
 }
