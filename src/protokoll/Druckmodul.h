@@ -204,8 +204,8 @@ void EinzelprotokollNeu();
 // The record header of RechenTitel on the current target, then its column heading:
 //   (empty line)
 //         ------------------------------------------------------------------------
-//         |Quorvane                                          dd.mm.yyyy   hh:mm |
-//         |                           <coordinate file, right-aligned>|
+//         |Quorvane                                           dd.mm.yyyy   hh:mm |
+//         |                                      <coordinate file, right-aligned>|
 //         |<title>          (<BerNr>)                                 Seite  1|
 //         ------------------------------------------------------------------------
 //         <Rissbezeichnung, or empty>
