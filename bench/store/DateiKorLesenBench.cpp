@@ -2,9 +2,10 @@
 //  - mode 1 (new store: parse, sort, duplicate check), target <= 30 ms; the
 //    same file summed by awk '{s+=$2+$3+$4} END {print s}' for comparison
 //    (started with an argument vector, no shell);
-//  - mode -1 (only new numbers) into a store of 10000 points, 20000 lines of
-//    which 10000 numbers exist already, target <= 50 ms (the store's number
-//    index, not a linear search per line);
+//  - mode -1 (only new numbers), 20000 lines, into a store of 10000 points
+//    (half the numbers known) and into the full store of 20000 points (all
+//    known), target <= 50 ms (the store's number index, not a linear search
+//    per line);
 //  - writing the 20000 points back as a KOR file.
 // The file's numbers are shuffled so that the final sort has real work.
 #include <benchmark/benchmark.h>
@@ -107,14 +108,19 @@ void BM_AwkSumme(benchmark::State& state) {
 }
 BENCHMARK(BM_AwkSumme)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// Arg 0: the even numbers 2 ... 20000 are in the store (10000 points), the
+// odd ones are added. Arg 1: the store is full with all 20000 numbers, every
+// line is skipped through the number index.
 void BM_KorLesenNurNeue(benchmark::State& state) {
   MeldungenStumm stumm;
   std::string datei = KorDatei("nurneue.kor", kPunkte, 2);
+  const int schritt = state.range(0) == 1 ? 1 : 2;
   for (auto _ : state) {
     state.PauseTiming();
     ZustandZuruecksetzen();
-    // The even numbers 2 ... 20000 are in the store already.
-    for (int p = 2; p <= kPunkte; p += 2) Kor().PunktAnhaengen(std::to_string(p), 1, 2, 0, "", {});
+    for (int p = schritt; p <= kPunkte; p += schritt) {
+      Kor().PunktAnhaengen(std::to_string(p), 1, 2, 0, "", {});
+    }
     state.ResumeTiming();
     std::string name = datei;
     int e = DateiKoordinatenLesen(name, -1, 0);
@@ -123,7 +129,7 @@ void BM_KorLesenNurNeue(benchmark::State& state) {
   }
   ZustandZuruecksetzen();
 }
-BENCHMARK(BM_KorLesenNurNeue)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_KorLesenNurNeue)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // The parts of a mode-1 reading, to see where the time goes: the file read
 // (Windows-1252 to UTF-8, line split), the KOR line parser, and filling,

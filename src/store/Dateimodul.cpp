@@ -228,12 +228,6 @@ int DateiKoordinatenLesen(std::string& name, int modus, int code) {
   const Punktattribute frisch{};
 
   for (long i = 0; i < zeilenanzahl; ++i) {
-    if (kor.KorAnzahl() >= kKorMaxPunkte) {
-      Meldung("Maximale Anzahl von \r\r" + std::to_string(kKorMaxPunkte) +
-                  "\r\rPunkten überschritten !",
-              MeldungsKnoepfe::OK, MeldungsSymbol::Information);
-      break;
-    }
     punkt = DateiZeilenPunkt{};
     std::string meldung;
     DateiZeilenAntwort antwort =
@@ -251,6 +245,15 @@ int DateiKoordinatenLesen(std::string& name, int modus, int code) {
     std::string schluessel = Getrimmt(punkt.pnr);
     if (schluessel.empty()) continue;
     if (modus == -1 && kor.SlotZuSchluessel(schluessel) >= 0) continue;
+    // The limit counts points, not lines: the message comes only when a
+    // point would really go beyond it (a full store still skips the known
+    // numbers of a mode -1 reading, and trailing empty lines say nothing).
+    if (kor.KorAnzahl() >= kKorMaxPunkte) {
+      Meldung("Maximale Anzahl von \r\r" + std::to_string(kKorMaxPunkte) +
+                  "\r\rPunkten überschritten !",
+              MeldungsKnoepfe::OK, MeldungsSymbol::Information);
+      break;
+    }
 
     kor.PunktAnhaengen(std::move(punkt.pnr), punkt.rechts, punkt.hoch, punkt.hoehe,
                        std::move(punkt.symbol),
@@ -351,13 +354,13 @@ int DateiPunktbereichLesen(const std::string& name, const std::array<Wert, 9>& g
   double r = 0.0, h = 0.0, z = 0.0;
   const Punktattribute frisch{};
   for (const std::string& zeile : zeilen) {
-    if (kor.KorAnzahl() >= kKorMaxPunkte) break;
     if (UtilKorZeileZerlegen(zeile, pnr, r, h, z, symbol) < 0) continue;
     if (Getrimmt(pnr).empty()) continue;
     if (!UtilImBereich(Wert(pnr), r, h, z, Wert(symbol), grenzen[0], grenzen[1], grenzen[2],
                        grenzen[3], grenzen[4], grenzen[5], grenzen[6], grenzen[7], grenzen[8])) {
       continue;
     }
+    if (kor.KorAnzahl() >= kKorMaxPunkte) break;  // the store is full
     kor.PunktAnhaengen(pnr, r, h, z, symbol, frisch);
     if (kor.KorAnzahl() % 100 == 0) DialogPunktanzahlAnzeigen("");
   }

@@ -160,8 +160,9 @@ void DateiformatAbmelden(int code);
 // Result 0, or -1: empty name, missing/unreadable file or folder ("nicht
 // vorhanden !"), no parser for the code, free-format window cancelled, Stop
 // in mode 1, a parser failure. Afterwards the number of points is KorAnzahl;
-// the store is sorted by point number. More than 20000 points: the first
-// 20000 stay and a message says so (result 0).
+// the store is sorted by point number. A point that would go beyond 20000
+// points: the first 20000 stay, a message says so and the reading ends
+// (result 0); numbers skipped in mode -1 and empty lines do not count.
 int DateiKoordinatenLesen(std::string& name, int modus, int code);
 
 // Number of lines of a text file (a line ends at CR LF, LF or CR; an empty

@@ -182,7 +182,8 @@ TEST_F(Lesen, Punktgrenze) {
     MeldungsProtokoll().clear();
     for (int i = 0; i < f.vorher; ++i)
       Kor().PunktAnhaengen("A" + std::to_string(i), 0, 0, 0, "", {});
-    std::string name = Datei("g.kor", KorLinien(f.datei, 100000));
+    // Empty lines after the last point add nothing and say nothing.
+    std::string name = Datei("g.kor", KorLinien(f.datei, 100000) + "\r\n   \r\n");
     EXPECT_EQ(DateiKoordinatenLesen(name, f.vorher ? 0 : 1, 0), 0);
     EXPECT_EQ(Kor().KorAnzahl(), f.erwartet);
     std::vector<std::string> erwartet;
@@ -191,6 +192,21 @@ TEST_F(Lesen, Punktgrenze) {
     // Sorted: the numbers read from the file come before the "A..." texts.
     EXPECT_EQ(Kor().KorPnr(0), "100000");
   }
+}
+
+TEST_F(Lesen, VollerSpeicherNurNeueNummern) {
+  // A full store: mode -1 skips the known numbers without the limit message;
+  // the first new number brings the message and ends the reading.
+  std::string name = Datei("v.kor", KorLinien(20000));
+  ASSERT_EQ(DateiKoordinatenLesen(name, 1, 0), 0);
+  EXPECT_EQ(DateiKoordinatenLesen(name, -1, 0), 0);
+  EXPECT_EQ(Kor().KorAnzahl(), 20000);
+  EXPECT_TRUE(MeldungsProtokoll().empty());
+  std::string neu = Datei("n.kor", KorLinien(3, 19999));  // 19999, 20000, 20001
+  EXPECT_EQ(DateiKoordinatenLesen(neu, -1, 0), 0);
+  EXPECT_EQ(Kor().KorAnzahl(), 20000);
+  EXPECT_EQ(Meldungstexte(),
+            (std::vector<std::string>{"Maximale Anzahl von \r\r20000\r\rPunkten überschritten !"}));
 }
 
 TEST_F(Lesen, Stop) {
