@@ -132,7 +132,8 @@ bool StapelSchreibenNnd(const Wert& Pnr1, const Wert& Pnr2, const Wert& Strecke)
 bool StapelSchreibenAo(const Wert& Pnr, const Wert& Wert1, const Wert& Wert2, const Wert& Wert3,
                        const Wert& Text);
 // "PWS " Pnr8, then Z(10,4) of BerechGradNachGonGegen(Richtung) (Richtung in
-// degrees counter-clockwise), Wert2, Wert3, Wert4, 0, then "  " Tv.
+// degrees counter-clockwise; an empty Richtung counts as 0), Wert2, Wert3,
+// Wert4, 0, then "  " Tv.
 bool StapelSchreibenPws(const Wert& Pnr, const Wert& Richtung, const Wert& Wert2, const Wert& Wert3,
                         const Wert& Wert4, const Wert& Text);
 // One NR3D line by Art (0 Raumstrecke, 1 Mitte, 2 Schwerpunkt, 3 Lotabstand,
@@ -329,7 +330,7 @@ int StapelLesenGeradenschnitt(std::string& G1Pan, std::string& G1Pen, double& G1
 // metres). A boundary whose last point is not the first is closed by
 // appending the first. Result 0; -1 (reported) when the name is missing,
 // no boundary record follows, a foreign record or unreadable value stands
-// in the boundary, or the lines end before the module's end.
+// in the boundary, or the lines end before the module's end; Anzahl is then 0.
 int StapelFlaecheLesen(std::string& Name, std::vector<std::string>& Pnr,
                        std::vector<double>& Radius, std::vector<int>& Art,
                        std::vector<double>& Seite, long& Anzahl);

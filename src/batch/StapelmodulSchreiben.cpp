@@ -145,9 +145,9 @@ bool StapelSchreibenAo(const Wert& Pnr, const Wert& Wert1, const Wert& Wert2, co
 bool StapelSchreibenPws(const Wert& Pnr, const Wert& Richtung, const Wert& Wert2, const Wert& Wert3,
                         const Wert& Wert4, const Wert& Text) {
   if (!StapelAufzeichnungAktiv()) return true;
-  const Wert richtungGon = Richtung.istLeer() || Richtung.istNull()
-                               ? Richtung
-                               : Wert(BerechGradNachGonGegen(BibZahlAusWert(Richtung)));
+  // The direction always passes through the conversion, so an empty value
+  // is written as 0.0000: a blank field would shift the tokens after it.
+  const Wert richtungGon(BerechGradNachGonGegen(BibZahlAusWert(Richtung)));
   return Anhaengen({Zeile("PWS ")
                         .feld(Pnr8(Pnr))
                         .feld(Z(richtungGon, 10, 4))
