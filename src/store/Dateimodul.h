@@ -34,7 +34,8 @@
 //      separated by "\r"), an empty one means "cancelled, no message".
 //   3. Zeile(text, nummer, punkt, meldung) for every line of the file in
 //      order: `text` is one line as UTF-8 without its line end (the file's
-//      Windows-1252 already converted; no CR or LF inside), `nummer` the
+//      Windows-1252 already converted; no CR or LF inside; a character that
+//      Windows-1252 lacks, from a UTF-8 file, arrives as "?"), `nummer` the
 //      1-based line number in the file. `punkt` arrives freshly reset (empty
 //      texts, zero numbers, no attribute texts). The answer:
 //        Punkt          the line holds a point: punkt.pnr, rechts, hoch,
@@ -47,7 +48,7 @@
 //        Fehler         the file cannot be read on: `meldung` says why (German;
 //                       the reader adds file name and line number). The whole
 //                       reading is undone (mode 1: empty store, result -1;
-//                       modes 0 and -1: the count before reading, result -1).
+//                       modes 0 and -1: the store as it was, result -1).
 //      Numbers in `punkt` must be finite; the reader skips a point with an
 //      infinite or NaN value rather than store it.
 //   4. Ende(meldung) once after the last line (not after a Stop or a
