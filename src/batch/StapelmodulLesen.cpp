@@ -708,8 +708,11 @@ int StapelFlaecheLesen(std::string& Name, std::vector<std::string>& Pnr,
                        std::vector<double>& Radius, std::vector<int>& Art,
                        std::vector<double>& Seite, long& Anzahl) {
   const long vorher = g_gemeldet;
+  // A refused module hands back no boundary at all: the count is 0, so a
+  // caller that looks only at the count does not compute a partial area.
   auto fehler = [&](const std::string& grund) {
     if (g_gemeldet == vorher) Melden(grund);
+    Anzahl = 0;
     return kStapelKeineZeilen;
   };
   const int rn = StapelLesenFlaechenname(Name);
