@@ -1,5 +1,6 @@
 #include "store/Optionsmodul.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
@@ -86,6 +87,11 @@ int GanzzahlAusText(const std::string& token) {
   return static_cast<int>(z);
 }
 
+// Decimals beyond 30 are cut to 30: the number formatters round to at most
+// 30 decimals, and a mistyped 32767 would make every coordinate line of a
+// file 100 kB long.
+constexpr int kHoechstensNachkommastellen = 30;
+
 std::string WahrText(bool b) { return b ? "True" : "False"; }
 
 std::string Heimverzeichnis() {
@@ -168,7 +174,7 @@ int OptLesen() {
   std::string z;
   // Value lines 1 to 4.
   if (!l.Naechste(z)) return -1;
-  o.Nachkommastellen = GanzzahlAusText(OptZeilenwert(z));
+  o.Nachkommastellen = std::min(GanzzahlAusText(OptZeilenwert(z)), kHoechstensNachkommastellen);
   if (!l.Naechste(z)) return -1;
   {
     std::string t = OptZeilenwert(z);
@@ -212,7 +218,8 @@ int OptLesen() {
         o.Warnstufe = da ? GanzzahlAusText(t) : 3;
         break;
       case 3:
-        o.NachkommastellenSpeichern = da ? GanzzahlAusText(t) : 4;
+        o.NachkommastellenSpeichern =
+            da ? std::min(GanzzahlAusText(t), kHoechstensNachkommastellen) : 4;
         break;
       case 4:
         e.OptMitHoehe = da ? IstWahr(t) : true;

@@ -270,6 +270,13 @@ TEST_F(Ini, UnvollstaendigeAbschnitte) {
   EXPECT_EQ(Opt().Warnstufe, 1);
   EXPECT_EQ(Opt().NachkommastellenSpeichern, 4);
 
+  // Decimals beyond 30 are cut to 30.
+  IniSchreiben({"[Optionen]", "32767", "1", "True", "False", "0", "0", "3", "99999", "True", "True",
+                "True", "[Historie]"});
+  EXPECT_EQ(OptLesen(), 0);
+  EXPECT_EQ(Opt().Nachkommastellen, 30);
+  EXPECT_EQ(Opt().NachkommastellenSpeichern, 30);
+
   // A file that ends inside [Optionen] before value line 5: -1, values read
   // so far stay.
   IniSchreiben({"[Optionen]", "4", "2"});
