@@ -28,12 +28,12 @@ TEST_F(Pruefung, HelmertModulZeilengenauUndZurueckgelesen) {
   Aufzeichnen();
   StapelSchreibenHelmert(t, "job.kor", pass, {1, 0, 1}, {Wert("11"), Wert("12"), Wert(13.0)}, 3,
                          true, Wert("11"), "m");
-  EXPECT_EQ(Zeilen(datei), (std::vector<std::string>{
-                               "M  " + t, kDatum, "C  Datei: job.kor", "RISS       R7",
-                               "BERNR      2", "NEUESSYSTEM  " + pass, "PASSP         11",
-                               "KEINPASSP         12", "PASSP         13", "PARAM FIX       11",
-                               "PARAM M=1", "PARAM ANPASSUNG", "E Ende",
-                               "EM  (Ende Modul  " + t + ")", kStrich}));
+  EXPECT_EQ(Zeilen(datei),
+            (std::vector<std::string>{"M  " + t, kDatum, "C  Datei: job.kor", "RISS       R7",
+                                      "BERNR      2", "NEUESSYSTEM  " + pass, "PASSP         11",
+                                      "KEINPASSP         12", "PASSP         13",
+                                      "PARAM FIX       11", "PARAM M=1", "PARAM ANPASSUNG",
+                                      "E Ende", "EM  (Ende Modul  " + t + ")", kStrich}));
 
   StapelKopfwerteSetzen("", "9", false, "Stapel H");
   ASSERT_EQ(StapelDateiLaden(datei.string()), 0);
@@ -75,10 +75,10 @@ TEST_F(Pruefung, GeradenparameterZeilen) {
     const char* g1;
     const char* g2;
   };
-  for (const Fall& f : {Fall{11, "G1ORIG", "G2ORIG"},
-                        Fall{32, "G1PLPN        5", "G2DIST       2.5000"},
-                        Fall{43, "G1PWIN        6        3.2500", "G2PLPN        7"},
-                        Fall{24, "G1DIST       1.5000", "G2PWIN        8        4.0000"}}) {
+  for (const Fall& f :
+       {Fall{11, "G1ORIG", "G2ORIG"}, Fall{32, "G1PLPN        5", "G2DIST       2.5000"},
+        Fall{43, "G1PWIN        6        3.2500", "G2PLPN        7"},
+        Fall{24, "G1DIST       1.5000", "G2PWIN        8        4.0000"}}) {
     SCOPED_TRACE(f.code);
     std::filesystem::remove(datei);
     Aufzeichnen();
@@ -116,14 +116,14 @@ TEST_F(Pruefung, PolygonzugFreierZugOhneAbschlussrichtung) {
   Aufzeichnen();
   StapelSchreibenPolygonzug(t, "job.kor", 7.0, "1", "2", 10.0, 20.0, {}, {}, {}, {}, 0, "3", 50.0,
                             "4", false, false, false, true, false);
-  EXPECT_EQ(Zeilen(datei),
-            (std::vector<std::string>{"M  " + t, kDatum, "C  Datei: job.kor", "RISS       R7",
-                                      "BERNR      2", "ZUGNR      7", "PARAM NP", "PARAM FREIERZUG",
-                                      "ANSCHLZP        1",
-                                      "ANSCHLP         2        10.0000         0.0000"
-                                      "        20.0000",
-                                      "ABSCHLP         3        50.0000", "E Ende",
-                                      "EM  (Ende Modul  " + t + ")", kStrich}));
+  EXPECT_EQ(
+      Zeilen(datei),
+      (std::vector<std::string>{
+          "M  " + t, kDatum, "C  Datei: job.kor", "RISS       R7", "BERNR      2", "ZUGNR      7",
+          "PARAM NP", "PARAM FREIERZUG", "ANSCHLZP        1",
+          "ANSCHLP         2        10.0000         0.0000"
+          "        20.0000",
+          "ABSCHLP         3        50.0000", "E Ende", "EM  (Ende Modul  " + t + ")", kStrich}));
 }
 
 // Free stationing with the congruent fit, and with a fit kind that is
@@ -171,12 +171,11 @@ TEST_F(Pruefung, DruckelementeUndNr3DMitDreiPunkten) {
   Aufzeichnen();
   StapelSchreibenAo("1", 0.0, 0.0, 0.0, -2.5);
   for (int art : {1, 3, 5}) StapelSchreibenNr3D(art, "1", "2", "3", "4", 0.0);
-  EXPECT_EQ(Zeilen(datei),
-            (std::vector<std::string>{
-                "AO         1         0.0000         0.0000         0.0000  -2.5 ",
-                "NR3D         1             2             3",
-                "NR3D         1             2             3",
-                "NR3D         1             2             3"}));
+  EXPECT_EQ(Zeilen(datei), (std::vector<std::string>{
+                               "AO         1         0.0000         0.0000         0.0000  -2.5 ",
+                               "NR3D         1             2             3",
+                               "NR3D         1             2             3",
+                               "NR3D         1             2             3"}));
 }
 
 // The direction of a polar record always passes through the degree-to-gon
@@ -187,9 +186,10 @@ TEST_F(Pruefung, PolarRichtungLeerWirdNull) {
   StapelSchreibenPws("20", Wert(), 100.0, 25.5, 1.6, "x");
   const auto z = Zeilen(datei);
   ASSERT_EQ(z.size(), 1u);
-  EXPECT_EQ(z[0],
-            "PWS       20         0.0000       100.0000        25.5000         1.6000         0.0000"
-            "  x");
+  EXPECT_EQ(
+      z[0],
+      "PWS       20         0.0000       100.0000        25.5000         1.6000         0.0000"
+      "  x");
   ZeilenLaden(z);
   std::string p, t;
   double w[5] = {-1, -1, -1, -1, -1};
@@ -285,8 +285,8 @@ TEST_F(Pruefung, LangePunktnummerUngepolstert) {
   Aufzeichnen();
   StapelSchreibenNr("123456789");
   StapelSchreibenNnd("123456789", "987654321", 1.0);
-  EXPECT_EQ(Zeilen(datei), (std::vector<std::string>{"NR  123456789",
-                                                     "NND  123456789  987654321        1.0000"}));
+  EXPECT_EQ(Zeilen(datei),
+            (std::vector<std::string>{"NR  123456789", "NND  123456789  987654321        1.0000"}));
   ZeilenLaden(Zeilen(datei));
   std::string p1, p2;
   double d = 0;
