@@ -6,7 +6,9 @@
 
 #include <cerrno>
 #include <cmath>
+#include <filesystem>
 #include <map>
+#include <system_error>
 #include <utility>
 
 #include "store/Bibliotheksmodul.h"
@@ -169,7 +171,14 @@ int DateiKoordinatenLesen(std::string& name, int modus, int code) {
     return -1;
   }
   if (DateiExistiert(name) != 1) {
-    Meldung("Koordinatendatei\r" + name + "\rnicht vorhanden !");
+    // A file that is there but may not be read says so; anything else
+    // (missing, a folder, a device) is "nicht vorhanden".
+    std::error_code ec;
+    const bool gesperrt =
+        std::filesystem::is_regular_file(name, ec) && ::access(name.c_str(), R_OK) != 0;
+    Meldung("Koordinatendatei\r" + name +
+            (gesperrt ? "\rkann nicht gelesen werden (keine Leseberechtigung) !"
+                      : "\rnicht vorhanden !"));
     name.clear();
     return -1;
   }

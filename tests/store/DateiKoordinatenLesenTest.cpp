@@ -161,9 +161,13 @@ TEST_F(Lesen, NichtLesbareDatei) {
   std::string name = Datei("gesperrt.kor", KorLinien(2));
   fs::permissions(name, fs::perms::none);
   Kor().PunktAnhaengen("1", 1, 1, 0, "", {});
+  const std::string original = name;
   EXPECT_EQ(DateiKoordinatenLesen(name, 1, 0), -1);
   EXPECT_EQ(Kor().KorAnzahl(), 1);
-  fs::permissions(name, fs::perms::owner_all);
+  EXPECT_EQ(Meldungstexte(),
+            (std::vector<std::string>{"Koordinatendatei\r" + original +
+                                      "\rkann nicht gelesen werden (keine Leseberechtigung) !"}));
+  fs::permissions(original, fs::perms::owner_all);
 }
 
 TEST_F(Lesen, Punktgrenze) {
