@@ -312,20 +312,9 @@ void Form::hide() {
   }
 }
 
-bool Form::unload(CloseReason reason) {
-  if (!loaded_) return true;
-  auto keep = shared_from_this();
-  DispatchScope scope;
-  if (kind_ == FormKind::MdiParent) {
-    for (auto& f : loadedForms())
-      if (f.get() != this && f->kind() == FormKind::MdiChild && !f->unload(CloseReason::MdiParent))
-        return false;
-  }
-  bool cancel = false;
-  onQueryUnload(cancel, reason);
-  if (cancel || !loaded_) return !loaded_;
-  onUnload();
-  if (!loaded_) return true;
+// The end of an unload, after onUnload: the form leaves the screen and the
+// registry.
+void Form::removeUnloaded() {
   bool wasActive = Z().active == this;
   loaded_ = false;
   if (visible_) {
@@ -335,6 +324,38 @@ bool Form::unload(CloseReason reason) {
   backend().formUnloaded(*this);
   detail::FormGone(*this);
   if (wasActive && !modal_) ActivateRecent();
+}
+
+bool Form::unload(CloseReason reason) {
+  if (!loaded_) return true;
+  auto keep = shared_from_this();
+  DispatchScope scope;
+  bool cancel = false;
+  onQueryUnload(cancel, reason);
+  if (cancel || !loaded_) return !loaded_;
+  if (kind_ == FormKind::MdiParent) {
+    // The main window asks first, then every child (reason MdiParent); only
+    // when none refused do the children unload, and the main window last.
+    std::vector<std::shared_ptr<Form>> kinder;
+    for (auto& f : loadedForms())
+      if (f.get() != this && f->kind() == FormKind::MdiChild) kinder.push_back(f);
+    for (auto& k : kinder) {
+      if (!k->isLoaded()) continue;
+      bool nein = false;
+      k->onQueryUnload(nein, CloseReason::MdiParent);
+      if (nein) return false;
+    }
+    if (!loaded_) return true;
+    for (auto& k : kinder) {
+      if (!k->isLoaded()) continue;
+      k->onUnload();
+      if (k->isLoaded()) k->removeUnloaded();
+    }
+  }
+  if (!loaded_) return true;
+  onUnload();
+  if (!loaded_) return true;
+  removeUnloaded();
   return true;
 }
 

@@ -164,7 +164,9 @@ class Form : public std::enable_shared_from_this<Form> {
   void hide();
   // Closes the form: onQueryUnload(cancel, reason); when not cancelled
   // onUnload, then the form is removed. Returns true when it was unloaded
-  // (also when it was not loaded).
+  // (also when it was not loaded). The main window (MdiParent) asks itself
+  // first, then each child with reason MdiParent; when none cancels, the
+  // children get onUnload and go, and the main window goes last.
   bool unload(CloseReason reason = CloseReason::Code);
 
   // --- observers --------------------------------------------------------
@@ -206,6 +208,7 @@ class Form : public std::enable_shared_from_this<Form> {
   [[noreturn]] void missingControl(std::string_view name, int index) const;
   void notifyForm(Property p);
   void setGeometry(int l, int t, int w, int h);
+  void removeUnloaded();
 
   std::string name_;
   FormKind kind_;

@@ -228,6 +228,48 @@ TEST_F(EreignisfolgeTest, SchliessenPerRahmenMitAbweisung) {
   EXPECT_EQ(ui::find<ProbeForm>(), nullptr);
 }
 
+// Closing the main window: it asks first, then each child window (reason
+// 4); a refusal anywhere leaves every window open; otherwise the children
+// unload before the main window.
+class HauptProbe : public ui::Form {
+ public:
+  HauptProbe() : ui::Form("HauptProbe", ui::FormKind::MdiParent) {}
+  void onQueryUnload(bool& cancel, ui::CloseReason r) override {
+    ziel->push_back("Haupt.QueryUnload " + std::to_string(static_cast<int>(r)));
+    cancel = abweisen;
+  }
+  void onUnload() override { ziel->push_back("Haupt.Unload"); }
+  Log* ziel = nullptr;
+  bool abweisen = false;
+};
+
+TEST_F(EreignisfolgeTest, HauptfensterFragtVorDenKindern) {
+  struct Fall {
+    bool hauptAbweisen, kindAbweisen;
+    Log erwartet;
+  };
+  const Fall faelle[] = {
+      {true, false, {"Haupt.QueryUnload 0"}},
+      {false, true, {"Haupt.QueryUnload 0", "Form.QueryUnload 4"}},
+      {false, false, {"Haupt.QueryUnload 0", "Form.QueryUnload 4", "Form.Unload", "Haupt.Unload"}},
+  };
+  for (const Fall& fall : faelle) {
+    SCOPED_TRACE(fall.erwartet.size());
+    ui::unloadAll();
+    auto haupt = ui::open<HauptProbe>();
+    auto kind = ui::open<ProbeForm>();
+    kind->log.clear();
+    haupt->ziel = &kind->log;
+    haupt->abweisen = fall.hauptAbweisen;
+    kind->abweisen = fall.kindAbweisen;
+    bool zu = ui::user::closeByFrame(*haupt);
+    EXPECT_EQ(zu, !fall.hauptAbweisen && !fall.kindAbweisen);
+    EXPECT_EQ(kind->log, fall.erwartet);
+    EXPECT_EQ(haupt->isLoaded(), !zu);
+    EXPECT_EQ(kind->isLoaded(), !zu);
+  }
+}
+
 TEST_F(EreignisfolgeTest, GesperrteKnoepfeNehmenKeineEingabe) {
   f->ok->setEnabled(false);
   EXPECT_FALSE(ui::user::click(*f->ok));
