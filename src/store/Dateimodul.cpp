@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <cmath>
+#include <exception>
 #include <filesystem>
 #include <map>
 #include <system_error>
@@ -99,6 +100,16 @@ Punktattribute AttributeAusTexten(const DateiAttributtexte& t) {
   a.Lagegenauigkeit = t.lagegenauigkeit;
   a.ArtHoehenbestimmung = Ganzzahl16(t.artHoehenbestimmung);
   return a;
+}
+
+// A failure inside a dialect's parser is trapped: the reading is undone and
+// the message names the source, as every trapped failure of the program
+// does.
+std::string InternerFehler(const std::exception& fehlerfall) {
+  return std::string(
+             "Fehler in Dateimodul.DateiKoordinatenLesen wurde ausgelöst durch den "
+             "Zeilenleser:\r") +
+         fehlerfall.what();
 }
 
 // A line as the file will hold it when it is written again: only characters
@@ -212,7 +223,13 @@ int DateiKoordinatenLesen(std::string& name, int modus, int code) {
   }
   {
     std::string meldung;
-    if (!leser->Beginnen(kontext, meldung)) {
+    bool weiter = false;
+    try {
+      weiter = leser->Beginnen(kontext, meldung);
+    } catch (const std::exception& fehlerfall) {
+      meldung = InternerFehler(fehlerfall);
+    }
+    if (!weiter) {
       if (!meldung.empty()) Meldung("Koordinatendatei\r" + name + "\r" + meldung);
       return -1;
     }
@@ -239,8 +256,12 @@ int DateiKoordinatenLesen(std::string& name, int modus, int code) {
   for (long i = 0; i < zeilenanzahl; ++i) {
     punkt = DateiZeilenPunkt{};
     std::string meldung;
-    DateiZeilenAntwort antwort =
-        leser->Zeile(zeilen[static_cast<std::size_t>(i)], i + 1, punkt, meldung);
+    DateiZeilenAntwort antwort = DateiZeilenAntwort::Fehler;
+    try {
+      antwort = leser->Zeile(zeilen[static_cast<std::size_t>(i)], i + 1, punkt, meldung);
+    } catch (const std::exception& fehlerfall) {
+      meldung = InternerFehler(fehlerfall);
+    }
     if (antwort == DateiZeilenAntwort::Fehler) {
       fehlermeldung =
           meldung.empty() ? std::string("Die Zeile kann nicht gelesen werden.") : meldung;
@@ -279,7 +300,13 @@ int DateiKoordinatenLesen(std::string& name, int modus, int code) {
 
   if (!gestoppt && fehlermeldung.empty()) {
     std::string meldung;
-    if (!leser->Ende(meldung)) {
+    bool gut = false;
+    try {
+      gut = leser->Ende(meldung);
+    } catch (const std::exception& fehlerfall) {
+      meldung = InternerFehler(fehlerfall);
+    }
+    if (!gut) {
       fehlermeldung = meldung.empty() ? std::string("Die Datei ist unvollständig.") : meldung;
       fehlerzeile = 0;
     }

@@ -10,6 +10,7 @@
 #include <limits>
 #include <memory>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -398,6 +399,30 @@ TEST_F(Lesen, ZeilenfunktionUndUnendlicheWerte) {
   std::string name = Datei("f.dat", "gut\r\nschlecht\r\n   \r\n");
   EXPECT_EQ(DateiKoordinatenLesen(name, 1, 22), 0);
   EXPECT_EQ(Nummern(), (std::vector<std::string>{"gut"}));
+}
+
+TEST_F(Lesen, AusnahmeImZeilenleser) {
+  // A parser that fails inside (here: throws) never leaves a half-filled
+  // store, a locked menu or a visible Stop image behind.
+  DateiformatZeilenfunktionRegistrieren(
+      22, [](std::string_view text, long, DateiZeilenPunkt& p, std::string&) {
+        if (text == "boom") throw std::length_error("basic_string::append");
+        p.pnr = std::string(text);
+        return DateiZeilenAntwort::Punkt;
+      });
+  std::vector<std::string> ablauf;
+  LeseanzeigeDienste d;
+  d.stopBildZeigen = [&](bool b) { ablauf.push_back(b ? "stop an" : "stop aus"); };
+  d.menuesFreigeben = [&](bool b) { ablauf.push_back(b ? "menü frei" : "menü gesperrt"); };
+  LeseanzeigeDiensteSetzen(d);
+  Kor().PunktAnhaengen("alt", 0, 0, 0, "", {});
+  std::string name = Datei("x.dat", "a\r\nb\r\nboom\r\nc\r\n");
+  EXPECT_EQ(DateiKoordinatenLesen(name, 1, 22), -1);
+  EXPECT_EQ(Kor().KorAnzahl(), 0);
+  EXPECT_EQ(ablauf.back(), "menü frei");
+  ASSERT_EQ(MeldungsProtokoll().size(), 1u);
+  EXPECT_NE(MeldungsProtokoll()[0].text.find("Zeile 3"), std::string::npos);
+  EXPECT_NE(MeldungsProtokoll()[0].text.find("basic_string::append"), std::string::npos);
 }
 
 TEST_F(Lesen, FreiesFormatFenster) {
