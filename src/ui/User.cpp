@@ -34,7 +34,14 @@ int CharOfKey(int keyCode) {
     case key::Back: return 8;
     case key::Tab: return 9;
     case key::Space: return 32;
-    default: return 0;
+    // The numeric keypad types its character as well.
+    case key::Add: return '+';
+    case key::Subtract: return '-';
+    case key::Multiply: return '*';
+    case key::Divide: return '/';
+    default:
+      if (keyCode >= key::Numpad0 && keyCode <= key::Numpad0 + 9) return '0' + keyCode - key::Numpad0;
+      return 0;
   }
 }
 

@@ -25,7 +25,9 @@ bool focus(Control& c);
 // One key on the focused control `c` (the focus is moved to it first when
 // it does not have it). `keyAscii` is the character the key makes
 // (Windows-1252 code), 0 for none; key(c, key::Return) supplies 13 for
-// Return, 27 for Escape, 8 for Back, 9 for Tab and 32 for Space itself.
+// Return, 27 for Escape, 8 for Back, 9 for Tab and 32 for Space itself, and
+// the numeric keypad's "+", "-", "*", "/" and digits their characters, as
+// a keyboard does (the decimal key depends on the keyboard: use keyChar).
 bool key(Control& c, int keyCode, int shift = 0);
 bool keyChar(Control& c, int keyCode, int shift, int keyAscii);
 

@@ -83,6 +83,30 @@ TEST_F(SteuerelementeTest, TextfeldTippen) {
   EXPECT_EQ(t.text(), "1.5");
 }
 
+// The numeric keypad types like a keyboard: KeyDown 107 then KeyPress "+";
+// clearing the key code in KeyDown does not keep the "+" out of the field,
+// only dropping it in KeyPress does.
+TEST_F(SteuerelementeTest, ZiffernblockTipptSeinZeichen) {
+  ui::TextBox& t = *f->text;
+  t.setText("");
+  std::vector<int> gedrueckt;
+  t.onKeyDown = [](int& k, int) {
+    if (k == ui::key::Add) k = 0;
+  };
+  t.onKeyPress = [&](int& k) { gedrueckt.push_back(k); };
+  for (int k : {ui::key::Numpad0 + 4, ui::key::Add, ui::key::Subtract, ui::key::Multiply,
+                ui::key::Divide})
+    ui::user::key(t, k);
+  EXPECT_EQ(gedrueckt, (std::vector<int>{'4', '+', '-', '*', '/'}));
+  EXPECT_EQ(t.text(), "4+-*/");
+  t.setText("");
+  t.onKeyPress = [](int& k) {
+    if (k == '+') k = 0;
+  };
+  ui::user::key(t, ui::key::Add);
+  EXPECT_EQ(t.text(), "");
+}
+
 TEST_F(SteuerelementeTest, OptionsgruppenUndListen) {
   auto& o = f->optionen;
   EXPECT_FALSE(o[0]->value() || o[1]->value() || o[2]->value()) << "a group may have none";
