@@ -78,7 +78,14 @@ void HeadlessBackend::runModal(Form& f) {
     if (!passt) {
       fehler = "Falscher modaler Dialog " + wer + "; erwartet: " + describe(s);
     } else {
-      s.action(f);
+      try {
+        s.action(f);
+      } catch (...) {
+        // A failure inside the action (a dialog it did not expect): the
+        // dialog closes as its frame would, and the failure goes on.
+        if (f.isLoaded() && f.visible() && !f.unload(CloseReason::Frame)) f.hide();
+        throw;
+      }
       if (f.isLoaded() && f.visible())
         fehler = "Modaler Dialog " + wer + " nach seiner Aktion noch offen";
     }

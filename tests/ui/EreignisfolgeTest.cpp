@@ -218,6 +218,17 @@ TEST_F(EreignisfolgeTest, NichtErwarteteDialogeSindFehler) {
   EXPECT_EQ(h->failures().size(), 2u);
 }
 
+// A failure inside a scripted dialog's action (here an unscripted message
+// box) reaches the test, and the dialog is closed all the same.
+TEST_F(EreignisfolgeTest, FehlerImDialogSchliesstIhn) {
+  h->expectModal<DialogForm>([](DialogForm&) { ui::messageBox("Unerwartet"); });
+  EXPECT_THROW(ui::load<DialogForm>()->showModal(), ui::ScriptFailure);
+  EXPECT_EQ(ui::find<DialogForm>(), nullptr);
+  EXPECT_EQ(ui::modalForm(), nullptr);
+  ASSERT_EQ(h->failures().size(), 1u);
+  EXPECT_NE(h->failures()[0].find("Unerwartet"), std::string::npos);
+}
+
 TEST_F(EreignisfolgeTest, SchliessenPerRahmenMitAbweisung) {
   f->abweisen = true;
   EXPECT_FALSE(ui::user::closeByFrame(*f));
