@@ -333,11 +333,13 @@ void deliverKey(Control& c, int keyCode, int shift, int keyAscii) {
 void sendKeys(std::string_view keys) {
   std::vector<PendingKey> list;
   int shift = 0;
+  int modifierKey = 0;  // the key of the last modifier still waiting for its key
   size_t i = 0;
   while (i < keys.size()) {
     char ch = keys[i];
     if (ch == '+' || ch == '^' || ch == '%') {
       shift |= ch == '+' ? kShiftMask : ch == '^' ? kCtrlMask : kAltMask;
+      modifierKey = ch == '+' ? key::Shift : ch == '^' ? key::Control : key::Menu;
       ++i;
       continue;
     }
@@ -391,6 +393,9 @@ void sendKeys(std::string_view keys) {
     list.push_back({t.keyCode, shift | t.shift, t.keyAscii});
     shift = 0;
   }
+  // A modifier with no key after it ("+" alone) is a keystroke of the
+  // modifier key itself: KeyDown with its key code, no character.
+  if (shift != 0) list.push_back({modifierKey, shift, 0});
   if (DispatchScope::active()) {
     for (auto& k : list) QueueKey(k.keyCode, k.shift, k.keyAscii);
   } else {

@@ -41,6 +41,7 @@ inline constexpr int Tab = 9;
 inline constexpr int Return = 13;
 inline constexpr int Shift = 16;
 inline constexpr int Control = 17;
+inline constexpr int Menu = 18;  // Alt
 inline constexpr int Escape = 27;
 inline constexpr int Space = 32;
 inline constexpr int PageUp = 33;
@@ -109,8 +110,10 @@ class EventLevel {
 // uses the usual notation: plain characters, "{ENTER}" or "~", "{ESC}",
 // "{TAB}", "{UP}", "{DOWN}", "{LEFT}", "{RIGHT}", "{HOME}", "{END}", "{BS}",
 // "{DEL}", "{PGUP}", "{PGDN}", "{F1}".."{F12}", "{ADD}", "{SUBTRACT}";
-// "+", "^", "%" before a key add Shift, Ctrl, Alt. Unknown {names} are
-// ignored. Outside any handler the keys are delivered at once.
+// "+", "^", "%" before a key add Shift, Ctrl, Alt; at the end of the text
+// they send the modifier key itself ("+" alone: KeyDown of Shift, 16, with
+// the Shift mask, no character). Unknown {names} are ignored. Outside any
+// handler the keys are delivered at once.
 void sendKeys(std::string_view keys);
 
 // Delivers one key to a control now, by the rules above (used by sendKeys

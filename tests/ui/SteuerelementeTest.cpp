@@ -206,6 +206,12 @@ TEST_F(SteuerelementeTest, TastenSenden) {
   ui::sendKeys("{BS}{END}+a{UP}~{F2}{UNBEKANNT}");
   EXPECT_EQ(tasten, (std::vector<int>{80, 350, 651, 380, 130, 1130}));
   EXPECT_EQ(f->text->text(), "A");
+  // "+" alone is one keystroke of the Shift key (16, Shift mask 1) and types
+  // nothing.
+  tasten.clear();
+  ui::sendKeys("+");
+  EXPECT_EQ(tasten, (std::vector<int>{161}));
+  EXPECT_EQ(f->text->text(), "A");
 }
 
 }  // namespace
