@@ -17,7 +17,7 @@ int main(int argc, char** argv) {
   int ergebnis = 0;
   {
     qtui::Installieren();
-    ProgrammEndeDienstSetzen([] { QTimer::singleShot(0, qApp, [] { QApplication::quit(); }); });
+    ProgrammEndeDienstSetzen([] { QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); }); });
     Main();
     ergebnis = app.exec();
     // The program ends at once: no window asks anything any more.

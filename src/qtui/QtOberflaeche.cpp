@@ -412,7 +412,7 @@ void QtBackend::formUnloaded(ui::Form& f) {
     fenster->hide();
     fenster->deleteLater();
   }
-  if (haupt) QTimer::singleShot(0, qApp, [] { QApplication::quit(); });
+  if (haupt) QCoreApplication::exit(0);
 }
 
 void QtBackend::formActivated(ui::Form& f) {
