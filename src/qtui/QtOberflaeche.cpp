@@ -405,14 +405,12 @@ void QtBackend::formUnloaded(ui::Form& f) {
       ++it;
   }
   QPointer<QWidget> fenster = a->fenster;
-  const bool haupt = f.kind() == ui::FormKind::MdiParent;
   z_->ansichten.erase(&f);
   if (fenster) {
     Sperre s(z_->sperre);
     fenster->hide();
     fenster->deleteLater();
   }
-  if (haupt) QCoreApplication::exit(0);
 }
 
 void QtBackend::formActivated(ui::Form& f) {
