@@ -40,7 +40,8 @@ int CharOfKey(int keyCode) {
     case key::Multiply: return '*';
     case key::Divide: return '/';
     default:
-      if (keyCode >= key::Numpad0 && keyCode <= key::Numpad0 + 9) return '0' + keyCode - key::Numpad0;
+      if (keyCode >= key::Numpad0 && keyCode <= key::Numpad0 + 9)
+        return '0' + keyCode - key::Numpad0;
       return 0;
   }
 }
