@@ -1,0 +1,258 @@
+// The generic renderer on a window of its own: every control kind becomes
+// its widget at the twips position, Qt input reaches the layer (typing,
+// Tab, clicks on buttons, check boxes, lists, grid cells and pictures), and
+// a dialog shown modally is a real modal window answered through Qt.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialog>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QTableView>
+#include <QTest>
+#include <QTimer>
+#include <cstdlib>
+#include <filesystem>
+
+#include "qtui/QtOberflaeche.h"
+#include "ui/Form.h"
+#include "ui/Grid.h"
+#include "ui/Headless.h"
+
+namespace {
+
+QApplication& App() {
+  static int argc = 1;
+  static char name[] = "qtui_test";
+  static char* argv[] = {name, nullptr};
+  if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  static QApplication app(argc, argv);
+  return app;
+}
+
+class Probe : public ui::Form {
+ public:
+  explicit Probe(ui::FormKind art = ui::FormKind::Dialog) : ui::Form("QxProbeForm", art) {
+    setCaption("Probe");
+    setDesignClientSize(6000, 4500);
+    Beschriftung.move(120, 120, 1500, 240);
+    Beschriftung.setCaption("Punktnummer:");
+    Eingabe.move(1700, 120, 1500, 300);
+    Eingabe.setTabIndex(0);
+    Ok.move(3400, 120, 1200, 360);
+    Ok.setCaption("OK");
+    Ok.setDefault(true);
+    Ok.setTabIndex(1);
+    Haken.move(120, 600, 2000, 300);
+    Haken.setCaption("mit Höhe");
+    Haken.setTabIndex(2);
+    Rahmen.move(2400, 600, 2400, 1000);
+    Rahmen.setCaption("Art");
+    Wahl1.setContainer(&Rahmen);
+    Wahl1.move(120, 240, 2000, 300);
+    Wahl1.setCaption("Helmert");
+    Wahl2.setContainer(&Rahmen);
+    Wahl2.move(120, 600, 2000, 300);
+    Wahl2.setCaption("Affin");
+    Auswahl.move(120, 1100, 2000, 315);
+    Auswahl.setStyle(ui::ComboBox::Style::DropDownList);
+    for (const char* t : {"KOR", "GSI", "EDBS"}) Auswahl.addItem(t);
+    Liste.move(120, 1600, 2000, 900);
+    for (const char* t : {"1001", "1002", "1003"}) Liste.addItem(t);
+    Gitter.move(2400, 1800, 3400, 1200);
+    Gitter.setRows(4);
+    Gitter.setCols(3);
+    Gitter.setTextMatrix(0, 1, "Rechts");
+    Gitter.setTextMatrix(0, 2, "Hoch");
+    Gitter.setTextMatrix(1, 0, "1");
+    Gitter.setTextMatrix(2, 0, "2");
+    Gitter.setTextMatrix(2, 1, "4500000.000");
+    Bild.move(120, 2700, 2000, 1500);
+    ui::Picture::Op linie;
+    linie.x1 = 100, linie.y1 = 100, linie.x2 = 1900, linie.y2 = 1400;
+    Bild.draw(linie);
+    ui::Picture::Op kreis;
+    kreis.kind = ui::Picture::Op::Kind::Circle;
+    kreis.x1 = 1000, kreis.y1 = 750, kreis.radius = 500;
+    Bild.draw(kreis);
+    Strich.setPoints(2400, 3300, 5800, 3300);
+    Rollbalken.move(2400, 3600, 3400, 255);
+    Rollbalken.setRange(0, 100);
+
+    Eingabe.onKeyPress = [this](int& z) {
+      ++tasten;
+      if (z == 44) z = 46;  // "," becomes "."
+    };
+    Ok.onClick = [this] {
+      ++okKlicks;
+      unload();
+    };
+    Haken.onClick = [this] { ++hakenKlicks; };
+    Bild.onMouseDown = [this](int, int, double x, double y) {
+      mausX = x;
+      mausY = y;
+    };
+  }
+  ui::Label& Beschriftung = add<ui::Label>("Beschriftung");
+  ui::TextBox& Eingabe = add<ui::TextBox>("Eingabe");
+  ui::Button& Ok = add<ui::Button>("Ok");
+  ui::CheckBox& Haken = add<ui::CheckBox>("Haken");
+  ui::Frame& Rahmen = add<ui::Frame>("Rahmen");
+  ui::OptionButton& Wahl1 = add<ui::OptionButton>("Wahl", 0);
+  ui::OptionButton& Wahl2 = add<ui::OptionButton>("Wahl", 1);
+  ui::ComboBox& Auswahl = add<ui::ComboBox>("Auswahl");
+  ui::ListBox& Liste = add<ui::ListBox>("Liste");
+  ui::Grid& Gitter = add<ui::Grid>("Gitter");
+  ui::Picture& Bild = add<ui::Picture>("Bild");
+  ui::Line& Strich = add<ui::Line>("Strich");
+  ui::ScrollBar& Rollbalken = add<ui::ScrollBar>("Rollbalken");
+  int tasten = 0, okKlicks = 0, hakenKlicks = 0;
+  double mausX = -1, mausY = -1;
+};
+
+class Kind : public Probe {
+ public:
+  Kind() : Probe(ui::FormKind::MdiChild) {}
+};
+
+class Steuerelemente : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    App();
+    ui::installHeadless();
+    backend_ = qtui::Installieren();
+  }
+  void TearDown() override {
+    ui::unloadAll();
+    ui::installHeadless();
+    backend_.reset();
+    QCoreApplication::processEvents();
+  }
+  template <class W>
+  W* Widget(const ui::Control& c) {
+    return qobject_cast<W*>(backend_->Widget(c));
+  }
+  std::shared_ptr<qtui::QtBackend> backend_;
+};
+
+}  // namespace
+
+TEST_F(Steuerelemente, JedeArtAlsWidgetUndEingabenErreichenDieSchicht) {
+  auto f = ui::load<Probe>();
+  f->show();
+  QCoreApplication::processEvents();
+  QWidget* fenster = backend_->Fenster(*f);
+  ASSERT_NE(fenster, nullptr);
+  fenster->activateWindow();
+  QCoreApplication::processEvents();
+
+  auto* eingabe = Widget<QLineEdit>(f->Eingabe);
+  ASSERT_NE(eingabe, nullptr);
+  EXPECT_EQ(eingabe->geometry(), QRect(backend_->Pixel(1700), backend_->Pixel(120),
+                                       backend_->Pixel(1500), backend_->Pixel(300)));
+  ASSERT_NE(Widget<QLabel>(f->Beschriftung), nullptr);
+  EXPECT_EQ(Widget<QLabel>(f->Beschriftung)->text(), "Punktnummer:");
+  ASSERT_NE(Widget<QGroupBox>(f->Rahmen), nullptr);
+  EXPECT_EQ(Widget<QRadioButton>(f->Wahl1)->parentWidget(), Widget<QGroupBox>(f->Rahmen));
+  ASSERT_NE(Widget<QTableView>(f->Gitter), nullptr);
+  ASSERT_NE(Widget<QScrollBar>(f->Rollbalken), nullptr);
+  EXPECT_EQ(Widget<QComboBox>(f->Auswahl)->count(), 3);
+
+  // Typing goes through the layer's key events and its typing rule.
+  QTest::keyClicks(eingabe, "12,5");
+  EXPECT_EQ(f->Eingabe.text(), "12.5");
+  EXPECT_EQ(f->tasten, 4);
+  EXPECT_EQ(eingabe->text(), "12.5");
+  QTest::keyClick(eingabe, Qt::Key_Backspace);
+  EXPECT_EQ(f->Eingabe.text(), "12.");
+
+  // Check box, option button, combo box, list, grid cell, picture.
+  QTest::mouseClick(Widget<QCheckBox>(f->Haken), Qt::LeftButton);
+  EXPECT_EQ(f->Haken.value(), 1);
+  EXPECT_EQ(f->hakenKlicks, 1);
+  EXPECT_TRUE(Widget<QCheckBox>(f->Haken)->isChecked());
+  // (clicked on the round mark: the empty rest of the widget is no target)
+  auto marke = [](QWidget* w) { return QPoint(7, w->height() / 2); };
+  QTest::mouseClick(Widget<QRadioButton>(f->Wahl2), Qt::LeftButton, {},
+                    marke(Widget<QRadioButton>(f->Wahl2)));
+  EXPECT_TRUE(f->Wahl2.value());
+  QTest::mouseClick(Widget<QRadioButton>(f->Wahl1), Qt::LeftButton, {},
+                    marke(Widget<QRadioButton>(f->Wahl1)));
+  EXPECT_TRUE(f->Wahl1.value());
+  EXPECT_FALSE(f->Wahl2.value());
+  EXPECT_FALSE(Widget<QRadioButton>(f->Wahl2)->isChecked());
+  emit Widget<QComboBox>(f->Auswahl)->activated(2);
+  EXPECT_EQ(f->Auswahl.listIndex(), 2);
+  EXPECT_EQ(f->Auswahl.text(), "EDBS");
+  auto* liste = Widget<QListWidget>(f->Liste);
+  QTest::mouseClick(liste->viewport(), Qt::LeftButton, {},
+                    liste->visualItemRect(liste->item(1)).center());
+  EXPECT_EQ(f->Liste.listIndex(), 1);
+  auto* gitter = Widget<QTableView>(f->Gitter);
+  QRect zelle = gitter->visualRect(gitter->model()->index(1, 0));  // row 2, column 1
+  QTest::mouseClick(gitter->viewport(), Qt::LeftButton, {}, zelle.center());
+  EXPECT_EQ(f->Gitter.row(), 2);
+  EXPECT_EQ(f->Gitter.col(), 1);
+  EXPECT_EQ(gitter->model()->data(gitter->model()->index(1, 0)).toString(), "4500000.000");
+  QTest::mouseClick(backend_->Widget(f->Bild), Qt::LeftButton, {}, QPoint(20, 10));
+  EXPECT_EQ(f->mausX, backend_->Twips(20));
+  EXPECT_EQ(f->mausY, backend_->Twips(10));
+
+  // Changes made by code show at once.
+  f->Gitter.setTextMatrix(1, 2, "5600000.000");
+  EXPECT_EQ(gitter->model()->data(gitter->model()->index(0, 1)).toString(), "5600000.000");
+  f->Haken.setEnabled(false);
+  EXPECT_FALSE(Widget<QCheckBox>(f->Haken)->isEnabled());
+  f->Beschriftung.setVisible(false);
+  EXPECT_FALSE(Widget<QLabel>(f->Beschriftung)->isVisible());
+  f->Beschriftung.setVisible(true);
+
+  std::filesystem::path datei = std::filesystem::path(QUORVANE_BILDORDNER) / "quorvane-probe.png";
+  EXPECT_TRUE(fenster->grab().save(QString::fromStdString(datei.string())));
+
+  // Enter clicks the default button, whose handler unloads the window.
+  QTest::keyClick(eingabe, Qt::Key_Return);
+  EXPECT_EQ(f->okKlicks, 1);
+  EXPECT_FALSE(f->isLoaded());
+  QCoreApplication::processEvents();
+  EXPECT_EQ(backend_->Fenster(*f), nullptr);
+}
+
+TEST_F(Steuerelemente, ModalerDialogIstEinEchtesModalesFenster) {
+  auto f = ui::load<Probe>();
+  bool modal = false;
+  QTimer::singleShot(30, [&] {
+    auto* d = qobject_cast<QDialog*>(backend_->Fenster(*f));
+    ASSERT_NE(d, nullptr);
+    modal = d->isModal() || d->windowModality() == Qt::ApplicationModal;
+    auto* e = Widget<QLineEdit>(f->Eingabe);
+    QTest::keyClicks(e, "7");
+    QTest::keyClick(e, Qt::Key_Return);
+  });
+  f->showModal();  // returns when the window is gone
+  EXPECT_TRUE(modal);
+  EXPECT_EQ(f->Eingabe.text(), "7");
+  EXPECT_EQ(f->okKlicks, 1);
+  EXPECT_FALSE(f->isLoaded());
+}
+
+TEST_F(Steuerelemente, ElastischesFensterSkaliertSeineSteuerelemente) {
+  auto f = ui::load<Kind>();
+  f->setElastic(true);
+  f->show();
+  QCoreApplication::processEvents();
+  QWidget* inhalt = backend_->Widget(f->Eingabe)->parentWidget();
+  const int breite = inhalt->width();
+  f->setWidth(f->width() * 2);
+  QCoreApplication::processEvents();
+  ASSERT_GT(inhalt->width(), breite);
+  double faktor = inhalt->width() / static_cast<double>(backend_->Pixel(6000));
+  EXPECT_NEAR(backend_->Widget(f->Eingabe)->x(), backend_->Pixel(1700) * faktor, 1.0);
+}
