@@ -189,10 +189,7 @@ void DialogMeldungPunktVorhanden(const Wert& pnr) {
   ui::messageBox("Punkt \r\r" + BibTextAusWert(pnr) + "\rschon vorhanden !");
 }
 
-void DialogMeldungStapelfehler() {
-  ui::messageBox("Fehler aufgetreten im Stapel\r" + Stapel().Stapeldateiname + "Zeile: " +
-                 DialogZahlMitVorzeichenstelle(static_cast<double>(Stapel().StapelZeilenzaehler)));
-}
+void DialogMeldungStapelfehler() { StapelFehlerMelden(""); }
 
 void DialogMeldungFehler(const std::string& text) {
   ui::messageBox("Fehler aufgetreten:\r" + text);

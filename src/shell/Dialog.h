@@ -67,8 +67,9 @@ int DialogFrageJaNeinAbbruchText(const Wert& frage);
 int DialogFrageJaNein(const std::string& frage);
 // "Punkt " CR CR number CR "schon vorhanden !", OK only.
 void DialogMeldungPunktVorhanden(const Wert& pnr);
-// "Fehler aufgetreten im Stapel" CR file name "Zeile: " line counter, OK
-// only; file name and counter are the batch run's (Stapel()).
+// "Fehler aufgetreten im Stapel" CR the batch file being run CR "Zeile: "
+// and the line number in that file, OK only: the same report as the batch
+// readers' (StapelFehlerMelden), so the user can find the line.
 void DialogMeldungStapelfehler();
 // Plain error report: "Fehler aufgetreten:" CR text, OK only. The one
 // implementation for the names DialogMeldungFehler (store, files) and

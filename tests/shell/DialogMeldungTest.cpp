@@ -11,8 +11,9 @@ using MeldungTest = DialogTest;
 const MeldungsAufruf& Letzte(ui::HeadlessBackend& h) { return h.messages().back().message; }
 
 TEST_F(MeldungTest, Texte) {
-  Stapel().Stapeldateiname = "/job/a.sta";
-  Stapel().StapelZeilenzaehler = 12;
+  Stapel().Stapeldateiname = "/job/aufzeichnung.sta";
+  Stapel().Stapellaufdatei = "/job/a.sta";
+  Stapel().StapelPosition = 12;
   struct Fall {
     std::function<void()> aufruf;
     std::string text;
@@ -22,7 +23,7 @@ TEST_F(MeldungTest, Texte) {
   const Fall faelle[] = {
       {[] { DialogMeldungPunktVorhanden(Wert("4711")); }, "Punkt \r\r4711\rschon vorhanden !",
        "Quorvane"},
-      {[] { DialogMeldungStapelfehler(); }, "Fehler aufgetreten im Stapel\r/job/a.staZeile:  12",
+      {[] { DialogMeldungStapelfehler(); }, "Fehler aufgetreten im Stapel\r/job/a.sta\rZeile: 12",
        "Quorvane"},
       {[] { DialogMeldungFehler("Datei fehlt"); }, "Fehler aufgetreten:\rDatei fehlt", "Quorvane"},
       {[] { DialogMeldungDateiende("/job/s.ges"); }, "Unerwartetes Dateiende in:\r/job/s.ges",
