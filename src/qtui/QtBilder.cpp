@@ -225,9 +225,11 @@ void Zeichnen(QPainter& p, const std::string& k) {
 }  // namespace
 
 QIcon BildZeichnen(const std::string& schluessel, int pixel) {
-  static std::map<std::pair<std::string, int>, QIcon> vorrat;
+  // Kept for the whole run (never destroyed: icons must not outlive the
+  // application object at exit).
+  static auto* vorrat = new std::map<std::pair<std::string, int>, QIcon>;
   auto key = std::make_pair(schluessel, pixel);
-  if (auto it = vorrat.find(key); it != vorrat.end()) return it->second;
+  if (auto it = vorrat->find(key); it != vorrat->end()) return it->second;
   QPixmap bild(pixel, pixel);
   bild.fill(Qt::transparent);
   {
@@ -237,7 +239,7 @@ QIcon BildZeichnen(const std::string& schluessel, int pixel) {
     Zeichnen(p, schluessel);
   }
   QIcon icon(bild);
-  vorrat[key] = icon;
+  (*vorrat)[key] = icon;
   return icon;
 }
 

@@ -39,8 +39,9 @@ QApplication& App() {
   static char name[] = "qtui_test";
   static char* argv[] = {name, nullptr};
   if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-  static QApplication app(argc, argv);
-  return app;
+  // Never destroyed: widgets may outlive the tests until the process ends.
+  static QApplication* app = new QApplication(argc, argv);
+  return *app;
 }
 
 class HauptfensterQt : public ::testing::Test {
@@ -64,6 +65,7 @@ class HauptfensterQt : public ::testing::Test {
     ui::unloadAll();
     ui::installHeadless();
     backend_.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCoreApplication::processEvents();
   }
   static void Speichern(QWidget* w, const char* name) {

@@ -33,8 +33,9 @@ QApplication& App() {
   static char name[] = "qtui_test";
   static char* argv[] = {name, nullptr};
   if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-  static QApplication app(argc, argv);
-  return app;
+  // Never destroyed: widgets may outlive the tests until the process ends.
+  static QApplication* app = new QApplication(argc, argv);
+  return *app;
 }
 
 class Probe : public ui::Form {
@@ -133,6 +134,7 @@ class Steuerelemente : public ::testing::Test {
     ui::unloadAll();
     ui::installHeadless();
     backend_.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCoreApplication::processEvents();
   }
   template <class W>
