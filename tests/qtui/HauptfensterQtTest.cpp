@@ -13,6 +13,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QRegularExpression>
 #include <QStatusBar>
 #include <QTimer>
@@ -182,4 +183,48 @@ TEST_F(HauptfensterQt, SchliessenFragtUndBleibtBeiNein) {
   EXPECT_TRUE(ui::find<QxarvoMDIForm>() != nullptr);
   EXPECT_TRUE(fenster_->isVisible());
   EXPECT_FALSE(ProgrammEndeAngefordert());
+}
+
+TEST_F(HauptfensterQt, BeendenMitJaEndetDasProgramm) {
+  bool ende = false;
+  ProgrammEndeDienstSetzen([&] { ende = true; });
+  QStringList fragen;
+  auto antworten = [&] {
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (auto* box = qobject_cast<QMessageBox*>(w); box && box->isVisible()) {
+        fragen << box->text();
+        for (auto* b : box->buttons())
+          if (b->text() == "&Ja") b->click();
+      }
+  };
+  // The tool-bar button "Programm beenden" asks the same question.
+  QToolButton* knopf = nullptr;
+  for (auto* k : fenster_->findChildren<QToolButton*>())
+    if (k->toolTip() == "Programm beenden") knopf = k;
+  ASSERT_NE(knopf, nullptr);
+  QTimer::singleShot(50, antworten);
+  knopf->click();
+  EXPECT_TRUE(ende);
+  EXPECT_EQ(fragen, QStringList{"Quorvane beenden ?"});
+  ProgrammEndeDienstSetzen({});
+  ProgrammEndeZuruecksetzen();
+}
+
+TEST_F(HauptfensterQt, SchliessenMitJaEntlaedtDasHauptfenster) {
+  bool ende = false;
+  ProgrammEndeDienstSetzen([&] { ende = true; });
+  QTimer::singleShot(50, [] {
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (auto* box = qobject_cast<QMessageBox*>(w); box && box->isVisible())
+        for (auto* b : box->buttons())
+          if (b->text() == "&Ja") b->click();
+  });
+  QPointer<QMainWindow> fenster = fenster_;
+  fenster_->close();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(ende);
+  EXPECT_EQ(ui::find<QxarvoMDIForm>(), nullptr);
+  EXPECT_TRUE(fenster.isNull() || !fenster->isVisible());
+  ProgrammEndeDienstSetzen({});
+  ProgrammEndeZuruecksetzen();
 }
