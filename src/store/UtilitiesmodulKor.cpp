@@ -130,8 +130,17 @@ int UtilKorZeileGeprueft(const Wert& pnr, double rechts, double hoch, double hoe
                          const std::string& code, std::string& zeile, std::string& meldung) {
   const std::pair<const char*, double> werte[] = {
       {"Rechtswert", rechts}, {"Hochwert", hoch}, {"Höhe", hoehe}};
+  // A value just below the limit may round up to it (9999999.9996 with 3
+  // decimals gives 10000000.000): eight integer positions would widen the
+  // field and move every column after it, so it is refused as well.
+  const int d = Opt().NachkommastellenSpeichern;
+  auto ganzstellen = [d](double wert) {
+    const std::string f = BibTrimAlles(Wert(Feld(wert, 7, d)));
+    const std::size_t punkt = f.find('.');
+    return punkt == std::string::npos ? f.size() : punkt;
+  };
   for (const auto& [was, wert] : werte) {
-    if (!Passt(wert, 7)) {
+    if (!Passt(wert, 7) || ganzstellen(wert) > 7) {
       std::string text = std::isfinite(wert) ? BibTextAusWert(Wert(wert)) : std::string("ungültig");
       meldung = std::string("Punkt ") + BibTrimAlles(pnr) + ": " + was + " " + text +
                 " passt nicht in das Feld der Koordinatendatei (höchstens 7 Stellen vor dem "

@@ -33,7 +33,8 @@ void UtilKorExportZeile(const Wert& pnr, double rechts, double hoch, double hoeh
 
 // The KOR line for a coordinate file: as UtilKorZeileFormatieren, but a
 // value that does not fit its field (7 integer positions including the
-// sign), or that is not a finite number, is refused: result -1 and a German
+// sign, also after rounding to the decimals: 9999999.9996 with 3 decimals
+// is refused), or that is not a finite number, is refused: result -1 and a German
 // message in `meldung` naming the point and the value; `zeile` untouched.
 // 0 when the line was built.
 int UtilKorZeileGeprueft(const Wert& pnr, double rechts, double hoch, double hoehe,

@@ -116,6 +116,41 @@ TEST_F(KorZeile, GepruefterSchreiberVerweigertUeberlauf) {
       EXPECT_NE(m.find("Punkt 77"), std::string::npos) << m;
     }
   }
+  // Rounding to the file's decimals may carry a value into an eighth integer
+  // digit; the field would then be one character wider and every column
+  // after it would move.
+  struct Rundung {
+    int d;
+    double r, h;
+    bool gut;
+  };
+  const Rundung rundungen[] = {
+      {3, 9999999.9994, 1.0, true},   // 9999999.999
+      {3, 9999999.9996, 1.0, false},  // would be 10000000.000
+      {3, 1.0, -999999.9996, false},  // would be -1000000.000
+      {3, 1.0, -999999.9994, true},   // -999999.999
+      {4, 9999999.9996, 1.0, true},   // 9999999.9996 fits with 4 decimals
+      {0, 9999999.7, 1.0, false},     // would be 10000000
+      {0, 9999999.3, 1.0, true},      // 9999999
+  };
+  for (const Rundung& f : rundungen) {
+    Opt().NachkommastellenSpeichern = f.d;
+    std::string z = "unverändert", m;
+    int e = UtilKorZeileGeprueft(Wert("78"), f.r, f.h, 0.0, "", z, m);
+    if (f.gut) {
+      ASSERT_EQ(e, 0) << f.d << " " << f.r << " " << f.h;
+      // The Hochwert still ends in its column 20 + 2n (n = 8 + d).
+      const std::size_t n = static_cast<std::size_t>(8 + f.d);
+      EXPECT_EQ(z.size(), 23 + 3 * n) << z;  // the code would begin in 24 + 3n
+      EXPECT_NE(z[6 + 8 + 3 + n + 3 + n - 1], ' ') << z;
+    } else {
+      EXPECT_EQ(e, -1) << f.d << " " << f.r << " " << f.h;
+      EXPECT_EQ(z, "unverändert");
+      EXPECT_NE(m.find("Punkt 78"), std::string::npos) << m;
+    }
+  }
+  Opt().NachkommastellenSpeichern = 3;
+
   std::string z, m;
   UtilKorZeileGeprueft(Wert("A1"), 12345678.9, 1.0, 0.0, "", z, m);
   EXPECT_NE(m.find("Rechtswert 12345678.9"), std::string::npos) << m;
