@@ -245,7 +245,10 @@ int OptHistorieLesen() {
   for (int k = 0; k < 10; ++k) {
     if (!l.Naechste(z)) return -1;
     auto& h = e.Historie[static_cast<std::size_t>(k)];
-    std::size_t p = z.find('*');
+    // The type stands after the last "*": the writer puts " * " and the type
+    // after the name, and a name may hold a "*" itself ("/jobs/a*b.kor"
+    // would otherwise come back as "/jobs/a").
+    std::size_t p = z.rfind('*');
     if (p == std::string::npos) {
       h.Dateiname = z;
       h.Dateityp = 0;

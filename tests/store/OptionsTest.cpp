@@ -309,6 +309,22 @@ TEST_F(Ini, UnvollstaendigeAbschnitte) {
   EXPECT_EQ(Einstellungen().Historie[1].Dateiname, "/ohne/stern.kor");
   EXPECT_EQ(Einstellungen().Historie[1].Dateityp, 0);
   EXPECT_EQ(Einstellungen().Historie[5].Dateiname, "");
+
+  // A name that holds a "*" itself: the type is the text after the last "*".
+  IniSchreiben({"[Historie]", "/jobs/a*b.kor *   2", "/x/*.kor * 1"});
+  EXPECT_EQ(OptHistorieLesen(), -1);
+  EXPECT_EQ(Einstellungen().Historie[0].Dateiname, "/jobs/a*b.kor");
+  EXPECT_EQ(Einstellungen().Historie[0].Dateityp, 2);
+  EXPECT_EQ(Einstellungen().Historie[1].Dateiname, "/x/*.kor");
+  EXPECT_EQ(Einstellungen().Historie[1].Dateityp, 1);
+  // ... and such a name comes back whole after OptSchreiben.
+  EinstellungenZuruecksetzen();
+  Einstellungen().Historie[0] = {"/jobs/stern*1 2.kor", 1};
+  ASSERT_EQ(OptSchreiben(), 0);
+  EinstellungenZuruecksetzen();
+  EXPECT_EQ(OptHistorieLesen(), 0);
+  EXPECT_EQ(Einstellungen().Historie[0].Dateiname, "/jobs/stern*1 2.kor");
+  EXPECT_EQ(Einstellungen().Historie[0].Dateityp, 1);
 }
 
 TEST_F(Ini, KopftexteInDateinamen) {
