@@ -539,6 +539,9 @@ std::optional<int> DateiAuswaehlen(Dateidialog& dialog, const std::string& titel
     flags = kDateidialogPfadMussExistieren + kDateidialogOhneSchreibschutz;  // 2052
     art = DateidialogArt::Speichern;
   } else {
+    // Another mode shows no dialog and gives no value, but remembers the
+    // folder of the name as it stands, as after a choice.
+    DateiVerzeichnisMerken(name);
     return std::nullopt;
   }
   dialog.abbruchAlsFehler = true;
@@ -596,7 +599,10 @@ int DateiProtokolldateiWaehlen(Dateidialog& dialog, const std::string& vorschlag
   }
   std::string kopie = name;
   std::optional<int> e = DateiAuswaehlen(dialog, titel, vorschlag, "*.dru", kopie, modus);
-  if (!e) return 0;
+  if (!e) {
+    ProtokollGeschriebenLoeschen();  // no dialog, but not cancelled either
+    return 0;
+  }
   if (*e == 0) {
     name = kopie;
     ProtokollGeschriebenLoeschen();

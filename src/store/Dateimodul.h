@@ -227,7 +227,8 @@ struct Dateidialog;
 // 0 chosen (name := the full path; the folder is remembered in
 // Opt().LetztesVerzeichnis and the INI file rewritten), -1 cancelled or the
 // dialog failed (name untouched, nothing remembered), std::nullopt for any
-// other mode (no dialog).
+// other mode (no dialog; the folder of the name as it stands is remembered
+// and the INI file rewritten).
 std::optional<int> DateiAuswaehlen(Dateidialog& dialog, const std::string& titel,
                                    const std::string& vorschlag, const std::string& filter,
                                    std::string& name, const std::string& modus);
@@ -243,8 +244,9 @@ void DateiVerzeichnisMerken(const std::string& name);
 int DateiKoordinatendateiWaehlen(Dateidialog& dialog, const std::string& vorschlag,
                                  std::string& name, std::string& modus, const std::string& filter);
 // Protokoll file: "R" gives -1 without dialog. For "W" the Protokoll's
-// "written" flag is cleared before the dialog, and after any choice
-// (ProtokollGeschriebenLoeschen, store/DateiDienste.h). 0 or -1.
+// "written" flag is cleared before the dialog, and after any call that did
+// not give -1 (ProtokollGeschriebenLoeschen, store/DateiDienste.h). 0 or -1
+// (0 for another mode, no dialog).
 int DateiProtokolldateiWaehlen(Dateidialog& dialog, const std::string& vorschlag, std::string& name,
                                const std::string& modus);
 // Batch file. 0 or -1 (0 for any other mode, no dialog).

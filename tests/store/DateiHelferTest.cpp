@@ -300,12 +300,27 @@ TEST_F(Helfer, AbbruchAendertNichts) {
   EXPECT_EQ(s.gesehen.titel, "Stapeldatei zum Schreiben auswählen");
 
   // The Protokoll chooser in mode "R" shows no dialog; another mode of
-  // DateiAuswaehlen shows none and gives no value.
+  // DateiAuswaehlen shows none and gives no value, but remembers the folder
+  // of the name it was given and rewrites the INI file.
+  int geloescht = 0;
+  ProtokollGeschriebenDienstSetzen([&] { ++geloescht; });
   int vorher = s.aufrufe;
   EXPECT_EQ(DateiProtokolldateiWaehlen(d, "", name, "R"), -1);
+  EXPECT_EQ(geloescht, 0);
+  EXPECT_EQ(Opt().LetztesVerzeichnis, "/start/");
+  name = "/andere/stelle/a.kor";
   EXPECT_FALSE(DateiAuswaehlen(d, "T", "", "", name, "X").has_value());
-  EXPECT_EQ(s.aufrufe, vorher);
+  EXPECT_EQ(name, "/andere/stelle/a.kor");
+  EXPECT_EQ(Opt().LetztesVerzeichnis, "/andere/stelle/");
+  EXPECT_TRUE(fs::exists(OptIniPfad()));
+  name = "/stapel/b.sta";
   EXPECT_EQ(DateiStapeldateiWaehlen(d, "", name, "X"), 0);
+  EXPECT_EQ(Opt().LetztesVerzeichnis, "/stapel/");
+  // The Protokoll chooser with another mode: no dialog, no -1, so the
+  // "written" flag is cleared as after a choice.
+  EXPECT_EQ(DateiProtokolldateiWaehlen(d, "", name, "X"), 0);
+  EXPECT_EQ(geloescht, 1);
+  EXPECT_EQ(s.aufrufe, vorher);
 }
 
 TEST_F(Helfer, AnhaengenFragtNach) {
