@@ -89,8 +89,14 @@ int GanzzahlAusText(const std::string& token) {
 
 // Decimals beyond 30 are cut to 30: the number formatters round to at most
 // 30 decimals, and a mistyped 32767 would make every coordinate line of a
-// file 100 kB long.
+// file 100 kB long. A negative count reads as 0 (no decimals): the fields of
+// the lists are as wide as their decimals, and a negative width would break
+// them.
 constexpr int kHoechstensNachkommastellen = 30;
+
+int Nachkommastellen(const std::string& token) {
+  return std::clamp(GanzzahlAusText(token), 0, kHoechstensNachkommastellen);
+}
 
 std::string WahrText(bool b) { return b ? "True" : "False"; }
 
@@ -174,7 +180,7 @@ int OptLesen() {
   std::string z;
   // Value lines 1 to 4.
   if (!l.Naechste(z)) return -1;
-  o.Nachkommastellen = std::min(GanzzahlAusText(OptZeilenwert(z)), kHoechstensNachkommastellen);
+  o.Nachkommastellen = Nachkommastellen(OptZeilenwert(z));
   if (!l.Naechste(z)) return -1;
   {
     std::string t = OptZeilenwert(z);
@@ -218,8 +224,7 @@ int OptLesen() {
         o.Warnstufe = da ? GanzzahlAusText(t) : 3;
         break;
       case 3:
-        o.NachkommastellenSpeichern =
-            da ? std::min(GanzzahlAusText(t), kHoechstensNachkommastellen) : 4;
+        o.NachkommastellenSpeichern = da ? Nachkommastellen(t) : 4;
         break;
       case 4:
         e.OptMitHoehe = da ? IstWahr(t) : true;

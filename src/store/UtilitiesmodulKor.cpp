@@ -1,5 +1,6 @@
 #include "store/UtilitiesmodulKor.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -215,7 +216,9 @@ void UtilListenZeileFormatieren(const Wert& pnr, double rechts, double hoch, dou
                                 std::string& zeile) {
   const int d = Opt().Nachkommastellen;
   auto differenz = [d](const Wert& w) {
-    if (w.istLeer() || w.istNull()) return std::string(static_cast<std::size_t>(d + 3), ' ');
+    if (w.istLeer() || w.istNull()) {
+      return std::string(static_cast<std::size_t>(std::max(d + 3, 0)), ' ');
+    }
     double v = BibZahlAusWert(w);
     if (v < 10.0) return Feld(v, 2, d);
     return std::string(" *.***");

@@ -373,6 +373,12 @@ TEST_F(KorZeile, Listenzeile) {
   }
   EXPECT_EQ(std::string(kListenUeberschrift),
             "      Punktnr.     Rechts        Hoch      Hoehe   ds     dH   Sy Bem.");
+
+  // A negative decimal count (a hand-edited setting) must not break the
+  // line: the absent ds and dH give no blanks then, and the code still ends it.
+  Opt().Nachkommastellen = -5;
+  ASSERT_NO_THROW(UtilListenZeileFormatieren(Wert("5"), 1.5, 2.5, 3.25, "7", Wert(), Wert(), z));
+  EXPECT_EQ(z.back(), '7');
 }
 
 }  // namespace

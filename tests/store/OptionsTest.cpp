@@ -276,6 +276,12 @@ TEST_F(Ini, UnvollstaendigeAbschnitte) {
   EXPECT_EQ(OptLesen(), 0);
   EXPECT_EQ(Opt().Nachkommastellen, 30);
   EXPECT_EQ(Opt().NachkommastellenSpeichern, 30);
+  // Negative decimals read as none.
+  IniSchreiben({"[Optionen]", "-5", "1", "True", "False", "0", "0", "3", "-1", "True", "True",
+                "True", "[Historie]"});
+  EXPECT_EQ(OptLesen(), 0);
+  EXPECT_EQ(Opt().Nachkommastellen, 0);
+  EXPECT_EQ(Opt().NachkommastellenSpeichern, 0);
 
   // A file that ends inside [Optionen] before value line 5: -1, values read
   // so far stay.
