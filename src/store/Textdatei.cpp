@@ -1,15 +1,16 @@
 #include "Textdatei.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
+#include <cstdint>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
 #include <random>
-#include <sstream>
 #include <system_error>
 
 namespace {
@@ -128,19 +129,79 @@ std::string Cp1252AusUtf8(std::string_view utf8) {
 
 std::vector<std::string> TextZeilenTeilen(std::string_view inhalt) {
   std::vector<std::string> zeilen;
-  std::size_t start = 0;
+  const char* const anfang = inhalt.data();
   const std::size_t n = inhalt.size();
-  for (std::size_t i = 0; i < n; ++i) {
-    char c = inhalt[i];
-    if (c == '\r' || c == '\n') {
-      zeilen.emplace_back(inhalt.substr(start, i - start));
-      if (c == '\r' && i + 1 < n && inhalt[i + 1] == '\n') ++i;
-      start = i + 1;
-    }
+  // The next CR and the next LF at or after `start` (n: none), each searched
+  // again only once the line start has passed it, so a file that uses only
+  // one of the two line ends is still scanned once.
+  std::size_t start = 0, cr = 0, lf = 0;
+  auto naechstes = [&](char c, std::size_t ab) {
+    const void* p = ab < n ? std::memchr(anfang + ab, c, n - ab) : nullptr;
+    return p ? static_cast<std::size_t>(static_cast<const char*>(p) - anfang) : n;
+  };
+  cr = naechstes('\r', 0);
+  lf = naechstes('\n', 0);
+  while (start < n) {
+    if (cr < start) cr = naechstes('\r', start);
+    if (lf < start) lf = naechstes('\n', start);
+    const std::size_t ende = std::min(cr, lf);
+    if (ende == n) break;
+    zeilen.emplace_back(anfang + start, ende - start);
+    start = ende + 1;
+    if (ende == cr && start < n && anfang[start] == '\n') ++start;  // CR LF
   }
-  if (start < n) zeilen.emplace_back(inhalt.substr(start));
+  if (start < n) zeilen.emplace_back(anfang + start, n - start);
   return zeilen;
 }
+
+namespace {
+
+// Whether the text holds a byte of 0x80 or above (eight bytes at a time).
+bool HatHoheBytes(std::string_view t) {
+  std::size_t i = 0;
+  std::uint64_t oder = 0;
+  for (; i + 8 <= t.size(); i += 8) {
+    std::uint64_t w;
+    std::memcpy(&w, t.data() + i, 8);
+    oder |= w;
+  }
+  for (; i < t.size(); ++i) oder |= static_cast<unsigned char>(t[i]);
+  return (oder & 0x8080808080808080ULL) != 0;
+}
+
+// Reads the whole file through one descriptor. false with errno set on a
+// failure.
+bool GanzLesen(const std::filesystem::path& datei, std::string& roh) {
+  const int fd = ::open(datei.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return false;
+  struct stat st {};
+  std::size_t groesse = 0;
+  if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0) {
+    groesse = static_cast<std::size_t>(st.st_size);
+  }
+  // One byte beyond the expected size shows at once whether the file grew;
+  // files that report no size (pipes, /proc) are read in steps.
+  roh.resize(groesse + 1 > 65536 ? groesse + 1 : 65536);
+  std::size_t gelesen = 0;
+  for (;;) {
+    if (gelesen == roh.size()) roh.resize(roh.size() * 2);
+    const ssize_t k = ::read(fd, roh.data() + gelesen, roh.size() - gelesen);
+    if (k < 0) {
+      if (errno == EINTR) continue;
+      const int err = errno;
+      ::close(fd);
+      errno = err;
+      return false;
+    }
+    if (k == 0) break;
+    gelesen += static_cast<std::size_t>(k);
+  }
+  ::close(fd);
+  roh.resize(gelesen);
+  return true;
+}
+
+}  // namespace
 
 bool TextdateiLesen(const std::filesystem::path& datei, std::vector<std::string>& zeilen,
                     std::string& fehler) {
@@ -150,23 +211,18 @@ bool TextdateiLesen(const std::filesystem::path& datei, std::vector<std::string>
     fehler = "Die Datei " + datei.string() + " ist nicht vorhanden !";
     return false;
   }
-  std::ifstream in(datei, std::ios::binary);
-  if (!in) {
+  std::string roh;
+  if (!GanzLesen(datei, roh)) {
     fehler = FehlerText(datei, "gelesen", errno);
     return false;
   }
-  std::ostringstream puffer;
-  puffer << in.rdbuf();
-  if (in.bad()) {
-    fehler = FehlerText(datei, "gelesen", errno);
-    return false;
-  }
-  std::string roh = std::move(puffer).str();
   std::string_view sicht(roh);
   if (sicht.substr(0, 3) == "\xEF\xBB\xBF") {
     zeilen = TextZeilenTeilen(sicht.substr(3));
-  } else {
+  } else if (HatHoheBytes(sicht)) {
     zeilen = TextZeilenTeilen(Utf8AusCp1252(sicht));
+  } else {
+    zeilen = TextZeilenTeilen(sicht);  // plain ASCII is the same in both
   }
   return true;
 }

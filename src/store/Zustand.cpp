@@ -1,6 +1,9 @@
 #include "store/Zustand.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
+#include <functional>
 #include <numeric>
 #include <stdexcept>
 #include <utility>
@@ -9,12 +12,23 @@
 
 namespace {
 
-std::string Getrimmt(const std::string& t) {
+// Start and length of the number without blanks and tabs at both ends.
+std::pair<std::size_t, std::size_t> TrimGrenzen(std::string_view t) {
   std::size_t a = t.find_first_not_of(" \t");
-  if (a == std::string::npos) return "";
+  if (a == std::string_view::npos) return {0, 0};
   std::size_t e = t.find_last_not_of(" \t");
-  return t.substr(a, e - a + 1);
+  return {a, e - a + 1};
 }
+
+std::uint64_t SchluesselHash(std::string_view schluessel) {
+  return std::hash<std::string_view>{}(schluessel);
+}
+
+// Size of the number index: a power of two well above the capacity, so the
+// table is never more than a third full.
+constexpr std::size_t kIndexGroesse = 65536;
+constexpr std::size_t kIndexMaske = kIndexGroesse - 1;
+static_assert(kIndexGroesse >= 3 * static_cast<std::size_t>(kKorSlots));
 
 // Numbers whose numeric value (read from a copy) is not 0 first, ascending
 // by value, equal values by text; then all others by character code.
@@ -49,10 +63,15 @@ void Koordinatenspeicher::Zuruecksetzen() {
   hoehe_.assign(n, 0.0);
   symbol_.assign(n, std::string());
   attribute_.assign(n, Punktattribute{});
-  schluessel_.assign(n, std::string());
+  const auto leer = TrimGrenzen("");
+  const std::uint64_t leerHash = SchluesselHash("");
+  schluesselAnfang_.assign(n, static_cast<std::uint32_t>(leer.first));
+  schluesselLaenge_.assign(n, static_cast<std::uint32_t>(leer.second));
+  hash_.assign(n, leerHash);
   sortwert_.assign(n, 0.0);
   sortzahl_.assign(n, 0);
-  index_.clear();
+  index_.assign(kIndexGroesse, IndexEintrag{-1, 0});
+  indexBelegt_ = 0;
   sortiert_ = true;
   KoordinatenGeaendert = false;
   KorDateiname.clear();
@@ -123,28 +142,54 @@ const Punktattribute& Koordinatenspeicher::KorAttribute(int slot) const {
 
 // --- index -----------------------------------------------------------------
 
+std::string_view Koordinatenspeicher::Schluessel(std::size_t reihe) const {
+  return std::string_view(pnr_[reihe]).substr(schluesselAnfang_[reihe], schluesselLaenge_[reihe]);
+}
+
 void Koordinatenspeicher::IndexHinzu(int reihe) {
-  index_[schluessel_[static_cast<std::size_t>(reihe)]].push_back(reihe);
+  const std::uint64_t h = hash_[static_cast<std::size_t>(reihe)];
+  std::size_t pos = h & kIndexMaske;
+  while (index_[pos].reihe >= 0) pos = (pos + 1) & kIndexMaske;
+  index_[pos] = IndexEintrag{reihe, static_cast<std::uint32_t>(h)};
+  ++indexBelegt_;
 }
 
 void Koordinatenspeicher::IndexWeg(int reihe) {
-  auto it = index_.find(schluessel_[static_cast<std::size_t>(reihe)]);
-  if (it == index_.end()) return;
-  auto& reihen = it->second;
-  auto pos = std::find(reihen.begin(), reihen.end(), reihe);
-  if (pos != reihen.end()) {
-    *pos = reihen.back();
-    reihen.pop_back();
+  std::size_t pos = hash_[static_cast<std::size_t>(reihe)] & kIndexMaske;
+  while (index_[pos].reihe != reihe) {
+    if (index_[pos].reihe < 0) return;  // not in the index
+    pos = (pos + 1) & kIndexMaske;
   }
-  if (reihen.empty()) index_.erase(it);
+  // Removal without tombstones: later entries of the chain that may stand
+  // in the freed place (their home is not between it and them) move back.
+  std::size_t frei = pos, j = pos;
+  for (;;) {
+    j = (j + 1) & kIndexMaske;
+    if (index_[j].reihe < 0) break;
+    const std::size_t heim = index_[j].hash & kIndexMaske;
+    const bool bleibt = frei <= j ? (frei < heim && heim <= j) : (frei < heim || heim <= j);
+    if (!bleibt) {
+      index_[frei] = index_[j];
+      frei = j;
+    }
+  }
+  index_[frei] = IndexEintrag{-1, 0};
+  --indexBelegt_;
+}
+
+void Koordinatenspeicher::IndexLeeren() {
+  if (indexBelegt_ > 0) std::fill(index_.begin(), index_.end(), IndexEintrag{-1, 0});
+  indexBelegt_ = 0;
 }
 
 int Koordinatenspeicher::SlotZuSchluessel(const std::string& schluessel) const {
-  auto it = index_.find(schluessel);
-  if (it == index_.end() || it->second.empty()) return -1;
+  const std::uint64_t h = SchluesselHash(schluessel);
+  const auto h32 = static_cast<std::uint32_t>(h);
   int kleinster = -1;
-  for (int reihe : it->second) {
-    int k = PlatzVon(reihe);
+  for (std::size_t pos = h & kIndexMaske; index_[pos].reihe >= 0; pos = (pos + 1) & kIndexMaske) {
+    const IndexEintrag e = index_[pos];
+    if (e.hash != h32 || Schluessel(static_cast<std::size_t>(e.reihe)) != schluessel) continue;
+    const int k = PlatzVon(e.reihe);
     if (kleinster < 0 || k < kleinster) kleinster = k;
   }
   return kleinster;
@@ -161,7 +206,10 @@ void Koordinatenspeicher::SortiertNachAenderung(int slot) {
 
 void Koordinatenspeicher::KorAnzahlSetzen(int anzahl) {
   anzahl = std::clamp(anzahl, 0, kKorMaxPunkte);
-  if (anzahl < anzahl_) {
+  if (anzahl == 0 && anzahl_ > 1000) {
+    IndexLeeren();  // emptying a large store: one sweep over the index
+    anzahl_ = 0;
+  } else if (anzahl < anzahl_) {
     for (int k = anzahl_ - 1; k >= anzahl; --k) IndexWeg(reihe_[static_cast<std::size_t>(k)]);
     anzahl_ = anzahl;
   } else if (anzahl > anzahl_) {
@@ -180,7 +228,10 @@ void Koordinatenspeicher::KorPnrSetzen(int slot, std::string pnr) {
   const auto r = static_cast<std::size_t>(reihe);
   const bool benutzt = slot < anzahl_;
   if (benutzt) IndexWeg(reihe);
-  schluessel_[r] = Getrimmt(pnr);
+  const auto [anfang, laenge] = TrimGrenzen(pnr);
+  schluesselAnfang_[r] = static_cast<std::uint32_t>(anfang);
+  schluesselLaenge_[r] = static_cast<std::uint32_t>(laenge);
+  hash_[r] = SchluesselHash(std::string_view(pnr).substr(anfang, laenge));
   sortwert_[r] = BibWertAusText(std::as_const(pnr));  // read from a copy
   sortzahl_[r] = sortwert_[r] != 0.0;
   pnr_[r] = std::move(pnr);
@@ -257,13 +308,74 @@ bool Koordinatenspeicher::SlotsEntfernen(int a, int b) {
 
 void Koordinatenspeicher::Sortieren() {
   if (sortiert_) return;  // every operation keeps the flag up to date
-  if (anzahl_ > 1) {
-    // Only the row numbers move; the index (number -> rows) stays valid.
+  // Only the row numbers move; the index (number -> rows) stays valid.
+  if (anzahl_ > 256) {
+    SortierenRadix();
+  } else if (anzahl_ > 1) {
     std::stable_sort(reihe_.begin(), reihe_.begin() + anzahl_,
                      [this](int a, int b) { return ReiheVor(a, b); });
-    platzVeraltet_ = true;
   }
+  platzVeraltet_ = true;
   sortiert_ = true;
+}
+
+// The order of ReiheVor in three steps, for large stores: every row gets a
+// 64-bit key that orders as the comparison does for numbers of different
+// value (numbers with a value other than 0 ascending, every other number
+// after them); a stable radix sort by that key keeps the slot order of
+// equal keys; runs of equal keys are then ordered by their text, again
+// stably. The result is exactly that of a stable sort with ReiheVor.
+void Koordinatenspeicher::SortierenRadix() {
+  struct Eintrag {
+    std::uint64_t schluessel;
+    int reihe;
+  };
+  const auto n = static_cast<std::size_t>(anzahl_);
+  std::vector<Eintrag> a(n), b(n);
+  constexpr std::uint64_t kVorzeichen = std::uint64_t{1} << 63;
+  for (std::size_t k = 0; k < n; ++k) {
+    const int reihe = reihe_[k];
+    const auto r = static_cast<std::size_t>(reihe);
+    std::uint64_t s = ~std::uint64_t{0};  // no numeric value: after all numbers
+    if (sortzahl_[r] != 0) {
+      // IEEE order as unsigned order: negative values inverted, positive
+      // ones above them. The values are finite, so no key reaches ~0.
+      const auto bits = std::bit_cast<std::uint64_t>(sortwert_[r]);
+      s = (bits & kVorzeichen) != 0 ? ~bits : bits | kVorzeichen;
+    }
+    a[k] = Eintrag{s, reihe};
+  }
+  std::array<std::array<std::uint32_t, 256>, 8> zaehler{};
+  for (const Eintrag& e : a) {
+    for (std::size_t d = 0; d < 8; ++d) ++zaehler[d][(e.schluessel >> (8 * d)) & 0xFF];
+  }
+  for (std::size_t d = 0; d < 8; ++d) {
+    auto& z = zaehler[d];
+    // A byte that all keys share needs no pass.
+    if (z[(a[0].schluessel >> (8 * d)) & 0xFF] == n) continue;
+    std::uint32_t summe = 0;
+    for (auto& c : z) {
+      const std::uint32_t c0 = c;
+      c = summe;
+      summe += c0;
+    }
+    for (const Eintrag& e : a) b[z[(e.schluessel >> (8 * d)) & 0xFF]++] = e;
+    a.swap(b);
+  }
+  for (std::size_t i = 0; i < n;) {
+    std::size_t j = i + 1;
+    while (j < n && a[j].schluessel == a[i].schluessel) ++j;
+    if (j - i > 1) {
+      std::stable_sort(a.begin() + static_cast<std::ptrdiff_t>(i),
+                       a.begin() + static_cast<std::ptrdiff_t>(j),
+                       [this](const Eintrag& x, const Eintrag& y) {
+                         return pnr_[static_cast<std::size_t>(x.reihe)] <
+                                pnr_[static_cast<std::size_t>(y.reihe)];
+                       });
+    }
+    i = j;
+  }
+  for (std::size_t k = 0; k < n; ++k) reihe_[k] = a[k].reihe;
 }
 
 int Koordinatenspeicher::SortierteEinfuegestelle(const std::string& pnr) const {

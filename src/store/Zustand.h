@@ -6,7 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
-#include <unordered_map>
+#include <string_view>
 #include <vector>
 
 #include "store/Wert.h"
@@ -146,13 +146,26 @@ class Koordinatenspeicher {
   std::vector<double> rechts_, hoch_, hoehe_;
   std::vector<std::string> symbol_;
   std::vector<Punktattribute> attribute_;
-  // Per row: the trimmed number, and the sort key of the number (its
-  // numeric value and whether that value counts).
-  std::vector<std::string> schluessel_;
+  // Per row: where the trimmed number lies inside the number (start and
+  // length), its hash, and the sort key of the number (its numeric value and
+  // whether that value counts).
+  std::vector<std::uint32_t> schluesselAnfang_, schluesselLaenge_;
+  std::vector<std::uint64_t> hash_;
   std::vector<double> sortwert_;
   std::vector<char> sortzahl_;
-  // Trimmed number -> rows in use.
-  std::unordered_map<std::string, std::vector<int>> index_;
+  // Number index: an open-addressing table (linear probing) of the rows in
+  // use, every row its own entry (equal numbers give several entries). The
+  // table has room for far more rows than the store holds, so chains stay
+  // short; emptying the store clears it in one sweep.
+  struct IndexEintrag {
+    std::int32_t reihe;   // -1: free
+    std::uint32_t hash;  // low 32 bits of the row's hash
+  };
+  std::vector<IndexEintrag> index_;
+  int indexBelegt_ = 0;
+  std::string_view Schluessel(std::size_t reihe) const;
+  void IndexLeeren();
+  void SortierenRadix();
   bool sortiert_ = true;
 };
 
