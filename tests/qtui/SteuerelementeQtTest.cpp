@@ -8,7 +8,9 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
+#include <QFileDialog>
 #include <QGroupBox>
+#include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -20,11 +22,13 @@
 #include <QTimer>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 
 #include "qtui/QtOberflaeche.h"
 #include "ui/Form.h"
 #include "ui/Grid.h"
 #include "ui/Headless.h"
+#include "ui/User.h"
 
 namespace {
 
@@ -174,6 +178,14 @@ TEST_F(Steuerelemente, JedeArtAlsWidgetUndEingabenErreichenDieSchicht) {
   EXPECT_EQ(eingabe->text(), "12.5");
   QTest::keyClick(eingabe, Qt::Key_Backspace);
   EXPECT_EQ(f->Eingabe.text(), "12.");
+  // Tab moves the layer's focus, and Qt's follows.
+  ui::Control* naechstes = f->nextInTabOrder(&f->Eingabe);
+  ASSERT_NE(naechstes, nullptr);
+  QTest::keyClick(eingabe, Qt::Key_Tab);
+  EXPECT_EQ(f->activeControl(), naechstes);
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(backend_->Widget(*naechstes)->hasFocus()) << naechstes->name();
+  ASSERT_TRUE(ui::user::focus(f->Eingabe));
 
   // Check box, option button, combo box, list, grid cell, picture.
   QTest::mouseClick(Widget<QCheckBox>(f->Haken), Qt::LeftButton);
@@ -257,4 +269,60 @@ TEST_F(Steuerelemente, ElastischesFensterSkaliertSeineSteuerelemente) {
   ASSERT_GT(inhalt->width(), breite);
   double faktor = inhalt->width() / static_cast<double>(backend_->Pixel(6000));
   EXPECT_NEAR(backend_->Widget(f->Eingabe)->x(), backend_->Pixel(1700) * faktor, 1.0);
+}
+
+// Runs `schritt` every 20 ms until it reports that it found its dialog.
+void Sobald(std::function<bool()> schritt) {
+  auto* t = new QTimer;
+  t->setInterval(20);
+  QObject::connect(t, &QTimer::timeout, [t, schritt] {
+    if (schritt()) t->deleteLater();
+  });
+  t->start();
+}
+
+TEST_F(Steuerelemente, DateiwahlUndEingabeboxAlsQtDialoge) {
+  QStringList filter;
+  Sobald([&] {
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+      if (auto* d = qobject_cast<QFileDialog*>(w); d && d->isVisible()) {
+        filter = d->nameFilters();
+        if (auto* name = d->findChild<QLineEdit*>("fileNameEdit"))
+          name->setText("/tmp/auftrag.kor");
+        QMetaObject::invokeMethod(d, "accept");
+        return true;
+      }
+    }
+    return false;
+  });
+  ui::FileRequest r;
+  r.kind = ui::FileRequest::Kind::Save;
+  r.title = "Koordinatendatei speichern";
+  r.filter = "CADdy (*.kor)|*.kor|KAFKA (*.lt4)|*.lt4;*.LT4";
+  r.filterIndex = 2;
+  r.fileName = "*.kor";
+  ui::FileChoice wahl = ui::chooseFile(r);
+  EXPECT_EQ(filter, (QStringList{"CADdy (*.kor) (*.kor)", "KAFKA (*.lt4) (*.lt4 *.LT4)"}));
+  ASSERT_FALSE(wahl.cancelled);
+  EXPECT_EQ(wahl.files, std::vector<std::string>{"/tmp/auftrag.kor"});
+
+  // The input box: a typed text, or no value when cancelled.
+  auto eingabe = [](bool ok) {
+    return [ok] {
+      for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* d = qobject_cast<QInputDialog*>(w); d && d->isVisible()) {
+          d->setTextValue("10");
+          if (ok)
+            d->accept();
+          else
+            d->reject();
+          return true;
+        }
+      return false;
+    };
+  };
+  Sobald(eingabe(true));
+  EXPECT_EQ(ui::inputBox("Neue Fontgröße ", "Quorvane"), std::optional<std::string>("10"));
+  Sobald(eingabe(false));
+  EXPECT_EQ(ui::inputBox("Neue Fontgröße ", "Quorvane", "8"), std::nullopt);
 }
