@@ -241,7 +241,7 @@ int DateiKoordinatenLesen(std::string& name, int modus, int code) {
 
   if (modus == 1) {
     kor.KoordinatenGeaendert = false;
-    kor.KorAnzahlSetzen(0);
+    kor.NeuBefuellenBeginnen();
   } else {
     kor.KoordinatenGeaendert = true;
   }

@@ -24,6 +24,29 @@ std::uint64_t SchluesselHash(std::string_view schluessel) {
   return std::hash<std::string_view>{}(schluessel);
 }
 
+// The numeric value of a point number as BibWertAusText reads it from a
+// copy. The usual number, blanks or tabs and then up to 15 digits not
+// followed by another digit, a decimal point or comma, is read here directly
+// (such a value is an exact integer, as the full conversion gives it); every
+// other text goes through BibWertAusText.
+double Nummernwert(const std::string& pnr) {
+  std::size_t i = 0;
+  const std::size_t n = pnr.size();
+  while (i < n && (pnr[i] == ' ' || pnr[i] == '\t')) ++i;
+  const std::size_t anfang = i;
+  std::int64_t wert = 0;
+  while (i < n && i - anfang < 16 && pnr[i] >= '0' && pnr[i] <= '9') {
+    wert = wert * 10 + (pnr[i] - '0');
+    ++i;
+  }
+  const std::size_t ziffern = i - anfang;
+  if (ziffern == 0 || ziffern > 15 ||
+      (i < n && (pnr[i] == '.' || pnr[i] == ',' || (pnr[i] >= '0' && pnr[i] <= '9')))) {
+    return BibWertAusText(pnr);
+  }
+  return static_cast<double>(wert);
+}
+
 // Size of the number index: a power of two well above the capacity, so the
 // table is never more than a third full.
 constexpr std::size_t kIndexGroesse = 65536;
@@ -177,8 +200,25 @@ void Koordinatenspeicher::IndexWeg(int reihe) {
   --indexBelegt_;
 }
 
+// Removes every row in use (slots 0 ... KorAnzahl() - 1, which are exactly
+// the index's entries) from the index: a few are looked up and freed, many
+// by one sweep over the table.
 void Koordinatenspeicher::IndexLeeren() {
-  if (indexBelegt_ > 0) std::fill(index_.begin(), index_.end(), IndexEintrag{-1, 0});
+  if (indexBelegt_ > 2048) {
+    std::fill(index_.begin(), index_.end(), IndexEintrag{-1, 0});
+  } else if (indexBelegt_ > 0) {
+    // All places are found first: freeing one would cut the chains the
+    // search for the others runs along.
+    std::vector<std::size_t> plaetze;
+    plaetze.reserve(static_cast<std::size_t>(anzahl_));
+    for (int k = 0; k < anzahl_; ++k) {
+      const int reihe = reihe_[static_cast<std::size_t>(k)];
+      std::size_t pos = hash_[static_cast<std::size_t>(reihe)] & kIndexMaske;
+      while (index_[pos].reihe >= 0 && index_[pos].reihe != reihe) pos = (pos + 1) & kIndexMaske;
+      plaetze.push_back(pos);
+    }
+    for (std::size_t pos : plaetze) index_[pos] = IndexEintrag{-1, 0};
+  }
   indexBelegt_ = 0;
 }
 
@@ -206,8 +246,8 @@ void Koordinatenspeicher::SortiertNachAenderung(int slot) {
 
 void Koordinatenspeicher::KorAnzahlSetzen(int anzahl) {
   anzahl = std::clamp(anzahl, 0, kKorMaxPunkte);
-  if (anzahl == 0 && anzahl_ > 1000) {
-    IndexLeeren();  // emptying a large store: one sweep over the index
+  if (anzahl == 0) {
+    IndexLeeren();
     anzahl_ = 0;
   } else if (anzahl < anzahl_) {
     for (int k = anzahl_ - 1; k >= anzahl; --k) IndexWeg(reihe_[static_cast<std::size_t>(k)]);
@@ -223,6 +263,14 @@ void Koordinatenspeicher::KorAnzahlSetzen(int anzahl) {
   if (anzahl_ <= 1) sortiert_ = true;
 }
 
+void Koordinatenspeicher::NeuBefuellenBeginnen() {
+  IndexLeeren();
+  anzahl_ = 0;
+  std::iota(reihe_.begin(), reihe_.end(), 0);
+  platzVeraltet_ = true;
+  sortiert_ = true;
+}
+
 void Koordinatenspeicher::KorPnrSetzen(int slot, std::string pnr) {
   const int reihe = Reihe(slot);
   const auto r = static_cast<std::size_t>(reihe);
@@ -232,7 +280,7 @@ void Koordinatenspeicher::KorPnrSetzen(int slot, std::string pnr) {
   schluesselAnfang_[r] = static_cast<std::uint32_t>(anfang);
   schluesselLaenge_[r] = static_cast<std::uint32_t>(laenge);
   hash_[r] = SchluesselHash(std::string_view(pnr).substr(anfang, laenge));
-  sortwert_[r] = BibWertAusText(std::as_const(pnr));  // read from a copy
+  sortwert_[r] = Nummernwert(pnr);  // read from a copy
   sortzahl_[r] = sortwert_[r] != 0.0;
   pnr_[r] = std::move(pnr);
   if (benutzt) {

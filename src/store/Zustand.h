@@ -97,6 +97,13 @@ class Koordinatenspeicher {
   // Writes all columns of a slot.
   void SlotSchreiben(int slot, std::string pnr, double rechts, double hoch, double hoehe,
                      std::string symbol, const Punktattribute& attribute);
+  // Empties the store for a reader that fills it anew (the mode "new"):
+  // count 0, the sorted flag set, the index cleared in one sweep, and the
+  // slots given back their rows in column order, so the points appended next
+  // are written through the columns in sequence. Unlike KorAnzahlSetzen(0),
+  // the slots beyond the count do not keep what they held; nothing may read
+  // them afterwards except through PunktAnhaengen or SlotSchreiben.
+  void NeuBefuellenBeginnen();
   // Opens a gap at `slot` (0 ... KorAnzahl()): slots slot ... KorAnzahl() - 1
   // move up by one, the count rises by one; the gap holds the former content
   // of slot KorAnzahl(); the caller writes it next with SlotSchreiben (the
