@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDialog>
@@ -655,12 +656,15 @@ void QtBackend::Zustand::Aufbauen(Ansicht& a) {
           e->setAcceptDrops(false);
           e->setUndoRedoEnabled(false);
           e->setTabChangesFocus(true);
+          e->setAttribute(Qt::WA_InputMethodEnabled, false);
           ziele[e->viewport()] = &c;
           e->viewport()->installEventFilter(filter);
           w = e;
         } else {
           auto* e = new QLineEdit(eltern);
           e->setContextMenuPolicy(Qt::NoContextMenu);
+          // Typing goes through the layer's key events only.
+          e->setAttribute(Qt::WA_InputMethodEnabled, false);
           e->setAcceptDrops(false);
           w = e;
         }
@@ -711,6 +715,7 @@ void QtBackend::Zustand::Aufbauen(Ansicht& a) {
           ziele[b->lineEdit()] = &c;
           b->lineEdit()->installEventFilter(filter);
           b->lineEdit()->setContextMenuPolicy(Qt::NoContextMenu);
+          b->lineEdit()->setAttribute(Qt::WA_InputMethodEnabled, false);
         }
         QObject::connect(b, &QComboBox::activated, [this, &cb](int i) {
           if (sperre) return;
@@ -1324,6 +1329,27 @@ bool QtBackend::Zustand::Ereignis(QObject* o, QEvent* e) {
     case QEvent::KeyPress: {
       auto* k = static_cast<QKeyEvent*>(e);
       if (k->modifiers() & Qt::AltModifier) return false;  // menu access keys
+      // The clipboard of text fields: copying shows nothing to the layer;
+      // pasting types the first line of the clipboard, character by
+      // character, through the layer's key rules.
+      if (k->matches(QKeySequence::Copy)) {
+        QString auswahl;
+        if (auto* le = qobject_cast<QLineEdit*>(static_cast<QWidget*>(o)))
+          auswahl = le->selectedText();
+        else if (auto* pt = qobject_cast<QPlainTextEdit*>(static_cast<QWidget*>(o)))
+          auswahl = pt->textCursor().selectedText().replace(QChar(0x2029), '\n');
+        if (!auswahl.isEmpty()) QGuiApplication::clipboard()->setText(auswahl);
+        return true;
+      }
+      if (k->matches(QKeySequence::Paste)) {
+        if (c.kind() == ui::ControlKind::TextBox || c.kind() == ui::ControlKind::ComboBox) {
+          QString text = QGuiApplication::clipboard()->text().section('\n', 0, 0);
+          text.remove('\r');
+          text.remove('\t');
+          if (!text.isEmpty()) Handlung([&] { ui::user::type(c, S(text)); });
+        }
+        return true;
+      }
       int code = 0, shift = 0, zeichen = 0;
       if (!intern::TasteUebersetzen(k->key(), k->modifiers(), k->text(), code, shift, zeichen))
         return true;
@@ -1426,6 +1452,8 @@ bool QtBackend::Zustand::Ereignis(QObject* o, QEvent* e) {
     }
     case QEvent::MouseMove: {
       auto* m = static_cast<QMouseEvent*>(e);
+      // Dragging over a list would move its selection without the layer.
+      if (c.kind() == ui::ControlKind::ListBox) return m->buttons() != Qt::NoButton;
       if (c.kind() == ui::ControlKind::Picture || c.kind() == ui::ControlKind::ToolBar) {
         int knopf = (m->buttons() & Qt::LeftButton) ? ui::kLeftButton : 0;
         Handlung([&] {
@@ -1436,7 +1464,8 @@ bool QtBackend::Zustand::Ereignis(QObject* o, QEvent* e) {
       return false;
     }
     case QEvent::Wheel:
-      return false;
+      // A combo box would change its choice behind the layer's back.
+      return c.kind() == ui::ControlKind::ComboBox;
     default:
       return false;
   }

@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDialog>
 #include <QFileDialog>
@@ -186,6 +187,13 @@ TEST_F(Steuerelemente, JedeArtAlsWidgetUndEingabenErreichenDieSchicht) {
   QCoreApplication::processEvents();
   EXPECT_TRUE(backend_->Widget(*naechstes)->hasFocus()) << naechstes->name();
   ASSERT_TRUE(ui::user::focus(f->Eingabe));
+  // Pasting types the clipboard's first line through the key rules.
+  QGuiApplication::clipboard()->setText("47,11\r\nzweite Zeile");
+  QTest::keyClick(eingabe, Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(f->Eingabe.text(), "12.47.11");
+  EXPECT_EQ(eingabe->text(), "12.47.11");
+  for (int i = 0; i < 5; ++i) QTest::keyClick(eingabe, Qt::Key_Backspace);
+  ASSERT_EQ(f->Eingabe.text(), "12.");
 
   // Check box, option button, combo box, list, grid cell, picture.
   QTest::mouseClick(Widget<QCheckBox>(f->Haken), Qt::LeftButton);
