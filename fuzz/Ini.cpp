@@ -4,8 +4,7 @@
 // Input: the file, written unchanged as Quorvane.ini and as QuorvaneTh.ini
 // in the process folder. After reading, Quorvane.ini is written from the
 // values read and read once more: the file names and the EDBS name come
-// back unchanged (values holding "[" are left out of this check, since the
-// section search finds a header anywhere in a line).
+// back unchanged.
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -56,9 +55,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t n) {
   for (const std::string& z : fuzzhilfe::Zeilen(inhalt)) (void)OptZeilenwert(z);
 
   const auto vorher = Namenswerte();
-  bool pruefbar = true;
-  for (const auto& w : vorher) pruefbar = pruefbar && w.find('[') == std::string::npos;
-  if (!pruefbar || OptSchreiben() != 0) return 0;
+  if (OptSchreiben() != 0) return 0;
   const std::string pfad = Einstellungen().IniDatei.string();
   fuzzhilfe::ZustandNeu();
   Einstellungen().IniDatei = pfad;
