@@ -150,6 +150,13 @@ TEST(FormularZustand, MenuesSperrenUndHauptknoepfe) {
   FormMenuesFreigeben(true);
   for (const char* b : {"ImageProgrammende", "ImageDateiLesen", "ImageOptionen"})
     EXPECT_TRUE(h.Bild(b).enabled()) << b;
+  // The Stop button while a file is read: visible and usable, then disabled.
+  h.Bild("ImageStop").setVisible(false);
+  StopBildZeigen(true);
+  EXPECT_TRUE(h.Bild("ImageStop").visible());
+  EXPECT_TRUE(h.Bild("ImageStop").enabled());
+  StopBildZeigen(false);
+  EXPECT_FALSE(h.Bild("ImageStop").enabled());
 }
 
 TEST(FormularPlatzierung, RechenfensterProtokollUndGrafikNebeneinander) {
