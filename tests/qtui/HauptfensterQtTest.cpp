@@ -14,6 +14,7 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QStatusBar>
 #include <QTimer>
@@ -25,6 +26,7 @@
 #include "protokoll/Druckmodul.h"
 #include "qtui/QtOberflaeche.h"
 #include "shell/ArvoMDIForm.h"
+#include "shell/Dialog.h"
 #include "shell/ProtokollfensterForm.h"
 #include "shell/Startmodul.h"
 #include "shell/forms/Formularmodul.h"
@@ -227,4 +229,21 @@ TEST_F(HauptfensterQt, SchliessenMitJaEntlaedtDasHauptfenster) {
   EXPECT_TRUE(fenster.isNull() || !fenster->isVisible());
   ProgrammEndeDienstSetzen({});
   ProgrammEndeZuruecksetzen();
+}
+
+TEST_F(HauptfensterQt, DreiWahlFensterAlsModalerQtDialog) {
+  QStringList knoepfe;
+  QTimer::singleShot(50, [&] {
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+      auto* d = qobject_cast<QDialog*>(w);
+      if (!d || !d->isVisible() || qobject_cast<QMessageBox*>(w)) continue;
+      Speichern(d, "quorvane-dialog.png");
+      for (auto* b : d->findChildren<QPushButton*>()) knoepfe << b->text();
+      for (auto* b : d->findChildren<QPushButton*>())
+        if (b->text() == QString::fromUtf8("Überschreiben")) b->click();
+    }
+  });
+  EXPECT_EQ(DialogDateiVorhandenFenster("/tmp/auftrag.dru"), 1);
+  EXPECT_EQ(knoepfe, (QStringList{QString::fromUtf8("Anhängen"), QString::fromUtf8("Überschreiben"),
+                                  "- Abbruch -"}));
 }
