@@ -27,7 +27,6 @@
 #include <QScrollBar>
 #include <QStatusBar>
 #include <QTableView>
-#include <QTime>
 #include <QToolBar>
 #include <QToolButton>
 #include <algorithm>
@@ -948,7 +947,6 @@ void QtBackend::Zustand::Panels(Ansicht& a, const ui::StatusBar& s) {
     const auto& p = s.panel(n);
     l->setProperty("qv_schluessel", Q(p.key));
     if (p.style == ui::StatusBar::PanelStyle::Time) {
-      l->setText(QTime::currentTime().toString("HH:mm"));
       std::time_t t = std::chrono::system_clock::to_time_t(backend->now());
       std::tm tm{};
       localtime_r(&t, &tm);
