@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <random>
 #include <system_error>
 
@@ -127,30 +128,43 @@ std::string Cp1252AusUtf8(std::string_view utf8) {
   return out;
 }
 
+namespace {
+
+// Position of the first CR or LF at or after `ab`, or the text's size. Eight
+// bytes are tested at a time for a byte below 0x0E (both line-end bytes are),
+// and only such words are looked at byte by byte.
+std::size_t ZeilenendeSuchen(const char* text, std::size_t n, std::size_t ab) {
+  constexpr std::uint64_t kEins = 0x0101010101010101ULL;
+  constexpr std::uint64_t kHoch = 0x8080808080808080ULL;
+  std::size_t i = ab;
+  for (; i + 8 <= n; i += 8) {
+    std::uint64_t w;
+    std::memcpy(&w, text + i, 8);
+    if (((w - kEins * 0x0E) & ~w & kHoch) == 0) continue;  // no byte below 0x0E
+    for (std::size_t k = i; k < i + 8; ++k) {
+      if (text[k] == '\r' || text[k] == '\n') return k;
+    }
+  }
+  for (; i < n; ++i) {
+    if (text[i] == '\r' || text[i] == '\n') return i;
+  }
+  return n;
+}
+
+}  // namespace
+
 std::vector<std::string> TextZeilenTeilen(std::string_view inhalt) {
   std::vector<std::string> zeilen;
-  const char* const anfang = inhalt.data();
+  const char* const text = inhalt.data();
   const std::size_t n = inhalt.size();
-  // The next CR and the next LF at or after `start` (n: none), each searched
-  // again only once the line start has passed it, so a file that uses only
-  // one of the two line ends is still scanned once.
-  std::size_t start = 0, cr = 0, lf = 0;
-  auto naechstes = [&](char c, std::size_t ab) {
-    const void* p = ab < n ? std::memchr(anfang + ab, c, n - ab) : nullptr;
-    return p ? static_cast<std::size_t>(static_cast<const char*>(p) - anfang) : n;
-  };
-  cr = naechstes('\r', 0);
-  lf = naechstes('\n', 0);
+  std::size_t start = 0;
   while (start < n) {
-    if (cr < start) cr = naechstes('\r', start);
-    if (lf < start) lf = naechstes('\n', start);
-    const std::size_t ende = std::min(cr, lf);
-    if (ende == n) break;
-    zeilen.emplace_back(anfang + start, ende - start);
+    const std::size_t ende = ZeilenendeSuchen(text, n, start);
+    zeilen.emplace_back(text + start, ende - start);
+    if (ende == n) return zeilen;
     start = ende + 1;
-    if (ende == cr && start < n && anfang[start] == '\n') ++start;  // CR LF
+    if (text[ende] == '\r' && start < n && text[start] == '\n') ++start;  // CR LF
   }
-  if (start < n) zeilen.emplace_back(anfang + start, n - start);
   return zeilen;
 }
 
@@ -169,9 +183,10 @@ bool HatHoheBytes(std::string_view t) {
   return (oder & 0x8080808080808080ULL) != 0;
 }
 
-// Reads the whole file through one descriptor. false with errno set on a
-// failure.
-bool GanzLesen(const std::filesystem::path& datei, std::string& roh) {
+// Reads the whole file through one descriptor into `roh` (not initialised
+// beforehand; `laenge` bytes are valid). false with errno set on a failure.
+bool GanzLesen(const std::filesystem::path& datei, std::unique_ptr<char[]>& roh,
+               std::size_t& laenge) {
   const int fd = ::open(datei.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) return false;
   struct stat st {};
@@ -180,12 +195,18 @@ bool GanzLesen(const std::filesystem::path& datei, std::string& roh) {
     groesse = static_cast<std::size_t>(st.st_size);
   }
   // One byte beyond the expected size shows at once whether the file grew;
-  // files that report no size (pipes, /proc) are read in steps.
-  roh.resize(groesse + 1 > 65536 ? groesse + 1 : 65536);
-  std::size_t gelesen = 0;
+  // files that report no size (pipes, /proc) are read in growing steps.
+  std::size_t platz = std::max<std::size_t>(groesse + 1, 4096);
+  roh.reset(new char[platz]);
+  laenge = 0;
   for (;;) {
-    if (gelesen == roh.size()) roh.resize(roh.size() * 2);
-    const ssize_t k = ::read(fd, roh.data() + gelesen, roh.size() - gelesen);
+    if (laenge == platz) {
+      std::unique_ptr<char[]> groesser(new char[2 * platz]);
+      std::memcpy(groesser.get(), roh.get(), laenge);
+      roh = std::move(groesser);
+      platz *= 2;
+    }
+    const ssize_t k = ::read(fd, roh.get() + laenge, platz - laenge);
     if (k < 0) {
       if (errno == EINTR) continue;
       const int err = errno;
@@ -194,10 +215,9 @@ bool GanzLesen(const std::filesystem::path& datei, std::string& roh) {
       return false;
     }
     if (k == 0) break;
-    gelesen += static_cast<std::size_t>(k);
+    laenge += static_cast<std::size_t>(k);
   }
   ::close(fd);
-  roh.resize(gelesen);
   return true;
 }
 
@@ -211,12 +231,13 @@ bool TextdateiLesen(const std::filesystem::path& datei, std::vector<std::string>
     fehler = "Die Datei " + datei.string() + " ist nicht vorhanden !";
     return false;
   }
-  std::string roh;
-  if (!GanzLesen(datei, roh)) {
+  std::unique_ptr<char[]> roh;
+  std::size_t laenge = 0;
+  if (!GanzLesen(datei, roh, laenge)) {
     fehler = FehlerText(datei, "gelesen", errno);
     return false;
   }
-  std::string_view sicht(roh);
+  std::string_view sicht(roh.get(), laenge);
   if (sicht.substr(0, 3) == "\xEF\xBB\xBF") {
     zeilen = TextZeilenTeilen(sicht.substr(3));
   } else if (HatHoheBytes(sicht)) {

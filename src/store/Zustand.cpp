@@ -271,11 +271,7 @@ void Koordinatenspeicher::NeuBefuellenBeginnen() {
   sortiert_ = true;
 }
 
-void Koordinatenspeicher::KorPnrSetzen(int slot, std::string pnr) {
-  const int reihe = Reihe(slot);
-  const auto r = static_cast<std::size_t>(reihe);
-  const bool benutzt = slot < anzahl_;
-  if (benutzt) IndexWeg(reihe);
+void Koordinatenspeicher::NummerEintragen(std::size_t r, std::string&& pnr) {
   const auto [anfang, laenge] = TrimGrenzen(pnr);
   schluesselAnfang_[r] = static_cast<std::uint32_t>(anfang);
   schluesselLaenge_[r] = static_cast<std::uint32_t>(laenge);
@@ -283,6 +279,13 @@ void Koordinatenspeicher::KorPnrSetzen(int slot, std::string pnr) {
   sortwert_[r] = Nummernwert(pnr);  // read from a copy
   sortzahl_[r] = sortwert_[r] != 0.0;
   pnr_[r] = std::move(pnr);
+}
+
+void Koordinatenspeicher::KorPnrSetzen(int slot, std::string pnr) {
+  const int reihe = Reihe(slot);
+  const bool benutzt = slot < anzahl_;
+  if (benutzt) IndexWeg(reihe);
+  NummerEintragen(static_cast<std::size_t>(reihe), std::move(pnr));
   if (benutzt) {
     IndexHinzu(reihe);
     SortiertNachAenderung(slot);
@@ -307,10 +310,17 @@ int Koordinatenspeicher::PunktAnhaengen(std::string pnr, double rechts, double h
                                         std::string symbol, const Punktattribute& attribute) {
   if (anzahl_ >= kKorMaxPunkte) return -1;
   const int slot = anzahl_;
+  const int reihe = reihe_[static_cast<std::size_t>(slot)];
+  const auto r = static_cast<std::size_t>(reihe);
   // The slot is written completely before the count is raised.
-  SlotSchreiben(slot, std::move(pnr), rechts, hoch, hoehe, std::move(symbol), attribute);
+  NummerEintragen(r, std::move(pnr));
+  rechts_[r] = rechts;
+  hoch_[r] = hoch;
+  hoehe_[r] = hoehe;
+  symbol_[r] = std::move(symbol);
+  attribute_[r] = attribute;
   anzahl_ = slot + 1;
-  IndexHinzu(reihe_[static_cast<std::size_t>(slot)]);
+  IndexHinzu(reihe);
   SortiertNachAenderung(slot);
   return slot;
 }

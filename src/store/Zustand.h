@@ -140,6 +140,7 @@ class Koordinatenspeicher {
   int Reihe(int slot) const;
   int PlatzVon(int reihe) const;
   void Pruefen(int slot) const;
+  void NummerEintragen(std::size_t reihe, std::string&& pnr);
   void IndexHinzu(int reihe);
   void IndexWeg(int reihe);
   void SortiertNachAenderung(int slot);
