@@ -586,6 +586,10 @@ void QtBackend::Zustand::Aufbauen(Ansicht& a) {
       a.mdi->setBackground(QBrush(QColor(0x80, 0x80, 0x80)));
       w->setCentralWidget(a.mdi);
       a.menueleiste = w->menuBar();
+      // The free area of the main window reports mouse movement.
+      a.mdi->viewport()->setMouseTracking(true);
+      a.mdi->viewport()->installEventFilter(filter);
+      fensterZiele[a.mdi->viewport()] = &f;
       a.inhalt = new QWidget;  // controls other than bars and menus (none as a rule)
       a.inhalt->setParent(w);
       a.inhalt->hide();
@@ -1256,6 +1260,8 @@ bool QtBackend::Zustand::Ereignis(QObject* o, QEvent* e) {
     ui::Form* f = fz->second;
     Ansicht* a = Finden(f);
     if (!a) return false;
+    // The main window's MDI area reports only the mouse over its free part.
+    if (o != a->fenster.data() && e->type() != QEvent::MouseMove) return false;
     switch (e->type()) {
       case QEvent::Close:
         e->ignore();
@@ -1300,6 +1306,16 @@ bool QtBackend::Zustand::Ereignis(QObject* o, QEvent* e) {
         }
         if (ui::activeForm() != ziel && !ui::modalForm())
           Handlung([&] { ui::user::activateForm(*ziel); });
+        break;
+      }
+      case QEvent::MouseMove: {
+        if (sperre || o == a->fenster) break;
+        auto* m = static_cast<QMouseEvent*>(e);
+        int knopf = (m->buttons() & Qt::LeftButton) ? ui::kLeftButton : 0;
+        Handlung([&] {
+          ui::user::formMouseMove(*f, knopf, 0, backend->Twips(m->position().x()),
+                                  backend->Twips(m->position().y()));
+        });
         break;
       }
       case QEvent::KeyPress: {

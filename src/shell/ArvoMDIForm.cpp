@@ -492,6 +492,8 @@ void QxarvoMDIForm::onActivate() {
   Protokoll().ProtokollfensterLimit = 2000;
 }
 
+void QxarvoMDIForm::onMouseMove(int, int, double, double) { DialogHilfezeileAnzeigen(""); }
+
 void QxarvoMDIForm::onResize() {
   Mdi().MDIBreite = width();
   Mdi().MDIHoehe = height();

@@ -59,6 +59,9 @@ class QxarvoMDIForm : public ui::Form {
   void onActivate() override;
   void onResize() override;
   void onQueryUnload(bool& cancel, ui::CloseReason reason) override;
+  // The mouse over the free area (as over the tool bar) empties the help
+  // line of the status bar.
+  void onMouseMove(int button, int shift, double x, double y) override;
 
  private:
   void MenueAufbauen();

@@ -200,6 +200,9 @@ class Form : public std::enable_shared_from_this<Form> {
   virtual void onMouseDown(int button, int shift, double x, double y) {
     (void)button, (void)shift, (void)x, (void)y;
   }
+  virtual void onMouseMove(int button, int shift, double x, double y) {
+    (void)button, (void)shift, (void)x, (void)y;
+  }
 
  private:
   friend class Control;

@@ -222,6 +222,14 @@ bool formMouseDown(Form& f, int button, int shift, double x, double y) {
   return true;
 }
 
+bool formMouseMove(Form& f, int button, int shift, double x, double y) {
+  if (!FormReachable(f) || LongWork::running()) return false;
+  auto keep = f.shared_from_this();
+  DispatchScope scope;
+  f.onMouseMove(button, shift, x, y);
+  return true;
+}
+
 bool closeByFrame(Form& f) {
   if (!FormReachable(f) || LongWork::running()) return false;
   auto keep = f.shared_from_this();

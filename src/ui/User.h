@@ -64,6 +64,9 @@ bool scroll(ScrollBar& s, int value);
 // Mouse press on the free area of a form (right button closes several
 // windows).
 bool formMouseDown(Form& f, int button, int shift, double x, double y);
+// The mouse moves over the free area of a form (the main window clears its
+// help line).
+bool formMouseMove(Form& f, int button, int shift, double x, double y);
 // Close box / system menu: QueryUnload with CloseReason::Frame, then Unload.
 // Returns true when the form closed.
 bool closeByFrame(Form& f);

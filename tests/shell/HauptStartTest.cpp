@@ -164,3 +164,15 @@ TEST(HauptStart, BefehleOhneFensterTunNichts) {
   EXPECT_TRUE(ui::user::click(h.Bild("ImageStop")));
   EXPECT_EQ(Opt().StopAnforderung, "Stop");
 }
+
+TEST(HauptStart, MausUeberFreierFlaecheLeertDieHilfezeile) {
+  Frisch();
+  auto& h = Starten();
+  DialogHilfezeileAnzeigen("Weiteren Polygonpunkt identifizieren !");
+  EXPECT_EQ(h.StatusBar.panelText("StatusHilfe"), "   Weiteren Polygonpunkt identifizieren !   ");
+  EXPECT_TRUE(ui::user::formMouseMove(h, 0, 0, 1000, 2000));
+  EXPECT_EQ(h.StatusBar.panelText("StatusHilfe"), "      ");
+  DialogHilfezeileAnzeigen("x");
+  EXPECT_TRUE(ui::user::mouseMove(h.Symbolleiste, 0, 0, 10, 10));
+  EXPECT_EQ(h.StatusBar.panelText("StatusHilfe"), "      ");
+}
