@@ -627,6 +627,11 @@ void QtBackend::Zustand::Aufbauen(Ansicht& a) {
     }
   }
   a.inhalt->setFont(schrift);
+  if (f.kind() != ui::FormKind::MdiParent) {
+    a.inhalt->setMouseTracking(true);
+    if (a.inhalt != a.fenster) a.inhalt->installEventFilter(filter);
+    fensterZiele[a.inhalt] = &f;
+  }
   a.fenster->setWindowTitle(Q(f.caption()));
   a.fenster->installEventFilter(filter);
   fensterZiele[a.fenster] = &f;
@@ -1260,8 +1265,25 @@ bool QtBackend::Zustand::Ereignis(QObject* o, QEvent* e) {
     ui::Form* f = fz->second;
     Ansicht* a = Finden(f);
     if (!a) return false;
-    // The main window's MDI area reports only the mouse over its free part.
-    if (o != a->fenster.data() && e->type() != QEvent::MouseMove) return false;
+    // The free area of a form (its client area without controls, the main
+    // window's MDI area): mouse presses and movement.
+    const bool flaeche = o == a->inhalt.data() || (a->mdi && o == a->mdi->viewport());
+    if (flaeche && !sperre &&
+        (e->type() == QEvent::MouseMove || e->type() == QEvent::MouseButtonPress)) {
+      auto* m = static_cast<QMouseEvent*>(e);
+      double x = backend->Twips(m->position().x()), y = backend->Twips(m->position().y());
+      if (e->type() == QEvent::MouseMove) {
+        int knopf = (m->buttons() & Qt::LeftButton) ? ui::kLeftButton : 0;
+        Handlung([&] { ui::user::formMouseMove(*f, knopf, 0, x, y); });
+        return false;
+      }
+      int knopf = m->button() == Qt::RightButton    ? ui::kRightButton
+                  : m->button() == Qt::MiddleButton ? ui::kMiddleButton
+                                                    : ui::kLeftButton;
+      Handlung([&] { ui::user::formMouseDown(*f, knopf, 0, x, y); });
+      return true;
+    }
+    if (o != a->fenster.data()) return false;
     switch (e->type()) {
       case QEvent::Close:
         e->ignore();
@@ -1306,16 +1328,6 @@ bool QtBackend::Zustand::Ereignis(QObject* o, QEvent* e) {
         }
         if (ui::activeForm() != ziel && !ui::modalForm())
           Handlung([&] { ui::user::activateForm(*ziel); });
-        break;
-      }
-      case QEvent::MouseMove: {
-        if (sperre || o == a->fenster) break;
-        auto* m = static_cast<QMouseEvent*>(e);
-        int knopf = (m->buttons() & Qt::LeftButton) ? ui::kLeftButton : 0;
-        Handlung([&] {
-          ui::user::formMouseMove(*f, knopf, 0, backend->Twips(m->position().x()),
-                                  backend->Twips(m->position().y()));
-        });
         break;
       }
       case QEvent::KeyPress: {

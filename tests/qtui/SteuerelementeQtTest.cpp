@@ -119,7 +119,8 @@ class Probe : public ui::Form {
   ui::Picture& Bild = add<ui::Picture>("Bild");
   ui::Line& Strich = add<ui::Line>("Strich");
   ui::ScrollBar& Rollbalken = add<ui::ScrollBar>("Rollbalken");
-  int tasten = 0, okKlicks = 0, hakenKlicks = 0;
+  void onMouseDown(int knopf, int, double, double) override { formKnopf = knopf; }
+  int tasten = 0, okKlicks = 0, hakenKlicks = 0, formKnopf = 0;
   double mausX = -1, mausY = -1;
 };
 
@@ -226,6 +227,12 @@ TEST_F(Steuerelemente, JedeArtAlsWidgetUndEingabenErreichenDieSchicht) {
   QTest::mouseClick(backend_->Widget(f->Bild), Qt::LeftButton, {}, QPoint(20, 10));
   EXPECT_EQ(f->mausX, backend_->Twips(20));
   EXPECT_EQ(f->mausY, backend_->Twips(10));
+
+  // A press on the free area of the window goes to the form.
+  QWidget* inhalt = eingabe->parentWidget();
+  QTest::mouseClick(inhalt, Qt::RightButton, {},
+                    QPoint(backend_->Pixel(5800), backend_->Pixel(200)));
+  EXPECT_EQ(f->formKnopf, ui::kRightButton);
 
   // Changes made by code show at once.
   f->Gitter.setTextMatrix(1, 2, "5600000.000");
