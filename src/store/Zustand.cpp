@@ -95,6 +95,7 @@ void Koordinatenspeicher::Zuruecksetzen() {
   sortzahl_.assign(n, 0);
   index_.assign(kIndexGroesse, IndexEintrag{-1, 0});
   indexBelegt_ = 0;
+  indexAufgeschoben_ = false;
   sortiert_ = true;
   KoordinatenGeaendert = false;
   KorDateiname.clear();
@@ -169,12 +170,51 @@ std::string_view Koordinatenspeicher::Schluessel(std::size_t reihe) const {
   return std::string_view(pnr_[reihe]).substr(schluesselAnfang_[reihe], schluesselLaenge_[reihe]);
 }
 
-void Koordinatenspeicher::IndexHinzu(int reihe) {
+void Koordinatenspeicher::TabelleEinfuegen(int reihe) const {
   const std::uint64_t h = hash_[static_cast<std::size_t>(reihe)];
   std::size_t pos = h & kIndexMaske;
   while (index_[pos].reihe >= 0) pos = (pos + 1) & kIndexMaske;
   index_[pos] = IndexEintrag{reihe, static_cast<std::uint32_t>(h)};
   ++indexBelegt_;
+}
+
+void Koordinatenspeicher::IndexHinzu(int reihe) { TabelleEinfuegen(reihe); }
+
+// Enters every row in use at once. The rows go in in the order of their
+// home places in the table (two counting passes over the place's bytes), so
+// the table is written front to back instead of at random.
+void Koordinatenspeicher::IndexNachholen() const {
+  if (!indexAufgeschoben_) return;
+  indexAufgeschoben_ = false;
+  const auto n = static_cast<std::size_t>(anzahl_);
+  if (n < 512) {
+    for (std::size_t k = 0; k < n; ++k) TabelleEinfuegen(reihe_[k]);
+    return;
+  }
+  struct Eintrag {
+    std::uint32_t heim;
+    int reihe;
+  };
+  std::vector<Eintrag> a(n), b(n);
+  for (std::size_t k = 0; k < n; ++k) {
+    const int reihe = reihe_[k];
+    a[k] = Eintrag{
+        static_cast<std::uint32_t>(hash_[static_cast<std::size_t>(reihe)] & kIndexMaske), reihe};
+  }
+  static_assert(kIndexMaske < (std::size_t{1} << 16));
+  for (unsigned d = 0; d < 2; ++d) {
+    std::array<std::uint32_t, 256> z{};
+    for (const Eintrag& e : a) ++z[(e.heim >> (8 * d)) & 0xFF];
+    std::uint32_t summe = 0;
+    for (auto& c : z) {
+      const std::uint32_t c0 = c;
+      c = summe;
+      summe += c0;
+    }
+    for (const Eintrag& e : a) b[z[(e.heim >> (8 * d)) & 0xFF]++] = e;
+    a.swap(b);
+  }
+  for (const Eintrag& e : a) TabelleEinfuegen(e.reihe);
 }
 
 void Koordinatenspeicher::IndexWeg(int reihe) {
@@ -204,7 +244,9 @@ void Koordinatenspeicher::IndexWeg(int reihe) {
 // the index's entries) from the index: a few are looked up and freed, many
 // by one sweep over the table.
 void Koordinatenspeicher::IndexLeeren() {
-  if (indexBelegt_ > 2048) {
+  if (indexAufgeschoben_) {
+    indexAufgeschoben_ = false;  // nothing was entered yet
+  } else if (indexBelegt_ > 2048) {
     std::fill(index_.begin(), index_.end(), IndexEintrag{-1, 0});
   } else if (indexBelegt_ > 0) {
     // All places are found first: freeing one would cut the chains the
@@ -223,6 +265,7 @@ void Koordinatenspeicher::IndexLeeren() {
 }
 
 int Koordinatenspeicher::SlotZuSchluessel(const std::string& schluessel) const {
+  IndexNachholen();
   const std::uint64_t h = SchluesselHash(schluessel);
   const auto h32 = static_cast<std::uint32_t>(h);
   int kleinster = -1;
@@ -249,7 +292,11 @@ void Koordinatenspeicher::KorAnzahlSetzen(int anzahl) {
   if (anzahl == 0) {
     IndexLeeren();
     anzahl_ = 0;
-  } else if (anzahl < anzahl_) {
+    sortiert_ = true;
+    return;
+  }
+  IndexNachholen();
+  if (anzahl < anzahl_) {
     for (int k = anzahl_ - 1; k >= anzahl; --k) IndexWeg(reihe_[static_cast<std::size_t>(k)]);
     anzahl_ = anzahl;
   } else if (anzahl > anzahl_) {
@@ -269,6 +316,7 @@ void Koordinatenspeicher::NeuBefuellenBeginnen() {
   std::iota(reihe_.begin(), reihe_.end(), 0);
   platzVeraltet_ = true;
   sortiert_ = true;
+  indexAufgeschoben_ = true;
 }
 
 void Koordinatenspeicher::NummerEintragen(std::size_t r, std::string&& pnr) {
@@ -283,6 +331,7 @@ void Koordinatenspeicher::NummerEintragen(std::size_t r, std::string&& pnr) {
 
 void Koordinatenspeicher::KorPnrSetzen(int slot, std::string pnr) {
   const int reihe = Reihe(slot);
+  IndexNachholen();
   const bool benutzt = slot < anzahl_;
   if (benutzt) IndexWeg(reihe);
   NummerEintragen(static_cast<std::size_t>(reihe), std::move(pnr));
@@ -320,7 +369,7 @@ int Koordinatenspeicher::PunktAnhaengen(std::string pnr, double rechts, double h
   symbol_[r] = std::move(symbol);
   attribute_[r] = attribute;
   anzahl_ = slot + 1;
-  IndexHinzu(reihe);
+  if (!indexAufgeschoben_) IndexHinzu(reihe);
   SortiertNachAenderung(slot);
   return slot;
 }
@@ -328,6 +377,7 @@ int Koordinatenspeicher::PunktAnhaengen(std::string pnr, double rechts, double h
 bool Koordinatenspeicher::SlotOeffnen(int slot, bool mitAttributen) {
   const int n = anzahl_;
   if (n >= kKorMaxPunkte || slot < 0 || slot > n) return false;
+  IndexNachholen();
   if (slot < n) {
     auto anfang = reihe_.begin() + slot;
     std::vector<Punktattribute> bleibend;
@@ -354,6 +404,7 @@ bool Koordinatenspeicher::SlotOeffnen(int slot, bool mitAttributen) {
 bool Koordinatenspeicher::SlotsEntfernen(int a, int b) {
   const int n = anzahl_;
   if (a < 0 || b < a || b >= n) return false;
+  IndexNachholen();
   for (int j = a; j <= b; ++j) IndexWeg(reihe_[static_cast<std::size_t>(j)]);
   std::rotate(reihe_.begin() + a, reihe_.begin() + b + 1, reihe_.begin() + n);
   platzVeraltet_ = true;
@@ -365,6 +416,7 @@ bool Koordinatenspeicher::SlotsEntfernen(int a, int b) {
 // --- order -------------------------------------------------------------------
 
 void Koordinatenspeicher::Sortieren() {
+  IndexNachholen();       // a reading that filled the store anew ends here
   if (sortiert_) return;  // every operation keeps the flag up to date
   // Only the row numbers move; the index (number -> rows) stays valid.
   if (anzahl_ > 256) {

@@ -169,9 +169,16 @@ class Koordinatenspeicher {
     std::int32_t reihe;   // -1: free
     std::uint32_t hash;  // low 32 bits of the row's hash
   };
-  std::vector<IndexEintrag> index_;
-  int indexBelegt_ = 0;
+  mutable std::vector<IndexEintrag> index_;
+  mutable int indexBelegt_ = 0;
+  // Set while a reader fills the store anew (NeuBefuellenBeginnen): the
+  // appended points are not entered one by one; the first operation that
+  // needs the index (a look-up, the sort at the end of the reading, any
+  // other change) enters them all at once. The table is empty meanwhile.
+  mutable bool indexAufgeschoben_ = false;
   std::string_view Schluessel(std::size_t reihe) const;
+  void TabelleEinfuegen(int reihe) const;
+  void IndexNachholen() const;
   void IndexLeeren();
   void SortierenRadix();
   bool sortiert_ = true;
