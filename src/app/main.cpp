@@ -5,8 +5,10 @@
 #include <QTimer>
 #include <memory>
 
+#include "instruments/GsiKoordinatenzeilen.h"
 #include "qtui/QtOberflaeche.h"
 #include "shell/Startmodul.h"
+#include "store/DialektRegistrierung.h"
 #include "ui/Form.h"
 #include "ui/Headless.h"
 
@@ -15,6 +17,9 @@ int main(int argc, char** argv) {
   QApplication::setApplicationName("Quorvane");
   QApplication::setQuitOnLastWindowClosed(false);
   int ergebnis = 0;
+  // Every coordinate-file dialect the reader dispatches to by format code.
+  DialekteRegistrieren();
+  GsiDateiformatRegistrieren();
   {
     qtui::Installieren();
     ProgrammEndeDienstSetzen([] { QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); }); });
