@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <cmath>
 #include <functional>
 #include <numeric>
 #include <stdexcept>
@@ -429,20 +430,118 @@ void Koordinatenspeicher::Sortieren() {
   sortiert_ = true;
 }
 
-// The order of ReiheVor in three steps, for large stores: every row gets a
-// 64-bit key that orders as the comparison does for numbers of different
+namespace {
+
+template <class S>
+struct SortEintrag {
+  S schluessel;
+  int reihe;
+};
+
+// Stable LSD radix sort by the key, one byte per pass; bytes above the
+// greatest key, and bytes all keys share, need no pass.
+template <class S>
+void NachSchluesselSortieren(std::vector<SortEintrag<S>>& a, S groesster) {
+  const std::size_t n = a.size();
+  std::size_t stellen = 0;
+  while (stellen < sizeof(S) && (groesster >> (8 * stellen)) != 0) ++stellen;
+  if (stellen == 0) return;
+  std::vector<std::array<std::uint32_t, 256>> zaehler(stellen);
+  for (const auto& e : a) {
+    for (std::size_t d = 0; d < stellen; ++d) ++zaehler[d][(e.schluessel >> (8 * d)) & 0xFF];
+  }
+  std::vector<SortEintrag<S>> b(n);
+  for (std::size_t d = 0; d < stellen; ++d) {
+    auto& z = zaehler[d];
+    if (z[(a[0].schluessel >> (8 * d)) & 0xFF] == n) continue;
+    std::uint32_t summe = 0;
+    for (auto& c : z) {
+      const std::uint32_t c0 = c;
+      c = summe;
+      summe += c0;
+    }
+    for (const auto& e : a) b[z[(e.schluessel >> (8 * d)) & 0xFF]++] = e;
+    a.swap(b);
+  }
+}
+
+}  // namespace
+
+// The order of ReiheVor in three steps, for large stores: every row gets an
+// unsigned key that orders as the comparison does for numbers of different
 // value (numbers with a value other than 0 ascending, every other number
 // after them); a stable radix sort by that key keeps the slot order of
 // equal keys; runs of equal keys are then ordered by their text, again
 // stably. The result is exactly that of a stable sort with ReiheVor.
+//
+// The usual numbers are whole: then the key is the value's distance from
+// the smallest one (few key bytes, few passes); otherwise the key is the
+// double's bit pattern turned into an unsigned order.
 void Koordinatenspeicher::SortierenRadix() {
-  struct Eintrag {
-    std::uint64_t schluessel;
-    int reihe;
-  };
   const auto n = static_cast<std::size_t>(anzahl_);
-  std::vector<Eintrag> a(n), b(n);
+  bool ganz = true;
+  double kleinster = 0.0, groesster = 0.0;
+  bool ersterWert = true;
+  for (std::size_t k = 0; k < n; ++k) {
+    const auto r = static_cast<std::size_t>(reihe_[k]);
+    if (sortzahl_[r] == 0) continue;
+    const double v = sortwert_[r];
+    if (!(v >= -4.0e15 && v <= 4.0e15) || v != std::nearbyint(v)) ganz = false;
+    if (ersterWert || v < kleinster) kleinster = v;
+    if (ersterWert || v > groesster) groesster = v;
+    ersterWert = false;
+  }
+
+  auto textFolge = [this](auto& a) {
+    const std::size_t m = a.size();
+    for (std::size_t i = 0; i < m;) {
+      std::size_t j = i + 1;
+      while (j < m && a[j].schluessel == a[i].schluessel) ++j;
+      if (j - i > 1) {
+        std::stable_sort(a.begin() + static_cast<std::ptrdiff_t>(i),
+                         a.begin() + static_cast<std::ptrdiff_t>(j),
+                         [this](const auto& x, const auto& y) {
+                           return pnr_[static_cast<std::size_t>(x.reihe)] <
+                                  pnr_[static_cast<std::size_t>(y.reihe)];
+                         });
+      }
+      i = j;
+    }
+    for (std::size_t k = 0; k < m; ++k) reihe_[k] = a[k].reihe;
+  };
+
+  if (ganz) {
+    // Whole values in -4e15 ... 4e15: the distances are exact integers.
+    const auto basis = static_cast<std::int64_t>(kleinster);
+    const std::uint64_t spanne =
+        ersterWert ? 0 : static_cast<std::uint64_t>(static_cast<std::int64_t>(groesster) - basis);
+    const std::uint64_t ohneWert = spanne + 1;  // after every number
+    auto schluessel = [&](std::size_t r) -> std::uint64_t {
+      if (sortzahl_[r] == 0) return ohneWert;
+      return static_cast<std::uint64_t>(static_cast<std::int64_t>(sortwert_[r]) - basis);
+    };
+    if (ohneWert <= 0xFFFFFFFFu) {
+      std::vector<SortEintrag<std::uint32_t>> a(n);
+      for (std::size_t k = 0; k < n; ++k) {
+        const int reihe = reihe_[k];
+        a[k] = {static_cast<std::uint32_t>(schluessel(static_cast<std::size_t>(reihe))), reihe};
+      }
+      NachSchluesselSortieren<std::uint32_t>(a, static_cast<std::uint32_t>(ohneWert));
+      textFolge(a);
+    } else {
+      std::vector<SortEintrag<std::uint64_t>> a(n);
+      for (std::size_t k = 0; k < n; ++k) {
+        const int reihe = reihe_[k];
+        a[k] = {schluessel(static_cast<std::size_t>(reihe)), reihe};
+      }
+      NachSchluesselSortieren<std::uint64_t>(a, ohneWert);
+      textFolge(a);
+    }
+    return;
+  }
+
   constexpr std::uint64_t kVorzeichen = std::uint64_t{1} << 63;
+  std::vector<SortEintrag<std::uint64_t>> a(n);
   for (std::size_t k = 0; k < n; ++k) {
     const int reihe = reihe_[k];
     const auto r = static_cast<std::size_t>(reihe);
@@ -453,39 +552,10 @@ void Koordinatenspeicher::SortierenRadix() {
       const auto bits = std::bit_cast<std::uint64_t>(sortwert_[r]);
       s = (bits & kVorzeichen) != 0 ? ~bits : bits | kVorzeichen;
     }
-    a[k] = Eintrag{s, reihe};
+    a[k] = {s, reihe};
   }
-  std::array<std::array<std::uint32_t, 256>, 8> zaehler{};
-  for (const Eintrag& e : a) {
-    for (std::size_t d = 0; d < 8; ++d) ++zaehler[d][(e.schluessel >> (8 * d)) & 0xFF];
-  }
-  for (std::size_t d = 0; d < 8; ++d) {
-    auto& z = zaehler[d];
-    // A byte that all keys share needs no pass.
-    if (z[(a[0].schluessel >> (8 * d)) & 0xFF] == n) continue;
-    std::uint32_t summe = 0;
-    for (auto& c : z) {
-      const std::uint32_t c0 = c;
-      c = summe;
-      summe += c0;
-    }
-    for (const Eintrag& e : a) b[z[(e.schluessel >> (8 * d)) & 0xFF]++] = e;
-    a.swap(b);
-  }
-  for (std::size_t i = 0; i < n;) {
-    std::size_t j = i + 1;
-    while (j < n && a[j].schluessel == a[i].schluessel) ++j;
-    if (j - i > 1) {
-      std::stable_sort(a.begin() + static_cast<std::ptrdiff_t>(i),
-                       a.begin() + static_cast<std::ptrdiff_t>(j),
-                       [this](const Eintrag& x, const Eintrag& y) {
-                         return pnr_[static_cast<std::size_t>(x.reihe)] <
-                                pnr_[static_cast<std::size_t>(y.reihe)];
-                       });
-    }
-    i = j;
-  }
-  for (std::size_t k = 0; k < n; ++k) reihe_[k] = a[k].reihe;
+  NachSchluesselSortieren<std::uint64_t>(a, ~std::uint64_t{0});
+  textFolge(a);
 }
 
 int Koordinatenspeicher::SortierteEinfuegestelle(const std::string& pnr) const {
