@@ -199,8 +199,8 @@ void Koordinatenspeicher::IndexNachholen() const {
   std::vector<Eintrag> a(n), b(n);
   for (std::size_t k = 0; k < n; ++k) {
     const int reihe = reihe_[k];
-    a[k] = Eintrag{
-        static_cast<std::uint32_t>(hash_[static_cast<std::size_t>(reihe)] & kIndexMaske), reihe};
+    a[k] = Eintrag{static_cast<std::uint32_t>(hash_[static_cast<std::size_t>(reihe)] & kIndexMaske),
+                   reihe};
   }
   static_assert(kIndexMaske < (std::size_t{1} << 16));
   for (unsigned d = 0; d < 2; ++d) {

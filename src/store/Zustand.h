@@ -166,7 +166,7 @@ class Koordinatenspeicher {
   // table has room for far more rows than the store holds, so chains stay
   // short; emptying the store clears it in one sweep.
   struct IndexEintrag {
-    std::int32_t reihe;   // -1: free
+    std::int32_t reihe;  // -1: free
     std::uint32_t hash;  // low 32 bits of the row's hash
   };
   mutable std::vector<IndexEintrag> index_;
