@@ -132,8 +132,9 @@ void BM_KorLesenNurNeue(benchmark::State& state) {
 BENCHMARK(BM_KorLesenNurNeue)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // The parts of a mode-1 reading, to see where the time goes: the file read
-// (Windows-1252 to UTF-8, line split), the KOR line parser, and filling,
-// sorting and checking the store.
+// (one read, Windows-1252 conversion only for bytes of 0x80 and above, line
+// split), the KOR line parser, and filling (number index entered once at
+// the end), sorting and checking the store.
 void BM_TeilDateiLesen(benchmark::State& state) {
   std::string datei = KorDatei("teil.kor", kPunkte, 1);
   for (auto _ : state) {
@@ -174,7 +175,7 @@ void BM_TeilSpeicherFuellen(benchmark::State& state) {
                          punkte[i].code);
   }
   for (auto _ : state) {
-    Kor().KorAnzahlSetzen(0);
+    Kor().NeuBefuellenBeginnen();  // as the reader in the mode "new"
     for (const P& p : punkte) Kor().PunktAnhaengen(p.pnr, p.r, p.h, p.z, p.code, {});
     KorSortieren();
     benchmark::DoNotOptimize(KorDoppeltePruefen());

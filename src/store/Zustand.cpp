@@ -274,6 +274,7 @@ int Koordinatenspeicher::SlotZuSchluessel(const std::string& schluessel) const {
     const IndexEintrag e = index_[pos];
     if (e.hash != h32 || Schluessel(static_cast<std::size_t>(e.reihe)) != schluessel) continue;
     const int k = PlatzVon(e.reihe);
+    if (k >= anzahl_) continue;  // never a slot that is not in use
     if (kleinster < 0 || k < kleinster) kleinster = k;
   }
   return kleinster;
