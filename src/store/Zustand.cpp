@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <bit>
-#include <cmath>
 #include <functional>
 #include <numeric>
 #include <stdexcept>
@@ -487,7 +486,10 @@ void Koordinatenspeicher::SortierenRadix() {
     const auto r = static_cast<std::size_t>(reihe_[k]);
     if (sortzahl_[r] == 0) continue;
     const double v = sortwert_[r];
-    if (!(v >= -4.0e15 && v <= 4.0e15) || v != std::nearbyint(v)) ganz = false;
+    if (!(v >= -4.0e15 && v <= 4.0e15) ||
+        v != static_cast<double>(static_cast<std::int64_t>(v))) {
+      ganz = false;
+    }
     if (ersterWert || v < kleinster) kleinster = v;
     if (ersterWert || v > groesster) groesster = v;
     ersterWert = false;
