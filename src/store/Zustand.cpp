@@ -486,8 +486,7 @@ void Koordinatenspeicher::SortierenRadix() {
     const auto r = static_cast<std::size_t>(reihe_[k]);
     if (sortzahl_[r] == 0) continue;
     const double v = sortwert_[r];
-    if (!(v >= -4.0e15 && v <= 4.0e15) ||
-        v != static_cast<double>(static_cast<std::int64_t>(v))) {
+    if (!(v >= -4.0e15 && v <= 4.0e15) || v != static_cast<double>(static_cast<std::int64_t>(v))) {
       ganz = false;
     }
     if (ersterWert || v < kleinster) kleinster = v;
