@@ -4,6 +4,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include <algorithm>
 #include <array>
 #include <cerrno>
@@ -130,13 +134,24 @@ std::string Cp1252AusUtf8(std::string_view utf8) {
 
 namespace {
 
-// Position of the first CR or LF at or after `ab`, or the text's size. Eight
-// bytes are tested at a time for a byte below 0x0E (both line-end bytes are),
-// and only such words are looked at byte by byte.
+// Position of the first CR or LF at or after `ab`, or the text's size.
+// Sixteen bytes are compared at a time where the processor offers it (SSE2),
+// else eight bytes are tested for a byte below 0x0E (both line-end bytes
+// are) and only such words are looked at byte by byte.
 std::size_t ZeilenendeSuchen(const char* text, std::size_t n, std::size_t ab) {
+  std::size_t i = ab;
+#if defined(__SSE2__)
+  const __m128i cr = _mm_set1_epi8('\r'), lf = _mm_set1_epi8('\n');
+  for (; i + 16 <= n; i += 16) {
+    const __m128i w = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + i));
+    const int treffer =
+        _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(w, cr), _mm_cmpeq_epi8(w, lf)));
+    if (treffer != 0)
+      return i + static_cast<std::size_t>(__builtin_ctz(static_cast<unsigned>(treffer)));
+  }
+#else
   constexpr std::uint64_t kEins = 0x0101010101010101ULL;
   constexpr std::uint64_t kHoch = 0x8080808080808080ULL;
-  std::size_t i = ab;
   for (; i + 8 <= n; i += 8) {
     std::uint64_t w;
     std::memcpy(&w, text + i, 8);
@@ -145,6 +160,7 @@ std::size_t ZeilenendeSuchen(const char* text, std::size_t n, std::size_t ab) {
       if (text[k] == '\r' || text[k] == '\n') return k;
     }
   }
+#endif
   for (; i < n; ++i) {
     if (text[i] == '\r' || text[i] == '\n') return i;
   }
