@@ -34,8 +34,8 @@ void Parsen(int welcher, const std::string& z, const FreiSpalten& spalten) {
   switch (welcher) {
     case 0:
     case 1:
-      Endlich(UtilKatasterZeileZerlegen(z, pnr, r, h, hoehe, code, f48, f50, f52, welcher == 1),
-              r, h, hoehe);
+      Endlich(UtilKatasterZeileZerlegen(z, pnr, r, h, hoehe, code, f48, f50, f52, welcher == 1), r,
+              h, hoehe);
       break;
     case 2:
       Endlich(UtilAlkKatasterZeileZerlegen(z, pnr, r, h, hoehe, code, f48, f50, f52), r, h, hoehe);

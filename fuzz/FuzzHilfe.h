@@ -32,10 +32,10 @@ class Ordner {
     // A memory file system when there is one: the atomic writers flush
     // every file they write, which would dominate the time per input.
     std::error_code ec;
-    const std::filesystem::path basis = std::filesystem::is_directory("/dev/shm", ec) &&
-                                                access("/dev/shm", W_OK) == 0
-                                            ? std::filesystem::path("/dev/shm")
-                                            : std::filesystem::temp_directory_path();
+    const std::filesystem::path basis =
+        std::filesystem::is_directory("/dev/shm", ec) && access("/dev/shm", W_OK) == 0
+            ? std::filesystem::path("/dev/shm")
+            : std::filesystem::temp_directory_path();
     std::string muster = (basis / "quorvane-fuzz-XXXXXX").string();
     if (mkdtemp(muster.data()) == nullptr) std::abort();
     pfad_ = muster;

@@ -20,10 +20,13 @@ namespace {
 
 std::array<std::string, 13> Namenswerte() {
   const auto& e = Einstellungen();
-  return {e.EditorWin31,      e.TextEditor,       e.ParameterSetzung, e.ParameterVerformung,
-          e.TagebuchDatenbank, e.TagebuchVorlage, e.RohdatenQuelle,   e.RohdatenZielEdit,
-          e.RohdatenZielKor,  Opt().LetztesVerzeichnis, e.DateinamenZeile11,
-          e.DateinamenZeile12, e.EdbsInfoName};
+  return {e.EditorWin31,       e.TextEditor,
+          e.ParameterSetzung,  e.ParameterVerformung,
+          e.TagebuchDatenbank, e.TagebuchVorlage,
+          e.RohdatenQuelle,    e.RohdatenZielEdit,
+          e.RohdatenZielKor,   Opt().LetztesVerzeichnis,
+          e.DateinamenZeile11, e.DateinamenZeile12,
+          e.EdbsInfoName};
 }
 
 void AllesLesen() {

@@ -69,21 +69,23 @@ void KorRundreise() {
     const Punkt &a = vorher[i], &b = nachher[i];
     if (a.pnr != b.pnr || a.symbol != b.symbol || !Nah(a.r, b.r) || !Nah(a.h, b.h) ||
         !Nah(a.z, b.z)) {
-      std::fprintf(stderr, "KOR round trip, slot %zu:\n  read    [%s] %.6f %.6f %.6f [%s]\n"
+      std::fprintf(stderr,
+                   "KOR round trip, slot %zu:\n  read    [%s] %.6f %.6f %.6f [%s]\n"
                    "  re-read [%s] %.6f %.6f %.6f [%s]\n",
-                   i, a.pnr.c_str(), a.r, a.h, a.z, a.symbol.c_str(), b.pnr.c_str(), b.r, b.h,
-                   b.z, b.symbol.c_str());
+                   i, a.pnr.c_str(), a.r, a.h, a.z, a.symbol.c_str(), b.pnr.c_str(), b.r, b.h, b.z,
+                   b.symbol.c_str());
       if (std::getenv("QUORVANE_FUZZ_ALLE"))
         for (size_t k = 0; k < vorher.size(); ++k)
-          std::fprintf(stderr, "  %zu: [%s] [%s]\n", k, vorher[k].pnr.c_str(), nachher[k].pnr.c_str());
+          std::fprintf(stderr, "  %zu: [%s] [%s]\n", k, vorher[k].pnr.c_str(),
+                       nachher[k].pnr.c_str());
       __builtin_trap();
     }
   }
 }
 
 void KleineLeser(const std::string& datei, std::string_view inhalt) {
-  std::array<Wert, 9> grenzen{Wert("1"), Wert("5000"), Wert(), Wert(), Wert(), Wert(),
-                              Wert(),    Wert(),       Wert()};
+  std::array<Wert, 9> grenzen{Wert("1"), Wert("5000"), Wert(), Wert(), Wert(),
+                              Wert(),    Wert(),       Wert(), Wert()};
   (void)DateiPunktbereichLesen(datei, grenzen, 1);
   (void)DateiPunktbereichLesen(datei, std::array<Wert, 9>{}, 0);
 
