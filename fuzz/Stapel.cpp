@@ -97,7 +97,7 @@ void Lesen(int welcher) {
       break;
     case 20:
       (void)StapelLesenFreieStationierung(i1, l1, d1, d2, d3, d4, anzahl, p1, w1, w2, t, l2, d5, d6,
-                                          d7, d8, d9, l1, anzahl2);
+                                          d7, d8, d9, l3, anzahl2);
       break;
     case 21:
       (void)StapelLesenKreismittelpunkt(p1, p2, p3, p4, p5);
