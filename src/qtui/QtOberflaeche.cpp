@@ -293,7 +293,7 @@ QtBackend::QtBackend() : z_(std::make_unique<Zustand>()) {
   z_->filter = new Filter(*z_);
   z_->uhr = new QTimer;
   z_->uhr->setInterval(1000);
-  QObject::connect(z_->uhr, &QTimer::timeout, [this] { z_->Uhr(); });
+  QObject::connect(z_->uhr, &QTimer::timeout, z_->filter, [this] { z_->Uhr(); });
   z_->uhr->start();
   Aktiv = z_.get();
 }
@@ -593,7 +593,7 @@ void QtBackend::Zustand::Aufbauen(Ansicht& a) {
       a.inhalt = new QWidget;  // controls other than bars and menus (none as a rule)
       a.inhalt->setParent(w);
       a.inhalt->hide();
-      QObject::connect(a.mdi, &QMdiArea::subWindowActivated, [this](QMdiSubWindow* sub) {
+      QObject::connect(a.mdi, &QMdiArea::subWindowActivated, filter, [this](QMdiSubWindow* sub) {
         if (sperre || !sub) return;
         auto it = fensterZiele.find(sub);
         if (it == fensterZiele.end()) return;
@@ -687,7 +687,7 @@ void QtBackend::Zustand::Aufbauen(Ansicht& a) {
       case ui::ControlKind::Button: {
         auto* b = new QPushButton(eltern);
         b->setAutoDefault(false);
-        QObject::connect(b, &QPushButton::clicked, [this, &c] {
+        QObject::connect(b, &QPushButton::clicked, filter, [this, &c] {
           if (!sperre) Handlung([&] { ui::user::click(c); });
         });
         w = b;
@@ -695,7 +695,7 @@ void QtBackend::Zustand::Aufbauen(Ansicht& a) {
       }
       case ui::ControlKind::CheckBox: {
         auto* b = new QCheckBox(eltern);
-        QObject::connect(b, &QCheckBox::clicked, [this, &c] {
+        QObject::connect(b, &QCheckBox::clicked, filter, [this, &c] {
           if (sperre) return;
           Handlung([&] { ui::user::click(c); });
           Erneuern(&c);
@@ -706,7 +706,7 @@ void QtBackend::Zustand::Aufbauen(Ansicht& a) {
       case ui::ControlKind::OptionButton: {
         auto* b = new QRadioButton(eltern);
         b->setAutoExclusive(false);
-        QObject::connect(b, &QRadioButton::clicked, [this, &c] {
+        QObject::connect(b, &QRadioButton::clicked, filter, [this, &c] {
           if (sperre) return;
           Handlung([&] { ui::user::click(c); });
           Erneuern(&c);
@@ -725,7 +725,7 @@ void QtBackend::Zustand::Aufbauen(Ansicht& a) {
           b->lineEdit()->setContextMenuPolicy(Qt::NoContextMenu);
           b->lineEdit()->setAttribute(Qt::WA_InputMethodEnabled, false);
         }
-        QObject::connect(b, &QComboBox::activated, [this, &cb](int i) {
+        QObject::connect(b, &QComboBox::activated, filter, [this, &cb](int i) {
           if (sperre) return;
           Handlung([&] { ui::user::choose(cb, i); });
           Erneuern(&cb);
@@ -750,7 +750,7 @@ void QtBackend::Zustand::Aufbauen(Ansicht& a) {
         auto* b = new QToolButton(eltern);
         b->setFocusPolicy(Qt::NoFocus);
         b->setAutoRaise(true);
-        QObject::connect(b, &QToolButton::clicked, [this, &c] {
+        QObject::connect(b, &QToolButton::clicked, filter, [this, &c] {
           if (!sperre) Handlung([&] { ui::user::click(c); });
         });
         w = b;
@@ -762,7 +762,7 @@ void QtBackend::Zustand::Aufbauen(Ansicht& a) {
                                      ? Qt::Horizontal
                                      : Qt::Vertical,
                                  eltern);
-        QObject::connect(s, &QScrollBar::valueChanged, [this, &sb](int v) {
+        QObject::connect(s, &QScrollBar::valueChanged, filter, [this, &sb](int v) {
           if (sperre) return;
           Handlung([&] { ui::user::scroll(sb, v); });
           Erneuern(&sb);
@@ -825,7 +825,7 @@ void QtBackend::Zustand::Aufbauen(Ansicht& a) {
         aktion = menue->addSeparator();
       } else {
         aktion = menue->addAction(Q(k->caption()));
-        QObject::connect(aktion, &QAction::triggered, [this, k] {
+        QObject::connect(aktion, &QAction::triggered, filter, [this, k] {
           if (!sperre) Handlung([&] { ui::user::click(*k); });
         });
       }
@@ -844,7 +844,7 @@ void QtBackend::Zustand::Aufbauen(Ansicht& a) {
     menue->setSeparatorsCollapsible(true);
     a.menues[&m] = menue;
     a.aktionen[&m] = menue->menuAction();
-    QObject::connect(menue, &QMenu::aboutToShow, [this, &m] {
+    QObject::connect(menue, &QMenu::aboutToShow, filter, [this, &m] {
       if (!sperre) Handlung([&] { ui::user::click(m); });
     });
     untermenue(menue, m);
