@@ -1,5 +1,8 @@
 #include "store/Dateimodul.h"
 
+#include <cstdint>
+#include <cstring>
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -117,12 +120,18 @@ std::string InternerFehler(const std::exception& fehlerfall) {
 // or stray bytes; they become "?", as every writer would write them). Plain
 // ASCII lines are left alone at no cost.
 void AufDateizeichenBegrenzen(std::string& zeile) {
-  for (unsigned char c : zeile) {
-    if (c >= 0x80) {
-      zeile = Utf8AusCp1252(Cp1252AusUtf8(zeile));
-      return;
-    }
+  // Plain ASCII lines (nearly all) are passed over eight bytes at a time.
+  const char* p = zeile.data();
+  const std::size_t n = zeile.size();
+  std::size_t i = 0;
+  bool hoch = false;
+  for (; i + 8 <= n && !hoch; i += 8) {
+    std::uint64_t w;
+    std::memcpy(&w, p + i, 8);
+    hoch = (w & 0x8080808080808080ULL) != 0;
   }
+  for (; i < n && !hoch; ++i) hoch = static_cast<unsigned char>(p[i]) >= 0x80;
+  if (hoch) zeile = Utf8AusCp1252(Cp1252AusUtf8(zeile));
 }
 
 // Reading a KOR file's lines for the smaller readers: false when the name is
