@@ -7,19 +7,9 @@
 
 namespace {
 
-std::string B(int n) { return std::string(n, ' '); }
-const std::string I = B(5);
 const std::string E1 = "      #Fehler: Zu viele Nachkommastellen#";
 
-class DruckBloeckeTest : public ProtokollTest {
- protected:
-  std::vector<std::string> Zeilen() const {
-    std::vector<std::string> z;
-    std::string fehler;
-    TextdateiLesen(datei_, z, fehler);
-    return z;
-  }
-};
+class DruckBloeckeTest : public ProtokollTest {};
 
 TEST_F(DruckBloeckeTest, ToleranzzeileDreiStufenWieVorlage) {
   EXPECT_EQ(DruckToleranzZeile(0.25, 0.75, 3), DruckStatus::Geschrieben);

@@ -9,20 +9,11 @@
 
 namespace {
 
-std::string B(int n) { return std::string(n, ' '); }
-const std::string I = B(5);
-
 class DruckErgebnisAbsteckungTest : public ProtokollTest {
  protected:
   void SetUp() override {
     ProtokollTest::SetUp();
     liste_ = (ordner_ / "abst.dru").string();
-  }
-  static std::vector<std::string> Zeilen(const std::filesystem::path& datei) {
-    std::vector<std::string> z;
-    std::string fehler;
-    TextdateiLesen(datei, z, fehler);
-    return z;
   }
   std::string liste_;
 };

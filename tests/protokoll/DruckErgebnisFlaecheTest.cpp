@@ -8,25 +8,12 @@
 
 namespace {
 
-std::string B(int n) { return std::string(n, ' '); }
-const std::string I = B(5);
-
 class DruckErgebnisFlaecheTest : public ProtokollTest {
  protected:
   void SetUp() override {
     ProtokollTest::SetUp();
     Protokoll().ProtokollKorDatei = "/daten/job1.kor";
     Opt().RechenTitel = "VR 65.00 Flächenberechnung";
-  }
-  std::vector<std::string> Zeilen() const {
-    std::vector<std::string> z;
-    std::string fehler;
-    TextdateiLesen(datei_, z, fehler);
-    return z;
-  }
-  void Leeren() {
-    std::filesystem::remove(datei_);
-    Protokoll().DruckZeilenzaehler = 0;
   }
 };
 

@@ -9,9 +9,6 @@
 
 namespace {
 
-std::string B(int n) { return std::string(n, ' '); }
-const std::string I = B(5);
-
 class DruckErgebnisSchnitteTest : public ProtokollTest {
  protected:
   void SetUp() override {
@@ -19,21 +16,11 @@ class DruckErgebnisSchnitteTest : public ProtokollTest {
     Protokoll().ProtokollKorDatei = "/daten/job1.kor";
     Opt().Warnstufe = 3;
   }
-  std::vector<std::string> Zeilen() const {
-    std::vector<std::string> z;
-    std::string fehler;
-    TextdateiLesen(datei_, z, fehler);
-    return z;
-  }
   // The lines after the record header (7 lines) and its one-line heading.
   std::vector<std::string> Ergebniszeilen() const {
     auto z = Zeilen();
     return z.size() > 8 ? std::vector<std::string>(z.begin() + 8, z.end())
                         : std::vector<std::string>{};
-  }
-  void Leeren() {
-    std::filesystem::remove(datei_);
-    Protokoll().DruckZeilenzaehler = 0;
   }
 };
 

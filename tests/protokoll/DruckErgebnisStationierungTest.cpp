@@ -10,24 +10,11 @@
 
 namespace {
 
-std::string B(int n) { return std::string(n, ' '); }
-const std::string I = B(5);
-
 class DruckErgebnisStationierungTest : public ProtokollTest {
  protected:
   void SetUp() override {
     ProtokollTest::SetUp();
     Opt().Warnstufe = 3;
-  }
-  std::vector<std::string> Zeilen() const {
-    std::vector<std::string> z;
-    std::string fehler;
-    TextdateiLesen(datei_, z, fehler);
-    return z;
-  }
-  void Leeren() {
-    std::filesystem::remove(datei_);
-    Protokoll().DruckZeilenzaehler = 0;
   }
 };
 

@@ -9,8 +9,6 @@
 
 namespace {
 
-std::string B(int n) { return std::string(n, ' '); }
-const std::string I = B(5);
 const std::string E1 = "      #Fehler: Zu viele Nachkommastellen#";
 
 class DruckFormatTest : public ProtokollTest {

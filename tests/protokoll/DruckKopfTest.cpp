@@ -7,14 +7,6 @@
 
 namespace {
 
-// The lines of a Protokoll file, decoded to UTF-8 (CR LF split).
-std::vector<std::string> Zeilen(const std::filesystem::path& datei) {
-  std::vector<std::string> z;
-  std::string fehler;
-  TextdateiLesen(datei, z, fehler);
-  return z;
-}
-
 const std::string kStriche = "      " + std::string(72, '-');
 
 class DruckKopfTest : public ProtokollTest {};

@@ -1,6 +1,6 @@
 #pragma once
 // Shared fixture of the Protokoll tests: fresh state, a fixed clock (14.12.2026 09:05
-// local time) and a Protokoll file in a fresh folder.
+// local time), a Protokoll file in a fresh folder, and the helpers the tests read it with.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -9,12 +9,18 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include "TestSupport.h"
 #include "protokoll/Druckmodul.h"
 #include "store/Meldung.h"
 #include "store/Optionsmodul.h"
+#include "store/Textdatei.h"
 #include "store/Zustand.h"
+
+// n blanks, and the five blanks every result line starts with.
+inline std::string B(int n) { return std::string(n, ' '); }
+inline const std::string I = B(5);
 
 inline Uhrzeit FesteUhrzeit() {
   std::tm tm{};
@@ -58,6 +64,22 @@ class ProtokollTest : public ::testing::Test {
     ProtokollZuruecksetzen();
   }
   std::string Inhalt() const { return DateiInhalt(datei_); }
+
+  // The lines of a Protokoll file, decoded to UTF-8 (CR LF split); of the test's own file
+  // when no file is named.
+  static std::vector<std::string> Zeilen(const std::filesystem::path& datei) {
+    std::vector<std::string> z;
+    std::string fehler;
+    TextdateiLesen(datei, z, fehler);
+    return z;
+  }
+  std::vector<std::string> Zeilen() const { return Zeilen(datei_); }
+
+  // Starts the test's Protokoll file afresh: no file, line counter at 0.
+  void Leeren() {
+    std::filesystem::remove(datei_);
+    Protokoll().DruckZeilenzaehler = 0;
+  }
 
   // One counted result line "     <text>" written as a writer writes it.
   static void Zeile(const std::string& text, int zaehlen = 1) {
