@@ -81,31 +81,12 @@ void Control::notify(Property p, int row, int col) {
   form_.notify(Change{&form_, this, p, row, col});
 }
 
-void Control::setContainer(Control* c) {
-  container_ = c;
-  notify(Property::Geometry);
-}
+void Control::setContainer(Control* c) { setProperty(container_, c, Property::Geometry); }
 
-void Control::setLeft(int v) {
-  if (v == left_) return;
-  left_ = v;
-  notify(Property::Geometry);
-}
-void Control::setTop(int v) {
-  if (v == top_) return;
-  top_ = v;
-  notify(Property::Geometry);
-}
-void Control::setWidth(int v) {
-  if (v == width_) return;
-  width_ = v;
-  notify(Property::Geometry);
-}
-void Control::setHeight(int v) {
-  if (v == height_) return;
-  height_ = v;
-  notify(Property::Geometry);
-}
+void Control::setLeft(int v) { setPropertyIfChanged(left_, v, Property::Geometry); }
+void Control::setTop(int v) { setPropertyIfChanged(top_, v, Property::Geometry); }
+void Control::setWidth(int v) { setPropertyIfChanged(width_, v, Property::Geometry); }
+void Control::setHeight(int v) { setPropertyIfChanged(height_, v, Property::Geometry); }
 void Control::move(int l, int t, int w, int h) {
   left_ = l;
   top_ = t;
@@ -114,16 +95,8 @@ void Control::move(int l, int t, int w, int h) {
   notify(Property::Geometry);
 }
 
-void Control::setVisible(bool v) {
-  if (v == visible_) return;
-  visible_ = v;
-  notify(Property::Visible);
-}
-void Control::setEnabled(bool v) {
-  if (v == enabled_) return;
-  enabled_ = v;
-  notify(Property::Enabled);
-}
+void Control::setVisible(bool v) { setPropertyIfChanged(visible_, v, Property::Visible); }
+void Control::setEnabled(bool v) { setPropertyIfChanged(enabled_, v, Property::Enabled); }
 
 bool Control::shownToUser() const {
   for (const Control* c = this; c; c = c->container_)
@@ -165,31 +138,12 @@ void Control::setFocus() {
   }
 }
 
-void Control::setToolTip(std::string t) {
-  toolTip_ = std::move(t);
-  notify(Property::ToolTip);
-}
-void Control::setTag(std::string t) {
-  tag_ = std::move(t);
-  notify(Property::Tag);
-}
-void Control::setFontBold(bool b) {
-  if (b == fontBold_) return;
-  fontBold_ = b;
-  notify(Property::Font);
-}
-void Control::setFontSize(double s) {
-  fontSize_ = s;
-  notify(Property::Font);
-}
-void Control::setForeColour(long c) {
-  foreColour_ = c;
-  notify(Property::Colour);
-}
-void Control::setBackColour(long c) {
-  backColour_ = c;
-  notify(Property::Colour);
-}
+void Control::setToolTip(std::string t) { setProperty(toolTip_, std::move(t), Property::ToolTip); }
+void Control::setTag(std::string t) { setProperty(tag_, std::move(t), Property::Tag); }
+void Control::setFontBold(bool b) { setPropertyIfChanged(fontBold_, b, Property::Font); }
+void Control::setFontSize(double s) { setProperty(fontSize_, s, Property::Font); }
+void Control::setForeColour(long c) { setProperty(foreColour_, c, Property::Colour); }
+void Control::setBackColour(long c) { setProperty(backColour_, c, Property::Colour); }
 
 // The fire functions keep the form alive while the handler runs (a handler
 // may unload its own form) and mark the time inside a handler, so focus
@@ -203,10 +157,12 @@ void Control::setBackColour(long c) {
     h(__VA_ARGS__);                                   \
   } while (0)
 
-void Control::fireClick() { QX_FIRE(onClick); }
-void Control::fireDblClick() { QX_FIRE(onDblClick); }
-void Control::fireGotFocus() { QX_FIRE(onGotFocus); }
-void Control::fireLostFocus() { QX_FIRE(onLostFocus); }
+void Control::fireHandler(const std::function<void()>& handler) { QX_FIRE(handler); }
+
+void Control::fireClick() { fireHandler(onClick); }
+void Control::fireDblClick() { fireHandler(onDblClick); }
+void Control::fireGotFocus() { fireHandler(onGotFocus); }
+void Control::fireLostFocus() { fireHandler(onLostFocus); }
 void Control::fireKeyDown(int& keyCode, int shift) { QX_FIRE(onKeyDown, keyCode, shift); }
 void Control::fireKeyUp(int& keyCode, int shift) { QX_FIRE(onKeyUp, keyCode, shift); }
 void Control::fireKeyPress(int& keyAscii) { QX_FIRE(onKeyPress, keyAscii); }
@@ -231,12 +187,7 @@ void TextBox::changeText(std::string t, int caret) {
     return;
   }
   notify(Property::Text);
-  if (onChange) {
-    auto keep = form().shared_from_this();
-    DispatchScope scope;
-    auto h = onChange;
-    h();
-  }
+  fireHandler(onChange);
 }
 
 void TextBox::setText(std::string t) {
@@ -244,14 +195,8 @@ void TextBox::setText(std::string t) {
   changeText(std::move(t), n);
 }
 
-void TextBox::setLocked(bool v) {
-  locked_ = v;
-  notify(Property::Locked);
-}
-void TextBox::setAlignment(Alignment a) {
-  alignment_ = a;
-  notify(Property::Alignment);
-}
+void TextBox::setLocked(bool v) { setProperty(locked_, v, Property::Locked); }
+void TextBox::setAlignment(Alignment a) { setProperty(alignment_, a, Property::Alignment); }
 void TextBox::setSelStart(int v) {
   selStart_ = std::clamp(v, 0, length());
   selLength_ = 0;
@@ -312,61 +257,39 @@ bool TextBox::navigate(int keyCode) {
 Label::Label(Form& form, std::string name, int index)
     : Control(form, ControlKind::Label, std::move(name), index) {}
 void Label::setCaption(std::string c) {
-  if (c == caption_) return;
-  caption_ = std::move(c);
-  notify(Property::Caption);
+  setPropertyIfChanged(caption_, std::move(c), Property::Caption);
 }
-void Label::setAlignment(Alignment a) {
-  alignment_ = a;
-  notify(Property::Alignment);
-}
+void Label::setAlignment(Alignment a) { setProperty(alignment_, a, Property::Alignment); }
 
 Button::Button(Form& form, std::string name, int index)
     : Control(form, ControlKind::Button, std::move(name), index) {}
 void Button::setCaption(std::string c) {
-  if (c == caption_) return;
-  caption_ = std::move(c);
-  notify(Property::Caption);
+  setPropertyIfChanged(caption_, std::move(c), Property::Caption);
 }
-void Button::setDefault(bool v) {
+void Button::setExclusiveFlag(bool Button::*flag, bool v) {
   if (v)
     for (auto& c : form().controls())
-      if (auto* b = dynamic_cast<Button*>(c.get()); b && b != this && b->default_) {
-        b->default_ = false;
+      if (auto* b = dynamic_cast<Button*>(c.get()); b && b != this && b->*flag) {
+        b->*flag = false;
         b->notify(Property::DefaultCancel);
       }
-  default_ = v;
+  this->*flag = v;
   notify(Property::DefaultCancel);
 }
-void Button::setCancel(bool v) {
-  if (v)
-    for (auto& c : form().controls())
-      if (auto* b = dynamic_cast<Button*>(c.get()); b && b != this && b->cancel_) {
-        b->cancel_ = false;
-        b->notify(Property::DefaultCancel);
-      }
-  cancel_ = v;
-  notify(Property::DefaultCancel);
-}
+void Button::setDefault(bool v) { setExclusiveFlag(&Button::default_, v); }
+void Button::setCancel(bool v) { setExclusiveFlag(&Button::cancel_, v); }
 
 CheckBox::CheckBox(Form& form, std::string name, int index)
     : Control(form, ControlKind::CheckBox, std::move(name), index) {}
-void CheckBox::setCaption(std::string c) {
-  caption_ = std::move(c);
-  notify(Property::Caption);
-}
+void CheckBox::setCaption(std::string c) { setProperty(caption_, std::move(c), Property::Caption); }
 void CheckBox::setValue(int v) {
-  if (v == value_) return;
-  value_ = v;
-  notify(Property::Value);
-  fireClick();
+  if (setPropertyIfChanged(value_, v, Property::Value)) fireClick();
 }
 
 OptionButton::OptionButton(Form& form, std::string name, int index)
     : Control(form, ControlKind::OptionButton, std::move(name), index) {}
 void OptionButton::setCaption(std::string c) {
-  caption_ = std::move(c);
-  notify(Property::Caption);
+  setProperty(caption_, std::move(c), Property::Caption);
 }
 std::vector<OptionButton*> OptionButton::group() const {
   std::vector<OptionButton*> g;
@@ -469,12 +392,7 @@ void ComboBox::setText(std::string t) {
   if (t == text_) return;
   text_ = std::move(t);
   notify(Property::Text);
-  if (onChange) {
-    auto keep = form().shared_from_this();
-    DispatchScope scope;
-    auto h = onChange;
-    h();
-  }
+  fireHandler(onChange);
 }
 void ComboBox::setListIndex(int i) {
   if (i < -1 || i >= listCount()) throw std::out_of_range("ListIndex außerhalb");
@@ -515,10 +433,7 @@ bool ComboBox::navigate(int keyCode) {
 
 Frame::Frame(Form& form, std::string name, int index)
     : Control(form, ControlKind::Frame, std::move(name), index) {}
-void Frame::setCaption(std::string c) {
-  caption_ = std::move(c);
-  notify(Property::Caption);
-}
+void Frame::setCaption(std::string c) { setProperty(caption_, std::move(c), Property::Caption); }
 
 Line::Line(Form& form, std::string name, int index)
     : Control(form, ControlKind::Line, std::move(name), index) {}
@@ -529,20 +444,13 @@ void Line::setPoints(int x1, int y1, int x2, int y2) {
   y2_ = y2;
   Control::move(std::min(x1, x2), std::min(y1, y2), std::abs(x2 - x1), std::abs(y2 - y1));
 }
-void Line::setBorderColour(long c) {
-  borderColour_ = c;
-  notify(Property::Colour);
-}
-void Line::setBorderWidth(int w) {
-  borderWidth_ = w;
-  notify(Property::Colour);
-}
+void Line::setBorderColour(long c) { setProperty(borderColour_, c, Property::Colour); }
+void Line::setBorderWidth(int w) { setProperty(borderWidth_, w, Property::Colour); }
 
 ImageButton::ImageButton(Form& form, std::string name, int index)
     : Control(form, ControlKind::ImageButton, std::move(name), index) {}
 void ImageButton::setImage(std::string key) {
-  image_ = std::move(key);
-  notify(Property::Image);
+  setProperty(image_, std::move(key), Property::Image);
 }
 
 ScrollBar::ScrollBar(Form& form, std::string name, int index, Orientation o)
@@ -559,12 +467,7 @@ void ScrollBar::setValue(int v) {
   if (v == value_) return;
   value_ = v;
   notify(Property::Value);
-  if (onChange) {
-    auto keep = form().shared_from_this();
-    DispatchScope scope;
-    auto h = onChange;
-    h();
-  }
+  fireHandler(onChange);
 }
 bool ScrollBar::navigate(int keyCode) {
   int dir = min_ <= max_ ? 1 : -1;
@@ -581,14 +484,8 @@ bool ScrollBar::navigate(int keyCode) {
 
 MenuItem::MenuItem(Form& form, std::string name, int index)
     : Control(form, ControlKind::MenuItem, std::move(name), index) {}
-void MenuItem::setCaption(std::string c) {
-  caption_ = std::move(c);
-  notify(Property::Caption);
-}
-void MenuItem::setChecked(bool v) {
-  checked_ = v;
-  notify(Property::Checked);
-}
+void MenuItem::setCaption(std::string c) { setProperty(caption_, std::move(c), Property::Caption); }
+void MenuItem::setChecked(bool v) { setProperty(checked_, v, Property::Checked); }
 std::vector<MenuItem*> MenuItem::children() const {
   std::vector<MenuItem*> r;
   for (auto& c : form().controls())
@@ -609,6 +506,9 @@ const StatusBar::Panel& StatusBar::panel(int number) const {
   if (number < 1 || number > panelCount()) throw std::out_of_range("Panel außerhalb");
   return panels_[number - 1];
 }
+StatusBar::Panel& StatusBar::panelAt(int number) {
+  return const_cast<Panel&>(std::as_const(*this).panel(number));
+}
 int StatusBar::panelNumber(std::string_view key) const {
   for (int i = 0; i < panelCount(); ++i)
     if (!key.empty() && panels_[i].key == key) return i + 1;
@@ -620,21 +520,18 @@ int StatusBar::addPanel(std::string key, std::string text) {
   return panelCount();
 }
 void StatusBar::setPanelText(int number, std::string text) {
-  if (number < 1 || number > panelCount()) throw std::out_of_range("Panel außerhalb");
-  panels_[number - 1].text = std::move(text);
+  panelAt(number).text = std::move(text);
   notify(Property::Panels, number);
 }
 void StatusBar::setPanelText(std::string_view key, std::string text) {
   if (int n = panelNumber(key)) setPanelText(n, std::move(text));
 }
 void StatusBar::setPanelStyle(int number, PanelStyle s) {
-  if (number < 1 || number > panelCount()) throw std::out_of_range("Panel außerhalb");
-  panels_[number - 1].style = s;
+  panelAt(number).style = s;
   notify(Property::Panels, number);
 }
 void StatusBar::setPanelAutoSize(int number, AutoSize a) {
-  if (number < 1 || number > panelCount()) throw std::out_of_range("Panel außerhalb");
-  panels_[number - 1].autoSize = a;
+  panelAt(number).autoSize = a;
   notify(Property::Panels, number);
 }
 const std::string& StatusBar::panelText(std::string_view key) const {

@@ -223,6 +223,23 @@ class Control {
 
  protected:
   void notify(Property p, int row = -1, int col = -1);
+  // Stores v in a property field and reports the change to the back end.
+  template <class T, class V>
+  void setProperty(T& field, V&& v, Property p) {
+    field = std::forward<V>(v);
+    notify(p);
+  }
+  // The same, but nothing happens when the field already holds v. Returns true when the
+  // field changed.
+  template <class T, class V>
+  bool setPropertyIfChanged(T& field, V&& v, Property p) {
+    if (field == v) return false;
+    setProperty(field, std::forward<V>(v), p);
+    return true;
+  }
+  // Runs an event handler without arguments, if one is set, as the fire functions do: the
+  // form kept alive while it runs, focus requests made inside it queued.
+  void fireHandler(const std::function<void()>& handler);
 
  private:
   Form& form_;
@@ -318,6 +335,9 @@ class Button : public Control {
   void setCancel(bool v);
 
  private:
+  // Sets Default or Cancel (flag) on this button, cleared on the others when set.
+  void setExclusiveFlag(bool Button::*flag, bool v);
+
   std::string caption_;
   bool default_ = false;
   bool cancel_ = false;
@@ -536,6 +556,8 @@ class StatusBar : public Control {
   const std::string& panelText(std::string_view key) const;  // empty for no panel
 
  private:
+  Panel& panelAt(int number);  // 1-based; throws std::out_of_range
+
   std::vector<Panel> panels_;
 };
 

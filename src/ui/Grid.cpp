@@ -38,12 +38,7 @@ void Grid::setRows(int n) {
   if (r != row_) {
     row_ = r;
     notify(Property::CurrentCell);
-    if (onRowColChange) {
-      auto keep = form().shared_from_this();
-      DispatchScope s;
-      auto h = onRowColChange;
-      h();
-    }
+    fireHandler(onRowColChange);
   }
 }
 
@@ -65,12 +60,7 @@ void Grid::setCols(int n) {
   if (c != col_) {
     col_ = c;
     notify(Property::CurrentCell);
-    if (onRowColChange) {
-      auto keep = form().shared_from_this();
-      DispatchScope s;
-      auto h = onRowColChange;
-      h();
-    }
+    fireHandler(onRowColChange);
   }
 }
 
@@ -124,12 +114,7 @@ void Grid::setRowSel(int r) {
   if (r == rowSel_) return;
   rowSel_ = r;
   notify(Property::CurrentCell);
-  if (onSelChange) {
-    auto keep = form().shared_from_this();
-    DispatchScope s;
-    auto h = onSelChange;
-    h();
-  }
+  fireHandler(onSelChange);
 }
 
 void Grid::setColSel(int c) {
@@ -137,12 +122,7 @@ void Grid::setColSel(int c) {
   if (c == colSel_) return;
   colSel_ = c;
   notify(Property::CurrentCell);
-  if (onSelChange) {
-    auto keep = form().shared_from_this();
-    DispatchScope s;
-    auto h = onSelChange;
-    h();
-  }
+  fireHandler(onSelChange);
 }
 
 void Grid::setTopRow(int r) {
@@ -151,12 +131,7 @@ void Grid::setTopRow(int r) {
   if (v == topRow_) return;
   topRow_ = v;
   notify(Property::TopRow);
-  if (onScroll) {
-    auto keep = form().shared_from_this();
-    DispatchScope s;
-    auto h = onScroll;
-    h();
-  }
+  fireHandler(onScroll);
 }
 
 void Grid::setLeftCol(int c) {
@@ -257,12 +232,7 @@ void Grid::removeItem(int r) {
   if (row_ > last) {
     row_ = last;
     notify(Property::CurrentCell);
-    if (onRowColChange) {
-      auto keep = form().shared_from_this();
-      DispatchScope s;
-      auto h = onRowColChange;
-      h();
-    }
+    fireHandler(onRowColChange);
   }
 }
 
