@@ -9,6 +9,7 @@ using druckergebnis::B;
 using druckergebnis::Pad;
 using druckergebnis::Z;
 using druckergebnis::Zahl;
+using druckergebnis::Zeile;
 using druckergebnis::Zusammen;
 
 void DruckAbsteckZeile(DruckDatei& f, const Wert& pnr, const Wert& rechts, const Wert& hoch,
@@ -111,19 +112,15 @@ DruckStatus DruckFStatAbweichungen(const DruckFStatPruefpunkt& w) {
   // The station form: 8 blanks where " St.Pkt." would stand.
   DruckPolarZeileFormat(f, w.stand.rechts, w.stand.hoch, w.standHoehe, w.standHz, 0, 0, w.stand.pnr,
                         n, true);
-  DruckZeile(f, "", 1);
-  DruckZeilenPruefen(f, 1);
+  Zeile(f, "");
   DruckPolarZeileFormat(f, w.punkt.rechts, w.punkt.hoch, w.punktHoehe, w.punktHz, w.punktVk,
                         w.punktSd, w.punkt.pnr, n, false);
-  DruckZeile(f, "", 1);
-  DruckZeilenPruefen(f, 1);
-  DruckZeile(f, BibTitelText("        Abweichungen"), 1);
-  DruckZeilenPruefen(f, 1);
+  Zeile(f, "");
+  Zeile(f, BibTitelText("        Abweichungen"));
   DruckZeile(f, BibTitelText("           dL(m)        dHo(m)                             Pkt.Nr."),
              1);
   DruckZeilenPruefen(f, 1);
   DruckZeileFormat(f, w.dL, w.dHo, w.punkt.pnr, n);
-  DruckZeile(f, "", 1);
-  DruckZeilenPruefen(f, 1);
+  Zeile(f, "");
   return Zusammen(kopf, f.Schliessen());
 }

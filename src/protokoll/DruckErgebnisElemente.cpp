@@ -8,6 +8,7 @@
 
 using druckergebnis::B;
 using druckergebnis::Zahl;
+using druckergebnis::Zeile;
 
 namespace {
 
@@ -19,8 +20,7 @@ DruckStatus PunktMitMarke(const Wert& rechts, const Wert& hoch, const Wert& lini
   p.DruckOhneUmbruch = true;
   DruckDatei f(p.ProtokollDateiname);
   DruckFormatPunkt(f, rechts, hoch, linie, pnr, d, 0);
-  DruckZeile(f, marke, 1);
-  DruckZeilenPruefen(f, 1);
+  Zeile(f, marke);
   return f.Schliessen();
 }
 
@@ -41,14 +41,12 @@ void PunktzeileMitMarken(DruckDatei& f, const Wert& rechts, const Wert& hoch,
     for (int i = 0; i < 4; ++i) {
       if (!tests[i]) continue;
       if (!offen) DruckZeile(f, B(64), 0);
-      DruckZeile(f, kMarken[i], 1);
-      DruckZeilenPruefen(f, 1);
+      Zeile(f, kMarken[i]);
       offen = false;
     }
   }
   if (offen) {
-    DruckZeile(f, "", 1);
-    DruckZeilenPruefen(f, 1);
+    Zeile(f, "");
   }
 }
 
@@ -79,11 +77,9 @@ DruckStatus DruckLinienelementePE(const Wert& rechts, const Wert& hoch, const We
   if (p.ProtokollDateiname.empty()) return DruckStatus::KeinZiel;
   DruckDatei f(p.ProtokollDateiname);
   DruckFormatPunkt(f, rechts, hoch, linie, pnr, d, 0);
-  DruckZeile(f, "      PE", 1);
-  DruckZeilenPruefen(f, 1);
+  Zeile(f, "      PE");
   if (!ohneEndmass) DruckFormatSpalte3(f, sRed, d);
-  DruckZeile(f, "", 1);
-  DruckZeilenPruefen(f, 1);
+  Zeile(f, "");
   const DruckStatus status = f.Schliessen();
   p.DruckOhneUmbruch = false;
   return status;
@@ -95,12 +91,10 @@ DruckStatus DruckMesslinienPE(const Wert& rechts, const Wert& hoch, const Wert& 
   if (p.ProtokollDateiname.empty()) return DruckStatus::KeinZiel;
   DruckDatei f(p.ProtokollDateiname);
   DruckFormatMesslinie(f, rechts, hoch, linieGerechnet, pnr, d, 1);
-  DruckZeile(f, "      PE", 1);
-  DruckZeilenPruefen(f, 1);
+  Zeile(f, "      PE");
   if (!ohneEndmass) {
     DruckFormatMesslinie(f, rechts, hoch, linieGemessen, pnr, d, 0);
-    DruckZeile(f, "", 1);
-    DruckZeilenPruefen(f, 1);
+    Zeile(f, "");
   }
   const DruckStatus status = f.Schliessen();
   p.DruckOhneUmbruch = false;
@@ -141,8 +135,7 @@ DruckStatus DruckPolarelementeStandpunkt(const Wert& rechts, const Wert& hoch,
   p.DruckOhneUmbruch = true;
   DruckDatei f(p.ProtokollDateiname);
   DruckFormatNord(f, rechts, hoch, nordrichtung, pnr, d);
-  DruckZeile(f, "  St.Pkt.", 1);
-  DruckZeilenPruefen(f, 1);
+  Zeile(f, "  St.Pkt.");
   return f.Schliessen();
 }
 
@@ -166,8 +159,7 @@ DruckStatus DruckPolarelementeZeile(const Wert& rechts, const Wert& hoch, const 
   if (p.ProtokollDateiname.empty()) return DruckStatus::KeinZiel;
   DruckDatei f(p.ProtokollDateiname);
   DruckFormatRichtung(f, rechts, hoch, richtung, entf, pnr, d, 1);
-  DruckZeile(f, EntfernungsMarke(entf, s), 1);
-  DruckZeilenPruefen(f, 1);
+  Zeile(f, EntfernungsMarke(entf, s));
   return f.Schliessen();
 }
 
@@ -193,8 +185,7 @@ DruckStatus DruckPolarePunkteZeile(const Wert& rechts, const Wert& hoch, const W
   const double hz = BerechGradNachGonGegen(Zahl(richtungGrad));
   DruckPolarZeileFormat(f, rechts, hoch, hoehe, hz, vk, ohneMessung ? entfGerechnet : entfGemessen,
                         pnr, d, false);
-  DruckZeile(f, "", 1);
-  DruckZeilenPruefen(f, 1);
+  Zeile(f, "");
   const DruckStatus status = f.Schliessen();
   p.DruckOhneUmbruch = false;
   return status;
@@ -209,8 +200,7 @@ DruckStatus DruckPolarePunktePruefung(const Wert& rechts, const Wert& hoch, cons
   const double hz = BerechGradNachGonGegen(Zahl(richtungGrad));
   DruckPolarZeileFormat(f, rechts, hoch, hoehe, hz, vk, entf, pnr, d, false);
   DruckZeilenPruefen(f, 1);
-  DruckZeile(f, EntfernungsMarke(entf, s), 1);
-  DruckZeilenPruefen(f, 1);
+  Zeile(f, EntfernungsMarke(entf, s));
   // The lateral deviation and its marks are written whatever Warnstufe holds.
   const double quer = Zahl(seitw);
   if (quer != 0) {
@@ -220,8 +210,7 @@ DruckStatus DruckPolarePunktePruefung(const Wert& rechts, const Wert& hoch, cons
     } else if (std::fabs(quer) > 5) {
       zeile += "             Seitw.>5M";
     }
-    DruckZeile(f, zeile, 1);
-    DruckZeilenPruefen(f, 1);
+    Zeile(f, zeile);
   }
   return f.Schliessen();
 }
@@ -245,18 +234,15 @@ DruckStatus DruckEntfernungskontrolle(const Wert& pnr1, const Wert& rechts1, con
   const int n = druck::Nachkommastellen();
   DruckDatei f(p.ProtokollDateiname);
   DruckZeileFormat(f, rechts1, hoch1, pnr1, n);
-  DruckZeile(f, "", 1);
-  DruckZeilenPruefen(f, 1);
+  Zeile(f, "");
   if (ohneMessung) {
     DruckFormatAbstand(f, rechts2, hoch2, sGerechnet, pnr2, n, 0);
   } else {
     DruckFormatLinie(f, rechts2, hoch2, entf, sGerechnet, pnr2, n);
   }
-  DruckZeile(f, "", 1);
-  DruckZeilenPruefen(f, 1);
+  Zeile(f, "");
   if (ohneMessung) {
-    DruckZeile(f, "", 1);
-    DruckZeilenPruefen(f, 1);
+    Zeile(f, "");
     return f.Schliessen();
   }
   const DruckStatus status = f.Schliessen();

@@ -12,6 +12,7 @@ using druckergebnis::B;
 using druckergebnis::Eintrag;
 using druckergebnis::Pad;
 using druckergebnis::Zahl;
+using druckergebnis::Zeile;
 using druckergebnis::Zusammen;
 
 namespace {
@@ -53,35 +54,29 @@ DruckStatus DruckFlaeche(const DruckWerte& pnr, const DruckWerte& rechts, const 
     const double r = Zahl(Eintrag(radius, i));
 
     DruckZeileFormat(f, Eintrag(rechts, i), Eintrag(hoch, i), Eintrag(pnr, i), n);
-    DruckZeile(f, "", 1);
-    DruckZeilenPruefen(f, 1);
+    Zeile(f, "");
 
     const char* art = r == 0 ? "  Linie" : r > 0 ? " +Bogen" : " -Bogen";
     if (messung == 0) {
       DruckFormatSpalte3(f, s, n);
-      DruckZeile(f, art, 1);
-      DruckZeilenPruefen(f, 1);
+      Zeile(f, art);
       if (r != 0) {
         DruckFormatSpalte3(f, r, n);
-        DruckZeile(f, "", 1);
-        DruckZeilenPruefen(f, 1);
+        Zeile(f, "");
       }
     } else {
       DruckFormatSpalten34(f, s, messung, n, 0);
-      DruckZeile(f, art, 1);
-      DruckZeilenPruefen(f, 1);
+      Zeile(f, art);
       if (r == 0) {
         DruckFormatSpalte4(f, ws, n);
       } else {
         DruckFormatSpalten34(f, r, ws, n, 0);
       }
-      DruckZeile(f, "", 1);
-      DruckZeilenPruefen(f, 1);
+      Zeile(f, "");
       // A side is marked by the size of its deviation: a measured length that is too
       // long is as wrong as one too short. Whatever Warnstufe holds.
       DruckFormatSpalte4(f, dzul, n);
-      DruckZeile(f, Warnmarke(std::fabs(ws), dzul / 3, dzul, "***WS>D/3", "******WS>D"), 1);
-      DruckZeilenPruefen(f, 1);
+      Zeile(f, Warnmarke(std::fabs(ws), dzul / 3, dzul, "***WS>D/3", "******WS>D"));
     }
   }
 
@@ -114,8 +109,7 @@ DruckStatus DruckLoeschen(const Wert& pnr, int ersteZeile) {
   ProtokollZustand& p = Protokoll();
   if (p.ProtokollDateiname.empty()) return DruckStatus::KeinZiel;
   DruckDatei f(p.ProtokollDateiname);
-  DruckZeile(f, B(58) + BibFormatPunktnummer(pnr) + " ***gelöscht", 1);
-  DruckZeilenPruefen(f, 1);
+  Zeile(f, B(58) + BibFormatPunktnummer(pnr) + " ***gelöscht");
   return Zusammen(kopf, f.Schliessen());
 }
 
@@ -135,8 +129,7 @@ DruckStatus DruckMittelbildung(const DruckWerte& pnr, const DruckWerte& rechts,
   }
   DruckZeilenPruefen(f, anzahl > 0 ? anzahl : 0);  // the averaged points, counted together
   DruckZeileFormat(f, mittelRechts, mittelHoch, mittelPnr, n);
-  DruckZeile(f, " ***Mittel", 1);
-  DruckZeilenPruefen(f, 1);
+  Zeile(f, " ***Mittel");
   return Zusammen(kopf, f.Schliessen());
 }
 
@@ -196,10 +189,8 @@ DruckStatus DruckDoppelberechnung(double dRw, double dHw, int code, const Wert& 
   DruckZeilenPruefen(f, 1);
   if (code == 2 || code == 3 || code == 11 || code == 13) {
     DruckZeileFormat(f, rechts, hoch, *gezeigt, n);
-    DruckZeile(f, "", 1);
-    DruckZeilenPruefen(f, 1);
+    Zeile(f, "");
   }
-  DruckZeile(f, "", 1);
-  DruckZeilenPruefen(f, 1);
+  Zeile(f, "");
   return f.Schliessen();
 }

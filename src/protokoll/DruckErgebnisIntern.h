@@ -1,6 +1,7 @@
 #pragma once
 // Small helpers shared by the result writers (DruckErgebnis*.cpp).
 #include <string>
+#include <string_view>
 
 #include "protokoll/DruckIntern.h"
 #include "protokoll/Druckmodul.h"
@@ -35,7 +36,7 @@ inline DruckStatus Zusammen(DruckStatus a, DruckStatus b) {
 }
 
 // A whole line: text with line end, counted `zaehlen`.
-inline void Zeile(DruckDatei& f, const std::string& text, int zaehlen = 1) {
+inline void Zeile(DruckDatei& f, std::string_view text, int zaehlen = 1) {
   DruckZeile(f, text, 1);
   if (zaehlen > 0) DruckZeilenPruefen(f, zaehlen);
 }

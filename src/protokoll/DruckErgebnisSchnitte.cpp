@@ -4,6 +4,7 @@
 #include "protokoll/DruckErgebnisIntern.h"
 
 using druckergebnis::Zahl;
+using druckergebnis::Zeile;
 using druckergebnis::Zusammen;
 
 namespace {
@@ -58,12 +59,10 @@ DruckStatus Schnittpunkt(const Wert& pnr, const Wert& rechts, const Wert& hoch, 
       break;
     case Schleifend::Keine:
       DruckFormatPunkt(f, rechts, hoch, tau, pnr, d, 1);
-      DruckZeile(f, "     PS   ", 1);
-      DruckZeilenPruefen(f, 1);
+      Zeile(f, "     PS   ");
       break;
   }
-  DruckZeile(f, "", 1);
-  DruckZeilenPruefen(f, 1);
+  Zeile(f, "");
   return f.Schliessen();
 }
 
