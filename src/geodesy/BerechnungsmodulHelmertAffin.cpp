@@ -43,6 +43,29 @@ bool OhneAusdehnung(double maxAbstand, double groesse) {
   return !(maxAbstand > kRelativ * groesse);
 }
 
+// Whether the control-point lists and the residual lists all hold n entries.
+bool ListenPassen(int n, std::span<const double> rwAlt, std::span<const double> hwAlt,
+                  std::span<const double> rwNeu, std::span<const double> hwNeu,
+                  std::span<double> vy, std::span<double> vx, std::span<double> wl) {
+  return Passt(rwAlt, n) && Passt(hwAlt, n) && Passt(rwNeu, n) && Passt(hwNeu, n) && Passt(vy, n) &&
+         Passt(vx, n) && Passt(wl, n);
+}
+
+// Residuals of point i under the Helmert parameters a, b (reduced coordinates, metres).
+void HelmertRest(std::span<const double> y, std::span<const double> x, std::span<const double> Y,
+                 std::span<const double> X, double a, double b, int i, double& v1, double& v2) {
+  v1 = Y[i] - a * y[i] - b * x[i];
+  v2 = X[i] - a * x[i] + b * y[i];
+}
+
+// Residuals of point i under the affine coefficients (coordinates in metres, RW before HW).
+void AffinRest(std::span<const double> rwAlt, std::span<const double> hwAlt,
+               std::span<const double> rwNeu, std::span<const double> hwNeu, double A11, double A12,
+               double A10, double A21, double A22, double A20, int i, double& v1, double& v2) {
+  v1 = rwNeu[i] - (A20 + A21 * hwAlt[i] + A22 * rwAlt[i]);
+  v2 = hwNeu[i] - (A10 + A11 * hwAlt[i] + A12 * rwAlt[i]);
+}
+
 double Winkel(double cosTeil, double sinTeil) {
   // Bearing-like angle in degrees of the direction with a = cosine share and
   // b = sine share, [0, 360).
@@ -103,6 +126,25 @@ void HelAffSchwerpunkt(std::span<const double> rw, std::span<const double> hw, d
   schwerpunktHW = h0 + dh / n;
 }
 
+namespace {
+
+// Centroid (rs, hs) of n points and their coordinates reduced to it, r = RW - rs and
+// h = HW - hs (metres). Returns the largest distance of a point from the centroid.
+double AufSchwerpunkt(std::span<const double> rw, std::span<const double> hw, int n, bool stumm,
+                      double& rs, double& hs, std::vector<double>& r, std::vector<double>& h) {
+  double sr = 0, sh = 0;
+  HelAffSchwerpunkt(rw, hw, sr, sh, rs, hs, n, stumm);
+  double maxAbstand = 0;
+  for (int i = 0; i < n; ++i) {
+    r[i] = rw[i] - rs;
+    h[i] = hw[i] - hs;
+    maxAbstand = std::max(maxAbstand, std::sqrt(r[i] * r[i] + h[i] * h[i]));
+  }
+  return maxAbstand;
+}
+
+}  // namespace
+
 Berechnungscode HelAffHelmertAB(std::span<const double> y, std::span<const double> x,
                                 std::span<const double> Y, std::span<const double> X, double& a,
                                 double& b, int n, bool stumm) {
@@ -134,8 +176,7 @@ void HelAffHelmertRestklaffen(std::span<const double> y, std::span<const double>
       !Passt(vy, i + 1) || !Passt(vx, i + 1) || !Passt(wl, i + 1)) {
     return;
   }
-  vy[i] = Y[i] - a * y[i] - b * x[i];
-  vx[i] = X[i] - a * x[i] + b * y[i];
+  HelmertRest(y, x, Y, X, a, b, i, vy[i], vx[i]);
   wl[i] = std::sqrt(vy[i] * vy[i] + vx[i] * vx[i]);
 }
 
@@ -145,8 +186,8 @@ double HelAffHelmertRestklaffePunkt(std::span<const double> y, std::span<const d
   if (i < 0 || !Passt(y, i + 1) || !Passt(x, i + 1) || !Passt(Y, i + 1) || !Passt(X, i + 1)) {
     return 0;
   }
-  const double v1 = Y[i] - a * y[i] - b * x[i];
-  const double v2 = X[i] - a * x[i] + b * y[i];
+  double v1, v2;
+  HelmertRest(y, x, Y, X, a, b, i, v1, v2);
   return std::sqrt(v1 * v1 + v2 * v2);
 }
 
@@ -184,30 +225,16 @@ void HelAffHelmertParameter(std::span<const std::string> /*punktnummern*/,
     ergebnis = -1;
     return;
   }
-  if (!Passt(rwAlt, n) || !Passt(hwAlt, n) || !Passt(rwNeu, n) || !Passt(hwNeu, n) ||
-      !Passt(vy, n) || !Passt(vx, n) || !Passt(wl, n)) {
+  if (!ListenPassen(n, rwAlt, hwAlt, rwNeu, hwNeu, vy, vx, wl)) {
     ergebnis = -1;
     return;
   }
   const bool zweiPunkte = n == 2;
 
-  double sr = 0, sh = 0;
-  HelAffSchwerpunkt(rwAlt, hwAlt, sr, sh, ys, xs, n, stumm);
   std::vector<double> y(n), x(n), Y(n), X(n);
-  double maxAlt = 0;
-  for (int i = 0; i < n; ++i) {
-    y[i] = rwAlt[i] - ys;
-    x[i] = hwAlt[i] - xs;
-    maxAlt = std::max(maxAlt, std::sqrt(y[i] * y[i] + x[i] * x[i]));
-  }
+  const double maxAlt = AufSchwerpunkt(rwAlt, hwAlt, n, stumm, ys, xs, y, x);
   maxAbstand = maxAlt;
-  HelAffSchwerpunkt(rwNeu, hwNeu, sr, sh, Ys, Xs, n, stumm);
-  double maxNeu = 0;
-  for (int i = 0; i < n; ++i) {
-    Y[i] = rwNeu[i] - Ys;
-    X[i] = hwNeu[i] - Xs;
-    maxNeu = std::max(maxNeu, std::sqrt(Y[i] * Y[i] + X[i] * X[i]));
-  }
+  const double maxNeu = AufSchwerpunkt(rwNeu, hwNeu, n, stumm, Ys, Xs, Y, X);
 
   if (OhneAusdehnung(maxAlt, Groesse(rwAlt, hwAlt, n))) {
     // All old control points are one point.
@@ -300,8 +327,7 @@ void HelAffAffinRestklaffen(std::span<const double> rwAlt, std::span<const doubl
       !Passt(hwNeu, i + 1) || !Passt(vy, i + 1) || !Passt(vx, i + 1) || !Passt(wl, i + 1)) {
     return;
   }
-  vy[i] = rwNeu[i] - (A20 + A21 * hwAlt[i] + A22 * rwAlt[i]);
-  vx[i] = hwNeu[i] - (A10 + A11 * hwAlt[i] + A12 * rwAlt[i]);
+  AffinRest(rwAlt, hwAlt, rwNeu, hwNeu, A11, A12, A10, A21, A22, A20, i, vy[i], vx[i]);
   wl[i] = std::sqrt(vy[i] * vy[i] + vx[i] * vx[i]);
 }
 
@@ -313,8 +339,8 @@ double HelAffAffinRestklaffePunkt(std::span<const double> rwAlt, std::span<const
       !Passt(hwNeu, i + 1)) {
     return 0;
   }
-  const double v1 = rwNeu[i] - (A20 + A21 * hwAlt[i] + A22 * rwAlt[i]);
-  const double v2 = hwNeu[i] - (A10 + A11 * hwAlt[i] + A12 * rwAlt[i]);
+  double v1, v2;
+  AffinRest(rwAlt, hwAlt, rwNeu, hwNeu, A11, A12, A10, A21, A22, A20, i, v1, v2);
   return std::sqrt(v1 * v1 + v2 * v2);
 }
 
@@ -348,26 +374,14 @@ void HelAffAffinParameter(std::span<const std::string> /*punktnummern*/,
     ergebnis = -1;
     return;
   }
-  if (!Passt(rwAlt, n) || !Passt(hwAlt, n) || !Passt(rwNeu, n) || !Passt(hwNeu, n) ||
-      !Passt(vy, n) || !Passt(vx, n) || !Passt(wl, n)) {
+  if (!ListenPassen(n, rwAlt, hwAlt, rwNeu, hwNeu, vy, vx, wl)) {
     ergebnis = -1;
     return;
   }
-  double sr = 0, sh = 0;
-  HelAffSchwerpunkt(rwAlt, hwAlt, sr, sh, ys, xs, n, stumm);
   std::vector<double> y(n), x(n), Y(n), X(n);
-  double maxAlt = 0;
-  for (int i = 0; i < n; ++i) {
-    y[i] = rwAlt[i] - ys;
-    x[i] = hwAlt[i] - xs;
-    maxAlt = std::max(maxAlt, std::sqrt(x[i] * x[i] + y[i] * y[i]));
-  }
+  const double maxAlt = AufSchwerpunkt(rwAlt, hwAlt, n, stumm, ys, xs, y, x);
   maxAbstand = maxAlt;
-  HelAffSchwerpunkt(rwNeu, hwNeu, sr, sh, Ys, Xs, n, stumm);
-  for (int i = 0; i < n; ++i) {
-    Y[i] = rwNeu[i] - Ys;
-    X[i] = hwNeu[i] - Xs;
-  }
+  AufSchwerpunkt(rwNeu, hwNeu, n, stumm, Ys, Xs, Y, X);
 
   double a11 = 0, a12 = 0, a10 = 0, a21 = 0, a22 = 0, a20 = 0;
   int sing = 1;
