@@ -8,25 +8,13 @@
 #include <string>
 #include <vector>
 
+#include "PasspunkteTestHilfe.h"
 #include "geodesy/BerechnungsmodulHelmertAffin.h"
 #include "store/Meldung.h"
 
 namespace {
 
 const double kPi = 4.0 * std::atan(1.0);
-
-struct Passpunkte {
-  std::vector<std::string> nr;
-  std::vector<double> ra, ha, rn, hn;
-  void dazu(double r1, double h1, double r2, double h2) {
-    nr.push_back(std::to_string(nr.size() + 1));
-    ra.push_back(r1);
-    ha.push_back(h1);
-    rn.push_back(r2);
-    hn.push_back(h2);
-  }
-  int n() const { return static_cast<int>(ra.size()); }
-};
 
 struct Ergebnis {
   double ys = -1, xs = -1, Ys = -1, Xs = -1, a = -7, b = -7, maxAbstand = -1, m = -1, eps = -1;
