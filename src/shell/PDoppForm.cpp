@@ -1,6 +1,5 @@
 #include "shell/PDoppForm.h"
 
-#include <cctype>
 #include <cmath>
 
 #include "shell/Dialog.h"
@@ -23,19 +22,7 @@ bool LiestSichAlsZahl(const std::string& t) {
   size_t i = 0, n = t.size();
   while (i < n && t[i] == ' ') ++i;
   while (n > i && t[n - 1] == ' ') --n;
-  if (i < n && (t[i] == '+' || t[i] == '-')) ++i;
-  bool ziffer = false, punkt = false;
-  for (; i < n; ++i) {
-    unsigned char c = static_cast<unsigned char>(t[i]);
-    if (std::isdigit(c)) {
-      ziffer = true;
-    } else if ((c == '.' || c == ',') && !punkt) {
-      punkt = true;
-    } else {
-      return false;
-    }
-  }
-  return ziffer;
+  return BibIstDezimalzahl(std::string_view(t).substr(i, n - i));
 }
 
 // A point number through the mask "#######0".

@@ -359,6 +359,23 @@ bool BibIstZahltext(const std::string& text) {
   return text.find_first_not_of("0123456789 \t,.+-") == std::string::npos;
 }
 
+bool BibIstDezimalzahl(std::string_view text) {
+  std::size_t i = 0;
+  if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
+  bool ziffer = false, punkt = false;
+  for (; i < text.size(); ++i) {
+    const char c = text[i];
+    if (c >= '0' && c <= '9') {
+      ziffer = true;
+    } else if ((c == '.' || c == ',') && !punkt) {
+      punkt = true;
+    } else {
+      return false;
+    }
+  }
+  return ziffer;
+}
+
 std::string BibTeiltext(const std::string& text, int vonRechts, int laenge) {
   int n = BibLaenge(text);
   int p = n - vonRechts + 1;

@@ -141,6 +141,10 @@ bool BibIstLeer(const std::string& text);
 // True when every character is a digit, a blank, a tab, ",", ".", "+" or "-";
 // true for the empty text.
 bool BibIstZahltext(const std::string& text);
+// True when the text is a decimal number as typed: an optional sign, then digits with at
+// most one "." or "," among them, at least one digit; nothing else (no blanks: callers trim
+// first). "+", "1.2.3" and "1e5" are not numbers.
+bool BibIstDezimalzahl(std::string_view text);
 // Substring counted from the END: p = length - k + 1 (k = 1 is the last
 // character). p < 1 or p > length: the empty text; otherwise up to `laenge`
 // characters from p (fewer at the end of the text).

@@ -57,20 +57,7 @@ bool DialektZahl(std::string_view feld, double& wert, bool leerErlaubt) {
     wert = 0.0;
     return true;
   }
-  size_t i = 0;
-  if (t[0] == '+' || t[0] == '-') i = 1;
-  bool ziffer = false, punkt = false;
-  for (; i < t.size(); ++i) {
-    char c = t[i];
-    if (c >= '0' && c <= '9') {
-      ziffer = true;
-    } else if ((c == '.' || c == ',') && !punkt) {
-      punkt = true;
-    } else {
-      return false;
-    }
-  }
-  if (!ziffer || t.size() > 40) return false;
+  if (!BibIstDezimalzahl(t) || t.size() > 40) return false;
   wert = BibWertAusText(std::string(t));
   return true;
 }

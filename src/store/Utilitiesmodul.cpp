@@ -19,21 +19,7 @@ bool IstTrenner(char c) { return c == '/' || c == '\\'; }
 bool IstNummernZahl(const Wert& w) {
   if (w.istZahl()) return true;
   if (!w.istText()) return false;
-  std::string t = BibTrimAlles(w);
-  std::size_t i = 0;
-  if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
-  bool ziffer = false, punkt = false;
-  for (; i < t.size(); ++i) {
-    char c = t[i];
-    if (c >= '0' && c <= '9') {
-      ziffer = true;
-    } else if ((c == '.' || c == ',') && !punkt) {
-      punkt = true;
-    } else {
-      return false;
-    }
-  }
-  return ziffer;
+  return BibIstDezimalzahl(BibTrimAlles(w));
 }
 
 bool Gegeben(const Wert& w) { return !(w.istLeer() || w.istNull()); }

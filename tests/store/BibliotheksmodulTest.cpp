@@ -201,6 +201,20 @@ TEST(Bibliotheksmodul, TexteTrimmenAusrichtenTeiltext) {
   EXPECT_FALSE(BibIstZahltext("1e5"));
 }
 
+TEST(Bibliotheksmodul, IstDezimalzahl) {
+  struct Fall {
+    const char* text;
+    bool zahl;
+  };
+  const Fall faelle[] = {
+      {"0", true},   {"-12", true},    {"+3.5", true},   {"3,5", true},
+      {".5", true},  {"5.", true},     {"", false},      {"+", false},
+      {"-.", false}, {"1.2.3", false}, {"1,2.3", false}, {"1e5", false},
+      {" 1", false}, {"1 ", false},    {"--1", false},   {"1-", false},
+  };
+  for (const Fall& f : faelle) EXPECT_EQ(BibIstDezimalzahl(f.text), f.zahl) << f.text;
+}
+
 TEST(Bibliotheksmodul, TextErsetzenUeberschreibtAnOrt) {
   std::string t = "1,2,3";
   BibTextErsetzen(t, ",", ".");
