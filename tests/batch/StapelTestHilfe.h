@@ -3,10 +3,7 @@
 // helpers to look at the written file.
 #include <gtest/gtest.h>
 
-#include <ctime>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -22,24 +19,11 @@
 namespace stapeltest {
 
 // 13.12.2026 10:15 local time.
-inline Uhrzeit FesteUhr() {
-  std::tm tm{};
-  tm.tm_year = 2026 - 1900;
-  tm.tm_mon = 11;
-  tm.tm_mday = 13;
-  tm.tm_hour = 10;
-  tm.tm_min = 15;
-  tm.tm_isdst = -1;
-  return std::chrono::system_clock::from_time_t(std::mktime(&tm));
-}
+inline Uhrzeit FesteUhr() { return testsupport::Ortszeit(2026, 12, 13, 10, 15); }
 
-inline std::string Bytes(const std::filesystem::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), {}};
-}
-
+inline std::string Bytes(const std::filesystem::path& p) { return testsupport::DateiBytes(p); }
 inline void BytesSchreiben(const std::filesystem::path& p, const std::string& b) {
-  std::ofstream(p, std::ios::binary) << b;
+  testsupport::DateiBytesSchreiben(p, b);
 }
 
 inline std::vector<std::string> Zeilen(const std::filesystem::path& p) {

@@ -3,11 +3,7 @@
 // local time), a Protokoll file in a fresh folder, and the helpers the tests read it with.
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <ctime>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -22,20 +18,10 @@
 inline std::string B(int n) { return std::string(n, ' '); }
 inline const std::string I = B(5);
 
-inline Uhrzeit FesteUhrzeit() {
-  std::tm tm{};
-  tm.tm_year = 2026 - 1900;
-  tm.tm_mon = 11;
-  tm.tm_mday = 14;
-  tm.tm_hour = 9;
-  tm.tm_min = 5;
-  tm.tm_isdst = -1;
-  return std::chrono::system_clock::from_time_t(std::mktime(&tm));
-}
+inline Uhrzeit FesteUhrzeit() { return testsupport::Ortszeit(2026, 12, 14, 9, 5); }
 
 inline std::string DateiInhalt(const std::filesystem::path& datei) {
-  std::ifstream in(datei, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  return testsupport::DateiBytes(datei);
 }
 
 // The hand-written fixture of tests/protokoll/data.

@@ -15,10 +15,7 @@
 
 namespace {
 
-std::string Inhalt(const std::string& name) {
-  std::ifstream f(name, std::ios::binary);
-  return std::string((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
-}
+std::string Inhalt(const std::string& name) { return testsupport::DateiBytes(name); }
 
 class DialektExport : public ::testing::Test {
  protected:

@@ -1,22 +1,12 @@
-#include "store/Textdatei.h"
-
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <iterator>
-
 #include "TestSupport.h"
+#include "store/Textdatei.h"
 
 namespace {
 
-std::string Bytes(const std::filesystem::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), {}};
-}
-
-void BytesSchreiben(const std::filesystem::path& p, const std::string& b) {
-  std::ofstream(p, std::ios::binary) << b;
-}
+using testsupport::DateiBytes;
+using testsupport::DateiBytesSchreiben;
 
 TEST(Textdatei, ZeilenendenAllerArtenAuchGemischt) {
   struct Fall {
@@ -53,19 +43,21 @@ TEST(Textdatei, SchreibenIstCp1252MitCrLfUndLesenNimmtAlles) {
   auto datei = dir / "a.kor";
   std::string fehler;
   ASSERT_TRUE(TextdateiSchreiben(datei, {"Höhe", "", "x"}, fehler)) << fehler;
-  EXPECT_EQ(Bytes(datei), "H\xF6he\r\n\r\nx\r\n");
+  EXPECT_EQ(DateiBytes(datei), "H\xF6he\r\n\r\nx\r\n");
   std::vector<std::string> zeilen;
   ASSERT_TRUE(TextdateiLesen(datei, zeilen, fehler));
   EXPECT_EQ(zeilen, (std::vector<std::string>{"Höhe", "", "x"}));
 
   // UTF-8 with byte-order mark: mark skipped, text taken as UTF-8.
-  BytesSchreiben(datei, "\xEF\xBB\xBF" "1 H\xC3\xB6he\n2");
+  DateiBytesSchreiben(datei,
+                      "\xEF\xBB\xBF"
+                      "1 H\xC3\xB6he\n2");
   ASSERT_TRUE(TextdateiLesen(datei, zeilen, fehler));
   EXPECT_EQ(zeilen, (std::vector<std::string>{"1 Höhe", "2"}));
 
   // Overlong line.
   std::string lang(1 << 20, 'x');
-  BytesSchreiben(datei, lang + "\r\ny");
+  DateiBytesSchreiben(datei, lang + "\r\ny");
   ASSERT_TRUE(TextdateiLesen(datei, zeilen, fehler));
   ASSERT_EQ(zeilen.size(), 2u);
   EXPECT_EQ(zeilen[0].size(), lang.size());
@@ -84,15 +76,15 @@ TEST(Textdatei, FehlendeDateiOderOrdnerIstEinFehler) {
 TEST(Textdatei, MisslungenesSchreibenLaesstAlteDateiStehen) {
   auto dir = testsupport::FrischerOrdner("atomar");
   auto datei = dir / "job.kor";
-  BytesSchreiben(datei, "alt\r\n");
+  DateiBytesSchreiben(datei, "alt\r\n");
   std::string fehler;
   // The target's folder does not exist: nothing may be written anywhere.
   EXPECT_FALSE(TextdateiSchreiben(dir / "fehlt" / "job.kor", {"neu"}, fehler));
   EXPECT_FALSE(fehler.empty());
-  EXPECT_EQ(Bytes(datei), "alt\r\n");
+  EXPECT_EQ(DateiBytes(datei), "alt\r\n");
   // Only the target remains in the folder after a good write (no temp file).
   ASSERT_TRUE(TextdateiSchreiben(datei, {"neu"}, fehler));
-  EXPECT_EQ(Bytes(datei), "neu\r\n");
+  EXPECT_EQ(DateiBytes(datei), "neu\r\n");
   int n = 0;
   for (auto& e : std::filesystem::directory_iterator(dir)) n += e.is_regular_file();
   EXPECT_EQ(n, 1);
@@ -105,7 +97,7 @@ TEST(Textdatei, AnhaengenHaengtAn) {
   ASSERT_TRUE(TextdateiAnhaengen(datei, {"a"}, fehler));
   ASSERT_TRUE(TextdateiAnhaengen(datei, {"ä"}, fehler));
   ASSERT_TRUE(TextdateiRohAnhaengen(datei, "\f", fehler));
-  EXPECT_EQ(Bytes(datei), "a\r\n\xE4\r\n\f");
+  EXPECT_EQ(DateiBytes(datei), "a\r\n\xE4\r\n\f");
 }
 
 }  // namespace

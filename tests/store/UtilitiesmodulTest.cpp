@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <ctime>
 
+#include "TestSupport.h"
 #include "store/Meldung.h"
 #include "store/Utilitiesmodul.h"
 #include "store/Zustand.h"
@@ -199,15 +199,7 @@ TEST(Utilitiesmodul, FokusNurFuerSichtbareAktiveFelder) {
 }
 
 Uhrzeit LokaleZeit(int stunde, int minute, int sekunde, int millis) {
-  std::tm t{};
-  t.tm_year = 126;
-  t.tm_mon = 11;
-  t.tm_mday = 14;
-  t.tm_hour = stunde;
-  t.tm_min = minute;
-  t.tm_sec = sekunde;
-  t.tm_isdst = -1;
-  return std::chrono::system_clock::from_time_t(std::mktime(&t)) +
+  return testsupport::Ortszeit(2026, 12, 14, stunde, minute, sekunde) +
          std::chrono::milliseconds(millis);
 }
 

@@ -5,7 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include "TestSupport.h"
@@ -22,6 +25,28 @@ std::filesystem::path FrischerOrdner(const std::string& name) {
   std::filesystem::remove_all(p);
   std::filesystem::create_directories(p);
   return p;
+}
+
+std::string DateiBytes(const std::filesystem::path& datei) {
+  std::ifstream in(datei, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), {}};
+}
+
+void DateiBytesSchreiben(const std::filesystem::path& datei, const std::string& bytes) {
+  std::ofstream(datei, std::ios::binary) << bytes;
+}
+
+std::chrono::system_clock::time_point Ortszeit(int jahr, int monat, int tag, int stunde, int minute,
+                                               int sekunde) {
+  std::tm tm{};
+  tm.tm_year = jahr - 1900;
+  tm.tm_mon = monat - 1;
+  tm.tm_mday = tag;
+  tm.tm_hour = stunde;
+  tm.tm_min = minute;
+  tm.tm_sec = sekunde;
+  tm.tm_isdst = -1;
+  return std::chrono::system_clock::from_time_t(std::mktime(&tm));
 }
 }  // namespace testsupport
 

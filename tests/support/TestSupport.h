@@ -1,5 +1,6 @@
 #pragma once
 // Small helpers shared by all test binaries.
+#include <chrono>
 #include <filesystem>
 #include <string>
 
@@ -8,4 +9,11 @@ namespace testsupport {
 const std::filesystem::path& ProgrammOrdnerFuerTests();
 // A new, empty folder below the program folder, for a test's own files.
 std::filesystem::path FrischerOrdner(const std::string& name);
+// A file's bytes as they stand on disk (empty when it cannot be read).
+std::string DateiBytes(const std::filesystem::path& datei);
+// Writes the bytes as they are (no line-end or character-set conversion).
+void DateiBytesSchreiben(const std::filesystem::path& datei, const std::string& bytes);
+// A local time (month 1 ... 12), the way the clock seam is set in tests.
+std::chrono::system_clock::time_point Ortszeit(int jahr, int monat, int tag, int stunde, int minute,
+                                               int sekunde = 0);
 }  // namespace testsupport
