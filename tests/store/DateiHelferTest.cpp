@@ -4,7 +4,6 @@
 
 #include <cmath>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -20,11 +19,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-void RohSchreiben(const fs::path& p, const std::string& bytes) {
-  std::ofstream f(p, std::ios::binary | std::ios::trunc);
-  f << bytes;
-}
 
 class Helfer : public ::testing::Test {
  protected:
@@ -46,7 +40,7 @@ class Helfer : public ::testing::Test {
   }
   std::string Datei(const std::string& name, const std::string& bytes) {
     fs::path p = ordner / name;
-    RohSchreiben(p, bytes);
+    testsupport::DateiBytesSchreiben(p, bytes);
     return p.string();
   }
   fs::path ordner;
@@ -335,7 +329,7 @@ TEST_F(Helfer, AnhaengenFragtNach) {
   };
   const Fall faelle[] = {{0, 0, true}, {1, 0, false}, {-1, -1, true}};
   for (const Fall& f : faelle) {
-    RohSchreiben(vorhanden, "Inhalt");
+    testsupport::DateiBytesSchreiben(vorhanden, "Inhalt");
     Opt().LetztesVerzeichnis = "/start/";
     std::string gefragt;
     DateiVorhandenDienstSetzen([&](const std::string& n) {

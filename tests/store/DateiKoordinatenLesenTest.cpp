@@ -26,11 +26,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-void RohSchreiben(const fs::path& p, const std::string& bytes) {
-  std::ofstream f(p, std::ios::binary | std::ios::trunc);
-  f << bytes;
-}
-
 std::string RohLesen(const fs::path& p) {
   std::ifstream f(p, std::ios::binary);
   std::stringstream s;
@@ -81,7 +76,7 @@ class Lesen : public ::testing::Test {
   }
   std::string Datei(const std::string& name, const std::string& bytes) {
     fs::path p = ordner / name;
-    RohSchreiben(p, bytes);
+    testsupport::DateiBytesSchreiben(p, bytes);
     return p.string();
   }
   fs::path ordner;
