@@ -23,6 +23,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "QtTestHilfe.h"
 #include "protokoll/Druckmodul.h"
 #include "qtui/QtOberflaeche.h"
 #include "shell/ArvoMDIForm.h"
@@ -36,16 +37,6 @@
 #include "ui/Headless.h"
 
 namespace {
-
-QApplication& App() {
-  static int argc = 1;
-  static char name[] = "qtui_test";
-  static char* argv[] = {name, nullptr};
-  if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-  // Never destroyed: widgets may outlive the tests until the process ends.
-  static QApplication* app = new QApplication(argc, argv);
-  return *app;
-}
 
 class HauptfensterQt : public ::testing::Test {
  protected:

@@ -25,6 +25,7 @@
 #include <filesystem>
 #include <functional>
 
+#include "QtTestHilfe.h"
 #include "qtui/QtOberflaeche.h"
 #include "ui/Form.h"
 #include "ui/Grid.h"
@@ -32,16 +33,6 @@
 #include "ui/User.h"
 
 namespace {
-
-QApplication& App() {
-  static int argc = 1;
-  static char name[] = "qtui_test";
-  static char* argv[] = {name, nullptr};
-  if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-  // Never destroyed: widgets may outlive the tests until the process ends.
-  static QApplication* app = new QApplication(argc, argv);
-  return *app;
-}
 
 class Probe : public ui::Form {
  public:
