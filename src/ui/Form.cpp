@@ -29,6 +29,17 @@ FormZustand& Z() {
   return z;
 }
 
+// Takes a form, and every form already gone, out of the activation order.
+void AusReihenfolge(const Form& f) {
+  auto& o = Z().order;
+  o.erase(std::remove_if(o.begin(), o.end(),
+                         [&](const std::weak_ptr<Form>& w) {
+                           auto p = w.lock();
+                           return !p || p.get() == &f;
+                         }),
+          o.end());
+}
+
 // Activates the most recently active form that is still shown (after the
 // active modeless form went away).
 void ActivateRecent() {
@@ -76,13 +87,7 @@ void FormGone(Form& f) {
   auto& v = Z().forms;
   v.erase(std::remove_if(v.begin(), v.end(), [&](const Eintrag& e) { return e.form.get() == &f; }),
           v.end());
-  auto& o = Z().order;
-  o.erase(std::remove_if(o.begin(), o.end(),
-                         [&](const std::weak_ptr<Form>& w) {
-                           auto p = w.lock();
-                           return !p || p.get() == &f;
-                         }),
-          o.end());
+  AusReihenfolge(f);
   if (Z().active == &f) Z().active = nullptr;
 }
 
@@ -382,14 +387,8 @@ void activate(Form& f) {
   auto keep = f.shared_from_this();
   Form* old = Z().active;
   Z().active = &f;
-  auto& o = Z().order;
-  o.erase(std::remove_if(o.begin(), o.end(),
-                         [&](const std::weak_ptr<Form>& w) {
-                           auto p = w.lock();
-                           return !p || p.get() == &f;
-                         }),
-          o.end());
-  o.push_back(f.weak_from_this());
+  AusReihenfolge(f);
+  Z().order.push_back(f.weak_from_this());
   DispatchScope scope;
   if (old && old->isLoaded()) {
     auto keepOld = old->shared_from_this();
