@@ -121,18 +121,10 @@ TEST_F(GsiDatei, FeindlicheZeilenWerdenUebersprungen) {
       W8("11", "0001", "+00000098") + W8("81", "..10", "+0000ABCD"),  // letters
       W8("11", "0001", "+00000096") + W8("82", "..1x", "+00001000"),  // unknown unit
       W8("11", "0001", "+00000097") + W8("81", "..10", "+********")};
-  std::vector<std::string> zeilen = feindlich;
-  for (const std::string& z : Gsi8Zeilen()) {
-    zeilen.push_back(z);
-    zeilen.insert(zeilen.end(), feindlich.begin(), feindlich.end());
-  }
-  const std::pair<const char*, const char*> enden[] = {
-      {"\r\n", "CR LF"}, {"\n", "LF"}, {"\r", "CR"}};
-  for (const auto& [ende, name] : enden) {
-    std::string inhalt;
-    for (const std::string& z : zeilen) inhalt += z + ende;
+  const std::vector<std::string> zeilen = testsupport::ZwischenFeindlichen(Gsi8Zeilen(), feindlich);
+  for (const auto& [ende, name] : testsupport::kZeilenenden) {
     GsiZuruecksetzen();
-    Lesen(inhalt, kPunkte, name);
+    Lesen(testsupport::ZeilenVerbinden(zeilen, ende), kPunkte, name);
   }
 }
 

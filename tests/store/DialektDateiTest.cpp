@@ -256,18 +256,9 @@ TEST_F(DialektDatei, FeindlicheZeilenWerdenUebersprungen) {
     std::vector<std::string> gut = d.zeilen(d.punkte);
     std::vector<std::string> feindlich = {"", "12", megabyte, Binaer(), d.nichtNumerisch, d.sterne};
     for (const std::string& f : d.falscheArt) feindlich.push_back(f);
-    // Hostile lines before, between and after the good ones.
-    std::vector<std::string> zeilen = feindlich;
-    for (const std::string& g : gut) {
-      zeilen.push_back(g);
-      zeilen.insert(zeilen.end(), feindlich.begin(), feindlich.end());
-    }
-    const std::pair<const char*, const char*> enden[] = {
-        {"\r\n", "CR LF"}, {"\n", "LF"}, {"\r", "CR"}};
-    for (const auto& [ende, name] : enden) {
-      std::string inhalt;
-      for (const std::string& z : zeilen) inhalt += z + ende;
-      PruefeDatei(d, inhalt, name);
+    const std::vector<std::string> zeilen = testsupport::ZwischenFeindlichen(gut, feindlich);
+    for (const auto& [ende, name] : testsupport::kZeilenenden) {
+      PruefeDatei(d, testsupport::ZeilenVerbinden(zeilen, ende), name);
     }
     // An empty file and a file of binary bytes only hold no points.
     for (const std::string& inhalt : {std::string(), Binaer() + Binaer()}) {

@@ -36,6 +36,22 @@ void DateiBytesSchreiben(const std::filesystem::path& datei, const std::string& 
   std::ofstream(datei, std::ios::binary) << bytes;
 }
 
+std::vector<std::string> ZwischenFeindlichen(const std::vector<std::string>& gut,
+                                             const std::vector<std::string>& feindlich) {
+  std::vector<std::string> zeilen = feindlich;
+  for (const std::string& g : gut) {
+    zeilen.push_back(g);
+    zeilen.insert(zeilen.end(), feindlich.begin(), feindlich.end());
+  }
+  return zeilen;
+}
+
+std::string ZeilenVerbinden(const std::vector<std::string>& zeilen, const std::string& ende) {
+  std::string inhalt;
+  for (const std::string& z : zeilen) inhalt += z + ende;
+  return inhalt;
+}
+
 std::chrono::system_clock::time_point Ortszeit(int jahr, int monat, int tag, int stunde, int minute,
                                                int sekunde) {
   std::tm tm{};

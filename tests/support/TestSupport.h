@@ -3,6 +3,7 @@
 #include <chrono>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace testsupport {
 // The per-run program folder ($QUORVANE_HOME) set up by the test main.
@@ -13,6 +14,18 @@ std::filesystem::path FrischerOrdner(const std::string& name);
 std::string DateiBytes(const std::filesystem::path& datei);
 // Writes the bytes as they are (no line-end or character-set conversion).
 void DateiBytesSchreiben(const std::filesystem::path& datei, const std::string& bytes);
+// Hostile input for a reader: the good lines with all hostile lines before, between and
+// after them.
+std::vector<std::string> ZwischenFeindlichen(const std::vector<std::string>& gut,
+                                             const std::vector<std::string>& feindlich);
+// The line ends every reader takes alike, with their names for the test output.
+struct Zeilenende {
+  const char* ende;
+  const char* name;
+};
+inline constexpr Zeilenende kZeilenenden[] = {{"\r\n", "CR LF"}, {"\n", "LF"}, {"\r", "CR"}};
+// The lines as file content, each ended by `ende`.
+std::string ZeilenVerbinden(const std::vector<std::string>& zeilen, const std::string& ende);
 // A local time (month 1 ... 12), the way the clock seam is set in tests.
 std::chrono::system_clock::time_point Ortszeit(int jahr, int monat, int tag, int stunde, int minute,
                                                int sekunde = 0);
