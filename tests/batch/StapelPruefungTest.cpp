@@ -8,12 +8,11 @@
 
 namespace {
 
+using stapeltest::kDatum;
+using stapeltest::kStrich;
 using stapeltest::StapelTest;
 using stapeltest::Zeilen;
 using stapeltest::ZeilenLaden;
-
-const std::string kDatum = "C  Quorvane             13.12.2026   10:15";
-const std::string kStrich = "C ________________________";
 
 class Pruefung : public StapelTest {};
 

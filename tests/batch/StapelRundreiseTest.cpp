@@ -8,11 +8,10 @@
 namespace {
 
 using stapeltest::Bytes;
+using stapeltest::kDatum;
+using stapeltest::kStrich;
 using stapeltest::StapelTest;
 using stapeltest::Zeilen;
-
-const std::string kDatum = "C  Quorvane             13.12.2026   10:15";
-const std::string kStrich = "C ________________________";
 
 std::vector<std::string> Kopf(const std::string& titel) {
   return {"M  " + titel, kDatum, "C  Datei: job.kor"};

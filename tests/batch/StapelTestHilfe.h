@@ -21,6 +21,10 @@ namespace stapeltest {
 // 13.12.2026 10:15 local time.
 inline Uhrzeit FesteUhr() { return testsupport::Ortszeit(2026, 12, 13, 10, 15); }
 
+// The date line of a module header written at that time, and the rule closing a module.
+inline const std::string kDatum = "C  Quorvane             13.12.2026   10:15";
+inline const std::string kStrich = "C ________________________";
+
 inline std::string Bytes(const std::filesystem::path& p) { return testsupport::DateiBytes(p); }
 inline void BytesSchreiben(const std::filesystem::path& p, const std::string& b) {
   testsupport::DateiBytesSchreiben(p, b);
