@@ -51,7 +51,10 @@ bool MeterLesen(const DialektZeile& z, size_t von, size_t bis, double& wert) {
   if (DialektTrim(ganz).empty() && DialektTrim(dez).empty()) return false;
   std::string feld(ganz);
   feld += dez;
-  feld.append(3 - dez.size(), ' ');  // missing decimal columns count 0
+  // Missing decimal columns count 0. The columns are characters: a
+  // decimal column holding a multi-byte character is no digit and is
+  // refused below, so only a short byte view is padded.
+  if (dez.size() < 3) feld.append(3 - dez.size(), ' ');
   double mm;
   bool neg;
   if (!ZiffernFeld(feld, mm, neg)) return false;

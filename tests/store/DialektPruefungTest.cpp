@@ -33,6 +33,22 @@ TEST(DialektEdbsPruefung, KleineNegativeHoehenKommenZurueck) {
   }
 }
 
+// Characters of more than one byte in the decimal columns of a metre field
+// (file damaged or not an EDBS file) make the record unreadable; they must
+// not break the reader.
+TEST(DialektEdbsPruefung, MehrbytezeichenInDenDezimalspalten) {
+  std::string satz, fehler;
+  ASSERT_EQ(UtilEdbsExportSatz(1, "121200012", 4512345.678, 5612345.678, 12.345,
+                               Punktattribute{}, "TEMBORAX", satz, &fehler),
+            0)
+      << fehler;
+  ASSERT_EQ(satz.substr(112, 6), " 12345");
+  // Columns 116-118 are the height's decimals: three umlauts, six bytes.
+  std::string kaputt = satz.substr(0, 115) + "\xC3\xA4\xC3\xA4\xC3\xA4" + satz.substr(118);
+  EdbsSatzWerte w;
+  EXPECT_NE(UtilEdbsSatzZerlegen(kaputt, 2, w), 0);
+}
+
 // A KOR code of one character gives no record, also when that character is
 // an umlaut (two bytes in memory).
 TEST(DialektEdbsPruefung, EinzeichencodeAuchMitUmlautGibtKeinenSatz) {
