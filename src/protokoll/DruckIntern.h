@@ -10,6 +10,12 @@
 
 namespace druck {
 
+// "dd.mm.yyyy   hh:mm" of the program's clock (18 characters).
+std::string DatumUndZeit();
+// A computation title without its "VR nn.nn " (when it starts with "VR" and is longer
+// than 8 characters, its first 9 characters are dropped); else the title whole.
+std::string TitelOhneNummer(const std::string& titel);
+
 // Program-wide values of the store, read at the time of the call.
 std::string Rechentitel();
 std::string BerechnungsnummerText();

@@ -57,19 +57,9 @@ bool StueckAnhaengen(const std::string& name, const std::string& text) {
   return false;
 }
 
-// "dd.mm.yyyy   hh:mm" of the program's clock (18 characters).
-std::string DatumUndZeit() {
-  const std::time_t t = std::chrono::system_clock::to_time_t(Jetzt());
-  std::tm tm{};
-  localtime_r(&t, &tm);
-  char puffer[32];
-  std::strftime(puffer, sizeof puffer, "%d.%m.%Y   %H:%M", &tm);
-  return puffer;
-}
-
 // "|" + "Quorvane" + 21 blanks + (40 - 18) blanks + date and time + " |".
 std::string Produktzeile() {
-  const std::string d = DatumUndZeit();
+  const std::string d = druck::DatumUndZeit();
   return std::string(kEinzug) + Protokoll().DruckRahmenzeichen + "Quorvane" + BibLeerzeichen(21) +
          BibLeerzeichen(40 - BibLaenge(d)) + d + " " + Protokoll().DruckRahmenzeichen;
 }
@@ -88,9 +78,7 @@ std::string Dateizeile(const std::string& k) {
 // than the room), so the box line is always 72 characters.
 std::string Titelzeile() {
   ProtokollZustand& p = Protokoll();
-  const std::string titel = druck::Rechentitel();
-  std::string t = titel;
-  if (titel.rfind("VR", 0) == 0 && BibLaenge(titel) > 8) t = BibMitte(titel, 10);
+  std::string t = druck::TitelOhneNummer(druck::Rechentitel());
   std::string b = Einstellungen().OptRissabfrage ? "(" + druck::BerechnungsnummerText() + ")" : "";
   if (BibLaenge(b) > 52) b = BibLinks(b, 52);
   const int platz = 52 - BibLaenge(b);
@@ -394,6 +382,20 @@ DruckStatus KopfzeilenSchreiben(std::initializer_list<std::string_view> zeilen) 
 // Program-wide values of the store
 
 namespace druck {
+std::string DatumUndZeit() {
+  const std::time_t t = std::chrono::system_clock::to_time_t(Jetzt());
+  std::tm tm{};
+  localtime_r(&t, &tm);
+  char puffer[32];
+  std::strftime(puffer, sizeof puffer, "%d.%m.%Y   %H:%M", &tm);
+  return puffer;
+}
+
+std::string TitelOhneNummer(const std::string& titel) {
+  if (titel.rfind("VR", 0) == 0 && BibLaenge(titel) > 8) return BibMitte(titel, 10);
+  return titel;
+}
+
 std::string Rechentitel() { return Opt().RechenTitel; }
 std::string BerechnungsnummerText() { return BibTextAusWert(Opt().Berechnungsnummer); }
 std::string Rissbezeichnung() { return BibTextAusWert(Opt().Rissbezeichnung); }
