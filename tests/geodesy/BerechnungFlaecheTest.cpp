@@ -77,6 +77,22 @@ TEST(BerechnungFlaeche, PolygonVorzeichenUndUmfang) {
   EXPECT_EQ(BerechFlaechePolygon(rw3, hw3, 5, u, a), 0);
   EXPECT_EQ(a, 100);
   EXPECT_EQ(u, 40);
+  // The smallest figure with an area: a right triangle with legs of 10, area 10 * 10 / 2,
+  // perimeter 10 + 10 + 10 * sqrt(2) = 34.1421356; clockwise positive.
+  struct Dreieck {
+    std::vector<double> rw, hw;
+    double flaeche;
+  };
+  const Dreieck dreiecke[] = {
+      {{0, 10, 0}, {0, 0, 10}, -50},  // east, then north-west: counter-clockwise
+      {{0, 0, 10}, {0, 10, 0}, 50},   // north, then south-east: clockwise
+  };
+  for (const auto& d : dreiecke) {
+    u = a = -1;
+    EXPECT_EQ(BerechFlaechePolygon(d.rw, d.hw, 3, u, a), 0);
+    EXPECT_NEAR(a, d.flaeche, 1e-12);
+    EXPECT_NEAR(u, 34.1421356, 1e-7);
+  }
   u = 55;
   EXPECT_EQ(BerechFlaechePolygon(rw, hw, 2, u, a), 0);
   EXPECT_EQ(a, 0);
@@ -132,6 +148,10 @@ TEST(BerechnungFlaeche, BeispieleMitBogen) {
        30 + halbbogen,
        -halbkreis,
        100 - halbkreis},
+      // A plain triangle (legs 10): counter-clockwise -50, clockwise +50, perimeter
+      // 20 + 10 * sqrt(2).
+      {{{0, 10, 0}, {0, 0, 10}, {0, 0, 0}, {0, 0, 0}}, 3, 0, 34.1421356, 0, -50},
+      {{{0, 0, 10}, {0, 10, 0}, {0, 0, 0}, {0, 0, 0}}, 3, 0, 34.1421356, 0, 50},
       // A single point: full circle with kind 2, nothing with kind 1.
       {{{5}, {5}, {10}, {2}}, 1, 0, 62.8318531, 314.1592654, 314.1592654},
       {{{5}, {5}, {-10}, {2}}, 1, 0, 62.8318531, 314.1592654, 314.1592654},

@@ -133,6 +133,9 @@ TEST(BerechnungSchnitte, KreisGeradeBeispiele) {
     double RW1, HW1, RW2, HW2, MRW, MHW, r;
     int code;
     double a1, b1, a2, b2, winkel;
+    // Near touching, the points move fast with the centre: the shifted figures
+    // (whose input carries the rounding of millions) get a looser tolerance.
+    double toleranz = 1e-9;
   };
   const Fall faelle[] = {
       {0, 0, 0, 100, 0, 50, 10, 2, 0, 60, 0, 40, 90},
@@ -141,6 +144,15 @@ TEST(BerechnungSchnitte, KreisGeradeBeispiele) {
       {0, 0, 100, 0, 50, 6, 10, 2, 58, 0, 42, 0, std::acos(0.6) * 180 / kPi},
       {0, 0, 100, 0, 50, 10, 10, 3, 50, 0, 50, 0, 0},
       {0, 0, 100, 0, 50, 10.001, 10, 0, 0, 0, 0, 0, -9999},
+      // The touching rule: below 0.5 degrees between line and circle one point (the
+      // foot of the perpendicular, result 3), above it two. Half chord sqrt(r^2 - p^2)
+      // for the centre's distance p, angle acos(p / r).
+      // p 9.99: half chord 0.4471018, angle 2.5625587 degrees.
+      {0, 0, 100, 0, 50, 9.99, 10, 2, 50.4471017781, 0, 49.5528982219, 0, 2.5625587331, 1e-6},
+      // p 9.99975: angle 0.4051432 degrees.
+      {0, 0, 100, 0, 50, 9.99975, 10, 3, 50, 0, 50, 0, 0.4051431863, 1e-6},
+      // p 9.9995: half chord 0.0999987, angle 0.5729602 degrees.
+      {0, 0, 100, 0, 50, 9.9995, 10, 2, 50.0999987500, 0, 49.9000012500, 0, 0.5729601825, 1e-6},
   };
   // The same figures shifted by Gauss-Krueger amounts (the reduction applies)
   // and unshifted.
@@ -153,11 +165,12 @@ TEST(BerechnungSchnitte, KreisGeradeBeispiele) {
                                    0, 0, f.MRW + shRW, f.MHW + shHW, f.r, 1, a1, b1, a2, b2, w);
       ASSERT_EQ(code, f.code) << f.MHW << " " << shRW;
       const double s = f.code == 0 ? 0 : 1;  // a miss gives (0, 0), not shifted
-      EXPECT_NEAR(a1, f.a1 + s * shRW, 1e-9);
-      EXPECT_NEAR(b1, f.b1 + s * shHW, 1e-9);
+      const double t = shRW == 0 ? 1e-9 : f.toleranz;
+      EXPECT_NEAR(a1, f.a1 + s * shRW, t);
+      EXPECT_NEAR(b1, f.b1 + s * shHW, t);
       if (f.code == 2) {
-        EXPECT_NEAR(a2, f.a2 + shRW, 1e-9);
-        EXPECT_NEAR(b2, f.b2 + shHW, 1e-9);
+        EXPECT_NEAR(a2, f.a2 + shRW, t);
+        EXPECT_NEAR(b2, f.b2 + shHW, t);
       }
       if (f.code == 0) {
         EXPECT_EQ(a2, 0);

@@ -145,6 +145,14 @@ TEST_F(DruckFormatTest, Polarzeile) {
          DruckPolarZeileFormat(f, R, H, 45.5, 123.4567, 98.7654, 123.456, 10, 3, false);
        },
        anfang + B(10) + "123.4567" + " " + " 98.7654" + " " + " 123.456" + "  " + "      10"},
+      // Below 10000 the sD field keeps 4 integer places: with 3 decimals 8 characters,
+      // the line 5 + 13 + 13 + 10 + 8 + 1 + 8 + 1 + 8 + 2 + 8 = 77 characters.
+      {"sD vierstellig", true,
+       [](DruckDatei& f) {
+         DruckPolarZeileFormat(f, R, H, 45.5, 1, 100, 1234.567, "10", 3, false);
+       },
+       anfang + "  45.500  " + "  1.0000" + " " + "100.0000" + " " + "1234.567" + "  " +
+           "      10"},
       {"sD ab 10000", true,
        [](DruckDatei& f) { DruckPolarZeileFormat(f, R, H, 45.5, 1, 100, 10000, "10", 3, false); },
        anfang + "  45.500  " + "  1.0000" + " " + "100.0000" + " " + " 10000.000" + "  " +
