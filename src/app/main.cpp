@@ -5,8 +5,10 @@
 #include <QTimer>
 #include <memory>
 
+#include "instruments/GsiAbsteckung.h"
 #include "instruments/GsiKoordinatenzeilen.h"
 #include "qtui/QtOberflaeche.h"
+#include "shell/Instrumentdienste.h"
 #include "shell/Startmodul.h"
 #include "store/DialektRegistrierung.h"
 #include "ui/Form.h"
@@ -20,6 +22,8 @@ int main(int argc, char** argv) {
   // Every coordinate-file dialect the reader dispatches to by format code.
   DialekteRegistrieren();
   GsiDateiformatRegistrieren();
+  // The stake-out evaluation the shell's menu command runs.
+  AbsteckungDienstSetzen(GsiAbsteckungFlg);
   {
     qtui::Installieren();
     ProgrammEndeDienstSetzen([] { QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); }); });

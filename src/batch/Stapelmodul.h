@@ -75,6 +75,10 @@ struct StapelZustand {
   bool StapelModulAktiv = false;
   // Lines read since the dispatcher was last entered.
   long StapelZeilenzaehler = 0;
+  // Set while a converter writes a batch file of its own choice
+  // (StapelZielUmleitung): the writers then append to Stapeldateiname even
+  // while a run is active.
+  bool StapelUmleitung = false;
 };
 
 StapelZustand& Stapel();
@@ -111,8 +115,25 @@ int StapelDateiLaden(const std::string& Dateiname);
 int StapeldateiFestlegen(Dateidialog& Formular);
 
 // Whether a writer would append now: a recording file is set and no batch
-// run is active.
+// run is active (or a converter's own target is set, StapelZielUmleitung).
 bool StapelAufzeichnungAktiv();
+
+// For its lifetime the writers append to `ziel` (Stapeldateiname := ziel),
+// also while a batch run is active; on every way out of the scope the
+// recording file and the run state are restored as they were. The M5
+// converter writes its Meßlinie module through it; nothing else records
+// meanwhile (one thread).
+class StapelZielUmleitung {
+ public:
+  explicit StapelZielUmleitung(const std::string& ziel);
+  ~StapelZielUmleitung();
+  StapelZielUmleitung(const StapelZielUmleitung&) = delete;
+  StapelZielUmleitung& operator=(const StapelZielUmleitung&) = delete;
+
+ private:
+  std::string alterName_;
+  bool alteUmleitung_;
+};
 
 // Every writer returns true when its lines were appended or when there was
 // nothing to record (no recording file, batch run active); false when the

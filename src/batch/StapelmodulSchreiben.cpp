@@ -60,7 +60,18 @@ void Geradenparameter(std::vector<std::string>& z, const std::string& g, int art
 
 bool StapelAufzeichnungAktiv() {
   const auto& s = Stapel();
-  return !s.Stapeldateiname.empty() && !s.StapelModus;
+  return !s.Stapeldateiname.empty() && (!s.StapelModus || s.StapelUmleitung);
+}
+
+StapelZielUmleitung::StapelZielUmleitung(const std::string& ziel)
+    : alterName_(Stapel().Stapeldateiname), alteUmleitung_(Stapel().StapelUmleitung) {
+  Stapel().Stapeldateiname = ziel;
+  Stapel().StapelUmleitung = true;
+}
+
+StapelZielUmleitung::~StapelZielUmleitung() {
+  Stapel().Stapeldateiname = alterName_;
+  Stapel().StapelUmleitung = alteUmleitung_;
 }
 
 int StapeldateiFestlegen(Dateidialog& Formular) {

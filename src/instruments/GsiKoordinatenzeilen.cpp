@@ -147,6 +147,34 @@ int UtilGsiZeileZerlegen(std::string& zeile, std::string& pnr, double& rechts, d
   return 0;
 }
 
+void GsiKoordinatenReduzieren(int modus, double rechts, double hoch, double& basisRechts,
+                              double& basisHoch, bool& reduziert) {
+  double basis;
+  switch (modus) {
+    case 1:
+      basis = 100000.0;
+      break;
+    case 2:
+      basis = 10000.0;
+      break;
+    case 3:
+      basis = 1000.0;
+      break;
+    default:
+      return;
+  }
+  auto teilen = [&](double wert, double& teil) {
+    if (std::isfinite(wert) && wert >= basis) {
+      teil = std::floor(wert / basis) * basis;
+      reduziert = true;
+    } else {
+      teil = 0.0;
+    }
+  };
+  teilen(rechts, basisRechts);
+  teilen(hoch, basisHoch);
+}
+
 int UtilTheoGsiZerlegen(std::string& zeile, std::string& pnr, double& hz, double& v,
                         double& schraegstrecke, Wert& instrumentenhoehe, Wert& reflektorhoehe) {
   hz = v = schraegstrecke = 0.0;

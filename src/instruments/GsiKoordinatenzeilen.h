@@ -72,6 +72,17 @@ int UtilGsi16ZeileFormatieren(long laufendeNummer, const std::string& pnr, doubl
                               double hoch, double hoehe, const std::string& code,
                               std::string& zeile, std::string* fehler = nullptr);
 
+// Splits the leading part off a coordinate pair before it is written as
+// GSI-8 (the GSI exports and the KOR->GSI conversion; GsiNachKor and the
+// GSI reader add it back from code block 57). Base 100000 for mode 1
+// (millimetres), 10000 for mode 2 (tenths of a millimetre), 1000 for mode 3
+// (hundredths); any other mode changes no output. For Rechts and then Hoch:
+// a coordinate of at least the base gives the base coordinate
+// floor(coordinate / base) * base and sets `reduziert`; a smaller one gives
+// 0. `reduziert` is never set back to false: the caller initialises it.
+void GsiKoordinatenReduzieren(int modus, double rechts, double hoch, double& basisRechts,
+                              double& basisHoch, bool& reduziert);
+
 // Registers the GSI line parser for Dateiformatcode 4 with the
 // coordinate-file reader: measurement lines with a point number and at least
 // one coordinate word (each of sign and digits, unit 0, 6 or 8) become

@@ -1,0 +1,283 @@
+#include "instruments/GsiEditierformat.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "store/Bibliotheksmodul.h"
+#include "store/Utilitiesmodul.h"
+
+namespace {
+
+std::string Gross(std::string_view s) {
+  std::string r(s);
+  for (char& c : r)
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  return r;
+}
+
+// Reads tokens one after the other (gap skipper, then token reader).
+class Tokenleser {
+ public:
+  explicit Tokenleser(const std::string& zeile) : z_(zeile) {}
+  std::string naechstes() {
+    std::string t;
+    UtilTokenAnfang(z_, pos_, pos_);
+    UtilTokenLesen(z_, pos_, t);
+    return t;
+  }
+
+ private:
+  const std::string& z_;
+  int pos_ = 1;
+};
+
+// Value text of a field by the unit code; empty for an unknown code. `passt`
+// becomes false when the number does not fit its field.
+std::string Wertziffern(char einheit, const Wert& wert, bool& passt) {
+  int ganz, dez;
+  switch (einheit) {
+    case '0':
+      ganz = 5, dez = 3;
+      break;
+    case '2':
+    case '3':
+    case '8':
+      ganz = 3, dez = 5;
+      break;
+    case '6':
+      ganz = 4, dez = 4;
+      break;
+    default:
+      return "";
+  }
+  std::string t = BibFormatZahl(wert, ganz, dez);
+  if (t.find('*') != std::string::npos || static_cast<int>(t.size()) != ganz + 1 + dez)
+    passt = false;
+  return t;
+}
+
+// Sets the first info character of the height difference (sight kind).
+void SichtartSetzen(GsiTripel& dh, char art) {
+  if (dh.info.empty()) dh.info = "....";
+  dh.info[0] = art;
+}
+
+}  // namespace
+
+int GsiEditierZeilentyp(std::string_view zeile) {
+  const std::string g = Gross(zeile);
+  int p = 0;
+  if (UtilLetztePosition(g, "CODE", p) > 0) return 1;
+  if (UtilLetztePosition(g, "NR", p) > 0) return 0;
+  return -1;
+}
+
+std::string GsiInfoBilden(const Wert& a, const Wert& b, const Wert& c, const Wert& d,
+                          std::string& info) {
+  info.clear();
+  for (const Wert* w : {&a, &b, &c, &d}) {
+    std::string t = BibTextAusWert(*w);
+    info += t.empty() ? '.' : t.back();
+  }
+  return info;
+}
+
+std::string GsiEditierDezimalen(const std::string& wert, std::string& info) {
+  std::string einheit = "8";
+  if (BibTeiltext(wert, 4, 1) == ".")
+    einheit = "0";
+  else if (BibTeiltext(wert, 5, 1) == ".")
+    einheit = "6";
+  return GsiInfoBilden(Wert("."), Wert("."), Wert("0"), Wert(einheit), info);
+}
+
+int GsiEditierzeileLesen(GsiMessblock& b) {
+  for (auto& t : b.t) t = GsiTripel{};
+  b.t[GsiMessblock::kRechts].wert = Wert(0.0);
+  b.t[GsiMessblock::kHoch].wert = Wert(0.0);
+  b.t[GsiMessblock::kHoehe].wert = Wert(0.0);
+  b.blocknummer = Wert();
+  b.punktnummer = Wert(std::string());
+  if (GsiEditierZeilentyp(b.zeile) != 0) return -1;
+
+  Tokenleser leser(b.zeile);
+  b.blocknummer = Wert(BibWertAusText(leser.naechstes()));
+
+  auto laenge = [&](int n, const std::string& wert) {
+    GsiTripel& t = b.t[n];
+    GsiEditierDezimalen(wert, t.info);
+    t.wert = Wert(BibWertAusText(wert));
+    t.vorhanden = true;
+  };
+  auto winkel = [&](int n, const std::string& wert) {
+    GsiTripel& t = b.t[n];
+    GsiInfoBilden(Wert(), Wert("3"), Wert("2"), Wert(2), t.info);
+    t.wert = Wert(BibWertAusText(wert));
+    t.vorhanden = true;
+  };
+  GsiTripel& dh = b.t[GsiMessblock::kHoehendiff];
+
+  // As many pairs as the writer writes: the point number and 14 fields.
+  for (int paar = 0; paar < 15; ++paar) {
+    const std::string schluessel = Gross(leser.naechstes());
+    const std::string wert = leser.naechstes();
+    if (schluessel.empty()) break;  // the line is exhausted
+    if (schluessel == "NR") {
+      b.punktnummer = Wert(BibTrimAlles(Wert(wert)));
+    } else if (schluessel == "HZ") {
+      winkel(GsiMessblock::kHz, wert);
+    } else if (schluessel == "V") {
+      winkel(GsiMessblock::kV, wert);
+    } else if (schluessel == "SD") {
+      laenge(GsiMessblock::kSchraeg, wert);
+    } else if (schluessel == "HD") {
+      laenge(GsiMessblock::kHorizontal, wert);
+    } else if (schluessel == "DH") {
+      laenge(GsiMessblock::kHoehendiff, wert);
+      SichtartSetzen(dh, '1');
+    } else if (schluessel == "HO" || schluessel == "H_AP") {
+      laenge(GsiMessblock::kHoehe, wert);
+    } else if (schluessel == "HO_RB") {
+      SichtartSetzen(dh, '1');
+      laenge(GsiMessblock::kHoehe, wert);
+    } else if (schluessel == "H_VB" || schluessel == "HO_VB") {
+      SichtartSetzen(dh, '2');
+      laenge(GsiMessblock::kHoehe, wert);
+    } else if (schluessel == "H_ZB" || schluessel == "HO_ZB") {
+      SichtartSetzen(dh, '3');
+      laenge(GsiMessblock::kHoehe, wert);
+    } else if (schluessel == "RW") {
+      laenge(GsiMessblock::kRechts, wert);
+    } else if (schluessel == "HW") {
+      laenge(GsiMessblock::kHoch, wert);
+    } else if (schluessel == "RW(STATION)") {
+      laenge(GsiMessblock::kStRechts, wert);
+    } else if (schluessel == "HW(STATION)") {
+      laenge(GsiMessblock::kStHoch, wert);
+    } else if (schluessel == "HO(STATION)") {
+      laenge(GsiMessblock::kStHoehe, wert);
+    } else if (schluessel == "I" || schluessel == "INSTRH") {
+      laenge(GsiMessblock::kInstrument, wert);
+    } else if (schluessel == "T" || schluessel == "REFLH") {
+      laenge(GsiMessblock::kReflektor, wert);
+    } else if (schluessel == "(R") {
+      if (wert.size() >= 5) {
+        GsiTripel& t = b.t[GsiMessblock::kPpm];
+        t.wert = Wert("+0000" + wert.substr(wert.size() - 5, 4));
+        t.info = "..1.";
+        t.vorhanden = true;
+      }
+    }
+  }
+  return 0;
+}
+
+int GsiEditierCodeLesen(std::string_view zeile, double& blocknummer,
+                        std::array<double, 10>& werte, int& anzahl) {
+  anzahl = 0;
+  if (GsiEditierZeilentyp(zeile) != 1) return -1;
+  werte.fill(0.0);
+  const std::string z(zeile);
+  Tokenleser leser(z);
+  blocknummer = BibWertAusText(leser.naechstes());
+  auto millimeter = [](const std::string& t) { return std::round(BibWertAusText(t) * 1000.0); };
+  for (int paar = 0; paar < 9; ++paar) {
+    const std::string schluessel = Gross(leser.naechstes());
+    const std::string wert = leser.naechstes();
+    if (schluessel.empty()) break;
+    const double code = werte[0];
+    if (schluessel == "CODE") {
+      werte[0] = BibWertAusText(wert);
+    } else if (schluessel == "I1") {
+      werte[1] = (code == 61 || code == 62) ? millimeter(wert) : BibWertAusText(wert);
+    } else if (schluessel == "I2") {
+      werte[2] = (code == 61 || code == 62 || code == 75 || code == 76) ? millimeter(wert)
+                                                                        : BibWertAusText(wert);
+    } else if (schluessel.size() == 2 && schluessel[0] == 'I' && schluessel[1] >= '3' &&
+               schluessel[1] <= '9') {
+      werte[schluessel[1] - '0'] = BibWertAusText(wert);
+    } else {
+      continue;
+    }
+    ++anzahl;
+  }
+  return 0;
+}
+
+std::string GsiEditierFeldSchreiben(bool vorhanden, std::string_view schluessel,
+                                    std::string_view info, const Wert& wert) {
+  if (!vorhanden) return "";
+  bool passt = true;
+  std::string r(schluessel);
+  r += ' ';
+  r += Wertziffern(info.size() >= 4 ? info[3] : '\0', wert, passt);
+  r += ' ';
+  return r;
+}
+
+std::string GsiEditierzeileSchreiben(GsiMessblock& b, std::string* fehler) {
+  if (fehler) fehler->clear();
+  std::string z = BibFormatDezimal(b.blocknummer, 4) + " Nr" + BibFormatDezimal(b.punktnummer, 9) +
+                  " ";
+  auto feld = [&](int n, std::string_view schluessel) {
+    const GsiTripel& t = b.t[n];
+    if (!t.vorhanden) return;
+    bool passt = true;
+    Wertziffern(t.info.size() >= 4 ? t.info[3] : '\0', t.wert, passt);
+    if (!passt && fehler && fehler->empty())
+      *fehler = "Der Wert " + BibTextAusWert(t.wert) + " des Feldes " + std::string(schluessel) +
+                " passt nicht in das Editierformat.";
+    z += GsiEditierFeldSchreiben(true, schluessel, t.info, t.wert);
+  };
+  feld(GsiMessblock::kHz, "Hz");
+  feld(GsiMessblock::kV, "V");
+  feld(GsiMessblock::kSchraeg, "sD");
+  feld(GsiMessblock::kHorizontal, "hD");
+  feld(GsiMessblock::kHoehendiff, "dH");
+  const GsiTripel& ppm = b.t[GsiMessblock::kPpm];
+  if (ppm.vorhanden) {
+    std::string roh = BibTextAusWert(ppm.wert);
+    z += "(R " + (roh.size() > 4 ? roh.substr(roh.size() - 4) : roh) + ") ";
+  }
+  feld(GsiMessblock::kRechts, "Rw");
+  feld(GsiMessblock::kHoch, "Hw");
+  std::string hoehe = "Ho";
+  const GsiTripel& dh = b.t[GsiMessblock::kHoehendiff];
+  if (dh.vorhanden && !dh.info.empty()) {
+    if (dh.info[0] == '1') hoehe = "Ho_RB";
+    if (dh.info[0] == '2') hoehe = "Ho_VB";
+    if (dh.info[0] == '3') hoehe = "Ho_ZB";
+  }
+  feld(GsiMessblock::kHoehe, hoehe);
+  feld(GsiMessblock::kStRechts, "Rw(Station)");
+  feld(GsiMessblock::kStHoch, "Hw(Station)");
+  feld(GsiMessblock::kStHoehe, "Ho(Station)");
+  feld(GsiMessblock::kInstrument, "I");
+  feld(GsiMessblock::kReflektor, "T");
+  b.zeile = z;
+  return z;
+}
+
+void GsiEditierCodeSchreiben(std::string& zeile, const Wert& blocknummer,
+                             std::span<const double> werte, int anzahl, std::string* fehler) {
+  if (fehler) fehler->clear();
+  anzahl = std::min({anzahl, 17, static_cast<int>(werte.size())});
+  const double code = anzahl > 0 ? werte[0] : 0.0;
+  const std::string codetext = BibFormatDezimal(Wert(code), 10);
+  std::string z = BibFormatDezimal(blocknummer, 4) + " CODE" + codetext;
+  auto pruefen = [&](const std::string& t, double v) {
+    if (t.find('*') != std::string::npos && fehler && fehler->empty())
+      *fehler = "Der Wert " + BibTextAusWert(Wert(v)) + " des Codeblocks " +
+                BibTextAusWert(Wert(code)) + " passt nicht in das Editierformat.";
+  };
+  pruefen(codetext, code);
+  for (int i = 1; i < anzahl; ++i) {
+    const bool meter =
+        code == 61 || code == 62 || (i == 2 && (code == 75 || code == 76));
+    std::string t = meter ? BibFormatZahl(Wert(werte[i] / 1000.0), 8, 3)
+                          : BibFormatDezimal(Wert(werte[i]), 12);
+    pruefen(t, werte[i]);
+    z += " I" + std::to_string(i) + t;
+  }
+  zeile = z;
+}

@@ -1,0 +1,78 @@
+#pragma once
+// The Editierformat: the readable twin of a GSI file (.egs, .egr, .eni). One
+// line per GSI block; blank-separated keyword/value pairs with the values in
+// the program's units (gon, metres).
+//
+// Measurement line as written: the block number right-aligned in 4, then
+// " Nr" and the point number right-aligned in 9 and a blank, then each
+// present field as keyword, blank, value, blank:
+//   Hz  V   sD  hD  dH  (R  Rw  Hw  Ho|Ho_RB|Ho_VB|Ho_ZB
+//   Rw(Station) Hw(Station) Ho(Station)  I (word 88)  T (word 87)
+// Value texts by the unit code (4th info character): "0" 5.3, "2"/"3"/"8"
+// 3.5, "6" 4.4 (BibFormatZahl); any other code no value (keyword and two
+// blanks). "(R " is followed by the last 4 characters of the raw word-51
+// text and ") ".
+//
+// Code line as written: block number (4), " CODE", the code (10), then per
+// further value " I<n>" and the value: codes 61/62 (all values) and 75/76
+// (I2 only) in metres from millimetres (8.3), all others whole numbers in 12.
+//
+// Keywords are read without regard to case. Every keyword the writer writes
+// is read back: the height fields "Ho_RB"/"Ho_VB"/"Ho_ZB" give the height
+// with sight kind 1/2/3 (first info character of the height difference,
+// word 33), "I" the instrument height (88), "T" the reflector height (87);
+// besides them "H_VB", "H_ZB", "H_AP", "INSTRH" and "REFLH" are read.
+//
+// Results: 0, or -1 for a line of another kind; nothing is shown.
+#include <array>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "instruments/GSImodul.h"
+
+// 1 when the upper-cased line contains "CODE" (code line), else 0 when it
+// contains "NR" (measurement line), else -1.
+int GsiEditierZeilentyp(std::string_view zeile);
+
+// Reads a measurement line from b.zeile into `b`. Every triple is cleared
+// first (flag false, empty info and value; Rw, Hw, Ho := 0), the code triple
+// included, so nothing of an earlier line survives. The block number comes
+// back as a number, the point number as the trimmed text of its token. At
+// most 15 pairs are read (as many as the writer writes; the point number
+// counts as one); a later pair with the same keyword overwrites the earlier
+// one; unknown keywords are skipped with their value token.
+int GsiEditierzeileLesen(GsiMessblock& b);
+
+// Reads a code line: elements 0 to 9 := 0, count := 0; then at most nine
+// pairs: "CODE" element 0, "I1" ... "I9" elements 1 to 9 (I1 of codes 61/62
+// and I2 of codes 61/62/75/76 are metres and come back as whole
+// millimetres); the count grows by one for each pair taken. -1 with count 0
+// for a line of another kind.
+int GsiEditierCodeLesen(std::string_view zeile, double& blocknummer,
+                        std::array<double, 10>& werte, int& anzahl);
+
+// Writes the measurement line of `b` (the code triple is not written) into
+// b.zeile and returns it. A value too large for its field is written as "*"
+// characters; `fehler` (optional) then names the first such value, else it
+// is emptied.
+std::string GsiEditierzeileSchreiben(GsiMessblock& b, std::string* fehler = nullptr);
+
+// Writes a code line of `anzahl` values (the code included; at most 17)
+// into `zeile`. `fehler` as above.
+void GsiEditierCodeSchreiben(std::string& zeile, const Wert& blocknummer,
+                             std::span<const double> werte, int anzahl,
+                             std::string* fehler = nullptr);
+
+// The info a value text's decimals suggest: "..00" for 3 decimals, "..06"
+// for 4, "..08" otherwise; also returned.
+std::string GsiEditierDezimalen(const std::string& wert, std::string& info);
+
+// Four characters: of each part its last character, "." for an empty part.
+std::string GsiInfoBilden(const Wert& a, const Wert& b, const Wert& c, const Wert& d,
+                          std::string& info);
+
+// Keyword, blank, the value digits of the unit code, blank; the empty text
+// when the flag is false.
+std::string GsiEditierFeldSchreiben(bool vorhanden, std::string_view schluessel,
+                                    std::string_view info, const Wert& wert);

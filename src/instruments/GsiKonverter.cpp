@@ -1,0 +1,222 @@
+#include "instruments/GsiKonverter.h"
+
+#include <array>
+#include <functional>
+#include <vector>
+
+#include "instruments/GSImodul.h"
+#include "instruments/GsiEditierformat.h"
+#include "instruments/GsiKoordinatenzeilen.h"
+#include "store/Bibliotheksmodul.h"
+#include "store/Dateimodul.h"
+#include "store/Meldung.h"
+#include "store/Textdatei.h"
+#include "store/UtilitiesmodulKor.h"
+
+namespace {
+
+// What one input line gives.
+enum class Umsetzung { Zeile, Nichts, Unlesbar, Fehler };
+
+struct Zeilenergebnis {
+  std::string zeile;   // the output line (Umsetzung::Zeile)
+  std::string punkt;   // the point named in a refusal
+  std::string fehler;  // why the line cannot be written (Umsetzung::Fehler)
+};
+
+using Zeilenumsetzer = std::function<Umsetzung(std::string& zeile, Zeilenergebnis& e)>;
+
+bool Leer(const std::string& z) {
+  for (char c : z)
+    if (c != ' ' && c != '\t') return false;
+  return true;
+}
+
+// Removes the "*" of a GSI-16 line; true for GSI-16.
+bool Gsi16(std::string& zeile) {
+  if (zeile.size() > 1 && zeile[0] == '*') {
+    zeile.erase(0, 1);
+    return true;
+  }
+  return false;
+}
+
+// The frame every converter shares: file checks, line loop, one write.
+int Umwandeln(const std::string& eingabe, const std::string& ausgabe,
+              const Zeilenumsetzer& umsetzen) {
+  if (DateiExistiert(eingabe) != 1) return -1;
+  if (DateiExistiert(ausgabe) != 0) return -1;
+  std::vector<std::string> zeilen;
+  std::string fehler;
+  if (!TextdateiLesen(eingabe, zeilen, fehler)) return -1;
+
+  std::vector<std::string> aus;
+  aus.reserve(zeilen.size());
+  long unlesbar = 0, ersteUnlesbare = 0;
+  for (std::size_t i = 0; i < zeilen.size(); ++i) {
+    std::string& z = zeilen[i];
+    if (Leer(z)) continue;
+    Zeilenergebnis e;
+    switch (umsetzen(z, e)) {
+      case Umsetzung::Zeile:
+        aus.push_back(std::move(e.zeile));
+        break;
+      case Umsetzung::Nichts:
+        break;
+      case Umsetzung::Unlesbar:
+        if (unlesbar++ == 0) ersteUnlesbare = static_cast<long>(i) + 1;
+        break;
+      case Umsetzung::Fehler:
+        Meldung("Die Umwandlung wurde abgebrochen, es wurde keine Ausgabedatei geschrieben." +
+                    std::string("\r") + eingabe + "\rZeile " + std::to_string(i + 1) +
+                    ", Punkt " + e.punkt + ":\r" + e.fehler,
+                MeldungsKnoepfe::OK, MeldungsSymbol::Ausruf);
+        return -1;
+    }
+  }
+  if (!TextdateiSchreiben(ausgabe, aus, fehler)) {
+    Meldung(fehler, MeldungsKnoepfe::OK, MeldungsSymbol::Ausruf);
+    return -1;
+  }
+  if (unlesbar > 0) {
+    Meldung("In der Datei\r" + eingabe + "\rwurden nicht lesbare Zeilen übergangen: " +
+                std::to_string(unlesbar) + " (erste: Zeile " + std::to_string(ersteUnlesbare) +
+                ")",
+            MeldungsKnoepfe::OK, MeldungsSymbol::Ausruf);
+  }
+  return 0;
+}
+
+// A GSI measurement line or code block read into fresh variables.
+struct GsiZeile {
+  int typ = -1;  // 0 measurement line, 1 code block, else unreadable
+  GsiMessblock b;
+  std::string blocknummer;
+  std::array<double, 9> werte{};
+  int anzahl = 0;
+};
+
+GsiZeile GsiLesen(std::string zeile) {
+  GsiZeile g;
+  const bool gsi16 = Gsi16(zeile);
+  const int typ = gsi16 ? GsiZeilentyp16(zeile) : GsiZeilentyp8(zeile);
+  if (typ == 0) {
+    g.b.zeile = zeile;
+    if ((gsi16 ? GsiMesszeileLesen16(g.b) : GsiMesszeileLesen8(g.b)) == 0) g.typ = 0;
+  } else if (typ == 1) {
+    if ((gsi16 ? GsiWoerter16(zeile, g.blocknummer, g.werte, g.anzahl)
+               : GsiWoerter8(zeile, g.blocknummer, g.werte, g.anzahl)) == 0)
+      g.typ = 1;
+  }
+  return g;
+}
+
+Umsetzung CodeblockSchreiben(const std::string& blocknummer, const double* werte, int anzahl,
+                             Zeilenergebnis& e) {
+  std::vector<Wert> w(werte, werte + anzahl);
+  if (GsiZeileSchreiben(e.zeile, Wert(blocknummer), w, anzahl, &e.fehler) != 0) {
+    e.punkt = "(Codeblock " + BibTextAusWert(Wert(anzahl > 0 ? werte[0] : 0.0)) + ")";
+    return Umsetzung::Fehler;
+  }
+  return Umsetzung::Zeile;
+}
+
+Umsetzung MesszeileSchreiben(GsiMessblock& b, Zeilenergebnis& e) {
+  if (GsiMesszeileSchreiben(b, &e.fehler) != 0) {
+    e.punkt = BibTextAusWert(b.punktnummer);
+    return Umsetzung::Fehler;
+  }
+  e.zeile = b.zeile;
+  return Umsetzung::Zeile;
+}
+
+}  // namespace
+
+int GsiZehnZuEins(const std::string& eingabe, const std::string& ausgabe) {
+  int r = Umwandeln(eingabe, ausgabe, [](std::string& z, Zeilenergebnis& e) {
+    GsiZeile g = GsiLesen(z);
+    if (g.typ == 1) return CodeblockSchreiben(g.blocknummer, g.werte.data(), g.anzahl, e);
+    if (g.typ != 0) return Umsetzung::Unlesbar;
+    static const int kMalZehn[] = {GsiMessblock::kSchraeg,  GsiMessblock::kHorizontal,
+                                   GsiMessblock::kHoehendiff, GsiMessblock::kRechts,
+                                   GsiMessblock::kHoch,    GsiMessblock::kHoehe,
+                                   GsiMessblock::kStRechts, GsiMessblock::kStHoch,
+                                   GsiMessblock::kStHoehe};
+    for (int n : kMalZehn) {
+      GsiTripel& t = g.b.t[n];
+      if (t.vorhanden && t.wert.istZahl()) t.wert = Wert(t.wert.zahl() * 10.0);
+    }
+    return MesszeileSchreiben(g.b, e);
+  });
+  if (r == 0)
+    Meldung("Bitte unbedingt einen Vermerk in der KAFKA- DAT- Datei anbringen !",
+            MeldungsKnoepfe::OK);
+  return r;
+}
+
+int GsiNachEditier(const std::string& eingabe, const std::string& ausgabe) {
+  return Umwandeln(eingabe, ausgabe, [](std::string& z, Zeilenergebnis& e) {
+    GsiZeile g = GsiLesen(z);
+    if (g.typ == 1) {
+      GsiEditierCodeSchreiben(e.zeile, Wert(g.blocknummer), g.werte, g.anzahl, &e.fehler);
+      if (!e.fehler.empty()) {
+        e.punkt = "(Codeblock " + BibTextAusWert(Wert(g.werte[0])) + ")";
+        return Umsetzung::Fehler;
+      }
+      return Umsetzung::Zeile;
+    }
+    if (g.typ != 0) return Umsetzung::Unlesbar;
+    e.zeile = GsiEditierzeileSchreiben(g.b, &e.fehler);
+    if (!e.fehler.empty()) {
+      e.punkt = BibTextAusWert(g.b.punktnummer);
+      return Umsetzung::Fehler;
+    }
+    return Umsetzung::Zeile;
+  });
+}
+
+int GsiAusEditier(const std::string& eingabe, const std::string& ausgabe) {
+  return Umwandeln(eingabe, ausgabe, [](std::string& z, Zeilenergebnis& e) {
+    const int typ = GsiEditierZeilentyp(z);
+    if (typ == 1) {
+      double blocknummer = 0.0;
+      std::array<double, 10> werte{};
+      int anzahl = 0;
+      GsiEditierCodeLesen(z, blocknummer, werte, anzahl);
+      return CodeblockSchreiben(BibTextAusWert(Wert(blocknummer)), werte.data(), anzahl, e);
+    }
+    if (typ != 0) return Umsetzung::Unlesbar;
+    GsiMessblock b;
+    b.zeile = z;
+    GsiEditierzeileLesen(b);
+    b.t[GsiMessblock::kCode].vorhanden = false;
+    return MesszeileSchreiben(b, e);
+  });
+}
+
+int GsiNachKor(const std::string& eingabe, const std::string& ausgabe) {
+  GsiLesenBeginnen();
+  double versatzRechts = 0.0, versatzHoch = 0.0;
+  return Umwandeln(eingabe, ausgabe, [&](std::string& z, Zeilenergebnis& e) {
+    std::string ohneStern = z;
+    const bool gsi16 = Gsi16(ohneStern);
+    const int typ = gsi16 ? GsiZeilentyp16(ohneStern) : GsiZeilentyp8(ohneStern);
+    if (typ != 0 && typ != 1) return Umsetzung::Unlesbar;
+    std::string pnr, code;
+    double rechts = 0.0, hoch = 0.0, hoehe = 0.0;
+    bool koordinaten = false;
+    const int r = UtilGsiZeileZerlegen(z, pnr, rechts, hoch, hoehe, code, &koordinaten);
+    if (r == 57) {
+      versatzRechts = rechts;
+      versatzHoch = hoch;
+      return Umsetzung::Nichts;
+    }
+    if (r != 0 || typ != 0 || !koordinaten || BibIstLeer(pnr)) return Umsetzung::Nichts;
+    if (UtilKorZeileGeprueft(Wert(pnr), rechts + versatzRechts, hoch + versatzHoch, hoehe, code,
+                             e.zeile, e.fehler) != 0) {
+      e.punkt = pnr;
+      return Umsetzung::Fehler;
+    }
+    return Umsetzung::Zeile;
+  });
+}

@@ -1,0 +1,34 @@
+#pragma once
+// File-to-file converters of Leica instrument files (menu "&Konverter"):
+//   GsiZehnZuEins   GSI-8/GSI-16 -> GSI-8 with distances, height differences
+//                   and coordinates times 10
+//   GsiNachEditier  GSI-8/GSI-16 -> Editierformat
+//   GsiAusEditier   Editierformat -> GSI-8
+//   GsiNachKor      GSI-8/GSI-16 -> KOR
+// A line longer than one character that begins with "*" is GSI-16 (the "*"
+// is removed before it is read); any other line is GSI-8.
+//
+// Every converter takes (input name, output name) and returns
+//   0   the output file was written;
+//  -1   the input does not exist or cannot be read, the output exists or
+//       cannot be created (both without a message; nothing written), or a
+//       value does not fit the output (a German message names the input line
+//       and the point; no output file is written).
+// The output is built in memory and written once through a temporary file
+// and a rename, so it is never half written. Each input line is read into
+// fresh variables. A non-empty line that is no readable measurement or code
+// line gives no output line; after the conversion one message gives the
+// number of such lines and the first one's line number.
+#include <string>
+
+int GsiZehnZuEins(const std::string& eingabe, const std::string& ausgabe);
+int GsiNachEditier(const std::string& eingabe, const std::string& ausgabe);
+int GsiAusEditier(const std::string& eingabe, const std::string& ausgabe);
+// A code block of three words with code 57 sets the offsets (its second and
+// third value are added to Rechts and Hoch of the lines after it; a later
+// block replaces them). A measurement line with a point number and a
+// coordinate word (81, 82, 84 or 85) becomes a KOR line with its code word,
+// else the current point code ("03", or the code of this program's own code
+// block 100 before it). Observation-only lines and other code blocks give no
+// line.
+int GsiNachKor(const std::string& eingabe, const std::string& ausgabe);

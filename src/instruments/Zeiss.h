@@ -1,0 +1,116 @@
+#pragma once
+// Zeiss level records and M5 records, and the four converters that turn them
+// into GSI-8 levelling lines, KOR lines, a "VR 22.00 Meßlinie" batch module
+// or local station coordinates. Records are fixed-column lines, columns
+// counted from 1, one byte per character (Windows-1252); values are read
+// with BibWertAusText from 14-character fields. Lines may end with CR LF, LF
+// or CR (a file of LF-only lines is split at every LF).
+#include <string>
+#include <string_view>
+#include <vector>
+
+// ---------------------------------------------------------------------------
+// Zeiss level record
+//   anywhere "Zugbeginn" (case-sensitive): start of a levelling line
+//   22-29 point number | 50 "y" coordinate record | 50-51 "Lr" backsight,
+//   "Lv" foresight, "Lz" intermediate sight | 53-66 value 1 (reading or y)
+//   73 "E" distance | 76-89 value 2 (distance or x) | 96 "Z" height |
+//   99-112 value 3 (height), all in metres.
+
+struct ZeissNivWerte {
+  std::string pnr;  // columns 22-29 as text (UTF-8)
+  bool hatAblesung = false;
+  std::string ablesungInfo;  // "1108" Lr, "2108" Lv, "3108" Lz
+  double ablesung = 0;
+  bool hatStrecke = false;
+  std::string streckeInfo = "..00";
+  double strecke = 0;
+  bool hatHoehe = false;
+  std::string hoeheInfo = "..06";
+  double hoehe = 0;
+  double y = 0, x = 0, z = 0;  // a coordinate record's three values
+};
+
+// 1 when the record contains "Zugbeginn", else -1.
+int ZeissZugbeginn(std::string_view zeile);
+
+// Results, decided in this order: 90 "Zugbeginn" (nothing else read); 11 a
+// coordinate record (y, x, z read, no flag set); 1, 2, 3 for "Lr", "Lv",
+// "Lz"; else -1. Then, when column 96 holds "Z", a result other than 3
+// becomes 0 when columns 50 and 73 are both blank, else 10. The flags are
+// cleared at each call; the other outputs keep their values when the record
+// lacks them.
+int ZeissNivZeileLesen(std::string_view zeile, ZeissNivWerte& w);
+
+// ---------------------------------------------------------------------------
+// M5 record (at least 118 characters)
+//   11-16 record address | 18-20 "PI1" point record | 22-... block title |
+//   22 one character | 28-48 point identification | 30-31 code |
+//   33-40 point number (numeric) | 50 type 1 ("D", "y", "Y", "m") |
+//   54-67 value 1 | 73-74 type 2 ("Hz", "th"; "x", "X" at 73) |
+//   77-90 value 2 | 96-97 type 3 ("V1", "ih"; "z", "h" at 96) | 100-113 value 3
+
+struct M5Werte {
+  std::string adresse;  // columns 11-16 (UTF-8)
+  std::string zeichen;  // column 22 (result 1)
+  std::string kennung;  // columns 28-48 (result 1 when asked for)
+  std::string code;     // columns 30-31
+  double pnr = 0;       // columns 33-40, numeric
+  double wert1 = 0, wert2 = 0, wert3 = 0;
+};
+
+// Results: -1 shorter than 118 characters; 10 "FREIE STATIONIERUNG", 11
+// "EINZELPUNKTAUSGL", 12 "KOORDINATEN", 13 "SPEZIAL/ABST. PUNKT-GERADE", 14
+// "STATION", 15 "MESSUNG" (titles from column 22, compared over exactly
+// their length); for "PI1" records: 1 "Hz" at 73 and "V1" at 96 (slope
+// distance := value 1 when column 50 holds "D", else 0; Hz, V in gon;
+// identification or code as `mitKennung` asks), 4 "y"/"x"/"z" and 5
+// "y"/"x"/"h" (code, number, y, x, z); then for any record 2 "m"/"th"/"ih"
+// (number 0, target height := value 2, instrument height := value 3), 3
+// "Y"/"X" (code, number, Y, X, value 3); else 0. The address is taken for
+// every record that is no block title.
+int M5ZeileLesen(std::string_view zeile, bool mitKennung, M5Werte& w);
+
+// ---------------------------------------------------------------------------
+// Converters: 0 after the conversion; -1 when the input does not exist or
+// cannot be read, or the output cannot be written, or a value does not fit
+// its GSI word or KOR field (then a German message names the input line and
+// the point, and no output file is written). The output is written whole
+// (a temporary file renamed over it).
+
+// Zeiss level file -> GSI-8 levelling lines (block number = input line
+// counted from 0): after "Zugbeginn" the next height or backsight record
+// gives words 11 and 83 (only 11 without a height); afterwards every record
+// with a height and every backsight record gives words 11, 32 (last distance
+// seen together with a reading), 33 (that reading) and 83 (own height).
+int ZeissNivNachGSI(const std::string& eingabe, const std::string& ausgabe);
+
+// M5 coordinate records (result 3) -> KOR lines: number, Y, X, value 3,
+// code.
+int ZeissM5NachKor(const std::string& eingabe, const std::string& ausgabe);
+
+// oertlicheKoordinaten false: the first measuring-line block ("SPEZIAL/ABST.
+// PUNKT-GERADE": start point, end point, the y/x/h record with the line's
+// values, "STATION", then the AO points) becomes a "VR 22.00 Meßlinie"
+// module appended to `ausgabe` through the batch writers (also while a
+// batch run is active; the recording file is restored afterwards); the
+// module end lines are always appended.
+// oertlicheKoordinaten true: the first "MESSUNG" block (target and
+// instrument height, then the Hz/V1 records) gives local coordinates
+// (ZeissStandpunktKoordinaten, station 10000); at most 1001 measurements.
+int ZeissM5NachStapel(const std::string& eingabe, const std::string& ausgabe,
+                      bool oertlicheKoordinaten);
+
+// One stored M5 measurement.
+struct M5Messung {
+  std::string pnr;  // the record address
+  double strecke = 0, hz = 0, v = 0;
+  std::string text;  // the trimmed point identification
+};
+
+// Writes the KOR file of a station: the station (number, Rechts 1000, Hoch
+// 1000, Höhe ih, code "Standpunkt"), then per measurement Rechts 1000 + D
+// sin Hz sin V, Hoch 1000 + D cos Hz sin V, Höhe ih + D cos V - th (D slope
+// distance in metres, angles in gon). 0, or -1 after a message.
+int ZeissStandpunktKoordinaten(const std::string& ausgabe, const std::string& station,
+                               double ih, double th, const std::vector<M5Messung>& messungen);

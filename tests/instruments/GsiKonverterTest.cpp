@@ -1,0 +1,177 @@
+// The GSI file converters (10:1, Editierformat both ways, KOR) and the
+// coordinate reduction of the GSI exports.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "TestSupport.h"
+#include "instruments/GsiKonverter.h"
+#include "instruments/GsiKoordinatenzeilen.h"
+#include "store/Meldung.h"
+#include "store/Zustand.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using testsupport::DateiBytes;
+using testsupport::DateiBytesSchreiben;
+
+class GsiKonverterTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ZustandZuruecksetzen();
+    GsiZuruecksetzen();
+    MeldungsProtokoll().clear();
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    ordner_ = testsupport::FrischerOrdner(std::string("GsiKonverter_") + info->name());
+    ein_ = (ordner_ / "ein.gsi").string();
+    aus_ = (ordner_ / "aus.txt").string();
+  }
+  // The lines written with CR LF, as a file holds them.
+  static std::string Datei(const std::vector<std::string>& zeilen) {
+    return testsupport::ZeilenVerbinden(zeilen, "\r\n");
+  }
+  fs::path ordner_;
+  std::string ein_, aus_;
+};
+
+TEST_F(GsiKonverterTest, ZehnZuEins) {
+  DateiBytesSchreiben(ein_, Datei({
+                                "110001+00000012 21.322+12345670 31..00+00012345 ",
+                                "410002+00000061 42....+00001500 43....+00001300 ",
+                                "*110003+0000000000000013 32..00+0000000000001000 "
+                                "83..06-0000000000012345 71....+0000000000000007 ",
+                            }));
+  ASSERT_EQ(GsiZehnZuEins(ein_, aus_), 0);
+  EXPECT_EQ(DateiBytes(aus_),
+            Datei({"110001+00000012 21.322+12345670 31..00+00123450 ",
+                   "410002+00000061 42....+00001500 43....+00001300 ",
+                   "110003+00000013 32..00+00010000 83..06-00123450 71....+00000007 "}));
+  ASSERT_EQ(MeldungsProtokoll().size(), 1u);
+  EXPECT_EQ(MeldungsProtokoll()[0].text,
+            "Bitte unbedingt einen Vermerk in der KAFKA- DAT- Datei anbringen !");
+}
+
+TEST_F(GsiKonverterTest, EingabeFehltAusgabeVorhanden) {
+  EXPECT_EQ(GsiZehnZuEins((ordner_ / "fehlt.gsi").string(), aus_), -1);
+  EXPECT_FALSE(fs::exists(aus_));
+  DateiBytesSchreiben(ein_, Datei({"110001+00000012 31..00+00012345 "}));
+  DateiBytesSchreiben(aus_, "alt");
+  EXPECT_EQ(GsiNachKor(ein_, aus_), -1);
+  EXPECT_EQ(GsiNachEditier(ein_, aus_), -1);
+  EXPECT_EQ(GsiAusEditier(ein_, aus_), -1);
+  EXPECT_EQ(GsiZehnZuEins(ein_, aus_), -1);
+  EXPECT_EQ(DateiBytes(aus_), "alt");
+  EXPECT_TRUE(MeldungsProtokoll().empty());
+}
+
+TEST_F(GsiKonverterTest, WertPasstNichtKeineAusgabe) {
+  DateiBytesSchreiben(ein_, Datei({"110001+00000012 31..00+00012345 ",
+                                   "110002+00000013 81..00+12345678 "}));
+  EXPECT_EQ(GsiZehnZuEins(ein_, aus_), -1);
+  EXPECT_FALSE(fs::exists(aus_));
+  ASSERT_EQ(MeldungsProtokoll().size(), 1u);
+  const std::string& text = MeldungsProtokoll()[0].text;
+  EXPECT_NE(text.find("Zeile 2, Punkt 13"), std::string::npos) << text;
+  EXPECT_EQ(text.find("KAFKA"), std::string::npos);
+}
+
+TEST_F(GsiKonverterTest, UnlesbareZeilenEineMeldung) {
+  DateiBytesSchreiben(ein_, Datei({"110001+00000012 31..00+00012345 ", "Kopfzeile", "",
+                                   "110002+00000013 31..00+00012345 ", "21.322+1 kaputt xxxx"}));
+  ASSERT_EQ(GsiNachEditier(ein_, aus_), 0);
+  EXPECT_EQ(DateiBytes(aus_), Datei({"0001 Nr       12 sD    12.345 ",
+                                     "0002 Nr       13 sD    12.345 "}));
+  ASSERT_EQ(MeldungsProtokoll().size(), 1u);
+  EXPECT_NE(MeldungsProtokoll()[0].text.find("übergangen: 2 (erste: Zeile 2)"),
+            std::string::npos)
+      << MeldungsProtokoll()[0].text;
+}
+
+TEST_F(GsiKonverterTest, EditierformatHinUndZurueck) {
+  const std::vector<std::string> gsi = {
+      "110001+00001001 21.322+12345678 22.322+09876543 31..00+00012345 81..00+04512345 ",
+      "410002+00000061 42....+00001500 43....+00001300 ",
+      "110003+0000A123 331.00+00001234 83..06+01012345 "};
+  DateiBytesSchreiben(ein_, Datei(gsi));
+  const std::string edit = (ordner_ / "mitte.egs").string();
+  ASSERT_EQ(GsiNachEditier(ein_, edit), 0);
+  EXPECT_EQ(DateiBytes(edit),
+            Datei({"0001 Nr     1001 Hz 123.45678 V  98.76543 sD    12.345 Rw  4512.345 ",
+                   "0002 CODE        61 I1       1.500 I2       1.300",
+                   "0003 Nr     A123 dH     1.234 Ho_RB  101.2345 "}));
+  ASSERT_EQ(GsiAusEditier(edit, aus_), 0);
+  EXPECT_EQ(DateiBytes(aus_), Datei(gsi));
+  EXPECT_TRUE(MeldungsProtokoll().empty());
+}
+
+TEST_F(GsiKonverterTest, NachKorMitVersatz) {
+  DateiBytesSchreiben(
+      ein_, Datei({
+                "110001+00000100 81..00+01234567 82..00+00890123 ",
+                "410002+00000057 42....+00020000 43....+00030000 ",
+                "110003+00000101 81..00+01234567 82..00+00890123 83..00+00100500 71....+00000005 ",
+                "110004+00000102 21.322+12345678 22.322+10000000 31..00+00012345 ",
+                "410005+00000061 42....+00001500 43....+00001300 ",
+                "410006+00000057 42....+00010000 43....+00040000 ",
+                "*110007+0000000000000103 81..00+0000000001234567 82..00+0000000000890123 ",
+                "xyz",
+            }));
+  ASSERT_EQ(GsiNachKor(ein_, aus_), 0);
+  EXPECT_EQ(DateiBytes(aus_),
+            Datei({"           100      1234.567       890.123       0.000  03",
+                   "           101     21234.567     30890.123     100.500  5",
+                   "           103     11234.567     40890.123       0.000  03"}));
+  ASSERT_EQ(MeldungsProtokoll().size(), 1u);
+  EXPECT_NE(MeldungsProtokoll()[0].text.find("übergangen: 1 (erste: Zeile 8)"),
+            std::string::npos);
+}
+
+TEST_F(GsiKonverterTest, NachKorWertPasstNicht) {
+  DateiBytesSchreiben(ein_, Datei({"*110001+0000000000000100 81..00+0000099999999999 "}));
+  EXPECT_EQ(GsiNachKor(ein_, aus_), -1);
+  EXPECT_FALSE(fs::exists(aus_));
+  ASSERT_EQ(MeldungsProtokoll().size(), 1u);
+  EXPECT_NE(MeldungsProtokoll()[0].text.find("Zeile 1, Punkt 100"), std::string::npos);
+}
+
+TEST(GsiKoordinatenReduzieren, Modi) {
+  struct Fall {
+    int modus;
+    double rechts, hoch;
+    double basisRechts, basisHoch;
+    bool reduziert;
+  } faelle[] = {
+      {2, 21234.567, 30890.123, 20000, 30000, true},
+      {1, 21234.567, 30890.123, 0, 0, false},
+      {1, 4512345.678, 5678901.234, 4500000, 5600000, true},
+      {3, 999.999, 30890.123, 0, 30000, true},
+      {3, 999.999, 999.0, 0, 0, false},
+      {2, -21234.5, 10000.0, 0, 10000, true},
+  };
+  for (const Fall& f : faelle) {
+    double r = -1, h = -1;
+    bool reduziert = false;
+    GsiKoordinatenReduzieren(f.modus, f.rechts, f.hoch, r, h, reduziert);
+    EXPECT_EQ(r, f.basisRechts) << f.modus << " " << f.rechts;
+    EXPECT_EQ(h, f.basisHoch) << f.modus << " " << f.hoch;
+    EXPECT_EQ(reduziert, f.reduziert) << f.modus << " " << f.rechts;
+  }
+  // The flag is never set back; mode 0 (and any other) changes nothing.
+  double r = 7, h = 8;
+  bool reduziert = true;
+  GsiKoordinatenReduzieren(1, 1.0, 2.0, r, h, reduziert);
+  EXPECT_TRUE(reduziert);
+  EXPECT_EQ(r, 0.0);
+  r = 7, h = 8, reduziert = false;
+  for (int modus : {0, 4, -1}) {
+    GsiKoordinatenReduzieren(modus, 21234.567, 30890.123, r, h, reduziert);
+    EXPECT_EQ(r, 7.0);
+    EXPECT_EQ(h, 8.0);
+    EXPECT_FALSE(reduziert);
+  }
+}
+
+}  // namespace
