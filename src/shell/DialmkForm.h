@@ -11,11 +11,23 @@ class QxDialmkForm : public ui::Form {
  public:
   QxDialmkForm();
 
-  ui::Label& Dialmk_Meldung(int i) { return get<ui::Label>("Dialmk_Meldung", i); }
-  ui::TextBox& Dialmk_Wert(int i) { return get<ui::TextBox>("Dialmk_Wert", i); }
-  ui::OptionButton& Dialmk_Option(int i) { return get<ui::OptionButton>("Dialmk_Option", i); }
-  ui::Button& Dialog_Wahlfeld1() { return get<ui::Button>("Dialog_Wahlfeld1"); }
-  ui::Button& Dialog_Wahlfeld2() { return get<ui::Button>("Dialog_Wahlfeld2"); }
+  // clang-format off
+  //                                                                       index  left   top  width height  caption              tab
+  ui::ControlArray<ui::Label> Dialmk_Meldung = addArray<ui::Label>("Dialmk_Meldung", {
+                                                                          {0,     90,   45, 1215,  615, "Wert:"},
+                                                                          {1,   1410,   45, 1215,  615, "Wert:"},
+                                                                          {2,   2730,   45, 1245,  615, "Wert:"}});
+  ui::ControlArray<ui::TextBox> Dialmk_Wert = addArray<ui::TextBox>("Dialmk_Wert", {
+                                                                          {0,     90,  645, 1215,  375, "Text1",             0},
+                                                                          {1,   1410,  645, 1215,  375, "Text1",             1},
+                                                                          {2,   2730,  645, 1215,  375, "Text1",             2}});
+  ui::ControlArray<ui::OptionButton> Dialmk_Option = addArray<ui::OptionButton>("Dialmk_Option", {
+                                                                          {0,     90, 1245, 2775,  375, "Mit Einzelpunkten", 3},
+                                                                          {1,     90, 1725, 2775,  375, "Ohne Einzelpunkte", 4}});
+  //                                                    name                left   top  width height  caption              tab
+  ui::Button& Dialog_Wahlfeld1 = add<ui::Button>({"Dialog_Wahlfeld1",   120, 2325, 1695,  330, "OK",                5});
+  ui::Button& Dialog_Wahlfeld2 = add<ui::Button>({"Dialog_Wahlfeld2",  2010, 2325, 1695,  330, "- Abbruch -",       7});
+  // clang-format on
 
   void onActivate() override;
 

@@ -9,9 +9,16 @@ class QxDialmuForm : public ui::Form {
  public:
   QxDialmuForm();
 
-  ui::OptionButton& DialmuOption(int i) { return get<ui::OptionButton>("DialmuOption", i); }
-  ui::Button& DialmuWahlOk() { return get<ui::Button>("DialmuWahlOk"); }
-  ui::Button& DialmuWahlAbb() { return get<ui::Button>("DialmuWahlAbb"); }
+  // clang-format off
+  //                                                                        index  left   top  width height  caption      tab
+  ui::ControlArray<ui::OptionButton> DialmuOption = addArray<ui::OptionButton>("DialmuOption", {
+                                                                           {0,    225,   45, 3615,  375, "Option 1",  1},
+                                                                           {1,    210,  525, 3615,  375, "Option 2",  2},
+                                                                           {2,    210, 1005, 3615,  375, "Option 3",  3}});
+  //                                               name              left   top  width height  caption        tab
+  ui::Button& DialmuWahlOk  = add<ui::Button>({"DialmuWahlOk",    90, 1410, 1695,  330, "OK",           4});
+  ui::Button& DialmuWahlAbb = add<ui::Button>({"DialmuWahlAbb", 2010, 1410, 1695,  330, "- Abbruch -",  5});
+  // clang-format on
 
   // OK is enabled exactly while one of the shown options is selected.
   void OkFreigeben();

@@ -26,9 +26,19 @@ Hauptfenstermasse& MdiZustand() {
   return m;
 }
 
-ui::StatusBar* Statusleiste() {
+// The first control of kind C on the main window (its one tool bar or status
+// bar); null without a main window or such a control.
+template <class C>
+C* HauptfensterLeiste(ui::ControlKind art) {
   ui::Form* haupt = ui::mainForm();
-  return haupt ? dynamic_cast<ui::StatusBar*>(haupt->control("StatusBar")) : nullptr;
+  if (!haupt) return nullptr;
+  for (auto& c : haupt->controls())
+    if (c->kind() == art) return static_cast<C*>(c.get());
+  return nullptr;
+}
+
+ui::StatusBar* Statusleiste() {
+  return HauptfensterLeiste<ui::StatusBar>(ui::ControlKind::StatusBar);
 }
 
 int Ergebnis() { return static_cast<int>(Dialog().DialogErgebnis.zahl()); }
@@ -64,8 +74,8 @@ std::string PunktVorhandenFenster(const PunktVorhandenDaten& d) {
 // The layer's file chooser behind the store's common-dialog seam.
 bool DateidialogFenster(DateidialogArt art, Dateidialog& d) {
   ui::FileRequest r;
-  r.kind = art == DateidialogArt::Oeffnen ? ui::FileRequest::Kind::Open
-                                          : ui::FileRequest::Kind::Save;
+  r.kind =
+      art == DateidialogArt::Oeffnen ? ui::FileRequest::Kind::Open : ui::FileRequest::Kind::Save;
   r.title = d.titel;
   r.initialDir = d.startverzeichnis;
   r.fileName = d.dateiname;
@@ -228,13 +238,12 @@ void DialogMeldungProzedurfehler(const std::string& quelle, const Laufzeitfehler
 int DialogDateiVorhandenFenster(const std::string& dateiname) {
   std::string anzeige = dateiname;
   if (Zeichenzahl(dateiname) > 50) anzeige = "..." + BibTextRechtsbuendig(dateiname, 50);
-  return DreiWahl("Datei schon vorhanden:", anzeige, "Anhängen", "Überschreiben", "- Abbruch -",
-                  3);
+  return DreiWahl("Datei schon vorhanden:", anzeige, "Anhängen", "Überschreiben", "- Abbruch -", 3);
 }
 
 int DialogPunktVorhandenWeiterAbfragen(const Wert& pnr) {
-  return DreiWahl("Punkt schon vorhanden:", BibFormatPunktnummer(pnr), "Weiter", "Zurück",
-                  nullptr, 2);
+  return DreiWahl("Punkt schon vorhanden:", BibFormatPunktnummer(pnr), "Weiter", "Zurück", nullptr,
+                  2);
 }
 
 Wert DialogPunktVorhandenOrientierungAbfragen(const Wert& pnr) {
@@ -328,7 +337,14 @@ void DialogAmHauptfensterAusrichten(ui::Form& f) {
   if (!haupt) return;
   f.setLeft(haupt->left());
   if (Mdi().MDIAktiviert != 0) f.setWidth(haupt->width() / 2);
-  int leiste = 0;
-  if (auto* s = haupt->control("Symbolleiste")) leiste = s->height();
+  int leiste = 0, status = 0;
+  DialogHauptfensterLeisten(leiste, status);
   f.setTop(2 * leiste);
+}
+
+void DialogHauptfensterLeisten(int& leiste, int& status) {
+  auto* l = HauptfensterLeiste<ui::ToolBar>(ui::ControlKind::ToolBar);
+  auto* s = Statusleiste();
+  leiste = l ? l->height() : 0;
+  status = s ? s->height() : 0;
 }

@@ -168,5 +168,8 @@ int DialogAuswahl2Abfragen(const std::string& titel, const std::string& text1,
 // 2 x the height of the main window's tool bar "Symbolleiste". Nothing
 // without a loaded main window.
 void DialogAmHauptfensterAusrichten(ui::Form& f);
+// Heights (twips) of the main window's tool bar and status bar; 0 for a bar
+// (or a main window) that is not there.
+void DialogHauptfensterLeisten(int& leiste, int& status);
 // A number as text with sign position: " 12", "-3".
 std::string DialogZahlMitVorzeichenstelle(double zahl);

@@ -9,12 +9,15 @@ class QxDialogForm : public ui::Form {
  public:
   QxDialogForm();
 
-  ui::ImageButton& Image1 = add<ui::ImageButton>("Image1");
-  ui::Label& Dialog_Meldung3 = add<ui::Label>("Dialog_Meldung3");
-  ui::Label& Dialog_Meldung2 = add<ui::Label>("Dialog_Meldung2");
-  ui::Button& Dialog_Wahlfeld1 = add<ui::Button>("Dialog_Wahlfeld1");
-  ui::Button& Dialog_Wahlfeld2 = add<ui::Button>("Dialog_Wahlfeld2");
-  ui::Button& Dialog_Wahlfeld3 = add<ui::Button>("Dialog_Wahlfeld3");
+  // clang-format off
+  //                                                       name                left   top  width height  caption                   tab
+  ui::ImageButton& Image1           = add<ui::ImageButton>({"Image1",            270,   45,   480,  480});
+  ui::Label&       Dialog_Meldung3  = add<ui::Label>      ({"Dialog_Meldung3",  1260,  225,  2805,  240, "Datei schon vorhanden:"});
+  ui::Label&       Dialog_Meldung2  = add<ui::Label>      ({"Dialog_Meldung2",   180,  765,  5355,  465});
+  ui::Button&      Dialog_Wahlfeld1 = add<ui::Button>     ({"Dialog_Wahlfeld1",   90, 1350,  1695,  330, "Anhängen",              4});
+  ui::Button&      Dialog_Wahlfeld2 = add<ui::Button>     ({"Dialog_Wahlfeld2", 1965, 1350,  1695,  330, "Überschreiben",         3});
+  ui::Button&      Dialog_Wahlfeld3 = add<ui::Button>     ({"Dialog_Wahlfeld3", 3885, 1350,  1695,  330, "- Abbruch -",           2});
+  // clang-format on
 
   // Centres the window on the main window's stored size (each coordinate
   // only when positive) and focuses the first visible button.

@@ -32,16 +32,43 @@ class QxPDoppForm : public ui::Form {
   // The answer the window gave (valid after it closed).
   const std::string& Antwort() const { return antwort_; }
 
-  ui::Button& PDoppAltenLöschen() { return get<ui::Button>("PDoppAltenLöschen"); }
-  ui::Button& PDoppAltenNeunum() { return get<ui::Button>("PDoppAltenNeunum"); }
-  ui::Button& PDoppNeuenLöschen() { return get<ui::Button>("PDoppNeuenLöschen"); }
-  ui::Button& PDoppNeuenNeunum() { return get<ui::Button>("PDoppNeuenNeunum"); }
-  ui::Button& PDoppOK() { return get<ui::Button>("PDoppOK"); }
-  ui::Button& PDoppMitteln() { return get<ui::Button>("PDoppMitteln"); }
-  ui::Button& PDoppAbbruch() { return get<ui::Button>("PDoppAbbruch"); }
-  ui::TextBox& AlterPunktPnr() { return get<ui::TextBox>("AlterPunktPnr"); }
-  ui::TextBox& NeuerPunktPnr() { return get<ui::TextBox>("NeuerPunktPnr"); }
-  ui::Label& Wertfeld(const char* name) { return get<ui::Label>(name); }
+  // clang-format off
+  // The value columns (Rechts, Hoch, Höhe, symbol) stand at left 2550, 3990,
+  // 5535 and 6570 with widths 1440, 1440, 1065 and 795; value labels are 285
+  // high and right-aligned.
+  //                                                    name                  left   top  width height  caption                           tab
+  ui::Label&   TextAlterPunkt    = add<ui::Label>  ({"TextAlterPunkt",      180,   90, 1260,  285, "Alter Punkt:"});
+  ui::ControlArray<ui::Label> TextPMitt = addArray<ui::Label>("TextPMitt", {
+                                                     {0,                    2550,   90, 1440,  285, "Rechts"},
+                                                     {1,                    3990,   90, 1440,  285, "Hoch"},
+                                                     {2,                    5535,   90, 1065,  285, "Höhe"},
+                                                     {3,                    6495,   90,  795,  285, "Sy."}});
+  ui::Button&  PDoppAltenLöschen = add<ui::Button> ({"PDoppAltenLöschen",   135,  330, 1068,  300, "Löschen",                          5});
+  ui::TextBox& AlterPunktPnr     = add<ui::TextBox>({"AlterPunktPnr",      1395,  330, 1068,  300, "",                                 2});
+  ui::Label&   AlterPunktRechts  = add<ui::Label>  ({"AlterPunktRechts",   2550,  330, 1440,  285});
+  ui::Label&   AlterPunktHoch    = add<ui::Label>  ({"AlterPunktHoch",     3990,  330, 1440,  285});
+  ui::Label&   AlterPunktHöhe    = add<ui::Label>  ({"AlterPunktHöhe",     5535,  330, 1065,  285});
+  ui::Label&   AlterPunktSym     = add<ui::Label>  ({"AlterPunktSym",      6570,  330,  795,  285});
+  ui::Button&  PDoppAltenNeunum  = add<ui::Button> ({"PDoppAltenNeunum",   1395,  720, 1068,  300, "Neue Nr",                          6});
+  ui::Label&   TextNeuerPunkt    = add<ui::Label>  ({"TextNeuerPunkt",      180, 1080, 1350,  285, "Neuer Punkt:"});
+  ui::Button&  PDoppNeuenLöschen = add<ui::Button> ({"PDoppNeuenLöschen",   135, 1290, 1068,  300, "Löschen",                          9});
+  ui::TextBox& NeuerPunktPnr     = add<ui::TextBox>({"NeuerPunktPnr",      1395, 1290, 1068,  300, "",                                 3});
+  ui::Label&   NeuerPunktRechts  = add<ui::Label>  ({"NeuerPunktRechts",   2550, 1290, 1440,  285});
+  ui::Label&   NeuerPunktHoch    = add<ui::Label>  ({"NeuerPunktHoch",     3990, 1290, 1440,  285});
+  ui::Label&   NeuerPunktHöhe    = add<ui::Label>  ({"NeuerPunktHöhe",     5535, 1290, 1065,  285});
+  ui::Label&   NeuerPunktSym     = add<ui::Label>  ({"NeuerPunktSym",      6570, 1290,  795,  285});
+  ui::Button&  PDoppNeuenNeunum  = add<ui::Button> ({"PDoppNeuenNeunum",   1395, 1665, 1068,  300, "Neue Nr",                         10});
+  ui::Line&    PDoppLinie        = add<ui::Line>   ({"PDoppLinie",         1920, 2100, 7080, 2100});
+  ui::Label&   TextAbweichungen  = add<ui::Label>  ({"TextAbweichungen",    195, 2145, 2280,  480, "Abweichungen (alt minus neu):"});
+  ui::Label&   DeltaRechts       = add<ui::Label>  ({"DeltaRechts",        2550, 2115, 1440,  285});
+  ui::Label&   DeltaHoch         = add<ui::Label>  ({"DeltaHoch",          3990, 2115, 1440,  285});
+  ui::Label&   DeltaHöhe         = add<ui::Label>  ({"DeltaHöhe",          5535, 2115, 1065,  285});
+  ui::Label&   TextDs            = add<ui::Label>  ({"TextDs",             2760, 2535,  450,  285, "ds:"});
+  ui::Label&   DeltaS            = add<ui::Label>  ({"DeltaS",             3240, 2535, 1440,  285});
+  ui::Button&  PDoppOK           = add<ui::Button> ({"PDoppOK",              90, 3000, 1452,  330, "OK",                               4});
+  ui::Button&  PDoppMitteln      = add<ui::Button> ({"PDoppMitteln",       1725, 3000, 1452,  330, "Mitteln",                          7});
+  ui::Button&  PDoppAbbruch      = add<ui::Button> ({"PDoppAbbruch",       4980, 3000, 1452,  330, "- Abbrechen -",                    8});
+  // clang-format on
 
   void onActivate() override;
   void onUnload() override;

@@ -19,7 +19,8 @@ class QxProtokollfensterForm : public ui::Form, public Protokollfenster {
   QxProtokollfensterForm();
   ~QxProtokollfensterForm() override;
 
-  ui::TextBox& QxProtokTextfeld = add<ui::TextBox>("QxProtokTextfeld");
+  // The text box fills the client area (placed by onResize).
+  ui::TextBox& QxProtokTextfeld = add<ui::TextBox>({"QxProtokTextfeld", 0, 0, 0, 0});
 
   // Shown: loaded and visible.
   bool Angezeigt() const override;

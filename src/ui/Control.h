@@ -67,15 +67,15 @@ const char* ControlKindName(ControlKind kind);
 
 // What changed, as reported to a form's observers.
 enum class Property {
-  Geometry,     // Left, Top, Width, Height (Line: X1, Y1, X2, Y2)
+  Geometry,  // Left, Top, Width, Height (Line: X1, Y1, X2, Y2)
   Visible,
   Enabled,
-  Caption,      // Label, Button, CheckBox, OptionButton, Frame, MenuItem; Form caption
-  Text,         // TextBox, ComboBox text
-  Value,        // CheckBox, OptionButton, ScrollBar value; ScrollBar range
-  Selection,    // TextBox caret (SelStart/SelLength)
-  Font,         // bold, size
-  Colour,       // fore and back colour, Line colour/width/style
+  Caption,    // Label, Button, CheckBox, OptionButton, Frame, MenuItem; Form caption
+  Text,       // TextBox, ComboBox text
+  Value,      // CheckBox, OptionButton, ScrollBar value; ScrollBar range
+  Selection,  // TextBox caret (SelStart/SelLength)
+  Font,       // bold, size
+  Colour,     // fore and back colour, Line colour/width/style
   Alignment,
   Locked,
   DefaultCancel,  // Button Default/Cancel flags
@@ -172,6 +172,10 @@ class Control {
   // control that cannot take the focus when the move is delivered is
   // skipped silently.
   void setFocus();
+
+  // The design text of a table row (ui/Form.h): the caption, the text or
+  // (image buttons) the tool tip, by kind; other kinds ignore it.
+  virtual void setDesignText(std::string t) { (void)t; }
 
   const std::string& toolTip() const { return toolTip_; }
   void setToolTip(std::string t);
@@ -270,10 +274,11 @@ enum class Alignment { Left = 0, Right = 1, Center = 2 };
 class TextBox : public Control {
  public:
   TextBox(Form& form, std::string name, int index = -1);
+  void setDesignText(std::string t) override { setText(std::move(t)); }
   const std::string& text() const { return text_; }
   void setText(std::string t);  // fires Change when the text differs; caret to the end
   bool locked() const { return locked_; }
-  void setLocked(bool v);       // a locked field takes the focus but refuses typing
+  void setLocked(bool v);                       // a locked field takes the focus but refuses typing
   int maxLength() const { return maxLength_; }  // 0 = unlimited
   void setMaxLength(int n) { maxLength_ = n; }
   bool multiLine() const { return multiLine_; }
@@ -308,6 +313,7 @@ class TextBox : public Control {
 class Label : public Control {
  public:
   Label(Form& form, std::string name, int index = -1);
+  void setDesignText(std::string t) override { setCaption(std::move(t)); }
   const std::string& caption() const { return caption_; }
   void setCaption(std::string c);
   Alignment alignment() const { return alignment_; }
@@ -327,6 +333,7 @@ class Label : public Control {
 class Button : public Control {
  public:
   Button(Form& form, std::string name, int index = -1);
+  void setDesignText(std::string t) override { setCaption(std::move(t)); }
   const std::string& caption() const { return caption_; }
   void setCaption(std::string c);
   bool isDefault() const { return default_; }
@@ -348,6 +355,7 @@ class Button : public Control {
 class CheckBox : public Control {
  public:
   CheckBox(Form& form, std::string name, int index = -1);
+  void setDesignText(std::string t) override { setCaption(std::move(t)); }
   const std::string& caption() const { return caption_; }
   void setCaption(std::string c);
   int value() const { return value_; }
@@ -366,6 +374,7 @@ class CheckBox : public Control {
 class OptionButton : public Control {
  public:
   OptionButton(Form& form, std::string name, int index = -1);
+  void setDesignText(std::string t) override { setCaption(std::move(t)); }
   const std::string& caption() const { return caption_; }
   void setCaption(std::string c);
   bool value() const { return value_; }
@@ -420,6 +429,7 @@ class ComboBox : public ListControl {
  public:
   enum class Style { Editable = 0, DropDownList = 2 };
   ComboBox(Form& form, std::string name, int index = -1);
+  void setDesignText(std::string t) override { setText(std::move(t)); }
   Style style() const { return style_; }
   void setStyle(Style s) { style_ = s; }
   const std::string& text() const { return text_; }
@@ -438,6 +448,7 @@ class ComboBox : public ListControl {
 class Frame : public Control {
  public:
   Frame(Form& form, std::string name, int index = -1);
+  void setDesignText(std::string t) override { setCaption(std::move(t)); }
   const std::string& caption() const { return caption_; }
   void setCaption(std::string c);
 
@@ -471,6 +482,7 @@ class Line : public Control {
 class ImageButton : public Control {
  public:
   ImageButton(Form& form, std::string name, int index = -1);
+  void setDesignText(std::string t) override { setToolTip(std::move(t)); }
   const std::string& image() const { return image_; }
   void setImage(std::string key);
 
@@ -483,8 +495,7 @@ class ImageButton : public Control {
 class ScrollBar : public Control {
  public:
   enum class Orientation { Horizontal, Vertical };
-  ScrollBar(Form& form, std::string name, int index = -1,
-            Orientation o = Orientation::Horizontal);
+  ScrollBar(Form& form, std::string name, int index = -1, Orientation o = Orientation::Horizontal);
   Orientation orientation() const { return orientation_; }
   int min() const { return min_; }
   int max() const { return max_; }
@@ -509,6 +520,7 @@ class ScrollBar : public Control {
 class MenuItem : public Control {
  public:
   MenuItem(Form& form, std::string name, int index = -1);
+  void setDesignText(std::string t) override { setCaption(std::move(t)); }
   const std::string& caption() const { return caption_; }
   void setCaption(std::string c);
   bool checked() const { return checked_; }
@@ -574,10 +586,10 @@ class Picture : public Control {
     double radius = 0;                      // Circle
     double startAngle = 0, endAngle = 0;    // Circle: radians, counter-clockwise; equal = full
     long colour = 0;
-    int width = 1;                          // pen width in pixels
-    int style = 0;                          // 0 solid, 1 dash, 2 dot, 3 dash-dot
+    int width = 1;  // pen width in pixels
+    int style = 0;  // 0 solid, 1 dash, 2 dot, 3 dash-dot
     DrawMode mode = DrawMode::Copy;
-    std::string text;                       // Text
+    std::string text;  // Text
     double fontSize = 8;
   };
   Picture(Form& form, std::string name, int index = -1);

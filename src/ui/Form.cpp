@@ -198,17 +198,38 @@ Control* Form::control(std::string_view name, int index) const {
   return nullptr;
 }
 
-void Form::missingControl(std::string_view name, int index) const {
-  throw std::logic_error("Steuerelement fehlt: " + name_ + "." + std::string(name) +
-                         (index >= 0 ? "(" + std::to_string(index) + ")" : ""));
+void Form::design(Control& c, int left, int top, int width, int height, std::string_view caption,
+                  int tabIndex, Control* in) {
+  if (in) c.setContainer(in);
+  if (c.kind() == ControlKind::Line)
+    static_cast<Line&>(c).setPoints(left, top, width, height);
+  else
+    c.move(left, top, width, height);
+  if (!caption.empty()) c.setDesignText(std::string(caption));
+  if (tabIndex != kNoTabIndex) c.setTabIndex(tabIndex);
 }
 
-std::vector<Control*> Form::controlArray(std::string_view name) const {
-  std::vector<Control*> r;
-  for (auto& c : controls_)
-    if (c->name() == name && c->index() >= 0) r.push_back(c.get());
-  std::sort(r.begin(), r.end(), [](Control* a, Control* b) { return a->index() < b->index(); });
-  return r;
+MenuItem& Form::addMenu(const MenuRow& r) {
+  MenuItem& m = add<MenuItem>(std::string(r.name));
+  m.setCaption(std::string(r.caption));
+  if (r.parent) m.setContainer(r.parent);
+  m.setVisible(r.visible);
+  m.setEnabled(r.enabled);
+  return m;
+}
+
+ControlArray<MenuItem> Form::addMenuArray(std::string_view name,
+                                          std::initializer_list<MenuElement> elements) {
+  std::vector<std::pair<int, MenuItem*>> v;
+  for (const MenuElement& e : elements) {
+    MenuItem& m = add<MenuItem>(std::string(name), e.index);
+    m.setCaption(std::string(e.caption));
+    if (e.parent) m.setContainer(e.parent);
+    m.setVisible(e.visible);
+    m.setEnabled(e.enabled);
+    v.emplace_back(e.index, &m);
+  }
+  return ControlArray<MenuItem>(std::string(name), std::move(v));
 }
 
 Button* Form::defaultButton() const {

@@ -2,11 +2,16 @@
 // Forms (windows) of the toolkit-neutral layer, and the registry of loaded
 // forms.
 //
-// A window is a class derived from ui::Form. Its constructor builds the
-// design state: it creates the controls with add<Kind>(name, index), sets
-// their captions, geometry (twips), tab order and states, and binds their
-// handlers. The form's own events are virtual functions the window
-// overrides (onLoad, onActivate, ...).
+// A window is a class derived from ui::Form. Its controls are declared once,
+// as a table of typed members: each member is a reference (or, for a control
+// array, a ui::ControlArray) initialised by one row that gives the control's
+// name, geometry, design text and tab index (ui::Row, ui::Element,
+// ui::MenuRow, ui::MenuElement below; the guide with a complete example is
+// ui/Ui.h). The constructor then sets what the rows do not hold (Default,
+// Cancel, states, list contents) and binds the handlers. The form's own
+// events are virtual functions the window overrides (onLoad, onActivate,
+// ...). Window code reaches its controls only through these members, never
+// by name.
 //
 // Lifecycle, as the windows expect it:
 // - ui::load<W>() creates the window on first access (constructor, then
@@ -27,6 +32,7 @@
 // Observers: a renderer registers a function per form (addObserver) and is
 // told every property change of the form and its controls (ui::Change).
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -34,6 +40,7 @@
 #include <vector>
 
 #include "ui/Control.h"
+#include "ui/ControlArray.h"
 #include "ui/Grid.h"
 
 namespace ui {
@@ -57,6 +64,54 @@ enum class BorderStyle { None = 0, Fixed = 3, Sizable = 2 };
 // client area is the outer size minus these.
 inline constexpr int kFormFrameWidth = 120;
 inline constexpr int kFormFrameHeight = 480;
+
+// --- rows of a form's control table -------------------------------------
+//
+// Geometry is in twips relative to the container (`in`) or, without one, to
+// the form's client area; for a Line the four numbers are X1, Y1, X2, Y2.
+// The design text is what the kind shows: the caption of a Label, Button,
+// CheckBox, OptionButton, Frame or MenuItem, the text of a TextBox or
+// ComboBox, the tool tip of an ImageButton; other kinds ignore it.
+
+// Tab index not given: the control keeps its place in creation order.
+inline constexpr int kNoTabIndex = -1;
+
+// One control that is not part of an array. `name` is the member's name.
+struct Row {
+  std::string_view name;
+  int left = 0, top = 0, width = 0, height = 0;
+  std::string_view caption = {};
+  int tabIndex = kNoTabIndex;
+  Control* in = nullptr;
+};
+
+// One element of a control array: the index in place of the name.
+struct Element {
+  int index = 0;
+  int left = 0, top = 0, width = 0, height = 0;
+  std::string_view caption = {};
+  int tabIndex = kNoTabIndex;
+  Control* in = nullptr;
+};
+
+// A menu entry: caption, parent entry (null for a title of the menu bar) and
+// its state at design.
+struct MenuRow {
+  std::string_view name;
+  std::string_view caption;
+  MenuItem* parent = nullptr;
+  bool visible = true;
+  bool enabled = true;
+};
+
+// One entry of a menu array.
+struct MenuElement {
+  int index = 0;
+  std::string_view caption;
+  MenuItem* parent = nullptr;
+  bool visible = true;
+  bool enabled = true;
+};
 
 class Form : public std::enable_shared_from_this<Form> {
  public:
@@ -125,9 +180,35 @@ class Form : public std::enable_shared_from_this<Form> {
   bool isModal() const { return modal_; }
 
   // --- controls ---------------------------------------------------------
-  // Creates a control of kind C on this form (name, index -1 for a single
-  // control). Creation order is the drawing order and the order of
-  // enumeration. Two controls may not share name and index.
+  // The rows of the control table: each creates its control of kind C (the
+  // member's type) and gives it the row's design state. Creation order (the
+  // order of the members) is the drawing order and the order of
+  // enumeration; containers come before their contents. Two controls may
+  // not share name and index (std::logic_error).
+  template <class C>
+  C& add(const Row& r) {
+    C& c = add<C>(std::string(r.name));
+    design(c, r.left, r.top, r.width, r.height, r.caption, r.tabIndex, r.in);
+    return c;
+  }
+  // A control array: one control per element, in the order given.
+  template <class C>
+  ControlArray<C> addArray(std::string_view name, std::initializer_list<Element> elements) {
+    std::vector<std::pair<int, C*>> v;
+    for (const Element& e : elements) {
+      C& c = add<C>(std::string(name), e.index);
+      design(c, e.left, e.top, e.width, e.height, e.caption, e.tabIndex, e.in);
+      v.emplace_back(e.index, &c);
+    }
+    return ControlArray<C>(std::string(name), std::move(v));
+  }
+  MenuItem& addMenu(const MenuRow& r);
+  ControlArray<MenuItem> addMenuArray(std::string_view name,
+                                      std::initializer_list<MenuElement> elements);
+
+  // The low-level creation the rows use: a control of kind C without design
+  // state (name, index -1 for a single control). For controls made at run
+  // time and for tests; a window declares its controls with rows.
   template <class C>
   C& add(std::string name, int index = -1) {
     auto c = std::make_unique<C>(*this, std::move(name), index);
@@ -137,18 +218,10 @@ class Form : public std::enable_shared_from_this<Form> {
   }
   // All controls in creation order.
   const std::vector<std::unique_ptr<Control>>& controls() const { return controls_; }
-  // Control by name and index; null when there is none.
+  // Control by name and index; null when there is none. For renderers,
+  // automation and tests that check the names; window code uses its
+  // members.
   Control* control(std::string_view name, int index = -1) const;
-  // Control by name and index, of kind C; throws std::logic_error when
-  // missing or of another kind (a programming error in a window).
-  template <class C>
-  C& get(std::string_view name, int index = -1) const {
-    C* c = dynamic_cast<C*>(control(name, index));
-    if (!c) missingControl(name, index);
-    return *c;
-  }
-  // Elements of a control array in index order.
-  std::vector<Control*> controlArray(std::string_view name) const;
 
   // The control that has (or last had) the focus on this form; null none.
   Control* activeControl() const { return activeControl_; }
@@ -208,7 +281,8 @@ class Form : public std::enable_shared_from_this<Form> {
   friend class Control;
   friend struct FormAccess;
   void adopt(std::unique_ptr<Control> c);
-  [[noreturn]] void missingControl(std::string_view name, int index) const;
+  void design(Control& c, int left, int top, int width, int height, std::string_view caption,
+              int tabIndex, Control* in);
   void notifyForm(Property p);
   void setGeometry(int l, int t, int w, int h);
   void removeUnloaded();

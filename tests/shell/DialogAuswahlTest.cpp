@@ -124,7 +124,7 @@ TEST_F(WertTest, DezimalenCodes) {
       EXPECT_TRUE(f.Dialmk_Wert(0).hasFocus());
       EXPECT_EQ(f.Dialmk_Wert(0).text(), "0.5");  // the default in its text form
       Ueberschreiben(f.Dialmk_Wert(1), fall.getippt);
-      ui::user::click(f.Dialog_Wahlfeld1());
+      ui::user::click(f.Dialog_Wahlfeld1);
     });
     Wert w1, w2;
     int r = DialogZweiWerteAbfragen("Schwelle", "fs:", Wert(0.5), w1, 3, "Max.versch.", Wert(1),
@@ -139,9 +139,9 @@ TEST_F(WertTest, EnterWandertDurchDieFelder) {
   h->expectModal<QxDialmkForm>([](QxDialmkForm& f) {
     EXPECT_EQ(f.width(), 4400);
     ui::user::key(f.Dialmk_Wert(0), ui::key::Return);
-    EXPECT_TRUE(f.Dialog_Wahlfeld1().hasFocus());
+    EXPECT_TRUE(f.Dialog_Wahlfeld1.hasFocus());
     EXPECT_TRUE(f.isLoaded()) << "Enter never confirms from a field";
-    ui::user::key(f.Dialog_Wahlfeld1(), ui::key::Return);  // Enter on the focused OK
+    ui::user::key(f.Dialog_Wahlfeld1, ui::key::Return);  // Enter on the focused OK
   });
   Wert w;
   EXPECT_EQ(DialogWertAbfragen("Delta H", "Delta H", Wert("0"), w), 2);
@@ -152,14 +152,14 @@ TEST_F(WertTest, EnterWandertDurchDieFelder) {
     ui::user::key(f.Dialmk_Wert(0), ui::key::Return);
     EXPECT_TRUE(f.Dialmk_Option(0).hasFocus());
     EXPECT_FALSE(f.Dialmk_Option(0).value()) << "the focus alone selects nothing";
-    ui::user::click(f.Dialog_Wahlfeld1());
+    ui::user::click(f.Dialog_Wahlfeld1);
   });
   EXPECT_EQ(DialogWertMitOptionAbfragen("Quasi", "fs:", Wert(0.02), w, "Mit Einzelpunkten",
                                         "Ohne Einzelpunkte"),
             2);
   h->expectModal<QxDialmkForm>([](QxDialmkForm& f) {
     ui::user::click(f.Dialmk_Option(0));
-    ui::user::click(f.Dialog_Wahlfeld1());
+    ui::user::click(f.Dialog_Wahlfeld1);
   });
   EXPECT_EQ(DialogWertMitOptionAbfragen("Quasi", "fs:", Wert(0.02), w, "Mit Einzelpunkten",
                                         "Ohne Einzelpunkte"),
@@ -172,8 +172,8 @@ TEST_F(WertTest, EnterWandertDurchDieFelder) {
     ui::user::key(f.Dialmk_Wert(1), ui::key::Return);
     EXPECT_TRUE(f.Dialmk_Wert(2).hasFocus());
     ui::user::key(f.Dialmk_Wert(2), ui::key::Return);
-    EXPECT_TRUE(f.Dialog_Wahlfeld1().hasFocus());
-    ui::user::key(f.Dialog_Wahlfeld1(), ui::key::Escape);
+    EXPECT_TRUE(f.Dialog_Wahlfeld1.hasFocus());
+    ui::user::key(f.Dialog_Wahlfeld1, ui::key::Escape);
   });
   Wert a, b, c;
   EXPECT_EQ(DialogDreiWerteAbfragen("T", "a", Wert(1), a, 3, "b", Wert(2), b, 3, "c", Wert(3), c,
@@ -202,14 +202,14 @@ TEST_F(WertTest, BreiteAmHauptfenster) {
     EXPECT_EQ(f.left(), 0);
     EXPECT_EQ(f.width(), 6000);
     EXPECT_EQ(f.top(), 800);
-    ui::user::click(f.Dialog_Wahlfeld2());
+    ui::user::click(f.Dialog_Wahlfeld2);
   });
   Wert w;
   DialogWertAbfragen("T", "L", Wert(""), w);
   Mdi().MDIAktiviert = 0;  // "VGA- Emulation": the driver's width stays
   h->expectModal<QxDialmkForm>([](QxDialmkForm& f) {
     EXPECT_EQ(f.width(), 4400);
-    ui::user::click(f.Dialog_Wahlfeld2());
+    ui::user::click(f.Dialog_Wahlfeld2);
   });
   DialogWertAbfragen("T", "L", Wert(""), w);
 }
@@ -231,12 +231,12 @@ TEST_F(AuswahlTest, OkErstNachEinerWahl) {
   Dialog().DialogErgebnis = Wert(2);  // stale
   h->expectModal<QxDialmuForm>([](QxDialmuForm& f) {
     EXPECT_EQ(f.caption(), "Ellipsoid- Dimensionen");
-    EXPECT_FALSE(f.DialmuWahlOk().enabled());
-    EXPECT_FALSE(ui::user::click(f.DialmuWahlOk()));
+    EXPECT_FALSE(f.DialmuWahlOk.enabled());
+    EXPECT_FALSE(ui::user::click(f.DialmuWahlOk));
     ui::user::key(f.DialmuOption(0), ui::key::Return);  // default button is not usable yet
     EXPECT_TRUE(f.isLoaded());
     ui::user::click(f.DialmuOption(2));
-    EXPECT_TRUE(f.DialmuWahlOk().enabled());
+    EXPECT_TRUE(f.DialmuWahlOk.enabled());
     ui::user::key(f.DialmuOption(2), ui::key::Return);
   });
   EXPECT_EQ(DialogAuswahlAbfragen("Ellipsoid- Dimensionen", "Bessel", "International", "Eingabe",
@@ -277,7 +277,7 @@ TEST_F(AuswahlTest, Breiten) {
       else
         EXPECT_EQ(f.clientWidth(), 3915);
       for (int i = 0; i < 3; ++i) EXPECT_EQ(f.DialmuOption(i).width(), fall.optionen);
-      ui::user::click(f.DialmuWahlAbb());
+      ui::user::click(f.DialmuWahlAbb);
     });
     DialogAuswahlAbfragen("T", "a", "b", "c", fall.breite);
     EXPECT_EQ(entworfen, 3915);

@@ -24,7 +24,7 @@ TEST_F(PruefungTest, WertfensterSlots) {
     EXPECT_EQ(f.Dialmk_Meldung(0).caption(), "Delta H");
     EXPECT_FALSE(f.Dialmk_Meldung(1).visible());
     Ueberschreiben(f.Dialmk_Wert(0), "1,5");
-    ui::user::click(f.Dialog_Wahlfeld1());
+    ui::user::click(f.Dialog_Wahlfeld1);
   });
   Wert w;
   EXPECT_EQ(DialogWertAbfragen("Höhenliste", "Delta H", Wert(0), w), 2);
@@ -35,7 +35,7 @@ TEST_F(PruefungTest, WertfensterSlots) {
   h->expectModal<QxDialmkForm>([](QxDialmkForm& f) {
     Ueberschreiben(f.Dialmk_Wert(0), "7");
     Ueberschreiben(f.Dialmk_Wert(1), "8");
-    ui::user::click(f.Dialog_Wahlfeld2());
+    ui::user::click(f.Dialog_Wahlfeld2);
   });
   Wert a(99), b(99);
   EXPECT_EQ(DialogZweiWerteAbfragen("M", "Rechts", Wert(45), a, 0, "Hoch", Wert(54), b, -1), -1);
@@ -59,7 +59,7 @@ TEST_F(PruefungTest, KoordinateneinheitUndZweiAlternativen) {
         ui::user::key(f.DialmuOption(1), ui::key::Escape);
       } else {
         ui::user::click(f.DialmuOption(fall.option));
-        ui::user::click(f.DialmuWahlOk());
+        ui::user::click(f.DialmuWahlOk);
       }
     });
     EXPECT_EQ(DialogKoordinateneinheitAbfragen(), fall.antwort);
@@ -89,10 +89,10 @@ TEST_F(PruefungTest, DreiwahlTexte) {
     const char* knopf3;  // null: hidden
   };
   const Fall faelle[] = {
-      {[] { return DialogDateiVorhandenAbfragen("/job/a.dru"); }, "Datei schon vorhanden:",
-       "/job/a.dru", "Anhängen", "Überschreiben", "- Abbruch -"},
-      {[] { return DialogPunktVorhandenWeiterAbfragen(Wert("A1")); }, "Punkt schon vorhanden:",
-       "      A1", "Weiter", "Zurück", nullptr},
+      {[] { return DialogDateiVorhandenAbfragen("/job/a.dru"); },
+       "Datei schon vorhanden:", "/job/a.dru", "Anhängen", "Überschreiben", "- Abbruch -"},
+      {[] { return DialogPunktVorhandenWeiterAbfragen(Wert("A1")); },
+       "Punkt schon vorhanden:", "      A1", "Weiter", "Zurück", nullptr},
       {[] { return static_cast<int>(DialogPunktVorhandenOrientierungAbfragen(Wert(12.4)).zahl()); },
        "Punkt schon vorhanden:", "12", "Orientierung", "Zurück", "Abbruch"},
   };
@@ -139,15 +139,15 @@ TEST_F(PDoppPruefung, AnfangszustandUndHoehenMittel) {
     SetUp();
     int r = Speichern(
         [](QxPDoppForm& f) {
-          EXPECT_EQ(f.AlterPunktPnr().text(), "100");  // through the mask "#######0"
-          EXPECT_TRUE(f.PDoppAltenLöschen().hasFocus());
-          EXPECT_EQ(f.Wertfeld("TextAbweichungen").caption(), "Abweichungen (alt minus neu):");
-          EXPECT_EQ(f.PDoppAbbruch().caption(), "- Abbrechen -");
-          EXPECT_EQ(f.PDoppAltenNeunum().caption(), "Neue Nr");
-          EXPECT_EQ(Getrimmt(f.Wertfeld("AlterPunktHöhe").caption()), "12.000");
-          EXPECT_EQ(Getrimmt(f.Wertfeld("AlterPunktSym").caption()), "");
-          EXPECT_EQ(Getrimmt(f.Wertfeld("NeuerPunktSym").caption()), "B");
-          ui::user::click(f.PDoppMitteln());
+          EXPECT_EQ(f.AlterPunktPnr.text(), "100");  // through the mask "#######0"
+          EXPECT_TRUE(f.PDoppAltenLöschen.hasFocus());
+          EXPECT_EQ(f.TextAbweichungen.caption(), "Abweichungen (alt minus neu):");
+          EXPECT_EQ(f.PDoppAbbruch.caption(), "- Abbrechen -");
+          EXPECT_EQ(f.PDoppAltenNeunum.caption(), "Neue Nr");
+          EXPECT_EQ(Getrimmt(f.AlterPunktHöhe.caption()), "12.000");
+          EXPECT_EQ(Getrimmt(f.AlterPunktSym.caption()), "");
+          EXPECT_EQ(Getrimmt(f.NeuerPunktSym.caption()), "B");
+          ui::user::click(f.PDoppMitteln);
         },
         fall.hoehe);
     EXPECT_EQ(r, kPunktGemittelt);
@@ -160,11 +160,11 @@ TEST_F(PDoppPruefung, AnfangszustandUndHoehenMittel) {
 TEST_F(PDoppPruefung, NeuenLoeschenGibtDenAltenPunkt) {
   int r = Speichern(
       [](QxPDoppForm& f) {
-        ui::user::click(f.PDoppNeuenLöschen());
-        EXPECT_EQ(f.NeuerPunktPnr().text(), "");
-        EXPECT_EQ(f.Wertfeld("NeuerPunktRechts").caption(), "");
-        EXPECT_FALSE(f.PDoppAltenNeunum().enabled());
-        ui::user::key(f.PDoppOK(), ui::key::Return);
+        ui::user::click(f.PDoppNeuenLöschen);
+        EXPECT_EQ(f.NeuerPunktPnr.text(), "");
+        EXPECT_EQ(f.NeuerPunktRechts.caption(), "");
+        EXPECT_FALSE(f.PDoppAltenNeunum.enabled());
+        ui::user::key(f.PDoppOK, ui::key::Return);
       },
       Wert(5.0));
   EXPECT_EQ(r, kPunktNeuVerworfen);

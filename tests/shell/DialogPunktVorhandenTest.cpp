@@ -27,9 +27,7 @@ class PunktVorhandenTest : public DialogTest {
     return KorSpeichern(nr, 100.010, 199.980, hoehe, "B", dR, dH, nrAus, rAus, hAus,
                         Punktattribute{});
   }
-  static std::string Text(QxPDoppForm& f, const char* feld) {
-    return Getrimmt(f.Wertfeld(feld).caption());
-  }
+  static std::string Text(const ui::Label& feld) { return Getrimmt(feld.caption()); }
   Punktattribute attrAlt;
   Wert nr, nrAus;
   double dR = 0, dH = 0, rAus = 0, hAus = 0;
@@ -40,17 +38,17 @@ TEST_F(PunktVorhandenTest, AnzeigeUndMitteln) {
   int r = Speichern([&](QxPDoppForm& f) {
     EXPECT_EQ(f.caption(), "Quorvane Punkt vorhanden");
     EXPECT_FALSE(haupt->enabled()) << "main window locked while the dialog is open";
-    EXPECT_EQ(Text(f, "DeltaRechts"), "-0.010");
-    EXPECT_EQ(Text(f, "DeltaHoch"), "0.020");
-    EXPECT_EQ(Text(f, "DeltaHöhe"), "-5.000");
-    EXPECT_EQ(Text(f, "DeltaS"), "0.022");
-    EXPECT_TRUE(f.Wertfeld("DeltaS").fontBold());
-    EXPECT_EQ(Text(f, "AlterPunktRechts"), "100.000");
-    EXPECT_EQ(Text(f, "NeuerPunktHöhe"), "5.000");
-    EXPECT_EQ(Text(f, "AlterPunktSym"), "A");
-    EXPECT_EQ(f.AlterPunktPnr().text(), "100");
-    EXPECT_FALSE(f.PDoppOK().enabled());
-    EXPECT_FALSE(f.AlterPunktPnr().enabled());
+    EXPECT_EQ(Text(f.DeltaRechts), "-0.010");
+    EXPECT_EQ(Text(f.DeltaHoch), "0.020");
+    EXPECT_EQ(Text(f.DeltaHöhe), "-5.000");
+    EXPECT_EQ(Text(f.DeltaS), "0.022");
+    EXPECT_TRUE(f.DeltaS.fontBold());
+    EXPECT_EQ(Text(f.AlterPunktRechts), "100.000");
+    EXPECT_EQ(Text(f.NeuerPunktHöhe), "5.000");
+    EXPECT_EQ(Text(f.AlterPunktSym), "A");
+    EXPECT_EQ(f.AlterPunktPnr.text(), "100");
+    EXPECT_FALSE(f.PDoppOK.enabled());
+    EXPECT_FALSE(f.AlterPunktPnr.enabled());
     // Placement beside the main window's tool bar (12000 x 9000, bars 400
     // and 315 high): left 70, width 6000 - 70, top 660 + 400, height to the
     // status bar.
@@ -58,7 +56,7 @@ TEST_F(PunktVorhandenTest, AnzeigeUndMitteln) {
     EXPECT_EQ(f.width(), 5930);
     EXPECT_EQ(f.top(), 1060);
     EXPECT_EQ(f.height(), 9000 - 1060 - 315);
-    ui::user::click(f.PDoppMitteln());
+    ui::user::click(f.PDoppMitteln);
   });
   EXPECT_EQ(r, kPunktGemittelt);
   EXPECT_TRUE(haupt->enabled());
@@ -82,51 +80,51 @@ TEST_F(PunktVorhandenTest, Wege) {
     int anzahl;             // points in the store afterwards
   };
   std::vector<Fall> faelle = {
-      {"Abbrechen", [](QxPDoppForm& f) { ui::user::click(f.PDoppAbbruch()); }, kPunktAbbruch,
-       "100", 2},
-      {"Rahmen schließt ohne Wahl",
-       [](QxPDoppForm& f) { EXPECT_TRUE(ui::user::closeByFrame(f)); }, kPunktAbbruch, "100", 2},
+      {"Abbrechen", [](QxPDoppForm& f) { ui::user::click(f.PDoppAbbruch); }, kPunktAbbruch, "100",
+       2},
+      {"Rahmen schließt ohne Wahl", [](QxPDoppForm& f) { EXPECT_TRUE(ui::user::closeByFrame(f)); },
+       kPunktAbbruch, "100", 2},
       {"Rahmen nach Löschen ohne OK",
        [](QxPDoppForm& f) {
-         ui::user::click(f.PDoppAltenLöschen());
+         ui::user::click(f.PDoppAltenLöschen);
          ui::user::closeByFrame(f);
        },
        kPunktAbbruch, "100", 2},
       {"Esc auf einem Knopf",
-       [](QxPDoppForm& f) { ui::user::key(f.PDoppMitteln(), ui::key::Escape); }, kPunktAbbruch,
-       "100", 2},
+       [](QxPDoppForm& f) { ui::user::key(f.PDoppMitteln, ui::key::Escape); }, kPunktAbbruch, "100",
+       2},
       {"Alten löschen, OK",
        [](QxPDoppForm& f) {
-         ui::user::click(f.PDoppAltenLöschen());
-         EXPECT_TRUE(f.PDoppOK().hasFocus());
-         EXPECT_FALSE(f.PDoppMitteln().enabled());
-         EXPECT_EQ(f.AlterPunktPnr().text(), "");
-         ui::user::key(f.PDoppOK(), ui::key::Return);
+         ui::user::click(f.PDoppAltenLöschen);
+         EXPECT_TRUE(f.PDoppOK.hasFocus());
+         EXPECT_FALSE(f.PDoppMitteln.enabled());
+         EXPECT_EQ(f.AlterPunktPnr.text(), "");
+         ui::user::key(f.PDoppOK, ui::key::Return);
        },
        kPunktUeberschrieben, "100", 2},
       {"Neuen löschen, OK",
        [](QxPDoppForm& f) {
-         ui::user::click(f.PDoppNeuenLöschen());
-         ui::user::click(f.PDoppOK());
+         ui::user::click(f.PDoppNeuenLöschen);
+         ui::user::click(f.PDoppOK);
        },
        kPunktNeuVerworfen, "100", 2},
       {"Alten umnummerieren",
        [](QxPDoppForm& f) {
-         ui::user::click(f.PDoppAltenNeunum());
-         EXPECT_TRUE(f.AlterPunktPnr().hasFocus());
-         EXPECT_FALSE(f.PDoppNeuenNeunum().enabled());
-         Ueberschreiben(f.AlterPunktPnr(), " 200");
-         ui::user::key(f.AlterPunktPnr(), ui::key::Return);
+         ui::user::click(f.PDoppAltenNeunum);
+         EXPECT_TRUE(f.AlterPunktPnr.hasFocus());
+         EXPECT_FALSE(f.PDoppNeuenNeunum.enabled());
+         Ueberschreiben(f.AlterPunktPnr, " 200");
+         ui::user::key(f.AlterPunktPnr, ui::key::Return);
          EXPECT_TRUE(f.isLoaded()) << "Enter in the field must not confirm";
-         ui::user::key(f.PDoppOK(), ui::key::Return);
+         ui::user::key(f.PDoppOK, ui::key::Return);
        },
        kPunktAltUmnummeriert, "200", 3},
       {"Neuen umnummerieren",
        [](QxPDoppForm& f) {
-         ui::user::click(f.PDoppNeuenNeunum());
-         Ueberschreiben(f.NeuerPunktPnr(), "300");
-         ui::user::key(f.NeuerPunktPnr(), ui::key::Return);
-         ui::user::click(f.PDoppOK());
+         ui::user::click(f.PDoppNeuenNeunum);
+         Ueberschreiben(f.NeuerPunktPnr, "300");
+         ui::user::key(f.NeuerPunktPnr, ui::key::Return);
+         ui::user::click(f.PDoppOK);
        },
        kPunktNeuUmnummeriert, "100", 3},
   };
@@ -162,13 +160,13 @@ TEST_F(PunktVorhandenTest, Wege) {
 
 TEST_F(PunktVorhandenTest, VorhandeneNummerWirdAbgewiesen) {
   int r = Speichern([this](QxPDoppForm& f) {
-    ui::user::click(f.PDoppNeuenNeunum());
-    Ueberschreiben(f.NeuerPunktPnr(), "150");
+    ui::user::click(f.PDoppNeuenNeunum);
+    Ueberschreiben(f.NeuerPunktPnr, "150");
     h->answerMessage(kMeldungOK, "Punkt \r\r150\rschon vorhanden !");
-    ui::user::key(f.NeuerPunktPnr(), ui::key::Return);
-    EXPECT_FALSE(f.PDoppOK().enabled());
-    EXPECT_TRUE(f.NeuerPunktPnr().hasFocus());
-    ui::user::click(f.PDoppAbbruch());
+    ui::user::key(f.NeuerPunktPnr, ui::key::Return);
+    EXPECT_FALSE(f.PDoppOK.enabled());
+    EXPECT_TRUE(f.NeuerPunktPnr.hasFocus());
+    ui::user::click(f.PDoppAbbruch);
   });
   EXPECT_EQ(r, kPunktAbbruch);
   EXPECT_EQ(Kor().KorAnzahl(), 2);
@@ -176,36 +174,36 @@ TEST_F(PunktVorhandenTest, VorhandeneNummerWirdAbgewiesen) {
 
 TEST_F(PunktVorhandenTest, EscUndUnveraenderteNummerFuehrenZurWahl) {
   int r = Speichern([](QxPDoppForm& f) {
-    ui::user::click(f.PDoppAltenNeunum());
-    Ueberschreiben(f.AlterPunktPnr(), "7");
-    ui::user::key(f.AlterPunktPnr(), ui::key::Escape);
+    ui::user::click(f.PDoppAltenNeunum);
+    Ueberschreiben(f.AlterPunktPnr, "7");
+    ui::user::key(f.AlterPunktPnr, ui::key::Escape);
     EXPECT_TRUE(f.isLoaded()) << "Esc in a number field does not close";
-    EXPECT_EQ(f.AlterPunktPnr().text(), "100");
-    EXPECT_TRUE(f.PDoppAltenLöschen().hasFocus());
-    EXPECT_FALSE(f.PDoppMitteln().enabled()) << "averaging only as the first action";
-    EXPECT_FALSE(f.PDoppOK().enabled());
+    EXPECT_EQ(f.AlterPunktPnr.text(), "100");
+    EXPECT_TRUE(f.PDoppAltenLöschen.hasFocus());
+    EXPECT_FALSE(f.PDoppMitteln.enabled()) << "averaging only as the first action";
+    EXPECT_FALSE(f.PDoppOK.enabled());
     // An unchanged number and Enter: back to the choice, nothing pending.
-    ui::user::click(f.PDoppNeuenNeunum());
-    ui::user::key(f.NeuerPunktPnr(), ui::key::Return);
-    EXPECT_FALSE(f.PDoppOK().enabled());
-    EXPECT_TRUE(f.PDoppNeuenLöschen().hasFocus());
-    EXPECT_TRUE(f.PDoppAltenNeunum().enabled());
-    ui::user::click(f.PDoppAbbruch());
+    ui::user::click(f.PDoppNeuenNeunum);
+    ui::user::key(f.NeuerPunktPnr, ui::key::Return);
+    EXPECT_FALSE(f.PDoppOK.enabled());
+    EXPECT_TRUE(f.PDoppNeuenLöschen.hasFocus());
+    EXPECT_TRUE(f.PDoppAltenNeunum.enabled());
+    ui::user::click(f.PDoppAbbruch);
   });
   EXPECT_EQ(r, kPunktAbbruch);
 }
 
 TEST_F(PunktVorhandenTest, GleicheLageNichtFett) {
   h->expectModal<QxPDoppForm>([](QxPDoppForm& f) {
-    EXPECT_EQ(Text(f, "DeltaS"), "0.000");
-    EXPECT_FALSE(f.Wertfeld("DeltaS").fontBold());
-    EXPECT_EQ(Text(f, "NeuerPunktHöhe"), "") << "no new height";
-    ui::user::click(f.PDoppAbbruch());
+    EXPECT_EQ(Text(f.DeltaS), "0.000");
+    EXPECT_FALSE(f.DeltaS.fontBold());
+    EXPECT_EQ(Text(f.NeuerPunktHöhe), "") << "no new height";
+    ui::user::click(f.PDoppAbbruch);
   });
   Wert nummer("100"), hoehe;
-  EXPECT_EQ(KorSpeichern(nummer, 100.0, 200.0, hoehe, "", dR, dH, nrAus, rAus, hAus,
-                         Punktattribute{}),
-            kPunktAbbruch);
+  EXPECT_EQ(
+      KorSpeichern(nummer, 100.0, 200.0, hoehe, "", dR, dH, nrAus, rAus, hAus, Punktattribute{}),
+      kPunktAbbruch);
 }
 
 TEST_F(PunktVorhandenTest, FreieNummerOhneDialog) {

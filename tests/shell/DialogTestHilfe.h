@@ -23,12 +23,12 @@ class TestHauptfenster : public ui::Form {
   TestHauptfenster() : ui::Form("QxarvoMDIForm", ui::FormKind::MdiParent) {
     setCaption("Quorvane");
     move(0, 0, 12000, 9000);
-    add<ui::ToolBar>("Symbolleiste").move(0, 0, 12000, 400);
-    auto& s = add<ui::StatusBar>("StatusBar");
-    s.move(0, 8000, 12000, 315);
-    for (const char* k : {"StatusKordanz", "StatusVersion", "StatusUhr", "StatusHilfe"}) s.addPanel(k);
+    for (const char* k : {"StatusKordanz", "StatusVersion", "StatusUhr", "StatusHilfe"})
+      StatusBar.addPanel(k);
   }
-  ui::StatusBar& status() { return get<ui::StatusBar>("StatusBar"); }
+  ui::ToolBar& Symbolleiste = add<ui::ToolBar>({"Symbolleiste", 0, 0, 12000, 400});
+  ui::StatusBar& StatusBar = add<ui::StatusBar>({"StatusBar", 0, 8000, 12000, 315});
+  ui::StatusBar& status() { return StatusBar; }
 };
 
 class DialogTest : public ::testing::Test {

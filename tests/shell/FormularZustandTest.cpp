@@ -23,7 +23,7 @@ struct Erwartung {
 
 void MenuePruefen(QxarvoMDIForm& h, std::initializer_list<Erwartung> liste, const char* lage) {
   for (const auto& e : liste)
-    EXPECT_EQ(h.Menue(e.name, e.index).enabled(), e.frei)
+    EXPECT_EQ(Menue(h, e.name, e.index).enabled(), e.frei)
         << lage << ": " << e.name << "(" << e.index << ")";
 }
 
@@ -52,8 +52,8 @@ TEST(FormularZustand, GrundzustandNachDemStart) {
        {Titel{1, true, true}, Titel{2, true, false}, Titel{3, true, false}, Titel{4, true, false},
         Titel{5, false, true}, Titel{6, false, true}, Titel{7, true, true}, Titel{8, true, true},
         Titel{9, false, false}, Titel{10, false, false}, Titel{18, true, true}}) {
-    EXPECT_EQ(h.Menue("MenüMain", t.index).visible(), t.sichtbar) << t.index;
-    EXPECT_EQ(h.Menue("MenüMain", t.index).enabled(), t.frei) << t.index;
+    EXPECT_EQ(Menue(h, "MenüMain", t.index).visible(), t.sichtbar) << t.index;
+    EXPECT_EQ(Menue(h, "MenüMain", t.index).enabled(), t.frei) << t.index;
   }
   MenuePruefen(h,
                {{"MenüDateiNeu", -1, true},
@@ -69,21 +69,21 @@ TEST(FormularZustand, GrundzustandNachDemStart) {
                 {"MenüKatasterPolar", -1, false},
                 {"MenüKatasterKorein", -1, false}},
                "ohne Datei");
-  EXPECT_FALSE(h.Menue("MenüDateiImportierenMain").visible());
-  EXPECT_FALSE(h.Menue("MenüDateiExportierenMain").visible());
-  EXPECT_FALSE(h.Menue("MenüDateiCondorLesen", 0).visible());
-  for (const char* b : kRechenknoepfe) EXPECT_FALSE(h.Bild(b).enabled()) << b;
+  EXPECT_FALSE(Menue(h, "MenüDateiImportierenMain").visible());
+  EXPECT_FALSE(Menue(h, "MenüDateiExportierenMain").visible());
+  EXPECT_FALSE(Menue(h, "MenüDateiCondorLesen", 0).visible());
+  for (const char* b : kRechenknoepfe) EXPECT_FALSE(Bild(h, b).enabled()) << b;
   for (const char* b : {"ImageDateiSpeichern", "ImageDateiDrucken", "ImageDateiEditieren"})
-    EXPECT_FALSE(h.Bild(b).enabled()) << b;
+    EXPECT_FALSE(Bild(h, b).enabled()) << b;
   // Buttons no procedure touches keep their state; the tool bar is enabled.
   for (const char* b : {"ImageProgrammende", "ImageDateiNeu", "ImageDateiLesen", "ImageOptionen",
                         "ImageStop", "ImageGrafik"})
-    EXPECT_TRUE(h.Bild(b).enabled()) << b;
+    EXPECT_TRUE(Bild(h, b).enabled()) << b;
   EXPECT_TRUE(h.Symbolleiste.enabled());
   EXPECT_EQ(Formular().TextfensterArt, 1);
   // The user reaches "?" but not the disabled Berechnungen.
-  EXPECT_FALSE(ui::user::click(h.Menue("MenüKatasterPolar")));
-  EXPECT_FALSE(ui::user::click(h.Bild("ImageVR1970")));
+  EXPECT_FALSE(ui::user::click(Menue(h, "MenüKatasterPolar")));
+  EXPECT_FALSE(ui::user::click(Bild(h, "ImageVR1970")));
 }
 
 TEST(FormularZustand, FensterOffenUndGeschlossen) {
@@ -92,10 +92,10 @@ TEST(FormularZustand, FensterOffenUndGeschlossen) {
   Opt().PunktuebernahmeAktiv = true;
   FormFensterGeoeffnet();
   // "&Extras" ends enabled (the point commands enable it) but hidden.
-  for (int i : {2, 3, 4, 6, 7, 8}) EXPECT_FALSE(h.Menue("MenüMain", i).enabled()) << i;
-  EXPECT_TRUE(h.Menue("MenüMain", 5).enabled());
-  EXPECT_FALSE(h.Menue("MenüMain", 5).visible());
-  EXPECT_TRUE(h.Menue("MenüMain", 18).enabled());
+  for (int i : {2, 3, 4, 6, 7, 8}) EXPECT_FALSE(Menue(h, "MenüMain", i).enabled()) << i;
+  EXPECT_TRUE(Menue(h, "MenüMain", 5).enabled());
+  EXPECT_FALSE(Menue(h, "MenüMain", 5).visible());
+  EXPECT_TRUE(Menue(h, "MenüMain", 18).enabled());
   MenuePruefen(h,
                {{"MenüDateiNeu", -1, false},
                 {"MenüDateiLesen", 0, false},
@@ -113,11 +113,11 @@ TEST(FormularZustand, FensterOffenUndGeschlossen) {
   }
   EXPECT_FALSE(h.Symbolleiste.enabled());
   // Even the buttons no procedure touches cannot be pressed: the tool bar is off.
-  EXPECT_FALSE(ui::user::click(h.Bild("ImageGrafik")));
+  EXPECT_FALSE(ui::user::click(Bild(h, "ImageGrafik")));
 
   FormFensterGeschlossen();
-  for (int i = 2; i <= 8; ++i) EXPECT_TRUE(h.Menue("MenüMain", i).enabled()) << i;
-  EXPECT_FALSE(h.Menue("MenüMain", 5).visible());
+  for (int i = 2; i <= 8; ++i) EXPECT_TRUE(Menue(h, "MenüMain", i).enabled()) << i;
+  EXPECT_FALSE(Menue(h, "MenüMain", 5).visible());
   // Closing re-enables closing the file and the point commands, even with an
   // empty point store.
   ASSERT_EQ(Kor().KorAnzahl(), 0);
@@ -128,35 +128,35 @@ TEST(FormularZustand, FensterOffenUndGeschlossen) {
                 {"MenüKatasterPolar", -1, true},
                 {"MenüKatasterPunktLöschen", -1, true}},
                "geschlossen");
-  for (const char* b : kRechenknoepfe) EXPECT_TRUE(h.Bild(b).enabled()) << b;
+  for (const char* b : kRechenknoepfe) EXPECT_TRUE(Bild(h, b).enabled()) << b;
   EXPECT_TRUE(h.Symbolleiste.enabled());
   EXPECT_FALSE(Opt().PunktuebernahmeAktiv);
   // Entries that follow only their menu title are never disabled one by one.
-  EXPECT_TRUE(h.Menue("MenüKatasterPolygon").enabled());
-  EXPECT_TRUE(h.Menue("MenüKatasterVorw").enabled());
+  EXPECT_TRUE(Menue(h, "MenüKatasterPolygon").enabled());
+  EXPECT_TRUE(Menue(h, "MenüKatasterVorw").enabled());
 }
 
 TEST(FormularZustand, MenuesSperrenUndHauptknoepfe) {
   Frisch();
   auto& h = Starten();
   FormMenuesSperren();
-  for (int i : {1, 2, 3}) EXPECT_FALSE(h.Menue("MenüMain", i).enabled()) << i;
+  for (int i : {1, 2, 3}) EXPECT_FALSE(Menue(h, "MenüMain", i).enabled()) << i;
   EXPECT_FALSE(h.Symbolleiste.enabled());
-  EXPECT_FALSE(h.Menue("MenüMain", 5).visible());
+  EXPECT_FALSE(Menue(h, "MenüMain", 5).visible());
   // The coordinate-file reader locks three buttons through the store's seam.
   FormMenuesFreigeben(false);
   for (const char* b : {"ImageProgrammende", "ImageDateiLesen", "ImageOptionen"})
-    EXPECT_FALSE(h.Bild(b).enabled()) << b;
+    EXPECT_FALSE(Bild(h, b).enabled()) << b;
   FormMenuesFreigeben(true);
   for (const char* b : {"ImageProgrammende", "ImageDateiLesen", "ImageOptionen"})
-    EXPECT_TRUE(h.Bild(b).enabled()) << b;
+    EXPECT_TRUE(Bild(h, b).enabled()) << b;
   // The Stop button while a file is read: visible and usable, then disabled.
-  h.Bild("ImageStop").setVisible(false);
+  Bild(h, "ImageStop").setVisible(false);
   StopBildZeigen(true);
-  EXPECT_TRUE(h.Bild("ImageStop").visible());
-  EXPECT_TRUE(h.Bild("ImageStop").enabled());
+  EXPECT_TRUE(Bild(h, "ImageStop").visible());
+  EXPECT_TRUE(Bild(h, "ImageStop").enabled());
   StopBildZeigen(false);
-  EXPECT_FALSE(h.Bild("ImageStop").enabled());
+  EXPECT_FALSE(Bild(h, "ImageStop").enabled());
 }
 
 TEST(FormularPlatzierung, RechenfensterProtokollUndGrafikNebeneinander) {

@@ -40,14 +40,14 @@ TEST(HauptBefehle, StapelvorbereitungAbgebrochenOeffnetNichts) {
   auto& h = MitDatei();
   Dialog().DialogWert = Wert("Theo");
   b.cancelFile();  // no job file: the batch-file chooser opens at once
-  ASSERT_TRUE(ui::user::click(h.Menue("MenüKatasterFStat")));
+  ASSERT_TRUE(ui::user::click(Menue(h, "MenüKatasterFStat")));
   EXPECT_EQ(ui::find<FStat>(), nullptr);
   EXPECT_EQ(Dialog().DialogWert, Wert("Theo"));
   EXPECT_EQ(Stapel().Stapeldateiname, "");
 
   std::string sta = (testsupport::FrischerOrdner("befehle") / "auftrag.sta").string();
   b.answerFile({sta});
-  ASSERT_TRUE(ui::user::click(h.Menue("MenüKatasterFStat")));
+  ASSERT_TRUE(ui::user::click(Menue(h, "MenüKatasterFStat")));
   auto* f = ui::find<FStat>();
   ASSERT_NE(f, nullptr);
   EXPECT_TRUE(f->visible());
@@ -57,7 +57,7 @@ TEST(HauptBefehle, StapelvorbereitungAbgebrochenOeffnetNichts) {
   // The tool-bar button hands nothing over; the open window comes to the front.
   Dialog().DialogWert = Wert("Theo");
   int vorher = FStat::geladen;
-  ASSERT_TRUE(ui::user::click(h.Bild("ImageFStat")));
+  ASSERT_TRUE(ui::user::click(Bild(h, "ImageFStat")));
   EXPECT_EQ(Dialog().DialogWert, Wert("Theo"));
   EXPECT_EQ(FStat::geladen, vorher);
   EXPECT_EQ(ui::activeForm(), f);
@@ -72,12 +72,12 @@ TEST(HauptBefehle, AusgleichendeGeradeUndKreisAufAllenWegen) {
     const char* tag;
   };
   const Weg wege[] = {
-      {[&] { return ui::user::click(h.Menue("MenüBearbeitenAusgleichendeGerade")); }, "G"},
-      {[&] { return ui::user::click(h.Menue("MenüKatasterAusglKreis")); }, "K"},
-      {[&] { return ui::user::click(h.Menue("MenüKatasterAusglGerade")); }, "G"},
-      {[&] { return ui::user::click(h.Bild("ImageAusglKreis")); }, "K"},
-      {[&] { return ui::user::click(h.Bild("ImageAusglGerade")); }, "G"},
-      {[&] { return ui::user::click(h.Menue("MenüBearbeitenAusgleichenderKreis")); }, "K"},
+      {[&] { return ui::user::click(Menue(h, "MenüBearbeitenAusgleichendeGerade")); }, "G"},
+      {[&] { return ui::user::click(Menue(h, "MenüKatasterAusglKreis")); }, "K"},
+      {[&] { return ui::user::click(Menue(h, "MenüKatasterAusglGerade")); }, "G"},
+      {[&] { return ui::user::click(Bild(h, "ImageAusglKreis")); }, "K"},
+      {[&] { return ui::user::click(Bild(h, "ImageAusglGerade")); }, "G"},
+      {[&] { return ui::user::click(Menue(h, "MenüBearbeitenAusgleichenderKreis")); }, "K"},
   };
   for (const auto& w : wege) {
     ASSERT_TRUE(w.klick());
@@ -94,7 +94,7 @@ TEST(HauptBefehle, DoppeltePunkteNurWennEinerDoppeltIst) {
   auto& h = MitDatei();
   Opt().AufrufendesFormular = "vorher";
   b.answerMessage(kMeldungOK, "Keine doppelten Punkte vorhanden !");
-  ASSERT_TRUE(ui::user::click(h.Menue("MenüKatasterDMitt")));
+  ASSERT_TRUE(ui::user::click(Menue(h, "MenüKatasterDMitt")));
   EXPECT_EQ(ui::find<DMitt>(), nullptr);
   EXPECT_EQ(b.messages().back().message.symbol, MeldungsSymbol::Information);
   EXPECT_EQ(Opt().AufrufendesFormular, "vorher");
@@ -103,7 +103,7 @@ TEST(HauptBefehle, DoppeltePunkteNurWennEinerDoppeltIst) {
   Kor().PunktAnhaengen("10", 100.01, 200.02, 0, "", {});
   Kor().PunktAnhaengen("11", 110, 210, 0, "", {});
   Dialog().DialogWert = Wert("x");
-  ASSERT_TRUE(ui::user::click(h.Menue("MenüKatasterDMitt")));
+  ASSERT_TRUE(ui::user::click(Menue(h, "MenüKatasterDMitt")));
   EXPECT_NE(ui::find<DMitt>(), nullptr);
   EXPECT_EQ(Dialog().DialogWert, Wert(0));
   EXPECT_EQ(Opt().AufrufendesFormular, "QxarvoMDIForm");
@@ -116,9 +116,9 @@ TEST(HauptBefehle, TexteditorMitDateiname) {
   Einstellungen().TextEditor = "/usr/bin/editor";
   Protokoll().ProtokollDateiname.clear();
   Stapel().Stapeldateiname = "/tmp/a b/auftrag.sta";
-  ASSERT_TRUE(ui::user::click(h.Menue("MenüAnsichtProtokolldatei")));
-  ASSERT_TRUE(ui::user::click(h.Menue("MenüAnsichtStapeldatei")));
-  h.Menue("MenüAnsichtTextPad", 3).fireClick();  // "Allgemein" (hidden submenu)
+  ASSERT_TRUE(ui::user::click(Menue(h, "MenüAnsichtProtokolldatei")));
+  ASSERT_TRUE(ui::user::click(Menue(h, "MenüAnsichtStapeldatei")));
+  Menue(h, "MenüAnsichtTextPad", 3).fireClick();  // "Allgemein" (hidden submenu)
   const auto& p = b.startedPrograms();
   ASSERT_EQ(p.size(), 3u);
   EXPECT_EQ(p[0].program, "/usr/bin/editor");
@@ -130,6 +130,6 @@ TEST(HauptBefehle, TexteditorMitDateiname) {
   // A failed start is reported and the program goes on.
   b.setStartSucceeds(false);
   b.answerMessage(kMeldungOK, "Texteditor");
-  ASSERT_TRUE(ui::user::click(h.Menue("MenüAnsichtKoordinatendatei")));
+  ASSERT_TRUE(ui::user::click(Menue(h, "MenüAnsichtKoordinatendatei")));
   EXPECT_TRUE(b.scriptDone());
 }

@@ -2,7 +2,9 @@
 // Start of the main-window tests: every program-wide state back to its
 // start values, a fresh headless back end, no INI file, then Main().
 #include <filesystem>
+#include <stdexcept>
 #include <string>
+#include <string_view>
 
 #include "TestSupport.h"
 #include "batch/Stapelmodul.h"
@@ -38,6 +40,19 @@ inline ui::HeadlessBackend& Frisch() {
   ProgrammEndeZuruecksetzen();
   std::filesystem::remove(Programmordner() / "Quorvane.ini");
   return h;
+}
+
+// A menu entry or tool-bar button of the main window by the name the menus
+// are known by (the tests check the names of the menus and buttons too).
+inline ui::MenuItem& Menue(QxarvoMDIForm& h, std::string_view name, int index = -1) {
+  auto* m = dynamic_cast<ui::MenuItem*>(h.control(name, index));
+  if (!m) throw std::logic_error("kein Menüeintrag " + std::string(name));
+  return *m;
+}
+inline ui::ImageButton& Bild(QxarvoMDIForm& h, std::string_view name) {
+  auto* b = dynamic_cast<ui::ImageButton*>(h.control(name));
+  if (!b) throw std::logic_error("kein Knopf " + std::string(name));
+  return *b;
 }
 
 inline QxarvoMDIForm& Starten() {

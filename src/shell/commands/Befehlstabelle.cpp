@@ -97,36 +97,34 @@ void Rechenbefehl(QxarvoMDIForm& haupt, const std::string& fenster,
 
 void BefehleVerbinden(QxarvoMDIForm& haupt) {
   QxarvoMDIForm* h = &haupt;
-  auto menue = [h](const char* name, int index, std::function<void()> befehl) {
-    h->Menue(name, index).onClick = std::move(befehl);
-  };
-  auto rechnen = [h](const char* name, const char* fenster) {
-    h->Menue(name).onClick = [h, fenster] { Rechenbefehl(*h, fenster); };
+  auto rechnen = [h](ui::MenuItem& m, const char* fenster) {
+    m.onClick = [h, fenster] { Rechenbefehl(*h, fenster); };
   };
 
   // File menu: the exit command.
-  menue("MenüDateiBeenden", -1, [h] { h->HauptBeenden(); });
+  h->MenüDateiBeenden.onClick = [h] { h->HauptBeenden(); };
 
   // Bearbeiten.
-  menue("MenüKatasterKorein", -1, [] { Koordinateneditor(3); });
-  menue("MenüBearbeitenEditieren", -1, [] { Koordinateneditor(1); });
-  menue("MenüKatasterBerpunkt", -1, [] {
+  h->MenüKatasterKorein.onClick = [] { Koordinateneditor(3); };
+  h->MenüBearbeitenEditieren.onClick = [] { Koordinateneditor(1); };
+  h->MenüKatasterBerpunkt.onClick = [] {
     if (!BefehlFensterRegistriert("QxBerichForm")) return;
     Opt().AufrufendesFormular = "QxarvoMDIForm";
     BefehlFensterOeffnen("QxBerichForm");
-  });
-  menue("MenüKatasterSchwerpunkt", -1, [] { PunktMittel("S"); });
-  menue("MenüKatasterPMitt", -1, [] { PunktMittel("L"); });
-  menue("MenüKatasterDMitt", -1, [] { DoppeltePunkteMitteln(); });
-  menue("MenüKatasterPunktLöschen", -1, [] { BefehlFensterOeffnen("QxPLoeschForm"); });
-  menue("MenüBearbeitenAusgleichendeGerade", -1, [] { Ausgleich("G"); });
-  menue("MenüBearbeitenAusgleichenderKreis", -1, [] { Ausgleich("K"); });
+  };
+  h->MenüKatasterSchwerpunkt.onClick = [] { PunktMittel("S"); };
+  h->MenüKatasterPMitt.onClick = [] { PunktMittel("L"); };
+  h->MenüKatasterDMitt.onClick = [] { DoppeltePunkteMitteln(); };
+  h->MenüKatasterPunktLöschen.onClick = [] { BefehlFensterOeffnen("QxPLoeschForm"); };
+  h->MenüBearbeitenAusgleichendeGerade.onClick = [] { Ausgleich("G"); };
+  h->MenüBearbeitenAusgleichenderKreis.onClick = [] { Ausgleich("K"); };
   for (int i = 0; i <= 5; ++i)
-    menue("MenüBearbeiten3D", i,
-          [h, i] { Rechenbefehl(*h, "QxDreiDForm", [i] { Dialog().DialogWert = Wert(i); }); });
+    h->MenüBearbeiten3D(i).onClick = [h, i] {
+      Rechenbefehl(*h, "QxDreiDForm", [i] { Dialog().DialogWert = Wert(i); });
+    };
 
   // Ansicht.
-  menue("MenüAnsichtGrafik", 1, [] { GrafikVollbild(); });
+  h->MenüAnsichtGrafik(1).onClick = [] { GrafikVollbild(); };
   auto editor = [](int index) {
     switch (index) {
       case 0:
@@ -143,86 +141,86 @@ void BefehleVerbinden(QxarvoMDIForm& haupt) {
         break;
     }
   };
-  for (int i = 0; i <= 3; ++i) menue("MenüAnsichtTextPad", i, [editor, i] { editor(i); });
-  menue("MenüAnsichtKoordinatendatei", -1, [editor] { editor(2); });
-  menue("MenüAnsichtProtokolldatei", -1, [editor] { editor(0); });
-  menue("MenüAnsichtStapeldatei", -1, [editor] { editor(1); });
+  for (int i = 0; i <= 3; ++i) h->MenüAnsichtTextPad(i).onClick = [editor, i] { editor(i); };
+  h->MenüAnsichtKoordinatendatei.onClick = [editor] { editor(2); };
+  h->MenüAnsichtProtokolldatei.onClick = [editor] { editor(0); };
+  h->MenüAnsichtStapeldatei.onClick = [editor] { editor(1); };
 
   // Berechnungen.
-  rechnen("MenüKatasterLinel", "QxLinelForm");
-  rechnen("MenüKatasterPolel", "QxPolelForm");
-  rechnen("MenüKatasterDis", "QxDisForm");
-  rechnen("MenüKatasterOrtho", "QxOrthoForm");
-  rechnen("MenüKatasterPolar", "QxPolarForm");
-  rechnen("MenüKatasterK3p", "QxKmittForm");
-  rechnen("MenüKatasterIntll", "QxIntllForm");
-  rechnen("MenüKatasterIntbl", "QxIntblForm");
-  rechnen("MenüKatasterIntbb", "QxIntbbForm");
-  rechnen("MenüKatasterVorw", "QxVorwaertsschnittForm");
-  rechnen("MenüKatasterRückw", "QxRueckwaertsschnittForm");
-  menue("MenüKatasterFStat", -1,
-        [h] { Rechenbefehl(*h, "QxFStatForm", [] { Dialog().DialogWert = Wert("Manuell"); }); });
-  rechnen("MenüKatasterPolygon", "QxPolygonForm");
-  rechnen("MenüKatasterHelmert", "QxHelmertForm");
-  rechnen("MenüKatasterArea", "QxAreaForm");
-  menue("MenüKatasterAusglGerade", -1, [] { Ausgleich("G"); });
-  menue("MenüKatasterAusglKreis", -1, [] { Ausgleich("K"); });
+  rechnen(h->MenüKatasterLinel, "QxLinelForm");
+  rechnen(h->MenüKatasterPolel, "QxPolelForm");
+  rechnen(h->MenüKatasterDis, "QxDisForm");
+  rechnen(h->MenüKatasterOrtho, "QxOrthoForm");
+  rechnen(h->MenüKatasterPolar, "QxPolarForm");
+  rechnen(h->MenüKatasterK3p, "QxKmittForm");
+  rechnen(h->MenüKatasterIntll, "QxIntllForm");
+  rechnen(h->MenüKatasterIntbl, "QxIntblForm");
+  rechnen(h->MenüKatasterIntbb, "QxIntbbForm");
+  rechnen(h->MenüKatasterVorw, "QxVorwaertsschnittForm");
+  rechnen(h->MenüKatasterRückw, "QxRueckwaertsschnittForm");
+  h->MenüKatasterFStat.onClick = [h] {
+    Rechenbefehl(*h, "QxFStatForm", [] { Dialog().DialogWert = Wert("Manuell"); });
+  };
+  rechnen(h->MenüKatasterPolygon, "QxPolygonForm");
+  rechnen(h->MenüKatasterHelmert, "QxHelmertForm");
+  rechnen(h->MenüKatasterArea, "QxAreaForm");
+  h->MenüKatasterAusglGerade.onClick = [] { Ausgleich("G"); };
+  h->MenüKatasterAusglKreis.onClick = [] { Ausgleich("K"); };
 
   // Optionen.
-  menue("MenüOptionenOptionen", -1, [] { BefehlFensterOeffnen("QxOptionenform"); });
+  h->MenüOptionenOptionen.onClick = [] { BefehlFensterOeffnen("QxOptionenform"); };
 
   // Info and "?".
   auto ueber = [] { Meldung("Quorvane für PC\rVersion 3.0\r\rRelease 4"); };
-  menue("MenüInfoÜber", -1, ueber);
-  menue("MenüInfoÜberAlt", -1, ueber);
-  menue("MenüInfoProjektstand", -1, [] {
+  h->MenüInfoÜber.onClick = ueber;
+  h->MenüInfoÜberAlt.onClick = ueber;
+  h->MenüInfoProjektstand.onClick = [] {
     Meldung(
         "Zu beachten:\r\r- Grafik für alle Katasterprogramme eingeführt\r"
         "  (Anschalten in \"Optionen | Grafikfenster\")\r"
         "- Hilfefunktion in der \"Statusleiste\" am unteren Bildrand\r  ist neu\r");
-  });
-  menue("MenüInfoVGA", -1, [h] {
+  };
+  h->MenüInfoVGA.onClick = [h] {
     h->setWindowState(ui::WindowState::Normal);
     Mdi().MDIAktiviert = 0;
     h->setHeight(7320);
     h->setWidth(h->height() * 4 / 3);
-  });
+  };
 
   // Test menu: "Font für Listen" asks and makes no use of the answer.
-  menue("MenüTestFont", -1, [] { (void)ui::inputBox("Neue Fontgröße ", "Quorvane"); });
+  h->MenüTestFont.onClick = [] { (void)ui::inputBox("Neue Fontgröße ", "Quorvane"); };
 
   // Tool bar: each button runs its menu entry's handler.
-  auto wie = [h](const char* bild, const char* eintrag, int index) {
-    h->Bild(bild).onClick = [h, eintrag, index] {
-      auto& m = h->Menue(eintrag, index);
-      if (m.onClick) m.onClick();
+  auto wie = [](ui::ImageButton& bild, ui::MenuItem& eintrag) {
+    bild.onClick = [&eintrag] {
+      if (eintrag.onClick) eintrag.onClick();
     };
   };
-  wie("ImageProgrammende", "MenüDateiBeenden", -1);
-  wie("ImageDateiNeu", "MenüDateiNeu", -1);
-  wie("ImageDateiLesen", "MenüDateiLesen", 0);
-  wie("ImageDateiSpeichern", "MenüDateiSpeichern", 0);
-  wie("ImageDateiDrucken", "MenüDateiDrucken", 0);
-  wie("ImageDateiEditieren", "MenüBearbeitenEditieren", -1);
-  wie("ImageVR2440", "MenüKatasterLinel", -1);
-  wie("ImageVR0840", "MenüKatasterPolel", -1);
-  wie("ImageVR2210", "MenüKatasterDis", -1);
-  wie("ImageVR2200", "MenüKatasterOrtho", -1);
-  wie("ImageVR1970", "MenüKatasterPolar", -1);
-  wie("ImageVR0950", "MenüKatasterK3p", -1);
-  wie("ImageVR0900", "MenüKatasterIntll", -1);
-  wie("ImageVR0940", "MenüKatasterIntbl", -1);
-  wie("ImageVR2310", "MenüKatasterIntbb", -1);
-  wie("ImageVWS", "MenüKatasterVorw", -1);
-  wie("ImageRWS", "MenüKatasterRückw", -1);
+  wie(h->ImageProgrammende, h->MenüDateiBeenden);
+  wie(h->ImageDateiNeu, h->MenüDateiNeu);
+  wie(h->ImageDateiLesen, h->MenüDateiLesen(0));
+  wie(h->ImageDateiSpeichern, h->MenüDateiSpeichern(0));
+  wie(h->ImageDateiDrucken, h->MenüDateiDrucken(0));
+  wie(h->ImageDateiEditieren, h->MenüBearbeitenEditieren);
+  wie(h->ImageVR2440, h->MenüKatasterLinel);
+  wie(h->ImageVR0840, h->MenüKatasterPolel);
+  wie(h->ImageVR2210, h->MenüKatasterDis);
+  wie(h->ImageVR2200, h->MenüKatasterOrtho);
+  wie(h->ImageVR1970, h->MenüKatasterPolar);
+  wie(h->ImageVR0950, h->MenüKatasterK3p);
+  wie(h->ImageVR0900, h->MenüKatasterIntll);
+  wie(h->ImageVR0940, h->MenüKatasterIntbl);
+  wie(h->ImageVR2310, h->MenüKatasterIntbb);
+  wie(h->ImageVWS, h->MenüKatasterVorw);
+  wie(h->ImageRWS, h->MenüKatasterRückw);
   // Free stationing from the tool bar hands nothing over: DialogWert stays.
-  h->Bild("ImageFStat").onClick = [h] { Rechenbefehl(*h, "QxFStatForm"); };
-  wie("ImagePolygon", "MenüKatasterPolygon", -1);
-  wie("ImageHelmert", "MenüKatasterHelmert", -1);
-  wie("ImageVR6500", "MenüKatasterArea", -1);
-  wie("ImageAusglGerade", "MenüBearbeitenAusgleichendeGerade", -1);
-  wie("ImageAusglKreis", "MenüBearbeitenAusgleichenderKreis", -1);
-  wie("ImageOptionen", "MenüOptionenOptionen", -1);
-  h->Bild("ImageStop").onClick = [] { Opt().StopAnforderung = "Stop"; };
-  wie("ImageGrafik", "MenüAnsichtGrafik", 1);
+  h->ImageFStat.onClick = [h] { Rechenbefehl(*h, "QxFStatForm"); };
+  wie(h->ImagePolygon, h->MenüKatasterPolygon);
+  wie(h->ImageHelmert, h->MenüKatasterHelmert);
+  wie(h->ImageVR6500, h->MenüKatasterArea);
+  wie(h->ImageAusglGerade, h->MenüBearbeitenAusgleichendeGerade);
+  wie(h->ImageAusglKreis, h->MenüBearbeitenAusgleichenderKreis);
+  wie(h->ImageOptionen, h->MenüOptionenOptionen);
+  h->ImageStop.onClick = [] { Opt().StopAnforderung = "Stop"; };
+  wie(h->ImageGrafik, h->MenüAnsichtGrafik(1));
 }

@@ -1,6 +1,7 @@
 #include "shell/forms/Formularmodul.h"
 
 #include <cmath>
+#include <vector>
 
 #include "shell/ArvoMDIForm.h"
 #include "shell/Dialog.h"
@@ -19,24 +20,24 @@ GrafikfensterDienste& GrafikDienste() {
 QxarvoMDIForm* Haupt() { return ui::find<QxarvoMDIForm>(); }
 
 // The 18 point-store commands of the menus.
-const char* const kPunktbefehle[] = {
-    "MenüKatasterKorein",      "MenüKatasterBerpunkt", "MenüKatasterPMitt",
-    "MenüKatasterSchwerpunkt", "MenüKatasterDMitt",    "MenüKatasterPunktLöschen",
-    "MenüKatasterLinel",       "MenüKatasterPolel",    "MenüKatasterDis",
-    "MenüKatasterOrtho",       "MenüKatasterPolar",    "MenüKatasterIntll",
-    "MenüKatasterIntbl",       "MenüKatasterIntbb",    "MenüKatasterK3p",
-    "MenüKatasterArea",        "MenüKatasterFStat",    "MenüKatasterHelmert",
-};
+std::vector<ui::MenuItem*> Punktbefehle(QxarvoMDIForm& h) {
+  return {&h.MenüKatasterKorein,      &h.MenüKatasterBerpunkt, &h.MenüKatasterPMitt,
+          &h.MenüKatasterSchwerpunkt, &h.MenüKatasterDMitt,    &h.MenüKatasterPunktLöschen,
+          &h.MenüKatasterLinel,       &h.MenüKatasterPolel,    &h.MenüKatasterDis,
+          &h.MenüKatasterOrtho,       &h.MenüKatasterPolar,    &h.MenüKatasterIntll,
+          &h.MenüKatasterIntbl,       &h.MenüKatasterIntbb,    &h.MenüKatasterK3p,
+          &h.MenüKatasterArea,        &h.MenüKatasterFStat,    &h.MenüKatasterHelmert};
+}
 
 // The 17 computation buttons of the tool bar.
-const char* const kRechenknoepfe[] = {
-    "ImageVR2440",      "ImageVR0840",     "ImageVR2210",  "ImageVR2200", "ImageVR1970",
-    "ImageVR0900",      "ImageVR0940",     "ImageVR2310",  "ImageVR0950", "ImageVR6500",
-    "ImageVWS",         "ImageRWS",        "ImagePolygon", "ImageFStat",  "ImageHelmert",
-    "ImageAusglGerade", "ImageAusglKreis",
-};
+std::vector<ui::ImageButton*> Rechenknoepfe(QxarvoMDIForm& h) {
+  return {&h.ImageVR2440,      &h.ImageVR0840,    &h.ImageVR2210,  &h.ImageVR2200, &h.ImageVR1970,
+          &h.ImageVR0900,      &h.ImageVR0940,    &h.ImageVR2310,  &h.ImageVR0950, &h.ImageVR6500,
+          &h.ImageVWS,         &h.ImageRWS,       &h.ImagePolygon, &h.ImageFStat,  &h.ImageHelmert,
+          &h.ImageAusglGerade, &h.ImageAusglKreis};
+}
 
-void Titel(QxarvoMDIForm& h, int index, bool frei) { h.Menue("MenüMain", index).setEnabled(frei); }
+void Titel(QxarvoMDIForm& h, int index, bool frei) { h.MenüMain(index).setEnabled(frei); }
 
 int Twips(double wert) {
   long v = std::lround(wert);
@@ -141,69 +142,70 @@ void FormSymbolleisteFreigeben(bool freigeben) {
     FormDateimenueSperren();
   for (int i = 2; i <= 8; ++i) Titel(*h, i, freigeben);
   FormPunktbefehleFreigeben(freigeben);
-  h->Menue("MenüMain", 5).setVisible(false);
+  h->MenüMain(5).setVisible(false);
 }
 
 void FormHauptknoepfeFreigeben(bool freigeben) {
   QxarvoMDIForm* h = Haupt();
   if (!h) return;
-  for (const char* n : {"ImageProgrammende", "ImageDateiLesen", "ImageOptionen"})
-    h->Bild(n).setEnabled(freigeben);
+  for (ui::ImageButton* b : {&h->ImageProgrammende, &h->ImageDateiLesen, &h->ImageOptionen})
+    b->setEnabled(freigeben);
 }
 
 void FormRechenknoepfeFreigeben(bool freigeben) {
   QxarvoMDIForm* h = Haupt();
   if (!h) return;
-  for (const char* n : kRechenknoepfe) h->Bild(n).setEnabled(freigeben);
+  for (ui::ImageButton* b : Rechenknoepfe(*h)) b->setEnabled(freigeben);
 }
 
 void FormPunktbefehleFreigeben(bool freigeben) {
   QxarvoMDIForm* h = Haupt();
   if (!h) return;
   Titel(*h, 5, true);
-  for (const char* n : kPunktbefehle) h->Menue(n).setEnabled(freigeben);
-  for (const char* n : {"ImageDateiSpeichern", "ImageDateiDrucken", "ImageDateiEditieren"})
-    h->Bild(n).setEnabled(freigeben);
+  for (ui::MenuItem* m : Punktbefehle(*h)) m->setEnabled(freigeben);
+  for (ui::ImageButton* b :
+       {&h->ImageDateiSpeichern, &h->ImageDateiDrucken, &h->ImageDateiEditieren})
+    b->setEnabled(freigeben);
   FormRechenknoepfeFreigeben(freigeben);
 }
 
 void FormDateimenueSetzen(bool freigeben) {
   QxarvoMDIForm* h = Haupt();
   if (!h) return;
-  auto& datei = h->Menue("MenüMain", 1);
+  auto& datei = h->MenüMain(1);
   datei.setVisible(true);
   datei.setEnabled(true);
-  h->Menue("MenüDateiNeu").setEnabled(true);
-  h->Menue("MenüDateiLesen", 0).setEnabled(true);
-  h->Menue("MenüDateiLesen", 1).setEnabled(true);
-  h->Menue("MenüDateiHinzuLesen").setEnabled(freigeben);
-  h->Menue("MenüDateiTheo").setEnabled(freigeben);
-  h->Menue("MenüDateiSpeichern", 0).setEnabled(freigeben);
-  h->Menue("MenüDateiSpeichernUnter").setEnabled(freigeben);
-  h->Menue("MenüDateiStapel").setEnabled(freigeben);
-  h->Menue("MenüDateiProtokoll").setEnabled(freigeben);
-  h->Menue("MenüDateiDrucken", 0).setEnabled(freigeben);
-  h->Menue("MenüDateiSchließen").setEnabled(freigeben);
-  h->Menue("MenüDateiBeenden").setEnabled(true);
+  h->MenüDateiNeu.setEnabled(true);
+  h->MenüDateiLesen(0).setEnabled(true);
+  h->MenüDateiLesen(1).setEnabled(true);
+  h->MenüDateiHinzuLesen.setEnabled(freigeben);
+  h->MenüDateiTheo.setEnabled(freigeben);
+  h->MenüDateiSpeichern(0).setEnabled(freigeben);
+  h->MenüDateiSpeichernUnter.setEnabled(freigeben);
+  h->MenüDateiStapel.setEnabled(freigeben);
+  h->MenüDateiProtokoll.setEnabled(freigeben);
+  h->MenüDateiDrucken(0).setEnabled(freigeben);
+  h->MenüDateiSchließen.setEnabled(freigeben);
+  h->MenüDateiBeenden.setEnabled(true);
 }
 
 void FormDateimenueSperren() {
   QxarvoMDIForm* h = Haupt();
   if (!h) return;
-  h->Menue("MenüMain", 1).setEnabled(true);
-  h->Menue("MenüDateiNeu").setEnabled(false);
-  h->Menue("MenüDateiLesen", 0).setEnabled(false);
-  h->Menue("MenüDateiLesen", 1).setEnabled(false);
-  h->Menue("MenüDateiHinzuLesen").setEnabled(false);
-  h->Menue("MenüDateiTheo").setEnabled(false);
-  h->Menue("MenüDateiImportierenMain").setVisible(false);
-  h->Menue("MenüDateiExportierenMain").setVisible(false);
-  h->Menue("MenüDateiSpeichern", 0).setEnabled(true);
-  h->Menue("MenüDateiSpeichernUnter").setEnabled(true);
-  h->Menue("MenüDateiStapel").setEnabled(false);
-  h->Menue("MenüDateiProtokoll").setEnabled(false);
-  h->Menue("MenüDateiSchließen").setEnabled(false);
-  h->Menue("MenüDateiBeenden").setEnabled(false);
+  h->MenüMain(1).setEnabled(true);
+  h->MenüDateiNeu.setEnabled(false);
+  h->MenüDateiLesen(0).setEnabled(false);
+  h->MenüDateiLesen(1).setEnabled(false);
+  h->MenüDateiHinzuLesen.setEnabled(false);
+  h->MenüDateiTheo.setEnabled(false);
+  h->MenüDateiImportierenMain.setVisible(false);
+  h->MenüDateiExportierenMain.setVisible(false);
+  h->MenüDateiSpeichern(0).setEnabled(true);
+  h->MenüDateiSpeichernUnter.setEnabled(true);
+  h->MenüDateiStapel.setEnabled(false);
+  h->MenüDateiProtokoll.setEnabled(false);
+  h->MenüDateiSchließen.setEnabled(false);
+  h->MenüDateiBeenden.setEnabled(false);
 }
 
 void FormHauptmenuesFreigeben(bool freigeben) {
@@ -211,7 +213,7 @@ void FormHauptmenuesFreigeben(bool freigeben) {
   if (!h) return;
   for (int i : {1, 2, 3, 5}) Titel(*h, i, freigeben);
   FormPunktbefehleFreigeben(freigeben);
-  h->Menue("MenüMain", 5).setVisible(false);
+  h->MenüMain(5).setVisible(false);
 }
 
 void FormMenuesSperren() {
@@ -225,13 +227,13 @@ void FormMenueGrundzustand() {
   FormDateimenueSetzen(false);
   for (int i = 2; i <= 10; ++i) Titel(*h, i, i >= 5 && i <= 8);
   FormPunktbefehleFreigeben(false);
-  for (int i : {5, 6, 9, 10}) h->Menue("MenüMain", i).setVisible(false);
+  for (int i : {5, 6, 9, 10}) h->MenüMain(i).setVisible(false);
   h->Symbolleiste.setEnabled(true);
   Formular().TextfensterArt = 1;
-  h->Menue("MenüMain", 18).setVisible(true);
+  h->MenüMain(18).setVisible(true);
   Titel(*h, 7, true);
-  h->Menue("MenüDateiImportierenMain").setVisible(false);
-  h->Menue("MenüDateiExportierenMain").setVisible(false);
+  h->MenüDateiImportierenMain.setVisible(false);
+  h->MenüDateiExportierenMain.setVisible(false);
 }
 
 void FormStatusleisteEinrichten() {
@@ -254,7 +256,7 @@ void FormularDiensteInstallieren() {
   d.stopBildZeigen = [](bool an) {
     QxarvoMDIForm* h = Haupt();
     if (!h) return;
-    auto& stop = h->Bild("ImageStop");
+    auto& stop = h->ImageStop;
     if (an) stop.setVisible(true);
     stop.setEnabled(an);
   };
