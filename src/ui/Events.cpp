@@ -122,6 +122,21 @@ std::string Utf8(char32_t ch) {
   return s;
 }
 
+// Largest repeat count of a key ("{DOWN 20}").
+constexpr int kMaxRepeat = 1000;
+
+// A decimal number of at most `hoechstens`, written with digits only; -1 for
+// anything else (empty, a sign, other characters, too large).
+int ZahlOderMinus(std::string_view text, int hoechstens) {
+  if (text.empty() || text.size() > 9) return -1;
+  int n = 0;
+  for (char c : text) {
+    if (c < '0' || c > '9') return -1;
+    n = n * 10 + (c - '0');
+  }
+  return n <= hoechstens ? n : -1;
+}
+
 void QueueKey(int keyCode, int shift, int keyAscii) {
   Pending p;
   p.key = PendingKey{keyCode, shift, keyAscii};
@@ -182,7 +197,8 @@ void ResetDispatcher() { Z().levels = std::vector<Level>(1); }
 TypedKey KeyForCharacter(char32_t ch) {
   TypedKey k;
   std::string cp = Cp1252AusUtf8(Utf8(ch));
-  if (cp.size() == 1 && !(cp[0] == '?' && ch != U'?')) k.keyAscii = static_cast<unsigned char>(cp[0]);
+  if (cp.size() == 1 && !(cp[0] == '?' && ch != U'?'))
+    k.keyAscii = static_cast<unsigned char>(cp[0]);
   if (ch >= U'a' && ch <= U'z') {
     k.keyCode = static_cast<int>(ch - 32);
   } else if (ch >= U'A' && ch <= U'Z') {
@@ -282,13 +298,26 @@ void deliverKey(Control& c, int keyCode, int shift, int keyAscii) {
       }
     } else {
       switch (c.kind()) {
-        case ControlKind::TextBox: static_cast<TextBox&>(c).navigate(kc); break;
-        case ControlKind::Grid: static_cast<Grid&>(c).navigate(kc, shift); break;
-        case ControlKind::ListBox: static_cast<ListBox&>(c).navigate(kc); break;
-        case ControlKind::ComboBox: static_cast<ComboBox&>(c).navigate(kc); break;
-        case ControlKind::ScrollBar: static_cast<ScrollBar&>(c).navigate(kc); break;
-        case ControlKind::OptionButton: OptionArrow(static_cast<OptionButton&>(c), kc); break;
-        default: break;
+        case ControlKind::TextBox:
+          static_cast<TextBox&>(c).navigate(kc);
+          break;
+        case ControlKind::Grid:
+          static_cast<Grid&>(c).navigate(kc, shift);
+          break;
+        case ControlKind::ListBox:
+          static_cast<ListBox&>(c).navigate(kc);
+          break;
+        case ControlKind::ComboBox:
+          static_cast<ComboBox&>(c).navigate(kc);
+          break;
+        case ControlKind::ScrollBar:
+          static_cast<ScrollBar&>(c).navigate(kc);
+          break;
+        case ControlKind::OptionButton:
+          OptionArrow(static_cast<OptionButton&>(c), kc);
+          break;
+        default:
+          break;
       }
     }
   }
@@ -303,8 +332,12 @@ void deliverKey(Control& c, int keyCode, int shift, int keyAscii) {
     if (ka != 0 && alive()) c.fireKeyPress(ka);
     if (ka != 0 && alive()) {
       switch (c.kind()) {
-        case ControlKind::TextBox: static_cast<TextBox&>(c).typeCharacter(ka); break;
-        case ControlKind::ComboBox: static_cast<ComboBox&>(c).typeCharacter(ka); break;
+        case ControlKind::TextBox:
+          static_cast<TextBox&>(c).typeCharacter(ka);
+          break;
+        case ControlKind::ComboBox:
+          static_cast<ComboBox&>(c).typeCharacter(ka);
+          break;
         case ControlKind::Button:
           if (ka == 32 && c.usableByUser()) c.fireClick();
           break;
@@ -317,7 +350,8 @@ void deliverKey(Control& c, int keyCode, int shift, int keyAscii) {
         case ControlKind::OptionButton:
           if (ka == 32 && c.usableByUser()) static_cast<OptionButton&>(c).setValue(true);
           break;
-        default: break;
+        default:
+          break;
       }
     }
   }
@@ -355,37 +389,63 @@ void sendKeys(std::string_view keys) {
       std::string name(keys.substr(i + 1, end - i - 1));
       for (auto& c : name) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
       i = end + 1;
+      // "{ENTER 5}": the key that many times (0 to kMaxRepeat); any other
+      // count makes the whole key unknown.
+      int wiederholen = 1;
+      if (size_t blank = name.rfind(' '); blank != std::string::npos && blank > 0) {
+        wiederholen = ZahlOderMinus(std::string_view(name).substr(blank + 1), kMaxRepeat);
+        name.resize(blank);
+        if (wiederholen < 0) name.clear();
+      }
       PendingKey k{0, shift, 0};
-      if (name == "ENTER") k = {key::Return, shift, 13};
-      else if (name == "ESC" || name == "ESCAPE") k = {key::Escape, shift, 27};
-      else if (name == "TAB") k = {key::Tab, shift, 9};
-      else if (name == "BS" || name == "BACKSPACE" || name == "BKSP") k = {key::Back, shift, 8};
-      else if (name == "UP") k.keyCode = key::Up;
-      else if (name == "DOWN") k.keyCode = key::Down;
-      else if (name == "LEFT") k.keyCode = key::Left;
-      else if (name == "RIGHT") k.keyCode = key::Right;
-      else if (name == "HOME") k.keyCode = key::Home;
-      else if (name == "END") k.keyCode = key::End;
-      else if (name == "DEL" || name == "DELETE") k.keyCode = key::Delete;
-      else if (name == "INS" || name == "INSERT") k.keyCode = key::Insert;
-      else if (name == "PGUP") k.keyCode = key::PageUp;
-      else if (name == "PGDN") k.keyCode = key::PageDown;
-      else if (name == "ADD") k = {key::Add, shift, '+'};
-      else if (name == "SUBTRACT") k = {key::Subtract, shift, '-'};
-      else if (name.size() >= 2 && name[0] == 'F' && std::isdigit(static_cast<unsigned char>(name[1]))) {
-        int n = std::stoi(name.substr(1));
-        if (n >= 1 && n <= 12) k.keyCode = key::F1 + n - 1;
+      if (name == "ENTER")
+        k = {key::Return, shift, 13};
+      else if (name == "ESC" || name == "ESCAPE")
+        k = {key::Escape, shift, 27};
+      else if (name == "TAB")
+        k = {key::Tab, shift, 9};
+      else if (name == "BS" || name == "BACKSPACE" || name == "BKSP")
+        k = {key::Back, shift, 8};
+      else if (name == "UP")
+        k.keyCode = key::Up;
+      else if (name == "DOWN")
+        k.keyCode = key::Down;
+      else if (name == "LEFT")
+        k.keyCode = key::Left;
+      else if (name == "RIGHT")
+        k.keyCode = key::Right;
+      else if (name == "HOME")
+        k.keyCode = key::Home;
+      else if (name == "END")
+        k.keyCode = key::End;
+      else if (name == "DEL" || name == "DELETE")
+        k.keyCode = key::Delete;
+      else if (name == "INS" || name == "INSERT")
+        k.keyCode = key::Insert;
+      else if (name == "PGUP")
+        k.keyCode = key::PageUp;
+      else if (name == "PGDN")
+        k.keyCode = key::PageDown;
+      else if (name == "ADD")
+        k = {key::Add, shift, '+'};
+      else if (name == "SUBTRACT")
+        k = {key::Subtract, shift, '-'};
+      else if (name.size() >= 2 && name[0] == 'F') {
+        int n = ZahlOderMinus(std::string_view(name).substr(1), 12);
+        if (n >= 1) k.keyCode = key::F1 + n - 1;
       } else if (name.size() == 1) {
         TypedKey t = KeyForCharacter(static_cast<unsigned char>(name[0]));
         k = {t.keyCode, shift | t.shift, t.keyAscii};
       }
-      if (k.keyCode != 0 || k.keyAscii != 0) list.push_back(k);
+      if (k.keyCode != 0 || k.keyAscii != 0)
+        for (int n = 0; n < wiederholen; ++n) list.push_back(k);
       shift = 0;
       continue;
     }
     // A plain character (one UTF-8 sequence).
     size_t len = 1;
-    while (i + len < keys.size() && (static_cast<unsigned char>(keys[i + len]) & 0xC0) == 0x80) ++len;
+    while (i + len < keys.size() && (static_cast<unsigned char>(keys[i + len]) & 0xC0) == 0x80)
+      ++len;
     TypedKey t = KeyForCharacter(detail::DecodeUtf8(keys.substr(i, len)));
     i += len;
     // Shift on a small letter types its capital.

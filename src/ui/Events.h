@@ -112,8 +112,10 @@ class EventLevel {
 // "{DEL}", "{PGUP}", "{PGDN}", "{F1}".."{F12}", "{ADD}", "{SUBTRACT}";
 // "+", "^", "%" before a key add Shift, Ctrl, Alt; at the end of the text
 // they send the modifier key itself ("+" alone: KeyDown of Shift, 16, with
-// the Shift mask, no character). Unknown {names} are ignored. Outside any
-// handler the keys are delivered at once.
+// the Shift mask, no character); "{ENTER 5}" repeats a key (0 to 1000
+// times). Any text is accepted: unknown or out-of-range keys ("{F13}",
+// "{F99999999999}", "{ENTER x}") and an unclosed "{" are ignored, nothing
+// throws. Outside any handler the keys are delivered at once.
 void sendKeys(std::string_view keys);
 
 // Delivers one key to a control now, by the rules above (used by sendKeys

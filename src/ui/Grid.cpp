@@ -29,14 +29,17 @@ void Grid::setRows(int n) {
   cells_.resize(n, std::vector<std::string>(cols_));
   for (auto it = styles_.begin(); it != styles_.end();)
     it = it->first.first >= n ? styles_.erase(it) : std::next(it);
+  rowHeights_.erase(rowHeights_.lower_bound(n), rowHeights_.end());
   if (fixedRows_ > n) fixedRows_ = n;
-  notify(Property::GridLayout);
-  if (redraw_) notify(Property::Cells);
-  int r = std::min(row_, std::max(0, n - 1));
+  // The current cell, the selection and TopRow come into range before any
+  // observer hears of the new row count.
+  const int alt = row_;
+  row_ = std::min(row_, std::max(0, n - 1));
   rowSel_ = std::min(rowSel_, std::max(0, n - 1));
   topRow_ = std::clamp(topRow_, std::min(fixedRows_, std::max(0, n - 1)), std::max(0, n - 1));
-  if (r != row_) {
-    row_ = r;
+  notify(Property::GridLayout);
+  if (redraw_) notify(Property::Cells);
+  if (row_ != alt) {
     notify(Property::CurrentCell);
     fireHandler(onRowColChange);
   }
@@ -157,9 +160,7 @@ void Grid::setTextMatrix(int r, int c, std::string t) {
   if (redraw_) notify(Property::Cells, r, c);
 }
 
-int Grid::colWidth(int c) const {
-  return (c < 0 || c >= cols_) ? 0 : colWidths_[c];
-}
+int Grid::colWidth(int c) const { return (c < 0 || c >= cols_) ? 0 : colWidths_[c]; }
 void Grid::setColWidth(int c, int twips) {
   if (c < 0 || c >= cols_) Refused("ColWidth", c);
   colWidths_[c] = twips;
@@ -209,6 +210,11 @@ void Grid::addItem(const std::string& text, int position) {
         moved[{k.first >= position ? k.first + 1 : k.first, k.second}] = v;
       styles_.swap(moved);
     }
+    if (!rowHeights_.empty()) {
+      std::map<int, int> moved;
+      for (auto& [r, h] : rowHeights_) moved[r >= position ? r + 1 : r] = h;
+      rowHeights_.swap(moved);
+    }
   }
   notify(Property::GridLayout);
   if (redraw_) notify(Property::Cells);
@@ -224,13 +230,21 @@ void Grid::removeItem(int r) {
       if (k.first != r) moved[{k.first > r ? k.first - 1 : k.first, k.second}] = v;
     styles_.swap(moved);
   }
-  notify(Property::GridLayout);
-  if (redraw_) notify(Property::Cells);
-  int last = rows() - 1;
+  if (!rowHeights_.empty()) {
+    std::map<int, int> moved;
+    for (auto& [zeile, h] : rowHeights_)
+      if (zeile != r) moved[zeile > r ? zeile - 1 : zeile] = h;
+    rowHeights_.swap(moved);
+  }
+  // Into range first, then the observers hear of it.
+  const int last = rows() - 1;
+  const bool moved = row_ > last;
   if (rowSel_ > last) rowSel_ = last;
   if (topRow_ > last) topRow_ = std::max(fixedRows_, last);
-  if (row_ > last) {
-    row_ = last;
+  if (moved) row_ = last;
+  notify(Property::GridLayout);
+  if (redraw_) notify(Property::Cells);
+  if (moved) {
     notify(Property::CurrentCell);
     fireHandler(onRowColChange);
   }
@@ -299,15 +313,32 @@ bool Grid::navigate(int keyCode, int shift) {
   int firstRow = std::min(fixedRows_, rows() - 1), firstCol = std::min(fixedCols_, cols_ - 1);
   int page = std::max(1, visibleRows() - fixedRows_);
   switch (keyCode) {
-    case key::Up: r = std::max(firstRow, r - 1); break;
-    case key::Down: r = std::min(rows() - 1, r + 1); break;
-    case key::Left: c = std::max(firstCol, c - 1); break;
-    case key::Right: c = std::min(cols_ - 1, c + 1); break;
-    case key::PageUp: r = std::max(firstRow, r - page); break;
-    case key::PageDown: r = std::min(rows() - 1, r + page); break;
-    case key::Home: c = firstCol; break;
-    case key::End: c = cols_ - 1; break;
-    default: return false;
+    case key::Up:
+      r = std::max(firstRow, r - 1);
+      break;
+    case key::Down:
+      r = std::min(rows() - 1, r + 1);
+      break;
+    case key::Left:
+      c = std::max(firstCol, c - 1);
+      break;
+    case key::Right:
+      c = std::min(cols_ - 1, c + 1);
+      break;
+    case key::PageUp:
+      r = std::max(firstRow, r - page);
+      break;
+    case key::PageDown:
+      r = std::min(rows() - 1, r + page);
+      break;
+    case key::Home:
+      c = firstCol;
+      break;
+    case key::End:
+      c = cols_ - 1;
+      break;
+    default:
+      return false;
   }
   if (rows() == 0 || cols_ == 0) return true;
   select(r, c);

@@ -45,9 +45,10 @@ class Grid : public Control {
 
   int rows() const { return static_cast<int>(cells_.size()); }
   int cols() const { return cols_; }
-  // New rows are empty; surplus rows are dropped. The current cell,
-  // selection and TopRow are brought back into range (RowColChange fires
-  // when the current cell moves).
+  // New rows are empty (default height, no styles); surplus rows are dropped
+  // with their heights and styles. The current cell, selection and TopRow
+  // are brought back into range before the change is reported (RowColChange
+  // fires when the current cell moves).
   void setRows(int n);
   void setCols(int n);
   int fixedRows() const { return fixedRows_; }
@@ -87,11 +88,13 @@ class Grid : public Control {
   void setColAlignment(int c, Alignment a);
 
   // Adds a row whose cells are the tab-separated parts of `text`, at the end
-  // (position -1) or before row `position`.
+  // (position -1) or before row `position`; the cell styles and row heights
+  // of the rows below move down with their rows.
   void addItem(const std::string& text, int position = -1);
-  // Removes a row. Removing the last non-fixed row is refused
-  // (std::out_of_range), as the grid keeps at least one row below the
-  // headings.
+  // Removes a row; the styles and heights of the rows below move up with
+  // them, the current row comes into range before the change is reported.
+  // Removing the last non-fixed row is refused (std::out_of_range), as the
+  // grid keeps at least one row below the headings.
   void removeItem(int r);
   // Empties every cell's text (rows and columns stay).
   void clear();

@@ -94,8 +94,8 @@ TEST_F(SteuerelementeTest, ZiffernblockTipptSeinZeichen) {
     if (k == ui::key::Add) k = 0;
   };
   t.onKeyPress = [&](int& k) { gedrueckt.push_back(k); };
-  for (int k : {ui::key::Numpad0 + 4, ui::key::Add, ui::key::Subtract, ui::key::Multiply,
-                ui::key::Divide})
+  for (int k :
+       {ui::key::Numpad0 + 4, ui::key::Add, ui::key::Subtract, ui::key::Multiply, ui::key::Divide})
     ui::user::key(t, k);
   EXPECT_EQ(gedrueckt, (std::vector<int>{'4', '+', '-', '*', '/'}));
   EXPECT_EQ(t.text(), "4+-*/");
@@ -212,6 +212,91 @@ TEST_F(SteuerelementeTest, TastenSenden) {
   ui::sendKeys("+");
   EXPECT_EQ(tasten, (std::vector<int>{161}));
   EXPECT_EQ(f->text->text(), "A");
+}
+
+// Row heights belong to their rows, like cell styles: inserting or removing
+// a row above moves them, shrinking drops them, growing brings default rows.
+TEST_F(SteuerelementeTest, ZeilenhoehenWandernMitIhrenZeilen) {
+  ui::Grid& g = *f->gitter;
+  g.setRows(6);  // heading + rows 1 to 5
+  g.setRowHeight(3, 500);
+  g.setRowHeight(5, 700);
+  g.removeItem(1);  // rows 2..5 become 1..4
+  EXPECT_EQ(g.rowHeight(2), 500);
+  EXPECT_EQ(g.rowHeight(3), ui::Grid::kDefaultRowHeight);
+  EXPECT_EQ(g.rowHeight(4), 700);
+  g.addItem("neu", 1);  // rows 1..4 become 2..5
+  EXPECT_EQ(g.rowHeight(1), ui::Grid::kDefaultRowHeight) << "the new row has the default height";
+  EXPECT_EQ(g.rowHeight(3), 500);
+  EXPECT_EQ(g.rowHeight(5), 700);
+  g.addItem("ende");  // at the end: nothing moves
+  EXPECT_EQ(g.rowHeight(3), 500);
+  EXPECT_EQ(g.rowHeight(6), ui::Grid::kDefaultRowHeight);
+  g.setRows(4);  // rows 4 to 6 go, with their heights
+  g.setRows(7);
+  for (int r = 4; r < 7; ++r) EXPECT_EQ(g.rowHeight(r), ui::Grid::kDefaultRowHeight) << r;
+  EXPECT_EQ(g.rowHeight(3), 500);
+}
+
+// Every observer of a grid sees the current row inside the rows it is told
+// of, when rows go by Rows and by RemoveItem.
+TEST_F(SteuerelementeTest, BeobachterSiehtAktuelleZeileImBereich) {
+  ui::Grid& g = *f->gitter;
+  g.setRows(10);
+  std::vector<std::string> fehler;
+  int meldungen = 0;
+  f->addObserver([&](const ui::Change& c) {
+    if (c.control != &g) return;
+    ++meldungen;
+    if (g.row() >= g.rows() || g.rowSel() >= g.rows() || g.topRow() >= g.rows())
+      fehler.push_back("Zeile " + std::to_string(g.row()) + " von " + std::to_string(g.rows()));
+  });
+  int wechsel = 0;
+  g.onRowColChange = [&] { ++wechsel; };
+  g.select(9, 1);
+  g.setTopRow(9);
+  g.setRows(5);
+  EXPECT_EQ(g.row(), 4);
+  g.removeItem(4);
+  EXPECT_EQ(g.row(), 3);
+  EXPECT_EQ(wechsel, 3);  // select, Rows, RemoveItem
+  EXPECT_GT(meldungen, 4);
+  EXPECT_EQ(fehler, std::vector<std::string>{});
+}
+
+// Key texts from batch files or the automation interface: whatever they
+// hold, sendKeys never throws; unknown keys are ignored.
+TEST_F(SteuerelementeTest, TastentexteOhneAusnahme) {
+  std::vector<int> tasten;
+  f->text->onKeyDown = [&](int& k, int) { tasten.push_back(k); };
+  f->text->setFocus();
+  struct Fall {
+    const char* text;
+    std::vector<int> tasten;
+  };
+  const Fall faelle[] = {
+      {"{F99999999999}", {}},
+      {"{F13}", {}},
+      {"{F0}", {}},
+      {"{F12}", {ui::key::F1 + 11}},
+      {"{", {}},
+      {"{}", {}},
+      {"{ENTER 5}", std::vector<int>(5, ui::key::Return)},
+      {"{DOWN 0}", {}},
+      {"{ENTER x}", {}},
+      {"{ENTER 99999999999}", {}},
+      {"{ENTER -1}", {}},
+      {"{UP 2}{DOWN}", {ui::key::Up, ui::key::Up, ui::key::Down}},
+  };
+  for (const auto& k : faelle) {
+    SCOPED_TRACE(k.text);
+    tasten.clear();
+    EXPECT_NO_THROW(ui::sendKeys(k.text));
+    EXPECT_EQ(tasten, k.tasten);
+  }
+  EXPECT_EQ(f->text->text(), "");
+  ui::sendKeys("{}}");  // the closing brace itself
+  EXPECT_EQ(f->text->text(), "}");
 }
 
 }  // namespace
