@@ -154,8 +154,17 @@ int QxarvoMDIForm::HauptKoordinatendateiWechseln() {
                                            kor.KorDateiname + "\r\n\r\nspeichern ? ");
     if (antwort != kMeldungJa && antwort != kMeldungNein) return -1;
     if (antwort == kMeldungJa) {
-      // Without a save routine nothing may be discarded.
-      if (!Dienste().speichern || Dienste().speichern() < 0) return -1;
+      // Without a save routine nothing may be discarded; a save that fails,
+      // by its result or by an exception, keeps the job open.
+      if (!Dienste().speichern) return -1;
+      int ergebnis = -1;
+      try {
+        ergebnis = Dienste().speichern();
+      } catch (const std::exception& e) {
+        DialogMeldungFehler(std::string("Die Koordinaten wurden nicht gespeichert: ") + e.what());
+        return -1;
+      }
+      if (ergebnis < 0) return -1;
     }
   }
   if (Protokoll().ProtokollGeschrieben) DruckSeitenvorschub();
@@ -185,6 +194,8 @@ void QxarvoMDIForm::onQueryUnload(bool& cancel, ui::CloseReason reason) {
   try {
     if (!HauptBeenden()) cancel = true;
   } catch (const std::exception& e) {
+    // Whatever failed, the program stays open with its points.
+    cancel = true;
     Meldung(std::string("Fehler beim Beenden: ") + e.what());
   }
 }

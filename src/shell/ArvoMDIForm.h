@@ -367,7 +367,9 @@ class QxarvoMDIForm : public ui::Form {
   // coordinate file 0 at once; with one "Koordinaten in <name> speichern ?"
   // (Ja/Nein/Abbrechen): Nein 0, Abbrechen -1, Ja saves through the
   // installed save routine (HauptSpeichernDienstSetzen) and answers its
-  // result. Without a save routine Ja answers -1 (nothing is lost).
+  // result. Without a save routine Ja answers -1 (nothing is lost); a save
+  // routine that throws is reported ("Fehler aufgetreten:") and answers -1,
+  // so the points stay and a close is cancelled.
   int HauptKoordinatendateiWechseln();
 
   void onLoad() override;

@@ -3,6 +3,9 @@
 // the exit command.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <stdexcept>
+
 #include "HauptTestHilfe.h"
 
 using namespace hauptteste;
@@ -25,7 +28,7 @@ TEST(HauptStart, ErsterStartOhneIni) {
   EXPECT_EQ(s.panelText("StatusKordanz"), " 0 Punkte");
   EXPECT_EQ(s.panelText("StatusVersion"), "Version: 2.2");
   EXPECT_EQ(s.panel(1).text, "");
-  for (int k = 1; k <= 10; ++k) EXPECT_FALSE(h.Menue("MenüDateiHist", k).visible()) << k;
+  for (int k = 1; k <= 10; ++k) EXPECT_FALSE(Menue(h, "MenüDateiHist", k).visible()) << k;
   EXPECT_EQ(Opt().Nachkommastellen, 3);
   EXPECT_TRUE(Einstellungen().OptProtokollfenster);
   EXPECT_FALSE(Einstellungen().OptGrafikfenster);
@@ -53,13 +56,13 @@ TEST(HauptStart, HistorieMitLueckeFuelltDieEintraegeOhneLuecke) {
   ASSERT_TRUE(TextdateiSchreiben(Programmordner() / "Quorvane.ini", ini, fehler)) << fehler;
   auto& h = Starten();
 
-  EXPECT_EQ(h.Menue("MenüDateiHist", 1).caption(), "D:/Auftrag/a.kor");
-  EXPECT_EQ(h.Menue("MenüDateiHist", 2).caption(), "D:/Auftrag/c.edb");
+  EXPECT_EQ(Menue(h, "MenüDateiHist", 1).caption(), "D:/Auftrag/a.kor");
+  EXPECT_EQ(Menue(h, "MenüDateiHist", 2).caption(), "D:/Auftrag/c.edb");
   for (int k : {1, 2}) {
-    EXPECT_TRUE(h.Menue("MenüDateiHist", k).visible()) << k;
-    EXPECT_TRUE(h.Menue("MenüDateiHist", k).enabled()) << k;
+    EXPECT_TRUE(Menue(h, "MenüDateiHist", k).visible()) << k;
+    EXPECT_TRUE(Menue(h, "MenüDateiHist", k).enabled()) << k;
   }
-  for (int k = 3; k <= 10; ++k) EXPECT_FALSE(h.Menue("MenüDateiHist", k).visible()) << k;
+  for (int k = 3; k <= 10; ++k) EXPECT_FALSE(Menue(h, "MenüDateiHist", k).visible()) << k;
 }
 
 TEST(HauptStart, ZoomFaktorenDerAktivierung) {
@@ -86,15 +89,15 @@ TEST(HauptStart, UeberboxUndVgaEmulation) {
   auto& b = Frisch();
   auto& h = Starten();
   b.answerMessage(kMeldungOK);
-  EXPECT_TRUE(ui::user::click(h.Menue("MenüInfoÜber")));
+  EXPECT_TRUE(ui::user::click(Menue(h, "MenüInfoÜber")));
   ASSERT_EQ(b.messages().size(), 1u);
   EXPECT_EQ(b.messages()[0].message.text, "Quorvane für PC\rVersion 3.0\r\rRelease 4");
   EXPECT_EQ(b.messages()[0].message.titel, "Quorvane");
   EXPECT_EQ(b.messages()[0].message.knoepfe, MeldungsKnoepfe::OK);
   // "&Info" and the VGA entry are hidden: the user cannot reach them.
-  EXPECT_FALSE(ui::user::click(h.Menue("MenüInfoÜberAlt")));
-  EXPECT_FALSE(ui::user::click(h.Menue("MenüInfoVGA")));
-  h.Menue("MenüInfoVGA").fireClick();
+  EXPECT_FALSE(ui::user::click(Menue(h, "MenüInfoÜberAlt")));
+  EXPECT_FALSE(ui::user::click(Menue(h, "MenüInfoVGA")));
+  Menue(h, "MenüInfoVGA").fireClick();
   EXPECT_EQ(Mdi().MDIAktiviert, 0);
   EXPECT_EQ(h.height(), 7320);
   EXPECT_EQ(h.width(), 9760);
@@ -105,7 +108,7 @@ TEST(HauptStart, BeendenNurNachJa) {
   auto& b = Frisch();
   auto& h = Starten();
   b.answerMessage(kMeldungNein, "Quorvane beenden ?");
-  EXPECT_TRUE(ui::user::click(h.Menue("MenüDateiBeenden")));
+  EXPECT_TRUE(ui::user::click(Menue(h, "MenüDateiBeenden")));
   EXPECT_FALSE(ProgrammEndeAngefordert());
   EXPECT_EQ(Dialog().DialogErgebnis, Wert(-1));
 
@@ -147,6 +150,52 @@ TEST(HauptStart, SpeichernOhneSpeicherroutineVerwirftNichts) {
   HauptSpeichernDienstSetzen({});
 }
 
+// The save routine fails while the program closes, by an exception or by
+// its result: the failure is reported, the close is cancelled, the job and
+// its points stay.
+TEST(HauptStart, SchliessenMitFehlschlagendemSpeichernBleibtOffen) {
+  struct Fall {
+    const char* name;
+    std::function<int()> speichern;
+    bool gemeldet;
+  };
+  const Fall faelle[] = {
+      {"Ausnahme", []() -> int { throw std::runtime_error("Datenträger voll"); }, true},
+      {"Ergebnis", [] { return -1; }, false},
+  };
+  for (const auto& k : faelle) {
+    SCOPED_TRACE(k.name);
+    auto& b = Frisch();
+    auto& h = Starten();
+    Kor().KorDateiname = "/tmp/auftrag.kor";
+    Kor().PunktAnhaengen("1", 1, 2, 0, "", {});
+    Kor().PunktAnhaengen("2", 3, 4, 0, "", {});
+    Kor().KoordinatenGeaendert = true;
+    HauptSpeichernDienstSetzen(k.speichern);
+    b.answerMessage(kMeldungJa, "Quorvane beenden ?");
+    b.answerMessage(kMeldungJa, "speichern ?");
+    if (k.gemeldet) b.answerMessage(kMeldungOK, "Datenträger voll");
+    EXPECT_FALSE(ui::user::closeByFrame(h));
+    EXPECT_TRUE(h.isLoaded());
+    EXPECT_FALSE(ProgrammEndeAngefordert());
+    EXPECT_EQ(Kor().KorDateiname, "/tmp/auftrag.kor");
+    EXPECT_EQ(Kor().KorAnzahl(), 2);
+    EXPECT_TRUE(Kor().KoordinatenGeaendert);
+    EXPECT_EQ(Dialog().DialogErgebnis, Wert(-1));
+    EXPECT_TRUE(b.scriptDone());
+    // The menu command fails the same way.
+    b.answerMessage(kMeldungJa, "Quorvane beenden ?");
+    b.answerMessage(kMeldungJa, "speichern ?");
+    if (k.gemeldet) b.answerMessage(kMeldungOK, "Datenträger voll");
+    EXPECT_TRUE(ui::user::click(Menue(h, "MenüDateiBeenden")));
+    EXPECT_TRUE(h.isLoaded());
+    EXPECT_EQ(Kor().KorAnzahl(), 2);
+    EXPECT_TRUE(b.scriptDone());
+    HauptSpeichernDienstSetzen({});
+    ui::unloadAll();
+  }
+}
+
 TEST(HauptStart, BefehleOhneFensterTunNichts) {
   auto& b = Frisch();
   auto& h = Starten();
@@ -154,14 +203,14 @@ TEST(HauptStart, BefehleOhneFensterTunNichts) {
   FormFensterGeschlossen();  // as after reading a file
   for (const char* m : {"MenüKatasterPolar", "MenüKatasterFStat", "MenüOptionenOptionen",
                         "MenüKatasterDMitt", "MenüBearbeitenEditieren"})
-    EXPECT_TRUE(ui::user::click(h.Menue(m))) << m;
-  EXPECT_TRUE(ui::user::click(h.Bild("ImageVR1970")));
+    EXPECT_TRUE(ui::user::click(Menue(h, m))) << m;
+  EXPECT_TRUE(ui::user::click(Bild(h, "ImageVR1970")));
   EXPECT_EQ(Dialog().DialogWert, Wert("Theo"));
   EXPECT_EQ(ui::loadedForms().size(), 1u);
   EXPECT_TRUE(b.messages().empty());
   EXPECT_TRUE(b.fileRequests().empty());
   // The Stop button sets the stop request.
-  EXPECT_TRUE(ui::user::click(h.Bild("ImageStop")));
+  EXPECT_TRUE(ui::user::click(Bild(h, "ImageStop")));
   EXPECT_EQ(Opt().StopAnforderung, "Stop");
 }
 
