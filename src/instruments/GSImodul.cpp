@@ -90,7 +90,7 @@ int TripelVon(std::string_view idx, bool gsi16) {
 }
 
 int MesszeileLesen(GsiMessblock& b, bool gsi16) {
-  for (auto& t : b.t) t.vorhanden = false;
+  for (auto& t : b.t) t.vorhanden = t.nichtGemessen = false;
   const int bis = gsi16 ? GsiMessblock::kHoehe : GsiMessblock::kStHoehe;
   for (int i = GsiMessblock::kRechts; i <= bis; ++i) b.t[i].wert = Wert(0.0);
 
@@ -122,7 +122,12 @@ int MesszeileLesen(GsiMessblock& b, bool gsi16) {
     int n = TripelVon(idx, gsi16);
     if (n < 0) continue;
     GsiTripel& t = b.t[n];
+    if (n != GsiMessblock::kPpm && GsiNichtGemessen(daten)) {
+      if (!t.vorhanden) t.nichtGemessen = true;
+      continue;
+    }
     t.vorhanden = true;
+    t.nichtGemessen = false;
     t.info = std::string(info);
     switch (n) {
       case GsiMessblock::kHz:
@@ -223,6 +228,16 @@ double GsiZahl(std::string_view s) {
   }
   double v = ganz + bruch;
   return negativ ? -v : v;
+}
+
+bool GsiNichtGemessen(std::string_view daten) {
+  if (daten.empty() || (daten[0] != '+' && daten[0] != '-')) return false;
+  size_t i = 1;
+  while (i < daten.size() && daten[i] >= '0' && daten[i] <= '9') ++i;
+  if (i == daten.size()) return false;  // a number, no mark
+  for (; i < daten.size(); ++i)
+    if (daten[i] != '-') return false;
+  return true;
 }
 
 int GsiMesszeileLesen8(GsiMessblock& b) { return MesszeileLesen(b, false); }

@@ -32,10 +32,14 @@ int GsiZeilentyp16(std::string_view zeile);
 // One word of a measurement block: presence, the four info characters and
 // the value (a number, or a text for word 51, word 71 of GSI-16, and words
 // 87/88 with an unknown unit code).
+// A word whose data field carries the "not measured" mark (GsiNichtGemessen)
+// counts as absent: `vorhanden` stays false and the value is that of a
+// missing word; `nichtGemessen` tells that the line held it only so marked.
 struct GsiTripel {
   bool vorhanden = false;
   std::string info;
   Wert wert;
+  bool nichtGemessen = false;
 };
 
 // The argument list of the measurement readers and of the GSI-8 writer.
@@ -67,11 +71,20 @@ struct GsiMessblock {
 
 // Reads a GSI-8 measurement block (words 2 to 11). First clears all fifteen
 // presence flags and sets the values of words 81-86 to 0. 0 when the line is
-// a measurement block, else -1.
+// a measurement block, else -1. A word marked "not measured" (all but word
+// 51, whose raw text is carried) is taken as absent; a later word with the
+// same index and a value wins over the mark.
 int GsiMesszeileLesen8(GsiMessblock& b);
 // The same for GSI-16 (line without "*"; words 2 to 9). Clears all fifteen
 // flags too, so no flag of an earlier call survives; values of 81-83 := 0.
 int GsiMesszeileLesen16(GsiMessblock& b);
+
+// The "not measured" mark of a data field (sign and data characters): the
+// sign, any digits, then only dashes to the end, e.g. "+000-----",
+// "+--------", "---------", "+00000000000-----". Instruments write it for a
+// value they did not measure (a height, a reflector height, a code). Digits
+// after the dashes, letters or blanks are no mark.
+bool GsiNichtGemessen(std::string_view daten);
 
 // Code block readers: 0 with block number (characters 3-6), up to 9 values
 // (element i-1 = numeric value of word i's data) and their count; -1 with

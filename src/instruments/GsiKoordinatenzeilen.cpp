@@ -37,8 +37,9 @@ bool SternWeg(std::string& zeile) {
 }
 
 // Whether every coordinate word (81 to 85) of a measurement line holds a
-// unit the readers know (0, 6, 8) and a data field of sign and digits only.
-// A word with letters, "*" or an unknown unit would otherwise be read as 0.
+// unit the readers know (0, 6, 8) and a data field of sign and digits only,
+// or the "not measured" mark. A word with letters, "*" or an unknown unit
+// would otherwise be read as 0.
 bool KoordinatenwoerterSauber(std::string_view z, bool gsi16) {
   const size_t abstand = gsi16 ? 24 : 16, laenge = gsi16 ? 23 : 15;
   const int letztes = gsi16 ? 9 : 11;
@@ -49,6 +50,7 @@ bool KoordinatenwoerterSauber(std::string_view z, bool gsi16) {
     char einheit = wort[5];
     if (einheit != '0' && einheit != '6' && einheit != '8') return false;
     std::string_view daten = wort.substr(6);
+    if (GsiNichtGemessen(daten)) continue;
     if (daten[0] != '+' && daten[0] != '-') return false;
     for (char c : daten.substr(1))
       if (c < '0' || c > '9') return false;
@@ -141,9 +143,18 @@ int UtilGsiZeileZerlegen(std::string& zeile, std::string& pnr, double& rechts, d
   if (t[GsiMessblock::kHoehe].vorhanden) hoehe = t[GsiMessblock::kHoehe].wert.zahl();
   code = t[GsiMessblock::kCode].vorhanden ? BibTextAusWert(t[GsiMessblock::kCode].wert)
                                           : gGsi.codeLesen;
-  if (koordinaten)
-    *koordinaten = t[GsiMessblock::kRechts].vorhanden || t[GsiMessblock::kHoch].vorhanden ||
-                   t[GsiMessblock::kStRechts].vorhanden || t[GsiMessblock::kStHoch].vorhanden;
+  if (koordinaten) {
+    // A Rechtswert or Hochwert the instrument marked "not measured" (and no
+    // other word gives) leaves the point without a position.
+    auto fehlt = [&](int ziel, int station) {
+      return !t[ziel].vorhanden && !t[station].vorhanden &&
+             (t[ziel].nichtGemessen || t[station].nichtGemessen);
+    };
+    *koordinaten = (t[GsiMessblock::kRechts].vorhanden || t[GsiMessblock::kHoch].vorhanden ||
+                    t[GsiMessblock::kStRechts].vorhanden || t[GsiMessblock::kStHoch].vorhanden) &&
+                   !fehlt(GsiMessblock::kRechts, GsiMessblock::kStRechts) &&
+                   !fehlt(GsiMessblock::kHoch, GsiMessblock::kStHoch);
+  }
   return 0;
 }
 

@@ -40,7 +40,10 @@ void GsiSchreibenBeginnen();
 // line (then with an empty point number); for a code block of three words
 // the value of its first word (-1 when 0), with Rechtswert and Hochwert :=
 // the second and third value; -1 for any other code block.
-// `koordinaten` (optional) tells whether the line held a coordinate word.
+// `koordinaten` (optional) tells whether the line gives a position: it held
+// a coordinate word (81, 82, 84, 85), and neither the Rechtswert nor the
+// Hochwert is only there with the "not measured" mark. A marked Höhe (83)
+// reads as 0.0, no height.
 int UtilGsiZeileZerlegen(std::string& zeile, std::string& pnr, double& rechts, double& hoch,
                          double& hoehe, std::string& code, bool* koordinaten = nullptr);
 
@@ -85,8 +88,9 @@ void GsiKoordinatenReduzieren(int modus, double rechts, double hoch, double& bas
 
 // Registers the GSI line parser for Dateiformatcode 4 with the
 // coordinate-file reader: measurement lines with a point number and at least
-// one coordinate word (each of sign and digits, unit 0, 6 or 8) become
-// points; code blocks and other lines are skipped. The bases of a code block
+// one coordinate word (each of sign and digits, unit 0, 6 or 8, or marked
+// "not measured") become points; a line whose Rechtswert or Hochwert is
+// marked "not measured", code blocks and other lines are skipped. The bases of a code block
 // 57 (Rechts, Hoch of reduced coordinates) are added to the points after it.
 // The shell's start-up calls it (besides DialekteRegistrieren).
 void GsiDateiformatRegistrieren();

@@ -114,6 +114,127 @@ TEST(GsiMesszeileLesen16, LoeschtAlleFlaggen) {
   EXPECT_FALSE(b.t[GsiMessblock::kCode].vorhanden);
 }
 
+// The "not measured" mark of a data field: sign, digits, then only dashes.
+TEST(GsiNichtGemessen, Datenfelder) {
+  struct Fall {
+    const char* daten;
+    bool markiert;
+  };
+  const Fall faelle[] = {
+      {"+000-----", true},                  // GSI-8: digits, then dashes
+      {"+--------", true},                  // GSI-8: sign and only dashes
+      {"---------", true},                  // only dashes
+      {"-0000----", true},                  // minus sign
+      {"+00000000000-----", true},          // GSI-16
+      {"+----------------", true},          // GSI-16: sign and only dashes
+      {"+0000000-", true},                  // a single dash at the end
+      {"+00001000", false},                 // a number
+      {"-00001000", false},                 // a negative number
+      {"+00000000000A1234", false},         // letters
+      {"+000000-----00000", false},         // digits after the dashes
+      {"+0000-0--", false},                 // a digit between the dashes
+      {"+-------0", false},                 // a digit at the end
+      {"000------", false},                 // no sign
+      {"+0000 ----", false},                // a blank
+      {"+****----", false},                 // stars
+      {".........", false},                 // no unit, no value
+      {"+", false},                         // a sign alone
+      {"", false},
+  };
+  for (const Fall& f : faelle) EXPECT_EQ(GsiNichtGemessen(f.daten), f.markiert) << f.daten;
+}
+
+// A marked word counts as absent in both word lengths and for every word index
+// the reader takes: flag false, value that of a missing word (words 81-86 of
+// GSI-8, 81-83 of GSI-16: 0; the others as the caller had them).
+TEST(GsiMesszeileLesen, NichtGemessenIstAbwesend) {
+  struct Fall {
+    const char* index;
+    const char* info;
+    int tripel;
+    bool gsi16;  // also read by the GSI-16 reader
+    bool nullGesetzt8, nullGesetzt16;
+  };
+  const Fall faelle[] = {
+      {"21", ".322", GsiMessblock::kHz, true, false, false},
+      {"25", ".322", GsiMessblock::kHz, false, false, false},
+      {"22", ".322", GsiMessblock::kV, true, false, false},
+      {"31", "..10", GsiMessblock::kSchraeg, true, false, false},
+      {"32", "..10", GsiMessblock::kHorizontal, true, false, false},
+      {"33", "..10", GsiMessblock::kHoehendiff, true, false, false},
+      {"71", "....", GsiMessblock::kCode, true, false, false},
+      {"81", "..10", GsiMessblock::kRechts, true, true, true},
+      {"82", "..10", GsiMessblock::kHoch, true, true, true},
+      {"83", "..10", GsiMessblock::kHoehe, true, true, true},
+      {"84", "..10", GsiMessblock::kStRechts, false, true, false},
+      {"85", "..10", GsiMessblock::kStHoch, false, true, false},
+      {"86", "..10", GsiMessblock::kStHoehe, false, true, false},
+      {"87", "..10", GsiMessblock::kReflektor, false, false, false},
+      {"88", "..10", GsiMessblock::kInstrument, false, false, false},
+  };
+  const char* marken8[] = {"+000-----", "+--------", "---------"};
+  const char* marken16[] = {"+00000000000-----", "+----------------", "-----------------"};
+  const std::string anfang8 = W8("11", "0001", "+00000007");
+  const std::string anfang16 = W16("11", "0001", "+0000000000000007");
+  for (const Fall& f : faelle) {
+    for (int breite : {8, 16}) {
+      if (breite == 16 && !f.gsi16) continue;
+      for (const char* marke : breite == 8 ? marken8 : marken16) {
+        SCOPED_TRACE(std::string(f.index) + " " + marke);
+        GsiMessblock b;
+        for (auto& t : b.t) t.wert = Wert(42.0);  // the caller's values
+        b.zeile = (breite == 8 ? anfang8 : anfang16) + W8(f.index, f.info, marke);
+        ASSERT_EQ(breite == 8 ? GsiMesszeileLesen8(b) : GsiMesszeileLesen16(b), 0);
+        const GsiTripel& t = b.t[f.tripel];
+        EXPECT_FALSE(t.vorhanden);
+        EXPECT_TRUE(t.nichtGemessen);
+        const bool null = breite == 8 ? f.nullGesetzt8 : f.nullGesetzt16;
+        EXPECT_EQ(t.wert, Wert(null ? 0.0 : 42.0));
+        for (int k = 0; k < GsiMessblock::kAnzahl; ++k) {
+          if (k == f.tripel) continue;
+          EXPECT_FALSE(b.t[k].vorhanden || b.t[k].nichtGemessen) << k;
+        }
+      }
+    }
+  }
+}
+
+TEST(GsiMesszeileLesen, NichtGemessenNebenWerten) {
+  // A mark does not undo a value of the same word index, and a value after a
+  // mark is taken; the flags of a mark are cleared at the next call.
+  GsiMessblock b;
+  b.zeile = W8("11", "0001", "+00000001") + W8("83", "..10", "+00001500") +
+            W8("83", "..10", "+000-----") + W8("87", "..10", "+--------") +
+            W8("87", "..10", "+00001600") + W8("71", "....", "+000-----");
+  ASSERT_EQ(GsiMesszeileLesen8(b), 0);
+  EXPECT_TRUE(b.t[GsiMessblock::kHoehe].vorhanden);
+  EXPECT_FALSE(b.t[GsiMessblock::kHoehe].nichtGemessen);
+  EXPECT_DOUBLE_EQ(b.t[GsiMessblock::kHoehe].wert.zahl(), 1.5);
+  EXPECT_TRUE(b.t[GsiMessblock::kReflektor].vorhanden);
+  EXPECT_FALSE(b.t[GsiMessblock::kReflektor].nichtGemessen);
+  EXPECT_DOUBLE_EQ(b.t[GsiMessblock::kReflektor].wert.zahl(), 1.6);
+  EXPECT_FALSE(b.t[GsiMessblock::kCode].vorhanden);
+  EXPECT_TRUE(b.t[GsiMessblock::kCode].nichtGemessen);
+  b.zeile = W8("11", "0002", "+00000002");
+  ASSERT_EQ(GsiMesszeileLesen8(b), 0);
+  EXPECT_FALSE(b.t[GsiMessblock::kCode].nichtGemessen);
+
+  // Garbage is no mark: the word is there and read by the numeric reading
+  // (digits up to the first character that cannot continue the number).
+  GsiMessblock c;
+  c.zeile = W16("11", "0001", "+0000000000000001") + W16("83", "..10", "+000000-----00000") +
+            W16("82", "..10", "+00000000000A1234");
+  ASSERT_EQ(GsiMesszeileLesen16(c), 0);
+  EXPECT_TRUE(c.t[GsiMessblock::kHoehe].vorhanden);
+  EXPECT_EQ(c.t[GsiMessblock::kHoehe].wert.zahl(), 0.0);
+  EXPECT_TRUE(c.t[GsiMessblock::kHoch].vorhanden);
+  EXPECT_EQ(c.t[GsiMessblock::kHoch].wert.zahl(), 0.0);
+  // Word 51 keeps its raw text, dashes included.
+  c.zeile = W16("11", "0001", "+0000000000000001") + W16("51", "..1.", "+00000000000-----");
+  ASSERT_EQ(GsiMesszeileLesen16(c), 0);
+  EXPECT_TRUE(c.t[GsiMessblock::kPpm].vorhanden);
+}
+
 TEST(GsiWoerter8, CodeblockUndMesszeile) {
   std::string block;
   std::array<double, 9> werte{};

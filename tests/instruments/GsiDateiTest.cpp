@@ -4,13 +4,16 @@
 // data) with CR LF, LF and CR line ends.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "TestSupport.h"
 #include "instruments/GsiKoordinatenzeilen.h"
 #include "store/Dateimodul.h"
+#include "store/Meldung.h"
 #include "store/Zustand.h"
 
 namespace {
@@ -120,12 +123,88 @@ TEST_F(GsiDatei, FeindlicheZeilenWerdenUebersprungen) {
       W8("11", "0001", "+00000099") + W8("21", ".322", "+10000000"),  // no coordinates
       W8("11", "0001", "+00000098") + W8("81", "..10", "+0000ABCD"),  // letters
       W8("11", "0001", "+00000096") + W8("82", "..1x", "+00001000"),  // unknown unit
-      W8("11", "0001", "+00000097") + W8("81", "..10", "+********")};
+      W8("11", "0001", "+00000097") + W8("81", "..10", "+********"),
+      // Marked "not measured": no position, so no point.
+      W8("11", "0001", "+00000095") + W8("81", "..10", "+--------") +
+          W8("82", "..10", "+00001000"),
+      W8("11", "0001", "+00000094") + W8("81", "..10", "+00001000") +
+          W8("82", "..10", "+000-----"),
+      "*" + W8("11", "0001", "+0000000000000093") + W8("81", "..10", "+00000000000-----") +
+          W8("82", "..10", "+0000000000001000"),
+      // Dashes that are no mark, letters in a height: garbage.
+      "*" + W8("11", "0001", "+0000000000000092") + W8("81", "..10", "+0000000000001000") +
+          W8("82", "..10", "+0000000000001000") + W8("83", "..10", "+00000000000A1234"),
+      "*" + W8("11", "0001", "+0000000000000091") + W8("81", "..10", "+0000000000001000") +
+          W8("82", "..10", "+0000000000001000") + W8("83", "..10", "+000000-----00000"),
+      W8("11", "0001", "+00000090") + W8("81", "..10", "+00001000") +
+          W8("82", "..10", "+00001000") + W8("83", "..10", "+000--000"),
+      // A mark with a unit the reader does not know is garbage too.
+      W8("11", "0001", "+00000089") + W8("81", "..10", "+00001000") +
+          W8("82", "..10", "+00001000") + W8("83", "..1x", "+000-----")};
   const std::vector<std::string> zeilen = testsupport::ZwischenFeindlichen(Gsi8Zeilen(), feindlich);
   for (const auto& [ende, name] : testsupport::kZeilenenden) {
     GsiZuruecksetzen();
     Lesen(testsupport::ZeilenVerbinden(zeilen, ende), kPunkte, name);
   }
+}
+
+// A GSI-16 coordinate file as total stations export it: heights in
+// millimetres with the info "..10", alphanumeric point numbers, two numbers
+// measured twice, a code word marked "not measured" on every line and three
+// heights marked so. Every line is a point; the marked heights are no
+// heights (0.0); the double numbers are reported.
+TEST_F(GsiDatei, NichtGemesseneHoehenKostenKeinenPunkt) {
+  auto zeile = [](const std::string& pnr, const std::string& r, const std::string& h,
+                  const std::string& z) {
+    return "*110001+" + std::string(16 - pnr.size(), '0') + pnr + " 81..10+" + r + " 82..10+" + h +
+           " 83..10+" + z + " 71....+00000000000-----";
+  };
+  const std::string ohne = "00000000000-----";
+  const std::vector<std::string> zeilen = {
+      zeile("w1", "0000004512345678", "0000005678901234", "0000000000101500"),
+      zeile("w2", "0000004512350000", "0000005678905000", ohne),
+      zeile("101", "0000004512360125", "0000005678910250", "0000000000102125"),
+      zeile("w1", "0000004512345681", "0000005678901230", "0000000000101502"),
+      zeile("A17", "0000004512370000", "0000005678920000", ohne),
+      zeile("101", "0000004512360120", "0000005678910255", "0000000000102120"),
+      zeile("102", "0000004512380500", "0000005678930500", ohne),
+      zeile("103", "0000004512390000", "0000005678940000", "0000000000099999"),
+  };
+  // By hand: data in millimetres, a marked height 0.0, the code of a line
+  // without a usable code word "03".
+  std::vector<Punkt> erwartet = {
+      {"w1", 4512345.678, 5678901.234, 101.5, "03"},   {"w2", 4512350.0, 5678905.0, 0.0, "03"},
+      {"101", 4512360.125, 5678910.25, 102.125, "03"}, {"w1", 4512345.681, 5678901.23, 101.502, "03"},
+      {"A17", 4512370.0, 5678920.0, 0.0, "03"},        {"101", 4512360.12, 5678910.255, 102.12, "03"},
+      {"102", 4512380.5, 5678930.5, 0.0, "03"},        {"103", 4512390.0, 5678940.0, 99.999, "03"},
+  };
+  auto ordner = testsupport::FrischerOrdner("gsi-striche");
+  std::string name = (ordner / "tachymeter.gsi").string();
+  testsupport::DateiBytesSchreiben(name, testsupport::ZeilenVerbinden(zeilen, "\r\n"));
+  MeldungsProtokoll().clear();
+  ASSERT_EQ(DateiKoordinatenLesen(name, 1, 4), 0);
+  ASSERT_EQ(Kor().KorAnzahl(), 8);
+  std::vector<Punkt> gelesen;
+  for (int i = 0; i < Kor().KorAnzahl(); ++i)
+    gelesen.push_back({Kor().KorPnr(i), Kor().KorRechts(i), Kor().KorHoch(i), Kor().KorHoehe(i),
+                       Kor().KorSymbol(i)});
+  auto ordnen = [](std::vector<Punkt>& v) {
+    std::sort(v.begin(), v.end(), [](const Punkt& a, const Punkt& b) {
+      return std::tie(a.pnr, a.r) < std::tie(b.pnr, b.r);
+    });
+  };
+  ordnen(gelesen);
+  ordnen(erwartet);
+  for (size_t i = 0; i < erwartet.size(); ++i) {
+    SCOPED_TRACE(erwartet[i].pnr);
+    EXPECT_EQ(gelesen[i].pnr, erwartet[i].pnr);
+    EXPECT_DOUBLE_EQ(gelesen[i].r, erwartet[i].r);
+    EXPECT_DOUBLE_EQ(gelesen[i].h, erwartet[i].h);
+    EXPECT_EQ(gelesen[i].z, erwartet[i].z);
+    EXPECT_EQ(gelesen[i].code, erwartet[i].code);
+  }
+  ASSERT_FALSE(MeldungsProtokoll().empty());
+  EXPECT_EQ(MeldungsProtokoll().back().text, "Achtung, doppelte Punkte vorhanden !");
 }
 
 }  // namespace

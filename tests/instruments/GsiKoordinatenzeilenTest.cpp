@@ -12,6 +12,10 @@ std::string W8(const std::string& idx, const std::string& info, const std::strin
   return idx + info + daten + " ";
 }
 
+std::string W16(const std::string& idx, const std::string& info, const std::string& daten) {
+  return idx + info + daten + " ";
+}
+
 class GsiKoordinatenzeilen : public ::testing::Test {
  protected:
   void SetUp() override { GsiZuruecksetzen(); }
@@ -182,6 +186,110 @@ TEST_F(GsiKoordinatenzeilen, Beobachtungen) {
   EXPECT_TRUE(rh.istLeer());
   z = W8("41", "0001", "+00000100") + W8("42", "....", "+00000200");
   EXPECT_EQ(UtilTheoGsiZerlegen(z, pnr, hz, v, s, ih, rh), -1);
+}
+
+// Words the instrument marked "not measured" (data: sign, digits, then only
+// dashes) in coordinate lines: a marked height reads as no height, a marked
+// Rechtswert or Hochwert leaves no position, a marked code gives the current
+// point code.
+TEST_F(GsiKoordinatenzeilen, NichtGemessenInKoordinatenzeilen) {
+  struct Fall {
+    const char* name;
+    std::string zeile;
+    std::string pnr;
+    double r, h, z;
+    std::string code;
+    bool koordinaten;
+  };
+  const std::string p16 = W16("11", "0001", "+00000000000000w1");
+  const std::string r16 = W16("81", "..10", "+0000004512345678");
+  const std::string h16 = W16("82", "..10", "+0000005678901234");
+  const std::string p8 = W8("11", "0002", "+00000012");
+  const std::string r8 = W8("81", "..00", "+00012345");
+  const std::string h8 = W8("82", "..00", "+00023456");
+  const Fall faelle[] = {
+      {"GSI-16 Hoehe", "*" + p16 + r16 + h16 + W16("83", "..10", "+00000000000-----"), "w1",
+       4512345.678, 5678901.234, 0.0, "03", true},
+      {"GSI-16 Hoehe nur Striche", "*" + p16 + r16 + h16 + W16("83", "..10", "+----------------"),
+       "w1", 4512345.678, 5678901.234, 0.0, "03", true},
+      {"GSI-8 Hoehe nur Striche", p8 + r8 + h8 + W8("83", "..00", "+--------"), "12", 12.345,
+       23.456, 0.0, "03", true},
+      {"GSI-8 Hoehe Ziffern und Striche", p8 + r8 + h8 + W8("83", "..00", "+000-----"), "12",
+       12.345, 23.456, 0.0, "03", true},
+      {"GSI-16 Code", "*" + p16 + r16 + h16 + W16("83", "..10", "+0000000000101500") +
+           W16("71", "....", "+00000000000-----"),
+       "w1", 4512345.678, 5678901.234, 101.5, "03", true},
+      {"GSI-8 Code", p8 + r8 + h8 + W8("71", "....", "+000-----"), "12", 12.345, 23.456, 0.0, "03",
+       true},
+      {"GSI-16 Rechtswert", "*" + p16 + W16("81", "..10", "+00000000000-----") + h16, "w1", 0.0,
+       5678901.234, 0.0, "03", false},
+      {"GSI-8 Hochwert", p8 + r8 + W8("82", "..00", "---------"), "12", 12.345, 0.0, 0.0, "03",
+       false},
+      {"GSI-8 beide", p8 + W8("81", "..00", "+--------") + W8("82", "..00", "+--------"), "12", 0.0,
+       0.0, 0.0, "03", false},
+      // The station's words give the position when the target's are marked.
+      {"GSI-8 Station", p8 + W8("81", "..00", "+--------") + W8("82", "..00", "+--------") +
+           W8("84", "..00", "+00003000") + W8("85", "..00", "+00004000"),
+       "12", 3.0, 4.0, 0.0, "03", true},
+      // A marked station word leaves the target's.
+      {"GSI-8 Station markiert", p8 + r8 + h8 + W8("84", "..00", "+--------"), "12", 12.345,
+       23.456, 0.0, "03", true},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    GsiLesenBeginnen();
+    std::string z = f.zeile, pnr, code;
+    double r = -1, h = -1, hoehe = -1;
+    bool koordinaten = !f.koordinaten;
+    ASSERT_EQ(UtilGsiZeileZerlegen(z, pnr, r, h, hoehe, code, &koordinaten), 0);
+    EXPECT_EQ(pnr, f.pnr);
+    EXPECT_DOUBLE_EQ(r, f.r);
+    EXPECT_DOUBLE_EQ(h, f.h);
+    EXPECT_EQ(hoehe, f.z);
+    EXPECT_EQ(code, f.code);
+    EXPECT_EQ(koordinaten, f.koordinaten);
+  }
+}
+
+// Observation records with marked words: a marked word is a missing word.
+TEST_F(GsiKoordinatenzeilen, NichtGemessenInBeobachtungen) {
+  struct Fall {
+    const char* name;
+    std::string zeile;
+    int ergebnis;
+    double hz, v, s;
+    Wert instrument, reflektor;
+  };
+  const std::string p = W8("11", "0001", "+00000003");
+  const std::string hz = W8("21", ".322", "+10000000"), v = W8("22", ".322", "+09000000");
+  const std::string s = W8("31", "..00", "+00012345");
+  const std::string i = W8("88", "..00", "+00001600"), t = W8("87", "..00", "+00001500");
+  const Fall faelle[] = {
+      {"Reflektorhoehe", p + hz + v + s + W8("87", "..00", "+000-----") + i, 2, 100.0, 90.0,
+       12.345, Wert(1.6), Wert()},
+      {"Instrumentenhoehe", p + hz + v + s + t + W8("88", "..00", "+--------"), 1, 100.0, 90.0,
+       12.345, Wert(), Wert(1.5)},
+      {"Hz", p + W8("21", ".322", "+--------") + v + s + t, 0, 0.0, 90.0, 12.345, Wert(),
+       Wert(1.5)},
+      {"V und Strecke", p + hz + W8("22", ".322", "+000-----") + W8("31", "..00", "---------") + t,
+       1, 100.0, 0.0, 0.0, Wert(), Wert(1.5)},
+      {"GSI-16 Hz", "*" + W16("11", "0001", "+0000000000000003") +
+           W16("21", ".322", "+00000000000-----") + W16("22", ".322", "+0000000009000000"),
+       0, 0.0, 90.0, 0.0, Wert(), Wert()},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    std::string z = f.zeile, pnr;
+    double a = -1, b = -1, c = -1;
+    Wert ih(7.0), rh(7.0);
+    EXPECT_EQ(UtilTheoGsiZerlegen(z, pnr, a, b, c, ih, rh), f.ergebnis);
+    EXPECT_EQ(pnr, "3");
+    EXPECT_DOUBLE_EQ(a, f.hz);
+    EXPECT_DOUBLE_EQ(b, f.v);
+    EXPECT_DOUBLE_EQ(c, f.s);
+    EXPECT_EQ(ih, f.instrument);
+    EXPECT_EQ(rh, f.reflektor);
+  }
 }
 
 }  // namespace
