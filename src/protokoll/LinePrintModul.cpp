@@ -335,15 +335,8 @@ void LptSchriftSelektieren(Druckgeraet& geraet, DruckSchrift schrift) {
   geraet.SchriftWaehlen(schrift);
 }
 
-namespace {
-std::string Klein(std::string s) {
-  for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return s;
-}
-}  // namespace
-
 bool LptSchriftgesichtFesteBreite(const std::string& gesicht) {
-  const std::string k = Klein(gesicht);
+  const std::string k = BibKlein(gesicht);
   return k.find("courier") != std::string::npos || k.find("mono") != std::string::npos ||
          k.find("console") != std::string::npos || k.find("fixed") != std::string::npos;
 }
@@ -351,9 +344,9 @@ bool LptSchriftgesichtFesteBreite(const std::string& gesicht) {
 std::string LptSchriftgesichtAufloesen(const std::vector<std::string>& familien,
                                        const std::string& gesicht) {
   auto vorhanden = [&familien](const std::string& name) -> const std::string* {
-    const std::string k = Klein(name);
+    const std::string k = BibKlein(name);
     for (const std::string& f : familien)
-      if (Klein(f) == k) return &f;
+      if (BibKlein(f) == k) return &f;
     return nullptr;
   };
   if (const std::string* f = vorhanden(gesicht)) return *f;

@@ -16,6 +16,7 @@
 // (store/DateiDienste.h). DialogDiensteInstallieren() plugs the real windows
 // of this module into those seams.
 #include <exception>
+#include <functional>
 #include <string>
 
 #include "store/Wert.h"
@@ -159,6 +160,37 @@ int DialogAuswahlAbfragen(const std::string& titel, const std::string& text1,
 // Two alternatives (the third option hidden); none preselected.
 int DialogAuswahl2Abfragen(const std::string& titel, const std::string& text1,
                            const std::string& text2, int breite);
+
+// ---------------------------------------------------------------------------
+// Point-range window QxPunktbereichForm (point maintenance's; reached through
+// the seam below, which point maintenance installs). The window reads its
+// source from DialogWert when it loads (a file name, or empty for the current
+// points), shows `titel` as caption and, when `lesenAusText` is not empty,
+// that text in its label "PuBerTextLesenAus"; on OK it writes the typed texts
+// into DialogParameter slots 0 to 7 and 12 (from/to point number, from
+// Rechts, from Hoch, to Rechts, to Hoch, from/to Höhe, symbol) and
+// DialogErgebnis 0. Without an installed window the answer is cancel (-1).
+struct PunktbereichAufruf {
+  std::string titel;
+  std::string lesenAusText;
+};
+void PunktbereichFensterDienstSetzen(std::function<void(const PunktbereichAufruf&)> dienst);
+
+// Asks the bounds of a point range: answer 0 (OK) or -1 (cancelled). The out
+// values are assigned whatever the answer, each from DialogParameter slot
+// (its position - 3): an empty slot gives Null (an open bound); otherwise
+// point numbers trimmed of blanks and tabs (BibTrimAlles), the six
+// coordinate and height bounds as numbers (BibWertAusText: "," or "."), the
+// spare bounds (slots 8, 9) with "," turned into ".", the spare values
+// (slots 10, 11) and the symbol (slot 12) as typed. With `ausDatei` false
+// the window says "Punkte aus aktuellen Koordinaten" and gets no file name;
+// `reserve` is not read.
+int DialogPunktbereichAbfragen(const std::string& titel, const std::string& quelldatei,
+                               Wert& pnrVon, Wert& pnrBis, Wert& rechtsVon, Wert& hochVon,
+                               Wert& rechtsBis, Wert& hochBis, Wert& hoeheVon, Wert& hoeheBis,
+                               Wert& reservegrenze1, Wert& reservegrenze2, Wert& reservewert1,
+                               Wert& reservewert2, Wert& symbol, bool ausDatei,
+                               const Wert& reserve);
 
 // ---------------------------------------------------------------------------
 // Helpers shared by the dialog windows.

@@ -1,6 +1,7 @@
 #include "shell/Startmodul.h"
 
 #include "shell/ArvoMDIForm.h"
+#include "shell/DateiDrucken.h"
 #include "shell/Dialog.h"
 #include "shell/ProtokollfensterForm.h"
 #include "shell/forms/Formularmodul.h"
@@ -18,6 +19,7 @@ Ende& E() {
 
 void Main() {
   DialogDiensteInstallieren();
+  DruckDiensteInstallieren();
   FormularDiensteInstallieren();
   ProtokollfensterFormInstallieren();
   auto haupt = ui::load<QxarvoMDIForm>();

@@ -401,6 +401,30 @@ std::string BibKopfText(const std::string& text) { return text; }
 
 // ---------------------------------------------------------------------------
 
+namespace {
+// Case mapping of ASCII and of the Latin-1 letters U+00C0 ... U+00FE (two
+// UTF-8 bytes 0xC3 0x80 ... 0xBE; capitals and small letters 0x20 apart,
+// except U+00D7 / U+00F7 and "ß" U+00DF).
+std::string FallAbbilden(std::string_view text, bool gross) {
+  std::string r(text);
+  for (size_t i = 0; i < r.size(); ++i) {
+    const unsigned char c = static_cast<unsigned char>(r[i]);
+    if (gross && c >= 'a' && c <= 'z') r[i] = static_cast<char>(c - 0x20);
+    if (!gross && c >= 'A' && c <= 'Z') r[i] = static_cast<char>(c + 0x20);
+    if (c == 0xC3 && i + 1 < r.size()) {
+      const unsigned char d = static_cast<unsigned char>(r[i + 1]);
+      if (gross && d >= 0xA0 && d <= 0xBE && d != 0xB7) r[i + 1] = static_cast<char>(d - 0x20);
+      if (!gross && d >= 0x80 && d <= 0x9E && d != 0x97) r[i + 1] = static_cast<char>(d + 0x20);
+      ++i;
+    }
+  }
+  return r;
+}
+}  // namespace
+
+std::string BibGross(std::string_view text) { return FallAbbilden(text, true); }
+std::string BibKlein(std::string_view text) { return FallAbbilden(text, false); }
+
 int BibLaenge(std::string_view text) {
   int n = 0;
   for (char c : text) {

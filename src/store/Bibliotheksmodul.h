@@ -181,3 +181,7 @@ std::string BibRechts(std::string_view text, int anzahl);
 // Up to `anzahl` characters from position `start` (1-based); a negative count
 // means "to the end"; a start beyond the text gives the empty text.
 std::string BibMitte(std::string_view text, int start, int anzahl = -1);
+// The text in capitals / in small letters: ASCII letters and the letters of
+// Latin-1 ("ä" <-> "Ä", ...); "ß" and every other character stay.
+std::string BibGross(std::string_view text);
+std::string BibKlein(std::string_view text);

@@ -694,6 +694,18 @@ int DateiExistiert(const std::string& name) {
   return 0;
 }
 
+bool DateiGleicheDatei(const std::string& a, const std::string& b) {
+  if (a.empty() || b.empty()) return false;
+  if (BibGross(a) == BibGross(b)) return true;
+  namespace fs = std::filesystem;
+  std::error_code ea, eb;
+  const fs::path ka = fs::weakly_canonical(fs::path(a), ea);
+  const fs::path kb = fs::weakly_canonical(fs::path(b), eb);
+  if (!ea && !eb && BibGross(ka.string()) == BibGross(kb.string())) return true;
+  std::error_code ec;
+  return fs::exists(a, ec) && fs::exists(b, ec) && fs::equivalent(a, b, ec) && !ec;
+}
+
 int DateiLoeschen(const std::string& name) {
   if (name.empty()) return -1;
   if (::unlink(name.c_str()) == 0) return 0;

@@ -269,6 +269,12 @@ void DateiNamenZerlegen(const std::string& text, std::vector<std::string>& namen
 // readable/creatable; -2 a name ending in "/" (or "\").
 int DateiExistiert(const std::string& name);
 
+// Whether two file names name the same file: equal after conversion to
+// capitals (BibGross), also once ".", ".." and links are resolved (the
+// folder made absolute), or, when both exist, the same file on disk (also a hard link). An empty
+// name names no file: false.
+bool DateiGleicheDatei(const std::string& a, const std::string& b);
+
 // Deletes a file. 0 deleted (or it did not exist); -1 for an empty name or
 // when deleting failed ("Kann Datei nicht löschen:" and the name are shown).
 // Callers stop on -1.

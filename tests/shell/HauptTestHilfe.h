@@ -9,6 +9,7 @@
 #include "TestSupport.h"
 #include "batch/Stapelmodul.h"
 #include "protokoll/Druckmodul.h"
+#include "protokoll/LinePrintModul.h"
 #include "shell/ArvoMDIForm.h"
 #include "shell/Dialog.h"
 #include "shell/Startmodul.h"
@@ -30,6 +31,8 @@ inline ui::HeadlessBackend& Frisch() {
   ZustandZuruecksetzen();
   EinstellungenZuruecksetzen();
   ProtokollZuruecksetzen();
+  LptZuruecksetzen();
+  LptDiensteZuruecksetzen();
   StapelZustandZuruecksetzen();
   FormularZuruecksetzen();
   MdiZuruecksetzen();

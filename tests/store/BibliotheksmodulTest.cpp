@@ -282,3 +282,17 @@ TEST(Bibliotheksmodul, ZeichenGezaehlteTeile) {
 }
 
 }  // namespace
+
+TEST(Bibliotheksmodul, GrossUndKlein) {
+  struct Fall {
+    const char* text;
+    const char* gross;
+    const char* klein;
+  };
+  for (const Fall& f : {Fall{"a.Kor", "A.KOR", "a.kor"}, Fall{"Müller ÄÖÜ äöü", "MÜLLER ÄÖÜ ÄÖÜ", "müller äöü äöü"},
+                        Fall{"ß × ÷ é", "ß × ÷ É", "ß × ÷ é"}, Fall{"", "", ""},
+                        Fall{"1/2\\3", "1/2\\3", "1/2\\3"}}) {
+    EXPECT_EQ(BibGross(f.text), f.gross) << f.text;
+    EXPECT_EQ(BibKlein(f.text), f.klein) << f.text;
+  }
+}

@@ -60,6 +60,37 @@ TEST_F(Helfer, DateiExistiert) {
   EXPECT_TRUE(MeldungsProtokoll().empty());
 }
 
+TEST_F(Helfer, GleicheDatei) {
+  const std::string a = Datei("a.kor", "1\r\n");
+  const std::string b = Datei("b.kor", "2\r\n");
+  fs::create_directory(ordner / "unter");
+  fs::create_symlink(a, ordner / "verweis.kor");
+  fs::create_hard_link(a, ordner / "hart.kor");
+  const std::string o = ordner.string();
+  struct Fall {
+    std::string x, y;
+    bool gleich;
+  };
+  const Fall faelle[] = {
+      {a, a, true},
+      {"a.kor", "A.KOR", true},                    // capitals, not on disk
+      {"/daten/Müller.kor", "/DATEN/MÜLLER.KOR", true},
+      {"/daten/a.kor", "/daten/b.kor", false},
+      {o + "/unter/../a.kor", a, true},            // ".." resolved
+      {o + "/./A.KOR", a, true},
+      {o + "/unter/../neu.asc", o + "/neu.asc", true},  // neither exists
+      {o + "/verweis.kor", a, true},                // a symbolic link
+      {o + "/hart.kor", a, true},                   // the same file under two names
+      {a, b, false},
+      {"", "", false},
+      {a, "", false},
+  };
+  for (const Fall& f : faelle) {
+    EXPECT_EQ(DateiGleicheDatei(f.x, f.y), f.gleich) << f.x << " / " << f.y;
+    EXPECT_EQ(DateiGleicheDatei(f.y, f.x), f.gleich) << f.y << " / " << f.x;
+  }
+}
+
 TEST_F(Helfer, DateiLoeschen) {
   std::string da = Datei("da.kor", "x");
   EXPECT_EQ(DateiLoeschen(da), 0);

@@ -6,6 +6,7 @@
 #include "batch/Stapelmodul.h"
 #include "protokoll/Druckmodul.h"
 #include "shell/ArvoMDIForm.h"
+#include "shell/DateiDrucken.h"
 #include "shell/Dialog.h"
 #include "shell/forms/Formularmodul.h"
 #include "store/Koordinatenmodul.h"
@@ -103,6 +104,11 @@ void BefehleVerbinden(QxarvoMDIForm& haupt) {
 
   // File menu: the exit command.
   h->MenüDateiBeenden.onClick = [h] { h->HauptBeenden(); };
+  // Datei > Drucken.
+  for (int index : {0, 10, 11, 12, 20, 30})
+    h->MenüDateiDrucken(index).onClick = [h, index] {
+      DateiDruckenBefehl(index, h->QxarvoEntladenCommonDialog);
+    };
 
   // Bearbeiten.
   h->MenüKatasterKorein.onClick = [] { Koordinateneditor(3); };
