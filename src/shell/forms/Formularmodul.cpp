@@ -6,9 +6,14 @@
 #include "shell/ArvoMDIForm.h"
 #include "shell/Dialog.h"
 #include "shell/ProtokollfensterForm.h"
+#include "store/Bibliotheksmodul.h"
 #include "store/DateiDienste.h"
+#include "store/Utilitiesmodul.h"
 #include "store/Zustand.h"
 #include "ui/Backend.h"
+#include "ui/Control.h"
+#include "ui/Events.h"
+#include "ui/Grid.h"
 
 namespace {
 
@@ -38,6 +43,28 @@ std::vector<ui::ImageButton*> Rechenknoepfe(QxarvoMDIForm& h) {
 }
 
 void Titel(QxarvoMDIForm& h, int index, bool frei) { h.MenüMain(index).setEnabled(frei); }
+
+// The plus/minus rule: the next (or previous) number after LetzterPunkt, or
+// no value when the key is neither numpad key or LetzterPunkt counts as 0.
+// On a value LetzterPunkt already holds it.
+bool NaechsterPunkt(int taste, std::string& neu) {
+  int schritt = taste == ui::key::Add ? 1 : taste == ui::key::Subtract ? -1 : 0;
+  if (schritt == 0) return false;
+  double v = BibZahlAusWert(Formular().LetzterPunkt);
+  if (v == 0) return false;
+  neu = BibTextAusWert(Wert(v + schritt));
+  Formular().LetzterPunkt = Wert(neu);
+  return true;
+}
+
+// The remembered entry one character further than `text`, or no value.
+bool Ergaenzt(const std::string& text, const Wert& vorher, std::string& neu) {
+  const std::string v = BibTextAusWert(vorher);
+  const int n = BibLaenge(text);
+  if (BibLaenge(v) <= n) return false;
+  neu = text + BibMitte(v, n + 1, 1);
+  return true;
+}
 
 int Twips(double wert) {
   long v = std::lround(wert);
@@ -263,4 +290,71 @@ void FormularDiensteInstallieren() {
   d.menuesFreigeben = FormHauptknoepfeFreigeben;
   d.sanduhr = [](bool an) { ui::backend().setBusy(an); };
   LeseanzeigeDiensteSetzen(std::move(d));
+}
+
+// --- key rules ----------------------------------------------------------------
+
+void FormPunktnummerPlusMinus(ui::TextBox& feld, int& taste) {
+  if (taste != ui::key::Add && taste != ui::key::Subtract) return;
+  std::string neu;
+  if (NaechsterPunkt(taste, neu)) {
+    feld.setText(neu);
+    taste = 0;
+  }
+  // KeyPress types the sign after this handler; the queued keys take it out
+  // again and put the caret at the end.
+  ui::sendKeys("{BS}{END}");
+}
+
+void FormGitterPunktnummerPlusMinus(ui::Grid& gitter, int& taste) {
+  std::string neu;
+  if (!NaechsterPunkt(taste, neu)) return;
+  gitter.setText(neu);
+  taste = 0;
+}
+
+void FormTextZeichenUebernehmen(ui::TextBox& feld, const Wert& vorher) {
+  std::string neu;
+  if (Ergaenzt(feld.text(), vorher, neu)) feld.setText(neu);
+}
+
+void FormGitterZeichenUebernehmen(ui::Grid& gitter, const Wert& vorher) {
+  std::string neu;
+  if (Ergaenzt(gitter.text(), vorher, neu)) gitter.setText(neu);
+}
+
+int FormDezimalTastePruefen(int& taste) {
+  if (taste == ',') taste = '.';
+  if (!UtilIstZahlzeichen(taste)) {
+    ui::beep();
+    taste = 0;
+    return 0;
+  }
+  return FormSteuertastePruefen(taste);
+}
+
+int FormSteuertastePruefen(int taste) {
+  if (taste < 32 || taste == 127 || taste == '+' || taste == '-') return -1;
+  return 1;
+}
+
+void FormGitterZeilenErgaenzen(ui::Grid& gitter, int n) {
+  if (gitter.row() + n >= gitter.rows())
+    for (int i = 0; i < n; ++i) gitter.addItem("");
+  gitter.setRow(gitter.row() + 1);
+  // Whole rows in view, ties to even (the rounding of the current mode).
+  const double sichtbar =
+      std::nearbyint(static_cast<double>(gitter.height()) / gitter.rowHeight(0) - 1);
+  if (gitter.row() - gitter.topRow() >= sichtbar - 1) {
+    try {
+      gitter.setTopRow(gitter.topRow() + 1);
+    } catch (...) {
+      // A TopRow the grid refuses leaves the view as it is.
+    }
+  }
+}
+
+void FormGitterSpalteSetzen(ui::Grid& gitter, int spalte) {
+  gitter.setCol(spalte);
+  gitter.setFocus();
 }

@@ -10,6 +10,9 @@
 //    situations: no coordinate file, a file loaded, a computation window
 //    open (FormMenueGrundzustand, FormFensterGeoeffnet, ...), and the set-up
 //    of the five status-bar panels (FormStatusleisteEinrichten).
+//  - The key rules of point-number fields, decimal fields and measurement
+//    grids that the windows' KeyDown and KeyPress handlers call
+//    (FormPunktnummerPlusMinus, FormDezimalTastePruefen, ...).
 //
 // All lengths are twips (1/1440 inch). Every procedure works on the loaded
 // main window QxarvoMDIForm and does nothing while none is loaded. They run
@@ -21,7 +24,9 @@
 
 namespace ui {
 class Form;
-}
+class Grid;
+class TextBox;
+}  // namespace ui
 
 // State kept by this module (program-wide).
 struct FormularZustand {
@@ -117,3 +122,57 @@ void FormStatusleisteEinrichten();
 // Installs the store's seam FormMenuesFreigeben (the three main-window
 // buttons locked while a coordinate file is read) and the Stop image.
 void FormularDiensteInstallieren();
+
+// ---------------------------------------------------------------------------
+// Key rules of the input fields and grids. Key codes are the virtual key
+// codes of KeyDown (ui/Events.h: 107 plus and 109 minus of the numeric
+// keypad); characters the Windows-1252 codes of KeyPress (44 ",", 46 ".",
+// 43 "+", 45 "-", 127 DEL, below 32 control keys: 8 Backspace, 13 Enter).
+// The callers move the focus on Enter, Up and Down and close on Esc
+// themselves.
+
+// Numeric-keypad plus (107) or minus (109) in a point-number field (called
+// from its KeyDown): v := the numeric value of LetzterPunkt ("1000a" counts
+// as 1000). When v is not 0, LetzterPunkt := the text of v + 1 (v - 1), the
+// field shows it and the key becomes 0. In either case the key's own
+// character does not stay in the field and the caret ends at the end of the
+// text: a Backspace and an End key are queued, which take the "+" or "-"
+// out again after KeyPress has typed it (so the field's KeyPress must let
+// the sign through). Every other key is left untouched.
+void FormPunktnummerPlusMinus(ui::TextBox& feld, int& taste);
+
+// The same rule on the current cell of a grid (called from its KeyDown):
+// with v not 0, LetzterPunkt := v + 1 (v - 1) and the cell's text :=
+// LetzterPunkt, the key becomes 0. No caret: the grid's KeyPress drops the
+// sign (FormSteuertastePruefen) and its KeyDown discards the key.
+void FormGitterPunktnummerPlusMinus(ui::Grid& gitter, int& taste);
+
+// Right-arrow completion: when the remembered entry (the text the user last
+// left in this field, as its text form) is longer than the field's text t,
+// the character of the entry at position length(t) + 1 is appended and the
+// caret put at the end; otherwise nothing changes. Lengths count
+// characters.
+void FormTextZeichenUebernehmen(ui::TextBox& feld, const Wert& vorher);
+// The same on the text of the grid's current cell.
+void FormGitterZeichenUebernehmen(ui::Grid& gitter, const Wert& vorher);
+
+// KeyPress of a decimal field: "," becomes "."; then 1 for a digit or ".",
+// -1 for a control character (below 32), DEL (127), "+" and "-", and 0 for
+// anything else (the blank included), which beeps and drops the character
+// (taste := 0).
+int FormDezimalTastePruefen(int& taste);
+
+// KeyPress of a grid, before the character is appended to the current
+// cell: -1 for a control character (below 32), DEL (127), "+" and "-"; 1 for
+// every other character. Never 0.
+int FormSteuertastePruefen(int taste);
+
+// Moves a grid to its next row after a row was completed: when Row + n >=
+// Rows, n empty rows are appended first; Row := Row + 1; visible := Height /
+// RowHeight(0) - 1, rounded to the nearest whole number (ties to even);
+// when Row - TopRow >= visible - 1 the grid scrolls by one row (an error of
+// the scrolling is ignored).
+void FormGitterZeilenErgaenzen(ui::Grid& gitter, int n);
+
+// Col := spalte, then the grid gets the focus.
+void FormGitterSpalteSetzen(ui::Grid& gitter, int spalte);
