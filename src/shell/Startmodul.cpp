@@ -1,5 +1,7 @@
 #include "shell/Startmodul.h"
 
+#include "graphics/Grafikmodul.h"
+#include "graphics/Symboltabelle.h"
 #include "shell/ArvoMDIForm.h"
 #include "shell/DateiDrucken.h"
 #include "shell/Dialog.h"
@@ -22,6 +24,10 @@ void Main() {
   DruckDiensteInstallieren();
   FormularDiensteInstallieren();
   ProtokollfensterFormInstallieren();
+  // The fit of the graphics area when the first point is stored, and the
+  // symbol table read by HauptInitialisierung (start-up and every reset).
+  GrafikDiensteInstallieren();
+  SymbolTabelleDienstSetzen([] { SymbolTabelleLesen(); });
   auto haupt = ui::load<QxarvoMDIForm>();
   haupt->setVisible(true);
 }

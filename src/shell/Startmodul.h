@@ -5,7 +5,8 @@
 // The program's entry: creates the main window QxarvoMDIForm when it does not
 // exist and makes it visible (which loads it: status bar, HauptInitialisierung;
 // shows it; activates it). Also installs the shell's windows into the seams
-// of the store (dialogs, menu lock). No arguments, no result; the caller runs
+// of the store (dialogs, menu lock) and the graphics module (the fit on the
+// first stored point, the symbol table). No arguments, no result; the caller runs
 // the event loop afterwards.
 void Main();
 
