@@ -168,8 +168,11 @@ class GrafikUebernahme : public GrafikTest {
     ui::open<Grafikersatz>();
     return *w;
   }
+  static ui::TextBox& Feld(ui::Form& f, const char* name, int index = -1) {
+    return dynamic_cast<ui::TextBox&>(*f.control(name, index));
+  }
   static std::string Text(ui::Form& f, const char* name, int index = -1) {
-    return f.get<ui::TextBox>(name, index).text();
+    return Feld(f, name, index).text();
   }
 };
 
@@ -193,7 +196,7 @@ TEST_F(GrafikUebernahme, DerWindowNameZaehltOhneGrossUndKlein) {
 // row has the index test (Linel) or not (FStat, whose field was emptied).
 TEST_F(GrafikUebernahme, DanebenAendertNichts) {
   auto& linel = Warten<QxLinelForm>("LinelEndPnr", -1, 4);
-  linel.get<ui::TextBox>("LinelEndPnr").setText("55");
+  Feld(linel, "LinelEndPnr").setText("55");
   auto* grafik = ui::activeForm();
   GrafikPunktUebernehmen(-1);
   EXPECT_EQ(Text(linel, "LinelEndPnr"), "55");
@@ -201,7 +204,7 @@ TEST_F(GrafikUebernahme, DanebenAendertNichts) {
   EXPECT_EQ(ui::activeForm(), grafik);
 
   auto& fstat = Warten<QxFStatForm>("FstatStandPnr", -1, 1);
-  fstat.get<ui::TextBox>("FstatStandPnr").setText("77");
+  Feld(fstat, "FstatStandPnr").setText("77");
   GrafikPunktUebernehmen(-1);
   EXPECT_EQ(Text(fstat, "FstatStandPnr"), "77");
   EXPECT_TRUE(fstat.enter.empty());
@@ -226,7 +229,7 @@ TEST_F(GrafikUebernahme, OhneWartendesFensterNichts) {
 
 TEST_F(GrafikUebernahme, GitterbekommtDieAktuelleZelle) {
   auto& w = Warten<QxLinelForm>("LinelGitter", -1, 12);
-  auto& g = w.get<ui::Grid>("LinelGitter");
+  auto& g = dynamic_cast<ui::Grid&>(*w.control("LinelGitter"));
   g.setRow(2);
   g.setCol(1);
   GrafikPunktUebernehmen(0);
