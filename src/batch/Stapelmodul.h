@@ -91,7 +91,8 @@ long StapelZeilenzahl();
 // Loads a batch file for a run: StapelZeilen := its lines, Stapellaufdatei
 // := the name, StapelPosition := 0, StapelZeilenzaehler := 0. CR LF, LF and
 // a lone CR all end a line. Result 0; -1 with a message when the file
-// cannot be read or holds more than kStapelMaxZeilen lines (the state is
+// cannot be read or holds more than kStapelMaxZeilen lines (the batch error
+// message naming the file and the first line beyond the limit; the state is
 // then unchanged). StapelModus is left to the run.
 int StapelDateiLaden(const std::string& Dateiname);
 

@@ -34,8 +34,10 @@ int StapelDateiLaden(const std::string& Dateiname) {
     return -1;
   }
   if (static_cast<long>(zeilen.size()) > kStapelMaxZeilen) {
-    Meldung("Die Stapeldatei hat mehr als " + std::to_string(kStapelMaxZeilen) +
-            " Zeilen und wird nicht bearbeitet:\r" + Dateiname);
+    // The batch error message, naming the first line beyond the limit.
+    Meldung("Fehler aufgetreten im Stapel\r" + Dateiname + "\rZeile: " +
+            std::to_string(kStapelMaxZeilen + 1) + "\rDie Stapeldatei hat mehr als " +
+            std::to_string(kStapelMaxZeilen) + " Zeilen und wird nicht bearbeitet.");
     return -1;
   }
   auto& s = Stapel();

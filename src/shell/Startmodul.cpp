@@ -6,6 +6,7 @@
 #include "shell/DateiDrucken.h"
 #include "shell/Dialog.h"
 #include "shell/ProtokollfensterForm.h"
+#include "shell/commands/Befehlstabelle.h"
 #include "shell/forms/Formularmodul.h"
 
 namespace {
@@ -28,6 +29,7 @@ void Main() {
   // symbol table read by HauptInitialisierung (start-up and every reset).
   GrafikDiensteInstallieren();
   SymbolTabelleDienstSetzen([] { SymbolTabelleLesen(); });
+  BefehlStapelDienstInstallieren();
   auto haupt = ui::load<QxarvoMDIForm>();
   haupt->setVisible(true);
 }

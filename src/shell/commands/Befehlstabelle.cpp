@@ -3,12 +3,14 @@
 #include <map>
 #include <vector>
 
+#include "batch/StapelLauf.h"
 #include "batch/Stapelmodul.h"
 #include "protokoll/Druckmodul.h"
 #include "shell/ArvoMDIForm.h"
 #include "shell/DateiDrucken.h"
 #include "shell/Dialog.h"
 #include "shell/forms/Formularmodul.h"
+#include "store/Dateimodul.h"
 #include "store/Koordinatenmodul.h"
 #include "store/Meldung.h"
 #include "store/Optionsmodul.h"
@@ -96,14 +98,28 @@ void Rechenbefehl(QxarvoMDIForm& haupt, const std::string& fenster,
   BefehlFensterOeffnen(fenster);
 }
 
+void BefehlStapelDienstInstallieren() {
+  StapelFensterDienstSetzen(
+      [](const std::string& fenster) { return BefehlFensterOeffnen(fenster); });
+}
+
+void BefehlStapelbearbeitung(QxarvoMDIForm& haupt) {
+  std::string name;
+  if (DateiStapeldateiWaehlen(haupt.QxarvoEntladenCommonDialog, Stapel().StapeldateinameVorgabe,
+                              name, "r") < 0)
+    return;
+  StapelStarten(name);
+}
+
 void BefehleVerbinden(QxarvoMDIForm& haupt) {
   QxarvoMDIForm* h = &haupt;
   auto rechnen = [h](ui::MenuItem& m, const char* fenster) {
     m.onClick = [h, fenster] { Rechenbefehl(*h, fenster); };
   };
 
-  // File menu: the exit command.
+  // File menu: the exit command and the batch run.
   h->MenüDateiBeenden.onClick = [h] { h->HauptBeenden(); };
+  h->MenüDateiStapel.onClick = [h] { BefehlStapelbearbeitung(*h); };
   // Datei > Drucken.
   for (int index : {0, 10, 11, 12, 20, 30})
     h->MenüDateiDrucken(index).onClick = [h, index] {

@@ -38,6 +38,16 @@ bool BefehlFensterOeffnen(const std::string& name,
 void Rechenbefehl(QxarvoMDIForm& haupt, const std::string& fenster,
                   const std::function<void()>& uebergabe = {});
 
+// Installs the command table's registry as the window service of the batch
+// run (StapelFensterDienstSetzen, batch/StapelLauf.h): a module's window is
+// shown through BefehlFensterOeffnen; a window not registered is not shown.
+void BefehlStapelDienstInstallieren();
+
+// "&Stapelbearbeitung": the batch file chosen in mode "r" (starting from
+// StapeldateinameVorgabe) is run (StapelStarten); nothing when the chooser
+// is cancelled.
+void BefehlStapelbearbeitung(QxarvoMDIForm& haupt);
+
 // Binds the Click handlers of the main window's menu entries and tool-bar
 // buttons (called by the main window's constructor).
 void BefehleVerbinden(QxarvoMDIForm& haupt);
