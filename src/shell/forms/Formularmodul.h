@@ -42,6 +42,9 @@ struct FormularZustand {
   bool GrafikfensterOffen = false;
   // The last point number looked up or created by a computation window.
   Wert LetzterPunkt = Wert(0);
+  // 1: the point fields of the computation windows skip their look-ups;
+  // every computation window's load step sets 0.
+  int FeldpruefungAus = 0;
 };
 FormularZustand& Formular();
 void FormularZuruecksetzen();

@@ -1,0 +1,523 @@
+#include "windows/frame/Berechnungsfenster.h"
+
+#include <cmath>
+#include <exception>
+
+#include "batch/StapelLauf.h"
+#include "batch/Stapelmodul.h"
+#include "protokoll/Druckmodul.h"
+#include "protokoll/LinePrintModul.h"
+#include "shell/ArvoMDIForm.h"
+#include "shell/Dialog.h"
+#include "shell/forms/Formularmodul.h"
+#include "store/Bibliotheksmodul.h"
+#include "store/Meldung.h"
+#include "store/Optionsmodul.h"
+#include "store/Textdatei.h"
+#include "store/Zustand.h"
+#include "ui/Backend.h"
+#include "ui/Events.h"
+
+namespace {
+
+// Top of the OK button and closing button 2 in the reduced layout (twips).
+constexpr int kVgaKnopfOben = 5500;
+
+QxarvoMDIForm* Haupt() { return ui::find<QxarvoMDIForm>(); }
+
+// Chains a handler in front of the one the window set before.
+void Voran(std::function<void()>& ziel, std::function<void()> neu) {
+  if (ziel) {
+    ziel = [neu = std::move(neu), alt = std::move(ziel)] {
+      neu();
+      alt();
+    };
+  } else {
+    ziel = std::move(neu);
+  }
+}
+
+}  // namespace
+
+Berechnungsfenster::Berechnungsfenster(std::string name)
+    : ui::Form(std::move(name), ui::FormKind::MdiChild) {}
+
+bool Berechnungsfenster::StapelLaeuft() { return Stapel().StapelModus; }
+
+// ---------------------------------------------------------------------------
+// Binding
+
+void Berechnungsfenster::RahmenEinrichten(Rahmen r) {
+  r_ = std::move(r);
+  eingerichtet_ = true;
+  setCaption(r_.caption);
+  if (r_.leisteHoehe > 0 && designClientHeight() > 0) {
+    const int streifen = designClientHeight() - r_.leisteHoehe;
+    for (ui::Control* c : r_.leiste) leistenAbstand_.push_back(c->top() - streifen);
+  }
+  FeldnummernBinden();
+  KopfBinden();
+  KnoepfeBinden();
+  GitterBinden();
+}
+
+void Berechnungsfenster::FeldnummernBinden() {
+  for (const Feldnummer& f : r_.feldnummern) {
+    if (!f.feld) continue;
+    const int nummer = f.nummer;
+    std::function<int()> berechnet = f.berechnet;
+    Voran(f.feld->onGotFocus,
+          [nummer, berechnet] { Opt().AktivesEingabefeld = berechnet ? berechnet() : nummer; });
+  }
+}
+
+void Berechnungsfenster::KopfBinden() {
+  if (r_.rissbez) {
+    ui::TextBox& feld = *r_.rissbez;
+    Voran(feld.onGotFocus, [] { Opt().AktivesEingabefeld = 1; });
+    auto altKey = feld.onKeyDown;
+    feld.onKeyDown = [this, altKey](int& taste, int shift) {
+      if (taste == ui::key::Escape) {
+        taste = 0;
+        Entladen();
+        return;
+      }
+      if (taste == ui::key::Down && r_.bernr) r_.bernr->setFocus();
+      if (altKey) altKey(taste, shift);
+    };
+    auto altPress = feld.onKeyPress;
+    feld.onKeyPress = [this, altPress](int& zeichen) {
+      if (zeichen == 13) {
+        zeichen = 0;
+        if (r_.bernr) r_.bernr->setFocus();
+        return;
+      }
+      if (altPress) altPress(zeichen);
+    };
+    Voran(feld.onLostFocus, [&feld] { Opt().Rissbezeichnung = Wert(feld.text()); });
+  }
+  if (r_.bernr) {
+    ui::TextBox& feld = *r_.bernr;
+    Voran(feld.onGotFocus, [] { Opt().AktivesEingabefeld = 2; });
+    auto altKey = feld.onKeyDown;
+    feld.onKeyDown = [this, altKey](int& taste, int shift) {
+      if (taste == ui::key::Escape) {
+        taste = 0;
+        Entladen();
+        return;
+      }
+      if (taste == ui::key::Up && r_.rissbez) r_.rissbez->setFocus();
+      if (taste == ui::key::Down && r_.ersterPunkt) r_.ersterPunkt->setFocus();
+      if (altKey) altKey(taste, shift);
+    };
+    auto altPress = feld.onKeyPress;
+    feld.onKeyPress = [this, altPress](int& zeichen) {
+      if (zeichen == 13) {
+        zeichen = 0;
+        if (r_.ersterPunkt) r_.ersterPunkt->setFocus();
+        return;
+      }
+      if (altPress) altPress(zeichen);
+    };
+    Voran(feld.onLostFocus, [&feld] { Opt().Berechnungsnummer = Wert(feld.text()); });
+  }
+}
+
+void Berechnungsfenster::KnopfMausBinden(ui::Button& b, std::function<void()> aktion) {
+  // A mouse press runs the action at once; the Click that follows the same
+  // press (left button) is not run again. A Click without a press before it
+  // (keyboard) runs the action.
+  auto gedrueckt = std::make_shared<bool>(false);
+  b.onMouseDown = [gedrueckt, aktion](int, int, double, double) {
+    *gedrueckt = true;
+    aktion();
+  };
+  b.onMouseUp = [gedrueckt](int knopf, int, double, double) {
+    if (knopf != ui::kLeftButton) *gedrueckt = false;
+  };
+  b.onKeyDown = [gedrueckt](int&, int) { *gedrueckt = false; };
+  b.onClick = [gedrueckt, aktion] {
+    if (*gedrueckt) {
+      *gedrueckt = false;
+      return;
+    }
+    aktion();
+  };
+}
+
+void Berechnungsfenster::KnoepfeBinden() {
+  if (r_.abbruch) KnopfMausBinden(*r_.abbruch, [this] { AbbruchKlick(); });
+  if (r_.stopp) KnopfMausBinden(*r_.stopp, [this] { StoppKlick(); });
+  if (r_.ok) r_.ok->onClick = [this] { OkKlick(); };
+}
+
+void Berechnungsfenster::GitterBinden() {
+  if (!r_.gitter || r_.spalten.empty()) return;
+  ui::Grid& g = *r_.gitter;
+  g.onKeyPress = [this](int& zeichen) {
+    GitterZeichen(zeichen);
+    zeichen = 0;
+  };
+  g.onKeyDown = [this, &g](int& taste, int shift) {
+    const int k = taste;
+    taste = 0;  // the grid's own cursor keys never move the cursor
+    if (k == ui::key::Back) {
+      const std::string& t = g.text();
+      if (!t.empty()) g.setText(BibLinks(t, BibLaenge(t) - 1));
+    } else if (k == ui::key::Escape) {
+      GitterEsc();
+      return;
+    } else if (k == ui::key::Return) {
+      const int c = g.col();
+      if (c >= 0 && c < static_cast<int>(r_.spalten.size()) && r_.spalten[c].enter)
+        r_.spalten[c].enter();
+    }
+    if (isLoaded()) GitterTaste(k, shift);
+  };
+}
+
+// ---------------------------------------------------------------------------
+// Load, activation, close
+
+void Berechnungsfenster::onLoad() {
+  auto& stapel = Stapel();
+  // 1
+  Satzzaehler = 0;
+  weiter_ = false;
+  Zustandsbeginn();
+  // 2, 3
+  Formular().FeldpruefungAus = 0;
+  Opt().RechenTitel = BibTitelText(r_.titel);
+  // 4
+  FormFensterGeoeffnet();
+  menuesGesperrt_ = true;
+  // 5
+  EinzelprotokollNeu();
+  // 6
+  if (QxarvoMDIForm* h = Haupt()) h->Symbolleiste.setEnabled(false);
+  // 7
+  if (stapel.StapelModus && r_.stapelKnoepfeBeimLaden) StapelKnoepfe();
+  // 8
+  if (!Einstellungen().OptRissabfrage) {
+    for (ui::Label* l : r_.kopfTexte) l->setVisible(false);
+    if (r_.rissbez) r_.rissbez->setVisible(false);
+    if (r_.bernr) r_.bernr->setVisible(false);
+  } else {
+    if (r_.rissbez) r_.rissbez->setText(BibTextAusWert(Opt().Rissbezeichnung));
+    if (r_.bernr) r_.bernr->setText(BibTextAusWert(Opt().Berechnungsnummer));
+  }
+  // 9
+  if (Mdi().MDIAktiviert == 0) {
+    StatusleistenMerken();
+    if (r_.ok) r_.ok->setTop(kVgaKnopfOben);
+    if (r_.stopp) r_.stopp->setTop(kVgaKnopfOben);
+  }
+  // 10
+  FormPositionSetzen(*this);
+  // 11
+  if (r_.uebGitter) r_.uebGitter->setFontSize(8);
+  if (r_.gitter) r_.gitter->setFontSize(8);
+  // 12
+  if (Einstellungen().OptProtokollfenster)
+    FormProtokollfensterAnordnen(left(), top(), width(), height());
+  if (Einstellungen().OptGrafikfenster) {
+    double hoehe = height();
+    FormGrafikfensterAnordnen(left(), top(), width(), hoehe);
+  }
+  // 13
+  if (r_.grafikBeimLaden) {
+    GrafikTabelleInitialisieren(r_.grafikBeimLaden());
+  } else {
+    if (r_.grafikAnschluss) GrafikTabelleInitialisieren(r_.grafikAnschluss());
+    if (r_.grafikKleinpunkt) GrafikTabelleInitialisieren(r_.grafikKleinpunkt());
+  }
+  // 14
+  NachDemLaden();
+  // 15
+  stapel.StapelModulAktiv = false;
+}
+
+void Berechnungsfenster::StapelKnoepfe() {
+  if (r_.stopp) {
+    r_.stopp->setCaption("- Stop - ");
+    r_.stopp->setVisible(true);
+  }
+  if (r_.ok) {
+    r_.ok->setCaption("Weiter");
+    r_.ok->setVisible(true);
+  }
+  if (r_.abbruch) r_.abbruch->setVisible(false);
+}
+
+void Berechnungsfenster::onActivate() {
+  auto& s = Stapel();
+  if (!s.StapelModus) {
+    Aktivierung();
+    if (!s.StapelModulAktiv) {
+      if (r_.rissbez && r_.rissbez->visible() && BibTextAusWert(Opt().Rissbezeichnung).empty())
+        r_.rissbez->setFocus();
+      else if (r_.ersterPunkt)
+        r_.ersterPunkt->setFocus();
+      s.StapelModulAktiv = true;
+    }
+    return;
+  }
+  if (s.StapelModulAktiv) return;
+  s.StapelModulAktiv = true;
+  setCaption(r_.stapelCaption.empty() ? "Quorvane " + r_.caption + " [Stapel]" : r_.stapelCaption);
+  if (!r_.stapelKnoepfeBeimLaden) StapelKnoepfe();
+  Wiedergabeergebnis e = Wiedergabeergebnis::Gemeldet;
+  try {
+    e = Wiedergabe();
+  } catch (const std::exception& fehler) {
+    DialogMeldungProzedurfehler(name().substr(2) + ".Form_Activate", LaufzeitfehlerAus(fehler));
+  }
+  if (!isLoaded()) return;
+  switch (e) {
+    case Wiedergabeergebnis::Fertig:
+      if (r_.ok) r_.ok->setFocus();
+      return;
+    case Wiedergabeergebnis::Fehler:
+      DialogMeldungStapelfehler();
+      [[fallthrough]];
+    case Wiedergabeergebnis::Gemeldet:
+      // The module and the run end here; closing says nothing more.
+      s.StapelModus = false;
+      SanduhrZeigen(false);
+      Entladen();
+      return;
+    case Wiedergabeergebnis::Abgebrochen:
+      StapelAbbrechen();
+      return;
+  }
+}
+
+void Berechnungsfenster::onQueryUnload(bool& cancel, ui::CloseReason reason) {
+  if (!Schliessanfrage(reason)) cancel = true;
+}
+
+void Berechnungsfenster::onUnload() {
+  BeimEntladen();
+  StatusleistenZurueck();
+  GrafikLoeschen();
+  if (menuesGesperrt_) {
+    menuesGesperrt_ = false;
+    FormFensterGeschlossen();
+  }
+  // Only "Weiter" hands a running batch on; any other way out ends it.
+  if (!weiter_) StapelLaufAbbrechen();
+}
+
+void Berechnungsfenster::onMouseDown(int button, int, double, double) {
+  if (button == ui::kRightButton) Entladen();
+}
+
+void Berechnungsfenster::onResize() {
+  if (r_.gitter) {
+    const int h = height() - 405 - r_.leisteHoehe - top() - r_.kopfHoehe;
+    if (h > 0) r_.gitter->setHeight(h);
+  }
+  if (!vgaGemerkt_ && !leistenAbstand_.empty()) {
+    const int streifen = clientHeight() - r_.leisteHoehe;
+    for (size_t i = 0; i < r_.leiste.size() && i < leistenAbstand_.size(); ++i)
+      r_.leiste[i]->setTop(streifen + leistenAbstand_[i]);
+  }
+}
+
+void Berechnungsfenster::StatusleistenMerken() {
+  QxarvoMDIForm* h = Haupt();
+  if (!h) return;
+  vgaGemerkt_ = true;
+  statusSichtbar_ = h->StatusBar.visible();
+  leisteSichtbar_ = h->Symbolleiste.visible();
+  h->StatusBar.setVisible(false);
+  h->Symbolleiste.setVisible(false);
+}
+
+void Berechnungsfenster::StatusleistenZurueck() {
+  if (!vgaGemerkt_) return;
+  vgaGemerkt_ = false;
+  if (Mdi().MDIAktiviert != 0) return;
+  if (QxarvoMDIForm* h = Haupt()) {
+    h->StatusBar.setVisible(statusSichtbar_);
+    h->Symbolleiste.setVisible(leisteSichtbar_);
+  }
+}
+
+bool Berechnungsfenster::Entladen() {
+  unload(ui::CloseReason::Code);
+  return !isLoaded();
+}
+
+void Berechnungsfenster::StapelAbbrechen() {
+  StapelLaufAbbrechen();
+  Entladen();
+}
+
+void Berechnungsfenster::Weiter() {
+  StapelAbschluss();
+  if (!isLoaded()) return;
+  weiter_ = true;
+  if (Entladen()) {
+    StapelVerteilen();
+  } else {
+    weiter_ = false;
+  }
+}
+
+// ---------------------------------------------------------------------------
+// Buttons
+
+void Berechnungsfenster::Druckangebot() {
+  if (!StapelLaeuft() && Satzzaehler > 0) LptProtokollDrucken();
+}
+
+void Berechnungsfenster::AbbruchKlick() {
+  Druckangebot();
+  Entladen();
+}
+
+void Berechnungsfenster::StoppKlick() {
+  if (StapelLaeuft()) {
+    StapelAbbrechen();
+    return;
+  }
+  Abschluss(-1);
+}
+
+void Berechnungsfenster::OkKlick() {
+  if (StapelLaeuft()) {
+    Weiter();
+    return;
+  }
+  Abschluss(+1);
+}
+
+// ---------------------------------------------------------------------------
+// Connection switch
+
+void Berechnungsfenster::Anschlussanaus(bool an) {
+  for (ui::Control* c : r_.anschlussFelder) c->setEnabled(an);
+  for (ui::Control* c : r_.anschlussSichtbar) c->setVisible(an);
+  if (r_.knoepfeNurAusserhalbStapel && StapelLaeuft()) return;
+  if (r_.abbruch) r_.abbruch->setVisible(an);
+  if (r_.ok) r_.ok->setVisible(!an);
+  if (r_.stopp) r_.stopp->setVisible(!an);
+}
+
+void Berechnungsfenster::Anschlussan() {
+  VorAnschlussan();
+  Anschlussanaus(true);
+  for (ui::TextBox* t : r_.anschlussLeeren) t->setText("");
+  for (ui::Label* l : r_.anschlussLabelsLeeren) l->setCaption("");
+}
+
+// ---------------------------------------------------------------------------
+// Grids
+
+void Berechnungsfenster::GitterClear(int zeilen, int spalten) {
+  if (!r_.gitter) return;
+  ui::Grid& g = *r_.gitter;
+  for (int z = 0; z < zeilen && z < g.rows(); ++z)
+    for (int c = 0; c < spalten && c < g.cols(); ++c) {
+      g.setCol(c);
+      g.setRow(z);
+      g.setText("");
+    }
+}
+
+void Berechnungsfenster::GitterAus() {
+  if (r_.uebGitter) r_.uebGitter->setVisible(false);
+  if (r_.gitter) r_.gitter->setVisible(false);
+}
+
+void Berechnungsfenster::GitterZeilenErgaenzen(int n) {
+  if (r_.gitter) FormGitterZeilenErgaenzen(*r_.gitter, n);
+}
+
+int Berechnungsfenster::GitterBasisbreite() const {
+  return static_cast<int>(std::lround(width() - 240.0));
+}
+
+int Berechnungsfenster::GitterSpaltenbreite() const {
+  const int b = GitterBasisbreite();
+  int summe = 0;
+  for (const Gitterspalte& s : r_.spalten)
+    summe += static_cast<int>(std::lround(s.breitenfaktor * b));
+  return summe;
+}
+
+void Berechnungsfenster::GitterSpaltenSetzen(int ueberschriftZeile) {
+  const int b = GitterBasisbreite();
+  for (size_t i = 0; i < r_.spalten.size(); ++i) {
+    const int c = static_cast<int>(i);
+    const int w = static_cast<int>(std::lround(r_.spalten[i].breitenfaktor * b));
+    if (r_.uebGitter && c < r_.uebGitter->cols()) {
+      r_.uebGitter->setColWidth(c, w);
+      if (ueberschriftZeile >= 0 && ueberschriftZeile < r_.uebGitter->rows())
+        r_.uebGitter->setTextMatrix(ueberschriftZeile, c, r_.spalten[i].ueberschrift);
+    }
+    if (r_.gitter && c < r_.gitter->cols()) {
+      r_.gitter->setColWidth(c, w);
+      r_.gitter->setColAlignment(c, r_.spalten[i].ausrichtung);
+    }
+  }
+}
+
+bool Berechnungsfenster::Eingabespalte(int spalte) const {
+  return spalte >= 0 && spalte < static_cast<int>(r_.spalten.size()) &&
+         r_.spalten[spalte].eingabe != Eingabe::Keine;
+}
+
+bool Berechnungsfenster::LeerzeichenAbweisen(int& zeichen) {
+  if (zeichen != ' ') return false;
+  zeichen = 0;
+  Meldung("Punktnummern und Symbolcodes dürfen keine Leerzeichen enthalten.", MeldungsKnoepfe::OK,
+          MeldungsSymbol::Ausruf);
+  return true;
+}
+
+void Berechnungsfenster::GitterZeichen(int& zeichen) {
+  if (!r_.gitter) return;
+  ui::Grid& g = *r_.gitter;
+  const int c = g.col();
+  if (c < 0 || c >= static_cast<int>(r_.spalten.size())) return;
+  const Eingabe art = r_.spalten[c].eingabe;
+  if (art == Eingabe::Keine || zeichen == 0) return;
+  if (art == Eingabe::Kennung && LeerzeichenAbweisen(zeichen)) return;
+  if ((art == Eingabe::Text || art == Eingabe::Kennung) && FormSteuertastePruefen(zeichen) == 1) {
+    g.setText(g.text() + Utf8AusCp1252(std::string(1, static_cast<char>(zeichen))));
+    return;
+  }
+  // The number rule.
+  if (zeichen >= '0' && zeichen <= '9') {
+    g.setText(g.text() + static_cast<char>(zeichen));
+  } else if (zeichen == '-' || zeichen == '+') {
+    if (g.text().empty()) g.setText(std::string(1, static_cast<char>(zeichen)));
+  } else if (zeichen == ',' || zeichen == '.') {
+    g.setText(g.text() + ".");
+  } else if (zeichen >= 32 && art == Eingabe::Zahl) {
+    ui::beep();
+  }
+}
+
+// ---------------------------------------------------------------------------
+// Graphics
+
+void Berechnungsfenster::GrafikAnschlussLoeschen() {
+  if (r_.grafikAnschluss) GrafikTabelleLoeschen(r_.grafikAnschluss());
+}
+
+void Berechnungsfenster::GrafikKleinpunktLoeschen() {
+  if (r_.grafikKleinpunkt) GrafikTabelleLoeschen(r_.grafikKleinpunkt());
+}
+
+void Berechnungsfenster::GrafikLoeschen() {
+  if (r_.kleinpunktZuerst) {
+    GrafikKleinpunktLoeschen();
+    GrafikAnschlussLoeschen();
+  } else {
+    GrafikAnschlussLoeschen();
+    GrafikKleinpunktLoeschen();
+  }
+}

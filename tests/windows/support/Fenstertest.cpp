@@ -1,0 +1,146 @@
+#include "Fenstertest.h"
+
+#include <stdexcept>
+
+#include "batch/StapelLauf.h"
+#include "batch/Stapelmodul.h"
+#include "graphics/Grafikmodul.h"
+#include "protokoll/Druckmodul.h"
+#include "shell/Dialog.h"
+#include "shell/Startmodul.h"
+#include "shell/forms/Formularmodul.h"
+#include "store/DateiDienste.h"
+#include "store/Dienste.h"
+#include "store/Koordinatenmodul.h"
+#include "store/Meldung.h"
+#include "store/Optionsmodul.h"
+#include "store/Programmordner.h"
+#include "store/Textdatei.h"
+#include "store/Zustand.h"
+#include "ui/Events.h"
+
+namespace fenstertest {
+
+namespace {
+
+ui::HeadlessBackend& Frisch() {
+  auto& h = ui::installHeadless();
+  ZustandZuruecksetzen();
+  EinstellungenZuruecksetzen();
+  ProtokollZuruecksetzen();
+  StapelZustandZuruecksetzen();
+  StapelLaufDiensteZuruecksetzen();
+  FormularZuruecksetzen();
+  MdiZuruecksetzen();
+  DienstZuruecksetzen();
+  DateiDiensteZuruecksetzen();
+  GrafikfensterDiensteSetzen({});
+  BefehlFensterZuruecksetzen();
+  ProgrammEndeZuruecksetzen();
+  GrafikZuruecksetzen();
+  MeldungsProtokoll().clear();
+  std::filesystem::remove(Programmordner() / "Quorvane.ini");
+  h.setNow(testsupport::Ortszeit(2024, 3, 15, 9, 30));
+  return h;
+}
+
+}  // namespace
+
+Auftrag::Auftrag(const std::vector<Punkt>& punkte, const std::string& name)
+    : h(Frisch()), name_(name) {
+  static int zaehler = 0;
+  ordner_ = testsupport::FrischerOrdner("fenster" + std::to_string(++zaehler));
+  Main();
+  Einstellungen().OptProtokollfenster = false;
+
+  auto& kor = Kor();
+  for (const Punkt& p : punkte)
+    kor.PunktAnhaengen(p.pnr, p.rechts, p.hoch, p.hoehe, p.symbol, Punktattribute{});
+  KorSortieren();
+  kor.KoordinatenGeaendert = false;
+  kor.KorDateiname = Koordinatendatei().string();
+  KorAnzahlAnzeigen();
+  // The menus and buttons as after reading a coordinate file.
+  FormSymbolleisteFreigeben(true);
+
+  auto& prot = ::Protokoll();
+  prot.ProtokollDateiname = Protokoll().string();
+  prot.ProtokollKorDatei = kor.KorDateiname;
+  std::filesystem::remove(Einzelprotokoll());
+
+  auto& stapel = Stapel();
+  stapel.Stapeldateiname = Stapeldatei().string();
+  stapel.StapeldateinameVorgabe = stapel.Stapeldateiname;
+}
+
+Auftrag::~Auftrag() {
+  ui::unloadAll();
+  ui::installHeadless();
+}
+
+QxarvoMDIForm& Auftrag::haupt() const { return Gefunden<QxarvoMDIForm>(); }
+
+std::filesystem::path Auftrag::Koordinatendatei() const { return ordner_ / (name_ + ".kor"); }
+std::filesystem::path Auftrag::Protokoll() const { return ordner_ / (name_ + ".dru"); }
+std::filesystem::path Auftrag::Stapeldatei() const { return ordner_ / (name_ + ".sta"); }
+std::filesystem::path Auftrag::Einzelprotokoll() const { return ::Protokoll().EinzelprotokollName; }
+
+std::string Auftrag::Bytes(const std::filesystem::path& datei) {
+  return testsupport::DateiBytes(datei);
+}
+
+std::vector<std::string> Auftrag::Zeilen(const std::filesystem::path& datei) {
+  std::vector<std::string> z;
+  std::string fehler;
+  if (!TextdateiLesen(datei.string(), z, fehler)) return {};
+  return z;
+}
+
+Berechnungsfenster* Auftrag::AktivesRechenfenster() {
+  return dynamic_cast<Berechnungsfenster*>(ui::activeForm());
+}
+
+int Auftrag::Abspielen(const std::filesystem::path& sta,
+                       const std::function<void(Berechnungsfenster&)>& jeModul) {
+  h.answerFile({sta.string()});
+  ui::user::click(haupt().MenüDateiStapel);
+  int weiter = 0;
+  // A run never needs more clicks than it has lines.
+  const long grenze = StapelZeilenzahl() + 1;
+  while (Stapel().StapelModus && weiter <= grenze) {
+    Berechnungsfenster* f = AktivesRechenfenster();
+    if (!f || !f->WeiterKnopf()) throw std::logic_error("Stapellauf ohne Fenster");
+    if (jeModul) jeModul(*f);
+    if (!Stapel().StapelModus || !f->isLoaded()) break;
+    ui::user::click(*f->WeiterKnopf());
+    ++weiter;
+  }
+  return weiter;
+}
+
+std::vector<std::string> Auftrag::Meldungen() const {
+  std::vector<std::string> v;
+  for (const auto& m : h.messages()) v.push_back(m.message.text);
+  return v;
+}
+
+std::string Fixture(const std::string& name) {
+  const std::filesystem::path p = std::filesystem::path("data") / name;
+  if (!std::filesystem::exists(p)) throw std::runtime_error("Fixture fehlt: " + p.string());
+  return testsupport::DateiBytes(p);
+}
+
+void Eingeben(ui::Control& feld, std::string_view text) {
+  ui::user::type(feld, text);
+  ui::user::key(feld, ui::key::Return);
+}
+
+void Zelle(ui::Grid& gitter, std::string_view text) { ui::user::type(gitter, text); }
+
+void Enter(ui::Control& c) { ui::user::key(c, ui::key::Return); }
+
+void Esc(ui::Control& c) { ui::user::key(c, ui::key::Escape); }
+
+void Taste(ui::Control& c, int taste, int shift) { ui::user::key(c, taste, shift); }
+
+}  // namespace fenstertest

@@ -1,0 +1,123 @@
+#pragma once
+// The helper of the window tests: a fresh job, worked as a surveyor works it.
+//
+//   fenstertest::Auftrag job({{"1000", 1000, 1000}, {"2000", 1000, 1100}});
+//   job.Registrieren<QxPolarForm>("QxPolarForm");
+//   auto& f = job.Oeffnen<QxPolarForm>(job.haupt().MenüKatasterPolar);  // the menu command
+//   fenstertest::Eingeben(f.PolarAnfPnr, "1000");     // typed, then Enter
+//   fenstertest::Zelle(f.PolarGitter, "50");          // typed into the current cell
+//   fenstertest::Enter(f.PolarGitter);
+//   EXPECT_EQ(job.Bytes(job.Protokoll()), fenstertest::Fixture("polar.dru"));
+//
+//   // Replay what was recorded into an empty job holding only these points:
+//   fenstertest::Auftrag leer({{"1000", 1000, 1000}, {"2000", 1000, 1100}});
+//   leer.Registrieren<QxPolarForm>("QxPolarForm");
+//   leer.Abspielen(job.Stapeldatei());                // "Weiter" clicked for every module
+//
+// An Auftrag resets every program-wide state, installs a fresh headless back
+// end (Auftrag::h scripts the dialogs), fixes the clock (15.03.2024 09:30),
+// starts the main window (Main) and opens a job in a fresh folder: the
+// coordinate file name <folder>/auftrag.kor (not written), the Protokoll
+// auftrag.dru and the batch file auftrag.sta (recording on), the
+// Einzelprotokoll in the program folder; the points given are in the store.
+// Options are the start-up values, except that the log window beside a
+// computation window is off (Einstellungen().OptProtokollfenster; set it in
+// the test to see the mirror).
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "TestSupport.h"
+#include "shell/ArvoMDIForm.h"
+#include "shell/commands/Befehlstabelle.h"
+#include "ui/Headless.h"
+#include "ui/User.h"
+#include "windows/frame/Berechnungsfenster.h"
+
+namespace fenstertest {
+
+struct Punkt {
+  Punkt(std::string pnr, double rechts, double hoch, double hoehe = 0, std::string symbol = {})
+      : pnr(std::move(pnr)), rechts(rechts), hoch(hoch), hoehe(hoehe), symbol(std::move(symbol)) {}
+  std::string pnr;
+  double rechts = 0;
+  double hoch = 0;
+  double hoehe = 0;  // 0.0 = no height
+  std::string symbol;
+};
+
+class Auftrag {
+ public:
+  explicit Auftrag(const std::vector<Punkt>& punkte = {}, const std::string& name = "auftrag");
+  ~Auftrag();
+  Auftrag(const Auftrag&) = delete;
+  Auftrag& operator=(const Auftrag&) = delete;
+
+  ui::HeadlessBackend& h;
+
+  QxarvoMDIForm& haupt() const;
+  const std::filesystem::path& Ordner() const { return ordner_; }
+  std::filesystem::path Koordinatendatei() const;
+  std::filesystem::path Protokoll() const;
+  std::filesystem::path Stapeldatei() const;
+  std::filesystem::path Einzelprotokoll() const;
+
+  // Registers a window with the command table (as the program does at
+  // start-up).
+  template <class W>
+  void Registrieren(const std::string& name) {
+    BefehlFensterRegistrieren<W>(name);
+  }
+  // Clicks a menu entry or tool-bar button of the main window and returns the
+  // window it opened (loaded and visible).
+  template <class W>
+  W& Oeffnen(ui::Control& befehl) {
+    ui::user::click(befehl);
+    return Gefunden<W>();
+  }
+  template <class W>
+  static W& Gefunden() {
+    W* w = ui::find<W>();
+    if (!w) throw std::logic_error("Fenster nicht geöffnet");
+    return *w;
+  }
+
+  // The file's bytes as they stand on disk (empty when missing).
+  static std::string Bytes(const std::filesystem::path& datei);
+  // The file's lines, converted to UTF-8 (empty when missing).
+  static std::vector<std::string> Zeilen(const std::filesystem::path& datei);
+
+  // Replays a batch file into this job: "&Stapelbearbeitung" with the file
+  // chosen in the chooser, then "Weiter" clicked on every window the run
+  // shows, until the run ends. `jeModul` (may be empty) runs on each window
+  // before "Weiter". Returns the number of "Weiter" clicks.
+  int Abspielen(const std::filesystem::path& sta,
+                const std::function<void(Berechnungsfenster&)>& jeModul = {});
+
+  // The computation window the run shows now, or null.
+  static Berechnungsfenster* AktivesRechenfenster();
+
+  // Messages shown so far (texts), for EXPECTs.
+  std::vector<std::string> Meldungen() const;
+
+ private:
+  std::filesystem::path ordner_;
+  std::string name_;
+};
+
+// A fixture of the test folder's data/ directory (bytes as written by hand).
+std::string Fixture(const std::string& name);
+
+// --- typing and clicking, one user action each ----------------------------------
+
+// Types the text into the control (each character a key: KeyDown, KeyPress,
+// KeyUp), then Enter.
+void Eingeben(ui::Control& feld, std::string_view text);
+// Types the text into a grid's current cell (the window appends it).
+void Zelle(ui::Grid& gitter, std::string_view text);
+void Enter(ui::Control& c);
+void Esc(ui::Control& c);
+void Taste(ui::Control& c, int taste, int shift = 0);
+
+}  // namespace fenstertest
