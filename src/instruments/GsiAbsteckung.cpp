@@ -124,6 +124,10 @@ class Absteckung {
       punkte.clear();
       std::string naechste;
       r = GsiFlgStandpunktLesen(zeilen_, position_, punkte, naechste, zeilenzahl_);
+      for (GsiAbsteckPunkt& p : punkte) {
+        p.rechts += addR_;
+        p.hoch += addH_;
+      }
       PunkteDrucken(punkte, true);
       zaehler_ = 999;
       station = naechste;
