@@ -106,9 +106,14 @@ std::string BibTextAusWert(const Wert& wert) {
     case Wert::Art::Zahl: {
       double z = wert.zahl();
       if (z == 0.0 || !std::isfinite(z)) return "0";
+      // printf's "%.15G": std::to_chars writes the same digits (as "%.15g")
+      // much faster; only the exponent letter is capital there.
       char puffer[64];
-      std::snprintf(puffer, sizeof puffer, "%.15G", z);
-      return puffer;
+      auto ende = std::to_chars(puffer, puffer + sizeof puffer, z, std::chars_format::general, 15);
+      std::string t(puffer, ende.ptr);
+      for (char& c : t)
+        if (c == 'e') c = 'E';
+      return t;
     }
     default:
       return "";
@@ -151,9 +156,11 @@ std::string BibRundenText(double x, int dezimalen) {
   } else {
     // The value with 15 significant digits (as it was typed or read), then
     // rounded half away from zero at the wanted decimal.
+    // std::to_chars with a precision writes exactly what printf's "%.14e"
+    // writes, at a fraction of its cost.
     char puffer[64];
-    std::snprintf(puffer, sizeof puffer, "%.14e", ax);
-    std::string s = puffer;
+    auto ende = std::to_chars(puffer, puffer + sizeof puffer, ax, std::chars_format::scientific, 14);
+    std::string s(puffer, ende.ptr);
     std::size_t e = s.find('e');
     int exponent = std::atoi(s.c_str() + e + 1);
     std::string d = s.substr(0, 1) + s.substr(2, e - 2);  // 15 digits

@@ -67,10 +67,19 @@ bool AllesSchreiben(int fd, std::string_view daten) {
   return true;
 }
 
+bool HatHoheBytes(std::string_view t);
+
 std::string Zusammenfuegen(const std::vector<std::string>& zeilen) {
+  std::size_t laenge = 0;
+  for (const auto& z : zeilen) laenge += z.size() + 2;
   std::string text;
+  text.reserve(laenge);
   for (const auto& z : zeilen) {
-    text += Cp1252AusUtf8(z);
+    // Plain ASCII is the same in both character sets.
+    if (HatHoheBytes(z))
+      text += Cp1252AusUtf8(z);
+    else
+      text += z;
     text += "\r\n";
   }
   return text;

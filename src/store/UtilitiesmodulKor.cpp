@@ -22,22 +22,29 @@ std::string Feld(double wert, int breite, int dezimalen) {
   return s;
 }
 
-std::string KorZeile(const Wert& pnr, double rechts, double hoch, double hoehe,
-                     const std::string& code) {
-  const int d = Opt().NachkommastellenSpeichern;
+// The KOR line from its three number fields, formatted already.
+std::string KorZeileAusFeldern(const Wert& pnr, const std::string& rechts,
+                               const std::string& hoch, const std::string& hoehe,
+                               const std::string& code) {
   std::string z;
   z.reserve(64 + code.size());
   z.append(6, ' ');
   z += BibFormatPunktnummer(pnr);
   z.append(3, ' ');
-  z += Feld(rechts, 7, d);
+  z += rechts;
   z.append(3, ' ');
-  z += Feld(hoch, 7, d);
+  z += hoch;
   z += ' ';
-  z += Feld(hoehe, 7, d);
+  z += hoehe;
   z.append(2, ' ');
   z += code;
   return z;
+}
+
+std::string KorZeile(const Wert& pnr, double rechts, double hoch, double hoehe,
+                     const std::string& code) {
+  const int d = Opt().NachkommastellenSpeichern;
+  return KorZeileAusFeldern(pnr, Feld(rechts, 7, d), Feld(hoch, 7, d), Feld(hoehe, 7, d), code);
 }
 
 // Whether a value fits a field of w integer positions (sign included).
@@ -135,13 +142,17 @@ int UtilKorZeileGeprueft(const Wert& pnr, double rechts, double hoch, double hoe
   // decimals gives 10000000.000): eight integer positions would widen the
   // field and move every column after it, so it is refused as well.
   const int d = Opt().NachkommastellenSpeichern;
-  auto ganzstellen = [d](double wert) {
-    const std::string f = BibTrimAlles(Wert(Feld(wert, 7, d)));
+  // Each field is formatted once, checked and then put into the line.
+  std::string felder[3];
+  auto ganzstellen = [](const std::string& feld) {
+    const std::string f = BibTrimAlles(Wert(feld));
     const std::size_t punkt = f.find('.');
     return punkt == std::string::npos ? f.size() : punkt;
   };
-  for (const auto& [was, wert] : werte) {
-    if (!Passt(wert, 7) || ganzstellen(wert) > 7) {
+  for (int i = 0; i < 3; ++i) {
+    const auto& [was, wert] = werte[i];
+    if (Passt(wert, 7)) felder[i] = Feld(wert, 7, d);
+    if (!Passt(wert, 7) || ganzstellen(felder[i]) > 7) {
       std::string text = std::isfinite(wert) ? BibTextAusWert(Wert(wert)) : std::string("ungültig");
       meldung = std::string("Punkt ") + BibTrimAlles(pnr) + ": " + was + " " + text +
                 " passt nicht in das Feld der Koordinatendatei (höchstens 7 Stellen vor dem "
@@ -149,7 +160,7 @@ int UtilKorZeileGeprueft(const Wert& pnr, double rechts, double hoch, double hoe
       return -1;
     }
   }
-  zeile = KorZeile(pnr, rechts, hoch, hoehe, code);
+  zeile = KorZeileAusFeldern(pnr, felder[0], felder[1], felder[2], code);
   return 0;
 }
 
