@@ -212,6 +212,8 @@ int GsiNachKor(const std::string& eingabe, const std::string& ausgabe) {
       return Umsetzung::Nichts;
     }
     if (r != 0 || typ != 0 || !koordinaten || BibIstLeer(pnr)) return Umsetzung::Nichts;
+    // A coordinate word with "*", letters or an unknown unit gives no point.
+    if (!KoordinatenwoerterSauber(ohneStern, gsi16)) return Umsetzung::Unlesbar;
     if (UtilKorZeileGeprueft(Wert(pnr), rechts + versatzRechts, hoch + versatzHoch, hoehe, code,
                              e.zeile, e.fehler) != 0) {
       e.punkt = pnr;

@@ -36,28 +36,6 @@ bool SternWeg(std::string& zeile) {
   return false;
 }
 
-// Whether every coordinate word (81 to 85) of a measurement line holds a
-// unit the readers know (0, 6, 8) and a data field of sign and digits only,
-// or the "not measured" mark. A word with letters, "*" or an unknown unit
-// would otherwise be read as 0.
-bool KoordinatenwoerterSauber(std::string_view z, bool gsi16) {
-  const size_t abstand = gsi16 ? 24 : 16, laenge = gsi16 ? 23 : 15;
-  const int letztes = gsi16 ? 9 : 11;
-  for (int k = 2; k <= letztes; ++k) {
-    if (z.size() < abstand * k - 1) break;
-    std::string_view wort = z.substr(abstand * (k - 1), laenge);
-    if (wort[0] != '8' || wort[1] < '1' || wort[1] > (gsi16 ? '3' : '5')) continue;
-    char einheit = wort[5];
-    if (einheit != '0' && einheit != '6' && einheit != '8') return false;
-    std::string_view daten = wort.substr(6);
-    if (GsiNichtGemessen(daten)) continue;
-    if (daten[0] != '+' && daten[0] != '-') return false;
-    for (char c : daten.substr(1))
-      if (c < '0' || c > '9') return false;
-  }
-  return true;
-}
-
 // The parser of Dateiformatcode 4. A code block 57 carries the bases that
 // the GSI export split off the coordinates (Rechts, Hoch); like the GSI->KOR
 // converter, the reader adds them back to the points after it, so that a
@@ -92,6 +70,24 @@ class GsiLeser : public DateiZeilenleser {
 };
 
 }  // namespace
+
+bool KoordinatenwoerterSauber(std::string_view z, bool gsi16) {
+  const size_t abstand = gsi16 ? 24 : 16, laenge = gsi16 ? 23 : 15;
+  const int letztes = gsi16 ? 9 : 11;
+  for (int k = 2; k <= letztes; ++k) {
+    if (z.size() < abstand * k - 1) break;
+    std::string_view wort = z.substr(abstand * (k - 1), laenge);
+    if (wort[0] != '8' || wort[1] < '1' || wort[1] > (gsi16 ? '3' : '5')) continue;
+    char einheit = wort[5];
+    if (einheit != '0' && einheit != '6' && einheit != '8') return false;
+    std::string_view daten = wort.substr(6);
+    if (GsiNichtGemessen(daten)) continue;
+    if (daten[0] != '+' && daten[0] != '-') return false;
+    for (char c : daten.substr(1))
+      if (c < '0' || c > '9') return false;
+  }
+  return true;
+}
 
 GsiZustand& Gsi() { return gGsi; }
 void GsiZuruecksetzen() { gGsi = GsiZustand{}; }

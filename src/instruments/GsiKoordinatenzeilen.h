@@ -8,6 +8,7 @@
 // station, 41/42/43 a code block (values 100, 200, 300 + code). Coordinates
 // in metres, angles in gon.
 #include <string>
+#include <string_view>
 
 #include "store/Wert.h"
 
@@ -46,6 +47,12 @@ void GsiSchreibenBeginnen();
 // reads as 0.0, no height.
 int UtilGsiZeileZerlegen(std::string& zeile, std::string& pnr, double& rechts, double& hoch,
                          double& hoehe, std::string& code, bool* koordinaten = nullptr);
+
+// Whether every coordinate word (81 to 85; GSI-16: 81 to 83) of a
+// measurement line (without its "*") holds a unit the readers know (0, 6, 8)
+// and a data field of sign and digits only, or the "not measured" mark. A
+// word with letters, "*" or an unknown unit would otherwise be read as 0.
+bool KoordinatenwoerterSauber(std::string_view zeile, bool gsi16);
 
 // Reads one observation record: -1 code block; 0 record without Hz; 1 with
 // Hz (word 21 or 25); 2 with instrument height (word 88; wins over 1).

@@ -137,6 +137,29 @@ TEST_F(GsiKonverterTest, NachKorWertPasstNicht) {
   EXPECT_NE(MeldungsProtokoll()[0].text.find("Zeile 1, Punkt 100"), std::string::npos);
 }
 
+TEST_F(GsiKonverterTest, FeindlicheZeilenJedesZeilenende) {
+  const std::vector<std::string> gut = {"110001+00000012 81..00+01234567 82..00+00890123 ",
+                                        "*110002+0000000000000013 81..00+0000000001234567 "};
+  const std::vector<std::string> feindlich = {
+      std::string("\x01\x02\x00\xff bin\xe4r", 12), std::string(1 << 20, '1'),
+      "110003+00000014 81..00+******** 82..00+00890123 ", "*", "*11", "41"};
+  const std::vector<std::string> zeilen = testsupport::ZwischenFeindlichen(gut, feindlich);
+  for (const auto& ende : testsupport::kZeilenenden) {
+    MeldungsProtokoll().clear();
+    fs::remove(aus_);
+    DateiBytesSchreiben(ein_, testsupport::ZeilenVerbinden(zeilen, ende.ende));
+    ASSERT_EQ(GsiNachKor(ein_, aus_), 0) << ende.name;
+    EXPECT_EQ(DateiBytes(aus_), Datei({"            12      1234.567       890.123       0.000  03",
+                                       "            13      1234.567         0.000       0.000  03"}))
+        << ende.name;
+    ASSERT_EQ(MeldungsProtokoll().size(), 1u) << ende.name;
+    for (auto* konverter : {&GsiNachEditier, &GsiZehnZuEins, &GsiAusEditier}) {
+      fs::remove(aus_);
+      EXPECT_GE(konverter(ein_, aus_), -1);
+    }
+  }
+}
+
 TEST(GsiKoordinatenReduzieren, Modi) {
   struct Fall {
     int modus;
