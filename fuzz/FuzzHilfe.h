@@ -4,6 +4,7 @@
 // and the line splitting the readers see.
 #include <unistd.h>
 
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -95,6 +96,11 @@ inline void ZustandNeu() {
 // UTF-8, split at CR LF, LF or CR.
 inline std::vector<std::string> Zeilen(std::string_view bytes) {
   return TextZeilenTeilen(Utf8AusCp1252(bytes));
+}
+
+// A value a reader handed out must be a finite number.
+inline void Endlich(double a) {
+  if (!std::isfinite(a)) __builtin_trap();
 }
 
 inline std::string_view Text(const uint8_t* daten, size_t n) {

@@ -17,13 +17,7 @@
 #include "instruments/GsiKoordinatenzeilen.h"
 #include "store/Meldung.h"
 
-namespace {
-
-void Endlich(double a) {
-  if (!std::isfinite(a)) __builtin_trap();
-}
-
-}  // namespace
+using fuzzhilfe::Endlich;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t n) {
   GsiZuruecksetzen();

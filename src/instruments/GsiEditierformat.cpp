@@ -15,22 +15,6 @@ std::string Gross(std::string_view s) {
   return r;
 }
 
-// Reads tokens one after the other (gap skipper, then token reader).
-class Tokenleser {
- public:
-  explicit Tokenleser(const std::string& zeile) : z_(zeile) {}
-  std::string naechstes() {
-    std::string t;
-    UtilTokenAnfang(z_, pos_, pos_);
-    UtilTokenLesen(z_, pos_, t);
-    return t;
-  }
-
- private:
-  const std::string& z_;
-  int pos_ = 1;
-};
-
 // Value text of a field by the unit code; empty for an unknown code. `passt`
 // becomes false when the number does not fit its field.
 std::string Wertziffern(char einheit, const Wert& wert, bool& passt) {
@@ -100,7 +84,7 @@ int GsiEditierzeileLesen(GsiMessblock& b) {
   b.punktnummer = Wert(std::string());
   if (GsiEditierZeilentyp(b.zeile) != 0) return -1;
 
-  Tokenleser leser(b.zeile);
+  UtilTokenFolge leser(b.zeile);
   b.blocknummer = Wert(BibWertAusText(leser.naechstes()));
 
   auto laenge = [&](int n, const std::string& wert) {
@@ -177,8 +161,7 @@ int GsiEditierCodeLesen(std::string_view zeile, double& blocknummer,
   anzahl = 0;
   if (GsiEditierZeilentyp(zeile) != 1) return -1;
   werte.fill(0.0);
-  const std::string z(zeile);
-  Tokenleser leser(z);
+  UtilTokenFolge leser(zeile);
   blocknummer = BibWertAusText(leser.naechstes());
   auto millimeter = [](const std::string& t) { return std::round(BibWertAusText(t) * 1000.0); };
   for (int paar = 0; paar < 9; ++paar) {

@@ -105,26 +105,26 @@ int M5ZeileLesen(std::string_view zeile, bool mitKennung, M5Werte& w) {
   for (const auto& t : kTitel)
     if (Ist(zeile, 22, t.titel)) return t.ergebnis;
   w.adresse = Text(zeile, 11, 6);
-  auto nummer = [&] { w.pnr = BibWertAusText(std::string(Spalten(zeile, 33, 8))); };
+  // Code (or identification), number and the three values of a point record.
+  auto punkt = [&](bool kennung) {
+    if (kennung)
+      w.kennung = Text(zeile, 28, 21);
+    else
+      w.code = Text(zeile, 30, 2);
+    w.pnr = BibWertAusText(std::string(Spalten(zeile, 33, 8)));
+    w.wert1 = Feld(zeile, 54);
+    w.wert2 = Feld(zeile, 77);
+    w.wert3 = Feld(zeile, 100);
+  };
   if (Ist(zeile, 18, "PI1")) {
     if (Ist(zeile, 73, "Hz") && Ist(zeile, 96, "V1")) {
       w.zeichen = Text(zeile, 22, 1);
-      if (mitKennung)
-        w.kennung = Text(zeile, 28, 21);
-      else
-        w.code = Text(zeile, 30, 2);
-      nummer();
-      w.wert1 = Ist(zeile, 50, "D") ? Feld(zeile, 54) : 0.0;
-      w.wert2 = Feld(zeile, 77);
-      w.wert3 = Feld(zeile, 100);
+      punkt(mitKennung);
+      if (!Ist(zeile, 50, "D")) w.wert1 = 0.0;  // slope distance only with "D"
       return 1;
     }
     if (Ist(zeile, 50, "y") && Ist(zeile, 73, "x")) {
-      w.code = Text(zeile, 30, 2);
-      nummer();
-      w.wert1 = Feld(zeile, 54);
-      w.wert2 = Feld(zeile, 77);
-      w.wert3 = Feld(zeile, 100);
+      punkt(false);
       if (Ist(zeile, 96, "z")) return 4;
       if (Ist(zeile, 96, "h")) return 5;
     }
@@ -136,11 +136,7 @@ int M5ZeileLesen(std::string_view zeile, bool mitKennung, M5Werte& w) {
     return 2;
   }
   if (Ist(zeile, 50, "Y") && Ist(zeile, 73, "X")) {
-    w.code = Text(zeile, 30, 2);
-    nummer();
-    w.wert1 = Feld(zeile, 54);
-    w.wert2 = Feld(zeile, 77);
-    w.wert3 = Feld(zeile, 100);
+    punkt(false);
     return 3;
   }
   return 0;

@@ -8,23 +8,6 @@
 
 namespace {
 
-// Blank-separated tokens as every line reader takes them (gap skipper, then
-// token reader, from a start column counted from 1).
-class Tokens {
- public:
-  Tokens(std::string_view zeile, int startspalte) : z_(zeile), pos_(startspalte) {}
-  std::string naechstes() {
-    std::string t;
-    UtilTokenAnfang(z_, pos_, pos_);
-    UtilTokenLesen(z_, pos_, t);
-    return t;
-  }
-
- private:
-  std::string z_;
-  int pos_;
-};
-
 void Fehler(std::string* fehler, const std::string& pnr, const std::string& was) {
   if (fehler) *fehler = DialektPunktText(pnr) + ": " + was;
 }
@@ -185,7 +168,7 @@ int UtilGeografZeileFormatieren(const std::string& pnr, double rechts, double ho
 int UtilGeografZeileZerlegen(std::string_view text, std::string& pnr, double& rechts, double& hoch,
                              double& hoehe, std::string& code) {
   if (BibLaenge(text) < 6) return -1;
-  Tokens t(text, 1);
+  UtilTokenFolge t(text, 1);
   std::string tp = t.naechstes(), tc = t.naechstes(), tr = t.naechstes(), th = t.naechstes(),
               tz = t.naechstes();
   double r, h, hz;
@@ -241,7 +224,7 @@ int UtilGpsZeileZerlegen(std::string_view text, std::string& pnr, double& rechts
     if (text[1] != '#') return -1;
     start = 3;
   }
-  Tokens t(text, start);
+  UtilTokenFolge t(text, start);
   std::string tp = t.naechstes(), tr = t.naechstes(), th = t.naechstes(), tz = t.naechstes(),
               tc = t.naechstes();
   double r, h, hz;
@@ -287,7 +270,7 @@ int UtilGeoZeileFormatieren(const std::string& pnr, double bg, double bm, double
 int UtilGeoZeileZerlegen(std::string_view text, std::string& pnr, double& bg, double& bm,
                          double& bs, double& lg, double& lm, double& ls) {
   if (BibLaenge(text) < 6) return -1;
-  Tokens t(text, 1);
+  UtilTokenFolge t(text, 1);
   std::string tp = t.naechstes();
   double w[6];
   for (double& x : w)

@@ -62,6 +62,13 @@ void UtilTokenLesen(const std::string& zeile, int& position, std::string& token)
   position = std::min(p, laenge + 1);
 }
 
+std::string UtilTokenFolge::naechstes() {
+  std::string t;
+  UtilTokenAnfang(z_, pos_, pos_);
+  UtilTokenLesen(z_, pos_, t);
+  return t;
+}
+
 int UtilTokensZerlegen(const std::string& zeile, std::vector<std::string>& tokens, int anzahl) {
   if (zeile.empty()) return -1;
   if (static_cast<int>(tokens.size()) < anzahl) tokens.resize(static_cast<std::size_t>(anzahl));

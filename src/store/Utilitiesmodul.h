@@ -12,6 +12,7 @@
 // never splits a character. Use the positions only with these routines.
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "store/Wert.h"
@@ -33,6 +34,20 @@ int UtilTokenAnfang(const std::string& zeile, int start);
 // gap skipper first) or to the length plus 1. A start that stops at once
 // gives the empty token; tokens beyond the line come back empty.
 void UtilTokenLesen(const std::string& zeile, int& position, std::string& token);
+
+// The tokens of a line one after the other (gap skipper, then token reader
+// each time), from a start column counted from 1; tokens beyond the line
+// come back empty.
+class UtilTokenFolge {
+ public:
+  explicit UtilTokenFolge(std::string_view zeile, int startspalte = 1)
+      : z_(zeile), pos_(startspalte) {}
+  std::string naechstes();
+
+ private:
+  std::string z_;
+  int pos_;
+};
 
 // Reads `anzahl` tokens (gap skipper, then token reader, each time) into
 // elements 0 ... anzahl - 1 of `tokens` (enlarged when shorter). Returns 0;

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "InstrumentTestHilfe.h"
 #include "TestSupport.h"
 #include "instruments/GsiAbsteckung.h"
 #include "protokoll/Druckmodul.h"
@@ -54,29 +55,17 @@ void Dazu(std::vector<std::string>& z, const std::vector<std::string>& mehr) {
   z.insert(z.end(), mehr.begin(), mehr.end());
 }
 
-std::string Datei(const std::vector<std::string>& zeilen) {
-  return testsupport::ZeilenVerbinden(zeilen, "\r\n");
-}
+using instrumenttest::Datei;
 
-class GsiAbsteckungTest : public ::testing::Test {
+class GsiAbsteckungTest : public instrumenttest::OrdnerTest {
  protected:
   void SetUp() override {
-    ZustandZuruecksetzen();
-    EinstellungenZuruecksetzen();
-    MeldungsProtokoll().clear();
+    OrdnerTest::SetUp();
     UhrSetzen([] { return testsupport::Ortszeit(2026, 12, 14, 9, 5); });
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    vorher_ = fs::current_path();
-    fs::current_path(testsupport::FrischerOrdner(std::string("Absteckung_") + info->name()));
-  }
-  void TearDown() override {
-    fs::current_path(vorher_);
-    UhrSetzen({});
   }
   int Laufen(double addR = 0, double addH = 0) {
     return GsiAbsteckungFlg("soll.kor", "abst.gsi", "abst.flg", "abst.dru", addR, addH);
   }
-  fs::path vorher_;
 };
 
 TEST_F(GsiAbsteckungTest, SollpunktAlsStandpunktDoppeltGemessenerPunkt) {

@@ -141,7 +141,7 @@ TEST_F(GsiKonverterTest, FeindlicheZeilenJedesZeilenende) {
   const std::vector<std::string> gut = {"110001+00000012 81..00+01234567 82..00+00890123 ",
                                         "*110002+0000000000000013 81..00+0000000001234567 "};
   const std::vector<std::string> feindlich = {
-      std::string("\x01\x02\x00\xff bin\xe4r", 12), std::string(1 << 20, '1'),
+      std::string("\x01\x02\x00\xff bin\xe4r", 10), std::string(1 << 20, '1'),
       "110003+00000014 81..00+******** 82..00+00890123 ", "*", "*11", "41"};
   const std::vector<std::string> zeilen = testsupport::ZwischenFeindlichen(gut, feindlich);
   for (const auto& ende : testsupport::kZeilenenden) {

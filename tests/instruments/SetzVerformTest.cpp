@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "InstrumentTestHilfe.h"
 #include "TestSupport.h"
 #include "instruments/SetzVerform.h"
 #include "store/Meldung.h"
@@ -17,20 +18,10 @@ namespace fs = std::filesystem;
 using testsupport::DateiBytes;
 using testsupport::DateiBytesSchreiben;
 
-std::string Datei(const std::vector<std::string>& zeilen) {
-  return testsupport::ZeilenVerbinden(zeilen, "\r\n");
-}
+using instrumenttest::Datei;
 
-class SetzVerformTest : public ::testing::Test {
+class SetzVerformTest : public instrumenttest::OrdnerTest {
  protected:
-  void SetUp() override {
-    ZustandZuruecksetzen();
-    MeldungsProtokoll().clear();
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    vorher_ = fs::current_path();
-    fs::current_path(testsupport::FrischerOrdner(std::string("SetzVerform_") + info->name()));
-  }
-  void TearDown() override { fs::current_path(vorher_); }
   // Adds an epoch to alt.ges, writing neu.ges.
   int Anfuegen(const std::string& datum, GesamtArt art, const GesamtEpoche& e,
                const std::string& neu = "neu.ges") {
@@ -39,7 +30,6 @@ class SetzVerformTest : public ::testing::Test {
     if (r < 0) return r;
     return SetzVerformEpocheAnfuegen("alt.ges", kopf, neu, datum, art, e);
   }
-  fs::path vorher_;
 };
 
 TEST_F(SetzVerformTest, BeispielMitVierzehnZeilen) {

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "InstrumentTestHilfe.h"
 #include "TestSupport.h"
 #include "batch/Stapelmodul.h"
 #include "instruments/Zeiss.h"
@@ -125,24 +126,17 @@ TEST(M5ZeileLesen, ErgebnisseInIhrerReihenfolge) {
   EXPECT_EQ(w.wert1, 0.0);
 }
 
-class ZeissKonverterTest : public ::testing::Test {
+class ZeissKonverterTest : public instrumenttest::OrdnerTest {
  protected:
   void SetUp() override {
-    ZustandZuruecksetzen();
-    EinstellungenZuruecksetzen();
+    OrdnerTest::SetUp();
     StapelZustandZuruecksetzen();
-    MeldungsProtokoll().clear();
     UhrSetzen([] { return testsupport::Ortszeit(2026, 12, 13, 10, 15); });
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    vorher_ = fs::current_path();
-    fs::current_path(testsupport::FrischerOrdner(std::string("Zeiss_") + info->name()));
   }
   void TearDown() override {
-    fs::current_path(vorher_);
-    UhrSetzen({});
+    OrdnerTest::TearDown();
     StapelZustandZuruecksetzen();
   }
-  fs::path vorher_;
 };
 
 TEST_F(ZeissKonverterTest, NivellementNachGsi) {

@@ -1,0 +1,39 @@
+// Fuzzes the M5 record reader and the three M5 converters (KOR, batch
+// module, local station coordinates).
+//
+// Input: an M5 file (fixed columns, Windows-1252, any line end).
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "FuzzHilfe.h"
+#include "batch/Stapelmodul.h"
+#include "instruments/Zeiss.h"
+#include "store/Meldung.h"
+
+using fuzzhilfe::Endlich;
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t n) {
+  fuzzhilfe::ZustandNeu();
+  StapelZustandZuruecksetzen();
+  MeldungenStumm stumm;
+  const std::string_view bytes = fuzzhilfe::Text(daten, n);
+  for (const std::string& zeile : TextZeilenTeilen(bytes)) {
+    for (bool kennung : {false, true}) {
+      M5Werte w;
+      const int r = M5ZeileLesen(zeile, kennung, w);
+      if (r < -1 || (r > 5 && r < 10) || r > 15) __builtin_trap();
+      if (r == -1 && zeile.size() >= 118) __builtin_trap();
+      for (double v : {w.pnr, w.wert1, w.wert2, w.wert3}) Endlich(v);
+    }
+  }
+  const auto& ordner = fuzzhilfe::Prozessordner().pfad();
+  const std::string ein = fuzzhilfe::DateiSchreiben("m5.dat", bytes);
+  for (const char* name : {"m5.kor", "m5.sta", "ort.kor"}) std::filesystem::remove(ordner / name);
+  (void)ZeissM5NachKor(ein, (ordner / "m5.kor").string());
+  (void)ZeissM5NachStapel(ein, (ordner / "m5.sta").string(), false);
+  if (!Stapel().Stapeldateiname.empty() || Stapel().StapelUmleitung) __builtin_trap();
+  (void)ZeissM5NachStapel(ein, (ordner / "ort.kor").string(), true);
+  return 0;
+}
