@@ -17,8 +17,7 @@ namespace {
 
 void BM_Absteckung10000(benchmark::State& state) {
   namespace fs = std::filesystem;
-  fs::path ordner =
-      fs::temp_directory_path() / ("quorvane_bench_abst_" + std::to_string(getpid()));
+  fs::path ordner = fs::temp_directory_path() / ("quorvane_bench_abst_" + std::to_string(getpid()));
   fs::create_directories(ordner);
   const std::string kor = (ordner / "soll.kor").string(), gsi = (ordner / "abst.gsi").string(),
                     dru = (ordner / "abst.dru").string();

@@ -37,8 +37,7 @@ GsiAbsteckZeile ZeileLesen(std::string z) {
     std::string block;
     std::array<double, 9> werte{};
     int anzahl = 0;
-    if ((gsi16 ? GsiWoerter16(z, block, werte, anzahl) : GsiWoerter8(z, block, werte, anzahl)) !=
-        0)
+    if ((gsi16 ? GsiWoerter16(z, block, werte, anzahl) : GsiWoerter8(z, block, werte, anzahl)) != 0)
       return e;
     e.typ = 1;
     e.code = werte[0];
@@ -201,15 +200,13 @@ class Absteckung {
   long GemessenVorBlock(const std::string& schluessel) {
     auto it = istIndizes_.find(schluessel);
     if (it == istIndizes_.end()) return 0;
-    return std::lower_bound(it->second.begin(), it->second.end(), zeilenzahl_) -
-           it->second.begin();
+    return std::lower_bound(it->second.begin(), it->second.end(), zeilenzahl_) - it->second.begin();
   }
 
   void AbsteckKopf(bool mitStation, int gemittelt) {
     DruckAbsteckKopf(dru_, "Berechnung fs     Absteckung / Kontrollaufnahme", gsi_, zaehler_);
     if (mitStation)
-      DruckAbsteckStandpunkt(dru_, stationPnr_, stationRechts_, stationHoch_, zaehler_,
-                             gemittelt);
+      DruckAbsteckStandpunkt(dru_, stationPnr_, stationRechts_, stationHoch_, zaehler_, gemittelt);
   }
 
   void OnlineBlock(const std::string& station, const std::string& schluessel) {
@@ -256,8 +253,7 @@ class Absteckung {
       if (umbrechen && zaehler_ > 60) {
         DruckDateiSeitenvorschub(dru_);
         zaehler_ = 1;
-        DruckAbsteckKopf(dru_, "Berechnung fs     Absteckung / Kontrollaufnahme", gsi_,
-                         zaehler_);
+        DruckAbsteckKopf(dru_, "Berechnung fs     Absteckung / Kontrollaufnahme", gsi_, zaehler_);
       }
     }
   }
@@ -392,8 +388,7 @@ void GsiOnlineProtokollKopf(const std::string& flgDatei, const std::string& prot
 }
 
 void GsiFlgProtokoll(const std::string& protokoll, const std::string& flgDatei,
-                     const std::vector<std::string>& block, const std::string& kopf,
-                     int& zaehler) {
+                     const std::vector<std::string>& block, const std::string& kopf, int& zaehler) {
   if (protokoll.empty()) return;
   if (zaehler == 0 || zaehler > 60) {
     if (zaehler > 60) DruckDateiSeitenvorschub(protokoll);

@@ -114,8 +114,7 @@ int GsiVipStationLesen(const std::vector<std::string>& zeilen, std::size_t& posi
 // six tokens (6 blanks, 2 left, 2 blanks, 10 left, 12, 15, 16 and 10 right;
 // an empty line is left out). The block lines are not counted.
 void GsiFlgProtokoll(const std::string& protokoll, const std::string& flgDatei,
-                     const std::vector<std::string>& block, const std::string& kopf,
-                     int& zaehler);
+                     const std::vector<std::string>& block, const std::string& kopf, int& zaehler);
 
 // The box "Standpunktbestimmung: Leica- Online- Protokolldatei" with the FLG
 // file name.

@@ -156,8 +156,8 @@ int GsiEditierzeileLesen(GsiMessblock& b) {
   return 0;
 }
 
-int GsiEditierCodeLesen(std::string_view zeile, double& blocknummer,
-                        std::array<double, 10>& werte, int& anzahl) {
+int GsiEditierCodeLesen(std::string_view zeile, double& blocknummer, std::array<double, 10>& werte,
+                        int& anzahl) {
   anzahl = 0;
   if (GsiEditierZeilentyp(zeile) != 1) return -1;
   werte.fill(0.0);
@@ -200,8 +200,8 @@ std::string GsiEditierFeldSchreiben(bool vorhanden, std::string_view schluessel,
 
 std::string GsiEditierzeileSchreiben(GsiMessblock& b, std::string* fehler) {
   if (fehler) fehler->clear();
-  std::string z = BibFormatDezimal(b.blocknummer, 4) + " Nr" + BibFormatDezimal(b.punktnummer, 9) +
-                  " ";
+  std::string z =
+      BibFormatDezimal(b.blocknummer, 4) + " Nr" + BibFormatDezimal(b.punktnummer, 9) + " ";
   auto feld = [&](int n, std::string_view schluessel) {
     const GsiTripel& t = b.t[n];
     if (!t.vorhanden) return;
@@ -255,10 +255,9 @@ void GsiEditierCodeSchreiben(std::string& zeile, const Wert& blocknummer,
   };
   pruefen(codetext, code);
   for (int i = 1; i < anzahl; ++i) {
-    const bool meter =
-        code == 61 || code == 62 || (i == 2 && (code == 75 || code == 76));
-    std::string t = meter ? BibFormatZahl(Wert(werte[i] / 1000.0), 8, 3)
-                          : BibFormatDezimal(Wert(werte[i]), 12);
+    const bool meter = code == 61 || code == 62 || (i == 2 && (code == 75 || code == 76));
+    std::string t =
+        meter ? BibFormatZahl(Wert(werte[i] / 1000.0), 8, 3) : BibFormatDezimal(Wert(werte[i]), 12);
     pruefen(t, werte[i]);
     z += " I" + std::to_string(i) + t;
   }

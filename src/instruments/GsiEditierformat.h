@@ -49,8 +49,8 @@ int GsiEditierzeileLesen(GsiMessblock& b);
 // and I2 of codes 61/62/75/76 are metres and come back as whole
 // millimetres); the count grows by one for each pair taken. -1 with count 0
 // for a line of another kind.
-int GsiEditierCodeLesen(std::string_view zeile, double& blocknummer,
-                        std::array<double, 10>& werte, int& anzahl);
+int GsiEditierCodeLesen(std::string_view zeile, double& blocknummer, std::array<double, 10>& werte,
+                        int& anzahl);
 
 // Writes the measurement line of `b` (the code triple is not written) into
 // b.zeile and returns it. A value too large for its field is written as "*"

@@ -68,8 +68,8 @@ int Umwandeln(const std::string& eingabe, const std::string& ausgabe,
         break;
       case Umsetzung::Fehler:
         Meldung("Die Umwandlung wurde abgebrochen, es wurde keine Ausgabedatei geschrieben." +
-                    std::string("\r") + eingabe + "\rZeile " + std::to_string(i + 1) +
-                    ", Punkt " + e.punkt + ":\r" + e.fehler,
+                    std::string("\r") + eingabe + "\rZeile " + std::to_string(i + 1) + ", Punkt " +
+                    e.punkt + ":\r" + e.fehler,
                 MeldungsKnoepfe::OK, MeldungsSymbol::Ausruf);
         return -1;
     }
@@ -80,8 +80,7 @@ int Umwandeln(const std::string& eingabe, const std::string& ausgabe,
   }
   if (unlesbar > 0) {
     Meldung("In der Datei\r" + eingabe + "\rwurden nicht lesbare Zeilen übergangen: " +
-                std::to_string(unlesbar) + " (erste: Zeile " + std::to_string(ersteUnlesbare) +
-                ")",
+                std::to_string(unlesbar) + " (erste: Zeile " + std::to_string(ersteUnlesbare) + ")",
             MeldungsKnoepfe::OK, MeldungsSymbol::Ausruf);
   }
   return 0;
@@ -137,11 +136,10 @@ int GsiZehnZuEins(const std::string& eingabe, const std::string& ausgabe) {
     GsiZeile g = GsiLesen(z);
     if (g.typ == 1) return CodeblockSchreiben(g.blocknummer, g.werte.data(), g.anzahl, e);
     if (g.typ != 0) return Umsetzung::Unlesbar;
-    static const int kMalZehn[] = {GsiMessblock::kSchraeg,  GsiMessblock::kHorizontal,
-                                   GsiMessblock::kHoehendiff, GsiMessblock::kRechts,
-                                   GsiMessblock::kHoch,    GsiMessblock::kHoehe,
-                                   GsiMessblock::kStRechts, GsiMessblock::kStHoch,
-                                   GsiMessblock::kStHoehe};
+    static const int kMalZehn[] = {
+        GsiMessblock::kSchraeg,  GsiMessblock::kHorizontal, GsiMessblock::kHoehendiff,
+        GsiMessblock::kRechts,   GsiMessblock::kHoch,       GsiMessblock::kHoehe,
+        GsiMessblock::kStRechts, GsiMessblock::kStHoch,     GsiMessblock::kStHoehe};
     for (int n : kMalZehn) {
       GsiTripel& t = g.b.t[n];
       if (t.vorhanden && t.wert.istZahl()) t.wert = Wert(t.wert.zahl() * 10.0);

@@ -85,8 +85,7 @@ int Mischen(const std::vector<std::string>& alt, std::size_t position,
   };
   for (std::size_t p : altePunkte) {
     const std::string nummer = BibTrimAlles(Wert(alt[p]));
-    while (j < nurNeu.size() &&
-           KorNummerVor(BibTrimAlles(Wert(e.pnr[nurNeu[j]])), nummer))
+    while (j < nurNeu.size() && KorNummerVor(BibTrimAlles(Wert(e.pnr[nurNeu[j]])), nummer))
       nurNeuSchreiben(nurNeu[j++]);
     for (std::size_t q = p; q <= p + jePunkt; ++q) neu.push_back(alt[q]);
     auto treffer = neuNach.find(PunktnummerSchluessel(Wert(alt[p])));
@@ -115,8 +114,7 @@ int Neu(const std::string& datei, const std::string& datum, const Zeilen& e) {
   return 0;
 }
 
-Zeilen Setzung(const std::vector<std::string>& pnr, const std::vector<double>& hoehe,
-               long anzahl) {
+Zeilen Setzung(const std::vector<std::string>& pnr, const std::vector<double>& hoehe, long anzahl) {
   Zeilen e;
   for (long i = 0; i < anzahl && static_cast<std::size_t>(i) < pnr.size(); ++i) {
     e.pnr.push_back(pnr[static_cast<std::size_t>(i)]);
@@ -126,8 +124,7 @@ Zeilen Setzung(const std::vector<std::string>& pnr, const std::vector<double>& h
 }
 
 Zeilen Verformung(const std::vector<std::string>& pnr, const std::vector<double>& rechts,
-                  const std::vector<double>& hoch, const std::vector<double>& hoehe,
-                  long anzahl) {
+                  const std::vector<double>& hoch, const std::vector<double>& hoehe, long anzahl) {
   Zeilen e;
   for (long i = 0; i < anzahl && static_cast<std::size_t>(i) < pnr.size(); ++i) {
     const auto u = static_cast<std::size_t>(i);
@@ -150,24 +147,23 @@ int SetzVerformSetzungNeu(const std::string& datei, const std::string& datum,
 }
 
 int SetzVerformVerformungNeu(const std::string& datei, const std::string& datum,
-                             const std::vector<std::string>& pnr,
-                             const std::vector<double>& rechts, const std::vector<double>& hoch,
-                             const std::vector<double>& hoehe, long anzahl) {
+                             const std::vector<std::string>& pnr, const std::vector<double>& rechts,
+                             const std::vector<double>& hoch, const std::vector<double>& hoehe,
+                             long anzahl) {
   return Neu(datei, datum, Verformung(pnr, rechts, hoch, hoehe, anzahl));
 }
 
 int SetzVerformSetzungMischen(const std::vector<std::string>& alt, std::size_t position,
                               std::vector<std::string>& neu, int n,
-                              const std::vector<std::string>& pnr,
-                              const std::vector<double>& hoehe, long anzahl) {
+                              const std::vector<std::string>& pnr, const std::vector<double>& hoehe,
+                              long anzahl) {
   return Mischen(alt, position, neu, n, Setzung(pnr, hoehe, anzahl), 1);
 }
 
 int SetzVerformVerformungMischen(const std::vector<std::string>& alt, std::size_t position,
                                  std::vector<std::string>& neu, int n,
                                  const std::vector<std::string>& pnr,
-                                 const std::vector<double>& rechts,
-                                 const std::vector<double>& hoch,
+                                 const std::vector<double>& rechts, const std::vector<double>& hoch,
                                  const std::vector<double>& hoehe, long anzahl) {
   return Mischen(alt, position, neu, n, Verformung(pnr, rechts, hoch, hoehe, anzahl), 3);
 }
@@ -181,8 +177,9 @@ int SetzVerformKopfLesen(const std::string& alt, GesamtKopf& kopf) {
   }
   const double n = BibWertAusText(kopf.zeilen[0]);
   if (n >= kMaxEpochen) {
-    InstrumentFehlerMelden("Die Gesamtdatei\r" + alt + "\rhat schon " + std::to_string(kMaxEpochen) +
-                           " Messungen (höchstens " + std::to_string(kMaxEpochen) + ").");
+    InstrumentFehlerMelden("Die Gesamtdatei\r" + alt + "\rhat schon " +
+                           std::to_string(kMaxEpochen) + " Messungen (höchstens " +
+                           std::to_string(kMaxEpochen) + ").");
     return -2;
   }
   kopf.epochen = n > 0 ? static_cast<int>(n) : 0;
@@ -201,8 +198,7 @@ bool SetzVerformGleicheDateien(const std::string& alt, const std::string& neu) {
   std::error_code ec;
   bool gleich = fs::weakly_canonical(alt, ec) == fs::weakly_canonical(neu, ec);
   if (!gleich && fs::exists(alt, ec) && fs::exists(neu, ec)) gleich = fs::equivalent(alt, neu, ec);
-  if (gleich)
-    InstrumentFehlerMelden("Alte und neue Gesamtdatei sind dieselbe Datei:\r" + neu);
+  if (gleich) InstrumentFehlerMelden("Alte und neue Gesamtdatei sind dieselbe Datei:\r" + neu);
   return gleich;
 }
 

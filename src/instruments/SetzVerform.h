@@ -30,11 +30,11 @@ struct GesamtEpoche {
 
 // The header of an old Gesamtdatei and where its points begin.
 struct GesamtKopf {
-  int epochen = 0;               // n of line 1
-  std::string zeile2;            // copied unchanged
-  std::vector<std::string> datum;  // n dates
+  int epochen = 0;                  // n of line 1
+  std::string zeile2;               // copied unchanged
+  std::vector<std::string> datum;   // n dates
   std::vector<std::string> zeilen;  // the whole file
-  std::size_t punkte = 0;        // index of the first point line
+  std::size_t punkte = 0;           // index of the first point line
 };
 
 // Zero epoch: writes a new Gesamtdatei with one epoch (date, then every
@@ -43,9 +43,9 @@ int SetzVerformSetzungNeu(const std::string& datei, const std::string& datum,
                           const std::vector<std::string>& pnr, const std::vector<double>& hoehe,
                           long anzahl);
 int SetzVerformVerformungNeu(const std::string& datei, const std::string& datum,
-                             const std::vector<std::string>& pnr,
-                             const std::vector<double>& rechts, const std::vector<double>& hoch,
-                             const std::vector<double>& hoehe, long anzahl);
+                             const std::vector<std::string>& pnr, const std::vector<double>& rechts,
+                             const std::vector<double>& hoch, const std::vector<double>& hoehe,
+                             long anzahl);
 
 // Merges the point part: the old points from `alt` (lines from `position`
 // on, n - 1 old epochs each) and the new epoch into `neu`. Every point of
@@ -54,13 +54,12 @@ int SetzVerformVerformungNeu(const std::string& datei, const std::string& datum,
 // a point (its number line without all its value lines); else 0.
 int SetzVerformSetzungMischen(const std::vector<std::string>& alt, std::size_t position,
                               std::vector<std::string>& neu, int n,
-                              const std::vector<std::string>& pnr,
-                              const std::vector<double>& hoehe, long anzahl);
+                              const std::vector<std::string>& pnr, const std::vector<double>& hoehe,
+                              long anzahl);
 int SetzVerformVerformungMischen(const std::vector<std::string>& alt, std::size_t position,
                                  std::vector<std::string>& neu, int n,
                                  const std::vector<std::string>& pnr,
-                                 const std::vector<double>& rechts,
-                                 const std::vector<double>& hoch,
+                                 const std::vector<double>& rechts, const std::vector<double>& hoch,
                                  const std::vector<double>& hoehe, long anzahl);
 
 // Reads the header of an old Gesamtdatei: 0; -1 after "Unerwartetes

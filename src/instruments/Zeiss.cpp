@@ -36,8 +36,8 @@ std::string Text(std::string_view zeile, std::size_t von, std::size_t anzahl) {
 // Refusal of a value: the message and the end of the conversion.
 void Abbruch(const std::string& eingabe, std::size_t zeile, const std::string& punkt,
              const std::string& fehler) {
-  Meldung("Die Umwandlung wurde abgebrochen, es wurde keine Ausgabedatei geschrieben.\r" +
-              eingabe + "\rZeile " + std::to_string(zeile) + ", Punkt " + punkt + ":\r" + fehler,
+  Meldung("Die Umwandlung wurde abgebrochen, es wurde keine Ausgabedatei geschrieben.\r" + eingabe +
+              "\rZeile " + std::to_string(zeile) + ", Punkt " + punkt + ":\r" + fehler,
           MeldungsKnoepfe::OK, MeldungsSymbol::Ausruf);
 }
 
@@ -99,9 +99,8 @@ int M5ZeileLesen(std::string_view zeile, bool mitKennung, M5Werte& w) {
   static const struct {
     const char* titel;
     int ergebnis;
-  } kTitel[] = {{"FREIE STATIONIERUNG", 10},        {"EINZELPUNKTAUSGL", 11},
-                {"KOORDINATEN", 12},                {"SPEZIAL/ABST. PUNKT-GERADE", 13},
-                {"STATION", 14},                    {"MESSUNG", 15}};
+  } kTitel[] = {{"FREIE STATIONIERUNG", 10},        {"EINZELPUNKTAUSGL", 11}, {"KOORDINATEN", 12},
+                {"SPEZIAL/ABST. PUNKT-GERADE", 13}, {"STATION", 14},          {"MESSUNG", 15}};
   for (const auto& t : kTitel)
     if (Ist(zeile, 22, t.titel)) return t.ergebnis;
   w.adresse = Text(zeile, 11, 6);
@@ -203,15 +202,14 @@ int ZeissM5NachKor(const std::string& eingabe, const std::string& ausgabe) {
   return Schreiben(ausgabe, aus) ? 0 : -1;
 }
 
-int ZeissStandpunktKoordinaten(const std::string& ausgabe, const std::string& station,
-                               double ih, double th, const std::vector<M5Messung>& messungen) {
+int ZeissStandpunktKoordinaten(const std::string& ausgabe, const std::string& station, double ih,
+                               double th, const std::vector<M5Messung>& messungen) {
   std::vector<std::string> aus;
   std::string zeile, fehler;
-  auto punkt = [&](const std::string& pnr, double r, double h, double z,
-                   const std::string& code) {
+  auto punkt = [&](const std::string& pnr, double r, double h, double z, const std::string& code) {
     if (UtilKorZeileGeprueft(Wert(pnr), r, h, z, code, zeile, fehler) != 0) {
-      Meldung("Die örtlichen Koordinaten wurden nicht geschrieben:\r" + fehler,
-              MeldungsKnoepfe::OK, MeldungsSymbol::Ausruf);
+      Meldung("Die örtlichen Koordinaten wurden nicht geschrieben:\r" + fehler, MeldungsKnoepfe::OK,
+              MeldungsSymbol::Ausruf);
       return false;
     }
     aus.push_back(zeile);
@@ -254,8 +252,8 @@ int ZeissM5NachStapel(const std::string& eingabe, const std::string& ausgabe,
       endePnr = Wert(w.pnr);
       zustand = 11;
     } else if (zustand == 11 && r == 5) {
-      ok = StapelSchreibenPanPen("VR 22.00 Meßlinie", eingabe, anfangPnr, endePnr, w.wert1,
-                                 w.wert2);
+      ok =
+          StapelSchreibenPanPen("VR 22.00 Meßlinie", eingabe, anfangPnr, endePnr, w.wert1, w.wert2);
       zustand = 12;
     } else if (zustand == 12 && r == 14) {
       zustand = 13;
@@ -267,12 +265,11 @@ int ZeissM5NachStapel(const std::string& eingabe, const std::string& ausgabe,
     } else if (zustand == 20 && r == 1 && oertlicheKoordinaten) {
       if (messungen.size() >= kMaxM5Messungen) {
         InstrumentFehlerMelden("Die M5-Datei\r" + eingabe + "\rhat mehr als " +
-                               std::to_string(kMaxM5Messungen) +
-                               " Messungen auf dem Standpunkt.");
+                               std::to_string(kMaxM5Messungen) + " Messungen auf dem Standpunkt.");
         return -1;
       }
-      messungen.push_back(
-          {BibTrimAlles(Wert(w.adresse)), w.wert1, w.wert2, w.wert3, BibTrimAlles(Wert(w.kennung))});
+      messungen.push_back({BibTrimAlles(Wert(w.adresse)), w.wert1, w.wert2, w.wert3,
+                           BibTrimAlles(Wert(w.kennung))});
     }
   }
   if (!ok) return -1;

@@ -112,5 +112,5 @@ struct M5Messung {
 // 1000, Höhe ih, code "Standpunkt"), then per measurement Rechts 1000 + D
 // sin Hz sin V, Hoch 1000 + D cos Hz sin V, Höhe ih + D cos V - th (D slope
 // distance in metres, angles in gon). 0, or -1 after a message.
-int ZeissStandpunktKoordinaten(const std::string& ausgabe, const std::string& station,
-                               double ih, double th, const std::vector<M5Messung>& messungen);
+int ZeissStandpunktKoordinaten(const std::string& ausgabe, const std::string& station, double ih,
+                               double th, const std::vector<M5Messung>& messungen);

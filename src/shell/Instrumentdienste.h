@@ -10,10 +10,9 @@
 // (KOR file of nominal points, GSI file, online log .flg, Protokoll file,
 // addR, addH) -> 0 after the run, -1 when the nominal points or the GSI file
 // cannot be read.
-using AbsteckungDienst =
-    std::function<int(const std::string& korDatei, const std::string& gsiDatei,
-                      const std::string& flgDatei, const std::string& protokoll, double addR,
-                      double addH)>;
+using AbsteckungDienst = std::function<int(const std::string& korDatei, const std::string& gsiDatei,
+                                           const std::string& flgDatei,
+                                           const std::string& protokoll, double addR, double addH)>;
 void AbsteckungDienstSetzen(AbsteckungDienst dienst);
 // Runs the installed service; -1 when none is installed.
 int AbsteckungStarten(const std::string& korDatei, const std::string& gsiDatei,

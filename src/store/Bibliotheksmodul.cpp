@@ -159,7 +159,8 @@ std::string BibRundenText(double x, int dezimalen) {
     // std::to_chars with a precision writes exactly what printf's "%.14e"
     // writes, at a fraction of its cost.
     char puffer[64];
-    auto ende = std::to_chars(puffer, puffer + sizeof puffer, ax, std::chars_format::scientific, 14);
+    auto ende =
+        std::to_chars(puffer, puffer + sizeof puffer, ax, std::chars_format::scientific, 14);
     std::string s(puffer, ende.ptr);
     std::size_t e = s.find('e');
     int exponent = std::atoi(s.c_str() + e + 1);

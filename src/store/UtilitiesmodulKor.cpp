@@ -23,9 +23,8 @@ std::string Feld(double wert, int breite, int dezimalen) {
 }
 
 // The KOR line from its three number fields, formatted already.
-std::string KorZeileAusFeldern(const Wert& pnr, const std::string& rechts,
-                               const std::string& hoch, const std::string& hoehe,
-                               const std::string& code) {
+std::string KorZeileAusFeldern(const Wert& pnr, const std::string& rechts, const std::string& hoch,
+                               const std::string& hoehe, const std::string& code) {
   std::string z;
   z.reserve(64 + code.size());
   z.append(6, ' ');

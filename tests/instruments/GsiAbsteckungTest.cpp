@@ -70,11 +70,11 @@ class GsiAbsteckungTest : public instrumenttest::OrdnerTest {
 
 TEST_F(GsiAbsteckungTest, SollpunktAlsStandpunktDoppeltGemessenerPunkt) {
   DateiBytesSchreiben("soll.kor", Datei({"     100   480000.000   560000.000  0.000  00",
-                                          "      12   484567.120   568901.240  0.000  00"}));
+                                         "      12   484567.120   568901.240  0.000  00"}));
   DateiBytesSchreiben("abst.gsi", Datei({"410001+00000060 42....+00000100 ",
-                                          "110002+00000012 81..00+04567123 82..00+08901234 ",
-                                          "110003+00000012 81..00+04567125 82..00+08901230 ",
-                                          "110004+00000013 81..00+04568000 82..00+08902000 "}));
+                                         "110002+00000012 81..00+04567123 82..00+08901234 ",
+                                         "110003+00000012 81..00+04567125 82..00+08901230 ",
+                                         "110004+00000013 81..00+04568000 82..00+08902000 "}));
   ASSERT_EQ(Laufen(480000, 560000), 0);
   auto z = Kopf("Absteckung / Kontrollaufnahme");
   Dazu(z, {P("     100", " 480000.000", " 560000.000", "      Standpunkt"), "",
@@ -97,7 +97,7 @@ TEST_F(GsiAbsteckungTest, SollpunktAlsStandpunktDoppeltGemessenerPunkt) {
 TEST_F(GsiAbsteckungTest, OhneStationsblockNurSeitenvorschub) {
   DateiBytesSchreiben("soll.kor", Datei({"      12   4567.120   8901.240  0.000  00"}));
   DateiBytesSchreiben("abst.gsi", Datei({"110002+00000012 81..00+04567123 82..00+08901234 ",
-                                          "410003+00000061 42....+00001500 "}));
+                                         "410003+00000061 42....+00001500 "}));
   ASSERT_EQ(Laufen(), 0);
   EXPECT_EQ(DateiBytes("abst.dru"), "\f");
 }
@@ -105,11 +105,11 @@ TEST_F(GsiAbsteckungTest, OhneStationsblockNurSeitenvorschub) {
 TEST_F(GsiAbsteckungTest, StandpunktVorSeinemBlockZweimalGemessen) {
   DateiBytesSchreiben("soll.kor", Datei({"      12   4567.120   8901.240  0.000  00"}));
   DateiBytesSchreiben("abst.gsi", Datei({"110001+00000300 81..00+01000000 82..00+02000000 ",
-                                          "110002+00000300 81..00+01002000 82..00+02006000 ",
-                                          "410003+00000060 42....+00000300 ",
-                                          // The station's own record does not count.
-                                          "110004+00000300 21.322+00000000 84..00+00001100 "
-                                          "85..00+00002100 "}));
+                                         "110002+00000300 81..00+01002000 82..00+02006000 ",
+                                         "410003+00000060 42....+00000300 ",
+                                         // The station's own record does not count.
+                                         "110004+00000300 21.322+00000000 84..00+00001100 "
+                                         "85..00+00002100 "}));
   ASSERT_EQ(Laufen(), 0);
   auto z = Kopf("Absteckung / Kontrollaufnahme");
   Dazu(z, {P("     300", "   1001.000", "   2003.000", "      StP (Mittel aus 2 Punkten)"), ""});
@@ -119,17 +119,16 @@ TEST_F(GsiAbsteckungTest, StandpunktVorSeinemBlockZweimalGemessen) {
 TEST_F(GsiAbsteckungTest, FreieStationMitOnlineProtokoll) {
   DateiBytesSchreiben("soll.kor", Datei({"      12   481010.003   561999.996  0.000  00"}));
   DateiBytesSchreiben("abst.gsi", Datei({"410001+00000060 42....+00000200 ",
-                                          "110002+00000200 21.322+00000000 84..00+01000000 "
-                                          "85..00+02000000 ",
-                                          "110003+00000012 21.322+10000000 22.322+10000000 "
-                                          "31..00+00010000 ",
-                                          "110004+00000013 81..00+01020000 82..00+02000000 "}));
+                                         "110002+00000200 21.322+00000000 84..00+01000000 "
+                                         "85..00+02000000 ",
+                                         "110003+00000012 21.322+10000000 22.322+10000000 "
+                                         "31..00+00010000 ",
+                                         "110004+00000013 81..00+01020000 82..00+02000000 "}));
   const std::string kopf1 = "  Leica VIP Freie Station  Job 1";
-  DateiBytesSchreiben("abst.flg", Datei({"Vorspann", kopf1, "Station-Nr.    200", "Freier Text",
-                                          "Tabelle ##############",
-                                          "1 12 1.234 2.345 3.456 4.567 5.678 mehr", "",
-                                          "3 A b", "  Leica VIP Freie Station  Job 2",
-                                          "Station-Nr.    300"}));
+  DateiBytesSchreiben(
+      "abst.flg", Datei({"Vorspann", kopf1, "Station-Nr.    200", "Freier Text",
+                         "Tabelle ##############", "1 12 1.234 2.345 3.456 4.567 5.678 mehr", "",
+                         "3 A b", "  Leica VIP Freie Station  Job 2", "Station-Nr.    300"}));
   ASSERT_EQ(Laufen(480000, 560000), 0);
   auto z = Kasten("Standpunktbestimmung: Leica- Online- Protokolldatei", "abst.flg");
   Dazu(z, {B(6) + kopf1, B(6) + "Station-Nr.    200", B(6) + "Freier Text",
@@ -154,9 +153,10 @@ TEST_F(GsiAbsteckungTest, FreieStationMitOnlineProtokoll) {
 TEST_F(GsiAbsteckungTest, FremdeStationsnummerImProtokollblockWarnt) {
   DateiBytesSchreiben("soll.kor", Datei({"      12   4567.120   8901.240  0.000  00"}));
   DateiBytesSchreiben("abst.gsi", Datei({"410001+00000060 42....+00000200 ",
-                                          "110002+00000200 21.322+00000000 84..00+00001000 "
-                                          "85..00+00002000 "}));
-  DateiBytesSchreiben("abst.flg", Datei({"  Leica VIP Freie Station  Job 1", "Station-Nr.    201"}));
+                                         "110002+00000200 21.322+00000000 84..00+00001000 "
+                                         "85..00+00002000 "}));
+  DateiBytesSchreiben("abst.flg",
+                      Datei({"  Leica VIP Freie Station  Job 1", "Station-Nr.    201"}));
   ASSERT_EQ(Laufen(), 0);
   ASSERT_EQ(MeldungsProtokoll().size(), 1u);
   const std::string& t = MeldungsProtokoll()[0].text;
@@ -167,8 +167,8 @@ TEST_F(GsiAbsteckungTest, FremdeStationsnummerImProtokollblockWarnt) {
 TEST_F(GsiAbsteckungTest, FehlendeStandpunktzeileBeendetDenLauf) {
   DateiBytesSchreiben("soll.kor", Datei({"      12   4567.120   8901.240  0.000  00"}));
   DateiBytesSchreiben("abst.gsi", Datei({"410001+00000060 42....+00000200 ",
-                                          "110003+00000012 21.322+10000000 22.322+10000000 "
-                                          "31..00+00010000 "}));
+                                         "110003+00000012 21.322+10000000 22.322+10000000 "
+                                         "31..00+00010000 "}));
   ASSERT_EQ(Laufen(), 0);
   ASSERT_EQ(MeldungsProtokoll().size(), 1u);
   EXPECT_EQ(MeldungsProtokoll()[0].text,

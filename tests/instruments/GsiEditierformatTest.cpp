@@ -38,7 +38,7 @@ TEST(GsiEditierformat, DezimalenGebenDieEinheit) {
   struct Fall {
     const char* wert;
     const char* info;
-  } faelle[] = {{"12.345", "..00"}, {"-1.234", "..00"}, {"12.3456", "..06"},
+  } faelle[] = {{"12.345", "..00"}, {"-1.234", "..00"},  {"12.3456", "..06"},
                 {"12.34", "..08"},  {"1.23456", "..08"}, {"12", "..08"}};
   for (const Fall& f : faelle) {
     std::string info;
@@ -54,8 +54,8 @@ TEST(GsiEditierformat, FeldSchreibenNachEinheit) {
     const char* info;
     double wert;
     const char* text;
-  } faelle[] = {{"..00", 12.345, "sD    12.345 "},   {"..06", 1.2345, "sD    1.2345 "},
-                {"..08", 1.23456, "sD   1.23456 "},  {".322", 123.45678, "sD 123.45678 "},
+  } faelle[] = {{"..00", 12.345, "sD    12.345 "},  {"..06", 1.2345, "sD    1.2345 "},
+                {"..08", 1.23456, "sD   1.23456 "}, {".322", 123.45678, "sD 123.45678 "},
                 {".323", 1.5, "sD   1.50000 "},     {"..09", 1.5, "sD  "},
                 {"..00", 123456.0, "sD *****.*** "}};
   for (const Fall& f : faelle)
@@ -102,12 +102,10 @@ TEST(GsiEditierformat, HoehenfelderTragenDieSichtart) {
   struct Fall {
     const char* zeile;
     char art;
-  } faelle[] = {{"   1 Nr 5 dH 1.234 H_VB 100.000", '2'},
-                {"   1 Nr 5 dH 1.234 H_ZB 100.000", '3'},
-                {"   1 Nr 5 dH 1.234 Ho_RB 100.000", '1'},
-                {"   1 Nr 5 dH 1.234 Ho_VB 100.000", '2'},
-                {"   1 Nr 5 dH 1.234 Ho_ZB 100.000", '3'},
-                {"   1 Nr 5 dH 1.234 Ho 100.000", '1'}};
+  } faelle[] = {
+      {"   1 Nr 5 dH 1.234 H_VB 100.000", '2'},  {"   1 Nr 5 dH 1.234 H_ZB 100.000", '3'},
+      {"   1 Nr 5 dH 1.234 Ho_RB 100.000", '1'}, {"   1 Nr 5 dH 1.234 Ho_VB 100.000", '2'},
+      {"   1 Nr 5 dH 1.234 Ho_ZB 100.000", '3'}, {"   1 Nr 5 dH 1.234 Ho 100.000", '1'}};
   for (const Fall& f : faelle) {
     GsiMessblock b;
     b.zeile = f.zeile;
@@ -120,8 +118,7 @@ TEST(GsiEditierformat, HoehenfelderTragenDieSichtart) {
   GsiMessblock b;
   b.zeile = "   1 Nr 5 dH 1.234 H_VB 100.000";
   GsiEditierzeileLesen(b);
-  EXPECT_EQ(GsiEditierzeileSchreiben(b),
-            "   1 Nr        5 dH     1.234 Ho_VB   100.000 ");
+  EXPECT_EQ(GsiEditierzeileSchreiben(b), "   1 Nr        5 dH     1.234 Ho_VB   100.000 ");
 }
 
 TEST(GsiEditierformat, JedeZeileBeginntLeer) {

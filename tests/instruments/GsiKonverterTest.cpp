@@ -68,8 +68,8 @@ TEST_F(GsiKonverterTest, EingabeFehltAusgabeVorhanden) {
 }
 
 TEST_F(GsiKonverterTest, WertPasstNichtKeineAusgabe) {
-  DateiBytesSchreiben(ein_, Datei({"110001+00000012 31..00+00012345 ",
-                                   "110002+00000013 81..00+12345678 "}));
+  DateiBytesSchreiben(
+      ein_, Datei({"110001+00000012 31..00+00012345 ", "110002+00000013 81..00+12345678 "}));
   EXPECT_EQ(GsiZehnZuEins(ein_, aus_), -1);
   EXPECT_FALSE(fs::exists(aus_));
   ASSERT_EQ(MeldungsProtokoll().size(), 1u);
@@ -82,11 +82,10 @@ TEST_F(GsiKonverterTest, UnlesbareZeilenEineMeldung) {
   DateiBytesSchreiben(ein_, Datei({"110001+00000012 31..00+00012345 ", "Kopfzeile", "",
                                    "110002+00000013 31..00+00012345 ", "21.322+1 kaputt xxxx"}));
   ASSERT_EQ(GsiNachEditier(ein_, aus_), 0);
-  EXPECT_EQ(DateiBytes(aus_), Datei({"0001 Nr       12 sD    12.345 ",
-                                     "0002 Nr       13 sD    12.345 "}));
+  EXPECT_EQ(DateiBytes(aus_),
+            Datei({"0001 Nr       12 sD    12.345 ", "0002 Nr       13 sD    12.345 "}));
   ASSERT_EQ(MeldungsProtokoll().size(), 1u);
-  EXPECT_NE(MeldungsProtokoll()[0].text.find("übergangen: 2 (erste: Zeile 2)"),
-            std::string::npos)
+  EXPECT_NE(MeldungsProtokoll()[0].text.find("übergangen: 2 (erste: Zeile 2)"), std::string::npos)
       << MeldungsProtokoll()[0].text;
 }
 
@@ -125,8 +124,7 @@ TEST_F(GsiKonverterTest, NachKorMitVersatz) {
                    "           101     21234.567     30890.123     100.500  5",
                    "           103     11234.567     40890.123       0.000  03"}));
   ASSERT_EQ(MeldungsProtokoll().size(), 1u);
-  EXPECT_NE(MeldungsProtokoll()[0].text.find("übergangen: 1 (erste: Zeile 8)"),
-            std::string::npos);
+  EXPECT_NE(MeldungsProtokoll()[0].text.find("übergangen: 1 (erste: Zeile 8)"), std::string::npos);
 }
 
 TEST_F(GsiKonverterTest, NachKorWertPasstNicht) {
@@ -140,17 +138,21 @@ TEST_F(GsiKonverterTest, NachKorWertPasstNicht) {
 TEST_F(GsiKonverterTest, FeindlicheZeilenJedesZeilenende) {
   const std::vector<std::string> gut = {"110001+00000012 81..00+01234567 82..00+00890123 ",
                                         "*110002+0000000000000013 81..00+0000000001234567 "};
-  const std::vector<std::string> feindlich = {
-      std::string("\x01\x02\x00\xff bin\xe4r", 10), std::string(1 << 20, '1'),
-      "110003+00000014 81..00+******** 82..00+00890123 ", "*", "*11", "41"};
+  const std::vector<std::string> feindlich = {std::string("\x01\x02\x00\xff bin\xe4r", 10),
+                                              std::string(1 << 20, '1'),
+                                              "110003+00000014 81..00+******** 82..00+00890123 ",
+                                              "*",
+                                              "*11",
+                                              "41"};
   const std::vector<std::string> zeilen = testsupport::ZwischenFeindlichen(gut, feindlich);
   for (const auto& ende : testsupport::kZeilenenden) {
     MeldungsProtokoll().clear();
     fs::remove(aus_);
     DateiBytesSchreiben(ein_, testsupport::ZeilenVerbinden(zeilen, ende.ende));
     ASSERT_EQ(GsiNachKor(ein_, aus_), 0) << ende.name;
-    EXPECT_EQ(DateiBytes(aus_), Datei({"            12      1234.567       890.123       0.000  03",
-                                       "            13      1234.567         0.000       0.000  03"}))
+    EXPECT_EQ(DateiBytes(aus_),
+              Datei({"            12      1234.567       890.123       0.000  03",
+                     "            13      1234.567         0.000       0.000  03"}))
         << ende.name;
     ASSERT_EQ(MeldungsProtokoll().size(), 1u) << ende.name;
     for (auto* konverter : {&GsiNachEditier, &GsiZehnZuEins, &GsiAusEditier}) {

@@ -97,9 +97,8 @@ TEST(GsiTheo, GeradenschnittStrecke) {
             0);
   EXPECT_NEAR(s, 14.318419123, 1e-8);
   s = -1;
-  EXPECT_EQ(GsiGeradenschnittStrecke({0, 350, 250}, {100, 100, 100}, {10, 14.142135623730951, 0},
-                                     s),
-            -1);
+  EXPECT_EQ(
+      GsiGeradenschnittStrecke({0, 350, 250}, {100, 100, 100}, {10, 14.142135623730951, 0}, s), -1);
   EXPECT_EQ(s, -1);
   // A vertical third sight has no slope distance to the line.
   EXPECT_EQ(GsiGeradenschnittStrecke({0, 350, 50}, {100, 100, 0}, {10, 14.142135623730951, 0}, s),

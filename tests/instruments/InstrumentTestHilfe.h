@@ -29,8 +29,8 @@ class OrdnerTest : public ::testing::Test {
     MeldungsProtokoll().clear();
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
     vorher_ = std::filesystem::current_path();
-    std::filesystem::current_path(testsupport::FrischerOrdner(
-        std::string(info->test_suite_name()) + "_" + info->name()));
+    std::filesystem::current_path(
+        testsupport::FrischerOrdner(std::string(info->test_suite_name()) + "_" + info->name()));
   }
   void TearDown() override {
     std::filesystem::current_path(vorher_);

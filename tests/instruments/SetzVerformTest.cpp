@@ -35,19 +35,19 @@ class SetzVerformTest : public instrumenttest::OrdnerTest {
 TEST_F(SetzVerformTest, BeispielMitVierzehnZeilen) {
   ASSERT_EQ(SetzVerformSetzungNeu("alt.ges", "01.03.2026", {"1", "2"}, {12.3456, 10.0}, 2), 0);
   EXPECT_EQ(DateiBytes("alt.ges"), Datei({"  1", "", "  1 Messung", "01.03.2026", "       1",
-                                           "      12.3456", "       2", "      10.0000"}));
+                                          "      12.3456", "       2", "      10.0000"}));
   ASSERT_EQ(Anfuegen("01.04.2026", GesamtArt::Setzung, {{"2", "3"}, {{10.01}, {11.0}}}), 0);
-  EXPECT_EQ(DateiBytes("neu.ges"),
-            Datei({"   2", "", "   2 Messungen", "01.03.2026", "01.04.2026", "       1",
-                   "      12.3456", "", "       2", "      10.0000", "      10.0100", "       3",
-                   "", "      11.0000"}));
+  EXPECT_EQ(
+      DateiBytes("neu.ges"),
+      Datei({"   2", "", "   2 Messungen", "01.03.2026", "01.04.2026", "       1", "      12.3456",
+             "", "       2", "      10.0000", "      10.0100", "       3", "", "      11.0000"}));
   EXPECT_TRUE(MeldungsProtokoll().empty());
 }
 
 TEST_F(SetzVerformTest, NummernzeilenBleibenByteGleich) {
   // A hand-edited number line (leading zeros, tab) is matched by value and kept.
-  DateiBytesSchreiben("alt.ges", Datei({"   2", "Projekt X", "   2 Messungen", "a", "b",
-                                         "   \t007", "       1.0000", "       1.1000"}));
+  DateiBytesSchreiben("alt.ges", Datei({"   2", "Projekt X", "   2 Messungen", "a", "b", "   \t007",
+                                        "       1.0000", "       1.1000"}));
   ASSERT_EQ(Anfuegen("c", GesamtArt::Setzung, {{"7"}, {{1.2}}}), 0);
   EXPECT_EQ(DateiBytes("neu.ges"),
             Datei({"   3", "Projekt X", "   3 Messungen", "a", "b", "c", "   \t007",
@@ -59,11 +59,11 @@ TEST_F(SetzVerformTest, VerformungPunktFehltInNeuerMessung) {
                                      {10.0, 20.0}, 2),
             0);
   ASSERT_EQ(Anfuegen("d2", GesamtArt::Verformung, {{"2"}, {{200.001, 2000.002, 20.003}}}), 0);
-  EXPECT_EQ(DateiBytes("neu.ges"),
-            Datei({"   2", "", "   2 Messungen", "d1", "d2", "       1", "     100.0000",
-                   "    1000.0000", "      10.0000", "", "", "", "       2", "     200.0000",
-                   "    2000.0000", "      20.0000", "     200.0010", "    2000.0020",
-                   "      20.0030"}));
+  EXPECT_EQ(
+      DateiBytes("neu.ges"),
+      Datei({"   2", "", "   2 Messungen", "d1", "d2", "       1", "     100.0000", "    1000.0000",
+             "      10.0000", "", "", "", "       2", "     200.0000", "    2000.0000",
+             "      20.0000", "     200.0010", "    2000.0020", "      20.0030"}));
 }
 
 TEST_F(SetzVerformTest, NumerischeReihenfolge) {
@@ -73,11 +73,29 @@ TEST_F(SetzVerformTest, NumerischeReihenfolge) {
                    "       3.0000", "     100", "       1.0000"}));
   ASSERT_EQ(Anfuegen("d2", GesamtArt::Setzung, {{"1000", "50", "10", "5"}, {{4}, {5}, {6}, {7}}}),
             0);
-  EXPECT_EQ(DateiBytes("neu.ges"),
-            Datei({"   2", "", "   2 Messungen", "d1", "d2", "       5", "", "       7.0000",
-                   "       9", "       2.0000", "", "      10", "       3.0000", "       6.0000",
-                   "      50", "", "       5.0000", "     100", "       1.0000", "", "    1000", "",
-                   "       4.0000"}));
+  EXPECT_EQ(DateiBytes("neu.ges"), Datei({"   2",
+                                          "",
+                                          "   2 Messungen",
+                                          "d1",
+                                          "d2",
+                                          "       5",
+                                          "",
+                                          "       7.0000",
+                                          "       9",
+                                          "       2.0000",
+                                          "",
+                                          "      10",
+                                          "       3.0000",
+                                          "       6.0000",
+                                          "      50",
+                                          "",
+                                          "       5.0000",
+                                          "     100",
+                                          "       1.0000",
+                                          "",
+                                          "    1000",
+                                          "",
+                                          "       4.0000"}));
 }
 
 TEST_F(SetzVerformTest, GleicheDateiWirdAbgewiesen) {

@@ -58,10 +58,10 @@ TEST(ZeissNivZeileLesen, Ergebnisse) {
     EXPECT_EQ(ZeissNivZeileLesen(f.satz, w), f.ergebnis) << f.satz;
   }
   ZeissNivWerte w;
-  ASSERT_EQ(ZeissNivZeileLesen(Satz({{22, "    A100"}, {50, "Lv"}, {53, "   1.23456"},
-                                     {73, "E"}, {76, "  25.000"}}),
-                               w),
-            2);
+  ASSERT_EQ(
+      ZeissNivZeileLesen(
+          Satz({{22, "    A100"}, {50, "Lv"}, {53, "   1.23456"}, {73, "E"}, {76, "  25.000"}}), w),
+      2);
   EXPECT_EQ(w.pnr, "    A100");
   EXPECT_TRUE(w.hatAblesung && w.hatStrecke && !w.hatHoehe);
   EXPECT_EQ(w.ablesungInfo, "2108");
@@ -108,9 +108,17 @@ TEST(M5ZeileLesen, ErgebnisseInIhrerReihenfolge) {
     EXPECT_EQ(M5ZeileLesen(f.satz, false, w), f.ergebnis) << f.satz;
   }
   M5Werte w;
-  const std::string messung =
-      M5({{11, "   201"}, {18, "PI1"}, {22, "K"}, {28, "Baum Nr. 7"}, {33, "    4711"},
-          {50, "D"}, {54, "10.000"}, {73, "Hz"}, {77, "100.0000"}, {96, "V1"}, {100, "99.5"}});
+  const std::string messung = M5({{11, "   201"},
+                                  {18, "PI1"},
+                                  {22, "K"},
+                                  {28, "Baum Nr. 7"},
+                                  {33, "    4711"},
+                                  {50, "D"},
+                                  {54, "10.000"},
+                                  {73, "Hz"},
+                                  {77, "100.0000"},
+                                  {96, "V1"},
+                                  {100, "99.5"}});
   ASSERT_EQ(M5ZeileLesen(messung, true, w), 1);
   EXPECT_EQ(w.adresse, "   201");
   EXPECT_EQ(w.zeichen, "K");
@@ -142,32 +150,41 @@ class ZeissKonverterTest : public instrumenttest::OrdnerTest {
 TEST_F(ZeissKonverterTest, NivellementNachGsi) {
   DateiBytesSchreiben(
       "niv.dat",
-      Datei({"Zugbeginn",
-             Satz({{22, "     100"}, {96, "Z"}, {99, "100.0000"}}),
+      Datei({"Zugbeginn", Satz({{22, "     100"}, {96, "Z"}, {99, "100.0000"}}),
              Satz({{22, "     100"}, {50, "Lr"}, {53, "1.50000"}, {73, "E"}, {76, "20.000"}}),
              // An "Lr" record with its own height writes nothing and is not remembered.
-             Satz({{22, "     101"}, {50, "Lr"}, {53, "1.20000"}, {73, "E"}, {76, "30.000"},
-                   {96, "Z"}, {99, "50.0000"}}),
+             Satz({{22, "     101"},
+                   {50, "Lr"},
+                   {53, "1.20000"},
+                   {73, "E"},
+                   {76, "30.000"},
+                   {96, "Z"},
+                   {99, "50.0000"}}),
              Satz({{22, "     102"}, {50, "Lv"}, {53, "0.70000"}, {73, "E"}, {76, "25.000"}}),
              Satz({{22, "     102"}, {96, "Z"}, {99, "100.8000"}}),
              Satz({{22, "     103"}, {50, "y"}, {53, "1.0"}}),
-             Satz({{22, "     104"}, {50, "Lz"}, {53, "1.10000"}, {73, "E"}, {76, "10.000"},
-                   {96, "Z"}, {99, "100.4000"}})},
+             Satz({{22, "     104"},
+                   {50, "Lz"},
+                   {53, "1.10000"},
+                   {73, "E"},
+                   {76, "10.000"},
+                   {96, "Z"},
+                   {99, "100.4000"}})},
             "\n"));
   ASSERT_EQ(ZeissNivNachGSI("niv.dat", "niv.gsi"), 0);
-  EXPECT_EQ(DateiBytes("niv.gsi"),
-            Datei({"110001+00000100 83..06+01000000 ",
-                   "110002+00000100 32..00+00020000 331108+00150000 ",
-                   "110005+00000102 32..00+00025000 332108+00070000 83..06+01008000 ",
-                   "110007+00000104 32..00+00010000 333108+00110000 83..06+01004000 "}));
+  EXPECT_EQ(
+      DateiBytes("niv.gsi"),
+      Datei({"110001+00000100 83..06+01000000 ", "110002+00000100 32..00+00020000 331108+00150000 ",
+             "110005+00000102 32..00+00025000 332108+00070000 83..06+01008000 ",
+             "110007+00000104 32..00+00010000 333108+00110000 83..06+01004000 "}));
   EXPECT_EQ(ZeissNivNachGSI("fehlt.dat", "x.gsi"), -1);
   EXPECT_FALSE(fs::exists("x.gsi"));
 }
 
 TEST_F(ZeissKonverterTest, NivellementWertPasstNicht) {
-  DateiBytesSchreiben("niv.dat",
-                      Datei({Satz({{22, "     100"}, {50, "Lr"}, {53, "1.5"}, {73, "E"},
-                                   {76, "200000.000"}})}));
+  DateiBytesSchreiben(
+      "niv.dat",
+      Datei({Satz({{22, "     100"}, {50, "Lr"}, {53, "1.5"}, {73, "E"}, {76, "200000.000"}})}));
   EXPECT_EQ(ZeissNivNachGSI("niv.dat", "niv.gsi"), -1);
   EXPECT_FALSE(fs::exists("niv.gsi"));
   ASSERT_EQ(MeldungsProtokoll().size(), 1u);
@@ -176,8 +193,13 @@ TEST_F(ZeissKonverterTest, NivellementWertPasstNicht) {
 
 TEST_F(ZeissKonverterTest, M5NachKor) {
   DateiBytesSchreiben("m5.dat",
-                      Datei({M5({{11, "     1"}, {30, "07"}, {33, "     501"}, {50, "Y"},
-                                 {54, "4512345.678"}, {73, "X"}, {77, "5678901.234"},
+                      Datei({M5({{11, "     1"},
+                                 {30, "07"},
+                                 {33, "     501"},
+                                 {50, "Y"},
+                                 {54, "4512345.678"},
+                                 {73, "X"},
+                                 {77, "5678901.234"},
                                  {100, "101.5"}}),
                              M5({{22, "KOORDINATEN"}}),
                              M5({{18, "PI1"}, {33, "     502"}, {50, "y"}, {73, "x"}, {96, "z"}})},
@@ -192,10 +214,24 @@ TEST_F(ZeissKonverterTest, M5OertlicheKoordinaten) {
       "m5.dat",
       Datei({M5({{22, "MESSUNG"}}),
              M5({{11, "     1"}, {50, "m"}, {73, "th"}, {77, "1.300"}, {96, "ih"}, {100, "1.500"}}),
-             M5({{11, "   201"}, {18, "PI1"}, {28, "Baum 1"}, {50, "D"}, {54, "10.000"},
-                 {73, "Hz"}, {77, "100.0000"}, {96, "V1"}, {100, "100.0000"}}),
-             M5({{11, "   202"}, {18, "PI1"}, {28, "Mast"}, {50, "D"}, {54, "10.000"},
-                 {73, "Hz"}, {77, "0.0000"}, {96, "V1"}, {100, "50.0000"}})}));
+             M5({{11, "   201"},
+                 {18, "PI1"},
+                 {28, "Baum 1"},
+                 {50, "D"},
+                 {54, "10.000"},
+                 {73, "Hz"},
+                 {77, "100.0000"},
+                 {96, "V1"},
+                 {100, "100.0000"}}),
+             M5({{11, "   202"},
+                 {18, "PI1"},
+                 {28, "Mast"},
+                 {50, "D"},
+                 {54, "10.000"},
+                 {73, "Hz"},
+                 {77, "0.0000"},
+                 {96, "V1"},
+                 {100, "50.0000"}})}));
   ASSERT_EQ(ZeissM5NachStapel("m5.dat", "ort.kor", true), 0);
   // Station 10000 at (1000, 1000, ih); D 10 at Hz 100, V 100: (1010, 1000, 1.5 - 1.3);
   // D 10 at Hz 0, V 50: (1000, 1000 + 7.071, 1.5 + 7.071 - 1.3).
@@ -209,15 +245,43 @@ TEST_F(ZeissKonverterTest, M5OertlicheKoordinaten) {
 // The measuring-line block of an M5 file.
 std::vector<std::string> Messlinie() {
   return {M5({{22, "SPEZIAL/ABST. PUNKT-GERADE"}}),
-          M5({{18, "PI1"}, {30, "01"}, {33, "       1"}, {50, "y"}, {54, "0.000"}, {73, "x"},
-              {77, "0.000"}, {96, "z"}, {100, "0.000"}}),
-          M5({{18, "PI1"}, {30, "01"}, {33, "       2"}, {50, "y"}, {54, "0.000"}, {73, "x"},
-              {77, "50.123"}, {96, "z"}, {100, "0.000"}}),
-          M5({{18, "PI1"}, {30, "01"}, {33, "       2"}, {50, "y"}, {54, "0.000"}, {73, "x"},
-              {77, "50.123"}, {96, "h"}, {100, "0.000"}}),
+          M5({{18, "PI1"},
+              {30, "01"},
+              {33, "       1"},
+              {50, "y"},
+              {54, "0.000"},
+              {73, "x"},
+              {77, "0.000"},
+              {96, "z"},
+              {100, "0.000"}}),
+          M5({{18, "PI1"},
+              {30, "01"},
+              {33, "       2"},
+              {50, "y"},
+              {54, "0.000"},
+              {73, "x"},
+              {77, "50.123"},
+              {96, "z"},
+              {100, "0.000"}}),
+          M5({{18, "PI1"},
+              {30, "01"},
+              {33, "       2"},
+              {50, "y"},
+              {54, "0.000"},
+              {73, "x"},
+              {77, "50.123"},
+              {96, "h"},
+              {100, "0.000"}}),
           M5({{22, "STATION"}}),
-          M5({{18, "PI1"}, {30, "AB"}, {33, "      11"}, {50, "y"}, {54, "1.500"}, {73, "x"},
-              {77, "12.250"}, {96, "z"}, {100, "0.300"}})};
+          M5({{18, "PI1"},
+              {30, "AB"},
+              {33, "      11"},
+              {50, "y"},
+              {54, "1.500"},
+              {73, "x"},
+              {77, "12.250"},
+              {96, "z"},
+              {100, "0.300"}})};
 }
 
 const std::vector<std::string> kEnde = {"E  (Ende)", "EM  (Ende Modul  )",
@@ -234,7 +298,9 @@ TEST_F(ZeissKonverterTest, M5NachStapeldatei) {
                                 "PEN        2       50.1230",
                                 "AO        11        12.2500         1.5000         0.3000  AB"};
   z.insert(z.end(), kEnde.begin(), kEnde.end());
-  z[0] = "M  VR 22.00 Me\xDF" "linie";  // Windows-1252 on disk
+  z[0] =
+      "M  VR 22.00 Me\xDF"
+      "linie";  // Windows-1252 on disk
   EXPECT_EQ(DateiBytes("linie.sta"), Datei(z));
   EXPECT_EQ(Stapel().Stapeldateiname, "job.sta");
   EXPECT_FALSE(Stapel().StapelUmleitung);
@@ -253,7 +319,9 @@ TEST_F(ZeissKonverterTest, M5WaehrendEinesStapellaufs) {
   Stapel().Stapeldateiname = "job.sta";
   Stapel().StapelModus = true;
   ASSERT_EQ(ZeissM5NachStapel("m5.dat", "linie.sta", false), 0);
-  EXPECT_EQ(testsupport::DateiBytes("linie.sta").substr(0, 22), "M  VR 22.00 Me\xDF" "linie\r\n");
+  EXPECT_EQ(testsupport::DateiBytes("linie.sta").substr(0, 22),
+            "M  VR 22.00 Me\xDF"
+            "linie\r\n");
   EXPECT_EQ(DateiBytes("job.sta"), "alt\r\n");
   EXPECT_TRUE(Stapel().StapelModus);
   EXPECT_EQ(Stapel().Stapeldateiname, "job.sta");
@@ -265,8 +333,8 @@ TEST_F(ZeissKonverterTest, M5WaehrendEinesStapellaufs) {
 TEST_F(ZeissKonverterTest, M5HoechstensTausendeinsMessungen) {
   std::vector<std::string> z = {M5({{22, "MESSUNG"}})};
   for (int i = 0; i < 1002; ++i)
-    z.push_back(M5({{11, "   201"}, {18, "PI1"}, {50, "D"}, {54, "10.000"}, {73, "Hz"},
-                    {96, "V1"}}));
+    z.push_back(
+        M5({{11, "   201"}, {18, "PI1"}, {50, "D"}, {54, "10.000"}, {73, "Hz"}, {96, "V1"}}));
   DateiBytesSchreiben("m5.dat", Datei(z));
   EXPECT_EQ(ZeissM5NachStapel("m5.dat", "ort.kor", true), -1);
   EXPECT_FALSE(fs::exists("ort.kor"));
