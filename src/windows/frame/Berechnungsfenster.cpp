@@ -148,7 +148,10 @@ void Berechnungsfenster::KnopfMausBinden(ui::Button& b, std::function<void()> ak
 void Berechnungsfenster::KnoepfeBinden() {
   if (r_.abbruch) KnopfMausBinden(*r_.abbruch, [this] { AbbruchKlick(); });
   if (r_.stopp) KnopfMausBinden(*r_.stopp, [this] { StoppKlick(); });
-  if (r_.ok) r_.ok->onClick = [this] { OkKlick(); };
+  if (r_.ok && r_.okBeiMausdruck)
+    KnopfMausBinden(*r_.ok, [this] { OkKlick(); });
+  else if (r_.ok)
+    r_.ok->onClick = [this] { OkKlick(); };
 }
 
 void Berechnungsfenster::GitterBinden() {

@@ -209,6 +209,9 @@ class Berechnungsfenster : public ui::Form {
     ui::Button* abbruch = nullptr;
     ui::Button* stopp = nullptr;
     ui::Button* ok = nullptr;
+    // Deviation: a mouse press on the OK button runs it at once too (as on
+    // the closing buttons); otherwise only its Click.
+    bool okBeiMausdruck = false;
 
     // Heading grid and data grid (null when the window has none) and the
     // data grid's columns; without columns the frame leaves the grid's keys

@@ -31,6 +31,7 @@ class Rahmen : public ::testing::Test {
   void SetUp() override {
     QxBeispielForm::naechsteWiedergabe = W::Fertig;
     QxBeispielForm::schliessenVerweigern = false;
+    QxBeispielForm::okBeiMausdruck = false;
     job_ = std::make_unique<Auftrag>(
         std::vector<fenstertest::Punkt>{{"1000", 1000, 1000}, {"2000", 1000, 1100}});
     // The test window stands in for a window of the dispatch table.
@@ -317,6 +318,27 @@ TEST_F(Rahmen, SchliessknopfEinmalProDruck) {
   ui::user::focus(f.BspEnd(2));
   fenstertest::Taste(f.BspEnd(2), ui::key::Space);
   EXPECT_EQ(abschluesse(), 3);
+}
+
+TEST_F(Rahmen, OkNurMitKlick) {
+  auto& f = Oeffnen();
+  fenstertest::Eingeben(f.BspAnfPnr, "1000");
+  // The OK button reacts to its Click only: a right-button press does nothing.
+  ui::user::mouseDown(f.BspEnd10, ui::kRightButton, 0, 5, 5);
+  EXPECT_NE(f.protokoll.back(), "abschluss 1");
+  ui::user::click(f.BspEnd10);
+  EXPECT_EQ(std::count(f.protokoll.begin(), f.protokoll.end(), "abschluss 1"), 1);
+  ui::user::closeByFrame(f);
+  // The deviation: a press of any button runs it, once per press.
+  QxBeispielForm::okBeiMausdruck = true;
+  auto& g = Oeffnen();
+  fenstertest::Eingeben(g.BspAnfPnr, "1000");
+  ui::user::mouseDown(g.BspEnd10, ui::kRightButton, 0, 5, 5);
+  ui::user::mouseUp(g.BspEnd10, ui::kRightButton, 0, 5, 5);
+  EXPECT_EQ(std::count(g.protokoll.begin(), g.protokoll.end(), "abschluss 1"), 1);
+  fenstertest::Eingeben(g.BspAnfPnr, "1000");
+  ui::user::click(g.BspEnd10);
+  EXPECT_EQ(std::count(g.protokoll.begin(), g.protokoll.end(), "abschluss 1"), 2);
 }
 
 TEST_F(Rahmen, DruckangebotNurNachGeschriebenemErgebnis) {

@@ -11,6 +11,7 @@
 Berechnungsfenster::Wiedergabeergebnis QxBeispielForm::naechsteWiedergabe =
     Berechnungsfenster::Wiedergabeergebnis::Fertig;
 bool QxBeispielForm::schliessenVerweigern = false;
+bool QxBeispielForm::okBeiMausdruck = false;
 
 namespace {
 std::string Zustand() {
@@ -51,6 +52,7 @@ QxBeispielForm::QxBeispielForm() : Berechnungsfenster("QxBeispielForm") {
   r.abbruch = &BspEnd(0);
   r.stopp = &BspEnd(2);
   r.ok = &BspEnd10;
+  r.okBeiMausdruck = okBeiMausdruck;
   r.uebGitter = &BspUebGitter;
   r.gitter = &BspGitter;
   r.spalten = {{"Punktnr.", 0.5, Eingabe::Kennung,

@@ -43,6 +43,8 @@ class QxBeispielForm : public Berechnungsfenster {
   // Set by the test before the window loads: what the replay answers.
   static Wiedergabeergebnis naechsteWiedergabe;
   static bool schliessenVerweigern;
+  // Set before the window loads: the OK button reacts to a mouse press too.
+  static bool okBeiMausdruck;
 
   void Oeffnen();  // Enter in the point field: the grid opens
   using Berechnungsfenster::Satzzaehler;
