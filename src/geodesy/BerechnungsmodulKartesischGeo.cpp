@@ -65,16 +65,24 @@ double KartGeoRhoGrad() { return 180.0 / Pi(); }
 
 std::int32_t KartGeoGeographischNachUTM(double L, double B, double& rechts, double& hoch,
                                         std::int32_t& zone, std::int32_t ellipsoid) {
+  if (!std::isfinite(L) || std::abs(L) > 360.0) return -1;
+  const std::int32_t z = static_cast<std::int32_t>(std::floor(L / 6.0)) + 31;
+  if (KartGeoGeographischNachUTMZone(L, B, z, rechts, hoch, ellipsoid) != 0) return -1;
+  zone = z;
+  return 0;
+}
+
+std::int32_t KartGeoGeographischNachUTMZone(double L, double B, std::int32_t zone, double& rechts,
+                                            double& hoch, std::int32_t ellipsoid) {
   Ellipsoidwerte w;
   if (!Werte(ellipsoid, w)) return -1;
   if (!std::isfinite(L) || !std::isfinite(B) || std::abs(L) > 360.0) return -1;
+  if (zone < -30 || zone > 91) return -1;
   const double rho = KartGeoRhoGrad();
   const double phi = B / rho;
   const double c = w.c, e2 = w.e2, e4 = e2 * e2, e6 = e4 * e2, e8 = e4 * e4;
 
-  const double f = std::floor(L / 6.0);
-  const std::int32_t z = static_cast<std::int32_t>(f) + 31;
-  const double L0 = 6.0 * f + 3.0;
+  const double L0 = 6.0 * static_cast<double>(zone) - 183.0;
 
   const double A =
       c * (1.0 - 3.0 / 4.0 * e2 + 45.0 / 64.0 * e4 - 175.0 / 256.0 * e6 + 11025.0 / 16384.0 * e8);
@@ -103,7 +111,6 @@ std::int32_t KartGeoGeographischNachUTM(double L, double B, double& rechts, doub
   if (!std::isfinite(n) || !std::isfinite(e)) return -1;
   rechts = e;
   hoch = n;
-  zone = z;
   return 0;
 }
 

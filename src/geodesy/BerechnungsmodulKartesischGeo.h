@@ -24,6 +24,13 @@ inline constexpr double kUtmK0 = 0.9996;
 std::int32_t KartGeoGeographischNachUTM(double L, double B, double& rechts, double& hoch,
                                         std::int32_t& zone, std::int32_t ellipsoid);
 
+// Geographic -> UTM in a given zone (central meridian 6 * zone - 183
+// degrees), whichever zone the longitude falls in: writes easting and
+// northing. -1 (outputs untouched) also for a zone outside -30 ... 91 (the
+// zones of the longitudes within +-360 degrees).
+std::int32_t KartGeoGeographischNachUTMZone(double L, double B, std::int32_t zone, double& rechts,
+                                            double& hoch, std::int32_t ellipsoid);
+
 // UTM -> geographic. Easting, northing in metres, zone number; writes L and B
 // in degrees.
 std::int32_t KartGeoUTMNachGeographisch(double rechts, double hoch, std::int32_t zone, double& L,

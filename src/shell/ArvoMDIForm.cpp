@@ -59,45 +59,22 @@ void QxarvoMDIForm::onLoad() {
 void QxarvoMDIForm::HauptInitialisierung() {
   auto& ein = Einstellungen();
   auto& prot = Protokoll();
-  // 1, 2: EDBS name, INI paths.
-  ein.EdbsInfoName = "TEMBORAX";
-  ein.IniDatei = Programmordner() / "Quorvane.ini";
+  // 1, 2: the Einzelprotokoll's path (the EDBS name and the INI path are set
+  // with the options below).
   prot.EinzelprotokollName = (Programmordner() / "QuorvaneProt.tmp").string();
   // 3: no coordinate, Protokoll or batch file.
   Kor().KorDateiname.clear();
   prot.ProtokollDateiname.clear();
   Stapel().Stapeldateiname.clear();
-  // 4: the remaining defaults.
+  // 4: the remaining defaults of the windows.
   Dialog().DialogWert = Wert(0);
   prot.DruckSeitennummer = 1;
-  Opt().Nachkommastellen = 3;
-  ein.OptProtokollfenster = true;
-  ein.OptGrafikfenster = false;
   Formular().GrafikfensterOffen = false;
-  ein.OptCondorfenster = false;
   prot.DruckZielProtokoll = true;
-  ein.OptRissabfrage = false;
-  ein.OptDruckabfrage = false;
-  Opt().Berechnungsnummer = Wert("1");
   Formular().LetzterPunkt = Wert(0);
-  ein.OptMitHoehe = true;
   Stapel().StapelModus = false;
-  // 5: the INI sections (a missing file or line keeps the defaults). The
-  // options reader puts its own defaults first; without an INI file the
-  // start-up values above stay (log window on, graphics window off).
-  const Optionen optVorher = Opt();
-  const IniEinstellungen einVorher = ein;
-  std::error_code fehler;
-  const bool iniDa = std::filesystem::exists(OptIniPfad(), fehler);
-  OptLesen();
-  if (!iniDa) {
-    Opt() = optVorher;
-    ein = einVorher;
-  }
-  OptHistorieLesen();
-  OptFormularLesen();
-  OptDateinamenLesen();
-  OptEdbsLesen();
+  // 4, 5: the start values of the options, then the INI sections.
+  OptProgrammstartLesen();
   // 6: recent files, the non-empty names of entries 0 ... 9 without gaps.
   int k = 1;
   for (int i = 0; i <= 9; ++i) {

@@ -115,25 +115,6 @@ std::string InternerFehler(const std::exception& fehlerfall) {
          fehlerfall.what();
 }
 
-// A line as the file will hold it when it is written again: only characters
-// that Windows-1252 has (a UTF-8 file with a byte-order mark may hold others,
-// or stray bytes; they become "?", as every writer would write them). Plain
-// ASCII lines are left alone at no cost.
-void AufDateizeichenBegrenzen(std::string& zeile) {
-  // Plain ASCII lines (nearly all) are passed over eight bytes at a time.
-  const char* p = zeile.data();
-  const std::size_t n = zeile.size();
-  std::size_t i = 0;
-  bool hoch = false;
-  for (; i + 8 <= n && !hoch; i += 8) {
-    std::uint64_t w;
-    std::memcpy(&w, p + i, 8);
-    hoch = (w & 0x8080808080808080ULL) != 0;
-  }
-  for (; i < n && !hoch; ++i) hoch = static_cast<unsigned char>(p[i]) >= 0x80;
-  if (hoch) zeile = Utf8AusCp1252(Cp1252AusUtf8(zeile));
-}
-
 // Reading a KOR file's lines for the smaller readers: false when the name is
 // empty or the file cannot be read.
 bool ZeilenLesen(const std::string& name, std::vector<std::string>& zeilen) {

@@ -15,18 +15,6 @@
 
 namespace {
 
-// A line as the file will hold it after the next OptSchreiben: only
-// characters that Windows-1252 has (a UTF-8 file with a byte-order mark may
-// hold others, or stray bytes; they become "?").
-void AufDateizeichenBegrenzen(std::string& zeile) {
-  for (unsigned char c : zeile) {
-    if (c >= 0x80) {
-      zeile = Utf8AusCp1252(Cp1252AusUtf8(zeile));
-      return;
-    }
-  }
-}
-
 bool IstKopfzeile(const std::string& zeile) { return !zeile.empty() && zeile[0] == '['; }
 
 // The lines of the file as the readers see them: walked from the top, a
@@ -115,6 +103,35 @@ IniEinstellungen& Einstellungen() {
 }
 
 void EinstellungenZuruecksetzen() { Einstellungen() = IniEinstellungen{}; }
+
+void OptProgrammstartLesen() {
+  auto& ein = Einstellungen();
+  ein.EdbsInfoName = "TEMBORAX";
+  ein.IniDatei = Programmordner() / "Quorvane.ini";
+  Opt().Nachkommastellen = 3;
+  ein.OptProtokollfenster = true;
+  ein.OptGrafikfenster = false;
+  ein.OptCondorfenster = false;
+  ein.OptRissabfrage = false;
+  ein.OptDruckabfrage = false;
+  Opt().Berechnungsnummer = Wert("1");
+  ein.OptMitHoehe = true;
+  // The options reader puts its own defaults first; without an INI file the
+  // start values above stay (log window on, graphics window off).
+  const Optionen optVorher = Opt();
+  const IniEinstellungen einVorher = ein;
+  std::error_code fehler;
+  const bool iniDa = std::filesystem::exists(OptIniPfad(), fehler);
+  OptLesen();
+  if (!iniDa) {
+    Opt() = optVorher;
+    ein = einVorher;
+  }
+  OptHistorieLesen();
+  OptFormularLesen();
+  OptDateinamenLesen();
+  OptEdbsLesen();
+}
 
 std::filesystem::path OptIniPfad() {
   const auto& p = Einstellungen().IniDatei;

@@ -103,6 +103,14 @@ int OptFormularLesen();
 int OptDateinamenLesen();
 // [EDBS] into EdbsInfoName.
 int OptEdbsLesen();
+// The settings at program start (the main window's start-up and the first
+// automation object): the start values of the options (EDBS name
+// "TEMBORAX", the INI path in the program folder, 3 decimals for windows,
+// log window on, graphics and Condor window off, no sketch or print
+// question, computation number "1", free stationing with heights), then
+// every section of Quorvane.ini. Without an INI file the start values stay;
+// a missing line keeps its default.
+void OptProgrammstartLesen();
 // Writes the whole of Quorvane.ini from the variables (atomically: a failed
 // write leaves the old file). 0 or -1.
 int OptSchreiben();

@@ -323,3 +323,18 @@ bool TextdateiAnhaengen(const std::filesystem::path& datei, const std::vector<st
   }
   return TextdateiRohAnhaengen(datei, text, fehler);
 }
+
+void AufDateizeichenBegrenzen(std::string& zeile) {
+  // Plain ASCII lines (nearly all) are passed over eight bytes at a time.
+  const char* p = zeile.data();
+  const std::size_t n = zeile.size();
+  std::size_t i = 0;
+  bool hoch = false;
+  for (; i + 8 <= n && !hoch; i += 8) {
+    std::uint64_t w;
+    std::memcpy(&w, p + i, 8);
+    hoch = (w & 0x8080808080808080ULL) != 0;
+  }
+  for (; i < n && !hoch; ++i) hoch = static_cast<unsigned char>(p[i]) >= 0x80;
+  if (hoch) zeile = Utf8AusCp1252(Cp1252AusUtf8(zeile));
+}

@@ -19,6 +19,12 @@ std::string Utf8AusCp1252(std::string_view cp1252);
 // malformed UTF-8 sequence, becomes "?".
 std::string Cp1252AusUtf8(std::string_view utf8);
 
+// A line as a file will hold it when it is written again: only characters
+// that Windows-1252 has (a UTF-8 file with a byte-order mark may hold
+// others, or stray bytes; they become "?", as every writer would write them).
+// Plain ASCII lines are left alone at no cost.
+void AufDateizeichenBegrenzen(std::string& zeile);
+
 // Splits a text into lines at CR LF, LF or lone CR. A final line end does not
 // make an empty last line; an empty text gives no lines.
 std::vector<std::string> TextZeilenTeilen(std::string_view inhalt);

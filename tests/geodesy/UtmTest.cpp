@@ -83,6 +83,32 @@ TEST(UtmReferenz, VorwaertsUndRueckwaertsGegenPROJ) {
       maxV * 1e3, maxR * 1e3, maxRRand * 1e3);
 }
 
+TEST(UtmReferenz, VorgegebeneZoneGegenPROJ) {
+  // Every reference point in the zone PROJ computed it for, also the points on the
+  // eastern border (12 degrees in zone 32) that the zone rule gives to the next zone.
+  int grenzpunkte = 0;
+  for (const UtmPunkt& p : ReferenzLesen()) {
+    double E = 0, N = 0;
+    ASSERT_EQ(KartGeoGeographischNachUTMZone(p.lon, p.lat, p.zone, E, N, 3), 0);
+    EXPECT_LE(std::hypot(E - p.E, N - p.N), 0.0005) << p.lon << " " << p.lat;
+    if (p.lon - (6 * p.zone - 183) == 3.0) ++grenzpunkte;
+  }
+  EXPECT_GE(grenzpunkte, 10);
+  // The zones of the longitudes within +-360 degrees are -30 ... 91; others give -1
+  // and leave the outputs alone.
+  for (std::int32_t zone : {-31, 92, 2147483647}) {
+    double E = 5, N = 6;
+    EXPECT_EQ(KartGeoGeographischNachUTMZone(9.0, 48.0, zone, E, N, 3), -1) << zone;
+    EXPECT_EQ(E, 5);
+    EXPECT_EQ(N, 6);
+  }
+  double E = 5, N = 6;
+  EXPECT_EQ(KartGeoGeographischNachUTMZone(9.0, 48.0, 32, E, N, 7), -1);
+  EXPECT_EQ(KartGeoGeographischNachUTMZone(9.0, NAN, 32, E, N, 3), -1);
+  EXPECT_EQ(E, 5);
+  EXPECT_EQ(N, 6);
+}
+
 TEST(UtmUmrechnung, MittelmeridianUndRundreise) {
   double E = 0, N = 0, L = 0, B = 0;
   std::int32_t z = 0;

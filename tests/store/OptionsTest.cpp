@@ -109,6 +109,40 @@ void Beispielwerte() {
   e.EdbsInfoName = "TEMBORAX";
 }
 
+TEST_F(Ini, ProgrammstartOhneUndMitDatei) {
+  // Without a file the start values stay (log window on, graphics window off,
+  // no sketch question, GK reduction and PA connection as the struct starts).
+  Einstellungen().EdbsInfoName = "ANDERS";
+  Opt().Nachkommastellen = 5;
+  Opt().Berechnungsnummer = Wert("17");
+  OptProgrammstartLesen();
+  const auto& e = Einstellungen();
+  EXPECT_EQ(e.IniDatei, Programmordner() / "Quorvane.ini");
+  EXPECT_EQ(e.EdbsInfoName, "TEMBORAX");
+  EXPECT_EQ(Opt().Nachkommastellen, 3);
+  EXPECT_EQ(Opt().NachkommastellenSpeichern, 3);
+  EXPECT_EQ(Opt().Berechnungsnummer, Wert("1"));
+  EXPECT_TRUE(e.OptProtokollfenster);
+  EXPECT_FALSE(e.OptGrafikfenster);
+  EXPECT_FALSE(e.OptCondorfenster);
+  EXPECT_FALSE(e.OptRissabfrage);
+  EXPECT_FALSE(e.OptDruckabfrage);
+  EXPECT_TRUE(e.OptMitHoehe);
+  EXPECT_FALSE(fs::exists(OptIniPfad()));
+
+  // With a file its values win, also for the decimals of coordinate files.
+  Beispielwerte();
+  ASSERT_EQ(OptSchreiben(), 0);
+  OptionenZuruecksetzen();
+  EinstellungenZuruecksetzen();
+  OptProgrammstartLesen();
+  EXPECT_EQ(Opt().NachkommastellenSpeichern, 4);
+  EXPECT_TRUE(e.OptDruckabfrage);
+  EXPECT_EQ(e.TextEditor, "gedit");
+  EXPECT_EQ(e.Historie[1].Dateiname, "/x/b.eds");
+  EXPECT_EQ(Opt().LetztesVerzeichnis, "/jobs/");
+}
+
 TEST_F(Ini, SchreibenZeilengenau) {
   Beispielwerte();
   ASSERT_EQ(OptSchreiben(), 0);
