@@ -1,0 +1,23 @@
+# Fails unless every dynamic symbol the library defines is a qv_ function.
+execute_process(COMMAND ${NM} -D --defined-only ${BIBLIOTHEK}
+                OUTPUT_VARIABLE liste RESULT_VARIABLE rc)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "nm ${BIBLIOTHEK} fehlgeschlagen")
+endif()
+string(REPLACE "\n" ";" zeilen "${liste}")
+set(qv 0)
+foreach(zeile IN LISTS zeilen)
+  if(zeile STREQUAL "")
+    continue()
+  endif()
+  string(REGEX REPLACE "^.* " "" name "${zeile}")
+  if(name MATCHES "^qv_")
+    math(EXPR qv "${qv} + 1")
+  else()
+    message(SEND_ERROR "exportiert, aber kein qv_-Symbol: ${zeile}")
+  endif()
+endforeach()
+# 62 methods and qv_erzeugen, qv_freigeben, qv_fehlertext, qv_meldungen.
+if(NOT qv EQUAL 66)
+  message(FATAL_ERROR "${qv} qv_-Symbole statt 66")
+endif()

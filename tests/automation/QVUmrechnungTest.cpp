@@ -1,0 +1,184 @@
+// QV: conversions between geographic, Gauss-Krüger and UTM coordinates.
+// Gauss-Krüger Hochwert on the central meridian against the meridian arc
+// integrated numerically here (a second method), and against the PROJ
+// (cs2cs) reference points of the geodesy tests.
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "QVTestHilfe.h"
+
+namespace {
+
+constexpr double kUnberuehrt = -7.25;
+
+// Meridian arc of Bessel 1841 from the equator to latitude b (degrees):
+// Simpson's rule over M(phi) = a (1 - e^2) / (1 - e^2 sin^2 phi)^1.5.
+double MeridianbogenBessel(double b) {
+  const double a = 6377397.155, bb = 6356078.963;
+  const double e2 = (a * a - bb * bb) / (a * a);
+  const int n = 20000;
+  const double phi = b * M_PI / 180, h = phi / n;
+  auto M = [&](double p) {
+    const double s = std::sin(p);
+    return a * (1 - e2) / std::pow(1 - e2 * s * s, 1.5);
+  };
+  double summe = M(0) + M(phi);
+  for (int i = 1; i < n; ++i) summe += M(i * h) * (i % 2 ? 4 : 2);
+  return summe * h / 3;
+}
+
+// A point of tests/geodesy/data/GeoReferenz.txt: "<art> <zone> <lon> <lat> <x> <y>".
+bool Referenz(const std::string& art, int zone, double lon, double lat, double& x, double& y) {
+  std::ifstream f(std::filesystem::path(QUORVANE_GEODESY_TESTDATEN) / "GeoReferenz.txt");
+  std::string zeile;
+  while (std::getline(f, zeile)) {
+    std::istringstream s(zeile);
+    std::string a;
+    int z = 0;
+    double l = 0, b = 0;
+    if (!(s >> a >> z >> l >> b >> x >> y)) continue;
+    if (a == art && z == zone && l == lon && b == lat) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+TEST_F(QVTest, GeographischNachGK) {
+  // 9 degrees lies on the central meridian of strip 3: Rechtswert 3500000,
+  // Hochwert the meridian arc.
+  double rw = kUnberuehrt, hw = kUnberuehrt;
+  EXPECT_EQ(qv().KonvertierungGeographischNachGK(9, 48, rw, hw), QVVariant::Leer());
+  EXPECT_NEAR(rw, 3500000.000, 1e-6);
+  EXPECT_NEAR(hw, MeridianbogenBessel(48), 0.001);
+  double refRW = 0, refHW = 0;
+  ASSERT_TRUE(Referenz("GK", 3, 9, 48.25, refRW, refHW));
+  EXPECT_EQ(qv().KonvertierungGeographischNachGK(9, 48.25, rw, hw), QVVariant::Leer());
+  EXPECT_NEAR(rw, refRW, 1e-4);
+  EXPECT_NEAR(hw, refHW, 1e-4);
+  ASSERT_TRUE(Referenz("GK", 4, 11.25, 49.5, refRW, refHW));
+  EXPECT_EQ(qv().KonvertierungGeographischNachGK(11.25, 49.5, rw, hw), QVVariant::Leer());
+  EXPECT_NEAR(rw, refRW, 1e-4);
+  EXPECT_NEAR(hw, refHW, 1e-4);
+  // The strip: Int(L / 3 + 0.5).
+  struct Fall {
+    double laenge;
+    int streifen;
+  };
+  for (const Fall& f :
+       {Fall{10.5, 4}, Fall{10.49, 3}, Fall{7.5, 3}, Fall{7.49, 2}, Fall{13.6, 5}}) {
+    EXPECT_EQ(qv().KonvertierungGeographischNachGK(f.laenge, 48, rw, hw), QVVariant::Leer());
+    EXPECT_EQ(static_cast<int>(std::floor(rw / 1e6)), f.streifen) << f.laenge;
+  }
+}
+
+TEST_F(QVTest, GradMinutenSekunden) {
+  // 8 30' 0" = 8.5; -8 30' 0" = -8 + 0.5 = -7.5 (each part with its own sign).
+  struct Fall {
+    std::int32_t grad, minute;
+    double sekunde, dezimal;
+  };
+  for (const Fall& f : {Fall{8, 30, 0, 8.5}, Fall{-8, 30, 0, -7.5}, Fall{-8, -30, 0, -8.5},
+                        Fall{9, 15, 27, 9 + 15 / 60.0 + 27 / 3600.0}}) {
+    double rw1 = 0, hw1 = 0, rw2 = 0, hw2 = 0;
+    qv().KonvertierungGeographischGMSNachGK(f.grad, f.minute, f.sekunde, 48, 15, 0, rw1, hw1);
+    qv().KonvertierungGeographischNachGK(f.dezimal, 48.25, rw2, hw2);
+    EXPECT_EQ(rw1, rw2) << f.grad << " " << f.minute;
+    EXPECT_EQ(hw1, hw2) << f.grad << " " << f.minute;
+    std::int32_t z1 = 0, z2 = 0;
+    qv().KonvertierungGeographischGMSNachUTM(48, 15, 0, f.grad, f.minute, f.sekunde, z1, rw1, hw1);
+    qv().KonvertierungGeographischNachUTM(48.25, f.dezimal, z2, rw2, hw2);
+    EXPECT_EQ(rw1, rw2);
+    EXPECT_EQ(hw1, hw2);
+    EXPECT_EQ(z1, z2);
+  }
+}
+
+TEST_F(QVTest, GKNachGeographisch) {
+  double refRW = 0, refHW = 0;
+  ASSERT_TRUE(Referenz("GK", 3, 9, 48.25, refRW, refHW));
+  double l = kUnberuehrt, b = kUnberuehrt;
+  EXPECT_EQ(qv().KonvertierungGKNachGeographisch(refRW, refHW, l, b), QVVariant::Leer());
+  EXPECT_NEAR(l, 9, 1e-9);
+  EXPECT_NEAR(b, 48.25, 1e-9);
+  // Degrees, minutes, seconds of 9 15' 27" / 48 7' 24.24", there and back.
+  double rw = 0, hw = 0;
+  qv().KonvertierungGeographischNachGK(9 + 15 / 60.0 + 27 / 3600.0, 48 + 7 / 60.0 + 24.24 / 3600.0,
+                                       rw, hw);
+  std::int32_t lg = -1, lm = -1, bg = -1, bm = -1;
+  double ls = kUnberuehrt, bs = kUnberuehrt;
+  EXPECT_EQ(qv().KonvertierungGKNachGeographischGMS(rw, hw, lg, lm, ls, bg, bm, bs),
+            QVVariant::Long(0));
+  EXPECT_EQ(lg, 9);
+  EXPECT_EQ(lm, 15);
+  EXPECT_NEAR(ls, 27, 1e-5);
+  EXPECT_EQ(bg, 48);
+  EXPECT_EQ(bm, 7);
+  EXPECT_NEAR(bs, 24.24, 1e-5);
+}
+
+TEST_F(QVTest, UTM) {
+  // The zone is the nearest whole number to (L + 3) / 6 + 30, ties to even,
+  // whatever was passed: 9 -> 32, 6 -> 31.5 -> 32, 12 -> 32.5 -> 32, 0 -> 30.
+  struct Fall {
+    double laenge;
+    std::int32_t zone;
+  };
+  for (const Fall& f : {Fall{9, 32}, Fall{6, 32}, Fall{12, 32}, Fall{0, 30}, Fall{11.99, 32},
+                        Fall{12.01, 33}, Fall{-3, 30}}) {
+    std::int32_t zone = 5;
+    double e = 0, n = 0;
+    EXPECT_EQ(qv().KonvertierungGeographischNachUTM(f.laenge, 48, zone, e, n), QVVariant::Leer());
+    EXPECT_EQ(zone, f.zone) << f.laenge;
+  }
+  std::int32_t zone = 5;
+  double e = kUnberuehrt, n = kUnberuehrt;
+  qv().KonvertierungGeographischNachUTM(9, 48, zone, e, n);
+  EXPECT_NEAR(e, 500000, 1e-6);
+  // On the eastern border, in zone 32, against PROJ's point.
+  double refE = 0, refN = 0;
+  ASSERT_TRUE(Referenz("UTM", 32, 12, 50, refE, refN));
+  qv().KonvertierungGeographischNachUTM(12, 50, zone, e, n);
+  EXPECT_EQ(zone, 32);
+  EXPECT_NEAR(e, refE, 0.0005);
+  EXPECT_NEAR(n, refN, 0.0005);
+
+  double l = kUnberuehrt, b = kUnberuehrt;
+  EXPECT_EQ(qv().KonvertierungUTMNachGeographisch(refE, refN, 32, l, b), QVVariant::Leer());
+  EXPECT_NEAR(l, 12, 1e-8);
+  EXPECT_NEAR(b, 50, 1e-8);
+  // Degrees, minutes, seconds: longitude first.
+  qv().KonvertierungGeographischNachUTM(9 + 15 / 60.0 + 27 / 3600.0, 48 + 7 / 60.0 + 24.24 / 3600.0,
+                                        zone, e, n);
+  std::int32_t lg = -1, lm = -1, bg = -1, bm = -1;
+  double ls = 0, bs = 0;
+  EXPECT_EQ(qv().KonvertierungUTMNachGeographischGMS(e, n, zone, lg, lm, ls, bg, bm, bs),
+            QVVariant::Leer());
+  EXPECT_EQ(lg, 9);
+  EXPECT_EQ(lm, 15);
+  EXPECT_NEAR(ls, 27, 1e-4);
+  EXPECT_EQ(bg, 48);
+  EXPECT_EQ(bm, 7);
+  EXPECT_NEAR(bs, 24.24, 1e-4);
+}
+
+TEST_F(QVTest, UmrechnungOhneEndlichesErgebnis) {
+  double rw = kUnberuehrt, hw = kUnberuehrt;
+  std::int32_t zone = 7;
+  for (double laenge : {double(NAN), double(INFINITY), 1000.0}) {
+    EXPECT_EQ(StatusVon([&] { qv().KonvertierungGeographischNachGK(laenge, 48, rw, hw); }),
+              QVStatus::NichtEndlich);
+    EXPECT_EQ(StatusVon([&] { qv().KonvertierungGeographischNachUTM(laenge, 48, zone, rw, hw); }),
+              QVStatus::NichtEndlich);
+  }
+  EXPECT_EQ(StatusVon([&] { qv().KonvertierungGKNachGeographisch(3500000, NAN, rw, hw); }),
+            QVStatus::NichtEndlich);
+  EXPECT_EQ(StatusVon([&] { qv().KonvertierungUTMNachGeographisch(NAN, 0, 32, rw, hw); }),
+            QVStatus::NichtEndlich);
+  EXPECT_EQ(rw, kUnberuehrt);
+  EXPECT_EQ(hw, kUnberuehrt);
+  EXPECT_EQ(zone, 7);
+}
