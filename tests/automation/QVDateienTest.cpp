@@ -81,6 +81,14 @@ TEST_F(QVTest, KoordinatendateiLesenFehlerfaelle) {
   EXPECT_EQ(qv().KoordinatendateiLesen(doppelt.string()), 3);
   ASSERT_EQ(Texte().size(), 1u);
   EXPECT_EQ(Texte()[0], "Achtung, doppelte Punkte vorhanden !");
+  // More than 20000 points: the first 20000, and the limit message.
+  const fs::path voll = ordner / "voll.kor";
+  std::string zeilen;
+  for (int i = 1; i <= 20001; ++i) zeilen += std::to_string(i) + " 1000 2000\r\n";
+  DateiBytesSchreiben(voll, zeilen);
+  EXPECT_EQ(qv().KoordinatendateiLesen(voll.string()), 20000);
+  ASSERT_FALSE(Texte().empty());
+  EXPECT_NE(Texte()[0].find("Punkten überschritten !"), std::string::npos);
   // One point: 1.
   const fs::path einer = ordner / "einer.kor";
   DateiBytesSchreiben(einer, "1 10 20\n");
@@ -149,6 +157,15 @@ TEST_F(QVTest, PasspunktdateiEinlesen) {
   DateiBytesSchreiben(leerzeile, "1 5000 6000\r\n\r\n2 5000 6010\r\n");
   EXPECT_EQ(qv().PasspunktdateiEinlesen(leerzeile.string()), 3);
   EXPECT_EQ(qv().Passpunkte()[1].pnr, "");
+  // Binary bytes and a 1 MB line are records like any other.
+  const fs::path binaer = ordner / "binaer.txt";
+  std::string bytes;
+  for (int i = 0; i < 4096; ++i) bytes += static_cast<char>(i * 37 % 256);
+  DateiBytesSchreiben(binaer, bytes);
+  EXPECT_GE(qv().PasspunktdateiEinlesen(binaer.string()), 0);
+  DateiBytesSchreiben(binaer, "1 " + std::string(1 << 20, '5') + " 6000\n2 5000 6010\n");
+  EXPECT_EQ(qv().PasspunktdateiEinlesen(binaer.string()), 2);
+  EXPECT_EQ(qv().Passpunkte()[0].pnr, "1");
   EXPECT_EQ(qv().PasspunktdateiEinlesen((ordner / "fehlt.txt").string()), -1);
   EXPECT_EQ(qv().PasspunktdateiEinlesen(ordner.string()), -1);
 }

@@ -106,6 +106,29 @@ TEST_F(QVC, ObjekteUndStatus) {
             QV_FEHLER_NULLZEIGER);
 }
 
+TEST_F(QVC, UngueltigesUtf8UndLeereNummern) {
+  Punkt("1", 0, 0);
+  Punkt("2", 3, 4);
+  double s = kUnberuehrt;
+  qv_enmResult e = -1;
+  for (const char* nummer : {"\xff\xfe", "1\xc3", "", "   ", "\t"}) {
+    EXPECT_EQ(qv_EntfernungskontrollePnr(objekt_, nummer, "2", &s, nullptr, nullptr, nullptr, &e),
+              QV_OK);
+    EXPECT_EQ(e, qv_Fehler_PunktNichtVorhanden);
+    EXPECT_EQ(s, kUnberuehrt);
+  }
+  // A file name of bytes that are no UTF-8: a name like any other.
+  const fs::path ordner = testsupport::FrischerOrdner("c-utf8");
+  const std::string name = (ordner / "\xff\xfe.kor").string();
+  std::int32_t anzahl = -2;
+  EXPECT_EQ(qv_KoordinatendateiLesen(objekt_, name.c_str(), &anzahl), QV_OK);
+  EXPECT_EQ(anzahl, -1);
+  EXPECT_EQ(qv_KoordinatendateiSchreiben(objekt_, name.c_str(), nullptr, &anzahl), QV_OK);
+  EXPECT_EQ(anzahl, 2);
+  EXPECT_EQ(qv_KoordinatendateiLesen(objekt_, name.c_str(), &anzahl), QV_OK);
+  EXPECT_EQ(anzahl, 2);
+}
+
 TEST_F(QVC, VariantUndMeldungen) {
   double rw = 0, hw = 0;
   qv_variant v{7, 7};

@@ -175,6 +175,14 @@ TEST_F(QVTest, FreieStationierung) {
       enmResult::Fehler_Allgemein);
   EXPECT_EQ(vy[0], kUnberuehrt);
   EXPECT_EQ(sRW, kUnberuehrt);
+  // The fit's own messages are not shown; their texts come back.
+  ASSERT_FALSE(Texte().empty());
+  EXPECT_NE(Texte()[0].find("Division durch Null"), std::string::npos);
+  EXPECT_EQ(
+      qv().FreieStationierung(rw, hw, richtung, zenit, strecke, 0, sRW, sHW, true, vy, vx, wl),
+      enmResult::Fehler_Allgemein);
+  ASSERT_FALSE(Texte().empty());
+  EXPECT_NE(Texte()[0].find("Schwerpunktberechnung"), std::string::npos);
   // Output arrays shorter than the targets: nothing computed or written.
   std::vector<double> kurz(2, kUnberuehrt);
   EXPECT_EQ(StatusVon([&] {
