@@ -130,18 +130,18 @@ void QVAusgaben::Schreiben() {
 // ---------------------------------------------------------------------------
 // Checks and look-up
 
-void QVAnzahlPruefen(std::int32_t n, const char* name) {
+void QVFelderPruefen(std::int32_t n, std::initializer_list<QVFeld> felder) {
   if (n < 0) {
-    throw QVFehler(QVStatus::AnzahlNegativ, std::string("Die Anzahl ") + name + " (" +
-                                                std::to_string(n) + ") ist kleiner als 0.");
+    throw QVFehler(QVStatus::AnzahlNegativ,
+                   "Die Anzahl lPunktanzahl (" + std::to_string(n) + ") ist kleiner als 0.");
   }
-}
-
-void QVFeldPruefen(std::size_t laenge, std::int32_t n, const char* name) {
-  if (n > 0 && laenge < static_cast<std::size_t>(n)) {
-    throw QVFehler(QVStatus::FeldZuKurz,
-                   std::string("Das Feld ") + name + " hat " + std::to_string(laenge) +
-                       " Elemente, gebraucht werden " + std::to_string(n) + ".");
+  for (const QVFeld& f : felder) {
+    if (f.laenge < static_cast<std::size_t>(n)) {
+      throw QVFehler(QVStatus::FeldZuKurz, std::string("Das Feld ") + f.name + " hat " +
+                                               std::to_string(f.laenge) +
+                                               " Elemente, gebraucht werden " +
+                                               std::to_string(n) + ".");
+    }
   }
 }
 
@@ -155,6 +155,7 @@ bool QVPunktHolen(const Wert& pnr, double& rechts, double& hoch) {
 
 bool QVPunkteHolen(std::span<const Wert> pnr, std::int32_t n, std::vector<double>& rechts,
                    std::vector<double>& hoch) {
+  QVFelderPruefen(n, {{pnr.size(), "vPunktPnr"}});
   const std::size_t groesse = static_cast<std::size_t>(n) + 1;
   rechts.assign(groesse, 0.0);
   hoch.assign(groesse, 0.0);

@@ -5,8 +5,25 @@
 #include "geodesy/Berechnungsmodul.h"
 
 namespace {
+
 constexpr enmResult kFehlt = enmResult::Fehler_PunktNichtVorhanden;
+
+// The connection check of a line (line elements, measuring line): the
+// computed length, scale, permitted deviation and deviation from `pruefen`.
+template <class Pruefen>
+enmResult LinieAnschluss(double& dEntfGerechnet, double* dAbweichungZulaessig, double* dAbweichung,
+                         double* dMassstab, Pruefen pruefen) {
+  QVAusgaben aus;
+  double& entf = aus.Zahl(dEntfGerechnet, "dEntfGerechnet");
+  double& massstab = aus.Zahl(dMassstab, "dMassstab");
+  double& zul = aus.Zahl(dAbweichungZulaessig, "dAbweichungZulaessig");
+  double& abw = aus.Zahl(dAbweichung, "dAbweichung");
+  const Berechnungscode code = pruefen(entf, massstab, zul, abw);
+  aus.Schreiben();
+  return QVElementErgebnis(code);
 }
+
+}  // namespace
 
 enmResult QV::Entfernungskontrolle(double dAnfRW, double dAnfHW, double dEndRW, double dEndHW,
                                    double& dEntfGerechnet, double dEntfGemessen,
@@ -39,15 +56,12 @@ enmResult QV::LinienelementeAnschluss(double dAnfRW, double dAnfHW, double dEndR
                                       double* dAbweichungZulaessig, double* dAbweichung,
                                       double* dMassstab) {
   QVAufruf aufruf(*this);
-  QVAusgaben aus;
-  double& entf = aus.Zahl(dEntfGerechnet, "dEntfGerechnet");
-  double& massstab = aus.Zahl(dMassstab, "dMassstab");
-  double& zul = aus.Zahl(dAbweichungZulaessig, "dAbweichungZulaessig");
-  double& abw = aus.Zahl(dAbweichung, "dAbweichung");
-  const Berechnungscode code = BerechLinienelementeAnschluss(
-      dAnfRW, dAnfHW, dEndRW, dEndHW, dAnlegemass, dEndmass, entf, massstab, zul, abw);
-  aus.Schreiben();
-  return QVElementErgebnis(code);
+  return LinieAnschluss(dEntfGerechnet, dAbweichungZulaessig, dAbweichung, dMassstab,
+                        [&](double& entf, double& massstab, double& zul, double& abw) {
+                          return BerechLinienelementeAnschluss(dAnfRW, dAnfHW, dEndRW, dEndHW,
+                                                               dAnlegemass, dEndmass, entf,
+                                                               massstab, zul, abw);
+                        });
 }
 
 enmResult QV::LinienelementeAnschlussPnr(const Wert& vPnr1, const Wert& vPnr2,
@@ -142,18 +156,14 @@ enmResult QV::MesslinieAnschluss(double dAnfRW, double dAnfHW, double dEndRW, do
                                  double* dAbweichungZulaessig, double* dAbweichung,
                                  double* dMassstab) {
   QVAufruf aufruf(*this);
-  QVAusgaben aus;
-  double& entf = aus.Zahl(dEntfGerechnet, "dEntfGerechnet");
-  double& massstab = aus.Zahl(dMassstab, "dMassstab");
-  double& zul = aus.Zahl(dAbweichungZulaessig, "dAbweichungZulaessig");
-  double& abw = aus.Zahl(dAbweichung, "dAbweichung");
-  double a = 0, o = 0;
-  bool ohneEndmass = false;
-  const Berechnungscode code =
-      BerechMesslinieAnschluss(dAnfRW, dAnfHW, dEndRW, dEndHW, dAnlegemass, dEndmass, entf,
-                               massstab, zul, abw, a, o, ohneEndmass);
-  aus.Schreiben();
-  return QVElementErgebnis(code);
+  return LinieAnschluss(dEntfGerechnet, dAbweichungZulaessig, dAbweichung, dMassstab,
+                        [&](double& entf, double& massstab, double& zul, double& abw) {
+                          double a = 0, o = 0;
+                          bool ohneEndmass = false;
+                          return BerechMesslinieAnschluss(dAnfRW, dAnfHW, dEndRW, dEndHW,
+                                                          dAnlegemass, dEndmass, entf, massstab,
+                                                          zul, abw, a, o, ohneEndmass);
+                        });
 }
 
 enmResult QV::MesslinieAnschlussPnr(const Wert& vPnr1, const Wert& vPnr2, double& dEntfGerechnet,

@@ -4,6 +4,7 @@
 // forms by family.
 #include <cstdint>
 #include <deque>
+#include <initializer_list>
 #include <span>
 #include <string>
 #include <vector>
@@ -66,14 +67,14 @@ class QVAusgaben {
   std::deque<FeldEintrag> felder_;
 };
 
-// QVFehler AnzahlNegativ when n < 0.
-void QVAnzahlPruefen(std::int32_t n, const char* name);
-// QVFehler FeldZuKurz when the array holds fewer than n elements.
-void QVFeldPruefen(std::size_t laenge, std::int32_t n, const char* name);
-template <class T>
-void QVFeldPruefen(std::span<T> feld, std::int32_t n, const char* name) {
-  QVFeldPruefen(feld.size(), n, name);
-}
+// An array as the checks see it: its length and its parameter name.
+struct QVFeld {
+  std::size_t laenge;
+  const char* name;
+};
+// QVFehler AnzahlNegativ when the count n (lPunktanzahl) is below 0,
+// FeldZuKurz for the first array holding fewer than n elements.
+void QVFelderPruefen(std::int32_t n, std::initializer_list<QVFeld> felder);
 
 // Looks a point number up in the point store (KorIndex) and copies its
 // Rechtswert and Hochwert. false when the number is missing.
@@ -85,9 +86,9 @@ struct QVPunkt {
 };
 inline bool QVPunktHolen(const Wert& pnr, QVPunkt& p) { return QVPunktHolen(pnr, p.rw, p.hw); }
 
-// Looks up every number of the list in order into the two work arrays
-// (which are resized to at least n + 1 elements, as the methods' work arrays
-// run 0 ... n). false at the first missing number.
+// Looks up numbers 0 ... n - 1 of the list (vPunktPnr, checked against n
+// first) in order into the two work arrays (resized to n + 1 elements, as
+// the methods' work arrays run 0 ... n). false at the first missing number.
 bool QVPunkteHolen(std::span<const Wert> pnr, std::int32_t n, std::vector<double>& rechts,
                    std::vector<double>& hoch);
 

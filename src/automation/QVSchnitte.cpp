@@ -33,20 +33,38 @@ bool KreisDurchPunkt(enmArtGeradenschnitt e) {
   return art == 10 || art == 12 || art == 14;
 }
 
-// Intersection-count results of the circle routines: -2 a zero radius or
-// coinciding points, -1 another failure (count 0), else the count.
-enmResult KreisErgebnis(Berechnungscode code, double& anzahl) {
-  if (code == -2) {
-    anzahl = 0;
-    return enmResult::Fehler_AnfangsUndEndpunktGleich;
+// The outputs of the circle intersections: two points, the angle (routine
+// degrees, handed back in gon) and the number of intersection points.
+struct Kreisschnitt {
+  Kreisschnitt(double& rw1, double& hw1, double& rw2, double& hw2, double* winkelGon,
+               std::int16_t* anzahl)
+      : rw1(aus.Zahl(rw1, "dSchnittpunkt1RW")),
+        hw1(aus.Zahl(hw1, "dSchnittpunkt1HW")),
+        rw2(aus.Zahl(rw2, "dSchnittpunkt2RW")),
+        hw2(aus.Zahl(hw2, "dSchnittpunkt2HW")),
+        winkelGon(aus.Zahl(winkelGon, "dSchnittwinkelGon")),
+        anzahl(aus.Kurzzahl(anzahl, "iAnzahlSchnittpunkte")) {}
+
+  // The routine's result: -2 a zero radius or coinciding points, -1 another
+  // failure (count 0 for both), else the count; the outputs are written.
+  enmResult Abschliessen(Berechnungscode code) {
+    enmResult ergebnis = enmResult::ok;
+    if (code == -2 || code == -1) {
+      anzahl = 0;
+      ergebnis =
+          code == -2 ? enmResult::Fehler_AnfangsUndEndpunktGleich : enmResult::Fehler_Allgemein;
+    } else {
+      anzahl = code;
+    }
+    winkelGon = QVGradNachGon(winkel);
+    aus.Schreiben();
+    return ergebnis;
   }
-  if (code == -1) {
-    anzahl = 0;
-    return enmResult::Fehler_Allgemein;
-  }
-  anzahl = code;
-  return enmResult::ok;
-}
+
+  QVAusgaben aus;
+  double &rw1, &hw1, &rw2, &hw2, &winkelGon, &anzahl;
+  double winkel = 0;  // degrees, as the routines give it
+};
 
 }  // namespace
 
@@ -111,27 +129,18 @@ enmResult QV::SchnittKreisGerade(double dKreisMittelpunktRW, double dKreisMittel
                                  double dKreisPunktRW, double dKreisPunktHW, double dGeradePunktRW,
                                  double dGeradePunktHW) {
   QVAufruf aufruf(*this);
-  QVAusgaben aus;
-  double& rw1 = aus.Zahl(dSchnittpunkt1RW, "dSchnittpunkt1RW");
-  double& hw1 = aus.Zahl(dSchnittpunkt1HW, "dSchnittpunkt1HW");
-  double& rw2 = aus.Zahl(dSchnittpunkt2RW, "dSchnittpunkt2RW");
-  double& hw2 = aus.Zahl(dSchnittpunkt2HW, "dSchnittpunkt2HW");
-  double& winkelGon = aus.Zahl(dSchnittwinkelGon, "dSchnittwinkelGon");
-  double& anzahl = aus.Kurzzahl(iAnzahlSchnittpunkte, "iAnzahlSchnittpunkte");
+  Kreisschnitt k(dSchnittpunkt1RW, dSchnittpunkt1HW, dSchnittpunkt2RW, dSchnittpunkt2HW,
+                 dSchnittwinkelGon, iAnzahlSchnittpunkte);
   // The radius parameter is read, never written.
   double radius = dKreisRadius;
   if (KreisDurchPunkt(eSchnittart)) {
     radius = BerechAbstand(dKreisPunktRW, dKreisPunktHW, dKreisMittelpunktRW, dKreisMittelpunktHW);
   }
-  double winkel = 0;
   const Berechnungscode code = BerechSchnittKreisGerade(
       dGeradeRW1, dGeradeHW1, dGeradeRW2, dGeradeHW2, dGeradeParallenabstand, dGeradePunktRW,
       dGeradePunktHW, dGeradePunktRW, dGeradePunktHW, dKreisMittelpunktRW, dKreisMittelpunktHW,
-      radius, KreisGeradeCode(eSchnittart), rw1, hw1, rw2, hw2, winkel);
-  winkelGon = QVGradNachGon(winkel);
-  const enmResult ergebnis = KreisErgebnis(code, anzahl);
-  aus.Schreiben();
-  return ergebnis;
+      radius, KreisGeradeCode(eSchnittart), k.rw1, k.hw1, k.rw2, k.hw2, k.winkel);
+  return k.Abschliessen(code);
 }
 
 enmResult QV::SchnittKreisGeradePnr(const Wert& vKreisMittelpunktPnr, double dKreisRadius,
@@ -164,37 +173,29 @@ enmResult QV::SchnittKreisKreis(double dKreis1MittelpunktRW, double dKreis1Mitte
                                 double dKreis1PunktHW, double dKreis2PunktRW,
                                 double dKreis2PunktHW) {
   QVAufruf aufruf(*this);
-  QVAusgaben aus;
-  double& rw1 = aus.Zahl(dSchnittpunkt1RW, "dSchnittpunkt1RW");
-  double& hw1 = aus.Zahl(dSchnittpunkt1HW, "dSchnittpunkt1HW");
-  double& rw2 = aus.Zahl(dSchnittpunkt2RW, "dSchnittpunkt2RW");
-  double& hw2 = aus.Zahl(dSchnittpunkt2HW, "dSchnittpunkt2HW");
-  double& winkelGon = aus.Zahl(dSchnittwinkelGon, "dSchnittwinkelGon");
-  double& anzahl = aus.Kurzzahl(iAnzahlSchnittpunkte, "iAnzahlSchnittpunkte");
+  Kreisschnitt k(dSchnittpunkt1RW, dSchnittpunkt1HW, dSchnittpunkt2RW, dSchnittpunkt2HW,
+                 dSchnittwinkelGon, iAnzahlSchnittpunkte);
   const int art = Art(eSchnittart);
-  enmResult ergebnis = enmResult::Fehler_Allgemein;
   if (art < 15 || art > 18) {
-    // A kind that names no circle pair: nothing to intersect.
-    anzahl = 0;
-  } else {
-    // Radii are private values: the radius parameters are read, never written.
-    const double r1 = (art == 17 || art == 18)
-                          ? BerechAbstand(dKreis1PunktRW, dKreis1PunktHW, dKreis1MittelpunktRW,
-                                          dKreis1MittelpunktHW)
-                          : dKreis1Radius;
-    const double r2 = (art == 16 || art == 18)
-                          ? BerechAbstand(dKreis2PunktRW, dKreis2PunktHW, dKreis2MittelpunktRW,
-                                          dKreis2MittelpunktHW)
-                          : dKreis2Radius;
-    double winkel = 0;
-    const Berechnungscode code = BerechSchnittKreisKreis(
-        dKreis1MittelpunktRW, dKreis1MittelpunktHW, r1, dKreis2MittelpunktRW, dKreis2MittelpunktHW,
-        r2, rw1, hw1, rw2, hw2, winkel);
-    winkelGon = QVGradNachGon(winkel);
-    ergebnis = KreisErgebnis(code, anzahl);
+    // A kind that names no circle pair: nothing to intersect, count 0, the
+    // points and the angle left alone.
+    k.anzahl = 0;
+    k.aus.Schreiben();
+    return enmResult::Fehler_Allgemein;
   }
-  aus.Schreiben();
-  return ergebnis;
+  // Radii are private values: the radius parameters are read, never written.
+  const double r1 = (art == 17 || art == 18)
+                        ? BerechAbstand(dKreis1PunktRW, dKreis1PunktHW, dKreis1MittelpunktRW,
+                                        dKreis1MittelpunktHW)
+                        : dKreis1Radius;
+  const double r2 = (art == 16 || art == 18)
+                        ? BerechAbstand(dKreis2PunktRW, dKreis2PunktHW, dKreis2MittelpunktRW,
+                                        dKreis2MittelpunktHW)
+                        : dKreis2Radius;
+  const Berechnungscode code =
+      BerechSchnittKreisKreis(dKreis1MittelpunktRW, dKreis1MittelpunktHW, r1, dKreis2MittelpunktRW,
+                              dKreis2MittelpunktHW, r2, k.rw1, k.hw1, k.rw2, k.hw2, k.winkel);
+  return k.Abschliessen(code);
 }
 
 enmResult QV::SchnittKreisKreisPnr(const Wert& vKreis1MittelPnr, double dKreis1Radius,

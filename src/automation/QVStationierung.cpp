@@ -23,11 +23,9 @@ enmResult QV::Flaechenberechnung(std::span<const double> dPunktRW, std::span<con
                                  double& dFlaeche, double* dUmring, double* dBogenflaeche) {
   QVAufruf aufruf(*this);
   const std::int32_t n = lPunktanzahl;
-  QVAnzahlPruefen(n, "lPunktanzahl");
+  QVFelderPruefen(n, {{dRadius.size(), "dRadius"}});
   // The closing point repeats point 0, which is read also for n = 0.
-  QVFeldPruefen(dPunktRW, std::max(n, 1), "dPunktRW");
-  QVFeldPruefen(dPunktHW, std::max(n, 1), "dPunktHW");
-  QVFeldPruefen(dRadius, n, "dRadius");
+  QVFelderPruefen(std::max(n, 1), {{dPunktRW.size(), "dPunktRW"}, {dPunktHW.size(), "dPunktHW"}});
   QVAusgaben aus;
   double& flaeche = aus.Zahl(dFlaeche, "dFlaeche");
   double& umring = aus.Zahl(dUmring, "dUmring");
@@ -56,9 +54,7 @@ enmResult QV::FlaechenberechnungPnr(std::span<const Wert> vPunktPnr,
                                     std::span<const double> dRadius, std::int32_t lPunktanzahl,
                                     double& dFlaeche, double* dUmring, double* dBogenflaeche) {
   QVAufruf aufruf(*this);
-  QVAnzahlPruefen(lPunktanzahl, "lPunktanzahl");
-  QVFeldPruefen(vPunktPnr, lPunktanzahl, "vPunktPnr");
-  QVFeldPruefen(dRadius, lPunktanzahl, "dRadius");
+  QVFelderPruefen(lPunktanzahl, {{dRadius.size(), "dRadius"}});
   std::vector<double> rw, hw;
   if (!QVPunkteHolen(vPunktPnr, lPunktanzahl, rw, hw)) return kFehlt;
   return Flaechenberechnung(rw, hw, dRadius, lPunktanzahl, dFlaeche, dUmring, dBogenflaeche);
@@ -71,9 +67,7 @@ QVVariant QV::AusgleichendeGerade(std::span<const double> dPunktRW,
                                   double& AusgleichendeGeradeEndRW,
                                   double& AusgleichendeGeradeEndHW) {
   QVAufruf aufruf(*this);
-  QVAnzahlPruefen(lPunktanzahl, "lPunktanzahl");
-  QVFeldPruefen(dPunktRW, lPunktanzahl, "dPunktRW");
-  QVFeldPruefen(dPunktHW, lPunktanzahl, "dPunktHW");
+  QVFelderPruefen(lPunktanzahl, {{dPunktRW.size(), "dPunktRW"}, {dPunktHW.size(), "dPunktHW"}});
   QVAusgaben aus;
   double& anfRW = aus.Zahl(AusgleichendeGeradeAnfRW, "AusgleichendeGeradeAnfRW");
   double& anfHW = aus.Zahl(AusgleichendeGeradeAnfHW, "AusgleichendeGeradeAnfHW");
@@ -91,8 +85,6 @@ enmResult QV::AusgleichendeGeradePnr(std::span<const Wert> vPunktPnr, std::int32
                                      double& AusgleichendeGeradeEndRW,
                                      double& AusgleichendeGeradeEndHW) {
   QVAufruf aufruf(*this);
-  QVAnzahlPruefen(lPunktanzahl, "lPunktanzahl");
-  QVFeldPruefen(vPunktPnr, lPunktanzahl, "vPunktPnr");
   std::vector<double> rw, hw;
   if (!QVPunkteHolen(vPunktPnr, lPunktanzahl, rw, hw)) return kFehlt;
   const QVVariant v =
@@ -107,9 +99,7 @@ enmResult QV::AusgleichenderKreis(std::span<const double> dPunktRW,
                                   double& AusgleichenderKreisMittelpunktHW,
                                   double& dAusgleichenderKreisRadius) {
   QVAufruf aufruf(*this);
-  QVAnzahlPruefen(lPunktanzahl, "lPunktanzahl");
-  QVFeldPruefen(dPunktRW, lPunktanzahl, "dPunktRW");
-  QVFeldPruefen(dPunktHW, lPunktanzahl, "dPunktHW");
+  QVFelderPruefen(lPunktanzahl, {{dPunktRW.size(), "dPunktRW"}, {dPunktHW.size(), "dPunktHW"}});
   QVAusgaben aus;
   double& rw = aus.Zahl(dAusgleichenderKreisMittelpunktRW, "dAusgleichenderKreisMittelpunktRW");
   double& hw = aus.Zahl(AusgleichenderKreisMittelpunktHW, "AusgleichenderKreisMittelpunktHW");
@@ -125,8 +115,6 @@ enmResult QV::AusgleichenderKreisPnr(std::span<const Wert> vPunktPnr, std::int32
                                      double& AusgleichenderKreisMittelpunktHW,
                                      double& dAusgleichenderKreisRadius) {
   QVAufruf aufruf(*this);
-  QVAnzahlPruefen(lPunktanzahl, "lPunktanzahl");
-  QVFeldPruefen(vPunktPnr, lPunktanzahl, "vPunktPnr");
   std::vector<double> rw, hw;
   if (!QVPunkteHolen(vPunktPnr, lPunktanzahl, rw, hw)) return kFehlt;
   return AusgleichenderKreis(rw, hw, lPunktanzahl, dAusgleichenderKreisMittelpunktRW,
@@ -143,15 +131,14 @@ enmResult QV::FreieStationierung(std::span<const double> dPunktRW, std::span<con
                                  double* dStandardabwMK, double* FStandardabwML) {
   QVAufruf aufruf(*this);
   const std::int32_t n = lPunktanzahl;
-  QVAnzahlPruefen(n, "lPunktanzahl");
-  QVFeldPruefen(dPunktRW, n, "dPunktRW");
-  QVFeldPruefen(dPunktHW, n, "dPunktHW");
-  QVFeldPruefen(dRichtungGon, n, "dRichtungGon");
-  QVFeldPruefen(dVkgon, n, "dVkgon");
-  QVFeldPruefen(dStrecke, n, "dStrecke");
-  QVFeldPruefen(dVRechts, n, "dVRechts");
-  QVFeldPruefen(dVHoch, n, "dVHoch");
-  QVFeldPruefen(dWL, n, "dWL");
+  QVFelderPruefen(n, {{dPunktRW.size(), "dPunktRW"},
+                      {dPunktHW.size(), "dPunktHW"},
+                      {dRichtungGon.size(), "dRichtungGon"},
+                      {dVkgon.size(), "dVkgon"},
+                      {dStrecke.size(), "dStrecke"},
+                      {dVRechts.size(), "dVRechts"},
+                      {dVHoch.size(), "dVHoch"},
+                      {dWL.size(), "dWL"}});
   QVAusgaben aus;
   double& stationRW = aus.Zahl(dStandPunktRW, "dStandPunktRW");
   double& stationHW = aus.Zahl(dStandPunktHW, "dStandPunktHW");
@@ -188,8 +175,6 @@ enmResult QV::FreieStationierungPnr(
     std::span<double> dVRechts, std::span<double> dVHoch, std::span<double> dWL, double* dMassstab,
     double* dEpsilonGon, double* dStandardabwMK, double* FStandardabwML) {
   QVAufruf aufruf(*this);
-  QVAnzahlPruefen(lPunktanzahl, "lPunktanzahl");
-  QVFeldPruefen(vPunktPnr, lPunktanzahl, "vPunktPnr");
   std::vector<double> rw, hw;
   if (!QVPunkteHolen(vPunktPnr, lPunktanzahl, rw, hw)) return kFehlt;
   return FreieStationierung(rw, hw, dRichtungGon, dVkgon, dStrecke, lPunktanzahl, dStandPunktRW,

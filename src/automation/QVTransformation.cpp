@@ -42,32 +42,59 @@ enmResult AllePunkteTransformieren(Neupunkt neupunkt) {
   return ergebnis;
 }
 
-// The residual arrays of a parameter method: checked against n, handed back
-// only when the fit succeeded.
-void RestklaffenUebergeben(QVAusgaben& aus, std::int32_t n, std::span<double> dRestklaffeVY,
-                           std::span<double> dRestklaffeVX, std::span<double> dLinieareAbweichungWL,
-                           const std::vector<double>& vy, const std::vector<double>& vx,
-                           const std::vector<double>& wl) {
-  const auto k = static_cast<std::ptrdiff_t>(n);
-  std::copy(vy.begin(), vy.begin() + k, aus.Feld(dRestklaffeVY, n, "dRestklaffeVY").begin());
-  std::copy(vx.begin(), vx.begin() + k, aus.Feld(dRestklaffeVX, n, "dRestklaffeVX").begin());
-  std::copy(wl.begin(), wl.begin() + k,
-            aus.Feld(dLinieareAbweichungWL, n, "dLinieareAbweichungWL").begin());
-}
+// What the two parameter methods share: the checks of the control-point and
+// residual arrays, the centroid outputs, and the residual work arrays
+// (0 ... n), handed back only when the fit succeeded.
+class Passpunktrechnung {
+ public:
+  Passpunktrechnung(std::int32_t n, std::span<const double> altRW, std::span<const double> altHW,
+                    std::span<const double> neuRW, std::span<const double> neuHW,
+                    std::span<double> vy, std::span<double> vx, std::span<double> wl, double& ys,
+                    double& xs, double& Ys, double& Xs)
+      : n_(n), zielVy_(vy), zielVx_(vx), zielWl_(wl) {
+    QVFelderPruefen(n, {{altRW.size(), "dPasspunktAltesSystemRW"},
+                        {altHW.size(), "dPasspunktAltesSystemHW"},
+                        {neuRW.size(), "dPasspunktNeuesSystemRW"},
+                        {neuHW.size(), "dPasspunktNeuesSystemHW"},
+                        {vy.size(), "dRestklaffeVY"},
+                        {vx.size(), "dRestklaffeVX"},
+                        {wl.size(), "dLinieareAbweichungWL"}});
+    const auto k = static_cast<std::size_t>(n);
+    this->altRW = altRW.first(k);
+    this->altHW = altHW.first(k);
+    this->neuRW = neuRW.first(k);
+    this->neuHW = neuHW.first(k);
+    this->vy.assign(k + 1, 0.0);
+    this->vx.assign(k + 1, 0.0);
+    this->wl.assign(k + 1, 0.0);
+    this->ys = &aus.Zahl(ys, "dSchwerpunktAltesSystemRW");
+    this->xs = &aus.Zahl(xs, "dSchwerpunktAltesSystemHW");
+    this->Ys = &aus.Zahl(Ys, "dSchwerpunktNeuesSystemRW");
+    this->Xs = &aus.Zahl(Xs, "dSchwerpunktNeuesSystemHW");
+  }
 
-void ParameterfelderPruefen(std::int32_t n, std::span<const double> altRW,
-                            std::span<const double> altHW, std::span<const double> neuRW,
-                            std::span<const double> neuHW, std::span<double> vy,
-                            std::span<double> vx, std::span<double> wl) {
-  QVAnzahlPruefen(n, "lPunktanzahl");
-  QVFeldPruefen(altRW, n, "dPasspunktAltesSystemRW");
-  QVFeldPruefen(altHW, n, "dPasspunktAltesSystemHW");
-  QVFeldPruefen(neuRW, n, "dPasspunktNeuesSystemRW");
-  QVFeldPruefen(neuHW, n, "dPasspunktNeuesSystemHW");
-  QVFeldPruefen(vy, n, "dRestklaffeVY");
-  QVFeldPruefen(vx, n, "dRestklaffeVX");
-  QVFeldPruefen(wl, n, "dLinieareAbweichungWL");
-}
+  // Hands the residuals back when the fit succeeded, writes the outputs;
+  // negative -> Fehler_Allgemein.
+  enmResult Abschliessen(Berechnungscode code) {
+    if (code >= 0) {
+      const auto k = static_cast<std::ptrdiff_t>(n_);
+      std::copy(vy.begin(), vy.begin() + k, aus.Feld(zielVy_, n_, "dRestklaffeVY").begin());
+      std::copy(vx.begin(), vx.begin() + k, aus.Feld(zielVx_, n_, "dRestklaffeVX").begin());
+      std::copy(wl.begin(), wl.begin() + k, aus.Feld(zielWl_, n_, "dLinieareAbweichungWL").begin());
+    }
+    aus.Schreiben();
+    return QVAllgemeinErgebnis(code);
+  }
+
+  QVAusgaben aus;
+  std::span<const double> altRW, altHW, neuRW, neuHW;  // elements 0 ... n - 1
+  double *ys, *xs, *Ys, *Xs;
+  std::vector<double> vy, vx, wl;
+
+ private:
+  std::int32_t n_;
+  std::span<double> zielVy_, zielVx_, zielWl_;
+};
 
 }  // namespace
 
@@ -83,35 +110,24 @@ enmResult QV::HelmertTransformationParameter(
     std::span<double> dLinieareAbweichungWL, double* dMaximalerAbstand, double* dMassstab,
     double* dDrehwinkelGon) {
   QVAufruf aufruf(*this);
-  const std::int32_t n = lPunktanzahl;
-  ParameterfelderPruefen(n, dPasspunktAltesSystemRW, dPasspunktAltesSystemHW,
-                         dPasspunktNeuesSystemRW, dPasspunktNeuesSystemHW, dRestklaffeVY,
-                         dRestklaffeVX, dLinieareAbweichungWL);
-  QVAusgaben aus;
-  double& ys = aus.Zahl(dSchwerpunktAltesSystemRW, "dSchwerpunktAltesSystemRW");
-  double& xs = aus.Zahl(dSchwerpunktAltesSystemHW, "dSchwerpunktAltesSystemHW");
-  double& Ys = aus.Zahl(dSchwerpunktNeuesSystemRW, "dSchwerpunktNeuesSystemRW");
-  double& Xs = aus.Zahl(dSchwerpunktNeuesSystemHW, "dSchwerpunktNeuesSystemHW");
-  double& a = aus.Zahl(ParamA, "ParamA");
-  double& b = aus.Zahl(ParamB, "ParamB");
-  double& maxAbstand = aus.Zahl(dMaximalerAbstand, "dMaximalerAbstand");
-  double& massstab = aus.Zahl(dMassstab, "dMassstab");
-  double& drehwinkelGon = aus.Zahl(dDrehwinkelGon, "dDrehwinkelGon");
-  const auto k = static_cast<std::size_t>(n);
-  std::vector<double> vy(k + 1, 0.0), vx(k + 1, 0.0), wl(k + 1, 0.0);
+  Passpunktrechnung r(lPunktanzahl, dPasspunktAltesSystemRW, dPasspunktAltesSystemHW,
+                      dPasspunktNeuesSystemRW, dPasspunktNeuesSystemHW, dRestklaffeVY,
+                      dRestklaffeVX, dLinieareAbweichungWL, dSchwerpunktAltesSystemRW,
+                      dSchwerpunktAltesSystemHW, dSchwerpunktNeuesSystemRW,
+                      dSchwerpunktNeuesSystemHW);
+  double& a = r.aus.Zahl(ParamA, "ParamA");
+  double& b = r.aus.Zahl(ParamB, "ParamB");
+  double& maxAbstand = r.aus.Zahl(dMaximalerAbstand, "dMaximalerAbstand");
+  double& massstab = r.aus.Zahl(dMassstab, "dMassstab");
+  double& drehwinkelGon = r.aus.Zahl(dDrehwinkelGon, "dDrehwinkelGon");
   double drehwinkel = 0;
   Berechnungscode code = 0;
   // Silent: "zu wenig Paßpunkte !" is never shown under automation.
-  HelAffHelmertParameter({}, dPasspunktAltesSystemRW.first(k), dPasspunktAltesSystemHW.first(k),
-                         dPasspunktNeuesSystemRW.first(k), dPasspunktNeuesSystemHW.first(k), vy, vx,
-                         wl, n, bMasstabaenderungZulaessig ? 1 : 0, ys, xs, Ys, Xs, a, b,
+  HelAffHelmertParameter({}, r.altRW, r.altHW, r.neuRW, r.neuHW, r.vy, r.vx, r.wl, lPunktanzahl,
+                         bMasstabaenderungZulaessig ? 1 : 0, *r.ys, *r.xs, *r.Ys, *r.Xs, a, b,
                          maxAbstand, massstab, drehwinkel, code, true);
   drehwinkelGon = drehwinkel / 0.9;
-  if (code >= 0) {
-    RestklaffenUebergeben(aus, n, dRestklaffeVY, dRestklaffeVX, dLinieareAbweichungWL, vy, vx, wl);
-  }
-  aus.Schreiben();
-  return QVAllgemeinErgebnis(code);
+  return r.Abschliessen(code);
 }
 
 enmResult QV::HelmertTransformationNeupunktSigmamax(
@@ -172,44 +188,33 @@ enmResult QV::AffinTransformationParameter(
     std::span<double> dLinieareAbweichungWL, double* dMaximalerAbstand, double* dMassstab1,
     double* dMassstab2, double* dDrehwinkel1Gon, double* dDrehwinkel2Gon) {
   QVAufruf aufruf(*this);
-  const std::int32_t n = lPunktanzahl;
-  ParameterfelderPruefen(n, dPasspunktAltesSystemRW, dPasspunktAltesSystemHW,
-                         dPasspunktNeuesSystemRW, dPasspunktNeuesSystemHW, dRestklaffeVY,
-                         dRestklaffeVX, dLinieareAbweichungWL);
-  QVAusgaben aus;
-  double& ys = aus.Zahl(dSchwerpunktAltesSystemRW, "dSchwerpunktAltesSystemRW");
-  double& xs = aus.Zahl(dSchwerpunktAltesSystemHW, "dSchwerpunktAltesSystemHW");
-  double& Ys = aus.Zahl(dSchwerpunktNeuesSystemRW, "dSchwerpunktNeuesSystemRW");
-  double& Xs = aus.Zahl(dSchwerpunktNeuesSystemHW, "dSchwerpunktNeuesSystemHW");
-  double& a10 = aus.Zahl(dParamA10, "dParamA10");
-  double& a11 = aus.Zahl(dParamA11, "dParamA11");
-  double& a12 = aus.Zahl(dParamA12, "dParamA12");
-  double& a20 = aus.Zahl(dParamA20, "dParamA20");
-  double& a21 = aus.Zahl(dParamA21, "dParamA21");
-  double& a22 = aus.Zahl(dParamA22, "dParamA22");
-  double& maxAbstand = aus.Zahl(dMaximalerAbstand, "dMaximalerAbstand");
-  double& massstab1 = aus.Zahl(dMassstab1, "dMassstab1");
-  double& massstab2 = aus.Zahl(dMassstab2, "dMassstab2");
-  double& drehwinkel1Gon = aus.Zahl(dDrehwinkel1Gon, "dDrehwinkel1Gon");
-  double& drehwinkel2Gon = aus.Zahl(dDrehwinkel2Gon, "dDrehwinkel2Gon");
-  const auto k = static_cast<std::size_t>(n);
-  std::vector<double> vy(k + 1, 0.0), vx(k + 1, 0.0), wl(k + 1, 0.0);
+  Passpunktrechnung r(lPunktanzahl, dPasspunktAltesSystemRW, dPasspunktAltesSystemHW,
+                      dPasspunktNeuesSystemRW, dPasspunktNeuesSystemHW, dRestklaffeVY,
+                      dRestklaffeVX, dLinieareAbweichungWL, dSchwerpunktAltesSystemRW,
+                      dSchwerpunktAltesSystemHW, dSchwerpunktNeuesSystemRW,
+                      dSchwerpunktNeuesSystemHW);
+  double& a10 = r.aus.Zahl(dParamA10, "dParamA10");
+  double& a11 = r.aus.Zahl(dParamA11, "dParamA11");
+  double& a12 = r.aus.Zahl(dParamA12, "dParamA12");
+  double& a20 = r.aus.Zahl(dParamA20, "dParamA20");
+  double& a21 = r.aus.Zahl(dParamA21, "dParamA21");
+  double& a22 = r.aus.Zahl(dParamA22, "dParamA22");
+  double& maxAbstand = r.aus.Zahl(dMaximalerAbstand, "dMaximalerAbstand");
+  double& massstab1 = r.aus.Zahl(dMassstab1, "dMassstab1");
+  double& massstab2 = r.aus.Zahl(dMassstab2, "dMassstab2");
+  double& drehwinkel1Gon = r.aus.Zahl(dDrehwinkel1Gon, "dDrehwinkel1Gon");
+  double& drehwinkel2Gon = r.aus.Zahl(dDrehwinkel2Gon, "dDrehwinkel2Gon");
   double drehwinkel1 = 0, drehwinkel2 = 0;
   int singulaer = 0;
   Berechnungscode code = 0;
   // The routine takes the coefficients in the order A11, A12, A10, A21, A22,
   // A20; each goes to the output of its name.
-  HelAffAffinParameter({}, dPasspunktAltesSystemRW.first(k), dPasspunktAltesSystemHW.first(k),
-                       dPasspunktNeuesSystemRW.first(k), dPasspunktNeuesSystemHW.first(k), vy, vx,
-                       wl, n, ys, xs, Ys, Xs, a11, a12, a10, a21, a22, a20, maxAbstand, massstab1,
-                       massstab2, drehwinkel1, drehwinkel2, singulaer, code, true);
+  HelAffAffinParameter({}, r.altRW, r.altHW, r.neuRW, r.neuHW, r.vy, r.vx, r.wl, lPunktanzahl,
+                       *r.ys, *r.xs, *r.Ys, *r.Xs, a11, a12, a10, a21, a22, a20, maxAbstand,
+                       massstab1, massstab2, drehwinkel1, drehwinkel2, singulaer, code, true);
   drehwinkel1Gon = drehwinkel1 / 0.9;
   drehwinkel2Gon = drehwinkel2 / 0.9;
-  if (code >= 0) {
-    RestklaffenUebergeben(aus, n, dRestklaffeVY, dRestklaffeVX, dLinieareAbweichungWL, vy, vx, wl);
-  }
-  aus.Schreiben();
-  return QVAllgemeinErgebnis(code);
+  return r.Abschliessen(code);
 }
 
 enmResult QV::AffinTransformationNeupunktSigmamax(

@@ -123,6 +123,46 @@ std::vector<Wert> Nummern(const char* const* zeiger, std::int32_t laenge, const 
   return nummern;
 }
 
+// The centroid outputs of the transformation parameter methods.
+struct Schwerpunkte {
+  double &ys, &xs, &Ys, &Xs;
+};
+Schwerpunkte SchwerpunkteNoetig(double* ys, double* xs, double* Ys, double* Xs) {
+  return {Noetig(ys, "dSchwerpunktAltesSystemRW"), Noetig(xs, "dSchwerpunktAltesSystemHW"),
+          Noetig(Ys, "dSchwerpunktNeuesSystemRW"), Noetig(Xs, "dSchwerpunktNeuesSystemHW")};
+}
+
+// The six affine coefficient outputs.
+struct Affinparameter {
+  double &a10, &a11, &a12, &a20, &a21, &a22;
+};
+Affinparameter AffinparameterNoetig(double* a10, double* a11, double* a12, double* a20, double* a21,
+                                    double* a22) {
+  return {Noetig(a10, "dParamA10"), Noetig(a11, "dParamA11"), Noetig(a12, "dParamA12"),
+          Noetig(a20, "dParamA20"), Noetig(a21, "dParamA21"), Noetig(a22, "dParamA22")};
+}
+
+// The control points of both systems and the residual arrays.
+struct Passpunktfelder {
+  std::span<const double> altRW, altHW, neuRW, neuHW;
+};
+Passpunktfelder PasspunktfelderAus(const double* altRW, std::int32_t nAltRW, const double* altHW,
+                                   std::int32_t nAltHW, const double* neuRW, std::int32_t nNeuRW,
+                                   const double* neuHW, std::int32_t nNeuHW) {
+  return {Feld(altRW, nAltRW, "dPasspunktAltesSystemRW"),
+          Feld(altHW, nAltHW, "dPasspunktAltesSystemHW"),
+          Feld(neuRW, nNeuRW, "dPasspunktNeuesSystemRW"),
+          Feld(neuHW, nNeuHW, "dPasspunktNeuesSystemHW")};
+}
+struct Restklaffen {
+  std::span<double> vy, vx, wl;
+};
+Restklaffen RestklaffenAus(double* vy, std::int32_t nVy, double* vx, std::int32_t nVx, double* wl,
+                           std::int32_t nWl) {
+  return {Feld(vy, nVy, "dRestklaffeVY"), Feld(vx, nVx, "dRestklaffeVX"),
+          Feld(wl, nWl, "dLinieareAbweichungWL")};
+}
+
 qv_enmResult Code(enmResult e) { return static_cast<qv_enmResult>(e); }
 
 void Variant(qv_variant& ziel, const QVVariant& v) {
@@ -937,27 +977,20 @@ int32_t qv_HelmertTransformationParameter(
     double* dMassstab, double* dDrehwinkelGon, qv_enmResult* ergebnis) {
   return Ausfuehren(objekt, [&](QV& qv) {
     auto& e = Noetig(ergebnis, "ergebnis");
-    auto& ys = Noetig(dSchwerpunktAltesSystemRW, "dSchwerpunktAltesSystemRW");
-    auto& xs = Noetig(dSchwerpunktAltesSystemHW, "dSchwerpunktAltesSystemHW");
-    auto& Ys = Noetig(dSchwerpunktNeuesSystemRW, "dSchwerpunktNeuesSystemRW");
-    auto& Xs = Noetig(dSchwerpunktNeuesSystemHW, "dSchwerpunktNeuesSystemHW");
+    const Schwerpunkte z = SchwerpunkteNoetig(dSchwerpunktAltesSystemRW, dSchwerpunktAltesSystemHW,
+                                              dSchwerpunktNeuesSystemRW, dSchwerpunktNeuesSystemHW);
     auto& a = Noetig(ParamA, "ParamA");
     auto& b = Noetig(ParamB, "ParamB");
-    const auto altRW =
-        Feld(dPasspunktAltesSystemRW, dPasspunktAltesSystemRW_laenge, "dPasspunktAltesSystemRW");
-    const auto altHW =
-        Feld(dPasspunktAltesSystemHW, dPasspunktAltesSystemHW_laenge, "dPasspunktAltesSystemHW");
-    const auto neuRW =
-        Feld(dPasspunktNeuesSystemRW, dPasspunktNeuesSystemRW_laenge, "dPasspunktNeuesSystemRW");
-    const auto neuHW =
-        Feld(dPasspunktNeuesSystemHW, dPasspunktNeuesSystemHW_laenge, "dPasspunktNeuesSystemHW");
-    const auto vy = Feld(dRestklaffeVY, dRestklaffeVY_laenge, "dRestklaffeVY");
-    const auto vx = Feld(dRestklaffeVX, dRestklaffeVX_laenge, "dRestklaffeVX");
-    const auto wl =
-        Feld(dLinieareAbweichungWL, dLinieareAbweichungWL_laenge, "dLinieareAbweichungWL");
+    const Passpunktfelder p = PasspunktfelderAus(
+        dPasspunktAltesSystemRW, dPasspunktAltesSystemRW_laenge, dPasspunktAltesSystemHW,
+        dPasspunktAltesSystemHW_laenge, dPasspunktNeuesSystemRW, dPasspunktNeuesSystemRW_laenge,
+        dPasspunktNeuesSystemHW, dPasspunktNeuesSystemHW_laenge);
+    const Restklaffen r =
+        RestklaffenAus(dRestklaffeVY, dRestklaffeVY_laenge, dRestklaffeVX, dRestklaffeVX_laenge,
+                       dLinieareAbweichungWL, dLinieareAbweichungWL_laenge);
     e = Code(qv.HelmertTransformationParameter(
-        altRW, altHW, neuRW, neuHW, lPunktanzahl, bMasstabaenderungZulaessig != 0, ys, xs, Ys, Xs,
-        a, b, vy, vx, wl, dMaximalerAbstand, dMassstab, dDrehwinkelGon));
+        p.altRW, p.altHW, p.neuRW, p.neuHW, lPunktanzahl, bMasstabaenderungZulaessig != 0, z.ys,
+        z.xs, z.Ys, z.Xs, a, b, r.vy, r.vx, r.wl, dMaximalerAbstand, dMassstab, dDrehwinkelGon));
   });
 }
 
@@ -971,20 +1004,17 @@ int32_t qv_HelmertTransformationParameterPasspunktdatei(
     double* dDrehwinkelGon, qv_enmResult* ergebnis) {
   return Ausfuehren(objekt, [&](QV& qv) {
     auto& e = Noetig(ergebnis, "ergebnis");
-    auto& ys = Noetig(dSchwerpunktAltesSystemRW, "dSchwerpunktAltesSystemRW");
-    auto& xs = Noetig(dSchwerpunktAltesSystemHW, "dSchwerpunktAltesSystemHW");
-    auto& Ys = Noetig(dSchwerpunktNeuesSystemRW, "dSchwerpunktNeuesSystemRW");
-    auto& Xs = Noetig(dSchwerpunktNeuesSystemHW, "dSchwerpunktNeuesSystemHW");
+    const Schwerpunkte z = SchwerpunkteNoetig(dSchwerpunktAltesSystemRW, dSchwerpunktAltesSystemHW,
+                                              dSchwerpunktNeuesSystemRW, dSchwerpunktNeuesSystemHW);
     auto& a = Noetig(dParamA, "dParamA");
     auto& b = Noetig(dParamB, "dParamB");
     const std::string datei = Text(strKoordinatendateiName, "strKoordinatendateiName");
-    const auto vy = Feld(dRestklaffeVY, dRestklaffeVY_laenge, "dRestklaffeVY");
-    const auto vx = Feld(dRestklaffeVX, dRestklaffeVX_laenge, "dRestklaffeVX");
-    const auto wl =
-        Feld(dLinieareAbweichungWL, dLinieareAbweichungWL_laenge, "dLinieareAbweichungWL");
+    const Restklaffen r =
+        RestklaffenAus(dRestklaffeVY, dRestklaffeVY_laenge, dRestklaffeVX, dRestklaffeVX_laenge,
+                       dLinieareAbweichungWL, dLinieareAbweichungWL_laenge);
     e = Code(qv.HelmertTransformationParameterPasspunktdatei(
-        datei, bMasstabaenderungZulaessig != 0, ys, xs, Ys, Xs, a, b, vy, vx, wl, dMaximalerAbstand,
-        dMassstab, dDrehwinkelGon));
+        datei, bMasstabaenderungZulaessig != 0, z.ys, z.xs, z.Ys, z.Xs, a, b, r.vy, r.vx, r.wl,
+        dMaximalerAbstand, dMassstab, dDrehwinkelGon));
   });
 }
 
@@ -1064,31 +1094,21 @@ int32_t qv_AffinTransformationParameter(
     qv_enmResult* ergebnis) {
   return Ausfuehren(objekt, [&](QV& qv) {
     auto& e = Noetig(ergebnis, "ergebnis");
-    auto& ys = Noetig(dSchwerpunktAltesSystemRW, "dSchwerpunktAltesSystemRW");
-    auto& xs = Noetig(dSchwerpunktAltesSystemHW, "dSchwerpunktAltesSystemHW");
-    auto& Ys = Noetig(dSchwerpunktNeuesSystemRW, "dSchwerpunktNeuesSystemRW");
-    auto& Xs = Noetig(dSchwerpunktNeuesSystemHW, "dSchwerpunktNeuesSystemHW");
-    auto& a10 = Noetig(dParamA10, "dParamA10");
-    auto& a11 = Noetig(dParamA11, "dParamA11");
-    auto& a12 = Noetig(dParamA12, "dParamA12");
-    auto& a20 = Noetig(dParamA20, "dParamA20");
-    auto& a21 = Noetig(dParamA21, "dParamA21");
-    auto& a22 = Noetig(dParamA22, "dParamA22");
-    const auto altRW =
-        Feld(dPasspunktAltesSystemRW, dPasspunktAltesSystemRW_laenge, "dPasspunktAltesSystemRW");
-    const auto altHW =
-        Feld(dPasspunktAltesSystemHW, dPasspunktAltesSystemHW_laenge, "dPasspunktAltesSystemHW");
-    const auto neuRW =
-        Feld(dPasspunktNeuesSystemRW, dPasspunktNeuesSystemRW_laenge, "dPasspunktNeuesSystemRW");
-    const auto neuHW =
-        Feld(dPasspunktNeuesSystemHW, dPasspunktNeuesSystemHW_laenge, "dPasspunktNeuesSystemHW");
-    const auto vy = Feld(dRestklaffeVY, dRestklaffeVY_laenge, "dRestklaffeVY");
-    const auto vx = Feld(dRestklaffeVX, dRestklaffeVX_laenge, "dRestklaffeVX");
-    const auto wl =
-        Feld(dLinieareAbweichungWL, dLinieareAbweichungWL_laenge, "dLinieareAbweichungWL");
-    e = Code(qv.AffinTransformationParameter(
-        altRW, altHW, neuRW, neuHW, lPunktanzahl, ys, xs, Ys, Xs, a10, a11, a12, a20, a21, a22, vy,
-        vx, wl, dMaximalerAbstand, dMassstab1, dMassstab2, dDrehwinkel1Gon, dDrehwinkel2Gon));
+    const Schwerpunkte z = SchwerpunkteNoetig(dSchwerpunktAltesSystemRW, dSchwerpunktAltesSystemHW,
+                                              dSchwerpunktNeuesSystemRW, dSchwerpunktNeuesSystemHW);
+    const Affinparameter a =
+        AffinparameterNoetig(dParamA10, dParamA11, dParamA12, dParamA20, dParamA21, dParamA22);
+    const Passpunktfelder p = PasspunktfelderAus(
+        dPasspunktAltesSystemRW, dPasspunktAltesSystemRW_laenge, dPasspunktAltesSystemHW,
+        dPasspunktAltesSystemHW_laenge, dPasspunktNeuesSystemRW, dPasspunktNeuesSystemRW_laenge,
+        dPasspunktNeuesSystemHW, dPasspunktNeuesSystemHW_laenge);
+    const Restklaffen r =
+        RestklaffenAus(dRestklaffeVY, dRestklaffeVY_laenge, dRestklaffeVX, dRestklaffeVX_laenge,
+                       dLinieareAbweichungWL, dLinieareAbweichungWL_laenge);
+    e = Code(qv.AffinTransformationParameter(p.altRW, p.altHW, p.neuRW, p.neuHW, lPunktanzahl, z.ys,
+                                             z.xs, z.Ys, z.Xs, a.a10, a.a11, a.a12, a.a20, a.a21,
+                                             a.a22, r.vy, r.vx, r.wl, dMaximalerAbstand, dMassstab1,
+                                             dMassstab2, dDrehwinkel1Gon, dDrehwinkel2Gon));
   });
 }
 
@@ -1103,24 +1123,17 @@ int32_t qv_AffinTransformationParameterPasspunktdatei(
     qv_enmResult* ergebnis) {
   return Ausfuehren(objekt, [&](QV& qv) {
     auto& e = Noetig(ergebnis, "ergebnis");
-    auto& ys = Noetig(dSchwerpunktAltesSystemRW, "dSchwerpunktAltesSystemRW");
-    auto& xs = Noetig(dSchwerpunktAltesSystemHW, "dSchwerpunktAltesSystemHW");
-    auto& Ys = Noetig(dSchwerpunktNeuesSystemRW, "dSchwerpunktNeuesSystemRW");
-    auto& Xs = Noetig(dSchwerpunktNeuesSystemHW, "dSchwerpunktNeuesSystemHW");
-    auto& a10 = Noetig(dParamA10, "dParamA10");
-    auto& a11 = Noetig(dParamA11, "dParamA11");
-    auto& a12 = Noetig(dParamA12, "dParamA12");
-    auto& a20 = Noetig(dParamA20, "dParamA20");
-    auto& a21 = Noetig(dParamA21, "dParamA21");
-    auto& a22 = Noetig(dParamA22, "dParamA22");
+    const Schwerpunkte z = SchwerpunkteNoetig(dSchwerpunktAltesSystemRW, dSchwerpunktAltesSystemHW,
+                                              dSchwerpunktNeuesSystemRW, dSchwerpunktNeuesSystemHW);
+    const Affinparameter a =
+        AffinparameterNoetig(dParamA10, dParamA11, dParamA12, dParamA20, dParamA21, dParamA22);
     const std::string datei = Text(strKoordinatendateiName, "strKoordinatendateiName");
-    const auto vy = Feld(dRestklaffeVY, dRestklaffeVY_laenge, "dRestklaffeVY");
-    const auto vx = Feld(dRestklaffeVX, dRestklaffeVX_laenge, "dRestklaffeVX");
-    const auto wl =
-        Feld(dLinieareAbweichungWL, dLinieareAbweichungWL_laenge, "dLinieareAbweichungWL");
+    const Restklaffen r =
+        RestklaffenAus(dRestklaffeVY, dRestklaffeVY_laenge, dRestklaffeVX, dRestklaffeVX_laenge,
+                       dLinieareAbweichungWL, dLinieareAbweichungWL_laenge);
     e = Code(qv.AffinTransformationParameterPasspunktdatei(
-        datei, ys, xs, Ys, Xs, a10, a11, a12, a20, a21, a22, vy, vx, wl, dMaximalerAbstand,
-        dMassstab1, dMassstab2, dDrehwinkel1Gon, dDrehwinkel2Gon));
+        datei, z.ys, z.xs, z.Ys, z.Xs, a.a10, a.a11, a.a12, a.a20, a.a21, a.a22, r.vy, r.vx, r.wl,
+        dMaximalerAbstand, dMassstab1, dMassstab2, dDrehwinkel1Gon, dDrehwinkel2Gon));
   });
 }
 
