@@ -64,6 +64,20 @@ struct DruckSchrift {
   bool operator==(const DruckSchrift&) const = default;
 };
 
+// The properties of a font dialog (the printer options' "Zeichensatz").
+struct Schriftdialog {
+  std::string name;
+  double groesse = 10;  // points
+  bool fett = false;
+  bool kursiv = false;
+  bool unterstrichen = false;
+  bool durchgestrichen = false;
+  double minGroesse = 0;
+  double maxGroesse = 128;
+  long flags = 0;  // 65795: screen and printer fonts, effects, only existing fonts
+  bool abbruchAlsFehler = true;
+};
+
 class Druckgeraet {
  public:
   virtual ~Druckgeraet();

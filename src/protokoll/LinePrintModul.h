@@ -99,19 +99,6 @@ void LptZuruecksetzen();
 using DruckerdialogDienst = std::function<std::shared_ptr<Druckgeraet>(Dateidialog&)>;
 void LptDruckerdialogDienstSetzen(DruckerdialogDienst dienst);
 
-// The font dialog's properties as LptSchriftDialog sets them.
-struct Schriftdialog {
-  std::string name;
-  double groesse = 10;  // points
-  bool fett = false;
-  bool kursiv = false;
-  bool unterstrichen = false;
-  bool durchgestrichen = false;
-  double minGroesse = 0;
-  double maxGroesse = 128;
-  long flags = 0;  // 65795: screen and printer fonts, effects, only existing fonts
-  bool abbruchAlsFehler = true;
-};
 // Shows the font dialog; true = chosen (the properties changed), false =
 // cancelled.
 using SchriftdialogDienst = std::function<bool(Schriftdialog&)>;

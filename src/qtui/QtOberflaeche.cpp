@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QFileDialog>
+#include <QFontDialog>
 #include <QFontDatabase>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -19,6 +20,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPlainTextEdit>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
@@ -34,6 +37,7 @@
 #include <cmath>
 #include <ctime>
 
+#include "qtui/QtDruckgeraet.h"
 #include "qtui/QtGitter.h"
 #include "qtui/QtIntern.h"
 #include "ui/Grid.h"
@@ -499,6 +503,39 @@ std::optional<std::string> QtBackend::inputBox(const ui::InputRequest& r) {
   d.setCancelButtonText("Abbrechen");
   if (d.exec() != QDialog::Accepted) return std::nullopt;
   return S(d.textValue());
+}
+
+std::shared_ptr<Druckgeraet> QtBackend::choosePrinter(const ui::PrinterRequest& r) {
+  auto drucker = std::make_unique<QPrinter>(QPrinter::HighResolution);
+  QPrintDialog d(drucker.get(), QApplication::activeWindow());
+  QPrintDialog::PrintDialogOptions o = QPrintDialog::PrintToFile | QPrintDialog::PrintShowPageSize;
+  if (r.flags & 2) o |= QPrintDialog::PrintPageRange;
+  if (r.flags & 1) o |= QPrintDialog::PrintSelection;
+  d.setOptions(o);
+  if (d.exec() != QDialog::Accepted) return nullptr;
+  return std::make_shared<QtDruckgeraet>(std::move(drucker));
+}
+
+bool QtBackend::chooseFont(Schriftdialog& r) {
+  QFont f(Q(r.name));
+  if (r.groesse > 0) f.setPointSizeF(r.groesse);
+  f.setBold(r.fett);
+  f.setItalic(r.kursiv);
+  f.setUnderline(r.unterstrichen);
+  f.setStrikeOut(r.durchgestrichen);
+  bool ok = false;
+  const QFont g = QFontDialog::getFont(&ok, f, QApplication::activeWindow(), "Zeichensatz");
+  if (!ok) return false;
+  r.name = g.family().toStdString();
+  double groesse = g.pointSizeF();
+  if (groesse < r.minGroesse) groesse = r.minGroesse;
+  if (r.maxGroesse > 0 && groesse > r.maxGroesse) groesse = r.maxGroesse;
+  r.groesse = groesse;
+  r.fett = g.bold();
+  r.kursiv = g.italic();
+  r.unterstrichen = g.underline();
+  r.durchgestrichen = g.strikeOut();
+  return true;
 }
 
 ui::FileChoice QtBackend::chooseFile(const ui::FileRequest& r) {
@@ -1019,10 +1056,15 @@ void QtBackend::Zustand::Steuerelement(Ansicht& a, const ui::Control& c) {
     w->setEnabled(c.enabled());
   }
   w->setToolTip(Q(c.toolTip()));
-  if (c.fontSize() > 0 || c.fontBold()) {
+  if (c.fontSize() > 0 || c.fontBold() || !c.fontName().empty() || c.fontItalic() ||
+      c.fontUnderline() || c.fontStrikeout()) {
     QFont f = w->font();
+    if (!c.fontName().empty()) f.setFamily(Q(c.fontName()));
     if (c.fontSize() > 0) f.setPointSizeF(c.fontSize());
     f.setBold(c.fontBold());
+    f.setItalic(c.fontItalic());
+    f.setUnderline(c.fontUnderline());
+    f.setStrikeOut(c.fontStrikeout());
     w->setFont(f);
   }
   if (c.foreColour() != ui::kSystemColour || c.backColour() != ui::kSystemColour) {

@@ -43,6 +43,10 @@ class QtBackend : public ui::Backend {
   int messageBox(const MeldungsAufruf& m) override;
   std::optional<std::string> inputBox(const ui::InputRequest& r) override;
   ui::FileChoice chooseFile(const ui::FileRequest& r) override;
+  // QPrintDialog: a printer, or a PDF file when "print to file" is chosen.
+  std::shared_ptr<Druckgeraet> choosePrinter(const ui::PrinterRequest& r) override;
+  // QFontDialog preset from the request.
+  bool chooseFont(Schriftdialog& r) override;
   void beep() override;
   void setBusy(bool busy) override;
   void processEvents() override;

@@ -5,6 +5,7 @@
 
 #include "batch/Stapelmodul.h"
 #include "protokoll/LinePrintModul.h"
+#include "shell/LineprOptionsForm.h"
 #include "store/DateiDienste.h"
 #include "store/Dateimodul.h"
 #include "store/Meldung.h"
@@ -60,4 +61,5 @@ void DateiDruckenBefehl(int index, Dateidialog& dialog) {
 
 void DruckDiensteInstallieren() {
   LptStapeldateinameDienstSetzen([] { return Stapel().Stapeldateiname; });
+  LptOptionenFensterInstallieren();
 }

@@ -21,5 +21,6 @@ void DateiDruckenBefehl(int index, Dateidialog& dialog);
 std::string DruckdateiProgramm();
 
 // Plugs the shell's parts into the line printer module's seams (the batch
-// file's name proposed when a Stapeldatei is printed). Called at start-up.
+// file's name proposed when a Stapeldatei is printed, the printer options
+// window). Called at start-up.
 void DruckDiensteInstallieren();

@@ -342,6 +342,10 @@ void DialogAmHauptfensterAusrichten(ui::Form& f) {
   f.setTop(2 * leiste);
 }
 
+std::string DialogDateinameKuerzen(const std::string& name) {
+  return BibLaenge(name) >= 70 ? "..." + BibRechts(name, 67) : name;
+}
+
 void DialogHauptfensterLeisten(int& leiste, int& status) {
   auto* l = HauptfensterLeiste<ui::ToolBar>(ui::ControlKind::ToolBar);
   auto* s = Statusleiste();

@@ -162,6 +162,48 @@ int DialogAuswahl2Abfragen(const std::string& titel, const std::string& text1,
                            const std::string& text2, int breite);
 
 // ---------------------------------------------------------------------------
+// File-name windows. Every driver answers 0 when the caller may go ahead and
+// -1 otherwise (cancelled, refused, or a file to be written could not be
+// deleted). A file to be written that exists is deleted before 0 is
+// answered. Names are full paths.
+
+// Input and output file in QxDialog2DateinamenForm. `modus` 1 or 2: the
+// output chooser proposes the input's name with `ausgabeErweiterung` (no
+// point); any other: no proposal and no filters. On 0 both names hold the
+// chosen files. Names of the same file (equal ignoring case, the same path
+// once resolved, or the same file on disk) are refused with
+// "Dateiname für Ein- und Ausgabe ist gleich:" and the input name.
+int DialogEinAusgabeDateinamenAbfragen(std::string& eingabe, std::string& ausgabe,
+                                       const std::string& eingabeFilter,
+                                       const std::string& ausgabeFilter,
+                                       const std::string& ausgabeErweiterung, int modus);
+
+// One to three files in QxDialog3DateinamenForm. Per file: label (button
+// caption and chooser title), name (in: shown with the codes 12/22/32;
+// out: the chosen name), access mode "r" or "w", proposed name or pattern
+// ("*.kor"), filter ("Gesamtdatei|*.ges"). `code`: 12 (one file), 22 (two),
+// 32 (three, names given) or 33 (three, none given); another code fills no
+// slot and leaves DialogWert alone (the window shows what the slots hold).
+int DialogDateinamen1Abfragen(const std::string& titel, const std::string& label,
+                              std::string& name, const std::string& modus,
+                              const std::string& vorschlag, const std::string& filter, int code);
+int DialogDateinamen2Abfragen(const std::string& titel, const std::string& label1,
+                              std::string& name1, const std::string& modus1,
+                              const std::string& vorschlag1, const std::string& filter1,
+                              const std::string& label2, std::string& name2,
+                              const std::string& modus2, const std::string& vorschlag2,
+                              const std::string& filter2, int code);
+int DialogDateinamen3Abfragen(const std::string& titel, const std::string& label1,
+                              std::string& name1, const std::string& modus1,
+                              const std::string& vorschlag1, const std::string& filter1,
+                              const std::string& label2, std::string& name2,
+                              const std::string& modus2, const std::string& vorschlag2,
+                              const std::string& filter2, const std::string& label3,
+                              std::string& name3, const std::string& modus3,
+                              const std::string& vorschlag3, const std::string& filter3,
+                              int code);
+
+// ---------------------------------------------------------------------------
 // Point-range window QxPunktbereichForm (point maintenance's; reached through
 // the seam below, which point maintenance installs). The window reads its
 // source from DialogWert when it loads (a file name, or empty for the current
@@ -203,5 +245,8 @@ void DialogAmHauptfensterAusrichten(ui::Form& f);
 // Heights (twips) of the main window's tool bar and status bar; 0 for a bar
 // (or a main window) that is not there.
 void DialogHauptfensterLeisten(int& leiste, int& status);
+// A file name as the file-name windows show it: 70 characters or more as
+// "..." and its last 67 characters, else whole.
+std::string DialogDateinameKuerzen(const std::string& name);
 // A number as text with sign position: " 12", "-3".
 std::string DialogZahlMitVorzeichenstelle(double zahl);

@@ -1,5 +1,7 @@
 #include "ui/Backend.h"
 
+#include "protokoll/LinePrintModul.h"
+#include "store/DateiDienste.h"
 #include "store/Utilitiesmodul.h"
 #include "ui/Events.h"
 #include "ui/Headless.h"
@@ -32,6 +34,12 @@ void installBackend(std::shared_ptr<Backend> b) {
   });
   UhrSetzen([] { return backend().now(); });
   UtilEreignisDienstSetzen([] { pumpDuringWork(); });
+  LptDruckerdialogDienstSetzen([](Dateidialog& d) {
+    PrinterRequest r;
+    r.flags = d.flags;
+    return choosePrinter(r);
+  });
+  LptSchriftdialogDienstSetzen([](Schriftdialog& d) { return chooseFont(d); });
 }
 
 Backend& backend() {
@@ -52,6 +60,18 @@ std::optional<std::string> inputBox(const std::string& prompt, const std::string
   Backend& b = backend();
   EventLevel level;
   return b.inputBox(InputRequest{prompt, title, defaultText});
+}
+
+std::shared_ptr<Druckgeraet> choosePrinter(const PrinterRequest& r) {
+  Backend& b = backend();
+  EventLevel level;
+  return b.choosePrinter(r);
+}
+
+bool chooseFont(Schriftdialog& r) {
+  Backend& b = backend();
+  EventLevel level;
+  return b.chooseFont(r);
 }
 
 FileChoice chooseFile(const FileRequest& r) {

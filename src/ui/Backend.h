@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "protokoll/Druckgeraet.h"
 #include "store/Meldung.h"
 
 namespace ui {
@@ -67,6 +68,12 @@ struct FileChoice {
   std::vector<std::string> files;
 };
 
+// Printer dialog: the common dialog's flags (323: return a device, print
+// set-up, page numbers, selection).
+struct PrinterRequest {
+  long flags = 0;
+};
+
 // Window style for a started program.
 enum class ProgramWindow { Normal = 1, Minimized = 2, Maximized = 3, Hidden = 0 };
 
@@ -96,6 +103,12 @@ class Backend {
   // Input box; no value when cancelled (distinct from an empty entry).
   virtual std::optional<std::string> inputBox(const InputRequest& r) = 0;
   virtual FileChoice chooseFile(const FileRequest& r) = 0;
+  // Printer dialog: the chosen printer as a print device (a printer, or a
+  // PDF file when the user prints to a file), null when cancelled.
+  virtual std::shared_ptr<Druckgeraet> choosePrinter(const PrinterRequest& r) = 0;
+  // Font dialog preset from `r`; true when chosen (`r` holds the choice),
+  // false when cancelled (`r` unchanged).
+  virtual bool chooseFont(Schriftdialog& r) = 0;
   virtual void beep() = 0;
   // Busy (hourglass) pointer on or off.
   virtual void setBusy(bool busy) = 0;
@@ -112,7 +125,8 @@ class Backend {
 };
 
 // Installs a back end (replacing the previous one) and connects the store's
-// message and clock seams to it. Forms stay loaded.
+// message and clock seams and the line printer module's printer and font
+// dialogs to it. Forms stay loaded.
 void installBackend(std::shared_ptr<Backend> b);
 // The installed back end; a headless back end is installed on first use
 // when none is.
@@ -129,6 +143,8 @@ int messageBox(const std::string& text, MeldungsKnoepfe knoepfe = MeldungsKnoepf
 std::optional<std::string> inputBox(const std::string& prompt, const std::string& title,
                                     const std::string& defaultText = {});
 FileChoice chooseFile(const FileRequest& r);
+std::shared_ptr<Druckgeraet> choosePrinter(const PrinterRequest& r);
+bool chooseFont(Schriftdialog& r);
 void beep();
 // Starts a program with an argument vector (never through a shell).
 bool startProgram(const std::string& program, const std::vector<std::string>& args,

@@ -142,6 +142,10 @@ void Control::setToolTip(std::string t) { setProperty(toolTip_, std::move(t), Pr
 void Control::setTag(std::string t) { setProperty(tag_, std::move(t), Property::Tag); }
 void Control::setFontBold(bool b) { setPropertyIfChanged(fontBold_, b, Property::Font); }
 void Control::setFontSize(double s) { setProperty(fontSize_, s, Property::Font); }
+void Control::setFontName(std::string n) { setPropertyIfChanged(fontName_, n, Property::Font); }
+void Control::setFontItalic(bool b) { setPropertyIfChanged(fontItalic_, b, Property::Font); }
+void Control::setFontUnderline(bool b) { setPropertyIfChanged(fontUnderline_, b, Property::Font); }
+void Control::setFontStrikeout(bool b) { setPropertyIfChanged(fontStrikeout_, b, Property::Font); }
 void Control::setForeColour(long c) { setProperty(foreColour_, c, Property::Colour); }
 void Control::setBackColour(long c) { setProperty(backColour_, c, Property::Colour); }
 

@@ -186,6 +186,15 @@ class Control {
   void setFontBold(bool b);
   double fontSize() const { return fontSize_; }  // points; 0 = renderer default
   void setFontSize(double s);
+  // Face, italic, underline, strike-through (empty face: renderer default).
+  const std::string& fontName() const { return fontName_; }
+  void setFontName(std::string n);
+  bool fontItalic() const { return fontItalic_; }
+  void setFontItalic(bool b);
+  bool fontUnderline() const { return fontUnderline_; }
+  void setFontUnderline(bool b);
+  bool fontStrikeout() const { return fontStrikeout_; }
+  void setFontStrikeout(bool b);
   long foreColour() const { return foreColour_; }
   long backColour() const { return backColour_; }
   void setForeColour(long c);
@@ -260,6 +269,10 @@ class Control {
   std::string tag_;
   bool fontBold_ = false;
   double fontSize_ = 0;
+  std::string fontName_;
+  bool fontItalic_ = false;
+  bool fontUnderline_ = false;
+  bool fontStrikeout_ = false;
   long foreColour_ = kSystemColour;
   long backColour_ = kSystemColour;
   bool activeDuringWork_ = false;

@@ -36,6 +36,14 @@ void HeadlessBackend::answerFile(std::vector<std::string> files) {
   steps_.push_back(FileStep{false, std::move(files)});
 }
 void HeadlessBackend::cancelFile() { steps_.push_back(FileStep{true, {}}); }
+void HeadlessBackend::answerPrinter(std::shared_ptr<Druckgeraet> geraet) {
+  steps_.push_back(PrinterStep{std::move(geraet)});
+}
+void HeadlessBackend::cancelPrinter() { steps_.push_back(PrinterStep{nullptr}); }
+void HeadlessBackend::answerFont(std::function<void(Schriftdialog&)> choose) {
+  steps_.push_back(FontStep{std::move(choose)});
+}
+void HeadlessBackend::cancelFont() { steps_.push_back(FontStep{}); }
 void HeadlessBackend::expectModal(std::string formName, std::function<void(Form&)> action) {
   steps_.push_back(ModalStep{std::move(formName), nullptr, std::move(action)});
 }
@@ -48,6 +56,8 @@ std::string HeadlessBackend::describe(const Step& s) {
     return "Meldung (Antwort " + std::to_string(m->answer) + ")";
   if (std::holds_alternative<InputStep>(s)) return "Eingabefeld";
   if (std::holds_alternative<FileStep>(s)) return "Dateiauswahl";
+  if (std::holds_alternative<PrinterStep>(s)) return "Druckerauswahl";
+  if (std::holds_alternative<FontStep>(s)) return "Schriftauswahl";
   auto& m = std::get<ModalStep>(s);
   return "modaler Dialog " + (m.type ? std::string(m.type->name()) : m.formName);
 }
@@ -173,6 +183,36 @@ FileChoice HeadlessBackend::chooseFile(const FileRequest& r) {
     return FileChoice{};
   }
   return FileChoice{false, s.files};
+}
+
+std::shared_ptr<Druckgeraet> HeadlessBackend::choosePrinter(const PrinterRequest& r) {
+  printers_.push_back(r);
+  const PrinterStep* step = steps_.empty() ? nullptr : std::get_if<PrinterStep>(&steps_.front());
+  if (!step) {
+    std::string erwartet = steps_.empty() ? "nichts" : describe(steps_.front());
+    if (!steps_.empty()) steps_.pop_front();
+    fail("Nicht erwartete Druckerauswahl; erwartet: " + erwartet);
+    return nullptr;
+  }
+  std::shared_ptr<Druckgeraet> g = step->geraet;
+  steps_.pop_front();
+  return g;
+}
+
+bool HeadlessBackend::chooseFont(Schriftdialog& r) {
+  fonts_.push_back(r);
+  const FontStep* step = steps_.empty() ? nullptr : std::get_if<FontStep>(&steps_.front());
+  if (!step) {
+    std::string erwartet = steps_.empty() ? "nichts" : describe(steps_.front());
+    if (!steps_.empty()) steps_.pop_front();
+    fail("Nicht erwartete Schriftauswahl; erwartet: " + erwartet);
+    return false;
+  }
+  FontStep s = *step;
+  steps_.pop_front();
+  if (!s.choose) return false;
+  s.choose(r);
+  return true;
 }
 
 void HeadlessBackend::processEvents() {

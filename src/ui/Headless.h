@@ -14,6 +14,9 @@
 //   EXPECT_EQ(h.failures(), std::vector<std::string>{});
 //   EXPECT_TRUE(h.scriptDone());
 //
+// Printer and font dialogs are scripted the same way (answerPrinter with a
+// device, answerFont with the user's choice).
+//
 // Showing a modal form runs the action scripted for it and returns; the
 // action must close the form (a button, closeByFrame). A modal dialog, a
 // message box or a chooser that the script does not expect next is a
@@ -58,6 +61,14 @@ class HeadlessBackend : public Backend {
   // Next file chooser: these files (one unless multi-select), or cancel.
   void answerFile(std::vector<std::string> files);
   void cancelFile();
+  // Next printer dialog: this device (for instance a recording device), or
+  // cancel.
+  void answerPrinter(std::shared_ptr<Druckgeraet> geraet);
+  void cancelPrinter();
+  // Next font dialog: `choose` changes the preset request (the user's
+  // choice), or cancel.
+  void answerFont(std::function<void(Schriftdialog&)> choose);
+  void cancelFont();
   // Next modal dialog: must be `formName` (empty = any), then runs
   // `action` on it.
   void expectModal(std::string formName, std::function<void(Form&)> action);
@@ -78,6 +89,9 @@ class HeadlessBackend : public Backend {
   const std::vector<ShownMessage>& messages() const { return messages_; }
   const std::vector<InputRequest>& inputs() const { return inputs_; }
   const std::vector<FileRequest>& fileRequests() const { return files_; }
+  const std::vector<PrinterRequest>& printerRequests() const { return printers_; }
+  // The font dialogs as they were preset.
+  const std::vector<Schriftdialog>& fontRequests() const { return fonts_; }
   // Captions of the modal dialogs shown, in order ("Quorvane Punkt vorhanden").
   const std::vector<std::string>& modalCaptions() const { return modals_; }
   struct StartedProgram {
@@ -109,6 +123,8 @@ class HeadlessBackend : public Backend {
   int messageBox(const MeldungsAufruf& m) override;
   std::optional<std::string> inputBox(const InputRequest& r) override;
   FileChoice chooseFile(const FileRequest& r) override;
+  std::shared_ptr<Druckgeraet> choosePrinter(const PrinterRequest& r) override;
+  bool chooseFont(Schriftdialog& r) override;
   void beep() override { ++beeps_; }
   void setBusy(bool b) override { busy_ = b; }
   void processEvents() override;
@@ -128,12 +144,18 @@ class HeadlessBackend : public Backend {
     bool cancel;
     std::vector<std::string> files;
   };
+  struct PrinterStep {
+    std::shared_ptr<Druckgeraet> geraet;  // null: cancel
+  };
+  struct FontStep {
+    std::function<void(Schriftdialog&)> choose;  // empty: cancel
+  };
   struct ModalStep {
     std::string formName;
     const std::type_info* type = nullptr;
     std::function<void(Form&)> action;
   };
-  using Step = std::variant<MessageStep, InputStep, FileStep, ModalStep>;
+  using Step = std::variant<MessageStep, InputStep, FileStep, ModalStep, PrinterStep, FontStep>;
   void expectTyped(const std::type_info& t, std::function<void(Form&)> action);
   void fail(const std::string& text);
   static std::string describe(const Step& s);
@@ -142,6 +164,8 @@ class HeadlessBackend : public Backend {
   std::vector<ShownMessage> messages_;
   std::vector<InputRequest> inputs_;
   std::vector<FileRequest> files_;
+  std::vector<PrinterRequest> printers_;
+  std::vector<Schriftdialog> fonts_;
   std::vector<std::string> modals_;
   std::vector<StartedProgram> started_;
   std::vector<std::string> failures_;
