@@ -13,6 +13,7 @@
 #include "store/DialektRegistrierung.h"
 #include "ui/Form.h"
 #include "ui/Headless.h"
+#include "windows/elements/Elementfenster.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
@@ -24,6 +25,8 @@ int main(int argc, char** argv) {
   GsiDateiformatRegistrieren();
   // The stake-out evaluation the shell's menu command runs.
   AbsteckungDienstSetzen(GsiAbsteckungFlg);
+  // The computation windows, by the names the command table opens them.
+  ElementfensterRegistrieren();
   {
     qtui::Installieren();
     ProgrammEndeDienstSetzen([] { QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); }); });

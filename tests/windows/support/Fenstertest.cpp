@@ -102,7 +102,13 @@ Berechnungsfenster* Auftrag::AktivesRechenfenster() {
 
 int Auftrag::Abspielen(const std::filesystem::path& sta,
                        const std::function<void(Berechnungsfenster&)>& jeModul) {
+  return Abspielen(sta, std::vector<std::string>{}, jeModul);
+}
+
+int Auftrag::Abspielen(const std::filesystem::path& sta, const std::vector<std::string>& meldungen,
+                       const std::function<void(Berechnungsfenster&)>& jeModul) {
   h.answerFile({sta.string()});
+  for (const std::string& m : meldungen) h.answerMessage(kMeldungOK, m);
   ui::user::click(haupt().MenüDateiStapel);
   int weiter = 0;
   // A run never needs more clicks than it has lines.

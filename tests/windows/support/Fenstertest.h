@@ -94,6 +94,10 @@ class Auftrag {
   // before "Weiter". Returns the number of "Weiter" clicks.
   int Abspielen(const std::filesystem::path& sta,
                 const std::function<void(Berechnungsfenster&)>& jeModul = {});
+  // The same, with the messages the run will show, in order (a part of each
+  // text), answered with OK.
+  int Abspielen(const std::filesystem::path& sta, const std::vector<std::string>& meldungen,
+                const std::function<void(Berechnungsfenster&)>& jeModul = {});
 
   // The computation window the run shows now, or null.
   static Berechnungsfenster* AktivesRechenfenster();

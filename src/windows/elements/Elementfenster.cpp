@@ -1,0 +1,6 @@
+#include "windows/elements/Elementfenster.h"
+
+#include "shell/commands/Befehlstabelle.h"
+#include "windows/elements/QxPolarForm.h"
+
+void ElementfensterRegistrieren() { BefehlFensterRegistrieren<QxPolarForm>("QxPolarForm"); }

@@ -1,0 +1,721 @@
+#include "windows/elements/QxPolarForm.h"
+
+#include <cmath>
+
+#include "batch/StapelLauf.h"
+#include "batch/Stapelmodul.h"
+#include "batch/StapelmodulIntern.h"
+#include "geodesy/Berechnungsmodul.h"
+#include "protokoll/DruckErgebnis.h"
+#include "protokoll/Druckmodul.h"
+#include "shell/Dialog.h"
+#include "shell/forms/Formularmodul.h"
+#include "store/Bibliotheksmodul.h"
+#include "store/Meldung.h"
+#include "store/Optionsmodul.h"
+#include "ui/Backend.h"
+#include "ui/Events.h"
+
+namespace {
+
+constexpr int kZeilen = 17;    // rows of the point grid
+constexpr int kZeilenVga = 8;  // in the reduced layout
+constexpr int kSpalten = 8;
+constexpr int kUebOben = 2079;  // top of the heading grid
+constexpr double kRing = 100;   // radius of the ring around a computed point
+
+int N() { return Opt().Nachkommastellen; }
+
+std::string Zahl(double wert, int breite, int dezimalen) {
+  return BibFormatZahl(Wert(wert), breite, dezimalen);
+}
+
+// Reads a number field or cell: "," counts as "." and the text is written
+// back so; empty gives 0.
+double Wertlesen(std::string& text) { return BibWertAusText(text); }
+
+}  // namespace
+
+QxPolarForm::QxPolarForm() : Berechnungsfenster("QxPolarForm") {
+  setDesignClientSize(7080, 8855);
+  for (ui::Label* l :
+       {&PolarText(0), &PolarText(1), &PolarText(2), &PolarAnfRechts, &PolarAnfHoch, &PolarAnfHöhe,
+        &PolarEndRechts, &PolarEndHoch, &PolarEndHöhe, &PolarL, &PolarM, &PolarWs, &PolarD})
+    l->setAlignment(ui::Alignment::Right);
+  for (ui::Grid* g : {&PolarUebGitter, &PolarGitter}) {
+    g->setFixedRows(0);
+    g->setFixedCols(0);
+    g->setCols(kSpalten);
+    g->setVisible(false);
+  }
+  PolarUebGitter.setRows(2);
+  PolarUebGitter.setEnabled(false);
+  PolarUebGitter.setTabStop(false);
+  PolarGitter.setRows(kZeilen);
+  PolarEnd10.setVisible(false);
+  PolarEnd(2).setVisible(false);
+
+  // --- station and connection point ---
+  auto punktfeld = [this](ui::TextBox& feld, ui::Control& hoch, ui::Control& runter) {
+    feld.onKeyDown = [this, &feld, &hoch, &runter](int& taste, int) {
+      if (taste == ui::key::Escape) {
+        taste = 0;
+        Entladen();
+        return;
+      }
+      if (taste == ui::key::Up) hoch.setFocus();
+      if (taste == ui::key::Down) runter.setFocus();
+      FormPunktnummerPlusMinus(feld, taste);
+    };
+    feld.onKeyPress = [&feld, &runter](int& zeichen) {
+      if (LeerzeichenAbweisen(zeichen)) return;
+      if (zeichen == 13 && !BibTrimAlles(Wert(feld.text())).empty()) {
+        zeichen = 0;
+        runter.setFocus();
+      }
+    };
+  };
+  punktfeld(PolarAnfPnr, PolarGemStrecke, PolarEndPnr);
+  punktfeld(PolarEndPnr, PolarAnfPnr, PolarOrientierung);
+  PolarAnfPnr.onLostFocus = [this] {
+    PolarStandPnr = BibTrimAlles(Wert(PolarAnfPnr.text()));
+    if (!PolarStandPnr.empty() && PolarSetzeAnfPunkt() < 0) PolarAnfPnr.setFocus();
+  };
+  PolarEndPnr.onLostFocus = [this] {
+    PolarAnschlussPnr = BibTrimAlles(Wert(PolarEndPnr.text()));
+    if (!PolarAnschlussPnr.empty() && PolarSetzeEndpunkt() < 0 && PolarEndPnr.enabled())
+      PolarEndPnr.setFocus();
+  };
+
+  // --- Orientierung and gem. Strecke ---
+  PolarOrientierung.onKeyDown = [this](int& taste, int) {
+    if (taste == ui::key::Escape) {
+      taste = 0;
+      Entladen();
+    } else if (taste == ui::key::Up) {
+      PolarEndPnr.setFocus();
+    } else if (taste == ui::key::Down) {
+      PolarGemStrecke.setFocus();
+    }
+  };
+  PolarOrientierung.onKeyPress = [this](int& zeichen) {
+    FormDezimalTastePruefen(zeichen);
+    if (zeichen == 13) {
+      zeichen = 0;
+      PolarGemStrecke.setFocus();
+    }
+  };
+  PolarOrientierung.onLostFocus = [this] { OrientierungVerlassen(); };
+  PolarGemStrecke.onKeyDown = [this](int& taste, int) {
+    if (taste == ui::key::Escape) {
+      taste = 0;
+      Entladen();
+    } else if (taste == ui::key::Up) {
+      PolarOrientierung.setFocus();
+    } else if (taste == ui::key::Down) {
+      GemStreckeVerlassen();
+      PolarAnschlussEinzel();
+    }
+  };
+  PolarGemStrecke.onKeyPress = [this](int& zeichen) {
+    FormDezimalTastePruefen(zeichen);
+    if (zeichen == 13) {
+      zeichen = 0;
+      GemStreckeVerlassen();
+      PolarAnschlussEinzel();
+    }
+  };
+  PolarGemStrecke.onLostFocus = [this] { GemStreckeVerlassen(); };
+
+  // --- the point grid ---
+  PolarGitter.onRowColChange = [this] {
+    Opt().AktivesEingabefeld = 6 + PolarGitter.col();
+    // The column kept for the mouse rule: the last input column of the
+    // current row.
+    if (PolarGitter.row() == PolarLetzteZeile && Eingabespalte(PolarGitter.col()))
+      PolarLetzteSpalte = PolarGitter.col();
+  };
+  PolarGitter.onMouseDown = [this](int, int, double, double) {
+    if (!Eingabespalte(PolarGitter.col())) PolarGitter.setCol(PolarLetzteSpalte);
+    PolarGitter.setRow(PolarLetzteZeile);
+    PolarGitter.setFocus();
+  };
+
+  Rahmen r;
+  r.titel = "VR 19.70 Polare Punkte";
+  r.caption = "Polare Punkte";
+  r.rissbez = &PolarRißbez;
+  r.bernr = &PolarBernr;
+  r.kopfTexte = {&PolarText(12), &PolarText(13)};
+  r.ersterPunkt = &PolarAnfPnr;
+  r.abbruch = &PolarEnd(0);
+  r.stopp = &PolarEnd(2);
+  r.ok = &PolarEnd10;
+  r.uebGitter = &PolarUebGitter;
+  r.gitter = &PolarGitter;
+  r.spalten = {
+      {"Punktnr.", 0.13, Eingabe::Kennung,
+       [this] {
+         PolarEnd10.setEnabled(false);
+         PolarEnd(2).setEnabled(true);
+         if (BibTrimAlles(Wert(PolarGitter.text())).empty()) return;
+         PolarVorigeEingabe[0] = PolarGitter.text();
+         PolarGitterPunktnummer();
+       }},
+      {"Rechts", 0.14, Eingabe::Keine},
+      {"Hoch", 0.14, Eingabe::Keine},
+      {"Höhe", 0.12, Eingabe::Keine},
+      {"Richtung", 0.12, Eingabe::Zahl,
+       [this] {
+         PolarVorigeEingabe[4] = PolarGitter.text();
+         PolarGitterWinkel();
+       }},
+      {"Vk", 0.12, Eingabe::Zahl,
+       [this] {
+         PolarVorigeEingabe[5] = PolarGitter.text();
+         PolarGitterVertikal();
+       }},
+      {"Strecke", 0.12, Eingabe::Zahl,
+       [this] {
+         PolarVorigeEingabe[6] = PolarGitter.text();
+         PolarGitterStrecke();
+       }},
+      {"Sy.", 0.12, Eingabe::Kennung,
+       [this] {
+         PolarVorigeEingabe[7] = PolarGitter.text();
+         PolarEnd10.setEnabled(true);
+         PolarEnd(2).setEnabled(false);
+         PolarGitterSymbol();
+       }},
+  };
+  r.kopfHoehe = kUebOben + 600;
+  r.leisteHoehe = 600;
+  r.leiste = {&PolarEnd10, &PolarEnd(2)};
+  r.feldnummern = {{&PolarAnfPnr, 3},
+                   {&PolarEndPnr, 4},
+                   {&PolarOrientierung, 5},
+                   {&PolarGemStrecke, 6},
+                   {&PolarGitter, [this] { return 7 + PolarGitter.col(); }},
+                   {&PolarEnd(0), 8},
+                   {&PolarEnd(2), 8}};
+  r.anschlussFelder = {&PolarAnfPnr, &PolarEndPnr, &PolarOrientierung, &PolarGemStrecke};
+  r.anschlussLeeren = {&PolarAnfPnr, &PolarEndPnr, &PolarOrientierung, &PolarGemStrecke};
+  r.knoepfeNurAusserhalbStapel = true;
+  r.grafikAnschluss = [this] {
+    return Grafiktabelle{Linie(PolarLinieAnschluss), Marke(PolarMarkeStand),
+                         Marke(PolarMarkeAnschluss)};
+  };
+  r.grafikKleinpunkt = [this] {
+    return Grafiktabelle{Linie(PolarLinieNeupunkt, Bild::Immer), Marke(PolarMarkeNeupunkt)};
+  };
+  r.kleinpunktZuerst = true;
+  RahmenEinrichten(std::move(r));
+}
+
+// ---------------------------------------------------------------------------
+// Load and activation
+
+void QxPolarForm::Zustandsbeginn() {
+  PolarStandRechts = PolarStandHoch = 0;
+  PolarAnschlussRechts = PolarAnschlussHoch = 0;
+  PolarOrientierungGon = PolarOrientierungGrad = 0;
+  PolarStreckeGemessen = 0;
+  PolarOhneStrecke = true;
+  PolarPunktGespeichert = false;
+  gitterOffen_ = false;
+  berechnet_ = false;
+}
+
+void QxPolarForm::Aktivierung() {
+  PolarEnd10.setEnabled(false);
+  PolarEnd(2).setEnabled(true);
+}
+
+// ---------------------------------------------------------------------------
+// Station, connection point and the connection check
+
+int QxPolarForm::PolarSetzeAnfPunkt() {
+  Wert pnr(PolarStandPnr);
+  const int i = KorFind(pnr);
+  if (i < 0) return -1;
+  PolarStandPnr = BibTrimAlles(pnr);
+  const auto& kor = Kor();
+  PolarStandRechts = kor.KorRechts(i);
+  PolarStandHoch = kor.KorHoch(i);
+  PolarStandHoehe = kor.KorHoehe(i);
+  PolarStandSymbol = kor.KorSymbol(i);
+  PolarStandAttribute = kor.KorAttribute(i);
+  GrafikPunktHervorheben(PolarMarkeStand, PolarStandPnr, PolarStandRechts, PolarStandHoch,
+                         PolarStandSymbol, 1, kGrafikRot);
+  Formular().LetzterPunkt = Wert(PolarStandPnr);
+  PolarAnfRechts.setCaption(Zahl(PolarStandRechts, -1, N()));
+  PolarAnfHoch.setCaption(Zahl(PolarStandHoch, -1, N()));
+  PolarAnfHöhe.setCaption(Zahl(PolarStandHoehe, -1, N()));
+  PolarAnfSym.setCaption(PolarStandSymbol);
+  return 0;
+}
+
+int QxPolarForm::PolarSetzeEndpunkt() {
+  Wert pnr(PolarAnschlussPnr);
+  const int i = KorFind(pnr);
+  if (i < 0) return -1;
+  PolarAnschlussPnr = BibTrimAlles(pnr);
+  const auto& kor = Kor();
+  PolarAnschlussRechts = kor.KorRechts(i);
+  PolarAnschlussHoch = kor.KorHoch(i);
+  PolarAnschlussHoehe = kor.KorHoehe(i);
+  PolarAnschlussSymbol = kor.KorSymbol(i);
+  PolarAnschlussAttribute = kor.KorAttribute(i);
+  GrafikPunktHervorheben(PolarMarkeAnschluss, PolarAnschlussPnr, PolarAnschlussRechts,
+                         PolarAnschlussHoch, PolarAnschlussSymbol, 1, kGrafikRot);
+  GrafikLinieErsetzen(PolarLinieAnschluss, PolarStandRechts, PolarStandHoch, PolarAnschlussRechts,
+                      PolarAnschlussHoch, kGrafikRot, 0);
+  Formular().LetzterPunkt = Wert(PolarAnschlussPnr);
+  PolarEndRechts.setCaption(Zahl(PolarAnschlussRechts, -1, N()));
+  PolarEndHoch.setCaption(Zahl(PolarAnschlussHoch, -1, N()));
+  PolarEndHöhe.setCaption(Zahl(PolarAnschlussHoehe, -1, N()));
+  PolarEndSym.setCaption(PolarAnschlussSymbol);
+  Anschluss();
+  PolarZeigeAnschluss(PolarStreckeGerechnet, PolarMassstab, PolarToleranz, PolarWiderspruch);
+  return 0;
+}
+
+void QxPolarForm::Anschluss() {
+  BerechPolarpunktAnschluss(PolarStandRechts, PolarStandHoch, PolarAnschlussRechts,
+                            PolarAnschlussHoch, PolarRichtungswinkel, PolarStreckeGemessen,
+                            PolarStreckeGerechnet, PolarMassstab, PolarToleranz, PolarWiderspruch,
+                            PolarOhneStrecke);
+}
+
+void QxPolarForm::PolarZeigeAnschluss(double S, double M, double D, double WS) {
+  PolarL.setCaption(Zahl(S, 5, N()));
+  PolarM.setCaption(Zahl(M, 5, N()));
+  PolarD.setCaption(Zahl(D, 5, N()));
+  PolarWs.setCaption(Zahl(WS, -1, N()));
+}
+
+void QxPolarForm::OrientierungVerlassen() {
+  std::string text = PolarOrientierung.text();
+  const double wert = Wertlesen(text);
+  PolarOrientierung.setText(text);
+  PolarOrientierungGon = wert;
+  PolarOrientierungGrad = BerechGonNachGradGegen(wert);
+}
+
+void QxPolarForm::GemStreckeVerlassen() {
+  std::string text = PolarGemStrecke.text();
+  const double wert = Wertlesen(text);
+  PolarGemStrecke.setText(text);
+  PolarStreckeGemessen = wert;
+  PolarOhneStrecke = wert == 0;
+  Anschluss();
+  PolarZeigeAnschluss(PolarStreckeGerechnet, PolarMassstab, PolarToleranz, PolarWiderspruch);
+}
+
+void QxPolarForm::PolarAnschlussEinzel() {
+  Anschluss();
+  PolarHoehenwinkel =
+      BerechRichtungswinkelGon(PolarAnschlussHoehe - PolarStandHoehe, PolarStreckeGerechnet);
+  PolarGitterAn();
+}
+
+// ---------------------------------------------------------------------------
+// The grid for a station
+
+void QxPolarForm::PolarGitterAn() {
+  PolarKopfGeschrieben = false;
+  gitterOffen_ = true;
+  berechnet_ = false;
+  PolarLetzteZeile = 0;
+  PolarLetzteSpalte = 0;
+  Anschlussaus();
+  ui::Grid& ueb = PolarUebGitter;
+  ueb.setTop(kUebOben);
+  ueb.setHeight(static_cast<int>(std::lround(2.5 * ueb.rowHeight(0))));
+  ueb.setTextMatrix(0, 0, "Anf.pkt.");
+  ueb.setTextMatrix(0, 1, PolarStandPnr);
+  ueb.setTextMatrix(0, 2, "Endpkt.");
+  ueb.setTextMatrix(0, 3, PolarAnschlussPnr);
+  GitterSpaltenSetzen(1);
+  const int breite = GitterSpaltenbreite() + 240;
+  ueb.setWidth(breite);
+  ueb.setVisible(true);
+
+  ui::Grid& g = PolarGitter;
+  g.setTop(ueb.top() + ueb.height());
+  g.setWidth(breite);
+  const int zeilen = Mdi().MDIAktiviert == 0 ? kZeilenVga : kZeilen;
+  g.setRows(zeilen);
+  GitterClear(zeilen, kSpalten);
+  onResize();
+  g.setVisible(true);
+  g.select(0, 0);
+  g.setFocus();
+}
+
+void QxPolarForm::PolarGitterEnde() {
+  GrafikKreismarkeZeichnen(PolarNeuRechts, PolarNeuHoch, kRing, kGrafikWeiss);
+  if (!StapelLaeuft() && PolarKopfGeschrieben) StapelModulEnde(Opt().RechenTitel);
+  gitterOffen_ = false;
+  berechnet_ = false;
+  GitterAus();
+  GrafikKleinpunktLoeschen();
+  if (BibWertAusText(PolarBernr.text()) > 0 && PolarPunktGespeichert) {
+    Opt().Berechnungsnummer =
+        Wert(BibTextAusWert(Wert(BibZahlAusWert(Opt().Berechnungsnummer) + 1)));
+    PolarBernr.setText(BibTextAusWert(Opt().Berechnungsnummer));
+  }
+  Anschlussan();
+  PolarAnfPnr.setFocus();
+}
+
+void QxPolarForm::VorAnschlussan() { PolarPunktGespeichert = false; }
+
+void QxPolarForm::Abschluss(int) { PolarGitterEnde(); }
+
+void QxPolarForm::GitterEsc() { PolarGitterEnde(); }
+
+void QxPolarForm::BeimEntladen() {
+  // A station left open by closing the window still gets its module end.
+  if (gitterOffen_ && PolarKopfGeschrieben && !StapelLaeuft()) {
+    StapelModulEnde(Opt().RechenTitel);
+    gitterOffen_ = false;
+  }
+  GrafikKreismarkeZeichnen(PolarNeuRechts, PolarNeuHoch, kRing, kGrafikWeiss);
+}
+
+void QxPolarForm::PolarGitterInkrement() {
+  GitterZeilenErgaenzen(1);
+  PolarLetzteSpalte = PolarGitter.col();
+  PolarLetzteZeile = PolarGitter.row();
+}
+
+// ---------------------------------------------------------------------------
+// Grid keys besides typing, Backspace, Esc and Enter
+
+void QxPolarForm::GitterTaste(int taste, int) {
+  ui::Grid& g = PolarGitter;
+  const int c = g.col();
+  switch (taste) {
+    case ui::key::Back:
+      PolarEnd10.setEnabled(false);
+      PolarEnd(2).setEnabled(true);
+      break;
+    case ui::key::Up:
+      if (c >= 4 && c <= 7) {
+        g.setText(PolarVorigeEingabe[c]);
+        if (c == 7) GrafikKreismarkeZeichnen(PolarNeuRechts, PolarNeuHoch, kRing, kGrafikWeiss);
+      }
+      break;
+    case ui::key::Right:
+      if (c == 0 || c >= 4) FormGitterZeichenUebernehmen(g, Wert(PolarVorigeEingabe[c]));
+      break;
+    case ui::key::Left:
+      if (c == 4) FormGitterSpalteSetzen(g, 0);
+      if (c == 5 || c == 6) FormGitterSpalteSetzen(g, c - 1);
+      break;
+    default:
+      break;
+  }
+  if (g.col() == 0 && taste != ui::key::Escape) {
+    int k = taste;
+    FormGitterPunktnummerPlusMinus(g, k);
+  }
+}
+
+// ---------------------------------------------------------------------------
+// Column steps
+
+void QxPolarForm::PolarGitterPunktnummer() {
+  ui::Grid& g = PolarGitter;
+  PolarNeuPnr = BibTrimAlles(Wert(g.text()));
+  if (PolarNeuPnr.empty()) return;
+  if (!StapelLaeuft() && KorIndex(Wert(PolarNeuPnr)) >= 0 &&
+      DialogPunktVorhandenWeiterAbfragen(Wert(PolarNeuPnr)) == 1) {
+    g.setText("");
+    return;
+  }
+  Formular().LetzterPunkt = Wert(PolarNeuPnr);
+  FormGitterSpalteSetzen(g, 4);
+}
+
+void QxPolarForm::PolarGitterWinkel() { FormGitterSpalteSetzen(PolarGitter, 5); }
+
+void QxPolarForm::PolarGitterVertikal() { FormGitterSpalteSetzen(PolarGitter, 6); }
+
+void QxPolarForm::PolarGitterStrecke() {
+  ui::Grid& g = PolarGitter;
+  const int z = g.row();
+  const std::string pnr = BibTrimAlles(Wert(g.textMatrix(z, 0)));
+  double werte[3];
+  for (int i = 0; i < 3; ++i) {
+    std::string text = g.textMatrix(z, 4 + i);
+    werte[i] = Wertlesen(text);
+    g.setTextMatrix(z, 4 + i, text);
+  }
+  if (!PunktBerechnen(pnr, werte[0], werte[1], werte[2])) return;
+  FormGitterSpalteSetzen(g, 7);
+}
+
+bool QxPolarForm::PunktBerechnen(const std::string& pnr, double richtungGon, double vkGon,
+                                 double strecke) {
+  PolarNeuPnr = pnr;
+  PolarRichtungGon = richtungGon;
+  PolarRichtungGrad = BerechGonNachGradGegen(richtungGon);
+  PolarVkGon = vkGon;
+  PolarStrecke = strecke;
+  PolarQuerabstand = 0;
+  berechnet_ = false;
+  if (BerechPolarpunkt(PolarStandRechts, PolarStandHoch, PolarAnschlussRechts, PolarAnschlussHoch,
+                       PolarRichtungGrad, PolarStrecke, PolarQuerabstand, PolarOrientierungGrad,
+                       PolarMassstab, PolarNeuRechts, PolarNeuHoch) != 0)
+    return false;
+  // A point gets a height only from a station that has one.
+  PolarNeuHoehe =
+      PolarStandHoehe != 0 ? BerechZielhoehe(PolarStandHoehe, 0, 0, PolarVkGon, PolarStrecke) : 0;
+  GrafikKreismarkeZeichnen(PolarNeuRechts, PolarNeuHoch, kRing, kGrafikBlau);
+  GrafikLinieErsetzen(PolarLinieNeupunkt, PolarStandRechts, PolarStandHoch, PolarNeuRechts,
+                      PolarNeuHoch, kGrafikBlau, 2);
+  PolarZeige(PolarNeuRechts, PolarNeuHoch, PolarNeuHoehe);
+  berechnet_ = true;
+  berechneteZeile_ = PolarGitter.row();
+  berechneteZellen_ = Berechnungszellen();
+  return true;
+}
+
+std::array<std::string, 4> QxPolarForm::Berechnungszellen() const {
+  const ui::Grid& g = PolarGitter;
+  const int z = g.row();
+  return {g.textMatrix(z, 0), g.textMatrix(z, 4), g.textMatrix(z, 5), g.textMatrix(z, 6)};
+}
+
+bool QxPolarForm::ZeileBerechnet() const {
+  return berechnet_ && berechneteZeile_ == PolarGitter.row() &&
+         berechneteZellen_ == Berechnungszellen();
+}
+
+void QxPolarForm::PolarZeige(double rechts, double hoch, double hoehe) {
+  ui::Grid& g = PolarGitter;
+  const int z = g.row();
+  g.setTextMatrix(z, 1, Zahl(rechts, -1, N()));
+  g.setTextMatrix(z, 2, Zahl(hoch, -1, N()));
+  g.setTextMatrix(z, 3, Zahl(hoehe, -1, N()));
+}
+
+// ---------------------------------------------------------------------------
+// Storing a point
+
+void QxPolarForm::StandpunktblockSchreiben() {
+  Protokoll().DruckFStatModus = true;
+  Einstellungen().OptMitHoehe = true;
+  const int d = N();
+  for (bool einzel : {false, true}) {
+    if (einzel) DruckZielWechseln(true);
+    DruckKopf();
+    DruckPolarStandpunktZeile(PolarStandRechts, PolarStandHoch, PolarStandHoehe,
+                              PolarRichtungswinkel, Wert(PolarStandPnr), d);
+    DruckPolarePunkteZeile(PolarAnschlussRechts, PolarAnschlussHoch, PolarAnschlussHoehe,
+                           PolarOrientierungGrad, PolarHoehenwinkel, PolarStreckeGerechnet,
+                           PolarStreckeGemessen, Wert(PolarAnschlussPnr), d, PolarOhneStrecke);
+    DruckToleranzZeile(PolarWiderspruch, PolarToleranz, d);
+    if (einzel) DruckZielWechseln(false);
+  }
+  PolarKopfGeschrieben = true;
+}
+
+void QxPolarForm::Punktzeilen(int ergebnis, const KorSpeichernAusgabe& aus) {
+  const int d = N();
+  DruckPolarePunktePruefung(PolarNeuRechts, PolarNeuHoch, PolarNeuHoehe, PolarRichtungGrad,
+                            PolarVkGon, PolarStrecke, PolarQuerabstand, Wert(PolarNeuPnr),
+                            PolarStreckeGerechnet, d);
+  DruckDoppelberechnung(aus.dR, aus.dH, ergebnis, Wert(PolarNeuPnr), aus.NummerAus, aus.RechtsAus,
+                        aus.HochAus);
+}
+
+int QxPolarForm::PolarGitterSymbol() {
+  ui::Grid& g = PolarGitter;
+  PolarNeuSymbol = g.text();
+  // Only a row computed from the cells as they stand now is stored.
+  if (!ZeileBerechnet()) {
+    const int z = g.row();
+    std::string werte[3];
+    double zahl[3];
+    for (int i = 0; i < 3; ++i) {
+      werte[i] = g.textMatrix(z, 4 + i);
+      zahl[i] = Wertlesen(werte[i]);
+      g.setTextMatrix(z, 4 + i, werte[i]);
+    }
+    const std::string pnr = BibTrimAlles(Wert(g.textMatrix(z, 0)));
+    if (pnr.empty()) {
+      Meldung("Der Punkt hat keine Punktnummer und wird nicht gespeichert.", MeldungsKnoepfe::OK,
+              MeldungsSymbol::Ausruf);
+      g.setFocus();
+      return -1;
+    }
+    if (!PunktBerechnen(pnr, zahl[0], zahl[1], zahl[2])) {
+      Meldung("Der Punkt " + pnr +
+                  " kann nicht berechnet werden:\rStandpunkt und Anschlußpunkt fallen zusammen.",
+              MeldungsKnoepfe::OK, MeldungsSymbol::Ausruf);
+      g.setFocus();
+      return -1;
+    }
+  }
+  if (Kor().KorAnzahl() >= kKorMaxPunkte && KorIndex(Wert(PolarNeuPnr)) < 0) {
+    Meldung("Der Koordinatenspeicher ist voll (" + std::to_string(kKorMaxPunkte) +
+                " Punkte):\rPunkt " + PolarNeuPnr + " wird nicht gespeichert.",
+            MeldungsKnoepfe::OK, MeldungsSymbol::Ausruf);
+    g.setFocus();
+    return -1;
+  }
+
+  const Punktattribute quellen[2] = {PolarStandAttribute, PolarAnschlussAttribute};
+  Punktattribute attribute;
+  EDBSAttributeNeupunkt(quellen, 2, Wert(PolarNeuSymbol), attribute);
+  Wert nummer(PolarNeuPnr);
+  Wert hoehe(PolarNeuHoehe);
+  KorSpeichernAusgabe aus;
+  const int r =
+      KorSpeichern(nummer, PolarNeuRechts, PolarNeuHoch, hoehe, PolarNeuSymbol, aus, attribute);
+  if (r < 0) {
+    g.setFocus();
+    return -1;
+  }
+
+  // The point is stored: its batch header, the station block before the
+  // first point of the station, then the point's lines.
+  if (!StapelLaeuft())
+    StapelSchreibenPanPen(Opt().RechenTitel, Kor().KorDateiname, Wert(PolarStandPnr),
+                          Wert(PolarAnschlussPnr), Wert(PolarOrientierungGon),
+                          Wert(PolarStreckeGemessen));
+  if (!PolarKopfGeschrieben) StandpunktblockSchreiben();
+  const std::string neu = BibTrimAlles(nummer);
+  if (neu != PolarNeuPnr) {
+    PolarNeuPnr = neu;
+    g.setTextMatrix(g.row(), 0, PolarNeuPnr);
+  }
+  GrafikKreismarkeZeichnen(PolarNeuRechts, PolarNeuHoch, kRing, kGrafikWeiss);
+  GrafikPunktHervorheben(PolarMarkeNeupunkt, PolarNeuPnr, PolarNeuRechts, PolarNeuHoch,
+                         PolarNeuSymbol, 1, kGrafikRot);
+  Punktzeilen(r, aus);
+  ++PolarSatzzaehler;
+  DruckZielWechseln(true);
+  Punktzeilen(r, aus);
+  DruckZielWechseln(false);
+  if (!StapelLaeuft())
+    StapelSchreibenPws(Wert(PolarNeuPnr), Wert(PolarRichtungGrad), Wert(PolarVkGon),
+                       Wert(PolarStrecke), Wert(PolarQuerabstand), Wert(PolarNeuSymbol));
+  berechnet_ = false;
+  g.setCol(0);
+  PolarGitterInkrement();
+  PolarPunktGespeichert = true;
+  g.setFocus();
+  return 0;
+}
+
+// ---------------------------------------------------------------------------
+// Batch replay
+
+bool QxPolarForm::WiederholterKopf() {
+  // The recording writes a module header before every point of a station:
+  // an "M" line of this kind whose PAN and PEN repeat the station's is
+  // passed over; anything else ends the module (the "M" line stays for the
+  // run).
+  auto& s = Stapel();
+  if (s.StapelPosition <= 0 || s.StapelPosition >= StapelZeilenzahl()) return false;
+  stapel::Tokens vorher(s.StapelZeilen[static_cast<size_t>(s.StapelPosition - 1)]);
+  const std::string k = stapel::Gross(vorher.naechstes());
+  if (k == "E" || k == "EM") return false;  // the module's end was taken
+  std::string code, titel;
+  if (StapelModulzeile(s.StapelZeilen[static_cast<size_t>(s.StapelPosition)], code, titel) != 0)
+    return false;
+  const Rechenart* art = StapelRechenartSuchen(code);
+  if (!art || art->fenster != name()) return false;
+
+  const long position = s.StapelPosition, zaehler = s.StapelZeilenzaehler;
+  const Wert riss = Opt().Rissbezeichnung, bernr = Opt().Berechnungsnummer;
+  const bool rissAn = Einstellungen().OptRissabfrage;
+  ++s.StapelPosition;
+  ++s.StapelZeilenzaehler;
+  std::string pan, pen;
+  double panWert = 0, penWert = 0;
+  if (StapelLesenPnrMitWerte(pan, pen, panWert, penWert) == kStapelGefunden &&
+      pan == PolarStandPnr && pen == PolarAnschlussPnr && panWert == PolarOrientierungGon &&
+      penWert == PolarStreckeGemessen)
+    return true;
+  s.StapelPosition = position;
+  s.StapelZeilenzaehler = zaehler;
+  Opt().Rissbezeichnung = riss;
+  Opt().Berechnungsnummer = bernr;
+  Einstellungen().OptRissabfrage = rissAn;
+  return false;
+}
+
+int QxPolarForm::ModulLesen(std::vector<Zeilenwerte>& zeilen) {
+  for (;;) {
+    Zeilenwerte z;
+    double richtungGrad = 0, vkGrad = 0, querabstand = 0, weiterer = 0;
+    const int r =
+        StapelLesenPolar(z.pnr, richtungGrad, vkGrad, z.strecke, querabstand, weiterer, z.symbol);
+    if (r == kStapelGefunden) {
+      z.richtungGon = BerechGradNachGonGegen(richtungGrad);
+      z.vkGon = BerechGradNachGonGegen(vkGrad);
+      zeilen.push_back(std::move(z));
+      continue;
+    }
+    if (r == kStapelModulende) {
+      if (WiederholterKopf()) continue;
+      return 0;
+    }
+    // -1: the lines are used up, or a record could not be read (reported).
+    return Stapel().StapelPosition >= StapelZeilenzahl() ? 0 : -1;
+  }
+}
+
+Berechnungsfenster::Wiedergabeergebnis QxPolarForm::Wiedergabe() {
+  std::string pan, pen;
+  double panWert = 0, penWert = 0;
+  if (StapelLesenPnrMitWerte(pan, pen, panWert, penWert) < 0) return Wiedergabeergebnis::Fehler;
+  PolarStandPnr = pan;
+  PolarAnschlussPnr = pen;
+  PolarOrientierungGon = panWert;
+  PolarStreckeGemessen = penWert;
+  PolarOhneStrecke = penWert == 0;
+  PolarRißbez.setText(BibTextAusWert(Opt().Rissbezeichnung));
+  PolarBernr.setText(BibTextAusWert(Opt().Berechnungsnummer));
+
+  // Every record is read before anything is stored.
+  std::vector<Zeilenwerte> zeilen;
+  if (ModulLesen(zeilen) < 0) return Wiedergabeergebnis::Gemeldet;
+
+  PolarAnfPnr.setText(PolarStandPnr);
+  if (PolarSetzeAnfPunkt() < 0) return Wiedergabeergebnis::Fehler;
+  PolarEndPnr.setText(PolarAnschlussPnr);
+  if (PolarSetzeEndpunkt() < 0) return Wiedergabeergebnis::Fehler;
+  PolarOrientierung.setText(PolarOrientierungGon == 0 ? "" : Zahl(PolarOrientierungGon, -1, 4));
+  PolarOrientierungGrad = BerechGonNachGradGegen(PolarOrientierungGon);
+  PolarGemStrecke.setText(PolarStreckeGemessen == 0 ? "" : Zahl(PolarStreckeGemessen, -1, N()));
+  // The check: station and connection point must differ.
+  if (PolarStreckeGerechnet == 0) return Wiedergabeergebnis::Fehler;
+  PolarAnschlussEinzel();
+
+  ui::Grid& g = PolarGitter;
+  for (size_t k = 0; k < zeilen.size(); ++k) {
+    const Zeilenwerte& z = zeilen[k];
+    const int zeile = static_cast<int>(k);
+    if (zeile >= g.rows()) g.setRows(zeile + 1);
+    g.select(zeile, 0);
+    g.setText(z.pnr);
+    PolarGitterPunktnummer();
+    g.setTextMatrix(zeile, 4, Zahl(z.richtungGon, -1, 4));
+    PolarGitterWinkel();
+    g.setTextMatrix(zeile, 5, Zahl(z.vkGon, -1, 4));
+    PolarGitterVertikal();
+    g.setTextMatrix(zeile, 6, Zahl(z.strecke, -1, N()));
+    // Computed from the values read, not from the rounded cell texts.
+    if (PunktBerechnen(BibTrimAlles(Wert(z.pnr)), z.richtungGon, z.vkGon, z.strecke))
+      FormGitterSpalteSetzen(g, 7);
+    g.setTextMatrix(zeile, 7, z.symbol);
+    if (PolarGitterSymbol() < 0) return Wiedergabeergebnis::Abgebrochen;
+  }
+  return Wiedergabeergebnis::Fertig;
+}

@@ -1,0 +1,172 @@
+#pragma once
+// QxPolarForm: "VR 19.70 Polare Punkte" (batch code PP), new points by the
+// polar method from a station.
+//
+// The surveyor names a station (Standpunkt) and a connection point
+// (Anschlußpunkt), both in the point store, and optionally the direction
+// read on the connection point (Orientierung, gon) and the distance measured
+// to it (gem. Strecke, m). The window shows the connection check (S, M, WS,
+// D) and opens a grid, one new point per row: number, Richtung (gon), Vk
+// (zenith angle, gon), Strecke (m), symbol code. Enter in Strecke computes
+// the point (bearing T = t + Richtung - Orientierung, Rechts = station +
+// Strecke * M * sin T, Hoch = station + Strecke * M * cos T; Höhe = station
+// Höhe + Strecke * cos Vk, and only when the station has a height) and
+// draws it; Enter in Sy. stores it (KorSpeichern, with the "Punkt vorhanden"
+// dialog), writes its Protokoll lines (the station block before the first
+// point of a station; Protokoll and Einzelprotokoll), its batch header and
+// PWS record, and moves to the next row. Ending the station (Esc, OK,
+// closing button 2) closes the batch module and raises the Berechnungsnummer
+// when a point was stored.
+//
+// Field numbers: 1 Rißbez., 2 Berechn.Nr., 3 station, 4 connection point,
+// 5 Orientierung, 6 gem. Strecke, 7 + column when the grid gets the focus,
+// 6 + column when its current cell changes, 8 the closing buttons.
+//
+// In a batch run the window replays one PP module when it is activated
+// (Wiedergabe): PAN/PEN give station, connection point and their values,
+// every PWS record one row, typed through the same column steps; the
+// headers the recording repeats before every point of a station are passed
+// over. Nothing is recorded during a replay.
+#include <array>
+#include <string>
+#include <vector>
+
+#include "graphics/Grafikmodul.h"
+#include "store/Koordinatenmodul.h"
+#include "store/Zustand.h"
+#include "windows/frame/Berechnungsfenster.h"
+
+class QxPolarForm : public Berechnungsfenster {
+ public:
+  QxPolarForm();
+
+  // clang-format off
+  //                                                            name               left   top width height caption             tab
+  ui::ControlArray<ui::Label> PolarText = addArray<ui::Label>("PolarText", {
+                                                              {0,                 2700,  480, 1200,  285, "Rechts"},
+                                                              {1,                 3950,  480, 1200,  285, "Hoch"},
+                                                              {2,                 5200,  480, 1000,  285, "Höhe"},
+                                                              {3,                 6250,  480,  600,  285, "Sy."},
+                                                              {4,                  120,  780, 1350,  285, "Standpunkt:"},
+                                                              {5,                  120, 1110, 1350,  285, "Anschlußpunkt:"},
+                                                              {6,                  120, 1440, 1350,  285, "Orientierung:"},
+                                                              {7,                  120, 1770, 1350,  285, "gem. Strecke:"},
+                                                              {8,                 2700, 1440,  450,  285, "S="},
+                                                              {9,                 4650, 1440,  450,  285, "M="},
+                                                              {10,                2700, 1770,  450,  285, "WS="},
+                                                              {11,                4650, 1770,  450,  285, "D="},
+                                                              {12,                 120,  150, 1000,  285, "Rißbez.:"},
+                                                              {13,                3600,  150, 1150,  285, "Berechn.Nr.:"}});
+  ui::TextBox& PolarRißbez      = add<ui::TextBox>({"PolarRißbez",        1200,  120, 2200,  315, "",                  0});
+  ui::TextBox& PolarBernr       = add<ui::TextBox>({"PolarBernr",         4800,  120, 1200,  315, "",                  1});
+  ui::TextBox& PolarAnfPnr      = add<ui::TextBox>({"PolarAnfPnr",        1500,  750, 1100,  315, "",                  2});
+  ui::Label&   PolarAnfRechts   = add<ui::Label>  ({"PolarAnfRechts",     2700,  780, 1200,  285});
+  ui::Label&   PolarAnfHoch     = add<ui::Label>  ({"PolarAnfHoch",       3950,  780, 1200,  285});
+  ui::Label&   PolarAnfHöhe     = add<ui::Label>  ({"PolarAnfHöhe",       5200,  780, 1000,  285});
+  ui::Label&   PolarAnfSym      = add<ui::Label>  ({"PolarAnfSym",        6250,  780,  600,  285});
+  ui::TextBox& PolarEndPnr      = add<ui::TextBox>({"PolarEndPnr",        1500, 1080, 1100,  315, "",                  3});
+  ui::Label&   PolarEndRechts   = add<ui::Label>  ({"PolarEndRechts",     2700, 1110, 1200,  285});
+  ui::Label&   PolarEndHoch     = add<ui::Label>  ({"PolarEndHoch",       3950, 1110, 1200,  285});
+  ui::Label&   PolarEndHöhe     = add<ui::Label>  ({"PolarEndHöhe",       5200, 1110, 1000,  285});
+  ui::Label&   PolarEndSym      = add<ui::Label>  ({"PolarEndSym",        6250, 1110,  600,  285});
+  ui::TextBox& PolarOrientierung = add<ui::TextBox>({"PolarOrientierung", 1500, 1410, 1100,  315, "",                  4});
+  ui::Label&   PolarL           = add<ui::Label>  ({"PolarL",             3150, 1440, 1400,  285});
+  ui::Label&   PolarM           = add<ui::Label>  ({"PolarM",             5100, 1440, 1400,  285});
+  ui::TextBox& PolarGemStrecke  = add<ui::TextBox>({"PolarGemStrecke",    1500, 1740, 1100,  315, "",                  5});
+  ui::Label&   PolarWs          = add<ui::Label>  ({"PolarWs",            3150, 1770, 1400,  285});
+  ui::Label&   PolarD           = add<ui::Label>  ({"PolarD",             5100, 1770, 1400,  285});
+  ui::Grid&    PolarUebGitter   = add<ui::Grid>   ({"PolarUebGitter",      120, 2079, 6840,  600});
+  ui::Grid&    PolarGitter      = add<ui::Grid>   ({"PolarGitter",         120, 2679, 6840, 5500, "",                  7});
+  ui::ControlArray<ui::Button> PolarEnd = addArray<ui::Button>("PolarEnd", {
+                                                              {0,                  120, 2280, 1500,  375, "- Abbruch -",       6},
+                                                              {2,                 1800, 8355, 1500,  375, "- Abbruch -",       9}});
+  ui::Button&  PolarEnd10       = add<ui::Button> ({"PolarEnd10",          120, 8355, 1500,  375, "OK",                8});
+  // clang-format on
+
+  // --- window state --------------------------------------------------------
+  std::string PolarStandPnr;
+  double PolarStandRechts = 0, PolarStandHoch = 0, PolarStandHoehe = 0;
+  std::string PolarStandSymbol;
+  Punktattribute PolarStandAttribute;
+  std::string PolarAnschlussPnr;
+  double PolarAnschlussRechts = 0, PolarAnschlussHoch = 0, PolarAnschlussHoehe = 0;
+  std::string PolarAnschlussSymbol;
+  Punktattribute PolarAnschlussAttribute;
+  double PolarOrientierungGon = 0;
+  double PolarOrientierungGrad = 0;
+  double PolarStreckeGemessen = 0;
+  bool PolarOhneStrecke = true;
+  double PolarRichtungswinkel = 0;   // bearing station -> connection point, gon
+  double PolarStreckeGerechnet = 0;  // S
+  double PolarMassstab = 1;          // M
+  double PolarToleranz = 0;          // D
+  double PolarWiderspruch = 0;       // WS
+  double PolarHoehenwinkel = 0;      // gon
+  bool PolarKopfGeschrieben = false;
+  bool PolarPunktGespeichert = false;
+  int& PolarSatzzaehler = Satzzaehler;
+
+  // --- the current grid row ------------------------------------------------
+  std::string PolarNeuPnr;
+  double PolarRichtungGon = 0, PolarVkGon = 0, PolarStrecke = 0;
+  double PolarRichtungGrad = 0;
+  double PolarQuerabstand = 0;
+  double PolarNeuRechts = 0, PolarNeuHoch = 0, PolarNeuHoehe = 0;
+  std::string PolarNeuSymbol;
+  // The text last confirmed with Enter, by column (0, 4, 5, 6, 7 are used).
+  std::array<std::string, 8> PolarVorigeEingabe{};
+  int PolarLetzteZeile = 0, PolarLetzteSpalte = 0;
+  GrafikMarke PolarMarkeStand, PolarMarkeAnschluss, PolarMarkeNeupunkt;
+  GrafikLinie PolarLinieAnschluss, PolarLinieNeupunkt;
+
+  // --- procedures ------------------------------------------------------------
+  int PolarSetzeAnfPunkt();  // 0 found, -1 not
+  int PolarSetzeEndpunkt();  // 0 found (connection computed and shown), -1 not
+  void PolarZeigeAnschluss(double S, double M, double D, double WS);
+  void PolarAnschlussEinzel();
+  void PolarGitterAn();
+  void PolarGitterEnde();
+  void PolarZeige(double rechts, double hoch, double hoehe);
+  void PolarGitterPunktnummer();
+  void PolarGitterWinkel();
+  void PolarGitterVertikal();
+  void PolarGitterStrecke();
+  int PolarGitterSymbol();  // 0 stored, -1 not
+  void PolarGitterInkrement();
+
+ protected:
+  void Zustandsbeginn() override;
+  void Aktivierung() override;
+  Wiedergabeergebnis Wiedergabe() override;
+  void Abschluss(int art) override;
+  void VorAnschlussan() override;
+  void BeimEntladen() override;
+  void GitterTaste(int taste, int shift) override;
+  void GitterEsc() override;
+
+ private:
+  struct Zeilenwerte {
+    std::string pnr;
+    double richtungGon = 0, vkGon = 0, strecke = 0;
+    std::string symbol;
+  };
+  void Anschluss();
+  void OrientierungVerlassen();
+  void GemStreckeVerlassen();
+  // The row computed from these values (steps after reading the cells):
+  // false when station and connection point coincide (nothing shown).
+  bool PunktBerechnen(const std::string& pnr, double richtungGon, double vkGon, double strecke);
+  // The texts of the cells the current row was computed from.
+  std::array<std::string, 4> Berechnungszellen() const;
+  bool ZeileBerechnet() const;
+  void StandpunktblockSchreiben();
+  void Punktzeilen(int ergebnis, const KorSpeichernAusgabe& aus);
+  int ModulLesen(std::vector<Zeilenwerte>& zeilen);
+  bool WiederholterKopf();
+
+  bool gitterOffen_ = false;
+  // The row and the cells its point was computed from (false: none).
+  bool berechnet_ = false;
+  int berechneteZeile_ = -1;
+  std::array<std::string, 4> berechneteZellen_{};
+};

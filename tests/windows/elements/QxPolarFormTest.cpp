@@ -1,0 +1,773 @@
+// "Polare Punkte" as a surveyor works it: station and connection point, the
+// connection check, rows typed and stored, the Protokoll and batch file of
+// two stations against hand-written fixtures, the replay of that batch file
+// into an empty job, and the faults and bad input the window refuses.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <map>
+
+#include "Fenstertest.h"
+#include "batch/StapelLauf.h"
+#include "batch/Stapelmodul.h"
+#include "graphics/Grafikmodul.h"
+#include "protokoll/Druckmodul.h"
+#include "shell/Dialog.h"
+#include "shell/DialogForm.h"
+#include "shell/PDoppForm.h"
+#include "shell/forms/Formularmodul.h"
+#include "store/Bibliotheksmodul.h"
+#include "store/Koordinatenmodul.h"
+#include "store/Meldung.h"
+#include "store/Optionsmodul.h"
+#include "store/Textdatei.h"
+#include "windows/elements/Elementfenster.h"
+#include "windows/elements/QxPolarForm.h"
+
+using fenstertest::Auftrag;
+using fenstertest::Eingeben;
+using fenstertest::Enter;
+using fenstertest::Punkt;
+using fenstertest::Zelle;
+
+namespace {
+
+const std::vector<Punkt> kPunkte = {
+    {"1000", 1000, 1000, 10}, {"2000", 1000, 1100, 15}, {"3000", 2000, 2000}, {"4000", 2100, 2000}};
+
+class Polar : public ::testing::Test {
+ protected:
+  void SetUp() override { Neu(kPunkte); }
+  void TearDown() override {
+    if (job_) {
+      EXPECT_TRUE(job_->h.failures().empty());
+    }
+    job_.reset();
+  }
+  void Neu(const std::vector<Punkt>& punkte) {
+    job_.reset();
+    job_ = std::make_unique<Auftrag>(punkte);
+    ElementfensterRegistrieren();
+    // The job as the fixtures name it.
+    Kor().KorDateiname = "/vermessung/auftrag.kor";
+    Protokoll().ProtokollKorDatei = Kor().KorDateiname;
+  }
+  QxPolarForm& Oeffnen() { return job_->Oeffnen<QxPolarForm>(job_->haupt().ImageVR1970); }
+  // Station, connection point, Orientierung and gem. Strecke typed; Enter in
+  // gem. Strecke opens the grid.
+  QxPolarForm& Station(const std::string& stand, const std::string& anschluss,
+                       const std::string& orientierung = "", const std::string& strecke = "") {
+    auto& f = Oeffnen();
+    Eingeben(f.PolarAnfPnr, stand);
+    Eingeben(f.PolarEndPnr, anschluss);
+    Eingeben(f.PolarOrientierung, orientierung);
+    Eingeben(f.PolarGemStrecke, strecke);
+    return f;
+  }
+  // One row typed: number, Richtung, Vk, Strecke (the point is computed),
+  // symbol (the point is stored).
+  static void Zeile(QxPolarForm& f, const std::string& pnr, const std::string& richtung,
+                    const std::string& vk, const std::string& strecke, const std::string& sy) {
+    Zelle(f.PolarGitter, pnr);
+    Enter(f.PolarGitter);
+    Zelle(f.PolarGitter, richtung);
+    Enter(f.PolarGitter);
+    Zelle(f.PolarGitter, vk);
+    Enter(f.PolarGitter);
+    Zelle(f.PolarGitter, strecke);
+    Enter(f.PolarGitter);
+    Zelle(f.PolarGitter, sy);
+    Enter(f.PolarGitter);
+  }
+  static std::string Text(const ui::Label& l) { return l.caption(); }
+  int Slot(const std::string& pnr) { return KorIndex(Wert(pnr)); }
+  std::unique_ptr<Auftrag> job_;
+};
+
+// --- the connection check -------------------------------------------------------
+
+TEST_F(Polar, AnschlussTabelle) {
+  struct Fall {
+    const char* name;
+    double anschlussHoehe;
+    const char* strecke;
+    const char *s, *m, *ws, *d;
+    double hoehenwinkel;
+  };
+  // S = 100, D = 0.05 + 0.0003 * 100 + 0.008 * 10 = 0.160; with 99.900
+  // measured M = 100 / 99.9 = 1.001, WS = 0.100. The height angle has the
+  // tangent (connection height - station height) / S: 5 / 100 gives
+  // atan(0.05) = 3.1805 gon, -5 / 100 gives 400 - 3.1805.
+  const std::vector<Fall> faelle = {
+      {"ohne Strecke", 10, "", "  100.000", "    1.000", "0.000", "    0.160", 0},
+      {"gem. 99.900", 10, "99.900", "  100.000", "    1.001", "0.100", "    0.160", 0},
+      {"5 m höher", 15, "", "  100.000", "    1.000", "0.000", "    0.160", 3.1805},
+      {"5 m tiefer", 5, "", "  100.000", "    1.000", "0.000", "    0.160", 396.8195},
+  };
+  for (const Fall& fall : faelle) {
+    SCOPED_TRACE(fall.name);
+    Neu({{"1000", 1000, 1000, 10}, {"2000", 1000, 1100, fall.anschlussHoehe}});
+    auto& f = Station("1000", "2000", "", fall.strecke);
+    EXPECT_EQ(Text(f.PolarL), fall.s);
+    EXPECT_EQ(Text(f.PolarM), fall.m);
+    EXPECT_EQ(Text(f.PolarWs), fall.ws);
+    EXPECT_EQ(Text(f.PolarD), fall.d);
+    EXPECT_NEAR(f.PolarRichtungswinkel, 0.0, 1e-12);
+    EXPECT_NEAR(f.PolarHoehenwinkel, fall.hoehenwinkel, 5e-5);
+    EXPECT_EQ(Text(f.PolarAnfRechts), "1000.000");
+    EXPECT_EQ(Text(f.PolarEndHoch), "1100.000");
+    EXPECT_EQ(f.PolarUebGitter.textMatrix(0, 1), "1000");
+    EXPECT_EQ(f.PolarUebGitter.textMatrix(0, 3), "2000");
+    EXPECT_TRUE(f.PolarGitter.visible());
+    EXPECT_EQ(f.activeControl(), &f.PolarGitter);
+  }
+}
+
+TEST_F(Polar, OrientierungMitKommaZeigtPunkt) {
+  auto& f = Oeffnen();
+  Eingeben(f.PolarAnfPnr, "1000");
+  Eingeben(f.PolarEndPnr, "2000");
+  Eingeben(f.PolarOrientierung, "12,5");
+  EXPECT_EQ(f.PolarOrientierung.text(), "12.5");
+  EXPECT_DOUBLE_EQ(f.PolarOrientierungGon, 12.5);
+  EXPECT_DOUBLE_EQ(f.PolarOrientierungGrad, 360 - 12.5 * 0.9);
+  EXPECT_EQ(f.activeControl(), &f.PolarGemStrecke);
+}
+
+// --- rows ------------------------------------------------------------------------
+
+TEST_F(Polar, ZeilenTabelle) {
+  struct Fall {
+    const char* name;
+    std::vector<Punkt> punkte;
+    const char *orientierung, *strecke;
+    const char *richtung, *vk, *s;
+    const char *rechts, *hoch, *hoehe;
+  };
+  // Station (1000, 1000), connection (1000, 1100): bearing t = 0. The new
+  // point's bearing is t + Richtung - Orientierung, its distance Strecke * M.
+  const std::vector<Fall> faelle = {
+      {"Richtung 100",
+       {{"1000", 1000, 1000}, {"2000", 1000, 1100}},
+       "",
+       "",
+       "100",
+       "100",
+       "50",
+       "1050.000",
+       "1000.000",
+       "0.000"},
+      {"Orientierung 100",
+       {{"1000", 1000, 1000}, {"2000", 1000, 1100}},
+       "100",
+       "",
+       "100",
+       "100",
+       "50",
+       "1000.000",
+       "1050.000",
+       "0.000"},
+      // M = 100 / 99.9: 1000 + 50 * 1.001001 = 1050.050.
+      {"gem. 99.900",
+       {{"1000", 1000, 1000}, {"2000", 1000, 1100}},
+       "",
+       "99.900",
+       "100",
+       "100",
+       "50",
+       "1050.050",
+       "1000.000",
+       "0.000"},
+      // Höhe 10 + 100 * cos(50 gon) = 10 + 70.711 = 80.711 (the distance
+      // itself, not reduced with Vk, enters the position).
+      {"Vk 50 mit Standpunkthöhe",
+       {{"1000", 1000, 1000, 10}, {"2000", 1000, 1100}},
+       "",
+       "",
+       "0",
+       "50",
+       "100",
+       "1000.000",
+       "1100.000",
+       "80.711"},
+      // cos(100 gon) = 0: the station's height.
+      {"Vk 100 mit Standpunkthöhe",
+       {{"1000", 1000, 1000, 10}, {"2000", 1000, 1100}},
+       "",
+       "",
+       "100",
+       "100",
+       "50",
+       "1050.000",
+       "1000.000",
+       "10.000"},
+      // No height at the station: no height for the point.
+      {"Vk 50 ohne Standpunkthöhe",
+       {{"1000", 1000, 1000}, {"2000", 1000, 1100}},
+       "",
+       "",
+       "0",
+       "50",
+       "100",
+       "1000.000",
+       "1100.000",
+       "0.000"},
+      {"Vk leer",
+       {{"1000", 1000, 1000, 10}, {"2000", 1000, 1100}},
+       "",
+       "",
+       "100",
+       "",
+       "50",
+       "1050.000",
+       "1000.000",
+       "0.000"},
+  };
+  for (const Fall& fall : faelle) {
+    SCOPED_TRACE(fall.name);
+    Neu(fall.punkte);
+    auto& f = Station("1000", "2000", fall.orientierung, fall.strecke);
+    ui::Grid& g = f.PolarGitter;
+    Zelle(g, "5");
+    Enter(g);
+    Zelle(g, fall.richtung);
+    Enter(g);
+    Zelle(g, fall.vk);
+    Enter(g);
+    Zelle(g, fall.s);
+    Enter(g);
+    EXPECT_EQ(g.col(), 7);
+    EXPECT_EQ(g.textMatrix(0, 1), fall.rechts);
+    EXPECT_EQ(g.textMatrix(0, 2), fall.hoch);
+    EXPECT_EQ(g.textMatrix(0, 3), fall.hoehe);
+    Enter(g);  // stored, next row
+    EXPECT_EQ(g.row(), 1);
+    EXPECT_EQ(g.col(), 0);
+    const int i = Slot("5");
+    ASSERT_GE(i, 0);
+    EXPECT_EQ(BibFormatZahl(Wert(Kor().KorRechts(i)), -1, 3), fall.rechts);
+    EXPECT_EQ(BibFormatZahl(Wert(Kor().KorHoch(i)), -1, 3), fall.hoch);
+    EXPECT_EQ(BibFormatZahl(Wert(Kor().KorHoehe(i)), -1, 3), fall.hoehe);
+  }
+}
+
+TEST_F(Polar, BerechnungsnummerNurNachGespeichertemPunkt) {
+  Einstellungen().OptRissabfrage = true;
+  Opt().Berechnungsnummer = Wert("7");
+  auto& f = Station("1000", "2000");
+  EXPECT_EQ(f.PolarBernr.text(), "7");
+  fenstertest::Esc(f.PolarGitter);  // ended without a point
+  EXPECT_EQ(BibTextAusWert(Opt().Berechnungsnummer), "7");
+  EXPECT_EQ(f.activeControl(), &f.PolarAnfPnr);
+  EXPECT_EQ(f.PolarAnfPnr.text(), "");
+  Eingeben(f.PolarAnfPnr, "1000");
+  Eingeben(f.PolarEndPnr, "2000");
+  Eingeben(f.PolarOrientierung, "");
+  Eingeben(f.PolarGemStrecke, "");
+  Zeile(f, "5", "100", "100", "50", "");
+  ui::user::click(f.PolarEnd10);
+  EXPECT_EQ(BibTextAusWert(Opt().Berechnungsnummer), "8");
+  EXPECT_EQ(f.PolarBernr.text(), "8");
+}
+
+TEST_F(Polar, TippenImGitter) {
+  auto& f = Station("1000", "2000");
+  ui::Grid& g = f.PolarGitter;
+  // A blank in a point number is refused with a message.
+  job_->h.answerMessage(kMeldungOK, "keine Leerzeichen");
+  Zelle(g, "10 1");
+  EXPECT_EQ(g.text(), "101");
+  Enter(g);
+  // Letters in an angle cell beep and are dropped; "1,5" shows 1.5; "-" only
+  // into an empty cell.
+  const int beeps = job_->h.beeps();
+  Zelle(g, "1x,5-");
+  EXPECT_EQ(g.text(), "1.5");
+  EXPECT_EQ(job_->h.beeps(), beeps + 1);
+  // Left goes back to the number, Right takes the previous entry's next
+  // character, Up puts the previous entry back.
+  fenstertest::Taste(g, ui::key::Left);
+  EXPECT_EQ(g.col(), 0);
+  g.setText("");
+  fenstertest::Taste(g, ui::key::Right);
+  fenstertest::Taste(g, ui::key::Right);
+  EXPECT_EQ(g.text(), "10");
+  Zelle(g, "1");
+  Enter(g);
+  EXPECT_EQ(g.col(), 4);
+  Zelle(g, "7");
+  Enter(g);
+  Zelle(g, "9");
+  fenstertest::Taste(g, ui::key::Up);
+  EXPECT_EQ(g.text(), "");  // nothing confirmed in Vk yet
+  // Every cursor key is consumed: the row and column stay.
+  for (int k : {ui::key::Down, ui::key::PageDown, ui::key::Home, ui::key::End})
+    fenstertest::Taste(g, k);
+  EXPECT_EQ(g.row(), 0);
+  EXPECT_EQ(g.col(), 5);
+  EXPECT_EQ(Opt().AktivesEingabefeld, 6 + 5);  // the cell changed: 6 + column
+}
+
+TEST_F(Polar, FeldnummernUndMausImGitter) {
+  auto& f = Station("1000", "2000");
+  ui::Grid& g = f.PolarGitter;
+  ui::user::focus(f.PolarEnd(2));
+  EXPECT_EQ(Opt().AktivesEingabefeld, 8);
+  ui::user::focus(g);
+  EXPECT_EQ(Opt().AktivesEingabefeld, 7);  // focus: 7 + column 0
+  Zeile(f, "5", "100", "100", "50", "");
+  Zelle(g, "6");
+  Enter(g);
+  Zelle(g, "12");
+  // A click into column 2 of any row: back on the current row and column.
+  ui::user::clickCell(g, 0, 2);
+  EXPECT_EQ(g.row(), 1);
+  EXPECT_EQ(g.col(), 4);
+  // A click into column 5 of another row: column 5 of the current row.
+  ui::user::clickCell(g, 3, 5);
+  EXPECT_EQ(g.row(), 1);
+  EXPECT_EQ(g.col(), 5);
+  EXPECT_EQ(Opt().AktivesEingabefeld, 6 + 5);
+}
+
+TEST_F(Polar, ReduziertesLayoutHatAchtZeilen) {
+  Mdi().MDIAktiviert = 0;
+  auto& f = Station("1000", "2000");
+  EXPECT_EQ(f.PolarGitter.rows(), 8);
+  EXPECT_EQ(f.PolarEnd10.top(), 5500);
+  ui::user::closeByFrame(f);
+  Mdi().MDIAktiviert = 1;
+  auto& g = Station("1000", "2000");
+  EXPECT_EQ(g.PolarGitter.rows(), 17);
+}
+
+TEST_F(Polar, Grafik) {
+  auto& f = Station("1000", "2000");
+  // Station and connection point red, joined by a red line.
+  EXPECT_EQ(GrafikMarkenAnzahl(), 2);
+  ASSERT_EQ(GrafikLinienAnzahl(), 1);
+  EXPECT_EQ(Grafik().GrafikLinienliste[0].Farbe, kGrafikRot);
+  EXPECT_EQ(f.PolarMarkeStand.Farbe, kGrafikRot);
+  ui::Grid& g = f.PolarGitter;
+  Zelle(g, "5");
+  Enter(g);
+  Zelle(g, "100");
+  Enter(g);
+  Enter(g);
+  Zelle(g, "50");
+  Enter(g);
+  // The computed point: a blue dotted ray from the station.
+  ASSERT_EQ(GrafikLinienAnzahl(), 2);
+  EXPECT_EQ(f.PolarLinieNeupunkt.Farbe, kGrafikBlau);
+  EXPECT_EQ(f.PolarLinieNeupunkt.Art, 2);
+  EXPECT_NEAR(f.PolarLinieNeupunkt.X2, 1050, 1e-9);
+  Enter(g);
+  EXPECT_EQ(GrafikMarkenAnzahl(), 3);  // the stored point marked red
+  EXPECT_EQ(f.PolarMarkeNeupunkt.Farbe, kGrafikRot);
+  fenstertest::Esc(g);  // the station ends: the new-point elements go
+  EXPECT_EQ(GrafikMarkenAnzahl(), 2);
+  EXPECT_EQ(GrafikLinienAnzahl(), 1);
+  ui::user::closeByFrame(f);
+  EXPECT_EQ(GrafikMarkenAnzahl(), 0);
+  EXPECT_EQ(GrafikLinienAnzahl(), 0);
+}
+
+// --- the point-exists paths ----------------------------------------------------
+
+TEST_F(Polar, PunktSchonVorhandenZurueckLeertDieZelle) {
+  auto& f = Station("1000", "2000");
+  ui::Grid& g = f.PolarGitter;
+  Zelle(g, "2000");
+  job_->h.expectModal<QxDialogForm>([](QxDialogForm& d) {
+    EXPECT_EQ(d.Dialog_Meldung3.caption(), "Punkt schon vorhanden:");
+    ui::user::click(d.Dialog_Wahlfeld2);  // "Zurück"
+  });
+  Enter(g);
+  EXPECT_EQ(g.text(), "");
+  EXPECT_EQ(g.col(), 0);
+  Zelle(g, "2000");
+  job_->h.expectModal<QxDialogForm>([](QxDialogForm& d) { ui::user::click(d.Dialog_Wahlfeld1); });
+  Enter(g);
+  EXPECT_EQ(g.col(), 4);
+}
+
+TEST_F(Polar, UmnummerierterPunktUeberall) {
+  auto& f = Station("1000", "2000");
+  ui::Grid& g = f.PolarGitter;
+  Zelle(g, "2000");
+  job_->h.expectModal<QxDialogForm>([](QxDialogForm& d) { ui::user::click(d.Dialog_Wahlfeld1); });
+  Enter(g);
+  Zelle(g, "100");
+  Enter(g);
+  Enter(g);
+  Zelle(g, "50");
+  Enter(g);
+  job_->h.expectModal<QxPDoppForm>([](QxPDoppForm& d) {
+    ui::user::click(d.PDoppNeuenNeunum);
+    ui::user::type(d.NeuerPunktPnr, "0");  // "2000" becomes "20000"
+    ui::user::key(d.NeuerPunktPnr, ui::key::Return);
+    ui::user::click(d.PDoppOK);
+  });
+  Enter(g);
+  EXPECT_EQ(g.textMatrix(0, 0), "20000");
+  EXPECT_GE(Slot("20000"), 0);
+  const auto sta = Auftrag::Zeilen(job_->Stapeldatei());
+  ASSERT_FALSE(sta.empty());
+  EXPECT_EQ(sta.back().substr(0, 12), "PWS    20000");
+  const auto dru = Auftrag::Zeilen(job_->Protokoll());
+  bool gefunden = false;
+  for (const auto& z : dru)
+    if (z.find("   20000") != std::string::npos && z.find("1050.000") != std::string::npos)
+      gefunden = true;
+  EXPECT_TRUE(gefunden);
+  bool umnummeriert = false;
+  for (const auto& z : dru)
+    if (z.find("*** letzte Berechnung umnumeriert") != std::string::npos) umnummeriert = true;
+  EXPECT_TRUE(umnummeriert);
+}
+
+TEST_F(Polar, AbbruchImPunktVorhandenSchreibtNichts) {
+  auto& f = Station("1000", "2000");
+  ui::Grid& g = f.PolarGitter;
+  Zelle(g, "2000");
+  job_->h.expectModal<QxDialogForm>([](QxDialogForm& d) { ui::user::click(d.Dialog_Wahlfeld1); });
+  Enter(g);
+  Zelle(g, "100");
+  Enter(g);
+  Enter(g);
+  Zelle(g, "50");
+  Enter(g);
+  job_->h.expectModal<QxPDoppForm>([](QxPDoppForm& d) { ui::user::click(d.PDoppAbbruch); });
+  Enter(g);
+  EXPECT_EQ(g.row(), 0);
+  EXPECT_EQ(g.col(), 7);
+  EXPECT_EQ(Kor().KorAnzahl(), 4);
+  EXPECT_EQ(Auftrag::Bytes(job_->Stapeldatei()), "");
+  EXPECT_EQ(Auftrag::Bytes(job_->Protokoll()), "");
+  EXPECT_FALSE(std::filesystem::exists(job_->Einzelprotokoll()));
+  // Closing now writes no module end either: nothing was recorded.
+  ui::user::closeByFrame(f);
+  EXPECT_EQ(Auftrag::Bytes(job_->Stapeldatei()), "");
+}
+
+// --- Protokoll and batch file of two stations --------------------------------------
+
+void ZweiStationen(QxPolarForm& f) {
+  auto zeile = [&](const char* pnr, const char* r, const char* v, const char* s, const char* sy) {
+    ui::Grid& g = f.PolarGitter;
+    Zelle(g, pnr);
+    Enter(g);
+    Zelle(g, r);
+    Enter(g);
+    Zelle(g, v);
+    Enter(g);
+    Zelle(g, s);
+    Enter(g);
+    Zelle(g, sy);
+    Enter(g);
+  };
+  Eingeben(f.PolarAnfPnr, "1000");
+  Eingeben(f.PolarEndPnr, "2000");
+  Eingeben(f.PolarOrientierung, "");
+  Eingeben(f.PolarGemStrecke, "99,9");
+  zeile("1001", "100", "100", "50", "1");
+  zeile("1002", "50", "95", "80", "");
+  ui::user::click(f.PolarEnd10);
+  Eingeben(f.PolarAnfPnr, "3000");
+  Eingeben(f.PolarEndPnr, "4000");
+  Eingeben(f.PolarOrientierung, "100");
+  Eingeben(f.PolarGemStrecke, "");
+  zeile("3001", "200", "100", "60", "");
+  zeile("3002", "300", "0", "40", "7");
+  fenstertest::Esc(f.PolarGitter);
+}
+
+TEST_F(Polar, ZweiStationenProtokollUndStapelBytegenau) {
+  Einstellungen().OptRissabfrage = true;
+  Opt().Rissbezeichnung = Wert("R 12");
+  Opt().Berechnungsnummer = Wert("7");
+  auto& f = Oeffnen();
+  ZweiStationen(f);
+  EXPECT_EQ(f.PolarSatzzaehler, 4);
+  EXPECT_EQ(Auftrag::Bytes(job_->Protokoll()), fenstertest::Fixture("polar-zwei-standpunkte.dru"));
+  EXPECT_EQ(Auftrag::Bytes(job_->Einzelprotokoll()),
+            fenstertest::Fixture("polar-zwei-standpunkte.dru"));
+  EXPECT_EQ(Auftrag::Bytes(job_->Stapeldatei()),
+            fenstertest::Fixture("polar-zwei-standpunkte.sta"));
+  EXPECT_EQ(BibTextAusWert(Opt().Berechnungsnummer), "9");
+}
+
+// --- replay ------------------------------------------------------------------------
+
+TEST_F(Polar, AufzeichnungInLeerenAuftragAbgespielt) {
+  Einstellungen().OptRissabfrage = true;
+  Opt().Rissbezeichnung = Wert("R 12");
+  Opt().Berechnungsnummer = Wert("7");
+  ZweiStationen(Oeffnen());
+  ui::user::closeByFrame(Auftrag::Gefunden<QxPolarForm>());
+  struct P {
+    double r, h, z;
+  };
+  std::map<std::string, P> original;
+  for (const char* p : {"1001", "1002", "3001", "3002"}) {
+    const int i = Slot(p);
+    ASSERT_GE(i, 0) << p;
+    original[p] = {Kor().KorRechts(i), Kor().KorHoch(i), Kor().KorHoehe(i)};
+  }
+  const std::string dru = Auftrag::Bytes(job_->Protokoll());
+  const auto sta = job_->Ordner() / "aufgezeichnet.sta";
+  std::filesystem::copy_file(job_->Stapeldatei(), sta);
+
+  // A fresh job holding only the station and connection points; its own
+  // options as at start-up.
+  Neu(kPunkte);
+  int module = 0;
+  const int klicks = job_->Abspielen(sta, [&](Berechnungsfenster& w) {
+    auto& f = static_cast<QxPolarForm&>(w);
+    ++module;
+    EXPECT_EQ(f.caption(), "Quorvane Polare Punkte [Stapel]");
+    EXPECT_EQ(f.PolarEnd10.caption(), "Weiter");
+    EXPECT_EQ(f.PolarEnd(2).caption(), "- Stop - ");
+    EXPECT_FALSE(f.PolarEnd(0).visible());
+    EXPECT_EQ(f.activeControl(), &f.PolarEnd10);
+    // A second activation (after a dialog) reads nothing again.
+    const int punkte = Kor().KorAnzahl();
+    ui::user::activateForm(job_->haupt());
+    ui::user::activateForm(f);
+    EXPECT_EQ(Kor().KorAnzahl(), punkte);
+    EXPECT_EQ(f.PolarGitter.row(), 2);  // two rows per station, one module each
+  });
+  EXPECT_EQ(klicks, 2);
+  EXPECT_EQ(module, 2);
+  EXPECT_FALSE(Stapel().StapelModus);
+  EXPECT_EQ(Kor().KorAnzahl(), 8);
+  for (const auto& [p, w] : original) {
+    const int i = Slot(p);
+    ASSERT_GE(i, 0) << p;
+    EXPECT_NEAR(Kor().KorRechts(i), w.r, 1e-9) << p;
+    EXPECT_NEAR(Kor().KorHoch(i), w.h, 1e-9) << p;
+    EXPECT_NEAR(Kor().KorHoehe(i), w.z, 1e-9) << p;
+  }
+  // The same Protokoll records; nothing recorded during the replay.
+  EXPECT_EQ(Auftrag::Bytes(job_->Protokoll()), dru);
+  EXPECT_EQ(Auftrag::Bytes(job_->Stapeldatei()), "");
+}
+
+TEST_F(Polar, WiedergabeRechnetMitGelesenenWerten) {
+  // Strecke 50.0005 is recorded with 4 decimals; the cell shows 50.001 (3
+  // decimals), the point is computed from 50.0005: Rechts 1050.0005.
+  const auto sta = job_->Ordner() / "werte.sta";
+  testsupport::DateiBytesSchreiben(
+      sta,
+      "M  VR 19.70 Polare Punkte\r\nPAN     1000  0\r\nPEN     2000  0\r\n"
+      "PWS        5       100.0000       100.0000        50.0005         0.0000         0.0000  "
+      "\r\nE  (Ende)\r\n");
+  job_->Abspielen(sta, [](Berechnungsfenster& w) {
+    EXPECT_EQ(static_cast<QxPolarForm&>(w).PolarGitter.textMatrix(0, 6), "50.001");
+  });
+  const int i = Slot("5");
+  ASSERT_GE(i, 0);
+  EXPECT_NEAR(Kor().KorRechts(i), 1050.0005, 1e-9);
+}
+
+TEST_F(Polar, FehlerhafteModuleBeendenLaufOhneEtwasZuSchreiben) {
+  struct Fall {
+    const char* name;
+    std::string modul;
+    const char* meldung;
+  };
+  const std::string pws =
+      "PWS        5       100.0000       100.0000        50.0000         0.0000         0.0000  ";
+  const std::vector<Fall> faelle = {
+      {"ohne PEN", "M  VR 19.70 Polare Punkte\r\nPAN     1000  0\r\n" + pws + "\r\nE\r\n",
+       "Fehler aufgetreten im Stapel"},
+      {"Standpunkt fehlt",
+       "M  VR 19.70 Polare Punkte\r\nPAN     9999  0\r\nPEN     2000  0\r\n" + pws + "\r\nE\r\n",
+       "Fehler aufgetreten im Stapel"},
+      {"Standpunkt gleich Anschluss",
+       "M  VR 19.70 Polare Punkte\r\nPAN     1000  0\r\nPEN     1000  0\r\n" + pws + "\r\nE\r\n",
+       "Fehler aufgetreten im Stapel"},
+      {"beschädigter Satz",
+       "M  VR 19.70 Polare Punkte\r\nPAN     1000  0\r\nPEN     2000  0\r\n" + pws +
+           "\r\nPWS        6       ********       100.0000        50.0000  0  0\r\nE\r\n",
+       "nicht lesbar"},
+  };
+  for (const Fall& fall : faelle) {
+    SCOPED_TRACE(fall.name);
+    Neu(kPunkte);
+    const auto sta = job_->Ordner() / "fehler.sta";
+    testsupport::DateiBytesSchreiben(
+        sta, fall.modul + "M  VR 19.70 Polare Punkte\r\nPAN     3000  0\r\nPEN     4000  0\r\n" +
+                 pws + "\r\nE\r\n");
+    EXPECT_EQ(job_->Abspielen(sta, {fall.meldung}), 0);
+    EXPECT_FALSE(Stapel().StapelModus);
+    EXPECT_EQ(ui::find<QxPolarForm>(), nullptr);
+    EXPECT_EQ(Kor().KorAnzahl(), 4);  // nothing stored, the next module not run
+    EXPECT_EQ(Auftrag::Bytes(job_->Protokoll()), "");
+    const auto m = job_->Meldungen();
+    ASSERT_EQ(m.size(), 1u);
+    EXPECT_NE(m[0].find("fehler.sta"), std::string::npos);
+    EXPECT_NE(m[0].find("Zeile: "), std::string::npos);
+  }
+}
+
+TEST_F(Polar, WiederholteKoepfeEinerStationUndEinModulOhneEnde) {
+  // The recording repeats the header before every point; a module that lacks
+  // its end lines is ended by the next station's header.
+  const std::string kopf1 =
+      "M  VR 19.70 Polare Punkte\r\nC  Quorvane\r\nPAN     1000  0\r\nPEN     2000  0\r\n";
+  const std::string kopf2 =
+      "M  VR 19.70 Polare Punkte\r\nC  Quorvane\r\nPAN     3000  0\r\nPEN     4000  0\r\n";
+  auto pws = [](const char* p, const char* s) {
+    return std::string("PWS ") + p + "       100.0000       100.0000        " + s +
+           "         0.0000         0.0000  \r\n";
+  };
+  const auto sta = job_->Ordner() / "koepfe.sta";
+  testsupport::DateiBytesSchreiben(
+      sta, kopf1 + pws("       5", "50.0000") + kopf1 + pws("       6", "60.0000") + kopf1 +
+               pws("       7", "70.0000") + kopf2 + pws("       8", "10.0000") + "E\r\nEM\r\n");
+  std::vector<int> zeilen;
+  EXPECT_EQ(job_->Abspielen(sta,
+                            [&](Berechnungsfenster& w) {
+                              zeilen.push_back(static_cast<QxPolarForm&>(w).PolarGitter.row());
+                            }),
+            2);
+  EXPECT_EQ(zeilen, (std::vector<int>{3, 1}));
+  EXPECT_EQ(Kor().KorAnzahl(), 8);
+  EXPECT_NEAR(Kor().KorRechts(Slot("8")), 2000, 1e-9);
+  EXPECT_NEAR(Kor().KorHoch(Slot("8")), 1990, 1e-9);
+}
+
+TEST_F(Polar, StoppImLaufBeendetIhn) {
+  const auto sta = job_->Ordner() / "stopp.sta";
+  testsupport::DateiBytesSchreiben(
+      sta,
+      "M  VR 19.70 Polare Punkte\r\nPAN     1000  0\r\nPEN     2000  0\r\nE\r\n"
+      "M  VR 19.70 Polare Punkte\r\nPAN     3000  0\r\nPEN     4000  0\r\nE\r\n");
+  job_->h.answerFile({sta.string()});
+  ui::user::click(job_->haupt().MenüDateiStapel);
+  auto& f = Auftrag::Gefunden<QxPolarForm>();
+  job_->h.answerMessage(kMeldungOK, "Stapelbearbeitung wurde abgebrochen");
+  ui::user::click(f.PolarEnd(2));
+  EXPECT_FALSE(Stapel().StapelModus);
+  EXPECT_EQ(ui::find<QxPolarForm>(), nullptr);
+  // Later computations are recorded again.
+  auto& g = Station("1000", "2000");
+  Zeile(g, "5", "100", "100", "50", "");
+  EXPECT_FALSE(Auftrag::Bytes(job_->Stapeldatei()).empty());
+}
+
+// --- faults mended ---------------------------------------------------------------
+
+TEST_F(Polar, EnterInSyRechnetNachAenderungNeu) {
+  auto& f = Station("1000", "2000");
+  ui::Grid& g = f.PolarGitter;
+  Zelle(g, "5");
+  Enter(g);
+  Zelle(g, "100");
+  Enter(g);
+  Enter(g);
+  Zelle(g, "50");
+  Enter(g);
+  EXPECT_EQ(g.textMatrix(0, 1), "1050.000");
+  // The direction is changed after the computation (by the mouse), then Sy.
+  ui::user::clickCell(g, 0, 4);
+  fenstertest::Taste(g, ui::key::Back);
+  fenstertest::Taste(g, ui::key::Back);
+  fenstertest::Taste(g, ui::key::Back);
+  Zelle(g, "0");
+  ui::user::clickCell(g, 0, 7);
+  Enter(g);
+  const int i = Slot("5");
+  ASSERT_GE(i, 0);
+  // Richtung 0: the point lies on the line to the connection point.
+  EXPECT_NEAR(Kor().KorRechts(i), 1000, 1e-9);
+  EXPECT_NEAR(Kor().KorHoch(i), 1050, 1e-9);
+  EXPECT_EQ(g.textMatrix(0, 2), "1050.000");
+}
+
+TEST_F(Polar, StandpunktGleichAnschlussBerechnetUndSpeichertNichts) {
+  auto& f = Station("1000", "1000");
+  ui::Grid& g = f.PolarGitter;
+  Zelle(g, "5");
+  Enter(g);
+  Zelle(g, "100");
+  Enter(g);
+  Enter(g);
+  Zelle(g, "50");
+  Enter(g);
+  EXPECT_EQ(g.col(), 6);  // nothing computed
+  EXPECT_EQ(g.textMatrix(0, 1), "");
+  // Forced into Sy. by the mouse: refused with a message, nothing written.
+  ui::user::clickCell(g, 0, 7);
+  job_->h.answerMessage(kMeldungOK, "kann nicht berechnet werden");
+  Enter(g);
+  EXPECT_EQ(Slot("5"), -1);
+  EXPECT_EQ(Auftrag::Bytes(job_->Stapeldatei()), "");
+  EXPECT_EQ(Auftrag::Bytes(job_->Protokoll()), "");
+}
+
+TEST_F(Polar, VollerSpeicherWeistDenPunktAb) {
+  std::vector<Punkt> viele = {{"1000", 1000, 1000}, {"2000", 1000, 1100}};
+  for (int i = 0; i < kKorMaxPunkte - 2; ++i) viele.push_back({std::to_string(100000 + i), 0, 0});
+  Neu(viele);
+  auto& f = Station("1000", "2000");
+  ui::Grid& g = f.PolarGitter;
+  Zelle(g, "5");
+  Enter(g);
+  Zelle(g, "100");
+  Enter(g);
+  Enter(g);
+  Zelle(g, "50");
+  Enter(g);
+  job_->h.answerMessage(kMeldungOK, "Koordinatenspeicher ist voll");
+  Enter(g);
+  EXPECT_EQ(Kor().KorAnzahl(), kKorMaxPunkte);
+  EXPECT_EQ(Slot("5"), -1);
+  EXPECT_EQ(g.col(), 7);
+  EXPECT_EQ(Auftrag::Bytes(job_->Stapeldatei()), "");
+  EXPECT_EQ(Auftrag::Bytes(job_->Protokoll()), "");
+}
+
+TEST_F(Polar, SchliessenImGitterSchreibtDasModulende) {
+  enum Weg { Rahmenknopf, Rechtsklick, EscImKopf };
+  for (Weg w : {Rahmenknopf, Rechtsklick, EscImKopf}) {
+    SCOPED_TRACE(w);
+    Neu(kPunkte);
+    Einstellungen().OptRissabfrage = true;
+    auto& f = Station("1000", "2000");
+    Zeile(f, "5", "100", "100", "50", "");
+    switch (w) {
+      case Rahmenknopf:
+        ui::user::closeByFrame(f);
+        break;
+      case Rechtsklick:
+        ui::user::formMouseDown(f, ui::kRightButton, 0, 1, 1);
+        break;
+      default:
+        fenstertest::Esc(f.PolarRißbez);
+        break;
+    }
+    EXPECT_EQ(ui::find<QxPolarForm>(), nullptr);
+    const auto z = Auftrag::Zeilen(job_->Stapeldatei());
+    ASSERT_GE(z.size(), 3u);
+    EXPECT_EQ(z[z.size() - 3], "E  (Ende)");
+    EXPECT_EQ(z[z.size() - 2], "EM  (Ende Modul  VR 19.70 Polare Punkte)");
+  }
+}
+
+TEST_F(Polar, LeerzeichenImStandpunktAbgewiesen) {
+  auto& f = Oeffnen();
+  job_->h.answerMessage(kMeldungOK, "keine Leerzeichen");
+  ui::user::type(f.PolarAnfPnr, "10 00");
+  EXPECT_EQ(f.PolarAnfPnr.text(), "1000");
+}
+
+TEST_F(Polar, NummernblockPlusImStandpunkt) {
+  auto& f = Oeffnen();
+  Formular().LetzterPunkt = Wert("2999");
+  fenstertest::Taste(f.PolarAnfPnr, ui::key::Add);
+  EXPECT_EQ(f.PolarAnfPnr.text(), "3000");
+}
+
+}  // namespace
