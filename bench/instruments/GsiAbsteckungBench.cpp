@@ -11,11 +11,15 @@
 
 #include "instruments/GsiAbsteckung.h"
 #include "store/Meldung.h"
+#include "store/Optionsmodul.h"
 #include "store/Textdatei.h"
 
 namespace {
 
+// state.range(0): 1 with the log window mirroring every line (the default
+// options), 0 without.
 void BM_Absteckung10000(benchmark::State& state) {
+  Einstellungen().OptProtokollfenster = state.range(0) != 0;
   namespace fs = std::filesystem;
   fs::path ordner = fs::temp_directory_path() / ("quorvane_bench_abst_" + std::to_string(getpid()));
   fs::create_directories(ordner);
@@ -46,6 +50,6 @@ void BM_Absteckung10000(benchmark::State& state) {
   fs::remove_all(ordner);
 }
 
-BENCHMARK(BM_Absteckung10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Absteckung10000)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
 
 }  // namespace

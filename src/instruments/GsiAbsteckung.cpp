@@ -422,6 +422,9 @@ int GsiAbsteckungFlg(const std::string& korDatei, const std::string& gsiDatei,
   Absteckung lauf(gsiDatei, flgDatei, protokoll, addR, addH);
   if (!lauf.SollLesen(korDatei)) return -1;
   if (lauf.IstLesen() < 0) return -1;
+  // The whole listing reaches the file in one piece at the end of the run.
+  DruckSammlung sammlung(protokoll);
   lauf.Laufen();
+  sammlung.Abschliessen();
   return 0;
 }

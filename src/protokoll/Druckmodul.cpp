@@ -130,6 +130,42 @@ void ProtokollZuruecksetzen() {
 // ---------------------------------------------------------------------------------------
 // Files and lines
 
+namespace {
+// The collection in force (DruckSammlung): its file and what was closed into it.
+struct Sammlung {
+  bool aktiv = false;
+  std::string name;
+  std::string text;
+};
+Sammlung& AktiveSammlung() {
+  static Sammlung s;
+  return s;
+}
+}  // namespace
+
+DruckSammlung::DruckSammlung(std::string name) {
+  Sammlung& s = AktiveSammlung();
+  s = Sammlung{!name.empty(), std::move(name), std::string()};
+}
+
+DruckSammlung::~DruckSammlung() { Abschliessen(); }
+
+DruckStatus DruckSammlung::Abschliessen() {
+  Sammlung& s = AktiveSammlung();
+  if (!s.aktiv) return DruckStatus::Geschrieben;
+  s.aktiv = false;
+  const std::string name = std::move(s.name);
+  const std::string text = std::move(s.text);
+  s = Sammlung{};
+  if (text.empty()) return DruckStatus::Geschrieben;
+  if (StueckAnhaengen(name, text)) {
+    SchreiberfolgVermerken(name);
+    return DruckStatus::Geschrieben;
+  }
+  SchreibfehlerMelden(name);
+  return DruckStatus::Schreibfehler;
+}
+
 DruckDatei::~DruckDatei() { Schliessen(); }
 
 void DruckDatei::Oeffnen(const std::string& name) {
@@ -152,7 +188,11 @@ void DruckDatei::FehlerVermerken() { fehler_ = true; }
 DruckStatus DruckDatei::Schliessen() {
   if (offen_) {
     offen_ = false;
-    if (!puffer_.empty()) {
+    Sammlung& sammlung = AktiveSammlung();
+    if (!puffer_.empty() && sammlung.aktiv && sammlung.name == name_) {
+      sammlung.text += puffer_;
+      puffer_.clear();
+    } else if (!puffer_.empty()) {
       if (StueckAnhaengen(name_, puffer_)) {
         SchreiberfolgVermerken(name_);
       } else {

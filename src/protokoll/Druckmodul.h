@@ -170,6 +170,21 @@ class DruckDatei {
   bool fehler_ = false;
 };
 
+// For its lifetime every piece a DruckDatei closes into the file `name` is collected in
+// memory instead, and appended in one piece when the collection ends: for a run that
+// writes a whole listing of many small records into a file of its own (the stake-out
+// evaluation). Nothing else may write that file meanwhile. One collection at a time; a
+// failed append is reported as any write failure and undone.
+class DruckSammlung {
+ public:
+  explicit DruckSammlung(std::string name);
+  ~DruckSammlung();
+  DruckSammlung(const DruckSammlung&) = delete;
+  DruckSammlung& operator=(const DruckSammlung&) = delete;
+  // Appends what was collected; later pieces go to the file directly again.
+  DruckStatus Abschliessen();
+};
+
 // Writes one Protokoll line or line piece: n > 0 with line end (CR LF), n <= 0 without.
 // The file receives the text unchanged. When the Protokoll file is the target and
 // OptProtokollfenster is on, the piece is mirrored into the log window (only while it
