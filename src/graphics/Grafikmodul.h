@@ -90,6 +90,9 @@ struct GrafikZustand {
   // Drawing into the graphics window is switched on (set by the window at
   // its first activation, cleared when it closes).
   bool GrafikAktiv = false;
+  // The shell has laid the graphics window out (set when the shell shows it
+  // full size or beside a computation window, cleared when it closes).
+  bool GrafikfensterOffen = false;
   // Visible area: lower left corner (m), width and height (m), scale
   // (picture units per metre; 0 = no area fitted yet).
   double GrafikLinks = 0, GrafikUnten = 0;

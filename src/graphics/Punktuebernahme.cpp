@@ -188,6 +188,8 @@ void EnterUndAktivieren(ui::Form& fenster, bool enter, Aktivieren akt) {
 
 std::span<const Uebernahmezeile> GrafikUebernahmetabelle() { return kTabelle; }
 
+ui::Form* GrafikWartendesFenster() { return WartendesFenster(Klein(Opt().AufrufendesFormular)); }
+
 const Uebernahmezeile* GrafikUebernahmezeile(const std::string& fenster, int feld) {
   const std::string schluessel = Klein(fenster);
   for (const U& z : kTabelle)

@@ -34,6 +34,13 @@ struct Uebernahmezeile {
   Aktivieren aktivieren;
 };
 
+namespace ui {
+class Form;
+}
+
 std::span<const Uebernahmezeile> GrafikUebernahmetabelle();
+// The loaded window named by Opt().AufrufendesFormular (any case); null when
+// none.
+ui::Form* GrafikWartendesFenster();
 // The row for a window name (any case) and field; null when none.
 const Uebernahmezeile* GrafikUebernahmezeile(const std::string& fenster, int feld);

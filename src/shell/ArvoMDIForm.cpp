@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "batch/Stapelmodul.h"
+#include "graphics/Grafikmodul.h"
 #include "protokoll/Druckmodul.h"
 #include "shell/Dialog.h"
 #include "shell/Startmodul.h"
@@ -69,7 +70,7 @@ void QxarvoMDIForm::HauptInitialisierung() {
   // 4: the remaining defaults of the windows.
   Dialog().DialogWert = Wert(0);
   prot.DruckSeitennummer = 1;
-  Formular().GrafikfensterOffen = false;
+  Grafik().GrafikfensterOffen = false;
   prot.DruckZielProtokoll = true;
   Formular().LetzterPunkt = Wert(0);
   Stapel().StapelModus = false;

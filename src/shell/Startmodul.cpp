@@ -1,6 +1,7 @@
 #include "shell/Startmodul.h"
 
 #include "graphics/Grafikmodul.h"
+#include "graphics/QxarvoGrafikform.h"
 #include "graphics/Symboltabelle.h"
 #include "shell/ArvoMDIForm.h"
 #include "shell/DateiDrucken.h"
@@ -30,6 +31,13 @@ void Main() {
   GrafikDiensteInstallieren();
   SymbolTabelleDienstSetzen([] { SymbolTabelleLesen(); });
   BefehlStapelDienstInstallieren();
+  // The graphics window: placed and shown by the shell, its hint line in the
+  // status bar.
+  GrafikfensterDiensteSetzen({[]() -> ui::Form* { return GrafikfensterLaden(); },
+                              [] { GrafikfensterEntladen(); }});
+  GrafikfensterHilfen hilfen;
+  hilfen.hinweis = [](const std::string& t) { DialogHilfezeileAnzeigen(t); };
+  GrafikfensterInstallieren(std::move(hilfen));
   auto haupt = ui::load<QxarvoMDIForm>();
   haupt->setVisible(true);
 }

@@ -510,6 +510,8 @@ class ScrollBar : public Control {
   enum class Orientation { Horizontal, Vertical };
   ScrollBar(Form& form, std::string name, int index = -1, Orientation o = Orientation::Horizontal);
   Orientation orientation() const { return orientation_; }
+  // Set by the window before it is shown (a row creates a horizontal bar).
+  void setOrientation(Orientation o) { orientation_ = o; }
   int min() const { return min_; }
   int max() const { return max_; }
   int smallChange() const { return smallChange_; }

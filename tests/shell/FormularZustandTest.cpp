@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "HauptTestHilfe.h"
+#include "graphics/Grafikmodul.h"
 #include "shell/ProtokollfensterForm.h"
 
 using namespace hauptteste;
@@ -220,7 +221,7 @@ TEST(FormularPlatzierung, RechenfensterProtokollUndGrafikNebeneinander) {
   EXPECT_EQ(g->windowState(), ui::WindowState::Normal);
   EXPECT_EQ(g->left(), 0);
   EXPECT_EQ(g->width(), 12000 - 130);
-  EXPECT_TRUE(Formular().GrafikfensterOffen);
+  EXPECT_TRUE(Grafik().GrafikfensterOffen);
   FormProtokollfensterVerbergen();
   EXPECT_FALSE(log->visible());
   EXPECT_TRUE(log->isLoaded());

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <vector>
 
+#include "graphics/Grafikmodul.h"
 #include "shell/ArvoMDIForm.h"
 #include "shell/Dialog.h"
 #include "shell/ProtokollfensterForm.h"
@@ -142,7 +143,7 @@ void FormProtokollfensterVerbergen() {
 void FormGrafikVollbild() {
   double h = 0;
   FormGrafikfensterAnordnen(0, 0, 0, h);
-  if (GrafikDienste().laden) Formular().GrafikfensterOffen = true;
+  if (GrafikDienste().laden) Grafik().GrafikfensterOffen = true;
 }
 
 // --- menu and tool-bar state ------------------------------------------------------

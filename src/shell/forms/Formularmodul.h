@@ -37,9 +37,6 @@ struct FormularZustand {
   // Top, Left, Width, Height (twips) of the window that
   // FormProtokollfensterAnordnen or FormGrafikfensterAnordnen placed last.
   std::array<double, 4> FensterRechteck{};
-  // The shell has laid out the graphics window (set by FormGrafikVollbild,
-  // cleared by the graphics window when it unloads).
-  bool GrafikfensterOffen = false;
   // The last point number looked up or created by a computation window.
   Wert LetzterPunkt = Wert(0);
   // 1: the point fields of the computation windows skip their look-ups;
@@ -90,7 +87,8 @@ void FormGrafikfensterAnordnen(double links, double oben, double breite, double&
 void FormProtokollfensterVerbergen();
 
 // The graphics window over the whole width: FormGrafikfensterAnordnen(0, 0,
-// 0, h), then GrafikfensterOffen := true.
+// 0, h), then GrafikfensterOffen := true (the graphics state,
+// graphics/Grafikmodul.h).
 void FormGrafikVollbild();
 
 // ---------------------------------------------------------------------------

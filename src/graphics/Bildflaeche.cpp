@@ -1,0 +1,62 @@
+#include "graphics/Bildflaeche.h"
+
+namespace grafik {
+
+using Op = ui::Picture::Op;
+
+void Bildflaeche::zeichnen(Op op) { bild_.draw(std::move(op)); }
+
+void Bildflaeche::leeren() { bild_.cls(); }
+
+void Bildflaeche::linie(double x1, double y1, double x2, double y2, long farbe, int art) {
+  Op o;
+  o.kind = Op::Kind::Line;
+  o.x1 = x1, o.y1 = y1, o.x2 = x2, o.y2 = y2;
+  o.colour = farbe;
+  o.style = art;
+  zeichnen(std::move(o));
+}
+
+void Bildflaeche::kreis(double x, double y, double radius, long farbe, int art, long fuellung) {
+  Op o;
+  o.kind = Op::Kind::Circle;
+  o.x1 = x, o.y1 = y;
+  o.radius = radius;
+  o.colour = farbe;
+  o.style = art;
+  (void)fuellung;
+  zeichnen(std::move(o));
+}
+
+void Bildflaeche::bogen(double x, double y, double radius, double start, double ende, long farbe,
+                        int art) {
+  Op o;
+  o.kind = Op::Kind::Circle;
+  o.x1 = x, o.y1 = y;
+  o.radius = radius;
+  o.startAngle = start;
+  o.endAngle = ende;
+  o.colour = farbe;
+  o.style = art;
+  zeichnen(std::move(o));
+}
+
+void Bildflaeche::text(double x, double y, const std::string& text, long farbe, double punkte) {
+  Op o;
+  o.kind = Op::Kind::Text;
+  o.x1 = x, o.y1 = y;
+  o.text = text;
+  o.colour = farbe;
+  o.fontSize = punkte;
+  zeichnen(std::move(o));
+}
+
+void Bildflaeche::gummibox(double x1, double y1, double x2, double y2, long) {
+  box_ = Rechteck{x1, y1, x2, y2};
+}
+
+void Bildflaeche::gummiboxEntfernen() { box_.reset(); }
+
+void Bildflaeche::inZwischenablage() {}
+
+}  // namespace grafik

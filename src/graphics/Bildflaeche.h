@@ -1,0 +1,48 @@
+#pragma once
+// The drawing surface of the graphics module on the picture GrafBild of the
+// graphics window (a ui::Picture): every stroke becomes an item of the
+// picture's kept drawing; the rubber box lives beside it, never in it.
+#include <optional>
+
+#include "graphics/Zeichenflaeche.h"
+#include "ui/Control.h"
+#include "ui/Form.h"
+
+namespace grafik {
+
+class Bildflaeche : public Zeichenflaeche {
+ public:
+  Bildflaeche(ui::Form& fenster, ui::Picture& bild) : fenster_(fenster), bild_(bild) {}
+
+  bool sichtbar() const override { return fenster_.isLoaded() && fenster_.visible(); }
+  double breite() const override { return bild_.width(); }
+  double hoehe() const override { return bild_.height(); }
+  void leeren() override;
+  void linie(double x1, double y1, double x2, double y2, long farbe, int art) override;
+  void kreis(double x, double y, double radius, long farbe, int art, long fuellung) override;
+  void bogen(double x, double y, double radius, double start, double ende, long farbe,
+             int art) override;
+  void text(double x, double y, const std::string& text, long farbe, double punkte) override;
+
+  // The rubber box from (x1, y1) to (x2, y2), drawn over the picture in
+  // exclusive or; removed again.
+  void gummibox(double x1, double y1, double x2, double y2, long farbe);
+  void gummiboxEntfernen();
+  // The rectangle of the rubber box shown now.
+  struct Rechteck {
+    double x1, y1, x2, y2;
+  };
+  const std::optional<Rechteck>& gummiboxRechteck() const { return box_; }
+
+  // Puts the kept picture on the clipboard.
+  void inZwischenablage();
+
+ private:
+  void zeichnen(ui::Picture::Op op);
+
+  ui::Form& fenster_;
+  ui::Picture& bild_;
+  std::optional<Rechteck> box_;
+};
+
+}  // namespace grafik
