@@ -57,6 +57,18 @@ void SchriftFestlegen(std::string& gesicht, int& hoehe) {
   if (hoehe == 0) hoehe = LptPunkteInPixel(10);
 }
 
+// Step 1 of the file printing routines: face and height settled, the
+// options font or the print font selected, the metrics read again.
+DruckSchrift SchriftFuerDatei(Druckgeraet& g, bool optionsschrift, std::string& gesicht,
+                              int& hoehe) {
+  SchriftFestlegen(gesicht, hoehe);
+  const DruckSchrift schrift =
+      optionsschrift ? LptSchriftAusOptionen() : Druckschrift(hoehe, gesicht);
+  LptSchriftSelektieren(g, schrift);
+  LptDruckerMetrikLesen(g);
+  return schrift;
+}
+
 bool ZeilenLesen(const std::string& datei, std::vector<std::string>& zeilen) {
   std::string fehler;
   if (datei.empty()) {
@@ -144,10 +156,7 @@ int Zeilenabstand(double anteil) { return Runden(anteil * LptDruckhoehe() / 50.0
 void TextzeilenDrucken(const std::vector<std::string>& zeilen, const std::string& datei,
                        Druckgeraet& g, bool optionsschrift, std::string gesicht, int& hoehe,
                        double randCm) {
-  SchriftFestlegen(gesicht, hoehe);
-  const DruckSchrift schrift = optionsschrift ? LptSchriftAusOptionen() : Druckschrift(hoehe, gesicht);
-  LptSchriftSelektieren(g, schrift);
-  LptDruckerMetrikLesen(g);
+  const DruckSchrift schrift = SchriftFuerDatei(g, optionsschrift, gesicht, hoehe);
   Seitenlauf::Layout l;
   l.x = LptCmInPixelX(randCm);
   l.oben = LptCmInPixelY(2.0);
@@ -170,10 +179,7 @@ void TextzeilenDrucken(const std::vector<std::string>& zeilen, const std::string
 void ProtokollzeilenDrucken(const std::vector<std::string>& zeilen, const std::string& datei,
                             Druckgeraet& g, bool optionsschrift, std::string gesicht, int& hoehe,
                             bool einzelprotokoll) {
-  SchriftFestlegen(gesicht, hoehe);
-  const DruckSchrift schrift = optionsschrift ? LptSchriftAusOptionen() : Druckschrift(hoehe, gesicht);
-  LptSchriftSelektieren(g, schrift);
-  LptDruckerMetrikLesen(g);
+  const DruckSchrift schrift = SchriftFuerDatei(g, optionsschrift, gesicht, hoehe);
   const bool kopf = !einzelprotokoll && Lpt().LptProtokollKopf;
   Seitenlauf::Layout l;
   l.x = LptCmInPixelX(einzelprotokoll ? 1.0 : 1.2);

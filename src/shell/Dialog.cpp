@@ -342,6 +342,17 @@ void DialogAmHauptfensterAusrichten(ui::Form& f) {
   f.setTop(2 * leiste);
 }
 
+void DialogLinkeHaelfteAusrichten(ui::Form& f) {
+  ui::Form* haupt = ui::mainForm();
+  if (!haupt) return;
+  int leiste = 0, status = 0;
+  DialogHauptfensterLeisten(leiste, status);
+  f.setLeft(haupt->left() + 70);
+  f.setWidth(haupt->width() / 2 - 70);
+  f.setTop(haupt->top() + 660 + leiste);
+  f.setHeight(haupt->height() - f.top() - status);
+}
+
 std::string DialogDateinameKuerzen(const std::string& name) {
   return BibLaenge(name) >= 70 ? "..." + BibRechts(name, 67) : name;
 }

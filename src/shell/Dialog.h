@@ -245,6 +245,11 @@ void DialogAmHauptfensterAusrichten(ui::Form& f);
 // Heights (twips) of the main window's tool bar and status bar; 0 for a bar
 // (or a main window) that is not there.
 void DialogHauptfensterLeisten(int& leiste, int& status);
+// Placement of the file-name windows on activation: over the left half of
+// the main window (Left := its Left + 70, Top := its Top + 660 + the tool
+// bar's height, Width := its Width / 2 - 70, Height := its Height - own Top
+// - the status bar's height). Nothing without a loaded main window.
+void DialogLinkeHaelfteAusrichten(ui::Form& f);
 // A file name as the file-name windows show it: 70 characters or more as
 // "..." and its last 67 characters, else whole.
 std::string DialogDateinameKuerzen(const std::string& name);

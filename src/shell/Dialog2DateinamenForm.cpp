@@ -46,16 +46,7 @@ void QxDialog2DateinamenForm::onLoad() {
   d.DialogErgebnis = Wert(-1);
 }
 
-void QxDialog2DateinamenForm::onActivate() {
-  ui::Form* haupt = ui::mainForm();
-  if (!haupt) return;
-  int leiste = 0, status = 0;
-  DialogHauptfensterLeisten(leiste, status);
-  setLeft(haupt->left() + 70);
-  setWidth(haupt->width() / 2 - 70);
-  setTop(haupt->top() + 660 + leiste);
-  setHeight(haupt->height() - top() - status);
-}
+void QxDialog2DateinamenForm::onActivate() { DialogLinkeHaelfteAusrichten(*this); }
 
 void QxDialog2DateinamenForm::onKeyDown(int& keyCode, int shift) {
   (void)shift;

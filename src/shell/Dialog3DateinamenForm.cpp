@@ -50,16 +50,7 @@ void QxDialog3DateinamenForm::onLoad() {
   d.DialogErgebnis = Wert(-1);
 }
 
-void QxDialog3DateinamenForm::onActivate() {
-  ui::Form* haupt = ui::mainForm();
-  if (!haupt) return;
-  int leiste = 0, status = 0;
-  DialogHauptfensterLeisten(leiste, status);
-  setLeft(haupt->left() + 70);
-  setTop(haupt->top() + 660 + leiste);
-  setWidth(haupt->width() / 2 - 70);
-  setHeight(haupt->height() - top() - status);
-}
+void QxDialog3DateinamenForm::onActivate() { DialogLinkeHaelfteAusrichten(*this); }
 
 void QxDialog3DateinamenForm::onKeyDown(int& keyCode, int shift) {
   (void)shift;
