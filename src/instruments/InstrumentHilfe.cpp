@@ -27,7 +27,7 @@ bool FesteSpaltenLesen(const std::string& name, std::vector<std::string>& zeilen
   return true;
 }
 
-std::string_view Spalten(std::string_view zeile, std::size_t von, std::size_t anzahl) {
+std::string_view SatzSpalten(std::string_view zeile, std::size_t von, std::size_t anzahl) {
   if (von < 1 || von > zeile.size()) return {};
   return zeile.substr(von - 1, anzahl);
 }

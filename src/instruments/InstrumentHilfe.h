@@ -21,4 +21,4 @@ void InstrumentFehlerMelden(const std::string& text);
 bool FesteSpaltenLesen(const std::string& name, std::vector<std::string>& zeilen);
 
 // Columns von ... von + anzahl - 1 (from 1) of a record; shorter at its end.
-std::string_view Spalten(std::string_view zeile, std::size_t von, std::size_t anzahl);
+std::string_view SatzSpalten(std::string_view zeile, std::size_t von, std::size_t anzahl);

@@ -17,20 +17,20 @@ namespace {
 constexpr std::size_t kMaxM5Messungen = 1001;
 
 double Feld(std::string_view zeile, std::size_t von) {
-  return BibWertAusText(std::string(Spalten(zeile, von, 14)));
+  return BibWertAusText(std::string(SatzSpalten(zeile, von, 14)));
 }
 
 bool Ist(std::string_view zeile, std::size_t von, std::string_view text) {
-  return Spalten(zeile, von, text.size()) == text;
+  return SatzSpalten(zeile, von, text.size()) == text;
 }
 
 bool Blank(std::string_view zeile, std::size_t spalte) {
-  std::string_view s = Spalten(zeile, spalte, 1);
+  std::string_view s = SatzSpalten(zeile, spalte, 1);
   return s.empty() || s[0] == ' ';
 }
 
 std::string Text(std::string_view zeile, std::size_t von, std::size_t anzahl) {
-  return Utf8AusCp1252(Spalten(zeile, von, anzahl));
+  return Utf8AusCp1252(SatzSpalten(zeile, von, anzahl));
 }
 
 // Refusal of a value: the message and the end of the conversion.
@@ -110,7 +110,7 @@ int M5ZeileLesen(std::string_view zeile, bool mitKennung, M5Werte& w) {
       w.kennung = Text(zeile, 28, 21);
     else
       w.code = Text(zeile, 30, 2);
-    w.pnr = BibWertAusText(std::string(Spalten(zeile, 33, 8)));
+    w.pnr = BibWertAusText(std::string(SatzSpalten(zeile, 33, 8)));
     w.wert1 = Feld(zeile, 54);
     w.wert2 = Feld(zeile, 77);
     w.wert3 = Feld(zeile, 100);

@@ -242,46 +242,29 @@ TEST_F(ZeissKonverterTest, M5OertlicheKoordinaten) {
   EXPECT_EQ(Stapel().Stapeldateiname, "");
 }
 
+// A "PI1" point record: code, number, y, x, the kind of the third value ("z" or "h")
+// and the third value.
+std::string M5Punkt(const char* code, const char* pnr, const char* y, const char* x,
+                    const char* art, const char* z) {
+  return M5({{18, "PI1"},
+             {30, code},
+             {33, pnr},
+             {50, "y"},
+             {54, y},
+             {73, "x"},
+             {77, x},
+             {96, art},
+             {100, z}});
+}
+
 // The measuring-line block of an M5 file.
 std::vector<std::string> Messlinie() {
   return {M5({{22, "SPEZIAL/ABST. PUNKT-GERADE"}}),
-          M5({{18, "PI1"},
-              {30, "01"},
-              {33, "       1"},
-              {50, "y"},
-              {54, "0.000"},
-              {73, "x"},
-              {77, "0.000"},
-              {96, "z"},
-              {100, "0.000"}}),
-          M5({{18, "PI1"},
-              {30, "01"},
-              {33, "       2"},
-              {50, "y"},
-              {54, "0.000"},
-              {73, "x"},
-              {77, "50.123"},
-              {96, "z"},
-              {100, "0.000"}}),
-          M5({{18, "PI1"},
-              {30, "01"},
-              {33, "       2"},
-              {50, "y"},
-              {54, "0.000"},
-              {73, "x"},
-              {77, "50.123"},
-              {96, "h"},
-              {100, "0.000"}}),
+          M5Punkt("01", "       1", "0.000", "0.000", "z", "0.000"),
+          M5Punkt("01", "       2", "0.000", "50.123", "z", "0.000"),
+          M5Punkt("01", "       2", "0.000", "50.123", "h", "0.000"),
           M5({{22, "STATION"}}),
-          M5({{18, "PI1"},
-              {30, "AB"},
-              {33, "      11"},
-              {50, "y"},
-              {54, "1.500"},
-              {73, "x"},
-              {77, "12.250"},
-              {96, "z"},
-              {100, "0.300"}})};
+          M5Punkt("AB", "      11", "1.500", "12.250", "z", "0.300")};
 }
 
 const std::vector<std::string> kEnde = {"E  (Ende)", "EM  (Ende Modul  )",
