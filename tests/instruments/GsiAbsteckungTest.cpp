@@ -208,6 +208,33 @@ TEST_F(GsiAbsteckungTest, GrenzenWerdenAbgewiesen) {
   EXPECT_FALSE(fs::exists("abst.dru"));
 }
 
+TEST_F(GsiAbsteckungTest, FeindlicheZeilenJedesZeilenende) {
+  // Lines that are no GSI lines are skipped; the Protokoll is that of the clean file.
+  DateiBytesSchreiben("soll.kor", Datei({"     100   480000.000   560000.000  0.000  00",
+                                         "      12   484567.120   568901.240  0.000  00"}));
+  const std::vector<std::string> gut = {"410001+00000060 42....+00000100 ",
+                                        "110002+00000012 81..00+04567123 82..00+08901234 "};
+  DateiBytesSchreiben("abst.gsi", Datei(gut));
+  ASSERT_EQ(Laufen(480000, 560000), 0);
+  const std::string sauber = DateiBytes("abst.dru");
+  const std::vector<std::string> feindlich = {std::string("\x01\x02\x00\xff bin\xe4r", 10),
+                                              std::string(1 << 20, 'x'),
+                                              "*",
+                                              "41",
+                                              "410001+0000006",
+                                              "*410001+0000000000000060 42....+",
+                                              "Leica VIP Freie Station ##"};
+  for (const auto& ende : testsupport::kZeilenenden) {
+    fs::remove("abst.dru");
+    DateiBytesSchreiben(
+        "abst.gsi",
+        testsupport::ZeilenVerbinden(testsupport::ZwischenFeindlichen(gut, feindlich), ende.ende));
+    DateiBytesSchreiben("abst.flg", testsupport::ZeilenVerbinden(feindlich, ende.ende));
+    ASSERT_EQ(Laufen(480000, 560000), 0) << ende.name;
+    EXPECT_EQ(DateiBytes("abst.dru"), sauber) << ende.name;
+  }
+}
+
 TEST(GsiVipStationLesen, BloeckeUndGrenze) {
   std::vector<std::string> z = {"a", "  Leica VIP Freie Station 1", "Station-Nr.    17 ", "b"};
   std::size_t pos = 0;

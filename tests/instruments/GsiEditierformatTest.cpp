@@ -232,3 +232,38 @@ TEST(GsiEditierformat, PpmBehaeltVierZeichen) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(GsiEditierformat, FeindlicheZeilen) {
+  std::string paare;
+  for (int i = 0; i < 200000; ++i) paare += "NR 1 ";
+  const struct {
+    std::string zeile;
+    int typ;
+  } faelle[] = {{"", -1},
+                {std::string("\x01\x02\x00\xff Nr", 8), 0},
+                {std::string(1 << 20, 'N') + "R", 0},
+                {paare, 0},
+                {"CODE I1 I2 I3 I4 I5 I6 I7 I8 I9 I1", 1},
+                {std::string("CODE\t61\rI1 x"), 1},
+                {"   1 Nr 5 Hz", 0},
+                {"   1 Nr 5 (R )", 0}};
+  for (const auto& f : faelle) {
+    GsiMessblock b;
+    b.zeile = f.zeile;
+    EXPECT_EQ(GsiEditierzeileLesen(b), f.typ == 0 ? 0 : -1);
+    double block = 0;
+    std::array<double, 10> w{};
+    int anzahl = 0;
+    EXPECT_EQ(GsiEditierCodeLesen(f.zeile, block, w, anzahl), f.typ == 1 ? 0 : -1);
+    EXPECT_LE(anzahl, 9);
+    if (f.typ == 0) {
+      GsiEditierzeileSchreiben(b);
+      b.t[GsiMessblock::kCode].vorhanden = false;
+      GsiMesszeileSchreiben(b);  // refused or written, never past its words
+    }
+  }
+}
+
+}  // namespace
