@@ -112,8 +112,11 @@ void FormProtokollfensterAnordnen(double links, double oben, double breite, doub
   } catch (...) {
   }
   if (!log) return;
+  // A log window already shown is only moved: showing it again would make it
+  // the active window, and its text box, getting the focus, would show the
+  // whole Protokoll text, once more for every computation window opened.
   try {
-    log->show();
+    if (!log->visible()) log->show();
   } catch (...) {
   }
   Formular().FensterRechteck = {static_cast<double>(log->top()), static_cast<double>(log->left()),

@@ -340,7 +340,6 @@ void Berechnungsfenster::StatusleistenMerken() {
 void Berechnungsfenster::StatusleistenZurueck() {
   if (!vgaGemerkt_) return;
   vgaGemerkt_ = false;
-  if (Mdi().MDIAktiviert != 0) return;
   if (QxarvoMDIForm* h = Haupt()) {
     h->StatusBar.setVisible(statusSichtbar_);
     h->Symbolleiste.setVisible(leisteSichtbar_);
@@ -361,6 +360,15 @@ void Berechnungsfenster::Weiter() {
   StapelAbschluss();
   if (!isLoaded()) return;
   weiter_ = true;
+  // The main window takes the activation while this window goes, so that no
+  // other window is activated between two modules of the run (the log window
+  // would show the whole Protokoll each time). Its activation must not end
+  // the reduced layout.
+  if (ui::Form* haupt = ui::mainForm(); haupt && haupt->visible()) {
+    const int mdiAktiviert = Mdi().MDIAktiviert;
+    ui::activate(*haupt);
+    Mdi().MDIAktiviert = mdiAktiviert;
+  }
   if (Entladen()) {
     StapelVerteilen();
   } else {

@@ -638,6 +638,25 @@ TEST_F(Polar, WiederholteKoepfeEinerStationUndEinModulOhneEnde) {
   EXPECT_NEAR(Kor().KorHoch(Slot("8")), 1990, 1e-9);
 }
 
+TEST_F(Polar, AbbruchImPunktVorhandenBeendetDenLauf) {
+  // A recorded point whose number exists: the point-exists dialog comes in
+  // the replay too; cancelling it ends the run and says so.
+  const auto sta = job_->Ordner() / "vorhanden.sta";
+  testsupport::DateiBytesSchreiben(
+      sta,
+      "M  VR 19.70 Polare Punkte\r\nPAN     1000  0\r\nPEN     2000  0\r\n"
+      "PWS     3000       100.0000       100.0000        50.0000         0.0000         0.0000  "
+      "\r\nE\r\nM  VR 19.70 Polare Punkte\r\nPAN     1000  0\r\nPEN     2000  0\r\nE\r\n");
+  job_->h.answerFile({sta.string()});
+  job_->h.expectModal<QxPDoppForm>([](QxPDoppForm& d) { ui::user::click(d.PDoppAbbruch); });
+  job_->h.answerMessage(kMeldungOK, "Stapelbearbeitung wurde abgebrochen");
+  ui::user::click(job_->haupt().MenüDateiStapel);
+  EXPECT_FALSE(Stapel().StapelModus);
+  EXPECT_EQ(ui::find<QxPolarForm>(), nullptr);
+  EXPECT_EQ(Kor().KorAnzahl(), 4);
+  EXPECT_TRUE(job_->h.scriptDone());
+}
+
 TEST_F(Polar, StoppImLaufBeendetIhn) {
   const auto sta = job_->Ordner() / "stopp.sta";
   testsupport::DateiBytesSchreiben(

@@ -449,6 +449,25 @@ TEST_F(Rahmen, JederAndereWegAusDemLaufBeendetIhn) {
   EXPECT_TRUE(StapelAufzeichnungAktiv());
 }
 
+TEST_F(Rahmen, WeiterImReduziertenLayout) {
+  // The hand-over between two modules keeps the reduced layout and puts the
+  // bars back after each window.
+  Mdi().MDIAktiviert = 0;
+  auto& haupt = job_->haupt();
+  Starten(StapelMit(Modul("1000", {"11"}) + Modul("1000", {"12"})));
+  auto* f = &Auftrag::Gefunden<QxBeispielForm>();
+  EXPECT_FALSE(haupt.Symbolleiste.visible());
+  ui::user::click(f->BspEnd10);
+  f = &Auftrag::Gefunden<QxBeispielForm>();
+  EXPECT_EQ(Mdi().MDIAktiviert, 0);
+  EXPECT_EQ(f->BspEnd10.top(), 5500);
+  EXPECT_FALSE(haupt.Symbolleiste.visible());
+  ui::user::click(f->BspEnd10);
+  EXPECT_FALSE(Stapel().StapelModus);
+  EXPECT_TRUE(haupt.Symbolleiste.visible());
+  EXPECT_TRUE(haupt.StatusBar.visible());
+}
+
 TEST_F(Rahmen, FehlgeschlageneWiedergabeBeendetModulUndLauf) {
   // A module without PEN: the batch error message, the window closes, the
   // run ends; the following module is not opened.

@@ -1,0 +1,85 @@
+// "Polare Punkte" on Qt's offscreen platform: opened from the tool bar of the
+// real main window, a station and one stored row typed, the window as an
+// MDI child with its grid, and a screenshot into the build folder.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QMdiSubWindow>
+#include <QWidget>
+#include <filesystem>
+
+#include "QtTestHilfe.h"
+#include "batch/Stapelmodul.h"
+#include "protokoll/Druckmodul.h"
+#include "qtui/QtOberflaeche.h"
+#include "shell/ArvoMDIForm.h"
+#include "shell/Dialog.h"
+#include "shell/Startmodul.h"
+#include "shell/commands/Befehlstabelle.h"
+#include "shell/forms/Formularmodul.h"
+#include "store/Koordinatenmodul.h"
+#include "store/Optionsmodul.h"
+#include "store/Zustand.h"
+#include "ui/Headless.h"
+#include "ui/User.h"
+#include "windows/elements/Elementfenster.h"
+#include "windows/elements/QxPolarForm.h"
+
+namespace {
+
+TEST(PolarFensterQt, GeoeffnetMitEinerZeile) {
+  App();
+  ui::installHeadless();
+  ZustandZuruecksetzen();
+  EinstellungenZuruecksetzen();
+  ProtokollZuruecksetzen();
+  StapelZustandZuruecksetzen();
+  FormularZuruecksetzen();
+  BefehlFensterZuruecksetzen();
+  auto backend = qtui::Installieren();
+  Main();
+  ElementfensterRegistrieren();
+  Einstellungen().OptProtokollfenster = false;
+  Kor().PunktAnhaengen("1000", 4500000.000, 5600000.000, 52.310, "", Punktattribute{});
+  Kor().PunktAnhaengen("2000", 4500000.000, 5600100.000, 55.120, "", Punktattribute{});
+  FormSymbolleisteFreigeben(true);
+  Stapel().Stapeldateiname = (std::filesystem::path(QUORVANE_BILDORDNER) / "polar-qt.sta").string();
+  std::filesystem::remove(Stapel().Stapeldateiname);
+  QCoreApplication::processEvents();
+
+  auto* haupt = ui::find<QxarvoMDIForm>();
+  ASSERT_NE(haupt, nullptr);
+  ui::user::click(haupt->ImageVR1970);
+  auto* f = ui::find<QxPolarForm>();
+  ASSERT_NE(f, nullptr);
+  ui::user::type(f->PolarAnfPnr, "1000");
+  ui::user::key(f->PolarAnfPnr, ui::key::Return);
+  ui::user::type(f->PolarEndPnr, "2000");
+  ui::user::key(f->PolarEndPnr, ui::key::Return);
+  ui::user::key(f->PolarOrientierung, ui::key::Return);
+  ui::user::type(f->PolarGemStrecke, "99.98");
+  ui::user::key(f->PolarGemStrecke, ui::key::Return);
+  for (const char* zelle : {"1001", "100", "100", "50", "1"}) {
+    ui::user::type(f->PolarGitter, zelle);
+    ui::user::key(f->PolarGitter, ui::key::Return);
+  }
+  QCoreApplication::processEvents();
+  EXPECT_EQ(f->PolarGitter.textMatrix(0, 1), "4500050.010");
+
+  QWidget* w = backend->Fenster(*f);
+  ASSERT_NE(w, nullptr);
+  EXPECT_TRUE(w->isVisible());
+  QWidget* bild = w;
+  if (auto* sub = qobject_cast<QMdiSubWindow*>(w->parentWidget())) bild = sub;
+  EXPECT_TRUE(bild->windowTitle().contains("Polare Punkte"));
+  const auto datei = std::filesystem::path(QUORVANE_BILDORDNER) / "quorvane-polarpunkte.png";
+  EXPECT_TRUE(bild->grab().save(QString::fromStdString(datei.string()))) << datei;
+
+  ui::unloadAll();
+  ui::installHeadless();
+  backend.reset();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  QCoreApplication::processEvents();
+}
+
+}  // namespace
