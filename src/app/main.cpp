@@ -2,11 +2,17 @@
 // layer's back end, runs the program's entry Main and the event loop until
 // the exit command ends the program.
 #include <QApplication>
+#include <QPageLayout>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QTimer>
 #include <memory>
 
+#include "graphics/Grafikdruck.h"
+#include "graphics/QxarvoGrafikform.h"
 #include "instruments/GsiAbsteckung.h"
 #include "instruments/GsiKoordinatenzeilen.h"
+#include "qtui/QtGrafikdruck.h"
 #include "qtui/QtOberflaeche.h"
 #include "shell/Instrumentdienste.h"
 #include "shell/Startmodul.h"
@@ -28,9 +34,25 @@ int main(int argc, char** argv) {
   // The computation windows, by the names the command table opens them.
   ElementfensterRegistrieren();
   {
-    qtui::Installieren();
-    ProgrammEndeDienstSetzen([] { QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); }); });
+    auto backend = qtui::Installieren();
+    ProgrammEndeDienstSetzen(
+        [] { QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); }); });
     Main();
+    // The graphics window's print-out: the printer dialog, then the picture
+    // on one page.
+    GrafikfensterHilfen hilfen = GrafikfensterHilfe();
+    hilfen.drucken = [backend](QxarvoGrafikform& f) {
+      QPrinter drucker(QPrinter::HighResolution);
+      QPrintDialog dialog(&drucker);
+      if (dialog.exec() != QDialog::Accepted) return;
+      const QRectF seite = drucker.pageLayout().paintRect(QPageLayout::Millimeter);
+      const double dpi = backend->Pixel(1440);
+      const auto g = GrafikDruckgroesseBerechnen(f.GrafBild.width(), f.GrafBild.height(), dpi, dpi,
+                                                 drucker.resolution(), drucker.resolution(),
+                                                 seite.width(), seite.height());
+      qtui::BildDrucken(*backend, f.GrafBild, drucker, g.faktor);
+    };
+    GrafikfensterHilfenSetzen(std::move(hilfen));
     ergebnis = app.exec();
     // The program ends at once: no window asks anything any more.
     ui::unloadAll();

@@ -3,14 +3,20 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPdfWriter>
 #include <QWidget>
 #include <filesystem>
 #include <string>
 
 #include "QtTestHilfe.h"
+#include "TestSupport.h"
+#include "graphics/Grafikdruck.h"
 #include "graphics/Grafikmodul.h"
 #include "graphics/QxarvoGrafikform.h"
 #include "graphics/Symboltabelle.h"
+#include "qtui/QtGrafikdruck.h"
 #include "qtui/QtOberflaeche.h"
 #include "store/Zustand.h"
 #include "ui/Form.h"
@@ -77,6 +83,40 @@ TEST_F(GrafikfensterQt, ZweihundertPunkteMitKonstruktion) {
   ASSERT_NE(fenster, nullptr);
   const auto datei = std::filesystem::path(QUORVANE_BILDORDNER) / "quorvane-grafik.png";
   EXPECT_TRUE(fenster->grab().save(QString::fromStdString(datei.string()))) << datei;
+}
+
+// A picture twice as wide as high printed into a PDF file of 200 x 280 mm
+// without margins: 200 x 100 mm at the top left, one page.
+TEST_F(GrafikfensterQt, DruckAufEineSeiteInPdf) {
+  Kor().PunktAnhaengen("1", 0, 0, 0.0, "", Punktattribute{});
+  Kor().PunktAnhaengen("2", 100, 50, 0.0, "", Punktattribute{});
+  auto f = ui::open<QxarvoGrafikform>();
+  f->GrafBild.move(0, 0, 12000, 6000);
+  GrafikAusschnittEinpassen();
+  QCoreApplication::processEvents();
+  ASSERT_NE(backend_->Widget(f->GrafBild), nullptr);
+  EXPECT_EQ(backend_->Widget(f->GrafBild)->width(), 2 * backend_->Widget(f->GrafBild)->height());
+  const auto datei = std::filesystem::path(QUORVANE_BILDORDNER) / "quorvane-grafikdruck.pdf";
+  std::filesystem::remove(datei);
+  {
+    QPdfWriter pdf(QString::fromStdString(datei.string()));
+    pdf.setResolution(600);
+    pdf.setPageLayout(QPageLayout(QPageSize(QSizeF(200, 280), QPageSize::Millimeter),
+                                  QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
+    const double dpi = backend_->Pixel(1440);
+    const auto g = GrafikDruckgroesseBerechnen(f->GrafBild.width(), f->GrafBild.height(), dpi, dpi,
+                                               600, 600, 200, 280);
+    EXPECT_NEAR(g.breite / 600.0 * 25.4, 200, 0.1);
+    EXPECT_NEAR(g.hoehe / 600.0 * 25.4, 100, 0.1);
+    ASSERT_TRUE(qtui::BildDrucken(*backend_, f->GrafBild, pdf, g.faktor));
+  }
+  const std::string inhalt = testsupport::DateiBytes(datei);
+  EXPECT_EQ(inhalt.rfind("%PDF", 0), 0u);
+  std::size_t seiten = 0;
+  for (std::size_t p = inhalt.find("/Type /Page\n"); p != std::string::npos;
+       p = inhalt.find("/Type /Page\n", p + 1))
+    ++seiten;
+  EXPECT_EQ(seiten, 1u);
 }
 
 }  // namespace
