@@ -71,7 +71,8 @@ void FormPositionSetzen(ui::Form& fenster);
 
 // The log window to the right of the calling window (whose Left, Top, Width,
 // Height are passed): Left + Width, Top, main Width - Width - 130, Height;
-// shows it (loading it first) and reads its Top, Left, Width, Height back
+// shows it (loading it first; a log window already shown is only moved, not
+// made the active window again) and reads its Top, Left, Width, Height back
 // into FensterRechteck. Errors are swallowed: the step that failed is
 // skipped, nothing is reported.
 void FormProtokollfensterAnordnen(double links, double oben, double breite, double hoehe);

@@ -384,11 +384,15 @@ void Berechnungsfenster::Druckangebot() {
 }
 
 void Berechnungsfenster::AbbruchKlick() {
+  VorKnopf(*r_.abbruch);
+  if (!isLoaded()) return;
   Druckangebot();
   Entladen();
 }
 
 void Berechnungsfenster::StoppKlick() {
+  VorKnopf(*r_.stopp);
+  if (!isLoaded()) return;
   if (StapelLaeuft()) {
     StapelAbbrechen();
     return;
@@ -397,6 +401,8 @@ void Berechnungsfenster::StoppKlick() {
 }
 
 void Berechnungsfenster::OkKlick() {
+  VorKnopf(*r_.ok);
+  if (!isLoaded()) return;
   if (StapelLaeuft()) {
     Weiter();
     return;

@@ -326,6 +326,10 @@ class Berechnungsfenster : public ui::Form {
   }
   // Esc in the data grid.
   virtual void GitterEsc() {}
+  // The first step of every action of closing button 0, closing button 2 and
+  // the OK button (`knopf` is the button pressed), before the frame's own
+  // (a window that erases its graphics or sets a field number first).
+  virtual void VorKnopf(ui::Button& knopf) { (void)knopf; }
 
   // --- services of the frame --------------------------------------------------
 

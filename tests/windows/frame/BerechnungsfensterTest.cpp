@@ -249,8 +249,10 @@ TEST_F(Rahmen, AnschlussSchalterUndGitter) {
   EXPECT_EQ(f.BspUebGitter.textMatrix(1, 1), "Strecke");
   EXPECT_EQ(f.BspGitter.colWidth(1), static_cast<int>(std::lround(0.5 * b)));
   EXPECT_EQ(f.BspGitter.colAlignment(0), ui::Alignment::Right);
-  // OK: the closing step with +1; connection input again, fields emptied.
+  // OK: the window's first step, then the closing step with +1; connection
+  // input again, fields emptied.
   ui::user::click(f.BspEnd10);
+  EXPECT_EQ(f.protokoll[f.protokoll.size() - 2], "knopf BspEnd10-1");
   EXPECT_EQ(f.protokoll.back(), "abschluss 1");
   EXPECT_TRUE(f.BspAnfPnr.enabled());
   EXPECT_EQ(f.BspAnfPnr.text(), "");

@@ -147,3 +147,7 @@ void QxBeispielForm::GitterEsc() {
   protokoll.push_back("esc");
   Abschluss(-1);
 }
+
+void QxBeispielForm::VorKnopf(ui::Button& knopf) {
+  protokoll.push_back("knopf " + knopf.name() + std::to_string(knopf.index()));
+}

@@ -59,4 +59,5 @@ class QxBeispielForm : public Berechnungsfenster {
   void BeimEntladen() override;
   void GitterTaste(int taste, int shift) override;
   void GitterEsc() override;
+  void VorKnopf(ui::Button& knopf) override;
 };
