@@ -281,6 +281,10 @@ void QxarvoGrafikform::GrafikFensterMerken() {
 
 void QxarvoGrafikform::Zoomen(double xa, double ya, double xb, double yb) {
   DesignBeenden();
+  AusschnittAusBild(xa, ya, xb, yb);
+}
+
+void QxarvoGrafikform::AusschnittAusBild(double xa, double ya, double xb, double yb) {
   double ra = 0, ha = 0, rb = 0, hb = 0;
   GrafikBildpunktUmrechnen(xa, ya, ra, ha);
   GrafikBildpunktUmrechnen(xb, yb, rb, hb);
@@ -314,8 +318,7 @@ void QxarvoGrafikform::GummiboxZiehen(double x, double y) {
   BoxEckeY = y < BoxStartY ? BoxStartY - a * d : BoxStartY + a * d;
   flaeche_->gummibox(BoxStartX, BoxStartY, BoxEckeX, BoxEckeY, BoxFarbe);
   GrafikBildpunktUmrechnen(BoxEckeX, BoxEckeY, MausRechts, MausHoch);
-  GrafikRW.setText(BibFormatZahl(Wert(MausRechts), 8, Opt().Nachkommastellen));
-  GrafikHW.setText(BibFormatZahl(Wert(MausHoch), 8, Opt().Nachkommastellen));
+  KoordinatenZeigen();
 }
 
 void QxarvoGrafikform::GummiboxBeenden(bool uebernehmen) {
@@ -324,19 +327,9 @@ void QxarvoGrafikform::GummiboxBeenden(bool uebernehmen) {
   flaeche_->gummiboxEntfernen();
   if (!uebernehmen) return;
   if (std::fabs(BoxEckeX - BoxStartX) < 100 || std::fabs(BoxEckeY - BoxStartY) < 100) return;
-  double r1 = 0, h1 = 0, r2 = 0, h2 = 0;
   // Lower left: the smaller x and the larger y; upper right the others.
-  GrafikBildpunktUmrechnen(std::min(BoxStartX, BoxEckeX), std::max(BoxStartY, BoxEckeY), r1, h1);
-  GrafikBildpunktUmrechnen(std::max(BoxStartX, BoxEckeX), std::min(BoxStartY, BoxEckeY), r2, h2);
-  auto& g = Grafik();
-  g.GrafikLinks = r1;
-  g.GrafikUnten = h1;
-  g.GrafikBreite = r2 - r1;
-  g.GrafikHoehe = h2 - h1;
-  if (g.GrafikBreite == 0) return;
-  g.GrafikMassstab = GrafBild.width() / g.GrafikBreite;
-  GrafikFensterMerken();
-  GrafikNeuZeichnen();
+  AusschnittAusBild(std::min(BoxStartX, BoxEckeX), std::max(BoxStartY, BoxEckeY),
+                    std::max(BoxStartX, BoxEckeX), std::min(BoxStartY, BoxEckeY));
 }
 
 // --- the mouse over the picture ----------------------------------------------------
@@ -351,6 +344,10 @@ void QxarvoGrafikform::MausBewegt(int, double x, double y) {
   // The picture has no border: the position under the pointer's tip is the
   // map position drawn there.
   GrafikBildpunktUmrechnen(x, y, MausRechts, MausHoch);
+  KoordinatenZeigen();
+}
+
+void QxarvoGrafikform::KoordinatenZeigen() {
   GrafikRW.setText(BibFormatZahl(Wert(MausRechts), 8, Opt().Nachkommastellen));
   GrafikHW.setText(BibFormatZahl(Wert(MausHoch), 8, Opt().Nachkommastellen));
 }

@@ -122,6 +122,12 @@ class QxarvoGrafikform : public ui::Form {
   void Hinweis(const std::string& text);
   void DesignBeenden();
   void Zoomen(double xa, double ya, double xb, double yb);
+  // The area between the picture points (xa, ya), lower left, and (xb, yb),
+  // upper right; with a width the scale follows, the bars go back to 0 and
+  // the picture is redrawn.
+  void AusschnittAusBild(double xa, double ya, double xb, double yb);
+  // Shows (MausRechts, MausHoch) in the fields RW and HW.
+  void KoordinatenZeigen();
   void GummiboxStarten(double x, double y);
   void GummiboxZiehen(double x, double y);
   void GummiboxBeenden(bool uebernehmen);

@@ -205,6 +205,86 @@ void Zeichnen(QPainter& p, const std::string& k) {
     p.drawRect(QRectF(2, 3, 18, 16));
     p.setPen(QPen(kBlau, 1));
     p.drawPolyline(QPolygonF({QPointF(4, 16), QPointF(9, 8), QPointF(13, 12), QPointF(18, 5)}));
+  } else if (k == "GrafikGummibox") {  // graphics window: area by a box
+    p.setPen(QPen(kTinte, 1, Qt::DashLine));
+    p.drawRect(QRectF(4, 6, 14, 10));
+    p.setPen(QPen(kTinte, 1.2));
+    p.drawLine(QPointF(18, 16), QPointF(21, 19));
+  } else if (k == "GrafZoomin" || k == "GrafZoomout") {  // magnifier with + or -
+    p.drawEllipse(QRectF(3, 3, 12, 12));
+    p.setPen(QPen(kTinte, 2.4));
+    p.drawLine(QPointF(13.5, 13.5), QPointF(19, 19));
+    p.setPen(QPen(kBlau, 1.6));
+    p.drawLine(QPointF(6, 9), QPointF(12, 9));
+    if (k == "GrafZoomin") p.drawLine(QPointF(9, 6), QPointF(9, 12));
+  } else if (k == "GrafZoomoben" || k == "GrafZoomunten" || k == "GrafZoomrechts" ||
+             k == "GrafZoomlinks") {  // arrows
+    const double w = k == "GrafZoomoben"     ? -90
+                     : k == "GrafZoomunten"  ? 90
+                     : k == "GrafZoomrechts" ? 0
+                                             : 180;
+    p.translate(11, 11);
+    p.rotate(w);
+    p.setBrush(kBlau);
+    p.setPen(Qt::NoPen);
+    p.drawPolygon(QPolygonF({QPointF(8, 0), QPointF(0, -7), QPointF(0, -3), QPointF(-8, -3),
+                             QPointF(-8, 3), QPointF(0, 3), QPointF(0, 7)}));
+  } else if (k == "GrafZoomneu") {  // redraw: a circular arrow
+    p.setPen(QPen(kGruen, 2));
+    p.drawArc(QRectF(4, 4, 14, 14), 30 * 16, 300 * 16);
+    p.drawLine(QPointF(17, 4), QPointF(17.5, 9));
+    p.drawLine(QPointF(17.5, 9), QPointF(13, 8));
+  } else if (k == "GrafikZoomAnpaß") {  // fit: corners around points
+    for (auto q : {QPointF(8, 9), QPointF(14, 13), QPointF(11, 7)}) Punkt(p, q.x(), q.y());
+    p.drawPolyline(QPolygonF({QPointF(2, 7), QPointF(2, 2), QPointF(7, 2)}));
+    p.drawPolyline(QPolygonF({QPointF(15, 2), QPointF(20, 2), QPointF(20, 7)}));
+    p.drawPolyline(QPolygonF({QPointF(2, 15), QPointF(2, 20), QPointF(7, 20)}));
+    p.drawPolyline(QPolygonF({QPointF(15, 20), QPointF(20, 20), QPointF(20, 15)}));
+  } else if (k == "GrafDesign5") {  // freehand line
+    p.drawLine(QPointF(3, 18), QPointF(19, 4));
+  } else if (k == "GrafDesign0") {  // line through two points
+    p.drawLine(QPointF(4, 17), QPointF(18, 5));
+    Punkt(p, 4, 17);
+    Punkt(p, 18, 5);
+  } else if (k == "GrafDesign4") {  // polygon through points
+    p.drawPolyline(QPolygonF({QPointF(3, 17), QPointF(8, 6), QPointF(14, 14), QPointF(19, 4)}));
+    for (auto q : {QPointF(3, 17), QPointF(8, 6), QPointF(14, 14), QPointF(19, 4)})
+      Punkt(p, q.x(), q.y());
+  } else if (k == "GrafDesign1") {  // freehand arc
+    p.drawArc(QRectF(3, 5, 16, 16), 20 * 16, 140 * 16);
+  } else if (k == "GrafDesign3") {  // arc through three points
+    p.drawArc(QRectF(3, 5, 16, 16), 20 * 16, 140 * 16);
+    for (auto q : {QPointF(3.9, 10), QPointF(11, 5), QPointF(18.1, 10)}) Punkt(p, q.x(), q.y());
+  } else if (k == "GrafDesign2") {  // delete a line
+    p.drawLine(QPointF(3, 18), QPointF(19, 4));
+    p.setPen(QPen(kRot, 2));
+    p.drawLine(QPointF(6, 6), QPointF(16, 16));
+    p.drawLine(QPointF(16, 6), QPointF(6, 16));
+  } else if (k == "GrafDrucken") {  // printer
+    p.setBrush(QColor(220, 220, 220));
+    p.drawRect(QRectF(3, 9, 16, 8));
+    p.setBrush(Qt::white);
+    p.drawRect(QRectF(6, 3, 10, 6));
+    p.drawRect(QRectF(6, 14, 10, 6));
+  } else if (k == "GrafSpeichern") {  // clipboard
+    p.setBrush(QColor(200, 170, 120));
+    p.drawRect(QRectF(4, 4, 14, 17));
+    p.setBrush(Qt::white);
+    p.drawRect(QRectF(8, 2, 6, 4));
+    p.setPen(QPen(kBlau, 1));
+    p.drawPolyline(QPolygonF({QPointF(7, 17), QPointF(10, 11), QPointF(12, 14), QPointF(15, 9)}));
+  } else if (k == "GrafDXFLesen" || k == "GrafDXFSpeichern") {  // DXF file, arrow in or out
+    Blatt(p);
+    QFont f;
+    f.setPixelSize(6);
+    f.setBold(true);
+    p.setFont(f);
+    p.drawText(QRectF(4, 7, 14, 7), Qt::AlignCenter, "DXF");
+    p.setPen(QPen(k == "GrafDXFLesen" ? kGruen : kRot, 1.6));
+    p.drawLine(QPointF(11, 14), QPointF(11, 19));
+    const double y = k == "GrafDXFLesen" ? 19 : 14, d = k == "GrafDXFLesen" ? -2.5 : 2.5;
+    p.drawLine(QPointF(11, y), QPointF(8.5, y + d));
+    p.drawLine(QPointF(11, y), QPointF(13.5, y + d));
   } else if (k == "Ausruf") {
     p.setBrush(QColor(250, 210, 40));
     p.drawPolygon(QPolygonF({QPointF(11, 1), QPointF(21, 20), QPointF(1, 20)}));
