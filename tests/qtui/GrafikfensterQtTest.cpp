@@ -119,4 +119,41 @@ TEST_F(GrafikfensterQt, DruckAufEineSeiteInPdf) {
   EXPECT_EQ(seiten, 1u);
 }
 
+// Drawn and erased in white leaves a white picture. Waits for the renderer
+// that draws without anti-aliasing (until then edge pixels stay grey).
+TEST_F(GrafikfensterQt, DISABLED_GezeichnetUndWeissGeloeschtBleibtWeiss) {
+  auto f = ui::open<QxarvoGrafikform>();
+  auto& g = Grafik();
+  g.GrafikLinks = 0;
+  g.GrafikUnten = 0;
+  g.GrafikMassstab = 10;
+  g.GrafikBreite = f->GrafBild.width() / 10.0;
+  g.GrafikHoehe = f->GrafBild.height() / 10.0;
+  GrafikNeuZeichnen();  // no points: a white picture
+  GrafikLinie l;
+  GrafikLinieErsetzen(l, 10, 10, 700, 600, kGrafikRot, 0);
+  GrafikLinie d;
+  GrafikLinieErsetzen(d, 100, 700, 600, 30, kGrafikBlau, 2);
+  GrafikBogen b;
+  GrafikBogenErsetzen(b, 400, 400, 120, 30, 250, 0, 0);
+  GrafikMarke m;
+  GrafikPunktErsetzen(m, "1007", 250.0, 500.0, "MARK", 1, kGrafikRot);
+  GrafikKreismarkeZeichnen(300, 300, 100, kGrafikBlau);
+  QImage bild = Bild(f->GrafBild);
+  int farbig = 0;
+  for (int y = 0; y < bild.height(); ++y)
+    for (int x = 0; x < bild.width(); ++x) farbig += bild.pixel(x, y) != qRgb(255, 255, 255);
+  EXPECT_GT(farbig, 500);
+  GrafikLinieAusblenden(l);
+  GrafikLinieAusblenden(d);
+  GrafikBogenAusblenden(b);
+  GrafikMarkeAusblenden(m);
+  GrafikKreismarkeZeichnen(300, 300, 100, kGrafikWeiss);
+  bild = Bild(f->GrafBild);
+  int rest = 0;
+  for (int y = 0; y < bild.height(); ++y)
+    for (int x = 0; x < bild.width(); ++x) rest += bild.pixel(x, y) != qRgb(255, 255, 255);
+  EXPECT_EQ(rest, 0);
+}
+
 }  // namespace
