@@ -11,6 +11,7 @@
 #include "shell/commands/Befehlstabelle.h"
 #include "shell/forms/Formularmodul.h"
 #include "store/Dateimodul.h"
+#include "store/DialektEdbs.h"
 #include "store/Dienste.h"
 #include "store/Meldung.h"
 #include "store/Optionsmodul.h"
@@ -149,6 +150,9 @@ int QxarvoMDIForm::HauptKoordinatendateiWechseln() {
   kor.KoordinatenGeaendert = false;
   kor.KorAnzahlSetzen(0);
   kor.KorDateiname.clear();
+  // The EDBS header and end records belong to the job that is left.
+  EdbsSaetzeZuruecksetzen();
+  AuftragBegrenzt = false;
   return 0;
 }
 
@@ -156,6 +160,16 @@ bool QxarvoMDIForm::HauptBeenden() {
   if (Meldung("Quorvane beenden ?", MeldungsKnoepfe::JaNein) != kMeldungJa) {
     Dialog().DialogErgebnis = Wert(-1);
     return false;
+  }
+  // Every open window closes through its own close path first, so a
+  // computation ends its batch module and its Protokoll record; a window
+  // that refuses keeps the program open.
+  for (auto& f : ui::loadedForms()) {
+    if (f->kind() != ui::FormKind::MdiChild || !f->isLoaded()) continue;
+    if (!f->unload(ui::CloseReason::MdiParent)) {
+      Dialog().DialogErgebnis = Wert(-1);
+      return false;
+    }
   }
   if (HauptKoordinatendateiWechseln() < 0) {
     Dialog().DialogErgebnis = Wert(-1);

@@ -372,6 +372,55 @@ class QxarvoMDIForm : public ui::Form {
   // so the points stay and a close is cancelled.
   int HauptKoordinatendateiWechseln();
 
+  // --- the job's coordinate file (ArvoMDIFormDatei.cpp) ------------------
+  // Writes the point store to KorDateiname in the job's format (KorDateityp
+  // 0 KOR, 1 EDBS, 2 ALK) and answers the writer's result: 0 saved, -1 not
+  // (the writer's message shown). An empty store over an existing file and a
+  // job read only up to the store's limit ask first (Nein: -1, nothing
+  // written); an empty store without a file on disk has nothing to save:
+  // "Noch keine Koordinaten vorhanden !", 0.
+  int HauptDateiSpeichern();
+  // Puts a file first in the recent-files list (an equal name moves up,
+  // otherwise the oldest of ten drops out), rewrites the ten entries (all
+  // disabled, visibility unchanged) and the INI file.
+  void HauptHistSchreiben(const std::string& dateiname, int dateityp);
+  // Modus 0 reads KorDateiname (by KorDateityp) into the store, any other
+  // value only empties it; then the companion names, the Protokoll file
+  // (with the "Datei schon vorhanden:" question) and the caption. 0, or -1
+  // with the job rolled back (empty store, no file name, caption without a
+  // name).
+  int HauptLesenUndDateinamenSetzen(int modus);
+  // The menu commands of the job file.
+  void HauptDateiNeu();
+  void HauptDateiLesen(int index);
+  void HauptDateiHist(int k);
+  void HauptDateiSchliessen();
+  void HauptDateiSpeichernUnter();
+  void HauptProtokollWechseln();
+  // The job was read only up to the store's limit: saving over its own file
+  // asks first.
+  bool AuftragBegrenzt = false;
+
+  // --- adding points from KOR files (ArvoMDIFormHinzulesen.cpp) ------------
+  void HauptHinzuLesenKomplett();
+  void HauptHinzuLesenNurNeue();
+  void HauptHinzuLesenPunktbereich();
+  void HauptHinzuLesenPunktselektion();
+
+  // --- export and import (ArvoMDIFormExport.cpp) ---------------------------
+  // Writes the whole point store to `dateiname` in the format of the export
+  // code (0 KOR, 1 Katasteramt, 5 free format, 10 EDBS, 11 ALK, 41/42/43
+  // GSI with heights and codes / heights / neither, 51 GEOGRAF, 60
+  // Höhenliste), asking what the code needs first. 0 when every point was
+  // written; -1 when nothing was written: an empty store ("Noch keine
+  // Koordinaten vorhanden !"), a question cancelled, a value that does not
+  // fit its column or a failed write (message naming the file; the file
+  // stays as it was).
+  int HauptKoordinatenExportieren(const std::string& dateiname, int code);
+  // The export and import submenus by the entry's Index.
+  void HauptExportieren(int index);
+  void HauptImportieren(int index);
+
   void onLoad() override;
   void onActivate() override;
   void onResize() override;
@@ -382,6 +431,9 @@ class QxarvoMDIForm : public ui::Form {
 
  private:
   bool beendet_ = false;
+  int Exportieren(const std::string& dateiname, int code, bool leerSchreiben);
+  void AuftragGeoeffnet();
+  void AuftragZuruecknehmen();
 };
 
 // The routine that writes the point store to the job's coordinate file
@@ -389,6 +441,12 @@ class QxarvoMDIForm : public ui::Form {
 // Empty function: no save routine (the default until the file commands
 // install one).
 void HauptSpeichernDienstSetzen(std::function<int()> speichern);
+
+// Installs the job file's services (called by Main): HauptDateiSpeichern of
+// the loaded main window as the save routine, the free-format window
+// QxFreiformatForm into the store's free-format seam, and the clearing of
+// the Protokoll's "written" flag when a Protokoll file is chosen.
+void HauptDateiDiensteInstallieren();
 
 // The routine that reads the symbol table at start-up (the graphics
 // subsystem installs it; default: nothing).

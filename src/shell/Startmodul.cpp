@@ -38,6 +38,7 @@ void Main() {
   GrafikfensterHilfen hilfen;
   hilfen.hinweis = [](const std::string& t) { DialogHilfezeileAnzeigen(t); };
   GrafikfensterInstallieren(std::move(hilfen));
+  HauptDateiDiensteInstallieren();
   auto haupt = ui::load<QxarvoMDIForm>();
   haupt->setVisible(true);
 }

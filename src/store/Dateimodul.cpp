@@ -160,7 +160,14 @@ void DateiformatAbmelden(int code) {
 // ---------------------------------------------------------------------------
 // DateiKoordinatenLesen
 
-int DateiKoordinatenLesen(std::string& name, int modus, int code) {
+void DateiPunktgrenzeMelden() {
+  Meldung(
+      "Maximale Anzahl von \r\r" + std::to_string(kKorMaxPunkte) + "\r\rPunkten überschritten !",
+      MeldungsKnoepfe::OK, MeldungsSymbol::Information);
+}
+
+int DateiKoordinatenLesen(std::string& name, int modus, int code, bool* begrenzt) {
+  if (begrenzt) *begrenzt = false;
   auto& kor = Kor();
   const int vorher = kor.KorAnzahl();
   const bool geaendertVorher = kor.KoordinatenGeaendert;
@@ -269,9 +276,8 @@ int DateiKoordinatenLesen(std::string& name, int modus, int code) {
     // point would really go beyond it (a full store still skips the known
     // numbers of a mode -1 reading, and trailing empty lines say nothing).
     if (kor.KorAnzahl() >= kKorMaxPunkte) {
-      Meldung("Maximale Anzahl von \r\r" + std::to_string(kKorMaxPunkte) +
-                  "\r\rPunkten überschritten !",
-              MeldungsKnoepfe::OK, MeldungsSymbol::Information);
+      DateiPunktgrenzeMelden();
+      if (begrenzt) *begrenzt = true;
       break;
     }
 
@@ -353,6 +359,22 @@ long DateiZeilenZaehlen(const std::string& name) {
   return gut ? static_cast<long>(zeilen.size()) : -1;
 }
 
+bool DateiIstBinaer(const std::string& name) {
+  int fd = ::open(name.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return false;
+  char puffer[65536];
+  ssize_t n = 0;
+  std::size_t gelesen = 0;
+  bool binaer = false;
+  while (!binaer && gelesen < sizeof puffer &&
+         (n = ::read(fd, puffer + gelesen, sizeof puffer - gelesen)) > 0) {
+    binaer = std::memchr(puffer + gelesen, '\0', static_cast<std::size_t>(n)) != nullptr;
+    gelesen += static_cast<std::size_t>(n);
+  }
+  ::close(fd);
+  return binaer;
+}
+
 int DateiBegleitnamenBilden(const std::string& name, std::string& protokollname,
                             std::string& stapelname) {
   if (name.empty()) return -1;
@@ -386,7 +408,10 @@ int DateiPunktbereichLesen(const std::string& name, const std::array<Wert, 9>& g
                        grenzen[3], grenzen[4], grenzen[5], grenzen[6], grenzen[7], grenzen[8])) {
       continue;
     }
-    if (kor.KorAnzahl() >= kKorMaxPunkte) break;  // the store is full
+    if (kor.KorAnzahl() >= kKorMaxPunkte) {
+      DateiPunktgrenzeMelden();
+      break;
+    }
     kor.PunktAnhaengen(pnr, r, h, z, symbol, frisch);
     if (kor.KorAnzahl() % 100 == 0) DialogPunktanzahlAnzeigen("");
   }

@@ -162,9 +162,18 @@ void DateiformatAbmelden(int code);
 // vorhanden !"), no parser for the code, free-format window cancelled, Stop
 // in mode 1, a parser failure. Afterwards the number of points is KorAnzahl;
 // the store is sorted by point number. A point that would go beyond 20000
-// points: the first 20000 stay, a message says so and the reading ends
-// (result 0); numbers skipped in mode -1 and empty lines do not count.
-int DateiKoordinatenLesen(std::string& name, int modus, int code);
+// points: the first 20000 stay, a message says so (DateiPunktgrenzeMelden)
+// and the reading ends (result 0, `begrenzt` true when given); numbers
+// skipped in mode -1 and empty lines do not count.
+int DateiKoordinatenLesen(std::string& name, int modus, int code, bool* begrenzt = nullptr);
+
+// The message of a reader that stops at the store's limit: "Maximale Anzahl
+// von " CR CR 20000 CR CR "Punkten überschritten !" (information icon).
+void DateiPunktgrenzeMelden();
+
+// Whether a file holds a NUL byte in its first 64 KiB: no text file (a
+// program, a picture, an archive). false for a file that cannot be opened.
+bool DateiIstBinaer(const std::string& name);
 
 // Number of lines of a text file (a line ends at CR LF, LF or CR; an empty
 // file has 0); -1 for an empty name or a missing or unreadable file.
@@ -180,7 +189,8 @@ int DateiBegleitnamenBilden(const std::string& name, std::string& protokollname,
 // bounds in this order: point number from, to, Rechtswert from, Hochwert
 // from, Rechtswert to, Hochwert to, Höhe from, Höhe to, symbol code; an empty
 // or null bound is open. modus 1 empties the store first, else appends.
-// 0, or -1 (empty name, missing file) without message. Stops at 20000 points.
+// 0, or -1 (empty name, missing file) without message. Stops at 20000 points
+// with the message of DateiPunktgrenzeMelden.
 int DateiPunktbereichLesen(const std::string& name, const std::array<Wert, 9>& grenzen, int modus);
 
 // Reads a KOR file into caller lists (control-point and point files). Only

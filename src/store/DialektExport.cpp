@@ -6,6 +6,7 @@
 #include "store/DialektKatasteramt.h"
 #include "store/DialektSonstige.h"
 #include "store/Textdatei.h"
+#include "store/UtilitiesmodulKor.h"
 #include "store/Zustand.h"
 
 int DialektExportieren(const std::string& datei, const DialektExportWahl& wahl,
@@ -14,11 +15,13 @@ int DialektExportieren(const std::string& datei, const DialektExportWahl& wahl,
   std::vector<std::string> zeilen;
   zeilen.reserve(static_cast<size_t>(kor.KorAnzahl()) + 2);
   const int code = wahl.exportcode;
-  if (code != 1 && code != 5 && code != 10 && code != 11 && code != 51) {
+  if (code != 1 && code != 5 && code != 10 && code != 11 && code != 51 && code != 60) {
     fehler = "Das Exportformat " + std::to_string(code) + " ist unbekannt.";
     return -1;
   }
-  if (code == 10 && !EdbsSaetze().kopfsatz.empty()) zeilen.push_back(EdbsSaetze().kopfsatz);
+  // The header and end records frame the records also when none was read:
+  // the lines are empty then.
+  if (code == 10) zeilen.push_back(EdbsSaetze().kopfsatz);
   std::string kuerzel = wahl.kuerzel;
   for (int i = 0; i < kor.KorAnzahl(); ++i) {
     const std::string& pnr = kor.KorPnr(i);
@@ -43,6 +46,9 @@ int DialektExportieren(const std::string& datei, const DialektExportWahl& wahl,
       case 51:
         e = UtilGeografZeileFormatieren(pnr, r, h, z, kor.KorSymbol(i), zeile, &f);
         break;
+      case 60:
+        e = UtilHoehenZeileGeprueft(Wert(pnr), z, kor.KorSymbol(i), zeile, f);
+        break;
     }
     if (e != 0) {
       fehler = f + "\rDer Export wurde abgebrochen; die Datei " + datei + " ist unverändert.";
@@ -50,7 +56,7 @@ int DialektExportieren(const std::string& datei, const DialektExportWahl& wahl,
     }
     zeilen.push_back(std::move(zeile));
   }
-  if (code == 10 && !EdbsSaetze().endesatz.empty()) zeilen.push_back(EdbsSaetze().endesatz);
+  if (code == 10) zeilen.push_back(EdbsSaetze().endesatz);
   if (!TextdateiSchreiben(datei, zeilen, fehler)) return -1;
   return 0;
 }

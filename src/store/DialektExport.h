@@ -12,7 +12,8 @@
 
 struct DialektExportWahl {
   // Export code: 1 Katasteramt LFS/ASC, 5 free-definable format, 10 EDBS,
-  // 11 ALK, 51 GEOGRAF.
+  // 11 ALK, 51 GEOGRAF, 60 Höhenliste (.hli, Opt().NachkommastellenSpeichern
+  // decimals).
   int exportcode = 1;
   // Code 1: the numbering abbreviation the user typed ("Numerierungskürzel";
   // at most 4 characters are written).
@@ -22,7 +23,8 @@ struct DialektExportWahl {
   int nachkommastellen = 3;
   // Code 10: the information name (EdbsInfoName); the header and trailer
   // records of the last EDBS file read (EdbsSaetze()) stand before and after
-  // the records, which are numbered from 1.
+  // the records, which are numbered from 1; without such records the first
+  // and the last line are empty.
   std::string edbsInfoName = "TEMBORAX";
 };
 

@@ -44,6 +44,14 @@ int UtilFreiZeileFormatieren(const FreiSpalten& sp, const std::string& pnr, doub
     return -1;
   };
   const int d = nachkommastellen;
+  // The description may come from a file: a column beyond the longest line
+  // this format writes would make every line that long.
+  for (int k = 0; k < 9; ++k) {
+    if (sp[k] > kFreiSpalteHoechstens)
+      return melden("Die Spalte " + std::to_string(sp[k]) + " liegt hinter Spalte " +
+                    std::to_string(kFreiSpalteHoechstens) +
+                    "; so lange Zeilen schreibt das freie Format nicht.");
+  }
   std::string z;
   int laenge = 0;  // characters of z
   auto anfuegen = [&](int s, const std::string& feld, const char* name) {

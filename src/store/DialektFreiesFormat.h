@@ -14,6 +14,9 @@
 // Rechtswert, Hochwert, Höhe, code, in this order.
 using FreiSpalten = std::array<int, 10>;
 
+// The last column a written line may use.
+inline constexpr int kFreiSpalteHoechstens = 1000;
+
 // Cuts a line by the description: each present field is the characters s to
 // e (to the end of the line when it is shorter; absent when s lies beyond
 // it). Point number trimmed; numbers read with "," or "." as decimal point;
@@ -31,7 +34,8 @@ int UtilFreiZeileZerlegen(std::string_view zeile, const FreiSpalten& spalten, st
 // after blanks up to its first column, then the code unchanged (it ends the
 // line). Fields with an unusable description are left out.
 // 0, or -1 (line empty, German `fehler` naming the point) when a value needs
-// more characters than its columns or the columns of two fields overlap.
+// more characters than its columns, the columns of two fields overlap, or a
+// column (of the first nine numbers) lies beyond kFreiSpalteHoechstens.
 int UtilFreiZeileFormatieren(const FreiSpalten& spalten, const std::string& pnr, double rechts,
                              double hoch, double hoehe, const std::string& code,
                              int nachkommastellen, std::string& zeile,

@@ -133,32 +133,42 @@ void UtilKorExportZeile(const Wert& pnr, double rechts, double hoch, double hoeh
   zeile = KorZeile(pnr, rechts, hoch, hoehe, code);
 }
 
+namespace {
+
+// A coordinate field of a file line, checked: 7 integer positions including
+// the sign, also after rounding to the decimals (9999999.9996 with 3
+// decimals gives 10000000.000, whose eighth integer position would widen the
+// field and move every column after it). false with the German message
+// naming the point and the value.
+bool GeprueftesFeld(const Wert& pnr, const char* was, double wert, std::string& feld,
+                    std::string& meldung) {
+  const int d = Opt().NachkommastellenSpeichern;
+  auto ganzstellen = [](const std::string& f) {
+    const std::string t = BibTrimAlles(Wert(f));
+    const std::size_t punkt = t.find('.');
+    return punkt == std::string::npos ? t.size() : punkt;
+  };
+  if (Passt(wert, 7)) feld = Feld(wert, 7, d);
+  if (!Passt(wert, 7) || ganzstellen(feld) > 7) {
+    std::string text = std::isfinite(wert) ? BibTextAusWert(Wert(wert)) : std::string("ungültig");
+    meldung = std::string("Punkt ") + BibTrimAlles(pnr) + ": " + was + " " + text +
+              " passt nicht in das Feld der Koordinatendatei (höchstens 7 Stellen vor dem "
+              "Komma).";
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
 int UtilKorZeileGeprueft(const Wert& pnr, double rechts, double hoch, double hoehe,
                          const std::string& code, std::string& zeile, std::string& meldung) {
-  const std::pair<const char*, double> werte[] = {
-      {"Rechtswert", rechts}, {"Hochwert", hoch}, {"Höhe", hoehe}};
-  // A value just below the limit may round up to it (9999999.9996 with 3
-  // decimals gives 10000000.000): eight integer positions would widen the
-  // field and move every column after it, so it is refused as well.
-  const int d = Opt().NachkommastellenSpeichern;
   // Each field is formatted once, checked and then put into the line.
   std::string felder[3];
-  auto ganzstellen = [](const std::string& feld) {
-    const std::string f = BibTrimAlles(Wert(feld));
-    const std::size_t punkt = f.find('.');
-    return punkt == std::string::npos ? f.size() : punkt;
-  };
-  for (int i = 0; i < 3; ++i) {
-    const auto& [was, wert] = werte[i];
-    if (Passt(wert, 7)) felder[i] = Feld(wert, 7, d);
-    if (!Passt(wert, 7) || ganzstellen(felder[i]) > 7) {
-      std::string text = std::isfinite(wert) ? BibTextAusWert(Wert(wert)) : std::string("ungültig");
-      meldung = std::string("Punkt ") + BibTrimAlles(pnr) + ": " + was + " " + text +
-                " passt nicht in das Feld der Koordinatendatei (höchstens 7 Stellen vor dem "
-                "Komma).";
-      return -1;
-    }
-  }
+  if (!GeprueftesFeld(pnr, "Rechtswert", rechts, felder[0], meldung) ||
+      !GeprueftesFeld(pnr, "Hochwert", hoch, felder[1], meldung) ||
+      !GeprueftesFeld(pnr, "Höhe", hoehe, felder[2], meldung))
+    return -1;
   zeile = KorZeileAusFeldern(pnr, felder[0], felder[1], felder[2], code);
   return 0;
 }
@@ -183,15 +193,29 @@ int UtilKorZeileZerlegen(const std::string& zeile, std::string& pnr, double& rec
   return UtilKorZeileZerlegenKern(zeile, pnr, rechts, hoch, hoehe, code, rest);
 }
 
+namespace {
+std::string HoehenZeileAusFeld(const Wert& pnr, const std::string& hoehe, const std::string& code) {
+  std::string z(6, ' ');
+  z += BibFormatPunktnummer(pnr);
+  z += ' ';
+  z += hoehe;
+  z.append(2, ' ');
+  z += code;
+  return z;
+}
+}  // namespace
+
 void UtilHoehenZeileFormatieren(const Wert& pnr, double, double, double hoehe,
                                 const std::string& code, std::string& zeile) {
-  const int d = Opt().NachkommastellenSpeichern;
-  zeile.assign(6, ' ');
-  zeile += BibFormatPunktnummer(pnr);
-  zeile += ' ';
-  zeile += Feld(hoehe, 7, d);
-  zeile.append(2, ' ');
-  zeile += code;
+  zeile = HoehenZeileAusFeld(pnr, Feld(hoehe, 7, Opt().NachkommastellenSpeichern), code);
+}
+
+int UtilHoehenZeileGeprueft(const Wert& pnr, double hoehe, const std::string& code,
+                            std::string& zeile, std::string& meldung) {
+  std::string feld;
+  if (!GeprueftesFeld(pnr, "Höhe", hoehe, feld, meldung)) return -1;
+  zeile = HoehenZeileAusFeld(pnr, feld, code);
+  return 0;
 }
 
 int UtilWertZeileZerlegen(const std::string& zeile, std::string& pnr, double& rechts, double& hoch,

@@ -58,6 +58,11 @@ int UtilKorZeileZerlegen(const std::string& zeile, std::string& pnr, double& rec
 // code. Rechtswert and Hochwert are ignored.
 void UtilHoehenZeileFormatieren(const Wert& pnr, double rechts, double hoch, double hoehe,
                                 const std::string& code, std::string& zeile);
+// The same line for a Höhenliste file: a height that does not fit its field
+// (as UtilKorZeileGeprueft checks it) is refused with -1 and the German
+// message naming the point; `zeile` untouched. 0 when the line was built.
+int UtilHoehenZeileGeprueft(const Wert& pnr, double hoehe, const std::string& code,
+                            std::string& zeile, std::string& meldung);
 
 // Reads a value line (a Höhenliste line, a point/value list): token 1 the
 // point number, token 2 the value (BibWertAusText) handed back in `wert`;

@@ -133,6 +133,7 @@ TEST(HauptStart, BeendenNurNachJa) {
 TEST(HauptStart, SpeichernOhneSpeicherroutineVerwirftNichts) {
   auto& b = Frisch();
   auto& h = Starten();
+  HauptSpeichernDienstSetzen({});  // the program's own save routine taken out
   Kor().KorDateiname = "/tmp/auftrag.kor";
   Kor().PunktAnhaengen("1", 1, 2, 0, "", {});
   b.answerMessage(kMeldungJa, "speichern ?");

@@ -117,7 +117,19 @@ void BefehleVerbinden(QxarvoMDIForm& haupt) {
     m.onClick = [h, fenster] { Rechenbefehl(*h, fenster); };
   };
 
-  // File menu: the exit command and the batch run.
+  // File menu: the job file, the exit command and the batch run.
+  h->MenüDateiNeu.onClick = [h] { h->HauptDateiNeu(); };
+  for (int i = 0; i <= 2; ++i) h->MenüDateiLesen(i).onClick = [h, i] { h->HauptDateiLesen(i); };
+  for (int k = 1; k <= 10; ++k) h->MenüDateiHist(k).onClick = [h, k] { h->HauptDateiHist(k); };
+  h->MenüDateiTheo.onClick = [] { BefehlFensterOeffnen("QxTheoForm"); };
+  for (int i : {0, 1, 41, 42, 43, 50, 51, 60})
+    h->MenüDateiExportieren(i).onClick = [h, i] { h->HauptExportieren(i); };
+  for (int i = 0; i <= 6; ++i)
+    h->MenüDateiImportieren(i).onClick = [h, i] { h->HauptImportieren(i); };
+  h->MenüDateiSpeichern(0).onClick = [h] { h->HauptDateiSpeichern(); };
+  h->MenüDateiSpeichernUnter.onClick = [h] { h->HauptDateiSpeichernUnter(); };
+  h->MenüDateiProtokoll.onClick = [h] { h->HauptProtokollWechseln(); };
+  h->MenüDateiSchließen.onClick = [h] { h->HauptDateiSchliessen(); };
   h->MenüDateiBeenden.onClick = [h] { h->HauptBeenden(); };
   h->MenüDateiStapel.onClick = [h] { BefehlStapelbearbeitung(*h); };
   // Datei > Drucken.
@@ -128,6 +140,10 @@ void BefehleVerbinden(QxarvoMDIForm& haupt) {
 
   // Bearbeiten.
   h->MenüKatasterKorein.onClick = [] { Koordinateneditor(3); };
+  h->MenüDateiHinzuLesenKomplett.onClick = [h] { h->HauptHinzuLesenKomplett(); };
+  h->MenüDateiHinzuLesenNurNeue.onClick = [h] { h->HauptHinzuLesenNurNeue(); };
+  h->MenüDateiHinzuLesenPunktbereich.onClick = [h] { h->HauptHinzuLesenPunktbereich(); };
+  h->MenüDateiHinzuLesenPunktselektion.onClick = [h] { h->HauptHinzuLesenPunktselektion(); };
   h->MenüBearbeitenEditieren.onClick = [] { Koordinateneditor(1); };
   h->MenüKatasterBerpunkt.onClick = [] {
     if (!BefehlFensterRegistriert("QxBerichForm")) return;

@@ -1,0 +1,596 @@
+// The job's coordinate file through the Datei menu, as a surveyor works it:
+// read, recent files, new, close, save, save as, the Protokoll file, the
+// exit, and what happens with bad files and failed writes.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "AuftragTestHilfe.h"
+#include "graphics/Grafikmodul.h"
+#include "store/DialektExport.h"
+
+using namespace auftragteste;
+
+namespace {
+
+using hauptteste::Menue;
+
+// The ten [Historie] lines of the INI file.
+std::vector<std::string> HistorieImIni() {
+  std::vector<std::string> zeilen, hist;
+  std::string fehler;
+  if (!TextdateiLesen(OptIniPfad(), zeilen, fehler)) return hist;
+  for (size_t i = 0; i < zeilen.size(); ++i) {
+    if (zeilen[i] != "[Historie]") continue;
+    for (size_t k = i + 1; k < zeilen.size() && k <= i + 10; ++k) hist.push_back(zeilen[k]);
+  }
+  return hist;
+}
+
+// The INI line of a recent-files entry: name, " * ", the type in 3 places.
+std::string HistZeile(const std::string& name, int typ = 0) {
+  return name + " *   " + std::to_string(typ);
+}
+
+// What the Datei menu shows with and without a job file.
+void DateimenueOhneAuftrag(QxarvoMDIForm& h) {
+  EXPECT_FALSE(h.MenüDateiSpeichern(0).enabled());
+  EXPECT_FALSE(h.MenüDateiSpeichernUnter.enabled());
+  EXPECT_FALSE(h.MenüDateiSchließen.enabled());
+  EXPECT_FALSE(h.MenüDateiHinzuLesen.enabled());
+  EXPECT_TRUE(h.MenüDateiNeu.enabled());
+  EXPECT_TRUE(h.MenüDateiLesen(0).enabled());
+  EXPECT_TRUE(h.Symbolleiste.enabled());
+}
+void DateimenueMitAuftrag(QxarvoMDIForm& h) {
+  EXPECT_TRUE(h.MenüDateiSpeichern(0).enabled());
+  EXPECT_TRUE(h.MenüDateiSpeichernUnter.enabled());
+  EXPECT_TRUE(h.MenüDateiSchließen.enabled());
+  EXPECT_TRUE(h.MenüDateiHinzuLesen.enabled());
+  EXPECT_TRUE(h.ImageDateiSpeichern.enabled());
+}
+
+// Two points in the KOR layout: number in columns 7-14, Rechtswert 18-28,
+// Hochwert 32-42, Höhe 44-54, code from 57.
+const std::vector<std::string> kZweiPunkte = {
+    "          1001      2345.678      1234.567      12.345  5",
+    "          1002      1999.000      1500.250       0.000  5"};
+
+}  // namespace
+
+TEST_F(AuftragTest, HistorieZehnUndElfteUndFuenfte) {
+  std::vector<std::string> n;
+  for (int i = 1; i <= 11; ++i) {
+    char name[16];
+    std::snprintf(name, sizeof name, "a%02d.kor", i);
+    n.push_back(Datei(name, kZweiPunkte));
+  }
+  const std::string gross = Datei("A05.kor", kZweiPunkte);
+
+  for (int i = 0; i < 10; ++i) Lesen(n[static_cast<size_t>(i)]);
+  std::vector<std::string> erwartet;
+  for (int i = 9; i >= 0; --i) erwartet.push_back(HistZeile(n[static_cast<size_t>(i)]));
+  EXPECT_EQ(HistorieImIni(), erwartet);
+  // The entries carry the names, disabled while the job is open.
+  EXPECT_EQ(h->MenüDateiHist(1).caption(), n[9]);
+  EXPECT_EQ(h->MenüDateiHist(10).caption(), n[0]);
+  EXPECT_FALSE(h->MenüDateiHist(1).enabled());
+
+  // The eleventh drops the oldest.
+  Lesen(n[10]);
+  erwartet.insert(erwartet.begin(), HistZeile(n[10]));
+  erwartet.pop_back();
+  EXPECT_EQ(HistorieImIni(), erwartet);
+  ASSERT_EQ(erwartet[4], HistZeile(n[6]));
+
+  // The fifth entry read again through the recent-files menu (usable only
+  // without a job): it moves first, entries six to ten keep their places.
+  b->answerMessage(kMeldungNein, "speichern ?");
+  EXPECT_TRUE(ui::user::click(h->MenüDateiSchließen));
+  ASSERT_TRUE(h->MenüDateiHist(5).visible());
+  EXPECT_TRUE(h->MenüDateiHist(5).enabled());
+  EXPECT_EQ(h->MenüDateiHist(5).caption(), n[6]);
+  EXPECT_TRUE(ui::user::click(h->MenüDateiHist(5)));
+  EXPECT_EQ(Kor().KorDateiname, n[6]);
+  EXPECT_EQ(Kor().KorAnzahl(), 2);
+  const std::vector<std::string> nachFuenf = {
+      HistZeile(n[6]), HistZeile(n[10]), HistZeile(n[9]), HistZeile(n[8]), HistZeile(n[7]),
+      HistZeile(n[5]), HistZeile(n[4]),  HistZeile(n[3]), HistZeile(n[2]), HistZeile(n[1])};
+  EXPECT_EQ(HistorieImIni(), nachFuenf);
+  for (int k = 6; k <= 10; ++k) EXPECT_EQ(HistorieImIni()[k - 1], erwartet[k - 1]) << k;
+
+  // The same name once more: first, without a second entry.
+  Lesen(n[6]);
+  EXPECT_EQ(HistorieImIni(), nachFuenf);
+
+  // A name differing only in case is a second entry.
+  Lesen(gross);
+  std::vector<std::string> mitGross = nachFuenf;
+  mitGross.insert(mitGross.begin(), HistZeile(gross));
+  mitGross.pop_back();
+  EXPECT_EQ(HistorieImIni(), mitGross);
+  EXPECT_EQ(Einstellungen().Historie[1].Dateiname, n[6]);
+}
+
+TEST_F(AuftragTest, BegleitnamenUndGeoeffneterAuftrag) {
+  std::filesystem::create_directories(ordner / "auftrag");
+  const std::string kor = Datei("auftrag/1234.kor", kZweiPunkte);
+  Lesen(kor);
+  const std::string basis = (ordner / "auftrag" / "1234").string();
+  EXPECT_EQ(Kor().KorDateiname, kor);
+  EXPECT_EQ(Kor().KorDateityp, 0);
+  EXPECT_EQ(Kor().KorAnzahl(), 2);
+  EXPECT_EQ(Protokoll().ProtokollDateiname, basis + ".dru");
+  EXPECT_EQ(Stapel().StapeldateinameVorgabe, basis + ".sta");
+  EXPECT_EQ(Stapel().Stapeldateiname, "");  // chosen with the first computation
+  EXPECT_EQ(Protokoll().ProtokollKorDatei, kor);
+  EXPECT_EQ(Protokoll().DruckSeitennummer, 1);
+  EXPECT_EQ(h->caption(), "Quorvane    " + kor);
+  EXPECT_EQ(h->StatusBar.panel(1).text, "   " + kor + "   ");
+  EXPECT_EQ(h->StatusBar.panelText("StatusKordanz"), " 2 Punkte");
+  EXPECT_EQ(Formular().TextfensterArt, 2);
+  EXPECT_EQ(Opt().LetztesVerzeichnis, (ordner / "auftrag").string() + "/");
+  DateimenueMitAuftrag(*h);
+  EXPECT_FALSE(std::filesystem::exists(basis + ".dru"));  // nothing written yet
+  EXPECT_TRUE(Meldungen().empty());
+  // The chooser: title, filter and proposed name of Index 0.
+  ASSERT_EQ(b->fileRequests().size(), 1u);
+  EXPECT_EQ(b->fileRequests()[0].title, "Koordinatendatei zum Lesen auswählen");
+  EXPECT_EQ(b->fileRequests()[0].filter, "CADdy (*.kor)|*.kor|KAFKA (*.lt4)|*.lt4");
+  EXPECT_EQ(b->fileRequests()[0].fileName, "*.kor");
+}
+
+// "Datei schon vorhanden:" for the job's Protokoll file, every answer.
+TEST_F(AuftragTest, ProtokollDateiSchonVorhanden) {
+  struct Fall {
+    const char* name;
+    int antwort;           // 0 Anhängen, 1 Überschreiben, -1 "- Abbruch -"
+    const char* gewaehlt;  // the Protokoll chooser after "- Abbruch -" (null: cancelled)
+    bool geoeffnet;
+    const char* druckdatei;  // the Protokoll file afterwards, relative to the folder
+    bool druBleibt;
+  };
+  const Fall faelle[] = {
+      {"Anhaengen", 0, nullptr, true, "1234.dru", true},
+      {"Ueberschreiben", 1, nullptr, true, "1234.dru", false},
+      {"AbbruchAndereDatei", -1, "anders.dru", true, "anders.dru", true},
+      {"AbbruchUndAbbruch", -1, nullptr, false, "", true},
+  };
+  const std::string dru = Pfad("1234.dru");
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    b = &hauptteste::Frisch();
+    h = &hauptteste::Starten();
+    const std::string kor = Datei("1234.kor", kZweiPunkte);
+    testsupport::DateiBytesSchreiben(dru, "alter Satz\r\n");
+    Protokoll().DruckSeitennummer = 7;
+    b->answerFile({kor});
+    DateiVorhandenAntworten(f.antwort);
+    if (f.antwort == -1) {
+      if (f.gewaehlt)
+        b->answerFile({Pfad(f.gewaehlt)});
+      else
+        b->cancelFile();
+    }
+    EXPECT_TRUE(ui::user::click(h->MenüDateiLesen(0)));
+    EXPECT_TRUE(b->scriptDone());
+    EXPECT_EQ(std::filesystem::exists(dru), f.druBleibt);
+    if (f.druBleibt) {
+      EXPECT_EQ(testsupport::DateiBytes(dru), "alter Satz\r\n");
+    }
+    if (f.geoeffnet) {
+      EXPECT_EQ(Protokoll().ProtokollDateiname, Pfad(f.druckdatei));
+      EXPECT_EQ(Protokoll().DruckSeitennummer, 1);
+      EXPECT_EQ(Kor().KorDateiname, kor);
+      EXPECT_EQ(Kor().KorAnzahl(), 2);
+      DateimenueMitAuftrag(*h);
+      EXPECT_EQ(Einstellungen().Historie[0].Dateiname, kor);
+    } else {
+      // Rolled back: no points, no file name, no-file menus, history as it was.
+      EXPECT_EQ(Kor().KorAnzahl(), 0);
+      EXPECT_EQ(Kor().KorDateiname, "");
+      EXPECT_FALSE(Kor().KoordinatenGeaendert);
+      EXPECT_EQ(Protokoll().ProtokollDateiname, "");
+      EXPECT_EQ(h->caption(), "Quorvane");
+      EXPECT_EQ(h->StatusBar.panelText("StatusKordanz"), " 0 Punkte");
+      DateimenueOhneAuftrag(*h);
+      EXPECT_EQ(Einstellungen().Historie[0].Dateiname, "");
+      EXPECT_TRUE(HistorieImIni().empty() || HistorieImIni()[0] == " *   0");
+      // "Neu" asks no save question: there is no job.
+      b->cancelFile();
+      EXPECT_TRUE(ui::user::click(h->MenüDateiNeu));
+    }
+    ui::unloadAll();
+  }
+}
+
+TEST_F(AuftragTest, SpeichernUnterNachDerEndung) {
+  const std::string kor =
+      Datei("job.kor", {"          1001   4512345.678   5612345.678     123.456  1",
+                        "          1002   4512999.999   5612000.001       0.000  1"});
+  Lesen(kor);
+  const std::string korBytes = testsupport::DateiBytes(kor);
+  struct Fall {
+    const char* name;
+    const char* art;  // "" refused, "KOR", "EDBS", "ALK"
+  };
+  const Fall faelle[] = {{"neu.asc", ""},     {"neu.ASC", ""},     {"neu.edb", "EDBS"},
+                         {"neu.EDS", "EDBS"}, {"neu.eds", "EDBS"}, {"neu.alk", "ALK"},
+                         {"neu.ALK", "ALK"},  {"neu.txt", "KOR"},  {"neu", "KOR"}};
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    const std::string ziel = Pfad(f.name);
+    std::filesystem::remove(ziel);
+    const size_t vorher = b->messages().size();
+    b->answerFile({ziel});
+    if (std::string(f.art).empty()) b->answerMessage(kMeldungOK, "(*.asc)");
+    EXPECT_TRUE(ui::user::click(h->MenüDateiSpeichernUnter));
+    EXPECT_TRUE(b->scriptDone());
+    if (std::string(f.art).empty()) {
+      EXPECT_FALSE(std::filesystem::exists(ziel));
+      ASSERT_EQ(b->messages().size(), vorher + 1);
+      EXPECT_NE(b->messages().back().message.text.find(ziel), std::string::npos);
+      continue;
+    }
+    EXPECT_EQ(b->messages().size(), vorher);
+    ASSERT_TRUE(std::filesystem::exists(ziel));
+    const std::string inhalt = testsupport::DateiBytes(ziel);
+    if (std::string(f.art) == "KOR") {
+      EXPECT_EQ(inhalt, korBytes);  // the same two lines the job file was written with
+    } else if (std::string(f.art) == "EDBS") {
+      // No EDBS file was read in this job: empty header and end lines.
+      EXPECT_EQ(inhalt.substr(0, 2), "\r\n");
+      EXPECT_EQ(inhalt.substr(inhalt.size() - 4), "\r\n\r\n");
+      EXPECT_NE(inhalt.find("TEMBORAX"), std::string::npos);
+    } else {
+      // ALK: read back as ALK, the same two points.
+      Koordinatenspeicher sicher = Kor();
+      std::string name = ziel;
+      ASSERT_EQ(DateiKoordinatenLesen(name, 1, 11), 0);
+      EXPECT_EQ(Kor().KorAnzahl(), 2);
+      EXPECT_EQ(Kor().KorPnr(1), "1002");
+      EXPECT_DOUBLE_EQ(Kor().KorHoch(1), 5612000.001);
+      Kor() = sicher;
+    }
+    // The job keeps its own file, type and history.
+    EXPECT_EQ(Kor().KorDateiname, kor);
+    EXPECT_EQ(Kor().KorDateityp, 0);
+    EXPECT_EQ(Einstellungen().Historie[0].Dateiname, kor);
+    EXPECT_EQ(Protokoll().ProtokollDateiname, Pfad("job.dru"));
+  }
+  // The chooser of a KOR job.
+  EXPECT_EQ(b->fileRequests().back().title, "Koordinatendatei zum Schreiben auswählen");
+  EXPECT_EQ(b->fileRequests().back().filter,
+            "CADdy (*.kor)|*.kor|KAFKA (*.lt4)|*.lt4|KAFKA (*.lt4)|*.lt4");
+  EXPECT_EQ(b->fileRequests().back().fileName, "*.kor");
+}
+
+TEST_F(AuftragTest, SpeichernSchreibtDieKorDateiByteGenau) {
+  const std::string kor = Datei("job.kor", kZweiPunkte);
+  Lesen(kor);
+  Kor().KorRechts(1) = 1999.0004;  // rounded to the three decimals of the file
+  EXPECT_TRUE(ui::user::click(h->ImageDateiSpeichern));
+  EXPECT_EQ(testsupport::DateiBytes(kor),
+            "          1001      2345.678      1234.567      12.345  5\r\n"
+            "          1002      1999.000      1500.250       0.000  5\r\n");
+  EXPECT_TRUE(Meldungen().empty());
+}
+
+// A save that fails after some lines were built (a value too large for its
+// field): the old file stays byte for byte, the job stays open, and leaving
+// the program with "Ja" to the save question keeps it running.
+TEST_F(AuftragTest, FehlgeschlagenesSpeichernLaesstDateiUndAuftrag) {
+  const std::string kor = Datei("job.kor", kZweiPunkte);
+  const std::string alt = testsupport::DateiBytes(kor);
+  Lesen(kor);
+  ASSERT_GE(Kor().PunktAnhaengen("1003", 123456789.0, 1.0, 0.0, "", {}), 0);
+  Kor().KoordinatenGeaendert = true;
+
+  b->answerMessage(kMeldungOK, "Punkt 1003");
+  EXPECT_TRUE(ui::user::click(h->MenüDateiSpeichern(0)));
+  EXPECT_EQ(testsupport::DateiBytes(kor), alt);
+  b->answerMessage(kMeldungOK, "Punkt 1003");
+  EXPECT_EQ(h->HauptDateiSpeichern(), -1) << "the writer's result";
+  EXPECT_EQ(Kor().KorAnzahl(), 3);
+
+  b->answerMessage(kMeldungJa, "Quorvane beenden ?");
+  b->answerMessage(kMeldungJa, "speichern ?");
+  b->answerMessage(kMeldungOK, "Punkt 1003");
+  EXPECT_TRUE(ui::user::click(h->MenüDateiBeenden));
+  EXPECT_FALSE(ProgrammEndeAngefordert());
+  EXPECT_TRUE(h->isLoaded());
+  EXPECT_EQ(Dialog().DialogErgebnis, Wert(-1));
+  EXPECT_EQ(Kor().KorAnzahl(), 3);
+  EXPECT_EQ(Kor().KorDateiname, kor);
+  EXPECT_EQ(testsupport::DateiBytes(kor), alt);
+  // No temporary file is left in the folder.
+  int dateien = 0;
+  for (auto& e : std::filesystem::directory_iterator(ordner)) dateien += e.is_regular_file();
+  EXPECT_EQ(dateien, 1);
+}
+
+TEST_F(AuftragTest, LeererSpeicherFragtVorDemUeberschreiben) {
+  const std::string kor = Datei("job.kor", kZweiPunkte);
+  const std::string alt = testsupport::DateiBytes(kor);
+  Lesen(kor);
+  Kor().KorAnzahlSetzen(0);
+  b->answerMessage(kMeldungNein, "leer");
+  EXPECT_TRUE(ui::user::click(h->MenüDateiSpeichern(0)));
+  EXPECT_EQ(testsupport::DateiBytes(kor), alt);
+  EXPECT_EQ(b->messages().back().message.knoepfe, MeldungsKnoepfe::JaNein);
+  // Nein counts as not saved: closing with Ja keeps the job.
+  b->answerMessage(kMeldungJa, "speichern ?");
+  b->answerMessage(kMeldungNein, "leer");
+  EXPECT_TRUE(ui::user::click(h->MenüDateiSchließen));
+  EXPECT_EQ(Kor().KorDateiname, kor);
+  // Ja writes the empty file.
+  b->answerMessage(kMeldungJa, "leer");
+  EXPECT_EQ(h->HauptDateiSpeichern(), 0);
+  EXPECT_EQ(testsupport::DateiBytes(kor), "");
+}
+
+TEST_F(AuftragTest, NeuErstNamenDannDateiBeimSpeichern) {
+  // Cancelled: the state without a file, the tool bar usable.
+  b->cancelFile();
+  EXPECT_TRUE(ui::user::click(h->ImageDateiNeu));
+  EXPECT_EQ(Kor().KorDateiname, "");
+  DateimenueOhneAuftrag(*h);
+  EXPECT_EQ(b->fileRequests().back().title, "Neue Koordinatendatei angeben");
+
+  const std::string neu = Pfad("neu.kor");
+  b->answerFile({neu});
+  EXPECT_TRUE(ui::user::click(h->MenüDateiNeu));
+  EXPECT_EQ(Kor().KorDateiname, neu);
+  EXPECT_EQ(Protokoll().ProtokollDateiname, Pfad("neu.dru"));
+  EXPECT_EQ(Stapel().StapeldateinameVorgabe, Pfad("neu.sta"));
+  EXPECT_FALSE(std::filesystem::exists(neu));
+  DateimenueMitAuftrag(*h);
+  EXPECT_EQ(Einstellungen().Historie[0].Dateiname, neu);
+  // Nothing to save yet: said so, nothing created.
+  b->answerMessage(kMeldungOK, "Noch keine Koordinaten vorhanden !");
+  EXPECT_TRUE(ui::user::click(h->MenüDateiSpeichern(0)));
+  EXPECT_FALSE(std::filesystem::exists(neu));
+  // The first save with points creates the file.
+  Kor().PunktAnhaengen("5", 10.0, 20.0, 0.0, "", {});
+  EXPECT_TRUE(ui::user::click(h->MenüDateiSpeichern(0)));
+  EXPECT_EQ(testsupport::DateiBytes(neu),
+            "             5        10.000        20.000       0.000  \r\n");
+}
+
+TEST_F(AuftragTest, SchlechteAuftragsdateienWerdenNichtGeoeffnet) {
+  struct Fall {
+    const char* name;
+    std::string bytes;  // empty name: the file is missing
+    bool anlegen;
+    const char* meldung;
+  };
+  const char programm[] =
+      "\x7f"
+      "ELF\x02\x01\x01\0\0\0          1      1.000      2.000\r\n";
+  const Fall faelle[] = {
+      {"fehlt.kor", "", false, "nicht vorhanden"},
+      {"leer.kor", "", true, "keine Punkte"},
+      {"nurleer.kor", "\r\n\r\n  \r\n", true, "keine Punkte"},
+      {"programm.kor", std::string(programm, sizeof programm - 1), true, "keine Textdatei"},
+      {"ordner.kor", "", false, "nicht vorhanden"},
+  };
+  std::filesystem::create_directories(ordner / "ordner.kor");
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    const std::string datei = Pfad(f.name);
+    if (f.anlegen) testsupport::DateiBytesSchreiben(datei, f.bytes);
+    b->answerFile({datei});
+    b->answerMessage(kMeldungOK, f.meldung);
+    EXPECT_TRUE(ui::user::click(h->MenüDateiLesen(0)));
+    EXPECT_TRUE(b->scriptDone());
+    EXPECT_EQ(Kor().KorDateiname, "");
+    EXPECT_EQ(Kor().KorAnzahl(), 0);
+    EXPECT_EQ(h->caption(), "Quorvane");
+    EXPECT_EQ(Protokoll().ProtokollDateiname, "");
+    DateimenueOhneAuftrag(*h);
+    EXPECT_EQ(Einstellungen().Historie[0].Dateiname, "");
+    for (auto& e : std::filesystem::directory_iterator(ordner))
+      EXPECT_NE(e.path().extension(), ".dru") << e.path();
+  }
+}
+
+// A recent-files entry whose file is gone, and one of an unknown type.
+TEST_F(AuftragTest, ZuletztGeoeffnetFehltOderUnbekannterTyp) {
+  auto& hist = Einstellungen().Historie;
+  hist[0] = {Pfad("weg.edb"), 1};
+  hist[1] = {Pfad("x.kor"), 7};
+  Datei("x.kor", kZweiPunkte);
+  OptSchreiben();
+  h->HauptInitialisierung();
+  ASSERT_TRUE(h->MenüDateiHist(1).enabled());
+
+  b->answerMessage(kMeldungOK, "nicht vorhanden");
+  EXPECT_TRUE(ui::user::click(h->MenüDateiHist(1)));
+  EXPECT_EQ(Kor().KorDateiname, "");
+  EXPECT_EQ(Kor().KorDateityp, 1);  // the entry's type stays
+  // The next command asks no save question.
+  h->HauptDateiSchliessen();
+
+  b->answerMessage(kMeldungOK, "Interner Fehler\rEs wird versucht, die Datei " + Pfad("x.kor") +
+                                   "\rals Koordinatendatei einzulesen");
+  EXPECT_TRUE(ui::user::click(h->MenüDateiHist(2)));
+  EXPECT_EQ(Kor().KorAnzahl(), 0);
+  EXPECT_EQ(Kor().KorDateiname, "");
+  EXPECT_EQ(hist[0].Dateiname, Pfad("weg.edb"));  // the list is unchanged
+}
+
+// The Protokoll gets a form feed when its job is left only after records
+// were written to it.
+TEST_F(AuftragTest, SeitenvorschubNurNachProtokollsaetzen) {
+  const std::string a = Datei("a.kor", kZweiPunkte);
+  const std::string c = Datei("c.kor", kZweiPunkte);
+  Lesen(a);
+  {
+    DruckDatei f(Protokoll().ProtokollDateiname);
+    DruckZeile(f, "      Satz", 1);
+  }
+  b->answerMessage(kMeldungNein, "speichern ?");
+  EXPECT_TRUE(ui::user::click(h->MenüDateiSchließen));
+  EXPECT_EQ(testsupport::DateiBytes(Pfad("a.dru")), "      Satz\r\n\f");
+  EXPECT_EQ(Kor().KorAnzahl(), 0);
+  DateimenueOhneAuftrag(*h);
+
+  // The next job writes nothing: no form feed, no file.
+  Lesen(c);
+  b->answerMessage(kMeldungNein, "speichern ?");
+  EXPECT_TRUE(ui::user::click(h->MenüDateiSchließen));
+  EXPECT_FALSE(std::filesystem::exists(Pfad("c.dru")));
+  EXPECT_EQ(testsupport::DateiBytes(Pfad("a.dru")), "      Satz\r\n\f");
+}
+
+TEST_F(AuftragTest, ProtokolldateiWechseln) {
+  Lesen(Datei("a.kor", kZweiPunkte));
+  Protokoll().ProtokollGeschrieben = true;
+  Protokoll().DruckSeitennummer = 4;
+  b->answerFile({Pfad("anders.dru")});
+  EXPECT_TRUE(ui::user::click(h->MenüDateiProtokoll));
+  EXPECT_EQ(Protokoll().ProtokollDateiname, Pfad("anders.dru"));
+  EXPECT_FALSE(Protokoll().ProtokollGeschrieben);
+  EXPECT_EQ(Protokoll().DruckSeitennummer, 4);
+  EXPECT_EQ(b->fileRequests().back().title, "Protokolldatei auswählen");
+  EXPECT_EQ(b->fileRequests().back().fileName, Pfad("a.dru"));
+  b->cancelFile();
+  EXPECT_TRUE(ui::user::click(h->MenüDateiProtokoll));
+  EXPECT_EQ(Protokoll().ProtokollDateiname, Pfad("anders.dru"));
+}
+
+// Choosing another file type while a job is open: the save question still
+// writes the open job in its own format.
+TEST_F(AuftragTest, TypwechselSpeichertImAltenFormat) {
+  const std::string kor = Datei("job.kor", kZweiPunkte);
+  Lesen(kor);
+  Kor().KorHoehe(0) = 99.5;
+  b->answerMessage(kMeldungJa, "speichern ?");
+  b->cancelFile();
+  EXPECT_TRUE(ui::user::click(h->MenüDateiLesen(2)));
+  EXPECT_EQ(testsupport::DateiBytes(kor),
+            "          1001      2345.678      1234.567      99.500  5\r\n"
+            "          1002      1999.000      1500.250       0.000  5\r\n");
+  EXPECT_EQ(b->fileRequests().back().fileName, "*.alk");
+  EXPECT_EQ(b->fileRequests().back().filter, "EDBS- Dateien |*.ed?");
+  // Cancelled after the save question: the store is empty, no job.
+  EXPECT_EQ(Kor().KorDateiname, "");
+  EXPECT_EQ(Kor().KorDateityp, 2);
+}
+
+TEST_F(AuftragTest, AbbruchDerSpeicherfrageAendertNichts) {
+  const std::string kor = Datei("job.kor", kZweiPunkte);
+  Lesen(kor);
+  for (ui::MenuItem* m : {&h->MenüDateiNeu, &h->MenüDateiLesen(2), &h->MenüDateiSchließen}) {
+    b->answerMessage(kMeldungAbbrechen, "speichern ?");
+    EXPECT_TRUE(ui::user::click(*m));
+    EXPECT_EQ(Kor().KorDateiname, kor);
+    EXPECT_EQ(Kor().KorDateityp, 0);
+    EXPECT_EQ(Kor().KorAnzahl(), 2);
+  }
+  EXPECT_TRUE(b->fileRequests().size() == 1u);
+}
+
+// A job read only up to the store's limit: saving over its own file asks.
+TEST_F(AuftragTest, BegrenzterAuftragFragtVorDemSpeichern) {
+  std::vector<std::string> zeilen;
+  for (int i = 1; i <= kKorMaxPunkte + 5; ++i)
+    zeilen.push_back(std::to_string(i) + " 100.0 200.0 0 1");
+  const std::string gross = Datei("gross.kor", zeilen);
+  const std::string alt = testsupport::DateiBytes(gross);
+  b->answerFile({gross});
+  b->answerMessage(kMeldungOK, "Punkten überschritten !");
+  EXPECT_TRUE(ui::user::click(h->MenüDateiLesen(0)));
+  EXPECT_EQ(Kor().KorAnzahl(), kKorMaxPunkte);
+  EXPECT_TRUE(h->AuftragBegrenzt);
+
+  b->answerMessage(kMeldungNein, "nur bis zum 20000. Punkt gelesen");
+  EXPECT_TRUE(ui::user::click(h->MenüDateiSpeichern(0)));
+  EXPECT_EQ(testsupport::DateiBytes(gross), alt);
+  // Save as onto the same file asks as well; onto another file not.
+  b->answerFile({gross});
+  b->answerMessage(kMeldungNein, "nur bis zum 20000. Punkt gelesen");
+  EXPECT_TRUE(ui::user::click(h->MenüDateiSpeichernUnter));
+  EXPECT_EQ(testsupport::DateiBytes(gross), alt);
+  b->answerFile({Pfad("teil.kor")});
+  EXPECT_TRUE(ui::user::click(h->MenüDateiSpeichernUnter));
+  std::vector<std::string> teil;
+  std::string fehler;
+  ASSERT_TRUE(TextdateiLesen(Pfad("teil.kor"), teil, fehler));
+  EXPECT_EQ(teil.size(), static_cast<size_t>(kKorMaxPunkte));
+  // Ja writes the 20000 points over the file.
+  b->answerMessage(kMeldungJa, "nur bis zum 20000. Punkt gelesen");
+  EXPECT_EQ(h->HauptDateiSpeichern(), 0);
+  EXPECT_EQ(testsupport::DateiBytes(gross), testsupport::DateiBytes(Pfad("teil.kor")));
+  // A job of exactly 20000 points is not marked.
+  zeilen.resize(kKorMaxPunkte);
+  Lesen(Datei("genau.kor", zeilen));
+  EXPECT_FALSE(h->AuftragBegrenzt);
+}
+
+// The EDBS header and end records belong to the job they were read with.
+TEST_F(AuftragTest, EdbsSaetzeGehoerenZumAuftrag) {
+  // An EDBS job file: header, two records, end.
+  Kor().PunktAnhaengen("121200012", 4512345.678, 5612345.678, 12.5, "1", {});
+  Kor().PunktAnhaengen("121200013", 4512999.999, 5612000.001, 0.0, "1", {});
+  EdbsSaetze().kopfsatz = "EDBS00000000AKND" + std::string(40, '0');
+  EdbsSaetze().endesatz = "EDBS00000000AEND" + std::string(40, '0');
+  DialektExportWahl wahl;
+  wahl.exportcode = 10;
+  std::string fehler;
+  const std::string eds = Pfad("alt.eds");
+  ASSERT_EQ(DialektExportieren(eds, wahl, fehler), 0) << fehler;
+  KorZuruecksetzen();
+  EdbsSaetzeZuruecksetzen();
+
+  b->answerFile({eds});
+  EXPECT_TRUE(ui::user::click(h->MenüDateiLesen(1)));
+  EXPECT_EQ(Kor().KorDateityp, 1);
+  EXPECT_EQ(Kor().KorAnzahl(), 2);
+  EXPECT_EQ(EdbsSaetze().kopfsatz, "EDBS00000000AKND" + std::string(40, '0'));
+  EXPECT_EQ(b->fileRequests().back().fileName, "*.ed?");
+  // Saved in its own format: the records come back around the points.
+  EXPECT_TRUE(ui::user::click(h->MenüDateiSpeichern(0)));
+  EXPECT_EQ(testsupport::DateiBytes(eds).substr(0, 58),
+            "EDBS00000000AKND" + std::string(40, '0') + "\r\n");
+
+  // Closed: the records go with the job. A new KOR job saved as EDBS has
+  // empty first and last lines.
+  b->answerMessage(kMeldungNein, "speichern ?");
+  EXPECT_TRUE(ui::user::click(h->MenüDateiSchließen));
+  EXPECT_EQ(EdbsSaetze().kopfsatz, "");
+  EXPECT_EQ(EdbsSaetze().endesatz, "");
+  Lesen(Datei("b.kor", {"     121200014   4512100.000   5612100.000       0.000  1"}));
+  b->answerFile({Pfad("b.eds")});
+  EXPECT_TRUE(ui::user::click(h->MenüDateiSpeichernUnter));
+  const std::string neu = testsupport::DateiBytes(Pfad("b.eds"));
+  EXPECT_EQ(neu.substr(0, 2), "\r\n");
+  EXPECT_EQ(neu.substr(neu.size() - 4), "\r\n\r\n");
+  EXPECT_EQ(neu.find("AKND"), std::string::npos);
+
+  // Opening another EDBS job after a read of this one: only its own records.
+  EdbsSaetze().kopfsatz = "fremd";
+  b->answerMessage(kMeldungNein, "speichern ?");
+  b->answerFile({Pfad("b.eds")});
+  EXPECT_TRUE(ui::user::click(h->MenüDateiLesen(1)));
+  EXPECT_EQ(EdbsSaetze().kopfsatz, "");
+}
+
+TEST_F(AuftragTest, GrafikVollbildBeimOeffnen) {
+  Einstellungen().OptGrafikfenster = true;
+  Einstellungen().OptProtokollfenster = false;
+  OptSchreiben();
+  int geladen = 0;
+  GrafikfensterDiensteSetzen({[&]() -> ui::Form* {
+                                ++geladen;
+                                return nullptr;
+                              },
+                              {}});
+  Lesen(Datei("a.kor", kZweiPunkte));
+  EXPECT_TRUE(Einstellungen().OptGrafikfenster);
+  EXPECT_TRUE(Grafik().GrafikfensterOffen);
+  EXPECT_GE(geladen, 1);
+  GrafikfensterDiensteSetzen({});
+}
