@@ -594,3 +594,54 @@ TEST_F(AuftragTest, GrafikVollbildBeimOeffnen) {
   EXPECT_GE(geladen, 1);
   GrafikfensterDiensteSetzen({});
 }
+
+namespace {
+// A window inside the main window that records its close path and may
+// refuse to close.
+class Kindfenster : public ui::Form {
+ public:
+  Kindfenster() : ui::Form("QxKindForm", ui::FormKind::MdiChild) {}
+  void onQueryUnload(bool& cancel, ui::CloseReason reason) override {
+    gefragt.push_back(reason);
+    if (weigern) cancel = true;
+  }
+  void onUnload() override { ++*entladen; }
+  bool weigern = false;
+  std::vector<ui::CloseReason> gefragt;
+  int* entladen = nullptr;
+};
+}  // namespace
+
+// "&Beenden" closes the open windows through their own close path before
+// the save question; one that refuses keeps the program and the job.
+TEST_F(AuftragTest, BeendenSchliesstOffeneFensterZuerst) {
+  const std::string kor = Datei("job.kor", kZweiPunkte);
+  Lesen(kor);
+  int entladen = 0;
+  auto kind = ui::open<Kindfenster>();
+  kind->entladen = &entladen;
+  kind->weigern = true;
+  b->answerMessage(kMeldungJa, "Quorvane beenden ?");
+  EXPECT_TRUE(ui::user::click(h->MenüDateiBeenden));
+  EXPECT_EQ(kind->gefragt, std::vector<ui::CloseReason>{ui::CloseReason::MdiParent});
+  EXPECT_TRUE(kind->isLoaded());
+  EXPECT_EQ(entladen, 0);
+  EXPECT_FALSE(ProgrammEndeAngefordert());
+  EXPECT_EQ(Dialog().DialogErgebnis, Wert(-1));
+  EXPECT_EQ(Kor().KorAnzahl(), 2);
+
+  // It agrees: it is unloaded before the job is saved and left.
+  kind->weigern = false;
+  int entladenBeimSpeichern = -1;
+  HauptSpeichernDienstSetzen([&] {
+    entladenBeimSpeichern = entladen;
+    return 0;
+  });
+  b->answerMessage(kMeldungJa, "Quorvane beenden ?");
+  b->answerMessage(kMeldungJa, "speichern ?");
+  ui::user::closeByFrame(*h);
+  EXPECT_EQ(entladenBeimSpeichern, 1);
+  EXPECT_FALSE(kind->isLoaded());
+  EXPECT_TRUE(ProgrammEndeAngefordert());
+  EXPECT_EQ(Kor().KorAnzahl(), 0);
+}

@@ -206,6 +206,43 @@ TEST_F(Helfer, WertelisteUndPunktbereich) {
   EXPECT_EQ(DateiPunktbereichLesen("", grenzen, 0), -1);
 }
 
+// A file with a NUL byte in its first 64 KiB is no text file.
+TEST_F(Helfer, BinaereDatei) {
+  struct Fall {
+    const char* name;
+    std::string bytes;
+    bool binaer;
+  };
+  const std::string spaet = std::string(65536, 'a') + std::string(1, '\0');
+  const Fall faelle[] = {
+      {"leer", "", false},
+      {"text", "      1001   1.000   2.000\r\n", false},
+      {"umlaut", "K\xf6ln \x80\xff\r\n", false},
+      {"nulVorn", std::string("\0abc", 4), true},
+      {"nulAmEnde", std::string(65535, 'a') + std::string(1, '\0'), true},
+      {"nulDahinter", spaet, false},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    EXPECT_EQ(DateiIstBinaer(Datei(f.name, f.bytes)), f.binaer);
+  }
+  EXPECT_FALSE(DateiIstBinaer((ordner / "fehlt").string()));
+  EXPECT_FALSE(DateiIstBinaer(ordner.string()));
+}
+
+// The range reader stops at the store's limit with the reader's message.
+TEST_F(Helfer, PunktbereichEndetAnDerGrenze) {
+  for (int i = 0; i < kKorMaxPunkte - 1; ++i)
+    Kor().PunktAnhaengen(std::to_string(i + 1), 1.0, 2.0, 0.0, "", {});
+  std::string kor = Datei("b.kor", "90001 1 2 0\r\n90002 1 2 0\r\n");
+  EXPECT_EQ(DateiPunktbereichLesen(kor, {}, 0), 0);
+  EXPECT_EQ(Kor().KorAnzahl(), kKorMaxPunkte);
+  ASSERT_EQ(MeldungsProtokoll().size(), 1u);
+  EXPECT_EQ(MeldungsProtokoll()[0].text,
+            "Maximale Anzahl von \r\r20000\r\rPunkten überschritten !");
+  EXPECT_EQ(MeldungsProtokoll()[0].symbol, MeldungsSymbol::Information);
+}
+
 TEST_F(Helfer, FeindlicheEingabenFuerAlleLeser) {
   std::string binaer;
   for (int i = 0; i < 4096; ++i) binaer += static_cast<char>((i * 7919 + 13) % 256);

@@ -109,4 +109,36 @@ TEST_F(DialektExport, AlkUndFreiesFormat) {
   EXPECT_EQ(Kor().KorSymbol(0), "2");  // the ALK points carry the code "2"
 }
 
+// Without an EDBS file read the records stand between an empty first and
+// an empty last line; the Höhenliste writes the height's line and refuses
+// a height too large for it.
+TEST_F(DialektExport, EdbsOhneKopfUndHoehenliste) {
+  Fuellen();
+  auto ordner = testsupport::FrischerOrdner("export4");
+  std::string name = (ordner / "a.eds").string(), fehler;
+  DialektExportWahl wahl;
+  wahl.exportcode = 10;
+  ASSERT_EQ(DialektExportieren(name, wahl, fehler), 0) << fehler;
+  std::string inhalt = Inhalt(name);
+  EXPECT_EQ(inhalt.substr(0, 2), "\r\n");
+  EXPECT_EQ(inhalt.substr(2 + 16, 6), "000001");
+  EXPECT_EQ(inhalt.substr(inhalt.size() - 4), "\r\n\r\n");
+  ZustandZuruecksetzen();
+  ASSERT_EQ(DateiKoordinatenLesen(name, 1, 10), 0);
+  EXPECT_EQ(Kor().KorAnzahl(), 2);
+
+  name = (ordner / "a.hli").string();
+  wahl.exportcode = 60;
+  ASSERT_EQ(DialektExportieren(name, wahl, fehler), 0) << fehler;
+  EXPECT_EQ(Inhalt(name),
+            "      121200012     123.456  1\r\n"
+            "      121200013       0.000  1\r\n");
+  Kor().KorHoehe(1) = 12345678.0;
+  EXPECT_EQ(DialektExportieren(name, wahl, fehler), -1);
+  EXPECT_NE(fehler.find("Punkt 121200013"), std::string::npos) << fehler;
+  EXPECT_EQ(Inhalt(name),
+            "      121200012     123.456  1\r\n"
+            "      121200013       0.000  1\r\n");
+}
+
 }  // namespace

@@ -87,4 +87,25 @@ TEST(DialektFreiesFormat, CodeAbSpalte50UndVerweigerteWerte) {
   EXPECT_EQ(zeile.substr(9, 11), "        1.3");
 }
 
+// A description from a damaged definition file: a column beyond 1000 is
+// refused before anything is built (the line would be that long).
+TEST(DialektFreiesFormat, SpalteHinter1000WirdVerweigert) {
+  std::string zeile = "vorher", fehler;
+  for (int k : {0, 1, 3, 8}) {
+    SCOPED_TRACE(k);
+    FreiSpalten sp = kBeispiel;
+    sp[static_cast<size_t>(k)] = 1001;
+    EXPECT_EQ(UtilFreiZeileFormatieren(sp, "1", 1, 2, 3, "C", 3, zeile, &fehler), -1);
+    EXPECT_EQ(zeile, "");
+    EXPECT_NE(fehler.find("Spalte 1001"), std::string::npos) << fehler;
+  }
+  // Column 1000 itself may be written; the last column of the code is not read.
+  FreiSpalten sp = kBeispiel;
+  sp[8] = 1000;
+  sp[9] = 2000000000;
+  ASSERT_EQ(UtilFreiZeileFormatieren(sp, "1", 1, 2, 3, "C", 3, zeile), 0);
+  EXPECT_EQ(zeile.size(), 1000u);
+  EXPECT_EQ(zeile.back(), 'C');
+}
+
 }  // namespace

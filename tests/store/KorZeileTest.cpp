@@ -282,6 +282,32 @@ TEST_F(KorZeile, GeschriebenUndGelesenGibtDieGerundetenWerte) {
   }
 }
 
+// The checked Höhenliste line: the height's field holds 7 integer places
+// with the sign, also after rounding to the decimals.
+TEST_F(KorZeile, HoehenlisteGeprueft) {
+  struct Fall {
+    double hoehe;
+    const char* feld;  // null: refused
+  };
+  const Fall faelle[] = {{123.4567, "    123.457"},  {0.0, "      0.000"},
+                         {-999999.5, "-999999.500"}, {9999999.9994, "9999999.999"},
+                         {9999999.9996, nullptr},    {-1000000.0, nullptr},
+                         {std::nan(""), nullptr},    {1e300, nullptr}};
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.hoehe);
+    std::string z = "vorher", meldung;
+    const int e = UtilHoehenZeileGeprueft(Wert("7"), f.hoehe, "K1", z, meldung);
+    if (f.feld) {
+      ASSERT_EQ(e, 0) << meldung;
+      EXPECT_EQ(z, std::string("             7 ") + f.feld + "  K1");
+    } else {
+      EXPECT_EQ(e, -1);
+      EXPECT_EQ(z, "vorher");
+      EXPECT_EQ(meldung.rfind("Punkt 7: Höhe ", 0), 0u) << meldung;
+    }
+  }
+}
+
 TEST_F(KorZeile, HoehenlisteUndWertzeile) {
   std::string z;
   UtilHoehenZeileFormatieren(Wert("7"), 4512345.0, 5412345.0, 123.4567, "K1", z);
