@@ -2,12 +2,18 @@
 
 # quorvane_library(<name> [DEPENDS lib...] [PUBLIC_DEPENDS ...])
 # Builds the static library quorvane_<name> from every .cpp in the calling folder
-# and its subfolders.
+# and its subfolders, except subfolders with a CMakeLists.txt of their own
+# (a library of their own, e.g. instruments/fenster).
 # <name> may contain "/" (windows/elements -> quorvane_windows_elements).
 function(quorvane_library name)
   cmake_parse_arguments(Q "" "" "DEPENDS" ${ARGN})
   string(REPLACE "/" "_" target "quorvane_${name}")
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  file(GLOB_RECURSE eigene CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*/CMakeLists.txt)
+  foreach(datei IN LISTS eigene)
+    get_filename_component(ordner ${datei} DIRECTORY)
+    list(FILTER srcs EXCLUDE REGEX "^${ordner}/")
+  endforeach()
   add_library(${target} STATIC ${srcs})
   target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR}/src)
   foreach(dep IN LISTS Q_DEPENDS)

@@ -1,0 +1,69 @@
+#pragma once
+// QxEDBSPunktForm: the window "Quorvane EDBS- Punkt". It shows one point of
+// the point store with its cadastral attribute record (filled from EDBS and
+// ALK files) in a grid of 13 rows and two columns, and writes the edited
+// attributes back into the store on "Speichern".
+//
+// The point shown is the store slot named by the caption of EDBSPunktIndex
+// (a number text, 0-based). The coordinate editor shows the window beside
+// itself while the current coordinate file is an EDBS or ALK file and sets
+// the index on every change of its current row (EDBSPunktIndexSetzen).
+//
+// Rows 0 to 4 (number, Rechts, Hoch, Höhe, Punktart) and the label column
+// are fixed; the user selects a value cell of rows 5 to 12 and types: a
+// character is appended, Backspace takes the last one off, Enter moves one
+// row down. "Speichern" writes rows 4 to 12 into the attribute record (the
+// point number and the coordinates are never written back); "Zurück" shows
+// the stored values again. Punktart follows the symbol code: its value
+// rounded (ties to even), read with "," or "." as decimal point when shown
+// and with "." only when saved ("2,6": 3 shown, 2 saved).
+//
+// Whole numbers of the cells: the number at the start of the text ("."
+// decimal point; none gives 0), rounded to the nearest integer, ties to
+// even. A value outside -32768 ... 32767 in rows 5, 6, 7 or 12 is refused
+// with a message and nothing is saved.
+#include <string>
+
+#include "ui/Form.h"
+
+class QxEDBSPunktForm : public ui::Form {
+ public:
+  QxEDBSPunktForm();
+
+  // clang-format off
+  //                                                 name               left   top  width height caption       tab
+  ui::Label&  EDBSPunktIndex  = add<ui::Label> ({"EDBSPunktIndex",     120,  120, 1300,  285, ""});
+  ui::Grid&   EDBSFlexgitter  = add<ui::Grid>  ({"EDBSFlexgitter",     120,  480, 2700, 3720, "",           0});
+  ui::Button& EDBSSpeichern   = add<ui::Button>({"EDBSSpeichern",     2880,  480, 1020,  360, "Speichern",  1});
+  ui::Button& EDBSZurück      = add<ui::Button>({"EDBSZurück",        2880,  960, 1020,  360, "Zurück",     2});
+  ui::ControlArray<ui::Button> EDBSNavigator = addArray<ui::Button>("EDBSNavigator", {
+  //                                                 index              left   top  width height caption       tab
+                                                    {0,                 120, 3840,  450,  330, "|<",         3},
+                                                    {1,                 615, 3840,  450,  330, "<",          4},
+                                                    {2,                1110, 3840,  450,  330, ">",          5},
+                                                    {3,                1605, 3840,  450,  330, ">|",         6}});
+  // clang-format on
+
+  // Sets the caption of EDBSPunktIndex; when it changed, the grid shows the
+  // point of the new slot (EDBSPunktSetzeFelder).
+  void EDBSPunktIndexSetzen(const std::string& index);
+
+  // Fills column 1 from the store slot in EDBSPunktIndex: rows 0 to 12 as
+  // listed above, after Punktart of the slot was set from its symbol. A slot
+  // without a point empties the column; a slot at or beyond the point count
+  // (the coordinate editor's empty row) gets Punktart 0; a negative slot
+  // changes nothing.
+  void EDBSPunktSetzeFelder();
+  // Writes rows 4 to 12 of column 1 into the attribute record of the slot
+  // in EDBSPunktIndex (also a slot at or beyond the count; not a negative
+  // one). The current cell stays. The store is not marked as changed.
+  // Returns false (nothing written) when a whole number is out of range.
+  bool EDBSPunktSetzeInfo();
+
+  void onLoad() override;
+  void onActivate() override;
+
+ private:
+  void GitterZeichen(int& zeichen);
+  void ZurueckFreigeben(bool an);
+};
