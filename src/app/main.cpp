@@ -12,6 +12,7 @@
 #include "graphics/QxarvoGrafikform.h"
 #include "instruments/GsiAbsteckung.h"
 #include "instruments/GsiKoordinatenzeilen.h"
+#include "maintenance/Punktpflege.h"
 #include "qtui/QtGrafikdruck.h"
 #include "qtui/QtOberflaeche.h"
 #include "shell/Instrumentdienste.h"
@@ -35,6 +36,8 @@ int main(int argc, char** argv) {
   ElementfensterRegistrieren();
   {
     auto backend = qtui::Installieren();
+    // The single-point input and the coordinate editor.
+    PunktpflegeInstallieren();
     ProgrammEndeDienstSetzen(
         [] { QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); }); });
     Main();

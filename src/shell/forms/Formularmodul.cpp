@@ -78,7 +78,15 @@ FormularZustand& Formular() {
   static FormularZustand z;
   return z;
 }
-void FormularZuruecksetzen() { Formular() = FormularZustand{}; }
+void FormularZuruecksetzen() {
+  Formular() = FormularZustand{};
+  Einzelpunkt() = EinzelpunktZustand{};
+}
+
+EinzelpunktZustand& Einzelpunkt() {
+  static EinzelpunktZustand z;
+  return z;
+}
 
 void GrafikfensterDiensteSetzen(GrafikfensterDienste dienste) {
   GrafikDienste() = std::move(dienste);

@@ -39,12 +39,48 @@ struct FormularZustand {
   std::array<double, 4> FensterRechteck{};
   // The last point number looked up or created by a computation window.
   Wert LetzterPunkt = Wert(0);
-  // 1: the point fields of the computation windows skip their look-ups;
-  // every computation window's load step sets 0.
+  // 1 while the single-point editor is loaded: the point fields of the
+  // computation windows skip their look-ups on LostFocus; every computation
+  // window's load step sets 0.
   int FeldpruefungAus = 0;
 };
 FormularZustand& Formular();
+// Back to the start values: FormularZustand and EinzelpunktZustand.
 void FormularZuruecksetzen();
+
+// The values through which a caller hands one point to the single-point
+// editor (QxarvoPunktEditor) and receives it back. A caller sets the five
+// point values (Empty for a blank field), the flags, and shows the editor
+// modally; afterwards EingabeAbbruch false means confirmed and the five
+// values hold the result (coordinates and height as numbers; a field never
+// left keeps the value it was given; an empty height is Empty), true means
+// cancelled. They live with the form helpers because the computation windows
+// read EingabeAbbruch after a single-point input too.
+struct EinzelpunktZustand {
+  Wert EinzelpunktPnr;     // text, handed back trimmed; Empty: none
+  Wert EinzelpunktRechts;  // metres, or Empty
+  Wert EinzelpunktHoch;    // metres, or Empty
+  Wert EinzelpunktHoehe;   // metres, or Empty (no height)
+  Wert EinzelpunktSymbol;  // symbol code text, or Empty
+  // Store slot of the point being edited, set only by the coordinate editor:
+  // a slot at or beyond KorAnzahl is a new point. Empty: no slot (the
+  // single-point input of a computation window).
+  Wert EinzelpunktWert;
+  // Request: the caret at the end of the four first fields when the editor
+  // loads (cleared by the editor).
+  bool EinzelpunktZustand1 = false;
+  // The point number is fixed: the number field starts disabled and typing
+  // starts in Rechtswert.
+  bool EinzelpunktZustand2 = false;
+  // The entry was cancelled.
+  bool EingabeAbbruch = false;
+  // The previous entries of the fields Punktnr., Rechtswert, Hochwert, Höhe
+  // and Symbol, kept across openings for the Right-arrow completion.
+  Wert EditorFeld1, EditorFeld2, EditorFeld3, EditorFeld4, EditorFeld5;
+  // Top and Left (twips) at which the editor opens; Empty counts as 0.
+  Wert PunktEditorPosition1, PunktEditorPosition2;
+};
+EinzelpunktZustand& Einzelpunkt();
 
 // The graphics window as the placement needs it: a function that loads the
 // window (creating it when it is not loaded) and returns it, and one that

@@ -1,0 +1,225 @@
+#include "maintenance/ArvoPunktEditor.h"
+
+#include <cmath>
+#include <exception>
+#include <string>
+
+#include "maintenance/Punktpflege.h"
+#include "shell/Dialog.h"
+#include "shell/forms/Formularmodul.h"
+#include "store/Bibliotheksmodul.h"
+#include "store/Koordinatenmodul.h"
+#include "store/Meldung.h"
+#include "store/Optionsmodul.h"
+#include "store/Zustand.h"
+#include "ui/Control.h"
+#include "ui/Events.h"
+
+namespace {
+
+// The text a coordinate field opens with: the value with the window's
+// decimals, no padding; an empty value the preset (when it is not 0) or
+// nothing.
+std::string FeldText(const Wert& wert, const Wert& vorgabe) {
+  if (wert.istLeer()) {
+    if (BibZahlAusWert(vorgabe) != 0) return BibTextAusWert(vorgabe);
+    return "";
+  }
+  return BibFormatZahl(wert, -1, Opt().Nachkommastellen);
+}
+
+Wert& Vorher(int feld) {
+  EinzelpunktZustand& e = Einzelpunkt();
+  Wert* felder[] = {&e.EditorFeld1, &e.EditorFeld2, &e.EditorFeld3, &e.EditorFeld4, &e.EditorFeld5};
+  return *felder[feld];
+}
+
+// Where a trapped error of a field's LostFocus is reported from.
+const char* const kVerlassenQuelle[] = {
+    "QuorvanePunktEditor.EditorEditPnr_LostFocus", "QuorvanePunktEditor.EditorEditRw_LostFocus",
+    "QuorvanePunktEditor.EditorEditHw_LostFocus", "QuorvanePunktEditor.EditorEditHo_LostFocus"};
+
+// Whether the number typed belongs to another stored point: for a new point
+// (a slot at or beyond the count) any stored point; for a stored row any
+// point but the row's own. Only the coordinate editor names a slot.
+bool NummerVergeben(const EinzelpunktZustand& e) {
+  if (!e.EinzelpunktWert.istZahl()) return false;
+  if (KorIndex(e.EinzelpunktPnr) < 0) return false;
+  const double slot = e.EinzelpunktWert.zahl();
+  const Koordinatenspeicher& kor = Kor();
+  if (slot >= kor.KorAnzahl() || slot < 0) return true;
+  const int k = static_cast<int>(slot);
+  return BibTrimAlles(Wert(kor.KorPnr(k))) != BibTrimAlles(e.EinzelpunktPnr);
+}
+
+}  // namespace
+
+QxarvoPunktEditor::QxarvoPunktEditor() : ui::Form("QxarvoPunktEditor", ui::FormKind::Dialog) {
+  setCaption("Quorvane Koordinateneditor ");
+  setDesignClientSize(3420, 3060);
+  setElastic(true);
+  setMinMaxButtons(false, false);
+  Label1.setFontBold(true);
+
+  for (int feld = Pnr; feld <= Symb; ++feld) {
+    ui::TextBox& box = Box(feld);
+    box.onKeyDown = [this, feld](int& taste, int) { Taste(feld, taste); };
+    box.onKeyPress = [this, feld](int& zeichen) { Zeichen(feld, zeichen); };
+    box.onLostFocus = [this, feld] { Verlassen(feld); };
+  }
+  EditorOK.onClick = [this] { Bestaetigen(); };
+  EditorCancel.onClick = [this] { Abbrechen(); };
+}
+
+ui::TextBox& QxarvoPunktEditor::Box(int feld) {
+  ui::TextBox* boxen[] = {&EditorEditPnr, &EditorEditRw, &EditorEditHw, &EditorEditHo,
+                          &EditorEditSymb};
+  return *boxen[feld];
+}
+
+void QxarvoPunktEditor::onLoad() {
+  EinzelpunktZustand& e = Einzelpunkt();
+  e.EingabeAbbruch = true;
+  Formular().FeldpruefungAus = 1;
+
+  EditorEditPnr.setText(e.EinzelpunktPnr.istLeer() ? "" : BibTextAusWert(e.EinzelpunktPnr));
+  EditorEditRw.setText(FeldText(e.EinzelpunktRechts, Einstellungen().VorgabeRechtswert));
+  EditorEditHw.setText(FeldText(e.EinzelpunktHoch, Einstellungen().VorgabeHochwert));
+  EditorEditHo.setText(FeldText(e.EinzelpunktHoehe, Wert()));
+  EditorEditSymb.setText(BibTextAusWert(e.EinzelpunktSymbol));
+
+  if (e.EinzelpunktZustand1) {
+    for (int feld = Pnr; feld <= Ho; ++feld) Box(feld).setSelStart(Box(feld).length());
+    e.EinzelpunktZustand1 = false;
+  }
+  if (e.EinzelpunktZustand2)
+    for (int feld = Rw; feld <= Ho; ++feld) Box(feld).setSelStart(Box(feld).length());
+}
+
+void QxarvoPunktEditor::onActivate() {
+  const EinzelpunktZustand& e = Einzelpunkt();
+  if (ui::Form* haupt = ui::mainForm()) setLeft(haupt->left());
+  if (e.EinzelpunktZustand2) {
+    EditorEditPnr.setEnabled(false);
+    EditorEditRw.setFocus();
+  }
+  setTop(static_cast<int>(std::lround(BibZahlAusWert(e.PunktEditorPosition1))));
+  setLeft(static_cast<int>(std::lround(BibZahlAusWert(e.PunktEditorPosition2))));
+}
+
+void QxarvoPunktEditor::Taste(int feld, int& taste) {
+  ui::TextBox& box = Box(feld);
+  switch (taste) {
+    case ui::key::Up:
+      if (feld == Pnr) return;
+      if (feld == Rw) EditorEditPnr.setEnabled(true);
+      Box(feld - 1).setFocus();
+      taste = 0;
+      break;
+    case ui::key::Down:
+      if (feld == Symb) return;
+      if (feld == Pnr && BibTrimAlles(Wert(box.text())).empty()) return;
+      Box(feld + 1).setFocus();
+      taste = 0;
+      break;
+    case ui::key::Left:
+      if (feld == Pnr || box.selStart() != 0) return;
+      if (feld == Rw) EditorEditPnr.setEnabled(true);
+      Box(feld - 1).setFocus();
+      taste = 0;
+      break;
+    case ui::key::Right:
+      if (box.selStart() != box.length()) return;
+      // The copy leaves the caret at the end of the new text.
+      FormTextZeichenUebernehmen(box, Vorher(feld));
+      taste = 0;
+      break;
+    default:
+      break;
+  }
+}
+
+void QxarvoPunktEditor::Zeichen(int feld, int& zeichen) {
+  if (zeichen == 27) {
+    zeichen = 0;
+    Abbrechen();
+    return;
+  }
+  if (zeichen != 13) return;
+  zeichen = 0;
+  if (feld == Symb) {
+    Bestaetigen();
+    return;
+  }
+  ui::TextBox& box = Box(feld);
+  if (feld == Pnr && BibTrimAlles(Wert(box.text())).empty()) return;
+  Vorher(feld) = Wert(box.text());
+  Einzelpunkt().EingabeAbbruch = false;
+  Box(feld + 1).setFocus();
+}
+
+void QxarvoPunktEditor::Verlassen(int feld) {
+  EinzelpunktZustand& e = Einzelpunkt();
+  const std::string& text = Box(feld).text();
+  if (feld == Symb) {
+    e.EinzelpunktSymbol = Wert(text);
+    return;
+  }
+  try {
+    switch (feld) {
+      case Pnr:
+        e.EinzelpunktPnr = Wert(BibTrimAlles(Wert(text)));
+        break;
+      case Rw:
+        e.EinzelpunktRechts = EinzelpunktKoordinate(text, false);
+        break;
+      case Hw:
+        e.EinzelpunktHoch = EinzelpunktKoordinate(text, false);
+        break;
+      default:
+        e.EinzelpunktHoehe = EinzelpunktKoordinate(text, true);
+        break;
+    }
+  } catch (const std::exception& fehler) {
+    DialogMeldungProzedurfehler(kVerlassenQuelle[feld], LaufzeitfehlerAus(fehler));
+  }
+}
+
+void QxarvoPunktEditor::Bestaetigen() {
+  if (BibTrimAlles(Wert(EditorEditPnr.text())).empty()) return;
+  EinzelpunktZustand& e = Einzelpunkt();
+  if (NummerVergeben(e)) {
+    Meldung("Punkt\r" + BibTextAusWert(e.EinzelpunktPnr) + "\rbereits vorhanden !",
+            MeldungsKnoepfe::OK, MeldungsSymbol::Ausruf);
+    // The number is to be changed: its field opens even when it was fixed.
+    EditorEditPnr.setEnabled(true);
+    EditorEditPnr.setFocus();
+    return;
+  }
+  e.EditorFeld5 = Wert(EditorEditSymb.text());
+  e.EinzelpunktSymbol = Wert(EditorEditSymb.text());
+  e.EingabeAbbruch = false;
+  unload();
+}
+
+void QxarvoPunktEditor::Abbrechen() {
+  Einzelpunkt().EingabeAbbruch = true;
+  unload();
+}
+
+void QxarvoPunktEditor::onMouseDown(int button, int, double, double) {
+  if (button == ui::kRightButton) Abbrechen();
+}
+
+void QxarvoPunktEditor::onQueryUnload(bool&, ui::CloseReason reason) {
+  // Closed by its frame (or by the system): cancelled, whatever the last
+  // Enter left; a half-typed point is never taken.
+  if (reason != ui::CloseReason::Code) Einzelpunkt().EingabeAbbruch = true;
+}
+
+void QxarvoPunktEditor::onUnload() {
+  EinzelpunktZustand& e = Einzelpunkt();
+  Formular().FeldpruefungAus = 0;
+  e.PunktEditorPosition1 = Wert(top());
+  e.PunktEditorPosition2 = Wert(left());
+}

@@ -1,0 +1,44 @@
+#pragma once
+// Point maintenance: the single-point input of the computation windows and
+// what the maintenance windows share.
+#include <string>
+
+#include "store/Wert.h"
+
+// The value of a coordinate typed into the single-point editor: when the
+// text holds a ",", the part before the first "," and the part after it are
+// read as one number with "." between them; else the same at the first ".";
+// else the text as it is. Further separators end the number ("1,2.3" gives
+// 1.2), so does anything that is no digit; a text that does not start with
+// a number gives 0. The empty text gives 0.0, or Empty with `leerOhneWert`
+// (the height: no height). Never infinite or NaN.
+Wert EinzelpunktKoordinate(const std::string& text, bool leerOhneWert);
+
+// The single-point input for a number missing from the point store (the
+// routine behind the store's FormEinzelKorein, installed by
+// PunktpflegeInstallieren): the single-point editor opens with the number
+// fixed and the coordinates empty; after OK the number (the user may have
+// changed it; `nummer` then holds it) is stored with KorSpeichern with a
+// fresh attribute record, and the result is 1 when storing gave a point for
+// the number (every answer but cancel), -1 when the user cancelled the
+// editor or the "Punkt vorhanden" window. A number the store cannot take (a
+// blank number or the number 0, or a new point while the store holds 20000
+// points) is explained once in a message and gives -1, so that the caller
+// stops asking. A run-time error is reported ("Formularmodul.FormEinzelKorein")
+// and gives -1.
+int FormEinzelKoreinFenster(Wert& nummer);
+
+// The message for a point the store cannot take, or the empty text when it
+// can: a blank number or the number 0; a new number while the store holds
+// 20000 points.
+std::string PunktNichtSpeicherbar(const Wert& nummer);
+
+// "Maximale Anzahl von 20000 Punkten erreicht !": why a new point is refused
+// while the store is full.
+std::string PunktspeicherVollText();
+
+// Installs the maintenance windows into the program: the single-point input
+// into the store's seam (EinzelKoreinDienstSetzen) and the coordinate editor
+// into the command table ("QxarvoKoordinatenEditor"). The program calls it
+// once at start-up, tests after ui::installHeadless().
+void PunktpflegeInstallieren();
