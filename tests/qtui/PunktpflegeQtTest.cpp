@@ -1,0 +1,150 @@
+// The point-maintenance windows on Qt's offscreen platform: the coordinate
+// editor as an MDI child with its grids, the single-point editor as a real
+// modal dialog, the EDBS point window beside the editor; a screenshot of
+// each into the build folder.
+#include <gtest/gtest.h>
+
+#include <QAbstractItemModel>
+#include <QApplication>
+#include <QDialog>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QTableView>
+#include <QTimer>
+#include <filesystem>
+#include <string>
+
+#include "QtTestHilfe.h"
+#include "instruments/fenster/EDBSPunktForm.h"
+#include "maintenance/ArvoKoordinatenEditor.h"
+#include "maintenance/ArvoPunktEditor.h"
+#include "maintenance/Punktpflege.h"
+#include "protokoll/Druckmodul.h"
+#include "qtui/QtOberflaeche.h"
+#include "shell/ArvoMDIForm.h"
+#include "shell/Dialog.h"
+#include "shell/Startmodul.h"
+#include "shell/commands/Befehlstabelle.h"
+#include "shell/forms/Formularmodul.h"
+#include "store/Dienste.h"
+#include "store/Optionsmodul.h"
+#include "store/Zustand.h"
+#include "ui/Ui.h"
+
+namespace {
+
+class PunktpflegeQt : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    App();
+    ui::installHeadless();
+    ZustandZuruecksetzen();
+    EinstellungenZuruecksetzen();
+    ProtokollZuruecksetzen();
+    FormularZuruecksetzen();
+    BefehlFensterZuruecksetzen();
+    backend_ = qtui::Installieren();
+    Main();
+    PunktpflegeInstallieren();
+    QCoreApplication::processEvents();
+    haupt_ = ui::find<QxarvoMDIForm>();
+    ASSERT_NE(haupt_, nullptr);
+    fenster_ = qobject_cast<QMainWindow*>(backend_->Fenster(*haupt_));
+    ASSERT_NE(fenster_, nullptr);
+    // A small job, as after reading a coordinate file.
+    for (int k = 0; k < 40; ++k) {
+      Punktattribute a;
+      a.Punktstatus = 1;
+      a.Aktualitaet = 12;
+      a.Vermarkungsart = 210;
+      a.Lagestatus = "120";
+      a.Lagegenauigkeit = "2";
+      Kor().PunktAnhaengen(std::to_string(1001 + k), 4520100.125 + 7.5 * k, 5610200.5 + 3.25 * k,
+                           k % 3 == 0 ? 112.34 : 0.0, std::to_string(k % 4), a);
+    }
+    FormFensterGeschlossen();
+    QCoreApplication::processEvents();
+  }
+  void TearDown() override {
+    ui::unloadAll();
+    ui::installHeadless();
+    backend_.reset();
+    DienstZuruecksetzen();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+  }
+  static void Speichern(QWidget* w, const char* name) {
+    std::filesystem::path datei = std::filesystem::path(QUORVANE_BILDORDNER) / name;
+    EXPECT_TRUE(w->grab().save(QString::fromStdString(datei.string()))) << datei;
+  }
+  QxarvoKoordinatenEditor& Editor() {
+    ui::user::click(haupt_->MenüBearbeitenEditieren);
+    QCoreApplication::processEvents();
+    auto* f = ui::find<QxarvoKoordinatenEditor>();
+    EXPECT_NE(f, nullptr);
+    return *f;
+  }
+
+  std::shared_ptr<qtui::QtBackend> backend_;
+  QxarvoMDIForm* haupt_ = nullptr;
+  QMainWindow* fenster_ = nullptr;
+};
+
+TEST_F(PunktpflegeQt, KoordinateneditorAlsMdiFenster) {
+  auto& f = Editor();
+  auto* sub = qobject_cast<QMdiSubWindow*>(backend_->Fenster(f));
+  ASSERT_NE(sub, nullptr);
+  EXPECT_TRUE(sub->isVisible());
+  EXPECT_EQ(sub->windowTitle(), "Quorvane Koordinateneditor");
+  auto* gitter = qobject_cast<QTableView*>(backend_->Widget(f.EditorGitter));
+  ASSERT_NE(gitter, nullptr);
+  EXPECT_EQ(gitter->model()->rowCount(), 41);
+  EXPECT_EQ(gitter->model()->index(5, 1).data().toString(), "1006");
+  EXPECT_EQ(gitter->model()->index(5, 2).data().toString(), "4520137.625");
+  auto* kopf = qobject_cast<QTableView*>(backend_->Widget(f.EditorUebGitter));
+  ASSERT_NE(kopf, nullptr);
+  Speichern(fenster_, "quorvane-koordinateneditor.png");
+}
+
+TEST_F(PunktpflegeQt, PunkteditorAlsModalerDialog) {
+  auto& f = Editor();
+  QString titel, nummer;
+  QTimer::singleShot(50, [&] {
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+      auto* d = qobject_cast<QDialog*>(w);
+      if (!d || !d->isVisible()) continue;
+      titel = d->windowTitle();
+      for (auto* e : d->findChildren<QLineEdit*>())
+        if (e->text() == "1003") nummer = e->text();
+      Speichern(d, "quorvane-punkteditor.png");
+      for (auto* b : d->findChildren<QPushButton*>())
+        if (b->text() == "- Abbruch -") b->click();
+    }
+  });
+  ui::user::dblClickCell(f.EditorGitter, 2, 2);
+  EXPECT_EQ(titel, "Quorvane Koordinateneditor ");
+  EXPECT_EQ(nummer, "1003");
+  EXPECT_TRUE(Einzelpunkt().EingabeAbbruch);
+  EXPECT_EQ(ui::find<QxarvoPunktEditor>(), nullptr);
+}
+
+TEST_F(PunktpflegeQt, EdbsPunktNebenDemEditor) {
+  Kor().KorDateityp = 1;
+  auto& f = Editor();
+  ui::user::clickCell(f.EditorGitter, 4, 1);
+  QCoreApplication::processEvents();
+  auto* edbs = ui::find<QxEDBSPunktForm>();
+  ASSERT_NE(edbs, nullptr);
+  auto* sub = qobject_cast<QMdiSubWindow*>(backend_->Fenster(*edbs));
+  ASSERT_NE(sub, nullptr);
+  EXPECT_TRUE(sub->isVisible());
+  EXPECT_EQ(sub->windowTitle(), "Quorvane EDBS- Punkt");
+  auto* gitter = qobject_cast<QTableView*>(backend_->Widget(edbs->EDBSFlexgitter));
+  ASSERT_NE(gitter, nullptr);
+  EXPECT_EQ(edbs->EDBSFlexgitter.textMatrix(0, 1), "     1005");
+  Speichern(sub, "quorvane-edbspunkt.png");
+}
+
+}  // namespace
