@@ -36,8 +36,11 @@ class KoordinatenEditor : public PunktpflegeTest {
     }
     auto* f = ui::find<QxarvoKoordinatenEditor>();
     EXPECT_NE(f, nullptr);
+    // Kept alive, so that the test can look at the window after it closed.
+    gehalten.push_back(f->shared_from_this());
     return *f;
   }
+  std::vector<std::shared_ptr<ui::Form>> gehalten;
   static void Ueberschreiben(ui::TextBox& t, const std::string& text) {
     ui::user::focus(t);
     t.setSelStart(t.length());
