@@ -1,15 +1,19 @@
 // The coordinate editor on a full store of 20000 points. Targets: opening it
 // (grid filled, first row current) at most 100 ms; closing it, with the sort
-// of a store whose points stand out of order, at most 50 ms. A change
-// observer is registered as each form loads, as the renderer does, so its
-// notifications are part of the cost.
+// of a store whose points stand out of order, at most 50 ms. Measured
+// headless with a change observer registered as each form loads (as the
+// renderer does, so its notifications are part of the cost), and drawn by
+// the Qt front end on the offscreen platform.
 #include <benchmark/benchmark.h>
 
+#include <QApplication>
 #include <memory>
 #include <string>
 
+#include "../../tests/qtui/QtTestHilfe.h"
 #include "maintenance/ArvoKoordinatenEditor.h"
 #include "maintenance/Punktpflege.h"
+#include "qtui/QtOberflaeche.h"
 #include "shell/forms/Formularmodul.h"
 #include "store/Zustand.h"
 #include "ui/Form.h"
@@ -79,5 +83,54 @@ void BM_EditorSchliessen(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_EditorSchliessen)->Unit(benchmark::kMillisecond);
+
+// A main window for the editor to live in.
+class Haupt : public ui::Form {
+ public:
+  Haupt() : ui::Form("QxarvoMDIForm", ui::FormKind::MdiParent) { move(0, 0, 14400, 10800); }
+};
+
+void BM_EditorOeffnenQt(benchmark::State& state) {
+  App();
+  auto backend = qtui::Installieren();
+  FormularZuruecksetzen();
+  Fuellen();
+  ui::open<Haupt>();
+  QCoreApplication::processEvents();
+  for (auto _ : state) {
+    Dialog().DialogWert = Wert(1);
+    auto f = ui::open<QxarvoKoordinatenEditor>();
+    QCoreApplication::processEvents();
+    state.PauseTiming();
+    if (f->EditorGitter.row() != 0) state.SkipWithError("erste Zeile nicht aktuell");
+    f->unload();
+    Fuellen();
+    QCoreApplication::processEvents();
+    state.ResumeTiming();
+  }
+  ui::unloadAll();
+  ui::installHeadless();
+}
+BENCHMARK(BM_EditorOeffnenQt)->Unit(benchmark::kMillisecond);
+
+void BM_EditorSchliessenQt(benchmark::State& state) {
+  App();
+  auto backend = qtui::Installieren();
+  FormularZuruecksetzen();
+  ui::open<Haupt>();
+  for (auto _ : state) {
+    state.PauseTiming();
+    Fuellen();
+    Dialog().DialogWert = Wert(1);
+    auto f = ui::open<QxarvoKoordinatenEditor>();
+    QCoreApplication::processEvents();
+    state.ResumeTiming();
+    f->unload();
+    QCoreApplication::processEvents();
+  }
+  ui::unloadAll();
+  ui::installHeadless();
+}
+BENCHMARK(BM_EditorSchliessenQt)->Unit(benchmark::kMillisecond);
 
 }  // namespace

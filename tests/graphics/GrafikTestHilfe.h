@@ -67,6 +67,20 @@ class Aufzeichnung : public grafik::Zeichenflaeche {
   double breite_, hoehe_;
 };
 
+// Drawing on into the surface, with a fitted area: lower left corner (0, 0),
+// a square of `meter` metres across the picture's width (the picture 10000 x
+// 10000 twips and 1000 m: 10 twips per metre).
+inline void ZeichnenIn(Aufzeichnung& f, double meter = 1000.0) {
+  grafik::ZeichenflaecheSetzen(&f);
+  auto& g = Grafik();
+  g.GrafikAktiv = true;
+  g.GrafikLinks = 0;
+  g.GrafikUnten = 0;
+  g.GrafikMassstab = f.breite() / meter;
+  g.GrafikBreite = f.breite() / g.GrafikMassstab;
+  g.GrafikHoehe = f.hoehe() / g.GrafikMassstab;
+}
+
 // Fresh state: empty store and lists, no symbol table, no surface, messages
 // collected.
 class GrafikTest : public ::testing::Test {
@@ -83,18 +97,8 @@ class GrafikTest : public ::testing::Test {
   }
   void TearDown() override { grafik::ZeichenflaecheSetzen(nullptr); }
 
-  // Drawing on into the surface, with a fitted area: picture 10000 x 10000
-  // twips, lower left corner (0, 0), 10 twips per metre (1000 m square).
-  void Oeffnen(Aufzeichnung& f) {
-    grafik::ZeichenflaecheSetzen(&f);
-    auto& g = Grafik();
-    g.GrafikAktiv = true;
-    g.GrafikLinks = 0;
-    g.GrafikUnten = 0;
-    g.GrafikMassstab = f.breite() / 1000.0;
-    g.GrafikBreite = f.breite() / g.GrafikMassstab;
-    g.GrafikHoehe = f.hoehe() / g.GrafikMassstab;
-  }
+  // Drawing on into the surface, 10 twips per metre (ZeichnenIn).
+  void Oeffnen(Aufzeichnung& f) { ZeichnenIn(f); }
 
   static void Punkt(const std::string& nr, double r, double h, const std::string& symbol = "") {
     Kor().PunktAnhaengen(nr, r, h, 0.0, symbol, Punktattribute{});

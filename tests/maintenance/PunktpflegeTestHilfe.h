@@ -57,16 +57,7 @@ class PunktpflegeTest : public ::testing::Test {
 
   // Draws into a recording surface from now on (a fitted 10 km square from
   // (0, 0), one twip per metre).
-  void GrafikOeffnen() {
-    grafik::ZeichenflaecheSetzen(&bild);
-    auto& g = Grafik();
-    g.GrafikAktiv = true;
-    g.GrafikLinks = 0;
-    g.GrafikUnten = 0;
-    g.GrafikMassstab = bild.breite() / 10000.0;
-    g.GrafikBreite = 10000;
-    g.GrafikHoehe = 10000;
-  }
+  void GrafikOeffnen() { grafiktest::ZeichnenIn(bild, 10000.0); }
 
   static void Punkt(const std::string& nr, double r, double hw, double z = 0.0,
                     const std::string& symbol = "") {

@@ -23,7 +23,7 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "QtTestHilfe.h"
+#include "QtHauptfensterHilfe.h"
 #include "protokoll/Druckmodul.h"
 #include "qtui/QtOberflaeche.h"
 #include "shell/ArvoMDIForm.h"
@@ -38,39 +38,7 @@
 
 namespace {
 
-class HauptfensterQt : public ::testing::Test {
- protected:
-  void SetUp() override {
-    App();
-    ui::installHeadless();
-    ZustandZuruecksetzen();
-    EinstellungenZuruecksetzen();
-    ProtokollZuruecksetzen();
-    FormularZuruecksetzen();
-    backend_ = qtui::Installieren();
-    Main();
-    QCoreApplication::processEvents();
-    haupt_ = ui::find<QxarvoMDIForm>();
-    ASSERT_NE(haupt_, nullptr);
-    fenster_ = qobject_cast<QMainWindow*>(backend_->Fenster(*haupt_));
-    ASSERT_NE(fenster_, nullptr);
-  }
-  void TearDown() override {
-    ui::unloadAll();
-    ui::installHeadless();
-    backend_.reset();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QCoreApplication::processEvents();
-  }
-  static void Speichern(QWidget* w, const char* name) {
-    std::filesystem::path datei = std::filesystem::path(QUORVANE_BILDORDNER) / name;
-    EXPECT_TRUE(w->grab().save(QString::fromStdString(datei.string()))) << datei;
-  }
-
-  std::shared_ptr<qtui::QtBackend> backend_;
-  QxarvoMDIForm* haupt_ = nullptr;
-  QMainWindow* fenster_ = nullptr;
-};
+class HauptfensterQt : public QtHauptfensterTest {};
 
 }  // namespace
 

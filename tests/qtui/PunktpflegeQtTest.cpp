@@ -16,7 +16,7 @@
 #include <filesystem>
 #include <string>
 
-#include "QtTestHilfe.h"
+#include "QtHauptfensterHilfe.h"
 #include "instruments/fenster/EDBSPunktForm.h"
 #include "maintenance/ArvoKoordinatenEditor.h"
 #include "maintenance/ArvoPunktEditor.h"
@@ -35,24 +35,12 @@
 
 namespace {
 
-class PunktpflegeQt : public ::testing::Test {
+class PunktpflegeQt : public QtHauptfensterTest {
  protected:
   void SetUp() override {
-    App();
-    ui::installHeadless();
-    ZustandZuruecksetzen();
-    EinstellungenZuruecksetzen();
-    ProtokollZuruecksetzen();
-    FormularZuruecksetzen();
     BefehlFensterZuruecksetzen();
-    backend_ = qtui::Installieren();
-    Main();
+    QtHauptfensterTest::SetUp();
     PunktpflegeInstallieren();
-    QCoreApplication::processEvents();
-    haupt_ = ui::find<QxarvoMDIForm>();
-    ASSERT_NE(haupt_, nullptr);
-    fenster_ = qobject_cast<QMainWindow*>(backend_->Fenster(*haupt_));
-    ASSERT_NE(fenster_, nullptr);
     // A small job, as after reading a coordinate file.
     for (int k = 0; k < 40; ++k) {
       Punktattribute a;
@@ -68,16 +56,8 @@ class PunktpflegeQt : public ::testing::Test {
     QCoreApplication::processEvents();
   }
   void TearDown() override {
-    ui::unloadAll();
-    ui::installHeadless();
-    backend_.reset();
+    QtHauptfensterTest::TearDown();
     DienstZuruecksetzen();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QCoreApplication::processEvents();
-  }
-  static void Speichern(QWidget* w, const char* name) {
-    std::filesystem::path datei = std::filesystem::path(QUORVANE_BILDORDNER) / name;
-    EXPECT_TRUE(w->grab().save(QString::fromStdString(datei.string()))) << datei;
   }
   QxarvoKoordinatenEditor& Editor() {
     ui::user::click(haupt_->MenüBearbeitenEditieren);
@@ -86,10 +66,6 @@ class PunktpflegeQt : public ::testing::Test {
     EXPECT_NE(f, nullptr);
     return *f;
   }
-
-  std::shared_ptr<qtui::QtBackend> backend_;
-  QxarvoMDIForm* haupt_ = nullptr;
-  QMainWindow* fenster_ = nullptr;
 };
 
 TEST_F(PunktpflegeQt, KoordinateneditorAlsMdiFenster) {

@@ -1,0 +1,57 @@
+#pragma once
+// The real main window on Qt's offscreen platform, started afresh for each
+// test (program state back to its start values, Main()), and the screenshot
+// into the build folder.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QMainWindow>
+#include <QWidget>
+#include <filesystem>
+#include <memory>
+
+#include "QtTestHilfe.h"
+#include "protokoll/Druckmodul.h"
+#include "qtui/QtOberflaeche.h"
+#include "shell/ArvoMDIForm.h"
+#include "shell/Startmodul.h"
+#include "shell/forms/Formularmodul.h"
+#include "store/Optionsmodul.h"
+#include "store/Zustand.h"
+#include "ui/Form.h"
+#include "ui/Headless.h"
+
+class QtHauptfensterTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    App();
+    ui::installHeadless();
+    ZustandZuruecksetzen();
+    EinstellungenZuruecksetzen();
+    ProtokollZuruecksetzen();
+    FormularZuruecksetzen();
+    backend_ = qtui::Installieren();
+    Main();
+    QCoreApplication::processEvents();
+    haupt_ = ui::find<QxarvoMDIForm>();
+    ASSERT_NE(haupt_, nullptr);
+    fenster_ = qobject_cast<QMainWindow*>(backend_->Fenster(*haupt_));
+    ASSERT_NE(fenster_, nullptr);
+  }
+  void TearDown() override {
+    ui::unloadAll();
+    ui::installHeadless();
+    backend_.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+  }
+  // A widget's picture as a PNG file in the build folder.
+  static void Speichern(QWidget* w, const char* name) {
+    std::filesystem::path datei = std::filesystem::path(QUORVANE_BILDORDNER) / name;
+    EXPECT_TRUE(w->grab().save(QString::fromStdString(datei.string()))) << datei;
+  }
+
+  std::shared_ptr<qtui::QtBackend> backend_;
+  QxarvoMDIForm* haupt_ = nullptr;
+  QMainWindow* fenster_ = nullptr;
+};
