@@ -75,6 +75,21 @@ TEST_F(KoordinatenEditor, KoordinateneingabeInsLeereVerzeichnis) {
   EXPECT_TRUE(f.Kored_Pnrzähl.enabled());
   EXPECT_EQ(Zeile(f.EditorUebGitter, 0),
             (std::vector<std::string>{"Lö.", "Punktnr.", "Rechtswert", "Hochwert", "Höhe", "Sy."}));
+  // Both grids: six columns 320, 1000, 1200, 1200, 800, 800 twips wide,
+  // columns 1 to 5 right-aligned, font size 8; the heading grid takes no
+  // input.
+  for (const ui::Grid* g : {&f.EditorUebGitter, &f.EditorGitter}) {
+    ASSERT_EQ(g->cols(), 6);
+    const int breiten[] = {320, 1000, 1200, 1200, 800, 800};
+    for (int c = 0; c < 6; ++c) {
+      EXPECT_EQ(g->colWidth(c), breiten[c]);
+      EXPECT_EQ(g->colAlignment(c), c == 0 ? ui::Alignment::Left : ui::Alignment::Right);
+    }
+    EXPECT_EQ(g->fontSize(), 8);
+  }
+  EXPECT_FALSE(f.EditorUebGitter.enabled());
+  EXPECT_EQ(f.EditorGitter.fixedRows(), 0);
+  EXPECT_EQ(f.EditorGitter.fixedCols(), 0);
   // While the editor is open the computation commands are locked.
   EXPECT_FALSE(haupt->MenüKatasterKorein.enabled());
 
