@@ -234,47 +234,40 @@ void QxPolarForm::Aktivierung() {
 // ---------------------------------------------------------------------------
 // Station, connection point and the connection check
 
-int QxPolarForm::PolarSetzeAnfPunkt() {
-  Wert pnr(PolarStandPnr);
-  const int i = KorFind(pnr);
+int QxPolarForm::PunktLesen(Punktfeld feld) {
+  const bool stand = feld == Punktfeld::Stand;
+  std::string& pnr = stand ? PolarStandPnr : PolarAnschlussPnr;
+  Wert nummer(pnr);
+  const int i = KorFind(nummer);
   if (i < 0) return -1;
-  PolarStandPnr = BibTrimAlles(pnr);
+  pnr = BibTrimAlles(nummer);
   const auto& kor = Kor();
-  PolarStandRechts = kor.KorRechts(i);
-  PolarStandHoch = kor.KorHoch(i);
-  PolarStandHoehe = kor.KorHoehe(i);
-  PolarStandSymbol = kor.KorSymbol(i);
-  PolarStandAttribute = kor.KorAttribute(i);
-  GrafikPunktHervorheben(PolarMarkeStand, PolarStandPnr, PolarStandRechts, PolarStandHoch,
-                         PolarStandSymbol, 1, kGrafikRot);
-  Formular().LetzterPunkt = Wert(PolarStandPnr);
-  PolarAnfRechts.setCaption(Zahl(PolarStandRechts, -1, N()));
-  PolarAnfHoch.setCaption(Zahl(PolarStandHoch, -1, N()));
-  PolarAnfHöhe.setCaption(Zahl(PolarStandHoehe, -1, N()));
-  PolarAnfSym.setCaption(PolarStandSymbol);
+  double& rechts = stand ? PolarStandRechts : PolarAnschlussRechts;
+  double& hoch = stand ? PolarStandHoch : PolarAnschlussHoch;
+  double& hoehe = stand ? PolarStandHoehe : PolarAnschlussHoehe;
+  std::string& symbol = stand ? PolarStandSymbol : PolarAnschlussSymbol;
+  rechts = kor.KorRechts(i);
+  hoch = kor.KorHoch(i);
+  hoehe = kor.KorHoehe(i);
+  symbol = kor.KorSymbol(i);
+  (stand ? PolarStandAttribute : PolarAnschlussAttribute) = kor.KorAttribute(i);
+  GrafikPunktHervorheben(stand ? PolarMarkeStand : PolarMarkeAnschluss, pnr, rechts, hoch, symbol,
+                         1, kGrafikRot);
+  if (!stand)
+    GrafikLinieErsetzen(PolarLinieAnschluss, PolarStandRechts, PolarStandHoch, rechts, hoch,
+                        kGrafikRot, 0);
+  Formular().LetzterPunkt = Wert(pnr);
+  (stand ? PolarAnfRechts : PolarEndRechts).setCaption(Zahl(rechts, -1, N()));
+  (stand ? PolarAnfHoch : PolarEndHoch).setCaption(Zahl(hoch, -1, N()));
+  (stand ? PolarAnfHöhe : PolarEndHöhe).setCaption(Zahl(hoehe, -1, N()));
+  (stand ? PolarAnfSym : PolarEndSym).setCaption(symbol);
   return 0;
 }
 
+int QxPolarForm::PolarSetzeAnfPunkt() { return PunktLesen(Punktfeld::Stand); }
+
 int QxPolarForm::PolarSetzeEndpunkt() {
-  Wert pnr(PolarAnschlussPnr);
-  const int i = KorFind(pnr);
-  if (i < 0) return -1;
-  PolarAnschlussPnr = BibTrimAlles(pnr);
-  const auto& kor = Kor();
-  PolarAnschlussRechts = kor.KorRechts(i);
-  PolarAnschlussHoch = kor.KorHoch(i);
-  PolarAnschlussHoehe = kor.KorHoehe(i);
-  PolarAnschlussSymbol = kor.KorSymbol(i);
-  PolarAnschlussAttribute = kor.KorAttribute(i);
-  GrafikPunktHervorheben(PolarMarkeAnschluss, PolarAnschlussPnr, PolarAnschlussRechts,
-                         PolarAnschlussHoch, PolarAnschlussSymbol, 1, kGrafikRot);
-  GrafikLinieErsetzen(PolarLinieAnschluss, PolarStandRechts, PolarStandHoch, PolarAnschlussRechts,
-                      PolarAnschlussHoch, kGrafikRot, 0);
-  Formular().LetzterPunkt = Wert(PolarAnschlussPnr);
-  PolarEndRechts.setCaption(Zahl(PolarAnschlussRechts, -1, N()));
-  PolarEndHoch.setCaption(Zahl(PolarAnschlussHoch, -1, N()));
-  PolarEndHöhe.setCaption(Zahl(PolarAnschlussHoehe, -1, N()));
-  PolarEndSym.setCaption(PolarAnschlussSymbol);
+  if (PunktLesen(Punktfeld::Anschluss) < 0) return -1;
   Anschluss();
   PolarZeigeAnschluss(PolarStreckeGerechnet, PolarMassstab, PolarToleranz, PolarWiderspruch);
   return 0;

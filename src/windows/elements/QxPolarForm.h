@@ -150,6 +150,11 @@ class QxPolarForm : public Berechnungsfenster {
     double richtungGon = 0, vkGon = 0, strecke = 0;
     std::string symbol;
   };
+  enum class Punktfeld { Stand, Anschluss };
+  // The look-up of the station or the connection point (KorFind): the
+  // point's data into the window state, its red mark (and the line to the
+  // connection point), LetzterPunkt and the labels. 0, or -1 not found.
+  int PunktLesen(Punktfeld feld);
   void Anschluss();
   void OrientierungVerlassen();
   void GemStreckeVerlassen();

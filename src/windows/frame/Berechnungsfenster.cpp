@@ -72,55 +72,35 @@ void Berechnungsfenster::FeldnummernBinden() {
 }
 
 void Berechnungsfenster::KopfBinden() {
-  if (r_.rissbez) {
-    ui::TextBox& feld = *r_.rissbez;
-    Voran(feld.onGotFocus, [] { Opt().AktivesEingabefeld = 1; });
+  // One header field: its field number, where Up, Down and Enter go, and the
+  // program-wide value that takes its text (untrimmed) when it is left.
+  auto binden = [this](ui::TextBox& feld, int nummer, ui::Control* hoch, ui::Control* weiter,
+                       Wert& wert) {
+    Voran(feld.onGotFocus, [nummer] { Opt().AktivesEingabefeld = nummer; });
     auto altKey = feld.onKeyDown;
-    feld.onKeyDown = [this, altKey](int& taste, int shift) {
+    feld.onKeyDown = [this, altKey, hoch, weiter](int& taste, int shift) {
       if (taste == ui::key::Escape) {
         taste = 0;
         Entladen();
         return;
       }
-      if (taste == ui::key::Down && r_.bernr) r_.bernr->setFocus();
+      if (taste == ui::key::Up && hoch) hoch->setFocus();
+      if (taste == ui::key::Down && weiter) weiter->setFocus();
       if (altKey) altKey(taste, shift);
     };
     auto altPress = feld.onKeyPress;
-    feld.onKeyPress = [this, altPress](int& zeichen) {
+    feld.onKeyPress = [altPress, weiter](int& zeichen) {
       if (zeichen == 13) {
         zeichen = 0;
-        if (r_.bernr) r_.bernr->setFocus();
+        if (weiter) weiter->setFocus();
         return;
       }
       if (altPress) altPress(zeichen);
     };
-    Voran(feld.onLostFocus, [&feld] { Opt().Rissbezeichnung = Wert(feld.text()); });
-  }
-  if (r_.bernr) {
-    ui::TextBox& feld = *r_.bernr;
-    Voran(feld.onGotFocus, [] { Opt().AktivesEingabefeld = 2; });
-    auto altKey = feld.onKeyDown;
-    feld.onKeyDown = [this, altKey](int& taste, int shift) {
-      if (taste == ui::key::Escape) {
-        taste = 0;
-        Entladen();
-        return;
-      }
-      if (taste == ui::key::Up && r_.rissbez) r_.rissbez->setFocus();
-      if (taste == ui::key::Down && r_.ersterPunkt) r_.ersterPunkt->setFocus();
-      if (altKey) altKey(taste, shift);
-    };
-    auto altPress = feld.onKeyPress;
-    feld.onKeyPress = [this, altPress](int& zeichen) {
-      if (zeichen == 13) {
-        zeichen = 0;
-        if (r_.ersterPunkt) r_.ersterPunkt->setFocus();
-        return;
-      }
-      if (altPress) altPress(zeichen);
-    };
-    Voran(feld.onLostFocus, [&feld] { Opt().Berechnungsnummer = Wert(feld.text()); });
-  }
+    Voran(feld.onLostFocus, [&feld, &wert] { wert = Wert(feld.text()); });
+  };
+  if (r_.rissbez) binden(*r_.rissbez, 1, nullptr, r_.bernr, Opt().Rissbezeichnung);
+  if (r_.bernr) binden(*r_.bernr, 2, r_.rissbez, r_.ersterPunkt, Opt().Berechnungsnummer);
 }
 
 void Berechnungsfenster::KnopfMausBinden(ui::Button& b, std::function<void()> aktion) {

@@ -35,6 +35,24 @@ namespace {
 const std::vector<Punkt> kPunkte = {
     {"1000", 1000, 1000, 10}, {"2000", 1000, 1100, 15}, {"3000", 2000, 2000}, {"4000", 2100, 2000}};
 
+// The cells of a row typed, each confirmed with Enter: number, Richtung,
+// Vk, Strecke (the point is computed, the cursor waits in Sy.).
+void Rechnen(QxPolarForm& f, const std::string& pnr, const std::string& richtung,
+             const std::string& vk, const std::string& strecke) {
+  for (const std::string* zelle : {&pnr, &richtung, &vk, &strecke}) {
+    Zelle(f.PolarGitter, *zelle);
+    Enter(f.PolarGitter);
+  }
+}
+
+// A whole row: computed, then the symbol (the point is stored).
+void Zeile(QxPolarForm& f, const std::string& pnr, const std::string& richtung,
+           const std::string& vk, const std::string& strecke, const std::string& sy) {
+  Rechnen(f, pnr, richtung, vk, strecke);
+  Zelle(f.PolarGitter, sy);
+  Enter(f.PolarGitter);
+}
+
 class Polar : public ::testing::Test {
  protected:
   void SetUp() override { Neu(kPunkte); }
@@ -64,20 +82,13 @@ class Polar : public ::testing::Test {
     Eingeben(f.PolarGemStrecke, strecke);
     return f;
   }
-  // One row typed: number, Richtung, Vk, Strecke (the point is computed),
-  // symbol (the point is stored).
-  static void Zeile(QxPolarForm& f, const std::string& pnr, const std::string& richtung,
-                    const std::string& vk, const std::string& strecke, const std::string& sy) {
-    Zelle(f.PolarGitter, pnr);
-    Enter(f.PolarGitter);
-    Zelle(f.PolarGitter, richtung);
-    Enter(f.PolarGitter);
-    Zelle(f.PolarGitter, vk);
-    Enter(f.PolarGitter);
-    Zelle(f.PolarGitter, strecke);
-    Enter(f.PolarGitter);
-    Zelle(f.PolarGitter, sy);
-    Enter(f.PolarGitter);
+  // A row for number 2000, which the store holds: "Punkt schon vorhanden:"
+  // answered "Weiter", the point computed, the cursor in Sy.
+  QxPolarForm& VorhandenerPunktGerechnet() {
+    auto& f = Station("1000", "2000");
+    job_->h.expectModal<QxDialogForm>([](QxDialogForm& d) { ui::user::click(d.Dialog_Wahlfeld1); });
+    Rechnen(f, "2000", "100", "", "50");
+    return f;
   }
   static std::string Text(const ui::Label& l) { return l.caption(); }
   int Slot(const std::string& pnr) { return KorIndex(Wert(pnr)); }
@@ -139,103 +150,36 @@ TEST_F(Polar, OrientierungMitKommaZeigtPunkt) {
 TEST_F(Polar, ZeilenTabelle) {
   struct Fall {
     const char* name;
-    std::vector<Punkt> punkte;
+    double standHoehe;
     const char *orientierung, *strecke;
     const char *richtung, *vk, *s;
     const char *rechts, *hoch, *hoehe;
   };
   // Station (1000, 1000), connection (1000, 1100): bearing t = 0. The new
-  // point's bearing is t + Richtung - Orientierung, its distance Strecke * M.
+  // point's bearing is t + Richtung - Orientierung, its distance Strecke * M;
+  // with 99.900 measured M = 100 / 99.9: 1000 + 50 * 1.001001 = 1050.050.
+  // Höhe 10 + 100 * cos(50 gon) = 10 + 70.711 = 80.711 (the distance itself,
+  // not reduced with Vk, enters the position); cos(100 gon) = 0 keeps the
+  // station's height; a station without height gives no height; Vk empty
+  // gives none.
+  // clang-format off
   const std::vector<Fall> faelle = {
-      {"Richtung 100",
-       {{"1000", 1000, 1000}, {"2000", 1000, 1100}},
-       "",
-       "",
-       "100",
-       "100",
-       "50",
-       "1050.000",
-       "1000.000",
-       "0.000"},
-      {"Orientierung 100",
-       {{"1000", 1000, 1000}, {"2000", 1000, 1100}},
-       "100",
-       "",
-       "100",
-       "100",
-       "50",
-       "1000.000",
-       "1050.000",
-       "0.000"},
-      // M = 100 / 99.9: 1000 + 50 * 1.001001 = 1050.050.
-      {"gem. 99.900",
-       {{"1000", 1000, 1000}, {"2000", 1000, 1100}},
-       "",
-       "99.900",
-       "100",
-       "100",
-       "50",
-       "1050.050",
-       "1000.000",
-       "0.000"},
-      // Höhe 10 + 100 * cos(50 gon) = 10 + 70.711 = 80.711 (the distance
-      // itself, not reduced with Vk, enters the position).
-      {"Vk 50 mit Standpunkthöhe",
-       {{"1000", 1000, 1000, 10}, {"2000", 1000, 1100}},
-       "",
-       "",
-       "0",
-       "50",
-       "100",
-       "1000.000",
-       "1100.000",
-       "80.711"},
-      // cos(100 gon) = 0: the station's height.
-      {"Vk 100 mit Standpunkthöhe",
-       {{"1000", 1000, 1000, 10}, {"2000", 1000, 1100}},
-       "",
-       "",
-       "100",
-       "100",
-       "50",
-       "1050.000",
-       "1000.000",
-       "10.000"},
-      // No height at the station: no height for the point.
-      {"Vk 50 ohne Standpunkthöhe",
-       {{"1000", 1000, 1000}, {"2000", 1000, 1100}},
-       "",
-       "",
-       "0",
-       "50",
-       "100",
-       "1000.000",
-       "1100.000",
-       "0.000"},
-      {"Vk leer",
-       {{"1000", 1000, 1000, 10}, {"2000", 1000, 1100}},
-       "",
-       "",
-       "100",
-       "",
-       "50",
-       "1050.000",
-       "1000.000",
-       "0.000"},
+      // name                         StHöhe Ori    gem.      Richt. Vk     S      Rechts      Hoch        Höhe
+      {"Richtung 100",                0,     "",    "",       "100", "100", "50",  "1050.000", "1000.000", "0.000"},
+      {"Orientierung 100",            0,     "100", "",       "100", "100", "50",  "1000.000", "1050.000", "0.000"},
+      {"gem. 99.900",                 0,     "",    "99.900", "100", "100", "50",  "1050.050", "1000.000", "0.000"},
+      {"Vk 50 mit Standpunkthöhe",    10,    "",    "",       "0",   "50",  "100", "1000.000", "1100.000", "80.711"},
+      {"Vk 100 mit Standpunkthöhe",   10,    "",    "",       "100", "100", "50",  "1050.000", "1000.000", "10.000"},
+      {"Vk 50 ohne Standpunkthöhe",   0,     "",    "",       "0",   "50",  "100", "1000.000", "1100.000", "0.000"},
+      {"Vk leer",                     10,    "",    "",       "100", "",    "50",  "1050.000", "1000.000", "0.000"},
   };
+  // clang-format on
   for (const Fall& fall : faelle) {
     SCOPED_TRACE(fall.name);
-    Neu(fall.punkte);
+    Neu({{"1000", 1000, 1000, fall.standHoehe}, {"2000", 1000, 1100}});
     auto& f = Station("1000", "2000", fall.orientierung, fall.strecke);
     ui::Grid& g = f.PolarGitter;
-    Zelle(g, "5");
-    Enter(g);
-    Zelle(g, fall.richtung);
-    Enter(g);
-    Zelle(g, fall.vk);
-    Enter(g);
-    Zelle(g, fall.s);
-    Enter(g);
+    Rechnen(f, "5", fall.richtung, fall.vk, fall.s);
     EXPECT_EQ(g.col(), 7);
     EXPECT_EQ(g.textMatrix(0, 1), fall.rechts);
     EXPECT_EQ(g.textMatrix(0, 2), fall.hoch);
@@ -349,13 +293,7 @@ TEST_F(Polar, Grafik) {
   EXPECT_EQ(Grafik().GrafikLinienliste[0].Farbe, kGrafikRot);
   EXPECT_EQ(f.PolarMarkeStand.Farbe, kGrafikRot);
   ui::Grid& g = f.PolarGitter;
-  Zelle(g, "5");
-  Enter(g);
-  Zelle(g, "100");
-  Enter(g);
-  Enter(g);
-  Zelle(g, "50");
-  Enter(g);
+  Rechnen(f, "5", "100", "", "50");
   // The computed point: a blue dotted ray from the station.
   ASSERT_EQ(GrafikLinienAnzahl(), 2);
   EXPECT_EQ(f.PolarLinieNeupunkt.Farbe, kGrafikBlau);
@@ -392,16 +330,8 @@ TEST_F(Polar, PunktSchonVorhandenZurueckLeertDieZelle) {
 }
 
 TEST_F(Polar, UmnummerierterPunktUeberall) {
-  auto& f = Station("1000", "2000");
+  auto& f = VorhandenerPunktGerechnet();
   ui::Grid& g = f.PolarGitter;
-  Zelle(g, "2000");
-  job_->h.expectModal<QxDialogForm>([](QxDialogForm& d) { ui::user::click(d.Dialog_Wahlfeld1); });
-  Enter(g);
-  Zelle(g, "100");
-  Enter(g);
-  Enter(g);
-  Zelle(g, "50");
-  Enter(g);
   job_->h.expectModal<QxPDoppForm>([](QxPDoppForm& d) {
     ui::user::click(d.PDoppNeuenNeunum);
     ui::user::type(d.NeuerPunktPnr, "0");  // "2000" becomes "20000"
@@ -427,16 +357,8 @@ TEST_F(Polar, UmnummerierterPunktUeberall) {
 }
 
 TEST_F(Polar, AbbruchImPunktVorhandenSchreibtNichts) {
-  auto& f = Station("1000", "2000");
+  auto& f = VorhandenerPunktGerechnet();
   ui::Grid& g = f.PolarGitter;
-  Zelle(g, "2000");
-  job_->h.expectModal<QxDialogForm>([](QxDialogForm& d) { ui::user::click(d.Dialog_Wahlfeld1); });
-  Enter(g);
-  Zelle(g, "100");
-  Enter(g);
-  Enter(g);
-  Zelle(g, "50");
-  Enter(g);
   job_->h.expectModal<QxPDoppForm>([](QxPDoppForm& d) { ui::user::click(d.PDoppAbbruch); });
   Enter(g);
   EXPECT_EQ(g.row(), 0);
@@ -454,17 +376,7 @@ TEST_F(Polar, AbbruchImPunktVorhandenSchreibtNichts) {
 
 void ZweiStationen(QxPolarForm& f) {
   auto zeile = [&](const char* pnr, const char* r, const char* v, const char* s, const char* sy) {
-    ui::Grid& g = f.PolarGitter;
-    Zelle(g, pnr);
-    Enter(g);
-    Zelle(g, r);
-    Enter(g);
-    Zelle(g, v);
-    Enter(g);
-    Zelle(g, s);
-    Enter(g);
-    Zelle(g, sy);
-    Enter(g);
+    Zeile(f, pnr, r, v, s, sy);
   };
   Eingeben(f.PolarAnfPnr, "1000");
   Eingeben(f.PolarEndPnr, "2000");
@@ -504,7 +416,7 @@ TEST_F(Polar, AufzeichnungInLeerenAuftragAbgespielt) {
   Opt().Rissbezeichnung = Wert("R 12");
   Opt().Berechnungsnummer = Wert("7");
   ZweiStationen(Oeffnen());
-  ui::user::closeByFrame(Auftrag::Gefunden<QxPolarForm>());
+  ui::user::closeByFrame(job_->Gefunden<QxPolarForm>());
   struct P {
     double r, h, z;
   };
@@ -665,7 +577,7 @@ TEST_F(Polar, StoppImLaufBeendetIhn) {
       "M  VR 19.70 Polare Punkte\r\nPAN     3000  0\r\nPEN     4000  0\r\nE\r\n");
   job_->h.answerFile({sta.string()});
   ui::user::click(job_->haupt().MenüDateiStapel);
-  auto& f = Auftrag::Gefunden<QxPolarForm>();
+  auto& f = job_->Gefunden<QxPolarForm>();
   job_->h.answerMessage(kMeldungOK, "Stapelbearbeitung wurde abgebrochen");
   ui::user::click(f.PolarEnd(2));
   EXPECT_FALSE(Stapel().StapelModus);
@@ -681,13 +593,7 @@ TEST_F(Polar, StoppImLaufBeendetIhn) {
 TEST_F(Polar, EnterInSyRechnetNachAenderungNeu) {
   auto& f = Station("1000", "2000");
   ui::Grid& g = f.PolarGitter;
-  Zelle(g, "5");
-  Enter(g);
-  Zelle(g, "100");
-  Enter(g);
-  Enter(g);
-  Zelle(g, "50");
-  Enter(g);
+  Rechnen(f, "5", "100", "", "50");
   EXPECT_EQ(g.textMatrix(0, 1), "1050.000");
   // The direction is changed after the computation (by the mouse), then Sy.
   ui::user::clickCell(g, 0, 4);
@@ -708,13 +614,7 @@ TEST_F(Polar, EnterInSyRechnetNachAenderungNeu) {
 TEST_F(Polar, StandpunktGleichAnschlussBerechnetUndSpeichertNichts) {
   auto& f = Station("1000", "1000");
   ui::Grid& g = f.PolarGitter;
-  Zelle(g, "5");
-  Enter(g);
-  Zelle(g, "100");
-  Enter(g);
-  Enter(g);
-  Zelle(g, "50");
-  Enter(g);
+  Rechnen(f, "5", "100", "", "50");
   EXPECT_EQ(g.col(), 6);  // nothing computed
   EXPECT_EQ(g.textMatrix(0, 1), "");
   // Forced into Sy. by the mouse: refused with a message, nothing written.
@@ -732,13 +632,7 @@ TEST_F(Polar, VollerSpeicherWeistDenPunktAb) {
   Neu(viele);
   auto& f = Station("1000", "2000");
   ui::Grid& g = f.PolarGitter;
-  Zelle(g, "5");
-  Enter(g);
-  Zelle(g, "100");
-  Enter(g);
-  Enter(g);
-  Zelle(g, "50");
-  Enter(g);
+  Rechnen(f, "5", "100", "", "50");
   job_->h.answerMessage(kMeldungOK, "Koordinatenspeicher ist voll");
   Enter(g);
   EXPECT_EQ(Kor().KorAnzahl(), kKorMaxPunkte);

@@ -44,7 +44,7 @@ class Rahmen : public ::testing::Test {
   }
   QxBeispielForm& Oeffnen() {
     BefehlFensterOeffnen("QxBeispielForm");
-    return Auftrag::Gefunden<QxBeispielForm>();
+    return job_->Gefunden<QxBeispielForm>();
   }
   // A module for the test window (code EK) with PAN/PEN and the NR records.
   static std::string Modul(const std::string& pan, const std::vector<std::string>& nr,
@@ -392,7 +392,7 @@ TEST_F(Rahmen, WeiterGibtWeiterStoppBeendet) {
   const auto sta =
       StapelMit(Modul("1000", {"11", "12"}) + Modul("2000", {"21"}) + Modul("1000", {"31"}));
   Starten(sta);
-  auto* f = &Auftrag::Gefunden<QxBeispielForm>();
+  auto* f = &job_->Gefunden<QxBeispielForm>();
   EXPECT_TRUE(Stapel().StapelModus);
   EXPECT_EQ(f->caption(), "Quorvane Beispiel [Stapel]");
   EXPECT_EQ(f->BspEnd(2).caption(), "- Stop - ");
@@ -408,7 +408,7 @@ TEST_F(Rahmen, WeiterGibtWeiterStoppBeendet) {
   // a fresh window.
   ui::user::click(f->BspEnd10);
   EXPECT_FALSE(f->isLoaded());
-  f = &Auftrag::Gefunden<QxBeispielForm>();
+  f = &job_->Gefunden<QxBeispielForm>();
   EXPECT_EQ(f->BspAnfPnr.text(), "2000");
   EXPECT_EQ(f->BspGitter.textMatrix(0, 0), "21");
   // "- Stop - ": the run ends and says so; no further module is opened.
@@ -424,7 +424,7 @@ TEST_F(Rahmen, JederAndereWegAusDemLaufBeendetIhn) {
   Einstellungen().OptRissabfrage = true;
   for (Weg w : {Rahmenknopf, EscKopf, Rechtsklick, Abbruchknopf}) {
     Starten(StapelMit(Modul("1000", {"11"}) + Modul("1000", {"12"})));
-    auto& f = Auftrag::Gefunden<QxBeispielForm>();
+    auto& f = job_->Gefunden<QxBeispielForm>();
     ASSERT_TRUE(Stapel().StapelModus);
     job_->h.answerMessage(kMeldungOK, "Stapelbearbeitung wurde abgebrochen");
     switch (w) {
@@ -457,10 +457,10 @@ TEST_F(Rahmen, WeiterImReduziertenLayout) {
   Mdi().MDIAktiviert = 0;
   auto& haupt = job_->haupt();
   Starten(StapelMit(Modul("1000", {"11"}) + Modul("1000", {"12"})));
-  auto* f = &Auftrag::Gefunden<QxBeispielForm>();
+  auto* f = &job_->Gefunden<QxBeispielForm>();
   EXPECT_FALSE(haupt.Symbolleiste.visible());
   ui::user::click(f->BspEnd10);
-  f = &Auftrag::Gefunden<QxBeispielForm>();
+  f = &job_->Gefunden<QxBeispielForm>();
   EXPECT_EQ(Mdi().MDIAktiviert, 0);
   EXPECT_EQ(f->BspEnd10.top(), 5500);
   EXPECT_FALSE(haupt.Symbolleiste.visible());

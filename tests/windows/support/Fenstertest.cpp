@@ -76,6 +76,7 @@ Auftrag::Auftrag(const std::vector<Punkt>& punkte, const std::string& name)
 Auftrag::~Auftrag() {
   ui::unloadAll();
   ui::installHeadless();
+  gehalten_.clear();
 }
 
 QxarvoMDIForm& Auftrag::haupt() const { return Gefunden<QxarvoMDIForm>(); }
@@ -97,7 +98,9 @@ std::vector<std::string> Auftrag::Zeilen(const std::filesystem::path& datei) {
 }
 
 Berechnungsfenster* Auftrag::AktivesRechenfenster() {
-  return dynamic_cast<Berechnungsfenster*>(ui::activeForm());
+  auto* f = dynamic_cast<Berechnungsfenster*>(ui::activeForm());
+  if (f) gehalten_.push_back(f->shared_from_this());
+  return f;
 }
 
 int Auftrag::Abspielen(const std::filesystem::path& sta,

@@ -25,6 +25,8 @@
 // the test to see the mirror).
 #include <filesystem>
 #include <functional>
+#include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -76,10 +78,13 @@ class Auftrag {
     ui::user::click(befehl);
     return Gefunden<W>();
   }
+  // The loaded window W. The job keeps every window it hands out alive until
+  // the job ends, so a test may still look at a window that has closed.
   template <class W>
-  static W& Gefunden() {
+  W& Gefunden() const {
     W* w = ui::find<W>();
     if (!w) throw std::logic_error("Fenster nicht geöffnet");
+    gehalten_.push_back(w->shared_from_this());
     return *w;
   }
 
@@ -99,8 +104,8 @@ class Auftrag {
   int Abspielen(const std::filesystem::path& sta, const std::vector<std::string>& meldungen,
                 const std::function<void(Berechnungsfenster&)>& jeModul = {});
 
-  // The computation window the run shows now, or null.
-  static Berechnungsfenster* AktivesRechenfenster();
+  // The computation window the run shows now (kept alive as above), or null.
+  Berechnungsfenster* AktivesRechenfenster();
 
   // Messages shown so far (texts), for EXPECTs.
   std::vector<std::string> Meldungen() const;
@@ -108,6 +113,7 @@ class Auftrag {
  private:
   std::filesystem::path ordner_;
   std::string name_;
+  mutable std::vector<std::shared_ptr<ui::Form>> gehalten_;
 };
 
 // A fixture of the test folder's data/ directory (bytes as written by hand).
