@@ -13,12 +13,9 @@
 
 namespace qtui {
 
-namespace {
+using intern::Farbe;
 
-QColor Farbe(long bgr) {
-  return QColor(static_cast<int>(bgr & 0xFF), static_cast<int>((bgr >> 8) & 0xFF),
-                static_cast<int>((bgr >> 16) & 0xFF));
-}
+namespace {
 
 class GitterModell : public QAbstractTableModel {
  public:
@@ -200,5 +197,38 @@ bool GitterMaus(QtBackend::Zustand& z, QObject* viewport, ui::Grid& g, QMouseEve
   });
   return true;
 }
+
+namespace intern {
+
+namespace {
+class Gitteradapter : public Adapter {
+ public:
+  QWidget* Erzeugen(Kontext& k, ui::Control& c, QWidget* eltern) const override {
+    return GitterErzeugen(k.z, eltern, static_cast<ui::Grid&>(c));
+  }
+  void Anwenden(Kontext& k, const ui::Control& c, QWidget* w) const override {
+    GitterAnwenden(k.z, w, static_cast<const ui::Grid&>(c), ui::Property::Other, -1, -1);
+  }
+  void Aendern(Kontext& k, const ui::Control& c, QWidget* w, const ui::Change& ch) const override {
+    GitterAnwenden(k.z, w, static_cast<const ui::Grid&>(c), ch.property, ch.row, ch.col);
+    if (ch.property == ui::Property::Geometry || ch.property == ui::Property::Visible ||
+        ch.property == ui::Property::Enabled)
+      k.z.Steuerelement(k.a, c);
+  }
+  std::optional<bool> Ereignis(Kontext& k, ui::Control& c, QObject* o, QEvent* e) const override {
+    if (e->type() != QEvent::MouseButtonPress && e->type() != QEvent::MouseButtonDblClick)
+      return std::nullopt;
+    return GitterMaus(k.z, o, static_cast<ui::Grid&>(c), static_cast<QMouseEvent*>(e),
+                      e->type() == QEvent::MouseButtonDblClick);
+  }
+};
+}  // namespace
+
+const Adapter& GridAdapter() {
+  static const Gitteradapter a;
+  return a;
+}
+
+}  // namespace intern
 
 }  // namespace qtui

@@ -1,19 +1,24 @@
 #pragma once
 // Internal to the Qt front end: the widgets of one form and the state of
 // the renderer.
+#include <QEvent>
 #include <QEventLoop>
+#include <QFont>
 #include <QIcon>
+#include <QImage>
 #include <QLabel>
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPainter>
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -42,6 +47,123 @@ struct Ansicht {
 
 // Icons of the image buttons, drawn by the program itself (by picture key).
 QIcon BildZeichnen(const std::string& schluessel, int pixel);
+
+// --- small helpers shared by the renderer's files ----------------------------
+
+inline QString Q(const std::string& s) {
+  return QString::fromUtf8(s.data(), static_cast<int>(s.size()));
+}
+inline std::string S(const QString& s) { return s.toUtf8().toStdString(); }
+// Texts of the layer use CR (or CR LF) as line break.
+inline QString Zeilen(const std::string& s) {
+  QString t = Q(s);
+  t.replace("\r\n", "\n");
+  t.replace('\r', '\n');
+  return t;
+}
+// A 0xBBGGRR colour of the layer.
+inline QColor Farbe(long bgr) {
+  return QColor(static_cast<int>(bgr & 0xFF), static_cast<int>((bgr >> 8) & 0xFF),
+                static_cast<int>((bgr >> 16) & 0xFF));
+}
+// The layer's button number of a mouse event.
+inline int Maustaste(Qt::MouseButton b) {
+  return b == Qt::RightButton    ? ui::kRightButton
+         : b == Qt::MiddleButton ? ui::kMiddleButton
+                                 : ui::kLeftButton;
+}
+// While one lives, widget signals caused by the renderer itself are not
+// handed to the layer.
+struct Sperre {
+  int& n;
+  explicit Sperre(int& z) : n(z) { ++n; }
+  ~Sperre() { --n; }
+  Sperre(const Sperre&) = delete;
+  Sperre& operator=(const Sperre&) = delete;
+};
+
+// Paints one item of a picture (ui::Picture::Op) at `proTwip` pixels per
+// twip, without anti-aliasing (lines, outlines and text), so that an item
+// painted again in the background colour leaves nothing. Invert items are
+// combined with the pixels below by exclusive or (raster painters only).
+void OpZeichnen(QPainter& p, const ui::Picture::Op& op, double proTwip, const QFont& schrift);
+// A picture's kept drawing as an image (clipboard).
+QImage ZeichnungAlsBild(const ui::Drawing& d, double proTwip);
+
+struct Kontext;
+
+// One adapter per control kind: it makes the kind's widget, applies the
+// kind's own properties, and turns the widget's Qt events into the layer's
+// user input. The renderer does the rest (common properties, geometry,
+// focus, keys) for every kind alike.
+class Adapter {
+ public:
+  virtual ~Adapter() = default;
+  // The widget of the control inside `eltern`; null for a kind drawn
+  // otherwise (menu entries: the menu bar; timers: nothing to draw).
+  virtual QWidget* Erzeugen(Kontext& k, ui::Control& c, QWidget* eltern) const = 0;
+  // The kind's own properties on its widget (after the common ones).
+  virtual void Anwenden(Kontext& k, const ui::Control& c, QWidget* w) const {
+    (void)k, (void)c, (void)w;
+  }
+  // Properties of a control without a widget of its own (menu entries).
+  virtual void OhneWidget(Kontext& k, const ui::Control& c) const { (void)k, (void)c; }
+  // One change notification of the control; the default applies all its
+  // properties afresh.
+  virtual void Aendern(Kontext& k, const ui::Control& c, QWidget* w, const ui::Change& ch) const;
+  // Visible and Enabled on the widget.
+  virtual void Zustand(const ui::Control& c, QWidget* w) const {
+    w->setVisible(c.visible());
+    w->setEnabled(c.enabled());
+  }
+  // Places the widget in pixels: scale factors of an elastic form and the
+  // height of a form's own menu bar. false: the renderer places the box.
+  virtual bool Platzieren(Kontext& k, const ui::Control& c, QWidget* w, double sx, double sy,
+                          int oben) const {
+    (void)k, (void)c, (void)w, (void)sx, (void)sy, (void)oben;
+    return false;
+  }
+  // A Qt event on one of the control's widgets (the widget itself or a
+  // part registered in Zustand::ziele): a value when the adapter handled it
+  // (true: used up), none to leave it to the renderer (keys, focus).
+  virtual std::optional<bool> Ereignis(Kontext& k, ui::Control& c, QObject* o, QEvent* e) const {
+    (void)k, (void)c, (void)o, (void)e;
+    return std::nullopt;
+  }
+};
+
+// Shared pieces of several adapters.
+// Pasting into a text field: the clipboard's first line, typed key by key.
+void EinfuegenTippen(Kontext& k, ui::Control& c);
+// A press on a label or frame: left button Click, others MouseDown; a
+// double click DblClick.
+std::optional<bool> KlickflaecheEreignis(Kontext& k, ui::Control& c, QEvent* e);
+// The right button on a button: MouseDown (the left one is the click).
+std::optional<bool> RechteMaustasteEreignis(Kontext& k, ui::Control& c, QEvent* e);
+// The menu bar of a form from its menu entries.
+void MenuesAufbauen(Kontext& k);
+// The panels of a status bar (texts, clock).
+void PanelsAnwenden(Kontext& k, const ui::StatusBar& s);
+
+// The adapter of a kind (one line per kind in QtAdapter.cpp).
+const Adapter& AdapterFuer(ui::ControlKind art);
+const Adapter& TextBoxAdapter();
+const Adapter& LabelAdapter();
+const Adapter& ButtonAdapter();
+const Adapter& CheckBoxAdapter();
+const Adapter& OptionButtonAdapter();
+const Adapter& ComboBoxAdapter();
+const Adapter& ListBoxAdapter();
+const Adapter& FrameAdapter();
+const Adapter& LineAdapter();
+const Adapter& ImageButtonAdapter();
+const Adapter& ScrollBarAdapter();
+const Adapter& MenuItemAdapter();
+const Adapter& ToolBarAdapter();
+const Adapter& StatusBarAdapter();
+const Adapter& GridAdapter();
+const Adapter& PictureAdapter();
+const Adapter& TimerAdapter();
 
 // Converts a Qt key event into the layer's key code, shift mask and
 // Windows-1252 character (0 when none). false when the key means nothing
@@ -77,7 +199,6 @@ struct qtui::QtBackend::Zustand {
   void Geometrie(intern::Ansicht& a, const ui::Control& c);
   void FormGeometrie(intern::Ansicht& a);
   void AlleGeometrien(intern::Ansicht& a);
-  void Panels(intern::Ansicht& a, const ui::StatusBar& s);
   void Uhr();
   // Puts the Qt focus where the layer has it.
   void FokusAbgleichen();
@@ -86,7 +207,20 @@ struct qtui::QtBackend::Zustand {
   // Runs a user action; reports an error that escapes a handler.
   template <class F>
   void Handlung(F f);
-  // The same for callers outside this file.
+  // The same for callers outside this file (the adapters).
   void Aktion(const std::function<void()>& f);
+  // All properties of a control afresh after a user action (the control
+  // may be gone with its form).
   void Erneuern(const ui::Control* c);
+  int Pixel(double twips) const;
+  int Twips(double pixel) const;
+  std::map<const ui::Timer*, QTimer*> takte;
 };
+
+namespace qtui::intern {
+// What an adapter works with: the renderer's state and the form's widgets.
+struct Kontext {
+  QtBackend::Zustand& z;
+  Ansicht& a;
+};
+}  // namespace qtui::intern

@@ -1,44 +1,25 @@
 #include "qtui/QtOberflaeche.h"
 
 #include <QApplication>
-#include <QCheckBox>
 #include <QClipboard>
 #include <QCloseEvent>
-#include <QComboBox>
 #include <QDialog>
 #include <QFileDialog>
 #include <QFontDialog>
-#include <QFontDatabase>
-#include <QGroupBox>
-#include <QHeaderView>
 #include <QInputDialog>
 #include <QKeyEvent>
-#include <QLineEdit>
-#include <QListWidget>
 #include <QMdiSubWindow>
 #include <QMessageBox>
 #include <QMouseEvent>
-#include <QPainter>
-#include <QPlainTextEdit>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
-#include <QRadioButton>
-#include <QRegularExpression>
 #include <QScreen>
-#include <QScrollBar>
-#include <QStatusBar>
-#include <QTableView>
-#include <QToolBar>
-#include <QToolButton>
 #include <algorithm>
-#include <chrono>
 #include <cmath>
-#include <ctime>
 
 #include "qtui/QtDruckgeraet.h"
-#include "qtui/QtGitter.h"
 #include "qtui/QtIntern.h"
 #include "ui/Grid.h"
 #include "ui/User.h"
@@ -46,30 +27,14 @@
 namespace qtui {
 
 using intern::Ansicht;
+using intern::Farbe;
+using intern::Kontext;
+using intern::Q;
+using intern::S;
+using intern::Sperre;
+using intern::Zeilen;
 
 namespace {
-
-QString Q(const std::string& s) { return QString::fromUtf8(s.data(), static_cast<int>(s.size())); }
-std::string S(const QString& s) { return s.toUtf8().toStdString(); }
-
-// Message texts use CR (or CR LF) as line break.
-QString Zeilen(const std::string& s) {
-  QString t = Q(s);
-  t.replace("\r\n", "\n");
-  t.replace('\r', '\n');
-  return t;
-}
-
-QColor Farbe(long bgr) {
-  return QColor(static_cast<int>(bgr & 0xFF), static_cast<int>((bgr >> 8) & 0xFF),
-                static_cast<int>((bgr >> 16) & 0xFF));
-}
-
-struct Sperre {
-  int& n;
-  explicit Sperre(int& z) : n(z) { ++n; }
-  ~Sperre() { --n; }
-};
 
 // The event filter of every widget the renderer makes.
 class Filter : public QObject {
@@ -92,84 +57,6 @@ class Dialogfenster : public QDialog {
  public:
   using QDialog::QDialog;
   void reject() override {}
-};
-
-// A line from (X1, Y1) to (X2, Y2), drawn in a widget covering the box.
-class Linie : public QWidget {
- public:
-  Linie(QWidget* eltern, const ui::Line& l) : QWidget(eltern), l_(l) {
-    setAttribute(Qt::WA_TransparentForMouseEvents);
-  }
-  QPoint a, b;
-
- protected:
-  void paintEvent(QPaintEvent*) override {
-    QPainter p(this);
-    p.setPen(QPen(Farbe(l_.borderColour()), l_.borderWidth()));
-    p.drawLine(a, b);
-  }
-
- private:
-  const ui::Line& l_;
-};
-
-// The drawing surface of a picture box.
-class Zeichenflaeche : public QWidget {
- public:
-  Zeichenflaeche(QWidget* eltern, const ui::Picture& p, QtBackend& b)
-      : QWidget(eltern), p_(p), b_(b) {
-    setMouseTracking(true);
-  }
-
- protected:
-  void paintEvent(QPaintEvent*) override {
-    QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing);
-    long grund = p_.backColour() == ui::kSystemColour ? 0xFFFFFF : p_.backColour();
-    p.fillRect(rect(), Farbe(grund));
-    auto px = [&](double t) { return b_.Pixel(t); };
-    for (const auto& op : p_.ops()) {
-      QPen stift(Farbe(op.colour), op.width);
-      static const Qt::PenStyle stile[] = {Qt::SolidLine, Qt::DashLine, Qt::DotLine,
-                                           Qt::DashDotLine};
-      stift.setStyle(stile[std::clamp(op.style, 0, 3)]);
-      p.setPen(stift);
-      p.setCompositionMode(op.mode == ui::Picture::DrawMode::Invert
-                               ? QPainter::CompositionMode_Difference
-                               : QPainter::CompositionMode_SourceOver);
-      switch (op.kind) {
-        case ui::Picture::Op::Kind::Line:
-          p.drawLine(QPointF(px(op.x1), px(op.y1)), QPointF(px(op.x2), px(op.y2)));
-          break;
-        case ui::Picture::Op::Kind::Circle: {
-          double r = px(op.radius);
-          QRectF box(px(op.x1) - r, px(op.y1) - r, 2 * r, 2 * r);
-          if (op.startAngle == op.endAngle) {
-            p.drawEllipse(box);
-          } else {
-            double a = op.startAngle * 180.0 / M_PI, e = op.endAngle * 180.0 / M_PI;
-            double spanne = std::fmod(e - a + 720.0, 360.0);
-            p.drawArc(box, static_cast<int>(a * 16), static_cast<int>(spanne * 16));
-          }
-          break;
-        }
-        case ui::Picture::Op::Kind::Point:
-          p.drawPoint(QPointF(px(op.x1), px(op.y1)));
-          break;
-        case ui::Picture::Op::Kind::Text: {
-          QFont f = font();
-          f.setPointSizeF(op.fontSize > 0 ? op.fontSize : 8);
-          p.setFont(f);
-          p.drawText(QPointF(px(op.x1), px(op.y1) + QFontMetrics(f).ascent()), Q(op.text));
-          break;
-        }
-      }
-    }
-  }
-
- private:
-  const ui::Picture& p_;
-  QtBackend& b_;
 };
 
 QtBackend::Zustand* Aktiv = nullptr;
@@ -308,6 +195,8 @@ QtBackend::~QtBackend() {
     if (a->beobachter) const_cast<ui::Form*>(f)->removeObserver(a->beobachter);
     if (a->fenster) delete a->fenster;
   }
+  for (auto& [t, q] : z_->takte) delete q;
+  z_->takte.clear();
   delete z_->uhr;
   delete z_->filter;
 }
@@ -598,6 +487,42 @@ bool QtBackend::startProgram(const std::string& program, const std::vector<std::
   return true;
 }
 
+int QtBackend::Zustand::Pixel(double twips) const { return backend->Pixel(twips); }
+int QtBackend::Zustand::Twips(double pixel) const { return backend->Twips(pixel); }
+
+void QtBackend::timerStart(ui::Timer& t) {
+  timerStop(t);
+  auto* q = new QTimer;
+  q->setInterval(t.interval());
+  ui::Timer* ziel = &t;
+  QObject::connect(q, &QTimer::timeout, z_->filter, [this, ziel] {
+    // The timer may have stopped meanwhile (its form unloaded).
+    if (z_->takte.count(ziel)) z_->Aktion([ziel] { ziel->fireTick(); });
+  });
+  z_->takte[&t] = q;
+  q->start();
+}
+
+void QtBackend::timerStop(ui::Timer& t) {
+  auto it = z_->takte.find(&t);
+  if (it == z_->takte.end()) return;
+  it->second->stop();
+  it->second->deleteLater();
+  z_->takte.erase(it);
+}
+
+void QtBackend::clipboardClear() { QGuiApplication::clipboard()->clear(); }
+
+void QtBackend::clipboardSetText(const std::string& text) {
+  QGuiApplication::clipboard()->setText(Q(text));
+}
+
+void QtBackend::clipboardSetDrawing(const ui::Drawing& d) {
+  QGuiApplication::clipboard()->setImage(intern::ZeichnungAlsBild(d, z_->dpi / 1440.0));
+}
+
+std::string QtBackend::clipboardText() { return S(QGuiApplication::clipboard()->text()); }
+
 std::shared_ptr<QtBackend> Installieren() {
   auto b = std::make_shared<QtBackend>();
   Installieren(b);
@@ -688,159 +613,8 @@ void QtBackend::Zustand::Aufbauen(Ansicht& a) {
       auto it = a.widgets.find(c.container());
       if (it != a.widgets.end() && it->second) eltern = it->second;
     }
-    QWidget* w = nullptr;
-    switch (c.kind()) {
-      case ui::ControlKind::MenuItem:
-        continue;  // below
-      case ui::ControlKind::TextBox: {
-        auto& t = static_cast<ui::TextBox&>(c);
-        if (t.multiLine()) {
-          auto* e = new QPlainTextEdit(eltern);
-          e->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
-          e->setContextMenuPolicy(Qt::NoContextMenu);
-          e->setAcceptDrops(false);
-          e->setUndoRedoEnabled(false);
-          e->setTabChangesFocus(true);
-          e->setAttribute(Qt::WA_InputMethodEnabled, false);
-          ziele[e->viewport()] = &c;
-          e->viewport()->installEventFilter(filter);
-          w = e;
-        } else {
-          auto* e = new QLineEdit(eltern);
-          e->setContextMenuPolicy(Qt::NoContextMenu);
-          // Typing goes through the layer's key events only.
-          e->setAttribute(Qt::WA_InputMethodEnabled, false);
-          e->setAcceptDrops(false);
-          w = e;
-        }
-        break;
-      }
-      case ui::ControlKind::Label: {
-        auto* l = new QLabel(eltern);
-        l->setTextFormat(Qt::PlainText);
-        w = l;
-        break;
-      }
-      case ui::ControlKind::Button: {
-        auto* b = new QPushButton(eltern);
-        b->setAutoDefault(false);
-        QObject::connect(b, &QPushButton::clicked, filter, [this, &c] {
-          if (!sperre) Handlung([&] { ui::user::click(c); });
-        });
-        w = b;
-        break;
-      }
-      case ui::ControlKind::CheckBox: {
-        auto* b = new QCheckBox(eltern);
-        QObject::connect(b, &QCheckBox::clicked, filter, [this, &c] {
-          if (sperre) return;
-          Handlung([&] { ui::user::click(c); });
-          Erneuern(&c);
-        });
-        w = b;
-        break;
-      }
-      case ui::ControlKind::OptionButton: {
-        auto* b = new QRadioButton(eltern);
-        b->setAutoExclusive(false);
-        QObject::connect(b, &QRadioButton::clicked, filter, [this, &c] {
-          if (sperre) return;
-          Handlung([&] { ui::user::click(c); });
-          Erneuern(&c);
-        });
-        w = b;
-        break;
-      }
-      case ui::ControlKind::ComboBox: {
-        auto& cb = static_cast<ui::ComboBox&>(c);
-        auto* b = new QComboBox(eltern);
-        b->setEditable(cb.style() == ui::ComboBox::Style::Editable);
-        b->setInsertPolicy(QComboBox::NoInsert);
-        if (b->lineEdit()) {
-          ziele[b->lineEdit()] = &c;
-          b->lineEdit()->installEventFilter(filter);
-          b->lineEdit()->setContextMenuPolicy(Qt::NoContextMenu);
-          b->lineEdit()->setAttribute(Qt::WA_InputMethodEnabled, false);
-        }
-        QObject::connect(b, &QComboBox::activated, filter, [this, &cb](int i) {
-          if (sperre) return;
-          Handlung([&] { ui::user::choose(cb, i); });
-          Erneuern(&cb);
-        });
-        w = b;
-        break;
-      }
-      case ui::ControlKind::ListBox: {
-        auto* l = new QListWidget(eltern);
-        ziele[l->viewport()] = &c;
-        l->viewport()->installEventFilter(filter);
-        w = l;
-        break;
-      }
-      case ui::ControlKind::Frame:
-        w = new QGroupBox(eltern);
-        break;
-      case ui::ControlKind::Line:
-        w = new Linie(eltern, static_cast<ui::Line&>(c));
-        break;
-      case ui::ControlKind::ImageButton: {
-        auto* b = new QToolButton(eltern);
-        b->setFocusPolicy(Qt::NoFocus);
-        b->setAutoRaise(true);
-        QObject::connect(b, &QToolButton::clicked, filter, [this, &c] {
-          if (!sperre) Handlung([&] { ui::user::click(c); });
-        });
-        w = b;
-        break;
-      }
-      case ui::ControlKind::ScrollBar: {
-        auto& sb = static_cast<ui::ScrollBar&>(c);
-        auto* s = new QScrollBar(sb.orientation() == ui::ScrollBar::Orientation::Horizontal
-                                     ? Qt::Horizontal
-                                     : Qt::Vertical,
-                                 eltern);
-        QObject::connect(s, &QScrollBar::valueChanged, filter, [this, &sb](int v) {
-          if (sperre) return;
-          Handlung([&] { ui::user::scroll(sb, v); });
-          Erneuern(&sb);
-        });
-        w = s;
-        break;
-      }
-      case ui::ControlKind::ToolBar: {
-        if (a.haupt) {
-          auto* tb = a.haupt->addToolBar("Symbolleiste");
-          tb->setMovable(false);
-          tb->setFloatable(false);
-          tb->setContextMenuPolicy(Qt::PreventContextMenu);
-          auto* leiste = new QWidget;
-          leiste->setMouseTracking(true);
-          tb->addWidget(leiste);
-          tb->setProperty("qv_leiste", QVariant::fromValue<QObject*>(leiste));
-          ziele[tb] = &c;
-          w = leiste;
-        } else {
-          w = new QWidget(eltern);
-          w->setMouseTracking(true);
-        }
-        break;
-      }
-      case ui::ControlKind::StatusBar: {
-        if (a.haupt) {
-          w = a.haupt->statusBar();
-        } else {
-          w = new QStatusBar(eltern);
-        }
-        static_cast<QStatusBar*>(w)->setSizeGripEnabled(a.haupt != nullptr);
-        break;
-      }
-      case ui::ControlKind::Grid:
-        w = GitterErzeugen(*this, eltern, static_cast<ui::Grid&>(c));
-        break;
-      case ui::ControlKind::Picture:
-        w = new Zeichenflaeche(eltern, static_cast<ui::Picture&>(c), *backend);
-        break;
-    }
+    Kontext k{*this, a};
+    QWidget* w = intern::AdapterFuer(c.kind()).Erzeugen(k, c, eltern);
     if (!w) continue;
     a.widgets[&c] = w;
     ziele[w] = &c;
@@ -850,43 +624,8 @@ void QtBackend::Zustand::Aufbauen(Ansicht& a) {
 
   // Menus: top-level entries (no container) in creation order, each with its
   // sub-entries.
-  std::function<void(QMenu*, ui::MenuItem&)> untermenue = [&](QMenu* menue, ui::MenuItem& m) {
-    for (ui::MenuItem* k : m.children()) {
-      QAction* aktion = nullptr;
-      if (!k->children().empty()) {
-        QMenu* sub = menue->addMenu(Q(k->caption()));
-        a.menues[k] = sub;
-        aktion = sub->menuAction();
-        untermenue(sub, *k);
-      } else if (k->isSeparator()) {
-        aktion = menue->addSeparator();
-      } else {
-        aktion = menue->addAction(Q(k->caption()));
-        QObject::connect(aktion, &QAction::triggered, filter, [this, k] {
-          if (!sperre) Handlung([&] { ui::user::click(*k); });
-        });
-      }
-      a.aktionen[k] = aktion;
-      Steuerelement(a, *k);
-    }
-  };
-  for (const auto& cp : f.controls()) {
-    if (cp->kind() != ui::ControlKind::MenuItem || cp->container()) continue;
-    auto& m = static_cast<ui::MenuItem&>(*cp);
-    if (!a.menueleiste) {
-      a.menueleiste = new QMenuBar(a.inhalt);
-      a.menueleiste->move(0, 0);
-    }
-    QMenu* menue = a.menueleiste->addMenu(Q(m.caption()));
-    menue->setSeparatorsCollapsible(true);
-    a.menues[&m] = menue;
-    a.aktionen[&m] = menue->menuAction();
-    QObject::connect(menue, &QMenu::aboutToShow, filter, [this, &m] {
-      if (!sperre) Handlung([&] { ui::user::click(m); });
-    });
-    untermenue(menue, m);
-    Steuerelement(a, m);
-  }
+  Kontext k{*this, a};
+  intern::MenuesAufbauen(k);
   FormGeometrie(a);
 }
 
@@ -931,15 +670,7 @@ void QtBackend::Zustand::Geometrie(Ansicht& a, const ui::Control& c) {
   auto it = a.widgets.find(&c);
   if (it == a.widgets.end() || !it->second) return;
   QWidget* w = it->second;
-  if (c.kind() == ui::ControlKind::StatusBar && a.haupt) return;
   auto px = [&](double t) { return backend->Pixel(t); };
-  if (c.kind() == ui::ControlKind::ToolBar && a.haupt) {
-    int rechts = 0;
-    for (const auto& k : a.form->controls())
-      if (k->container() == &c) rechts = std::max(rechts, k->left() + k->width());
-    w->setFixedSize(px(rechts) + 4, px(c.height()));
-    return;
-  }
   ui::Form& f = *a.form;
   double sx = 1, sy = 1;
   if (f.elastic() && f.designClientWidth() > 0 && f.designClientHeight() > 0 && !c.container() &&
@@ -950,65 +681,20 @@ void QtBackend::Zustand::Geometrie(Ansicht& a, const ui::Control& c) {
     if (sy <= 0) sy = 1;
   }
   int oben = (a.menueleiste && !a.haupt && !c.container()) ? a.menueleiste->sizeHint().height() : 0;
-  if (c.kind() == ui::ControlKind::Line) {
-    auto& l = static_cast<const ui::Line&>(c);
-    int x1 = static_cast<int>(px(l.x1()) * sx), y1 = static_cast<int>(px(l.y1()) * sy);
-    int x2 = static_cast<int>(px(l.x2()) * sx), y2 = static_cast<int>(px(l.y2()) * sy);
-    int rand = l.borderWidth() + 1;
-    QRect box = QRect(QPoint(std::min(x1, x2), std::min(y1, y2)),
-                      QPoint(std::max(x1, x2), std::max(y1, y2)))
-                    .adjusted(-rand, -rand, rand, rand);
-    auto* lw = static_cast<Linie*>(w);
-    lw->setGeometry(box.translated(0, oben));
-    lw->a = QPoint(x1, y1) - box.topLeft();
-    lw->b = QPoint(x2, y2) - box.topLeft();
-    lw->update();
-    return;
-  }
+  Kontext k{*this, a};
+  if (intern::AdapterFuer(c.kind()).Platzieren(k, c, w, sx, sy, oben)) return;
   w->setGeometry(static_cast<int>(px(c.left()) * sx), static_cast<int>(px(c.top()) * sy) + oben,
                  std::max(1, static_cast<int>(px(c.width()) * sx)),
                  std::max(1, static_cast<int>(px(c.height()) * sy)));
 }
 
-void QtBackend::Zustand::Panels(Ansicht& a, const ui::StatusBar& s) {
-  auto it = a.widgets.find(&s);
-  if (it == a.widgets.end() || !it->second) return;
-  auto* leiste = static_cast<QStatusBar*>(it->second.data());
-  auto& labels = a.panels[&s];
-  while (static_cast<int>(labels.size()) < s.panelCount()) {
-    auto* l = new QLabel(leiste);
-    l->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    l->setTextFormat(Qt::PlainText);
-    l->setObjectName(QString("Panel%1").arg(labels.size() + 1));
-    leiste->addWidget(l, 0);
-    labels.emplace_back(l);
-  }
-  for (int n = 1; n <= static_cast<int>(labels.size()); ++n) {
-    QLabel* l = labels[n - 1];
-    if (!l) continue;
-    if (n > s.panelCount()) {
-      l->hide();
-      continue;
-    }
-    const auto& p = s.panel(n);
-    l->setProperty("qv_schluessel", Q(p.key));
-    if (p.style == ui::StatusBar::PanelStyle::Time) {
-      std::time_t t = std::chrono::system_clock::to_time_t(backend->now());
-      std::tm tm{};
-      localtime_r(&t, &tm);
-      l->setText(QString::asprintf("%02d:%02d", tm.tm_hour, tm.tm_min));
-    } else {
-      l->setText(Q(p.text));
-    }
-    if (p.autoSize == ui::StatusBar::AutoSize::None) l->setFixedWidth(backend->Pixel(p.width));
-    l->show();
-  }
-}
-
 void QtBackend::Zustand::Uhr() {
   for (auto& [f, a] : ansichten)
     for (const auto& cp : f->controls())
-      if (cp->kind() == ui::ControlKind::StatusBar) Panels(*a, static_cast<ui::StatusBar&>(*cp));
+      if (cp->kind() == ui::ControlKind::StatusBar) {
+        Kontext k{*this, *a};
+        intern::PanelsAnwenden(k, static_cast<ui::StatusBar&>(*cp));
+      }
 }
 
 void QtBackend::Zustand::Erneuern(const ui::Control* c) {
@@ -1024,37 +710,17 @@ void QtBackend::Zustand::Erneuern(const ui::Control* c) {
 
 void QtBackend::Zustand::Steuerelement(Ansicht& a, const ui::Control& c) {
   Sperre s(sperre);
-  if (c.kind() == ui::ControlKind::MenuItem) {
-    auto& m = static_cast<const ui::MenuItem&>(c);
-    auto it = a.aktionen.find(&c);
-    if (it == a.aktionen.end() || !it->second) return;
-    QAction* akt = it->second;
-    if (auto mi = a.menues.find(&c); mi != a.menues.end() && mi->second)
-      mi->second->setTitle(Q(m.caption()));
-    else if (!m.isSeparator())
-      akt->setText(Q(m.caption()));
-    akt->setVisible(m.visible());
-    akt->setEnabled(m.enabled());
-    if (m.checked() || akt->isCheckable()) {
-      akt->setCheckable(true);
-      akt->setChecked(m.checked());
-    }
+  const intern::Adapter& adapter = intern::AdapterFuer(c.kind());
+  Kontext k{*this, a};
+  auto it = a.widgets.find(&c);
+  if (it == a.widgets.end() || !it->second) {
+    adapter.OhneWidget(k, c);
     return;
   }
-  auto it = a.widgets.find(&c);
-  if (it == a.widgets.end() || !it->second) return;
   QWidget* w = it->second;
 
   // Common properties.
-  if (c.kind() == ui::ControlKind::ToolBar && a.haupt) {
-    if (auto* tb = qobject_cast<QToolBar*>(w->parentWidget())) {
-      tb->setVisible(c.visible());
-      tb->setEnabled(c.enabled());
-    }
-  } else {
-    w->setVisible(c.visible());
-    w->setEnabled(c.enabled());
-  }
+  adapter.Zustand(c, w);
   w->setToolTip(Q(c.toolTip()));
   if (c.fontSize() > 0 || c.fontBold() || !c.fontName().empty() || c.fontItalic() ||
       c.fontUnderline() || c.fontStrikeout()) {
@@ -1081,152 +747,7 @@ void QtBackend::Zustand::Steuerelement(Ansicht& a, const ui::Control& c) {
     w->setPalette(p);
   }
   Geometrie(a, c);
-
-  auto ausrichtung = [](ui::Alignment al) {
-    switch (al) {
-      case ui::Alignment::Right:
-        return Qt::AlignRight | Qt::AlignVCenter;
-      case ui::Alignment::Center:
-        return Qt::AlignHCenter | Qt::AlignVCenter;
-      default:
-        return Qt::AlignLeft | Qt::AlignVCenter;
-    }
-  };
-
-  switch (c.kind()) {
-    case ui::ControlKind::TextBox: {
-      auto& t = static_cast<const ui::TextBox&>(c);
-      if (auto* e = qobject_cast<QLineEdit*>(w)) {
-        QString text = Q(t.text());
-        if (e->text() != text) e->setText(text);
-        e->setAlignment(ausrichtung(t.alignment()));
-        e->setReadOnly(t.locked());
-        if (t.selLength() > 0)
-          e->setSelection(t.selStart(), t.selLength());
-        else
-          e->setCursorPosition(t.selStart());
-      } else if (auto* e = qobject_cast<QPlainTextEdit*>(w)) {
-        QString text = Zeilen(t.text());
-        if (e->toPlainText() != text) {
-          e->setPlainText(text);
-          e->moveCursor(QTextCursor::End);
-          e->ensureCursorVisible();
-        }
-        e->setReadOnly(t.locked());
-        if (t.fontSize() > 0) {
-          QFont f = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-          f.setPointSizeF(t.fontSize());
-          e->setFont(f);
-        }
-      }
-      break;
-    }
-    case ui::ControlKind::Label: {
-      auto& l = static_cast<const ui::Label&>(c);
-      auto* q = static_cast<QLabel*>(w);
-      QString text = Q(l.caption());
-      text.remove(QRegularExpression("&(?!&)"));
-      text.replace("&&", "&");
-      q->setText(text);
-      q->setWordWrap(l.wordWrap());
-      Qt::Alignment waag = l.alignment() == ui::Alignment::Right    ? Qt::AlignRight
-                           : l.alignment() == ui::Alignment::Center ? Qt::AlignHCenter
-                                                                    : Qt::AlignLeft;
-      q->setAlignment(waag | Qt::AlignTop);
-      break;
-    }
-    case ui::ControlKind::Button: {
-      auto& b = static_cast<const ui::Button&>(c);
-      auto* q = static_cast<QPushButton*>(w);
-      q->setText(Q(b.caption()));
-      q->setDefault(b.isDefault());
-      break;
-    }
-    case ui::ControlKind::CheckBox: {
-      auto& b = static_cast<const ui::CheckBox&>(c);
-      auto* q = static_cast<QCheckBox*>(w);
-      q->setText(Q(b.caption()));
-      q->setTristate(b.value() == 2);
-      q->setCheckState(b.value() == 1   ? Qt::Checked
-                       : b.value() == 2 ? Qt::PartiallyChecked
-                                        : Qt::Unchecked);
-      break;
-    }
-    case ui::ControlKind::OptionButton: {
-      auto& b = static_cast<const ui::OptionButton&>(c);
-      auto* q = static_cast<QRadioButton*>(w);
-      q->setText(Q(b.caption()));
-      q->setChecked(b.value());
-      break;
-    }
-    case ui::ControlKind::ComboBox: {
-      auto& b = static_cast<const ui::ComboBox&>(c);
-      auto* q = static_cast<QComboBox*>(w);
-      QStringList items;
-      for (int i = 0; i < b.listCount(); ++i) items << Q(b.list(i));
-      QStringList jetzt;
-      for (int i = 0; i < q->count(); ++i) jetzt << q->itemText(i);
-      if (items != jetzt) {
-        q->clear();
-        q->addItems(items);
-      }
-      q->setCurrentIndex(b.listIndex());
-      if (q->lineEdit() && q->lineEdit()->text() != Q(b.text()))
-        q->lineEdit()->setText(Q(b.text()));
-      break;
-    }
-    case ui::ControlKind::ListBox: {
-      auto& b = static_cast<const ui::ListBox&>(c);
-      auto* q = static_cast<QListWidget*>(w);
-      QStringList items;
-      for (int i = 0; i < b.listCount(); ++i) items << Q(b.list(i));
-      bool gleich = q->count() == items.size();
-      for (int i = 0; gleich && i < q->count(); ++i) gleich = q->item(i)->text() == items[i];
-      if (!gleich) {
-        q->clear();
-        q->addItems(items);
-      }
-      q->setCurrentRow(b.listIndex());
-      if (b.topIndex() >= 0 && b.topIndex() < q->count())
-        q->scrollToItem(q->item(b.topIndex()), QAbstractItemView::PositionAtTop);
-      break;
-    }
-    case ui::ControlKind::Frame: {
-      auto& b = static_cast<const ui::Frame&>(c);
-      static_cast<QGroupBox*>(w)->setTitle(Q(b.caption()));
-      break;
-    }
-    case ui::ControlKind::ImageButton: {
-      auto& b = static_cast<const ui::ImageButton&>(c);
-      auto* q = static_cast<QToolButton*>(w);
-      int groesse =
-          std::max(8, std::min(backend->Pixel(c.width()), backend->Pixel(c.height())) - 2);
-      q->setIcon(intern::BildZeichnen(b.image(), groesse));
-      q->setIconSize(QSize(groesse, groesse));
-      break;
-    }
-    case ui::ControlKind::ScrollBar: {
-      auto& b = static_cast<const ui::ScrollBar&>(c);
-      auto* q = static_cast<QScrollBar*>(w);
-      q->setRange(std::min(b.min(), b.max()), std::max(b.min(), b.max()));
-      q->setInvertedAppearance(b.min() > b.max());
-      q->setSingleStep(b.smallChange());
-      q->setPageStep(b.largeChange());
-      q->setValue(b.value());
-      break;
-    }
-    case ui::ControlKind::StatusBar:
-      Panels(a, static_cast<const ui::StatusBar&>(c));
-      break;
-    case ui::ControlKind::Grid:
-      GitterAnwenden(*this, w, static_cast<const ui::Grid&>(c), ui::Property::Other, -1, -1);
-      break;
-    case ui::ControlKind::Picture:
-      w->update();
-      break;
-    default:
-      break;
-  }
+  adapter.Anwenden(k, c, w);
 }
 
 void QtBackend::Zustand::Anwenden(Ansicht& a, const ui::Change& ch) {
@@ -1266,21 +787,13 @@ void QtBackend::Zustand::Anwenden(Ansicht& a, const ui::Change& ch) {
     return;
   }
   const ui::Control& c = *ch.control;
-  if (c.kind() == ui::ControlKind::Grid) {
-    auto it = a.widgets.find(&c);
-    if (it != a.widgets.end() && it->second)
-      GitterAnwenden(*this, it->second, static_cast<const ui::Grid&>(c), ch.property, ch.row,
-                     ch.col);
-    if (ch.property == ui::Property::Geometry || ch.property == ui::Property::Visible ||
-        ch.property == ui::Property::Enabled)
-      Steuerelement(a, c);
-    return;
-  }
-  if (c.kind() == ui::ControlKind::ImageButton && c.container() &&
-      ch.property == ui::Property::Geometry) {
-    Steuerelement(a, *c.container());  // the tool bar's width follows its buttons
-  }
-  Steuerelement(a, c);
+  auto it = a.widgets.find(&c);
+  QWidget* w = it == a.widgets.end() ? nullptr : it->second.data();
+  Kontext k{*this, a};
+  if (w)
+    intern::AdapterFuer(c.kind()).Aendern(k, c, w, ch);
+  else
+    Steuerelement(a, c);
 }
 
 void QtBackend::Zustand::FokusAbgleichen() {
@@ -1393,33 +906,19 @@ bool QtBackend::Zustand::Ereignis(QObject* o, QEvent* e) {
   if (ziel == ziele.end()) return false;
   const ui::Control* cc = ziel->second;
   ui::Control& c = const_cast<ui::Control&>(*cc);
+  Ansicht* a = Finden(&c.form());
+  if (!a) return false;
+  Kontext k{*this, *a};
+  if (auto r = intern::AdapterFuer(c.kind()).Ereignis(k, c, o, e)) return *r;
   switch (e->type()) {
     case QEvent::KeyPress: {
-      auto* k = static_cast<QKeyEvent*>(e);
-      if (k->modifiers() & Qt::AltModifier) return false;  // menu access keys
-      // The clipboard of text fields: copying shows nothing to the layer;
-      // pasting types the first line of the clipboard, character by
-      // character, through the layer's key rules.
-      if (k->matches(QKeySequence::Copy)) {
-        QString auswahl;
-        if (auto* le = qobject_cast<QLineEdit*>(static_cast<QWidget*>(o)))
-          auswahl = le->selectedText();
-        else if (auto* pt = qobject_cast<QPlainTextEdit*>(static_cast<QWidget*>(o)))
-          auswahl = pt->textCursor().selectedText().replace(QChar(0x2029), '\n');
-        if (!auswahl.isEmpty()) QGuiApplication::clipboard()->setText(auswahl);
-        return true;
-      }
-      if (k->matches(QKeySequence::Paste)) {
-        if (c.kind() == ui::ControlKind::TextBox || c.kind() == ui::ControlKind::ComboBox) {
-          QString text = QGuiApplication::clipboard()->text().section('\n', 0, 0);
-          text.remove('\r');
-          text.remove('\t');
-          if (!text.isEmpty()) Handlung([&] { ui::user::type(c, S(text)); });
-        }
-        return true;
-      }
+      auto* taste = static_cast<QKeyEvent*>(e);
+      if (taste->modifiers() & Qt::AltModifier) return false;  // menu access keys
+      // Copying and pasting mean nothing to the other kinds.
+      if (taste->matches(QKeySequence::Copy) || taste->matches(QKeySequence::Paste)) return true;
       int code = 0, shift = 0, zeichen = 0;
-      if (!intern::TasteUebersetzen(k->key(), k->modifiers(), k->text(), code, shift, zeichen))
+      if (!intern::TasteUebersetzen(taste->key(), taste->modifiers(), taste->text(), code, shift,
+                                    zeichen))
         return true;
       if (code == ui::key::Shift || code == ui::key::Control) return true;
       Handlung([&] {
@@ -1435,8 +934,8 @@ bool QtBackend::Zustand::Ereignis(QObject* o, QEvent* e) {
       return !(static_cast<QKeyEvent*>(e)->modifiers() & Qt::AltModifier);
     case QEvent::ShortcutOverride: {
       // Keys like Tab, Esc, Enter and Backspace belong to the layer.
-      auto* k = static_cast<QKeyEvent*>(e);
-      if (!(k->modifiers() & (Qt::AltModifier | Qt::ControlModifier))) e->accept();
+      auto* taste = static_cast<QKeyEvent*>(e);
+      if (!(taste->modifiers() & (Qt::AltModifier | Qt::ControlModifier))) e->accept();
       return false;
     }
     case QEvent::FocusIn: {
@@ -1449,91 +948,6 @@ bool QtBackend::Zustand::Ereignis(QObject* o, QEvent* e) {
       Handlung([&] { ui::user::focus(c); });
       return false;
     }
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonDblClick: {
-      auto* m = static_cast<QMouseEvent*>(e);
-      int knopf = m->button() == Qt::RightButton    ? ui::kRightButton
-                  : m->button() == Qt::MiddleButton ? ui::kMiddleButton
-                                                    : ui::kLeftButton;
-      double x = backend->Twips(m->position().x()), y = backend->Twips(m->position().y());
-      if (c.kind() == ui::ControlKind::Grid) {
-        return GitterMaus(*this, o, static_cast<ui::Grid&>(c), m,
-                          e->type() == QEvent::MouseButtonDblClick);
-      }
-      if (c.kind() == ui::ControlKind::ListBox) {
-        auto* l = qobject_cast<QListWidget*>(static_cast<QWidget*>(o)->parentWidget());
-        if (!l) return false;
-        int zeile = l->indexAt(m->position().toPoint()).row();
-        if (e->type() == QEvent::MouseButtonDblClick) {
-          Handlung([&] { ui::user::dblClick(c); });
-        } else if (zeile >= 0) {
-          Handlung([&] { ui::user::choose(static_cast<ui::ListControl&>(c), zeile); });
-        } else {
-          Handlung([&] { ui::user::focus(c); });
-        }
-        Erneuern(&c);
-        return true;
-      }
-      if (c.kind() == ui::ControlKind::Picture || c.kind() == ui::ControlKind::Label ||
-          c.kind() == ui::ControlKind::Frame) {
-        if (e->type() == QEvent::MouseButtonDblClick) {
-          Handlung([&] { ui::user::dblClick(c); });
-        } else if (c.kind() == ui::ControlKind::Picture || knopf != ui::kLeftButton) {
-          Handlung([&] { ui::user::mouseDown(c, knopf, 0, x, y); });
-        } else {
-          Handlung([&] { ui::user::click(c); });
-        }
-        return true;
-      }
-      if (c.kind() == ui::ControlKind::TextBox && e->type() == QEvent::MouseButtonDblClick) {
-        Handlung([&] { ui::user::dblClick(c); });
-        return false;
-      }
-      if (knopf == ui::kRightButton &&
-          (c.kind() == ui::ControlKind::Button || c.kind() == ui::ControlKind::ImageButton)) {
-        Handlung([&] { ui::user::mouseDown(c, knopf, 0, x, y); });
-        return true;
-      }
-      return false;
-    }
-    case QEvent::MouseButtonRelease: {
-      auto* m = static_cast<QMouseEvent*>(e);
-      if (c.kind() == ui::ControlKind::Picture) {
-        Handlung([&] {
-          ui::user::mouseUp(c, ui::kLeftButton, 0, backend->Twips(m->position().x()),
-                            backend->Twips(m->position().y()));
-        });
-        return true;
-      }
-      if (c.kind() == ui::ControlKind::TextBox) {
-        // The caret the user put with the mouse.
-        auto& t = static_cast<ui::TextBox&>(c);
-        if (auto* le = qobject_cast<QLineEdit*>(static_cast<QWidget*>(o))) {
-          int start = le->hasSelectedText() ? le->selectionStart() : le->cursorPosition();
-          int laenge = le->hasSelectedText() ? static_cast<int>(le->selectedText().size()) : 0;
-          Sperre s(sperre);
-          t.setSelStart(start);
-          t.setSelLength(laenge);
-        }
-      }
-      return false;
-    }
-    case QEvent::MouseMove: {
-      auto* m = static_cast<QMouseEvent*>(e);
-      // Dragging over a list would move its selection without the layer.
-      if (c.kind() == ui::ControlKind::ListBox) return m->buttons() != Qt::NoButton;
-      if (c.kind() == ui::ControlKind::Picture || c.kind() == ui::ControlKind::ToolBar) {
-        int knopf = (m->buttons() & Qt::LeftButton) ? ui::kLeftButton : 0;
-        Handlung([&] {
-          ui::user::mouseMove(c, knopf, 0, backend->Twips(m->position().x()),
-                              backend->Twips(m->position().y()));
-        });
-      }
-      return false;
-    }
-    case QEvent::Wheel:
-      // A combo box would change its choice behind the layer's back.
-      return c.kind() == ui::ControlKind::ComboBox;
     default:
       return false;
   }

@@ -10,13 +10,17 @@
 //  - a child window (MdiChild) becomes a sub-window of the QMdiArea;
 //  - a dialog window becomes a QDialog, shown as a real modal window (a
 //    nested event loop) when the layer shows it modally;
-//  - every control kind has its widget; geometry in twips is converted to
-//    pixels with the screen's logical DPI (15 twips per pixel at 96 dpi),
-//    and forms marked elastic scale their controls with the client area.
+//  - every control kind has its widget, made and kept up to date by the
+//    kind's adapter (steuerelemente/, one file per kind; QtAdapter.cpp lists
+//    them); geometry in twips is converted to pixels with the screen's
+//    logical DPI (15 twips per pixel at 96 dpi), and forms marked elastic
+//    scale their controls with the client area.
 // The layer holds all state and applies its event rules: Qt's key, mouse,
 // focus, close and activation events are handed to the layer's user-input
 // entry points (ui/User.h), and the widgets follow the layer's change
-// notifications. Message and input boxes and file choosers are Qt dialogs.
+// notifications. Message and input boxes and file choosers are Qt dialogs;
+// timers are QTimers, the clipboard is the system clipboard (a picture goes
+// there as an image of its kept drawing).
 //
 // Use: create the QApplication, then qtui::Installieren(), then the
 // program's entry (Main), then QApplication::exec().
@@ -52,6 +56,12 @@ class QtBackend : public ui::Backend {
   void processEvents() override;
   bool startProgram(const std::string& program, const std::vector<std::string>& args,
                     ui::ProgramWindow window, std::string& fehler) override;
+  void timerStart(ui::Timer& t) override;
+  void timerStop(ui::Timer& t) override;
+  void clipboardClear() override;
+  void clipboardSetText(const std::string& text) override;
+  void clipboardSetDrawing(const ui::Drawing& d) override;
+  std::string clipboardText() override;
 
   // The top-level widget of a loaded form (QMainWindow, QMdiSubWindow or
   // QDialog); null when the form has none.

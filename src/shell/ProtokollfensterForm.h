@@ -20,7 +20,7 @@ class QxProtokollfensterForm : public ui::Form, public Protokollfenster {
   ~QxProtokollfensterForm() override;
 
   // The text box fills the client area (placed by onResize).
-  ui::TextBox& QxProtokTextfeld = add<ui::TextBox>({"QxProtokTextfeld", 0, 0, 0, 0});
+  ui::TextBox& QxProtokTextfeld = add<ui::TextBox>({"QxProtokTextfeld"});
 
   // Shown: loaded and visible.
   bool Angezeigt() const override;

@@ -3,6 +3,7 @@
 #include "protokoll/LinePrintModul.h"
 #include "store/DateiDienste.h"
 #include "store/Utilitiesmodul.h"
+#include "ui/Control.h"
 #include "ui/Events.h"
 #include "ui/Headless.h"
 
@@ -88,6 +89,11 @@ bool startProgram(const std::string& program, const std::vector<std::string>& ar
 }
 
 std::chrono::system_clock::time_point now() { return backend().now(); }
+
+void clipboardClear() { backend().clipboardClear(); }
+void clipboardSetText(const std::string& text) { backend().clipboardSetText(text); }
+void clipboardSetPicture(const Picture& p) { backend().clipboardSetDrawing(Drawing::of(p)); }
+std::string clipboardText() { return backend().clipboardText(); }
 
 void doEvents() {
   if (Z().work == 0) return;

@@ -22,6 +22,9 @@
 namespace ui {
 
 class Form;
+class Picture;
+class Timer;
+struct Drawing;
 
 // --- requests of the services ---------------------------------------------
 
@@ -119,9 +122,21 @@ class Backend {
   virtual bool startProgram(const std::string& program, const std::vector<std::string>& args,
                             ProgramWindow window, std::string& fehler) = 0;
   // The clock (local wall time).
-  virtual std::chrono::system_clock::time_point now() {
-    return std::chrono::system_clock::now();
-  }
+  virtual std::chrono::system_clock::time_point now() { return std::chrono::system_clock::now(); }
+
+  // Timers (ui::Timer): start ticking `t` every t.interval() milliseconds,
+  // the first Tick one interval from now (a running timer starts afresh);
+  // stop it. The back end calls t.fireTick() for each Tick. Stopping a timer
+  // the back end does not run does nothing.
+  virtual void timerStart(Timer& t) = 0;
+  virtual void timerStop(Timer& t) = 0;
+
+  // The clipboard. Each setter replaces what the clipboard held; clear
+  // empties it. clipboardText() is "" unless text is on it.
+  virtual void clipboardClear() = 0;
+  virtual void clipboardSetText(const std::string& text) = 0;
+  virtual void clipboardSetDrawing(const Drawing& d) = 0;
+  virtual std::string clipboardText() = 0;
 };
 
 // Installs a back end (replacing the previous one) and connects the store's
@@ -150,6 +165,13 @@ void beep();
 bool startProgram(const std::string& program, const std::vector<std::string>& args,
                   ProgramWindow window, std::string& fehler);
 std::chrono::system_clock::time_point now();
+
+// The clipboard: empty it, put a text on it, put a picture's kept drawing on
+// it (everything drawn except its overlay), read the text on it.
+void clipboardClear();
+void clipboardSetText(const std::string& text);
+void clipboardSetPicture(const Picture& p);
+std::string clipboardText();
 
 // Handles pending events during a long work. Does nothing unless a LongWork
 // is running, so that user commands cannot start while a file is read.

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "store/Textdatei.h"
+#include "ui/Backend.h"
 #include "ui/Dispatcher.h"
 #include "ui/Events.h"
 #include "ui/Form.h"
@@ -36,22 +37,40 @@ std::string CharUtf8(int keyAscii) {
 
 const char* ControlKindName(ControlKind kind) {
   switch (kind) {
-    case ControlKind::TextBox: return "TextBox";
-    case ControlKind::Label: return "Label";
-    case ControlKind::Button: return "Button";
-    case ControlKind::CheckBox: return "CheckBox";
-    case ControlKind::OptionButton: return "OptionButton";
-    case ControlKind::ComboBox: return "ComboBox";
-    case ControlKind::ListBox: return "ListBox";
-    case ControlKind::Frame: return "Frame";
-    case ControlKind::Line: return "Line";
-    case ControlKind::ImageButton: return "ImageButton";
-    case ControlKind::ScrollBar: return "ScrollBar";
-    case ControlKind::MenuItem: return "MenuItem";
-    case ControlKind::ToolBar: return "ToolBar";
-    case ControlKind::StatusBar: return "StatusBar";
-    case ControlKind::Grid: return "Grid";
-    case ControlKind::Picture: return "Picture";
+    case ControlKind::TextBox:
+      return "TextBox";
+    case ControlKind::Label:
+      return "Label";
+    case ControlKind::Button:
+      return "Button";
+    case ControlKind::CheckBox:
+      return "CheckBox";
+    case ControlKind::OptionButton:
+      return "OptionButton";
+    case ControlKind::ComboBox:
+      return "ComboBox";
+    case ControlKind::ListBox:
+      return "ListBox";
+    case ControlKind::Frame:
+      return "Frame";
+    case ControlKind::Line:
+      return "Line";
+    case ControlKind::ImageButton:
+      return "ImageButton";
+    case ControlKind::ScrollBar:
+      return "ScrollBar";
+    case ControlKind::MenuItem:
+      return "MenuItem";
+    case ControlKind::ToolBar:
+      return "ToolBar";
+    case ControlKind::StatusBar:
+      return "StatusBar";
+    case ControlKind::Grid:
+      return "Grid";
+    case ControlKind::Picture:
+      return "Picture";
+    case ControlKind::Timer:
+      return "Timer";
   }
   return "?";
 }
@@ -68,6 +87,7 @@ Control::Control(Form& form, ControlKind kind, std::string name, int index)
     case ControlKind::MenuItem:
     case ControlKind::ToolBar:
     case ControlKind::StatusBar:
+    case ControlKind::Timer:
       tabStop_ = false;
       break;
     default:
@@ -96,7 +116,9 @@ void Control::move(int l, int t, int w, int h) {
 }
 
 void Control::setVisible(bool v) { setPropertyIfChanged(visible_, v, Property::Visible); }
-void Control::setEnabled(bool v) { setPropertyIfChanged(enabled_, v, Property::Enabled); }
+void Control::setEnabled(bool v) {
+  if (setPropertyIfChanged(enabled_, v, Property::Enabled)) enabledChanged();
+}
 
 bool Control::shownToUser() const {
   for (const Control* c = this; c; c = c->container_)
@@ -152,13 +174,13 @@ void Control::setBackColour(long c) { setProperty(backColour_, c, Property::Colo
 // The fire functions keep the form alive while the handler runs (a handler
 // may unload its own form) and mark the time inside a handler, so focus
 // requests made there are queued.
-#define QX_FIRE(handler, ...)                         \
-  do {                                                \
-    if (!handler) return;                             \
-    auto keep = form_.shared_from_this();             \
-    DispatchScope scope;                              \
-    auto h = handler;                                 \
-    h(__VA_ARGS__);                                   \
+#define QX_FIRE(handler, ...)             \
+  do {                                    \
+    if (!handler) return;                 \
+    auto keep = form_.shared_from_this(); \
+    DispatchScope scope;                  \
+    auto h = handler;                     \
+    h(__VA_ARGS__);                       \
   } while (0)
 
 void Control::fireHandler(const std::function<void()>& handler) { QX_FIRE(handler); }
@@ -355,9 +377,7 @@ void ListControl::clear() {
   topIndex_ = 0;
   notify(Property::Items);
 }
-long ListControl::itemData(int i) const {
-  return (i < 0 || i >= listCount()) ? 0 : itemData_[i];
-}
+long ListControl::itemData(int i) const { return (i < 0 || i >= listCount()) ? 0 : itemData_[i]; }
 void ListControl::setItemData(int i, long v) {
   if (i < 0 || i >= listCount()) throw std::out_of_range("Listeneintrag außerhalb");
   itemData_[i] = v;
@@ -380,11 +400,20 @@ bool ListBox::navigate(int keyCode) {
   if (listCount() == 0) return false;
   int i = listIndex_;
   switch (keyCode) {
-    case key::Up: i = std::max(0, i - 1); break;
-    case key::Down: i = std::min(listCount() - 1, i + 1); break;
-    case key::Home: i = 0; break;
-    case key::End: i = listCount() - 1; break;
-    default: return false;
+    case key::Up:
+      i = std::max(0, i - 1);
+      break;
+    case key::Down:
+      i = std::min(listCount() - 1, i + 1);
+      break;
+    case key::Home:
+      i = 0;
+      break;
+    case key::End:
+      i = listCount() - 1;
+      break;
+    default:
+      return false;
   }
   setListIndex(i);
   return true;
@@ -477,12 +506,21 @@ bool ScrollBar::navigate(int keyCode) {
   int dir = min_ <= max_ ? 1 : -1;
   switch (keyCode) {
     case key::Left:
-    case key::Up: setValue(value_ - dir * smallChange_); return true;
+    case key::Up:
+      setValue(value_ - dir * smallChange_);
+      return true;
     case key::Right:
-    case key::Down: setValue(value_ + dir * smallChange_); return true;
-    case key::PageUp: setValue(value_ - dir * largeChange_); return true;
-    case key::PageDown: setValue(value_ + dir * largeChange_); return true;
-    default: return false;
+    case key::Down:
+      setValue(value_ + dir * smallChange_);
+      return true;
+    case key::PageUp:
+      setValue(value_ - dir * largeChange_);
+      return true;
+    case key::PageDown:
+      setValue(value_ + dir * largeChange_);
+      return true;
+    default:
+      return false;
   }
 }
 
@@ -548,13 +586,118 @@ const std::string& StatusBar::panelText(std::string_view key) const {
 
 Picture::Picture(Form& form, std::string name, int index)
     : Control(form, ControlKind::Picture, std::move(name), index) {}
-void Picture::draw(Op op) {
-  ops_.push_back(std::move(op));
-  notify(Property::Drawing, static_cast<int>(ops_.size()) - 1);
+
+Picture::Id Picture::draw(Op op) {
+  if (op.mode == DrawMode::Invert) {
+    // Exclusive or twice is no change: an equal Invert item among the
+    // Invert items at the end of the list goes instead (the Invert items
+    // there commute with each other, so the picture is exactly as before).
+    for (auto it = items_.rbegin(); it != items_.rend() && it->op.mode == DrawMode::Invert; ++it) {
+      if (it->op == op) {
+        items_.erase(std::next(it).base());
+        notify(Property::Drawing);
+        return 0;
+      }
+    }
+  }
+  Id id = next_++;
+  items_.push_back(Item{id, std::move(op)});
+  notify(Property::Drawing, static_cast<int>(items_.size()) - 1);
+  return id;
 }
-void Picture::cls() {
-  ops_.clear();
+
+namespace {
+template <class V>
+auto FindItem(V& items, Picture::Id id) {
+  auto it = std::lower_bound(items.begin(), items.end(), id,
+                             [](const Picture::Item& i, Picture::Id v) { return i.id < v; });
+  return it != items.end() && it->id == id ? it : items.end();
+}
+}  // namespace
+
+bool Picture::remove(Id id) {
+  auto it = FindItem(items_, id);
+  if (it == items_.end()) return false;
+  items_.erase(it);
   notify(Property::Drawing);
+  return true;
+}
+
+bool Picture::replace(Id id, Op op) {
+  auto it = FindItem(items_, id);
+  if (it == items_.end()) return false;
+  it->op = std::move(op);
+  notify(Property::Drawing);
+  return true;
+}
+
+const Picture::Op* Picture::item(Id id) const {
+  auto it = FindItem(items_, id);
+  return it == items_.end() ? nullptr : &it->op;
+}
+
+void Picture::cls() {
+  items_.clear();
+  notify(Property::Drawing);
+}
+
+void Picture::setOverlay(std::vector<Op> ops) {
+  overlay_ = std::move(ops);
+  notify(Property::Overlay);
+}
+
+void Picture::clearOverlay() {
+  if (overlay_.empty()) return;
+  overlay_.clear();
+  notify(Property::Overlay);
+}
+
+Drawing Drawing::of(const Picture& p) {
+  Drawing d;
+  d.width = p.width();
+  d.height = p.height();
+  d.backColour = p.backColour() == kSystemColour ? 0xFFFFFF : p.backColour();
+  d.ops.reserve(p.items().size());
+  for (const auto& i : p.items()) d.ops.push_back(i.op);
+  return d;
+}
+
+// --- Timer -------------------------------------------------------------------------
+
+Timer::Timer(Form& form, std::string name, int index)
+    : Control(form, ControlKind::Timer, std::move(name), index) {}
+
+Timer::~Timer() {
+  if (running_) backend().timerStop(*this);
+}
+
+void Timer::setInterval(int ms) {
+  interval_ = std::max(0, ms);
+  if (running_) {
+    backend().timerStop(*this);
+    running_ = false;
+  }
+  sync();
+}
+
+void Timer::sync() {
+  bool soll = enabled() && interval_ > 0 && form().isLoaded();
+  if (soll == running_) return;
+  running_ = soll;
+  if (soll)
+    backend().timerStart(*this);
+  else
+    backend().timerStop(*this);
+}
+
+void Timer::fireTick() {
+  if (ticking_ || !running_) return;
+  ticking_ = true;
+  struct Ende {
+    bool& b;
+    ~Ende() { b = false; }
+  } ende{ticking_};
+  fireHandler(onTick);
 }
 
 }  // namespace ui

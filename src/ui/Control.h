@@ -60,6 +60,7 @@ enum class ControlKind {
   StatusBar,
   Grid,
   Picture,
+  Timer,
 };
 
 // Readable name of a kind ("TextBox", ...), for messages and logs.
@@ -89,7 +90,8 @@ enum class Property {
   GridLayout,   // Grid Rows, Cols, FixedRows/Cols, ColWidth, RowHeight, ColAlignment
   CurrentCell,  // Grid Row, Col, RowSel, ColSel
   TopRow,       // Grid TopRow
-  Drawing,      // Picture display list
+  Drawing,      // Picture: the kept picture
+  Overlay,      // Picture: the overlay
   Focus,        // the form's active control (Form::activeControl)
   FormState,    // Form Visible, WindowState, Enabled, modality
   Tag,
@@ -253,6 +255,8 @@ class Control {
   // Runs an event handler without arguments, if one is set, as the fire functions do: the
   // form kept alive while it runs, focus requests made inside it queued.
   void fireHandler(const std::function<void()>& handler);
+  // Called after Enabled changed (a timer starts or stops).
+  virtual void enabledChanged() {}
 
  private:
   Form& form_;
@@ -588,32 +592,117 @@ class StatusBar : public Control {
   std::vector<Panel> panels_;
 };
 
-// Drawing surface (picture box). Everything drawn is kept in a display list,
-// which the renderer paints in order; coordinates are twips, y downwards.
-// Cls empties the list. Mouse and key events are those of Control.
+// Drawing surface (picture box). Coordinates are twips, y downwards; the
+// renderer paints without anti-aliasing, so an item drawn again in the
+// background colour (white) leaves no trace.
+//
+// The kept picture is a retained list of drawn items in drawing order. Each
+// item has an id (draw returns it) by which it can be removed or replaced
+// in place; Cls empties the list. Drawing an Invert item that is already in
+// the list's tail of Invert items cancels it instead of adding it, so the
+// same line drawn twice in Invert leaves the surface as it was (exclusive
+// or applied twice).
+//
+// The overlay (the rubber box of the graphics window) is a separate short
+// list drawn on top of the kept picture. It is replaced as a whole on every
+// mouse move and is never part of the kept picture: neither of its items,
+// of a snapshot (clipboard, print) nor of the cost of later repaints.
+//
+// Changes reported: Property::Drawing with row = the index of an appended
+// item, or -1 when items were removed, replaced or cleared;
+// Property::Overlay when the overlay changed.
 class Picture : public Control {
  public:
+  // Copy paints the colour; Invert combines the colour with what is below
+  // by exclusive or (white inverts).
   enum class DrawMode { Copy, Invert };
   struct Op {
-    enum class Kind { Line, Circle, Point, Text };
+    enum class Kind { Line, Circle, Point, Text, Rectangle };
     Kind kind = Kind::Line;
-    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;  // Line ends; Circle/Point/Text: (x1, y1)
-    double radius = 0;                      // Circle
-    double startAngle = 0, endAngle = 0;    // Circle: radians, counter-clockwise; equal = full
-    long colour = 0;
-    int width = 1;  // pen width in pixels
-    int style = 0;  // 0 solid, 1 dash, 2 dot, 3 dash-dot
+    double x1 = 0, y1 = 0, x2 = 0,
+           y2 = 0;      // Line ends, Rectangle corners; Circle/Point/Text: (x1, y1)
+    double radius = 0;  // Circle
+    double startAngle = 0, endAngle = 0;  // Circle: radians, counter-clockwise; equal = full
+    long colour = 0;                      // outline, line, point and text colour (0xBBGGRR)
+    int width = 1;                        // pen width in pixels
+    int style = 0;                        // 0 solid, 1 dash, 2 dot, 3 dash-dot
+    bool filled = false;                  // Circle (full), Rectangle: the inside in fillColour
+    long fillColour = 0;
     DrawMode mode = DrawMode::Copy;
-    std::string text;  // Text
-    double fontSize = 8;
+    std::string text;     // Text: top left corner at (x1, y1)
+    double fontSize = 8;  // Text: points
+    bool operator==(const Op&) const = default;
   };
+  using Id = long;
+  struct Item {
+    Id id = 0;
+    Op op;
+  };
+
   Picture(Form& form, std::string name, int index = -1);
-  const std::vector<Op>& ops() const { return ops_; }
-  void draw(Op op);
+
+  // The kept picture.
+  const std::vector<Item>& items() const { return items_; }
+  // Adds an item at the end and returns its id (ids count from 1 and are
+  // never reused); 0 when an Invert item cancelled an equal one instead.
+  Id draw(Op op);
+  // Removes the item; false when there is none with this id.
+  bool remove(Id id);
+  // Replaces the item in place (same id, same drawing order); false when
+  // there is none.
+  bool replace(Id id, Op op);
+  // The item with this id, null when none.
+  const Op* item(Id id) const;
+  // Empties the kept picture (the overlay stays).
   void cls();
 
+  // The overlay, drawn on top, never kept.
+  const std::vector<Op>& overlay() const { return overlay_; }
+  void setOverlay(std::vector<Op> ops);
+  void clearOverlay();
+
  private:
-  std::vector<Op> ops_;
+  std::vector<Item> items_;  // ascending ids
+  std::vector<Op> overlay_;
+  Id next_ = 1;
+};
+
+// The kept picture of a Picture as a whole (size in twips, background, items
+// in drawing order): what goes to the clipboard or a print-out.
+struct Drawing {
+  int width = 0;
+  int height = 0;
+  long backColour = 0xFFFFFF;
+  std::vector<Picture::Op> ops;
+  static Drawing of(const Picture& p);
+};
+
+// Timer: while Enabled, with an Interval above 0, on a loaded form, the back
+// end fires Tick every Interval milliseconds (the headless back end when a
+// test advances its time). A Tick does not start again while its handler
+// still runs. It has no picture and never takes the focus.
+class Timer : public Control {
+ public:
+  Timer(Form& form, std::string name, int index = -1);
+  ~Timer() override;
+  int interval() const { return interval_; }  // milliseconds; 0 = no ticks
+  void setInterval(int ms);                   // restarts the interval
+  // Whether the back end is ticking it now.
+  bool running() const { return running_; }
+  std::function<void()> onTick;
+  // Runs the Tick handler (called by the back end).
+  void fireTick();
+  // Starts or stops the ticks after Enabled, Interval or the form's load
+  // state changed (the layer calls it).
+  void sync();
+
+ protected:
+  void enabledChanged() override { sync(); }
+
+ private:
+  int interval_ = 0;
+  bool running_ = false;
+  bool ticking_ = false;
 };
 
 }  // namespace ui

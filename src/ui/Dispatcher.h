@@ -25,6 +25,8 @@ void ResetDispatcher();
 void PushModal(Form& f);
 void PopModal(Form& f);
 void FormGone(Form& f);  // unloaded: out of the registry and the activation order
+// Starts or stops the form's timers after it was loaded or unloaded.
+void TimersSync(Form& f);
 }  // namespace detail
 
 // Private state of a form that the dispatcher and the registry change.

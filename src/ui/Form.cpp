@@ -75,6 +75,12 @@ void registerForm(std::type_index type, std::shared_ptr<Form> form) {
     FormAccess::setLoaded(*form, false);
     throw;
   }
+  TimersSync(*form);
+}
+
+void TimersSync(Form& f) {
+  for (auto& c : f.controls())
+    if (c->kind() == ControlKind::Timer) static_cast<Timer&>(*c).sync();
 }
 
 void PushModal(Form& f) { Z().modal.push_back(&f); }
@@ -347,6 +353,7 @@ void Form::removeUnloaded() {
     FormAccess::setVisibleFlag(*this, false);
     backend().formHidden(*this);
   }
+  detail::TimersSync(*this);
   backend().formUnloaded(*this);
   detail::FormGone(*this);
   if (wasActive && !modal_) ActivateRecent();
@@ -424,6 +431,7 @@ void unloadAll() {
   for (auto it = forms.rbegin(); it != forms.rend(); ++it) {
     Form& f = *it->form;
     FormAccess::setLoaded(f, false);
+    detail::TimersSync(f);
     if (f.visible()) FormAccess::setVisibleFlag(f, false);
     backend().formUnloaded(f);
   }

@@ -31,6 +31,7 @@
 //
 // Observers: a renderer registers a function per form (addObserver) and is
 // told every property change of the form and its controls (ui::Change).
+#include <concepts>
 #include <functional>
 #include <initializer_list>
 #include <memory>
@@ -209,9 +210,10 @@ class Form : public std::enable_shared_from_this<Form> {
   // The low-level creation the rows use: a control of kind C without design
   // state (name, index -1 for a single control). For controls made at run
   // time and for tests; a window declares its controls with rows.
-  template <class C>
-  C& add(std::string name, int index = -1) {
-    auto c = std::make_unique<C>(*this, std::move(name), index);
+  // (A name given as a brace list ({"Takt"}) is a row, not this call.)
+  template <class C, class N>
+  requires std::convertible_to<N, std::string> C& add(N&& name, int index = -1) {
+    auto c = std::make_unique<C>(*this, std::string(std::forward<N>(name)), index);
     C& ref = *c;
     adopt(std::move(c));
     return ref;

@@ -9,10 +9,14 @@ namespace ui {
 namespace {
 std::string KnoepfeText(MeldungsKnoepfe k) {
   switch (k) {
-    case MeldungsKnoepfe::OK: return "OK";
-    case MeldungsKnoepfe::OKAbbrechen: return "OK/Abbrechen";
-    case MeldungsKnoepfe::JaNeinAbbrechen: return "Ja/Nein/Abbrechen";
-    case MeldungsKnoepfe::JaNein: return "Ja/Nein";
+    case MeldungsKnoepfe::OK:
+      return "OK";
+    case MeldungsKnoepfe::OKAbbrechen:
+      return "OK/Abbrechen";
+    case MeldungsKnoepfe::JaNeinAbbrechen:
+      return "Ja/Nein/Abbrechen";
+    case MeldungsKnoepfe::JaNein:
+      return "Ja/Nein";
   }
   return "?";
 }
@@ -109,12 +113,16 @@ void HeadlessBackend::runModal(Form& f) {
 int HeadlessBackend::messageBox(const MeldungsAufruf& m) {
   auto cancelAnswer = [&] {
     switch (m.knoepfe) {
-      case MeldungsKnoepfe::OK: return kMeldungOK;
-      case MeldungsKnoepfe::JaNein: return kMeldungNein;
-      default: return kMeldungAbbrechen;
+      case MeldungsKnoepfe::OK:
+        return kMeldungOK;
+      case MeldungsKnoepfe::JaNein:
+        return kMeldungNein;
+      default:
+        return kMeldungAbbrechen;
     }
   };
-  std::string wer = "Meldung \"" + m.titel + "\" [" + KnoepfeText(m.knoepfe) + "]: " + Lesbar(m.text);
+  std::string wer =
+      "Meldung \"" + m.titel + "\" [" + KnoepfeText(m.knoepfe) + "]: " + Lesbar(m.text);
   const MessageStep* step = steps_.empty() ? nullptr : std::get_if<MessageStep>(&steps_.front());
   int answer = cancelAnswer();
   if (!step) {
@@ -128,14 +136,18 @@ int HeadlessBackend::messageBox(const MeldungsAufruf& m) {
   steps_.pop_front();
   bool erlaubt = false;
   switch (m.knoepfe) {
-    case MeldungsKnoepfe::OK: erlaubt = s.answer == kMeldungOK; break;
+    case MeldungsKnoepfe::OK:
+      erlaubt = s.answer == kMeldungOK;
+      break;
     case MeldungsKnoepfe::OKAbbrechen:
       erlaubt = s.answer == kMeldungOK || s.answer == kMeldungAbbrechen;
       break;
     case MeldungsKnoepfe::JaNeinAbbrechen:
       erlaubt = s.answer == kMeldungJa || s.answer == kMeldungNein || s.answer == kMeldungAbbrechen;
       break;
-    case MeldungsKnoepfe::JaNein: erlaubt = s.answer == kMeldungJa || s.answer == kMeldungNein; break;
+    case MeldungsKnoepfe::JaNein:
+      erlaubt = s.answer == kMeldungJa || s.answer == kMeldungNein;
+      break;
   }
   if (!s.textContains.empty() && m.text.find(s.textContains) == std::string::npos) {
     messages_.push_back(ShownMessage{m, answer});
@@ -223,9 +235,8 @@ void HeadlessBackend::processEvents() {
   }
 }
 
-bool HeadlessBackend::startProgram(const std::string& program,
-                                   const std::vector<std::string>& args, ProgramWindow window,
-                                   std::string& fehler) {
+bool HeadlessBackend::startProgram(const std::string& program, const std::vector<std::string>& args,
+                                   ProgramWindow window, std::string& fehler) {
   started_.push_back(StartedProgram{program, args, window});
   if (!startOk_) fehler = "Programm konnte nicht gestartet werden:\r" + program;
   return startOk_;
@@ -234,6 +245,63 @@ bool HeadlessBackend::startProgram(const std::string& program,
 std::chrono::system_clock::time_point HeadlessBackend::now() {
   return now_ ? *now_ : std::chrono::system_clock::now();
 }
+
+// --- time and timers ------------------------------------------------------------
+
+void HeadlessBackend::timerStart(Timer& t) {
+  timerStop(t);
+  takte_.push_back(Takt{&t, zeit_ + t.interval(), gestartet_++});
+}
+
+void HeadlessBackend::timerStop(Timer& t) {
+  takte_.erase(
+      std::remove_if(takte_.begin(), takte_.end(), [&](const Takt& k) { return k.timer == &t; }),
+      takte_.end());
+}
+
+std::vector<Timer*> HeadlessBackend::runningTimers() const {
+  std::vector<Timer*> r;
+  for (const auto& k : takte_) r.push_back(k.timer);
+  return r;
+}
+
+void HeadlessBackend::advance(std::chrono::milliseconds dauer) {
+  const long long ziel = zeit_ + std::max<long long>(0, dauer.count());
+  for (;;) {
+    // The next Tick due by the target time (a handler may start or stop
+    // timers, so the list is looked at afresh each time).
+    auto naechster = takte_.end();
+    for (auto it = takte_.begin(); it != takte_.end(); ++it)
+      if (it->faellig <= ziel &&
+          (naechster == takte_.end() || it->faellig < naechster->faellig ||
+           (it->faellig == naechster->faellig && it->folge < naechster->folge)))
+        naechster = it;
+    if (naechster == takte_.end()) break;
+    if (now_) *now_ += std::chrono::milliseconds(naechster->faellig - zeit_);
+    zeit_ = naechster->faellig;
+    naechster->faellig += std::max(1, naechster->timer->interval());
+    Timer* t = naechster->timer;
+    t->fireTick();
+  }
+  if (now_) *now_ += std::chrono::milliseconds(ziel - zeit_);
+  zeit_ = ziel;
+}
+
+// --- clipboard --------------------------------------------------------------------
+
+void HeadlessBackend::clipboardClear() {
+  ablageText_.reset();
+  ablageBild_.reset();
+}
+void HeadlessBackend::clipboardSetText(const std::string& text) {
+  clipboardClear();
+  ablageText_ = text;
+}
+void HeadlessBackend::clipboardSetDrawing(const Drawing& d) {
+  clipboardClear();
+  ablageBild_ = d;
+}
+std::string HeadlessBackend::clipboardText() { return ablageText_.value_or(std::string()); }
 
 HeadlessBackend& installHeadless() {
   unloadAll();

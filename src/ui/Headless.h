@@ -38,6 +38,7 @@
 #include <vector>
 
 #include "ui/Backend.h"
+#include "ui/Control.h"
 #include "ui/Form.h"
 
 namespace ui {
@@ -118,6 +119,22 @@ class HeadlessBackend : public Backend {
   // is read); called at every pump.
   void setOnEventPump(std::function<void()> f) { onPump_ = std::move(f); }
 
+  // --- time and timers ----------------------------------------------------
+  // Moves the headless time on by `dauer` and fires every Tick that falls
+  // due on the way, in time order (two timers due at the same moment in the
+  // order they were started). A fixed clock (setNow) moves along.
+  void advance(std::chrono::milliseconds dauer);
+  // Milliseconds the headless time has been advanced since the back end
+  // was created.
+  long long elapsed() const { return zeit_; }
+  // The timers that are ticking now.
+  std::vector<Timer*> runningTimers() const;
+
+  // --- clipboard ----------------------------------------------------------
+  // What is on the clipboard: text, or a drawing; neither when empty.
+  const std::optional<std::string>& clipboardHeldText() const { return ablageText_; }
+  const std::optional<Drawing>& clipboardDrawing() const { return ablageBild_; }
+
   // --- Backend ------------------------------------------------------------
   void runModal(Form& f) override;
   int messageBox(const MeldungsAufruf& m) override;
@@ -131,6 +148,12 @@ class HeadlessBackend : public Backend {
   bool startProgram(const std::string& program, const std::vector<std::string>& args,
                     ProgramWindow window, std::string& fehler) override;
   std::chrono::system_clock::time_point now() override;
+  void timerStart(Timer& t) override;
+  void timerStop(Timer& t) override;
+  void clipboardClear() override;
+  void clipboardSetText(const std::string& text) override;
+  void clipboardSetDrawing(const Drawing& d) override;
+  std::string clipboardText() override;
 
  private:
   struct MessageStep {
@@ -176,6 +199,16 @@ class HeadlessBackend : public Backend {
   std::optional<std::chrono::system_clock::time_point> now_;
   std::function<void(const std::string&)> failureHandler_;
   std::function<void()> onPump_;
+  struct Takt {
+    Timer* timer;
+    long long faellig;  // headless time of the next Tick
+    long long folge;    // start order, for ties
+  };
+  std::vector<Takt> takte_;
+  long long zeit_ = 0;
+  long long gestartet_ = 0;
+  std::optional<std::string> ablageText_;
+  std::optional<Drawing> ablageBild_;
 };
 
 // Unloads every form, installs a fresh headless back end and returns it:
