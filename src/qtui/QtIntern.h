@@ -223,4 +223,14 @@ struct Kontext {
   QtBackend::Zustand& z;
   Ansicht& a;
 };
+
+// A widget's signal as user input: nothing while the renderer itself
+// changes widgets; otherwise the action, and with `zeigen` the control's
+// state shown again afterwards (the widget may have changed on its own).
+template <class F>
+void Weitergeben(QtBackend::Zustand& z, const ui::Control& c, bool zeigen, F f) {
+  if (z.sperre) return;
+  z.Aktion(f);
+  if (zeigen) z.Erneuern(&c);
+}
 }  // namespace qtui::intern

@@ -15,9 +15,8 @@ class Knopf : public Adapter {
     auto* b = new QPushButton(eltern);
     b->setAutoDefault(false);
     auto& z = k.z;
-    QObject::connect(b, &QPushButton::clicked, z.filter, [&z, &c] {
-      if (!z.sperre) z.Aktion([&] { ui::user::click(c); });
-    });
+    QObject::connect(b, &QPushButton::clicked, z.filter,
+                     [&z, &c] { Weitergeben(z, c, false, [&] { ui::user::click(c); }); });
     return b;
   }
   void Anwenden(Kontext&, const ui::Control& c, QWidget* w) const override {

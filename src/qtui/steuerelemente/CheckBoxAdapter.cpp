@@ -13,11 +13,8 @@ class Haken : public Adapter {
   QWidget* Erzeugen(Kontext& k, ui::Control& c, QWidget* eltern) const override {
     auto* b = new QCheckBox(eltern);
     auto& z = k.z;
-    QObject::connect(b, &QCheckBox::clicked, z.filter, [&z, &c] {
-      if (z.sperre) return;
-      z.Aktion([&] { ui::user::click(c); });
-      z.Erneuern(&c);
-    });
+    QObject::connect(b, &QCheckBox::clicked, z.filter,
+                     [&z, &c] { Weitergeben(z, c, true, [&] { ui::user::click(c); }); });
     return b;
   }
   void Anwenden(Kontext&, const ui::Control& c, QWidget* w) const override {

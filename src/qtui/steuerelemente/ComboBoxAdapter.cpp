@@ -28,9 +28,7 @@ class Auswahl : public Adapter {
     }
     auto& z = k.z;
     QObject::connect(b, &QComboBox::activated, z.filter, [&z, &cb](int i) {
-      if (z.sperre) return;
-      z.Aktion([&] { ui::user::choose(cb, i); });
-      z.Erneuern(&cb);
+      Weitergeben(z, cb, true, [&] { ui::user::choose(cb, i); });
     });
     return b;
   }

@@ -17,9 +17,8 @@ class Bildknopf : public Adapter {
     b->setFocusPolicy(Qt::NoFocus);
     b->setAutoRaise(true);
     auto& z = k.z;
-    QObject::connect(b, &QToolButton::clicked, z.filter, [&z, &c] {
-      if (!z.sperre) z.Aktion([&] { ui::user::click(c); });
-    });
+    QObject::connect(b, &QToolButton::clicked, z.filter,
+                     [&z, &c] { Weitergeben(z, c, false, [&] { ui::user::click(c); }); });
     return b;
   }
   void Anwenden(Kontext& k, const ui::Control& c, QWidget* w) const override {

@@ -51,9 +51,8 @@ void MenuesAufbauen(Kontext& k) {
         aktion = menue->addSeparator();
       } else {
         aktion = menue->addAction(Q(e->caption()));
-        QObject::connect(aktion, &QAction::triggered, z.filter, [&z, e] {
-          if (!z.sperre) z.Aktion([&] { ui::user::click(*e); });
-        });
+        QObject::connect(aktion, &QAction::triggered, z.filter,
+                         [&z, e] { Weitergeben(z, *e, false, [&] { ui::user::click(*e); }); });
       }
       a.aktionen[e] = aktion;
       z.Steuerelement(a, *e);
@@ -70,9 +69,8 @@ void MenuesAufbauen(Kontext& k) {
     menue->setSeparatorsCollapsible(true);
     a.menues[&m] = menue;
     a.aktionen[&m] = menue->menuAction();
-    QObject::connect(menue, &QMenu::aboutToShow, z.filter, [&z, &m] {
-      if (!z.sperre) z.Aktion([&] { ui::user::click(m); });
-    });
+    QObject::connect(menue, &QMenu::aboutToShow, z.filter,
+                     [&z, &m] { Weitergeben(z, m, false, [&] { ui::user::click(m); }); });
     untermenue(menue, m);
     z.Steuerelement(a, m);
   }

@@ -14,11 +14,8 @@ class Wahl : public Adapter {
     auto* b = new QRadioButton(eltern);
     b->setAutoExclusive(false);
     auto& z = k.z;
-    QObject::connect(b, &QRadioButton::clicked, z.filter, [&z, &c] {
-      if (z.sperre) return;
-      z.Aktion([&] { ui::user::click(c); });
-      z.Erneuern(&c);
-    });
+    QObject::connect(b, &QRadioButton::clicked, z.filter,
+                     [&z, &c] { Weitergeben(z, c, true, [&] { ui::user::click(c); }); });
     return b;
   }
   void Anwenden(Kontext&, const ui::Control& c, QWidget* w) const override {

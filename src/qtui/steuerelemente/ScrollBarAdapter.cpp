@@ -18,9 +18,7 @@ class Rollbalken : public Adapter {
         eltern);
     auto& z = k.z;
     QObject::connect(s, &QScrollBar::valueChanged, z.filter, [&z, &sb](int v) {
-      if (z.sperre) return;
-      z.Aktion([&] { ui::user::scroll(sb, v); });
-      z.Erneuern(&sb);
+      Weitergeben(z, sb, true, [&] { ui::user::scroll(sb, v); });
     });
     return s;
   }
