@@ -69,6 +69,14 @@
 //    message boxes are answered by h.answerMessage(...). This example is
 //    compiled and run as tests/ui/FormularTabelleTest.cpp.
 //
+// 5. Services beyond the controls: a timer is a control of its own row
+//    (ui::Timer& Abfrage = add<ui::Timer>({"Abfrage"}); Interval, Enabled,
+//    onTick), which a headless test drives with h.advance(250ms); the
+//    clipboard is ui::clipboardSetText / clipboardText /
+//    clipboardSetPicture (read back headless by h.clipboardHeldText() and
+//    h.clipboardDrawing()); a picture keeps its drawn items by id and draws
+//    a rubber band as its overlay (ui::Picture in ui/Control.h).
+//
 // ===========================================================================
 // How a renderer (the Qt front end) works with the layer:
 //
