@@ -1,5 +1,7 @@
 #include "graphics/Bildflaeche.h"
 
+#include "ui/Backend.h"
+
 namespace grafik {
 
 using Op = ui::Picture::Op;
@@ -24,7 +26,10 @@ void Bildflaeche::kreis(double x, double y, double radius, long farbe, int art, 
   o.radius = radius;
   o.colour = farbe;
   o.style = art;
-  (void)fuellung;
+  if (fuellung != kTransparent) {
+    o.filled = true;
+    o.fillColour = fuellung;
+  }
   zeichnen(std::move(o));
 }
 
@@ -51,12 +56,26 @@ void Bildflaeche::text(double x, double y, const std::string& text, long farbe, 
   zeichnen(std::move(o));
 }
 
-void Bildflaeche::gummibox(double x1, double y1, double x2, double y2, long) {
+void Bildflaeche::gummibox(double x1, double y1, double x2, double y2, long farbe) {
   box_ = Rechteck{x1, y1, x2, y2};
+  // In the picture's overlay: exclusive or, 2 pixels wide, never kept.
+  Op o;
+  o.kind = Op::Kind::Rectangle;
+  o.x1 = x1, o.y1 = y1, o.x2 = x2, o.y2 = y2;
+  o.colour = farbe;
+  o.width = 2;
+  o.mode = ui::Picture::DrawMode::Invert;
+  bild_.setOverlay({o});
 }
 
-void Bildflaeche::gummiboxEntfernen() { box_.reset(); }
+void Bildflaeche::gummiboxEntfernen() {
+  box_.reset();
+  bild_.clearOverlay();
+}
 
-void Bildflaeche::inZwischenablage() {}
+void Bildflaeche::inZwischenablage() {
+  ui::clipboardClear();
+  ui::clipboardSetPicture(bild_);
+}
 
 }  // namespace grafik

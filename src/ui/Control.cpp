@@ -631,6 +631,13 @@ bool Picture::replace(Id id, Op op) {
   return true;
 }
 
+std::vector<Picture::Op> Picture::ops() const {
+  std::vector<Op> r;
+  r.reserve(items_.size());
+  for (const auto& i : items_) r.push_back(i.op);
+  return r;
+}
+
 const Picture::Op* Picture::item(Id id) const {
   auto it = FindItem(items_, id);
   return it == items_.end() ? nullptr : &it->op;
@@ -657,8 +664,7 @@ Drawing Drawing::of(const Picture& p) {
   d.width = p.width();
   d.height = p.height();
   d.backColour = p.backColour() == kSystemColour ? 0xFFFFFF : p.backColour();
-  d.ops.reserve(p.items().size());
-  for (const auto& i : p.items()) d.ops.push_back(i.op);
+  d.ops = p.ops();
   return d;
 }
 

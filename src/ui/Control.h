@@ -643,6 +643,8 @@ class Picture : public Control {
 
   // The kept picture.
   const std::vector<Item>& items() const { return items_; }
+  // Its items' drawings alone, in drawing order (a copy).
+  std::vector<Op> ops() const;
   // Adds an item at the end and returns its id (ids count from 1 and are
   // never reused); 0 when an Invert item cancelled an equal one instead.
   Id draw(Op op);
