@@ -438,9 +438,8 @@ int GsiZeileSchreiben(std::string& zeile, const Wert& blocknummer, const std::ve
     if (i == 0) {
       z += "41" + GsiInfoFeld(blocknummer) + GsiWert8(werte[0], &passt) + " ";
     } else {
-      char idx[8];
-      std::snprintf(idx, sizeof idx, "%02d", 41 + i);
-      z += std::string(idx) + "...." + GsiWert8(werte[i], &passt) + " ";
+      // Words 42 to 57: the count is at most 17, so always two digits.
+      z += std::to_string(41 + i) + "...." + GsiWert8(werte[i], &passt) + " ";
     }
     if (!passt) {
       FehlerSetzen(fehler, "Der Wert " + BibTextAusWert(werte[i]) +

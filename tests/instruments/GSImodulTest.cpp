@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "instruments/GSImodul.h"
 
@@ -325,6 +326,15 @@ TEST(GsiZeileSchreiben, Codeblock) {
   EXPECT_EQ(z, "");
   EXPECT_EQ(GsiZeileSchreiben(z, Wert(5.0), {Wert(123456789.0)}, 1, &fehler), -1);
   EXPECT_FALSE(fehler.empty());
+
+  // The longest block: 17 words, word indexes 41 to 57; 18 are refused.
+  std::vector<Wert> werte(18, Wert(7.0));
+  ASSERT_EQ(GsiZeileSchreiben(z, Wert(1.0), werte, 17), 0);
+  EXPECT_EQ(z.size(), 17u * 16u);
+  EXPECT_EQ(z.substr(16, 16), W8("42", "....", "+00000007"));
+  EXPECT_EQ(z.substr(16 * 16), W8("57", "....", "+00000007"));
+  EXPECT_EQ(GsiZeileSchreiben(z, Wert(1.0), werte, 18, &fehler), -1);
+  EXPECT_EQ(z, "");
 }
 
 TEST(GsiKoordinatenzeile16, AufbauUndRunden) {
