@@ -75,9 +75,10 @@ TEST_F(FreiformatTest, SteuerelementeUndPlatz) {
               EXPECT_FALSE(f.Freiform_Fest.visible());
               EXPECT_FALSE(f.Freiform_Trenn.visible());
               // Inside the main window (14400 x 10800 at 0, 0; tool bar 400,
-              // status bar 315): left half below the tool bar.
+              // status bar 315): below the tool bar, at least as wide as the
+              // fields (half of 14400 would cut off the last one).
               EXPECT_EQ(f.left(), 70);
-              EXPECT_EQ(f.width(), 14400 / 2 - 70);
+              EXPECT_EQ(f.clientWidth(), 7410);
               EXPECT_EQ(f.top(), 660 + 400);
               EXPECT_EQ(f.height(), 10800 - 1060 - 315);
               // The hidden "Mit Trennzeichen" only disables the fields.
@@ -91,6 +92,19 @@ TEST_F(FreiformatTest, SteuerelementeUndPlatz) {
             }),
             -1);
   EXPECT_EQ(Dialog().DialogErgebnis, Wert(-1));
+}
+
+// On a wide main window the left half of it.
+TEST_F(FreiformatTest, BreitesHauptfenster) {
+  h->move(300, 200, 20000, 12000);
+  EXPECT_EQ(Zeigen([](QxFreiformatForm& f) {
+              EXPECT_EQ(f.left(), 370);
+              EXPECT_EQ(f.width(), 9930);
+              EXPECT_EQ(f.top(), 200 + 660 + 400);
+              EXPECT_EQ(f.height(), 12000 - 1260 - 315);
+              ui::user::closeByFrame(f);
+            }),
+            -1);
 }
 
 TEST_F(FreiformatTest, EnterWandertUndVerlassenUebernimmt) {

@@ -1,5 +1,6 @@
 #include "shell/convert/FreiformatForm.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <vector>
@@ -109,9 +110,12 @@ void QxFreiformatForm::onActivate() {
   int leiste = 0, status = 0;
   DialogHauptfensterLeisten(leiste, status);
   const int oben = haupt->top() + 660 + leiste;
-  const int breite = haupt->width() / 2 - 70;
+  // Never narrower than the ten fields: on a main window below 15000 twips
+  // half its width would cut off the last field.
+  const int breite =
+      std::max(haupt->width() / 2 - 70, designClientWidth() + width() - clientWidth());
   const int hoehe = haupt->height() - oben - status;
-  move(haupt->left() + 70, oben, breite > 0 ? breite : 1, hoehe > 0 ? hoehe : 1);
+  move(haupt->left() + 70, oben, breite, hoehe > 0 ? hoehe : 1);
 }
 
 void QxFreiformatForm::onUnload() {

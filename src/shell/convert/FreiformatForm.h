@@ -12,7 +12,8 @@
 // Freiform_Spalte(2k + 1) ("bis"). Leaving a field takes its number into
 // FreiformSpalten; the fields are filled only by reading a definition file,
 // so a window opened again shows empty fields while OK hands over the
-// numbers of the last use. The window opens with the focus on "Format
+// numbers of the last use. On activation it takes the left half of the main
+// window below its tool bar (at least as wide as its fields). The window opens with the focus on "Format
 // lesen" (first in the tab order): a field the user never entered keeps
 // its number.
 //
