@@ -2,7 +2,8 @@
 // points:
 //  - "Koordinatendatei lesen ..." from the click up to the menus of a loaded
 //    file (start-up state, chooser, reading, companion names, recent-files
-//    list and INI file, menu state), target <= 100 ms;
+//    list and INI file, menu state), two files read in turn, target
+//    <= 100 ms;
 //  - "Koordinatendatei speichern" of the loaded job, target <= 100 ms.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
@@ -83,12 +84,15 @@ QxarvoMDIForm& Programm(ui::HeadlessBackend*& b) {
 void BM_KoordinatendateiLesen(benchmark::State& state) {
   ui::HeadlessBackend* b = nullptr;
   QxarvoMDIForm& h = Programm(b);
-  const std::string datei = KorDatei("lesen.kor", kPunkte);
+  // Two jobs read in turn: each read puts its file first in the recent-files
+  // list, so the INI file is written every time.
+  const std::string dateien[2] = {KorDatei("lesen1.kor", kPunkte), KorDatei("lesen2.kor", kPunkte)};
+  int n = 0;
   for (auto _ : state) {
     state.PauseTiming();
     // The previous job left without the save question.
     Kor().KorDateiname.clear();
-    b->answerFile({datei});
+    b->answerFile({dateien[n++ % 2]});
     state.ResumeTiming();
     ui::user::click(h.MenüDateiLesen(0));
     if (Kor().KorAnzahl() != kPunkte || !h.MenüDateiSpeichern(0).enabled())

@@ -402,6 +402,10 @@ int OptSchreiben() {
   z.push_back("[EDBS]");
   z.push_back(OptWertSchreibform(e.EdbsInfoName));
 
+  // A file that holds these lines already is left alone: the file commands
+  // remember the same folder several times in a row, and each write goes
+  // to the disk.
+  if (TextdateiGleich(OptIniPfad(), z)) return 0;
   std::string fehler;
   return TextdateiSchreiben(OptIniPfad(), z, fehler) ? 0 : -1;
 }

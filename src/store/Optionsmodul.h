@@ -112,7 +112,8 @@ int OptEdbsLesen();
 // a missing line keeps its default.
 void OptProgrammstartLesen();
 // Writes the whole of Quorvane.ini from the variables (atomically: a failed
-// write leaves the old file). 0 or -1.
+// write leaves the old file; a file holding these bytes already is not
+// written again). 0 or -1.
 int OptSchreiben();
 
 // The first value of an INI line: a double-quoted value whole (an inner ""

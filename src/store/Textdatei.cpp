@@ -273,6 +273,15 @@ bool TextdateiLesen(const std::filesystem::path& datei, std::vector<std::string>
   return true;
 }
 
+bool TextdateiGleich(const std::filesystem::path& datei, const std::vector<std::string>& zeilen) {
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(datei, ec)) return false;
+  std::unique_ptr<char[]> roh;
+  std::size_t laenge = 0;
+  if (!GanzLesen(datei, roh, laenge)) return false;
+  return std::string_view(roh.get(), laenge) == Zusammenfuegen(zeilen);
+}
+
 bool TextdateiSchreiben(const std::filesystem::path& datei, const std::vector<std::string>& zeilen,
                         std::string& fehler) {
   const std::string text = Zusammenfuegen(zeilen);

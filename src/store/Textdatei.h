@@ -43,6 +43,10 @@ bool TextdateiLesen(const std::filesystem::path& datei, std::vector<std::string>
 bool TextdateiSchreiben(const std::filesystem::path& datei, const std::vector<std::string>& zeilen,
                         std::string& fehler);
 
+// Whether a file holds exactly the bytes TextdateiSchreiben writes for these
+// lines (false for a missing or unreadable file).
+bool TextdateiGleich(const std::filesystem::path& datei, const std::vector<std::string>& zeilen);
+
 // Appends lines (Windows-1252, CR LF after every line) to a file, creating it
 // when missing: open, append, close. Returns true when every byte was
 // written; on failure false and a German message in `fehler`.

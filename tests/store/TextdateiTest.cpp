@@ -90,6 +90,33 @@ TEST(Textdatei, MisslungenesSchreibenLaesstAlteDateiStehen) {
   EXPECT_EQ(n, 1);
 }
 
+TEST(Textdatei, GleichHeisstByteGleich) {
+  auto dir = testsupport::FrischerOrdner("gleich");
+  auto datei = dir / "a.ini";
+  const std::vector<std::string> zeilen = {"[Optionen]", "Köln", ""};
+  struct Fall {
+    const char* name;
+    std::string bytes;
+    bool gleich;
+  };
+  const Fall faelle[] = {
+      {"genau", "[Optionen]\r\nK\xf6ln\r\n\r\n", true},
+      {"LF", "[Optionen]\nK\xf6ln\n\n", false},
+      {"UTF-8", "[Optionen]\r\nK\xc3\xb6ln\r\n\r\n", false},
+      {"ohneLetztesEnde", "[Optionen]\r\nK\xf6ln\r\n", false},
+      {"mehr", "[Optionen]\r\nK\xf6ln\r\n\r\nx", false},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    DateiBytesSchreiben(datei, f.bytes);
+    EXPECT_EQ(TextdateiGleich(datei, zeilen), f.gleich);
+  }
+  EXPECT_FALSE(TextdateiGleich(dir / "fehlt.ini", {}));
+  EXPECT_FALSE(TextdateiGleich(dir, {}));
+  DateiBytesSchreiben(datei, "");
+  EXPECT_TRUE(TextdateiGleich(datei, {}));
+}
+
 TEST(Textdatei, AnhaengenHaengtAn) {
   auto dir = testsupport::FrischerOrdner("anhaengen");
   auto datei = dir / "job.dru";
