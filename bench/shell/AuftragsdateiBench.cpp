@@ -6,22 +6,16 @@
 //    <= 100 ms;
 //  - "Koordinatendatei speichern" of the loaded job, target <= 100 ms.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
-#include <algorithm>
-#include <filesystem>
-#include <random>
 #include <string>
-#include <vector>
 
+#include "../store/KorBenchDatei.h"
 #include "protokoll/Druckmodul.h"
 #include "shell/ArvoMDIForm.h"
 #include "shell/Startmodul.h"
 #include "store/DialektRegistrierung.h"
 #include "store/Meldung.h"
 #include "store/Optionsmodul.h"
-#include "store/Textdatei.h"
-#include "store/UtilitiesmodulKor.h"
 #include "store/Zustand.h"
 #include "ui/Headless.h"
 #include "ui/User.h"
@@ -29,45 +23,8 @@
 namespace {
 
 constexpr int kPunkte = 20000;
-namespace fs = std::filesystem;
-
-struct BenchOrdner {
-  fs::path pfad;
-  ~BenchOrdner() {
-    std::error_code ec;
-    if (!pfad.empty()) fs::remove_all(pfad, ec);
-  }
-};
-
-fs::path Ordner() {
-  static const BenchOrdner o{[] {
-    fs::path p = fs::temp_directory_path() / ("quorvane_bench_auftrag_" + std::to_string(getpid()));
-    fs::create_directories(p);
-    setenv("QUORVANE_HOME", p.c_str(), 1);
-    return p;
-  }()};
-  return o.pfad;
-}
-
-// A KOR job of n points in shuffled number order, as the program writes it.
-std::string KorDatei(const std::string& name, int n) {
-  std::string pfad = (Ordner() / name).string();
-  std::vector<int> nummern(static_cast<std::size_t>(n));
-  for (int i = 0; i < n; ++i) nummern[static_cast<std::size_t>(i)] = i + 1;
-  std::mt19937 zufall(7);
-  std::shuffle(nummern.begin(), nummern.end(), zufall);
-  std::vector<std::string> zeilen;
-  std::string z;
-  for (int p : nummern) {
-    UtilKorZeileFormatieren(Wert(std::to_string(p)), 3512345.678 + p * 0.731,
-                            5498765.432 + p * 1.137, 100.0 + (p % 500) * 0.01,
-                            std::to_string(p % 30), z);
-    zeilen.push_back(z);
-  }
-  std::string fehler;
-  TextdateiSchreiben(pfad, zeilen, fehler);
-  return pfad;
-}
+using korbench::KorDatei;
+using korbench::Ordner;
 
 // The program started headless.
 QxarvoMDIForm& Programm(ui::HeadlessBackend*& b) {
@@ -86,7 +43,8 @@ void BM_KoordinatendateiLesen(benchmark::State& state) {
   QxarvoMDIForm& h = Programm(b);
   // Two jobs read in turn: each read puts its file first in the recent-files
   // list, so the INI file is written every time.
-  const std::string dateien[2] = {KorDatei("lesen1.kor", kPunkte), KorDatei("lesen2.kor", kPunkte)};
+  const std::string dateien[2] = {KorDatei("lesen1.kor", kPunkte, 7),
+                                  KorDatei("lesen2.kor", kPunkte, 8)};
   int n = 0;
   for (auto _ : state) {
     state.PauseTiming();
@@ -105,7 +63,7 @@ BENCHMARK(BM_KoordinatendateiLesen)->Unit(benchmark::kMillisecond)->UseRealTime(
 void BM_KoordinatendateiSpeichern(benchmark::State& state) {
   ui::HeadlessBackend* b = nullptr;
   QxarvoMDIForm& h = Programm(b);
-  const std::string datei = KorDatei("speichern.kor", kPunkte);
+  const std::string datei = KorDatei("speichern.kor", kPunkte, 9);
   b->answerFile({datei});
   ui::user::click(h.MenüDateiLesen(0));
   if (Kor().KorAnzahl() != kPunkte) state.SkipWithError("nicht gelesen");

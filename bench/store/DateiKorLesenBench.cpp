@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "KorBenchDatei.h"
 #include "store/Dateimodul.h"
 #include "store/Koordinatenmodul.h"
 #include "store/Meldung.h"
@@ -34,45 +35,8 @@ namespace {
 constexpr int kPunkte = 20000;
 namespace fs = std::filesystem;
 
-// The benchmark's folder, removed again when the program ends.
-struct BenchOrdner {
-  fs::path pfad;
-  ~BenchOrdner() {
-    std::error_code ec;
-    if (!pfad.empty()) fs::remove_all(pfad, ec);
-  }
-};
-
-fs::path Ordner() {
-  static const BenchOrdner o{[] {
-    fs::path p = fs::temp_directory_path() / ("quorvane_bench_kor_" + std::to_string(getpid()));
-    fs::create_directories(p);
-    setenv("QUORVANE_HOME", p.c_str(), 1);
-    return p;
-  }()};
-  return o.pfad;
-}
-
-// A KOR file with the numbers 1 ... n in shuffled order, Gauss-Krüger
-// coordinates and heights, as the program writes it.
-std::string KorDatei(const std::string& name, int n, unsigned saat) {
-  std::string pfad = (Ordner() / name).string();
-  std::vector<int> nummern(static_cast<std::size_t>(n));
-  for (int i = 0; i < n; ++i) nummern[static_cast<std::size_t>(i)] = i + 1;
-  std::mt19937 zufall(saat);
-  std::shuffle(nummern.begin(), nummern.end(), zufall);
-  std::vector<std::string> zeilen;
-  std::string z;
-  for (int p : nummern) {
-    UtilKorZeileFormatieren(Wert(std::to_string(p)), 3512345.678 + p * 0.731,
-                            5498765.432 + p * 1.137, 100.0 + (p % 500) * 0.01,
-                            std::to_string(p % 30), z);
-    zeilen.push_back(z);
-  }
-  std::string fehler;
-  TextdateiSchreiben(pfad, zeilen, fehler);
-  return pfad;
-}
+using korbench::KorDatei;
+using korbench::Ordner;
 
 void BM_KorLesenNeu(benchmark::State& state) {
   MeldungenStumm stumm;

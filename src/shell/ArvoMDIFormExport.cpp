@@ -53,10 +53,16 @@ constexpr Menueeintrag kImport[] = {
     {6, "*.in", "", 6},
 };
 
+// The entry of the Index and its file chosen in the given mode; null when
+// the submenu has no such entry or the chooser was cancelled.
 template <size_t N>
-const Menueeintrag* Suchen(const Menueeintrag (&tabelle)[N], int index) {
-  for (const Menueeintrag& e : tabelle)
-    if (e.index == index) return &e;
+const Menueeintrag* Gewaehlt(Dateidialog& dialog, const Menueeintrag (&tabelle)[N], int index,
+                             const char* modus, std::string& name) {
+  for (const Menueeintrag& e : tabelle) {
+    if (e.index != index) continue;
+    std::string m = modus;
+    return DateiKoordinatendateiWaehlen(dialog, e.vorschlag, name, m, e.filter) == 0 ? &e : nullptr;
+  }
   return nullptr;
 }
 
@@ -166,23 +172,13 @@ int QxarvoMDIForm::Exportieren(const std::string& dateiname, int code, bool leer
 }
 
 void QxarvoMDIForm::HauptExportieren(int index) {
-  const Menueeintrag* e = Suchen(kExport, index);
-  if (!e) return;
-  std::string modus = "w";
   std::string name;
-  if (DateiKoordinatendateiWaehlen(QxarvoEntladenCommonDialog, e->vorschlag, name, modus,
-                                   e->filter) < 0)
-    return;
-  HauptKoordinatenExportieren(name, e->code);
+  if (const Menueeintrag* e = Gewaehlt(QxarvoEntladenCommonDialog, kExport, index, "w", name))
+    HauptKoordinatenExportieren(name, e->code);
 }
 
 void QxarvoMDIForm::HauptImportieren(int index) {
-  const Menueeintrag* e = Suchen(kImport, index);
-  if (!e) return;
-  std::string modus = "r";
   std::string name;
-  if (DateiKoordinatendateiWaehlen(QxarvoEntladenCommonDialog, e->vorschlag, name, modus,
-                                   e->filter) < 0)
-    return;
-  DateiKoordinatenLesen(name, 0, e->code);
+  if (const Menueeintrag* e = Gewaehlt(QxarvoEntladenCommonDialog, kImport, index, "r", name))
+    DateiKoordinatenLesen(name, 0, e->code);
 }
