@@ -21,6 +21,7 @@
 #include "ui/Form.h"
 #include "ui/Headless.h"
 #include "windows/elements/Elementfenster.h"
+#include "windows/stationing/Stationierungsfenster.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
@@ -34,6 +35,7 @@ int main(int argc, char** argv) {
   AbsteckungDienstSetzen(GsiAbsteckungFlg);
   // The computation windows, by the names the command table opens them.
   ElementfensterRegistrieren();
+  StationierungsfensterRegistrieren();
   {
     auto backend = qtui::Installieren();
     // The single-point input and the coordinate editor.

@@ -192,8 +192,10 @@ void Berechnungsfenster::onLoad() {
   // 9
   if (Mdi().MDIAktiviert == 0) {
     StatusleistenMerken();
-    if (r_.ok) r_.ok->setTop(kVgaKnopfOben);
-    if (r_.stopp) r_.stopp->setTop(kVgaKnopfOben);
+    if (r_.vgaKnoepfeOben) {
+      if (r_.ok) r_.ok->setTop(kVgaKnopfOben);
+      if (r_.stopp) r_.stopp->setTop(kVgaKnopfOben);
+    }
   }
   // 10
   FormPositionSetzen(*this);
@@ -300,7 +302,7 @@ void Berechnungsfenster::onResize() {
     const int h = height() - 405 - r_.leisteHoehe - top() - r_.kopfHoehe;
     if (h > 0) r_.gitter->setHeight(h);
   }
-  if (!vgaGemerkt_ && !leistenAbstand_.empty()) {
+  if ((!vgaGemerkt_ || !r_.vgaKnoepfeOben) && !leistenAbstand_.empty()) {
     const int streifen = clientHeight() - r_.leisteHoehe;
     for (size_t i = 0; i < r_.leiste.size() && i < leistenAbstand_.size(); ++i)
       r_.leiste[i]->setTop(streifen + leistenAbstand_[i]);
@@ -337,8 +339,9 @@ void Berechnungsfenster::StapelAbbrechen() {
 }
 
 void Berechnungsfenster::Weiter() {
+  weiterAufgehalten_ = false;
   StapelAbschluss();
-  if (!isLoaded()) return;
+  if (!isLoaded() || weiterAufgehalten_) return;
   weiter_ = true;
   // The main window takes the activation while this window goes, so that no
   // other window is activated between two modules of the run (the log window

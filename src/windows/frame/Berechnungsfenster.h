@@ -251,6 +251,13 @@ class Berechnungsfenster : public ui::Form {
     // Deviation: the batch buttons are set by the load step (true) or when
     // the window takes the module over (false).
     bool stapelKnoepfeBeimLaden = true;
+
+    // Reduced layout (MDIAktiviert 0): OK and closing button 2 go to top
+    // 5500 and the button strip stays where it was designed (true); false:
+    // nothing moves to 5500 and the strip follows the bottom edge as in the
+    // normal layout (a window whose buttons sit in a strip with other
+    // controls).
+    bool vgaKnoepfeOben = true;
   };
 
   // What a batch replay came to.
@@ -304,6 +311,8 @@ class Berechnungsfenster : public ui::Form {
   // The closing step: +1 write (OK, "Weiter"), -1 abandon (closing button 2).
   virtual void Abschluss(int art) { (void)art; }
   // What "Weiter" runs before the window unloads; default Abschluss(+1).
+  // A closing step the user cancelled calls WeiterAufhalten: the window
+  // then stays open in the run.
   virtual void StapelAbschluss() { Abschluss(+1); }
   // Load step 7 (or the take-over, see Rahmen::stapelKnoepfeBeimLaden):
   // closing button 2 "- Stop - " and shown, OK "Weiter" and shown, closing
@@ -383,6 +392,9 @@ class Berechnungsfenster : public ui::Form {
   // "Weiter": StapelAbschluss, unload, and when the window is gone,
   // StapelVerteilen.
   void Weiter();
+  // Called from StapelAbschluss: this "Weiter" stops there, the window stays
+  // open in the run (it can be pressed again, or the run ended).
+  void WeiterAufhalten() { weiterAufgehalten_ = true; }
   static bool StapelLaeuft();
 
  private:
@@ -404,5 +416,6 @@ class Berechnungsfenster : public ui::Form {
   bool statusSichtbar_ = true;
   bool leisteSichtbar_ = true;
   bool weiter_ = false;
+  bool weiterAufgehalten_ = false;
   std::vector<int> leistenAbstand_;
 };

@@ -1,0 +1,151 @@
+#include "windows/stationing/PolygonCalc.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "geodesy/Berechnungsmodul.h"
+
+PolygonZustand::PolygonZustand()
+    : PolygonPnr(kPolygonFeldgroesse),
+      PolygonWinkel(kPolygonFeldgroesse),
+      PolygonStrecke(kPolygonFeldgroesse),
+      PolygonSymbol(kPolygonFeldgroesse),
+      PolygonVerbRW(kPolygonFeldgroesse),
+      PolygonVerbHW(kPolygonFeldgroesse),
+      PolygonRechts(kPolygonFeldgroesse),
+      PolygonHoch(kPolygonFeldgroesse) {}
+
+namespace {
+
+double Richtung(const Polygonfestpunkt& von, const Polygonfestpunkt& nach) {
+  return BerechRichtungswinkelGon(nach.Rechts - von.Rechts, nach.Hoch - von.Hoch);
+}
+
+double Strecke(const Polygonfestpunkt& a, const Polygonfestpunkt& b) {
+  return BerechStrecke(a.Rechts, a.Hoch, b.Rechts, b.Hoch);
+}
+
+double Norm(double t) { return BerechGonNormieren(t); }
+
+// An angular misclosure folded into (-200, 200].
+double Falten(double w) {
+  w = std::fmod(w, 400.0);
+  if (w > 200) w -= 400;
+  if (w <= -200) w += 400;
+  return w;
+}
+
+}  // namespace
+
+int PolygonCalc(PolygonZustand& z, bool Anschluss, bool Abschluss, bool MitVerteilung, bool Ring) {
+  const int m = std::clamp(z.PolygonAnzahl, 0, kPolygonMaxNeupunkte);
+  const Polygonfestpunkt& Z = z.PolygonAnschlusszielpunkt;
+  const Polygonfestpunkt& A = z.PolygonAnschlusspunkt;
+  const Polygonfestpunkt& E = z.PolygonAbschlusspunkt;
+  const Polygonfestpunkt& EZ = z.PolygonAbschlusszielpunkt;
+  auto& tol = z.PolygonToleranzen;
+
+  // Lengths of legs 0 ... m.
+  auto laenge = [&](int i) { return i == 0 ? z.PolygonErsteStrecke : z.PolygonStrecke[i - 1]; };
+
+  // 1, 2: orientation, S, n.
+  const double S = Strecke(A, E);
+  const double X = 0.01 * S;
+  const int n = m + 2;
+  z.PolygonS = S;
+
+  // Directions of legs 0 ... m.
+  std::vector<double> t(static_cast<size_t>(m) + 1);
+  double w = 0;
+  if (Anschluss) {
+    // 4: oriented on PFA.
+    t[0] = Norm(Richtung(Z, A) + 200 + z.PolygonErsterWinkel);
+    for (int i = 1; i <= m; ++i) t[i] = Norm(t[i - 1] + 200 + z.PolygonWinkel[i - 1]);
+    if (Abschluss) {
+      const double gegeben = Richtung(E, EZ);
+      const double gerechnet = Norm(t[m] + z.PolygonLetzterWinkel + 200);
+      w = Falten(gegeben - gerechnet);
+      tol[FWzulTP] = 0.006 + 0.002 * std::sqrt(n);
+      // A traverse that ends where it starts (S = 0) has no NP angular tolerance.
+      if (X > 0)
+        tol[FWzulNP] = 0.01 + 0.011 * (n - 1) * std::sqrt(n) / X;
+      else
+        tol[FWzulNP].reset();
+      const double sichtA = Strecke(Z, A);
+      const double sichtE = Strecke(E, EZ);
+      const double v = (MitVerteilung && sichtA > S / 2 && sichtE > S / 2) ? w / n : 0.0;
+      if (MitVerteilung)
+        for (int i = 0; i <= m; ++i) t[i] += (i + 1) * v;
+    } else {
+      tol[FWzulTP] = 0.0;
+      tol[FWzulNP] = 0.0;
+    }
+  } else {
+    // 5: provisional directions from PA -> PE, then turned so that the
+    // traverse ends on that line.
+    const double tAE = Richtung(A, E);
+    t[0] = Norm(tAE);
+    for (int i = 1; i <= m; ++i) t[i] = Norm(t[i - 1] + 200 + z.PolygonWinkel[i - 1]);
+    double sy = 0, sx = 0;
+    for (int i = 0; i <= m; ++i) {
+      sy += laenge(i) * BerechSinGon(t[i]);
+      sx += laenge(i) * BerechCosGon(t[i]);
+    }
+    const double delta = tAE - BerechRichtungswinkelGon(sy, sx);
+    for (int i = 0; i <= m; ++i) t[i] += delta;
+  }
+
+  // 6, 7: coordinate differences, misclosures, computed span.
+  std::vector<double> dy(static_cast<size_t>(m) + 1), dx(static_cast<size_t>(m) + 1);
+  double sy = 0, sx = 0;
+  for (int i = 0; i <= m; ++i) {
+    dy[i] = laenge(i) * BerechSinGon(t[i]);
+    dx[i] = laenge(i) * BerechCosGon(t[i]);
+    sy += dy[i];
+    sx += dx[i];
+  }
+  const double fY = E.Rechts - (A.Rechts + sy);
+  const double fX = E.Hoch - (A.Hoch + sx);
+  const double L = std::sqrt(sy * sy + sx * sx);
+  if (L == 0 && !Ring) return -1;
+
+  // 8: along and across the span (a ring whose legs close exactly has none).
+  const double FL = L > 0 ? (fY * sy + fX * sx) / L : 0.0;
+  const double FQ = L > 0 ? (fY * sx - fX * sy) / L : 0.0;
+
+  // 9: tolerances of both classes.
+  tol[FLzulTP] = 0.1 + 0.07 * std::sqrt(0.1 * X);
+  tol[FQzulTP] = *tol[FLzulTP];
+  tol[FLzulNP] = 0.06 + 0.015 * X + 0.04 * std::sqrt(X);
+  const double j = Anschluss ? n : n + 1;
+  tol[FQzulNP] = 0.06 + 0.007 * X + 0.005 * j * std::sqrt(j);
+
+  // 10
+  z.PolygonFW = w;
+  z.PolygonFL = FL;
+  z.PolygonFQ = FQ;
+
+  // 11, 12: corrections per leg (none for a ring) and the length of the traverse.
+  double summe = 0;
+  for (int i = 0; i <= m; ++i) {
+    summe += laenge(i);
+    if (Ring) {
+      z.PolygonVerbRW[i] = 0;
+      z.PolygonVerbHW[i] = 0;
+    } else {
+      z.PolygonVerbRW[i] = (FL / L) * dy[i] + (FQ / L) * dx[i];
+      z.PolygonVerbHW[i] = (FL / L) * dx[i] - (FQ / L) * dy[i];
+    }
+  }
+  z.PolygonSummeS = summe;
+
+  // 13: coordinates cumulated from PA.
+  double r = A.Rechts, h = A.Hoch;
+  for (int i = 0; i <= m; ++i) {
+    r += dy[i] + z.PolygonVerbRW[i];
+    h += dx[i] + z.PolygonVerbHW[i];
+    z.PolygonRechts[i] = r;
+    z.PolygonHoch[i] = h;
+  }
+  return 0;
+}
