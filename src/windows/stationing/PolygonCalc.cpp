@@ -35,6 +35,9 @@ double Falten(double w) {
   return w;
 }
 
+// An exact zero without its sign (the Protokoll would show "-0.000").
+double Null(double x) { return x == 0 ? 0.0 : x; }
+
 }  // namespace
 
 int PolygonCalc(PolygonZustand& z, bool Anschluss, bool Abschluss, bool MitVerteilung, bool Ring) {
@@ -121,9 +124,9 @@ int PolygonCalc(PolygonZustand& z, bool Anschluss, bool Abschluss, bool MitVerte
   tol[FQzulNP] = 0.06 + 0.007 * X + 0.005 * j * std::sqrt(j);
 
   // 10
-  z.PolygonFW = w;
-  z.PolygonFL = FL;
-  z.PolygonFQ = FQ;
+  z.PolygonFW = Null(w);
+  z.PolygonFL = Null(FL);
+  z.PolygonFQ = Null(FQ);
 
   // 11, 12: corrections per leg (none for a ring) and the length of the traverse.
   double summe = 0;
@@ -133,8 +136,8 @@ int PolygonCalc(PolygonZustand& z, bool Anschluss, bool Abschluss, bool MitVerte
       z.PolygonVerbRW[i] = 0;
       z.PolygonVerbHW[i] = 0;
     } else {
-      z.PolygonVerbRW[i] = (FL / L) * dy[i] + (FQ / L) * dx[i];
-      z.PolygonVerbHW[i] = (FL / L) * dx[i] - (FQ / L) * dy[i];
+      z.PolygonVerbRW[i] = Null((FL / L) * dy[i] + (FQ / L) * dx[i]);
+      z.PolygonVerbHW[i] = Null((FL / L) * dx[i] - (FQ / L) * dy[i]);
     }
   }
   z.PolygonSummeS = summe;

@@ -1,0 +1,696 @@
+// "Polygonzüge" as a surveyor works it: the known points and the check
+// boxes, the grid typed row by row, the computation, the result view and
+// "Neup. übernehmen"; the Protokoll and batch file against hand-written
+// fixtures (TP and NP), the replay of that batch file into an empty job, and
+// the faults and bad input the window refuses.
+//
+// The traverse of the fixtures (Rechts, Hoch): PFA 100 (1000, 850), PA 200
+// (1000, 1000), new point 1, PE 300 (1200, 1000), PFE 400 (1200, 1150);
+// angles 300 at PA, 200 at 1, 99.99 at PE; distances 100 and 100.045; both
+// directions, "Winkelverteilung: Ohne". Worked by hand: the legs run east,
+// the closing direction comes out 399.99 against the given 0, so FW =
+// +0.0100 gon (folded, not -399.99); the legs reach 1200.045, so FL =
+// -0.045, FQ = 0; S = 200, Summe s = 200.045; point 1 gets Rechts
+// 1100 - 0.045 * 100 / 200.045 = 1099.9775. TP tolerances: FW 0.0095 gon
+// (exceeded: six stars), FL = FQ 0.131 (0.045 > 0.131 / 3: three stars);
+// NP: FW 0.0291 (0.0100 > 0.0291 / 3: three stars), FL 0.147, FQ 0.100 (no
+// mark).
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+
+#include "Fenstertest.h"
+#include "batch/StapelLauf.h"
+#include "batch/Stapelmodul.h"
+#include "graphics/Grafikmodul.h"
+#include "protokoll/Druckmodul.h"
+#include "shell/Dialog.h"
+#include "shell/DialogForm.h"
+#include "shell/PDoppForm.h"
+#include "shell/forms/Formularmodul.h"
+#include "store/Bibliotheksmodul.h"
+#include "store/Koordinatenmodul.h"
+#include "store/Meldung.h"
+#include "store/Optionsmodul.h"
+#include "store/Textdatei.h"
+#include "windows/stationing/QxPolygonForm.h"
+#include "windows/stationing/Stationierungsfenster.h"
+
+using fenstertest::Auftrag;
+using fenstertest::Eingeben;
+using fenstertest::Enter;
+using fenstertest::Punkt;
+using fenstertest::Zelle;
+
+namespace {
+
+const std::vector<Punkt> kPunkte = {{"100", 1000, 850, 5.5, "7"},
+                                    {"200", 1000, 1000, 12.25},
+                                    {"300", 1200, 1000, 13},
+                                    {"400", 1200, 1150}};
+
+struct Zeilenwerte {
+  std::string pnr, winkel, strecke, symbol;
+};
+
+class Polygon : public ::testing::Test {
+ protected:
+  void SetUp() override { Neu(kPunkte); }
+  void TearDown() override {
+    if (job_) {
+      EXPECT_TRUE(job_->h.failures().empty());
+    }
+    job_.reset();
+  }
+  void Neu(const std::vector<Punkt>& punkte) {
+    job_.reset();
+    job_ = std::make_unique<Auftrag>(punkte);
+    StationierungsfensterRegistrieren();
+    // The job as the fixtures name it.
+    Kor().KorDateiname = "/vermessung/auftrag.kor";
+    Protokoll().ProtokollKorDatei = Kor().KorDateiname;
+  }
+  QxPolygonForm& Oeffnen() {
+    return job_->Oeffnen<QxPolygonForm>(job_->haupt().MenüKatasterPolygon);
+  }
+  // The rows typed: number, angle, distance, symbol, each with Enter; then
+  // Enter in the empty number cell (the focus goes to PE).
+  static void Zeilen(QxPolygonForm& f, const std::vector<Zeilenwerte>& zeilen) {
+    ui::Grid& g = f.PolygonGitter;
+    for (const Zeilenwerte& z : zeilen)
+      for (const std::string* zelle : {&z.pnr, &z.winkel, &z.strecke, &z.symbol}) {
+        Zelle(g, *zelle);
+        Enter(g);
+      }
+    Enter(g);
+  }
+  // The fixtures' traverse typed, both directions on; not yet computed.
+  QxPolygonForm& Fixturzug() {
+    auto& f = Oeffnen();
+    ui::user::click(f.PolygonOptionAbschluss);
+    Eingeben(f.PolygonZugNr, "12");
+    Eingeben(f.PolygonAnfZielPnr, "100");
+    Eingeben(f.PolygonAnfPnr, "200");
+    Eingeben(f.PolygonAnfWi, "300");
+    Eingeben(f.PolygonAnfStrecke, "100");
+    Zeilen(f, {{"1", "200", "100,045", "5"}});
+    Eingeben(f.PolygonEndPnr, "300");
+    Eingeben(f.PolygonEndWi, "99.99");
+    Eingeben(f.PolygonEndZielPnr, "400");
+    return f;
+  }
+  int Slot(const std::string& pnr) { return KorIndex(Wert(pnr)); }
+  std::unique_ptr<Auftrag> job_;
+};
+
+// --- the whole traverse, Protokoll and batch module ---------------------------
+
+TEST_F(Polygon, TPZugGegenFixturen) {
+  Einstellungen().OptRissabfrage = true;
+  Opt().Rissbezeichnung = Wert("R 12");
+  Opt().Berechnungsnummer = Wert("7");
+  auto& f = Fixturzug();
+  EXPECT_EQ(f.activeControl(), &f.PolygonRechnen);
+  ui::user::click(f.PolygonRechnen);
+  EXPECT_EQ(f.PolygonRechnen.caption(), "Messung anzeigen");
+  EXPECT_TRUE(f.PolygonEnd10.enabled());
+  EXPECT_TRUE(f.PolygonBerechGitter.visible());
+  EXPECT_FALSE(f.PolygonGitter.visible());
+  const ui::Grid& e = f.PolygonBerechGitter;
+  EXPECT_EQ(e.textMatrix(0, 0), "1");
+  EXPECT_EQ(e.textMatrix(0, 1), "-0.022");
+  EXPECT_EQ(e.textMatrix(0, 2), "0.000");
+  EXPECT_EQ(e.textMatrix(0, 3), "1099.978");
+  EXPECT_EQ(e.textMatrix(0, 4), "1000.000");
+  EXPECT_EQ(e.textMatrix(1, 0), "");
+  ui::user::click(f.PolygonEnd10);
+  EXPECT_FALSE(f.isLoaded());
+  EXPECT_EQ(Auftrag::Bytes(job_->Protokoll()), fenstertest::Fixture("polygon-tp.dru"));
+  EXPECT_EQ(Auftrag::Bytes(job_->Stapeldatei()), fenstertest::Fixture("polygon-tp.sta"));
+  const int i = Slot("1");
+  ASSERT_GE(i, 0);
+  EXPECT_NEAR(Kor().KorRechts(i), 1100 - 0.045 * 100 / 200.045, 1e-9);
+  EXPECT_NEAR(Kor().KorHoch(i), 1000, 1e-9);
+  EXPECT_EQ(Kor().KorHoehe(i), 0.0);
+  EXPECT_EQ(Kor().KorSymbol(i), "5");
+  // The traverse writes no Einzelprotokoll and offers no print.
+  EXPECT_FALSE(std::filesystem::exists(job_->Einzelprotokoll()));
+}
+
+TEST_F(Polygon, NPZugGegenFixturen) {
+  auto& f = Fixturzug();
+  ui::user::click(f.PolygonOptionNP);
+  ui::user::click(f.PolygonRechnen);
+  ui::user::click(f.PolygonEnd10);
+  EXPECT_FALSE(f.isLoaded());
+  EXPECT_EQ(Auftrag::Bytes(job_->Protokoll()), fenstertest::Fixture("polygon-np.dru"));
+  EXPECT_EQ(Auftrag::Bytes(job_->Stapeldatei()), fenstertest::Fixture("polygon-np.sta"));
+}
+
+TEST_F(Polygon, AufgezeichneterZugInLeerenAuftragAbgespielt) {
+  Einstellungen().OptRissabfrage = true;
+  Opt().Rissbezeichnung = Wert("R 12");
+  Opt().Berechnungsnummer = Wert("7");
+  auto& f = Fixturzug();
+  ui::user::click(f.PolygonRechnen);
+  ui::user::click(f.PolygonEnd10);
+  const std::string dru = Auftrag::Bytes(job_->Protokoll());
+  const auto sta = job_->Ordner() / "aufgezeichnet.sta";
+  std::filesystem::copy_file(job_->Stapeldatei(), sta);
+  const double rechts = Kor().KorRechts(Slot("1"));
+
+  Neu(kPunkte);
+  int module = 0;
+  EXPECT_EQ(job_->Abspielen(sta,
+                            [&](Berechnungsfenster& w) {
+                              auto& p = static_cast<QxPolygonForm&>(w);
+                              ++module;
+                              EXPECT_EQ(p.caption(), "Quorvane Polygonzüge [Stapel]");
+                              EXPECT_EQ(p.PolygonZugNr.text(), "12");
+                              EXPECT_EQ(p.PolygonAnfZielPnr.text(), "100");
+                              EXPECT_EQ(p.PolygonAnfWi.text(), "300.000");
+                              EXPECT_EQ(p.PolygonGitter.textMatrix(0, 2), "100.045");
+                              EXPECT_EQ(p.PolygonEndZielPnr.text(), "400");
+                              EXPECT_EQ(p.PolygonOptionAbschluss.value(), 1);
+                              EXPECT_TRUE(p.PolygonOptionTP.value());
+                              EXPECT_FALSE(p.PolygonEnd10.enabled());
+                              ui::user::click(p.PolygonRechnen);
+                            }),
+            1);
+  EXPECT_EQ(module, 1);
+  EXPECT_FALSE(Stapel().StapelModus);
+  EXPECT_EQ(ui::find<QxPolygonForm>(), nullptr);
+  ASSERT_GE(Slot("1"), 0);
+  EXPECT_EQ(Kor().KorRechts(Slot("1")), rechts);
+  EXPECT_EQ(Auftrag::Bytes(job_->Protokoll()), dru);
+  // Nothing is recorded during a run.
+  EXPECT_EQ(Auftrag::Bytes(job_->Stapeldatei()), "");
+}
+
+
+// --- options and fields ----------------------------------------------------------
+
+TEST_F(Polygon, NachDemOeffnen) {
+  auto& f = Oeffnen();
+  EXPECT_EQ(Opt().RechenTitel, "VR 19.10 Polygonzüge");
+  EXPECT_EQ(f.caption(), "Polygonzüge");
+  EXPECT_TRUE(f.PolygonOptionTP.value());
+  EXPECT_TRUE(f.PolygonOptionOhneVerteilung.value());
+  EXPECT_FALSE(f.PolygonOptionMitVerteilung.enabled());
+  EXPECT_FALSE(f.PolygonAnfZielPnr.visible());
+  EXPECT_FALSE(f.PolygonAnfWi.visible());
+  EXPECT_FALSE(f.PolygonText(13).visible());
+  EXPECT_FALSE(f.PolygonEndZielPnr.visible());
+  EXPECT_FALSE(f.PolygonEndWi.visible());
+  // "1. Strecke:" stays in every case.
+  EXPECT_TRUE(f.PolygonAnfStrecke.visible());
+  EXPECT_TRUE(f.PolygonText(8).visible());
+  EXPECT_FALSE(f.PolygonEnd10.enabled());
+  EXPECT_EQ(f.PolygonRechnen.caption(), "Berechn. starten");
+  // The measurement grids, mode 0: 4 columns, 4440 wide, 11 rows.
+  const ui::Grid& u = f.PolygonUebGitter;
+  const ui::Grid& g = f.PolygonGitter;
+  EXPECT_TRUE(u.visible());
+  EXPECT_TRUE(g.visible());
+  EXPECT_FALSE(f.PolygonBerechGitter.visible());
+  EXPECT_EQ(u.cols(), 4);
+  EXPECT_EQ(u.rows(), 1);
+  EXPECT_FALSE(u.enabled());
+  EXPECT_EQ(u.width(), 4440);
+  EXPECT_EQ(g.width(), 4440);
+  EXPECT_EQ(g.rows(), 11);
+  EXPECT_EQ(g.fixedRows(), 0);
+  EXPECT_EQ(u.top(), f.vsElastic2.top() + f.vsElastic2.height() + 200);
+  EXPECT_EQ(g.top(), u.top() + u.height());
+  const char* koepfe[] = {"Punktnr.", "Brech.winkel", "Strecke", "Symbol"};
+  const int breiten[] = {1000, 1200, 1200, 800};
+  for (int c = 0; c < 4; ++c) {
+    EXPECT_EQ(u.textMatrix(0, c), koepfe[c]);
+    EXPECT_EQ(u.colWidth(c), breiten[c]);
+    EXPECT_EQ(g.colWidth(c), breiten[c]);
+  }
+  EXPECT_EQ(g.fontSize(), 8);
+  EXPECT_EQ(f.PolygonBerechGitter.fontSize(), 8);
+  // The four marks start unregistered.
+  for (const GrafikMarke& m : f.PolygonFestpunktMarken) EXPECT_EQ(m.Handle, -1);
+}
+
+TEST_F(Polygon, KontrollkaestchenRegeln) {
+  auto& f = Oeffnen();
+  auto zustand = [&f] {
+    return std::to_string(f.PolygonOptionFrei.value()) +
+           std::to_string(f.PolygonOptionAnschluss.value()) +
+           std::to_string(f.PolygonOptionAbschluss.value()) +
+           (f.PolygonAnfZielPnr.visible() ? " PFA" : " -") +
+           (f.PolygonEndZielPnr.visible() ? " PFE" : " -") +
+           (f.PolygonOptionMitVerteilung.enabled() ? " an" : " aus") +
+           (f.PolygonOptionMitVerteilung.value() ? " mit" : " ohne");
+  };
+  struct Schritt {
+    ui::Control* klick;
+    const char* danach;  // Frei Anschluss Abschluss, target rows, pair, choice
+  };
+  const Schritt schritte[] = {
+      {&f.PolygonOptionAbschluss, "011 PFA PFE an ohne"},   // also checks Anschluss
+      {&f.PolygonOptionMitVerteilung, "011 PFA PFE an mit"},
+      {&f.PolygonOptionAbschluss, "010 PFA - aus mit"},     // the choice stays
+      {&f.PolygonOptionAbschluss, "011 PFA PFE an ohne"},   // checking selects "Ohne"
+      {&f.PolygonOptionAnschluss, "000 - - aus ohne"},      // clears the other two
+      {&f.PolygonOptionAbschluss, "011 PFA PFE an ohne"},
+      {&f.PolygonOptionFrei, "110 PFA - aus ohne"},         // checks Anschluss, clears Abschluss
+      {&f.PolygonOptionFrei, "010 PFA - aus ohne"},         // unchecking does nothing else
+      {&f.PolygonOptionFrei, "110 PFA - aus ohne"},
+      {&f.PolygonOptionAnschluss, "000 - - aus ohne"},
+      {&f.PolygonOptionAnschluss, "010 PFA - aus ohne"},
+  };
+  int n = 0;
+  for (const Schritt& s : schritte) {
+    ui::user::click(*s.klick);
+    EXPECT_EQ(zustand(), s.danach) << "Schritt " << n;
+    ++n;
+  }
+  // The first angle goes with PFA, the last with PFE.
+  EXPECT_TRUE(f.PolygonAnfWi.visible());
+  EXPECT_FALSE(f.PolygonEndWi.visible());
+}
+
+TEST_F(Polygon, FeldnummernUndEnterwege) {
+  auto& f = Oeffnen();
+  ui::user::click(f.PolygonOptionAbschluss);
+  struct Fall {
+    ui::Control* feld;
+    int nummer;
+  };
+  const Fall faelle[] = {{&f.PolygonRißbez, 1},        {&f.PolygonBernr, 2},
+                         {&f.PolygonZugNr, 3},         {&f.PolygonAnfZielPnr, 4},
+                         {&f.PolygonAnfPnr, 5},        {&f.PolygonAnfWi, 6},
+                         {&f.PolygonAnfStrecke, 7},    {&f.PolygonGitter, 8},
+                         {&f.PolygonEndPnr, 10},       {&f.PolygonEndWi, 11},
+                         {&f.PolygonEndZielPnr, 12}};
+  Einstellungen().OptRissabfrage = true;
+  for (const Fall& fall : faelle) {
+    if (!fall.feld->shownToUser()) continue;
+    ui::user::focus(*fall.feld);
+    EXPECT_EQ(Opt().AktivesEingabefeld, fall.nummer) << fall.feld->name();
+  }
+  // Enter moves on: Zug-Nr. -> PFA -> PA -> 1. Brech.winkel -> 1. Strecke ->
+  // grid; PE -> letzter Brech.wi. -> PFE -> (look-up) "Berechn. starten".
+  Eingeben(f.PolygonZugNr, "1");
+  EXPECT_EQ(f.activeControl(), &f.PolygonAnfZielPnr);
+  Eingeben(f.PolygonAnfZielPnr, "100");
+  EXPECT_EQ(f.activeControl(), &f.PolygonAnfPnr);
+  Eingeben(f.PolygonAnfPnr, "200");
+  EXPECT_EQ(f.activeControl(), &f.PolygonAnfWi);
+  Eingeben(f.PolygonAnfWi, "300");
+  EXPECT_EQ(f.activeControl(), &f.PolygonAnfStrecke);
+  Eingeben(f.PolygonAnfStrecke, "100");
+  EXPECT_EQ(f.activeControl(), &f.PolygonGitter);
+  EXPECT_EQ(f.PolygonGitter.row(), 0);
+  EXPECT_EQ(f.PolygonGitter.col(), 0);
+  Enter(f.PolygonGitter);  // an empty number ends the new points
+  EXPECT_EQ(f.activeControl(), &f.PolygonEndPnr);
+  Eingeben(f.PolygonEndPnr, "300");
+  EXPECT_EQ(f.activeControl(), &f.PolygonEndWi);
+  Eingeben(f.PolygonEndWi, "100");
+  EXPECT_EQ(f.activeControl(), &f.PolygonEndZielPnr);
+  Eingeben(f.PolygonEndZielPnr, "400");
+  EXPECT_EQ(f.activeControl(), &f.PolygonRechnen);
+  // Without the targets PA goes to 1. Strecke, PE to the button.
+  ui::user::click(f.PolygonOptionAnschluss);
+  Eingeben(f.PolygonZugNr, "");
+  EXPECT_EQ(f.activeControl(), &f.PolygonAnfPnr);
+  Eingeben(f.PolygonAnfPnr, "");
+  EXPECT_EQ(f.activeControl(), &f.PolygonAnfStrecke);
+  Eingeben(f.PolygonEndPnr, "");
+  EXPECT_EQ(f.activeControl(), &f.PolygonRechnen);
+}
+
+TEST_F(Polygon, PunktfelderNachschlagen) {
+  auto& f = Oeffnen();
+  ui::user::click(f.PolygonOptionAnschluss);
+  Eingeben(f.PolygonAnfZielPnr, "100");
+  EXPECT_EQ(f.PolygonAnfZielRechts.caption(), "1000.000");
+  EXPECT_EQ(f.PolygonAnfZielHoch.caption(), "850.000");
+  EXPECT_EQ(f.PolygonAnfZielHoehe.caption(), "5.500");
+  EXPECT_EQ(f.PolygonAnfZielSym.caption(), "7");
+  EXPECT_EQ(f.PolygonAnschlusszielpunkt.Pnr, "100");
+  EXPECT_EQ(f.PolygonAnschlusszielpunkt.Symbol, "7");
+  EXPECT_GE(f.PolygonFestpunktMarken[0].Handle, 0);
+  EXPECT_EQ(f.PolygonFestpunktMarken[0].Farbe, kGrafikRot);
+  Eingeben(f.PolygonAnfPnr, "200");
+  EXPECT_EQ(f.PolygonAnfHoehe.caption(), "12.250");
+  EXPECT_DOUBLE_EQ(f.PolygonAnschlusspunkt.Hoch, 1000);
+  // A number the store does not hold: the single-point input (cancelled
+  // here) and the focus back on the field; the record stays.
+  Eingeben(f.PolygonAnfPnr, "999");
+  EXPECT_EQ(f.activeControl(), &f.PolygonAnfPnr);
+  EXPECT_EQ(f.PolygonAnschlusspunkt.Pnr, "200");
+  // The ring test at PE.
+  f.PolygonAnfPnr.setText("200");
+  Eingeben(f.PolygonAnfPnr, "");
+  Eingeben(f.PolygonEndPnr, "200");
+  EXPECT_TRUE(f.PolygonRingpolygon);
+  f.PolygonEndPnr.setText("");
+  Eingeben(f.PolygonEndPnr, "300");
+  EXPECT_FALSE(f.PolygonRingpolygon);
+  EXPECT_GE(f.PolygonFestpunktMarken[2].Handle, 0);
+  // PFE is looked up without a mark.
+  ui::user::click(f.PolygonOptionAbschluss);
+  Eingeben(f.PolygonEndZielPnr, "400");
+  EXPECT_DOUBLE_EQ(f.PolygonAbschlusszielpunkt.Hoch, 1150);
+  EXPECT_EQ(f.PolygonFestpunktMarken[3].Handle, -1);
+  // A blank is refused in a point number.
+  job_->h.answerMessage(kMeldungOK, "keine Leerzeichen");
+  ui::user::type(f.PolygonEndPnr, " ");
+  EXPECT_EQ(f.PolygonEndPnr.text(), "300");
+}
+
+TEST_F(Polygon, GrafikUebernahmeInDiePunktfelder) {
+  auto& f = Oeffnen();
+  ui::user::click(f.PolygonOptionAbschluss);
+  struct Fall {
+    ui::TextBox* feld;
+    const char* pnr;
+  };
+  for (const Fall& fall : {Fall{&f.PolygonAnfZielPnr, "100"}, Fall{&f.PolygonAnfPnr, "200"},
+                           Fall{&f.PolygonEndPnr, "300"}, Fall{&f.PolygonEndZielPnr, "400"}}) {
+    ui::user::focus(*fall.feld);
+    GrafikPunktUebernehmen(Slot(fall.pnr));
+    EXPECT_EQ(fall.feld->text(), fall.pnr);
+  }
+  EXPECT_EQ(f.PolygonAbschlusspunkt.Pnr, "300");
+  EXPECT_EQ(f.PolygonAbschlusszielpunkt.Pnr, "400");
+  // The angle fields take no pick.
+  ui::user::focus(f.PolygonAnfWi);
+  GrafikPunktUebernehmen(Slot("300"));
+  EXPECT_EQ(f.PolygonAnfWi.text(), "");
+}
+
+// --- the grid ----------------------------------------------------------------------
+
+TEST_F(Polygon, GitterTasten) {
+  auto& f = Oeffnen();
+  ui::Grid& g = f.PolygonGitter;
+  g.select(0, 0);
+  g.setFocus();
+  // Number keys only in angle, distance and symbol; "," becomes ".".
+  Zelle(g, "7");
+  Enter(g);
+  EXPECT_EQ(g.col(), 1);
+  EXPECT_EQ(Formular().LetzterPunkt.text(), "7");
+  Zelle(g, "12x3,5");
+  EXPECT_EQ(g.text(), "123.5");
+  fenstertest::Taste(g, ui::key::Back);
+  EXPECT_EQ(g.text(), "123.");
+  Enter(g);
+  Zelle(g, "80");
+  Enter(g);
+  Zelle(g, "a1");
+  EXPECT_EQ(g.text(), "1");
+  Enter(g);  // the next row
+  EXPECT_EQ(g.row(), 1);
+  EXPECT_EQ(g.col(), 0);
+  // "Punkt schon vorhanden:" for a stored number: "Zurück" stays in the
+  // number column and leaves LetzterPunkt; "Weiter" goes on.
+  Zelle(g, "300");
+  job_->h.expectModal<QxDialogForm>([](QxDialogForm& d) {
+    EXPECT_EQ(d.Dialog_Meldung3.caption(), "Punkt schon vorhanden:");
+    ui::user::click(d.Dialog_Wahlfeld2);
+  });
+  Enter(g);
+  EXPECT_EQ(g.col(), 0);
+  EXPECT_EQ(Formular().LetzterPunkt.text(), "7");
+  job_->h.expectModal<QxDialogForm>([](QxDialogForm& d) { ui::user::click(d.Dialog_Wahlfeld1); });
+  Enter(g);
+  EXPECT_EQ(g.col(), 1);
+  EXPECT_EQ(Formular().LetzterPunkt.text(), "300");
+  // Numeric-pad plus in the number column: LetzterPunkt + 1.
+  g.select(2, 0);
+  fenstertest::Taste(g, ui::key::Add);
+  EXPECT_EQ(g.textMatrix(2, 0), "301");
+  // The arrow keys move the cell.
+  fenstertest::Taste(g, ui::key::Up);
+  EXPECT_EQ(g.row(), 1);
+  fenstertest::Taste(g, ui::key::Right);
+  EXPECT_EQ(g.col(), 1);
+}
+
+TEST_F(Polygon, GitterEinfuegenUndLoeschen) {
+  auto& f = Oeffnen();
+  ui::Grid& g = f.PolygonGitter;
+  g.select(0, 0);
+  g.setFocus();
+  Zeilen(f, {{"1", "200", "10", ""}, {"2", "200", "20", ""}, {"3", "200", "30", ""}});
+  const int zeilen = g.rows();
+  // Insert on row 1: an empty row opens there, the row count grows by one.
+  g.select(1, 2);
+  fenstertest::Taste(g, ui::key::Insert);
+  EXPECT_EQ(g.rows(), zeilen + 1);
+  EXPECT_EQ(g.row(), 1);
+  EXPECT_EQ(g.col(), 0);
+  EXPECT_EQ(g.textMatrix(1, 0), "");
+  EXPECT_EQ(g.textMatrix(2, 0), "2");
+  EXPECT_EQ(g.textMatrix(3, 2), "30");
+  // Delete removes it again, the row count stays.
+  fenstertest::Taste(g, ui::key::Delete);
+  EXPECT_EQ(g.rows(), zeilen + 1);
+  EXPECT_EQ(g.textMatrix(1, 0), "2");
+  EXPECT_EQ(g.textMatrix(2, 2), "30");
+  // Delete on the last row clears it; on row 0 of a single row all is empty.
+  g.select(g.rows() - 1, 0);
+  g.setTextMatrix(g.rows() - 1, 0, "x");
+  fenstertest::Taste(g, ui::key::Delete);
+  EXPECT_EQ(g.textMatrix(g.rows() - 1, 0), "");
+  for (int i = 0; i < 3; ++i) {
+    g.select(0, 0);
+    fenstertest::Taste(g, ui::key::Delete);
+  }
+  for (int z = 0; z < g.rows(); ++z)
+    for (int c = 0; c < 4; ++c) EXPECT_EQ(g.textMatrix(z, c), "");
+  EXPECT_EQ(g.rows(), zeilen + 1);
+}
+
+TEST_F(Polygon, ZeilenNachLeererNummerIgnoriert) {
+  auto& f = Fixturzug();
+  ui::Grid& g = f.PolygonGitter;
+  // A row after an empty number cell is neither computed nor shown.
+  g.setTextMatrix(2, 0, "9");
+  g.setTextMatrix(2, 2, "55");
+  ui::user::click(f.PolygonRechnen);
+  EXPECT_EQ(f.PolygonAnzahl, 1);
+  EXPECT_EQ(f.PolygonBerechGitter.textMatrix(1, 0), "");
+  EXPECT_EQ(f.PolygonBerechGitter.textMatrix(2, 0), "");
+}
+
+TEST_F(Polygon, AnsichtswechselBehaeltAlleZeilen) {
+  auto& f = Oeffnen();
+  Eingeben(f.PolygonAnfPnr, "200");
+  Eingeben(f.PolygonAnfStrecke, "10");
+  std::vector<Zeilenwerte> zeilen;
+  for (int i = 1; i <= 13; ++i) zeilen.push_back({std::to_string(i), "200", "10", ""});
+  Zeilen(f, zeilen);
+  Eingeben(f.PolygonEndPnr, "300");
+  EXPECT_GE(f.PolygonGitter.rows(), 14);
+  ui::user::click(f.PolygonRechnen);
+  EXPECT_EQ(f.PolygonBerechGitter.textMatrix(12, 0), "13");
+  ui::user::click(f.PolygonRechnen);  // "Messung anzeigen"
+  EXPECT_EQ(f.PolygonRechnen.caption(), "Berechnung starten");
+  EXPECT_FALSE(f.PolygonEnd10.enabled());
+  EXPECT_TRUE(f.PolygonGitter.visible());
+  EXPECT_FALSE(f.PolygonBerechGitter.visible());
+  EXPECT_GE(f.PolygonGitter.rows(), 13);
+  EXPECT_EQ(f.PolygonGitter.textMatrix(12, 0), "13");
+  EXPECT_EQ(f.PolygonGitter.textMatrix(12, 2), "10");
+  // The result layout: 5 columns, 6840 wide.
+  ui::user::click(f.PolygonRechnen);
+  EXPECT_EQ(f.PolygonBerechUebGitter.cols(), 5);
+  EXPECT_EQ(f.PolygonBerechGitter.width(), 6840);
+  EXPECT_EQ(f.PolygonBerechUebGitter.textMatrix(0, 1), "Verbess.RW");
+  EXPECT_EQ(f.PolygonBerechGitter.colWidth(3), 1600);
+}
+
+TEST_F(Polygon, HoechstensTausendNeupunkte) {
+  auto& f = Oeffnen();
+  ui::Grid& g = f.PolygonGitter;
+  g.setRows(1000);
+  g.select(999, 3);
+  g.setFocus();
+  job_->h.answerMessage(kMeldungOK, "höchstens 1000 Neupunkte");
+  Enter(g);
+  EXPECT_EQ(g.row(), 999);
+  EXPECT_EQ(g.rows(), 1000);
+  // 1001 numbered rows (made by Insert) are refused when computing.
+  Eingeben(f.PolygonAnfPnr, "200");
+  Eingeben(f.PolygonEndPnr, "300");
+  g.setRows(1001);
+  for (int i = 0; i < 1001; ++i) g.setTextMatrix(i, 0, std::to_string(i + 1));
+  job_->h.answerMessage(kMeldungOK, "höchstens 1000");
+  ui::user::click(f.PolygonRechnen);
+  EXPECT_EQ(f.PolygonRechnen.caption(), "Berechn. starten");
+  EXPECT_FALSE(f.PolygonEnd10.enabled());
+  EXPECT_TRUE(job_->h.scriptDone());
+}
+
+// --- computing: faults mended and bad input ---------------------------------------
+
+TEST_F(Polygon, SpanneNullMeldetUndZeigtNichts) {
+  auto& f = Oeffnen();
+  Eingeben(f.PolygonAnfPnr, "200");
+  Zeilen(f, {{"1", "200", "0", ""}});
+  Eingeben(f.PolygonEndPnr, "300");
+  job_->h.answerMessage(kMeldungOK, "kann nicht berechnet werden");
+  ui::user::click(f.PolygonRechnen);
+  EXPECT_TRUE(job_->h.scriptDone());
+  EXPECT_FALSE(f.PolygonEnd10.enabled());
+  EXPECT_FALSE(f.PolygonBerechGitter.visible());
+  EXPECT_TRUE(f.PolygonGitter.visible());
+  EXPECT_EQ(f.PolygonRechnen.caption(), "Berechn. starten");
+  EXPECT_EQ(Grafik().GrafikMarkenliste.size(), 2u);  // PA and PE only
+}
+
+TEST_F(Polygon, RechnenBrauchtDieNachgeschlagenenPunkte) {
+  struct Fall {
+    const char* name;
+    bool anschluss, abschluss;
+    const char* pfa;
+    const char* pa;
+    const char* pe;
+    const char* pfe;
+    const char* feld;
+  };
+  const Fall faelle[] = {
+      {"PA leer", false, false, "", "", "300", "", "\"Anschlußpunkt:\""},
+      {"PE unbekannt", false, false, "", "200", "999", "", "\"Abschlußpunkt:\""},
+      {"PFA fehlt", true, false, "", "200", "300", "", "\"Anschlußzielp.\""},
+      {"PFE fehlt", true, true, "100", "200", "300", "", "\"Abschlußzielp.\""},
+  };
+  for (const Fall& fall : faelle) {
+    SCOPED_TRACE(fall.name);
+    Neu(kPunkte);
+    auto& f = Oeffnen();
+    if (fall.abschluss)
+      ui::user::click(f.PolygonOptionAbschluss);
+    else if (fall.anschluss)
+      ui::user::click(f.PolygonOptionAnschluss);
+    if (*fall.pfa) Eingeben(f.PolygonAnfZielPnr, fall.pfa);
+    if (*fall.pa) Eingeben(f.PolygonAnfPnr, fall.pa);
+    Eingeben(f.PolygonAnfStrecke, "200");
+    if (*fall.pe) Eingeben(f.PolygonEndPnr, fall.pe);
+    job_->h.answerMessage(kMeldungOK, fall.feld);
+    ui::user::click(f.PolygonRechnen);
+    EXPECT_TRUE(job_->h.scriptDone());
+    EXPECT_FALSE(f.PolygonEnd10.enabled());
+    EXPECT_EQ(f.PolygonRechnen.caption(), "Berechn. starten");
+  }
+}
+
+TEST_F(Polygon, OhneNeupunkteMitTPToleranzen) {
+  // No grid row: the single leg PA -> PE; the traverse kind is taken over
+  // all the same (TP tolerances), nothing is stored, the window closes.
+  auto& f = Oeffnen();
+  Eingeben(f.PolygonAnfPnr, "200");
+  Eingeben(f.PolygonAnfStrecke, "200.1");
+  Eingeben(f.PolygonEndPnr, "300");
+  ui::user::click(f.PolygonRechnen);
+  EXPECT_EQ(f.PolygonAnzahl, 0);
+  EXPECT_TRUE(f.PolygonTPZug);
+  const int vorher = Kor().KorAnzahl();
+  ui::user::click(f.PolygonEnd10);
+  EXPECT_FALSE(f.isLoaded());
+  EXPECT_EQ(Kor().KorAnzahl(), vorher);
+  const auto dru = Auftrag::Zeilen(job_->Protokoll());
+  ASSERT_GE(dru.size(), 3u);
+  // FL = -0.1 (S 200 against 200.1) with the TP tolerance 0.131: three stars.
+  EXPECT_EQ(dru[dru.size() - 2],
+            "                FL =     -0.100      FL(zul) =      0.131      ***>1/3FL(zul)");
+  EXPECT_EQ(dru[8].rfind("      Ohne Richtungsan- u. abschluß", 0), 0u);
+  const auto sta = Auftrag::Zeilen(job_->Stapeldatei());
+  EXPECT_NE(std::find(sta.begin(), sta.end(), "PARAM TP"), sta.end());
+}
+
+TEST_F(Polygon, RingImFenster) {
+  // PE = PA: the square A -> 1 -> 2 -> 3 -> A, the last side 0.02 long.
+  auto& f = Oeffnen();
+  ui::user::click(f.PolygonOptionAnschluss);
+  Eingeben(f.PolygonAnfZielPnr, "100");
+  Eingeben(f.PolygonAnfPnr, "200");
+  Eingeben(f.PolygonAnfWi, "300");
+  Eingeben(f.PolygonAnfStrecke, "100");
+  Zeilen(f, {{"1", "100", "100", ""}, {"2", "100", "100", ""}, {"3", "100", "100.02", ""}});
+  Eingeben(f.PolygonEndPnr, "200");
+  EXPECT_TRUE(f.PolygonRingpolygon);
+  ui::user::click(f.PolygonRechnen);
+  EXPECT_EQ(f.PolygonBerechGitter.textMatrix(1, 3), "1100.000");
+  EXPECT_EQ(f.PolygonBerechGitter.textMatrix(1, 4), "1100.000");
+  EXPECT_EQ(f.PolygonBerechGitter.textMatrix(2, 1), "0.000");
+  ui::user::click(f.PolygonEnd10);
+  EXPECT_FALSE(f.isLoaded());
+  const auto dru = Auftrag::Zeilen(job_->Protokoll());
+  EXPECT_NE(std::find(dru.begin(), dru.end(),
+                      "      ***Ringpolygon, keine Verteilung der Abweichungen WY und WX***"),
+            dru.end());
+  EXPECT_NEAR(Kor().KorRechts(Slot("3")), 1000, 1e-9);
+  EXPECT_NEAR(Kor().KorHoch(Slot("3")), 1100, 1e-9);
+}
+
+TEST_F(Polygon, ZweiterDruckNachAbbruchSchreibtNichtNochmal) {
+  // Two new points, the second under a number the store holds: the
+  // point-exists window is cancelled, the window stays; the second press
+  // stores only that point, without a second module or record.
+  Neu({{"100", 1000, 850}, {"200", 1000, 1000}, {"300", 1200, 1000}, {"500", 5000, 5000}});
+  auto& f = Oeffnen();
+  Eingeben(f.PolygonAnfPnr, "200");
+  Eingeben(f.PolygonAnfStrecke, "50");
+  ui::Grid& g = f.PolygonGitter;
+  Zeilen(f, {{"1", "200", "50", ""}});
+  g.select(1, 0);
+  Zelle(g, "500");
+  job_->h.expectModal<QxDialogForm>([](QxDialogForm& d) { ui::user::click(d.Dialog_Wahlfeld1); });
+  Enter(g);
+  for (const char* z : {"200", "100", ""}) {
+    Zelle(g, z);
+    Enter(g);
+  }
+  Enter(g);
+  Eingeben(f.PolygonEndPnr, "300");
+  ui::user::click(f.PolygonRechnen);
+  job_->h.expectModal<QxPDoppForm>([](QxPDoppForm& d) { ui::user::click(d.PDoppAbbruch); });
+  ui::user::click(f.PolygonEnd10);
+  ASSERT_TRUE(f.isLoaded());
+  EXPECT_GE(Slot("1"), 0);
+  EXPECT_NEAR(Kor().KorRechts(Slot("500")), 5000, 1e-9);
+  EXPECT_TRUE(f.PolygonEnd10.enabled());
+  job_->h.expectModal<QxPDoppForm>([](QxPDoppForm& d) {
+    ui::user::click(d.PDoppAltenLöschen);
+    ui::user::click(d.PDoppOK);
+  });
+  ui::user::click(f.PolygonEnd10);
+  EXPECT_FALSE(f.isLoaded());
+  EXPECT_NEAR(Kor().KorRechts(Slot("500")), 1100, 1e-9);
+  const auto sta = Auftrag::Zeilen(job_->Stapeldatei());
+  EXPECT_EQ(std::count(sta.begin(), sta.end(), "M  VR 19.10 Polygonzüge"), 1);
+  const auto dru = Auftrag::Zeilen(job_->Protokoll());
+  int koepfe = 0, neupunkte = 0, doppelt = 0;
+  for (const auto& z : dru) {
+    if (z.find("Ohne Richtungsan- u. abschluß") != std::string::npos) ++koepfe;
+    if (z.size() > 3 && z.substr(z.size() - 3) == " PN") ++neupunkte;
+    if (z.find("*** letzte Berechnung eingeführt") != std::string::npos) ++doppelt;
+  }
+  EXPECT_EQ(koepfe, 1);
+  EXPECT_EQ(neupunkte, 2);
+  EXPECT_EQ(doppelt, 1);
+}
+
+TEST_F(Polygon, GrafikRingeUndMarken) {
+  auto& f = Fixturzug();
+  EXPECT_EQ(Grafik().GrafikMarkenliste.size(), 3u);  // PFA, PA, PE
+  ui::user::click(f.PolygonRechnen);
+  ui::user::click(f.PolygonEnd10);
+  // Closing takes every mark of the window out of the list; nothing
+  // unregistered was removed.
+  EXPECT_EQ(Grafik().GrafikMarkenliste.size(), 0u);
+  EXPECT_EQ(GrafikLinienAnzahl(), 0);
+}
+
+}  // namespace
