@@ -241,7 +241,8 @@ struct DruckPolygonzugDaten {
 // " PFE" (end direction), then on one page (DruckOhneUmbruch) "S =" / "Summe s =",
 // "      Abweichungen", FW (both directions), FL and FQ with their marks
 // ("***>1/3FL(zul)" when |FL| > |FL(zul)| / 3, "******>FL(zul)" when |FL| > |FL(zul)|,
-// likewise FW and FQ; whatever Warnstufe holds) and the notes.
+// likewise FW and FQ; whatever Warnstufe holds; an empty permitted value is written blank
+// and gets no mark) and the notes.
 DruckStatus DruckPolygonzug(const DruckPolygonzugDaten& zug);
 // A computed traverse point with " PN"; counts 1. Only tests the file name.
 DruckStatus DruckPolygonNeupunkt(const Wert& pnr, const Wert& rechts, const Wert& hoch);

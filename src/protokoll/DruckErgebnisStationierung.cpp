@@ -23,9 +23,11 @@ bool Blockziel() {
 }
 
 // Mark of a traverse misclosure: empty when |x| <= |zul / 3|, six stars when |x| > |zul|,
-// otherwise three stars.
+// otherwise three stars. Without a permitted value (empty: a traverse that has none, such
+// as the NP angular tolerance of a ring) there is nothing to compare: no mark.
 std::string Abschlussmarke(const Wert& x, const Wert& zul, std::string_view drei,
                            std::string_view sechs) {
+  if (zul.istLeer()) return {};
   const double wert = std::fabs(Zahl(x));
   const double grenze = std::fabs(Zahl(zul));
   if (wert > grenze) return std::string(sechs);

@@ -207,6 +207,19 @@ TEST_F(DruckErgebnisStationierungTest, PolygonzugArtenUndMarken) {
   }
 }
 
+// A traverse without a permitted angular misclosure (the NP tolerance of a ring, S = 0):
+// the value is written blank and nothing is marked, whatever FW is.
+TEST_F(DruckErgebnisStationierungTest, PolygonzugOhneZulaessigenWert) {
+  DruckPolygonzugDaten zug = Zug();
+  zug.fw = 0.5;
+  zug.fwZul = Wert();
+  zug.ringpolygon = true;
+  DruckPolygonzug(zug);
+  const auto z = Zeilen();
+  ASSERT_GE(z.size(), 10u);
+  EXPECT_EQ(z[9], B(16) + "FW =" + "      0.5000" + " gon " + "FW(zul) =" + B(12) + " gon ");
+}
+
 // The lines from "S =" to the notes stay on one page; the break follows with the next
 // counted line. The block writers write nothing with more than 5 decimals.
 TEST_F(DruckErgebnisStationierungTest, SchlusszeilenAufEinerSeiteUndZuVieleNachkommastellen) {

@@ -774,9 +774,19 @@ Berechnungsfenster::Wiedergabeergebnis QxPolygonForm::Wiedergabe() {
   // -1 short of the last line: a record could not be read (reported).
   if (r == kStapelKeineZeilen && Stapel().StapelPosition < StapelZeilenzahl())
     return Wiedergabeergebnis::Gemeldet;
-  if (Trim(pa).empty() || Trim(pe).empty() || (anschluss && Trim(pfa).empty()) ||
-      (abschluss && Trim(pfe).empty()) || anzahl > kPolygonMaxNeupunkte)
-    return Wiedergabeergebnis::Fehler;
+  // A module that lacks a record is refused before anything is filled.
+  std::string fehlt;
+  if (Trim(pa).empty()) fehlt = "Der Satz ANSCHLP (Anschlußpunkt) fehlt.";
+  if (Trim(pe).empty()) fehlt = "Der Satz ABSCHLP (Abschlußpunkt) fehlt.";
+  if (anschluss && Trim(pfa).empty()) fehlt = "Der Satz ANSCHLZP (Anschlußzielpunkt) fehlt.";
+  if (abschluss && Trim(pfe).empty()) fehlt = "Der Satz ABSCHLZP (Abschlußzielpunkt) fehlt.";
+  if (anzahl > kPolygonMaxNeupunkte)
+    fehlt = "Der Polygonzug hat mehr als " + std::to_string(kPolygonMaxNeupunkte) +
+            " Neupunkte (NEUPWS).";
+  if (!fehlt.empty()) {
+    StapelFehlerMelden(fehlt);
+    return Wiedergabeergebnis::Gemeldet;
+  }
 
   PolygonZugnummer = zugnr;
   PolygonAnschlusszielpunkt.Pnr = pfa;

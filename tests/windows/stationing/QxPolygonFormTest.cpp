@@ -50,6 +50,20 @@ const std::vector<Punkt> kPunkte = {{"100", 1000, 850, 5.5, "7"},
                                     {"300", 1200, 1000, 13},
                                     {"400", 1200, 1150}};
 
+// A PY module as bytes (Windows-1252, CR LF): the header, the records given,
+// the short end block.
+std::string Modul(const std::vector<std::string>& saetze) {
+  std::string m = "M  VR 19.10 Polygonz\xFCge\r\nC  Quorvane             15.03.2024   09:30\r\n";
+  for (const std::string& z : saetze) m += z + "\r\n";
+  return m + "E Ende\r\nEM  (Ende Modul  VR 19.10 Polygonz\xFCge)\r\nC ________________________\r\n";
+}
+
+std::string Neupws(const std::string& pnr, const std::string& winkel, const std::string& strecke,
+                   const std::string& symbol = "") {
+  return "NEUPWS   " + std::string(8 - pnr.size(), ' ') + pnr + "  " + winkel + "  0.0000  " +
+         strecke + "  " + symbol;
+}
+
 struct Zeilenwerte {
   std::string pnr, winkel, strecke, symbol;
 };
@@ -101,6 +115,18 @@ class Polygon : public ::testing::Test {
     return f;
   }
   int Slot(const std::string& pnr) { return KorIndex(Wert(pnr)); }
+  // Writes the modules into a batch file of the job and starts the run
+  // ("&Stapelbearbeitung"); the window of the first module is shown.
+  // `meldungen`: the messages the start will show (a part of each), OK.
+  std::filesystem::path Starten(const std::string& inhalt,
+                                const std::vector<std::string>& meldungen = {}) {
+    const auto sta = job_->Ordner() / "lauf.sta";
+    testsupport::DateiBytesSchreiben(sta, inhalt);
+    job_->h.answerFile({sta.string()});
+    for (const std::string& m : meldungen) job_->h.answerMessage(kMeldungOK, m);
+    ui::user::click(job_->haupt().MenüDateiStapel);
+    return sta;
+  }
   std::unique_ptr<Auftrag> job_;
 };
 
@@ -634,6 +660,32 @@ TEST_F(Polygon, RingImFenster) {
   EXPECT_NEAR(Kor().KorHoch(Slot("3")), 1100, 1e-9);
 }
 
+TEST_F(Polygon, RingOhneNPWinkeltoleranz) {
+  // A ring with both directions as an NP traverse: 1 east of PA, back to PA,
+  // closed on PFA. S = 0 gives no NP angular tolerance: written blank, no
+  // mark, no division.
+  auto& f = Oeffnen();
+  ui::user::click(f.PolygonOptionAbschluss);
+  ui::user::click(f.PolygonOptionNP);
+  Eingeben(f.PolygonAnfZielPnr, "100");
+  Eingeben(f.PolygonAnfPnr, "200");
+  Eingeben(f.PolygonAnfWi, "300");
+  Eingeben(f.PolygonAnfStrecke, "100");
+  Zeilen(f, {{"1", "0", "100", ""}});
+  Eingeben(f.PolygonEndPnr, "200");
+  Eingeben(f.PolygonEndWi, "100");
+  Eingeben(f.PolygonEndZielPnr, "100");
+  ui::user::click(f.PolygonRechnen);
+  EXPECT_EQ(f.PolygonBerechGitter.textMatrix(0, 3), "1100.000");
+  EXPECT_FALSE(f.PolygonToleranzen[FWzulNP].has_value());
+  ui::user::click(f.PolygonEnd10);
+  const auto dru = Auftrag::Zeilen(job_->Protokoll());
+  EXPECT_NE(std::find(dru.begin(), dru.end(),
+                      std::string(16, ' ') + "FW =      0.0000 gon FW(zul) =" + std::string(12, ' ') +
+                          " gon "),
+            dru.end());
+}
+
 TEST_F(Polygon, ZweiterDruckNachAbbruchSchreibtNichtNochmal) {
   // Two new points, the second under a number the store holds: the
   // point-exists window is cancelled, the window stays; the second press
@@ -691,6 +743,226 @@ TEST_F(Polygon, GrafikRingeUndMarken) {
   // unregistered was removed.
   EXPECT_EQ(Grafik().GrafikMarkenliste.size(), 0u);
   EXPECT_EQ(GrafikLinienAnzahl(), 0);
+}
+
+// --- the batch replay ----------------------------------------------------------------
+
+TEST_F(Polygon, ZwoelfNeupunkteAbgespielt) {
+  // 12 NEUPWS records fill 12 rows (beyond the 11 of the grid). No
+  // direction: the straight traverse of 13 legs of 10 m is turned onto PA-PE
+  // and scaled to its 200 m: point k at 1000 + k * 200 / 13.
+  std::vector<std::string> saetze = {"ZUGNR      3", "PARAM NP",
+                                     "ANSCHLP       200  0.0000  0.0000  10.0000"};
+  for (int k = 1; k <= 12; ++k) saetze.push_back(Neupws(std::to_string(k), "200.0000", "10.0000"));
+  saetze.push_back("ABSCHLP       300  0.0000");
+  Starten(Modul(saetze));
+  ASSERT_TRUE(Stapel().StapelModus);
+  auto& f = job_->Gefunden<QxPolygonForm>();
+  EXPECT_GE(f.PolygonGitter.rows(), 12);
+  EXPECT_EQ(f.PolygonGitter.textMatrix(11, 0), "12");
+  EXPECT_EQ(f.PolygonGitter.textMatrix(11, 1), "200.000");
+  EXPECT_EQ(f.PolygonGitter.textMatrix(11, 2), "10.000");
+  EXPECT_EQ(f.PolygonOptionAnschluss.value(), 0);
+  EXPECT_FALSE(f.PolygonAnfZielPnr.visible());
+  EXPECT_TRUE(f.PolygonOptionNP.value());
+  EXPECT_EQ(f.PolygonZugNr.text(), "3");
+  EXPECT_EQ(f.PolygonAnfRechts.caption(), "1000.000");
+  EXPECT_EQ(f.PolygonEndRechts.caption(), "1200.000");
+  // PA and PE are marked red.
+  EXPECT_EQ(f.PolygonFestpunktMarken[1].Farbe, kGrafikRot);
+  EXPECT_GE(f.PolygonFestpunktMarken[2].Handle, 0);
+  ui::user::click(f.PolygonRechnen);
+  ui::user::click(f.PolygonEnd10);
+  EXPECT_FALSE(Stapel().StapelModus);
+  EXPECT_FALSE(f.isLoaded());
+  for (int k = 1; k <= 12; ++k) {
+    ASSERT_GE(Slot(std::to_string(k)), 0) << k;
+    EXPECT_NEAR(Kor().KorRechts(Slot(std::to_string(k))), 1000 + k * 200.0 / 13, 1e-9) << k;
+  }
+  EXPECT_EQ(Auftrag::Bytes(job_->Stapeldatei()), "");
+}
+
+TEST_F(Polygon, AbgespieltWirdMitDenGelesenenWertenGerechnet) {
+  // The module's values have 4 decimals, the fields and cells show 3: the
+  // computation takes the values read, also after the fields were passed
+  // through.
+  Starten(Modul({"PARAM TP", "PARAM ANSCHLUSSRI", "ANSCHLZP      100",
+                 "ANSCHLP       200  300.0004  0.0000  100.0004",
+                 Neupws("1", "200.0004", "99.9996"), "ABSCHLP       300  0.0000"}));
+  auto& f = job_->Gefunden<QxPolygonForm>();
+  EXPECT_EQ(f.PolygonAnfWi.text(), "300.000");
+  EXPECT_EQ(f.PolygonAnfStrecke.text(), "100.000");
+  EXPECT_EQ(f.PolygonGitter.textMatrix(0, 1), "200.000");
+  ui::user::focus(f.PolygonAnfWi);
+  ui::user::focus(f.PolygonAnfStrecke);
+  ui::user::focus(f.PolygonGitter);
+  ui::user::click(f.PolygonRechnen);
+
+  PolygonZustand z;
+  z.PolygonAnschlusszielpunkt = {"100", 1000, 850, 0, ""};
+  z.PolygonAnschlusspunkt = {"200", 1000, 1000, 0, ""};
+  z.PolygonAbschlusspunkt = {"300", 1200, 1000, 0, ""};
+  z.PolygonErsterWinkel = 300.0004;
+  z.PolygonErsteStrecke = 100.0004;
+  z.PolygonAnzahl = 1;
+  z.PolygonWinkel[0] = 200.0004;
+  z.PolygonStrecke[0] = 99.9996;
+  ASSERT_EQ(PolygonCalc(z, true, false, false, false), 0);
+  EXPECT_DOUBLE_EQ(f.PolygonRechts[0], z.PolygonRechts[0]);
+  EXPECT_DOUBLE_EQ(f.PolygonHoch[0], z.PolygonHoch[0]);
+  // ... which is not what the rounded texts give.
+  z.PolygonErsterWinkel = 300;
+  z.PolygonErsteStrecke = 100;
+  z.PolygonWinkel[0] = 200;
+  z.PolygonStrecke[0] = 100;
+  ASSERT_EQ(PolygonCalc(z, true, false, false, false), 0);
+  EXPECT_GT(std::fabs(f.PolygonHoch[0] - z.PolygonHoch[0]), 1e-4);
+  // A cell typed anew counts as typed.
+  ui::user::click(f.PolygonRechnen);
+  ui::Grid& g = f.PolygonGitter;
+  g.select(0, 1);
+  for (int i = 0; i < 7; ++i) fenstertest::Taste(g, ui::key::Back);
+  Zelle(g, "200");
+  ui::user::click(f.PolygonRechnen);
+  EXPECT_EQ(f.PolygonWinkel[0], 200);
+  EXPECT_EQ(f.PolygonErsterWinkel, 300.0004);
+}
+
+TEST_F(Polygon, FehlerhafteModuleWerdenAbgewiesen) {
+  struct Fall {
+    const char* name;
+    std::vector<std::string> saetze;
+    const char* meldung;
+  };
+  const Fall faelle[] = {
+      {"Sternfeld", {"ANSCHLP       200  0.0000  0.0000  10.0000",
+                     Neupws("1", "*****.****", "10.0000"), "ABSCHLP       300  0.0000"},
+       "Zeile: 4"},
+      {"ohne ANSCHLP", {Neupws("1", "200.0000", "10.0000"), "ABSCHLP       300  0.0000"},
+       "ANSCHLP (Anschlußpunkt) fehlt"},
+      {"ohne ABSCHLP", {"ANSCHLP       200  0.0000  0.0000  10.0000"},
+       "ABSCHLP (Abschlußpunkt) fehlt"},
+      {"ohne ANSCHLZP", {"PARAM ANSCHLUSSRI", "ANSCHLP       200  0.0000  0.0000  10.0000",
+                         "ABSCHLP       300  0.0000"},
+       "ANSCHLZP (Anschlußzielpunkt) fehlt"},
+      {"ohne ABSCHLZP", {"PARAM ANSCHLUSSRI", "PARAM ABSCHLUSSRI", "ANSCHLZP      100",
+                         "ANSCHLP       200  0.0000  0.0000  10.0000",
+                         "ABSCHLP       300  0.0000"},
+       "ABSCHLZP (Abschlußzielpunkt) fehlt"},
+  };
+  for (const Fall& fall : faelle) {
+    SCOPED_TRACE(fall.name);
+    Neu(kPunkte);
+    const auto sta = Starten(Modul(fall.saetze), {"Fehler aufgetreten im Stapel"});
+    EXPECT_TRUE(job_->h.scriptDone());
+    const auto meldungen = job_->Meldungen();
+    ASSERT_FALSE(meldungen.empty());
+    EXPECT_NE(meldungen.back().find(sta.string()), std::string::npos) << meldungen.back();
+    EXPECT_NE(meldungen.back().find(fall.meldung), std::string::npos) << meldungen.back();
+    // The run is over, the window gone, nothing stored or recorded.
+    EXPECT_FALSE(Stapel().StapelModus);
+    EXPECT_EQ(ui::find<QxPolygonForm>(), nullptr);
+    EXPECT_EQ(Kor().KorAnzahl(), 4);
+    EXPECT_EQ(Auftrag::Bytes(job_->Protokoll()), "");
+  }
+}
+
+TEST_F(Polygon, FehlenderAbschlusspunktBeendetDenLauf) {
+  // PE is not in the store and its single-point input is cancelled: the run
+  // ends and says so; the window stays with the rows filled and works on by
+  // hand (no batch mode left).
+  Starten(Modul({"ANSCHLP       200  0.0000  0.0000  100.0000",
+                 Neupws("1", "200.0000", "100.0000"), "ABSCHLP       999  0.0000"}),
+          {"Stapelbearbeitung wurde abgebrochen"});
+  EXPECT_TRUE(job_->h.scriptDone());
+  EXPECT_FALSE(Stapel().StapelModus);
+  auto& f = job_->Gefunden<QxPolygonForm>();
+  EXPECT_TRUE(f.isLoaded());
+  EXPECT_EQ(f.caption(), "Polygonzüge");
+  EXPECT_EQ(f.PolygonGitter.textMatrix(0, 0), "1");
+  EXPECT_EQ(f.PolygonEndPnr.text(), "999");
+  // By hand now: the right end point, compute, take over, recorded.
+  f.PolygonEndPnr.setText("");
+  Eingeben(f.PolygonEndPnr, "300");
+  ui::user::click(f.PolygonRechnen);
+  ui::user::click(f.PolygonEnd10);
+  EXPECT_FALSE(f.isLoaded());
+  EXPECT_NEAR(Kor().KorRechts(Slot("1")), 1100, 1e-9);
+  EXPECT_FALSE(Auftrag::Bytes(job_->Stapeldatei()).empty());
+}
+
+TEST_F(Polygon, ModulOhneAnschlussrichtungSchlaegtZielNichtNach) {
+  // ANSCHLZP without PARAM ANSCHLUSSRI: the number is not looked up (999 is
+  // not in the store, and no single-point input comes).
+  Starten(Modul({"ANSCHLZP      999", "ANSCHLP       200  0.0000  0.0000  100.0000",
+                 "ABSCHLP       200  0.0000"}));
+  ASSERT_TRUE(Stapel().StapelModus);
+  auto& f = job_->Gefunden<QxPolygonForm>();
+  EXPECT_EQ(f.PolygonOptionAnschluss.value(), 0);
+  EXPECT_FALSE(f.PolygonAnfZielPnr.visible());
+  EXPECT_EQ(f.PolygonFestpunktMarken[0].Handle, -1);
+  // ABSCHLP equal to ANSCHLP: a ring.
+  EXPECT_TRUE(f.PolygonRingpolygon);
+  job_->h.answerMessage(kMeldungOK, "Stapelbearbeitung wurde abgebrochen");
+  ui::user::click(f.PolygonEnd2);
+  EXPECT_FALSE(Stapel().StapelModus);
+  EXPECT_FALSE(f.isLoaded());
+  EXPECT_TRUE(job_->h.scriptDone());
+}
+
+TEST_F(Polygon, ImLaufAendertEinKaestchenNurSichSelbst) {
+  Starten(Modul({"PARAM TP", "PARAM ANSCHLUSSRI", "PARAM ABSCHLUSSRI", "PARAM VERTEIL",
+                 "ANSCHLZP      100", "ANSCHLP       200  300.0000  0.0000  100.0000",
+                 Neupws("1", "200.0000", "100.0000", "5"), "ABSCHLP       300  100.0000",
+                 "ABSCHLZP      400"}));
+  auto& f = job_->Gefunden<QxPolygonForm>();
+  EXPECT_EQ(f.PolygonOptionAbschluss.value(), 1);
+  EXPECT_TRUE(f.PolygonOptionMitVerteilung.value());
+  EXPECT_EQ(f.PolygonEndWi.text(), "100.000");
+  EXPECT_EQ(f.PolygonGitter.textMatrix(0, 3), "5");
+  // The replay marks PFE too.
+  EXPECT_GE(f.PolygonFestpunktMarken[3].Handle, 0);
+  ui::user::click(f.PolygonOptionAnschluss);
+  EXPECT_EQ(f.PolygonOptionAnschluss.value(), 0);
+  EXPECT_EQ(f.PolygonOptionAbschluss.value(), 1);
+  EXPECT_TRUE(f.PolygonEndZielPnr.visible());
+  job_->h.answerMessage(kMeldungOK, "Stapelbearbeitung wurde abgebrochen");
+  ui::user::click(f.PolygonEnd2);
+}
+
+TEST_F(Polygon, AbgebrochenesSpeichernImLaufBleibtImLauf) {
+  // Two modules; the first one's new point exists: the point-exists window
+  // is cancelled, the window waits in the run; the second press stores and
+  // hands over to the next module.
+  Neu({{"100", 1000, 850}, {"200", 1000, 1000}, {"300", 1200, 1000}, {"7", 0, 0}});
+  const std::string modul = Modul({"ANSCHLP       200  0.0000  0.0000  100.0000",
+                                   Neupws("7", "200.0000", "100.0000"),
+                                   "ABSCHLP       300  0.0000"});
+  Starten(modul + Modul({"ANSCHLP       200  0.0000  0.0000  100.0000",
+                         Neupws("8", "200.0000", "100.0000"), "ABSCHLP       300  0.0000"}));
+  auto& f = job_->Gefunden<QxPolygonForm>();
+  ui::user::click(f.PolygonRechnen);
+  job_->h.expectModal<QxPDoppForm>([](QxPDoppForm& d) { ui::user::click(d.PDoppAbbruch); });
+  ui::user::click(f.PolygonEnd10);
+  EXPECT_TRUE(f.isLoaded());
+  EXPECT_TRUE(Stapel().StapelModus);
+  job_->h.expectModal<QxPDoppForm>([](QxPDoppForm& d) {
+    ui::user::click(d.PDoppAltenLöschen);
+    ui::user::click(d.PDoppOK);
+  });
+  ui::user::click(f.PolygonEnd10);
+  EXPECT_FALSE(f.isLoaded());
+  ASSERT_TRUE(Stapel().StapelModus);
+  auto& zweites = job_->Gefunden<QxPolygonForm>();
+  EXPECT_NE(&zweites, &f);
+  EXPECT_EQ(zweites.PolygonGitter.textMatrix(0, 0), "8");
+  ui::user::click(zweites.PolygonRechnen);
+  ui::user::click(zweites.PolygonEnd10);
+  EXPECT_FALSE(Stapel().StapelModus);
+  EXPECT_NEAR(Kor().KorRechts(Slot("7")), 1100, 1e-9);
+  EXPECT_NEAR(Kor().KorRechts(Slot("8")), 1100, 1e-9);
+  // One record each, and no message of a cancelled run.
+  for (const auto& m : job_->Meldungen()) EXPECT_EQ(m.find("abgebrochen"), std::string::npos) << m;
 }
 
 }  // namespace
