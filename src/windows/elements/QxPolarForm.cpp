@@ -353,11 +353,7 @@ void QxPolarForm::PolarGitterEnde() {
   berechnet_ = false;
   GitterAus();
   GrafikKleinpunktLoeschen();
-  if (BibWertAusText(PolarBernr.text()) > 0 && PolarPunktGespeichert) {
-    Opt().Berechnungsnummer =
-        Wert(BibTextAusWert(Wert(BibZahlAusWert(Opt().Berechnungsnummer) + 1)));
-    PolarBernr.setText(BibTextAusWert(Opt().Berechnungsnummer));
-  }
+  if (PolarPunktGespeichert) BerechnungsnummerErhoehen();
   Anschlussan();
   PolarAnfPnr.setFocus();
 }
@@ -502,8 +498,7 @@ void QxPolarForm::StandpunktblockSchreiben() {
   Protokoll().DruckFStatModus = true;
   Einstellungen().OptMitHoehe = true;
   const int d = N();
-  for (bool einzel : {false, true}) {
-    if (einzel) DruckZielWechseln(true);
+  ProtokollUndEinzel([&] {
     DruckKopf();
     DruckPolarStandpunktZeile(PolarStandRechts, PolarStandHoch, PolarStandHoehe,
                               PolarRichtungswinkel, Wert(PolarStandPnr), d);
@@ -511,8 +506,7 @@ void QxPolarForm::StandpunktblockSchreiben() {
                            PolarOrientierungGrad, PolarHoehenwinkel, PolarStreckeGerechnet,
                            PolarStreckeGemessen, Wert(PolarAnschlussPnr), d, PolarOhneStrecke);
     DruckToleranzZeile(PolarWiderspruch, PolarToleranz, d);
-    if (einzel) DruckZielWechseln(false);
-  }
+  });
   PolarKopfGeschrieben = true;
 }
 
@@ -589,11 +583,8 @@ int QxPolarForm::PolarGitterSymbol() {
   GrafikKreismarkeZeichnen(PolarNeuRechts, PolarNeuHoch, kRing, kGrafikWeiss);
   GrafikPunktHervorheben(PolarMarkeNeupunkt, PolarNeuPnr, PolarNeuRechts, PolarNeuHoch,
                          PolarNeuSymbol, 1, kGrafikRot);
-  Punktzeilen(r, aus);
+  ProtokollUndEinzel([&] { Punktzeilen(r, aus); });
   ++PolarSatzzaehler;
-  DruckZielWechseln(true);
-  Punktzeilen(r, aus);
-  DruckZielWechseln(false);
   if (!StapelLaeuft())
     StapelSchreibenPws(Wert(PolarNeuPnr), Wert(PolarRichtungGrad), Wert(PolarVkGon),
                        Wert(PolarStrecke), Wert(PolarQuerabstand), Wert(PolarNeuSymbol));

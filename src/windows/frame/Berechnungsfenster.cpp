@@ -135,7 +135,7 @@ void Berechnungsfenster::KnoepfeBinden() {
 }
 
 void Berechnungsfenster::GitterBinden() {
-  if (!r_.gitter || r_.spalten.empty()) return;
+  if (!r_.gitter || r_.spalten.empty() || r_.gitterTastenEigen) return;
   ui::Grid& g = *r_.gitter;
   g.onKeyPress = [this](int& zeichen) {
     GitterZeichen(zeichen);
@@ -366,6 +366,19 @@ void Berechnungsfenster::Druckangebot() {
   if (!StapelLaeuft() && Satzzaehler > 0) LptProtokollDrucken();
 }
 
+void Berechnungsfenster::ProtokollUndEinzel(const std::function<void()>& schreiben) {
+  schreiben();
+  DruckZielWechseln(true);
+  schreiben();
+  DruckZielWechseln(false);
+}
+
+void Berechnungsfenster::BerechnungsnummerErhoehen() {
+  if (!r_.bernr || BibWertAusText(r_.bernr->text()) <= 0) return;
+  Opt().Berechnungsnummer = Wert(BibTextAusWert(Wert(BibZahlAusWert(Opt().Berechnungsnummer) + 1)));
+  r_.bernr->setText(BibTextAusWert(Opt().Berechnungsnummer));
+}
+
 void Berechnungsfenster::AbbruchKlick() {
   VorKnopf(*r_.abbruch);
   if (!isLoaded()) return;
@@ -436,7 +449,7 @@ void Berechnungsfenster::GitterZeilenErgaenzen(int n) {
 }
 
 int Berechnungsfenster::GitterBasisbreite() const {
-  return static_cast<int>(std::lround(width() - 240.0));
+  return static_cast<int>(std::lround(static_cast<double>(width() - r_.spaltenAbzug)));
 }
 
 int Berechnungsfenster::GitterSpaltenbreite() const {

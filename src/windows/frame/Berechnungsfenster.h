@@ -152,7 +152,7 @@ class Berechnungsfenster : public ui::Form {
           enter(std::move(enter)),
           ausrichtung(ausrichtung) {}
     std::string ueberschrift;  // heading (a row of the heading grid)
-    double breitenfaktor;      // width := factor x (window width - 240), rounded
+    double breitenfaktor;      // width := factor x (window width - spaltenAbzug), rounded
     Eingabe eingabe;
     std::function<void()> enter;  // the column's Enter step; empty: nothing
     ui::Alignment ausrichtung;
@@ -219,6 +219,12 @@ class Berechnungsfenster : public ui::Form {
     ui::Grid* uebGitter = nullptr;
     ui::Grid* gitter = nullptr;
     std::vector<Gitterspalte> spalten;
+    // Base width of the columns: window width minus this (twips).
+    int spaltenAbzug = 240;
+    // Deviation: the window handles the data grid's KeyDown and KeyPress
+    // itself (the columns still give widths, headings and input kinds;
+    // GitterZeichen types by them).
+    bool gitterTastenEigen = false;
 
     // Resize rule: heights of the header panel and of the button strip
     // (twips); the controls of the strip follow the bottom edge.
@@ -357,10 +363,10 @@ class Berechnungsfenster : public ui::Form {
   // (FormGitterZeilenErgaenzen).
   void GitterZeilenErgaenzen(int n);
   // Column widths of both grids from the factors (base width := window
-  // width - 240, rounded) and the headings in row `ueberschriftZeile` of the
+  // width - spaltenAbzug, rounded) and the headings in row `ueberschriftZeile` of the
   // heading grid; the data grid gets the columns' alignment.
   void GitterSpaltenSetzen(int ueberschriftZeile);
-  // Base width of the columns (window width - 240, rounded) and the sum of
+  // Base width of the columns (window width - spaltenAbzug, rounded) and the sum of
   // the column widths.
   int GitterBasisbreite() const;
   int GitterSpaltenbreite() const;
@@ -384,6 +390,13 @@ class Berechnungsfenster : public ui::Form {
 
   // Print offer of the computation's Einzelprotokoll (LptProtokollDrucken).
   void Druckangebot();
+  // Runs `schreiben` twice: into the Protokoll, then between
+  // DruckZielWechseln(true) and DruckZielWechseln(false) into the
+  // Einzelprotokoll.
+  static void ProtokollUndEinzel(const std::function<void()>& schreiben);
+  // When the Berechn.Nr. field holds a number above 0: Berechnungsnummer :=
+  // its value + 1 (as text), and the field shows it.
+  void BerechnungsnummerErhoehen();
   // Unloads the window (reason Code); true when it is gone.
   bool Entladen();
   // Ends the running batch with its message (StapelLaufAbbrechen) and

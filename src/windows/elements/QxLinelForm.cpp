@@ -1,0 +1,786 @@
+#include "windows/elements/QxLinelForm.h"
+
+#include <cmath>
+
+#include "batch/Stapelmodul.h"
+#include "geodesy/Berechnungsmodul.h"
+#include "protokoll/DruckErgebnis.h"
+#include "protokoll/Druckmodul.h"
+#include "shell/Dialog.h"
+#include "shell/forms/Formularmodul.h"
+#include "store/Koordinatenmodul.h"
+#include "store/Meldung.h"
+#include "store/Optionsmodul.h"
+#include "ui/Events.h"
+#include "windows/elements/Elementhilfen.h"
+
+using element::N;
+using element::Zahl;
+
+namespace {
+
+constexpr int kZeilen = 17;    // rows of the point grid
+constexpr int kZeilenVga = 8;  // in the reduced layout
+constexpr int kSpalten = 6;
+constexpr int kUebOben = 2079;    // top of the heading grid
+constexpr int kUebZeile = 231;    // row height of the heading grid
+constexpr int kSpaltenAbzug = 220;
+
+}  // namespace
+
+QxLinelForm::QxLinelForm() : Berechnungsfenster("QxLinelForm") {
+  setDesignClientSize(7080, 8855);
+  for (ui::Label* l : {&LinelText(1), &LinelText(2), &LinelText(3), &LinelAnfRechts,
+                       &LinelAnfHoch, &LinelAnfHöhe, &LinelEndRechts, &LinelEndHoch, &LinelEndHöhe,
+                       &LinelL, &LinelE, &LinelM, &LinelWs, &LinelD})
+    l->setAlignment(ui::Alignment::Right);
+  for (ui::Grid* g : {&LinelUebGitter, &LinelGitter}) {
+    g->setFixedRows(0);
+    g->setFixedCols(0);
+    g->setCols(kSpalten);
+    g->setVisible(false);
+  }
+  LinelUebGitter.setRows(2);
+  LinelUebGitter.setEnabled(false);
+  LinelUebGitter.setTabStop(false);
+  LinelGitter.setRows(kZeilen);
+  LinelEnd10.setVisible(false);
+  LinelEnd(2).setVisible(false);
+
+  // --- Anfangspunkt and Endpunkt ---
+  LinelAnfPnr.onKeyDown = [this](int& taste, int) {
+    switch (taste) {
+      case ui::key::Escape:
+        taste = 0;
+        Entladen();
+        return;
+      case ui::key::Up:
+        LinelVorigeEingabe = LinelAnfPnr.text();
+        if (LinelBernr.visible()) LinelBernr.setFocus();
+        return;
+      case ui::key::Down:
+        LinelVorigeEingabe = LinelAnfPnr.text();
+        LinelEndPnr.setEnabled(true);
+        LinelEndPnr.setFocus();
+        return;
+      case ui::key::Right:
+        FormTextZeichenUebernehmen(LinelAnfPnr, Wert(LinelVorigeEingabe));
+        taste = 0;
+        return;
+      default:
+        FormPunktnummerPlusMinus(LinelAnfPnr, taste);
+    }
+  };
+  LinelAnfPnr.onKeyPress = [this](int& zeichen) {
+    if (LeerzeichenAbweisen(zeichen)) return;
+    if (zeichen == 13 && !BibTrimAlles(Wert(LinelAnfPnr.text())).empty()) {
+      zeichen = 0;
+      LinelVorigeEingabe = LinelAnfPnr.text();
+      LinelEndPnr.setEnabled(true);
+      LinelEndPnr.setFocus();
+    }
+  };
+  LinelAnfPnr.onLostFocus = [this] {
+    if (!LinelAnfPnr.text().empty() && Formular().FeldpruefungAus != 1 &&
+        LinelSetzeAnfpunkt() < 0)
+      Zuruecksetzen(LinelAnfPnr);
+  };
+  LinelEndPnr.onKeyDown = [this](int& taste, int) {
+    if (taste == ui::key::Escape) {
+      taste = 0;
+      Entladen();
+      return;
+    }
+    if (taste == ui::key::Right) {
+      FormTextZeichenUebernehmen(LinelEndPnr, Wert(LinelVorigeEingabe));
+      taste = 0;
+      return;
+    }
+    if (taste == ui::key::Up) LinelAnfPnr.setFocus();
+    if (taste == ui::key::Down) LinelAnlegemass.setFocus();
+    FormPunktnummerPlusMinus(LinelEndPnr, taste);
+  };
+  LinelEndPnr.onKeyPress = [this](int& zeichen) {
+    if (LeerzeichenAbweisen(zeichen)) return;
+    const std::string t = BibTrimAlles(Wert(LinelEndPnr.text()));
+    if (zeichen == 13 && !t.empty()) {
+      zeichen = 0;
+      LinelVorigeEingabe = t;
+      LinelAnlegemass.setFocus();
+    }
+  };
+  LinelEndPnr.onLostFocus = [this] {
+    if (!LinelEndPnr.text().empty() && Formular().FeldpruefungAus != 1 &&
+        LinelSetzeEndpunkt() < 0)
+      Zuruecksetzen(LinelEndPnr);
+  };
+
+  // --- Anlegemaß and Endmaß ---
+  auto massfeld = [this](ui::TextBox& feld, ui::Control& hoch, ui::Control& runter) {
+    feld.onKeyDown = [this, &hoch, &runter](int& taste, int) {
+      if (taste == ui::key::Escape) {
+        taste = 0;
+        Entladen();
+      } else if (taste == ui::key::Up) {
+        hoch.setEnabled(true);
+        hoch.setFocus();
+      } else if (taste == ui::key::Down) {
+        runter.setFocus();
+      }
+    };
+    feld.onKeyPress = [&runter](int& zeichen) {
+      FormDezimalTastePruefen(zeichen);
+      if (zeichen == 13) {
+        zeichen = 0;
+        runter.setFocus();
+      }
+    };
+  };
+  massfeld(LinelAnlegemass, LinelEndPnr, LinelEndmass);
+  massfeld(LinelEndmass, LinelAnlegemass, LinelEinzel);
+  LinelAnlegemass.onChange = [this] {
+    LinelAnlegemassWert = BibWertAusText(LinelAnlegemass.text());
+  };
+  LinelEndmass.onChange = [this] {
+    LinelEndmassWert = BibWertAusText(LinelEndmass.text());
+    LinelOhneEndmass = LinelEndmassWert == 0;
+  };
+  LinelAnlegemass.onLostFocus = [this] { AnlegemassVerlassen(); };
+  LinelEndmass.onLostFocus = [this] { EndmassVerlassen(); };
+  LinelEinzel.onKeyDown = [this](int& taste, int) {
+    if (taste == ui::key::Escape) {
+      taste = 0;
+      Entladen();
+    }
+  };
+  LinelEinzel.onClick = [this] { LinelAnschlussEinzel(); };
+
+  // --- strip fill ---
+  auto streifenfeld = [this](ui::TextBox& feld, ui::Control* hoch, ui::Control* runter,
+                             bool dezimal) {
+    feld.onKeyDown = [this, hoch, runter](int& taste, int) {
+      if (taste == ui::key::Escape) {
+        taste = 0;
+        Entladen();
+      } else if (taste == ui::key::Up && hoch) {
+        hoch->setFocus();
+      } else if (taste == ui::key::Down && runter) {
+        runter->setFocus();
+      }
+    };
+    feld.onKeyPress = [this, runter, dezimal](int& zeichen) {
+      if (dezimal)
+        FormDezimalTastePruefen(zeichen);
+      else if (LeerzeichenAbweisen(zeichen))
+        return;
+      if (zeichen != 13) return;
+      zeichen = 0;
+      if (runter)
+        runter->setFocus();
+      else
+        LinelStreifen();
+    };
+  };
+  streifenfeld(LinelPnrvon, &LinelEinzel, &LinelPnrbis, false);
+  streifenfeld(LinelPnrbis, &LinelPnrvon, &LinelSaum, false);
+  streifenfeld(LinelSaum, &LinelPnrbis, nullptr, true);
+
+  // --- the point grid ---
+  LinelGitter.onKeyDown = [this](int& taste, int shift) { GitterTasteUnten(taste, shift); };
+  LinelGitter.onKeyPress = [this](int& zeichen) { GitterZeichenTippen(zeichen); };
+  LinelGitter.onMouseDown = [this](int, int, double, double) { GitterMaus(); };
+
+  Rahmen r;
+  r.titel = "VR 24.40 Linienelemente";
+  r.caption = "Linienelemente";
+  r.rissbez = &LinelRißbez;
+  r.bernr = &LinelBernr;
+  r.kopfTexte = {&LinelText(18), &LinelText(19)};
+  r.ersterPunkt = &LinelAnfPnr;
+  r.abbruch = &LinelEnd(0);
+  r.stopp = &LinelEnd(2);
+  r.ok = &LinelEnd10;
+  r.uebGitter = &LinelUebGitter;
+  r.gitter = &LinelGitter;
+  r.spalten = {{"Punktnr.", 0.13, Eingabe::Kennung}, {"Rechts", 0.2, Eingabe::Keine},
+               {"Hoch", 0.2, Eingabe::Keine},        {"Linie", 0.14, Eingabe::Keine},
+               {"Seitw.", 0.14, Eingabe::Keine},     {"Sy.", 0.13, Eingabe::Keine}};
+  r.spaltenAbzug = kSpaltenAbzug;
+  r.gitterTastenEigen = true;
+  r.kopfHoehe = kUebOben + 600;
+  r.leisteHoehe = 600;
+  r.leiste = {&LinelEnd10, &LinelEnd(2)};
+  r.feldnummern = {{&LinelAnfPnr, 3},     {&LinelEndPnr, 4},  {&LinelAnlegemass, 5},
+                   {&LinelEndmass, 6},    {&LinelEinzel, 7},  {&LinelPnrvon, 8},
+                   {&LinelPnrbis, 9},     {&LinelSaum, 10},   {&LinelEnd(0), 11},
+                   {&LinelEnd(2), 11},    {&LinelGitter, 12}};
+  r.anschlussFelder = {&LinelAnfPnr, &LinelEndPnr, &LinelAnlegemass, &LinelEndmass};
+  r.anschlussSichtbar = {&LinelEinzel,   &LinelPnrvon,   &LinelPnrbis,   &LinelSaum,
+                         &LinelText(14), &LinelText(15), &LinelText(16), &LinelText(17),
+                         &LinelText(20)};
+  r.anschlussLeeren = {&LinelAnfPnr, &LinelEndPnr, &LinelAnlegemass, &LinelEndmass};
+  r.anschlussLabelsLeeren = {&LinelAnfRechts, &LinelAnfHoch, &LinelAnfHöhe, &LinelAnfSym,
+                             &LinelEndRechts, &LinelEndHoch, &LinelEndHöhe, &LinelEndSym,
+                             &LinelL,         &LinelE,       &LinelM,       &LinelWs,
+                             &LinelD};
+  r.knoepfeNurAusserhalbStapel = false;
+  r.stapelKnoepfeBeimLaden = false;
+  r.grafikAnschluss = [this] {
+    return Grafiktabelle{Marke(LinelAnfangMarke, Bild::Immer), Marke(LinelEndeMarke, Bild::Immer),
+                         Linie(LinelLinie, Bild::Immer)};
+  };
+  r.grafikKleinpunkt = [this] {
+    Grafiktabelle t;
+    for (int i = 0; i < LinelZeilenAnzahl && i <= kZeilenMax; ++i) {
+      t.push_back(Marke(LinelZeilen[i].Marke));
+      t.push_back(Linie(LinelZeilen[i].Lot));
+    }
+    return t;
+  };
+  r.kleinpunktZuerst = false;
+  r.grafikBeimLaden = [this] {
+    return Grafiktabelle{Marke(LinelAnfangMarke), Marke(LinelEndeMarke), Linie(LinelLinie),
+                         Marke(LinelZeilen[0].Marke), Linie(LinelZeilen[0].Lot),
+                         Marke(LinelZeilen[1].Marke), Linie(LinelZeilen[1].Lot)};
+  };
+  RahmenEinrichten(std::move(r));
+}
+
+void QxLinelForm::Zustandsbeginn() {
+  LinelStapelStopp = false;
+  LinelOhneEndmass = true;
+  LinelAnlegemassWert = LinelEndmassWert = 0;
+  LinelZeilenIndex = LinelZeilenAnzahl = 0;
+}
+
+void QxLinelForm::Zuruecksetzen(ui::TextBox& feld) {
+  Anschlussan();
+  GitterAus();
+  feld.setFocus();
+}
+
+// ---------------------------------------------------------------------------
+// The line
+
+int QxLinelForm::LinelSetzeAnfpunkt() {
+  Wert pnr(BibTrimAlles(Wert(LinelAnfPnr.text())));
+  LinelAnfangPnr = BibTrimAlles(pnr);
+  const int i = KorFind(pnr);
+  if (i < 0) return -1;
+  LinelAnfangPnr = BibTrimAlles(pnr);
+  const auto& kor = Kor();
+  LinelAnfangRechts = kor.KorRechts(i);
+  LinelAnfangHoch = kor.KorHoch(i);
+  LinelAnfangHoehe = kor.KorHoehe(i);
+  LinelAnfangSymbol = kor.KorSymbol(i);
+  LinelAnfRechts.setCaption(Zahl(LinelAnfangRechts, -1, N()));
+  LinelAnfHoch.setCaption(Zahl(LinelAnfangHoch, -1, N()));
+  LinelAnfHöhe.setCaption(Zahl(LinelAnfangHoehe, -1, N()));
+  LinelAnfSym.setCaption(LinelAnfangSymbol);
+  GrafikPunktHervorheben(LinelAnfangMarke, LinelAnfangPnr, LinelAnfangRechts, LinelAnfangHoch,
+                         LinelAnfangSymbol, 1, kGrafikRot);
+  Formular().LetzterPunkt = Wert(LinelAnfangPnr);
+  return 0;
+}
+
+int QxLinelForm::LinelSetzeEndpunkt() {
+  Wert pnr(BibTrimAlles(Wert(LinelEndPnr.text())));
+  LinelEndePnr = BibTrimAlles(pnr);
+  const int i = KorFind(pnr);
+  if (i < 0) return -1;
+  LinelEndePnr = BibTrimAlles(pnr);
+  const auto& kor = Kor();
+  LinelEndeRechts = kor.KorRechts(i);
+  LinelEndeHoch = kor.KorHoch(i);
+  LinelEndeHoehe = kor.KorHoehe(i);
+  LinelEndeSymbol = kor.KorSymbol(i);
+  LinelEndRechts.setCaption(Zahl(LinelEndeRechts, -1, N()));
+  LinelEndHoch.setCaption(Zahl(LinelEndeHoch, -1, N()));
+  LinelEndHöhe.setCaption(Zahl(LinelEndeHoehe, -1, N()));
+  LinelEndSym.setCaption(LinelEndeSymbol);
+  GrafikPunktHervorheben(LinelEndeMarke, LinelEndePnr, LinelEndeRechts, LinelEndeHoch,
+                         LinelEndeSymbol, 1, kGrafikRot);
+  GrafikLinieErsetzen(LinelLinie, LinelAnfangRechts, LinelAnfangHoch, LinelEndeRechts,
+                      LinelEndeHoch, kGrafikRot, 0);
+  Formular().LetzterPunkt = Wert(LinelEndePnr);
+  if (LinelAnschluss() < 0) return -1;
+  LinelZeigeAnschluss(LinelStrecke, LinelAnlegemassWert + LinelStrecke, LinelMassstab,
+                      LinelToleranz, LinelWiderspruch);
+  return 0;
+}
+
+int QxLinelForm::LinelAnschluss() {
+  return BerechLinienelementeAnschluss(LinelAnfangRechts, LinelAnfangHoch, LinelEndeRechts,
+                                       LinelEndeHoch, LinelAnlegemassWert, LinelEndmassWert,
+                                       LinelStrecke, LinelMassstab, LinelToleranz,
+                                       LinelWiderspruch);
+}
+
+void QxLinelForm::LinelZeigeAnschluss(double S, double E, double M, double D, double WS) {
+  LinelL.setCaption(Zahl(S, 5, N()));
+  LinelE.setCaption(LinelAnlegemassWert == 0 ? "" : Zahl(E, 5, N()));
+  LinelM.setCaption(Zahl(M, 5, N()));
+  LinelD.setCaption(Zahl(D, 5, N()));
+  LinelWs.setCaption(Zahl(WS, -1, N()));
+}
+
+void QxLinelForm::AnlegemassVerlassen() {
+  std::string text = LinelAnlegemass.text();
+  LinelAnlegemassWert = element::Wertlesen(text);
+  LinelAnlegemass.setText(text);
+  LinelZeigeAnschluss(LinelStrecke, LinelAnlegemassWert + LinelStrecke, LinelMassstab,
+                      LinelToleranz, LinelWiderspruch);
+}
+
+void QxLinelForm::EndmassVerlassen() {
+  std::string text = LinelEndmass.text();
+  const double wert = element::Wertlesen(text);
+  LinelEndmass.setText(text);
+  LinelEndmassWert = wert;
+  LinelOhneEndmass = wert == 0;
+  if (LinelAnschluss() < 0) return;
+  LinelZeigeAnschluss(LinelStrecke, LinelAnlegemassWert + LinelStrecke, LinelMassstab,
+                      LinelToleranz, LinelWiderspruch);
+}
+
+void QxLinelForm::LinelAnschlussEinzel() {
+  // A line of length 0 lists nothing: no grid is opened for it.
+  if (LinelAnschluss() < 0 || LinelStrecke == 0) return;
+  LinelGitterAn();
+}
+
+void QxLinelForm::LinelGitterAn() {
+  LinelSatzzaehler = 0;
+  const int w = GitterBasisbreite();
+  ui::Grid& ueb = LinelUebGitter;
+  ueb.setRowHeight(0, kUebZeile);
+  Anschlussaus();
+  ueb.setTop(kUebOben);
+  ueb.setWidth(w - 110);
+  ueb.setHeight(static_cast<int>(std::lround(2.5 * ueb.rowHeight(0))));
+  ueb.setCols(kSpalten);
+  ueb.setRows(2);
+  GitterSpaltenSetzen(1);
+  ueb.setTextMatrix(0, 0, "Anf.pkt.");
+  ueb.setTextMatrix(0, 1, LinelAnfangPnr);
+  ueb.setTextMatrix(0, 2, "Endpkt.");
+  ueb.setTextMatrix(0, 3, LinelEndePnr);
+  for (int c = 1; c < kSpalten; ++c) ueb.setColAlignment(c, ui::Alignment::Right);
+  ueb.setVisible(true);
+  ueb.setEnabled(false);
+
+  ui::Grid& g = LinelGitter;
+  g.setTop(ueb.top() + static_cast<int>(std::lround(2.5 * ueb.rowHeight(0))));
+  onResize();
+  g.setWidth(w - 110);
+  g.setCols(kSpalten);
+  const int zeilen = Mdi().MDIAktiviert == 0 ? kZeilenVga : kZeilen;
+  g.setRows(zeilen);
+  GitterClear(zeilen, kSpalten);
+  g.select(0, 0);
+  g.setTopRow(0);
+  g.setVisible(true);
+  g.setFocus();
+  g.setLeftCol(0);
+  LinelZeilenIndex = 0;
+  LinelZeilenAnzahl = 0;
+}
+
+// ---------------------------------------------------------------------------
+// Point rows
+
+bool QxLinelForm::ZeilePlatz(int index) {
+  if (index < kZeilenMax) return true;
+  Meldung(element::kListeVoll, MeldungsKnoepfe::OK, MeldungsSymbol::Ausruf);
+  return false;
+}
+
+void QxLinelForm::ZeilenpunktZeichnen(Zeile& z, double fussR, double fussH, bool mitLot) {
+  GrafikPunktHervorheben(z.Marke, z.Pnr, z.Rechts, z.Hoch, z.Symbol, 1, kGrafikBlau);
+  if (mitLot) GrafikLinieErsetzen(z.Lot, z.Rechts, z.Hoch, fussR, fussH, kGrafikBlau, 2);
+}
+
+int QxLinelForm::LinelGitterEinzel(int modus, int taste) {
+  ui::Grid& g = LinelGitter;
+  const int i = ZweiZeilen() ? g.row() / 2 : g.row();
+  LinelZeilenIndex = i;
+  if (modus == -1 && BibWertAusText(g.text()) == 0) {
+    if (ZweiZeilen()) LinelGitterInkrement(-1);
+    return 0;
+  }
+  const std::string pnr = BibTrimAlles(Wert(g.text()));
+  if (taste == ui::key::Return && pnr.empty()) return 0;
+  if (pnr.empty()) return -1;
+  if (!ZeilePlatz(i)) return -1;
+  Zeile& z = LinelZeilen[static_cast<size_t>(i)];
+  Wert nummer(pnr);
+  const int k = KorFind(nummer);
+  if (k < 0) return -1;
+  z.Pnr = BibTrimAlles(nummer);
+  const auto& kor = Kor();
+  z.Rechts = kor.KorRechts(k);
+  z.Hoch = kor.KorHoch(k);
+  z.Hoehe = kor.KorHoehe(k);
+  z.Symbol = kor.KorSymbol(k);
+  Formular().LetzterPunkt = Wert(z.Pnr);
+  double linie = 0, seitw = 0;
+  if (BerechLinienelemente(LinelAnfangRechts, LinelAnfangHoch, LinelEndeRechts, LinelEndeHoch,
+                           z.Rechts, z.Hoch, linie, seitw) != 0)
+    return 1;
+  double fussR = 0, fussH = 0;
+  const bool lot = BerechLotfusspunkt(LinelAnfangRechts, LinelAnfangHoch, LinelEndeRechts,
+                                      LinelEndeHoch, z.Rechts, z.Hoch, fussR, fussH) == 0;
+  ZeilenpunktZeichnen(z, fussR, fussH, lot);
+  LinelZeige(z.Rechts, z.Hoch, linie + LinelAnlegemassWert, seitw, z.Symbol, 1);
+  if (ZweiZeilen()) {
+    double linieRed = 0, seitwRed = 0;
+    BerechMassstabAnwenden(LinelMassstab, linie, seitw, linieRed, seitwRed);
+    LinelZeigeRed(linieRed + LinelAnlegemassWert, seitwRed, 1);
+  }
+  if (modus == 0) {
+    LinelGitterInkrement(-1);
+  } else if (modus == -1) {
+    LinelGitterInkrement(-1);
+    if (ZweiZeilen()) LinelGitterInkrement(-2);
+  } else if (g.row() == g.rows() - 1) {
+    // The grid always keeps one empty row below the open row.
+    g.setRows(g.rows() + 1);
+    g.setRow(g.row() + 1);
+    if ((g.rows() + 1) * g.rowHeight(0) > g.height()) g.setTopRow(g.topRow() + 1);
+    g.setFocus();
+    int shift = ui::key::Shift;
+    GitterTasteUnten(shift, 0);
+  }
+  return 0;
+}
+
+void QxLinelForm::LinelZeige(double rechts, double hoch, double linie, double seitw,
+                             const std::string& symbol, int schritt) {
+  ui::Grid& g = LinelGitter;
+  const int z = g.row();
+  g.setTextMatrix(z, 1, Zahl(rechts, -1, N()));
+  g.setTextMatrix(z, 2, Zahl(hoch, -1, N()));
+  g.setTextMatrix(z, 3, Zahl(linie, 6, N()));
+  g.setTextMatrix(z, 4, Zahl(seitw, 6, N()));
+  g.setTextMatrix(z, 5, symbol);
+  g.setCol(0);
+  LinelGitterInkrement(schritt);
+}
+
+void QxLinelForm::LinelZeigeRed(double linie, double seitw, int schritt) {
+  ui::Grid& g = LinelGitter;
+  const int z = g.row();
+  g.setTextMatrix(z, 1, "       ");
+  g.setTextMatrix(z, 2, "       ");
+  g.setTextMatrix(z, 3, Zahl(linie, 6, N()));
+  g.setTextMatrix(z, 4, Zahl(seitw, 6, N()));
+  g.setCol(0);
+  LinelGitterInkrement(schritt);
+}
+
+void QxLinelForm::LinelGitterInkrement(int schritt) {
+  ui::Grid& g = LinelGitter;
+  if (schritt > 0) {
+    GitterZeilenErgaenzen(schritt);
+  } else if (schritt < 0) {
+    g.setRow(g.row() >= -schritt ? g.row() + schritt : 0);
+  }
+  LinelZeilenIndex = ZweiZeilen() ? g.row() / 2 : g.row();
+  if (LinelZeilenIndex > LinelZeilenAnzahl) {
+    LinelZeilenAnzahl = LinelZeilenIndex;
+    if (LinelZeilenIndex <= kZeilenMax) {
+      Zeile& z = LinelZeilen[static_cast<size_t>(LinelZeilenIndex)];
+      GrafikElementInitialisieren(z.Lot);
+      GrafikElementInitialisieren(z.Marke);
+    }
+  }
+}
+
+void QxLinelForm::GitterTasteUnten(int& taste, int) {
+  ui::Grid& g = LinelGitter;
+  const int k = taste;
+  const int grenze = Zeilengrenze();
+  if (g.col() > 0) {
+    taste = 0;
+    g.setCol(0);
+    if (g.row() >= grenze) g.setRow(grenze);
+    return;
+  }
+  if (g.row() > grenze) {
+    taste = 0;
+    if (grenze >= 0 && grenze < g.rows()) g.setRow(grenze);
+    return;
+  }
+  if (k == ui::key::Back) {
+    const std::string& t = g.text();
+    if (t.empty()) {
+      taste = 0;
+      return;
+    }
+    if (BibLaenge(t) > 1) {
+      g.setText(BibLinks(t, BibLaenge(t) - 1));
+      taste = 0;
+      return;
+    }
+    g.setText("");
+  }
+  if (k == ui::key::Escape) {
+    taste = 0;
+    LinelGitterEnde(-1);
+    return;
+  }
+  if (k == ui::key::Up && g.row() > 0) {
+    if (LinelGitterEinzel(-1, k) < 0) taste = 0;
+    return;
+  }
+  if (k == ui::key::Down && g.row() < grenze) {
+    if (LinelGitterEinzel(0, k) < 0) taste = 0;
+    return;
+  }
+  if (k == ui::key::Right) {
+    FormGitterZeichenUebernehmen(g, Wert(LinelVorigeEingabe));
+    taste = 0;
+    return;
+  }
+  FormGitterPunktnummerPlusMinus(g, taste);
+  if (k == ui::key::Delete) LinelDelete();
+  taste = 0;
+}
+
+void QxLinelForm::GitterZeichenTippen(int& zeichen) {
+  ui::Grid& g = LinelGitter;
+  if (zeichen == 13) {
+    zeichen = 0;
+    LinelVorigeEingabe = g.text();
+    if (LinelGitterEinzel(1, ui::key::Return) == -1 && isLoaded() && g.visible()) g.setFocus();
+    return;
+  }
+  if (LeerzeichenAbweisen(zeichen)) return;
+  if (g.col() == 0 && FormSteuertastePruefen(zeichen) == 1) element::ZeichenAnhaengen(g, zeichen);
+  zeichen = 0;
+}
+
+void QxLinelForm::GitterMaus() {
+  ui::Grid& g = LinelGitter;
+  g.setCol(0);
+  if (!ZweiZeilen()) {
+    if (g.row() >= LinelZeilenAnzahl) g.setRow(LinelZeilenAnzahl);
+  } else {
+    if (g.row() > Zeilengrenze()) g.setRow(Zeilengrenze());
+    if (g.row() % 2 == 1) g.setRow(g.row() - 1);
+  }
+}
+
+void QxLinelForm::LinelDelete() {
+  ui::Grid& g = LinelGitter;
+  if (ZweiZeilen() && g.row() % 2 == 1) g.setRow(g.row() - 1);
+  const int i = ZweiZeilen() ? g.row() / 2 : g.row();
+  if (i >= LinelZeilenAnzahl) return;
+  if (ZweiZeilen()) g.removeItem(g.row() + 1);
+  g.removeItem(g.row());
+  Zeile& weg = LinelZeilen[static_cast<size_t>(i)];
+  weg.Marke.Farbe = kGrafikSchwarz;
+  GrafikPunktZeichnen(weg.Marke);
+  GrafikMarkeEntfernen(weg.Marke);
+  GrafikLinieAusblenden(weg.Lot);
+  GrafikLinieEntfernen(weg.Lot);
+  for (int k = i; k < LinelZeilenAnzahl - 1; ++k)
+    LinelZeilen[static_cast<size_t>(k)] = LinelZeilen[static_cast<size_t>(k + 1)];
+  Zeile& letzte = LinelZeilen[static_cast<size_t>(LinelZeilenAnzahl - 1)];
+  GrafikElementInitialisieren(letzte.Marke);
+  GrafikElementInitialisieren(letzte.Lot);
+  if (LinelZeilenIndex == LinelZeilenAnzahl - 1 && LinelZeilenIndex > 0) --LinelZeilenIndex;
+  --LinelZeilenAnzahl;
+  g.setCol(0);
+  g.setFocus();
+}
+
+// ---------------------------------------------------------------------------
+// Strip fill
+
+void QxLinelForm::LinelStreifen() {
+  if (LinelAnschluss() < 0 || LinelStrecke == 0) return;
+  LinelGitterAn();
+  ui::Grid& g = LinelGitter;
+  std::string von = BibTrimAlles(Wert(LinelPnrvon.text()));
+  std::string bis = BibTrimAlles(Wert(LinelPnrbis.text()));
+  if (bis.empty()) bis = "99999999999999";
+  g.setRow(0);
+  const auto& kor = Kor();
+  int i = -1;
+  for (;;) {
+    g.setCol(0);
+    i = KorNaechsterImBereich(Wert(von), Wert(bis), i);
+    if (i < 0) break;
+    const std::string& pnr = kor.KorPnr(i);
+    const double rechts = kor.KorRechts(i), hoch = kor.KorHoch(i);
+    double linie = 0, seitw = 0;
+    if (BerechLinienelemente(LinelAnfangRechts, LinelAnfangHoch, LinelEndeRechts, LinelEndeHoch,
+                             rechts, hoch, linie, seitw) != 0)
+      break;
+    const double saum = BibWertAusText(LinelSaum.text());
+    if (saum <= 0 || std::fabs(seitw) < saum) {
+      if (!ZeilePlatz(LinelZeilenIndex)) break;
+      Zeile& z = LinelZeilen[static_cast<size_t>(LinelZeilenIndex)];
+      z.Pnr = pnr;
+      z.Rechts = rechts;
+      z.Hoch = hoch;
+      z.Hoehe = 0;
+      z.Symbol = kor.KorSymbol(i);
+      double fussR = 0, fussH = 0;
+      const bool lot = BerechLotfusspunkt(LinelAnfangRechts, LinelAnfangHoch, LinelEndeRechts,
+                                          LinelEndeHoch, rechts, hoch, fussR, fussH) == 0;
+      ZeilenpunktZeichnen(z, fussR, fussH, lot);
+      g.setText(pnr);
+      LinelZeige(rechts, hoch, linie + LinelAnlegemassWert, seitw, z.Symbol, 1);
+      if (ZweiZeilen()) {
+        double linieRed = 0, seitwRed = 0;
+        BerechMassstabAnwenden(LinelMassstab, linie, seitw, linieRed, seitwRed);
+        LinelZeigeRed(linieRed + LinelAnlegemassWert, seitwRed, 1);
+      }
+    }
+    von = BibTextAusWert(Wert(BibWertAusText(pnr) + 1));
+  }
+}
+
+// ---------------------------------------------------------------------------
+// Closing
+
+int QxLinelForm::LinelGitterEnde(int modus) {
+  ui::Grid& g = LinelGitter;
+  if (modus == -1) {
+    if (StapelLaeuft()) {
+      Entladen();
+      return 0;
+    }
+    // Computed rows are never dropped without asking, wherever the cursor is.
+    if ((LinelZeilenAnzahl > 0 || g.row() != 0) &&
+        DialogFrageJaNein("Berechnung Linienelemente\rohne Protokollausdruck und Stapel beenden ? ") !=
+            kMeldungJa) {
+      g.setFocus();
+      return -1;
+    }
+    GrafikKleinpunktLoeschen();
+    GitterAus();
+    Anschlussan();
+    LinelZeilenAnzahl = 0;
+    LinelAnfPnr.setEnabled(true);
+    LinelAnfPnr.setFocus();
+    return 0;
+  }
+
+  const int d = N();
+  if (LinelZeilenAnzahl > 0) {
+    if (!StapelLaeuft())
+      StapelSchreibenPanPen(Opt().RechenTitel, Kor().KorDateiname, Wert(LinelAnfangPnr),
+                            Wert(LinelEndePnr), Wert(LinelAnlegemassWert), Wert(LinelEndmassWert));
+    ProtokollUndEinzel([&] {
+      DruckKopf();
+      DruckLinienelementePA(Wert(LinelAnfangRechts), Wert(LinelAnfangHoch),
+                            Wert(LinelAnlegemassWert), Wert(LinelAnfangPnr), d);
+      DruckLinienelementePE(Wert(LinelEndeRechts), Wert(LinelEndeHoch),
+                            Wert(LinelAnlegemassWert + LinelStrecke), Wert(LinelEndmassWert),
+                            Wert(LinelEndePnr), d, LinelOhneEndmass);
+      DruckToleranzZeile(Wert(LinelWiderspruch), Wert(LinelToleranz), d);
+    });
+    const auto& kor = Kor();
+    for (int k = 0; k < LinelZeilenAnzahl && k < kZeilenMax; ++k) {
+      LinelZeilenIndex = k;
+      Zeile& z = LinelZeilen[static_cast<size_t>(k)];
+      Wert nummer(z.Pnr);
+      const int i = KorFind(nummer);
+      if (i < 0) continue;
+      z.Rechts = kor.KorRechts(i);
+      z.Hoch = kor.KorHoch(i);
+      z.Hoehe = kor.KorHoehe(i);
+      Formular().LetzterPunkt = Wert(z.Pnr);
+      double linie = 0, seitw = 0;
+      if (BerechLinienelemente(LinelAnfangRechts, LinelAnfangHoch, LinelEndeRechts, LinelEndeHoch,
+                               z.Rechts, z.Hoch, linie, seitw) != 0)
+        continue;
+      double linieRed = 0, seitwRed = 0;
+      BerechMassstabAnwenden(LinelMassstab, linie, seitw, linieRed, seitwRed);
+      ProtokollUndEinzel([&] {
+        DruckLinienelementeZeile(Wert(z.Rechts), Wert(z.Hoch), Wert(LinelAnlegemassWert),
+                                 Wert(linie + LinelAnlegemassWert), Wert(seitw),
+                                 Wert(linieRed + LinelAnlegemassWert), Wert(seitwRed),
+                                 Wert(LinelStrecke), Wert(z.Pnr), d, LinelOhneEndmass);
+      });
+      if (!StapelLaeuft()) StapelSchreibenNr(Wert(z.Pnr));
+      ++LinelSatzzaehler;
+    }
+    LinelZeilenIndex = LinelZeilenAnzahl;
+  }
+  if (StapelLaeuft()) return 0;
+  if (LinelZeilenAnzahl > 0) StapelModulEnde(Opt().RechenTitel);
+  LinelZeilenAnzahl = 0;
+  GitterAus();
+  Anschlussan();
+  BerechnungsnummerErhoehen();
+  LinelAnfPnr.setFocus();
+  return 0;
+}
+
+void QxLinelForm::Abschluss(int art) {
+  if (art < 0) {
+    Opt().AktivesEingabefeld = 13;  // a closing button was clicked
+    LinelGitterEnde(-1);
+    return;
+  }
+  GrafikKleinpunktLoeschen();
+  LinelGitterEnde(1);
+}
+
+void QxLinelForm::StapelAbschluss() {
+  GrafikKleinpunktLoeschen();
+  LinelGitterEnde(1);
+}
+
+// ---------------------------------------------------------------------------
+// Batch replay
+
+Berechnungsfenster::Wiedergabeergebnis QxLinelForm::Wiedergabe() {
+  std::string pan, pen;
+  double anlegemass = 0, endmass = 0;
+  if (StapelLesenPnrMitWerte(pan, pen, anlegemass, endmass) < 0) return Wiedergabeergebnis::Fehler;
+  LinelRißbez.setText(BibTextAusWert(Opt().Rissbezeichnung));
+  LinelBernr.setText(BibTextAusWert(Opt().Berechnungsnummer));
+  // Every NR record is read before anything is shown.
+  std::vector<std::string> nummern;
+  std::string nr;
+  while (StapelLesenNr(nr) == kStapelGefunden) {
+    if (static_cast<int>(nummern.size()) >= kZeilenMax) {
+      Meldung(std::string(element::kListeVoll) + "\rDer Stapel wird abgebrochen.",
+              MeldungsKnoepfe::OK, MeldungsSymbol::Ausruf);
+      return Wiedergabeergebnis::Gemeldet;
+    }
+    nummern.push_back(nr);
+  }
+
+  // The line is computed from the values read, not from their rounded texts.
+  auto werte = [&] {
+    LinelAnlegemassWert = anlegemass;
+    LinelEndmassWert = endmass;
+    LinelOhneEndmass = endmass == 0;
+  };
+  werte();
+  LinelAnfPnr.setText(pan);
+  if (LinelSetzeAnfpunkt() < 0) return Wiedergabeergebnis::Fehler;
+  LinelEndPnr.setText(pen);
+  if (LinelSetzeEndpunkt() < 0) return Wiedergabeergebnis::Fehler;
+  LinelAnlegemass.setText(anlegemass == 0 ? "" : Zahl(anlegemass, -1, N()));
+  LinelEndmass.setText(endmass == 0 ? "" : Zahl(endmass, -1, N()));
+  werte();
+  if (LinelAnschluss() < 0 || LinelStrecke == 0) return Wiedergabeergebnis::Fehler;
+  LinelAnschlussEinzel();
+
+  ui::Grid& g = LinelGitter;
+  for (size_t k = 0; k < nummern.size(); ++k) {
+    const int zeile = ZweiZeilen() ? 2 * static_cast<int>(k) : static_cast<int>(k);
+    if (zeile >= g.rows()) g.setRows(zeile + 1);
+    g.select(zeile, 0);
+    g.setText(nummern[k]);
+    if (LinelGitterEinzel(1, 0) != 0) return Wiedergabeergebnis::Fehler;
+  }
+  return Wiedergabeergebnis::Fertig;
+}
