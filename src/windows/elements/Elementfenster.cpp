@@ -3,8 +3,10 @@
 #include "shell/commands/Befehlstabelle.h"
 #include "windows/elements/QxLinelForm.h"
 #include "windows/elements/QxPolarForm.h"
+#include "windows/elements/QxPolelForm.h"
 
 void ElementfensterRegistrieren() {
   BefehlFensterRegistrieren<QxLinelForm>("QxLinelForm");
   BefehlFensterRegistrieren<QxPolarForm>("QxPolarForm");
+  BefehlFensterRegistrieren<QxPolelForm>("QxPolelForm");
 }
