@@ -223,6 +223,7 @@ void QxPolarForm::Zustandsbeginn() {
   PolarOhneStrecke = true;
   PolarPunktGespeichert = false;
   gitterOffen_ = false;
+  stapelKopf_ = false;
   berechnet_ = false;
 }
 
@@ -348,7 +349,8 @@ void QxPolarForm::PolarGitterAn() {
 
 void QxPolarForm::PolarGitterEnde() {
   GrafikKreismarkeZeichnen(PolarNeuRechts, PolarNeuHoch, kRing, kGrafikWeiss);
-  if (!StapelLaeuft() && PolarKopfGeschrieben) StapelModulEnde(Opt().RechenTitel);
+  if (stapelKopf_) StapelModulEnde(Opt().RechenTitel);
+  stapelKopf_ = false;
   gitterOffen_ = false;
   berechnet_ = false;
   GitterAus();
@@ -365,11 +367,11 @@ void QxPolarForm::Abschluss(int) { PolarGitterEnde(); }
 void QxPolarForm::GitterEsc() { PolarGitterEnde(); }
 
 void QxPolarForm::BeimEntladen() {
-  // A station left open by closing the window still gets its module end.
-  if (gitterOffen_ && PolarKopfGeschrieben && !StapelLaeuft()) {
-    StapelModulEnde(Opt().RechenTitel);
-    gitterOffen_ = false;
-  }
+  // A station left open by closing the window still gets its module end (a
+  // replay stopped here recorded no header, so it owes none).
+  if (stapelKopf_) StapelModulEnde(Opt().RechenTitel);
+  stapelKopf_ = false;
+  gitterOffen_ = false;
   GrafikKreismarkeZeichnen(PolarNeuRechts, PolarNeuHoch, kRing, kGrafikWeiss);
 }
 
@@ -570,10 +572,12 @@ int QxPolarForm::PolarGitterSymbol() {
 
   // The point is stored: its batch header, the station block before the
   // first point of the station, then the point's lines.
-  if (!StapelLaeuft())
+  if (!StapelLaeuft()) {
     StapelSchreibenPanPen(Opt().RechenTitel, Kor().KorDateiname, Wert(PolarStandPnr),
                           Wert(PolarAnschlussPnr), Wert(PolarOrientierungGon),
                           Wert(PolarStreckeGemessen));
+    stapelKopf_ = true;
+  }
   if (!PolarKopfGeschrieben) StandpunktblockSchreiben();
   const std::string neu = BibTrimAlles(nummer);
   if (neu != PolarNeuPnr) {

@@ -170,6 +170,9 @@ class QxPolarForm : public Berechnungsfenster {
   bool WiederholterKopf();
 
   bool gitterOffen_ = false;
+  // A module header of the station is in the recording file (its end lines
+  // are still owed).
+  bool stapelKopf_ = false;
   // The row and the cells its point was computed from (false: none).
   bool berechnet_ = false;
   int berechneteZeile_ = -1;

@@ -373,8 +373,10 @@ void Berechnungsfenster::ProtokollUndEinzel(const std::function<void()>& schreib
   DruckZielWechseln(false);
 }
 
-void Berechnungsfenster::BerechnungsnummerErhoehen() {
-  if (!r_.bernr || BibWertAusText(r_.bernr->text()) <= 0) return;
+void Berechnungsfenster::BerechnungsnummerErhoehen(bool ausFeld) {
+  if (!r_.bernr) return;
+  if ((ausFeld ? BibWertAusText(r_.bernr->text()) : BibZahlAusWert(Opt().Berechnungsnummer)) <= 0)
+    return;
   Opt().Berechnungsnummer = Wert(BibTextAusWert(Wert(BibZahlAusWert(Opt().Berechnungsnummer) + 1)));
   r_.bernr->setText(BibTextAusWert(Opt().Berechnungsnummer));
 }

@@ -394,9 +394,10 @@ class Berechnungsfenster : public ui::Form {
   // DruckZielWechseln(true) and DruckZielWechseln(false) into the
   // Einzelprotokoll.
   static void ProtokollUndEinzel(const std::function<void()>& schreiben);
-  // When the Berechn.Nr. field holds a number above 0: Berechnungsnummer :=
-  // its value + 1 (as text), and the field shows it.
-  void BerechnungsnummerErhoehen();
+  // When the Berechn.Nr. field (`ausFeld`) or Berechnungsnummer itself holds
+  // a number above 0: Berechnungsnummer := its value + 1 (as text), and the
+  // field shows it.
+  void BerechnungsnummerErhoehen(bool ausFeld = true);
   // Unloads the window (reason Code); true when it is gone.
   bool Entladen();
   // Ends the running batch with its message (StapelLaufAbbrechen) and

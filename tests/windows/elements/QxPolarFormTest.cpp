@@ -588,6 +588,25 @@ TEST_F(Polar, StoppImLaufBeendetIhn) {
   EXPECT_FALSE(Auftrag::Bytes(job_->Stapeldatei()).empty());
 }
 
+TEST_F(Polar, StoppNachGespeichertemPunktSchreibtNichtsInDieAufzeichnung) {
+  // The replayed module stores its point (station block in the Protokoll),
+  // then the run is stopped: the recording file gets no module end.
+  const auto sta = job_->Ordner() / "stopp2.sta";
+  testsupport::DateiBytesSchreiben(
+      sta,
+      "M  VR 19.70 Polare Punkte\r\nPAN     1000  0\r\nPEN     2000  0\r\n"
+      "PWS        5       100.0000       100.0000        50.0000         0.0000         0.0000  "
+      "\r\nE\r\n");
+  job_->h.answerFile({sta.string()});
+  ui::user::click(job_->haupt().MenüDateiStapel);
+  auto& f = Auftrag::Gefunden<QxPolarForm>();
+  EXPECT_GE(Slot("5"), 0);
+  job_->h.answerMessage(kMeldungOK, "Stapelbearbeitung wurde abgebrochen");
+  ui::user::click(f.PolarEnd(2));
+  EXPECT_EQ(ui::find<QxPolarForm>(), nullptr);
+  EXPECT_EQ(Auftrag::Bytes(job_->Stapeldatei()), "");
+}
+
 // --- faults mended ---------------------------------------------------------------
 
 TEST_F(Polar, EnterInSyRechnetNachAenderungNeu) {

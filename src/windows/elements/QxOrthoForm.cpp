@@ -1,0 +1,670 @@
+#include "windows/elements/QxOrthoForm.h"
+
+#include <cmath>
+
+#include "batch/Stapelmodul.h"
+#include "geodesy/Berechnungsmodul.h"
+#include "protokoll/DruckErgebnis.h"
+#include "protokoll/Druckmodul.h"
+#include "shell/Dialog.h"
+#include "shell/forms/Formularmodul.h"
+#include "store/Meldung.h"
+#include "store/Optionsmodul.h"
+#include "ui/Events.h"
+#include "windows/elements/Elementhilfen.h"
+
+using element::N;
+using element::Zahl;
+
+namespace {
+
+constexpr int kZeilen = 17;    // rows of the point grid
+constexpr int kZeilenVga = 8;  // in the reduced layout
+constexpr int kSpalten = 6;
+constexpr int kUebOben = 2160;  // top of the heading grid
+constexpr double kRing = 100;   // radius of the ring around a computed point
+
+}  // namespace
+
+QxOrthoForm::QxOrthoForm() : Berechnungsfenster("QxOrthoForm") {
+  setDesignClientSize(7080, 8855);
+  for (ui::Label* l :
+       {&OrthoText(0), &OrthoText(1), &OrthoText(2), &OrthoAnfRechts, &OrthoAnfHoch, &OrthoAnfHöhe,
+        &OrthoEndRechts, &OrthoEndHoch, &OrthoEndHöhe, &OrthoL, &OrthoE, &OrthoM, &OrthoWs, &OrthoD})
+    l->setAlignment(ui::Alignment::Right);
+  for (ui::Grid* g : {&OrthoUebGitter, &OrthoGitter}) {
+    g->setFixedRows(0);
+    g->setFixedCols(0);
+    g->setCols(kSpalten);
+    g->setVisible(false);
+  }
+  OrthoUebGitter.setRows(2);
+  OrthoUebGitter.setEnabled(false);
+  OrthoUebGitter.setTabStop(false);
+  OrthoGitter.setRows(kZeilen);
+  OrthoEnd10.setVisible(false);
+  OrthoEnd(2).setVisible(false);
+
+  // --- the four line fields ---
+  auto punktfeld = [this](ui::TextBox& feld, ui::Control& hoch, ui::Control& runter) {
+    feld.onKeyDown = [this, &feld, &hoch, &runter](int& taste, int) {
+      if (taste == ui::key::Escape) {
+        taste = 0;
+        Entladen();
+        return;
+      }
+      if (taste == ui::key::Up) hoch.setFocus();
+      if (taste == ui::key::Down) runter.setFocus();
+      FormPunktnummerPlusMinus(feld, taste);
+    };
+    feld.onKeyPress = [&feld, &runter](int& zeichen) {
+      if (LeerzeichenAbweisen(zeichen)) return;
+      if (zeichen == 13 && !BibTrimAlles(Wert(feld.text())).empty()) {
+        zeichen = 0;
+        runter.setFocus();
+      }
+    };
+  };
+  punktfeld(OrthoAnfPnr, OrthoEndmass, OrthoEndPnr);
+  punktfeld(OrthoEndPnr, OrthoAnfPnr, OrthoAnlegemass);
+  OrthoAnfPnr.onLostFocus = [this] {
+    OrthoAnfpunktPnr = BibTrimAlles(Wert(OrthoAnfPnr.text()));
+    if (!OrthoAnfpunktPnr.empty() && OrthoSetzeAnfpunkt() < 0) OrthoAnfPnr.setFocus();
+  };
+  OrthoEndPnr.onLostFocus = [this] {
+    OrthoEndpunktPnr = BibTrimAlles(Wert(OrthoEndPnr.text()));
+    if (!OrthoEndpunktPnr.empty() && OrthoSetzeEndpunkt() < 0 && OrthoEndPnr.enabled())
+      OrthoEndPnr.setFocus();
+  };
+  OrthoAnlegemass.onKeyDown = [this](int& taste, int) {
+    if (taste == ui::key::Escape) {
+      taste = 0;
+      Entladen();
+    } else if (taste == ui::key::Up) {
+      OrthoEndPnr.setFocus();
+    } else if (taste == ui::key::Down) {
+      OrthoEndmass.setFocus();
+    }
+  };
+  OrthoAnlegemass.onKeyPress = [this](int& zeichen) {
+    FormDezimalTastePruefen(zeichen);
+    if (zeichen == 13) {
+      zeichen = 0;
+      OrthoEndmass.setFocus();
+    }
+  };
+  OrthoAnlegemass.onLostFocus = [this] { AnlegemassVerlassen(); };
+  OrthoEndmass.onKeyDown = [this](int& taste, int) {
+    if (taste == ui::key::Escape) {
+      taste = 0;
+      Entladen();
+    } else if (taste == ui::key::Up) {
+      OrthoAnlegemass.setFocus();
+    } else if (taste == ui::key::Down) {
+      // The check with the value of the last leave step; leaving the field
+      // then takes the current text.
+      OrthoAnschlussEinzel();
+    }
+  };
+  OrthoEndmass.onKeyPress = [this](int& zeichen) {
+    FormDezimalTastePruefen(zeichen);
+    if (zeichen == 13) {
+      zeichen = 0;
+      EndmassVerlassen();
+      OrthoAnschlussEinzel();
+    }
+  };
+  OrthoEndmass.onLostFocus = [this] { EndmassVerlassen(); };
+
+  // --- the point grid ---
+  OrthoGitter.onRowColChange = [this] {
+    if (OrthoLetzteTaste == 0) return;
+    OrthoLetzteTaste = 0;
+    OrthoGitter.select(OrthoLetzteZeile, OrthoLetzteSpalte);
+  };
+  OrthoGitter.onMouseDown = [this](int, int, double, double) {
+    if (!Eingabespalte(OrthoGitter.col())) OrthoGitter.setCol(OrthoLetzteSpalte);
+    OrthoGitter.setFocus();
+  };
+
+  Rahmen r;
+  r.titel = "VR 22.00 Meßlinie";
+  r.caption = "Meßlinie";
+  r.rissbez = &OrthoRißbez;
+  r.bernr = &OrthoBernr;
+  r.kopfTexte = {&OrthoText(12), &OrthoText(13)};
+  r.ersterPunkt = &OrthoAnfPnr;
+  r.abbruch = &OrthoEnd(0);
+  r.stopp = &OrthoEnd(2);
+  r.ok = &OrthoEnd10;
+  r.uebGitter = &OrthoUebGitter;
+  r.gitter = &OrthoGitter;
+  r.spalten = {
+      {"Punktnr.", 0.13, Eingabe::Kennung,
+       [this] {
+         OrthoEnd10.setEnabled(false);
+         OrthoEnd(2).setEnabled(true);
+         if (BibTrimAlles(Wert(OrthoGitter.text())).empty()) return;
+         OrthoVorigeEingabe[0] = OrthoGitter.text();
+         OrthoGitterPunktnummer();
+       }},
+      {"Rechts", 0.2, Eingabe::Keine},
+      {"Hoch", 0.2, Eingabe::Keine},
+      {"Linie", 0.14, Eingabe::Zahl,
+       [this] {
+         OrthoVorigeEingabe[3] = OrthoGitter.text();
+         OrthoGitterAbszisse();
+       }},
+      {"Seitw.", 0.14, Eingabe::Zahl,
+       [this] {
+         OrthoVorigeEingabe[4] = OrthoGitter.text();
+         OrthoGitterOrdinate();
+       }},
+      {"Sy.", 0.125, Eingabe::Kennung,
+       [this] {
+         OrthoVorigeEingabe[5] = OrthoGitter.text();
+         OrthoEnd10.setEnabled(true);
+         OrthoEnd(2).setEnabled(false);
+         if (OrthoGitterSymbol() < 0 && isLoaded()) FormGitterSpalteSetzen(OrthoGitter, 0);
+       }},
+  };
+  r.kopfHoehe = kUebOben + 600;
+  r.leisteHoehe = 600;
+  r.leiste = {&OrthoEnd10, &OrthoEnd(2)};
+  r.feldnummern = {{&OrthoAnfPnr, 3},     {&OrthoEndPnr, 4}, {&OrthoAnlegemass, 5},
+                   {&OrthoEndmass, 6},    {&OrthoGitter, 7}, {&OrthoEnd(0), 8},
+                   {&OrthoEnd(2), 8}};
+  r.anschlussFelder = {&OrthoAnfPnr, &OrthoEndPnr, &OrthoAnlegemass, &OrthoEndmass};
+  r.anschlussLeeren = {&OrthoAnfPnr, &OrthoEndPnr, &OrthoAnlegemass, &OrthoEndmass};
+  r.knoepfeNurAusserhalbStapel = true;
+  r.grafikAnschluss = [this] {
+    return Grafiktabelle{Linie(OrthoLinieMesslinie), Marke(OrthoMarkeAnfpunkt),
+                         Marke(OrthoMarkeEndpunkt)};
+  };
+  r.grafikKleinpunkt = [this] {
+    return Grafiktabelle{Linie(OrthoLinieLotfuss, Bild::Immer), Marke(OrthoMarkeNeupunkt)};
+  };
+  r.kleinpunktZuerst = true;
+  RahmenEinrichten(std::move(r));
+}
+
+// ---------------------------------------------------------------------------
+// Load and activation
+
+void QxOrthoForm::Zustandsbeginn() {
+  OrthoAnfpunktRechts = OrthoAnfpunktHoch = 0;
+  OrthoEndpunktRechts = OrthoEndpunktHoch = 0;
+  OrthoAnlegemassWert = OrthoEndmassWert = 0;
+  OrthoAbszisse = OrthoOrdinate = 0;
+  OrthoMassstab = 1;
+  OrthoOhneEndmass = true;
+  OrthoKopfGeschrieben = false;
+  OrthoPunktGespeichert = false;
+  stapelKopf_ = false;
+  berechnet_ = false;
+}
+
+void QxOrthoForm::Aktivierung() {
+  OrthoEnd10.setEnabled(false);
+  OrthoEnd(2).setEnabled(true);
+}
+
+// ---------------------------------------------------------------------------
+// The line and its check
+
+int QxOrthoForm::OrthoSetzeAnfpunkt() {
+  Wert pnr(OrthoAnfpunktPnr);
+  const int i = KorFind(pnr);
+  if (i < 0) return -1;
+  OrthoAnfpunktPnr = BibTrimAlles(pnr);
+  const auto& kor = Kor();
+  OrthoAnfpunktRechts = kor.KorRechts(i);
+  OrthoAnfpunktHoch = kor.KorHoch(i);
+  OrthoAnfpunktHoehe = kor.KorHoehe(i);
+  OrthoAnfpunktSymbol = kor.KorSymbol(i);
+  OrthoAnfpunktAttribute = kor.KorAttribute(i);
+  GrafikPunktHervorheben(OrthoMarkeAnfpunkt, OrthoAnfpunktPnr, OrthoAnfpunktRechts,
+                         OrthoAnfpunktHoch, OrthoAnfpunktSymbol, 1, kGrafikRot);
+  Formular().LetzterPunkt = Wert(OrthoAnfpunktPnr);
+  OrthoAnfRechts.setCaption(Zahl(OrthoAnfpunktRechts, -1, N()));
+  OrthoAnfHoch.setCaption(Zahl(OrthoAnfpunktHoch, -1, N()));
+  OrthoAnfHöhe.setCaption(Zahl(OrthoAnfpunktHoehe, -1, N()));
+  OrthoAnfSym.setCaption(OrthoAnfpunktSymbol);
+  return 0;
+}
+
+int QxOrthoForm::OrthoSetzeEndpunkt() {
+  Wert pnr(OrthoEndpunktPnr);
+  const int i = KorFind(pnr);
+  if (i < 0) return -1;
+  OrthoEndpunktPnr = BibTrimAlles(pnr);
+  const auto& kor = Kor();
+  OrthoEndpunktRechts = kor.KorRechts(i);
+  OrthoEndpunktHoch = kor.KorHoch(i);
+  OrthoEndpunktHoehe = kor.KorHoehe(i);
+  OrthoEndpunktSymbol = kor.KorSymbol(i);
+  OrthoEndpunktAttribute = kor.KorAttribute(i);
+  GrafikPunktHervorheben(OrthoMarkeEndpunkt, OrthoEndpunktPnr, OrthoEndpunktRechts,
+                         OrthoEndpunktHoch, OrthoEndpunktSymbol, 1, kGrafikRot);
+  GrafikLinieErsetzen(OrthoLinieMesslinie, OrthoAnfpunktRechts, OrthoAnfpunktHoch,
+                      OrthoEndpunktRechts, OrthoEndpunktHoch, kGrafikRot, 0);
+  Formular().LetzterPunkt = Wert(OrthoEndpunktPnr);
+  OrthoEndRechts.setCaption(Zahl(OrthoEndpunktRechts, -1, N()));
+  OrthoEndHoch.setCaption(Zahl(OrthoEndpunktHoch, -1, N()));
+  OrthoEndHöhe.setCaption(Zahl(OrthoEndpunktHoehe, -1, N()));
+  OrthoEndSym.setCaption(OrthoEndpunktSymbol);
+  if (OrthoAnschluss() < 0) return -1;
+  OrthoZeigeAnschluss(OrthoStreckeGerechnet, 0, OrthoMassstab, OrthoToleranz, OrthoWiderspruch,
+                      false);
+  return 0;
+}
+
+int QxOrthoForm::OrthoAnschluss() {
+  return BerechMesslinieAnschluss(OrthoAnfpunktRechts, OrthoAnfpunktHoch, OrthoEndpunktRechts,
+                                  OrthoEndpunktHoch, OrthoAnlegemassWert, OrthoEndmassWert,
+                                  OrthoStreckeGerechnet, OrthoMassstab, OrthoToleranz,
+                                  OrthoWiderspruch, OrthoKoeffizientHoch, OrthoKoeffizientRechts,
+                                  OrthoOhneEndmass);
+}
+
+int QxOrthoForm::OrthoZeigeAnschluss(double S, double E, double M, double D, double WS,
+                                     bool mitE) {
+  OrthoL.setCaption(Zahl(S, 5, N()));
+  OrthoE.setCaption(mitE ? Zahl(E, 5, N()) : "");
+  OrthoM.setCaption(Zahl(M, 5, 6));
+  OrthoD.setCaption(Zahl(D, 5, N()));
+  OrthoWs.setCaption(Zahl(WS, -1, N()));
+  return 0;
+}
+
+void QxOrthoForm::AnlegemassVerlassen() {
+  std::string text = OrthoAnlegemass.text();
+  OrthoAnlegemassWert = element::Wertlesen(text);
+  OrthoAnlegemass.setText(text);
+  OrthoZeigeAnschluss(OrthoStreckeGerechnet, OrthoAnlegemassWert + OrthoStreckeGerechnet,
+                      OrthoMassstab, OrthoToleranz, OrthoWiderspruch, true);
+}
+
+void QxOrthoForm::EndmassVerlassen() {
+  std::string text = OrthoEndmass.text();
+  OrthoEndmassWert = element::Wertlesen(text);
+  OrthoEndmass.setText(text);
+  OrthoOhneEndmass = OrthoEndmassWert == 0;
+  if (OrthoAnschluss() < 0) return;
+  OrthoZeigeAnschluss(OrthoStreckeGerechnet, OrthoAnlegemassWert + OrthoStreckeGerechnet,
+                      OrthoMassstab, OrthoToleranz, OrthoWiderspruch, true);
+}
+
+void QxOrthoForm::OrthoAnschlussEinzel() {
+  // A line of length 0 (A and E at the same place) gives no direction: no
+  // grid is opened for it.
+  if (OrthoAnschluss() < 0 || OrthoStreckeGerechnet == 0) return;
+  OrthoGitterAn();
+}
+
+void QxOrthoForm::OrthoGitterAn() {
+  OrthoPunktGespeichert = false;
+  OrthoKopfGeschrieben = false;
+  berechnet_ = false;
+  OrthoLetzteZeile = OrthoLetzteSpalte = 0;
+  OrthoLetzteTaste = 0;
+  Anschlussaus();
+  ui::Grid& ueb = OrthoUebGitter;
+  ueb.setTop(kUebOben);
+  ueb.setHeight(static_cast<int>(std::lround(2.5 * ueb.rowHeight(0))));
+  ueb.setTextMatrix(0, 0, "Anf.pkt.");
+  ueb.setTextMatrix(0, 1, OrthoAnfpunktPnr);
+  ueb.setTextMatrix(0, 2, "Endpkt.");
+  ueb.setTextMatrix(0, 3, OrthoEndpunktPnr);
+  GitterSpaltenSetzen(1);
+  const int breite = GitterSpaltenbreite() + 240;
+  ueb.setWidth(breite);
+  ueb.setVisible(true);
+
+  ui::Grid& g = OrthoGitter;
+  g.setTop(ueb.top() + ueb.height());
+  g.setWidth(breite);
+  const int zeilen = Mdi().MDIAktiviert == 0 ? kZeilenVga : kZeilen;
+  g.setRows(zeilen);
+  GitterClear(zeilen, kSpalten);
+  onResize();
+  g.setVisible(true);
+  g.setEnabled(true);
+  g.select(0, 0);
+  g.setTopRow(0);
+  g.setFocus();
+}
+
+void QxOrthoForm::RingLoeschen() {
+  GrafikKreismarkeZeichnen(OrthoNeuRechts, OrthoNeuHoch, kRing, kGrafikWeiss);
+}
+
+void QxOrthoForm::OrthoGitterEnde() {
+  RingLoeschen();
+  if (stapelKopf_) StapelModulEnde(Opt().RechenTitel);
+  stapelKopf_ = false;
+  OrthoKopfGeschrieben = false;
+  berechnet_ = false;
+  GitterAus();
+  GrafikKleinpunktLoeschen();
+  if (OrthoPunktGespeichert) BerechnungsnummerErhoehen(false);
+  Anschlussan();
+  OrthoAnfPnr.setFocus();
+}
+
+void QxOrthoForm::Abschluss(int art) {
+  if (art < 0) {
+    // Closing button 2 closes the window (it is shown only with the grid).
+    Entladen();
+    return;
+  }
+  OrthoGitterEnde();
+}
+
+void QxOrthoForm::StapelAbschluss() { OrthoGitterEnde(); }
+
+void QxOrthoForm::BeimEntladen() {
+  // A line left open by closing the window still gets its module end.
+  if (stapelKopf_) StapelModulEnde(Opt().RechenTitel);
+  stapelKopf_ = false;
+  RingLoeschen();
+}
+
+void QxOrthoForm::OrthoGitterInkrement() {
+  ui::Grid& g = OrthoGitter;
+  GitterZeilenErgaenzen(1);
+  g.setCol(0);
+  OrthoLetzteZeile = g.row();
+  OrthoLetzteSpalte = g.col();
+}
+
+// ---------------------------------------------------------------------------
+// Grid keys besides typing, Backspace, Esc and Enter
+
+void QxOrthoForm::GitterTaste(int taste, int) {
+  ui::Grid& g = OrthoGitter;
+  const int c = g.col();
+  switch (taste) {
+    case ui::key::Back:
+      OrthoEnd10.setEnabled(false);
+      OrthoEnd(2).setEnabled(true);
+      return;
+    case ui::key::Up:
+      if (c >= 3) {
+        g.setText(OrthoVorigeEingabe[static_cast<size_t>(c)]);
+        if (c == 5) RingLoeschen();
+      }
+      OrthoLetzteTaste = 0;
+      break;
+    case ui::key::Right:
+      if (c == 0 || c >= 3) FormGitterZeichenUebernehmen(g, Wert(OrthoVorigeEingabe[c]));
+      OrthoLetzteTaste = 0;
+      break;
+    case ui::key::Left:
+      OrthoLetzteTaste = 0;
+      if (c == 3) FormGitterSpalteSetzen(g, 0);
+      if (c == 4) FormGitterSpalteSetzen(g, 3);
+      if (c == 5) {
+        FormGitterSpalteSetzen(g, 4);
+        RingLoeschen();
+      }
+      OrthoLetzteZeile = g.row();
+      OrthoLetzteSpalte = g.col();
+      OrthoLetzteTaste = ui::key::Left;
+      break;
+    case ui::key::Down:
+    case ui::key::End:
+    case ui::key::PageDown:
+    case ui::key::PageUp:
+      OrthoLetzteZeile = g.row();
+      OrthoLetzteSpalte = g.col();
+      OrthoLetzteTaste = taste;
+      break;
+    case ui::key::Home:
+      if (c != 0) {
+        OrthoLetzteZeile = g.row();
+        OrthoLetzteSpalte = g.col();
+        OrthoLetzteTaste = taste;
+      }
+      break;
+    default:
+      break;
+  }
+  if (g.col() == 0) {
+    int k = taste;
+    FormGitterPunktnummerPlusMinus(g, k);
+  }
+}
+
+// ---------------------------------------------------------------------------
+// Column steps
+
+void QxOrthoForm::OrthoGitterPunktnummer() {
+  ui::Grid& g = OrthoGitter;
+  const std::string t = BibTrimAlles(Wert(g.text()));
+  if (t.empty()) {
+    FormGitterSpalteSetzen(g, 0);
+    return;
+  }
+  OrthoNeuPnr = t;
+  if (!StapelLaeuft() && KorIndex(Wert(OrthoNeuPnr)) >= 0 &&
+      DialogPunktVorhandenWeiterAbfragen(Wert(OrthoNeuPnr)) == 1) {
+    OrthoLetzteTaste = 0;
+    g.setText("");
+    return;
+  }
+  OrthoLetzteTaste = 0;
+  Formular().LetzterPunkt = Wert(OrthoNeuPnr);
+  FormGitterSpalteSetzen(g, 3);
+}
+
+void QxOrthoForm::OrthoGitterAbszisse() {
+  OrthoLetzteTaste = 0;
+  FormGitterSpalteSetzen(OrthoGitter, 4);
+}
+
+void QxOrthoForm::OrthoGitterOrdinate() {
+  OrthoLetzteTaste = 0;
+  ui::Grid& g = OrthoGitter;
+  const int z = g.row();
+  const std::string pnr = BibTrimAlles(Wert(g.textMatrix(z, 0)));
+  double werte[2];
+  for (int i = 0; i < 2; ++i) {
+    std::string text = g.textMatrix(z, 3 + i);
+    werte[i] = element::Wertlesen(text);
+    g.setTextMatrix(z, 3 + i, text);
+  }
+  PunktBerechnen(pnr, werte[0], werte[1]);
+  FormGitterSpalteSetzen(g, 5);
+}
+
+bool QxOrthoForm::PunktBerechnen(const std::string& pnr, double linie, double seitw) {
+  OrthoNeuPnr = pnr;
+  OrthoAbszisse = linie;
+  OrthoOrdinate = seitw;
+  BerechMesslinieNeupunkt(OrthoAnfpunktRechts, OrthoAnfpunktHoch, OrthoAnlegemassWert,
+                          OrthoKoeffizientHoch, OrthoKoeffizientRechts, OrthoAbszisse,
+                          OrthoOrdinate, OrthoNeuRechts, OrthoNeuHoch);
+  GrafikKreismarkeZeichnen(OrthoNeuRechts, OrthoNeuHoch, kRing, kGrafikBlau);
+  double fussR = 0, fussH = 0;
+  if (BerechLotfusspunkt(OrthoAnfpunktRechts, OrthoAnfpunktHoch, OrthoEndpunktRechts,
+                         OrthoEndpunktHoch, OrthoNeuRechts, OrthoNeuHoch, fussR, fussH) == 0)
+    GrafikLinieErsetzen(OrthoLinieLotfuss, OrthoNeuRechts, OrthoNeuHoch, fussR, fussH,
+                        kGrafikBlau, 2);
+  OrthoZeige(OrthoNeuRechts, OrthoNeuHoch);
+  berechnet_ = true;
+  berechneteZeile_ = OrthoGitter.row();
+  berechneteZellen_ = Berechnungszellen();
+  return true;
+}
+
+std::array<std::string, 3> QxOrthoForm::Berechnungszellen() const {
+  const ui::Grid& g = OrthoGitter;
+  const int z = g.row();
+  return {g.textMatrix(z, 0), g.textMatrix(z, 3), g.textMatrix(z, 4)};
+}
+
+bool QxOrthoForm::ZeileBerechnet() const {
+  return berechnet_ && berechneteZeile_ == OrthoGitter.row() &&
+         berechneteZellen_ == Berechnungszellen();
+}
+
+void QxOrthoForm::OrthoZeige(double rechts, double hoch) {
+  ui::Grid& g = OrthoGitter;
+  const int z = g.row();
+  g.setTextMatrix(z, 1, Zahl(rechts, -1, N()));
+  g.setTextMatrix(z, 2, Zahl(hoch, -1, N()));
+  g.setCol(0);
+}
+
+// ---------------------------------------------------------------------------
+// Storing a point
+
+int QxOrthoForm::OrthoGitterSymbol() {
+  ui::Grid& g = OrthoGitter;
+  const std::string symbol = g.text();
+  // Only a row computed from the cells as they stand now is stored.
+  if (!ZeileBerechnet()) {
+    const int z = g.row();
+    const std::string pnr = BibTrimAlles(Wert(g.textMatrix(z, 0)));
+    if (pnr.empty()) {
+      Meldung("Der Punkt hat keine Punktnummer und wird nicht gespeichert.", MeldungsKnoepfe::OK,
+              MeldungsSymbol::Ausruf);
+      g.setFocus();
+      return -1;
+    }
+    double werte[2];
+    for (int i = 0; i < 2; ++i) {
+      std::string text = g.textMatrix(z, 3 + i);
+      werte[i] = element::Wertlesen(text);
+      g.setTextMatrix(z, 3 + i, text);
+    }
+    PunktBerechnen(pnr, werte[0], werte[1]);
+    g.setCol(5);
+  }
+  if (Kor().KorAnzahl() >= kKorMaxPunkte && KorIndex(Wert(OrthoNeuPnr)) < 0) {
+    Meldung("Der Koordinatenspeicher ist voll (" + std::to_string(kKorMaxPunkte) +
+                " Punkte):\rPunkt " + OrthoNeuPnr + " wird nicht gespeichert.",
+            MeldungsKnoepfe::OK, MeldungsSymbol::Ausruf);
+    g.setFocus();
+    return -1;
+  }
+
+  const int d = N();
+  if (!OrthoKopfGeschrieben) {
+    if (!StapelLaeuft()) {
+      StapelSchreibenPanPen(Opt().RechenTitel, Kor().KorDateiname, Wert(OrthoAnfpunktPnr),
+                            Wert(OrthoEndpunktPnr), Wert(OrthoAnlegemassWert),
+                            Wert(OrthoEndmassWert));
+      stapelKopf_ = true;
+    }
+    ProtokollUndEinzel([&] {
+      DruckKopf();
+      DruckMesslinienPA(Wert(OrthoAnfpunktRechts), Wert(OrthoAnfpunktHoch),
+                        Wert(OrthoAnlegemassWert), Wert(OrthoAnfpunktPnr), d);
+      DruckMesslinienPE(Wert(OrthoEndpunktRechts), Wert(OrthoEndpunktHoch),
+                        Wert(OrthoStreckeGerechnet), Wert(OrthoEndmassWert),
+                        Wert(OrthoEndpunktPnr), d, OrthoOhneEndmass);
+      DruckToleranzZeile(Wert(OrthoWiderspruch), Wert(OrthoToleranz), d);
+    });
+    OrthoKopfGeschrieben = true;
+  }
+  OrthoNeuSymbol = symbol;
+  OrthoNeuHoehe = 0;
+  const std::string verlangt = OrthoNeuPnr;
+  const Punktattribute quellen[2] = {OrthoAnfpunktAttribute, OrthoEndpunktAttribute};
+  Punktattribute attribute;
+  EDBSAttributeNeupunkt(quellen, 2, Wert(OrthoNeuSymbol), attribute);
+  Wert nummer(OrthoNeuPnr);
+  Wert hoehe(OrthoNeuHoehe);
+  KorSpeichernAusgabe aus;
+  const int r =
+      KorSpeichern(nummer, OrthoNeuRechts, OrthoNeuHoch, hoehe, OrthoNeuSymbol, aus, attribute);
+  if (r < 0) {
+    g.setFocus();
+    return -1;
+  }
+  OrthoNeuPnr = BibTrimAlles(nummer);
+  if (OrthoNeuPnr != verlangt) g.setTextMatrix(g.row(), 0, OrthoNeuPnr);
+  RingLoeschen();
+  GrafikPunktHervorheben(OrthoMarkeNeupunkt, OrthoNeuPnr, OrthoNeuRechts, OrthoNeuHoch,
+                         OrthoNeuSymbol, 1, kGrafikRot);
+  ProtokollUndEinzel([&] {
+    DruckMesslinieZeile(Wert(OrthoNeuRechts), Wert(OrthoNeuHoch), Wert(OrthoAnlegemassWert),
+                        Wert(OrthoAbszisse), Wert(OrthoOrdinate), Wert(OrthoStreckeGerechnet),
+                        Wert(verlangt), d);
+    DruckDoppelberechnung(aus.dR, aus.dH, r, Wert(OrthoNeuPnr), aus.NummerAus, aus.RechtsAus,
+                          aus.HochAus);
+  });
+  ++OrthoSatzzaehler;
+  if (!StapelLaeuft())
+    StapelSchreibenAo(Wert(OrthoNeuPnr), Wert(OrthoAbszisse), Wert(OrthoOrdinate),
+                      Wert(OrthoNeuHoehe), Wert(OrthoNeuSymbol));
+  berechnet_ = false;
+  // The window moves the cursor itself: no recorded key turns it back.
+  OrthoLetzteTaste = 0;
+  OrthoGitterInkrement();
+  OrthoPunktGespeichert = true;
+  g.setFocus();
+  return 0;
+}
+
+// ---------------------------------------------------------------------------
+// Batch replay
+
+Berechnungsfenster::Wiedergabeergebnis QxOrthoForm::Wiedergabe() {
+  std::string pan, pen;
+  double anlegemass = 0, endmass = 0;
+  if (StapelLesenPnrMitWerte(pan, pen, anlegemass, endmass) < 0) return Wiedergabeergebnis::Fehler;
+  struct Zeilenwerte {
+    std::string pnr;
+    double linie = 0, seitw = 0, hoehe = 0;
+    std::string symbol;
+  };
+  // Every record is read before anything is stored.
+  std::vector<Zeilenwerte> zeilen;
+  for (;;) {
+    Zeilenwerte z;
+    const int r = StapelLesenAo(z.pnr, z.linie, z.seitw, z.hoehe, z.symbol);
+    if (r == kStapelGefunden) {
+      zeilen.push_back(std::move(z));
+      continue;
+    }
+    if (r == kStapelKeineZeilen && Stapel().StapelPosition < StapelZeilenzahl())
+      return Wiedergabeergebnis::Gemeldet;  // a record could not be read (reported)
+    break;
+  }
+  OrthoRißbez.setText(BibTextAusWert(Opt().Rissbezeichnung));
+  OrthoBernr.setText(BibTextAusWert(Opt().Berechnungsnummer));
+  OrthoAnlegemassWert = anlegemass;
+  OrthoEndmassWert = endmass;
+  OrthoOhneEndmass = endmass == 0;
+  OrthoAnfPnr.setText(pan);
+  OrthoAnfpunktPnr = BibTrimAlles(Wert(pan));
+  if (OrthoSetzeAnfpunkt() < 0) return Wiedergabeergebnis::Fehler;
+  OrthoEndPnr.setText(pen);
+  OrthoEndpunktPnr = BibTrimAlles(Wert(pen));
+  if (OrthoSetzeEndpunkt() < 0 || OrthoStreckeGerechnet == 0) return Wiedergabeergebnis::Fehler;
+  OrthoAnlegemass.setText(anlegemass == 0 ? "" : Zahl(anlegemass, -1, N()));
+  OrthoEndmass.setText(endmass == 0 ? "" : Zahl(endmass, -1, N()));
+  OrthoAnschlussEinzel();
+
+  ui::Grid& g = OrthoGitter;
+  for (size_t k = 0; k < zeilen.size(); ++k) {
+    const Zeilenwerte& z = zeilen[k];
+    const int zeile = static_cast<int>(k);
+    if (zeile >= g.rows()) g.setRows(zeile + 1);
+    g.select(zeile, 0);
+    g.setText(z.pnr);
+    OrthoGitterPunktnummer();
+    g.setTextMatrix(zeile, 3, Zahl(z.linie, -1, N()));
+    OrthoGitterAbszisse();
+    g.setTextMatrix(zeile, 4, Zahl(z.seitw, -1, N()));
+    // Computed from the values read, not from the rounded cell texts.
+    PunktBerechnen(BibTrimAlles(Wert(z.pnr)), z.linie, z.seitw);
+    FormGitterSpalteSetzen(g, 5);
+    g.setTextMatrix(zeile, 5, z.symbol);
+    if (OrthoGitterSymbol() < 0) return Wiedergabeergebnis::Abgebrochen;
+  }
+  return Wiedergabeergebnis::Fertig;
+}

@@ -1,0 +1,154 @@
+#pragma once
+// QxOrthoForm: "VR 22.00 Meßlinie" (batch code ML), new points by the
+// orthogonal method on a measuring line.
+//
+// The surveyor names the measuring line by two stored points, the
+// Anfangspunkt A and the Endpunkt E, and the tape readings Anlegemaß (at A)
+// and, optionally, Endmaß (at E). The window shows the check of the line
+// (S, E = Anlegemaß + S, M = S / (Endmaß - Anlegemaß) with six decimals, WS,
+// D) and opens a grid, one new point per row: number, Linie (the tape
+// reading of the foot point), Seitw. (the offset, positive to the right of
+// A->E), symbol code. Enter in Seitw. computes the point (both the distance
+// along the line and the offset carry the scale M) and draws it; Enter in
+// Sy. stores it (KorSpeichern with the "Punkt vorhanden" dialog, attributes
+// from A and E), writes its Protokoll lines (the line block PA, PE, WS/D
+// before the first point of a line; Protokoll and Einzelprotokoll), its AO
+// record (after the module header with PAN and PEN of the line) and moves to
+// the next row. Ending the line (Esc, OK) closes the module and raises the
+// Berechnungsnummer when a point was stored.
+//
+// Field numbers: 1 Rißbez., 2 Berechn.Nr., 3 A, 4 E, 5 Anlegemaß, 6 Endmaß,
+// 7 the grid, 8 the closing buttons.
+#include <array>
+#include <string>
+#include <vector>
+
+#include "graphics/Grafikmodul.h"
+#include "store/Koordinatenmodul.h"
+#include "store/Zustand.h"
+#include "windows/frame/Berechnungsfenster.h"
+
+class QxOrthoForm : public Berechnungsfenster {
+ public:
+  QxOrthoForm();
+
+  // clang-format off
+  //                                                            name               left   top width height caption             tab
+  ui::ControlArray<ui::Label> OrthoText = addArray<ui::Label>("OrthoText", {
+                                                              {0,                 2700,  480, 1200,  285, "Rechts"},
+                                                              {1,                 3950,  480, 1200,  285, "Hoch"},
+                                                              {2,                 5200,  480, 1000,  285, "Höhe"},
+                                                              {3,                 6250,  480,  600,  285, "Sy."},
+                                                              {4,                  120,  780, 1350,  285, "Anfangspunkt:"},
+                                                              {5,                  120, 1110, 1350,  285, "Endpunkt:"},
+                                                              {6,                  120, 1440, 1350,  285, "Anlegemaß:"},
+                                                              {7,                  120, 1770, 1350,  285, "Endmaß:"},
+                                                              {8,                 2700, 1440,  450,  285, "S="},
+                                                              {9,                 4650, 1440,  450,  285, "E="},
+                                                              {10,                2700, 1770,  450,  285, "M="},
+                                                              {11,                4650, 1770,  450,  285, "WS="},
+                                                              {12,                 120,  150, 1000,  285, "Rißbez.:"},
+                                                              {13,                3600,  150, 1150,  285, "Berechn.Nr.:"},
+                                                              {14,                4650, 2070,  450,  285, "D="}});
+  ui::TextBox& OrthoRißbez      = add<ui::TextBox>({"OrthoRißbez",        1200,  120, 2200,  315, "",                  0});
+  ui::TextBox& OrthoBernr       = add<ui::TextBox>({"OrthoBernr",         4800,  120, 1200,  315, "",                  1});
+  ui::TextBox& OrthoAnfPnr      = add<ui::TextBox>({"OrthoAnfPnr",        1500,  750, 1100,  315, "",                  2});
+  ui::Label&   OrthoAnfRechts   = add<ui::Label>  ({"OrthoAnfRechts",     2700,  780, 1200,  285});
+  ui::Label&   OrthoAnfHoch     = add<ui::Label>  ({"OrthoAnfHoch",       3950,  780, 1200,  285});
+  ui::Label&   OrthoAnfHöhe     = add<ui::Label>  ({"OrthoAnfHöhe",       5200,  780, 1000,  285});
+  ui::Label&   OrthoAnfSym      = add<ui::Label>  ({"OrthoAnfSym",        6250,  780,  600,  285});
+  ui::TextBox& OrthoEndPnr      = add<ui::TextBox>({"OrthoEndPnr",        1500, 1080, 1100,  315, "",                  3});
+  ui::Label&   OrthoEndRechts   = add<ui::Label>  ({"OrthoEndRechts",     2700, 1110, 1200,  285});
+  ui::Label&   OrthoEndHoch     = add<ui::Label>  ({"OrthoEndHoch",       3950, 1110, 1200,  285});
+  ui::Label&   OrthoEndHöhe     = add<ui::Label>  ({"OrthoEndHöhe",       5200, 1110, 1000,  285});
+  ui::Label&   OrthoEndSym      = add<ui::Label>  ({"OrthoEndSym",        6250, 1110,  600,  285});
+  ui::TextBox& OrthoAnlegemass  = add<ui::TextBox>({"OrthoAnlegemass",    1500, 1410, 1100,  315, "",                  4});
+  ui::Label&   OrthoL           = add<ui::Label>  ({"OrthoL",             3150, 1440, 1400,  285});
+  ui::Label&   OrthoE           = add<ui::Label>  ({"OrthoE",             5100, 1440, 1400,  285});
+  ui::TextBox& OrthoEndmass     = add<ui::TextBox>({"OrthoEndmass",       1500, 1740, 1100,  315, "",                  5});
+  ui::Label&   OrthoM           = add<ui::Label>  ({"OrthoM",             3150, 1770, 1400,  285});
+  ui::Label&   OrthoWs          = add<ui::Label>  ({"OrthoWs",            5100, 1770, 1400,  285});
+  ui::Label&   OrthoD           = add<ui::Label>  ({"OrthoD",             5100, 2070, 1400,  285});
+  ui::Grid&    OrthoUebGitter   = add<ui::Grid>   ({"OrthoUebGitter",      120, 2160, 6840,  600});
+  ui::Grid&    OrthoGitter      = add<ui::Grid>   ({"OrthoGitter",         120, 2760, 6840, 5400, "",                  7});
+  ui::ControlArray<ui::Button> OrthoEnd = addArray<ui::Button>("OrthoEnd", {
+                                                              {0,                  120, 2400, 1500,  375, "- Abbruch -",       6},
+                                                              {2,                 1800, 8355, 1500,  375, "- Abbruch -",       9}});
+  ui::Button&  OrthoEnd10       = add<ui::Button> ({"OrthoEnd10",          120, 8355, 1500,  375, "OK",                8});
+  // clang-format on
+
+  // --- the line ------------------------------------------------------------------
+  std::string OrthoAnfpunktPnr;
+  double OrthoAnfpunktRechts = 0, OrthoAnfpunktHoch = 0, OrthoAnfpunktHoehe = 0;
+  std::string OrthoAnfpunktSymbol;
+  Punktattribute OrthoAnfpunktAttribute;
+  std::string OrthoEndpunktPnr;
+  double OrthoEndpunktRechts = 0, OrthoEndpunktHoch = 0, OrthoEndpunktHoehe = 0;
+  std::string OrthoEndpunktSymbol;
+  Punktattribute OrthoEndpunktAttribute;
+  double OrthoAnlegemassWert = 0;
+  double OrthoEndmassWert = 0;
+  bool OrthoOhneEndmass = true;
+  double OrthoStreckeGerechnet = 0;   // S
+  double OrthoMassstab = 1;           // M
+  double OrthoToleranz = 0;           // D
+  double OrthoWiderspruch = 0;        // WS
+  double OrthoKoeffizientRechts = 0;  // o
+  double OrthoKoeffizientHoch = 0;    // a
+  bool OrthoKopfGeschrieben = false;
+  bool OrthoPunktGespeichert = false;
+  GrafikMarke OrthoMarkeAnfpunkt, OrthoMarkeEndpunkt, OrthoMarkeNeupunkt;
+  GrafikLinie OrthoLinieMesslinie, OrthoLinieLotfuss;
+  int& OrthoSatzzaehler = Satzzaehler;
+
+  // --- the current row -----------------------------------------------------------
+  std::string OrthoNeuPnr;
+  double OrthoAbszisse = 0, OrthoOrdinate = 0;
+  double OrthoNeuRechts = 0, OrthoNeuHoch = 0, OrthoNeuHoehe = 0;
+  std::string OrthoNeuSymbol;
+  // The text last confirmed with Enter, by column (0, 3, 4, 5 are used).
+  std::array<std::string, 6> OrthoVorigeEingabe{};
+  int OrthoLetzteZeile = 0, OrthoLetzteSpalte = 0;
+  int OrthoLetzteTaste = 0;
+
+  // --- procedures ------------------------------------------------------------
+  int OrthoSetzeAnfpunkt();  // 0 found, -1 not
+  int OrthoSetzeEndpunkt();  // 0 found and checked, -1 not
+  int OrthoAnschluss();      // the check: 0, 1 success, -1 failed
+  int OrthoZeigeAnschluss(double S, double E, double M, double D, double WS, bool mitE);
+  void OrthoAnschlussEinzel();
+  void OrthoGitterAn();
+  void OrthoGitterEnde();
+  void OrthoGitterPunktnummer();
+  void OrthoGitterAbszisse();
+  void OrthoGitterOrdinate();
+  void OrthoZeige(double rechts, double hoch);
+  int OrthoGitterSymbol();  // 0 stored, -1 not
+  void OrthoGitterInkrement();
+
+ protected:
+  void Zustandsbeginn() override;
+  void Aktivierung() override;
+  Wiedergabeergebnis Wiedergabe() override;
+  void Abschluss(int art) override;
+  void StapelAbschluss() override;
+  void VorAnschlussan() override { OrthoPunktGespeichert = false; }
+  void BeimEntladen() override;
+  void GitterTaste(int taste, int shift) override;
+  void GitterEsc() override { OrthoGitterEnde(); }
+
+ private:
+  void AnlegemassVerlassen();
+  void EndmassVerlassen();
+  bool PunktBerechnen(const std::string& pnr, double linie, double seitw);
+  std::array<std::string, 3> Berechnungszellen() const;
+  bool ZeileBerechnet() const;
+  void RingLoeschen();
+
+  // The module header of the line is in the recording file (its end lines
+  // are still owed).
+  bool stapelKopf_ = false;
+  bool berechnet_ = false;
+  int berechneteZeile_ = -1;
+  std::array<std::string, 3> berechneteZellen_{};
+};

@@ -1,0 +1,397 @@
+// "Meßlinie" as a surveyor works it: the line check, rows typed, computed
+// and stored, the Protokoll and ML module of two lines against hand-written
+// fixtures, the replay of that module into an empty job (same points, same
+// Protokoll), and the faults and bad input the window refuses.
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "Fenstertest.h"
+#include "batch/StapelLauf.h"
+#include "batch/Stapelmodul.h"
+#include "graphics/Grafikmodul.h"
+#include "protokoll/Druckmodul.h"
+#include "shell/Dialog.h"
+#include "shell/DialogForm.h"
+#include "shell/forms/Formularmodul.h"
+#include "store/Bibliotheksmodul.h"
+#include "store/Koordinatenmodul.h"
+#include "store/Meldung.h"
+#include "store/Optionsmodul.h"
+#include "ui/Events.h"
+#include "windows/elements/Elementfenster.h"
+#include "windows/elements/QxOrthoForm.h"
+
+using fenstertest::Auftrag;
+using fenstertest::Eingeben;
+using fenstertest::Enter;
+using fenstertest::Punkt;
+using fenstertest::Zelle;
+
+namespace {
+
+const std::vector<Punkt> kPunkte = {{"20", 0, 0},     {"21", 0, 100},  {"22", 0, 100.05},
+                                    {"30", 100, 100}, {"31", 200, 100}, {"32", 100, 100}};
+
+class Ortho : public ::testing::Test {
+ protected:
+  void SetUp() override { Neu(kPunkte); }
+  void TearDown() override {
+    if (job_) {
+      EXPECT_TRUE(job_->h.failures().empty());
+    }
+    job_.reset();
+  }
+  void Neu(const std::vector<Punkt>& punkte) {
+    job_.reset();
+    job_ = std::make_unique<Auftrag>(punkte);
+    ElementfensterRegistrieren();
+    Kor().KorDateiname = "/vermessung/auftrag.kor";
+    Protokoll().ProtokollKorDatei = Kor().KorDateiname;
+  }
+  QxOrthoForm& Oeffnen() { return job_->Oeffnen<QxOrthoForm>(job_->haupt().ImageVR2200); }
+  // A, E, Anlegemaß, Endmaß typed; Enter in Endmaß opens the grid.
+  QxOrthoForm& Linie(const std::string& a, const std::string& e, const std::string& anlegemass = "",
+                     const std::string& endmass = "") {
+    auto& f = Oeffnen();
+    Eingeben(f.OrthoAnfPnr, a);
+    Eingeben(f.OrthoEndPnr, e);
+    Eingeben(f.OrthoAnlegemass, anlegemass);
+    Eingeben(f.OrthoEndmass, endmass);
+    return f;
+  }
+  // Number, Linie, Seitw. (computed), symbol (stored).
+  static void Zeile(QxOrthoForm& f, const std::string& pnr, const std::string& linie,
+                    const std::string& seitw, const std::string& sy) {
+    for (const std::string* t : {&pnr, &linie, &seitw, &sy}) {
+      Zelle(f.OrthoGitter, *t);
+      Enter(f.OrthoGitter);
+    }
+  }
+  int Slot(const std::string& pnr) { return KorIndex(Wert(pnr)); }
+  std::unique_ptr<Auftrag> job_;
+};
+
+TEST_F(Ortho, LinienpruefungTabelle) {
+  struct Fall {
+    const char *name, *e, *anlegemass, *endmass;
+    const char *s, *m, *ws, *d, *eLabel;
+  };
+  // S = 100.05, measured 102 - 2 = 100: M = 100.05 / 100 = 1.0005, WS =
+  // 0.05, D = 0.05 + 0.030015 + 0.080020 = 0.160035. Without an Endmaß M =
+  // 1 with six decimals, WS 0.
+  const std::vector<Fall> faelle = {
+      {"Endmaß", "22", "2.00", "102.00", "  100.050", "    1.000500", "0.050", "    0.160",
+       "  102.050"},
+      {"ohne Endmaß", "21", "", "", "  100.000", "    1.000000", "0.000", "    0.160",
+       "  100.000"},
+  };
+  for (const Fall& fall : faelle) {
+    SCOPED_TRACE(fall.name);
+    Neu(kPunkte);
+    auto& f = Linie("20", fall.e, fall.anlegemass, fall.endmass);
+    EXPECT_EQ(f.OrthoL.caption(), fall.s);
+    EXPECT_EQ(f.OrthoM.caption(), fall.m);
+    EXPECT_EQ(f.OrthoWs.caption(), fall.ws);
+    EXPECT_EQ(f.OrthoD.caption(), fall.d);
+    EXPECT_EQ(f.OrthoE.caption(), fall.eLabel);
+    EXPECT_TRUE(f.OrthoGitter.visible());
+    EXPECT_EQ(f.activeControl(), &f.OrthoGitter);
+    EXPECT_FALSE(f.OrthoAnfPnr.enabled());
+  }
+  EXPECT_NEAR(Auftrag::Gefunden<QxOrthoForm>().OrthoToleranz, 0.16, 1e-12);
+}
+
+TEST_F(Ortho, NeupunktTabelle) {
+  struct Fall {
+    const char *name, *e, *anlegemass, *endmass, *linie, *seitw;
+    double rechts, hoch;
+  };
+  // Line (0, 0) -> (0, 100). Seitw. positive lies east. With Anlegemaß 2 and
+  // Endmaß 102.05, M = 100 / 100.05: (42.01 - 2) * M = 39.9900, -3 * M =
+  // -2.9985.
+  const std::vector<Fall> faelle = {
+      {"ohne Maße", "21", "", "", "40", "5", 5, 40},
+      {"Maßstab", "21", "2", "102.05", "42.01", "-3.00", -2.9985007496, 39.9900049975},
+      {"Komma", "21", "", "", "1,5", "0", 0, 1.5},
+  };
+  for (const Fall& fall : faelle) {
+    SCOPED_TRACE(fall.name);
+    Neu(kPunkte);
+    auto& f = Linie("20", fall.e, fall.anlegemass, fall.endmass);
+    Zeile(f, "7", fall.linie, fall.seitw, "");
+    const int i = Slot("7");
+    ASSERT_GE(i, 0);
+    EXPECT_NEAR(Kor().KorRechts(i), fall.rechts, 1e-9);
+    EXPECT_NEAR(Kor().KorHoch(i), fall.hoch, 1e-9);
+    EXPECT_EQ(Kor().KorHoehe(i), 0);
+    EXPECT_EQ(f.OrthoGitter.row(), 1);
+    EXPECT_EQ(f.OrthoGitter.col(), 0);
+  }
+  EXPECT_EQ(Auftrag::Gefunden<QxOrthoForm>().OrthoGitter.textMatrix(0, 3), "1.5");
+}
+
+TEST_F(Ortho, TippenImGitter) {
+  auto& f = Linie("20", "21");
+  ui::Grid& g = f.OrthoGitter;
+  Zelle(g, "8");
+  Enter(g);
+  EXPECT_EQ(g.col(), 3);
+  // "-" after a digit is ignored, on an empty cell taken; letters beep.
+  Zelle(g, "-1-a,5");
+  EXPECT_EQ(g.text(), "-1.5");
+  EXPECT_EQ(job_->h.beeps(), 1);
+  // Enter on an empty number cell does nothing.
+  ui::user::clickCell(g, 1, 0);
+  Enter(g);
+  EXPECT_EQ(g.col(), 0);
+  // Blanks in the number or the symbol are refused.
+  job_->h.answerMessage(kMeldungOK, "keine Leerzeichen");
+  Zelle(g, "9 ");
+  EXPECT_EQ(g.text(), "9");
+}
+
+TEST_F(Ortho, BerechnungsnummerNurNachGespeichertemPunkt) {
+  Einstellungen().OptRissabfrage = true;
+  Opt().Berechnungsnummer = Wert("12");
+  auto& f = Linie("20", "21");
+  fenstertest::Esc(f.OrthoGitter);
+  EXPECT_EQ(BibTextAusWert(Opt().Berechnungsnummer), "12");
+  Eingeben(f.OrthoAnfPnr, "20");
+  Eingeben(f.OrthoEndPnr, "21");
+  Eingeben(f.OrthoAnlegemass, "");
+  Eingeben(f.OrthoEndmass, "");
+  Zeile(f, "7", "40", "5", "");
+  ui::user::click(f.OrthoEnd10);
+  EXPECT_EQ(BibTextAusWert(Opt().Berechnungsnummer), "13");
+  EXPECT_EQ(f.OrthoBernr.text(), "13");
+}
+
+TEST_F(Ortho, EnterInSyRechnetNachAenderungNeu) {
+  auto& f = Linie("20", "21");
+  ui::Grid& g = f.OrthoGitter;
+  Zelle(g, "7");
+  Enter(g);
+  Zelle(g, "40");
+  Enter(g);
+  Zelle(g, "5");
+  Enter(g);
+  EXPECT_EQ(g.textMatrix(0, 1), "5.000");
+  // The offset changed by the mouse after the computation, then Sy.
+  ui::user::clickCell(g, 0, 4);
+  fenstertest::Taste(g, ui::key::Back);
+  Zelle(g, "7");
+  ui::user::clickCell(g, 0, 5);
+  Enter(g);
+  const int i = Slot("7");
+  ASSERT_GE(i, 0);
+  EXPECT_NEAR(Kor().KorRechts(i), 7, 1e-9);
+  // A row never computed is computed from its cells when Sy. is confirmed;
+  // the point of the other row is not stored under its number.
+  ui::user::clickCell(g, 1, 0);
+  Zelle(g, "8");
+  ui::user::clickCell(g, 1, 3);
+  Zelle(g, "10");
+  ui::user::clickCell(g, 1, 5);
+  Enter(g);
+  const int k = Slot("8");
+  ASSERT_GE(k, 0);
+  EXPECT_NEAR(Kor().KorHoch(k), 10, 1e-9);
+  EXPECT_NEAR(Kor().KorRechts(k), 0, 1e-9);
+}
+
+TEST_F(Ortho, PunktSchonVorhandenZurueckUndWeiter) {
+  auto& f = Linie("20", "21");
+  ui::Grid& g = f.OrthoGitter;
+  // "Zurück" empties the number cell; "Weiter" goes on to Linie.
+  Zelle(g, "30");
+  job_->h.expectModal<QxDialogForm>([](QxDialogForm& d) { ui::user::click(d.Dialog_Wahlfeld2); });
+  Enter(g);
+  EXPECT_EQ(g.text(), "");
+  EXPECT_EQ(g.col(), 0);
+  Zelle(g, "30");
+  job_->h.expectModal<QxDialogForm>([](QxDialogForm& d) { ui::user::click(d.Dialog_Wahlfeld1); });
+  Enter(g);
+  EXPECT_EQ(g.col(), 3);
+}
+
+TEST_F(Ortho, GleicheEndpunkteOeffnenKeinGitter) {
+  for (const char* endmass : {"", "5"}) {
+    SCOPED_TRACE(endmass);
+    auto& f = Linie("30", "32", "", endmass);
+    EXPECT_FALSE(f.OrthoGitter.visible());
+    ui::user::closeByFrame(f);
+  }
+  EXPECT_EQ(Kor().KorAnzahl(), 6);
+}
+
+TEST_F(Ortho, VollerSpeicherWeistDenPunktAb) {
+  std::vector<Punkt> p = {{"20", 0, 0}, {"21", 0, 100}};
+  for (int i = 0; i < kKorMaxPunkte - 2; ++i) p.push_back({std::to_string(100000 + i), 1, 1.0 * i});
+  Neu(p);
+  auto& f = Linie("20", "21");
+  job_->h.answerMessage(kMeldungOK, "Koordinatenspeicher ist voll");
+  Zeile(f, "7", "40", "5", "");
+  EXPECT_EQ(Kor().KorAnzahl(), kKorMaxPunkte);
+  EXPECT_EQ(Auftrag::Bytes(job_->Protokoll()), "");
+  EXPECT_EQ(f.OrthoGitter.col(), 0);
+}
+
+TEST_F(Ortho, ZweiLinienProtokollUndStapelBytegenau) {
+  Einstellungen().OptRissabfrage = true;
+  Opt().Rissbezeichnung = Wert("R 12");
+  Opt().Berechnungsnummer = Wert("12");
+  auto& f = Linie("20", "21", "2", "102.05");
+  Zeile(f, "5001", "42.01", "-3.00", "3");
+  Zeile(f, "5002", "80", "12", "");
+  ui::user::click(f.OrthoEnd10);
+  Eingeben(f.OrthoAnfPnr, "30");
+  Eingeben(f.OrthoEndPnr, "31");
+  Eingeben(f.OrthoAnlegemass, "");
+  Eingeben(f.OrthoEndmass, "");
+  Zeile(f, "6001", "50", "5", "");
+  fenstertest::Esc(f.OrthoGitter);
+  EXPECT_EQ(f.OrthoSatzzaehler, 3);
+  EXPECT_EQ(Auftrag::Bytes(job_->Protokoll()), fenstertest::Fixture("ortho-zwei-linien.dru"));
+  EXPECT_EQ(Auftrag::Bytes(job_->Einzelprotokoll()), fenstertest::Fixture("ortho-zwei-linien.dru"));
+  EXPECT_EQ(Auftrag::Bytes(job_->Stapeldatei()), fenstertest::Fixture("ortho-zwei-linien.sta"));
+  EXPECT_EQ(BibTextAusWert(Opt().Berechnungsnummer), "14");
+  const int i = Slot("6001");
+  ASSERT_GE(i, 0);
+  EXPECT_NEAR(Kor().KorRechts(i), 150, 1e-9);
+  EXPECT_NEAR(Kor().KorHoch(i), 95, 1e-9);
+  EXPECT_EQ(Kor().KorSymbol(Slot("5001")), "3");
+}
+
+TEST_F(Ortho, SchliessenImGitterSchreibtDasModulende) {
+  auto& f = Linie("20", "21");
+  Zeile(f, "7", "40", "5", "");
+  ui::user::closeByFrame(f);
+  const auto z = Auftrag::Zeilen(job_->Stapeldatei());
+  ASSERT_GE(z.size(), 3u);
+  EXPECT_EQ(z[z.size() - 3], "E  (Ende)");
+  EXPECT_EQ(z.back(), "C ________________________");
+}
+
+TEST_F(Ortho, Grafik) {
+  auto& f = Linie("20", "21");
+  ASSERT_EQ(Grafik().GrafikLinienliste.size(), 1u);
+  Zelle(f.OrthoGitter, "7");
+  Enter(f.OrthoGitter);
+  Zelle(f.OrthoGitter, "40");
+  Enter(f.OrthoGitter);
+  Zelle(f.OrthoGitter, "5");
+  Enter(f.OrthoGitter);
+  // The foot line from (5, 40) to (0, 40), blue and dotted.
+  ASSERT_EQ(Grafik().GrafikLinienliste.size(), 2u);
+  const GrafikLinie& lot = Grafik().GrafikLinienliste[1];
+  EXPECT_EQ(lot.Farbe, kGrafikBlau);
+  EXPECT_EQ(lot.Art, 2);
+  EXPECT_NEAR(lot.X2, 0, 1e-12);
+  EXPECT_NEAR(lot.Y2, 40, 1e-12);
+  Enter(f.OrthoGitter);
+  // The stored point red.
+  ASSERT_EQ(Grafik().GrafikMarkenliste.size(), 3u);
+  EXPECT_EQ(Grafik().GrafikMarkenliste[2].Farbe, kGrafikRot);
+  EXPECT_EQ(Grafik().GrafikMarkenliste[2].Punktnummer, "7");
+  fenstertest::Esc(f.OrthoGitter);
+  EXPECT_EQ(Grafik().GrafikLinienliste.size(), 1u);
+  EXPECT_EQ(Grafik().GrafikMarkenliste.size(), 2u);
+}
+
+// --- replay ------------------------------------------------------------------------
+
+TEST_F(Ortho, AufzeichnungInLeerenAuftragAbgespielt) {
+  Einstellungen().OptRissabfrage = true;
+  Opt().Rissbezeichnung = Wert("R 12");
+  Opt().Berechnungsnummer = Wert("12");
+  auto& f = Linie("20", "21", "2", "102.05");
+  Zeile(f, "5001", "42.01", "-3.00", "3");
+  Zeile(f, "5002", "80", "12", "");
+  ui::user::click(f.OrthoEnd10);
+  Eingeben(f.OrthoAnfPnr, "30");
+  Eingeben(f.OrthoEndPnr, "31");
+  Eingeben(f.OrthoAnlegemass, "");
+  Eingeben(f.OrthoEndmass, "");
+  Zeile(f, "6001", "50", "5", "");
+  ui::user::closeByFrame(f);
+  std::map<std::string, std::pair<double, double>> original;
+  for (const char* p : {"5001", "5002", "6001"})
+    original[p] = {Kor().KorRechts(Slot(p)), Kor().KorHoch(Slot(p))};
+  const auto sta = job_->Ordner() / "aufgezeichnet.sta";
+  std::filesystem::copy_file(job_->Stapeldatei(), sta);
+
+  Neu(kPunkte);
+  const int klicks = job_->Abspielen(sta, [&](Berechnungsfenster& w) {
+    auto& g = static_cast<QxOrthoForm&>(w);
+    EXPECT_EQ(g.caption(), "Quorvane Meßlinie [Stapel]");
+    EXPECT_EQ(g.OrthoEnd10.caption(), "Weiter");
+    EXPECT_EQ(g.OrthoEnd(2).caption(), "- Stop - ");
+    EXPECT_FALSE(g.OrthoEnd(0).visible());
+    EXPECT_EQ(g.activeControl(), &g.OrthoEnd10);
+  });
+  EXPECT_EQ(klicks, 2);
+  EXPECT_FALSE(Stapel().StapelModus);
+  EXPECT_EQ(Kor().KorAnzahl(), 9);
+  for (const auto& [p, w] : original) {
+    const int i = Slot(p);
+    ASSERT_GE(i, 0) << p;
+    EXPECT_NEAR(Kor().KorRechts(i), w.first, 1e-9) << p;
+    EXPECT_NEAR(Kor().KorHoch(i), w.second, 1e-9) << p;
+  }
+  EXPECT_EQ(Auftrag::Bytes(job_->Protokoll()), fenstertest::Fixture("ortho-zwei-linien.dru"));
+  EXPECT_EQ(Auftrag::Bytes(job_->Stapeldatei()), "");
+}
+
+TEST_F(Ortho, WiedergabeRechnetMitGelesenenWerten) {
+  // Linie 40.0004 is recorded with 4 decimals and shown with 3.
+  const auto sta = job_->Ordner() / "werte.sta";
+  testsupport::DateiBytesSchreiben(
+      sta,
+      "M  VR 22.00 Meßlinie\r\nPAN       20  0\r\nPEN       21  0\r\n"
+      "AO         7        40.0004         5.0000         0.0000  \r\nE  (Ende)\r\n");
+  job_->Abspielen(sta, [](Berechnungsfenster& w) {
+    EXPECT_EQ(static_cast<QxOrthoForm&>(w).OrthoGitter.textMatrix(0, 3), "40.000");
+  });
+  EXPECT_NEAR(Kor().KorHoch(Slot("7")), 40.0004, 1e-9);
+}
+
+TEST_F(Ortho, FehlerhafteModuleBeendenLaufOhneEtwasZuSchreiben) {
+  const std::string ao = "AO         7        40.0000         5.0000         0.0000  \r\n";
+  const std::vector<std::string> module = {
+      "M  VR 22.00 Meßlinie\r\nPAN       20  0\r\n" + ao + "E\r\n",
+      "M  VR 22.00 Meßlinie\r\nPAN      999  0\r\nPEN       21  0\r\n" + ao + "E\r\n",
+      "M  VR 22.00 Meßlinie\r\nPAN       20  2\r\nPEN       21  2\r\n" + ao + "E\r\n",
+      "M  VR 22.00 Meßlinie\r\nPAN       30  0\r\nPEN       32  0\r\n" + ao + "E\r\n",
+  };
+  for (const std::string& modul : module) {
+    SCOPED_TRACE(modul);
+    Neu(kPunkte);
+    const auto sta = job_->Ordner() / "fehler.sta";
+    testsupport::DateiBytesSchreiben(
+        sta, modul + "M  VR 22.00 Meßlinie\r\nPAN       20  0\r\nPEN       21  0\r\n" + ao + "E\r\n");
+    EXPECT_EQ(job_->Abspielen(sta, {"Fehler aufgetreten im Stapel"}), 0);
+    EXPECT_FALSE(Stapel().StapelModus);
+    EXPECT_EQ(Kor().KorAnzahl(), 6);
+    EXPECT_EQ(Auftrag::Bytes(job_->Protokoll()), "");
+  }
+}
+
+TEST_F(Ortho, StoppBeendetDenLauf) {
+  const std::string modul =
+      "M  VR 22.00 Meßlinie\r\nPAN       20  0\r\nPEN       21  0\r\n"
+      "AO         7        40.0000         5.0000         0.0000  \r\nE\r\n";
+  const auto sta = job_->Ordner() / "stopp.sta";
+  testsupport::DateiBytesSchreiben(sta, modul + modul);
+  job_->h.answerFile({sta.string()});
+  ui::user::click(job_->haupt().MenüDateiStapel);
+  auto& f = Auftrag::Gefunden<QxOrthoForm>();
+  EXPECT_EQ(Kor().KorAnzahl(), 7);
+  job_->h.answerMessage(kMeldungOK, "Stapelbearbeitung wurde abgebrochen");
+  ui::user::click(f.OrthoEnd(2));
+  EXPECT_FALSE(Stapel().StapelModus);
+  EXPECT_EQ(ui::find<QxOrthoForm>(), nullptr);
+  EXPECT_EQ(Auftrag::Bytes(job_->Stapeldatei()), "");
+}
+
+}  // namespace
