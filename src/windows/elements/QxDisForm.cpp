@@ -1,0 +1,511 @@
+#include "windows/elements/QxDisForm.h"
+
+#include <cmath>
+
+#include "batch/Stapelmodul.h"
+#include "geodesy/Berechnungsmodul.h"
+#include "protokoll/DruckErgebnis.h"
+#include "protokoll/Druckmodul.h"
+#include "shell/Dialog.h"
+#include "shell/forms/Formularmodul.h"
+#include "store/Koordinatenmodul.h"
+#include "store/Meldung.h"
+#include "store/Optionsmodul.h"
+#include "ui/Events.h"
+#include "windows/elements/Elementhilfen.h"
+
+using element::N;
+using element::Zahl;
+
+namespace {
+
+constexpr int kZeilen = 23;     // rows of the pair grid
+constexpr int kZeilenVga = 15;  // in the reduced layout
+constexpr int kSpalten = 7;
+constexpr int kUebOben = 500;  // top of the heading grid
+constexpr int kSpaltenAbzug = 220;
+constexpr const char* kVoll =
+    "Die Liste ist voll: es können höchstens 1001 Punktpaare aufgenommen werden.";
+
+}  // namespace
+
+QxDisForm::QxDisForm() : Berechnungsfenster("QxDisForm") {
+  setDesignClientSize(7080, 8855);
+  DisUebGitter.setFixedRows(0);
+  DisUebGitter.setCols(kSpalten);
+  DisUebGitter.setRows(2);
+  DisUebGitter.setFixedCols(1);
+  DisUebGitter.setEnabled(false);
+  DisUebGitter.setTabStop(false);
+  DisGitter.setFixedRows(0);
+  DisGitter.setFixedCols(0);
+  DisGitter.setCols(kSpalten);
+  DisGitter.setRows(kZeilen);
+
+  DisGitter.onKeyDown = [this](int& taste, int shift) { GitterTasteUnten(taste, shift); };
+  DisGitter.onKeyPress = [this](int& zeichen) { GitterZeichenTippen(zeichen); };
+  DisGitter.onMouseDown = [this](int knopf, int, double, double) { GitterMaus(knopf); };
+  DisGitter.onGotFocus = [] { Opt().AktivesEingabefeld = 3; };
+
+  Rahmen r;
+  r.titel = "VR 22.10 Entfernungskontrolle";
+  r.caption = "Entfernungskontrolle";
+  r.rissbez = &DisRißbez;
+  r.bernr = &DisBernr;
+  r.kopfTexte = {&DisText(18), &DisText(19)};
+  r.ersterPunkt = &DisGitter;
+  r.stopp = &DisEnd(2);
+  r.ok = &DisEnd10;
+  r.uebGitter = &DisUebGitter;
+  r.gitter = &DisGitter;
+  r.spalten = {{"Punkt 2", 0.135, Eingabe::Kennung}, {"Rechts", 0.165, Eingabe::Keine},
+               {"Hoch", 0.165, Eingabe::Keine},      {"S(gem)", 0.12, Eingabe::Zahl},
+               {"S(ger)", 0.12, Eingabe::Keine},     {"D", 0.1115, Eingabe::Keine},
+               {"Sy.", 0.115, Eingabe::Keine}};
+  r.spaltenAbzug = kSpaltenAbzug;
+  r.gitterTastenEigen = true;
+  r.kopfHoehe = 1400;
+  r.leisteHoehe = 600;
+  r.leiste = {&DisEnd10, &DisEnd(2)};
+  r.feldnummern = {{&DisEnd(2), 5}};
+  r.grafikKleinpunkt = [this] {
+    Grafiktabelle t;
+    for (int i = 0; i <= DisAnzahl && i <= kPaareMax; ++i) {
+      t.push_back(Marke(DisPaare[i].Marke1));
+      t.push_back(Marke(DisPaare[i].Marke2));
+      t.push_back(Linie(DisPaare[i].Linie));
+    }
+    return t;
+  };
+  r.grafikBeimLaden = [this] {
+    return Grafiktabelle{Marke(DisPaare[0].Marke1), Marke(DisPaare[0].Marke2),
+                         Linie(DisPaare[0].Linie)};
+  };
+  RahmenEinrichten(std::move(r));
+}
+
+// ---------------------------------------------------------------------------
+// Load and the grids
+
+void QxDisForm::Zustandsbeginn() {
+  DisAnzahl = 0;
+  DisPaarIndex = 0;
+  DisOhneStrecke = true;
+  DisGeschrieben = false;
+  DisPaare[0].Gefunden1 = DisPaare[0].Gefunden2 = false;
+}
+
+void QxDisForm::NachDemLaden() {
+  DisAnschlussEinzel();
+  DisGitter.setCol(0);
+}
+
+void QxDisForm::DisAnschlussEinzel() { DisGitterAn(); }
+
+void QxDisForm::DisGitterAn() {
+  const int b = GitterBasisbreite();
+  ui::Grid& ueb = DisUebGitter;
+  GitterSpaltenSetzen(-1);
+  static const char* const kOben[kSpalten] = {"Punkt 1", "Rechts", "Hoch", "", "", "WS", ""};
+  static const char* const kUnten[kSpalten] = {"Punkt 2", "Rechts", "Hoch", "S(gem)",
+                                              "S(ger)",  "D",      "Sy."};
+  for (int c = 0; c < kSpalten; ++c) {
+    ueb.setTextMatrix(0, c, kOben[c]);
+    ueb.setTextMatrix(1, c, kUnten[c]);
+  }
+  ueb.setTop(kUebOben);
+  ueb.setWidth(b - 110);
+  ueb.setHeight(static_cast<int>(std::lround(2.5 * ueb.rowHeight(0))));
+  ueb.setVisible(true);
+
+  ui::Grid& g = DisGitter;
+  g.setTop(kUebOben + static_cast<int>(std::lround(2.5 * ueb.rowHeight(0))));
+  g.setWidth(width() - left() - 310);
+  const int zeilen = Mdi().MDIAktiviert == 0 ? kZeilenVga : kZeilen;
+  g.setRows(zeilen);
+  onResize();
+  GitterClear(zeilen, kSpalten);
+  g.select(0, 0);
+  g.setTopRow(0);
+  DisLetzteZeile = DisLetzteSpalte = 0;
+}
+
+// ---------------------------------------------------------------------------
+// Look-ups and the computation of a pair
+
+bool QxDisForm::PaarPlatz(int p) {
+  if (p < kPaareMax) return true;
+  Meldung(kVoll, MeldungsKnoepfe::OK, MeldungsSymbol::Ausruf);
+  return false;
+}
+
+int QxDisForm::ZeigePunkt(int welcher) {
+  ui::Grid& g = DisGitter;
+  const int p = welcher == 1 ? g.row() / 2 : (g.row() - 1) / 2;
+  DisPaarIndex = p;
+  const std::string t = BibTrimAlles(Wert(g.text()));
+  if (!t.empty() && PaarPlatz(p)) {
+    Paar& paar = DisPaare[static_cast<size_t>(p)];
+    std::string& pnr = welcher == 1 ? paar.Pnr1 : paar.Pnr2;
+    bool& gefunden = welcher == 1 ? paar.Gefunden1 : paar.Gefunden2;
+    pnr = t;
+    Wert nummer(t);
+    const int i = KorFind(nummer);
+    if (i >= 0) {
+      pnr = BibTrimAlles(nummer);
+      gefunden = true;
+      const auto& kor = Kor();
+      double& rechts = welcher == 1 ? paar.Rechts1 : paar.Rechts2;
+      double& hoch = welcher == 1 ? paar.Hoch1 : paar.Hoch2;
+      std::string& symbol = welcher == 1 ? paar.Symbol1 : paar.Symbol2;
+      rechts = kor.KorRechts(i);
+      hoch = kor.KorHoch(i);
+      symbol = kor.KorSymbol(i);
+      GrafikPunktHervorheben(welcher == 1 ? paar.Marke1 : paar.Marke2, pnr, rechts, hoch, symbol,
+                             1, kGrafikRot);
+      Formular().LetzterPunkt = Wert(pnr);
+      const int z = g.row();
+      g.setTextMatrix(z, 1, Zahl(rechts, 7, N()));
+      g.setTextMatrix(z, 2, Zahl(hoch, 7, N()));
+      g.setTextMatrix(z, 6, symbol);
+      return 0;
+    }
+    gefunden = false;
+  }
+  if (isLoaded()) {
+    g.setCol(0);
+    g.setFocus();
+  }
+  return -1;
+}
+
+int QxDisForm::DisGitterZeigePunkt1() {
+  if (DisGitter.col() == 0 && BibTrimAlles(Wert(DisGitter.text())).empty()) return -1;
+  return ZeigePunkt(1);
+}
+
+int QxDisForm::DisGitterZeigePunkt2() { return ZeigePunkt(2); }
+
+void QxDisForm::DisGitterZeigel() {
+  const Paar& paar = DisPaare[static_cast<size_t>(DisPaarIndex)];
+  DisStreckeGerechnet = BerechStrecke(paar.Rechts1, paar.Hoch1, paar.Rechts2, paar.Hoch2);
+  DisGitter.setTextMatrix(DisGitter.row(), 4, Zahl(DisStreckeGerechnet, 4, N()));
+}
+
+bool QxDisForm::DisGitterEinzel(int richtung) {
+  ui::Grid& g = DisGitter;
+  const std::string text = g.text();
+  if (BibTrimAlles(Wert(text)).empty() && richtung < 0) return false;
+  const int p = (g.row() - 1) / 2;
+  DisPaarIndex = p;
+  if (p > kPaareMax) return false;
+  Paar& paar = DisPaare[static_cast<size_t>(p)];
+  // A pair is computed only when both of its points were found.
+  if (!paar.Vollstaendig()) {
+    if (richtung > 0)
+      Meldung("Das Punktpaar ist unvollständig: beide Punkte müssen im Koordinatenspeicher "
+              "gefunden sein.",
+              MeldungsKnoepfe::OK, MeldungsSymbol::Ausruf);
+    return false;
+  }
+  paar.StreckeGemessen = BibWertAusText(text);
+  DisOhneStrecke = paar.StreckeGemessen == 0;
+  BerechEntfernungskontrolle(paar.Rechts1, paar.Hoch1, paar.Rechts2, paar.Hoch2,
+                             paar.StreckeGemessen, DisStreckeGerechnet, DisD, DisWS,
+                             DisOhneStrecke);
+  GrafikLinieErsetzen(paar.Linie, paar.Rechts1, paar.Hoch1, paar.Rechts2, paar.Hoch2, kGrafikRot,
+                      2);
+  DisGitterZeigeDis();
+  return true;
+}
+
+void QxDisForm::DisGitterZeigeDis() {
+  ui::Grid& g = DisGitter;
+  const int unten = g.row();
+  const Paar& paar = DisPaare[static_cast<size_t>(DisPaarIndex)];
+  if (DisOhneStrecke) {
+    g.setTextMatrix(unten, 3, "");
+    g.setTextMatrix(unten - 1, 5, "");
+    g.setTextMatrix(unten, 5, "");
+  } else {
+    g.setTextMatrix(unten, 3, Zahl(paar.StreckeGemessen, 4, N()));
+    // WS and D get four integer places: a gross deviation shows as a number.
+    g.setTextMatrix(unten - 1, 5, Zahl(DisWS, 4, N()));
+    g.setTextMatrix(unten, 5, Zahl(DisD, 4, N()));
+  }
+  g.setCol(0);
+}
+
+void QxDisForm::DisGitterInkrement(int schritt) {
+  ui::Grid& g = DisGitter;
+  if (schritt > 0) {
+    GitterZeilenErgaenzen(schritt);
+  } else if (g.row() >= -schritt) {
+    g.setRow(g.row() + schritt);
+  }
+  DisPaarIndex = g.row() / 2;
+  if (DisPaarIndex > DisAnzahl) {
+    DisAnzahl = DisPaarIndex;
+    if (g.row() % 2 == 0 && DisPaarIndex <= kPaareMax) {
+      Paar& paar = DisPaare[static_cast<size_t>(DisPaarIndex)];
+      GrafikElementInitialisieren(paar.Marke1);
+      GrafikElementInitialisieren(paar.Marke2);
+      GrafikElementInitialisieren(paar.Linie);
+      paar.Gefunden1 = paar.Gefunden2 = false;
+    }
+  }
+  DisLetzteSpalte = g.col();
+  DisLetzteZeile = g.row();
+}
+
+// ---------------------------------------------------------------------------
+// Keys and mouse
+
+void QxDisForm::GitterTasteUnten(int& taste, int) {
+  ui::Grid& g = DisGitter;
+  const int k = taste;
+  taste = 0;  // the grid never moves its cursor by itself
+  switch (k) {
+    case ui::key::Left:
+    case ui::key::Right:
+      return;
+    case ui::key::Back: {
+      const std::string& t = g.text();
+      if (!t.empty()) g.setText(BibLinks(t, BibLaenge(t) - 1));
+      return;
+    }
+    case ui::key::Escape:
+      DisGitterEnde(-1);
+      return;
+    case ui::key::Delete:
+      DisDelete();
+      return;
+    case ui::key::Return:
+    case ui::key::Down:
+      Enter();
+      return;
+    case ui::key::Up:
+      Hoch();
+      return;
+    default:
+      if (g.col() == 0) {
+        int t = k;
+        FormGitterPunktnummerPlusMinus(g, t);
+      }
+  }
+}
+
+void QxDisForm::Enter() {
+  ui::Grid& g = DisGitter;
+  if (g.row() % 2 == 0) {
+    if (DisGitterZeigePunkt1() == 0) {
+      Opt().AktivesEingabefeld = 3;
+      g.setCol(0);
+      DisGitterInkrement(+1);
+    }
+  } else if (g.col() == 0) {
+    if (DisGitterZeigePunkt2() == 0) {
+      DisGitterZeigel();
+      Opt().AktivesEingabefeld = 4;
+      g.setCol(3);
+    }
+  } else if (DisGitterEinzel(+1)) {
+    Opt().AktivesEingabefeld = 3;
+    g.setCol(0);
+    DisGitterInkrement(+1);
+  }
+}
+
+void QxDisForm::Hoch() {
+  ui::Grid& g = DisGitter;
+  const int z = g.row();
+  if (z == 0) return;
+  const bool leer = BibTrimAlles(Wert(g.text())).empty();
+  if (z % 2 == 0) {
+    if (g.col() == 0 && leer) {
+      DisGitterInkrement(-1);
+      Opt().AktivesEingabefeld = 4;
+      g.setCol(3);
+    } else if (DisGitterZeigePunkt1() == 0) {
+      DisGitterInkrement(+1);
+      Opt().AktivesEingabefeld = 4;
+      g.setCol(3);
+      DisGitterEinzel(-1);
+      g.setCol(3);
+      DisGitterInkrement(-2);
+    }
+  } else if (g.col() == 0) {
+    if (leer) {
+      DisGitterInkrement(-1);
+      Opt().AktivesEingabefeld = 3;
+      g.setCol(0);
+    } else if (DisGitterZeigePunkt2() == 0) {
+      g.setCol(3);
+      DisGitterEinzel(-1);
+      Opt().AktivesEingabefeld = 3;
+      g.setCol(0);
+      DisGitterInkrement(-1);
+    }
+  } else {
+    DisGitterEinzel(-1);
+    Opt().AktivesEingabefeld = 3;
+    g.setCol(0);
+  }
+}
+
+void QxDisForm::GitterZeichenTippen(int& zeichen) {
+  ui::Grid& g = DisGitter;
+  if (g.col() == 0) {
+    if (LeerzeichenAbweisen(zeichen)) return;
+    if (FormSteuertastePruefen(zeichen) == 1) element::ZeichenAnhaengen(g, zeichen);
+  } else if (g.col() == 3 && g.row() % 2 == 1) {
+    GitterZeichen(zeichen);
+  }
+  zeichen = 0;
+}
+
+void QxDisForm::GitterMaus(int knopf) {
+  ui::Grid& g = DisGitter;
+  if (knopf == ui::kRightButton) {
+    Entladen();
+    return;
+  }
+  if (g.col() >= 1 && !(g.row() % 2 == 1 && g.col() == 3)) g.setCol(DisLetzteSpalte);
+  if (g.row() > 2 * DisAnzahl) g.setRow(DisLetzteZeile);
+  g.setFocus();
+}
+
+void QxDisForm::DisDelete() {
+  ui::Grid& g = DisGitter;
+  if (g.row() % 2 == 1) g.setRow(g.row() - 1);
+  const int r = g.row();
+  const int p = r / 2;
+  if (p > DisAnzahl - 1) return;
+  g.removeItem(r + 1);
+  g.removeItem(r);
+  Paar& weg = DisPaare[static_cast<size_t>(p)];
+  for (GrafikMarke* m : {&weg.Marke1, &weg.Marke2}) {
+    m->Farbe = kGrafikSchwarz;
+    GrafikPunktZeichnen(*m);
+    GrafikMarkeEntfernen(*m);
+  }
+  GrafikLinieAusblenden(weg.Linie);
+  GrafikLinieEntfernen(weg.Linie);
+  for (int j = p; j < DisAnzahl - 1; ++j)
+    DisPaare[static_cast<size_t>(j)] = DisPaare[static_cast<size_t>(j + 1)];
+  Paar& frei = DisPaare[static_cast<size_t>(DisAnzahl - 1)];
+  GrafikElementInitialisieren(frei.Marke1);
+  GrafikElementInitialisieren(frei.Marke2);
+  GrafikElementInitialisieren(frei.Linie);
+  frei.Gefunden1 = frei.Gefunden2 = false;
+  DisPaarIndex = p;
+  --DisAnzahl;
+  g.select(r, 0);
+}
+
+// ---------------------------------------------------------------------------
+// Closing
+
+void QxDisForm::DisSchreiben() {
+  std::vector<int> paare;
+  for (int i = 0; i < DisAnzahl && i < kPaareMax; ++i)
+    if (DisPaare[static_cast<size_t>(i)].Vollstaendig()) paare.push_back(i);
+  const bool stapel = StapelLaeuft();
+  if (!paare.empty()) {
+    if (!stapel) StapelKopfSchreiben(Opt().RechenTitel, Kor().KorDateiname);
+    ProtokollUndEinzel([] { DruckKopf(); });
+    for (int i : paare) {
+      const Paar& paar = DisPaare[static_cast<size_t>(i)];
+      BerechEntfernungskontrolle(paar.Rechts1, paar.Hoch1, paar.Rechts2, paar.Hoch2,
+                                 paar.StreckeGemessen, DisStreckeGerechnet, DisD, DisWS,
+                                 DisOhneStrecke);
+      ProtokollUndEinzel([&] {
+        DruckEntfernungskontrolle(Wert(paar.Pnr1), Wert(paar.Rechts1), Wert(paar.Hoch1),
+                                  Wert(paar.Pnr2), Wert(paar.Rechts2), Wert(paar.Hoch2),
+                                  Wert(paar.StreckeGemessen), Wert(DisStreckeGerechnet),
+                                  Wert(DisD), Wert(DisWS), DisOhneStrecke);
+      });
+      if (!stapel) StapelSchreibenNnd(Wert(paar.Pnr1), Wert(paar.Pnr2), Wert(paar.StreckeGemessen));
+      ++DisSatzzaehler;
+    }
+  }
+  DisGeschrieben = true;
+  BerechnungsnummerErhoehen();
+  if (!stapel && !paare.empty()) StapelModulEnde(Opt().RechenTitel);
+  Druckangebot();
+}
+
+void QxDisForm::DisGitterEnde(int modus) {
+  if (modus > 0) DisSchreiben();
+  Entladen();
+}
+
+bool QxDisForm::Schliessanfrage(ui::CloseReason) {
+  if (!StapelLaeuft() && !DisGeschrieben && DisAnzahl > 0 &&
+      DialogFrageJaNein("Berechnung Entfernungskontrollen\rohne Protokollausdruck und Stapel "
+                        "beenden ? ") != kMeldungJa) {
+    DisGitter.setFocus();
+    return false;
+  }
+  return true;
+}
+
+// ---------------------------------------------------------------------------
+// Batch replay
+
+Berechnungsfenster::Wiedergabeergebnis QxDisForm::Wiedergabe() {
+  struct Satz {
+    std::string pnr1, pnr2;
+    double strecke = 0;
+  };
+  std::vector<Satz> saetze;
+  for (;;) {
+    Satz s;
+    const int r = StapelLesenNnd(s.pnr1, s.pnr2, s.strecke);
+    if (r == kStapelGefunden) {
+      if (static_cast<int>(saetze.size()) >= kPaareMax) {
+        Meldung(std::string(kVoll) + "\rDer Stapel wird abgebrochen.", MeldungsKnoepfe::OK,
+                MeldungsSymbol::Ausruf);
+        return Wiedergabeergebnis::Gemeldet;
+      }
+      saetze.push_back(std::move(s));
+      continue;
+    }
+    if (r == kStapelKeineZeilen && Stapel().StapelPosition < StapelZeilenzahl())
+      return Wiedergabeergebnis::Gemeldet;  // a record could not be read (reported)
+    break;
+  }
+  DisRißbez.setText(BibTextAusWert(Opt().Rissbezeichnung));
+  DisBernr.setText(BibTextAusWert(Opt().Berechnungsnummer));
+  ui::Grid& g = DisGitter;
+  const int n = static_cast<int>(saetze.size());
+  for (int i = 0; i < n; ++i) {
+    if (g.rows() < 2 * i + 2) g.setRows(2 * i + 2);
+    Paar& paar = DisPaare[static_cast<size_t>(i)];
+    paar.StreckeGemessen = saetze[static_cast<size_t>(i)].strecke;
+    g.select(2 * i, 0);
+    g.setText(saetze[static_cast<size_t>(i)].pnr1);
+    if (DisGitterZeigePunkt1() != 0) return Wiedergabeergebnis::Fehler;
+    g.select(2 * i + 1, 0);
+    g.setText(saetze[static_cast<size_t>(i)].pnr2);
+    if (DisGitterZeigePunkt2() != 0) return Wiedergabeergebnis::Fehler;
+    g.setTextMatrix(2 * i + 1, 3,
+                    paar.StreckeGemessen > 0 ? Zahl(paar.StreckeGemessen, -1, N()) : "");
+    DisGitterZeigel();
+    GrafikLinieErsetzen(paar.Linie, paar.Rechts1, paar.Hoch1, paar.Rechts2, paar.Hoch2,
+                        kGrafikRot, 2);
+  }
+  DisAnzahl = n;
+  Paar& offen = DisPaare[static_cast<size_t>(n)];
+  GrafikElementInitialisieren(offen.Marke1);
+  GrafikElementInitialisieren(offen.Marke2);
+  GrafikElementInitialisieren(offen.Linie);
+  offen.Gefunden1 = offen.Gefunden2 = false;
+  // The open pair below, and two empty rows more.
+  if (g.rows() < 2 * n + 2) g.setRows(2 * n + 2);
+  g.setRows(g.rows() + 2);
+  g.select(2 * n, 0);
+  DisLetzteZeile = 2 * n;
+  DisLetzteSpalte = 0;
+  return Wiedergabeergebnis::Fertig;
+}

@@ -1,0 +1,100 @@
+#pragma once
+// QxDisForm: "VR 22.10 Entfernungskontrolle" (batch code EK), measured
+// distances between pairs of stored points checked against their
+// coordinates.
+//
+// Each pair takes two grid rows: the number of point 1 in the upper row, the
+// number of point 2 and the measured distance S(gem) in the lower one. The
+// window looks both points up, marks them and shows S(ger) (from the
+// coordinates), WS = S(ger) - S(gem) and the permitted deviation D, and
+// joins the points by a dotted red line. OK writes the Protokoll record of
+// all complete pairs (Protokoll and Einzelprotokoll), the EK module (one NND
+// record per pair), raises the Berechnungsnummer, offers the Einzelprotokoll
+// for printing and closes the window. A pair counts as complete only when
+// both of its points were found.
+//
+// Field numbers: 1 Rißbez., 2 Berechn.Nr., 3 the grid in a point-number
+// cell, 4 the grid in the S(gem) cell, 5 the closing buttons.
+//
+// The pair store holds 1001 pairs (indexes 0 to 1000) and the open pair
+// after them; a pair beyond it is refused with a message.
+#include <string>
+#include <vector>
+
+#include "graphics/Grafikmodul.h"
+#include "windows/frame/Berechnungsfenster.h"
+
+class QxDisForm : public Berechnungsfenster {
+ public:
+  QxDisForm();
+
+  // clang-format off
+  //                                                            name               left   top width height caption             tab
+  ui::ControlArray<ui::Label> DisText = addArray<ui::Label>("DisText", {
+                                                              {18,                 120,  150, 1000,  285, "Rißbez.:"},
+                                                              {19,                3600,  150, 1150,  285, "Berechn.Nr.:"}});
+  ui::TextBox& DisRißbez        = add<ui::TextBox>({"DisRißbez",          1200,  120, 2200,  315, "",                  0});
+  ui::TextBox& DisBernr         = add<ui::TextBox>({"DisBernr",           4800,  120, 1200,  315, "",                  1});
+  ui::Grid&    DisUebGitter     = add<ui::Grid>   ({"DisUebGitter",        120,  500, 6840,  600});
+  ui::Grid&    DisGitter        = add<ui::Grid>   ({"DisGitter",           120, 1100, 6840, 6800, "",                  2});
+  ui::ControlArray<ui::Button> DisEnd = addArray<ui::Button>("DisEnd", {
+                                                              {2,                 1800, 8355, 1500,  375, "- Abbruch -",       4}});
+  ui::Button&  DisEnd10         = add<ui::Button> ({"DisEnd10",            120, 8355, 1500,  375, "OK",                3});
+  // clang-format on
+
+  // --- the pair store ----------------------------------------------------------
+  struct Paar {
+    std::string Pnr1;
+    double Rechts1 = 0, Hoch1 = 0;
+    std::string Symbol1;
+    std::string Pnr2;
+    double Rechts2 = 0, Hoch2 = 0;
+    std::string Symbol2;
+    double StreckeGemessen = 0;  // 0: not measured
+    GrafikMarke Marke1, Marke2;
+    GrafikLinie Linie;
+    bool Gefunden1 = false, Gefunden2 = false;  // the look-ups succeeded
+    bool Vollstaendig() const { return Gefunden1 && Gefunden2; }
+  };
+  static constexpr int kPaareMax = 1001;
+  std::vector<Paar> DisPaare = std::vector<Paar>(kPaareMax + 1);
+  int DisAnzahl = 0;  // complete pairs; pair DisAnzahl is the open one
+  int DisPaarIndex = 0;
+  double DisStreckeGerechnet = 0, DisD = 0, DisWS = 0;
+  bool DisOhneStrecke = true;
+  bool DisGeschrieben = false;
+  int& DisSatzzaehler = Satzzaehler;
+  int DisLetzteZeile = 0, DisLetzteSpalte = 0;
+
+  // --- procedures ------------------------------------------------------------
+  void DisAnschlussEinzel();
+  void DisGitterAn();
+  int DisGitterZeigePunkt1();  // 0 found and shown, -1 not
+  int DisGitterZeigePunkt2();
+  void DisGitterZeigel();
+  // The pair under the cursor computed from its S(gem) cell; false when
+  // nothing was computed.
+  bool DisGitterEinzel(int richtung);
+  void DisGitterZeigeDis();
+  void DisGitterInkrement(int schritt);
+  void DisDelete();
+  void DisGitterEnde(int modus);
+
+ protected:
+  void Zustandsbeginn() override;
+  void NachDemLaden() override;
+  Wiedergabeergebnis Wiedergabe() override;
+  void Abschluss(int art) override { DisGitterEnde(art); }
+  void StapelAbschluss() override { DisSchreiben(); }
+  bool Schliessanfrage(ui::CloseReason reason) override;
+
+ private:
+  int ZeigePunkt(int welcher);
+  bool PaarPlatz(int p);
+  void DisSchreiben();
+  void GitterTasteUnten(int& taste, int shift);
+  void GitterZeichenTippen(int& zeichen);
+  void GitterMaus(int knopf);
+  void Enter();
+  void Hoch();
+};

@@ -1,0 +1,322 @@
+// "Entfernungskontrolle" as a surveyor works it: pairs typed, recomputed and
+// deleted, the Protokoll and EK module of three pairs against hand-written
+// fixtures, the close question, the replay into an empty job, and the faults
+// the window mends.
+#include <gtest/gtest.h>
+
+#include "Fenstertest.h"
+#include "batch/StapelLauf.h"
+#include "batch/Stapelmodul.h"
+#include "graphics/Grafikmodul.h"
+#include "protokoll/Druckmodul.h"
+#include "shell/forms/Formularmodul.h"
+#include "store/Bibliotheksmodul.h"
+#include "store/Koordinatenmodul.h"
+#include "store/Meldung.h"
+#include "store/Optionsmodul.h"
+#include "ui/Events.h"
+#include "windows/elements/Elementfenster.h"
+#include "windows/elements/QxDisForm.h"
+
+using fenstertest::Auftrag;
+using fenstertest::Enter;
+using fenstertest::Punkt;
+using fenstertest::Zelle;
+
+namespace {
+
+const std::vector<Punkt> kPunkte = {{"1", 1000, 1000},    {"2", 1000, 1100.02, 0, "4"},
+                                    {"3", 2000, 2000},    {"4", 2030, 2040},
+                                    {"5", 0, 0},          {"6", 0, 10},
+                                    {"7", 5000, 5000}};
+
+class Dis : public ::testing::Test {
+ protected:
+  void SetUp() override { Neu(kPunkte); }
+  void TearDown() override {
+    if (job_) {
+      EXPECT_TRUE(job_->h.failures().empty());
+    }
+    job_.reset();
+  }
+  void Neu(const std::vector<Punkt>& punkte) {
+    job_.reset();
+    job_ = std::make_unique<Auftrag>(punkte);
+    ElementfensterRegistrieren();
+    Kor().KorDateiname = "/vermessung/auftrag.kor";
+    Protokoll().ProtokollKorDatei = Kor().KorDateiname;
+  }
+  QxDisForm& Oeffnen() { return job_->Oeffnen<QxDisForm>(job_->haupt().ImageVR2210); }
+  // Point 1, point 2, S(gem), each with Enter.
+  static void Paar(QxDisForm& f, const std::string& p1, const std::string& p2,
+                   const std::string& gem) {
+    for (const std::string* t : {&p1, &p2, &gem}) {
+      Zelle(f.DisGitter, *t);
+      Enter(f.DisGitter);
+    }
+  }
+  std::unique_ptr<Auftrag> job_;
+};
+
+TEST_F(Dis, PaarTabelle) {
+  struct Fall {
+    const char *name, *p1, *p2, *gem;
+    const char *sGer, *sGem, *ws, *d;
+  };
+  // 100.02 apart, measured 100.000: WS 0.020, D = 0.05 + 0.030006 + 0.080008
+  // = 0.160014. Without S(gem) the cells stay blank. A gross deviation shows
+  // as a number in the wider field.
+  const std::vector<Fall> faelle = {
+      {"gemessen", "1", "2", "100.000", " 100.020", " 100.000", "   0.020", "   0.160"},
+      {"ohne S(gem)", "1", "2", "", " 100.020", "", "", ""},
+      {"S(gem) 0", "1", "2", "0", " 100.020", "", "", ""},
+      {"grob", "3", "4", "38.5", "  50.000", "  38.500", "  11.500", "   0.122"},
+  };
+  for (const Fall& fall : faelle) {
+    SCOPED_TRACE(fall.name);
+    Neu(kPunkte);
+    auto& f = Oeffnen();
+    EXPECT_EQ(f.activeControl(), &f.DisGitter);
+    Paar(f, fall.p1, fall.p2, fall.gem);
+    ui::Grid& g = f.DisGitter;
+    EXPECT_EQ(g.textMatrix(1, 4), fall.sGer);
+    EXPECT_EQ(g.textMatrix(1, 3), fall.sGem);
+    EXPECT_EQ(g.textMatrix(0, 5), fall.ws);
+    EXPECT_EQ(g.textMatrix(1, 5), fall.d);
+    EXPECT_EQ(g.row(), 2);
+    EXPECT_EQ(g.col(), 0);
+    EXPECT_EQ(f.DisAnzahl, 1);
+    // The pair's marks red, its line red and dotted.
+    ASSERT_EQ(Grafik().GrafikLinienliste.size(), 1u);
+    EXPECT_EQ(Grafik().GrafikLinienliste[0].Art, 2);
+    EXPECT_EQ(Grafik().GrafikLinienliste[0].Farbe, kGrafikRot);
+    EXPECT_EQ(Grafik().GrafikMarkenliste.size(), 2u);
+    job_->h.answerMessage(kMeldungJa, "ohne Protokollausdruck und Stapel beenden");
+    ui::user::closeByFrame(f);
+  }
+}
+
+TEST_F(Dis, ZeilenUndSpaltenDerEingabe) {
+  auto& f = Oeffnen();
+  ui::Grid& g = f.DisGitter;
+  EXPECT_EQ(g.rows(), 23);
+  EXPECT_EQ(f.DisUebGitter.textMatrix(0, 0), "Punkt 1");
+  EXPECT_EQ(f.DisUebGitter.textMatrix(1, 3), "S(gem)");
+  // Enter on an empty number cell does nothing.
+  Enter(g);
+  EXPECT_EQ(g.row(), 0);
+  Zelle(g, "1");
+  Enter(g);
+  EXPECT_EQ(g.row(), 1);
+  EXPECT_EQ(g.textMatrix(0, 1), "   1000.000");
+  EXPECT_EQ(Opt().AktivesEingabefeld, 3);
+  Zelle(g, "2");
+  Enter(g);
+  EXPECT_EQ(g.col(), 3);
+  EXPECT_EQ(Opt().AktivesEingabefeld, 4);
+  EXPECT_EQ(g.textMatrix(1, 6), "4");
+  // Letters beep, "," becomes ".".
+  Zelle(g, "1a00,5");
+  EXPECT_EQ(g.text(), "100.5");
+  EXPECT_EQ(job_->h.beeps(), 1);
+  // Up in S(gem) computes the pair and goes to column 0 of the lower row.
+  fenstertest::Taste(g, ui::key::Up);
+  EXPECT_EQ(g.row(), 1);
+  EXPECT_EQ(g.col(), 0);
+  EXPECT_EQ(g.textMatrix(0, 5), "  -0.480");
+  EXPECT_EQ(f.DisAnzahl, 0);
+  // Up on the empty upper row of the next pair goes to the previous S(gem).
+  Enter(g);
+  Enter(g);
+  EXPECT_EQ(g.row(), 2);
+  fenstertest::Taste(g, ui::key::Up);
+  EXPECT_EQ(g.row(), 1);
+  EXPECT_EQ(g.col(), 3);
+  // Up on row 0 does nothing; a click below the open pair returns.
+  ui::user::clickCell(g, 0, 0);
+  fenstertest::Taste(g, ui::key::Up);
+  EXPECT_EQ(g.row(), 0);
+  // (to DisLetzteZeile, the row the last cursor step left: 1).
+  ui::user::clickCell(g, 9, 0);
+  EXPECT_EQ(g.row(), 1);
+  ui::user::clickCell(g, 1, 2);
+  EXPECT_EQ(g.col(), 0);
+}
+
+TEST_F(Dis, UnvollstaendigesPaarWirdWederGerechnetNochGeschrieben) {
+  auto& f = Oeffnen();
+  ui::Grid& g = f.DisGitter;
+  Paar(f, "1", "2", "100");
+  Paar(f, "3", "4", "50");
+  // Pair 0 changed by hand: its point 1 becomes an unknown number whose
+  // single-point input is cancelled.
+  ui::user::clickCell(g, 0, 0);
+  fenstertest::Taste(g, ui::key::Back);
+  Zelle(g, "999");
+  Enter(g);
+  EXPECT_EQ(g.row(), 0);
+  EXPECT_FALSE(f.DisPaare[0].Vollstaendig());
+  // Its S(gem) step is refused with a message.
+  ui::user::clickCell(g, 1, 3);
+  job_->h.answerMessage(kMeldungOK, "unvollständig");
+  Enter(g);
+  EXPECT_EQ(g.row(), 1);
+  EXPECT_EQ(g.col(), 3);
+  ui::user::click(f.DisEnd10);
+  const auto z = Auftrag::Zeilen(job_->Stapeldatei());
+  int nnd = 0;
+  for (const auto& zeile : z) nnd += zeile.rfind("NND", 0) == 0;
+  EXPECT_EQ(nnd, 1);
+  EXPECT_EQ(Auftrag::Bytes(job_->Protokoll()).find("   999"), std::string::npos);
+}
+
+TEST_F(Dis, DreiPaareProtokollUndStapelBytegenau) {
+  Einstellungen().OptRissabfrage = true;
+  Opt().Rissbezeichnung = Wert("R 12");
+  Opt().Berechnungsnummer = Wert("4");
+  auto& f = Oeffnen();
+  Paar(f, "1", "2", "100.000");
+  Paar(f, "3", "4", "");
+  Paar(f, "5", "6", "10.05");
+  EXPECT_EQ(f.DisAnzahl, 3);
+  ui::user::click(f.DisEnd10);
+  EXPECT_EQ(ui::find<QxDisForm>(), nullptr);
+  EXPECT_EQ(Auftrag::Bytes(job_->Protokoll()), fenstertest::Fixture("dis-drei-paare.dru"));
+  EXPECT_EQ(Auftrag::Bytes(job_->Einzelprotokoll()), fenstertest::Fixture("dis-drei-paare.dru"));
+  EXPECT_EQ(Auftrag::Bytes(job_->Stapeldatei()), fenstertest::Fixture("dis-drei-paare.sta"));
+  EXPECT_EQ(BibTextAusWert(Opt().Berechnungsnummer), "5");
+  EXPECT_TRUE(Grafik().GrafikMarkenliste.empty());
+  EXPECT_TRUE(Grafik().GrafikLinienliste.empty());
+}
+
+TEST_F(Dis, DruckangebotNachDemSchreiben) {
+  Einstellungen().OptDruckabfrage = true;
+  auto& f = Oeffnen();
+  Paar(f, "1", "2", "100");
+  job_->h.answerMessage(kMeldungNein, "");
+  ui::user::click(f.DisEnd10);
+  EXPECT_EQ(ui::find<QxDisForm>(), nullptr);
+  EXPECT_EQ(job_->Meldungen().size(), 1u);
+}
+
+TEST_F(Dis, OkOhnePaarSchreibtNichtsUndErhoehtDieNummer) {
+  Einstellungen().OptRissabfrage = true;
+  Opt().Berechnungsnummer = Wert("4");
+  auto& f = Oeffnen();
+  ui::user::click(f.DisEnd10);
+  EXPECT_EQ(ui::find<QxDisForm>(), nullptr);
+  EXPECT_EQ(Auftrag::Bytes(job_->Protokoll()), "");
+  EXPECT_EQ(Auftrag::Bytes(job_->Stapeldatei()), "");
+  EXPECT_EQ(BibTextAusWert(Opt().Berechnungsnummer), "5");
+}
+
+TEST_F(Dis, SchliessfrageNeinHaeltDasFensterOffen) {
+  auto& f = Oeffnen();
+  Paar(f, "1", "2", "100");
+  job_->h.answerMessage(kMeldungNein, "Berechnung Entfernungskontrollen");
+  fenstertest::Esc(f.DisGitter);
+  EXPECT_NE(ui::find<QxDisForm>(), nullptr);
+  EXPECT_EQ(f.activeControl(), &f.DisGitter);
+  job_->h.answerMessage(kMeldungJa, "ohne Protokollausdruck und Stapel beenden");
+  ui::user::click(f.DisEnd(2));
+  EXPECT_EQ(ui::find<QxDisForm>(), nullptr);
+  EXPECT_EQ(Auftrag::Bytes(job_->Protokoll()), "");
+}
+
+TEST_F(Dis, LoeschenDesErstenPaares) {
+  auto& f = Oeffnen();
+  ui::Grid& g = f.DisGitter;
+  Paar(f, "1", "2", "100");
+  Paar(f, "3", "4", "50");
+  Paar(f, "5", "6", "10");
+  ui::user::clickCell(g, 1, 0);
+  fenstertest::Taste(g, ui::key::Delete);
+  EXPECT_EQ(f.DisAnzahl, 2);
+  EXPECT_EQ(g.row(), 0);
+  EXPECT_EQ(g.textMatrix(0, 0), "3");
+  EXPECT_EQ(f.DisPaare[0].Pnr1, "3");
+  EXPECT_DOUBLE_EQ(f.DisPaare[1].StreckeGemessen, 10);
+  EXPECT_EQ(Grafik().GrafikLinienliste.size(), 2u);
+  for (const GrafikLinie& l : Grafik().GrafikLinienliste) EXPECT_NE(l.Y2, 1100.02);
+  // Delete on the open pair does nothing.
+  ui::user::clickCell(g, 4, 0);
+  fenstertest::Taste(g, ui::key::Delete);
+  EXPECT_EQ(f.DisAnzahl, 2);
+  job_->h.answerMessage(kMeldungJa, "ohne Protokollausdruck");
+  ui::user::closeByFrame(f);
+}
+
+// --- replay ------------------------------------------------------------------------
+
+TEST_F(Dis, AufzeichnungInLeerenAuftragAbgespielt) {
+  Einstellungen().OptRissabfrage = true;
+  Opt().Rissbezeichnung = Wert("R 12");
+  Opt().Berechnungsnummer = Wert("4");
+  auto& f = Oeffnen();
+  Paar(f, "1", "2", "100.000");
+  Paar(f, "3", "4", "");
+  Paar(f, "5", "6", "10.05");
+  ui::user::click(f.DisEnd10);
+  const auto sta = job_->Ordner() / "aufgezeichnet.sta";
+  std::filesystem::copy_file(job_->Stapeldatei(), sta);
+
+  Neu(kPunkte);
+  const int klicks = job_->Abspielen(sta, [&](Berechnungsfenster& w) {
+    auto& g = static_cast<QxDisForm&>(w);
+    EXPECT_EQ(g.caption(), "Quorvane Entfernungskontrolle [Stapel]");
+    EXPECT_EQ(g.DisEnd10.caption(), "Weiter");
+    EXPECT_EQ(g.DisEnd(2).caption(), "- Stop - ");
+    EXPECT_EQ(g.DisAnzahl, 3);
+    EXPECT_EQ(g.DisGitter.textMatrix(1, 3), "100.000");
+    EXPECT_EQ(g.DisGitter.textMatrix(3, 3), "");
+    EXPECT_EQ(g.DisGitter.textMatrix(5, 4), "  10.000");
+    EXPECT_EQ(g.DisGitter.row(), 6);
+    EXPECT_EQ(Grafik().GrafikLinienliste.size(), 3u);
+  });
+  EXPECT_EQ(klicks, 1);
+  EXPECT_FALSE(Stapel().StapelModus);
+  EXPECT_EQ(Auftrag::Bytes(job_->Protokoll()), fenstertest::Fixture("dis-drei-paare.dru"));
+  EXPECT_EQ(Auftrag::Bytes(job_->Stapeldatei()), "");
+}
+
+TEST_F(Dis, FehlerhafteModuleBeendenLaufOhneEtwasZuSchreiben) {
+  const std::vector<std::string> module = {
+      "M  VR 22.10 Entfernungskontrolle\r\nNND         1         2  100\r\n"
+      "NND       999         2  100\r\nE\r\n",
+      "M  VR 22.10 Entfernungskontrolle\r\nNND         1         2  100\r\n"
+      "NND         1  ********  100\r\nE\r\n",
+  };
+  const std::vector<std::string> meldungen = {"Fehler aufgetreten im Stapel", "Fehler"};
+  for (size_t i = 0; i < module.size(); ++i) {
+    SCOPED_TRACE(module[i]);
+    Neu(kPunkte);
+    const auto sta = job_->Ordner() / "fehler.sta";
+    testsupport::DateiBytesSchreiben(
+        sta, module[i] + "M  VR 22.10 Entfernungskontrolle\r\nNND         1         2  100\r\nE\r\n");
+    EXPECT_EQ(job_->Abspielen(sta, {meldungen[i]}), 0);
+    EXPECT_FALSE(Stapel().StapelModus);
+    EXPECT_EQ(ui::find<QxDisForm>(), nullptr);
+    EXPECT_EQ(Auftrag::Bytes(job_->Protokoll()), "");
+  }
+}
+
+TEST_F(Dis, StoppFragtNachUngeschriebenenPaaren) {
+  const auto sta = job_->Ordner() / "stopp.sta";
+  const std::string modul =
+      "M  VR 22.10 Entfernungskontrolle\r\nNND         1         2  100\r\nE\r\n";
+  testsupport::DateiBytesSchreiben(sta, modul + modul);
+  job_->h.answerFile({sta.string()});
+  ui::user::click(job_->haupt().MenüDateiStapel);
+  auto& f = Auftrag::Gefunden<QxDisForm>();
+  job_->h.answerMessage(kMeldungOK, "Stapelbearbeitung wurde abgebrochen");
+  job_->h.answerMessage(kMeldungNein, "Berechnung Entfernungskontrollen");
+  ui::user::click(f.DisEnd(2));
+  // No keeps the window open outside the run.
+  EXPECT_FALSE(Stapel().StapelModus);
+  EXPECT_NE(ui::find<QxDisForm>(), nullptr);
+  ui::user::click(f.DisEnd10);
+  EXPECT_EQ(ui::find<QxDisForm>(), nullptr);
+  EXPECT_NE(Auftrag::Bytes(job_->Stapeldatei()), "");
+}
+
+}  // namespace
