@@ -108,7 +108,7 @@ void QxDisForm::DisGitterAn() {
   GitterSpaltenSetzen(-1);
   static const char* const kOben[kSpalten] = {"Punkt 1", "Rechts", "Hoch", "", "", "WS", ""};
   static const char* const kUnten[kSpalten] = {"Punkt 2", "Rechts", "Hoch", "S(gem)",
-                                              "S(ger)",  "D",      "Sy."};
+                                               "S(ger)",  "D",      "Sy."};
   for (int c = 0; c < kSpalten; ++c) {
     ueb.setTextMatrix(0, c, kOben[c]);
     ueb.setTextMatrix(1, c, kUnten[c]);
@@ -161,8 +161,8 @@ int QxDisForm::ZeigePunkt(int welcher) {
       rechts = kor.KorRechts(i);
       hoch = kor.KorHoch(i);
       symbol = kor.KorSymbol(i);
-      GrafikPunktHervorheben(welcher == 1 ? paar.Marke1 : paar.Marke2, pnr, rechts, hoch, symbol,
-                             1, kGrafikRot);
+      GrafikPunktHervorheben(welcher == 1 ? paar.Marke1 : paar.Marke2, pnr, rechts, hoch, symbol, 1,
+                             kGrafikRot);
       Formular().LetzterPunkt = Wert(pnr);
       const int z = g.row();
       g.setTextMatrix(z, 1, Zahl(rechts, 7, N()));
@@ -203,9 +203,10 @@ bool QxDisForm::DisGitterEinzel(int richtung) {
   // A pair is computed only when both of its points were found.
   if (!paar.Vollstaendig()) {
     if (richtung > 0)
-      Meldung("Das Punktpaar ist unvollständig: beide Punkte müssen im Koordinatenspeicher "
-              "gefunden sein.",
-              MeldungsKnoepfe::OK, MeldungsSymbol::Ausruf);
+      Meldung(
+          "Das Punktpaar ist unvollständig: beide Punkte müssen im Koordinatenspeicher "
+          "gefunden sein.",
+          MeldungsKnoepfe::OK, MeldungsSymbol::Ausruf);
     return false;
   }
   paar.StreckeGemessen = BibWertAusText(text);
@@ -422,8 +423,8 @@ void QxDisForm::DisSchreiben() {
       ProtokollUndEinzel([&] {
         DruckEntfernungskontrolle(Wert(paar.Pnr1), Wert(paar.Rechts1), Wert(paar.Hoch1),
                                   Wert(paar.Pnr2), Wert(paar.Rechts2), Wert(paar.Hoch2),
-                                  Wert(paar.StreckeGemessen), Wert(DisStreckeGerechnet),
-                                  Wert(DisD), Wert(DisWS), DisOhneStrecke);
+                                  Wert(paar.StreckeGemessen), Wert(DisStreckeGerechnet), Wert(DisD),
+                                  Wert(DisWS), DisOhneStrecke);
       });
       if (!stapel) StapelSchreibenNnd(Wert(paar.Pnr1), Wert(paar.Pnr2), Wert(paar.StreckeGemessen));
       ++DisSatzzaehler;
@@ -492,8 +493,8 @@ Berechnungsfenster::Wiedergabeergebnis QxDisForm::Wiedergabe() {
     g.setTextMatrix(2 * i + 1, 3,
                     paar.StreckeGemessen > 0 ? Zahl(paar.StreckeGemessen, -1, N()) : "");
     DisGitterZeigel();
-    GrafikLinieErsetzen(paar.Linie, paar.Rechts1, paar.Hoch1, paar.Rechts2, paar.Hoch2,
-                        kGrafikRot, 2);
+    GrafikLinieErsetzen(paar.Linie, paar.Rechts1, paar.Hoch1, paar.Rechts2, paar.Hoch2, kGrafikRot,
+                        2);
   }
   DisAnzahl = n;
   Paar& offen = DisPaare[static_cast<size_t>(n)];

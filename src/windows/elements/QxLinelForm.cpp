@@ -22,17 +22,17 @@ namespace {
 constexpr int kZeilen = 17;    // rows of the point grid
 constexpr int kZeilenVga = 8;  // in the reduced layout
 constexpr int kSpalten = 6;
-constexpr int kUebOben = 2079;    // top of the heading grid
-constexpr int kUebZeile = 231;    // row height of the heading grid
+constexpr int kUebOben = 2079;  // top of the heading grid
+constexpr int kUebZeile = 231;  // row height of the heading grid
 constexpr int kSpaltenAbzug = 220;
 
 }  // namespace
 
 QxLinelForm::QxLinelForm() : Berechnungsfenster("QxLinelForm") {
   setDesignClientSize(7080, 8855);
-  for (ui::Label* l : {&LinelText(1), &LinelText(2), &LinelText(3), &LinelAnfRechts,
-                       &LinelAnfHoch, &LinelAnfHöhe, &LinelEndRechts, &LinelEndHoch, &LinelEndHöhe,
-                       &LinelL, &LinelE, &LinelM, &LinelWs, &LinelD})
+  for (ui::Label* l : {&LinelText(1), &LinelText(2), &LinelText(3), &LinelAnfRechts, &LinelAnfHoch,
+                       &LinelAnfHöhe, &LinelEndRechts, &LinelEndHoch, &LinelEndHöhe, &LinelL,
+                       &LinelE, &LinelM, &LinelWs, &LinelD})
     l->setAlignment(ui::Alignment::Right);
   for (ui::Grid* g : {&LinelUebGitter, &LinelGitter}) {
     g->setFixedRows(0);
@@ -81,8 +81,7 @@ QxLinelForm::QxLinelForm() : Berechnungsfenster("QxLinelForm") {
     }
   };
   LinelAnfPnr.onLostFocus = [this] {
-    if (!LinelAnfPnr.text().empty() && Formular().FeldpruefungAus != 1 &&
-        LinelSetzeAnfpunkt() < 0)
+    if (!LinelAnfPnr.text().empty() && Formular().FeldpruefungAus != 1 && LinelSetzeAnfpunkt() < 0)
       Zuruecksetzen(LinelAnfPnr);
   };
   LinelEndPnr.onKeyDown = [this](int& taste, int) {
@@ -110,8 +109,7 @@ QxLinelForm::QxLinelForm() : Berechnungsfenster("QxLinelForm") {
     }
   };
   LinelEndPnr.onLostFocus = [this] {
-    if (!LinelEndPnr.text().empty() && Formular().FeldpruefungAus != 1 &&
-        LinelSetzeEndpunkt() < 0)
+    if (!LinelEndPnr.text().empty() && Formular().FeldpruefungAus != 1 && LinelSetzeEndpunkt() < 0)
       Zuruecksetzen(LinelEndPnr);
   };
 
@@ -210,14 +208,14 @@ QxLinelForm::QxLinelForm() : Berechnungsfenster("QxLinelForm") {
   r.kopfHoehe = kUebOben + 600;
   r.leisteHoehe = 600;
   r.leiste = {&LinelEnd10, &LinelEnd(2)};
-  r.feldnummern = {{&LinelAnfPnr, 3},     {&LinelEndPnr, 4},  {&LinelAnlegemass, 5},
-                   {&LinelEndmass, 6},    {&LinelEinzel, 7},  {&LinelPnrvon, 8},
-                   {&LinelPnrbis, 9},     {&LinelSaum, 10},   {&LinelEnd(0), 11},
-                   {&LinelEnd(2), 11},    {&LinelGitter, 12}};
+  r.feldnummern = {{&LinelAnfPnr, 3},  {&LinelEndPnr, 4}, {&LinelAnlegemass, 5},
+                   {&LinelEndmass, 6}, {&LinelEinzel, 7}, {&LinelPnrvon, 8},
+                   {&LinelPnrbis, 9},  {&LinelSaum, 10},  {&LinelEnd(0), 11},
+                   {&LinelEnd(2), 11}, {&LinelGitter, 12}};
   r.anschlussFelder = {&LinelAnfPnr, &LinelEndPnr, &LinelAnlegemass, &LinelEndmass};
-  r.anschlussSichtbar = {&LinelEinzel,   &LinelPnrvon,   &LinelPnrbis,   &LinelSaum,
-                         &LinelText(14), &LinelText(15), &LinelText(16), &LinelText(17),
-                         &LinelText(20)};
+  r.anschlussSichtbar = {&LinelEinzel,   &LinelPnrvon,   &LinelPnrbis,
+                         &LinelSaum,     &LinelText(14), &LinelText(15),
+                         &LinelText(16), &LinelText(17), &LinelText(20)};
   r.anschlussLeeren = {&LinelAnfPnr, &LinelEndPnr, &LinelAnlegemass, &LinelEndmass};
   r.anschlussLabelsLeeren = {&LinelAnfRechts, &LinelAnfHoch, &LinelAnfHöhe, &LinelAnfSym,
                              &LinelEndRechts, &LinelEndHoch, &LinelEndHöhe, &LinelEndSym,
@@ -239,9 +237,10 @@ QxLinelForm::QxLinelForm() : Berechnungsfenster("QxLinelForm") {
   };
   r.kleinpunktZuerst = false;
   r.grafikBeimLaden = [this] {
-    return Grafiktabelle{Marke(LinelAnfangMarke), Marke(LinelEndeMarke), Linie(LinelLinie),
-                         Marke(LinelZeilen[0].Marke), Linie(LinelZeilen[0].Lot),
-                         Marke(LinelZeilen[1].Marke), Linie(LinelZeilen[1].Lot)};
+    return Grafiktabelle{Marke(LinelAnfangMarke),   Marke(LinelEndeMarke),
+                         Linie(LinelLinie),         Marke(LinelZeilen[0].Marke),
+                         Linie(LinelZeilen[0].Lot), Marke(LinelZeilen[1].Marke),
+                         Linie(LinelZeilen[1].Lot)};
   };
   RahmenEinrichten(std::move(r));
 }
@@ -310,10 +309,9 @@ int QxLinelForm::LinelSetzeEndpunkt() {
 }
 
 int QxLinelForm::LinelAnschluss() {
-  return BerechLinienelementeAnschluss(LinelAnfangRechts, LinelAnfangHoch, LinelEndeRechts,
-                                       LinelEndeHoch, LinelAnlegemassWert, LinelEndmassWert,
-                                       LinelStrecke, LinelMassstab, LinelToleranz,
-                                       LinelWiderspruch);
+  return BerechLinienelementeAnschluss(
+      LinelAnfangRechts, LinelAnfangHoch, LinelEndeRechts, LinelEndeHoch, LinelAnlegemassWert,
+      LinelEndmassWert, LinelStrecke, LinelMassstab, LinelToleranz, LinelWiderspruch);
 }
 
 void QxLinelForm::LinelZeigeAnschluss(double S, double E, double M, double D, double WS) {
@@ -655,7 +653,8 @@ int QxLinelForm::LinelGitterEnde(int modus) {
     }
     // Computed rows are never dropped without asking, wherever the cursor is.
     if ((LinelZeilenAnzahl > 0 || g.row() != 0) &&
-        DialogFrageJaNein("Berechnung Linienelemente\rohne Protokollausdruck und Stapel beenden ? ") !=
+        DialogFrageJaNein(
+            "Berechnung Linienelemente\rohne Protokollausdruck und Stapel beenden ? ") !=
             kMeldungJa) {
       g.setFocus();
       return -1;
@@ -723,12 +722,16 @@ int QxLinelForm::LinelGitterEnde(int modus) {
 
 void QxLinelForm::Abschluss(int art) {
   if (art < 0) {
-    Opt().AktivesEingabefeld = 13;  // a closing button was clicked
     LinelGitterEnde(-1);
     return;
   }
   GrafikKleinpunktLoeschen();
   LinelGitterEnde(1);
+}
+
+void QxLinelForm::VorKnopf(ui::Button& knopf) {
+  // Every click on a closing button is field 13 while it runs.
+  if (&knopf != &LinelEnd10) Opt().AktivesEingabefeld = 13;
 }
 
 void QxLinelForm::StapelAbschluss() {

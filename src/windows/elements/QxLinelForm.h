@@ -145,6 +145,7 @@ class QxLinelForm : public Berechnungsfenster {
   Wiedergabeergebnis Wiedergabe() override;
   void Abschluss(int art) override;
   void StapelAbschluss() override;
+  void VorKnopf(ui::Button& knopf) override;
 
  private:
   void ZeilenpunktZeichnen(Zeile& z, double fussR, double fussH, bool mitLot);

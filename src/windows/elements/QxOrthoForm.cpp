@@ -28,9 +28,9 @@ constexpr double kRing = 100;   // radius of the ring around a computed point
 
 QxOrthoForm::QxOrthoForm() : Berechnungsfenster("QxOrthoForm") {
   setDesignClientSize(7080, 8855);
-  for (ui::Label* l :
-       {&OrthoText(0), &OrthoText(1), &OrthoText(2), &OrthoAnfRechts, &OrthoAnfHoch, &OrthoAnfHöhe,
-        &OrthoEndRechts, &OrthoEndHoch, &OrthoEndHöhe, &OrthoL, &OrthoE, &OrthoM, &OrthoWs, &OrthoD})
+  for (ui::Label* l : {&OrthoText(0), &OrthoText(1), &OrthoText(2), &OrthoAnfRechts, &OrthoAnfHoch,
+                       &OrthoAnfHöhe, &OrthoEndRechts, &OrthoEndHoch, &OrthoEndHöhe, &OrthoL,
+                       &OrthoE, &OrthoM, &OrthoWs, &OrthoD})
     l->setAlignment(ui::Alignment::Right);
   for (ui::Grid* g : {&OrthoUebGitter, &OrthoGitter}) {
     g->setFixedRows(0);
@@ -171,9 +171,8 @@ QxOrthoForm::QxOrthoForm() : Berechnungsfenster("QxOrthoForm") {
   r.kopfHoehe = kUebOben + 600;
   r.leisteHoehe = 600;
   r.leiste = {&OrthoEnd10, &OrthoEnd(2)};
-  r.feldnummern = {{&OrthoAnfPnr, 3},     {&OrthoEndPnr, 4}, {&OrthoAnlegemass, 5},
-                   {&OrthoEndmass, 6},    {&OrthoGitter, 7}, {&OrthoEnd(0), 8},
-                   {&OrthoEnd(2), 8}};
+  r.feldnummern = {{&OrthoAnfPnr, 3}, {&OrthoEndPnr, 4}, {&OrthoAnlegemass, 5}, {&OrthoEndmass, 6},
+                   {&OrthoGitter, 7}, {&OrthoEnd(0), 8}, {&OrthoEnd(2), 8}};
   r.anschlussFelder = {&OrthoAnfPnr, &OrthoEndPnr, &OrthoAnlegemass, &OrthoEndmass};
   r.anschlussLeeren = {&OrthoAnfPnr, &OrthoEndPnr, &OrthoAnlegemass, &OrthoEndmass};
   r.knoepfeNurAusserhalbStapel = true;
@@ -260,15 +259,13 @@ int QxOrthoForm::OrthoSetzeEndpunkt() {
 }
 
 int QxOrthoForm::OrthoAnschluss() {
-  return BerechMesslinieAnschluss(OrthoAnfpunktRechts, OrthoAnfpunktHoch, OrthoEndpunktRechts,
-                                  OrthoEndpunktHoch, OrthoAnlegemassWert, OrthoEndmassWert,
-                                  OrthoStreckeGerechnet, OrthoMassstab, OrthoToleranz,
-                                  OrthoWiderspruch, OrthoKoeffizientHoch, OrthoKoeffizientRechts,
-                                  OrthoOhneEndmass);
+  return BerechMesslinieAnschluss(
+      OrthoAnfpunktRechts, OrthoAnfpunktHoch, OrthoEndpunktRechts, OrthoEndpunktHoch,
+      OrthoAnlegemassWert, OrthoEndmassWert, OrthoStreckeGerechnet, OrthoMassstab, OrthoToleranz,
+      OrthoWiderspruch, OrthoKoeffizientHoch, OrthoKoeffizientRechts, OrthoOhneEndmass);
 }
 
-int QxOrthoForm::OrthoZeigeAnschluss(double S, double E, double M, double D, double WS,
-                                     bool mitE) {
+int QxOrthoForm::OrthoZeigeAnschluss(double S, double E, double M, double D, double WS, bool mitE) {
   OrthoL.setCaption(Zahl(S, 5, N()));
   OrthoE.setCaption(mitE ? Zahl(E, 5, N()) : "");
   OrthoM.setCaption(Zahl(M, 5, 6));
@@ -489,8 +486,8 @@ bool QxOrthoForm::PunktBerechnen(const std::string& pnr, double linie, double se
   double fussR = 0, fussH = 0;
   if (BerechLotfusspunkt(OrthoAnfpunktRechts, OrthoAnfpunktHoch, OrthoEndpunktRechts,
                          OrthoEndpunktHoch, OrthoNeuRechts, OrthoNeuHoch, fussR, fussH) == 0)
-    GrafikLinieErsetzen(OrthoLinieLotfuss, OrthoNeuRechts, OrthoNeuHoch, fussR, fussH,
-                        kGrafikBlau, 2);
+    GrafikLinieErsetzen(OrthoLinieLotfuss, OrthoNeuRechts, OrthoNeuHoch, fussR, fussH, kGrafikBlau,
+                        2);
   OrthoZeige(OrthoNeuRechts, OrthoNeuHoch);
   berechnet_ = true;
   berechneteZeile_ = OrthoGitter.row();
@@ -563,8 +560,8 @@ int QxOrthoForm::OrthoGitterSymbol() {
       DruckMesslinienPA(Wert(OrthoAnfpunktRechts), Wert(OrthoAnfpunktHoch),
                         Wert(OrthoAnlegemassWert), Wert(OrthoAnfpunktPnr), d);
       DruckMesslinienPE(Wert(OrthoEndpunktRechts), Wert(OrthoEndpunktHoch),
-                        Wert(OrthoStreckeGerechnet), Wert(OrthoEndmassWert),
-                        Wert(OrthoEndpunktPnr), d, OrthoOhneEndmass);
+                        Wert(OrthoStreckeGerechnet), Wert(OrthoEndmassWert), Wert(OrthoEndpunktPnr),
+                        d, OrthoOhneEndmass);
       DruckToleranzZeile(Wert(OrthoWiderspruch), Wert(OrthoToleranz), d);
     });
     OrthoKopfGeschrieben = true;

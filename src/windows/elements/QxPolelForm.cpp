@@ -30,10 +30,9 @@ constexpr int kSpaltenAbzug = 220;
 
 QxPolelForm::QxPolelForm() : Berechnungsfenster("QxPolelForm") {
   setDesignClientSize(7080, 8855);
-  for (ui::Label* l :
-       {&PolelText(1), &PolelText(2), &PolelText(3), &PolelAnfRechts, &PolelAnfHoch,
-        &PolelAnfHöhe, &PolelEndRechts, &PolelEndHoch, &PolelEndHöhe, &PolelL, &PolelM, &PolelWs,
-        &PolelD, &PolelNordrichtung})
+  for (ui::Label* l : {&PolelText(1), &PolelText(2), &PolelText(3), &PolelAnfRechts, &PolelAnfHoch,
+                       &PolelAnfHöhe, &PolelEndRechts, &PolelEndHoch, &PolelEndHöhe, &PolelL,
+                       &PolelM, &PolelWs, &PolelD, &PolelNordrichtung})
     l->setAlignment(ui::Alignment::Right);
   for (ui::Grid* g : {&PolelUebGitter, &PolelGitter}) {
     g->setFixedRows(0);
@@ -186,18 +185,18 @@ QxPolelForm::QxPolelForm() : Berechnungsfenster("QxPolelForm") {
   r.kopfHoehe = kUebOben + 600;
   r.leisteHoehe = 600;
   r.leiste = {&PolelEnd10, &PolelEnd(2)};
-  r.feldnummern = {{&PolelAnfPnr, 3},  {&PolelEndPnr, 4},  {&PolelAnschlußrichtung, 5},
+  r.feldnummern = {{&PolelAnfPnr, 3},          {&PolelEndPnr, 4}, {&PolelAnschlußrichtung, 5},
                    {&PolelAnschlußstrecke, 6}, {&PolelEinzel, 7}, {&PolelPnrvon, 8},
-                   {&PolelPnrbis, 9},  {&PolelSaum, 10},   {&PolelEnd(0), 11},
-                   {&PolelEnd(2), 11}, {&PolelGitter, 12}};
+                   {&PolelPnrbis, 9},          {&PolelSaum, 10},  {&PolelEnd(0), 11},
+                   {&PolelEnd(2), 11},         {&PolelGitter, 12}};
   r.anschlussFelder = {&PolelAnfPnr, &PolelEndPnr, &PolelNordrichtung, &PolelAnschlußrichtung,
                        &PolelAnschlußstrecke};
-  r.anschlussSichtbar = {&PolelEinzel,   &PolelPnrvon,   &PolelPnrbis,   &PolelSaum,
-                         &PolelText(14), &PolelText(15), &PolelText(16), &PolelText(17),
-                         &PolelText(18)};
+  r.anschlussSichtbar = {&PolelEinzel,   &PolelPnrvon,   &PolelPnrbis,
+                         &PolelSaum,     &PolelText(14), &PolelText(15),
+                         &PolelText(16), &PolelText(17), &PolelText(18)};
   r.anschlussLeeren = {&PolelAnfPnr, &PolelEndPnr, &PolelAnschlußrichtung, &PolelAnschlußstrecke};
-  r.anschlussLabelsLeeren = {&PolelAnfRechts, &PolelAnfHoch, &PolelAnfHöhe, &PolelAnfSym,
-                             &PolelEndRechts, &PolelEndHoch, &PolelEndHöhe, &PolelEndSym,
+  r.anschlussLabelsLeeren = {&PolelAnfRechts, &PolelAnfHoch, &PolelAnfHöhe,      &PolelAnfSym,
+                             &PolelEndRechts, &PolelEndHoch, &PolelEndHöhe,      &PolelEndSym,
                              &PolelL,         &PolelM,       &PolelNordrichtung, &PolelWs,
                              &PolelD};
   r.knoepfeNurAusserhalbStapel = false;
@@ -217,8 +216,8 @@ QxPolelForm::QxPolelForm() : Berechnungsfenster("QxPolelForm") {
   };
   r.kleinpunktZuerst = true;
   r.grafikBeimLaden = [this] {
-    return Grafiktabelle{Marke(PolelStandMarke),      Marke(PolelAnschlussMarke),
-                         Linie(PolelAnschlussLinie),  Marke(PolelZeilen[0].Marke),
+    return Grafiktabelle{Marke(PolelStandMarke),       Marke(PolelAnschlussMarke),
+                         Linie(PolelAnschlussLinie),   Marke(PolelZeilen[0].Marke),
                          Linie(PolelZeilen[0].Strahl), Marke(PolelZeilen[1].Marke),
                          Linie(PolelZeilen[1].Strahl)};
   };
@@ -267,8 +266,8 @@ int QxPolelForm::PolelSetzeEndpunkt() {
   PolelEndSym.setCaption(PolelAnschlussSymbol);
   GrafikPunktHervorheben(PolelAnschlussMarke, PolelAnschlussPnr, PolelAnschlussRechts,
                          PolelAnschlussHoch, PolelAnschlussSymbol, 1, kGrafikRot);
-  GrafikLinieErsetzen(PolelAnschlussLinie, PolelStandRechts, PolelStandHoch,
-                      PolelAnschlussRechts, PolelAnschlussHoch, kGrafikRot, 0);
+  GrafikLinieErsetzen(PolelAnschlussLinie, PolelStandRechts, PolelStandHoch, PolelAnschlussRechts,
+                      PolelAnschlussHoch, kGrafikRot, 0);
   Formular().LetzterPunkt = Wert(PolelAnschlussPnr);
   if (PolelAnschluss() >= 0)
     PolelZeigeAnschluss(PolelStrecke, PolelMassstab, PolelToleranz, PolelWiderspruch,
@@ -365,8 +364,7 @@ bool QxPolelForm::PolarRechnen(Zeile& z) {
 
 void QxPolelForm::ZeilenpunktZeichnen(Zeile& z) {
   GrafikPunktHervorheben(z.Marke, z.Pnr, z.Rechts, z.Hoch, z.Symbol, 1, kGrafikBlau);
-  GrafikLinieErsetzen(z.Strahl, z.Rechts, z.Hoch, PolelStandRechts, PolelStandHoch, kGrafikBlau,
-                      2);
+  GrafikLinieErsetzen(z.Strahl, z.Rechts, z.Hoch, PolelStandRechts, PolelStandHoch, kGrafikBlau, 2);
 }
 
 int QxPolelForm::PolelGitterEinzel(int schritt) {
@@ -583,7 +581,8 @@ int QxPolelForm::PolelGitterEnde(int flag) {
     }
     // Computed rows are never dropped without asking, wherever the cursor is.
     if ((PolelZeilenAnzahl > 0 || g.row() != 0) &&
-        DialogFrageJaNein("Berechnung Polarelemente\rohne Protokollausdruck und Stapel beenden ? ") !=
+        DialogFrageJaNein(
+            "Berechnung Polarelemente\rohne Protokollausdruck und Stapel beenden ? ") !=
             kMeldungJa) {
       g.setFocus();
       return -1;
@@ -593,9 +592,9 @@ int QxPolelForm::PolelGitterEnde(int flag) {
     return 0;
   }
   if (flag == 0) {
-    const int antwort = DialogFrageJaNeinAbbruchText(
-        Wert("Berechnung Polarelemente\r" + BibKopfText(Opt().RechenTitel) +
-             "\rProtokoll und Stapel schreiben ? "));
+    const int antwort = DialogFrageJaNeinAbbruchText(Wert("Berechnung Polarelemente\r" +
+                                                          BibKopfText(Opt().RechenTitel) +
+                                                          "\rProtokoll und Stapel schreiben ? "));
     if (antwort == kMeldungNein) {
       // Not written: the rows' marks and rays go as when abandoning.
       GrafikKleinpunktLoeschen();

@@ -25,9 +25,9 @@ using fenstertest::Zelle;
 
 namespace {
 
-const std::vector<Punkt> kPunkte = {{"1", 1000, 1000},    {"2", 1000, 1100.02, 0, "4"},
-                                    {"3", 2000, 2000},    {"4", 2030, 2040},
-                                    {"5", 0, 0},          {"6", 0, 10},
+const std::vector<Punkt> kPunkte = {{"1", 1000, 1000}, {"2", 1000, 1100.02, 0, "4"},
+                                    {"3", 2000, 2000}, {"4", 2030, 2040},
+                                    {"5", 0, 0},       {"6", 0, 10},
                                     {"7", 5000, 5000}};
 
 class Dis : public ::testing::Test {
@@ -292,7 +292,8 @@ TEST_F(Dis, FehlerhafteModuleBeendenLaufOhneEtwasZuSchreiben) {
     Neu(kPunkte);
     const auto sta = job_->Ordner() / "fehler.sta";
     testsupport::DateiBytesSchreiben(
-        sta, module[i] + "M  VR 22.10 Entfernungskontrolle\r\nNND         1         2  100\r\nE\r\n");
+        sta,
+        module[i] + "M  VR 22.10 Entfernungskontrolle\r\nNND         1         2  100\r\nE\r\n");
     EXPECT_EQ(job_->Abspielen(sta, {meldungen[i]}), 0);
     EXPECT_FALSE(Stapel().StapelModus);
     EXPECT_EQ(ui::find<QxDisForm>(), nullptr);

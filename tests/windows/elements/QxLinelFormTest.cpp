@@ -29,8 +29,14 @@ namespace {
 // A line due north, a line at 36.87 gon (3-4-5 triangle) and a line of
 // length 100 due north with a point 3 m left of it at Linie 20.
 const std::vector<Punkt> kPunkte = {
-    {"1", 1000, 1000, 50.5, "7"}, {"2", 1000, 1030}, {"10", 0, 0},   {"11", 30, 40},
-    {"20", 0, 0},                 {"21", 0, 100},    {"22", -3, 20}, {"23", 5, 110, 0, "3"},
+    {"1", 1000, 1000, 50.5, "7"},
+    {"2", 1000, 1030},
+    {"10", 0, 0},
+    {"11", 30, 40},
+    {"20", 0, 0},
+    {"21", 0, 100},
+    {"22", -3, 20},
+    {"23", 5, 110, 0, "3"},
 };
 
 class Linel : public ::testing::Test {
@@ -551,9 +557,10 @@ TEST_F(Linel, FehlerhafteModuleBeendenLaufOhneEtwasZuSchreiben) {
     Neu(kPunkte);
     const auto sta = job_->Ordner() / "fehler.sta";
     testsupport::DateiBytesSchreiben(
-        sta, fall.modul +
-                 "M  VR 24.40 Linienelemente\r\nPAN       20  0\r\nPEN       21  0\r\nNR        22\r\n"
-                 "E\r\n");
+        sta,
+        fall.modul +
+            "M  VR 24.40 Linienelemente\r\nPAN       20  0\r\nPEN       21  0\r\nNR        22\r\n"
+            "E\r\n");
     EXPECT_EQ(job_->Abspielen(sta, {"Fehler aufgetreten im Stapel"}), 0);
     EXPECT_FALSE(Stapel().StapelModus);
     EXPECT_EQ(ui::find<QxLinelForm>(), nullptr);

@@ -30,7 +30,7 @@ using fenstertest::Zelle;
 
 namespace {
 
-const std::vector<Punkt> kPunkte = {{"20", 0, 0},     {"21", 0, 100},  {"22", 0, 100.05},
+const std::vector<Punkt> kPunkte = {{"20", 0, 0},     {"21", 0, 100},   {"22", 0, 100.05},
                                     {"30", 100, 100}, {"31", 200, 100}, {"32", 100, 100}};
 
 class Ortho : public ::testing::Test {
@@ -83,8 +83,7 @@ TEST_F(Ortho, LinienpruefungTabelle) {
   const std::vector<Fall> faelle = {
       {"Endmaß", "22", "2.00", "102.00", "  100.050", "    1.000500", "0.050", "    0.160",
        "  102.050"},
-      {"ohne Endmaß", "21", "", "", "  100.000", "    1.000000", "0.000", "    0.160",
-       "  100.000"},
+      {"ohne Endmaß", "21", "", "", "  100.000", "    1.000000", "0.000", "    0.160", "  100.000"},
   };
   for (const Fall& fall : faelle) {
     SCOPED_TRACE(fall.name);
@@ -369,7 +368,8 @@ TEST_F(Ortho, FehlerhafteModuleBeendenLaufOhneEtwasZuSchreiben) {
     Neu(kPunkte);
     const auto sta = job_->Ordner() / "fehler.sta";
     testsupport::DateiBytesSchreiben(
-        sta, modul + "M  VR 22.00 Meßlinie\r\nPAN       20  0\r\nPEN       21  0\r\n" + ao + "E\r\n");
+        sta,
+        modul + "M  VR 22.00 Meßlinie\r\nPAN       20  0\r\nPEN       21  0\r\n" + ao + "E\r\n");
     EXPECT_EQ(job_->Abspielen(sta, {"Fehler aufgetreten im Stapel"}), 0);
     EXPECT_FALSE(Stapel().StapelModus);
     EXPECT_EQ(Kor().KorAnzahl(), 6);

@@ -352,8 +352,9 @@ TEST_F(Polel, FehlerhafteModuleBeendenLaufOhneEtwasZuSchreiben) {
     Neu(kPunkte);
     const auto sta = job_->Ordner() / "fehler.sta";
     testsupport::DateiBytesSchreiben(
-        sta, modul + "M  VR 08.40 Polarelemente\r\nPAN     1000  0\r\nPEN     2000  0\r\n"
-                     "NR      3001\r\nE\r\n");
+        sta, modul +
+                 "M  VR 08.40 Polarelemente\r\nPAN     1000  0\r\nPEN     2000  0\r\n"
+                 "NR      3001\r\nE\r\n");
     EXPECT_EQ(job_->Abspielen(sta, {"Fehler aufgetreten im Stapel"}), 0);
     EXPECT_FALSE(Stapel().StapelModus);
     EXPECT_EQ(ui::find<QxPolelForm>(), nullptr);
