@@ -308,7 +308,7 @@ TEST_F(Dis, StoppFragtNachUngeschriebenenPaaren) {
   testsupport::DateiBytesSchreiben(sta, modul + modul);
   job_->h.answerFile({sta.string()});
   ui::user::click(job_->haupt().MenüDateiStapel);
-  auto& f = Auftrag::Gefunden<QxDisForm>();
+  auto& f = job_->Gefunden<QxDisForm>();
   job_->h.answerMessage(kMeldungOK, "Stapelbearbeitung wurde abgebrochen");
   job_->h.answerMessage(kMeldungNein, "Berechnung Entfernungskontrollen");
   ui::user::click(f.DisEnd(2));

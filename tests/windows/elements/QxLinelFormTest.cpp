@@ -578,7 +578,7 @@ TEST_F(Linel, StoppUndSchliessfeldBeendenDenLauf) {
     SCOPED_TRACE(weg);
     job_->h.answerFile({sta.string()});
     ui::user::click(job_->haupt().MenüDateiStapel);
-    auto& f = Auftrag::Gefunden<QxLinelForm>();
+    auto& f = job_->Gefunden<QxLinelForm>();
     job_->h.answerMessage(kMeldungOK, "Stapelbearbeitung wurde abgebrochen");
     if (weg == 0)
       ui::user::click(f.LinelEnd(2));

@@ -98,7 +98,7 @@ TEST_F(Ortho, LinienpruefungTabelle) {
     EXPECT_EQ(f.activeControl(), &f.OrthoGitter);
     EXPECT_FALSE(f.OrthoAnfPnr.enabled());
   }
-  EXPECT_NEAR(Auftrag::Gefunden<QxOrthoForm>().OrthoToleranz, 0.16, 1e-12);
+  EXPECT_NEAR(job_->Gefunden<QxOrthoForm>().OrthoToleranz, 0.16, 1e-12);
 }
 
 TEST_F(Ortho, NeupunktTabelle) {
@@ -127,7 +127,7 @@ TEST_F(Ortho, NeupunktTabelle) {
     EXPECT_EQ(f.OrthoGitter.row(), 1);
     EXPECT_EQ(f.OrthoGitter.col(), 0);
   }
-  EXPECT_EQ(Auftrag::Gefunden<QxOrthoForm>().OrthoGitter.textMatrix(0, 3), "1.5");
+  EXPECT_EQ(job_->Gefunden<QxOrthoForm>().OrthoGitter.textMatrix(0, 3), "1.5");
 }
 
 TEST_F(Ortho, TippenImGitter) {
@@ -385,7 +385,7 @@ TEST_F(Ortho, StoppBeendetDenLauf) {
   testsupport::DateiBytesSchreiben(sta, modul + modul);
   job_->h.answerFile({sta.string()});
   ui::user::click(job_->haupt().MenüDateiStapel);
-  auto& f = Auftrag::Gefunden<QxOrthoForm>();
+  auto& f = job_->Gefunden<QxOrthoForm>();
   EXPECT_EQ(Kor().KorAnzahl(), 7);
   job_->h.answerMessage(kMeldungOK, "Stapelbearbeitung wurde abgebrochen");
   ui::user::click(f.OrthoEnd(2));

@@ -599,7 +599,7 @@ TEST_F(Polar, StoppNachGespeichertemPunktSchreibtNichtsInDieAufzeichnung) {
       "\r\nE\r\n");
   job_->h.answerFile({sta.string()});
   ui::user::click(job_->haupt().MenüDateiStapel);
-  auto& f = Auftrag::Gefunden<QxPolarForm>();
+  auto& f = job_->Gefunden<QxPolarForm>();
   EXPECT_GE(Slot("5"), 0);
   job_->h.answerMessage(kMeldungOK, "Stapelbearbeitung wurde abgebrochen");
   ui::user::click(f.PolarEnd(2));

@@ -369,7 +369,7 @@ TEST_F(Polel, StoppBeendetDenLauf) {
   testsupport::DateiBytesSchreiben(sta, modul + modul);
   job_->h.answerFile({sta.string()});
   ui::user::click(job_->haupt().MenüDateiStapel);
-  auto& f = Auftrag::Gefunden<QxPolelForm>();
+  auto& f = job_->Gefunden<QxPolelForm>();
   EXPECT_EQ(f.PolelAnschlussErgebnis, 1);
   EXPECT_EQ(f.PolelAnschlußrichtung.text(), "");
   job_->h.answerMessage(kMeldungOK, "Stapelbearbeitung wurde abgebrochen");
