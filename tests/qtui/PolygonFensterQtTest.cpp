@@ -4,23 +4,11 @@
 // build folder.
 #include <gtest/gtest.h>
 
-#include <QApplication>
 #include <QMdiSubWindow>
-#include <QWidget>
-#include <filesystem>
 
-#include "QtTestHilfe.h"
+#include "QtHauptfensterHilfe.h"
 #include "batch/Stapelmodul.h"
-#include "protokoll/Druckmodul.h"
-#include "qtui/QtOberflaeche.h"
-#include "shell/ArvoMDIForm.h"
-#include "shell/Startmodul.h"
-#include "shell/commands/Befehlstabelle.h"
-#include "shell/forms/Formularmodul.h"
 #include "store/Koordinatenmodul.h"
-#include "store/Optionsmodul.h"
-#include "store/Zustand.h"
-#include "ui/Headless.h"
 #include "ui/User.h"
 #include "windows/stationing/QxPolygonForm.h"
 #include "windows/stationing/Stationierungsfenster.h"
@@ -32,25 +20,8 @@ void Eingeben(ui::Control& c, const char* text) {
   ui::user::key(c, ui::key::Return);
 }
 
-// The window's widget as it stands in the main window (its MDI frame).
-QWidget* Bild(qtui::QtBackend& backend, ui::Form& f) {
-  QWidget* w = backend.Fenster(f);
-  if (!w) return nullptr;
-  if (auto* sub = qobject_cast<QMdiSubWindow*>(w->parentWidget())) return sub;
-  return w;
-}
-
-TEST(PolygonFensterQt, MessungUndErgebnis) {
-  App();
-  ui::installHeadless();
-  ZustandZuruecksetzen();
-  EinstellungenZuruecksetzen();
-  ProtokollZuruecksetzen();
+TEST_F(QtHauptfensterTest, PolygonzugMessungUndErgebnis) {
   StapelZustandZuruecksetzen();
-  FormularZuruecksetzen();
-  BefehlFensterZuruecksetzen();
-  auto backend = qtui::Installieren();
-  Main();
   StationierungsfensterRegistrieren();
   Einstellungen().OptProtokollfenster = false;
   const double r0 = 4500000.000, h0 = 5600000.000;
@@ -64,9 +35,7 @@ TEST(PolygonFensterQt, MessungUndErgebnis) {
   std::filesystem::remove(Stapel().Stapeldateiname);
   QCoreApplication::processEvents();
 
-  auto* haupt = ui::find<QxarvoMDIForm>();
-  ASSERT_NE(haupt, nullptr);
-  ui::user::click(haupt->ImagePolygon);
+  ui::user::click(haupt_->ImagePolygon);
   auto* f = ui::find<QxPolygonForm>();
   ASSERT_NE(f, nullptr);
   ui::user::click(f->PolygonOptionAbschluss);
@@ -84,26 +53,18 @@ TEST(PolygonFensterQt, MessungUndErgebnis) {
   Eingeben(f->PolygonEndZielPnr, "400");
   QCoreApplication::processEvents();
 
-  QWidget* bild = Bild(*backend, *f);
+  QWidget* bild = backend_->Fenster(*f);
   ASSERT_NE(bild, nullptr);
+  if (auto* sub = qobject_cast<QMdiSubWindow*>(bild->parentWidget())) bild = sub;
   EXPECT_TRUE(bild->isVisible());
   EXPECT_TRUE(bild->windowTitle().contains("Polygonzüge"));
-  const auto messung = std::filesystem::path(QUORVANE_BILDORDNER) / "quorvane-polygon-messung.png";
-  EXPECT_TRUE(bild->grab().save(QString::fromStdString(messung.string()))) << messung;
+  Speichern(bild, "quorvane-polygon-messung.png");
 
   ui::user::click(f->PolygonRechnen);
   QCoreApplication::processEvents();
   EXPECT_EQ(f->PolygonRechnen.caption(), "Messung anzeigen");
   EXPECT_EQ(f->PolygonBerechGitter.textMatrix(1, 0), "2");
-  const auto ergebnis =
-      std::filesystem::path(QUORVANE_BILDORDNER) / "quorvane-polygon-ergebnis.png";
-  EXPECT_TRUE(bild->grab().save(QString::fromStdString(ergebnis.string()))) << ergebnis;
-
-  ui::unloadAll();
-  ui::installHeadless();
-  backend.reset();
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  QCoreApplication::processEvents();
+  Speichern(bild, "quorvane-polygon-ergebnis.png");
 }
 
 }  // namespace

@@ -392,6 +392,38 @@ TEST_F(Polygon, PunktfelderNachschlagen) {
   EXPECT_EQ(f.PolygonEndPnr.text(), "300");
 }
 
+TEST_F(Polygon, AbschlusszielNichtGefunden) {
+  // Enter in PFE with a number the store lacks (single-point input
+  // cancelled): the focus goes back to PE.
+  auto& f = Oeffnen();
+  ui::user::click(f.PolygonOptionAbschluss);
+  Eingeben(f.PolygonEndPnr, "300");
+  Eingeben(f.PolygonEndWi, "100");
+  Eingeben(f.PolygonEndZielPnr, "999");
+  EXPECT_EQ(f.activeControl(), &f.PolygonEndPnr);
+  EXPECT_EQ(f.PolygonAbschlusszielpunkt.Pnr, "");
+}
+
+TEST_F(Polygon, GroesseUndReduziertesLayout) {
+  // The data grids take the height left by the two panels less 1000 twips;
+  // the lower panel follows the bottom edge.
+  auto& f = Oeffnen();
+  ui::user::resize(f, 7500, 11000);
+  const int h = f.height() - f.vsElastic2.height() - f.vsElastic3.height() - 1000;
+  EXPECT_EQ(f.PolygonGitter.height(), h);
+  EXPECT_EQ(f.PolygonBerechGitter.height(), h);
+  EXPECT_EQ(f.vsElastic3.top() + f.vsElastic3.height(), f.clientHeight());
+  EXPECT_EQ(f.PolygonEnd10.top(), f.vsElastic3.top() + 1680);
+  ui::user::click(f.PolygonEnd2);
+  EXPECT_FALSE(f.isLoaded());
+  // Reduced layout: 8 rows, the buttons stay in their strip.
+  Mdi().MDIAktiviert = 0;
+  auto& g = Oeffnen();
+  EXPECT_EQ(g.PolygonGitter.rows(), 8);
+  EXPECT_NE(g.PolygonEnd10.top(), 5500);
+  ui::user::click(g.PolygonEnd2);
+}
+
 TEST_F(Polygon, GrafikUebernahmeInDiePunktfelder) {
   auto& f = Oeffnen();
   ui::user::click(f.PolygonOptionAbschluss);
