@@ -22,6 +22,7 @@
 #include "ui/Headless.h"
 #include "windows/elements/Elementfenster.h"
 #include "windows/stationing/Stationierungsfenster.h"
+#include "windows/transformation/Transformationsfenster.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
@@ -36,6 +37,7 @@ int main(int argc, char** argv) {
   // The computation windows, by the names the command table opens them.
   ElementfensterRegistrieren();
   StationierungsfensterRegistrieren();
+  TransformationsfensterRegistrieren();
   {
     auto backend = qtui::Installieren();
     // The single-point input and the coordinate editor.

@@ -9,8 +9,7 @@
 
 namespace {
 
-// Points closer than this share of their coordinates' magnitude count as one.
-constexpr double kRelativ = 1e-12;
+constexpr double kRelativ = kHelAffRelativ;
 
 bool Passt(std::span<const double> a, int n) { return n >= 0 && a.size() >= std::size_t(n); }
 bool Passt(std::span<double> a, int n) { return n >= 0 && a.size() >= std::size_t(n); }
@@ -66,9 +65,9 @@ void AffinRest(std::span<const double> rwAlt, std::span<const double> hwAlt,
   v2 = hwNeu[i] - (A10 + A11 * hwAlt[i] + A12 * rwAlt[i]);
 }
 
-double Winkel(double cosTeil, double sinTeil) {
-  // Bearing-like angle in degrees of the direction with a = cosine share and
-  // b = sine share, [0, 360).
+}  // namespace
+
+double HelAffDrehwinkel(double cosTeil, double sinTeil) {
   double w;
   if (cosTeil != 0.0) {
     w = std::atan(sinTeil / cosTeil) * 360.0 / (8.0 * std::atan(1.0));
@@ -80,8 +79,6 @@ double Winkel(double cosTeil, double sinTeil) {
   if (w >= 360.0) w -= 360.0;
   return w;
 }
-
-}  // namespace
 
 void HelAffSumme(std::span<const double> werte, int n, double& summe) {
   const int m = std::min<long>(n, static_cast<long>(werte.size()));
@@ -266,7 +263,7 @@ void HelAffHelmertParameter(std::span<const std::string> /*punktnummern*/,
   a = na;
   b = nb;
   massstab = m;
-  drehwinkel = Winkel(na, nb);
+  drehwinkel = HelAffDrehwinkel(na, nb);
 
   if (zweiPunkte && massstabFrei != 0) {
     // Two points fix the similarity exactly: no redundancy.
@@ -401,8 +398,8 @@ void HelAffAffinParameter(std::span<const std::string> /*punktnummern*/,
   A20 = a20;
   massstab1 = std::sqrt(a11 * a11 + a21 * a21);
   massstab2 = std::sqrt(a12 * a12 + a22 * a22);
-  drehwinkel1 = Winkel(a11, a21);
-  drehwinkel2 = Winkel(a12, a22);
+  drehwinkel1 = HelAffDrehwinkel(a11, a21);
+  drehwinkel2 = HelAffDrehwinkel(a12, a22);
   for (int i = 0; i < n; ++i) {
     HelAffAffinRestklaffen(rwAlt, hwAlt, rwNeu, hwNeu, a11, a12, a10, a21, a22, a20, i, vy, vx, wl);
   }

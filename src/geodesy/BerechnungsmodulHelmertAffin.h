@@ -32,6 +32,16 @@
 // Work-array limit of the Helmert fit and the free-stationing fit.
 inline constexpr int kHelAffMaxPasspunkte = 101;
 
+// Points closer than this share of their coordinates' magnitude count as one.
+inline constexpr double kHelAffRelativ = 1e-12;
+
+// The angle in degrees [0, 360) of a direction given by its cosine share c
+// and sine share s (bearing sense: the Helmert rotation from a = M cos eps,
+// b = M sin eps; the affine axis angles from (A11, A21) and (A12, A22)):
+// atan(s / c); for c = 0 exactly 90 (s >= 0) or 270 (s < 0); + 180 when
+// c < 0; + 360 while negative.
+double HelAffDrehwinkel(double c, double s);
+
 // Helmert parameters by least squares from n control points (2 <= n <= 101).
 // massstabFrei = 0 fixes the scale to 1 (a congruent transformation keeping
 // the rotation of the similarity fit); any other value leaves it free.

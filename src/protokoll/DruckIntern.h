@@ -16,6 +16,14 @@ std::string DatumUndZeit();
 // than 8 characters, its first 9 characters are dropped); else the title whole.
 std::string TitelOhneNummer(const std::string& titel);
 
+// The product line of a header box: "|Quorvane", blanks, date and time, " |", indented
+// by 6 blanks.
+std::string Produktzeile();
+// The title line of a header box: "|" title, 10 blanks, "(BerNr)" (with OptRissabfrage),
+// blanks, "Seite" and the page number in 3 characters, "|", indented by 6 blanks; a
+// title that does not fit beside "(BerNr)" is shortened so the line keeps its width.
+std::string Titelzeile();
+
 // Program-wide values of the store, read at the time of the call.
 std::string Rechentitel();
 std::string BerechnungsnummerText();

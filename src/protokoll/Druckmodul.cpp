@@ -57,13 +57,6 @@ bool StueckAnhaengen(const std::string& name, const std::string& text) {
   return false;
 }
 
-// "|" + "Quorvane" + 21 blanks + (40 - 18) blanks + date and time + " |".
-std::string Produktzeile() {
-  const std::string d = druck::DatumUndZeit();
-  return std::string(kEinzug) + Protokoll().DruckRahmenzeichen + "Quorvane" + BibLeerzeichen(21) +
-         BibLeerzeichen(40 - BibLaenge(d)) + d + " " + Protokoll().DruckRahmenzeichen;
-}
-
 // The file text right-aligned in the box, or "..." and its last 67 characters when it
 // has 70 characters or more.
 std::string Dateizeile(const std::string& k) {
@@ -71,21 +64,6 @@ std::string Dateizeile(const std::string& k) {
   const int laenge = BibLaenge(k);
   if (laenge < 70) return std::string(kEinzug) + r + BibLeerzeichen(70 - laenge) + k + r;
   return std::string(kEinzug) + r + "..." + BibRechts(k, 67) + r;
-}
-
-// Title, BerNr and page: "|" t 10 blanks b (52 - |t| - |b|) blanks "Seite" page(3) "|".
-// A title that does not fit beside b is shortened (and b itself when it alone is longer
-// than the room), so the box line is always 72 characters.
-std::string Titelzeile() {
-  ProtokollZustand& p = Protokoll();
-  std::string t = druck::TitelOhneNummer(druck::Rechentitel());
-  std::string b = Einstellungen().OptRissabfrage ? "(" + druck::BerechnungsnummerText() + ")" : "";
-  if (BibLaenge(b) > 52) b = BibLinks(b, 52);
-  const int platz = 52 - BibLaenge(b);
-  if (BibLaenge(t) > platz) t = BibLinks(t, platz);
-  return std::string(kEinzug) + p.DruckRahmenzeichen + t + BibLeerzeichen(10) + b +
-         BibLeerzeichen(52 - BibLaenge(t) - BibLaenge(b)) + "Seite" +
-         BibFormatDezimal(Wert(static_cast<double>(p.DruckSeitennummer)), 3) + p.DruckRahmenzeichen;
 }
 
 // The column heading chosen by the first 8 characters of the title.
@@ -320,9 +298,9 @@ DruckStatus DruckKopf() {
   DruckDatei f(p.ProtokollDateiname);
   DruckZeile(f, "", 1);
   DruckRahmenOben(f);
-  DruckZeile(f, Produktzeile(), 1);
+  DruckZeile(f, druck::Produktzeile(), 1);
   DruckZeile(f, Dateizeile(BibTitelText(p.ProtokollKorDatei)), 1);
-  DruckZeile(f, Titelzeile(), 1);
+  DruckZeile(f, druck::Titelzeile(), 1);
   DruckRahmenUnten(f);
   DruckZeile(f,
              Einstellungen().OptRissabfrage
@@ -350,7 +328,7 @@ DruckStatus DruckKopfSollIst(const std::string& name, const std::string& titel,
   DruckDatei f(name);
   DruckZeile(f, "", 1);
   DruckRahmenOben(f);
-  DruckZeile(f, Produktzeile(), 1);
+  DruckZeile(f, druck::Produktzeile(), 1);
   DruckZeile(f, std::string(kEinzug) + r + BibLeerzeichen(70 - BibLaenge(t)) + t + r, 1);
   DruckZeile(f, Dateizeile(BibTitelText(dateitext)), 1);
   DruckRahmenUnten(f);
@@ -441,4 +419,27 @@ std::string BerechnungsnummerText() { return BibTextAusWert(Opt().Berechnungsnum
 std::string Rissbezeichnung() { return BibTextAusWert(Opt().Rissbezeichnung); }
 int Nachkommastellen() { return Opt().Nachkommastellen; }
 double Warnstufe() { return Opt().Warnstufe; }
+
+// "|" + "Quorvane" + 21 blanks + (40 - 18) blanks + date and time + " |".
+std::string Produktzeile() {
+  const std::string d = druck::DatumUndZeit();
+  return std::string(kEinzug) + Protokoll().DruckRahmenzeichen + "Quorvane" + BibLeerzeichen(21) +
+         BibLeerzeichen(40 - BibLaenge(d)) + d + " " + Protokoll().DruckRahmenzeichen;
+}
+
+// Title, BerNr and page: "|" t 10 blanks b (52 - |t| - |b|) blanks "Seite" page(3) "|".
+// A title that does not fit beside b is shortened (and b itself when it alone is longer
+// than the room), so the box line is always 72 characters.
+std::string Titelzeile() {
+  ProtokollZustand& p = Protokoll();
+  std::string t = druck::TitelOhneNummer(druck::Rechentitel());
+  std::string b = Einstellungen().OptRissabfrage ? "(" + druck::BerechnungsnummerText() + ")" : "";
+  if (BibLaenge(b) > 52) b = BibLinks(b, 52);
+  const int platz = 52 - BibLaenge(b);
+  if (BibLaenge(t) > platz) t = BibLinks(t, platz);
+  return std::string(kEinzug) + p.DruckRahmenzeichen + t + BibLeerzeichen(10) + b +
+         BibLeerzeichen(52 - BibLaenge(t) - BibLaenge(b)) + "Seite" +
+         BibFormatDezimal(Wert(static_cast<double>(p.DruckSeitennummer)), 3) + p.DruckRahmenzeichen;
+}
+
 }  // namespace druck

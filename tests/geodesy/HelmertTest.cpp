@@ -265,3 +265,30 @@ TEST(HelmertNeupunkt, PruefungGegenDasPasspunktfeld) {
   EXPECT_EQ(m1, 3);
   EXPECT_EQ(m2, 10);
 }
+
+namespace {
+
+// The quadrant rule of the rotation angle, worked out by hand: atan of the
+// ratio, 90 / 270 on the axis, + 180 on the western half, + 360 while
+// negative; never 360 and never negative.
+TEST(HelmertDrehwinkel, Quadranten) {
+  struct Fall {
+    double c, s, grad;
+  };
+  const double w30 = std::sqrt(3.0);
+  const std::vector<Fall> faelle = {
+      {1, 0, 0},         {0, 1, 90},       {0, -1, 270},      {-1, 0, 180},
+      {0, 0, 90},        {1, 1, 45},       {-1, 1, 135},      {-1, -1, 225},
+      {1, -1, 315},      {w30, 1, 30},     {-w30, -1, 210},   {1, -w30, 300},
+      {1, -1e-300, 0},  // a hair below 360 is 0, never 360
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(std::to_string(f.c) + " " + std::to_string(f.s));
+    const double w = HelAffDrehwinkel(f.c, f.s);
+    EXPECT_NEAR(w, f.grad, 1e-12);
+    EXPECT_GE(w, 0.0);
+    EXPECT_LT(w, 360.0);
+  }
+}
+
+}  // namespace

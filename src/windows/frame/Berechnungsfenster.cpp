@@ -75,17 +75,17 @@ void Berechnungsfenster::KopfBinden() {
   // One header field: its field number, where Up, Down and Enter go, and the
   // program-wide value that takes its text (untrimmed) when it is left.
   auto binden = [this](ui::TextBox& feld, int nummer, ui::Control* hoch, ui::Control* weiter,
-                       Wert& wert) {
+                       ui::Control* runter, Wert& wert) {
     Voran(feld.onGotFocus, [nummer] { Opt().AktivesEingabefeld = nummer; });
     auto altKey = feld.onKeyDown;
-    feld.onKeyDown = [this, altKey, hoch, weiter](int& taste, int shift) {
+    feld.onKeyDown = [this, altKey, hoch, runter](int& taste, int shift) {
       if (taste == ui::key::Escape) {
         taste = 0;
         Entladen();
         return;
       }
       if (taste == ui::key::Up && hoch) hoch->setFocus();
-      if (taste == ui::key::Down && weiter) weiter->setFocus();
+      if (taste == ui::key::Down && runter) runter->setFocus();
       if (altKey) altKey(taste, shift);
     };
     auto altPress = feld.onKeyPress;
@@ -99,8 +99,10 @@ void Berechnungsfenster::KopfBinden() {
     };
     Voran(feld.onLostFocus, [&feld, &wert] { wert = Wert(feld.text()); });
   };
-  if (r_.rissbez) binden(*r_.rissbez, 1, nullptr, r_.bernr, Opt().Rissbezeichnung);
-  if (r_.bernr) binden(*r_.bernr, 2, r_.rissbez, r_.ersterPunkt, Opt().Berechnungsnummer);
+  if (r_.rissbez) binden(*r_.rissbez, 1, nullptr, r_.bernr, r_.bernr, Opt().Rissbezeichnung);
+  if (r_.bernr)
+    binden(*r_.bernr, 2, r_.rissbez, r_.ersterPunkt,
+           r_.bernrAbwaerts ? r_.bernrAbwaerts : r_.ersterPunkt, Opt().Berechnungsnummer);
 }
 
 void Berechnungsfenster::KnopfMausBinden(ui::Button& b, std::function<void()> aktion) {
@@ -238,6 +240,9 @@ void Berechnungsfenster::onActivate() {
   auto& s = Stapel();
   if (!s.StapelModus) {
     Aktivierung();
+    // A window that closed itself in its activation (a cancelled choice)
+    // takes no focus.
+    if (!isLoaded()) return;
     if (!s.StapelModulAktiv) {
       if (r_.rissbez && r_.rissbez->visible() && BibTextAusWert(Opt().Rissbezeichnung).empty())
         r_.rissbez->setFocus();

@@ -203,6 +203,9 @@ class Berechnungsfenster : public ui::Form {
     std::vector<ui::Label*> kopfTexte;
     // Down or Enter in Berechn.Nr. and the first focus go here.
     ui::Control* ersterPunkt = nullptr;
+    // Deviation: Down in Berechn.Nr. goes here instead (Enter still goes to
+    // ersterPunkt); null: ersterPunkt.
+    ui::Control* bernrAbwaerts = nullptr;
 
     // Closing button 0 (null when the window has none), closing button 2 and
     // the OK button.
