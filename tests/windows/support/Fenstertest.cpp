@@ -116,11 +116,17 @@ int Auftrag::Abspielen(const std::filesystem::path& sta, const std::vector<std::
   int weiter = 0;
   // A run never needs more clicks than it has lines.
   const long grenze = StapelZeilenzahl() + 1;
-  while (Stapel().StapelModus && weiter <= grenze) {
+  long module = 0;
+  while (Stapel().StapelModus && weiter <= grenze && module <= grenze) {
     Berechnungsfenster* f = AktivesRechenfenster();
-    if (!f || !f->WeiterKnopf()) throw std::logic_error("Stapellauf ohne Fenster");
+    if (!f) throw std::logic_error("Stapellauf ohne Fenster");
+    ++module;
     if (jeModul) jeModul(*f);
-    if (!Stapel().StapelModus || !f->isLoaded()) break;
+    if (!Stapel().StapelModus) break;
+    // A window that handed the run on itself (its own closing step): the
+    // next module's window follows.
+    if (!f->isLoaded()) continue;
+    if (!f->WeiterKnopf()) throw std::logic_error("Stapellauf ohne Weiter");
     ui::user::click(*f->WeiterKnopf());
     ++weiter;
   }

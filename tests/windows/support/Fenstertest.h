@@ -96,7 +96,9 @@ class Auftrag {
   // Replays a batch file into this job: "&Stapelbearbeitung" with the file
   // chosen in the chooser, then "Weiter" clicked on every window the run
   // shows, until the run ends. `jeModul` (may be empty) runs on each window
-  // before "Weiter". Returns the number of "Weiter" clicks.
+  // before "Weiter"; when it closes the window and the run goes on (a window
+  // whose own closing step hands the run on, such as the transformation),
+  // no "Weiter" is clicked for it. Returns the number of "Weiter" clicks.
   int Abspielen(const std::filesystem::path& sta,
                 const std::function<void(Berechnungsfenster&)>& jeModul = {});
   // The same, with the messages the run will show, in order (a part of each
