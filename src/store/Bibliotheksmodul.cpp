@@ -150,9 +150,12 @@ double BibZahlAusWert(const Wert& wert) {
 std::string BibRundenText(double x, int dezimalen) {
   dezimalen = std::clamp(dezimalen, 0, 30);
   double ax = std::fabs(x);
-  std::string ziffern;  // the rounded value times 10^dezimalen, as digits
+  // The rounded value times 10^dezimalen, as digits without leading zeros
+  // ("0" for zero): 15 significant digits and up to 308 + 30 zeros after them.
+  char ziffern[400];
+  int n = 0;
   if (ax == 0.0 || !std::isfinite(ax)) {
-    ziffern = "0";
+    ziffern[n++] = '0';
   } else {
     // The value with 15 significant digits (as it was typed or read), then
     // rounded half away from zero at the wanted decimal.
@@ -161,45 +164,63 @@ std::string BibRundenText(double x, int dezimalen) {
     char puffer[64];
     auto ende =
         std::to_chars(puffer, puffer + sizeof puffer, ax, std::chars_format::scientific, 14);
-    std::string s(puffer, ende.ptr);
-    std::size_t e = s.find('e');
-    int exponent = std::atoi(s.c_str() + e + 1);
-    std::string d = s.substr(0, 1) + s.substr(2, e - 2);  // 15 digits
-    int verschiebung = exponent - 14 + dezimalen;
+    const char* e = std::find(puffer, ende.ptr, 'e');
+    int exponent = 0;
+    std::from_chars(e + (e[1] == '+' ? 2 : 1), ende.ptr, exponent);
+    char d[15];  // the 15 digits
+    d[0] = puffer[0];
+    std::copy(puffer + 2, puffer + 16, d + 1);
+    const int verschiebung = exponent - 14 + dezimalen;
     if (verschiebung >= 0) {
-      ziffern = d + std::string(static_cast<std::size_t>(verschiebung), '0');
+      std::copy(d, d + 15, ziffern);
+      n = 15;
+      for (int i = 0; i < verschiebung; ++i) ziffern[n++] = '0';
     } else {
-      int behalten = 15 + verschiebung;
+      const int behalten = 15 + verschiebung;
       if (behalten < 0) {
-        ziffern = "0";
+        ziffern[n++] = '0';
       } else {
-        ziffern = d.substr(0, static_cast<std::size_t>(behalten));
-        bool aufrunden = d[static_cast<std::size_t>(behalten)] >= '5';
-        if (ziffern.empty()) ziffern = "0";
+        std::copy(d, d + behalten, ziffern);
+        n = behalten;
+        const bool aufrunden = d[behalten] >= '5';
+        if (n == 0) ziffern[n++] = '0';
         if (aufrunden) {
-          int i = static_cast<int>(ziffern.size()) - 1;
-          while (i >= 0 && ziffern[static_cast<std::size_t>(i)] == '9') {
-            ziffern[static_cast<std::size_t>(i)] = '0';
-            --i;
-          }
+          int i = n - 1;
+          while (i >= 0 && ziffern[i] == '9') ziffern[i--] = '0';
           if (i < 0) {
-            ziffern.insert(0, "1");
+            std::copy_backward(ziffern, ziffern + n, ziffern + n + 1);
+            ziffern[0] = '1';
+            ++n;
           } else {
-            ++ziffern[static_cast<std::size_t>(i)];
+            ++ziffern[i];
           }
         }
       }
     }
-    std::size_t erste = ziffern.find_first_not_of('0');
-    ziffern = (erste == std::string::npos) ? "0" : ziffern.substr(erste);
+    int erste = 0;
+    while (erste < n && ziffern[erste] == '0') ++erste;
+    if (erste == n) {
+      ziffern[0] = '0';
+      n = 1;
+    } else if (erste > 0) {
+      std::copy(ziffern + erste, ziffern + n, ziffern);
+      n -= erste;
+    }
   }
-  if (dezimalen == 0) return ziffern;
-  if (static_cast<int>(ziffern.size()) <= dezimalen) {
-    ziffern.insert(0, static_cast<std::size_t>(dezimalen + 1 - static_cast<int>(ziffern.size())),
-                   '0');
+  if (dezimalen == 0) return std::string(ziffern, static_cast<std::size_t>(n));
+  // At least one digit before the point, then exactly `dezimalen` after it.
+  std::string t;
+  const int vorn = n > dezimalen ? n - dezimalen : 0;
+  t.reserve(static_cast<std::size_t>(std::max(vorn, 1) + 1 + dezimalen));
+  if (vorn == 0) {
+    t += '0';
+  } else {
+    t.append(ziffern, static_cast<std::size_t>(vorn));
   }
-  ziffern.insert(ziffern.size() - static_cast<std::size_t>(dezimalen), ".");
-  return ziffern;
+  t += '.';
+  if (n < dezimalen) t.append(static_cast<std::size_t>(dezimalen - n), '0');
+  t.append(ziffern + vorn, static_cast<std::size_t>(n - vorn));
+  return t;
 }
 
 double BibRunden(double x, int dezimalen) {
@@ -253,6 +274,14 @@ std::string BibFormatZahlKern(const Wert& wert, int breite, int dezimalen, bool 
   double v = BibZahlAusWert(wert);
   if (v >= Zehnhoch(breite)) return Sterne(breite, dezimalen);
   if (v < 0 && -v >= Zehnhoch(breite - 1)) return Sterne(breite, dezimalen);
+  if (!nullen && breite > 0 && dezimalen <= 30) {
+    // The mask "#...#0.#...#0" (or "#...#0") shows every decimal and at least
+    // one integer digit: the rounded digits with the sign, as BibFormatMaske
+    // gives them.
+    std::string t = BibRundenText(v, dezimalen);
+    if (v < 0) t.insert(t.begin(), '-');
+    return LinksAuffuellen(std::move(t), breite + 1 + dezimalen);
+  }
   const char platz = nullen ? '0' : '#';
   std::string maske;
   if (breite > 1) maske.append(static_cast<std::size_t>(breite - 1), platz);

@@ -47,6 +47,33 @@ TEST(Bibliotheksmodul, FormatZahlBreitenMaskenUndSterne) {
   EXPECT_EQ(BibFormatZahl(1.0, 1, 40).size(), 42u);
 }
 
+// The field with blanks is the mask "#...#0.#...#0" right-aligned in the
+// field: both ways give the same text for values of every size and sign.
+TEST(Bibliotheksmodul, FormatZahlWieDieMaske) {
+  const double werte[] = {0.0,      0.0004,  0.0005,  -0.0004, 0.5,     -0.5,
+                          9.9995,   -9.9995, 1.005,   123.456, -77.125, 4500123.4567,
+                          99999.99, 1e-12,   -1e-12,  0.1,     2.675,   5600250.0005};
+  for (int breite = 1; breite <= 9; ++breite) {
+    for (int dezimalen = 0; dezimalen <= 5; ++dezimalen) {
+      std::string maske(static_cast<std::size_t>(breite - 1), '#');
+      maske += '0';
+      if (dezimalen > 0) {
+        maske += '.';
+        maske.append(static_cast<std::size_t>(dezimalen - 1), '#');
+        maske += '0';
+      }
+      for (double w : werte) {
+        std::string text = BibFormatZahl(w, breite, dezimalen);
+        if (text.find('*') != std::string::npos) continue;  // does not fit
+        std::string erwartet = BibFormatMaske(w, maske);
+        const auto feld = static_cast<std::size_t>(breite + 1 + dezimalen);
+        if (erwartet.size() < feld) erwartet.insert(0, feld - erwartet.size(), ' ');
+        EXPECT_EQ(text, erwartet) << w << " " << breite << " " << dezimalen;
+      }
+    }
+  }
+}
+
 TEST(Bibliotheksmodul, FormatZahlNegativeBreiteOhneLeerzeichen) {
   EXPECT_EQ(BibFormatZahl(1234.5, -1, 3), "1234.500");
   EXPECT_EQ(BibFormatZahl(-0.5, -1, 2), "-0.50");
@@ -252,6 +279,13 @@ TEST(Bibliotheksmodul, RundenHalbeVonNullWeg) {
   EXPECT_EQ(BibRundenText(0.0004, 3), "0.000");
   EXPECT_EQ(BibRundenText(1e20, 2), "100000000000000000000.00");
   EXPECT_EQ(BibRundenText(123456.5, 0), "123457");
+  EXPECT_EQ(BibRundenText(0.0005, 3), "0.001");  // the carry into a zero
+  EXPECT_EQ(BibRundenText(0.5, 0), "1");
+  EXPECT_EQ(BibRundenText(0.05, 0), "0");         // below the half of the last digit
+  EXPECT_EQ(BibRundenText(0.00001234, 6), "0.000012");
+  EXPECT_EQ(BibRundenText(9.9995, 3), "10.000");  // the carry adds a digit
+  EXPECT_EQ(BibRundenText(1e300, 0).size(), 301u);
+  EXPECT_EQ(BibRundenText(1e300, 30).size(), 332u);
   EXPECT_DOUBLE_EQ(BibRunden(-2.5, 0), -3.0);
   EXPECT_DOUBLE_EQ(BibRunden(1.005, 2), 1.01);
 

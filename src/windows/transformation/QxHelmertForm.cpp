@@ -34,13 +34,11 @@ std::string Pnr(const std::string& pnr) { return BibFormatPunktnummer(Wert(pnr))
 }  // namespace
 
 QxHelmertForm::QxHelmertForm() : Berechnungsfenster("QxHelmertForm") {
-  setDesignClientSize(7640, kDesignHoehe);
+  setDesignClientSize(6680, kDesignHoehe);
   setKeyPreview(true);
   for (ui::Grid* g : {&HelmertPasspunktgitter, &HelmertKoordinatengitter}) {
     g->setFixedRows(1);
     g->setFixedCols(0);
-    g->setHeight(4120);
-    g->setWidth(7240);
   }
   HelmertKoordinatengitter.setCols(4);
   HelmertKoordinatengitter.setVisible(false);

@@ -44,25 +44,25 @@ class QxHelmertForm : public Berechnungsfenster, public Helmertzustand {
   //                                                             name                      left   top width height caption                        tab
   ui::ControlArray<ui::Label> HelmertText = addArray<ui::Label>("HelmertText", {
                                                                {0,                         120,  570, 2600,  285, "Paßpunktdatei (neues System):"},
-                                                               {1,                         120, 5130, 2600,  285, "Helmerttransformation:"},
-                                                               {2,                        3000, 5130, 2600,  285, "Affintransformation:"},
+                                                               {1,                         120, 5130, 2400,  285, "Helmerttransformation:"},
+                                                               {2,                        2640, 5130, 2300,  285, "Affintransformation:"},
                                                                {18,                        120,  150,  900,  285, "Rißbez.:"},
                                                                {19,                       3400,  150, 1150,  285, "Berechn.Nr.:"}});
   ui::TextBox& HelmertRißbez         = add<ui::TextBox> ({"HelmertRißbez",            1050,  120, 2200,  315, "",                            0});
   ui::TextBox& HelmertBernr          = add<ui::TextBox> ({"HelmertBernr",             4600,  120, 1200,  315, "",                            1});
-  ui::Label&   HelmertDateinamenanzeige = add<ui::Label>({"HelmertDateinamenanzeige", 2750,  570, 4800,  285, "<Keine Datei>"});
-  ui::Grid&    HelmertPasspunktgitter = add<ui::Grid>   ({"HelmertPasspunktgitter",    120,  960, 7400, 4000, "",                            2});
-  ui::Grid&    HelmertKoordinatengitter = add<ui::Grid> ({"HelmertKoordinatengitter",  120,  960, 7400, 4000, "",                            3});
-  ui::Button&  HelmertHelmertStart   = add<ui::Button>  ({"HelmertHelmertStart",       120, 5460, 1500,  375, "Berechnen",                   4});
-  ui::CheckBox& HelmertMGleich1      = add<ui::CheckBox>({"HelmertMGleich1",          1740, 5505,  900,  285, "M=1",                         5});
-  ui::CheckBox& HelmertFixpunkt      = add<ui::CheckBox>({"HelmertFixpunkt",           120, 5925, 1500,  285, "mit Fixpunkt",                6});
-  ui::TextBox& HelmertHelmertFixpunkt = add<ui::TextBox>({"HelmertHelmertFixpunkt",   1740, 5895, 1000,  315, "",                            7});
-  ui::CheckBox& HelmertAnpassungHelmert = add<ui::CheckBox>({"HelmertAnpassungHelmert", 120, 6330, 2700,  285, "mit Koordinatenanpassung",    8});
-  ui::Button&  HelmertAffinStart     = add<ui::Button>  ({"HelmertAffinStart",        3000, 5460, 1500,  375, "Berechnen",                   9});
-  ui::CheckBox& HelmertAnpassungAffin = add<ui::CheckBox>({"HelmertAnpassungAffin",   3000, 6330, 2700,  285, "mit Koordinatenanpassung",   10});
-  ui::Button&  HelmertEnde           = add<ui::Button>  ({"HelmertEnde",              5940, 5460, 1500,  375, "- Abbruch -",                11});
-  ui::Button&  HelmertPasspunkteAllean = add<ui::Button>({"HelmertPasspunkteAllean",  5940, 5895, 1500,  375, "Alle Paßp.an",               12});
-  ui::Button&  HelmertPasspunkteAlleaus = add<ui::Button>({"HelmertPasspunkteAlleaus", 5940, 6330, 1500, 375, "Alle Paßp. aus",             13});
+  ui::Label&   HelmertDateinamenanzeige = add<ui::Label>({"HelmertDateinamenanzeige", 2750,  570, 3800,  285, "<Keine Datei>"});
+  ui::Grid&    HelmertPasspunktgitter = add<ui::Grid>   ({"HelmertPasspunktgitter",    120,  960, 6280, 4120, "",                            2});
+  ui::Grid&    HelmertKoordinatengitter = add<ui::Grid> ({"HelmertKoordinatengitter",  120,  960, 6280, 4120, "",                            3});
+  ui::Button&  HelmertHelmertStart   = add<ui::Button>  ({"HelmertHelmertStart",       120, 5460, 1300,  375, "Berechnen",                   4});
+  ui::CheckBox& HelmertMGleich1      = add<ui::CheckBox>({"HelmertMGleich1",          1540, 5505,  900,  285, "M=1",                         5});
+  ui::CheckBox& HelmertFixpunkt      = add<ui::CheckBox>({"HelmertFixpunkt",           120, 5925, 1400,  285, "mit Fixpunkt",                6});
+  ui::TextBox& HelmertHelmertFixpunkt = add<ui::TextBox>({"HelmertHelmertFixpunkt",   1540, 5895,  900,  315, "",                            7});
+  ui::CheckBox& HelmertAnpassungHelmert = add<ui::CheckBox>({"HelmertAnpassungHelmert", 120, 6330, 2500,  285, "mit Koordinatenanpassung",    8});
+  ui::Button&  HelmertAffinStart     = add<ui::Button>  ({"HelmertAffinStart",        2640, 5460, 1300,  375, "Berechnen",                   9});
+  ui::CheckBox& HelmertAnpassungAffin = add<ui::CheckBox>({"HelmertAnpassungAffin",   2640, 6330, 2500,  285, "mit Koordinatenanpassung",   10});
+  ui::Button&  HelmertEnde           = add<ui::Button>  ({"HelmertEnde",              5160, 5460, 1400,  375, "- Abbruch -",                11});
+  ui::Button&  HelmertPasspunkteAllean = add<ui::Button>({"HelmertPasspunkteAllean",  5160, 5895, 1400,  375, "Alle Paßp.an",               12});
+  ui::Button&  HelmertPasspunkteAlleaus = add<ui::Button>({"HelmertPasspunkteAlleaus", 5160, 6330, 1400, 375, "Alle Paßp. aus",             13});
   // clang-format on
 
   // The common dialog of the Paßpunktdatei.
