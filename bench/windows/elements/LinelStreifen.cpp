@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <string>
 
+#include "../Fensterbench.h"
 #include "batch/Stapelmodul.h"
 #include "graphics/Grafikmodul.h"
 #include "protokoll/Druckmodul.h"
@@ -29,16 +30,7 @@ namespace {
 // the line runs north half a metre west of the first column, so a strip of
 // 1 m takes that column: 1000 points.
 QxLinelForm& Fenster() {
-  ui::installHeadless();
-  ZustandZuruecksetzen();
-  EinstellungenZuruecksetzen();
-  ProtokollZuruecksetzen();
-  StapelZustandZuruecksetzen();
-  FormularZuruecksetzen();
-  MdiZuruecksetzen();
-  BefehlFensterZuruecksetzen();
-  GrafikZuruecksetzen();
-  Main();
+  FensterbenchStarten();
   ElementfensterRegistrieren();
   auto& kor = Kor();
   kor.NeuBefuellenBeginnen();

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "../Fensterbench.h"
 #include "batch/StapelLauf.h"
 #include "batch/Stapelmodul.h"
 #include "graphics/Grafikmodul.h"
@@ -67,17 +68,7 @@ fs::path Stapeldatei() {
 // A fresh job: every state reset, the main window, the two known points,
 // an empty Protokoll.
 void Auftrag(const fs::path& protokoll, bool logfenster) {
-  ui::installHeadless();
-  ZustandZuruecksetzen();
-  EinstellungenZuruecksetzen();
-  ProtokollZuruecksetzen();
-  StapelZustandZuruecksetzen();
-  FormularZuruecksetzen();
-  MdiZuruecksetzen();
-  DienstZuruecksetzen();
-  GrafikZuruecksetzen();
-  BefehlFensterZuruecksetzen();
-  Main();
+  FensterbenchStarten();
   ElementfensterRegistrieren();
   Kor().PunktAnhaengen("1000", 4500000.0, 5600000.0, 50.0, "", Punktattribute{});
   Kor().PunktAnhaengen("2000", 4500000.0, 5600100.0, 52.0, "", Punktattribute{});

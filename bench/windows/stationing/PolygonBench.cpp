@@ -9,6 +9,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "../Fensterbench.h"
 #include "batch/Stapelmodul.h"
 #include "graphics/Grafikmodul.h"
 #include "protokoll/Druckmodul.h"
@@ -77,17 +78,7 @@ void Eingeben(ui::Control& c, const std::string& text) {
 // A fresh job with the four known points, Protokoll and batch file empty,
 // the window open with the traverse typed and computed (result view).
 QxPolygonForm& Vorbereiten() {
-  ui::installHeadless();
-  ZustandZuruecksetzen();
-  EinstellungenZuruecksetzen();
-  ProtokollZuruecksetzen();
-  StapelZustandZuruecksetzen();
-  FormularZuruecksetzen();
-  MdiZuruecksetzen();
-  DienstZuruecksetzen();
-  GrafikZuruecksetzen();
-  BefehlFensterZuruecksetzen();
-  Main();
+  FensterbenchStarten();
   StationierungsfensterRegistrieren();
   Einstellungen().OptProtokollfenster = false;
   Kor().PunktAnhaengen("1", kR, kH - 100, 0, "", Punktattribute{});

@@ -30,22 +30,9 @@ const std::vector<Punkt> kPunkte = {{"1", 1000, 1000}, {"2", 1000, 1100.02, 0, "
                                     {"5", 0, 0},       {"6", 0, 10},
                                     {"7", 5000, 5000}};
 
-class Dis : public ::testing::Test {
+class Dis : public fenstertest::Fenstertestfall {
  protected:
-  void SetUp() override { Neu(kPunkte); }
-  void TearDown() override {
-    if (job_) {
-      EXPECT_TRUE(job_->h.failures().empty());
-    }
-    job_.reset();
-  }
-  void Neu(const std::vector<Punkt>& punkte) {
-    job_.reset();
-    job_ = std::make_unique<Auftrag>(punkte);
-    ElementfensterRegistrieren();
-    Kor().KorDateiname = "/vermessung/auftrag.kor";
-    Protokoll().ProtokollKorDatei = Kor().KorDateiname;
-  }
+  Dis() : Fenstertestfall(kPunkte, ElementfensterRegistrieren) {}
   QxDisForm& Oeffnen() { return job_->Oeffnen<QxDisForm>(job_->haupt().ImageVR2210); }
   // Point 1, point 2, S(gem), each with Enter.
   static void Paar(QxDisForm& f, const std::string& p1, const std::string& p2,
@@ -55,7 +42,6 @@ class Dis : public ::testing::Test {
       Enter(f.DisGitter);
     }
   }
-  std::unique_ptr<Auftrag> job_;
 };
 
 TEST_F(Dis, PaarTabelle) {

@@ -39,22 +39,9 @@ const std::vector<Punkt> kPunkte = {
     {"23", 5, 110, 0, "3"},
 };
 
-class Linel : public ::testing::Test {
+class Linel : public fenstertest::Fenstertestfall {
  protected:
-  void SetUp() override { Neu(kPunkte); }
-  void TearDown() override {
-    if (job_) {
-      EXPECT_TRUE(job_->h.failures().empty());
-    }
-    job_.reset();
-  }
-  void Neu(const std::vector<Punkt>& punkte) {
-    job_.reset();
-    job_ = std::make_unique<Auftrag>(punkte);
-    ElementfensterRegistrieren();
-    Kor().KorDateiname = "/vermessung/auftrag.kor";
-    Protokoll().ProtokollKorDatei = Kor().KorDateiname;
-  }
+  Linel() : Fenstertestfall(kPunkte, ElementfensterRegistrieren) {}
   QxLinelForm& Oeffnen() { return job_->Oeffnen<QxLinelForm>(job_->haupt().ImageVR2440); }
   // The line typed: A, E, Anlegemaß, Endmaß (Enter in each).
   QxLinelForm& Linie(const std::string& a, const std::string& e, const std::string& anlegemass = "",
@@ -70,7 +57,6 @@ class Linel : public ::testing::Test {
     Zelle(f.LinelGitter, pnr);
     Enter(f.LinelGitter);
   }
-  std::unique_ptr<Auftrag> job_;
 };
 
 // --- the line check ------------------------------------------------------------

@@ -33,22 +33,9 @@ namespace {
 const std::vector<Punkt> kPunkte = {{"20", 0, 0},     {"21", 0, 100},   {"22", 0, 100.05},
                                     {"30", 100, 100}, {"31", 200, 100}, {"32", 100, 100}};
 
-class Ortho : public ::testing::Test {
+class Ortho : public fenstertest::Fenstertestfall {
  protected:
-  void SetUp() override { Neu(kPunkte); }
-  void TearDown() override {
-    if (job_) {
-      EXPECT_TRUE(job_->h.failures().empty());
-    }
-    job_.reset();
-  }
-  void Neu(const std::vector<Punkt>& punkte) {
-    job_.reset();
-    job_ = std::make_unique<Auftrag>(punkte);
-    ElementfensterRegistrieren();
-    Kor().KorDateiname = "/vermessung/auftrag.kor";
-    Protokoll().ProtokollKorDatei = Kor().KorDateiname;
-  }
+  Ortho() : Fenstertestfall(kPunkte, ElementfensterRegistrieren) {}
   QxOrthoForm& Oeffnen() { return job_->Oeffnen<QxOrthoForm>(job_->haupt().ImageVR2200); }
   // A, E, Anlegemaß, Endmaß typed; Enter in Endmaß opens the grid.
   QxOrthoForm& Linie(const std::string& a, const std::string& e, const std::string& anlegemass = "",
@@ -69,7 +56,6 @@ class Ortho : public ::testing::Test {
     }
   }
   int Slot(const std::string& pnr) { return KorIndex(Wert(pnr)); }
-  std::unique_ptr<Auftrag> job_;
 };
 
 TEST_F(Ortho, LinienpruefungTabelle) {

@@ -53,23 +53,9 @@ void Zeile(QxPolarForm& f, const std::string& pnr, const std::string& richtung,
   Enter(f.PolarGitter);
 }
 
-class Polar : public ::testing::Test {
+class Polar : public fenstertest::Fenstertestfall {
  protected:
-  void SetUp() override { Neu(kPunkte); }
-  void TearDown() override {
-    if (job_) {
-      EXPECT_TRUE(job_->h.failures().empty());
-    }
-    job_.reset();
-  }
-  void Neu(const std::vector<Punkt>& punkte) {
-    job_.reset();
-    job_ = std::make_unique<Auftrag>(punkte);
-    ElementfensterRegistrieren();
-    // The job as the fixtures name it.
-    Kor().KorDateiname = "/vermessung/auftrag.kor";
-    Protokoll().ProtokollKorDatei = Kor().KorDateiname;
-  }
+  Polar() : Fenstertestfall(kPunkte, ElementfensterRegistrieren) {}
   QxPolarForm& Oeffnen() { return job_->Oeffnen<QxPolarForm>(job_->haupt().ImageVR1970); }
   // Station, connection point, Orientierung and gem. Strecke typed; Enter in
   // gem. Strecke opens the grid.
@@ -92,7 +78,6 @@ class Polar : public ::testing::Test {
   }
   static std::string Text(const ui::Label& l) { return l.caption(); }
   int Slot(const std::string& pnr) { return KorIndex(Wert(pnr)); }
-  std::unique_ptr<Auftrag> job_;
 };
 
 // --- the connection check -------------------------------------------------------

@@ -31,22 +31,9 @@ const std::vector<Punkt> kPunkte = {
     {"2003", 900, 1000},  {"3001", 1100, 1000}, {"3002", 1000, 1070}, {"3003", 1030, 1000},
     {"3004", 1000, 850},  {"3005", 1000, 1000}};
 
-class Polel : public ::testing::Test {
+class Polel : public fenstertest::Fenstertestfall {
  protected:
-  void SetUp() override { Neu(kPunkte); }
-  void TearDown() override {
-    if (job_) {
-      EXPECT_TRUE(job_->h.failures().empty());
-    }
-    job_.reset();
-  }
-  void Neu(const std::vector<Punkt>& punkte) {
-    job_.reset();
-    job_ = std::make_unique<Auftrag>(punkte);
-    ElementfensterRegistrieren();
-    Kor().KorDateiname = "/vermessung/auftrag.kor";
-    Protokoll().ProtokollKorDatei = Kor().KorDateiname;
-  }
+  Polel() : Fenstertestfall(kPunkte, ElementfensterRegistrieren) {}
   QxPolelForm& Oeffnen() { return job_->Oeffnen<QxPolelForm>(job_->haupt().ImageVR0840); }
   // Station, connection point, Anschlußrichtung typed (Enter moves on to
   // "Einzelpunkte"); the Anschlußstrecke, when given, typed after a click.
@@ -63,7 +50,6 @@ class Polel : public ::testing::Test {
     Zelle(f.PolelGitter, pnr);
     Enter(f.PolelGitter);
   }
-  std::unique_ptr<Auftrag> job_;
 };
 
 // --- the station check -----------------------------------------------------------

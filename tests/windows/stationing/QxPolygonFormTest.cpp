@@ -68,23 +68,9 @@ struct Zeilenwerte {
   std::string pnr, winkel, strecke, symbol;
 };
 
-class Polygon : public ::testing::Test {
+class Polygon : public fenstertest::Fenstertestfall {
  protected:
-  void SetUp() override { Neu(kPunkte); }
-  void TearDown() override {
-    if (job_) {
-      EXPECT_TRUE(job_->h.failures().empty());
-    }
-    job_.reset();
-  }
-  void Neu(const std::vector<Punkt>& punkte) {
-    job_.reset();
-    job_ = std::make_unique<Auftrag>(punkte);
-    StationierungsfensterRegistrieren();
-    // The job as the fixtures name it.
-    Kor().KorDateiname = "/vermessung/auftrag.kor";
-    Protokoll().ProtokollKorDatei = Kor().KorDateiname;
-  }
+  Polygon() : Fenstertestfall(kPunkte, StationierungsfensterRegistrieren) {}
   QxPolygonForm& Oeffnen() {
     return job_->Oeffnen<QxPolygonForm>(job_->haupt().MenüKatasterPolygon);
   }
@@ -127,7 +113,6 @@ class Polygon : public ::testing::Test {
     ui::user::click(job_->haupt().MenüDateiStapel);
     return sta;
   }
-  std::unique_ptr<Auftrag> job_;
 };
 
 // --- the whole traverse, Protokoll and batch module ---------------------------

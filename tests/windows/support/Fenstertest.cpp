@@ -139,6 +139,14 @@ std::vector<std::string> Auftrag::Meldungen() const {
   return v;
 }
 
+void Fenstertestfall::Neu(const std::vector<Punkt>& punkte) {
+  job_.reset();
+  job_ = std::make_unique<Auftrag>(punkte);
+  registrieren_();
+  Kor().KorDateiname = "/vermessung/auftrag.kor";
+  Protokoll().ProtokollKorDatei = Kor().KorDateiname;
+}
+
 std::string Fixture(const std::string& name) {
   const std::filesystem::path p = std::filesystem::path("data") / name;
   if (!std::filesystem::exists(p)) throw std::runtime_error("Fixture fehlt: " + p.string());

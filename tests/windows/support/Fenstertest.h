@@ -23,6 +23,8 @@
 // Options are the start-up values, except that the log window beside a
 // computation window is off (Einstellungen().OptProtokollfenster; set it in
 // the test to see the mirror).
+#include <gtest/gtest.h>
+
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -116,6 +118,31 @@ class Auftrag {
   std::filesystem::path ordner_;
   std::string name_;
   mutable std::vector<std::shared_ptr<ui::Form>> gehalten_;
+};
+
+// The fixture of a window's tests: a fresh job for each test with the points
+// given and the windows registered by `registrieren`, the coordinate file
+// named as the hand-written fixtures name it ("/vermessung/auftrag.kor");
+// at the end no scripted dialog may have gone unanswered or wrong.
+class Fenstertestfall : public ::testing::Test {
+ protected:
+  Fenstertestfall(std::vector<Punkt> punkte, void (*registrieren)())
+      : punkte_(std::move(punkte)), registrieren_(registrieren) {}
+  void SetUp() override { Neu(punkte_); }
+  void TearDown() override {
+    if (job_) {
+      EXPECT_TRUE(job_->h.failures().empty());
+    }
+    job_.reset();
+  }
+  // A new job with these points instead.
+  void Neu(const std::vector<Punkt>& punkte);
+
+  std::unique_ptr<Auftrag> job_;
+
+ private:
+  std::vector<Punkt> punkte_;
+  void (*registrieren_)();
 };
 
 // A fixture of the test folder's data/ directory (bytes as written by hand).
