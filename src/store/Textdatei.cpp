@@ -284,7 +284,27 @@ bool TextdateiGleich(const std::filesystem::path& datei, const std::vector<std::
 
 bool TextdateiSchreiben(const std::filesystem::path& datei, const std::vector<std::string>& zeilen,
                         std::string& fehler) {
-  const std::string text = Zusammenfuegen(zeilen);
+  return DateiBytesSchreiben(datei, Zusammenfuegen(zeilen), fehler);
+}
+
+bool DateiBytesLesen(const std::filesystem::path& datei, std::string& bytes, std::string& fehler) {
+  std::error_code ec;
+  if (!std::filesystem::exists(datei, ec) || std::filesystem::is_directory(datei, ec)) {
+    fehler = "Die Datei " + datei.string() + " ist nicht vorhanden !";
+    return false;
+  }
+  std::unique_ptr<char[]> roh;
+  std::size_t laenge = 0;
+  if (!GanzLesen(datei, roh, laenge)) {
+    fehler = FehlerText(datei, "gelesen", errno);
+    return false;
+  }
+  bytes.assign(roh.get(), laenge);
+  return true;
+}
+
+bool DateiBytesSchreiben(const std::filesystem::path& datei, std::string_view text,
+                         std::string& fehler) {
   std::filesystem::path ordner = datei.parent_path();
   if (ordner.empty()) ordner = ".";
   std::random_device zufall;

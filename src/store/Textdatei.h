@@ -43,6 +43,15 @@ bool TextdateiLesen(const std::filesystem::path& datei, std::vector<std::string>
 bool TextdateiSchreiben(const std::filesystem::path& datei, const std::vector<std::string>& zeilen,
                         std::string& fehler);
 
+// The bytes of a file as they stand (no conversion, no line splitting).
+// false with a German message in `fehler` (missing, a folder, not readable).
+bool DateiBytesLesen(const std::filesystem::path& datei, std::string& bytes, std::string& fehler);
+
+// Writes bytes as they stand as a whole new file, through a temporary file
+// in the same folder and a rename (as TextdateiSchreiben, which uses it).
+bool DateiBytesSchreiben(const std::filesystem::path& datei, std::string_view bytes,
+                         std::string& fehler);
+
 // Whether a file holds exactly the bytes TextdateiSchreiben writes for these
 // lines (false for a missing or unreadable file).
 bool TextdateiGleich(const std::filesystem::path& datei, const std::vector<std::string>& zeilen);

@@ -141,19 +141,20 @@ namespace {
 // field and move every column after it). false with the German message
 // naming the point and the value.
 bool GeprueftesFeld(const Wert& pnr, const char* was, double wert, std::string& feld,
-                    std::string& meldung) {
-  const int d = Opt().NachkommastellenSpeichern;
+                    std::string& meldung, int stellen = 7, int d = -1) {
+  if (d < 0) d = Opt().NachkommastellenSpeichern;
   auto ganzstellen = [](const std::string& f) {
     const std::string t = BibTrimAlles(Wert(f));
     const std::size_t punkt = t.find('.');
     return punkt == std::string::npos ? t.size() : punkt;
   };
-  if (Passt(wert, 7)) feld = Feld(wert, 7, d);
-  if (!Passt(wert, 7) || ganzstellen(feld) > 7) {
+  const auto st = static_cast<std::size_t>(stellen);
+  if (Passt(wert, stellen)) feld = Feld(wert, stellen, d);
+  if (!Passt(wert, stellen) || ganzstellen(feld) > st) {
     std::string text = std::isfinite(wert) ? BibTextAusWert(Wert(wert)) : std::string("ungültig");
     meldung = std::string("Punkt ") + BibTrimAlles(pnr) + ": " + was + " " + text +
-              " passt nicht in das Feld der Koordinatendatei (höchstens 7 Stellen vor dem "
-              "Komma).";
+              " passt nicht in das Feld der Koordinatendatei (höchstens " +
+              std::to_string(stellen) + " Stellen vor dem Komma).";
     return false;
   }
   return true;
@@ -243,6 +244,27 @@ void UtilKorZeileNachkomma(const Wert& pnr, double rechts, int dR, double hoch, 
   zeile += Feld(hoehe, 4, dZ);
   zeile.append(2, ' ');
   zeile += code;
+}
+
+int UtilKorZeileNachkommaGeprueft(const Wert& pnr, double rechts, int dR, double hoch, int dH,
+                                  double hoehe, int dZ, const std::string& code,
+                                  std::string& zeile, std::string& meldung) {
+  std::string felder[3];
+  if (!GeprueftesFeld(pnr, "Rechtswert", rechts, felder[0], meldung, 7, std::max(dR, 0)) ||
+      !GeprueftesFeld(pnr, "Hochwert", hoch, felder[1], meldung, 7, std::max(dH, 0)) ||
+      !GeprueftesFeld(pnr, "Höhe", hoehe, felder[2], meldung, 4, std::max(dZ, 0)))
+    return -1;
+  zeile.assign(6, ' ');
+  zeile += BibFormatPunktnummer(pnr);
+  zeile.append(3, ' ');
+  zeile += felder[0];
+  zeile.append(3, ' ');
+  zeile += felder[1];
+  zeile.append(3, ' ');
+  zeile += felder[2];
+  zeile.append(2, ' ');
+  zeile += code;
+  return 0;
 }
 
 void UtilListenZeileFormatieren(const Wert& pnr, double rechts, double hoch, double hoehe,

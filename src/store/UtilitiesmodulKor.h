@@ -77,6 +77,14 @@ int UtilWertZeileZerlegen(const std::string& zeile, std::string& pnr, double& re
 void UtilKorZeileNachkomma(const Wert& pnr, double rechts, int dR, double hoch, int dH,
                            double hoehe, int dZ, const std::string& code, std::string& zeile);
 
+// The same line for a file: a value that does not fit its field (as
+// UtilKorZeileGeprueft checks it, with 4 integer positions for the Höhe) is
+// refused with -1 and the German message naming the point; `zeile`
+// untouched. Negative decimals count as 0.
+int UtilKorZeileNachkommaGeprueft(const Wert& pnr, double rechts, int dR, double hoch, int dH,
+                                  double hoehe, int dZ, const std::string& code,
+                                  std::string& zeile, std::string& meldung);
+
 // The listing line of the text window with d = Opt().Nachkommastellen:
 // 6 blanks, point number (8), 1 blank, Rechtswert (7, d), 1 blank, Hochwert
 // (7, d), 2 blanks, Höhe (4, d), 1 blank, ds, 1 blank, dH, 1 blank, code, and

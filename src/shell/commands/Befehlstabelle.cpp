@@ -8,6 +8,7 @@
 #include "protokoll/Druckmodul.h"
 #include "shell/ArvoMDIForm.h"
 #include "shell/DateiDrucken.h"
+#include "shell/convert/Konverter.h"
 #include "shell/Dialog.h"
 #include "shell/forms/Formularmodul.h"
 #include "store/Dateimodul.h"
@@ -204,6 +205,9 @@ void BefehleVerbinden(QxarvoMDIForm& haupt) {
   rechnen(h->MenüKatasterArea, "QxAreaForm");
   h->MenüKatasterAusglGerade.onClick = [] { Ausgleich("G"); };
   h->MenüKatasterAusglKreis.onClick = [] { Ausgleich("K"); };
+
+  // Konverter.
+  KonverterBefehleVerbinden(haupt);
 
   // Optionen.
   h->MenüOptionenOptionen.onClick = [] { BefehlFensterOeffnen("QxOptionenform"); };

@@ -1,0 +1,383 @@
+// The menu "&Konverter": the loop shared by the commands, the height list,
+// GEOGRAF and free format to KOR, the instrument entries, ASC to KOR, the
+// text replacement, and the binding of the entries.
+#include "shell/convert/Konverter.h"
+
+#include <optional>
+
+#include "instruments/GsiKonverter.h"
+#include "instruments/Zeiss.h"
+#include "shell/ArvoMDIForm.h"
+#include "shell/Dialog.h"
+#include "shell/commands/Befehlstabelle.h"
+#include "shell/convert/KonverterIntern.h"
+#include "store/Bibliotheksmodul.h"
+#include "store/DateiDienste.h"
+#include "store/Dateimodul.h"
+#include "store/DialektFreiesFormat.h"
+#include "store/DialektSonstige.h"
+#include "store/DialektSpalten.h"
+#include "store/Meldung.h"
+#include "store/Textdatei.h"
+#include "store/UtilitiesmodulKor.h"
+#include "store/Utilitiesmodul.h"
+#include "ui/Backend.h"
+
+namespace konv {
+
+void Schleife(Dateinamen& namen, const Filter& filter,
+              const std::function<bool(const std::string&, const std::string&)>& durchgang) {
+  for (;;) {
+    if (DialogEinAusgabeDateinamenAbfragen(namen.eingabe, namen.ausgabe, filter.eingabe,
+                                           filter.ausgabe, filter.erweiterung, filter.modus) < 0)
+      return;
+    if (!durchgang(namen.eingabe, namen.ausgabe)) return;
+  }
+}
+
+bool EingabeLesen(const std::string& eingabe, std::vector<std::string>& zeilen) {
+  std::string fehler;
+  if (TextdateiLesen(eingabe, zeilen, fehler)) return true;
+  Meldung("Die Datei\r" + eingabe + "\rkann nicht gelesen werden:\r" + fehler +
+              "\rEs wurde keine Ausgabedatei geschrieben.",
+          MeldungsKnoepfe::OK, MeldungsSymbol::Ausruf);
+  return false;
+}
+
+int AusgabeSchreiben(const std::string& ausgabe, const std::vector<std::string>& zeilen) {
+  std::string fehler;
+  if (TextdateiSchreiben(ausgabe, zeilen, fehler)) return 0;
+  Meldung("Die Datei\r" + ausgabe + "\rkann nicht geschrieben werden:\r" + fehler,
+          MeldungsKnoepfe::OK, MeldungsSymbol::Ausruf);
+  return -1;
+}
+
+int Abbruch(const std::string& eingabe, std::size_t zeile, const std::string& punkt,
+            const std::string& grund) {
+  Meldung("Die Umwandlung wurde abgebrochen, es wurde keine Ausgabedatei geschrieben.\r" + eingabe +
+              "\rZeile " + std::to_string(zeile) + ", Punkt " + punkt + ":\r" + grund,
+          MeldungsKnoepfe::OK, MeldungsSymbol::Ausruf);
+  return -1;
+}
+
+bool Leer(std::string_view zeile) {
+  for (char c : zeile)
+    if (c != ' ' && c != '\t' && c != '\0') return false;
+  return true;
+}
+
+int KorPunktLesen(const std::string& zeile, KorPunkt& p, std::string& grund) {
+  if (Leer(zeile)) return 0;
+  if (UtilKorZeileZerlegenKern(zeile, p.pnr, p.rechts, p.hoch, p.hoehe, p.code, p.rest) < 0)
+    return 0;
+  if (p.pnr.empty()) return 0;
+  UtilTokenFolge t(zeile);
+  t.naechstes();
+  const std::string r = t.naechstes(), h = t.naechstes(), z = t.naechstes();
+  double v = 0.0;
+  if (!DialektZahl(r, v, false)) {
+    grund = r.empty() ? "Der Rechtswert fehlt." : "Der Rechtswert \"" + r + "\" ist keine Zahl.";
+    return -1;
+  }
+  if (!DialektZahl(h, v, false)) {
+    grund = h.empty() ? "Der Hochwert fehlt." : "Der Hochwert \"" + h + "\" ist keine Zahl.";
+    return -1;
+  }
+  if (!DialektZahl(z, v, true)) {
+    grund = "Die Höhe \"" + z + "\" ist keine Zahl.";
+    return -1;
+  }
+  return 1;
+}
+
+}  // namespace konv
+
+namespace {
+
+using konv::Abbruch;
+using konv::AusgabeSchreiben;
+using konv::Dateinamen;
+using konv::EingabeLesen;
+using konv::Filter;
+using konv::Leer;
+
+Rohdatenkonverter Echte() {
+  Rohdatenkonverter k;
+  k.GsiNachEditier = GsiNachEditier;
+  k.GsiAusEditier = GsiAusEditier;
+  k.GsiNachKor = GsiNachKor;
+  k.ZeissM5NachKor = ZeissM5NachKor;
+  k.ZeissM5NachStapel = ZeissM5NachStapel;
+  k.GsiZehnZuEins = GsiZehnZuEins;
+  k.ZeissNivNachGSI = ZeissNivNachGSI;
+  return k;
+}
+
+// The hourglass while a file is converted.
+struct Sanduhr {
+  Sanduhr() { SanduhrZeigen(true); }
+  ~Sanduhr() { SanduhrZeigen(false); }
+  Sanduhr(const Sanduhr&) = delete;
+  Sanduhr& operator=(const Sanduhr&) = delete;
+};
+
+// A line-by-line conversion into KOR lines: `lesen` answers 1 and the point
+// of a line, 0 for a line without a point, -1 with the reason for a line it
+// cannot convert.
+using Zeilenleser = std::function<int(const std::string&, konv::KorPunkt&, std::string&)>;
+
+int NachKor(const std::string& eingabe, const std::string& ausgabe, const Zeilenleser& lesen) {
+  Sanduhr sanduhr;
+  std::vector<std::string> zeilen, aus;
+  if (!EingabeLesen(eingabe, zeilen)) return -1;
+  aus.reserve(zeilen.size());
+  konv::KorPunkt p;
+  std::string grund, zeile;
+  for (std::size_t i = 0; i < zeilen.size(); ++i) {
+    p = konv::KorPunkt{};
+    const int r = lesen(zeilen[i], p, grund);
+    if (r == 0) continue;
+    if (r < 0) return Abbruch(eingabe, i + 1, p.pnr, grund);
+    if (UtilKorZeileGeprueft(Wert(p.pnr), p.rechts, p.hoch, p.hoehe, p.code, zeile, grund) != 0)
+      return Abbruch(eingabe, i + 1, p.pnr, grund);
+    aus.push_back(std::move(zeile));
+  }
+  return AusgabeSchreiben(ausgabe, aus);
+}
+
+// An instrument conversion: the loop, the converter with both names (its
+// answer is not looked at; it shows its own messages).
+void Instrumentkonverter(const Filter& filter,
+                         const std::function<int(const std::string&, const std::string&)>& k) {
+  if (!k) return;
+  Dateinamen namen;
+  konv::Schleife(namen, filter, [&](const std::string& ein, const std::string& aus) {
+    Sanduhr sanduhr;
+    k(ein, aus);
+    return true;
+  });
+}
+
+// The M5 batch conversion with its local-coordinates flag.
+void M5Stapel(const Filter& filter, bool oertlich) {
+  const auto& k = Rohdatenkonverterliste().ZeissM5NachStapel;
+  if (!k) return;
+  Instrumentkonverter(filter, [&k, oertlich](const std::string& ein, const std::string& aus) {
+    return k(ein, aus, oertlich);
+  });
+}
+
+// A text as Windows-1252 bytes; false when it holds a character Windows-1252
+// cannot hold.
+bool AlsCp1252(const std::string& text, std::string& bytes) {
+  bytes = Cp1252AusUtf8(text);
+  return Utf8AusCp1252(bytes) == text;
+}
+
+}  // namespace
+
+Rohdatenkonverter& Rohdatenkonverterliste() {
+  static Rohdatenkonverter k = Echte();
+  return k;
+}
+
+void RohdatenkonverterZuruecksetzen() { Rohdatenkonverterliste() = Echte(); }
+
+void MenüKonvertierenHliClick(int index) {
+  if (index != 0) return;
+  double deltaH = 0.0;
+  Dateinamen namen;
+  konv::Schleife(namen, {"Höhenliste |*.hli", "Höhenliste |*.hli", "hli"},
+                 [&](const std::string& eingabe, const std::string& ausgabe) {
+                   Wert wert;
+                   if (DialogWertAbfragen("Quorvane Additionskonstante", "Delta H",
+                                          Wert(BibTextAusWert(Wert(deltaH))), wert) < 0)
+                     return true;  // this file is skipped
+                   std::string text = BibTextAusWert(wert);
+                   deltaH = BibWertAusText(text);
+                   Sanduhr sanduhr;
+                   std::vector<std::string> zeilen, aus;
+                   if (!EingabeLesen(eingabe, zeilen)) return true;
+                   std::string pnr, code, zeile, grund;
+                   double r = 0, h = 0, z = 0;
+                   for (std::size_t i = 0; i < zeilen.size(); ++i) {
+                     if (Leer(zeilen[i])) continue;
+                     if (UtilWertZeileZerlegen(zeilen[i], pnr, r, h, z, code) < 0) continue;
+                     if (UtilHoehenZeileGeprueft(Wert(pnr), z + deltaH, "", zeile, grund) != 0) {
+                       Abbruch(eingabe, i + 1, pnr, grund);
+                       return true;
+                     }
+                     aus.push_back(std::move(zeile));
+                   }
+                   AusgabeSchreiben(ausgabe, aus);
+                   return true;
+                 });
+}
+
+void MenüKonvertierenGeografClick() {
+  Dateinamen namen;
+  konv::Schleife(namen, {"Geograf-in- Datei |*.in", "KOR- Datei |*.kor", "kor"},
+                 [](const std::string& eingabe, const std::string& ausgabe) {
+                   NachKor(eingabe, ausgabe,
+                           [](const std::string& z, konv::KorPunkt& p, std::string& grund) {
+                             if (Leer(z) || DialektZeile(z).laenge() < 6) return 0;
+                             if (UtilGeografZeileZerlegen(z, p.pnr, p.rechts, p.hoch, p.hoehe,
+                                                          p.code) < 0) {
+                               grund = "Die Zeile enthält keine lesbaren Koordinaten.";
+                               return -1;
+                             }
+                             return 1;
+                           });
+                   return true;
+                 });
+}
+
+void MenüKonvertierenFreiKorClick() {
+  FreiSpalten spalten{};
+  if (FreiformatFensterZeigen(spalten) == -1) return;
+  Dateinamen namen;
+  konv::Schleife(namen, {"Datei |*.*", "KOR- Datei |*.kor", "kor"},
+                 [&spalten](const std::string& eingabe, const std::string& ausgabe) {
+                   NachKor(eingabe, ausgabe,
+                           [&spalten](const std::string& z, konv::KorPunkt& p, std::string& grund) {
+                             if (Leer(z)) return 0;
+                             if (UtilFreiZeileZerlegen(z, spalten, p.pnr, p.rechts, p.hoch,
+                                                       p.hoehe, p.code) < 0) {
+                               grund = "Die Zeile enthält in den angegebenen Spalten keine "
+                                       "lesbaren Koordinaten.";
+                               return -1;
+                             }
+                             return 1;
+                           });
+                   return true;
+                 });
+}
+
+void MenüKonvertierenGPSKorClick(int index) {
+  if (index != 1 && index != 2) return;
+  // Without the leading digit: the text of the value without its first
+  // character, for Rechtswert and Hochwert each on its own test.
+  auto ohneStreifen = [](double& wert) {
+    if (wert > 1000000.0) {
+      std::string text = BibTextAusWert(Wert(wert)).substr(1);
+      wert = BibWertAusText(text);
+    }
+  };
+  Dateinamen namen;
+  konv::Schleife(namen, {"ASC- Datei |*.asc", "KOR- Datei |*.kor", "kor"},
+                 [&](const std::string& eingabe, const std::string& ausgabe) {
+                   NachKor(eingabe, ausgabe,
+                           [&](const std::string& z, konv::KorPunkt& p, std::string& grund) {
+                             if (Leer(z) || DialektZeile(z).laenge() < 2 ||
+                                 (z[0] == '@' && z[1] != '#'))
+                               return 0;
+                             if (UtilGpsZeileZerlegen(z, p.pnr, p.rechts, p.hoch, p.hoehe,
+                                                      p.code) < 0) {
+                               grund = "Die Zeile enthält keine lesbaren Koordinaten.";
+                               return -1;
+                             }
+                             if (p.pnr.empty()) return 0;
+                             if (index == 2) {
+                               ohneStreifen(p.rechts);
+                               ohneStreifen(p.hoch);
+                             }
+                             return 1;
+                           });
+                   return true;
+                 });
+}
+
+void MenüKonvertierenNIVDATClick() { BefehlFensterOeffnen("QxNivDatForm"); }
+
+void HauptTextErsetzen(Dateidialog& dialog, int modus) {
+  if (modus != 1) return;
+  DateiVerzeichnisVorgeben(dialog);
+  std::string name, suchen, ersetzen;
+  for (;;) {
+    if (DateiAuswaehlen(dialog, "zu ändernde Datei", name, "Alle Dateien|*.*", name, "r") != 0)
+      return;
+    std::optional<std::string> s = ui::inputBox("Suchen nach...", "Quorvane", suchen);
+    if (!s || s->empty()) return;
+    suchen = *s;
+    if (ersetzen.empty()) ersetzen = suchen;
+    std::optional<std::string> e = ui::inputBox("Ersetzen durch...", "Quorvane", ersetzen);
+    if (!e || e->empty()) return;
+    std::string such, ersatz;
+    if (!AlsCp1252(suchen, such) || !AlsCp1252(*e, ersatz)) {
+      Meldung("Der Text enthält ein Zeichen, das die Datei nicht aufnehmen kann.",
+              MeldungsKnoepfe::OK, MeldungsSymbol::Ausruf);
+      return;
+    }
+    ersatz.resize(such.size(), ' ');
+    ersetzen = Utf8AusCp1252(ersatz);
+    std::string bytes, fehler;
+    if (!DateiBytesLesen(name, bytes, fehler)) {
+      Meldung(fehler, MeldungsKnoepfe::OK, MeldungsSymbol::Ausruf);
+      return;
+    }
+    long anzahl = 0;
+    for (std::size_t p = 0; p + such.size() <= bytes.size(); ++p) {
+      if (bytes.compare(p, such.size(), such) == 0) {
+        bytes.replace(p, such.size(), ersatz);
+        ++anzahl;
+      }
+    }
+    if (anzahl > 0 && !DateiBytesSchreiben(name, bytes, fehler)) {
+      Meldung(fehler, MeldungsKnoepfe::OK, MeldungsSymbol::Ausruf);
+      return;
+    }
+    if (anzahl == 0)
+      Meldung("Kein Eintrag \"" + suchen + "\" in\r" + name + "\rgefunden");
+    else
+      Meldung(BibTextAusWert(Wert(static_cast<double>(anzahl))) + " mal \"" + suchen +
+              "\" durch \"" + ersetzen + "\" in\r" + name + "\rersetzt");
+    DateiVerzeichnisMerken(name);
+  }
+}
+
+void KonverterBefehleVerbinden(QxarvoMDIForm& haupt) {
+  QxarvoMDIForm* h = &haupt;
+  h->MenüKonvertierenHli(0).onClick = [] { MenüKonvertierenHliClick(0); };
+
+  // "&Rohdaten".
+  auto& k = Rohdatenkonverterliste();
+  h->MenüKonvertierenGSIEdit.onClick = [&k] {
+    Instrumentkonverter({"GSI |*.gsi|GRE |*.gre|NIV |*.niv|Alle Dateien|*.*",
+                         "GSI-Edit. |*.egs|GRE-Edit. |*.egr|NIV-Edit. |*.eni|Alle Dateien|*.*",
+                         "egs", 2},
+                        k.GsiNachEditier);
+  };
+  h->MenüKonvertierenEditGSI.onClick = [&k] {
+    Instrumentkonverter({"GSI-Edit. |*.egs|GRE-Edit. |*.egr|NIV-Edit. |*.eni",
+                         "GSI |*.gsi|GRE |*.gre|NIV |*.niv", ""},
+                        k.GsiAusEditier);
+  };
+  h->MenüKonvertierenGSIKOR.onClick = [&k] {
+    Instrumentkonverter({"GSI |*.gsi|GRE |*.gre|NIV |*.niv", "KOR |*.kor", "kor"}, k.GsiNachKor);
+  };
+  h->MenüKonvertierenZeissKOR.onClick = [&k] {
+    Instrumentkonverter({"*.dat", "KOR |*.kor", "kor"}, k.ZeissM5NachKor);
+  };
+  h->MenüKonvertierenZeissStapel(0).onClick = [] { M5Stapel({"*.dat", "sta |*.sta", "sta"}, false); };
+  h->MenüKonvertierenZeissStapel(2).onClick = [] { M5Stapel({"*.dat", "kor |*.kor", "kor"}, true); };
+  h->MenüKonvertierenNIVDAT.onClick = [] { MenüKonvertierenNIVDATClick(); };
+  h->MenüKonvertierenZehnzueins.onClick = [&k] {
+    Instrumentkonverter({"GSI |*.gsi|GRE |*.gre|NIV |*.niv", "GSI |*.gsi|GRE |*.gre|NIV |*.niv",
+                         "e*"},
+                        k.GsiZehnZuEins);
+  };
+  h->MenüKonvertierenZeissGSI.onClick = [&k] {
+    Instrumentkonverter({"*.dat", "NIV |*.niv|GSI |*.gsi|GRE |*.gre", "niv"}, k.ZeissNivNachGSI);
+  };
+  // "&Disto- Reduktion" has no command; "LT5->Höhenliste" does nothing.
+  h->MenüKonvertierenLt5Hli.onClick = [] {};
+
+  for (int i : {0, 1, 2, 10, 11, 12, 13, 20, 22, 23, 30, 40, 50, 60})
+    h->MenüKonvertierenKor(i).onClick = [i] { MenüKonvertierenKorClick(i); };
+  h->MenüKonvertierenGeograf.onClick = [] { MenüKonvertierenGeografClick(); };
+  h->MenüKonvertierenFreiKor.onClick = [] { MenüKonvertierenFreiKorClick(); };
+  for (int i : {0, 1, 2, 3})
+    h->MenüKonvertierenKat(i).onClick = [h, i] { MenüKonvertierenKatClick(*h, i); };
+  h->MenüKonvertierenGeo(0).onClick = [] { MenüKonvertierenGeoClick(0); };
+  for (int i : {1, 2}) h->MenüKonvertierenGPSKor(i).onClick = [i] { MenüKonvertierenGPSKorClick(i); };
+}

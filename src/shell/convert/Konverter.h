@@ -1,0 +1,121 @@
+#pragma once
+// The menu "&Konverter": file-to-file conversions. None of them reads or
+// changes the point store, the job's coordinate file, the Protokoll or the
+// batch file.
+//
+// Course of a command (the loop): the input and output file are asked with
+// DialogEinAusgabeDateinamenAbfragen (the names of the previous pass are
+// offered again), then the command's own questions, then the file is
+// converted, and the file-name dialog comes back until it is cancelled.
+//
+// Every pass reads its whole input first and builds its whole output (the
+// lead-in lines such as a GSI code block 57 or the SKI header lines first)
+// before anything is written; the output is written once through a
+// temporary file and a rename, never appended to an old file. A file that
+// cannot be read or written is reported in a German message naming it; a
+// point that a line writer refuses (a value that does not fit its field, a
+// GSI word too long) stops the pass with a message naming the input line and
+// the point; in both cases no output file is written and the file-name
+// dialog comes back.
+//
+// Lines are UTF-8 in memory (the input read as Windows-1252, CR LF, LF and
+// CR alike); blank lines give no output line.
+#include <array>
+#include <functional>
+#include <string>
+#include <vector>
+
+class QxarvoMDIForm;
+struct Dateidialog;
+
+// Binds the Click handlers of the menu "&Konverter" (called by
+// BefehleVerbinden).
+void KonverterBefehleVerbinden(QxarvoMDIForm& haupt);
+
+// ---------------------------------------------------------------------------
+// The instrument converters the "&Rohdaten" entries hand their two file names
+// to. The program starts with the converters of the instrument subsystem; an
+// entry whose converter is empty does nothing. Tests put recording
+// converters in their place.
+struct Rohdatenkonverter {
+  std::function<int(const std::string&, const std::string&)> GsiNachEditier;
+  std::function<int(const std::string&, const std::string&)> GsiAusEditier;
+  std::function<int(const std::string&, const std::string&)> GsiNachKor;
+  std::function<int(const std::string&, const std::string&)> ZeissM5NachKor;
+  std::function<int(const std::string&, const std::string&, bool)> ZeissM5NachStapel;
+  std::function<int(const std::string&, const std::string&)> GsiZehnZuEins;
+  std::function<int(const std::string&, const std::string&)> ZeissNivNachGSI;
+};
+Rohdatenkonverter& Rohdatenkonverterliste();
+// Back to the converters of the instrument subsystem.
+void RohdatenkonverterZuruecksetzen();
+
+// ---------------------------------------------------------------------------
+// Click handlers (the Index of an entry array as argument).
+
+void MenüKonvertierenHliClick(int index);
+void MenüKonvertierenGeografClick();
+void MenüKonvertierenFreiKorClick();
+void MenüKonvertierenKorClick(int index);
+void MenüKonvertierenGeoClick(int index);
+void MenüKonvertierenKatClick(QxarvoMDIForm& haupt, int index);
+void MenüKonvertierenGPSKorClick(int index);
+
+// "&NIV-Datei->KAFKA-DAT": opens the levelling window "QxNivDatForm" through
+// the command table (nothing when it is not registered); nothing handed over.
+void MenüKonvertierenNIVDATClick();
+
+// Replaces a text by another of the same length in a chosen file (no
+// command calls it). Mode other than 1: nothing. Loop: the file (chooser
+// "zu ändernde Datei", must exist), the search text ("Suchen nach...") and
+// the replacement ("Ersetzen durch...", first the search text); a cancelled
+// chooser or an empty answer ends it. Both texts are taken as Windows-1252
+// (a character it cannot hold: message, end); the replacement is padded with
+// blanks or cut to the search text's length. The file is scanned from its
+// first byte, every exact occurrence replaced and the scan goes on at the
+// next byte, so overlapping occurrences are replaced as well; the result is
+// written through a temporary file and a rename (same length). The message
+// tells the count ("n mal ... ersetzt") or "Kein Eintrag ... gefunden" (the
+// file unchanged).
+void HauptTextErsetzen(Dateidialog& dialog, int modus);
+
+// ---------------------------------------------------------------------------
+// The conversions of one pair of files, without dialogs (the commands ask
+// their values first). Each answers 0 when the output was written, -1 when
+// it was not (the reason shown in a message).
+
+// What the "&KOR-Datei" conversions need besides the two names.
+struct KorZielWahl {
+  int index = 11;              // Index of the entry (0 ... 60)
+  std::string kuerzel;         // Numerierungskürzel (0, 1)
+  int einheit = 1;             // GSI-8 unit (10, 11, 13): 1 mm, 2 mm/10, 3 mm/100
+  std::array<int, 10> spalten{};  // free format (30)
+  int dR = 3, dH = 3, dZ = 3;  // decimals (50, 60)
+  double faktor = 1.0;         // factor (60)
+};
+// A KOR file to the output of the Index. GSI-8 (10, 11, 13): the reduction
+// comes from the first point of the file (a code block 57 first when it
+// reduces); a file without a point gives 1 (nothing written; the command
+// ends).
+int KorDateiKonvertieren(const KorZielWahl& wahl, const std::string& eingabe,
+                         const std::string& ausgabe);
+
+// The ellipsoid and the scale factor of a geographic conversion.
+struct GeoWahl {
+  double a = 6377397.155;
+  double b = 6356078.963;
+  double k = 1.0;
+};
+// Geographic coordinates (degrees, minutes, seconds) to KOR lines (Höhe 0,
+// code "015").
+int GeographischNachKor(const GeoWahl& wahl, const std::string& eingabe,
+                        const std::string& ausgabe);
+// KOR lines to geographic coordinates; shortened values are completed as
+// Gauss-Krüger values (DialektGaussKruegerErgaenzen); seconds to 0.0001''.
+int KorNachGeographisch(const GeoWahl& wahl, const std::string& eingabe,
+                        const std::string& ausgabe);
+
+// An angle in degrees as whole degrees, whole minutes and seconds rounded to
+// 0.0001'' (a rounding to 60'' carries into the minutes and the degrees); a
+// negative angle carries its sign on the first component that is not zero.
+void GeoGradNachGMS(double winkel, double& grad, double& minuten, double& sekunden);

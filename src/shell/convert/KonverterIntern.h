@@ -1,0 +1,61 @@
+#pragma once
+// What the conversion commands of the menu "&Konverter" share: the loop of
+// the file-name dialog, reading the input, writing the output, the refusal
+// of a point, and the KOR line as input.
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace konv {
+
+// The file names of a command, kept from one pass to the next.
+struct Dateinamen {
+  std::string eingabe;
+  std::string ausgabe;
+};
+
+// The filters of the file-name dialog of a command.
+struct Filter {
+  const char* eingabe;
+  const char* ausgabe;
+  const char* erweiterung;
+  int modus = 1;
+};
+
+// The loop of a command: the file-name dialog (the names of the previous
+// pass offered again), then `durchgang` with both names. The loop ends when
+// the dialog is cancelled or `durchgang` answers false (a cancelled question
+// that ends the command).
+void Schleife(Dateinamen& namen, const Filter& filter,
+              const std::function<bool(const std::string&, const std::string&)>& durchgang);
+
+// Reads the whole input; false after a message naming the file.
+bool EingabeLesen(const std::string& eingabe, std::vector<std::string>& zeilen);
+// Writes the whole output once (temporary file, rename); -1 after a message
+// naming the file, else 0.
+int AusgabeSchreiben(const std::string& ausgabe, const std::vector<std::string>& zeilen);
+// The refusal of a point: "Die Umwandlung wurde abgebrochen, es wurde keine
+// Ausgabedatei geschrieben." with the input, "Zeile n, Punkt p:" and the
+// reason. Answers -1.
+int Abbruch(const std::string& eingabe, std::size_t zeile, const std::string& punkt,
+            const std::string& grund);
+
+// Whether a line holds only blanks, tabs and NULs (or nothing).
+bool Leer(std::string_view zeile);
+
+// A KOR line of the input. 1 a point; 0 a line without a point (shorter
+// than 6 characters, blank, or without a point number); -1 a line whose
+// Rechtswert or Hochwert is missing or is no number, or whose Höhe is no
+// number ("*" fields included): `grund` says which.
+struct KorPunkt {
+  std::string pnr;
+  double rechts = 0.0;
+  double hoch = 0.0;
+  double hoehe = 0.0;
+  std::string code;
+  std::string rest;
+};
+int KorPunktLesen(const std::string& zeile, KorPunkt& p, std::string& grund);
+
+}  // namespace konv

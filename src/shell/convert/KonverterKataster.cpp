@@ -1,0 +1,158 @@
+// "Kataster&amtformat": files of the land registry office (EDBS records,
+// LFS, ASC and ALK lines) to KOR lines with the cadastral attributes
+// ("  VA:", " LG:", and for EDBS kind 3 "  Gemark.: " and "  Sich.pkt.").
+//
+// Index 0 to 3 ask the files in the loop; 10 to 13 and 20 to 23 (the old
+// floppy-disk drives, no menu entry) do the same with the input chooser in
+// the folder chosen last ("*.ed?" for EDBS, "*" otherwise) and first copy the
+// input into the folder of the output.
+#include <filesystem>
+
+#include "shell/ArvoMDIForm.h"
+#include "shell/Dialog.h"
+#include "shell/convert/Konverter.h"
+#include "shell/convert/KonverterIntern.h"
+#include "store/DateiDienste.h"
+#include "store/Dateimodul.h"
+#include "store/DialektEdbs.h"
+#include "store/DialektKatasteramt.h"
+#include "store/DialektSpalten.h"
+#include "store/Meldung.h"
+#include "store/Textdatei.h"
+#include "store/UtilitiesmodulKor.h"
+#include "store/Zustand.h"
+
+namespace {
+
+// The kinds of an EDBS conversion as the choice dialog offers them.
+constexpr const char* kEdbsArten[3] = {"6-stellige Punktnummern mit Punktart (ALK)",
+                                       "Übernahme der Punktnummer mit km² (ALK)",
+                                       "LFS- Codierung"};
+
+// The input copied to the target (temporary file, rename); false after a
+// message.
+bool Kopieren(const std::string& eingabe, const std::string& ziel) {
+  if (DateiGleicheDatei(eingabe, ziel)) return true;
+  std::string bytes, fehler;
+  if (DateiBytesLesen(eingabe, bytes, fehler) && DateiBytesSchreiben(ziel, bytes, fehler))
+    return true;
+  Meldung("Die Katasterdatei kann nicht nach\r" + ziel + "\rkopiert werden:\r" + fehler,
+          MeldungsKnoepfe::OK, MeldungsSymbol::Ausruf);
+  return false;
+}
+
+// The output line of a point: the KOR line and the attributes.
+int Zeile(const std::string& pnr, double r, double h, double z, const std::string& code,
+          const std::string& va, const std::string& lg, std::string& zeile, std::string& grund) {
+  if (UtilKorZeileGeprueft(Wert(pnr), r, h, z, code, zeile, grund) != 0) return -1;
+  zeile += "  VA:" + va + " LG:" + lg;
+  return 0;
+}
+
+// One file. `edbsArt` 0 for LFS, ASC and ALK; `art` 0 LFS/ASC, 1 ALK.
+int KatasterDatei(const std::string& eingabe, const std::string& ausgabe, bool edbs, int edbsArt,
+                  int art, bool kodierung) {
+  std::vector<std::string> zeilen, aus;
+  if (!konv::EingabeLesen(eingabe, zeilen)) return -1;
+  aus.reserve(zeilen.size());
+  std::string zeile, grund;
+  if (edbs) {
+    // The header and end record of this file stay with this conversion: the
+    // job's records, which the EDBS export writes, are not touched.
+    const EdbsSatzZustand vorher = EdbsSaetze();
+    EdbsSatzWerte w;
+    for (std::size_t i = 0; i < zeilen.size(); ++i) {
+      w = EdbsSatzWerte{};
+      if (UtilEdbsSatzZerlegen(zeilen[i], edbsArt, w) != 0) continue;
+      if (Zeile(w.pnr, w.rechts, w.hoch, w.hoehe, w.code, w.attribute.vermarkungsart,
+                w.attribute.lagegenauigkeit, zeile, grund) != 0) {
+        EdbsSaetze() = vorher;
+        return konv::Abbruch(eingabe, i + 1, w.pnr, grund);
+      }
+      if (edbsArt == 3) {
+        zeile += "  Gemark.: " + w.gemarkung;
+        if (w.sicherungspunkt) zeile += "  Sich.pkt.";
+      }
+      aus.push_back(std::move(zeile));
+    }
+    EdbsSaetze() = vorher;
+  } else {
+    std::string pnr, code, f48, f50, f52;
+    double r = 0, h = 0, z = 0;
+    for (std::size_t i = 0; i < zeilen.size(); ++i) {
+      const std::string& t = zeilen[i];
+      if (konv::Leer(t)) continue;
+      const int ok = art == 1 ? UtilAlkKatasterZeileZerlegen(t, pnr, r, h, z, code, f48, f50, f52)
+                              : UtilKatasterZeileZerlegen(t, pnr, r, h, z, code, f48, f50, f52,
+                                                          kodierung);
+      if (ok != 0) {
+        if (DialektZeile(t).laenge() < 35) continue;
+        return konv::Abbruch(eingabe, i + 1, "", "Die Zeile enthält keine lesbaren Koordinaten.");
+      }
+      if (Zeile(pnr, r, h, z, code, f52, f48, zeile, grund) != 0)
+        return konv::Abbruch(eingabe, i + 1, pnr, grund);
+      aus.push_back(std::move(zeile));
+    }
+  }
+  return konv::AusgabeSchreiben(ausgabe, aus);
+}
+
+// HauptEdbsNachKor and HauptKatasterNachKor in one: the loop of a drive.
+void KatasterNachKor(Dateidialog& dialog, int laufwerk, bool edbs, int art, bool kodierung) {
+  konv::Filter filter{edbs ? "Alle |*.*" : art == 0 ? "LFS |*.lfs|ASC |*.asc" : "ALK |*.alk",
+                      "KOR- Datei |*.kor", "kor", laufwerk == 0 ? 1 : 2};
+  konv::Dateinamen namen;
+  for (;;) {
+    if (laufwerk != 0) {
+      namen.eingabe = Opt().LetztesVerzeichnis + (edbs ? "*.ed?" : "*");
+      namen.ausgabe.clear();
+    }
+    if (DialogEinAusgabeDateinamenAbfragen(namen.eingabe, namen.ausgabe, filter.eingabe,
+                                           filter.ausgabe, filter.erweiterung, filter.modus) < 0)
+      return;
+    if (laufwerk != 0) {
+      std::string ziel = (std::filesystem::path(namen.ausgabe).parent_path() /
+                          std::filesystem::path(namen.eingabe).filename())
+                             .string();
+      const std::string vorschlag = ziel;
+      if (DateiExistiert(ziel) == 1 &&
+          DateiAuswaehlen(dialog, "Katasterdatei", vorschlag, "Alle Dateien|*.*", ziel, "w") != 0)
+        continue;
+      if (!Kopieren(namen.eingabe, ziel)) continue;
+    }
+    int edbsArt = 0;
+    if (edbs) {
+      edbsArt = DialogAuswahlAbfragen("EDBS- Datei", kEdbsArten[0], kEdbsArten[1], kEdbsArten[2],
+                                      7200);
+      if (edbsArt < 0) return;
+    }
+    SanduhrZeigen(true);
+    KatasterDatei(namen.eingabe, namen.ausgabe, edbs, edbsArt, art, kodierung);
+    SanduhrZeigen(false);
+  }
+}
+
+}  // namespace
+
+void MenüKonvertierenKatClick(QxarvoMDIForm& haupt, int index) {
+  const int laufwerk = index / 10;
+  const int art = index % 10;
+  if (laufwerk > 2 || index < 0 || art > 3) return;
+  Dateidialog& d = haupt.QxarvoEntladenCommonDialog;
+  switch (art) {
+    case 0:
+      KatasterNachKor(d, laufwerk, true, 0, false);
+      break;
+    case 1:
+      KatasterNachKor(d, laufwerk, false, 0, false);
+      break;
+    case 2:
+      KatasterNachKor(d, laufwerk, false, 0, true);
+      break;
+    case 3:
+      KatasterNachKor(d, laufwerk, false, 1, false);
+      break;
+    default:
+      break;
+  }
+}

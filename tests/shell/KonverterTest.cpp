@@ -1,0 +1,836 @@
+// The menu "&Konverter" as a surveyor works it: the entries clicked, the
+// file names, values and choices answered in their dialogs, and every
+// output file compared byte for byte with the lines written out here by hand
+// (Windows-1252, CR LF).
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "AuftragTestHilfe.h"
+#include "shell/Dialog2DateinamenForm.h"
+#include "shell/DialmkForm.h"
+#include "shell/DialmuForm.h"
+#include "shell/convert/Konverter.h"
+#include "store/DialektEdbs.h"
+#include "store/DialektSonstige.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using auftragteste::AuftragTest;
+using F2 = QxDialog2DateinamenForm;
+
+// Lines as a file holds them: CR LF after each.
+std::string Crlf(const std::vector<std::string>& zeilen) {
+  std::string s;
+  for (const std::string& z : zeilen) s += z + "\r\n";
+  return s;
+}
+std::string Leer(int n) { return std::string(static_cast<std::size_t>(n > 0 ? n : 0), ' '); }
+
+// A KOR line with three decimals, put together field by field: 6 blanks,
+// point number in 8, 3 blanks, Rechtswert in 11, 3 blanks, Hochwert in 11,
+// 1 blank, Höhe in 11, 2 blanks, code.
+std::string Kor(const std::string& pnr, const std::string& r, const std::string& h,
+                const std::string& z, const std::string& code) {
+  auto rechts = [](const std::string& t, int n) { return Leer(n - static_cast<int>(t.size())) + t; };
+  return Leer(6) + rechts(pnr, 8) + Leer(3) + rechts(r, 11) + Leer(3) + rechts(h, 11) + " " +
+         rechts(z, 11) + "  " + code;
+}
+
+class KonverterTest : public AuftragTest {
+ protected:
+  void SetUp() override {
+    AuftragTest::SetUp();
+    RohdatenkonverterZuruecksetzen();
+  }
+  void TearDown() override {
+    RohdatenkonverterZuruecksetzen();
+    AuftragTest::TearDown();
+  }
+
+  // The file-name dialog answered with both files and OK.
+  void Namen(const std::string& ein, const std::string& aus) {
+    b->expectModal<F2>([](F2& w) {
+      ui::user::click(w.Dialog2F_Datei(0));
+      ui::user::click(w.Dialog2F_Datei(1));
+      ui::user::click(w.Dialog2F_Start(0));
+    });
+    b->answerFile({ein});
+    b->answerFile({aus});
+  }
+  // The file-name dialog cancelled: the command ends.
+  void Ende() {
+    b->expectModal<F2>([](F2& w) { ui::user::click(w.Dialog2F_Start(1)); });
+  }
+  static void Tippen(ui::TextBox& t, const std::string& text) {
+    ui::user::focus(t);
+    for (int n = t.length(); n > 0 && !t.text().empty(); --n) ui::user::key(t, ui::key::Back);
+    ui::user::type(t, text);
+  }
+  // The value window: the texts typed (none: the defaults stay), then OK;
+  // `vorgaben` (when given) are checked first.
+  void Werte(const std::vector<std::string>& texte, const std::vector<std::string>& vorgaben = {}) {
+    b->expectModal<QxDialmkForm>([texte, vorgaben](QxDialmkForm& f) {
+      for (std::size_t i = 0; i < vorgaben.size(); ++i)
+        EXPECT_EQ(f.Dialmk_Wert(static_cast<int>(i)).text(), vorgaben[i]);
+      for (std::size_t i = 0; i < texte.size(); ++i) Tippen(f.Dialmk_Wert(static_cast<int>(i)), texte[i]);
+      ui::user::click(f.Dialog_Wahlfeld1);
+    });
+  }
+  void WerteAbbruch() {
+    b->expectModal<QxDialmkForm>([](QxDialmkForm& f) { ui::user::click(f.Dialog_Wahlfeld2); });
+  }
+  // The choice window answered with option 1 to 3; 0 cancels.
+  void Wahl(int option, const std::string& titel = {}) {
+    b->expectModal<QxDialmuForm>([option, titel](QxDialmuForm& f) {
+      if (!titel.empty()) {
+        EXPECT_EQ(f.caption(), titel);
+      }
+      if (option == 0) {
+        ui::user::click(f.DialmuWahlAbb);
+        return;
+      }
+      ui::user::click(f.DialmuOption(option - 1));
+      ui::user::click(f.DialmuWahlOk);
+    });
+  }
+  // A click on an entry; an entry the main window keeps hidden (or under a
+  // hidden submenu) cannot be clicked by a user, its handler runs all the same.
+  void Klick(ui::MenuItem& m) {
+    if (!ui::user::click(m)) m.fireClick();
+  }
+  std::string Inhalt(const std::string& datei) const { return testsupport::DateiBytes(datei); }
+  // A file of raw bytes.
+  std::string Roh(const std::string& name, const std::string& bytes) const {
+    testsupport::DateiBytesSchreiben(ordner / name, bytes);
+    return Pfad(name);
+  }
+};
+
+// --- the menu -------------------------------------------------------------------------
+
+TEST_F(KonverterTest, MenueWieGeplantSichtbarUndVerbunden) {
+  struct Eintrag {
+    const char* name;
+    int index;
+    bool sichtbar;
+    bool handler;
+  };
+  const Eintrag tabelle[] = {
+      {"MenüKonvertierenHli", 0, true, true},
+      {"MenüKonvertierenGSIEdit", -1, true, true},
+      {"MenüKonvertierenEditGSI", -1, true, true},
+      {"MenüKonvertierenDisto", -1, false, false},
+      {"MenüKonvertierenGSIKOR", -1, true, true},
+      {"MenüKonvertierenNIVDAT", -1, false, true},
+      {"MenüKonvertierenZehnzueins", -1, false, true},
+      {"MenüKonvertierenZeissGSI", -1, false, true},
+      {"MenüKonvertierenZeissKOR", -1, true, true},
+      {"MenüKonvertierenZeissStapel", 0, true, true},
+      {"MenüKonvertierenZeissStapel", 2, true, true},
+      {"MenüKonvertierenKafka", -1, false, false},
+      {"MenüKonvertierenLt5Hli", -1, true, true},
+      {"MenüKonvertierenKor", 0, false, true},
+      {"MenüKonvertierenKor", 2, false, true},
+      {"MenüKonvertierenKor", 10, false, true},
+      {"MenüKonvertierenKor", 11, true, true},
+      {"MenüKonvertierenKor", 12, true, true},
+      {"MenüKonvertierenKor", 13, true, true},
+      {"MenüKonvertierenKor", 20, false, true},
+      {"MenüKonvertierenKor", 22, false, true},
+      {"MenüKonvertierenKor", 23, true, true},
+      {"MenüKonvertierenKor", 30, true, true},
+      {"MenüKonvertierenKor", 40, true, true},
+      {"MenüKonvertierenKor", 50, true, true},
+      {"MenüKonvertierenKor", 60, true, true},
+      {"MenüKonvertierenGeograf", -1, true, true},
+      {"MenüKonvertierenFreiKor", -1, true, true},
+      {"MenüKonvertierenKatdatei", -1, false, false},
+      {"MenüKonvertierenKat", 0, true, true},
+      {"MenüKonvertierenKat", 3, true, true},
+      {"MenüKonvertierenGeo", 0, true, true},
+      {"MenüKonvertierenGPSKor", 1, true, true},
+      {"MenüKonvertierenGPSKor", 2, true, true},
+  };
+  for (const Eintrag& e : tabelle) {
+    ui::MenuItem& m = hauptteste::Menue(*h, e.name, e.index);
+    SCOPED_TRACE(std::string(e.name) + " " + std::to_string(e.index));
+    EXPECT_EQ(m.visible(), e.sichtbar);
+    EXPECT_EQ(static_cast<bool>(m.onClick), e.handler);
+  }
+}
+
+// --- height list ----------------------------------------------------------------------
+
+TEST_F(KonverterTest, HoehenlisteZweiDateienDeltaHWiederAngeboten) {
+  const std::string ein1 = Datei("a.hli", {"1234", "", "   ", "      1001    12.345", "1002 100,5"});
+  const std::string ein2 = Datei("b.hli", {"7 1"});
+  const std::string aus1 = Pfad("a_neu.hli"), aus2 = Pfad("b_neu.hli");
+  Namen(ein1, aus1);
+  Werte({"0.5"}, {"0"});
+  Namen(ein2, aus2);
+  Werte({}, {"0.5"});
+  Ende();
+  Klick(h->MenüKonvertierenHli(0));
+  EXPECT_EQ(Inhalt(aus1), Crlf({Leer(6) + "    1234" + " " + "      0.500" + "  ",
+                                Leer(6) + "    1001" + " " + "     12.845" + "  ",
+                                Leer(6) + "    1002" + " " + "    101.000" + "  "}));
+  EXPECT_EQ(Inhalt(aus2), Crlf({Leer(6) + "       7" + " " + "      1.500" + "  "}));
+  // The second pass offered the first input name; the filters of a height list.
+  const auto& f = b->fileRequests();
+  ASSERT_EQ(f.size(), 4u);
+  EXPECT_EQ(f[0].filter, "Höhenliste |*.hli");
+  EXPECT_EQ(f[1].filter, "Höhenliste |*.hli");
+  EXPECT_EQ(f[1].fileName, "a.hli");
+  EXPECT_EQ(f[2].fileName, ein1);
+  ASSERT_EQ(b->modalCaptions().size(), 5u);
+}
+
+TEST_F(KonverterTest, HoehenlisteAbbruchDerKonstanteUeberspringtDieDatei) {
+  const std::string ein = Datei("a.hli", {"1 1"});
+  const std::string aus = Pfad("x.hli");
+  Namen(ein, aus);
+  WerteAbbruch();
+  Namen(ein, aus);
+  Werte({"-2,25"});
+  Ende();
+  Klick(h->MenüKonvertierenHli(0));
+  EXPECT_EQ(Inhalt(aus), Crlf({Leer(6) + "       1" + " " + "     -1.250" + "  "}));
+}
+
+// --- GEOGRAF and free format ------------------------------------------------------------
+
+TEST_F(KonverterTest, GeografNachKor) {
+  const std::string ein = Datei("a.in", {"      1001      015     4512345.1234     5612345.6789      123.4560",
+                                         "", "      1002      -     4512000.0000     5612000.0000"});
+  const std::string aus = Pfad("a.kor");
+  Namen(ein, aus);
+  Ende();
+  Klick(h->MenüKonvertierenGeograf);
+  EXPECT_EQ(Inhalt(aus), Crlf({Kor("1001", "4512345.123", "5612345.679", "123.456", "015"),
+                               Kor("1002", "4512000.000", "5612000.000", "0.000", "-")}));
+  EXPECT_EQ(b->fileRequests()[0].filter, "Geograf-in- Datei |*.in");
+  EXPECT_EQ(b->fileRequests()[1].filter, "KOR- Datei |*.kor");
+}
+
+TEST_F(KonverterTest, FreiesFormatNachKorUndAbbruchDesFensters) {
+  int gezeigt = 0;
+  FreiformatDienstSetzen([&gezeigt](std::array<int, 10>& s) {
+    ++gezeigt;
+    s = {1, 4, 6, 15, 17, 26, 28, 33, 35, 37};
+    return 1;
+  });
+  const std::string ein = Datei("a.txt", {"  12 3456789.12 5678901.23 100.50 015", "",
+                                          "  13 3456790.00 5678902.00"});
+  const std::string aus = Pfad("a.kor");
+  Namen(ein, aus);
+  Ende();
+  Klick(h->MenüKonvertierenFreiKor);
+  EXPECT_EQ(gezeigt, 1);
+  EXPECT_EQ(Inhalt(aus), Crlf({Kor("12", "3456789.120", "5678901.230", "100.500", "015"),
+                               Kor("13", "3456790.000", "5678902.000", "0.000", "")}));
+  // Cancelling the window ends the command before any file name is asked.
+  FreiformatDienstSetzen([](std::array<int, 10>&) { return -1; });
+  Klick(h->MenüKonvertierenFreiKor);
+  EXPECT_EQ(b->fileRequests().size(), 2u);
+}
+
+// --- instrument entries -----------------------------------------------------------------
+
+TEST_F(KonverterTest, RohdatenEintraegeGebenDieNamenAnIhrenKonverter) {
+  std::vector<std::string> aufrufe;
+  auto& k = Rohdatenkonverterliste();
+  auto aufzeichnen = [&aufrufe](const char* name) {
+    return [&aufrufe, name](const std::string& e, const std::string& a) {
+      aufrufe.push_back(std::string(name) + " " + fs::path(e).filename().string() + " " +
+                        fs::path(a).filename().string());
+      return 0;
+    };
+  };
+  k.GsiNachEditier = aufzeichnen("GsiNachEditier");
+  k.GsiAusEditier = aufzeichnen("GsiAusEditier");
+  k.GsiNachKor = aufzeichnen("GsiNachKor");
+  k.ZeissM5NachKor = aufzeichnen("ZeissM5NachKor");
+  k.GsiZehnZuEins = aufzeichnen("GsiZehnZuEins");
+  k.ZeissNivNachGSI = aufzeichnen("ZeissNivNachGSI");
+  k.ZeissM5NachStapel = [&aufrufe](const std::string& e, const std::string& a, bool o) {
+    aufrufe.push_back("ZeissM5NachStapel " + fs::path(e).filename().string() + " " +
+                      fs::path(a).filename().string() + (o ? " örtlich" : " Stapel"));
+    return 0;
+  };
+  struct Fall {
+    ui::MenuItem* menue;
+    const char* ein;
+    const char* eingabefilter;
+    const char* ausgabefilter;
+    const char* vorschlag;  // the output chooser's proposal for "m.<ein>"
+    const char* aufruf;
+  };
+  const Fall faelle[] = {
+      {&h->MenüKonvertierenGSIEdit, "m.gsi", "GSI |*.gsi|GRE |*.gre|NIV |*.niv|Alle Dateien|*.*",
+       "GSI-Edit. |*.egs|GRE-Edit. |*.egr|NIV-Edit. |*.eni|Alle Dateien|*.*", "m.egs",
+       "GsiNachEditier"},
+      {&h->MenüKonvertierenEditGSI, "m.egs", "GSI-Edit. |*.egs|GRE-Edit. |*.egr|NIV-Edit. |*.eni",
+       "GSI |*.gsi|GRE |*.gre|NIV |*.niv", "m.", "GsiAusEditier"},
+      {&h->MenüKonvertierenGSIKOR, "m.gsi", "GSI |*.gsi|GRE |*.gre|NIV |*.niv", "KOR |*.kor",
+       "m.kor", "GsiNachKor"},
+      {&h->MenüKonvertierenZeissKOR, "m.dat", "*.dat", "KOR |*.kor", "m.kor", "ZeissM5NachKor"},
+      {&h->MenüKonvertierenZeissStapel(0), "m.dat", "*.dat", "sta |*.sta", "m.sta",
+       "ZeissM5NachStapel"},
+      {&h->MenüKonvertierenZeissStapel(2), "m.dat", "*.dat", "kor |*.kor", "m.kor",
+       "ZeissM5NachStapel"},
+      {&h->MenüKonvertierenZehnzueins, "m.gsi", "GSI |*.gsi|GRE |*.gre|NIV |*.niv",
+       "GSI |*.gsi|GRE |*.gre|NIV |*.niv", "m.e*", "GsiZehnZuEins"},
+      {&h->MenüKonvertierenZeissGSI, "m.dat", "*.dat", "NIV |*.niv|GSI |*.gsi|GRE |*.gre", "m.niv",
+       "ZeissNivNachGSI"},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.aufruf);
+    aufrufe.clear();
+    const std::size_t vorher = b->fileRequests().size();
+    const std::string ein = Datei(f.ein, {"x"});
+    Namen(ein, Pfad("aus1"));
+    Namen(ein, Pfad("aus2"));
+    Ende();
+    Klick(*f.menue);
+    ASSERT_EQ(aufrufe.size(), 2u);
+    EXPECT_EQ(aufrufe[0].substr(0, aufrufe[0].find(' ')), f.aufruf);
+    EXPECT_NE(aufrufe[0].find(std::string(" ") + f.ein + " aus1"), std::string::npos) << aufrufe[0];
+    EXPECT_NE(aufrufe[1].find(" aus2"), std::string::npos);
+    const auto& r = b->fileRequests();
+    ASSERT_EQ(r.size(), vorher + 4);
+    EXPECT_EQ(r[vorher].filter, f.eingabefilter);
+    EXPECT_EQ(r[vorher + 1].filter, f.ausgabefilter);
+    EXPECT_EQ(r[vorher + 1].fileName, f.vorschlag);
+    EXPECT_EQ(r[vorher + 2].fileName, ein);  // the loop offers the last input again
+  }
+  EXPECT_EQ(aufrufe.size(), 2u);
+  // Stapel and örtlich differ only in the flag.
+  aufrufe.clear();
+  const std::string ein = Datei("s.dat", {"x"});
+  Namen(ein, Pfad("s.sta"));
+  Ende();
+  Klick(h->MenüKonvertierenZeissStapel(0));
+  Namen(ein, Pfad("s.kor"));
+  Ende();
+  Klick(h->MenüKonvertierenZeissStapel(2));
+  ASSERT_EQ(aufrufe.size(), 2u);
+  EXPECT_EQ(aufrufe[0], "ZeissM5NachStapel s.dat s.sta Stapel");
+  EXPECT_EQ(aufrufe[1], "ZeissM5NachStapel s.dat s.kor örtlich");
+}
+
+TEST_F(KonverterTest, LeereEintraegeTunNichts) {
+  Klick(h->MenüKonvertierenLt5Hli);
+  // Without the levelling window registered, "&NIV-Datei->KAFKA-DAT" shows nothing.
+  Klick(h->MenüKonvertierenNIVDAT);
+  MenüKonvertierenKatClick(*h, 5);
+  MenüKonvertierenKatClick(*h, 15);
+  MenüKonvertierenKatClick(*h, 9);
+  MenüKonvertierenKorClick(9);
+  EXPECT_TRUE(b->modalCaptions().empty());
+  EXPECT_TRUE(b->messages().empty());
+  // An entry whose converter is not installed does nothing.
+  Rohdatenkonverterliste().GsiNachKor = nullptr;
+  Klick(h->MenüKonvertierenGSIKOR);
+  EXPECT_TRUE(b->modalCaptions().empty());
+}
+
+// --- KOR to GSI ---------------------------------------------------------------------------
+
+TEST_F(KonverterTest, KorNachGsi8MitReduktionAusDemErstenPunkt) {
+  // Pass 1 [mm]: a blank first line, the reduction from the first point.
+  const std::string a = Datei("a.kor", {"", "1 3456789.123 5678901.234 12.345 015",
+                                        "2 3456000.000 5600000.500 0 015"});
+  // Pass 2 [mm] / 100: only the Hochwert reduced; the record carries both.
+  const std::string c = Datei("c.kor", {"3 512.5 2345.6"});
+  // Pass 3 [mm]: no reduction, so no record (also after a reducing file).
+  const std::string d = Datei("d.kor", {"4 12345.678 23456.789 1.5 015"});
+  // Pass 4: a later point beyond the reduced word: refused, no file.
+  const std::string e = Datei("e.kor", {"1 3456789.123 5678901.234", "2 3512345.000 5678901.234"});
+  Namen(a, Pfad("a.gsi"));
+  Wahl(1);
+  Namen(c, Pfad("c.gsi"));
+  Wahl(3);
+  Namen(d, Pfad("d.gsi"));
+  Wahl(1);
+  Namen(e, Pfad("e.gsi"));
+  Wahl(1);
+  b->answerMessage(kMeldungOK, "Zeile 2, Punkt 2");
+  Ende();
+  Klick(h->MenüKonvertierenKor(11));
+  EXPECT_EQ(Inhalt(Pfad("a.gsi")),
+            Crlf({"410001+00000057 42....+03400000 43....+05600000 ",
+                  "110002+00000001 81..10+56789123 82..10+78901234 83..10+00012345 ",
+                  "110003+00000002 81..10+56000000 82..10+00000500 83..10+00000000 "}));
+  EXPECT_EQ(Inhalt(Pfad("c.gsi")),
+            Crlf({"410001+00000057 42....+00000000 43....+00002000 ",
+                  "110002+00000003 81..18+51250000 82..18+34560000 83..18+00000000 "}));
+  EXPECT_EQ(Inhalt(Pfad("d.gsi")),
+            Crlf({"110001+00000004 81..10+12345678 82..10+23456789 83..10+00001500 "}));
+  EXPECT_FALSE(fs::exists(Pfad("e.gsi")));
+  EXPECT_EQ(b->fileRequests()[1].filter, "GSI-Datei |*.gsi|GRE-Datei |*.gre");
+  EXPECT_EQ(b->fileRequests()[1].fileName, "a.gsi");
+}
+
+TEST_F(KonverterTest, KorNachGsiOhneHoehenMitCodeUnd16) {
+  const std::string a = Datei("a.kor", {"7 3456789.123 5678901.234 12.345 15"});
+  Namen(a, Pfad("ohne.gsi"));
+  Wahl(1);
+  Ende();
+  MenüKonvertierenKorClick(10);
+  EXPECT_EQ(Inhalt(Pfad("ohne.gsi")), Crlf({"410001+00000057 42....+03400000 43....+05600000 ",
+                                            "110002+00000007 81..10+56789123 82..10+78901234 "}));
+  Namen(a, Pfad("code.gsi"));
+  Wahl(1);
+  Ende();
+  Klick(h->MenüKonvertierenKor(13));
+  EXPECT_EQ(Inhalt(Pfad("code.gsi")),
+            Crlf({"410001+00000057 42....+03400000 43....+05600000 ",
+                  "110002+00000007 81..10+56789123 82..10+78901234 83..10+00012345 "
+                  "71....+00000015 "}));
+  // GSI-16: full coordinates, no question, no reduction.
+  Namen(a, Pfad("g16.gsi"));
+  Ende();
+  Klick(h->MenüKonvertierenKor(12));
+  EXPECT_EQ(Inhalt(Pfad("g16.gsi")),
+            Crlf({"*110001+0000000000000007 81...0+0000003456789123 82...0+0000005678901234 "
+                  "83...0+0000000000012345 71....+0000000000000015"}));
+}
+
+TEST_F(KonverterTest, GsiLeereEingabeBeendetDenBefehl) {
+  const std::string a = Datei("leer.kor", {"", "   "});
+  Namen(a, Pfad("leer.gsi"));
+  Wahl(2);
+  Klick(h->MenüKonvertierenKor(11));  // no second file-name dialog
+  EXPECT_FALSE(fs::exists(Pfad("leer.gsi")));
+}
+
+// --- KOR to the other formats -------------------------------------------------------------
+
+TEST_F(KonverterTest, SkiKopfzeilenInJederDatei) {
+  const std::string a = Datei("a.kor", {"1 3456789.123 5678901.234 12.345 015"});
+  const std::string c = Datei("c.kor", {"22 100 200 0 015"});
+  Namen(a, Pfad("a.k"));
+  Namen(c, Pfad("c.k"));
+  Ende();
+  MenüKonvertierenKorClick(20);
+  const std::vector<std::string> kopf = {"@%Unit:                    m",
+                                         "@%Coordinate type:         Grid",
+                                         "@%Reference ellipsoid:     Bessel",
+                                         "@%Projection set:          GK-9"};
+  auto mit = [&kopf](const std::string& punkt) {
+    std::vector<std::string> z = kopf;
+    z.push_back(punkt);
+    return Crlf(z);
+  };
+  EXPECT_EQ(Inhalt(Pfad("a.k")), mit("@#1" + Leer(17) + " 3456789.1230" + "  " + " 5678901.2340" +
+                                     "  " + "      12.3450" + Leer(13) + "32"));
+  EXPECT_EQ(Inhalt(Pfad("c.k")), mit("@#22" + Leer(16) + "     100.0000" + "  " + "     200.0000" +
+                                     "  " + "       0.0   " + Leer(13) + "32"));
+  EXPECT_EQ(b->fileRequests()[1].fileName, "a.k");
+}
+
+TEST_F(KonverterTest, EdbsEinstelligerCodeOhneSatzNaechsterNimmtDieNummer) {
+  const std::string a = Datei("a.kor", {"1 3456789.123 5678901.234 0 1", "2 3456790.000 5678902.000 0 25",
+                                        "3 3456791.000 5678903.000 0 25"});
+  Namen(a, Pfad("a.eds"));
+  Ende();
+  MenüKonvertierenKorClick(2);
+  std::vector<std::string> zeilen;
+  std::string fehler;
+  ASSERT_TRUE(TextdateiLesen(Pfad("a.eds"), zeilen, fehler));
+  ASSERT_EQ(zeilen.size(), 2u);
+  EXPECT_EQ(zeilen[0].substr(16, 6), "000001");
+  EXPECT_EQ(zeilen[1].substr(16, 6), "000002");
+  EXPECT_EQ(zeilen[0].substr(53, 5), "00002");  // point 2 got the first record
+}
+
+TEST_F(KonverterTest, NachkommastellenUndFaktor) {
+  const std::string a = Datei("a.kor", {"1 3456789.123 5678901.567 12.4 015"});
+  Namen(a, Pfad("n.kor"));
+  Werte({"0", "0", "0"}, {"3", "3", "3"});
+  Ende();
+  Klick(h->MenüKonvertierenKor(50));
+  EXPECT_EQ(Inhalt(Pfad("n.kor")),
+            Crlf({Leer(6) + "       1" + Leer(3) + " 3456789" + Leer(3) + " 5678902" + Leer(3) +
+                  "   12" + "  015"}));
+
+  // Factor 2 keeps the height 0; factor 10 on 3456789.123 is refused.
+  const std::string c = Datei("c.kor", {"2 1000 2000.25 0 015"});
+  Namen(c, Pfad("f2.kor"));
+  b->answerInput("2");
+  Werte({"3", "2", "1"});
+  Namen(a, Pfad("f10.kor"));
+  b->answerInput("10");
+  Werte({});
+  b->answerMessage(kMeldungOK, "Zeile 1, Punkt 1");
+  Ende();
+  // The factor is asked after the file names.
+  Klick(h->MenüKonvertierenKor(60));
+  EXPECT_EQ(Inhalt(Pfad("f2.kor")),
+            Crlf({Leer(6) + "       2" + Leer(3) + "   2000.000" + Leer(3) + "   4000.50" +
+                  Leer(3) + "   0.0" + "  015"}));
+  EXPECT_FALSE(fs::exists(Pfad("f10.kor")));
+  ASSERT_GE(b->inputs().size(), 1u);
+  EXPECT_EQ(b->inputs()[0].prompt, "Faktor: ");
+  EXPECT_EQ(b->inputs()[0].title, "Quorvane");
+  EXPECT_EQ(b->inputs()[0].defaultText, "0.1");
+}
+
+TEST_F(KonverterTest, LeeresNumerierungskuerzelImZweitenDurchgangBeendet) {
+  const std::string a = Datei("a.kor", {"12 456789.12 5678901.23 0 015"});
+  Namen(a, Pfad("a.lfs"));
+  b->answerInput("AB");
+  Namen(a, Pfad("b.lfs"));
+  b->answerInput("");
+  Klick(h->MenüKonvertierenKor(0));
+  EXPECT_TRUE(fs::exists(Pfad("a.lfs")));
+  EXPECT_FALSE(fs::exists(Pfad("b.lfs")));
+  EXPECT_EQ(b->inputs()[0].prompt, "Numerierungskürzel");
+  EXPECT_EQ(b->inputs()[0].title, "Quorvane Konvertierung");
+}
+
+TEST_F(KonverterTest, ElcovisionAbZehntausendVerweigert) {
+  const std::string a = Datei("a.kor", {"1 9999.5 200 0 015", "2 10000 200 0 015"});
+  Namen(a, Pfad("a.coo"));
+  b->answerMessage(kMeldungOK, "Zeile 2, Punkt 2");
+  Ende();
+  MenüKonvertierenKorClick(22);
+  EXPECT_FALSE(fs::exists(Pfad("a.coo")));
+}
+
+// --- geographic coordinates ---------------------------------------------------------------
+
+TEST_F(KonverterTest, GeographischNachGkBessel) {
+  const std::string a = Datei("a.geo", {"1 52 30 0 13 24 0", "", "2 52° 30' 0'' 13° 24' 0''"});
+  Wahl(1, "Ellipsoid- Dimensionen");
+  Wahl(1, "Ebene konforme Koordinaten");
+  Namen(a, Pfad("a.kor"));
+  // One file, no loop.
+  Klick(h->MenüKonvertierenGeo(0));
+  EXPECT_EQ(Inhalt(Pfad("a.kor")), Crlf({Kor("1", "4595060.257", "5819301.806", "0.000", "015"),
+                                         Kor("2", "4595060.257", "5819301.806", "0.000", "015")}));
+}
+
+TEST_F(KonverterTest, UtmSkaliertNurYUndX) {
+  const std::string a = Datei("a.geo", {"1 52 30 0 13 24 0"});
+  Wahl(1);
+  Wahl(2);
+  Namen(a, Pfad("u.kor"));
+  Klick(h->MenüKonvertierenGeo(0));
+  std::vector<std::string> z;
+  std::string fehler;
+  ASSERT_TRUE(TextdateiLesen(Pfad("u.kor"), z, fehler));
+  ASSERT_EQ(z.size(), 1u);
+  // Same strip 4; y = 95060.257 and x = 5819301.806 scaled by 0.9996.
+  EXPECT_NEAR(std::stod(z[0].substr(17, 11)), 4500000 + 0.9996 * 95060.257, 0.002);
+  EXPECT_NEAR(std::stod(z[0].substr(31, 11)), 0.9996 * 5819301.806, 0.002);
+}
+
+TEST_F(KonverterTest, KorNachGeographischMitStreifenErgaenzung) {
+  const std::string a = Datei("a.kor", {"2 590000 5800000 12 015", "3 2590000 5800000 0 015"});
+  Wahl(1);
+  Wahl(1);
+  Namen(a, Pfad("a.geo"));
+  Ende();
+  Klick(h->MenüKonvertierenKor(40));
+  std::vector<std::string> z;
+  std::string fehler;
+  ASSERT_TRUE(TextdateiLesen(Pfad("a.geo"), z, fehler));
+  ASSERT_EQ(z.size(), 2u);
+  EXPECT_EQ(z[0], Leer(6) + "       2" + "    52° 19' 38.7278''" + "    10° 19' 13.1048''");
+  // Strip 2 stays strip 2: its central meridian is 6°, so the point lies at
+  // about 7.3° east (the same Hochwert at a different strip).
+  EXPECT_EQ(z[1].substr(14, 13), "    52° 19' ");
+  EXPECT_EQ(z[1].substr(36, 9), "     7° ");
+  EXPECT_EQ(b->fileRequests()[0].filter, "KOR |*.kor");
+  EXPECT_EQ(b->fileRequests()[1].filter, "Alle Dateien |*.*");
+}
+
+TEST_F(KonverterTest, GeographischHinUndZurueckAufEinZehntausendstelSekunde) {
+  const std::string a = Datei("a.geo", {"5 50 7 12.3456 8 41 45.6789", "6 47 59 59.9999 11 0 0.0001"});
+  Wahl(2);
+  Wahl(1);
+  Namen(a, Pfad("a.kor"));
+  Klick(h->MenüKonvertierenGeo(0));
+  Wahl(2);
+  Wahl(1);
+  Namen(Pfad("a.kor"), Pfad("b.geo"));
+  Ende();
+  Klick(h->MenüKonvertierenKor(40));
+  std::vector<std::string> z;
+  std::string fehler;
+  ASSERT_TRUE(TextdateiLesen(Pfad("b.geo"), z, fehler));
+  ASSERT_EQ(z.size(), 2u);
+  const double erwartet[2][6] = {{50, 7, 12.3456, 8, 41, 45.6789}, {47, 59, 59.9999, 11, 0, 0.0001}};
+  for (int i = 0; i < 2; ++i) {
+    std::string pnr;
+    double w[6];
+    ASSERT_EQ(UtilGeoZeileZerlegen(z[static_cast<std::size_t>(i)], pnr, w[0], w[1], w[2], w[3],
+                                   w[4], w[5]),
+              0);
+    const double* e = erwartet[i];
+    EXPECT_NEAR((w[0] * 3600 + w[1] * 60 + w[2]) - (e[0] * 3600 + e[1] * 60 + e[2]), 0, 0.00011);
+    EXPECT_NEAR((w[3] * 3600 + w[4] * 60 + w[5]) - (e[3] * 3600 + e[4] * 60 + e[5]), 0, 0.00011);
+  }
+}
+
+TEST_F(KonverterTest, SekundenRundenTragenInMinutenUndGradUeber) {
+  struct Fall {
+    double winkel;
+    double g, m, s;
+  };
+  const Fall faelle[] = {
+      {13.39999999, 13, 24, 0},          // 48239.99996'' rounds to 13° 24' 0''
+      {13.4, 13, 24, 0},
+      {10.99999999999, 11, 0, 0},        // 59' 59.99999'' carries into the degrees
+      {52.0 + 19.0 / 60 + 38.7278 / 3600, 52, 19, 38.7278},
+      {-7.25, -7, 15, 0},                // the sign stays on the degrees
+      {-0.25, 0, -15, 0},                // ... or on the first component not 0
+      {0, 0, 0, 0},
+  };
+  for (const Fall& f : faelle) {
+    double g, m, s;
+    GeoGradNachGMS(f.winkel, g, m, s);
+    EXPECT_EQ(g, f.g) << f.winkel;
+    EXPECT_EQ(m, f.m) << f.winkel;
+    EXPECT_NEAR(s, f.s, 1e-9) << f.winkel;
+  }
+}
+
+TEST_F(KonverterTest, EingegebeneHalbachsenPruefen) {
+  // b > a: message, the command ends before any file name.
+  Wahl(3);
+  Werte({"6356078.963", "6377397.155"});
+  b->answerMessage(kMeldungOK, "0 < b <= a");
+  Klick(h->MenüKonvertierenGeo(0));
+  // Typed Bessel axes give the Bessel result.
+  const std::string a = Datei("a.geo", {"1 52 30 0 13 24 0"});
+  Wahl(3);
+  Werte({"6377397.155", "6356078.963"});
+  Wahl(1);
+  Namen(a, Pfad("a.kor"));
+  Klick(h->MenüKonvertierenGeo(0));
+  EXPECT_EQ(Inhalt(Pfad("a.kor")), Crlf({Kor("1", "4595060.257", "5819301.806", "0.000", "015")}));
+  // Cancelled choices end the command.
+  Wahl(0);
+  Klick(h->MenüKonvertierenGeo(0));
+  Wahl(1);
+  Wahl(0);
+  Klick(h->MenüKonvertierenKor(40));
+}
+
+TEST_F(KonverterTest, BreiteJenseitsNeunzigGradHaeltAn) {
+  const std::string a = Datei("a.geo", {"1 52 30 0 13 24 0", "9 95 0 0 13 0 0"});
+  Wahl(1);
+  Wahl(1);
+  Namen(a, Pfad("a.kor"));
+  b->answerMessage(kMeldungOK, "Zeile 2, Punkt 9");
+  Klick(h->MenüKonvertierenGeo(0));
+  EXPECT_FALSE(fs::exists(Pfad("a.kor")));
+}
+
+// --- Katasteramt files ----------------------------------------------------------------------
+
+// An LFS line: Rechtswert 1-10, Hochwert 11-21, Höhe 22-30, point number
+// 39-46 (its columns 44-46 the class number), LG in 48, VA in 52.
+std::string Lfs(const std::string& pnr8) {
+  return "3456789.12" + std::string(" 5678901.23") + "   12.345" + Leer(8) + pnr8 + " 1 2 3";
+}
+
+TEST_F(KonverterTest, LfsKlassenFfmUndSonstige) {
+  const std::string a = Datei("a.lfs", {Lfs("   12005"), "", Lfs("   12000"), Lfs("   12500")});
+  auto zeile = [](const char* pnr, const char* code) {
+    return Kor(pnr, "3456789.120", "5678901.230", "12.345", code) + "  VA:3 LG:1";
+  };
+  Namen(a, Pfad("ffm.kor"));
+  Ende();
+  Klick(h->MenüKonvertierenKat(1));
+  EXPECT_EQ(Inhalt(Pfad("ffm.kor")),
+            Crlf({zeile("12005", "025"), zeile("12000", "015"), zeile("12500", "035")}));
+  Namen(a, Pfad("sonst.kor"));
+  Ende();
+  Klick(h->MenüKonvertierenKat(2));
+  EXPECT_EQ(Inhalt(Pfad("sonst.kor")),
+            Crlf({zeile("12005", "015"), zeile("12000", "015"), zeile("12500", "035")}));
+  EXPECT_EQ(b->fileRequests()[0].filter, "LFS |*.lfs|ASC |*.asc");
+}
+
+// An EDBS point record of 120 columns (numbering district 45-52, so
+// Gemarkung 47-50 "3456" and columns 51-52 "78"; Punktart 53,
+// number 54-58, VA 63-65, column 70, Rechtswert 92-101 and Hochwert
+// 102-111 in millimetres, LG 112, Höhe 113-118).
+std::string EdbsSatz(char spalte70) {
+  std::string s = "EDBS01080000BSPE000001  0000TEMBORAX00010001";  // 1-44
+  s += "1234" "5678";                                           // 45-52
+  s += "2" "00123" "5" "0" "01" "010" "0000";                   // 53-69
+  s += std::string(1, spalte70) + "00000000000000";             // 70-84
+  s += "0001" "120";                                            // 85-91
+  s += "3456789123" "5678901234" "2" "012345" "00";             // 92-120
+  return s;
+}
+
+TEST_F(KonverterTest, EdbsArtenUndZeilenenden) {
+  const std::string kopf = "EDBS01080000AKND000000  0000TEMBORAX";
+  const std::string ende = "EDBS01080000AEND000000  0000TEMBORAX";
+  const std::string satz = EdbsSatz('*');
+  EdbsSaetze().kopfsatz = "KOPF DES AUFTRAGS";
+  EdbsSaetze().endesatz = "ENDE DES AUFTRAGS";
+  const std::string nurLf = Roh("lf.eds", kopf + "\n" + satz + "\n" + satz + "\n" + ende + "\n");
+  const std::string gemischt = Roh("mix.eds", kopf + "\r\n" + satz + "\n" + satz + "\r" + ende);
+  const std::string art3 = Kor("7800123", "3456789.123", "5678901.234", "12.345", "2") +
+                           "  VA:010 LG:2  Gemark.: 3456  Sich.pkt.";
+  const std::string art1 =
+      Kor("200123", "456789.123", "678901.234", "12.345", "2") + "  VA:010 LG:2";
+  Namen(nurLf, Pfad("lf.kor"));
+  Wahl(3, "EDBS- Datei");
+  Namen(gemischt, Pfad("mix.kor"));
+  Wahl(1);
+  Namen(gemischt, Pfad("mix2.kor"));
+  Wahl(0);  // the kind question cancelled ends the command
+  Klick(h->MenüKonvertierenKat(0));
+  EXPECT_EQ(Inhalt(Pfad("lf.kor")), Crlf({art3, art3}));
+  EXPECT_EQ(Inhalt(Pfad("mix.kor")), Crlf({art1, art1}));
+  EXPECT_FALSE(fs::exists(Pfad("mix2.kor")));
+  EXPECT_EQ(EdbsSaetze().kopfsatz, "KOPF DES AUFTRAGS");
+  EXPECT_EQ(EdbsSaetze().endesatz, "ENDE DES AUFTRAGS");
+  // Kind 2 and without the mark: the line ends after the Lagegenauigkeit.
+  const std::string ohne = Roh("ohne.eds", EdbsSatz('0') + "\r\n");
+  Namen(ohne, Pfad("ohne.kor"));
+  Wahl(2);
+  Ende();
+  Klick(h->MenüKonvertierenKat(0));
+  EXPECT_EQ(Inhalt(Pfad("ohne.kor")),
+            Crlf({Kor("567800123", "3456789.123", "5678901.234", "12.345", "2") + "  VA:010 LG:2"}));
+}
+
+TEST_F(KonverterTest, LaufwerkseintragKopiertNebenDieAusgabe) {
+  fs::create_directory(ordner / "diskette");
+  fs::create_directory(ordner / "projekt");
+  Opt().LetztesVerzeichnis = (ordner / "diskette").string() + "/";
+  const std::string zuletzt = Opt().LetztesVerzeichnis;
+  const std::string ein = Datei("diskette/x.lfs", {Lfs("   12005")});
+  const std::string ziel = Pfad("projekt/x.lfs");
+  // First: the target exists; the chooser is cancelled; back to the names.
+  testsupport::DateiBytesSchreiben(ziel, "alt");
+  Namen(ein, Pfad("projekt/x.kor"));
+  b->cancelFile();
+  // Second: the chooser confirms the target; copied, then converted.
+  Namen(ein, Pfad("projekt/x.kor"));
+  b->answerFile({ziel});
+  Ende();
+  MenüKonvertierenKatClick(*h, 11);
+  const auto& r = b->fileRequests();
+  ASSERT_EQ(r.size(), 6u);
+  EXPECT_EQ(r[0].fileName, zuletzt + "*");
+  EXPECT_EQ(r[2].title, "Katasterdatei");
+  EXPECT_EQ(r[2].fileName, ziel);
+  EXPECT_EQ(Inhalt(ziel), Inhalt(ein));
+  EXPECT_EQ(Inhalt(Pfad("projekt/x.kor")),
+            Crlf({Kor("12005", "3456789.120", "5678901.230", "12.345", "025") + "  VA:3 LG:1"}));
+}
+
+// --- satellite positioning, text replacement ----------------------------------------------
+
+TEST_F(KonverterTest, AscOhneMeridianstreifen) {
+  const std::string a = Datei("a.asc", {"@%Unit:                    m", "@%Coordinate type:         Grid",
+                                        "@#1 3456789.123 5678901.234 12.5 015",
+                                        "2 1000000 5678901.234"});
+  Namen(a, Pfad("ohne.kor"));
+  Ende();
+  Klick(h->MenüKonvertierenGPSKor(2));
+  EXPECT_EQ(Inhalt(Pfad("ohne.kor")), Crlf({Kor("1", "456789.123", "678901.234", "12.500", "015"),
+                                            Kor("2", "1000000.000", "678901.234", "0.000", "")}));
+  Namen(a, Pfad("mit.kor"));
+  Ende();
+  Klick(h->MenüKonvertierenGPSKor(1));
+  EXPECT_EQ(Inhalt(Pfad("mit.kor")), Crlf({Kor("1", "3456789.123", "5678901.234", "12.500", "015"),
+                                           Kor("2", "1000000.000", "5678901.234", "0.000", "")}));
+  EXPECT_EQ(b->fileRequests()[0].filter, "ASC- Datei |*.asc");
+}
+
+TEST_F(KonverterTest, TextErsetzen) {
+  struct Fall {
+    const char* inhalt;
+    const char* suchen;
+    const char* ersetzen;
+    const char* danach;
+    std::string meldung;  // after the file name
+  };
+  const Fall faelle[] = {
+      {"xaaa", "aa", "ba", "xbba", "2 mal \"aa\" durch \"ba\" in"},
+      {"ab-ab", "ab", "xyz", "xy-xy", "2 mal \"ab\" durch \"xy\" in"},
+      {"ab", "ab", "x", "x ", "1 mal \"ab\" durch \"x \" in"},
+      {"abc", "zz", "yy", "abc", "Kein Eintrag \"zz\" in"},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.suchen);
+    const std::string datei = Roh("t.txt", f.inhalt);
+    b->answerFile({datei});
+    b->answerInput(f.suchen);
+    b->answerInput(f.ersetzen);
+    b->answerMessage(kMeldungOK);
+    b->cancelFile();
+    HauptTextErsetzen(h->QxarvoEntladenCommonDialog, 1);
+    EXPECT_EQ(Inhalt(datei), f.danach);
+    const std::string& m = b->messages().back().message.text;
+    EXPECT_EQ(m.substr(0, f.meldung.size()), f.meldung);
+    EXPECT_EQ(m.substr(m.rfind('\r') + 1), f.meldung[0] == 'K' ? "gefunden" : "ersetzt");
+  }
+  HauptTextErsetzen(h->QxarvoEntladenCommonDialog, 0);  // only mode 1 works
+  EXPECT_EQ(b->inputs()[0].prompt, "Suchen nach...");
+  EXPECT_EQ(b->inputs()[1].prompt, "Ersetzen durch...");
+}
+
+// --- bad input ------------------------------------------------------------------------------
+
+TEST_F(KonverterTest, SchlechteEingabeStuerztNichtAb) {
+  struct Fall {
+    const char* name;
+    std::string bytes;
+    bool meldung;  // a line that cannot be converted: message, no file
+  };
+  std::string binaer;
+  for (int i = 0; i < 512; ++i) binaer += static_cast<char>(i % 256);
+  const Fall faelle[] = {
+      {"leer", "", false},
+      {"binaer", binaer, true},
+      {"lang", std::string(1 << 20, '7') + "\r\n", true},
+      {"nurCR", "1 10 20 0 015\r2 30 40 0 015\r", false},
+      {"nul", std::string("1\0 10 20\r\n", 10), false},
+      {"stern", "1 ***.*** 20 0 015\r\n", true},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    const std::string ein = Roh(std::string(f.name) + ".kor", f.bytes);
+    const std::string aus = Pfad(std::string(f.name) + ".neu");
+    Namen(ein, aus);
+    Werte({});
+    if (f.meldung) b->answerMessage(kMeldungOK, "Die Umwandlung wurde abgebrochen");
+    Ende();
+    Klick(h->MenüKonvertierenKor(50));
+    EXPECT_EQ(fs::exists(aus), !f.meldung);
+  }
+  // Decimals 3, 3, 3: the Höhe with 4 integer positions after 3 blanks.
+  EXPECT_EQ(Inhalt(Pfad("nurCR.neu")),
+            Crlf({Leer(6) + "       1" + Leer(3) + "     10.000" + Leer(3) + "     20.000" +
+                      Leer(3) + "   0.000" + "  015",
+                  Leer(6) + "       2" + Leer(3) + "     30.000" + Leer(3) + "     40.000" +
+                      Leer(3) + "   0.000" + "  015"}));
+}
+
+TEST_F(KonverterTest, UnlesbareEingabeMitMeldungZurueckZumDialog) {
+  // A file that vanished after it was chosen is reported and nothing is
+  // written; the file-name dialog comes back.
+  Namen(Pfad("fehlt.kor"), Pfad("a.gsi"));
+  b->answerMessage(kMeldungOK, "fehlt.kor");
+  Ende();
+  Klick(h->MenüKonvertierenKor(12));
+  EXPECT_FALSE(fs::exists(Pfad("a.gsi")));
+}
+
+}  // namespace
