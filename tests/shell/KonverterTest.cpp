@@ -660,6 +660,30 @@ TEST_F(KonverterTest, LfsKlassenFfmUndSonstige) {
   EXPECT_EQ(b->fileRequests()[0].filter, "LFS |*.lfs|ASC |*.asc");
 }
 
+TEST_F(KonverterTest, AlkNachKorUndUnlesbareKatasterzeile) {
+  // ALK: Rechtswert 1-10, Hochwert 12-21, Höhe 24-30; the point number from
+  // columns 2-3, 13-14 and 43-46; code "0", column 41, "5".
+  const std::string alk = "3456789.12" + std::string(" ") + "5678901.23" + "  " + " 12.345" +
+                          Leer(10) + "2" + " " + "0017" + " 1 2 3";
+  const std::string a = Datei("a.alk", {alk});
+  Namen(a, Pfad("alk.kor"));
+  Ende();
+  Klick(h->MenüKonvertierenKat(3));
+  EXPECT_EQ(Inhalt(Pfad("alk.kor")),
+            Crlf({Kor("45670017", "3456789.120", "5678901.230", "12.345", "025") + "  VA:3 LG:1"}));
+  EXPECT_EQ(b->fileRequests()[0].filter, "ALK |*.alk");
+  // A Katasteramt line with "*" in its Rechtswert: message naming the line,
+  // no file.
+  std::string stern = Lfs("   12005");
+  stern.replace(0, 10, "**********");
+  const std::string c = Datei("c.lfs", {Lfs("   12005"), stern});
+  Namen(c, Pfad("c.kor"));
+  b->answerMessage(kMeldungOK, "Zeile 2");
+  Ende();
+  Klick(h->MenüKonvertierenKat(1));
+  EXPECT_FALSE(fs::exists(Pfad("c.kor")));
+}
+
 // An EDBS point record of 120 columns (numbering district 45-52, so
 // Gemarkung 47-50 "3456" and columns 51-52 "78"; Punktart 53,
 // number 54-58, VA 63-65, column 70, Rechtswert 92-101 and Hochwert

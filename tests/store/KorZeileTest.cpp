@@ -407,4 +407,36 @@ TEST_F(KorZeile, Listenzeile) {
   EXPECT_EQ(z.back(), '7');
 }
 
+TEST_F(KorZeile, NachkommaGeprueftVerweigertWasNichtPasst) {
+  struct Fall {
+    double r, h, z;
+    int dR, dH, dZ;
+    const char* zeile;  // empty: refused
+  };
+  const Fall faelle[] = {
+      // 6 blanks, number (8), 3 blanks, R (7 + d), 3 blanks, H (7 + d), 3 blanks, Höhe (4 + d).
+      {3456789.123, 5678901.567, 12.4, 0, 0, 0,
+       "             1    3456789    5678902      12  015"},
+      {2000.0, 4000.5, 0.0, 3, 2, 1, "             1      2000.000      4000.50      0.0  015"},
+      {9999999.4, 1, 1, 0, 0, 0, "             1    9999999          1       1  015"},
+      {9999999.6, 1, 1, 0, 0, 0, ""},    // rounds to 8 places
+      {34567891.23, 1, 1, 3, 3, 3, ""},  // a factor of 10
+      {1, 1, 9999.9, 3, 3, 0, ""},       // Höhe: 4 places only
+      {1, 1, -999.4, 3, 3, 0, "             1         1.000         1.000    -999  015"},
+  };
+  for (const Fall& f : faelle) {
+    std::string z = "vorher", meldung;
+    const int r = UtilKorZeileNachkommaGeprueft(Wert("1"), f.r, f.dR, f.h, f.dH, f.z, f.dZ, "015",
+                                               z, meldung);
+    if (std::string(f.zeile).empty()) {
+      EXPECT_EQ(r, -1) << f.r << " " << f.z;
+      EXPECT_EQ(z, "vorher");
+      EXPECT_NE(meldung.find("Punkt 1"), std::string::npos);
+    } else {
+      EXPECT_EQ(r, 0);
+      EXPECT_EQ(z, f.zeile);
+    }
+  }
+}
+
 }  // namespace

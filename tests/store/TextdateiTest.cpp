@@ -127,4 +127,20 @@ TEST(Textdatei, AnhaengenHaengtAn) {
   EXPECT_EQ(DateiBytes(datei), "a\r\n\xE4\r\n\f");
 }
 
+TEST(Textdatei, BytesUnveraendertLesenUndSchreiben) {
+  auto dir = testsupport::FrischerOrdner("bytes");
+  const std::string roh("a\r\nb\rc\n\0\xE4\xFF", 10);
+  std::string fehler, gelesen;
+  ASSERT_TRUE(::DateiBytesSchreiben(dir / "x.bin", roh, fehler)) << fehler;
+  EXPECT_EQ(DateiBytes(dir / "x.bin"), roh);
+  ASSERT_TRUE(DateiBytesLesen(dir / "x.bin", gelesen, fehler));
+  EXPECT_EQ(gelesen, roh);
+  EXPECT_FALSE(DateiBytesLesen(dir / "fehlt.bin", gelesen, fehler));
+  EXPECT_FALSE(fehler.empty());
+  EXPECT_FALSE(::DateiBytesSchreiben(dir / "fehlt" / "x.bin", roh, fehler));
+  int n = 0;
+  for (auto& e : std::filesystem::directory_iterator(dir)) n += e.is_regular_file();
+  EXPECT_EQ(n, 1);
+}
+
 }  // namespace
