@@ -6,6 +6,7 @@
 #include "shell/ArvoMDIForm.h"
 #include "shell/DateiDrucken.h"
 #include "shell/Dialog.h"
+#include "shell/Optionenform.h"
 #include "shell/ProtokollfensterForm.h"
 #include "shell/commands/Befehlstabelle.h"
 #include "shell/forms/Formularmodul.h"
@@ -31,6 +32,8 @@ void Main() {
   GrafikDiensteInstallieren();
   SymbolTabelleDienstSetzen([] { SymbolTabelleLesen(); });
   BefehlStapelDienstInstallieren();
+  // The options window of "&Optionen" and "Optionen einstellen".
+  BefehlFensterRegistrieren<QxOptionenform>("QxOptionenform");
   // The graphics window: placed and shown by the shell, its hint line in the
   // status bar.
   GrafikfensterDiensteSetzen({[]() -> ui::Form* { return GrafikfensterLaden(); },

@@ -38,7 +38,77 @@ class TestRechnen : public ui::Form {
   TestRechnen() : ui::Form("QxPolarForm", ui::FormKind::MdiChild) {}
 };
 
+// Windows that hold the menu lock from their load to their unload, as the
+// computation and maintenance windows do: free stationing and the
+// averaging of measurements opened from it.
+template <int N>
+class Sperrend : public ui::Form {
+ public:
+  Sperrend() : ui::Form(N == 0 ? "QxFStatForm" : "QxMMittForm", ui::FormKind::MdiChild) {}
+  void onLoad() override { FormFensterGeoeffnet(*this); }
+  void onUnload() override { FormFensterGeschlossen(*this); }
+};
+
+// Menus and buttons locked (true) or as for a loaded file (false).
+void GesperrtPruefen(QxarvoMDIForm& h, bool gesperrt, const char* lage) {
+  for (int i : {2, 3, 4, 6, 7, 8})
+    EXPECT_EQ(Menue(h, "MenüMain", i).enabled(), !gesperrt) << lage << " " << i;
+  EXPECT_EQ(Menue(h, "MenüKatasterPolar").enabled(), !gesperrt) << lage;
+  EXPECT_EQ(Menue(h, "MenüDateiLesen", 0).enabled(), !gesperrt) << lage;
+  for (const char* b : {"ImageVR1970", "ImageOptionen", "ImageDateiLesen", "ImageProgrammende"})
+    EXPECT_EQ(Bild(h, b).enabled(), !gesperrt) << lage << " " << b;
+  EXPECT_EQ(h.Symbolleiste.enabled(), !gesperrt) << lage;
+  EXPECT_EQ(FormMenuesGesperrt(), gesperrt) << lage;
+}
+
 }  // namespace
+
+TEST(FormularZustand, SperreIstGezaehlt) {
+  Frisch();
+  auto& h = Starten();
+  FormFensterGeschlossen();  // as with a file loaded
+  GesperrtPruefen(h, false, "Datei geladen");
+
+  auto a = ui::open<Sperrend<0>>();
+  GesperrtPruefen(h, true, "A offen");
+  // B opened from A and closed again: A still holds the lock.
+  auto b = ui::open<Sperrend<1>>();
+  GesperrtPruefen(h, true, "A und B offen");
+  Opt().PunktuebernahmeAktiv = true;
+  ASSERT_TRUE(ui::user::closeByFrame(*b));
+  GesperrtPruefen(h, true, "B geschlossen, A offen");
+  // A still waits for picked points.
+  EXPECT_TRUE(Opt().PunktuebernahmeAktiv);
+  // Neither the file commands' call after reading nor the end of a read
+  // unlocks anything while A is open.
+  FormFensterGeschlossen();
+  FormMenuesFreigeben(true);
+  GesperrtPruefen(h, true, "nach dem Lesen, A offen");
+  // A closing is the last one: everything is unlocked.
+  Opt().PunktuebernahmeAktiv = true;
+  ASSERT_TRUE(ui::user::closeByFrame(*a));
+  GesperrtPruefen(h, false, "alle geschlossen");
+  EXPECT_FALSE(Opt().PunktuebernahmeAktiv);
+}
+
+TEST(FormularZustand, SperreJeFensterNurEinmal) {
+  Frisch();
+  auto& h = Starten();
+  FormFensterGeschlossen();
+  auto a = ui::open<Sperrend<0>>();
+  // A second call of the same window does not count twice, and a window
+  // that holds no lock gives nothing up.
+  FormFensterGeoeffnet(*a);
+  auto fremd = ui::load<TestRechnen>();
+  FormFensterGeschlossen(*fremd);
+  GesperrtPruefen(h, true, "A zweimal, fremdes geschlossen");
+  ASSERT_TRUE(ui::user::closeByFrame(*a));
+  GesperrtPruefen(h, false, "A geschlossen");
+  // The reset of the form state forgets every hold.
+  FormFensterGeoeffnet(*fremd);
+  FormularZuruecksetzen();
+  EXPECT_FALSE(FormMenuesGesperrt());
+}
 
 TEST(FormularZustand, GrundzustandNachDemStart) {
   Frisch();
@@ -91,7 +161,8 @@ TEST(FormularZustand, FensterOffenUndGeschlossen) {
   Frisch();
   auto& h = Starten();
   Opt().PunktuebernahmeAktiv = true;
-  FormFensterGeoeffnet();
+  auto fenster = ui::load<TestRechnen>();
+  FormFensterGeoeffnet(*fenster);
   // "&Extras" ends enabled (the point commands enable it) but hidden.
   for (int i : {2, 3, 4, 6, 7, 8}) EXPECT_FALSE(Menue(h, "MenüMain", i).enabled()) << i;
   EXPECT_TRUE(Menue(h, "MenüMain", 5).enabled());
@@ -116,7 +187,7 @@ TEST(FormularZustand, FensterOffenUndGeschlossen) {
   // Even the buttons no procedure touches cannot be pressed: the tool bar is off.
   EXPECT_FALSE(ui::user::click(Bild(h, "ImageGrafik")));
 
-  FormFensterGeschlossen();
+  FormFensterGeschlossen(*fenster);
   for (int i = 2; i <= 8; ++i) EXPECT_TRUE(Menue(h, "MenüMain", i).enabled()) << i;
   EXPECT_FALSE(Menue(h, "MenüMain", 5).visible());
   // Closing re-enables closing the file and the point commands, even with an

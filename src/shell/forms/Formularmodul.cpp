@@ -159,13 +159,22 @@ void FormGrafikVollbild() {
 
 // --- menu and tool-bar state ------------------------------------------------------
 
-void FormFensterGeoeffnet() {
+void FormFensterGeoeffnet(const ui::Form& fenster) {
+  Formular().Sperrfenster.insert(fenster.name());
   FormSymbolleisteFreigeben(false);
   FormHauptknoepfeFreigeben(false);
   if (auto* h = Haupt()) h->Symbolleiste.setEnabled(false);
 }
 
+void FormFensterGeschlossen(const ui::Form& fenster) {
+  Formular().Sperrfenster.erase(fenster.name());
+  FormFensterGeschlossen();
+}
+
+bool FormMenuesGesperrt() { return !Formular().Sperrfenster.empty(); }
+
 void FormFensterGeschlossen() {
+  if (FormMenuesGesperrt()) return;
   FormSymbolleisteFreigeben(true);
   FormHauptknoepfeFreigeben(true);
   if (auto* h = Haupt()) h->Symbolleiste.setEnabled(true);
@@ -299,7 +308,12 @@ void FormularDiensteInstallieren() {
     if (an) stop.setVisible(true);
     stop.setEnabled(an);
   };
-  d.menuesFreigeben = FormHauptknoepfeFreigeben;
+  // A read that ends while a window holds the menu lock leaves the three
+  // buttons locked with the rest.
+  d.menuesFreigeben = [](bool an) {
+    if (an && FormMenuesGesperrt()) return;
+    FormHauptknoepfeFreigeben(an);
+  };
   d.sanduhr = [](bool an) { ui::backend().setBusy(an); };
   LeseanzeigeDiensteSetzen(std::move(d));
 }

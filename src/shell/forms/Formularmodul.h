@@ -19,6 +19,8 @@
 // on the window thread and return nothing.
 #include <array>
 #include <functional>
+#include <set>
+#include <string>
 
 #include "store/Wert.h"
 
@@ -43,6 +45,9 @@ struct FormularZustand {
   // computation windows skip their look-ups on LostFocus; every computation
   // window's load step sets 0.
   int FeldpruefungAus = 0;
+  // The windows (by name) that hold the menu lock: every computation or
+  // maintenance window from its load to its unload.
+  std::set<std::string> Sperrfenster;
 };
 FormularZustand& Formular();
 // Back to the start values: FormularZustand and EinzelpunktZustand.
@@ -131,16 +136,31 @@ void FormGrafikVollbild();
 // ---------------------------------------------------------------------------
 // Menu, tool-bar and status-bar state. Flags: true = enable.
 
-// A computation or maintenance window was loaded: everything but the
-// save and print entries of the file menu is locked.
-void FormFensterGeoeffnet();
-// Such a window closed: menus and buttons unlocked as for a loaded file;
-// PunktuebernahmeAktiv := false. The lock is not counted.
+// The menu lock is counted by window: each open computation or maintenance
+// window holds it, and only the last of them closing unlocks. (A window
+// opened from another one, the averaging of measurements from the free
+// stationing, closes while the first is still open: the menus stay locked.)
+
+// A computation or maintenance window was loaded (its load handler passes
+// itself): it holds the lock; everything but the save and print entries of
+// the file menu is locked. A window that holds the lock already changes
+// nothing by calling again.
+void FormFensterGeoeffnet(const ui::Form& fenster);
+// Such a window closed (its unload handler passes itself): it gives up its
+// hold, then FormFensterGeschlossen() below.
+void FormFensterGeschlossen(const ui::Form& fenster);
+// The state of a loaded file: menus and buttons unlocked, the file menu as
+// for a loaded file, PunktuebernahmeAktiv := false; only when no window
+// holds the lock (nothing changes while one does). The file commands call it
+// after a coordinate file was created or read.
 void FormFensterGeschlossen();
+// Whether a window holds the menu lock.
+bool FormMenuesGesperrt();
 void FormSymbolleisteFreigeben(bool freigeben);
 // "Programm beenden", "Koordinatendatei öffnen", "Optionen einstellen".
-// (Installed as the store's FormMenuesFreigeben seam, which the
-// coordinate-file reader calls; FormularDiensteInstallieren.)
+// (The store's FormMenuesFreigeben seam, which the coordinate-file reader
+// calls, runs it; its unlocking after the read waits while a window holds
+// the menu lock: FormularDiensteInstallieren.)
 void FormHauptknoepfeFreigeben(bool freigeben);
 // The 17 computation buttons.
 void FormRechenknoepfeFreigeben(bool freigeben);

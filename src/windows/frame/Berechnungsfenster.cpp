@@ -174,7 +174,7 @@ void Berechnungsfenster::onLoad() {
   Formular().FeldpruefungAus = 0;
   Opt().RechenTitel = BibTitelText(r_.titel);
   // 4
-  FormFensterGeoeffnet();
+  FormFensterGeoeffnet(*this);
   menuesGesperrt_ = true;
   // 5
   EinzelprotokollNeu();
@@ -292,7 +292,7 @@ void Berechnungsfenster::onUnload() {
   GrafikLoeschen();
   if (menuesGesperrt_) {
     menuesGesperrt_ = false;
-    FormFensterGeschlossen();
+    FormFensterGeschlossen(*this);
   }
   // Only "Weiter" hands a running batch on; any other way out ends it.
   if (!weiter_) StapelLaufAbbrechen();

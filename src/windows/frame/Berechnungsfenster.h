@@ -12,7 +12,8 @@
 // closing step, batch replay, ...). The frame does the rest:
 //
 //  - Load, in this order: 1 the window's initial state (Zustandsbeginn),
-//    2 FeldpruefungAus := 0, 3 RechenTitel := title, 4 FormFensterGeoeffnet,
+//    2 FeldpruefungAus := 0, 3 RechenTitel := title, 4 FormFensterGeoeffnet
+//    (the window holds the menu lock),
 //    5 the Einzelprotokoll deleted (counter and page 1), 6 the tool bar
 //    disabled, 7 in a batch run the batch buttons (StapelKnoepfe: "- Stop - ",
 //    "Weiter"; unless the window sets them when it takes over the module),
@@ -44,8 +45,9 @@
 //    again).
 //  - Close request and Unload: the window's own close request may refuse
 //    (Schliessanfrage); Unload runs BeimEntladen, puts the status bar and
-//    tool bar back (reduced layout), erases all graphics and switches the
-//    main window's menus on again (FormFensterGeschlossen, once). The right
+//    tool bar back (reduced layout), erases all graphics and gives up the
+//    window's hold on the menu lock (FormFensterGeschlossen, once; the menus
+//    come on again when no other window holds it). The right
 //    mouse button on the free area unloads the window.
 //  - The batch contract: only "Weiter" continues a run. Every other close of
 //    the window while a run is active (close box, Esc, right button,

@@ -97,6 +97,42 @@ TEST_F(Rahmen, LadeschritteInIhrerReihenfolge) {
   EXPECT_FALSE(Opt().PunktuebernahmeAktiv);
 }
 
+namespace {
+// Another window holding the menu lock (the averaging of measurements that
+// the free stationing opens).
+class Verschachtelt : public ui::Form {
+ public:
+  Verschachtelt() : ui::Form("QxMMittForm", ui::FormKind::MdiChild) {}
+  void onLoad() override { FormFensterGeoeffnet(*this); }
+  void onUnload() override { FormFensterGeschlossen(*this); }
+};
+}  // namespace
+
+TEST_F(Rahmen, MenuesErstNachDemLetztenFensterFrei) {
+  auto& haupt = job_->haupt();
+  // The computation window open, a nested window opened and closed: the
+  // menus stay locked until the computation window closes.
+  auto& f = Oeffnen();
+  auto innen = ui::open<Verschachtelt>();
+  ASSERT_TRUE(ui::user::closeByFrame(*innen));
+  EXPECT_FALSE(haupt.MenüKatasterPolar.enabled());
+  EXPECT_FALSE(haupt.ImageVR1970.enabled());
+  EXPECT_FALSE(haupt.Symbolleiste.enabled());
+  ASSERT_TRUE(ui::user::closeByFrame(f));
+  EXPECT_TRUE(haupt.MenüKatasterPolar.enabled());
+  EXPECT_TRUE(haupt.Symbolleiste.enabled());
+  // The other way round: the computation window closing leaves the lock to
+  // the window still open.
+  auto aussen = ui::open<Verschachtelt>();
+  auto& g = Oeffnen();
+  ASSERT_TRUE(ui::user::closeByFrame(g));
+  EXPECT_FALSE(haupt.MenüKatasterPolar.enabled());
+  EXPECT_FALSE(haupt.ImageVR1970.enabled());
+  ASSERT_TRUE(ui::user::closeByFrame(*aussen));
+  EXPECT_TRUE(haupt.MenüKatasterPolar.enabled());
+  EXPECT_TRUE(haupt.ImageVR1970.enabled());
+}
+
 TEST_F(Rahmen, EinzelprotokollBeimLadenGeloescht) {
   testsupport::DateiBytesSchreiben(job_->Einzelprotokoll(), "alt\r\n");
   Protokoll().EinzelprotokollSeite = 7;
