@@ -111,12 +111,21 @@ void QxarvoMDIForm::HauptInitialisierung() {
 }
 
 void QxarvoMDIForm::onActivate() {
+  if (anKindAbgegeben_) {
+    anKindAbgegeben_ = false;
+    return;
+  }
   Mdi().MDIAktiviert = 1;
   auto& ein = Einstellungen();
   ein.FormularZoom = static_cast<double>(width()) / 19200.0;
   ein.FormularZoomHoehe = static_cast<double>(height()) / 14550.0;
   if (ein.FormularZoomHoehe >= 0.8) ein.FormularZoomHoehe = 0.77;
   Protokoll().ProtokollfensterLimit = 2000;
+}
+
+void QxarvoMDIForm::onDeactivate() {
+  const ui::Form* neu = ui::activeForm();
+  anKindAbgegeben_ = neu && neu->kind() == ui::FormKind::MdiChild;
 }
 
 void QxarvoMDIForm::onMouseMove(int, int, double, double) { DialogHilfezeileAnzeigen(""); }

@@ -422,7 +422,13 @@ class QxarvoMDIForm : public ui::Form {
   void HauptImportieren(int index);
 
   void onLoad() override;
+  // Activation in the window system's sense: the first showing and the
+  // return from another top-level window (a dialog). A window inside the
+  // main window taking the activation and giving it back when it closes is
+  // none: the zoom factors and MDIAktiviert stay as they are then (the
+  // options window's zoom, the "&VGA- Emulation").
   void onActivate() override;
+  void onDeactivate() override;
   void onResize() override;
   void onQueryUnload(bool& cancel, ui::CloseReason reason) override;
   // The mouse over the free area (as over the tool bar) empties the help
@@ -434,6 +440,7 @@ class QxarvoMDIForm : public ui::Form {
   int Exportieren(const std::string& dateiname, int code, bool leerSchreiben);
   void AuftragGeoeffnet();
   void AuftragZuruecknehmen();
+  bool anKindAbgegeben_ = false;  // deactivated for one of its MDI children
 };
 
 // The routine that writes the point store to the job's coordinate file

@@ -1,5 +1,6 @@
 #include "shell/Optionenform.h"
 
+#include <charconv>
 #include <cmath>
 #include <string>
 
@@ -21,9 +22,13 @@ bool NachkommastellenLesen(ui::ComboBox& feld, const char* bezeichnung, int hoec
                            int& wert) {
   const std::string text = BibTrimAlles(Wert(feld.text()));
   if (BibIstDezimalzahl(text) && text.find(',') == std::string::npos) {
+    const char* anfang = text.data() + (text[0] == '+' ? 1 : 0);
+    const char* ende = text.data() + text.size();
+    double z = 0;
+    const auto [p, fehler] = std::from_chars(anfang, ende, z, std::chars_format::fixed);
     // nearbyint rounds in the current mode: to nearest, ties to even.
-    const double z = std::nearbyint(BibWertAusText(text));
-    if (z >= 0 && z <= hoechstens) {
+    z = std::nearbyint(z);
+    if (fehler == std::errc() && p == ende && z >= 0 && z <= hoechstens) {
       wert = static_cast<int>(z);
       return true;
     }

@@ -200,6 +200,7 @@ TEST(HauptStart, SchliessenMitFehlschlagendemSpeichernBleibtOffen) {
 TEST(HauptStart, BefehleOhneFensterTunNichts) {
   auto& b = Frisch();
   auto& h = Starten();
+  BefehlFensterZuruecksetzen();  // no window registered, not even the options window
   Dialog().DialogWert = Wert("Theo");
   FormFensterGeschlossen();  // as after reading a file
   for (const char* m : {"MenüKatasterPolar", "MenüKatasterFStat", "MenüOptionenOptionen",
@@ -225,4 +226,37 @@ TEST(HauptStart, MausUeberFreierFlaecheLeertDieHilfezeile) {
   DialogHilfezeileAnzeigen("x");
   EXPECT_TRUE(ui::user::mouseMove(h.Symbolleiste, 0, 0, 10, 10));
   EXPECT_EQ(h.StatusBar.panelText("StatusHilfe"), "      ");
+}
+
+namespace {
+class KindFenster : public ui::Form {
+ public:
+  KindFenster() : ui::Form("QxPolarForm", ui::FormKind::MdiChild) {}
+};
+class DialogFenster : public ui::Form {
+ public:
+  DialogFenster() : ui::Form("QxDialogForm", ui::FormKind::Dialog) {}
+};
+}  // namespace
+
+TEST(HauptStart, KindfensterGebenDieAktivierungNurZurueck) {
+  auto& b = Frisch();
+  auto& h = Starten();
+  // After the VGA emulation a window opened and closed inside the main
+  // window: the main window was never left, nothing is computed again.
+  Menue(h, "MenüInfoVGA").fireClick();
+  Einstellungen().FormularZoom = 0.25;
+  auto kind = ui::open<KindFenster>();
+  EXPECT_EQ(ui::activeForm(), kind.get());
+  ASSERT_TRUE(ui::user::closeByFrame(*kind));
+  EXPECT_EQ(ui::activeForm(), &h);
+  EXPECT_EQ(Mdi().MDIAktiviert, 0);
+  EXPECT_DOUBLE_EQ(Einstellungen().FormularZoom, 0.25);
+  // Back from a dialog window the main window is activated again.
+  b.expectModal("QxDialogForm", [](ui::Form& f) { f.unload(); });
+  ui::load<DialogFenster>()->showModal();
+  EXPECT_EQ(ui::activeForm(), &h);
+  EXPECT_EQ(Mdi().MDIAktiviert, 1);
+  EXPECT_DOUBLE_EQ(Einstellungen().FormularZoom, h.width() / 19200.0);
+  EXPECT_TRUE(b.scriptDone());
 }
