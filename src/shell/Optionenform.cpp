@@ -18,8 +18,7 @@ namespace {
 // number with "." as decimal point; rounded to a whole number, halves to the
 // even neighbour, it must lie in 0 ... hoechstens. Otherwise a message names
 // the field and its range, the field gets the focus and false comes back.
-bool NachkommastellenLesen(ui::ComboBox& feld, const char* bezeichnung, int hoechstens,
-                           int& wert) {
+bool NachkommastellenLesen(ui::ComboBox& feld, const char* bezeichnung, int hoechstens, int& wert) {
   const std::string text = BibTrimAlles(Wert(feld.text()));
   if (BibIstDezimalzahl(text) && text.find(',') == std::string::npos) {
     const char* anfang = text.data() + (text[0] == '+' ? 1 : 0);
@@ -33,8 +32,8 @@ bool NachkommastellenLesen(ui::ComboBox& feld, const char* bezeichnung, int hoec
       return true;
     }
   }
-  Meldung(std::string("Ungültige Eingabe bei \"") + bezeichnung + "\":\r\rerlaubt sind die Werte 0 bis " +
-              std::to_string(hoechstens) + ".",
+  Meldung(std::string("Ungültige Eingabe bei \"") + bezeichnung +
+              "\":\r\rerlaubt sind die Werte 0 bis " + std::to_string(hoechstens) + ".",
           MeldungsKnoepfe::OK, MeldungsSymbol::Ausruf);
   feld.setFocus();
   return false;
@@ -44,7 +43,10 @@ bool NachkommastellenLesen(ui::ComboBox& feld, const char* bezeichnung, int hoec
 
 QxOptionenform::QxOptionenform() : ui::Form("QxOptionenform", ui::FormKind::MdiChild) {
   setCaption("Optionen");
-  setDesignClientSize(9360, 9015);
+  setDesignClientSize(6960, 8640);
+  // The captions in 7.5 point: the longest fits the half of the main window
+  // that the placement gives the window.
+  for (const auto& c : controls()) c->setFontSize(7.5);
   for (const char* t : {"0", "1", "2", "3", "4"}) OptNachkommastellen.addItem(t);
   for (const char* t : {"Keine", "Alle"}) OptWarnstufe.addItem(t);
   for (const char* t : {"0", "1", "2", "3", "4", "5"}) OptNachkommaSpeichern.addItem(t);
@@ -118,8 +120,8 @@ void QxOptionenform::Speichern() {
   // text: they are refused before anything is stored.
   int nachkommastellen = 0;
   int nachkommaSpeichern = 0;
-  if (!NachkommastellenLesen(OptNachkommastellen, "Nachkommastellen für Formular und Protokoll",
-                             4, nachkommastellen) ||
+  if (!NachkommastellenLesen(OptNachkommastellen, "Nachkommastellen für Formular und Protokoll", 4,
+                             nachkommastellen) ||
       !NachkommastellenLesen(OptNachkommaSpeichern, "Nachkommastellen beim Speichern", 5,
                              nachkommaSpeichern))
     return;

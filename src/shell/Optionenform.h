@@ -39,30 +39,30 @@ class QxOptionenform : public ui::Form {
 
   // clang-format off
   //                                                                  name                        left   top  width height caption                                          tab  container
-  ui::Frame&    RahmenOptionen          = add<ui::Frame>   ({"RahmenOptionen",            120,   60, 9120, 8340, "Optionen:"});
-  ui::Frame&    RahmenFormulare         = add<ui::Frame>   ({"RahmenFormulare",           120,  300, 8880, 2340, "Einstellungen Berechnungsformulare und Protokoll", ui::kNoTabIndex, &RahmenOptionen});
-  ui::Label&    LabelNachkommastellen   = add<ui::Label>   ({"LabelNachkommastellen",     120,  360, 5400,  255, "Nachkommastellen für Formular und Protokoll",       ui::kNoTabIndex, &RahmenFormulare});
-  ui::ComboBox& OptNachkommastellen     = add<ui::ComboBox>({"OptNachkommastellen",      5640,  300,  900,  315, "3",                                                0, &RahmenFormulare});
-  ui::Frame&    RahmenGrafikfenster     = add<ui::Frame>   ({"RahmenGrafikfenster",       120,  780, 8640,  660, "Grafikfenster",                                    ui::kNoTabIndex, &RahmenFormulare});
+  ui::Frame&    RahmenOptionen          = add<ui::Frame>   ({"RahmenOptionen",             60,   60, 6840, 7980, "Optionen:"});
+  ui::Frame&    RahmenFormulare         = add<ui::Frame>   ({"RahmenFormulare",            60,  300, 6720, 2340, "Einstellungen Berechnungsformulare und Protokoll", ui::kNoTabIndex, &RahmenOptionen});
+  ui::Label&    LabelNachkommastellen   = add<ui::Label>   ({"LabelNachkommastellen",     120,  360, 4320,  255, "Nachkommastellen für Formular und Protokoll",       ui::kNoTabIndex, &RahmenFormulare});
+  ui::ComboBox& OptNachkommastellen     = add<ui::ComboBox>({"OptNachkommastellen",      4560,  300,  900,  315, "3",                                                0, &RahmenFormulare});
+  ui::Frame&    RahmenGrafikfenster     = add<ui::Frame>   ({"RahmenGrafikfenster",       120,  780, 6480,  660, "Grafikfenster",                                    ui::kNoTabIndex, &RahmenFormulare});
   ui::ControlArray<ui::OptionButton> OptProtokoll = addArray<ui::OptionButton>("OptProtokoll", {
   //                                                                  index                       left   top  width height caption                                          tab  container
-                                                                     {0,                          120,  300, 2700,  255, "Protokollfenster",                                 1, &RahmenGrafikfenster},
-                                                                     {1,                         2940,  300, 2700,  255, "nur auf Kommando",                                 2, &RahmenGrafikfenster},
-                                                                     {2,                         5760,  300, 2700,  255, "immer",                                            3, &RahmenGrafikfenster}});
-  ui::CheckBox& OptAbfrRiß              = add<ui::CheckBox>({"OptAbfrRiß",                120, 1560, 8640,  255, "Abfrage Rißbezeichnung und Berechnungsnummer / Ausgabe ins Protokoll", 4, &RahmenFormulare});
-  ui::CheckBox& OptAbfrDruck            = add<ui::CheckBox>({"OptAbfrDruck",              120, 1920, 8640,  255, "Ausdruck nach jeder Berechnung",                   5, &RahmenFormulare});
-  ui::Frame&    RahmenProtokoll         = add<ui::Frame>   ({"RahmenProtokoll",           120, 2760, 8880,  720, "Protokolleinstellungen",                           ui::kNoTabIndex, &RahmenOptionen});
-  ui::Label&    LabelWarnstufe          = add<ui::Label>   ({"LabelWarnstufe",            120,  360, 5400,  255, "Ausgabe von Warnungen ins Protokoll ?",            ui::kNoTabIndex, &RahmenProtokoll});
-  ui::ComboBox& OptWarnstufe            = add<ui::ComboBox>({"OptWarnstufe",             5640,  300, 1500,  315, "Alle",                                             6, &RahmenProtokoll});
-  ui::Frame&    RahmenWeitere           = add<ui::Frame>   ({"RahmenWeitere",             120, 3600, 8880, 2880, "Weitere Optionen",                                 ui::kNoTabIndex, &RahmenOptionen});
-  ui::Frame&    RahmenSpeichern         = add<ui::Frame>   ({"RahmenSpeichern",           120,  300, 8640,  720, "Koordinaten speichern",                            ui::kNoTabIndex, &RahmenWeitere});
-  ui::Label&    LabelNachkommaSpeichern = add<ui::Label>   ({"LabelNachkommaSpeichern",   120,  360, 5280,  255, "Nachkommastellen beim Speichern",                  ui::kNoTabIndex, &RahmenSpeichern});
-  ui::ComboBox& OptNachkommaSpeichern   = add<ui::ComboBox>({"OptNachkommaSpeichern",    5520,  300,  900,  315, "3",                                                7, &RahmenSpeichern});
-  ui::Frame&    RahmenHoehen            = add<ui::Frame>   ({"RahmenHoehen",              120, 1140, 8640,  660, "Höhen",                                            ui::kNoTabIndex, &RahmenWeitere});
-  ui::CheckBox& OptFStatHöhen           = add<ui::CheckBox>({"OptFStatHöhen",             120,  300, 8400,  255, "Freie Stationierung / polarer Anschluß / Vorw.schnitt mit Höhen", 8, &RahmenHoehen});
-  ui::CheckBox& OptGKRed                = add<ui::CheckBox>({"OptGKRed",                  240, 1980, 8520,  255, "Flächenberechnung: zusätzlich Anzeige/Protokoll GK-reduzierte Flächen", 9, &RahmenWeitere});
-  ui::CheckBox& OptFStatAnschluss       = add<ui::CheckBox>({"OptFStatAnschluss",         240, 2340, 8520,  255, "Freie Stationierung: Anschlußpunkte aus Rohdaten (GSI)  interaktiv auswählen", 10, &RahmenWeitere});
-  ui::Frame&    RahmenEingabe           = add<ui::Frame>   ({"RahmenEingabe",             120, 6600, 8880, 1560, "Koordinateneingabe und EDBS speichern:",           ui::kNoTabIndex, &RahmenOptionen});
+                                                                     {0,                          120,  300, 2040,  255, "Protokollfenster",                                 1, &RahmenGrafikfenster},
+                                                                     {1,                         2280,  300, 2160,  255, "nur auf Kommando",                                 2, &RahmenGrafikfenster},
+                                                                     {2,                         4560,  300, 1560,  255, "immer",                                            3, &RahmenGrafikfenster}});
+  ui::CheckBox& OptAbfrRiß              = add<ui::CheckBox>({"OptAbfrRiß",                120, 1560, 6480,  255, "Abfrage Rißbezeichnung und Berechnungsnummer / Ausgabe ins Protokoll", 4, &RahmenFormulare});
+  ui::CheckBox& OptAbfrDruck            = add<ui::CheckBox>({"OptAbfrDruck",              120, 1920, 6480,  255, "Ausdruck nach jeder Berechnung",                   5, &RahmenFormulare});
+  ui::Frame&    RahmenProtokoll         = add<ui::Frame>   ({"RahmenProtokoll",            60, 2700, 6720,  720, "Protokolleinstellungen",                           ui::kNoTabIndex, &RahmenOptionen});
+  ui::Label&    LabelWarnstufe          = add<ui::Label>   ({"LabelWarnstufe",            120,  360, 4320,  255, "Ausgabe von Warnungen ins Protokoll ?",            ui::kNoTabIndex, &RahmenProtokoll});
+  ui::ComboBox& OptWarnstufe            = add<ui::ComboBox>({"OptWarnstufe",             4560,  300, 1500,  315, "Alle",                                             6, &RahmenProtokoll});
+  ui::Frame&    RahmenWeitere           = add<ui::Frame>   ({"RahmenWeitere",              60, 3480, 6720, 2880, "Weitere Optionen",                                 ui::kNoTabIndex, &RahmenOptionen});
+  ui::Frame&    RahmenSpeichern         = add<ui::Frame>   ({"RahmenSpeichern",           120,  300, 6480,  720, "Koordinaten speichern",                            ui::kNoTabIndex, &RahmenWeitere});
+  ui::Label&    LabelNachkommaSpeichern = add<ui::Label>   ({"LabelNachkommaSpeichern",   120,  360, 4200,  255, "Nachkommastellen beim Speichern",                  ui::kNoTabIndex, &RahmenSpeichern});
+  ui::ComboBox& OptNachkommaSpeichern   = add<ui::ComboBox>({"OptNachkommaSpeichern",    4440,  300,  900,  315, "3",                                                7, &RahmenSpeichern});
+  ui::Frame&    RahmenHoehen            = add<ui::Frame>   ({"RahmenHoehen",              120, 1140, 6480,  660, "Höhen",                                            ui::kNoTabIndex, &RahmenWeitere});
+  ui::CheckBox& OptFStatHöhen           = add<ui::CheckBox>({"OptFStatHöhen",             120,  300, 6240,  255, "Freie Stationierung / polarer Anschluß / Vorw.schnitt mit Höhen", 8, &RahmenHoehen});
+  ui::CheckBox& OptGKRed                = add<ui::CheckBox>({"OptGKRed",                  120, 1980, 6480,  255, "Flächenberechnung: zusätzlich Anzeige/Protokoll GK-reduzierte Flächen", 9, &RahmenWeitere});
+  ui::CheckBox& OptFStatAnschluss       = add<ui::CheckBox>({"OptFStatAnschluss",         120, 2340, 6480,  255, "Freie Stationierung: Anschlußpunkte aus Rohdaten (GSI)  interaktiv auswählen", 10, &RahmenWeitere});
+  ui::Frame&    RahmenEingabe           = add<ui::Frame>   ({"RahmenEingabe",              60, 6420, 6720, 1500, "Koordinateneingabe und EDBS speichern:",           ui::kNoTabIndex, &RahmenOptionen});
   ui::Label&    LabelVorgabe            = add<ui::Label>   ({"LabelVorgabe",              120,  330, 3600,  255, "Vorgabewerte Koordinateneingabe:",                 ui::kNoTabIndex, &RahmenEingabe});
   ui::Label&    LabelRechts             = add<ui::Label>   ({"LabelRechts",               120,  720,  840,  255, "Rechts:",                                          ui::kNoTabIndex, &RahmenEingabe});
   ui::TextBox&  OptVorgabeRechts        = add<ui::TextBox> ({"OptVorgabeRechts",         1020,  660, 2100,  315, "",                                                 11, &RahmenEingabe});
@@ -71,7 +71,7 @@ class QxOptionenform : public ui::Form {
   ui::Label&    LabelEdbs               = add<ui::Label>   ({"LabelEdbs",                 120, 1140, 3000,  255, "EDBS: Name der Information:",                      ui::kNoTabIndex, &RahmenEingabe});
   ui::TextBox&  OptEDBSInfo             = add<ui::TextBox> ({"OptEDBSInfo",              3240, 1080, 1440,  315, "",                                                 13, &RahmenEingabe});
   ui::Label&    LabelEdbsStellen        = add<ui::Label>   ({"LabelEdbsStellen",         4800, 1140, 1440,  255, "(8 Stellen)",                                      ui::kNoTabIndex, &RahmenEingabe});
-  ui::Button&   OptEnd                  = add<ui::Button>  ({"OptEnd",                   4080, 8520, 1200,  375, "OK",                                               14});
+  ui::Button&   OptEnd                  = add<ui::Button>  ({"OptEnd",                   2880, 8160, 1200,  375, "OK",                                               14});
   // clang-format on
 
   void onLoad() override;

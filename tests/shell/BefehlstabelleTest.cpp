@@ -20,15 +20,29 @@ using namespace hauptteste;
 namespace {
 
 // Every window name the table opens.
-constexpr const char* kFensternamen[] = {
-    "QxarvoKoordinatenEditor", "QxBerichForm",  "QxPMittForm",
-    "QxDMittForm",             "QxPLoeschForm", "QxAusgleichForm",
-    "QxDreiDForm",             "QxLinelForm",   "QxPolelForm",
-    "QxDisForm",               "QxOrthoForm",   "QxPolarForm",
-    "QxKmittForm",             "QxIntllForm",   "QxIntblForm",
-    "QxIntbbForm",             "QxVorwaertsschnittForm", "QxRueckwaertsschnittForm",
-    "QxFStatForm",             "QxPolygonForm", "QxHelmertForm",
-    "QxAreaForm",              "QxOptionenform"};
+constexpr const char* kFensternamen[] = {"QxarvoKoordinatenEditor",
+                                         "QxBerichForm",
+                                         "QxPMittForm",
+                                         "QxDMittForm",
+                                         "QxPLoeschForm",
+                                         "QxAusgleichForm",
+                                         "QxDreiDForm",
+                                         "QxLinelForm",
+                                         "QxPolelForm",
+                                         "QxDisForm",
+                                         "QxOrthoForm",
+                                         "QxPolarForm",
+                                         "QxKmittForm",
+                                         "QxIntllForm",
+                                         "QxIntblForm",
+                                         "QxIntbbForm",
+                                         "QxVorwaertsschnittForm",
+                                         "QxRueckwaertsschnittForm",
+                                         "QxFStatForm",
+                                         "QxPolygonForm",
+                                         "QxHelmertForm",
+                                         "QxAreaForm",
+                                         "QxOptionenform"};
 
 // What the test windows saw: how often each was loaded, and DialogWert as
 // its load handler found it.
@@ -91,13 +105,13 @@ struct Zeile {
   int index = -1;
   Art art = Art::Fenster;
   const char* fenster = "";
-  bool stapel = false;             // batch preparation first
+  bool stapel = false;               // batch preparation first
   std::optional<Wert> dialogWert{};  // handed over (none: DialogWert stays)
-  bool aufrufend = false;          // AufrufendesFormular := the main window
-  const char* tag = "";            // Tag handed over ("" none)
-  bool versteckt = false;          // in a hidden menu: the user cannot reach it
-  const char* datei = "";          // Art::Editor: the file
-  const char* menue = "";          // Art::WieMenue
+  bool aufrufend = false;            // AufrufendesFormular := the main window
+  const char* tag = "";              // Tag handed over ("" none)
+  bool versteckt = false;            // in a hidden menu: the user cannot reach it
+  const char* datei = "";            // Art::Editor: the file
+  const char* menue = "";            // Art::WieMenue
   int menueIndex = -1;
 };
 
@@ -113,27 +127,52 @@ Zeile Rechnen(const char* name, const char* fenster) {
 std::vector<Zeile> Menuezeilen() {
   std::vector<Zeile> z = {
       {.name = "MenüKatasterKorein", .fenster = "QxarvoKoordinatenEditor", .dialogWert = Wert(3)},
-      {.name = "MenüBearbeitenEditieren", .fenster = "QxarvoKoordinatenEditor", .dialogWert = Wert(1)},
+      {.name = "MenüBearbeitenEditieren",
+       .fenster = "QxarvoKoordinatenEditor",
+       .dialogWert = Wert(1)},
       {.name = "MenüKatasterBerpunkt", .fenster = "QxBerichForm", .aufrufend = true},
       {.name = "MenüKatasterSchwerpunkt", .fenster = "QxPMittForm", .aufrufend = true, .tag = "S"},
       {.name = "MenüKatasterPMitt", .fenster = "QxPMittForm", .aufrufend = true, .tag = "L"},
-      {.name = "MenüKatasterDMitt", .fenster = "QxDMittForm", .dialogWert = Wert(0), .aufrufend = true},
+      {.name = "MenüKatasterDMitt",
+       .fenster = "QxDMittForm",
+       .dialogWert = Wert(0),
+       .aufrufend = true},
       {.name = "MenüKatasterPunktLöschen", .fenster = "QxPLoeschForm"},
       {.name = "MenüBearbeitenAusgleichendeGerade", .fenster = "QxAusgleichForm", .tag = "G"},
       {.name = "MenüBearbeitenAusgleichenderKreis", .fenster = "QxAusgleichForm", .tag = "K"},
   };
   for (int i = 0; i <= 5; ++i)
-    z.push_back({.name = "MenüBearbeiten3D", .index = i, .fenster = "QxDreiDForm", .stapel = true,
-                 .dialogWert = Wert(i), .versteckt = true});
+    z.push_back({.name = "MenüBearbeiten3D",
+                 .index = i,
+                 .fenster = "QxDreiDForm",
+                 .stapel = true,
+                 .dialogWert = Wert(i),
+                 .versteckt = true});
   const std::vector<Zeile> weiter = {
       {.name = "MenüAnsichtGrafik", .index = 1, .art = Art::Grafik},
       {.name = "MenüAnsichtKoordinatendatei", .art = Art::Editor, .datei = kKor},
       {.name = "MenüAnsichtProtokolldatei", .art = Art::Editor, .datei = kProt},
       {.name = "MenüAnsichtStapeldatei", .art = Art::Editor, .datei = kSta},
-      {.name = "MenüAnsichtTextPad", .index = 0, .art = Art::Editor, .versteckt = true, .datei = kProt},
-      {.name = "MenüAnsichtTextPad", .index = 1, .art = Art::Editor, .versteckt = true, .datei = kSta},
-      {.name = "MenüAnsichtTextPad", .index = 2, .art = Art::Editor, .versteckt = true, .datei = kKor},
-      {.name = "MenüAnsichtTextPad", .index = 3, .art = Art::Editor, .versteckt = true, .datei = ""},
+      {.name = "MenüAnsichtTextPad",
+       .index = 0,
+       .art = Art::Editor,
+       .versteckt = true,
+       .datei = kProt},
+      {.name = "MenüAnsichtTextPad",
+       .index = 1,
+       .art = Art::Editor,
+       .versteckt = true,
+       .datei = kSta},
+      {.name = "MenüAnsichtTextPad",
+       .index = 2,
+       .art = Art::Editor,
+       .versteckt = true,
+       .datei = kKor},
+      {.name = "MenüAnsichtTextPad",
+       .index = 3,
+       .art = Art::Editor,
+       .versteckt = true,
+       .datei = ""},
       Rechnen("MenüKatasterLinel", "QxLinelForm"),
       Rechnen("MenüKatasterPolel", "QxPolelForm"),
       Rechnen("MenüKatasterDis", "QxDisForm"),
@@ -145,7 +184,10 @@ std::vector<Zeile> Menuezeilen() {
       Rechnen("MenüKatasterIntbb", "QxIntbbForm"),
       Rechnen("MenüKatasterVorw", "QxVorwaertsschnittForm"),
       Rechnen("MenüKatasterRückw", "QxRueckwaertsschnittForm"),
-      {.name = "MenüKatasterFStat", .fenster = "QxFStatForm", .stapel = true, .dialogWert = Wert("Manuell")},
+      {.name = "MenüKatasterFStat",
+       .fenster = "QxFStatForm",
+       .stapel = true,
+       .dialogWert = Wert("Manuell")},
       Rechnen("MenüKatasterPolygon", "QxPolygonForm"),
       Rechnen("MenüKatasterHelmert", "QxHelmertForm"),
       Rechnen("MenüKatasterArea", "QxAreaForm"),
@@ -157,7 +199,10 @@ std::vector<Zeile> Menuezeilen() {
   z.insert(z.end(), weiter.begin(), weiter.end());
   // A click on a menu title only opens its menu.
   for (int i : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 18})
-    z.push_back({.name = "MenüMain", .index = i, .art = Art::Nichts, .versteckt = i == 5 || i == 6 || i == 9 || i == 10});
+    z.push_back({.name = "MenüMain",
+                 .index = i,
+                 .art = Art::Nichts,
+                 .versteckt = i == 5 || i == 6 || i == 9 || i == 10});
   return z;
 }
 
@@ -425,9 +470,12 @@ TEST_F(Befehlstabelle, DreiWegeZuGeradeUndKreis) {
     const char* tag;
   };
   const Weg wege[] = {
-      {&h_->MenüBearbeitenAusgleichendeGerade, "G"}, {&h_->MenüKatasterAusglGerade, "G"},
-      {&h_->ImageAusglGerade, "G"},                  {&h_->MenüBearbeitenAusgleichenderKreis, "K"},
-      {&h_->MenüKatasterAusglKreis, "K"},            {&h_->ImageAusglKreis, "K"},
+      {&h_->MenüBearbeitenAusgleichendeGerade, "G"},
+      {&h_->MenüKatasterAusglGerade, "G"},
+      {&h_->ImageAusglGerade, "G"},
+      {&h_->MenüBearbeitenAusgleichenderKreis, "K"},
+      {&h_->MenüKatasterAusglKreis, "K"},
+      {&h_->ImageAusglKreis, "K"},
   };
   int g = 0, k = 0;
   for (const Weg& w : wege) {

@@ -31,13 +31,15 @@ std::size_t Zeichen(const std::string& s) {
 
 // The user empties a field with Backspace and types the text.
 void Ersetzen(ui::TextBox& feld, std::string_view text) {
-  for (std::size_t i = Zeichen(feld.text()); i > 0; --i) ASSERT_TRUE(ui::user::key(feld, ui::key::Back));
+  for (std::size_t i = Zeichen(feld.text()); i > 0; --i)
+    ASSERT_TRUE(ui::user::key(feld, ui::key::Back));
   if (!text.empty()) {
     ASSERT_TRUE(ui::user::type(feld, text));
   }
 }
 void Ersetzen(ui::ComboBox& feld, std::string_view text) {
-  for (std::size_t i = Zeichen(feld.text()); i > 0; --i) ASSERT_TRUE(ui::user::key(feld, ui::key::Back));
+  for (std::size_t i = Zeichen(feld.text()); i > 0; --i)
+    ASSERT_TRUE(ui::user::key(feld, ui::key::Back));
   if (!text.empty()) {
     ASSERT_TRUE(ui::user::type(feld, text));
   }
@@ -110,7 +112,8 @@ TEST_F(Optionenfenster, OeffnetEinmalNebenDemHauptfenster) {
   EXPECT_EQ(ui::activeForm(), &f);
   // The lists the combo boxes offer.
   std::vector<std::string> liste;
-  for (int i = 0; i < f.OptNachkommastellen.listCount(); ++i) liste.push_back(f.OptNachkommastellen.list(i));
+  for (int i = 0; i < f.OptNachkommastellen.listCount(); ++i)
+    liste.push_back(f.OptNachkommastellen.list(i));
   EXPECT_EQ(liste, (std::vector<std::string>{"0", "1", "2", "3", "4"}));
   liste.clear();
   for (int i = 0; i < f.OptNachkommaSpeichern.listCount(); ++i)
@@ -156,11 +159,18 @@ TEST_F(Optionenfenster, JedesKaestchenSeineOption) {
     const char* wahr;
   };
   const Fall faelle[] = {
-      {[](QxOptionenform& f) -> ui::CheckBox& { return f.OptAbfrRiß; }, &IniEinstellungen::OptRissabfrage, 3, "True  Abfrage nach Rissbezeichung ?"},
-      {[](QxOptionenform& f) -> ui::CheckBox& { return f.OptAbfrDruck; }, &IniEinstellungen::OptDruckabfrage, 4, "True  Druckabfrage nach jeder Berechnung ?"},
-      {[](QxOptionenform& f) -> ui::CheckBox& { return f.OptFStatHöhen; }, &IniEinstellungen::OptMitHoehe, 9, "True  Freie Stationierung mit H\xF6he ?"},
-      {[](QxOptionenform& f) -> ui::CheckBox& { return f.OptGKRed; }, &IniEinstellungen::OptGKReduktion, 10, "True  GKreduz. Fl\xE4" "chen ?"},
-      {[](QxOptionenform& f) -> ui::CheckBox& { return f.OptFStatAnschluss; }, &IniEinstellungen::OptPAAnschluss, 11, "True Freie Stat. PA Anschl.?"},
+      {[](QxOptionenform& f) -> ui::CheckBox& { return f.OptAbfrRiß; },
+       &IniEinstellungen::OptRissabfrage, 3, "True  Abfrage nach Rissbezeichung ?"},
+      {[](QxOptionenform& f) -> ui::CheckBox& { return f.OptAbfrDruck; },
+       &IniEinstellungen::OptDruckabfrage, 4, "True  Druckabfrage nach jeder Berechnung ?"},
+      {[](QxOptionenform& f) -> ui::CheckBox& { return f.OptFStatHöhen; },
+       &IniEinstellungen::OptMitHoehe, 9, "True  Freie Stationierung mit H\xF6he ?"},
+      {[](QxOptionenform& f) -> ui::CheckBox& { return f.OptGKRed; },
+       &IniEinstellungen::OptGKReduktion, 10,
+       "True  GKreduz. Fl\xE4"
+       "chen ?"},
+      {[](QxOptionenform& f) -> ui::CheckBox& { return f.OptFStatAnschluss; },
+       &IniEinstellungen::OptPAAnschluss, 11, "True Freie Stat. PA Anschl.?"},
   };
   for (const Fall& fall : faelle) {
     for (const Fall& g : faelle) Einstellungen().*g.option = false;
@@ -268,28 +278,17 @@ TEST_F(Optionenfenster, AusgabefensterUndZoom) {
 
 TEST_F(Optionenfenster, NachkommastellenNurAusDenListen) {
   struct Fall {
-    const char* formular;  // typed into the decimals for windows and Protokoll
+    const char* formular;   // typed into the decimals for windows and Protokoll
     const char* speichern;  // ... for files
-    int fehlerFeld;  // 0 none, 1 the first, 2 the second refused
+    int fehlerFeld;         // 0 none, 1 the first, 2 the second refused
     int formularWert, speichernWert;
   };
   const Fall faelle[] = {
       {"2.5", "3", 0, 2, 3},  // halves to the even neighbour
-      {"3.5", "3", 0, 4, 3},
-      {"4.5", "5.5", 2, 0, 0},
-      {"0", "0.5", 0, 0, 0},
-      {" 4 ", "5", 0, 4, 5},
-      {"4", "5.49", 0, 4, 5},
-      {"7", "3", 1, 0, 0},
-      {"-1", "3", 1, 0, 0},
-      {"abc", "3", 1, 0, 0},
-      {"", "3", 1, 0, 0},
-      {"2,5", "3", 1, 0, 0},
-      {"1e0", "3", 1, 0, 0},
-      {"4.6", "3", 1, 0, 0},
-      {"3", "6", 2, 0, 0},
-      {"3", "-0.6", 2, 0, 0},
-      {"3", "2x", 2, 0, 0},
+      {"3.5", "3", 0, 4, 3},  {"4.5", "5.5", 2, 0, 0}, {"0", "0.5", 0, 0, 0}, {" 4 ", "5", 0, 4, 5},
+      {"4", "5.49", 0, 4, 5}, {"7", "3", 1, 0, 0},     {"-1", "3", 1, 0, 0},  {"abc", "3", 1, 0, 0},
+      {"", "3", 1, 0, 0},     {"2,5", "3", 1, 0, 0},   {"1e0", "3", 1, 0, 0}, {"4.6", "3", 1, 0, 0},
+      {"3", "6", 2, 0, 0},    {"3", "-0.6", 2, 0, 0},  {"3", "2x", 2, 0, 0},
   };
   for (const Fall& fall : faelle) {
     SCOPED_TRACE(std::string(fall.formular) + " / " + fall.speichern);
@@ -308,7 +307,8 @@ TEST_F(Optionenfenster, NachkommastellenNurAusDenListen) {
       EXPECT_EQ(Opt().NachkommastellenSpeichern, fall.speichernWert);
       const auto z = Optionszeilen();
       EXPECT_EQ(z.at(1), "  " + std::to_string(fall.formularWert) + "   Nachkommastellen");
-      EXPECT_EQ(z.at(8), "  " + std::to_string(fall.speichernWert) + "  Nachkommastellen beim Speichern");
+      EXPECT_EQ(z.at(8),
+                "  " + std::to_string(fall.speichernWert) + "  Nachkommastellen beim Speichern");
       continue;
     }
     const bool erstes = fall.fehlerFeld == 1;
@@ -357,9 +357,9 @@ TEST_F(Optionenfenster, VorgabewerteOhneZahl) {
     const char* text;
     double wert;
   };
-  const Fall faelle[] = {{"", 0},       {"abc", 0},       {"inf", 0},     {"nan", 0},
-                         {"-", 0},      {"12abc", 12},    {",5", 0.5},    {"1e999", 1},
-                         {"  -7.25", -7.25}, {"1.2.3", 1.2}, {"1,5,0", 1.5}};
+  const Fall faelle[] = {
+      {"", 0},     {"abc", 0},   {"inf", 0},         {"nan", 0},     {"-", 0},      {"12abc", 12},
+      {",5", 0.5}, {"1e999", 1}, {"  -7.25", -7.25}, {"1.2.3", 1.2}, {"1,5,0", 1.5}};
   for (const Fall& fall : faelle) {
     auto& f = Oeffnen(*h_);
     Ersetzen(f.OptVorgabeRechts, fall.text);
@@ -397,8 +397,8 @@ TEST_F(Optionenfenster, EscUndRahmenSpeichernNichts) {
     Ersetzen(f.OptNachkommaSpeichern, "0");
     Ersetzen(f.OptWarnstufe, "Keine");
     ASSERT_TRUE(ui::user::click(f.OptProtokoll(2)));
-    for (ui::CheckBox* c : {&f.OptAbfrRiß, &f.OptAbfrDruck, &f.OptFStatHöhen, &f.OptGKRed,
-                            &f.OptFStatAnschluss})
+    for (ui::CheckBox* c :
+         {&f.OptAbfrRiß, &f.OptAbfrDruck, &f.OptFStatHöhen, &f.OptGKRed, &f.OptFStatAnschluss})
       ASSERT_TRUE(ui::user::click(*c));
     Ersetzen(f.OptVorgabeRechts, "1234");
     Ersetzen(f.OptVorgabeHoch, "5678");
@@ -501,7 +501,8 @@ TEST_F(Optionenfenster, IniMitWertenAusserhalbDerListen) {
                                    "  2  Warnstufe f\xFCr Prokoll\r\n"
                                    "  9  Nachkommastellen beim Speichern\r\n"
                                    "False  Freie Stationierung mit H\xF6he ?\r\n"
-                                   "True  GKreduz. Fl\xE4" "chen ?\r\n"
+                                   "True  GKreduz. Fl\xE4"
+                                   "chen ?\r\n"
                                    "True Freie Stat. PA Anschl.?\r\n"
                                    "[EDBS]\r\n"
                                    "\"M\xDCLLER 1\"\r\n");
