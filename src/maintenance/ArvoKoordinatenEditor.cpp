@@ -138,7 +138,7 @@ void QxarvoKoordinatenEditor::onLoad() {
   EditorGitter.select(0, 1);
   KoredGitterFuellen = false;
 
-  FormFensterGeoeffnet();
+  FormFensterGeoeffnet(*this);
   FormPositionSetzen(*this);
   const IniEinstellungen& ini = Einstellungen();
   if (ini.OptProtokollfenster) FormProtokollfensterAnordnen(left(), top(), width(), height());
@@ -208,7 +208,7 @@ void QxarvoKoordinatenEditor::onUnload() {
   if (modus_ == 1) FormProtokollfensterVerbergen();
   KorSortieren();
   Kored_Grafiklöschen();
-  FormFensterGeschlossen();
+  FormFensterGeschlossen(*this);
 }
 
 void QxarvoKoordinatenEditor::onKeyDown(int& keyCode, int) {

@@ -444,6 +444,37 @@ TEST_F(KoordinatenEditor, RechtsklickSchliesst) {
   EXPECT_FALSE(f.isLoaded());
 }
 
+// The editor holds the menu lock from its load to its unload, counted with
+// the other windows: closing it leaves the menus locked while another such
+// window is still open, and unlocks them when it was the last.
+TEST_F(KoordinatenEditor, SperreGezaehlt) {
+  AchtPunkte();
+  class Anderes : public ui::Form {
+   public:
+    Anderes() : ui::Form("QxFStatForm", ui::FormKind::MdiChild) {}
+    void onLoad() override { FormFensterGeoeffnet(*this); }
+    void onUnload() override { FormFensterGeschlossen(*this); }
+  };
+  auto& f = Oeffnen(1);
+  EXPECT_FALSE(haupt->MenüKatasterPolar.enabled());
+  auto anderes = ui::open<Anderes>();
+  ASSERT_TRUE(ui::user::closeByFrame(*anderes));
+  EXPECT_FALSE(haupt->MenüKatasterPolar.enabled());
+  EXPECT_FALSE(haupt->Symbolleiste.enabled());
+  ui::user::formMouseDown(f, ui::kRightButton, 0, 100, 100);
+  ASSERT_FALSE(f.isLoaded());
+  EXPECT_TRUE(haupt->MenüKatasterPolar.enabled());
+  EXPECT_TRUE(haupt->Symbolleiste.enabled());
+
+  anderes = ui::open<Anderes>();
+  auto& g = Oeffnen(2);
+  ui::user::formMouseDown(g, ui::kRightButton, 0, 100, 100);
+  ASSERT_FALSE(g.isLoaded());
+  EXPECT_FALSE(haupt->MenüKatasterPolar.enabled());
+  ASSERT_TRUE(ui::user::closeByFrame(*anderes));
+  EXPECT_TRUE(haupt->MenüKatasterPolar.enabled());
+}
+
 // "Neue Punkte": the sequence starts on the empty row, also after column 0
 // was selected.
 TEST_F(KoordinatenEditor, NeuePunkte) {
