@@ -8,47 +8,25 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QGroupBox>
-#include <QMainWindow>
 #include <QMdiSubWindow>
 #include <QRadioButton>
-#include <filesystem>
 
-#include "QtTestHilfe.h"
-#include "protokoll/Druckmodul.h"
-#include "qtui/QtOberflaeche.h"
-#include "shell/ArvoMDIForm.h"
+#include "QtHauptfensterHilfe.h"
 #include "shell/Optionenform.h"
-#include "shell/Startmodul.h"
-#include "shell/commands/Befehlstabelle.h"
-#include "shell/forms/Formularmodul.h"
-#include "store/Optionsmodul.h"
-#include "store/Zustand.h"
-#include "ui/Form.h"
-#include "ui/Headless.h"
 #include "ui/User.h"
 
-TEST(OptionenQt, FensterMitAllenFeldern) {
-  App();
-  ui::installHeadless();
-  ZustandZuruecksetzen();
-  EinstellungenZuruecksetzen();
-  ProtokollZuruecksetzen();
-  FormularZuruecksetzen();
-  BefehlFensterZuruecksetzen();
-  auto backend = qtui::Installieren();
-  Main();
-  QCoreApplication::processEvents();
-  auto* haupt = ui::find<QxarvoMDIForm>();
-  ASSERT_NE(haupt, nullptr);
+class OptionenQt : public QtHauptfensterTest {};
+
+TEST_F(OptionenQt, FensterMitAllenFeldern) {
   Einstellungen().OptGrafikfenster = true;
   Einstellungen().OptProtokollfenster = false;
   Einstellungen().VorgabeRechtswert = Wert(4500000.25);
   QCoreApplication::processEvents();
-  ASSERT_TRUE(ui::user::click(haupt->MenüOptionenOptionen));
+  ASSERT_TRUE(ui::user::click(haupt_->MenüOptionenOptionen));
   QCoreApplication::processEvents();
   auto* f = ui::find<QxOptionenform>();
   ASSERT_NE(f, nullptr);
-  auto* sub = qobject_cast<QMdiSubWindow*>(backend->Fenster(*f));
+  auto* sub = qobject_cast<QMdiSubWindow*>(backend_->Fenster(*f));
   ASSERT_NE(sub, nullptr);
   EXPECT_TRUE(sub->isVisible());
   EXPECT_EQ(sub->windowTitle(), "Optionen");
@@ -66,8 +44,8 @@ TEST(OptionenQt, FensterMitAllenFeldern) {
       EXPECT_EQ(k->text(), "immer");
     }
   EXPECT_EQ(gewaehlt, 1);
-  // The whole design fits the window placed beside the main window's
-  // right half: every caption, and the OK button.
+  // The whole design fits the window placed over half the main window's
+  // width: every caption, and the OK button.
   for (auto* k : sub->findChildren<QCheckBox*>())
     EXPECT_LE(k->sizeHint().width(), k->width()) << k->text().toStdString();
   for (auto* k : sub->findChildren<QGroupBox*>())
@@ -77,14 +55,5 @@ TEST(OptionenQt, FensterMitAllenFeldern) {
     if (k->text() == "OK") ok = k;
   ASSERT_NE(ok, nullptr);
   EXPECT_LE(ok->mapTo(sub, QPoint(0, ok->height())).y(), sub->height());
-  auto* fenster = qobject_cast<QMainWindow*>(backend->Fenster(*haupt));
-  ASSERT_NE(fenster, nullptr);
-  const auto datei = std::filesystem::path(QUORVANE_BILDORDNER) / "quorvane-optionen.png";
-  EXPECT_TRUE(fenster->grab().save(QString::fromStdString(datei.string()))) << datei;
-
-  ui::unloadAll();
-  ui::installHeadless();
-  backend.reset();
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  QCoreApplication::processEvents();
+  Speichern(fenster_, "quorvane-optionen.png");
 }

@@ -23,6 +23,10 @@ QxOptionenform& Oeffnen(QxarvoMDIForm& h) {
   return *f;
 }
 
+// Whether the window is closed (a closed window is gone: no reference to it
+// is used afterwards).
+bool Geschlossen() { return ui::find<QxOptionenform>() == nullptr; }
+
 std::size_t Zeichen(const std::string& s) {
   std::size_t n = 0;
   for (unsigned char c : s) n += (c & 0xC0) != 0x80;
@@ -178,7 +182,7 @@ TEST_F(Optionenfenster, JedesKaestchenSeineOption) {
     for (const Fall& g : faelle) ASSERT_EQ(g.kaestchen(f).value(), 0);
     ASSERT_TRUE(ui::user::click(fall.kaestchen(f)));
     ASSERT_TRUE(ui::user::click(f.OptEnd));
-    EXPECT_FALSE(f.isLoaded());
+    EXPECT_TRUE(Geschlossen());
     const auto zeilen = Optionszeilen();
     for (const Fall& g : faelle) {
       const bool soll = &g == &fall;
@@ -302,7 +306,7 @@ TEST_F(Optionenfenster, NachkommastellenNurAusDenListen) {
     ASSERT_TRUE(ui::user::choose(f.OptWarnstufe, 0));  // a change that must not be stored
     if (fall.fehlerFeld == 0) {
       ASSERT_TRUE(ui::user::click(f.OptEnd));
-      EXPECT_FALSE(f.isLoaded());
+      EXPECT_TRUE(Geschlossen());
       EXPECT_EQ(Opt().Nachkommastellen, fall.formularWert);
       EXPECT_EQ(Opt().NachkommastellenSpeichern, fall.speichernWert);
       const auto z = Optionszeilen();
@@ -321,7 +325,7 @@ TEST_F(Optionenfenster, NachkommastellenNurAusDenListen) {
     EXPECT_EQ(m.symbol, MeldungsSymbol::Ausruf);
     // Nothing stored, no INI file written, the window open with the focus
     // on the field.
-    EXPECT_TRUE(f.isLoaded());
+    EXPECT_FALSE(Geschlossen());
     EXPECT_EQ(f.activeControl(), erstes ? static_cast<ui::Control*>(&f.OptNachkommastellen)
                                         : static_cast<ui::Control*>(&f.OptNachkommaSpeichern));
     EXPECT_EQ(Opt().Nachkommastellen, 3);
@@ -403,13 +407,13 @@ TEST_F(Optionenfenster, EscUndRahmenSpeichernNichts) {
     Ersetzen(f.OptVorgabeRechts, "1234");
     Ersetzen(f.OptVorgabeHoch, "5678");
     Ersetzen(f.OptEDBSInfo, "ANDERS");
+    const std::string wo = feld ? feld(f)->name() : "Rahmen";
     if (feld) {
-      ui::Control* c = feld(f);
-      ASSERT_TRUE(ui::user::key(*c, ui::key::Escape)) << c->name();
+      ASSERT_TRUE(ui::user::key(*feld(f), ui::key::Escape)) << wo;
     } else {
       ASSERT_TRUE(ui::user::closeByFrame(f));
     }
-    EXPECT_FALSE(f.isLoaded()) << (feld ? feld(f)->name() : "Rahmen");
+    EXPECT_TRUE(Geschlossen()) << wo;
     EXPECT_EQ(Optionsbild(), bild);
     EXPECT_EQ(testsupport::DateiBytes(OptIniPfad()), ini);
   }
@@ -427,10 +431,10 @@ TEST_F(Optionenfenster, EnterUndPfeilZumNaechstenFeld) {
   EXPECT_EQ(f.activeControl(), &f.OptVorgabeHoch);
   ASSERT_TRUE(ui::user::key(f.OptVorgabeHoch, ui::key::Return));
   EXPECT_EQ(f.activeControl(), &f.OptEnd);
-  EXPECT_TRUE(f.isLoaded());
+  EXPECT_FALSE(Geschlossen());
   // Enter on OK stores.
   ASSERT_TRUE(ui::user::key(f.OptEnd, ui::key::Return));
-  EXPECT_FALSE(f.isLoaded());
+  EXPECT_TRUE(Geschlossen());
   EXPECT_TRUE(std::filesystem::exists(OptIniPfad()));
 }
 
@@ -449,7 +453,7 @@ TEST_F(Optionenfenster, SchreibfehlerWirdGemeldet) {
   EXPECT_EQ(m.symbol, MeldungsSymbol::Ausruf);
   // The options hold for this run; the window is closed.
   EXPECT_EQ(Opt().Nachkommastellen, 1);
-  EXPECT_FALSE(f.isLoaded());
+  EXPECT_TRUE(Geschlossen());
 }
 
 TEST_F(Optionenfenster, GrosseEingabenUndUmlaute) {
@@ -464,10 +468,10 @@ TEST_F(Optionenfenster, GrosseEingabenUndUmlaute) {
   f.OptNachkommastellen.setText(gross);
   b_->answerMessage(kMeldungOK, "0 bis 4");
   ASSERT_TRUE(ui::user::click(f.OptEnd));
-  ASSERT_TRUE(f.isLoaded());
+  ASSERT_FALSE(Geschlossen());
   f.OptNachkommastellen.setText("2");  // the whole text replaced at once
   ASSERT_TRUE(ui::user::click(f.OptEnd));
-  ASSERT_FALSE(f.isLoaded());
+  ASSERT_TRUE(Geschlossen());
   EXPECT_EQ(Einstellungen().VorgabeRechtswert, Wert(0.0));
   EXPECT_EQ(Einstellungen().VorgabeHochwert, Wert(0.0));
   EXPECT_EQ(Opt().Warnstufe, 3);
@@ -539,7 +543,7 @@ TEST_F(Optionenfenster, IniMitWertenAusserhalbDerListen) {
   EXPECT_EQ(testsupport::DateiBytes(OptIniPfad()), ini);
   ASSERT_TRUE(ui::user::choose(f.OptNachkommaSpeichern, 5));
   ASSERT_TRUE(ui::user::click(f.OptEnd));
-  EXPECT_FALSE(f.isLoaded());
+  EXPECT_TRUE(Geschlossen());
   EXPECT_TRUE(b.scriptDone());
   const auto z = Optionszeilen();
   EXPECT_EQ(z.at(1), "  3   Nachkommastellen");
