@@ -101,6 +101,7 @@ void ProtokollZuruecksetzen() {
   p = ProtokollZustand{};
   p.EinzelprotokollName = (Programmordner() / "QuorvaneProt.tmp").string();
   ProtokollfensterSetzen(nullptr);
+  ProtokollfensterAufschieben(false);
   ProtokollfensterAktuell().Leeren();
   ProtokollfensterAktuell().AngezeigtSetzen(true);
 }
@@ -121,14 +122,17 @@ Sammlung& AktiveSammlung() {
 }
 }  // namespace
 
-DruckSammlung::DruckSammlung(std::string name) {
+DruckSammlung::DruckSammlung(std::string name, std::size_t erwartet) {
   Sammlung& s = AktiveSammlung();
   s = Sammlung{!name.empty(), std::move(name), std::string()};
+  if (s.aktiv) s.text.reserve(erwartet);
+  ProtokollfensterAufschieben(true);
 }
 
 DruckSammlung::~DruckSammlung() { Abschliessen(); }
 
 DruckStatus DruckSammlung::Abschliessen() {
+  ProtokollfensterAufschieben(false);
   Sammlung& s = AktiveSammlung();
   if (!s.aktiv) return DruckStatus::Geschrieben;
   s.aktiv = false;

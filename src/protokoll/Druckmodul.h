@@ -47,6 +47,7 @@
 // file stay silent until a write to it succeeds again. The writer then answers
 // DruckStatus::Schreibfehler and never claims a record it did not write; the caller
 // keeps its computed result.
+#include <cstddef>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -174,10 +175,12 @@ class DruckDatei {
 // memory instead, and appended in one piece when the collection ends: for a run that
 // writes a whole listing of many small records into a file of its own (the stake-out
 // evaluation). Nothing else may write that file meanwhile. One collection at a time; a
-// failed append is reported as any write failure and undone.
+// failed append is reported as any write failure and undone. Meanwhile the log window
+// refreshes once, at the end (ProtokollfensterAufschieben). `erwartet`: the bytes the
+// run expects to collect, kept free at once so the text does not move as it grows.
 class DruckSammlung {
  public:
-  explicit DruckSammlung(std::string name);
+  explicit DruckSammlung(std::string name, std::size_t erwartet = 0);
   ~DruckSammlung();
   DruckSammlung(const DruckSammlung&) = delete;
   DruckSammlung& operator=(const DruckSammlung&) = delete;

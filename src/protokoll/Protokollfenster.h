@@ -31,10 +31,7 @@ class Protokollfenster {
 
   // The text the text box shows.
   const std::string& Anzeigetext() const { return anzeige_; }
-  void AnzeigetextSetzen(std::string text) {
-    anzeige_ = std::move(text);
-    TexteGeaendert();
-  }
+  void AnzeigetextSetzen(std::string text);
 
   // Everything appended since the window object was created.
   const std::string& Volltext() const { return voll_; }
@@ -47,9 +44,13 @@ class Protokollfenster {
   // Both texts empty again (a new window object).
   void Leeren() {
     anzeige_.clear();
+    anzeigeZeichen_ = 0;
     voll_.clear();
     TexteGeaendert();
   }
+
+  // Refreshes the window now when appends waited for it (see ProtokollfensterAufschieben).
+  void AnzeigeNachholen();
 
  protected:
   // Called after the texts changed; the real window refreshes its text box here.
@@ -57,12 +58,19 @@ class Protokollfenster {
 
  private:
   std::string anzeige_;
+  long long anzeigeZeichen_ = 0;  // the characters of anzeige_
   std::string voll_;
   bool angezeigt_ = true;
+  bool ausstehend_ = false;  // appended while the refresh waited
 };
 
 // The log window the writer mirrors into: the installed one, else the built-in keeper.
 Protokollfenster& ProtokollfensterAktuell();
+
+// While on, appends change both texts as always but the window refreshes only once,
+// when it is switched off again: for a pass that writes thousands of lines at once
+// (no event runs in between, so the window would show only the last state anyway).
+void ProtokollfensterAufschieben(bool an);
 
 // Installs the real window (nullptr: the built-in keeper again). The caller keeps
 // ownership and must uninstall the window before destroying it.

@@ -90,4 +90,37 @@ TEST_F(DruckZeileTest, EingesetztesFenster) {
   EXPECT_EQ(ProtokollfensterAktuell().Volltext(), "");
 }
 
+// A collection writing many lines: both texts change line by line as always (the cut
+// counts characters, not bytes), the window is told once, when the collection ends.
+TEST_F(DruckZeileTest, SammlungMeldetEinmal) {
+  struct Fenster : Protokollfenster {
+    int meldungen = 0;
+    std::string gezeigt;
+    void TexteGeaendert() override {
+      ++meldungen;
+      gezeigt = Anzeigetext();
+    }
+  } fenster;
+  ProtokollfensterSetzen(&fenster);
+  Protokoll().ProtokollfensterLimit = 7;
+  {
+    DruckSammlung sammlung(Protokoll().ProtokollDateiname, 1000);
+    Schreiben("      Öl", 1);   // "Öl\r\n": 4 characters, 5 bytes
+    Schreiben("      Maß", 1);  // 4 characters: not cut; then 9
+    Schreiben("      äöü", 1);  // cut to the last 7 ("\r\nMaß\r\n"), then 12
+    EXPECT_EQ(fenster.meldungen, 0);
+    EXPECT_EQ(fenster.Anzeigetext(), "\r\nMaß\r\näöü\r\n");
+    EXPECT_EQ(Inhalt(), "");
+  }
+  EXPECT_EQ(fenster.meldungen, 1);
+  EXPECT_EQ(fenster.gezeigt, "\r\nMaß\r\näöü\r\n");
+  EXPECT_EQ(fenster.Volltext(), "Öl\r\nMaß\r\näöü\r\n");
+  EXPECT_EQ(Inhalt(), "      \xD6l\r\n      Ma\xDF\r\n      \xE4\xF6\xFC\r\n");  // Windows-1252
+  // Afterwards each piece is told at once again.
+  Schreiben("      x", 1);
+  EXPECT_EQ(fenster.meldungen, 2);
+  EXPECT_EQ(fenster.Anzeigetext(), "\r\näöü\r\nx\r\n");
+  ProtokollfensterSetzen(nullptr);
+}
+
 }  // namespace

@@ -506,7 +506,11 @@ void QxHelmertForm::Starten(Art art) {
     return;
   const std::string protokoll = Protokoll().ProtokollDateiname;
   {
-    DruckSammlung sammlung(protokoll);
+    // About 100 bytes a point line (its page share included), as much again for
+    // the adaptation line.
+    const auto punkte = static_cast<std::size_t>(Kor().KorAnzahl());
+    DruckSammlung sammlung(protokoll,
+                           (anpassungsart == "M" ? 256 : 128) * punkte + (std::size_t{1} << 16));
     if (helmert) {
       HelmertHelmert(*this, protokoll, false);
       HelmertHelmertneukor(*this, neu, protokoll);
