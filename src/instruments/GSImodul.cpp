@@ -1,7 +1,9 @@
 #include "instruments/GSImodul.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <system_error>
 
 #include "store/Bibliotheksmodul.h"
 
@@ -45,6 +47,12 @@ std::string LinksAuffuellen(std::string_view s, size_t breite, char zeichen) {
 // Decimal text of a whole or fractional number, without exponent.
 std::string DezimalText(double v) {
   if (std::isfinite(v) && v == std::floor(v)) {
+    // Whole numbers of up to 15 digits are exact as integers: no printf.
+    if (std::fabs(v) < 1e15 && !(v == 0 && std::signbit(v))) {
+      char kurz[24];
+      auto [ende, fehler] = std::to_chars(kurz, kurz + sizeof kurz, static_cast<long long>(v));
+      if (fehler == std::errc()) return std::string(kurz, ende);
+    }
     char puffer[400];  // room for the digits of the largest double
     std::snprintf(puffer, sizeof puffer, "%.0f", v);
     return puffer;

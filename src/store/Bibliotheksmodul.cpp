@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 #include <string>
+#include <system_error>
 #include <vector>
 
 namespace {
@@ -317,6 +318,12 @@ std::string BibFormatDezimal(const Wert& wert, int breite) {
   if (breite > 0 && (v >= Zehnhoch(breite) || !Endlich(wert)))
     return std::string(static_cast<std::size_t>(breite), '*');
   if (!Endlich(wert)) return "*";
+  if (v == std::floor(v) && std::fabs(v) < 1e15 && !(v == 0 && std::signbit(v))) {
+    // A whole number is its digits: the same text as the mask gives, faster.
+    char kurz[24];
+    auto [ende, fehler] = std::to_chars(kurz, kurz + sizeof kurz, static_cast<long long>(v));
+    if (fehler == std::errc()) return LinksAuffuellen(std::string(kurz, ende), breite);
+  }
   std::string maske =
       breite > 1 ? std::string(static_cast<std::size_t>(breite - 1), '#') + "0" : std::string("0");
   return LinksAuffuellen(BibFormatMaske(v, maske), breite);

@@ -104,6 +104,13 @@ TEST(Bibliotheksmodul, PunktnummerDezimalNullen) {
   EXPECT_EQ(BibFormatDezimal(Wert::NullWert(), 3), "***");
   EXPECT_EQ(BibFormatDezimal(Wert::NullWert(), 0), "*");
   EXPECT_EQ(BibFormatDezimal(Wert(7), 0), "7");
+  // Whole numbers, negative ones and the largest and smallest, as digits.
+  EXPECT_EQ(BibFormatDezimal(Wert(-7), 3), " -7");
+  EXPECT_EQ(BibFormatDezimal(Wert(-15), 2), "-15");  // longer than the width: unchanged
+  EXPECT_EQ(BibFormatDezimal(Wert(0), 2), " 0");
+  EXPECT_EQ(BibFormatDezimal(Wert(-0.0), 2), " 0");
+  EXPECT_EQ(BibFormatDezimal(Wert(123456789012345.0), -1), "123456789012345");
+  EXPECT_EQ(BibFormatDezimal(Wert(-2.5), 3), " -3");
 
   EXPECT_EQ(BibFormatNullen(Wert(42), 5), "00042");
   EXPECT_EQ(BibFormatNullen(Wert(100000), 5), "*****");

@@ -71,20 +71,32 @@ int KorPunktLesen(const std::string& zeile, KorPunkt& p, std::string& grund) {
   if (UtilKorZeileZerlegenKern(zeile, p.pnr, p.rechts, p.hoch, p.hoehe, p.code, p.rest) < 0)
     return 0;
   if (p.pnr.empty()) return 0;
-  UtilTokenFolge t(zeile);
-  t.naechstes();
-  const std::string r = t.naechstes(), h = t.naechstes(), z = t.naechstes();
-  double v = 0.0;
-  if (!DialektZahl(r, v, false)) {
-    grund = r.empty() ? "Der Rechtswert fehlt." : "Der Rechtswert \"" + r + "\" ist keine Zahl.";
+  // Tokens 2 to 4 as the line reader separates them (blank, tab and NUL are
+  // gaps; a CR ends a token and is not skipped).
+  std::string_view t[4];
+  std::size_t pos = 0;
+  for (std::string_view& token : t) {
+    while (pos < zeile.size() && (zeile[pos] == ' ' || zeile[pos] == '\t' || zeile[pos] == '\0'))
+      ++pos;
+    const std::size_t anfang = pos;
+    while (pos < zeile.size() && zeile[pos] != ' ' && zeile[pos] != '\t' && zeile[pos] != '\0' &&
+           zeile[pos] != '\r')
+      ++pos;
+    token = std::string_view(zeile).substr(anfang, pos - anfang);
+  }
+  auto zahl = [](std::string_view z) { return z.size() <= 40 && BibIstDezimalzahl(z); };
+  if (!zahl(t[1])) {
+    grund = t[1].empty() ? "Der Rechtswert fehlt."
+                         : "Der Rechtswert \"" + std::string(t[1]) + "\" ist keine Zahl.";
     return -1;
   }
-  if (!DialektZahl(h, v, false)) {
-    grund = h.empty() ? "Der Hochwert fehlt." : "Der Hochwert \"" + h + "\" ist keine Zahl.";
+  if (!zahl(t[2])) {
+    grund = t[2].empty() ? "Der Hochwert fehlt."
+                         : "Der Hochwert \"" + std::string(t[2]) + "\" ist keine Zahl.";
     return -1;
   }
-  if (!DialektZahl(z, v, true)) {
-    grund = "Die Höhe \"" + z + "\" ist keine Zahl.";
+  if (!t[3].empty() && !zahl(t[3])) {
+    grund = "Die Höhe \"" + std::string(t[3]) + "\" ist keine Zahl.";
     return -1;
   }
   return 1;
