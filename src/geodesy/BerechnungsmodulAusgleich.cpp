@@ -88,12 +88,9 @@ void Hinweis(bool stumm, const std::string& text) {
   if (!stumm) Meldung(text, MeldungsKnoepfe::OK, MeldungsSymbol::Keins, "Quorvane");
 }
 
-constexpr const char* kRichtungenGleich = "Berechnung nicht möglich: Zwei Richtungen sind gleich !";
-constexpr const char* kCassiniGeometrie =
-    "Berechnung unter vorliegender Geometrie streng nach Cassini nicht möglich ! Verfälschen Sie "
-    "bitte den 1. oder 3. Winkel um einen differenziellen Wert (ca. 0.00001 mgon)!";
-constexpr const char* kKeinSchnitt =
-    "Berechnung nicht möglich: Die Richtungen ergeben keinen Schnittpunkt !";
+constexpr const char* kRichtungenGleich = kBerechMeldungRichtungenGleich;
+constexpr const char* kCassiniGeometrie = kBerechMeldungCassini;
+constexpr const char* kKeinSchnitt = kBerechMeldungKeinSchnitt;
 
 // Row operations of the inverter on the working matrix M and the result W.
 using Matrix = BerechMatrix;

@@ -119,6 +119,16 @@ Berechnungscode BerechMaximum(std::span<const double> a, int n, int& index);
 // Resection and forward intersection
 // ---------------------------------------------------------------------------
 
+// The messages of the resection and intersection routines (also shown by
+// the windows that compute these constructions themselves).
+inline constexpr const char* kBerechMeldungRichtungenGleich =
+    "Berechnung nicht möglich: Zwei Richtungen sind gleich !";
+inline constexpr const char* kBerechMeldungCassini =
+    "Berechnung unter vorliegender Geometrie streng nach Cassini nicht möglich ! Verfälschen Sie "
+    "bitte den 1. oder 3. Winkel um einen differenziellen Wert (ca. 0.00001 mgon)!";
+inline constexpr const char* kBerechMeldungKeinSchnitt =
+    "Berechnung nicht möglich: Die Richtungen ergeben keinen Schnittpunkt !";
+
 // Resection by Collins' auxiliary point from P1, P2 (middle), P3 and the
 // readings r1, r2, r3 taken at the new point N. Writes N, tau1 = (bearing
 // P2->P1) - (bearing P2->P3) (not normalised) and tau2 = alpha + beta + tau1 -

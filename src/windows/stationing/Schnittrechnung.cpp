@@ -1,0 +1,206 @@
+#include "windows/stationing/Schnittrechnung.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "geodesy/Berechnungsmodul.h"
+#include "geodesy/BerechnungsmodulAusgleich.h"
+#include "store/Bibliotheksmodul.h"
+
+namespace {
+
+// Two construction points closer than this share of their distances count as
+// one (rounding of readings at Gauss-Krüger magnitude is some 1e-12).
+constexpr double kZusammen = 1e-9;
+
+double Normiert(double gon) { return BerechGonNormieren(gon); }
+
+double Richtung(double rechts1, double hoch1, double rechts2, double hoch2) {
+  return BerechRichtungswinkelGon(rechts2 - rechts1, hoch2 - hoch1);
+}
+
+bool Endlich(double a, double b) { return std::isfinite(a) && std::isfinite(b); }
+
+std::string Text(double wert, int dezimalen) { return BibFormatZahl(Wert(wert), -1, dezimalen); }
+
+// The height of the new point seen from a station: no tangent at 0 (not
+// measured), 100 and 300 gon, a tangent of 0 at 200 gon.
+double Hoehe(double standHoehe, double zenit, double strecke) {
+  const double z = Normiert(zenit);
+  if (z == 0 || z == 100 || z == 200 || z == 300) return standHoehe;
+  return standHoehe + strecke / BerechTanGon(z);
+}
+
+}  // namespace
+
+bool SchnittStrahlen(double rechtsA, double hochA, double ta, double rechtsB, double hochB,
+                     double tb, double& rechts, double& hoch) {
+  const double sa = BerechSinGon(ta), ca = BerechCosGon(ta);
+  const double sb = BerechSinGon(tb), cb = BerechCosGon(tb);
+  static const double grenze = std::sin(kSchnittParallelGon * std::numbers::pi / 200.0);
+  if (!(std::abs(sa * cb - ca * sb) >= grenze)) return false;
+  double r = 0, h = 0;
+  if (BerechSchnittpunktRichtungen(0, 0, rechtsB - rechtsA, hochB - hochA, sa, ca, sb, cb, r, h) !=
+      0)
+    return false;
+  r += rechtsA;
+  h += hochA;
+  if (!Endlich(r, h)) return false;
+  rechts = r;
+  hoch = h;
+  return true;
+}
+
+// ---------------------------------------------------------------------------
+// Forward intersection
+
+VorwErgebnis VorwCalc(VorwZustand& z, bool mitHoehe, int nachkommastellen) {
+  const VorwPunkt& s1 = z.VorwStand1;
+  const VorwPunkt& s2 = z.VorwStand2;
+  const VorwPunkt& f1 = z.VorwFern1;
+  const VorwPunkt& f2 = z.VorwFern2;
+  if (!s1.Gesetzt() || !s2.Gesetzt() || !f1.Gesetzt() || !f2.Gesetzt())
+    return VorwErgebnis::Unvollstaendig;
+
+  const double phi1 = Richtung(*s1.Rechts, *s1.Hoch, *f1.Rechts, *f1.Hoch);
+  const double phi2 = Richtung(*s2.Rechts, *s2.Hoch, *f2.Rechts, *f2.Hoch);
+  const double t1 = Normiert(phi1 + z.VorwRiNeu1 - z.VorwRiFern1);
+  const double t2 = Normiert(phi2 + z.VorwRiNeu2 - z.VorwRiFern2);
+  double tau = t1 - t2;
+  if (tau < 0) tau += 400;
+  if (tau > 200) tau -= 200;
+
+  double rechts = 0, hoch = 0;
+  if (!SchnittStrahlen(*s1.Rechts, *s1.Hoch, t1, *s2.Rechts, *s2.Hoch, t2, rechts, hoch))
+    return VorwErgebnis::KeinSchnitt;
+  z.VorwNeu.Rechts = rechts;
+  z.VorwNeu.Hoch = hoch;
+  z.VorwSchnittwinkel = tau;
+
+  if (!mitHoehe) {
+    z.VorwNeu.Hoehe = 0;
+    z.VorwNeuHoeheText.clear();
+    z.VorwParallaxeText.clear();
+    return VorwErgebnis::Berechnet;
+  }
+  const bool mit1 = s1.Hoehe != 0, mit2 = s2.Hoehe != 0;
+  const double h1 =
+      mit1 ? Hoehe(s1.Hoehe, z.VorwZenit1, BerechStrecke(*s1.Rechts, *s1.Hoch, rechts, hoch)) : 0;
+  const double h2 =
+      mit2 ? Hoehe(s2.Hoehe, z.VorwZenit2, BerechStrecke(*s2.Rechts, *s2.Hoch, rechts, hoch)) : 0;
+  z.VorwHoeheAus1 = h1;
+  z.VorwHoeheAus2 = h2;
+  z.VorwParallaxeWert = mit1 && mit2 ? h2 - h1 : 0;
+  if (mit1 && mit2)
+    z.VorwNeu.Hoehe = (h1 + h2) / 2;
+  else
+    z.VorwNeu.Hoehe = mit1 ? h1 : h2;  // 0 when neither station has a height
+  z.VorwNeuHoeheText = mit1 || mit2 ? Text(z.VorwNeu.Hoehe, nachkommastellen) : "";
+  z.VorwParallaxeText = mit1 && mit2 ? Text(z.VorwParallaxeWert, nachkommastellen) : "";
+  return VorwErgebnis::Berechnet;
+}
+
+// ---------------------------------------------------------------------------
+// Resection
+
+namespace {
+
+// alpha and beta in [0, 400); false when one of them is 0.
+bool Winkel(const RueckZustand& z, double& alpha, double& beta) {
+  alpha = Normiert(z.RueckPunkt(2).Richtung - z.RueckPunkt(1).Richtung);
+  beta = Normiert(z.RueckPunkt(3).Richtung - z.RueckPunkt(2).Richtung);
+  return alpha != 0 && beta != 0;
+}
+
+double Tau1(const RueckZustand& z) {
+  const RueckAnschlusspunkt &p1 = z.RueckPunkt(1), &p2 = z.RueckPunkt(2), &p3 = z.RueckPunkt(3);
+  return Normiert(Richtung(p2.Rechts, p2.Hoch, p1.Rechts, p1.Hoch) -
+                  Richtung(p2.Rechts, p2.Hoch, p3.Rechts, p3.Hoch));
+}
+
+}  // namespace
+
+int RueckCalcCassini(RueckZustand& z) {
+  double alpha = 0, beta = 0;
+  if (!Winkel(z, alpha, beta)) return kRueckRichtungenGleich;
+  const RueckAnschlusspunkt &p1 = z.RueckPunkt(1), &p2 = z.RueckPunkt(2), &p3 = z.RueckPunkt(3);
+  const double dy1 = p1.Rechts - p2.Rechts, dx1 = p1.Hoch - p2.Hoch;
+  const double dy3 = p3.Rechts - p2.Rechts, dx3 = p3.Hoch - p2.Hoch;
+  double yC = dy1, xC = dx1, yD = dy3, xD = dx3;
+  if (alpha != 100 && alpha != 300) {
+    const double t = BerechTanGon(alpha);
+    yC = dy1 - dx1 / t;
+    xC = dx1 + dy1 / t;
+  }
+  if (beta != 100 && beta != 300) {
+    const double t = BerechTanGon(beta);
+    yD = dy3 + dx3 / t;
+    xD = dx3 - dy3 / t;
+  }
+  if (xC - xD == 0) return kRueckCassiniGeometrie;
+  // The foot of the perpendicular from point 2 (the origin of the offsets)
+  // onto the line CD; the same point as Y2 + (yD - xD m) / (1 + m^2) with the
+  // slope m = (yC - yD) / (xC - xD), without a huge slope or a round trip
+  // through the absolute Rechtswert.
+  const double dy = yD - yC, dx = xD - xC;
+  const double cd = std::hypot(dy, dx);
+  if (!std::isfinite(cd) || !Endlich(yC, xC) ||
+      !(cd > kZusammen * (std::hypot(yC, xC) + std::hypot(yD, xD))))
+    return kRueckCassiniGeometrie;
+  const double t = -(yC * dy + xC * dx) / (cd * cd);
+  const double rechts = p2.Rechts + (yC + t * dy);
+  const double hoch = p2.Hoch + (xC + t * dx);
+  if (!Endlich(rechts, hoch)) return kRueckCassiniGeometrie;
+  z.RueckNeupunkt.Rechts = rechts;
+  z.RueckNeupunkt.Hoch = hoch;
+  z.Tau1 = Tau1(z);
+  z.Tau2 = Normiert(BerechRichtungswinkelGon(yC, xC) - BerechRichtungswinkelGon(yD, xD));
+  return kRueckBerechnet;
+}
+
+int RueckCalcCollins(RueckZustand& z) {
+  double alpha = 0, beta = 0;
+  if (!Winkel(z, alpha, beta)) return kRueckRichtungenGleich;
+  const RueckAnschlusspunkt &p1 = z.RueckPunkt(1), &p2 = z.RueckPunkt(2), &p3 = z.RueckPunkt(3);
+  const double t13 = Richtung(p1.Rechts, p1.Hoch, p3.Rechts, p3.Hoch);
+  // The auxiliary point H.
+  double rechtsH = 0, hochH = 0;
+  if (!SchnittStrahlen(p1.Rechts, p1.Hoch, t13 - beta, p3.Rechts, p3.Hoch, t13 + alpha + 200,
+                       rechtsH, hochH))
+    return kRueckKeinSchnitt;
+  // H on a connection point (an angle of 200 gon, or the new point on the
+  // circle through the three): its bearings to that point are undefined.
+  const double basis = std::max(BerechStrecke(p1.Rechts, p1.Hoch, p3.Rechts, p3.Hoch),
+                                BerechStrecke(p1.Rechts, p1.Hoch, p2.Rechts, p2.Hoch));
+  for (const RueckAnschlusspunkt* p : {&p1, &p2, &p3})
+    if (!(BerechStrecke(rechtsH, hochH, p->Rechts, p->Hoch) > kZusammen * basis))
+      return kRueckKeinSchnitt;
+  const double tH1 = Richtung(rechtsH, hochH, p1.Rechts, p1.Hoch);
+  const double tH2 = Richtung(rechtsH, hochH, p2.Rechts, p2.Hoch);
+  const double tH3 = Richtung(rechtsH, hochH, p3.Rechts, p3.Hoch);
+  double rechts = 0, hoch = 0;
+  if (!SchnittStrahlen(p1.Rechts, p1.Hoch, t13 + (tH2 - tH3), p3.Rechts, p3.Hoch,
+                       (t13 + 200) - (tH1 - tH2), rechts, hoch))
+    return kRueckKeinSchnitt;
+  z.RueckNeupunkt.Rechts = rechts;
+  z.RueckNeupunkt.Hoch = hoch;
+  z.Tau1 = Tau1(z);
+  z.Tau2 = Normiert(z.Tau1 + alpha + beta - 200);
+  return kRueckBerechnet;
+}
+
+int RueckCalc(RueckZustand& z) { return z.RueckCassini ? RueckCalcCassini(z) : RueckCalcCollins(z); }
+
+std::string RueckMeldungstext(int ergebnis) {
+  switch (ergebnis) {
+    case kRueckRichtungenGleich:
+      return kBerechMeldungRichtungenGleich;
+    case kRueckCassiniGeometrie:
+      return kBerechMeldungCassini;
+    case kRueckKeinSchnitt:
+      return kBerechMeldungKeinSchnitt;
+    default:
+      return {};
+  }
+}
