@@ -366,3 +366,7 @@ int StapelLesenFlaechenpunkte(std::string& Pnr, double& Radius, int& Art, double
 // run, "Zeile: " and the line number in that file (the line last taken),
 // and, when given, the reason.
 void StapelFehlerMelden(const std::string& Grund = "");
+// How many read errors the readers have reported so far (a count that only
+// grows). A window compares it before and after a reader that failed: the
+// same count means the reader said nothing and the window reports.
+long StapelFehlerGemeldet();

@@ -752,3 +752,5 @@ int StapelFlaecheLesen(std::string& Name, std::vector<std::string>& Pnr,
   }
   return kStapelGefunden;
 }
+
+long StapelFehlerGemeldet() { return g_gemeldet; }

@@ -497,6 +497,33 @@ bool Berechnungsfenster::LeerzeichenAbweisen(int& zeichen) {
   return true;
 }
 
+void Berechnungsfenster::FeldTasten(ui::TextBox& feld, Feldart art, ui::Control* hoch,
+                                    ui::Control* runter, std::function<void()> enter) {
+  feld.onKeyDown = [this, &feld, art, hoch, runter](int& taste, int) {
+    if (taste == ui::key::Escape) {
+      taste = 0;
+      Entladen();
+      return;
+    }
+    if (taste == ui::key::Up && hoch) hoch->setFocus();
+    if (taste == ui::key::Down && runter) runter->setFocus();
+    if (art == Feldart::Punktnummer) FormPunktnummerPlusMinus(feld, taste);
+  };
+  feld.onKeyPress = [art, runter, enter = std::move(enter)](int& zeichen) {
+    if (art == Feldart::Zahl) {
+      FormDezimalTastePruefen(zeichen);
+    } else if (LeerzeichenAbweisen(zeichen)) {
+      return;
+    }
+    if (zeichen != 13) return;
+    zeichen = 0;
+    if (enter)
+      enter();
+    else if (runter)
+      runter->setFocus();
+  };
+}
+
 void Berechnungsfenster::GitterZeichen(int& zeichen) {
   if (!r_.gitter) return;
   ui::Grid& g = *r_.gitter;

@@ -384,6 +384,16 @@ class Berechnungsfenster : public ui::Form {
   // character dropped (KeyPress of such a text box). true when refused.
   static bool LeerzeichenAbweisen(int& zeichen);
 
+  // The keys of a text field of the window (not the header fields): Esc
+  // unloads the window; Up and Down move the focus to `hoch` / `runter` (when
+  // given); Enter runs `enter`, or moves to `runter` when there is none. A
+  // point-number field refuses blanks and steps with the numeric-pad plus
+  // and minus (FormPunktnummerPlusMinus); a number field takes number keys
+  // only ("," becomes "."); a symbol field refuses blanks.
+  enum class Feldart { Punktnummer, Zahl, Symbol };
+  void FeldTasten(ui::TextBox& feld, Feldart art, ui::Control* hoch, ui::Control* runter,
+                  std::function<void()> enter = {});
+
   // The erase tables.
   void GrafikAnschlussLoeschen();
   void GrafikKleinpunktLoeschen();

@@ -1,0 +1,462 @@
+#include "windows/stationing/QxVorwaertsschnittForm.h"
+
+#include "batch/Stapelmodul.h"
+#include "geodesy/BerechnungsmodulAusgleich.h"
+#include "protokoll/DruckErgebnis.h"
+#include "protokoll/Druckmodul.h"
+#include "shell/Dialog.h"
+#include "shell/forms/Formularmodul.h"
+#include "store/Bibliotheksmodul.h"
+#include "store/Koordinatenmodul.h"
+#include "store/Meldung.h"
+#include "store/Optionsmodul.h"
+#include "ui/Events.h"
+
+namespace {
+
+constexpr double kRing = 100;  // screen radius of the ring around the computed point
+constexpr int kVgaKnopfOben = 5500;
+
+int N() { return Opt().Nachkommastellen; }
+
+std::string Zahl(double wert, int dezimalen) { return BibFormatZahl(Wert(wert), -1, dezimalen); }
+
+std::string Getrimmt(const ui::TextBox& feld) { return BibTrimAlles(Wert(feld.text())); }
+
+}  // namespace
+
+QxVorwaertsschnittForm::QxVorwaertsschnittForm() : Berechnungsfenster("QxVorwaertsschnittForm") {
+  setDesignClientSize(6900, 6150);
+  for (ui::Label* l : {&VorwText(0), &VorwText(1), &VorwText(2), &VorwStandRechts1, &VorwStandHoch1,
+                       &VorwStandHoehe1, &VorwFernRechts1, &VorwFernHoch1, &VorwFernHoehe1,
+                       &VorwStandRechts2, &VorwStandHoch2, &VorwStandHoehe2, &VorwFernRechts2,
+                       &VorwFernHoch2, &VorwFernHoehe2, &VorwNeuRechts, &VorwNeuHoch, &VorwNeuHoehe,
+                       &VorwTau, &VorwParallaxe, &VorwText(20)})
+    l->setAlignment(ui::Alignment::Right);
+  VorwNeupErz.setEnabled(false);
+
+  using Art = Feldart;
+  // Where Enter and Down go after a direction to the new point.
+  auto nachRichtung = [this](ui::TextBox& vk, ui::TextBox& weiter) {
+    return [&vk, &weiter] { (vk.visible() ? static_cast<ui::Control&>(vk) : weiter).setFocus(); };
+  };
+
+  FeldTasten(VorwStandPnr1, Art::Punktnummer, &VorwBernr, &VorwFernPnr1, {});
+  FeldTasten(VorwFernPnr1, Art::Punktnummer, &VorwStandPnr1, &VorwRichtungFern1, {});
+  FeldTasten(VorwRichtungFern1, Art::Zahl, &VorwFernPnr1, &VorwRichtung1, {});
+  FeldTasten(VorwRichtung1, Art::Zahl, &VorwRichtungFern1, nullptr,
+         nachRichtung(VorwVK1, VorwStandPnr2));
+  FeldTasten(VorwVK1, Art::Zahl, &VorwRichtung1, &VorwStandPnr2, [this] {
+    VorwZenit1 = BibWertAusText(VorwVK1.text());
+    VorwStandPnr2.setFocus();
+  });
+  FeldTasten(VorwStandPnr2, Art::Punktnummer, &VorwRichtung1, &VorwFernPnr2, {});
+  FeldTasten(VorwFernPnr2, Art::Punktnummer, &VorwStandPnr2, &VorwRichtungFern2, {});
+  FeldTasten(VorwRichtungFern2, Art::Zahl, &VorwFernPnr2, &VorwRichtung2, {});
+  FeldTasten(VorwRichtung2, Art::Zahl, &VorwFernPnr2, nullptr, nachRichtung(VorwVK2, VorwNeuPnr));
+  FeldTasten(VorwVK2, Art::Zahl, &VorwRichtung2, &VorwNeuPnr, [this] {
+    VorwZenit2 = BibWertAusText(VorwVK2.text());
+    VorwNeuPnr.setFocus();
+  });
+  FeldTasten(VorwNeuPnr, Art::Punktnummer, &VorwRichtung2, &VorwNeuSym, {});
+  FeldTasten(VorwNeuSym, Art::Symbol, &VorwNeuPnr, nullptr, [this] { VorwPunktErzeugen(); });
+  // Down in a direction to the new point goes where Enter goes.
+  for (auto [feld, vk, weiter] : {std::tuple{&VorwRichtung1, &VorwVK1, &VorwStandPnr2},
+                                  std::tuple{&VorwRichtung2, &VorwVK2, &VorwNeuPnr}}) {
+    auto alt = feld->onKeyDown;
+    feld->onKeyDown = [alt, gehe = nachRichtung(*vk, *weiter)](int& taste, int shift) {
+      if (taste == ui::key::Down) gehe();
+      alt(taste, shift);
+    };
+  }
+
+  // Taken over when a field is left.
+  for (auto [k, art] : {std::pair{1, 1}, std::pair{1, 2}, std::pair{2, 1}, std::pair{2, 2}}) {
+    ui::TextBox& feld = PunktFeld(k, art);
+    feld.onLostFocus = [this, &feld, k, art] {
+      if (Getrimmt(feld).empty()) return;  // an empty field changes nothing
+      if (VorwSetzePunkt(k, art) < 0) {
+        feld.setFocus();
+        return;
+      }
+      if (art == 2) Sichtlinie(k);
+    };
+  }
+  VorwRichtungFern1.onLostFocus = [this] { VorwRiFern1 = BibWertAusText(VorwRichtungFern1.text()); };
+  VorwRichtung1.onLostFocus = [this] { VorwRiNeu1 = BibWertAusText(VorwRichtung1.text()); };
+  VorwRichtungFern2.onLostFocus = [this] { VorwRiFern2 = BibWertAusText(VorwRichtungFern2.text()); };
+  VorwRichtung2.onLostFocus = [this] { VorwRiNeu2 = BibWertAusText(VorwRichtung2.text()); };
+  VorwNeuPnr.onLostFocus = [this] { VorwNeu.Pnr = Getrimmt(VorwNeuPnr); };
+  VorwNeuPnr.onGotFocus = [this] { NeupunktFeldBetreten(); };
+  VorwNeuPnr.onMouseDown = [this](int, int, double, double) {
+    if (!StapelLaeuft() && !VorwNeuPnr.text().empty()) VorwNeupErz.setEnabled(true);
+  };
+
+  VorwNeupErz.onClick = [this] { VorwPunktErzeugen(); };
+  VorwEnd10.onKeyDown = [this](int& taste, int) {
+    if (taste != ui::key::Escape) return;
+    taste = 0;
+    Entladen();
+  };
+
+  Rahmen r;
+  // The load step sets this title; every activation the one with the umlaut
+  // (both select the same Protokoll heading and batch kind).
+  r.titel = "VR 10.00 Vorwaertsschnitt";
+  r.caption = "Vorwärtsschnitt";
+  r.rissbez = &VorwRissbez;
+  r.bernr = &VorwBernr;
+  r.kopfTexte = {&VorwText(18), &VorwText(19)};
+  r.ersterPunkt = &VorwStandPnr1;
+  r.abbruch = &VorwEnd(2);
+  r.ok = &VorwEnd10;
+  r.feldnummern = {{&VorwStandPnr1, 3},  {&VorwFernPnr1, 4},      {&VorwRichtungFern1, 5},
+                   {&VorwRichtung1, 6},  {&VorwStandPnr2, 7},     {&VorwFernPnr2, 8},
+                   {&VorwRichtungFern2, 9}, {&VorwRichtung2, 10}, {&VorwNeuPnr, 11},
+                   {&VorwNeuSym, 12}};
+  r.grafikAnschluss = [this] {
+    return Grafiktabelle{Linie(VorwLinieFern1),  Linie(VorwLinieFern2),  Linie(VorwLinieNeu1),
+                         Linie(VorwLinieNeu2),   Marke(VorwMarkeFern1),  Marke(VorwMarkeFern2),
+                         Marke(VorwMarkeStand1), Marke(VorwMarkeStand2)};
+  };
+  r.grafikBeimLaden = [this] {
+    return Grafiktabelle{Marke(VorwMarkeFern1), Marke(VorwMarkeStand1), Marke(VorwMarkeStand2),
+                         Marke(VorwMarkeFern2), Marke(VorwMarkeNeu),    Linie(VorwLinieFern1),
+                         Linie(VorwLinieFern2), Linie(VorwLinieNeu1),   Linie(VorwLinieNeu2)};
+  };
+  r.stapelKnoepfeBeimLaden = false;
+  RahmenEinrichten(std::move(r));
+}
+
+// ---------------------------------------------------------------------------
+// Fields, points and marks by station and kind
+
+ui::TextBox& QxVorwaertsschnittForm::PunktFeld(int k, int art) {
+  if (k == 1) return art == 1 ? VorwStandPnr1 : VorwFernPnr1;
+  return art == 1 ? VorwStandPnr2 : VorwFernPnr2;
+}
+
+VorwPunkt& QxVorwaertsschnittForm::Punkt(int k, int art) {
+  if (k == 1) return art == 1 ? VorwStand1 : VorwFern1;
+  return art == 1 ? VorwStand2 : VorwFern2;
+}
+
+GrafikMarke& QxVorwaertsschnittForm::PunktMarke(int k, int art) {
+  if (k == 1) return art == 1 ? VorwMarkeStand1 : VorwMarkeFern1;
+  return art == 1 ? VorwMarkeStand2 : VorwMarkeFern2;
+}
+
+void QxVorwaertsschnittForm::PunktLabels(int k, int art, const VorwPunkt* p) {
+  ui::Label* l[4];
+  if (k == 1 && art == 1) {
+    l[0] = &VorwStandRechts1, l[1] = &VorwStandHoch1, l[2] = &VorwStandHoehe1, l[3] = &VorwStandSym1;
+  } else if (k == 1) {
+    l[0] = &VorwFernRechts1, l[1] = &VorwFernHoch1, l[2] = &VorwFernHoehe1, l[3] = &VorwFernSym1;
+  } else if (art == 1) {
+    l[0] = &VorwStandRechts2, l[1] = &VorwStandHoch2, l[2] = &VorwStandHoehe2, l[3] = &VorwStandSym2;
+  } else {
+    l[0] = &VorwFernRechts2, l[1] = &VorwFernHoch2, l[2] = &VorwFernHoehe2, l[3] = &VorwFernSym2;
+  }
+  l[0]->setCaption(p ? Zahl(*p->Rechts, N()) : "");
+  l[1]->setCaption(p ? Zahl(*p->Hoch, N()) : "");
+  l[2]->setCaption(p ? Zahl(p->Hoehe, N()) : "");
+  l[3]->setCaption(p ? p->Symbol : "");
+}
+
+int QxVorwaertsschnittForm::VorwSetzePunkt(int k, int art) {
+  ui::TextBox& feld = PunktFeld(k, art);
+  VorwPunkt& p = Punkt(k, art);
+  p.Pnr = Getrimmt(feld);
+  Wert nummer(p.Pnr);
+  const int i = KorFind(nummer);
+  if (i < 0) {
+    // Nothing computes with the values of the number shown before.
+    p.Rechts.reset();
+    p.Hoch.reset();
+    PunktLabels(k, art, nullptr);
+    GrafikTabelleLoeschen({Marke(PunktMarke(k, art)), Linie(k == 1 ? VorwLinieFern1 : VorwLinieFern2)});
+    return -1;
+  }
+  const std::string gefunden = BibTrimAlles(nummer);
+  if (gefunden != p.Pnr) {
+    // The single-point input stored the point under another number.
+    p.Pnr = gefunden;
+    feld.setText(gefunden);
+  }
+  const auto& kor = Kor();
+  p.Rechts = kor.KorRechts(i);
+  p.Hoch = kor.KorHoch(i);
+  p.Hoehe = kor.KorHoehe(i);
+  p.Symbol = kor.KorSymbol(i);
+  PunktLabels(k, art, &p);
+  GrafikPunktHervorheben(PunktMarke(k, art), p.Pnr, *p.Rechts, *p.Hoch, p.Symbol, 1, kGrafikRot);
+  Formular().LetzterPunkt = Wert(p.Pnr);
+  return 0;
+}
+
+void QxVorwaertsschnittForm::Sichtlinie(int k) {
+  const VorwPunkt& s = Punkt(k, 1);
+  const VorwPunkt& f = Punkt(k, 2);
+  if (!s.Gesetzt() || !f.Gesetzt()) return;
+  GrafikLinieErsetzen(k == 1 ? VorwLinieFern1 : VorwLinieFern2, *f.Rechts, *f.Hoch, *s.Rechts,
+                      *s.Hoch, kGrafikRot, 2);
+}
+
+// ---------------------------------------------------------------------------
+// Computing and showing
+
+void QxVorwaertsschnittForm::VorwBerechnungAnzeigen() {
+  VorwNeuHoch.setCaption(Zahl(*VorwNeu.Hoch, N()));
+  VorwNeuRechts.setCaption(Zahl(*VorwNeu.Rechts, N()));
+  VorwTau.setCaption(Zahl(VorwSchnittwinkel, 4));
+}
+
+bool QxVorwaertsschnittForm::VorwBerechnen() {
+  switch (VorwCalc(*this, Einstellungen().OptMitHoehe, N())) {
+    case VorwErgebnis::Unvollstaendig:
+      return false;
+    case VorwErgebnis::KeinSchnitt:
+      for (ui::Label* l : {&VorwNeuRechts, &VorwNeuHoch, &VorwNeuHoehe, &VorwParallaxe, &VorwTau})
+        l->setCaption("");
+      Meldung(kBerechMeldungKeinSchnitt);
+      return false;
+    case VorwErgebnis::Berechnet:
+      break;
+  }
+  VorwNeuHoehe.setCaption(VorwNeuHoeheText);
+  VorwParallaxe.setCaption(VorwParallaxeText);
+  VorwBerechnungAnzeigen();
+  GrafikKreismarkeZeichnen(*VorwNeu.Rechts, *VorwNeu.Hoch, kRing, kGrafikBlau);
+  GrafikLinieErsetzen(VorwLinieNeu1, *VorwStand1.Rechts, *VorwStand1.Hoch, *VorwNeu.Rechts,
+                      *VorwNeu.Hoch, kGrafikRot, 0);
+  GrafikLinieErsetzen(VorwLinieNeu2, *VorwStand2.Rechts, *VorwStand2.Hoch, *VorwNeu.Rechts,
+                      *VorwNeu.Hoch, kGrafikRot, 0);
+  return true;
+}
+
+void QxVorwaertsschnittForm::NeupunktFeldBetreten() {
+  if (StapelLaeuft()) return;
+  VorwBerechnen();
+}
+
+// ---------------------------------------------------------------------------
+// Creating the new point
+
+bool QxVorwaertsschnittForm::EingabenUebernehmen() {
+  for (auto [k, art] : {std::pair{1, 1}, std::pair{1, 2}, std::pair{2, 1}, std::pair{2, 2}}) {
+    ui::TextBox& feld = PunktFeld(k, art);
+    const std::string pnr = Getrimmt(feld);
+    if (pnr.empty()) {
+      Meldung("Der Neupunkt kann nicht berechnet werden:\r" +
+                  std::string(art == 1 ? "Die Punktnummer des " + std::to_string(k) +
+                                             ". Standpunkts fehlt."
+                                       : "Die Punktnummer des Fernziels am " + std::to_string(k) +
+                                             ". Standpunkt fehlt."),
+              MeldungsKnoepfe::OK, MeldungsSymbol::Ausruf);
+      feld.setFocus();
+      return false;
+    }
+    const VorwPunkt& p = Punkt(k, art);
+    if (!p.Gesetzt() || p.Pnr != pnr) {
+      if (VorwSetzePunkt(k, art) < 0) {
+        feld.setFocus();
+        return false;
+      }
+      if (art == 2) Sichtlinie(k);
+    }
+  }
+  VorwRiFern1 = BibWertAusText(VorwRichtungFern1.text());
+  VorwRiNeu1 = BibWertAusText(VorwRichtung1.text());
+  VorwRiFern2 = BibWertAusText(VorwRichtungFern2.text());
+  VorwRiNeu2 = BibWertAusText(VorwRichtung2.text());
+  VorwNeu.Pnr = Getrimmt(VorwNeuPnr);
+  VorwNeu.Symbol = VorwNeuSym.text();
+  return true;
+}
+
+void QxVorwaertsschnittForm::VorwPunktErzeugen() {
+  // A replayed module is stored by the replay only.
+  if (StapelLaeuft()) return;
+  // Stored is only what is computed now, from the inputs shown.
+  if (!EingabenUebernehmen() || !VorwBerechnen()) return;
+
+  KorSpeichernAusgabe aus;
+  const int r = NeupunktSpeichern(aus);
+  if (r < 0) return;
+  BerechnungsnummerErhoehen();
+  StapelSchreibenVorwaertsschnitt(
+      Opt().RechenTitel, Kor().KorDateiname, Wert(VorwFern1.Pnr), Wert(VorwRiFern1),
+      Wert(VorwStand1.Pnr), Wert(VorwRiNeu1), Wert(VorwZenit1), Wert(VorwFern2.Pnr),
+      Wert(VorwRiFern2), Wert(VorwStand2.Pnr), Wert(VorwRiNeu2), Wert(VorwZenit2), Wert(VorwNeu.Pnr),
+      Wert(VorwNeu.Symbol));
+  ProtokollUndEinzel([&] { Protokollsatz(r, aus); });
+  ++VorwAusgabeAnzahl;
+  GrafikKreismarkeZeichnen(*VorwNeu.Rechts, *VorwNeu.Hoch, kRing, kGrafikWeiss);
+  GrafikPunktHervorheben(VorwMarkeNeu, VorwNeu.Pnr, *VorwNeu.Rechts, *VorwNeu.Hoch, VorwNeu.Symbol,
+                         1, kGrafikSchwarz);
+  VorwResetKlein();
+}
+
+int QxVorwaertsschnittForm::NeupunktSpeichern(KorSpeichernAusgabe& aus) {
+  Wert nummer(VorwNeu.Pnr);
+  Wert hoehe(VorwNeu.Hoehe);
+  const int r = KorSpeichern(nummer, *VorwNeu.Rechts, *VorwNeu.Hoch, hoehe, VorwNeu.Symbol, aus,
+                             Punktattribute{});
+  if (r < 0) return r;
+  // The number the point went under ("Punkt vorhanden" may give a new one).
+  const std::string gespeichert = BibTrimAlles(nummer);
+  if (gespeichert != VorwNeu.Pnr) {
+    VorwNeu.Pnr = gespeichert;
+    VorwNeuPnr.setText(gespeichert);
+  }
+  return r;
+}
+
+void QxVorwaertsschnittForm::Protokollsatz(int ergebnis, const KorSpeichernAusgabe& aus) {
+  auto punkt = [](const VorwPunkt& p) { return DruckPunkt{Wert(p.Pnr), Wert(*p.Rechts), Wert(*p.Hoch)}; };
+  DruckKopf();
+  DruckVorwaertsschnitt(punkt(VorwStand1), punkt(VorwFern1), Wert(VorwRiFern1), Wert(VorwRiNeu1),
+                        punkt(VorwStand2), punkt(VorwFern2), Wert(VorwRiFern2), Wert(VorwRiNeu2),
+                        punkt(VorwNeu), Wert(VorwSchnittwinkel));
+  DruckDoppelberechnung(aus.dR, aus.dH, ergebnis, Wert(VorwNeu.Pnr), aus.NummerAus, aus.RechtsAus,
+                        aus.HochAus);
+}
+
+// ---------------------------------------------------------------------------
+// Resets and graphics
+
+void QxVorwaertsschnittForm::VorwResetKlein() {
+  for (ui::TextBox* t : {&VorwRichtung1, &VorwRichtung2, &VorwNeuPnr, &VorwNeuSym}) t->setText("");
+  VorwNeupErz.setEnabled(false);
+  VorwStandPnr1.setFocus();
+  VorwGrafikLöschen();
+}
+
+void QxVorwaertsschnittForm::VorwReset() {
+  for (ui::TextBox* t : {&VorwStandPnr1, &VorwFernPnr1, &VorwRichtungFern1, &VorwRichtung1,
+                         &VorwStandPnr2, &VorwFernPnr2, &VorwRichtungFern2, &VorwRichtung2,
+                         &VorwNeuPnr, &VorwNeuSym})
+    t->setText("");
+  // The looked-up points are forgotten with their fields.
+  for (auto [k, art] : {std::pair{1, 1}, std::pair{1, 2}, std::pair{2, 1}, std::pair{2, 2}}) {
+    Punkt(k, art).Rechts.reset();
+    Punkt(k, art).Hoch.reset();
+    PunktLabels(k, art, nullptr);
+  }
+  if (VorwRissbez.visible() && BibTextAusWert(Opt().Rissbezeichnung).empty())
+    VorwRissbez.setFocus();
+  else
+    VorwStandPnr1.setFocus();
+  VorwGrafikLöschen();
+}
+
+void QxVorwaertsschnittForm::VorwGrafikLöschen() {
+  if (VorwNeu.Gesetzt())
+    GrafikKreismarkeZeichnen(*VorwNeu.Rechts, *VorwNeu.Hoch, kRing, kGrafikWeiss);
+  GrafikAnschlussLoeschen();
+}
+
+// ---------------------------------------------------------------------------
+// Load, activation, closing
+
+void QxVorwaertsschnittForm::Zustandsbeginn() {
+  static_cast<VorwZustand&>(*this) = VorwZustand{};
+  VorwNeupErz.setEnabled(false);
+}
+
+void QxVorwaertsschnittForm::NachDemLaden() {
+  if (Mdi().MDIAktiviert == 0) VorwEnd(2).setTop(kVgaKnopfOben);
+}
+
+void QxVorwaertsschnittForm::Hoehenfelder(bool mitHoehe) {
+  for (ui::Control* c : std::initializer_list<ui::Control*>{
+           &VorwText(20), &VorwText(22), &VorwText(23), &VorwText(24), &VorwVK1, &VorwVK2,
+           &VorwParallaxe})
+    c->setVisible(mitHoehe);
+  if (!mitHoehe) VorwZenit1 = VorwZenit2 = 0;
+}
+
+void QxVorwaertsschnittForm::Aktivierung() {
+  Opt().RechenTitel = BibTitelText("VR 10.00 Vorwärtsschnitt");
+  // The first activation after loading only; later ones (back from the
+  // graphics window) leave fields and focus alone.
+  if (!Stapel().StapelModulAktiv) Hoehenfelder(Einstellungen().OptMitHoehe);
+}
+
+void QxVorwaertsschnittForm::StapelKnoepfe() { VorwEnd10.setCaption("Weiter"); }
+
+void QxVorwaertsschnittForm::Abschluss(int) {
+  // "Felder löschen".
+  VorwReset();
+  VorwStandPnr1.setFocus();
+}
+
+void QxVorwaertsschnittForm::BeimEntladen() {
+  if (VorwNeu.Gesetzt())
+    GrafikKreismarkeZeichnen(*VorwNeu.Rechts, *VorwNeu.Hoch, kRing, kGrafikWeiss);
+}
+
+// ---------------------------------------------------------------------------
+// Batch replay
+
+Berechnungsfenster::Wiedergabeergebnis QxVorwaertsschnittForm::Wiedergabe() {
+  Opt().RechenTitel = BibTitelText("VR 10.00 Vorwärtsschnitt");
+  std::string fern1, stand1, fern2, stand2, neu, symbol;
+  double riFern1 = 0, riNeu1 = 0, zenit1 = 0, riFern2 = 0, riNeu2 = 0, zenit2 = 0;
+  const long gemeldet = StapelFehlerGemeldet();
+  if (StapelLesenVorwaertsschnitt(fern1, riFern1, stand1, riNeu1, zenit1, fern2, riFern2, stand2,
+                                  riNeu2, zenit2, neu, symbol) == kStapelKeineZeilen)
+    return StapelFehlerGemeldet() != gemeldet ? Wiedergabeergebnis::Gemeldet
+                                              : Wiedergabeergebnis::Fehler;
+  // Every record must be there before anything is looked up or stored.
+  for (auto [wert, satz] : {std::pair{&fern1, "FERNP1WS"}, std::pair{&stand1, "STANDP1WS"},
+                            std::pair{&fern2, "FERNP2WS"}, std::pair{&stand2, "STANDP2WS"},
+                            std::pair{&neu, "NEUPNR"}}) {
+    if (wert->empty()) {
+      StapelFehlerMelden(std::string("Im Modul fehlt der Satz ") + satz + ".");
+      return Wiedergabeergebnis::Gemeldet;
+    }
+  }
+  VorwRiFern1 = riFern1, VorwRiNeu1 = riNeu1, VorwZenit1 = zenit1;
+  VorwRiFern2 = riFern2, VorwRiNeu2 = riNeu2, VorwZenit2 = zenit2;
+  VorwNeu.Pnr = neu;
+  VorwNeu.Symbol = symbol;
+  VorwRissbez.setText(BibTextAusWert(Opt().Rissbezeichnung));
+  VorwBernr.setText(BibTextAusWert(Opt().Berechnungsnummer));
+
+  // The four look-ups; one that is cancelled stops the replay here, the
+  // window waits and "Weiter" goes on with the next module.
+  const struct {
+    int k, art;
+    const std::string& pnr;
+    ui::TextBox& richtungFeld;
+    double richtung;
+  } punkte[] = {{1, 1, stand1, VorwRichtung1, riNeu1},
+                {1, 2, fern1, VorwRichtungFern1, riFern1},
+                {2, 1, stand2, VorwRichtung2, riNeu2},
+                {2, 2, fern2, VorwRichtungFern2, riFern2}};
+  for (const auto& p : punkte) {
+    PunktFeld(p.k, p.art).setText(p.pnr);
+    if (VorwSetzePunkt(p.k, p.art) < 0) return Wiedergabeergebnis::Fertig;
+    p.richtungFeld.setText(Zahl(p.richtung, N()));
+  }
+  Sichtlinie(1);
+  Sichtlinie(2);
+  // Computed with the values as read.
+  if (!VorwBerechnen()) return Wiedergabeergebnis::Fehler;
+
+  KorSpeichernAusgabe aus;
+  const int r = NeupunktSpeichern(aus);
+  if (r < 0) return Wiedergabeergebnis::Abgebrochen;
+  VorwNeuPnr.setText(VorwNeu.Pnr);
+  VorwNeuRechts.setCaption(Zahl(*VorwNeu.Rechts, N()));
+  VorwNeuHoch.setCaption(Zahl(*VorwNeu.Hoch, N()));
+  VorwNeuHoehe.setCaption("");
+  VorwNeuSym.setText(VorwNeu.Symbol);
+
+  Protokollsatz(r, aus);
+  GrafikKreismarkeZeichnen(*VorwNeu.Rechts, *VorwNeu.Hoch, kRing, kGrafikWeiss);
+  GrafikPunktHervorheben(VorwMarkeNeu, VorwNeu.Pnr, *VorwNeu.Rechts, *VorwNeu.Hoch, VorwNeu.Symbol,
+                         1, kGrafikSchwarz);
+  return Wiedergabeergebnis::Fertig;
+}

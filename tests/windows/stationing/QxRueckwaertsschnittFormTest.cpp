@@ -1,0 +1,600 @@
+// "Rückwärtsschnitt" as a surveyor works it: three connection points with
+// their directions typed, the method chosen, the new point computed on
+// entering its field and stored with Enter in the symbol field, each
+// computation checked against the core's routines; the Protokoll,
+// Einzelprotokoll and batch file of two points against hand-written
+// fixtures; the replay of that batch file into an empty job, with Collins
+// where the module says so; the faults mended and the bad input refused.
+#include <gtest/gtest.h>
+
+#include "Fenstertest.h"
+#include "batch/Stapelmodul.h"
+#include "geodesy/BerechnungsmodulAusgleich.h"
+#include "graphics/Grafikmodul.h"
+#include "protokoll/Druckmodul.h"
+#include "shell/PDoppForm.h"
+#include "shell/forms/Formularmodul.h"
+#include "store/Bibliotheksmodul.h"
+#include "store/Koordinatenmodul.h"
+#include "store/Meldung.h"
+#include "store/Optionsmodul.h"
+#include "store/Textdatei.h"
+#include "ui/Events.h"
+#include "windows/stationing/QxRueckwaertsschnittForm.h"
+#include "windows/stationing/Stationierungsfenster.h"
+
+using fenstertest::Auftrag;
+using fenstertest::Eingeben;
+using fenstertest::Enter;
+using fenstertest::Punkt;
+
+namespace {
+
+// The worked example: P1, P2 (the middle point), P3.
+const std::vector<Punkt> kPunkte = {
+    {"100", 1000, 2000, 12.5, "3"}, {"200", 1600, 2300}, {"300", 2100, 1900}};
+
+struct Anschluss {
+  std::string pnr, richtung;
+};
+const std::array<Anschluss, 3> kBeispiel = {
+    {{"100", "347.6851"}, {"200", "397.9435"}, {"300", "44.6991"}}};
+const std::array<Anschluss, 3> kUmgekehrt = {
+    {{"300", "44.6991"}, {"200", "397.9435"}, {"100", "347.6851"}}};
+
+class Rueck : public ::testing::Test {
+ protected:
+  void SetUp() override { Neu(kPunkte); }
+  void TearDown() override {
+    if (job_) {
+      EXPECT_TRUE(job_->h.failures().empty());
+    }
+    job_.reset();
+  }
+  void Neu(const std::vector<Punkt>& punkte) {
+    job_.reset();
+    job_ = std::make_unique<Auftrag>(punkte);
+    StationierungsfensterRegistrieren();
+    Kor().KorDateiname = "/vermessung/auftrag.kor";
+    Protokoll().ProtokollKorDatei = Kor().KorDateiname;
+  }
+  QxRueckwaertsschnittForm& Oeffnen() {
+    return job_->Oeffnen<QxRueckwaertsschnittForm>(job_->haupt().ImageRWS);
+  }
+  // A field emptied and typed anew, then Enter.
+  static void Neu(ui::TextBox& feld, const std::string& text) {
+    ui::user::focus(feld);
+    feld.setText("");
+    Eingeben(feld, text);
+  }
+  // The method chosen by the mouse; it takes effect when the option button
+  // loses the focus (here to the first point field).
+  static void Verfahren(QxRueckwaertsschnittForm& f, bool cassini) {
+    ui::user::click(cassini ? f.RueckwOptionCassini : f.RueckwOptionCollins);
+    ui::user::focus(f.RueckPnr1);
+  }
+  // The three points with their directions: the focus ends in the new
+  // point's field, which has computed.
+  static void Anschluesse(QxRueckwaertsschnittForm& f, const std::array<Anschluss, 3>& a) {
+    Neu(f.RueckPnr1, a[0].pnr);
+    Neu(f.RueckRichtung1, a[0].richtung);
+    Neu(f.RueckPnr2, a[1].pnr);
+    Neu(f.RueckRichtung2, a[1].richtung);
+    Neu(f.RueckPnr3, a[2].pnr);
+    Neu(f.RueckRichtung3, a[2].richtung);
+  }
+  static void Neupunkt(QxRueckwaertsschnittForm& f, const std::string& pnr, const std::string& sym) {
+    Eingeben(f.RueckNeuPnr, pnr);
+    Eingeben(f.RueckNeuSym, sym);
+  }
+  int Slot(const std::string& pnr) { return KorIndex(Wert(pnr)); }
+  std::unique_ptr<Auftrag> job_;
+};
+
+// The core's resection on the points and directions as typed.
+struct Kernergebnis {
+  double rechts = 0, hoch = 0, tau1 = 0, tau2 = 0;
+};
+Kernergebnis Kern(bool cassini, const std::vector<Punkt>& p, std::array<double, 3> r) {
+  Kernergebnis k;
+  auto f = cassini ? &BerechRueckwaertsschnittCassini : &BerechRueckwaertsschnitt;
+  EXPECT_EQ(f(p[0].rechts, p[0].hoch, r[0], p[1].rechts, p[1].hoch, r[1], p[2].rechts, p[2].hoch,
+              r[2], k.rechts, k.hoch, k.tau1, k.tau2, true),
+            0);
+  return k;
+}
+
+}  // namespace
+
+// --- computing and storing ---------------------------------------------------------
+
+TEST_F(Rueck, BeispielMitBeidenVerfahren) {
+  struct Fall {
+    const char* name;
+    bool cassini;
+    std::array<Anschluss, 3> a;
+    const char *tau1, *tau2;
+  };
+  const std::vector<Fall> faelle = {
+      {"Cassini", true, kBeispiel, "127.5279", "24.5419"},
+      {"Collins", false, kBeispiel, "127.5279", "24.5419"},
+      {"Cassini 3 2 1", true, kUmgekehrt, "272.4721", "375.4581"},
+      {"Collins 3 2 1", false, kUmgekehrt, "272.4721", "375.4581"},
+  };
+  for (const Fall& fall : faelle) {
+    SCOPED_TRACE(fall.name);
+    Neu(kPunkte);
+    auto& f = Oeffnen();
+    Verfahren(f, fall.cassini);
+    Anschluesse(f, fall.a);
+    EXPECT_EQ(f.activeControl(), &f.RueckNeuPnr);
+    EXPECT_EQ(f.RueckNeuRechts.caption(), "1450.006");
+    EXPECT_EQ(f.RueckNeuHoch.caption(), "1379.999");
+    EXPECT_EQ(f.RueckTau1.caption(), fall.tau1);
+    EXPECT_EQ(f.RueckTau2.caption(), fall.tau2);
+    EXPECT_EQ(f.RueckHoehe1.caption(), fall.a[0].pnr == "100" ? "12.500" : "0.000");
+    Neupunkt(f, "500", "7");
+    const int i = Slot("500");
+    ASSERT_GE(i, 0);
+    std::vector<Punkt> p;
+    std::array<double, 3> r{};
+    for (size_t k = 0; k < 3; ++k) {
+      const int s = Slot(fall.a[k].pnr);
+      p.push_back({fall.a[k].pnr, Kor().KorRechts(s), Kor().KorHoch(s)});
+      r[k] = BibWertAusText(fall.a[k].richtung);
+    }
+    const Kernergebnis k = Kern(fall.cassini, p, r);
+    EXPECT_NEAR(Kor().KorRechts(i), k.rechts, 1e-8);
+    EXPECT_NEAR(Kor().KorHoch(i), k.hoch, 1e-8);
+    EXPECT_NEAR(Kor().KorRechts(i), 1450.0062, 5e-5);
+    EXPECT_NEAR(Kor().KorHoch(i), 1379.9991, 5e-5);
+    // No height, an empty attribute record.
+    EXPECT_EQ(Kor().KorHoehe(i), 0);
+    EXPECT_EQ(Kor().KorSymbol(i), "7");
+    // Stored: the new point's fields empty, the connection points and the
+    // check angles stay, the focus back in the first point field.
+    EXPECT_EQ(f.activeControl(), &f.RueckPnr1);
+    EXPECT_EQ(f.RueckNeuPnr.text(), "");
+    EXPECT_EQ(f.RueckNeuRechts.caption(), "");
+    EXPECT_EQ(f.RueckPnr3.text(), fall.a[2].pnr);
+    EXPECT_EQ(f.RueckRichtung2.text(), "397.9435");
+    EXPECT_EQ(f.RueckTau1.caption(), fall.tau1);
+    EXPECT_EQ(f.RueckNeupunktAnzahl, 1);
+  }
+}
+
+TEST_F(Rueck, KonstanteAufAllenRichtungen) {
+  // 52.3456 added to each direction: the same point.
+  auto& f = Oeffnen();
+  Anschluesse(f, {{{"100", "0.0307"}, {"200", "50.2891"}, {"300", "97.0447"}}});
+  EXPECT_EQ(f.RueckNeuRechts.caption(), "1450.006");
+  EXPECT_EQ(f.RueckNeuHoch.caption(), "1379.999");
+  EXPECT_EQ(f.RueckTau2.caption(), "24.5419");
+}
+
+TEST_F(Rueck, CassiniAbgewiesenCollinsRechnet) {
+  Neu({{"1", -100, 100}, {"2", 0, 150}, {"3", 100, 100}});
+  auto& f = Oeffnen();
+  job_->h.answerMessage(kMeldungOK, "streng nach Cassini nicht möglich");
+  Anschluesse(f, {{{"1", "350"}, {"2", "0"}, {"3", "50"}}});
+  // The message leaves the focus in the third direction; nothing shown.
+  EXPECT_EQ(f.activeControl(), &f.RueckRichtung3);
+  EXPECT_EQ(f.RueckNeuRechts.caption(), "");
+  EXPECT_EQ(GrafikMarkenAnzahl(), 3);
+  // Collins: (0, 0).
+  Verfahren(f, false);
+  ui::user::focus(f.RueckNeuPnr);
+  EXPECT_EQ(f.RueckNeuRechts.caption(), "0.000");
+  EXPECT_EQ(f.RueckNeuHoch.caption(), "0.000");
+  EXPECT_EQ(f.RueckTau1.caption(), "140.9666");
+  EXPECT_EQ(f.RueckTau2.caption(), "40.9666");
+  Neupunkt(f, "9", "");
+  EXPECT_NEAR(Kor().KorRechts(Slot("9")), 0, 1e-9);
+  EXPECT_NEAR(Kor().KorHoch(Slot("9")), 0, 1e-9);
+  const auto sta = Auftrag::Zeilen(job_->Stapeldatei());
+  ASSERT_GE(sta.size(), 4u);
+  EXPECT_EQ(sta[3], "PARAM COLLINS");
+}
+
+TEST_F(Rueck, GleicheRichtungen) {
+  Neu({{"1", -100, 100}, {"2", 0, 150}, {"3", 100, 100}});
+  auto& f = Oeffnen();
+  job_->h.answerMessage(kMeldungOK, "Zwei Richtungen sind gleich");
+  Anschluesse(f, {{{"1", "350"}, {"2", "350"}, {"3", "50"}}});
+  EXPECT_EQ(f.activeControl(), &f.RueckRichtung3);
+  // Storing anyway computes again and refuses again; nothing written.
+  job_->h.answerMessage(kMeldungOK, "Zwei Richtungen sind gleich");
+  ui::user::focus(f.RueckNeuSym);
+  Enter(f.RueckNeuSym);
+  EXPECT_EQ(Kor().KorAnzahl(), 3);
+  EXPECT_EQ(Auftrag::Bytes(job_->Protokoll()), "");
+}
+
+TEST_F(Rueck, GaussKruegerKoordinaten) {
+  // Collins with the new point due east of P1 (a tangent of 100 gon), and
+  // Cassini with a slope of some 3e9 after the message's advice: both to
+  // the millimetre.
+  Neu({{"1", 4500000, 5600000}, {"2", 4500700, 5600400}, {"3", 4500900, 5599700}});
+  auto& f = Oeffnen();
+  Verfahren(f, false);
+  Anschluesse(f, {{{"1", "300.0000"}, {"2", "29.5167"}, {"3", "140.9666"}}});
+  Neupunkt(f, "5", "");
+  EXPECT_NEAR(Kor().KorRechts(Slot("5")), 4500500, 1e-3);
+  EXPECT_NEAR(Kor().KorHoch(Slot("5")), 5600000, 1e-3);
+
+  Neu({{"1", 4499900, 5600100}, {"2", 4500000, 5600150}, {"3", 4500100, 5600100}});
+  auto& g = Oeffnen();
+  Anschluesse(g, {{{"1", "350.00000001"}, {"2", "0"}, {"3", "50"}}});
+  Neupunkt(g, "5", "");
+  EXPECT_NEAR(Kor().KorRechts(Slot("5")), 4500000, 1e-3);
+  EXPECT_NEAR(Kor().KorHoch(Slot("5")), 5600000, 1e-3);
+}
+
+TEST_F(Rueck, BerechnungsnummerTabelle) {
+  for (auto [nummer, danach] : {std::pair{"1", "2"}, {"0", "0"}, {"", ""}, {"x", "x"}}) {
+    SCOPED_TRACE(nummer);
+    Neu(kPunkte);
+    Einstellungen().OptRissabfrage = true;
+    Opt().Rissbezeichnung = Wert("R 12");
+    Opt().Berechnungsnummer = Wert(nummer);
+    auto& f = Oeffnen();
+    Anschluesse(f, kBeispiel);
+    Neupunkt(f, "500", "");
+    EXPECT_EQ(BibTextAusWert(Opt().Berechnungsnummer), danach);
+    EXPECT_EQ(f.RueckBernr.text(), danach);
+    const auto sta = Auftrag::Zeilen(job_->Stapeldatei());
+    ASSERT_GE(sta.size(), 5u);
+    EXPECT_EQ(sta[4], std::string("BERNR      ") + danach);
+  }
+  // Without OptRissabfrage the field is hidden and empty: never raised.
+  Neu(kPunkte);
+  Opt().Berechnungsnummer = Wert("1");
+  auto& f = Oeffnen();
+  EXPECT_FALSE(f.RueckBernr.visible());
+  Anschluesse(f, kBeispiel);
+  Neupunkt(f, "500", "");
+  EXPECT_EQ(BibTextAusWert(Opt().Berechnungsnummer), "1");
+}
+
+TEST_F(Rueck, LeereNeupunktnummerSchreibtNichts) {
+  auto& f = Oeffnen();
+  Anschluesse(f, kBeispiel);
+  Neupunkt(f, "", "");
+  EXPECT_EQ(Kor().KorAnzahl(), 3);
+  EXPECT_EQ(Auftrag::Bytes(job_->Protokoll()), "");
+  EXPECT_EQ(Auftrag::Bytes(job_->Stapeldatei()), "");
+  EXPECT_EQ(f.RueckNeupunktAnzahl, 0);
+}
+
+TEST_F(Rueck, VerfahrenGiltErstNachVerlassenDesOptionsfelds) {
+  auto& f = Oeffnen();
+  Anschluesse(f, {{{"100", "347.6851"}, {"200", "397.9435"}, {"300", "44.6991"}}});
+  ui::user::click(f.RueckwOptionCollins);
+  EXPECT_TRUE(f.RueckCassini);  // still Cassini while the option has the focus
+  ui::user::focus(f.RueckNeuPnr);
+  EXPECT_FALSE(f.RueckCassini);
+}
+
+// --- Protokoll and batch file -------------------------------------------------------
+
+// Point 500 by Cassini, then 501 by Collins from the same points in the
+// order 3, 2, 1 (angles over 200 gon, Tau1 272: both marked).
+void ZweiNeupunkte(QxRueckwaertsschnittForm& f) {
+  Eingeben(f.RueckPnr1, "100");
+  Eingeben(f.RueckRichtung1, "347.6851");
+  Eingeben(f.RueckPnr2, "200");
+  Eingeben(f.RueckRichtung2, "397.9435");
+  Eingeben(f.RueckPnr3, "300");
+  Eingeben(f.RueckRichtung3, "44.6991");
+  Eingeben(f.RueckNeuPnr, "500");
+  Eingeben(f.RueckNeuSym, "7");
+  ui::user::click(f.RueckwOptionCollins);
+  for (auto [feld, text] :
+       {std::pair{&f.RueckPnr1, "300"}, {&f.RueckRichtung1, "44.6991"}, {&f.RueckPnr3, "100"},
+        {&f.RueckRichtung3, "347.6851"}}) {
+    ui::user::focus(*feld);
+    feld->setText("");
+    Eingeben(*feld, text);
+  }
+  EXPECT_EQ(f.activeControl(), &f.RueckNeuPnr);
+  Eingeben(f.RueckNeuPnr, "501");
+  Eingeben(f.RueckNeuSym, "");
+}
+
+TEST_F(Rueck, ZweiNeupunkteProtokollUndStapelBytegenau) {
+  Einstellungen().OptRissabfrage = true;
+  Opt().Rissbezeichnung = Wert("R 12");
+  Opt().Berechnungsnummer = Wert("7");
+  auto& f = Oeffnen();
+  ZweiNeupunkte(f);
+  EXPECT_EQ(f.RueckNeupunktAnzahl, 2);
+  EXPECT_EQ(Auftrag::Bytes(job_->Protokoll()), fenstertest::Fixture("rueck-zwei-neupunkte.dru"));
+  EXPECT_EQ(Auftrag::Bytes(job_->Einzelprotokoll()),
+            fenstertest::Fixture("rueck-zwei-neupunkte.dru"));
+  EXPECT_EQ(Auftrag::Bytes(job_->Stapeldatei()), fenstertest::Fixture("rueck-zwei-neupunkte.sta"));
+}
+
+TEST_F(Rueck, AufzeichnungInLeerenAuftragAbgespielt) {
+  Einstellungen().OptRissabfrage = true;
+  Opt().Rissbezeichnung = Wert("R 12");
+  Opt().Berechnungsnummer = Wert("7");
+  ZweiNeupunkte(Oeffnen());
+  ui::user::closeByFrame(job_->Gefunden<QxRueckwaertsschnittForm>());
+  std::map<std::string, std::pair<double, double>> original;
+  for (const char* p : {"500", "501"}) {
+    const int i = Slot(p);
+    ASSERT_GE(i, 0) << p;
+    original[p] = {Kor().KorRechts(i), Kor().KorHoch(i)};
+  }
+  const std::string dru = Auftrag::Bytes(job_->Protokoll());
+  const auto sta = job_->Ordner() / "aufgezeichnet.sta";
+  std::filesystem::copy_file(job_->Stapeldatei(), sta);
+
+  Neu(kPunkte);
+  std::vector<bool> cassini;
+  const int klicks = job_->Abspielen(sta, [&](Berechnungsfenster& w) {
+    auto& f = static_cast<QxRueckwaertsschnittForm&>(w);
+    cassini.push_back(f.RueckCassini);
+    EXPECT_EQ(f.RueckwOptionCassini.value(), f.RueckCassini);
+    EXPECT_EQ(f.RueckwOptionCollins.value(), !f.RueckCassini);
+    EXPECT_EQ(f.caption(), "Quorvane Rückwärtsschnitt [Stapel]");
+    EXPECT_EQ(f.RueckEnd10.caption(), "Weiter");
+    EXPECT_EQ(f.activeControl(), &f.RueckEnd10);
+    EXPECT_EQ(f.RueckNeuRechts.caption(), "1450.006");
+    EXPECT_EQ(f.RueckRichtung1.text(), cassini.size() == 1 ? "347.685" : "44.699");
+    // Enter in the symbol field stores and records nothing during a replay.
+    const int punkte = Kor().KorAnzahl();
+    Enter(f.RueckNeuSym);
+    EXPECT_EQ(Kor().KorAnzahl(), punkte);
+    EXPECT_FALSE(f.RueckNeupErz.enabled());
+  });
+  EXPECT_EQ(klicks, 2);
+  EXPECT_EQ(cassini, (std::vector<bool>{true, false}));
+  EXPECT_FALSE(Stapel().StapelModus);
+  EXPECT_EQ(Kor().KorAnzahl(), 5);
+  for (const auto& [p, w] : original) {
+    const int i = Slot(p);
+    ASSERT_GE(i, 0) << p;
+    EXPECT_NEAR(Kor().KorRechts(i), w.first, 1e-9) << p;
+    EXPECT_NEAR(Kor().KorHoch(i), w.second, 1e-9) << p;
+  }
+  EXPECT_EQ(Auftrag::Bytes(job_->Protokoll()), dru);
+  EXPECT_EQ(Auftrag::Bytes(job_->Stapeldatei()), "");
+}
+
+namespace {
+
+std::string Modul(const std::string& koerper) {
+  return "M  VR 11.00 Rückwärtsschnitt\r\n" + koerper + "E Ende\r\n";
+}
+const std::string kPws =
+    "PWS            100       347.6851\r\nPWS            200       397.9435\r\n"
+    "PWS            300        44.6991\r\n";
+
+}  // namespace
+
+TEST_F(Rueck, WiedergabeVerfahrenUndVierterPws) {
+  // Collins only with "PARAM COLLINS"; a fourth PWS is ignored. Refused by
+  // Cassini, computed by Collins: the points of the refused example.
+  Neu({{"1", -100, 100}, {"2", 0, 150}, {"3", 100, 100}});
+  const std::string pws =
+      "PWS              1       350.0000\r\nPWS              2         0.0000\r\n"
+      "PWS              3        50.0000\r\nPWS              2       999.0000\r\n";
+  const auto sta = job_->Ordner() / "param.sta";
+  testsupport::DateiBytesSchreiben(
+      sta, Cp1252AusUtf8(Modul("PARAM COLLINS\r\n" + pws + "NEUPNR           9\r\n") +
+                         Modul("PARAM collins\r\n" + pws + "NEUPNR          10\r\n")));
+  EXPECT_EQ(job_->Abspielen(sta), 2);
+  EXPECT_NEAR(Kor().KorHoch(Slot("9")), 0, 1e-9);
+  EXPECT_NEAR(Kor().KorHoch(Slot("10")), 0, 1e-9);
+  // Without PARAM, or with PARAM CASSINI: Cassini, which refuses here and
+  // ends the run.
+  for (const std::string param : {"", "PARAM CASSINI\r\n"}) {
+    SCOPED_TRACE(param);
+    Neu({{"1", -100, 100}, {"2", 0, 150}, {"3", 100, 100}});
+    testsupport::DateiBytesSchreiben(
+        sta, Cp1252AusUtf8(Modul(param + pws + "NEUPNR           9\r\n") +
+                           Modul("PARAM COLLINS\r\n" + pws + "NEUPNR          10\r\n")));
+    EXPECT_EQ(job_->Abspielen(sta, {"streng nach Cassini", "Fehler aufgetreten im Stapel"}), 0);
+    EXPECT_EQ(Kor().KorAnzahl(), 3);
+    EXPECT_FALSE(Stapel().StapelModus);
+    EXPECT_EQ(ui::find<QxRueckwaertsschnittForm>(), nullptr);
+  }
+}
+
+TEST_F(Rueck, FehlerhafteModuleBeendenDenLauf) {
+  struct Fall {
+    const char* name;
+    std::string inhalt;
+    std::vector<std::string> meldungen;
+  };
+  const std::string zweites = Modul(kPws + "NEUPNR         501\r\n");
+  const std::vector<Fall> faelle = {
+      {"Stern im Feld", Modul("PWS            100    ***********\r\n" + kPws) + zweites,
+       {"nicht lesbar"}},
+      {"zwei PWS",
+       Modul("PWS            100       347.6851\r\nPWS            200       397.9435\r\n"
+             "NEUPNR         500\r\n") +
+           zweites,
+       {"fehlen PWS-Sätze"}},
+      {"ohne NEUPNR", Modul(kPws) + zweites, {"fehlt der Satz NEUPNR"}},
+      {"ohne Ende", "M  VR 11.00 Rückwärtsschnitt\r\n" + kPws, {"Fehler aufgetreten im Stapel"}},
+      {"gleiche Richtungen",
+       Modul("PWS            100       347.6851\r\nPWS            200       347.6851\r\n"
+             "PWS            300        44.6991\r\nNEUPNR         500\r\n") +
+           zweites,
+       {"Zwei Richtungen sind gleich", "Fehler aufgetreten im Stapel"}},
+  };
+  for (const Fall& fall : faelle) {
+    SCOPED_TRACE(fall.name);
+    Neu(kPunkte);
+    const auto sta = job_->Ordner() / "fehler.sta";
+    testsupport::DateiBytesSchreiben(sta, Cp1252AusUtf8(fall.inhalt));
+    EXPECT_EQ(job_->Abspielen(sta, fall.meldungen), 0);
+    EXPECT_FALSE(Stapel().StapelModus);
+    EXPECT_EQ(ui::find<QxRueckwaertsschnittForm>(), nullptr);
+    EXPECT_EQ(Kor().KorAnzahl(), 3);
+    EXPECT_EQ(Auftrag::Bytes(job_->Protokoll()), "");
+    const auto m = job_->Meldungen();
+    ASSERT_EQ(m.size(), fall.meldungen.size());
+    EXPECT_NE(m.back().find("fehler.sta"), std::string::npos);
+    EXPECT_NE(m.back().find("Zeile: "), std::string::npos);
+  }
+}
+
+TEST_F(Rueck, AbbruchImPunktVorhandenBeendetDenLauf) {
+  const auto sta = job_->Ordner() / "vorhanden.sta";
+  testsupport::DateiBytesSchreiben(
+      sta, Cp1252AusUtf8(Modul(kPws + "NEUPNR         200\r\n") +
+                         Modul(kPws + "NEUPNR         501\r\n")));
+  job_->h.answerFile({sta.string()});
+  job_->h.expectModal<QxPDoppForm>([](QxPDoppForm& d) { ui::user::click(d.PDoppAbbruch); });
+  job_->h.answerMessage(kMeldungOK, "Stapelbearbeitung wurde abgebrochen");
+  ui::user::click(job_->haupt().MenüDateiStapel);
+  EXPECT_FALSE(Stapel().StapelModus);
+  EXPECT_EQ(ui::find<QxRueckwaertsschnittForm>(), nullptr);
+  EXPECT_EQ(Slot("501"), -1);
+  EXPECT_EQ(Auftrag::Bytes(job_->Protokoll()), "");
+  EXPECT_TRUE(job_->h.scriptDone());
+}
+
+TEST_F(Rueck, AbgebrocheneSucheImLaufWartetAufWeiter) {
+  const auto sta = job_->Ordner() / "suche.sta";
+  testsupport::DateiBytesSchreiben(
+      sta, Cp1252AusUtf8(Modul("PWS            100       347.6851\r\nPWS            999       "
+                               "397.9435\r\nPWS            300        44.6991\r\n"
+                               "NEUPNR         500\r\n") +
+                         Modul(kPws + "NEUPNR         501\r\n")));
+  std::vector<std::string> zweiter;
+  EXPECT_EQ(job_->Abspielen(sta,
+                            [&](Berechnungsfenster& w) {
+                              zweiter.push_back(
+                                  static_cast<QxRueckwaertsschnittForm&>(w).RueckPnr2.text());
+                            }),
+            2);
+  EXPECT_EQ(zweiter, (std::vector<std::string>{"999", "200"}));
+  EXPECT_EQ(Slot("500"), -1);
+  EXPECT_GE(Slot("501"), 0);
+}
+
+// --- faults mended, keys, graphics ------------------------------------------------
+
+TEST_F(Rueck, FelderLoeschenVergisstDiePunkte) {
+  auto& f = Oeffnen();
+  Anschluesse(f, kBeispiel);
+  Neupunkt(f, "500", "");
+  ui::user::click(f.RueckEnd10);
+  EXPECT_EQ(f.activeControl(), &f.RueckPnr1);
+  for (ui::TextBox* t : {&f.RueckPnr1, &f.RueckRichtung1, &f.RueckPnr2, &f.RueckRichtung2,
+                         &f.RueckPnr3, &f.RueckRichtung3, &f.RueckNeuPnr, &f.RueckNeuSym})
+    EXPECT_EQ(t->text(), "") << t->name();
+  EXPECT_EQ(f.RueckRechts2.caption(), "");
+  EXPECT_EQ(f.RueckTau1.caption(), "127.5279");  // the check angles stay
+  // Only the new point typed: nothing computes with the forgotten points;
+  // storing says what is missing.
+  ui::user::focus(f.RueckNeuPnr);
+  EXPECT_EQ(f.RueckNeuRechts.caption(), "");
+  ui::user::type(f.RueckNeuPnr, "501");
+  job_->h.answerMessage(kMeldungOK, "Punktnummer des 1. Anschlußpunkts fehlt");
+  ui::user::click(f.RueckNeupErz);
+  EXPECT_EQ(f.activeControl(), &f.RueckPnr1);
+  EXPECT_EQ(Slot("501"), -1);
+}
+
+TEST_F(Rueck, AbgebrocheneSucheLaesstKeineAltenKoordinaten) {
+  auto& f = Oeffnen();
+  Anschluesse(f, kBeispiel);
+  ui::user::type(f.RueckNeuPnr, "500");
+  ASSERT_TRUE(f.RueckNeupErz.enabled());
+  // Point 2 changed to a missing number, input cancelled; the click on
+  // "Punkt erzeugen" looks it up again and stores nothing.
+  ui::user::focus(f.RueckPnr2);
+  f.RueckPnr2.setText("999");
+  ui::user::click(f.RueckNeupErz);
+  EXPECT_FALSE(f.RueckPunkt(2).Gesetzt);
+  EXPECT_EQ(f.RueckRechts2.caption(), "");
+  EXPECT_EQ(f.activeControl(), &f.RueckPnr2);
+  EXPECT_EQ(Slot("500"), -1);
+  EXPECT_EQ(Auftrag::Bytes(job_->Protokoll()), "");
+}
+
+TEST_F(Rueck, FeldnummernTastenUndPunktuebernahme) {
+  auto& f = Oeffnen();
+  EXPECT_EQ(f.activeControl(), &f.RueckPnr1);
+  // The pick fills 3, 5, 7 and sends Enter.
+  const struct {
+    ui::TextBox* feld;
+    int nummer;
+    const char* pnr;
+  } picks[] = {{&f.RueckPnr1, 3, "100"}, {&f.RueckPnr2, 5, "200"}, {&f.RueckPnr3, 7, "300"}};
+  for (const auto& p : picks) {
+    ui::user::focus(*p.feld);
+    EXPECT_EQ(Opt().AktivesEingabefeld, p.nummer);
+    GrafikPunktUebernehmen(Slot(p.pnr));
+    EXPECT_EQ(p.feld->text(), p.pnr);
+  }
+  EXPECT_EQ(f.RueckRechts3.caption(), "2100.000");
+  EXPECT_EQ(GrafikMarkenAnzahl(), 3);
+  EXPECT_EQ(f.RueckMarke[1].Farbe, kGrafikRot);
+  // Directions 4, 6, 8, the new point 9; its symbol field keeps 9.
+  for (auto [feld, nummer, text] : {std::tuple{&f.RueckRichtung1, 4, "347.6851"},
+                                     {&f.RueckRichtung2, 6, "397.9435"},
+                                     {&f.RueckRichtung3, 8, "44.6991"}}) {
+    ui::user::focus(*feld);
+    EXPECT_EQ(Opt().AktivesEingabefeld, nummer);
+    ui::user::type(*feld, text);
+  }
+  ui::user::focus(f.RueckNeuPnr);
+  EXPECT_EQ(Opt().AktivesEingabefeld, 9);
+  ui::user::focus(f.RueckNeuSym);
+  EXPECT_EQ(Opt().AktivesEingabefeld, 9);
+  // Up and Down.
+  fenstertest::Taste(f.RueckNeuSym, ui::key::Up);
+  EXPECT_EQ(f.activeControl(), &f.RueckNeuPnr);
+  fenstertest::Taste(f.RueckNeuPnr, ui::key::Up);
+  EXPECT_EQ(f.activeControl(), &f.RueckRichtung3);
+  fenstertest::Taste(f.RueckRichtung3, ui::key::Up);
+  EXPECT_EQ(f.activeControl(), &f.RueckPnr3);
+  fenstertest::Taste(f.RueckPnr3, ui::key::Down);
+  EXPECT_EQ(f.activeControl(), &f.RueckRichtung3);
+  // Directions take number keys only.
+  const int beeps = job_->h.beeps();
+  f.RueckRichtung3.setText("");
+  ui::user::type(f.RueckRichtung3, "4a4,6");
+  EXPECT_EQ(f.RueckRichtung3.text(), "44.6");
+  EXPECT_EQ(job_->h.beeps(), beeps + 1);
+  // Numeric-pad plus in a point field.
+  ui::user::focus(f.RueckPnr2);
+  Formular().LetzterPunkt = Wert("299");
+  f.RueckPnr2.setText("");
+  fenstertest::Taste(f.RueckPnr2, ui::key::Add);
+  EXPECT_EQ(f.RueckPnr2.text(), "300");
+  // Computing rings the point; storing marks it black and demotes the
+  // connection points; closing leaves the black mark.
+  f.RueckPnr2.setText("200");
+  f.RueckRichtung3.setText("44.6991");
+  ui::user::focus(f.RueckRichtung3);
+  ui::user::focus(f.RueckNeuPnr);
+  EXPECT_EQ(f.RueckNeuRechts.caption(), "1450.006");
+  Eingeben(f.RueckNeuPnr, "500");
+  Eingeben(f.RueckNeuSym, "");
+  ASSERT_GE(Slot("500"), 0);
+  EXPECT_EQ(GrafikMarkenAnzahl(), 1);
+  EXPECT_EQ(f.RueckNeuMarke.Farbe, kGrafikSchwarz);
+  fenstertest::Esc(f.RueckPnr1);
+  EXPECT_FALSE(f.isLoaded());
+  EXPECT_EQ(GrafikMarkenAnzahl(), 1);
+}
+
+TEST_F(Rueck, DruckangebotNachEinemPunkt) {
+  Einstellungen().OptDruckabfrage = true;
+  ui::user::click(Oeffnen().RueckEnd(2));
+  EXPECT_EQ(ui::find<QxRueckwaertsschnittForm>(), nullptr);
+  auto& f = Oeffnen();
+  Anschluesse(f, kBeispiel);
+  Neupunkt(f, "500", "");
+  job_->h.answerMessage(kMeldungNein, "Rückwärtsschnitt");
+  ui::user::click(f.RueckEnd(2));
+  EXPECT_EQ(ui::find<QxRueckwaertsschnittForm>(), nullptr);
+  EXPECT_TRUE(job_->h.scriptDone());
+}

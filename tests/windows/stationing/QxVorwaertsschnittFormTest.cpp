@@ -1,0 +1,728 @@
+// "Vorwärtsschnitt" as a surveyor works it: two stations with their far
+// targets and readings typed, the new point computed on entering its field
+// and stored with Enter in the symbol field, each computation checked
+// against the core's routine; the Protokoll, Einzelprotokoll and batch file
+// of two points against hand-written fixtures; the replay of that batch file
+// into an empty job; the faults mended and the bad input refused.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+
+#include "Fenstertest.h"
+#include "batch/Stapelmodul.h"
+#include "geodesy/BerechnungsmodulAusgleich.h"
+#include "graphics/Grafikmodul.h"
+#include "protokoll/Druckmodul.h"
+#include "shell/PDoppForm.h"
+#include "shell/forms/Formularmodul.h"
+#include "store/Bibliotheksmodul.h"
+#include "store/Koordinatenmodul.h"
+#include "store/Meldung.h"
+#include "store/Optionsmodul.h"
+#include "store/Textdatei.h"
+#include "ui/Events.h"
+#include "windows/stationing/QxVorwaertsschnittForm.h"
+#include "windows/stationing/Stationierungsfenster.h"
+
+using fenstertest::Auftrag;
+using fenstertest::Eingeben;
+using fenstertest::Enter;
+using fenstertest::Punkt;
+
+namespace {
+
+// Stations 1000 and 2000 (heights 50.00 and 50.20), their far targets due
+// north.
+const std::vector<Punkt> kPunkte = {{"1000", 1000, 1000, 50.00},
+                                    {"1001", 1000, 2000},
+                                    {"2000", 1100, 1000, 50.20},
+                                    {"2001", 1100, 2000}};
+
+// What is typed at one station; vk null: the zenith field is passed with
+// Down (nothing taken).
+struct Standpunkt {
+  std::string stand, fern, riFern, riNeu;
+  const char* vk = nullptr;
+};
+
+class Vorw : public ::testing::Test {
+ protected:
+  void SetUp() override { Neu(kPunkte); }
+  void TearDown() override {
+    if (job_) {
+      EXPECT_TRUE(job_->h.failures().empty());
+    }
+    job_.reset();
+  }
+  void Neu(const std::vector<Punkt>& punkte) {
+    job_.reset();
+    job_ = std::make_unique<Auftrag>(punkte);
+    StationierungsfensterRegistrieren();
+    Kor().KorDateiname = "/vermessung/auftrag.kor";
+    Protokoll().ProtokollKorDatei = Kor().KorDateiname;
+  }
+  QxVorwaertsschnittForm& Oeffnen() {
+    return job_->Oeffnen<QxVorwaertsschnittForm>(job_->haupt().MenüKatasterVorw);
+  }
+  // One station typed field by field, each with Enter (the zenith field as
+  // the step says).
+  static void Station(QxVorwaertsschnittForm& f, int k, const Standpunkt& s) {
+    Eingeben(k == 1 ? f.VorwStandPnr1 : f.VorwStandPnr2, s.stand);
+    Eingeben(k == 1 ? f.VorwFernPnr1 : f.VorwFernPnr2, s.fern);
+    Eingeben(k == 1 ? f.VorwRichtungFern1 : f.VorwRichtungFern2, s.riFern);
+    Eingeben(k == 1 ? f.VorwRichtung1 : f.VorwRichtung2, s.riNeu);
+    ui::TextBox& vk = k == 1 ? f.VorwVK1 : f.VorwVK2;
+    if (!vk.visible()) return;
+    if (s.vk)
+      Eingeben(vk, s.vk);
+    else
+      fenstertest::Taste(vk, ui::key::Down);
+  }
+  // Both stations typed; the focus is then in the new point's field, which
+  // has computed.
+  QxVorwaertsschnittForm& Stationen(const Standpunkt& s1, const Standpunkt& s2) {
+    auto& f = Oeffnen();
+    Station(f, 1, s1);
+    Station(f, 2, s2);
+    return f;
+  }
+  // The new point's number and symbol: the point is stored.
+  static void Neupunkt(QxVorwaertsschnittForm& f, const std::string& pnr, const std::string& sym) {
+    Eingeben(f.VorwNeuPnr, pnr);
+    Eingeben(f.VorwNeuSym, sym);
+  }
+  int Slot(const std::string& pnr) { return KorIndex(Wert(pnr)); }
+  std::unique_ptr<Auftrag> job_;
+};
+
+const Standpunkt kS1 = {"1000", "1001", "0", "50"};
+const Standpunkt kS2 = {"2000", "2001", "0", "350"};
+
+// The core's forward intersection on the values as typed.
+struct Kernergebnis {
+  double rechts = 0, hoch = 0, mittel = 0, tau = 0, h1 = 0, h2 = 0, dh = 0;
+};
+Kernergebnis Kern(double s1r, double s1h, double s1z, double zenit1, double s2r, double s2h,
+                  double s2z, double zenit2, double f1r, double f1h, double f2r, double f2h,
+                  double riNeu1, double riNeu2, double riFern1, double riFern2) {
+  Kernergebnis k;
+  EXPECT_EQ(BerechVorwaertsschnitt(s1r, s1h, s1z, zenit1, s2r, s2h, s2z, zenit2, f1r, f1h, f2r, f2h,
+                                   riNeu1, riNeu2, riFern1, riFern2, k.rechts, k.hoch, -1,
+                                   k.mittel, k.tau, k.h1, k.h2, k.dh),
+            0);
+  return k;
+}
+
+}  // namespace
+
+// --- computing and storing ---------------------------------------------------------
+
+TEST_F(Vorw, GrundfallGetipptUndGespeichert) {
+  auto& f = Stationen(kS1, kS2);
+  EXPECT_EQ(f.activeControl(), &f.VorwNeuPnr);
+  EXPECT_EQ(Opt().AktivesEingabefeld, 11);
+  // Computed on entering the field: (1050, 1050), tau 100; heights 50.00
+  // and 50.20 with no zenith angle: mean 50.10, parallax 0.20.
+  EXPECT_EQ(f.VorwNeuRechts.caption(), "1050.000");
+  EXPECT_EQ(f.VorwNeuHoch.caption(), "1050.000");
+  EXPECT_EQ(f.VorwTau.caption(), "100.0000");
+  EXPECT_EQ(f.VorwNeuHoehe.caption(), "50.100");
+  EXPECT_EQ(f.VorwParallaxe.caption(), "0.200");
+  const Kernergebnis k =
+      Kern(1000, 1000, 50, 0, 1100, 1000, 50.2, 0, 1000, 2000, 1100, 2000, 50, 350, 0, 0);
+  EXPECT_NEAR(*f.VorwNeu.Rechts, k.rechts, 1e-9);
+  EXPECT_NEAR(*f.VorwNeu.Hoch, k.hoch, 1e-9);
+  EXPECT_NEAR(f.VorwNeu.Hoehe, k.mittel, 1e-9);
+  EXPECT_NEAR(f.VorwParallaxeWert, k.dh, 1e-9);
+
+  Neupunkt(f, "3001", "5");
+  const int i = Slot("3001");
+  ASSERT_GE(i, 0);
+  EXPECT_NEAR(Kor().KorRechts(i), 1050, 1e-9);
+  EXPECT_NEAR(Kor().KorHoch(i), 1050, 1e-9);
+  EXPECT_NEAR(Kor().KorHoehe(i), 50.1, 1e-9);
+  EXPECT_EQ(Kor().KorSymbol(i), "5");
+  EXPECT_EQ(Kor().KorAttribute(i).Punktart, Punktattribute{}.Punktart);
+  EXPECT_EQ(f.VorwAusgabeAnzahl, 1);
+  // Ready for the next point from the same stations.
+  EXPECT_EQ(f.activeControl(), &f.VorwStandPnr1);
+  EXPECT_EQ(f.VorwStandPnr1.text(), "1000");
+  EXPECT_EQ(f.VorwRichtungFern2.text(), "0");
+  EXPECT_EQ(f.VorwRichtung1.text(), "");
+  EXPECT_EQ(f.VorwRichtung2.text(), "");
+  EXPECT_EQ(f.VorwNeuPnr.text(), "");
+  EXPECT_EQ(f.VorwNeuSym.text(), "");
+  EXPECT_FALSE(f.VorwNeupErz.enabled());
+}
+
+TEST_F(Vorw, GetauschteStandpunkteGebenDenselbenPunkt) {
+  // t1 = 30, t2 = 350: tau 80; swapped: 200 - 80 = 120.
+  for (bool getauscht : {false, true}) {
+    SCOPED_TRACE(getauscht);
+    Neu(kPunkte);
+    const Standpunkt a = {"1000", "1001", "0", "30"}, b = {"2000", "2001", "0", "350"};
+    auto& f = getauscht ? Stationen(b, a) : Stationen(a, b);
+    EXPECT_EQ(f.VorwTau.caption(), getauscht ? "120.0000" : "80.0000");
+    const Kernergebnis k =
+        Kern(1000, 1000, 0, 0, 1100, 1000, 0, 0, 1000, 2000, 1100, 2000, 30, 350, 0, 0);
+    EXPECT_NEAR(*f.VorwNeu.Rechts, k.rechts, 1e-9);
+    EXPECT_NEAR(*f.VorwNeu.Hoch, k.hoch, 1e-9);
+    EXPECT_EQ(f.VorwNeuRechts.caption(), BibFormatZahl(Wert(k.rechts), -1, 3));
+  }
+}
+
+TEST_F(Vorw, ZenitwinkelNurMitEnter) {
+  struct Fall {
+    const char* name;
+    const char* vk1;  // typed at station 1
+    bool mitEnter;
+    double hoehe1;  // the height from station 1
+  };
+  // s = 70.7107 m to (1050, 1050); tan(95 gon) = 12.706205: 50 + 5.565038.
+  const double d95 = 50 * std::sqrt(2.0) / std::tan(95 * std::numbers::pi / 200);
+  const std::vector<Fall> faelle = {
+      {"95 mit Enter", "95", true, 50 + d95},
+      {"95 mit Runter", "95", false, 50},
+      {"100 mit Enter", "100", true, 50},
+      {"200 mit Enter", "200", true, 50},
+  };
+  for (const Fall& fall : faelle) {
+    SCOPED_TRACE(fall.name);
+    Neu(kPunkte);
+    auto& f = Oeffnen();
+    Eingeben(f.VorwStandPnr1, "1000");
+    Eingeben(f.VorwFernPnr1, "1001");
+    Eingeben(f.VorwRichtungFern1, "0");
+    Eingeben(f.VorwRichtung1, "50");
+    ui::user::type(f.VorwVK1, fall.vk1);
+    fenstertest::Taste(f.VorwVK1, fall.mitEnter ? ui::key::Return : ui::key::Down);
+    EXPECT_EQ(f.activeControl(), &f.VorwStandPnr2);
+    Station(f, 2, kS2);
+    EXPECT_NEAR(f.VorwHoeheAus1, fall.hoehe1, 1e-9);
+    EXPECT_NEAR(f.VorwHoeheAus2, 50.2, 1e-9);
+    Neupunkt(f, "3001", "");
+    EXPECT_NEAR(Kor().KorHoehe(Slot("3001")), (fall.hoehe1 + 50.2) / 2, 1e-9);
+  }
+}
+
+TEST_F(Vorw, OhneHoehen) {
+  Einstellungen().OptMitHoehe = false;
+  auto& f = Oeffnen();
+  for (ui::Control* c : std::initializer_list<ui::Control*>{
+           &f.VorwVK1, &f.VorwVK2, &f.VorwText(20), &f.VorwText(22), &f.VorwText(23),
+           &f.VorwText(24), &f.VorwParallaxe})
+    EXPECT_FALSE(c->visible()) << c->name();
+  Station(f, 1, kS1);
+  // Enter in the direction goes past the hidden zenith field.
+  EXPECT_EQ(f.activeControl(), &f.VorwStandPnr2);
+  Station(f, 2, kS2);
+  EXPECT_EQ(f.activeControl(), &f.VorwNeuPnr);
+  EXPECT_EQ(f.VorwNeuHoehe.caption(), "");
+  EXPECT_EQ(f.VorwZenit1, 0);
+  Neupunkt(f, "3001", "");
+  EXPECT_EQ(Kor().KorHoehe(Slot("3001")), 0);
+}
+
+TEST_F(Vorw, NurEinStandpunktMitHoehe) {
+  Neu({{"1000", 1000, 1000}, {"1001", 1000, 2000}, {"2000", 1100, 1000, 50.20}, {"2001", 1100, 2000}});
+  auto& f = Stationen(kS1, kS2);
+  EXPECT_EQ(f.VorwNeuHoehe.caption(), "50.200");
+  EXPECT_EQ(f.VorwParallaxe.caption(), "");
+  Neupunkt(f, "3001", "");
+  EXPECT_NEAR(Kor().KorHoehe(Slot("3001")), 50.2, 1e-12);
+}
+
+TEST_F(Vorw, BerechnungsnummerTabelle) {
+  struct Fall {
+    const char* nummer;
+    const char* danach;
+  };
+  for (const Fall& fall : {Fall{"1", "2"}, Fall{"0", "0"}, Fall{"", ""}, Fall{"abc", "abc"}}) {
+    SCOPED_TRACE(fall.nummer);
+    Neu(kPunkte);
+    Einstellungen().OptRissabfrage = true;
+    Opt().Rissbezeichnung = Wert("R 12");
+    Opt().Berechnungsnummer = Wert(fall.nummer);
+    auto& f = Oeffnen();
+    EXPECT_EQ(f.VorwBernr.text(), fall.nummer);
+    Station(f, 1, kS1);
+    Station(f, 2, kS2);
+    Neupunkt(f, "3001", "");
+    EXPECT_EQ(BibTextAusWert(Opt().Berechnungsnummer), fall.danach);
+    EXPECT_EQ(f.VorwBernr.text(), fall.danach);
+    const auto sta = Auftrag::Zeilen(job_->Stapeldatei());
+    ASSERT_GE(sta.size(), 5u);
+    EXPECT_EQ(sta[4], std::string("BERNR      ") + fall.danach);
+    const auto dru = Auftrag::Zeilen(job_->Protokoll());
+    ASSERT_GE(dru.size(), 5u);
+    EXPECT_NE(dru[4].find(std::string("(") + fall.danach + ")"), std::string::npos) << dru[4];
+  }
+}
+
+// --- Protokoll and batch file -------------------------------------------------------
+
+// Two points from the same stations: the second needs only the two new
+// readings, its number and symbol (the zenith angles stay).
+void ZweiNeupunkte(QxVorwaertsschnittForm& f) {
+  Standpunkt s1 = kS1;
+  s1.vk = "100";
+  Standpunkt s2 = kS2;
+  s2.vk = "";
+  Eingeben(f.VorwStandPnr1, s1.stand);
+  Eingeben(f.VorwFernPnr1, s1.fern);
+  Eingeben(f.VorwRichtungFern1, s1.riFern);
+  Eingeben(f.VorwRichtung1, s1.riNeu);
+  Eingeben(f.VorwVK1, s1.vk);
+  Eingeben(f.VorwStandPnr2, s2.stand);
+  Eingeben(f.VorwFernPnr2, s2.fern);
+  Eingeben(f.VorwRichtungFern2, s2.riFern);
+  Eingeben(f.VorwRichtung2, s2.riNeu);
+  Eingeben(f.VorwVK2, s2.vk);
+  Eingeben(f.VorwNeuPnr, "3001");
+  Eingeben(f.VorwNeuSym, "5");
+  // t1 = 95, t2 = 305: tau 190 (a grazing intersection), the point
+  // (1050, 1000 + 50 tan 5 gon) = (1050.000, 1003.935).
+  Eingeben(f.VorwRichtung1, "95");
+  EXPECT_EQ(f.VorwVK1.text(), "100");
+  Eingeben(f.VorwRichtung2, "305");
+  Enter(f.VorwVK2);
+  EXPECT_EQ(f.VorwNeuHoch.caption(), "1003.935");
+  Eingeben(f.VorwNeuPnr, "3002");
+  Eingeben(f.VorwNeuSym, "");
+}
+
+TEST_F(Vorw, ZweiNeupunkteProtokollUndStapelBytegenau) {
+  Einstellungen().OptRissabfrage = true;
+  Opt().Rissbezeichnung = Wert("R 12");
+  Opt().Berechnungsnummer = Wert("7");
+  auto& f = Oeffnen();
+  ZweiNeupunkte(f);
+  EXPECT_EQ(f.VorwAusgabeAnzahl, 2);
+  EXPECT_EQ(BibTextAusWert(Opt().Berechnungsnummer), "9");
+  EXPECT_EQ(Auftrag::Bytes(job_->Protokoll()), fenstertest::Fixture("vorw-zwei-neupunkte.dru"));
+  EXPECT_EQ(Auftrag::Bytes(job_->Einzelprotokoll()),
+            fenstertest::Fixture("vorw-zwei-neupunkte.dru"));
+  EXPECT_EQ(Auftrag::Bytes(job_->Stapeldatei()), fenstertest::Fixture("vorw-zwei-neupunkte.sta"));
+  EXPECT_NEAR(Kor().KorHoehe(Slot("3002")), 50.1, 1e-9);
+}
+
+TEST_F(Vorw, AufzeichnungInLeerenAuftragAbgespielt) {
+  Einstellungen().OptRissabfrage = true;
+  Opt().Rissbezeichnung = Wert("R 12");
+  Opt().Berechnungsnummer = Wert("7");
+  ZweiNeupunkte(Oeffnen());
+  ui::user::closeByFrame(job_->Gefunden<QxVorwaertsschnittForm>());
+  struct P {
+    double r, h, z;
+    std::string sym;
+  };
+  std::map<std::string, P> original;
+  for (const char* p : {"3001", "3002"}) {
+    const int i = Slot(p);
+    ASSERT_GE(i, 0) << p;
+    original[p] = {Kor().KorRechts(i), Kor().KorHoch(i), Kor().KorHoehe(i), Kor().KorSymbol(i)};
+  }
+  const std::string dru = Auftrag::Bytes(job_->Protokoll());
+  const auto sta = job_->Ordner() / "aufgezeichnet.sta";
+  std::filesystem::copy_file(job_->Stapeldatei(), sta);
+
+  Neu(kPunkte);
+  int module = 0;
+  const int klicks = job_->Abspielen(sta, [&](Berechnungsfenster& w) {
+    auto& f = static_cast<QxVorwaertsschnittForm&>(w);
+    ++module;
+    EXPECT_EQ(f.caption(), "Quorvane Vorwärtsschnitt [Stapel]");
+    EXPECT_EQ(f.VorwEnd10.caption(), "Weiter");
+    EXPECT_EQ(f.activeControl(), &f.VorwEnd10);
+    EXPECT_EQ(f.VorwRichtung1.text(), module == 1 ? "50.000" : "95.000");
+    EXPECT_EQ(f.VorwNeuHoehe.caption(), "");
+    EXPECT_EQ(f.VorwVK1.text(), "");
+    // Enter in the symbol field stores and records nothing during a replay.
+    const int punkte = Kor().KorAnzahl();
+    const std::string vorher = Auftrag::Bytes(job_->Protokoll());
+    Enter(f.VorwNeuSym);
+    ui::user::click(f.VorwNeuPnr);
+    EXPECT_FALSE(f.VorwNeupErz.enabled());
+    EXPECT_EQ(Kor().KorAnzahl(), punkte);
+    EXPECT_EQ(Auftrag::Bytes(job_->Protokoll()), vorher);
+    // A second activation reads nothing again.
+    ui::user::activateForm(job_->haupt());
+    ui::user::activateForm(f);
+    EXPECT_EQ(Kor().KorAnzahl(), punkte);
+  });
+  EXPECT_EQ(klicks, 2);
+  EXPECT_EQ(module, 2);
+  EXPECT_FALSE(Stapel().StapelModus);
+  EXPECT_TRUE(Einstellungen().OptRissabfrage);  // switched on by RISS and BERNR
+  EXPECT_EQ(Kor().KorAnzahl(), 6);
+  for (const auto& [p, w] : original) {
+    const int i = Slot(p);
+    ASSERT_GE(i, 0) << p;
+    EXPECT_NEAR(Kor().KorRechts(i), w.r, 1e-9) << p;
+    EXPECT_NEAR(Kor().KorHoch(i), w.h, 1e-9) << p;
+    EXPECT_NEAR(Kor().KorHoehe(i), w.z, 1e-9) << p;
+    EXPECT_EQ(Kor().KorSymbol(i), w.sym) << p;
+  }
+  EXPECT_EQ(Auftrag::Bytes(job_->Protokoll()), dru);
+  EXPECT_EQ(Auftrag::Bytes(job_->Stapeldatei()), "");
+  EXPECT_FALSE(std::filesystem::exists(job_->Einzelprotokoll()));
+}
+
+// --- faults mended ----------------------------------------------------------------
+
+TEST_F(Vorw, GaussKruegerStrahlenOstUndNord) {
+  Neu({{"1", 4512345.678, 5678901.234},
+       {"2", 4512345.678, 5679901.234},
+       {"3", 4512445.678, 5678801.234},
+       {"4", 4512445.678, 5679801.234}});
+  auto& f = Stationen({"1", "2", "0", "100"}, {"3", "4", "0", "0"});
+  Neupunkt(f, "5", "");
+  const int i = Slot("5");
+  ASSERT_GE(i, 0);
+  EXPECT_NEAR(Kor().KorRechts(i), 4512445.678, 1e-6);
+  EXPECT_NEAR(Kor().KorHoch(i), 5678901.234, 1e-6);
+  const Kernergebnis k = Kern(4512345.678, 5678901.234, 0, 0, 4512445.678, 5678801.234, 0, 0,
+                              4512345.678, 5679901.234, 4512445.678, 5679801.234, 100, 0, 0, 0);
+  EXPECT_NEAR(Kor().KorRechts(i), k.rechts, 1e-6);
+  EXPECT_NEAR(Kor().KorHoch(i), k.hoch, 1e-6);
+}
+
+TEST_F(Vorw, ParalleleStrahlenNichtsGespeichertFensterBleibtNutzbar) {
+  // t1 = t2 = 100: the rays along the Rechts axis never meet.
+  job_->h.answerMessage(kMeldungOK, "keinen Schnittpunkt");
+  auto& f = Stationen({"1000", "1001", "0", "100"}, {"2000", "2001", "0", "100"});
+  EXPECT_EQ(f.VorwNeuRechts.caption(), "");
+  EXPECT_EQ(f.VorwTau.caption(), "");
+  job_->h.answerMessage(kMeldungOK, "keinen Schnittpunkt");
+  Neupunkt(f, "3001", "");
+  EXPECT_EQ(Slot("3001"), -1);
+  EXPECT_EQ(Auftrag::Bytes(job_->Protokoll()), "");
+  EXPECT_EQ(Auftrag::Bytes(job_->Stapeldatei()), "");
+  EXPECT_EQ(GrafikLinienAnzahl(), 2);  // the sight lines only, no rays
+  // The directions corrected: stored.
+  f.VorwRichtung1.setText("");
+  Eingeben(f.VorwRichtung1, "50");
+  f.VorwRichtung2.setText("");
+  Eingeben(f.VorwRichtung2, "350");
+  Eingeben(f.VorwVK2, "");
+  EXPECT_EQ(f.VorwNeuPnr.text(), "3001");
+  Enter(f.VorwNeuPnr);
+  Enter(f.VorwNeuSym);
+  ASSERT_GE(Slot("3001"), 0);
+  EXPECT_NEAR(Kor().KorRechts(Slot("3001")), 1050, 1e-9);
+  EXPECT_NEAR(Kor().KorHoch(Slot("3001")), 1050, 1e-9);
+}
+
+TEST_F(Vorw, AbgebrocheneSucheLaesstKeineAltenKoordinaten) {
+  auto& f = Stationen(kS1, kS2);
+  EXPECT_EQ(f.VorwNeuRechts.caption(), "1050.000");
+  ui::user::type(f.VorwNeuPnr, "3001");
+  ui::user::click(f.VorwNeuPnr);
+  ASSERT_TRUE(f.VorwNeupErz.enabled());
+  // Station 1 changed to a number the store lacks, then "Punkt erzeugen"
+  // clicked: leaving the field looks it up, the single-point input is
+  // cancelled; the station is unknown now, and the creation that the click
+  // runs looks it up again (cancelled again) instead of storing with the
+  // coordinates of 1000.
+  ui::user::focus(f.VorwStandPnr1);
+  f.VorwStandPnr1.setText("9999");
+  ui::user::click(f.VorwNeupErz);
+  EXPECT_FALSE(f.VorwStand1.Gesetzt());
+  EXPECT_EQ(f.VorwStandRechts1.caption(), "");
+  EXPECT_EQ(f.activeControl(), &f.VorwStandPnr1);
+  EXPECT_EQ(Slot("3001"), -1);
+  EXPECT_EQ(Auftrag::Bytes(job_->Stapeldatei()), "");
+  EXPECT_EQ(Auftrag::Bytes(job_->Protokoll()), "");
+}
+
+TEST_F(Vorw, FelderLoeschenVergisstDiePunkte) {
+  auto& f = Stationen(kS1, kS2);
+  Neupunkt(f, "3001", "");
+  ui::user::click(f.VorwEnd10);
+  EXPECT_EQ(f.activeControl(), &f.VorwStandPnr1);
+  for (ui::TextBox* t : {&f.VorwStandPnr1, &f.VorwFernPnr1, &f.VorwRichtungFern1, &f.VorwRichtung1,
+                         &f.VorwStandPnr2, &f.VorwFernPnr2, &f.VorwRichtungFern2, &f.VorwRichtung2,
+                         &f.VorwNeuPnr, &f.VorwNeuSym})
+    EXPECT_EQ(t->text(), "") << t->name();
+  EXPECT_EQ(f.VorwFernRechts2.caption(), "");
+  EXPECT_EQ(GrafikMarkenAnzahl(), 1);  // the black mark of 3001 stays
+  // Only station 1 and the second direction typed: nothing computes with
+  // the far target no field shows; the creation says what is missing.
+  Eingeben(f.VorwStandPnr1, "1000");
+  Eingeben(f.VorwFernPnr1, "1001");
+  Eingeben(f.VorwRichtungFern1, "0");
+  Eingeben(f.VorwRichtung1, "50");
+  EXPECT_EQ(GrafikLinienAnzahl(), 1);  // the sight line of station 1
+  ui::user::focus(f.VorwNeuPnr);
+  EXPECT_EQ(GrafikLinienAnzahl(), 1);  // no rays: nothing computed
+  ui::user::type(f.VorwNeuPnr, "3002");
+  job_->h.answerMessage(kMeldungOK, "Punktnummer des 2. Standpunkts fehlt");
+  Eingeben(f.VorwNeuSym, "");
+  EXPECT_EQ(f.activeControl(), &f.VorwStandPnr2);
+  EXPECT_EQ(Slot("3002"), -1);
+}
+
+TEST_F(Vorw, FernzielAufDemStandpunkt) {
+  // Far target 1000 on station 1000: bearing 100 gon, no failure. t1 = 100
+  // + 0 - 100 = 0 (due north), t2 = 350: the point (1000, 1100).
+  auto& f = Stationen({"1000", "1000", "100", "0"}, kS2);
+  EXPECT_EQ(f.VorwNeuRechts.caption(), "1000.000");
+  EXPECT_EQ(f.VorwNeuHoch.caption(), "1100.000");
+  EXPECT_EQ(f.VorwTau.caption(), "50.0000");
+}
+
+TEST_F(Vorw, UnbekannterPunktOhneEinzelpunkteingabe) {
+  auto& f = Oeffnen();
+  Eingeben(f.VorwStandPnr1, "4711");
+  EXPECT_EQ(f.activeControl(), &f.VorwStandPnr1);
+  EXPECT_EQ(f.VorwStandRechts1.caption(), "");
+  EXPECT_EQ(Kor().KorAnzahl(), 4);
+}
+
+TEST_F(Vorw, AbbruchImPunktVorhandenSchreibtNichts) {
+  auto& f = Stationen(kS1, kS2);
+  Eingeben(f.VorwNeuPnr, "2001");
+  job_->h.expectModal<QxPDoppForm>([](QxPDoppForm& d) { ui::user::click(d.PDoppAbbruch); });
+  Eingeben(f.VorwNeuSym, "");
+  EXPECT_EQ(Kor().KorAnzahl(), 4);
+  EXPECT_NEAR(Kor().KorHoch(Slot("2001")), 2000, 1e-12);
+  EXPECT_EQ(Auftrag::Bytes(job_->Protokoll()), "");
+  EXPECT_EQ(Auftrag::Bytes(job_->Stapeldatei()), "");
+  EXPECT_EQ(f.VorwNeuPnr.text(), "2001");  // the fields stay
+}
+
+// --- keys, fields, graphics -------------------------------------------------------
+
+TEST_F(Vorw, FeldnummernUndTasten) {
+  Einstellungen().OptRissabfrage = true;
+  Opt().Rissbezeichnung = Wert("R");
+  auto& f = Oeffnen();
+  EXPECT_EQ(f.activeControl(), &f.VorwStandPnr1);
+  struct Fall {
+    ui::TextBox* feld;
+    int nummer;
+    int taste;
+    ui::Control* ziel;
+  };
+  // The zenith fields have no number: the one before stays.
+  const std::vector<Fall> faelle = {
+      {&f.VorwRissbez, 1, ui::key::Down, &f.VorwBernr},
+      {&f.VorwBernr, 2, ui::key::Return, &f.VorwStandPnr1},
+      {&f.VorwStandPnr1, 3, ui::key::Up, &f.VorwBernr},
+      {&f.VorwFernPnr1, 4, ui::key::Up, &f.VorwStandPnr1},
+      {&f.VorwRichtungFern1, 5, ui::key::Down, &f.VorwRichtung1},
+      {&f.VorwRichtung1, 6, ui::key::Down, &f.VorwVK1},
+      {&f.VorwVK1, 6, ui::key::Up, &f.VorwRichtung1},
+      {&f.VorwStandPnr2, 7, ui::key::Up, &f.VorwRichtung1},
+      {&f.VorwFernPnr2, 8, ui::key::Return, &f.VorwRichtungFern2},
+      {&f.VorwRichtungFern2, 9, ui::key::Up, &f.VorwFernPnr2},
+      {&f.VorwRichtung2, 10, ui::key::Down, &f.VorwVK2},
+      {&f.VorwVK2, 10, ui::key::Down, &f.VorwNeuPnr},
+      {&f.VorwNeuPnr, 11, ui::key::Up, &f.VorwRichtung2},
+      {&f.VorwNeuSym, 12, ui::key::Up, &f.VorwNeuPnr},
+  };
+  for (const Fall& fall : faelle) {
+    SCOPED_TRACE(fall.feld->name());
+    ui::user::focus(*fall.feld);
+    EXPECT_EQ(Opt().AktivesEingabefeld, fall.nummer);
+    fenstertest::Taste(*fall.feld, fall.taste);
+    EXPECT_EQ(f.activeControl(), fall.ziel);
+  }
+  // Up in the second direction to the new point goes to the far target.
+  ui::user::focus(f.VorwRichtung2);
+  fenstertest::Taste(f.VorwRichtung2, ui::key::Up);
+  EXPECT_EQ(f.activeControl(), &f.VorwFernPnr2);
+  // Readings take number keys only; "," becomes ".".
+  const int beeps = job_->h.beeps();
+  ui::user::focus(f.VorwRichtung1);
+  ui::user::type(f.VorwRichtung1, "1x2,5");
+  EXPECT_EQ(f.VorwRichtung1.text(), "12.5");
+  ui::user::type(f.VorwVK1, "9a9");
+  EXPECT_EQ(f.VorwVK1.text(), "99");
+  EXPECT_EQ(job_->h.beeps(), beeps + 2);
+  // A blank in a point number is refused.
+  job_->h.answerMessage(kMeldungOK, "keine Leerzeichen");
+  ui::user::type(f.VorwFernPnr2, "10 01");
+  EXPECT_EQ(f.VorwFernPnr2.text(), "1001");
+  // Numeric-pad plus in a point field counts on from the last point.
+  ui::user::focus(f.VorwNeuPnr);
+  Formular().LetzterPunkt = Wert("2999");
+  fenstertest::Taste(f.VorwNeuPnr, ui::key::Add);
+  EXPECT_EQ(f.VorwNeuPnr.text(), "3000");
+  // Esc closes.
+  fenstertest::Esc(f.VorwRichtung2);
+  EXPECT_FALSE(f.isLoaded());
+}
+
+TEST_F(Vorw, GrafikUndPunktuebernahme) {
+  auto& f = Oeffnen();
+  EXPECT_EQ(Opt().AufrufendesFormular, "QxVorwaertsschnittForm");
+  // The pick fills fields 3, 4, 7 and 8 and sends Enter.
+  const struct {
+    ui::TextBox* feld;
+    const char* pnr;
+  } picks[] = {{&f.VorwStandPnr1, "1000"},
+               {&f.VorwFernPnr1, "1001"},
+               {&f.VorwStandPnr2, "2000"},
+               {&f.VorwFernPnr2, "2001"}};
+  for (const auto& p : picks) {
+    ui::user::focus(*p.feld);
+    GrafikPunktUebernehmen(Slot(p.pnr));
+    EXPECT_EQ(p.feld->text(), p.pnr);
+  }
+  EXPECT_EQ(f.VorwFernRechts2.caption(), "1100.000");
+  // Four red marks, two red sight lines (style 2).
+  EXPECT_EQ(GrafikMarkenAnzahl(), 4);
+  EXPECT_EQ(f.VorwMarkeFern2.Farbe, kGrafikRot);
+  ASSERT_EQ(GrafikLinienAnzahl(), 2);
+  EXPECT_EQ(f.VorwLinieFern1.Art, 2);
+  EXPECT_EQ(f.VorwLinieFern1.Farbe, kGrafikRot);
+  // A pick in a field without a number in the table takes nothing.
+  ui::user::focus(f.VorwRichtungFern2);
+  GrafikPunktUebernehmen(Slot("1000"));
+  EXPECT_EQ(f.VorwRichtungFern2.text(), "");
+  Eingeben(f.VorwRichtungFern2, "0");
+  Eingeben(f.VorwRichtung2, "350");
+  Eingeben(f.VorwVK2, "");
+  Eingeben(f.VorwRichtungFern1, "0");
+  ui::user::focus(f.VorwRichtung1);
+  ui::user::type(f.VorwRichtung1, "50");
+  ui::user::focus(f.VorwNeuPnr);
+  // The rays from the stations (red, style 0).
+  ASSERT_EQ(GrafikLinienAnzahl(), 4);
+  EXPECT_EQ(f.VorwLinieNeu1.Art, 0);
+  EXPECT_NEAR(f.VorwLinieNeu2.X2, 1050, 1e-9);
+  Eingeben(f.VorwNeuPnr, "3001");
+  Eingeben(f.VorwNeuSym, "");
+  // Stored: the construction goes, the new point stays black.
+  EXPECT_EQ(GrafikLinienAnzahl(), 0);
+  ASSERT_EQ(GrafikMarkenAnzahl(), 1);
+  EXPECT_EQ(f.VorwMarkeNeu.Farbe, kGrafikSchwarz);
+  ui::user::closeByFrame(f);
+  EXPECT_EQ(GrafikMarkenAnzahl(), 1);
+}
+
+TEST_F(Vorw, PunktErzeugenKnopf) {
+  auto& f = Stationen(kS1, kS2);
+  EXPECT_FALSE(f.VorwNeupErz.enabled());
+  ui::user::type(f.VorwNeuPnr, "3001");
+  EXPECT_FALSE(f.VorwNeupErz.enabled());
+  ui::user::click(f.VorwNeuPnr);  // a click into the field holding text
+  EXPECT_TRUE(f.VorwNeupErz.enabled());
+  ui::user::click(f.VorwNeupErz);
+  EXPECT_GE(Slot("3001"), 0);
+  EXPECT_FALSE(f.VorwNeupErz.enabled());
+}
+
+TEST_F(Vorw, DruckangebotNachEinemPunkt) {
+  Einstellungen().OptDruckabfrage = true;
+  // No point: closes at once.
+  ui::user::click(Oeffnen().VorwEnd(2));
+  EXPECT_EQ(ui::find<QxVorwaertsschnittForm>(), nullptr);
+  auto& f = Stationen(kS1, kS2);
+  Neupunkt(f, "3001", "");
+  job_->h.answerMessage(kMeldungNein, "Vorwärtsschnitt");
+  ui::user::click(f.VorwEnd(2));
+  EXPECT_EQ(ui::find<QxVorwaertsschnittForm>(), nullptr);
+  EXPECT_TRUE(job_->h.scriptDone());
+}
+
+// --- replay exits -------------------------------------------------------------------
+
+namespace {
+
+std::string Modul(const std::string& koerper) {
+  return "M  VR 10.00 Vorwärtsschnitt\r\n" + koerper + "E Ende\r\n";
+}
+const std::string kKoerper =
+    "FERNP1WS      1001         0.0000\r\nSTANDP1WS     1000        50.0000         0.0000\r\n"
+    "FERNP2WS      2001         0.0000\r\nSTANDP2WS     2000       350.0000         0.0000\r\n";
+
+}  // namespace
+
+TEST_F(Vorw, FehlerhafteModuleBeendenDenLaufOhneEtwasZuSpeichern) {
+  struct Fall {
+    const char* name;
+    std::string inhalt;
+    std::vector<std::string> meldungen;
+  };
+  const std::string zweites = Modul(kKoerper + "NEUPNR        3002\r\n");
+  const std::vector<Fall> faelle = {
+      {"Stern im Feld",
+       Modul(
+           "FERNP1WS      1001     *******\r\nSTANDP1WS     1000        50.0000         0.0000\r\n") +
+           zweites,
+       {"nicht lesbar"}},
+      {"Satz fehlt", Modul("FERNP1WS      1001         0.0000\r\nNEUPNR        3001\r\n") + zweites,
+       {"fehlt der Satz STANDP1WS"}},
+      {"ohne Ende", "M  VR 10.00 Vorwärtsschnitt\r\n" + kKoerper, {"Fehler aufgetreten im Stapel"}},
+      {"parallele Strahlen",
+       Modul("FERNP1WS      1001         0.0000\r\nSTANDP1WS     1000       100.0000         0.0000\r\n"
+             "FERNP2WS      2001         0.0000\r\nSTANDP2WS     2000       300.0000         0.0000\r\n"
+             "NEUPNR        3001\r\n") +
+           zweites,
+       {"keinen Schnittpunkt", "Fehler aufgetreten im Stapel"}},
+  };
+  for (const Fall& fall : faelle) {
+    SCOPED_TRACE(fall.name);
+    Neu(kPunkte);
+    const auto sta = job_->Ordner() / "fehler.sta";
+    testsupport::DateiBytesSchreiben(sta, Cp1252AusUtf8(fall.inhalt));
+    EXPECT_EQ(job_->Abspielen(sta, fall.meldungen), 0);
+    EXPECT_FALSE(Stapel().StapelModus);
+    EXPECT_EQ(ui::find<QxVorwaertsschnittForm>(), nullptr);
+    EXPECT_EQ(Kor().KorAnzahl(), 4);  // nothing stored, the next module not run
+    EXPECT_EQ(Auftrag::Bytes(job_->Protokoll()), "");
+    const auto m = job_->Meldungen();
+    ASSERT_EQ(m.size(), fall.meldungen.size());
+    EXPECT_NE(m.back().find("fehler.sta"), std::string::npos);
+    EXPECT_NE(m.back().find("Zeile: "), std::string::npos);
+  }
+}
+
+TEST_F(Vorw, AbbruchImPunktVorhandenUndSchliessenBeendenDenLauf) {
+  enum Weg { PunktVorhanden, Schliessfeld, Abbruch };
+  for (Weg w : {PunktVorhanden, Schliessfeld, Abbruch}) {
+    SCOPED_TRACE(w);
+    Neu(kPunkte);
+    const auto sta = job_->Ordner() / "weg.sta";
+    testsupport::DateiBytesSchreiben(
+        sta, Cp1252AusUtf8(Modul(kKoerper + (w == PunktVorhanden ? "NEUPNR        2001\r\n"
+                                                                   : "NEUPNR        3001\r\n")) +
+                            Modul(kKoerper + "NEUPNR        3002\r\n")));
+    job_->h.answerFile({sta.string()});
+    if (w == PunktVorhanden)
+      job_->h.expectModal<QxPDoppForm>([](QxPDoppForm& d) { ui::user::click(d.PDoppAbbruch); });
+    job_->h.answerMessage(kMeldungOK, "Stapelbearbeitung wurde abgebrochen");
+    ui::user::click(job_->haupt().MenüDateiStapel);
+    if (w == Schliessfeld) ui::user::closeByFrame(job_->Gefunden<QxVorwaertsschnittForm>());
+    if (w == Abbruch) ui::user::click(job_->Gefunden<QxVorwaertsschnittForm>().VorwEnd(2));
+    EXPECT_FALSE(Stapel().StapelModus);
+    EXPECT_EQ(ui::find<QxVorwaertsschnittForm>(), nullptr);
+    EXPECT_EQ(Slot("3002"), -1);
+    EXPECT_TRUE(job_->h.scriptDone());
+  }
+}
+
+TEST_F(Vorw, AbgebrocheneSucheImLaufWartetAufWeiter) {
+  // Station 9999 is missing and its input cancelled: the module stops, the
+  // window waits; "Weiter" runs the next module.
+  const auto sta = job_->Ordner() / "suche.sta";
+  testsupport::DateiBytesSchreiben(
+      sta, Cp1252AusUtf8(
+               Modul("FERNP1WS      1001         0.0000\r\nSTANDP1WS     9999        50.0000  0\r\n"
+                     "FERNP2WS      2001         0.0000\r\nSTANDP2WS     2000       350.0000  0\r\n"
+                     "NEUPNR        3001\r\n") +
+               Modul(kKoerper + "NEUPNR        3002\r\n")));
+  std::vector<std::string> stand;
+  EXPECT_EQ(job_->Abspielen(sta,
+                            [&](Berechnungsfenster& w) {
+                              stand.push_back(
+                                  static_cast<QxVorwaertsschnittForm&>(w).VorwStandPnr1.text());
+                            }),
+            2);
+  EXPECT_EQ(stand, (std::vector<std::string>{"9999", "1000"}));
+  EXPECT_EQ(Slot("3001"), -1);
+  EXPECT_NEAR(Kor().KorRechts(Slot("3002")), 1050, 1e-9);
+}
