@@ -25,11 +25,14 @@ bool Endlich(double a, double b) { return std::isfinite(a) && std::isfinite(b); 
 std::string Text(double wert, int dezimalen) { return BibFormatZahl(Wert(wert), -1, dezimalen); }
 
 // The height of the new point seen from a station: no tangent at 0 (not
-// measured), 100 and 300 gon, a tangent of 0 at 200 gon.
+// measured), 100 and 300 gon, a tangent of 0 at 200 gon; a zenith angle so
+// close to 0 or 200 that the difference is not finite counts as not
+// measured.
 double Hoehe(double standHoehe, double zenit, double strecke) {
   const double z = Normiert(zenit);
   if (z == 0 || z == 100 || z == 200 || z == 300) return standHoehe;
-  return standHoehe + strecke / BerechTanGon(z);
+  const double h = standHoehe + strecke / BerechTanGon(z);
+  return std::isfinite(h) ? h : standHoehe;
 }
 
 }  // namespace

@@ -208,6 +208,7 @@ TEST(VorwCalc, HoehenTabelle) {
       {"Zenit 200 und 400", 12.5, 13.5, 200, 400, 12.5, 13.5, 13.0, 1.0, "13.000", "1.000"},
       {"nur Standpunkt 2 mit Höhe", 0, 20, 95, 95, 0, 20 + d95, 20 + d95, 0, "25.565", ""},
       {"kein Standpunkt mit Höhe", 0, 0, 95, 95, 0, 0, 0, 0, "", ""},
+      {"Zenit fast 0", 10, 10, 1e-310, 0, 10, 10, 10, 0, "10.000", "0.000"},
   };
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.name);
