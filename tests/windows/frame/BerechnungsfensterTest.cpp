@@ -338,6 +338,104 @@ TEST_F(Rahmen, LeerzeichenImPunktfeldAbgewiesen) {
   EXPECT_EQ(f.BspAnfPnr.text(), "1000");
 }
 
+TEST_F(Rahmen, FeldTastenNachFeldart) {
+  Einstellungen().OptRissabfrage = true;  // the header fields visible
+  Opt().Rissbezeichnung = Wert("R 1");
+  auto& f = Oeffnen();
+  using Art = QxBeispielForm::Feldart;
+  int enter = 0;
+  // A number field: Up and Down move, Enter runs its step.
+  f.FeldTasten(f.BspAnfPnr, Art::Zahl, &f.BspRißbez, &f.BspBernr, [&] { ++enter; });
+  const int beeps = job_->h.beeps();
+  ui::user::focus(f.BspAnfPnr);
+  ui::user::type(f.BspAnfPnr, "1x2,5");
+  EXPECT_EQ(f.BspAnfPnr.text(), "12.5");
+  EXPECT_EQ(job_->h.beeps(), beeps + 1);
+  fenstertest::Taste(f.BspAnfPnr, ui::key::Up);
+  EXPECT_EQ(f.activeControl(), &f.BspRißbez);
+  ui::user::focus(f.BspAnfPnr);
+  fenstertest::Taste(f.BspAnfPnr, ui::key::Down);
+  EXPECT_EQ(f.activeControl(), &f.BspBernr);
+  fenstertest::Enter(f.BspAnfPnr);
+  EXPECT_EQ(enter, 1);
+
+  // A point-number field without a step: Enter moves down like Down; blanks
+  // are refused; the numeric-pad plus counts on from the last point.
+  f.FeldTasten(f.BspAnfPnr, Art::Punktnummer, nullptr, &f.BspBernr);
+  ui::user::focus(f.BspAnfPnr);
+  fenstertest::Taste(f.BspAnfPnr, ui::key::Up);  // no field above: stays
+  EXPECT_EQ(f.activeControl(), &f.BspAnfPnr);
+  fenstertest::Enter(f.BspAnfPnr);
+  EXPECT_EQ(f.activeControl(), &f.BspBernr);
+  EXPECT_EQ(enter, 1);
+  f.BspAnfPnr.setText("");
+  job_->h.answerMessage(kMeldungOK, "keine Leerzeichen");
+  ui::user::type(f.BspAnfPnr, "10 00");
+  EXPECT_EQ(f.BspAnfPnr.text(), "1000");
+  ui::user::focus(f.BspAnfPnr);
+  Formular().LetzterPunkt = Wert("2999");
+  fenstertest::Taste(f.BspAnfPnr, ui::key::Add);
+  EXPECT_EQ(f.BspAnfPnr.text(), "3000");
+
+  // A symbol field takes letters, refuses blanks and does not count.
+  f.FeldTasten(f.BspAnfPnr, Art::Symbol, nullptr, nullptr);
+  f.BspAnfPnr.setText("");
+  ui::user::type(f.BspAnfPnr, "a5");
+  EXPECT_EQ(f.BspAnfPnr.text(), "a5");
+  ui::user::focus(f.BspAnfPnr);
+  Formular().LetzterPunkt = Wert("2999");
+  f.BspAnfPnr.setText("a5");
+  fenstertest::Taste(f.BspAnfPnr, ui::key::Add);
+  EXPECT_EQ(BibTextAusWert(Formular().LetzterPunkt), "2999");
+
+  // Esc closes the window.
+  fenstertest::Esc(f.BspAnfPnr);
+  EXPECT_FALSE(f.isLoaded());
+}
+
+TEST_F(Rahmen, BerechnungsnummerNurMitZahlImFeld) {
+  Einstellungen().OptRissabfrage = true;
+  struct Fall {
+    const char* feld;
+    const char* nachher;
+  };
+  // The field decides whether to count; the number counted is the stored one.
+  const Fall faelle[] = {{"1", "2"}, {"41", "2"}, {"0", "1"}, {"", "1"}, {"abc", "1"}, {"-3", "1"}};
+  for (const Fall& fall : faelle) {
+    SCOPED_TRACE(fall.feld);
+    Opt().Berechnungsnummer = Wert("1");
+    auto& f = Oeffnen();
+    f.BspBernr.setText(fall.feld);
+    f.BerechnungsnummerErhoehen();
+    EXPECT_EQ(BibTextAusWert(Opt().Berechnungsnummer), fall.nachher);
+    EXPECT_EQ(f.BspBernr.text(), std::string(fall.nachher) == "2" ? "2" : fall.feld);
+    ui::user::click(f.BspEnd(0));
+  }
+  // Counted from the stored number instead of the field: the field only shows it.
+  for (auto [vorher, nachher] : {std::pair{"5", "6"}, std::pair{"0", "0"}, std::pair{"", ""}}) {
+    SCOPED_TRACE(vorher);
+    Opt().Berechnungsnummer = Wert(vorher);
+    auto& f = Oeffnen();
+    f.BspBernr.setText("");
+    f.BerechnungsnummerErhoehen(false);
+    EXPECT_EQ(BibTextAusWert(Opt().Berechnungsnummer), nachher);
+    EXPECT_EQ(f.BspBernr.text(), std::string(vorher) == "5" ? "6" : "");
+    ui::user::click(f.BspEnd(0));
+  }
+}
+
+TEST_F(Rahmen, ProtokollUndEinzelprotokollNacheinander) {
+  auto& f = Oeffnen();
+  std::vector<std::string> ziele;
+  f.ProtokollUndEinzel([&] {
+    ziele.push_back(Protokoll().DruckZielProtokoll ? Protokoll().ProtokollDateiname
+                                                   : "einzel:" + Protokoll().ProtokollDateiname);
+  });
+  const std::string protokoll = Protokoll().ProtokollDateiname;
+  EXPECT_EQ(ziele, (std::vector<std::string>{protokoll, "einzel:" + Protokoll().EinzelprotokollName}));
+  EXPECT_TRUE(Protokoll().DruckZielProtokoll);
+}
+
 TEST_F(Rahmen, SchliessknopfEinmalProDruck) {
   auto& f = Oeffnen();
   fenstertest::Eingeben(f.BspAnfPnr, "1000");

@@ -48,6 +48,11 @@ class QxBeispielForm : public Berechnungsfenster {
 
   void Oeffnen();  // Enter in the point field: the grid opens
   using Berechnungsfenster::Satzzaehler;
+  // The helpers of the frame the tests call directly.
+  using Berechnungsfenster::BerechnungsnummerErhoehen;
+  using Berechnungsfenster::Feldart;
+  using Berechnungsfenster::FeldTasten;
+  using Berechnungsfenster::ProtokollUndEinzel;
 
  protected:
   void Zustandsbeginn() override;
