@@ -20,6 +20,8 @@
 #include "store/DialektRegistrierung.h"
 #include "ui/Form.h"
 #include "ui/Headless.h"
+#include "instruments/fenster/Instrumentfenster.h"
+#include "qtui/serial/QtSerial.h"
 #include "windows/elements/Elementfenster.h"
 #include "windows/stationing/Stationierungsfenster.h"
 #include "windows/transformation/Transformationsfenster.h"
@@ -36,10 +38,13 @@ int main(int argc, char** argv) {
   AbsteckungDienstSetzen(GsiAbsteckungFlg);
   // The computation windows, by the names the command table opens them.
   ElementfensterRegistrieren();
+  InstrumentfensterRegistrieren();
   StationierungsfensterRegistrieren();
   TransformationsfensterRegistrieren();
   {
     auto backend = qtui::Installieren();
+    // The instrument window's serial ports.
+    qtui::QtSerialInstallieren();
     // The single-point input and the coordinate editor.
     PunktpflegeInstallieren();
     ProgrammEndeDienstSetzen(

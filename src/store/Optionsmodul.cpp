@@ -429,8 +429,31 @@ int OptTheodolitSchreiben(int port, const std::string& einstellungen,
   } else if (reduktion == 2) {
     z.push_back("2   (Reduktion auf optische Punkte)");
   }
+  // The device lines after the fifth line stay as they are (edited by hand).
+  std::vector<std::string> alt;
   std::string fehler;
+  if (z.size() == 5 && DateiExistiert(TheodolitPfad().string()) == 1 &&
+      TextdateiLesen(TheodolitPfad(), alt, fehler) && alt.size() > 5)
+    z.insert(z.end(), alt.begin() + 5, alt.end());
   return TextdateiSchreiben(TheodolitPfad(), z, fehler) ? 0 : -1;
+}
+
+TheodolitGeraete OptTheodolitGeraeteLesen() {
+  TheodolitGeraete g;
+  const auto pfad = TheodolitPfad();
+  if (DateiExistiert(pfad.string()) != 1) return g;
+  std::vector<std::string> z;
+  std::string fehler;
+  if (!TextdateiLesen(pfad, z, fehler)) return g;
+  auto wert = [&z](std::size_t i, std::string& ziel) {
+    if (z.size() <= i) return;
+    std::string w = OptZeilenwert(z[i]);
+    if (!w.empty()) ziel = std::move(w);
+  };
+  wert(5, g.com1);
+  wert(6, g.com2);
+  wert(7, g.emulation);
+  return g;
 }
 
 int OptTheodolitLesen(int& port, std::string& einstellungen, std::string& rohdatendatei,

@@ -132,3 +132,14 @@ int OptTheodolitSchreiben(int port, const std::string& einstellungen,
 // (outputs read before it keep their new values).
 int OptTheodolitLesen(int& port, std::string& einstellungen, std::string& rohdatendatei,
                       int& reduktion);
+// The lines after the five above, edited by hand: line 6 the device file of
+// COM1, line 7 that of COM2, line 8 the emulation file (each the first value
+// of its line, OptZeilenwert; a value in double quotes may hold blanks).
+// A missing file or line keeps the default. OptTheodolitSchreiben keeps
+// these lines as they are.
+struct TheodolitGeraete {
+  std::string com1 = "/dev/ttyS0";
+  std::string com2 = "/dev/ttyUSB0";
+  std::string emulation;  // empty: 0751003.gsi in the program folder
+};
+TheodolitGeraete OptTheodolitGeraeteLesen();

@@ -6,6 +6,7 @@
 #include "ui/Control.h"
 #include "ui/Events.h"
 #include "ui/Headless.h"
+#include "ui/Serial.h"
 
 namespace ui {
 
@@ -24,6 +25,25 @@ BackendZustand& Z() {
 }  // namespace
 
 Backend::~Backend() = default;
+
+namespace {
+// The port of a back end without serial ports.
+class KeinSerialPort : public SerialPort {
+ public:
+  std::string open(const std::string& device, const SerialSettings&) override {
+    return "Die serielle Schnittstelle " + device +
+           " kann nicht geöffnet werden:\rDiese Oberfläche hat keine seriellen Schnittstellen.";
+  }
+  bool isOpen() const override { return false; }
+  std::size_t bytesWaiting() const override { return 0; }
+  std::string readAll() override { return {}; }
+  void close() override {}
+};
+}  // namespace
+
+std::unique_ptr<SerialPort> Backend::createSerialPort() {
+  return std::make_unique<KeinSerialPort>();
+}
 
 void installBackend(std::shared_ptr<Backend> b) {
   Z().backend = std::move(b);

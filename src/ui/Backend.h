@@ -23,6 +23,7 @@ namespace ui {
 
 class Form;
 class Picture;
+class SerialPort;
 class Timer;
 struct Drawing;
 
@@ -137,6 +138,11 @@ class Backend {
   virtual void clipboardSetText(const std::string& text) = 0;
   virtual void clipboardSetDrawing(const Drawing& d) = 0;
   virtual std::string clipboardText() = 0;
+
+  // A serial port (ui/Serial.h) when no platform factory is installed. The
+  // default port opens nothing: every open gives a German message naming
+  // the device.
+  virtual std::unique_ptr<SerialPort> createSerialPort();
 };
 
 // Installs a back end (replacing the previous one) and connects the store's

@@ -27,8 +27,103 @@ std::string Lesbar(std::string t) {
 }
 }  // namespace
 
-HeadlessBackend::HeadlessBackend() = default;
+// The state of the headless serial ports, shared with the ports (a port may
+// outlive its back end).
+struct HeadlessSeriell {
+  std::string verweigern;
+  std::string geraet;
+  SerialSettings einstellungen;
+  int oeffnungen = 0;
+  SerialPort* aktuell = nullptr;  // the port opened last, while it lives
+  std::string* puffer = nullptr;  // its bytes
+  bool* offen = nullptr;
+};
+
+namespace {
+class HeadlessSerialPort : public SerialPort {
+ public:
+  explicit HeadlessSerialPort(std::shared_ptr<HeadlessSeriell> z) : z_(std::move(z)) {}
+  ~HeadlessSerialPort() override {
+    if (z_->aktuell == this) {
+      z_->aktuell = nullptr;
+      z_->puffer = nullptr;
+      z_->offen = nullptr;
+    }
+  }
+  std::string open(const std::string& device, const SerialSettings& settings) override;
+  bool isOpen() const override { return offen_; }
+  std::size_t bytesWaiting() const override { return puffer_.size(); }
+  std::string readAll() override {
+    std::string s;
+    s.swap(puffer_);
+    return s;
+  }
+  void close() override {
+    offen_ = false;
+    puffer_.clear();
+  }
+
+ private:
+  std::shared_ptr<HeadlessSeriell> z_;
+  std::string puffer_;
+  bool offen_ = false;
+};
+}  // namespace
+
+std::string HeadlessSerialPort::open(const std::string& device, const SerialSettings& settings) {
+  close();
+  if (!z_->verweigern.empty()) return z_->verweigern;
+  offen_ = true;
+  z_->geraet = device;
+  z_->einstellungen = settings;
+  ++z_->oeffnungen;
+  z_->aktuell = this;
+  z_->puffer = &puffer_;
+  z_->offen = &offen_;
+  return {};
+}
+
+HeadlessBackend::HeadlessBackend() : seriell_(std::make_shared<HeadlessSeriell>()) {}
 HeadlessBackend::~HeadlessBackend() = default;
+
+std::unique_ptr<SerialPort> HeadlessBackend::createSerialPort() {
+  return std::make_unique<HeadlessSerialPort>(seriell_);
+}
+
+void HeadlessBackend::serialRefuseOpen(std::string text) { seriell_->verweigern = std::move(text); }
+
+void HeadlessBackend::serialReceive(const std::string& bytes) {
+  HeadlessSeriell& z = *seriell_;
+  if (!z.aktuell || !z.offen || !*z.offen) {
+    fail("serialReceive: no serial port is open");
+    return;
+  }
+  *z.puffer += bytes;
+  if (z.aktuell->onArrival) {
+    auto f = z.aktuell->onArrival;
+    f();
+  }
+}
+
+void HeadlessBackend::serialFail(const std::string& text) {
+  HeadlessSeriell& z = *seriell_;
+  if (!z.aktuell || !z.offen || !*z.offen) {
+    fail("serialFail: no serial port is open");
+    return;
+  }
+  z.aktuell->close();
+  if (z.aktuell && z.aktuell->onFailure) {
+    auto f = z.aktuell->onFailure;
+    f(text);
+  }
+}
+
+bool HeadlessBackend::serialOpen() const {
+  return seriell_->aktuell && seriell_->offen && *seriell_->offen;
+}
+std::string HeadlessBackend::serialDevice() const { return seriell_->geraet; }
+SerialSettings HeadlessBackend::serialSettings() const { return seriell_->einstellungen; }
+int HeadlessBackend::serialOpens() const { return seriell_->oeffnungen; }
 
 void HeadlessBackend::answerMessage(int answer, std::string textContains) {
   steps_.push_back(MessageStep{answer, std::move(textContains)});

@@ -40,6 +40,7 @@
 #include "ui/Backend.h"
 #include "ui/Control.h"
 #include "ui/Form.h"
+#include "ui/Serial.h"
 
 namespace ui {
 
@@ -135,7 +136,23 @@ class HeadlessBackend : public Backend {
   const std::optional<std::string>& clipboardHeldText() const { return ablageText_; }
   const std::optional<Drawing>& clipboardDrawing() const { return ablageBild_; }
 
+  // --- serial port ------------------------------------------------------
+  // The headless port (when no platform factory is installed): open records
+  // the device and the settings, or is refused with the text given to
+  // serialRefuseOpen (empty: opens again); serialReceive hands bytes to the
+  // port opened last, which keeps them for readAll and runs onArrival;
+  // serialFail closes that port and runs its onFailure (an unplugged
+  // instrument).
+  void serialRefuseOpen(std::string text);
+  void serialReceive(const std::string& bytes);
+  void serialFail(const std::string& text);
+  bool serialOpen() const;
+  std::string serialDevice() const;
+  SerialSettings serialSettings() const;
+  int serialOpens() const;
+
   // --- Backend ------------------------------------------------------------
+  std::unique_ptr<SerialPort> createSerialPort() override;
   void runModal(Form& f) override;
   int messageBox(const MeldungsAufruf& m) override;
   std::optional<std::string> inputBox(const InputRequest& r) override;
@@ -209,6 +226,7 @@ class HeadlessBackend : public Backend {
   long long gestartet_ = 0;
   std::optional<std::string> ablageText_;
   std::optional<Drawing> ablageBild_;
+  std::shared_ptr<struct HeadlessSeriell> seriell_;
 };
 
 // Unloads every form, installs a fresh headless back end and returns it:

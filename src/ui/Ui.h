@@ -117,4 +117,5 @@
 #include "ui/Form.h"
 #include "ui/Grid.h"
 #include "ui/Headless.h"
+#include "ui/Serial.h"
 #include "ui/User.h"

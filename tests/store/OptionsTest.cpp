@@ -449,3 +449,42 @@ TEST_F(Ini, Theodolit) {
 }
 
 }  // namespace
+
+TEST_F(Ini, TheodolitGeraete) {
+  // No file, or a file of the five documented lines: the defaults.
+  TheodolitGeraete g = OptTheodolitGeraeteLesen();
+  EXPECT_EQ(g.com1, "/dev/ttyS0");
+  EXPECT_EQ(g.com2, "/dev/ttyUSB0");
+  EXPECT_EQ(g.emulation, "");
+  ASSERT_EQ(OptTheodolitSchreiben(1, "9600,N,8,1", "roh.gsi", 0), 0);
+  g = OptTheodolitGeraeteLesen();
+  EXPECT_EQ(g.com1, "/dev/ttyS0");
+  EXPECT_EQ(g.com2, "/dev/ttyUSB0");
+  // Lines 6 to 8 written by hand; a value in quotes keeps its blanks.
+  std::string f;
+  ASSERT_TRUE(TextdateiSchreiben(
+      Programmordner() / "QuorvaneTh.ini",
+      {"[Optionen Theodolit]", "COM2", "4800,E,7,1", "r.gsi", "0", "/dev/pts/7   (COM1)",
+       "\"/dev/serial/by-id/usb leica\"", "/home/m/emu.gsi"},
+      f));
+  g = OptTheodolitGeraeteLesen();
+  EXPECT_EQ(g.com1, "/dev/pts/7");
+  EXPECT_EQ(g.com2, "/dev/serial/by-id/usb leica");
+  EXPECT_EQ(g.emulation, "/home/m/emu.gsi");
+  // The window's write keeps them byte for byte.
+  ASSERT_EQ(OptTheodolitSchreiben(1, "9600,N,8,1", "roh.gsi", 2), 0);
+  std::vector<std::string> z;
+  ASSERT_TRUE(TextdateiLesen(Programmordner() / "QuorvaneTh.ini", z, f));
+  EXPECT_EQ(z, (std::vector<std::string>{"[Optionen Theodolit]",
+                                         "COM1  (Serielle Schnittstelle, folgende Zeile: Settings)",
+                                         "9600,N,8,1", "roh.gsi",
+                                         "2   (Reduktion auf optische Punkte)",
+                                         "/dev/pts/7   (COM1)", "\"/dev/serial/by-id/usb leica\"",
+                                         "/home/m/emu.gsi"}));
+  // An empty line keeps the default.
+  ASSERT_TRUE(TextdateiSchreiben(Programmordner() / "QuorvaneTh.ini",
+                                 {"x", "COM1", "s", "r", "0", "", "/dev/ttyACM0"}, f));
+  g = OptTheodolitGeraeteLesen();
+  EXPECT_EQ(g.com1, "/dev/ttyS0");
+  EXPECT_EQ(g.com2, "/dev/ttyACM0");
+}

@@ -122,7 +122,14 @@ void BefehleVerbinden(QxarvoMDIForm& haupt) {
   h->MenüDateiNeu.onClick = [h] { h->HauptDateiNeu(); };
   for (int i = 0; i <= 2; ++i) h->MenüDateiLesen(i).onClick = [h, i] { h->HauptDateiLesen(i); };
   for (int k = 1; k <= 10; ++k) h->MenüDateiHist(k).onClick = [h, k] { h->HauptDateiHist(k); };
-  h->MenüDateiTheo.onClick = [] { BefehlFensterOeffnen("QxTheoForm"); };
+  // The instrument window without a waiting window: received coordinates
+  // become points.
+  h->MenüDateiTheo.onClick = [] {
+    if (!BefehlFensterRegistriert("QxTheoForm")) return;
+    Opt().AufrufendesFormular = "QxarvoMDIForm";
+    Opt().PunktuebernahmeAktiv = false;
+    BefehlFensterOeffnen("QxTheoForm");
+  };
   for (int i : {0, 1, 41, 42, 43, 50, 51, 60})
     h->MenüDateiExportieren(i).onClick = [h, i] { h->HauptExportieren(i); };
   for (int i = 0; i <= 6; ++i)

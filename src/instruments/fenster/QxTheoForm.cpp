@@ -1,0 +1,582 @@
+#include "instruments/fenster/QxTheoForm.h"
+
+#include <cstdlib>
+#include <exception>
+
+#include "graphics/Grafikmodul.h"
+#include "graphics/Punktuebernahme.h"
+#include "instruments/GSImodul.h"
+#include "instruments/GsiKoordinatenzeilen.h"
+#include "instruments/GsiTheo.h"
+#include "instruments/TheoEmpfaenger.h"
+#include "shell/Dialog.h"
+#include "store/Bibliotheksmodul.h"
+#include "store/Dateimodul.h"
+#include "store/Koordinatenmodul.h"
+#include "store/Meldung.h"
+#include "store/Optionsmodul.h"
+#include "store/Programmordner.h"
+#include "store/Textdatei.h"
+#include "store/Utilitiesmodul.h"
+#include "store/Zustand.h"
+
+namespace {
+
+std::string Klein(std::string s) {
+  for (char& c : s)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  return s;
+}
+
+// A received line as text for a label or a message: without its line end,
+// the bytes read as Windows-1252.
+std::string Anzeige(std::string_view zeile) {
+  while (!zeile.empty() && (zeile.back() == '\n' || zeile.back() == '\r')) zeile.remove_suffix(1);
+  return Utf8AusCp1252(zeile);
+}
+
+// A point number as the instrument sends it: digits alone lose their leading
+// zeros ("00001001" -> "1001"), any other number keeps its trimmed text.
+std::string Nummer(const std::string& pnr) {
+  std::string t = BibTrimAlles(Wert(Utf8AusCp1252(pnr)));
+  if (t.empty() || t.find_first_not_of("0123456789") != std::string::npos) return t;
+  const auto a = t.find_first_not_of('0');
+  return a == std::string::npos ? "0" : t.substr(a);
+}
+
+// Whether a GSI-8 measurement line holds a measured height (word 83).
+bool HatHoehe(std::string_view zeile) {
+  for (std::size_t p = 0; p + 7 <= zeile.size(); p += 16) {
+    if (zeile.substr(p, 2) != "83") continue;
+    const std::size_t d = p + 6;
+    std::size_t e = zeile.find(' ', d);
+    if (e == std::string_view::npos) e = zeile.size();
+    return !GsiNichtGemessen(zeile.substr(d, e - d));
+  }
+  return false;
+}
+
+int N() { return Opt().Nachkommastellen; }
+
+std::string Zahl(double v, int breite, int dezimalen) {
+  return BibFormatZahl(Wert(v), breite, dezimalen);
+}
+
+// Reads one line of the emulation file (CR LF, LF or CR); false at its end.
+bool EmulationszeileLesen(std::ifstream& f, std::string& zeile) {
+  zeile.clear();
+  char c = 0;
+  bool gelesen = false;
+  while (f.get(c)) {
+    gelesen = true;
+    if (c == '\n') return true;
+    if (c == '\r') {
+      if (f.peek() == '\n') f.get(c);
+      return true;
+    }
+    zeile += c;
+  }
+  return gelesen;
+}
+
+const char* const kReduziert = "Fehler: Rohdaten bereits im Gerät reduziert !";
+const char* const kWirdReduziert = "Achtung: Rohdaten werden im Gerät reduziert !";
+const char* const kNeuerStandpunkt =
+    "Für neuen Standpunkt bitte Formular verlassen und \rFreie Stationierung / Polaren Anschluß "
+    "neu aufrufen !";
+
+}  // namespace
+
+void QxTheoFragezeichenWeg(std::string& zeile) {
+  const std::size_t n = zeile.size();
+  if (n >= 3 && zeile[n - 3] == '?' && zeile[n - 2] == '\r' && zeile[n - 1] == '\n')
+    zeile.resize(n - 3);
+}
+
+QxTheoForm::QxTheoForm() : ui::Form("QxTheoForm", ui::FormKind::MdiChild) {
+  setCaption("Quorvane TheoForm");
+  setDesignClientSize(9700, 6240);
+  QxTheoIO(0).setVisible(false);
+  QxTheoIO(2).setVisible(false);
+  for (const char* t : {"19200", "9600", "4800", "2400"}) QxTheoBaudrate.addItem(t);
+  for (const char* t : {"N", "E", "O"}) QxTheoParität.addItem(t);
+  for (const char* t : {"7", "8"}) QxTheoDatenbit.addItem(t);
+  for (const char* t : {"1", "2"}) QxTheoStopbits.addItem(t);
+  for (const char* t :
+       {"keine Reduktion", "Reduktion auf LASER- Punkte", "Reduktion auf optische Punkte"})
+    QxTheoReduktion.addItem(t);
+  QxTheoReduktion.setStyle(ui::ComboBox::Style::DropDownList);
+
+  for (int i : {1, 3, 4, 5}) QxTheoIO(i).onClick = [this, i] { TheoIO_Click(i); };
+  for (int i : {0, 1}) QxTheoStandard(i).onClick = [this, i] { Standard(i); };
+  QxTheoReduktion.onClick = [this] { ReduktionKlick(); };
+  QxRohdatendateiÄndern.onClick = [this] { RohdatendateiAendern(); };
+  QxTheoStop.onClick = [this] { Stop(); };
+  QxTheoEnde.onClick = [this] { Ende(); };
+}
+
+QxTheoForm::~QxTheoForm() = default;
+
+// ---------------------------------------------------------------------------
+// Load, unload, settings
+
+void QxTheoForm::onLoad() {
+  port_ = 2;
+  einstellungen_ = "9600,N,8,1";
+  stopp_ = false;
+  schnittZustand_ = 0;
+  reduktion_ = 0;
+  vorgabe_ = {};
+  empfang_ = false;
+  puffer_.clear();
+  const char* tmp = std::getenv("TMPDIR");
+  const std::string ordner = (tmp && *tmp) ? std::string(tmp) : Programmordner().string();
+  rohdatendatei_ = BibPfadVerbinden(ordner, "qxtheo.gsi");
+  OptTheodolitLesen(port_, einstellungen_, rohdatendatei_, reduktion_);
+
+  int pos = 1;
+  ui::ComboBox* felder[] = {&QxTheoBaudrate, &QxTheoParität, &QxTheoDatenbit, &QxTheoStopbits};
+  for (ui::ComboBox* c : felder) {
+    std::string feld;
+    UtilFeldLesen(einstellungen_, pos, feld, ",");
+    ++pos;
+    c->setText(feld);
+  }
+  laden_ = true;
+  QxTheoReduktion.setListIndex(reduktion_ >= 0 && reduktion_ <= 2 ? reduktion_ : -1);
+  laden_ = false;
+  QxTheoRohdatendatei.setCaption(rohdatendatei_);
+  QxTheoStatus.setCaption("Keine Verbindung");
+  versatz_ = 0.087;
+  emulationOffen_ = false;
+}
+
+void QxTheoForm::onUnload() {
+  stopp_ = true;
+  if (comm_) comm_->close();
+  comm_.reset();
+  empfang_ = false;
+  if (emulation_.is_open()) emulation_.close();
+  emulationOffen_ = false;
+}
+
+void QxTheoForm::Standard(int i) {
+  QxTheoBaudrate.setText("9600");
+  QxTheoParität.setText(i == 0 ? "N" : "E");
+  QxTheoDatenbit.setText(i == 0 ? "8" : "7");
+  QxTheoStopbits.setText("1");
+}
+
+void QxTheoForm::ReduktionKlick() {
+  if (laden_) return;
+  reduktion_ = QxTheoReduktion.listIndex();
+  OptTheodolitSchreiben(port_, einstellungen_, rohdatendatei_, reduktion_);
+}
+
+void QxTheoForm::RohdatendateiAendern() {
+  std::string name = rohdatendatei_;
+  DateiAuswaehlen(QxTheoCommonDialog, "Rohdatendatei", rohdatendatei_,
+                  "GRE- Datei|*.gre|GSI- Datei|*.gsi", name, "a");
+  rohdatendatei_ = name;
+  QxTheoRohdatendatei.setCaption(rohdatendatei_);
+  OptTheodolitSchreiben(port_, einstellungen_, rohdatendatei_, reduktion_);
+}
+
+std::string QxTheoForm::Geraet(int port) const {
+  const TheodolitGeraete g = OptTheodolitGeraeteLesen();
+  return port == 1 ? g.com1 : g.com2;
+}
+
+void QxTheoForm::Bedienelemente(bool an) {
+  for (int i = 0; i <= 3; ++i) QxTheoIO(i).setEnabled(an);
+  for (ui::ComboBox* c : {&QxTheoBaudrate, &QxTheoParität, &QxTheoDatenbit, &QxTheoStopbits})
+    c->setEnabled(an);
+  QxTheoStandard(0).setEnabled(an);
+  QxTheoStandard(1).setEnabled(an);
+}
+
+void QxTheoForm::PortknoepfeFreigeben() {
+  for (int i = 0; i <= 3; ++i) QxTheoIO(i).setEnabled(true);
+}
+
+void QxTheoForm::EmpfangBeenden(const std::string& status) {
+  if (comm_) comm_->close();
+  empfang_ = false;
+  puffer_.clear();
+  if (!status.empty()) QxTheoStatus.setCaption(status);
+}
+
+void QxTheoForm::Stop() {
+  stopp_ = true;
+  if (empfang_) EmpfangBeenden("keine Verbindung");
+  QxTheoIO(1).setEnabled(true);
+  QxTheoIO(3).setEnabled(true);
+  for (ui::ComboBox* c : {&QxTheoBaudrate, &QxTheoParität, &QxTheoDatenbit, &QxTheoStopbits})
+    c->setEnabled(true);
+  QxTheoStandard(0).setEnabled(true);
+  QxTheoStandard(1).setEnabled(true);
+}
+
+void QxTheoForm::Ende() {
+  stopp_ = true;
+  unload();
+}
+
+void QxTheoForm::Fehlerbehandlung(const std::exception& ex) {
+  EmpfangBeenden("keine Verbindung");
+  PortknoepfeFreigeben();
+  DialogMeldungProzedurfehler("QxTheoForm.TheoIO_Click", LaufzeitfehlerAus(ex));
+}
+
+// ---------------------------------------------------------------------------
+// Reception and emulation
+
+void QxTheoForm::TheoIO_Click(int index) {
+  try {
+    if (vorgabe_[0].empty()) vorgabe_[0] = "01";
+    stopp_ = false;
+    warnung_ = false;
+    ueberlaufGemeldet_ = false;
+    port_ = index == 1 ? 1 : 2;
+    einstellungen_ = QxTheoBaudrate.text() + "," + QxTheoParität.text() + "," +
+                     QxTheoDatenbit.text() + "," + QxTheoStopbits.text();
+    OptTheodolitSchreiben(port_, einstellungen_, rohdatendatei_, reduktion_);
+    if (index != 1 && index != 3) {
+      EmulationKlick(index);
+      return;
+    }
+    if (empfang_) return;
+    std::string fehler;
+    const auto settings = ui::parseSerialSettings(einstellungen_, fehler);
+    if (!settings) {
+      Meldung(fehler, MeldungsKnoepfe::OK, MeldungsSymbol::Fehler);
+      return;
+    }
+    comm_ = ui::createSerialPort();
+    comm_->onArrival = [this] { Ankunft(); };
+    comm_->onFailure = [this](const std::string& text) { Ausfall(text); };
+    const std::string geraet = Geraet(port_);
+    if (std::string f = comm_->open(geraet, *settings); !f.empty()) {
+      comm_.reset();
+      QxTheoStatus.setCaption("keine Verbindung");
+      Meldung(f, MeldungsKnoepfe::OK, MeldungsSymbol::Fehler);
+      return;
+    }
+    QxTheoStatus.setCaption("Verbindung geöffnet");
+    Bedienelemente(false);
+    puffer_.clear();
+    empfang_ = true;
+    if (comm_->bytesWaiting() > 0) Ankunft();
+  } catch (const std::exception& ex) {
+    Fehlerbehandlung(ex);
+  }
+}
+
+void QxTheoForm::Ankunft() {
+  if (!empfang_ || !comm_) return;
+  if (inAnkunft_) {
+    // A message box of a line being processed let events run: the bytes
+    // wait in the port until that line is done.
+    nachholen_ = true;
+    return;
+  }
+  inAnkunft_ = true;
+  try {
+    do {
+      nachholen_ = false;
+      puffer_ += comm_->readAll();
+      std::size_t lf;
+      while (empfang_ && (lf = puffer_.find('\n')) != std::string::npos) {
+        std::string zeile = puffer_.substr(0, lf + 1);
+        puffer_.erase(0, lf + 1);
+        if (!ZeileVerarbeiten(std::move(zeile), false)) break;
+        if (empfang_ && (emulationOffen_ || stopp_)) {
+          // One line per click while the emulation file is open.
+          EmpfangBeenden("");
+          PortknoepfeFreigeben();
+        }
+      }
+      if (empfang_ && puffer_.size() > kPuffergrenze) {
+        // No line end in sight: the bytes go to the raw-data file as they
+        // came, the buffer starts afresh.
+        const std::string rest = std::move(puffer_);
+        puffer_.clear();
+        if (!RohdatenAnhaengen(rest, false)) break;
+        if (!ueberlaufGemeldet_) {
+          ueberlaufGemeldet_ = true;
+          Meldung("Vom Gerät kommen mehr als " + std::to_string(kPuffergrenze) +
+                      " Zeichen ohne Zeilenende.\rSie stehen unverändert in der Rohdatendatei, "
+                      "werden aber nicht ausgewertet.",
+                  MeldungsKnoepfe::OK, MeldungsSymbol::Ausruf);
+        }
+      }
+    } while (empfang_ && comm_ && (nachholen_ || comm_->bytesWaiting() > 0));
+  } catch (const std::exception& ex) {
+    inAnkunft_ = false;
+    Fehlerbehandlung(ex);
+    return;
+  }
+  inAnkunft_ = false;
+}
+
+void QxTheoForm::Ausfall(const std::string& text) {
+  if (!empfang_) return;
+  EmpfangBeenden("keine Verbindung");
+  PortknoepfeFreigeben();
+  Meldung(text, MeldungsKnoepfe::OK, MeldungsSymbol::Fehler);
+}
+
+void QxTheoForm::EmulationKlick(int index) {
+  Bedienelemente(false);
+  puffer_.clear();
+  if (!emulationOffen_) {
+    std::string datei = OptTheodolitGeraeteLesen().emulation;
+    if (datei.empty()) datei = BibPfadVerbinden(Programmordner().string(), "0751003.gsi");
+    emulation_.open(datei, std::ios::binary);
+    if (!emulation_.is_open()) {
+      PortknoepfeFreigeben();
+      Meldung("Die Emulationsdatei\r" + datei + "\rkann nicht geöffnet werden !",
+              MeldungsKnoepfe::OK, MeldungsSymbol::Fehler);
+      return;
+    }
+    emulationOffen_ = true;
+  }
+  std::string zeile;
+  if (!EmulationszeileLesen(emulation_, zeile)) {
+    Meldung("Emulationsdatei zuende !");
+    unload();
+    return;
+  }
+  if (index == 5) return;
+  if (!ZeileVerarbeiten(std::move(zeile), true)) PortknoepfeFreigeben();
+}
+
+// ---------------------------------------------------------------------------
+// One line
+
+bool QxTheoForm::ZeileVerarbeiten(std::string puffer, bool emuliert) {
+  std::string zeile = puffer;
+  if (!emuliert) {
+    QxTheoFragezeichenWeg(puffer);
+    std::string aus;
+    const int r = GsiTheoPunkt(puffer, aus, versatz_, reduktion_);
+    if (r == -1) {
+      if (reduktion_ != 0) {
+        Meldung(kReduziert, MeldungsKnoepfe::OK, MeldungsSymbol::Fehler, "Quorvane");
+        return true;
+      }
+      if (!warnung_) {
+        warnung_ = true;
+        Meldung(kWirdReduziert, MeldungsKnoepfe::OK, MeldungsSymbol::Information, "Quorvane");
+      }
+      zeile = puffer;
+    } else if (r == -2) {
+      Meldung(
+          "Die reduzierte Zeile hätte einen Wert mit mehr als 8 Stellen und wird nicht "
+          "verarbeitet:\r" +
+              Anzeige(puffer),
+          MeldungsKnoepfe::OK, MeldungsSymbol::Ausruf);
+      return true;
+    } else {
+      zeile = aus;
+    }
+  }
+
+  if (schnittZustand_ > 0 && GsiZeilentyp8(zeile) == 0) {
+    schnittZeilen_[static_cast<std::size_t>(schnittZustand_ - 1)] = zeile;
+    QxTheoRohdatenzeile.setCaption("(" + Anzeige(zeile) + ")");
+    if (schnittZustand_ < 3) {
+      ++schnittZustand_;
+      return true;
+    }
+    std::string aus;
+    if (GsiTheoGeradenschnitt(schnittZeilen_, aus) == 0) zeile = aus;
+    QxTheoRohdatenzeile.setCaption(Anzeige(zeile));
+    schnittZustand_ = 0;
+  }
+
+  if (zeile.size() > 1) {
+    if (!RohdatenAnhaengen(zeile, true)) return false;
+    QxTheoRohdatenzeile.setCaption(Anzeige(zeile));
+  }
+  Verteilen(std::move(zeile));
+  return true;
+}
+
+bool QxTheoForm::RohdatenAnhaengen(const std::string& zeile, bool zeilenende) {
+  auto melden = [this] {
+    EmpfangBeenden("keine Verbindung");
+    PortknoepfeFreigeben();
+    Meldung("Rohdatendatei\r" + rohdatendatei_ +
+                "\rkann nicht geöffnet werden !\rÜberprüfen Sie, ob das Verzeichnis existiert, "
+                "\rund die Schreibrechte !",
+            MeldungsKnoepfe::OK, MeldungsSymbol::Fehler);
+    return false;
+  };
+  if (DateiExistiert(rohdatendatei_) < 0) return melden();
+  std::ofstream f(rohdatendatei_, std::ios::binary | std::ios::app);
+  if (!f) return melden();
+  f << zeile;
+  if (zeilenende && (zeile.empty() || zeile.back() != '\n')) f << "\r\n";
+  f.close();
+  if (!f) return melden();
+  return true;
+}
+
+// ---------------------------------------------------------------------------
+// Dispatch
+
+void QxTheoForm::Verteilen(std::string zeile) {
+  TheoEmpfaenger* e = nullptr;
+  if (Opt().PunktuebernahmeAktiv && Klein(Opt().AufrufendesFormular) == "qxfstatform")
+    e = dynamic_cast<TheoEmpfaenger*>(GrafikWartendesFenster());
+  switch (GsiZeilentyp8(zeile)) {
+    case 0:
+      if (!Opt().PunktuebernahmeAktiv)
+        OhneEmpfaenger(std::move(zeile));
+      else if (e)
+        Messzeile(std::move(zeile), e);
+      return;
+    case 1:
+      Codeblock(zeile, e);
+      return;
+    default:
+      return;
+  }
+}
+
+void QxTheoForm::OhneEmpfaenger(std::string zeile) {
+  // Only a line that gives a position becomes a point: observation lines
+  // stay in the raw-data file (never a point at (0, 0)).
+  const std::string roh = zeile;
+  std::string pnr, code;
+  double rechts = 0, hoch = 0, hoehe = 0;
+  bool koordinaten = false;
+  UtilGsiZeileZerlegen(zeile, pnr, rechts, hoch, hoehe, code, &koordinaten);
+  if (!koordinaten || !KoordinatenwoerterSauber(roh, false)) return;
+  const std::string nummerText = Nummer(pnr);
+  if (nummerText.empty()) return;
+  Wert nummer(nummerText);
+  const bool mitHoehe = HatHoehe(roh);
+  Wert h = mitHoehe ? Wert(hoehe) : Wert();
+  KorSpeichernAusgabe aus;
+  const int r = KorSpeichern(nummer, rechts, hoch, h, vorgabe_[0], aus);
+  if (r < 0 || r == 11) return;
+  const std::string gespeichert =
+      (r == 3 || r == 13) && !aus.NummerAus.istLeer() ? BibTextAusWert(aus.NummerAus) : nummerText;
+  GrafikMarke m;
+  GrafikMarkeFuellen(m, gespeichert, rechts, hoch,
+                     mitHoehe ? std::optional<double>(hoehe) : std::nullopt, vorgabe_[0], 1,
+                     kGrafikBlau);
+  GrafikPunktZeichnen(m);
+}
+
+void QxTheoForm::Messzeile(std::string zeile, TheoEmpfaenger* e) {
+  std::string pnr;
+  double hz = 0, v = 0, sd = 0;
+  Wert ih, rh;
+  const int r = UtilTheoGsiZerlegen(zeile, pnr, hz, v, sd, ih, rh);
+  const int feld = Opt().AktivesEingabefeld;
+  const std::string nummer = Nummer(pnr);
+  switch (feld) {
+    case 1:
+      if (r != 2) {
+        Meldung(
+            "Vor einer Messung \rStandpunktnummer und Instr.- / Refl.- Höhe\ram Gerät oder in "
+            "der Maske speichern !");
+        return;
+      }
+      e->TheoStandpunktMitHoehen(nummer, BibFormatZahl(ih, -1, N()), BibFormatZahl(rh, -1, N()));
+      return;
+    case 10:
+    case 20: {
+      const std::string reflh = rh.istLeer() ? vorgabe_[2] : BibFormatZahl(rh, -1, N());
+      if (feld == 10)
+        e->TheoAnschlussmessung(nummer, Zahl(hz, 3, 4), Zahl(v, 3, 4), Zahl(sd, -1, N()), reflh);
+      else
+        e->TheoPolarmessung(nummer, Zahl(hz, 3, 4), Zahl(v, 3, 4), Zahl(sd, -1, N()), reflh,
+                            vorgabe_[0], vorgabe_[1]);
+      return;
+    }
+    case 30:
+    case 31:
+      Meldung("Punktnummerneingabe nur manuell oder aus der Grafik !");
+      return;
+    case 32:
+      e->TheoSchnurmessung(nummer, Zahl(hz, 3, 4), Zahl(v, 3, 4), Zahl(sd, -1, N()), vorgabe_[0]);
+      return;
+    default:
+      Meldung("Sie müssen sich in einem Gitterfeld befinden !");
+      return;
+  }
+}
+
+void QxTheoForm::Codeblock(const std::string& zeile, TheoEmpfaenger* e) {
+  // The values of this block only (a shorter block never sees the values of
+  // an earlier one).
+  std::string block;
+  std::array<double, 9> werte{};
+  int n = 0;
+  if (GsiWoerter8(zeile, block, werte, n) != 0 || n < 1) return;
+  const long code = static_cast<long>(werte[0]);
+  const bool empfaenger = Opt().PunktuebernahmeAktiv && e != nullptr;
+  if (code >= 100 && code < 200 && code != 181) {
+    const std::string text = std::to_string(code);
+    vorgabe_[0] = text.substr(text.size() - 2);
+    if (empfaenger) e->TheoAnzeigeSymbolcode(vorgabe_[0]);
+  }
+  if (!empfaenger) return;
+  switch (code) {
+    case 50:
+      if (n >= 2) {
+        vorgabe_[2] = Zahl(werte[1] / 1000.0, -1, N());
+        e->TheoAnzeigeReflektorhoehe(vorgabe_[2]);
+      }
+      return;
+    case 60:
+      if (n >= 2) {
+        const std::string pnr = BibTextAusWert(Wert(werte[1]));
+        if (!e->TheoStandpunktFrei()) {
+          Meldung(kNeuerStandpunkt);
+          return;
+        }
+        e->TheoNeuerStandpunkt(pnr);
+      }
+      return;
+    case 61:
+      if (n >= 2) {
+        // Without a third word the reflector height stays the one given
+        // before.
+        const std::string ih = Zahl(werte[1] / 1000.0, -1, N());
+        if (n >= 3) vorgabe_[2] = Zahl(werte[2] / 1000.0, -1, N());
+        if (!e->TheoStandpunktFrei()) {
+          Meldung(kNeuerStandpunkt);
+          return;
+        }
+        e->TheoAnzeigeReflektorhoehe(vorgabe_[2]);
+        e->TheoHoehen(ih, vorgabe_[2]);
+      }
+      return;
+    case 701:
+      vorgabe_[1] = "L";
+      e->TheoAnzeigeLinienverbindung("Linie");
+      return;
+    case 731:
+      vorgabe_[1] = "K";
+      e->TheoAnzeigeLinienverbindung("Kreis");
+      return;
+    case 702:
+    case 734:
+      vorgabe_[1] = "";
+      e->TheoAnzeigeLinienverbindung("(keine)");
+      return;
+    case 181:
+      if (n == 1) schnittZustand_ = 1;
+      return;
+    case 99:
+      schnittZustand_ = 0;
+      return;
+    default:
+      return;
+  }
+}

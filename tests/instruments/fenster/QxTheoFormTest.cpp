@@ -1,0 +1,572 @@
+// The instrument window as a surveyor works it: settings, reception on the
+// (headless) serial port without a waiting window, the raw-data file, the
+// reduction check, the dispatch into a waiting free-stationing window, code
+// blocks, the three-observation construction, emulation, bad input.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "Fenstertest.h"
+#include "instruments/TheoEmpfaenger.h"
+#include "instruments/fenster/QxTheoForm.h"
+#include "store/Koordinatenmodul.h"
+#include "store/Optionsmodul.h"
+#include "store/Programmordner.h"
+#include "store/Textdatei.h"
+#include "store/Zustand.h"
+#include "ui/Ui.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// A waiting window in place of the free-stationing window: it records what
+// it is handed.
+class Empfaenger : public ui::Form, public TheoEmpfaenger {
+ public:
+  Empfaenger() : ui::Form("QxFStatForm", ui::FormKind::MdiChild) {}
+  bool frei = true;
+  std::vector<std::string> log;
+  bool TheoStandpunktFrei() const override { return frei; }
+  void TheoStandpunktMitHoehen(const std::string& p, const std::string& i,
+                               const std::string& r) override {
+    log.push_back("Standpunkt " + p + "|" + i + "|" + r);
+  }
+  void TheoAnschlussmessung(const std::string& p, const std::string& hz, const std::string& v,
+                            const std::string& sd, const std::string& r) override {
+    log.push_back("Anschluss " + p + "|" + hz + "|" + v + "|" + sd + "|" + r);
+  }
+  void TheoPolarmessung(const std::string& p, const std::string& hz, const std::string& v,
+                        const std::string& sd, const std::string& r, const std::string& sy,
+                        const std::string& li) override {
+    log.push_back("Polar " + p + "|" + hz + "|" + v + "|" + sd + "|" + r + "|" + sy + "|" + li);
+  }
+  void TheoSchnurmessung(const std::string& p, const std::string& hz, const std::string& v,
+                         const std::string& sd, const std::string& sy) override {
+    log.push_back("Schnur " + p + "|" + hz + "|" + v + "|" + sd + "|" + sy);
+  }
+  void TheoNeuerStandpunkt(const std::string& p) override { log.push_back("Neu " + p); }
+  void TheoHoehen(const std::string& i, const std::string& r) override {
+    log.push_back("Hoehen " + i + "|" + r);
+  }
+  void TheoAnzeigeSymbolcode(const std::string& t) override { log.push_back("Symbol " + t); }
+  void TheoAnzeigeReflektorhoehe(const std::string& t) override { log.push_back("Reflh " + t); }
+  void TheoAnzeigeLinienverbindung(const std::string& t) override { log.push_back("Linie " + t); }
+};
+
+// Point 1001 at (4512.345, 5678.901), millimetres.
+const std::string kPunkt = "110001+00001001 81..00+04512345 82..00+05678901 \r\n";
+// Point 12: Hz 50, V 100, slope distance 10 m (0.01 mm), code 23.
+const std::string kMessung =
+    "110001+00000012 21.322+05000000 22.322+10000000 31..08+01000000 71....+00000023 \r\n";
+
+class Theo : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const char* alt = std::getenv("TMPDIR");
+    tmpAlt = alt ? alt : "";
+    hatteTmp = alt != nullptr;
+    setenv("TMPDIR", job.Ordner().c_str(), 1);
+    fs::remove(Programmordner() / "QuorvaneTh.ini");
+    fs::remove(Programmordner() / "0751003.gsi");
+    job.Registrieren<QxTheoForm>("QxTheoForm");
+  }
+  void TearDown() override {
+    EXPECT_TRUE(job.h.failures().empty());
+    EXPECT_TRUE(job.h.scriptDone()) << job.h.pendingSteps();
+    if (hatteTmp)
+      setenv("TMPDIR", tmpAlt.c_str(), 1);
+    else
+      unsetenv("TMPDIR");
+    fs::remove(Programmordner() / "QuorvaneTh.ini");
+  }
+  // The menu item is hidden in the main window's design; shown here, it
+  // opens the window without a waiting window.
+  QxTheoForm& Oeffnen() {
+    job.haupt().MenüDateiTheo.setVisible(true);
+    job.haupt().MenüDateiTheo.setEnabled(true);
+    Opt().PunktuebernahmeAktiv = true;  // left by a computation window
+    return job.Oeffnen<QxTheoForm>(job.haupt().MenüDateiTheo);
+  }
+  fs::path Roh() const { return job.Ordner() / "qxtheo.gsi"; }
+  std::string RohBytes() const { return fenstertest::Auftrag::Bytes(Roh()); }
+  Empfaenger& Wartend(int feld) {
+    auto e = ui::open<Empfaenger>();
+    empfaenger = e;
+    Opt().AufrufendesFormular = "QxFStatForm";
+    Opt().PunktuebernahmeAktiv = true;
+    Opt().AktivesEingabefeld = feld;
+    return *e;
+  }
+  fenstertest::Auftrag job;
+  std::shared_ptr<Empfaenger> empfaenger;
+  std::string tmpAlt;
+  bool hatteTmp = false;
+};
+
+TEST_F(Theo, LadenOhneIni) {
+  QxTheoForm& f = Oeffnen();
+  EXPECT_EQ(f.caption(), "Quorvane TheoForm");
+  EXPECT_EQ(f.QxTheoBaudrate.text(), "9600");
+  EXPECT_EQ(f.QxTheoParität.text(), "N");
+  EXPECT_EQ(f.QxTheoDatenbit.text(), "8");
+  EXPECT_EQ(f.QxTheoStopbits.text(), "1");
+  EXPECT_EQ(f.QxTheoReduktion.listIndex(), 0);
+  EXPECT_EQ(f.QxTheoReduktion.text(), "keine Reduktion");
+  EXPECT_EQ(f.port(), 2);
+  EXPECT_EQ(f.QxTheoRohdatendatei.caption(), (job.Ordner() / "qxtheo.gsi").string());
+  EXPECT_EQ(f.QxTheoStatus.caption(), "Keine Verbindung");
+  EXPECT_FALSE(f.QxTheoIO(0).visible());
+  EXPECT_FALSE(f.QxTheoIO(2).visible());
+  EXPECT_EQ(f.QxTheoIO(1).caption(), "Empfangen  COM1");
+  EXPECT_EQ(f.QxTheoIO(3).caption(), "Empfangen   COM2");
+  EXPECT_EQ(f.QxTheoIO(4).caption(), "Emulation        1 Zeile");
+  EXPECT_EQ(f.QxTheoIO(5).caption(), "Zeile überlesen");
+  EXPECT_EQ(f.QxTheoBaudrate.listCount(), 4);
+  EXPECT_EQ(f.QxTheoBaudrate.list(0), "19200");
+  EXPECT_EQ(f.QxTheoParität.list(2), "O");
+  EXPECT_EQ(f.QxTheoReduktion.list(2), "Reduktion auf optische Punkte");
+  EXPECT_EQ(f.QxTheoText(6).caption(),
+            "Wichtig: muß nach jedem Ausschalten im Gerät wieder neu gesetzt werden !");
+  // The menu opened it without a waiting window.
+  EXPECT_FALSE(Opt().PunktuebernahmeAktiv);
+}
+
+TEST_F(Theo, LadenAusIniUndVoreinstellungen) {
+  ASSERT_EQ(OptTheodolitSchreiben(1, "4800,E,7,2", (job.Ordner() / "r.gre").string(), 2), 0);
+  QxTheoForm& f = Oeffnen();
+  EXPECT_EQ(f.port(), 1);
+  EXPECT_EQ(f.QxTheoBaudrate.text(), "4800");
+  EXPECT_EQ(f.QxTheoParität.text(), "E");
+  EXPECT_EQ(f.QxTheoDatenbit.text(), "7");
+  EXPECT_EQ(f.QxTheoStopbits.text(), "2");
+  EXPECT_EQ(f.QxTheoReduktion.listIndex(), 2);
+  EXPECT_EQ(f.QxTheoRohdatendatei.caption(), (job.Ordner() / "r.gre").string());
+  ui::user::click(f.QxTheoStandard(1));
+  EXPECT_EQ(f.QxTheoBaudrate.text() + f.QxTheoParität.text() + f.QxTheoDatenbit.text() +
+                f.QxTheoStopbits.text(),
+            "9600E71");
+  ui::user::click(f.QxTheoStandard(0));
+  EXPECT_EQ(f.QxTheoBaudrate.text() + f.QxTheoParität.text() + f.QxTheoDatenbit.text() +
+                f.QxTheoStopbits.text(),
+            "9600N81");
+  // Choosing a reduction writes the INI at once.
+  ui::user::choose(f.QxTheoReduktion, 1);
+  int port = 0, red = -1;
+  std::string s, roh;
+  ASSERT_EQ(OptTheodolitLesen(port, s, roh, red), 0);
+  EXPECT_EQ(red, 1);
+  EXPECT_EQ(s, "4800,E,7,2");  // the settings are taken at the next reception
+}
+
+TEST_F(Theo, RohdatendateiWaehlen) {
+  QxTheoForm& f = Oeffnen();
+  const std::string neu = (job.Ordner() / "neu.gre").string();
+  job.h.answerFile({neu});
+  ui::user::click(f.QxRohdatendateiÄndern);
+  ASSERT_EQ(job.h.fileRequests().size(), 1U);
+  EXPECT_EQ(job.h.fileRequests()[0].title, "Rohdatendatei");
+  EXPECT_EQ(f.QxTheoRohdatendatei.caption(), neu);
+  int port = 0, red = -1;
+  std::string s, roh;
+  ASSERT_EQ(OptTheodolitLesen(port, s, roh, red), 0);
+  EXPECT_EQ(roh, neu);
+}
+
+TEST_F(Theo, EmpfangOhneWartendesFenster) {
+  QxTheoForm& f = Oeffnen();
+  ui::user::click(f.QxTheoIO(1));
+  EXPECT_TRUE(job.h.serialOpen());
+  EXPECT_EQ(job.h.serialDevice(), "/dev/ttyS0");
+  EXPECT_EQ(job.h.serialSettings(), (ui::SerialSettings{9600, 'N', 8, 1}));
+  EXPECT_EQ(f.QxTheoStatus.caption(), "Verbindung geöffnet");
+  for (int i = 0; i <= 3; ++i) EXPECT_FALSE(f.QxTheoIO(i).enabled()) << i;
+  EXPECT_FALSE(f.QxTheoBaudrate.enabled());
+  EXPECT_FALSE(f.QxTheoStandard(0).enabled());
+  EXPECT_TRUE(f.QxTheoIO(4).enabled());
+  const int vorher = Kor().KorAnzahl();
+  // Split inside the word 81: nothing happens before the LF.
+  job.h.serialReceive(kPunkt.substr(0, 20));
+  EXPECT_EQ(Kor().KorAnzahl(), vorher);
+  EXPECT_EQ(RohBytes(), "");
+  job.h.serialReceive(kPunkt.substr(20));
+  ASSERT_EQ(Kor().KorAnzahl(), vorher + 1);
+  const int k = KorIndex(Wert("1001"));
+  ASSERT_GE(k, 0);
+  EXPECT_DOUBLE_EQ(Kor().KorRechts(k), 4512.345);
+  EXPECT_DOUBLE_EQ(Kor().KorHoch(k), 5678.901);
+  EXPECT_EQ(Kor().KorSymbol(k), "01");
+  EXPECT_EQ(RohBytes(), kPunkt);
+  EXPECT_EQ(f.QxTheoRohdatenzeile.caption(), kPunkt.substr(0, kPunkt.size() - 2));
+  // Still receiving.
+  EXPECT_TRUE(job.h.serialOpen());
+  // Two lines in one chunk: two points, in order.
+  const std::string zwei =
+      "110001+00001002 81..00+00001000 82..00+00002000 \r\n"
+      "110002+00001003 81..00+00003000 82..00+00004000 83..00+00000500 \r\n";
+  job.h.serialReceive(zwei);
+  ASSERT_GE(KorIndex(Wert("1002")), 0);
+  ASSERT_GE(KorIndex(Wert("1003")), 0);
+  EXPECT_DOUBLE_EQ(Kor().KorHoehe(KorIndex(Wert("1003"))), 0.5);
+  EXPECT_EQ(RohBytes(), kPunkt + zwei);
+  // Stop while waiting: the port closes.
+  ui::user::click(f.QxTheoStop);
+  EXPECT_FALSE(job.h.serialOpen());
+  EXPECT_EQ(f.QxTheoStatus.caption(), "keine Verbindung");
+  EXPECT_TRUE(f.QxTheoIO(1).enabled());
+  EXPECT_TRUE(f.QxTheoIO(3).enabled());
+  EXPECT_TRUE(f.QxTheoBaudrate.enabled());
+  EXPECT_TRUE(f.QxTheoStandard(1).enabled());
+}
+
+TEST_F(Theo, ZeilenendenUndBeobachtungen) {
+  QxTheoForm& f = Oeffnen();
+  ui::user::click(f.QxTheoIO(3));
+  EXPECT_EQ(job.h.serialDevice(), "/dev/ttyUSB0");
+  const int vorher = Kor().KorAnzahl();
+  // "?" CR LF: the three characters go, CR LF comes back in the file.
+  job.h.serialReceive("110001+00002001 81..00+00001000 82..00+00002000 ?\r\n");
+  // A lone LF: not written, nothing stored.
+  job.h.serialReceive("\n");
+  // An observation without coordinates: raw file only, never a point at 0.
+  job.h.serialReceive(kMessung);
+  // "*" in a coordinate word and binary bytes: kept in the file, no point.
+  const std::string stern = "110001+00002002 81..00+0000**** 82..00+00002000 \r\n";
+  const std::string binaer = std::string("11\0\x01\xff\xfe", 6) + "\r\n";
+  job.h.serialReceive(stern + binaer);
+  // A line ending in LF alone is written unchanged.
+  const std::string nurLf = "110001+00002003 81..00+00001000 82..00+00002000 \n";
+  job.h.serialReceive(nurLf);
+  EXPECT_EQ(RohBytes(), "110001+00002001 81..00+00001000 82..00+00002000 \r\n" + kMessung + stern +
+                            binaer + nurLf);
+  EXPECT_EQ(Kor().KorAnzahl(), vorher + 2);
+  EXPECT_GE(KorIndex(Wert("2001")), 0);
+  EXPECT_GE(KorIndex(Wert("2003")), 0);
+  EXPECT_LT(KorIndex(Wert("12")), 0);
+  EXPECT_LT(KorIndex(Wert("2002")), 0);
+}
+
+TEST_F(Theo, LangeZeileOhneZeilenende) {
+  QxTheoForm& f = Oeffnen();
+  ui::user::click(f.QxTheoIO(1));
+  const std::string block(QxTheoForm::kPuffergrenze / 4, 'A');
+  job.h.answerMessage(kMeldungOK, "ohne Zeilenende");
+  std::string alles;
+  for (int i = 0; i < 16; ++i) {  // 1 MB without LF, one message
+    job.h.serialReceive(block);
+    alles += block;
+  }
+  job.h.serialReceive("B\r\n");
+  alles += "B\r\n";
+  EXPECT_EQ(RohBytes(), alles);
+  EXPECT_TRUE(job.h.serialOpen());
+  job.h.serialReceive(kPunkt);
+  EXPECT_GE(KorIndex(Wert("1001")), 0);
+}
+
+TEST_F(Theo, OeffnenScheitertUndAusfall) {
+  QxTheoForm& f = Oeffnen();
+  job.h.serialRefuseOpen(
+      "Die serielle Schnittstelle /dev/ttyS0 kann nicht geöffnet werden:\r"
+      "Das Gerät existiert nicht.");
+  job.h.answerMessage(kMeldungOK, "/dev/ttyS0");
+  ui::user::click(f.QxTheoIO(1));
+  EXPECT_FALSE(job.h.serialOpen());
+  EXPECT_EQ(f.QxTheoStatus.caption(), "keine Verbindung");
+  EXPECT_TRUE(f.QxTheoIO(1).enabled());
+  EXPECT_TRUE(f.QxTheoBaudrate.enabled());
+  // The instrument unplugged during a reception: message, port closed,
+  // port buttons back.
+  job.h.serialRefuseOpen("");
+  ui::user::click(f.QxTheoIO(1));
+  ASSERT_TRUE(job.h.serialOpen());
+  job.h.answerMessage(kMeldungOK, "abgebrochen");
+  job.h.serialFail("Die Verbindung über die serielle Schnittstelle /dev/ttyS0 ist abgebrochen:");
+  EXPECT_FALSE(f.empfangAktiv());
+  EXPECT_EQ(f.QxTheoStatus.caption(), "keine Verbindung");
+  EXPECT_TRUE(f.QxTheoIO(1).enabled());
+  EXPECT_TRUE(f.QxTheoIO(3).enabled());
+  // Settings the port cannot take: message, no port opened.
+  f.QxTheoBaudrate.setText("schnell");
+  const int geoeffnet = job.h.serialOpens();
+  job.h.answerMessage(kMeldungOK, "Baudrate");
+  ui::user::click(f.QxTheoIO(1));
+  EXPECT_EQ(job.h.serialOpens(), geoeffnet);
+}
+
+TEST_F(Theo, RohdatendateiNichtBeschreibbar) {
+  ASSERT_EQ(OptTheodolitSchreiben(2, "9600,N,8,1", (job.Ordner() / "fehlt" / "x.gsi").string(), 0),
+            0);
+  QxTheoForm& f = Oeffnen();
+  ui::user::click(f.QxTheoIO(3));
+  job.h.answerMessage(kMeldungOK, "kann nicht geöffnet werden !");
+  job.h.serialReceive(kPunkt);
+  EXPECT_FALSE(job.h.serialOpen());
+  EXPECT_EQ(f.QxTheoStatus.caption(), "keine Verbindung");
+  EXPECT_TRUE(f.QxTheoIO(3).enabled());
+  EXPECT_LT(KorIndex(Wert("1001")), 0);
+  const auto& m = job.h.messages().back().message.text;
+  EXPECT_EQ(m, "Rohdatendatei\r" + (job.Ordner() / "fehlt" / "x.gsi").string() +
+                   "\rkann nicht geöffnet werden !\rÜberprüfen Sie, ob das Verzeichnis existiert, "
+                   "\rund die Schreibrechte !");
+}
+
+TEST_F(Theo, Reduktionspruefung) {
+  ASSERT_EQ(OptTheodolitSchreiben(2, "9600,N,8,1", Roh().string(), 1), 0);
+  QxTheoForm& f = Oeffnen();
+  ui::user::click(f.QxTheoIO(3));
+  // Mode 1, q 0.087, V 100, s 10: V 99.44615, s 10.00038, marker 8; the
+  // code word goes, CR LF comes from the writer.
+  job.h.serialReceive(kMessung);
+  const std::string laser = "110001+00000012 21.322+05000000 22.322+09944615 31..88+01000038 \r\n";
+  EXPECT_EQ(RohBytes(), laser);
+  // Already reduced in the instrument (marker 8): critical message, the line
+  // is dropped.
+  job.h.answerMessage(kMeldungOK, "Fehler: Rohdaten bereits im Gerät reduziert !");
+  job.h.serialReceive("110001+00000013 21.322+05000000 22.322+10000000 31..88+01000038 \r\n");
+  EXPECT_EQ(RohBytes(), laser);
+  EXPECT_EQ(job.h.messages().back().message.titel, "Quorvane");
+  EXPECT_EQ(job.h.messages().back().message.symbol, MeldungsSymbol::Fehler);
+  // Mode 0: the warning once per click, every line processed.
+  ui::user::click(f.QxTheoStop);
+  ui::user::choose(f.QxTheoReduktion, 0);
+  ui::user::click(f.QxTheoIO(3));
+  const std::string reduziert =
+      "110001+00000014 21.322+05000000 22.322+10000000 31..88+01000038 \r\n";
+  job.h.answerMessage(kMeldungOK, "Achtung: Rohdaten werden im Gerät reduziert !");
+  job.h.serialReceive(reduziert + reduziert);
+  EXPECT_EQ(RohBytes(), laser + reduziert + reduziert);
+  EXPECT_EQ(job.h.messages().back().message.symbol, MeldungsSymbol::Information);
+}
+
+TEST_F(Theo, Zuteilung) {
+  QxTheoForm& f = Oeffnen();
+  Empfaenger& e = Wartend(1);
+  ui::user::click(f.QxTheoIO(3));
+  // Field 1 without instrument height: the message; with it: the station.
+  job.h.answerMessage(kMeldungOK, "Standpunktnummer und Instr.- / Refl.- Höhe");
+  job.h.serialReceive(kMessung);
+  job.h.serialReceive("110001+00000500 87..00+00001300 88..00+00001500 \r\n");
+  // Field 10: the connection grid; no reflector height in the line: the
+  // default (empty yet).
+  Opt().AktivesEingabefeld = 10;
+  job.h.serialReceive(kMessung);
+  // Code 50 sets the default reflector height, field 20 takes it with the
+  // point code and the line mark.
+  job.h.serialReceive("410001+00000050 42....+00001750 \r\n");
+  job.h.serialReceive("410002+00000123 \r\n");
+  job.h.serialReceive("410003+00000701 \r\n");
+  Opt().AktivesEingabefeld = 20;
+  job.h.serialReceive(kMessung);
+  // 30 and 31: numbers only typed or picked.
+  Opt().AktivesEingabefeld = 31;
+  job.h.answerMessage(kMeldungOK, "Punktnummerneingabe nur manuell oder aus der Grafik !");
+  job.h.serialReceive(kMessung);
+  Opt().AktivesEingabefeld = 32;
+  job.h.serialReceive("410004+00000105 \r\n");
+  job.h.serialReceive(kMessung);
+  // 2 (instrument height focused): no grid field.
+  Opt().AktivesEingabefeld = 2;
+  job.h.answerMessage(kMeldungOK, "Sie müssen sich in einem Gitterfeld befinden !");
+  job.h.serialReceive(kMessung);
+  EXPECT_EQ(e.log, (std::vector<std::string>{
+                       "Standpunkt 500|1.500|1.300",
+                       "Anschluss 12| 50.0000|100.0000|10.000|",
+                       "Reflh 1.750",
+                       "Symbol 23",
+                       "Linie Linie",
+                       "Polar 12| 50.0000|100.0000|10.000|1.750|23|L",
+                       "Symbol 05",
+                       "Schnur 12| 50.0000|100.0000|10.000|05",
+                   }));
+  // Nothing went into the store.
+  EXPECT_LT(KorIndex(Wert("12")), 0);
+  EXPECT_EQ(f.TheoVorgabe()[0], "05");
+}
+
+TEST_F(Theo, Codebloecke) {
+  QxTheoForm& f = Oeffnen();
+  Empfaenger& e = Wartend(10);
+  ui::user::click(f.QxTheoIO(1));
+  // 61 with three words: instrument and reflector height, then Enter in the
+  // receiving window; with two words the reflector height given before stays.
+  job.h.serialReceive("410001+00000061 42....+00001600 43....+00001200 \r\n");
+  job.h.serialReceive("410002+00000061 42....+00001450 \r\n");
+  // 60: a new station.
+  job.h.serialReceive("410003+00000060 42....+00000777 \r\n");
+  // 731, 702, 734: line connection.
+  job.h.serialReceive("410004+00000731 \r\n410005+00000702 \r\n");
+  EXPECT_EQ(f.TheoVorgabe()[1], "");
+  job.h.serialReceive("410006+00000731 \r\n410007+00000734 \r\n");
+  // The station is computed: 60 and 61 give the message.
+  e.frei = false;
+  job.h.answerMessage(kMeldungOK, "Für neuen Standpunkt bitte Formular verlassen");
+  job.h.serialReceive("410008+00000060 42....+00000778 \r\n");
+  job.h.answerMessage(kMeldungOK, "Für neuen Standpunkt bitte Formular verlassen");
+  job.h.serialReceive("410009+00000061 42....+00001600 43....+00001100 \r\n");
+  EXPECT_EQ(e.log, (std::vector<std::string>{"Reflh 1.200", "Hoehen 1.600|1.200", "Reflh 1.200",
+                                             "Hoehen 1.450|1.200", "Neu 777", "Linie Kreis",
+                                             "Linie (keine)", "Linie Kreis", "Linie (keine)"}));
+  EXPECT_EQ(f.TheoVorgabe()[2], "1.100");
+}
+
+TEST_F(Theo, GeradenschnittNachCode181) {
+  QxTheoForm& f = Oeffnen();
+  Empfaenger& e = Wartend(20);
+  ui::user::click(f.QxTheoIO(1));
+  // 181 with two words does nothing.
+  job.h.serialReceive("410001+00000181 42....+00000001 \r\n");
+  EXPECT_EQ(f.TheoSchnittZustand(), 0);
+  job.h.serialReceive("410002+00000181 \r\n");
+  EXPECT_EQ(f.TheoSchnittZustand(), 1);
+  const std::string a = "110001+00000001 21.322+00000000 22.322+10000000 31..08+01000000 \r\n";
+  const std::string b = "110002+00000002 21.322+35000000 22.322+10000000 31..08+01414214 \r\n";
+  const std::string c = "110003+00000003 21.322+05000000 22.322+09000000 \r\n";
+  job.h.serialReceive(a);
+  EXPECT_EQ(f.QxTheoRohdatenzeile.caption(), "(" + a.substr(0, a.size() - 2) + ")");
+  job.h.serialReceive(b);
+  EXPECT_EQ(f.TheoSchnittZustand(), 3);
+  job.h.serialReceive(c);
+  EXPECT_EQ(f.TheoSchnittZustand(), 0);
+  // Only the constructed line reaches the file and the window: 14.14214 m
+  // horizontal, V 90 gon: 14.31842 m, marker 7.
+  const std::string neu = "110003+00000003 21.322+05000000 22.322+09000000 31..70+00014318 ";
+  EXPECT_EQ(RohBytes(), "410001+00000181 42....+00000001 \r\n410002+00000181 \r\n" + neu + "\r\n");
+  ASSERT_EQ(e.log.size(), 1U);
+  EXPECT_EQ(e.log[0], "Polar 3| 50.0000| 90.0000|14.318||01|");
+  // Behind the instrument: the third line as received.
+  job.h.serialReceive("410003+00000181 \r\n");
+  job.h.serialReceive(a);
+  job.h.serialReceive(b);
+  const std::string hinten = "110003+00000003 21.322+25000000 22.322+10000000 31..08+00000000 \r\n";
+  job.h.serialReceive(hinten);
+  EXPECT_EQ(RohBytes().substr(RohBytes().size() - hinten.size()), hinten);
+  // 99 ends an armed construction.
+  job.h.serialReceive("410004+00000181 \r\n");
+  job.h.serialReceive(a);
+  job.h.serialReceive("410005+00000099 \r\n");
+  EXPECT_EQ(f.TheoSchnittZustand(), 0);
+}
+
+TEST_F(Theo, Emulation) {
+  {
+    std::ofstream d(Programmordner() / "0751003.gsi", std::ios::binary);
+    d << "110001+00003001 81..00+00001000 82..00+00002000 \r\n"
+         "110001+00003002 81..00+00001000 82..00+00003000 \r\n"
+         "110001+00003003 81..00+00001000 82..00+00004000 \n";
+  }
+  QxTheoForm& f = Oeffnen();
+  ui::user::click(f.QxTheoIO(4));
+  EXPECT_GE(KorIndex(Wert("3001")), 0);
+  EXPECT_FALSE(f.QxTheoIO(1).enabled());  // nothing re-enabled after an emulation click
+  ui::user::click(f.QxTheoIO(5));         // skipped
+  EXPECT_LT(KorIndex(Wert("3002")), 0);
+  ui::user::click(f.QxTheoIO(4));
+  EXPECT_GE(KorIndex(Wert("3003")), 0);
+  EXPECT_EQ(RohBytes(),
+            "110001+00003001 81..00+00001000 82..00+00002000 \r\n"
+            "110001+00003003 81..00+00001000 82..00+00004000 \r\n");
+  job.h.answerMessage(kMeldungOK, "Emulationsdatei zuende !");
+  ui::user::click(f.QxTheoIO(4));
+  EXPECT_FALSE(f.isLoaded());
+  fs::remove(Programmordner() / "0751003.gsi");
+}
+
+TEST_F(Theo, EmulationMitEmpfangUndFehlendeDatei) {
+  QxTheoForm& f = Oeffnen();
+  job.h.answerMessage(kMeldungOK, "0751003.gsi");
+  ui::user::click(f.QxTheoIO(4));
+  EXPECT_TRUE(f.QxTheoIO(1).enabled());
+  // The INI names another emulation file (line 8).
+  const fs::path emu = job.Ordner() / "emu.gsi";
+  {
+    std::ofstream d(emu, std::ios::binary);
+    d << kPunkt;
+  }
+  ASSERT_EQ(OptTheodolitSchreiben(2, "9600,N,8,1", Roh().string(), 0), 0);
+  {
+    std::ofstream ini(Programmordner() / "QuorvaneTh.ini", std::ios::binary | std::ios::app);
+    ini << "/dev/ttyS0\r\n/dev/ttyUSB0\r\n" << emu.string() << "\r\n";
+  }
+  ui::user::click(f.QxTheoIO(4));
+  EXPECT_GE(KorIndex(Wert("1001")), 0);
+  // While the emulation file is open, a reception takes one line and closes
+  // (after an emulation click only "Stop" gives the port buttons back).
+  EXPECT_FALSE(f.QxTheoIO(3).enabled());
+  ui::user::click(f.QxTheoStop);
+  ui::user::click(f.QxTheoIO(3));
+  job.h.serialReceive("110001+00001005 81..00+00001000 82..00+00002000 \r\n" + kPunkt);
+  EXPECT_GE(KorIndex(Wert("1005")), 0);
+  EXPECT_FALSE(job.h.serialOpen());
+  EXPECT_TRUE(f.QxTheoIO(3).enabled());
+  // The INI written by the window keeps the device and emulation lines.
+  std::vector<std::string> z;
+  std::string fehler;
+  ASSERT_TRUE(TextdateiLesen(Programmordner() / "QuorvaneTh.ini", z, fehler));
+  ASSERT_EQ(z.size(), 8U);
+  EXPECT_EQ(z[7], emu.string());
+}
+
+TEST_F(Theo, EndeSchliesstDenPort) {
+  QxTheoForm& f = Oeffnen();
+  ui::user::click(f.QxTheoIO(1));
+  ASSERT_TRUE(job.h.serialOpen());
+  ui::user::click(f.QxTheoEnde);
+  EXPECT_FALSE(f.isLoaded());
+  EXPECT_FALSE(job.h.serialOpen());
+}
+
+TEST(TheoFragezeichen, Tabelle) {
+  struct Fall {
+    std::string ein, aus;
+  } faelle[] = {
+      {"abc?\r\n", "abc"}, {"?\r\n", ""},        {"abc\r\n", "abc\r\n"},
+      {"\r\n", "\r\n"},    {"abc?\n", "abc?\n"}, {"abc?\r", "abc?\r"},
+  };
+  for (auto& f : faelle) {
+    std::string z = f.ein;
+    QxTheoFragezeichenWeg(z);
+    EXPECT_EQ(z, f.aus) << f.ein;
+  }
+}
+
+TEST(SerielleEinstellungen, Tabelle) {
+  struct Fall {
+    const char* text;
+    bool gut;
+    ui::SerialSettings s;
+  } faelle[] = {
+      {"9600,N,8,1", true, {9600, 'N', 8, 1}},
+      {"19200,E,7,2", true, {19200, 'E', 7, 2}},
+      {" 4800 , o , 7 , 1 ", true, {4800, 'O', 7, 1}},
+      {"2400,M,5,1", true, {2400, 'M', 5, 1}},
+      {"9600,N,8", false, {}},
+      {"9600,N,8,1,1", false, {}},
+      {"", false, {}},
+      {"schnell,N,8,1", false, {}},
+      {"9600x,N,8,1", false, {}},
+      {"49,N,8,1", false, {}},
+      {"9600,X,8,1", false, {}},
+      {"9600,NE,8,1", false, {}},
+      {"9600,N,9,1", false, {}},
+      {"9600,N,4,1", false, {}},
+      {"9600,N,8,3", false, {}},
+      {"9600,N,8,0", false, {}},
+  };
+  for (const auto& f : faelle) {
+    std::string fehler;
+    const auto s = ui::parseSerialSettings(f.text, fehler);
+    EXPECT_EQ(s.has_value(), f.gut) << f.text;
+    if (f.gut && s) {
+      EXPECT_EQ(*s, f.s) << f.text;
+    } else {
+      EXPECT_NE(fehler.find(f.text), std::string::npos) << fehler;
+    }
+  }
+}
+
+}  // namespace
