@@ -18,3 +18,14 @@ void AbsteckungDienstSetzen(AbsteckungDienst dienst);
 int AbsteckungStarten(const std::string& korDatei, const std::string& gsiDatei,
                       const std::string& flgDatei, const std::string& protokoll, double addR,
                       double addH);
+
+// The settlement and deformation runs of the menus "&Setzungmessung"
+// ("*.&hli -> Gesamtdatei") and "&Verformungsmessung" ("&KOR ->
+// Gesamtdatei"): dialogs and files from the first question to the cancelled
+// dialog. The executable installs the instrument subsystem's runs; without
+// one the menu item does nothing.
+using InstrumentLauf = std::function<void()>;
+void SetzungLaufSetzen(InstrumentLauf lauf);
+void VerformungLaufSetzen(InstrumentLauf lauf);
+void SetzungLaufStarten();
+void VerformungLaufStarten();

@@ -10,6 +10,7 @@
 #include "shell/DateiDrucken.h"
 #include "shell/convert/Konverter.h"
 #include "shell/Dialog.h"
+#include "shell/Instrumentdienste.h"
 #include "shell/forms/Formularmodul.h"
 #include "store/Dateimodul.h"
 #include "store/Koordinatenmodul.h"
@@ -140,6 +141,11 @@ void BefehleVerbinden(QxarvoMDIForm& haupt) {
   h->MenüDateiSchließen.onClick = [h] { h->HauptDateiSchliessen(); };
   h->MenüDateiBeenden.onClick = [h] { h->HauptBeenden(); };
   h->MenüDateiStapel.onClick = [h] { BefehlStapelbearbeitung(*h); };
+  // Levelling to KAFKA, settlement and deformation epochs.
+  h->MenüKonvertierenNIVDAT.onClick = [] { BefehlFensterOeffnen("QxNivDatForm"); };
+  h->MenüFunktSetzungsmessung(0).onClick = [] { BefehlFensterOeffnen("QxNivDatForm"); };
+  h->MenüFunktSetzungsmessung(3).onClick = [] { SetzungLaufStarten(); };
+  h->MenüFunktVerformungsmessung(0).onClick = [] { VerformungLaufStarten(); };
   // Datei > Drucken.
   for (int index : {0, 10, 11, 12, 20, 30})
     h->MenüDateiDrucken(index).onClick = [h, index] {

@@ -1,0 +1,56 @@
+#pragma once
+// Levelling raw data (GSI-8 lines of digital levels) to a KAFKA DAT file:
+// the procedures of the levelling window (QxNivDatForm). The DAT file is
+// built in memory (one line per entry, UTF-8) and written once by the
+// window, so a failure never leaves half a file.
+//
+// DAT layout: template L1, two blanks and the DAT path; L2; L3 (6th
+// character the adjustment mode: "1" free, "0" constrained); L4; one
+// fixed-point record per point ("3", 6 blanks, number in 8, 27 blanks,
+// height BibFormatZahl(9, 4)); L6; L7; per raw file a comment line
+// "C ------- Rohdaten aus <path> (Faktor<factor 2.3>)" and one observation
+// record per section ("1", 7 blanks, from in 8, 7 blanks, to in 8, blank,
+// height difference (5, 5), blank, length in km (3, 5), the first foresight
+// record of the run followed by two blanks and the a-priori error (0, 4));
+// the end records "             -99", "0", "ENDE".
+#include <array>
+#include <string>
+#include <vector>
+
+#include "store/Wert.h"
+
+// Limits of the window's tables.
+inline constexpr long kNivDatFestpunkte = 1001;
+inline constexpr long kNivDatDateien = 257;
+
+// Reads the first 8 lines of the template into L (L[0] = L1); the 6th
+// character of L3 becomes "0" (zwang 1) or "1" (zwang 0) when L3 has at
+// least 6 characters. 0; -1 after a message naming the file when it cannot
+// be read or has fewer than 8 lines.
+int NivDatReadKopf(const std::string& vorlage, std::array<std::string, 8>& L, double zwang);
+
+// Items 1 to 7 of the layout into `dat` (replacing what it held).
+void NivDatWritKopf(std::vector<std::string>& dat, const std::string& kopfzeile,
+                    const std::array<std::string, 8>& L, const std::vector<Wert>& pnr,
+                    const std::vector<double>& hoehe, long anzahl);
+
+// Appends the comment line and the records of one raw file. `ersteZeile`
+// 1 until the first foresight record of the run is written, then 0. 0; -1
+// after a message naming the file when it cannot be read (nothing
+// appended).
+int NivDatMessung(const std::string& roh, std::vector<std::string>& dat, double faktor,
+                  double vorgabefehler, int& ersteZeile);
+
+// Appends the three end records.
+void NivDatWritEnd(std::vector<std::string>& dat);
+
+// "Fehler aufgetreten:" CR "Fehler in der Rohdatendatei:" CR "Zeilencode:   "
+// code CR "Doppelte Beobachtung eines Wechselpunktes !".
+void NivDatDoppWarn(const std::string& roh, const Wert& zeilencode);
+
+// Reads a Höhenliste (point number and height per line, UtilWertZeileZerlegen)
+// into the tables (numbers as texts): 0; -1 when the file cannot be read;
+// -2 after a message when it holds more than 1001 points (the first 1001
+// are kept).
+int NivDatLiesHli(const std::string& datei, std::vector<Wert>& pnr, std::vector<double>& hoehe,
+                  long& anzahl);

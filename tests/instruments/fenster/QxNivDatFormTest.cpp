@@ -1,0 +1,246 @@
+// The levelling window as a surveyor works it: raw files, DAT file, fixed
+// points typed with the navigator or read from a Höhenliste, template,
+// factor, Zwang/Frei, a-priori error, Start, the editor, Esc; the DAT file
+// byte for byte.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "Fenstertest.h"
+#include "instruments/fenster/Instrumentfenster.h"
+#include "instruments/fenster/QxNivDatForm.h"
+#include "store/Optionsmodul.h"
+#include "store/Programmordner.h"
+#include "store/Zustand.h"
+#include "ui/Ui.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const std::vector<std::string> kRoh = {
+    "110001+00000100 83..06+01000000 ",
+    "110002+00000100 32..00+00020000 331108+00150000 ",
+    "110003+00000099 32..00+00020000 332108+00050000 ",
+    "110004+00000099 32..00+00025000 331108+00120000 ",
+    "110005+00000205 32..00+00010000 333108+00110000 ",
+    "110006+00000101 32..00+00025000 332108+00070000 ",
+};
+const std::vector<std::string> kVorlage = {
+    "KAFKA-KOPF", "L2 Parameter",       "12345X7890",   "L4",
+    "L5",         "L6 Ende Festpunkte", "L7 Messungen", "L8"};
+
+class NivDatFenster : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    InstrumentfensterRegistrieren();
+    Datei(Programmordner() / "hoeausgl.par", kVorlage);
+    roh = Datei(job.Ordner() / "zug.niv", kRoh);
+    dat = (job.Ordner() / "zug.dat").string();
+  }
+  void TearDown() override {
+    EXPECT_TRUE(job.h.failures().empty());
+    EXPECT_TRUE(job.h.scriptDone()) << job.h.pendingSteps();
+    fs::remove(Programmordner() / "hoeausgl.par");
+  }
+  static std::string Datei(const fs::path& p, const std::vector<std::string>& zeilen) {
+    std::ofstream f(p, std::ios::binary);
+    for (const auto& z : zeilen) f << z << "\r\n";
+    return p.string();
+  }
+  QxNivDatForm& Oeffnen() {
+    job.haupt().MenüKonvertierenNIVDAT.setVisible(true);
+    job.haupt().MenüKonvertierenNIVDAT.setEnabled(true);
+    return job.Oeffnen<QxNivDatForm>(job.haupt().MenüKonvertierenNIVDAT);
+  }
+  // Raw files and DAT file chosen.
+  void Dateien(QxNivDatForm& f, std::vector<std::string> rohdateien) {
+    job.h.answerFile(std::move(rohdateien));
+    ui::user::click(f.NivDatNivStart);
+    job.h.answerFile({dat});
+    ui::user::click(f.NivDatDatStart);
+  }
+  void Tippen(ui::TextBox& t, const std::string& text) {
+    ui::user::type(t, text);
+    ui::user::key(t, ui::key::Return);
+  }
+  fenstertest::Auftrag job;
+  std::string roh, dat;
+};
+
+std::string Erwartet(const std::string& dat, const std::string& roh, const std::string& festpunkte,
+                     const char* l3 = "1234507890") {
+  return "KAFKA-KOPF  " + dat + "\r\nL2 Parameter\r\n" + l3 + "\r\nL4\r\n" + festpunkte +
+         "L6 Ende Festpunkte\r\nL7 Messungen\r\n"
+         "C ------- Rohdaten aus " +
+         roh +
+         " (Faktor 1.000)\r\n"
+         "1            100            205     1.10000   0.07500\r\n"
+         "1            100            101     1.50000   0.09000  .0005\r\n"
+         "             -99\r\n0\r\nENDE\r\n";
+}
+
+TEST_F(NivDatFenster, ArbeitsfolgeMitGetipptenFestpunkten) {
+  QxNivDatForm& f = Oeffnen();
+  EXPECT_EQ(f.caption(), "Qxarvo Festpunkte für NIV->DAT");
+  EXPECT_EQ(f.VorlageDateiname(), (Programmordner() / "hoeausgl.par").string());
+  EXPECT_EQ(f.NivDatVorlagedateiAnzeigen.caption(), f.VorlageDateiname());
+  // At first only the files and "- Ende -".
+  EXPECT_FALSE(f.NivDatStart(0).enabled());
+  EXPECT_FALSE(f.NivDatStart(2).enabled());
+  EXPECT_FALSE(f.NivDatFestpwoher(0).enabled());
+  EXPECT_FALSE(f.NivDatFaktorAuswahl(0).enabled());
+  EXPECT_TRUE(f.NivDatStart(1).enabled());
+  EXPECT_TRUE(f.NivDatFaktorAuswahl(0).value());
+  EXPECT_TRUE(f.NivDatZwangAuswahl(0).value());
+  EXPECT_EQ(f.NivDatVorgabefehlerEingabe.text(), "0.0005");
+
+  Dateien(f, {roh});
+  EXPECT_EQ(f.NivDatNivListe.text(), roh);
+  EXPECT_EQ(f.NivDatDatdatei.caption(), dat);
+  EXPECT_TRUE(f.NivDatFestpwoher(0).enabled());
+  EXPECT_EQ(f.activeControl(), &f.NivDatFestpwoher(0));
+  EXPECT_EQ(job.h.fileRequests()[0].title, "NIV- Dateien");
+  EXPECT_EQ(job.h.fileRequests()[1].title, "Dat-Datei");
+
+  ui::user::click(f.NivDatFestpwoher(1));
+  EXPECT_EQ(f.activeControl(), &f.NivDatFestpPnr);
+  // Typed: 0100 at 100.0, 7 at 5.5, 8 at 1; then 7 removed with "Lö.".
+  Tippen(f.NivDatFestpPnr, "0100");
+  EXPECT_EQ(f.activeControl(), &f.NivDatFestpHöhe);
+  Tippen(f.NivDatFestpHöhe, "100.0");
+  Tippen(f.NivDatFestpPnr, "7");
+  Tippen(f.NivDatFestpHöhe, "5,5");
+  Tippen(f.NivDatFestpPnr, "8");
+  Tippen(f.NivDatFestpHöhe, "1");
+  EXPECT_EQ(f.FestpAnzahl(), 3);
+  EXPECT_EQ(f.FestpPosition(), 3);
+  ui::user::click(f.NivDatFestpNavigator(4));  // on the empty new entry: nothing
+  EXPECT_EQ(f.FestpAnzahl(), 3);
+  ui::user::click(f.NivDatFestpNavigator(0));
+  EXPECT_EQ(f.NivDatFestpPnr.text(), "100");
+  ui::user::click(f.NivDatFestpNavigator(2));
+  EXPECT_EQ(f.NivDatFestpPnr.text(), "7");
+  EXPECT_EQ(f.NivDatFestpHöhe.text(), "5.5");
+  ui::user::click(f.NivDatFestpNavigator(4));
+  EXPECT_EQ(f.FestpAnzahl(), 2);
+  EXPECT_EQ(f.NivDatFestpPnr.text(), "8");
+  // Typed at an earlier position: overwritten, the counter kept.
+  ui::user::click(f.NivDatFestpNavigator(1));
+  f.NivDatFestpHöhe.setText("");
+  Tippen(f.NivDatFestpHöhe, "100.5");
+  EXPECT_EQ(f.FestpAnzahl(), 2);
+  EXPECT_DOUBLE_EQ(f.FestpHoehe()[0], 100.5);
+  ui::user::click(f.NivDatFestpNavigator(3));
+  EXPECT_EQ(f.NivDatFestpPnr.text(), "");
+  ui::user::click(f.NivDatFestpNavigator(2));  // beyond the last: nothing
+  EXPECT_EQ(f.FestpPosition(), 2);
+
+  ui::user::click(f.NivDatFestpWeiter);
+  EXPECT_TRUE(f.NivDatStart(0).enabled());
+  EXPECT_TRUE(f.NivDatFaktorAuswahl(1).enabled());
+  EXPECT_EQ(f.activeControl(), &f.NivDatFaktorAuswahl(0));
+  Tippen(f.NivDatVorgabefehlerEingabe, "");
+  EXPECT_EQ(f.activeControl(), &f.NivDatStart(0));
+  ui::user::click(f.NivDatStart(0));
+  EXPECT_EQ(fenstertest::Auftrag::Bytes(dat),
+            Erwartet(dat, roh,
+                     "3           100" + std::string(27, ' ') +
+                         "      100.5000\r\n"
+                         "3             8" +
+                         std::string(27, ' ') + "        1.0000\r\n"));
+  EXPECT_TRUE(f.NivDatStart(2).enabled());
+  Einstellungen().TextEditor = "/usr/bin/editor";
+  ui::user::click(f.NivDatStart(2));
+  ASSERT_EQ(job.h.startedPrograms().size(), 1U);
+  EXPECT_EQ(job.h.startedPrograms()[0].program, "/usr/bin/editor");
+  EXPECT_EQ(job.h.startedPrograms()[0].args, std::vector<std::string>{dat});
+  ui::user::key(f.NivDatFestpWeiter, ui::key::Escape);
+  EXPECT_FALSE(f.isLoaded());
+}
+
+TEST_F(NivDatFenster, HoehenlisteMehrereDateienFaktorFreiUndVorlage) {
+  QxNivDatForm& f = Oeffnen();
+  const std::string roh2 = Datei(job.Ordner() / "zug2.gsi", kRoh);
+  const std::string roh3 = Datei(job.Ordner() / "zug3.gre", {"kein GSI"});
+  Dateien(f, {roh, roh2, roh3});
+  EXPECT_EQ(f.NivDatNivListe.text(), "(  3 Dateien)");
+  EXPECT_EQ(f.NivDatNivListe.listCount(), 3);
+  const std::string hli = Datei(job.Ordner() / "fest.hli", {"  A100   100.000", "101 99.5"});
+  job.h.answerFile({hli});
+  ui::user::click(f.NivDatFestpwoher(0));
+  EXPECT_EQ(f.NivDatFestpdatei.caption(), hli);
+  EXPECT_EQ(f.FestpAnzahl(), 2);
+  EXPECT_FALSE(f.NivDatFestpPnr.enabled());
+  EXPECT_TRUE(f.NivDatStart(0).enabled());
+  // Another template, kept while the window is open (also after the
+  // window is activated again).
+  const std::string vorlage = Datei(job.Ordner() / "meine.par", kVorlage);
+  job.h.answerFile({vorlage});
+  ui::user::click(f.NivDatVorlageÄndern);
+  ui::user::activateForm(job.haupt());
+  ui::user::activateForm(f);
+  EXPECT_EQ(f.VorlageDateiname(), vorlage);
+  ui::user::click(f.NivDatFaktorAuswahl(1));
+  ui::user::click(f.NivDatZwangAuswahl(1));
+  ui::user::click(f.NivDatStart(0));
+  const std::string bytes = fenstertest::Auftrag::Bytes(dat);
+  EXPECT_NE(bytes.find("\r\n1234517890\r\n"), std::string::npos);
+  EXPECT_NE(bytes.find("3          A100" + std::string(27, ' ') + "      100.0000\r\n"),
+            std::string::npos);
+  EXPECT_NE(bytes.find("(Faktor10.000)\r\n1            100            205    11.00000   0.07500\r\n"
+                       "1            100            101    15.00000   0.09000  .0005\r\n"),
+            std::string::npos);
+  EXPECT_NE(bytes.find("zug2.gsi (Faktor10.000)\r\n1            100            205    11.00000   "
+                       "0.07500\r\n1            100            101    15.00000   0.09000\r\n"),
+            std::string::npos);
+  EXPECT_NE(bytes.find("zug3.gre (Faktor10.000)\r\n             -99\r\n0\r\nENDE\r\n"),
+            std::string::npos);
+}
+
+TEST_F(NivDatFenster, FehlerLassenKeineDatDatei) {
+  QxNivDatForm& f = Oeffnen();
+  Dateien(f, {roh});
+  ui::user::click(f.NivDatFestpwoher(1));
+  ui::user::click(f.NivDatFestpWeiter);
+  // A template under 8 lines: message naming it, no DAT file.
+  Datei(Programmordner() / "hoeausgl.par", {"1", "2", "3"});
+  job.h.answerMessage(kMeldungOK, "hoeausgl.par");
+  ui::user::click(f.NivDatStart(0));
+  EXPECT_FALSE(fs::exists(dat));
+  EXPECT_FALSE(f.NivDatStart(2).enabled());
+  // A raw file gone: the same.
+  Datei(Programmordner() / "hoeausgl.par", kVorlage);
+  fs::remove(roh);
+  job.h.answerMessage(kMeldungOK, "zug.niv");
+  ui::user::click(f.NivDatStart(0));
+  EXPECT_FALSE(fs::exists(dat));
+}
+
+TEST_F(NivDatFenster, DoppelterWechselpunktEndeSaetzeBleiben) {
+  std::vector<std::string> z = kRoh;
+  z.insert(z.begin() + 3, "110004+00000099 32..00+00020000 332108+00050000 ");
+  Datei(roh, z);
+  QxNivDatForm& f = Oeffnen();
+  Dateien(f, {roh});
+  ui::user::click(f.NivDatFestpwoher(1));
+  ui::user::click(f.NivDatFestpWeiter);
+  job.h.answerMessage(kMeldungOK, "Doppelte Beobachtung eines Wechselpunktes !");
+  ui::user::click(f.NivDatStart(0));
+  const std::string bytes = fenstertest::Auftrag::Bytes(dat);
+  EXPECT_NE(bytes.find("(Faktor 1.000)\r\n             -99\r\n0\r\nENDE\r\n"), std::string::npos);
+}
+
+TEST_F(NivDatFenster, SetzungsmenueOeffnetEs) {
+  for (ui::Control* c = &job.haupt().MenüFunktSetzungsmessung(0); c; c = c->container()) {
+    c->setVisible(true);
+    c->setEnabled(true);
+  }
+  QxNivDatForm& f = job.Oeffnen<QxNivDatForm>(job.haupt().MenüFunktSetzungsmessung(0));
+  EXPECT_TRUE(f.isLoaded());
+}
+
+}  // namespace

@@ -1,0 +1,143 @@
+// The settlement and deformation runs from the main window's menus: the
+// three-file dialog, the date question, the zero epoch, an added epoch, the
+// loop until the dialog is cancelled, equal names refused before anything
+// is deleted.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "Fenstertest.h"
+#include "instruments/fenster/Instrumentfenster.h"
+#include "instruments/fenster/SetzVerformStart.h"
+#include "shell/Dialog3DateinamenForm.h"
+#include "store/Meldung.h"
+#include "ui/Ui.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class SetzVerformLauf : public ::testing::Test {
+ protected:
+  void SetUp() override { InstrumentfensterRegistrieren(); }
+  void TearDown() override {
+    EXPECT_TRUE(job.h.failures().empty());
+    EXPECT_TRUE(job.h.scriptDone()) << job.h.pendingSteps();
+  }
+  std::string Datei(const std::string& name, const std::vector<std::string>& zeilen) {
+    const fs::path p = job.Ordner() / name;
+    std::ofstream f(p, std::ios::binary);
+    for (const auto& z : zeilen) f << z << "\r\n";
+    return p.string();
+  }
+  std::string Pfad(const std::string& name) const { return (job.Ordner() / name).string(); }
+  // One pass of the three-file dialog: the three files chosen, OK.
+  void Dateinamen(const std::string& alt, const std::string& neu, const std::string& liste) {
+    job.h.expectModal<QxDialog3DateinamenForm>([](QxDialog3DateinamenForm& w) {
+      for (int i = 0; i < 3; ++i) ui::user::click(w.Dialog3F_Datei(i));
+      ui::user::click(w.Dialog3F_Start(0));
+    });
+    job.h.answerFile({alt});
+    job.h.answerFile({neu});
+    job.h.answerFile({liste});
+  }
+  void Abbruch() {
+    job.h.expectModal<QxDialog3DateinamenForm>(
+        [](QxDialog3DateinamenForm& w) { ui::user::click(w.Dialog3F_Start(1)); });
+  }
+  // The menu item and the menus above it shown and enabled, then clicked.
+  void Menue(ui::MenuItem& m) {
+    for (ui::Control* c = &m; c; c = c->container()) {
+      c->setVisible(true);
+      c->setEnabled(true);
+    }
+    ui::user::click(m);
+  }
+  fenstertest::Auftrag job;
+};
+
+TEST_F(SetzVerformLauf, NullmessungUndFolgemessung) {
+  const std::string e1 = Datei("e1.hli", {"1   12.3456", "2   10.0000"});
+  const std::string e2 = Datei("e2.hli", {"3   11.0000", "2   10.0100"});
+  Dateinamen(Pfad("projekt.ges"), Pfad("null.ges"), e1);
+  job.h.answerInput("01.03.2024");
+  Dateinamen(Pfad("null.ges"), Pfad("zwei.ges"), e2);
+  job.h.answerInput("15.03.2024");
+  Abbruch();
+  Menue(job.haupt().MenüFunktSetzungsmessung(3));
+  ASSERT_EQ(job.h.modalCaptions().size(), 3U);
+  EXPECT_EQ(job.h.modalCaptions()[0], "Quorvane Dateinamen für Setzungsmessung");
+  ASSERT_EQ(job.h.inputs().size(), 2U);
+  EXPECT_EQ(job.h.inputs()[0].prompt, "Datum der 1. Messung (Nullmessung):");
+  EXPECT_EQ(job.h.inputs()[0].title, "Datum der Messung");
+  EXPECT_EQ(job.h.inputs()[0].defaultText, "15.03.2024");
+  EXPECT_EQ(job.h.inputs()[1].prompt, "Datum der 2. Messung (1. Folgemessung):");
+  EXPECT_EQ(fenstertest::Auftrag::Bytes(Pfad("null.ges")),
+            "  1\r\n\r\n  1 Messung\r\n01.03.2024\r\n       1\r\n      12.3456\r\n"
+            "       2\r\n      10.0000\r\n");
+  EXPECT_EQ(fenstertest::Auftrag::Bytes(Pfad("zwei.ges")),
+            "   2\r\n\r\n   2 Messungen\r\n01.03.2024\r\n15.03.2024\r\n"
+            "       1\r\n      12.3456\r\n\r\n"
+            "       2\r\n      10.0000\r\n      10.0100\r\n"
+            "       3\r\n\r\n      11.0000\r\n");
+}
+
+TEST_F(SetzVerformLauf, GleicheNamenWerdenVorDemLoeschenAbgewiesen) {
+  const std::string alt =
+      Datei("alt.ges", {"  1", "", "  1 Messung", "01.03.2024", "       1", "      12.3456"});
+  const std::string vorher = fenstertest::Auftrag::Bytes(alt);
+  const std::string e = Datei("e.hli", {"1 12.4"});
+  // The same file under another spelling: refused at OK, nothing deleted;
+  // the surveyor cancels.
+  job.h.expectModal<QxDialog3DateinamenForm>([](QxDialog3DateinamenForm& w) {
+    for (int i = 0; i < 3; ++i) ui::user::click(w.Dialog3F_Datei(i));
+    ui::user::click(w.Dialog3F_Start(0));
+    ui::user::click(w.Dialog3F_Start(1));
+  });
+  job.h.answerFile({alt});
+  job.h.answerFile({Pfad(".") + "/alt.ges"});
+  job.h.answerFile({e});
+  job.h.answerMessage(kMeldungOK, "Dateinamen sind gleich:");
+  Menue(job.haupt().MenüFunktSetzungsmessung(3));
+  EXPECT_EQ(fenstertest::Auftrag::Bytes(alt), vorher);
+}
+
+TEST_F(SetzVerformLauf, AbgebrocheneDatumsfrageBeendetDenLauf) {
+  const std::string alt =
+      Datei("alt.ges", {"  1", "", "  1 Messung", "01.03.2024", "       1", "      12.3456"});
+  const std::string e = Datei("e.hli", {"1 12.4"});
+  Dateinamen(alt, Pfad("neu.ges"), e);
+  job.h.answerInput(std::nullopt);
+  Menue(job.haupt().MenüFunktSetzungsmessung(3));
+  EXPECT_FALSE(fs::exists(Pfad("neu.ges")));
+  // The old file ends inside its header: the message, no new file, the run
+  // ends.
+  const std::string kaputt = Datei("kaputt.ges", {"  3", "", "  3 Messungen", "01.03.2024"});
+  Dateinamen(kaputt, Pfad("neu.ges"), e);
+  job.h.answerMessage(kMeldungOK, "Unerwartetes Dateiende in:");
+  Menue(job.haupt().MenüFunktSetzungsmessung(3));
+  EXPECT_FALSE(fs::exists(Pfad("neu.ges")));
+}
+
+TEST_F(SetzVerformLauf, VerformungMitFehlendemPunkt) {
+  const std::string alt =
+      Datei("alt.ges",
+            {"  1", "", "  1 Messung", "01.03.2024", "       9", "    1000.0000", "    2000.0000",
+             "      10.0000", "      10", "    1100.0000", "    2100.0000", "      11.0000"});
+  const std::string kor = Datei("neu.kor", {"      10   4501100.000   5602100.000   11.100  1"});
+  Dateinamen(alt, Pfad("neu.ges"), kor);
+  job.h.answerInput("02.04.2024");
+  Abbruch();
+  Menue(job.haupt().MenüFunktVerformungsmessung(0));
+  EXPECT_EQ(job.h.modalCaptions()[0], "Quorvane Dateinamen für Verformungsmessung");
+  EXPECT_EQ(fenstertest::Auftrag::Bytes(Pfad("neu.ges")),
+            "   2\r\n\r\n   2 Messungen\r\n01.03.2024\r\n02.04.2024\r\n"
+            "       9\r\n    1000.0000\r\n    2000.0000\r\n      10.0000\r\n\r\n\r\n\r\n"
+            "      10\r\n    1100.0000\r\n    2100.0000\r\n      11.0000\r\n"
+            " 4501100.0000\r\n 5602100.0000\r\n      11.1000\r\n");
+}
+
+}  // namespace
