@@ -1,50 +1,27 @@
 // The levelling window on Qt's offscreen platform: opened from the main
-// window's menu, a raw file and the DAT file chosen, typed fixed points
-// closed, a screenshot into the build folder.
+// window's menu, a raw file and the DAT file shown, a typed fixed point,
+// the parameters enabled, a screenshot into the build folder.
 #include <gtest/gtest.h>
 
-#include <QApplication>
 #include <QMdiSubWindow>
 #include <QRadioButton>
-#include <QWidget>
-#include <filesystem>
 
-#include "QtTestHilfe.h"
-#include "batch/Stapelmodul.h"
+#include "QtHauptfensterHilfe.h"
 #include "instruments/fenster/Instrumentfenster.h"
 #include "instruments/fenster/QxNivDatForm.h"
-#include "protokoll/Druckmodul.h"
-#include "qtui/QtOberflaeche.h"
-#include "shell/ArvoMDIForm.h"
-#include "shell/Startmodul.h"
 #include "shell/commands/Befehlstabelle.h"
-#include "shell/forms/Formularmodul.h"
-#include "store/Optionsmodul.h"
-#include "store/Zustand.h"
-#include "ui/Headless.h"
 #include "ui/User.h"
 
 namespace {
 
-TEST(NivDatFensterQt, NachDenFestpunkten) {
-  App();
-  ui::installHeadless();
-  ZustandZuruecksetzen();
-  EinstellungenZuruecksetzen();
-  ProtokollZuruecksetzen();
-  StapelZustandZuruecksetzen();
-  FormularZuruecksetzen();
-  BefehlFensterZuruecksetzen();
-  auto backend = qtui::Installieren();
-  Main();
-  InstrumentfensterRegistrieren();
-  QCoreApplication::processEvents();
+using NivDatFensterQt = QtHauptfensterTest;
 
-  auto* haupt = ui::find<QxarvoMDIForm>();
-  ASSERT_NE(haupt, nullptr);
-  haupt->MenüKonvertierenNIVDAT.setVisible(true);
-  haupt->MenüKonvertierenNIVDAT.setEnabled(true);
-  ui::user::click(haupt->MenüKonvertierenNIVDAT);
+TEST_F(NivDatFensterQt, NachDenFestpunkten) {
+  BefehlFensterZuruecksetzen();
+  InstrumentfensterRegistrieren();
+  haupt_->MenüKonvertierenNIVDAT.setVisible(true);
+  haupt_->MenüKonvertierenNIVDAT.setEnabled(true);
+  ui::user::click(haupt_->MenüKonvertierenNIVDAT);
   auto* f = ui::find<QxNivDatForm>();
   ASSERT_NE(f, nullptr);
   f->NivDatNivListe.addItem("/messung/zug1.niv");
@@ -62,21 +39,14 @@ TEST(NivDatFensterQt, NachDenFestpunkten) {
   ui::user::click(f->NivDatFestpWeiter);
   QCoreApplication::processEvents();
 
-  QWidget* w = backend->Fenster(*f);
+  QWidget* w = backend_->Fenster(*f);
   ASSERT_NE(w, nullptr);
   EXPECT_TRUE(w->isVisible());
   QWidget* bild = w;
   if (auto* sub = qobject_cast<QMdiSubWindow*>(w->parentWidget())) bild = sub;
   EXPECT_TRUE(bild->windowTitle().contains("Festpunkte für NIV->DAT"));
   EXPECT_EQ(w->findChildren<QRadioButton*>().size(), 4);
-  const auto datei = std::filesystem::path(QUORVANE_BILDORDNER) / "quorvane-nivdat.png";
-  EXPECT_TRUE(bild->grab().save(QString::fromStdString(datei.string()))) << datei;
-
-  ui::unloadAll();
-  ui::installHeadless();
-  backend.reset();
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  QCoreApplication::processEvents();
+  Speichern(bild, "quorvane-nivdat.png");
 }
 
 }  // namespace
