@@ -363,9 +363,11 @@ TEST_F(Theo, Zuteilung) {
   Opt().AktivesEingabefeld = 20;
   job.h.serialReceive(kMessung);
   // 30 and 31: numbers only typed or picked.
-  Opt().AktivesEingabefeld = 31;
-  job.h.answerMessage(kMeldungOK, "Punktnummerneingabe nur manuell oder aus der Grafik !");
-  job.h.serialReceive(kMessung);
+  for (int feld : {30, 31}) {
+    Opt().AktivesEingabefeld = feld;
+    job.h.answerMessage(kMeldungOK, "Punktnummerneingabe nur manuell oder aus der Grafik !");
+    job.h.serialReceive(kMessung);
+  }
   Opt().AktivesEingabefeld = 32;
   job.h.serialReceive("410004+00000105 \r\n");
   job.h.serialReceive(kMessung);
