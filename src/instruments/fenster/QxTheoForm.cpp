@@ -154,7 +154,8 @@ void QxTheoForm::onLoad() {
 void QxTheoForm::onUnload() {
   stopp_ = true;
   if (comm_) comm_->close();
-  comm_.reset();
+  // A port whose arrival is being handled goes with the window.
+  if (!inAnkunft_) comm_.reset();
   empfang_ = false;
   if (emulation_.is_open()) emulation_.close();
   emulationOffen_ = false;
@@ -274,6 +275,9 @@ void QxTheoForm::TheoIO_Click(int index) {
 
 void QxTheoForm::Ankunft() {
   if (!empfang_ || !comm_) return;
+  // A message box shown for a line lets the surveyor close the window: it
+  // stays alive until this arrival is handled.
+  const auto halten = shared_from_this();
   if (inAnkunft_) {
     // A message box of a line being processed let events run: the bytes
     // wait in the port until that line is done.

@@ -56,7 +56,7 @@ std::string Grund(QSerialPort::SerialPortError e, const QString& text) {
 
 class QtSerialPort : public ui::SerialPort {
  public:
-  QtSerialPort() {
+  QtSerialPort() : port_(*new QSerialPort) {
     QObject::connect(&port_, &QSerialPort::readyRead, [this] {
       if (onArrival) {
         auto f = onArrival;
@@ -78,7 +78,14 @@ class QtSerialPort : public ui::SerialPort {
       }
     });
   }
-  ~QtSerialPort() override { close(); }
+  // The port may go while its own signal is being handled (a window closed
+  // from a message box shown for a received line): the QSerialPort is
+  // deleted by the event loop, after the handler has returned.
+  ~QtSerialPort() override {
+    QObject::disconnect(&port_, nullptr, nullptr, nullptr);
+    close();
+    port_.deleteLater();
+  }
 
   std::string open(const std::string& device, const ui::SerialSettings& s) override {
     close();
@@ -115,7 +122,7 @@ class QtSerialPort : public ui::SerialPort {
   }
 
  private:
-  QSerialPort port_;
+  QSerialPort& port_;
   std::string geraet_;
 };
 
