@@ -6,9 +6,23 @@ namespace grafik {
 
 using Op = ui::Picture::Op;
 
-void Bildflaeche::zeichnen(Op op) { bild_.draw(std::move(op)); }
+Bildflaeche::Form Bildflaeche::formVon(const Op& op) {
+  return {static_cast<int>(op.kind), op.x1, op.y1, op.x2, op.y2, op.radius, op.startAngle,
+          op.endAngle, op.width, op.filled, op.text, op.fontSize};
+}
 
-void Bildflaeche::leeren() { bild_.cls(); }
+void Bildflaeche::zeichnen(Op op) {
+  auto form = formVon(op);
+  auto it = formen_.find(form);
+  if (it != formen_.end() && bild_.replace(it->second, op)) return;
+  const auto id = bild_.draw(std::move(op));
+  if (id != 0) formen_[std::move(form)] = id;
+}
+
+void Bildflaeche::leeren() {
+  bild_.cls();
+  formen_.clear();
+}
 
 void Bildflaeche::linie(double x1, double y1, double x2, double y2, long farbe, int art) {
   Op o;

@@ -2,7 +2,14 @@
 // The drawing surface of the graphics module on the picture GrafBild of the
 // graphics window (a ui::Picture): every stroke becomes an item of the
 // picture's kept drawing; the rubber box lives beside it, never in it.
+// A stroke drawn again where one of the same shape lies (same kind, place,
+// size, angles, pen width, fill and text) replaces that item in place: a
+// mark redrawn in another colour or erased in white leaves one item, so the
+// kept drawing never grows by erasing and an erased stroke leaves no edge.
+#include <map>
 #include <optional>
+#include <string>
+#include <tuple>
 
 #include "graphics/Zeichenflaeche.h"
 #include "ui/Control.h"
@@ -39,6 +46,12 @@ class Bildflaeche : public Zeichenflaeche {
 
  private:
   void zeichnen(ui::Picture::Op op);
+
+  // The shape of a stroke without its colours and dash style.
+  using Form = std::tuple<int, double, double, double, double, double, double, double, int, bool,
+                          std::string, double>;
+  static Form formVon(const ui::Picture::Op& op);
+  std::map<Form, ui::Picture::Id> formen_;
 
   ui::Form& fenster_;
   ui::Picture& bild_;

@@ -278,9 +278,15 @@ TEST_F(Grafikfenster, LinieDurchZweiPunkte) {
   KlickAuf(0.5, 0.5);
   EXPECT_EQ(f.Designzustand, 2);
   EXPECT_EQ(GrafikHinweisText(), "Endpunkt der Linie identifizieren !");
-  ASSERT_GT(f.GrafBild.ops().size(), vorher);
-  EXPECT_EQ(f.GrafBild.ops().back().text, "1");  // the start point marked red
-  EXPECT_EQ(f.GrafBild.ops().back().colour, kGrafikRot);
+  // The start point marked red: its label redrawn in place, not a second one.
+  EXPECT_EQ(f.GrafBild.ops().size(), vorher);
+  int nummern = 0;
+  for (const auto& op : f.GrafBild.ops())
+    if (op.text == "1") {
+      ++nummern;
+      EXPECT_EQ(op.colour, kGrafikRot);
+    }
+  EXPECT_EQ(nummern, 1);
   // A click beside every point keeps the step waiting.
   KlickAuf(50, 50);
   EXPECT_EQ(f.Designzustand, 2);

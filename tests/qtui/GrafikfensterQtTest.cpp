@@ -119,9 +119,9 @@ TEST_F(GrafikfensterQt, DruckAufEineSeiteInPdf) {
   EXPECT_EQ(seiten, 1u);
 }
 
-// Drawn and erased in white leaves a white picture. Waits for the renderer
-// that draws without anti-aliasing (until then edge pixels stay grey).
-TEST_F(GrafikfensterQt, DISABLED_GezeichnetUndWeissGeloeschtBleibtWeiss) {
+// Drawn and erased in white leaves a white picture: no grey edge of an
+// erased stroke stays, and erasing adds no item to the kept drawing.
+TEST_F(GrafikfensterQt, GezeichnetUndWeissGeloeschtBleibtWeiss) {
   auto f = ui::open<QxarvoGrafikform>();
   auto& g = Grafik();
   g.GrafikLinks = 0;
@@ -144,6 +144,7 @@ TEST_F(GrafikfensterQt, DISABLED_GezeichnetUndWeissGeloeschtBleibtWeiss) {
   for (int y = 0; y < bild.height(); ++y)
     for (int x = 0; x < bild.width(); ++x) farbig += bild.pixel(x, y) != qRgb(255, 255, 255);
   EXPECT_GT(farbig, 500);
+  const auto gezeichnet = f->GrafBild.items().size();
   GrafikLinieAusblenden(l);
   GrafikLinieAusblenden(d);
   GrafikBogenAusblenden(b);
@@ -154,6 +155,7 @@ TEST_F(GrafikfensterQt, DISABLED_GezeichnetUndWeissGeloeschtBleibtWeiss) {
   for (int y = 0; y < bild.height(); ++y)
     for (int x = 0; x < bild.width(); ++x) rest += bild.pixel(x, y) != qRgb(255, 255, 255);
   EXPECT_EQ(rest, 0);
+  EXPECT_EQ(f->GrafBild.items().size(), gezeichnet);
 }
 
 }  // namespace
