@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <numbers>
 
 #include "geodesy/BerechnungsmodulAusgleich.h"
@@ -445,4 +446,44 @@ TEST(RueckCalc, KeinSchnittpunktUndGefaehrlicherKreis) {
   EXPECT_EQ(RueckMeldungstext(kRueckKeinSchnitt),
             "Berechnung nicht möglich: Die Richtungen ergeben keinen Schnittpunkt !");
   EXPECT_EQ(RueckMeldungstext(kRueckBerechnet), "");
+}
+
+// --- values that are not numbers ---------------------------------------------------------
+
+TEST(SchnittNichtEndlich, WirdAbgewiesenOderNichtGemessen) {
+  // A reading or coordinate that is NaN or infinite is refused before
+  // anything is written; a zenith angle of that kind counts as not measured.
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const double inf = std::numeric_limits<double>::infinity();
+  for (double schlecht : {nan, inf, -inf}) {
+    SCOPED_TRACE(schlecht);
+    VorwZustand z = Grundfall(schlecht, 350);
+    EXPECT_EQ(VorwCalc(z, true, 3), VorwErgebnis::KeinSchnitt);
+    EXPECT_FALSE(z.VorwNeu.Gesetzt());
+    z = Grundfall(50, 350);
+    z.VorwStand2.Rechts = schlecht;
+    EXPECT_EQ(VorwCalc(z, true, 3), VorwErgebnis::KeinSchnitt);
+    EXPECT_FALSE(z.VorwNeu.Gesetzt());
+    z = Grundfall(50, 350);
+    z.VorwStand1.Hoehe = 50;
+    z.VorwStand2.Hoehe = 50.2;
+    z.VorwZenit1 = schlecht;
+    ASSERT_EQ(VorwCalc(z, true, 3), VorwErgebnis::Berechnet);
+    EXPECT_DOUBLE_EQ(z.VorwHoeheAus1, 50);
+    EXPECT_NEAR(z.VorwNeu.Hoehe, 50.1, 1e-12);
+
+    for (bool cassini : {true, false}) {
+      for (int k = 1; k <= 3; ++k) {
+        RueckZustand r = Rueck(kBeispiel, {347.6851, 397.9435, 44.6991}, cassini);
+        r.RueckPunkt(k).Richtung = schlecht;
+        EXPECT_LT(RueckCalc(r), 0) << cassini << k;
+        EXPECT_EQ(r.RueckNeupunkt.Rechts, 0);
+        EXPECT_EQ(r.RueckNeupunkt.Hoch, 0);
+        r = Rueck(kBeispiel, {347.6851, 397.9435, 44.6991}, cassini);
+        r.RueckPunkt(k).Hoch = schlecht;
+        EXPECT_LT(RueckCalc(r), 0) << cassini << k;
+        EXPECT_EQ(r.RueckNeupunkt.Rechts, 0);
+      }
+    }
+  }
 }
