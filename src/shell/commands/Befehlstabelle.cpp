@@ -12,6 +12,8 @@
 #include "shell/Dialog.h"
 #include "shell/Instrumentdienste.h"
 #include "shell/forms/Formularmodul.h"
+#include "shell/lists/ArvotextForm.h"
+#include "shell/lists/Editiermodul.h"
 #include "store/Dateimodul.h"
 #include "store/Koordinatenmodul.h"
 #include "store/Meldung.h"
@@ -175,7 +177,14 @@ void BefehleVerbinden(QxarvoMDIForm& haupt) {
       Rechenbefehl(*h, "QxDreiDForm", [i] { Dialog().DialogWert = Wert(i); });
     };
 
-  // Ansicht.
+  // Ansicht: the listings of the point store in the text window, the
+  // coordinate editor in view mode.
+  TextfensterRegistrieren();
+  h->MenüAnsichtKoordinaten.onClick = [] { Koordinateneditor(0); };
+  h->MenüAnsichtDoppelte.onClick = [] { EditAnsichtDoppelte(); };
+  h->MenüAnsichtMitDoppelten.onClick = [] { EditAnsichtMitDoppelten(); };
+  h->MenüAnsichtQuasi.onClick = [] { EditAnsichtQuasi(); };
+  h->MenüAnsichtBelegung.onClick = [] { EditAnsichtBelegung(); };
   h->MenüAnsichtGrafik(1).onClick = [] { GrafikVollbild(); };
   auto editor = [](int index) {
     switch (index) {
