@@ -44,8 +44,8 @@ QxarvotextForm::QxarvotextForm() : ui::Form("QxarvotextForm", ui::FormKind::MdiC
   setCaption("Quorvane Textanzeige");
   move(0, 0, 7500, 6000);
   TextanzeigeRückgängig.setEnabled(false);
-  GrafSpeichern.setImage("GrafSpeichern");
-  TextanzeigeDrucken.setImage("TextanzeigeDrucken");
+  GrafSpeichern.setImage("DateiSpeichern");
+  TextanzeigeDrucken.setImage("DateiDrucken");
 
   TextanzeigeEndeButton.onClick = [this] { unload(); };
   TextanzeigeWarn.onClick = [this] {
