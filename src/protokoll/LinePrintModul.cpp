@@ -204,9 +204,9 @@ void ProtokollzeilenDrucken(const std::vector<std::string>& zeilen, const std::s
   }
 }
 
-// Begins the document and its first page and reads the metrics; false after
-// a message when the device fails.
-bool DokumentBeginnen(Druckgeraet& g, const std::string& name) {
+}  // namespace
+
+bool LptDokumentBeginnen(Druckgeraet& g, const std::string& name) {
   if (g.DokumentBeginnen(name) && g.SeiteBeginnen()) {
     LptDruckerMetrikLesen(g);
     return true;
@@ -216,12 +216,14 @@ bool DokumentBeginnen(Druckgeraet& g, const std::string& name) {
   return false;
 }
 
-void DokumentBeenden(Druckgeraet& g) {
+void LptDokumentBeenden(Druckgeraet& g) {
   g.SeiteBeenden();
   if (!g.DokumentBeenden())
     Meldung("Der Druck konnte nicht abgeschlossen werden:\r" + g.Fehler(), MeldungsKnoepfe::OK,
             MeldungsSymbol::Ausruf);
 }
+
+namespace {
 
 constexpr const char* kFilterKor = "KOR-Datei(*.kor)|*.kor|KAFKA-Datei(*.lt4)|*.lt4";
 constexpr const char* kFilterSta = "Quorvane-Stapel(*.sta)|*.sta";
@@ -494,7 +496,7 @@ int LptDateiDrucken(int index, Dateidialog& dialog) {
 
   std::shared_ptr<Druckgeraet> g;
   if (LptDruckerdialog(dialog, g) != 0) return -1;
-  if (!DokumentBeginnen(*g, name)) return -1;
+  if (!LptDokumentBeginnen(*g, name)) return -1;
   const int breite = LptDruckbreite();
   const int hoehe = LptDruckhoehe();
 
@@ -513,7 +515,7 @@ int LptDateiDrucken(int index, Dateidialog& dialog) {
       }
       break;
   }
-  DokumentBeenden(*g);
+  LptDokumentBeenden(*g);
   return 0;
 }
 
@@ -526,10 +528,10 @@ int LptProtokollDrucken() {
   Dateidialog dialog;
   std::shared_ptr<Druckgeraet> g;
   if (LptDruckerdialog(dialog, g) != 0) return kMeldungAbbrechen;
-  if (!DokumentBeginnen(*g, einzel)) return kMeldungAbbrechen;
+  if (!LptDokumentBeginnen(*g, einzel)) return kMeldungAbbrechen;
   int hoehe = LptPunkteInPixel(10);
   LptEinzelprotokollDrucken(einzel, *g, false, "Courier", hoehe);
-  DokumentBeenden(*g);
+  LptDokumentBeenden(*g);
   return antwort;
 }
 

@@ -138,6 +138,14 @@ int LptProtokollDrucken();
 // the device, or -1 when cancelled (geraet untouched).
 int LptDruckerdialog(Dateidialog& dialog, std::shared_ptr<Druckgeraet>& geraet);
 
+// Begins the document and its first page and reads the metrics; false after
+// the message "Der Druck konnte nicht begonnen werden:" CR + the device's
+// text when the device fails.
+bool LptDokumentBeginnen(Druckgeraet& geraet, const std::string& dokumentname);
+// Ends the last page and the document; a failure is reported ("Der Druck
+// konnte nicht abgeschlossen werden:" CR + the device's text).
+void LptDokumentBeenden(Druckgeraet& geraet);
+
 // Reads the device's metrics into Lpt(). A raster printer gives its page and
 // margins; any other device is laid out from its millimetre size with zero
 // margins.

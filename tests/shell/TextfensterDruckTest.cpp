@@ -127,6 +127,17 @@ TEST_F(Drucken, OhneKoordinatenNichtsUndAbbruch) {
   EXPECT_TRUE(b().failures().empty());
 }
 
+TEST_F(Drucken, GeraetVersagtGemeldet) {
+  Punkte({{"1", 0, 0, 0, ""}});
+  ASSERT_TRUE(Menue("MenüAnsichtMitDoppelten"));
+  geraet_->BeginnenScheitert("Der Drucker ist nicht bereit.");
+  b().answerMessage(kMeldungOK, "Der Druck konnte nicht begonnen werden:\rDer Drucker ist nicht bereit.");
+  ui::user::click(Fenster()->TextanzeigeDrucken);
+  EXPECT_TRUE(b().scriptDone());
+  EXPECT_TRUE(geraet_->Seiten().empty());
+  EXPECT_TRUE(b().failures().empty());
+}
+
 TEST_F(Drucken, GespeicherteListeWieDieVorlage) {
   Punkte({{"12", 512345.678, 5612345.678, 98.765, "A"},
           {"12", 512345.678, 5612345.678, 98.765, "A"},

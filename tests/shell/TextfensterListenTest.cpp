@@ -113,6 +113,16 @@ TEST_F(Listen, LeererSpeicherOeffnetDasFensterOhneZuSchreiben) {
   EXPECT_EQ(EditPunktindexLesen(1), -1);
 }
 
+TEST_F(Listen, BelegungOhneNummernOeffnetDasFensterOhneZuSchreiben) {
+  Punkte({{"A", 0, 0, 0, ""}, {"0", 0, 0, 0, ""}});
+  ASSERT_TRUE(Menue("MenüAnsichtBelegung"));
+  auto* f = Fenster();
+  ASSERT_NE(f, nullptr);
+  EXPECT_EQ(f->PlustextModus, 5);
+  EXPECT_EQ(f->Koordinatengitter.textMatrix(0, 1), "");
+  EXPECT_TRUE(b().failures().empty());
+}
+
 TEST_F(Listen, DerModusKommtMitDerListeNichtAusDialogWert) {
   Punkte({{"1", 0, 0, 0, ""}, {"2", 0, 0, 0, ""}});
   ASSERT_TRUE(Menue("MenüAnsichtBelegung"));

@@ -389,11 +389,7 @@ void QxarvotextForm::PlustextListeDrucken() {
   std::shared_ptr<Druckgeraet> geraet;
   if (LptDruckerdialog(PlustextCommonDialog, geraet) < 0 || !geraet) return;
   Druckgeraet& d = *geraet;
-  if (!d.DokumentBeginnen("") || !d.SeiteBeginnen()) {
-    Meldung("Fehler beim Drucken:\r" + d.Fehler(), MeldungsKnoepfe::OK, MeldungsSymbol::Ausruf);
-    return;
-  }
-  LptDruckerMetrikLesen(d);
+  if (!LptDokumentBeginnen(d, "")) return;
   LptSchriftWaehlen(d, 0, 12, 0, "Courier");
   const bool mitToleranz = !tag().empty();
   const double erste = mitToleranz ? 6.78 : 5.268;
@@ -429,8 +425,7 @@ void QxarvotextForm::PlustextListeDrucken() {
     LptTextAusgeben(d, 1.0, erste + j * kZeilenabstand, PlustextZeile(i + 1));
     ++j;
   }
-  d.SeiteBeenden();
-  d.DokumentBeenden();
+  LptDokumentBeenden(d);
 }
 
 void QxarvotextForm::MenüSpeichern_Click() {

@@ -86,6 +86,8 @@ void EditAnsichtBelegung() {
   std::vector<Wert> von, bis;
   int anzahl = 0;
   KorBelegung(von, bis, anzahl);
+  // A store without a numbered point has no range (its one entry is empty).
+  if (anzahl == 1 && (von[0].istLeer() || von[0].istNull())) anzahl = 0;
   EditTextfensterOeffnen(anzahl, 3, kBelegungBreiten, kBelegungTitel);
   EditBelegungsListe(von, bis, anzahl);
   EditTextfensterAnzeigen(5);
