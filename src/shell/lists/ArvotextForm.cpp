@@ -72,7 +72,7 @@ QxarvotextForm::QxarvotextForm() : ui::Form("QxarvotextForm", ui::FormKind::MdiC
 
 void QxarvotextForm::onLoad() {
   TextanzeigeDrucken.setEnabled(true);
-  FormFensterGeoeffnet();
+  FormFensterGeoeffnet(*this);
   FormPositionSetzen(*this);
   if (Einstellungen().OptGrafikfenster) {
     double hoehe = height();
@@ -95,12 +95,13 @@ void QxarvotextForm::onResize() {
 }
 
 void QxarvotextForm::onUnload() {
-  if (Formular().TextfensterArt == 2) {
-    FormFensterGeschlossen();
+  // The window gives up its hold on the menu lock, then the menus of a
+  // loaded file or of none.
+  FormFensterGeschlossen(*this);
+  if (Formular().TextfensterArt == 2)
     FormDateimenueSetzen(true);
-  } else {
+  else
     FormMenueGrundzustand();
-  }
 }
 
 void QxarvotextForm::PlustextModusSetzen(int modus) {

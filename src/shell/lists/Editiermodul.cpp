@@ -339,7 +339,7 @@ void EditTextfensterAnzeigen(int modus) {
   f.PlustextModusSetzen(modus);
   f.Koordinatengitter.setVisible(true);
   f.show();
-  FormFensterGeoeffnet();
+  FormFensterGeoeffnet(f);
 }
 
 // ---------------------------------------------------------------------------
