@@ -9,6 +9,7 @@
 
 #include <string>
 
+#include "ProgrammStart.h"
 #include "../store/KorBenchDatei.h"
 #include "protokoll/Druckmodul.h"
 #include "shell/ArvoMDIForm.h"
@@ -26,17 +27,7 @@ constexpr int kPunkte = 20000;
 using korbench::KorDatei;
 using korbench::Ordner;
 
-// The program started headless.
-QxarvoMDIForm& Programm(ui::HeadlessBackend*& b) {
-  Ordner();
-  b = &ui::installHeadless();
-  ZustandZuruecksetzen();
-  EinstellungenZuruecksetzen();
-  ProtokollZuruecksetzen();
-  DialekteRegistrieren();
-  Main();
-  return *ui::find<QxarvoMDIForm>();
-}
+using shellbench::Programm;
 
 void BM_KoordinatendateiLesen(benchmark::State& state) {
   ui::HeadlessBackend* b = nullptr;

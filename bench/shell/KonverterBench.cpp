@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "ProgrammStart.h"
 #include "../store/KorBenchDatei.h"
 #include "protokoll/Druckmodul.h"
 #include "shell/ArvoMDIForm.h"
@@ -29,16 +30,7 @@ namespace {
 constexpr int kPunkte = 20000;
 using korbench::Ordner;
 
-QxarvoMDIForm& Programm(ui::HeadlessBackend*& b) {
-  Ordner();
-  b = &ui::installHeadless();
-  ZustandZuruecksetzen();
-  EinstellungenZuruecksetzen();
-  ProtokollZuruecksetzen();
-  DialekteRegistrieren();
-  Main();
-  return *ui::find<QxarvoMDIForm>();
-}
+using shellbench::Programm;
 
 // 20000 points inside one 100-km block (so GSI-8 in [mm] takes every point
 // after the reduction), with heights and codes.

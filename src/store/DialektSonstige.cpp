@@ -250,6 +250,7 @@ int UtilGeoZeileFormatieren(const std::string& pnr, double bg, double bm, double
     return -1;
   }
   std::string teile;
+  teile.reserve(48);
   const double werte[2][3] = {{bg, bm, bs}, {lg, lm, ls}};
   for (const auto& w : werte) {
     std::string g = BibFormatDezimal(Wert(w[0]), 3), m = BibFormatDezimal(Wert(w[1]), 2), s;
@@ -261,9 +262,17 @@ int UtilGeoZeileFormatieren(const std::string& pnr, double bg, double bm, double
              "geographischer Koordinaten.");
       return -1;
     }
-    teile += "   " + g + "\xC2\xB0 " + m + "' " + s + "''";
+    teile += "   ";
+    teile += g;
+    teile += "\xC2\xB0 ";
+    teile += m;
+    teile += "' ";
+    teile += s;
+    teile += "''";
   }
-  zeile = "      " + BibFormatPunktnummer(Wert(pnr)) + teile;
+  zeile.assign(6, ' ');
+  zeile += BibFormatPunktnummer(Wert(pnr));
+  zeile += teile;
   return 0;
 }
 

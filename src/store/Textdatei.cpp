@@ -77,7 +77,7 @@ std::string Zusammenfuegen(const std::vector<std::string>& zeilen) {
   for (const auto& z : zeilen) {
     // Plain ASCII is the same in both character sets.
     if (HatHoheBytes(z))
-      text += Cp1252AusUtf8(z);
+      Cp1252Anfuegen(text, z);
     else
       text += z;
     text += "\r\n";
@@ -106,6 +106,11 @@ std::string Utf8AusCp1252(std::string_view cp1252) {
 std::string Cp1252AusUtf8(std::string_view utf8) {
   std::string out;
   out.reserve(utf8.size());
+  Cp1252Anfuegen(out, utf8);
+  return out;
+}
+
+void Cp1252Anfuegen(std::string& out, std::string_view utf8) {
   std::size_t i = 0;
   while (i < utf8.size()) {
     unsigned char c = static_cast<unsigned char>(utf8[i]);
@@ -138,7 +143,6 @@ std::string Cp1252AusUtf8(std::string_view utf8) {
     out += Cp1252Zeichen(cp);
     i += laenge;
   }
-  return out;
 }
 
 namespace {
@@ -246,22 +250,30 @@ bool GanzLesen(const std::filesystem::path& datei, std::unique_ptr<char[]>& roh,
   return true;
 }
 
-}  // namespace
-
-bool TextdateiLesen(const std::filesystem::path& datei, std::vector<std::string>& zeilen,
-                    std::string& fehler) {
-  zeilen.clear();
+// The whole file (GanzLesen) with the German message of a missing file, a
+// folder or a failed read.
+bool DateiLesen(const std::filesystem::path& datei, std::unique_ptr<char[]>& roh,
+                std::size_t& laenge, std::string& fehler) {
   std::error_code ec;
   if (!std::filesystem::exists(datei, ec) || std::filesystem::is_directory(datei, ec)) {
     fehler = "Die Datei " + datei.string() + " ist nicht vorhanden !";
     return false;
   }
-  std::unique_ptr<char[]> roh;
-  std::size_t laenge = 0;
   if (!GanzLesen(datei, roh, laenge)) {
     fehler = FehlerText(datei, "gelesen", errno);
     return false;
   }
+  return true;
+}
+
+}  // namespace
+
+bool TextdateiLesen(const std::filesystem::path& datei, std::vector<std::string>& zeilen,
+                    std::string& fehler) {
+  zeilen.clear();
+  std::unique_ptr<char[]> roh;
+  std::size_t laenge = 0;
+  if (!DateiLesen(datei, roh, laenge, fehler)) return false;
   std::string_view sicht(roh.get(), laenge);
   if (sicht.substr(0, 3) == "\xEF\xBB\xBF") {
     zeilen = TextZeilenTeilen(sicht.substr(3));
@@ -288,17 +300,9 @@ bool TextdateiSchreiben(const std::filesystem::path& datei, const std::vector<st
 }
 
 bool DateiBytesLesen(const std::filesystem::path& datei, std::string& bytes, std::string& fehler) {
-  std::error_code ec;
-  if (!std::filesystem::exists(datei, ec) || std::filesystem::is_directory(datei, ec)) {
-    fehler = "Die Datei " + datei.string() + " ist nicht vorhanden !";
-    return false;
-  }
   std::unique_ptr<char[]> roh;
   std::size_t laenge = 0;
-  if (!GanzLesen(datei, roh, laenge)) {
-    fehler = FehlerText(datei, "gelesen", errno);
-    return false;
-  }
+  if (!DateiLesen(datei, roh, laenge, fehler)) return false;
   bytes.assign(roh.get(), laenge);
   return true;
 }

@@ -18,6 +18,8 @@ std::string Utf8AusCp1252(std::string_view cp1252);
 // UTF-8 -> Windows-1252. A character Windows-1252 cannot hold, and any
 // malformed UTF-8 sequence, becomes "?".
 std::string Cp1252AusUtf8(std::string_view utf8);
+// The same, appended to `out`.
+void Cp1252Anfuegen(std::string& out, std::string_view utf8);
 
 // A line as a file will hold it when it is written again: only characters
 // that Windows-1252 has (a UTF-8 file with a byte-order mark may hold

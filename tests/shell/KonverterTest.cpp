@@ -732,6 +732,37 @@ TEST_F(KonverterTest, EdbsArtenUndZeilenenden) {
             Crlf({Kor("567800123", "3456789.123", "5678901.234", "12.345", "2") + "  VA:010 LG:2"}));
 }
 
+TEST_F(KonverterTest, EdbsSatzDerVerwandtenKennung) {
+  // Information name "TEM..." but not "TEMBORAX": point number 53-58 whatever
+  // the kind, layout selector 114-116 (not 99: Rechtswert 117-126, Hochwert
+  // 127-136), no height, Lagegenauigkeit one blank, Gemarkung "9999".
+  std::string s = "EDBS01080000BSPE000001  0000TEMXYZAB00010001";  // 1-44
+  s += "12345678";                                              // 45-52
+  s += "200123" "5" "0" "01" "010" "0000";                      // 53-69
+  s += std::string(15, '0');                                    // 70-84
+  s += std::string(29, '0');                                    // 85-113
+  s += "001" "3456789123" "5678901234";                         // 114-136
+  const std::string a = Roh("v.eds", s + "\r\n");
+  Namen(a, Pfad("v.kor"));
+  Wahl(3);
+  Ende();
+  Klick(h->MenüKonvertierenKat(0));
+  EXPECT_EQ(Inhalt(Pfad("v.kor")),
+            Crlf({Kor("200123", "3456789.123", "5678901.234", "0.000", "2") +
+                  "  VA:010 LG:   Gemark.: 9999"}));
+}
+
+TEST_F(KonverterTest, ZehnZuEinsMitDemVermerkDesKonverters) {
+  const std::string a =
+      Datei("m.gsi", {"110001+00000001 81..10+00001000 82..10+00002000 83..10+00000300 "});
+  Namen(a, Pfad("m.e1"));
+  b->answerMessage(kMeldungOK, "Bitte unbedingt einen Vermerk in der KAFKA- DAT- Datei anbringen !");
+  Ende();
+  Klick(h->MenüKonvertierenZehnzueins);
+  EXPECT_TRUE(fs::exists(Pfad("m.e1")));
+  EXPECT_EQ(b->messages().size(), 1u);
+}
+
 TEST_F(KonverterTest, LaufwerkseintragKopiertNebenDieAusgabe) {
   fs::create_directory(ordner / "diskette");
   fs::create_directory(ordner / "projekt");
