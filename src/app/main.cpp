@@ -23,6 +23,7 @@
 #include "instruments/fenster/Instrumentfenster.h"
 #include "qtui/serial/QtSerial.h"
 #include "windows/elements/Elementfenster.h"
+#include "windows/intersections/Schnittfenster.h"
 #include "windows/stationing/Stationierungsfenster.h"
 #include "windows/transformation/Transformationsfenster.h"
 
@@ -39,6 +40,7 @@ int main(int argc, char** argv) {
   // The computation windows, by the names the command table opens them.
   ElementfensterRegistrieren();
   InstrumentfensterRegistrieren();
+  SchnittfensterRegistrieren();
   StationierungsfensterRegistrieren();
   TransformationsfensterRegistrieren();
   {

@@ -261,17 +261,21 @@ TEST_F(Leser, ZusammengesetzteLeserMeldenNurSpaetereFehler) {
   // G1PEN missing: the G1 parameter record stands where G1PEN is expected.
   ZeilenLaden({"G1PAN 1", "G1ORIG", "G2PAN 3", "G2PEN 4", "G2ORIG", "NEUPUNKT 5 x", "E Ende"},
               "/jobs/a.sta");
+  long gemeldet = StapelFehlerGemeldet();
   EXPECT_EQ(StapelLesenGeradenschnitt(a1, e1, d1, pl1, pw1, a2, e2, d2, pl2, pw2, art, np, nb),
             kStapelKeineZeilen);
+  EXPECT_EQ(StapelFehlerGemeldet(), gemeldet + 1);
   ASSERT_EQ(MeldungsProtokoll().size(), 1u);
   EXPECT_EQ(MeldungsProtokoll()[0].text, "Fehler aufgetreten im Stapel\r/jobs/a.sta\rZeile: 2");
 
   // Nothing left of the module: -1 without a message.
   MeldungsProtokoll().clear();
   ZeilenLaden({"C", "E Ende"});
+  gemeldet = StapelFehlerGemeldet();
   EXPECT_EQ(StapelLesenGeradenschnitt(a1, e1, d1, pl1, pw1, a2, e2, d2, pl2, pw2, art, np, nb),
             kStapelKeineZeilen);
   EXPECT_TRUE(MeldungsProtokoll().empty());
+  EXPECT_EQ(StapelFehlerGemeldet(), gemeldet);
 
   // Records out of order: K0P1N scans past K0P2N, which is then gone.
   ZeilenLaden({"K0P2N 2", "K0P1N 1", "K0P3N 3", "K0PMN 9 NEU", "E Ende"});

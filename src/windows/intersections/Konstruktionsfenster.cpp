@@ -1,0 +1,253 @@
+#include "windows/intersections/Konstruktionsfenster.h"
+
+#include <cstdio>
+
+#include "batch/Stapelmodul.h"
+#include "geodesy/Berechnungsmodul.h"
+#include "graphics/Grafikmodul.h"
+#include "protokoll/DruckErgebnis.h"
+#include "shell/Dialog.h"
+#include "shell/forms/Formularmodul.h"
+#include "store/Bibliotheksmodul.h"
+#include "store/Meldung.h"
+#include "ui/Events.h"
+
+namespace {
+
+constexpr int kVgaKnopfOben = 5500;  // the buttons in the reduced layout (twips)
+constexpr double kRingRadius = 100;  // screen radius of the ring at a computed point
+
+}  // namespace
+
+Konstruktionsfenster::Konstruktionsfenster(std::string name) : Berechnungsfenster(std::move(name)) {}
+
+// ---------------------------------------------------------------------------
+// Point rows
+
+void Konstruktionsfenster::Punktzeile::Zeigen(const Punkt& p) const {
+  if (rechts) rechts->setCaption(Zahl(p.rechts));
+  if (hoch) hoch->setCaption(Zahl(p.hoch));
+  if (hoehe) hoehe->setCaption(Zahl(p.hoehe));
+  if (symbol) symbol->setCaption(p.symbol);
+}
+
+void Konstruktionsfenster::Punktzeile::Leeren() const {
+  for (ui::Label* l : {rechts, hoch, hoehe, symbol})
+    if (l) l->setCaption("");
+}
+
+// ---------------------------------------------------------------------------
+// Binding
+
+void Konstruktionsfenster::KonstruktionEinrichten(Konstruktion k) {
+  k_ = std::move(k);
+  Rahmen r;
+  r.titel = k_.titel;
+  r.caption = k_.caption;
+  r.rissbez = k_.rissbez;
+  r.bernr = k_.bernr;
+  r.kopfTexte = k_.kopfTexte;
+  r.ersterPunkt = k_.ersterPunkt;
+  r.abbruch = k_.ende;
+  r.ok = k_.neu;
+  r.okBeiMausdruck = true;
+  r.feldnummern = k_.feldnummern;
+  r.grafikAnschluss = k_.konstruktion;
+  r.grafikKleinpunkt = k_.neupunkte;
+  r.kleinpunktZuerst = false;
+  r.stapelKnoepfeBeimLaden = false;
+  RahmenEinrichten(std::move(r));
+
+  if (ui::Button* neu = k_.neu) {
+    auto taste = neu->onKeyDown;
+    neu->onKeyDown = [this, taste](int& t, int shift) {
+      if (taste) taste(t, shift);
+      const bool fokus = k_.neuTaste == Konstruktion::NeuTaste::Immer ||
+                         (k_.neuTaste == Konstruktion::NeuTaste::AusserhalbStapel && !StapelLaeuft());
+      if (fokus && k_.ersterPunkt) k_.ersterPunkt->setFocus();
+    };
+    auto verlassen = neu->onLostFocus;
+    neu->onLostFocus = [this, verlassen] {
+      if (k_.neupunkte) GrafikTabelleLoeschen(k_.neupunkte());
+      if (verlassen) verlassen();
+    };
+  }
+  if (k_.erzeugen) k_.erzeugen->onClick = [this] { Erzeugen(); };
+}
+
+void Konstruktionsfenster::NachDemLaden() {
+  if (Mdi().MDIAktiviert == 0 && k_.ende) k_.ende->setTop(kVgaKnopfOben);
+  Felderloeschen();
+}
+
+void Konstruktionsfenster::Abschluss(int) {
+  // "Felder löschen" outside a batch run.
+  Felderloeschen();
+  if (k_.ersterPunkt) k_.ersterPunkt->setFocus();
+}
+
+void Konstruktionsfenster::StapelKnoepfe() {
+  if (k_.neu) {
+    k_.neu->setCaption("Weiter");
+    k_.neu->setVisible(true);
+  }
+  if (k_.ende) {
+    k_.ende->setCaption("- Abbruch -");
+    k_.ende->setVisible(true);
+  }
+}
+
+void Konstruktionsfenster::TastenBinden(ui::TextBox& feld, Tasten t) {
+  feld.onKeyDown = [this, &feld, t](int& taste, int) {
+    if (taste == ui::key::Escape && t.esc) {
+      taste = 0;
+      Entladen();
+      return;
+    }
+    if (taste == ui::key::Up && t.hoch) {
+      t.hoch();
+      return;
+    }
+    if (taste == ui::key::Down && t.runter) {
+      t.runter();
+      return;
+    }
+    if (t.plusMinus) FormPunktnummerPlusMinus(feld, taste);
+  };
+  feld.onKeyPress = [t](int& zeichen) {
+    if (t.jedeTaste) t.jedeTaste(zeichen);
+    if (t.nummer && LeerzeichenAbweisen(zeichen)) return;
+    if (zeichen == 13 && t.enter) t.enter(zeichen);
+    if (t.dezimal && zeichen != 0) FormDezimalTastePruefen(zeichen);
+  };
+}
+
+std::function<void(int&)> Konstruktionsfenster::EnterNach(ui::Control& ziel) {
+  return [&ziel](int& zeichen) {
+    zeichen = 0;
+    ziel.setFocus();
+  };
+}
+
+std::function<void(int&)> Konstruktionsfenster::EnterWennGefuellt(ui::TextBox& feld,
+                                                                  ui::Control& ziel) {
+  return [&feld, &ziel](int& zeichen) {
+    if (BibTrimAlles(Wert(feld.text())).empty()) return;
+    zeichen = 0;
+    ziel.setFocus();
+  };
+}
+
+// ---------------------------------------------------------------------------
+// Points
+
+int Konstruktionsfenster::PunktLesen(const std::string& pnr, Punkt& p) {
+  if (BibTrimAlles(Wert(pnr)).empty()) return 0;
+  Wert nummer(pnr);
+  const int i = KorFind(nummer);
+  if (i < 0) return 0;
+  const auto& kor = Kor();
+  p.pnr = BibTrimAlles(nummer);
+  p.rechts = kor.KorRechts(i);
+  p.hoch = kor.KorHoch(i);
+  p.hoehe = kor.KorHoehe(i);
+  p.symbol = kor.KorSymbol(i);
+  p.attribute = kor.KorAttribute(i);
+  Formular().LetzterPunkt = Wert(p.pnr);
+  return 1;
+}
+
+bool Konstruktionsfenster::KeinPunkt(const std::string& pnr) {
+  const std::string t = BibTrimAlles(Wert(pnr));
+  return t.empty() || t == "0" || t == "-";
+}
+
+bool Konstruktionsfenster::NeupunktnummerFrei(const std::string& pnr) {
+  if (KorIndex(Wert(pnr)) < 0) return true;
+  return DialogPunktVorhandenWeiterAbfragen(Wert(pnr)) == 0;
+}
+
+int Konstruktionsfenster::Speichern(const std::string& pnr, double rechts, double hoch,
+                                    const std::string& symbol,
+                                    std::span<const Punktattribute> quellen, Neuanlage& n) {
+  Punktattribute attribute;
+  EDBSAttributeNeupunkt(quellen, static_cast<int>(quellen.size()), Wert(symbol), attribute);
+  if (Kor().KorAnzahl() >= kKorMaxPunkte && KorIndex(Wert(pnr)) < 0) {
+    Meldung("Der Koordinatenspeicher ist voll (" + std::to_string(kKorMaxPunkte) +
+                " Punkte):\rPunkt " + pnr + " wird nicht gespeichert.",
+            MeldungsKnoepfe::OK, MeldungsSymbol::Ausruf);
+    return -1;
+  }
+  Wert nummer(pnr);
+  Wert hoehe(0.0);
+  n.ergebnis = KorSpeichern(nummer, rechts, hoch, hoehe, symbol, n.aus, attribute);
+  n.pnr = BibTrimAlles(nummer);
+  return n.ergebnis;
+}
+
+void Konstruktionsfenster::Doppelberechnung(const Neuanlage& n) {
+  DruckDoppelberechnung(n.aus.dR, n.aus.dH, n.ergebnis, Wert(n.pnr), n.aus.NummerAus,
+                        Wert(n.aus.RechtsAus), Wert(n.aus.HochAus));
+}
+
+// ---------------------------------------------------------------------------
+// Display and graphics
+
+void Konstruktionsfenster::Ring(double rechts, double hoch, bool blau) {
+  GrafikKreismarkeZeichnen(rechts, hoch, kRingRadius, blau ? kGrafikBlau : kGrafikWeiss);
+}
+
+std::string Konstruktionsfenster::Zahl(double wert) {
+  return BibFormatZahl(Wert(wert), -1, Opt().Nachkommastellen);
+}
+
+std::string Konstruktionsfenster::Winkel(double gon) { return BibFormatZahl(Wert(gon), 3, 4); }
+
+double Konstruktionsfenster::TauFalten(double t) {
+  if (t >= 300) return 400 - t;
+  if (t >= 200) return t - 200;
+  if (t >= 100) return 200 - t;
+  return t;
+}
+
+double Konstruktionsfenster::TauNachGon(double grad) {
+  return TauFalten(BerechGradNachGonGegen(grad));
+}
+
+// ---------------------------------------------------------------------------
+// The guard of the creation
+
+std::string Konstruktionsfenster::Werte(std::initializer_list<double> werte) {
+  std::string s;
+  char puffer[32];
+  for (double w : werte) {
+    std::snprintf(puffer, sizeof puffer, "%.17g;", w);
+    s += puffer;
+  }
+  return s;
+}
+
+void Konstruktionsfenster::BerechnungMerken(bool gelungen) {
+  berechnet_ = gelungen;
+  berechnetFuer_ = gelungen ? Eingabestand() : std::string();
+}
+
+bool Konstruktionsfenster::BerechnungGilt() const {
+  return berechnet_ && Eingabestand() == berechnetFuer_;
+}
+
+// ---------------------------------------------------------------------------
+// Batch run
+
+Berechnungsfenster::Wiedergabeergebnis Konstruktionsfenster::Lesefehler(long gemeldetVorher) {
+  return StapelFehlerGemeldet() == gemeldetVorher ? Wiedergabeergebnis::Fehler
+                                                  : Wiedergabeergebnis::Gemeldet;
+}
+
+Berechnungsfenster::Wiedergabeergebnis Konstruktionsfenster::NichtGefunden(const std::string& pnr) {
+  Meldung("Der Punkt " + pnr +
+              " ist nicht im Koordinatenspeicher:\rdas Modul wird nicht berechnet.\r"
+              "\"Weiter\" setzt den Stapellauf fort.",
+          MeldungsKnoepfe::OK, MeldungsSymbol::Ausruf);
+  return Wiedergabeergebnis::Fertig;
+}

@@ -1,0 +1,193 @@
+#pragma once
+// Konstruktionsfenster: the common part of the four construction windows
+// (Geradenschnitt, Schnitt Kreis/Gerade, Bogenschnitt, Kreismittelpunkt), a
+// thin layer over the computation-window frame (windows/frame).
+//
+// A construction window has no grid. It has the two header fields, point
+// fields that look their point up and show it in four labels (Rechts, Hoch,
+// Höhe, Sy.), the construction drawn into the graphics window, new-point
+// fields that show the computed point, and three buttons:
+//   "Felder löschen"  clears the window (the window's Felderloeschen) and puts
+//                     the focus on the first point field; in a batch run it
+//                     reads "Weiter" and hands on to the next module. A mouse
+//                     press runs it at once, once per press.
+//   "- Abbruch -"     closes the window; the print offer of the
+//                     Einzelprotokoll only after a point was created
+//                     (Satzzaehler > 0) and never in a batch run; in a batch
+//                     run closing ends the run with a message (frame).
+//   "Punkt erzeugen"  the window's creation (Erzeugen), Click only.
+// The close box never asks. When "Felder löschen" loses the focus the marks
+// of the created points are handed back (the window's neupunkte table). A
+// key on "Felder löschen" may put the focus on the first point field
+// (Konstruktion::neuTaste).
+//
+// The window supplies a Konstruktion (below) and its steps: Felderloeschen,
+// Erzeugen, Eingabestand and, for a batch run, Wiedergabe (frame). It calls
+// KonstruktionEinrichten last in its constructor.
+//
+// Creation only from a computation that succeeded for the inputs now in the
+// fields: after a computation the window calls BerechnungMerken(ok); its
+// creation asks BerechnungGilt(), which compares the window's Eingabestand
+// now with the one of the successful computation.
+#include <functional>
+#include <initializer_list>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "store/Koordinatenmodul.h"
+#include "store/Zustand.h"
+#include "windows/frame/Berechnungsfenster.h"
+
+class Konstruktionsfenster : public Berechnungsfenster {
+ public:
+  // A point of the construction as it was looked up in the store.
+  struct Punkt {
+    std::string pnr;
+    double rechts = 0, hoch = 0, hoehe = 0;
+    std::string symbol;
+    Punktattribute attribute;
+  };
+
+  // The four labels of a point row: Rechts, Hoch, Höhe (with
+  // Nachkommastellen decimals) and the symbol code.
+  struct Punktzeile {
+    ui::Label* rechts = nullptr;
+    ui::Label* hoch = nullptr;
+    ui::Label* hoehe = nullptr;
+    ui::Label* symbol = nullptr;
+    void Zeigen(const Punkt& p) const;
+    void Leeren() const;
+  };
+
+  // A created point as its Protokoll lines need it.
+  struct Neuanlage {
+    std::string pnr;  // as stored (a renumbered new point: its new number)
+    int ergebnis = 0;  // the result of KorSpeichern
+    KorSpeichernAusgabe aus;
+  };
+
+  // An angle in gon folded into 0 .. 100 (the acute angle between two
+  // directions): 400 - t from 300 on, t - 200 from 200, 200 - t from 100.
+  static double TauFalten(double gon);
+
+ protected:
+  explicit Konstruktionsfenster(std::string name);
+
+  // What a window hands the layer.
+  struct Konstruktion {
+    std::string titel;    // RechenTitel: "VR 09.00 Geradenschnitt"
+    std::string caption;  // "Geradenschnitt"
+    ui::TextBox* rissbez = nullptr;
+    ui::TextBox* bernr = nullptr;
+    std::vector<ui::Label*> kopfTexte;
+    ui::Control* ersterPunkt = nullptr;
+    ui::Button* neu = nullptr;       // "Felder löschen" / "Weiter"
+    ui::Button* ende = nullptr;      // "- Abbruch -"
+    ui::Button* erzeugen = nullptr;  // "Punkt erzeugen"
+    std::vector<Feldnummer> feldnummern;
+    // Erased and unregistered by Felderloeschen and on closing (the
+    // construction: lines, circles, the marks of the given points).
+    std::function<Grafiktabelle()> konstruktion;
+    // The marks of the created points: handed back (black, unregistered,
+    // also with OptCondorfenster) when "Felder löschen" loses the focus and
+    // on closing.
+    std::function<Grafiktabelle()> neupunkte;
+    // A key pressed on "Felder löschen": nothing, the focus to the first
+    // point field outside a batch run, or always.
+    enum class NeuTaste { Keine, AusserhalbStapel, Immer };
+    NeuTaste neuTaste = NeuTaste::Keine;
+  };
+  // The last step of the window's constructor.
+  void KonstruktionEinrichten(Konstruktion k);
+
+  // --- the window's steps ----------------------------------------------------
+  // Clears the window's fields and graphics (called at load and by
+  // "Felder löschen").
+  virtual void Felderloeschen() = 0;
+  // "Punkt erzeugen" (and Enter in the last symbol field).
+  virtual void Erzeugen() = 0;
+  // Everything the computation depends on, as text (field texts and the
+  // values taken from them).
+  virtual std::string Eingabestand() const = 0;
+
+  // --- services ----------------------------------------------------------------
+  // The point look-up of every point field: an empty number gives 0 at once;
+  // else KorFind (the single-point input for a missing number); not found: 0,
+  // `p` unchanged; found: p gets the store's values (the number as looked
+  // up), LetzterPunkt := the number, 1.
+  static int PunktLesen(const std::string& pnr, Punkt& p);
+
+  // Keys of a text box. Every handler may be empty.
+  struct Tasten {
+    // Enter (KeyPress 13): the window's rule (sets zeichen := 0 to take it).
+    std::function<void(int& zeichen)> enter;
+    std::function<void()> hoch;     // Up
+    std::function<void()> runter;   // Down
+    bool esc = true;                // Esc unloads the window
+    bool plusMinus = false;         // numpad + and -: LetzterPunkt +/- 1
+    bool nummer = false;            // a point number or symbol code: no blanks
+    bool dezimal = false;           // only number keys ("," becomes ".")
+    // KeyPress of every key before the Enter rule (a distance field drops
+    // the other constructions).
+    std::function<void(int& zeichen)> jedeTaste;
+  };
+  void TastenBinden(ui::TextBox& feld, Tasten t);
+
+  // Enter rules: take the key and move on; the same only when the trimmed
+  // text is not empty (an empty field keeps the key and the focus).
+  static std::function<void(int&)> EnterNach(ui::Control& ziel);
+  static std::function<void(int&)> EnterWennGefuellt(ui::TextBox& feld, ui::Control& ziel);
+
+  // The ring around a computed point (screen radius 100): blue or white
+  // (erased).
+  static void Ring(double rechts, double hoch, bool blau);
+  // Coordinates shown with Nachkommastellen decimals; angles "###.####".
+  static std::string Zahl(double wert);
+  static std::string Winkel(double gon);
+  // An intersection angle of the core (degrees) as the windows show it:
+  // BerechGradNachGonGegen, then folded into 0 .. 100 gon.
+  static double TauNachGon(double grad);
+  // A new-point number that stands for "no point": empty after trimming,
+  // "0" or "-" (the batch writers' line for a missing point).
+  static bool KeinPunkt(const std::string& pnr);
+
+  // Enter in a new-point number field with a number: false when the number
+  // exists and the user answers "Zurück".
+  static bool NeupunktnummerFrei(const std::string& pnr);
+
+  // Stores a new point without height, its attributes derived from the
+  // given points; result of KorSpeichern (negative: nothing stored).
+  static int Speichern(const std::string& pnr, double rechts, double hoch,
+                       const std::string& symbol, std::span<const Punktattribute> quellen,
+                       Neuanlage& n);
+  // DruckDoppelberechnung of one created point.
+  static void Doppelberechnung(const Neuanlage& n);
+
+  // Values as exact text (for Eingabestand).
+  static std::string Werte(std::initializer_list<double> werte);
+  // The guard of the creation.
+  void BerechnungMerken(bool gelungen);
+  bool BerechnungGilt() const;
+
+  // In a batch run: the reader failed; the batch error message unless the
+  // reader showed one since `gemeldetVorher` (StapelFehlerGemeldet).
+  static Wiedergabeergebnis Lesefehler(long gemeldetVorher);
+  // In a batch run: a point of the module could not be looked up (its
+  // single-point input was cancelled): says so; the window waits for
+  // "Weiter".
+  static Wiedergabeergebnis NichtGefunden(const std::string& pnr);
+
+  const Konstruktion& konstruktion() const { return k_; }
+
+  // Frame steps the layer takes.
+  void NachDemLaden() override;
+  void Abschluss(int art) final;
+  void StapelAbschluss() final {}
+  void StapelKnoepfe() final;
+
+ private:
+  Konstruktion k_;
+  bool berechnet_ = false;
+  std::string berechnetFuer_;
+};

@@ -1,0 +1,58 @@
+#pragma once
+// The job of the construction-window tests: a fresh Auftrag with the windows
+// registered and the coordinate file named as the fixtures name it.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Fenstertest.h"
+#include "protokoll/Druckmodul.h"
+#include "store/Bibliotheksmodul.h"
+#include "store/Koordinatenmodul.h"
+#include "store/Zustand.h"
+#include "ui/Control.h"
+#include "windows/intersections/Schnittfenster.h"
+
+class Schnitttest : public ::testing::Test {
+ protected:
+  void TearDown() override {
+    if (job_) {
+      EXPECT_TRUE(job_->h.failures().empty());
+    }
+    job_.reset();
+  }
+  void Neu(const std::vector<fenstertest::Punkt>& punkte) {
+    job_.reset();
+    job_ = std::make_unique<fenstertest::Auftrag>(punkte);
+    SchnittfensterRegistrieren();
+    Kor().KorDateiname = "/vermessung/auftrag.kor";
+    Protokoll().ProtokollKorDatei = Kor().KorDateiname;
+  }
+  template <class W>
+  W& Oeffnen(ui::Control& befehl) {
+    return job_->Oeffnen<W>(befehl);
+  }
+  static std::string Text(const ui::Label& l) { return l.caption(); }
+  // The field's text removed with Backspace, the new one typed, then Enter.
+  static void Ersetzen(ui::TextBox& feld, const std::string& text) {
+    ui::user::focus(feld);
+    for (int n = feld.length(); n > 0 && !feld.text().empty(); --n)
+      ui::user::key(feld, ui::key::Back);
+    fenstertest::Eingeben(feld, text);
+  }
+  // Whether a line of the file (read as text) holds `teil`.
+  static bool Enthaelt(const std::filesystem::path& datei, const std::string& teil) {
+    for (const auto& z : fenstertest::Auftrag::Zeilen(datei))
+      if (z.find(teil) != std::string::npos) return true;
+    return false;
+  }
+  static int Slot(const std::string& pnr) { return KorIndex(Wert(pnr)); }
+  static double R(const std::string& pnr) { return Kor().KorRechts(Slot(pnr)); }
+  static double H(const std::string& pnr) { return Kor().KorHoch(Slot(pnr)); }
+  std::string Protokolldatei() const { return fenstertest::Auftrag::Bytes(job_->Protokoll()); }
+  std::string Stapeldatei() const { return fenstertest::Auftrag::Bytes(job_->Stapeldatei()); }
+  std::unique_ptr<fenstertest::Auftrag> job_;
+};
