@@ -249,5 +249,9 @@ Berechnungsfenster::Wiedergabeergebnis Konstruktionsfenster::NichtGefunden(const
               " ist nicht im Koordinatenspeicher:\rdas Modul wird nicht berechnet.\r"
               "\"Weiter\" setzt den Stapellauf fort.",
           MeldungsKnoepfe::OK, MeldungsSymbol::Ausruf);
+  for (const auto& c : controls())
+    if (c->kind() == ui::ControlKind::TextBox && c.get() != k_.rissbez && c.get() != k_.bernr)
+      c->setEnabled(false);
+  if (k_.erzeugen) k_.erzeugen->setEnabled(false);
   return Wiedergabeergebnis::Fertig;
 }

@@ -174,9 +174,9 @@ class Konstruktionsfenster : public Berechnungsfenster {
   // reader showed one since `gemeldetVorher` (StapelFehlerGemeldet).
   static Wiedergabeergebnis Lesefehler(long gemeldetVorher);
   // In a batch run: a point of the module could not be looked up (its
-  // single-point input was cancelled): says so; the window waits for
-  // "Weiter".
-  static Wiedergabeergebnis NichtGefunden(const std::string& pnr);
+  // single-point input was cancelled): says so; every input field and
+  // "Punkt erzeugen" are disabled and the window waits for "Weiter".
+  Wiedergabeergebnis NichtGefunden(const std::string& pnr);
 
   const Konstruktion& konstruktion() const { return k_; }
 

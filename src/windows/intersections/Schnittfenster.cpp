@@ -2,7 +2,9 @@
 
 #include "shell/commands/Befehlstabelle.h"
 #include "windows/intersections/QxIntllForm.h"
+#include "windows/intersections/QxKmittForm.h"
 
 void SchnittfensterRegistrieren() {
   BefehlFensterRegistrieren<QxIntllForm>("QxIntllForm");
+  BefehlFensterRegistrieren<QxKmittForm>("QxKmittForm");
 }

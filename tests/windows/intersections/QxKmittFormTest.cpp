@@ -1,0 +1,200 @@
+// "Kreismittelpunkt" as a surveyor works it: three arc points, the centre,
+// radius, radius check and Tau, the failure texts, the centre stored with its
+// Protokoll and batch module (hand-written fixtures), and the replay.
+#include <gtest/gtest.h>
+
+#include "Schnitthilfe.h"
+#include "batch/Stapelmodul.h"
+#include "graphics/Grafikmodul.h"
+#include "shell/DialogForm.h"
+#include "shell/PDoppForm.h"
+#include "shell/forms/Formularmodul.h"
+#include "store/Meldung.h"
+#include "store/Optionsmodul.h"
+#include "windows/intersections/QxKmittForm.h"
+
+using fenstertest::Auftrag;
+using fenstertest::Eingeben;
+using fenstertest::Punkt;
+
+namespace {
+
+// 1, 2, 3 on the circle of radius 10 around (0, 0); 21, 22, 23 on the one
+// around (100, 200); 4 and 5 on the line through 1 and 3.
+const std::vector<Punkt> kPunkte = {{"1", 0, 10, 52.3},  {"2", 10, 0, 50},   {"3", 0, -10},
+                                    {"4", 0, 30},        {"5", 0, 5},        {"21", 100, 210},
+                                    {"22", 110, 200},    {"23", 100, 190}};
+
+class Kmitt : public Schnitttest {
+ protected:
+  void SetUp() override { Neu(kPunkte); }
+  QxKmittForm& Oeffnen() {
+    return Schnitttest::Oeffnen<QxKmittForm>(job_->haupt().MenüKatasterK3p);
+  }
+  QxKmittForm& Drei(const std::string& a, const std::string& b, const std::string& c) {
+    auto& f = Oeffnen();
+    Eingeben(f.Kmitt_Pnr1, a);
+    Eingeben(f.Kmitt_Pnr2, b);
+    Eingeben(f.Kmitt_Pnr3, c);
+    return f;
+  }
+};
+
+TEST_F(Kmitt, MittelpunktRadiusUndKontrolle) {
+  auto& f = Drei("1", "2", "3");
+  EXPECT_EQ(f.activeControl(), &f.Kmitt_NeuPnr);
+  EXPECT_EQ(Opt().AktivesEingabefeld, 6);
+  EXPECT_NEAR(f.KmittMittelpunkt.rechts, 0, 1e-9);
+  EXPECT_NEAR(f.KmittMittelpunkt.hoch, 0, 1e-9);
+  EXPECT_EQ(Text(f.KmittR1), "10.000");
+  EXPECT_EQ(Text(f.KmittR3), "10.000");
+  // Chord 1 -> 2 runs at 150 gon, chord 2 -> 3 at 250: Tau 100.
+  EXPECT_EQ(Text(f.KmittTau), "100.0000");
+  EXPECT_EQ(Text(f.Kmitt_NeuHöhe), "");
+  EXPECT_TRUE(f.KmittRingGezeichnet);
+  EXPECT_GE(f.KmittKreis.Handle, 0);
+  EXPECT_DOUBLE_EQ(f.KmittKreis.Radius, 10);
+  Eingeben(f.Kmitt_NeuPnr, "50");
+  Eingeben(f.Kmitt_NeuSym, "");
+  ASSERT_GE(Slot("50"), 0);
+  EXPECT_NEAR(R("50"), 0, 1e-9);
+  EXPECT_NEAR(H("50"), 0, 1e-9);
+  EXPECT_DOUBLE_EQ(Kor().KorHoehe(Slot("50")), 0);  // no height, whatever the arc points have
+  EXPECT_EQ(f.activeControl(), &f.Kmitt_Pnr1);
+  EXPECT_EQ(f.Kmitt_Pnr1.text(), "1");  // the arc points stay
+  EXPECT_FALSE(f.KMitt_NeupErz.enabled());
+}
+
+TEST_F(Kmitt, KeinKreis) {
+  struct Fall {
+    const char *a, *b, *c, *text;
+  };
+  for (const Fall& fall : std::vector<Fall>{{"1", "1", "3", "identisch      "},
+                                            {"1", "2", "2", "identisch      "},
+                                            {"1", "2", "1", "identisch      "},
+                                            {"4", "1", "5", "auf einer Linie"}}) {
+    SCOPED_TRACE(std::string(fall.a) + fall.b + fall.c);
+    Neu(kPunkte);
+    auto& f = Drei(fall.a, fall.b, fall.c);
+    EXPECT_EQ(Text(f.Kmitt_NeuRechts), "****** Punkte");
+    EXPECT_EQ(Text(f.Kmitt_NeuHoch), fall.text);
+    EXPECT_EQ(Text(f.KmittR1), "");
+    EXPECT_EQ(Text(f.KmittTau), "");
+    // Never a point.
+    Eingeben(f.Kmitt_NeuPnr, "50");
+    Eingeben(f.Kmitt_NeuSym, "");
+    EXPECT_EQ(Slot("50"), -1);
+    EXPECT_EQ(Stapeldatei(), "");
+    EXPECT_EQ(Protokolldatei(), "");
+  }
+}
+
+TEST_F(Kmitt, TauGefaltet) {
+  struct Fall {
+    double tau, erwartet;
+  };
+  for (const Fall& f :
+       std::vector<Fall>{{-50, 150}, {250, 50}, {200, 200}, {0, 0}, {-250, 150}, {100, 100}}) {
+    SCOPED_TRACE(f.tau);
+    EXPECT_DOUBLE_EQ(QxKmittForm::KmittTauFalten(f.tau), f.erwartet);
+  }
+}
+
+TEST_F(Kmitt, ProtokollUndStapelBytegenau) {
+  Einstellungen().OptRissabfrage = true;
+  Opt().Rissbezeichnung = Wert("R 12");
+  Opt().Berechnungsnummer = Wert("7");
+  auto& f = Oeffnen();
+  EXPECT_EQ(f.activeControl(), &f.Kmitt_Pnr1);  // Rißbez. is filled
+  Eingeben(f.Kmitt_Pnr1, "21");
+  Eingeben(f.Kmitt_Pnr2, "22");
+  Eingeben(f.Kmitt_Pnr3, "23");
+  Eingeben(f.Kmitt_NeuPnr, "50");
+  Eingeben(f.Kmitt_NeuSym, "3");
+  EXPECT_EQ(Protokolldatei(), fenstertest::Fixture("kmitt-kreis.dru"));
+  EXPECT_EQ(Auftrag::Bytes(job_->Einzelprotokoll()), fenstertest::Fixture("kmitt-kreis.dru"));
+  EXPECT_EQ(Stapeldatei(), fenstertest::Fixture("kmitt-kreis.sta"));
+  EXPECT_EQ(f.KMitt_Bernr.text(), "8");
+  EXPECT_EQ(Kor().KorSymbol(Slot("50")), "3");
+}
+
+TEST_F(Kmitt, WiedergabeUndFehlenderPunkt) {
+  const auto sta = job_->Ordner() / "km.sta";
+  testsupport::DateiBytesSchreiben(
+      sta,
+      "M  VR 09.50 Kreismittelpunkt\r\nBERNR 17\r\nK0P1N 21\r\nK0P2N 22\r\nK0P3N 23\r\n"
+      "K0PMN 50 3\r\nE Ende\r\nM  VR 09.50 Kreismittelpunkt\r\nK0P1N 21\r\nK0P2N 99\r\n"
+      "K0P3N 23\r\nK0PMN 51 3\r\nE Ende\r\n");
+  std::vector<std::string> gesehen;
+  EXPECT_EQ(job_->Abspielen(sta, {"Der Punkt 99 ist nicht im Koordinatenspeicher"},
+                            [&](Berechnungsfenster& w) {
+                              auto& f = static_cast<QxKmittForm&>(w);
+                              EXPECT_EQ(f.caption(), "Quorvane Kreismittelpunkt [Stapel]");
+                              EXPECT_EQ(f.KMittNeu.caption(), "Weiter");
+                              EXPECT_TRUE(f.KMittNeu.visible());
+                              EXPECT_EQ(f.activeControl(), &f.KMittNeu);
+                              gesehen.push_back(f.Kmitt_Pnr2.text() + "/" +
+                                                Text(f.Kmitt_NeuRechts));
+                              EXPECT_FALSE(f.Kmitt_Pnr1.enabled());
+                              EXPECT_FALSE(f.Kmitt_NeuPnr.enabled());
+                            }),
+            2);
+  // The second module's point 99 is missing: said, nothing stored, the run
+  // went on after "Weiter".
+  EXPECT_EQ(gesehen, (std::vector<std::string>{"22/100.000", "/"}));
+  EXPECT_GE(Slot("50"), 0);
+  EXPECT_EQ(Slot("51"), -1);
+  EXPECT_EQ(BibTextAusWert(Opt().Berechnungsnummer), "18");
+  EXPECT_FALSE(Stapel().StapelModus);
+  EXPECT_TRUE(job_->h.scriptDone());
+}
+
+TEST_F(Kmitt, FehlenderSatzEinMalGemeldet) {
+  struct Fall {
+    const char* name;
+    std::string modul;
+  };
+  for (const Fall& fall : std::vector<Fall>{
+           {"ohne ersten Satz", "M  VR 09.50 Kreismittelpunkt\r\nE Ende\r\n"},
+           {"ohne K0PMN", "M  VR 09.50 Kreismittelpunkt\r\nK0P1N 21\r\nK0P2N 22\r\nK0P3N 23\r\nE\r\n"}}) {
+    SCOPED_TRACE(fall.name);
+    Neu(kPunkte);
+    const auto sta = job_->Ordner() / "fehler.sta";
+    testsupport::DateiBytesSchreiben(sta, fall.modul + "M  VR 09.50 Kreismittelpunkt\r\nK0P1N 1\r\n"
+                                                       "K0P2N 2\r\nK0P3N 3\r\nK0PMN 60 1\r\nE\r\n");
+    EXPECT_EQ(job_->Abspielen(sta, {"Fehler aufgetreten im Stapel"}), 0);
+    EXPECT_EQ(job_->Meldungen().size(), 1u);
+    EXPECT_FALSE(Stapel().StapelModus);
+    EXPECT_EQ(ui::find<QxKmittForm>(), nullptr);
+    EXPECT_EQ(Kor().KorAnzahl(), 8);
+    EXPECT_EQ(Protokolldatei(), "");
+  }
+}
+
+TEST_F(Kmitt, TastenUndFelderLoeschen) {
+  auto& f = Oeffnen();
+  // Enter in an empty arc-point field moves on.
+  fenstertest::Enter(f.Kmitt_Pnr1);
+  EXPECT_EQ(f.activeControl(), &f.Kmitt_Pnr2);
+  ui::user::key(f.Kmitt_Pnr2, ui::key::Up);
+  EXPECT_EQ(f.activeControl(), &f.Kmitt_Pnr1);
+  ui::user::key(f.Kmitt_Pnr1, ui::key::Up);
+  EXPECT_EQ(f.activeControl(), &f.Kmitt_Pnr3);
+  EXPECT_EQ(Opt().AktivesEingabefeld, 5);
+  ui::user::focus(f.KmittEnd);
+  EXPECT_EQ(Opt().AktivesEingabefeld, 8);
+  Eingeben(f.Kmitt_Pnr1, "1");
+  Eingeben(f.Kmitt_Pnr2, "2");
+  Eingeben(f.Kmitt_Pnr3, "3");
+  ui::user::click(f.KMittNeu);
+  EXPECT_EQ(f.Kmitt_Pnr1.text(), "");
+  EXPECT_EQ(Text(f.KmittR1), "");
+  EXPECT_EQ(f.activeControl(), &f.Kmitt_Pnr1);
+  // The graphics stay until the window closes.
+  EXPECT_GE(f.KmittKreis.Handle, 0);
+  ui::user::closeByFrame(f);
+  EXPECT_EQ(GrafikBogenAnzahl(), 0);
+  EXPECT_EQ(GrafikMarkenAnzahl(), 0);
+}
+
+}  // namespace
