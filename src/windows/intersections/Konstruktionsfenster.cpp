@@ -237,6 +237,74 @@ bool Konstruktionsfenster::BerechnungGilt() const {
 }
 
 // ---------------------------------------------------------------------------
+// Two solutions
+
+void Konstruktionsfenster::LoesungenZeigen(Loesungen& l, int n, double r1, double h1, double r2,
+                                           double h2, double tauGrad) {
+  if (n <= 0) {
+    Ring(l.r[1], l.h[1], false);
+    Ring(l.r[0], l.h[0], false);
+    l.rechts[0]->setCaption("***kein Schnitt");
+    l.hoch[0]->setCaption("***kein Schnitt");
+    for (ui::Label* t : {l.rechts[1], l.hoch[1], l.tau}) t->setCaption("");
+    l.anzahl = 0;
+    BerechnungMerken(false);
+    return;
+  }
+  l.r[0] = r1;
+  l.h[0] = h1;
+  l.r[1] = r2;
+  l.h[1] = h2;
+  l.rechts[0]->setCaption(Zahl(r1));
+  l.hoch[0]->setCaption(Zahl(h1));
+  if (n == 2) {
+    if (!StapelLaeuft()) l.pnr[1]->setEnabled(true);
+    l.rechts[1]->setCaption(Zahl(r2));
+    l.hoch[1]->setCaption(Zahl(h2));
+  } else {
+    l.pnr[1]->setEnabled(false);
+    l.rechts[1]->setCaption(n == 3 ? "*** als" : "");
+    l.hoch[1]->setCaption(n == 3 ? " Berührpkt." : "");
+  }
+  l.anzahl = n == 2 ? 2 : 1;
+  l.tauGon = TauNachGon(tauGrad);
+  l.tau->setCaption(Winkel(l.tauGon));
+  Ring(r2, h2, false);
+  Ring(r1, h1, true);
+  BerechnungMerken(true);
+}
+
+int Konstruktionsfenster::LoesungenAnlegen(const Loesungen& l, const std::string& pnr1,
+                                           const std::string& sym1, const std::string& pnr2,
+                                           const std::string& sym2,
+                                           std::span<const Punktattribute> quellen,
+                                           GrafikMarke& marke1, GrafikMarke& marke2,
+                                           const Loesungsschreiber& schreiben) {
+  Neuanlage n1, n2;
+  const Neuanlage* erster = nullptr;
+  if (!KeinPunkt(pnr1) && l.anzahl >= 1) {
+    if (Speichern(pnr1, l.r[0], l.h[0], sym1, quellen, n1) < 0) return -1;
+    GrafikPunktHervorheben(marke1, n1.pnr, l.r[0], l.h[0], sym1, 1, kGrafikRot);
+    Formular().LetzterPunkt = Wert(n1.pnr);
+    erster = &n1;
+  }
+  if (!KeinPunkt(pnr2) && l.anzahl == 2) {
+    if (Speichern(pnr2, l.r[1], l.h[1], sym2, quellen, n2) < 0) {
+      // What was stored is written all the same.
+      if (!erster) return -1;
+      schreiben(erster, nullptr);
+      return -2;
+    }
+    GrafikPunktHervorheben(marke2, n2.pnr, l.r[1], l.h[1], sym2, 1, kGrafikRot);
+    Formular().LetzterPunkt = Wert(n2.pnr);
+    schreiben(erster, &n2);
+    return 0;
+  }
+  schreiben(erster, nullptr);
+  return 0;
+}
+
+// ---------------------------------------------------------------------------
 // Batch run
 
 Berechnungsfenster::Wiedergabeergebnis Konstruktionsfenster::Lesefehler(long gemeldetVorher) {

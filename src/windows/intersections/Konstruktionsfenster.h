@@ -39,6 +39,8 @@
 #include "store/Zustand.h"
 #include "windows/frame/Berechnungsfenster.h"
 
+struct GrafikMarke;
+
 class Konstruktionsfenster : public Berechnungsfenster {
  public:
   // A point of the construction as it was looked up in the store.
@@ -177,6 +179,41 @@ class Konstruktionsfenster : public Berechnungsfenster {
   // single-point input was cancelled): says so; every input field and
   // "Punkt erzeugen" are disabled and the window waits for "Weiter".
   Wiedergabeergebnis NichtGefunden(const std::string& pnr);
+
+  // The two solutions of a circle intersection (Schnitt Kreis/Gerade,
+  // Bogenschnitt) with their new-point fields and result labels.
+  struct Loesungen {
+    ui::TextBox* pnr[2] = {};
+    ui::TextBox* sym[2] = {};
+    ui::Label* rechts[2] = {};
+    ui::Label* hoch[2] = {};
+    ui::Label* hoehe[2] = {};
+    ui::Label* tau = nullptr;
+    double r[2] = {}, h[2] = {};
+    double tauGon = 0;
+    // Solutions the last computation delivered: 0, 1 (one point or a
+    // touching point) or 2.
+    int anzahl = 0;
+  };
+  // Shows a computation's result: n 0 no intersection ("***kein Schnitt",
+  // the rings erased at the solutions' old places), 1 one point, 2 two
+  // points, 3 a touching point ("*** als" / " Berührpkt."); the second
+  // number field is enabled only for two points (outside a batch run). Tau
+  // is the core's angle in degrees. With a result the ring at solution 2 is
+  // erased and solution 1 ringed blue. The creation guard follows.
+  void LoesungenZeigen(Loesungen& l, int n, double r1, double h1, double r2, double h2,
+                       double tauGrad);
+  // Stores the numbered solutions (the second only when the last computation
+  // delivered it), marks them and hands what was stored to `schreiben`
+  // (module and Protokoll; a null entry: not stored). Result 0; -1 when the
+  // first store was cancelled (nothing written); -2 when the second was
+  // cancelled (the first is written).
+  using Loesungsschreiber = std::function<void(const Neuanlage* n1, const Neuanlage* n2)>;
+  static int LoesungenAnlegen(const Loesungen& l, const std::string& pnr1,
+                              const std::string& sym1, const std::string& pnr2,
+                              const std::string& sym2, std::span<const Punktattribute> quellen,
+                              GrafikMarke& marke1, GrafikMarke& marke2,
+                              const Loesungsschreiber& schreiben);
 
   const Konstruktion& konstruktion() const { return k_; }
 

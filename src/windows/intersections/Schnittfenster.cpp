@@ -1,10 +1,12 @@
 #include "windows/intersections/Schnittfenster.h"
 
 #include "shell/commands/Befehlstabelle.h"
+#include "windows/intersections/QxIntbbForm.h"
 #include "windows/intersections/QxIntllForm.h"
 #include "windows/intersections/QxKmittForm.h"
 
 void SchnittfensterRegistrieren() {
   BefehlFensterRegistrieren<QxIntllForm>("QxIntllForm");
   BefehlFensterRegistrieren<QxKmittForm>("QxKmittForm");
+  BefehlFensterRegistrieren<QxIntbbForm>("QxIntbbForm");
 }

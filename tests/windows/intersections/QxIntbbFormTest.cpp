@@ -1,0 +1,265 @@
+// "Bogenschnitt" as a surveyor works it: two circles from typed radii, arc
+// points and offsets, the two solutions and Tau, touching and missing
+// circles, the points stored with their Protokoll and batch module
+// (hand-written fixtures), a cancel at the second point, and the replay.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "Schnitthilfe.h"
+#include "batch/Stapelmodul.h"
+#include "graphics/Grafikmodul.h"
+#include "shell/DialogForm.h"
+#include "shell/PDoppForm.h"
+#include "store/Meldung.h"
+#include "store/Optionsmodul.h"
+#include "windows/intersections/QxIntbbForm.h"
+
+using fenstertest::Auftrag;
+using fenstertest::Eingeben;
+using fenstertest::Punkt;
+
+namespace {
+
+// Centres 31 (0, 0) and 32 (100, 0), 33 200 m east of 31; 41 lies 50 m
+// north of 31, 42 50 m north of 34.
+const std::vector<Punkt> kPunkte = {{"31", 0, 0},   {"32", 100, 0}, {"33", 200, 0},
+                                    {"34", 10, 0},  {"41", 0, 50},  {"42", 10, 50}};
+
+class Intbb : public Schnitttest {
+ protected:
+  void SetUp() override { Neu(kPunkte); }
+  QxIntbbForm& Oeffnen() {
+    return Schnitttest::Oeffnen<QxIntbbForm>(job_->haupt().MenüKatasterIntbb);
+  }
+  // Centre and radius of both circles typed with Enter; the focus reaches
+  // the first new number, which computes.
+  QxIntbbForm& Kreise(const std::string& m1, const std::string& r1, const std::string& m2,
+                      const std::string& r2) {
+    auto& f = Oeffnen();
+    Eingeben(f.IntbbK1_MittPnr, m1);
+    Eingeben(f.IntbbK1_Radius, r1);
+    Eingeben(f.IntbbK2_MittPnr, m2);
+    Eingeben(f.IntbbK2_Radius, r2);
+    return f;
+  }
+};
+
+TEST_F(Intbb, LoesungenTabelle) {
+  struct Fall {
+    const char* name;
+    const char *m2, *r1, *r2, *offset1;
+    const char *rechts1, *hoch1, *rechts2, *hoch2, *tau;
+    bool zweiter;
+  };
+  // d = 100: a = (r1^2 - r2^2 + d^2) / 2d along the centre line, h =
+  // sqrt(r1^2 - a^2) across it; solution 1 right of 31 -> 32 (south).
+  const std::vector<Fall> faelle = {
+      // a = 50, h = sqrt(3600 - 2500) = 33.166; cos = (3600 + 3600 - 10000) /
+      // 7200 gives 112.885 degrees = 274.5718 gon, folded 74.5718.
+      {"60/60", "32", "60", "60", "", "50.000", "-33.166", "50.000", "33.166", " 74.5718", true},
+      // r1 = 80: a = 64, h = 48, radii at right angles.
+      {"Versatz 20", "32", "60", "60", "20", "64.000", "-48.000", "64.000", "48.000", "100.0000",
+       true},
+      // Touching: one point, the angle 180 degrees = 200 gon folds to 0.
+      {"50/50", "32", "50", "50", "", "50.000", "0.000", "*** als", " Berührpkt.", "  0.0000",
+       false},
+      // No intersection leaves the second number field as it was.
+      {"200 entfernt", "33", "60", "60", "", "***kein Schnitt", "***kein Schnitt", "", "", "",
+       true},
+  };
+  for (const Fall& fall : faelle) {
+    SCOPED_TRACE(fall.name);
+    Neu(kPunkte);
+    auto& f = Oeffnen();
+    Eingeben(f.IntbbK1_MittPnr, "31");
+    Eingeben(f.IntbbK1_Radius, fall.r1);
+    if (*fall.offset1) Eingeben(f.IntbbK1_Pll, fall.offset1);
+    Eingeben(f.IntbbK2_MittPnr, fall.m2);
+    Eingeben(f.IntbbK2_Radius, fall.r2);
+    EXPECT_EQ(f.activeControl(), &f.Intbb_NeuPnr1);
+    EXPECT_EQ(Opt().AktivesEingabefeld, 11);
+    EXPECT_EQ(Text(f.Intbb_NeuRechts1), fall.rechts1);
+    EXPECT_EQ(Text(f.Intbb_NeuHoch1), fall.hoch1);
+    EXPECT_EQ(Text(f.Intbb_NeuRechts2), fall.rechts2);
+    EXPECT_EQ(Text(f.Intbb_NeuHoch2), fall.hoch2);
+    EXPECT_EQ(Text(f.IntbbTau), fall.tau);
+    EXPECT_EQ(f.Intbb_NeuPnr2.enabled(), fall.zweiter);
+  }
+}
+
+TEST_F(Intbb, RadiusUndVersatz) {
+  auto& f = Oeffnen();
+  Eingeben(f.IntbbK1_MittPnr, "31");
+  Eingeben(f.IntbbK1_Radius, "10");
+  ui::user::key(f.IntbbK2_MittPnr, ui::key::Up);
+  Eingeben(f.IntbbK1_Pll, "2");
+  EXPECT_DOUBLE_EQ(f.IntbbKreis1.inKraft(), 12);
+  // Left again: still 12, not 14.
+  ui::user::focus(f.IntbbK1_Pll);
+  ui::user::focus(f.IntbbK1_MittPnr);
+  EXPECT_DOUBLE_EQ(f.IntbbKreis1.inKraft(), 12);
+  EXPECT_DOUBLE_EQ(f.IntbbBoegen[0].Radius, 12);
+  // The offset follows its field: emptied, it is gone.
+  Ersetzen(f.IntbbK1_Pll, "");
+  EXPECT_DOUBLE_EQ(f.IntbbKreis1.inKraft(), 10);
+  Ersetzen(f.IntbbK1_Pll, "3");
+  // A typed radius drops the offset.
+  Ersetzen(f.IntbbK1_Radius, "20");
+  EXPECT_EQ(f.IntbbK1_Pll.text(), "");
+  EXPECT_DOUBLE_EQ(f.IntbbKreis1.inKraft(), 20);
+  // 0 or a negative radius changes nothing; letters are refused.
+  Ersetzen(f.IntbbK1_Radius, "-5");
+  EXPECT_DOUBLE_EQ(f.IntbbKreis1.inKraft(), 20);
+  ui::user::type(f.IntbbK1_Radius, "x");
+  EXPECT_EQ(f.IntbbK1_Radius.text(), "-5");
+}
+
+TEST_F(Intbb, BogenpunktUndVersatz) {
+  auto& f = Oeffnen();
+  Eingeben(f.IntbbK1_MittPnr, "31");
+  fenstertest::Enter(f.IntbbK1_Radius);  // empty: on to the arc point
+  EXPECT_EQ(f.activeControl(), &f.IntbbK1_BogenPnr);
+  Eingeben(f.IntbbK1_BogenPnr, "41");
+  EXPECT_EQ(f.IntbbK1_Radius.text(), "50.000");
+  ui::user::key(f.IntbbK2_MittPnr, ui::key::Up);
+  Eingeben(f.IntbbK1_Pll, "2");
+  EXPECT_DOUBLE_EQ(f.IntbbKreis1.inKraft(), 52);
+  EXPECT_EQ(f.IntbbK1_Radius.text(), "50.000");
+  // The arc point's radius follows a new centre (34 is 50 m from 42, 41 is
+  // 50.990 m from 34).
+  Ersetzen(f.IntbbK1_MittPnr, "34");
+  EXPECT_NEAR(f.IntbbKreis1.radius, std::sqrt(10.0 * 10 + 50 * 50), 1e-9);
+  EXPECT_EQ(f.IntbbK1_Radius.text(), "50.990");
+  EXPECT_NEAR(f.IntbbBoegen[0].Radius, f.IntbbKreis1.inKraft(), 1e-12);
+}
+
+TEST_F(Intbb, ProtokollUndStapelBytegenau) {
+  Einstellungen().OptRissabfrage = true;
+  Opt().Rissbezeichnung = Wert("R 12");
+  Opt().Berechnungsnummer = Wert("7");
+  auto& f = Oeffnen();
+  Eingeben(f.IntbbK1_MittPnr, "31");
+  Eingeben(f.IntbbK1_Radius, "60");
+  EXPECT_EQ(f.activeControl(), &f.IntbbK2_MittPnr);
+  ui::user::key(f.IntbbK2_MittPnr, ui::key::Up);
+  Eingeben(f.IntbbK1_Pll, "20");
+  Eingeben(f.IntbbK2_MittPnr, "32");
+  Eingeben(f.IntbbK2_Radius, "60");
+  Eingeben(f.Intbb_NeuPnr1, "101");
+  Eingeben(f.Intbb_NeuSym1, "1");
+  EXPECT_EQ(f.activeControl(), &f.Intbb_NeuPnr2);
+  Eingeben(f.Intbb_NeuPnr2, "102");
+  Eingeben(f.Intbb_NeuSym2, "");
+  EXPECT_NEAR(R("101"), 64, 1e-9);
+  EXPECT_NEAR(H("101"), -48, 1e-9);
+  EXPECT_NEAR(R("102"), 64, 1e-9);
+  EXPECT_NEAR(H("102"), 48, 1e-9);
+  EXPECT_EQ(Protokolldatei(), fenstertest::Fixture("intbb-bogenschnitt.dru"));
+  EXPECT_EQ(Auftrag::Bytes(job_->Einzelprotokoll()),
+            fenstertest::Fixture("intbb-bogenschnitt.dru"));
+  EXPECT_EQ(Stapeldatei(), fenstertest::Fixture("intbb-bogenschnitt.sta"));
+  EXPECT_EQ(f.IntbbBernr.text(), "8");
+  EXPECT_EQ(f.activeControl(), &f.IntbbNeu);
+  EXPECT_EQ(GrafikMarkenAnzahl(), 4);
+  // Leaving "Felder löschen" hands the new points' marks back.
+  ui::user::focus(f.IntbbK1_Pll);
+  EXPECT_EQ(GrafikMarkenAnzahl(), 2);
+}
+
+TEST_F(Intbb, BeruehrpunktNurEinPunkt) {
+  auto& f = Kreise("31", "50", "32", "50");
+  Eingeben(f.Intbb_NeuPnr1, "101");
+  // The second number field is disabled: Enter in the first symbol goes on to
+  // "Felder löschen"; a number put there by the program is not stored.
+  Eingeben(f.Intbb_NeuSym1, "");
+  EXPECT_EQ(f.activeControl(), &f.IntbbNeu);
+  f.Intbb_NeuPnr2.setText("102");
+  ui::user::click(f.Intbb_NeupErz);
+  EXPECT_GE(Slot("101"), 0);
+  EXPECT_EQ(Slot("102"), -1);
+  EXPECT_NE(Stapeldatei().find("NEUPUNKT          0  -   -"), std::string::npos);
+}
+
+TEST_F(Intbb, KeinSchnittKeinPunkt) {
+  auto& f = Kreise("31", "60", "33", "60");
+  Eingeben(f.Intbb_NeuPnr1, "101");
+  Eingeben(f.Intbb_NeuSym1, "");
+  ui::user::click(f.Intbb_NeupErz);
+  EXPECT_EQ(Slot("101"), -1);
+  EXPECT_EQ(Stapeldatei(), "");
+  EXPECT_EQ(Protokolldatei(), "");
+}
+
+TEST_F(Intbb, AbbruchBeimZweitenPunktSchreibtDenErsten) {
+  auto& f = Kreise("31", "60", "32", "60");
+  Eingeben(f.Intbb_NeuPnr1, "101");
+  Eingeben(f.Intbb_NeuSym1, "");
+  job_->h.expectModal<QxDialogForm>([](QxDialogForm& d) { ui::user::click(d.Dialog_Wahlfeld1); });
+  Eingeben(f.Intbb_NeuPnr2, "34");  // exists: "Weiter"
+  job_->h.expectModal<QxPDoppForm>([](QxPDoppForm& d) { ui::user::click(d.PDoppAbbruch); });
+  Eingeben(f.Intbb_NeuSym2, "");
+  EXPECT_GE(Slot("101"), 0);
+  EXPECT_DOUBLE_EQ(R("34"), 10);  // unchanged
+  const auto sta = Auftrag::Zeilen(job_->Stapeldatei());
+  EXPECT_NE(std::find(sta.begin(), sta.end(), "NEUPUNKT       101  "), sta.end());
+  EXPECT_NE(std::find(sta.begin(), sta.end(), "NEUPUNKT          0  -   -"), sta.end());
+  EXPECT_TRUE(Enthaelt(job_->Protokoll(), "     101     PS"));
+  EXPECT_FALSE(Enthaelt(job_->Protokoll(), "      34     PS"));
+}
+
+TEST_F(Intbb, DoppelberechnungJePunkt) {
+  Neu({{"31", 0, 0}, {"32", 100, 0}, {"101", 50, -33.2}, {"102", 50, 33.3}});
+  auto& f = Kreise("31", "60", "32", "60");
+  for (const char* nr : {"101", "102"}) {
+    job_->h.expectModal<QxDialogForm>([](QxDialogForm& d) { ui::user::click(d.Dialog_Wahlfeld1); });
+    Eingeben(nr[2] == '1' ? f.Intbb_NeuPnr1 : f.Intbb_NeuPnr2, nr);
+    if (nr[2] == '1') Eingeben(f.Intbb_NeuSym1, "");
+  }
+  for (int i = 0; i < 2; ++i)
+    job_->h.expectModal<QxPDoppForm>([](QxPDoppForm& d) {
+      ui::user::click(d.PDoppNeuenLöschen);
+      ui::user::click(d.PDoppOK);
+    });
+  Eingeben(f.Intbb_NeuSym2, "");
+  // Each point its own line, with its own differences: 33.2 - 33.166 and
+  // 33.3 - 33.166.
+  int zeilen = 0;
+  std::vector<std::string> dhw;
+  for (const auto& z : Auftrag::Zeilen(job_->Protokoll()))
+    if (z.find("***  erste Berechnung eingeführt") != std::string::npos) {
+      ++zeilen;
+      dhw.push_back(z.substr(z.find("dHw"), 14));
+    }
+  EXPECT_EQ(zeilen, 2);
+  ASSERT_EQ(dhw.size(), 2u);
+  EXPECT_NE(dhw[0], dhw[1]);
+}
+
+TEST_F(Intbb, WiedergabeMitRadienInKraft) {
+  // Recorded with an offset: the module carries 80, the replay meets at
+  // (64, -48) and (64, 48); a number "0" is no point.
+  const auto sta = job_->Ordner() / "bs.sta";
+  testsupport::DateiBytesSchreiben(
+      sta,
+      "M  VR 23.10 Bogenschnitt\r\nK1PNR 31 80.0000\r\nK2PNR 32 60\r\nNEUPUNKT 101 1\r\n"
+      "NEUPUNKT          0  -   -\r\nE Ende\r\n");
+  EXPECT_EQ(job_->Abspielen(sta,
+                            [&](Berechnungsfenster& w) {
+                              auto& f = static_cast<QxIntbbForm&>(w);
+                              EXPECT_EQ(f.caption(), "Quorvane Bogenschnitt [Stapel]");
+                              EXPECT_EQ(f.IntbbK1_Radius.text(), "80.000");
+                              EXPECT_FALSE(f.IntbbK1_Radius.enabled());
+                              EXPECT_FALSE(f.Intbb_NeuPnr2.enabled());
+                              EXPECT_EQ(f.Intbb_NeuPnr2.text(), "");
+                              EXPECT_EQ(f.activeControl(), &f.IntbbNeu);
+                            }),
+            1);
+  EXPECT_NEAR(R("101"), 64, 1e-9);
+  EXPECT_NEAR(H("101"), -48, 1e-9);
+  EXPECT_EQ(Kor().KorAnzahl(), 7);
+  EXPECT_TRUE(Enthaelt(job_->Protokoll(), "     101     PS"));
+}
+
+}  // namespace
