@@ -1,0 +1,287 @@
+// "Schnitt Kreis / Gerade" as a surveyor works it: the circle from a typed
+// radius, an arc point and an offset, the line and its constructions, the
+// solutions (two, touching, none), Tau, the points stored with their
+// Protokoll and batch module (hand-written fixtures), and the replay.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "Schnitthilfe.h"
+#include "batch/Stapelmodul.h"
+#include "graphics/Grafikmodul.h"
+#include "shell/DialogForm.h"
+#include "shell/PDoppForm.h"
+#include "store/Meldung.h"
+#include "store/Optionsmodul.h"
+#include "windows/intersections/QxIntblForm.h"
+
+using fenstertest::Auftrag;
+using fenstertest::Eingeben;
+using fenstertest::Punkt;
+
+namespace {
+
+const double kBeruehrend = 10 * std::cos(0.4 * M_PI / 180);  // 9.99976 m
+const double kDreissig = 10 * std::cos(30 * M_PI / 180);     // 8.66025 m
+
+// Centre 50 at the origin; 51 -> 52 runs east through it; 53/54 a line
+// touching the circle of radius 10, 55/56 one crossing it at 30 degrees,
+// 57/58 one missing it; 60 lies 50 m north of 50, 61 10 m east of 50; 62
+// lies north of the line 51 -> 52.
+const std::vector<Punkt> kPunkte = {
+    {"50", 0, 0},   {"51", -20, 0},  {"52", 20, 0},   {"53", -20, kBeruehrend},
+    {"54", 20, kBeruehrend},         {"55", -20, kDreissig}, {"56", 20, kDreissig},
+    {"57", -20, 30}, {"58", 20, 30}, {"60", 0, 50},   {"61", 10, 0},  {"62", 5, 6}};
+
+class Intbl : public Schnitttest {
+ protected:
+  void SetUp() override { Neu(kPunkte); }
+  QxIntblForm& Oeffnen() {
+    return Schnitttest::Oeffnen<QxIntblForm>(job_->haupt().MenüKatasterIntbl);
+  }
+  // Centre, radius and the line typed with Enter; the focus reaches the
+  // first new number, which computes.
+  QxIntblForm& KreisUndGerade(const std::string& radius, const std::string& anf,
+                              const std::string& end) {
+    auto& f = Oeffnen();
+    Eingeben(f.IntblK1_MittPnr, "50");
+    Eingeben(f.IntblK1_Radius, radius);
+    Eingeben(f.IntblG2_AnfPnr, anf);
+    Eingeben(f.IntblG2_EndPnr, end);
+    return f;
+  }
+};
+
+TEST_F(Intbl, LoesungenTabelle) {
+  struct Fall {
+    const char* name;
+    const char *anf, *end;
+    const char *rechts1, *hoch1, *rechts2, *hoch2, *tau;
+    bool zweiter;
+  };
+  const std::vector<Fall> faelle = {
+      // Through the centre: (10, 0) lies further east, at a right angle.
+      {"durch den Mittelpunkt", "51", "52", "10.000", "0.000", "-10.000", "0.000", "100.0000",
+       true},
+      // arccos(d / r) = 0.4 degrees, below 0.5: the foot of the perpendicular.
+      {"berührend", "53", "54", "0.000", "10.000", "*** als", " Berührpkt.", "  0.4444", false},
+      // 30 degrees = 33.3333 gon; x = +-sqrt(100 - 75) = +-5.
+      {"30 Grad", "55", "56", "5.000", "8.660", "-5.000", "8.660", " 33.3333", true},
+      {"vorbei", "57", "58", "***kein Schnitt", "***kein Schnitt", "", "", "", true},
+  };
+  for (const Fall& fall : faelle) {
+    SCOPED_TRACE(fall.name);
+    Neu(kPunkte);
+    auto& f = KreisUndGerade("10", fall.anf, fall.end);
+    EXPECT_EQ(f.activeControl(), &f.Intbl_NeuPnr1);
+    EXPECT_EQ(Opt().AktivesEingabefeld, 12);
+    EXPECT_EQ(f.IntblGeradenart, 1);
+    EXPECT_EQ(Text(f.Intbl_NeuRechts1), fall.rechts1);
+    EXPECT_EQ(Text(f.Intbl_NeuHoch1), fall.hoch1);
+    EXPECT_EQ(Text(f.Intbl_NeuRechts2), fall.rechts2);
+    EXPECT_EQ(Text(f.Intbl_NeuHoch2), fall.hoch2);
+    EXPECT_EQ(Text(f.IntblTau), fall.tau);
+    EXPECT_EQ(f.Intbl_NeuPnr2.enabled(), fall.zweiter);
+  }
+}
+
+TEST_F(Intbl, RadiusVersatzUndBogenpunkt) {
+  auto& f = Oeffnen();
+  Eingeben(f.IntblK1_MittPnr, "50");
+  Eingeben(f.IntblK1_Radius, "10");
+  ui::user::focus(f.IntblK1_Pll);
+  Eingeben(f.IntblK1_Pll, "2");
+  EXPECT_DOUBLE_EQ(f.IntblKreisRadius, 12);
+  // Left a second time: 12 again, not 14.
+  ui::user::focus(f.IntblK1_Pll);
+  ui::user::focus(f.IntblK1_MittPnr);
+  EXPECT_DOUBLE_EQ(f.IntblKreisRadius, 12);
+  EXPECT_DOUBLE_EQ(f.IntblKreisbogen.Radius, 12);
+  // A typed radius empties the offset.
+  Ersetzen(f.IntblK1_Radius, "7");
+  EXPECT_EQ(f.IntblK1_Pll.text(), "");
+  EXPECT_DOUBLE_EQ(f.IntblKreisRadius, 7);
+  // 0 empties the field and keeps the radius.
+  Ersetzen(f.IntblK1_Radius, "0");
+  EXPECT_EQ(f.IntblK1_Radius.text(), "");
+  EXPECT_DOUBLE_EQ(f.IntblKreisRadius, 7);
+  // An arc point 50 m away, then an offset of 2: 52; the field shows 50.000.
+  Eingeben(f.IntblK1_BogenPnr, "60");
+  EXPECT_EQ(f.IntblK1_Radius.text(), "50.000");
+  ui::user::focus(f.IntblK1_Pll);
+  Eingeben(f.IntblK1_Pll, "2");
+  EXPECT_DOUBLE_EQ(f.IntblKreisRadius, 52);
+  // The radius follows a new centre: 61 is sqrt(100 + 2500) from 60.
+  Ersetzen(f.IntblK1_MittPnr, "61");
+  EXPECT_NEAR(f.IntblKreisRadius, std::sqrt(2600.0) + 2, 1e-12);
+  EXPECT_EQ(f.IntblK1_Radius.text(), "50.990");
+}
+
+TEST_F(Intbl, BogenradiusUngerundet) {
+  // 62 is sqrt(61) = 7.8102497 m from the centre: the circle is intersected
+  // with that distance, not with the 7.810 shown.
+  auto& f = Oeffnen();
+  Eingeben(f.IntblK1_MittPnr, "50");
+  fenstertest::Enter(f.IntblK1_Radius);
+  Eingeben(f.IntblK1_BogenPnr, "62");
+  EXPECT_EQ(f.IntblK1_Radius.text(), "7.810");
+  ui::user::focus(f.IntblK1_Pll);
+  Eingeben(f.IntblK1_Pll, "0.5");
+  EXPECT_NEAR(f.IntblKreisRadius, std::sqrt(61.0) + 0.5, 1e-12);
+  Eingeben(f.IntblG2_AnfPnr, "51");
+  Eingeben(f.IntblG2_EndPnr, "52");
+  EXPECT_NEAR(f.IntblNeupunkte.r[0], std::sqrt(61.0) + 0.5, 1e-9);
+}
+
+TEST_F(Intbl, KonstruktionenUndFehler) {
+  auto& f = KreisUndGerade("10", "51", "52");
+  // Parallel point 62: the line y = 6 meets the circle at x = +-8.
+  ui::user::focus(f.IntblG2_PllPnr);
+  Eingeben(f.IntblG2_PllPnr, "62");
+  EXPECT_EQ(f.IntblGeradenart, 3);
+  EXPECT_EQ(Text(f.Intbl_NeuRechts1), "8.000");
+  EXPECT_EQ(Text(f.Intbl_NeuHoch1), "6.000");
+  // A distance typed drops the parallel point.
+  ui::user::focus(f.IntblG2_Pll);
+  ui::user::type(f.IntblG2_Pll, "3");
+  EXPECT_EQ(f.IntblG2_PllPnr.text(), "");
+  ui::user::focus(f.IntblG2_SenkPnr);
+  ui::user::type(f.IntblG2_SenkPnr, "99");
+  ui::user::focus(f.Intbl_NeuPnr1);
+  // The perpendicular point was not found: its number is cleared, the
+  // distance computes.
+  EXPECT_EQ(f.IntblGerade2.senk.pnr, "");
+  ui::user::focus(f.IntblG2_PllPnr);
+  ui::user::type(f.IntblG2_PllPnr, "99");
+  ui::user::focus(f.Intbl_NeuPnr1);
+  // A parallel point not found clears its number too.
+  EXPECT_EQ(f.IntblGerade2.pll.pnr, "");
+  EXPECT_EQ(f.IntblGeradenart, 2);
+  EXPECT_EQ(Text(f.Intbl_NeuHoch1), "-3.000");
+}
+
+TEST_F(Intbl, ProtokollUndStapelBytegenau) {
+  Einstellungen().OptRissabfrage = true;
+  Opt().Rissbezeichnung = Wert("R 12");
+  Opt().Berechnungsnummer = Wert("7");
+  auto& f = KreisUndGerade("10", "51", "52");
+  ui::user::focus(f.IntblG2_Pll);
+  Eingeben(f.IntblG2_Pll, "6");
+  EXPECT_EQ(f.activeControl(), &f.Intbl_NeuPnr1);
+  EXPECT_EQ(f.IntblGeradenart, 2);
+  Eingeben(f.Intbl_NeuPnr1, "101");
+  Eingeben(f.Intbl_NeuSym1, "1");
+  EXPECT_EQ(f.activeControl(), &f.Intbl_NeuPnr2);
+  EXPECT_EQ(Opt().AktivesEingabefeld, 14);
+  Eingeben(f.Intbl_NeuPnr2, "102");
+  Eingeben(f.Intbl_NeuSym2, "");
+  EXPECT_NEAR(R("101"), 8, 1e-9);
+  EXPECT_NEAR(H("101"), -6, 1e-9);
+  EXPECT_NEAR(R("102"), -8, 1e-9);
+  EXPECT_EQ(Protokolldatei(), fenstertest::Fixture("intbl-kreis-gerade.dru"));
+  EXPECT_EQ(Auftrag::Bytes(job_->Einzelprotokoll()),
+            fenstertest::Fixture("intbl-kreis-gerade.dru"));
+  EXPECT_EQ(Stapeldatei(), fenstertest::Fixture("intbl-kreis-gerade.sta"));
+  EXPECT_EQ(f.IntblBernr.text(), "8");
+  EXPECT_EQ(f.activeControl(), &f.IntblNeu);
+}
+
+TEST_F(Intbl, BeruehrpunktKeinZweiterPunkt) {
+  auto& f = KreisUndGerade("10", "53", "54");
+  EXPECT_FALSE(f.Intbl_NeuPnr2.enabled());
+  Eingeben(f.Intbl_NeuPnr1, "101");
+  Eingeben(f.Intbl_NeuSym1, "");
+  EXPECT_EQ(f.activeControl(), &f.IntblNeu);
+  f.Intbl_NeuPnr2.setText("102");
+  ui::user::click(f.Intbl_NeupErz);
+  EXPECT_GE(Slot("101"), 0);
+  EXPECT_EQ(Slot("102"), -1);
+  EXPECT_NEAR(H("101"), kBeruehrend, 1e-9);
+  // Tau 0.4444 is below 0.5: the Protokoll says so.
+  EXPECT_TRUE(Enthaelt(job_->Protokoll(), "***Berührpunkt***"));
+}
+
+TEST_F(Intbl, NurZweiterPunktUndNichtsOhneNummer) {
+  auto& f = KreisUndGerade("10", "51", "52");
+  ui::user::click(f.Intbl_NeupErz);  // no number at all: a beep, nothing
+  EXPECT_EQ(Stapeldatei(), "");
+  ui::user::focus(f.Intbl_NeuPnr1);
+  Eingeben(f.Intbl_NeuPnr2, "102");
+  Eingeben(f.Intbl_NeuSym2, "");
+  EXPECT_EQ(Slot("101"), -1);
+  EXPECT_NEAR(R("102"), -10, 1e-9);
+  const auto sta = Auftrag::Zeilen(job_->Stapeldatei());
+  EXPECT_NE(std::find(sta.begin(), sta.end(), "NEUPUNKT          0  -   -"), sta.end());
+}
+
+TEST_F(Intbl, WiedergabeKonstruktionen) {
+  // The parallel through 62 (y = 6) meets the circle at (8, 6) and (-8, 6);
+  // the second module's line misses it.
+  const auto sta = job_->Ordner() / "ks.sta";
+  testsupport::DateiBytesSchreiben(
+      sta,
+      "M  VR 09.40 Schnitt Kreis / Gerade\r\nK0PNR 50 10\r\nG0PAN 51\r\nG0PEN 52\r\nG0PLPN 62\r\n"
+      "NEUPUNKT 101 1\r\nNEUPUNKT 102 -\r\nE Ende\r\n"
+      "M  VR 09.40 Schnitt Kreis / Gerade\r\nK0PNR 50 10\r\nG0PAN 57\r\nG0PEN 58\r\nG0ORIG\r\n"
+      "NEUPUNKT 103 1\r\nNEUPUNKT          0  -   -\r\nE Ende\r\n");
+  std::vector<std::string> gesehen;
+  EXPECT_EQ(job_->Abspielen(sta,
+                            [&](Berechnungsfenster& w) {
+                              auto& f = static_cast<QxIntblForm&>(w);
+                              EXPECT_EQ(f.caption(), "Quorvane Schnitt Kreis/Gerade [Stapel]");
+                              gesehen.push_back(Text(f.Intbl_NeuRechts1));
+                              EXPECT_FALSE(f.IntblG2_PllPnr.enabled());
+                              EXPECT_FALSE(f.Intbl_NeuPnr1.enabled());
+                              EXPECT_EQ(f.activeControl(), &f.IntblNeu);
+                            }),
+            2);
+  EXPECT_EQ(gesehen, (std::vector<std::string>{"8.000", "***kein Schnitt"}));
+  EXPECT_NEAR(R("101"), 8, 1e-9);
+  EXPECT_NEAR(H("101"), 6, 1e-9);
+  EXPECT_GE(Slot("102"), 0);
+  EXPECT_EQ(Slot("103"), -1);
+}
+
+TEST_F(Intbl, AbbruchImLaufBeendetIhn) {
+  // The first solution's number exists; the point-exists dialog is
+  // cancelled: the run ends and says so, the second module is not run.
+  const auto sta = job_->Ordner() / "ab.sta";
+  testsupport::DateiBytesSchreiben(
+      sta,
+      "M  VR 09.40 Schnitt Kreis / Gerade\r\nK0PNR 50 10\r\nG0PAN 51\r\nG0PEN 52\r\nG0ORIG\r\n"
+      "NEUPUNKT 61 1\r\nNEUPUNKT 102 -\r\nE Ende\r\n"
+      "M  VR 09.40 Schnitt Kreis / Gerade\r\nK0PNR 50 10\r\nG0PAN 51\r\nG0PEN 52\r\nG0ORIG\r\n"
+      "NEUPUNKT 103 1\r\nNEUPUNKT 104 -\r\nE Ende\r\n");
+  job_->h.answerFile({sta.string()});
+  job_->h.expectModal<QxPDoppForm>([](QxPDoppForm& d) { ui::user::click(d.PDoppAbbruch); });
+  job_->h.answerMessage(kMeldungOK, "Stapelbearbeitung wurde abgebrochen");
+  ui::user::click(job_->haupt().MenüDateiStapel);
+  EXPECT_FALSE(Stapel().StapelModus);
+  EXPECT_EQ(ui::find<QxIntblForm>(), nullptr);
+  EXPECT_EQ(Slot("102"), -1);
+  EXPECT_EQ(Slot("103"), -1);
+  EXPECT_EQ(Protokolldatei(), "");
+  EXPECT_TRUE(job_->h.scriptDone());
+}
+
+TEST_F(Intbl, TastenUndFeldnummern) {
+  auto& f = KreisUndGerade("10", "51", "52");
+  EXPECT_EQ(f.activeControl(), &f.Intbl_NeuPnr1);
+  ui::user::key(f.Intbl_NeuPnr1, ui::key::Down);
+  EXPECT_EQ(f.activeControl(), &f.Intbl_NeuPnr2);
+  ui::user::key(f.Intbl_NeuPnr2, ui::key::Down);
+  EXPECT_EQ(f.activeControl(), &f.IntblK1_MittPnr);
+  ui::user::key(f.IntblK1_MittPnr, ui::key::Up);
+  EXPECT_EQ(f.activeControl(), &f.IntblG2_SenkPnr);
+  EXPECT_EQ(Opt().AktivesEingabefeld, 11);
+  ui::user::focus(f.IntblNeu);
+  EXPECT_EQ(Opt().AktivesEingabefeld, 11);  // the buttons set none
+  // Esc in the last symbol field does not close; elsewhere it does.
+  fenstertest::Esc(f.Intbl_NeuSym2);
+  EXPECT_NE(ui::find<QxIntblForm>(), nullptr);
+  fenstertest::Esc(f.Intbl_NeuSym1);
+  EXPECT_EQ(ui::find<QxIntblForm>(), nullptr);
+}
+
+}  // namespace
