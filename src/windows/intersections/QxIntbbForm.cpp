@@ -20,7 +20,6 @@ DruckPunkt Druck(const Konstruktionsfenster::Punkt& p) {
 QxIntbbForm::QxIntbbForm() : Konstruktionsfenster("QxIntbbForm") {
   setCaption("Bogenschnitt");
   setDesignClientSize(6900, 6350);
-  setElastic(true);
   for (ui::Label* l :
        {&IntbbK1_MittRechts, &IntbbK1_MittHoch, &IntbbK1_MittHöhe, &IntbbK1_BogenRechts,
         &IntbbK1_BogenHoch, &IntbbK1_BogenHöhe, &IntbbK2_MittRechts, &IntbbK2_MittHoch,

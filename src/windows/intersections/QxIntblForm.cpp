@@ -20,7 +20,6 @@ DruckPunkt Druck(const Konstruktionsfenster::Punkt& p) {
 QxIntblForm::QxIntblForm() : Konstruktionsfenster("QxIntblForm") {
   setCaption("Schnitt Kreis/Gerade");
   setDesignClientSize(6900, 6650);
-  setElastic(true);
   mitteZ_ = {&IntblK1_MittRechts, &IntblK1_MittHoch, &IntblK1_MittHöhe, &IntblK1_MittSym};
   bogenZ_ = {&IntblK1_BogenRechts, &IntblK1_BogenHoch, &IntblK1_BogenHöhe, &IntblK1_BogenSym};
   anfZ_ = {&IntblG2_AnfRechts, &IntblG2_AnfHoch, &IntblG2_AnfHöhe, &IntblG2_AnfSym};

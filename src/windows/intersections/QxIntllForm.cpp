@@ -37,7 +37,6 @@ int Geradenform(const QxIntllForm::Gerade& g) {
 QxIntllForm::QxIntllForm() : Konstruktionsfenster("QxIntllForm") {
   setCaption("Geradenschnitt");
   setDesignClientSize(6900, 6000);
-  setElastic(true);
   for (ui::Label* l : {&IntllG1_AnfRechts, &IntllG1_AnfHoch, &IntllG1_AnfHöhe, &IntllG1_EndRechts,
                        &IntllG1_EndHoch, &IntllG1_EndHöhe, &IntllG1_PllRechts, &IntllG1_PllHoch,
                        &IntllG1_PllHöhe, &IntllG1_SenkRechts, &IntllG1_SenkHoch, &IntllG1_SenkHöhe,

@@ -26,7 +26,6 @@ bool Gleich(const Konstruktionsfenster::Punkt& a, const Konstruktionsfenster::Pu
 QxKmittForm::QxKmittForm() : Konstruktionsfenster("QxKmittForm") {
   setCaption("Kreismittelpunkt");
   setDesignClientSize(6900, 4000);
-  setElastic(true);
   for (ui::Label* l : {&Kmitt_Pnr1_Rechts, &Kmitt_Pnr1_Hoch, &Kmitt_Pnr1_Höhe, &Kmitt_Pnr2_Rechts,
                        &Kmitt_Pnr2_Hoch, &Kmitt_Pnr2_Höhe, &Kmitt_Pnr3_Rechts, &Kmitt_Pnr3_Hoch,
                        &Kmitt_Pnr3_Höhe, &Kmitt_NeuRechts, &Kmitt_NeuHoch, &Kmitt_NeuHöhe,
