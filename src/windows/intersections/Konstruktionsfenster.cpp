@@ -10,6 +10,7 @@
 #include "shell/forms/Formularmodul.h"
 #include "store/Bibliotheksmodul.h"
 #include "store/Meldung.h"
+#include "ui/Backend.h"
 #include "ui/Events.h"
 
 namespace {
@@ -191,6 +192,56 @@ void Konstruktionsfenster::Doppelberechnung(const Neuanlage& n) {
 }
 
 // ---------------------------------------------------------------------------
+// Lines
+
+int Konstruktionsfenster::Geradenform(const Gerade& g) {
+  const bool d = g.abstand != 0;
+  const bool p = !Getrimmt(g.pll.pnr).empty();
+  const bool s = !Getrimmt(g.senk.pnr).empty();
+  if (!d && !p && !s) return 1;
+  if (d && !p && !s) return 2;
+  if (!d && p && !s) return 3;
+  if (!d && !p && s) return 4;
+  return 0;
+}
+
+void Konstruktionsfenster::Konstruktionslinie(GrafikLinie& linie, const Gerade& g, int form) {
+  const double r1 = g.anf.rechts, h1 = g.anf.hoch, r2 = g.end.rechts, h2 = g.end.hoch;
+  switch (form) {
+    case 2:
+      linie = GrafikParalleleErzeugen(r1, h1, r2, h2, g.abstand, kGrafikRot, 2);
+      break;
+    case 3:
+      linie = GrafikParalleleDurchPunktErzeugen(r1, h1, r2, h2, g.pll.rechts, g.pll.hoch,
+                                                kGrafikRot, 2);
+      break;
+    case 4:
+      linie = GrafikSenkrechteErzeugen(r1, h1, r2, h2, g.senk.rechts, g.senk.hoch, kGrafikRot, 2);
+      break;
+    default:
+      return;
+  }
+  GrafikLinieZeichnen(linie);
+}
+
+void Konstruktionsfenster::LinieLoeschen(GrafikLinie& linie) {
+  GrafikLinieAusblenden(linie);
+  GrafikLinieEntfernen(linie);
+}
+
+DruckPunkt Konstruktionsfenster::Druck(const Punkt& p) {
+  return {Wert(p.pnr), Wert(p.rechts), Wert(p.hoch)};
+}
+
+DruckSchnittgerade Konstruktionsfenster::Druck(const Gerade& g) {
+  return {Druck(g.anf), Druck(g.end), Wert(g.abstand), Druck(g.pll), Druck(g.senk)};
+}
+
+std::string Konstruktionsfenster::Getrimmt(const std::string& text) {
+  return BibTrimAlles(Wert(text));
+}
+
+// ---------------------------------------------------------------------------
 // Display and graphics
 
 void Konstruktionsfenster::Ring(double rechts, double hoch, bool blau) {
@@ -234,6 +285,12 @@ void Konstruktionsfenster::BerechnungMerken(bool gelungen) {
 
 bool Konstruktionsfenster::BerechnungGilt() const {
   return berechnet_ && Eingabestand() == berechnetFuer_;
+}
+
+bool Konstruktionsfenster::Erzeugbar(bool nummer) const {
+  if (nummer && BerechnungGilt()) return true;
+  ui::beep();
+  return false;
 }
 
 // ---------------------------------------------------------------------------

@@ -35,11 +35,13 @@
 #include <string>
 #include <vector>
 
+#include "protokoll/DruckErgebnis.h"
 #include "store/Koordinatenmodul.h"
 #include "store/Zustand.h"
 #include "windows/frame/Berechnungsfenster.h"
 
 struct GrafikMarke;
+struct GrafikLinie;
 
 class Konstruktionsfenster : public Berechnungsfenster {
  public:
@@ -49,6 +51,15 @@ class Konstruktionsfenster : public Berechnungsfenster {
     double rechts = 0, hoch = 0, hoehe = 0;
     std::string symbol;
     Punktattribute attribute;
+  };
+
+  // A line of a construction: start and end point, and at most one of the
+  // parallel distance (0 = none), the parallel point and the perpendicular
+  // point (empty number = none).
+  struct Gerade {
+    Punkt anf, end;
+    double abstand = 0;
+    Punkt pll, senk;
   };
 
   // The four labels of a point row: Rechts, Hoch, Höhe (with
@@ -141,6 +152,20 @@ class Konstruktionsfenster : public Berechnungsfenster {
   static std::function<void(int&)> EnterNach(ui::Control& ziel);
   static std::function<void(int&)> EnterWennGefuellt(ui::TextBox& feld, ui::Control& ziel);
 
+  // The line's form: 1 the line, 2 the parallel at the distance, 3 the
+  // parallel through the point, 4 the perpendicular; 0 when its inputs
+  // contradict each other.
+  static int Geradenform(const Gerade& g);
+  // The construction line of form 2, 3 or 4, registered into `linie` and
+  // drawn red and dotted (the record must be unregistered); form 1 nothing.
+  static void Konstruktionslinie(GrafikLinie& linie, const Gerade& g, int form);
+  // A construction line erased (drawn white) and unregistered.
+  static void LinieLoeschen(GrafikLinie& linie);
+  // Points and lines as the Protokoll writers take them.
+  static DruckPunkt Druck(const Punkt& p);
+  static DruckSchnittgerade Druck(const Gerade& g);
+  static std::string Getrimmt(const std::string& text);
+
   // The ring around a computed point (screen radius 100): blue or white
   // (erased).
   static void Ring(double rechts, double hoch, bool blau);
@@ -171,6 +196,9 @@ class Konstruktionsfenster : public Berechnungsfenster {
   // The guard of the creation.
   void BerechnungMerken(bool gelungen);
   bool BerechnungGilt() const;
+  // A creation may go on: a number is given (`nummer`) and the computation
+  // holds for the fields; otherwise a beep.
+  bool Erzeugbar(bool nummer) const;
 
   // In a batch run: the reader failed; the batch error message unless the
   // reader showed one since `gemeldetVorher` (StapelFehlerGemeldet).

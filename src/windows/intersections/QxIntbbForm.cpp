@@ -7,15 +7,6 @@
 #include "store/Bibliotheksmodul.h"
 #include "ui/Backend.h"
 
-namespace {
-
-std::string Getrimmt(const std::string& text) { return BibTrimAlles(Wert(text)); }
-
-DruckPunkt Druck(const Konstruktionsfenster::Punkt& p) {
-  return {Wert(p.pnr), Wert(p.rechts), Wert(p.hoch)};
-}
-
-}  // namespace
 
 QxIntbbForm::QxIntbbForm() : Konstruktionsfenster("QxIntbbForm") {
   setCaption("Bogenschnitt");
@@ -390,10 +381,7 @@ void QxIntbbForm::Erzeugen() {
   // A point only from the computation of the circles as they stand, and only
   // a solution it delivered.
   const bool zweiter = !p2.empty() && IntbbNeupunkte.anzahl == 2;
-  if ((p1.empty() && !zweiter) || !BerechnungGilt()) {
-    ui::beep();
-    return;
-  }
+  if (!Erzeugbar(!p1.empty() || zweiter)) return;
   if (Anlegen(p1, Intbb_NeuSym1.text(), zweiter ? p2 : "", Intbb_NeuSym2.text()) == -1) return;
   Intbb_NeupErz.setEnabled(false);
   BerechnungsnummerErhoehen();

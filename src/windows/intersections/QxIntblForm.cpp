@@ -1,5 +1,7 @@
 #include "windows/intersections/QxIntblForm.h"
 
+#include <tuple>
+
 #include "batch/Stapelmodul.h"
 #include "geodesy/Berechnungsmodul.h"
 #include "protokoll/DruckErgebnis.h"
@@ -7,15 +9,6 @@
 #include "store/Bibliotheksmodul.h"
 #include "ui/Backend.h"
 
-namespace {
-
-std::string Getrimmt(const std::string& text) { return BibTrimAlles(Wert(text)); }
-
-DruckPunkt Druck(const Konstruktionsfenster::Punkt& p) {
-  return {Wert(p.pnr), Wert(p.rechts), Wert(p.hoch)};
-}
-
-}  // namespace
 
 QxIntblForm::QxIntblForm() : Konstruktionsfenster("QxIntblForm") {
   setCaption("Schnitt Kreis/Gerade");
@@ -350,11 +343,6 @@ void QxIntblForm::LinienpunktVerlassen(ui::TextBox& feld, Punkt& p, GrafikMarke&
   zeile.Zeigen(p);
 }
 
-void QxIntblForm::KonstruktionLoeschen() {
-  GrafikLinieAusblenden(IntblLinien[1]);
-  GrafikLinieEntfernen(IntblLinien[1]);
-}
-
 void QxIntblForm::AbstandTaste() {
   // A distance replaces the parallel point and the perpendicular point.
   Gerade& g = IntblGerade2;
@@ -367,19 +355,16 @@ void QxIntblForm::AbstandTaste() {
 }
 
 void QxIntblForm::AbstandVerlassen() {
-  KonstruktionLoeschen();
+  LinieLoeschen(IntblLinien[1]);
   Gerade& g = IntblGerade2;
   std::string text = IntblG2_Pll.text();
   g.abstand = BibWertAusText(text);
   IntblG2_Pll.setText(text);
-  if (text.empty()) return;
-  IntblLinien[1] = GrafikParalleleErzeugen(g.anf.rechts, g.anf.hoch, g.end.rechts, g.end.hoch,
-                                           g.abstand, kGrafikRot, 2);
-  GrafikLinieZeichnen(IntblLinien[1]);
+  if (!text.empty()) Konstruktionslinie(IntblLinien[1], g, 2);
 }
 
 void QxIntblForm::PllPnrVerlassen() {
-  KonstruktionLoeschen();
+  LinieLoeschen(IntblLinien[1]);
   Gerade& g = IntblGerade2;
   g.pll.pnr = Getrimmt(IntblG2_PllPnr.text());
   if (g.pll.pnr.empty()) return;
@@ -390,10 +375,7 @@ void QxIntblForm::PllPnrVerlassen() {
     g.pll.pnr.clear();
     return;
   }
-  IntblLinien[1] = GrafikParalleleDurchPunktErzeugen(g.anf.rechts, g.anf.hoch, g.end.rechts,
-                                                     g.end.hoch, g.pll.rechts, g.pll.hoch,
-                                                     kGrafikRot, 2);
-  GrafikLinieZeichnen(IntblLinien[1]);
+  Konstruktionslinie(IntblLinien[1], g, 3);
   pllZ_.Zeigen(g.pll);
   g.abstand = 0;
   IntblG2_Pll.setText("");
@@ -404,7 +386,7 @@ void QxIntblForm::PllPnrVerlassen() {
 }
 
 void QxIntblForm::SenkPnrVerlassen() {
-  KonstruktionLoeschen();
+  LinieLoeschen(IntblLinien[1]);
   Gerade& g = IntblGerade2;
   g.senk.pnr = Getrimmt(IntblG2_SenkPnr.text());
   if (g.senk.pnr.empty()) return;
@@ -414,9 +396,7 @@ void QxIntblForm::SenkPnrVerlassen() {
     g.senk.pnr.clear();
     return;
   }
-  IntblLinien[1] = GrafikSenkrechteErzeugen(g.anf.rechts, g.anf.hoch, g.end.rechts, g.end.hoch,
-                                            g.senk.rechts, g.senk.hoch, kGrafikRot, 2);
-  GrafikLinieZeichnen(IntblLinien[1]);
+  Konstruktionslinie(IntblLinien[1], g, 4);
   senkZ_.Zeigen(g.senk);
   g.abstand = 0;
   IntblG2_Pll.setText("");
@@ -471,15 +451,8 @@ void QxIntblForm::BeimEntladen() {
 // Intersection and new points
 
 int QxIntblForm::Geradenart() const {
-  const Gerade& g = IntblGerade2;
-  const bool d = g.abstand != 0;
-  const bool p = !Getrimmt(g.pll.pnr).empty();
-  const bool s = !Getrimmt(g.senk.pnr).empty();
-  if (!d && !p && !s) return 1;
-  if (d && !p && !s) return 2;
-  if (!d && p && !s) return 3;
-  if (!d && !p && s) return 4;
-  return -1;
+  const int form = Geradenform(IntblGerade2);
+  return form == 0 ? -1 : form;
 }
 
 std::string QxIntblForm::Eingabestand() const {
@@ -553,10 +526,7 @@ void QxIntblForm::Erzeugen() {
   const std::string p2 = Getrimmt(Intbl_NeuPnr2.text());
   // Only solutions of the computation of the fields as they stand.
   const bool zweiter = !p2.empty() && IntblNeupunkte.anzahl == 2;
-  if ((p1.empty() && !zweiter) || !BerechnungGilt()) {
-    ui::beep();
-    return;
-  }
+  if (!Erzeugbar(!p1.empty() || zweiter)) return;
   if (Anlegen(p1, Intbl_NeuSym1.text(), zweiter ? p2 : "", Intbl_NeuSym2.text()) == -1) return;
   BerechnungsnummerErhoehen();
   for (ui::TextBox* t : {&Intbl_NeuPnr1, &Intbl_NeuSym1, &Intbl_NeuPnr2, &Intbl_NeuSym2})
@@ -580,10 +550,8 @@ int QxIntblForm::Anlegen(const std::string& pnr1, const std::string& sym1,
                                    Wert(g.abstand), Wert(g.pll.pnr), Wert(g.senk.pnr), Wert(100.0),
                                    IntblGeradenart, Wert(nr1), Wert(n1 ? sym1 : ""), Wert(nr2),
                                    Wert(n2 ? sym2 : ""));
-        const DruckSchnittgerade gerade{Druck(g.anf), Druck(g.end), Wert(g.abstand), Druck(g.pll),
-                                        Druck(g.senk)};
         ProtokollUndEinzel([&] {
-          DruckSchnittKreisGerade(Druck(k.mitte), Wert(IntblKreisRadius), gerade, IntblGeradenart,
+          DruckSchnittKreisGerade(Druck(k.mitte), Wert(IntblKreisRadius), Druck(g), IntblGeradenart,
                                   {Wert(nr1), Wert(l.r[0]), Wert(l.h[0])},
                                   {Wert(nr2), Wert(l.r[1]), Wert(l.h[1])}, Wert(l.tauGon));
           if (n1) Doppelberechnung(*n1);
@@ -636,35 +604,16 @@ Berechnungsfenster::Wiedergabeergebnis QxIntblForm::Wiedergabe() {
     t->setEnabled(false);
   KreisZeichnen();
 
-  KonstruktionLoeschen();
-  switch (art) {
-    case 2:
-      IntblG2_Pll.setText(Zahl(g.abstand));
-      IntblLinien[1] = GrafikParalleleErzeugen(g.anf.rechts, g.anf.hoch, g.end.rechts, g.end.hoch,
-                                               g.abstand, kGrafikRot, 2);
-      break;
-    case 3:
-      if ((IntblPunktGefunden = IntblPunktLesen(g.pll.pnr, g.pll)) == 0)
-        return NichtGefunden(g.pll.pnr);
-      IntblG2_PllPnr.setText(g.pll.pnr);
-      pllZ_.Zeigen(g.pll);
-      IntblLinien[1] = GrafikParalleleDurchPunktErzeugen(g.anf.rechts, g.anf.hoch, g.end.rechts,
-                                                         g.end.hoch, g.pll.rechts, g.pll.hoch,
-                                                         kGrafikRot, 2);
-      break;
-    case 4:
-      if ((IntblPunktGefunden = IntblPunktLesen(g.senk.pnr, g.senk)) == 0)
-        return NichtGefunden(g.senk.pnr);
-      IntblG2_SenkPnr.setText(g.senk.pnr);
-      senkZ_.Zeigen(g.senk);
-      IntblLinien[1] = GrafikSenkrechteErzeugen(g.anf.rechts, g.anf.hoch, g.end.rechts,
-                                                g.end.hoch, g.senk.rechts, g.senk.hoch, kGrafikRot,
-                                                2);
-      break;
-    default:
-      break;
+  LinieLoeschen(IntblLinien[1]);
+  if (art == 2) IntblG2_Pll.setText(Zahl(g.abstand));
+  for (auto [form, p, feld, zeile] :
+       {std::tuple{3, &g.pll, &IntblG2_PllPnr, &pllZ_}, {4, &g.senk, &IntblG2_SenkPnr, &senkZ_}}) {
+    if (art != form) continue;
+    if ((IntblPunktGefunden = IntblPunktLesen(p->pnr, *p)) == 0) return NichtGefunden(p->pnr);
+    feld->setText(p->pnr);
+    zeile->Zeigen(*p);
   }
-  GrafikLinieZeichnen(IntblLinien[1]);
+  Konstruktionslinie(IntblLinien[1], g, art);
 
   IntblGeradenart = art;
   const bool berechnet = IntblZeigeSchnitt();

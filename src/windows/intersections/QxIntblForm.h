@@ -125,11 +125,6 @@ class QxIntblForm : public Konstruktionsfenster {
   Kreis IntblKreis1;
   // The radius drawn and intersected (offset included), 0 after a reset.
   double IntblKreisRadius = 0;
-  struct Gerade {
-    Punkt anf, end;
-    double abstand = 0;
-    Punkt pll, senk;
-  };
   Gerade IntblGerade2;
   int IntblGeradenart = -1;
   Loesungen IntblNeupunkte;
@@ -169,7 +164,6 @@ class QxIntblForm : public Konstruktionsfenster {
   void AbstandVerlassen();
   void PllPnrVerlassen();
   void SenkPnrVerlassen();
-  void KonstruktionLoeschen();
   void NeuPnr1Fokus();
   void NeuPnrEnter(int i, int& zeichen);
   // Intbl_NeuPnr2, or, while it is disabled, the second symbol field.

@@ -7,32 +7,6 @@
 #include "store/Bibliotheksmodul.h"
 #include "ui/Backend.h"
 
-namespace {
-
-std::string Getrimmt(const std::string& text) { return BibTrimAlles(Wert(text)); }
-
-DruckPunkt Druck(const Konstruktionsfenster::Punkt& p) {
-  return {Wert(p.pnr), Wert(p.rechts), Wert(p.hoch)};
-}
-
-DruckSchnittgerade Druck(const QxIntllForm::Gerade& g) {
-  return {Druck(g.anf), Druck(g.end), Wert(g.abstand), Druck(g.pll), Druck(g.senk)};
-}
-
-// The form of one line: 1 the line, 2 parallel at the distance, 3 parallel
-// through the point, 4 perpendicular; 0 when its inputs contradict.
-int Geradenform(const QxIntllForm::Gerade& g) {
-  const bool d = g.abstand != 0;
-  const bool p = !Getrimmt(g.pll.pnr).empty();
-  const bool s = !Getrimmt(g.senk.pnr).empty();
-  if (!d && !p && !s) return 1;
-  if (d && !p && !s) return 2;
-  if (!d && p && !s) return 3;
-  if (!d && !p && s) return 4;
-  return 0;
-}
-
-}  // namespace
 
 QxIntllForm::QxIntllForm() : Konstruktionsfenster("QxIntllForm") {
   setCaption("Geradenschnitt");
@@ -260,11 +234,6 @@ void QxIntllForm::EndVerlassen(Geradenfelder& l) {
   GrafikLinieErsetzen(*l.linie, l.g->anf.rechts, l.g->anf.hoch, p.rechts, p.hoch, kGrafikRot, 0);
 }
 
-void QxIntllForm::KonstruktionLoeschen(Geradenfelder& l) {
-  GrafikLinieAusblenden(*l.konstr);
-  GrafikLinieEntfernen(*l.konstr);
-}
-
 void QxIntllForm::AbstandTaste(Geradenfelder& l, int&) {
   // A distance replaces the parallel point and the perpendicular point.
   l.g->pll.pnr.clear();
@@ -277,20 +246,16 @@ void QxIntllForm::AbstandTaste(Geradenfelder& l, int&) {
 
 void QxIntllForm::AbstandVerlassen(Geradenfelder& l) {
   if (!l.pll->enabled()) return;
-  KonstruktionLoeschen(l);
+  LinieLoeschen(*l.konstr);
   std::string text = l.pll->text();
   l.g->abstand = BibWertAusText(text);
   l.pll->setText(text);
-  if (text.empty()) return;
-  const Gerade& g = *l.g;
-  *l.konstr = GrafikParalleleErzeugen(g.anf.rechts, g.anf.hoch, g.end.rechts, g.end.hoch,
-                                      g.abstand, kGrafikRot, 2);
-  GrafikLinieZeichnen(*l.konstr);
+  if (!text.empty()) Konstruktionslinie(*l.konstr, *l.g, 2);
 }
 
 void QxIntllForm::PllPnrVerlassen(Geradenfelder& l) {
   if (!l.pllPnr->enabled()) return;
-  KonstruktionLoeschen(l);
+  LinieLoeschen(*l.konstr);
   Gerade& g = *l.g;
   g.pll.pnr = Getrimmt(l.pllPnr->text());
   if (g.pll.pnr.empty()) {
@@ -304,9 +269,7 @@ void QxIntllForm::PllPnrVerlassen(Geradenfelder& l) {
     l.pllPnr->setFocus();
     return;
   }
-  *l.konstr = GrafikParalleleDurchPunktErzeugen(g.anf.rechts, g.anf.hoch, g.end.rechts, g.end.hoch,
-                                                g.pll.rechts, g.pll.hoch, kGrafikRot, 2);
-  GrafikLinieZeichnen(*l.konstr);
+  Konstruktionslinie(*l.konstr, g, 3);
   l.pllZ.Zeigen(g.pll);
   // The parallel point replaces the distance and the perpendicular point.
   g.abstand = 0;
@@ -319,7 +282,7 @@ void QxIntllForm::PllPnrVerlassen(Geradenfelder& l) {
 
 void QxIntllForm::SenkPnrVerlassen(Geradenfelder& l) {
   if (!l.senk->enabled()) return;
-  KonstruktionLoeschen(l);
+  LinieLoeschen(*l.konstr);
   Gerade& g = *l.g;
   g.senk.pnr = Getrimmt(l.senk->text());
   if (g.senk.pnr.empty()) {
@@ -331,9 +294,7 @@ void QxIntllForm::SenkPnrVerlassen(Geradenfelder& l) {
     l.senk->setFocus();
     return;
   }
-  *l.konstr = GrafikSenkrechteErzeugen(g.anf.rechts, g.anf.hoch, g.end.rechts, g.end.hoch,
-                                       g.senk.rechts, g.senk.hoch, kGrafikRot, 2);
-  GrafikLinieZeichnen(*l.konstr);
+  Konstruktionslinie(*l.konstr, g, 4);
   l.senkZ.Zeigen(g.senk);
   // The perpendicular point replaces the distance and the parallel point.
   g.abstand = 0;
@@ -430,10 +391,7 @@ void QxIntllForm::Erzeugen() {
   const std::string pnr = Getrimmt(Intll_NeuPnr.text());
   // Only the point of a computation that succeeded for the inputs as they
   // stand now.
-  if (pnr.empty() || !BerechnungGilt()) {
-    ui::beep();
-    return;
-  }
+  if (!Erzeugbar(!pnr.empty())) return;
   if (Anlegen(pnr, Intll_NeuSym.text()) < 0) return;
   Intll_NeuPnr.setText("");
   Intll_NeuSym.setText("");
@@ -475,32 +433,19 @@ void QxIntllForm::BeimEntladen() { Ring(IntllNeupunkt.rechts, IntllNeupunkt.hoch
 
 bool QxIntllForm::LinieWiedergeben(Geradenfelder& l, int art) {
   Gerade& g = *l.g;
-  KonstruktionLoeschen(l);
-  switch (art) {
-    case 2:
-      l.pll->setText(Zahl(g.abstand));
-      *l.konstr = GrafikParalleleErzeugen(g.anf.rechts, g.anf.hoch, g.end.rechts, g.end.hoch,
-                                          g.abstand, kGrafikRot, 2);
-      break;
-    case 3:
-      if ((IntllPunktGefunden = IntllPunktLesen(g.pll.pnr, g.pll)) == 0) return false;
-      *l.konstr = GrafikParalleleDurchPunktErzeugen(g.anf.rechts, g.anf.hoch, g.end.rechts,
-                                                    g.end.hoch, g.pll.rechts, g.pll.hoch,
-                                                    kGrafikRot, 2);
-      l.pllPnr->setText(g.pll.pnr);
-      l.pllZ.Zeigen(g.pll);
-      break;
-    case 4:
-      if ((IntllPunktGefunden = IntllPunktLesen(g.senk.pnr, g.senk)) == 0) return false;
-      *l.konstr = GrafikSenkrechteErzeugen(g.anf.rechts, g.anf.hoch, g.end.rechts, g.end.hoch,
-                                           g.senk.rechts, g.senk.hoch, kGrafikRot, 2);
-      l.senk->setText(g.senk.pnr);
-      l.senkZ.Zeigen(g.senk);
-      break;
-    default:
-      return true;
+  LinieLoeschen(*l.konstr);
+  if (art == 2) l.pll->setText(Zahl(g.abstand));
+  if (art == 3) {
+    if ((IntllPunktGefunden = IntllPunktLesen(g.pll.pnr, g.pll)) == 0) return false;
+    l.pllPnr->setText(g.pll.pnr);
+    l.pllZ.Zeigen(g.pll);
   }
-  GrafikLinieZeichnen(*l.konstr);
+  if (art == 4) {
+    if ((IntllPunktGefunden = IntllPunktLesen(g.senk.pnr, g.senk)) == 0) return false;
+    l.senk->setText(g.senk.pnr);
+    l.senkZ.Zeigen(g.senk);
+  }
+  Konstruktionslinie(*l.konstr, g, art);
   return true;
 }
 

@@ -115,13 +115,6 @@ class QxIntllForm : public Konstruktionsfenster {
   // clang-format on
 
   // --- window state --------------------------------------------------------
-  // One line: start and end point, parallel distance (0 = none), parallel
-  // point and perpendicular point (empty number = none).
-  struct Gerade {
-    Punkt anf, end;
-    double abstand = 0;
-    Punkt pll, senk;
-  };
   Gerade IntllGerade1, IntllGerade2;
   struct Neupunkt {
     std::string pnr;
@@ -173,7 +166,6 @@ class QxIntllForm : public Konstruktionsfenster {
   void AbstandVerlassen(Geradenfelder& l);
   void PllPnrVerlassen(Geradenfelder& l);
   void SenkPnrVerlassen(Geradenfelder& l);
-  static void KonstruktionLoeschen(Geradenfelder& l);
   void NeuPnrFokus();
   // Stores the point, records the module and writes the Protokoll (also in a
   // batch run, where nothing is recorded); -1 when the store was cancelled.

@@ -11,12 +11,6 @@
 
 namespace {
 
-std::string Getrimmt(const std::string& text) { return BibTrimAlles(Wert(text)); }
-
-DruckPunkt Druck(const Konstruktionsfenster::Punkt& p) {
-  return {Wert(p.pnr), Wert(p.rechts), Wert(p.hoch)};
-}
-
 bool Gleich(const Konstruktionsfenster::Punkt& a, const Konstruktionsfenster::Punkt& b) {
   return a.rechts == b.rechts && a.hoch == b.hoch;
 }
@@ -197,10 +191,7 @@ std::string QxKmittForm::Eingabestand() const {
 
 void QxKmittForm::Erzeugen() {
   const std::string pnr = Getrimmt(Kmitt_NeuPnr.text());
-  if (pnr.empty() || !BerechnungGilt()) {
-    ui::beep();
-    return;
-  }
+  if (!Erzeugbar(!pnr.empty())) return;
   if (Anlegen(pnr, Kmitt_NeuSym.text()) < 0) return;
   KMitt_NeupErz.setEnabled(false);
   BerechnungsnummerErhoehen();
