@@ -7,6 +7,7 @@
 #include "Schnitthilfe.h"
 #include "batch/Stapelmodul.h"
 #include "graphics/Grafikmodul.h"
+#include "shell/Dialog.h"
 #include "shell/DialogForm.h"
 #include "shell/forms/Formularmodul.h"
 #include "shell/PDoppForm.h"
@@ -350,6 +351,20 @@ TEST_F(Intll, FelderLoeschenUndSchliessenOhneFrage) {
   ui::user::closeByFrame(f);
   EXPECT_EQ(ui::find<QxIntllForm>(), nullptr);
   EXPECT_TRUE(job_->h.scriptDone());
+}
+
+TEST_F(Intll, PunktAusDerGrafikUndSchmaleAnordnung) {
+  Mdi().MDIAktiviert = 0;
+  auto& f = Oeffnen();
+  EXPECT_EQ(f.IntllNeu.top(), 5500);
+  EXPECT_EQ(f.IntllEnd.top(), 5500);
+  // A point picked in the graphics window lands in the focused point field
+  // and moves on as Enter does.
+  EXPECT_EQ(Opt().AktivesEingabefeld, 3);
+  GrafikPunktUebernehmen(Slot("2"));
+  EXPECT_EQ(f.IntllG1_AnfPnr.text(), "2");
+  EXPECT_EQ(f.activeControl(), &f.IntllG1_EndPnr);
+  EXPECT_EQ(Text(f.IntllG1_AnfHoch), "100.000");
 }
 
 }  // namespace
