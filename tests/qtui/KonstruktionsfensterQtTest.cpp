@@ -84,7 +84,7 @@ void Bild(ui::Control& (*befehl)(QxarvoMDIForm&), const std::function<void(W&)>&
   QCoreApplication::processEvents();
 }
 
-TEST(SchnittfensterQt, Geradenschnitt) {
+TEST(KonstruktionsfensterQt, Geradenschnitt) {
   Bild<QxIntllForm>(
       [](QxarvoMDIForm& h) -> ui::Control& { return h.MenüKatasterIntll; },
       [](QxIntllForm& f) {
@@ -97,7 +97,7 @@ TEST(SchnittfensterQt, Geradenschnitt) {
       "Geradenschnitt", "quorvane-geradenschnitt.png");
 }
 
-TEST(SchnittfensterQt, SchnittKreisGerade) {
+TEST(KonstruktionsfensterQt, SchnittKreisGerade) {
   Bild<QxIntblForm>(
       [](QxarvoMDIForm& h) -> ui::Control& { return h.MenüKatasterIntbl; },
       [](QxIntblForm& f) {
@@ -110,7 +110,7 @@ TEST(SchnittfensterQt, SchnittKreisGerade) {
       "Schnitt Kreis/Gerade", "quorvane-schnitt-kreis-gerade.png");
 }
 
-TEST(SchnittfensterQt, Bogenschnitt) {
+TEST(KonstruktionsfensterQt, Bogenschnitt) {
   Bild<QxIntbbForm>(
       [](QxarvoMDIForm& h) -> ui::Control& { return h.MenüKatasterIntbb; },
       [](QxIntbbForm& f) {
@@ -123,7 +123,7 @@ TEST(SchnittfensterQt, Bogenschnitt) {
       "Bogenschnitt", "quorvane-bogenschnitt.png");
 }
 
-TEST(SchnittfensterQt, Kreismittelpunkt) {
+TEST(KonstruktionsfensterQt, Kreismittelpunkt) {
   Bild<QxKmittForm>(
       [](QxarvoMDIForm& h) -> ui::Control& { return h.MenüKatasterK3p; },
       [](QxKmittForm& f) {
