@@ -173,7 +173,7 @@ TEST_F(Helmert, DrehungIngespieltInLeerenAuftrag) {
   const fs::path sta = job_->Ordner() / "drehung.sta";
   fs::copy_file(job_->Stapeldatei(), sta);
   const fs::path neu = job_->Ordner() / "neu.kor";
-  auto alt = std::move(job_);
+  job_.reset();  // the old job closes; its folder and files stay
   Neu(kAlt);
   int module = 0;
   job_->Abspielen(sta, [&](Berechnungsfenster& w) {
@@ -660,7 +660,7 @@ TEST_F(Helmert, FixpunktModulUndWiedergabe) {
   // Replayed into a job holding only the old points.
   const fs::path sta = job_->Ordner() / "fixpunkt.sta";
   fs::copy_file(job_->Stapeldatei(), sta);
-  auto alt = std::move(job_);
+  job_.reset();  // the old job closes; its folder and files stay
   Neu(kAltFix);
   job_->Abspielen(sta, [&](Berechnungsfenster& w) {
     auto& h = dynamic_cast<QxHelmertForm&>(w);
@@ -692,7 +692,7 @@ TEST_F(Helmert, AffinModulSperrtHelmert) {
   const std::string bericht = Auftrag::Bytes(job_->Protokoll());
   const fs::path sta = job_->Ordner() / "affin.sta";
   fs::copy_file(job_->Stapeldatei(), sta);
-  auto alt = std::move(job_);
+  job_.reset();  // the old job closes; its folder and files stay
   Neu(kAlt);
   job_->Abspielen(sta, [&](Berechnungsfenster& w) {
     auto& h = dynamic_cast<QxHelmertForm&>(w);
@@ -714,7 +714,7 @@ TEST_F(Helmert, WiedergabeAbbruchEndetDenLauf) {
   Transformieren(f, f.HelmertHelmertStart);
   const fs::path sta = job_->Ordner() / "lauf.sta";
   fs::copy_file(job_->Stapeldatei(), sta);
-  auto alt = std::move(job_);
+  job_.reset();  // the old job closes; its folder and files stay
   const std::string abgebrochen = "Die Stapelbearbeitung wurde abgebrochen";
   struct Fall {
     const char* name;
