@@ -126,6 +126,8 @@ DruckSammlung::DruckSammlung(std::string name, std::size_t erwartet) {
   Sammlung& s = AktiveSammlung();
   s = Sammlung{!name.empty(), std::move(name), std::string()};
   if (s.aktiv) s.text.reserve(erwartet);
+  // The log window mirrors no more than the file receives.
+  if (Einstellungen().OptProtokollfenster) ProtokollfensterAktuell().VolltextVormerken(erwartet);
   ProtokollfensterAufschieben(true);
 }
 

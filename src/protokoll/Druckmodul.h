@@ -177,7 +177,8 @@ class DruckDatei {
 // evaluation). Nothing else may write that file meanwhile. One collection at a time; a
 // failed append is reported as any write failure and undone. Meanwhile the log window
 // refreshes once, at the end (ProtokollfensterAufschieben). `erwartet`: the bytes the
-// run expects to collect, kept free at once so the text does not move as it grows.
+// run expects to collect, kept free at once (in the log window's full text too) so the
+// texts do not move as they grow.
 class DruckSammlung {
  public:
   explicit DruckSammlung(std::string name, std::size_t erwartet = 0);

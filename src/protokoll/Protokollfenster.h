@@ -16,6 +16,7 @@
 //
 // Texts are UTF-8; lines end in CR LF as in the file. Lengths count characters
 // (code points), not bytes.
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -48,6 +49,9 @@ class Protokollfenster {
     voll_.clear();
     TexteGeaendert();
   }
+
+  // Keeps room for `bytes` more of the full text, so that it does not move as it grows.
+  void VolltextVormerken(std::size_t bytes) { voll_.reserve(voll_.size() + bytes); }
 
   // Refreshes the window now when appends waited for it (see ProtokollfensterAufschieben).
   void AnzeigeNachholen();

@@ -331,14 +331,24 @@ bool DateiBytesSchreiben(const std::filesystem::path& datei, std::string_view te
 
 bool TextdateiRohAnhaengen(const std::filesystem::path& datei, std::string_view text,
                            std::string& fehler) {
-  const std::string daten = Cp1252AusUtf8(text);
   int fd = ::open(datei.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
   if (fd < 0) {
     fehler = FehlerText(datei, "geschrieben", errno);
     return false;
   }
-  bool gut = AllesSchreiben(fd, daten);
-  int err = errno;
+  // A long text is converted and written piece by piece (cut before a character's
+  // first byte), so that no second copy of the whole text is formed.
+  constexpr std::size_t kStueck = 1 << 16;
+  bool gut = true;
+  int err = 0;
+  while (gut && !text.empty()) {
+    std::size_t n = std::min(text.size(), kStueck);
+    while (n < text.size() && n > 0 && (static_cast<unsigned char>(text[n]) & 0xC0) == 0x80) --n;
+    if (n == 0) n = std::min(text.size(), kStueck);  // no character start: as it stands
+    gut = AllesSchreiben(fd, Cp1252AusUtf8(text.substr(0, n)));
+    err = errno;
+    text.remove_prefix(n);
+  }
   if (::close(fd) != 0) {
     gut = false;
     err = errno;

@@ -4,26 +4,16 @@
 // into the build folder.
 #include <gtest/gtest.h>
 
-#include <QApplication>
 #include <QMdiSubWindow>
-#include <QWidget>
 #include <filesystem>
 
-#include "QtTestHilfe.h"
+#include "QtHauptfensterHilfe.h"
 #include "batch/Stapelmodul.h"
-#include "protokoll/Druckmodul.h"
-#include "qtui/QtOberflaeche.h"
-#include "shell/ArvoMDIForm.h"
 #include "shell/Dialog.h"
-#include "shell/Startmodul.h"
 #include "shell/commands/Befehlstabelle.h"
-#include "shell/forms/Formularmodul.h"
 #include "store/DateiDienste.h"
 #include "store/Koordinatenmodul.h"
-#include "store/Optionsmodul.h"
 #include "store/Textdatei.h"
-#include "store/Zustand.h"
-#include "ui/Headless.h"
 #include "ui/User.h"
 #include "windows/transformation/QxHelmertForm.h"
 #include "windows/transformation/Transformationsfenster.h"
@@ -32,26 +22,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-bool Bild(qtui::QtBackend& backend, ui::Form& f, const std::string& name) {
-  QWidget* w = backend.Fenster(f);
-  if (!w) return false;
-  QWidget* bild = w;
-  if (auto* sub = qobject_cast<QMdiSubWindow*>(w->parentWidget())) bild = sub;
-  const auto datei = fs::path(QUORVANE_BILDORDNER) / name;
-  return bild->grab().save(QString::fromStdString(datei.string()));
-}
-
-TEST(HelmertFensterQt, PasspunkteUndErgebnis) {
-  App();
-  ui::installHeadless();
-  ZustandZuruecksetzen();
-  EinstellungenZuruecksetzen();
-  ProtokollZuruecksetzen();
+TEST_F(QtHauptfensterTest, HelmertPasspunkteUndErgebnis) {
   StapelZustandZuruecksetzen();
-  FormularZuruecksetzen();
   BefehlFensterZuruecksetzen();
-  auto backend = qtui::Installieren();
-  Main();
   TransformationsfensterRegistrieren();
   Einstellungen().OptProtokollfenster = false;
   const double alt[][2] = {{4500000, 5600000}, {4500100, 5600000}, {4500100, 5600100},
@@ -61,6 +34,7 @@ TEST(HelmertFensterQt, PasspunkteUndErgebnis) {
   FormSymbolleisteFreigeben(true);
   const fs::path ordner = fs::path(QUORVANE_BILDORDNER);
   Stapel().Stapeldateiname = (ordner / "helmert-qt.sta").string();
+  fs::remove(Stapel().Stapeldateiname);
   const fs::path neu = ordner / "helmert-qt-neu.kor";
   std::string fehler;
   ASSERT_TRUE(TextdateiSchreiben(neu, {"101 3500000.000 5700100.000 0.000",
@@ -74,31 +48,26 @@ TEST(HelmertFensterQt, PasspunkteUndErgebnis) {
   });
   QCoreApplication::processEvents();
 
-  auto* haupt = ui::find<QxarvoMDIForm>();
-  ASSERT_NE(haupt, nullptr);
-  ui::user::click(haupt->ImageHelmert);
+  ui::user::click(haupt_->ImageHelmert);
   QCoreApplication::processEvents();
   auto* f = ui::find<QxHelmertForm>();
   ASSERT_NE(f, nullptr);
   EXPECT_EQ(f->HelmertGitterAnzahl, 4);
-  ui::user::clickCell(f->HelmertPasspunktgitter, 3, 0);
+  ui::user::clickCell(f->HelmertPasspunktgitter, 3, 0);  // 103 off
   QCoreApplication::processEvents();
-  QWidget* w = backend->Fenster(*f);
-  ASSERT_NE(w, nullptr);
-  EXPECT_TRUE(w->isVisible());
-  EXPECT_TRUE(Bild(*backend, *f, "quorvane-helmert.png"));
+  QWidget* bild = backend_->Fenster(*f);
+  ASSERT_NE(bild, nullptr);
+  if (auto* sub = qobject_cast<QMdiSubWindow*>(bild->parentWidget())) bild = sub;
+  EXPECT_TRUE(bild->isVisible());
+  EXPECT_TRUE(bild->windowTitle().contains("Helmert"));
+  Speichern(bild, "quorvane-helmert.png");
 
   ui::user::click(f->HelmertHelmertStart);
   QCoreApplication::processEvents();
   EXPECT_EQ(f->HelmertHelmertStart.caption(), "Starten");
-  EXPECT_TRUE(Bild(*backend, *f, "quorvane-helmert-ergebnis.png"));
-
-  ui::unloadAll();
-  ui::installHeadless();
-  backend.reset();
+  EXPECT_EQ(f->HelmertKoordinatengitter.textMatrix(11, 0), "     101");
+  Speichern(bild, "quorvane-helmert-ergebnis.png");
   DateidialogDienstSetzen({});
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  QCoreApplication::processEvents();
 }
 
 }  // namespace

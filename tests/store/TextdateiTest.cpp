@@ -127,6 +127,23 @@ TEST(Textdatei, AnhaengenHaengtAn) {
   EXPECT_EQ(DateiBytes(datei), "a\r\n\xE4\r\n\f");
 }
 
+// A long text reaches the file in pieces: a character across a piece's border
+// (64 KiB) stays one character, a stray byte is still one "?".
+TEST(Textdatei, LangerTextUeberStueckgrenzen) {
+  auto dir = testsupport::FrischerOrdner("anhaengen-lang");
+  auto datei = dir / "job.dru";
+  std::string text(65535, 'a');
+  text += "\xC3\xA4";  // "ä": its second byte is the 65537th
+  text += "b";
+  text += std::string(70000, 'c');
+  text += "\xA4Maß";  // a continuation byte without its first byte
+  std::string fehler;
+  ASSERT_TRUE(TextdateiRohAnhaengen(datei, text, fehler)) << fehler;
+  const std::string erwartet =
+      std::string(65535, 'a') + "\xE4" + "b" + std::string(70000, 'c') + "?Ma\xDF";
+  EXPECT_EQ(DateiBytes(datei), erwartet);
+}
+
 TEST(Textdatei, BytesUnveraendertLesenUndSchreiben) {
   auto dir = testsupport::FrischerOrdner("bytes");
   const std::string roh("a\r\nb\rc\n\0\xE4\xFF", 10);

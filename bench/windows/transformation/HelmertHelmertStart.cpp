@@ -12,21 +12,13 @@
 #include <string>
 #include <vector>
 
-#include "batch/Stapelmodul.h"
-#include "graphics/Grafikmodul.h"
+#include "../Fensterbench.h"
 #include "protokoll/Druckmodul.h"
 #include "shell/ArvoMDIForm.h"
-#include "shell/Dialog.h"
-#include "shell/Startmodul.h"
-#include "shell/commands/Befehlstabelle.h"
-#include "shell/forms/Formularmodul.h"
-#include "store/Dienste.h"
 #include "store/Koordinatenmodul.h"
 #include "store/Meldung.h"
 #include "store/Optionsmodul.h"
 #include "store/Textdatei.h"
-#include "store/Zustand.h"
-#include "ui/Headless.h"
 #include "ui/User.h"
 #include "windows/transformation/QxHelmertForm.h"
 #include "windows/transformation/Transformationsfenster.h"
@@ -70,18 +62,9 @@ fs::path Passpunktdatei() {
 // A fresh job: every state reset, the main window, the full store, an empty
 // Protokoll and batch file.
 ui::HeadlessBackend& Auftrag(bool logfenster) {
-  auto& h = ui::installHeadless();
-  ZustandZuruecksetzen();
-  EinstellungenZuruecksetzen();
-  ProtokollZuruecksetzen();
-  StapelZustandZuruecksetzen();
-  FormularZuruecksetzen();
-  MdiZuruecksetzen();
-  DienstZuruecksetzen();
-  GrafikZuruecksetzen();
-  BefehlFensterZuruecksetzen();
+  FensterbenchStarten();
+  auto& h = dynamic_cast<ui::HeadlessBackend&>(ui::backend());
   MeldungsProtokoll().clear();
-  Main();
   TransformationsfensterRegistrieren();
   for (int i = 0; i < kPunkte; ++i)
     Kor().PunktAnhaengen(std::to_string(100000 + i), AltRechts(i), AltHoch(i), 0.0, "",

@@ -353,6 +353,28 @@ void Ergebnisgitter(ui::Grid& g, ui::Grid& passpunkte, int zeilen) {
 }
 }  // namespace
 
+// The reference point in both systems, an empty row, the residuals under their
+// header; then the grid is drawn.
+void QxHelmertForm::Bezugundabweichungen(ui::Grid& g, int erste) {
+  auto fill = [&g, erste](int z, const std::string& a, const std::string& b, const std::string& c,
+                          const std::string& d) { HelmertAnzHelmGridfill(g, erste + z, a, b, c, d); };
+  fill(0, "Schwerpunkt", "altes System:", "", "");
+  fill(1, "Rechts = ", Zahl(HelmertSchwerpunktAltRechts, 7, 3), "Hoch  = ",
+       Zahl(HelmertSchwerpunktAltHoch, 7, 3));
+  fill(2, "Schwerpunkt", "neues System:", "", "");
+  fill(3, "Y      = ", Zahl(HelmertSchwerpunktNeuRechts, 7, 3), "X     = ",
+       Zahl(HelmertSchwerpunktNeuHoch, 7, 3));
+  fill(4, "", "", "", "");
+  fill(5, "Abweichungen:", "", "", "");
+  fill(6, "Punktnummer", "vY[m]", "vX[m]", "WL[m]");
+  for (int i = 0; i < HelmertPassAnzahl; ++i) {
+    const auto k = static_cast<std::size_t>(i);
+    fill(7 + i, Pnr(HelmertPassPnr[k]), Zahl(HelmertPassVY[k], 7, 3), Zahl(HelmertPassVX[k], 7, 3),
+         Zahl(HelmertPassWL[k], 7, 3));
+  }
+  g.setRedraw(true);
+}
+
 void QxHelmertForm::HelmertAnzHelmHelmertZeigabweich() {
   ui::Grid& g = HelmertKoordinatengitter;
   const int n = HelmertPassAnzahl;
@@ -363,21 +385,7 @@ void QxHelmertForm::HelmertAnzHelmHelmertZeigabweich() {
        BibWinkelGonText(HelmertDrehwinkel));
   fill(2, "Param. a = ", Zahl(HelmertParamA, 2, 10), "Param. b = ", Zahl(HelmertParamB, 2, 10));
   fill(3, "", "", "", "");
-  fill(4, "Schwerpunkt", "altes System:", "", "");
-  fill(5, "Rechts = ", Zahl(HelmertSchwerpunktAltRechts, 7, 3), "Hoch  = ",
-       Zahl(HelmertSchwerpunktAltHoch, 7, 3));
-  fill(6, "Schwerpunkt", "neues System:", "", "");
-  fill(7, "Y      = ", Zahl(HelmertSchwerpunktNeuRechts, 7, 3), "X     = ",
-       Zahl(HelmertSchwerpunktNeuHoch, 7, 3));
-  fill(8, "", "", "", "");
-  fill(9, "Abweichungen:", "", "", "");
-  fill(10, "Punktnummer", "vY[m]", "vX[m]", "WL[m]");
-  for (int i = 0; i < n; ++i) {
-    const auto k = static_cast<std::size_t>(i);
-    fill(11 + i, Pnr(HelmertPassPnr[k]), Zahl(HelmertPassVY[k], 7, 3), Zahl(HelmertPassVX[k], 7, 3),
-         Zahl(HelmertPassWL[k], 7, 3));
-  }
-  g.setRedraw(true);
+  Bezugundabweichungen(g, 4);
 }
 
 void QxHelmertForm::HelmertAnzHelmAffinZeigabweich(const Affinergebnis& e) {
@@ -393,21 +401,7 @@ void QxHelmertForm::HelmertAnzHelmAffinZeigabweich(const Affinergebnis& e) {
   fill(5, "a11= ", Zahl(e.HelmertA11, 2, 10), "a12 = ", Zahl(e.HelmertA12, 2, 10));
   fill(6, "a21= ", Zahl(e.HelmertA21, 2, 10), "a22 = ", Zahl(e.HelmertA22, 2, 10));
   fill(7, "", "", "", "");
-  fill(8, "Schwerpunkt", "altes System:", "", "");
-  fill(9, "Rechts = ", Zahl(HelmertSchwerpunktAltRechts, 7, 3), "Hoch  = ",
-       Zahl(HelmertSchwerpunktAltHoch, 7, 3));
-  fill(10, "Schwerpunkt", "neues System:", "", "");
-  fill(11, "Y      = ", Zahl(HelmertSchwerpunktNeuRechts, 7, 3), "X     = ",
-       Zahl(HelmertSchwerpunktNeuHoch, 7, 3));
-  fill(12, "", "", "", "");
-  fill(13, "Abweichungen:", "", "", "");
-  fill(14, "Punktnummer", "vY[m]", "vX[m]", "WL[m]");
-  for (int i = 0; i < n; ++i) {
-    const auto k = static_cast<std::size_t>(i);
-    fill(15 + i, Pnr(HelmertPassPnr[k]), Zahl(HelmertPassVY[k], 7, 3), Zahl(HelmertPassVX[k], 7, 3),
-         Zahl(HelmertPassWL[k], 7, 3));
-  }
-  g.setRedraw(true);
+  Bezugundabweichungen(g, 8);
 }
 
 // ---------------------------------------------------------------------------

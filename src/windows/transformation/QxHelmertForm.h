@@ -118,6 +118,8 @@ class QxHelmertForm : public Berechnungsfenster, public Helmertzustand {
   void PassZeile(int i);
   // Back to the input state after "- Zurück -".
   void Zurueck();
+  // The reference points and residuals of both result grids from row `erste` on.
+  void Bezugundabweichungen(ui::Grid& g, int erste);
   // The block of the grid's selection as text (tab per cell, CR LF per row)
   // onto the clipboard.
   static void Kopieren(const ui::Grid& gitter);
