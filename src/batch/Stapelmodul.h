@@ -319,6 +319,8 @@ int StapelLesenHelmert(std::string& NeuesSystem, std::vector<int>& Passpunkt,
                        std::vector<std::string>& Pnr, long& Anzahl, bool& MGleich1,
                        std::string& Fixpunkt, bool& Anpassung, bool& Helmert);
 // Art 2 Helmert fit, 3 congruent. Accepts only C, E, EM, PAN, PSN, PEN.
+// The polar rows' fifth value is the symbol; PolarSymbol (when given) gets
+// its text as written (a symbol such as "03" or "Baum" is not a number).
 int StapelLesenFreieStationierung(int& Art, std::vector<std::string>& Pnr,
                                   std::vector<double>& Wert1, std::vector<double>& Wert2,
                                   std::vector<double>& Wert3, std::vector<double>& Wert4,
@@ -328,7 +330,8 @@ int StapelLesenFreieStationierung(int& Art, std::vector<std::string>& Pnr,
                                   std::vector<double>& PolarWert1, std::vector<double>& PolarWert2,
                                   std::vector<double>& PolarWert3, std::vector<double>& PolarWert4,
                                   std::vector<double>& PolarWert5,
-                                  std::vector<std::string>& PolarText, long& PolarAnzahl);
+                                  std::vector<std::string>& PolarText, long& PolarAnzahl,
+                                  std::vector<std::string>* PolarSymbol = nullptr);
 
 // Composite readers: 0 when every step gave 0, else -1. A failure after the
 // first step is reported (file, line).

@@ -514,7 +514,8 @@ int StapelLesenFreieStationierung(int& Art, std::vector<std::string>& Pnr,
                                   std::vector<double>& PolarWert1, std::vector<double>& PolarWert2,
                                   std::vector<double>& PolarWert3, std::vector<double>& PolarWert4,
                                   std::vector<double>& PolarWert5,
-                                  std::vector<std::string>& PolarText, long& PolarAnzahl) {
+                                  std::vector<std::string>& PolarText, long& PolarAnzahl,
+                                  std::vector<std::string>* PolarSymbol) {
   return Geschuetzt([&] {
     bool polar = false;
     long n = 0;
@@ -551,9 +552,13 @@ int StapelLesenFreieStationierung(int& Art, std::vector<std::string>& Pnr,
       } else {
         const std::string p = f.pnr();
         double w[5] = {};
-        for (double& x : w)
-          if (!f.komma(x)) return kStapelKeineZeilen;
+        std::string symbol;
+        for (int k = 0; k < 5; ++k) {
+          if (k == 4) symbol = Tokens(f.t).naechstes();
+          if (!f.komma(w[k])) return kStapelKeineZeilen;
+        }
         const long i = PolarAnzahl;
+        if (PolarSymbol) Setzen(*PolarSymbol, i, symbol);
         Setzen(PolarPnr, i, p);
         Setzen(PolarWert1, i, w[0]);
         Setzen(PolarWert2, i, w[1]);

@@ -90,6 +90,11 @@ bool DateidialogFenster(DateidialogArt art, Dateidialog& d) {
 }
 
 // The three-choice window set up for one question.
+bool& DreiWahlBeantwortet() {
+  static bool beantwortet = false;
+  return beantwortet;
+}
+
 int DreiWahl(const std::string& kopf, const std::string& detail, const char* k1, const char* k2,
              const char* k3, int abbruchKnopf) {
   Dialog().DialogErgebnis = Wert(-1);
@@ -105,7 +110,10 @@ int DreiWahl(const std::string& kopf, const std::string& detail, const char* k1,
   f->Dialog_Wahlfeld1.setDefault(true);
   ui::Button* abbruch[3] = {&f->Dialog_Wahlfeld1, &f->Dialog_Wahlfeld2, &f->Dialog_Wahlfeld3};
   abbruch[abbruchKnopf - 1]->setCancel(true);
+  f->beantwortet = false;
+  DreiWahlBeantwortet() = false;
   f->showModal();
+  DreiWahlBeantwortet() = f->beantwortet;
   return Ergebnis();
 }
 
@@ -363,3 +371,5 @@ void DialogHauptfensterLeisten(int& leiste, int& status) {
   leiste = l ? l->height() : 0;
   status = s ? s->height() : 0;
 }
+
+bool DialogDreiwahlOhneAntwort() { return !DreiWahlBeantwortet(); }

@@ -115,6 +115,9 @@ int DialogPunktVorhandenWeiterAbfragen(const Wert& pnr);
 // "Zurück" (Esc, 1) / "Abbruch" (-1); -1 when closed by the frame. No value
 // (empty) when the window is open already.
 Wert DialogPunktVorhandenOrientierungAbfragen(const Wert& pnr);
+// Whether the last three-choice window shown closed without any of its
+// buttons (by its frame): its -1 then means "closed", not "Abbruch".
+bool DialogDreiwahlOhneAntwort();
 // The window behind DialogDateiVorhandenAbfragen: "Datei schon vorhanden:"
 // with the name (longer than 50 characters: "..." and its last 50);
 // "Anhängen" (Enter, 0) / "Überschreiben" (1) / "- Abbruch -" (Esc, -1).

@@ -19,6 +19,7 @@ QxDialogForm::QxDialogForm() : ui::Form("QxDialogForm", ui::FormKind::Dialog) {
 }
 
 void QxDialogForm::Antworten(int antwort) {
+  beantwortet = true;
   Dialog().DialogErgebnis = Wert(antwort);
   unload();
 }

@@ -23,6 +23,9 @@ class QxDialogForm : public ui::Form {
   // only when positive) and focuses the first visible button.
   void onActivate() override;
 
+  // Whether one of the three buttons answered (false: closed by the frame).
+  bool beantwortet = false;
+
  private:
   void Antworten(int antwort);
 };

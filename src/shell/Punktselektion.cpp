@@ -51,3 +51,5 @@ void PunktselektionFensterZeigen() {
   Dialog().DialogErgebnis = Wert(-1);
   if (S().fenster) S().fenster();
 }
+
+bool PunktselektionFensterVorhanden() { return static_cast<bool>(S().fenster); }

@@ -27,3 +27,5 @@ void PunktselektionMarkieren(int i, int flag);
 void PunktselektionFensterDienstSetzen(std::function<void()> fenster);
 // DialogErgebnis := -1, then the installed window.
 void PunktselektionFensterZeigen();
+// Whether a window is installed (point maintenance has been set up).
+bool PunktselektionFensterVorhanden();

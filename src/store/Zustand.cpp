@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "store/Bibliotheksmodul.h"
+#include "store/Koordinatenmodul.h"
 
 namespace {
 
@@ -602,8 +603,39 @@ void OptionenZuruecksetzen() { OptObjekt() = Optionen{}; }
 DialogZustand& Dialog() { return DialogObjekt(); }
 void DialogZuruecksetzen() { DialogObjekt() = DialogZustand{}; }
 
+Mittelungsliste::Mittelungsliste()
+    : ListePnr(kListeEintraege),
+      ListeRechts(kListeEintraege),
+      ListeHoch(kListeEintraege),
+      ListeHoehe(kListeEintraege),
+      ListeSymbol(kListeEintraege),
+      ListeHz(kListeEintraege),
+      ListeV(kListeEintraege),
+      ListeSD(kListeEintraege),
+      ListeSpalte6(kListeEintraege),
+      ListeSpalte7(kListeEintraege),
+      ListeAttribute(kListeEintraege) {}
+
+namespace {
+Mittelungsliste& ListeObjekt() {
+  static Mittelungsliste l;
+  return l;
+}
+}  // namespace
+
+Mittelungsliste& Liste() { return ListeObjekt(); }
+void ListeZuruecksetzen() { ListeObjekt() = Mittelungsliste{}; }
+
+void ListeEintragLoeschen(int index) {
+  Mittelungsliste& l = Liste();
+  KorListeEintragLoeschen(l.ListeAnzahl, index, l.ListePnr, l.ListeRechts, l.ListeHoch,
+                          l.ListeHoehe, l.ListeSymbol, l.ListeHz, l.ListeV, l.ListeSD,
+                          l.ListeSpalte6, l.ListeSpalte7, l.ListeAttribute);
+}
+
 void ZustandZuruecksetzen() {
   KorZuruecksetzen();
   OptionenZuruecksetzen();
   DialogZuruecksetzen();
+  ListeZuruecksetzen();
 }

@@ -255,5 +255,39 @@ struct DialogZustand {
 DialogZustand& Dialog();
 void DialogZuruecksetzen();
 
-// Resets every object above (point store, options, dialog variables).
+// ---------------------------------------------------------------------------
+// The Mittelungsliste: a second list of points and observations that an
+// averaging window works on in place (averaging of double points, averaging
+// of repeated polar observations). Parallel columns with the entries
+// 0 ... 1024; entries 0 ... ListeAnzahl - 1 are in use. The caller fills
+// the columns and the count, shows the averaging window and takes the list
+// back.
+
+inline constexpr int kListeEintraege = 1025;  // entries 0 ... 1024
+
+struct Mittelungsliste {
+  Mittelungsliste();
+  std::vector<std::string> ListePnr;      // point number (text)
+  std::vector<double> ListeRechts;        // m
+  std::vector<double> ListeHoch;          // m
+  std::vector<double> ListeHoehe;         // m (0.0 = no height)
+  std::vector<std::string> ListeSymbol;   // symbol code
+  std::vector<double> ListeHz;            // horizontal direction, gon
+  std::vector<double> ListeV;             // zenith angle, gon
+  std::vector<double> ListeSD;            // slope distance, m
+  std::vector<double> ListeSpalte6;       // a further value per observation
+  std::vector<double> ListeSpalte7;       // a further value per entry
+  std::vector<Punktattribute> ListeAttribute;
+  int ListeAnzahl = 0;
+};
+
+Mittelungsliste& Liste();
+// Every column emptied (1025 entries each), count 0.
+void ListeZuruecksetzen();
+// Removes entry `index` from every column (the later ones move down one
+// place) and lowers ListeAnzahl; nothing for an index outside the count.
+void ListeEintragLoeschen(int index);
+
+// Resets every object above (point store, options, dialog variables, the
+// Mittelungsliste).
 void ZustandZuruecksetzen();

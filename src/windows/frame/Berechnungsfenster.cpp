@@ -536,14 +536,17 @@ void Berechnungsfenster::GitterZeichen(int& zeichen) {
     g.setText(g.text() + Utf8AusCp1252(std::string(1, static_cast<char>(zeichen))));
     return;
   }
-  // The number rule.
+  GitterZahlzeichen(g, zeichen, art == Eingabe::Zahl);
+}
+
+void Berechnungsfenster::GitterZahlzeichen(ui::Grid& g, int zeichen, bool piepen) {
   if (zeichen >= '0' && zeichen <= '9') {
     g.setText(g.text() + static_cast<char>(zeichen));
   } else if (zeichen == '-' || zeichen == '+') {
     if (g.text().empty()) g.setText(std::string(1, static_cast<char>(zeichen)));
   } else if (zeichen == ',' || zeichen == '.') {
     g.setText(g.text() + ".");
-  } else if (zeichen >= 32 && art == Eingabe::Zahl) {
+  } else if (zeichen >= 32 && piepen) {
     ui::beep();
   }
 }

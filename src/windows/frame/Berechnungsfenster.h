@@ -380,6 +380,10 @@ class Berechnungsfenster : public ui::Form {
   // Appends a character to the current cell by the column's input kind (the
   // frame's own KeyPress of the data grid).
   void GitterZeichen(int& zeichen);
+  // The number rule on any grid's current cell: a digit is appended, "-" and
+  // "+" only to an empty cell, "," and "." append "."; any other character
+  // (32 and above) is dropped, with a beep when `piepen`.
+  static void GitterZahlzeichen(ui::Grid& g, int zeichen, bool piepen);
   // A blank typed into a point-number or symbol field: the message, and the
   // character dropped (KeyPress of such a text box). true when refused.
   static bool LeerzeichenAbweisen(int& zeichen);

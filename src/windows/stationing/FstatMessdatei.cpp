@@ -1,0 +1,265 @@
+#include "windows/stationing/FstatMessdatei.h"
+
+#include <array>
+#include <string_view>
+
+#include "instruments/GSImodul.h"
+#include "store/Bibliotheksmodul.h"
+#include "store/Textdatei.h"
+
+namespace {
+
+std::string ZeileText(int nummer) { return "Zeile " + std::to_string(nummer) + ": "; }
+
+std::string Fehlertext(const std::string& datei, const std::string& grund) {
+  return "Die Meßdatei\r" + datei + "\rkann nicht gelesen werden:\r" + grund;
+}
+
+bool NurLeer(std::string_view z) { return z.find_first_not_of(" \t") == std::string_view::npos; }
+
+// A character below the blank (other than a tab) or DEL: no text file.
+bool Steuerzeichen(std::string_view z) {
+  for (unsigned char c : z)
+    if ((c < 32 && c != '\t') || c == 127) return true;
+  return false;
+}
+
+bool Ziffer(char c) { return c >= '0' && c <= '9'; }
+
+// The check of one GSI-8 line: empty ("") when it is a valid record.
+std::string GsiZeilePruefen(std::string_view z) {
+  // Blanks at the end are no part of a word.
+  while (!z.empty() && (z.back() == ' ' || z.back() == '\t')) z.remove_suffix(1);
+  if (z.empty()) return {};
+  const std::string_view erstes = z.substr(0, 2);
+  if (erstes != "11" && erstes != "41") return "unbekanntes Wort \"" + std::string(erstes) + "\"";
+  for (size_t anfang = 0; anfang < z.size(); anfang += 16) {
+    const std::string_view wort = z.substr(anfang, 15);
+    if (wort.size() < 15) return "unvollständiges Wort \"" + std::string(wort) + "\"";
+    if (!Ziffer(wort[0]) || !Ziffer(wort[1]) || wort[0] == '0' || wort[0] == '9')
+      return "unbekanntes Wort \"" + std::string(wort.substr(0, 2)) + "\"";
+    if (wort.find('*') != std::string_view::npos)
+      return "Feld mit \"*\" im Wort \"" + std::string(wort) + "\"";
+    if (wort[6] != '+' && wort[6] != '-')
+      return "Wort ohne Vorzeichen \"" + std::string(wort) + "\"";
+    if (anfang + 15 < z.size() && z[anfang + 15] != ' ')
+      return "Feld zu lang im Wort \"" + std::string(wort.substr(0, 6)) + "\"";
+  }
+  return {};
+}
+
+// A number field of a CADdy line: blanks, or an optional sign, digits and at
+// most one "." or ",".
+bool CaddyZahlfeld(const std::string& feld) {
+  const std::string t = BibTrimAlles(Wert(feld));
+  return t.empty() || BibIstDezimalzahl(t);
+}
+
+std::string CaddyZeilePruefen(const std::string& z) {
+  if (NurLeer(z) || z[0] == '-') return {};
+  struct Feld {
+    int von, laenge;
+    const char* name;
+  };
+  static const std::array<Feld, 3> felder = {
+      {{17, 8, "Richtung"}, {25, 9, "Strecke"}, {45, 6, "Reflektorhöhe"}}};
+  for (const Feld& f : felder) {
+    const std::string t = BibMitte(z, f.von, f.laenge);
+    if (!CaddyZahlfeld(t)) return std::string(f.name) + " \"" + BibTrimAlles(Wert(t)) + "\"";
+  }
+  if (!NurLeer(BibMitte(z, 51))) return "Zeile länger als 50 Zeichen";
+  return {};
+}
+
+double CaddyZahl(const std::string& z, int von, int laenge) {
+  return BibWertAusText(BibTrimAlles(Wert(BibMitte(z, von, laenge))));
+}
+
+// The number in the data field of word k (1-based) of a GSI-8 code block:
+// digits alone as a number, other text without its leading zeros.
+std::string GsiWortnummer(const std::string& z, int k) {
+  const std::string daten = BibMitte(z, 16 * (k - 1) + 8, 8);
+  if (BibIstDezimalzahl(daten)) return BibTextAusWert(Wert(BibWertAusText(daten)));
+  return GsiFuehrendeNullenWeg8(daten);
+}
+
+// The last two characters of a code's text.
+std::string Punktcode(double wert) { return BibRechts(BibTextAusWert(Wert(wert)), 2); }
+
+}  // namespace
+
+std::string FstatDateiPunktnummer(const std::string& text) {
+  const std::string t = BibTrimAlles(Wert(text));
+  bool ziffern = !t.empty();
+  int punkte = 0;
+  for (char c : t) {
+    if (c == '.') {
+      ++punkte;
+    } else if (!Ziffer(c)) {
+      ziffern = false;
+    }
+  }
+  if (!ziffern || punkte > 1 || t == ".") return t;
+  return BibTextAusWert(Wert(BibWertAusText(t)));
+}
+
+bool FstatMessdateiLaden(const std::string& datei, bool caddy, std::vector<std::string>& zeilen,
+                         std::string& fehler) {
+  zeilen.clear();
+  std::vector<std::string> z;
+  std::string grund;
+  if (!TextdateiLesen(datei, z, grund)) {
+    fehler = Fehlertext(datei, grund);
+    return false;
+  }
+  bool leer = true;
+  for (const std::string& zeile : z)
+    if (!NurLeer(zeile)) leer = false;
+  if (leer) {
+    fehler = Fehlertext(datei, "Die Datei ist leer.");
+    return false;
+  }
+  if (z.size() > static_cast<size_t>(kFstatMessdateiMaxZeilen)) {
+    fehler = Fehlertext(datei, "Die Datei hat mehr als " +
+                                   std::to_string(kFstatMessdateiMaxZeilen) + " Zeilen.");
+    return false;
+  }
+  for (size_t i = 0; i < z.size(); ++i) {
+    const int nummer = static_cast<int>(i) + 1;
+    if (Steuerzeichen(z[i])) {
+      fehler = Fehlertext(datei, ZeileText(nummer) + "Steuerzeichen (keine Textdatei)");
+      return false;
+    }
+    const std::string grund2 = caddy ? CaddyZeilePruefen(z[i]) : GsiZeilePruefen(z[i]);
+    if (!grund2.empty()) {
+      fehler = Fehlertext(datei, ZeileText(nummer) + grund2);
+      return false;
+    }
+  }
+  zeilen = std::move(z);
+  return true;
+}
+
+int FstatGsiBlockLesen(const std::vector<std::string>& zeilen, int start, int& naechste,
+                       FstatMessblock& block, std::string& fehler) {
+  block = FstatMessblock{};
+  const int n = static_cast<int>(zeilen.size());
+  if (start >= n - 1) return kFstatKeinBlock;
+  int ergebnis = kFstatBlockWeiter;
+  std::string code = "00";
+  double reflh = 0;
+  int p = start < 0 ? 0 : start;
+  std::string blocknummer;
+  std::array<double, 9> werte{};
+  int anzahl = 0;
+
+  // The station: the first code block 60.
+  for (;;) {
+    if (p >= n) {
+      ergebnis = kFstatBlockEnde;
+      break;
+    }
+    const std::string& z = zeilen[static_cast<size_t>(p++)];
+    if (GsiWoerter8(z, blocknummer, werte, anzahl) == 0 && anzahl >= 2 && werte[0] == 60) {
+      block.standPnr = GsiWortnummer(z, 2);
+      break;
+    }
+  }
+
+  // The observations, up to the next 60, an 82 or the end.
+  GsiMessblock m;
+  while (ergebnis != kFstatBlockEnde) {
+    if (p >= n) {
+      ergebnis = kFstatBlockEnde;
+      break;
+    }
+    const std::string& z = zeilen[static_cast<size_t>(p++)];
+    if (GsiZeilentyp8(z) == 1) {
+      const bool gut = GsiWoerter8(z, blocknummer, werte, anzahl) == 0;
+      if (anzahl >= 1 && werte[0] == 82) break;
+      if (gut && anzahl >= 2) {
+        const double c = werte[0];
+        if (c == 60) break;
+        if (c == 61) {
+          block.mitInstrumentenhoehe = true;
+          block.instrumentenhoehe = werte[1] / 1000;
+          if (anzahl >= 3) {
+            block.mitReflektorhoehe = true;
+            block.reflektorhoehe = werte[2] / 1000;
+            reflh = block.reflektorhoehe;
+          }
+        } else if (c == 50) {
+          reflh = werte[1] / 1000;
+        } else if (c >= 100 && c <= 199 && anzahl >= 3) {
+          code = Punktcode(werte[2]);
+        }
+      }
+    }
+    m.zeile = z;
+    if (GsiMesszeileLesen8(m) != 0) continue;
+    if (static_cast<int>(block.messungen.size()) >= kFstatBlockMaxMessungen) {
+      fehler = "Zeile " + std::to_string(p) + ": mehr als " +
+               std::to_string(kFstatBlockMaxMessungen) + " Messungen im Meßblock (Standpunkt " +
+               block.standPnr + ")";
+      return kFstatBlockZuGross;
+    }
+    FstatMessung mess;
+    mess.pnr = FstatDateiPunktnummer(BibTextAusWert(m.punktnummer));
+    const auto& t = m.t;
+    mess.hz = t[GsiMessblock::kHz].vorhanden ? BibZahlAusWert(t[GsiMessblock::kHz].wert) : 0;
+    mess.v = t[GsiMessblock::kV].vorhanden ? BibZahlAusWert(t[GsiMessblock::kV].wert) : 100;
+    mess.sd =
+        t[GsiMessblock::kSchraeg].vorhanden ? BibZahlAusWert(t[GsiMessblock::kSchraeg].wert) : 0;
+    mess.reflh = reflh;
+    mess.code = t[GsiMessblock::kCode].vorhanden ? BibTextAusWert(t[GsiMessblock::kCode].wert)
+                                                 : code;
+    block.messungen.push_back(std::move(mess));
+  }
+  naechste = p - 1;
+  return ergebnis;
+}
+
+int FstatCaddyBlockLesen(const std::vector<std::string>& zeilen, int start, int& naechste,
+                         FstatMessblock& block, std::string& fehler) {
+  block = FstatMessblock{};
+  const int n = static_cast<int>(zeilen.size());
+  if (start >= n - 1) return kFstatKeinBlock;
+  int ergebnis = kFstatBlockWeiter;
+  int p = start < 0 ? 0 : start;
+  for (;;) {
+    if (p >= n) {
+      ergebnis = kFstatBlockEnde;
+      break;
+    }
+    const std::string& z = zeilen[static_cast<size_t>(p++)];
+    if (!z.empty() && z[0] == '-') {
+      block.standPnr = FstatDateiPunktnummer(BibMitte(z, 2, 16));
+      break;
+    }
+  }
+  while (ergebnis != kFstatBlockEnde) {
+    if (p >= n) {
+      ergebnis = kFstatBlockEnde;
+      break;
+    }
+    const std::string& z = zeilen[static_cast<size_t>(p++)];
+    if (!z.empty() && z[0] == '-') break;
+    if (NurLeer(z)) continue;
+    if (static_cast<int>(block.messungen.size()) >= kFstatBlockMaxMessungen) {
+      fehler = "Zeile " + std::to_string(p) + ": mehr als " +
+               std::to_string(kFstatBlockMaxMessungen) + " Messungen im Meßblock (Standpunkt " +
+               block.standPnr + ")";
+      return kFstatBlockZuGross;
+    }
+    FstatMessung mess;
+    mess.pnr = FstatDateiPunktnummer(BibMitte(z, 1, 16));
+    mess.hz = CaddyZahl(z, 17, 8);
+    mess.sd = CaddyZahl(z, 25, 9);
+    mess.reflh = CaddyZahl(z, 45, 6);
+    mess.v = 100;
+    mess.code = "00";
+    block.messungen.push_back(std::move(mess));
+  }
+  naechste = p - 1;
+  return ergebnis;
+}

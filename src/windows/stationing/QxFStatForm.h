@@ -1,0 +1,370 @@
+#pragma once
+// QxFStatForm: "VR 19.50 Freie Stationierung" (batch code FS).
+//
+// The surveyor determines a station from observations to connection points
+// (a Helmert fit, or a congruent fit with scale 1, over all rows of the
+// connection grid), or connects a known station polarly to one connection
+// point, stores it, then computes, averages and stores polar points from it
+// and checks staked points against a string line (Schnurgerüst). The
+// observations are typed into the grids, read block by block from a GSI-8
+// or CADdy measurement file (one block per press of the file button),
+// handed over by the instrument window, or replayed from a batch file.
+//
+// The window's state is carried by the captions of its buttons, as the
+// surveyor sees them: the third computation button reads "Stp.übernehmen"
+// after a fit, "Weiter: polare P." after a polar connection, "Pkte
+// übernehmen" for the polar points and "Messungen mitteln" while a number
+// repeats among them. The window keeps the same meaning as a state enum
+// (Schritt) and derives the captions from it.
+//
+// Field numbers (AktivesEingabefeld; the graphics pick and the instrument
+// window find their field by them): 1 station number, 2 instrument height,
+// 3 default reflector height, 10 the connection grid's number column (19 in
+// the one-row grid of a polar connection), 20 the polar grid, 30 and 31 the
+// string line's start and end point, 32 the measured point of the string
+// line; -1 none.
+//
+// Intake from the instrument window (QxTheoForm). The instrument window
+// sets PunktuebernahmeAktiv and AufrufendesFormular (the "Vom Theodoliten"
+// button does so before it opens it) and hands each received measurement
+// to one of the Theo... entries below, with the values as texts as the
+// instrument gives them ("," or "." decimal point):
+//   TheoStandpunkt(pnr)          station number into its box, focus there;
+//   TheoInstrumentenhoehe(text)  instrument height, focus there;
+//   TheoReflektorhoehe(text)     default reflector height, focus there;
+//   TheoAnschlussmessung(...)    one row of the connection grid (number, Hz,
+//                                V, slope distance, reflector height; an
+//                                empty reflector height takes the default);
+//   TheoPolarmessung(...)        one row of the polar grid (also symbol and
+//                                line mark "L");
+//   TheoSchnurmessung(...)       the measured point of the string line, the
+//                                focus on "Punkt übernehmen".
+// Each entry writes the cells with DialogWert "Theo" and ends on column 0,
+// as the grid's own intake expects (the window then takes the row, looks
+// the point up, computes and moves on).
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "graphics/Grafikmodul.h"
+#include "store/DateiDienste.h"
+#include "windows/frame/Berechnungsfenster.h"
+#include "windows/stationing/FstatMessdatei.h"
+
+class QxFStatForm : public Berechnungsfenster {
+ public:
+  QxFStatForm();
+
+  // clang-format off
+  //                                                            name                  left   top width height caption                    tab
+  ui::ControlArray<ui::Label> FstatText = addArray<ui::Label>("FstatText", {
+                                                              {1,                    120,  810, 1550,  285, "Instrumentenhöhe:"},
+                                                              {2,                   5050,  810, 1100,  285, "Vorgabewert"},
+                                                              {3,                   2800,  810, 1250,  285, "Reflektorhöhe:"},
+                                                              {4,                    120,  450, 1150,  285, "Standpunkt:"},
+                                                              {5,                   2600,  150, 1200,  285, "Rechts"},
+                                                              {6,                   3850,  150, 1200,  285, "Hoch"},
+                                                              {7,                   5100,  150, 1000,  285, "Höhe"},
+                                                              {8,                   6250,  150,  700,  285, "Sy."},
+                                                              {9,                   7100,  150,  900,  285, "Symbol:"},
+                                                              {10,                  7100,  450,  900,  285, "Linienverb.:"},
+                                                              {11,                  7100,  810,  900,  285, "Refl-Höhe:"},
+                                                              {12,                   120, 7430,  400,  285, "M="},
+                                                              {13,                  1850, 7430,  800,  285, "Drehwi.="},
+                                                              {14,                  3800, 7430,  450,  285, "MK="},
+                                                              {15,                  5200, 7430,  450,  285, "ML="},
+                                                              {16,                  6900, 7430,  600,  285, "Zeiger"},
+                                                              {17,                  7600, 7430,  600,  285, "Anzahl"}});
+  ui::TextBox& FstatStandPnr         = add<ui::TextBox>({"FstatStandPnr",         1300,  420, 1200,  315, "",                         0});
+  ui::Label&   FstatStandRechts      = add<ui::Label>  ({"FstatStandRechts",      2600,  450, 1200,  285});
+  ui::Label&   FstatStandHoch        = add<ui::Label>  ({"FstatStandHoch",        3850,  450, 1200,  285});
+  ui::Label&   FStatStandHöhe        = add<ui::Label>  ({"FStatStandHöhe",        5100,  450, 1050,  285});
+  ui::TextBox& FStatStandSym         = add<ui::TextBox>({"FStatStandSym",         6250,  420,  700,  315, "",                         1});
+  ui::TextBox& FStatInstrumentenHöhe = add<ui::TextBox>({"FStatInstrumentenHöhe", 1700,  780,  900,  315, "",                         2});
+  ui::TextBox& FStatReflektorHöhe    = add<ui::TextBox>({"FStatReflektorHöhe",    4100,  780,  900,  315, "",                         3});
+  ui::Button&  FStatTheo             = add<ui::Button> ({"FStatTheo",             6250,  780, 1800,  345, "Vom Theodoliten",          4});
+  ui::ControlArray<ui::Button> FstatAusGSI = addArray<ui::Button>("FstatAusGSI", {
+                                                              {0,                    120, 1170, 2100,  345, "Aus Meßdatei (GSI)",       5},
+                                                              {1,                   2300, 1170, 2100,  345, "Aus Meßdatei (CADdy)",     6}});
+  ui::Label&   FStatGSIdateiName     = add<ui::Label>  ({"FStatGSIdateiName",     4500, 1200, 4100,  285});
+  ui::Grid&    FStatGitter           = add<ui::Grid>   ({"FStatGitter",            120, 1600, 8400, 5700, "",                         7});
+  ui::Grid&    FStatAbwGitter        = add<ui::Grid>   ({"FStatAbwGitter",         120, 1775, 8000, 5500, "",                         8});
+  ui::Grid&    FStatPolarGitter      = add<ui::Grid>   ({"FStatPolarGitter",       120, 1600, 8400, 5700, "",                         9});
+  ui::ControlArray<ui::Frame> FStatRahmen = addArray<ui::Frame>("FStatRahmen", {
+                                                              {2,                    120, 1600, 8400, 3500, ""}});
+  ui::Frame&   FStatSchnurRahmen     = add<ui::Frame>  ({"FStatSchnurRahmen",       60,  120, 8280, 3300, "Schnurgerüst", ui::kNoTabIndex, &FStatRahmen(2)});
+  ui::ControlArray<ui::Label> FstatSchnurText = addArray<ui::Label>("FstatText", {
+                                                              {18,                  2750,  240, 1200,  285, "Rechts",                 ui::kNoTabIndex, &FStatSchnurRahmen},
+                                                              {21,                  4000,  240, 1200,  285, "Hoch",                   ui::kNoTabIndex, &FStatSchnurRahmen},
+                                                              {19,                  5250,  240,  900,  285, "Höhe",                   ui::kNoTabIndex, &FStatSchnurRahmen},
+                                                              {20,                  6250,  240,  600,  285, "Sy.",                    ui::kNoTabIndex, &FStatSchnurRahmen},
+                                                              {22,                   120,  570, 1400,  285, "Anf.punkt Linie",        ui::kNoTabIndex, &FStatSchnurRahmen},
+                                                              {27,                   120,  930, 1400,  285, "Endpunkt Linie",         ui::kNoTabIndex, &FStatSchnurRahmen},
+                                                              {23,                   120, 1320, 2000,  285, "Gemessener Punkt:",      ui::kNoTabIndex, &FStatSchnurRahmen},
+                                                              {26,                   120, 1620, 1250,  285, "Punktnummer:",           ui::kNoTabIndex, &FStatSchnurRahmen},
+                                                              {31,                  1500, 1620,  950,  285, "Hz",                     ui::kNoTabIndex, &FStatSchnurRahmen},
+                                                              {30,                  2550, 1620,  950,  285, "Vk",                     ui::kNoTabIndex, &FStatSchnurRahmen},
+                                                              {29,                  3600, 1620,  950,  285, "sD",                     ui::kNoTabIndex, &FStatSchnurRahmen},
+                                                              {0,                   4650, 1620,  700,  285, "Sy.",                    ui::kNoTabIndex, &FStatSchnurRahmen},
+                                                              {24,                  5500, 1620, 1100,  285, "Linie",                  ui::kNoTabIndex, &FStatSchnurRahmen},
+                                                              {25,                  6700, 1620, 1100,  285, "Seitwärts",              ui::kNoTabIndex, &FStatSchnurRahmen},
+                                                              {28,                   120, 2340, 1900,  285, "(zu voriger Linie)",     ui::kNoTabIndex, &FStatSchnurRahmen},
+                                                              {32,                  3400, 2340,  600,  285, "Linie",                  ui::kNoTabIndex, &FStatSchnurRahmen},
+                                                              {33,                  5250, 2340,  900,  285, "Seitwärts",              ui::kNoTabIndex, &FStatSchnurRahmen}});
+  ui::ControlArray<ui::TextBox> FStatSchnurLiniePnr = addArray<ui::TextBox>("FStatSchnurLiniePnr", {
+                                                              {0,                   1500,  540, 1150,  315, "",                       20, &FStatSchnurRahmen},
+                                                              {1,                   1500,  900, 1150,  315, "",                       21, &FStatSchnurRahmen}});
+  ui::ControlArray<ui::Label> FStatSchnurLinieRechts = addArray<ui::Label>("FStatSchnurLinieRechts", {
+                                                              {0,                   2750,  570, 1200,  285, "",                      ui::kNoTabIndex, &FStatSchnurRahmen},
+                                                              {1,                   2750,  930, 1200,  285, "",                      ui::kNoTabIndex, &FStatSchnurRahmen}});
+  ui::ControlArray<ui::Label> FStatSchnurLinieHoch = addArray<ui::Label>("FStatSchnurLinieHoch", {
+                                                              {0,                   4000,  570, 1200,  285, "",                      ui::kNoTabIndex, &FStatSchnurRahmen},
+                                                              {1,                   4000,  930, 1200,  285, "",                      ui::kNoTabIndex, &FStatSchnurRahmen}});
+  ui::ControlArray<ui::Label> FStatSchnurLinieHöhe = addArray<ui::Label>("FStatSchnurLinieHöhe", {
+                                                              {0,                   5250,  570,  900,  285, "",                      ui::kNoTabIndex, &FStatSchnurRahmen},
+                                                              {1,                   5250,  930,  900,  285, "",                      ui::kNoTabIndex, &FStatSchnurRahmen}});
+  ui::ControlArray<ui::Label> FStatSchnurLinieSymbol = addArray<ui::Label>("FStatSchnurLinieSymbol", {
+                                                              {0,                   6250,  570,  600,  285, "",                      ui::kNoTabIndex, &FStatSchnurRahmen},
+                                                              {1,                   6250,  930,  600,  285, "",                      ui::kNoTabIndex, &FStatSchnurRahmen}});
+  ui::TextBox& FStatSchnurPnr        = add<ui::TextBox>({"FStatSchnurPnr",         120, 1920, 1250,  315, "",                        22, &FStatSchnurRahmen});
+  ui::TextBox& FStatSchnurHz         = add<ui::TextBox>({"FStatSchnurHz",         1500, 1920,  950,  315, "",                        23, &FStatSchnurRahmen});
+  ui::TextBox& FStatSchnurVk         = add<ui::TextBox>({"FStatSchnurVk",         2550, 1920,  950,  315, "",                        24, &FStatSchnurRahmen});
+  ui::TextBox& FStatSchnursD         = add<ui::TextBox>({"FStatSchnursD",         3600, 1920,  950,  315, "",                        25, &FStatSchnurRahmen});
+  ui::TextBox& FStatSchnurSy         = add<ui::TextBox>({"FStatSchnurSy",         4650, 1920,  700,  315, "",                        26, &FStatSchnurRahmen});
+  ui::Label&   FStatSchnurLinie      = add<ui::Label>  ({"FStatSchnurLinie",      5500, 1950, 1100,  285, "",                       ui::kNoTabIndex, &FStatSchnurRahmen});
+  ui::Label&   FStatSchnurSeitw      = add<ui::Label>  ({"FStatSchnurSeitw",      6700, 1950, 1100,  285, "",                       ui::kNoTabIndex, &FStatSchnurRahmen});
+  ui::Label&   FStatSchnurPnrVorige  = add<ui::Label>  ({"FStatSchnurPnrVorige",  2100, 2340, 1200,  285, "",                       ui::kNoTabIndex, &FStatSchnurRahmen});
+  ui::Label&   FStatSchnurLinieVorige = add<ui::Label> ({"FStatSchnurLinieVorige", 4050, 2340, 1100,  285, "",                      ui::kNoTabIndex, &FStatSchnurRahmen});
+  ui::Label&   FStatSchnurSeitwVorige = add<ui::Label> ({"FStatSchnurSeitwVorige", 6200, 2340, 1100,  285, "",                      ui::kNoTabIndex, &FStatSchnurRahmen});
+  ui::Button&  FStatSchnurÜbernehmen = add<ui::Button> ({"FStatSchnurÜbernehmen",  120, 2760, 1900,  375, "Punkt übernehmen",         27, &FStatSchnurRahmen});
+  ui::Button&  FStatSchnurNeueLinie  = add<ui::Button> ({"FStatSchnurNeueLinie",  2150, 2760, 1500,  375, "Neue Linie",               28, &FStatSchnurRahmen});
+  ui::Button&  FStatSchnurEnde       = add<ui::Button> ({"FStatSchnurEnde",       3800, 2760, 1500,  375, "- Abbruch -",              29, &FStatSchnurRahmen});
+  ui::Label&   FStatMaßstab          = add<ui::Label>  ({"FStatMaßstab",           520, 7430, 1250,  285});
+  ui::Label&   FStatDrehwinkel       = add<ui::Label>  ({"FStatDrehwinkel",       2650, 7430, 1100,  285});
+  ui::Label&   FStatMK               = add<ui::Label>  ({"FStatMK",               4250, 7430,  900,  285});
+  ui::Label&   FStatML               = add<ui::Label>  ({"FStatML",               5650, 7430,  900,  285});
+  ui::Label&   FStatPunktVorhanden   = add<ui::Label>  ({"FStatPunktVorhanden",    120, 7740, 6000,  285});
+  ui::ControlArray<ui::Button> FstatBerechnen = addArray<ui::Button>("FstatBerechnen", {
+                                                              {0,                    120, 8070, 1650,  375, "Rechnen Helmert",         10},
+                                                              {1,                   1850, 8070, 1650,  375, "Rechnen M=1",             11},
+                                                              {2,                   3580, 8070, 1650,  375, "Pkte übernehmen",         12}});
+  ui::ControlArray<ui::Button> FstatAbwAnz = addArray<ui::Button>("FstatAbwAnz", {
+                                                              {0,                   5310, 8070, 1500,  375, "Abw. anzeigen",           13},
+                                                              {1,                   6890, 8070, 1500,  375, "Abw. anzeigen",           14}});
+  ui::Button&  FstatNeu              = add<ui::Button> ({"FstatNeu",               120, 8520, 1650,  375, "Neuer Stp.",              15});
+  ui::ControlArray<ui::Button> FstatEnd = addArray<ui::Button>("FstatEnd", {
+                                                              {1,                   1850, 8520, 1650,  375, "Weiter: Polare P.",       16},
+                                                              {10,                  3580, 8520, 1650,  375, "- Abbruch -",             17}});
+  // clang-format on
+
+  // --- what the third computation button and the first one mean now -------
+  enum class Schritt {
+    Anschlusspunkte,     // "Rechnen Helmert" / "Rechnen M=1"; the third button hidden
+    StandpunktGerechnet, // a fit shown: "Stp.übernehmen"
+    AnschlussEingang,    // a known station: "Anschluß rechnen"
+    AnschlussGerechnet,  // the polar connection shown: "Weiter: polare P."
+    PolarePunkte,        // "Schnurgerüst" / "Pkte übernehmen"
+    Mitteln,             // "Schnurgerüst" / "Messungen mitteln"
+  };
+  Schritt FstatSchritt = Schritt::Anschlusspunkte;
+  // Sets the step and the captions that go with it.
+  void SchrittSetzen(Schritt s);
+
+  // --- window state (the Fstat... values) -----------------------------------
+  bool FstatStapelModulOffen = false;
+  std::vector<std::string> FstatBlockPunktnr;
+  std::vector<double> FstatBlockRichtung, FstatBlockVertikal, FstatBlockDistanz, FstatBlockReflh;
+  std::vector<std::string> FstatBlockSymbol;
+  std::vector<int> FstatBlockAuswahl;
+  int FstatBlockAnzahl = 0;
+
+  std::vector<std::string> FstatAnschlPunktnr;
+  std::vector<double> FstatAnschlRichtung, FstatAnschlVertikal, FstatAnschlDistanz;
+  std::vector<double> FstatAnschlRechts, FstatAnschlHoch, FstatAnschlHoehe;
+  std::vector<std::string> FstatAnschlSymbol;
+  std::vector<double> FstatAnschlReflh;
+  int FstatAnzahl = 0;
+  int FstatZeiger = 0;
+  int FstatRechenart = 2;
+
+  std::string FstatStpPnr;
+  double FstatStpRechts = 0, FstatStpHoch = 0, FstatStpHoehe = 0;
+  std::string FstatStpSymbol;
+  double FstatStpMassstab = 1, FstatStpOrientierung = 0;
+  // Standard deviations of the fit; empty when the fit determined none.
+  std::optional<double> FstatStpMK, FstatStpML;
+  std::vector<double> FstatAbwVY, FstatAbwVX, FstatAbwWL;
+  std::vector<std::optional<double>> FstatAbwDH;  // empty: the point has no height
+  double FstatAnschlRichtungswinkel = 0, FstatAnschlStrecke = 0;
+  // Work values of the fit, kept and shown nowhere.
+  double FstatSchwerRechts = 0, FstatSchwerHoch = 0, FstatSchwerY = 0, FstatSchwerX = 0;
+  double FstatParameterA = 0, FstatParameterB = 0;
+
+  bool FstatGitterSichtbar = true, FstatAbwGitterSichtbar = false, FstatPolarGitterSichtbar = false;
+  double FstatInstrumentenhoehe = 0, FstatReflektorhoehe = 0;
+
+  std::vector<std::string> FstatPolarPunktnr;
+  std::vector<double> FstatPolarRichtung, FstatPolarVertikal, FstatPolarDistanz;
+  std::vector<double> FstatPolarRechts, FstatPolarHoch, FstatPolarHoehe;
+  std::vector<std::string> FstatPolarSymbol;
+  std::vector<double> FstatPolarReflh;
+  std::vector<std::string> FstatPolarLiver;
+  int FstatPolarAnzahl = 0, FstatPolarZeiger = 0;
+
+  std::vector<std::string> FstatMessdateiZeilen;
+  int FstatMessdateiZeilenzahl = 0, FstatMessdateiPosition = 0;
+  int FstatMessblockNummer = 0;
+  bool FstatAusMessdatei = false;
+  std::string FstatMessdateiname;
+  bool FstatMessdateiCaddy = false;
+
+  // Graphics: marks the window draws without registering them (Handle -1
+  // never drawn, 0 drawn), lines it registers.
+  GrafikMarke FstatStandMarke;
+  std::vector<GrafikMarke> FstatAnschlMarken, FstatPolarMarken;
+  std::vector<GrafikLinie> FstatAnschlLinien, FstatPolarLinien;
+  // The line joining a polar point marked "L" to the one before it.
+  std::vector<GrafikLinie> FstatPolarLiverLinien;
+  double FstatRingRechts = 0, FstatRingHoch = 0;
+  bool FstatRingGezeichnet = false;
+
+  std::string FstatRechenTitel;
+  int FstatAktivesFeld = -1;
+  bool FstatOhneRueckfrage = false;
+
+  // String line.
+  std::string FstatLinienpunktPnr[2];
+  double FstatLinienpunktRechts[2] = {0, 0}, FstatLinienpunktHoch[2] = {0, 0};
+  double FstatLinienpunktHoehe[2] = {0, 0};
+  std::string FstatLinienpunktSymbol[2];
+  bool FstatLinienpunktGesetzt[2] = {false, false};
+  double FstatLinienlaenge = 0;
+  double FstatSchnurHzWert = 0, FstatSchnurVkWert = 0, FstatSchnurSDWert = 0;
+  double FstatSchnurPunktRechts = 0, FstatSchnurPunktHoch = 0;
+  double FstatSchnurWertLinie = 0, FstatSchnurWertSeitw = 0;
+  bool FstatSchnurAktiv = false;
+  bool FstatSchnurGerechnet = false;
+
+  // --- window procedures ---------------------------------------------------------
+  void FStatStatusStart();
+  int FstatStatusAusGSI();
+  void FStatStatus_StpNochNichtGerechnet();
+  void FStatStatus_StpErzeugt();
+  void FStatStatus_NeupErzeugt();
+  void FStatGitterReset();
+  void FStatGitterÜberschrift();
+  void FStatGitterClear(ui::Grid& g);
+  void FStatGitterLösch(ui::Grid& g);
+  void FStatGitterAus(ui::Grid& g);
+  void FStatAbwGitterAn();
+  void FStatPolarGitterClear();
+  void FStatGitterzeileLöschen(int& zeile);
+  void FStatPolarGitterzeileLöschen(int& zeile);
+
+  // Measurement files.
+  void FstatAusGSIKlick(int index);
+  int FStatGSIMeßblockLesen(int start, int& naechste);
+  int FStatCADdyMeßblockLesen(int start, int& naechste);
+
+  // Station computation and results.
+  void FstatBerechnenKlick(int index);
+  void FStatRechneMittlereHöhe();
+  void FStatBerechnungAnzeigen();
+  void FStatAnschlußAnzeigen();
+  void FstatAbwAnzKlick(int index);
+  void FStatGrafikFStat();
+  void FStatGrafikLöschen();
+  void FstatEndKlick(int index);
+
+  // Connection grid.
+  void FstatZeigeKoordinaten(double rechts, double hoch, double hoehe, const std::string& symbol);
+  // The same for a given row of the connection grid.
+  void ZeileKoordinaten(int zeile, double rechts, double hoch, double hoehe,
+                        const std::string& symbol);
+  void FstatNeuKlick();
+
+  // Polar points.
+  void FStatZeigePolarGitter();
+  void FStatGrafikPolar();
+  void FStatPolarGrafikLöschen(int i);
+
+  // String line.
+  int FStatSchnurSetzeLinienPunkt(int i);
+  void FStatSchnurKlären();
+
+  // --- intake from the instrument window (see the top of this header) ------
+  void TheoStandpunkt(const std::string& pnr);
+  void TheoInstrumentenhoehe(const std::string& text);
+  void TheoReflektorhoehe(const std::string& text);
+  void TheoAnschlussmessung(const std::string& pnr, const std::string& hz, const std::string& v,
+                            const std::string& sd, const std::string& reflh);
+  void TheoPolarmessung(const std::string& pnr, const std::string& hz, const std::string& v,
+                        const std::string& sd, const std::string& reflh, const std::string& symbol,
+                        const std::string& liver);
+  void TheoSchnurmessung(const std::string& pnr, const std::string& hz, const std::string& v,
+                         const std::string& sd, const std::string& symbol);
+
+  void onResize() override;
+  void onDeactivate() override;
+
+ protected:
+  void Zustandsbeginn() override;
+  void NachDemLaden() override;
+  void Aktivierung() override;
+  Wiedergabeergebnis Wiedergabe() override;
+  void Abschluss(int art) override;
+  void StapelAbschluss() override {}
+  bool Schliessanfrage(ui::CloseReason reason) override;
+  void BeimEntladen() override;
+
+ private:
+  void ListenAnlegen();
+  void FeldnummernSetzen();
+  // Grids.
+  void GitterKopf(ui::Grid& g, int modus);
+  void AnschlussGitterTaste(int& taste, int shift);
+  void AnschlussZelleAbschliessen(int taste);
+  void AnschlussGitterZeichen(int& zeichen);
+  void AnschlussTheoZeile();
+  void PolarGitterTaste(int& taste, int shift);
+  void PolarZelleAbschliessen();
+  void PolarGitterZeichen(int& zeichen);
+  void PolarTheoZeile();
+  void PolarpunktRechnen(int k);
+  void PolarZeileSchreiben(int k);
+  bool NeueAnschlusszeileErlaubt(int i);
+  bool NeuePolarzeileErlaubt(int z);
+  void MittelnKnopfSetzen();
+  // Station.
+  void StandpunktVerlassen();
+  void FreieStationierung(int index);
+  // The fit over the connection rows and the station height; false (with a
+  // message) for fewer than 2 or more than 101 rows or a fit that failed.
+  bool AusgleichRechnen();
+  void PolarerAnschluss();
+  void StandpunktUebernehmen();
+  void AnschlussAufzeichnen();
+  void Schnurgeruest();
+  void PolarpunkteUebernehmen();
+  void MessungenMitteln();
+  void ErgebnisSchreiben();
+  // String line.
+  void SchnurLiniePnrVerlassen(int i);
+  bool SchnurPunktRechnen();
+  void SchnurUebernehmen();
+  void SchnurNeueLinie();
+  void SchnurEnde();
+  // Measurement files.
+  // The observations to connection rows (anschluss 1) or polar rows (0).
+  int BlockVerteilen(const FstatMessblock& block, int anschluss);
+  // Counts and the fewer-than-two check after a block.
+  int BlockAbschliessen(int ergebnis);
+  void MessdateiAbbrechen();
+  // Graphics of unregistered marks.
+  static void MarkeZeichnen(GrafikMarke& m);
+  static void MarkeZuruecknehmen(GrafikMarke& m);
+
+  bool frageOffen_ = false;
+  bool anschlussModus_ = false;
+  Dateidialog FStatCommonDialog;
+};

@@ -1,0 +1,817 @@
+// Free stationing: the connection grid and the polar grid (typing, the
+// completion chains, row deletion, the instrument intake, "Neuer Stp."),
+// the polar points (computation, redisplay, drawing), taking them over and
+// the averaging exchange.
+#include <algorithm>
+#include <cmath>
+
+#include "batch/Stapelmodul.h"
+#include "geodesy/Berechnungsmodul.h"
+#include "geodesy/BerechnungsmodulAusgleich.h"
+#include "protokoll/DruckErgebnis.h"
+#include "protokoll/Druckmodul.h"
+#include "shell/Dialog.h"
+#include "shell/commands/Befehlstabelle.h"
+#include "shell/forms/Formularmodul.h"
+#include "store/Bibliotheksmodul.h"
+#include "store/Koordinatenmodul.h"
+#include "store/Meldung.h"
+#include "store/Textdatei.h"
+#include "store/Zustand.h"
+#include "ui/Events.h"
+#include "windows/stationing/QxFStatForm.h"
+#include "windows/stationing/QxMMittForm.h"
+
+namespace {
+
+constexpr int kMaxAnschlusszeilen = 101;
+constexpr int kMaxPolarzeilen = 1001;
+
+int N() { return Opt().Nachkommastellen; }
+
+std::string Zahl(double wert, int dezimalen) { return BibFormatZahl(Wert(wert), -1, dezimalen); }
+std::string Winkel(double wert) { return Zahl(wert, std::max(N(), 4)); }
+
+double Wertlesen(const std::string& text) { return BibWertAusText(text); }
+
+bool Vervollstaendigen(int taste) {
+  return taste == ui::key::Down || taste == ui::key::Tab || taste == ui::key::Right ||
+         taste == ui::key::Return;
+}
+
+void ZeichenAnhaengen(ui::Grid& g, int zeichen) {
+  g.setText(g.text() + Utf8AusCp1252(std::string(1, static_cast<char>(zeichen))));
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// Connection grid
+
+void QxFStatForm::FstatZeigeKoordinaten(double rechts, double hoch, double hoehe,
+                                        const std::string& symbol) {
+  ZeileKoordinaten(FStatGitter.row(), rechts, hoch, hoehe, symbol);
+}
+
+void QxFStatForm::ZeileKoordinaten(int zeile, double rechts, double hoch, double hoehe,
+                                   const std::string& symbol) {
+  ui::Grid& g = FStatGitter;
+  const int d = N();
+  g.setTextMatrix(zeile, 1, BibFormatZahl(Wert(rechts), 7, d));
+  g.setTextMatrix(zeile, 2, BibFormatZahl(Wert(hoch), 7, d));
+  g.setTextMatrix(zeile, 3, BibFormatZahl(Wert(hoehe), 4, d));
+  g.setTextMatrix(zeile, 8, symbol);
+}
+
+void QxFStatForm::AnschlussGitterZeichen(int& zeichen) {
+  ui::Grid& g = FStatGitter;
+  const int z = zeichen;
+  zeichen = 0;
+  if (g.col() == 0) {
+    int k = z;
+    if (LeerzeichenAbweisen(k)) return;
+    if (FormSteuertastePruefen(z) == 1) ZeichenAnhaengen(g, z);
+    return;
+  }
+  GitterZahlzeichen(g, z, false);
+}
+
+bool QxFStatForm::NeueAnschlusszeileErlaubt(int i) {
+  if (i < kMaxAnschlusszeilen) return true;
+  Meldung("Höchstens " + std::to_string(kMaxAnschlusszeilen) +
+              " Anschlußpunkte sind möglich !",
+          MeldungsKnoepfe::OK, MeldungsSymbol::Ausruf, "Quorvane Freie Stationierung");
+  return false;
+}
+
+void QxFStatForm::AnschlussGitterTaste(int& taste, int) {
+  ui::Grid& g = FStatGitter;
+  const int k = taste;
+  try {
+    switch (k) {
+      case ui::key::Back: {
+        taste = 0;
+        const std::string& t = g.text();
+        if (!t.empty()) g.setText(BibLinks(t, BibLaenge(t) - 1));
+        return;
+      }
+      case ui::key::End:
+        taste = 0;
+        return;
+      case ui::key::Delete: {
+        taste = 0;
+        int r = g.row();
+        if (r < 1) return;
+        if (DialogFrageJaNein(std::to_string(r) + ". Messung löschen ?") == 6)
+          FStatGitterzeileLöschen(r);
+        return;
+      }
+      case ui::key::Up:
+        taste = 0;
+        if (g.row() >= 2) g.setRow(g.row() - 1);
+        return;
+      case ui::key::Left: {
+        taste = 0;
+        const int c = g.col();
+        if (c == 4) {
+          g.setLeftCol(0);
+          g.setCol(0);
+          Opt().AktivesEingabefeld = 10;
+        } else if (c >= 5 && c <= 8) {
+          g.setCol(c - 1);
+          Opt().AktivesEingabefeld = -1;
+        }
+        return;
+      }
+      default:
+        break;
+    }
+    if (Vervollstaendigen(k)) {
+      taste = 0;
+      AnschlussZelleAbschliessen(k);
+      return;
+    }
+    FormGitterPunktnummerPlusMinus(g, taste);
+  } catch (const std::exception& e) {
+    DialogMeldungFehler("Fehler in FStatGitter");
+  }
+}
+
+void QxFStatForm::AnschlussZelleAbschliessen(int taste) {
+  ui::Grid& g = FStatGitter;
+  const bool runter = taste == ui::key::Down;
+  const int c = g.col();
+  FstatZeiger = std::max(g.row() - 1, 0);
+  FstatText(16).setCaption(std::to_string(FstatZeiger));
+  int i = FstatZeiger;
+  const int n = FstatAnzahl;
+  const size_t k = static_cast<size_t>(i);
+  auto zeigerZeigen = [this](int z) {
+    FstatZeiger = z;
+    FstatText(16).setCaption(std::to_string(z));
+  };
+  auto berechnen = [this](bool an) {
+    FstatBerechnen(0).setEnabled(an);
+    FstatBerechnen(1).setEnabled(an);
+  };
+  switch (c) {
+    case 0: {
+      const std::string pnr = BibTrimAlles(Wert(g.text()));
+      if (pnr.empty()) return;
+      if (!NeueAnschlusszeileErlaubt(i)) {
+        g.setText("");
+        return;
+      }
+      FstatAnschlPunktnr[k] = pnr;
+      Wert nummer(pnr);
+      const int idx = KorFind(nummer);
+      if (!isLoaded()) return;
+      if (idx < 0) {
+        g.setCol(0);
+        Opt().AktivesEingabefeld = 10;
+        g.setFocus();
+        return;
+      }
+      const auto& kor = Kor();
+      FstatAnschlPunktnr[k] = BibTrimAlles(nummer);
+      FstatAnschlRechts[k] = kor.KorRechts(idx);
+      FstatAnschlHoch[k] = kor.KorHoch(idx);
+      FstatAnschlHoehe[k] = kor.KorHoehe(idx);
+      FstatAnschlSymbol[k] = kor.KorSymbol(idx);
+      ZeileKoordinaten(g.row(), FstatAnschlRechts[k], FstatAnschlHoch[k], FstatAnschlHoehe[k],
+                       FstatAnschlSymbol[k]);
+      if (k < FstatAnschlMarken.size()) {
+        GrafikMarke& m = FstatAnschlMarken[k];
+        MarkeZuruecknehmen(m);
+        GrafikMarkeFuellen(m, FstatAnschlPunktnr[k], FstatAnschlRechts[k], FstatAnschlHoch[k],
+                           FstatAnschlHoehe[k], FstatAnschlSymbol[k], 1, kGrafikRot);
+        MarkeZeichnen(m);
+      }
+      Formular().LetzterPunkt = Wert(FstatAnschlPunktnr[k]);
+      berechnen(true);
+      if (runter) {
+        if (i < n) {
+          zeigerZeigen(i + 1);
+          g.setRow(i + 2);
+          Opt().AktivesEingabefeld = 10;
+        }
+      } else {
+        g.setCol(4);
+        Opt().AktivesEingabefeld = -1;
+      }
+      return;
+    }
+    case 4: {
+      berechnen(false);
+      FstatAnschlRichtung[k] = Wertlesen(g.text());
+      // 100 gon (a horizontal sight) only while no zenith angle is typed.
+      const std::string& v = g.textMatrix(g.row(), 5);
+      FstatAnschlVertikal[k] = BibTrimAlles(Wert(v)).empty() ? 100 : Wertlesen(v);
+      if (FstatAnschlVertikal[k] == 0) FstatAnschlVertikal[k] = 100;
+      if (runter) {
+        if (i < n) {
+          zeigerZeigen(i + 1);
+          g.setRow(i + 2);
+        }
+      } else {
+        g.setCol(5);
+      }
+      Opt().AktivesEingabefeld = -1;
+      return;
+    }
+    case 5: {
+      berechnen(false);
+      const double v = Wertlesen(g.text());
+      if (v != 0) {
+        FstatAnschlVertikal[k] = v;
+      } else {
+        FstatAnschlVertikal[k] = 100;
+        g.setText("");
+      }
+      if (runter) {
+        if (i < n) {
+          zeigerZeigen(i + 1);
+          g.setRow(i + 2);
+        }
+      } else {
+        g.setCol(6);
+      }
+      Opt().AktivesEingabefeld = -1;
+      return;
+    }
+    case 6: {
+      berechnen(true);
+      FstatAnschlDistanz[k] = Wertlesen(g.text());
+      // The row counts once number, direction and distance are in.
+      if (!FstatAnschlPunktnr[k].empty() &&
+          !BibTrimAlles(Wert(g.textMatrix(g.row(), 4))).empty() && i + 1 > FstatAnzahl) {
+        FstatAnzahl = i + 1;
+        FstatText(17).setCaption(std::to_string(FstatAnzahl));
+      }
+      if (runter) {
+        if (i < n) {
+          zeigerZeigen(i + 1);
+          g.setRow(i + 2);
+        }
+      } else {
+        g.setCol(7);
+        if (g.text().empty()) g.setText(Zahl(FstatReflektorhoehe, N()));
+      }
+      Opt().AktivesEingabefeld = -1;
+      return;
+    }
+    case 7: {
+      berechnen(true);
+      FstatAnschlReflh[k] = Wertlesen(g.text());
+      g.setLeftCol(0);
+      if (runter) {
+        Opt().AktivesEingabefeld = -1;
+      } else {
+        g.setCol(0);
+        Opt().AktivesEingabefeld = 10;
+      }
+      if (g.rows() <= 2) {
+        g.setCol(0);
+        Opt().AktivesEingabefeld = 19;
+        FstatAnzahl = 1;
+        FstatText(17).setCaption("1");
+        return;
+      }
+      if (g.row() == g.rows() - 1) g.setRows(g.rows() + 1);
+      g.setRow(g.row() + 1);
+      ++i;
+      zeigerZeigen(i);
+      if (i > FstatAnzahl) {
+        FstatAnzahl = i;
+        FstatText(17).setCaption(std::to_string(FstatAnzahl));
+      }
+      return;
+    }
+    default:
+      return;
+  }
+}
+
+void QxFStatForm::AnschlussTheoZeile() {
+  ui::Grid& g = FStatGitter;
+  if (g.col() != 0 || BibTextAusWert(Dialog().DialogWert) != "Theo") return;
+  Dialog().DialogWert = Wert("Manuell");
+  FstatBerechnen(0).setEnabled(true);
+  FstatBerechnen(1).setEnabled(true);
+  const int i = FstatZeiger;
+  const size_t k = static_cast<size_t>(i);
+  const int r = g.row();
+  if (!NeueAnschlusszeileErlaubt(i)) return;
+  Wert nummer(BibTrimAlles(Wert(g.textMatrix(r, 0))));
+  FstatAnschlPunktnr[k] = BibTextAusWert(nummer);
+  const int idx = KorFind(nummer);
+  if (!isLoaded()) return;
+  if (idx >= 0) {
+    const auto& kor = Kor();
+    FstatAnschlPunktnr[k] = BibTrimAlles(nummer);
+    FstatAnschlRechts[k] = kor.KorRechts(idx);
+    FstatAnschlHoch[k] = kor.KorHoch(idx);
+    FstatAnschlHoehe[k] = kor.KorHoehe(idx);
+    FstatAnschlSymbol[k] = kor.KorSymbol(idx);
+    ZeileKoordinaten(r, FstatAnschlRechts[k], FstatAnschlHoch[k], FstatAnschlHoehe[k],
+                     FstatAnschlSymbol[k]);
+    if (k < FstatAnschlMarken.size()) {
+      GrafikMarke& m = FstatAnschlMarken[k];
+      MarkeZuruecknehmen(m);
+      GrafikMarkeFuellen(m, FstatAnschlPunktnr[k], FstatAnschlRechts[k], FstatAnschlHoch[k],
+                         FstatAnschlHoehe[k], FstatAnschlSymbol[k], 1, kGrafikRot);
+      MarkeZeichnen(m);
+    }
+    FstatAnschlRichtung[k] = Wertlesen(g.textMatrix(r, 4));
+    FstatAnschlVertikal[k] = Wertlesen(g.textMatrix(r, 5));
+    FstatAnschlDistanz[k] = Wertlesen(g.textMatrix(r, 6));
+    if (g.textMatrix(r, 7).empty()) g.setTextMatrix(r, 7, Zahl(FstatReflektorhoehe, N()));
+    FstatAnschlReflh[k] = Wertlesen(g.textMatrix(r, 7));
+    g.setLeftCol(0);
+    if (g.rows() >= 3) {
+      FstatZeiger = i + 1;
+      FstatAnzahl = FstatZeiger;
+    } else {
+      FstatAnzahl = 1;
+    }
+    FstatText(16).setCaption(std::to_string(FstatZeiger));
+    FstatText(17).setCaption(std::to_string(FstatAnzahl));
+    if (BefehlFensterRegistriert("QxTheoForm")) BefehlFensterOeffnen("QxTheoForm");
+    if (g.rows() == 2) {
+      FstatBerechnen(0).setEnabled(true);
+    } else {
+      FormGitterZeilenErgaenzen(g, 1);
+      g.setVisible(true);
+      g.setFocus();
+    }
+    return;
+  }
+  // Not found (the single-point input cancelled): the row stays for
+  // correction, outside the count.
+  FstatZeiger = i + 1;
+  FstatAnzahl = FstatZeiger;
+  int unten = FstatZeiger + 1;
+  FStatGitterzeileLöschen(unten);
+  g.select(r, 0);
+}
+
+void QxFStatForm::FstatNeuKlick() {
+  if (FstatStapelModulOffen) {
+    StapelModulEnde(Opt().RechenTitel);
+    FstatStapelModulOffen = false;
+  }
+  FStatGrafikLöschen();
+  ui::Grid& p = FStatPolarGitter;
+  for (int i = 0; i < FstatPolarAnzahl; ++i) {
+    if (static_cast<size_t>(i) < FstatPolarMarken.size()) FStatPolarGrafikLöschen(i);
+    if (i + 1 < p.rows())
+      for (int c = 0; c < p.cols(); ++c) p.setTextMatrix(i + 1, c, "");
+  }
+  FStatStatusStart();
+  p.setVisible(false);
+  FstatPolarGitterSichtbar = false;
+  FstatPolarAnzahl = 0;
+  FStatGrafikLöschen();
+  if (FstatStandPnr.canHaveFocus()) FstatStandPnr.setFocus();
+  if (FstatAusMessdatei) {
+    FstatBerechnen(0).setEnabled(false);
+    FstatBerechnen(1).setEnabled(false);
+    FstatAusGSI(0).setVisible(true);
+    FstatAusGSI(0).setEnabled(true);
+    FstatAusGSI(0).setFocus();
+  }
+}
+
+// ---------------------------------------------------------------------------
+// Polar grid
+
+void QxFStatForm::PolarpunktRechnen(int k) {
+  const size_t i = static_cast<size_t>(k);
+  double r = 0, h = 0;
+  BerechKleinpunkt(FstatStpRechts, FstatStpHoch, FstatStpOrientierung, FstatPolarRichtung[i],
+                   FstatPolarVertikal[i], FstatPolarDistanz[i] * FstatStpMassstab, r, h);
+  FstatPolarRechts[i] = r;
+  FstatPolarHoch[i] = h;
+  // A point gets a height only from a station that has one.
+  FstatPolarHoehe[i] = FstatStpHoehe != 0
+                           ? BerechZielhoehe(FstatStpHoehe, FstatInstrumentenhoehe,
+                                             FstatPolarReflh[i], FstatPolarVertikal[i],
+                                             FstatPolarDistanz[i])
+                           : 0;
+}
+
+void QxFStatForm::PolarZeileSchreiben(int k) {
+  ui::Grid& g = FStatPolarGitter;
+  const size_t i = static_cast<size_t>(k);
+  const int z = k + 1;
+  if (g.rows() <= z) g.setRows(z + 1);
+  const int d = N();
+  g.setTextMatrix(z, 0, BibTextAusWert(Wert(FstatPolarPunktnr[i])));
+  g.setTextMatrix(z, 1, Zahl(FstatPolarRechts[i], d));
+  g.setTextMatrix(z, 2, Zahl(FstatPolarHoch[i], d));
+  g.setTextMatrix(z, 3, Zahl(FstatPolarHoehe[i], d));
+  g.setTextMatrix(z, 4, Winkel(FstatPolarRichtung[i]));
+  g.setTextMatrix(z, 5, Winkel(FstatPolarVertikal[i]));
+  g.setTextMatrix(z, 6, Zahl(FstatPolarDistanz[i], d));
+  g.setTextMatrix(z, 7, Zahl(FstatPolarReflh[i], d));
+  g.setTextMatrix(z, 8, FstatPolarSymbol[i]);
+}
+
+void QxFStatForm::PolarGitterZeichen(int& zeichen) {
+  ui::Grid& g = FStatPolarGitter;
+  const int z = zeichen;
+  zeichen = 0;
+  if (g.col() == 0) {
+    if (z >= '0' && z <= '9') ZeichenAnhaengen(g, z);
+    return;
+  }
+  GitterZahlzeichen(g, z, false);
+}
+
+bool QxFStatForm::NeuePolarzeileErlaubt(int z) {
+  if (z < kMaxPolarzeilen) return true;
+  Meldung("Höchstens " + std::to_string(kMaxPolarzeilen) + " polare Punkte sind möglich !",
+          MeldungsKnoepfe::OK, MeldungsSymbol::Ausruf, "Quorvane Freie Stationierung");
+  return false;
+}
+
+void QxFStatForm::MittelnKnopfSetzen() {
+  const bool doppelt = KorListeHatDoppelte(FstatPolarPunktnr, FstatPolarAnzahl) == 1;
+  SchrittSetzen(doppelt ? Schritt::Mitteln : Schritt::PolarePunkte);
+}
+
+void QxFStatForm::PolarGitterTaste(int& taste, int) {
+  ui::Grid& g = FStatPolarGitter;
+  const int k = taste;
+  switch (k) {
+    case ui::key::Back: {
+      taste = 0;
+      const std::string& t = g.text();
+      if (!t.empty()) g.setText(BibLinks(t, BibLaenge(t) - 1));
+      return;
+    }
+    case ui::key::Tab:
+    case ui::key::Return:
+    case ui::key::Right:
+    case 127:
+      taste = 0;
+      PolarZelleAbschliessen();
+      return;
+    case ui::key::Left: {
+      taste = 0;
+      const int c = g.col();
+      if (c >= 5 && c <= 8) g.setCol(c - 1);
+      if (c == 4) {
+        g.setLeftCol(0);
+        g.setCol(0);
+      }
+      return;
+    }
+    case ui::key::Up:
+      taste = 0;
+      if (g.row() > 1) g.setRow(g.row() - 1);
+      return;
+    case ui::key::Down:
+      taste = 0;
+      if (g.row() <= FstatPolarAnzahl) {
+        if (g.row() + 1 >= g.rows()) g.setRows(g.row() + 2);
+        g.setRow(g.row() + 1);
+      }
+      return;
+    case ui::key::End:
+      taste = 0;
+      return;
+    case ui::key::Delete: {
+      taste = 0;
+      int r = g.row();
+      if (r < 1 || r > FstatPolarAnzahl) return;
+      if (DialogFrageJaNein(std::to_string(r) + ". Messung löschen ?") == 6) {
+        FStatPolarGitterzeileLöschen(r);
+        MittelnKnopfSetzen();
+      }
+      return;
+    }
+    default:
+      FormGitterPunktnummerPlusMinus(g, taste);
+      return;
+  }
+}
+
+void QxFStatForm::PolarZelleAbschliessen() {
+  ui::Grid& g = FStatPolarGitter;
+  const int z = std::max(g.row() - 1, 0);
+  FstatPolarZeiger = z;
+  const size_t i = static_cast<size_t>(z);
+  switch (g.col()) {
+    case 0: {
+      const std::string pnr = BibTrimAlles(Wert(g.text()));
+      if (!NeuePolarzeileErlaubt(z)) {
+        g.setText("");
+        return;
+      }
+      FstatPolarPunktnr[i] = pnr;
+      Formular().LetzterPunkt = Wert(pnr);
+      if (!pnr.empty() && KorIndex(Wert(pnr)) >= 0)
+        FStatPunktVorhanden.setCaption("****** " + pnr + " bereits vorhanden !");
+      g.setCol(4);
+      return;
+    }
+    case 4: {
+      FstatPolarRichtung[i] = Wertlesen(g.text());
+      const std::string& v = g.textMatrix(g.row(), 5);
+      FstatPolarVertikal[i] = BibTrimAlles(Wert(v)).empty() ? 100 : Wertlesen(v);
+      if (FstatPolarVertikal[i] == 0) FstatPolarVertikal[i] = 100;
+      g.setCol(5);
+      return;
+    }
+    case 5: {
+      const double v = Wertlesen(g.text());
+      if (v != 0) {
+        FstatPolarVertikal[i] = v;
+      } else {
+        FstatPolarVertikal[i] = 100;
+        g.setText("");
+      }
+      g.setCol(6);
+      return;
+    }
+    case 6:
+      FstatPolarDistanz[i] = Wertlesen(g.text());
+      g.setCol(7);
+      if (g.text().empty()) g.setText(Zahl(FstatReflektorhoehe, N()));
+      return;
+    case 7: {
+      FstatPolarReflh[i] = Wertlesen(g.text());
+      PolarpunktRechnen(z);
+      const int d = N();
+      g.setTextMatrix(g.row(), 1, Zahl(FstatPolarRechts[i], d));
+      g.setTextMatrix(g.row(), 2, Zahl(FstatPolarHoch[i], d));
+      g.setTextMatrix(g.row(), 3, Zahl(FstatPolarHoehe[i], d));
+      g.setCol(8);
+      GrafikKreismarkeZeichnen(FstatPolarRechts[i], FstatPolarHoch[i], 100, kGrafikBlau);
+      return;
+    }
+    case 8: {
+      FstatPolarSymbol[i] = g.text();
+      PolarpunktRechnen(z);
+      GrafikKreismarkeZeichnen(FstatPolarRechts[i], FstatPolarHoch[i], 100, kGrafikWeiss);
+      if (g.row() + 1 >= g.rows()) g.setRows(g.rows() + 1);
+      g.select(g.row() + 1, 0);
+      FstatBerechnen(2).setEnabled(true);
+      FStatGrafikPolar();
+      FstatPolarZeiger = z + 1;
+      FstatPolarAnzahl = std::max(FstatPolarAnzahl, z + 1);
+      return;
+    }
+    default:
+      return;
+  }
+}
+
+void QxFStatForm::PolarTheoZeile() {
+  ui::Grid& g = FStatPolarGitter;
+  if (g.col() != 0 || BibTextAusWert(Dialog().DialogWert) != "Theo") return;
+  const int r = g.row();
+  const int z = std::max(r - 1, 0);
+  FstatPolarZeiger = z;
+  Dialog().DialogWert = Wert("Manuell");
+  if (!NeuePolarzeileErlaubt(z)) return;
+  const size_t i = static_cast<size_t>(z);
+  const std::string pnr = BibTrimAlles(Wert(g.textMatrix(r, 0)));
+  FstatPolarPunktnr[i] = pnr;
+  if (!pnr.empty() && KorIndex(Wert(pnr)) >= 0)
+    FStatPunktVorhanden.setCaption("****** " + pnr + " bereits vorhanden !");
+  FstatPolarRichtung[i] = Wertlesen(g.textMatrix(r, 4));
+  FstatPolarVertikal[i] = Wertlesen(g.textMatrix(r, 5));
+  FstatPolarDistanz[i] = Wertlesen(g.textMatrix(r, 6));
+  if (g.textMatrix(r, 7).empty()) g.setTextMatrix(r, 7, Zahl(FstatReflektorhoehe, N()));
+  FstatPolarReflh[i] = Wertlesen(g.textMatrix(r, 7));
+  FstatPolarSymbol[i] = g.textMatrix(r, 8);
+  FstatPolarLiver[i] = g.textMatrix(r, 9);
+  PolarpunktRechnen(z);
+  const int d = N();
+  g.setTextMatrix(r, 1, Zahl(FstatPolarRechts[i], d));
+  g.setTextMatrix(r, 2, Zahl(FstatPolarHoch[i], d));
+  g.setTextMatrix(r, 3, Zahl(FstatPolarHoehe[i], d));
+  FStatGrafikPolar();
+  FstatBerechnen(2).setEnabled(true);
+  if (z > 0 && FstatPolarLiver[i - 1] == "L" && FstatPolarLiver[i] == "L") {
+    GrafikLinie& l = FstatPolarLiverLinien[i];
+    if (l.Handle >= 0) {
+      GrafikLinieAusblenden(l);
+      GrafikLinieEntfernen(l);
+    }
+    l = GrafikLinieAnlegen(FstatPolarRechts[i - 1], FstatPolarHoch[i - 1], FstatPolarRechts[i],
+                           FstatPolarHoch[i], kGrafikBlau, 0);
+    GrafikLinieZeichnen(l);
+  }
+  g.setLeftCol(0);
+  FstatPolarZeiger = z + 1;
+  FstatPolarAnzahl = z + 1;
+  // A number that repeats: the observations are to be averaged (also when
+  // it repeats more than eight times).
+  std::vector<int> treffer;
+  const int r2 = KorListeIndizesAb(FstatPolarPunktnr[i], FstatPolarPunktnr, 0, FstatPolarAnzahl,
+                                   treffer, 8);
+  if (r2 >= 2 || r2 == -2) SchrittSetzen(Schritt::Mitteln);
+  FormGitterZeilenErgaenzen(g, 1);
+  g.setFocus();
+}
+
+void QxFStatForm::FStatZeigePolarGitter() {
+  ui::Grid& g = FStatPolarGitter;
+  for (int k = 0; k < FstatPolarAnzahl; ++k) {
+    const size_t i = static_cast<size_t>(k);
+    FstatPolarZeiger = k;
+    if (g.rows() <= k + 1) g.setRows(k + 2);
+    g.setTextMatrix(k + 1, 0, BibTextAusWert(Wert(FstatPolarPunktnr[i])));
+    if (FstatAusMessdatei) {
+      for (int j = 0; j < k; ++j) {
+        const size_t jj = static_cast<size_t>(j);
+        if (FstatPolarPunktnr[jj] != FstatPolarPunktnr[i]) continue;
+        if (std::abs(FstatPolarRichtung[i] - FstatPolarRichtung[jj]) > 199) {
+          // The other face: direction turned by 200 gon, zenith angle
+          // 400 - V.
+          double r = FstatPolarRichtung[i] - 200;
+          if (r < 0) r += 400;
+          FstatPolarRichtung[i] = r;
+          FstatPolarVertikal[i] = 400 - FstatPolarVertikal[i];
+        }
+      }
+      PolarpunktRechnen(k);
+      FStatGrafikPolar();
+      FstatBerechnen(2).setEnabled(true);
+    }
+    PolarZeileSchreiben(k);
+  }
+  if (FstatPolarAnzahl > 0) g.setRow(std::min(FstatPolarAnzahl, g.rows() - 1));
+}
+
+void QxFStatForm::FStatGrafikPolar() {
+  const int q = FstatPolarZeiger;
+  if (q < 0 || q >= static_cast<int>(FstatPolarMarken.size())) return;
+  const size_t i = static_cast<size_t>(q);
+  GrafikMarke& m = FstatPolarMarken[i];
+  MarkeZuruecknehmen(m);
+  GrafikMarkeFuellen(m, FstatPolarPunktnr[i], FstatPolarRechts[i], FstatPolarHoch[i],
+                     FstatPolarHoehe[i], FstatPolarSymbol[i], 1, kGrafikRot);
+  MarkeZeichnen(m);
+  GrafikLinie& l = FstatPolarLinien[i];
+  if (l.Handle >= 0) {
+    GrafikLinieAusblenden(l);
+    GrafikLinieEntfernen(l);
+  }
+  l = GrafikLinieAnlegen(FstatPolarRechts[i], FstatPolarHoch[i], FstatStpRechts, FstatStpHoch,
+                         kGrafikRot, 1);
+  GrafikLinieZeichnen(l);
+}
+
+void QxFStatForm::FStatPolarGrafikLöschen(int i) {
+  if (i < 0 || i >= static_cast<int>(FstatPolarMarken.size())) return;
+  const size_t k = static_cast<size_t>(i);
+  MarkeZuruecknehmen(FstatPolarMarken[k]);
+  for (GrafikLinie* l : {&FstatPolarLinien[k], &FstatPolarLiverLinien[k]}) {
+    if (l->Handle < 0) continue;
+    GrafikLinieAusblenden(*l);
+    GrafikLinieEntfernen(*l);
+  }
+}
+
+// ---------------------------------------------------------------------------
+// Taking the polar points over
+
+void QxFStatForm::PolarpunkteUebernehmen() {
+  Opt().RechenTitel = BibTitelText("VR 19.70 Polare Punkte");
+  DruckKopf();
+  const int anzahl = FstatPolarAnzahl;
+  int i = 0;
+  for (; i < anzahl; ++i) {
+    const size_t k = static_cast<size_t>(i);
+    // A row without a number is passed over.
+    if (BibTrimAlles(Wert(FstatPolarPunktnr[k])).empty()) {
+      FStatPolarGrafikLöschen(i);
+      continue;
+    }
+    Wert nummer(FstatPolarPunktnr[k]);
+    Wert hoehe(FstatPolarHoehe[k]);
+    KorSpeichernAusgabe aus;
+    const int r = KorSpeichern(nummer, FstatPolarRechts[k], FstatPolarHoch[k], hoehe,
+                               FstatPolarSymbol[k], aus, Punktattribute{});
+    if (r < 0) break;
+    Opt().AufrufendesFormular = name();
+    Opt().PunktuebernahmeAktiv = true;
+    DruckPolarpunktZeile(Wert(FstatPolarRechts[k]), Wert(FstatPolarHoch[k]),
+                         Wert(FstatPolarHoehe[k]), Wert(FstatPolarRichtung[k]),
+                         Wert(FstatPolarVertikal[k]), Wert(FstatPolarDistanz[k]),
+                         Wert(FstatPolarPunktnr[k]), N());
+    DruckDoppelberechnung(aus.dR, aus.dH, r, Wert(FstatPolarPunktnr[k]), aus.NummerAus,
+                          aus.RechtsAus, aus.HochAus);
+    // PSN lines only into the station's open module.
+    if (FstatStapelModulOffen && !StapelLaeuft())
+      StapelSchreibenPsn(Wert("VR 19.50"), Wert(FstatPolarPunktnr[k]),
+                         Wert(FstatPolarRichtung[k]), Wert(FstatPolarVertikal[k]),
+                         Wert(FstatPolarDistanz[k]), Wert(FstatPolarReflh[k]),
+                         Wert(FstatPolarSymbol[k]), Wert(FstatPolarLiver[k]));
+    FStatPolarGrafikLöschen(i);
+  }
+  if (i >= anzahl) {
+    FStatStatus_NeupErzeugt();
+    if (FstatAusMessdatei) FstatNeuKlick();
+    return;
+  }
+  // Cancelled at row i: the points not stored move to the top.
+  ui::Grid& g = FStatPolarGitter;
+  for (int j = 0; j < anzahl - i; ++j) {
+    const size_t a = static_cast<size_t>(j), b = static_cast<size_t>(j + i);
+    if (i == 0) break;
+    for (int c = 0; c < g.cols(); ++c) {
+      g.setTextMatrix(j + 1, c, g.textMatrix(j + i + 1, c));
+      g.setTextMatrix(j + i + 1, c, "");
+    }
+    FstatPolarPunktnr[a] = FstatPolarPunktnr[b];
+    FstatPolarRichtung[a] = FstatPolarRichtung[b];
+    FstatPolarVertikal[a] = FstatPolarVertikal[b];
+    FstatPolarDistanz[a] = FstatPolarDistanz[b];
+    FstatPolarRechts[a] = FstatPolarRechts[b];
+    FstatPolarHoch[a] = FstatPolarHoch[b];
+    FstatPolarHoehe[a] = FstatPolarHoehe[b];
+    FstatPolarSymbol[a] = FstatPolarSymbol[b];
+    FstatPolarReflh[a] = FstatPolarReflh[b];
+    FstatPolarLiver[a] = FstatPolarLiver[b];
+    FstatPolarMarken[a] = FstatPolarMarken[b];
+    FstatPolarLinien[a] = FstatPolarLinien[b];
+    FstatPolarLiverLinien[a] = FstatPolarLiverLinien[b];
+    FstatPolarMarken[b] = GrafikMarke{};
+    FstatPolarLinien[b] = GrafikLinie{};
+    FstatPolarLiverLinien[b] = GrafikLinie{};
+  }
+  FstatPolarAnzahl = anzahl - i;
+  FstatPolarZeiger = std::min(FstatPolarZeiger, FstatPolarAnzahl);
+}
+
+// ---------------------------------------------------------------------------
+// Averaging exchange
+
+void QxFStatForm::MessungenMitteln() {
+  Mittelungsliste& l = Liste();
+  const int n = std::min(FstatPolarAnzahl, kListeEintraege);
+  if (FstatPolarAnzahl > kListeEintraege) {
+    Meldung("Höchstens " + std::to_string(kListeEintraege) + " Messungen können gemittelt werden !",
+            MeldungsKnoepfe::OK, MeldungsSymbol::Ausruf, "Quorvane Freie Stationierung");
+    return;
+  }
+  for (int i = 0; i < n; ++i) {
+    const size_t k = static_cast<size_t>(i);
+    l.ListePnr[k] = FstatPolarPunktnr[k];
+    l.ListeSymbol[k] = FstatPolarSymbol[k];
+    l.ListeSpalte6[k] = FstatPolarReflh[k];
+    l.ListeHz[k] = FstatPolarRichtung[k];
+    l.ListeV[k] = FstatPolarVertikal[k];
+    l.ListeSD[k] = FstatPolarDistanz[k];
+    // The line mark goes along with its observation.
+    l.ListeSpalte7[k] = FstatPolarLiver[k] == "L" ? 1 : 0;
+  }
+  l.ListeAnzahl = n;
+  Opt().AufrufendesFormular = name();
+  Opt().PunktuebernahmeAktiv = true;
+  ui::load<QxMMittForm>()->showModal();
+  Opt().AufrufendesFormular = name();
+  Opt().PunktuebernahmeAktiv = true;
+  if (!isLoaded()) return;
+  const Wert& e = Dialog().DialogErgebnis;
+  if (e.istZahl() && e.zahl() == -1) {
+    SchrittSetzen(Schritt::Mitteln);
+    return;
+  }
+  for (int i = 0; i < FstatPolarAnzahl; ++i) FStatPolarGrafikLöschen(i);
+  FStatPolarGitterClear();
+  for (int i = 0; i < l.ListeAnzahl; ++i) {
+    const size_t k = static_cast<size_t>(i);
+    FstatPolarPunktnr[k] = l.ListePnr[k];
+    FstatPolarSymbol[k] = l.ListeSymbol[k];
+    FstatPolarReflh[k] = l.ListeSpalte6[k];
+    FstatPolarRichtung[k] = l.ListeHz[k];
+    FstatPolarVertikal[k] = l.ListeV[k];
+    FstatPolarDistanz[k] = l.ListeSD[k];
+    FstatPolarLiver[k] = l.ListeSpalte7[k] == 1 ? "L" : "";
+  }
+  FstatPolarAnzahl = l.ListeAnzahl;
+  for (int i = 0; i < FstatPolarAnzahl; ++i) {
+    PolarpunktRechnen(i);
+    FstatPolarZeiger = i;
+    FStatGrafikPolar();
+  }
+  FstatPolarGitterSichtbar = true;
+  const bool ausDatei = FstatAusMessdatei;
+  FstatAusMessdatei = false;  // the averaged rows are not turned to the other face again
+  FStatZeigePolarGitter();
+  FstatAusMessdatei = ausDatei;
+  ui::Grid& g = FStatPolarGitter;
+  g.setCol(0);
+  g.setFocus();
+  FstatPolarZeiger = l.ListeAnzahl;
+  if (g.rows() <= FstatPolarAnzahl + 1) g.setRows(FstatPolarAnzahl + 2);
+  g.setRow(FstatPolarAnzahl + 1);
+  SchrittSetzen(Schritt::PolarePunkte);
+  FstatBerechnen(2).setEnabled(true);
+}

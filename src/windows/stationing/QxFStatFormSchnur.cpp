@@ -1,0 +1,163 @@
+// Free stationing: the string line (Schnurgerüst) - points measured from
+// the station checked against a line, stored and logged.
+#include "geodesy/Berechnungsmodul.h"
+#include "geodesy/BerechnungsmodulAusgleich.h"
+#include "protokoll/DruckErgebnis.h"
+#include "protokoll/Druckmodul.h"
+#include "shell/Dialog.h"
+#include "shell/forms/Formularmodul.h"
+#include "store/Bibliotheksmodul.h"
+#include "store/Koordinatenmodul.h"
+#include "store/Meldung.h"
+#include "store/Zustand.h"
+#include "windows/stationing/QxFStatForm.h"
+
+namespace {
+int N() { return Opt().Nachkommastellen; }
+}  // namespace
+
+void QxFStatForm::SchnurLiniePnrVerlassen(int i) {
+  ui::TextBox& feld = FStatSchnurLiniePnr(i);
+  const std::string pnr = BibTrimAlles(Wert(feld.text()));
+  if (pnr.empty()) return;
+  if (i == 1 && pnr == BibTrimAlles(Wert(FStatSchnurLiniePnr(0).text()))) {
+    DialogMeldungFehler("Anfangs- und Endpunkt identisch !");
+    feld.setFocus();
+    return;
+  }
+  if (FStatSchnurSetzeLinienPunkt(i) < 0) feld.setFocus();
+}
+
+int QxFStatForm::FStatSchnurSetzeLinienPunkt(int i) {
+  ui::TextBox& feld = FStatSchnurLiniePnr(i);
+  Wert nummer(BibTrimAlles(Wert(feld.text())));
+  const int idx = KorFind(nummer);
+  if (idx < 0) {
+    FstatLinienpunktGesetzt[i] = false;
+    return -1;
+  }
+  const auto& kor = Kor();
+  FstatLinienpunktPnr[i] = BibTrimAlles(nummer);
+  FstatLinienpunktRechts[i] = kor.KorRechts(idx);
+  FstatLinienpunktHoch[i] = kor.KorHoch(idx);
+  FstatLinienpunktHoehe[i] = kor.KorHoehe(idx);
+  FstatLinienpunktSymbol[i] = kor.KorSymbol(idx);
+  FstatLinienpunktGesetzt[i] = true;
+  const int d = N();
+  FStatSchnurLinieRechts(i).setCaption(BibFormatZahl(Wert(FstatLinienpunktRechts[i]), 7, d));
+  FStatSchnurLinieHoch(i).setCaption(BibFormatZahl(Wert(FstatLinienpunktHoch[i]), 7, d));
+  FStatSchnurLinieHöhe(i).setCaption(BibFormatZahl(Wert(FstatLinienpunktHoehe[i]), 4, d));
+  FStatSchnurLinieSymbol(i).setCaption(FstatLinienpunktSymbol[i]);
+  Formular().LetzterPunkt = Wert(FstatLinienpunktPnr[i]);
+  return 0;
+}
+
+bool QxFStatForm::SchnurPunktRechnen() {
+  FstatSchnurGerechnet = false;
+  // Both line points as the boxes name them now.
+  for (int i : {0, 1}) {
+    const std::string pnr = BibTrimAlles(Wert(FStatSchnurLiniePnr(i).text()));
+    if (pnr.empty() || !FstatLinienpunktGesetzt[i] || pnr != FstatLinienpunktPnr[i]) {
+      if (pnr.empty() || FStatSchnurSetzeLinienPunkt(i) < 0) return false;
+    }
+  }
+  FstatSchnurHzWert = BibWertAusText(FStatSchnurHz.text());
+  FstatSchnurVkWert = BibWertAusText(FStatSchnurVk.text());
+  if (FstatSchnurVkWert == 0) FstatSchnurVkWert = 100;
+  FstatSchnurSDWert = BibWertAusText(FStatSchnursD.text());
+  FstatLinienlaenge = BerechStrecke(FstatLinienpunktRechts[0], FstatLinienpunktHoch[0],
+                                    FstatLinienpunktRechts[1], FstatLinienpunktHoch[1]);
+  BerechKleinpunkt(FstatStpRechts, FstatStpHoch, FstatStpOrientierung, FstatSchnurHzWert,
+                   FstatSchnurVkWert, FstatSchnurSDWert * FstatStpMassstab, FstatSchnurPunktRechts,
+                   FstatSchnurPunktHoch);
+  if (BerechLinienelemente(FstatLinienpunktRechts[0], FstatLinienpunktHoch[0],
+                           FstatLinienpunktRechts[1], FstatLinienpunktHoch[1],
+                           FstatSchnurPunktRechts, FstatSchnurPunktHoch, FstatSchnurWertLinie,
+                           FstatSchnurWertSeitw) != 0)
+    return false;
+  const int d = N();
+  FStatSchnurLinie.setCaption(BibFormatZahl(Wert(FstatSchnurWertLinie), -1, d));
+  FStatSchnurSeitw.setCaption(BibFormatZahl(Wert(FstatSchnurWertSeitw), -1, d));
+  FstatSchnurGerechnet = true;
+  return true;
+}
+
+void QxFStatForm::SchnurUebernehmen() {
+  const std::string pnr = BibTrimAlles(Wert(FStatSchnurPnr.text()));
+  if (pnr.empty()) return;
+  // The point stored is the one computed from the values shown.
+  if (!SchnurPunktRechnen()) {
+    Meldung("Der Punkt " + pnr +
+                " kann nicht berechnet werden:\rAnfangs- und Endpunkt der Linie fehlen oder "
+                "fallen zusammen.",
+            MeldungsKnoepfe::OK, MeldungsSymbol::Ausruf, "Quorvane Freie Stationierung");
+    return;
+  }
+  Wert nummer(pnr);
+  Wert hoehe(0.0);
+  KorSpeichernAusgabe aus;
+  if (KorSpeichern(nummer, FstatSchnurPunktRechts, FstatSchnurPunktHoch, hoehe,
+                   FStatSchnurSy.text(), aus, Punktattribute{}) < 0)
+    return;
+  Opt().AufrufendesFormular = name();
+  Opt().PunktuebernahmeAktiv = true;
+  const int d = N();
+  const Wert neu(BibTrimAlles(nummer));
+  DruckPolarpunktZeile(Wert(FstatSchnurPunktRechts), Wert(FstatSchnurPunktHoch), Wert(0.0),
+                       Wert(FstatSchnurHzWert), Wert(FstatSchnurVkWert), Wert(FstatSchnurSDWert),
+                       neu, d);
+  if (FstatSchnurAktiv) {
+    DruckKopf();
+    DruckLinienelementePA(Wert(FstatLinienpunktRechts[0]), Wert(FstatLinienpunktHoch[0]),
+                          Wert(0.0), Wert(FstatLinienpunktPnr[0]), d);
+    DruckLinienelementePE(Wert(FstatLinienpunktRechts[1]), Wert(FstatLinienpunktHoch[1]),
+                          Wert(FstatLinienlaenge), Wert(0.0), Wert(FstatLinienpunktPnr[1]), d,
+                          true);
+    FstatSchnurAktiv = false;
+  }
+  DruckLinienelementeZeile(Wert(FstatSchnurPunktRechts), Wert(FstatSchnurPunktHoch), Wert(0.0),
+                           Wert(FstatSchnurWertLinie), Wert(FstatSchnurWertSeitw), Wert(0.0),
+                           Wert(0.0), Wert(FstatLinienlaenge), neu, d, true);
+  ++Satzzaehler;
+  FStatSchnurPnr.setText("");
+  FStatSchnurLinie.setCaption("");
+  FStatSchnurSeitw.setCaption("");
+  FstatSchnurGerechnet = false;
+}
+
+void QxFStatForm::SchnurNeueLinie() {
+  FStatSchnurKlären();
+  FStatSchnurLiniePnr(1).setText(FstatStpPnr);
+  // The proposed end point is looked up at once.
+  if (!FstatStpPnr.empty()) FStatSchnurSetzeLinienPunkt(1);
+  FstatSchnurAktiv = true;
+  FStatSchnurLiniePnr(0).setVisible(true);
+  FStatSchnurLiniePnr(0).setFocus();
+}
+
+void QxFStatForm::SchnurEnde() {
+  Opt().RechenTitel = "VR 19.70 Polare Punkte";
+  FStatPolarGitter.setVisible(true);
+  FStatRahmen(2).setVisible(false);
+  FStatSchnurRahmen.setVisible(false);
+}
+
+void QxFStatForm::FStatSchnurKlären() {
+  for (int i : {0, 1}) {
+    FStatSchnurLiniePnr(i).setText("");
+    FStatSchnurLinieRechts(i).setCaption("");
+    FStatSchnurLinieHoch(i).setCaption("");
+    FStatSchnurLinieHöhe(i).setCaption("");
+    FStatSchnurLinieSymbol(i).setCaption("");
+    FstatLinienpunktGesetzt[i] = false;
+  }
+  FStatSchnurPnrVorige.setCaption(FStatSchnurPnr.text());
+  FStatSchnurLinieVorige.setCaption(FStatSchnurLinie.caption());
+  FStatSchnurSeitwVorige.setCaption(FStatSchnurSeitw.caption());
+  for (ui::TextBox* t : {&FStatSchnurPnr, &FStatSchnurHz, &FStatSchnurVk, &FStatSchnursD,
+                         &FStatSchnurSy})
+    t->setText("");
+  FStatSchnurLinie.setCaption("");
+  FStatSchnurSeitw.setCaption("");
+  FstatSchnurGerechnet = false;
+}

@@ -1,0 +1,480 @@
+// Free stationing: the station number (free station or polar connection),
+// the fit, its results and residuals, taking the station over, the closing
+// buttons.
+#include <algorithm>
+#include <cmath>
+
+#include "batch/Stapelmodul.h"
+#include "geodesy/Berechnungsmodul.h"
+#include "geodesy/BerechnungsmodulAusgleich.h"
+#include "protokoll/DruckErgebnis.h"
+#include "protokoll/Druckmodul.h"
+#include "shell/Dialog.h"
+#include "shell/forms/Formularmodul.h"
+#include "store/Bibliotheksmodul.h"
+#include "store/Koordinatenmodul.h"
+#include "store/Meldung.h"
+#include "store/Zustand.h"
+#include "windows/stationing/FstatModul.h"
+#include "windows/stationing/QxFStatForm.h"
+
+namespace {
+
+int N() { return Opt().Nachkommastellen; }
+
+std::string Zahl(double wert, int breite, int dezimalen) {
+  return BibFormatZahl(Wert(wert), breite, dezimalen);
+}
+
+DruckWerte Werte(const std::vector<std::string>& v, int n) {
+  DruckWerte w;
+  for (int i = 0; i < n; ++i) w.emplace_back(v[static_cast<size_t>(i)]);
+  return w;
+}
+
+DruckWerte Werte(const std::vector<double>& v, int n) {
+  DruckWerte w;
+  for (int i = 0; i < n; ++i) w.emplace_back(v[static_cast<size_t>(i)]);
+  return w;
+}
+
+DruckWerte Werte(const std::vector<std::optional<double>>& v, int n) {
+  DruckWerte w;
+  for (int i = 0; i < n; ++i) {
+    const auto& x = v[static_cast<size_t>(i)];
+    w.push_back(x ? Wert(*x) : Wert());
+  }
+  return w;
+}
+
+Wert Optional(const std::optional<double>& x) { return x ? Wert(*x) : Wert(); }
+
+// Whether a station number is looked up: a number greater than 0, or a
+// number with letters.
+bool Nachschlagen(const std::string& pnr) {
+  if (pnr.empty()) return false;
+  if (BibIstDezimalzahl(pnr) || BibIstZahltext(pnr)) return BibWertAusText(pnr) > 0;
+  return true;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// Station number
+
+void QxFStatForm::StandpunktVerlassen() {
+  if (frageOffen_ || StapelLaeuft()) return;
+  const std::string pnr = BibTrimAlles(Wert(FstatStandPnr.text()));
+  // Another number while a polar connection is being set up goes back to
+  // the start state first.
+  if (anschlussModus_ && pnr != FstatStpPnr) {
+    FStatGrafikLöschen();
+    FStatStatusStart();
+    FstatStandPnr.setText(pnr);
+  }
+  FstatStpPnr = pnr;
+  if (!Nachschlagen(pnr)) return;
+  const int i = KorIndex(Wert(pnr));
+  if (i < 0) return;
+  frageOffen_ = true;
+  // The answer decides where the focus goes, not the activation after it.
+  Opt().AktivesEingabefeld = -1;
+  const Wert antwort = DialogPunktVorhandenOrientierungAbfragen(Wert(pnr));
+  frageOffen_ = false;
+  if (!isLoaded() || antwort.istLeer()) return;
+  int a = static_cast<int>(BibZahlAusWert(antwort));
+  // A question closed without a button counts as "Zurück".
+  if (a == -1 && DialogDreiwahlOhneAntwort()) a = 1;
+  if (a == 1) {
+    FStatGrafikLöschen();
+    FStatStatusStart();
+    FstatStandPnr.setFocus();
+    return;
+  }
+  if (a == -1) {
+    FstatStandPnr.setFocus();
+    Entladen();
+    return;
+  }
+  // "Orientierung": the known point is the station.
+  setCaption("Polare Punkte - Anschlußpunkt");
+  const auto& kor = Kor();
+  FstatStpRechts = kor.KorRechts(i);
+  FstatStpHoch = kor.KorHoch(i);
+  FstatStpHoehe = kor.KorHoehe(i);
+  FstatStpSymbol = kor.KorSymbol(i);
+  FstatStandpunktAnzeigen(FstatStandRechts, FstatStandHoch, FStatStandHöhe, FStatStandSym,
+                          FstatStpRechts, FstatStpHoch, FstatStpHoehe, FstatStpSymbol);
+  MarkeZuruecknehmen(FstatStandMarke);
+  GrafikMarkeFuellen(FstatStandMarke, FstatStpPnr, FstatStpRechts, FstatStpHoch, FstatStpHoehe,
+                     FstatStpSymbol, 1, kGrafikRot);
+  MarkeZeichnen(FstatStandMarke);
+  FStatGitter.setRows(2);
+  FStatAbwGitter.setRows(2);
+  FStatInstrumentenHöhe.setEnabled(true);
+  FStatReflektorHöhe.setEnabled(true);
+  SchrittSetzen(Schritt::AnschlussEingang);
+  FstatBerechnen(0).setEnabled(false);
+  FstatBerechnen(1).setVisible(false);
+  FstatAbwAnz(1).setVisible(false);
+  FstatBerechnen(2).setVisible(false);
+  anschlussModus_ = true;
+  if (FStatStandSym.canHaveFocus()) FStatStandSym.setFocus();
+}
+
+// ---------------------------------------------------------------------------
+// The computation buttons
+
+void QxFStatForm::FstatBerechnenKlick(int index) {
+  if (index == 0) FstatRechenart = 2;
+  if (index == 1) FstatRechenart = 3;
+  const Schritt s = FstatSchritt;
+  if (index == 0 || index == 1) {
+    if (s == Schritt::AnschlussEingang || s == Schritt::AnschlussGerechnet) {
+      PolarerAnschluss();
+    } else if (index == 0 && (s == Schritt::PolarePunkte || s == Schritt::Mitteln)) {
+      Schnurgeruest();
+    } else {
+      FreieStationierung(index);
+    }
+    return;
+  }
+  switch (s) {
+    case Schritt::AnschlussGerechnet:
+      AnschlussAufzeichnen();
+      break;
+    case Schritt::StandpunktGerechnet:
+      StandpunktUebernehmen();
+      break;
+    case Schritt::Mitteln:
+      MessungenMitteln();
+      break;
+    default:
+      PolarpunkteUebernehmen();
+      break;
+  }
+}
+
+bool QxFStatForm::AusgleichRechnen() {
+  const int n = FstatAnzahl;
+  if (n < 2) {
+    Meldung("Zu wenig Anschlußpunkte: die freie Stationierung braucht mindestens 2 !",
+            MeldungsKnoepfe::OK, MeldungsSymbol::Ausruf, "Quorvane Freie Stationierung");
+    return false;
+  }
+  if (n > kFreieStationierungMaxZiele) {
+    Meldung("Zu viele Anschlußpunkte: höchstens " + std::to_string(kFreieStationierungMaxZiele) +
+                " sind möglich !",
+            MeldungsKnoepfe::OK, MeldungsSymbol::Ausruf, "Quorvane Freie Stationierung");
+    return false;
+  }
+  double rechts = 0, hoch = 0, massstab = 1, dreh = 0, mk = 0, ml = 0;
+  double sr = 0, sh = 0, sy = 0, sx = 0, a = 0, b = 0;
+  const size_t k = static_cast<size_t>(n);
+  std::vector<double> vy(k), vx(k), wl(k);
+  const std::span<const std::string> pnr(FstatAnschlPunktnr.data(), k);
+  const std::span<const double> hz(FstatAnschlRichtung.data(), k), v(FstatAnschlVertikal.data(), k),
+      s(FstatAnschlDistanz.data(), k), r(FstatAnschlRechts.data(), k), h(FstatAnschlHoch.data(), k);
+  const double ohneMK = -1;
+  mk = ml = ohneMK;
+  if (BerechFreieStationierung(pnr, hz, v, s, r, h, n, sr, sh, sy, sx, a, b, rechts, hoch,
+                               FstatRechenart, massstab, dreh, vy, vx, wl, mk, ml) != 0)
+    return false;
+  FstatStpRechts = rechts;
+  FstatStpHoch = hoch;
+  FstatStpMassstab = massstab;
+  FstatStpOrientierung = dreh;
+  FstatSchwerRechts = sr;
+  FstatSchwerHoch = sh;
+  FstatSchwerY = sy;
+  FstatSchwerX = sx;
+  FstatParameterA = a;
+  FstatParameterB = b;
+  // Two points and the Helmert fit leave no redundancy: no MK, no ML.
+  FstatStpMK = mk == ohneMK ? std::nullopt : std::optional<double>(mk);
+  FstatStpML = ml == ohneMK ? std::nullopt : std::optional<double>(ml);
+  for (size_t i = 0; i < k; ++i) {
+    FstatAbwVY[i] = vy[i];
+    FstatAbwVX[i] = vx[i];
+    FstatAbwWL[i] = wl[i];
+  }
+  FStatRechneMittlereHöhe();
+  return true;
+}
+
+void QxFStatForm::FreieStationierung(int index) {
+  FstatStpPnr = BibTrimAlles(Wert(FstatStandPnr.text()));
+  FStatGitterClear(FStatAbwGitter);
+  if (!AusgleichRechnen()) return;
+  FStatGitterAus(FStatGitter);
+  FstatGitterSichtbar = false;
+  FStatAbwGitterAn();
+  FstatAbwGitterSichtbar = true;
+  FstatAbwAnz(0).setCaption("Koord.anzeigen");
+  FstatAbwAnz(1).setCaption("Koord.anzeigen");
+  FStatBerechnungAnzeigen();
+  FstatAbwAnz(index).setVisible(true);
+  FstatAbwAnz(index).setEnabled(true);
+  FstatAbwAnz(1 - index).setEnabled(false);
+  if (FstatRingGezeichnet)
+    GrafikKreismarkeZeichnen(FstatRingRechts, FstatRingHoch, 100, kGrafikWeiss);
+  FstatRingRechts = FstatStpRechts;
+  FstatRingHoch = FstatStpHoch;
+  GrafikKreismarkeZeichnen(FstatRingRechts, FstatRingHoch, 100, kGrafikBlau);
+  FstatRingGezeichnet = true;
+  SchrittSetzen(Schritt::StandpunktGerechnet);
+  FstatBerechnen(2).setVisible(true);
+  FstatBerechnen(2).setEnabled(true);
+}
+
+void QxFStatForm::FStatRechneMittlereHöhe() {
+  const int n = FstatAnzahl;
+  std::vector<double> hs(static_cast<size_t>(n)), w(static_cast<size_t>(n));
+  for (int k = 0; k < n; ++k) {
+    const size_t i = static_cast<size_t>(k);
+    const double H = FstatAnschlHoehe[i], s = FstatAnschlDistanz[i];
+    hs[i] = BerechStandpunkthoehe(H, FstatInstrumentenhoehe, FstatAnschlReflh[i],
+                                  FstatAnschlVertikal[i], s);
+    w[i] = H != 0 && s > 0 ? 1 / s : 0;
+  }
+  FstatStpHoehe = BerechGewichtsmittel(hs, w, n);
+  for (int k = 0; k < n; ++k) {
+    const size_t i = static_cast<size_t>(k);
+    FstatAbwDH[i] = FstatAnschlHoehe[i] != 0 ? std::optional<double>(FstatStpHoehe - hs[i])
+                                             : std::nullopt;
+  }
+}
+
+void QxFStatForm::FStatBerechnungAnzeigen() {
+  const int d = N();
+  FstatStandRechts.setCaption(Zahl(FstatStpRechts, 7, d));
+  FstatStandHoch.setCaption(Zahl(FstatStpHoch, 7, d));
+  FStatStandHöhe.setCaption(Zahl(FstatStpHoehe, 4, d));
+  FStatMaßstab.setCaption(Zahl(FstatStpMassstab, -1, 6));
+  FStatDrehwinkel.setCaption(Zahl(FstatStpOrientierung, -1, d));
+  FStatMK.setCaption(BibFormatZahl(Optional(FstatStpMK), -1, d));
+  FStatML.setCaption(BibFormatZahl(Optional(FstatStpML), -1, d));
+}
+
+void QxFStatForm::FStatAnschlußAnzeigen() {
+  const int d = N();
+  FstatStandRechts.setCaption(Zahl(FstatStpRechts, 7, d));
+  FstatStandHoch.setCaption(Zahl(FstatStpHoch, 7, d));
+  FStatStandHöhe.setCaption(Zahl(FstatStpHoehe, 4, d));
+  FStatStandSym.setText(FstatStpSymbol);
+  FStatDrehwinkel.setCaption(Zahl(FstatStpOrientierung, -1, d));
+  FStatMaßstab.setCaption("");
+  FStatMK.setCaption("");
+  FStatML.setCaption("");
+}
+
+void QxFStatForm::PolarerAnschluss() {
+  FstatAnzahl = 1;
+  FstatText(17).setCaption("1");
+  FstatAnschlRichtungswinkel =
+      BerechRichtungswinkelGonPunkte(FstatStpRechts, FstatStpHoch, FstatAnschlRechts[0],
+                                     FstatAnschlHoch[0]);
+  double o = FstatAnschlRichtungswinkel - FstatAnschlRichtung[0];
+  FstatStpOrientierung = BerechGonNormieren(o);
+  FstatStpMassstab = 1;
+  FstatAbwVY[0] = 0;
+  FstatAbwVX[0] = 0;
+  FstatAnschlStrecke =
+      BerechStrecke(FstatStpRechts, FstatStpHoch, FstatAnschlRechts[0], FstatAnschlHoch[0]);
+  FstatAbwWL[0] = FstatAnschlStrecke - FstatAnschlDistanz[0] * BerechSinGon(FstatAnschlVertikal[0]);
+  FstatAbwDH[0] = BerechStandpunkthoehe(FstatAnschlHoehe[0], FstatInstrumentenhoehe,
+                                        FstatAnschlReflh[0], FstatAnschlVertikal[0],
+                                        FstatAnschlDistanz[0]) -
+                  FstatStpHoehe;
+  FStatGitterAus(FStatGitter);
+  FstatGitterSichtbar = false;
+  FStatAbwGitterAn();
+  FstatAbwGitterSichtbar = true;
+  FstatAbwAnz(0).setCaption("Koord.anzeigen");
+  FstatAbwAnz(0).setVisible(true);
+  FstatAbwAnz(0).setEnabled(true);
+  FStatAnschlußAnzeigen();
+  SchrittSetzen(Schritt::AnschlussGerechnet);
+  FstatBerechnen(2).setVisible(true);
+  FstatBerechnen(2).setEnabled(true);
+}
+
+void QxFStatForm::AnschlussAufzeichnen() {
+  FStatGrafikFStat();
+  FStatStatus_StpErzeugt();
+  Opt().RechenTitel = BibTitelText("VR 19.70 Polare Punkte: Anschluß");
+  Protokoll().DruckFStatModus = true;
+  DruckFStatPruefpunkt w;
+  w.stand = {Wert(FstatStpPnr), Wert(FstatStpRechts), Wert(FstatStpHoch)};
+  w.standHoehe = Wert(FstatStpHoehe);
+  w.standHz = Wert(FstatAnschlRichtungswinkel);
+  w.punkt = {Wert(FstatAnschlPunktnr[0]), Wert(FstatAnschlRechts[0]), Wert(FstatAnschlHoch[0])};
+  w.punktHoehe = Wert(FstatAnschlHoehe[0]);
+  w.punktHz = Wert(FstatAnschlRichtung[0]);
+  w.punktVk = Wert(FstatAnschlVertikal[0]);
+  w.punktSd = Wert(FstatAnschlDistanz[0]);
+  w.dL = Wert(FstatAbwWL[0]);
+  w.dHo = Optional(FstatAbwDH[0]);
+  DruckFStatAbweichungen(w);
+  DruckZielWechseln(true);
+  DruckFStatAbweichungen(w);
+  DruckZielWechseln(false);
+  ++Satzzaehler;
+  if (FstatAusMessdatei) {
+    FstatBerechnen(0).setEnabled(false);
+    FstatBerechnen(1).setEnabled(false);
+    FstatAusGSI(0).setVisible(true);
+    FstatAusGSI(0).setEnabled(true);
+    FstatAusGSI(0).setFocus();
+  }
+}
+
+void QxFStatForm::ErgebnisSchreiben() {
+  const int n = FstatAnzahl;
+  auto schreiben = [&] {
+    DruckFStatErgebnis(Werte(FstatAnschlPunktnr, n), Werte(FstatAnschlRechts, n),
+                       Werte(FstatAnschlHoch, n), Werte(FstatAnschlHoehe, n),
+                       Werte(FstatAnschlRichtung, n), Werte(FstatAnschlVertikal, n),
+                       Werte(FstatAnschlDistanz, n), Werte(FstatAbwVY, n), Werte(FstatAbwVX, n),
+                       Werte(FstatAbwWL, n), Werte(FstatAbwDH, n), n, FstatRechenart,
+                       Wert(FstatStpMassstab), Wert(FstatStpOrientierung), Optional(FstatStpMK),
+                       Optional(FstatStpML), Wert(FstatStpPnr), Wert(FstatStpRechts),
+                       Wert(FstatStpHoch));
+  };
+  schreiben();
+  DruckZielWechseln(true);
+  schreiben();
+  DruckZielWechseln(false);
+  ++Satzzaehler;
+}
+
+void QxFStatForm::StandpunktUebernehmen() {
+  FstatStpSymbol = FStatStandSym.text();
+  Wert nummer(FstatStpPnr);
+  Wert hoehe(FstatStpHoehe);
+  KorSpeichernAusgabe aus;
+  if (KorSpeichern(nummer, FstatStpRechts, FstatStpHoch, hoehe, FstatStpSymbol, aus,
+                   Punktattribute{}) < 0)
+    return;
+  FstatStpPnr = BibTrimAlles(nummer);
+  if (FstatRingGezeichnet) {
+    GrafikKreismarkeZeichnen(FstatRingRechts, FstatRingHoch, 100, kGrafikWeiss);
+    FstatRingGezeichnet = false;
+  }
+  FStatGrafikFStat();
+  Formular().LetzterPunkt = Wert(FstatStpPnr);
+  const int n = FstatAnzahl;
+  std::vector<Wert> pnr, hz, v, s, t;
+  for (int i = 0; i < n; ++i) {
+    const size_t k = static_cast<size_t>(i);
+    pnr.emplace_back(FstatAnschlPunktnr[k]);
+    hz.emplace_back(FstatAnschlRichtung[k]);
+    v.emplace_back(FstatAnschlVertikal[k]);
+    s.emplace_back(FstatAnschlDistanz[k]);
+    t.emplace_back(FstatAnschlReflh[k]);
+  }
+  if (!StapelLaeuft()) {
+    StapelSchreibenFreieStationierung("VR 19.50", Kor().KorDateiname, FstatRechenart, pnr, hz, v,
+                                      s, t, n, Wert(FstatStpPnr), Wert(FstatInstrumentenhoehe),
+                                      Wert(FstatReflektorhoehe), Wert(FstatStpSymbol));
+    FstatStapelModulOffen = true;
+  }
+  ErgebnisSchreiben();
+  if (FstatPolarAnzahl > 0) {
+    FStatStatus_StpErzeugt();
+  } else {
+    FStatStatus_NeupErzeugt();
+    if (FstatAusMessdatei) FstatNeuKlick();
+  }
+}
+
+void QxFStatForm::Schnurgeruest() {
+  Opt().RechenTitel = BibTitelText("VR 24.40 Linienelemente (Schnurgerüst)");
+  FStatPolarGitter.setVisible(false);
+  FStatRahmen(2).setVisible(true);
+  FStatSchnurRahmen.setVisible(true);
+  FstatSchnurAktiv = true;
+  FStatSchnurKlären();
+  FStatSchnurLiniePnr(0).setFocus();
+}
+
+// ---------------------------------------------------------------------------
+// Residual switch, graphics, closing buttons
+
+void QxFStatForm::FstatAbwAnzKlick(int index) {
+  if (FstatGitterSichtbar) {
+    FStatGitterAus(FStatGitter);
+    Opt().AktivesEingabefeld = -1;
+    FstatGitterSichtbar = false;
+    FStatAbwGitterAn();
+    FstatAbwGitterSichtbar = true;
+    FstatAbwAnz(index).setCaption("Koord.anzeigen");
+  } else {
+    FStatGitterAus(FStatAbwGitter);
+    FstatAbwGitterSichtbar = false;
+    const int zeilen = FStatGitter.rows();
+    GitterKopf(FStatGitter, 0);
+    // The one-row grid of a polar connection keeps its size.
+    if (FstatSchritt == Schritt::AnschlussEingang || FstatSchritt == Schritt::AnschlussGerechnet)
+      FStatGitter.setRows(zeilen);
+    FstatGitterSichtbar = true;
+    FstatAbwAnz(index).setCaption("Abw.anzeigen");
+  }
+  if (FstatBerechnen(index).visible() && FstatBerechnen(index).enabled())
+    FstatBerechnen(index).setFocus();
+}
+
+void QxFStatForm::FStatGrafikFStat() {
+  MarkeZuruecknehmen(FstatStandMarke);
+  GrafikMarkeFuellen(FstatStandMarke, FstatStpPnr, FstatStpRechts, FstatStpHoch, FstatStpHoehe,
+                     FstatStpSymbol, 1, kGrafikBlau);
+  MarkeZeichnen(FstatStandMarke);
+  const int n = std::min(FstatAnzahl, static_cast<int>(FstatAnschlLinien.size()));
+  for (int k = 0; k < n; ++k) {
+    GrafikLinie& l = FstatAnschlLinien[static_cast<size_t>(k)];
+    if (l.Handle >= 0) {
+      GrafikLinieAusblenden(l);
+      GrafikLinieEntfernen(l);
+    }
+    l = GrafikLinieAnlegen(FstatAnschlRechts[static_cast<size_t>(k)],
+                           FstatAnschlHoch[static_cast<size_t>(k)], FstatStpRechts, FstatStpHoch,
+                           kGrafikBlau, 1);
+    GrafikLinieZeichnen(l);
+  }
+}
+
+void QxFStatForm::FStatGrafikLöschen() {
+  MarkeZuruecknehmen(FstatStandMarke);
+  for (GrafikMarke& m : FstatAnschlMarken) MarkeZuruecknehmen(m);
+  for (GrafikLinie& l : FstatAnschlLinien) {
+    if (l.Handle < 0) continue;
+    GrafikLinieAusblenden(l);
+    GrafikLinieEntfernen(l);
+  }
+  if (FstatRingGezeichnet) {
+    GrafikKreismarkeZeichnen(FstatRingRechts, FstatRingHoch, 100, kGrafikWeiss);
+    FstatRingGezeichnet = false;
+  }
+}
+
+void QxFStatForm::FstatEndKlick(int index) {
+  if (index == 10) {
+    Entladen();
+    return;
+  }
+  if (!FstatPolarGitterSichtbar) return;
+  FStatGitterAus(FStatPolarGitter);
+  FstatPolarGitterSichtbar = false;
+  FstatEnd(1).setCaption("Weiter: Polare P.");
+  GitterKopf(FStatGitter, 0);
+  FstatGitterSichtbar = true;
+  for (int i : {0, 1}) {
+    FstatBerechnen(i).setVisible(true);
+    FstatAbwAnz(i).setVisible(true);
+  }
+  FstatBerechnen(2).setVisible(false);
+  if (FstatAusMessdatei)
+    FstatEnd(1).setFocus();
+  else
+    FStatGitter.setFocus();
+}
