@@ -380,7 +380,9 @@ void QxFStatForm::StandpunktUebernehmen() {
     FstatStapelModulOffen = true;
   }
   ErgebnisSchreiben();
-  if (FstatPolarAnzahl > 0) {
+  // A typed station goes on with the polar points; a station of a file
+  // whose block had none is finished, and the next block follows.
+  if (FstatPolarAnzahl > 0 || !FstatAusMessdatei) {
     FStatStatus_StpErzeugt();
   } else {
     FStatStatus_NeupErzeugt();
