@@ -145,6 +145,8 @@ void QxMMittForm::Zeigen(int p) {
     summe += d;
   }
   MmittMittelHz = summe / n;
+  // A mean of 0 that rounding left a hair below it stays 0.
+  if (MmittMittelHz < 0 && MmittMittelHz > -1e-9) MmittMittelHz = 0;
   if (MmittMittelHz < 0) MmittMittelHz += 400;
   double v = 0, s = 0, w6 = 0;
   for (int k = 0; k < n; ++k) {

@@ -1,0 +1,110 @@
+// Station blocks of GSI-8 and CADdy measurement files, read from
+// hand-written files: code blocks 60/61/50/105/82, codes and reflector
+// heights, point numbers, decimal commas, block ends, bad files.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "TestSupport.h"
+#include "windows/stationing/FstatMessdatei.h"
+
+namespace {
+
+std::vector<std::string> Laden(const std::string& name, bool caddy) {
+  std::vector<std::string> z;
+  std::string fehler;
+  EXPECT_TRUE(FstatMessdateiLaden("data/" + name, caddy, z, fehler)) << fehler;
+  return z;
+}
+
+TEST(FstatMessdatei, GsiCodebloeckeUndBlockenden) {
+  const auto z = Laden("codebloecke.gsi", false);
+  FstatMessblock b;
+  std::string fehler;
+  int naechste = -1;
+  // Block 1 ends at the 60 line of block 2 (index 9).
+  EXPECT_EQ(FstatGsiBlockLesen(z, 0, naechste, b, fehler), kFstatBlockWeiter);
+  EXPECT_EQ(naechste, 9);
+  EXPECT_EQ(b.standPnr, "100");
+  EXPECT_TRUE(b.mitInstrumentenhoehe);
+  EXPECT_DOUBLE_EQ(b.instrumentenhoehe, 1.5);
+  EXPECT_FALSE(b.mitReflektorhoehe);  // 61 with two values
+  ASSERT_EQ(b.messungen.size(), 4u);
+  // Before 50 and 105: reflector height 0, code "00".
+  EXPECT_EQ(b.messungen[0].pnr, "1234");  // 001234
+  EXPECT_EQ(b.messungen[0].code, "00");
+  EXPECT_DOUBLE_EQ(b.messungen[0].reflh, 0);
+  EXPECT_DOUBLE_EQ(b.messungen[0].hz, 375.0);
+  // 50 (1.300) and 105 with 1234: code "34"; an own code word wins.
+  EXPECT_DOUBLE_EQ(b.messungen[1].reflh, 1.3);
+  EXPECT_EQ(b.messungen[1].code, "34");
+  EXPECT_EQ(b.messungen[2].code, "7");     // 105 with 7
+  EXPECT_EQ(b.messungen[3].code, "12");    // its own word 71
+  EXPECT_EQ(b.messungen[3].pnr, "A12");   // text numbers keep their text
+  EXPECT_DOUBLE_EQ(b.messungen[3].v, 100);  // V not measured: horizontal
+  // Block 2: 61 with three values; ends at the file's end.
+  EXPECT_EQ(FstatGsiBlockLesen(z, naechste, naechste, b, fehler), kFstatBlockEnde);
+  EXPECT_EQ(b.standPnr, "101");
+  EXPECT_DOUBLE_EQ(b.reflektorhoehe, 1.6);
+  ASSERT_EQ(b.messungen.size(), 1u);
+  EXPECT_DOUBLE_EQ(b.messungen[0].reflh, 1.6);
+  EXPECT_EQ(naechste, static_cast<int>(z.size()) - 1);
+  EXPECT_EQ(FstatGsiBlockLesen(z, naechste, naechste, b, fehler), kFstatKeinBlock);
+}
+
+TEST(FstatMessdatei, CaddyKommaUndStationszeilen) {
+  const auto z = Laden("station.dat", true);
+  FstatMessblock b;
+  std::string fehler;
+  int naechste = -1;
+  EXPECT_EQ(FstatCaddyBlockLesen(z, 0, naechste, b, fehler), kFstatBlockWeiter);
+  EXPECT_EQ(b.standPnr, "100");
+  ASSERT_EQ(b.messungen.size(), 2u);
+  EXPECT_EQ(b.messungen[0].pnr, "11");
+  EXPECT_DOUBLE_EQ(b.messungen[0].sd, 12.345);  // "12,345"
+  EXPECT_DOUBLE_EQ(b.messungen[0].v, 100);
+  EXPECT_EQ(b.messungen[0].code, "00");
+  EXPECT_DOUBLE_EQ(b.messungen[1].reflh, 1.5);
+  EXPECT_EQ(FstatCaddyBlockLesen(z, naechste, naechste, b, fehler), kFstatBlockEnde);
+  EXPECT_EQ(b.standPnr, "B7");
+}
+
+TEST(FstatMessdatei, UngueltigeDateienMitZeilennummer) {
+  const auto ordner = testsupport::FrischerOrdner("fstat-mess");
+  struct Fall {
+    const char* name;
+    std::string inhalt;
+    bool caddy;
+    const char* meldung;
+  };
+  const Fall faelle[] = {
+      {"leer", "", false, "leer"},
+      {"nur Leerzeilen", "\r\n  \r\n", true, "leer"},
+      {"binär", std::string("410001+00000060 42....+00000100 \r\n11") + std::string(3, '\0'), false,
+       "Zeile 2"},
+      {"Stern", "110001+00000011 21.322+3750*000 \r\n", false, "Zeile 1"},
+      {"Feld zu lang", "110001+00000011 21.322+375000000 \r\n", false, "Zeile 1"},
+      {"unbekanntes Wort", "410001+00000060 \r\n990002+00000011 \r\n", false, "Zeile 2"},
+      {"CADdy Buchstaben", "-100\r\n11              1x3.4567  10.000\r\n", true, "Zeile 2"},
+      {"CADdy Stern", "-100\nB\n11              ********\n", true, "Zeile 3"},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    const auto datei = ordner / "x.dat";
+    testsupport::DateiBytesSchreiben(datei, f.inhalt);
+    std::vector<std::string> z;
+    std::string fehler;
+    EXPECT_FALSE(FstatMessdateiLaden(datei.string(), f.caddy, z, fehler));
+    EXPECT_NE(fehler.find(f.meldung), std::string::npos) << fehler;
+    EXPECT_TRUE(z.empty());
+  }
+}
+
+TEST(FstatMessdatei, PunktnummernAusDateien) {
+  EXPECT_EQ(FstatDateiPunktnummer("001234"), "1234");
+  EXPECT_EQ(FstatDateiPunktnummer(" 007 "), "7");
+  EXPECT_EQ(FstatDateiPunktnummer("0A12"), "0A12");
+  EXPECT_EQ(FstatDateiPunktnummer("12.50"), "12.5");
+}
+
+}  // namespace
