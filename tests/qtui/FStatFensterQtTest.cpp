@@ -1,0 +1,119 @@
+// "Freie Stationierung" and the averaging window on Qt's offscreen platform:
+// opened from the menu of the real main window, three connection rows
+// typed and the station computed; the averaging window shown modally over
+// it; screenshots into the build folder.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QMdiSubWindow>
+#include <QTimer>
+#include <QWidget>
+#include <filesystem>
+
+#include "QtTestHilfe.h"
+#include "batch/Stapelmodul.h"
+#include "protokoll/Druckmodul.h"
+#include "qtui/QtOberflaeche.h"
+#include "shell/ArvoMDIForm.h"
+#include "shell/Dialog.h"
+#include "shell/Startmodul.h"
+#include "shell/commands/Befehlstabelle.h"
+#include "shell/forms/Formularmodul.h"
+#include "store/Koordinatenmodul.h"
+#include "store/Optionsmodul.h"
+#include "store/Zustand.h"
+#include "ui/Headless.h"
+#include "ui/User.h"
+#include "windows/stationing/QxFStatForm.h"
+#include "windows/stationing/QxMMittForm.h"
+#include "windows/stationing/Stationierungsfenster.h"
+
+namespace {
+
+void Zelle(ui::Grid& g, const char* text) {
+  ui::user::type(g, text);
+  ui::user::key(g, ui::key::Return);
+}
+
+TEST(FStatFensterQt, StationGerechnetUndMittelung) {
+  App();
+  ui::installHeadless();
+  ZustandZuruecksetzen();
+  EinstellungenZuruecksetzen();
+  ProtokollZuruecksetzen();
+  StapelZustandZuruecksetzen();
+  FormularZuruecksetzen();
+  BefehlFensterZuruecksetzen();
+  auto backend = qtui::Installieren();
+  Main();
+  StationierungsfensterRegistrieren();
+  Einstellungen().OptProtokollfenster = false;
+  Kor().PunktAnhaengen("11", 4500000.000, 5600100.000, 52.310, "", Punktattribute{});
+  Kor().PunktAnhaengen("12", 4500100.000, 5600000.000, 52.120, "", Punktattribute{});
+  Kor().PunktAnhaengen("13", 4500000.000, 5599900.000, 0, "", Punktattribute{});
+  FormSymbolleisteFreigeben(true);
+  Stapel().Stapeldateiname = (std::filesystem::path(QUORVANE_BILDORDNER) / "fstat-qt.sta").string();
+  std::filesystem::remove(Stapel().Stapeldateiname);
+  QCoreApplication::processEvents();
+
+  auto* haupt = ui::find<QxarvoMDIForm>();
+  ASSERT_NE(haupt, nullptr);
+  ui::user::click(haupt->MenüKatasterFStat);
+  auto* f = ui::find<QxFStatForm>();
+  ASSERT_NE(f, nullptr);
+  ui::user::type(f->FstatStandPnr, "100");
+  ui::user::key(f->FstatStandPnr, ui::key::Return);
+  ui::user::key(f->FStatStandSym, ui::key::Return);
+  ui::user::type(f->FStatInstrumentenHöhe, "1.5");
+  ui::user::key(f->FStatInstrumentenHöhe, ui::key::Return);
+  ui::user::type(f->FStatReflektorHöhe, "1.3");
+  ui::user::key(f->FStatReflektorHöhe, ui::key::Return);
+  for (const char* zelle : {"11", "375", "100", "100", "", "12", "75", "100", "100.02", "", "13",
+                            "175", "100", "100", ""})
+    Zelle(f->FStatGitter, zelle);
+  ui::user::click(f->FstatBerechnen(0));
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(f->FStatAbwGitter.visible());
+
+  QWidget* w = backend->Fenster(*f);
+  ASSERT_NE(w, nullptr);
+  QWidget* bild = w;
+  if (auto* sub = qobject_cast<QMdiSubWindow*>(w->parentWidget())) bild = sub;
+  EXPECT_TRUE(bild->windowTitle().contains("Freie Stationierung"));
+  const auto datei = std::filesystem::path(QUORVANE_BILDORDNER) / "quorvane-freiestationierung.png";
+  EXPECT_TRUE(bild->grab().save(QString::fromStdString(datei.string()))) << datei;
+
+  // The averaging window with two observations of one point.
+  Mittelungsliste& l = Liste();
+  l.ListePnr[0] = "201";
+  l.ListeHz[0] = 399.9;
+  l.ListeV[0] = 100;
+  l.ListeSD[0] = 10.002;
+  l.ListePnr[1] = "201";
+  l.ListeHz[1] = 0.1;
+  l.ListeV[1] = 300;
+  l.ListeSD[1] = 9.998;
+  l.ListeAnzahl = 2;
+  bool gesehen = false;
+  QTimer::singleShot(0, [&] {
+    auto* m = ui::find<QxMMittForm>();
+    if (!m) return;
+    QCoreApplication::processEvents();
+    if (QWidget* mw = backend->Fenster(*m)) {
+      const auto mdatei = std::filesystem::path(QUORVANE_BILDORDNER) / "quorvane-mittelung.png";
+      gesehen = mw->window()->grab().save(QString::fromStdString(mdatei.string()));
+    }
+    ui::user::click(m->MMittMitteln(0));
+  });
+  ui::load<QxMMittForm>()->showModal();
+  EXPECT_TRUE(gesehen);
+  EXPECT_EQ(l.ListeAnzahl, 1);
+
+  ui::unloadAll();
+  ui::installHeadless();
+  backend.reset();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  QCoreApplication::processEvents();
+}
+
+}  // namespace
