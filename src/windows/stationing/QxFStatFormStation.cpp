@@ -38,16 +38,18 @@ DruckWerte Werte(const std::vector<double>& v, int n) {
   return w;
 }
 
-DruckWerte Werte(const std::vector<std::optional<double>>& v, int n) {
-  DruckWerte w;
-  for (int i = 0; i < n; ++i) {
-    const auto& x = v[static_cast<size_t>(i)];
-    w.push_back(x ? Wert(*x) : Wert());
-  }
+// An empty value when there is none (written as blanks).
+Wert Optional(const std::optional<double>& x) {
+  Wert w;
+  if (x) w = Wert(*x);
   return w;
 }
 
-Wert Optional(const std::optional<double>& x) { return x ? Wert(*x) : Wert(); }
+DruckWerte Werte(const std::vector<std::optional<double>>& v, int n) {
+  DruckWerte w;
+  for (int i = 0; i < n; ++i) w.push_back(Optional(v[static_cast<size_t>(i)]));
+  return w;
+}
 
 // Whether a station number is looked up: a number greater than 0, or a
 // number with letters.
