@@ -61,7 +61,7 @@ QxMMittForm::QxMMittForm() : ui::Form("QxMMittForm", ui::FormKind::Dialog) {
 
 void QxMMittForm::onLoad() {
   Dialog().DialogErgebnis = Wert(0);
-  FormFensterGeoeffnet();
+  FormFensterGeoeffnet(*this);
   FormPositionSetzen(*this);
   if (Einstellungen().OptProtokollfenster)
     FormProtokollfensterAnordnen(left(), top(), width(), height());
@@ -86,7 +86,7 @@ void QxMMittForm::onActivate() {
   NeuerPunktSymbol.setFocus();
 }
 
-void QxMMittForm::onUnload() { FormFensterGeschlossen(); }
+void QxMMittForm::onUnload() { FormFensterGeschlossen(*this); }
 
 void QxMMittForm::onKeyDown(int& taste, int) {
   if (taste != ui::key::Escape) return;
