@@ -4,6 +4,10 @@
 
 #include "maintenance/ArvoKoordinatenEditor.h"
 #include "maintenance/ArvoPunktEditor.h"
+#include "maintenance/QxPLoeschForm.h"
+#include "maintenance/QxPSelectForm.h"
+#include "maintenance/QxPunktbereichForm.h"
+#include "shell/Punktselektion.h"
 #include "shell/Dialog.h"
 #include "shell/commands/Befehlstabelle.h"
 #include "shell/forms/Formularmodul.h"
@@ -69,4 +73,7 @@ int FormEinzelKoreinFenster(Wert& nummer) {
 void PunktpflegeInstallieren() {
   EinzelKoreinDienstSetzen(FormEinzelKoreinFenster);
   BefehlFensterRegistrieren<QxarvoKoordinatenEditor>("QxarvoKoordinatenEditor");
+  BefehlFensterRegistrieren<QxPLoeschForm>("QxPLoeschForm");
+  PunktbereichFensterDienstSetzen(PunktbereichFensterZeigen);
+  PunktselektionFensterDienstSetzen([] { ui::load<QxPSelectForm>()->showModal(); });
 }

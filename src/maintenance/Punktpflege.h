@@ -38,7 +38,10 @@ std::string PunktNichtSpeicherbar(const Wert& nummer);
 std::string PunktspeicherVollText();
 
 // Installs the maintenance windows into the program: the single-point input
-// into the store's seam (EinzelKoreinDienstSetzen) and the coordinate editor
-// into the command table ("QxarvoKoordinatenEditor"). The program calls it
+// into the store's seam (EinzelKoreinDienstSetzen); the coordinate editor,
+// the deletion, averaging, renumbering and 3D windows into the command
+// table; the range window behind DialogPunktbereichAbfragen, the selection
+// window behind PunktselektionFensterZeigen and the 3D batch computation
+// behind Stapel3DAusfuehren. The program calls it
 // once at start-up, tests after ui::installHeadless().
 void PunktpflegeInstallieren();

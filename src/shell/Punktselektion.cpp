@@ -27,7 +27,11 @@ bool Position(int i) { return i >= 0 && static_cast<size_t>(i) < S().liste.size(
 
 void PunktselektionLeeren() { S().liste.clear(); }
 
-void PunktselektionAnhaengen(const std::string& pnr, int flag) { S().liste.push_back({pnr, flag}); }
+int PunktselektionAnhaengen(const std::string& pnr, int flag) {
+  if (S().liste.size() >= static_cast<size_t>(kPunktselektionPlaetze)) return -1;
+  S().liste.push_back({pnr, flag});
+  return 0;
+}
 
 int PunktselektionEintrag(int i, std::string& pnr, int& flag) {
   if (!Position(i)) return -1;
@@ -41,6 +45,33 @@ int PunktselektionAnzahl() { return static_cast<int>(S().liste.size()); }
 
 void PunktselektionMarkieren(int i, int flag) {
   if (Position(i)) S().liste[static_cast<size_t>(i)].flag = flag;
+}
+
+int PunktselektionAn(int i) {
+  if (!Position(i)) return -1;
+  S().liste[static_cast<size_t>(i)].flag = 1;
+  return 0;
+}
+
+int PunktselektionAus(int i) {
+  if (!Position(i)) return -1;
+  S().liste[static_cast<size_t>(i)].flag = 0;
+  return 0;
+}
+
+void PunktselektionAlleAus() {
+  for (Eintrag& e : S().liste) e.flag = 0;
+}
+
+void PunktselektionBereich(const std::string& von, const std::string& bis, int wert) {
+  // std::string compares by unsigned character code, a prefix first.
+  for (Eintrag& e : S().liste)
+    if (von <= e.pnr && e.pnr <= bis) e.flag = wert;
+}
+
+void PunktselektionPnr(const std::string& pnr, int wert) {
+  for (Eintrag& e : S().liste)
+    if (e.pnr == pnr) e.flag = wert;
 }
 
 void PunktselektionFensterDienstSetzen(std::function<void()> fenster) {

@@ -7,10 +7,14 @@
 #include <functional>
 #include <string>
 
+// The list holds at most this many entries (positions 0 ... 50000).
+inline constexpr int kPunktselektionPlaetze = 50001;
+
 // Empties the list.
 void PunktselektionLeeren();
-// Appends an entry at the end of the list.
-void PunktselektionAnhaengen(const std::string& pnr, int flag);
+// Appends an entry at the end of the list, the number exactly as handed
+// over (never trimmed): 0, or -1 (nothing appended) when the list is full.
+int PunktselektionAnhaengen(const std::string& pnr, int flag);
 // Entry i: its point number and flag; 0, or -1 (outputs untouched) when i is
 // not a position of the list.
 int PunktselektionEintrag(int i, std::string& pnr, int& flag);
@@ -19,6 +23,21 @@ int PunktselektionAnzahl();
 // Sets the flag of entry i (the window marks and unmarks); nothing for a
 // position outside the list.
 void PunktselektionMarkieren(int i, int flag);
+// Flag of entry i := 1 (An) or 0 (Aus): 0, or -1 (nothing changed) when i is
+// not a position of the list.
+int PunktselektionAn(int i);
+int PunktselektionAus(int i);
+// Every flag := 0.
+void PunktselektionAlleAus();
+// Flag := wert for every entry whose number lies in von ... bis (both
+// inclusive), compared as texts character by character by character code
+// (a prefix is the smaller): with 10 and 20, the numbers 10, 15, 100 and 1a
+// lie inside, 3 and 21 outside. An empty von passes every number below; an
+// empty bis only empty numbers.
+void PunktselektionBereich(const std::string& von, const std::string& bis, int wert);
+// Flag := wert for every entry whose number equals `pnr` exactly (same
+// characters, case and blanks significant: "12" is neither "012" nor " 12").
+void PunktselektionPnr(const std::string& pnr, int wert);
 
 // The window: shown modally with the call mode in DialogWert (the commands
 // set it first); it marks entries of the list and answers in DialogErgebnis

@@ -165,6 +165,10 @@ void Berechnungsfenster::GitterBinden() {
 // Load, activation, close
 
 void Berechnungsfenster::onLoad() {
+  if (r_.pflegefenster) {
+    PflegefensterLaden();
+    return;
+  }
   auto& stapel = Stapel();
   // 1
   Satzzaehler = 0;
@@ -224,6 +228,27 @@ void Berechnungsfenster::onLoad() {
   stapel.StapelModulAktiv = false;
 }
 
+void Berechnungsfenster::PflegefensterLaden() {
+  weiter_ = false;
+  Zustandsbeginn();
+  FormFensterGeoeffnet();
+  menuesGesperrt_ = true;
+  FormPositionSetzen(*this);
+  if (Einstellungen().OptProtokollfenster)
+    FormProtokollfensterAnordnen(left(), top(), width(), height());
+  if (Einstellungen().OptGrafikfenster) {
+    double hoehe = height();
+    FormGrafikfensterAnordnen(left(), top(), width(), hoehe);
+  }
+  if (r_.grafikBeimLaden) {
+    GrafikTabelleInitialisieren(r_.grafikBeimLaden());
+  } else {
+    if (r_.grafikAnschluss) GrafikTabelleInitialisieren(r_.grafikAnschluss());
+    if (r_.grafikKleinpunkt) GrafikTabelleInitialisieren(r_.grafikKleinpunkt());
+  }
+  NachDemLaden();
+}
+
 void Berechnungsfenster::StapelKnoepfe() {
   if (r_.stopp) {
     r_.stopp->setCaption("- Stop - ");
@@ -238,6 +263,14 @@ void Berechnungsfenster::StapelKnoepfe() {
 
 void Berechnungsfenster::onActivate() {
   auto& s = Stapel();
+  if (r_.pflegefenster) {
+    Aktivierung();
+    if (!erstaktiviert_ && isLoaded()) {
+      erstaktiviert_ = true;
+      if (r_.ersterPunkt) r_.ersterPunkt->setFocus();
+    }
+    return;
+  }
   if (!s.StapelModus) {
     Aktivierung();
     // A window that closed itself in its activation (a cancelled choice)
@@ -294,11 +327,14 @@ void Berechnungsfenster::onUnload() {
     menuesGesperrt_ = false;
     FormFensterGeschlossen(*this);
   }
+  erstaktiviert_ = false;
+  if (r_.pflegefenster) return;
   // Only "Weiter" hands a running batch on; any other way out ends it.
   if (!weiter_) StapelLaufAbbrechen();
 }
 
 void Berechnungsfenster::onMouseDown(int button, int, double, double) {
+  if (r_.pflegefenster) return;
   if (button == ui::kRightButton) Entladen();
 }
 

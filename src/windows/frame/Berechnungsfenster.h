@@ -269,6 +269,16 @@ class Berechnungsfenster : public ui::Form {
     // normal layout (a window whose buttons sit in a strip with other
     // controls).
     bool vgaKnoepfeOben = true;
+
+    // A maintenance window (deleting, averaging, renumbering, 3D): of the
+    // load steps only 4 (FormFensterGeoeffnet), 10 (FormPositionSetzen), 12
+    // (log and graphics window beside it), 13 and 14 run; RechenTitel, the
+    // Einzelprotokoll, the tool bar, the header fields, the batch buttons
+    // and the reduced layout stay as they are. Activation is Aktivierung
+    // and the first focus only (no batch module is taken over); the unload
+    // is BeimEntladen, the erase tables and FormFensterGeschlossen (a batch
+    // run is not ended); the right button does nothing.
+    bool pflegefenster = false;
   };
 
   // What a batch replay came to.
@@ -441,6 +451,7 @@ class Berechnungsfenster : public ui::Form {
   void KnopfMausBinden(ui::Button& b, std::function<void()> aktion);
   void StatusleistenMerken();
   void StatusleistenZurueck();
+  void PflegefensterLaden();
 
   Rahmen r_;
   bool eingerichtet_ = false;
@@ -450,5 +461,6 @@ class Berechnungsfenster : public ui::Form {
   bool leisteSichtbar_ = true;
   bool weiter_ = false;
   bool weiterAufgehalten_ = false;
+  bool erstaktiviert_ = false;
   std::vector<int> leistenAbstand_;
 };

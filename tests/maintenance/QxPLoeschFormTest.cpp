@@ -1,0 +1,170 @@
+// Deleting points one by one and undoing the last deletion, as the surveyor
+// works the window "Punkt löschen" from the menu.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "../windows/support/Fenstertest.h"
+#include "graphics/Grafikmodul.h"
+#include "maintenance/ArvoPunktEditor.h"
+#include "maintenance/Punktpflege.h"
+#include "maintenance/QxPLoeschForm.h"
+#include "protokoll/Druckmodul.h"
+#include "shell/PDoppForm.h"
+#include "store/Koordinatenmodul.h"
+#include "store/Optionsmodul.h"
+#include "store/Zustand.h"
+#include "ui/Ui.h"
+
+namespace {
+
+// The number typed into the emptied field, then Enter.
+void Nummer(ui::TextBox& feld, const std::string& text) {
+  feld.setText("");
+  fenstertest::Eingeben(feld, text);
+}
+
+class PLoeschTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    job = std::make_unique<fenstertest::Auftrag>(std::vector<fenstertest::Punkt>{
+        {"1001", 4500100.125, 5600200.25, 101.5, "12"},
+        {"1002", 4500110.0, 5600210.0},
+        {"1003", 4500120.0, 5600220.0, 0.0, "3"}});
+    PunktpflegeInstallieren();
+    Einstellungen().OptRissabfrage = false;
+    Kor().KorDateiname = "/vermessung/auftrag.kor";
+    Protokoll().ProtokollKorDatei = Kor().KorDateiname;
+    Kor().KorAttribute(KorIndex(Wert("1001"))).Punktart = 7;
+  }
+  void TearDown() override {
+    EXPECT_TRUE(job->h.failures().empty());
+    EXPECT_TRUE(job->h.scriptDone()) << job->h.pendingSteps() << " Schritte übrig";
+    job.reset();
+  }
+  QxPLoeschForm& Oeffnen() {
+    return job->Oeffnen<QxPLoeschForm>(job->haupt().MenüKatasterPunktLöschen);
+  }
+  std::unique_ptr<fenstertest::Auftrag> job;
+};
+
+TEST_F(PLoeschTest, ZweiPunkteEinKopf) {
+  auto& f = Oeffnen();
+  EXPECT_EQ(f.caption(), "Punkt löschen");
+  EXPECT_FALSE(f.PLoeschPunktLöschen.enabled());
+  EXPECT_FALSE(f.PLoeschRück.enabled());
+  EXPECT_EQ(f.activeControl(), &f.AlterPunktPnr);
+  EXPECT_EQ(Opt().AktivesEingabefeld, 2);
+
+  Nummer(f.AlterPunktPnr, " 1001\t");
+  EXPECT_EQ(f.AlterPunktRechts.caption(), "4500100.125");
+  EXPECT_EQ(f.AlterPunktHoch.caption(), "5600200.250");
+  EXPECT_EQ(f.AlterPunktHöhe.caption(), " 101.500");
+  EXPECT_EQ(f.AlterPunktSym.caption(), "12");
+  EXPECT_TRUE(f.PLoeschPunktLöschen.enabled());
+  EXPECT_EQ(f.activeControl(), &f.PLoeschPunktLöschen);
+  EXPECT_EQ(Opt().AktivesEingabefeld, 1);
+  ui::user::click(f.PLoeschPunktLöschen);
+  EXPECT_EQ(f.PLoeschMeldung.caption(), "Punkt 1001 wurde gelöscht !");
+  EXPECT_EQ(f.AlterPunktPnr.text(), "");
+  EXPECT_EQ(f.AlterPunktRechts.caption(), "");
+  EXPECT_FALSE(f.PLoeschPunktLöschen.enabled());
+  EXPECT_TRUE(f.PLoeschRück.enabled());
+  EXPECT_EQ(f.activeControl(), &f.AlterPunktPnr);
+
+  Nummer(f.AlterPunktPnr, "1002");
+  ui::user::click(f.PLoeschPunktLöschen);
+  EXPECT_EQ(f.PLoeschMeldung.caption(), "Punkt 1002 wurde gelöscht !");
+  EXPECT_LT(KorIndex(Wert("1001")), 0);
+  EXPECT_LT(KorIndex(Wert("1002")), 0);
+  EXPECT_EQ(Kor().KorAnzahl(), 1);
+  EXPECT_EQ(job->Bytes(job->Protokoll()), fenstertest::Fixture("loeschen-zwei.dru"));
+  EXPECT_EQ(job->Bytes(job->Stapeldatei()), "");
+
+  // A new opening starts a new record.
+  ui::user::click(f.PLoeschAbbruch);
+  EXPECT_FALSE(f.isLoaded());
+  auto& g = Oeffnen();
+  Nummer(g.AlterPunktPnr, "1003");
+  ui::user::click(g.PLoeschPunktLöschen);
+  const auto zeilen = job->Zeilen(job->Protokoll());
+  int koepfe = 0;
+  for (const std::string& z : zeilen) koepfe += z.find("Löschen von Punkten") != std::string::npos;
+  EXPECT_EQ(koepfe, 2);
+}
+
+TEST_F(PLoeschTest, RueckgaengigStelltDenGeloeschtenPunktWiederHer) {
+  auto& f = Oeffnen();
+  Nummer(f.AlterPunktPnr, "1001");
+  ui::user::click(f.PLoeschPunktLöschen);
+  const std::string protokoll = job->Bytes(job->Protokoll());
+  // Looking another point up does not change what is undone.
+  Nummer(f.AlterPunktPnr, "1003");
+  ui::user::click(f.PLoeschRück);
+  const int k = KorIndex(Wert("1001"));
+  ASSERT_GE(k, 0);
+  EXPECT_DOUBLE_EQ(Kor().KorRechts(k), 4500100.125);
+  EXPECT_DOUBLE_EQ(Kor().KorHoch(k), 5600200.25);
+  EXPECT_DOUBLE_EQ(Kor().KorHoehe(k), 101.5);
+  EXPECT_EQ(Kor().KorSymbol(k), "12");
+  EXPECT_EQ(Kor().KorAttribute(k), Punktattribute{});
+  EXPECT_EQ(f.PLoeschMeldung.caption(), "Punkt 1001 wurde wiederhergestellt !");
+  EXPECT_FALSE(f.PLoeschRück.enabled());
+  EXPECT_EQ(f.activeControl(), &f.AlterPunktPnr);
+  EXPECT_EQ(Kor().KorAnzahl(), 3);
+  // No record for the restore; 1003 is still there and can be deleted.
+  EXPECT_EQ(job->Bytes(job->Protokoll()), protokoll);
+  EXPECT_TRUE(f.PLoeschPunktLöschen.enabled());
+}
+
+TEST_F(PLoeschTest, RueckgaengigAbgebrochenBleibtVerfuegbar) {
+  auto& f = Oeffnen();
+  Nummer(f.AlterPunktPnr, "1002");
+  ui::user::click(f.PLoeschPunktLöschen);
+  // The number is taken again meanwhile; the user cancels the question.
+  Wert n("1002"), h;
+  KorSpeichernAusgabe aus;
+  KorSpeichern(n, 1.0, 2.0, h, "", aus);
+  job->h.expectModal<QxPDoppForm>([](QxPDoppForm& d) { ui::user::click(d.PDoppAbbruch); });
+  ui::user::click(f.PLoeschRück);
+  EXPECT_TRUE(f.PLoeschRück.enabled());
+  EXPECT_DOUBLE_EQ(Kor().KorRechts(KorIndex(Wert("1002"))), 1.0);
+  EXPECT_EQ(f.PLoeschMeldung.caption(), "Punkt 1002 wurde gelöscht !");
+}
+
+TEST_F(PLoeschTest, MarkeDesZuletztGezeigtenPunktes) {
+  auto& f = Oeffnen();
+  Nummer(f.AlterPunktPnr, "1001");
+  EXPECT_EQ(f.PLoeschMarke.Punktnummer, "1001");
+  EXPECT_EQ(f.PLoeschMarke.Farbe, kGrafikRot);
+  EXPECT_EQ(GrafikMarkenAnzahl(), 1);
+  Nummer(f.AlterPunktPnr, "1002");
+  EXPECT_EQ(f.PLoeschMarke.Punktnummer, "1002");
+  EXPECT_EQ(GrafikMarkenAnzahl(), 1);
+  EXPECT_EQ(Grafik().GrafikMarkenliste.begin()->Punktnummer, "1002");
+  ui::user::click(f.PLoeschPunktLöschen);
+  EXPECT_EQ(GrafikMarkenAnzahl(), 0);
+  Nummer(f.AlterPunktPnr, "1003");
+  fenstertest::Esc(f.AlterPunktPnr);
+  EXPECT_FALSE(f.isLoaded());
+  EXPECT_EQ(GrafikMarkenAnzahl(), 0);
+}
+
+TEST_F(PLoeschTest, UnbekannteNummerEinzelpunkteingabeAbgebrochen) {
+  auto& f = Oeffnen();
+  job->h.expectModal<QxarvoPunktEditor>([](QxarvoPunktEditor& e) {
+    EXPECT_EQ(e.EditorEditPnr.text(), "77");
+    ui::user::click(e.EditorCancel);
+  });
+  Nummer(f.AlterPunktPnr, "77");
+  EXPECT_FALSE(f.PLoeschPunktLöschen.enabled());
+  EXPECT_EQ(f.activeControl(), &f.AlterPunktPnr);
+  EXPECT_EQ(Kor().KorAnzahl(), 3);
+  EXPECT_EQ(job->Bytes(job->Protokoll()), "");
+  // An empty field looks nothing up.
+  f.AlterPunktPnr.setText("  ");
+  fenstertest::Enter(f.AlterPunktPnr);
+  EXPECT_FALSE(f.PLoeschPunktLöschen.enabled());
+}
+
+}  // namespace

@@ -1,0 +1,100 @@
+// The windows for deleting, selecting and bounding points (and the other
+// maintenance windows of this family) on Qt's offscreen platform: each is
+// opened as the surveyor opens it and a screenshot goes into the build
+// folder.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDialog>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QTimer>
+#include <string>
+
+#include "QtHauptfensterHilfe.h"
+#include "maintenance/Punktpflege.h"
+#include "maintenance/QxPLoeschForm.h"
+#include "maintenance/QxPSelectForm.h"
+#include "maintenance/QxPunktbereichForm.h"
+#include "shell/Dialog.h"
+#include "shell/Punktselektion.h"
+#include "shell/commands/Befehlstabelle.h"
+#include "store/Dienste.h"
+#include "store/Zustand.h"
+#include "ui/Ui.h"
+
+namespace {
+
+class PflegefensterQt : public QtHauptfensterTest {
+ protected:
+  void SetUp() override {
+    BefehlFensterZuruecksetzen();
+    QtHauptfensterTest::SetUp();
+    PunktpflegeInstallieren();
+    for (int k = 0; k < 12; ++k)
+      Kor().PunktAnhaengen(std::to_string(1001 + k), 4520100.125 + 7.5 * k, 5610200.5 + 3.25 * k,
+                           k % 3 == 0 ? 112.34 : 0.0, std::to_string(k % 4), Punktattribute{});
+    FormFensterGeschlossen();
+    QCoreApplication::processEvents();
+  }
+  void TearDown() override {
+    QtHauptfensterTest::TearDown();
+    DienstZuruecksetzen();
+    PunktselektionLeeren();
+  }
+  // The visible modal dialog with this title, saved and closed by the button
+  // with this caption (run from the event loop while the dialog is up).
+  void DialogFotografieren(const QString& titel, const char* bild, const QString& knopf,
+                           QString& gefunden) {
+    QTimer::singleShot(50, [=, &gefunden] {
+      for (QWidget* w : QApplication::topLevelWidgets()) {
+        auto* d = qobject_cast<QDialog*>(w);
+        if (!d || !d->isVisible() || d->windowTitle() != titel) continue;
+        gefunden = d->windowTitle();
+        Speichern(d, bild);
+        for (auto* b : d->findChildren<QPushButton*>())
+          if (b->text() == knopf) b->click();
+      }
+    });
+  }
+};
+
+TEST_F(PflegefensterQt, PunktLoeschen) {
+  ui::user::click(haupt_->MenüKatasterPunktLöschen);
+  QCoreApplication::processEvents();
+  auto* f = ui::find<QxPLoeschForm>();
+  ASSERT_NE(f, nullptr);
+  f->AlterPunktPnr.setText("1004");
+  ui::user::key(f->AlterPunktPnr, ui::key::Return);
+  QCoreApplication::processEvents();
+  auto* sub = qobject_cast<QMdiSubWindow*>(backend_->Fenster(*f));
+  ASSERT_NE(sub, nullptr);
+  EXPECT_TRUE(sub->isVisible());
+  EXPECT_EQ(sub->windowTitle(), "Punkt löschen");
+  Speichern(sub, "quorvane-punktloeschen.png");
+}
+
+TEST_F(PflegefensterQt, Punktselektion) {
+  PunktselektionLeeren();
+  for (int i = 0; i < 60; ++i) PunktselektionAnhaengen(std::to_string(2001 + i), i % 3 == 0);
+  Dialog().DialogWert = Wert(3);
+  QString titel;
+  DialogFotografieren("Quorvane Punktselektion", "quorvane-punktselektion.png", "OK", titel);
+  PunktselektionFensterZeigen();
+  EXPECT_EQ(titel, "Quorvane Punktselektion");
+  EXPECT_EQ(Dialog().DialogErgebnis.zahl(), 0);
+}
+
+TEST_F(PflegefensterQt, Punktbereich) {
+  Wert w[13];
+  QString titel;
+  DialogFotografieren("Quorvane Auswahl Punktbereich", "quorvane-punktbereich.png",
+                      "- Abbruch -", titel);
+  EXPECT_EQ(DialogPunktbereichAbfragen("Quorvane Auswahl Punktbereich", "/vermessung/auftrag.kor",
+                                       w[0], w[1], w[2], w[3], w[4], w[5], w[6], w[7], w[8], w[9],
+                                       w[10], w[11], w[12], true, Wert()),
+            -1);
+  EXPECT_EQ(titel, "Quorvane Auswahl Punktbereich");
+}
+
+}  // namespace
