@@ -159,7 +159,9 @@ bool StapelSchreibenAo(const Wert& Pnr, const Wert& Wert1, const Wert& Wert2, co
 bool StapelSchreibenPws(const Wert& Pnr, const Wert& Richtung, const Wert& Wert2, const Wert& Wert3,
                         const Wert& Wert4, const Wert& Text);
 // One NR3D line by Art (0 Raumstrecke, 1 Mitte, 2 Schwerpunkt, 3 Lotabstand,
-// 4 Kanalmessstab, 5 Winkel); another Art appends no line.
+// 4 Kanalmessstab, 5 Winkel); another Art appends no line. Kind 4 writes
+// P3 last and only when it is given: a number above 0, or a text other than
+// empty and "0" (point numbers may hold letters).
 bool StapelSchreibenNr3D(int Art, const Wert& P1, const Wert& P2, const Wert& P3, const Wert& P4,
                          const Wert& Wert);
 // PSN of a polar point of the free stationing (after PEN):
@@ -364,6 +366,14 @@ int StapelFlaecheLesen(std::string& Name, std::vector<std::string>& Pnr,
 int StapelLesenFlaechenname(std::string& Name);
 // One boundary record: PN, PNRA, PNRI, PNRAG, PNRIG. -3, -2, -1 as above.
 int StapelLesenFlaechenpunkte(std::string& Pnr, double& Radius, int& Art, double& Seite);
+
+// The tokens of a batch line, keyword first as written (blanks, tabs and
+// Chr(0) separate them; a CR ends one), for a reader outside this module
+// (the 3D batch computation).
+std::vector<std::string> StapelZeileZerlegen(const std::string& zeile);
+// A number token by the comma conversion; false (value 0) for a token
+// holding "*" (a value that did not fit when written).
+bool StapelZahlLesen(const std::string& token, double& wert);
 
 // The batch error message: "Fehler aufgetreten im Stapel", the file being
 // run, "Zeile: " and the line number in that file (the line last taken),

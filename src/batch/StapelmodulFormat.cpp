@@ -266,3 +266,14 @@ void EndeKurz(std::vector<std::string>& z, const std::string& titel) {
 }
 
 }  // namespace stapel
+
+std::vector<std::string> StapelZeileZerlegen(const std::string& zeile) {
+  std::vector<std::string> t;
+  stapel::Tokens tokens(zeile);
+  for (std::string s = tokens.naechstes(); !s.empty(); s = tokens.naechstes()) t.push_back(s);
+  return t;
+}
+
+bool StapelZahlLesen(const std::string& token, double& wert) {
+  return stapel::KommaWert(token, wert);
+}

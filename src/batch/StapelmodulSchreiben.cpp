@@ -190,7 +190,9 @@ bool StapelSchreibenNr3D(int Art, const Wert& P1, const Wert& P2, const Wert& P3
       break;
     case 4:
       z.lit(sechs).feld(Z(Wert, 4, 4)).lit(sechs).feld(Pnr8(P4)).lit(sechs);
-      if (BibZahlAusWert(P3) > 0) z.feld(Pnr8(P3));
+      if (P3.istZahl() ? P3.zahl() > 0 : !stapel::Trim(BibTextAusWert(P3)).empty() &&
+                                             stapel::Trim(BibTextAusWert(P3)) != "0")
+        z.feld(Pnr8(P3));
       break;
     default:
       return Anhaengen({});

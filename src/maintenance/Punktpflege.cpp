@@ -1,10 +1,19 @@
 #include "maintenance/Punktpflege.h"
 
+#include <algorithm>
+#include <cmath>
 #include <exception>
+#include <functional>
 
 #include "maintenance/ArvoKoordinatenEditor.h"
 #include "maintenance/ArvoPunktEditor.h"
+#include "maintenance/QxBerichForm.h"
+#include "maintenance/QxDMittForm.h"
+#include "maintenance/QxDreiDForm.h"
 #include "maintenance/QxPLoeschForm.h"
+#include "maintenance/QxPMittForm.h"
+#include "maintenance/Stapel3D.h"
+#include "batch/StapelLauf.h"
 #include "maintenance/QxPSelectForm.h"
 #include "maintenance/QxPunktbereichForm.h"
 #include "shell/Punktselektion.h"
@@ -70,10 +79,56 @@ int FormEinzelKoreinFenster(Wert& nummer) {
   }
 }
 
+GesicherterPunkt PunktSichern(int slot) {
+  const Koordinatenspeicher& kor = Kor();
+  return {kor.KorPnr(slot),   kor.KorRechts(slot), kor.KorHoch(slot),
+          kor.KorHoehe(slot), kor.KorSymbol(slot), kor.KorAttribute(slot)};
+}
+
+void PunkteZurueckspeichern(const std::vector<GesicherterPunkt>& punkte) {
+  for (const GesicherterPunkt& p : punkte) {
+    Wert nummer(p.pnr);
+    Wert hoehe(p.hoehe);
+    KorSpeichernAusgabe aus;
+    KorSpeichern(nummer, p.rechts, p.hoch, hoehe, p.symbol, aus, p.attribute);
+  }
+}
+
+int PunkteErsetzen(const std::vector<int>& slots, Wert& nummer, double rechts, double hoch,
+                   double hoehe, const std::string& symbol) {
+  // Each slot once, from the highest down, so no removal shifts another.
+  std::vector<int> geordnet = slots;
+  std::sort(geordnet.begin(), geordnet.end(), std::greater<int>());
+  geordnet.erase(std::unique(geordnet.begin(), geordnet.end()), geordnet.end());
+  std::vector<GesicherterPunkt> alt;
+  for (int k : geordnet) {
+    if (k < 0 || k >= Kor().KorAnzahl()) continue;
+    alt.push_back(PunktSichern(k));
+    KorLoeschen(k);
+  }
+  Wert h(hoehe);
+  KorSpeichernAusgabe aus;
+  const int ergebnis = KorSpeichern(nummer, rechts, hoch, h, symbol, aus, Punktattribute{});
+  if (ergebnis < 0) PunkteZurueckspeichern(alt);
+  return ergebnis;
+}
+
+std::string MittelBemerkung(double fs) {
+  const double mikrometer = std::round(fs * 1e6);
+  if (mikrometer > 60000) return "W>D(max)";
+  if (mikrometer > 30000) return "W>D";
+  return "";
+}
+
 void PunktpflegeInstallieren() {
   EinzelKoreinDienstSetzen(FormEinzelKoreinFenster);
   BefehlFensterRegistrieren<QxarvoKoordinatenEditor>("QxarvoKoordinatenEditor");
   BefehlFensterRegistrieren<QxPLoeschForm>("QxPLoeschForm");
+  BefehlFensterRegistrieren<QxBerichForm>("QxBerichForm");
+  BefehlFensterRegistrieren<QxPMittForm>("QxPMittForm");
+  BefehlFensterRegistrieren<QxDMittForm>("QxDMittForm");
+  BefehlFensterRegistrieren<QxDreiDForm>("QxDreiDForm");
+  Stapel3DDienstSetzen([](const std::string& art) { Stapel3DAusfuehrenModul(art); });
   PunktbereichFensterDienstSetzen(PunktbereichFensterZeigen);
   PunktselektionFensterDienstSetzen([] { ui::load<QxPSelectForm>()->showModal(); });
 }

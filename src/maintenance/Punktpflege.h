@@ -2,8 +2,10 @@
 // Point maintenance: the single-point input of the computation windows and
 // what the maintenance windows share.
 #include <string>
+#include <vector>
 
 #include "store/Wert.h"
+#include "store/Zustand.h"
 
 // The value of a coordinate typed into the single-point editor: when the
 // text holds a ",", the part before the first "," and the part after it are
@@ -36,6 +38,30 @@ std::string PunktNichtSpeicherbar(const Wert& nummer);
 // "Maximale Anzahl von 20000 Punkten erreicht !": why a new point is refused
 // while the store is full.
 std::string PunktspeicherVollText();
+
+// A stored point as it stood before a window took it out to store it again
+// (renumbering, replacing points by their mean), so that it can be put back
+// when the storing is cancelled.
+struct GesicherterPunkt {
+  std::string pnr;
+  double rechts = 0.0, hoch = 0.0, hoehe = 0.0;
+  std::string symbol;
+  Punktattribute attribute;
+};
+GesicherterPunkt PunktSichern(int slot);
+// Stores the points again (KorSpeichern, each with its own attribute record).
+void PunkteZurueckspeichern(const std::vector<GesicherterPunkt>& punkte);
+// Removes the points and stores `nummer` with these values in their place
+// (KorSpeichern, with its "Punkt vorhanden" window). The store changes only
+// when the storing succeeded: cancelled, the removed points are put back.
+// The result of KorSpeichern; `nummer` holds the number stored under.
+int PunkteErsetzen(const std::vector<int>& slots, Wert& nummer, double rechts, double hoch,
+                   double hoehe, const std::string& symbol);
+
+// The remark of a point's distance fs (m) from the mean of its group: "" up
+// to 0.03, "W>D" up to 0.06, "W>D(max)" beyond (compared in whole
+// micrometres, so that a computed 0.03 is not above 0.03 by the last bit).
+std::string MittelBemerkung(double fs);
 
 // Installs the maintenance windows into the program: the single-point input
 // into the store's seam (EinzelKoreinDienstSetzen); the coordinate editor,

@@ -1,0 +1,176 @@
+#include "maintenance/QxBerichForm.h"
+
+#include "maintenance/Punktpflege.h"
+#include "protokoll/DruckErgebnis.h"
+#include "shell/forms/Formularmodul.h"
+#include "store/Bibliotheksmodul.h"
+#include "store/Koordinatenmodul.h"
+#include "store/Optionsmodul.h"
+#include "store/Zustand.h"
+#include "ui/Events.h"
+
+QxBerichForm::QxBerichForm() : Berechnungsfenster("QxBerichForm") {
+  setDesignClientSize(6500, 5250);
+  std::vector<Feldnummer> felder;
+  for (int i = 0; i < 5; ++i) {
+    AlterPunktPnr(i).onKeyDown = [this, i](int& taste, int) { AltTaste(i, taste); };
+    NeuerPunktPnr(i).onKeyDown = [this, i](int& taste, int) { NeuTaste(i, taste); };
+    felder.emplace_back(&AlterPunktPnr(i), i);
+    felder.emplace_back(&NeuerPunktPnr(i), -1 - i);
+  }
+  BerichAbbruch.onClick = [this] { Entladen(); };
+
+  Rahmen r;
+  r.caption = "Qxarvo Punktberichtigung";
+  r.pflegefenster = true;
+  r.ersterPunkt = &AlterPunktPnr(0);
+  r.feldnummern = std::move(felder);
+  r.grafikBeimLaden = [this] { return Grafiktabelle{Marke(BerichMarke)}; };
+  RahmenEinrichten(std::move(r));
+}
+
+void QxBerichForm::Zustandsbeginn() {
+  for (int i = 0; i < 5; ++i) {
+    AlterPunktPnr(i).setText("");
+    NeuerPunktPnr(i).setText("");
+    AlterPunktPnr(i).setEnabled(false);
+    NeuerPunktPnr(i).setEnabled(false);
+    TextBerichAlt(i).setVisible(false);
+    TextBerichNeu(i).setVisible(false);
+  }
+  TextBerichAlt(0).setVisible(true);
+  AlterPunktPnr(0).setEnabled(true);
+  kopf_ = 1;
+  slot_ = -1;
+}
+
+void QxBerichForm::AltTaste(int i, int& taste) {
+  if (taste == ui::key::Escape) {
+    taste = 0;
+    Entladen();
+    return;
+  }
+  if (taste == ui::key::Up) {
+    taste = 0;
+    if (i >= 1) AlterPunktPnr(i - 1).setFocus();
+    return;
+  }
+  if (taste != ui::key::Return && taste != ui::key::Down) return;
+  taste = 0;
+  if (AlterPunktPnr(i).text().empty()) return;
+  AltNehmen(i);
+}
+
+void QxBerichForm::AltNehmen(int i) {
+  Wert nummer(BibTrimAlles(Wert(AlterPunktPnr(i).text())));
+  const int slot = KorFind(nummer);
+  if (!isLoaded()) return;
+  if (slot < 0) {
+    berichklärealtpunkt(i);
+    AlterPunktPnr(i).setFocus();
+    return;
+  }
+  const Koordinatenspeicher& kor = Kor();
+  slot_ = slot;
+  pnr_ = kor.KorPnr(slot);
+  rechts_ = kor.KorRechts(slot);
+  hoch_ = kor.KorHoch(slot);
+  hoehe_ = kor.KorHoehe(slot);
+  symbol_ = kor.KorSymbol(slot);
+  GrafikPunktHervorheben(BerichMarke, pnr_, rechts_, hoch_, symbol_, 1, kGrafikRot);
+  const int n = Opt().Nachkommastellen;
+  AlterPunktPnr(i).setText(BibFormatDezimal(Wert(pnr_), 8));
+  AlterPunktRechts(i).setCaption(BibFormatZahl(Wert(rechts_), 7, n));
+  AlterPunktHoch(i).setCaption(BibFormatZahl(Wert(hoch_), 7, n));
+  AlterPunktHöhe(i).setCaption(BibFormatZahl(Wert(hoehe_), 4, n));
+  AlterPunktSym(i).setCaption(symbol_);
+  TextBerichNeu(i).setVisible(true);
+  NeuerPunktPnr(i).setEnabled(true);
+  NeuerPunktPnr(i).setFocus();
+}
+
+void QxBerichForm::NeuTaste(int i, int& taste) {
+  if (taste == ui::key::Escape) {
+    taste = 0;
+    Entladen();
+    return;
+  }
+  if (taste != ui::key::Return && taste != ui::key::Down) return;
+  taste = 0;
+  if (NeuerPunktPnr(i).text().empty()) return;
+  NeuSpeichern(i);
+}
+
+void QxBerichForm::NeuSpeichern(int i) {
+  const std::string neu = BibTrimAlles(Wert(NeuerPunktPnr(i).text()));
+  if (neu.empty()) {
+    berichkläreneupunkt(i);
+    AlterPunktPnr(i).setFocus();
+    return;
+  }
+  // The point as it stands now (the store may have changed since it was
+  // taken): found again by its number.
+  int slot = slot_;
+  if (slot < 0 || slot >= Kor().KorAnzahl() || Kor().KorPnr(slot) != pnr_)
+    slot = KorIndex(Wert(pnr_));
+  if (slot < 0) return;
+  Wert nummer(neu);
+  if (PunkteErsetzen({slot}, nummer, rechts_, hoch_, hoehe_, symbol_) < 0) return;
+  slot_ = -1;
+  DruckBerichtigung(Wert(pnr_), nummer, Wert(rechts_), Wert(hoch_), kopf_);
+  kopf_ = 0;
+  GrafikPunktErsetzen(BerichMarke, BibTextAusWert(nummer), rechts_, hoch_, symbol_, 1, kGrafikRot);
+  berichsetzeneupunkt(i);
+  if (i < 4) {
+    AlterPunktPnr(i + 1).setEnabled(true);
+    TextBerichAlt(i + 1).setVisible(true);
+    AlterPunktPnr(i + 1).setFocus();
+    return;
+  }
+  berichscroll();
+  berichklärealtpunkt(4);
+  berichkläreneupunkt(4);
+  AlterPunktPnr(4).setFocus();
+}
+
+void QxBerichForm::berichscroll() {
+  for (int k = 0; k < 4; ++k) {
+    AlterPunktPnr(k).setText(AlterPunktPnr(k + 1).text());
+    NeuerPunktPnr(k).setText(NeuerPunktPnr(k + 1).text());
+    for (auto* feld : {&AlterPunktRechts, &AlterPunktHoch, &AlterPunktHöhe, &AlterPunktSym,
+                       &NeuerPunktRechts, &NeuerPunktHoch, &NeuerPunktHöhe, &NeuerPunktSym})
+      (*feld)(k).setCaption((*feld)(k + 1).caption());
+  }
+}
+
+void QxBerichForm::berichklärealtpunkt(int i) {
+  AlterPunktPnr(i).setText("");
+  for (ui::Label* l : {&AlterPunktRechts(i), &AlterPunktHoch(i), &AlterPunktHöhe(i),
+                       &AlterPunktSym(i)})
+    l->setCaption("");
+}
+
+void QxBerichForm::berichkläreneupunkt(int i) {
+  NeuerPunktPnr(i).setText("");
+  for (ui::Label* l : {&NeuerPunktRechts(i), &NeuerPunktHoch(i), &NeuerPunktHöhe(i),
+                       &NeuerPunktSym(i)})
+    l->setCaption("");
+}
+
+void QxBerichForm::berichsetzeneupunkt(int i) {
+  const int n = Opt().Nachkommastellen;
+  NeuerPunktRechts(i).setCaption(BibFormatZahl(Wert(rechts_), 7, n));
+  NeuerPunktHoch(i).setCaption(BibFormatZahl(Wert(hoch_), 7, n));
+  NeuerPunktHöhe(i).setCaption(BibFormatZahl(Wert(hoehe_), 4, n));
+  NeuerPunktSym(i).setCaption(symbol_);
+}
+
+void QxBerichForm::BerichGrafiklöschen() {
+  if (Einstellungen().OptCondorfenster) return;
+  GrafikTabelleLoeschen({Marke(BerichMarke)});
+}
+
+void QxBerichForm::BeimEntladen() {
+  BerichGrafiklöschen();
+  FormProtokollfensterVerbergen();
+}

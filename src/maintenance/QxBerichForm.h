@@ -1,0 +1,132 @@
+#pragma once
+// QxBerichForm: "Qxarvo Punktberichtigung", stored points get new numbers
+// one after the other ("VR 25.07 Berichtigung von Punktnummern").
+//
+// Per row the surveyor types the old number (Enter or Down takes the point:
+// KorFind, with the single-point input for a missing number; its values
+// are shown and it is marked red), then the new number (Enter or Down
+// stores the point under it with coordinates, height and symbol and a fresh
+// attribute record, writes the record and marks the point under its new
+// number). The store changes only when the storing succeeded: cancelled in
+// the "Punkt vorhanden" window, the old point stays as it was and nothing
+// is written. Rows 0 to 4 fill from the top; from the sixth correction on
+// the rows scroll up and row 4 is used again. "- Abbruch -" and Esc in a
+// number field close the window.
+//
+// Field numbers: i while the old number of row i has the focus, -1 - i
+// while its new number has it.
+#include <string>
+
+#include "graphics/Grafikmodul.h"
+#include "windows/frame/Berechnungsfenster.h"
+
+class QxBerichForm : public Berechnungsfenster {
+ public:
+  QxBerichForm();
+
+  // clang-format off
+  ui::Label& TextAlterPunkt = add<ui::Label>({"TextAlterPunkt", 120, 120, 2500, 285, "Zu berichtigen:"});
+  ui::ControlArray<ui::Label> TextBerichKopf = addArray<ui::Label>("TextBerichKopf", {
+      {0,  2050,   450,  1300, 285, "Rechts"},
+      {1,  3400,   450,  1300, 285, "Hoch"},
+      {2,  4750,   450,  1000, 285, "Höhe"},
+      {3,  5800,   450,   500, 285, "Sy."}});
+  ui::ControlArray<ui::Label> TextBerichAlt = addArray<ui::Label>("TextBerichAlt", {
+      {0,   120,   780,   500, 285, "Alt:"},
+      {1,   120,  1530,   500, 285, "Alt:"},
+      {2,   120,  2280,   500, 285, "Alt:"},
+      {3,   120,  3030,   500, 285, "Alt:"},
+      {4,   120,  3780,   500, 285, "Alt:"}});
+  ui::ControlArray<ui::TextBox> AlterPunktPnr = addArray<ui::TextBox>("AlterPunktPnr", {
+      {0,   700,   780,  1200, 315, "", 0},
+      {1,   700,  1530,  1200, 315, "", 2},
+      {2,   700,  2280,  1200, 315, "", 4},
+      {3,   700,  3030,  1200, 315, "", 6},
+      {4,   700,  3780,  1200, 315, "", 8}});
+  ui::ControlArray<ui::Label> AlterPunktRechts = addArray<ui::Label>("AlterPunktRechts", {
+      {0,  2050,   780,  1300, 285},
+      {1,  2050,  1530,  1300, 285},
+      {2,  2050,  2280,  1300, 285},
+      {3,  2050,  3030,  1300, 285},
+      {4,  2050,  3780,  1300, 285}});
+  ui::ControlArray<ui::Label> AlterPunktHoch = addArray<ui::Label>("AlterPunktHoch", {
+      {0,  3400,   780,  1300, 285},
+      {1,  3400,  1530,  1300, 285},
+      {2,  3400,  2280,  1300, 285},
+      {3,  3400,  3030,  1300, 285},
+      {4,  3400,  3780,  1300, 285}});
+  ui::ControlArray<ui::Label> AlterPunktHöhe = addArray<ui::Label>("AlterPunktHöhe", {
+      {0,  4750,   780,  1000, 285},
+      {1,  4750,  1530,  1000, 285},
+      {2,  4750,  2280,  1000, 285},
+      {3,  4750,  3030,  1000, 285},
+      {4,  4750,  3780,  1000, 285}});
+  ui::ControlArray<ui::Label> AlterPunktSym = addArray<ui::Label>("AlterPunktSym", {
+      {0,  5800,   780,   500, 285},
+      {1,  5800,  1530,   500, 285},
+      {2,  5800,  2280,   500, 285},
+      {3,  5800,  3030,   500, 285},
+      {4,  5800,  3780,   500, 285}});
+  ui::ControlArray<ui::Label> TextBerichNeu = addArray<ui::Label>("TextBerichNeu", {
+      {0,   120,  1110,   500, 285, "Neu:"},
+      {1,   120,  1860,   500, 285, "Neu:"},
+      {2,   120,  2610,   500, 285, "Neu:"},
+      {3,   120,  3360,   500, 285, "Neu:"},
+      {4,   120,  4110,   500, 285, "Neu:"}});
+  ui::ControlArray<ui::TextBox> NeuerPunktPnr = addArray<ui::TextBox>("NeuerPunktPnr", {
+      {0,   700,  1110,  1200, 315, "", 1},
+      {1,   700,  1860,  1200, 315, "", 3},
+      {2,   700,  2610,  1200, 315, "", 5},
+      {3,   700,  3360,  1200, 315, "", 7},
+      {4,   700,  4110,  1200, 315, "", 9}});
+  ui::ControlArray<ui::Label> NeuerPunktRechts = addArray<ui::Label>("NeuerPunktRechts", {
+      {0,  2050,  1110,  1300, 285},
+      {1,  2050,  1860,  1300, 285},
+      {2,  2050,  2610,  1300, 285},
+      {3,  2050,  3360,  1300, 285},
+      {4,  2050,  4110,  1300, 285}});
+  ui::ControlArray<ui::Label> NeuerPunktHoch = addArray<ui::Label>("NeuerPunktHoch", {
+      {0,  3400,  1110,  1300, 285},
+      {1,  3400,  1860,  1300, 285},
+      {2,  3400,  2610,  1300, 285},
+      {3,  3400,  3360,  1300, 285},
+      {4,  3400,  4110,  1300, 285}});
+  ui::ControlArray<ui::Label> NeuerPunktHöhe = addArray<ui::Label>("NeuerPunktHöhe", {
+      {0,  4750,  1110,  1000, 285},
+      {1,  4750,  1860,  1000, 285},
+      {2,  4750,  2610,  1000, 285},
+      {3,  4750,  3360,  1000, 285},
+      {4,  4750,  4110,  1000, 285}});
+  ui::ControlArray<ui::Label> NeuerPunktSym = addArray<ui::Label>("NeuerPunktSym", {
+      {0,  5800,  1110,   500, 285},
+      {1,  5800,  1860,   500, 285},
+      {2,  5800,  2610,   500, 285},
+      {3,  5800,  3360,   500, 285},
+      {4,  5800,  4110,   500, 285}});
+  ui::Button& BerichAbbruch = add<ui::Button>({"BerichAbbruch", 2400, 4650, 1800, 400, "- Abbruch -", 10});
+  // clang-format on
+
+  // The window's procedures.
+  void berichscroll();
+  void berichklärealtpunkt(int i);
+  void berichkläreneupunkt(int i);
+  void berichsetzeneupunkt(int i);
+  void BerichGrafiklöschen();
+
+  GrafikMarke BerichMarke;
+
+ protected:
+  void Zustandsbeginn() override;
+  void BeimEntladen() override;
+
+ private:
+  void AltTaste(int i, int& taste);
+  void NeuTaste(int i, int& taste);
+  void AltNehmen(int i);
+  void NeuSpeichern(int i);
+
+  int kopf_ = 1;
+  int slot_ = -1;
+  std::string pnr_, symbol_;
+  double rechts_ = 0.0, hoch_ = 0.0, hoehe_ = 0.0;
+};

@@ -1,0 +1,230 @@
+#include "maintenance/QxDMittForm.h"
+
+#include <vector>
+
+#include "geodesy/Berechnungsmodul.h"
+#include "maintenance/Punktpflege.h"
+#include "protokoll/DruckErgebnis.h"
+#include "store/Bibliotheksmodul.h"
+#include "store/Koordinatenmodul.h"
+#include "store/Zustand.h"
+#include "ui/Events.h"
+
+namespace {
+std::string Z(double v, int breite) {
+  return BibFormatZahl(Wert(v), breite, Opt().Nachkommastellen);
+}
+}  // namespace
+
+QxDMittForm::QxDMittForm() : Berechnungsfenster("QxDMittForm") {
+  setDesignClientSize(8350, 5400);
+  setKeyPreview(true);
+  for (int i = 0; i < 8; ++i) {
+    AlterPunktPnr(i).onGotFocus = [this, i] { gemerkt_ = AlterPunktPnr(i).text(); };
+    AlterPunktPnr(i).onKeyDown = [this, i](int& taste, int) { NummerTaste(i, taste); };
+    AlterPunktLöschen(i).onClick = [this, i] { Loeschen(i); };
+  }
+  NeuerPunktSymbol.onKeyDown = [this](int& taste, int) {
+    if (taste != ui::key::Return) return;
+    taste = 0;
+    DMittMitteln(0).setFocus();
+  };
+  DMittMitteln(0).onClick = [this] { Erzeugen(); };
+  DMittMitteln(1).onClick = [this] { Umnumerieren(); };
+  DMittMitteln(3).onClick = [this] { Weiter(l_ + 1); };
+  DMittMitteln(4).onClick = [this] { Entladen(); };
+
+  Rahmen r;
+  r.caption = "Quorvane Koordinatenverwaltung (VR 25.xx)";
+  r.pflegefenster = true;
+  r.grafikBeimLaden = [this] {
+    Grafiktabelle t;
+    for (GrafikMarke& m : ZeilenMarke) t.push_back(Marke(m));
+    t.push_back(Marke(MittelMarke));
+    return t;
+  };
+  RahmenEinrichten(std::move(r));
+}
+
+void QxDMittForm::Zustandsbeginn() {
+  for (int i = 0; i < 8; ++i) AlterPunktPnr(i).setEnabled(false);
+  art_.clear();
+  s_ = 0;
+  l_ = -1;
+  leer_ = false;
+}
+
+void QxDMittForm::NachDemLaden() { leer_ = DmittSuchDoppelte(0) < 0; }
+
+void QxDMittForm::Aktivierung() {
+  if (leer_) {
+    leer_ = false;
+    Entladen();
+    return;
+  }
+  NeuerPunktSymbol.setFocus();
+}
+
+void QxDMittForm::onKeyDown(int& taste, int) { Tasten(taste); }
+
+void QxDMittForm::Tasten(int& taste) {
+  // Esc closes the window, except in a number field (there it restores the
+  // number).
+  if (taste != ui::key::Escape) return;
+  for (int i = 0; i < 8; ++i)
+    if (activeControl() == &AlterPunktPnr(i)) return;
+  taste = 0;
+  Entladen();
+}
+
+int QxDMittForm::DmittSuchDoppelte(int start) {
+  int s = start;
+  int l = -1;
+  for (;;) {
+    if (s >= Kor().KorAnzahl() - 1) return -1;
+    std::vector<int> indizes;
+    l = s;
+    KorDoppelteSammeln(s, l, indizes, 8);
+    if (l > s) break;
+    ++s;
+  }
+  s_ = s;
+  l_ = l;
+  const Koordinatenspeicher& kor = Kor();
+  gruppe_ = kor.KorPnr(s);
+  for (int i = 0; i < 8; ++i) {
+    AlterPunktPnr(i).setEnabled(false);
+    AlterPunktPnr(i).setText("");
+    for (auto* feld : {&AlterPunktRechts, &AlterPunktHoch, &AlterPunktHöhe, &AlterPunktSym,
+                       &AlterPunktDs, &AlterPunktBem})
+      (*feld)(i).setCaption("");
+    AlterPunktLöschen(i).setEnabled(false);
+  }
+  const int n = l - s + 1;
+  double r = 0.0, h = 0.0, z = 0.0;
+  int m = 0;
+  for (int k = s; k <= l; ++k) {
+    r += kor.KorRechts(k);
+    h += kor.KorHoch(k);
+    if (kor.KorHoehe(k) != 0.0) {
+      z += kor.KorHoehe(k);
+      ++m;
+    }
+  }
+  mittelRechts_ = r / n;
+  mittelHoch_ = h / n;
+  mittelHoehe_ = m > 0 ? z / m : 0.0;
+  NeuerPunktPnr.setText(gruppe_);
+  NeuerPunktRechts.setCaption(Z(mittelRechts_, 7));
+  NeuerPunktHoch.setCaption(Z(mittelHoch_, 7));
+  NeuerPunktHöhe.setCaption(Z(mittelHoehe_, 4));
+  NeuerPunktSymbol.setText("");
+  for (int i = 0; i < n; ++i) {
+    const int k = s + i;
+    const double fs = BerechStrecke(mittelRechts_, mittelHoch_, kor.KorRechts(k), kor.KorHoch(k));
+    fs_[static_cast<size_t>(i)] = fs;
+    AlterPunktPnr(i).setText(kor.KorPnr(k));
+    AlterPunktRechts(i).setCaption(Z(kor.KorRechts(k), 7));
+    AlterPunktHoch(i).setCaption(Z(kor.KorHoch(k), 7));
+    AlterPunktHöhe(i).setCaption(Z(kor.KorHoehe(k), 4));
+    AlterPunktSym(i).setCaption(kor.KorSymbol(k));
+    AlterPunktDs(i).setCaption(Z(fs, 4));
+    AlterPunktBem(i).setCaption(MittelBemerkung(fs));
+    GrafikPunktHervorheben(ZeilenMarke[static_cast<size_t>(i)], gruppe_, kor.KorRechts(k),
+                           kor.KorHoch(k), kor.KorSymbol(k), 1, kGrafikRot);
+    AlterPunktLöschen(i).setEnabled(true);
+  }
+  return 0;
+}
+
+void QxDMittForm::Weiter(int start) {
+  if (DmittSuchDoppelte(start) < 0) {
+    Entladen();
+    return;
+  }
+  NeuerPunktSymbol.setFocus();
+}
+
+void QxDMittForm::Erzeugen() {
+  if (l_ < s_) return;
+  const int n = l_ - s_ + 1;
+  Koordinatenspeicher& kor = Kor();
+  const size_t anzahl = static_cast<size_t>(n);
+  DruckWerte pnr(anzahl), rechts(anzahl), hoch(anzahl), fs(anzahl), bemerkung(anzahl);
+  for (size_t i = 0; i < anzahl; ++i) {
+    const int k = s_ + static_cast<int>(i);
+    pnr[i] = Wert(kor.KorPnr(k));
+    rechts[i] = Wert(kor.KorRechts(k));
+    hoch[i] = Wert(kor.KorHoch(k));
+    fs[i] = Wert(fs_[i]);
+    bemerkung[i] = Wert(AlterPunktBem(static_cast<int>(i)).caption());
+  }
+  kor.KorRechts(s_) = mittelRechts_;
+  kor.KorHoch(s_) = mittelHoch_;
+  kor.KorHoehe(s_) = mittelHoehe_;
+  kor.KorSymbol(s_).clear();
+  KorBereichLoeschen(s_ + 1, l_);
+  DMittGrafikAltplöschen();
+  GrafikPunktHervorheben(MittelMarke, gruppe_, mittelRechts_, mittelHoch_, "", 1, kGrafikRot);
+  DruckMittelbildung(pnr, rechts, hoch, fs, bemerkung, n, Wert(gruppe_), Wert(mittelRechts_),
+                     Wert(mittelHoch_), art_ != "M" ? 1 : 0);
+  art_ = "M";
+  Weiter(s_);
+}
+
+void QxDMittForm::Umnumerieren() {
+  for (int k = 0; k < 8; ++k)
+    if (!AlterPunktPnr(k).text().empty()) AlterPunktPnr(k).setEnabled(true);
+}
+
+void QxDMittForm::NummerTaste(int i, int& taste) {
+  if (taste == ui::key::Escape) {
+    taste = 0;
+    AlterPunktPnr(i).setText(gemerkt_);
+    return;
+  }
+  if (taste != ui::key::Return) return;
+  taste = 0;
+  const std::string neu = BibTrimAlles(Wert(AlterPunktPnr(i).text()));
+  if (neu.empty() || i > l_ - s_) return;
+  const int k = s_ + i;
+  // The point keeps its coordinates, height and symbol under its new number.
+  const GesicherterPunkt alt = PunktSichern(k);
+  Wert nummer(neu);
+  if (PunkteErsetzen({k}, nummer, alt.rechts, alt.hoch, alt.hoehe, alt.symbol) < 0) {
+    AlterPunktPnr(i).setText(gemerkt_);
+    return;
+  }
+  DruckBerichtigung(Wert(BibTrimAlles(Wert(gemerkt_))), nummer, Wert(alt.rechts), Wert(alt.hoch),
+                    art_ != "B" ? 1 : 0);
+  art_ = "B";
+  GrafikTabelleLoeschen({Marke(ZeilenMarke[static_cast<size_t>(i)])});
+  if (DmittSuchDoppelte(s_) < 0) Entladen();
+}
+
+void QxDMittForm::Loeschen(int i) {
+  if (i > l_ - s_) return;
+  const int k = s_ + i;
+  const std::string nummer = Kor().KorPnr(k);
+  KorLoeschen(k);
+  GrafikTabelleLoeschen({Marke(ZeilenMarke[static_cast<size_t>(i)])});
+  DruckLoeschen(Wert(nummer), art_ != "L" ? 1 : 0);
+  art_ = "L";
+  Weiter(s_);
+}
+
+void QxDMittForm::DMittGrafikAltplöschen() {
+  for (GrafikMarke& m : ZeilenMarke) {
+    if (m.Handle < 0) continue;
+    m.Farbe = kGrafikWeiss;
+    GrafikPunktZeichnen(m);
+    GrafikMarkeEntfernen(m);
+  }
+}
+
+void QxDMittForm::DMittGrafikNeuplöschen() { GrafikTabelleLoeschen({Marke(MittelMarke)}); }
+
+void QxDMittForm::BeimEntladen() {
+  DMittGrafikAltplöschen();
+  DMittGrafikNeuplöschen();
+}

@@ -1,0 +1,308 @@
+#include "maintenance/QxPMittForm.h"
+
+#include <vector>
+
+#include "geodesy/Berechnungsmodul.h"
+#include "maintenance/Punktpflege.h"
+#include "protokoll/DruckErgebnis.h"
+#include "shell/forms/Formularmodul.h"
+#include "store/Bibliotheksmodul.h"
+#include "store/Koordinatenmodul.h"
+#include "store/Zustand.h"
+#include "ui/Events.h"
+
+namespace {
+std::string Z(double v, int breite) {
+  return BibFormatZahl(Wert(v), breite, Opt().Nachkommastellen);
+}
+}  // namespace
+
+QxPMittForm::QxPMittForm() : Berechnungsfenster("QxPMittForm") {
+  setDesignClientSize(8350, 5400);
+  std::vector<Feldnummer> felder;
+  for (int i = 0; i < 8; ++i) {
+    AlterPunktPnr(i).onKeyDown = [this, i](int& taste, int) { AltTaste(i, taste); };
+    AlterPunktPnr(i).onLostFocus = [this, i] {
+      Formular().LetzterPunkt = i < n_ ? Wert(zeilen_[static_cast<size_t>(i)].pnr) : Wert();
+    };
+    AlterPunktWegnehmen(i).onClick = [this, i] { pmittwegnehmen(i); };
+    AlterPunktWegnehmen(i).onKeyDown = [this](int& taste, int) {
+      if (taste != ui::key::Escape) return;
+      taste = 0;
+      Entladen();
+    };
+    felder.emplace_back(&AlterPunktPnr(i), i);
+  }
+  felder.emplace_back(&NeuerPunktPnr, -1);
+  felder.emplace_back(&NeuerPunktSymbol, -1);
+  NeuerPunktPnr.onKeyDown = [this](int& taste, int) {
+    if (taste == ui::key::Return || taste == ui::key::Down) {
+      taste = 0;
+      NeuerPunktSymbol.setFocus();
+    } else if (taste == ui::key::Escape) {
+      taste = 0;
+      Entladen();
+    } else {
+      FormPunktnummerPlusMinus(NeuerPunktPnr, taste);
+    }
+  };
+  NeuerPunktPnr.onLostFocus = [this] { Formular().LetzterPunkt = Wert(letzte_); };
+  NeuerPunktSymbol.onKeyDown = [this](int& taste, int) {
+    if (taste == ui::key::Return) {
+      taste = 0;
+      Erzeugen();
+    } else if (taste == ui::key::Escape) {
+      taste = 0;
+      Entladen();
+    }
+  };
+  PunktErzeugen.onClick = [this] { Erzeugen(); };
+  PMittAbbruch.onClick = [this] { Entladen(); };
+
+  Rahmen r;
+  r.caption = "Quorvane Mittelbildung von Koordinaten";
+  r.pflegefenster = true;
+  r.ersterPunkt = &AlterPunktPnr(0);
+  r.feldnummern = std::move(felder);
+  r.grafikBeimLaden = [this] {
+    Grafiktabelle t;
+    for (GrafikMarke& m : ZeilenMarke) t.push_back(Marke(m));
+    t.push_back(Marke(NeuMarke));
+    return t;
+  };
+  RahmenEinrichten(std::move(r));
+}
+
+void QxPMittForm::Zustandsbeginn() {
+  for (int i = 0; i < 8; ++i) {
+    AlterPunktPnr(i).setText("");
+    AlterPunktPnr(i).setEnabled(false);
+    AlterPunktWegnehmen(i).setEnabled(false);
+  }
+  AlterPunktPnr(0).setEnabled(true);
+  n_ = 0;
+  zeilen_ = {};
+  letzte_.clear();
+}
+
+void QxPMittForm::Aktivierung() {
+  TextNeuerPunkt.setCaption(tag() == "L" ? "Gemittelter Punkt (ersetzt die Altpunkte) :"
+                                         : "Gemittelter Punkt (Schwerpunkt) :");
+}
+
+void QxPMittForm::AltTaste(int i, int& taste) {
+  if (taste == ui::key::Escape) {
+    taste = 0;
+    Entladen();
+    return;
+  }
+  if (taste == ui::key::Up) {
+    taste = 0;
+    if (i > 0) AlterPunktPnr(i - 1).setFocus();
+    return;
+  }
+  if (taste != ui::key::Return && taste != ui::key::Down) {
+    FormPunktnummerPlusMinus(AlterPunktPnr(i), taste);
+    return;
+  }
+  taste = 0;
+  AltNehmen(i);
+}
+
+void QxPMittForm::AltNehmen(int i) {
+  const size_t z = static_cast<size_t>(i);
+  if (AlterPunktPnr(i).text().empty()) {
+    pmittklärealtpunkt(i);
+    NeuerPunktPnr.setFocus();
+    return;
+  }
+  Wert nummer(BibTrimAlles(Wert(AlterPunktPnr(i).text())));
+  letzte_ = BibTextAusWert(nummer);
+  const int slot = KorFind(nummer);
+  if (!isLoaded()) return;
+  if (slot < 0) {
+    pmittklärealtpunkt(i);
+    AlterPunktPnr(i).setFocus();
+    return;
+  }
+  const Koordinatenspeicher& kor = Kor();
+  zeilen_[z] = {slot, BibTextAusWert(nummer), kor.KorRechts(slot), kor.KorHoch(slot),
+                kor.KorHoehe(slot), kor.KorSymbol(slot), 0.0};
+  pmittsetzekoordinaten(i);
+  if (i < 7) {
+    if (!AlterPunktPnr(i + 1).enabled()) {
+      ++n_;
+      AlterPunktPnr(i + 1).setEnabled(true);
+    }
+  } else {
+    n_ = 8;
+  }
+  pmittrechnemittel();
+  pmittsetzeds();
+  pmittsetzeneupunkt();
+  GrafikPunktHervorheben(ZeilenMarke[z], zeilen_[z].pnr, zeilen_[z].rechts, zeilen_[z].hoch,
+                         zeilen_[z].symbol, 1, kGrafikRot);
+  if (i == 7) {
+    NeuerPunktPnr.setFocus();
+    return;
+  }
+  AlterPunktWegnehmen(i).setEnabled(true);
+  AlterPunktPnr(i + 1).setEnabled(true);
+  AlterPunktPnr(i + 1).setFocus();
+}
+
+void QxPMittForm::pmittrechnemittel() {
+  if (n_ <= 0) return;
+  double r = 0.0, h = 0.0;
+  for (int i = 0; i < n_; ++i) {
+    r += zeilen_[static_cast<size_t>(i)].rechts;
+    h += zeilen_[static_cast<size_t>(i)].hoch;
+  }
+  mittelRechts_ = r / n_;
+  mittelHoch_ = h / n_;
+  for (int i = 0; i < n_; ++i) {
+    Zeile& z = zeilen_[static_cast<size_t>(i)];
+    z.fs = BerechStrecke(mittelRechts_, mittelHoch_, z.rechts, z.hoch);
+  }
+}
+
+void QxPMittForm::pmittsetzeds() {
+  for (int i = 0; i < n_; ++i) {
+    const double fs = zeilen_[static_cast<size_t>(i)].fs;
+    AlterPunktDs(i).setCaption(Z(fs, 4));
+    AlterPunktBem(i).setCaption(MittelBemerkung(fs));
+  }
+}
+
+void QxPMittForm::pmittsetzeneupunkt() {
+  NeuerPunktRechts.setCaption(Z(mittelRechts_, 7));
+  NeuerPunktHoch.setCaption(Z(mittelHoch_, 7));
+  NeuerPunktHöhe.setCaption("");
+  NeuerPunktSymbol.setText("");
+}
+
+void QxPMittForm::pmittsetzekoordinaten(int i) {
+  const Zeile& z = zeilen_[static_cast<size_t>(i)];
+  AlterPunktRechts(i).setCaption(Z(z.rechts, 7));
+  AlterPunktHoch(i).setCaption(Z(z.hoch, 7));
+  AlterPunktHöhe(i).setCaption(Z(z.hoehe, 4));
+  AlterPunktSym(i).setCaption(z.symbol);
+}
+
+void QxPMittForm::pmittsetzealtpunkt(int i) {
+  AlterPunktPnr(i).setText(BibFormatDezimal(Wert(zeilen_[static_cast<size_t>(i)].pnr), 8));
+  pmittsetzekoordinaten(i);
+  AlterPunktDs(i).setCaption(Z(zeilen_[static_cast<size_t>(i)].fs, 4));
+}
+
+void QxPMittForm::pmittklärealtpunkt(int i) {
+  AlterPunktPnr(i).setText("");
+  for (ui::Label* l : {&AlterPunktRechts(i), &AlterPunktHoch(i), &AlterPunktHöhe(i),
+                       &AlterPunktSym(i), &AlterPunktDs(i), &AlterPunktBem(i)})
+    l->setCaption("");
+}
+
+void QxPMittForm::pmittkläreneupunkt() {
+  NeuerPunktPnr.setText("");
+  NeuerPunktRechts.setCaption("");
+  NeuerPunktHoch.setCaption("");
+  NeuerPunktHöhe.setCaption("");
+  NeuerPunktSymbol.setText("");
+}
+
+void QxPMittForm::pmittwegnehmen(int i) {
+  if (n_ <= 1) {
+    Entladen();
+    return;
+  }
+  GrafikTabelleLoeschen({Marke(ZeilenMarke[static_cast<size_t>(i)])});
+  for (int k = i; k < n_ - 1; ++k) {
+    zeilen_[static_cast<size_t>(k)] = zeilen_[static_cast<size_t>(k) + 1];
+    ZeilenMarke[static_cast<size_t>(k)] = ZeilenMarke[static_cast<size_t>(k) + 1];
+  }
+  GrafikElementInitialisieren(ZeilenMarke[static_cast<size_t>(n_) - 1]);
+  zeilen_[static_cast<size_t>(n_) - 1] = {};
+  pmittklärealtpunkt(n_ - 1);
+  AlterPunktWegnehmen(n_ - 1).setEnabled(false);
+  if (n_ <= 7) AlterPunktPnr(n_).setEnabled(false);
+  --n_;
+  pmittrechnemittel();
+  for (int k = 0; k < n_; ++k) pmittsetzealtpunkt(k);
+  pmittsetzeds();
+  pmittsetzeneupunkt();
+}
+
+int QxPMittForm::SlotSuchen(const Zeile& z) const {
+  // The row's point where it stands now: its slot when it still holds it,
+  // else the slot of the same number and coordinates.
+  const Koordinatenspeicher& kor = Kor();
+  auto passt = [&](int k) {
+    return k >= 0 && k < kor.KorAnzahl() && kor.KorPnr(k) == z.pnr &&
+           kor.KorRechts(k) == z.rechts && kor.KorHoch(k) == z.hoch;
+  };
+  if (passt(z.slot)) return z.slot;
+  for (int k = 0; k < kor.KorAnzahl(); ++k)
+    if (passt(k)) return k;
+  return -1;
+}
+
+void QxPMittForm::Erzeugen() {
+  const std::string nummerText = BibTrimAlles(Wert(NeuerPunktPnr.text()));
+  letzte_ = nummerText;
+  const std::string symbol = NeuerPunktSymbol.text();
+  if (nummerText.empty()) {
+    pmittkläreneupunkt();
+    AlterPunktPnr(0).setFocus();
+    return;
+  }
+  if (n_ <= 0) return;
+  std::vector<int> slots;
+  if (tag() == "L")
+    for (int i = 0; i < n_; ++i) slots.push_back(SlotSuchen(zeilen_[static_cast<size_t>(i)]));
+  Wert nummer(nummerText);
+  if (PunkteErsetzen(slots, nummer, mittelRechts_, mittelHoch_, 0.0, "") < 0) return;
+  if (!isLoaded()) return;
+  letzte_ = BibTextAusWert(nummer);
+  GrafikPunktHervorheben(NeuMarke, letzte_, mittelRechts_, mittelHoch_, symbol, 1, kGrafikRot);
+  const size_t n = static_cast<size_t>(n_);
+  DruckWerte pnr(n), rechts(n), hoch(n), fs(n), bemerkung(n, Wert(""));
+  for (size_t i = 0; i < n; ++i) {
+    const Zeile& z = zeilen_[i];
+    pnr[i] = Wert(z.pnr);
+    rechts[i] = Wert(z.rechts);
+    hoch[i] = Wert(z.hoch);
+    fs[i] = Wert(z.fs);
+  }
+  DruckMittelbildung(pnr, rechts, hoch, fs, bemerkung, n_, nummer, Wert(mittelRechts_),
+                     Wert(mittelHoch_), 1);
+  NeueGruppe();
+}
+
+void QxPMittForm::NeueGruppe() {
+  if (tag() == "L") PMittGrafikAltplöschen();
+  for (int i = 0; i < 8; ++i) {
+    pmittklärealtpunkt(i);
+    AlterPunktPnr(i).setEnabled(i == 0);
+    AlterPunktWegnehmen(i).setEnabled(false);
+  }
+  pmittkläreneupunkt();
+  zeilen_ = {};
+  n_ = 0;
+  AlterPunktPnr(0).setFocus();
+}
+
+void QxPMittForm::PMittGrafikAltplöschen() {
+  for (GrafikMarke& m : ZeilenMarke) {
+    if (m.Handle < 0) continue;
+    m.Farbe = kGrafikWeiss;
+    GrafikPunktZeichnen(m);
+    GrafikMarkeEntfernen(m);
+  }
+}
+
+void QxPMittForm::PMittGrafikNeuplöschen() { GrafikTabelleLoeschen({Marke(NeuMarke)}); }
+
+void QxPMittForm::BeimEntladen() {
+  PMittGrafikAltplöschen();
+  PMittGrafikNeuplöschen();
+}

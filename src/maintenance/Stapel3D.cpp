@@ -1,0 +1,262 @@
+#include "maintenance/Stapel3D.h"
+
+#include <exception>
+#include <vector>
+
+#include "batch/StapelLauf.h"
+#include "batch/Stapelmodul.h"
+#include "geodesy/Berechnungsmodul.h"
+#include "protokoll/DruckErgebnis.h"
+#include "protokoll/Druckmodul.h"
+#include "shell/Dialog.h"
+#include "store/Bibliotheksmodul.h"
+#include "store/Koordinatenmodul.h"
+#include "store/Meldung.h"
+#include "store/Zustand.h"
+
+namespace {
+
+// Looks a point up by its number; false when it stays missing.
+bool Nachschlagen(DreiDPunkt& p) {
+  Wert nummer(p.pnr);
+  const int k = KorFind(nummer);
+  if (k < 0) return false;
+  const Koordinatenspeicher& kor = Kor();
+  p.pnr = kor.KorPnr(k);
+  p.rechts = kor.KorRechts(k);
+  p.hoch = kor.KorHoch(k);
+  p.hoehe = kor.KorHoehe(k);
+  return true;
+}
+
+void Zeile(const DreiDPunkt& p, const std::string& bemerkung) {
+  Druck3DPunktzeile(Wert(p.pnr), Wert(p.rechts), Wert(p.hoch), Wert(p.hoehe), bemerkung);
+}
+
+// The line of a point without number (the number and its coordinates 0, or
+// a computed point under the number 0).
+void NullZeile(double r, double h, double z, const std::string& bemerkung) {
+  Druck3DPunktzeile(Wert(0.0), Wert(r), Wert(h), Wert(z), bemerkung);
+}
+
+// Stores a new point with the symbol "055"; false when cancelled. The
+// number may change in the "Punkt vorhanden" window.
+bool Speichern(DreiDPunkt& p) {
+  Wert nummer(p.pnr);
+  Wert hoehe(p.hoehe);
+  KorSpeichernAusgabe aus;
+  if (KorSpeichern(nummer, p.rechts, p.hoch, hoehe, "055", aus, Punktattribute{}) < 0) return false;
+  p.pnr = BibTextAusWert(nummer);
+  return true;
+}
+
+// A P3 of the rod is given: a number other than empty or 0.
+bool Gegeben(const std::string& pnr) { return !pnr.empty() && pnr != "0"; }
+
+// The tokens an NR3D line of the kind needs (after the keyword); the rod's
+// sixth is optional.
+int Pflichttokens(int art) {
+  switch (art) {
+    case 0:
+      return 2;
+    case 2:
+    case 4:
+      return 4;
+    default:
+      return 3;
+  }
+}
+
+void Nr3DZeile(int art, const std::vector<std::string>& t) {
+  // t[0] is the keyword; t[1] ... the fields.
+  const int pflicht = Pflichttokens(art);
+  const int vorhanden = static_cast<int>(t.size()) - 1;
+  const int geprueft = art == 4 && vorhanden >= 5 ? 5 : pflicht;
+  if (vorhanden < pflicht) {
+    StapelFehlerMelden("Die NR3D-Zeile ist unvollständig.");
+    return;
+  }
+  for (int i = 1; i <= geprueft; ++i)
+    if (t[static_cast<size_t>(i)].find('*') != std::string::npos) {
+      StapelFehlerMelden("Die NR3D-Zeile enthält ein Feld \"*\".");
+      return;
+    }
+  std::array<DreiDPunkt, 4> p;
+  switch (art) {
+    case 0:
+      p[0].pnr = t[1];
+      p[1].pnr = t[2];
+      Stapel3DRechnen(0, 2, p);
+      return;
+    case 1:
+    case 3:
+    case 5:
+      for (int i = 0; i < 3; ++i) p[static_cast<size_t>(i)].pnr = t[static_cast<size_t>(i) + 1];
+      Stapel3DRechnen(art, art == 1 ? 2 : 3, p);
+      return;
+    case 2:
+      for (int i = 0; i < 4; ++i) p[static_cast<size_t>(i)].pnr = t[static_cast<size_t>(i) + 1];
+      Stapel3DRechnen(2, 3, p);
+      return;
+    case 4: {
+      double wert = 0.0;
+      StapelZahlLesen(t[3], wert);
+      p[0].pnr = t[1];
+      p[1].pnr = t[2];
+      p[3].pnr = t[4];
+      p[2].pnr = vorhanden >= 5 ? t[5] : "";
+      Stapel3DKanalmessstab(p, wert);
+      return;
+    }
+    default:
+      return;
+  }
+}
+
+}  // namespace
+
+void Stapel3DKopf(int art) {
+  if (Protokoll().DruckSeitennummer > 1) DruckSeitenvorschub();
+  if (art >= 0 && art < kDreiDArten) Opt().RechenTitel = BibTitelText(DreiDProtokolltitel(art));
+  DruckKopf();
+  Druck3DKopf();
+}
+
+void Stapel3DRechnen(int art, int anzahl, std::array<DreiDPunkt, 4>& p) {
+  for (int i = 0; i < anzahl; ++i)
+    if (!Nachschlagen(p[static_cast<size_t>(i)])) return;
+  const DreiDPunkt& a = p[0];
+  const DreiDPunkt& b = p[1];
+  const DreiDPunkt& c = p[2];
+  switch (art) {
+    case 0: {
+      double h = 0.0, s = 0.0;
+      BerechRaumstrecke3D(a.rechts, a.hoch, a.hoehe, b.rechts, b.hoch, b.hoehe, h, s);
+      Stapel3DKopf(art);
+      Zeile(a, "P1 dH   =" + DreiDZahl(h, 2));
+      Zeile(b, "P2 dS   =" + DreiDZahl(s, 2));
+      break;
+    }
+    case 1: {
+      DreiDPunkt& m = p[2];
+      BerechMitte3D(a.rechts, a.hoch, a.hoehe, b.rechts, b.hoch, b.hoehe, m.rechts, m.hoch,
+                    m.hoehe);
+      if (!Speichern(m)) return;
+      double h = 0.0, s = 0.0;
+      BerechRaumstrecke3D(a.rechts, a.hoch, a.hoehe, b.rechts, b.hoch, b.hoehe, h, s);
+      Stapel3DKopf(art);
+      Zeile(a, "P1");
+      Zeile(b, "P2 dS   =" + DreiDZahl(s, 2));
+      Zeile(m, "PM");
+      break;
+    }
+    case 2: {
+      DreiDPunkt& m = p[3];
+      BerechSchwerpunkt3D(a.rechts, a.hoch, a.hoehe, b.rechts, b.hoch, b.hoehe, c.rechts, c.hoch,
+                          c.hoehe, m.rechts, m.hoch, m.hoehe);
+      if (!Speichern(m)) return;
+      Stapel3DKopf(art);
+      Zeile(a, "P1");
+      Zeile(b, "P2");
+      Zeile(c, "P3");
+      Zeile(m, "PS");
+      break;
+    }
+    case 3: {
+      double abszisse = 0.0, abstand = 0.0;
+      if (BerechLotabstand3D(a.rechts, a.hoch, a.hoehe, b.rechts, b.hoch, b.hoehe, c.rechts,
+                             c.hoch, c.hoehe, abszisse, abstand) < 0)
+        return;
+      Stapel3DKopf(art);
+      Zeile(a, "P1");
+      Zeile(b, "P2");
+      Zeile(c, "P3 Linie=" + DreiDZahl(abszisse, 4));
+      NullZeile(0.0, 0.0, 0.0, "   Abst =" + DreiDZahl(abstand, 4));
+      break;
+    }
+    case 5: {
+      double w1 = 0.0, w2 = 0.0, w3 = 0.0;
+      if (BerechWinkel3D(a.rechts, a.hoch, a.hoehe, b.rechts, b.hoch, b.hoehe, c.rechts, c.hoch,
+                         c.hoehe, w1, w2, w3) < 0)
+        return;
+      Stapel3DKopf(art);
+      Zeile(a, "P1 Wi=" + DreiDZahl(w1, 4));
+      Zeile(b, "P2 Wi=" + DreiDZahl(w2, 4));
+      Zeile(c, "P3 Wi=" + DreiDZahl(w3, 4));
+      break;
+    }
+    default:
+      return;
+  }
+  DruckLeerzeile();
+}
+
+void Stapel3DKanalmessstab(std::array<DreiDPunkt, 4>& p, double wert) {
+  const bool mitP3 = Gegeben(p[2].pnr);
+  for (int i = 0; i < 3; ++i) {
+    if (i == 2 && !mitP3) break;
+    if (!Nachschlagen(p[static_cast<size_t>(i)])) return;
+  }
+  const DreiDPunkt& a = p[0];
+  const DreiDPunkt& b = p[1];
+  const DreiDPunkt& c = p[2];
+  DreiDPunkt& neu = p[3];
+  double mr = 0.0, mh = 0.0, mz = 0.0, ds = 0.0;
+  if (BerechKanalmessstab3D(a.rechts, a.hoch, a.hoehe, b.rechts, b.hoch, b.hoehe, c.rechts, c.hoch,
+                            c.hoehe, wert, mr, mh, mz, ds, neu.rechts, neu.hoch, neu.hoehe,
+                            mitP3 ? 1 : 0) < 0)
+    return;
+  double h = 0.0, s = 0.0;
+  BerechRaumstrecke3D(a.rechts, a.hoch, a.hoehe, b.rechts, b.hoch, b.hoehe, h, s);
+  const double d = s - 2.0 * wert;
+  Zeile(a, "P1 dP   =" + DreiDZahl(wert, 2));
+  Zeile(b, "P2 dP1P2=" + DreiDZahl(d, 2) + DreiDAbweichungsmarke(d));
+  if (mitP3) {
+    NullZeile(mr, mh, mz, "PM(gerech.)");
+    Zeile(c, "P3 ds=   " + DreiDZahl(ds, 2) + DreiDAbweichungsmarke(ds));
+  }
+  Zeile(neu, "Pneu");
+  DruckLeerzeile();
+}
+
+int Stapel3DAusfuehrenModul(const std::string& art) {
+  const int kind = DreiDArtAusWort(art);
+  if (kind < 0) return -1;
+  auto& s = Stapel();
+  try {
+    Opt().RechenTitel = BibTitelText(DreiDProtokolltitel(kind));
+    DruckKopf();
+    Druck3DKopf();
+    for (;;) {
+      if (s.StapelPosition < 0 || s.StapelPosition >= static_cast<long>(s.StapelZeilen.size()))
+        return -3;
+      const std::string zeile = s.StapelZeilen[static_cast<size_t>(s.StapelPosition)];
+      const std::vector<std::string> t = StapelZeileZerlegen(zeile);
+      const std::string schluessel = t.empty() ? "" : BibGross(t[0]);
+      if (schluessel == "M") {
+        // A header the recording repeated for the same kind is passed over;
+        // any other module line ends this module and stays for the scanner.
+        std::string code, titel;
+        if (StapelModulzeile(zeile, code, titel) != kStapel3DModul ||
+            DreiDArtAusWort(code) != kind)
+          return -4;
+        ++s.StapelPosition;
+        ++s.StapelZeilenzaehler;
+        continue;
+      }
+      ++s.StapelPosition;
+      ++s.StapelZeilenzaehler;
+      if (schluessel == "E" || schluessel == "EM") {
+        DruckSeitenvorschub();
+        return -2;
+      }
+      if (schluessel == "NR3D") Nr3DZeile(kind, t);
+    }
+  } catch (const std::exception& fehler) {
+    const Laufzeitfehler f = LaufzeitfehlerAus(fehler);
+    Meldung("Fehler " + std::to_string(f.Nummer) + " beim Lesen der Stapeldatei:\r" +
+                s.Stapellaufdatei,
+            MeldungsKnoepfe::OK, MeldungsSymbol::Keins, "Quorvane");
+    return -1;
+  }
+}

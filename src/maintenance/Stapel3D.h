@@ -1,0 +1,37 @@
+#pragma once
+// The 3D modules of a batch run, computed in place (no window): the module's
+// NR3D lines are read, each computed with the 3D routines, new middle points
+// and centroids stored (symbol "055"), every line logged in the Protokoll.
+// Installed behind Stapel3DAusfuehren (batch/StapelLauf.h) by
+// PunktpflegeInstallieren.
+#include <array>
+#include <string>
+
+#include "maintenance/DreiDBerechnung.h"
+
+// The module whose "M  3D <art>" line the scanner has just taken (art: the
+// kind word, upper-cased): -1 for a kind word not listed (nothing read or
+// written), -2 after its "E"/"EM" line (a form feed written), -3 when the
+// lines ran out, -4 at an "M" line of another module (left unread for the
+// scanner). A repeated "M" line of the same kind (the recording writes one
+// with every new Protokoll header) is passed over, as are "C", RISS, BERNR
+// and other keywords. An NR3D line with missing tokens or a "*" field is
+// reported (the batch error message with file and line) and passed over.
+int Stapel3DAusfuehrenModul(const std::string& art);
+
+// A 3D Protokoll record header: a form feed first when DruckSeitennummer is
+// above 1; RechenTitel := the kind's Protokoll title (another kind leaves
+// it); DruckKopf; Druck3DKopf.
+void Stapel3DKopf(int art);
+
+// One NR3D line of kinds 0, 1, 2, 3, 5: the first `anzahl` points are
+// looked up (KorFind, with the single-point input), the line computed, the
+// new point stored (kinds 1 and 2), and only then the record written (a
+// header by Stapel3DKopf, the lines, an empty line). A point left missing, a
+// cancelled store or a failed computation writes nothing for the line.
+void Stapel3DRechnen(int art, int anzahl, std::array<DreiDPunkt, 4>& punkte);
+
+// One NR3D line of kind 4 (the rod): P1, P2 and, when its number is given,
+// P3 looked up; the point `wert` beyond P2 computed into entry 3 (not
+// stored) and logged under the module's header.
+void Stapel3DKanalmessstab(std::array<DreiDPunkt, 4>& punkte, double wert);

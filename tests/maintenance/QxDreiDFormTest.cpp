@@ -1,0 +1,386 @@
+// The 3D window as a surveyor works it from the menu "3D- Berechnungen":
+// each mode typed through, the Protokoll and the batch file compared with
+// hand-written fixtures, the recording replayed into an empty job.
+//
+// Points (Rechts, Hoch, Höhe) and the results worked out by hand:
+//   10 (0, 0, 100), 20 (3, 4, 112): dH = 5, dS = 13; middle (1.5, 2, 106)
+//   40 (0, 8, 106): centroid of 10, 20, 40 = (1, 4, 106)
+//   60 (0, 0, 0), 61 (10, 0, 0), 62 (4, 3, 0): foot at 4 from 60, distance 3
+//   70 (0, 0, 2.2), 71 (0, 0, 2.0): 0.2 apart; dP 0.103 gives 2 dP - s = 0.006
+//     and the new point (0, 0, 1.897); 72 (0.0016, 0, 2.1) lies 0.0016 from
+//     the middle (0, 0, 2.1)
+//   80 (0, 0, 0), 81 (1, 0, 0), 82 (0, 1, 0): 100, 50, 50 gon
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "../windows/support/Fenstertest.h"
+#include "maintenance/ArvoPunktEditor.h"
+#include "maintenance/Punktpflege.h"
+#include "maintenance/QxDreiDForm.h"
+#include "batch/Stapelmodul.h"
+#include "protokoll/Druckmodul.h"
+#include "shell/PDoppForm.h"
+#include "store/Koordinatenmodul.h"
+#include "store/Optionsmodul.h"
+#include "store/Zustand.h"
+#include "ui/Ui.h"
+
+namespace {
+
+const std::vector<fenstertest::Punkt> kPunkte = {
+    {"10", 0, 0, 100},  {"20", 3, 4, 112},   {"40", 0, 8, 106},  {"60", 0, 0, 0},
+    {"61", 10, 0, 0},   {"62", 4, 3, 0},     {"70", 0, 0, 2.2},  {"71", 0, 0, 2.0},
+    {"72", 0.0016, 0, 2.1}, {"80", 0, 0, 0}, {"81", 1, 0, 0},    {"82", 0, 1, 0},
+    {"0815", 8, 15, 0}, {"12", 1, 2, 3},     {"90", 0, 0, 2.2},  {"91", 0, 0, 2.0},
+    {"92", 0.0015, 0, 2.1}, {"63", 4, 0, 0}};
+
+void Vorbereiten(fenstertest::Auftrag& job) {
+  PunktpflegeInstallieren();
+  Einstellungen().OptRissabfrage = false;
+  Kor().KorDateiname = "/vermessung/auftrag.kor";
+  Protokoll().ProtokollKorDatei = Kor().KorDateiname;
+  (void)job;
+}
+
+// The number typed into the emptied field, then Enter.
+void Nummer(ui::TextBox& feld, const std::string& text) {
+  feld.setText("");
+  fenstertest::Eingeben(feld, text);
+}
+
+// The menu item "3D- Berechnungen" > item `modus` (its submenu is hidden in
+// the main window's design, so its command is run as the click runs it).
+QxDreiDForm& Menue(fenstertest::Auftrag& job, int modus) {
+  job.haupt().MenüBearbeiten3D(modus).onClick();
+  return job.Gefunden<QxDreiDForm>();
+}
+
+class DreiDTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    job = std::make_unique<fenstertest::Auftrag>(kPunkte);
+    Vorbereiten(*job);
+  }
+  void TearDown() override {
+    EXPECT_TRUE(job->h.failures().empty());
+    EXPECT_TRUE(job->h.scriptDone()) << job->h.pendingSteps() << " Schritte übrig";
+    job.reset();
+  }
+  QxDreiDForm& Oeffnen(int modus) { return Menue(*job, modus); }
+  // A fresh job holding only the measured points, for a replay of the
+  // recording (kept aside first).
+  std::filesystem::path NeuerAuftrag() {
+    const auto sta = testsupport::FrischerOrdner("dreid-wiedergabe") / "aufgezeichnet.sta";
+    std::filesystem::copy_file(job->Stapeldatei(), sta);
+    job.reset();
+    job = std::make_unique<fenstertest::Auftrag>(kPunkte, "leer");
+    Vorbereiten(*job);
+    return sta;
+  }
+  std::string Protokolltext() const {
+    std::string t;
+    for (const std::string& z : job->Zeilen(job->Protokoll())) t += z + "\n";
+    return t;
+  }
+  std::unique_ptr<fenstertest::Auftrag> job;
+};
+
+// Every mode once, each window closed with Esc.
+void AlleModi(fenstertest::Auftrag& job) {
+  auto oeffnen = [&](int m) -> QxDreiDForm& { return Menue(job, m); };
+  {
+    auto& f = oeffnen(0);
+    Nummer(f.DreiDPnr(0), "10");
+    Nummer(f.DreiDPnr(1), "20");
+    EXPECT_EQ(f.DreiDPnrNeu.text(), "  5.000");
+    EXPECT_EQ(f.DreiDWert(0).text(), " 13.000");
+    EXPECT_EQ(f.activeControl(), &f.DreiDPnr(0));
+    fenstertest::Esc(f.DreiDPnr(0));
+  }
+  {
+    auto& f = oeffnen(1);
+    Nummer(f.DreiDPnr(0), "10");
+    Nummer(f.DreiDPnr(1), "20");
+    EXPECT_EQ(f.DreiDRechtsNeu.caption(), "      1.500");
+    EXPECT_EQ(f.DreiDHochNeu.caption(), "      2.000");
+    EXPECT_EQ(f.DreiDHöheNeu.caption(), " 106.000");
+    EXPECT_EQ(f.activeControl(), &f.DreiDPnrNeu);
+    Nummer(f.DreiDPnrNeu, "30");
+    fenstertest::Esc(f.DreiDPnr(0));
+  }
+  {
+    auto& f = oeffnen(2);
+    Nummer(f.DreiDPnr(0), "10");
+    Nummer(f.DreiDPnr(1), "20");
+    Nummer(f.DreiDPnr(2), "40");
+    Nummer(f.DreiDPnrNeu, "50");
+    fenstertest::Esc(f.DreiDPnr(0));
+  }
+  {
+    auto& f = oeffnen(3);
+    Nummer(f.DreiDPnr(0), "60");
+    Nummer(f.DreiDPnr(1), "61");
+    Nummer(f.DreiDPnr(2), "62");
+    EXPECT_EQ(f.DreiDWert(0).text(), "  4.000");
+    EXPECT_EQ(f.DreiDWert(1).text(), "  3.000");
+    fenstertest::Esc(f.DreiDPnr(0));
+  }
+  {
+    auto& f = oeffnen(4);
+    EXPECT_EQ(f.DreiDWert(0).text(), "0.1");
+    f.DreiDWert(0).setText("0.103");
+    Nummer(f.DreiDPnr(0), "70");
+    Nummer(f.DreiDPnr(1), "71");
+    EXPECT_EQ(f.DreiDHöheNeu.caption(), "   1.897");
+    Nummer(f.DreiDPnr(2), "72");
+    EXPECT_EQ(f.DreiDWertaus.caption(), "   0.002");
+    Nummer(f.DreiDPnrNeu, "73");
+    fenstertest::Esc(f.DreiDPnr(0));
+  }
+  {
+    auto& f = oeffnen(5);
+    Nummer(f.DreiDPnr(0), "80");
+    Nummer(f.DreiDPnr(1), "81");
+    Nummer(f.DreiDPnr(2), "82");
+    EXPECT_EQ(f.DreiDWert(0).text(), "100.000");
+    EXPECT_EQ(f.DreiDWert(1).text(), " 50.000");
+    EXPECT_EQ(f.DreiDWert(2).text(), " 50.000");
+    EXPECT_EQ(f.DreiDWertaus.caption(), "200.000");
+    fenstertest::Esc(f.DreiDPnr(0));
+  }
+}
+
+TEST_F(DreiDTest, AlleModiGegenFixturesUndWiedergabe) {
+  AlleModi(*job);
+  EXPECT_EQ(job->Bytes(job->Protokoll()), fenstertest::Fixture("dreid-fenster.dru"));
+  EXPECT_EQ(job->Bytes(job->Stapeldatei()), fenstertest::Fixture("dreid-fenster.sta"));
+  ASSERT_GE(KorIndex(Wert("73")), 0);
+
+  // The recording replayed into a job that holds only the measured points.
+  const auto sta = NeuerAuftrag();
+  EXPECT_EQ(job->Abspielen(sta), 0);
+  EXPECT_EQ(job->Bytes(job->Protokoll()), fenstertest::Fixture("dreid-stapel.dru"));
+  for (const char* nr : {"30", "50"}) {
+    const int k = KorIndex(Wert(nr));
+    ASSERT_GE(k, 0) << nr;
+    EXPECT_EQ(Kor().KorSymbol(k), "055");
+  }
+  EXPECT_DOUBLE_EQ(Kor().KorRechts(KorIndex(Wert("30"))), 1.5);
+  EXPECT_DOUBLE_EQ(Kor().KorHoch(KorIndex(Wert("30"))), 2.0);
+  EXPECT_DOUBLE_EQ(Kor().KorHoehe(KorIndex(Wert("30"))), 106.0);
+  EXPECT_DOUBLE_EQ(Kor().KorRechts(KorIndex(Wert("50"))), 1.0);
+  EXPECT_DOUBLE_EQ(Kor().KorHoch(KorIndex(Wert("50"))), 4.0);
+  EXPECT_DOUBLE_EQ(Kor().KorHoehe(KorIndex(Wert("50"))), 106.0);
+  // The rod's point is computed, not stored, by a batch run.
+  EXPECT_LT(KorIndex(Wert("73")), 0);
+  EXPECT_FALSE(Stapel().StapelModus);
+}
+
+TEST_F(DreiDTest, LayoutJeModus) {
+  struct Fall {
+    int modus;
+    std::string titel, p3, neu;
+    bool p3Sichtbar, neuSichtbar, wert1, rahmen;
+  };
+  const std::vector<Fall> faelle = {
+      {0, "Raumstrecke", "3. Punkt:", "Horiz.strecke:", false, true, false, false},
+      {1, "Mitte zw. 2 P.", "3. Punkt:", "Mitte:", false, true, false, false},
+      {2, "Schwerpunkt zw. 3 P.", "3. Punkt:", "Schwerp.:", true, true, false, false},
+      {3, "Lotabstand", "Kleinp.:  ", "Punkt:", true, false, true, false},
+      {4, "Kanalmeßstab", "Punkt 3", "Neupunkt:", true, true, false, true},
+      {5, "Winkel zw. 3 P.", "3. Punkt:", "Punkt:", true, false, true, false},
+  };
+  for (const Fall& fall : faelle) {
+    auto& f = Oeffnen(fall.modus);
+    EXPECT_EQ(f.caption(), "Quorvane 3D- Berechnungen");
+    EXPECT_EQ(f.Modus(), fall.modus);
+    EXPECT_EQ(f.DreiDText(0).caption(), fall.titel);
+    EXPECT_EQ(f.DreiDText(3).caption(), fall.p3);
+    EXPECT_EQ(f.DreiDPnr(2).visible(), fall.p3Sichtbar) << fall.modus;
+    EXPECT_EQ(f.DreiDPnrNeu.visible(), fall.neuSichtbar) << fall.modus;
+    if (fall.neuSichtbar) {
+      EXPECT_EQ(f.DreiDText(4).caption(), fall.neu);
+    }
+    EXPECT_EQ(f.DreiDWert(1).visible(), fall.wert1) << fall.modus;
+    EXPECT_EQ(f.DreiDKanalmessRahmen.visible(), fall.rahmen) << fall.modus;
+    EXPECT_EQ(f.activeControl(), &f.DreiDPnr(0));
+    EXPECT_EQ(Opt().AktivesEingabefeld, 0);
+    fenstertest::Esc(f.DreiDPnr(0));
+    EXPECT_FALSE(f.isLoaded());
+  }
+  // Esc before any record writes nothing.
+  EXPECT_EQ(job->Bytes(job->Protokoll()), "");
+  EXPECT_EQ(job->Bytes(job->Stapeldatei()), "");
+}
+
+TEST_F(DreiDTest, DPBeiJederAktivierung) {
+  auto& f = Oeffnen(4);
+  f.DreiDWert(0).setText("0.25");
+  ui::user::activateForm(job->haupt());
+  ui::user::activateForm(f);
+  EXPECT_EQ(f.DreiDWert(0).text(), "0.1");
+}
+
+TEST_F(DreiDTest, LotAufDerLinieUndZusammenfallendePunkte) {
+  auto& f = Oeffnen(3);
+  Nummer(f.DreiDPnr(0), "60");
+  Nummer(f.DreiDPnr(1), "61");
+  Nummer(f.DreiDPnr(2), "63");  // (4, 0, 0) on the line
+  EXPECT_EQ(f.DreiDWert(0).text(), "");
+  EXPECT_EQ(f.activeControl(), &f.DreiDPnr(2));
+  EXPECT_EQ(job->Bytes(job->Protokoll()), "");
+  fenstertest::Esc(f.DreiDPnr(2));
+  auto& g = Oeffnen(5);
+  Nummer(g.DreiDPnr(0), "80");
+  Nummer(g.DreiDPnr(1), "80");
+  Nummer(g.DreiDPnr(2), "82");
+  EXPECT_EQ(g.DreiDWert(0).text(), "");
+  fenstertest::Esc(g.DreiDPnr(0));
+  EXPECT_EQ(job->Bytes(job->Protokoll()), "");
+  EXPECT_EQ(job->Bytes(job->Stapeldatei()), "");
+}
+
+TEST_F(DreiDTest, KanalmessstabMarken) {
+  struct Fall {
+    std::string dP, p3, p2Bemerkung, p3Bemerkung, neuHoehe;
+  };
+  // 90 (0,0,2.2), 91 (0,0,2.0): 2 dP - 0.2; 92 lies 0.0015 from the middle.
+  const std::vector<Fall> faelle = {
+      {"0.1", "", "P2 dP1P2= 0.000", "", "   1.900"},
+      {"0.1015", "", "P2 dP1P2= 0.003******", "", ""},
+      {"0.1", "92", "P2 dP1P2= 0.000", "***", "   1.900"},
+  };
+  for (const Fall& fall : faelle) {
+    auto& f = Oeffnen(4);
+    f.DreiDWert(0).setText(fall.dP);
+    Nummer(f.DreiDPnr(0), "90");
+    Nummer(f.DreiDPnr(1), "91");
+    Nummer(f.DreiDPnr(2), fall.p3);
+    EXPECT_EQ(f.activeControl(), &f.DreiDPnrNeu);
+    if (!fall.neuHoehe.empty()) {
+      EXPECT_EQ(f.DreiDHöheNeu.caption(), fall.neuHoehe);
+    }
+    Nummer(f.DreiDPnrNeu, "99");
+    const std::string text = Protokolltext();
+    EXPECT_NE(text.find(fall.p2Bemerkung + "\n"), std::string::npos) << fall.dP << "\n" << text;
+    if (!fall.p3Bemerkung.empty()) {
+      // 0.0015 from the middle: "***", not "******".
+      const size_t p3 = text.find("P3 ds=");
+      ASSERT_NE(p3, std::string::npos) << text;
+      const std::string zeile = text.substr(p3, text.find('\n', p3) - p3);
+      EXPECT_EQ(zeile.substr(zeile.size() - 3), "***") << zeile;
+      EXPECT_EQ(zeile.find("******"), std::string::npos) << zeile;
+    } else
+      EXPECT_EQ(text.find("PM(gerech.)"), std::string::npos);
+    fenstertest::Esc(f.DreiDPnr(0));
+    std::filesystem::remove(job->Protokoll());
+    KorLoeschen(KorIndex(Wert("99")));
+  }
+}
+
+TEST_F(DreiDTest, NummernAlsGetrimmterText) {
+  auto& f = Oeffnen(0);
+  // 012 and 12a are not 12: the single-point input offers them (cancelled).
+  for (const char* text : {"012", "12a"}) {
+    job->h.expectModal<QxarvoPunktEditor>([text](QxarvoPunktEditor& e) {
+      EXPECT_EQ(e.EditorEditPnr.text(), text);
+      ui::user::click(e.EditorCancel);
+    });
+    Nummer(f.DreiDPnr(0), text);
+    EXPECT_EQ(f.DreiDRechts(0).caption(), "");
+    EXPECT_EQ(f.activeControl(), &f.DreiDPnr(0));
+  }
+  Nummer(f.DreiDPnr(0), " 0815 ");
+  EXPECT_EQ(f.DreiDRechts(0).caption(), "      8.000");
+  Nummer(f.DreiDPnr(1), "12");
+  fenstertest::Esc(f.DreiDPnr(0));
+  const auto sta = job->Zeilen(job->Stapeldatei());
+  ASSERT_GE(sta.size(), 4u);
+  EXPECT_EQ(sta[3], "NR3D      0815            12");
+  EXPECT_NE(Protokolltext().find("          0815 "), std::string::npos);
+}
+
+TEST_F(DreiDTest, LeereFelderUndSpeichernNurMitNeupunkt) {
+  for (int modus : {0, 3, 5}) {
+    auto& f = Oeffnen(modus);
+    fenstertest::Enter(f.DreiDPnr(0));
+    EXPECT_EQ(f.activeControl(), &f.DreiDPnr(0));
+    if (modus == 0) {
+      Nummer(f.DreiDPnr(0), "10");
+      Nummer(f.DreiDPnr(1), "20");
+      // The box shows the horizontal distance; Enter stores nothing.
+      const int anzahl = Kor().KorAnzahl();
+      ui::user::focus(f.DreiDPnrNeu);
+      fenstertest::Enter(f.DreiDPnrNeu);
+      EXPECT_EQ(Kor().KorAnzahl(), anzahl);
+    }
+    fenstertest::Esc(f.DreiDPnr(0));
+  }
+  auto& g = Oeffnen(1);
+  // No computed point yet: nothing stored.
+  Nummer(g.DreiDPnrNeu, "33");
+  EXPECT_LT(KorIndex(Wert("33")), 0);
+  fenstertest::Esc(g.DreiDPnr(0));
+}
+
+TEST_F(DreiDTest, SpeichernAbgebrochenKeinEintrag) {
+  auto& f = Oeffnen(1);
+  Nummer(f.DreiDPnr(0), "10");
+  Nummer(f.DreiDPnr(1), "20");
+  job->h.expectModal<QxPDoppForm>([](QxPDoppForm& d) { ui::user::click(d.PDoppAbbruch); });
+  Nummer(f.DreiDPnrNeu, "40");
+  EXPECT_EQ(f.DreiDMarke[3].Handle, -1);
+  EXPECT_EQ(job->Bytes(job->Protokoll()), "");
+  EXPECT_EQ(job->Bytes(job->Stapeldatei()), "");
+  EXPECT_DOUBLE_EQ(Kor().KorHoch(KorIndex(Wert("40"))), 8.0);
+  ui::user::closeByFrame(f);
+  EXPECT_EQ(job->Bytes(job->Stapeldatei()), "");
+}
+
+TEST_F(DreiDTest, SchliessfeldNachEintragSchliesstModul) {
+  auto& f = Oeffnen(0);
+  Nummer(f.DreiDPnr(0), "10");
+  Nummer(f.DreiDPnr(1), "20");
+  ui::user::closeByFrame(f);
+  EXPECT_FALSE(f.isLoaded());
+  const std::string dru = job->Bytes(job->Protokoll());
+  ASSERT_FALSE(dru.empty());
+  EXPECT_EQ(dru.back(), '\x0c');
+  const auto sta = job->Zeilen(job->Stapeldatei());
+  ASSERT_GE(sta.size(), 3u);
+  EXPECT_EQ(sta[sta.size() - 3], "E  (Ende)");
+  EXPECT_EQ(sta[sta.size() - 2], "EM  (Ende Modul  3D Raumstrecke)");
+}
+
+TEST_F(DreiDTest, KopfNeuUeber50ZeilenUndWiedergabe) {
+  auto& f = Oeffnen(0);
+  Nummer(f.DreiDPnr(0), "10");
+  Nummer(f.DreiDPnr(1), "20");
+  // A second computation on the same page: no new header.
+  Nummer(f.DreiDPnr(0), "20");
+  Nummer(f.DreiDPnr(1), "10");
+  // A full page: header again.
+  Protokoll().DruckZeilenzaehler = 51;
+  Nummer(f.DreiDPnr(0), "80");
+  Nummer(f.DreiDPnr(1), "81");
+  fenstertest::Esc(f.DreiDPnr(0));
+  int m = 0, nr3d = 0;
+  for (const std::string& z : job->Zeilen(job->Stapeldatei())) {
+    m += z == "M  3D Raumstrecke";
+    nr3d += z.rfind("NR3D", 0) == 0;
+  }
+  EXPECT_EQ(m, 2);
+  EXPECT_EQ(nr3d, 3);
+  // Replayed: the repeated module line is passed over, all three lines computed.
+  const auto sta = NeuerAuftrag();
+  job->Abspielen(sta);
+  const std::string text = Protokolltext();
+  int zeilen = 0;
+  for (size_t p = text.find("dS   ="); p != std::string::npos; p = text.find("dS   =", p + 1))
+    ++zeilen;
+  EXPECT_EQ(zeilen, 3);
+}
+
+}  // namespace

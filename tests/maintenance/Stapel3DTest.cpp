@@ -1,0 +1,231 @@
+// 3D modules of a batch run, computed without a window: hand-written batch
+// files (kinds, repeated and foreign module lines, bad NR3D lines) run into a
+// job, the Protokoll lines and the stored points checked.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "../windows/support/Fenstertest.h"
+#include "maintenance/ArvoPunktEditor.h"
+#include "maintenance/DreiDBerechnung.h"
+#include "maintenance/Punktpflege.h"
+#include "maintenance/Stapel3D.h"
+#include "batch/Stapelmodul.h"
+#include "protokoll/Druckmodul.h"
+#include "shell/PDoppForm.h"
+#include "store/Koordinatenmodul.h"
+#include "store/Optionsmodul.h"
+#include "store/Zustand.h"
+#include "ui/Ui.h"
+
+namespace {
+
+class Stapel3DTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    job = std::make_unique<fenstertest::Auftrag>(std::vector<fenstertest::Punkt>{
+        {"10", 0, 0, 100}, {"20", 3, 4, 112}, {"70", 0, 0, 2.2}, {"71", 0, 0, 2.0},
+        {"30", 9, 9, 9}});
+    PunktpflegeInstallieren();
+    Einstellungen().OptRissabfrage = false;
+  }
+  void TearDown() override {
+    EXPECT_TRUE(job->h.failures().empty());
+    EXPECT_TRUE(job->h.scriptDone()) << job->h.pendingSteps() << " Schritte übrig";
+    job.reset();
+  }
+  // Runs a batch file of these lines (Windows-1252 bytes, CR LF).
+  void Laufen(const std::vector<std::string>& zeilen,
+              const std::vector<std::string>& meldungen = {}) {
+    EXPECT_EQ(job->Abspielen(Datei(zeilen), meldungen), 0);
+    EXPECT_FALSE(Stapel().StapelModus);
+  }
+  // The same run with a dialog on the way, worked by `dialog` (scripted
+  // after the file chooser).
+  void LaufenMitDialog(const std::vector<std::string>& zeilen,
+                       const std::function<void()>& dialog) {
+    job->h.answerFile({Datei(zeilen).string()});
+    dialog();
+    ui::user::click(job->haupt().MenüDateiStapel);
+    EXPECT_FALSE(Stapel().StapelModus);
+  }
+  std::filesystem::path Datei(const std::vector<std::string>& zeilen) const {
+    std::string bytes;
+    for (const std::string& z : zeilen) bytes += z + "\r\n";
+    const auto sta = job->Ordner() / "lauf.sta";
+    testsupport::DateiBytesSchreiben(sta, bytes);
+    return sta;
+  }
+  // The remarks of the Protokoll's 3D point lines (from column 54 on: 6
+  // blanks, the number in 8, a blank, Rechts and Hoch in 12 and Höhe in 8,
+  // each followed by 2 blanks).
+  std::vector<std::string> Bemerkungen() const {
+    std::vector<std::string> v;
+    for (const std::string& z : job->Zeilen(job->Protokoll()))
+      if (z.size() > 53 && z.rfind("      ", 0) == 0 && z[6] != '-' && z[6] != '|' &&
+          z.find("Punktnr.") == std::string::npos)
+        v.push_back(z.substr(53));
+    return v;
+  }
+  int Koepfe(const std::string& titel) const {
+    int n = 0;
+    for (const std::string& z : job->Zeilen(job->Protokoll()))
+      n += z.rfind("      |" + titel, 0) == 0;
+    return n;
+  }
+  std::unique_ptr<fenstertest::Auftrag> job;
+};
+
+TEST(DreiDArten, Woerter) {
+  struct Fall {
+    const char* wort;
+    int art;
+  };
+  for (const Fall& f : std::vector<Fall>{{"RAUMSTRECKE", 0},
+                                         {"MITTE", 1},
+                                         {"SCHWERPUNKT", 2},
+                                         {"LOTABSTAND", 3},
+                                         {"KANALMESSSTAB", 4},
+                                         {"KANALMESSTAB", 4},
+                                         {"KANALMESZSTAB", 4},
+                                         {"KANALMEßSTAB", 4},
+                                         {"KANALMEáSTAB", 4},
+                                         {"WINKEL", 5},
+                                         {"Winkel", -1},
+                                         {"KANAL", -1},
+                                         {"", -1}})
+    EXPECT_EQ(DreiDArtAusWort(f.wort), f.art) << f.wort;
+  EXPECT_EQ(DreiDStapeltitel(4), "3D Kanalmessstab");
+  EXPECT_EQ(DreiDProtokolltitel(4), "3D Kanalmeßstab");
+}
+
+TEST(DreiDArten, Abweichungsmarken) {
+  struct Fall {
+    double d;
+    const char* marke;
+  };
+  for (const Fall& f : std::vector<Fall>{{0.0, ""},
+                                         {0.001, ""},
+                                         {0.0011, "***"},
+                                         {0.0015, "***"},
+                                         {0.002, "***"},
+                                         {2 * 0.101 - 0.2, "***"},
+                                         {0.0021, "******"},
+                                         {0.003, "******"},
+                                         {-0.0015, "***"},
+                                         {-0.006, "******"}})
+    EXPECT_EQ(DreiDAbweichungsmarke(f.d), f.marke) << f.d;
+}
+
+TEST_F(Stapel3DTest, WiederholteModulzeileGleicherArt) {
+  Laufen({"M  3D Raumstrecke", "C  Quorvane", "NR3D  10  20", "M  3D Raumstrecke",
+          "C  Quorvane             15.03.2024   09:30", "C  Datei: /vermessung/auftrag.kor",
+          "RISS  R 1", "NR3D  20  10", "E  (Ende)", "EM  (Ende Modul  3D Raumstrecke)"});
+  EXPECT_EQ(Bemerkungen(), (std::vector<std::string>{"P1 dH   = 5.000", "P2 dS   =13.000",
+                                                     "P1 dH   = 5.000", "P2 dS   =13.000"}));
+  // The module's header and one per line.
+  EXPECT_EQ(Koepfe("3D Raumstrecke"), 3);
+}
+
+TEST_F(Stapel3DTest, FremdeModulzeileBeendetDasModul) {
+  Laufen({"M  3D Raumstrecke", "NR3D  10  20", "M  VR 99.99 Unbekannt", "NR3D  20  10",
+          "M  3D WINKEL", "NR3D  10  20  70", "E"});
+  // The NR3D line after the VR module line belongs to no 3D module.
+  EXPECT_EQ(Bemerkungen().size(), 5u);
+  EXPECT_EQ(Bemerkungen()[0], "P1 dH   = 5.000");
+  EXPECT_EQ(Bemerkungen()[2].rfind("P1 Wi=", 0), 0u);
+  EXPECT_EQ(Koepfe("3D Raumstrecke"), 2);
+  EXPECT_EQ(Koepfe("3D Winkel"), 2);
+}
+
+TEST_F(Stapel3DTest, AndereArtBeendetDasModul) {
+  Laufen({"M  3D Raumstrecke", "NR3D  10  20", "M  3D Mitte", "NR3D  10  20  31", "E"});
+  EXPECT_EQ(Bemerkungen(), (std::vector<std::string>{"P1 dH   = 5.000", "P2 dS   =13.000", "P1",
+                                                     "P2 dS   =13.000", "PM"}));
+  const int k = KorIndex(Wert("31"));
+  ASSERT_GE(k, 0);
+  EXPECT_EQ(Kor().KorSymbol(k), "055");
+}
+
+TEST_F(Stapel3DTest, MitteAbgebrochenSchreibtNichts) {
+  LaufenMitDialog({"M  3D Mitte", "NR3D  10  20  30", "NR3D  10  20  32", "E"}, [this] {
+    job->h.expectModal<QxPDoppForm>([](QxPDoppForm& d) { ui::user::click(d.PDoppAbbruch); });
+  });
+  EXPECT_EQ(Bemerkungen(), (std::vector<std::string>{"P1", "P2 dS   =13.000", "PM"}));
+  EXPECT_DOUBLE_EQ(Kor().KorRechts(KorIndex(Wert("30"))), 9.0);
+  EXPECT_GE(KorIndex(Wert("32")), 0);
+  // The module's header and the stored line's.
+  EXPECT_EQ(Koepfe("3D Mitte"), 2);
+}
+
+TEST_F(Stapel3DTest, KanalmessstabOhneFuenftenPunkt) {
+  Laufen({"M  3D Kanalmessstab", "NR3D  70  71  0.1  75", "E"});
+  EXPECT_EQ(Bemerkungen(), (std::vector<std::string>{"P1 dP   = 0.100", "P2 dP1P2= 0.000",
+                                                     "Pneu"}));
+  EXPECT_LT(KorIndex(Wert("75")), 0);
+  // One header: the module's.
+  EXPECT_EQ(Koepfe("3D Kanalmeßstab"), 1);
+  const auto z = job->Zeilen(job->Protokoll());
+  bool neu = false;
+  for (const std::string& s : z)
+    neu |= s == "            75        0.000         0.000     1.900  Pneu";
+  EXPECT_TRUE(neu);
+}
+
+TEST_F(Stapel3DTest, ArtwortMitByteE1) {
+  std::string zeile = "M  3D Kanalme\xe1stab";
+  std::string bytes = zeile + "\r\nNR3D  70  71  0,1  75\r\nE\r\n";
+  const auto sta = job->Ordner() / "e1.sta";
+  testsupport::DateiBytesSchreiben(sta, bytes);
+  job->Abspielen(sta);
+  EXPECT_EQ(Bemerkungen().back(), "Pneu");
+  EXPECT_EQ(Bemerkungen().front(), "P1 dP   = 0.100");
+}
+
+TEST_F(Stapel3DTest, ModulOhneNr3DZeile) {
+  Laufen({"M  3D Winkel", "C  nichts", "E  (Ende)", "EM  (Ende Modul  3D Winkel)"});
+  EXPECT_EQ(Koepfe("3D Winkel"), 1);
+  EXPECT_TRUE(Bemerkungen().empty());
+  const std::string dru = job->Bytes(job->Protokoll());
+  ASSERT_FALSE(dru.empty());
+  EXPECT_EQ(dru.back(), '\x0c');
+}
+
+TEST_F(Stapel3DTest, FehlerhafteZeilenWerdenGemeldet) {
+  Laufen({"M  3D Mitte", "NR3D  10  20", "NR3D  10  *******  33", "NR3D  10  20  34", "E"},
+         {"Zeile: 2", "Zeile: 3"});
+  EXPECT_EQ(Bemerkungen(), (std::vector<std::string>{"P1", "P2 dS   =13.000", "PM"}));
+  EXPECT_LT(KorIndex(Wert("33")), 0);
+  EXPECT_GE(KorIndex(Wert("34")), 0);
+  const auto m = job->Meldungen();
+  ASSERT_EQ(m.size(), 2u);
+  EXPECT_NE(m[0].find("Fehler aufgetreten im Stapel"), std::string::npos);
+  EXPECT_NE(m[0].find("lauf.sta"), std::string::npos);
+}
+
+TEST_F(Stapel3DTest, UnbekannteArt) {
+  Stapel().StapelZeilen = {"NR3D  10  20", "E"};
+  Stapel().StapelPosition = 0;
+  EXPECT_EQ(Stapel3DAusfuehrenModul("KUGEL"), -1);
+  EXPECT_EQ(Stapel().StapelPosition, 0);
+  EXPECT_EQ(job->Bytes(job->Protokoll()), "");
+  EXPECT_EQ(Stapel3DAusfuehrenModul("RAUMSTRECKE"), -2);
+  Stapel().StapelZeilen = {"NR3D  10  20"};
+  Stapel().StapelPosition = 0;
+  EXPECT_EQ(Stapel3DAusfuehrenModul("RAUMSTRECKE"), -3);
+  Stapel().StapelZeilen = {"M  VR 19.70 Polare Punkte"};
+  Stapel().StapelPosition = 0;
+  EXPECT_EQ(Stapel3DAusfuehrenModul("RAUMSTRECKE"), -4);
+  EXPECT_EQ(Stapel().StapelPosition, 0);
+}
+
+TEST_F(Stapel3DTest, FehlenderPunktAbgebrochen) {
+  LaufenMitDialog({"M  3D Raumstrecke", "NR3D  10  77", "NR3D  10  20", "E"}, [this] {
+    job->h.expectModal<QxarvoPunktEditor>(
+        [](QxarvoPunktEditor& e) { ui::user::click(e.EditorCancel); });
+  });
+  EXPECT_EQ(Bemerkungen(), (std::vector<std::string>{"P1 dH   = 5.000", "P2 dS   =13.000"}));
+}
+
+}  // namespace
