@@ -3,8 +3,6 @@
 #include <array>
 #include <cmath>
 
-#include "store/Bibliotheksmodul.h"
-#include "store/Zustand.h"
 
 namespace {
 constexpr std::array<const char*, kDreiDArten> kTitel = {
@@ -48,12 +46,4 @@ std::string DreiDAbweichungsmarke(double d) {
   if (mikrometer > 2000) return "******";
   if (mikrometer > 1000) return "***";
   return "";
-}
-
-std::string DreiDZahl(double v, int breite) {
-  // A value that shows as zero is shown without sign (a difference of the
-  // last bit is no "-0.000").
-  const int n = Opt().Nachkommastellen;
-  if (n >= 0 && n <= 5 && std::fabs(v) < 0.5 * std::pow(10.0, -n)) v = 0.0;
-  return BibFormatZahl(Wert(v), breite, n);
 }

@@ -31,7 +31,3 @@ struct DreiDPunkt {
 // "***" when |d| > 0.001, else "" (|d| compared in whole
 // micrometres).
 std::string DreiDAbweichungsmarke(double d);
-
-// Z(v, w): v with w integer places and Nachkommastellen decimals; a value
-// that rounds to zero is written as 0 without sign.
-std::string DreiDZahl(double v, int breite);

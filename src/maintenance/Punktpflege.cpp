@@ -81,16 +81,20 @@ int FormEinzelKoreinFenster(Wert& nummer) {
 
 GesicherterPunkt PunktSichern(int slot) {
   const Koordinatenspeicher& kor = Kor();
-  return {kor.KorPnr(slot),   kor.KorRechts(slot), kor.KorHoch(slot),
-          kor.KorHoehe(slot), kor.KorSymbol(slot), kor.KorAttribute(slot)};
+  return {slot,
+          kor.KorPnr(slot),
+          kor.KorRechts(slot),
+          kor.KorHoch(slot),
+          kor.KorHoehe(slot),
+          kor.KorSymbol(slot),
+          kor.KorAttribute(slot)};
 }
 
 void PunkteZurueckspeichern(const std::vector<GesicherterPunkt>& punkte) {
-  for (const GesicherterPunkt& p : punkte) {
-    Wert nummer(p.pnr);
-    Wert hoehe(p.hoehe);
-    KorSpeichernAusgabe aus;
-    KorSpeichern(nummer, p.rechts, p.hoch, hoehe, p.symbol, aus, p.attribute);
+  for (auto it = punkte.rbegin(); it != punkte.rend(); ++it) {
+    if (KorEinfuegen(it->slot, Wert(it->pnr), it->rechts, it->hoch, Wert(it->hoehe), it->symbol,
+                     it->attribute) == 0)
+      Kor().KorAttribute(it->slot) = it->attribute;
   }
 }
 
@@ -111,6 +115,12 @@ int PunkteErsetzen(const std::vector<int>& slots, Wert& nummer, double rechts, d
   const int ergebnis = KorSpeichern(nummer, rechts, hoch, h, symbol, aus, Punktattribute{});
   if (ergebnis < 0) PunkteZurueckspeichern(alt);
   return ergebnis;
+}
+
+std::string PflegeZahl(double v, int breite) {
+  const int n = Opt().Nachkommastellen;
+  if (n >= 0 && n <= 5 && std::fabs(v) < 0.5 * std::pow(10.0, -n)) v = 0.0;
+  return BibFormatZahl(Wert(v), breite, n);
 }
 
 std::string MittelBemerkung(double fs) {

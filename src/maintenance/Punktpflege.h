@@ -43,13 +43,15 @@ std::string PunktspeicherVollText();
 // (renumbering, replacing points by their mean), so that it can be put back
 // when the storing is cancelled.
 struct GesicherterPunkt {
+  int slot = -1;
   std::string pnr;
   double rechts = 0.0, hoch = 0.0, hoehe = 0.0;
   std::string symbol;
   Punktattribute attribute;
 };
 GesicherterPunkt PunktSichern(int slot);
-// Stores the points again (KorSpeichern, each with its own attribute record).
+// Puts points taken out back into their slots (the last taken out first),
+// each with its own attribute record: the store is as it was before.
 void PunkteZurueckspeichern(const std::vector<GesicherterPunkt>& punkte);
 // Removes the points and stores `nummer` with these values in their place
 // (KorSpeichern, with its "Punkt vorhanden" window). The store changes only
@@ -57,6 +59,12 @@ void PunkteZurueckspeichern(const std::vector<GesicherterPunkt>& punkte);
 // The result of KorSpeichern; `nummer` holds the number stored under.
 int PunkteErsetzen(const std::vector<int>& slots, Wert& nummer, double rechts, double hoch,
                    double hoehe, const std::string& symbol);
+
+// Z(v, w) of the maintenance windows and the 3D computations: v with w
+// integer places and Nachkommastellen decimals (BibFormatZahl); a value that
+// rounds to zero is written as 0 without sign (no "-0.000" for a difference
+// in the last bit).
+std::string PflegeZahl(double v, int breite);
 
 // The remark of a point's distance fs (m) from the mean of its group: "" up
 // to 0.03, "W>D" up to 0.06, "W>D(max)" beyond (compared in whole

@@ -78,11 +78,10 @@ void QxBerichForm::AltNehmen(int i) {
   hoehe_ = kor.KorHoehe(slot);
   symbol_ = kor.KorSymbol(slot);
   GrafikPunktHervorheben(BerichMarke, pnr_, rechts_, hoch_, symbol_, 1, kGrafikRot);
-  const int n = Opt().Nachkommastellen;
   AlterPunktPnr(i).setText(BibFormatDezimal(Wert(pnr_), 8));
-  AlterPunktRechts(i).setCaption(BibFormatZahl(Wert(rechts_), 7, n));
-  AlterPunktHoch(i).setCaption(BibFormatZahl(Wert(hoch_), 7, n));
-  AlterPunktHöhe(i).setCaption(BibFormatZahl(Wert(hoehe_), 4, n));
+  AlterPunktRechts(i).setCaption(PflegeZahl(rechts_, 7));
+  AlterPunktHoch(i).setCaption(PflegeZahl(hoch_, 7));
+  AlterPunktHöhe(i).setCaption(PflegeZahl(hoehe_, 4));
   AlterPunktSym(i).setCaption(symbol_);
   TextBerichNeu(i).setVisible(true);
   NeuerPunktPnr(i).setEnabled(true);
@@ -158,10 +157,9 @@ void QxBerichForm::berichkläreneupunkt(int i) {
 }
 
 void QxBerichForm::berichsetzeneupunkt(int i) {
-  const int n = Opt().Nachkommastellen;
-  NeuerPunktRechts(i).setCaption(BibFormatZahl(Wert(rechts_), 7, n));
-  NeuerPunktHoch(i).setCaption(BibFormatZahl(Wert(hoch_), 7, n));
-  NeuerPunktHöhe(i).setCaption(BibFormatZahl(Wert(hoehe_), 4, n));
+  NeuerPunktRechts(i).setCaption(PflegeZahl(rechts_, 7));
+  NeuerPunktHoch(i).setCaption(PflegeZahl(hoch_, 7));
+  NeuerPunktHöhe(i).setCaption(PflegeZahl(hoehe_, 4));
   NeuerPunktSym(i).setCaption(symbol_);
 }
 

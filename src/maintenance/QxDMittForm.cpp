@@ -10,14 +10,7 @@
 #include "store/Zustand.h"
 #include "ui/Events.h"
 
-namespace {
-std::string Z(double v, int breite) {
-  return BibFormatZahl(Wert(v), breite, Opt().Nachkommastellen);
-}
-}  // namespace
-
-QxDMittForm::QxDMittForm() : Berechnungsfenster("QxDMittForm") {
-  setDesignClientSize(8350, 5400);
+QxDMittForm::QxDMittForm() : Mittelfenster("QxDMittForm", "Doppelte Punkte:") {
   setKeyPreview(true);
   for (int i = 0; i < 8; ++i) {
     AlterPunktPnr(i).onGotFocus = [this, i] { gemerkt_ = AlterPunktPnr(i).text(); };
@@ -94,10 +87,7 @@ int QxDMittForm::DmittSuchDoppelte(int start) {
   gruppe_ = kor.KorPnr(s);
   for (int i = 0; i < 8; ++i) {
     AlterPunktPnr(i).setEnabled(false);
-    AlterPunktPnr(i).setText("");
-    for (auto* feld : {&AlterPunktRechts, &AlterPunktHoch, &AlterPunktHöhe, &AlterPunktSym,
-                       &AlterPunktDs, &AlterPunktBem})
-      (*feld)(i).setCaption("");
+    ZeileLeeren(i);
     AlterPunktLöschen(i).setEnabled(false);
   }
   const int n = l - s + 1;
@@ -115,21 +105,17 @@ int QxDMittForm::DmittSuchDoppelte(int start) {
   mittelHoch_ = h / n;
   mittelHoehe_ = m > 0 ? z / m : 0.0;
   NeuerPunktPnr.setText(gruppe_);
-  NeuerPunktRechts.setCaption(Z(mittelRechts_, 7));
-  NeuerPunktHoch.setCaption(Z(mittelHoch_, 7));
-  NeuerPunktHöhe.setCaption(Z(mittelHoehe_, 4));
+  NeuerPunktRechts.setCaption(PflegeZahl(mittelRechts_, 7));
+  NeuerPunktHoch.setCaption(PflegeZahl(mittelHoch_, 7));
+  NeuerPunktHöhe.setCaption(PflegeZahl(mittelHoehe_, 4));
   NeuerPunktSymbol.setText("");
   for (int i = 0; i < n; ++i) {
     const int k = s + i;
     const double fs = BerechStrecke(mittelRechts_, mittelHoch_, kor.KorRechts(k), kor.KorHoch(k));
     fs_[static_cast<size_t>(i)] = fs;
     AlterPunktPnr(i).setText(kor.KorPnr(k));
-    AlterPunktRechts(i).setCaption(Z(kor.KorRechts(k), 7));
-    AlterPunktHoch(i).setCaption(Z(kor.KorHoch(k), 7));
-    AlterPunktHöhe(i).setCaption(Z(kor.KorHoehe(k), 4));
-    AlterPunktSym(i).setCaption(kor.KorSymbol(k));
-    AlterPunktDs(i).setCaption(Z(fs, 4));
-    AlterPunktBem(i).setCaption(MittelBemerkung(fs));
+    ZeileZeigen(i, kor.KorRechts(k), kor.KorHoch(k), kor.KorHoehe(k), kor.KorSymbol(k));
+    FsZeigen(i, fs);
     GrafikPunktHervorheben(ZeilenMarke[static_cast<size_t>(i)], gruppe_, kor.KorRechts(k),
                            kor.KorHoch(k), kor.KorSymbol(k), 1, kGrafikRot);
     AlterPunktLöschen(i).setEnabled(true);

@@ -1,5 +1,6 @@
 #include "maintenance/QxDreiDForm.h"
 
+#include "maintenance/Punktpflege.h"
 #include "batch/Stapelmodul.h"
 #include "geodesy/Berechnungsmodul.h"
 #include "protokoll/DruckErgebnis.h"
@@ -183,9 +184,9 @@ bool QxDreiDForm::Nachschlagen(int k) {
   const Koordinatenspeicher& kor = Kor();
   punkt_[i] = {kor.KorPnr(slot), kor.KorRechts(slot), kor.KorHoch(slot), kor.KorHoehe(slot)};
   const std::string symbol = kor.KorSymbol(slot);
-  DreiDRechts(k).setCaption(DreiDZahl(punkt_[i].rechts, 7));
-  DreiDHoch(k).setCaption(DreiDZahl(punkt_[i].hoch, 7));
-  DreiDHöhe(k).setCaption(DreiDZahl(punkt_[i].hoehe, 4));
+  DreiDRechts(k).setCaption(PflegeZahl(punkt_[i].rechts, 7));
+  DreiDHoch(k).setCaption(PflegeZahl(punkt_[i].hoch, 7));
+  DreiDHöhe(k).setCaption(PflegeZahl(punkt_[i].hoehe, 4));
   DreiDSym(k).setCaption(symbol);
   if (k == 0) GrafikKleinpunktLoeschen();
   GrafikPunktHervorheben(DreiDMarke[i], punkt_[i].pnr, punkt_[i].rechts, punkt_[i].hoch, symbol, 1,
@@ -197,9 +198,9 @@ bool QxDreiDForm::Nachschlagen(int k) {
 }
 
 void QxDreiDForm::NeuerPunktZeigen() {
-  DreiDRechtsNeu.setCaption(DreiDZahl(neu_.rechts, 7));
-  DreiDHochNeu.setCaption(DreiDZahl(neu_.hoch, 7));
-  DreiDHöheNeu.setCaption(DreiDZahl(neu_.hoehe, 4));
+  DreiDRechtsNeu.setCaption(PflegeZahl(neu_.rechts, 7));
+  DreiDHochNeu.setCaption(PflegeZahl(neu_.hoch, 7));
+  DreiDHöheNeu.setCaption(PflegeZahl(neu_.hoehe, 4));
 }
 
 void QxDreiDForm::NeuerPunktLeeren() {
@@ -239,8 +240,8 @@ void QxDreiDForm::Enter(int k) {
     case 0:
       if (k == 0) return weiter(1);
       BerechRaumstrecke3D(a.rechts, a.hoch, a.hoehe, b.rechts, b.hoch, b.hoehe, horizontal_, raum_);
-      DreiDPnrNeu.setText(DreiDZahl(horizontal_, 3));
-      DreiDWert(0).setText(DreiDZahl(raum_, 3));
+      DreiDPnrNeu.setText(PflegeZahl(horizontal_, 3));
+      DreiDWert(0).setText(PflegeZahl(raum_, 3));
       Aufzeichnen();
       weiter(0);
       NeuerPunktLeeren();
@@ -269,8 +270,8 @@ void QxDreiDForm::Enter(int k) {
         return;
       Aufzeichnen();
       weiter(0);
-      DreiDWert(0).setText(DreiDZahl(abszisse_, 3));
-      DreiDWert(1).setText(DreiDZahl(lot_, 3));
+      DreiDWert(0).setText(PflegeZahl(abszisse_, 3));
+      DreiDWert(1).setText(PflegeZahl(lot_, 3));
       NeuerPunktLeeren();
       return;
     case 4:
@@ -284,7 +285,7 @@ void QxDreiDForm::Enter(int k) {
         return weiter(2);
       }
       if (!Kanalmessstab()) return;
-      if (p3_) DreiDWertaus.setCaption(DreiDZahl(ds_, 4));
+      if (p3_) DreiDWertaus.setCaption(PflegeZahl(ds_, 4));
       DreiDPnrNeu.setFocus();
       return;
     case 5: {
@@ -296,8 +297,8 @@ void QxDreiDForm::Enter(int k) {
       winkel_ = {w1, w2, w3};
       Aufzeichnen();
       weiter(0);
-      for (int i = 0; i < 3; ++i) DreiDWert(i).setText(DreiDZahl(winkel_[static_cast<size_t>(i)], 3));
-      DreiDWertaus.setCaption(DreiDZahl(w1 + w2 + w3, 3));
+      for (int i = 0; i < 3; ++i) DreiDWert(i).setText(PflegeZahl(winkel_[static_cast<size_t>(i)], 3));
+      DreiDWertaus.setCaption(PflegeZahl(w1 + w2 + w3, 3));
       NeuerPunktLeeren();
       return;
     }
@@ -340,12 +341,12 @@ void QxDreiDForm::DreiDProtokollPunkt() {
   const DreiDPunkt& c = punkt_[2];
   switch (modus_) {
     case 0:
-      zeile(a, "P1 dH=" + DreiDZahl(horizontal_, 5));
-      zeile(b, "P2 dS=" + DreiDZahl(raum_, 5));
+      zeile(a, "P1 dH=" + PflegeZahl(horizontal_, 5));
+      zeile(b, "P2 dS=" + PflegeZahl(raum_, 5));
       break;
     case 1:
       zeile(a, "P1");
-      zeile(b, "P2 dS=" + DreiDZahl(raum_, 5));
+      zeile(b, "P2 dS=" + PflegeZahl(raum_, 5));
       zeile(neu_, "PM");
       break;
     case 2:
@@ -357,26 +358,26 @@ void QxDreiDForm::DreiDProtokollPunkt() {
     case 3:
       zeile(a, "P1");
       zeile(b, "P2");
-      zeile(c, "P3 Linie=" + DreiDZahl(abszisse_, 4));
+      zeile(c, "P3 Linie=" + PflegeZahl(abszisse_, 4));
       Druck3DPunktzeile(Wert(0.0), Wert(0.0), Wert(0.0), Wert(0.0),
-                        "   Abst =" + DreiDZahl(lot_, 4));
+                        "   Abst =" + PflegeZahl(lot_, 4));
       break;
     case 4: {
       const double d = 2.0 * dP_ - raum_;
-      zeile(a, "P1 dP=" + DreiDZahl(dP_, 5));
-      zeile(b, "P2 dP1P2=" + DreiDZahl(d, 2) + DreiDAbweichungsmarke(d));
+      zeile(a, "P1 dP=" + PflegeZahl(dP_, 5));
+      zeile(b, "P2 dP1P2=" + PflegeZahl(d, 2) + DreiDAbweichungsmarke(d));
       if (p3_) {
         Druck3DPunktzeile(Wert(0.0), Wert(mitte_.rechts), Wert(mitte_.hoch), Wert(mitte_.hoehe),
                           "PM(gerech.)");
-        zeile(c, "P3 ds=" + DreiDZahl(ds_, 5) + DreiDAbweichungsmarke(ds_));
+        zeile(c, "P3 ds=" + PflegeZahl(ds_, 5) + DreiDAbweichungsmarke(ds_));
       }
       zeile(neu_, "Pneu");
       break;
     }
     case 5:
-      zeile(a, "P1 Wi=" + DreiDZahl(winkel_[0], 4));
-      zeile(b, "P2 Wi=" + DreiDZahl(winkel_[1], 4));
-      zeile(c, "P3 Wi=" + DreiDZahl(winkel_[2], 4));
+      zeile(a, "P1 Wi=" + PflegeZahl(winkel_[0], 4));
+      zeile(b, "P2 Wi=" + PflegeZahl(winkel_[1], 4));
+      zeile(c, "P3 Wi=" + PflegeZahl(winkel_[2], 4));
       break;
     default:
       break;

@@ -1,5 +1,6 @@
 #include "maintenance/QxPLoeschForm.h"
 
+#include "maintenance/Punktpflege.h"
 #include "protokoll/DruckErgebnis.h"
 #include "store/Bibliotheksmodul.h"
 #include "store/Koordinatenmodul.h"
@@ -59,10 +60,9 @@ void QxPLoeschForm::Nachschlagen() {
   const Koordinatenspeicher& kor = Kor();
   PLoeschPunkt = {kor.KorPnr(PLoeschIndex), kor.KorRechts(PLoeschIndex), kor.KorHoch(PLoeschIndex),
                   kor.KorHoehe(PLoeschIndex), kor.KorSymbol(PLoeschIndex)};
-  const int n = Opt().Nachkommastellen;
-  AlterPunktRechts.setCaption(BibFormatZahl(Wert(PLoeschPunkt.rechts), 7, n));
-  AlterPunktHoch.setCaption(BibFormatZahl(Wert(PLoeschPunkt.hoch), 7, n));
-  AlterPunktHöhe.setCaption(BibFormatZahl(Wert(PLoeschPunkt.hoehe), 4, n));
+  AlterPunktRechts.setCaption(PflegeZahl(PLoeschPunkt.rechts, 7));
+  AlterPunktHoch.setCaption(PflegeZahl(PLoeschPunkt.hoch, 7));
+  AlterPunktHöhe.setCaption(PflegeZahl(PLoeschPunkt.hoehe, 4));
   AlterPunktSym.setCaption(PLoeschPunkt.symbol);
   GrafikPunktHervorheben(PLoeschMarke, PLoeschPunkt.pnr, PLoeschPunkt.rechts, PLoeschPunkt.hoch,
                          PLoeschPunkt.symbol, 1, 255);

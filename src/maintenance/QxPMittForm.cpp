@@ -11,14 +11,7 @@
 #include "store/Zustand.h"
 #include "ui/Events.h"
 
-namespace {
-std::string Z(double v, int breite) {
-  return BibFormatZahl(Wert(v), breite, Opt().Nachkommastellen);
-}
-}  // namespace
-
-QxPMittForm::QxPMittForm() : Berechnungsfenster("QxPMittForm") {
-  setDesignClientSize(8350, 5400);
+QxPMittForm::QxPMittForm() : Mittelfenster("QxPMittForm", "Zu mittelnde Punkte:") {
   std::vector<Feldnummer> felder;
   for (int i = 0; i < 8; ++i) {
     AlterPunktPnr(i).onKeyDown = [this, i](int& taste, int) { AltTaste(i, taste); };
@@ -167,39 +160,25 @@ void QxPMittForm::pmittrechnemittel() {
 }
 
 void QxPMittForm::pmittsetzeds() {
-  for (int i = 0; i < n_; ++i) {
-    const double fs = zeilen_[static_cast<size_t>(i)].fs;
-    AlterPunktDs(i).setCaption(Z(fs, 4));
-    AlterPunktBem(i).setCaption(MittelBemerkung(fs));
-  }
+  for (int i = 0; i < n_; ++i) FsZeigen(i, zeilen_[static_cast<size_t>(i)].fs);
 }
 
 void QxPMittForm::pmittsetzeneupunkt() {
-  NeuerPunktRechts.setCaption(Z(mittelRechts_, 7));
-  NeuerPunktHoch.setCaption(Z(mittelHoch_, 7));
+  NeuerPunktRechts.setCaption(PflegeZahl(mittelRechts_, 7));
+  NeuerPunktHoch.setCaption(PflegeZahl(mittelHoch_, 7));
   NeuerPunktHöhe.setCaption("");
   NeuerPunktSymbol.setText("");
 }
 
 void QxPMittForm::pmittsetzekoordinaten(int i) {
   const Zeile& z = zeilen_[static_cast<size_t>(i)];
-  AlterPunktRechts(i).setCaption(Z(z.rechts, 7));
-  AlterPunktHoch(i).setCaption(Z(z.hoch, 7));
-  AlterPunktHöhe(i).setCaption(Z(z.hoehe, 4));
-  AlterPunktSym(i).setCaption(z.symbol);
+  ZeileZeigen(i, z.rechts, z.hoch, z.hoehe, z.symbol);
 }
 
 void QxPMittForm::pmittsetzealtpunkt(int i) {
   AlterPunktPnr(i).setText(BibFormatDezimal(Wert(zeilen_[static_cast<size_t>(i)].pnr), 8));
   pmittsetzekoordinaten(i);
-  AlterPunktDs(i).setCaption(Z(zeilen_[static_cast<size_t>(i)].fs, 4));
-}
-
-void QxPMittForm::pmittklärealtpunkt(int i) {
-  AlterPunktPnr(i).setText("");
-  for (ui::Label* l : {&AlterPunktRechts(i), &AlterPunktHoch(i), &AlterPunktHöhe(i),
-                       &AlterPunktSym(i), &AlterPunktDs(i), &AlterPunktBem(i)})
-    l->setCaption("");
+  AlterPunktDs(i).setCaption(PflegeZahl(zeilen_[static_cast<size_t>(i)].fs, 4));
 }
 
 void QxPMittForm::pmittkläreneupunkt() {

@@ -3,6 +3,7 @@
 #include <exception>
 #include <vector>
 
+#include "maintenance/Punktpflege.h"
 #include "batch/StapelLauf.h"
 #include "batch/Stapelmodul.h"
 #include "geodesy/Berechnungsmodul.h"
@@ -133,8 +134,8 @@ void Stapel3DRechnen(int art, int anzahl, std::array<DreiDPunkt, 4>& p) {
       double h = 0.0, s = 0.0;
       BerechRaumstrecke3D(a.rechts, a.hoch, a.hoehe, b.rechts, b.hoch, b.hoehe, h, s);
       Stapel3DKopf(art);
-      Zeile(a, "P1 dH   =" + DreiDZahl(h, 2));
-      Zeile(b, "P2 dS   =" + DreiDZahl(s, 2));
+      Zeile(a, "P1 dH   =" + PflegeZahl(h, 2));
+      Zeile(b, "P2 dS   =" + PflegeZahl(s, 2));
       break;
     }
     case 1: {
@@ -146,7 +147,7 @@ void Stapel3DRechnen(int art, int anzahl, std::array<DreiDPunkt, 4>& p) {
       BerechRaumstrecke3D(a.rechts, a.hoch, a.hoehe, b.rechts, b.hoch, b.hoehe, h, s);
       Stapel3DKopf(art);
       Zeile(a, "P1");
-      Zeile(b, "P2 dS   =" + DreiDZahl(s, 2));
+      Zeile(b, "P2 dS   =" + PflegeZahl(s, 2));
       Zeile(m, "PM");
       break;
     }
@@ -170,8 +171,8 @@ void Stapel3DRechnen(int art, int anzahl, std::array<DreiDPunkt, 4>& p) {
       Stapel3DKopf(art);
       Zeile(a, "P1");
       Zeile(b, "P2");
-      Zeile(c, "P3 Linie=" + DreiDZahl(abszisse, 4));
-      NullZeile(0.0, 0.0, 0.0, "   Abst =" + DreiDZahl(abstand, 4));
+      Zeile(c, "P3 Linie=" + PflegeZahl(abszisse, 4));
+      NullZeile(0.0, 0.0, 0.0, "   Abst =" + PflegeZahl(abstand, 4));
       break;
     }
     case 5: {
@@ -180,9 +181,9 @@ void Stapel3DRechnen(int art, int anzahl, std::array<DreiDPunkt, 4>& p) {
                          c.hoehe, w1, w2, w3) < 0)
         return;
       Stapel3DKopf(art);
-      Zeile(a, "P1 Wi=" + DreiDZahl(w1, 4));
-      Zeile(b, "P2 Wi=" + DreiDZahl(w2, 4));
-      Zeile(c, "P3 Wi=" + DreiDZahl(w3, 4));
+      Zeile(a, "P1 Wi=" + PflegeZahl(w1, 4));
+      Zeile(b, "P2 Wi=" + PflegeZahl(w2, 4));
+      Zeile(c, "P3 Wi=" + PflegeZahl(w3, 4));
       break;
     }
     default:
@@ -209,11 +210,11 @@ void Stapel3DKanalmessstab(std::array<DreiDPunkt, 4>& p, double wert) {
   double h = 0.0, s = 0.0;
   BerechRaumstrecke3D(a.rechts, a.hoch, a.hoehe, b.rechts, b.hoch, b.hoehe, h, s);
   const double d = s - 2.0 * wert;
-  Zeile(a, "P1 dP   =" + DreiDZahl(wert, 2));
-  Zeile(b, "P2 dP1P2=" + DreiDZahl(d, 2) + DreiDAbweichungsmarke(d));
+  Zeile(a, "P1 dP   =" + PflegeZahl(wert, 2));
+  Zeile(b, "P2 dP1P2=" + PflegeZahl(d, 2) + DreiDAbweichungsmarke(d));
   if (mitP3) {
     NullZeile(mr, mh, mz, "PM(gerech.)");
-    Zeile(c, "P3 ds=   " + DreiDZahl(ds, 2) + DreiDAbweichungsmarke(ds));
+    Zeile(c, "P3 ds=   " + PflegeZahl(ds, 2) + DreiDAbweichungsmarke(ds));
   }
   Zeile(neu, "Pneu");
   DruckLeerzeile();

@@ -13,13 +13,18 @@
 
 #include "QtHauptfensterHilfe.h"
 #include "maintenance/Punktpflege.h"
+#include "maintenance/QxBerichForm.h"
+#include "maintenance/QxDMittForm.h"
+#include "maintenance/QxDreiDForm.h"
 #include "maintenance/QxPLoeschForm.h"
+#include "maintenance/QxPMittForm.h"
 #include "maintenance/QxPSelectForm.h"
 #include "maintenance/QxPunktbereichForm.h"
 #include "shell/Dialog.h"
 #include "shell/Punktselektion.h"
 #include "shell/commands/Befehlstabelle.h"
 #include "store/Dienste.h"
+#include "store/Koordinatenmodul.h"
 #include "store/Zustand.h"
 #include "ui/Ui.h"
 
@@ -95,6 +100,62 @@ TEST_F(PflegefensterQt, Punktbereich) {
                                        w[10], w[11], w[12], true, Wert()),
             -1);
   EXPECT_EQ(titel, "Quorvane Auswahl Punktbereich");
+}
+
+// An MDI child window's picture into the build folder.
+void MdiFoto(qtui::QtBackend& backend, ui::Form& f, const char* titel, const char* bild,
+             void (*speichern)(QWidget*, const char*)) {
+  QCoreApplication::processEvents();
+  auto* sub = qobject_cast<QMdiSubWindow*>(backend.Fenster(f));
+  ASSERT_NE(sub, nullptr);
+  EXPECT_TRUE(sub->isVisible());
+  EXPECT_EQ(sub->windowTitle(), titel);
+  speichern(sub, bild);
+}
+
+TEST_F(PflegefensterQt, DreiDBerechnungen) {
+  Dialog().DialogWert = Wert(4);
+  ASSERT_TRUE(BefehlFensterOeffnen("QxDreiDForm"));
+  auto* f = ui::find<QxDreiDForm>();
+  ASSERT_NE(f, nullptr);
+  for (int k = 0; k < 2; ++k) {
+    f->DreiDPnr(k).setText(std::to_string(1001 + k));
+    ui::user::key(f->DreiDPnr(k), ui::key::Return);
+  }
+  MdiFoto(*backend_, *f, "Quorvane 3D- Berechnungen", "quorvane-3d.png", &Speichern);
+}
+
+TEST_F(PflegefensterQt, Punktberichtigung) {
+  ui::user::click(haupt_->MenüKatasterBerpunkt);
+  auto* f = ui::find<QxBerichForm>();
+  ASSERT_NE(f, nullptr);
+  f->AlterPunktPnr(0).setText("1003");
+  ui::user::key(f->AlterPunktPnr(0), ui::key::Return);
+  MdiFoto(*backend_, *f, "Qxarvo Punktberichtigung", "quorvane-punktberichtigung.png",
+          &Speichern);
+}
+
+TEST_F(PflegefensterQt, Mittelbildung) {
+  ui::user::click(haupt_->MenüKatasterPMitt);
+  auto* f = ui::find<QxPMittForm>();
+  ASSERT_NE(f, nullptr);
+  for (int i = 0; i < 3; ++i) {
+    f->AlterPunktPnr(i).setText(std::to_string(1001 + 2 * i));
+    ui::user::key(f->AlterPunktPnr(i), ui::key::Return);
+  }
+  MdiFoto(*backend_, *f, "Quorvane Mittelbildung von Koordinaten", "quorvane-mittelbildung.png",
+          &Speichern);
+}
+
+TEST_F(PflegefensterQt, DoppeltePunkte) {
+  Kor().PunktAnhaengen("1005", 4520130.155, 5610213.52, 0.0, "1", Punktattribute{});
+  Kor().PunktAnhaengen("1005", 4520130.185, 5610213.49, 0.0, "1", Punktattribute{});
+  KorSortieren();
+  ui::user::click(haupt_->MenüKatasterDMitt);
+  auto* f = ui::find<QxDMittForm>();
+  ASSERT_NE(f, nullptr);
+  MdiFoto(*backend_, *f, "Quorvane Koordinatenverwaltung (VR 25.xx)", "quorvane-doppeltepunkte.png",
+          &Speichern);
 }
 
 }  // namespace

@@ -165,38 +165,38 @@ void Berechnungsfenster::GitterBinden() {
 // Load, activation, close
 
 void Berechnungsfenster::onLoad() {
-  if (r_.pflegefenster) {
-    PflegefensterLaden();
-    return;
-  }
   auto& stapel = Stapel();
+  // A maintenance window runs steps 1, 4 and 10 to 14 only.
+  const bool rechnung = !r_.pflegefenster;
   // 1
   Satzzaehler = 0;
   weiter_ = false;
   Zustandsbeginn();
   // 2, 3
-  Formular().FeldpruefungAus = 0;
-  Opt().RechenTitel = BibTitelText(r_.titel);
+  if (rechnung) {
+    Formular().FeldpruefungAus = 0;
+    Opt().RechenTitel = BibTitelText(r_.titel);
+  }
   // 4
   FormFensterGeoeffnet(*this);
   menuesGesperrt_ = true;
   // 5
-  EinzelprotokollNeu();
+  if (rechnung) EinzelprotokollNeu();
   // 6
-  if (QxarvoMDIForm* h = Haupt()) h->Symbolleiste.setEnabled(false);
+  if (QxarvoMDIForm* h = Haupt(); h && rechnung) h->Symbolleiste.setEnabled(false);
   // 7
-  if (stapel.StapelModus && r_.stapelKnoepfeBeimLaden) StapelKnoepfe();
+  if (rechnung && stapel.StapelModus && r_.stapelKnoepfeBeimLaden) StapelKnoepfe();
   // 8
-  if (!Einstellungen().OptRissabfrage) {
+  if (rechnung && !Einstellungen().OptRissabfrage) {
     for (ui::Label* l : r_.kopfTexte) l->setVisible(false);
     if (r_.rissbez) r_.rissbez->setVisible(false);
     if (r_.bernr) r_.bernr->setVisible(false);
-  } else {
+  } else if (rechnung) {
     if (r_.rissbez) r_.rissbez->setText(BibTextAusWert(Opt().Rissbezeichnung));
     if (r_.bernr) r_.bernr->setText(BibTextAusWert(Opt().Berechnungsnummer));
   }
   // 9
-  if (Mdi().MDIAktiviert == 0) {
+  if (rechnung && Mdi().MDIAktiviert == 0) {
     StatusleistenMerken();
     if (r_.vgaKnoepfeOben) {
       if (r_.ok) r_.ok->setTop(kVgaKnopfOben);
@@ -225,28 +225,7 @@ void Berechnungsfenster::onLoad() {
   // 14
   NachDemLaden();
   // 15
-  stapel.StapelModulAktiv = false;
-}
-
-void Berechnungsfenster::PflegefensterLaden() {
-  weiter_ = false;
-  Zustandsbeginn();
-  FormFensterGeoeffnet();
-  menuesGesperrt_ = true;
-  FormPositionSetzen(*this);
-  if (Einstellungen().OptProtokollfenster)
-    FormProtokollfensterAnordnen(left(), top(), width(), height());
-  if (Einstellungen().OptGrafikfenster) {
-    double hoehe = height();
-    FormGrafikfensterAnordnen(left(), top(), width(), hoehe);
-  }
-  if (r_.grafikBeimLaden) {
-    GrafikTabelleInitialisieren(r_.grafikBeimLaden());
-  } else {
-    if (r_.grafikAnschluss) GrafikTabelleInitialisieren(r_.grafikAnschluss());
-    if (r_.grafikKleinpunkt) GrafikTabelleInitialisieren(r_.grafikKleinpunkt());
-  }
-  NachDemLaden();
+  if (rechnung) stapel.StapelModulAktiv = false;
 }
 
 void Berechnungsfenster::StapelKnoepfe() {

@@ -271,8 +271,8 @@ class Berechnungsfenster : public ui::Form {
     bool vgaKnoepfeOben = true;
 
     // A maintenance window (deleting, averaging, renumbering, 3D): of the
-    // load steps only 4 (FormFensterGeoeffnet), 10 (FormPositionSetzen), 12
-    // (log and graphics window beside it), 13 and 14 run; RechenTitel, the
+    // load steps only 1, 4 (FormFensterGeoeffnet), 10 (FormPositionSetzen),
+    // 11, 12 (log and graphics window beside it), 13 and 14 run; RechenTitel, the
     // Einzelprotokoll, the tool bar, the header fields, the batch buttons
     // and the reduced layout stay as they are. Activation is Aktivierung
     // and the first focus only (no batch module is taken over); the unload
@@ -451,7 +451,6 @@ class Berechnungsfenster : public ui::Form {
   void KnopfMausBinden(ui::Button& b, std::function<void()> aktion);
   void StatusleistenMerken();
   void StatusleistenZurueck();
-  void PflegefensterLaden();
 
   Rahmen r_;
   bool eingerichtet_ = false;

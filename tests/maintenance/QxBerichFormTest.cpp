@@ -1,0 +1,173 @@
+// Renumbering stored points one by one in "Qxarvo Punktberichtigung", as the
+// surveyor works it from the menu "Berichtigung von Punktnummern".
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "../windows/support/Fenstertest.h"
+#include "maintenance/ArvoPunktEditor.h"
+#include "maintenance/Punktpflege.h"
+#include "maintenance/QxBerichForm.h"
+#include "protokoll/Druckmodul.h"
+#include "shell/PDoppForm.h"
+#include "store/Koordinatenmodul.h"
+#include "store/Optionsmodul.h"
+#include "store/Zustand.h"
+#include "ui/Ui.h"
+
+namespace {
+
+void Nummer(ui::TextBox& feld, const std::string& text) {
+  feld.setText("");
+  fenstertest::Eingeben(feld, text);
+}
+
+class BerichTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    job = std::make_unique<fenstertest::Auftrag>(std::vector<fenstertest::Punkt>{
+        {"100", 4500.125, 5600.5, 12.25, "7"},
+        {"101", 4500.2, 5600.7},
+        {"102", 4500.3, 5600.8},
+        {"103", 4500.4, 5600.9},
+        {"104", 4500.5, 5601.0},
+        {"105", 4500.6, 5601.1},
+        {"300", 1.0, 2.0}});
+    PunktpflegeInstallieren();
+    Einstellungen().OptRissabfrage = false;
+    Kor().KorDateiname = "/vermessung/auftrag.kor";
+    Protokoll().ProtokollKorDatei = Kor().KorDateiname;
+    Kor().KorAttribute(KorIndex(Wert("100"))).Punktart = 3;
+  }
+  void TearDown() override {
+    EXPECT_TRUE(job->h.failures().empty());
+    EXPECT_TRUE(job->h.scriptDone()) << job->h.pendingSteps() << " Schritte übrig";
+    job.reset();
+  }
+  QxBerichForm& Oeffnen() {
+    return job->Oeffnen<QxBerichForm>(job->haupt().MenüKatasterBerpunkt);
+  }
+  std::unique_ptr<fenstertest::Auftrag> job;
+};
+
+TEST_F(BerichTest, UmnumerierenMitKopfEinmalJeFenster) {
+  auto& f = Oeffnen();
+  EXPECT_EQ(f.caption(), "Qxarvo Punktberichtigung");
+  EXPECT_TRUE(f.TextBerichAlt(0).visible());
+  EXPECT_FALSE(f.TextBerichAlt(1).visible());
+  EXPECT_FALSE(f.AlterPunktPnr(1).enabled());
+  EXPECT_FALSE(f.NeuerPunktPnr(0).enabled());
+  EXPECT_EQ(f.activeControl(), &f.AlterPunktPnr(0));
+  EXPECT_EQ(Opt().AktivesEingabefeld, 0);
+
+  Nummer(f.AlterPunktPnr(0), " 100");
+  EXPECT_EQ(f.AlterPunktPnr(0).text(), "     100");
+  EXPECT_EQ(f.AlterPunktRechts(0).caption(), "   4500.125");
+  EXPECT_EQ(f.AlterPunktHöhe(0).caption(), "  12.250");
+  EXPECT_EQ(f.AlterPunktSym(0).caption(), "7");
+  EXPECT_EQ(f.activeControl(), &f.NeuerPunktPnr(0));
+  EXPECT_EQ(Opt().AktivesEingabefeld, -1);
+  EXPECT_EQ(f.BerichMarke.Punktnummer, "100");
+  Nummer(f.NeuerPunktPnr(0), "250");
+  // 250 holds 100's coordinates, height and symbol, sorted into its place;
+  // the attributes are fresh.
+  EXPECT_LT(KorIndex(Wert("100")), 0);
+  const int k = KorIndex(Wert("250"));
+  ASSERT_GE(k, 0);
+  EXPECT_DOUBLE_EQ(Kor().KorRechts(k), 4500.125);
+  EXPECT_DOUBLE_EQ(Kor().KorHoch(k), 5600.5);
+  EXPECT_DOUBLE_EQ(Kor().KorHoehe(k), 12.25);
+  EXPECT_EQ(Kor().KorSymbol(k), "7");
+  EXPECT_EQ(Kor().KorAttribute(k), Punktattribute{});
+  EXPECT_EQ(Kor().KorPnr(k - 1), "105");
+  EXPECT_EQ(Kor().KorPnr(k + 1), "300");
+  EXPECT_EQ(f.BerichMarke.Punktnummer, "250");
+  EXPECT_EQ(f.BerichMarke.Farbe, kGrafikRot);
+  EXPECT_EQ(f.activeControl(), &f.AlterPunktPnr(1));
+  EXPECT_TRUE(f.TextBerichAlt(1).visible());
+
+  Nummer(f.AlterPunktPnr(1), "101");
+  Nummer(f.NeuerPunktPnr(1), "251");
+  EXPECT_EQ(job->Bytes(job->Protokoll()), fenstertest::Fixture("berichtigung.dru"));
+  EXPECT_EQ(job->Bytes(job->Stapeldatei()), "");
+
+  // A new window starts with a header again.
+  ui::user::click(f.BerichAbbruch);
+  EXPECT_FALSE(f.isLoaded());
+  auto& g = Oeffnen();
+  Nummer(g.AlterPunktPnr(0), "102");
+  Nummer(g.NeuerPunktPnr(0), "252");
+  int koepfe = 0;
+  for (const std::string& z : job->Zeilen(job->Protokoll()))
+    koepfe += z.find("Berichtigung von Punktnummern") != std::string::npos;
+  EXPECT_EQ(koepfe, 2);
+}
+
+TEST_F(BerichTest, AbgebrochenBleibtDerAltePunkt) {
+  auto& f = Oeffnen();
+  Nummer(f.AlterPunktPnr(0), "100");
+  job->h.expectModal<QxPDoppForm>([](QxPDoppForm& d) { ui::user::click(d.PDoppAbbruch); });
+  Nummer(f.NeuerPunktPnr(0), "300");
+  const int k = KorIndex(Wert("100"));
+  ASSERT_GE(k, 0);
+  EXPECT_DOUBLE_EQ(Kor().KorRechts(k), 4500.125);
+  EXPECT_EQ(Kor().KorSymbol(k), "7");
+  EXPECT_EQ(Kor().KorAttribute(k).Punktart, 3);
+  EXPECT_DOUBLE_EQ(Kor().KorRechts(KorIndex(Wert("300"))), 1.0);
+  EXPECT_EQ(Kor().KorAnzahl(), 7);
+  EXPECT_EQ(job->Bytes(job->Protokoll()), "");
+  EXPECT_EQ(f.BerichMarke.Punktnummer, "100");
+  EXPECT_EQ(f.activeControl(), &f.NeuerPunktPnr(0));
+}
+
+TEST_F(BerichTest, SechsteBerichtigungRolltDieZeilen) {
+  auto& f = Oeffnen();
+  const char* alt[] = {"100", "101", "102", "103", "104", "105"};
+  for (int c = 0; c < 6; ++c) {
+    const int zeile = c < 5 ? c : 4;
+    Nummer(f.AlterPunktPnr(zeile), alt[c]);
+    Nummer(f.NeuerPunktPnr(zeile), std::to_string(200 + c));
+    if (c == 4) {
+      // Rows 1 to 4 moved up, row 4 emptied and used next.
+      EXPECT_EQ(f.AlterPunktPnr(0).text(), "     101");
+      EXPECT_EQ(f.NeuerPunktPnr(3).text(), "204");
+      EXPECT_EQ(f.AlterPunktPnr(4).text(), "");
+      EXPECT_EQ(f.NeuerPunktPnr(4).text(), "");
+      EXPECT_EQ(f.AlterPunktRechts(4).caption(), "");
+      EXPECT_EQ(f.activeControl(), &f.AlterPunktPnr(4));
+    }
+  }
+  EXPECT_EQ(f.AlterPunktPnr(0).text(), "     102");
+  EXPECT_EQ(f.AlterPunktPnr(3).text(), "     105");
+  EXPECT_EQ(f.NeuerPunktPnr(3).text(), "205");
+  for (int c = 0; c < 6; ++c) EXPECT_GE(KorIndex(Wert(std::to_string(200 + c))), 0);
+}
+
+TEST_F(BerichTest, TastenUndLeereFelder) {
+  auto& f = Oeffnen();
+  fenstertest::Enter(f.AlterPunktPnr(0));
+  EXPECT_EQ(f.activeControl(), &f.AlterPunktPnr(0));
+  fenstertest::Taste(f.AlterPunktPnr(0), ui::key::Up);
+  EXPECT_EQ(f.activeControl(), &f.AlterPunktPnr(0));
+  Nummer(f.AlterPunktPnr(0), "100");
+  // Blanks only: not taken, the new half emptied, back to the old number.
+  f.NeuerPunktPnr(0).setText("  ");
+  fenstertest::Enter(f.NeuerPunktPnr(0));
+  EXPECT_EQ(f.NeuerPunktPnr(0).text(), "");
+  EXPECT_EQ(f.activeControl(), &f.AlterPunktPnr(0));
+  EXPECT_GE(KorIndex(Wert("100")), 0);
+  Nummer(f.NeuerPunktPnr(0), "250");
+  fenstertest::Taste(f.AlterPunktPnr(1), ui::key::Up);
+  EXPECT_EQ(f.activeControl(), &f.AlterPunktPnr(0));
+  // A missing number: the single-point input, cancelled.
+  job->h.expectModal<QxarvoPunktEditor>(
+      [](QxarvoPunktEditor& e) { ui::user::click(e.EditorCancel); });
+  Nummer(f.AlterPunktPnr(1), "999");
+  EXPECT_EQ(f.AlterPunktPnr(1).text(), "");
+  EXPECT_EQ(f.activeControl(), &f.AlterPunktPnr(1));
+  fenstertest::Esc(f.AlterPunktPnr(1));
+  EXPECT_FALSE(f.isLoaded());
+  EXPECT_EQ(GrafikMarkenAnzahl(), 0);
+}
+
+}  // namespace

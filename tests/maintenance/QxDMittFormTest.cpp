@@ -1,0 +1,197 @@
+// Double points, group by group, in "Quorvane Koordinatenverwaltung (VR
+// 25.xx)": mean, renumbering, deleting, ignoring.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "../windows/support/Fenstertest.h"
+#include "maintenance/Punktpflege.h"
+#include "maintenance/QxDMittForm.h"
+#include "protokoll/Druckmodul.h"
+#include "shell/PDoppForm.h"
+#include "store/Koordinatenmodul.h"
+#include "store/Meldung.h"
+#include "store/Optionsmodul.h"
+#include "store/Zustand.h"
+#include "ui/Ui.h"
+
+namespace {
+
+class DMittTest : public ::testing::Test {
+ protected:
+  void TearDown() override {
+    if (job) {
+      EXPECT_TRUE(job->h.failures().empty());
+      EXPECT_TRUE(job->h.scriptDone()) << job->h.pendingSteps() << " Schritte übrig";
+    }
+    job.reset();
+  }
+  void Neu(const std::vector<fenstertest::Punkt>& punkte) {
+    job.reset();
+    job = std::make_unique<fenstertest::Auftrag>(punkte);
+    PunktpflegeInstallieren();
+    Einstellungen().OptRissabfrage = false;
+  }
+  QxDMittForm& Oeffnen() { return job->Oeffnen<QxDMittForm>(job->haupt().MenüKatasterDMitt); }
+  int Koepfe(const std::string& titel) const {
+    int n = 0;
+    for (const std::string& z : job->Zeilen(job->Protokoll()))
+      n += z.rfind("      |" + titel, 0) == 0;
+    return n;
+  }
+  std::unique_ptr<fenstertest::Auftrag> job;
+};
+
+TEST_F(DMittTest, BemerkungNachFs) {
+  struct Fall {
+    double zweiterRechts;  // the pair (100, 200) and (x, 200): fs = (x - 100) / 2 each
+    const char* fs;
+    const char* bemerkung;
+  };
+  for (const Fall& fall : std::vector<Fall>{{100.06, "   0.030", ""},
+                                            {100.12, "   0.060", "W>D"},
+                                            {100.1202, "   0.060", "W>D(max)"},
+                                            {100.0, "   0.000", ""}}) {
+    Neu({{"7", 100.0, 200.0}, {"7", fall.zweiterRechts, 200.0}, {"8", 5, 5}});
+    auto& f = Oeffnen();
+    EXPECT_EQ(f.caption(), "Quorvane Koordinatenverwaltung (VR 25.xx)");
+    EXPECT_EQ(f.Anzahl(), 2);
+    EXPECT_EQ(f.AlterPunktDs(0).caption(), fall.fs) << fall.zweiterRechts;
+    EXPECT_EQ(f.AlterPunktBem(0).caption(), fall.bemerkung) << fall.zweiterRechts;
+    EXPECT_EQ(f.AlterPunktBem(1).caption(), fall.bemerkung) << fall.zweiterRechts;
+    EXPECT_EQ(f.activeControl(), &f.NeuerPunktSymbol);
+    ui::user::click(f.DMittMitteln(4));
+    EXPECT_FALSE(f.isLoaded());
+    EXPECT_EQ(GrafikMarkenAnzahl(), 0);
+  }
+}
+
+TEST_F(DMittTest, MittelOhneHoehenNull) {
+  Neu({{"8", 10.0, 20.0, 100.0, "5"}, {"8", 10.3, 20.0, 0.0}, {"8", 10.6, 20.0, 102.0}});
+  Kor().KorAttribute(0).Punktart = 4;
+  auto& f = Oeffnen();
+  EXPECT_EQ(f.NeuerPunktPnr.text(), "8");
+  EXPECT_EQ(f.NeuerPunktRechts.caption(), "     10.300");
+  EXPECT_EQ(f.NeuerPunktHöhe.caption(), " 101.000");
+  EXPECT_EQ(f.AlterPunktBem(0).caption(), "W>D(max)");
+  ui::user::click(f.DMittMitteln(0));
+  // The first point takes the mean, keeps number and attributes, loses its symbol.
+  EXPECT_EQ(Kor().KorAnzahl(), 1);
+  EXPECT_NEAR(Kor().KorRechts(0), 10.3, 1e-9);
+  EXPECT_DOUBLE_EQ(Kor().KorHoehe(0), 101.0);
+  EXPECT_EQ(Kor().KorSymbol(0), "");
+  EXPECT_EQ(Kor().KorAttribute(0).Punktart, 4);
+  EXPECT_FALSE(f.isLoaded());
+  EXPECT_EQ(Koepfe("Mittelbildung von Punkten"), 1);
+  int mittel = 0, punkte = 0;
+  for (const std::string& z : job->Zeilen(job->Protokoll())) {
+    mittel += z.find(" ***Mittel") != std::string::npos;
+    punkte += z.find("       8 ") != std::string::npos && z.find("***Mittel") == std::string::npos;
+  }
+  EXPECT_EQ(mittel, 1);
+  EXPECT_EQ(punkte, 3);
+}
+
+TEST_F(DMittTest, NeunGleicheNummern) {
+  std::vector<fenstertest::Punkt> p;
+  for (int i = 0; i < 9; ++i) p.push_back({"9", 100.0 + i, 200.0});
+  p.push_back({"1", 0, 0});
+  Neu(p);
+  auto& f = Oeffnen();
+  EXPECT_EQ(f.Anzahl(), 7);
+  EXPECT_EQ(f.AlterPunktPnr(6).text(), "9");
+  EXPECT_EQ(f.AlterPunktPnr(7).text(), "");
+  EXPECT_FALSE(f.AlterPunktLöschen(7).enabled());
+  ui::user::click(f.DMittMitteln(0));
+  ASSERT_TRUE(f.isLoaded());
+  // The mean of the first seven and the two left over.
+  EXPECT_EQ(f.Anzahl(), 3);
+  EXPECT_EQ(f.AlterPunktRechts(0).caption(), "    103.000");
+  ui::user::click(f.DMittMitteln(0));
+  EXPECT_FALSE(f.isLoaded());
+  EXPECT_EQ(Kor().KorAnzahl(), 2);
+  // Two records of the same kind: one header.
+  EXPECT_EQ(Koepfe("Mittelbildung von Punkten"), 1);
+}
+
+TEST_F(DMittTest, PaarInDenLetztenZweiSlots) {
+  Neu({{"1", 0, 0}, {"2", 1, 1}, {"3", 2, 2}, {"3", 2.01, 2}});
+  auto& f = Oeffnen();
+  EXPECT_EQ(f.Startslot(), 2);
+  EXPECT_EQ(f.NeuerPunktPnr.text(), "3");
+  ui::user::click(f.DMittMitteln(3));
+  EXPECT_FALSE(f.isLoaded());
+}
+
+TEST_F(DMittTest, UmnumerierenBehaeltAlleWerte) {
+  Neu({{"7", 100.0, 200.0, 5.5, "4"}, {"7", 100.01, 200.0}, {"1", 0, 0}});
+  auto& f = Oeffnen();
+  EXPECT_FALSE(f.AlterPunktPnr(0).enabled());
+  ui::user::click(f.DMittMitteln(1));
+  EXPECT_TRUE(f.AlterPunktPnr(0).enabled());
+  EXPECT_TRUE(f.AlterPunktPnr(1).enabled());
+  EXPECT_FALSE(f.AlterPunktPnr(2).enabled());
+  ui::user::focus(f.AlterPunktPnr(0));
+  f.AlterPunktPnr(0).setText("");
+  fenstertest::Eingeben(f.AlterPunktPnr(0), "70");
+  const int k = KorIndex(Wert("70"));
+  ASSERT_GE(k, 0);
+  EXPECT_DOUBLE_EQ(Kor().KorRechts(k), 100.0);
+  EXPECT_DOUBLE_EQ(Kor().KorHoehe(k), 5.5);
+  EXPECT_EQ(Kor().KorSymbol(k), "4");
+  EXPECT_EQ(Kor().KorAnzahl(), 3);
+  EXPECT_FALSE(f.isLoaded());
+  bool zeile = false;
+  for (const std::string& z : job->Zeilen(job->Protokoll()))
+    zeile |= z.find("      70 ***bericht.") != std::string::npos;
+  EXPECT_TRUE(zeile);
+}
+
+TEST_F(DMittTest, UmnumerierenAbgebrochenUndEsc) {
+  Neu({{"7", 100.0, 200.0}, {"7", 100.01, 200.0}, {"1", 0, 0}});
+  auto& f = Oeffnen();
+  ui::user::click(f.DMittMitteln(1));
+  ui::user::focus(f.AlterPunktPnr(1));
+  f.AlterPunktPnr(1).setText("");
+  job->h.expectModal<QxPDoppForm>([](QxPDoppForm& d) { ui::user::click(d.PDoppAbbruch); });
+  fenstertest::Eingeben(f.AlterPunktPnr(1), "1");
+  EXPECT_EQ(Kor().KorAnzahl(), 3);
+  EXPECT_EQ(Kor().KorPnr(1), "7");
+  EXPECT_EQ(Kor().KorPnr(2), "7");
+  EXPECT_DOUBLE_EQ(Kor().KorRechts(KorIndex(Wert("1"))), 0.0);
+  EXPECT_EQ(job->Bytes(job->Protokoll()), "");
+  EXPECT_EQ(f.AlterPunktPnr(1).text(), "7");
+  // Esc in the field puts the number back; the window stays.
+  ui::user::focus(f.AlterPunktPnr(1));
+  f.AlterPunktPnr(1).setText("99");
+  fenstertest::Esc(f.AlterPunktPnr(1));
+  EXPECT_EQ(f.AlterPunktPnr(1).text(), "7");
+  EXPECT_TRUE(f.isLoaded());
+  // Esc on a button closes it.
+  fenstertest::Esc(f.DMittMitteln(3));
+  EXPECT_FALSE(f.isLoaded());
+}
+
+TEST_F(DMittTest, LoeschenUndIgnorieren) {
+  Neu({{"5", 1, 1}, {"5", 1.01, 1}, {"6", 2, 2}, {"6", 2.01, 2}});
+  auto& f = Oeffnen();
+  EXPECT_EQ(f.NeuerPunktPnr.text(), "5");
+  ui::user::click(f.AlterPunktLöschen(1));
+  EXPECT_EQ(Kor().KorAnzahl(), 3);
+  ASSERT_TRUE(f.isLoaded());
+  EXPECT_EQ(f.NeuerPunktPnr.text(), "6");
+  EXPECT_EQ(Koepfe("Löschen von Punkten"), 1);
+  ui::user::click(f.DMittMitteln(3));
+  EXPECT_FALSE(f.isLoaded());
+  EXPECT_EQ(Kor().KorAnzahl(), 3);
+}
+
+TEST_F(DMittTest, KeineDoppeltenPunkte) {
+  Neu({{"1", 0, 0}, {"2", 1, 1}});
+  job->h.answerMessage(kMeldungOK, "Keine doppelten Punkte vorhanden !");
+  ui::user::click(job->haupt().MenüKatasterDMitt);
+  EXPECT_EQ(ui::find<QxDMittForm>(), nullptr);
+}
+
+}  // namespace

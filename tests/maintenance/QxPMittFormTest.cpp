@@ -1,0 +1,174 @@
+// Mean and centroid of typed points ("Quorvane Mittelbildung von
+// Koordinaten"), modes "L" (the points replaced) and "S" (kept).
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "../windows/support/Fenstertest.h"
+#include "maintenance/Punktpflege.h"
+#include "maintenance/QxPMittForm.h"
+#include "protokoll/Druckmodul.h"
+#include "shell/PDoppForm.h"
+#include "store/Koordinatenmodul.h"
+#include "store/Optionsmodul.h"
+#include "store/Zustand.h"
+#include "ui/Ui.h"
+
+namespace {
+
+void Nummer(ui::TextBox& feld, const std::string& text) {
+  feld.setText("");
+  fenstertest::Eingeben(feld, text);
+}
+
+class PMittTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    job = std::make_unique<fenstertest::Auftrag>(std::vector<fenstertest::Punkt>{
+        {"1", 100.0, 200.0, 50.0, "3"},
+        {"2", 100.04, 200.03},
+        {"3", 30.0, 30.0},
+        {"4", 40.0, 40.0},
+        {"5", 100.1, 200.0}});
+    PunktpflegeInstallieren();
+    Einstellungen().OptRissabfrage = false;
+  }
+  void TearDown() override {
+    EXPECT_TRUE(job->h.failures().empty());
+    EXPECT_TRUE(job->h.scriptDone()) << job->h.pendingSteps() << " Schritte übrig";
+    job.reset();
+  }
+  QxPMittForm& Oeffnen(bool ersetzen) {
+    return job->Oeffnen<QxPMittForm>(ersetzen ? job->haupt().MenüKatasterPMitt
+                                              : job->haupt().MenüKatasterSchwerpunkt);
+  }
+  std::unique_ptr<fenstertest::Auftrag> job;
+};
+
+TEST_F(PMittTest, MittelUndFsImSchwerpunktmodus) {
+  auto& f = Oeffnen(false);
+  EXPECT_EQ(f.tag(), "S");
+  EXPECT_EQ(f.caption(), "Quorvane Mittelbildung von Koordinaten");
+  EXPECT_EQ(f.TextNeuerPunkt.caption(), "Gemittelter Punkt (Schwerpunkt) :");
+  Nummer(f.AlterPunktPnr(0), "1");
+  EXPECT_EQ(f.Anzahl(), 1);
+  EXPECT_EQ(f.AlterPunktDs(0).caption(), "   0.000");
+  EXPECT_EQ(f.activeControl(), &f.AlterPunktPnr(1));
+  Nummer(f.AlterPunktPnr(1), "2");
+  EXPECT_EQ(f.Anzahl(), 2);
+  // (100.000, 200.000) and (100.040, 200.030): mean (100.020, 200.015), fs 0.025 each.
+  EXPECT_EQ(f.NeuerPunktRechts.caption(), "    100.020");
+  EXPECT_EQ(f.NeuerPunktHoch.caption(), "    200.015");
+  EXPECT_EQ(f.NeuerPunktHöhe.caption(), "");
+  EXPECT_EQ(f.AlterPunktDs(0).caption(), "   0.025");
+  EXPECT_EQ(f.AlterPunktDs(1).caption(), "   0.025");
+  EXPECT_EQ(f.AlterPunktBem(0).caption(), "");
+  EXPECT_TRUE(f.AlterPunktWegnehmen(0).enabled());
+  EXPECT_EQ(f.ZeilenMarke[1].Punktnummer, "2");
+
+  Nummer(f.NeuerPunktPnr, "500");
+  EXPECT_EQ(f.activeControl(), &f.NeuerPunktSymbol);
+  fenstertest::Eingeben(f.NeuerPunktSymbol, "9");
+  const int k = KorIndex(Wert("500"));
+  ASSERT_GE(k, 0);
+  EXPECT_NEAR(Kor().KorRechts(k), 100.02, 1e-9);
+  EXPECT_NEAR(Kor().KorHoch(k), 200.015, 1e-9);
+  EXPECT_DOUBLE_EQ(Kor().KorHoehe(k), 0.0);
+  EXPECT_EQ(Kor().KorSymbol(k), "");
+  // Mode "S" keeps the points.
+  EXPECT_GE(KorIndex(Wert("1")), 0);
+  EXPECT_GE(KorIndex(Wert("2")), 0);
+  EXPECT_EQ(f.NeuMarke.Punktnummer, "500");
+  EXPECT_EQ(f.NeuMarke.Symbol, "9");
+  // The record: both points and the mean.
+  const auto z = job->Zeilen(job->Protokoll());
+  int mittel = 0;
+  for (const std::string& s : z) mittel += s.find(" ***Mittel") != std::string::npos;
+  EXPECT_EQ(mittel, 1);
+  // A new group starts.
+  EXPECT_EQ(f.Anzahl(), 0);
+  EXPECT_EQ(f.AlterPunktPnr(0).text(), "");
+  EXPECT_FALSE(f.AlterPunktPnr(1).enabled());
+  EXPECT_EQ(f.activeControl(), &f.AlterPunktPnr(0));
+  // Mode "S": the row marks stay red.
+  EXPECT_EQ(f.ZeilenMarke[0].Farbe, kGrafikRot);
+  EXPECT_GE(f.ZeilenMarke[0].Handle, 0);
+}
+
+TEST_F(PMittTest, ErsetzenEntferntGenauDieZeilenpunkte) {
+  auto& f = Oeffnen(true);
+  EXPECT_EQ(f.TextNeuerPunkt.caption(), "Gemittelter Punkt (ersetzt die Altpunkte) :");
+  Nummer(f.AlterPunktPnr(0), "4");
+  Nummer(f.AlterPunktPnr(1), "3");
+  Nummer(f.AlterPunktPnr(2), "4");  // the same point twice: counted twice, removed once
+  // A point stored meanwhile moves the slots.
+  Wert n("0"), h;
+  n = Wert("00");
+  KorSpeichernAusgabe aus;
+  KorSpeichern(n, 1.0, 1.0, h, "", aus);
+  Nummer(f.NeuerPunktPnr, "9");
+  ui::user::click(f.PunktErzeugen);
+  EXPECT_LT(KorIndex(Wert("3")), 0);
+  EXPECT_LT(KorIndex(Wert("4")), 0);
+  for (const char* nr : {"1", "2", "5", "00", "9"}) EXPECT_GE(KorIndex(Wert(nr)), 0) << nr;
+  EXPECT_EQ(Kor().KorAnzahl(), 5);
+  const int k = KorIndex(Wert("9"));
+  EXPECT_NEAR(Kor().KorRechts(k), (40.0 + 30.0 + 40.0) / 3, 1e-9);
+  // Mode "L": the row marks are erased.
+  EXPECT_EQ(f.ZeilenMarke[0].Handle, -1);
+}
+
+TEST_F(PMittTest, ErsetzenAbgebrochenLaesstAllesStehen) {
+  auto& f = Oeffnen(true);
+  Nummer(f.AlterPunktPnr(0), "3");
+  Nummer(f.AlterPunktPnr(1), "4");
+  Nummer(f.NeuerPunktPnr, "1");
+  job->h.expectModal<QxPDoppForm>([](QxPDoppForm& d) { ui::user::click(d.PDoppAbbruch); });
+  fenstertest::Enter(f.NeuerPunktSymbol);
+  for (const char* nr : {"1", "2", "3", "4", "5"}) EXPECT_GE(KorIndex(Wert(nr)), 0) << nr;
+  EXPECT_DOUBLE_EQ(Kor().KorRechts(KorIndex(Wert("1"))), 100.0);
+  EXPECT_EQ(Kor().KorSymbol(KorIndex(Wert("1"))), "3");
+  EXPECT_EQ(Kor().KorAnzahl(), 5);
+  EXPECT_EQ(job->Bytes(job->Protokoll()), "");
+  EXPECT_EQ(f.NeuMarke.Handle, -1);
+  // The group is still there to store under another number.
+  EXPECT_EQ(f.Anzahl(), 2);
+}
+
+TEST_F(PMittTest, BemerkungenUndZeileWegnehmen) {
+  auto& f = Oeffnen(false);
+  Nummer(f.AlterPunktPnr(0), "1");
+  Nummer(f.AlterPunktPnr(1), "5");
+  // (100, 200) and (100.1, 200): fs 0.05 each.
+  EXPECT_EQ(f.AlterPunktBem(0).caption(), "W>D");
+  Nummer(f.AlterPunktPnr(2), "3");
+  EXPECT_EQ(f.AlterPunktBem(2).caption(), "W>D(max)");
+  EXPECT_EQ(f.Anzahl(), 3);
+  ui::user::click(f.AlterPunktWegnehmen(0));
+  EXPECT_EQ(f.Anzahl(), 2);
+  EXPECT_EQ(f.Reihe(0).pnr, "5");
+  EXPECT_EQ(f.AlterPunktPnr(0).text(), "       5");
+  EXPECT_EQ(f.AlterPunktPnr(2).text(), "");
+  EXPECT_FALSE(f.AlterPunktWegnehmen(2).enabled());
+  EXPECT_FALSE(f.AlterPunktPnr(3).enabled());
+  ui::user::click(f.AlterPunktWegnehmen(1));
+  EXPECT_EQ(f.Anzahl(), 1);
+  EXPECT_EQ(f.AlterPunktDs(0).caption(), "   0.000");
+  ui::user::click(f.AlterPunktWegnehmen(0));
+  EXPECT_FALSE(f.isLoaded());
+  EXPECT_EQ(GrafikMarkenAnzahl(), 0);
+}
+
+TEST_F(PMittTest, LeereNummerSpeichertNichts) {
+  auto& f = Oeffnen(false);
+  Nummer(f.AlterPunktPnr(0), "1");
+  fenstertest::Enter(f.AlterPunktPnr(1));
+  EXPECT_EQ(f.activeControl(), &f.NeuerPunktPnr);
+  fenstertest::Enter(f.NeuerPunktPnr);
+  fenstertest::Enter(f.NeuerPunktSymbol);
+  EXPECT_EQ(f.activeControl(), &f.AlterPunktPnr(0));
+  EXPECT_EQ(Kor().KorAnzahl(), 5);
+  EXPECT_EQ(job->Bytes(job->Protokoll()), "");
+}
+
+}  // namespace
