@@ -74,6 +74,8 @@ void PunktselektionPnr(const std::string& pnr, int wert) {
     if (e.pnr == pnr) e.flag = wert;
 }
 
+void SetzVerformPlatzhalter() {}
+
 void PunktselektionFensterDienstSetzen(std::function<void()> fenster) {
   S().fenster = std::move(fenster);
 }

@@ -39,6 +39,10 @@ void PunktselektionBereich(const std::string& von, const std::string& bis, int w
 // characters, case and blanks significant: "12" is neither "012" nor " 12").
 void PunktselektionPnr(const std::string& pnr, int wert);
 
+// The "&Drucken" items of the Setzungsmessung and Verformungsmessung menus:
+// no effect.
+void SetzVerformPlatzhalter();
+
 // The window: shown modally with the call mode in DialogWert (the commands
 // set it first); it marks entries of the list and answers in DialogErgebnis
 // (negative: cancelled). Installed by point maintenance; an empty function

@@ -403,6 +403,22 @@ TEST_F(PSelectTest, AbbruchEscUndSchliessfeld) {
   EXPECT_EQ(Zeigen([](QxPSelectForm& f) { ui::user::click(f.PSelVerlassen(0)); }), 0);
 }
 
+TEST_F(PSelectTest, DruckenDerSetzungsUndVerformungsmessungTutNichts) {
+  Fuellen({"1"}, 1);
+  const std::string protokoll = job->Bytes(job->Protokoll());
+  // The items' commands as their clicks run them (the menus are not enabled
+  // in this job).
+  for (ui::MenuItem* m : {&job->haupt().MenüFunktSetzungsmessung(4),
+                          &job->haupt().MenüFunktVerformungsmessung(1)}) {
+    ASSERT_TRUE(static_cast<bool>(m->onClick));
+    m->onClick();
+  }
+  EXPECT_TRUE(job->h.messages().empty());
+  EXPECT_TRUE(job->h.modalCaptions().empty());
+  EXPECT_EQ(job->Bytes(job->Protokoll()), protokoll);
+  EXPECT_EQ(Flags(), (std::vector<int>{1}));
+}
+
 TEST_F(PSelectTest, HauptfensterHinzulesenMitAuswahl) {
   // The main window's "Punktselektion": the file's points, the selected ones
   // added to the store.

@@ -11,6 +11,7 @@
 #include "shell/convert/Konverter.h"
 #include "shell/Dialog.h"
 #include "shell/Instrumentdienste.h"
+#include "shell/Punktselektion.h"
 #include "shell/forms/Formularmodul.h"
 #include "shell/lists/ArvotextForm.h"
 #include "shell/lists/Editiermodul.h"
@@ -160,6 +161,8 @@ void BefehleVerbinden(QxarvoMDIForm& haupt) {
   h->MenüDateiHinzuLesenNurNeue.onClick = [h] { h->HauptHinzuLesenNurNeue(); };
   h->MenüDateiHinzuLesenPunktbereich.onClick = [h] { h->HauptHinzuLesenPunktbereich(); };
   h->MenüDateiHinzuLesenPunktselektion.onClick = [h] { h->HauptHinzuLesenPunktselektion(); };
+  h->MenüFunktSetzungsmessung(4).onClick = [] { SetzVerformPlatzhalter(); };
+  h->MenüFunktVerformungsmessung(1).onClick = [] { SetzVerformPlatzhalter(); };
   h->MenüBearbeitenEditieren.onClick = [] { Koordinateneditor(1); };
   h->MenüKatasterBerpunkt.onClick = [] {
     if (!BefehlFensterRegistriert("QxBerichForm")) return;
