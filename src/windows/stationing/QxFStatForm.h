@@ -47,11 +47,12 @@
 #include <vector>
 
 #include "graphics/Grafikmodul.h"
+#include "instruments/TheoEmpfaenger.h"
 #include "store/DateiDienste.h"
 #include "windows/frame/Berechnungsfenster.h"
 #include "windows/stationing/FstatMessdatei.h"
 
-class QxFStatForm : public Berechnungsfenster {
+class QxFStatForm : public Berechnungsfenster, public TheoEmpfaenger {
  public:
   QxFStatForm();
 
@@ -297,12 +298,25 @@ class QxFStatForm : public Berechnungsfenster {
   void TheoInstrumentenhoehe(const std::string& text);
   void TheoReflektorhoehe(const std::string& text);
   void TheoAnschlussmessung(const std::string& pnr, const std::string& hz, const std::string& v,
-                            const std::string& sd, const std::string& reflh);
+                            const std::string& sd, const std::string& reflh) override;
   void TheoPolarmessung(const std::string& pnr, const std::string& hz, const std::string& v,
                         const std::string& sd, const std::string& reflh, const std::string& symbol,
-                        const std::string& liver);
+                        const std::string& liver) override;
   void TheoSchnurmessung(const std::string& pnr, const std::string& hz, const std::string& v,
-                         const std::string& sd, const std::string& symbol);
+                         const std::string& sd, const std::string& symbol) override;
+  // The rest of what the instrument window hands over (QxFStatFormTheo.cpp),
+  // built on the entries above: the station with both heights (field 1),
+  // a new station (code block 60), both heights ending with an Enter in the
+  // reflector height (code block 61). The three displays of the
+  // instrument's defaults have no place in this window: they do nothing.
+  bool TheoStandpunktFrei() const override;
+  void TheoStandpunktMitHoehen(const std::string& pnr, const std::string& instrumentenhoehe,
+                               const std::string& reflektorhoehe) override;
+  void TheoNeuerStandpunkt(const std::string& pnr) override;
+  void TheoHoehen(const std::string& instrumentenhoehe, const std::string& reflektorhoehe) override;
+  void TheoAnzeigeSymbolcode(const std::string&) override {}
+  void TheoAnzeigeReflektorhoehe(const std::string&) override {}
+  void TheoAnzeigeLinienverbindung(const std::string&) override {}
 
   void onResize() override;
   void onDeactivate() override;

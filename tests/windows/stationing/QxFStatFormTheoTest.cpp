@@ -1,0 +1,173 @@
+// "Freie Stationierung" fed by the instrument window: "Vom Theodoliten"
+// opens it, the surveyor starts the reception, and the lines the
+// instrument sends over the (headless) serial port fill the station, the
+// heights, the connection grid and, after the fit, the polar grid.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "Fenstertest.h"
+#include "instruments/fenster/QxTheoForm.h"
+#include "store/Bibliotheksmodul.h"
+#include "store/Koordinatenmodul.h"
+#include "store/Meldung.h"
+#include "store/Optionsmodul.h"
+#include "store/Programmordner.h"
+#include "windows/stationing/QxFStatForm.h"
+#include "windows/stationing/Stationierungsfenster.h"
+
+namespace fs = std::filesystem;
+using fenstertest::Auftrag;
+
+namespace {
+
+std::string Getrimmt(const std::string& s) { return BibTrimAlles(Wert(s)); }
+
+class FStatTheo : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    // Station 100 at (1000, 1000) oriented by 25 gon: the targets north,
+    // east and south at 100 m are read at Hz 375, 75 and 175; all at height
+    // 50.000.
+    job = std::make_unique<Auftrag>(std::vector<fenstertest::Punkt>{
+        {"11", 1000, 1100, 50.0}, {"12", 1100, 1000, 50.0}, {"13", 1000, 900, 50.0}});
+    // The raw-data file goes to the temporary folder: the job's own.
+    const char* alt = std::getenv("TMPDIR");
+    hatteTmp = alt != nullptr;
+    tmpAlt = alt ? alt : "";
+    setenv("TMPDIR", job->Ordner().c_str(), 1);
+    fs::remove(Programmordner() / "QuorvaneTh.ini");
+    StationierungsfensterRegistrieren();
+    job->Registrieren<QxTheoForm>("QxTheoForm");
+    Einstellungen().OptRissabfrage = false;
+  }
+  void TearDown() override {
+    EXPECT_TRUE(job->h.failures().empty());
+    EXPECT_TRUE(job->h.scriptDone()) << job->h.pendingSteps();
+    job.reset();
+    if (hatteTmp)
+      setenv("TMPDIR", tmpAlt.c_str(), 1);
+    else
+      unsetenv("TMPDIR");
+    fs::remove(Programmordner() / "QuorvaneTh.ini");
+  }
+  void Senden(const std::string& zeile) { job->h.serialReceive(zeile + " \r\n"); }
+
+  std::unique_ptr<Auftrag> job;
+  bool hatteTmp = false;
+  std::string tmpAlt;
+};
+
+TEST_F(FStatTheo, StationAnschlussUndPolarpunktVomTheodoliten) {
+  auto& f = job->Oeffnen<QxFStatForm>(job->haupt().MenüKatasterFStat);
+  ui::user::click(f.FstatStandPnr);
+  EXPECT_EQ(Opt().AktivesEingabefeld, 1);
+  ui::user::click(f.FStatTheo);
+  EXPECT_TRUE(Opt().PunktuebernahmeAktiv);
+  EXPECT_EQ(Opt().AufrufendesFormular, "QxFStatForm");
+  auto& t = job->Gefunden<QxTheoForm>();
+  ui::user::click(t.QxTheoIO(3));
+  ASSERT_TRUE(job->h.serialOpen());
+
+  // The station field waits: a line with point 99, reflector height (87)
+  // 1.200 m and instrument height (88) 1.600 m, in millimetres. The focus
+  // ends on the reflector height.
+  Senden("110001+00000099 87..00+00001200 88..00+00001600");
+  EXPECT_EQ(f.FstatStandPnr.text(), "99");
+  EXPECT_EQ(f.FStatInstrumentenHöhe.text(), "1.600");
+  EXPECT_EQ(f.FStatReflektorHöhe.text(), "1.200");
+  EXPECT_EQ(Opt().AktivesEingabefeld, 3);
+
+  // Back into the station field; code block 60 sets another station, the
+  // focus goes on to the instrument height.
+  ui::user::click(f.FstatStandPnr);
+  Senden("410001+00000060 42....+00000100");
+  EXPECT_EQ(f.FstatStandPnr.text(), "100");
+  EXPECT_EQ(f.FstatStpPnr, "100");  // looked up on leaving the field
+  EXPECT_EQ(Opt().AktivesEingabefeld, 2);
+
+  // Code block 61: instrument height 1.500, reflector height 1.300; the
+  // Enter in the reflector height leads into the connection grid.
+  Senden("410002+00000061 42....+00001500 43....+00001300");
+  EXPECT_EQ(f.FStatInstrumentenHöhe.text(), "1.500");
+  EXPECT_EQ(f.FStatReflektorHöhe.text(), "1.300");
+  EXPECT_DOUBLE_EQ(f.FstatInstrumentenhoehe, 1.5);
+  EXPECT_DOUBLE_EQ(f.FstatReflektorhoehe, 1.3);
+  EXPECT_EQ(Opt().AktivesEingabefeld, 10);
+  EXPECT_EQ(f.FStatGitter.row(), 1);
+
+  // Three connection rows: Hz (21) and V (22) in 1/100000 gon, the slope
+  // distance (31) in 1/100 mm; no reflector height: the default 1.300.
+  Senden("110001+00000011 21.322+37500000 22.322+10000000 31..08+10000000");
+  EXPECT_EQ(f.FStatGitter.textMatrix(1, 0), "11");
+  EXPECT_EQ(Getrimmt(f.FStatGitter.textMatrix(1, 1)), "1000.000");
+  EXPECT_EQ(Getrimmt(f.FStatGitter.textMatrix(1, 2)), "1100.000");
+  EXPECT_EQ(Getrimmt(f.FStatGitter.textMatrix(1, 4)), "375.0000");
+  EXPECT_EQ(Getrimmt(f.FStatGitter.textMatrix(1, 5)), "100.0000");
+  EXPECT_EQ(Getrimmt(f.FStatGitter.textMatrix(1, 6)), "100.000");
+  EXPECT_EQ(Getrimmt(f.FStatGitter.textMatrix(1, 7)), "1.300");
+  EXPECT_EQ(f.FstatAnzahl, 1);
+  EXPECT_EQ(f.FstatAnschlPunktnr[0], "11");
+  EXPECT_DOUBLE_EQ(f.FstatAnschlRichtung[0], 375);
+  EXPECT_DOUBLE_EQ(f.FstatAnschlVertikal[0], 100);
+  EXPECT_DOUBLE_EQ(f.FstatAnschlDistanz[0], 100);
+  EXPECT_DOUBLE_EQ(f.FstatAnschlReflh[0], 1.3);
+  EXPECT_EQ(Opt().AktivesEingabefeld, 10);
+  EXPECT_EQ(f.FStatGitter.row(), 2);
+  Senden("110001+00000012 21.322+07500000 22.322+10000000 31..08+10000000");
+  Senden("110001+00000013 21.322+17500000 22.322+10000000 31..08+10000000");
+  EXPECT_EQ(f.FstatAnzahl, 3);
+  EXPECT_EQ(f.FStatGitter.textMatrix(3, 0), "13");
+  EXPECT_DOUBLE_EQ(f.FstatAnschlRichtung[2], 175);
+
+  // The fit: the station at (1000, 1000), height 50 + 1.3 - 1.5 = 49.800.
+  ui::user::click(f.FstatBerechnen(0));
+  EXPECT_EQ(Getrimmt(f.FstatStandRechts.caption()), "1000.000");
+  EXPECT_EQ(Getrimmt(f.FstatStandHoch.caption()), "1000.000");
+  EXPECT_EQ(Getrimmt(f.FStatStandHöhe.caption()), "49.800");
+  EXPECT_NEAR(f.FstatStpOrientierung, 25.0, 1e-9);
+  ui::user::click(f.FstatBerechnen(2));
+  ASSERT_GE(KorIndex(Wert("100")), 0);
+  ASSERT_TRUE(f.FStatPolarGitter.visible());
+  EXPECT_EQ(Opt().AktivesEingabefeld, 20);
+
+  // Point code 105 and line connection 701, then point 201 at Hz 75
+  // (bearing 100: east), V 95, 20 m, reflector height 1.700:
+  // east 20 sin 95 gon = 19.938, height 49.800 + 1.500 + 20 cos 95 gon
+  // - 1.700 = 49.600 + 1.569 = 51.169.
+  Senden("410003+00000105");
+  Senden("410004+00000701");
+  Senden("110001+00000201 21.322+07500000 22.322+09500000 31..08+02000000 87..00+00001700");
+  auto& p = f.FStatPolarGitter;
+  EXPECT_EQ(p.textMatrix(1, 0), "201");
+  EXPECT_EQ(Getrimmt(p.textMatrix(1, 1)), "1019.938");
+  EXPECT_EQ(Getrimmt(p.textMatrix(1, 2)), "1000.000");
+  EXPECT_EQ(Getrimmt(p.textMatrix(1, 3)), "51.169");
+  EXPECT_EQ(Getrimmt(p.textMatrix(1, 4)), "75.0000");
+  EXPECT_EQ(Getrimmt(p.textMatrix(1, 5)), "95.0000");
+  EXPECT_EQ(Getrimmt(p.textMatrix(1, 6)), "20.000");
+  EXPECT_EQ(Getrimmt(p.textMatrix(1, 7)), "1.700");
+  EXPECT_EQ(p.textMatrix(1, 8), "05");
+  EXPECT_EQ(p.textMatrix(1, 9), "L");
+  EXPECT_EQ(f.FstatPolarAnzahl, 1);
+  EXPECT_EQ(f.FstatPolarPunktnr[0], "201");
+  EXPECT_NEAR(f.FstatPolarRechts[0], 1019.93835, 1e-5);
+  EXPECT_NEAR(f.FstatPolarHoch[0], 1000.0, 1e-6);
+  EXPECT_NEAR(f.FstatPolarHoehe[0], 51.16918, 1e-5);
+  EXPECT_EQ(Opt().AktivesEingabefeld, 20);
+
+  // The station is fixed now: a new station needs the window anew.
+  EXPECT_FALSE(f.TheoStandpunktFrei());
+  job->h.answerMessage(kMeldungOK, "Für neuen Standpunkt bitte Formular verlassen");
+  Senden("410005+00000060 42....+00000300");
+  EXPECT_EQ(f.FstatStandPnr.text(), "100");
+
+  ui::user::click(t.QxTheoStop);
+  EXPECT_FALSE(job->h.serialOpen());
+  job->h.answerMessage(kMeldungJa, "beenden ?");
+  ui::user::click(f.FstatEnd(10));
+}
+
+}  // namespace
