@@ -185,7 +185,8 @@ void Berechnungsfenster::onLoad() {
   // 6
   if (QxarvoMDIForm* h = Haupt(); h && rechnung) h->Symbolleiste.setEnabled(false);
   // 7
-  if (rechnung && stapel.StapelModus && r_.stapelKnoepfeBeimLaden) StapelKnoepfe();
+  if (rechnung && stapel.StapelModus && r_.stapelKnoepfeBeimLaden && r_.stapelVertrag)
+    StapelKnoepfe();
   // 8
   if (rechnung && !Einstellungen().OptRissabfrage) {
     for (ui::Label* l : r_.kopfTexte) l->setVisible(false);
@@ -224,8 +225,8 @@ void Berechnungsfenster::onLoad() {
   }
   // 14
   NachDemLaden();
-  // 15
-  if (rechnung) stapel.StapelModulAktiv = false;
+  // 15 (a window outside the batch contract leaves a running module alone)
+  if (rechnung && (r_.stapelVertrag || !stapel.StapelModus)) stapel.StapelModulAktiv = false;
 }
 
 void Berechnungsfenster::StapelKnoepfe() {
@@ -248,6 +249,10 @@ void Berechnungsfenster::onActivate() {
       erstaktiviert_ = true;
       if (r_.ersterPunkt) r_.ersterPunkt->setFocus();
     }
+    return;
+  }
+  if (!r_.stapelVertrag) {
+    Aktivierung();
     return;
   }
   if (!s.StapelModus) {
@@ -295,7 +300,11 @@ void Berechnungsfenster::onActivate() {
 }
 
 void Berechnungsfenster::onQueryUnload(bool& cancel, ui::CloseReason reason) {
-  if (!Schliessanfrage(reason)) cancel = true;
+  if (!Schliessanfrage(reason)) {
+    cancel = true;
+    return;
+  }
+  if (r_.druckfrage == Druckfrage::BeimSchliessen && !StapelLaeuft()) LptProtokollDrucken();
 }
 
 void Berechnungsfenster::onUnload() {
@@ -309,7 +318,7 @@ void Berechnungsfenster::onUnload() {
   erstaktiviert_ = false;
   if (r_.pflegefenster) return;
   // Only "Weiter" hands a running batch on; any other way out ends it.
-  if (!weiter_) StapelLaufAbbrechen();
+  if (!weiter_ && r_.stapelVertrag) StapelLaufAbbrechen();
 }
 
 void Berechnungsfenster::onMouseDown(int button, int, double, double) {
@@ -404,7 +413,7 @@ void Berechnungsfenster::BerechnungsnummerErhoehen(bool ausFeld) {
 void Berechnungsfenster::AbbruchKlick() {
   VorKnopf(*r_.abbruch);
   if (!isLoaded()) return;
-  Druckangebot();
+  if (r_.druckfrage == Druckfrage::Knopf0) Druckangebot();
   Entladen();
 }
 

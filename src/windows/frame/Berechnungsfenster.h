@@ -44,15 +44,19 @@
 //    its action at once, once per press (the Click that follows is not run
 //    again).
 //  - Close request and Unload: the window's own close request may refuse
-//    (Schliessanfrage); Unload runs BeimEntladen, puts the status bar and
-//    tool bar back (reduced layout), erases all graphics and gives up the
-//    window's hold on the menu lock (FormFensterGeschlossen, once; the menus
-//    come on again when no other window holds it). The right
-//    mouse button on the free area unloads the window.
+//    (Schliessanfrage); a window with the print offer on closing
+//    (Rahmen::druckfrage) then offers it outside a run; Unload runs
+//    BeimEntladen, puts the status bar and tool bar back (reduced layout),
+//    erases all graphics and gives up the window's hold on the menu lock
+//    (FormFensterGeschlossen, once; the menus come on again when no other
+//    window holds it). The right mouse button on the free area unloads the
+//    window.
 //  - The batch contract: only "Weiter" continues a run. Every other close of
 //    the window while a run is active (close box, Esc, right button,
 //    "- Stop - ", closing button 0) ends the run with a message; the
-//    writers then record again.
+//    writers then record again. A window outside the contract
+//    (Rahmen::stapelVertrag false, the best-fit window) neither replays nor
+//    ends a run.
 //  - Resize: data grid height := window height - 405 - leisteHoehe - Top -
 //    kopfHoehe when that is above 0; the button strip follows the bottom
 //    edge (not in the reduced layout).
@@ -192,6 +196,9 @@ class Berechnungsfenster : public ui::Form {
     return {nullptr, nullptr, &g, b};
   }
 
+  // Where the print offer is made (Rahmen::druckfrage).
+  enum class Druckfrage { Knopf0, BeimSchliessen, Keine };
+
   struct Rahmen {
     std::string titel;    // RechenTitel: "VR 19.70 Polare Punkte"
     std::string caption;  // the window's caption: "Polare Punkte"
@@ -279,6 +286,18 @@ class Berechnungsfenster : public ui::Form {
     // is BeimEntladen, the erase tables and FormFensterGeschlossen (a batch
     // run is not ended); the right button does nothing.
     bool pflegefenster = false;
+
+    // Where the print offer of the Einzelprotokoll (LptProtokollDrucken) is
+    // made: by closing button 0 after a written result (Knopf0), by the
+    // close request whatever closes the window outside a batch run
+    // (BeimSchliessen; closing button 0 then asks nothing of its own), or
+    // never (Keine).
+    Druckfrage druckfrage = Druckfrage::Knopf0;
+
+    // false: the window takes no part in a batch run (no module is recorded
+    // or replayed): its activations are always those outside a run, the
+    // load sets no batch buttons, and closing it never ends a run.
+    bool stapelVertrag = true;
   };
 
   // What a batch replay came to.
@@ -439,6 +458,10 @@ class Berechnungsfenster : public ui::Form {
   // open in the run (it can be pressed again, or the run ended).
   void WeiterAufhalten() { weiterAufgehalten_ = true; }
   static bool StapelLaeuft();
+  // A button whose action runs at once on a mouse press, once per press (the
+  // Click that follows the same press is not run again; a Click without a
+  // press, from the keyboard, runs it). The closing buttons are bound so.
+  void KnopfMausBinden(ui::Button& b, std::function<void()> aktion);
 
  private:
   void KopfBinden();
@@ -448,7 +471,6 @@ class Berechnungsfenster : public ui::Form {
   void AbbruchKlick();
   void StoppKlick();
   void OkKlick();
-  void KnopfMausBinden(ui::Button& b, std::function<void()> aktion);
   void StatusleistenMerken();
   void StatusleistenZurueck();
 
