@@ -22,6 +22,7 @@
 #include "ui/Headless.h"
 #include "instruments/fenster/Instrumentfenster.h"
 #include "qtui/serial/QtSerial.h"
+#include "windows/area/Areafenster.h"
 #include "windows/elements/Elementfenster.h"
 #include "windows/intersections/Schnittfenster.h"
 #include "windows/stationing/Stationierungsfenster.h"
@@ -43,6 +44,7 @@ int main(int argc, char** argv) {
   SchnittfensterRegistrieren();
   StationierungsfensterRegistrieren();
   TransformationsfensterRegistrieren();
+  AreafensterRegistrieren();
   {
     auto backend = qtui::Installieren();
     // The instrument window's serial ports.

@@ -1,0 +1,338 @@
+// "Ausgleichende Gerade" and "Ausgleichender Kreis" as a surveyor works
+// them: the points typed or picked into the grid, the fit after each row,
+// the two defining points stored with their record (against a hand-written
+// fixture), and what the window refuses.
+//
+// Worked by hand:
+//  - line through 1 (0,0), 2 (50,1), 3 (100,0): mean (50, 1/3), the slope
+//    of Hoch on Rechts is ((-50)(-1/3) + 0 + 50(-1/3)) / 5000 = 0, so the
+//    line is Hoch = 1/3: feet (0, 0.333) and (100, 0.333); a point south of
+//    it lies to the right of the eastward direction: +0.333, 2 -0.667.
+//  - points 5 (5,20), 6 (5,0), 7 (5,10): all Rechtswerte equal, the line
+//    is Rechts = 5, from the southern foot (5,0) to the northern (5,20).
+//  - circle through (0,10), (10,0), (0,-10): centre (0,0), r 10, the arc
+//    point due north (0,10); the centre's residual 0 - 10 = -10.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+
+#include "Fenstertest.h"
+#include "batch/Stapelmodul.h"
+#include "graphics/Grafikmodul.h"
+#include "protokoll/Druckmodul.h"
+#include "shell/PDoppForm.h"
+#include "shell/forms/Formularmodul.h"
+#include "store/Bibliotheksmodul.h"
+#include "store/Koordinatenmodul.h"
+#include "store/Meldung.h"
+#include "store/Optionsmodul.h"
+#include "store/Zustand.h"
+#include "windows/area/Areafenster.h"
+#include "windows/area/QxAusgleichForm.h"
+
+using fenstertest::Auftrag;
+using fenstertest::Eingeben;
+using fenstertest::Enter;
+using fenstertest::Punkt;
+using fenstertest::Zelle;
+
+namespace {
+
+const std::vector<Punkt> kPunkte = {{"1", 0, 0},   {"2", 50, 1},   {"3", 100, 0},
+                                    {"5", 5, 20},  {"6", 5, 0},    {"7", 5, 10},
+                                    {"21", 0, 10}, {"22", 10, 0},  {"23", 0, -10},
+                                    {"24", 7, 7},  {"25", 20, -10}, {"50", 1, 1, 0, "9"}};
+
+class Ausgleich : public ::testing::Test {
+ protected:
+  void SetUp() override { Neu(kPunkte); }
+  void TearDown() override {
+    if (job_) {
+      EXPECT_TRUE(job_->h.failures().empty());
+      EXPECT_TRUE(job_->h.scriptDone());
+    }
+    job_.reset();
+  }
+  void Neu(const std::vector<Punkt>& punkte) {
+    job_.reset();
+    job_ = std::make_unique<Auftrag>(punkte);
+    AreafensterRegistrieren();
+    Kor().KorDateiname = "/vermessung/auftrag.kor";
+    Protokoll().ProtokollKorDatei = Kor().KorDateiname;
+  }
+  QxAusgleichForm& Gerade() {
+    return job_->Oeffnen<QxAusgleichForm>(job_->haupt().MenüKatasterAusglGerade);
+  }
+  QxAusgleichForm& Kreis() {
+    return job_->Oeffnen<QxAusgleichForm>(job_->haupt().MenüKatasterAusglKreis);
+  }
+  static void Zeilen(QxAusgleichForm& f, const std::vector<std::string>& pnr) {
+    for (const std::string& p : pnr) {
+      Zelle(f.AusgleichGitter, p);
+      Enter(f.AusgleichGitter);
+    }
+  }
+  int Slot(const std::string& pnr) { return KorIndex(Wert(pnr)); }
+  std::unique_ptr<Auftrag> job_;
+};
+
+TEST_F(Ausgleich, GeradeGegenFixtur) {
+  auto& f = Gerade();
+  EXPECT_EQ(f.caption(), "Ausgleichende Gerade");
+  EXPECT_EQ(f.AusgleichText(0).caption(), "Anfangspunkt:");
+  EXPECT_EQ(f.AusgleichText(1).caption(), "Endpunkt:");
+  EXPECT_FALSE(f.AusgleichText(2).visible());
+  EXPECT_FALSE(f.AusgleichRadius.visible());
+  EXPECT_EQ(f.activeControl(), &f.AusgleichGitter);
+  EXPECT_EQ(f.AusgleichGitter.rows(), 17);
+  EXPECT_EQ(f.AusgleichUebGitter.textMatrix(0, 0), "Punktnr.");
+  EXPECT_EQ(f.AusgleichUebGitter.textMatrix(0, 3), "Sy.");
+  for (ui::Control* c : {static_cast<ui::Control*>(&f.AusgleichAnfPnr),
+                         static_cast<ui::Control*>(&f.AusgleichEndSym),
+                         static_cast<ui::Control*>(&f.AusgleichNeupErz)})
+    EXPECT_FALSE(c->enabled());
+  // No batch file is prepared or written by this window.
+  EXPECT_FALSE(Stapel().StapelModus);
+
+  Zeilen(f, {"1"});
+  EXPECT_EQ(f.AusgleichGitter.textMatrix(0, 1), "0.000");
+  EXPECT_EQ(f.AusgleichGitter.row(), 1);
+  EXPECT_EQ(f.AusgleichAnfRechts.caption(), "");
+  EXPECT_FALSE(f.AusgleichNeupErz.enabled());
+  Zeilen(f, {"2", "3"});
+  EXPECT_EQ(f.AusgleichGitter.textMatrix(1, 2), "1.000");
+  EXPECT_EQ(BibTrimAlles(Wert(f.AusgleichAnfRechts.caption())), "0.000");
+  EXPECT_EQ(BibTrimAlles(Wert(f.AusgleichAnfHoch.caption())), "0.333");
+  EXPECT_EQ(BibTrimAlles(Wert(f.AusgleichEndRechts.caption())), "100.000");
+  EXPECT_EQ(BibTrimAlles(Wert(f.AusgleichEndHoch.caption())), "0.333");
+  // BibFormatZahl with 8 integer places.
+  EXPECT_EQ(f.AusgleichEndRechts.caption(), "     100.000");
+  EXPECT_NEAR(f.AusgleichAbweichung[0], 1.0 / 3, 1e-12);
+  EXPECT_NEAR(f.AusgleichAbweichung[1], -2.0 / 3, 1e-12);
+  EXPECT_NEAR(f.AusgleichAbweichung[2], 1.0 / 3, 1e-12);
+  EXPECT_TRUE(f.AusgleichNeupErz.enabled());
+  // The line drawn in red, style 2.
+  ASSERT_EQ(GrafikLinienAnzahl(), 1);
+  EXPECT_EQ(f.AusgleichLinie.Farbe, kGrafikRot);
+  EXPECT_EQ(f.AusgleichLinie.Art, 2);
+
+  Eingeben(f.AusgleichAnfPnr, "100");
+  EXPECT_EQ(f.activeControl(), &f.AusgleichAnfSym);
+  Enter(f.AusgleichAnfSym);
+  EXPECT_EQ(f.activeControl(), &f.AusgleichEndPnr);
+  Eingeben(f.AusgleichEndPnr, "101");
+  Eingeben(f.AusgleichEndSym, "4");
+  const int a = Slot("100"), e = Slot("101");
+  ASSERT_GE(a, 0);
+  ASSERT_GE(e, 0);
+  EXPECT_NEAR(Kor().KorHoch(a), 1.0 / 3, 1e-12);
+  EXPECT_NEAR(Kor().KorRechts(e), 100, 1e-12);
+  EXPECT_EQ(Kor().KorHoehe(e), 0.0);
+  EXPECT_EQ(Kor().KorSymbol(e), "4");
+  EXPECT_EQ(Formular().LetzterPunkt.text(), "101");
+  EXPECT_EQ(Auftrag::Bytes(job_->Protokoll()), fenstertest::Fixture("gerade.dru"));
+  EXPECT_EQ(Opt().RechenTitel, "Ausgleichende Gerade");
+  EXPECT_FALSE(f.AusgleichNeupErz.enabled());
+  EXPECT_EQ(f.activeControl(), &f.AusgleichEnd(2));
+  // Neither an Einzelprotokoll nor a batch module; no print offer.
+  EXPECT_FALSE(std::filesystem::exists(job_->Einzelprotokoll()));
+  EXPECT_FALSE(std::filesystem::exists(job_->Stapeldatei()));
+  Einstellungen().OptDruckabfrage = true;
+  ui::user::click(f.AusgleichEnd(2));
+  EXPECT_FALSE(f.isLoaded());
+  // The created points stay as black marks; the line is gone.
+  EXPECT_EQ(GrafikLinienAnzahl(), 0);
+  EXPECT_EQ(GrafikMarkenAnzahl(), 0);
+}
+
+TEST_F(Ausgleich, NordSuedGerade) {
+  auto& f = Gerade();
+  Zeilen(f, {"5", "6", "7"});
+  EXPECT_DOUBLE_EQ(f.AusgleichAnfRechtswert, 5);
+  EXPECT_NEAR(f.AusgleichAnfHochwert, 0, 1e-9);
+  EXPECT_DOUBLE_EQ(f.AusgleichEndRechtswert, 5);
+  EXPECT_NEAR(f.AusgleichEndHochwert, 20, 1e-9);
+  for (int i = 0; i < 3; ++i) EXPECT_NEAR(f.AusgleichAbweichung[i], 0, 1e-12);
+}
+
+TEST_F(Ausgleich, KreisDurchDreiPunkte) {
+  auto& f = Kreis();
+  EXPECT_EQ(f.caption(), "Ausgleichender Kreis");
+  EXPECT_EQ(f.AusgleichText(0).caption(), "Mittelpunkt:");
+  EXPECT_EQ(f.AusgleichText(1).caption(), "Bogenpunkt:");
+  EXPECT_EQ(f.AusgleichText(2).caption(), "Radius:");
+  EXPECT_TRUE(f.AusgleichRadius.visible());
+  Zeilen(f, {"21", "22"});
+  EXPECT_FALSE(f.AusgleichNeupErz.enabled());
+  Zeilen(f, {"23"});
+  EXPECT_NEAR(f.AusgleichAnfRechtswert, 0, 1e-9);
+  EXPECT_NEAR(f.AusgleichAnfHochwert, 0, 1e-9);
+  EXPECT_NEAR(f.AusgleichKreisradius, 10, 1e-9);
+  EXPECT_EQ(BibTrimAlles(Wert(f.AusgleichRadius.text())), "10.000");
+  EXPECT_EQ(BibTrimAlles(Wert(f.AusgleichEndRechts.caption())), "0.000");
+  EXPECT_EQ(BibTrimAlles(Wert(f.AusgleichEndHoch.caption())), "10.000");
+  EXPECT_NEAR(f.AusgleichAnfAbweichung, -10, 1e-9);
+  EXPECT_NEAR(f.AusgleichEndAbweichung, 0, 1e-9);
+  ASSERT_EQ(GrafikBogenAnzahl(), 1);
+  EXPECT_NEAR(f.AusgleichBogen.Radius, 10, 1e-9);
+  EXPECT_EQ(f.AusgleichBogen.Art, 2);
+  // A fourth point inside the circle: a negative residual.
+  Zeilen(f, {"24"});
+  EXPECT_LT(f.AusgleichAbweichung[3], 0);
+  // The centre's record line shows minus the radius.
+  Eingeben(f.AusgleichAnfPnr, "200");
+  Enter(f.AusgleichAnfSym);
+  Enter(f.AusgleichEndPnr);  // empty: the focus stays
+  EXPECT_EQ(f.activeControl(), &f.AusgleichEndPnr);
+  ui::user::click(f.AusgleichNeupErz);
+  EXPECT_GE(Slot("200"), 0);
+  const auto dru = Auftrag::Zeilen(job_->Protokoll());
+  // Heading, centre, four points, arc point.
+  ASSERT_GE(dru.size(), 7u);
+  EXPECT_EQ(dru[dru.size() - 7], "          Rechts         Hoch                  Abst.(m)    Pkt.Nr.  Bemerkung");
+  EXPECT_NE(dru[dru.size() - 6].find("Mittelp."), std::string::npos);
+  EXPECT_NE(dru[dru.size() - 6].find("-" + BibFormatZahl(Wert(f.AusgleichKreisradius), -1, 3)),
+            std::string::npos);
+  EXPECT_NE(dru.back().find("Bogenp."), std::string::npos);
+}
+
+TEST_F(Ausgleich, NurZeilenMitPunkt) {
+  auto& f = Gerade();
+  // Ten rows; then Enter on row 2 fits and records rows 0 to 2 only.
+  Zeilen(f, {"1", "2", "3", "5", "6", "7", "21", "22", "23", "24"});
+  EXPECT_EQ(f.AusgleichZeile, 10);
+  ui::user::clickCell(f.AusgleichGitter, 2, 0);
+  Enter(f.AusgleichGitter);
+  EXPECT_EQ(f.AusgleichZeile, 3);
+  EXPECT_NEAR(f.AusgleichAnfHochwert, 1.0 / 3, 1e-12);
+  EXPECT_NEAR(f.AusgleichEndRechtswert, 100, 1e-12);
+  ui::user::click(f.AusgleichNeupErz);  // no numbers: nothing stored, the record written
+  const auto dru = Auftrag::Zeilen(job_->Protokoll());
+  ASSERT_GE(dru.size(), 5u);
+  EXPECT_NE(dru[dru.size() - 5].find("Neup.Start"), std::string::npos);
+  EXPECT_NE(dru[dru.size() - 2].find("       3"), std::string::npos);
+
+  // A row emptied (Backspace) stays out of the next fit; so does a row
+  // whose number was not found.
+  Neu(kPunkte);
+  auto& g = Gerade();
+  Zeilen(g, {"5", "1"});
+  ui::user::clickCell(g.AusgleichGitter, 0, 0);
+  fenstertest::Taste(g.AusgleichGitter, ui::key::Back);
+  EXPECT_EQ(g.AusgleichGitter.text(), "");
+  ui::user::clickCell(g.AusgleichGitter, 2, 0);
+  Zeilen(g, {"999", "3"});  // 999: the single-point input is cancelled
+  EXPECT_EQ(g.AusgleichGitter.row(), 2);
+  g.AusgleichGitter.setTextMatrix(2, 0, "");
+  Zeilen(g, {"3"});
+  ASSERT_EQ(g.AusgleichTeilnehmer, (std::vector<int>{1, 2}));
+  // The line through 1 and 3.
+  EXPECT_NEAR(g.AusgleichAnfHochwert, 0, 1e-12);
+  EXPECT_NEAR(g.AusgleichEndRechtswert, 100, 1e-12);
+}
+
+TEST_F(Ausgleich, KeinErgebnisOhneLoesung) {
+  auto& f = Gerade();
+  Zeilen(f, {"1", "2"});
+  EXPECT_TRUE(f.AusgleichNeupErz.enabled());
+  ASSERT_EQ(GrafikLinienAnzahl(), 1);
+  // Two identical points: no line; labels emptied, the old line erased,
+  // nothing to store.
+  ui::user::clickCell(f.AusgleichGitter, 1, 0);
+  f.AusgleichGitter.setText("");
+  Zeilen(f, {"1"});
+  EXPECT_EQ(f.AusgleichAnfRechts.caption(), "");
+  EXPECT_EQ(f.AusgleichEndHoch.caption(), "");
+  EXPECT_EQ(GrafikLinienAnzahl(), 0);
+  EXPECT_FALSE(f.AusgleichNeupErz.enabled());
+  EXPECT_FALSE(f.AusgleichAnfPnr.enabled());
+
+  // A circle whose first, middle and last points are collinear: the circle
+  // drawn before is erased.
+  Neu(kPunkte);
+  auto& k = Kreis();
+  Zeilen(k, {"21", "22", "23"});
+  ASSERT_EQ(GrafikBogenAnzahl(), 1);
+  ui::user::clickCell(k.AusgleichGitter, 2, 0);
+  k.AusgleichGitter.setText("");
+  Zeilen(k, {"25"});  // (20,-10) lies on the line through (0,10) and (10,0)
+  EXPECT_EQ(k.AusgleichAnfRechts.caption(), "");
+  EXPECT_EQ(k.AusgleichRadius.text(), "");
+  EXPECT_EQ(GrafikBogenAnzahl(), 0);
+  EXPECT_FALSE(k.AusgleichNeupErz.enabled());
+}
+
+TEST_F(Ausgleich, TastenPunktwahlUndZeilengrenze) {
+  auto& f = Gerade();
+  ui::Grid& g = f.AusgleichGitter;
+  EXPECT_EQ(Opt().AktivesEingabefeld, 12);
+  // Esc and Delete in the grid do nothing; Backspace takes one character.
+  Zelle(g, "12");
+  fenstertest::Esc(g);
+  EXPECT_TRUE(f.isLoaded());
+  fenstertest::Taste(g, ui::key::Delete);
+  EXPECT_EQ(g.text(), "12");
+  fenstertest::Taste(g, ui::key::Back);
+  EXPECT_EQ(g.text(), "1");
+  Enter(g);
+  EXPECT_EQ(g.row(), 1);
+  // Arrow down on the row after the last point is ignored.
+  fenstertest::Taste(g, ui::key::Down);
+  EXPECT_EQ(g.row(), 1);
+  // Numpad "+" puts LetzterPunkt + 1 into the cell.
+  fenstertest::Taste(g, ui::key::Add);
+  EXPECT_EQ(g.text(), "2");
+  Enter(g);
+  EXPECT_EQ(g.row(), 2);
+  EXPECT_TRUE(f.AusgleichNeupErz.enabled());
+  // Right arrow takes the next character of the previous entry.
+  fenstertest::Taste(g, ui::key::Right);
+  EXPECT_EQ(g.text(), "2");
+  g.setText("");
+  // A picked point lands in the current cell and is entered at once.
+  GrafikPunktUebernehmen(Slot("3"));
+  EXPECT_EQ(g.textMatrix(2, 0), "3");
+  EXPECT_EQ(g.row(), 3);
+  EXPECT_NEAR(f.AusgleichAnfHochwert, 1.0 / 3, 1e-12);
+  // ... also while a new-point field has the focus (it takes no pick itself).
+  ui::user::focus(f.AusgleichAnfPnr);
+  GrafikPunktUebernehmen(Slot("50"));
+  EXPECT_EQ(f.AusgleichAnfPnr.text(), "");
+  EXPECT_EQ(g.textMatrix(3, 0), "50");
+  // The blue ring marks the point to be numbered.
+  Enter(f.AusgleichAnfPnr);  // empty: stays
+  EXPECT_EQ(f.activeControl(), &f.AusgleichAnfPnr);
+
+  // A row beyond 1000 is refused.
+  g.setRows(1003);
+  g.select(1001, 0);
+  g.setFocus();
+  Zelle(g, "1");
+  job_->h.answerMessage(kMeldungOK, "höchstens 1001 Punkte");
+  Enter(g);
+  EXPECT_TRUE(job_->h.scriptDone());
+  EXPECT_EQ(g.row(), 1001);
+  // Esc in the first new-point field closes the window.
+  ui::user::focus(f.AusgleichAnfPnr);
+  fenstertest::Esc(f.AusgleichAnfPnr);
+  EXPECT_FALSE(f.isLoaded());
+}
+
+TEST_F(Ausgleich, AbbruchBeimZweitenNeupunkt) {
+  auto& f = Gerade();
+  Zeilen(f, {"1", "2", "3"});
+  Eingeben(f.AusgleichAnfPnr, "100");
+  Enter(f.AusgleichAnfSym);
+  Eingeben(f.AusgleichEndPnr, "1");  // exists: "Punkt vorhanden", cancelled
+  job_->h.expectModal<QxPDoppForm>([](QxPDoppForm& d) { ui::user::click(d.PDoppAbbruch); });
+  Enter(f.AusgleichEndSym);
+  EXPECT_GE(Slot("100"), 0);
+  EXPECT_DOUBLE_EQ(Kor().KorRechts(Slot("1")), 0);
+  // The record of the point already stored is written.
+  const auto dru = Auftrag::Zeilen(job_->Protokoll());
+  ASSERT_FALSE(dru.empty());
+  EXPECT_NE(dru.back().find("Neup.Ende"), std::string::npos);
+}
+
+}  // namespace
