@@ -32,6 +32,8 @@ class Rahmen : public ::testing::Test {
     QxBeispielForm::naechsteWiedergabe = W::Fertig;
     QxBeispielForm::schliessenVerweigern = false;
     QxBeispielForm::okBeiMausdruck = false;
+    QxBeispielForm::druckfrage = Berechnungsfenster::Druckfrage::Knopf0;
+    QxBeispielForm::stapelVertrag = true;
     job_ = std::make_unique<Auftrag>(
         std::vector<fenstertest::Punkt>{{"1000", 1000, 1000}, {"2000", 1000, 1100}});
     // The test window stands in for a window of the dispatch table.
@@ -494,6 +496,73 @@ TEST_F(Rahmen, DruckangebotNurNachGeschriebenemErgebnis) {
   job_->h.answerMessage(kMeldungNein, "drucken");
   ui::user::click(g.BspEnd(0));
   EXPECT_FALSE(g.isLoaded());
+}
+
+TEST_F(Rahmen, DruckangebotBeimSchliessen) {
+  Einstellungen().OptDruckabfrage = true;
+  QxBeispielForm::druckfrage = Berechnungsfenster::Druckfrage::BeimSchliessen;
+  // Closing button 0 asks once (through the close request), also with
+  // nothing written; so does every other close outside a run.
+  auto& f = Oeffnen();
+  testsupport::DateiBytesSchreiben(job_->Einzelprotokoll(), "Zeile\r\n");
+  job_->h.answerMessage(kMeldungNein, "drucken");
+  ui::user::click(f.BspEnd(0));
+  EXPECT_FALSE(f.isLoaded());
+  EXPECT_TRUE(job_->h.scriptDone());
+  auto& g = Oeffnen();
+  testsupport::DateiBytesSchreiben(job_->Einzelprotokoll(), "Zeile\r\n");
+  job_->h.answerMessage(kMeldungNein, "drucken");
+  ui::user::formMouseDown(g, ui::kRightButton, 0, 1, 1);
+  EXPECT_FALSE(g.isLoaded());
+  EXPECT_TRUE(job_->h.scriptDone());
+  // A refused close asks nothing.
+  QxBeispielForm::schliessenVerweigern = true;
+  auto& h = Oeffnen();
+  testsupport::DateiBytesSchreiben(job_->Einzelprotokoll(), "Zeile\r\n");
+  ui::user::formMouseDown(h, ui::kRightButton, 0, 1, 1);
+  EXPECT_TRUE(h.isLoaded());
+  QxBeispielForm::schliessenVerweigern = false;
+  job_->h.answerMessage(kMeldungNein, "drucken");
+  ui::user::closeByFrame(h);
+  EXPECT_FALSE(h.isLoaded());
+  // In a run "Weiter" asks nothing.
+  Starten(StapelMit(Modul("1000", {"11"})));
+  auto& k = job_->Gefunden<QxBeispielForm>();
+  testsupport::DateiBytesSchreiben(job_->Einzelprotokoll(), "Zeile\r\n");
+  ui::user::click(k.BspEnd10);
+  EXPECT_FALSE(k.isLoaded());
+  EXPECT_FALSE(Stapel().StapelModus);
+  // Never: not even after a written result.
+  QxBeispielForm::druckfrage = Berechnungsfenster::Druckfrage::Keine;
+  auto& m = Oeffnen();
+  testsupport::DateiBytesSchreiben(job_->Einzelprotokoll(), "Zeile\r\n");
+  fenstertest::Eingeben(m.BspAnfPnr, "1000");
+  ui::user::click(m.BspEnd10);
+  EXPECT_EQ(m.Satzzaehler, 1);
+  ui::user::click(m.BspEnd(0));
+  EXPECT_FALSE(m.isLoaded());
+  EXPECT_TRUE(job_->h.scriptDone());
+}
+
+TEST_F(Rahmen, FensterAusserhalbDesStapelvertrags) {
+  // A window outside the contract opened while a module of the run is
+  // shown: no replay, no batch buttons; the module stays taken over and
+  // closing the window leaves the run alone.
+  QxBeispielForm::stapelVertrag = false;
+  Stapel().StapelModus = true;
+  Stapel().StapelModulAktiv = true;
+  auto& f = Oeffnen();
+  EXPECT_EQ(f.caption(), "Beispiel");
+  EXPECT_EQ(f.BspEnd10.caption(), "OK");
+  EXPECT_EQ(f.BspEnd(2).caption(), "- Abbruch -");
+  EXPECT_TRUE(Stapel().StapelModulAktiv);
+  EXPECT_EQ(std::count(f.protokoll.begin(), f.protokoll.end(), "aktivierung"), 1);
+  for (const std::string& s : f.protokoll) EXPECT_EQ(s.rfind("wiedergabe", 0), std::string::npos);
+  ui::user::formMouseDown(f, ui::kRightButton, 0, 1, 1);
+  EXPECT_FALSE(f.isLoaded());
+  EXPECT_TRUE(Stapel().StapelModus);
+  EXPECT_TRUE(job_->h.scriptDone());
+  Stapel().StapelModus = false;
 }
 
 TEST_F(Rahmen, GrafikTabellenLoeschenInIhrerReihenfolge) {

@@ -12,6 +12,8 @@ Berechnungsfenster::Wiedergabeergebnis QxBeispielForm::naechsteWiedergabe =
     Berechnungsfenster::Wiedergabeergebnis::Fertig;
 bool QxBeispielForm::schliessenVerweigern = false;
 bool QxBeispielForm::okBeiMausdruck = false;
+Berechnungsfenster::Druckfrage QxBeispielForm::druckfrage = Berechnungsfenster::Druckfrage::Knopf0;
+bool QxBeispielForm::stapelVertrag = true;
 
 namespace {
 std::string Zustand() {
@@ -53,6 +55,8 @@ QxBeispielForm::QxBeispielForm() : Berechnungsfenster("QxBeispielForm") {
   r.stopp = &BspEnd(2);
   r.ok = &BspEnd10;
   r.okBeiMausdruck = okBeiMausdruck;
+  r.druckfrage = druckfrage;
+  r.stapelVertrag = stapelVertrag;
   r.uebGitter = &BspUebGitter;
   r.gitter = &BspGitter;
   r.spalten = {{"Punktnr.", 0.5, Eingabe::Kennung,

@@ -45,6 +45,10 @@ class QxBeispielForm : public Berechnungsfenster {
   static bool schliessenVerweigern;
   // Set before the window loads: the OK button reacts to a mouse press too.
   static bool okBeiMausdruck;
+  // Set before the window loads: where the print offer is made, and whether
+  // the window takes part in a batch run.
+  static Druckfrage druckfrage;
+  static bool stapelVertrag;
 
   void Oeffnen();  // Enter in the point field: the grid opens
   using Berechnungsfenster::Satzzaehler;
