@@ -59,22 +59,14 @@ const std::vector<Punkt> kPunkte = {
 
 std::string T(const ui::TextBox& t) { return BibTrimAlles(Wert(t.text())); }
 
-class Area : public ::testing::Test {
+class Area : public fenstertest::Fenstertestfall {
  protected:
-  void SetUp() override { Neu(kPunkte); }
+  Area() : Fenstertestfall(kPunkte, AreafensterRegistrieren) {}
   void TearDown() override {
     if (job_) {
-      EXPECT_TRUE(job_->h.failures().empty());
       EXPECT_TRUE(job_->h.scriptDone());
     }
-    job_.reset();
-  }
-  void Neu(const std::vector<Punkt>& punkte) {
-    job_.reset();
-    job_ = std::make_unique<Auftrag>(punkte);
-    AreafensterRegistrieren();
-    Kor().KorDateiname = "/vermessung/auftrag.kor";
-    Protokoll().ProtokollKorDatei = Kor().KorDateiname;
+    Fenstertestfall::TearDown();
   }
   QxAreaForm& Oeffnen() { return job_->Oeffnen<QxAreaForm>(job_->haupt().MenüKatasterArea); }
   // A further point, then Enter in "S (gem.):" (with the measured length
@@ -103,7 +95,6 @@ class Area : public ::testing::Test {
     ui::user::click(job_->haupt().MenüDateiStapel);
     return sta;
   }
-  std::unique_ptr<Auftrag> job_;
 };
 
 // An FB module as bytes (Windows-1252, CR LF).

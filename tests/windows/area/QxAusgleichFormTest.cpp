@@ -44,22 +44,14 @@ const std::vector<Punkt> kPunkte = {{"1", 0, 0},   {"2", 50, 1},   {"3", 100, 0}
                                     {"21", 0, 10}, {"22", 10, 0},  {"23", 0, -10},
                                     {"24", 7, 7},  {"25", 20, -10}, {"50", 1, 1, 0, "9"}};
 
-class Ausgleich : public ::testing::Test {
+class Ausgleich : public fenstertest::Fenstertestfall {
  protected:
-  void SetUp() override { Neu(kPunkte); }
+  Ausgleich() : Fenstertestfall(kPunkte, AreafensterRegistrieren) {}
   void TearDown() override {
     if (job_) {
-      EXPECT_TRUE(job_->h.failures().empty());
       EXPECT_TRUE(job_->h.scriptDone());
     }
-    job_.reset();
-  }
-  void Neu(const std::vector<Punkt>& punkte) {
-    job_.reset();
-    job_ = std::make_unique<Auftrag>(punkte);
-    AreafensterRegistrieren();
-    Kor().KorDateiname = "/vermessung/auftrag.kor";
-    Protokoll().ProtokollKorDatei = Kor().KorDateiname;
+    Fenstertestfall::TearDown();
   }
   QxAusgleichForm& Gerade() {
     return job_->Oeffnen<QxAusgleichForm>(job_->haupt().MenüKatasterAusglGerade);
@@ -74,7 +66,6 @@ class Ausgleich : public ::testing::Test {
     }
   }
   int Slot(const std::string& pnr) { return KorIndex(Wert(pnr)); }
-  std::unique_ptr<Auftrag> job_;
 };
 
 TEST_F(Ausgleich, GeradeGegenFixtur) {
