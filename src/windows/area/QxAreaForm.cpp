@@ -623,14 +623,10 @@ void QxAreaForm::ProtokollSchreiben() {
     radius.emplace_back(AreaRadius[k]);
     gemessen.emplace_back(AreaSGemessen[k]);
   }
-  auto schreiben = [&] {
+  ProtokollUndEinzel([&] {
     DruckFlaeche(pnr, rechts, hoch, radius, gemessen, L, AreaFlaechenname, Wert(AreaFlaeche),
                  AreaGKStatus, Wert(AreaGKRedFlaeche));
-  };
-  schreiben();
-  DruckZielWechseln(true);
-  schreiben();
-  DruckZielWechseln(false);
+  });
   ++Satzzaehler;
 }
 
