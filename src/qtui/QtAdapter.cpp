@@ -40,6 +40,10 @@ const Adapter& AdapterFuer(ui::ControlKind art) {
       return PictureAdapter();
     case ui::ControlKind::Timer:
       return TimerAdapter();
+    case ui::ControlKind::DriveList:
+      return DriveListAdapter();
+    case ui::ControlKind::DirList:
+      return ListBoxAdapter();
   }
   return TimerAdapter();  // no widget: nothing drawn for an unknown kind
 }

@@ -154,6 +154,7 @@ const Adapter& CheckBoxAdapter();
 const Adapter& OptionButtonAdapter();
 const Adapter& ComboBoxAdapter();
 const Adapter& ListBoxAdapter();
+const Adapter& DriveListAdapter();
 const Adapter& FrameAdapter();
 const Adapter& LineAdapter();
 const Adapter& ImageButtonAdapter();

@@ -351,6 +351,8 @@ class QxarvoMDIForm : public ui::Form {
   Dateidialog QxarvoEntladenCommonDialog;
   // The last print-preparation file ("" after HauptInitialisierung).
   std::string LetzteDruckdatei;
+  // The Protokoll of the last stake-out start ("" until "&Starten" ran).
+  std::string AbsteckProtokolldatei;
 
   // Brings the program into its state without a coordinate file: INI paths,
   // program-wide defaults, the INI sections, the recent-files menu, the

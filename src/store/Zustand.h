@@ -250,6 +250,9 @@ struct DialogZustand {
   std::array<Wert, kDialogFelder> DialogParameter{};
   // Further results of the last dialog window (0 ... 32).
   std::array<Wert, kDialogFelder> DialogErgebnisse{};
+  // The three offsets (Rechtswert, Hochwert, Höhe) confirmed in the
+  // coordinate offset / exchange window.
+  Wert VersatzWert1, VersatzWert2, VersatzWert3;
 };
 
 DialogZustand& Dialog();

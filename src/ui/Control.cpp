@@ -1,6 +1,7 @@
 #include "ui/Control.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <stdexcept>
 
 #include "store/Textdatei.h"
@@ -71,6 +72,10 @@ const char* ControlKindName(ControlKind kind) {
       return "Picture";
     case ControlKind::Timer:
       return "Timer";
+    case ControlKind::DriveList:
+      return "DriveList";
+    case ControlKind::DirList:
+      return "DirList";
   }
   return "?";
 }
@@ -140,6 +145,8 @@ bool Control::canHaveFocus() const {
     case ControlKind::OptionButton:
     case ControlKind::ComboBox:
     case ControlKind::ListBox:
+    case ControlKind::DriveList:
+    case ControlKind::DirList:
     case ControlKind::ScrollBar:
     case ControlKind::Grid:
     case ControlKind::Picture:
@@ -416,6 +423,84 @@ bool ListBox::navigate(int keyCode) {
       return false;
   }
   setListIndex(i);
+  return true;
+}
+
+DriveList::DriveList(Form& form, std::string name, int index)
+    : ListControl(form, ControlKind::DriveList, std::move(name), index) {
+  addItem("/");
+  listIndex_ = 0;
+}
+std::string DriveList::drive() const {
+  return listIndex() >= 0 ? list(listIndex()) : std::string("/");
+}
+
+DirList::DirList(Form& form, std::string name, int index)
+    : ListControl(form, ControlKind::DirList, std::move(name), index) {
+  refresh();
+}
+void DirList::setPath(std::string path) {
+  if (path.empty()) path = "/";
+  if (path.back() != '/') path += '/';
+  path_ = std::move(path);
+  refresh();
+}
+void DirList::refresh() {
+  namespace fs = std::filesystem;
+  clear();
+  paths_.clear();
+  int tiefe = 0;
+  std::string weg = "/";
+  auto eintrag = [&](const std::string& pfad, const std::string& name, int t) {
+    paths_.push_back(pfad);
+    addItem(std::string(static_cast<std::size_t>(2 * t), ' ') + name);
+  };
+  eintrag("/", "/", 0);
+  std::size_t a = 1;
+  while (a < path_.size()) {
+    std::size_t e = path_.find('/', a);
+    if (e == std::string::npos) e = path_.size();
+    const std::string name = path_.substr(a, e - a);
+    if (!name.empty()) {
+      weg += name + "/";
+      eintrag(weg, name, ++tiefe);
+    }
+    a = e + 1;
+  }
+  const int eigen = static_cast<int>(paths_.size()) - 1;
+  std::vector<std::string> kinder;
+  std::error_code ec;
+  for (fs::directory_iterator it(path_, ec), ende; !ec && it != ende; it.increment(ec)) {
+    std::error_code ec2;
+    if (it->is_directory(ec2)) kinder.push_back(it->path().filename().string());
+  }
+  std::sort(kinder.begin(), kinder.end());
+  for (const std::string& k : kinder) eintrag(path_ + k + "/", k, tiefe + 1);
+  listIndex_ = eigen;
+  notify(Property::ListIndex);
+}
+const std::string& DirList::entryPath(int i) const {
+  static const std::string leer;
+  if (i < 0 || i >= static_cast<int>(paths_.size())) return leer;
+  return paths_[static_cast<std::size_t>(i)];
+}
+std::string DirList::selected() const {
+  return listIndex() >= 0 ? entryPath(listIndex()) : path_;
+}
+bool DirList::navigate(int keyCode) {
+  if (listCount() == 0) return false;
+  int i = listIndex();
+  switch (keyCode) {
+    case key::Up:
+      i = std::max(0, i - 1);
+      break;
+    case key::Down:
+      i = std::min(listCount() - 1, i + 1);
+      break;
+    default:
+      return false;
+  }
+  if (i != listIndex()) setListIndex(i);
   return true;
 }
 

@@ -61,6 +61,8 @@ enum class ControlKind {
   Grid,
   Picture,
   Timer,
+  DriveList,
+  DirList,
 };
 
 // Readable name of a kind ("TextBox", ...), for messages and logs.
@@ -437,6 +439,38 @@ class ListBox : public ListControl {
  public:
   ListBox(Form& form, std::string name, int index = -1);
   bool navigate(int keyCode);  // Up, Down, Home, End move the selection
+};
+
+// Drive list: the drives of the machine (on this system one, "/"), the
+// chosen one selected. Choosing a drive fires Click.
+class DriveList : public ListControl {
+ public:
+  DriveList(Form& form, std::string name, int index = -1);
+  // The chosen drive ("/" when none is chosen).
+  std::string drive() const;
+};
+
+// Directory list: the directories from the root down to `path()`, then the
+// subdirectories of path() in name order, shown indented by their depth.
+// Every entry stands for a full path ending in "/" (entryPath). Choosing an
+// entry selects it (Click); setPath opens a directory (the list is read
+// again and the directory itself is selected). A directory that cannot be
+// read shows the way down to it only.
+class DirList : public ListControl {
+ public:
+  DirList(Form& form, std::string name, int index = -1);
+  const std::string& path() const { return path_; }
+  void setPath(std::string path);
+  // Reads the list of path() again.
+  void refresh();
+  const std::string& entryPath(int i) const;
+  // The path of the selected entry, path() when none is selected.
+  std::string selected() const;
+  bool navigate(int keyCode);
+
+ private:
+  std::string path_ = "/";
+  std::vector<std::string> paths_;
 };
 
 // Combo box. Style Editable (a text field with a drop-down list) or

@@ -307,6 +307,9 @@ void deliverKey(Control& c, int keyCode, int shift, int keyAscii) {
         case ControlKind::ListBox:
           static_cast<ListBox&>(c).navigate(kc);
           break;
+        case ControlKind::DirList:
+          static_cast<DirList&>(c).navigate(kc);
+          break;
         case ControlKind::ComboBox:
           static_cast<ComboBox&>(c).navigate(kc);
           break;

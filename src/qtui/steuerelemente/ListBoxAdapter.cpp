@@ -1,5 +1,6 @@
 // List box: a QListWidget whose selection only the layer moves: a press on
 // an entry chooses it, a double click is DblClick, dragging does nothing.
+// The directory list is drawn the same way (its entries are its items).
 #include <QListWidget>
 #include <QMouseEvent>
 
@@ -18,7 +19,7 @@ class Liste : public Adapter {
     return l;
   }
   void Anwenden(Kontext&, const ui::Control& c, QWidget* w) const override {
-    auto& b = static_cast<const ui::ListBox&>(c);
+    auto& b = static_cast<const ui::ListControl&>(c);
     auto* q = static_cast<QListWidget*>(w);
     QStringList items;
     for (int i = 0; i < b.listCount(); ++i) items << Q(b.list(i));

@@ -9,6 +9,7 @@
 #include "shell/ArvoMDIForm.h"
 #include "shell/DateiDrucken.h"
 #include "shell/convert/Konverter.h"
+#include "shell/tools/Werkzeuge.h"
 #include "shell/Dialog.h"
 #include "shell/Instrumentdienste.h"
 #include "shell/Punktselektion.h"
@@ -27,17 +28,6 @@ namespace {
 std::map<std::string, std::function<ui::Form&()>>& Fenster() {
   static std::map<std::string, std::function<ui::Form&()>> f;
   return f;
-}
-
-// Starts the text editor on a file, maximised; the name goes unquoted as the
-// one argument (no argument when it is empty). A failed start is reported.
-void TexteditorStarten(const std::string& datei) {
-  std::vector<std::string> args;
-  if (!datei.empty()) args.push_back(datei);
-  std::string fehler;
-  if (!ui::startProgram(Einstellungen().TextEditor, args, ui::ProgramWindow::Maximized, fehler))
-    Meldung("Der Texteditor konnte nicht gestartet werden:\r" + fehler, MeldungsKnoepfe::OK,
-            MeldungsSymbol::Ausruf);
 }
 
 void GrafikVollbild() {
@@ -76,6 +66,15 @@ void Koordinateneditor(int modus) {
 }
 
 }  // namespace
+
+void TexteditorStarten(const std::string& datei) {
+  std::vector<std::string> args;
+  if (!datei.empty()) args.push_back(datei);
+  std::string fehler;
+  if (!ui::startProgram(Einstellungen().TextEditor, args, ui::ProgramWindow::Maximized, fehler))
+    Meldung("Der Texteditor konnte nicht gestartet werden:\r" + fehler, MeldungsKnoepfe::OK,
+            MeldungsSymbol::Ausruf);
+}
 
 void BefehlFensterRegistrieren(const std::string& name, std::function<ui::Form&()> laden) {
   Fenster()[name] = std::move(laden);
@@ -233,6 +232,9 @@ void BefehleVerbinden(QxarvoMDIForm& haupt) {
 
   // Konverter.
   KonverterBefehleVerbinden(haupt);
+
+  // Corrections, swapping, print preparation, stake-out, file names.
+  WerkzeugeBefehleVerbinden(haupt);
 
   // Optionen.
   h->MenüOptionenOptionen.onClick = [] { BefehlFensterOeffnen("QxOptionenform"); };

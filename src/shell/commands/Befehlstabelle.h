@@ -51,3 +51,8 @@ void BefehlStapelbearbeitung(QxarvoMDIForm& haupt);
 // Binds the Click handlers of the main window's menu entries and tool-bar
 // buttons (called by the main window's constructor).
 void BefehleVerbinden(QxarvoMDIForm& haupt);
+
+// Starts the text editor (Einstellungen().TextEditor) on a file, maximised,
+// without waiting; the name is the one argument (none when it is empty). A
+// failed start is reported in a message.
+void TexteditorStarten(const std::string& datei);
