@@ -207,6 +207,27 @@ TEST_F(WerkzeugeTest, UnlesbareDateiMeldungOhneProtokoll) {
   EXPECT_FALSE(Kor().KoordinatenGeaendert);
 }
 
+TEST_F(WerkzeugeTest, UnsinnigeKorrekturdateienKeinAbsturz) {
+  Punkt("7", 100.0, 200.0, 50.0);
+  const std::string faelle[] = {std::string(), std::string("\0\xff\x01 7 \x80\r", 9), "\r\r\r\r",
+                                "7 " + std::string(1 << 20, '1')};
+  int n = 0;
+  for (const std::string& bytes : faelle) {
+    const std::string datei = Roh("k" + std::to_string(n++) + ".kor", bytes);
+    Datei1(datei, "Quorvane Koordinatendifferenzen");
+    b->answerMessage(kMeldungOK, "festgestellt");
+    Klick(h->MenüBearbeitenDxDy);
+    Datei1(datei, "Quorvane Punktnummernberichtigung");
+    Werte({}, 2);
+    Klick(h->MenüBearbeitenPBericht);
+    Datei1(datei, "Quorvane Höhenübernahme aus Höhenliste");
+    Werte({});
+    Klick(h->MenüBearbeitenKBericht(2));
+  }
+  EXPECT_EQ(Kor().KorPnr(0), "7");
+  EXPECT_DOUBLE_EQ(Kor().KorHoehe(0), 50.0);
+}
+
 // --- point-number correction -----------------------------------------------------------
 
 TEST_F(WerkzeugeTest, PunktnummernRadiusStreng) {

@@ -79,16 +79,40 @@ void MenüFunktAbsteckungStartenClick(QxarvoMDIForm& haupt, int index) {
 
 namespace {
 
+// Rewrites the INI file; a failed write is reported (the names hold until
+// the program ends).
+void Schreiben() {
+  if (OptSchreiben() < 0)
+    Meldung("Die Dateinamen konnten nicht in die Datei\r\r" + OptIniPfad().string() +
+                "\r\rgeschrieben werden. Sie gelten bis zum Ende des Programms.",
+            MeldungsKnoepfe::OK, MeldungsSymbol::Ausruf);
+}
+
+// Two read-only files in the two-file window; both names are taken and the
+// INI file rewritten after OK only.
+void ZweiDateien(const std::string& titel, const std::string& label1, std::string& name1,
+                 const std::string& label2, std::string& name2, const std::string& vorschlag,
+                 const std::string& filter) {
+  std::string n1 = name1, n2 = name2;
+  if (DialogDateinamen2Abfragen(titel, label1, n1, "r", vorschlag, filter, label2, n2, "r",
+                                vorschlag, filter, 22) < 0)
+    return;
+  name1 = n1;
+  name2 = n2;
+  Schreiben();
+}
+
 void ParameterDateien() {
   auto& e = Einstellungen();
-  std::string setzung = e.ParameterSetzung, verformung = e.ParameterVerformung;
-  if (DialogDateinamen2Abfragen("Quorvane Parameterdatei für Setzungs- und Verformungsmessung",
-                                "Setzungsmessung", setzung, "r", "*.txt", "", "Verform.messung",
-                                verformung, "r", "*.txt", "", 22) < 0)
-    return;
-  e.ParameterSetzung = setzung;
-  e.ParameterVerformung = verformung;
-  OptSchreiben();
+  ZweiDateien("Quorvane Parameterdatei für Setzungs- und Verformungsmessung", "Setzungsmessung",
+              e.ParameterSetzung, "Verform.messung", e.ParameterVerformung, "*.txt", "");
+}
+
+void Tagebuch() {
+  auto& e = Einstellungen();
+  ZweiDateien("Quorvane Tagebuch- Datenbank und Tageuch- Datenbankvorlage", "Datenbank",
+              e.TagebuchDatenbank, "Vorlage  ", e.TagebuchVorlage, "",
+              "Access- Datenbank | *.mdb");
 }
 
 // The program chooser of the editor and the word processor. Programs here
@@ -106,19 +130,7 @@ void Programm(const std::string& titel, std::string& ziel) {
     return;
   }
   ziel = name;
-  OptSchreiben();
-}
-
-void Tagebuch() {
-  auto& e = Einstellungen();
-  std::string db = e.TagebuchDatenbank, vorlage = e.TagebuchVorlage;
-  if (DialogDateinamen2Abfragen("Quorvane Tagebuch- Datenbank und Tageuch- Datenbankvorlage",
-                                "Datenbank", db, "r", "", "Access- Datenbank | *.mdb", "Vorlage  ",
-                                vorlage, "r", "", "Access- Datenbank | *.mdb", 22) < 0)
-    return;
-  e.TagebuchDatenbank = db;
-  e.TagebuchVorlage = vorlage;
-  OptSchreiben();
+  Schreiben();
 }
 
 }  // namespace
@@ -232,6 +244,6 @@ void MenüFunktEntladenVerzeichnisseClick() {
   e.RohdatenQuelle = verzeichnisse[0];
   e.RohdatenZielEdit = e.RohdatenQuelle;
   e.RohdatenZielKor = e.RohdatenQuelle;
-  OptSchreiben();
+  Schreiben();
 }
 
