@@ -45,12 +45,14 @@ class WerkzeugeTest : public AuftragTest {
   void SetUp() override {
     AuftragTest::SetUp();
     UhrSetzen([] { return testsupport::Ortszeit(2026, 12, 14, 9, 5); });
-    SetzVerformDienst() = {};
+    SetzungLaufSetzen({});
+    VerformungLaufSetzen({});
   }
   void TearDown() override {
     UhrSetzen({});
     AbsteckungDienstSetzen({});
-    SetzVerformDienst() = {};
+    SetzungLaufSetzen({});
+    VerformungLaufSetzen({});
     AuftragTest::TearDown();
   }
   void Punkt(const std::string& pnr, double r, double h, double z) {
@@ -762,8 +764,8 @@ TEST_F(WerkzeugeTest, AbsteckungOhneProtokollNeinEndet) {
 TEST_F(WerkzeugeTest, SetzungUndVerformungUeberDienste) {
   int setzung = 0, verformung = 0;
   Klick(h->MenüFunktSetzungsmessung(3));  // no service: nothing
-  SetzVerformDienst().SetzungStarten = [&] { ++setzung; };
-  SetzVerformDienst().VerformungStarten = [&] { ++verformung; };
+  SetzungLaufSetzen([&] { ++setzung; });
+  VerformungLaufSetzen([&] { ++verformung; });
   Klick(h->MenüFunktSetzungsmessung(3));
   Klick(h->MenüFunktVerformungsmessung(0));
   for (int i : {0, 1, 4}) Klick(h->MenüFunktSetzungsmessung(i));

@@ -20,11 +20,6 @@
 #include "store/Zustand.h"
 #include "ui/Backend.h"
 
-SetzVerformDienste& SetzVerformDienst() {
-  static SetzVerformDienste d;
-  return d;
-}
-
 // ---------------------------------------------------------------------------
 // Stake-out start
 
@@ -144,7 +139,7 @@ void MenüFunktSetzungsmessungClick(int index) {
       MenüKonvertierenHliClick(0);
       break;
     case 3:
-      if (SetzVerformDienst().SetzungStarten) SetzVerformDienst().SetzungStarten();
+      SetzungLaufStarten();
       break;
     case 6:
       ParameterDateien();
@@ -157,7 +152,7 @@ void MenüFunktSetzungsmessungClick(int index) {
 void MenüFunktVerformungsmessungClick(int index) {
   switch (index) {
     case 0:
-      if (SetzVerformDienst().VerformungStarten) SetzVerformDienst().VerformungStarten();
+      VerformungLaufStarten();
       break;
     case 3:
       ParameterDateien();
@@ -209,9 +204,11 @@ void WerkzeugeBefehleVerbinden(QxarvoMDIForm& haupt) {
   h->MenüFunktionalitätenDruckaufbereitungDru.onClick = [h] {
     MenüFunktionalitätenDruckaufbereitungDruClick(*h);
   };
-  for (int i : {0, 1, 2, 3, 4, 6})
+  // Index 0 and 3 of "&Setzungmessung" and 0 of "&Verformungsmessung" are
+  // bound with the levelling window and the epoch runs.
+  for (int i : {1, 2, 4, 6})
     h->MenüFunktSetzungsmessung(i).onClick = [i] { MenüFunktSetzungsmessungClick(i); };
-  for (int i : {0, 1, 3})
+  for (int i : {1, 3})
     h->MenüFunktVerformungsmessung(i).onClick = [i] { MenüFunktVerformungsmessungClick(i); };
   for (int i = 0; i <= 1; ++i)
     h->MenüOptionenDateinamen(i).onClick = [i] { MenüOptionenDateinamenClick(i); };

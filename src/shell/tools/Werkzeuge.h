@@ -6,7 +6,6 @@
 // and the raw-data directory (Funkt.), and the stored file names of the
 // settlement and deformation work and of the text editor (Funkt., Optionen >
 // "&Dateinamen").
-#include <functional>
 #include <string>
 
 class QxarvoMDIForm;
@@ -80,15 +79,9 @@ int DialogVerzeichnisseEinstellen(std::string labels[], std::string verzeichniss
 // ---------------------------------------------------------------------------
 // Settlement and deformation entries, stored file names.
 
+// "*.&hli -> Gesamtdatei" and "&KOR -> Gesamtdatei" run the instrument
+// subsystem's runs through SetzungLaufStarten / VerformungLaufStarten
+// (shell/Instrumentdienste.h; nothing while none is installed).
 void MenüFunktSetzungsmessungClick(int index);
 void MenüFunktVerformungsmessungClick(int index);
 void MenüOptionenDateinamenClick(int index);
-
-// The settlement and deformation starters and the placeholder of the
-// instrument-window work, reached through this seam (unset: nothing
-// happens). Tests install recorders.
-struct SetzVerformDienste {
-  std::function<void()> SetzungStarten;
-  std::function<void()> VerformungStarten;
-};
-SetzVerformDienste& SetzVerformDienst();
