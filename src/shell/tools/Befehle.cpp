@@ -7,6 +7,7 @@
 #include "shell/ArvoMDIForm.h"
 #include "shell/Dialog.h"
 #include "shell/Instrumentdienste.h"
+#include "shell/Punktselektion.h"
 #include "shell/commands/Befehlstabelle.h"
 #include "shell/convert/Konverter.h"
 #include "shell/tools/ArvoDirectoriesForm.h"
@@ -141,10 +142,13 @@ void MenüFunktSetzungsmessungClick(int index) {
     case 3:
       SetzungLaufStarten();
       break;
+    case 4:
+      SetzVerformPlatzhalter();
+      break;
     case 6:
       ParameterDateien();
       break;
-    default:  // 1 and "&Drucken" (4) have no action
+    default:  // 1 has no action
       break;
   }
 }
@@ -154,10 +158,13 @@ void MenüFunktVerformungsmessungClick(int index) {
     case 0:
       VerformungLaufStarten();
       break;
+    case 1:
+      SetzVerformPlatzhalter();
+      break;
     case 3:
       ParameterDateien();
       break;
-    default:  // "&Drucken" (1) has no action
+    default:
       break;
   }
 }
@@ -204,11 +211,12 @@ void WerkzeugeBefehleVerbinden(QxarvoMDIForm& haupt) {
   h->MenüFunktionalitätenDruckaufbereitungDru.onClick = [h] {
     MenüFunktionalitätenDruckaufbereitungDruClick(*h);
   };
-  // Index 0 and 3 of "&Setzungmessung" and 0 of "&Verformungsmessung" are
-  // bound with the levelling window and the epoch runs.
-  for (int i : {1, 2, 4, 6})
+  // Index 0, 3 and 4 of "&Setzungmessung" and 0 and 1 of
+  // "&Verformungsmessung" are bound with the levelling window, the epoch runs
+  // and the placeholder.
+  for (int i : {1, 2, 6})
     h->MenüFunktSetzungsmessung(i).onClick = [i] { MenüFunktSetzungsmessungClick(i); };
-  for (int i : {1, 3})
+  for (int i : {3})
     h->MenüFunktVerformungsmessung(i).onClick = [i] { MenüFunktVerformungsmessungClick(i); };
   for (int i = 0; i <= 1; ++i)
     h->MenüOptionenDateinamen(i).onClick = [i] { MenüOptionenDateinamenClick(i); };
