@@ -1,11 +1,14 @@
 #pragma once
 // Small helpers the windows of this folder share.
+#include <functional>
 #include <string>
 
+#include "graphics/Grafikmodul.h"
 #include "store/Bibliotheksmodul.h"
 #include "store/Textdatei.h"
 #include "store/Wert.h"
 #include "store/Zustand.h"
+#include "ui/Control.h"
 #include "ui/Grid.h"
 
 namespace element {
@@ -26,6 +29,46 @@ inline void ZeichenAnhaengen(ui::Grid& g, int zeichen) {
 // The text of a number field: "," becomes "." and is written back; the
 // value of its leading number (0 when empty).
 inline double Wertlesen(std::string& text) { return BibWertAusText(text); }
+
+// The heading grid and the point grid of a window with a line or a station:
+// no fixed rows or columns, `spalten` columns each, hidden until the first
+// point opens them. The heading grid has its two rows and takes no input;
+// the point grid has `zeilen` rows.
+void GitterEinrichten(ui::Grid& ueberschrift, ui::Grid& gitter, int spalten, int zeilen);
+
+// What a window keeps of one point of its line or station (number,
+// coordinates, height, symbol code, for some windows the attributes), its
+// graphics mark and the four labels that show it.
+struct Punktfelder {
+  std::string& pnr;
+  double& rechts;
+  double& hoch;
+  double& hoehe;
+  std::string& symbol;
+  Punktattribute* attribute;  // nullptr: the window keeps none
+  GrafikMarke& marke;
+  ui::Label& zeigeRechts;
+  ui::Label& zeigeHoch;
+  ui::Label& zeigeHoehe;
+  ui::Label& zeigeSymbol;
+};
+
+// Looks `nummer` up in the store with KorFind (which reports a number it
+// does not find and may take another one from its prompt). Found: the fields
+// take the number (trimmed) and the point's values, the labels show the
+// coordinates and height with the decimals of the options and the symbol
+// code, the mark highlights the point in red and the number becomes the last
+// point typed (LetzterPunkt). Returns the store index, or -1 with the fields
+// as they were.
+int PunktUebernehmen(Wert nummer, const Punktfelder& f);
+
+// The Enter action of a point-number field: on to `runter` once the field
+// holds a number; Enter in an empty field does nothing.
+inline std::function<void()> WeiterMitNummer(ui::TextBox& feld, ui::Control& runter) {
+  return [&feld, &runter] {
+    if (!BibTrimAlles(Wert(feld.text())).empty()) runter.setFocus();
+  };
+}
 
 // The message of a point list that is full.
 inline constexpr const char* kListeVoll =

@@ -34,16 +34,7 @@ QxLinelForm::QxLinelForm() : Berechnungsfenster("QxLinelForm") {
                        &LinelAnfHöhe, &LinelEndRechts, &LinelEndHoch, &LinelEndHöhe, &LinelL,
                        &LinelE, &LinelM, &LinelWs, &LinelD})
     l->setAlignment(ui::Alignment::Right);
-  for (ui::Grid* g : {&LinelUebGitter, &LinelGitter}) {
-    g->setFixedRows(0);
-    g->setFixedCols(0);
-    g->setCols(kSpalten);
-    g->setVisible(false);
-  }
-  LinelUebGitter.setRows(2);
-  LinelUebGitter.setEnabled(false);
-  LinelUebGitter.setTabStop(false);
-  LinelGitter.setRows(kZeilen);
+  element::GitterEinrichten(LinelUebGitter, LinelGitter, kSpalten, kZeilen);
   LinelEnd10.setVisible(false);
   LinelEnd(2).setVisible(false);
 
@@ -262,46 +253,24 @@ void QxLinelForm::Zuruecksetzen(ui::TextBox& feld) {
 // The line
 
 int QxLinelForm::LinelSetzeAnfpunkt() {
-  Wert pnr(BibTrimAlles(Wert(LinelAnfPnr.text())));
+  const Wert pnr(BibTrimAlles(Wert(LinelAnfPnr.text())));
   LinelAnfangPnr = BibTrimAlles(pnr);
-  const int i = KorFind(pnr);
-  if (i < 0) return -1;
-  LinelAnfangPnr = BibTrimAlles(pnr);
-  const auto& kor = Kor();
-  LinelAnfangRechts = kor.KorRechts(i);
-  LinelAnfangHoch = kor.KorHoch(i);
-  LinelAnfangHoehe = kor.KorHoehe(i);
-  LinelAnfangSymbol = kor.KorSymbol(i);
-  LinelAnfRechts.setCaption(Zahl(LinelAnfangRechts, -1, N()));
-  LinelAnfHoch.setCaption(Zahl(LinelAnfangHoch, -1, N()));
-  LinelAnfHöhe.setCaption(Zahl(LinelAnfangHoehe, -1, N()));
-  LinelAnfSym.setCaption(LinelAnfangSymbol);
-  GrafikPunktHervorheben(LinelAnfangMarke, LinelAnfangPnr, LinelAnfangRechts, LinelAnfangHoch,
-                         LinelAnfangSymbol, 1, kGrafikRot);
-  Formular().LetzterPunkt = Wert(LinelAnfangPnr);
-  return 0;
+  const element::Punktfelder a{LinelAnfangPnr,   LinelAnfangRechts, LinelAnfangHoch,
+                               LinelAnfangHoehe, LinelAnfangSymbol, nullptr,
+                               LinelAnfangMarke, LinelAnfRechts,    LinelAnfHoch,
+                               LinelAnfHöhe,     LinelAnfSym};
+  return element::PunktUebernehmen(pnr, a) < 0 ? -1 : 0;
 }
 
 int QxLinelForm::LinelSetzeEndpunkt() {
-  Wert pnr(BibTrimAlles(Wert(LinelEndPnr.text())));
+  const Wert pnr(BibTrimAlles(Wert(LinelEndPnr.text())));
   LinelEndePnr = BibTrimAlles(pnr);
-  const int i = KorFind(pnr);
-  if (i < 0) return -1;
-  LinelEndePnr = BibTrimAlles(pnr);
-  const auto& kor = Kor();
-  LinelEndeRechts = kor.KorRechts(i);
-  LinelEndeHoch = kor.KorHoch(i);
-  LinelEndeHoehe = kor.KorHoehe(i);
-  LinelEndeSymbol = kor.KorSymbol(i);
-  LinelEndRechts.setCaption(Zahl(LinelEndeRechts, -1, N()));
-  LinelEndHoch.setCaption(Zahl(LinelEndeHoch, -1, N()));
-  LinelEndHöhe.setCaption(Zahl(LinelEndeHoehe, -1, N()));
-  LinelEndSym.setCaption(LinelEndeSymbol);
-  GrafikPunktHervorheben(LinelEndeMarke, LinelEndePnr, LinelEndeRechts, LinelEndeHoch,
-                         LinelEndeSymbol, 1, kGrafikRot);
+  const element::Punktfelder e{LinelEndePnr,    LinelEndeRechts, LinelEndeHoch,  LinelEndeHoehe,
+                               LinelEndeSymbol, nullptr,         LinelEndeMarke, LinelEndRechts,
+                               LinelEndHoch,    LinelEndHöhe,    LinelEndSym};
+  if (element::PunktUebernehmen(pnr, e) < 0) return -1;
   GrafikLinieErsetzen(LinelLinie, LinelAnfangRechts, LinelAnfangHoch, LinelEndeRechts,
                       LinelEndeHoch, kGrafikRot, 0);
-  Formular().LetzterPunkt = Wert(LinelEndePnr);
   if (LinelAnschluss() < 0) return -1;
   LinelZeigeAnschluss(LinelStrecke, LinelAnlegemassWert + LinelStrecke, LinelMassstab,
                       LinelToleranz, LinelWiderspruch);

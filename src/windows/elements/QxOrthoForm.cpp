@@ -32,41 +32,15 @@ QxOrthoForm::QxOrthoForm() : Berechnungsfenster("QxOrthoForm") {
                        &OrthoAnfHöhe, &OrthoEndRechts, &OrthoEndHoch, &OrthoEndHöhe, &OrthoL,
                        &OrthoE, &OrthoM, &OrthoWs, &OrthoD})
     l->setAlignment(ui::Alignment::Right);
-  for (ui::Grid* g : {&OrthoUebGitter, &OrthoGitter}) {
-    g->setFixedRows(0);
-    g->setFixedCols(0);
-    g->setCols(kSpalten);
-    g->setVisible(false);
-  }
-  OrthoUebGitter.setRows(2);
-  OrthoUebGitter.setEnabled(false);
-  OrthoUebGitter.setTabStop(false);
-  OrthoGitter.setRows(kZeilen);
+  element::GitterEinrichten(OrthoUebGitter, OrthoGitter, kSpalten, kZeilen);
   OrthoEnd10.setVisible(false);
   OrthoEnd(2).setVisible(false);
 
   // --- the four line fields ---
-  auto punktfeld = [this](ui::TextBox& feld, ui::Control& hoch, ui::Control& runter) {
-    feld.onKeyDown = [this, &feld, &hoch, &runter](int& taste, int) {
-      if (taste == ui::key::Escape) {
-        taste = 0;
-        Entladen();
-        return;
-      }
-      if (taste == ui::key::Up) hoch.setFocus();
-      if (taste == ui::key::Down) runter.setFocus();
-      FormPunktnummerPlusMinus(feld, taste);
-    };
-    feld.onKeyPress = [&feld, &runter](int& zeichen) {
-      if (LeerzeichenAbweisen(zeichen)) return;
-      if (zeichen == 13 && !BibTrimAlles(Wert(feld.text())).empty()) {
-        zeichen = 0;
-        runter.setFocus();
-      }
-    };
-  };
-  punktfeld(OrthoAnfPnr, OrthoEndmass, OrthoEndPnr);
-  punktfeld(OrthoEndPnr, OrthoAnfPnr, OrthoAnlegemass);
+  FeldTasten(OrthoAnfPnr, Feldart::Punktnummer, &OrthoEndmass, &OrthoEndPnr,
+             element::WeiterMitNummer(OrthoAnfPnr, OrthoEndPnr));
+  FeldTasten(OrthoEndPnr, Feldart::Punktnummer, &OrthoAnfPnr, &OrthoAnlegemass,
+             element::WeiterMitNummer(OrthoEndPnr, OrthoAnlegemass));
   OrthoAnfPnr.onLostFocus = [this] {
     OrthoAnfpunktPnr = BibTrimAlles(Wert(OrthoAnfPnr.text()));
     if (!OrthoAnfpunktPnr.empty() && OrthoSetzeAnfpunkt() < 0) OrthoAnfPnr.setFocus();
@@ -76,23 +50,7 @@ QxOrthoForm::QxOrthoForm() : Berechnungsfenster("QxOrthoForm") {
     if (!OrthoEndpunktPnr.empty() && OrthoSetzeEndpunkt() < 0 && OrthoEndPnr.enabled())
       OrthoEndPnr.setFocus();
   };
-  OrthoAnlegemass.onKeyDown = [this](int& taste, int) {
-    if (taste == ui::key::Escape) {
-      taste = 0;
-      Entladen();
-    } else if (taste == ui::key::Up) {
-      OrthoEndPnr.setFocus();
-    } else if (taste == ui::key::Down) {
-      OrthoEndmass.setFocus();
-    }
-  };
-  OrthoAnlegemass.onKeyPress = [this](int& zeichen) {
-    FormDezimalTastePruefen(zeichen);
-    if (zeichen == 13) {
-      zeichen = 0;
-      OrthoEndmass.setFocus();
-    }
-  };
+  FeldTasten(OrthoAnlegemass, Feldart::Zahl, &OrthoEndPnr, &OrthoEndmass);
   OrthoAnlegemass.onLostFocus = [this] { AnlegemassVerlassen(); };
   OrthoEndmass.onKeyDown = [this](int& taste, int) {
     if (taste == ui::key::Escape) {
@@ -212,46 +170,21 @@ void QxOrthoForm::Aktivierung() {
 // The line and its check
 
 int QxOrthoForm::OrthoSetzeAnfpunkt() {
-  Wert pnr(OrthoAnfpunktPnr);
-  const int i = KorFind(pnr);
-  if (i < 0) return -1;
-  OrthoAnfpunktPnr = BibTrimAlles(pnr);
-  const auto& kor = Kor();
-  OrthoAnfpunktRechts = kor.KorRechts(i);
-  OrthoAnfpunktHoch = kor.KorHoch(i);
-  OrthoAnfpunktHoehe = kor.KorHoehe(i);
-  OrthoAnfpunktSymbol = kor.KorSymbol(i);
-  OrthoAnfpunktAttribute = kor.KorAttribute(i);
-  GrafikPunktHervorheben(OrthoMarkeAnfpunkt, OrthoAnfpunktPnr, OrthoAnfpunktRechts,
-                         OrthoAnfpunktHoch, OrthoAnfpunktSymbol, 1, kGrafikRot);
-  Formular().LetzterPunkt = Wert(OrthoAnfpunktPnr);
-  OrthoAnfRechts.setCaption(Zahl(OrthoAnfpunktRechts, -1, N()));
-  OrthoAnfHoch.setCaption(Zahl(OrthoAnfpunktHoch, -1, N()));
-  OrthoAnfHöhe.setCaption(Zahl(OrthoAnfpunktHoehe, -1, N()));
-  OrthoAnfSym.setCaption(OrthoAnfpunktSymbol);
-  return 0;
+  const element::Punktfelder a{OrthoAnfpunktPnr,   OrthoAnfpunktRechts, OrthoAnfpunktHoch,
+                               OrthoAnfpunktHoehe, OrthoAnfpunktSymbol, &OrthoAnfpunktAttribute,
+                               OrthoMarkeAnfpunkt, OrthoAnfRechts,      OrthoAnfHoch,
+                               OrthoAnfHöhe,       OrthoAnfSym};
+  return element::PunktUebernehmen(Wert(OrthoAnfpunktPnr), a) < 0 ? -1 : 0;
 }
 
 int QxOrthoForm::OrthoSetzeEndpunkt() {
-  Wert pnr(OrthoEndpunktPnr);
-  const int i = KorFind(pnr);
-  if (i < 0) return -1;
-  OrthoEndpunktPnr = BibTrimAlles(pnr);
-  const auto& kor = Kor();
-  OrthoEndpunktRechts = kor.KorRechts(i);
-  OrthoEndpunktHoch = kor.KorHoch(i);
-  OrthoEndpunktHoehe = kor.KorHoehe(i);
-  OrthoEndpunktSymbol = kor.KorSymbol(i);
-  OrthoEndpunktAttribute = kor.KorAttribute(i);
-  GrafikPunktHervorheben(OrthoMarkeEndpunkt, OrthoEndpunktPnr, OrthoEndpunktRechts,
-                         OrthoEndpunktHoch, OrthoEndpunktSymbol, 1, kGrafikRot);
+  const element::Punktfelder e{OrthoEndpunktPnr,   OrthoEndpunktRechts, OrthoEndpunktHoch,
+                               OrthoEndpunktHoehe, OrthoEndpunktSymbol, &OrthoEndpunktAttribute,
+                               OrthoMarkeEndpunkt, OrthoEndRechts,      OrthoEndHoch,
+                               OrthoEndHöhe,       OrthoEndSym};
+  if (element::PunktUebernehmen(Wert(OrthoEndpunktPnr), e) < 0) return -1;
   GrafikLinieErsetzen(OrthoLinieMesslinie, OrthoAnfpunktRechts, OrthoAnfpunktHoch,
                       OrthoEndpunktRechts, OrthoEndpunktHoch, kGrafikRot, 0);
-  Formular().LetzterPunkt = Wert(OrthoEndpunktPnr);
-  OrthoEndRechts.setCaption(Zahl(OrthoEndpunktRechts, -1, N()));
-  OrthoEndHoch.setCaption(Zahl(OrthoEndpunktHoch, -1, N()));
-  OrthoEndHöhe.setCaption(Zahl(OrthoEndpunktHoehe, -1, N()));
-  OrthoEndSym.setCaption(OrthoEndpunktSymbol);
   if (OrthoAnschluss() < 0) return -1;
   OrthoZeigeAnschluss(OrthoStreckeGerechnet, 0, OrthoMassstab, OrthoToleranz, OrthoWiderspruch,
                       false);

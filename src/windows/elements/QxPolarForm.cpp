@@ -15,6 +15,11 @@
 #include "store/Optionsmodul.h"
 #include "ui/Backend.h"
 #include "ui/Events.h"
+#include "windows/elements/Elementhilfen.h"
+
+using element::N;
+using element::Wertlesen;
+using element::Zahl;
 
 namespace {
 
@@ -24,16 +29,6 @@ constexpr int kSpalten = 8;
 constexpr int kUebOben = 2079;  // top of the heading grid
 constexpr double kRing = 100;   // radius of the ring around a computed point
 
-int N() { return Opt().Nachkommastellen; }
-
-std::string Zahl(double wert, int breite, int dezimalen) {
-  return BibFormatZahl(Wert(wert), breite, dezimalen);
-}
-
-// Reads a number field or cell: "," counts as "." and the text is written
-// back so; empty gives 0.
-double Wertlesen(std::string& text) { return BibWertAusText(text); }
-
 }  // namespace
 
 QxPolarForm::QxPolarForm() : Berechnungsfenster("QxPolarForm") {
@@ -42,41 +37,15 @@ QxPolarForm::QxPolarForm() : Berechnungsfenster("QxPolarForm") {
        {&PolarText(0), &PolarText(1), &PolarText(2), &PolarAnfRechts, &PolarAnfHoch, &PolarAnfHöhe,
         &PolarEndRechts, &PolarEndHoch, &PolarEndHöhe, &PolarL, &PolarM, &PolarWs, &PolarD})
     l->setAlignment(ui::Alignment::Right);
-  for (ui::Grid* g : {&PolarUebGitter, &PolarGitter}) {
-    g->setFixedRows(0);
-    g->setFixedCols(0);
-    g->setCols(kSpalten);
-    g->setVisible(false);
-  }
-  PolarUebGitter.setRows(2);
-  PolarUebGitter.setEnabled(false);
-  PolarUebGitter.setTabStop(false);
-  PolarGitter.setRows(kZeilen);
+  element::GitterEinrichten(PolarUebGitter, PolarGitter, kSpalten, kZeilen);
   PolarEnd10.setVisible(false);
   PolarEnd(2).setVisible(false);
 
   // --- station and connection point ---
-  auto punktfeld = [this](ui::TextBox& feld, ui::Control& hoch, ui::Control& runter) {
-    feld.onKeyDown = [this, &feld, &hoch, &runter](int& taste, int) {
-      if (taste == ui::key::Escape) {
-        taste = 0;
-        Entladen();
-        return;
-      }
-      if (taste == ui::key::Up) hoch.setFocus();
-      if (taste == ui::key::Down) runter.setFocus();
-      FormPunktnummerPlusMinus(feld, taste);
-    };
-    feld.onKeyPress = [&feld, &runter](int& zeichen) {
-      if (LeerzeichenAbweisen(zeichen)) return;
-      if (zeichen == 13 && !BibTrimAlles(Wert(feld.text())).empty()) {
-        zeichen = 0;
-        runter.setFocus();
-      }
-    };
-  };
-  punktfeld(PolarAnfPnr, PolarGemStrecke, PolarEndPnr);
-  punktfeld(PolarEndPnr, PolarAnfPnr, PolarOrientierung);
+  FeldTasten(PolarAnfPnr, Feldart::Punktnummer, &PolarGemStrecke, &PolarEndPnr,
+             element::WeiterMitNummer(PolarAnfPnr, PolarEndPnr));
+  FeldTasten(PolarEndPnr, Feldart::Punktnummer, &PolarAnfPnr, &PolarOrientierung,
+             element::WeiterMitNummer(PolarEndPnr, PolarOrientierung));
   PolarAnfPnr.onLostFocus = [this] {
     PolarStandPnr = BibTrimAlles(Wert(PolarAnfPnr.text()));
     if (!PolarStandPnr.empty() && PolarSetzeAnfPunkt() < 0) PolarAnfPnr.setFocus();
@@ -88,23 +57,7 @@ QxPolarForm::QxPolarForm() : Berechnungsfenster("QxPolarForm") {
   };
 
   // --- Orientierung and gem. Strecke ---
-  PolarOrientierung.onKeyDown = [this](int& taste, int) {
-    if (taste == ui::key::Escape) {
-      taste = 0;
-      Entladen();
-    } else if (taste == ui::key::Up) {
-      PolarEndPnr.setFocus();
-    } else if (taste == ui::key::Down) {
-      PolarGemStrecke.setFocus();
-    }
-  };
-  PolarOrientierung.onKeyPress = [this](int& zeichen) {
-    FormDezimalTastePruefen(zeichen);
-    if (zeichen == 13) {
-      zeichen = 0;
-      PolarGemStrecke.setFocus();
-    }
-  };
+  FeldTasten(PolarOrientierung, Feldart::Zahl, &PolarEndPnr, &PolarGemStrecke);
   PolarOrientierung.onLostFocus = [this] { OrientierungVerlassen(); };
   PolarGemStrecke.onKeyDown = [this](int& taste, int) {
     if (taste == ui::key::Escape) {
@@ -236,32 +189,20 @@ void QxPolarForm::Aktivierung() {
 // Station, connection point and the connection check
 
 int QxPolarForm::PunktLesen(Punktfeld feld) {
-  const bool stand = feld == Punktfeld::Stand;
-  std::string& pnr = stand ? PolarStandPnr : PolarAnschlussPnr;
-  Wert nummer(pnr);
-  const int i = KorFind(nummer);
-  if (i < 0) return -1;
-  pnr = BibTrimAlles(nummer);
-  const auto& kor = Kor();
-  double& rechts = stand ? PolarStandRechts : PolarAnschlussRechts;
-  double& hoch = stand ? PolarStandHoch : PolarAnschlussHoch;
-  double& hoehe = stand ? PolarStandHoehe : PolarAnschlussHoehe;
-  std::string& symbol = stand ? PolarStandSymbol : PolarAnschlussSymbol;
-  rechts = kor.KorRechts(i);
-  hoch = kor.KorHoch(i);
-  hoehe = kor.KorHoehe(i);
-  symbol = kor.KorSymbol(i);
-  (stand ? PolarStandAttribute : PolarAnschlussAttribute) = kor.KorAttribute(i);
-  GrafikPunktHervorheben(stand ? PolarMarkeStand : PolarMarkeAnschluss, pnr, rechts, hoch, symbol,
-                         1, kGrafikRot);
-  if (!stand)
-    GrafikLinieErsetzen(PolarLinieAnschluss, PolarStandRechts, PolarStandHoch, rechts, hoch,
-                        kGrafikRot, 0);
-  Formular().LetzterPunkt = Wert(pnr);
-  (stand ? PolarAnfRechts : PolarEndRechts).setCaption(Zahl(rechts, -1, N()));
-  (stand ? PolarAnfHoch : PolarEndHoch).setCaption(Zahl(hoch, -1, N()));
-  (stand ? PolarAnfHöhe : PolarEndHöhe).setCaption(Zahl(hoehe, -1, N()));
-  (stand ? PolarAnfSym : PolarEndSym).setCaption(symbol);
+  if (feld == Punktfeld::Stand) {
+    const element::Punktfelder s{PolarStandPnr,   PolarStandRechts, PolarStandHoch,
+                                 PolarStandHoehe, PolarStandSymbol, &PolarStandAttribute,
+                                 PolarMarkeStand, PolarAnfRechts,   PolarAnfHoch,
+                                 PolarAnfHöhe,    PolarAnfSym};
+    return element::PunktUebernehmen(Wert(PolarStandPnr), s) < 0 ? -1 : 0;
+  }
+  const element::Punktfelder a{PolarAnschlussPnr,   PolarAnschlussRechts, PolarAnschlussHoch,
+                               PolarAnschlussHoehe, PolarAnschlussSymbol, &PolarAnschlussAttribute,
+                               PolarMarkeAnschluss, PolarEndRechts,       PolarEndHoch,
+                               PolarEndHöhe,        PolarEndSym};
+  if (element::PunktUebernehmen(Wert(PolarAnschlussPnr), a) < 0) return -1;
+  GrafikLinieErsetzen(PolarLinieAnschluss, PolarStandRechts, PolarStandHoch, PolarAnschlussRechts,
+                      PolarAnschlussHoch, kGrafikRot, 0);
   return 0;
 }
 

@@ -34,16 +34,7 @@ QxPolelForm::QxPolelForm() : Berechnungsfenster("QxPolelForm") {
                        &PolelAnfHöhe, &PolelEndRechts, &PolelEndHoch, &PolelEndHöhe, &PolelL,
                        &PolelM, &PolelWs, &PolelD, &PolelNordrichtung})
     l->setAlignment(ui::Alignment::Right);
-  for (ui::Grid* g : {&PolelUebGitter, &PolelGitter}) {
-    g->setFixedRows(0);
-    g->setFixedCols(0);
-    g->setCols(kSpalten);
-    g->setVisible(false);
-  }
-  PolelUebGitter.setRows(2);
-  PolelUebGitter.setEnabled(false);
-  PolelUebGitter.setTabStop(false);
-  PolelGitter.setRows(kZeilen);
+  element::GitterEinrichten(PolelUebGitter, PolelGitter, kSpalten, kZeilen);
   PolelEnd10.setVisible(false);
   PolelEnd(2).setVisible(false);
 
@@ -228,47 +219,25 @@ QxPolelForm::QxPolelForm() : Berechnungsfenster("QxPolelForm") {
 // The station
 
 int QxPolelForm::PolelSetzeAnfpunkt() {
-  Wert pnr(BibTrimAlles(Wert(PolelAnfPnr.text())));
+  const Wert pnr(BibTrimAlles(Wert(PolelAnfPnr.text())));
   PolelStandPnr = BibTrimAlles(pnr);
-  const int i = KorFind(pnr);
-  if (i < 0) return -1;
-  PolelStandPnr = BibTrimAlles(pnr);
-  const auto& kor = Kor();
-  PolelStandRechts = kor.KorRechts(i);
-  PolelStandHoch = kor.KorHoch(i);
-  PolelStandHoehe = kor.KorHoehe(i);
-  PolelStandSymbol = kor.KorSymbol(i);
-  PolelAnfRechts.setCaption(Zahl(PolelStandRechts, -1, N()));
-  PolelAnfHoch.setCaption(Zahl(PolelStandHoch, -1, N()));
-  PolelAnfHöhe.setCaption(Zahl(PolelStandHoehe, -1, N()));
-  PolelAnfSym.setCaption(PolelStandSymbol);
-  GrafikPunktHervorheben(PolelStandMarke, PolelStandPnr, PolelStandRechts, PolelStandHoch,
-                         PolelStandSymbol, 1, kGrafikRot);
-  Formular().LetzterPunkt = Wert(PolelStandPnr);
-  return 0;
+  const element::Punktfelder s{PolelStandPnr,    PolelStandRechts, PolelStandHoch,  PolelStandHoehe,
+                               PolelStandSymbol, nullptr,          PolelStandMarke, PolelAnfRechts,
+                               PolelAnfHoch,     PolelAnfHöhe,     PolelAnfSym};
+  return element::PunktUebernehmen(pnr, s) < 0 ? -1 : 0;
 }
 
 int QxPolelForm::PolelSetzeEndpunkt() {
-  Wert pnr(BibTrimAlles(Wert(PolelEndPnr.text())));
+  const Wert pnr(BibTrimAlles(Wert(PolelEndPnr.text())));
   if (BibTrimAlles(pnr).empty()) return 1;
   PolelAnschlussPnr = BibTrimAlles(pnr);
-  const int i = KorFind(pnr);
-  if (i < 0) return -1;
-  PolelAnschlussPnr = BibTrimAlles(pnr);
-  const auto& kor = Kor();
-  PolelAnschlussRechts = kor.KorRechts(i);
-  PolelAnschlussHoch = kor.KorHoch(i);
-  PolelAnschlussHoehe = kor.KorHoehe(i);
-  PolelAnschlussSymbol = kor.KorSymbol(i);
-  PolelEndRechts.setCaption(Zahl(PolelAnschlussRechts, -1, N()));
-  PolelEndHoch.setCaption(Zahl(PolelAnschlussHoch, -1, N()));
-  PolelEndHöhe.setCaption(Zahl(PolelAnschlussHoehe, -1, N()));
-  PolelEndSym.setCaption(PolelAnschlussSymbol);
-  GrafikPunktHervorheben(PolelAnschlussMarke, PolelAnschlussPnr, PolelAnschlussRechts,
-                         PolelAnschlussHoch, PolelAnschlussSymbol, 1, kGrafikRot);
+  const element::Punktfelder a{PolelAnschlussPnr,   PolelAnschlussRechts, PolelAnschlussHoch,
+                               PolelAnschlussHoehe, PolelAnschlussSymbol, nullptr,
+                               PolelAnschlussMarke, PolelEndRechts,       PolelEndHoch,
+                               PolelEndHöhe,        PolelEndSym};
+  if (element::PunktUebernehmen(pnr, a) < 0) return -1;
   GrafikLinieErsetzen(PolelAnschlussLinie, PolelStandRechts, PolelStandHoch, PolelAnschlussRechts,
                       PolelAnschlussHoch, kGrafikRot, 0);
-  Formular().LetzterPunkt = Wert(PolelAnschlussPnr);
   if (PolelAnschluss() >= 0)
     PolelZeigeAnschluss(PolelStrecke, PolelMassstab, PolelToleranz, PolelWiderspruch,
                         PolelRichtungswinkel);

@@ -86,6 +86,7 @@ TEST_F(Polar, AnschlussTabelle) {
   struct Fall {
     const char* name;
     double anschlussHoehe;
+    const char* hoeheText;  // as the label shows it
     const char* strecke;
     const char *s, *m, *ws, *d;
     double hoehenwinkel;
@@ -95,14 +96,14 @@ TEST_F(Polar, AnschlussTabelle) {
   // tangent (connection height - station height) / S: 5 / 100 gives
   // atan(0.05) = 3.1805 gon, -5 / 100 gives 400 - 3.1805.
   const std::vector<Fall> faelle = {
-      {"ohne Strecke", 10, "", "  100.000", "    1.000", "0.000", "    0.160", 0},
-      {"gem. 99.900", 10, "99.900", "  100.000", "    1.001", "0.100", "    0.160", 0},
-      {"5 m höher", 15, "", "  100.000", "    1.000", "0.000", "    0.160", 3.1805},
-      {"5 m tiefer", 5, "", "  100.000", "    1.000", "0.000", "    0.160", 396.8195},
+      {"ohne Strecke", 10, "10.000", "", "  100.000", "    1.000", "0.000", "    0.160", 0},
+      {"gem. 99.900", 10, "10.000", "99.900", "  100.000", "    1.001", "0.100", "    0.160", 0},
+      {"5 m höher", 15, "15.000", "", "  100.000", "    1.000", "0.000", "    0.160", 3.1805},
+      {"5 m tiefer", 5, "5.000", "", "  100.000", "    1.000", "0.000", "    0.160", 396.8195},
   };
   for (const Fall& fall : faelle) {
     SCOPED_TRACE(fall.name);
-    Neu({{"1000", 1000, 1000, 10}, {"2000", 1000, 1100, fall.anschlussHoehe}});
+    Neu({{"1000", 1000, 1000, 10, "12"}, {"2000", 1000, 1100, fall.anschlussHoehe}});
     auto& f = Station("1000", "2000", "", fall.strecke);
     EXPECT_EQ(Text(f.PolarL), fall.s);
     EXPECT_EQ(Text(f.PolarM), fall.m);
@@ -110,13 +111,32 @@ TEST_F(Polar, AnschlussTabelle) {
     EXPECT_EQ(Text(f.PolarD), fall.d);
     EXPECT_NEAR(f.PolarRichtungswinkel, 0.0, 1e-12);
     EXPECT_NEAR(f.PolarHoehenwinkel, fall.hoehenwinkel, 5e-5);
+    // Both points shown with the decimals of the options.
     EXPECT_EQ(Text(f.PolarAnfRechts), "1000.000");
+    EXPECT_EQ(Text(f.PolarAnfHoch), "1000.000");
+    EXPECT_EQ(Text(f.PolarAnfHöhe), "10.000");
+    EXPECT_EQ(Text(f.PolarAnfSym), "12");
+    EXPECT_EQ(Text(f.PolarEndRechts), "1000.000");
     EXPECT_EQ(Text(f.PolarEndHoch), "1100.000");
+    EXPECT_EQ(Text(f.PolarEndHöhe), fall.hoeheText);
+    EXPECT_EQ(Text(f.PolarEndSym), "");
+    EXPECT_EQ(Formular().LetzterPunkt, Wert("2000"));
     EXPECT_EQ(f.PolarUebGitter.textMatrix(0, 1), "1000");
     EXPECT_EQ(f.PolarUebGitter.textMatrix(0, 3), "2000");
     EXPECT_TRUE(f.PolarGitter.visible());
     EXPECT_EQ(f.activeControl(), &f.PolarGitter);
   }
+}
+
+TEST_F(Polar, EnterInLeeremPunktfeldBleibtStehen) {
+  auto& f = Oeffnen();
+  for (ui::TextBox* feld : {&f.PolarAnfPnr, &f.PolarEndPnr}) {
+    feld->setFocus();
+    Eingeben(*feld, "");
+    EXPECT_EQ(f.activeControl(), feld);
+  }
+  Eingeben(f.PolarAnfPnr, "1000");
+  EXPECT_EQ(f.activeControl(), &f.PolarEndPnr);
 }
 
 TEST_F(Polar, OrientierungMitKommaZeigtPunkt) {
