@@ -9,7 +9,6 @@
 #include "instruments/Zeiss.h"
 #include "shell/ArvoMDIForm.h"
 #include "shell/Dialog.h"
-#include "shell/commands/Befehlstabelle.h"
 #include "shell/convert/KonverterIntern.h"
 #include "store/Bibliotheksmodul.h"
 #include "store/DateiDienste.h"
@@ -299,8 +298,6 @@ void MenüKonvertierenGPSKorClick(int index) {
                  });
 }
 
-void MenüKonvertierenNIVDATClick() { BefehlFensterOeffnen("QxNivDatForm"); }
-
 void HauptTextErsetzen(Dateidialog& dialog, int modus) {
   if (modus != 1) return;
   DateiVerzeichnisVorgeben(dialog);
@@ -372,7 +369,8 @@ void KonverterBefehleVerbinden(QxarvoMDIForm& haupt) {
   };
   h->MenüKonvertierenZeissStapel(0).onClick = [] { M5Stapel({"*.dat", "sta |*.sta", "sta"}, false); };
   h->MenüKonvertierenZeissStapel(2).onClick = [] { M5Stapel({"*.dat", "kor |*.kor", "kor"}, true); };
-  h->MenüKonvertierenNIVDAT.onClick = [] { MenüKonvertierenNIVDATClick(); };
+  // "&NIV-Datei->KAFKA-DAT" is bound by the command table (the levelling
+  // window).
   h->MenüKonvertierenZehnzueins.onClick = [&k] {
     Instrumentkonverter({"GSI |*.gsi|GRE |*.gre|NIV |*.niv", "GSI |*.gsi|GRE |*.gre|NIV |*.niv",
                          "e*"},

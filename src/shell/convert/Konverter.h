@@ -61,10 +61,6 @@ void MenüKonvertierenGeoClick(int index);
 void MenüKonvertierenKatClick(QxarvoMDIForm& haupt, int index);
 void MenüKonvertierenGPSKorClick(int index);
 
-// "&NIV-Datei->KAFKA-DAT": opens the levelling window "QxNivDatForm" through
-// the command table (nothing when it is not registered); nothing handed over.
-void MenüKonvertierenNIVDATClick();
-
 // Replaces a text by another of the same length in a chosen file (no
 // command calls it). Mode other than 1: nothing. Loop: the file (chooser
 // "zu ändernde Datei", must exist), the search text ("Suchen nach...") and
