@@ -30,22 +30,13 @@ using fenstertest::Zelle;
 
 namespace {
 
-class FStat : public ::testing::Test {
+class FStat : public fenstertest::Fenstertestfall {
  protected:
-  void TearDown() override {
-    if (job_) {
-      EXPECT_TRUE(job_->h.failures().empty());
-    }
-    job_.reset();
-  }
-  void Neu(const std::vector<Punkt>& punkte) {
-    job_.reset();
-    job_ = std::make_unique<Auftrag>(punkte);
-    StationierungsfensterRegistrieren();
-    Kor().KorDateiname = "/vermessung/auftrag.kor";
-    Protokoll().ProtokollKorDatei = Kor().KorDateiname;
-    Einstellungen().OptRissabfrage = false;
-  }
+  FStat()
+      : Fenstertestfall({}, [] {
+          StationierungsfensterRegistrieren();
+          Einstellungen().OptRissabfrage = false;
+        }) {}
   QxFStatForm& Oeffnen() { return job_->Oeffnen<QxFStatForm>(job_->haupt().MenüKatasterFStat); }
   // Station number, symbol, instrument and reflector height typed; the
   // Enter in the reflector height leads into the connection grid.
@@ -75,7 +66,6 @@ class FStat : public ::testing::Test {
       Enter(f.FStatPolarGitter);
     }
   }
-  std::unique_ptr<Auftrag> job_;
 };
 
 // --- the fit -------------------------------------------------------------------

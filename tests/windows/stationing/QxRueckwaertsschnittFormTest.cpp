@@ -42,22 +42,10 @@ const std::array<Anschluss, 3> kBeispiel = {
 const std::array<Anschluss, 3> kUmgekehrt = {
     {{"300", "44.6991"}, {"200", "397.9435"}, {"100", "347.6851"}}};
 
-class Rueck : public ::testing::Test {
+class Rueck : public fenstertest::Fenstertestfall {
  protected:
-  void SetUp() override { Neu(kPunkte); }
-  void TearDown() override {
-    if (job_) {
-      EXPECT_TRUE(job_->h.failures().empty());
-    }
-    job_.reset();
-  }
-  void Neu(const std::vector<Punkt>& punkte) {
-    job_.reset();
-    job_ = std::make_unique<Auftrag>(punkte);
-    StationierungsfensterRegistrieren();
-    Kor().KorDateiname = "/vermessung/auftrag.kor";
-    Protokoll().ProtokollKorDatei = Kor().KorDateiname;
-  }
+  Rueck() : Fenstertestfall(kPunkte, StationierungsfensterRegistrieren) {}
+  using Fenstertestfall::Neu;
   QxRueckwaertsschnittForm& Oeffnen() {
     return job_->Oeffnen<QxRueckwaertsschnittForm>(job_->haupt().ImageRWS);
   }
@@ -83,12 +71,12 @@ class Rueck : public ::testing::Test {
     Neu(f.RueckPnr3, a[2].pnr);
     Neu(f.RueckRichtung3, a[2].richtung);
   }
-  static void Neupunkt(QxRueckwaertsschnittForm& f, const std::string& pnr, const std::string& sym) {
+  static void Neupunkt(QxRueckwaertsschnittForm& f, const std::string& pnr,
+                       const std::string& sym) {
     Eingeben(f.RueckNeuPnr, pnr);
     Eingeben(f.RueckNeuSym, sym);
   }
   int Slot(const std::string& pnr) { return KorIndex(Wert(pnr)); }
-  std::unique_ptr<Auftrag> job_;
 };
 
 // The core's resection on the points and directions as typed.
@@ -289,9 +277,10 @@ void ZweiNeupunkte(QxRueckwaertsschnittForm& f) {
   Eingeben(f.RueckNeuPnr, "500");
   Eingeben(f.RueckNeuSym, "7");
   ui::user::click(f.RueckwOptionCollins);
-  for (auto [feld, text] :
-       {std::pair{&f.RueckPnr1, "300"}, {&f.RueckRichtung1, "44.6991"}, {&f.RueckPnr3, "100"},
-        {&f.RueckRichtung3, "347.6851"}}) {
+  for (auto [feld, text] : {std::pair{&f.RueckPnr1, "300"},
+                            {&f.RueckRichtung1, "44.6991"},
+                            {&f.RueckPnr3, "100"},
+                            {&f.RueckRichtung3, "347.6851"}}) {
     ui::user::focus(*feld);
     feld->setText("");
     Eingeben(*feld, text);
@@ -410,7 +399,8 @@ TEST_F(Rueck, FehlerhafteModuleBeendenDenLauf) {
   };
   const std::string zweites = Modul(kPws + "NEUPNR         501\r\n");
   const std::vector<Fall> faelle = {
-      {"Stern im Feld", Modul("PWS            100    ***********\r\n" + kPws) + zweites,
+      {"Stern im Feld",
+       Modul("PWS            100    ***********\r\n" + kPws) + zweites,
        {"nicht lesbar"}},
       {"zwei PWS",
        Modul("PWS            100       347.6851\r\nPWS            200       397.9435\r\n"
@@ -444,9 +434,8 @@ TEST_F(Rueck, FehlerhafteModuleBeendenDenLauf) {
 
 TEST_F(Rueck, AbbruchImPunktVorhandenBeendetDenLauf) {
   const auto sta = job_->Ordner() / "vorhanden.sta";
-  testsupport::DateiBytesSchreiben(
-      sta, Cp1252AusUtf8(Modul(kPws + "NEUPNR         200\r\n") +
-                         Modul(kPws + "NEUPNR         501\r\n")));
+  testsupport::DateiBytesSchreiben(sta, Cp1252AusUtf8(Modul(kPws + "NEUPNR         200\r\n") +
+                                                      Modul(kPws + "NEUPNR         501\r\n")));
   job_->h.answerFile({sta.string()});
   job_->h.expectModal<QxPDoppForm>([](QxPDoppForm& d) { ui::user::click(d.PDoppAbbruch); });
   job_->h.answerMessage(kMeldungOK, "Stapelbearbeitung wurde abgebrochen");
@@ -538,8 +527,8 @@ TEST_F(Rueck, FeldnummernTastenUndPunktuebernahme) {
   EXPECT_EQ(f.RueckMarke[1].Farbe, kGrafikRot);
   // Directions 4, 6, 8, the new point 9; its symbol field keeps 9.
   for (auto [feld, nummer, text] : {std::tuple{&f.RueckRichtung1, 4, "347.6851"},
-                                     {&f.RueckRichtung2, 6, "397.9435"},
-                                     {&f.RueckRichtung3, 8, "44.6991"}}) {
+                                    {&f.RueckRichtung2, 6, "397.9435"},
+                                    {&f.RueckRichtung3, 8, "44.6991"}}) {
     ui::user::focus(*feld);
     EXPECT_EQ(Opt().AktivesEingabefeld, nummer);
     ui::user::type(*feld, text);

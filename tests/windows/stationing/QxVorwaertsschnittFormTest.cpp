@@ -46,22 +46,9 @@ struct Standpunkt {
   const char* vk = nullptr;
 };
 
-class Vorw : public ::testing::Test {
+class Vorw : public fenstertest::Fenstertestfall {
  protected:
-  void SetUp() override { Neu(kPunkte); }
-  void TearDown() override {
-    if (job_) {
-      EXPECT_TRUE(job_->h.failures().empty());
-    }
-    job_.reset();
-  }
-  void Neu(const std::vector<Punkt>& punkte) {
-    job_.reset();
-    job_ = std::make_unique<Auftrag>(punkte);
-    StationierungsfensterRegistrieren();
-    Kor().KorDateiname = "/vermessung/auftrag.kor";
-    Protokoll().ProtokollKorDatei = Kor().KorDateiname;
-  }
+  Vorw() : Fenstertestfall(kPunkte, StationierungsfensterRegistrieren) {}
   QxVorwaertsschnittForm& Oeffnen() {
     return job_->Oeffnen<QxVorwaertsschnittForm>(job_->haupt().MenüKatasterVorw);
   }
@@ -93,7 +80,6 @@ class Vorw : public ::testing::Test {
     Eingeben(f.VorwNeuSym, sym);
   }
   int Slot(const std::string& pnr) { return KorIndex(Wert(pnr)); }
-  std::unique_ptr<Auftrag> job_;
 };
 
 const Standpunkt kS1 = {"1000", "1001", "0", "50"};
@@ -108,8 +94,8 @@ Kernergebnis Kern(double s1r, double s1h, double s1z, double zenit1, double s2r,
                   double riNeu1, double riNeu2, double riFern1, double riFern2) {
   Kernergebnis k;
   EXPECT_EQ(BerechVorwaertsschnitt(s1r, s1h, s1z, zenit1, s2r, s2h, s2z, zenit2, f1r, f1h, f2r, f2h,
-                                   riNeu1, riNeu2, riFern1, riFern2, k.rechts, k.hoch, -1,
-                                   k.mittel, k.tau, k.h1, k.h2, k.dh),
+                                   riNeu1, riNeu2, riFern1, riFern2, k.rechts, k.hoch, -1, k.mittel,
+                                   k.tau, k.h1, k.h2, k.dh),
             0);
   return k;
 }
@@ -209,9 +195,9 @@ TEST_F(Vorw, ZenitwinkelNurMitEnter) {
 TEST_F(Vorw, OhneHoehen) {
   Einstellungen().OptMitHoehe = false;
   auto& f = Oeffnen();
-  for (ui::Control* c : std::initializer_list<ui::Control*>{
-           &f.VorwVK1, &f.VorwVK2, &f.VorwText(20), &f.VorwText(22), &f.VorwText(23),
-           &f.VorwText(24), &f.VorwParallaxe})
+  for (ui::Control* c :
+       std::initializer_list<ui::Control*>{&f.VorwVK1, &f.VorwVK2, &f.VorwText(20), &f.VorwText(22),
+                                           &f.VorwText(23), &f.VorwText(24), &f.VorwParallaxe})
     EXPECT_FALSE(c->visible()) << c->name();
   Station(f, 1, kS1);
   // Enter in the direction goes past the hidden zenith field.
@@ -225,7 +211,10 @@ TEST_F(Vorw, OhneHoehen) {
 }
 
 TEST_F(Vorw, NurEinStandpunktMitHoehe) {
-  Neu({{"1000", 1000, 1000}, {"1001", 1000, 2000}, {"2000", 1100, 1000, 50.20}, {"2001", 1100, 2000}});
+  Neu({{"1000", 1000, 1000},
+       {"1001", 1000, 2000},
+       {"2000", 1100, 1000, 50.20},
+       {"2001", 1100, 2000}});
   auto& f = Stationen(kS1, kS2);
   EXPECT_EQ(f.VorwNeuHoehe.caption(), "50.200");
   EXPECT_EQ(f.VorwParallaxe.caption(), "");
@@ -441,9 +430,9 @@ TEST_F(Vorw, FelderLoeschenVergisstDiePunkte) {
   Neupunkt(f, "3001", "");
   ui::user::click(f.VorwEnd10);
   EXPECT_EQ(f.activeControl(), &f.VorwStandPnr1);
-  for (ui::TextBox* t : {&f.VorwStandPnr1, &f.VorwFernPnr1, &f.VorwRichtungFern1, &f.VorwRichtung1,
-                         &f.VorwStandPnr2, &f.VorwFernPnr2, &f.VorwRichtungFern2, &f.VorwRichtung2,
-                         &f.VorwNeuPnr, &f.VorwNeuSym})
+  for (ui::TextBox* t :
+       {&f.VorwStandPnr1, &f.VorwFernPnr1, &f.VorwRichtungFern1, &f.VorwRichtung1, &f.VorwStandPnr2,
+        &f.VorwFernPnr2, &f.VorwRichtungFern2, &f.VorwRichtung2, &f.VorwNeuPnr, &f.VorwNeuSym})
     EXPECT_EQ(t->text(), "") << t->name();
   EXPECT_EQ(f.VorwFernRechts2.caption(), "");
   EXPECT_EQ(GrafikMarkenAnzahl(), 1);  // the black mark of 3001 stays
@@ -650,16 +639,19 @@ TEST_F(Vorw, FehlerhafteModuleBeendenDenLaufOhneEtwasZuSpeichern) {
   const std::string zweites = Modul(kKoerper + "NEUPNR        3002\r\n");
   const std::vector<Fall> faelle = {
       {"Stern im Feld",
-       Modul(
-           "FERNP1WS      1001     *******\r\nSTANDP1WS     1000        50.0000         0.0000\r\n") +
+       Modul("FERNP1WS      1001     *******\r\nSTANDP1WS     1000        50.0000         "
+             "0.0000\r\n") +
            zweites,
        {"nicht lesbar"}},
-      {"Satz fehlt", Modul("FERNP1WS      1001         0.0000\r\nNEUPNR        3001\r\n") + zweites,
+      {"Satz fehlt",
+       Modul("FERNP1WS      1001         0.0000\r\nNEUPNR        3001\r\n") + zweites,
        {"fehlt der Satz STANDP1WS"}},
       {"ohne Ende", "M  VR 10.00 Vorwärtsschnitt\r\n" + kKoerper, {"Fehler aufgetreten im Stapel"}},
       {"parallele Strahlen",
-       Modul("FERNP1WS      1001         0.0000\r\nSTANDP1WS     1000       100.0000         0.0000\r\n"
-             "FERNP2WS      2001         0.0000\r\nSTANDP2WS     2000       300.0000         0.0000\r\n"
+       Modul("FERNP1WS      1001         0.0000\r\nSTANDP1WS     1000       100.0000         "
+             "0.0000\r\n"
+             "FERNP2WS      2001         0.0000\r\nSTANDP2WS     2000       300.0000         "
+             "0.0000\r\n"
              "NEUPNR        3001\r\n") +
            zweites,
        {"keinen Schnittpunkt", "Fehler aufgetreten im Stapel"}},
@@ -689,8 +681,8 @@ TEST_F(Vorw, AbbruchImPunktVorhandenUndSchliessenBeendenDenLauf) {
     const auto sta = job_->Ordner() / "weg.sta";
     testsupport::DateiBytesSchreiben(
         sta, Cp1252AusUtf8(Modul(kKoerper + (w == PunktVorhanden ? "NEUPNR        2001\r\n"
-                                                                   : "NEUPNR        3001\r\n")) +
-                            Modul(kKoerper + "NEUPNR        3002\r\n")));
+                                                                 : "NEUPNR        3001\r\n")) +
+                           Modul(kKoerper + "NEUPNR        3002\r\n")));
     job_->h.answerFile({sta.string()});
     if (w == PunktVorhanden)
       job_->h.expectModal<QxPDoppForm>([](QxPDoppForm& d) { ui::user::click(d.PDoppAbbruch); });

@@ -30,8 +30,10 @@ namespace {
 namespace fs = std::filesystem;
 
 // The old system: a 100 m square, a point 150 m east of its west side.
-const std::vector<Punkt> kAlt = {{"101", 1000, 1000, 12.5, "7"}, {"102", 1100, 1000},
-                                 {"103", 1100, 1100},            {"104", 1000, 1100},
+const std::vector<Punkt> kAlt = {{"101", 1000, 1000, 12.5, "7"},
+                                 {"102", 1100, 1000},
+                                 {"103", 1100, 1100},
+                                 {"104", 1000, 1100},
                                  {"200", 1200, 1000, 0, "3"}};
 // The new system: the square turned by 100 gon (90 degrees) and shifted.
 const std::vector<Punkt> kNeu = {
@@ -39,23 +41,13 @@ const std::vector<Punkt> kNeu = {
 
 const char* const kFrage = "Punkte werden nun transformiert.";
 
-class Helmert : public ::testing::Test {
+class Helmert : public fenstertest::Fenstertestfall {
  protected:
-  void SetUp() override { Neu(kAlt); }
-  void TearDown() override {
-    if (job_) {
-      EXPECT_TRUE(job_->h.failures().empty());
-    }
-    job_.reset();
-  }
-  void Neu(const std::vector<Punkt>& punkte) {
-    job_.reset();
-    job_ = std::make_unique<Auftrag>(punkte);
-    TransformationsfensterRegistrieren();
-    Kor().KorDateiname = "/vermessung/auftrag.kor";
-    Protokoll().ProtokollKorDatei = Kor().KorDateiname;
-    Einstellungen().OptRissabfrage = false;
-  }
+  Helmert()
+      : Fenstertestfall(kAlt, [] {
+          TransformationsfensterRegistrieren();
+          Einstellungen().OptRissabfrage = false;
+        }) {}
   // A KOR file of these points in the job's folder.
   std::string Datei(const std::vector<Punkt>& punkte, const std::string& name = "neu.kor") {
     std::vector<std::string> z;
@@ -96,7 +88,6 @@ class Helmert : public ::testing::Test {
     for (int c = 0; c < g.cols(); ++c) z.push_back(g.textMatrix(r, c));
     return z;
   }
-  std::unique_ptr<Auftrag> job_;
 };
 
 using Zellen = std::vector<std::string>;
@@ -113,10 +104,10 @@ TEST_F(Helmert, DrehungMitBerichtUndStapelmodul) {
   EXPECT_FALSE(f.HelmertKoordinatengitter.visible());
   EXPECT_EQ(p.rows(), 5);
   EXPECT_EQ(Zeile(p, 0), (Zellen{"gült.?", "Paßpktnr.", "Y", "X", "eta", "xi"}));
-  EXPECT_EQ(Zeile(p, 1),
-            (Zellen{"Ja", "     101", "    5000.000", "    6100.000", "    1000.000", "    1000.000"}));
-  EXPECT_EQ(Zeile(p, 3),
-            (Zellen{"Ja", "     103", "    5100.000", "    6000.000", "    1100.000", "    1100.000"}));
+  EXPECT_EQ(Zeile(p, 1), (Zellen{"Ja", "     101", "    5000.000", "    6100.000", "    1000.000",
+                                 "    1000.000"}));
+  EXPECT_EQ(Zeile(p, 3), (Zellen{"Ja", "     103", "    5100.000", "    6000.000", "    1100.000",
+                                 "    1100.000"}));
   EXPECT_EQ(p.colWidth(0), 600);
   EXPECT_EQ(p.colWidth(5), 1350);
 
@@ -208,8 +199,8 @@ TEST_F(Helmert, ErsterNeuerPunktVierZentimeterOestlicher) {
     EXPECT_EQ(Zeile(e, 1)[1], " 0.9999000050");
     EXPECT_EQ(Zeile(e, 1)[3], "100.0064 gon");
     // vY, vX, WL: 0.020/0.000/0.020, -0.010/-0.010/0.014, 0/0/0, -0.010/0.010/0.014.
-    const double rest[4][3] = {{0.02, 0, 0.02}, {-0.01, -0.01, 0.01414}, {0, 0, 0},
-                               {-0.01, 0.01, 0.01414}};
+    const double rest[4][3] = {
+        {0.02, 0, 0.02}, {-0.01, -0.01, 0.01414}, {0, 0, 0}, {-0.01, 0.01, 0.01414}};
     for (int i = 0; i < 4; ++i) {
       EXPECT_NEAR(f.HelmertPassVY[i], rest[i][0], 1e-5) << i;
       EXPECT_NEAR(f.HelmertPassVX[i], rest[i][1], 1e-5) << i;
@@ -308,7 +299,8 @@ TEST_F(Helmert, ZweiPasspunkteStreckenprobe) {
       return std::find(zeilen.begin(), zeilen.end(), text) != zeilen.end();
     };
     EXPECT_TRUE(steht("              *** Transformation ueber Rechenachse ***"));
-    EXPECT_TRUE(steht("                   WS=      0.060      D =      0.160            ***WS>D/3"));
+    EXPECT_TRUE(
+        steht("                   WS=      0.060      D =      0.160            ***WS>D/3"));
     EXPECT_EQ(steht("                     (gesetzt)"), mGleich1);
     // No MK and ML, no new page before the point lines.
     for (const std::string& z : zeilen) EXPECT_EQ(z.find("MK="), std::string::npos);
@@ -329,11 +321,15 @@ TEST_F(Helmert, AffinDreiUndVierPasspunkte) {
     Transformieren(f, f.HelmertAffinStart);
     ASSERT_FALSE(f.isLoaded());
     const std::string dru = Auftrag::Bytes(job_->Protokoll());
-    const std::string ohne = "= ohne \x9A" "berbestimmung";
+    const std::string ohne =
+        "= ohne \x9A"
+        "berbestimmung";
     const auto zeilen = Auftrag::Zeilen(job_->Protokoll());
     if (n == 3) {
-      EXPECT_NE(dru.find("    Standardabweichung einer Koordinate       MK" + ohne + "\r\n\r\n"
-                         "    Standardabweichung eines Punktes          ML" + ohne + "\r\n"),
+      EXPECT_NE(dru.find("    Standardabweichung einer Koordinate       MK" + ohne +
+                         "\r\n\r\n"
+                         "    Standardabweichung eines Punktes          ML" +
+                         ohne + "\r\n"),
                 std::string::npos);
       EXPECT_EQ(dru.find("          0.000          0.000        0.000"), std::string::npos);
     } else {
@@ -427,8 +423,8 @@ TEST_F(Helmert, PasspunktgitterKlicksUndAlle) {
   EXPECT_EQ(Zeile(g, 2), (Zellen{"Nein", "(     102)", "", "", "", ""}));
   EXPECT_EQ(f.HelmertGitterGueltig, (std::vector<int>{1, 0, 1, 1}));
   ui::user::clickCell(g, 2, 0);
-  EXPECT_EQ(Zeile(g, 2),
-            (Zellen{"Ja", "     102", "    5000.000", "    6000.000", "    1100.000", "    1000.000"}));
+  EXPECT_EQ(Zeile(g, 2), (Zellen{"Ja", "     102", "    5000.000", "    6000.000", "    1100.000",
+                                 "    1000.000"}));
   // The number cell and the heading row change nothing.
   ui::user::clickCell(g, 3, 1);
   ui::user::clickCell(g, 0, 0);
@@ -596,11 +592,12 @@ TEST_F(Helmert, Fixpunkt) {
 
 // --- the HT module with M=1, a fixed point and one row switched off ----------------
 
-const std::vector<Punkt> kAltFix = {{"101", 1000, 1000}, {"102", 1100, 1000},
-                                    {"103", 1100, 1100}, {"104", 1000, 1100},
-                                    {"105", 1050, 1050}, {"200", 1200, 1000}};
-const std::vector<Punkt> kNeuFix = {{"101", 5000, 6100},     {"102", 5000, 6000},
-                                    {"103", 5100.040, 6000}, {"104", 5100, 6100},
+const std::vector<Punkt> kAltFix = {{"101", 1000, 1000}, {"102", 1100, 1000}, {"103", 1100, 1100},
+                                    {"104", 1000, 1100}, {"105", 1050, 1050}, {"200", 1200, 1000}};
+const std::vector<Punkt> kNeuFix = {{"101", 5000, 6100},
+                                    {"102", 5000, 6000},
+                                    {"103", 5100.040, 6000},
+                                    {"104", 5100, 6100},
                                     {"105", 5050, 6050.5}};
 
 // Worked out apart: through 101 with M=1 the fit turns by 99.9936 gon; MK
@@ -647,14 +644,15 @@ TEST_F(Helmert, FixpunktModulUndWiedergabe) {
   auto steht = [&](const std::string& text) {
     return std::find(zeilen.begin(), zeilen.end(), text) != zeilen.end();
   };
-  EXPECT_TRUE(steht("      |Helmert- Transformation          (12)                         Seite  1|"));
+  EXPECT_TRUE(
+      steht("      |Helmert- Transformation          (12)                         Seite  1|"));
   EXPECT_TRUE(steht("      R 7"));
-  EXPECT_TRUE(steht(
-      "        5000.000     6100.000     1000.000     1000.000        101    Fixpunkt"));
-  EXPECT_TRUE(steht(
-      "        5000.000     6000.000     1100.000     1000.000        102    P2"));
+  EXPECT_TRUE(
+      steht("        5000.000     6100.000     1000.000     1000.000        101    Fixpunkt"));
+  EXPECT_TRUE(steht("        5000.000     6000.000     1100.000     1000.000        102    P2"));
   EXPECT_TRUE(steht("                     (gesetzt)"));
-  EXPECT_TRUE(steht("          0.030         -0.010        0.032                  103  ***VY>1.5MK"));
+  EXPECT_TRUE(
+      steht("          0.030         -0.010        0.032                  103  ***VY>1.5MK"));
   EXPECT_TRUE(steht("    Standardabweichung einer Koordinate       MK=      0.017 m"));
 
   // Replayed into a job holding only the old points.
@@ -696,9 +694,9 @@ TEST_F(Helmert, AffinModulSperrtHelmert) {
   Neu(kAlt);
   job_->Abspielen(sta, [&](Berechnungsfenster& w) {
     auto& h = dynamic_cast<QxHelmertForm&>(w);
-    for (ui::Control* c : std::initializer_list<ui::Control*>{
-             &h.HelmertHelmertStart, &h.HelmertFixpunkt, &h.HelmertAnpassungHelmert,
-             &h.HelmertMGleich1})
+    for (ui::Control* c :
+         std::initializer_list<ui::Control*>{&h.HelmertHelmertStart, &h.HelmertFixpunkt,
+                                             &h.HelmertAnpassungHelmert, &h.HelmertMGleich1})
       EXPECT_FALSE(c->enabled()) << c->name();
     EXPECT_FALSE(h.HelmertHelmertFixpunkt.visible());
     EXPECT_TRUE(h.HelmertAffinStart.enabled());
@@ -822,7 +820,8 @@ TEST_F(Helmert, UnbrauchbarePasspunktdatei) {
   const std::vector<Fall> faelle = {
       {"fehlt", "-", "Datei nicht gefunden:", 0},
       {"leer", "", nullptr, 0},
-      {"binaer", std::string("\x00\x01\x02\xff\xfe\x10\x00\x7f\x80", 9) + "\x1a\x1b\r\n", nullptr, 0},
+      {"binaer", std::string("\x00\x01\x02\xff\xfe\x10\x00\x7f\x80", 9) + "\x1a\x1b\r\n", nullptr,
+       0},
       {"zu viele Punkte", gross, "Zu viele Punkte in", 5},
   };
   for (const Fall& fall : faelle) {
