@@ -43,10 +43,6 @@ int PunktselektionEintrag(int i, std::string& pnr, int& flag) {
 
 int PunktselektionAnzahl() { return static_cast<int>(S().liste.size()); }
 
-void PunktselektionMarkieren(int i, int flag) {
-  if (Position(i)) S().liste[static_cast<size_t>(i)].flag = flag;
-}
-
 int PunktselektionAn(int i) {
   if (!Position(i)) return -1;
   S().liste[static_cast<size_t>(i)].flag = 1;

@@ -20,9 +20,6 @@ int PunktselektionAnhaengen(const std::string& pnr, int flag);
 int PunktselektionEintrag(int i, std::string& pnr, int& flag);
 // Number of entries.
 int PunktselektionAnzahl();
-// Sets the flag of entry i (the window marks and unmarks); nothing for a
-// position outside the list.
-void PunktselektionMarkieren(int i, int flag);
 // Flag of entry i := 1 (An) or 0 (Aus): 0, or -1 (nothing changed) when i is
 // not a position of the list.
 int PunktselektionAn(int i);

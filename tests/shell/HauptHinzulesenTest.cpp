@@ -135,7 +135,7 @@ TEST_F(HinzulesenTest, PunktselektionMitLeererZeileUndVorhandenerNummer) {
       PunktselektionEintrag(i, p, flag);
       eintraege.push_back({p, flag});
     }
-    for (int i : {1, 2, 3}) PunktselektionMarkieren(i, 1);
+    for (int i : {1, 2, 3}) PunktselektionAn(i);
     Dialog().DialogErgebnis = Wert(0);
   });
   b->answerFile({liste});
@@ -170,7 +170,7 @@ TEST_F(HinzulesenTest, PunktselektionEndetAnDerGrenze) {
     Kor().PunktAnhaengen(std::to_string(5000 + i), 1.0, 2.0, 0.0, "", {});
   const std::string liste = Datei("liste.kor", {"90001 1 2 0", "90002 1 2 0", "90003 1 2 0"});
   PunktselektionFensterDienstSetzen([] {
-    for (int i = 0; i < 3; ++i) PunktselektionMarkieren(i, 1);
+    for (int i = 0; i < 3; ++i) PunktselektionAn(i);
     Dialog().DialogErgebnis = Wert(0);
   });
   b->answerFile({liste});
@@ -191,8 +191,8 @@ TEST(Punktselektion, Liste) {
   EXPECT_EQ(PunktselektionEintrag(-1, p, flag), -1);
   EXPECT_EQ(p, "vorher");
   EXPECT_EQ(flag, 5);
-  PunktselektionMarkieren(0, 1);
-  PunktselektionMarkieren(9, 1);
+  PunktselektionAn(0);
+  PunktselektionAn(9);
   EXPECT_EQ(PunktselektionEintrag(0, p, flag), 0);
   EXPECT_EQ(p, "7");
   EXPECT_EQ(flag, 1);

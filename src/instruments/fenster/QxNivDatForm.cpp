@@ -3,6 +3,7 @@
 #include <array>
 
 #include "instruments/NivDat.h"
+#include "shell/commands/Befehlstabelle.h"
 #include "store/Bibliotheksmodul.h"
 #include "store/Dateimodul.h"
 #include "store/Meldung.h"
@@ -300,10 +301,4 @@ void QxNivDatForm::Starten() {
   NivDatStart(2).setEnabled(true);
 }
 
-void QxNivDatForm::Editieren() {
-  std::string fehler;
-  if (!ui::startProgram(Einstellungen().TextEditor, {datDateiname_}, ui::ProgramWindow::Maximized,
-                        fehler))
-    Meldung("Der Texteditor konnte nicht gestartet werden:\r" + fehler, MeldungsKnoepfe::OK,
-            MeldungsSymbol::Ausruf);
-}
+void QxNivDatForm::Editieren() { TexteditorStarten(datDateiname_); }

@@ -22,12 +22,6 @@
 
 namespace {
 
-std::string Klein(std::string s) {
-  for (char& c : s)
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  return s;
-}
-
 // A received line as text for a label or a message: without its line end,
 // the bytes read as Windows-1252.
 std::string Anzeige(std::string_view zeile) {
@@ -432,7 +426,7 @@ bool QxTheoForm::RohdatenAnhaengen(const std::string& zeile, bool zeilenende) {
 
 void QxTheoForm::Verteilen(std::string zeile) {
   TheoEmpfaenger* e = nullptr;
-  if (Opt().PunktuebernahmeAktiv && Klein(Opt().AufrufendesFormular) == "qxfstatform")
+  if (Opt().PunktuebernahmeAktiv && BibKlein(Opt().AufrufendesFormular) == "qxfstatform")
     e = dynamic_cast<TheoEmpfaenger*>(GrafikWartendesFenster());
   switch (GsiZeilentyp8(zeile)) {
     case 0:

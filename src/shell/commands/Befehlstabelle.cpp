@@ -8,14 +8,12 @@
 #include "protokoll/Druckmodul.h"
 #include "shell/ArvoMDIForm.h"
 #include "shell/DateiDrucken.h"
-#include "shell/convert/Konverter.h"
-#include "shell/tools/Werkzeuge.h"
 #include "shell/Dialog.h"
-#include "shell/Instrumentdienste.h"
-#include "shell/Punktselektion.h"
+#include "shell/convert/Konverter.h"
 #include "shell/forms/Formularmodul.h"
 #include "shell/lists/ArvotextForm.h"
 #include "shell/lists/Editiermodul.h"
+#include "shell/tools/Werkzeuge.h"
 #include "store/Dateimodul.h"
 #include "store/Koordinatenmodul.h"
 #include "store/Meldung.h"
@@ -143,11 +141,9 @@ void BefehleVerbinden(QxarvoMDIForm& haupt) {
   h->MenüDateiSchließen.onClick = [h] { h->HauptDateiSchliessen(); };
   h->MenüDateiBeenden.onClick = [h] { h->HauptBeenden(); };
   h->MenüDateiStapel.onClick = [h] { BefehlStapelbearbeitung(*h); };
-  // Levelling to KAFKA, settlement and deformation epochs.
+  // Levelling to KAFKA (the settlement and deformation menus are bound with
+  // the tools).
   h->MenüKonvertierenNIVDAT.onClick = [] { BefehlFensterOeffnen("QxNivDatForm"); };
-  h->MenüFunktSetzungsmessung(0).onClick = [] { BefehlFensterOeffnen("QxNivDatForm"); };
-  h->MenüFunktSetzungsmessung(3).onClick = [] { SetzungLaufStarten(); };
-  h->MenüFunktVerformungsmessung(0).onClick = [] { VerformungLaufStarten(); };
   // Datei > Drucken.
   for (int index : {0, 10, 11, 12, 20, 30})
     h->MenüDateiDrucken(index).onClick = [h, index] {
@@ -160,8 +156,6 @@ void BefehleVerbinden(QxarvoMDIForm& haupt) {
   h->MenüDateiHinzuLesenNurNeue.onClick = [h] { h->HauptHinzuLesenNurNeue(); };
   h->MenüDateiHinzuLesenPunktbereich.onClick = [h] { h->HauptHinzuLesenPunktbereich(); };
   h->MenüDateiHinzuLesenPunktselektion.onClick = [h] { h->HauptHinzuLesenPunktselektion(); };
-  h->MenüFunktSetzungsmessung(4).onClick = [] { SetzVerformPlatzhalter(); };
-  h->MenüFunktVerformungsmessung(1).onClick = [] { SetzVerformPlatzhalter(); };
   h->MenüBearbeitenEditieren.onClick = [] { Koordinateneditor(1); };
   h->MenüKatasterBerpunkt.onClick = [] {
     if (!BefehlFensterRegistriert("QxBerichForm")) return;

@@ -18,8 +18,8 @@
 #include "store/DialektSpalten.h"
 #include "store/Meldung.h"
 #include "store/Textdatei.h"
-#include "store/UtilitiesmodulKor.h"
 #include "store/Utilitiesmodul.h"
+#include "store/UtilitiesmodulKor.h"
 #include "ui/Backend.h"
 
 namespace konv {
@@ -72,16 +72,11 @@ int KorPunktLesen(const std::string& zeile, KorPunkt& p, std::string& grund) {
   if (p.pnr.empty()) return 0;
   // Tokens 2 to 4 as the line reader separates them (blank, tab and NUL are
   // gaps; a CR ends a token and is not skipped).
-  std::string_view t[4];
-  std::size_t pos = 0;
-  for (std::string_view& token : t) {
-    while (pos < zeile.size() && (zeile[pos] == ' ' || zeile[pos] == '\t' || zeile[pos] == '\0'))
-      ++pos;
-    const std::size_t anfang = pos;
-    while (pos < zeile.size() && zeile[pos] != ' ' && zeile[pos] != '\t' && zeile[pos] != '\0' &&
-           zeile[pos] != '\r')
-      ++pos;
-    token = std::string_view(zeile).substr(anfang, pos - anfang);
+  std::string t[4];
+  int pos = 1;
+  for (std::string& token : t) {
+    UtilTokenAnfang(zeile, pos, pos);
+    UtilTokenLesen(zeile, pos, token);
   }
   auto zahl = [](std::string_view z) { return z.size() <= 40 && BibIstDezimalzahl(z); };
   if (!zahl(t[1])) {
@@ -111,6 +106,7 @@ using konv::Dateinamen;
 using konv::EingabeLesen;
 using konv::Filter;
 using konv::Leer;
+using konv::Sanduhr;
 
 Rohdatenkonverter Echte() {
   Rohdatenkonverter k;
@@ -123,14 +119,6 @@ Rohdatenkonverter Echte() {
   k.ZeissNivNachGSI = ZeissNivNachGSI;
   return k;
 }
-
-// The hourglass while a file is converted.
-struct Sanduhr {
-  Sanduhr() { SanduhrZeigen(true); }
-  ~Sanduhr() { SanduhrZeigen(false); }
-  Sanduhr(const Sanduhr&) = delete;
-  Sanduhr& operator=(const Sanduhr&) = delete;
-};
 
 // A line-by-line conversion into KOR lines: `lesen` answers 1 and the point
 // of a line, 0 for a line without a point, -1 with the reason for a line it
@@ -227,20 +215,19 @@ void MenüKonvertierenHliClick(int index) {
 
 void MenüKonvertierenGeografClick() {
   Dateinamen namen;
-  konv::Schleife(namen, {"Geograf-in- Datei |*.in", "KOR- Datei |*.kor", "kor"},
-                 [](const std::string& eingabe, const std::string& ausgabe) {
-                   NachKor(eingabe, ausgabe,
-                           [](const std::string& z, konv::KorPunkt& p, std::string& grund) {
-                             if (Leer(z) || DialektZeile(z).laenge() < 6) return 0;
-                             if (UtilGeografZeileZerlegen(z, p.pnr, p.rechts, p.hoch, p.hoehe,
-                                                          p.code) < 0) {
-                               grund = "Die Zeile enthält keine lesbaren Koordinaten.";
-                               return -1;
-                             }
-                             return 1;
-                           });
-                   return true;
-                 });
+  konv::Schleife(
+      namen, {"Geograf-in- Datei |*.in", "KOR- Datei |*.kor", "kor"},
+      [](const std::string& eingabe, const std::string& ausgabe) {
+        NachKor(eingabe, ausgabe, [](const std::string& z, konv::KorPunkt& p, std::string& grund) {
+          if (Leer(z) || DialektZeile(z).laenge() < 6) return 0;
+          if (UtilGeografZeileZerlegen(z, p.pnr, p.rechts, p.hoch, p.hoehe, p.code) < 0) {
+            grund = "Die Zeile enthält keine lesbaren Koordinaten.";
+            return -1;
+          }
+          return 1;
+        });
+        return true;
+      });
 }
 
 void MenüKonvertierenFreiKorClick() {
@@ -252,10 +239,11 @@ void MenüKonvertierenFreiKorClick() {
                    NachKor(eingabe, ausgabe,
                            [&spalten](const std::string& z, konv::KorPunkt& p, std::string& grund) {
                              if (Leer(z)) return 0;
-                             if (UtilFreiZeileZerlegen(z, spalten, p.pnr, p.rechts, p.hoch,
-                                                       p.hoehe, p.code) < 0) {
-                               grund = "Die Zeile enthält in den angegebenen Spalten keine "
-                                       "lesbaren Koordinaten.";
+                             if (UtilFreiZeileZerlegen(z, spalten, p.pnr, p.rechts, p.hoch, p.hoehe,
+                                                       p.code) < 0) {
+                               grund =
+                                   "Die Zeile enthält in den angegebenen Spalten keine "
+                                   "lesbaren Koordinaten.";
                                return -1;
                              }
                              return 1;
@@ -275,27 +263,24 @@ void MenüKonvertierenGPSKorClick(int index) {
     }
   };
   Dateinamen namen;
-  konv::Schleife(namen, {"ASC- Datei |*.asc", "KOR- Datei |*.kor", "kor"},
-                 [&](const std::string& eingabe, const std::string& ausgabe) {
-                   NachKor(eingabe, ausgabe,
-                           [&](const std::string& z, konv::KorPunkt& p, std::string& grund) {
-                             if (Leer(z) || DialektZeile(z).laenge() < 2 ||
-                                 (z[0] == '@' && z[1] != '#'))
-                               return 0;
-                             if (UtilGpsZeileZerlegen(z, p.pnr, p.rechts, p.hoch, p.hoehe,
-                                                      p.code) < 0) {
-                               grund = "Die Zeile enthält keine lesbaren Koordinaten.";
-                               return -1;
-                             }
-                             if (p.pnr.empty()) return 0;
-                             if (index == 2) {
-                               ohneStreifen(p.rechts);
-                               ohneStreifen(p.hoch);
-                             }
-                             return 1;
-                           });
-                   return true;
-                 });
+  konv::Schleife(
+      namen, {"ASC- Datei |*.asc", "KOR- Datei |*.kor", "kor"},
+      [&](const std::string& eingabe, const std::string& ausgabe) {
+        NachKor(eingabe, ausgabe, [&](const std::string& z, konv::KorPunkt& p, std::string& grund) {
+          if (Leer(z) || DialektZeile(z).laenge() < 2 || (z[0] == '@' && z[1] != '#')) return 0;
+          if (UtilGpsZeileZerlegen(z, p.pnr, p.rechts, p.hoch, p.hoehe, p.code) < 0) {
+            grund = "Die Zeile enthält keine lesbaren Koordinaten.";
+            return -1;
+          }
+          if (p.pnr.empty()) return 0;
+          if (index == 2) {
+            ohneStreifen(p.rechts);
+            ohneStreifen(p.hoch);
+          }
+          return 1;
+        });
+        return true;
+      });
 }
 
 void HauptTextErsetzen(Dateidialog& dialog, int modus) {
@@ -351,10 +336,10 @@ void KonverterBefehleVerbinden(QxarvoMDIForm& haupt) {
   // "&Rohdaten".
   auto& k = Rohdatenkonverterliste();
   h->MenüKonvertierenGSIEdit.onClick = [&k] {
-    Instrumentkonverter({"GSI |*.gsi|GRE |*.gre|NIV |*.niv|Alle Dateien|*.*",
-                         "GSI-Edit. |*.egs|GRE-Edit. |*.egr|NIV-Edit. |*.eni|Alle Dateien|*.*",
-                         "egs", 2},
-                        k.GsiNachEditier);
+    Instrumentkonverter(
+        {"GSI |*.gsi|GRE |*.gre|NIV |*.niv|Alle Dateien|*.*",
+         "GSI-Edit. |*.egs|GRE-Edit. |*.egr|NIV-Edit. |*.eni|Alle Dateien|*.*", "egs", 2},
+        k.GsiNachEditier);
   };
   h->MenüKonvertierenEditGSI.onClick = [&k] {
     Instrumentkonverter({"GSI-Edit. |*.egs|GRE-Edit. |*.egr|NIV-Edit. |*.eni",
@@ -367,14 +352,18 @@ void KonverterBefehleVerbinden(QxarvoMDIForm& haupt) {
   h->MenüKonvertierenZeissKOR.onClick = [&k] {
     Instrumentkonverter({"*.dat", "KOR |*.kor", "kor"}, k.ZeissM5NachKor);
   };
-  h->MenüKonvertierenZeissStapel(0).onClick = [] { M5Stapel({"*.dat", "sta |*.sta", "sta"}, false); };
-  h->MenüKonvertierenZeissStapel(2).onClick = [] { M5Stapel({"*.dat", "kor |*.kor", "kor"}, true); };
+  h->MenüKonvertierenZeissStapel(0).onClick = [] {
+    M5Stapel({"*.dat", "sta |*.sta", "sta"}, false);
+  };
+  h->MenüKonvertierenZeissStapel(2).onClick = [] {
+    M5Stapel({"*.dat", "kor |*.kor", "kor"}, true);
+  };
   // "&NIV-Datei->KAFKA-DAT" is bound by the command table (the levelling
   // window).
   h->MenüKonvertierenZehnzueins.onClick = [&k] {
-    Instrumentkonverter({"GSI |*.gsi|GRE |*.gre|NIV |*.niv", "GSI |*.gsi|GRE |*.gre|NIV |*.niv",
-                         "e*"},
-                        k.GsiZehnZuEins);
+    Instrumentkonverter(
+        {"GSI |*.gsi|GRE |*.gre|NIV |*.niv", "GSI |*.gsi|GRE |*.gre|NIV |*.niv", "e*"},
+        k.GsiZehnZuEins);
   };
   h->MenüKonvertierenZeissGSI.onClick = [&k] {
     Instrumentkonverter({"*.dat", "NIV |*.niv|GSI |*.gsi|GRE |*.gre", "niv"}, k.ZeissNivNachGSI);
@@ -389,5 +378,6 @@ void KonverterBefehleVerbinden(QxarvoMDIForm& haupt) {
   for (int i : {0, 1, 2, 3})
     h->MenüKonvertierenKat(i).onClick = [h, i] { MenüKonvertierenKatClick(*h, i); };
   h->MenüKonvertierenGeo(0).onClick = [] { MenüKonvertierenGeoClick(0); };
-  for (int i : {1, 2}) h->MenüKonvertierenGPSKor(i).onClick = [i] { MenüKonvertierenGPSKorClick(i); };
+  for (int i : {1, 2})
+    h->MenüKonvertierenGPSKor(i).onClick = [i] { MenüKonvertierenGPSKorClick(i); };
 }

@@ -23,8 +23,8 @@ constexpr double kPi = 3.14159265358979323846;
 // The ellipsoid and the kind of plane coordinates; false when a question was
 // cancelled or the typed axes cannot be used (after a message).
 bool GeoWahlAbfragen(GeoWahl& w) {
-  const int e = DialogAuswahlAbfragen("Ellipsoid- Dimensionen", "Bessel", "International",
-                                      "Eingabe", -1);
+  const int e =
+      DialogAuswahlAbfragen("Ellipsoid- Dimensionen", "Bessel", "International", "Eingabe", -1);
   if (e == 1) {
     w.a = 6377397.155;
     w.b = 6356078.963;
@@ -38,9 +38,10 @@ bool GeoWahlAbfragen(GeoWahl& w) {
     w.a = BibZahlAusWert(a);
     w.b = BibZahlAusWert(b);
     if (!(w.b > 0 && w.b <= w.a && std::isfinite(w.a))) {
-      Meldung("Mit diesen Ellipsoid- Werten kann nicht gerechnet werden:\r"
-              "die Halbachsen müssen 0 < b <= a erfüllen.",
-              MeldungsKnoepfe::OK, MeldungsSymbol::Ausruf);
+      Meldung(
+          "Mit diesen Ellipsoid- Werten kann nicht gerechnet werden:\r"
+          "die Halbachsen müssen 0 < b <= a erfüllen.",
+          MeldungsKnoepfe::OK, MeldungsSymbol::Ausruf);
       return false;
     }
   } else {
@@ -151,16 +152,14 @@ void MenüKonvertierenGeoClick(int index) {
     if (DialogEinAusgabeDateinamenAbfragen(namen.eingabe, namen.ausgabe, "Alle Dateien|*.*",
                                            "KOR- Datei|*.kor", "kor", 1) < 0)
       return;
-    SanduhrZeigen(true);
+    const konv::Sanduhr sanduhr;
     GeographischNachKor(wahl, namen.eingabe, namen.ausgabe);
-    SanduhrZeigen(false);
     return;
   }
   konv::Schleife(namen, {"KOR |*.kor", "Alle Dateien |*.*", ""},
                  [&wahl](const std::string& eingabe, const std::string& ausgabe) {
-                   SanduhrZeigen(true);
+                   const konv::Sanduhr sanduhr;
                    KorNachGeographisch(wahl, eingabe, ausgabe);
-                   SanduhrZeigen(false);
                    return true;
                  });
 }

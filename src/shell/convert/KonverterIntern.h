@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "store/DateiDienste.h"
+
 namespace konv {
 
 // The file names of a command, kept from one pass to the next.
@@ -57,5 +59,13 @@ struct KorPunkt {
   std::string rest;
 };
 int KorPunktLesen(const std::string& zeile, KorPunkt& p, std::string& grund);
+
+// The hourglass while a file is converted (also when the conversion throws).
+struct Sanduhr {
+  Sanduhr() { SanduhrZeigen(true); }
+  ~Sanduhr() { SanduhrZeigen(false); }
+  Sanduhr(const Sanduhr&) = delete;
+  Sanduhr& operator=(const Sanduhr&) = delete;
+};
 
 }  // namespace konv

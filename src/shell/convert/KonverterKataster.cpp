@@ -26,8 +26,7 @@ namespace {
 
 // The kinds of an EDBS conversion as the choice dialog offers them.
 constexpr const char* kEdbsArten[3] = {"6-stellige Punktnummern mit Punktart (ALK)",
-                                       "Übernahme der Punktnummer mit km² (ALK)",
-                                       "LFS- Codierung"};
+                                       "Übernahme der Punktnummer mit km² (ALK)", "LFS- Codierung"};
 
 // The input copied to the target (temporary file, rename); false after a
 // message.
@@ -82,9 +81,9 @@ int KatasterDatei(const std::string& eingabe, const std::string& ausgabe, bool e
     for (std::size_t i = 0; i < zeilen.size(); ++i) {
       const std::string& t = zeilen[i];
       if (konv::Leer(t)) continue;
-      const int ok = art == 1 ? UtilAlkKatasterZeileZerlegen(t, pnr, r, h, z, code, f48, f50, f52)
-                              : UtilKatasterZeileZerlegen(t, pnr, r, h, z, code, f48, f50, f52,
-                                                          kodierung);
+      const int ok =
+          art == 1 ? UtilAlkKatasterZeileZerlegen(t, pnr, r, h, z, code, f48, f50, f52)
+                   : UtilKatasterZeileZerlegen(t, pnr, r, h, z, code, f48, f50, f52, kodierung);
       if (ok != 0) {
         if (DialektZeile(t).laenge() < 35) continue;
         return konv::Abbruch(eingabe, i + 1, "", "Die Zeile enthält keine lesbaren Koordinaten.");
@@ -99,7 +98,9 @@ int KatasterDatei(const std::string& eingabe, const std::string& ausgabe, bool e
 
 // HauptEdbsNachKor and HauptKatasterNachKor in one: the loop of a drive.
 void KatasterNachKor(Dateidialog& dialog, int laufwerk, bool edbs, int art, bool kodierung) {
-  konv::Filter filter{edbs ? "Alle |*.*" : art == 0 ? "LFS |*.lfs|ASC |*.asc" : "ALK |*.alk",
+  konv::Filter filter{edbs       ? "Alle |*.*"
+                      : art == 0 ? "LFS |*.lfs|ASC |*.asc"
+                                 : "ALK |*.alk",
                       "KOR- Datei |*.kor", "kor", laufwerk == 0 ? 1 : 2};
   konv::Dateinamen namen;
   for (;;) {
@@ -122,13 +123,12 @@ void KatasterNachKor(Dateidialog& dialog, int laufwerk, bool edbs, int art, bool
     }
     int edbsArt = 0;
     if (edbs) {
-      edbsArt = DialogAuswahlAbfragen("EDBS- Datei", kEdbsArten[0], kEdbsArten[1], kEdbsArten[2],
-                                      7200);
+      edbsArt =
+          DialogAuswahlAbfragen("EDBS- Datei", kEdbsArten[0], kEdbsArten[1], kEdbsArten[2], 7200);
       if (edbsArt < 0) return;
     }
-    SanduhrZeigen(true);
+    const konv::Sanduhr sanduhr;
     KatasterDatei(namen.eingabe, namen.ausgabe, edbs, edbsArt, art, kodierung);
-    SanduhrZeigen(false);
   }
 }
 

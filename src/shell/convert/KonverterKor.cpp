@@ -12,9 +12,9 @@
 #include "store/Bibliotheksmodul.h"
 #include "store/DateiDienste.h"
 #include "store/DialektEdbs.h"
+#include "store/DialektFreiesFormat.h"
 #include "store/DialektKatasteramt.h"
 #include "store/DialektSonstige.h"
-#include "store/DialektFreiesFormat.h"
 #include "store/Meldung.h"
 #include "store/Optionsmodul.h"
 #include "store/UtilitiesmodulKor.h"
@@ -30,17 +30,49 @@ bool IstGsi8(int index) { return index == 10 || index == 11 || index == 13; }
 bool KorFilter(int index, konv::Filter& f) {
   f = {"KOR |*.kor", "", "", 1};
   switch (index) {
-    case 0: f.ausgabe = "Kataster-Datei |*.lfs"; f.erweiterung = "lfs"; return true;
-    case 1: f.ausgabe = "Kataster-Datei |*.asc"; f.erweiterung = "asc"; return true;
-    case 2: f.ausgabe = "EDBS-Datei |*.eds"; f.erweiterung = "eds"; return true;
-    case 10: case 11: case 12: case 13:
-      f.ausgabe = "GSI-Datei |*.gsi|GRE-Datei |*.gre"; f.erweiterung = "gsi"; return true;
-    case 20: case 21: f.ausgabe = "KOR- Datei |*.*"; f.erweiterung = "k"; return true;
-    case 22: f.ausgabe = "Elcovision- Datei |*.coo"; f.erweiterung = "coo"; return true;
-    case 23: f.ausgabe = "GEOGRAF- Datei |*.in"; f.erweiterung = "in"; return true;
-    case 30: f.ausgabe = "Alle Dateien |*.*"; f.erweiterung = ""; return true;
-    case 50: case 60: f.ausgabe = "KOR- Datei |*.kor"; f.erweiterung = "kor"; return true;
-    default: return false;
+    case 0:
+      f.ausgabe = "Kataster-Datei |*.lfs";
+      f.erweiterung = "lfs";
+      return true;
+    case 1:
+      f.ausgabe = "Kataster-Datei |*.asc";
+      f.erweiterung = "asc";
+      return true;
+    case 2:
+      f.ausgabe = "EDBS-Datei |*.eds";
+      f.erweiterung = "eds";
+      return true;
+    case 10:
+    case 11:
+    case 12:
+    case 13:
+      f.ausgabe = "GSI-Datei |*.gsi|GRE-Datei |*.gre";
+      f.erweiterung = "gsi";
+      return true;
+    case 20:
+    case 21:
+      f.ausgabe = "KOR- Datei |*.*";
+      f.erweiterung = "k";
+      return true;
+    case 22:
+      f.ausgabe = "Elcovision- Datei |*.coo";
+      f.erweiterung = "coo";
+      return true;
+    case 23:
+      f.ausgabe = "GEOGRAF- Datei |*.in";
+      f.erweiterung = "in";
+      return true;
+    case 30:
+      f.ausgabe = "Alle Dateien |*.*";
+      f.erweiterung = "";
+      return true;
+    case 50:
+    case 60:
+      f.ausgabe = "KOR- Datei |*.kor";
+      f.erweiterung = "kor";
+      return true;
+    default:
+      return false;
   }
 }
 
@@ -93,8 +125,8 @@ int KorDateiKonvertieren(const KorZielWahl& wahl, const std::string& eingabe,
     GsiKoordinatenReduzieren(wahl.einheit, p.rechts, p.hoch, rR, rH, reduziert);
     if (reduziert) {
       std::string block, fehler;
-      if (GsiZeileSchreiben(block, Wert(static_cast<double>(n)),
-                            {Wert(57.0), Wert(rR), Wert(rH)}, 3, &fehler) != 0)
+      if (GsiZeileSchreiben(block, Wert(static_cast<double>(n)), {Wert(57.0), Wert(rR), Wert(rH)},
+                            3, &fehler) != 0)
         return konv::Abbruch(eingabe, 1, p.pnr, fehler);
       aus.push_back(std::move(block));
       ++n;
@@ -155,8 +187,8 @@ int KorDateiKonvertieren(const KorZielWahl& wahl, const std::string& eingabe,
                                       Opt().Nachkommastellen, zeile, &grund);
         break;
       case 50:
-        ok = UtilKorZeileNachkommaGeprueft(Wert(p.pnr), p.rechts, wahl.dR, p.hoch, wahl.dH,
-                                           p.hoehe, wahl.dZ, p.code, zeile, grund);
+        ok = UtilKorZeileNachkommaGeprueft(Wert(p.pnr), p.rechts, wahl.dR, p.hoch, wahl.dH, p.hoehe,
+                                           wahl.dZ, p.code, zeile, grund);
         break;
       case 60:
         ok = UtilKorZeileNachkommaGeprueft(Wert(p.pnr), p.rechts * wahl.faktor, wahl.dR,
@@ -215,9 +247,7 @@ void MenüKonvertierenKorClick(int index) {
       default:
         break;
     }
-    SanduhrZeigen(true);
-    const int r = KorDateiKonvertieren(wahl, eingabe, ausgabe);
-    SanduhrZeigen(false);
-    return r != 1;
+    const konv::Sanduhr sanduhr;
+    return KorDateiKonvertieren(wahl, eingabe, ausgabe) != 1;
   });
 }

@@ -169,7 +169,7 @@ void QxarvotextForm::ZeileWaehlen(int zeile) {
 // Deleting, undoing, averaging
 
 void QxarvotextForm::PlustextSpeichereRück(int slot, const std::string& spalte5,
-                                          const std::string& spalte6) {
+                                           const std::string& spalte6) {
   const Koordinatenspeicher& kor = Kor();
   PlustextRueckSatz.slot = slot;
   PlustextRueckSatz.pnr = kor.KorPnr(slot);
@@ -256,26 +256,23 @@ void QxarvotextForm::PlustextPunktemitteln() {
     if (!ZeileIstPunkt(r)) return;
   const std::string p = NummerOhneMarken(g.textMatrix(a, 1));
 
-  int n = 0, nZ = 0;
-  double sR = 0, sH = 0, sZ = 0;
-  std::vector<GrafikMarke> marken(static_cast<std::size_t>(b - a + 1));
+  const int n = b - a + 1;
+  std::vector<double> rechts, hoch, hoehe;
+  std::vector<GrafikMarke> marken(static_cast<std::size_t>(n));
   for (int r = a; r <= b; ++r) {
-    const double rechts = BibWertAusText(g.textMatrix(r, 2));
-    const double hoch = BibWertAusText(g.textMatrix(r, 3));
-    const double hoehe = BibWertAusText(g.textMatrix(r, 4));
-    ++n;
-    sR += rechts;
-    sH += hoch;
-    if (hoehe != 0.0) {
-      ++nZ;
-      sZ += hoehe;
-    }
+    rechts.push_back(BibWertAusText(g.textMatrix(r, 2)));
+    hoch.push_back(BibWertAusText(g.textMatrix(r, 3)));
+    hoehe.push_back(BibWertAusText(g.textMatrix(r, 4)));
     GrafikMarke& m = marken[static_cast<std::size_t>(r - a)];
     GrafikElementInitialisieren(m);
-    GrafikPunktHervorheben(m, NummerOhneMarken(g.textMatrix(r, 1)), rechts, hoch, "", 1,
-                           kGrafikRot);
+    GrafikPunktHervorheben(m, NummerOhneMarken(g.textMatrix(r, 1)), rechts.back(), hoch.back(), "",
+                           1, kGrafikRot);
   }
-  const double mR = sR / n, mH = sH / n, mZ = nZ > 0 ? sZ / nZ : 0.0;
+  double mR = 0, mH = 0;
+  Wert mittelZ;
+  KorMittelwert(rechts, hoch, n, mR, mH);
+  KorMittelOhneNull(hoehe, n, mittelZ);
+  const double mZ = mittelZ.zahl();  // 0 when every height is 0
 
   if (PlustextWarnung == 1 &&
       DialogFrageJaNein("Punkte " + BibFormatDezimal(Wert(p), 8) + " mitteln ?") == 7) {
@@ -351,8 +348,9 @@ void QxarvotextForm::PlustextSetzeArttext(std::string& text) const {
 void QxarvotextForm::PlustextUeberschrift(Druckgeraet& geraet, double x, double y, double dy) {
   const std::string t = druck::DatumUndZeit();
   const int luecke = 62 - static_cast<int>(t.size());
-  LptTextAusgeben(geraet, x, y,
-                  "      Quorvane" + std::string(static_cast<std::size_t>(std::max(luecke, 0)), ' ') + t);
+  LptTextAusgeben(
+      geraet, x, y,
+      "      Quorvane" + std::string(static_cast<std::size_t>(std::max(luecke, 0)), ' ') + t);
   LptTextAusgeben(geraet, x, y + dy, BibTitelText(""));
   LptTextAusgeben(geraet, x, y + 2 * dy,
                   std::string(35, ' ') + "- " + std::to_string(TextDruckZaehler) + " -");

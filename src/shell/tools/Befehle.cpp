@@ -59,8 +59,8 @@ void MenüFunktAbsteckungStartenClick(QxarvoMDIForm& haupt, int index) {
           .value_or(-1) < 0)
     return;
   std::string dru = haupt.AbsteckProtokolldatei;
-  if (DateiAuswaehlen(dlg, "Quorvane Protokoll-Datei", dru, "Quorvane Protokoll (*.dru)|*.dru",
-                      dru, "w")
+  if (DateiAuswaehlen(dlg, "Quorvane Protokoll-Datei", dru, "Quorvane Protokoll (*.dru)|*.dru", dru,
+                      "w")
           .value_or(-1) < 0)
     return;
   haupt.AbsteckProtokolldatei = dru;
@@ -107,8 +107,7 @@ void ParameterDateien() {
 void Tagebuch() {
   auto& e = Einstellungen();
   ZweiDateien("Quorvane Tagebuch- Datenbank und Tageuch- Datenbankvorlage", "Datenbank",
-              e.TagebuchDatenbank, "Vorlage  ", e.TagebuchVorlage, "",
-              "Access- Datenbank | *.mdb");
+              e.TagebuchDatenbank, "Vorlage  ", e.TagebuchVorlage, "", "Access- Datenbank | *.mdb");
 }
 
 // The program chooser of the editor and the word processor. Programs here
@@ -211,12 +210,9 @@ void WerkzeugeBefehleVerbinden(QxarvoMDIForm& haupt) {
   h->MenüFunktionalitätenDruckaufbereitungDru.onClick = [h] {
     MenüFunktionalitätenDruckaufbereitungDruClick(*h);
   };
-  // Index 0, 3 and 4 of "&Setzungmessung" and 0 and 1 of
-  // "&Verformungsmessung" are bound with the levelling window, the epoch runs
-  // and the placeholder.
-  for (int i : {1, 2, 6})
+  for (int i : {0, 1, 2, 3, 4, 6})
     h->MenüFunktSetzungsmessung(i).onClick = [i] { MenüFunktSetzungsmessungClick(i); };
-  for (int i : {3})
+  for (int i : {0, 1, 3})
     h->MenüFunktVerformungsmessung(i).onClick = [i] { MenüFunktVerformungsmessungClick(i); };
   for (int i = 0; i <= 1; ++i)
     h->MenüOptionenDateinamen(i).onClick = [i] { MenüOptionenDateinamenClick(i); };
@@ -251,4 +247,3 @@ void MenüFunktEntladenVerzeichnisseClick() {
   e.RohdatenZielKor = e.RohdatenQuelle;
   Schreiben();
 }
-

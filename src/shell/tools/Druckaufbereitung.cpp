@@ -48,28 +48,6 @@ std::string Mitte(std::string_view t, std::size_t von, std::size_t n = std::stri
   return std::string(t.substr(von - 1, n));
 }
 
-// The lines of a file's bytes; CR LF, LF and CR end a line; a last line
-// without an end counts.
-std::vector<std::string> Zeilen(const std::string& bytes) {
-  std::vector<std::string> z;
-  std::string aktuell;
-  bool offen = false;
-  for (std::size_t i = 0; i < bytes.size(); ++i) {
-    const char c = bytes[i];
-    if (c == '\r' || c == '\n') {
-      z.push_back(aktuell);
-      aktuell.clear();
-      offen = false;
-      if (c == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') ++i;
-    } else {
-      aktuell += c;
-      offen = true;
-    }
-  }
-  if (offen) z.push_back(aktuell);
-  return z;
-}
-
 bool Lesen(const std::string& name, std::vector<std::string>& zeilen) {
   std::string bytes, fehler;
   if (!DateiBytesLesen(name, bytes, fehler)) {
@@ -78,15 +56,15 @@ bool Lesen(const std::string& name, std::vector<std::string>& zeilen) {
             MeldungsKnoepfe::OK, MeldungsSymbol::Ausruf);
     return false;
   }
-  zeilen = Zeilen(bytes);
+  zeilen = TextZeilenTeilen(bytes);
   return true;
 }
 
 int Schreiben(const std::string& name, const std::string& bytes) {
   std::string fehler;
   if (DateiBytesSchreiben(name, bytes, fehler)) return 0;
-  Meldung("Die Datei\r" + name + "\rkann nicht geschrieben werden:\r" + fehler,
-          MeldungsKnoepfe::OK, MeldungsSymbol::Ausruf);
+  Meldung("Die Datei\r" + name + "\rkann nicht geschrieben werden:\r" + fehler, MeldungsKnoepfe::OK,
+          MeldungsSymbol::Ausruf);
   return -1;
 }
 
@@ -130,8 +108,9 @@ int Nachkomma(double d) {
 
 bool NachkommaPruefen(double d, const char* feld) {
   if (Nachkomma(d) >= 0) return true;
-  Meldung(std::string(feld) + " nur ganze Zahlen von 0 bis 5.\rEs wurde keine Druckdatei geschrieben.",
-          MeldungsKnoepfe::OK, MeldungsSymbol::Ausruf);
+  Meldung(
+      std::string(feld) + " nur ganze Zahlen von 0 bis 5.\rEs wurde keine Druckdatei geschrieben.",
+      MeldungsKnoepfe::OK, MeldungsSymbol::Ausruf);
   return false;
 }
 
@@ -221,8 +200,8 @@ class PolLauf {
          kS + kZE;
     o += B(6) + kS + " Bem.:   " + Links(bemerkung, 60) + kS + kZE;
     const std::string g = Zahl(groesse, 10 - dF_, dF_);
-    o += B(6) + kS + " Fl" + kAe + "che: " + g + " m" + kHoch2 + B(57 - static_cast<int>(g.size())) +
-         kS + kZE;
+    o += B(6) + kS + " Fl" + kAe + "che: " + g + " m" + kHoch2 +
+         B(57 - static_cast<int>(g.size())) + kS + kZE;
     o += B(6) + kUL + W(69) + kUR + kZE;
     o += B(8) + "Punktnummer" + B(5) + "Rechtswert" + B(7) + "Hochwert" + B(8) + "Grenzl" + kAe +
          "nge" + B(3) + kZE;
@@ -307,8 +286,8 @@ int PolDruckdateiSchreiben(const std::string& eingabe, const std::string& ausgab
         } else if (MitWort(e, "BOGEN", pos)) {
           lauf.Tokens(e, 8);
           const char vor = pos > 0 ? e[pos - 1] : ' ';
-          lauf.o += B(8) + vor + "Bogen" + "    mx=" + Zahl(lauf.Z(1), 10 - dK, dK) + " my=" +
-                    Zahl(lauf.Z(2), 10 - dK, dK) + "    r=" + Zahl(lauf.Z(4), 8 - dK, dK) +
+          lauf.o += B(8) + vor + "Bogen" + "    mx=" + Zahl(lauf.Z(1), 10 - dK, dK) +
+                    " my=" + Zahl(lauf.Z(2), 10 - dK, dK) + "    r=" + Zahl(lauf.Z(4), 8 - dK, dK) +
                     "    s=" + Zahl(lauf.Z(6), 8 - dK, dK) + kZE;
         } else if (ende) {
           blockEnde = true;
@@ -331,8 +310,9 @@ int PolDruckdateiSchreiben(const std::string& eingabe, const std::string& ausgab
           // Hochwert and the radius; the character just before the keyword.
           const std::size_t k = e.find("Bogen");
           const char vor = k != std::string::npos && k > 0 ? e[k - 1] : ' ';
-          lauf.o += B(8) + vor + "Bogen" + "     mx= " + Zahl(lauf.Z(3), 8 - dK, dK) + "  my= " +
-                    Zahl(lauf.Z(4), 8 - dK, dK) + "    r=" + Zahl(lauf.Z(5), 8 - dK, dK) +
+          lauf.o += B(8) + vor + "Bogen" + "     mx= " + Zahl(lauf.Z(3), 8 - dK, dK) +
+                    "  my= " + Zahl(lauf.Z(4), 8 - dK, dK) +
+                    "    r=" + Zahl(lauf.Z(5), 8 - dK, dK) +
                     "    s=" + Zahl(lauf.Z(1), 8 - dK, dK) + kZE;
         } else {
           lauf.o += B(60) + "  ???       " + kZE;
@@ -365,8 +345,8 @@ void MenüFunktionalitätenDruckaufbereitungFltClick(QxarvoMDIForm& haupt) {
                                            "Druckdatei- Datei |*.dru", "dru", 1) < 0)
       return;
     Wert start, nk;
-    if (DialogZweiWerteAbfragen("Start der Seitennumerierung und Nachkommastellen", "Start bei:",
-                                Wert(1), start, 1, "Nachkomma:", Wert(1), nk, 1) < 0)
+    if (DialogZweiWerteAbfragen("Start der Seitennumerierung und Nachkommastellen",
+                                "Start bei:", Wert(1), start, 1, "Nachkomma:", Wert(1), nk, 1) < 0)
       return;
     if (!NachkommaPruefen(BibZahlAusWert(nk), "Nachkomma:")) continue;
     ui::BusyCursor busy;
@@ -381,9 +361,9 @@ void MenüFunktionalitätenDruckaufbereitungPolClick(QxarvoMDIForm&) {
                                          "dru", 1) < 0)
     return;
   Wert start, dF, dK;
-  if (DialogDreiWerteAbfragen("Start der Seitennumerierung und Nachkommastellen", "Start bei:",
-                              Wert(1), start, 1, "NK Fläche:", Wert(2), dF, 1, "NK Koord.:",
-                              Wert(3), dK, 1) < 0)
+  if (DialogDreiWerteAbfragen("Start der Seitennumerierung und Nachkommastellen",
+                              "Start bei:", Wert(1), start, 1, "NK Fläche:", Wert(2), dF, 1,
+                              "NK Koord.:", Wert(3), dK, 1) < 0)
     return;
   if (!NachkommaPruefen(BibZahlAusWert(dF), "NK Fläche:") ||
       !NachkommaPruefen(BibZahlAusWert(dK), "NK Koord.:"))
