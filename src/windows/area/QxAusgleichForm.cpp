@@ -29,8 +29,8 @@ std::string Label8(double wert) { return BibFormatZahl(Wert(wert), 8, N()); }
 
 QxAusgleichForm::QxAusgleichForm() : Berechnungsfenster("QxAusgleichForm") {
   setDesignClientSize(7080, 7000);
-  for (ui::Label* l : {&AusgleichText(4), &AusgleichText(5), &AusgleichAnfRechts,
-                       &AusgleichAnfHoch, &AusgleichEndRechts, &AusgleichEndHoch})
+  for (ui::Label* l : {&AusgleichText(4), &AusgleichText(5), &AusgleichAnfRechts, &AusgleichAnfHoch,
+                       &AusgleichEndRechts, &AusgleichEndHoch})
     l->setAlignment(ui::Alignment::Right);
   AusgleichRadius.setAlignment(ui::Alignment::Right);
   for (ui::Grid* g : {&AusgleichUebGitter, &AusgleichGitter}) {
@@ -104,15 +104,16 @@ QxAusgleichForm::QxAusgleichForm() : Berechnungsfenster("QxAusgleichForm") {
   // The grid fills the window down to the panels below it.
   r.kopfHoehe = 405 + 480 + 100;
   r.leisteHoehe = 2100;
-  r.leiste = {&AusgleichText(0),   &AusgleichText(1),   &AusgleichText(2),  &AusgleichText(3),
-              &AusgleichText(4),   &AusgleichText(5),   &AusgleichText(6),  &AusgleichText(7),
-              &AusgleichAnfRechts, &AusgleichAnfHoch,   &AusgleichEndRechts, &AusgleichEndHoch,
-              &AusgleichRadius,    &AusgleichAnfPnr,    &AusgleichAnfSym,   &AusgleichEndPnr,
-              &AusgleichEndSym,    &AusgleichNeupErz,   &AusgleichEnd(2)};
+  r.leiste = {&AusgleichText(0),   &AusgleichText(1), &AusgleichText(2),   &AusgleichText(3),
+              &AusgleichText(4),   &AusgleichText(5), &AusgleichText(6),   &AusgleichText(7),
+              &AusgleichAnfRechts, &AusgleichAnfHoch, &AusgleichEndRechts, &AusgleichEndHoch,
+              &AusgleichRadius,    &AusgleichAnfPnr,  &AusgleichAnfSym,    &AusgleichEndPnr,
+              &AusgleichEndSym,    &AusgleichNeupErz, &AusgleichEnd(2)};
   r.feldnummern = {{&AusgleichGitter, 12}};
   r.grafikKleinpunkt = [this] {
-    return Grafiktabelle{Marke(AusgleichAnfMarke, Bild::Immer), Marke(AusgleichEndMarke, Bild::Immer),
-                         Linie(AusgleichLinie, Bild::Immer), Bogen(AusgleichBogen, Bild::Immer)};
+    return Grafiktabelle{Marke(AusgleichAnfMarke, Bild::Immer),
+                         Marke(AusgleichEndMarke, Bild::Immer), Linie(AusgleichLinie, Bild::Immer),
+                         Bogen(AusgleichBogen, Bild::Immer)};
   };
   r.druckfrage = Druckfrage::Keine;
   r.stapelVertrag = false;
@@ -260,8 +261,7 @@ std::optional<int> QxAusgleichForm::AusgleichGitterEinzel(int richtung, int tast
   return 0;
 }
 
-void QxAusgleichForm::AusgleichZeige(double rechts, double hoch, const std::string& symbol,
-                                     int n) {
+void QxAusgleichForm::AusgleichZeige(double rechts, double hoch, const std::string& symbol, int n) {
   ui::Grid& g = AusgleichGitter;
   const int z = g.row();
   g.setTextMatrix(z, 1, BibFormatZahl(Wert(rechts), -1, N()));
@@ -318,7 +318,7 @@ void QxAusgleichForm::Ausgleichen() {
     AusgleichKreisradius = radius;
     AusgleichRadius.setText(Label8(radius));
     GrafikBogenErsetzen(AusgleichBogen, ar, ah, radius, 0, 360, kGrafikRot, 2);
-    AusgleichAnfAbweichung = BerechStrecke(ar, ah, ar, ah) - radius;
+    AusgleichAnfAbweichung = -radius;  // the centre lies at distance 0 from itself
     for (int i : zeilen) {
       const size_t k = static_cast<size_t>(i);
       AusgleichAbweichung[k] = BerechStrecke(ar, ah, AusgleichRechts[k], AusgleichHoch[k]) - radius;
@@ -364,11 +364,10 @@ void QxAusgleichForm::ErgebnisLeeren(bool grafikWeg) {
 }
 
 void QxAusgleichForm::AusgleichNeupFelder(bool an) {
-  for (ui::Control* c : {static_cast<ui::Control*>(&AusgleichAnfPnr),
-                         static_cast<ui::Control*>(&AusgleichAnfSym),
-                         static_cast<ui::Control*>(&AusgleichEndPnr),
-                         static_cast<ui::Control*>(&AusgleichEndSym),
-                         static_cast<ui::Control*>(&AusgleichNeupErz)})
+  for (ui::Control* c :
+       {static_cast<ui::Control*>(&AusgleichAnfPnr), static_cast<ui::Control*>(&AusgleichAnfSym),
+        static_cast<ui::Control*>(&AusgleichEndPnr), static_cast<ui::Control*>(&AusgleichEndSym),
+        static_cast<ui::Control*>(&AusgleichNeupErz)})
     c->setEnabled(an);
 }
 

@@ -79,8 +79,7 @@ void HelmertNeuesSystemLesen(Helmertzustand& z, const std::string& datei) {
   }
   z.HelmertNeuAttribute.assign(static_cast<std::size_t>(z.HelmertNeuAnzahl), Punktattribute{});
   KorListeSortieren(z.HelmertNeuPnr, static_cast<int>(z.HelmertNeuAnzahl), z.HelmertNeuRechts,
-                    z.HelmertNeuHoch, z.HelmertNeuHoehe, z.HelmertNeuSymbol,
-                    z.HelmertNeuAttribute);
+                    z.HelmertNeuHoch, z.HelmertNeuHoehe, z.HelmertNeuSymbol, z.HelmertNeuAttribute);
 }
 
 void HelmertDoppelpass(Helmertzustand& z) {
@@ -292,11 +291,10 @@ int HelmertAffin(Helmertzustand& z, Affinergebnis& e, const std::string& protoko
   if (bericht) {
     DruckHelmertKopfAffin(protokoll);
     DruckHelmertPasspunktliste(z.HelmertPassPnr, z.HelmertPassAltRechts, z.HelmertPassAltHoch,
-                               z.HelmertPassNeuRechts, z.HelmertPassNeuHoch, n, "", protokoll,
-                               "A");
-    DruckHelmertAffinParameter(e.HelmertA11, e.HelmertA12, e.HelmertA10, e.HelmertA21,
-                               e.HelmertA22, e.HelmertA20, e.HelmertM1, e.HelmertEpsilon1,
-                               e.HelmertM2, e.HelmertEpsilon2, ys, xs, Ys, Xs, protokoll);
+                               z.HelmertPassNeuRechts, z.HelmertPassNeuHoch, n, "", protokoll, "A");
+    DruckHelmertAffinParameter(e.HelmertA11, e.HelmertA12, e.HelmertA10, e.HelmertA21, e.HelmertA22,
+                               e.HelmertA20, e.HelmertM1, e.HelmertEpsilon1, e.HelmertM2,
+                               e.HelmertEpsilon2, ys, xs, Ys, Xs, protokoll);
   }
   double mk = 0, ml = 0;
   if (n > 3) {
@@ -325,21 +323,19 @@ int HelmertAffin(Helmertzustand& z, Affinergebnis& e, const std::string& protoko
 // Points of the store
 
 bool HelmertNeupunkt(const Helmertzustand& z, double rechts, double hoch, double& y, double& x) {
-  HelAffHelmertNeupunkt(rechts, hoch, y, x, z.HelmertSchwerpunktAltRechts,
-                        z.HelmertSchwerpunktAltHoch, z.HelmertSchwerpunktNeuRechts,
-                        z.HelmertSchwerpunktNeuHoch, z.HelmertParamA, z.HelmertParamB);
-  const double dy = rechts - z.HelmertSchwerpunktAltRechts;
-  const double dx = hoch - z.HelmertSchwerpunktAltHoch;
-  return std::sqrt(dy * dy + dx * dx) > z.HelmertFeldradius;
+  // A fit always has a field radius above 0.
+  return HelAffHelmertNeupunktSigmamax(rechts, hoch, y, x, z.HelmertSchwerpunktAltRechts,
+                                       z.HelmertSchwerpunktAltHoch, z.HelmertSchwerpunktNeuRechts,
+                                       z.HelmertSchwerpunktNeuHoch, z.HelmertParamA,
+                                       z.HelmertParamB, z.HelmertFeldradius) != 0;
 }
 
 bool HelmertAffinneupunkt(const Helmertzustand& z, const Affinergebnis& e, double rechts,
                           double hoch, double& y, double& x) {
-  HelAffAffinNeupunkt(rechts, hoch, y, x, e.HelmertA11, e.HelmertA12, e.HelmertA10, e.HelmertA21,
-                      e.HelmertA22, e.HelmertA20);
-  const double dy = rechts - z.HelmertSchwerpunktAltRechts;
-  const double dx = hoch - z.HelmertSchwerpunktAltHoch;
-  return std::sqrt(dy * dy + dx * dx) > z.HelmertFeldradius;
+  return HelAffAffinNeupunktSigmamax(rechts, hoch, y, x, z.HelmertSchwerpunktAltRechts,
+                                     z.HelmertSchwerpunktAltHoch, e.HelmertA11, e.HelmertA12,
+                                     e.HelmertA10, e.HelmertA21, e.HelmertA22, e.HelmertA20,
+                                     z.HelmertFeldradius) != 0;
 }
 
 void HelmertAnpassung(const Helmertzustand& z, double y, double x, double& dy, double& dx) {

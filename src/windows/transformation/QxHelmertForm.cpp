@@ -99,20 +99,19 @@ QxHelmertForm::QxHelmertForm() : Berechnungsfenster("QxHelmertForm") {
   r.ersterPunkt = &HelmertPasspunktgitter;
   r.bernrAbwaerts = &HelmertRißbez;
   r.leisteHoehe = kDesignHoehe - kLeisteOben;
-  r.leiste = {&HelmertText(1),          &HelmertText(2),          &HelmertHelmertStart,
-              &HelmertMGleich1,         &HelmertFixpunkt,         &HelmertHelmertFixpunkt,
-              &HelmertAnpassungHelmert, &HelmertAffinStart,       &HelmertAnpassungAffin,
-              &HelmertEnde,             &HelmertPasspunkteAllean, &HelmertPasspunkteAlleaus};
+  r.leiste = {&HelmertText(1),          &HelmertText(2),
+              &HelmertHelmertStart,     &HelmertMGleich1,
+              &HelmertFixpunkt,         &HelmertHelmertFixpunkt,
+              &HelmertAnpassungHelmert, &HelmertAffinStart,
+              &HelmertAnpassungAffin,   &HelmertEnde,
+              &HelmertPasspunkteAllean, &HelmertPasspunkteAlleaus};
   RahmenEinrichten(std::move(r));
 }
 
 // ---------------------------------------------------------------------------
 // Load, activation, replay, unload
 
-void QxHelmertForm::Zustandsbeginn() {
-  static_cast<Helmertzustand&>(*this) = Helmertzustand{};
-  HelmertStufe = 0;
-}
+void QxHelmertForm::Zustandsbeginn() { static_cast<Helmertzustand&>(*this) = Helmertzustand{}; }
 
 void QxHelmertForm::NachDemLaden() {
   if (Mdi().MDIAktiviert == 0) {
@@ -229,8 +228,8 @@ int QxHelmertForm::HelmertDateiWaehlen(const std::string& titel, std::string& na
 void QxHelmertForm::HelmertRahmenSchalten(int gruppe, bool wert, int modus) {
   // Per group: its label and adaptation box, and the controls the value switches.
   ui::Control* kopf = gruppe == 0 ? static_cast<ui::Control*>(&HelmertText(1)) : &HelmertText(2);
-  ui::Control* anpassung = gruppe == 0 ? static_cast<ui::Control*>(&HelmertAnpassungHelmert)
-                                       : &HelmertAnpassungAffin;
+  ui::Control* anpassung =
+      gruppe == 0 ? static_cast<ui::Control*>(&HelmertAnpassungHelmert) : &HelmertAnpassungAffin;
   const std::vector<ui::Control*> schalter =
       gruppe == 0 ? std::vector<ui::Control*>{&HelmertMGleich1, &HelmertFixpunkt,
                                               &HelmertHelmertStart, &HelmertHelmertFixpunkt}
@@ -357,13 +356,15 @@ void Ergebnisgitter(ui::Grid& g, ui::Grid& passpunkte, int zeilen) {
 // header; then the grid is drawn.
 void QxHelmertForm::Bezugundabweichungen(ui::Grid& g, int erste) {
   auto fill = [&g, erste](int z, const std::string& a, const std::string& b, const std::string& c,
-                          const std::string& d) { HelmertAnzHelmGridfill(g, erste + z, a, b, c, d); };
+                          const std::string& d) {
+    HelmertAnzHelmGridfill(g, erste + z, a, b, c, d);
+  };
   fill(0, "Schwerpunkt", "altes System:", "", "");
-  fill(1, "Rechts = ", Zahl(HelmertSchwerpunktAltRechts, 7, 3), "Hoch  = ",
-       Zahl(HelmertSchwerpunktAltHoch, 7, 3));
+  fill(1, "Rechts = ", Zahl(HelmertSchwerpunktAltRechts, 7, 3),
+       "Hoch  = ", Zahl(HelmertSchwerpunktAltHoch, 7, 3));
   fill(2, "Schwerpunkt", "neues System:", "", "");
-  fill(3, "Y      = ", Zahl(HelmertSchwerpunktNeuRechts, 7, 3), "X     = ",
-       Zahl(HelmertSchwerpunktNeuHoch, 7, 3));
+  fill(3, "Y      = ", Zahl(HelmertSchwerpunktNeuRechts, 7, 3),
+       "X     = ", Zahl(HelmertSchwerpunktNeuHoch, 7, 3));
   fill(4, "", "", "", "");
   fill(5, "Abweichungen:", "", "", "");
   fill(6, "Punktnummer", "vY[m]", "vX[m]", "WL[m]");
@@ -381,8 +382,8 @@ void QxHelmertForm::HelmertAnzHelmHelmertZeigabweich() {
   Ergebnisgitter(g, HelmertPasspunktgitter, n + 11);
   auto fill = [&g](int z, const std::string& a, const std::string& b, const std::string& c,
                    const std::string& d) { HelmertAnzHelmGridfill(g, z, a, b, c, d); };
-  fill(1, "Maßst. M = ", Zahl(HelmertMassstab, 2, 10), "Epsilon  = ",
-       BibWinkelGonText(HelmertDrehwinkel));
+  fill(1, "Maßst. M = ", Zahl(HelmertMassstab, 2, 10),
+       "Epsilon  = ", BibWinkelGonText(HelmertDrehwinkel));
   fill(2, "Param. a = ", Zahl(HelmertParamA, 2, 10), "Param. b = ", Zahl(HelmertParamB, 2, 10));
   fill(3, "", "", "", "");
   Bezugundabweichungen(g, 4);
@@ -527,19 +528,13 @@ void QxHelmertForm::Starten(Art art) {
   }
   if (helmert) {
     HelmertRahmenSchalten(0, false, 1);
-    for (ui::Control* c : std::initializer_list<ui::Control*>{
-             &HelmertMGleich1, &HelmertFixpunkt, &HelmertAnpassungHelmert, &HelmertHelmertStart})
-      c->setEnabled(false);
+    HelmertAnpassungHelmert.setEnabled(false);
   } else {
     HelmertRahmenSchalten(1, false, 1);
     HelmertAnpassungAffin.setEnabled(false);
     HelmertAffinStart.setEnabled(false);
   }
-  if (BibWertAusText(std::string(HelmertBernr.text())) > 0) {
-    Opt().Berechnungsnummer =
-        Wert(BibTextAusWert(Wert(BibZahlAusWert(Opt().Berechnungsnummer) + 1)));
-    HelmertBernr.setText(BibTextAusWert(Opt().Berechnungsnummer));
-  }
+  BerechnungsnummerErhoehen();
   if (StapelLaeuft())
     Weiter();
   else

@@ -39,9 +39,9 @@ using fenstertest::Zelle;
 
 namespace {
 
-const std::vector<Punkt> kPunkte = {{"1", 0, 0},   {"2", 50, 1},   {"3", 100, 0},
-                                    {"5", 5, 20},  {"6", 5, 0},    {"7", 5, 10},
-                                    {"21", 0, 10}, {"22", 10, 0},  {"23", 0, -10},
+const std::vector<Punkt> kPunkte = {{"1", 0, 0},   {"2", 50, 1},    {"3", 100, 0},
+                                    {"5", 5, 20},  {"6", 5, 0},     {"7", 5, 10},
+                                    {"21", 0, 10}, {"22", 10, 0},   {"23", 0, -10},
                                     {"24", 7, 7},  {"25", 20, -10}, {"50", 1, 1, 0, "9"}};
 
 class Ausgleich : public fenstertest::Fenstertestfall {
@@ -168,9 +168,18 @@ TEST_F(Ausgleich, KreisDurchDreiPunkte) {
   ASSERT_EQ(GrafikBogenAnzahl(), 1);
   EXPECT_NEAR(f.AusgleichBogen.Radius, 10, 1e-9);
   EXPECT_EQ(f.AusgleichBogen.Art, 2);
-  // A fourth point inside the circle: a negative residual.
+  // A fourth point inside the circle. Worked with a second program: the
+  // start circle through 21, 23 and 24 (first, middle, last) has its centre
+  // at (-1/7, 0) and R = 10.001020; one linearised step (coefficients
+  // (x - centre) / R, 1 and L = (R^2 - d^2) / 2R over the four points) moves
+  // it to (-0.030899, -0.019663) with radius 9.990995; the residuals
+  // (distance minus radius) are 0.028716, 0.039923, -0.010610 and -0.055744.
   Zeilen(f, {"24"});
-  EXPECT_LT(f.AusgleichAbweichung[3], 0);
+  EXPECT_NEAR(f.AusgleichAnfRechtswert, -0.030899, 1e-6);
+  EXPECT_NEAR(f.AusgleichAnfHochwert, -0.019663, 1e-6);
+  EXPECT_NEAR(f.AusgleichKreisradius, 9.990995, 1e-6);
+  const double residuen[] = {0.028716, 0.039923, -0.010610, -0.055744};
+  for (int i = 0; i < 4; ++i) EXPECT_NEAR(f.AusgleichAbweichung[i], residuen[i], 1e-6) << i;
   // The centre's record line shows minus the radius.
   Eingeben(f.AusgleichAnfPnr, "200");
   Enter(f.AusgleichAnfSym);
@@ -181,10 +190,10 @@ TEST_F(Ausgleich, KreisDurchDreiPunkte) {
   const auto dru = Auftrag::Zeilen(job_->Protokoll());
   // Heading, centre, four points, arc point.
   ASSERT_GE(dru.size(), 7u);
-  EXPECT_EQ(dru[dru.size() - 7], "          Rechts         Hoch                  Abst.(m)    Pkt.Nr.  Bemerkung");
+  EXPECT_EQ(dru[dru.size() - 7],
+            "          Rechts         Hoch                  Abst.(m)    Pkt.Nr.  Bemerkung");
   EXPECT_NE(dru[dru.size() - 6].find("Mittelp."), std::string::npos);
-  EXPECT_NE(dru[dru.size() - 6].find("-" + BibFormatZahl(Wert(f.AusgleichKreisradius), -1, 3)),
-            std::string::npos);
+  EXPECT_NE(dru[dru.size() - 6].find("-9.991"), std::string::npos);
   EXPECT_NE(dru.back().find("Bogenp."), std::string::npos);
 }
 
