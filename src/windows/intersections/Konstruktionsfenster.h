@@ -75,7 +75,7 @@ class Konstruktionsfenster : public Berechnungsfenster {
 
   // A created point as its Protokoll lines need it.
   struct Neuanlage {
-    std::string pnr;  // as stored (a renumbered new point: its new number)
+    std::string pnr;   // as stored (a renumbered new point: its new number)
     int ergebnis = 0;  // the result of KorSpeichern
     KorSpeichernAusgabe aus;
   };
@@ -135,12 +135,12 @@ class Konstruktionsfenster : public Berechnungsfenster {
   struct Tasten {
     // Enter (KeyPress 13): the window's rule (sets zeichen := 0 to take it).
     std::function<void(int& zeichen)> enter;
-    std::function<void()> hoch;     // Up
-    std::function<void()> runter;   // Down
-    bool esc = true;                // Esc unloads the window
-    bool plusMinus = false;         // numpad + and -: LetzterPunkt +/- 1
-    bool nummer = false;            // a point number or symbol code: no blanks
-    bool dezimal = false;           // only number keys ("," becomes ".")
+    std::function<void()> hoch;    // Up
+    std::function<void()> runter;  // Down
+    bool esc = true;               // Esc unloads the window
+    bool plusMinus = false;        // numpad + and -: LetzterPunkt +/- 1
+    bool nummer = false;           // a point number or symbol code: no blanks
+    bool dezimal = false;          // only number keys ("," becomes ".")
     // KeyPress of every key before the Enter rule (a distance field drops
     // the other constructions).
     std::function<void(int& zeichen)> jedeTaste;
@@ -237,13 +237,10 @@ class Konstruktionsfenster : public Berechnungsfenster {
   // first store was cancelled (nothing written); -2 when the second was
   // cancelled (the first is written).
   using Loesungsschreiber = std::function<void(const Neuanlage* n1, const Neuanlage* n2)>;
-  static int LoesungenAnlegen(const Loesungen& l, const std::string& pnr1,
-                              const std::string& sym1, const std::string& pnr2,
-                              const std::string& sym2, std::span<const Punktattribute> quellen,
-                              GrafikMarke& marke1, GrafikMarke& marke2,
-                              const Loesungsschreiber& schreiben);
-
-  const Konstruktion& konstruktion() const { return k_; }
+  static int LoesungenAnlegen(const Loesungen& l, const std::string& pnr1, const std::string& sym1,
+                              const std::string& pnr2, const std::string& sym2,
+                              std::span<const Punktattribute> quellen, GrafikMarke& marke1,
+                              GrafikMarke& marke2, const Loesungsschreiber& schreiben);
 
   // Frame steps the layer takes.
   void NachDemLaden() override;

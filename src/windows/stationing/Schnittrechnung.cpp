@@ -125,40 +125,22 @@ double Tau1(const RueckZustand& z) {
 }  // namespace
 
 int RueckCalcCassini(RueckZustand& z) {
-  double alpha = 0, beta = 0;
-  if (!Winkel(z, alpha, beta)) return kRueckRichtungenGleich;
   const RueckAnschlusspunkt &p1 = z.RueckPunkt(1), &p2 = z.RueckPunkt(2), &p3 = z.RueckPunkt(3);
-  const double dy1 = p1.Rechts - p2.Rechts, dx1 = p1.Hoch - p2.Hoch;
-  const double dy3 = p3.Rechts - p2.Rechts, dx3 = p3.Hoch - p2.Hoch;
-  double yC = dy1, xC = dx1, yD = dy3, xD = dx3;
-  if (alpha != 100 && alpha != 300) {
-    const double t = BerechTanGon(alpha);
-    yC = dy1 - dx1 / t;
-    xC = dx1 + dy1 / t;
+  double rechts = 0, hoch = 0, tau1 = 0, tau2 = 0;
+  switch (BerechRueckwaertsschnittCassini(p1.Rechts, p1.Hoch, p1.Richtung, p2.Rechts, p2.Hoch,
+                                          p2.Richtung, p3.Rechts, p3.Hoch, p3.Richtung, rechts,
+                                          hoch, tau1, tau2, true)) {
+    case 0:
+      break;
+    case -1:
+      return kRueckRichtungenGleich;
+    default:
+      return kRueckCassiniGeometrie;
   }
-  if (beta != 100 && beta != 300) {
-    const double t = BerechTanGon(beta);
-    yD = dy3 + dx3 / t;
-    xD = dx3 - dy3 / t;
-  }
-  if (xC - xD == 0) return kRueckCassiniGeometrie;
-  // The foot of the perpendicular from point 2 (the origin of the offsets)
-  // onto the line CD; the same point as Y2 + (yD - xD m) / (1 + m^2) with the
-  // slope m = (yC - yD) / (xC - xD), without a huge slope or a round trip
-  // through the absolute Rechtswert.
-  const double dy = yD - yC, dx = xD - xC;
-  const double cd = std::hypot(dy, dx);
-  if (!std::isfinite(cd) || !Endlich(yC, xC) ||
-      !(cd > kZusammen * (std::hypot(yC, xC) + std::hypot(yD, xD))))
-    return kRueckCassiniGeometrie;
-  const double t = -(yC * dy + xC * dx) / (cd * cd);
-  const double rechts = p2.Rechts + (yC + t * dy);
-  const double hoch = p2.Hoch + (xC + t * dx);
-  if (!Endlich(rechts, hoch)) return kRueckCassiniGeometrie;
   z.RueckNeupunkt.Rechts = rechts;
   z.RueckNeupunkt.Hoch = hoch;
-  z.Tau1 = Tau1(z);
-  z.Tau2 = Normiert(BerechRichtungswinkelGon(yC, xC) - BerechRichtungswinkelGon(yD, xD));
+  z.Tau1 = tau1;
+  z.Tau2 = tau2;
   return kRueckBerechnet;
 }
 
@@ -193,7 +175,9 @@ int RueckCalcCollins(RueckZustand& z) {
   return kRueckBerechnet;
 }
 
-int RueckCalc(RueckZustand& z) { return z.RueckCassini ? RueckCalcCassini(z) : RueckCalcCollins(z); }
+int RueckCalc(RueckZustand& z) {
+  return z.RueckCassini ? RueckCalcCassini(z) : RueckCalcCollins(z);
+}
 
 std::string RueckMeldungstext(int ergebnis) {
   switch (ergebnis) {

@@ -24,8 +24,8 @@ namespace {
 
 // Centres 31 (0, 0) and 32 (100, 0), 33 200 m east of 31; 41 lies 50 m
 // north of 31, 42 50 m north of 34.
-const std::vector<Punkt> kPunkte = {{"31", 0, 0},   {"32", 100, 0}, {"33", 200, 0},
-                                    {"34", 10, 0},  {"41", 0, 50},  {"42", 10, 50}};
+const std::vector<Punkt> kPunkte = {{"31", 0, 0},  {"32", 100, 0}, {"33", 200, 0},
+                                    {"34", 10, 0}, {"41", 0, 50},  {"42", 10, 50}};
 
 class Intbb : public Schnitttest {
  protected:
@@ -132,7 +132,7 @@ TEST_F(Intbb, BogenpunktUndVersatz) {
   Ersetzen(f.IntbbK1_MittPnr, "34");
   EXPECT_NEAR(f.IntbbKreis1.radius, std::sqrt(10.0 * 10 + 50 * 50), 1e-9);
   EXPECT_EQ(f.IntbbK1_Radius.text(), "50.990");
-  EXPECT_NEAR(f.IntbbBoegen[0].Radius, f.IntbbKreis1.inKraft(), 1e-12);
+  EXPECT_NEAR(f.IntbbBoegen[0].Radius, std::sqrt(2600.0) + 2, 1e-9);  // with the offset 2
 }
 
 TEST_F(Intbb, ProtokollUndStapelBytegenau) {
@@ -234,7 +234,9 @@ TEST_F(Intbb, DoppelberechnungJePunkt) {
     }
   EXPECT_EQ(zeilen, 2);
   ASSERT_EQ(dhw.size(), 2u);
-  EXPECT_NE(dhw[0], dhw[1]);
+  // Stored minus computed: -33.2 - (-33.166) and 33.3 - 33.166.
+  EXPECT_EQ(dhw[0].substr(0, 11), "dHw  -0.034");
+  EXPECT_EQ(dhw[1].substr(0, 11), "dHw   0.134");
 }
 
 TEST_F(Intbb, WiedergabeMitRadienInKraft) {
