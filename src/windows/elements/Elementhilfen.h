@@ -26,10 +26,6 @@ inline void ZeichenAnhaengen(ui::Grid& g, int zeichen) {
   g.setText(g.text() + Utf8AusCp1252(std::string(1, static_cast<char>(zeichen))));
 }
 
-// The text of a number field: "," becomes "." and is written back; the
-// value of its leading number (0 when empty).
-inline double Wertlesen(std::string& text) { return BibWertAusText(text); }
-
 // The heading grid and the point grid of a window with a line or a station:
 // no fixed rows or columns, `spalten` columns each, hidden until the first
 // point opens them. The heading grid has its two rows and takes no input;

@@ -145,34 +145,9 @@ QxLinelForm::QxLinelForm() : Berechnungsfenster("QxLinelForm") {
   LinelEinzel.onClick = [this] { LinelAnschlussEinzel(); };
 
   // --- strip fill ---
-  auto streifenfeld = [this](ui::TextBox& feld, ui::Control* hoch, ui::Control* runter,
-                             bool dezimal) {
-    feld.onKeyDown = [this, hoch, runter](int& taste, int) {
-      if (taste == ui::key::Escape) {
-        taste = 0;
-        Entladen();
-      } else if (taste == ui::key::Up && hoch) {
-        hoch->setFocus();
-      } else if (taste == ui::key::Down && runter) {
-        runter->setFocus();
-      }
-    };
-    feld.onKeyPress = [this, runter, dezimal](int& zeichen) {
-      if (dezimal)
-        FormDezimalTastePruefen(zeichen);
-      else if (LeerzeichenAbweisen(zeichen))
-        return;
-      if (zeichen != 13) return;
-      zeichen = 0;
-      if (runter)
-        runter->setFocus();
-      else
-        LinelStreifen();
-    };
-  };
-  streifenfeld(LinelPnrvon, &LinelEinzel, &LinelPnrbis, false);
-  streifenfeld(LinelPnrbis, &LinelPnrvon, &LinelSaum, false);
-  streifenfeld(LinelSaum, &LinelPnrbis, nullptr, true);
+  FeldTasten(LinelPnrvon, Feldart::Symbol, &LinelEinzel, &LinelPnrbis);
+  FeldTasten(LinelPnrbis, Feldart::Symbol, &LinelPnrvon, &LinelSaum);
+  FeldTasten(LinelSaum, Feldart::Zahl, &LinelPnrbis, nullptr, [this] { LinelStreifen(); });
 
   // --- the point grid ---
   LinelGitter.onKeyDown = [this](int& taste, int shift) { GitterTasteUnten(taste, shift); };
@@ -293,7 +268,7 @@ void QxLinelForm::LinelZeigeAnschluss(double S, double E, double M, double D, do
 
 void QxLinelForm::AnlegemassVerlassen() {
   std::string text = LinelAnlegemass.text();
-  LinelAnlegemassWert = element::Wertlesen(text);
+  LinelAnlegemassWert = BibWertAusText(text);
   LinelAnlegemass.setText(text);
   LinelZeigeAnschluss(LinelStrecke, LinelAnlegemassWert + LinelStrecke, LinelMassstab,
                       LinelToleranz, LinelWiderspruch);
@@ -301,7 +276,7 @@ void QxLinelForm::AnlegemassVerlassen() {
 
 void QxLinelForm::EndmassVerlassen() {
   std::string text = LinelEndmass.text();
-  const double wert = element::Wertlesen(text);
+  const double wert = BibWertAusText(text);
   LinelEndmass.setText(text);
   LinelEndmassWert = wert;
   LinelOhneEndmass = wert == 0;

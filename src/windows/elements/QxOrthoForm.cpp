@@ -209,7 +209,7 @@ int QxOrthoForm::OrthoZeigeAnschluss(double S, double E, double M, double D, dou
 
 void QxOrthoForm::AnlegemassVerlassen() {
   std::string text = OrthoAnlegemass.text();
-  OrthoAnlegemassWert = element::Wertlesen(text);
+  OrthoAnlegemassWert = BibWertAusText(text);
   OrthoAnlegemass.setText(text);
   OrthoZeigeAnschluss(OrthoStreckeGerechnet, OrthoAnlegemassWert + OrthoStreckeGerechnet,
                       OrthoMassstab, OrthoToleranz, OrthoWiderspruch, true);
@@ -217,7 +217,7 @@ void QxOrthoForm::AnlegemassVerlassen() {
 
 void QxOrthoForm::EndmassVerlassen() {
   std::string text = OrthoEndmass.text();
-  OrthoEndmassWert = element::Wertlesen(text);
+  OrthoEndmassWert = BibWertAusText(text);
   OrthoEndmass.setText(text);
   OrthoOhneEndmass = OrthoEndmassWert == 0;
   if (OrthoAnschluss() < 0) return;
@@ -401,7 +401,7 @@ void QxOrthoForm::OrthoGitterOrdinate() {
   double werte[2];
   for (int i = 0; i < 2; ++i) {
     std::string text = g.textMatrix(z, 3 + i);
-    werte[i] = element::Wertlesen(text);
+    werte[i] = BibWertAusText(text);
     g.setTextMatrix(z, 3 + i, text);
   }
   PunktBerechnen(pnr, werte[0], werte[1]);
@@ -466,7 +466,7 @@ int QxOrthoForm::OrthoGitterSymbol() {
     double werte[2];
     for (int i = 0; i < 2; ++i) {
       std::string text = g.textMatrix(z, 3 + i);
-      werte[i] = element::Wertlesen(text);
+      werte[i] = BibWertAusText(text);
       g.setTextMatrix(z, 3 + i, text);
     }
     PunktBerechnen(pnr, werte[0], werte[1]);

@@ -18,7 +18,6 @@
 #include "windows/elements/Elementhilfen.h"
 
 using element::N;
-using element::Wertlesen;
 using element::Zahl;
 
 namespace {
@@ -231,7 +230,7 @@ void QxPolarForm::PolarZeigeAnschluss(double S, double M, double D, double WS) {
 
 void QxPolarForm::OrientierungVerlassen() {
   std::string text = PolarOrientierung.text();
-  const double wert = Wertlesen(text);
+  const double wert = BibWertAusText(text);
   PolarOrientierung.setText(text);
   PolarOrientierungGon = wert;
   PolarOrientierungGrad = BerechGonNachGradGegen(wert);
@@ -239,7 +238,7 @@ void QxPolarForm::OrientierungVerlassen() {
 
 void QxPolarForm::GemStreckeVerlassen() {
   std::string text = PolarGemStrecke.text();
-  const double wert = Wertlesen(text);
+  const double wert = BibWertAusText(text);
   PolarGemStrecke.setText(text);
   PolarStreckeGemessen = wert;
   PolarOhneStrecke = wert == 0;
@@ -382,7 +381,7 @@ void QxPolarForm::PolarGitterStrecke() {
   double werte[3];
   for (int i = 0; i < 3; ++i) {
     std::string text = g.textMatrix(z, 4 + i);
-    werte[i] = Wertlesen(text);
+    werte[i] = BibWertAusText(text);
     g.setTextMatrix(z, 4 + i, text);
   }
   if (!PunktBerechnen(pnr, werte[0], werte[1], werte[2])) return;
@@ -472,7 +471,7 @@ int QxPolarForm::PolarGitterSymbol() {
     double zahl[3];
     for (int i = 0; i < 3; ++i) {
       werte[i] = g.textMatrix(z, 4 + i);
-      zahl[i] = Wertlesen(werte[i]);
+      zahl[i] = BibWertAusText(werte[i]);
       g.setTextMatrix(z, 4 + i, werte[i]);
     }
     const std::string pnr = BibTrimAlles(Wert(g.textMatrix(z, 0)));

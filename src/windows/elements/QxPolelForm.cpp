@@ -122,34 +122,9 @@ QxPolelForm::QxPolelForm() : Berechnungsfenster("QxPolelForm") {
   PolelEinzel.onClick = [this] { PolelAnschlussEinzel(); };
 
   // --- strip fill: Enter in "bis" or in "Saum" fills ---
-  auto streifenfeld = [this](ui::TextBox& feld, ui::Control& hoch, ui::Control* runter,
-                             bool dezimal, bool fuellen) {
-    feld.onKeyDown = [this, &hoch, runter](int& taste, int) {
-      if (taste == ui::key::Escape) {
-        taste = 0;
-        Entladen();
-      } else if (taste == ui::key::Up) {
-        hoch.setFocus();
-      } else if (taste == ui::key::Down && runter) {
-        runter->setFocus();
-      }
-    };
-    feld.onKeyPress = [this, runter, dezimal, fuellen](int& zeichen) {
-      if (dezimal)
-        FormDezimalTastePruefen(zeichen);
-      else if (LeerzeichenAbweisen(zeichen))
-        return;
-      if (zeichen != 13) return;
-      zeichen = 0;
-      if (fuellen)
-        PolelStreifen();
-      else if (runter)
-        runter->setFocus();
-    };
-  };
-  streifenfeld(PolelPnrvon, PolelEinzel, &PolelPnrbis, false, false);
-  streifenfeld(PolelPnrbis, PolelPnrvon, &PolelSaum, false, true);
-  streifenfeld(PolelSaum, PolelPnrbis, nullptr, true, true);
+  FeldTasten(PolelPnrvon, Feldart::Symbol, &PolelEinzel, &PolelPnrbis);
+  FeldTasten(PolelPnrbis, Feldart::Symbol, &PolelPnrvon, &PolelSaum, [this] { PolelStreifen(); });
+  FeldTasten(PolelSaum, Feldart::Zahl, &PolelPnrbis, nullptr, [this] { PolelStreifen(); });
 
   // --- the point grid ---
   PolelGitter.onKeyDown = [this](int& taste, int shift) { GitterTasteUnten(taste, shift); };

@@ -479,9 +479,7 @@ void Berechnungsfenster::GitterZeilenErgaenzen(int n) {
   if (r_.gitter) FormGitterZeilenErgaenzen(*r_.gitter, n);
 }
 
-int Berechnungsfenster::GitterBasisbreite() const {
-  return static_cast<int>(std::lround(static_cast<double>(width() - r_.spaltenAbzug)));
-}
+int Berechnungsfenster::GitterBasisbreite() const { return width() - r_.spaltenAbzug; }
 
 int Berechnungsfenster::GitterSpaltenbreite() const {
   const int b = GitterBasisbreite();

@@ -32,8 +32,6 @@ int N() { return Opt().Nachkommastellen; }
 std::string Zahl(double wert, int dezimalen) { return BibFormatZahl(Wert(wert), -1, dezimalen); }
 std::string Winkel(double wert) { return Zahl(wert, std::max(N(), 4)); }
 
-double Wertlesen(const std::string& text) { return BibWertAusText(text); }
-
 bool Vervollstaendigen(int taste) {
   return taste == ui::key::Down || taste == ui::key::Tab || taste == ui::key::Right ||
          taste == ui::key::Return;
@@ -78,8 +76,7 @@ void QxFStatForm::AnschlussGitterZeichen(int& zeichen) {
 
 bool QxFStatForm::NeueAnschlusszeileErlaubt(int i) {
   if (i < kMaxAnschlusszeilen) return true;
-  Meldung("Höchstens " + std::to_string(kMaxAnschlusszeilen) +
-              " Anschlußpunkte sind möglich !",
+  Meldung("Höchstens " + std::to_string(kMaxAnschlusszeilen) + " Anschlußpunkte sind möglich !",
           MeldungsKnoepfe::OK, MeldungsSymbol::Ausruf, "Quorvane Freie Stationierung");
   return false;
 }
@@ -203,10 +200,10 @@ void QxFStatForm::AnschlussZelleAbschliessen(int taste) {
     }
     case 4: {
       berechnen(false);
-      FstatAnschlRichtung[k] = Wertlesen(g.text());
+      FstatAnschlRichtung[k] = BibWertAusText(g.text());
       // 100 gon (a horizontal sight) only while no zenith angle is typed.
       const std::string& v = g.textMatrix(g.row(), 5);
-      FstatAnschlVertikal[k] = BibTrimAlles(Wert(v)).empty() ? 100 : Wertlesen(v);
+      FstatAnschlVertikal[k] = BibTrimAlles(Wert(v)).empty() ? 100 : BibWertAusText(v);
       if (FstatAnschlVertikal[k] == 0) FstatAnschlVertikal[k] = 100;
       if (runter) {
         if (i < n) {
@@ -221,7 +218,7 @@ void QxFStatForm::AnschlussZelleAbschliessen(int taste) {
     }
     case 5: {
       berechnen(false);
-      const double v = Wertlesen(g.text());
+      const double v = BibWertAusText(g.text());
       if (v != 0) {
         FstatAnschlVertikal[k] = v;
       } else {
@@ -241,10 +238,10 @@ void QxFStatForm::AnschlussZelleAbschliessen(int taste) {
     }
     case 6: {
       berechnen(true);
-      FstatAnschlDistanz[k] = Wertlesen(g.text());
+      FstatAnschlDistanz[k] = BibWertAusText(g.text());
       // The row counts once number, direction and distance are in.
-      if (!FstatAnschlPunktnr[k].empty() &&
-          !BibTrimAlles(Wert(g.textMatrix(g.row(), 4))).empty() && i + 1 > FstatAnzahl) {
+      if (!FstatAnschlPunktnr[k].empty() && !BibTrimAlles(Wert(g.textMatrix(g.row(), 4))).empty() &&
+          i + 1 > FstatAnzahl) {
         FstatAnzahl = i + 1;
         FstatText(17).setCaption(std::to_string(FstatAnzahl));
       }
@@ -262,7 +259,7 @@ void QxFStatForm::AnschlussZelleAbschliessen(int taste) {
     }
     case 7: {
       berechnen(true);
-      FstatAnschlReflh[k] = Wertlesen(g.text());
+      FstatAnschlReflh[k] = BibWertAusText(g.text());
       g.setLeftCol(0);
       if (runter) {
         Opt().AktivesEingabefeld = -1;
@@ -322,11 +319,11 @@ void QxFStatForm::AnschlussTheoZeile() {
                          FstatAnschlHoehe[k], FstatAnschlSymbol[k], 1, kGrafikRot);
       MarkeZeichnen(m);
     }
-    FstatAnschlRichtung[k] = Wertlesen(g.textMatrix(r, 4));
-    FstatAnschlVertikal[k] = Wertlesen(g.textMatrix(r, 5));
-    FstatAnschlDistanz[k] = Wertlesen(g.textMatrix(r, 6));
+    FstatAnschlRichtung[k] = BibWertAusText(g.textMatrix(r, 4));
+    FstatAnschlVertikal[k] = BibWertAusText(g.textMatrix(r, 5));
+    FstatAnschlDistanz[k] = BibWertAusText(g.textMatrix(r, 6));
     if (g.textMatrix(r, 7).empty()) g.setTextMatrix(r, 7, Zahl(FstatReflektorhoehe, N()));
-    FstatAnschlReflh[k] = Wertlesen(g.textMatrix(r, 7));
+    FstatAnschlReflh[k] = BibWertAusText(g.textMatrix(r, 7));
     g.setLeftCol(0);
     if (g.rows() >= 3) {
       FstatZeiger = i + 1;
@@ -393,11 +390,11 @@ void QxFStatForm::PolarpunktRechnen(int k) {
   FstatPolarRechts[i] = r;
   FstatPolarHoch[i] = h;
   // A point gets a height only from a station that has one.
-  FstatPolarHoehe[i] = FstatStpHoehe != 0
-                           ? BerechZielhoehe(FstatStpHoehe, FstatInstrumentenhoehe,
-                                             FstatPolarReflh[i], FstatPolarVertikal[i],
-                                             FstatPolarDistanz[i])
-                           : 0;
+  FstatPolarHoehe[i] =
+      FstatStpHoehe != 0
+          ? BerechZielhoehe(FstatStpHoehe, FstatInstrumentenhoehe, FstatPolarReflh[i],
+                            FstatPolarVertikal[i], FstatPolarDistanz[i])
+          : 0;
 }
 
 void QxFStatForm::PolarZeileSchreiben(int k) {
@@ -517,15 +514,15 @@ void QxFStatForm::PolarZelleAbschliessen() {
       return;
     }
     case 4: {
-      FstatPolarRichtung[i] = Wertlesen(g.text());
+      FstatPolarRichtung[i] = BibWertAusText(g.text());
       const std::string& v = g.textMatrix(g.row(), 5);
-      FstatPolarVertikal[i] = BibTrimAlles(Wert(v)).empty() ? 100 : Wertlesen(v);
+      FstatPolarVertikal[i] = BibTrimAlles(Wert(v)).empty() ? 100 : BibWertAusText(v);
       if (FstatPolarVertikal[i] == 0) FstatPolarVertikal[i] = 100;
       g.setCol(5);
       return;
     }
     case 5: {
-      const double v = Wertlesen(g.text());
+      const double v = BibWertAusText(g.text());
       if (v != 0) {
         FstatPolarVertikal[i] = v;
       } else {
@@ -536,12 +533,12 @@ void QxFStatForm::PolarZelleAbschliessen() {
       return;
     }
     case 6:
-      FstatPolarDistanz[i] = Wertlesen(g.text());
+      FstatPolarDistanz[i] = BibWertAusText(g.text());
       g.setCol(7);
       if (g.text().empty()) g.setText(Zahl(FstatReflektorhoehe, N()));
       return;
     case 7: {
-      FstatPolarReflh[i] = Wertlesen(g.text());
+      FstatPolarReflh[i] = BibWertAusText(g.text());
       PolarpunktRechnen(z);
       const int d = N();
       g.setTextMatrix(g.row(), 1, Zahl(FstatPolarRechts[i], d));
@@ -581,11 +578,11 @@ void QxFStatForm::PolarTheoZeile() {
   FstatPolarPunktnr[i] = pnr;
   if (!pnr.empty() && KorIndex(Wert(pnr)) >= 0)
     FStatPunktVorhanden.setCaption("****** " + pnr + " bereits vorhanden !");
-  FstatPolarRichtung[i] = Wertlesen(g.textMatrix(r, 4));
-  FstatPolarVertikal[i] = Wertlesen(g.textMatrix(r, 5));
-  FstatPolarDistanz[i] = Wertlesen(g.textMatrix(r, 6));
+  FstatPolarRichtung[i] = BibWertAusText(g.textMatrix(r, 4));
+  FstatPolarVertikal[i] = BibWertAusText(g.textMatrix(r, 5));
+  FstatPolarDistanz[i] = BibWertAusText(g.textMatrix(r, 6));
   if (g.textMatrix(r, 7).empty()) g.setTextMatrix(r, 7, Zahl(FstatReflektorhoehe, N()));
-  FstatPolarReflh[i] = Wertlesen(g.textMatrix(r, 7));
+  FstatPolarReflh[i] = BibWertAusText(g.textMatrix(r, 7));
   FstatPolarSymbol[i] = g.textMatrix(r, 8);
   FstatPolarLiver[i] = g.textMatrix(r, 9);
   PolarpunktRechnen(z);
@@ -611,8 +608,8 @@ void QxFStatForm::PolarTheoZeile() {
   // A number that repeats: the observations are to be averaged (also when
   // it repeats more than eight times).
   std::vector<int> treffer;
-  const int r2 = KorListeIndizesAb(FstatPolarPunktnr[i], FstatPolarPunktnr, 0, FstatPolarAnzahl,
-                                   treffer, 8);
+  const int r2 =
+      KorListeIndizesAb(FstatPolarPunktnr[i], FstatPolarPunktnr, 0, FstatPolarAnzahl, treffer, 8);
   if (r2 >= 2 || r2 == -2) SchrittSetzen(Schritt::Mitteln);
   FormGitterZeilenErgaenzen(g, 1);
   g.setFocus();
@@ -708,10 +705,10 @@ void QxFStatForm::PolarpunkteUebernehmen() {
                           aus.RechtsAus, aus.HochAus);
     // PSN lines only into the station's open module.
     if (FstatStapelModulOffen && !StapelLaeuft())
-      StapelSchreibenPsn(Wert("VR 19.50"), Wert(FstatPolarPunktnr[k]),
-                         Wert(FstatPolarRichtung[k]), Wert(FstatPolarVertikal[k]),
-                         Wert(FstatPolarDistanz[k]), Wert(FstatPolarReflh[k]),
-                         Wert(FstatPolarSymbol[k]), Wert(FstatPolarLiver[k]));
+      StapelSchreibenPsn(Wert("VR 19.50"), Wert(FstatPolarPunktnr[k]), Wert(FstatPolarRichtung[k]),
+                         Wert(FstatPolarVertikal[k]), Wert(FstatPolarDistanz[k]),
+                         Wert(FstatPolarReflh[k]), Wert(FstatPolarSymbol[k]),
+                         Wert(FstatPolarLiver[k]));
     FStatPolarGrafikLöschen(i);
   }
   if (i >= anzahl) {

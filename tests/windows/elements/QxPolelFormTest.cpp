@@ -182,6 +182,9 @@ TEST_F(Polel, StreifenMitSaum) {
   Eingeben(f.PolelPnrvon, "1001");
   Eingeben(f.PolelPnrbis, "1004");
   EXPECT_TRUE(f.PolelGitter.visible());
+  // Without a Saum every number of the range is taken, in order.
+  EXPECT_EQ(f.PolelZeilenAnzahl, 4);
+  for (int r = 0; r < 4; ++r) EXPECT_EQ(f.PolelGitter.textMatrix(r, 0), std::to_string(1001 + r));
   ui::user::closeByFrame(f);
   auto& g = Station("1000", "2000");
   Eingeben(g.PolelPnrvon, "1001");
