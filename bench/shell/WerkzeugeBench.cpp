@@ -10,10 +10,11 @@
 #include <vector>
 
 #include "../store/KorBenchDatei.h"
+#include "ProgrammStart.h"
 #include "protokoll/Druckmodul.h"
 #include "shell/ArvoMDIForm.h"
-#include "shell/Dialog3DateinamenForm.h"
 #include "shell/DialmkForm.h"
+#include "shell/Dialog3DateinamenForm.h"
 #include "shell/Startmodul.h"
 #include "store/DialektRegistrierung.h"
 #include "store/Koordinatenmodul.h"
@@ -30,16 +31,11 @@ namespace {
 constexpr int kPunkte = 20000;
 using korbench::Ordner;
 
+// The program started, without a Protokoll file.
 QxarvoMDIForm& Programm(ui::HeadlessBackend*& b) {
-  Ordner();
-  b = &ui::installHeadless();
-  ZustandZuruecksetzen();
-  EinstellungenZuruecksetzen();
-  ProtokollZuruecksetzen();
-  DialekteRegistrieren();
-  Main();
+  QxarvoMDIForm& h = shellbench::Programm(b);
   Protokoll().ProtokollDateiname.clear();
-  return *ui::find<QxarvoMDIForm>();
+  return h;
 }
 
 double Rechts(int p) { return 3456789.123 + (p % 150) * 7.31; }

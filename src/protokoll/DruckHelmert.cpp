@@ -4,11 +4,14 @@
 #include <algorithm>
 #include <cmath>
 
+#include "protokoll/DruckErgebnisIntern.h"
 #include "protokoll/DruckIntern.h"
 #include "store/Bibliotheksmodul.h"
 #include "store/Optionsmodul.h"
 
 namespace {
+
+using druckergebnis::Zusammen;
 
 constexpr int kSeitenzeilen = 50;
 constexpr std::string_view kEinzug = "      ";
@@ -33,16 +36,9 @@ std::string Laufnummer(int nummer) {
 
 // A page break: form feed (no line end) and the counter 1.
 DruckStatus Seitenvorschub(const std::string& datei) {
-  DruckDatei f(datei);
-  f.Schreiben("\f");
+  const DruckStatus s = DruckDateiSeitenvorschub(datei);
   Protokoll().DruckZeilenzaehler = 1;
-  return f.Schliessen();
-}
-
-DruckStatus Zusammen(DruckStatus a, DruckStatus b) {
-  return (a == DruckStatus::Schreibfehler || b == DruckStatus::Schreibfehler)
-             ? DruckStatus::Schreibfehler
-             : DruckStatus::Geschrieben;
+  return s;
 }
 
 const char* const kPunktkopf1 =
@@ -106,8 +102,8 @@ void DruckHelmertZeilenvorschub(const std::string& datei, DruckDatei& f, const s
   p.DruckZeilenzaehler += 2;
   if (p.DruckZeilenzaehler <= kSeitenzeilen) return;
   f.Schliessen();
-  const DruckStatus s = Helmertfamilie(art) ? DruckHelmertNeueSeiteHelmert(datei)
-                                            : DruckHelmertNeueSeiteAffin(datei);
+  const DruckStatus s =
+      Helmertfamilie(art) ? DruckHelmertNeueSeiteHelmert(datei) : DruckHelmertNeueSeiteAffin(datei);
   if (s == DruckStatus::Schreibfehler) f.FehlerVermerken();
   p.DruckZeilenzaehler = 1;
   f.Oeffnen(datei);
@@ -180,8 +176,8 @@ DruckStatus DruckHelmertParameter(double a, double b, double massstab, double ep
     Zeile(f, "              *** Transformation ueber Rechenachse ***");
   }
   Zeile(f, "");
-  Zeile(f, "              Massstab  M =" + Z(massstab, 3, 6) + "      Drehwinkel  Epsilon =" +
-               Z(epsilon / 0.9, 3, 5) + " gon");
+  Zeile(f, "              Massstab  M =" + Z(massstab, 3, 6) +
+               "      Drehwinkel  Epsilon =" + Z(epsilon / 0.9, 3, 5) + " gon");
   Zeile(f, massstabFrei == 0 ? "                     (gesetzt)" : "");
   Zeile(f, "        Transformationsparameter: a     =" + Z(a, 2, 10) + " b    =" + Z(b, 2, 10));
   Zeile(f, "        Schwerpunkt altes System: Rechts=" + Z(altRechts, 7, 4) +
@@ -198,20 +194,19 @@ DruckStatus DruckHelmertParameter(double a, double b, double massstab, double ep
   return f.Schliessen();
 }
 
-DruckStatus DruckHelmertAffinParameter(double a11, double a12, double a10, double a21,
-                                       double a22, double a20, double m1, double epsilon1,
-                                       double m2, double epsilon2, double altRechts,
-                                       double altHoch, double neuRechts, double neuHoch,
-                                       const std::string& datei) {
+DruckStatus DruckHelmertAffinParameter(double a11, double a12, double a10, double a21, double a22,
+                                       double a20, double m1, double epsilon1, double m2,
+                                       double epsilon2, double altRechts, double altHoch,
+                                       double neuRechts, double neuHoch, const std::string& datei) {
   if (datei.empty()) return DruckStatus::KeinZiel;
   DruckDatei f(datei);
   DruckHelmertZeilenvorschub(datei, f, "A");
   Zeile(f, "");
-  Zeile(f, "              Massstab  M =" + Z(m1, 3, 6) + "      Drehwinkel  Epsilon =" +
-               Z(epsilon1 / 0.9, 3, 5) + " gon (X- Achse)");
+  Zeile(f, "              Massstab  M =" + Z(m1, 3, 6) +
+               "      Drehwinkel  Epsilon =" + Z(epsilon1 / 0.9, 3, 5) + " gon (X- Achse)");
   Zeile(f, "");
-  Zeile(f, "              Massstab  M =" + Z(m2, 3, 6) + "      Drehwinkel  Epsilon =" +
-               Z(epsilon2 / 0.9, 3, 5) + " gon (Y- Achse)");
+  Zeile(f, "              Massstab  M =" + Z(m2, 3, 6) +
+               "      Drehwinkel  Epsilon =" + Z(epsilon2 / 0.9, 3, 5) + " gon (Y- Achse)");
   Zeile(f, "");
   Zeile(f, "        Transformationsparameter: ");
   Zeile(f, "        a10=" + Z(a10, 7, 4) + " a11=" + Z(a11, 2, 10) + " a12=" + Z(a12, 2, 10));

@@ -89,6 +89,4 @@ std::unique_ptr<SerialPort> createSerialPort() {
 
 void setSerialPortFactory(SerialPortFactory f) { Fabrik() = std::move(f); }
 
-bool serialPortFactoryInstalled() { return static_cast<bool>(Fabrik()); }
-
 }  // namespace ui

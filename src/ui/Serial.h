@@ -69,6 +69,5 @@ using SerialPortFactory = std::function<std::unique_ptr<SerialPort>()>;
 // start-up, the serial tests without the widget renderer); an empty
 // function removes it.
 void setSerialPortFactory(SerialPortFactory f);
-bool serialPortFactoryInstalled();
 
 }  // namespace ui

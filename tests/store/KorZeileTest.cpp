@@ -427,11 +427,15 @@ TEST_F(KorZeile, NachkommaGeprueftVerweigertWasNichtPasst) {
   for (const Fall& f : faelle) {
     std::string z = "vorher", meldung;
     const int r = UtilKorZeileNachkommaGeprueft(Wert("1"), f.r, f.dR, f.h, f.dH, f.z, f.dZ, "015",
-                                               z, meldung);
+                                                z, meldung);
     if (std::string(f.zeile).empty()) {
       EXPECT_EQ(r, -1) << f.r << " " << f.z;
       EXPECT_EQ(z, "vorher");
       EXPECT_NE(meldung.find("Punkt 1"), std::string::npos);
+      // The field's own limit: 4 places for the height, 7 for the coordinates.
+      EXPECT_NE(meldung.find(f.z == 9999.9 ? "höchstens 4 Stellen" : "höchstens 7 Stellen"),
+                std::string::npos)
+          << meldung;
     } else {
       EXPECT_EQ(r, 0);
       EXPECT_EQ(z, f.zeile);

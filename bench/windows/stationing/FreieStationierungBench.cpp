@@ -11,20 +11,10 @@
 #include <string>
 #include <vector>
 
-#include "batch/Stapelmodul.h"
-#include "graphics/Grafikmodul.h"
-#include "protokoll/Druckmodul.h"
+#include "../Fensterbench.h"
 #include "shell/ArvoMDIForm.h"
-#include "shell/Dialog.h"
-#include "shell/Startmodul.h"
-#include "shell/commands/Befehlstabelle.h"
-#include "shell/forms/Formularmodul.h"
-#include "store/Dienste.h"
 #include "store/Koordinatenmodul.h"
-#include "store/Optionsmodul.h"
 #include "store/Textdatei.h"
-#include "store/Zustand.h"
-#include "ui/Headless.h"
 #include "ui/User.h"
 #include "windows/stationing/FstatMessdatei.h"
 #include "windows/stationing/QxFStatForm.h"
@@ -97,17 +87,7 @@ BENCHMARK(GsiDatei10001ZeilenBlockweise)->Unit(benchmark::kMillisecond);
 
 // A fresh job with three connection points, a Protokoll and a batch file.
 void Auftrag() {
-  ui::installHeadless();
-  ZustandZuruecksetzen();
-  EinstellungenZuruecksetzen();
-  ProtokollZuruecksetzen();
-  StapelZustandZuruecksetzen();
-  FormularZuruecksetzen();
-  MdiZuruecksetzen();
-  DienstZuruecksetzen();
-  GrafikZuruecksetzen();
-  BefehlFensterZuruecksetzen();
-  Main();
+  FensterbenchStarten();
   StationierungsfensterRegistrieren();
   Kor().PunktAnhaengen("11", 4500000.0, 5600100.0, 50.0, "", Punktattribute{});
   Kor().PunktAnhaengen("12", 4500100.0, 5600000.0, 50.0, "", Punktattribute{});
