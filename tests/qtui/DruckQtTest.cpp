@@ -44,7 +44,8 @@ std::string PdfText(const fs::path& pdf) {
 std::vector<std::string> Seiten(const std::string& text) {
   std::vector<std::string> s;
   size_t a = 0;
-  for (size_t b; (b = text.find('\f', a)) != std::string::npos; a = b + 1) s.push_back(text.substr(a, b - a));
+  for (size_t b; (b = text.find('\f', a)) != std::string::npos; a = b + 1)
+    s.push_back(text.substr(a, b - a));
   return s;
 }
 
@@ -119,11 +120,12 @@ TEST_F(DruckPdf, ProtokollMitSeitenvorschueben) {
   if (!PdftotextDa()) GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
   Lpt().LptProtokollKopf = true;
   const fs::path datei = ordner_ / "job.dru";
-  testsupport::DateiBytesSchreiben(datei, "Kopf eins\r\nerste Seite\r\n\fKopf zwei\r\nzweite Seite\r\n\fKopf drei\r\n");
+  testsupport::DateiBytesSchreiben(
+      datei, "Kopf eins\r\nerste Seite\r\n\fKopf zwei\r\nzweite Seite\r\n\fKopf drei\r\n");
   const auto seiten = Drucken(datei.string(), true);
   ASSERT_EQ(seiten.size(), 3u);
-  const char* erwartet[3][2] = {{"Kopf eins", "erste Seite"}, {"Kopf zwei", "zweite Seite"},
-                                {"Kopf drei", "Kopf drei"}};
+  const char* erwartet[3][2] = {
+      {"Kopf eins", "erste Seite"}, {"Kopf zwei", "zweite Seite"}, {"Kopf drei", "Kopf drei"}};
   for (int s = 0; s < 3; ++s) {
     EXPECT_NE(seiten[s].find("- " + std::to_string(s + 1) + " -"), std::string::npos) << s;
     const size_t a = seiten[s].find(erwartet[s][0]);
@@ -187,7 +189,8 @@ TEST_F(DruckFensterQt, ZweiDateinamen) {
   Aufnehmen("quorvane-dateinamen2.png", "- Abbruch -", &knoepfe);
   std::string ein = "/daten/Job1.kor", aus;
   EXPECT_EQ(DialogEinAusgabeDateinamenAbfragen(ein, aus, "KOR|*.kor", "ASC|*.asc", "asc", 1), -1);
-  EXPECT_EQ(knoepfe, (QStringList{"Datei zum Lesen:", "Datei zum Schreiben:", "OK", "- Abbruch -"}));
+  EXPECT_EQ(knoepfe,
+            (QStringList{"Datei zum Lesen:", "Datei zum Schreiben:", "OK", "- Abbruch -"}));
 }
 
 TEST_F(DruckFensterQt, DreiDateinamen) {

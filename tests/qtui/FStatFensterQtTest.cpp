@@ -10,7 +10,7 @@
 #include <QWidget>
 #include <filesystem>
 
-#include "QtTestHilfe.h"
+#include "QtHauptfensterHilfe.h"
 #include "batch/Stapelmodul.h"
 #include "protokoll/Druckmodul.h"
 #include "qtui/QtOberflaeche.h"
@@ -35,17 +35,9 @@ void Zelle(ui::Grid& g, const char* text) {
   ui::user::key(g, ui::key::Return);
 }
 
-TEST(FStatFensterQt, StationGerechnetUndMittelung) {
-  App();
-  ui::installHeadless();
-  ZustandZuruecksetzen();
-  EinstellungenZuruecksetzen();
-  ProtokollZuruecksetzen();
-  StapelZustandZuruecksetzen();
-  FormularZuruecksetzen();
-  BefehlFensterZuruecksetzen();
-  auto backend = qtui::Installieren();
-  Main();
+class FStatFensterQt : public QtHauptfensterTest {};
+
+TEST_F(FStatFensterQt, StationGerechnetUndMittelung) {
   StationierungsfensterRegistrieren();
   Einstellungen().OptProtokollfenster = false;
   Kor().PunktAnhaengen("11", 4500000.000, 5600100.000, 52.310, "", Punktattribute{});
@@ -56,9 +48,7 @@ TEST(FStatFensterQt, StationGerechnetUndMittelung) {
   std::filesystem::remove(Stapel().Stapeldateiname);
   QCoreApplication::processEvents();
 
-  auto* haupt = ui::find<QxarvoMDIForm>();
-  ASSERT_NE(haupt, nullptr);
-  ui::user::click(haupt->MenüKatasterFStat);
+  ui::user::click(haupt_->MenüKatasterFStat);
   auto* f = ui::find<QxFStatForm>();
   ASSERT_NE(f, nullptr);
   ui::user::type(f->FstatStandPnr, "100");
@@ -75,13 +65,7 @@ TEST(FStatFensterQt, StationGerechnetUndMittelung) {
   QCoreApplication::processEvents();
   EXPECT_TRUE(f->FStatAbwGitter.visible());
 
-  QWidget* w = backend->Fenster(*f);
-  ASSERT_NE(w, nullptr);
-  QWidget* bild = w;
-  if (auto* sub = qobject_cast<QMdiSubWindow*>(w->parentWidget())) bild = sub;
-  EXPECT_TRUE(bild->windowTitle().contains("Freie Stationierung"));
-  const auto datei = std::filesystem::path(QUORVANE_BILDORDNER) / "quorvane-freiestationierung.png";
-  EXPECT_TRUE(bild->grab().save(QString::fromStdString(datei.string()))) << datei;
+  MdiBild(*f, "Freie Stationierung", "quorvane-freiestationierung.png");
 
   // The averaging window with two observations of one point.
   Mittelungsliste& l = Liste();
@@ -99,7 +83,7 @@ TEST(FStatFensterQt, StationGerechnetUndMittelung) {
     auto* m = ui::find<QxMMittForm>();
     if (!m) return;
     QCoreApplication::processEvents();
-    if (QWidget* mw = backend->Fenster(*m)) {
+    if (QWidget* mw = backend_->Fenster(*m)) {
       const auto mdatei = std::filesystem::path(QUORVANE_BILDORDNER) / "quorvane-mittelung.png";
       gesehen = mw->window()->grab().save(QString::fromStdString(mdatei.string()));
     }
@@ -108,12 +92,6 @@ TEST(FStatFensterQt, StationGerechnetUndMittelung) {
   ui::load<QxMMittForm>()->showModal();
   EXPECT_TRUE(gesehen);
   EXPECT_EQ(l.ListeAnzahl, 1);
-
-  ui::unloadAll();
-  ui::installHeadless();
-  backend.reset();
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  QCoreApplication::processEvents();
 }
 
 }  // namespace

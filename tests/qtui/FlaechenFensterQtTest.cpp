@@ -45,16 +45,6 @@ class FlaechenFensterQt : public QtHauptfensterTest {
     std::filesystem::remove(Stapel().Stapeldateiname);
     QCoreApplication::processEvents();
   }
-  // The window's picture with its MDI frame.
-  void Bild(ui::Form& f, const char* titel, const char* datei) {
-    QCoreApplication::processEvents();
-    QWidget* bild = backend_->Fenster(f);
-    ASSERT_NE(bild, nullptr);
-    if (auto* sub = qobject_cast<QMdiSubWindow*>(bild->parentWidget())) bild = sub;
-    EXPECT_TRUE(bild->isVisible());
-    EXPECT_TRUE(bild->windowTitle().contains(QString::fromUtf8(titel)));
-    Speichern(bild, datei);
-  }
 };
 
 TEST_F(FlaechenFensterQt, GrenzeMitBogen) {
@@ -73,7 +63,7 @@ TEST_F(FlaechenFensterQt, GrenzeMitBogen) {
   EXPECT_EQ(f->AreaTextZähler.caption(), "Anf.Pkt.");
   EXPECT_FALSE(f->Area_Fläche.text().empty());
   EXPECT_FALSE(f->Area_GKRedfläche.text().empty());
-  Bild(*f, "Flächenberechnung", "quorvane-flaeche.png");
+  MdiBild(*f, "Flächenberechnung", "quorvane-flaeche.png");
 }
 
 TEST_F(FlaechenFensterQt, AusgleichenderKreis) {
@@ -83,7 +73,7 @@ TEST_F(FlaechenFensterQt, AusgleichenderKreis) {
   for (const char* p : {"21", "22", "23", "24"}) Eingeben(f->AusgleichGitter, p);
   EXPECT_TRUE(f->AusgleichNeupErz.enabled());
   EXPECT_FALSE(f->AusgleichRadius.text().empty());
-  Bild(*f, "Ausgleichender Kreis", "quorvane-ausgleich-kreis.png");
+  MdiBild(*f, "Ausgleichender Kreis", "quorvane-ausgleich-kreis.png");
 }
 
 }  // namespace

@@ -27,8 +27,11 @@ TEST_F(QtHauptfensterTest, HelmertPasspunkteUndErgebnis) {
   BefehlFensterZuruecksetzen();
   TransformationsfensterRegistrieren();
   Einstellungen().OptProtokollfenster = false;
-  const double alt[][2] = {{4500000, 5600000}, {4500100, 5600000}, {4500100, 5600100},
-                           {4500000, 5600100}, {4500050, 5600150}};
+  const double alt[][2] = {{4500000, 5600000},
+                           {4500100, 5600000},
+                           {4500100, 5600100},
+                           {4500000, 5600100},
+                           {4500050, 5600150}};
   for (int i = 0; i < 5; ++i)
     Kor().PunktAnhaengen(std::to_string(101 + i), alt[i][0], alt[i][1], 0, "", Punktattribute{});
   FormSymbolleisteFreigeben(true);
@@ -37,11 +40,11 @@ TEST_F(QtHauptfensterTest, HelmertPasspunkteUndErgebnis) {
   fs::remove(Stapel().Stapeldateiname);
   const fs::path neu = ordner / "helmert-qt-neu.kor";
   std::string fehler;
-  ASSERT_TRUE(TextdateiSchreiben(neu, {"101 3500000.000 5700100.000 0.000",
-                                       "102 3500000.020 5700000.000 0.000",
-                                       "103 3500100.000 5700000.000 0.000",
-                                       "104 3500100.000 5700100.010 0.000"},
-                                 fehler));
+  ASSERT_TRUE(
+      TextdateiSchreiben(neu,
+                         {"101 3500000.000 5700100.000 0.000", "102 3500000.020 5700000.000 0.000",
+                          "103 3500100.000 5700000.000 0.000", "104 3500100.000 5700100.010 0.000"},
+                         fehler));
   DateidialogDienstSetzen([neu](DateidialogArt, Dateidialog& d) {
     d.dateiname = neu.string();
     return true;
@@ -54,19 +57,13 @@ TEST_F(QtHauptfensterTest, HelmertPasspunkteUndErgebnis) {
   ASSERT_NE(f, nullptr);
   EXPECT_EQ(f->HelmertGitterAnzahl, 4);
   ui::user::clickCell(f->HelmertPasspunktgitter, 3, 0);  // 103 off
-  QCoreApplication::processEvents();
-  QWidget* bild = backend_->Fenster(*f);
-  ASSERT_NE(bild, nullptr);
-  if (auto* sub = qobject_cast<QMdiSubWindow*>(bild->parentWidget())) bild = sub;
-  EXPECT_TRUE(bild->isVisible());
-  EXPECT_TRUE(bild->windowTitle().contains("Helmert"));
-  Speichern(bild, "quorvane-helmert.png");
+  MdiBild(*f, "Helmert", "quorvane-helmert.png");
 
   ui::user::click(f->HelmertHelmertStart);
   QCoreApplication::processEvents();
   EXPECT_EQ(f->HelmertHelmertStart.caption(), "Starten");
   EXPECT_EQ(f->HelmertKoordinatengitter.textMatrix(11, 0), "     101");
-  Speichern(bild, "quorvane-helmert-ergebnis.png");
+  MdiBild(*f, "Helmert", "quorvane-helmert-ergebnis.png");
   DateidialogDienstSetzen({});
 }
 

@@ -39,14 +39,9 @@ TEST_F(NivDatFensterQt, NachDenFestpunkten) {
   ui::user::click(f->NivDatFestpWeiter);
   QCoreApplication::processEvents();
 
-  QWidget* w = backend_->Fenster(*f);
+  QWidget* w = MdiBild(*f, "Festpunkte für NIV->DAT", "quorvane-nivdat.png");
   ASSERT_NE(w, nullptr);
-  EXPECT_TRUE(w->isVisible());
-  QWidget* bild = w;
-  if (auto* sub = qobject_cast<QMdiSubWindow*>(w->parentWidget())) bild = sub;
-  EXPECT_TRUE(bild->windowTitle().contains("Festpunkte für NIV->DAT"));
   EXPECT_EQ(w->findChildren<QRadioButton*>().size(), 4);
-  Speichern(bild, "quorvane-nivdat.png");
 }
 
 }  // namespace

@@ -93,8 +93,8 @@ TEST_F(PflegefensterQt, Punktselektion) {
 TEST_F(PflegefensterQt, Punktbereich) {
   Wert w[13];
   QString titel;
-  DialogFotografieren("Quorvane Auswahl Punktbereich", "quorvane-punktbereich.png",
-                      "- Abbruch -", titel);
+  DialogFotografieren("Quorvane Auswahl Punktbereich", "quorvane-punktbereich.png", "- Abbruch -",
+                      titel);
   EXPECT_EQ(DialogPunktbereichAbfragen("Quorvane Auswahl Punktbereich", "/vermessung/auftrag.kor",
                                        w[0], w[1], w[2], w[3], w[4], w[5], w[6], w[7], w[8], w[9],
                                        w[10], w[11], w[12], true, Wert()),
@@ -131,8 +131,7 @@ TEST_F(PflegefensterQt, Punktberichtigung) {
   ASSERT_NE(f, nullptr);
   f->AlterPunktPnr(0).setText("1003");
   ui::user::key(f->AlterPunktPnr(0), ui::key::Return);
-  MdiFoto(*backend_, *f, "Qxarvo Punktberichtigung", "quorvane-punktberichtigung.png",
-          &Speichern);
+  MdiFoto(*backend_, *f, "Qxarvo Punktberichtigung", "quorvane-punktberichtigung.png", &Speichern);
 }
 
 TEST_F(PflegefensterQt, Mittelbildung) {

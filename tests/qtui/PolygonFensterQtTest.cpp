@@ -51,20 +51,13 @@ TEST_F(QtHauptfensterTest, PolygonzugMessungUndErgebnis) {
   Eingeben(f->PolygonEndPnr, "300");
   Eingeben(f->PolygonEndWi, "99.998");
   Eingeben(f->PolygonEndZielPnr, "400");
-  QCoreApplication::processEvents();
-
-  QWidget* bild = backend_->Fenster(*f);
-  ASSERT_NE(bild, nullptr);
-  if (auto* sub = qobject_cast<QMdiSubWindow*>(bild->parentWidget())) bild = sub;
-  EXPECT_TRUE(bild->isVisible());
-  EXPECT_TRUE(bild->windowTitle().contains("Polygonzüge"));
-  Speichern(bild, "quorvane-polygon-messung.png");
+  MdiBild(*f, "Polygonzüge", "quorvane-polygon-messung.png");
 
   ui::user::click(f->PolygonRechnen);
   QCoreApplication::processEvents();
   EXPECT_EQ(f->PolygonRechnen.caption(), "Messung anzeigen");
   EXPECT_EQ(f->PolygonBerechGitter.textMatrix(1, 0), "2");
-  Speichern(bild, "quorvane-polygon-ergebnis.png");
+  MdiBild(*f, "Polygonzüge", "quorvane-polygon-ergebnis.png");
 }
 
 }  // namespace

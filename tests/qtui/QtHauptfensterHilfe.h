@@ -6,15 +6,18 @@
 
 #include <QApplication>
 #include <QMainWindow>
+#include <QMdiSubWindow>
 #include <QWidget>
 #include <filesystem>
 #include <memory>
 
 #include "QtTestHilfe.h"
+#include "batch/Stapelmodul.h"
 #include "protokoll/Druckmodul.h"
 #include "qtui/QtOberflaeche.h"
 #include "shell/ArvoMDIForm.h"
 #include "shell/Startmodul.h"
+#include "shell/commands/Befehlstabelle.h"
 #include "shell/forms/Formularmodul.h"
 #include "store/Optionsmodul.h"
 #include "store/Zustand.h"
@@ -29,7 +32,9 @@ class QtHauptfensterTest : public ::testing::Test {
     ZustandZuruecksetzen();
     EinstellungenZuruecksetzen();
     ProtokollZuruecksetzen();
+    StapelZustandZuruecksetzen();
     FormularZuruecksetzen();
+    BefehlFensterZuruecksetzen();
     backend_ = qtui::Installieren();
     Main();
     QCoreApplication::processEvents();
@@ -49,6 +54,23 @@ class QtHauptfensterTest : public ::testing::Test {
   static void Speichern(QWidget* w, const char* name) {
     std::filesystem::path datei = std::filesystem::path(QUORVANE_BILDORDNER) / name;
     EXPECT_TRUE(w->grab().save(QString::fromStdString(datei.string()))) << datei;
+  }
+
+  // A window's picture: it must be shown, with `titel` in the title of its
+  // MDI frame (its own title when it has none); the frame is saved. Returns
+  // the window's own widget (nullptr when it has none).
+  QWidget* MdiBild(ui::Form& f, const char* titel, const char* datei) {
+    QCoreApplication::processEvents();
+    QWidget* w = backend_->Fenster(f);
+    EXPECT_NE(w, nullptr);
+    if (!w) return nullptr;
+    QWidget* bild = w;
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(w->parentWidget())) bild = sub;
+    EXPECT_TRUE(bild->isVisible());
+    EXPECT_TRUE(bild->windowTitle().contains(QString::fromUtf8(titel)))
+        << bild->windowTitle().toStdString();
+    Speichern(bild, datei);
+    return w;
   }
 
   std::shared_ptr<qtui::QtBackend> backend_;

@@ -61,13 +61,7 @@ class RechenfensterQt : public QtHauptfensterTest {
     W* w = ui::find<W>();
     ASSERT_NE(w, nullptr);
     arbeit(*w);
-    QCoreApplication::processEvents();
-    QWidget* fenster = backend_->Fenster(*w);
-    ASSERT_NE(fenster, nullptr);
-    EXPECT_TRUE(fenster->isVisible());
-    if (auto* sub = qobject_cast<QMdiSubWindow*>(fenster->parentWidget())) fenster = sub;
-    EXPECT_TRUE(fenster->windowTitle().contains(QString::fromStdString(w->caption())));
-    Speichern(fenster, datei);
+    MdiBild(*w, w->caption().c_str(), datei);
   }
   static void Tippen(ui::Control& c, const char* text) {
     ui::user::type(c, text);

@@ -8,9 +8,10 @@
 #include <QMdiSubWindow>
 #include <QWidget>
 #include <filesystem>
-#include <functional>
+#include <tuple>
+#include <vector>
 
-#include "QtTestHilfe.h"
+#include "QtHauptfensterHilfe.h"
 #include "batch/Stapelmodul.h"
 #include "protokoll/Druckmodul.h"
 #include "qtui/QtOberflaeche.h"
@@ -35,92 +36,66 @@ void Eingeben(ui::Control& feld, const char* text) {
   ui::user::key(feld, ui::key::Return);
 }
 
-// The main window on Qt with the given points; `arbeiten` opens and works
-// one window, whose screenshot is saved as `bild`.
-void Aufnahme(const std::vector<std::tuple<const char*, double, double, double>>& punkte,
-              const std::function<ui::Form&(QxarvoMDIForm&)>& arbeiten, const char* titel,
-              const char* bild) {
-  App();
-  ui::installHeadless();
-  ZustandZuruecksetzen();
-  EinstellungenZuruecksetzen();
-  ProtokollZuruecksetzen();
-  StapelZustandZuruecksetzen();
-  FormularZuruecksetzen();
-  BefehlFensterZuruecksetzen();
-  auto backend = qtui::Installieren();
-  Main();
-  StationierungsfensterRegistrieren();
-  Einstellungen().OptProtokollfenster = false;
-  for (const auto& [pnr, r, h, z] : punkte) Kor().PunktAnhaengen(pnr, r, h, z, "", Punktattribute{});
-  FormSymbolleisteFreigeben(true);
-  Stapel().Stapeldateiname = (std::filesystem::path(QUORVANE_BILDORDNER) / "schnitt-qt.sta").string();
-  std::filesystem::remove(Stapel().Stapeldateiname);
-  QCoreApplication::processEvents();
+class SchnittFensterQt : public QtHauptfensterTest {
+ protected:
+  // The stationing windows registered and the job's points (number, Rechts,
+  // Hoch, height).
+  void Punkte(const std::vector<std::tuple<const char*, double, double, double>>& punkte) {
+    StationierungsfensterRegistrieren();
+    Einstellungen().OptProtokollfenster = false;
+    for (const auto& [pnr, r, h, z] : punkte)
+      Kor().PunktAnhaengen(pnr, r, h, z, "", Punktattribute{});
+    FormSymbolleisteFreigeben(true);
+    Stapel().Stapeldateiname =
+        (std::filesystem::path(QUORVANE_BILDORDNER) / "schnitt-qt.sta").string();
+    std::filesystem::remove(Stapel().Stapeldateiname);
+    QCoreApplication::processEvents();
+  }
+};
 
-  auto* haupt = ui::find<QxarvoMDIForm>();
-  ASSERT_NE(haupt, nullptr);
-  ui::Form& f = arbeiten(*haupt);
-  QCoreApplication::processEvents();
-  QWidget* w = backend->Fenster(f);
-  ASSERT_NE(w, nullptr);
-  EXPECT_TRUE(w->isVisible());
-  QWidget* aufnahme = w;
-  if (auto* sub = qobject_cast<QMdiSubWindow*>(w->parentWidget())) aufnahme = sub;
-  EXPECT_TRUE(aufnahme->windowTitle().contains(titel));
-  const auto datei = std::filesystem::path(QUORVANE_BILDORDNER) / bild;
-  EXPECT_TRUE(aufnahme->grab().save(QString::fromStdString(datei.string()))) << datei;
-
-  ui::unloadAll();
-  ui::installHeadless();
-  backend.reset();
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  QCoreApplication::processEvents();
+TEST_F(SchnittFensterQt, Vorwaertsschnitt) {
+  Punkte({{"1000", 4500000.000, 5600000.000, 52.310},
+          {"1001", 4500000.000, 5601000.000, 0},
+          {"2000", 4500100.000, 5600000.000, 52.510},
+          {"2001", 4500100.000, 5601000.000, 0}});
+  ui::user::click(haupt_->ImageVWS);
+  auto* f = ui::find<QxVorwaertsschnittForm>();
+  ASSERT_NE(f, nullptr);
+  for (auto [feld, text] : {std::pair{&f->VorwStandPnr1, "1000"},
+                            {&f->VorwFernPnr1, "1001"},
+                            {&f->VorwRichtungFern1, "0"},
+                            {&f->VorwRichtung1, "50"},
+                            {&f->VorwVK1, "98.5"},
+                            {&f->VorwStandPnr2, "2000"},
+                            {&f->VorwFernPnr2, "2001"},
+                            {&f->VorwRichtungFern2, "0"},
+                            {&f->VorwRichtung2, "350"},
+                            {&f->VorwVK2, ""}})
+    Eingeben(*feld, text);
+  ui::user::type(f->VorwNeuPnr, "3001");
+  EXPECT_EQ(f->VorwNeuRechts.caption(), "4500050.000");
+  EXPECT_EQ(f->VorwTau.caption(), "100.0000");
+  MdiBild(*f, "Vorwärtsschnitt", "quorvane-vorwaertsschnitt.png");
 }
 
-TEST(SchnittFensterQt, Vorwaertsschnitt) {
-  Aufnahme(
-      {{"1000", 4500000.000, 5600000.000, 52.310},
-       {"1001", 4500000.000, 5601000.000, 0},
-       {"2000", 4500100.000, 5600000.000, 52.510},
-       {"2001", 4500100.000, 5601000.000, 0}},
-      [](QxarvoMDIForm& haupt) -> ui::Form& {
-        ui::user::click(haupt.ImageVWS);
-        auto* f = ui::find<QxVorwaertsschnittForm>();
-        EXPECT_NE(f, nullptr);
-        for (auto [feld, text] :
-             {std::pair{&f->VorwStandPnr1, "1000"}, {&f->VorwFernPnr1, "1001"},
-              {&f->VorwRichtungFern1, "0"}, {&f->VorwRichtung1, "50"}, {&f->VorwVK1, "98.5"},
-              {&f->VorwStandPnr2, "2000"}, {&f->VorwFernPnr2, "2001"},
-              {&f->VorwRichtungFern2, "0"}, {&f->VorwRichtung2, "350"}, {&f->VorwVK2, ""}})
-          Eingeben(*feld, text);
-        ui::user::type(f->VorwNeuPnr, "3001");
-        EXPECT_EQ(f->VorwNeuRechts.caption(), "4500050.000");
-        EXPECT_EQ(f->VorwTau.caption(), "100.0000");
-        return *f;
-      },
-      "Vorwärtsschnitt", "quorvane-vorwaertsschnitt.png");
-}
-
-TEST(SchnittFensterQt, Rueckwaertsschnitt) {
-  Aufnahme(
-      {{"100", 4501000, 5602000, 0}, {"200", 4501600, 5602300, 0}, {"300", 4502100, 5601900, 0}},
-      [](QxarvoMDIForm& haupt) -> ui::Form& {
-        ui::user::click(haupt.ImageRWS);
-        auto* f = ui::find<QxRueckwaertsschnittForm>();
-        EXPECT_NE(f, nullptr);
-        ui::user::click(f->RueckwOptionCollins);
-        for (auto [feld, text] :
-             {std::pair{&f->RueckPnr1, "100"}, {&f->RueckRichtung1, "347.6851"},
-              {&f->RueckPnr2, "200"}, {&f->RueckRichtung2, "397.9435"}, {&f->RueckPnr3, "300"},
-              {&f->RueckRichtung3, "44.6991"}})
-          Eingeben(*feld, text);
-        ui::user::type(f->RueckNeuPnr, "500");
-        EXPECT_EQ(f->RueckNeuRechts.caption(), "4501450.006");
-        EXPECT_EQ(f->RueckTau2.caption(), "24.5419");
-        return *f;
-      },
-      "Rückwärtsschnitt", "quorvane-rueckwaertsschnitt.png");
+TEST_F(SchnittFensterQt, Rueckwaertsschnitt) {
+  Punkte(
+      {{"100", 4501000, 5602000, 0}, {"200", 4501600, 5602300, 0}, {"300", 4502100, 5601900, 0}});
+  ui::user::click(haupt_->ImageRWS);
+  auto* f = ui::find<QxRueckwaertsschnittForm>();
+  ASSERT_NE(f, nullptr);
+  ui::user::click(f->RueckwOptionCollins);
+  for (auto [feld, text] : {std::pair{&f->RueckPnr1, "100"},
+                            {&f->RueckRichtung1, "347.6851"},
+                            {&f->RueckPnr2, "200"},
+                            {&f->RueckRichtung2, "397.9435"},
+                            {&f->RueckPnr3, "300"},
+                            {&f->RueckRichtung3, "44.6991"}})
+    Eingeben(*feld, text);
+  ui::user::type(f->RueckNeuPnr, "500");
+  EXPECT_EQ(f->RueckNeuRechts.caption(), "4501450.006");
+  EXPECT_EQ(f->RueckTau2.caption(), "24.5419");
+  MdiBild(*f, "Rückwärtsschnitt", "quorvane-rueckwaertsschnitt.png");
 }
 
 }  // namespace

@@ -44,14 +44,9 @@ TEST_F(TheoFensterQt, GeoeffnetMitEinerEmuliertenZeile) {
   QCoreApplication::processEvents();
   EXPECT_GE(KorIndex(Wert("1001")), 0);
 
-  QWidget* w = backend_->Fenster(*f);
+  QWidget* w = MdiBild(*f, "Quorvane TheoForm", "quorvane-theo.png");
   ASSERT_NE(w, nullptr);
-  EXPECT_TRUE(w->isVisible());
-  QWidget* bild = w;
-  if (auto* sub = qobject_cast<QMdiSubWindow*>(w->parentWidget())) bild = sub;
-  EXPECT_TRUE(bild->windowTitle().contains("Quorvane TheoForm"));
   EXPECT_EQ(w->findChildren<QComboBox*>().size(), 5);
-  Speichern(bild, "quorvane-theo.png");
   std::filesystem::remove(Programmordner() / "QuorvaneTh.ini");
 }
 
