@@ -179,7 +179,7 @@ TEST_F(Dis, DruckangebotNachDemSchreiben) {
   Einstellungen().OptDruckabfrage = true;
   auto& f = Oeffnen();
   Paar(f, "1", "2", "100");
-  job_->h.answerMessage(kMeldungNein, "");
+  job_->h.answerMessage(kMeldungNein, "drucken");
   ui::user::click(f.DisEnd10);
   EXPECT_EQ(ui::find<QxDisForm>(), nullptr);
   EXPECT_EQ(job_->Meldungen().size(), 1u);

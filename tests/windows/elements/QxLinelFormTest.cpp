@@ -503,16 +503,21 @@ TEST_F(Linel, AufzeichnungInLeerenAuftragAbgespielt) {
 
 TEST_F(Linel, WiedergabeRechnetMitGelesenenMassen) {
   // Anlegemaß 10.0004 is recorded with 4 decimals and shown with 3; E= and
-  // the rows use 10.0004.
+  // the rows use 10.0004. Point 24 at Linie 20.0003 tells the two apart:
+  // 10.0004 + 20.0003 = 30.0007 shows 30.001, the shown 10.000 would give
+  // 30.000.
+  Neu({{"20", 0, 0}, {"21", 0, 100}, {"22", -3, 20}, {"24", 0, 20.0003}});
   const auto sta = job_->Ordner() / "werte.sta";
   testsupport::DateiBytesSchreiben(sta,
                                    "M  VR 24.40 Linienelemente\r\nPAN       20    10.0004\r\n"
-                                   "PEN       21     0.0000\r\nNR        22\r\nE  (Ende)\r\n");
+                                   "PEN       21     0.0000\r\nNR        22\r\nNR        24\r\n"
+                                   "E  (Ende)\r\n");
   job_->Abspielen(sta, [](Berechnungsfenster& w) {
     auto& f = static_cast<QxLinelForm&>(w);
     EXPECT_EQ(f.LinelAnlegemass.text(), "10.000");
     EXPECT_DOUBLE_EQ(f.LinelAnlegemassWert, 10.0004);
     EXPECT_EQ(f.LinelGitter.textMatrix(0, 3), "    30.000");
+    EXPECT_EQ(f.LinelGitter.textMatrix(1, 3), "    30.001");
   });
   const auto z = Auftrag::Zeilen(job_->Protokoll());
   ASSERT_GE(z.size(), 14u);

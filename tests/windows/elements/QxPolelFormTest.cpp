@@ -224,7 +224,7 @@ TEST_F(Polel, DreiZeilenProtokollUndStapelBytegenau) {
   EXPECT_EQ(f.PolelAnschlussrichtungWert, 0);
   // The print offer of closing button 0 (Druckabfrage on, Einzelprotokoll there).
   Einstellungen().OptDruckabfrage = true;
-  job_->h.answerMessage(kMeldungNein, "");
+  job_->h.answerMessage(kMeldungNein, "drucken");
   ui::user::click(f.PolelEnd(0));
   EXPECT_EQ(ui::find<QxPolelForm>(), nullptr);
 }

@@ -132,6 +132,7 @@ class Fenstertestfall : public ::testing::Test {
   void TearDown() override {
     if (job_) {
       EXPECT_TRUE(job_->h.failures().empty());
+      EXPECT_TRUE(job_->h.scriptDone()) << job_->h.pendingSteps();
     }
     job_.reset();
   }
