@@ -1,7 +1,9 @@
 #include "windows/elements/Elementhilfen.h"
 
+#include "batch/Stapelmodul.h"
 #include "shell/forms/Formularmodul.h"
 #include "store/Koordinatenmodul.h"
+#include "store/Meldung.h"
 
 namespace element {
 
@@ -35,6 +37,25 @@ int PunktUebernehmen(Wert nummer, const Punktfelder& f) {
   GrafikPunktHervorheben(f.marke, f.pnr, f.rechts, f.hoch, f.symbol, 1, kGrafikRot);
   Formular().LetzterPunkt = Wert(f.pnr);
   return i;
+}
+
+bool ListePlatz(int index) {
+  if (index < kListePlaetze) return true;
+  Meldung(kListeVoll, MeldungsKnoepfe::OK, MeldungsSymbol::Ausruf);
+  return false;
+}
+
+bool NummernLesen(std::vector<std::string>& nummern) {
+  std::string nr;
+  while (StapelLesenNr(nr) == kStapelGefunden) {
+    if (static_cast<int>(nummern.size()) >= kListePlaetze) {
+      Meldung(std::string(kListeVoll) + "\rDer Stapel wird abgebrochen.", MeldungsKnoepfe::OK,
+              MeldungsSymbol::Ausruf);
+      return false;
+    }
+    nummern.push_back(nr);
+  }
+  return true;
 }
 
 }  // namespace element

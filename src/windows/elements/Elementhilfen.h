@@ -2,6 +2,7 @@
 // Small helpers the windows of this folder share.
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "graphics/Grafikmodul.h"
 #include "store/Bibliotheksmodul.h"
@@ -69,5 +70,16 @@ inline std::function<void()> WeiterMitNummer(ui::TextBox& feld, ui::Control& run
 // The message of a point list that is full.
 inline constexpr const char* kListeVoll =
     "Die Liste ist voll: es können höchstens 1001 Punkte aufgenommen werden.";
+
+// The rows a point list of the line and polar elements holds.
+inline constexpr int kListePlaetze = 1001;
+
+// Whether row `index` (from 0) fits the point list; the message when not.
+bool ListePlatz(int index);
+
+// Replay: the NR records of the module (all of them, before anything is
+// shown). false, with the message that also ends the run, when there are
+// more than the list holds.
+bool NummernLesen(std::vector<std::string>& nummern);
 
 }  // namespace element

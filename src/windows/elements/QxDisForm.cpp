@@ -249,10 +249,7 @@ void QxDisForm::DisGitterInkrement(int schritt) {
     DisAnzahl = DisPaarIndex;
     if (g.row() % 2 == 0 && DisPaarIndex <= kPaareMax) {
       Paar& paar = DisPaare[static_cast<size_t>(DisPaarIndex)];
-      GrafikElementInitialisieren(paar.Marke1);
-      GrafikElementInitialisieren(paar.Marke2);
-      GrafikElementInitialisieren(paar.Linie);
-      paar.Gefunden1 = paar.Gefunden2 = false;
+      paar.Leeren();
     }
   }
   DisLetzteSpalte = g.col();
@@ -395,10 +392,7 @@ void QxDisForm::DisDelete() {
   for (int j = p; j < DisAnzahl - 1; ++j)
     DisPaare[static_cast<size_t>(j)] = DisPaare[static_cast<size_t>(j + 1)];
   Paar& frei = DisPaare[static_cast<size_t>(DisAnzahl - 1)];
-  GrafikElementInitialisieren(frei.Marke1);
-  GrafikElementInitialisieren(frei.Marke2);
-  GrafikElementInitialisieren(frei.Linie);
-  frei.Gefunden1 = frei.Gefunden2 = false;
+  frei.Leeren();
   DisPaarIndex = p;
   --DisAnzahl;
   g.select(r, 0);
@@ -498,10 +492,7 @@ Berechnungsfenster::Wiedergabeergebnis QxDisForm::Wiedergabe() {
   }
   DisAnzahl = n;
   Paar& offen = DisPaare[static_cast<size_t>(n)];
-  GrafikElementInitialisieren(offen.Marke1);
-  GrafikElementInitialisieren(offen.Marke2);
-  GrafikElementInitialisieren(offen.Linie);
-  offen.Gefunden1 = offen.Gefunden2 = false;
+  offen.Leeren();
   // The open pair below, and two empty rows more.
   if (g.rows() < 2 * n + 2) g.setRows(2 * n + 2);
   g.setRows(g.rows() + 2);

@@ -55,6 +55,13 @@ class QxDisForm : public Berechnungsfenster {
     GrafikLinie Linie;
     bool Gefunden1 = false, Gefunden2 = false;  // the look-ups succeeded
     bool Vollstaendig() const { return Gefunden1 && Gefunden2; }
+    // Fresh graphics records and no look-up done (the values stay).
+    void Leeren() {
+      GrafikElementInitialisieren(Marke1);
+      GrafikElementInitialisieren(Marke2);
+      GrafikElementInitialisieren(Linie);
+      Gefunden1 = Gefunden2 = false;
+    }
   };
   static constexpr int kPaareMax = 1001;
   std::vector<Paar> DisPaare = std::vector<Paar>(kPaareMax + 1);

@@ -331,10 +331,17 @@ void QxLinelForm::LinelGitterAn() {
 // ---------------------------------------------------------------------------
 // Point rows
 
-bool QxLinelForm::ZeilePlatz(int index) {
-  if (index < kZeilenMax) return true;
-  Meldung(element::kListeVoll, MeldungsKnoepfe::OK, MeldungsSymbol::Ausruf);
-  return false;
+void QxLinelForm::ZeileZeigen(Zeile& z, double linie, double seitw) {
+  double fussR = 0, fussH = 0;
+  const bool lot = BerechLotfusspunkt(LinelAnfangRechts, LinelAnfangHoch, LinelEndeRechts,
+                                      LinelEndeHoch, z.Rechts, z.Hoch, fussR, fussH) == 0;
+  ZeilenpunktZeichnen(z, fussR, fussH, lot);
+  LinelZeige(z.Rechts, z.Hoch, linie + LinelAnlegemassWert, seitw, z.Symbol, 1);
+  if (ZweiZeilen()) {
+    double linieRed = 0, seitwRed = 0;
+    BerechMassstabAnwenden(LinelMassstab, linie, seitw, linieRed, seitwRed);
+    LinelZeigeRed(linieRed + LinelAnlegemassWert, seitwRed, 1);
+  }
 }
 
 void QxLinelForm::ZeilenpunktZeichnen(Zeile& z, double fussR, double fussH, bool mitLot) {
@@ -353,7 +360,7 @@ int QxLinelForm::LinelGitterEinzel(int modus, int taste) {
   const std::string pnr = BibTrimAlles(Wert(g.text()));
   if (taste == ui::key::Return && pnr.empty()) return 0;
   if (pnr.empty()) return -1;
-  if (!ZeilePlatz(i)) return -1;
+  if (!element::ListePlatz(i)) return -1;
   Zeile& z = LinelZeilen[static_cast<size_t>(i)];
   Wert nummer(pnr);
   const int k = KorFind(nummer);
@@ -369,16 +376,7 @@ int QxLinelForm::LinelGitterEinzel(int modus, int taste) {
   if (BerechLinienelemente(LinelAnfangRechts, LinelAnfangHoch, LinelEndeRechts, LinelEndeHoch,
                            z.Rechts, z.Hoch, linie, seitw) != 0)
     return 1;
-  double fussR = 0, fussH = 0;
-  const bool lot = BerechLotfusspunkt(LinelAnfangRechts, LinelAnfangHoch, LinelEndeRechts,
-                                      LinelEndeHoch, z.Rechts, z.Hoch, fussR, fussH) == 0;
-  ZeilenpunktZeichnen(z, fussR, fussH, lot);
-  LinelZeige(z.Rechts, z.Hoch, linie + LinelAnlegemassWert, seitw, z.Symbol, 1);
-  if (ZweiZeilen()) {
-    double linieRed = 0, seitwRed = 0;
-    BerechMassstabAnwenden(LinelMassstab, linie, seitw, linieRed, seitwRed);
-    LinelZeigeRed(linieRed + LinelAnlegemassWert, seitwRed, 1);
-  }
+  ZeileZeigen(z, linie, seitw);
   if (modus == 0) {
     LinelGitterInkrement(-1);
   } else if (modus == -1) {
@@ -562,24 +560,15 @@ void QxLinelForm::LinelStreifen() {
       break;
     const double saum = BibWertAusText(LinelSaum.text());
     if (saum <= 0 || std::fabs(seitw) < saum) {
-      if (!ZeilePlatz(LinelZeilenIndex)) break;
+      if (!element::ListePlatz(LinelZeilenIndex)) break;
       Zeile& z = LinelZeilen[static_cast<size_t>(LinelZeilenIndex)];
       z.Pnr = pnr;
       z.Rechts = rechts;
       z.Hoch = hoch;
       z.Hoehe = 0;
       z.Symbol = kor.KorSymbol(i);
-      double fussR = 0, fussH = 0;
-      const bool lot = BerechLotfusspunkt(LinelAnfangRechts, LinelAnfangHoch, LinelEndeRechts,
-                                          LinelEndeHoch, rechts, hoch, fussR, fussH) == 0;
-      ZeilenpunktZeichnen(z, fussR, fussH, lot);
       g.setText(pnr);
-      LinelZeige(rechts, hoch, linie + LinelAnlegemassWert, seitw, z.Symbol, 1);
-      if (ZweiZeilen()) {
-        double linieRed = 0, seitwRed = 0;
-        BerechMassstabAnwenden(LinelMassstab, linie, seitw, linieRed, seitwRed);
-        LinelZeigeRed(linieRed + LinelAnlegemassWert, seitwRed, 1);
-      }
+      ZeileZeigen(z, linie, seitw);
     }
     von = BibTextAusWert(Wert(BibWertAusText(pnr) + 1));
   }
@@ -694,15 +683,7 @@ Berechnungsfenster::Wiedergabeergebnis QxLinelForm::Wiedergabe() {
   LinelBernr.setText(BibTextAusWert(Opt().Berechnungsnummer));
   // Every NR record is read before anything is shown.
   std::vector<std::string> nummern;
-  std::string nr;
-  while (StapelLesenNr(nr) == kStapelGefunden) {
-    if (static_cast<int>(nummern.size()) >= kZeilenMax) {
-      Meldung(std::string(element::kListeVoll) + "\rDer Stapel wird abgebrochen.",
-              MeldungsKnoepfe::OK, MeldungsSymbol::Ausruf);
-      return Wiedergabeergebnis::Gemeldet;
-    }
-    nummern.push_back(nr);
-  }
+  if (!element::NummernLesen(nummern)) return Wiedergabeergebnis::Gemeldet;
 
   // The line is computed from the values read, not from their rounded texts.
   auto werte = [&] {

@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "graphics/Grafikmodul.h"
+#include "windows/elements/Elementhilfen.h"
 #include "windows/frame/Berechnungsfenster.h"
 
 class QxLinelForm : public Berechnungsfenster {
@@ -115,7 +116,7 @@ class QxLinelForm : public Berechnungsfenster {
     GrafikMarke Marke;
     GrafikLinie Lot;  // perpendicular from the point to its foot on the line
   };
-  static constexpr int kZeilenMax = 1001;
+  static constexpr int kZeilenMax = element::kListePlaetze;
   std::vector<Zeile> LinelZeilen = std::vector<Zeile>(kZeilenMax + 1);
   int LinelZeilenIndex = 0;
   int LinelZeilenAnzahl = 0;
@@ -149,7 +150,9 @@ class QxLinelForm : public Berechnungsfenster {
 
  private:
   void ZeilenpunktZeichnen(Zeile& z, double fussR, double fussH, bool mitLot);
-  bool ZeilePlatz(int index);
+  // A row's point (the foot point, the point and its row of the grid, the
+  // reduced row below in the two-row layout).
+  void ZeileZeigen(Zeile& z, double linie, double seitw);
   void GitterTasteUnten(int& taste, int shift);
   void GitterZeichenTippen(int& zeichen);
   void GitterMaus();

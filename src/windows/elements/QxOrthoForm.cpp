@@ -396,19 +396,22 @@ void QxOrthoForm::OrthoGitterAbszisse() {
 void QxOrthoForm::OrthoGitterOrdinate() {
   OrthoLetzteTaste = 0;
   ui::Grid& g = OrthoGitter;
-  const int z = g.row();
-  const std::string pnr = BibTrimAlles(Wert(g.textMatrix(z, 0)));
+  ZeileBerechnen(g.row());
+  FormGitterSpalteSetzen(g, 5);
+}
+
+void QxOrthoForm::ZeileBerechnen(int z) {
+  ui::Grid& g = OrthoGitter;
   double werte[2];
   for (int i = 0; i < 2; ++i) {
     std::string text = g.textMatrix(z, 3 + i);
     werte[i] = BibWertAusText(text);
     g.setTextMatrix(z, 3 + i, text);
   }
-  PunktBerechnen(pnr, werte[0], werte[1]);
-  FormGitterSpalteSetzen(g, 5);
+  PunktBerechnen(BibTrimAlles(Wert(g.textMatrix(z, 0))), werte[0], werte[1]);
 }
 
-bool QxOrthoForm::PunktBerechnen(const std::string& pnr, double linie, double seitw) {
+void QxOrthoForm::PunktBerechnen(const std::string& pnr, double linie, double seitw) {
   OrthoNeuPnr = pnr;
   OrthoAbszisse = linie;
   OrthoOrdinate = seitw;
@@ -425,7 +428,6 @@ bool QxOrthoForm::PunktBerechnen(const std::string& pnr, double linie, double se
   berechnet_ = true;
   berechneteZeile_ = OrthoGitter.row();
   berechneteZellen_ = Berechnungszellen();
-  return true;
 }
 
 std::array<std::string, 3> QxOrthoForm::Berechnungszellen() const {
@@ -463,13 +465,7 @@ int QxOrthoForm::OrthoGitterSymbol() {
       g.setFocus();
       return -1;
     }
-    double werte[2];
-    for (int i = 0; i < 2; ++i) {
-      std::string text = g.textMatrix(z, 3 + i);
-      werte[i] = BibWertAusText(text);
-      g.setTextMatrix(z, 3 + i, text);
-    }
-    PunktBerechnen(pnr, werte[0], werte[1]);
+    ZeileBerechnen(z);
     g.setCol(5);
   }
   if (Kor().KorAnzahl() >= kKorMaxPunkte && KorIndex(Wert(OrthoNeuPnr)) < 0) {

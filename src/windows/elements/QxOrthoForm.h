@@ -140,7 +140,10 @@ class QxOrthoForm : public Berechnungsfenster {
  private:
   void AnlegemassVerlassen();
   void EndmassVerlassen();
-  bool PunktBerechnen(const std::string& pnr, double linie, double seitw);
+  void PunktBerechnen(const std::string& pnr, double linie, double seitw);
+  // Computes the point of grid row z from its cells ("," read as "." and
+  // written back).
+  void ZeileBerechnen(int z);
   std::array<std::string, 3> Berechnungszellen() const;
   bool ZeileBerechnet() const;
   void RingLoeschen();

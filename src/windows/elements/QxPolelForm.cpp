@@ -294,12 +294,6 @@ void QxPolelForm::PolelGitterAn() {
 // ---------------------------------------------------------------------------
 // Point rows
 
-bool QxPolelForm::ZeilePlatz(int index) {
-  if (index < kZeilenMax) return true;
-  Meldung(element::kListeVoll, MeldungsKnoepfe::OK, MeldungsSymbol::Ausruf);
-  return false;
-}
-
 bool QxPolelForm::PolarRechnen(Zeile& z) {
   return BerechPolarelemente(PolelStandRechts, PolelStandHoch, PolelAnschlussRechts,
                              PolelAnschlussHoch, PolelRichtungswinkel, PolelAnschlussrichtungWert,
@@ -320,7 +314,7 @@ int QxPolelForm::PolelGitterEinzel(int schritt) {
   }
   const int i = g.row();
   PolelZeilenIndex = i;
-  if (!ZeilePlatz(i)) return -1;
+  if (!element::ListePlatz(i)) return -1;
   Zeile& z = PolelZeilen[static_cast<size_t>(i)];
   z.Pnr = text;
   Wert nummer(text);
@@ -491,7 +485,7 @@ void QxPolelForm::PolelStreifen() {
       break;
     const double saum = BibWertAusText(PolelSaum.text());
     if (saum <= 0 || std::fabs(seitw) < saum) {
-      if (!ZeilePlatz(PolelZeilenIndex)) break;
+      if (!element::ListePlatz(PolelZeilenIndex)) break;
       Zeile& z = PolelZeilen[static_cast<size_t>(PolelZeilenIndex)];
       z.Pnr = pnr;
       z.Rechts = rechts;
@@ -616,15 +610,7 @@ Berechnungsfenster::Wiedergabeergebnis QxPolelForm::Wiedergabe() {
   double richtung = 0, strecke = 0;
   if (StapelLesenPnrMitWerte(pan, pen, richtung, strecke) < 0) return Wiedergabeergebnis::Fehler;
   std::vector<std::string> nummern;
-  std::string nr;
-  while (StapelLesenNr(nr) == kStapelGefunden) {
-    if (static_cast<int>(nummern.size()) >= kZeilenMax) {
-      Meldung(std::string(element::kListeVoll) + "\rDer Stapel wird abgebrochen.",
-              MeldungsKnoepfe::OK, MeldungsSymbol::Ausruf);
-      return Wiedergabeergebnis::Gemeldet;
-    }
-    nummern.push_back(nr);
-  }
+  if (!element::NummernLesen(nummern)) return Wiedergabeergebnis::Gemeldet;
   PolelRißbez.setText(BibTextAusWert(Opt().Rissbezeichnung));
   PolelBernr.setText(BibTextAusWert(Opt().Berechnungsnummer));
   PolelAnschlussrichtungWert = richtung;

@@ -26,6 +26,7 @@
 #include <vector>
 
 #include "graphics/Grafikmodul.h"
+#include "windows/elements/Elementhilfen.h"
 #include "windows/frame/Berechnungsfenster.h"
 
 class QxPolelForm : public Berechnungsfenster {
@@ -116,7 +117,7 @@ class QxPolelForm : public Berechnungsfenster {
     GrafikMarke Marke;
     GrafikLinie Strahl;  // ray from the point to the station
   };
-  static constexpr int kZeilenMax = 1001;
+  static constexpr int kZeilenMax = element::kListePlaetze;
   std::vector<Zeile> PolelZeilen = std::vector<Zeile>(kZeilenMax + 1);
   int PolelZeilenIndex = 0;
   int PolelZeilenAnzahl = 0;
@@ -149,7 +150,6 @@ class QxPolelForm : public Berechnungsfenster {
   void VorAnschlussan() override { PolelAnschlussrichtungWert = PolelAnschlussstreckeWert = 0; }
 
  private:
-  bool ZeilePlatz(int index);
   bool PolarRechnen(Zeile& z);
   void ZeilenpunktZeichnen(Zeile& z);
   void Schreiben();
