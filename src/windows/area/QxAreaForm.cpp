@@ -54,19 +54,20 @@ QxAreaForm::QxAreaForm() : Berechnungsfenster("QxAreaForm") {
   AreaText(16).setWordWrap(true);
   AreaText(20).setWordWrap(true);
   // The fields that only show results: right-aligned, no typing, no tab stop.
-  for (ui::TextBox* t : {&Area_SGerechnet, &Area_D, &Area_WS, &Area_Fläche, &AreaFlächeVolleM,
-                         &Area_Bogenfläche, &Area_Umring, &Area_GKRedfläche,
-                         &Area_GKRedflächeVolleM}) {
+  for (ui::TextBox* t :
+       {&Area_SGerechnet, &Area_D, &Area_WS, &Area_Fläche, &AreaFlächeVolleM, &Area_Bogenfläche,
+        &Area_Umring, &Area_GKRedfläche, &Area_GKRedflächeVolleM}) {
     t->setAlignment(ui::Alignment::Right);
     t->setLocked(true);
     t->setTabStop(false);
   }
   Area_Bogengröße(0).setValue(true);
-  for (ui::Control* c : {static_cast<ui::Control*>(&Area_AktPnr), static_cast<ui::Control*>(&Area_Radius),
-                         static_cast<ui::Control*>(&Area_Bogengröße(0)),
-                         static_cast<ui::Control*>(&Area_Bogengröße(1)),
-                         static_cast<ui::Control*>(&Area_Flächenbezeichnung),
-                         static_cast<ui::Control*>(&AreaÜbernehmen)})
+  for (ui::Control* c :
+       {static_cast<ui::Control*>(&Area_AktPnr), static_cast<ui::Control*>(&Area_Radius),
+        static_cast<ui::Control*>(&Area_Bogengröße(0)),
+        static_cast<ui::Control*>(&Area_Bogengröße(1)),
+        static_cast<ui::Control*>(&Area_Flächenbezeichnung),
+        static_cast<ui::Control*>(&AreaÜbernehmen)})
     c->setEnabled(false);
   AreaEnd10.setVisible(false);
 
@@ -107,14 +108,10 @@ QxAreaForm::QxAreaForm() : Berechnungsfenster("QxAreaForm") {
       return;
     }
     Area_AnfPnr.setText(AreaPnr[0]);
-    Area_AnfRechts.setCaption(Zahl(AreaRechts[0]));
-    Area_AnfHoch.setCaption(Zahl(AreaHoch[0]));
-    Area_AnfHöhe.setCaption(Hoehe(AreaHoehe[0]));
-    Area_AnfSym.setCaption(AreaSymbol[0]);
-    for (ui::Control* c : {static_cast<ui::Control*>(&Area_AktPnr),
-                           static_cast<ui::Control*>(&Area_Bogengröße(0)),
-                           static_cast<ui::Control*>(&Area_Bogengröße(1)),
-                           static_cast<ui::Control*>(&Area_Radius)})
+    PunktZeigen(0, Area_AnfRechts, Area_AnfHoch, Area_AnfHöhe, &Area_AnfSym);
+    for (ui::Control* c :
+         {static_cast<ui::Control*>(&Area_AktPnr), static_cast<ui::Control*>(&Area_Bogengröße(0)),
+          static_cast<ui::Control*>(&Area_Bogengröße(1)), static_cast<ui::Control*>(&Area_Radius)})
       c->setEnabled(true);
     Area_AnfPnr.setEnabled(false);
     Area_AktPnr.setFocus();
@@ -208,9 +205,9 @@ QxAreaForm::QxAreaForm() : Berechnungsfenster("QxAreaForm") {
   r.ersterPunkt = &Area_AnfPnr;
   r.abbruch = &AreaEnd0;
   r.ok = &AreaEnd10;
-  r.feldnummern = {{&Area_AktPnr, 4},         {&Area_Bogengröße(0), 5},
-                   {&Area_Bogengröße(1), 5},  {&Area_Flächenbezeichnung, 6},
-                   {&Area_Radius, 7},         {&Area_SGemessen, 8}};
+  r.feldnummern = {{&Area_AktPnr, 4},        {&Area_Bogengröße(0), 5},
+                   {&Area_Bogengröße(1), 5}, {&Area_Flächenbezeichnung, 6},
+                   {&Area_Radius, 7},        {&Area_SGemessen, 8}};
   r.grafikKleinpunkt = [this] {
     // The boundary: side and mark of every slot up to one beyond the last
     // point. A slot's line and arc both go (a side drawn as a line by an
@@ -226,7 +223,7 @@ QxAreaForm::QxAreaForm() : Berechnungsfenster("QxAreaForm") {
   };
   r.grafikBeimLaden = [this] {
     return Grafiktabelle{Marke(AreaMarke[0]), Marke(AreaMarke[1]), Linie(AreaLinie[0]),
-                         Linie(AreaLinie[1]), Bogen(AreaBogen[0]),  Bogen(AreaBogen[1])};
+                         Linie(AreaLinie[1]), Bogen(AreaBogen[0]), Bogen(AreaBogen[1])};
   };
   r.stapelKnoepfeBeimLaden = false;
   r.druckfrage = Druckfrage::BeimSchliessen;
@@ -285,8 +282,8 @@ void QxAreaForm::Abschluss(int art) {
 
 void QxAreaForm::AreaFelderInit() {
   Area_AnfPnr.setEnabled(true);
-  for (ui::Label* l : {&AreaTextZähler, &Area_VorPnr, &Area_VorRechts, &Area_VorHoch,
-                       &Area_VorHöhe, &Area_VorSym})
+  for (ui::Label* l :
+       {&AreaTextZähler, &Area_VorPnr, &Area_VorRechts, &Area_VorHoch, &Area_VorHöhe, &Area_VorSym})
     l->setCaption("");
   AreaBogenwahlAktiv = false;
   Area_Bogengröße(0).setValue(true);
@@ -396,10 +393,7 @@ void QxAreaForm::WeitererPunkt(const std::string& p) {
   AreaGrafikRand(AreaRechts[k - 1], AreaHoch[k - 1], AreaRechts[k], AreaHoch[k], n - 1);
   AreaSGerechnet = BerechAbstand(AreaRechts[k - 1], AreaHoch[k - 1], AreaRechts[k], AreaHoch[k]);
 
-  Area_AktRechts.setCaption(Zahl(AreaRechts[k]));
-  Area_AktHoch.setCaption(Zahl(AreaHoch[k]));
-  Area_AktHöhe.setCaption(Hoehe(AreaHoehe[k]));
-  Area_AktSym.setCaption(AreaSymbol[k]);
+  PunktZeigen(k, Area_AktRechts, Area_AktHoch, Area_AktHöhe, &Area_AktSym);
   Area_SGemessen.setText("");
   Area_WS.setText("");
   SeiteZeigen();
@@ -536,11 +530,8 @@ void QxAreaForm::FlaecheLetztenPunktEntfernen() {
   }
   auto punktLabels = [this](ui::Label& pnr, ui::Label& rechts, ui::Label& hoch, ui::Label& hoehe,
                             int i) {
-    const size_t k = static_cast<size_t>(i);
-    pnr.setCaption(AreaPnr[k]);
-    rechts.setCaption(Zahl(AreaRechts[k]));
-    hoch.setCaption(Zahl(AreaHoch[k]));
-    hoehe.setCaption(Hoehe(AreaHoehe[k]));
+    pnr.setCaption(AreaPnr[static_cast<size_t>(i)]);
+    PunktZeigen(static_cast<size_t>(i), rechts, hoch, hoehe);
   };
   auto leeren = [](std::initializer_list<ui::Label*> labels) {
     for (ui::Label* l : labels) l->setCaption("");
@@ -567,9 +558,7 @@ void QxAreaForm::FlaecheLetztenPunktEntfernen() {
       else
         punktLabels(Area_VorPnr, Area_VorRechts, Area_VorHoch, Area_VorHöhe, n - 1);
       Area_AktPnr.setText(AreaPnr[static_cast<size_t>(n)]);
-      Area_AktRechts.setCaption(Zahl(AreaRechts[static_cast<size_t>(n)]));
-      Area_AktHoch.setCaption(Zahl(AreaHoch[static_cast<size_t>(n)]));
-      Area_AktHöhe.setCaption(Hoehe(AreaHoehe[static_cast<size_t>(n)]));
+      PunktZeigen(static_cast<size_t>(n), Area_AktRechts, Area_AktHoch, Area_AktHöhe);
       Area_AktSym.setCaption("");
     }
   }
@@ -692,18 +681,12 @@ Berechnungsfenster::Wiedergabeergebnis QxAreaForm::Wiedergabe() {
     if (i == 0) {
       Area_AnfPnr.setText(AreaPnr[0]);
       Area_AnfPnr.setLocked(true);
-      Area_AnfRechts.setCaption(Zahl(AreaRechts[0]));
-      Area_AnfHoch.setCaption(Zahl(AreaHoch[0]));
-      Area_AnfHöhe.setCaption(Hoehe(AreaHoehe[0]));
-      Area_AnfSym.setCaption(AreaSymbol[0]);
+      PunktZeigen(0, Area_AnfRechts, Area_AnfHoch, Area_AnfHöhe, &Area_AnfSym);
       continue;
     }
     Area_AktPnr.setText(AreaPnr[k]);
     Area_AktPnr.setLocked(true);
-    Area_AktRechts.setCaption(Zahl(AreaRechts[k]));
-    Area_AktHoch.setCaption(Zahl(AreaHoch[k]));
-    Area_AktHöhe.setCaption(Hoehe(AreaHoehe[k]));
-    Area_AktSym.setCaption(AreaSymbol[k]);
+    PunktZeigen(k, Area_AktRechts, Area_AktHoch, Area_AktHöhe, &Area_AktSym);
     // Side i - 1.
     const size_t s = k - 1;
     AreaSGerechnet = BerechAbstand(AreaRechts[s], AreaHoch[s], AreaRechts[k], AreaHoch[k]);
@@ -743,4 +726,12 @@ Berechnungsfenster::Wiedergabeergebnis QxAreaForm::Wiedergabe() {
   ErgebnisseZeigen();
   ProtokollSchreiben();
   return Wiedergabeergebnis::Fertig;
+}
+
+void QxAreaForm::PunktZeigen(std::size_t k, ui::Label& rechts, ui::Label& hoch, ui::Label& hoehe,
+                             ui::Label* symbol) {
+  rechts.setCaption(Zahl(AreaRechts[k]));
+  hoch.setCaption(Zahl(AreaHoch[k]));
+  hoehe.setCaption(Hoehe(AreaHoehe[k]));
+  if (symbol) symbol->setCaption(AreaSymbol[k]);
 }

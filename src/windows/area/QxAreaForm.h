@@ -167,6 +167,10 @@ class QxAreaForm : public Berechnungsfenster {
   void onKeyDown(int& taste, int shift) override;
 
  private:
+  // Point k of the list in the labels of a point row (coordinates, height;
+  // the symbol code where a label is given).
+  void PunktZeigen(std::size_t k, ui::Label& rechts, ui::Label& hoch, ui::Label& hoehe,
+                   ui::Label* symbol = nullptr);
   // The side kind of side n from the radius r and the arc-size option.
   std::int16_t Seitenart(int n, double r) const;
   void MarkeErneuern(int i);
