@@ -3,15 +3,25 @@
 #include <array>
 #include <cmath>
 
+#include "protokoll/DruckErgebnis.h"
+#include "protokoll/Druckmodul.h"
+#include "store/Bibliotheksmodul.h"
+#include "store/Zustand.h"
 
 namespace {
-constexpr std::array<const char*, kDreiDArten> kTitel = {
-    "3D Raumstrecke", "3D Mitte", "3D Schwerpunkt", "3D Lotabstand", "3D Kanalmeßstab",
-    "3D Winkel"};
+constexpr std::array<const char*, kDreiDArten> kTitel = {"3D Raumstrecke",  "3D Mitte",
+                                                         "3D Schwerpunkt",  "3D Lotabstand",
+                                                         "3D Kanalmeßstab", "3D Winkel"};
 }  // namespace
 
 std::string DreiDProtokolltitel(int art) {
   return art >= 0 && art < kDreiDArten ? kTitel[static_cast<size_t>(art)] : "";
+}
+
+void DreiDProtokollkopfSchreiben(int art) {
+  if (art >= 0 && art < kDreiDArten) Opt().RechenTitel = BibTitelText(DreiDProtokolltitel(art));
+  DruckKopf();
+  Druck3DKopf();
 }
 
 std::string DreiDStapeltitel(int art) {

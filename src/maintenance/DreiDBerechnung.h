@@ -11,6 +11,9 @@ inline constexpr int kDreiDArten = 6;
 // The Protokoll title of a kind ("3D Raumstrecke", ..., "3D Kanalmeßstab");
 // empty for another number.
 std::string DreiDProtokolltitel(int art);
+// The Protokoll head of a 3D computation: RechenTitel := the kind's title
+// (kept for another number), the page head and the 3D column head.
+void DreiDProtokollkopfSchreiben(int art);
 // The title of the batch module ("3D Kanalmessstab" for kind 4, else the
 // Protokoll title).
 std::string DreiDStapeltitel(int art);

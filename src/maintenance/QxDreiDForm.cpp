@@ -1,8 +1,8 @@
 #include "maintenance/QxDreiDForm.h"
 
-#include "maintenance/Punktpflege.h"
 #include "batch/Stapelmodul.h"
 #include "geodesy/Berechnungsmodul.h"
+#include "maintenance/Punktpflege.h"
 #include "protokoll/DruckErgebnis.h"
 #include "protokoll/Druckmodul.h"
 #include "shell/Dialog.h"
@@ -85,9 +85,9 @@ void QxDreiDForm::Layout() {
     for (ui::Control* c : cs) c->setVisible(v);
   };
   // Everything visible with its designed text first, then the mode's table.
-  const char* designtexte[] = {"Berechnung", "1. Punkt:", "2. Punkt:", "3. Punkt:", "Punkt:",
-                               "Rechts",     "Hoch",      "Höhe",      "Sy.",       "Wert:",
-                               "(Kontrolle)", "Wert:",    "Wert:",     "Wert:"};
+  const char* designtexte[] = {
+      "Berechnung", "1. Punkt:", "2. Punkt:", "3. Punkt:",   "Punkt:", "Rechts", "Hoch",
+      "Höhe",       "Sy.",       "Wert:",     "(Kontrolle)", "Wert:",  "Wert:",  "Wert:"};
   for (int i = 0; i <= 13; ++i) {
     DreiDText(i).setCaption(designtexte[i]);
     DreiDText(i).setVisible(true);
@@ -215,8 +215,8 @@ bool QxDreiDForm::Kanalmessstab() {
   const DreiDPunkt& c = punkt_[2];
   DreiDPunkt neu;
   if (BerechKanalmessstab3D(a.rechts, a.hoch, a.hoehe, b.rechts, b.hoch, b.hoehe, c.rechts, c.hoch,
-                            c.hoehe, dP_, mitte_.rechts, mitte_.hoch, mitte_.hoehe, ds_,
-                            neu.rechts, neu.hoch, neu.hoehe, p3_ ? 1 : 0) < 0)
+                            c.hoehe, dP_, mitte_.rechts, mitte_.hoch, mitte_.hoehe, ds_, neu.rechts,
+                            neu.hoch, neu.hoehe, p3_ ? 1 : 0) < 0)
     return false;
   neu_.rechts = neu.rechts;
   neu_.hoch = neu.hoch;
@@ -297,7 +297,8 @@ void QxDreiDForm::Enter(int k) {
       winkel_ = {w1, w2, w3};
       Aufzeichnen();
       weiter(0);
-      for (int i = 0; i < 3; ++i) DreiDWert(i).setText(PflegeZahl(winkel_[static_cast<size_t>(i)], 3));
+      for (int i = 0; i < 3; ++i)
+        DreiDWert(i).setText(PflegeZahl(winkel_[static_cast<size_t>(i)], 3));
       DreiDWertaus.setCaption(PflegeZahl(w1 + w2 + w3, 3));
       NeuerPunktLeeren();
       return;
@@ -326,11 +327,7 @@ void QxDreiDForm::NeuerPunktEnter() {
   DreiDPnr(0).setFocus();
 }
 
-void QxDreiDForm::DreiDProtokollKopf() {
-  Opt().RechenTitel = BibTitelText(DreiDProtokolltitel(modus_));
-  DruckKopf();
-  Druck3DKopf();
-}
+void QxDreiDForm::DreiDProtokollKopf() { DreiDProtokollkopfSchreiben(modus_); }
 
 void QxDreiDForm::DreiDProtokollPunkt() {
   auto zeile = [](const DreiDPunkt& p, const std::string& bemerkung) {

@@ -3,10 +3,10 @@
 #include <exception>
 #include <vector>
 
-#include "maintenance/Punktpflege.h"
 #include "batch/StapelLauf.h"
 #include "batch/Stapelmodul.h"
 #include "geodesy/Berechnungsmodul.h"
+#include "maintenance/Punktpflege.h"
 #include "protokoll/DruckErgebnis.h"
 #include "protokoll/Druckmodul.h"
 #include "shell/Dialog.h"
@@ -118,9 +118,7 @@ void Nr3DZeile(int art, const std::vector<std::string>& t) {
 
 void Stapel3DKopf(int art) {
   if (Protokoll().DruckSeitennummer > 1) DruckSeitenvorschub();
-  if (art >= 0 && art < kDreiDArten) Opt().RechenTitel = BibTitelText(DreiDProtokolltitel(art));
-  DruckKopf();
-  Druck3DKopf();
+  DreiDProtokollkopfSchreiben(art);
 }
 
 void Stapel3DRechnen(int art, int anzahl, std::array<DreiDPunkt, 4>& p) {
@@ -165,8 +163,8 @@ void Stapel3DRechnen(int art, int anzahl, std::array<DreiDPunkt, 4>& p) {
     }
     case 3: {
       double abszisse = 0.0, abstand = 0.0;
-      if (BerechLotabstand3D(a.rechts, a.hoch, a.hoehe, b.rechts, b.hoch, b.hoehe, c.rechts,
-                             c.hoch, c.hoehe, abszisse, abstand) < 0)
+      if (BerechLotabstand3D(a.rechts, a.hoch, a.hoehe, b.rechts, b.hoch, b.hoehe, c.rechts, c.hoch,
+                             c.hoehe, abszisse, abstand) < 0)
         return;
       Stapel3DKopf(art);
       Zeile(a, "P1");
@@ -225,9 +223,7 @@ int Stapel3DAusfuehrenModul(const std::string& art) {
   if (kind < 0) return -1;
   auto& s = Stapel();
   try {
-    Opt().RechenTitel = BibTitelText(DreiDProtokolltitel(kind));
-    DruckKopf();
-    Druck3DKopf();
+    DreiDProtokollkopfSchreiben(kind);
     for (;;) {
       if (s.StapelPosition < 0 || s.StapelPosition >= static_cast<long>(s.StapelZeilen.size()))
         return -3;
@@ -238,8 +234,7 @@ int Stapel3DAusfuehrenModul(const std::string& art) {
         // A header the recording repeated for the same kind is passed over;
         // any other module line ends this module and stays for the scanner.
         std::string code, titel;
-        if (StapelModulzeile(zeile, code, titel) != kStapel3DModul ||
-            DreiDArtAusWort(code) != kind)
+        if (StapelModulzeile(zeile, code, titel) != kStapel3DModul || DreiDArtAusWort(code) != kind)
           return -4;
         ++s.StapelPosition;
         ++s.StapelZeilenzaehler;
@@ -255,9 +250,9 @@ int Stapel3DAusfuehrenModul(const std::string& art) {
     }
   } catch (const std::exception& fehler) {
     const Laufzeitfehler f = LaufzeitfehlerAus(fehler);
-    Meldung("Fehler " + std::to_string(f.Nummer) + " beim Lesen der Stapeldatei:\r" +
-                s.Stapellaufdatei,
-            MeldungsKnoepfe::OK, MeldungsSymbol::Keins, "Quorvane");
+    Meldung(
+        "Fehler " + std::to_string(f.Nummer) + " beim Lesen der Stapeldatei:\r" + s.Stapellaufdatei,
+        MeldungsKnoepfe::OK, MeldungsSymbol::Keins, "Quorvane");
     return -1;
   }
 }
