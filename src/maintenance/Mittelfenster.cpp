@@ -31,3 +31,21 @@ void Mittelfenster::ZeileLeeren(int i) {
                        &AlterPunktSym(i), &AlterPunktDs(i), &AlterPunktBem(i)})
     l->setCaption("");
 }
+
+Mittelfenster::Grafiktabelle Mittelfenster::MarkenTabelle() {
+  Grafiktabelle t;
+  for (GrafikMarke& m : ZeilenMarke) t.push_back(Marke(m));
+  t.push_back(Marke(NeuMarke));
+  return t;
+}
+
+void Mittelfenster::ZeilenMarkenLoeschen() {
+  for (GrafikMarke& m : ZeilenMarke) {
+    if (m.Handle < 0) continue;
+    m.Farbe = kGrafikWeiss;
+    GrafikPunktZeichnen(m);
+    GrafikMarkeEntfernen(m);
+  }
+}
+
+void Mittelfenster::NeuMarkeLoeschen() { GrafikTabelleLoeschen({Marke(NeuMarke)}); }

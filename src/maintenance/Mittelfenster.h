@@ -4,8 +4,10 @@
 // and remark), the column headings and the new point (number, Rechts, Hoch,
 // Höhe, symbol), all declared once; each window adds its own buttons and
 // steps.
+#include <array>
 #include <string>
 
+#include "graphics/Grafikmodul.h"
 #include "windows/frame/Berechnungsfenster.h"
 
 class Mittelfenster : public Berechnungsfenster {
@@ -91,8 +93,19 @@ class Mittelfenster : public Berechnungsfenster {
   ui::TextBox& NeuerPunktSymbol  = add<ui::TextBox>({"NeuerPunktSymbol", 6050, 4200,  700, 315, "", 17});
   // clang-format on
 
+  // The graphics marks of the eight rows and of the new (mean) point.
+  std::array<GrafikMarke, 8> ZeilenMarke;
+  GrafikMarke NeuMarke;
+
  protected:
   Mittelfenster(std::string name, const std::string& titel);
+
+  // The erase table of the load step: the rows' marks and the new point's.
+  Grafiktabelle MarkenTabelle();
+  // The rows' marks drawn in white and taken off the picture.
+  void ZeilenMarkenLoeschen();
+  // The new point's mark erased.
+  void NeuMarkeLoeschen();
 
   // Row i's captions (Rechts, Hoch, Höhe, symbol) from these values.
   void ZeileZeigen(int i, double rechts, double hoch, double hoehe, const std::string& symbol);

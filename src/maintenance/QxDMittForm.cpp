@@ -30,12 +30,7 @@ QxDMittForm::QxDMittForm() : Mittelfenster("QxDMittForm", "Doppelte Punkte:") {
   Rahmen r;
   r.caption = "Quorvane Koordinatenverwaltung (VR 25.xx)";
   r.pflegefenster = true;
-  r.grafikBeimLaden = [this] {
-    Grafiktabelle t;
-    for (GrafikMarke& m : ZeilenMarke) t.push_back(Marke(m));
-    t.push_back(Marke(MittelMarke));
-    return t;
-  };
+  r.grafikBeimLaden = [this] { return MarkenTabelle(); };
   RahmenEinrichten(std::move(r));
 }
 
@@ -151,7 +146,7 @@ void QxDMittForm::Erzeugen() {
   kor.KorSymbol(s_).clear();
   KorBereichLoeschen(s_ + 1, l_);
   DMittGrafikAltplöschen();
-  GrafikPunktHervorheben(MittelMarke, gruppe_, mittelRechts_, mittelHoch_, "", 1, kGrafikRot);
+  GrafikPunktHervorheben(NeuMarke, gruppe_, mittelRechts_, mittelHoch_, "", 1, kGrafikRot);
   DruckMittelbildung(pnr, rechts, hoch, fs, bemerkung, n, Wert(gruppe_), Wert(mittelRechts_),
                      Wert(mittelHoch_), art_ != "M" ? 1 : 0);
   art_ = "M";
@@ -199,16 +194,9 @@ void QxDMittForm::Loeschen(int i) {
   Weiter(s_);
 }
 
-void QxDMittForm::DMittGrafikAltplöschen() {
-  for (GrafikMarke& m : ZeilenMarke) {
-    if (m.Handle < 0) continue;
-    m.Farbe = kGrafikWeiss;
-    GrafikPunktZeichnen(m);
-    GrafikMarkeEntfernen(m);
-  }
-}
+void QxDMittForm::DMittGrafikAltplöschen() { ZeilenMarkenLoeschen(); }
 
-void QxDMittForm::DMittGrafikNeuplöschen() { GrafikTabelleLoeschen({Marke(MittelMarke)}); }
+void QxDMittForm::DMittGrafikNeuplöschen() { NeuMarkeLoeschen(); }
 
 void QxDMittForm::BeimEntladen() {
   DMittGrafikAltplöschen();

@@ -51,8 +51,6 @@ class QxDMittForm : public Mittelfenster {
   int Startslot() const { return s_; }
   int Letzterslot() const { return l_; }
   int Anzahl() const { return l_ - s_ + 1; }
-  std::array<GrafikMarke, 8> ZeilenMarke;
-  GrafikMarke MittelMarke;
 
   void onKeyDown(int& taste, int shift) override;
 

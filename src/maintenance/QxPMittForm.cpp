@@ -57,12 +57,7 @@ QxPMittForm::QxPMittForm() : Mittelfenster("QxPMittForm", "Zu mittelnde Punkte:"
   r.pflegefenster = true;
   r.ersterPunkt = &AlterPunktPnr(0);
   r.feldnummern = std::move(felder);
-  r.grafikBeimLaden = [this] {
-    Grafiktabelle t;
-    for (GrafikMarke& m : ZeilenMarke) t.push_back(Marke(m));
-    t.push_back(Marke(NeuMarke));
-    return t;
-  };
+  r.grafikBeimLaden = [this] { return MarkenTabelle(); };
   RahmenEinrichten(std::move(r));
 }
 
@@ -119,8 +114,13 @@ void QxPMittForm::AltNehmen(int i) {
     return;
   }
   const Koordinatenspeicher& kor = Kor();
-  zeilen_[z] = {slot, BibTextAusWert(nummer), kor.KorRechts(slot), kor.KorHoch(slot),
-                kor.KorHoehe(slot), kor.KorSymbol(slot), 0.0};
+  zeilen_[z] = {slot,
+                BibTextAusWert(nummer),
+                kor.KorRechts(slot),
+                kor.KorHoch(slot),
+                kor.KorHoehe(slot),
+                kor.KorSymbol(slot),
+                0.0};
   pmittsetzekoordinaten(i);
   if (i < 7) {
     if (!AlterPunktPnr(i + 1).enabled()) {
@@ -270,16 +270,9 @@ void QxPMittForm::NeueGruppe() {
   AlterPunktPnr(0).setFocus();
 }
 
-void QxPMittForm::PMittGrafikAltplöschen() {
-  for (GrafikMarke& m : ZeilenMarke) {
-    if (m.Handle < 0) continue;
-    m.Farbe = kGrafikWeiss;
-    GrafikPunktZeichnen(m);
-    GrafikMarkeEntfernen(m);
-  }
-}
+void QxPMittForm::PMittGrafikAltplöschen() { ZeilenMarkenLoeschen(); }
 
-void QxPMittForm::PMittGrafikNeuplöschen() { GrafikTabelleLoeschen({Marke(NeuMarke)}); }
+void QxPMittForm::PMittGrafikNeuplöschen() { NeuMarkeLoeschen(); }
 
 void QxPMittForm::BeimEntladen() {
   PMittGrafikAltplöschen();

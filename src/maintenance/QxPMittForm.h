@@ -54,8 +54,6 @@ class QxPMittForm : public Mittelfenster {
   const Zeile& Reihe(int i) const { return zeilen_[static_cast<size_t>(i)]; }
   double MittelRechts() const { return mittelRechts_; }
   double MittelHoch() const { return mittelHoch_; }
-  std::array<GrafikMarke, 8> ZeilenMarke;
-  GrafikMarke NeuMarke;
 
   // The window's procedures.
   void pmittrechnemittel();

@@ -22,14 +22,14 @@ QxPunktbereichForm::QxPunktbereichForm() : ui::Form("QxPunktbereichForm", ui::Fo
   PuBerOK.onClick = [this] {
     auto& p = Dialog().DialogParameter;
     const std::array<std::pair<int, ui::TextBox*>, 9> slots{{{0, &PuBerVonPnr},
-                                                            {1, &PuBerBisPnr},
-                                                            {2, &PuBerVonRechts},
-                                                            {3, &PuBerVonHoch},
-                                                            {4, &PuBerBisRechts},
-                                                            {5, &PuBerBisHoch},
-                                                            {6, &PuBerVonHöhe},
-                                                            {7, &PuBerBisHöhe},
-                                                            {12, &PuBerSymbol}}};
+                                                             {1, &PuBerBisPnr},
+                                                             {2, &PuBerVonRechts},
+                                                             {3, &PuBerVonHoch},
+                                                             {4, &PuBerBisRechts},
+                                                             {5, &PuBerBisHoch},
+                                                             {6, &PuBerVonHöhe},
+                                                             {7, &PuBerBisHöhe},
+                                                             {12, &PuBerSymbol}}};
     for (const auto& [slot, feld] : slots) p[static_cast<size_t>(slot)] = Wert(feld->text());
     Ende(0);
   };
