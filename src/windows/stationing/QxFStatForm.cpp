@@ -36,8 +36,8 @@ QxFStatForm::QxFStatForm() : Berechnungsfenster("QxFStatForm") {
                        &FstatText(6), &FstatText(7)})
     l->setAlignment(ui::Alignment::Right);
   for (int i = 0; i < 2; ++i)
-    for (ui::Label* l : {&FStatSchnurLinieRechts(i), &FStatSchnurLinieHoch(i),
-                         &FStatSchnurLinieHöhe(i)})
+    for (ui::Label* l :
+         {&FStatSchnurLinieRechts(i), &FStatSchnurLinieHoch(i), &FStatSchnurLinieHöhe(i)})
       l->setAlignment(ui::Alignment::Right);
   // The designer's labels for the instrument intake have no role in the
   // window itself.
@@ -190,12 +190,11 @@ QxFStatForm::QxFStatForm() : Berechnungsfenster("QxFStatForm") {
   r.ok = &FstatEnd(10);
   r.okBeiMausdruck = true;
   r.leisteHoehe = kUntenHoehe;
-  r.leiste = {&FstatText(12),     &FstatText(13),     &FstatText(14),   &FstatText(15),
-              &FstatText(16),     &FstatText(17),     &FStatMaßstab,    &FStatDrehwinkel,
-              &FStatMK,           &FStatML,           &FStatPunktVorhanden,
-              &FstatBerechnen(0), &FstatBerechnen(1), &FstatBerechnen(2),
-              &FstatAbwAnz(0),    &FstatAbwAnz(1),    &FstatNeu,        &FstatEnd(1),
-              &FstatEnd(10)};
+  r.leiste = {&FstatText(12),     &FstatText(13),     &FstatText(14),       &FstatText(15),
+              &FstatText(16),     &FstatText(17),     &FStatMaßstab,        &FStatDrehwinkel,
+              &FStatMK,           &FStatML,           &FStatPunktVorhanden, &FstatBerechnen(0),
+              &FstatBerechnen(1), &FstatBerechnen(2), &FstatAbwAnz(0),      &FstatAbwAnz(1),
+              &FstatNeu,          &FstatEnd(1),       &FstatEnd(10)};
   r.stapelKnoepfeBeimLaden = false;
   RahmenEinrichten(std::move(r));
 }
@@ -436,9 +435,9 @@ void QxFStatForm::FStatStatus_StpNochNichtGerechnet() {
 }
 
 int QxFStatForm::FstatStatusAusGSI() {
-  for (ui::Control* c : std::initializer_list<ui::Control*>{
-           &FstatStandPnr, &FStatStandSym, &FStatInstrumentenHöhe, &FStatReflektorHöhe,
-           &FStatGitter})
+  for (ui::Control* c :
+       std::initializer_list<ui::Control*>{&FstatStandPnr, &FStatStandSym, &FStatInstrumentenHöhe,
+                                           &FStatReflektorHöhe, &FStatGitter})
     c->setEnabled(false);
   FstatNeu.setVisible(false);
   return 0;
@@ -619,23 +618,7 @@ void QxFStatForm::FStatPolarGitterzeileLöschen(int& zeile) {
     for (int c = 0; c < g.cols(); ++c) g.setTextMatrix(j, c, g.textMatrix(j + 1, c));
     const size_t a = static_cast<size_t>(j - 1), b = static_cast<size_t>(j);
     if (b >= FstatPolarPunktnr.size()) break;
-    FstatPolarPunktnr[a] = FstatPolarPunktnr[b];
-    FstatPolarRichtung[a] = FstatPolarRichtung[b];
-    FstatPolarVertikal[a] = FstatPolarVertikal[b];
-    FstatPolarDistanz[a] = FstatPolarDistanz[b];
-    FstatPolarRechts[a] = FstatPolarRechts[b];
-    FstatPolarHoch[a] = FstatPolarHoch[b];
-    FstatPolarHoehe[a] = FstatPolarHoehe[b];
-    FstatPolarSymbol[a] = FstatPolarSymbol[b];
-    FstatPolarReflh[a] = FstatPolarReflh[b];
-    // The line mark and the drawing go with their row.
-    FstatPolarLiver[a] = FstatPolarLiver[b];
-    FstatPolarMarken[a] = FstatPolarMarken[b];
-    FstatPolarLinien[a] = FstatPolarLinien[b];
-    FstatPolarLiverLinien[a] = FstatPolarLiverLinien[b];
-    FstatPolarMarken[b] = GrafikMarke{};
-    FstatPolarLinien[b] = GrafikLinie{};
-    FstatPolarLiverLinien[b] = GrafikLinie{};
+    PolarZeileUebertragen(a, b);
   }
   for (int c = 0; c < g.cols(); ++c) g.setTextMatrix(g.rows() - 1, c, "");
   if (FstatPolarAnzahl > 0) --FstatPolarAnzahl;

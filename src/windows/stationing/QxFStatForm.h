@@ -160,12 +160,12 @@ class QxFStatForm : public Berechnungsfenster, public TheoEmpfaenger {
 
   // --- what the third computation button and the first one mean now -------
   enum class Schritt {
-    Anschlusspunkte,     // "Rechnen Helmert" / "Rechnen M=1"; the third button hidden
-    StandpunktGerechnet, // a fit shown: "Stp.übernehmen"
-    AnschlussEingang,    // a known station: "Anschluß rechnen"
-    AnschlussGerechnet,  // the polar connection shown: "Weiter: polare P."
-    PolarePunkte,        // "Schnurgerüst" / "Pkte übernehmen"
-    Mitteln,             // "Schnurgerüst" / "Messungen mitteln"
+    Anschlusspunkte,      // "Rechnen Helmert" / "Rechnen M=1"; the third button hidden
+    StandpunktGerechnet,  // a fit shown: "Stp.übernehmen"
+    AnschlussEingang,     // a known station: "Anschluß rechnen"
+    AnschlussGerechnet,   // the polar connection shown: "Weiter: polare P."
+    PolarePunkte,         // "Schnurgerüst" / "Pkte übernehmen"
+    Mitteln,              // "Schnurgerüst" / "Messungen mitteln"
   };
   Schritt FstatSchritt = Schritt::Anschlusspunkte;
   // Sets the step and the captions that go with it.
@@ -332,6 +332,9 @@ class QxFStatForm : public Berechnungsfenster, public TheoEmpfaenger {
   void BeimEntladen() override;
 
  private:
+  // Polar row b moved to row a (values, marks and drawings; row b keeps no
+  // graphics).
+  void PolarZeileUebertragen(std::size_t a, std::size_t b);
   void ListenAnlegen();
   void FeldnummernSetzen();
   // Grids.

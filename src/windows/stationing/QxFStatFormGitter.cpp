@@ -725,22 +725,7 @@ void QxFStatForm::PolarpunkteUebernehmen() {
       g.setTextMatrix(j + 1, c, g.textMatrix(j + i + 1, c));
       g.setTextMatrix(j + i + 1, c, "");
     }
-    FstatPolarPunktnr[a] = FstatPolarPunktnr[b];
-    FstatPolarRichtung[a] = FstatPolarRichtung[b];
-    FstatPolarVertikal[a] = FstatPolarVertikal[b];
-    FstatPolarDistanz[a] = FstatPolarDistanz[b];
-    FstatPolarRechts[a] = FstatPolarRechts[b];
-    FstatPolarHoch[a] = FstatPolarHoch[b];
-    FstatPolarHoehe[a] = FstatPolarHoehe[b];
-    FstatPolarSymbol[a] = FstatPolarSymbol[b];
-    FstatPolarReflh[a] = FstatPolarReflh[b];
-    FstatPolarLiver[a] = FstatPolarLiver[b];
-    FstatPolarMarken[a] = FstatPolarMarken[b];
-    FstatPolarLinien[a] = FstatPolarLinien[b];
-    FstatPolarLiverLinien[a] = FstatPolarLiverLinien[b];
-    FstatPolarMarken[b] = GrafikMarke{};
-    FstatPolarLinien[b] = GrafikLinie{};
-    FstatPolarLiverLinien[b] = GrafikLinie{};
+    PolarZeileUebertragen(a, b);
   }
   FstatPolarAnzahl = anzahl - i;
   FstatPolarZeiger = std::min(FstatPolarZeiger, FstatPolarAnzahl);
@@ -811,4 +796,24 @@ void QxFStatForm::MessungenMitteln() {
   g.setRow(FstatPolarAnzahl + 1);
   SchrittSetzen(Schritt::PolarePunkte);
   FstatBerechnen(2).setEnabled(true);
+}
+
+void QxFStatForm::PolarZeileUebertragen(std::size_t a, std::size_t b) {
+  FstatPolarPunktnr[a] = FstatPolarPunktnr[b];
+  FstatPolarRichtung[a] = FstatPolarRichtung[b];
+  FstatPolarVertikal[a] = FstatPolarVertikal[b];
+  FstatPolarDistanz[a] = FstatPolarDistanz[b];
+  FstatPolarRechts[a] = FstatPolarRechts[b];
+  FstatPolarHoch[a] = FstatPolarHoch[b];
+  FstatPolarHoehe[a] = FstatPolarHoehe[b];
+  FstatPolarSymbol[a] = FstatPolarSymbol[b];
+  FstatPolarReflh[a] = FstatPolarReflh[b];
+  // The line mark and the drawing go with their row; row b keeps none.
+  FstatPolarLiver[a] = FstatPolarLiver[b];
+  FstatPolarMarken[a] = FstatPolarMarken[b];
+  FstatPolarLinien[a] = FstatPolarLinien[b];
+  FstatPolarLiverLinien[a] = FstatPolarLiverLinien[b];
+  FstatPolarMarken[b] = GrafikMarke{};
+  FstatPolarLinien[b] = GrafikLinie{};
+  FstatPolarLiverLinien[b] = GrafikLinie{};
 }
