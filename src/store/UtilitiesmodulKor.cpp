@@ -232,18 +232,21 @@ int UtilWertZeileZerlegen(const std::string& zeile, std::string& pnr, double& re
   return 0;
 }
 
+namespace {
+
+// 6 blanks, the number, 3 blanks, Rechts, 3 blanks, Hoch, 3 blanks, Höhe,
+// 2 blanks, the code (the three fields already formatted).
+std::string NachkommaZeile(const Wert& pnr, const std::string& rechts, const std::string& hoch,
+                           const std::string& hoehe, const std::string& code) {
+  return std::string(6, ' ') + BibFormatPunktnummer(pnr) + std::string(3, ' ') + rechts +
+         std::string(3, ' ') + hoch + std::string(3, ' ') + hoehe + std::string(2, ' ') + code;
+}
+
+}  // namespace
+
 void UtilKorZeileNachkomma(const Wert& pnr, double rechts, int dR, double hoch, int dH,
                            double hoehe, int dZ, const std::string& code, std::string& zeile) {
-  zeile.assign(6, ' ');
-  zeile += BibFormatPunktnummer(pnr);
-  zeile.append(3, ' ');
-  zeile += Feld(rechts, 7, dR);
-  zeile.append(3, ' ');
-  zeile += Feld(hoch, 7, dH);
-  zeile.append(3, ' ');
-  zeile += Feld(hoehe, 4, dZ);
-  zeile.append(2, ' ');
-  zeile += code;
+  zeile = NachkommaZeile(pnr, Feld(rechts, 7, dR), Feld(hoch, 7, dH), Feld(hoehe, 4, dZ), code);
 }
 
 int UtilKorZeileNachkommaGeprueft(const Wert& pnr, double rechts, int dR, double hoch, int dH,
@@ -254,16 +257,7 @@ int UtilKorZeileNachkommaGeprueft(const Wert& pnr, double rechts, int dR, double
       !GeprueftesFeld(pnr, "Hochwert", hoch, felder[1], meldung, 7, std::max(dH, 0)) ||
       !GeprueftesFeld(pnr, "Höhe", hoehe, felder[2], meldung, 4, std::max(dZ, 0)))
     return -1;
-  zeile.assign(6, ' ');
-  zeile += BibFormatPunktnummer(pnr);
-  zeile.append(3, ' ');
-  zeile += felder[0];
-  zeile.append(3, ' ');
-  zeile += felder[1];
-  zeile.append(3, ' ');
-  zeile += felder[2];
-  zeile.append(2, ' ');
-  zeile += code;
+  zeile = NachkommaZeile(pnr, felder[0], felder[1], felder[2], code);
   return 0;
 }
 
