@@ -2,12 +2,11 @@
 // user makes, opening a directory, and a directory that cannot be read.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <filesystem>
 #include <fstream>
 #include <string>
 
+#include "TestSupport.h"
 #include "ui/Ui.h"
 
 namespace {
@@ -27,8 +26,7 @@ class Verzeichnisliste : public ::testing::Test {
  protected:
   void SetUp() override {
     h = &ui::installHeadless();
-    ordner = fs::temp_directory_path() / ("quorvane_dirlist_" + std::to_string(::getpid()));
-    fs::remove_all(ordner);
+    ordner = testsupport::FrischerOrdner("dirlist");
     fs::create_directories(ordner / "b");
     fs::create_directories(ordner / "a");
     std::ofstream(ordner / "datei.txt") << "x";
