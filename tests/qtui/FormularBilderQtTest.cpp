@@ -14,7 +14,7 @@
 #include <filesystem>
 #include <string>
 
-#include "QtTestHilfe.h"
+#include "QtFormularHilfe.h"
 #include "qtui/QtOberflaeche.h"
 #include "shell/ArvoMDIForm.h"
 #include "shell/DialmkForm.h"
@@ -30,40 +30,17 @@
 
 namespace {
 
-class FormularBilder : public ::testing::Test {
+class FormularBilder : public QtFormularTest {
  protected:
-  void SetUp() override {
-    App();
-    ui::installHeadless();
-    ZustandZuruecksetzen();
-    EinstellungenZuruecksetzen();
-    FormularZuruecksetzen();
-    backend_ = qtui::Installieren();
-  }
-  void TearDown() override {
-    ui::unloadAll();
-    ui::installHeadless();
-    backend_.reset();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QCoreApplication::processEvents();
-  }
   // Shows the window, saves its screenshot and returns it.
-  QImage Zeigen(ui::Form& f, const char* datei) {
-    f.show();
-    QCoreApplication::processEvents();
-    QWidget* fenster = backend_->Fenster(f);
-    EXPECT_NE(fenster, nullptr) << datei;
-    if (!fenster) return {};
-    QImage bild = fenster->grab().toImage();
-    std::filesystem::path pfad = std::filesystem::path(QUORVANE_BILDORDNER) / datei;
-    EXPECT_TRUE(bild.save(QString::fromStdString(pfad.string()))) << pfad;
-    return bild;
+  QImage Bild(ui::Form& f, const char* datei) {
+    QWidget* fenster = Zeigen(f, datei);
+    return fenster ? fenster->grab().toImage() : QImage();
   }
   template <class W>
   W* Widget(const ui::Control& c) {
     return qobject_cast<W*>(backend_->Widget(c));
   }
-  std::shared_ptr<qtui::QtBackend> backend_;
 };
 
 // Every pixel of the image has the colour (red, green, blue).
@@ -113,7 +90,7 @@ TEST_F(FormularBilder, JedesFensterNachDemUmzug) {
   QCoreApplication::processEvents();
   auto* haupt = ui::find<QxarvoMDIForm>();
   ASSERT_NE(haupt, nullptr);
-  QImage h = Zeigen(*haupt, "quorvane-form-hauptfenster.png");
+  QImage h = Bild(*haupt, "quorvane-form-hauptfenster.png");
   EXPECT_EQ(h.width(), backend_->Pixel(14400));
 
   auto log = ui::load<QxProtokollfensterForm>();

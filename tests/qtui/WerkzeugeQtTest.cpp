@@ -12,7 +12,7 @@
 #include <QRadioButton>
 #include <filesystem>
 
-#include "QtTestHilfe.h"
+#include "QtFormularHilfe.h"
 #include "qtui/QtOberflaeche.h"
 #include "shell/forms/Formularmodul.h"
 #include "shell/tools/ArvoDirectoriesForm.h"
@@ -24,36 +24,7 @@
 
 namespace {
 
-class WerkzeugeQt : public ::testing::Test {
- protected:
-  void SetUp() override {
-    App();
-    ui::installHeadless();
-    ZustandZuruecksetzen();
-    EinstellungenZuruecksetzen();
-    FormularZuruecksetzen();
-    backend_ = qtui::Installieren();
-  }
-  void TearDown() override {
-    ui::unloadAll();
-    ui::installHeadless();
-    backend_.reset();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QCoreApplication::processEvents();
-  }
-  QWidget* Zeigen(ui::Form& f, const char* datei) {
-    f.show();
-    QCoreApplication::processEvents();
-    QWidget* fenster = backend_->Fenster(f);
-    EXPECT_NE(fenster, nullptr) << datei;
-    if (!fenster) return nullptr;
-    QImage bild = fenster->grab().toImage();
-    std::filesystem::path pfad = std::filesystem::path(QUORVANE_BILDORDNER) / datei;
-    EXPECT_TRUE(bild.save(QString::fromStdString(pfad.string()))) << pfad;
-    return fenster;
-  }
-  std::shared_ptr<qtui::QtBackend> backend_;
-};
+class WerkzeugeQt : public QtFormularTest {};
 
 }  // namespace
 
