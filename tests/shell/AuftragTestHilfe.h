@@ -11,6 +11,7 @@
 
 #include "HauptTestHilfe.h"
 #include "instruments/GsiKoordinatenzeilen.h"
+#include "shell/Dialog2DateinamenForm.h"
 #include "shell/DialogForm.h"
 #include "shell/Punktselektion.h"
 #include "shell/convert/FreiformatForm.h"
@@ -78,6 +79,22 @@ class AuftragTest : public ::testing::Test {
     std::vector<std::string> t;
     for (const auto& m : b->messages()) t.push_back(m.message.text);
     return t;
+  }
+
+  // The two-file dialog of a conversion answered with both files and OK.
+  void Namen(const std::string& ein, const std::string& aus) {
+    b->expectModal<QxDialog2DateinamenForm>([](QxDialog2DateinamenForm& w) {
+      ui::user::click(w.Dialog2F_Datei(0));
+      ui::user::click(w.Dialog2F_Datei(1));
+      ui::user::click(w.Dialog2F_Start(0));
+    });
+    b->answerFile({ein});
+    b->answerFile({aus});
+  }
+  // The two-file dialog cancelled: the command ends.
+  void NamenEnde() {
+    b->expectModal<QxDialog2DateinamenForm>(
+        [](QxDialog2DateinamenForm& w) { ui::user::click(w.Dialog2F_Start(1)); });
   }
 
   ui::HeadlessBackend* b = nullptr;

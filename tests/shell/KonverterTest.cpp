@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "AuftragTestHilfe.h"
-#include "shell/Dialog2DateinamenForm.h"
 #include "shell/DialmkForm.h"
 #include "shell/DialmuForm.h"
+#include "shell/Dialog2DateinamenForm.h"
 #include "shell/convert/Konverter.h"
 #include "store/DialektEdbs.h"
 #include "store/DialektSonstige.h"
@@ -21,7 +21,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using auftragteste::AuftragTest;
-using F2 = QxDialog2DateinamenForm;
 
 // Lines as a file holds them: CR LF after each.
 std::string Crlf(const std::vector<std::string>& zeilen) {
@@ -36,7 +35,9 @@ std::string Leer(int n) { return std::string(static_cast<std::size_t>(n > 0 ? n 
 // 1 blank, Höhe in 11, 2 blanks, code.
 std::string Kor(const std::string& pnr, const std::string& r, const std::string& h,
                 const std::string& z, const std::string& code) {
-  auto rechts = [](const std::string& t, int n) { return Leer(n - static_cast<int>(t.size())) + t; };
+  auto rechts = [](const std::string& t, int n) {
+    return Leer(n - static_cast<int>(t.size())) + t;
+  };
   return Leer(6) + rechts(pnr, 8) + Leer(3) + rechts(r, 11) + Leer(3) + rechts(h, 11) + " " +
          rechts(z, 11) + "  " + code;
 }
@@ -52,20 +53,6 @@ class KonverterTest : public AuftragTest {
     AuftragTest::TearDown();
   }
 
-  // The file-name dialog answered with both files and OK.
-  void Namen(const std::string& ein, const std::string& aus) {
-    b->expectModal<F2>([](F2& w) {
-      ui::user::click(w.Dialog2F_Datei(0));
-      ui::user::click(w.Dialog2F_Datei(1));
-      ui::user::click(w.Dialog2F_Start(0));
-    });
-    b->answerFile({ein});
-    b->answerFile({aus});
-  }
-  // The file-name dialog cancelled: the command ends.
-  void Ende() {
-    b->expectModal<F2>([](F2& w) { ui::user::click(w.Dialog2F_Start(1)); });
-  }
   static void Tippen(ui::TextBox& t, const std::string& text) {
     ui::user::focus(t);
     for (int n = t.length(); n > 0 && !t.text().empty(); --n) ui::user::key(t, ui::key::Back);
@@ -77,7 +64,8 @@ class KonverterTest : public AuftragTest {
     b->expectModal<QxDialmkForm>([texte, vorgaben](QxDialmkForm& f) {
       for (std::size_t i = 0; i < vorgaben.size(); ++i)
         EXPECT_EQ(f.Dialmk_Wert(static_cast<int>(i)).text(), vorgaben[i]);
-      for (std::size_t i = 0; i < texte.size(); ++i) Tippen(f.Dialmk_Wert(static_cast<int>(i)), texte[i]);
+      for (std::size_t i = 0; i < texte.size(); ++i)
+        Tippen(f.Dialmk_Wert(static_cast<int>(i)), texte[i]);
       ui::user::click(f.Dialog_Wahlfeld1);
     });
   }
@@ -167,14 +155,15 @@ TEST_F(KonverterTest, MenueWieGeplantSichtbarUndVerbunden) {
 // --- height list ----------------------------------------------------------------------
 
 TEST_F(KonverterTest, HoehenlisteZweiDateienDeltaHWiederAngeboten) {
-  const std::string ein1 = Datei("a.hli", {"1234", "", "   ", "      1001    12.345", "1002 100,5"});
+  const std::string ein1 =
+      Datei("a.hli", {"1234", "", "   ", "      1001    12.345", "1002 100,5"});
   const std::string ein2 = Datei("b.hli", {"7 1"});
   const std::string aus1 = Pfad("a_neu.hli"), aus2 = Pfad("b_neu.hli");
   Namen(ein1, aus1);
   Werte({"0.5"}, {"0"});
   Namen(ein2, aus2);
   Werte({}, {"0.5"});
-  Ende();
+  NamenEnde();
   Klick(h->MenüKonvertierenHli(0));
   EXPECT_EQ(Inhalt(aus1), Crlf({Leer(6) + "    1234" + " " + "      0.500" + "  ",
                                 Leer(6) + "    1001" + " " + "     12.845" + "  ",
@@ -197,7 +186,7 @@ TEST_F(KonverterTest, HoehenlisteAbbruchDerKonstanteUeberspringtDieDatei) {
   WerteAbbruch();
   Namen(ein, aus);
   Werte({"-2,25"});
-  Ende();
+  NamenEnde();
   Klick(h->MenüKonvertierenHli(0));
   EXPECT_EQ(Inhalt(aus), Crlf({Leer(6) + "       1" + " " + "     -1.250" + "  "}));
 }
@@ -205,11 +194,12 @@ TEST_F(KonverterTest, HoehenlisteAbbruchDerKonstanteUeberspringtDieDatei) {
 // --- GEOGRAF and free format ------------------------------------------------------------
 
 TEST_F(KonverterTest, GeografNachKor) {
-  const std::string ein = Datei("a.in", {"      1001      015     4512345.1234     5612345.6789      123.4560",
-                                         "", "      1002      -     4512000.0000     5612000.0000"});
+  const std::string ein =
+      Datei("a.in", {"      1001      015     4512345.1234     5612345.6789      123.4560", "",
+                     "      1002      -     4512000.0000     5612000.0000"});
   const std::string aus = Pfad("a.kor");
   Namen(ein, aus);
-  Ende();
+  NamenEnde();
   Klick(h->MenüKonvertierenGeograf);
   EXPECT_EQ(Inhalt(aus), Crlf({Kor("1001", "4512345.123", "5612345.679", "123.456", "015"),
                                Kor("1002", "4512000.000", "5612000.000", "0.000", "-")}));
@@ -224,11 +214,11 @@ TEST_F(KonverterTest, FreiesFormatNachKorUndAbbruchDesFensters) {
     s = {1, 4, 6, 15, 17, 26, 28, 33, 35, 37};
     return 1;
   });
-  const std::string ein = Datei("a.txt", {"  12 3456789.12 5678901.23 100.50 015", "",
-                                          "  13 3456790.00 5678902.00"});
+  const std::string ein =
+      Datei("a.txt", {"  12 3456789.12 5678901.23 100.50 015", "", "  13 3456790.00 5678902.00"});
   const std::string aus = Pfad("a.kor");
   Namen(ein, aus);
-  Ende();
+  NamenEnde();
   Klick(h->MenüKonvertierenFreiKor);
   EXPECT_EQ(gezeigt, 1);
   EXPECT_EQ(Inhalt(aus), Crlf({Kor("12", "3456789.120", "5678901.230", "100.500", "015"),
@@ -295,7 +285,7 @@ TEST_F(KonverterTest, RohdatenEintraegeGebenDieNamenAnIhrenKonverter) {
     const std::string ein = Datei(f.ein, {"x"});
     Namen(ein, Pfad("aus1"));
     Namen(ein, Pfad("aus2"));
-    Ende();
+    NamenEnde();
     Klick(*f.menue);
     ASSERT_EQ(aufrufe.size(), 2u);
     EXPECT_EQ(aufrufe[0].substr(0, aufrufe[0].find(' ')), f.aufruf);
@@ -313,10 +303,10 @@ TEST_F(KonverterTest, RohdatenEintraegeGebenDieNamenAnIhrenKonverter) {
   aufrufe.clear();
   const std::string ein = Datei("s.dat", {"x"});
   Namen(ein, Pfad("s.sta"));
-  Ende();
+  NamenEnde();
   Klick(h->MenüKonvertierenZeissStapel(0));
   Namen(ein, Pfad("s.kor"));
-  Ende();
+  NamenEnde();
   Klick(h->MenüKonvertierenZeissStapel(2));
   ASSERT_EQ(aufrufe.size(), 2u);
   EXPECT_EQ(aufrufe[0], "ZeissM5NachStapel s.dat s.sta Stapel");
@@ -343,8 +333,8 @@ TEST_F(KonverterTest, LeereEintraegeTunNichts) {
 
 TEST_F(KonverterTest, KorNachGsi8MitReduktionAusDemErstenPunkt) {
   // Pass 1 [mm]: a blank first line, the reduction from the first point.
-  const std::string a = Datei("a.kor", {"", "1 3456789.123 5678901.234 12.345 015",
-                                        "2 3456000.000 5600000.500 0 015"});
+  const std::string a = Datei(
+      "a.kor", {"", "1 3456789.123 5678901.234 12.345 015", "2 3456000.000 5600000.500 0 015"});
   // Pass 2 [mm] / 100: only the Hochwert reduced; the record carries both.
   const std::string c = Datei("c.kor", {"3 512.5 2345.6"});
   // Pass 3 [mm]: no reduction, so no record (also after a reducing file).
@@ -360,7 +350,7 @@ TEST_F(KonverterTest, KorNachGsi8MitReduktionAusDemErstenPunkt) {
   Namen(e, Pfad("e.gsi"));
   Wahl(1);
   b->answerMessage(kMeldungOK, "Zeile 2, Punkt 2");
-  Ende();
+  NamenEnde();
   Klick(h->MenüKonvertierenKor(11));
   EXPECT_EQ(Inhalt(Pfad("a.gsi")),
             Crlf({"410001+00000057 42....+03400000 43....+05600000 ",
@@ -380,13 +370,13 @@ TEST_F(KonverterTest, KorNachGsiOhneHoehenMitCodeUnd16) {
   const std::string a = Datei("a.kor", {"7 3456789.123 5678901.234 12.345 15"});
   Namen(a, Pfad("ohne.gsi"));
   Wahl(1);
-  Ende();
+  NamenEnde();
   MenüKonvertierenKorClick(10);
   EXPECT_EQ(Inhalt(Pfad("ohne.gsi")), Crlf({"410001+00000057 42....+03400000 43....+05600000 ",
                                             "110002+00000007 81..10+56789123 82..10+78901234 "}));
   Namen(a, Pfad("code.gsi"));
   Wahl(1);
-  Ende();
+  NamenEnde();
   Klick(h->MenüKonvertierenKor(13));
   EXPECT_EQ(Inhalt(Pfad("code.gsi")),
             Crlf({"410001+00000057 42....+03400000 43....+05600000 ",
@@ -394,7 +384,7 @@ TEST_F(KonverterTest, KorNachGsiOhneHoehenMitCodeUnd16) {
                   "71....+00000015 "}));
   // GSI-16: full coordinates, no question, no reduction.
   Namen(a, Pfad("g16.gsi"));
-  Ende();
+  NamenEnde();
   Klick(h->MenüKonvertierenKor(12));
   EXPECT_EQ(Inhalt(Pfad("g16.gsi")),
             Crlf({"*110001+0000000000000007 81...0+0000003456789123 82...0+0000005678901234 "
@@ -416,12 +406,11 @@ TEST_F(KonverterTest, SkiKopfzeilenInJederDatei) {
   const std::string c = Datei("c.kor", {"22 100 200 0 015"});
   Namen(a, Pfad("a.k"));
   Namen(c, Pfad("c.k"));
-  Ende();
+  NamenEnde();
   MenüKonvertierenKorClick(20);
-  const std::vector<std::string> kopf = {"@%Unit:                    m",
-                                         "@%Coordinate type:         Grid",
-                                         "@%Reference ellipsoid:     Bessel",
-                                         "@%Projection set:          GK-9"};
+  const std::vector<std::string> kopf = {
+      "@%Unit:                    m", "@%Coordinate type:         Grid",
+      "@%Reference ellipsoid:     Bessel", "@%Projection set:          GK-9"};
   auto mit = [&kopf](const std::string& punkt) {
     std::vector<std::string> z = kopf;
     z.push_back(punkt);
@@ -435,10 +424,11 @@ TEST_F(KonverterTest, SkiKopfzeilenInJederDatei) {
 }
 
 TEST_F(KonverterTest, EdbsEinstelligerCodeOhneSatzNaechsterNimmtDieNummer) {
-  const std::string a = Datei("a.kor", {"1 3456789.123 5678901.234 0 1", "2 3456790.000 5678902.000 0 25",
-                                        "3 3456791.000 5678903.000 0 25"});
+  const std::string a =
+      Datei("a.kor", {"1 3456789.123 5678901.234 0 1", "2 3456790.000 5678902.000 0 25",
+                      "3 3456791.000 5678903.000 0 25"});
   Namen(a, Pfad("a.eds"));
-  Ende();
+  NamenEnde();
   MenüKonvertierenKorClick(2);
   std::vector<std::string> zeilen;
   std::string fehler;
@@ -453,11 +443,10 @@ TEST_F(KonverterTest, NachkommastellenUndFaktor) {
   const std::string a = Datei("a.kor", {"1 3456789.123 5678901.567 12.4 015"});
   Namen(a, Pfad("n.kor"));
   Werte({"0", "0", "0"}, {"3", "3", "3"});
-  Ende();
+  NamenEnde();
   Klick(h->MenüKonvertierenKor(50));
-  EXPECT_EQ(Inhalt(Pfad("n.kor")),
-            Crlf({Leer(6) + "       1" + Leer(3) + " 3456789" + Leer(3) + " 5678902" + Leer(3) +
-                  "   12" + "  015"}));
+  EXPECT_EQ(Inhalt(Pfad("n.kor")), Crlf({Leer(6) + "       1" + Leer(3) + " 3456789" + Leer(3) +
+                                         " 5678902" + Leer(3) + "   12" + "  015"}));
 
   // Factor 2 keeps the height 0; factor 10 on 3456789.123 is refused.
   const std::string c = Datei("c.kor", {"2 1000 2000.25 0 015"});
@@ -468,12 +457,11 @@ TEST_F(KonverterTest, NachkommastellenUndFaktor) {
   b->answerInput("10");
   Werte({});
   b->answerMessage(kMeldungOK, "Zeile 1, Punkt 1");
-  Ende();
+  NamenEnde();
   // The factor is asked after the file names.
   Klick(h->MenüKonvertierenKor(60));
-  EXPECT_EQ(Inhalt(Pfad("f2.kor")),
-            Crlf({Leer(6) + "       2" + Leer(3) + "   2000.000" + Leer(3) + "   4000.50" +
-                  Leer(3) + "   0.0" + "  015"}));
+  EXPECT_EQ(Inhalt(Pfad("f2.kor")), Crlf({Leer(6) + "       2" + Leer(3) + "   2000.000" + Leer(3) +
+                                          "   4000.50" + Leer(3) + "   0.0" + "  015"}));
   EXPECT_FALSE(fs::exists(Pfad("f10.kor")));
   ASSERT_GE(b->inputs().size(), 1u);
   EXPECT_EQ(b->inputs()[0].prompt, "Faktor: ");
@@ -498,7 +486,7 @@ TEST_F(KonverterTest, ElcovisionAbZehntausendVerweigert) {
   const std::string a = Datei("a.kor", {"1 9999.5 200 0 015", "2 10000 200 0 015"});
   Namen(a, Pfad("a.coo"));
   b->answerMessage(kMeldungOK, "Zeile 2, Punkt 2");
-  Ende();
+  NamenEnde();
   MenüKonvertierenKorClick(22);
   EXPECT_FALSE(fs::exists(Pfad("a.coo")));
 }
@@ -536,7 +524,7 @@ TEST_F(KonverterTest, KorNachGeographischMitStreifenErgaenzung) {
   Wahl(1);
   Wahl(1);
   Namen(a, Pfad("a.geo"));
-  Ende();
+  NamenEnde();
   Klick(h->MenüKonvertierenKor(40));
   std::vector<std::string> z;
   std::string fehler;
@@ -552,7 +540,8 @@ TEST_F(KonverterTest, KorNachGeographischMitStreifenErgaenzung) {
 }
 
 TEST_F(KonverterTest, GeographischHinUndZurueckAufEinZehntausendstelSekunde) {
-  const std::string a = Datei("a.geo", {"5 50 7 12.3456 8 41 45.6789", "6 47 59 59.9999 11 0 0.0001"});
+  const std::string a =
+      Datei("a.geo", {"5 50 7 12.3456 8 41 45.6789", "6 47 59 59.9999 11 0 0.0001"});
   Wahl(2);
   Wahl(1);
   Namen(a, Pfad("a.kor"));
@@ -560,13 +549,14 @@ TEST_F(KonverterTest, GeographischHinUndZurueckAufEinZehntausendstelSekunde) {
   Wahl(2);
   Wahl(1);
   Namen(Pfad("a.kor"), Pfad("b.geo"));
-  Ende();
+  NamenEnde();
   Klick(h->MenüKonvertierenKor(40));
   std::vector<std::string> z;
   std::string fehler;
   ASSERT_TRUE(TextdateiLesen(Pfad("b.geo"), z, fehler));
   ASSERT_EQ(z.size(), 2u);
-  const double erwartet[2][6] = {{50, 7, 12.3456, 8, 41, 45.6789}, {47, 59, 59.9999, 11, 0, 0.0001}};
+  const double erwartet[2][6] = {{50, 7, 12.3456, 8, 41, 45.6789},
+                                 {47, 59, 59.9999, 11, 0, 0.0001}};
   for (int i = 0; i < 2; ++i) {
     std::string pnr;
     double w[6];
@@ -585,12 +575,12 @@ TEST_F(KonverterTest, SekundenRundenTragenInMinutenUndGradUeber) {
     double g, m, s;
   };
   const Fall faelle[] = {
-      {13.39999999, 13, 24, 0},          // 48239.99996'' rounds to 13° 24' 0''
+      {13.39999999, 13, 24, 0},  // 48239.99996'' rounds to 13° 24' 0''
       {13.4, 13, 24, 0},
-      {10.99999999999, 11, 0, 0},        // 59' 59.99999'' carries into the degrees
+      {10.99999999999, 11, 0, 0},  // 59' 59.99999'' carries into the degrees
       {52.0 + 19.0 / 60 + 38.7278 / 3600, 52, 19, 38.7278},
-      {-7.25, -7, 15, 0},                // the sign stays on the degrees
-      {-0.25, 0, -15, 0},                // ... or on the first component not 0
+      {-7.25, -7, 15, 0},  // the sign stays on the degrees
+      {-0.25, 0, -15, 0},  // ... or on the first component not 0
       {0, 0, 0, 0},
   };
   for (const Fall& f : faelle) {
@@ -648,12 +638,12 @@ TEST_F(KonverterTest, LfsKlassenFfmUndSonstige) {
     return Kor(pnr, "3456789.120", "5678901.230", "12.345", code) + "  VA:3 LG:1";
   };
   Namen(a, Pfad("ffm.kor"));
-  Ende();
+  NamenEnde();
   Klick(h->MenüKonvertierenKat(1));
   EXPECT_EQ(Inhalt(Pfad("ffm.kor")),
             Crlf({zeile("12005", "025"), zeile("12000", "015"), zeile("12500", "035")}));
   Namen(a, Pfad("sonst.kor"));
-  Ende();
+  NamenEnde();
   Klick(h->MenüKonvertierenKat(2));
   EXPECT_EQ(Inhalt(Pfad("sonst.kor")),
             Crlf({zeile("12005", "015"), zeile("12000", "015"), zeile("12500", "035")}));
@@ -667,7 +657,7 @@ TEST_F(KonverterTest, AlkNachKorUndUnlesbareKatasterzeile) {
                           Leer(10) + "2" + " " + "0017" + " 1 2 3";
   const std::string a = Datei("a.alk", {alk});
   Namen(a, Pfad("alk.kor"));
-  Ende();
+  NamenEnde();
   Klick(h->MenüKonvertierenKat(3));
   EXPECT_EQ(Inhalt(Pfad("alk.kor")),
             Crlf({Kor("45670017", "3456789.120", "5678901.230", "12.345", "025") + "  VA:3 LG:1"}));
@@ -679,7 +669,7 @@ TEST_F(KonverterTest, AlkNachKorUndUnlesbareKatasterzeile) {
   const std::string c = Datei("c.lfs", {Lfs("   12005"), stern});
   Namen(c, Pfad("c.kor"));
   b->answerMessage(kMeldungOK, "Zeile 2");
-  Ende();
+  NamenEnde();
   Klick(h->MenüKonvertierenKat(1));
   EXPECT_FALSE(fs::exists(Pfad("c.kor")));
 }
@@ -690,11 +680,23 @@ TEST_F(KonverterTest, AlkNachKorUndUnlesbareKatasterzeile) {
 // 102-111 in millimetres, LG 112, Höhe 113-118).
 std::string EdbsSatz(char spalte70) {
   std::string s = "EDBS01080000BSPE000001  0000TEMBORAX00010001";  // 1-44
-  s += "1234" "5678";                                           // 45-52
-  s += "2" "00123" "5" "0" "01" "010" "0000";                   // 53-69
-  s += std::string(1, spalte70) + "00000000000000";             // 70-84
-  s += "0001" "120";                                            // 85-91
-  s += "3456789123" "5678901234" "2" "012345" "00";             // 92-120
+  s += "1234"
+       "5678";  // 45-52
+  s += "2"
+       "00123"
+       "5"
+       "0"
+       "01"
+       "010"
+       "0000";                                       // 53-69
+  s += std::string(1, spalte70) + "00000000000000";  // 70-84
+  s += "0001"
+       "120";  // 85-91
+  s += "3456789123"
+       "5678901234"
+       "2"
+       "012345"
+       "00";  // 92-120
   return s;
 }
 
@@ -726,10 +728,11 @@ TEST_F(KonverterTest, EdbsArtenUndZeilenenden) {
   const std::string ohne = Roh("ohne.eds", EdbsSatz('0') + "\r\n");
   Namen(ohne, Pfad("ohne.kor"));
   Wahl(2);
-  Ende();
+  NamenEnde();
   Klick(h->MenüKonvertierenKat(0));
-  EXPECT_EQ(Inhalt(Pfad("ohne.kor")),
-            Crlf({Kor("567800123", "3456789.123", "5678901.234", "12.345", "2") + "  VA:010 LG:2"}));
+  EXPECT_EQ(
+      Inhalt(Pfad("ohne.kor")),
+      Crlf({Kor("567800123", "3456789.123", "5678901.234", "12.345", "2") + "  VA:010 LG:2"}));
 }
 
 TEST_F(KonverterTest, EdbsSatzDerVerwandtenKennung) {
@@ -737,27 +740,34 @@ TEST_F(KonverterTest, EdbsSatzDerVerwandtenKennung) {
   // the kind, layout selector 114-116 (not 99: Rechtswert 117-126, Hochwert
   // 127-136), no height, Lagegenauigkeit one blank, Gemarkung "9999".
   std::string s = "EDBS01080000BSPE000001  0000TEMXYZAB00010001";  // 1-44
-  s += "12345678";                                              // 45-52
-  s += "200123" "5" "0" "01" "010" "0000";                      // 53-69
-  s += std::string(15, '0');                                    // 70-84
-  s += std::string(29, '0');                                    // 85-113
-  s += "001" "3456789123" "5678901234";                         // 114-136
+  s += "12345678";                                                 // 45-52
+  s += "200123"
+       "5"
+       "0"
+       "01"
+       "010"
+       "0000";                // 53-69
+  s += std::string(15, '0');  // 70-84
+  s += std::string(29, '0');  // 85-113
+  s += "001"
+       "3456789123"
+       "5678901234";  // 114-136
   const std::string a = Roh("v.eds", s + "\r\n");
   Namen(a, Pfad("v.kor"));
   Wahl(3);
-  Ende();
+  NamenEnde();
   Klick(h->MenüKonvertierenKat(0));
-  EXPECT_EQ(Inhalt(Pfad("v.kor")),
-            Crlf({Kor("200123", "3456789.123", "5678901.234", "0.000", "2") +
-                  "  VA:010 LG:   Gemark.: 9999"}));
+  EXPECT_EQ(Inhalt(Pfad("v.kor")), Crlf({Kor("200123", "3456789.123", "5678901.234", "0.000", "2") +
+                                         "  VA:010 LG:   Gemark.: 9999"}));
 }
 
 TEST_F(KonverterTest, ZehnZuEinsMitDemVermerkDesKonverters) {
   const std::string a =
       Datei("m.gsi", {"110001+00000001 81..10+00001000 82..10+00002000 83..10+00000300 "});
   Namen(a, Pfad("m.e1"));
-  b->answerMessage(kMeldungOK, "Bitte unbedingt einen Vermerk in der KAFKA- DAT- Datei anbringen !");
-  Ende();
+  b->answerMessage(kMeldungOK,
+                   "Bitte unbedingt einen Vermerk in der KAFKA- DAT- Datei anbringen !");
+  NamenEnde();
   Klick(h->MenüKonvertierenZehnzueins);
   EXPECT_TRUE(fs::exists(Pfad("m.e1")));
   EXPECT_EQ(b->messages().size(), 1u);
@@ -777,7 +787,7 @@ TEST_F(KonverterTest, LaufwerkseintragKopiertNebenDieAusgabe) {
   // Second: the chooser confirms the target; copied, then converted.
   Namen(ein, Pfad("projekt/x.kor"));
   b->answerFile({ziel});
-  Ende();
+  NamenEnde();
   MenüKonvertierenKatClick(*h, 11);
   const auto& r = b->fileRequests();
   ASSERT_EQ(r.size(), 6u);
@@ -792,16 +802,16 @@ TEST_F(KonverterTest, LaufwerkseintragKopiertNebenDieAusgabe) {
 // --- satellite positioning, text replacement ----------------------------------------------
 
 TEST_F(KonverterTest, AscOhneMeridianstreifen) {
-  const std::string a = Datei("a.asc", {"@%Unit:                    m", "@%Coordinate type:         Grid",
-                                        "@#1 3456789.123 5678901.234 12.5 015",
-                                        "2 1000000 5678901.234"});
+  const std::string a =
+      Datei("a.asc", {"@%Unit:                    m", "@%Coordinate type:         Grid",
+                      "@#1 3456789.123 5678901.234 12.5 015", "2 1000000 5678901.234"});
   Namen(a, Pfad("ohne.kor"));
-  Ende();
+  NamenEnde();
   Klick(h->MenüKonvertierenGPSKor(2));
   EXPECT_EQ(Inhalt(Pfad("ohne.kor")), Crlf({Kor("1", "456789.123", "678901.234", "12.500", "015"),
                                             Kor("2", "1000000.000", "678901.234", "0.000", "")}));
   Namen(a, Pfad("mit.kor"));
-  Ende();
+  NamenEnde();
   Klick(h->MenüKonvertierenGPSKor(1));
   EXPECT_EQ(Inhalt(Pfad("mit.kor")), Crlf({Kor("1", "3456789.123", "5678901.234", "12.500", "015"),
                                            Kor("2", "1000000.000", "5678901.234", "0.000", "")}));
@@ -866,7 +876,7 @@ TEST_F(KonverterTest, SchlechteEingabeStuerztNichtAb) {
     Namen(ein, aus);
     Werte({});
     if (f.meldung) b->answerMessage(kMeldungOK, "Die Umwandlung wurde abgebrochen");
-    Ende();
+    NamenEnde();
     Klick(h->MenüKonvertierenKor(50));
     EXPECT_EQ(fs::exists(aus), !f.meldung);
   }
@@ -883,7 +893,7 @@ TEST_F(KonverterTest, UnlesbareEingabeMitMeldungZurueckZumDialog) {
   // written; the file-name dialog comes back.
   Namen(Pfad("fehlt.kor"), Pfad("a.gsi"));
   b->answerMessage(kMeldungOK, "fehlt.kor");
-  Ende();
+  NamenEnde();
   Klick(h->MenüKonvertierenKor(12));
   EXPECT_FALSE(fs::exists(Pfad("a.gsi")));
 }

@@ -5,7 +5,6 @@
 // them; the Protokoll and the print files compared byte for byte with the
 // lines written out here by hand.
 #include <gtest/gtest.h>
-
 #include <sys/stat.h>
 
 #include <cmath>
@@ -14,23 +13,22 @@
 
 #include "AuftragTestHilfe.h"
 #include "protokoll/Druckmodul.h"
+#include "shell/DialmkForm.h"
 #include "shell/Dialog2DateinamenForm.h"
 #include "shell/Dialog3DateinamenForm.h"
-#include "shell/DialmkForm.h"
 #include "shell/Instrumentdienste.h"
 #include "shell/tools/ArvoDirectoriesForm.h"
 #include "shell/tools/ArvoDirectoryForm.h"
 #include "shell/tools/DialxcForm.h"
 #include "shell/tools/Werkzeuge.h"
+#include "store/Bibliotheksmodul.h"
 #include "store/Koordinatenmodul.h"
 #include "store/Optionsmodul.h"
-#include "store/Bibliotheksmodul.h"
 #include "store/Programmordner.h"
 
 namespace {
 
 using auftragteste::AuftragTest;
-using F2 = QxDialog2DateinamenForm;
 using F3 = QxDialog3DateinamenForm;
 
 std::string Crlf(const std::vector<std::string>& zeilen) {
@@ -86,18 +84,6 @@ class WerkzeugeTest : public AuftragTest {
       ui::user::click(ok ? f.Dialog_Wahlfeld1 : f.Dialog_Wahlfeld2);
     });
   }
-  void Namen(const std::string& ein, const std::string& aus) {
-    b->expectModal<F2>([](F2& w) {
-      ui::user::click(w.Dialog2F_Datei(0));
-      ui::user::click(w.Dialog2F_Datei(1));
-      ui::user::click(w.Dialog2F_Start(0));
-    });
-    b->answerFile({ein});
-    b->answerFile({aus});
-  }
-  void NamenEnde() {
-    b->expectModal<F2>([](F2& w) { ui::user::click(w.Dialog2F_Start(1)); });
-  }
   void Klick(ui::MenuItem& m) {
     if (!ui::user::click(m)) m.fireClick();
   }
@@ -116,15 +102,14 @@ class WerkzeugeTest : public AuftragTest {
   static std::vector<std::string> Kopf(const std::string& titel, const std::string& datei,
                                        bool hoehen = false) {
     const std::string strich = B(6) + std::string(72, '-');
-    std::vector<std::string> z = {
-        "",
-        strich,
-        B(6) + "|Quorvane" + B(43) + "14.12.2026   09:05 |",
-        B(6) + "|" + B(70 - 14) + "/daten/job.kor|",
-        B(6) + "|" + titel + B(62 - BibLaenge(titel)) + "Seite  1|",
-        strich,
-        "",
-        B(6) + "Datei (Soll): " + datei};
+    std::vector<std::string> z = {"",
+                                  strich,
+                                  B(6) + "|Quorvane" + B(43) + "14.12.2026   09:05 |",
+                                  B(6) + "|" + B(70 - 14) + "/daten/job.kor|",
+                                  B(6) + "|" + titel + B(62 - BibLaenge(titel)) + "Seite  1|",
+                                  strich,
+                                  "",
+                                  B(6) + "Datei (Soll): " + datei};
     if (!hoehen) {
       z.push_back("          Rechts          Hoch       Hoehe                 Pkt.Nr. Soll");
       z.push_back("          Rechts          Hoch       Hoehe                 Pkt.Nr. Ist");
@@ -147,16 +132,23 @@ TEST_F(WerkzeugeTest, EintraegeVerbunden) {
     int index;
   };
   const Eintrag tabelle[] = {
-      {"MenüBearbeitenDxDy", -1},          {"MenüBearbeitenPBericht", -1},
-      {"MenüBearbeitenKBericht", 0},       {"MenüBearbeitenKBericht", 2},
-      {"MenüBearbeitenTauschen", 0},       {"MenüBearbeitenTauschen", 2},
-      {"MenüFunktAbsteckungStarten", 0},   {"MenüFunktAbsteckungStarten", 1},
+      {"MenüBearbeitenDxDy", -1},
+      {"MenüBearbeitenPBericht", -1},
+      {"MenüBearbeitenKBericht", 0},
+      {"MenüBearbeitenKBericht", 2},
+      {"MenüBearbeitenTauschen", 0},
+      {"MenüBearbeitenTauschen", 2},
+      {"MenüFunktAbsteckungStarten", 0},
+      {"MenüFunktAbsteckungStarten", 1},
       {"MenüFunktionalitätenDruckaufbereitungFlt", -1},
       {"MenüFunktionalitätenDruckaufbereitungPol", -1},
       {"MenüFunktionalitätenDruckaufbereitungDru", -1},
-      {"MenüFunktSetzungsmessung", 0},     {"MenüFunktSetzungsmessung", 6},
-      {"MenüFunktVerformungsmessung", 0},  {"MenüFunktVerformungsmessung", 3},
-      {"MenüOptionenDateinamen", 0},       {"MenüOptionenDateinamen", 1},
+      {"MenüFunktSetzungsmessung", 0},
+      {"MenüFunktSetzungsmessung", 6},
+      {"MenüFunktVerformungsmessung", 0},
+      {"MenüFunktVerformungsmessung", 3},
+      {"MenüOptionenDateinamen", 0},
+      {"MenüOptionenDateinamen", 1},
   };
   for (const Eintrag& e : tabelle) {
     SCOPED_TRACE(std::string(e.name) + " " + std::to_string(e.index));
@@ -179,7 +171,8 @@ TEST_F(WerkzeugeTest, KoordinatendifferenzenProtokollUndMeldung) {
   z.push_back("");
   z.push_back(B(5) + "    100.012  " + "    199.995  " + "     50.000  " + B(13) + "       7");
   z.push_back(B(5) + "    100.000  " + "    200.000  " + "     50.000  " + B(13) + "       7");
-  z.push_back(B(5) + "      0.012  " + "     -0.005  " + "      0.000  " + "      0.013" + "   ***");
+  z.push_back(B(5) + "      0.012  " + "     -0.005  " + "      0.000  " + "      0.013" +
+              "   ***");
   EXPECT_EQ(Inhalt(prot), Crlf(z));
   EXPECT_EQ(b->messages().back().message.titel, "Quorvane");
   EXPECT_FALSE(Kor().KoordinatenGeaendert);
@@ -293,8 +286,8 @@ TEST_F(WerkzeugeTest, KoordinatenberichtigungSchwellenUndHoehen) {
   Punkt("2", 200.0, 200.0, 20.0);
   Punkt("3", 300.0, 300.0, 30.0);
   Punkt("4", 400.0, 400.0, 40.0);
-  const std::string soll = Datei(
-      "soll.kor", {"1 100.05 100 11", "2 200.0005 200 21", "3 300.2 300 31", "4 400 400.05"});
+  const std::string soll =
+      Datei("soll.kor", {"1 100.05 100 11", "2 200.0005 200 21", "3 300.2 300 31", "4 400 400.05"});
   Datei1(soll, "Quorvane Koordinatenberichtigung");
   Werte({}, 0, true, {"0.001", "0.1"});
   Klick(h->MenüBearbeitenKBericht(0));
@@ -346,7 +339,7 @@ TEST_F(WerkzeugeTest, HoehenuebernahmeAusKoordinatendateiLaesstLage) {
   // The Protokoll is Windows-1252: "ü" is one byte there.
   std::string erwartet = Crlf(z);
   for (auto [utf8, cp1252] : {std::pair<std::string, std::string>{"\xC3\xBC", "\xFC"},
-                               std::pair<std::string, std::string>{"\xC3\xB6", "\xF6"}})
+                              std::pair<std::string, std::string>{"\xC3\xB6", "\xF6"}})
     for (std::size_t p; (p = erwartet.find(utf8)) != std::string::npos;)
       erwartet.replace(p, 2, cp1252);
   EXPECT_EQ(t, erwartet);
@@ -442,8 +435,9 @@ std::string Fr(char l, char m, char r) {
          std::string(33, '\xC4') + r + "\r\n";
 }
 std::string FltSeitenkopf(int seite, const std::string& k1, const std::string& k2) {
-  std::string s = "\r\n\r\n" + B(33) + "- Seite" + B(3 - static_cast<int>(std::to_string(seite).size())) +
-                  std::to_string(seite) + " -\r\n";
+  std::string s = "\r\n\r\n" + B(33) + "- Seite" +
+                  B(3 - static_cast<int>(std::to_string(seite).size())) + std::to_string(seite) +
+                  " -\r\n";
   s += B(6) + k1 + "\r\n" + B(6) + k2 + "\r\n\r\n\r\n";
   s += Fr('\xDA', '\xD2', '\xBF');
   s += B(6) + "\xB3" + "    Nr. bzw. Name der   " + "\xBA" + "  Fl" + kAe + "che   " + "\xBA" +
@@ -453,10 +447,12 @@ std::string FltSeitenkopf(int seite, const std::string& k1, const std::string& k
   s += Fr('\xC3', '\xD7', '\xB4');
   return s;
 }
-std::string FltLeer() { return B(6) + "\xB3" + B(24) + "\xBA" + B(11) + "\xBA" + B(33) + "\xB3\r\n"; }
+std::string FltLeer() {
+  return B(6) + "\xB3" + B(24) + "\xBA" + B(11) + "\xBA" + B(33) + "\xB3\r\n";
+}
 std::string FltEnde(const std::string& summe) {
-  return FltLeer() + B(6) + "\xB3" + B(15) + "Summe" + B(4) + "\xBA" + summe + " " + "\xBA" + B(33) +
-         "\xB3\r\n" + FltLeer() + Fr('\xC0', '\xD0', '\xD9') + "\x0C";
+  return FltLeer() + B(6) + "\xB3" + B(15) + "Summe" + B(4) + "\xBA" + summe + " " + "\xBA" +
+         B(33) + "\xB3\r\n" + FltLeer() + Fr('\xC0', '\xD0', '\xD9') + "\x0C";
 }
 
 TEST_F(WerkzeugeTest, FltHundertzwanzigFlaechenDreiSeiten) {
@@ -603,11 +599,11 @@ std::string PolPunkt(const std::string& pnr, const std::string& r, const std::st
 }
 
 TEST_F(WerkzeugeTest, PolZweiBloeckeGleicherNameLinieUndBogen) {
-  const std::string ein = Roh(
-      "a.pol",
-      "Vorspann\r\n--- Anfang\r\nZeile 1\r\nZeile 2\r\nFlur 7\r\n1234.5 m2\r\nBemerkung\r\n"
-      "101 1000.5 2000.25\r\nLINIE 12.34\r\n102 1010 2000\r\n3 4 -BOGEN 6 7 8\r\n103 1 2\r\n"
-      "etwas\r\n104 5 6\r\n---\r\nZ1\r\nZ2\r\nFlur 7\r\n1234,5\r\nB\r\n105 7 8\r\n");
+  const std::string ein =
+      Roh("a.pol",
+          "Vorspann\r\n--- Anfang\r\nZeile 1\r\nZeile 2\r\nFlur 7\r\n1234.5 m2\r\nBemerkung\r\n"
+          "101 1000.5 2000.25\r\nLINIE 12.34\r\n102 1010 2000\r\n3 4 -BOGEN 6 7 8\r\n103 1 2\r\n"
+          "etwas\r\n104 5 6\r\n---\r\nZ1\r\nZ2\r\nFlur 7\r\n1234,5\r\nB\r\n105 7 8\r\n");
   const std::string aus = Pfad("a.dru");
   Namen(ein, aus);
   Werte({}, 0, true, {"1", "2", "3"});
@@ -619,8 +615,8 @@ TEST_F(WerkzeugeTest, PolZweiBloeckeGleicherNameLinieUndBogen) {
   e += PolPunkt("101", "     1000.500", "     2000.250");
   e += B(54) + "     12.340\r\n";
   e += PolPunkt("102", "     1010.000", "     2000.000");
-  e += B(8) + "-Bogen" + "    mx=" + "      3.000" + " my=" + "      4.000" + "    r=" + "    6.000" +
-       "    s=" + "    8.000" + "\r\n";
+  e += B(8) + "-Bogen" + "    mx=" + "      3.000" + " my=" + "      4.000" +
+       "    r=" + "    6.000" + "    s=" + "    8.000" + "\r\n";
   e += PolPunkt("103", "        1.000", "        2.000");
   e += B(60) + "  ???       \r\n";
   e += PolPunkt("104", "        5.000", "        6.000");
@@ -664,9 +660,11 @@ TEST_F(WerkzeugeTest, PolSechzigPunkteNeueSeite) {
 
 TEST_F(WerkzeugeTest, PolFlurstueckUndEnden) {
   const std::string kopf3 = "Flst 12" + B(18) + "Flurst\x81" + "cksnummer";
-  const std::string ein = Roh("a.pol", "----\r\nA\r\nB\r\n" + kopf3 + "\r\n5\r\nR\r\n1 1 1\r\n"
-                                       "7.5 Linie\r\n2 2 2\r\n9 Bogen 1 2 3\r\n3 3 3\r\nLINIE 4\r\n4 4 4\r\n"
-                                       "---\r\nnur\r\nein Kopf\r\n");
+  const std::string ein =
+      Roh("a.pol", "----\r\nA\r\nB\r\n" + kopf3 +
+                       "\r\n5\r\nR\r\n1 1 1\r\n"
+                       "7.5 Linie\r\n2 2 2\r\n9 Bogen 1 2 3\r\n3 3 3\r\nLINIE 4\r\n4 4 4\r\n"
+                       "---\r\nnur\r\nein Kopf\r\n");
   const std::string aus = Pfad("a.dru");
   Namen(ein, aus);
   Werte({"1", "0", "1"});
@@ -675,8 +673,8 @@ TEST_F(WerkzeugeTest, PolFlurstueckUndEnden) {
   e += PolPunkt("1", "          1.0", "          1.0");
   e += B(54) + "        7.5\r\n";
   e += PolPunkt("2", "          2.0", "          2.0");
-  e += B(8) + " Bogen" + "     mx= " + "      1.0" + "  my= " + "      2.0" + "    r=" + "      3.0" +
-       "    s=" + "      9.0" + "\r\n";
+  e += B(8) + " Bogen" + "     mx= " + "      1.0" + "  my= " + "      2.0" +
+       "    r=" + "      3.0" + "    s=" + "      9.0" + "\r\n";
   e += PolPunkt("3", "          3.0", "          3.0");
   e += B(60) + "  ???       \r\n";
   e += PolPunkt("4", "          4.0", "          4.0");
