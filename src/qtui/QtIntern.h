@@ -1,6 +1,7 @@
 #pragma once
 // Internal to the Qt front end: the widgets of one form and the state of
 // the renderer.
+#include <QComboBox>
 #include <QEvent>
 #include <QEventLoop>
 #include <QFont>
@@ -60,6 +61,19 @@ inline QString Zeilen(const std::string& s) {
   t.replace("\r\n", "\n");
   t.replace('\r', '\n');
   return t;
+}
+// A combo box's items (replaced only when they differ) and its current
+// entry from a list control.
+inline void ListeAbgleichen(QComboBox* q, const ui::ListControl& l) {
+  QStringList items;
+  for (int i = 0; i < l.listCount(); ++i) items << Q(l.list(i));
+  QStringList jetzt;
+  for (int i = 0; i < q->count(); ++i) jetzt << q->itemText(i);
+  if (items != jetzt) {
+    q->clear();
+    q->addItems(items);
+  }
+  q->setCurrentIndex(l.listIndex());
 }
 // A 0xBBGGRR colour of the layer.
 inline QColor Farbe(long bgr) {

@@ -35,15 +35,7 @@ class Auswahl : public Adapter {
   void Anwenden(Kontext&, const ui::Control& c, QWidget* w) const override {
     auto& b = static_cast<const ui::ComboBox&>(c);
     auto* q = static_cast<QComboBox*>(w);
-    QStringList items;
-    for (int i = 0; i < b.listCount(); ++i) items << Q(b.list(i));
-    QStringList jetzt;
-    for (int i = 0; i < q->count(); ++i) jetzt << q->itemText(i);
-    if (items != jetzt) {
-      q->clear();
-      q->addItems(items);
-    }
-    q->setCurrentIndex(b.listIndex());
+    ListeAbgleichen(q, b);
     if (q->lineEdit() && q->lineEdit()->text() != Q(b.text())) q->lineEdit()->setText(Q(b.text()));
   }
   std::optional<bool> Ereignis(Kontext& k, ui::Control& c, QObject* o, QEvent* e) const override {

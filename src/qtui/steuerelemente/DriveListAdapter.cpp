@@ -15,23 +15,14 @@ class Laufwerke : public Adapter {
     auto* b = new QComboBox(eltern);
     b->setEditable(false);
     auto& z = k.z;
-    QObject::connect(b, &QComboBox::activated, z.filter, [&z, &l](int i) {
-      Weitergeben(z, l, true, [&] { ui::user::choose(l, i); });
-    });
+    QObject::connect(b, &QComboBox::activated, z.filter,
+                     [&z, &l](int i) { Weitergeben(z, l, true, [&] { ui::user::choose(l, i); }); });
     return b;
   }
   void Anwenden(Kontext&, const ui::Control& c, QWidget* w) const override {
     auto& l = static_cast<const ui::DriveList&>(c);
     auto* q = static_cast<QComboBox*>(w);
-    QStringList items;
-    for (int i = 0; i < l.listCount(); ++i) items << Q(l.list(i));
-    QStringList jetzt;
-    for (int i = 0; i < q->count(); ++i) jetzt << q->itemText(i);
-    if (items != jetzt) {
-      q->clear();
-      q->addItems(items);
-    }
-    q->setCurrentIndex(l.listIndex());
+    ListeAbgleichen(q, l);
   }
   std::optional<bool> Ereignis(Kontext&, ui::Control&, QObject*, QEvent* e) const override {
     if (e->type() == QEvent::Wheel) return true;
