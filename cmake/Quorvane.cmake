@@ -22,21 +22,73 @@ function(quorvane_library name)
   endforeach()
 endfunction()
 
-# quorvane_tests(<subsystem> [LIBS extra...])
-# Every <Name>Test.cpp in the calling folder becomes its own test executable
-# <subsystem>_<Name>Test, linked with the subsystem library and the test main.
+# quorvane_tests(<subsystem> [LIBS extra...] [SOURCES extra...])
+# Every <Name>Test.cpp in the calling folder goes into one test executable per
+# folder, <subsystem>_tests, linked with the subsystem library, the test main
+# and the extra libraries and sources. Each file still is its own test entry
+# <subsystem>_<Name>Test: it runs the executable with a filter that selects the
+# file's own tests (found by their TEST/TEST_F/TEST_P lines), so every file runs
+# in a process of its own and in parallel with the others. The entry
+# <subsystem>_tests_Rest runs whatever no file's filter selected (a test made by
+# a macro, say), so no test is ever left out.
+# The executable's common headers (GoogleTest and the standard library) are
+# precompiled once per executable.
 function(quorvane_tests sub)
-  cmake_parse_arguments(Q "" "" "LIBS" ${ARGN})
+  cmake_parse_arguments(Q "" "" "LIBS;SOURCES" ${ARGN})
   string(REPLACE "/" "_" subname "${sub}")
   string(REPLACE "/" "_" libtarget "quorvane_${sub}")
   file(GLOB tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*Test.cpp)
+  if(NOT tests)
+    return()
+  endif()
+  set(exe "${subname}_tests")
+  add_executable(${exe} ${tests} ${Q_SOURCES})
+  target_link_libraries(${exe} PRIVATE ${libtarget} quorvane_testsupport ${Q_LIBS})
+  target_precompile_headers(${exe} PRIVATE ${PROJECT_SOURCE_DIR}/tests/support/TestPch.h)
+  # Test code is compiled without the library's optimisation: it compiles much
+  # faster, runs as fast where it matters (the library keeps -O2), and g++ 12
+  # then also keeps quiet about std::string's own copies, which it reports as
+  # out of bounds (-Warray-bounds, -Wstringop-overflow) once <string> comes from
+  # a precompiled header and the code is optimised.
+  if(CMAKE_BUILD_TYPE MATCHES "^(Release|RelWithDebInfo|MinSizeRel)$")
+    target_compile_options(${exe} PRIVATE -O0)
+  endif()
+  set(alle "")
   foreach(src IN LISTS tests)
     get_filename_component(base ${src} NAME_WE)
-    set(exe "${subname}_${base}")
-    add_executable(${exe} ${src})
-    target_link_libraries(${exe} PRIVATE ${libtarget} quorvane_testsupport ${Q_LIBS})
-    add_test(NAME ${exe} COMMAND ${exe} WORKING_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR})
+    # The filters are read from the file: a changed test file configures anew.
+    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${src})
+    file(READ ${src} inhalt)
+    string(REGEX MATCHALL
+      "(^|[^A-Za-z0-9_])(TEST|TEST_F|TEST_P|TYPED_TEST|TYPED_TEST_P)\\([ \t\r\n]*[A-Za-z0-9_]+[ \t\r\n]*,[ \t\r\n]*[A-Za-z0-9_]+"
+      treffer "${inhalt}")
+    set(filter "")
+    foreach(t IN LISTS treffer)
+      string(REGEX REPLACE "^.*(TEST|TEST_F|TEST_P|TYPED_TEST|TYPED_TEST_P)\\([ \t\r\n]*([A-Za-z0-9_]+)[ \t\r\n]*,[ \t\r\n]*([A-Za-z0-9_]+)$"
+             "\\1;\\2;\\3" teile "${t}")
+      list(GET teile 0 art)
+      list(GET teile 1 suite)
+      list(GET teile 2 name)
+      if(art STREQUAL "TEST_P")
+        list(APPEND filter "*/${suite}.${name}/*")
+      elseif(art MATCHES "^TYPED_TEST")
+        list(APPEND filter "${suite}/*.${name}" "*/${suite}/*.${name}")
+      else()
+        list(APPEND filter "${suite}.${name}")
+      endif()
+    endforeach()
+    if(NOT filter)
+      continue()
+    endif()
+    list(REMOVE_DUPLICATES filter)
+    list(APPEND alle ${filter})
+    string(REPLACE ";" ":" filtertext "${filter}")
+    add_test(NAME ${subname}_${base} COMMAND ${exe} --gtest_filter=${filtertext}
+             WORKING_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR})
   endforeach()
+  string(REPLACE ";" ":" rest "${alle}")
+  add_test(NAME ${subname}_tests_Rest COMMAND ${exe} --gtest_filter=-${rest}
+           WORKING_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR})
 endfunction()
 
 # quorvane_benchmarks(<subsystem> [LIBS extra...])
