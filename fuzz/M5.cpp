@@ -1,5 +1,7 @@
 // Fuzzes the M5 record reader and the three M5 converters (KOR, batch
-// module, local station coordinates).
+// module, local station coordinates), in the layout of the record table and
+// as total stations write it (number right-aligned in columns 22-48, "SD",
+// unit fields).
 //
 // Input: an M5 file (fixed columns, Windows-1252, any line end).
 #include <cmath>
@@ -26,6 +28,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t n) {
       if (r < -1 || (r > 5 && r < 10) || r > 15) __builtin_trap();
       if (r == -1 && zeile.size() >= 118) __builtin_trap();
       for (double v : {w.pnr, w.wert1, w.wert2, w.wert3}) Endlich(v);
+      // A usable point record names its number: a number, or a text
+      // without blanks or control characters.
+      if ((r == 3 || r == 4 || r == 5) && w.grund.empty()) {
+        if (w.nummer.istZahl()) {
+          Endlich(w.nummer.zahl());
+        } else {
+          const std::string& t = w.nummer.text();
+          if (t.empty()) __builtin_trap();
+          for (unsigned char c : t)
+            if (c <= ' ' || c == 127) __builtin_trap();
+        }
+      }
     }
   }
   const auto& ordner = fuzzhilfe::Prozessordner().pfad();

@@ -1,5 +1,6 @@
 #include "instruments/Zeiss.h"
 
+#include <cmath>
 #include <exception>
 
 #include "batch/Stapelmodul.h"
@@ -33,6 +34,114 @@ std::string Text(std::string_view zeile, std::size_t von, std::size_t anzahl) {
   return Utf8AusCp1252(SatzSpalten(zeile, von, anzahl));
 }
 
+bool Leerzeichen(char c) { return c == ' ' || c == '\t'; }
+
+// The unit field of a value (4 columns) without blanks and tabs.
+std::string_view Einheit(std::string_view zeile, std::size_t von) {
+  std::string_view e = SatzSpalten(zeile, von, 4);
+  while (!e.empty() && Leerzeichen(e.front())) e.remove_prefix(1);
+  while (!e.empty() && Leerzeichen(e.back())) e.remove_suffix(1);
+  return e;
+}
+
+// An angle in DMS (ddd.mmss, decimals after the seconds are parts of a
+// second) in gon; false for 60 or more minutes or seconds.
+bool DmsNachGon(double dms, double& gon) {
+  // Whole 1e-8 of the value: degrees, then two digits each of minutes and
+  // seconds, then four decimals of the seconds. A 14-character field stays
+  // far below the range of the integer.
+  const long long n = std::llround(std::fabs(dms) * 1e8);
+  const long long minuten = n / 1000000 % 100;
+  const double sekunden = static_cast<double>(n % 1000000) / 1e4;
+  if (minuten >= 60 || sekunden >= 60.0) return false;
+  const double grad =
+      static_cast<double>(n / 100000000) + static_cast<double>(minuten) / 60.0 + sekunden / 3600.0;
+  gon = (dms < 0 ? -grad : grad) * 400.0 / 360.0;
+  return true;
+}
+
+enum class Groesse { Laenge, Winkel };
+
+// The value field of 14 columns from `von` and its unit field 14 columns
+// after it, read into `wert` (lengths in metres; angles in gon). A length
+// takes "m" or a blank unit; an angle "gon" or blank (as it stands), "deg"
+// (decimal degrees) or "DMS". false with the reason in `fehler` for a field
+// that holds other than a number, or a unit that is not one of the value.
+bool Messwert(std::string_view zeile, std::size_t von, Groesse groesse, double& wert,
+              std::string& fehler) {
+  const std::string feld = BibTrimAlles(Wert(std::string(SatzSpalten(zeile, von, 14))));
+  if (!feld.empty() && !BibIstDezimalzahl(feld)) {
+    fehler = "Wert \"" + Utf8AusCp1252(feld) + "\" ist keine Zahl";
+    return false;
+  }
+  wert = BibWertAusText(feld);
+  const std::string_view e = Einheit(zeile, von + 14);
+  if (e.empty()) return true;
+  if (groesse == Groesse::Laenge) {
+    if (e == "m") return true;
+  } else if (e == "gon") {
+    return true;
+  } else if (e == "deg") {
+    wert = wert * 400.0 / 360.0;
+    return true;
+  } else if (e == "DMS") {
+    if (DmsNachGon(wert, wert)) return true;
+    fehler = "Winkel " + feld + " DMS mit 60 oder mehr Minuten oder Sekunden";
+    return false;
+  }
+  fehler = "Einheit \"" + Utf8AusCp1252(e) + "\" bei " +
+           (groesse == Groesse::Laenge ? "einer Strecke" : "einem Winkel");
+  return false;
+}
+
+// The three lengths of a coordinate record.
+bool Laengen(std::string_view zeile, M5Werte& w, std::string& fehler) {
+  return Messwert(zeile, 54, Groesse::Laenge, w.wert1, fehler) &&
+         Messwert(zeile, 77, Groesse::Laenge, w.wert2, fehler) &&
+         Messwert(zeile, 100, Groesse::Laenge, w.wert3, fehler);
+}
+
+// The point number of a point record.
+struct M5Nummer {
+  double zahl = 0;             // the numeric value of columns 33-40
+  Wert nummer;                 // the number as written, or the text token
+  bool rechtsbuendig = false;  // taken from columns 22-48
+  std::string grund;           // not empty: no number
+};
+
+// Columns 33-40 when they hold a number of their own (not the middle of a
+// longer token reaching into column 41); else the last blank-separated token
+// of columns 22-48, as text.
+M5Nummer M5NummerLesen(std::string_view zeile) {
+  M5Nummer n;
+  const std::string feld(SatzSpalten(zeile, 33, 8));
+  const std::string getrimmt = BibTrimAlles(Wert(feld));
+  const bool angeklebt = !Blank(zeile, 40) && !Blank(zeile, 41);
+  if (!getrimmt.empty() && BibIstDezimalzahl(getrimmt) && !angeklebt) {
+    n.zahl = BibWertAusText(feld);
+    n.nummer = Wert(n.zahl);
+    return n;
+  }
+  n.rechtsbuendig = true;
+  const std::string_view kennung = SatzSpalten(zeile, 22, 27);
+  std::size_t ende = kennung.size();
+  while (ende > 0 && Leerzeichen(kennung[ende - 1])) --ende;
+  std::size_t anfang = ende;
+  while (anfang > 0 && !Leerzeichen(kennung[anfang - 1])) --anfang;
+  const std::string_view token = kennung.substr(anfang, ende - anfang);
+  if (token.empty()) {
+    n.grund = "Punkt ohne Nummer";
+    return n;
+  }
+  for (unsigned char c : token)
+    if (c < 32 || c == 127) {
+      n.grund = "Steuerzeichen in der Punktnummer";
+      return n;
+    }
+  n.nummer = Wert(Utf8AusCp1252(token));
+  return n;
+}
+
 // Refusal of a value: the message and the end of the conversion.
 void Abbruch(const std::string& eingabe, std::size_t zeile, const std::string& punkt,
              const std::string& fehler) {
@@ -46,6 +155,34 @@ bool Schreiben(const std::string& ausgabe, const std::vector<std::string>& zeile
   if (TextdateiSchreiben(ausgabe, zeilen, fehler)) return true;
   Meldung(fehler, MeldungsKnoepfe::OK, MeldungsSymbol::Ausruf);
   return false;
+}
+
+// The records of an M5 file a converter would have used but could not.
+struct M5Uebergangen {
+  long anzahl = 0;
+  std::string erster;  // address, line and reason of the first one
+
+  void Zaehlen(const M5Werte& w, std::size_t zeile) {
+    if (anzahl++ == 0)
+      erster = "Adresse " + BibTrimAlles(Wert(w.adresse)) + ", Zeile " + std::to_string(zeile) +
+               ": " + w.grund;
+  }
+};
+
+// The closing message of an M5 conversion: `keine` (not empty when nothing
+// was found to convert) and the records passed over; nothing when both are
+// empty.
+void M5Melden(const std::string& eingabe, const std::string& keine, const M5Uebergangen& u) {
+  if (keine.empty() && u.anzahl == 0) return;
+  std::string text = keine;
+  if (u.anzahl > 0) {
+    if (!text.empty()) text += "\r";
+    text +=
+        "In der M5-Datei\r" + eingabe +
+        "\rwurden Sätze übergangen, die nicht gelesen werden konnten: " + std::to_string(u.anzahl) +
+        "\r(erster: " + u.erster + ")";
+  }
+  Meldung(text, MeldungsKnoepfe::OK, MeldungsSymbol::Ausruf);
 }
 
 bool EingabeLesen(const std::string& eingabe, std::vector<std::string>& zeilen) {
@@ -104,38 +241,55 @@ int M5ZeileLesen(std::string_view zeile, bool mitKennung, M5Werte& w) {
   for (const auto& t : kTitel)
     if (Ist(zeile, 22, t.titel)) return t.ergebnis;
   w.adresse = Text(zeile, 11, 6);
-  // Code (or identification), number and the three values of a point record.
+  w.grund.clear();
+  // Code (or identification) and number of a point record; false (with the
+  // reason in w.grund) when the record names no number. With a number
+  // right-aligned in columns 22-48 those columns are one identification:
+  // there is no code of columns 30-31.
   auto punkt = [&](bool kennung) {
+    const M5Nummer n = M5NummerLesen(zeile);
+    w.pnr = n.zahl;
+    w.nummer = n.nummer;
+    w.grund = n.grund;
     if (kennung)
-      w.kennung = Text(zeile, 28, 21);
+      w.kennung = n.rechtsbuendig ? Text(zeile, 22, 27) : Text(zeile, 28, 21);
     else
-      w.code = Text(zeile, 30, 2);
-    w.pnr = BibWertAusText(std::string(SatzSpalten(zeile, 33, 8)));
-    w.wert1 = Feld(zeile, 54);
-    w.wert2 = Feld(zeile, 77);
-    w.wert3 = Feld(zeile, 100);
+      w.code = n.rechtsbuendig ? std::string() : Text(zeile, 30, 2);
+    return w.grund.empty();
   };
+  std::string fehler;
   if (Ist(zeile, 18, "PI1")) {
     if (Ist(zeile, 73, "Hz") && Ist(zeile, 96, "V1")) {
       w.zeichen = Text(zeile, 22, 1);
       punkt(mitKennung);
-      if (!Ist(zeile, 50, "D")) w.wert1 = 0.0;  // slope distance only with "D"
+      w.grund.clear();  // a measurement is named by its address: it needs no number
+      // The slope distance only with "D" or "SD".
+      w.wert1 = 0.0;
+      if ((Ist(zeile, 50, "D") || Ist(zeile, 50, "SD")) &&
+          !Messwert(zeile, 54, Groesse::Laenge, w.wert1, fehler))
+        w.grund = fehler;
+      else if (!Messwert(zeile, 77, Groesse::Winkel, w.wert2, fehler) ||
+               !Messwert(zeile, 100, Groesse::Winkel, w.wert3, fehler))
+        w.grund = fehler;
       return 1;
     }
     if (Ist(zeile, 50, "y") && Ist(zeile, 73, "x")) {
-      punkt(false);
-      if (Ist(zeile, 96, "z")) return 4;
-      if (Ist(zeile, 96, "h")) return 5;
+      const int art = Ist(zeile, 96, "z") ? 4 : Ist(zeile, 96, "h") ? 5 : 0;
+      if (punkt(false) && !Laengen(zeile, w, fehler)) w.grund = fehler;
+      if (art != 0) return art;
+      w.grund.clear();
     }
   }
   if (Ist(zeile, 50, "m") && Ist(zeile, 73, "th") && Ist(zeile, 96, "ih")) {
     w.pnr = 0;
-    w.wert2 = Feld(zeile, 77);
-    w.wert3 = Feld(zeile, 100);
+    w.nummer = Wert(0.0);
+    if (!Messwert(zeile, 77, Groesse::Laenge, w.wert2, fehler) ||
+        !Messwert(zeile, 100, Groesse::Laenge, w.wert3, fehler))
+      w.grund = fehler;
     return 2;
   }
   if (Ist(zeile, 50, "Y") && Ist(zeile, 73, "X")) {
-    punkt(false);
+    if (punkt(false) && !Laengen(zeile, w, fehler)) w.grund = fehler;
     return 3;
   }
   return 0;
@@ -189,9 +343,14 @@ int ZeissM5NachKor(const std::string& eingabe, const std::string& ausgabe) {
   if (!EingabeLesen(eingabe, zeilen)) return -1;
   std::vector<std::string> aus;
   M5Werte w;
+  M5Uebergangen uebergangen;
   for (std::size_t i = 0; i < zeilen.size(); ++i) {
     if (M5ZeileLesen(zeilen[i], false, w) != 3) continue;
-    const std::string pnr = BibTextAusWert(Wert(w.pnr));
+    if (!w.grund.empty()) {
+      uebergangen.Zaehlen(w, i + 1);
+      continue;
+    }
+    const std::string pnr = BibTextAusWert(w.nummer);
     std::string zeile, fehler;
     if (UtilKorZeileGeprueft(Wert(pnr), w.wert1, w.wert2, w.wert3, w.code, zeile, fehler) != 0) {
       Abbruch(eingabe, i + 1, pnr, fehler);
@@ -199,7 +358,17 @@ int ZeissM5NachKor(const std::string& eingabe, const std::string& ausgabe) {
     }
     aus.push_back(zeile);
   }
-  return Schreiben(ausgabe, aus) ? 0 : -1;
+  if (aus.empty()) {
+    M5Melden(eingabe,
+             "Keine Koordinaten gefunden: die M5-Datei\r" + eingabe +
+                 "\renthält keinen lesbaren Satz mit Y und X.\rEs wurde keine Ausgabedatei "
+                 "geschrieben.",
+             uebergangen);
+    return -1;
+  }
+  if (!Schreiben(ausgabe, aus)) return -1;
+  M5Melden(eingabe, "", uebergangen);
+  return 0;
 }
 
 int ZeissStandpunktKoordinaten(const std::string& ausgabe, const std::string& station, double ih,
@@ -238,18 +407,27 @@ int ZeissM5NachStapel(const std::string& eingabe, const std::string& ausgabe,
   Wert anfangPnr, endePnr;
   double ih = 0, th = 0;
   std::vector<M5Messung> messungen;
+  M5Uebergangen uebergangen;
   bool ok = true;
   for (std::size_t i = 0; i < zeilen.size() && ok; ++i) {
     const int r = M5ZeileLesen(zeilen[i], oertlicheKoordinaten, w);
+    // A record this state would take that cannot be used is passed over.
+    const bool erwartet = ((zustand == 1 || zustand == 10 || zustand == 13) && r == 4) ||
+                          (zustand == 11 && r == 5) ||
+                          (zustand == 20 && oertlicheKoordinaten && (r == 1 || r == 2));
+    if (erwartet && !w.grund.empty()) {
+      uebergangen.Zaehlen(w, i + 1);
+      continue;
+    }
     if (zustand == 0 && r == 13 && !oertlicheKoordinaten) {
       zustand = 1;
     } else if (zustand == 0 && r == 15) {
       zustand = 20;
     } else if (zustand == 1 && r == 4) {
-      anfangPnr = Wert(w.pnr);
+      anfangPnr = w.nummer;
       zustand = 10;
     } else if (zustand == 10 && r == 4) {
-      endePnr = Wert(w.pnr);
+      endePnr = w.nummer;
       zustand = 11;
     } else if (zustand == 11 && r == 5) {
       ok =
@@ -258,7 +436,7 @@ int ZeissM5NachStapel(const std::string& eingabe, const std::string& ausgabe,
     } else if (zustand == 12 && r == 14) {
       zustand = 13;
     } else if (zustand == 13 && r == 4) {
-      ok = StapelSchreibenAo(Wert(w.pnr), w.wert2, w.wert1, w.wert3, Wert(w.code));
+      ok = StapelSchreibenAo(w.nummer, w.wert2, w.wert1, w.wert3, Wert(w.code));
     } else if (zustand == 20 && r == 2) {
       th = w.wert2;
       ih = w.wert3;
@@ -274,8 +452,26 @@ int ZeissM5NachStapel(const std::string& eingabe, const std::string& ausgabe,
   }
   if (!ok) return -1;
   if (oertlicheKoordinaten) {
-    if (zustand != 20) return 0;
-    return ZeissStandpunktKoordinaten(ausgabe, "10000", ih, th, messungen);
+    if (zustand != 20) {
+      M5Melden(eingabe,
+               "Keine Messung gefunden: die M5-Datei\r" + eingabe +
+                   "\renthält keinen Block \"MESSUNG\".\rEs wurde keine Ausgabedatei geschrieben.",
+               uebergangen);
+      return -1;
+    }
+    if (ZeissStandpunktKoordinaten(ausgabe, "10000", ih, th, messungen) != 0) return -1;
+    M5Melden(eingabe, "", uebergangen);
+    return 0;
   }
-  return StapelModulEnde("") ? 0 : -1;
+  if (!StapelModulEnde("")) return -1;
+  // Without the module header (states 12 and 13) nothing but the end lines
+  // was written.
+  M5Melden(eingabe,
+           zustand != 12 && zustand != 13
+               ? "Keine Meßlinie gefunden: die M5-Datei\r" + eingabe +
+                     "\renthält keinen vollständigen Block \"SPEZIAL/ABST. "
+                     "PUNKT-GERADE\".\rEs wurden nur die Endzeilen des Moduls geschrieben."
+               : std::string(),
+           uebergangen);
+  return 0;
 }

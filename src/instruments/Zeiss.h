@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "store/Wert.h"
+
 // ---------------------------------------------------------------------------
 // Zeiss level record
 //   anywhere "Zugbeginn" (case-sensitive): start of a levelling line
@@ -49,26 +51,46 @@ int ZeissNivZeileLesen(std::string_view zeile, ZeissNivWerte& w);
 //   33-40 point number (numeric) | 50 type 1 ("D", "y", "Y", "m") |
 //   54-67 value 1 | 73-74 type 2 ("Hz", "th"; "x", "X" at 73) |
 //   77-90 value 2 | 96-97 type 3 ("V1", "ih"; "z", "h" at 96) | 100-113 value 3
+//
+// Records as total stations write them use the same frame with these
+// differences, all read alongside:
+//   22-48 the point identification, its number right-aligned ending in
+//         column 48 (columns 33-40 then hold no number of their own);
+//   50-51 "SD" for the slope distance;
+//   68-71, 91-94, 114-117 the unit of value 1, 2, 3: "m" (or blank) for
+//         lengths; "gon" (or blank), "deg" (decimal degrees) or "DMS"
+//         (ddd.mmss, degrees, minutes, seconds) for angles.
 
 struct M5Werte {
   std::string adresse;  // columns 11-16 (UTF-8)
   std::string zeichen;  // column 22 (result 1)
-  std::string kennung;  // columns 28-48 (result 1 when asked for)
-  std::string code;     // columns 30-31
-  double pnr = 0;       // columns 33-40, numeric
-  double wert1 = 0, wert2 = 0, wert3 = 0;
+  std::string kennung;  // columns 28-48, or 22-48 for a right-aligned number (result 1, asked for)
+  std::string code;     // columns 30-31 (empty where they belong to the number)
+  double pnr = 0;       // columns 33-40, numeric (0 when the number is a text)
+  // The point number as the converters write it: the number of columns
+  // 33-40 when they hold one, else the text of the last blank-separated
+  // token of columns 22-48 (results 1, 3, 4, 5).
+  Wert nummer;
+  double wert1 = 0, wert2 = 0, wert3 = 0;  // lengths in metres, angles in gon
+  // Not empty: the record (results 1 to 5) cannot be used, and why (German);
+  // its values are not to be used.
+  std::string grund;
 };
 
 // Results: -1 shorter than 118 characters; 10 "FREIE STATIONIERUNG", 11
 // "EINZELPUNKTAUSGL", 12 "KOORDINATEN", 13 "SPEZIAL/ABST. PUNKT-GERADE", 14
 // "STATION", 15 "MESSUNG" (titles from column 22, compared over exactly
 // their length); for "PI1" records: 1 "Hz" at 73 and "V1" at 96 (slope
-// distance := value 1 when column 50 holds "D", else 0; Hz, V in gon;
-// identification or code as `mitKennung` asks), 4 "y"/"x"/"z" and 5
-// "y"/"x"/"h" (code, number, y, x, z); then for any record 2 "m"/"th"/"ih"
-// (number 0, target height := value 2, instrument height := value 3), 3
-// "Y"/"X" (code, number, Y, X, value 3); else 0. The address is taken for
-// every record that is no block title.
+// distance := value 1 when column 50 holds "D" or columns 50-51 "SD", else
+// 0; Hz, V in gon; identification or code as `mitKennung` asks), 4
+// "y"/"x"/"z" and 5 "y"/"x"/"h" (code, number, y, x, z); then for any
+// record 2 "m"/"th"/"ih" (number 0, target height := value 2, instrument
+// height := value 3), 3 "Y"/"X" (code, number, Y, X, value 3); else 0. The
+// address is taken for every record that is no block title.
+// A record of kind 1 to 5 that cannot be used keeps its result and names
+// the reason in `grund`: a point record 3, 4 or 5 without any number (or
+// with control characters in it), a unit that is not one of its value, an
+// angle in DMS with 60 or more minutes or seconds.
 int M5ZeileLesen(std::string_view zeile, bool mitKennung, M5Werte& w);
 
 // ---------------------------------------------------------------------------
@@ -85,8 +107,14 @@ int M5ZeileLesen(std::string_view zeile, bool mitKennung, M5Werte& w);
 // seen together with a reading), 33 (that reading) and 83 (own height).
 int ZeissNivNachGSI(const std::string& eingabe, const std::string& ausgabe);
 
+// The M5 converters pass over a record they would use that cannot be used
+// (M5Werte::grund) and end with one message that gives how many were
+// passed over and the first one's address, line and reason.
+// A conversion that finds nothing to convert says so.
+
 // M5 coordinate records (result 3) -> KOR lines: number, Y, X, value 3,
-// code.
+// code. No Y/X record at all: a message "Keine Koordinaten gefunden", -1,
+// no output file.
 int ZeissM5NachKor(const std::string& eingabe, const std::string& ausgabe);
 
 // oertlicheKoordinaten false: the first measuring-line block ("SPEZIAL/ABST.
@@ -94,10 +122,13 @@ int ZeissM5NachKor(const std::string& eingabe, const std::string& ausgabe);
 // values, "STATION", then the AO points) becomes a "VR 22.00 Meßlinie"
 // module appended to `ausgabe` through the batch writers (also while a
 // batch run is active; the recording file is restored afterwards); the
-// module end lines are always appended.
+// module end lines are always appended (without a module a message says
+// that no measuring line was found).
 // oertlicheKoordinaten true: the first "MESSUNG" block (target and
 // instrument height, then the Hz/V1 records) gives local coordinates
 // (ZeissStandpunktKoordinaten, station 10000); at most 1001 measurements.
+// A file without a "MESSUNG" block: a message "Keine Messung gefunden", -1,
+// no output file.
 int ZeissM5NachStapel(const std::string& eingabe, const std::string& ausgabe,
                       bool oertlicheKoordinaten);
 

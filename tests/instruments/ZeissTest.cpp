@@ -10,6 +10,7 @@
 #include "TestSupport.h"
 #include "batch/Stapelmodul.h"
 #include "instruments/Zeiss.h"
+#include "store/Bibliotheksmodul.h"
 #include "store/Meldung.h"
 #include "store/Optionsmodul.h"
 #include "store/Zustand.h"
@@ -323,6 +324,342 @@ TEST_F(ZeissKonverterTest, M5HoechstensTausendeinsMessungen) {
   EXPECT_FALSE(fs::exists("ort.kor"));
   ASSERT_EQ(MeldungsProtokoll().size(), 1u);
   EXPECT_NE(MeldungsProtokoll()[0].text.find("1001"), std::string::npos);
+}
+
+// ---------------------------------------------------------------------------
+// M5 records as total stations write them: the number right-aligned in
+// columns 22-48, "SD" for the slope distance, a unit after every value.
+
+// A measurement block written by hand from the instrument's layout: the
+// block title, target and instrument height, the orientation sight to BP04
+// (Hz and V1 in DMS, no distance), the sight to 4711 (SD in metres, Hz and
+// V1 in DMS), and the coordinates of A501 in metres.
+const std::vector<std::string> kM5Messung = {
+    "For M5|Adr 00001|TI  MESSUNG                    |"
+    "                      |                      |                      |",
+    "For M5|Adr 00002|                               |"
+    "m                     |th           1.300m   |ih           1.500m   |",
+    "For M5|Adr 00003|PI1                        BP04|"
+    "                      |Hz        110.0849DMS |V1         95.3000DMS |",
+    "For M5|Adr 00004|PI1                        4711|"
+    "SD          25.000m   |Hz        340.0105DMS |V1         88.1230DMS |",
+    "For M5|Adr 00005|PI1                        A501|"
+    "Y      4512345.678m   |X      5678901.234m   |Z          101.500m   |"};
+
+// A measuring line in the same layout: start BP1, end BP2 (50.123 m along
+// x), the line's record, the station title and the point K7.
+const std::vector<std::string> kM5Messlinie = {
+    "For M5|Adr 00010|TI  SPEZIAL/ABST. PUNKT-GERADE |"
+    "                      |                      |                      |",
+    "For M5|Adr 00011|PI1                         BP1|"
+    "y            0.000m   |x            0.000m   |z            0.000m   |",
+    "For M5|Adr 00012|PI1                         BP2|"
+    "y            0.000m   |x           50.123m   |z            0.000m   |",
+    "For M5|Adr 00013|PI1                         BP2|"
+    "y            0.000m   |x           50.123m   |h            0.000m   |",
+    "For M5|Adr 00014|TI  STATION                    |"
+    "                      |                      |                      |",
+    "For M5|Adr 00015|PI1                          K7|"
+    "y            1.500m   |x           12.250m   |z            0.300m   |"};
+
+TEST(M5ZeileLesen, SaetzeWieInstrumenteSieSchreiben) {
+  M5Werte w;
+  // 110°08'49" = 110.146944° = 122.385494 gon; 95°30' = 106.111111 gon.
+  ASSERT_EQ(M5ZeileLesen(kM5Messung[2], true, w), 1);
+  EXPECT_EQ(w.grund, "");
+  EXPECT_EQ(w.adresse, " 00003");
+  EXPECT_EQ(BibTrimAlles(Wert(w.kennung)), "BP04");
+  EXPECT_EQ(w.wert1, 0.0);
+  EXPECT_NEAR(w.wert2, 122.385494, 1e-6);
+  EXPECT_NEAR(w.wert3, 106.111111, 1e-6);
+  // 340°01'05" = 340.018056° = 377.797840 gon; 88°12'30" = 98.009259 gon.
+  ASSERT_EQ(M5ZeileLesen(kM5Messung[3], true, w), 1);
+  EXPECT_EQ(w.nummer, Wert("4711"));
+  EXPECT_DOUBLE_EQ(w.wert1, 25.0);
+  EXPECT_NEAR(w.wert2, 377.797840, 1e-6);
+  EXPECT_NEAR(w.wert3, 98.009259, 1e-6);
+  ASSERT_EQ(M5ZeileLesen(kM5Messung[4], false, w), 3);
+  EXPECT_EQ(w.nummer, Wert("A501"));
+  EXPECT_EQ(w.code, "");  // columns 30-31 belong to the identification
+  EXPECT_DOUBLE_EQ(w.wert1, 4512345.678);
+  EXPECT_DOUBLE_EQ(w.wert3, 101.5);
+  ASSERT_EQ(M5ZeileLesen(kM5Messung[1], false, w), 2);
+  EXPECT_DOUBLE_EQ(w.wert2, 1.3);
+  EXPECT_DOUBLE_EQ(w.wert3, 1.5);
+}
+
+TEST(M5ZeileLesen, EinheitenUndNummern) {
+  // A Hz/V1 record with the given slope-distance type, Hz value and unit.
+  auto messung = [](const char* typ, const char* hz, const char* einheit) {
+    return M5({{11, " 00007"},
+               {18, "PI1"},
+               {45, "1234"},
+               {50, typ},
+               {54, "    10.000"},
+               {73, "Hz"},
+               {77, hz},
+               {91, einheit},
+               {96, "V1"},
+               {100, "100.0000"}});
+  };
+  struct Fall {
+    const char* name;
+    std::string satz;
+    double sd, hz;  // expected: metres, gon
+    bool lesbar;
+  } faelle[] = {
+      {"gon", messung("SD", "  123.4567", "gon"), 10.0, 123.4567, true},
+      {"leer", messung("SD", "  123.4567", ""), 10.0, 123.4567, true},
+      // 90° = 100 gon; 12.5° = 13.888889 gon.
+      {"deg", messung("D", "   90.0000", "deg"), 10.0, 100.0, true},
+      {"deg Bruch", messung("D", "   12.5", "deg"), 10.0, 13.888889, true},
+      // 0°00'36" = 0.01° = 0.011111 gon; 359°59'59.5" = 399.999846 gon.
+      {"DMS Sekunden", messung("SD", "    0.0036", "DMS"), 10.0, 0.011111, true},
+      {"DMS Sekundenbruch", messung("SD", "  359.59595", "DMS"), 10.0, 399.999846, true},
+      // 12°30' written short as 12.3 (ddd.mm with the seconds left out).
+      {"DMS kurz", messung("SD", "   12.3", "DMS"), 10.0, 13.888889, true},
+      {"DMS 60 Minuten", messung("SD", "   10.6000", "DMS"), 0, 0, false},
+      {"DMS 60 Sekunden", messung("SD", "   10.0060", "DMS"), 0, 0, false},
+      {"Einheit Unsinn", messung("SD", "  123.4567", "x#?"), 0, 0, false},
+      {"Einheit m am Winkel", messung("SD", "  123.4567", "m"), 0, 0, false},
+      {"Wert mit Buchstaben", messung("SD", "  123.45x7", "gon"), 0, 0, false},
+      // Neither "D" nor "SD": no distance, whatever column 51 holds.
+      {"S allein", messung("S", "  123.4567", "gon"), 0.0, 123.4567, true},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    M5Werte w;
+    ASSERT_EQ(M5ZeileLesen(f.satz, false, w), 1);
+    EXPECT_EQ(w.grund.empty(), f.lesbar) << w.grund;
+    if (!f.lesbar) continue;
+    EXPECT_DOUBLE_EQ(w.wert1, f.sd);
+    EXPECT_NEAR(w.wert2, f.hz, 1e-6);
+    EXPECT_DOUBLE_EQ(w.wert3, 100.0);
+    EXPECT_EQ(w.nummer, Wert("1234"));
+  }
+  // A unit of a length that is no length unit.
+  M5Werte w;
+  EXPECT_EQ(M5ZeileLesen(
+                M5({{18, "PI1"}, {33, "      12"}, {50, "Y"}, {54, "1.0"}, {68, "DMS"}, {73, "X"}}),
+                false, w),
+            3);
+  EXPECT_NE(w.grund.find("DMS"), std::string::npos) << w.grund;
+
+  // The point number of a coordinate record.
+  struct Nummer {
+    const char* name;
+    std::string satz;
+    Wert nummer;
+    std::string code;
+  } nummern[] = {
+      // Columns 33-40 hold a number: read as today.
+      {"Spalten 33-40", M5({{30, "07"}, {33, "   00501"}, {50, "Y"}, {73, "X"}}), Wert(501.0),
+       "07"},
+      // Right-aligned to column 48: the last token, as text.
+      {"rechtsbündig", M5({{22, "Grenzstein"}, {44, "00501"}, {50, "Y"}, {73, "X"}}), Wert("00501"),
+       ""},
+      // A long number reaching from column 37 into 48: not its digits 37-40.
+      {"lang", M5({{37, "123456789012"}, {50, "Y"}, {73, "X"}}), Wert("123456789012"), ""},
+      // 27 letters fill columns 22-48.
+      {"27 Buchstaben", M5({{22, "ABCDEFGHIJKLMNOPQRSTUVWXYZA"}, {50, "Y"}, {73, "X"}}),
+       Wert("ABCDEFGHIJKLMNOPQRSTUVWXYZA"), ""},
+      // Windows-1252 letters come as UTF-8.
+      {"Umlaut", M5({{45, "Gr\xFCn"}, {50, "Y"}, {73, "X"}}), Wert("Grün"), ""},
+  };
+  for (const Nummer& n : nummern) {
+    SCOPED_TRACE(n.name);
+    ASSERT_EQ(M5ZeileLesen(n.satz, false, w), 3);
+    EXPECT_EQ(w.grund, "");
+    EXPECT_EQ(w.nummer, n.nummer) << BibTextAusWert(w.nummer);
+    EXPECT_EQ(w.code, n.code);
+  }
+  // No number at all, or control characters in it: the record keeps its
+  // kind and names the reason.
+  for (const std::string& satz :
+       {M5({{50, "Y"}, {73, "X"}}), M5({{18, "PI1"}, {50, "y"}, {73, "x"}, {96, "z"}}),
+        M5({{44, std::string{'A', '\0', '1', '2'}}, {50, "Y"}, {73, "X"}})}) {
+    const int r = M5ZeileLesen(satz, false, w);
+    EXPECT_TRUE(r == 3 || r == 4) << r;
+    EXPECT_FALSE(w.grund.empty());
+  }
+}
+
+TEST_F(ZeissKonverterTest, M5WieInstrumenteSieSchreiben) {
+  DateiBytesSchreiben("m5.dat", Datei(kM5Messung));
+  ASSERT_EQ(ZeissM5NachKor("m5.dat", "m5.kor"), 0);
+  EXPECT_EQ(DateiBytes("m5.kor"),
+            Datei({"          A501   4512345.678   5678901.234     101.500  "}));
+
+  // Station 10000 at (1000, 1000, ih 1.500), th 1.300. BP04 without a
+  // distance lies on the station: height 1.500 - 1.300. 4711: D 25 m,
+  // Hz 377.797840 gon, V 98.009259 gon:
+  //   Rechts 1000 + 25 sin Hz sin V = 1000 - 8.538923 = 991.461
+  //   Hoch   1000 + 25 cos Hz sin V = 1000 + 23.483523 = 1023.484
+  //   Höhe   1.500 + 25 cos V - 1.300 = 0.200 + 0.781635 = 0.982
+  ASSERT_EQ(ZeissM5NachStapel("m5.dat", "ort.kor", true), 0);
+  EXPECT_EQ(DateiBytes("ort.kor"),
+            Datei({"         10000      1000.000      1000.000       1.500  Standpunkt",
+                   "         00003      1000.000      1000.000       0.200  BP04",
+                   "         00004       991.461      1023.484       0.982  4711"}));
+  EXPECT_TRUE(MeldungsProtokoll().empty());
+
+  // No measuring line in the file: the end lines only, and a word about it.
+  ASSERT_EQ(ZeissM5NachStapel("m5.dat", "linie.sta", false), 0);
+  EXPECT_EQ(DateiBytes("linie.sta"), Datei(kEnde));
+  ASSERT_EQ(MeldungsProtokoll().size(), 1u);
+  EXPECT_NE(MeldungsProtokoll()[0].text.find("Keine Meßlinie gefunden"), std::string::npos);
+}
+
+TEST_F(ZeissKonverterTest, M5MesslinieMitTextnummern) {
+  for (const auto& [ende, name] : testsupport::kZeilenenden) {
+    SCOPED_TRACE(name);
+    DateiBytesSchreiben("m5.dat", Datei(kM5Messlinie, ende));
+    fs::remove("linie.sta");
+    ASSERT_EQ(ZeissM5NachStapel("m5.dat", "linie.sta", false), 0);
+    std::vector<std::string> z = {
+        "M  VR 22.00 Me\xDF"
+        "linie",
+        "C  Quorvane             13.12.2026   10:15",
+        "C  Datei: m5.dat",
+        "PAN      BP1        0.0000",
+        "PEN      BP2       50.1230",
+        "AO        K7        12.2500         1.5000         0.3000  "};
+    z.insert(z.end(), kEnde.begin(), kEnde.end());
+    EXPECT_EQ(DateiBytes("linie.sta"), Datei(z));
+  }
+  EXPECT_TRUE(MeldungsProtokoll().empty());
+}
+
+TEST_F(ZeissKonverterTest, M5UnlesbareSaetzeWerdenGezaehlt) {
+  std::vector<std::string> z = kM5Messung;
+  // Y/X records without a number and with a unit that is none.
+  z.push_back(M5({{11, " 00006"}, {18, "PI1"}, {50, "Y"}, {54, "1.0"}, {73, "X"}, {77, "2.0"}}));
+  z.push_back(
+      M5({{11, " 00007"}, {18, "PI1"}, {45, "B7"}, {50, "Y"}, {54, "1.0"}, {68, "ft"}, {73, "X"}}));
+  DateiBytesSchreiben("m5.dat", Datei(z));
+  ASSERT_EQ(ZeissM5NachKor("m5.dat", "m5.kor"), 0);
+  EXPECT_EQ(DateiBytes("m5.kor"),
+            Datei({"          A501   4512345.678   5678901.234     101.500  "}));
+  ASSERT_EQ(MeldungsProtokoll().size(), 1u);
+  const std::string& m = MeldungsProtokoll()[0].text;
+  EXPECT_NE(m.find("übergangen"), std::string::npos) << m;
+  EXPECT_NE(m.find(": 2\r"), std::string::npos) << m;
+  EXPECT_NE(m.find("Adresse 00006, Zeile 6"), std::string::npos) << m;
+
+  // In the measurement block: a sight with a garbage unit is passed over.
+  MeldungsProtokoll().clear();
+  z = kM5Messung;
+  z[3].replace(90, 3, "grd");
+  DateiBytesSchreiben("m5.dat", Datei(z));
+  ASSERT_EQ(ZeissM5NachStapel("m5.dat", "ort.kor", true), 0);
+  EXPECT_EQ(DateiBytes("ort.kor"),
+            Datei({"         10000      1000.000      1000.000       1.500  Standpunkt",
+                   "         00003      1000.000      1000.000       0.200  BP04"}));
+  ASSERT_EQ(MeldungsProtokoll().size(), 1u);
+  EXPECT_NE(MeldungsProtokoll()[0].text.find("Adresse 00004, Zeile 4"), std::string::npos)
+      << MeldungsProtokoll()[0].text;
+  EXPECT_NE(MeldungsProtokoll()[0].text.find("grd"), std::string::npos);
+}
+
+TEST_F(ZeissKonverterTest, M5OhneErgebnisGibtEsEineMeldung) {
+  struct Fall {
+    const char* name;
+    std::vector<std::string> zeilen;
+    bool oertlich;  // else the KOR conversion
+    const char* meldung;
+  } faelle[] = {
+      {"KOR ohne Y/X", {kM5Messung[0], kM5Messung[3]}, false, "Keine Koordinaten gefunden"},
+      {"KOR nur unlesbar", {M5({{11, " 00009"}, {50, "Y"}, {73, "X"}})}, false, "Adresse 00009"},
+      {"örtlich ohne MESSUNG", {kM5Messung[4]}, true, "Keine Messung gefunden"},
+      {"kurze Zeilen", {"For M5|Adr 00001|PI1", ""}, true, "Keine Messung gefunden"},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    MeldungsProtokoll().clear();
+    DateiBytesSchreiben("m5.dat", Datei(f.zeilen));
+    const int r = f.oertlich ? ZeissM5NachStapel("m5.dat", "aus.kor", true)
+                             : ZeissM5NachKor("m5.dat", "aus.kor");
+    EXPECT_EQ(r, -1);
+    EXPECT_FALSE(fs::exists("aus.kor"));
+    ASSERT_EQ(MeldungsProtokoll().size(), 1u);
+    EXPECT_NE(MeldungsProtokoll()[0].text.find(f.meldung), std::string::npos)
+        << MeldungsProtokoll()[0].text;
+  }
+}
+
+// The point numbers of KOR lines and of batch records (PAN, PEN, AO).
+std::vector<std::string> Punktnummern(const std::string& datei) {
+  std::vector<std::string> nummern;
+  if (!fs::exists(datei)) return nummern;
+  std::string bytes = DateiBytes(datei);
+  std::size_t anfang = 0;
+  while (anfang < bytes.size()) {
+    std::size_t ende = bytes.find("\r\n", anfang);
+    if (ende == std::string::npos) ende = bytes.size();
+    const std::string zeile = bytes.substr(anfang, ende - anfang);
+    anfang = ende + 2;
+    std::string_view rest = zeile;
+    if (datei.ends_with(".sta")) {
+      if (!(rest.starts_with("PAN ") || rest.starts_with("PEN ") || rest.starts_with("AO  ")))
+        continue;
+      rest.remove_prefix(4);
+    }
+    const std::size_t a = rest.find_first_not_of(' ');
+    if (a == std::string_view::npos) continue;
+    const std::size_t b = rest.find(' ', a);
+    nummern.emplace_back(rest.substr(a, b == std::string_view::npos ? b : b - a));
+  }
+  return nummern;
+}
+
+TEST_F(ZeissKonverterTest, M5SchlechteEingaben) {
+  // A Y/X record whose number field is `nummer` and whose unit is `einheit`.
+  auto koordinaten = [](const std::string& nummer, const std::string& einheit) {
+    return M5({{11, " 00002"},
+               {18, "PI1"},
+               {22, nummer},
+               {50, "Y"},
+               {54, "100.0"},
+               {68, einheit},
+               {73, "X"},
+               {77, "200.0"}});
+  };
+  std::string lang(1 << 20, 'x');
+  lang.replace(0, kM5Messung[4].size(), kM5Messung[4]);
+  std::vector<std::string> alleLaengen;
+  for (std::size_t n = 0; n <= 200; n += 7) alleLaengen.push_back(kM5Messung[4].substr(0, n));
+  struct Fall {
+    const char* name;
+    std::string inhalt;
+  } faelle[] = {
+      {"Zeilen aller Längen", Datei(alleLaengen)},
+      {"NUL im Satz", Datei({std::string(kM5Messung[4]).replace(60, 1, std::string(1, '\0')),
+                             std::string(120, '\0')})},
+      {"NUL in der Nummer", Datei({koordinaten(std::string(26, ' ') + '\0', "m")})},
+      {"1 MB Zeile", Datei({lang, kM5Messlinie[0], lang})},
+      {"Einheit Unsinn", Datei({koordinaten("   12", "\x01\xFF?*")})},
+      {"27 Buchstaben", Datei({koordinaten("ABCDEFGHIJKLMNOPQRSTUVWXYZA", "m")})},
+      {"Meßlinie ohne Nummern",
+       Datei({kM5Messlinie[0], M5({{18, "PI1"}, {50, "y"}, {73, "x"}, {96, "z"}}),
+              M5({{18, "PI1"}, {50, "y"}, {73, "x"}, {96, "z"}}), kM5Messlinie[3], kM5Messlinie[4],
+              M5({{18, "PI1"}, {50, "y"}, {73, "x"}, {96, "z"}})})},
+      {"nur LF und Binärmüll", std::string("\n\n\xFF\xFE\x00\n", 6)},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    for (const char* name : {"m5.kor", "m5.sta", "ort.kor"}) fs::remove(name);
+    MeldungsProtokoll().clear();
+    DateiBytesSchreiben("m5.dat", f.inhalt);
+    const int kor = ZeissM5NachKor("m5.dat", "m5.kor");
+    const int sta = ZeissM5NachStapel("m5.dat", "m5.sta", false);
+    const int ort = ZeissM5NachStapel("m5.dat", "ort.kor", true);
+    EXPECT_EQ(sta, 0);
+    EXPECT_EQ(ort, -1);  // no file holds a measurement block
+    // Every conversion that found nothing or passed something over said so.
+    EXPECT_GE(MeldungsProtokoll().size(), kor == 0 ? 2u : 3u);
+    for (const char* name : {"m5.kor", "m5.sta", "ort.kor"})
+      for (const std::string& nummer : Punktnummern(name)) EXPECT_NE(nummer, "0") << name;
+  }
 }
 
 }  // namespace
