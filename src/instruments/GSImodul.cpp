@@ -167,7 +167,7 @@ int MesszeileLesen(GsiMessblock& b, bool gsi16) {
 }
 
 int Woerter(std::string_view z, bool gsi16, std::string& blocknummer, std::array<double, 9>& werte,
-            int& anzahl) {
+            int& anzahl, std::array<Wert, 9>* mitText) {
   if ((gsi16 ? GsiZeilentyp16(z) : GsiZeilentyp8(z)) != 1) {
     anzahl = 0;
     return -1;
@@ -178,7 +178,12 @@ int Woerter(std::string_view z, bool gsi16, std::string& blocknummer, std::array
   int n = 0;
   for (int i = 1; i <= 9; ++i) {
     if (z.size() < abstand * i - 1) break;
-    werte[i - 1] = GsiZahl(z.substr(abstand * (i - 1) + 6, datenlaenge));
+    const std::string_view daten = z.substr(abstand * (i - 1) + 6, datenlaenge);
+    werte[i - 1] = GsiZahl(daten);
+    if (mitText) {
+      (*mitText)[i - 1] = BibIstZahltext(std::string(daten)) ? Wert(werte[i - 1])
+                                                             : Wert(GsiFuehrendeNullenWeg16(daten));
+    }
     ++n;
   }
   anzahl = n;
@@ -252,13 +257,13 @@ int GsiMesszeileLesen8(GsiMessblock& b) { return MesszeileLesen(b, false); }
 int GsiMesszeileLesen16(GsiMessblock& b) { return MesszeileLesen(b, true); }
 
 int GsiWoerter8(std::string_view zeile, std::string& blocknummer, std::array<double, 9>& werte,
-                int& anzahl) {
-  return Woerter(zeile, false, blocknummer, werte, anzahl);
+                int& anzahl, std::array<Wert, 9>* mitText) {
+  return Woerter(zeile, false, blocknummer, werte, anzahl, mitText);
 }
 
 int GsiWoerter16(std::string_view zeile, std::string& blocknummer, std::array<double, 9>& werte,
-                 int& anzahl) {
-  return Woerter(zeile, true, blocknummer, werte, anzahl);
+                 int& anzahl, std::array<Wert, 9>* mitText) {
+  return Woerter(zeile, true, blocknummer, werte, anzahl, mitText);
 }
 
 int GsiNivZeileLesen(std::string_view zeile, std::string& blocknummer, Wert& punktnummer,

@@ -89,10 +89,15 @@ bool GsiNichtGemessen(std::string_view daten);
 // Code block readers: 0 with block number (characters 3-6), up to 9 values
 // (element i-1 = numeric value of word i's data) and their count; -1 with
 // count 0 for a line that is no code block (the values stay untouched).
+// `mitText` (optional) gets the same values where a value may be a point
+// number: a data field that is no number (other characters than digits,
+// blanks, "+", "-", "." and ",", e.g. "+0000BP04") keeps its text without
+// the leading "+" and "0" characters ("BP04"); any other value is the number
+// of `werte`.
 int GsiWoerter8(std::string_view zeile, std::string& blocknummer, std::array<double, 9>& werte,
-                int& anzahl);
+                int& anzahl, std::array<Wert, 9>* mitText = nullptr);
 int GsiWoerter16(std::string_view zeile, std::string& blocknummer, std::array<double, 9>& werte,
-                 int& anzahl);
+                 int& anzahl, std::array<Wert, 9>* mitText = nullptr);
 
 // Levelling variant: GsiMesszeileLesen8, handing out only words 32, 33, 83.
 int GsiNivZeileLesen(std::string_view zeile, std::string& blocknummer, Wert& punktnummer,

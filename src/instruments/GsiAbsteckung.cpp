@@ -36,13 +36,15 @@ GsiAbsteckZeile ZeileLesen(std::string z) {
   if (typ == 1) {
     std::string block;
     std::array<double, 9> werte{};
+    std::array<Wert, 9> mitText;  // a station number of letters keeps its text
     int anzahl = 0;
-    if ((gsi16 ? GsiWoerter16(z, block, werte, anzahl) : GsiWoerter8(z, block, werte, anzahl)) != 0)
+    if ((gsi16 ? GsiWoerter16(z, block, werte, anzahl, &mitText)
+               : GsiWoerter8(z, block, werte, anzahl, &mitText)) != 0)
       return e;
     e.typ = 1;
     e.code = werte[0];
     e.woerter = anzahl;
-    if (anzahl >= 2) e.zweiter = BibTrimAlles(Wert(werte[1]));
+    if (anzahl >= 2) e.zweiter = BibTrimAlles(mitText[1]);
     return e;
   }
   if (typ != 0) return e;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "store/Bibliotheksmodul.h"
 #include "store/Utilitiesmodul.h"
@@ -157,10 +158,11 @@ int GsiEditierzeileLesen(GsiMessblock& b) {
 }
 
 int GsiEditierCodeLesen(std::string_view zeile, double& blocknummer, std::array<double, 10>& werte,
-                        int& anzahl) {
+                        int& anzahl, std::array<Wert, 10>* mitText) {
   anzahl = 0;
   if (GsiEditierZeilentyp(zeile) != 1) return -1;
   werte.fill(0.0);
+  if (mitText) mitText->fill(Wert(0.0));
   UtilTokenFolge leser(zeile);
   blocknummer = BibWertAusText(leser.naechstes());
   auto millimeter = [](const std::string& t) { return std::round(BibWertAusText(t) * 1000.0); };
@@ -181,6 +183,11 @@ int GsiEditierCodeLesen(std::string_view zeile, double& blocknummer, std::array<
       werte[schluessel[1] - '0'] = BibWertAusText(wert);
     } else {
       continue;
+    }
+    if (mitText) {
+      const int i = schluessel == "CODE" ? 0 : schluessel[1] - '0';
+      (*mitText)[static_cast<std::size_t>(i)] =
+          BibIstZahltext(wert) ? Wert(werte[static_cast<std::size_t>(i)]) : Wert(wert);
     }
     ++anzahl;
   }
@@ -242,24 +249,39 @@ std::string GsiEditierzeileSchreiben(GsiMessblock& b, std::string* fehler) {
 }
 
 void GsiEditierCodeSchreiben(std::string& zeile, const Wert& blocknummer,
-                             std::span<const double> werte, int anzahl, std::string* fehler) {
+                             std::span<const Wert> werte, int anzahl, std::string* fehler) {
   if (fehler) fehler->clear();
   anzahl = std::min({anzahl, 17, static_cast<int>(werte.size())});
-  const double code = anzahl > 0 ? werte[0] : 0.0;
-  const std::string codetext = BibFormatDezimal(Wert(code), 10);
-  std::string z = BibFormatDezimal(blocknummer, 4) + " CODE" + codetext;
-  auto pruefen = [&](const std::string& t, double v) {
+  const Wert code = anzahl > 0 ? werte[0] : Wert(0.0);
+  const double codezahl = BibZahlAusWert(code);
+  auto pruefen = [&](const std::string& t, const Wert& v) {
     if (t.find('*') != std::string::npos && fehler && fehler->empty())
-      *fehler = "Der Wert " + BibTextAusWert(Wert(v)) + " des Codeblocks " +
-                BibTextAusWert(Wert(code)) + " passt nicht in das Editierformat.";
+      *fehler = "Der Wert " + BibTextAusWert(v) + " des Codeblocks " + BibTextAusWert(code) +
+                " passt nicht in das Editierformat.";
   };
+  // A text (a point number with letters) right-aligned like a number, and
+  // always after a blank.
+  auto feld = [](const Wert& v, int breite) {
+    std::string t = BibFormatDezimal(v, breite);
+    if (v.istText() && (t.empty() || t[0] != ' ')) t.insert(0, 1, ' ');
+    return t;
+  };
+  const std::string codetext = feld(code, 10);
+  std::string z = BibFormatDezimal(blocknummer, 4) + " CODE" + codetext;
   pruefen(codetext, code);
   for (int i = 1; i < anzahl; ++i) {
-    const bool meter = code == 61 || code == 62 || (i == 2 && (code == 75 || code == 76));
-    std::string t =
-        meter ? BibFormatZahl(Wert(werte[i] / 1000.0), 8, 3) : BibFormatDezimal(Wert(werte[i]), 12);
-    pruefen(t, werte[i]);
+    const Wert& v = werte[static_cast<std::size_t>(i)];
+    const bool meter = v.istZahl() && (codezahl == 61 || codezahl == 62 ||
+                                       (i == 2 && (codezahl == 75 || codezahl == 76)));
+    std::string t = meter ? BibFormatZahl(Wert(v.zahl() / 1000.0), 8, 3) : feld(v, 12);
+    pruefen(t, v);
     z += " I" + std::to_string(i) + t;
   }
   zeile = z;
+}
+
+void GsiEditierCodeSchreiben(std::string& zeile, const Wert& blocknummer,
+                             std::span<const double> werte, int anzahl, std::string* fehler) {
+  std::vector<Wert> w(werte.begin(), werte.end());
+  GsiEditierCodeSchreiben(zeile, blocknummer, std::span<const Wert>(w), anzahl, fehler);
 }

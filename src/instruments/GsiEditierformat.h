@@ -48,9 +48,11 @@ int GsiEditierzeileLesen(GsiMessblock& b);
 // pairs: "CODE" element 0, "I1" ... "I9" elements 1 to 9 (I1 of codes 61/62
 // and I2 of codes 61/62/75/76 are metres and come back as whole
 // millimetres); the count grows by one for each pair taken. -1 with count 0
-// for a line of another kind.
+// for a line of another kind. `mitText` (optional) gets the same values,
+// except that a value token that is no number (letters, as in a point
+// number "BP04") keeps its text.
 int GsiEditierCodeLesen(std::string_view zeile, double& blocknummer, std::array<double, 10>& werte,
-                        int& anzahl);
+                        int& anzahl, std::array<Wert, 10>* mitText = nullptr);
 
 // Writes the measurement line of `b` (the code triple is not written) into
 // b.zeile and returns it. A value too large for its field is written as "*"
@@ -62,6 +64,11 @@ std::string GsiEditierzeileSchreiben(GsiMessblock& b, std::string* fehler = null
 // into `zeile`. `fehler` as above.
 void GsiEditierCodeSchreiben(std::string& zeile, const Wert& blocknummer,
                              std::span<const double> werte, int anzahl,
+                             std::string* fehler = nullptr);
+// The same with values that may be texts (point numbers with letters): a
+// text stands right-aligned in the value's field, after at least one blank.
+void GsiEditierCodeSchreiben(std::string& zeile, const Wert& blocknummer,
+                             std::span<const Wert> werte, int anzahl,
                              std::string* fehler = nullptr);
 
 // The info a value text's decimals suggest: "..00" for 3 decimals, "..06"

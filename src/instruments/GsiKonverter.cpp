@@ -2,6 +2,7 @@
 
 #include <array>
 #include <functional>
+#include <span>
 #include <vector>
 
 #include "instruments/GSImodul.h"
@@ -22,6 +23,8 @@ struct Zeilenergebnis {
   std::string zeile;   // the output line (Umsetzung::Zeile)
   std::string punkt;   // the point named in a refusal
   std::string fehler;  // why the line cannot be written (Umsetzung::Fehler)
+  // Numbers written shortened (Umsetzung::Zeile): "BP-NORD-0004 -> D-0004".
+  std::vector<std::string> gekuerzt;
 };
 
 using Zeilenumsetzer = std::function<Umsetzung(std::string& zeile, Zeilenergebnis& e)>;
@@ -53,6 +56,7 @@ int Umwandeln(const std::string& eingabe, const std::string& ausgabe,
   std::vector<std::string> aus;
   aus.reserve(zeilen.size());
   long unlesbar = 0, ersteUnlesbare = 0;
+  std::vector<std::string> gekuerzt;  // "Zeile n: number -> shortened"
   for (std::size_t i = 0; i < zeilen.size(); ++i) {
     std::string& z = zeilen[i];
     if (Leer(z)) continue;
@@ -60,6 +64,8 @@ int Umwandeln(const std::string& eingabe, const std::string& ausgabe,
     switch (umsetzen(z, e)) {
       case Umsetzung::Zeile:
         aus.push_back(std::move(e.zeile));
+        for (const std::string& g : e.gekuerzt)
+          gekuerzt.push_back("Zeile " + std::to_string(i + 1) + ": " + g);
         break;
       case Umsetzung::Nichts:
         break;
@@ -83,6 +89,20 @@ int Umwandeln(const std::string& eingabe, const std::string& ausgabe,
                 std::to_string(unlesbar) + " (erste: Zeile " + std::to_string(ersteUnlesbare) + ")",
             MeldungsKnoepfe::OK, MeldungsSymbol::Ausruf);
   }
+  if (!gekuerzt.empty()) {
+    // One line per number, at most kGekuerztListe of them.
+    constexpr std::size_t kGekuerztListe = 20;
+    std::string liste;
+    for (std::size_t k = 0; k < gekuerzt.size() && k < kGekuerztListe; ++k)
+      liste += "\r" + gekuerzt[k];
+    if (gekuerzt.size() > kGekuerztListe)
+      liste += "\r... und " + std::to_string(gekuerzt.size() - kGekuerztListe) + " weitere";
+    Meldung("In der Datei\r" + eingabe +
+                "\rhaben Nummern mehr als 8 Zeichen; sie wurden rechtsbündig auf die letzten 8 "
+                "Zeichen gekürzt:" +
+                liste,
+            MeldungsKnoepfe::OK, MeldungsSymbol::Ausruf);
+  }
   return 0;
 }
 
@@ -92,6 +112,7 @@ struct GsiZeile {
   GsiMessblock b;
   std::string blocknummer;
   std::array<double, 9> werte{};
+  std::array<Wert, 9> mitText;  // the values with point numbers of letters as text
   int anzahl = 0;
 };
 
@@ -103,18 +124,31 @@ GsiZeile GsiLesen(std::string zeile) {
     g.b.zeile = zeile;
     if ((gsi16 ? GsiMesszeileLesen16(g.b) : GsiMesszeileLesen8(g.b)) == 0) g.typ = 0;
   } else if (typ == 1) {
-    if ((gsi16 ? GsiWoerter16(zeile, g.blocknummer, g.werte, g.anzahl)
-               : GsiWoerter8(zeile, g.blocknummer, g.werte, g.anzahl)) == 0)
+    if ((gsi16 ? GsiWoerter16(zeile, g.blocknummer, g.werte, g.anzahl, &g.mitText)
+               : GsiWoerter8(zeile, g.blocknummer, g.werte, g.anzahl, &g.mitText)) == 0)
       g.typ = 1;
   }
   return g;
 }
 
-Umsetzung CodeblockSchreiben(const std::string& blocknummer, const double* werte, int anzahl,
+// A GSI-8 code block. A text (a point number with letters) longer than the
+// 8 characters of a GSI-8 word keeps its last 8, noted in e.gekuerzt; a text
+// the file cannot hold one byte per character is refused by the writer.
+Umsetzung CodeblockSchreiben(const std::string& blocknummer, const Wert* werte, int anzahl,
                              Zeilenergebnis& e) {
   std::vector<Wert> w(werte, werte + anzahl);
+  for (Wert& v : w) {
+    if (!v.istText() || v.text().size() <= 8) continue;
+    bool ascii = true;
+    for (unsigned char c : v.text())
+      if (c >= 0x80) ascii = false;
+    if (!ascii) continue;
+    const std::string kurz = v.text().substr(v.text().size() - 8);
+    e.gekuerzt.push_back(v.text() + " -> " + kurz);
+    v = Wert(kurz);
+  }
   if (GsiZeileSchreiben(e.zeile, Wert(blocknummer), w, anzahl, &e.fehler) != 0) {
-    e.punkt = "(Codeblock " + BibTextAusWert(Wert(anzahl > 0 ? werte[0] : 0.0)) + ")";
+    e.punkt = "(Codeblock " + BibTextAusWert(anzahl > 0 ? werte[0] : Wert(0.0)) + ")";
     return Umsetzung::Fehler;
   }
   return Umsetzung::Zeile;
@@ -134,7 +168,7 @@ Umsetzung MesszeileSchreiben(GsiMessblock& b, Zeilenergebnis& e) {
 int GsiZehnZuEins(const std::string& eingabe, const std::string& ausgabe) {
   int r = Umwandeln(eingabe, ausgabe, [](std::string& z, Zeilenergebnis& e) {
     GsiZeile g = GsiLesen(z);
-    if (g.typ == 1) return CodeblockSchreiben(g.blocknummer, g.werte.data(), g.anzahl, e);
+    if (g.typ == 1) return CodeblockSchreiben(g.blocknummer, g.mitText.data(), g.anzahl, e);
     if (g.typ != 0) return Umsetzung::Unlesbar;
     static const int kMalZehn[] = {
         GsiMessblock::kSchraeg,  GsiMessblock::kHorizontal, GsiMessblock::kHoehendiff,
@@ -156,7 +190,8 @@ int GsiNachEditier(const std::string& eingabe, const std::string& ausgabe) {
   return Umwandeln(eingabe, ausgabe, [](std::string& z, Zeilenergebnis& e) {
     GsiZeile g = GsiLesen(z);
     if (g.typ == 1) {
-      GsiEditierCodeSchreiben(e.zeile, Wert(g.blocknummer), g.werte, g.anzahl, &e.fehler);
+      GsiEditierCodeSchreiben(e.zeile, Wert(g.blocknummer), std::span<const Wert>(g.mitText),
+                              g.anzahl, &e.fehler);
       if (!e.fehler.empty()) {
         e.punkt = "(Codeblock " + BibTextAusWert(Wert(g.werte[0])) + ")";
         return Umsetzung::Fehler;
@@ -179,9 +214,10 @@ int GsiAusEditier(const std::string& eingabe, const std::string& ausgabe) {
     if (typ == 1) {
       double blocknummer = 0.0;
       std::array<double, 10> werte{};
+      std::array<Wert, 10> mitText;
       int anzahl = 0;
-      GsiEditierCodeLesen(z, blocknummer, werte, anzahl);
-      return CodeblockSchreiben(BibTextAusWert(Wert(blocknummer)), werte.data(), anzahl, e);
+      GsiEditierCodeLesen(z, blocknummer, werte, anzahl, &mitText);
+      return CodeblockSchreiben(BibTextAusWert(Wert(blocknummer)), mitText.data(), anzahl, e);
     }
     if (typ != 0) return Umsetzung::Unlesbar;
     GsiMessblock b;

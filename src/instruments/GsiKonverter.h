@@ -19,6 +19,10 @@
 // fresh variables. A non-empty line that is no readable measurement or code
 // line gives no output line; after the conversion one message gives the
 // number of such lines and the first one's line number.
+// A code-block value that is no number (a station number "BP04") is carried
+// as its text into the Editierformat and into GSI-8; a text longer than the
+// 8 characters of a GSI-8 word keeps its last 8, right-aligned, and one
+// message after the conversion names the line and the number of each.
 #include <string>
 
 int GsiZehnZuEins(const std::string& eingabe, const std::string& ausgabe);

@@ -252,6 +252,43 @@ TEST(GsiWoerter8, CodeblockUndMesszeile) {
   EXPECT_EQ(anzahl, 0);
 }
 
+TEST(GsiWoerter, WerteMitText) {
+  struct Fall {
+    const char* daten;  // data of word 42 (sign included)
+    bool gsi16;
+    double zahl;  // as the numeric reading gives it
+    Wert mitText;
+  } faelle[] = {
+      {"+0000BP04", false, 0, Wert("BP04")},
+      {"+000012AB", false, 12, Wert("12AB")},
+      {"+00000002", false, 2, Wert(2.0)},
+      {"-00001500", false, -1500, Wert(-1500.0)},
+      {"+000-----", false, 0, Wert(0.0)},  // not measured: a number, as before
+      {".........", false, 0, Wert(0.0)},
+      {"+000000000000BP04", true, 0, Wert("BP04")},
+      {"+A000000000000001", true, 0, Wert("A000000000000001")},
+      {"+0000000000000100", true, 100, Wert(100.0)},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.daten);
+    const std::string z = f.gsi16
+                              ? W16("41", "0001", "+0000000000000060") + W16("42", "....", f.daten)
+                              : W8("41", "0001", "+00000060") + W8("42", "....", f.daten);
+    std::string block;
+    std::array<double, 9> werte{};
+    std::array<Wert, 9> mitText;
+    int anzahl = 0;
+    ASSERT_EQ(f.gsi16 ? GsiWoerter16(z, block, werte, anzahl, &mitText)
+                      : GsiWoerter8(z, block, werte, anzahl, &mitText),
+              0);
+    ASSERT_EQ(anzahl, 2);
+    EXPECT_EQ(werte[0], 60);
+    EXPECT_EQ(mitText[0], Wert(60.0));
+    EXPECT_EQ(werte[1], f.zahl);
+    EXPECT_EQ(mitText[1], f.mitText);
+  }
+}
+
 TEST(GsiFelder, InfoFeldUndWert8) {
   EXPECT_EQ(GsiInfoFeld(Wert(1.0)), "0001");
   EXPECT_EQ(GsiInfoFeld(Wert(9999.0)), "9999");

@@ -106,6 +106,42 @@ TEST_F(GsiKonverterTest, EditierformatHinUndZurueck) {
   EXPECT_TRUE(MeldungsProtokoll().empty());
 }
 
+TEST_F(GsiKonverterTest, CodeblockMitTextStationsnummer) {
+  // Station blocks (code 60): GSI-16 with the station BP04 and a value
+  // 1500, GSI-16 with a station of 13 characters, GSI-8 with BP07, GSI-8
+  // with the number 100.
+  DateiBytesSchreiben(
+      ein_, Datei({"*410001+0000000000000060 42....+000000000000BP04 "
+                   "43....+0000000000001500",
+                   "*410002+0000000000000060 42....+000GRENZPUNKT123",
+                   "410003+00000060 42....+0000BP07 ", "410004+00000060 42....+00000100 "}));
+  const std::string edit = (ordner_ / "mitte.egs").string();
+  ASSERT_EQ(GsiNachEditier(ein_, edit), 0);
+  EXPECT_EQ(DateiBytes(edit),
+            Datei({"0001 CODE        60 I1        BP04 I2        1500",
+                   "0002 CODE        60 I1 GRENZPUNKT123", "0003 CODE        60 I1        BP07",
+                   "0004 CODE        60 I1         100"}));
+  EXPECT_TRUE(MeldungsProtokoll().empty());
+
+  // Into GSI-8, from the Editierformat and straight from the GSI file: the
+  // long number keeps its last 8 characters, and a message names it.
+  const std::vector<std::string> gsi8 = {
+      "410001+00000060 42....+0000BP04 43....+00001500 ", "410002+00000060 42....+PUNKT123 ",
+      "410003+00000060 42....+0000BP07 ", "410004+00000060 42....+00000100 "};
+  for (const bool ausEditier : {true, false}) {
+    SCOPED_TRACE(ausEditier ? "Editierformat" : "10:1");
+    MeldungsProtokoll().clear();
+    fs::remove(aus_);
+    ASSERT_EQ(ausEditier ? GsiAusEditier(edit, aus_) : GsiZehnZuEins(ein_, aus_), 0);
+    EXPECT_EQ(DateiBytes(aus_), Datei(gsi8));
+    // The 10:1 conversion adds its own note.
+    ASSERT_EQ(MeldungsProtokoll().size(), ausEditier ? 1u : 2u);
+    const std::string& m = MeldungsProtokoll()[0].text;
+    EXPECT_NE(m.find("Zeile 2: GRENZPUNKT123 -> PUNKT123"), std::string::npos) << m;
+    EXPECT_EQ(m.find("Zeile 1"), std::string::npos) << m;
+  }
+}
+
 TEST_F(GsiKonverterTest, NachKorMitVersatz) {
   DateiBytesSchreiben(
       ein_, Datei({

@@ -514,8 +514,9 @@ void QxTheoForm::Codeblock(const std::string& zeile, TheoEmpfaenger* e) {
   // an earlier one).
   std::string block;
   std::array<double, 9> werte{};
+  std::array<Wert, 9> mitText;  // a station number of letters keeps its text
   int n = 0;
-  if (GsiWoerter8(zeile, block, werte, n) != 0 || n < 1) return;
+  if (GsiWoerter8(zeile, block, werte, n, &mitText) != 0 || n < 1) return;
   const long code = static_cast<long>(werte[0]);
   const bool empfaenger = Opt().PunktuebernahmeAktiv && e != nullptr;
   if (code >= 100 && code < 200 && code != 181) {
@@ -533,7 +534,7 @@ void QxTheoForm::Codeblock(const std::string& zeile, TheoEmpfaenger* e) {
       return;
     case 60:
       if (n >= 2) {
-        const std::string pnr = BibTextAusWert(Wert(werte[1]));
+        const std::string pnr = BibTextAusWert(mitText[1]);
         if (!e->TheoStandpunktFrei()) {
           Meldung(kNeuerStandpunkt);
           return;

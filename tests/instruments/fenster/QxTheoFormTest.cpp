@@ -398,8 +398,9 @@ TEST_F(Theo, Codebloecke) {
   // receiving window; with two words the reflector height given before stays.
   job.h.serialReceive("410001+00000061 42....+00001600 43....+00001200 \r\n");
   job.h.serialReceive("410002+00000061 42....+00001450 \r\n");
-  // 60: a new station.
+  // 60: a new station; a station number with letters keeps its text.
   job.h.serialReceive("410003+00000060 42....+00000777 \r\n");
+  job.h.serialReceive("410003+00000060 42....+0000BP04 \r\n");
   // 731, 702, 734: line connection.
   job.h.serialReceive("410004+00000731 \r\n410005+00000702 \r\n");
   EXPECT_EQ(f.TheoVorgabe()[1], "");
@@ -410,9 +411,10 @@ TEST_F(Theo, Codebloecke) {
   job.h.serialReceive("410008+00000060 42....+00000778 \r\n");
   job.h.answerMessage(kMeldungOK, "Für neuen Standpunkt bitte Formular verlassen");
   job.h.serialReceive("410009+00000061 42....+00001600 43....+00001100 \r\n");
-  EXPECT_EQ(e.log, (std::vector<std::string>{"Reflh 1.200", "Hoehen 1.600|1.200", "Reflh 1.200",
-                                             "Hoehen 1.450|1.200", "Neu 777", "Linie Kreis",
-                                             "Linie (keine)", "Linie Kreis", "Linie (keine)"}));
+  EXPECT_EQ(e.log,
+            (std::vector<std::string>{"Reflh 1.200", "Hoehen 1.600|1.200", "Reflh 1.200",
+                                      "Hoehen 1.450|1.200", "Neu 777", "Neu BP04", "Linie Kreis",
+                                      "Linie (keine)", "Linie Kreis", "Linie (keine)"}));
   EXPECT_EQ(f.TheoVorgabe()[2], "1.100");
 }
 
