@@ -64,6 +64,10 @@ TEST_F(FStatFensterQt, StationGerechnetUndMittelung) {
   ui::user::click(f->FstatBerechnen(0));
   QCoreApplication::processEvents();
   EXPECT_TRUE(f->FStatAbwGitter.visible());
+  // The defaults an instrument sent, in their displays below the grid.
+  f->TheoAnzeigeSymbolcode("23");
+  f->TheoAnzeigeReflektorhoehe("1.565");
+  f->TheoAnzeigeLinienverbindung("(keine)");
 
   MdiBild(*f, "Freie Stationierung", "quorvane-freiestationierung.png");
 

@@ -31,6 +31,7 @@ std::string GsiZeilePruefen(std::string_view z) {
   // Blanks at the end are no part of a word.
   while (!z.empty() && (z.back() == ' ' || z.back() == '\t')) z.remove_suffix(1);
   if (z.empty()) return {};
+  if (z[0] == '*') return "GSI-16-Zeile (gelesen werden nur GSI-8-Meßdateien)";
   const std::string_view erstes = z.substr(0, 2);
   if (erstes != "11" && erstes != "41") return "unbekanntes Wort \"" + std::string(erstes) + "\"";
   for (size_t anfang = 0; anfang < z.size(); anfang += 16) {

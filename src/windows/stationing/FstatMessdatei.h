@@ -67,11 +67,12 @@ inline constexpr int kFstatBlockZuGross = -3; // more than 1001 observations (se
 // German message in `fehler` (naming the file and, for a bad line, the line
 // number) when the file cannot be read, is empty, holds more than 10001
 // lines, holds control characters (no text file), or holds a line that is
-// no valid record of its kind: GSI-8 a word whose index is not two digits
-// (or a first word other than 11 and 41), a field longer than its word, a
-// "*" in a field, an incomplete word; CADdy a number field holding anything
-// but a number or blanks ("*" included), text beyond column 50. Empty lines
-// are allowed. `zeilen` is left empty on failure.
+// no valid record of its kind: GSI-8 a GSI-16 line (beginning with "*"), a
+// word whose index is not two digits (or a first word other than 11 and
+// 41), a field longer than its word, a "*" in a field, an incomplete word;
+// CADdy a number field holding anything but a number or blanks ("*"
+// included), text beyond column 50. Empty lines are allowed. `zeilen` is
+// left empty on failure.
 bool FstatMessdateiLaden(const std::string& datei, bool caddy, std::vector<std::string>& zeilen,
                          std::string& fehler);
 

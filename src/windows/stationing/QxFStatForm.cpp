@@ -39,9 +39,6 @@ QxFStatForm::QxFStatForm() : Berechnungsfenster("QxFStatForm") {
     for (ui::Label* l :
          {&FStatSchnurLinieRechts(i), &FStatSchnurLinieHoch(i), &FStatSchnurLinieHöhe(i)})
       l->setAlignment(ui::Alignment::Right);
-  // The designer's labels for the instrument intake have no role in the
-  // window itself.
-  for (int i : {9, 10, 11}) FstatText(i).setVisible(false);
   for (ui::Grid* g : {&FStatGitter, &FStatAbwGitter, &FStatPolarGitter}) {
     g->setFixedRows(1);
     g->setFixedCols(0);
@@ -195,6 +192,10 @@ QxFStatForm::QxFStatForm() : Berechnungsfenster("QxFStatForm") {
               &FStatMK,           &FStatML,           &FStatPunktVorhanden, &FstatBerechnen(0),
               &FstatBerechnen(1), &FstatBerechnen(2), &FstatAbwAnz(0),      &FstatAbwAnz(1),
               &FstatNeu,          &FstatEnd(1),       &FstatEnd(10)};
+  // The displays of the instrument's defaults with their captions.
+  r.leiste.insert(r.leiste.end(),
+                  {&FstatText(9), &FstatText(10), &FstatText(11), &FStatPolarSymbolcode,
+                   &FStatPolarLinienverbindung, &FStatPolarReflektorhöhe});
   r.stapelKnoepfeBeimLaden = false;
   RahmenEinrichten(std::move(r));
 }

@@ -67,9 +67,9 @@ class QxFStatForm : public Berechnungsfenster, public TheoEmpfaenger {
                                                               {6,                   3850,  150, 1200,  285, "Hoch"},
                                                               {7,                   5100,  150, 1000,  285, "Höhe"},
                                                               {8,                   6250,  150,  700,  285, "Sy."},
-                                                              {9,                   7100,  150,  900,  285, "Symbol:"},
-                                                              {10,                  7100,  450,  900,  285, "Linienverb.:"},
-                                                              {11,                  7100,  810,  900,  285, "Refl-Höhe:"},
+                                                              {9,                   7450, 8565,  800,  285, "Symbol:"},
+                                                              {10,                  5350, 8565, 1250,  285, "Linienverb.:"},
+                                                              {11,                  6250, 7740, 1150,  285, "Refl-Höhe:"},
                                                               {12,                   120, 7430,  400,  285, "M="},
                                                               {13,                  1850, 7430,  800,  285, "Drehwi.="},
                                                               {14,                  3800, 7430,  450,  285, "MK="},
@@ -145,6 +145,10 @@ class QxFStatForm : public Berechnungsfenster, public TheoEmpfaenger {
   ui::Label&   FStatMK               = add<ui::Label>  ({"FStatMK",               4250, 7430,  900,  285});
   ui::Label&   FStatML               = add<ui::Label>  ({"FStatML",               5650, 7430,  900,  285});
   ui::Label&   FStatPunktVorhanden   = add<ui::Label>  ({"FStatPunktVorhanden",    120, 7740, 6000,  285});
+  // The defaults the instrument sent, beside their captions FstatText (9) to (11).
+  ui::Label&   FStatPolarReflektorhöhe    = add<ui::Label>({"FStatPolarReflektorhöhe",    7400, 7740,  800,  285});
+  ui::Label&   FStatPolarLinienverbindung = add<ui::Label>({"FStatPolarLinienverbindung", 6600, 8565,  800,  285});
+  ui::Label&   FStatPolarSymbolcode       = add<ui::Label>({"FStatPolarSymbolcode",       8250, 8565,  400,  285});
   ui::ControlArray<ui::Button> FstatBerechnen = addArray<ui::Button>("FstatBerechnen", {
                                                               {0,                    120, 8070, 1650,  375, "Rechnen Helmert",         10},
                                                               {1,                   1850, 8070, 1650,  375, "Rechnen M=1",             11},
@@ -307,16 +311,17 @@ class QxFStatForm : public Berechnungsfenster, public TheoEmpfaenger {
   // The rest of what the instrument window hands over (QxFStatFormTheo.cpp),
   // built on the entries above: the station with both heights (field 1),
   // a new station (code block 60), both heights ending with an Enter in the
-  // reflector height (code block 61). The three displays of the
-  // instrument's defaults have no place in this window: they do nothing.
+  // reflector height (code block 61), and the three displays of the
+  // instrument's defaults below the grids (point code, reflector height,
+  // line connection).
   bool TheoStandpunktFrei() const override;
   void TheoStandpunktMitHoehen(const std::string& pnr, const std::string& instrumentenhoehe,
                                const std::string& reflektorhoehe) override;
   void TheoNeuerStandpunkt(const std::string& pnr) override;
   void TheoHoehen(const std::string& instrumentenhoehe, const std::string& reflektorhoehe) override;
-  void TheoAnzeigeSymbolcode(const std::string&) override {}
-  void TheoAnzeigeReflektorhoehe(const std::string&) override {}
-  void TheoAnzeigeLinienverbindung(const std::string&) override {}
+  void TheoAnzeigeSymbolcode(const std::string& text) override;
+  void TheoAnzeigeReflektorhoehe(const std::string& text) override;
+  void TheoAnzeigeLinienverbindung(const std::string& text) override;
 
   void onResize() override;
   void onDeactivate() override;

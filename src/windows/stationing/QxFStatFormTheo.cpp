@@ -42,3 +42,15 @@ void QxFStatForm::TheoHoehen(const std::string& instrumentenhoehe,
   // As if typed: the Enter in the reflector height leads into the grid.
   ui::sendKeys("{ENTER}");
 }
+
+void QxFStatForm::TheoAnzeigeSymbolcode(const std::string& text) {
+  FStatPolarSymbolcode.setCaption(text);
+}
+
+void QxFStatForm::TheoAnzeigeReflektorhoehe(const std::string& text) {
+  FStatPolarReflektorhöhe.setCaption(text);
+}
+
+void QxFStatForm::TheoAnzeigeLinienverbindung(const std::string& text) {
+  FStatPolarLinienverbindung.setCaption(text);
+}

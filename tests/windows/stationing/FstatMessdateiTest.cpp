@@ -85,6 +85,11 @@ TEST(FstatMessdatei, UngueltigeDateienMitZeilennummer) {
       {"Stern", "110001+00000011 21.322+3750*000 \r\n", false, "Zeile 1"},
       {"Feld zu lang", "110001+00000011 21.322+375000000 \r\n", false, "Zeile 1"},
       {"unbekanntes Wort", "410001+00000060 \r\n990002+00000011 \r\n", false, "Zeile 2"},
+      // GSI-16 measurement files are not read.
+      {"GSI-16",
+       "410001+00000060 42....+00000100 \r\n"
+       "*110002+0000000000000011 21.322+0000000037500000 \r\n",
+       false, "Zeile 2: GSI-16-Zeile"},
       {"CADdy Buchstaben", "-100\r\n11              1x3.4567  10.000\r\n", true, "Zeile 2"},
       {"CADdy Stern", "-100\nB\n11              ********\n", true, "Zeile 3"},
   };

@@ -327,6 +327,43 @@ TEST_F(FStat, SchliessenFragtUndNeinBleibtOffen) {
 
 // --- measurement files ---------------------------------------------------------------
 
+// The displays of the instrument's defaults and their captions lie in free
+// space below the grids: they overlap no control of the window and are
+// shown, in the normal layout (as opened, and after the strip followed a
+// smaller window) and in the reduced one (its strip stays where it was
+// designed: checked at heights whose grids end above it).
+TEST_F(FStat, VorgabeanzeigenUeberdeckenNichts) {
+  for (const int mdi : {1, 0}) {
+    SCOPED_TRACE(mdi == 1 ? "normal" : "reduziert");
+    Mdi().MDIAktiviert = mdi;
+    auto& f = Oeffnen();
+    ASSERT_EQ(f.FStatGitter.rows(), mdi == 1 ? 40 : 10);
+    const std::vector<const ui::Control*> neu = {&f.FstatText(9),
+                                                 &f.FstatText(10),
+                                                 &f.FstatText(11),
+                                                 &f.FStatPolarSymbolcode,
+                                                 &f.FStatPolarLinienverbindung,
+                                                 &f.FStatPolarReflektorhöhe};
+    for (const int hoehe : {mdi == 1 ? f.height() : 9300, 9300, 8200}) {
+      SCOPED_TRACE(hoehe);
+      ui::user::resize(f, f.width(), hoehe);
+      for (const ui::Control* a : neu) {
+        EXPECT_TRUE(a->shownToUser()) << a->name();
+        for (const auto& b : f.controls()) {
+          if (b.get() == a || b->container() != nullptr) continue;
+          const bool getrennt =
+              a->left() + a->width() <= b->left() || b->left() + b->width() <= a->left() ||
+              a->top() + a->height() <= b->top() || b->top() + b->height() <= a->top();
+          EXPECT_TRUE(getrennt) << a->name() << "(" << a->index() << ") " << b->name() << "("
+                                << b->index() << ")";
+        }
+      }
+    }
+    job_->h.answerMessage(kMeldungJa, "beenden ?");
+    ui::user::closeByFrame(f);
+  }
+}
+
 TEST_F(FStat, GsiDateiBlockweiseBisZumEnde) {
   Neu({{"11", 1000, 1100}, {"12", 1100, 1000}, {"13", 1000, 900}});
   const auto gsi = job_->Ordner() / "mess.gsi";

@@ -97,6 +97,10 @@ TEST_F(FStatTheo, StationAnschlussUndPolarpunktVomTheodoliten) {
   EXPECT_DOUBLE_EQ(f.FstatReflektorhoehe, 1.3);
   EXPECT_EQ(Opt().AktivesEingabefeld, 10);
   EXPECT_EQ(f.FStatGitter.row(), 1);
+  // The reflector height is also shown among the instrument's defaults.
+  EXPECT_EQ(f.FStatPolarReflektorhöhe.caption(), "1.300");
+  EXPECT_EQ(f.FStatPolarSymbolcode.caption(), "");
+  EXPECT_EQ(f.FStatPolarLinienverbindung.caption(), "");
 
   // Three connection rows: Hz (21) and V (22) in 1/100000 gon, the slope
   // distance (31) in 1/100 mm; no reflector height: the default 1.300.
@@ -157,6 +161,29 @@ TEST_F(FStatTheo, StationAnschlussUndPolarpunktVomTheodoliten) {
   EXPECT_NEAR(f.FstatPolarHoch[0], 1000.0, 1e-6);
   EXPECT_NEAR(f.FstatPolarHoehe[0], 51.16918, 1e-5);
   EXPECT_EQ(Opt().AktivesEingabefeld, 20);
+  EXPECT_EQ(f.FStatPolarSymbolcode.caption(), "05");
+  EXPECT_EQ(f.FStatPolarLinienverbindung.caption(), "Linie");
+
+  // The instrument's defaults in the displays: point code 123 gives "23",
+  // code block 50 the reflector height 1565 mm, 701 and 702 the line
+  // connection. Code block 61 after the station is fixed gives the message
+  // and leaves the display as it was.
+  Senden("410005+00000123");
+  EXPECT_EQ(f.FStatPolarSymbolcode.caption(), "23");
+  Senden("410006+00000050 42....+00001565");
+  EXPECT_EQ(f.FStatPolarReflektorhöhe.caption(), "1.565");
+  Senden("410007+00000702");
+  EXPECT_EQ(f.FStatPolarLinienverbindung.caption(), "(keine)");
+  Senden("410008+00000701");
+  EXPECT_EQ(f.FStatPolarLinienverbindung.caption(), "Linie");
+  Senden("410009+00000702");
+  EXPECT_EQ(f.FStatPolarLinienverbindung.caption(), "(keine)");
+  job->h.answerMessage(kMeldungOK, "Für neuen Standpunkt bitte Formular verlassen");
+  Senden("410010+00000061 42....+00001450 43....+00001800");
+  EXPECT_EQ(f.FStatPolarSymbolcode.caption(), "23");
+  EXPECT_EQ(f.FStatPolarReflektorhöhe.caption(), "1.565");
+  EXPECT_EQ(f.FStatPolarLinienverbindung.caption(), "(keine)");
+  EXPECT_EQ(f.FStatInstrumentenHöhe.text(), "1.500");
 
   // The station is fixed now: a new station needs the window anew.
   EXPECT_FALSE(f.TheoStandpunktFrei());
