@@ -1,5 +1,5 @@
 // Affine transformation: parameters against an independent least-squares
-// solution, the Parts' identity, similarity and two-scale examples, the
+// solution, the identity, a similarity and a map with two scales, the
 // singular cases at Gauss-Krüger magnitudes and the field test.
 #include <gtest/gtest.h>
 

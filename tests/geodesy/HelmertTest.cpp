@@ -1,5 +1,5 @@
 // Helmert transformation: parameters against an independent complex-number
-// least-squares solution, residual properties, the Parts' rotation examples,
+// least-squares solution, residual properties, rotations about the centroid,
 // degenerate control points at Gauss-Krüger magnitudes and the messages.
 #include <gtest/gtest.h>
 

@@ -24,7 +24,7 @@ struct Lage {
   double r1, h1, r2, h2, r3, h3, rn, hn;
 };
 
-// The Parts' example, moved by (dr, dh).
+// Three stations and a new point worked by hand, moved by (dr, dh).
 Lage Beispiel(double dr, double dh) {
   return {1000 + dr, 6000 + dh, 1600 + dr,   5900 + dh,
           1500 + dr, 5200 + dh, 1234.5 + dr, 5678.9 + dh};

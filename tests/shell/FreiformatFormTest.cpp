@@ -41,7 +41,9 @@ class FreiformatTest : public AuftragTest {
   std::array<int, 10> spalten{};
 };
 
-const std::vector<std::string> kIssue = {"1", "8", "10", "22", "24", "36", "0", "0", "38", "40"};
+// Point number in columns 1-8, Rechtswert 10-22, Hochwert 24-36, no height,
+// code 38-40.
+const std::vector<std::string> kSpaltenfolge = {"1", "8", "10", "22", "24", "36", "0", "0", "38", "40"};
 const std::string kKopf = "--------Qxarvo Einstellung freidefiniertes Format\r\n";
 
 }  // namespace
@@ -137,7 +139,7 @@ TEST_F(FreiformatTest, EnterWandertUndVerlassenUebernimmt) {
 TEST_F(FreiformatTest, DefinitionsdateiSchreibenLesenUndWiederOeffnen) {
   const std::string qff = Pfad("spalten.qff");
   b->expectModal<QxFreiformatForm>([&](QxFreiformatForm& f) {
-    Tippen(f, kIssue);
+    Tippen(f, kSpaltenfolge);
     b->answerFile({qff});
     ui::user::click(f.Freiform_Formatlesenschreiben(1));
     ui::user::click(f.Freiform_Start(1));
