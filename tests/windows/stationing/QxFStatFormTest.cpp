@@ -2,12 +2,19 @@
 // fit, the station height, the station taken over, polar points typed and
 // taken over, the Protokoll and batch file against hand-written fixtures,
 // the replay of that batch file into a job holding only the known points,
-// row deletion, the closing question, measurement files read block by block.
+// row deletion, the closing question, measurement files read block by block,
+// the limits of the lists, the other face in file data, the line mark, the
+// batch lines of a polar connection, a changed station number, the graphics
+// and the string line (Schnurgerüst).
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
+#include <map>
+#include <numbers>
 
+#include "../../graphics/GrafikTestHilfe.h"
 #include "Fenstertest.h"
 #include "TestSupport.h"
 #include "batch/Stapelmodul.h"
@@ -58,6 +65,13 @@ class FStat : public fenstertest::Fenstertestfall {
       Enter(f.FStatGitter);
     }
     Enter(f.FStatGitter);
+  }
+  // The box's text removed with Backspace, the new one typed, then Enter.
+  static void Ersetzen(ui::TextBox& feld, const std::string& text) {
+    ui::user::focus(feld);
+    for (int n = feld.length(); n > 0 && !feld.text().empty(); --n)
+      ui::user::key(feld, ui::key::Back);
+    Eingeben(feld, text);
   }
   static void Polar(QxFStatForm& f, const std::string& pnr, const std::string& hz,
                     const std::string& v, const std::string& s, const std::string& sy) {
@@ -405,6 +419,509 @@ TEST_F(FStat, GsiDateiMitSternWirdMitZeileAbgewiesen) {
   EXPECT_EQ(f.FstatAnzahl, 0);
   job_->h.answerMessage(kMeldungJa, "beenden ?");
   ui::user::closeByFrame(f);
+}
+
+// --- the limits of the lists -------------------------------------------------------
+
+// Connection points on a circle of 100 m around (1000, 1000), numbered from
+// 1001, read with the orientation 0 (Hz = bearing).
+std::vector<Punkt> Kreispunkte(int n) {
+  std::vector<Punkt> p;
+  for (int k = 0; k < n; ++k) {
+    const double t = 2.0 * std::numbers::pi * k / n;
+    p.push_back({std::to_string(1001 + k), 1000 + 100 * std::sin(t), 1000 + 100 * std::cos(t)});
+  }
+  return p;
+}
+
+std::string Gon(double wert) {
+  char t[32];
+  std::snprintf(t, sizeof t, "%.5f", wert);
+  return t;
+}
+
+// 101 connection rows are typed; the number of a 102nd is refused with a
+// message, and the fit runs over the 101.
+TEST_F(FStat, HoechstensHundertEinsAnschlusszeilen) {
+  Neu(Kreispunkte(102));
+  auto& f = Station("100");
+  for (int k = 0; k < 101; ++k)
+    Anschluss(f, std::to_string(1001 + k), Gon(400.0 * k / 102), "100", "100");
+  EXPECT_EQ(f.FstatAnzahl, 101);
+  job_->h.answerMessage(kMeldungOK, "Höchstens 101 Anschlußpunkte sind möglich !");
+  Zelle(f.FStatGitter, "1102");
+  Enter(f.FStatGitter);
+  EXPECT_EQ(f.FstatAnzahl, 101);
+  EXPECT_EQ(f.FStatGitter.textMatrix(102, 0), "");
+  EXPECT_EQ(f.FStatGitter.col(), 0);
+  ui::user::click(f.FstatBerechnen(0));
+  EXPECT_EQ(f.FstatBerechnen(2).caption(), "Stp.übernehmen");
+  EXPECT_NEAR(f.FstatStpRechts, 1000, 1e-6);
+  EXPECT_NEAR(f.FstatStpHoch, 1000, 1e-6);
+  job_->h.answerMessage(kMeldungJa, "beenden ?");
+  ui::user::closeByFrame(f);
+}
+
+// 1001 polar rows are typed; the number of a 1002nd is refused. The
+// graphics takes 1001 lines: the three connection lines and 998 polar
+// lines, then it says once that it is full.
+TEST_F(FStat, HoechstensTausendEinsPolarzeilen) {
+  Neu(kPunkte);
+  auto& f = Station("100");
+  Anschluss(f, "11", "375", "100", "100");
+  Anschluss(f, "12", "75", "100", "100");
+  Anschluss(f, "13", "175", "100", "100");
+  ui::user::click(f.FstatBerechnen(0));
+  ui::user::click(f.FstatBerechnen(2));
+  ASSERT_TRUE(f.FStatPolarGitter.visible());
+  job_->h.answerMessage(kMeldungOK, "keine weiteren Linien");
+  for (int k = 0; k < 1001; ++k)
+    Polar(f, std::to_string(10001 + k), Gon(0.3 * k), "100", "20", "");
+  EXPECT_EQ(f.FstatPolarAnzahl, 1001);
+  job_->h.answerMessage(kMeldungOK, "Höchstens 1001 polare Punkte sind möglich !");
+  Zelle(f.FStatPolarGitter, "11002");
+  Enter(f.FStatPolarGitter);
+  EXPECT_EQ(f.FstatPolarAnzahl, 1001);
+  EXPECT_EQ(f.FStatPolarGitter.textMatrix(1002, 0), "");
+  EXPECT_EQ(f.FStatPolarGitter.col(), 0);
+  job_->h.answerMessage(kMeldungJa, "beenden ?");
+  ui::user::closeByFrame(f);
+}
+
+// GSI-8 lines of a measurement file: the station (code block 60), an
+// observation (point number, Hz and V in 1/100000 gon, slope distance in mm).
+std::string GsiStation(const std::string& pnr) {
+  char t[64];
+  std::snprintf(t, sizeof t, "410001+00000060 42....+%08d \r\n", std::stoi(pnr));
+  return t;
+}
+std::string GsiMessung(const std::string& pnr, double hz, double v, double s) {
+  char t[128];
+  std::snprintf(t, sizeof t, "110002+%08d 21.322+%08ld 22.322+%08ld 31..00+%08ld \r\n",
+                std::stoi(pnr), std::lround(hz * 100000), std::lround(v * 100000),
+                std::lround(s * 1000));
+  return t;
+}
+
+// The limits of a measurement file: 10001 lines, 1001 observations in a
+// block, 101 connection points in a block. At the limit the block is read;
+// one more is refused with a message, nothing is read and the station
+// inputs are free again.
+TEST_F(FStat, MessdateiGrenzenTabelle) {
+  const std::string anschluss = GsiStation("100") + GsiMessung("11", 375, 100, 100) +
+                                GsiMessung("12", 75, 100, 100) + GsiMessung("13", 175, 100, 100);
+  auto leerzeilen = [](int n) {
+    std::string t;
+    for (int i = 0; i < n; ++i) t += "\r\n";
+    return t;
+  };
+  auto polar = [](int n) {
+    std::string t;
+    for (int i = 0; i < n; ++i) t += GsiMessung(std::to_string(5001 + i), 0.3 * i, 100, 20);
+    return t;
+  };
+  auto kreis = [](int n) {
+    std::string t = GsiStation("100");
+    for (int k = 0; k < n; ++k) t += GsiMessung(std::to_string(1001 + k), 400.0 * k / 102, 100, 100);
+    return t;
+  };
+  struct Fall {
+    const char* name;
+    std::string inhalt;
+    const char* meldung;  // empty: read
+    int anschluss, polar;
+  };
+  const std::vector<Fall> faelle = {
+      {"10001 Zeilen", anschluss + leerzeilen(9997), "", 3, 0},
+      {"10002 Zeilen", anschluss + leerzeilen(9998), "Die Datei hat mehr als 10001 Zeilen.", 0, 0},
+      {"1001 Messungen", anschluss + polar(998), "", 3, 998},
+      {"1002 Messungen", anschluss + polar(999),
+       "Zeile 1003: mehr als 1001 Messungen im Meßblock (Standpunkt 100)", 0, 0},
+      {"101 Anschlußpunkte", kreis(101), "", 101, 0},
+      {"102 Anschlußpunkte", kreis(102), "Zu viele Anschlußpunkte (höchstens 101) !", 0, 0},
+  };
+  std::vector<Punkt> punkte = kPunkte;
+  for (const Punkt& p : Kreispunkte(102)) punkte.push_back(p);
+  for (const Fall& fall : faelle) {
+    SCOPED_TRACE(fall.name);
+    Neu(punkte);
+    const auto gsi = job_->Ordner() / "grenze.gsi";
+    testsupport::DateiBytesSchreiben(gsi, fall.inhalt);
+    auto& f = Oeffnen();
+    job_->h.answerFile({gsi.string()});
+    if (*fall.meldung) job_->h.answerMessage(kMeldungOK, fall.meldung);
+    ui::user::click(f.FstatAusGSI(0));
+    EXPECT_TRUE(job_->h.scriptDone());
+    EXPECT_EQ(f.FstatAnzahl, fall.anschluss);
+    EXPECT_EQ(f.FstatPolarAnzahl, fall.polar);
+    // Refused: the station inputs are open for typing again.
+    EXPECT_EQ(f.FstatStandPnr.enabled(), *fall.meldung != '\0');
+    EXPECT_EQ(f.FStatGitter.enabled(), *fall.meldung != '\0');
+    job_->h.answerMessage(kMeldungJa, "beenden ?");
+    ui::user::closeByFrame(f);
+  }
+}
+
+// --- file data in the other face ------------------------------------------------
+
+// A point observed twice in one block: a later observation whose direction
+// differs by more than 199 gon from an earlier one of the same number is
+// brought to the earlier one's face, Hz - 200 (+ 400 below 0) and
+// V := 400 - V, when the station's polar points are shown. Both rows then
+// give the same point (station (1000, 1000), orientation 25).
+TEST_F(FStat, ZweiteLageAusDerDateiGedreht) {
+  struct Fall {
+    const char* name;
+    double hz1, v1, hz2, v2;
+    const char *pnr2, *hz, *v;  // row 2 as shown
+  };
+  const std::vector<Fall> faelle = {
+      {"erste, dann zweite Lage", 75, 95, 275.0004, 305.0002, "201", "75.0004", "94.9998"},
+      {"über Null", 399.9, 100, 199.9002, 300, "201", "399.9002", "100.0000"},
+      {"zweite, dann erste Lage", 275, 305, 75.0004, 94.9998, "201", "275.0004", "305.0002"},
+      {"andere Nummer", 75, 95, 275.0004, 305.0002, "202", "275.0004", "305.0002"},
+  };
+  for (const Fall& fall : faelle) {
+    SCOPED_TRACE(fall.name);
+    Neu(kPunkte);
+    const auto gsi = job_->Ordner() / "lagen.gsi";
+    testsupport::DateiBytesSchreiben(
+        gsi, GsiStation("100") + GsiMessung("11", 375, 100, 100) + GsiMessung("12", 75, 100, 100) +
+                 GsiMessung("13", 175, 100, 100) + GsiMessung("201", fall.hz1, fall.v1, 20) +
+                 GsiMessung(fall.pnr2, fall.hz2, fall.v2, 20));
+    auto& f = Oeffnen();
+    job_->h.answerFile({gsi.string()});
+    ui::user::click(f.FstatAusGSI(0));
+    ASSERT_EQ(f.FstatPolarAnzahl, 2);
+    ui::user::click(f.FstatBerechnen(0));
+    ui::user::click(f.FstatBerechnen(2));
+    ui::Grid& g = f.FStatPolarGitter;
+    ASSERT_TRUE(g.visible());
+    EXPECT_EQ(g.textMatrix(2, 0), fall.pnr2);
+    EXPECT_EQ(g.textMatrix(2, 4), fall.hz);
+    EXPECT_EQ(g.textMatrix(2, 5), fall.v);
+    EXPECT_EQ(BibFormatZahl(Wert(f.FstatPolarRichtung[1]), -1, 4), fall.hz);
+    EXPECT_EQ(BibFormatZahl(Wert(f.FstatPolarVertikal[1]), -1, 4), fall.v);
+    if (std::string(fall.pnr2) == "201") {
+      // Both faces give the point within a millimetre.
+      EXPECT_NEAR(f.FstatPolarRechts[1], f.FstatPolarRechts[0], 1e-3);
+      EXPECT_NEAR(f.FstatPolarHoch[1], f.FstatPolarHoch[0], 1e-3);
+    }
+    job_->h.answerMessage(kMeldungJa, "beenden ?");
+    ui::user::closeByFrame(f);
+  }
+}
+
+// --- the line mark "L" ----------------------------------------------------------------
+
+// The instrument hands over four polar points, the second to the fourth
+// marked "L" (joined to the point before). Deleting row 1 and a take-over
+// cancelled at the last point move the mark, its line and its batch field
+// with their rows.
+TEST_F(FStat, LinienmarkeWandertMitIhrerZeile) {
+  Neu({{"11", 1000, 1100}, {"12", 1100, 1000}, {"13", 1000, 900}, {"304", 5, 5}});
+  auto& f = Station("100");
+  Anschluss(f, "11", "375", "100", "100");
+  Anschluss(f, "12", "75", "100", "100");
+  Anschluss(f, "13", "175", "100", "100");
+  ui::user::click(f.FstatBerechnen(0));
+  ui::user::click(f.FstatBerechnen(2));
+  const auto staVorher = Auftrag::Zeilen(job_->Stapeldatei());
+  struct Messung {
+    const char *pnr, *hz, *liver;
+  };
+  for (const Messung& m : {Messung{"301", "75", ""}, Messung{"302", "100", "L"},
+                           Messung{"303", "125", "L"}, Messung{"304", "150", "L"}})
+    f.TheoPolarmessung(m.pnr, m.hz, "100", "10", "1.3", "", m.liver);
+  ASSERT_EQ(f.FstatPolarAnzahl, 4);
+  ui::Grid& g = f.FStatPolarGitter;
+  EXPECT_EQ(g.textMatrix(2, 9), "L");
+  // Lines join 302-303 and 303-304 (the entries of the later points).
+  EXPECT_LT(f.FstatPolarLiverLinien[1].Handle, 0);
+  EXPECT_GE(f.FstatPolarLiverLinien[2].Handle, 0);
+  EXPECT_GE(f.FstatPolarLiverLinien[3].Handle, 0);
+
+  g.select(1, 0);
+  job_->h.answerMessage(kMeldungJa, "1. Messung löschen ?");
+  fenstertest::Taste(g, ui::key::Delete);
+  ASSERT_EQ(f.FstatPolarAnzahl, 3);
+  const std::vector<std::string> nummern = {"302", "303", "304"};
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_EQ(f.FstatPolarPunktnr[i], nummern[i]);
+    EXPECT_EQ(f.FstatPolarLiver[i], "L") << i;
+    EXPECT_EQ(g.textMatrix(i + 1, 0), nummern[i]);
+    EXPECT_EQ(g.textMatrix(i + 1, 9), "L") << i;
+  }
+  EXPECT_GE(f.FstatPolarLiverLinien[1].Handle, 0);
+  EXPECT_GE(f.FstatPolarLiverLinien[2].Handle, 0);
+  EXPECT_LT(f.FstatPolarLiverLinien[3].Handle, 0);
+
+  // 304 exists: the question cancelled, 302 and 303 are stored and 304
+  // moves to row 1 with its mark.
+  job_->h.expectModal<QxPDoppForm>([](QxPDoppForm& d) { ui::user::closeByFrame(d); });
+  ui::user::click(f.FstatBerechnen(2));
+  ASSERT_EQ(f.FstatPolarAnzahl, 1);
+  EXPECT_EQ(f.FstatPolarPunktnr[0], "304");
+  EXPECT_EQ(f.FstatPolarLiver[0], "L");
+  EXPECT_EQ(g.textMatrix(1, 9), "L");
+  EXPECT_GE(f.FstatPolarLiverLinien[0].Handle, 0);
+  // Again: the old 304 is overwritten.
+  job_->h.expectModal<QxPDoppForm>([](QxPDoppForm& d) {
+    ui::user::click(d.PDoppAltenLöschen);
+    ui::user::click(d.PDoppOK);
+  });
+  ui::user::click(f.FstatBerechnen(2));
+  EXPECT_EQ(f.FstatPolarAnzahl, 0);
+  const auto sta = Auftrag::Zeilen(job_->Stapeldatei());
+  const std::vector<std::string> psn(sta.begin() + static_cast<long>(staVorher.size()), sta.end());
+  EXPECT_EQ(psn, (std::vector<std::string>{
+                     "PSN      302       100.0000       100.0000       10.0000         1.3000"
+                     "             L",
+                     "PSN      303       125.0000       100.0000       10.0000         1.3000"
+                     "             L",
+                     "PSN      304       150.0000       100.0000       10.0000         1.3000"
+                     "             L"}));
+  // No line is left in the graphics but the station's three.
+  EXPECT_EQ(Grafik().GrafikLinienliste.size(), 3u);
+  job_->h.answerMessage(kMeldungJa, "beenden ?");
+  ui::user::closeByFrame(f);
+}
+
+// --- batch lines, station numbers, rows without number -------------------------------
+
+// A free station with a polar point, "Neuer Stp.", then a polar connection
+// with a polar point: the batch file holds the free station's module with
+// its PSN line and its end, and nothing of the polar connection (it records
+// no module, so its points write no PSN line).
+TEST_F(FStat, PsnZeilenNurImOffenenModul) {
+  Neu(kPunkte);
+  auto& f = Station("100", "5", "1,5", "1.3");
+  Anschluss(f, "11", "375", "100", "100");
+  Anschluss(f, "12", "75", "100", "100,02");
+  Anschluss(f, "13", "175.005", "100", "99.99");
+  ui::user::click(f.FstatBerechnen(0));
+  ui::user::click(f.FstatBerechnen(2));
+  Polar(f, "201", "75", "100", "10", "3");
+  ui::user::click(f.FstatBerechnen(2));
+  ui::user::click(f.FstatNeu);
+  // Station 11 is known: its polar connection to 12 (bearing 150 gon).
+  job_->h.expectModal<QxDialogForm>([](QxDialogForm& d) { ui::user::click(d.Dialog_Wahlfeld1); });
+  Eingeben(f.FstatStandPnr, "11");
+  ASSERT_EQ(f.FstatBerechnen(0).caption(), "Anschluß rechnen");
+  Eingeben(f.FStatStandSym, "");
+  Eingeben(f.FStatInstrumentenHöhe, "");
+  Eingeben(f.FStatReflektorHöhe, "");
+  Anschluss(f, "12", "150", "100", "141.421");
+  ui::user::click(f.FstatBerechnen(0));
+  ui::user::click(f.FstatBerechnen(2));
+  Polar(f, "202", "150", "100", "10", "");
+  ui::user::click(f.FstatBerechnen(2));
+  // Orientation 0: 202 lies 10 m from 11 at bearing 150.
+  const int i = KorIndex(Wert("202"));
+  ASSERT_GE(i, 0);
+  EXPECT_NEAR(Kor().KorRechts(i), 1000 + 10 * std::sqrt(0.5), 5e-4);
+  EXPECT_NEAR(Kor().KorHoch(i), 1100 - 10 * std::sqrt(0.5), 5e-4);
+  job_->h.answerMessage(kMeldungJa, "beenden ?");
+  ui::user::closeByFrame(f);
+  auto erwartet = Auftrag::Zeilen(std::filesystem::path("data") / "fstat-station.sta");
+  erwartet.resize(11);  // the module up to the PSN line of 201
+  erwartet.insert(erwartet.end(), {"E  (Ende)", "EM  (Ende Modul  VR 19.70 Polare Punkte)",
+                                    "C ________________________"});
+  EXPECT_EQ(Auftrag::Zeilen(job_->Stapeldatei()), erwartet);
+}
+
+// Another number typed into the station box while a polar connection is set
+// up: the window starts afresh for it. A new number leads to a free
+// station; another known number asks the station question again.
+TEST_F(FStat, AndereStationsnummerImPolarenAnschluss) {
+  Neu(kPunkte);
+  auto& f = Oeffnen();
+  job_->h.expectModal<QxDialogForm>([](QxDialogForm& d) { ui::user::click(d.Dialog_Wahlfeld1); });
+  Eingeben(f.FstatStandPnr, "11");
+  ASSERT_EQ(f.caption(), "Polare Punkte - Anschlußpunkt");
+  ASSERT_EQ(f.FStatGitter.rows(), 2);
+  EXPECT_EQ(BibTrimAlles(Wert(f.FstatStandHoch.caption())), "1100.000");
+  // Known number 12: asked again, its coordinates shown.
+  job_->h.expectModal<QxDialogForm>([](QxDialogForm& d) { ui::user::click(d.Dialog_Wahlfeld1); });
+  Ersetzen(f.FstatStandPnr, "12");
+  EXPECT_EQ(f.caption(), "Polare Punkte - Anschlußpunkt");
+  EXPECT_EQ(f.FstatStpPnr, "12");
+  EXPECT_EQ(BibTrimAlles(Wert(f.FstatStandRechts.caption())), "1100.000");
+  EXPECT_EQ(BibTrimAlles(Wert(f.FstatStandHoch.caption())), "1000.000");
+  // New number 100: the start state, a free station from three rows.
+  Ersetzen(f.FstatStandPnr, "100");
+  EXPECT_EQ(f.caption(), "Freie Stationierung - Anschlußpunkte");
+  EXPECT_EQ(f.FstatStandPnr.text(), "100");
+  EXPECT_EQ(f.FstatBerechnen(0).caption(), "Rechnen Helmert");
+  EXPECT_TRUE(f.FstatBerechnen(1).visible());
+  EXPECT_GT(f.FStatGitter.rows(), 2);
+  EXPECT_EQ(f.FstatStandRechts.caption(), "");
+  Eingeben(f.FStatStandSym, "");
+  Eingeben(f.FStatInstrumentenHöhe, "");
+  Eingeben(f.FStatReflektorHöhe, "");
+  Anschluss(f, "11", "375", "100", "100");
+  Anschluss(f, "12", "75", "100", "100");
+  Anschluss(f, "13", "175", "100", "100");
+  ui::user::click(f.FstatBerechnen(0));
+  ui::user::click(f.FstatBerechnen(2));
+  const int s = KorIndex(Wert("100"));
+  ASSERT_GE(s, 0);
+  EXPECT_NEAR(Kor().KorRechts(s), 1000, 1e-6);
+  EXPECT_NEAR(Kor().KorHoch(s), 1000, 1e-6);
+  job_->h.answerMessage(kMeldungJa, "beenden ?");
+  ui::user::closeByFrame(f);
+}
+
+// A polar row typed without a number is passed over at the take-over: the
+// rows around it are stored, logged and recorded, and the grid is empty.
+TEST_F(FStat, PolarzeileOhneNummerWirdUebergangen) {
+  Neu(kPunkte);
+  auto& f = Station("100");
+  Anschluss(f, "11", "375", "100", "100");
+  Anschluss(f, "12", "75", "100", "100");
+  Anschluss(f, "13", "175", "100", "100");
+  ui::user::click(f.FstatBerechnen(0));
+  ui::user::click(f.FstatBerechnen(2));
+  Polar(f, "301", "75", "100", "10", "");
+  Polar(f, "", "100", "100", "10", "");
+  Polar(f, "303", "125", "100", "10", "");
+  ASSERT_EQ(f.FstatPolarAnzahl, 3);
+  const auto staVorher = Auftrag::Zeilen(job_->Stapeldatei()).size();
+  const auto druVorher = Auftrag::Zeilen(job_->Protokoll()).size();
+  ui::user::click(f.FstatBerechnen(2));
+  EXPECT_GE(KorIndex(Wert("301")), 0);
+  EXPECT_GE(KorIndex(Wert("303")), 0);
+  EXPECT_EQ(Kor().KorAnzahl(), 6);  // 11, 12, 13, the station, 301, 303
+  const auto sta = Auftrag::Zeilen(job_->Stapeldatei());
+  ASSERT_EQ(sta.size(), staVorher + 2);
+  EXPECT_EQ(sta[staVorher].substr(0, 12), "PSN      301");
+  EXPECT_EQ(sta[staVorher + 1].substr(0, 12), "PSN      303");
+  // The "Polare Punkte" header (7 lines and 2 of heading), two point lines.
+  EXPECT_EQ(Auftrag::Zeilen(job_->Protokoll()).size(), druVorher + 11);
+  EXPECT_EQ(f.FstatPolarAnzahl, 0);
+  EXPECT_EQ(f.FStatPolarGitter.textMatrix(1, 0), "");
+  EXPECT_EQ(f.FStatPolarGitter.textMatrix(2, 4), "");
+  job_->h.answerMessage(kMeldungJa, "beenden ?");
+  ui::user::closeByFrame(f);
+}
+
+// --- graphics ----------------------------------------------------------------------
+
+// The window's marks are drawn without being registered: erasing them draws
+// each mark once in black, only a mark that was drawn, and the graphics'
+// own lists keep what others registered (a mark registered before the
+// window opened has the first handle).
+TEST_F(FStat, NurGezeichneteMarkenWerdenZurueckgenommen) {
+  Neu(kPunkte);
+  Einstellungen().OptGrafikfenster = false;
+  grafiktest::Aufzeichnung bild;
+  grafiktest::ZeichnenIn(bild, 2000.0);
+  GrafikMarke fremd = GrafikMarkeAnlegen("F1", 500.0, 500.0, "", 1, kGrafikRot);
+  ASSERT_EQ(fremd.Handle, 0);
+  GrafikLinie fremdeLinie = GrafikLinieAnlegen(0, 0, 10, 10, kGrafikRot, 0);
+  auto& f = Station("100");
+  Anschluss(f, "11", "375", "100", "100");
+  Anschluss(f, "12", "75", "100", "100");
+  Anschluss(f, "13", "175", "100", "100");
+  f.FStatGitter.select(2, 0);
+  job_->h.answerMessage(kMeldungJa, "2. Messung löschen ?");
+  fenstertest::Taste(f.FStatGitter, ui::key::Delete);
+  ui::user::click(f.FstatNeu);
+  Eingeben(f.FstatStandPnr, "100");
+  Eingeben(f.FStatStandSym, "");
+  Eingeben(f.FStatInstrumentenHöhe, "");
+  Eingeben(f.FStatReflektorHöhe, "");
+  Anschluss(f, "11", "375", "100", "100");
+  Anschluss(f, "12", "75", "100", "100");
+  Anschluss(f, "13", "175", "100", "100");
+  ui::user::click(f.FstatBerechnen(0));
+  ui::user::click(f.FstatBerechnen(2));
+  job_->h.answerMessage(kMeldungJa, "beenden ?");
+  ui::user::closeByFrame(f);
+  // Per number: how often drawn red (or blue), how often black.
+  std::map<std::string, int> farbig, schwarz;
+  for (const grafiktest::Zug& z : bild.nur(grafiktest::Zug::Art::Text))
+    ++(z.farbe == kGrafikSchwarz ? schwarz : farbig)[z.text];
+  EXPECT_EQ(farbig, (std::map<std::string, int>{{"11", 2}, {"12", 2}, {"13", 2}, {"100", 1}}));
+  EXPECT_EQ(schwarz, farbig);
+  ASSERT_EQ(Grafik().GrafikMarkenliste.size(), 1u);
+  EXPECT_EQ(Grafik().GrafikMarkenliste[0], fremd);
+  ASSERT_EQ(Grafik().GrafikLinienliste.size(), 1u);
+  EXPECT_EQ(Grafik().GrafikLinienliste[0], fremdeLinie);
+  grafik::ZeichenflaecheSetzen(nullptr);
+}
+
+// --- the string line (Schnurgerüst) ---------------------------------------------------
+
+// The station of the hand-written fixture (Helmert fit: (999.997, 999.995),
+// M = 0.9999777, orientation 24.997329 gon), then the string line from 20
+// (1010, 990) to 21 (1010, 1030), S = 40. Point 301 at Hz 75, V 100, 12 m:
+// t = 99.997329, e = 12 M = 11.999732: (1011.996428, 999.995772), Linie
+// 9.996, Seitwärts 1.996 (right of the line). Point 302 at Hz 350, 20 m:
+// (992.342423, 1018.472125), Linie 28.472, Seitwärts -17.658, beyond 0.4 S
+// and 10 m. Each is stored without height; the Protokoll gets its polar
+// line, the first one also the line-elements header with PA and PE; the
+// batch file only the station's module.
+TEST_F(FStat, SchnurgeruestWieImFeld) {
+  Neu({{"11", 1000, 1100, 50.0},
+       {"12", 1100, 1000, 50.06},
+       {"13", 1000, 900},
+       {"20", 1010, 990},
+       {"21", 1010, 1030}});
+  auto& f = Station("100", "5", "1,5", "1.3");
+  Anschluss(f, "11", "375", "100", "100");
+  Anschluss(f, "12", "75", "100", "100,02");
+  Anschluss(f, "13", "175.005", "100", "99.99");
+  ui::user::click(f.FstatBerechnen(0));
+  ui::user::click(f.FstatBerechnen(2));
+  ASSERT_EQ(f.FstatBerechnen(0).caption(), "Schnurgerüst");
+  ui::user::click(f.FstatBerechnen(0));
+  ASSERT_TRUE(f.FStatSchnurRahmen.visible());
+  EXPECT_FALSE(f.FStatPolarGitter.visible());
+  EXPECT_EQ(f.activeControl(), &f.FStatSchnurLiniePnr(0));
+  EXPECT_EQ(Opt().AktivesEingabefeld, 30);
+  Eingeben(f.FStatSchnurLiniePnr(0), "20");
+  Eingeben(f.FStatSchnurLiniePnr(1), "21");
+  EXPECT_EQ(f.FStatSchnurLinieRechts(0).caption(), "   1010.000");
+  EXPECT_EQ(f.FStatSchnurLinieHoch(1).caption(), "   1030.000");
+  EXPECT_EQ(f.activeControl(), &f.FStatSchnurPnr);
+  for (auto [feld, text] : {std::pair{&f.FStatSchnurPnr, "301"}, {&f.FStatSchnurHz, "75"},
+                            {&f.FStatSchnurVk, "100"}, {&f.FStatSchnursD, "12"},
+                            {&f.FStatSchnurSy, "7"}})
+    Eingeben(*feld, text);
+  EXPECT_EQ(f.activeControl(), &f.FStatSchnurÜbernehmen);
+  EXPECT_EQ(f.FStatSchnurLinie.caption(), "9.996");
+  EXPECT_EQ(f.FStatSchnurSeitw.caption(), "1.996");
+  ui::user::click(f.FStatSchnurÜbernehmen);
+  EXPECT_EQ(f.FStatSchnurPnr.text(), "");
+  EXPECT_EQ(f.FStatSchnurLinie.caption(), "");
+  ui::user::focus(f.FStatSchnurPnr);
+  for (auto [feld, text] : {std::pair{&f.FStatSchnurPnr, "302"}, {&f.FStatSchnurHz, "350"},
+                            {&f.FStatSchnurVk, "100"}, {&f.FStatSchnursD, "20"},
+                            {&f.FStatSchnurSy, ""}})
+    Ersetzen(*feld, text);
+  EXPECT_EQ(f.FStatSchnurLinie.caption(), "28.472");
+  EXPECT_EQ(f.FStatSchnurSeitw.caption(), "-17.658");
+  ui::user::click(f.FStatSchnurÜbernehmen);
+  struct P {
+    const char *pnr, *sy;
+    double r, h;
+  };
+  for (const P& p : {P{"301", "7", 1011.996428, 999.995772}, P{"302", "", 992.342423, 1018.472125}}) {
+    const int i = KorIndex(Wert(p.pnr));
+    ASSERT_GE(i, 0) << p.pnr;
+    EXPECT_NEAR(Kor().KorRechts(i), p.r, 2e-6) << p.pnr;
+    EXPECT_NEAR(Kor().KorHoch(i), p.h, 2e-6) << p.pnr;
+    EXPECT_EQ(Kor().KorHoehe(i), 0.0) << p.pnr;
+    EXPECT_EQ(Kor().KorSymbol(i), p.sy) << p.pnr;
+  }
+  ui::user::click(f.FStatSchnurEnde);
+  EXPECT_TRUE(f.FStatPolarGitter.visible());
+  EXPECT_FALSE(f.FStatSchnurRahmen.visible());
+  job_->h.answerMessage(kMeldungJa, "beenden ?");
+  ui::user::click(f.FstatEnd(10));
+  EXPECT_EQ(Auftrag::Bytes(job_->Protokoll()), fenstertest::Fixture("fstat-schnur.dru"));
+  EXPECT_EQ(Auftrag::Bytes(job_->Stapeldatei()), fenstertest::Fixture("fstat-schnur.sta"));
 }
 
 }  // namespace
