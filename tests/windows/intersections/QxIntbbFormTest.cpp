@@ -182,6 +182,35 @@ TEST_F(Intbb, BeruehrpunktNurEinPunkt) {
   EXPECT_NE(Stapeldatei().find("NEUPUNKT          0  -   -"), std::string::npos);
 }
 
+// Two solutions with both new numbers typed; then the second radius becomes
+// 40: the circles touch at (60, 0). The second number stays in its field,
+// but "Erzeugen" stores only the one point the computation delivered.
+TEST_F(Intbb, VonZweiLoesungenZurBeruehrungNurEinPunkt) {
+  auto& f = Kreise("31", "60", "32", "60");
+  Eingeben(f.Intbb_NeuPnr1, "101");
+  Eingeben(f.Intbb_NeuSym1, "");
+  ASSERT_TRUE(f.Intbb_NeuPnr2.enabled());
+  Eingeben(f.Intbb_NeuPnr2, "102");
+  EXPECT_EQ(f.activeControl(), &f.Intbb_NeuSym2);
+  Ersetzen(f.IntbbK2_Radius, "40");
+  ui::user::focus(f.Intbb_NeuPnr1);
+  EXPECT_EQ(Text(f.Intbb_NeuRechts1), "60.000");
+  EXPECT_EQ(Text(f.Intbb_NeuHoch1), "0.000");
+  EXPECT_EQ(Text(f.Intbb_NeuRechts2), "*** als");
+  EXPECT_FALSE(f.Intbb_NeuPnr2.enabled());
+  EXPECT_EQ(f.Intbb_NeuPnr2.text(), "102");
+  ui::user::click(f.Intbb_NeupErz);
+  ASSERT_GE(Slot("101"), 0);
+  EXPECT_NEAR(R("101"), 60, 1e-9);
+  EXPECT_NEAR(H("101"), 0, 1e-9);
+  EXPECT_EQ(Slot("102"), -1);
+  const auto sta = Auftrag::Zeilen(job_->Stapeldatei());
+  EXPECT_NE(std::find(sta.begin(), sta.end(), "NEUPUNKT       101  "), sta.end());
+  EXPECT_NE(std::find(sta.begin(), sta.end(), "NEUPUNKT          0  -   -"), sta.end());
+  EXPECT_TRUE(Enthaelt(job_->Protokoll(), "     101     PS"));
+  EXPECT_FALSE(Enthaelt(job_->Protokoll(), "     102     PS"));
+}
+
 TEST_F(Intbb, KeinSchnittKeinPunkt) {
   auto& f = Kreise("31", "60", "33", "60");
   Eingeben(f.Intbb_NeuPnr1, "101");
