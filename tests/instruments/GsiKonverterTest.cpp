@@ -10,6 +10,7 @@
 #include "instruments/GsiKonverter.h"
 #include "instruments/GsiKoordinatenzeilen.h"
 #include "store/Meldung.h"
+#include "store/Textdatei.h"
 #include "store/Zustand.h"
 
 namespace {
@@ -52,6 +53,47 @@ TEST_F(GsiKonverterTest, ZehnZuEins) {
   ASSERT_EQ(MeldungsProtokoll().size(), 1u);
   EXPECT_EQ(MeldungsProtokoll()[0].text,
             "Bitte unbedingt einen Vermerk in der KAFKA- DAT- Datei anbringen !");
+}
+
+// Every length word of a measurement line is multiplied by 10 and written
+// with its own unit code: slope and horizontal distance, height difference,
+// target and station coordinates. Angles, the ppm word, reflector and
+// instrument height and the code stay as they are. One line per word after
+// the point number 12; the values worked out by hand (unit 0: mm, 6:
+// 1/10 mm, 8: 1/100 mm).
+TEST_F(GsiKonverterTest, ZehnZuEinsJedesLaengenwort) {
+  struct Fall {
+    const char *ein, *aus;
+  };
+  const Fall faelle[] = {
+      {"31..00+00012345", "31..00+00123450"},  // 12.345 m -> 123.450 m
+      {"32..06+00123456", "32..06+01234560"},  // 12.3456 m -> 123.4560 m
+      {"33..00-00001234", "33..00-00012340"},  // -1.234 m -> -12.340 m
+      {"33..08+00012345", "33..08+00123450"},  // 0.12345 m -> 1.23450 m
+      {"81..00+05612345", "81..00+56123450"},  // 5612.345 m -> 56123.450 m
+      {"82..00+01234567", "82..00+12345670"},  // 1234.567 m -> 12345.670 m
+      {"83..00+00012345", "83..00+00123450"},  // 12.345 m -> 123.450 m
+      {"84..00+00100000", "84..00+01000000"},  // 100.000 m -> 1000.000 m
+      {"85..00-00000001", "85..00-00000010"},  // -0.001 m -> -0.010 m
+      {"86..06+00000005", "86..06+00000050"},  // 0.0005 m -> 0.0050 m
+      {"21.322+12345670", "21.322+12345670"},  // Hz stays
+      {"22.322+10000000", "22.322+10000000"},  // V stays
+      {"51....+0012+034", "51....+0012+034"},  // ppm and prism constant stay
+      {"87..00+00001300", "87..00+00001300"},  // reflector height stays
+      {"88..00+00001500", "88..00+00001500"},  // instrument height stays
+      {"71....+00000007", "71....+00000007"},  // code stays
+  };
+  std::vector<std::string> ein, aus;
+  for (const Fall& f : faelle) {
+    ein.push_back(std::string("110001+00000012 ") + f.ein + " ");
+    aus.push_back(std::string("110001+00000012 ") + f.aus + " ");
+  }
+  DateiBytesSchreiben(ein_, Datei(ein));
+  ASSERT_EQ(GsiZehnZuEins(ein_, aus_), 0);
+  const std::vector<std::string> geschrieben = TextZeilenTeilen(DateiBytes(aus_));
+  ASSERT_EQ(geschrieben.size(), aus.size());
+  for (std::size_t i = 0; i < aus.size(); ++i) EXPECT_EQ(geschrieben[i], aus[i]) << faelle[i].ein;
+  EXPECT_EQ(DateiBytes(aus_), Datei(aus));
 }
 
 TEST_F(GsiKonverterTest, EingabeFehltAusgabeVorhanden) {
