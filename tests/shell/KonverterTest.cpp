@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <functional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -467,6 +468,57 @@ TEST_F(KonverterTest, NachkommastellenUndFaktor) {
   EXPECT_EQ(b->inputs()[0].prompt, "Faktor: ");
   EXPECT_EQ(b->inputs()[0].title, "Quorvane");
   EXPECT_EQ(b->inputs()[0].defaultText, "0.1");
+}
+
+// The decimals of Rechtswert, Hochwert and Höhe: whole numbers 0 to 30.
+// 1000.25, 2000.75 and 12.75 are exact in binary, so 30 decimals show them
+// followed by zeros; 0 decimals round them to 1000, 2001 and 13; each of the
+// three takes its own value. Beyond the range the message comes, the
+// conversion ends and no file is written.
+TEST_F(KonverterTest, NachkommastellenNurVonNullBisDreissig) {
+  const std::string a = Datei("a.kor", {"1 1000.25 2000.75 12.75 015"});
+  const std::string nullen(30, '0');
+  struct Fall {
+    std::vector<std::string> werte;
+    std::vector<std::string> zahlen;  // empty: refused
+  };
+  const std::vector<Fall> faelle = {
+      {{"0", "0", "0"}, {"1000", "2001", "13"}},
+      {{"30", "30", "30"},
+       {"1000.25" + nullen.substr(2), "2000.75" + nullen.substr(2), "12.75" + nullen.substr(2)}},
+      {{"0", "30", "3"}, {"1000", "2000.75" + nullen.substr(2), "12.750"}},
+      {{"31", "3", "3"}, {}},
+      {{"3", "-1", "3"}, {}},
+      {{"3", "3", "31"}, {}},
+  };
+  int n = 0;
+  for (const Fall& fall : faelle) {
+    SCOPED_TRACE(fall.werte[0] + " " + fall.werte[1] + " " + fall.werte[2]);
+    const std::string aus = Pfad("n" + std::to_string(++n) + ".kor");
+    Namen(a, aus);
+    Werte(fall.werte);
+    // Refused: the message, and the conversion ends.
+    if (fall.zahlen.empty())
+      b->answerMessage(kMeldungOK, "Nachkommastellen: nur ganze Zahlen von 0 bis 30 !");
+    else
+      NamenEnde();
+    Klick(h->MenüKonvertierenKor(50));
+    EXPECT_TRUE(b->scriptDone());
+    if (fall.zahlen.empty()) {
+      EXPECT_FALSE(fs::exists(aus));
+      continue;
+    }
+    std::vector<std::string> zeilen;
+    std::string fehler;
+    ASSERT_TRUE(TextdateiLesen(aus, zeilen, fehler)) << fehler;
+    ASSERT_EQ(zeilen.size(), 1u);
+    std::istringstream felder(zeilen[0]);
+    std::string pnr, r, hw, z, code;
+    felder >> pnr >> r >> hw >> z >> code;
+    EXPECT_EQ(pnr, "1");
+    EXPECT_EQ((std::vector<std::string>{r, hw, z}), fall.zahlen);
+    EXPECT_EQ(code, "015");
+  }
 }
 
 TEST_F(KonverterTest, LeeresNumerierungskuerzelImZweitenDurchgangBeendet) {
