@@ -500,3 +500,17 @@ TEST_F(Befehlstabelle, NichtRegistriertesFensterTutNichts) {
   EXPECT_TRUE(b_->fileRequests().empty());
   EXPECT_EQ(OffeneTestfenster(), 0);
 }
+
+TEST_F(Befehlstabelle, TexteditorNichtGestartetNenntDieOption) {
+  // The editor cannot be started (on a fresh machine the default opener is
+  // missing): the message names the program and the option that sets it.
+  Protokoll().ProtokollDateiname = kProt;
+  b_->setStartSucceeds(false);
+  b_->answerMessage(kMeldungOK, "Der Texteditor konnte nicht gestartet werden:");
+  ASSERT_TRUE(ui::user::click(h_->MenüAnsichtProtokolldatei));
+  ASSERT_FALSE(b_->messages().empty());
+  const std::string& text = b_->messages().back().message.text;
+  EXPECT_NE(text.find("/usr/bin/editor"), std::string::npos) << text;
+  EXPECT_NE(text.find("Optionen > Dateinamen > Texteditor"), std::string::npos) << text;
+  EXPECT_TRUE(b_->scriptDone());
+}

@@ -70,8 +70,10 @@ void TexteditorStarten(const std::string& datei) {
   if (!datei.empty()) args.push_back(datei);
   std::string fehler;
   if (!ui::startProgram(Einstellungen().TextEditor, args, ui::ProgramWindow::Maximized, fehler))
-    Meldung("Der Texteditor konnte nicht gestartet werden:\r" + fehler, MeldungsKnoepfe::OK,
-            MeldungsSymbol::Ausruf);
+    Meldung("Der Texteditor konnte nicht gestartet werden:\r" + fehler +
+                "\rWelcher Texteditor gestartet wird, legt Optionen > Dateinamen > Texteditor "
+                "fest.",
+            MeldungsKnoepfe::OK, MeldungsSymbol::Ausruf);
 }
 
 void BefehlFensterRegistrieren(const std::string& name, std::function<ui::Form&()> laden) {

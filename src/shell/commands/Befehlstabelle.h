@@ -54,5 +54,6 @@ void BefehleVerbinden(QxarvoMDIForm& haupt);
 
 // Starts the text editor (Einstellungen().TextEditor) on a file, maximised,
 // without waiting; the name is the one argument (none when it is empty). A
-// failed start is reported in a message.
+// failed start is reported in a message that names the option setting the
+// editor (Optionen > Dateinamen > Texteditor).
 void TexteditorStarten(const std::string& datei);
