@@ -46,22 +46,40 @@ pruefen() {  # name, condition text, command...
   fi
 }
 
-# Cases: name | uid | sudo stand-in | missing packages | expected exit code |
-# text expected in the output (empty: no output) | expected recorded calls
-# ("-" for none; lines joined by ";").
+# The packages of the two sets: what building and running the program needs
+# (the run command), and what only the test command needs besides.
+programm="cmake ninja-build g++ qt6-base-dev qt6-serialport-dev libxkbcommon-dev xdg-utils qt6-translations-l10n"
+pruefung="libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev python3-ezdxf poppler-utils"
+installiert="apt-get install -y --no-install-recommends"
+
+# Cases: name | argument of scripts/deps | uid | sudo stand-in | missing
+# packages | expected exit code | text expected in the output (empty: no
+# output) | expected recorded calls ("-" for none; lines joined by ";").
 faelle=(
-  "ohne-sudo-fehlt-eins|1000||qt6-serialport-dev|1|su -c 'apt-get update && apt-get install -y --no-install-recommends qt6-serialport-dev'|-"
-  "ohne-sudo-fehlen-zwei|1000||cmake clang|1|missing: cmake clang|-"
-  "ohne-sudo-nichts-fehlt|1000|||0||-"
-  "sudo-verweigert|1000|sudo-nein|libxkbcommon-dev|1|missing: libxkbcommon-dev|-"
-  "mit-sudo|1000|sudo|libxkbcommon-dev|0||sudo;apt-get update;sudo;apt-get install -y --no-install-recommends libxkbcommon-dev"
-  "als-root|0||qt6-base-dev|0||apt-get update;apt-get install -y --no-install-recommends qt6-base-dev"
-  "als-root-nichts-fehlt|0|||0||-"
+  "ohne-sudo-fehlt-eins||1000||qt6-serialport-dev|1|su -c 'apt-get update && $installiert qt6-serialport-dev'|-"
+  "ohne-sudo-fehlen-zwei||1000||cmake clang|1|missing: cmake clang|-"
+  "ohne-sudo-nichts-fehlt||1000|||0||-"
+  "sudo-verweigert||1000|sudo-nein|libxkbcommon-dev|1|missing: libxkbcommon-dev|-"
+  "mit-sudo||1000|sudo|libxkbcommon-dev|0||sudo;apt-get update;sudo;$installiert libxkbcommon-dev"
+  "als-root||0||qt6-base-dev|0||apt-get update;$installiert qt6-base-dev"
+  "als-root-nichts-fehlt||0|||0||-"
+  # The run command's set: the test-only packages are not its business.
+  "run-nur-testpakete-fehlen|run|1000||$pruefung|0||-"
+  "run-als-root|run|0||xdg-utils clang qt6-translations-l10n|0||apt-get update;$installiert xdg-utils qt6-translations-l10n"
+  "run-ohne-sudo|run|1000||clang xdg-utils|1|su -c 'apt-get update && $installiert xdg-utils'|-"
+  "run-alles-fehlt|run|0||$programm $pruefung|0||apt-get update;$installiert $programm"
+  # The test command's set is everything, in the same order.
+  "test-als-root|test|0||xdg-utils clang qt6-translations-l10n|0||apt-get update;$installiert xdg-utils qt6-translations-l10n clang"
+  "test-alles-fehlt|test|0||$pruefung $programm|0||apt-get update;$installiert $programm $pruefung"
+  "ohne-argument-wie-test||0||poppler-utils|0||apt-get update;$installiert poppler-utils"
+  "unbekannte-menge|bau|0||cmake|2|unknown set \"bau\"|-"
 )
 for fall in "${faelle[@]}"; do
-  IFS='|' read -r name uid sudo fehlt code text aufrufe <<<"$fall"
+  IFS='|' read -r name argument uid sudo fehlt code text aufrufe <<<"$fall"
   einrichten "$name" "$sudo"
-  ausgabe=$(PATH="$arbeit/$name/bin" FEHLT="$fehlt" UID_TEST="$uid" "$bash" "$deps" 2>&1)
+  argumente=()
+  [ -n "$argument" ] && argumente=("$argument")
+  ausgabe=$(PATH="$arbeit/$name/bin" FEHLT="$fehlt" UID_TEST="$uid" "$bash" "$deps" "${argumente[@]}" 2>&1)
   ergebnis=$?
   pruefen "$name" "exit code $ergebnis, expected $code" [ "$ergebnis" -eq "$code" ]
   if [ -n "$text" ]; then
@@ -69,10 +87,18 @@ for fall in "${faelle[@]}"; do
   elif [ "$code" -eq 0 ]; then
     pruefen "$name" "unexpected output: $ausgabe" [ -z "$ausgabe" ]
   fi
-  # Each missing package is named.
-  for p in $fehlt; do
-    [ "$code" -eq 0 ] || pruefen "$name" "output lacks $p" grep -qF -- "$p" <<<"$ausgabe"
-  done
+  # Each missing package of the command's set is named, no other.
+  menge="$programm"
+  [ "$argument" = run ] || menge="$programm $pruefung"
+  if [ "$code" -eq 1 ]; then
+    for p in $fehlt; do
+      if [[ " $menge " == *" $p "* ]]; then
+        pruefen "$name" "output lacks $p" grep -qF -- "$p" <<<"$ausgabe"
+      else
+        pruefen "$name" "output names $p" [ "$(grep -cF -- "$p" <<<"$ausgabe")" -eq 0 ]
+      fi
+    done
+  fi
   if [ "$aufrufe" = "-" ]; then
     pruefen "$name" "changed something: $(cat "$arbeit/$name/aufrufe" 2>/dev/null)" \
       [ ! -e "$arbeit/$name/aufrufe" ]
