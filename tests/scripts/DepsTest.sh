@@ -9,8 +9,8 @@ deps=$1
 bash=$(command -v bash)
 arbeit=$(mktemp -d)
 trap 'rm -rf "$arbeit"' EXIT
-bestanden=0
-fehlgeschlagen=0
+# shellcheck source=Pruefhilfe.sh
+. "$(dirname "$0")/Pruefhilfe.sh"
 
 # Stand-ins in $arbeit/<case>/bin; calls recorded in $arbeit/<case>/aufrufe.
 einrichten() {  # case name, "sudo" for a working sudo, "sudo-nein" for a refusing one
@@ -33,17 +33,6 @@ STUB
       printf '#!/bin/sh\necho "sudo: a password is required" >&2\nexit 1\n' >"$bin/sudo" ;;
   esac
   chmod +x "$bin"/*
-}
-
-pruefen() {  # name, condition text, command...
-  local name=$1 was=$2
-  shift 2
-  if "$@"; then
-    bestanden=$((bestanden + 1))
-  else
-    echo "FAILED: $name: $was"
-    fehlgeschlagen=$((fehlgeschlagen + 1))
-  fi
 }
 
 # The packages of the two sets: what building and running the program needs
@@ -109,5 +98,4 @@ for fall in "${faelle[@]}"; do
   fi
 done
 
-echo "$bestanden passed, $fehlgeschlagen failed"
-[ "$fehlgeschlagen" -eq 0 ]
+ergebnis

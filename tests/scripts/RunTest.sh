@@ -10,19 +10,8 @@ run=$1
 bash=$(command -v bash)
 arbeit=$(mktemp -d)
 trap 'rm -rf "$arbeit"' EXIT
-bestanden=0
-fehlgeschlagen=0
-
-pruefen() {  # name, condition text, command...
-  local name=$1 was=$2
-  shift 2
-  if "$@"; then
-    bestanden=$((bestanden + 1))
-  else
-    echo "FAILED: $name: $was"
-    fehlgeschlagen=$((fehlgeschlagen + 1))
-  fi
-}
+# shellcheck source=Pruefhilfe.sh
+. "$(dirname "$0")/Pruefhilfe.sh"
 
 # A project copy: scripts/run itself, stand-ins for scripts/deps and the
 # program, cmake on PATH; each records "<what> <arguments>" in aufrufe.
@@ -76,5 +65,4 @@ for fall in "${faelle[@]}"; do
   fi
 done
 
-echo "$bestanden passed, $fehlgeschlagen failed"
-[ "$fehlgeschlagen" -eq 0 ]
+ergebnis

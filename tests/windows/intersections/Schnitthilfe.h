@@ -38,10 +38,7 @@ class Schnitttest : public ::testing::Test {
   static std::string Text(const ui::Label& l) { return l.caption(); }
   // The field's text removed with Backspace, the new one typed, then Enter.
   static void Ersetzen(ui::TextBox& feld, const std::string& text) {
-    ui::user::focus(feld);
-    for (int n = feld.length(); n > 0 && !feld.text().empty(); --n)
-      ui::user::key(feld, ui::key::Back);
-    fenstertest::Eingeben(feld, text);
+    fenstertest::Ersetzen(feld, text);
   }
   // Whether a line of the file (read as text) holds `teil`.
   static bool Enthaelt(const std::filesystem::path& datei, const std::string& teil) {

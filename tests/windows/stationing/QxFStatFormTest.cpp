@@ -32,6 +32,7 @@
 using fenstertest::Auftrag;
 using fenstertest::Eingeben;
 using fenstertest::Enter;
+using fenstertest::Ersetzen;
 using fenstertest::Punkt;
 using fenstertest::Zelle;
 
@@ -66,12 +67,19 @@ class FStat : public fenstertest::Fenstertestfall {
     }
     Enter(f.FStatGitter);
   }
-  // The box's text removed with Backspace, the new one typed, then Enter.
-  static void Ersetzen(ui::TextBox& feld, const std::string& text) {
-    ui::user::focus(feld);
-    for (int n = feld.length(); n > 0 && !feld.text().empty(); --n)
-      ui::user::key(feld, ui::key::Back);
-    Eingeben(feld, text);
+  // The three rows of a station at (1000, 1000) oriented by 25 gon with
+  // scale 1: north, east and south at 100 m read at Hz 375, 75 and 175.
+  static void DreiAnschluesse(QxFStatForm& f) {
+    Anschluss(f, "11", "375", "100", "100");
+    Anschluss(f, "12", "75", "100", "100");
+    Anschluss(f, "13", "175", "100", "100");
+  }
+  // The rows of the hand-written fixtures: the same with a few centimetres
+  // and milligon of noise.
+  static void FixtureAnschluesse(QxFStatForm& f) {
+    Anschluss(f, "11", "375", "100", "100");
+    Anschluss(f, "12", "75", "100", "100,02");
+    Anschluss(f, "13", "175.005", "100", "99.99");
   }
   static void Polar(QxFStatForm& f, const std::string& pnr, const std::string& hz,
                     const std::string& v, const std::string& s, const std::string& sy) {
@@ -91,9 +99,7 @@ TEST_F(FStat, SynthetischeStationBeideAusgleiche) {
     SCOPED_TRACE(knopf);
     Neu({{"11", 1000, 1100}, {"12", 1100, 1000}, {"13", 1000, 900}});
     auto& f = Station("100");
-    Anschluss(f, "11", "375", "100", "100");
-    Anschluss(f, "12", "75", "100", "100");
-    Anschluss(f, "13", "175", "100", "100");
+    DreiAnschluesse(f);
     EXPECT_EQ(f.FstatAnzahl, 3);
     ui::user::click(f.FstatBerechnen(knopf));
     EXPECT_EQ(f.FstatRechenart, knopf == 0 ? 2 : 3);
@@ -210,9 +216,7 @@ const std::vector<Punkt> kPunkte = {
 TEST_F(FStat, StationUndPolarpunkteProtokollUndStapelBytegenau) {
   Neu(kPunkte);
   auto& f = Station("100", "5", "1,5", "1.3");
-  Anschluss(f, "11", "375", "100", "100");
-  Anschluss(f, "12", "75", "100", "100,02");
-  Anschluss(f, "13", "175.005", "100", "99.99");
+  FixtureAnschluesse(f);
   ui::user::click(f.FstatBerechnen(0));
   ui::user::click(f.FstatBerechnen(2));
   // The station is stored with its height; the polar grid follows.
@@ -468,9 +472,7 @@ TEST_F(FStat, HoechstensHundertEinsAnschlusszeilen) {
 TEST_F(FStat, HoechstensTausendEinsPolarzeilen) {
   Neu(kPunkte);
   auto& f = Station("100");
-  Anschluss(f, "11", "375", "100", "100");
-  Anschluss(f, "12", "75", "100", "100");
-  Anschluss(f, "13", "175", "100", "100");
+  DreiAnschluesse(f);
   ui::user::click(f.FstatBerechnen(0));
   ui::user::click(f.FstatBerechnen(2));
   ASSERT_TRUE(f.FStatPolarGitter.visible());
@@ -621,9 +623,7 @@ TEST_F(FStat, ZweiteLageAusDerDateiGedreht) {
 TEST_F(FStat, LinienmarkeWandertMitIhrerZeile) {
   Neu({{"11", 1000, 1100}, {"12", 1100, 1000}, {"13", 1000, 900}, {"304", 5, 5}});
   auto& f = Station("100");
-  Anschluss(f, "11", "375", "100", "100");
-  Anschluss(f, "12", "75", "100", "100");
-  Anschluss(f, "13", "175", "100", "100");
+  DreiAnschluesse(f);
   ui::user::click(f.FstatBerechnen(0));
   ui::user::click(f.FstatBerechnen(2));
   const auto staVorher = Auftrag::Zeilen(job_->Stapeldatei());
@@ -696,9 +696,7 @@ TEST_F(FStat, LinienmarkeWandertMitIhrerZeile) {
 TEST_F(FStat, PsnZeilenNurImOffenenModul) {
   Neu(kPunkte);
   auto& f = Station("100", "5", "1,5", "1.3");
-  Anschluss(f, "11", "375", "100", "100");
-  Anschluss(f, "12", "75", "100", "100,02");
-  Anschluss(f, "13", "175.005", "100", "99.99");
+  FixtureAnschluesse(f);
   ui::user::click(f.FstatBerechnen(0));
   ui::user::click(f.FstatBerechnen(2));
   Polar(f, "201", "75", "100", "10", "3");
@@ -759,9 +757,7 @@ TEST_F(FStat, AndereStationsnummerImPolarenAnschluss) {
   Eingeben(f.FStatStandSym, "");
   Eingeben(f.FStatInstrumentenHöhe, "");
   Eingeben(f.FStatReflektorHöhe, "");
-  Anschluss(f, "11", "375", "100", "100");
-  Anschluss(f, "12", "75", "100", "100");
-  Anschluss(f, "13", "175", "100", "100");
+  DreiAnschluesse(f);
   ui::user::click(f.FstatBerechnen(0));
   ui::user::click(f.FstatBerechnen(2));
   const int s = KorIndex(Wert("100"));
@@ -777,9 +773,7 @@ TEST_F(FStat, AndereStationsnummerImPolarenAnschluss) {
 TEST_F(FStat, PolarzeileOhneNummerWirdUebergangen) {
   Neu(kPunkte);
   auto& f = Station("100");
-  Anschluss(f, "11", "375", "100", "100");
-  Anschluss(f, "12", "75", "100", "100");
-  Anschluss(f, "13", "175", "100", "100");
+  DreiAnschluesse(f);
   ui::user::click(f.FstatBerechnen(0));
   ui::user::click(f.FstatBerechnen(2));
   Polar(f, "301", "75", "100", "10", "");
@@ -820,9 +814,7 @@ TEST_F(FStat, NurGezeichneteMarkenWerdenZurueckgenommen) {
   ASSERT_EQ(fremd.Handle, 0);
   GrafikLinie fremdeLinie = GrafikLinieAnlegen(0, 0, 10, 10, kGrafikRot, 0);
   auto& f = Station("100");
-  Anschluss(f, "11", "375", "100", "100");
-  Anschluss(f, "12", "75", "100", "100");
-  Anschluss(f, "13", "175", "100", "100");
+  DreiAnschluesse(f);
   f.FStatGitter.select(2, 0);
   job_->h.answerMessage(kMeldungJa, "2. Messung löschen ?");
   fenstertest::Taste(f.FStatGitter, ui::key::Delete);
@@ -831,9 +823,7 @@ TEST_F(FStat, NurGezeichneteMarkenWerdenZurueckgenommen) {
   Eingeben(f.FStatStandSym, "");
   Eingeben(f.FStatInstrumentenHöhe, "");
   Eingeben(f.FStatReflektorHöhe, "");
-  Anschluss(f, "11", "375", "100", "100");
-  Anschluss(f, "12", "75", "100", "100");
-  Anschluss(f, "13", "175", "100", "100");
+  DreiAnschluesse(f);
   ui::user::click(f.FstatBerechnen(0));
   ui::user::click(f.FstatBerechnen(2));
   job_->h.answerMessage(kMeldungJa, "beenden ?");
@@ -869,9 +859,7 @@ TEST_F(FStat, SchnurgeruestWieImFeld) {
        {"20", 1010, 990},
        {"21", 1010, 1030}});
   auto& f = Station("100", "5", "1,5", "1.3");
-  Anschluss(f, "11", "375", "100", "100");
-  Anschluss(f, "12", "75", "100", "100,02");
-  Anschluss(f, "13", "175.005", "100", "99.99");
+  FixtureAnschluesse(f);
   ui::user::click(f.FstatBerechnen(0));
   ui::user::click(f.FstatBerechnen(2));
   ASSERT_EQ(f.FstatBerechnen(0).caption(), "Schnurgerüst");

@@ -158,6 +158,13 @@ void Eingeben(ui::Control& feld, std::string_view text) {
   ui::user::key(feld, ui::key::Return);
 }
 
+void Ersetzen(ui::TextBox& feld, std::string_view text) {
+  ui::user::focus(feld);
+  for (int n = feld.length(); n > 0 && !feld.text().empty(); --n)
+    ui::user::key(feld, ui::key::Back);
+  Eingeben(feld, text);
+}
+
 void Zelle(ui::Grid& gitter, std::string_view text) { ui::user::type(gitter, text); }
 
 void Enter(ui::Control& c) { ui::user::key(c, ui::key::Return); }

@@ -154,6 +154,9 @@ std::string Fixture(const std::string& name);
 // Types the text into the control (each character a key: KeyDown, KeyPress,
 // KeyUp), then Enter.
 void Eingeben(ui::Control& feld, std::string_view text);
+// The box's text removed with Backspace, the new one typed, then Enter (the
+// box gets the focus first).
+void Ersetzen(ui::TextBox& feld, std::string_view text);
 // Types the text into a grid's current cell (the window appends it).
 void Zelle(ui::Grid& gitter, std::string_view text);
 void Enter(ui::Control& c);
