@@ -74,6 +74,19 @@ class FStat : public fenstertest::Fenstertestfall {
     Anschluss(f, "12", "75", "100", "100");
     Anschluss(f, "13", "175", "100", "100");
   }
+  // Station 100 from these rows (or as the fixtures have it: symbol 5,
+  // heights 1.5 and 1.3, the fixtures' rows), fitted by Helmert and taken
+  // over: the polar grid is shown.
+  QxFStatForm& StationUebernommen(bool wieFixture = false) {
+    auto& f = wieFixture ? Station("100", "5", "1,5", "1.3") : Station("100");
+    if (wieFixture)
+      FixtureAnschluesse(f);
+    else
+      DreiAnschluesse(f);
+    ui::user::click(f.FstatBerechnen(0));
+    ui::user::click(f.FstatBerechnen(2));
+    return f;
+  }
   // The rows of the hand-written fixtures: the same with a few centimetres
   // and milligon of noise.
   static void FixtureAnschluesse(QxFStatForm& f) {
@@ -215,10 +228,7 @@ const std::vector<Punkt> kPunkte = {
 
 TEST_F(FStat, StationUndPolarpunkteProtokollUndStapelBytegenau) {
   Neu(kPunkte);
-  auto& f = Station("100", "5", "1,5", "1.3");
-  FixtureAnschluesse(f);
-  ui::user::click(f.FstatBerechnen(0));
-  ui::user::click(f.FstatBerechnen(2));
+  auto& f = StationUebernommen(true);
   // The station is stored with its height; the polar grid follows.
   const int s = KorIndex(Wert("100"));
   ASSERT_GE(s, 0);
@@ -444,50 +454,60 @@ std::string Gon(double wert) {
   return t;
 }
 
-// 101 connection rows are typed; the number of a 102nd is refused with a
-// message, and the fit runs over the 101.
-TEST_F(FStat, HoechstensHundertEinsAnschlusszeilen) {
-  Neu(Kreispunkte(102));
-  auto& f = Station("100");
-  for (int k = 0; k < 101; ++k)
-    Anschluss(f, std::to_string(1001 + k), Gon(400.0 * k / 102), "100", "100");
-  EXPECT_EQ(f.FstatAnzahl, 101);
-  job_->h.answerMessage(kMeldungOK, "Höchstens 101 Anschlußpunkte sind möglich !");
-  Zelle(f.FStatGitter, "1102");
-  Enter(f.FStatGitter);
-  EXPECT_EQ(f.FstatAnzahl, 101);
-  EXPECT_EQ(f.FStatGitter.textMatrix(102, 0), "");
-  EXPECT_EQ(f.FStatGitter.col(), 0);
-  ui::user::click(f.FstatBerechnen(0));
-  EXPECT_EQ(f.FstatBerechnen(2).caption(), "Stp.übernehmen");
-  EXPECT_NEAR(f.FstatStpRechts, 1000, 1e-6);
-  EXPECT_NEAR(f.FstatStpHoch, 1000, 1e-6);
-  job_->h.answerMessage(kMeldungJa, "beenden ?");
-  ui::user::closeByFrame(f);
-}
-
-// 1001 polar rows are typed; the number of a 1002nd is refused. The
-// graphics takes 1001 lines: the three connection lines and 998 polar
-// lines, then it says once that it is full.
-TEST_F(FStat, HoechstensTausendEinsPolarzeilen) {
-  Neu(kPunkte);
-  auto& f = Station("100");
-  DreiAnschluesse(f);
-  ui::user::click(f.FstatBerechnen(0));
-  ui::user::click(f.FstatBerechnen(2));
-  ASSERT_TRUE(f.FStatPolarGitter.visible());
-  job_->h.answerMessage(kMeldungOK, "keine weiteren Linien");
-  for (int k = 0; k < 1001; ++k)
-    Polar(f, std::to_string(10001 + k), Gon(0.3 * k), "100", "20", "");
-  EXPECT_EQ(f.FstatPolarAnzahl, 1001);
-  job_->h.answerMessage(kMeldungOK, "Höchstens 1001 polare Punkte sind möglich !");
-  Zelle(f.FStatPolarGitter, "11002");
-  Enter(f.FStatPolarGitter);
-  EXPECT_EQ(f.FstatPolarAnzahl, 1001);
-  EXPECT_EQ(f.FStatPolarGitter.textMatrix(1002, 0), "");
-  EXPECT_EQ(f.FStatPolarGitter.col(), 0);
-  job_->h.answerMessage(kMeldungJa, "beenden ?");
-  ui::user::closeByFrame(f);
+// 101 connection rows and 1001 polar rows are typed; the number of one more
+// row is refused with the grid's message, the count stays and the cell is
+// emptied. The fit then runs over the 101 rows; the graphics takes 1001
+// lines (three connection lines and 998 polar lines) and says once that it
+// is full.
+TEST_F(FStat, GitterzeilenHoechstensTabelle) {
+  struct Fall {
+    const char* name;
+    bool polar;
+    int grenze;
+    const char* meldung;
+  };
+  const std::vector<Fall> faelle = {
+      {"Anschlußpunkte", false, 101, "Höchstens 101 Anschlußpunkte sind möglich !"},
+      {"polare Punkte", true, 1001, "Höchstens 1001 polare Punkte sind möglich !"},
+  };
+  for (const Fall& fall : faelle) {
+    SCOPED_TRACE(fall.name);
+    std::vector<Punkt> punkte = kPunkte;
+    for (const Punkt& p : Kreispunkte(102)) punkte.push_back(p);
+    Neu(punkte);
+    QxFStatForm* fenster = nullptr;
+    if (fall.polar) {
+      fenster = &StationUebernommen();
+      job_->h.answerMessage(kMeldungOK, "keine weiteren Linien");
+    } else {
+      fenster = &Station("100");
+    }
+    QxFStatForm& f = *fenster;
+    ui::Grid& g = fall.polar ? f.FStatPolarGitter : f.FStatGitter;
+    const int& anzahl = fall.polar ? f.FstatPolarAnzahl : f.FstatAnzahl;
+    for (int k = 0; k < fall.grenze; ++k) {
+      if (fall.polar)
+        Polar(f, std::to_string(10001 + k), Gon(0.3 * k), "100", "20", "");
+      else
+        Anschluss(f, std::to_string(1001 + k), Gon(400.0 * k / 102), "100", "100");
+    }
+    EXPECT_EQ(anzahl, fall.grenze);
+    job_->h.answerMessage(kMeldungOK, fall.meldung);
+    Zelle(g, std::to_string(fall.polar ? 11002 : 1102));
+    Enter(g);
+    EXPECT_TRUE(job_->h.scriptDone());
+    EXPECT_EQ(anzahl, fall.grenze);
+    EXPECT_EQ(g.textMatrix(fall.grenze + 1, 0), "");
+    EXPECT_EQ(g.col(), 0);
+    if (!fall.polar) {
+      ui::user::click(f.FstatBerechnen(0));
+      EXPECT_EQ(f.FstatBerechnen(2).caption(), "Stp.übernehmen");
+      EXPECT_NEAR(f.FstatStpRechts, 1000, 1e-6);
+      EXPECT_NEAR(f.FstatStpHoch, 1000, 1e-6);
+    }
+    job_->h.answerMessage(kMeldungJa, "beenden ?");
+    ui::user::closeByFrame(f);
+  }
 }
 
 // GSI-8 lines of a measurement file: the station (code block 60), an
@@ -622,10 +642,7 @@ TEST_F(FStat, ZweiteLageAusDerDateiGedreht) {
 // with their rows.
 TEST_F(FStat, LinienmarkeWandertMitIhrerZeile) {
   Neu({{"11", 1000, 1100}, {"12", 1100, 1000}, {"13", 1000, 900}, {"304", 5, 5}});
-  auto& f = Station("100");
-  DreiAnschluesse(f);
-  ui::user::click(f.FstatBerechnen(0));
-  ui::user::click(f.FstatBerechnen(2));
+  auto& f = StationUebernommen();
   const auto staVorher = Auftrag::Zeilen(job_->Stapeldatei());
   struct Messung {
     const char *pnr, *hz, *liver;
@@ -695,10 +712,7 @@ TEST_F(FStat, LinienmarkeWandertMitIhrerZeile) {
 // no module, so its points write no PSN line).
 TEST_F(FStat, PsnZeilenNurImOffenenModul) {
   Neu(kPunkte);
-  auto& f = Station("100", "5", "1,5", "1.3");
-  FixtureAnschluesse(f);
-  ui::user::click(f.FstatBerechnen(0));
-  ui::user::click(f.FstatBerechnen(2));
+  auto& f = StationUebernommen(true);
   Polar(f, "201", "75", "100", "10", "3");
   ui::user::click(f.FstatBerechnen(2));
   ui::user::click(f.FstatNeu);
@@ -772,10 +786,7 @@ TEST_F(FStat, AndereStationsnummerImPolarenAnschluss) {
 // rows around it are stored, logged and recorded, and the grid is empty.
 TEST_F(FStat, PolarzeileOhneNummerWirdUebergangen) {
   Neu(kPunkte);
-  auto& f = Station("100");
-  DreiAnschluesse(f);
-  ui::user::click(f.FstatBerechnen(0));
-  ui::user::click(f.FstatBerechnen(2));
+  auto& f = StationUebernommen();
   Polar(f, "301", "75", "100", "10", "");
   Polar(f, "", "100", "100", "10", "");
   Polar(f, "303", "125", "100", "10", "");
@@ -858,10 +869,7 @@ TEST_F(FStat, SchnurgeruestWieImFeld) {
        {"13", 1000, 900},
        {"20", 1010, 990},
        {"21", 1010, 1030}});
-  auto& f = Station("100", "5", "1,5", "1.3");
-  FixtureAnschluesse(f);
-  ui::user::click(f.FstatBerechnen(0));
-  ui::user::click(f.FstatBerechnen(2));
+  auto& f = StationUebernommen(true);
   ASSERT_EQ(f.FstatBerechnen(0).caption(), "Schnurgerüst");
   ui::user::click(f.FstatBerechnen(0));
   ASSERT_TRUE(f.FStatSchnurRahmen.visible());
