@@ -212,35 +212,48 @@ bool HatHoheBytes(std::string_view t) {
   return (oder & 0x8080808080808080ULL) != 0;
 }
 
-// Reads the whole file through one descriptor into `roh` (not initialised
-// beforehand; `laenge` bytes are valid). false with errno set on a failure.
-bool GanzLesen(const std::filesystem::path& datei, std::unique_ptr<char[]>& roh,
-               std::size_t& laenge) {
-  const int fd = ::open(datei.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return false;
+std::string Lesefehler(const std::filesystem::path& datei, const std::string& grund) {
+  return "Die Datei " + datei.string() + " kann nicht gelesen werden (" + grund + ").";
+}
+
+std::string ZuGross() {
+  return "größer als " + std::to_string(kDateiLesegrenze >> 20) + " MB";
+}
+
+// Reads the whole file behind the descriptor (opened by DateiLesendOeffnen,
+// closed here) into `roh` (not initialised beforehand; `laenge` bytes are
+// valid). false with a German message on a failed read or a file that grew
+// beyond the limit.
+bool GanzLesen(const std::filesystem::path& datei, int fd, std::unique_ptr<char[]>& roh,
+               std::size_t& laenge, std::string& fehler) {
   struct stat st {};
   std::size_t groesse = 0;
-  if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0) {
-    groesse = static_cast<std::size_t>(st.st_size);
-  }
+  if (::fstat(fd, &st) == 0 && st.st_size > 0) groesse = static_cast<std::size_t>(st.st_size);
   // One byte beyond the expected size shows at once whether the file grew;
-  // files that report no size (pipes, /proc) are read in growing steps.
-  std::size_t platz = std::max<std::size_t>(groesse + 1, 4096);
+  // a growing file is read in growing steps up to one byte over the limit.
+  constexpr std::size_t kHoechstens = static_cast<std::size_t>(kDateiLesegrenze) + 1;
+  std::size_t platz = std::min(std::max<std::size_t>(groesse + 1, 4096), kHoechstens);
   roh.reset(new char[platz]);
   laenge = 0;
   for (;;) {
     if (laenge == platz) {
-      std::unique_ptr<char[]> groesser(new char[2 * platz]);
+      if (platz == kHoechstens) {
+        ::close(fd);
+        fehler = Lesefehler(datei, ZuGross());
+        return false;
+      }
+      const std::size_t neu = std::min(2 * platz, kHoechstens);
+      std::unique_ptr<char[]> groesser(new char[neu]);
       std::memcpy(groesser.get(), roh.get(), laenge);
       roh = std::move(groesser);
-      platz *= 2;
+      platz = neu;
     }
     const ssize_t k = ::read(fd, roh.get() + laenge, platz - laenge);
     if (k < 0) {
       if (errno == EINTR) continue;
       const int err = errno;
       ::close(fd);
-      errno = err;
+      fehler = FehlerText(datei, "gelesen", err);
       return false;
     }
     if (k == 0) break;
@@ -250,23 +263,43 @@ bool GanzLesen(const std::filesystem::path& datei, std::unique_ptr<char[]>& roh,
   return true;
 }
 
-// The whole file (GanzLesen) with the German message of a missing file, a
-// folder or a failed read.
+// The whole file, opened and read as DateiLesendOeffnen and GanzLesen say.
 bool DateiLesen(const std::filesystem::path& datei, std::unique_ptr<char[]>& roh,
                 std::size_t& laenge, std::string& fehler) {
-  std::error_code ec;
-  if (!std::filesystem::exists(datei, ec) || std::filesystem::is_directory(datei, ec)) {
-    fehler = "Die Datei " + datei.string() + " ist nicht vorhanden !";
-    return false;
-  }
-  if (!GanzLesen(datei, roh, laenge)) {
-    fehler = FehlerText(datei, "gelesen", errno);
-    return false;
-  }
-  return true;
+  const int fd = DateiLesendOeffnen(datei, fehler);
+  return fd >= 0 && GanzLesen(datei, fd, roh, laenge, fehler);
 }
 
 }  // namespace
+
+int DateiLesendOeffnen(const std::filesystem::path& datei, std::string& fehler) {
+  // O_NONBLOCK: opening a FIFO without a writer would wait for one.
+  const int fd = ::open(datei.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+  if (fd < 0) {
+    const int err = errno;
+    fehler = err == ENOENT || err == ENOTDIR
+                 ? "Die Datei " + datei.string() + " ist nicht vorhanden !"
+                 : FehlerText(datei, "gelesen", err);
+    return -1;
+  }
+  struct stat st {};
+  std::string grund;
+  if (::fstat(fd, &st) != 0) {
+    grund = std::strerror(errno);
+  } else if (S_ISDIR(st.st_mode)) {
+    grund = "ein Ordner";
+  } else if (!S_ISREG(st.st_mode)) {
+    grund = "keine gewöhnliche Datei";
+  } else if (static_cast<std::uint64_t>(st.st_size) > kDateiLesegrenze) {
+    grund = ZuGross();
+  } else if (::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0) {
+    grund = std::strerror(errno);
+  }
+  if (grund.empty()) return fd;
+  ::close(fd);
+  fehler = Lesefehler(datei, grund);
+  return -1;
+}
 
 bool TextdateiLesen(const std::filesystem::path& datei, std::vector<std::string>& zeilen,
                     std::string& fehler) {
@@ -286,11 +319,10 @@ bool TextdateiLesen(const std::filesystem::path& datei, std::vector<std::string>
 }
 
 bool TextdateiGleich(const std::filesystem::path& datei, const std::vector<std::string>& zeilen) {
-  std::error_code ec;
-  if (!std::filesystem::is_regular_file(datei, ec)) return false;
   std::unique_ptr<char[]> roh;
   std::size_t laenge = 0;
-  if (!GanzLesen(datei, roh, laenge)) return false;
+  std::string fehler;
+  if (!DateiLesen(datei, roh, laenge, fehler)) return false;
   return std::string_view(roh.get(), laenge) == Zusammenfuegen(zeilen);
 }
 
@@ -307,23 +339,138 @@ bool DateiBytesLesen(const std::filesystem::path& datei, std::string& bytes, std
   return true;
 }
 
+namespace {
+
+// Follows symbolic links from `pfad` to the name they finally lead to (which
+// need not exist yet). false with errno set on a loop of links or a link
+// that cannot be read.
+bool LinkzielFinden(std::filesystem::path& pfad) {
+  for (int schritt = 0; schritt < 40; ++schritt) {
+    struct stat st {};
+    if (::lstat(pfad.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return true;
+    std::error_code ec;
+    const std::filesystem::path ziel = std::filesystem::read_symlink(pfad, ec);
+    if (ec) {
+      errno = ec.value();
+      return false;
+    }
+    pfad = ziel.is_absolute() ? ziel : pfad.parent_path() / ziel;
+  }
+  errno = ELOOP;
+  return false;
+}
+
+// A temporary name in the folder, of fixed length whatever the target is
+// called (a target name of 255 bytes still leaves room for it).
+std::filesystem::path KurzerTempname(const std::filesystem::path& ordner) {
+  static std::random_device zufall;
+  char name[16];
+  std::snprintf(name, sizeof name, ".qv%08x.tmp", static_cast<unsigned>(zufall()));
+  return ordner / name;
+}
+
+// Writes the text into the new file and gives it the replaced file's mode,
+// owner and group (`alt`, when there was one), then flushes it to disk.
+bool Fuellen(int fd, std::string_view text, const struct stat* alt) {
+  if (!AllesSchreiben(fd, text)) return false;
+  if (alt) {
+    // Owner and group only where the process may give them (a user may
+    // pass on a group he belongs to); the mode afterwards, as a change of
+    // owner clears the set-id bits.
+    if ((alt->st_uid != ::geteuid() || alt->st_gid != ::getegid()) &&
+        ::fchown(fd, alt->st_uid, alt->st_gid) != 0) {
+      (void)!::fchown(fd, static_cast<uid_t>(-1), alt->st_gid);
+    }
+    if (::fchmod(fd, alt->st_mode & 07777) != 0) return false;
+  }
+  return ::fsync(fd) == 0;
+}
+
+// Gives the unnamed file behind `fd` a short temporary name in the folder.
+// false when the system does not allow it (no /proc, and no right to link
+// by descriptor).
+bool UnbenannteBenennen(int fd, const std::filesystem::path& ordner, std::filesystem::path& tmp) {
+  const std::string proc = "/proc/self/fd/" + std::to_string(fd);
+  for (int versuch = 0; versuch < 100; ++versuch) {
+    tmp = KurzerTempname(ordner);
+    if (::linkat(AT_FDCWD, proc.c_str(), AT_FDCWD, tmp.c_str(), AT_SYMLINK_FOLLOW) == 0) return true;
+    if (errno == EEXIST) continue;
+    if (::linkat(fd, "", AT_FDCWD, tmp.c_str(), AT_EMPTY_PATH) == 0) return true;
+    if (errno != EEXIST) return false;
+  }
+  return false;
+}
+
+// The named way where the file system has no unnamed files: the temporary
+// file exists under its short name while it is written.
+int BenanntAnlegen(const std::filesystem::path& ordner, std::filesystem::path& tmp) {
+  for (int versuch = 0; versuch < 100; ++versuch) {
+    tmp = KurzerTempname(ordner);
+    const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    if (fd >= 0 || errno != EEXIST) return fd;
+  }
+  return -1;
+}
+
+}  // namespace
+
 bool DateiBytesSchreiben(const std::filesystem::path& datei, std::string_view text,
                          std::string& fehler) {
-  std::filesystem::path ordner = datei.parent_path();
-  if (ordner.empty()) ordner = ".";
-  std::random_device zufall;
-  std::filesystem::path tmp =
-      ordner / ("." + datei.filename().string() + ".tmp" + std::to_string(zufall() % 1000000));
-  int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-  if (fd < 0) {
+  std::filesystem::path ziel = datei;
+  if (!LinkzielFinden(ziel)) {
     fehler = FehlerText(datei, "geschrieben", errno);
     return false;
   }
-  bool gut = AllesSchreiben(fd, text) && ::fsync(fd) == 0;
-  int err = errno;
-  if (::close(fd) != 0) gut = false;
-  if (gut && std::rename(tmp.c_str(), datei.c_str()) == 0) return true;
-  if (gut) err = errno;
+  std::filesystem::path ordner = ziel.parent_path();
+  if (ordner.empty()) ordner = ".";
+  struct stat alt {};
+  const bool vorhanden = ::stat(ziel.c_str(), &alt) == 0;
+  // Renaming over a file needs only the folder's permission; the file's own
+  // missing write permission is honoured here.
+  if (vorhanden && ::faccessat(AT_FDCWD, ziel.c_str(), W_OK, AT_EACCESS) != 0 &&
+      errno == EACCES) {
+    fehler = "Die Datei " + datei.string() + " ist schreibgeschützt !";
+    return false;
+  }
+  const struct stat* vorbild = vorhanden ? &alt : nullptr;
+  // The new file, written, flushed and under its temporary name `tmp`.
+  std::filesystem::path tmp;
+  bool benannt = false;
+  const int unbenannt = ::open(ordner.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0644);
+  if (unbenannt >= 0) {
+    bool gut = Fuellen(unbenannt, text, vorbild);
+    int err = errno;
+    benannt = gut && UnbenannteBenennen(unbenannt, ordner, tmp);
+    if (::close(unbenannt) != 0 && gut) {
+      gut = false;
+      err = errno;
+    }
+    if (!gut) {
+      if (benannt) ::unlink(tmp.c_str());
+      fehler = FehlerText(datei, "geschrieben", err);
+      return false;
+    }
+  }
+  if (!benannt) {
+    const int fd = BenanntAnlegen(ordner, tmp);
+    if (fd < 0) {
+      fehler = FehlerText(datei, "geschrieben", errno);
+      return false;
+    }
+    bool gut = Fuellen(fd, text, vorbild);
+    int err = errno;
+    if (::close(fd) != 0 && gut) {
+      gut = false;
+      err = errno;
+    }
+    if (!gut) {
+      ::unlink(tmp.c_str());
+      fehler = FehlerText(datei, "geschrieben", err);
+      return false;
+    }
+  }
+  if (std::rename(tmp.c_str(), ziel.c_str()) == 0) return true;
+  const int err = errno;
   ::unlink(tmp.c_str());
   fehler = FehlerText(datei, "geschrieben", err);
   return false;

@@ -6,6 +6,7 @@
 // per line, without line ends. Readers accept CR LF, LF and a lone CR alike,
 // also mixed within one file, and skip a UTF-8 byte-order mark (such a file is
 // taken as UTF-8 and not converted).
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -31,26 +32,47 @@ void AufDateizeichenBegrenzen(std::string& zeile);
 // make an empty last line; an empty text gives no lines.
 std::vector<std::string> TextZeilenTeilen(std::string_view inhalt);
 
+// The most bytes one file may hold to be read: 256 MB. Far more than the
+// largest job (20000 points), and a device or a growing file is refused
+// before it fills the memory.
+inline constexpr std::uint64_t kDateiLesegrenze = std::uint64_t{256} << 20;
+
+// Opens a file for reading as every reader does: the open never waits (a
+// FIFO or a device does not block), and only a regular file of at most
+// kDateiLesegrenze bytes is taken. Returns the descriptor (blocking again,
+// close-on-exec), or -1 with a German message in `fehler`: "Die Datei …
+// ist nicht vorhanden !" for a missing file, "Die Datei … kann nicht
+// gelesen werden (…)." for anything else (a folder, a FIFO, a device, no
+// read permission, too large).
+int DateiLesendOeffnen(const std::filesystem::path& datei, std::string& fehler);
+
 // Reads a whole text file into UTF-8 lines.
 // Returns true on success; on failure false and a German message in `fehler`
-// (file missing, a folder, not readable).
+// (as DateiLesendOeffnen; also a file that grew beyond the limit while it
+// was read).
 bool TextdateiLesen(const std::filesystem::path& datei, std::vector<std::string>& zeilen,
                     std::string& fehler);
 
 // Writes lines as a whole new file (Windows-1252, CR LF after every line).
-// The text goes to a temporary file in the same folder, is flushed and then
-// renamed over the target, so a failed write never leaves a half-written
-// file: on failure the old file is unchanged. Returns true on success; on
-// failure false and a German message in `fehler`.
+// A symbolic link is followed: the file it names is replaced and the link
+// stays. A file the user may not write ("Die Datei … ist schreibgeschützt
+// !") is left alone. The text goes to an unnamed file in the target's
+// folder (a named temporary file where the file system has none), is
+// flushed to disk, takes the replaced file's mode (and, where the process
+// may, its owner and group), gets a short temporary name and is renamed
+// over the target at once. So a failed or killed write never leaves a
+// half-written file: the target is the whole old or the whole new file.
+// Returns true on success; on failure false and a German message in
+// `fehler`.
 bool TextdateiSchreiben(const std::filesystem::path& datei, const std::vector<std::string>& zeilen,
                         std::string& fehler);
 
 // The bytes of a file as they stand (no conversion, no line splitting).
-// false with a German message in `fehler` (missing, a folder, not readable).
+// false with a German message in `fehler` (as TextdateiLesen).
 bool DateiBytesLesen(const std::filesystem::path& datei, std::string& bytes, std::string& fehler);
 
-// Writes bytes as they stand as a whole new file, through a temporary file
-// in the same folder and a rename (as TextdateiSchreiben, which uses it).
+// Writes bytes as they stand as a whole new file, the way TextdateiSchreiben
+// (which uses it) describes.
 bool DateiBytesSchreiben(const std::filesystem::path& datei, std::string_view bytes,
                          std::string& fehler);
 
