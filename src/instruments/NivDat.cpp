@@ -36,8 +36,9 @@ int NivDatReadKopf(const std::string& vorlage, std::array<std::string, 8>& L, do
   std::vector<std::string> z;
   std::string fehler;
   if (DateiExistiert(vorlage) != 1 || !TextdateiLesen(vorlage, z, fehler)) {
-    Meldung("Die Vorlage-Datei\r" + vorlage + "\rkann nicht gelesen werden.", MeldungsKnoepfe::OK,
-            MeldungsSymbol::Fehler);
+    Meldung("Die Vorlage-Datei\r" + vorlage + "\rkann nicht gelesen werden." +
+                (fehler.empty() ? std::string() : "\r" + fehler),
+            MeldungsKnoepfe::OK, MeldungsSymbol::Fehler);
     return -1;
   }
   if (z.size() < 8) {
@@ -72,8 +73,9 @@ int NivDatMessung(const std::string& roh, std::vector<std::string>& dat, double 
   std::vector<std::string> zeilen;
   std::string fehler;
   if (DateiExistiert(roh) != 1 || !TextdateiLesen(roh, zeilen, fehler)) {
-    Meldung("Die Rohdatendatei\r" + roh + "\rkann nicht gelesen werden.", MeldungsKnoepfe::OK,
-            MeldungsSymbol::Fehler);
+    Meldung("Die Rohdatendatei\r" + roh + "\rkann nicht gelesen werden." +
+                (fehler.empty() ? std::string() : "\r" + fehler),
+            MeldungsKnoepfe::OK, MeldungsSymbol::Fehler);
     return -1;
   }
   dat.push_back("C ------- Rohdaten aus " + roh + " (Faktor" + BibFormatZahl(Wert(faktor), 2, 3) +

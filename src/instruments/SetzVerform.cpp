@@ -171,7 +171,12 @@ int SetzVerformVerformungMischen(const std::vector<std::string>& alt, std::size_
 int SetzVerformKopfLesen(const std::string& alt, GesamtKopf& kopf) {
   kopf = GesamtKopf{};
   std::string fehler;
-  if (!TextdateiLesen(alt, kopf.zeilen, fehler) || kopf.zeilen.size() < 3) {
+  if (!TextdateiLesen(alt, kopf.zeilen, fehler)) {
+    Meldung("Die Gesamtdatei\r" + alt + "\rkann nicht gelesen werden.\r" + fehler,
+            MeldungsKnoepfe::OK);
+    return -1;
+  }
+  if (kopf.zeilen.size() < 3) {
     Dateiende(alt);
     return -1;
   }

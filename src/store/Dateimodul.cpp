@@ -116,11 +116,14 @@ std::string InternerFehler(const std::exception& fehlerfall) {
 }
 
 // Reading a KOR file's lines for the smaller readers: false when the name is
-// empty or the file cannot be read.
-bool ZeilenLesen(const std::string& name, std::vector<std::string>& zeilen) {
+// empty or the file cannot be read (the reason in `fehler`).
+bool ZeilenLesen(const std::string& name, std::vector<std::string>& zeilen, std::string& fehler) {
   if (name.empty()) return false;
-  std::string fehler;
   return TextdateiLesen(name, zeilen, fehler);
+}
+bool ZeilenLesen(const std::string& name, std::vector<std::string>& zeilen) {
+  std::string fehler;
+  return ZeilenLesen(name, zeilen, fehler);
 }
 
 }  // namespace
@@ -360,7 +363,8 @@ long DateiZeilenZaehlen(const std::string& name) {
 }
 
 bool DateiIstBinaer(const std::string& name) {
-  int fd = ::open(name.c_str(), O_RDONLY | O_CLOEXEC);
+  std::string fehler;
+  const int fd = DateiLesendOeffnen(name, fehler);
   if (fd < 0) return false;
   char puffer[65536];
   ssize_t n = 0;
@@ -432,8 +436,13 @@ std::optional<int> DateiPunktlisteLesen(const std::string& name, std::vector<std
                                         long& anzahl) {
   if (name.empty()) return std::nullopt;
   std::vector<std::string> zeilen;
-  if (DateiExistiert(name) != 1 || !ZeilenLesen(name, zeilen)) {
+  if (DateiExistiert(name) != 1) {
     Meldung("Datei nicht gefunden:\r" + name);
+    return -1;
+  }
+  std::string fehler;
+  if (!ZeilenLesen(name, zeilen, fehler)) {
+    Meldung("Datei kann nicht gelesen werden:\r" + name + "\r" + fehler);
     return -1;
   }
   SanduhrZeigen(true);

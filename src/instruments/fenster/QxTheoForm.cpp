@@ -56,23 +56,6 @@ std::string Zahl(double v, int breite, int dezimalen) {
   return BibFormatZahl(Wert(v), breite, dezimalen);
 }
 
-// Reads one line of the emulation file (CR LF, LF or CR); false at its end.
-bool EmulationszeileLesen(std::ifstream& f, std::string& zeile) {
-  zeile.clear();
-  char c = 0;
-  bool gelesen = false;
-  while (f.get(c)) {
-    gelesen = true;
-    if (c == '\n') return true;
-    if (c == '\r') {
-      if (f.peek() == '\n') f.get(c);
-      return true;
-    }
-    zeile += c;
-  }
-  return gelesen;
-}
-
 const char* const kReduziert = "Fehler: Rohdaten bereits im Gerät reduziert !";
 const char* const kWirdReduziert = "Achtung: Rohdaten werden im Gerät reduziert !";
 const char* const kNeuerStandpunkt =
@@ -151,7 +134,8 @@ void QxTheoForm::onUnload() {
   // A port whose arrival is being handled goes with the window.
   if (!inAnkunft_) comm_.reset();
   empfang_ = false;
-  if (emulation_.is_open()) emulation_.close();
+  emulation_.clear();
+  emulationZeile_ = 0;
   emulationOffen_ = false;
 }
 
@@ -330,21 +314,25 @@ void QxTheoForm::EmulationKlick(int index) {
   if (!emulationOffen_) {
     std::string datei = OptTheodolitGeraeteLesen().emulation;
     if (datei.empty()) datei = BibPfadVerbinden(Programmordner().string(), "0751003.gsi");
-    emulation_.open(datei, std::ios::binary);
-    if (!emulation_.is_open()) {
+    // The lines as the instrument sends them: bytes unchanged, split at
+    // CR LF, LF or CR.
+    std::string bytes, fehler;
+    if (!DateiBytesLesen(datei, bytes, fehler)) {
       PortknoepfeFreigeben();
-      Meldung("Die Emulationsdatei\r" + datei + "\rkann nicht geöffnet werden !",
+      Meldung("Die Emulationsdatei\r" + datei + "\rkann nicht gelesen werden !\r" + fehler,
               MeldungsKnoepfe::OK, MeldungsSymbol::Fehler);
       return;
     }
+    emulation_ = TextZeilenTeilen(bytes);
+    emulationZeile_ = 0;
     emulationOffen_ = true;
   }
-  std::string zeile;
-  if (!EmulationszeileLesen(emulation_, zeile)) {
+  if (emulationZeile_ >= emulation_.size()) {
     Meldung("Emulationsdatei zuende !");
     unload();
     return;
   }
+  std::string zeile = emulation_[emulationZeile_++];
   if (index == 5) return;
   if (!ZeileVerarbeiten(std::move(zeile), true)) PortknoepfeFreigeben();
 }

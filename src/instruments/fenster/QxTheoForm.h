@@ -25,9 +25,11 @@
 // else in the program folder; the emulation file to 0751003.gsi in the
 // program folder.
 #include <array>
+#include <cstddef>
 #include <fstream>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "store/DateiDienste.h"
 #include "ui/Form.h"
@@ -139,7 +141,9 @@ class QxTheoForm : public ui::Form {
   std::string rohdatendatei_;
   int reduktion_ = 0;
   double versatz_ = 0.087;
-  std::ifstream emulation_;
+  // The emulation file, read whole at the first click; one line per click.
+  std::vector<std::string> emulation_;
+  std::size_t emulationZeile_ = 0;
   bool emulationOffen_ = false;
   int schnittZustand_ = 0;
   std::array<std::string, 3> schnittZeilen_;

@@ -1,11 +1,14 @@
 #include "instruments/fenster/SetzVerformStart.h"
 
+#include <unistd.h>
+
 #include <vector>
 
 #include "instruments/SetzVerform.h"
 #include "shell/Dialog.h"
 #include "store/Dateimodul.h"
 #include "store/Meldung.h"
+#include "store/Textdatei.h"
 #include "store/Zustand.h"
 #include "ui/Backend.h"
 
@@ -26,11 +29,16 @@ void Lauf(GesamtArt art) {
     GesamtEpoche epoche;
     long anzahl = 0;
     if (setzung) {
-      if (DateiExistiert(liste) != 1) {
-        Meldung("Die Höhenliste\r" + liste + "\rkann nicht gelesen werden.", MeldungsKnoepfe::OK,
-                MeldungsSymbol::Fehler);
+      // Its reader has no answer of its own: a list it could not read
+      // would make an epoch without points.
+      std::string fehler;
+      const int lesbar = DateiLesendOeffnen(liste, fehler);
+      if (lesbar < 0) {
+        Meldung("Die Höhenliste\r" + liste + "\rkann nicht gelesen werden.\r" + fehler,
+                MeldungsKnoepfe::OK, MeldungsSymbol::Fehler);
         continue;
       }
+      ::close(lesbar);
       std::vector<double> hoehe;
       DateiWertelisteLesen(liste, epoche.pnr, hoehe, anzahl);
       for (double h : hoehe) epoche.werte.push_back({h});
