@@ -37,7 +37,7 @@ QxVorwaertsschnittForm::QxVorwaertsschnittForm() : Berechnungsfenster("QxVorwaer
 
   using Art = Feldart;
   // Where Enter and Down go after a direction to the new point.
-  auto nachRichtung = [this](ui::TextBox& vk, ui::TextBox& weiter) {
+  auto nachRichtung = [](ui::TextBox& vk, ui::TextBox& weiter) {
     return [&vk, &weiter] { (vk.visible() ? static_cast<ui::Control&>(vk) : weiter).setFocus(); };
   };
 
@@ -71,7 +71,9 @@ QxVorwaertsschnittForm::QxVorwaertsschnittForm() : Berechnungsfenster("QxVorwaer
   }
 
   // Taken over when a field is left.
-  for (auto [k, art] : {std::pair{1, 1}, std::pair{1, 2}, std::pair{2, 1}, std::pair{2, 2}}) {
+  for (const auto& paar : {std::pair{1, 1}, std::pair{1, 2}, std::pair{2, 1}, std::pair{2, 2}}) {
+    // Plain copies: older clang cannot capture a structured binding.
+    const int k = paar.first, art = paar.second;
     ui::TextBox& feld = PunktFeld(k, art);
     feld.onLostFocus = [this, &feld, k, art] {
       if (Getrimmt(feld).empty()) return;  // an empty field changes nothing
