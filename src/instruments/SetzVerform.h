@@ -62,9 +62,10 @@ int SetzVerformVerformungMischen(const std::vector<std::string>& alt, std::size_
                                  const std::vector<double>& rechts, const std::vector<double>& hoch,
                                  const std::vector<double>& hoehe, long anzahl);
 
-// Reads the header of an old Gesamtdatei: 0; -1 after "Unerwartetes
-// Dateiende in:" CR name when the file ends inside its header (or cannot be
-// read); -2 after a message when it already holds 201 epochs (no room for
+// Reads the header of an old Gesamtdatei: 0; -1 after "Die Gesamtdatei" CR
+// name CR "kann nicht gelesen werden." CR the reason when it cannot be read,
+// or after "Unerwartetes Dateiende in:" CR name when it ends inside its
+// header; -2 after a message when it already holds 201 epochs (no room for
 // another).
 int SetzVerformKopfLesen(const std::string& alt, GesamtKopf& kopf);
 

@@ -197,7 +197,9 @@ int DateiPunktbereichLesen(const std::string& name, const std::array<Wert, 9>& g
 // lines that parse count. Afterwards the five lists hold exactly `anzahl`
 // entries, sorted by point number as text. Results: std::nullopt for an
 // empty name (nothing happens); -1 with a message when the file is missing
-// or holds more than `maximum` points (the first `maximum` are kept); 0.
+// ("Datei nicht gefunden:"), cannot be read ("Datei kann nicht gelesen
+// werden:" with the reason) or holds more than `maximum` points (the first
+// `maximum` are kept); 0.
 std::optional<int> DateiPunktlisteLesen(const std::string& name, std::vector<std::string>& pnr,
                                         std::vector<double>& rechts, std::vector<double>& hoch,
                                         std::vector<double>& hoehe,
@@ -206,7 +208,8 @@ std::optional<int> DateiPunktlisteLesen(const std::string& name, std::vector<std
 
 // Reads a list of point number and value per line (UtilWertZeileZerlegen)
 // into two lists holding exactly `anzahl` entries, sorted by number as text.
-// Sets KoordinatenGeaendert. A missing file gives an empty list.
+// Sets KoordinatenGeaendert. A missing or unreadable file gives an empty
+// list.
 void DateiWertelisteLesen(const std::string& name, std::vector<std::string>& pnr,
                           std::vector<double>& werte, long& anzahl);
 
