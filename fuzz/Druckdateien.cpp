@@ -17,24 +17,21 @@
 // finite coordinates.
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "FuzzFenster.h"
 #include "FuzzHilfe.h"
 #include "protokoll/Druckgeraet.h"
-#include "protokoll/LinePrintModul.h"
 #include "protokoll/Druckmodul.h"
+#include "protokoll/LinePrintModul.h"
 #include "shell/DialmkForm.h"
-#include "shell/Dialog.h"
 #include "shell/Dialog3DateinamenForm.h"
 #include "shell/tools/Werkzeuge.h"
 #include "store/Koordinatenmodul.h"
 #include "store/Meldung.h"
-#include "ui/Headless.h"
 #include "ui/Ui.h"
 #include "ui/User.h"
 
@@ -49,9 +46,15 @@ void Drucken(int wahl, const std::string& datei) {
   int hoehe = 0;
   int r = 0;
   switch (wahl) {
-    case 0: r = LptTextdateiDrucken(datei, g, false, "", hoehe, 2.5); break;
-    case 1: r = LptProtokolldateiDrucken(datei, g, false, "", hoehe, 2.5); break;
-    default: r = LptEinzelprotokollDrucken(datei, g, false, "", hoehe); break;
+    case 0:
+      r = LptTextdateiDrucken(datei, g, false, "", hoehe, 2.5);
+      break;
+    case 1:
+      r = LptProtokolldateiDrucken(datei, g, false, "", hoehe, 2.5);
+      break;
+    default:
+      r = LptEinzelprotokollDrucken(datei, g, false, "", hoehe);
+      break;
   }
   if (r != 0) __builtin_trap();  // the file is there and readable
   LptDokumentBeenden(g);
@@ -92,9 +95,15 @@ void Berichtigen(ui::HeadlessBackend& h, int wahl, const std::string& datei) {
   if (wahl != 5)
     h.expectModal<QxDialmkForm>([](QxDialmkForm& f) { ui::user::click(f.Dialog_Wahlfeld1); });
   switch (wahl) {
-    case 5: MenüBearbeitenDxDyClick(); break;
-    case 6: MenüBearbeitenPBerichtClick(); break;
-    default: MenüBearbeitenKBerichtClick(wahl - 7); break;
+    case 5:
+      MenüBearbeitenDxDyClick();
+      break;
+    case 6:
+      MenüBearbeitenPBerichtClick();
+      break;
+    default:
+      MenüBearbeitenKBerichtClick(wahl - 7);
+      break;
   }
   if (kor.KorAnzahl() < 0 || kor.KorAnzahl() > 4) __builtin_trap();
   for (int k = 0; k < kor.KorAnzahl(); ++k) {
@@ -108,15 +117,8 @@ void Berichtigen(ui::HeadlessBackend& h, int wahl, const std::string& datei) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t n) {
   if (n < 1) return 0;
-  fuzzhilfe::ZustandNeu();
-  ui::HeadlessBackend& h = ui::installHeadless();
-  DialogDiensteInstallieren();  // the file chooser and the questions as windows
-  // A dialog the script did not expect is cancelled, as the user may.
-  // QUORVANE_FUZZ_ALLE=1 shows what the script did not expect.
-  h.setFailureHandler([](const std::string& was) {
-    if (std::getenv("QUORVANE_FUZZ_ALLE")) std::fprintf(stderr, "Dialog: %s\n", was.c_str());
-  });
-  MeldungenStumm stumm;
+  fuzzhilfe::Fensterlauf lauf;
+  ui::HeadlessBackend& h = lauf.h();
   const int wahl = daten[0] % 10;
   const std::string datei = fuzzhilfe::DateiSchreiben("ein.txt", fuzzhilfe::Text(daten + 1, n - 1));
   if (wahl < 3)
@@ -125,8 +127,5 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t n) {
     Aufbereiten(wahl, datei);
   else
     Berichtigen(h, wahl, datei);
-  if (!h.scriptDone() && std::getenv("QUORVANE_FUZZ_ALLE"))
-    std::fprintf(stderr, "%zu Schritte nicht gebraucht\n", h.pendingSteps());
-  ui::unloadAll();
   return 0;
 }

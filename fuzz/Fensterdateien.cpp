@@ -14,12 +14,12 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "FuzzFenster.h"
 #include "FuzzHilfe.h"
 #include "instruments/fenster/QxTheoForm.h"
 #include "maintenance/Punktpflege.h"
@@ -30,7 +30,6 @@
 #include "store/Meldung.h"
 #include "store/Programmordner.h"
 #include "store/Textdatei.h"
-#include "ui/Headless.h"
 #include "ui/Ui.h"
 #include "ui/User.h"
 
@@ -91,24 +90,19 @@ void Emulation(std::string_view bytes) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t n) {
   if (n < 1) return 0;
-  fuzzhilfe::ZustandNeu();
-  ui::HeadlessBackend& h = ui::installHeadless();
-  DialogDiensteInstallieren();  // the file chooser and the questions as windows
-  // A dialog the script did not expect (a point that exists already, say)
-  // is cancelled, as the user may.
-  // QUORVANE_FUZZ_ALLE=1 shows what the script did not expect.
-  h.setFailureHandler([](const std::string& was) {
-    if (std::getenv("QUORVANE_FUZZ_ALLE")) std::fprintf(stderr, "Dialog: %s\n", was.c_str());
-  });
-  MeldungenStumm stumm;
+  fuzzhilfe::Fensterlauf lauf;
+  ui::HeadlessBackend& h = lauf.h();
   const std::string_view bytes = fuzzhilfe::Text(daten + 1, n - 1);
   switch (daten[0] % 3) {
-    case 0: Freiformat(h, fuzzhilfe::DateiSchreiben("format.qff", bytes)); break;
-    case 1: Punktselektion(h, fuzzhilfe::DateiSchreiben("auswahl.sel", bytes), bytes); break;
-    default: Emulation(bytes); break;
+    case 0:
+      Freiformat(h, fuzzhilfe::DateiSchreiben("format.qff", bytes));
+      break;
+    case 1:
+      Punktselektion(h, fuzzhilfe::DateiSchreiben("auswahl.sel", bytes), bytes);
+      break;
+    default:
+      Emulation(bytes);
+      break;
   }
-  if (!h.scriptDone() && std::getenv("QUORVANE_FUZZ_ALLE"))
-    std::fprintf(stderr, "%zu Schritte nicht gebraucht\n", h.pendingSteps());
-  ui::unloadAll();
   return 0;
 }

@@ -38,10 +38,18 @@ void Konvertieren(int wahl, const std::string& ein) {
   std::filesystem::remove(aus);
   int r = 0;
   switch (wahl) {
-    case 0: r = GsiNachKor(ein, aus); break;
-    case 1: r = GsiZehnZuEins(ein, aus); break;
-    case 2: r = GsiNachEditier(ein, aus); break;
-    default: r = GsiAusEditier(ein, aus); break;
+    case 0:
+      r = GsiNachKor(ein, aus);
+      break;
+    case 1:
+      r = GsiZehnZuEins(ein, aus);
+      break;
+    case 2:
+      r = GsiNachEditier(ein, aus);
+      break;
+    default:
+      r = GsiAusEditier(ein, aus);
+      break;
   }
   if (r != 0 && r != -1) __builtin_trap();
   if ((r == 0) != std::filesystem::exists(aus)) __builtin_trap();

@@ -216,9 +216,7 @@ std::string Lesefehler(const std::filesystem::path& datei, const std::string& gr
   return "Die Datei " + datei.string() + " kann nicht gelesen werden (" + grund + ").";
 }
 
-std::string ZuGross() {
-  return "größer als " + std::to_string(kDateiLesegrenze >> 20) + " MB";
-}
+std::string ZuGross() { return "größer als " + std::to_string(kDateiLesegrenze >> 20) + " MB"; }
 
 // Reads the whole file behind the descriptor (opened by DateiLesendOeffnen,
 // closed here) into `roh` (not initialised beforehand; `laenge` bytes are
@@ -393,7 +391,8 @@ bool UnbenannteBenennen(int fd, const std::filesystem::path& ordner, std::filesy
   const std::string proc = "/proc/self/fd/" + std::to_string(fd);
   for (int versuch = 0; versuch < 100; ++versuch) {
     tmp = KurzerTempname(ordner);
-    if (::linkat(AT_FDCWD, proc.c_str(), AT_FDCWD, tmp.c_str(), AT_SYMLINK_FOLLOW) == 0) return true;
+    if (::linkat(AT_FDCWD, proc.c_str(), AT_FDCWD, tmp.c_str(), AT_SYMLINK_FOLLOW) == 0)
+      return true;
     if (errno == EEXIST) continue;
     if (::linkat(fd, "", AT_FDCWD, tmp.c_str(), AT_EMPTY_PATH) == 0) return true;
     if (errno != EEXIST) return false;
@@ -427,8 +426,7 @@ bool DateiBytesSchreiben(const std::filesystem::path& datei, std::string_view te
   const bool vorhanden = ::stat(ziel.c_str(), &alt) == 0;
   // Renaming over a file needs only the folder's permission; the file's own
   // missing write permission is honoured here.
-  if (vorhanden && ::faccessat(AT_FDCWD, ziel.c_str(), W_OK, AT_EACCESS) != 0 &&
-      errno == EACCES) {
+  if (vorhanden && ::faccessat(AT_FDCWD, ziel.c_str(), W_OK, AT_EACCESS) != 0 && errno == EACCES) {
     fehler = "Die Datei " + datei.string() + " ist schreibgeschützt !";
     return false;
   }

@@ -4,12 +4,9 @@
 // than a second stops the test with its name) and refuses the input with
 // its own message, or with its result alone where it reports nothing.
 #include <fcntl.h>
-#include <signal.h>
-#include <sys/stat.h>
-#include <sys/time.h>
-#include <unistd.h>
-
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <array>
 #include <filesystem>
@@ -53,37 +50,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-const char* g_leser = "";
-extern "C" void LeserWartet(int) {
-  const char text[] = "\nDieser Leser hat länger als eine Sekunde gewartet: ";
-  (void)!::write(2, text, sizeof text - 1);
-  (void)!::write(2, g_leser, std::char_traits<char>::length(g_leser));
-  (void)!::write(2, "\n", 1);
-  ::_exit(1);
-}
-
-// Stops the process when the reader has not answered within a second.
-class Sekundenwache {
- public:
-  explicit Sekundenwache(const char* leser) {
-    g_leser = leser;
-    struct sigaction sa {};
-    sa.sa_handler = LeserWartet;
-    ::sigaction(SIGALRM, &sa, &alt_);
-    itimerval t{};
-    t.it_value.tv_sec = 1;
-    ::setitimer(ITIMER_REAL, &t, nullptr);
-  }
-  ~Sekundenwache() {
-    itimerval aus{};
-    ::setitimer(ITIMER_REAL, &aus, nullptr);
-    ::sigaction(SIGALRM, &alt_, nullptr);
-  }
-
- private:
-  struct sigaction alt_ {};
-};
 
 // What a reader says about an input it refuses: a part of its message
 // (nullptr: no message, the result alone) and whether the message carries
@@ -154,6 +120,13 @@ bool OhneAusgabe(Lauf& l, int ergebnis) {
   return ergebnis < 0 && !ausgabe;
 }
 
+// An instrument converter (input, output): refused silently, no output.
+Leser Konverter(const char* name, int (*k)(const std::string&, const std::string&)) {
+  return {name,
+          [k](Lauf& l, const std::string& d) { return OhneAusgabe(l, k(d, l.Pfad("aus.txt"))); },
+          kStill, kStill};
+}
+
 const std::vector<Leser>& AlleLeser() {
   static const std::vector<Leser> leser = {
       // --- coordinate files
@@ -190,8 +163,8 @@ const std::vector<Leser>& AlleLeser() {
          return n == 0 && p.empty();
        },
        kStill, kStill},
-      {"DateiZeilenZaehlen", [](Lauf&, const std::string& d) { return DateiZeilenZaehlen(d) == -1; },
-       kStill, kStill},
+      {"DateiZeilenZaehlen",
+       [](Lauf&, const std::string& d) { return DateiZeilenZaehlen(d) == -1; }, kStill, kStill},
       {"Punktselektion aus einer Datei (Menü)",
        [](Lauf& l, const std::string& d) {
          l.job.h.answerFile({d});
@@ -272,39 +245,16 @@ const std::vector<Leser>& AlleLeser() {
        },
        kStill, kStill},
       // --- instrument converters (silent by design: their commands go on)
-      {"GsiNachKor",
-       [](Lauf& l, const std::string& d) { return OhneAusgabe(l, GsiNachKor(d, l.Pfad("aus.txt"))); },
-       kStill, kStill},
-      {"GsiZehnZuEins",
-       [](Lauf& l, const std::string& d) {
-         return OhneAusgabe(l, GsiZehnZuEins(d, l.Pfad("aus.txt")));
-       },
-       kStill, kStill},
-      {"GsiNachEditier",
-       [](Lauf& l, const std::string& d) {
-         return OhneAusgabe(l, GsiNachEditier(d, l.Pfad("aus.txt")));
-       },
-       kStill, kStill},
-      {"GsiAusEditier",
-       [](Lauf& l, const std::string& d) {
-         return OhneAusgabe(l, GsiAusEditier(d, l.Pfad("aus.txt")));
-       },
-       kStill, kStill},
-      {"ZeissNivNachGSI",
-       [](Lauf& l, const std::string& d) {
-         return OhneAusgabe(l, ZeissNivNachGSI(d, l.Pfad("aus.txt")));
-       },
-       kStill, kStill},
-      {"ZeissM5NachKor",
-       [](Lauf& l, const std::string& d) {
-         return OhneAusgabe(l, ZeissM5NachKor(d, l.Pfad("aus.txt")));
-       },
-       kStill, kStill},
-      {"ZeissM5NachStapel",
-       [](Lauf& l, const std::string& d) {
-         return OhneAusgabe(l, ZeissM5NachStapel(d, l.Pfad("aus.txt"), false));
-       },
-       kStill, kStill},
+      Konverter("GsiNachKor", GsiNachKor),
+      Konverter("GsiZehnZuEins", GsiZehnZuEins),
+      Konverter("GsiNachEditier", GsiNachEditier),
+      Konverter("GsiAusEditier", GsiAusEditier),
+      Konverter("ZeissNivNachGSI", ZeissNivNachGSI),
+      Konverter("ZeissM5NachKor", ZeissM5NachKor),
+      Konverter("ZeissM5NachStapel",
+                [](const std::string& ein, const std::string& aus) {
+                  return ZeissM5NachStapel(ein, aus, false);
+                }),
       // --- stake-out, settlement
       {"GsiDateiLesen",
        [](Lauf&, const std::string& d) {
@@ -315,8 +265,8 @@ const std::vector<Leser>& AlleLeser() {
        kStill, kStill},
       {"GsiAbsteckungFlg (GSI-Datei)",
        [](Lauf& l, const std::string& d) {
-         return OhneAusgabe(l, GsiAbsteckungFlg(l.gutKor, d, l.Pfad("fehlt.flg"),
-                                                l.Pfad("aus.txt"), 0, 0));
+         return OhneAusgabe(
+             l, GsiAbsteckungFlg(l.gutKor, d, l.Pfad("fehlt.flg"), l.Pfad("aus.txt"), 0, 0));
        },
        kStill, kStill},
       {"SetzVerformKopfLesen",
@@ -504,7 +454,7 @@ TEST(LeserSonderdateien, JederLeserWeistSofortAb) {
       const std::string wer = std::string(leser.name) + " mit " + e.name;
       bool abgewiesen = false;
       {
-        Sekundenwache wache(wer.c_str());
+        testsupport::Sekundenwache wache(wer);
         abgewiesen = leser.lesen(l, e.pfad);
       }
       EXPECT_TRUE(abgewiesen);

@@ -5,14 +5,12 @@
 // killed at any moment leaves the old or the new file and nothing beside it.
 #include <fcntl.h>
 #include <grp.h>
+#include <gtest/gtest.h>
 #include <pwd.h>
 #include <signal.h>
 #include <sys/stat.h>
-#include <sys/time.h>
 #include <sys/wait.h>
 #include <unistd.h>
-
-#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <chrono>
@@ -31,37 +29,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using testsupport::DateiBytes;
-
-// A reader that waits is stopped after a second, and the test fails with the
-// name of what it read instead of hanging.
-const char* g_leser = "";
-extern "C" void ZuLangsam(int) {
-  const char text[] = "\nEin Leser hat länger als eine Sekunde gewartet: ";
-  (void)!::write(2, text, sizeof text - 1);
-  (void)!::write(2, g_leser, std::char_traits<char>::length(g_leser));
-  (void)!::write(2, "\n", 1);
-  ::_exit(1);
-}
-class Sekundenwache {
- public:
-  explicit Sekundenwache(const char* was) {
-    g_leser = was;
-    struct sigaction sa {};
-    sa.sa_handler = ZuLangsam;
-    ::sigaction(SIGALRM, &sa, &alt_);
-    itimerval t{};
-    t.it_value.tv_sec = 1;
-    ::setitimer(ITIMER_REAL, &t, nullptr);
-  }
-  ~Sekundenwache() {
-    itimerval aus{};
-    ::setitimer(ITIMER_REAL, &aus, nullptr);
-    ::sigaction(SIGALRM, &alt_, nullptr);
-  }
-
- private:
-  struct sigaction alt_ {};
-};
 
 // The names of the files in a folder.
 std::vector<std::string> Inhalt(const fs::path& ordner) {
@@ -104,7 +71,7 @@ TEST(TextdateiSchutz, SonderdateienWerdenSofortAbgewiesen) {
     std::string fehler;
     std::vector<std::string> zeilen{"alt"};
     std::string bytes = "alt";
-    Sekundenwache wache(s.name);
+    testsupport::Sekundenwache wache(s.name);
     EXPECT_EQ(DateiLesendOeffnen(s.pfad, fehler), -1);
     EXPECT_EQ(fehler, erwartet);
     fehler.clear();
@@ -242,8 +209,9 @@ TEST(TextdateiSchutz, SpeichernDurchEinenLinkSchreibtInSeinZiel) {
   fs::create_symlink("a.kor", ordner / "e.kor");
   std::string fehler;
   ASSERT_TRUE(TextdateiSchreiben(ordner / "e.kor", {"über zwei"}, fehler)) << fehler;
-  EXPECT_EQ(DateiBytes(ordner / "a-ziel.kor"), "\xFC"
-                                               "ber zwei\r\n");
+  EXPECT_EQ(DateiBytes(ordner / "a-ziel.kor"),
+            "\xFC"
+            "ber zwei\r\n");
   EXPECT_TRUE(fs::is_symlink(ordner / "e.kor"));
   EXPECT_TRUE(fs::is_symlink(ordner / "a.kor"));
   // Links in a circle: refused, nothing written.
@@ -253,9 +221,9 @@ TEST(TextdateiSchutz, SpeichernDurchEinenLinkSchreibtInSeinZiel) {
   EXPECT_NE(fehler.find("kann nicht geschrieben werden"), std::string::npos) << fehler;
   EXPECT_TRUE(fs::is_symlink(ordner / "f1.kor"));
   // Nothing else appeared in either folder.
-  EXPECT_EQ(Inhalt(ordner), (std::vector<std::string>{"a-ziel.kor", "a.kor", "b.kor", "c.kor",
-                                                      "d-neu.kor", "d.kor", "e.kor", "f1.kor",
-                                                      "f2.kor", "unter"}));
+  EXPECT_EQ(Inhalt(ordner),
+            (std::vector<std::string>{"a-ziel.kor", "a.kor", "b.kor", "c.kor", "d-neu.kor", "d.kor",
+                                      "e.kor", "f1.kor", "f2.kor", "unter"}));
   EXPECT_EQ(Inhalt(anderswo), (std::vector<std::string>{"b.kor"}));
 }
 

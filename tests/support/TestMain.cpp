@@ -3,8 +3,13 @@
 // QUORVANE_HOME points to a fresh temporary folder, so no test reads or writes
 // the user's real settings, and the folder is removed after the run.
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/time.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
@@ -15,7 +20,19 @@
 
 namespace {
 std::filesystem::path g_home;
+
+// What the running Sekundenwache guards, for the signal handler.
+char g_bewacht[256];
+struct sigaction g_alterAlarm {};
+
+extern "C" void ZuLangeGewartet(int) {
+  const char text[] = "\nLänger als eine Sekunde gewartet: ";
+  (void)!::write(2, text, sizeof text - 1);
+  (void)!::write(2, g_bewacht, std::strlen(g_bewacht));
+  (void)!::write(2, "\n", 1);
+  ::_exit(1);
 }
+}  // namespace
 
 namespace testsupport {
 const std::filesystem::path& ProgrammOrdnerFuerTests() { return g_home; }
@@ -50,6 +67,24 @@ std::string ZeilenVerbinden(const std::vector<std::string>& zeilen, const std::s
   std::string inhalt;
   for (const std::string& z : zeilen) inhalt += z + ende;
   return inhalt;
+}
+
+Sekundenwache::Sekundenwache(const std::string& was) {
+  const std::size_t n = std::min(was.size(), sizeof g_bewacht - 1);
+  std::memcpy(g_bewacht, was.data(), n);
+  g_bewacht[n] = '\0';
+  struct sigaction sa {};
+  sa.sa_handler = ZuLangeGewartet;
+  ::sigaction(SIGALRM, &sa, &g_alterAlarm);
+  itimerval t{};
+  t.it_value.tv_sec = 1;
+  ::setitimer(ITIMER_REAL, &t, nullptr);
+}
+
+Sekundenwache::~Sekundenwache() {
+  itimerval aus{};
+  ::setitimer(ITIMER_REAL, &aus, nullptr);
+  ::sigaction(SIGALRM, &g_alterAlarm, nullptr);
 }
 
 std::chrono::system_clock::time_point Ortszeit(int jahr, int monat, int tag, int stunde, int minute,

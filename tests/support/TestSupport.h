@@ -26,6 +26,17 @@ struct Zeilenende {
 inline constexpr Zeilenende kZeilenenden[] = {{"\r\n", "CR LF"}, {"\n", "LF"}, {"\r", "CR"}};
 // The lines as file content, each ended by `ende`.
 std::string ZeilenVerbinden(const std::vector<std::string>& zeilen, const std::string& ende);
+// While one lives: when the code under test has not come back within a
+// second, the test process ends at once with a message naming `was` (a
+// reader that waits on a FIFO fails the test instead of hanging it). One at
+// a time.
+class Sekundenwache {
+ public:
+  explicit Sekundenwache(const std::string& was);
+  ~Sekundenwache();
+  Sekundenwache(const Sekundenwache&) = delete;
+  Sekundenwache& operator=(const Sekundenwache&) = delete;
+};
 // A local time (month 1 ... 12), the way the clock seam is set in tests.
 std::chrono::system_clock::time_point Ortszeit(int jahr, int monat, int tag, int stunde, int minute,
                                                int sekunde = 0);
