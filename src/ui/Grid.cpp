@@ -76,8 +76,10 @@ void Grid::setFixedRows(int n) {
 
 void Grid::setFixedCols(int n) {
   if (n < 0 || n >= std::max(1, cols_)) Refused("FixedCols", n);
+  // A grid not scrolled sideways (LeftCol at the first movable column)
+  // stays so: it shows its first movable column whatever the fixed count.
+  if (leftCol_ < n || leftCol_ == fixedCols_) leftCol_ = n;
   fixedCols_ = n;
-  if (leftCol_ < n) leftCol_ = n;
   notify(Property::GridLayout);
 }
 

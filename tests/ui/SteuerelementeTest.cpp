@@ -179,6 +179,32 @@ TEST_F(SteuerelementeTest, GitterModell) {
   EXPECT_EQ(g.topRow(), 2);
 }
 
+// A grid not scrolled sideways shows its first movable column whatever the
+// number of fixed columns; a grid scrolled stays where it is unless its
+// LeftCol would show a fixed column.
+TEST_F(SteuerelementeTest, GitterLinkeSpalteFolgtDenFestenSpalten) {
+  struct Fall {
+    const char* name;
+    int festAlt, links, festNeu, erwartet;
+  };
+  const Fall faelle[] = {
+      {"unverschoben, 1 -> 0", 1, 1, 0, 0}, {"unverschoben, 1 -> 2", 1, 1, 2, 2},
+      {"unverschoben, 0 -> 2", 0, 0, 2, 2}, {"verschoben, 1 -> 0", 1, 3, 0, 3},
+      {"verschoben, 1 -> 2", 1, 3, 2, 3},   {"verschoben bis 2, 1 -> 3", 1, 2, 3, 3},
+  };
+  for (const Fall& fall : faelle) {
+    SCOPED_TRACE(fall.name);
+    ui::Grid& g = *f->gitter;
+    g.setCols(8);
+    g.setRows(10);
+    g.setFixedCols(fall.festAlt);
+    g.setLeftCol(fall.links);
+    ASSERT_EQ(g.leftCol(), fall.links);
+    g.setFixedCols(fall.festNeu);
+    EXPECT_EQ(g.leftCol(), fall.erwartet);
+  }
+}
+
 TEST_F(SteuerelementeTest, Aenderungsmeldungen) {
   std::vector<ui::Change> meldungen;
   int id = f->addObserver([&](const ui::Change& c) { meldungen.push_back(c); });
