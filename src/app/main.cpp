@@ -62,7 +62,7 @@ int main(int argc, char** argv) {
       QPrintDialog dialog(&drucker);
       if (dialog.exec() != QDialog::Accepted) return;
       const QRectF seite = drucker.pageLayout().paintRect(QPageLayout::Millimeter);
-      const double dpi = backend->Pixel(1440);
+      const double dpi = backend->BildProTwip() * 1440;
       const auto g = GrafikDruckgroesseBerechnen(f.GrafBild.width(), f.GrafBild.height(), dpi, dpi,
                                                  drucker.resolution(), drucker.resolution(),
                                                  seite.width(), seite.height());

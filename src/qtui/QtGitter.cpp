@@ -3,11 +3,16 @@
 #include <QAbstractTableModel>
 #include <QApplication>
 #include <QFont>
+#include <QFontMetricsF>
 #include <QHeaderView>
 #include <QPalette>
 #include <QScrollBar>
+#include <QStyle>
 #include <QTableView>
 #include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
 
 #include "ui/User.h"
 
@@ -100,6 +105,169 @@ Gitter Teile(QWidget* w) {
   return {v, static_cast<GitterModell*>(v->model())};
 }
 
+// The room a cell's text needs besides the text: the item view's text
+// margin on both sides and the grid line.
+int Zellrand(const QTableView* v) {
+  const int rand = v->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, v) + 1;
+  return 2 * rand + (v->showGrid() ? 1 : 0);
+}
+// The same for a heading section.
+int Kopfrand(const QHeaderView* h) {
+  return 2 * h->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, h) + 1;
+}
+
+// Widths of texts in one font (kept in the renderer's state).
+class Messer {
+ public:
+  Messer(QtBackend::Zustand& z, const QFont& f) : m_(f) {
+    auto [it, neu] = z.textbreiten.try_emplace(f.key().toStdString());
+    t_ = &it->second;
+    if (neu) {
+      t_->ziffernGleich = true;
+      for (char c = '1'; c <= '9'; ++c)
+        if (m_.horizontalAdvance(QChar(c)) != m_.horizontalAdvance(QChar('0')))
+          t_->ziffernGleich = false;
+    }
+    if (t_->breiten.size() > 200000) t_->breiten.clear();
+  }
+  int operator()(const std::string& text) {
+    if (text.empty()) return 0;
+    schluessel_ = text;
+    if (t_->ziffernGleich)
+      for (char& c : schluessel_)
+        if (c >= '1' && c <= '9') c = '0';
+    auto it = t_->breiten.find(schluessel_);
+    if (it != t_->breiten.end()) return it->second;
+    // (the view lays its text out in fractions of a pixel)
+    const int b =
+        static_cast<int>(std::ceil(m_.horizontalAdvance(QString::fromStdString(schluessel_))));
+    t_->breiten.emplace(schluessel_, b);
+    return b;
+  }
+
+ private:
+  QFontMetricsF m_;
+  intern::Textbreiten* t_ = nullptr;
+  std::string schluessel_;
+};
+
+// The pixel widths of a grid's columns (its column 0 is the vertical
+// heading when the grid has a fixed column): the design width, widened to
+// the widest text of the column with its margins. From row `ab` on (the
+// rows above are left out: a change of single cells measures only them).
+std::vector<int> Spaltenbreiten(QtBackend::Zustand& z, QTableView* v, const ui::Grid& g, int ab = 0,
+                                int bis = -1) {
+  std::vector<int> b(g.cols());
+  for (int c = 0; c < g.cols(); ++c) b[c] = z.PixelX(g.colWidth(c));
+  const bool kopfzeile = g.fixedRows() > 0, kopfspalte = g.fixedCols() > 0;
+  QFont fett = v->font();
+  fett.setBold(true);
+  Messer zelle(z, v->font()), fettzelle(z, fett), kopf(z, v->horizontalHeader()->font());
+  const int zr = Zellrand(v), kr = Kopfrand(v->horizontalHeader());
+  if (bis < 0) bis = g.rows() - 1;
+  for (int r = std::max(0, ab); r <= bis && r < g.rows(); ++r) {
+    for (int c = 0; c < g.cols(); ++c) {
+      const std::string& t = g.textMatrix(r, c);
+      if (t.empty()) continue;
+      int w;
+      if ((r == 0 && kopfzeile) || (c == 0 && kopfspalte))
+        w = kopf(t) + kr;
+      else
+        w = (g.cellStyle(r, c).bold ? fettzelle(t) : zelle(t)) + zr;
+      b[c] = std::max(b[c], w);
+    }
+  }
+  return b;
+}
+
+// A heading grid: a grid lying directly above `g` with the same left edge
+// and the same columns (count and design widths); it shows the headings of
+// `g` and keeps its columns in line with it. Null when there is none.
+const ui::Grid* Kopfgitter(const ui::Grid& g) {
+  for (const auto& cp : g.form().controls()) {
+    if (cp->kind() != ui::ControlKind::Grid || cp.get() == &g) continue;
+    auto& k = static_cast<const ui::Grid&>(*cp);
+    if (k.container() != g.container() || k.left() != g.left() || k.cols() != g.cols() ||
+        k.fixedCols() != g.fixedCols() || k.top() + k.height() != g.top())
+      continue;
+    bool gleich = true;
+    for (int c = 0; c < g.cols() && gleich; ++c) gleich = k.colWidth(c) == g.colWidth(c);
+    if (gleich) return &k;
+  }
+  return nullptr;
+}
+// The grid whose heading grid `k` is; null when it is none.
+const ui::Grid* Datengitter(const ui::Grid& k) {
+  for (const auto& cp : k.form().controls())
+    if (cp->kind() == ui::ControlKind::Grid && cp.get() != &k &&
+        Kopfgitter(static_cast<const ui::Grid&>(*cp)) == &k)
+      return static_cast<const ui::Grid*>(cp.get());
+  return nullptr;
+}
+
+QTableView* GitterAnsicht(QtBackend::Zustand& z, const ui::Grid& g) {
+  auto* a = z.Finden(&g.form());
+  if (!a) return nullptr;
+  auto it = a->widgets.find(&g);
+  return it == a->widgets.end() ? nullptr : qobject_cast<QTableView*>(it->second.data());
+}
+
+// The widths applied to a grid's view.
+void BreitenSetzen(QTableView* v, const ui::Grid& g, const std::vector<int>& b) {
+  const int fs = std::min(g.fixedCols(), 1);
+  if (fs && !b.empty()) v->verticalHeader()->setFixedWidth(b[0]);
+  for (int c = fs; c < static_cast<int>(b.size()); ++c)
+    if (v->columnWidth(c - fs) != b[c]) v->setColumnWidth(c - fs, b[c]);
+}
+
+// The widths of the grid's view as they are.
+std::vector<int> Breiten(QTableView* v, const ui::Grid& g) {
+  std::vector<int> b(g.cols());
+  const int fs = std::min(g.fixedCols(), 1);
+  for (int c = 0; c < g.cols(); ++c)
+    b[c] = c < fs ? v->verticalHeader()->minimumWidth() : v->columnWidth(c - fs);
+  return b;
+}
+
+// Column widths of a grid and of the grid it heads or that heads it, the
+// same for both; then both placed again (their widths follow the columns).
+// `ab`/`bis`: only these rows changed (the widths only grow then).
+void SpaltenAnpassen(QtBackend::Zustand& z, QTableView* v, const ui::Grid& g, int ab = 0,
+                     int bis = -1) {
+  const ui::Grid* partner = Kopfgitter(g);
+  if (!partner) partner = Datengitter(g);
+  QTableView* pv = partner ? GitterAnsicht(z, *partner) : nullptr;
+  const bool teil = ab > 0 || bis >= 0;
+  std::vector<int> b = Spaltenbreiten(z, v, g, ab, bis);
+  if (teil) {
+    const std::vector<int> jetzt = Breiten(v, g);
+    for (size_t c = 0; c < b.size(); ++c) b[c] = std::max(b[c], jetzt[c]);
+  } else if (pv) {
+    const std::vector<int> p = Spaltenbreiten(z, pv, *partner);
+    for (size_t c = 0; c < b.size() && c < p.size(); ++c) b[c] = std::max(b[c], p[c]);
+  }
+  if (b == Breiten(v, g) && (!pv || b == Breiten(pv, *partner))) return;
+  BreitenSetzen(v, g, b);
+  if (pv) BreitenSetzen(pv, *partner, b);
+  if (auto* a = z.Finden(&g.form())) {
+    z.Geometrie(*a, g);
+    if (partner) z.Geometrie(*a, *partner);
+  }
+}
+
+// The width a grid needs to show all its columns: columns, vertical
+// heading, frame, and the vertical scroll bar when its rows do not fit
+// into `hoehe`.
+int Bedarf(QTableView* v, const ui::Grid& g, int hoehe) {
+  const int fs = std::min(g.fixedCols(), 1), fz = std::min(g.fixedRows(), 1);
+  int breite = v->horizontalHeader()->length() + 2 * v->frameWidth();
+  if (fs) breite += v->verticalHeader()->minimumWidth();
+  int innen = hoehe - 2 * v->frameWidth();
+  if (fz) innen -= v->horizontalHeader()->minimumHeight();
+  if (v->verticalHeader()->length() > innen) breite += v->verticalScrollBar()->sizeHint().width();
+  return breite;
+}
+
 }  // namespace
 
 QWidget* GitterErzeugen(QtBackend::Zustand& z, QWidget* eltern, ui::Grid& g) {
@@ -121,6 +289,11 @@ QWidget* GitterErzeugen(QtBackend::Zustand& z, QWidget* eltern, ui::Grid& g) {
     z.Aktion([&] { g.setTopRow(wert + g.fixedRows()); });
     --z.sperre;
   });
+  // A heading grid scrolls sideways with its grid.
+  QObject::connect(v->horizontalScrollBar(), &QScrollBar::valueChanged, [&z, &g](int wert) {
+    if (const ui::Grid* k = Kopfgitter(g))
+      if (QTableView* kv = GitterAnsicht(z, *k)) kv->horizontalScrollBar()->setValue(wert);
+  });
   QObject::connect(v->horizontalScrollBar(), &QScrollBar::valueChanged, [&z, &g](int wert) {
     if (z.sperre) return;
     ++z.sperre;
@@ -134,7 +307,6 @@ void GitterAnwenden(QtBackend::Zustand& z, QWidget* w, const ui::Grid& g, ui::Pr
                     int spalte) {
   auto [v, m] = Teile(w);
   ++z.sperre;
-  auto px = [&](double t) { return z.backend->Pixel(t); };
   bool alles = p == ui::Property::Other;
   if (alles || p == ui::Property::GridLayout || (p == ui::Property::Cells && zeile < 0)) {
     m->Neu();
@@ -145,19 +317,25 @@ void GitterAnwenden(QtBackend::Zustand& z, QWidget* w, const ui::Grid& g, ui::Pr
     int fz = m->fz(), fs = m->fs();
     v->horizontalHeader()->setVisible(fz > 0);
     v->verticalHeader()->setVisible(fs > 0);
-    if (fs) v->verticalHeader()->setFixedWidth(px(g.colWidth(0)));
-    if (fz) v->horizontalHeader()->setFixedHeight(px(g.rowHeight(0)));
-    for (int c = fs; c < g.cols(); ++c) v->setColumnWidth(c - fs, px(g.colWidth(c)));
+    if (fz) v->horizontalHeader()->setFixedHeight(z.PixelY(g.rowHeight(0)));
     int normal = g.rows() > fz ? g.rowHeight(fz) : ui::Grid::kDefaultRowHeight;
-    v->verticalHeader()->setDefaultSectionSize(px(normal));
+    v->verticalHeader()->setDefaultSectionSize(z.PixelY(normal));
     v->verticalHeader()->setMinimumSectionSize(1);
     for (int r = fz; r < g.rows(); ++r)
-      if (g.rowHeight(r) != normal) v->setRowHeight(r - fz, px(g.rowHeight(r)));
+      if (g.rowHeight(r) != normal) v->setRowHeight(r - fz, z.PixelY(g.rowHeight(r)));
+    // A heading grid has no scroll bar of its own: it follows its grid.
+    if (Datengitter(g)) v->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    SpaltenAnpassen(z, v, g);
+  } else if (p == ui::Property::Cells) {
+    SpaltenAnpassen(z, v, g, std::max(0, zeile), zeile);
   }
   if (alles || p == ui::Property::CurrentCell || p == ui::Property::GridLayout) {
     int fz = m->fz(), fs = m->fs();
     QModelIndex i = m->index(g.row() - fz, g.col() - fs);
-    if (i.isValid()) {
+    // A grid the user cannot use (a heading grid) shows no current cell.
+    if (!g.enabled()) {
+      v->selectionModel()->clearSelection();
+    } else if (i.isValid()) {
       v->setSelectionMode(QAbstractItemView::MultiSelection);
       v->selectionModel()->setCurrentIndex(i, QItemSelectionModel::NoUpdate);
       QModelIndex a =
@@ -208,6 +386,35 @@ class Gitteradapter : public Adapter {
   }
   void Anwenden(Kontext& k, const ui::Control& c, QWidget* w) const override {
     GitterAnwenden(k.z, w, static_cast<const ui::Grid&>(c), ui::Property::Other, -1, -1);
+  }
+  // The grid is at least as wide as its columns need (with a heading grid:
+  // as wide as the two need), so none is cut off; and it ends above a
+  // control that begins in its lower half (it scrolls instead of covering
+  // the control).
+  bool Platzieren(Kontext& k, const ui::Control& c, QWidget* w, double sx, double sy,
+                  int oben) const override {
+    auto& g = static_cast<const ui::Grid&>(c);
+    QRect r = k.z.Rechteck(c.left(), c.top(), c.width(), c.height(), sx, sy, oben);
+    int bedarf = Bedarf(static_cast<QTableView*>(w), g, r.height());
+    const ui::Grid* partner = Kopfgitter(g);
+    if (!partner) partner = Datengitter(g);
+    if (QTableView* pv = partner ? GitterAnsicht(k.z, *partner) : nullptr)
+      bedarf = std::max(bedarf, Bedarf(pv, *partner, k.z.PixelY(partner->height())));
+    r.setWidth(std::max(r.width(), bedarf));
+    const double ssx = c.container() ? 1 : sx, ssy = c.container() ? 1 : sy;
+    for (const auto& cp : c.form().controls()) {
+      const ui::Control& s = *cp;
+      if (&s == &c || s.container() != c.container() || !s.visible() ||
+          s.kind() == ui::ControlKind::Frame || s.kind() == ui::ControlKind::Line ||
+          s.kind() == ui::ControlKind::Timer || s.kind() == ui::ControlKind::MenuItem)
+        continue;
+      const QRect b = k.z.Rechteck(s.left(), s.top(), s.width(), s.height(), ssx, ssy, oben);
+      if (b.left() <= r.right() && b.right() >= r.left() && b.top() > r.top() + r.height() / 2 &&
+          b.top() <= r.bottom())
+        r.setBottom(b.top() - 1);
+    }
+    w->setGeometry(r);
+    return true;
   }
   void Aendern(Kontext& k, const ui::Control& c, QWidget* w, const ui::Change& ch) const override {
     GitterAnwenden(k.z, w, static_cast<const ui::Grid&>(c), ch.property, ch.row, ch.col);

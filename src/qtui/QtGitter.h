@@ -3,6 +3,14 @@
 // Headings: the first fixed row and the first fixed column become the
 // table's headers; further fixed rows and columns are drawn as cells in the
 // heading colour.
+//
+// Nothing a grid holds is cut short: every column is as wide as its design
+// width, or as the widest text it holds (its heading included) with the
+// cell's margins; the grid is as wide as its columns need, and it scrolls
+// when it does not fit its window. A heading grid (a grid directly above
+// another with the same columns) keeps its columns in line with that grid
+// and scrolls sideways with it. A grid ends above a control that begins in
+// its lower half, and a grid the user cannot use highlights no cell.
 #include <QMouseEvent>
 #include <QWidget>
 

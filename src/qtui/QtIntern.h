@@ -14,8 +14,11 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QPointer>
+#include <QRect>
+#include <QScrollArea>
 #include <QTimer>
 #include <QWidget>
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <memory>
@@ -35,6 +38,18 @@ struct Ansicht {
   ui::Form* form = nullptr;
   QPointer<QWidget> fenster;  // QMainWindow, QMdiSubWindow, QDialog
   QPointer<QWidget> inhalt;   // client area: the controls' parent
+  // A child window's client area scrolls inside it when the window is
+  // smaller than its controls reach.
+  QPointer<QScrollArea> rolle;
+  // The user has sized the child window: it no longer grows with its
+  // controls (they scroll instead).
+  bool nutzerGroesse = false;
+  // The client size the renderer gave the child window last (its own
+  // resizes are no user's).
+  QSize innenGesetzt;
+  // > 0 while all controls are placed at once (the client area follows
+  // afterwards).
+  int platzierung = 0;
   QPointer<QMainWindow> haupt;
   QPointer<QMdiArea> mdi;
   QPointer<QMenuBar> menueleiste;
@@ -45,6 +60,9 @@ struct Ansicht {
   int beobachter = 0;
   QEventLoop* schleife = nullptr;
 };
+
+// The font of every form (its controls unless they set their own).
+QFont Formschrift();
 
 // Icons of the image buttons, drawn by the program itself (by picture key).
 QIcon BildZeichnen(const std::string& schluessel, int pixel);
@@ -188,9 +206,23 @@ bool TasteUebersetzen(int qtTaste, Qt::KeyboardModifiers mod, const QString& tex
 
 }  // namespace qtui::intern
 
+namespace qtui::intern {
+// Widths of texts in one font, kept because grids measure many texts again
+// and again: by the text itself, or with every digit as "0" when the font's
+// digits are all equally wide (then the many coordinates of a grid are a
+// few patterns).
+struct Textbreiten {
+  bool ziffernGleich = false;
+  std::unordered_map<std::string, int> breiten;
+};
+}  // namespace qtui::intern
+
 struct qtui::QtBackend::Zustand {
   QtBackend* backend = nullptr;
-  double dpi = 96.0;
+  // Pixels per twip across and down (QtBackend::PixelX).
+  double proTwipX = 1.0 / 15.0, proTwipY = 1.0 / 15.0;
+  // Widths of grid texts by font (QFont::key).
+  std::unordered_map<std::string, intern::Textbreiten> textbreiten;
   int sperre = 0;  // > 0 while the renderer changes widgets itself
   std::map<const ui::Form*, std::unique_ptr<intern::Ansicht>> ansichten;
   // Widget (or its focus proxy, viewport) -> control, for the event filter.
@@ -214,6 +246,18 @@ struct qtui::QtBackend::Zustand {
   void Geometrie(intern::Ansicht& a, const ui::Control& c);
   void FormGeometrie(intern::Ansicht& a);
   void AlleGeometrien(intern::Ansicht& a);
+  // The rectangle of a control's box in pixels inside its parent: the
+  // scale factors of an elastic form, the height of a form's own menu bar.
+  // Each edge is rounded on its own, so boxes that touch in twips touch in
+  // pixels.
+  QRect Rechteck(double links, double oben, double breite, double hoehe, double sx = 1,
+                 double sy = 1, int menue = 0) const;
+  // The client area after a control moved or grew: at least as large as the
+  // controls reach; a child window not sized by the user grows with it.
+  void InhaltAnpassen(intern::Ansicht& a);
+  // How far the controls on the client area reach (right and bottom edge,
+  // with the window's own left margin added to both), in pixels.
+  QSize Ausdehnung(const intern::Ansicht& a) const;
   void Uhr();
   // Puts the Qt focus where the layer has it.
   void FokusAbgleichen();
@@ -227,8 +271,11 @@ struct qtui::QtBackend::Zustand {
   // All properties of a control afresh after a user action (the control
   // may be gone with its form).
   void Erneuern(const ui::Control* c);
-  int Pixel(double twips) const;
-  int Twips(double pixel) const;
+  int PixelX(double twips) const;
+  int PixelY(double twips) const;
+  int TwipsX(double pixel) const;
+  int TwipsY(double pixel) const;
+  double BildProTwip() const { return std::min(proTwipX, proTwipY); }
   std::map<const ui::Timer*, QTimer*> takte;
 };
 

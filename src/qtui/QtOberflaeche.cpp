@@ -6,6 +6,7 @@
 #include <QDialog>
 #include <QFileDialog>
 #include <QFontDialog>
+#include <QFontMetricsF>
 #include <QInputDialog>
 #include <QKeyEvent>
 #include <QMdiSubWindow>
@@ -16,6 +17,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyle>
 #include <algorithm>
 #include <cmath>
 
@@ -177,10 +179,30 @@ bool intern::TasteUebersetzen(int t, Qt::KeyboardModifiers mod, const QString& t
 // ---------------------------------------------------------------------------
 // Back end
 
+QFont intern::Formschrift() {
+  QFont schrift = QApplication::font();
+  schrift.setPointSizeF(8.5);
+  return schrift;
+}
+
+namespace {
+// The design font's average character in twips (MS Sans Serif 8 pt: 6 x 13
+// pixels at 96 dpi, the base of its dialog units).
+constexpr double kEntwurfZeichenbreite = 90;
+constexpr double kEntwurfZeichenhoehe = 195;
+}  // namespace
+
 QtBackend::QtBackend() : z_(std::make_unique<Zustand>()) {
   z_->backend = this;
-  if (QScreen* s = QGuiApplication::primaryScreen()) z_->dpi = s->logicalDotsPerInchX();
-  if (z_->dpi <= 0) z_->dpi = 96.0;
+  // The average character as dialog units take it: the mean advance of the
+  // 52 letters, and the line height.
+  const QFontMetricsF m(intern::Formschrift());
+  const double breite =
+      m.horizontalAdvance("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz") / 52.0;
+  if (breite > 0 && m.height() > 0) {
+    z_->proTwipX = breite / kEntwurfZeichenbreite;
+    z_->proTwipY = m.height() / kEntwurfZeichenhoehe;
+  }
   z_->filter = new Filter(*z_);
   z_->uhr = new QTimer;
   z_->uhr->setInterval(1000);
@@ -201,12 +223,11 @@ QtBackend::~QtBackend() {
   delete z_->filter;
 }
 
-int QtBackend::Pixel(double twips) const {
-  return static_cast<int>(std::lround(twips * z_->dpi / 1440.0));
-}
-int QtBackend::Twips(double pixel) const {
-  return static_cast<int>(std::lround(pixel * 1440.0 / z_->dpi));
-}
+int QtBackend::PixelX(double twips) const { return z_->PixelX(twips); }
+int QtBackend::PixelY(double twips) const { return z_->PixelY(twips); }
+int QtBackend::TwipsX(double pixel) const { return z_->TwipsX(pixel); }
+int QtBackend::TwipsY(double pixel) const { return z_->TwipsY(pixel); }
+double QtBackend::BildProTwip() const { return z_->BildProTwip(); }
 
 QWidget* QtBackend::Fenster(const ui::Form& f) const {
   auto* a = z_->Finden(&f);
@@ -255,6 +276,8 @@ void QtBackend::formShown(ui::Form& f) {
   auto* a = z_->Finden(&f);
   if (!a || !a->fenster) return;
   Sperre s(z_->sperre);
+  // The controls first: the window opens as large as they reach.
+  z_->AlleGeometrien(*a);
   z_->FormGeometrie(*a);
   if (f.kind() == ui::FormKind::Dialog && f.isModal())
     a->fenster->setWindowModality(Qt::ApplicationModal);
@@ -487,8 +510,18 @@ bool QtBackend::startProgram(const std::string& program, const std::vector<std::
   return true;
 }
 
-int QtBackend::Zustand::Pixel(double twips) const { return backend->Pixel(twips); }
-int QtBackend::Zustand::Twips(double pixel) const { return backend->Twips(pixel); }
+int QtBackend::Zustand::PixelX(double twips) const {
+  return static_cast<int>(std::lround(twips * proTwipX));
+}
+int QtBackend::Zustand::PixelY(double twips) const {
+  return static_cast<int>(std::lround(twips * proTwipY));
+}
+int QtBackend::Zustand::TwipsX(double pixel) const {
+  return static_cast<int>(std::lround(pixel / proTwipX));
+}
+int QtBackend::Zustand::TwipsY(double pixel) const {
+  return static_cast<int>(std::lround(pixel / proTwipY));
+}
 
 void QtBackend::timerStart(ui::Timer& t) {
   timerStop(t);
@@ -518,7 +551,7 @@ void QtBackend::clipboardSetText(const std::string& text) {
 }
 
 void QtBackend::clipboardSetDrawing(const ui::Drawing& d) {
-  QGuiApplication::clipboard()->setImage(intern::ZeichnungAlsBild(d, z_->dpi / 1440.0));
+  QGuiApplication::clipboard()->setImage(intern::ZeichnungAlsBild(d, z_->BildProTwip()));
 }
 
 std::string QtBackend::clipboardText() { return S(QGuiApplication::clipboard()->text()); }
@@ -536,8 +569,7 @@ void Installieren(std::shared_ptr<QtBackend> backend) { ui::installBackend(std::
 
 void QtBackend::Zustand::Aufbauen(Ansicht& a) {
   ui::Form& f = *a.form;
-  QFont schrift = QApplication::font();
-  schrift.setPointSizeF(8.5);
+  const QFont schrift = intern::Formschrift();
   Ansicht* haupt = MainAnsicht();
   switch (f.kind()) {
     case ui::FormKind::MdiParent: {
@@ -570,7 +602,17 @@ void QtBackend::Zustand::Aufbauen(Ansicht& a) {
       a.inhalt = rahmen;
       if (haupt && haupt->mdi) {
         auto* sub = new QMdiSubWindow;
-        sub->setWidget(rahmen);
+        // The client area scrolls when the window is smaller than its
+        // controls reach.
+        auto* rolle = new QScrollArea;
+        rolle->setFrameShape(QFrame::NoFrame);
+        rolle->setFocusPolicy(Qt::NoFocus);
+        rolle->setWidgetResizable(true);
+        rolle->setWidget(rahmen);
+        rolle->installEventFilter(filter);
+        fensterZiele[rolle] = &f;
+        a.rolle = rolle;
+        sub->setWidget(rolle);
         sub->setAttribute(Qt::WA_DeleteOnClose, false);
         haupt->mdi->addSubWindow(sub);
         sub->hide();
@@ -636,56 +678,130 @@ void QtBackend::Zustand::FormGeometrie(Ansicht& a) {
   ui::Form& f = *a.form;
   if (!a.fenster) return;
   Sperre s(sperre);
-  auto px = [&](double t) { return backend->Pixel(t); };
   switch (f.kind()) {
     case ui::FormKind::MdiParent:
       if (f.windowState() == ui::WindowState::Normal) {
-        a.fenster->move(px(f.left()), px(f.top()));
-        a.fenster->resize(px(f.width()), px(f.height()));
+        a.fenster->move(PixelX(f.left()), PixelY(f.top()));
+        a.fenster->resize(PixelX(f.width()), PixelY(f.height()));
       }
       break;
-    case ui::FormKind::MdiChild:
-      if (f.windowState() == ui::WindowState::Normal)
-        a.fenster->setGeometry(px(f.left()), px(f.top()), px(f.width()), px(f.height()));
+    case ui::FormKind::MdiChild: {
+      if (f.windowState() != ui::WindowState::Normal) break;
+      // The client area as the form gives it, grown to where the controls
+      // reach unless the user sized the window; with the frame never larger
+      // than the MDI area.
+      QSize innen = QSize(PixelX(f.clientWidth()), PixelY(f.clientHeight()));
+      if (!f.elastic() && !a.nutzerGroesse) innen = innen.expandedTo(Ausdehnung(a));
+      const QMargins m = a.fenster->contentsMargins();
+      QSize aussen = a.rolle ? innen + QSize(m.left() + m.right(), m.top() + m.bottom())
+                             : QSize(PixelX(f.width()), PixelY(f.height()));
+      if (Ansicht* h = MainAnsicht(); h && h->mdi && a.rolle) {
+        const QSize platz = h->mdi->viewport()->size();
+        // A client area that scrolls one way needs the room of that scroll
+        // bar the other way too.
+        const int balken = a.rolle->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+        if (aussen.height() > platz.height()) aussen.rwidth() += balken;
+        if (aussen.width() > platz.width()) aussen.rheight() += balken;
+        aussen = aussen.boundedTo(platz);
+      }
+      a.innenGesetzt = aussen - QSize(m.left() + m.right(), m.top() + m.bottom());
+      a.fenster->setGeometry(QRect(QPoint(PixelX(f.left()), PixelY(f.top())), aussen));
       break;
+    }
     case ui::FormKind::Dialog: {
-      QPoint ort(px(f.left()), px(f.top()));
+      QPoint ort(PixelX(f.left()), PixelY(f.top()));
       if (Ansicht* h = MainAnsicht(); h && h->mdi) ort = h->mdi->viewport()->mapToGlobal(ort);
       a.fenster->move(ort);
+      QSize innen(PixelX(f.clientWidth()), PixelY(f.clientHeight()));
+      if (!f.elastic()) innen = innen.expandedTo(Ausdehnung(a));
       if (f.borderStyle() == ui::BorderStyle::Sizable)
-        a.fenster->resize(px(f.clientWidth()), px(f.clientHeight()));
+        a.fenster->resize(innen);
       else
-        a.fenster->setFixedSize(px(f.clientWidth()), px(f.clientHeight()));
+        a.fenster->setFixedSize(innen);
       break;
     }
   }
 }
 
+QSize QtBackend::Zustand::Ausdehnung(const Ansicht& a) const {
+  if (!a.inhalt) return {};
+  int rechts = 0, unten = 0;
+  int rand = -1;
+  for (const auto& [c, w] : a.widgets) {
+    if (!w || c->container() || w->parentWidget() != a.inhalt || !c->visible() ||
+        c->kind() == ui::ControlKind::Timer)
+      continue;
+    const QRect r = w->geometry();
+    rechts = std::max(rechts, r.right() + 1);
+    unten = std::max(unten, r.bottom() + 1);
+    rand = rand < 0 ? r.left() : std::min(rand, r.left());
+  }
+  // The window's own margin on the left, on the right and at the bottom too.
+  rand = std::max(0, rand);
+  return {rechts + rand, unten + PixelY(TwipsX(rand))};
+}
+
+void QtBackend::Zustand::InhaltAnpassen(Ansicht& a) {
+  if (!a.inhalt || !a.form || a.form->elastic() || a.form->kind() == ui::FormKind::MdiParent)
+    return;
+  const QSize noetig = Ausdehnung(a);
+  if (a.rolle) {
+    if (a.inhalt->minimumSize() != noetig) a.inhalt->setMinimumSize(noetig);
+    // A window shown at the size the program gave it grows with its
+    // controls (as far as the MDI area allows); one the user sized scrolls.
+    if (a.nutzerGroesse || !a.fenster || !a.fenster->isVisible() ||
+        a.form->windowState() != ui::WindowState::Normal)
+      return;
+    const QSize sicht = a.rolle->maximumViewportSize();
+    if (sicht.width() >= noetig.width() && sicht.height() >= noetig.height()) return;
+    FormGeometrie(a);
+    return;
+  }
+  if (a.form->kind() == ui::FormKind::Dialog && a.fenster && a.fenster->isVisible()) {
+    const QSize jetzt = a.inhalt->size();
+    if (jetzt.width() >= noetig.width() && jetzt.height() >= noetig.height()) return;
+    FormGeometrie(a);
+  }
+}
+
+QRect QtBackend::Zustand::Rechteck(double links, double oben, double breite, double hoehe,
+                                   double sx, double sy, int menue) const {
+  auto x = [&](double t) { return static_cast<int>(std::lround(t * proTwipX * sx)); };
+  auto y = [&](double t) { return static_cast<int>(std::lround(t * proTwipY * sy)); };
+  const int x0 = x(links), y0 = y(oben);
+  return QRect(x0, y0 + menue, std::max(1, x(links + breite) - x0),
+               std::max(1, y(oben + hoehe) - y0));
+}
+
 void QtBackend::Zustand::AlleGeometrien(Ansicht& a) {
-  for (const auto& cp : a.form->controls())
-    if (a.widgets.count(cp.get())) Geometrie(a, *cp);
+  {
+    Sperre s(sperre);
+    ++a.platzierung;
+    for (const auto& cp : a.form->controls())
+      if (a.widgets.count(cp.get())) Geometrie(a, *cp);
+    --a.platzierung;
+  }
+  InhaltAnpassen(a);
 }
 
 void QtBackend::Zustand::Geometrie(Ansicht& a, const ui::Control& c) {
   auto it = a.widgets.find(&c);
   if (it == a.widgets.end() || !it->second) return;
   QWidget* w = it->second;
-  auto px = [&](double t) { return backend->Pixel(t); };
   ui::Form& f = *a.form;
   double sx = 1, sy = 1;
   if (f.elastic() && f.designClientWidth() > 0 && f.designClientHeight() > 0 && !c.container() &&
       a.inhalt) {
-    sx = a.inhalt->width() / static_cast<double>(px(f.designClientWidth()));
-    sy = a.inhalt->height() / static_cast<double>(px(f.designClientHeight()));
+    sx = a.inhalt->width() / (f.designClientWidth() * proTwipX);
+    sy = a.inhalt->height() / (f.designClientHeight() * proTwipY);
     if (sx <= 0) sx = 1;
     if (sy <= 0) sy = 1;
   }
   int oben = (a.menueleiste && !a.haupt && !c.container()) ? a.menueleiste->sizeHint().height() : 0;
   Kontext k{*this, a};
-  if (intern::AdapterFuer(c.kind()).Platzieren(k, c, w, sx, sy, oben)) return;
-  w->setGeometry(static_cast<int>(px(c.left()) * sx), static_cast<int>(px(c.top()) * sy) + oben,
-                 std::max(1, static_cast<int>(px(c.width()) * sx)),
-                 std::max(1, static_cast<int>(px(c.height()) * sy)));
+  if (!intern::AdapterFuer(c.kind()).Platzieren(k, c, w, sx, sy, oben))
+    w->setGeometry(Rechteck(c.left(), c.top(), c.width(), c.height(), sx, sy, oben));
+  if (!a.platzierung) InhaltAnpassen(a);
 }
 
 void QtBackend::Zustand::Uhr() {
@@ -826,7 +942,7 @@ bool QtBackend::Zustand::Ereignis(QObject* o, QEvent* e) {
     if (flaeche && !sperre &&
         (e->type() == QEvent::MouseMove || e->type() == QEvent::MouseButtonPress)) {
       auto* m = static_cast<QMouseEvent*>(e);
-      double x = backend->Twips(m->position().x()), y = backend->Twips(m->position().y());
+      double x = TwipsX(m->position().x()), y = TwipsY(m->position().y());
       if (e->type() == QEvent::MouseMove) {
         int knopf = (m->buttons() & Qt::LeftButton) ? ui::kLeftButton : 0;
         Handlung([&] { ui::user::formMouseMove(*f, knopf, 0, x, y); });
@@ -838,6 +954,20 @@ bool QtBackend::Zustand::Ereignis(QObject* o, QEvent* e) {
       Handlung([&] { ui::user::formMouseDown(*f, knopf, 0, x, y); });
       return true;
     }
+    // The client area of a child window changed size: the form's size
+    // follows when the user sized the window.
+    if (a->rolle && o == a->rolle.data()) {
+      if (e->type() != QEvent::Resize || sperre) return false;
+      const QSize g = static_cast<QResizeEvent*>(e)->size();
+      // (the frame laying out the size the renderer gave it)
+      if (g == a->innenGesetzt && f->windowState() == ui::WindowState::Normal) return false;
+      if (f->windowState() != ui::WindowState::Minimized) a->nutzerGroesse = true;
+      const int b = TwipsX(g.width()) + ui::kFormFrameWidth;
+      const int h = TwipsY(g.height()) + ui::kFormFrameHeight;
+      if (b != f->width() || h != f->height()) Handlung([&] { ui::user::resize(*f, b, h); });
+      if (Ansicht* an = Finden(f)) AlleGeometrien(*an);
+      return false;
+    }
     if (o != a->fenster.data()) return false;
     switch (e->type()) {
       case QEvent::Close:
@@ -845,9 +975,10 @@ bool QtBackend::Zustand::Ereignis(QObject* o, QEvent* e) {
         if (!sperre) Handlung([&] { ui::user::closeByFrame(*f); });
         return true;
       case QEvent::Resize: {
-        if (sperre || !a->fenster) break;
+        // A child window's size follows its client area (above).
+        if (sperre || !a->fenster || a->rolle) break;
         QSize g = a->fenster->size();
-        int b = backend->Twips(g.width()), h = backend->Twips(g.height());
+        int b = TwipsX(g.width()), h = TwipsY(g.height());
         if (f->kind() == ui::FormKind::Dialog) {
           b += ui::kFormFrameWidth;
           h += ui::kFormFrameHeight;
@@ -859,8 +990,8 @@ bool QtBackend::Zustand::Ereignis(QObject* o, QEvent* e) {
       case QEvent::Move: {
         if (sperre || !a->fenster || f->kind() == ui::FormKind::Dialog) break;
         Sperre s(sperre);
-        f->setLeft(backend->Twips(a->fenster->x()));
-        f->setTop(backend->Twips(a->fenster->y()));
+        f->setLeft(TwipsX(a->fenster->x()));
+        f->setTop(TwipsY(a->fenster->y()));
         break;
       }
       case QEvent::WindowStateChange: {
@@ -908,6 +1039,10 @@ bool QtBackend::Zustand::Ereignis(QObject* o, QEvent* e) {
   ui::Control& c = const_cast<ui::Control&>(*cc);
   Ansicht* a = Finden(&c.form());
   if (!a) return false;
+  // A control that gets the focus in a scrolled client area comes into view.
+  if (e->type() == QEvent::FocusIn && a->rolle && !c.container())
+    if (auto it = a->widgets.find(&c); it != a->widgets.end() && it->second)
+      a->rolle->ensureWidgetVisible(it->second, 0, 0);
   Kontext k{*this, *a};
   if (auto r = intern::AdapterFuer(c.kind()).Ereignis(k, c, o, e)) return *r;
   switch (e->type()) {

@@ -12,9 +12,13 @@
 //    nested event loop) when the layer shows it modally;
 //  - every control kind has its widget, made and kept up to date by the
 //    kind's adapter (steuerelemente/, one file per kind; QtAdapter.cpp lists
-//    them); geometry in twips is converted to pixels with the screen's
-//    logical DPI (15 twips per pixel at 96 dpi), and forms marked elastic
-//    scale their controls with the client area.
+//    them); geometry in twips is converted to pixels by the metrics of the
+//    font the windows are drawn in (see PixelX), and forms marked elastic
+//    scale their controls with the client area;
+//  - a window never hides a control: a child window opens at least as large
+//    as its controls reach (never larger than the MDI area; its content
+//    then scrolls), a label of one line shows its whole text, and a grid
+//    column is as wide as the widest text it holds (QtGitter.h).
 // The layer holds all state and applies its event rules: Qt's key, mouse,
 // focus, close and activation events are handed to the layer's user-input
 // entry points (ui/User.h), and the widgets follow the layer's change
@@ -69,9 +73,19 @@ class QtBackend : public ui::Backend {
   // The widget of a control; null when it has none (menu entries).
   QWidget* Widget(const ui::Control& c) const;
 
-  // Pixels of a length in twips and back (logical DPI of the screen).
-  int Pixel(double twips) const;
-  int Twips(double pixel) const;
+  // Pixels of a length in twips and back. The windows are laid out in twips
+  // for their design font, MS Sans Serif 8 pt, whose average character is
+  // 6 x 13 pixels at 96 dpi (90 x 195 twips); a length is scaled by the
+  // ratio of the form font's average character width (horizontal) and
+  // height (vertical) to these, as dialog units are, so a window keeps its
+  // proportions to its text whatever font and screen it is drawn on.
+  int PixelX(double twips) const;
+  int PixelY(double twips) const;
+  int TwipsX(double pixel) const;
+  int TwipsY(double pixel) const;
+  // Pixels per twip of a drawing surface: one factor for both directions
+  // (the smaller of the two above), so a drawing keeps its shape.
+  double BildProTwip() const;
 
   struct Zustand;
 

@@ -11,6 +11,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <string>
 
@@ -60,9 +62,12 @@ TEST_F(FormularBilder, JedesFensterNachDemUmzug) {
   Zeigen(*dialog, "quorvane-form-dialog.png");
   ASSERT_NE(Widget<QPushButton>(dialog->Dialog_Wahlfeld2), nullptr);
   EXPECT_EQ(Widget<QPushButton>(dialog->Dialog_Wahlfeld2)->text(), "Überschreiben");
-  EXPECT_EQ(Widget<QPushButton>(dialog->Dialog_Wahlfeld1)->geometry(),
-            QRect(backend_->Pixel(90), backend_->Pixel(1350), backend_->Pixel(1695),
-                  backend_->Pixel(330)));
+  const Massstab m = FensterMassstab();
+  const QRect knopf = Widget<QPushButton>(dialog->Dialog_Wahlfeld1)->geometry();
+  EXPECT_NEAR(knopf.x(), 90 * m.x, 1);
+  EXPECT_NEAR(knopf.y(), 1350 * m.y, 1);
+  EXPECT_NEAR(knopf.width(), 1695 * m.x, 1);
+  EXPECT_NEAR(knopf.height(), 330 * m.y, 1);
   dialog->unload();
 
   auto mk = ui::load<QxDialmkForm>();
@@ -91,7 +96,7 @@ TEST_F(FormularBilder, JedesFensterNachDemUmzug) {
   auto* haupt = ui::find<QxarvoMDIForm>();
   ASSERT_NE(haupt, nullptr);
   QImage h = Bild(*haupt, "quorvane-form-hauptfenster.png");
-  EXPECT_EQ(h.width(), backend_->Pixel(14400));
+  EXPECT_NEAR(h.width(), 14400 * m.x, 1);
 
   auto log = ui::load<QxProtokollfensterForm>();
   log->QxProtokTextfeld.setText("Quorvane Protokoll\r\nZeile 2");
@@ -112,6 +117,13 @@ class Bildfenster : public ui::Form {
   // clang-format on
   int ticks = 0;
 };
+
+// A length in twips on a drawing surface in pixels: one scale both ways,
+// the smaller of the window's two.
+int Bildpunkt(double twips) {
+  const Massstab m = FensterMassstab();
+  return static_cast<int>(std::lround(twips * std::min(m.x, m.y)));
+}
 
 QImage Aufnahme(qtui::QtBackend& b, const ui::Control& c) {
   QWidget* w = b.Widget(c);
@@ -189,13 +201,13 @@ TEST_F(FormularBilder, UeberlagerungNieInDerZwischenablage) {
   box.colour = 0xFFFFFF;
   f->Bild.setOverlay({box});
   QImage bildschirm = Aufnahme(*backend_, f->Bild);
-  EXPECT_EQ(bildschirm.pixel(backend_->Pixel(300), backend_->Pixel(700)) & 0xFFFFFF, 0u)
+  EXPECT_EQ(bildschirm.pixel(Bildpunkt(300), Bildpunkt(700)) & 0xFFFFFF, 0u)
       << "the overlay shows on the screen (white inverted to black)";
 
   ui::clipboardSetPicture(f->Bild);
   QImage ablage = QGuiApplication::clipboard()->image();
   ASSERT_FALSE(ablage.isNull());
-  EXPECT_EQ(ablage.width(), backend_->Pixel(3000));
+  EXPECT_EQ(ablage.width(), Bildpunkt(3000));
   int schwarz = 0, roteP = 0;
   for (int y = 0; y < ablage.height(); ++y)
     for (int x = 0; x < ablage.width(); ++x) {
@@ -212,7 +224,7 @@ TEST_F(FormularBilder, UeberlagerungNieInDerZwischenablage) {
   // Moving the overlay away leaves the kept picture unchanged on screen.
   f->Bild.clearOverlay();
   QImage ohne = Aufnahme(*backend_, f->Bild);
-  EXPECT_EQ(ohne.pixel(backend_->Pixel(300), backend_->Pixel(700)) & 0xFFFFFF, 0xFFFFFFu);
+  EXPECT_EQ(ohne.pixel(Bildpunkt(300), Bildpunkt(700)) & 0xFFFFFF, 0xFFFFFFu);
   EXPECT_EQ(f->Bild.items().size(), 1u);
 }
 

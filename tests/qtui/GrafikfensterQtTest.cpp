@@ -103,7 +103,7 @@ TEST_F(GrafikfensterQt, DruckAufEineSeiteInPdf) {
     pdf.setResolution(600);
     pdf.setPageLayout(QPageLayout(QPageSize(QSizeF(200, 280), QPageSize::Millimeter),
                                   QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
-    const double dpi = backend_->Pixel(1440);
+    const double dpi = backend_->BildProTwip() * 1440;
     const auto g = GrafikDruckgroesseBerechnen(f->GrafBild.width(), f->GrafBild.height(), dpi, dpi,
                                                600, 600, 200, 280);
     EXPECT_NEAR(g.breite / 600.0 * 25.4, 200, 0.1);

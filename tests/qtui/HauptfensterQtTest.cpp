@@ -45,9 +45,11 @@ class HauptfensterQt : public QtHauptfensterTest {};
 TEST_F(HauptfensterQt, StartzustandAlsQtWidgets) {
   EXPECT_TRUE(fenster_->isVisible());
   EXPECT_EQ(fenster_->windowTitle(), "Quorvane");
-  // 14400 x 10800 twips at the screen's DPI (15 twips per pixel at 96 dpi).
-  EXPECT_EQ(fenster_->width(), backend_->Pixel(14400));
-  EXPECT_EQ(backend_->Pixel(1440), fenster_->logicalDpiX());
+  // 14400 x 10800 twips, scaled by the font's average character: 160 average
+  // characters of the design font across, 55.4 lines down.
+  const Massstab m = FensterMassstab();
+  EXPECT_NEAR(fenster_->width(), 14400 * m.x, 1);
+  EXPECT_NEAR(fenster_->height(), 10800 * m.y, 1);
 
   QStringList sichtbar, frei;
   for (QAction* a : fenster_->menuBar()->actions()) {
@@ -101,7 +103,7 @@ TEST_F(HauptfensterQt, ProtokollfensterNebenDemRechenfenster) {
   ASSERT_NE(sub, nullptr);
   EXPECT_TRUE(sub->isVisible());
   EXPECT_EQ(sub->windowTitle(), "Quorvane Protokollfenster");
-  EXPECT_EQ(sub->x(), backend_->Pixel(haupt_->width() / 2));
+  EXPECT_EQ(sub->x(), backend_->PixelX(haupt_->width() / 2));
   auto* text = sub->findChild<QPlainTextEdit*>();
   ASSERT_NE(text, nullptr);
   EXPECT_TRUE(text->toPlainText().contains("VR 19.70 Polare Punkte"));
@@ -112,7 +114,8 @@ TEST_F(HauptfensterQt, ProtokollfensterNebenDemRechenfenster) {
   // The user resizes the log window: the layer follows, the text box fills it.
   sub->resize(400, 300);
   QCoreApplication::processEvents();
-  EXPECT_EQ(log->width(), backend_->Twips(400));
+  // (the form's client area is the window's client area)
+  EXPECT_EQ(log->clientWidth(), backend_->TwipsX(sub->widget()->width()));
   EXPECT_EQ(log->QxProtokTextfeld.width(), log->clientWidth());
 }
 

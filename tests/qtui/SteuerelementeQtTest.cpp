@@ -154,8 +154,12 @@ TEST_F(Steuerelemente, JedeArtAlsWidgetUndEingabenErreichenDieSchicht) {
 
   auto* eingabe = Widget<QLineEdit>(f->Eingabe);
   ASSERT_NE(eingabe, nullptr);
-  EXPECT_EQ(eingabe->geometry(), QRect(backend_->Pixel(1700), backend_->Pixel(120),
-                                       backend_->Pixel(1500), backend_->Pixel(300)));
+  // Twips scaled by the font's average character (within the rounding).
+  const Massstab m = FensterMassstab();
+  EXPECT_NEAR(eingabe->x(), 1700 * m.x, 1);
+  EXPECT_NEAR(eingabe->y(), 120 * m.y, 1);
+  EXPECT_NEAR(eingabe->width(), 1500 * m.x, 1);
+  EXPECT_NEAR(eingabe->height(), 300 * m.y, 1);
   ASSERT_NE(Widget<QLabel>(f->Beschriftung), nullptr);
   EXPECT_EQ(Widget<QLabel>(f->Beschriftung)->text(), "Punktnummer:");
   ASSERT_NE(Widget<QGroupBox>(f->Rahmen), nullptr);
@@ -188,12 +192,13 @@ TEST_F(Steuerelemente, JedeArtAlsWidgetUndEingabenErreichenDieSchicht) {
   ASSERT_EQ(f->Eingabe.text(), "12.");
 
   // Check box, option button, combo box, list, grid cell, picture.
-  QTest::mouseClick(Widget<QCheckBox>(f->Haken), Qt::LeftButton);
+  // (clicked on the mark: the empty rest of the widget is no target)
+  auto marke = [](QWidget* w) { return QPoint(7, w->height() / 2); };
+  QTest::mouseClick(Widget<QCheckBox>(f->Haken), Qt::LeftButton, {},
+                    marke(Widget<QCheckBox>(f->Haken)));
   EXPECT_EQ(f->Haken.value(), 1);
   EXPECT_EQ(f->hakenKlicks, 1);
   EXPECT_TRUE(Widget<QCheckBox>(f->Haken)->isChecked());
-  // (clicked on the round mark: the empty rest of the widget is no target)
-  auto marke = [](QWidget* w) { return QPoint(7, w->height() / 2); };
   QTest::mouseClick(Widget<QRadioButton>(f->Wahl2), Qt::LeftButton, {},
                     marke(Widget<QRadioButton>(f->Wahl2)));
   EXPECT_TRUE(f->Wahl2.value());
@@ -216,13 +221,15 @@ TEST_F(Steuerelemente, JedeArtAlsWidgetUndEingabenErreichenDieSchicht) {
   EXPECT_EQ(f->Gitter.col(), 1);
   EXPECT_EQ(gitter->model()->data(gitter->model()->index(1, 0)).toString(), "4500000.000");
   QTest::mouseClick(backend_->Widget(f->Bild), Qt::LeftButton, {}, QPoint(20, 10));
-  EXPECT_EQ(f->mausX, backend_->Twips(20));
-  EXPECT_EQ(f->mausY, backend_->Twips(10));
+  // A drawing surface has one scale both ways: the smaller one.
+  const double bild = std::min(m.x, m.y);
+  EXPECT_NEAR(f->mausX, 20 / bild, 1);
+  EXPECT_NEAR(f->mausY, 10 / bild, 1);
 
   // A press on the free area of the window goes to the form.
   QWidget* inhalt = eingabe->parentWidget();
   QTest::mouseClick(inhalt, Qt::RightButton, {},
-                    QPoint(backend_->Pixel(5800), backend_->Pixel(200)));
+                    QPoint(backend_->PixelX(5800), backend_->PixelY(200)));
   EXPECT_EQ(f->formKnopf, ui::kRightButton);
 
   // Changes made by code show at once.
@@ -273,8 +280,8 @@ TEST_F(Steuerelemente, ElastischesFensterSkaliertSeineSteuerelemente) {
   f->setWidth(f->width() * 2);
   QCoreApplication::processEvents();
   ASSERT_GT(inhalt->width(), breite);
-  double faktor = inhalt->width() / static_cast<double>(backend_->Pixel(6000));
-  EXPECT_NEAR(backend_->Widget(f->Eingabe)->x(), backend_->Pixel(1700) * faktor, 1.0);
+  double faktor = inhalt->width() / static_cast<double>(backend_->PixelX(6000));
+  EXPECT_NEAR(backend_->Widget(f->Eingabe)->x(), backend_->PixelX(1700) * faktor, 1.0);
 }
 
 // Runs `schritt` every 20 ms until it reports that it found its dialog.

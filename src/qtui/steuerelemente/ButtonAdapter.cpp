@@ -36,7 +36,7 @@ std::optional<bool> RechteMaustasteEreignis(Kontext& k, ui::Control& c, QEvent* 
     return std::nullopt;
   auto* m = static_cast<QMouseEvent*>(e);
   if (m->button() != Qt::RightButton) return false;
-  double x = k.z.Twips(m->position().x()), y = k.z.Twips(m->position().y());
+  double x = k.z.TwipsX(m->position().x()), y = k.z.TwipsY(m->position().y());
   k.z.Aktion([&] { ui::user::mouseDown(c, ui::kRightButton, 0, x, y); });
   return true;
 }

@@ -24,7 +24,7 @@ class Bildknopf : public Adapter {
   void Anwenden(Kontext& k, const ui::Control& c, QWidget* w) const override {
     auto& b = static_cast<const ui::ImageButton&>(c);
     auto* q = static_cast<QToolButton*>(w);
-    int groesse = std::max(8, std::min(k.z.Pixel(c.width()), k.z.Pixel(c.height())) - 2);
+    int groesse = std::max(8, std::min(k.z.PixelX(c.width()), k.z.PixelY(c.height())) - 2);
     q->setIcon(BildZeichnen(b.image(), groesse));
     q->setIconSize(QSize(groesse, groesse));
   }

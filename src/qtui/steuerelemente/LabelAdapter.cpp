@@ -1,8 +1,11 @@
 // Label: a QLabel with plain text; the access-key "&" is not shown. A click
 // is the label's Click, other buttons its MouseDown.
+#include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QRegularExpression>
+#include <cmath>
 
 #include "qtui/QtIntern.h"
 #include "ui/User.h"
@@ -11,6 +14,71 @@ namespace qtui::intern {
 
 namespace {
 
+Qt::Alignment Waagrecht(const ui::Label& l) {
+  return l.alignment() == ui::Alignment::Right    ? Qt::AlignRight
+         : l.alignment() == ui::Alignment::Center ? Qt::AlignHCenter
+                                                  : Qt::AlignLeft;
+}
+
+// The caption as shown: the access-key "&" left out.
+QString Beschriftungstext(const ui::Label& l) {
+  QString text = Q(l.caption());
+  text.remove(QRegularExpression("&(?!&)"));
+  text.replace("&&", "&");
+  return text;
+}
+
+// The pixels a text of one line takes (whole pixels, one to spare).
+int Textbreite(const QFont& schrift, const QString& text) {
+  return static_cast<int>(std::ceil(QFontMetricsF(schrift).horizontalAdvance(text))) + 1;
+}
+
+// A box one line high holds its text on one line.
+bool Einzeilig(Kontext& k, const ui::Label& l, const QFont& schrift) {
+  return k.z.PixelY(l.height()) < 2 * QFontMetrics(schrift).lineSpacing();
+}
+
+// The box of a label. A box one line high that is narrower than its text
+// grows to the text, away from the side the text is aligned to, but not past
+// the edges of the client area (or of its frame). A plain one (no colour of
+// its own, no mouse handler) is only as large as its text, in its place by
+// the alignment: the empty rest of its box lies on nothing.
+QRect Box(Kontext& k, const ui::Label& l, const QFont& schrift, double sx, double sy, int oben) {
+  QRect box = k.z.Rechteck(l.left(), l.top(), l.width(), l.height(), sx, sy, oben);
+  const QString text = Beschriftungstext(l);
+  if (!Einzeilig(k, l, schrift) || text.contains('\n') || text.contains('\r')) return box;
+  const int noetig = Textbreite(schrift, text);
+  const Qt::Alignment a = Waagrecht(l);
+  const int mehr = noetig - box.width();
+  if (mehr > 0) {
+    const int platzLinks = std::max(0, box.left());
+    const int rand = l.container() ? k.z.PixelX(l.container()->width())
+                                   : static_cast<int>(k.z.PixelX(l.form().clientWidth()) * sx);
+    const int platzRechts = std::max(0, rand - box.left() - box.width());
+    int links = a == Qt::AlignRight ? mehr : a == Qt::AlignHCenter ? mehr / 2 : 0;
+    int rechts = mehr - links;
+    // What one side has no room for goes to the other.
+    if (links > platzLinks) {
+      rechts += links - platzLinks;
+      links = platzLinks;
+    }
+    if (rechts > platzRechts) {
+      links = std::min(platzLinks, links + rechts - platzRechts);
+      rechts = platzRechts;
+    }
+    return box.adjusted(-links, 0, rechts, 0);
+  }
+  const bool schlicht = l.backColour() == ui::kSystemColour && !l.onClick && !l.onDblClick &&
+                        !l.onMouseDown && !l.onMouseUp && !l.onMouseMove;
+  if (!schlicht) return box;
+  const int hoehe = static_cast<int>(std::ceil(QFontMetricsF(schrift).height()));
+  const int breite = std::max(1, noetig);
+  const int x = a == Qt::AlignRight     ? box.right() + 1 - breite
+                : a == Qt::AlignHCenter ? box.left() + (box.width() - breite) / 2
+                                        : box.left();
+  return QRect(x, box.top(), breite, std::min(box.height(), hoehe));
+}
+
 class Beschriftung : public Adapter {
  public:
   QWidget* Erzeugen(Kontext&, ui::Control&, QWidget* eltern) const override {
@@ -18,18 +86,24 @@ class Beschriftung : public Adapter {
     l->setTextFormat(Qt::PlainText);
     return l;
   }
-  void Anwenden(Kontext&, const ui::Control& c, QWidget* w) const override {
+  // A text of one line that is still too long for its box (a long path)
+  // loses its middle ("…"); the box is placed already.
+  void Anwenden(Kontext& k, const ui::Control& c, QWidget* w) const override {
     auto& l = static_cast<const ui::Label&>(c);
     auto* q = static_cast<QLabel*>(w);
-    QString text = Q(l.caption());
-    text.remove(QRegularExpression("&(?!&)"));
-    text.replace("&&", "&");
+    const bool einzeilig = Einzeilig(k, l, q->font());
+    QString text = Beschriftungstext(l);
+    const QFontMetrics m(q->font());
+    if (einzeilig && !text.contains('\n') && Textbreite(q->font(), text) > w->width())
+      text = m.elidedText(text, Qt::ElideMiddle, w->width() - 1);
     q->setText(text);
-    q->setWordWrap(l.wordWrap());
-    Qt::Alignment waag = l.alignment() == ui::Alignment::Right    ? Qt::AlignRight
-                         : l.alignment() == ui::Alignment::Center ? Qt::AlignHCenter
-                                                                  : Qt::AlignLeft;
-    q->setAlignment(waag | Qt::AlignTop);
+    q->setWordWrap(l.wordWrap() && !einzeilig);
+    q->setAlignment(Waagrecht(l) | Qt::AlignTop);
+  }
+  bool Platzieren(Kontext& k, const ui::Control& c, QWidget* w, double sx, double sy,
+                  int oben) const override {
+    w->setGeometry(Box(k, static_cast<const ui::Label&>(c), w->font(), sx, sy, oben));
+    return true;
   }
   std::optional<bool> Ereignis(Kontext& k, ui::Control& c, QObject*, QEvent* e) const override {
     return KlickflaecheEreignis(k, c, e);
@@ -46,7 +120,7 @@ std::optional<bool> KlickflaecheEreignis(Kontext& k, ui::Control& c, QEvent* e) 
   if (e->type() == QEvent::MouseButtonDblClick) {
     k.z.Aktion([&] { ui::user::dblClick(c); });
   } else if (knopf != ui::kLeftButton) {
-    double x = k.z.Twips(m->position().x()), y = k.z.Twips(m->position().y());
+    double x = k.z.TwipsX(m->position().x()), y = k.z.TwipsY(m->position().y());
     k.z.Aktion([&] { ui::user::mouseDown(c, knopf, 0, x, y); });
   } else {
     k.z.Aktion([&] { ui::user::click(c); });

@@ -36,9 +36,10 @@ class Linie : public Adapter {
   bool Platzieren(Kontext& k, const ui::Control& c, QWidget* w, double sx, double sy,
                   int oben) const override {
     auto& l = static_cast<const ui::Line&>(c);
-    auto px = [&](double t) { return k.z.Pixel(t); };
-    int x1 = static_cast<int>(px(l.x1()) * sx), y1 = static_cast<int>(px(l.y1()) * sy);
-    int x2 = static_cast<int>(px(l.x2()) * sx), y2 = static_cast<int>(px(l.y2()) * sy);
+    int x1 = static_cast<int>(k.z.PixelX(l.x1()) * sx),
+        y1 = static_cast<int>(k.z.PixelY(l.y1()) * sy);
+    int x2 = static_cast<int>(k.z.PixelX(l.x2()) * sx),
+        y2 = static_cast<int>(k.z.PixelY(l.y2()) * sy);
     int rand = l.borderWidth() + 1;
     QRect box = QRect(QPoint(std::min(x1, x2), std::min(y1, y2)),
                       QPoint(std::max(x1, x2), std::max(y1, y2)))

@@ -103,7 +103,7 @@ class Flaeche : public QWidget {
   void resizeEvent(QResizeEvent*) override { neu_ = true; }
 
  private:
-  double ProTwip() const { return z_.dpi / 1440.0; }
+  double ProTwip() const { return z_.BildProTwip(); }
   const ui::Picture& p_;
   QtBackend::Zustand& z_;
   QImage bild_;
@@ -119,6 +119,16 @@ class Zeichenflaeche : public Adapter {
   }
   void Anwenden(Kontext&, const ui::Control&, QWidget* w) const override {
     static_cast<Flaeche*>(w)->Alles();
+  }
+  // The surface has one scale across and down (BildProTwip), so its size
+  // keeps the proportions its twips give and a drawing keeps its shape.
+  bool Platzieren(Kontext& k, const ui::Control& c, QWidget* w, double sx, double sy,
+                  int oben) const override {
+    const QRect r = k.z.Rechteck(c.left(), c.top(), c.width(), c.height(), sx, sy, oben);
+    const double p = k.z.BildProTwip();
+    w->setGeometry(r.x(), r.y(), std::max(1, Runden(c.width() * p * sx)),
+                   std::max(1, Runden(c.height() * p * sy)));
+    return true;
   }
   void Aendern(Kontext& k, const ui::Control& c, QWidget* w, const ui::Change& ch) const override {
     if (ch.property == ui::Property::Drawing || ch.property == ui::Property::Overlay) {
@@ -138,7 +148,9 @@ class Zeichenflaeche : public Adapter {
         return std::nullopt;
     }
     auto* m = static_cast<QMouseEvent*>(e);
-    double x = k.z.Twips(m->position().x()), y = k.z.Twips(m->position().y());
+    // The surface draws with one scale across and down (BildProTwip).
+    const double x = std::lround(m->position().x() / k.z.BildProTwip());
+    const double y = std::lround(m->position().y() / k.z.BildProTwip());
     switch (e->type()) {
       case QEvent::MouseButtonDblClick:
         k.z.Aktion([&] { ui::user::dblClick(c); });

@@ -58,7 +58,14 @@ void PanelsAnwenden(Kontext& k, const ui::StatusBar& s) {
     } else {
       l->setText(Q(p.text));
     }
-    if (p.autoSize == ui::StatusBar::AutoSize::None) l->setFixedWidth(k.z.Pixel(p.width));
+    // A panel of fixed width has it; any other takes its text's width (a
+    // panel that had a fixed width before gives it up).
+    if (p.autoSize == ui::StatusBar::AutoSize::None) {
+      l->setFixedWidth(k.z.PixelX(p.width));
+    } else {
+      l->setMinimumWidth(0);
+      l->setMaximumWidth(QWIDGETSIZE_MAX);
+    }
     l->show();
   }
 }

@@ -45,14 +45,14 @@ class Werkzeugleiste : public Adapter {
     int rechts = 0;
     for (const auto& e : k.a.form->controls())
       if (e->container() == &c) rechts = std::max(rechts, e->left() + e->width());
-    w->setFixedSize(k.z.Pixel(rechts) + 4, k.z.Pixel(c.height()));
+    w->setFixedSize(k.z.PixelX(rechts) + 4, k.z.PixelY(c.height()));
     return true;
   }
   std::optional<bool> Ereignis(Kontext& k, ui::Control& c, QObject*, QEvent* e) const override {
     if (e->type() != QEvent::MouseMove) return std::nullopt;
     auto* m = static_cast<QMouseEvent*>(e);
     int knopf = (m->buttons() & Qt::LeftButton) ? ui::kLeftButton : 0;
-    double x = k.z.Twips(m->position().x()), y = k.z.Twips(m->position().y());
+    double x = k.z.TwipsX(m->position().x()), y = k.z.TwipsY(m->position().y());
     k.z.Aktion([&] { ui::user::mouseMove(c, knopf, 0, x, y); });
     return false;
   }
