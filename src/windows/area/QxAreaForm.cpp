@@ -19,9 +19,6 @@
 
 namespace {
 
-// Top of "- Abbruch -" and "OK, weiter" in the reduced layout (twips).
-constexpr int kVgaKnopfOben = 5500;
-
 int N() { return Opt().Nachkommastellen; }
 
 // A coordinate, length or difference in free width.
@@ -251,7 +248,7 @@ void QxAreaForm::NachDemLaden() {
     Area_GKRedflächeVolleM.setEnabled(false);
   }
   // The frame moves the OK button; "- Abbruch -" goes with it.
-  if (Mdi().MDIAktiviert == 0) AreaEnd0.setTop(kVgaKnopfOben);
+  if (Mdi().MDIAktiviert == 0) KnoepfeReduziertSetzen({&AreaEnd10, &AreaEnd0});
 }
 
 void QxAreaForm::StapelKnoepfe() {

@@ -44,11 +44,11 @@ class QxLinelForm : public Berechnungsfenster {
                                                               {6,                  120, 1110, 1350,  285, "Endpunkt:"},
                                                               {7,                  120, 1440, 1350,  285, "Anlegemaß:"},
                                                               {8,                  120, 1770, 1350,  285, "Endmaß:"},
-                                                              {9,                 2700, 1440,  450,  285, "S="},
-                                                              {10,                4650, 1440,  450,  285, "E="},
-                                                              {11,                2700, 1770,  450,  285, "M="},
-                                                              {12,                4650, 1770,  450,  285, "WS="},
-                                                              {13,                4650, 2100,  450,  285, "D="},
+                                                              {9,                 2700, 1440,  400,  285, "S="},
+                                                              {10,                4200, 1440,  450,  285, "E="},
+                                                              {11,                2700, 1770,  400,  285, "M="},
+                                                              {12,                4200, 1770,  450,  285, "WS="},
+                                                              {13,                5750, 1770,  350,  285, "D="},
                                                               {14,                 120, 2880, 1000,  285, "Punktnr."},
                                                               {15,                1150, 2880,  450,  285, "von"},
                                                               {16,                2900, 2880,  450,  285, "bis"},
@@ -69,12 +69,12 @@ class QxLinelForm : public Berechnungsfenster {
   ui::Label&   LinelEndHöhe     = add<ui::Label>  ({"LinelEndHöhe",       5200, 1110, 1000,  285});
   ui::Label&   LinelEndSym      = add<ui::Label>  ({"LinelEndSym",        6250, 1110,  600,  285});
   ui::TextBox& LinelAnlegemass  = add<ui::TextBox>({"LinelAnlegemass",    1500, 1410, 1100,  315, "",                  4});
-  ui::Label&   LinelL           = add<ui::Label>  ({"LinelL",             3150, 1440, 1400,  285});
-  ui::Label&   LinelE           = add<ui::Label>  ({"LinelE",             5100, 1440, 1400,  285});
+  ui::Label&   LinelL           = add<ui::Label>  ({"LinelL",             3100, 1440, 1000,  285});
+  ui::Label&   LinelE           = add<ui::Label>  ({"LinelE",             4650, 1440, 1000,  285});
   ui::TextBox& LinelEndmass     = add<ui::TextBox>({"LinelEndmass",       1500, 1740, 1100,  315, "",                  5});
-  ui::Label&   LinelM           = add<ui::Label>  ({"LinelM",             3150, 1770, 1400,  285});
-  ui::Label&   LinelWs          = add<ui::Label>  ({"LinelWs",            5100, 1770, 1400,  285});
-  ui::Label&   LinelD           = add<ui::Label>  ({"LinelD",             5100, 2100, 1400,  285});
+  ui::Label&   LinelM           = add<ui::Label>  ({"LinelM",             3100, 1770, 1000,  285});
+  ui::Label&   LinelWs          = add<ui::Label>  ({"LinelWs",            4650, 1770, 1000,  285});
+  ui::Label&   LinelD           = add<ui::Label>  ({"LinelD",             6100, 1770,  850,  285});
   ui::Button&  LinelEinzel      = add<ui::Button> ({"LinelEinzel",         120, 2400, 1500,  375, "Einzelpunkte",      6});
   ui::TextBox& LinelPnrvon      = add<ui::TextBox>({"LinelPnrvon",        1600, 2850, 1100,  315, "",                  7});
   ui::TextBox& LinelPnrbis      = add<ui::TextBox>({"LinelPnrbis",        3400, 2850, 1100,  315, "",                  8});

@@ -43,13 +43,13 @@ class QxOrthoForm : public Berechnungsfenster {
                                                               {5,                  120, 1110, 1350,  285, "Endpunkt:"},
                                                               {6,                  120, 1440, 1350,  285, "Anlegemaß:"},
                                                               {7,                  120, 1770, 1350,  285, "Endmaß:"},
-                                                              {8,                 2700, 1440,  450,  285, "S="},
-                                                              {9,                 4650, 1440,  450,  285, "E="},
-                                                              {10,                2700, 1770,  450,  285, "M="},
-                                                              {11,                4650, 1770,  450,  285, "WS="},
+                                                              {8,                 2700, 1440,  400,  285, "S="},
+                                                              {9,                 4200, 1440,  450,  285, "E="},
+                                                              {10,                2700, 1770,  400,  285, "M="},
+                                                              {11,                4200, 1770,  450,  285, "WS="},
                                                               {12,                 120,  150, 1000,  285, "Rißbez.:"},
                                                               {13,                3600,  150, 1150,  285, "Berechn.Nr.:"},
-                                                              {14,                4650, 2070,  450,  285, "D="}});
+                                                              {14,                5750, 1770,  350,  285, "D="}});
   ui::TextBox& OrthoRißbez      = add<ui::TextBox>({"OrthoRißbez",        1200,  120, 2200,  315, "",                  0});
   ui::TextBox& OrthoBernr       = add<ui::TextBox>({"OrthoBernr",         4800,  120, 1200,  315, "",                  1});
   ui::TextBox& OrthoAnfPnr      = add<ui::TextBox>({"OrthoAnfPnr",        1500,  750, 1100,  315, "",                  2});
@@ -63,12 +63,12 @@ class QxOrthoForm : public Berechnungsfenster {
   ui::Label&   OrthoEndHöhe     = add<ui::Label>  ({"OrthoEndHöhe",       5200, 1110, 1000,  285});
   ui::Label&   OrthoEndSym      = add<ui::Label>  ({"OrthoEndSym",        6250, 1110,  600,  285});
   ui::TextBox& OrthoAnlegemass  = add<ui::TextBox>({"OrthoAnlegemass",    1500, 1410, 1100,  315, "",                  4});
-  ui::Label&   OrthoL           = add<ui::Label>  ({"OrthoL",             3150, 1440, 1400,  285});
-  ui::Label&   OrthoE           = add<ui::Label>  ({"OrthoE",             5100, 1440, 1400,  285});
+  ui::Label&   OrthoL           = add<ui::Label>  ({"OrthoL",             3100, 1440, 1000,  285});
+  ui::Label&   OrthoE           = add<ui::Label>  ({"OrthoE",             4650, 1440, 1000,  285});
   ui::TextBox& OrthoEndmass     = add<ui::TextBox>({"OrthoEndmass",       1500, 1740, 1100,  315, "",                  5});
-  ui::Label&   OrthoM           = add<ui::Label>  ({"OrthoM",             3150, 1770, 1400,  285});
-  ui::Label&   OrthoWs          = add<ui::Label>  ({"OrthoWs",            5100, 1770, 1400,  285});
-  ui::Label&   OrthoD           = add<ui::Label>  ({"OrthoD",             5100, 2070, 1400,  285});
+  ui::Label&   OrthoM           = add<ui::Label>  ({"OrthoM",             3100, 1770, 1000,  285});
+  ui::Label&   OrthoWs          = add<ui::Label>  ({"OrthoWs",            4650, 1770, 1000,  285});
+  ui::Label&   OrthoD           = add<ui::Label>  ({"OrthoD",             6100, 1770,  850,  285});
   ui::Grid&    OrthoUebGitter   = add<ui::Grid>   ({"OrthoUebGitter",      120, 2160, 6840,  600});
   ui::Grid&    OrthoGitter      = add<ui::Grid>   ({"OrthoGitter",         120, 2760, 6840, 5400, "",                  7});
   ui::ControlArray<ui::Button> OrthoEnd = addArray<ui::Button>("OrthoEnd", {

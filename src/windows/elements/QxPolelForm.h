@@ -45,11 +45,11 @@ class QxPolelForm : public Berechnungsfenster {
                                                               {6,                  120, 1110, 1350,  285, "Anschlußpunkt:"},
                                                               {7,                  120, 1440, 1350,  285, "Anschlußricht.:"},
                                                               {8,                  120, 1770, 1350,  285, "Anschlußstr.:"},
-                                                              {9,                 2700, 1440,  450,  285, "S="},
-                                                              {10,                4650, 1440,  450,  285, "M="},
-                                                              {11,                2700, 1770,  450,  285, "WS="},
-                                                              {12,                4650, 1770,  450,  285, "D="},
-                                                              {13,                2700, 2100, 1000,  285, "Ri(Nord)="},
+                                                              {9,                 2700, 1440,  400,  285, "S="},
+                                                              {10,                4200, 1440,  450,  285, "M="},
+                                                              {11,                2700, 1770,  400,  285, "WS="},
+                                                              {12,                5750, 1440,  350,  285, "D="},
+                                                              {13,                4200, 1770,  800,  285, "Ri(Nord)="},
                                                               {14,                 120, 2880, 1000,  285, "Punktnr."},
                                                               {15,                1150, 2880,  450,  285, "von"},
                                                               {16,                2900, 2880,  450,  285, "bis"},
@@ -70,12 +70,12 @@ class QxPolelForm : public Berechnungsfenster {
   ui::Label&   PolelEndHöhe     = add<ui::Label>  ({"PolelEndHöhe",       5200, 1110, 1000,  285});
   ui::Label&   PolelEndSym      = add<ui::Label>  ({"PolelEndSym",        6250, 1110,  600,  285});
   ui::TextBox& PolelAnschlußrichtung = add<ui::TextBox>({"PolelAnschlußrichtung", 1500, 1410, 1100, 315, "",       4});
-  ui::Label&   PolelL           = add<ui::Label>  ({"PolelL",             3150, 1440, 1400,  285});
-  ui::Label&   PolelM           = add<ui::Label>  ({"PolelM",             5100, 1440, 1400,  285});
+  ui::Label&   PolelL           = add<ui::Label>  ({"PolelL",             3100, 1440, 1000,  285});
+  ui::Label&   PolelM           = add<ui::Label>  ({"PolelM",             4650, 1440, 1000,  285});
   ui::TextBox& PolelAnschlußstrecke = add<ui::TextBox>({"PolelAnschlußstrecke", 1500, 1740, 1100, 315, "",         5});
-  ui::Label&   PolelWs          = add<ui::Label>  ({"PolelWs",            3150, 1770, 1400,  285});
-  ui::Label&   PolelD           = add<ui::Label>  ({"PolelD",             5100, 1770, 1400,  285});
-  ui::Label&   PolelNordrichtung = add<ui::Label> ({"PolelNordrichtung",  3750, 2100, 1400,  285});
+  ui::Label&   PolelWs          = add<ui::Label>  ({"PolelWs",            3100, 1770, 1000,  285});
+  ui::Label&   PolelD           = add<ui::Label>  ({"PolelD",             6100, 1440,  850,  285});
+  ui::Label&   PolelNordrichtung = add<ui::Label> ({"PolelNordrichtung",  5000, 1770, 1000,  285});
   ui::Button&  PolelEinzel      = add<ui::Button> ({"PolelEinzel",         120, 2400, 1500,  375, "Einzelpunkte",      6});
   ui::TextBox& PolelPnrvon      = add<ui::TextBox>({"PolelPnrvon",        1600, 2850, 1100,  315, "",                  7});
   ui::TextBox& PolelPnrbis      = add<ui::TextBox>({"PolelPnrbis",        3400, 2850, 1100,  315, "",                  8});

@@ -1,5 +1,6 @@
 #include "windows/frame/Berechnungsfenster.h"
 
+#include <algorithm>
 #include <cmath>
 #include <exception>
 
@@ -199,10 +200,7 @@ void Berechnungsfenster::onLoad() {
   // 9
   if (rechnung && Mdi().MDIAktiviert == 0) {
     StatusleistenMerken();
-    if (r_.vgaKnoepfeOben) {
-      if (r_.ok) r_.ok->setTop(kVgaKnopfOben);
-      if (r_.stopp) r_.stopp->setTop(kVgaKnopfOben);
-    }
+    if (r_.vgaKnoepfeOben) KnoepfeReduziertSetzen({r_.ok, r_.stopp});
   }
   // 10
   FormPositionSetzen(*this);
@@ -477,6 +475,35 @@ void Berechnungsfenster::GitterAus() {
 
 void Berechnungsfenster::GitterZeilenErgaenzen(int n) {
   if (r_.gitter) FormGitterZeilenErgaenzen(*r_.gitter, n);
+}
+
+void Berechnungsfenster::KnoepfeReduziertSetzen(std::initializer_list<ui::Control*> knoepfe) {
+  auto inReihe = [&](const ui::Control* c) {
+    return std::find(knoepfe.begin(), knoepfe.end(), c) != knoepfe.end();
+  };
+  int oben = kVgaKnopfOben;
+  for (bool verschoben = true; verschoben;) {
+    verschoben = false;
+    for (const ui::Control* k : knoepfe) {
+      if (!k) continue;
+      for (const auto& cp : controls()) {
+        const ui::Control& s = *cp;
+        if (inReihe(&s) || !s.visible() || s.container() != k->container() ||
+            s.kind() == ui::ControlKind::Grid || s.kind() == ui::ControlKind::Frame ||
+            s.kind() == ui::ControlKind::Line || s.kind() == ui::ControlKind::Timer ||
+            s.kind() == ui::ControlKind::MenuItem)
+          continue;
+        const bool ueber = s.left() < k->left() + k->width() && s.left() + s.width() > k->left() &&
+                           s.top() < oben + k->height() && s.top() + s.height() > oben;
+        if (ueber) {
+          oben = s.top() + s.height();
+          verschoben = true;
+        }
+      }
+    }
+  }
+  for (ui::Control* k : knoepfe)
+    if (k) k->setTop(oben);
 }
 
 int Berechnungsfenster::GitterBasisbreite() const { return width() - r_.spaltenAbzug; }

@@ -125,6 +125,7 @@
 // PolarGrafikLöschen -> GrafikLoeschen, PolarSatzzaehler -> Satzzaehler, ...);
 // a window may keep its own name as a one-line forwarder.
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -435,6 +436,12 @@ class Berechnungsfenster : public ui::Form {
   static void GrafikTabelleLoeschen(const Grafiktabelle& tabelle);
   // Marks the elements not registered (handle -1).
   static void GrafikTabelleInitialisieren(const Grafiktabelle& tabelle);
+
+  // The reduced layout (MDIAktiviert 0) moves closing buttons up to the top
+  // 5500 twips, all in one row; where other controls of the window (not
+  // grids, frames or lines) reach into that row, the row goes just below
+  // them, so no button lies on another control.
+  void KnoepfeReduziertSetzen(std::initializer_list<ui::Control*> knoepfe);
 
   // Print offer of the computation's Einzelprotokoll (LptProtokollDrucken).
   void Druckangebot();

@@ -15,7 +15,6 @@
 
 namespace {
 
-constexpr int kVgaKnopfOben = 5500;  // the buttons in the reduced layout (twips)
 constexpr double kRingRadius = 100;  // screen radius of the ring at a computed point
 
 }  // namespace
@@ -77,7 +76,7 @@ void Konstruktionsfenster::KonstruktionEinrichten(Konstruktion k) {
 }
 
 void Konstruktionsfenster::NachDemLaden() {
-  if (Mdi().MDIAktiviert == 0 && k_.ende) k_.ende->setTop(kVgaKnopfOben);
+  if (Mdi().MDIAktiviert == 0) KnoepfeReduziertSetzen({k_.neu, k_.ende});
   Felderloeschen();
 }
 

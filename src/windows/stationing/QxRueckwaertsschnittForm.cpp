@@ -13,7 +13,6 @@
 namespace {
 
 constexpr double kRing = 100;  // screen radius of the ring around the computed point
-constexpr int kVgaKnopfOben = 5500;
 
 int N() { return Opt().Nachkommastellen; }
 
@@ -297,7 +296,7 @@ void QxRueckwaertsschnittForm::Zustandsbeginn() {
 }
 
 void QxRueckwaertsschnittForm::NachDemLaden() {
-  if (Mdi().MDIAktiviert == 0) RueckEnd(2).setTop(kVgaKnopfOben);
+  if (Mdi().MDIAktiviert == 0) KnoepfeReduziertSetzen({&RueckEnd10, &RueckEnd(2)});
 }
 
 void QxRueckwaertsschnittForm::Aktivierung() {

@@ -15,7 +15,6 @@
 namespace {
 
 constexpr double kRing = 100;  // screen radius of the ring around the computed point
-constexpr int kVgaKnopfOben = 5500;
 
 int N() { return Opt().Nachkommastellen; }
 
@@ -367,7 +366,7 @@ void QxVorwaertsschnittForm::Zustandsbeginn() {
 }
 
 void QxVorwaertsschnittForm::NachDemLaden() {
-  if (Mdi().MDIAktiviert == 0) VorwEnd(2).setTop(kVgaKnopfOben);
+  if (Mdi().MDIAktiviert == 0) KnoepfeReduziertSetzen({&VorwEnd10, &VorwEnd(2)});
 }
 
 void QxVorwaertsschnittForm::Hoehenfelder(bool mitHoehe) {
