@@ -82,6 +82,12 @@ void BefehlFensterRegistrieren(const std::string& name, std::function<ui::Form&(
 
 bool BefehlFensterRegistriert(const std::string& name) { return Fenster().count(name) > 0; }
 
+std::vector<std::string> BefehlFensterNamen() {
+  std::vector<std::string> namen;
+  for (const auto& [name, laden] : Fenster()) namen.push_back(name);
+  return namen;
+}
+
 void BefehlFensterZuruecksetzen() { Fenster().clear(); }
 
 bool BefehlFensterOeffnen(const std::string& name,

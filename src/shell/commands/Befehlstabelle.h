@@ -8,6 +8,7 @@
 // is added. A command whose window is not registered yet does nothing.
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "ui/Form.h"
 
@@ -22,6 +23,8 @@ void BefehlFensterRegistrieren(const std::string& name) {
   BefehlFensterRegistrieren(name, []() -> ui::Form& { return *ui::load<W>(); });
 }
 bool BefehlFensterRegistriert(const std::string& name);
+// The names of the registered windows, in alphabetical order.
+std::vector<std::string> BefehlFensterNamen();
 // Forgets every registration (tests).
 void BefehlFensterZuruecksetzen();
 

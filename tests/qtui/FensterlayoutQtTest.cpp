@@ -1,0 +1,614 @@
+// Every window of the command table on Qt's offscreen platform, in the
+// normal and in the reduced layout, opened as the surveyor opens it in a job
+// of Gauss-Krüger coordinates (7 digits before the point, 3 decimals,
+// heights with 3 decimals, point numbers of 8 characters) and, where the
+// window works in a grid, with a few rows worked through its own steps. At
+// the opening size:
+//  - every visible control lies inside its window's client area, the window
+//    shows it whole (in the normal layout without scrolling), and it lies on
+//    no other control (frames and what they hold left aside);
+//  - every text of a grid fits its column (the text's width in the grid's
+//    font with the cell's margins), every heading its section;
+//  - every grid shows its first column.
+// A screenshot of every case goes into the build folder.
+#include <gtest/gtest.h>
+
+#include <QAbstractItemModel>
+#include <QApplication>
+#include <QFontMetricsF>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMdiSubWindow>
+#include <QScrollBar>
+#include <QStatusBar>
+#include <QStyle>
+#include <QTableView>
+#include <cctype>
+#include <cmath>
+#include <filesystem>
+#include <functional>
+#include <set>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "QtHauptfensterHilfe.h"
+#include "instruments/fenster/Instrumentfenster.h"
+#include "maintenance/ArvoKoordinatenEditor.h"
+#include "maintenance/Punktpflege.h"
+#include "maintenance/QxBerichForm.h"
+#include "maintenance/QxDreiDForm.h"
+#include "maintenance/QxPLoeschForm.h"
+#include "maintenance/QxPMittForm.h"
+#include "shell/Dialog.h"
+#include "store/DateiDienste.h"
+#include "store/Dienste.h"
+#include "store/Koordinatenmodul.h"
+#include "store/Textdatei.h"
+#include "ui/User.h"
+#include "windows/area/Areafenster.h"
+#include "windows/area/QxAreaForm.h"
+#include "windows/area/QxAusgleichForm.h"
+#include "windows/elements/Elementfenster.h"
+#include "windows/elements/QxDisForm.h"
+#include "windows/elements/QxLinelForm.h"
+#include "windows/elements/QxOrthoForm.h"
+#include "windows/elements/QxPolarForm.h"
+#include "windows/elements/QxPolelForm.h"
+#include "windows/intersections/QxIntbbForm.h"
+#include "windows/intersections/QxIntblForm.h"
+#include "windows/intersections/QxIntllForm.h"
+#include "windows/intersections/QxKmittForm.h"
+#include "windows/intersections/Schnittfenster.h"
+#include "windows/stationing/QxFStatForm.h"
+#include "windows/stationing/QxPolygonForm.h"
+#include "windows/stationing/QxRueckwaertsschnittForm.h"
+#include "windows/stationing/QxVorwaertsschnittForm.h"
+#include "windows/stationing/Stationierungsfenster.h"
+#include "windows/transformation/QxHelmertForm.h"
+#include "windows/transformation/Transformationsfenster.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The job: Gauss-Krüger coordinates around 3512400 / 5612400.
+constexpr double kR = 3512400.0, kH = 5612400.0;
+
+struct Jobpunkt {
+  const char* pnr;
+  double rechts, hoch, hoehe;
+};
+const Jobpunkt kPunkte[] = {
+    // lines, polar points, intersections
+    {"10000001", kR, kH, 101.234},
+    {"10000002", kR, kH + 100, 102.345},
+    {"10000003", kR + 80.123, kH + 40.456, 0},
+    {"10000004", kR - 39.211, kH + 60.012, 103.456},
+    {"10000005", kR + 50.5, kH - 19.75, 104.567},
+    // free stationing: the connection points around the new station
+    {"40000011", kR + 1000, kH + 1100, 52.310},
+    {"40000012", kR + 1100, kH + 1000, 52.120},
+    {"40000013", kR + 1000, kH + 900, 0},
+    // best-fit circle of radius 10 around (kR + 2000, kH + 2000)
+    {"20000001", kR + 2010, kH + 2000, 0},
+    {"20000002", kR + 2000.01, kH + 2010, 0},
+    {"20000003", kR + 1990, kH + 1999.99, 0},
+    {"20000004", kR + 2000, kH + 1990, 0},
+    // traverse
+    {"30000100", kR + 3000, kH + 2850, 0},
+    {"30000200", kR + 3000, kH + 3000, 52.310},
+    {"30000300", kR + 3300, kH + 3000, 55.120},
+    {"30000400", kR + 3300, kH + 3150, 0},
+    // resection: directions from the new point 450 m east of 3513000/5611600
+    {"60000100", kR + 600, kH - 400, 0},
+    {"60000200", kR + 1200, kH - 100, 0},
+    {"60000300", kR + 1700, kH - 500, 0},
+    // transformation: control points of the old system
+    {"50000101", kR + 4000, kH + 4000, 0},
+    {"50000102", kR + 4100, kH + 4000, 0},
+    {"50000103", kR + 4100, kH + 4100, 0},
+    {"50000104", kR + 4000, kH + 4100, 0},
+};
+
+void Eingeben(ui::Control& feld, const char* text) {
+  ui::user::type(feld, text);
+  ui::user::key(feld, ui::key::Return);
+}
+void Reihe(ui::Control& feld, std::initializer_list<const char*> texte) {
+  for (const char* t : texte) Eingeben(feld, t);
+}
+template <class W>
+W& Geoeffnet(ui::Control& befehl) {
+  ui::user::click(befehl);
+  QCoreApplication::processEvents();
+  W* f = ui::find<W>();
+  if (!f) throw std::logic_error("Fenster nicht geöffnet");
+  return *f;
+}
+
+// One case: a window of the command table (by its name) opened and worked
+// as the surveyor does it; `art` names what is shown when a window has more
+// than one case.
+struct Fall {
+  const char* fenster;
+  const char* art;
+  std::function<void(QxarvoMDIForm&)> arbeit;
+};
+
+std::vector<Fall> Faelle() {
+  return {
+      {"QxPolarForm", "",
+       [](QxarvoMDIForm& h) {
+         auto& f = Geoeffnet<QxPolarForm>(h.MenüKatasterPolar);
+         Eingeben(f.PolarAnfPnr, "10000001");
+         Eingeben(f.PolarEndPnr, "10000002");
+         Eingeben(f.PolarOrientierung, "");
+         Eingeben(f.PolarGemStrecke, "99.98");
+         Reihe(f.PolarGitter,
+               {"10000011", "100", "100", "50", "1", "10000012", "150.5", "99.5", "123.45", "AB"});
+       }},
+      {"QxDisForm", "",
+       [](QxarvoMDIForm& h) {
+         auto& f = Geoeffnet<QxDisForm>(h.MenüKatasterDis);
+         Reihe(f.DisGitter, {"10000001", "10000002", "100.03", "10000003", "10000004", "120.2"});
+       }},
+      {"QxLinelForm", "",
+       [](QxarvoMDIForm& h) {
+         auto& f = Geoeffnet<QxLinelForm>(h.MenüKatasterLinel);
+         Eingeben(f.LinelAnfPnr, "10000001");
+         Eingeben(f.LinelEndPnr, "10000002");
+         Eingeben(f.LinelAnlegemass, "2");
+         Eingeben(f.LinelEndmass, "102.02");
+         ui::user::click(f.LinelEinzel);
+         Reihe(f.LinelGitter, {"10000003", "10000004"});
+       }},
+      {"QxPolelForm", "",
+       [](QxarvoMDIForm& h) {
+         auto& f = Geoeffnet<QxPolelForm>(h.MenüKatasterPolel);
+         Eingeben(f.PolelAnfPnr, "10000001");
+         Eingeben(f.PolelEndPnr, "10000002");
+         Eingeben(f.PolelAnschlußrichtung, "12.5");
+         ui::user::click(f.PolelEinzel);
+         Reihe(f.PolelGitter, {"10000003", "10000004"});
+       }},
+      {"QxOrthoForm", "",
+       [](QxarvoMDIForm& h) {
+         auto& f = Geoeffnet<QxOrthoForm>(h.MenüKatasterOrtho);
+         Reihe(f.OrthoAnfPnr, {"10000001"});
+         Reihe(f.OrthoEndPnr, {"10000002"});
+         Reihe(f.OrthoAnlegemass, {""});
+         Reihe(f.OrthoEndmass, {""});
+         Reihe(f.OrthoGitter, {"10000021", "40", "5", "", "10000022", "60.25", "-12.5", ""});
+       }},
+      {"QxFStatForm", "Abweichungen",
+       [](QxarvoMDIForm& h) {
+         auto& f = Geoeffnet<QxFStatForm>(h.MenüKatasterFStat);
+         Eingeben(f.FstatStandPnr, "40000100");
+         Eingeben(f.FStatStandSym, "");
+         Eingeben(f.FStatInstrumentenHöhe, "1.5");
+         Eingeben(f.FStatReflektorHöhe, "1.3");
+         Reihe(f.FStatGitter, {"40000011", "375", "100", "100", "", "40000012", "75", "100",
+                               "100.02", "", "40000013", "175", "100", "100", ""});
+         ui::user::click(f.FstatBerechnen(0));
+       }},
+      {"QxFStatForm", "PolarePunkte",
+       [](QxarvoMDIForm& h) {
+         auto& f = Geoeffnet<QxFStatForm>(h.MenüKatasterFStat);
+         Eingeben(f.FstatStandPnr, "40000100");
+         Eingeben(f.FStatStandSym, "5");
+         Eingeben(f.FStatInstrumentenHöhe, "1.5");
+         Eingeben(f.FStatReflektorHöhe, "1.3");
+         Reihe(f.FStatGitter, {"40000011", "375", "100", "100", "", "40000012", "75", "100",
+                               "100.02", "", "40000013", "175", "100", "100", ""});
+         ui::user::click(f.FstatBerechnen(0));
+         ui::user::click(f.FstatBerechnen(2));
+         Reihe(f.FStatPolarGitter,
+               {"40000201", "75", "100", "10", "", "3", "40000202", "175", "95", "20.125", "", ""});
+       }},
+      {"QxFStatForm", "Anschlusspunkte",
+       [](QxarvoMDIForm& h) {
+         auto& f = Geoeffnet<QxFStatForm>(h.MenüKatasterFStat);
+         Eingeben(f.FstatStandPnr, "40000100");
+         Eingeben(f.FStatStandSym, "");
+         Reihe(f.FStatGitter, {"40000011", "375", "100", "100", ""});
+       }},
+      {"QxarvoKoordinatenEditor", "",
+       [](QxarvoMDIForm& h) { Geoeffnet<QxarvoKoordinatenEditor>(h.MenüBearbeitenEditieren); }},
+      {"QxarvoKoordinatenEditor", "maximiert",
+       [](QxarvoMDIForm& h) {
+         Geoeffnet<QxarvoKoordinatenEditor>(h.MenüBearbeitenEditieren);
+         // The user maximises it with the frame's button.
+         for (QWidget* w : QApplication::allWidgets())
+           if (auto* sub = qobject_cast<QMdiSubWindow*>(w);
+               sub && sub->windowTitle() == "Quorvane Koordinateneditor")
+             sub->showMaximized();
+       }},
+      {"QxarvotextForm", "mitDoppelten",
+       [](QxarvoMDIForm& h) { ui::user::click(h.MenüAnsichtMitDoppelten); }},
+      {"QxarvotextForm", "Belegung",
+       [](QxarvoMDIForm& h) { ui::user::click(h.MenüAnsichtBelegung); }},
+      {"QxHelmertForm", "Passpunkte",
+       [](QxarvoMDIForm& h) {
+         auto& f = Geoeffnet<QxHelmertForm>(h.MenüKatasterHelmert);
+         ui::user::clickCell(f.HelmertPasspunktgitter, 3, 0);
+       }},
+      {"QxHelmertForm", "Ergebnis",
+       [](QxarvoMDIForm& h) {
+         auto& f = Geoeffnet<QxHelmertForm>(h.MenüKatasterHelmert);
+         ui::user::click(f.HelmertHelmertStart);
+       }},
+      {"QxAreaForm", "",
+       [](QxarvoMDIForm& h) {
+         auto& f = Geoeffnet<QxAreaForm>(h.MenüKatasterArea);
+         Eingeben(f.Area_AnfPnr, "10000001");
+         Eingeben(f.Area_AktPnr, "10000003");
+         Eingeben(f.Area_SGemessen, "89.86");
+         Eingeben(f.Area_AktPnr, "10000002");
+         Eingeben(f.Area_SGemessen, "");
+         Eingeben(f.Area_AktPnr, "10000004");
+         Eingeben(f.Area_SGemessen, "");
+         Eingeben(f.Area_AktPnr, "10000001");
+       }},
+      {"QxAusgleichForm", "Kreis",
+       [](QxarvoMDIForm& h) {
+         auto& f = Geoeffnet<QxAusgleichForm>(h.MenüKatasterAusglKreis);
+         Reihe(f.AusgleichGitter, {"20000001", "20000002", "20000003", "20000004"});
+       }},
+      {"QxAusgleichForm", "Gerade",
+       [](QxarvoMDIForm& h) {
+         auto& f = Geoeffnet<QxAusgleichForm>(h.MenüKatasterAusglGerade);
+         Reihe(f.AusgleichGitter, {"10000001", "10000002", "10000004"});
+       }},
+      {"QxPolygonForm", "",
+       [](QxarvoMDIForm& h) {
+         auto& f = Geoeffnet<QxPolygonForm>(h.MenüKatasterPolygon);
+         ui::user::click(f.PolygonOptionAbschluss);
+         Eingeben(f.PolygonZugNr, "4711");
+         Eingeben(f.PolygonAnfZielPnr, "30000100");
+         Eingeben(f.PolygonAnfPnr, "30000200");
+         Eingeben(f.PolygonAnfWi, "300");
+         Eingeben(f.PolygonAnfStrecke, "100.02");
+         Reihe(f.PolygonGitter,
+               {"30000001", "200", "99.99", "5", "30000002", "200.002", "100.01", "", ""});
+         Eingeben(f.PolygonEndPnr, "30000300");
+         Eingeben(f.PolygonEndWi, "99.998");
+         Eingeben(f.PolygonEndZielPnr, "30000400");
+         ui::user::click(f.PolygonRechnen);
+       }},
+      {"QxIntllForm", "",
+       [](QxarvoMDIForm& h) {
+         auto& f = Geoeffnet<QxIntllForm>(h.MenüKatasterIntll);
+         for (auto [feld, text] : {std::pair{&f.IntllG1_AnfPnr, "10000001"},
+                                   {&f.IntllG1_EndPnr, "10000002"},
+                                   {&f.IntllG2_AnfPnr, "10000003"},
+                                   {&f.IntllG2_EndPnr, "10000004"}})
+           Eingeben(*feld, text);
+       }},
+      {"QxIntblForm", "",
+       [](QxarvoMDIForm& h) {
+         auto& f = Geoeffnet<QxIntblForm>(h.MenüKatasterIntbl);
+         for (auto [feld, text] : {std::pair{&f.IntblK1_MittPnr, "10000001"},
+                                   {&f.IntblK1_Radius, "60"},
+                                   {&f.IntblG2_AnfPnr, "10000003"},
+                                   {&f.IntblG2_EndPnr, "10000004"}})
+           Eingeben(*feld, text);
+       }},
+      {"QxIntbbForm", "",
+       [](QxarvoMDIForm& h) {
+         auto& f = Geoeffnet<QxIntbbForm>(h.MenüKatasterIntbb);
+         for (auto [feld, text] : {std::pair{&f.IntbbK1_MittPnr, "10000001"},
+                                   {&f.IntbbK1_Radius, "60"},
+                                   {&f.IntbbK2_MittPnr, "10000002"},
+                                   {&f.IntbbK2_Radius, "60"}})
+           Eingeben(*feld, text);
+       }},
+      {"QxKmittForm", "",
+       [](QxarvoMDIForm& h) {
+         auto& f = Geoeffnet<QxKmittForm>(h.MenüKatasterK3p);
+         for (auto [feld, text] : {std::pair{&f.Kmitt_Pnr1, "20000001"},
+                                   {&f.Kmitt_Pnr2, "20000002"},
+                                   {&f.Kmitt_Pnr3, "20000004"}})
+           Eingeben(*feld, text);
+       }},
+      {"QxVorwaertsschnittForm", "",
+       [](QxarvoMDIForm& h) {
+         auto& f = Geoeffnet<QxVorwaertsschnittForm>(h.MenüKatasterVorw);
+         for (auto [feld, text] : {std::pair{&f.VorwStandPnr1, "10000001"},
+                                   {&f.VorwFernPnr1, "10000002"},
+                                   {&f.VorwRichtungFern1, "0"},
+                                   {&f.VorwRichtung1, "50"},
+                                   {&f.VorwVK1, "98.5"},
+                                   {&f.VorwStandPnr2, "10000003"},
+                                   {&f.VorwFernPnr2, "10000005"},
+                                   {&f.VorwRichtungFern2, "0"},
+                                   {&f.VorwRichtung2, "350"},
+                                   {&f.VorwVK2, ""}})
+           Eingeben(*feld, text);
+         ui::user::type(f.VorwNeuPnr, "10000031");
+       }},
+      {"QxRueckwaertsschnittForm", "",
+       [](QxarvoMDIForm& h) {
+         auto& f = Geoeffnet<QxRueckwaertsschnittForm>(h.MenüKatasterRückw);
+         ui::user::click(f.RueckwOptionCollins);
+         for (auto [feld, text] : {std::pair{&f.RueckPnr1, "60000100"},
+                                   {&f.RueckRichtung1, "347.6851"},
+                                   {&f.RueckPnr2, "60000200"},
+                                   {&f.RueckRichtung2, "397.9435"},
+                                   {&f.RueckPnr3, "60000300"},
+                                   {&f.RueckRichtung3, "44.6991"}})
+           Eingeben(*feld, text);
+         ui::user::type(f.RueckNeuPnr, "60000500");
+       }},
+      {"QxPLoeschForm", "",
+       [](QxarvoMDIForm& h) {
+         Eingeben(Geoeffnet<QxPLoeschForm>(h.MenüKatasterPunktLöschen).AlterPunktPnr, "10000004");
+       }},
+      {"QxBerichForm", "",
+       [](QxarvoMDIForm& h) {
+         Eingeben(Geoeffnet<QxBerichForm>(h.MenüKatasterBerpunkt).AlterPunktPnr(0), "10000003");
+       }},
+      {"QxPMittForm", "",
+       [](QxarvoMDIForm& h) {
+         auto& f = Geoeffnet<QxPMittForm>(h.MenüKatasterPMitt);
+         for (int i = 0; i < 3; ++i) Eingeben(f.AlterPunktPnr(i), kPunkte[i].pnr);
+       }},
+      {"QxDMittForm", "",
+       [](QxarvoMDIForm& h) {
+         Kor().PunktAnhaengen("10000006", kR + 30.155, kH + 13.52, 0.0, "1", Punktattribute{});
+         Kor().PunktAnhaengen("10000006", kR + 30.185, kH + 13.49, 0.0, "1", Punktattribute{});
+         KorSortieren();
+         ui::user::click(h.MenüKatasterDMitt);
+       }},
+      {"QxDreiDForm", "",
+       [](QxarvoMDIForm&) {
+         Dialog().DialogWert = Wert(4);
+         BefehlFensterOeffnen("QxDreiDForm");
+         auto* f = ui::find<QxDreiDForm>();
+         if (!f) throw std::logic_error("Fenster nicht geöffnet");
+         for (int k = 0; k < 2; ++k) Eingeben(f->DreiDPnr(k), kPunkte[k].pnr);
+       }},
+      {"QxOptionenform", "", [](QxarvoMDIForm& h) { ui::user::click(h.MenüOptionenOptionen); }},
+      {"QxNivDatForm", "",
+       [](QxarvoMDIForm& h) {
+         h.MenüKonvertierenNIVDAT.setVisible(true);
+         h.MenüKonvertierenNIVDAT.setEnabled(true);
+         ui::user::click(h.MenüKonvertierenNIVDAT);
+       }},
+      {"QxTheoForm", "", [](QxarvoMDIForm&) { BefehlFensterOeffnen("QxTheoForm"); }},
+  };
+}
+
+// A case with its layout: "QxPolarForm", "QxFStatForm_Abweichungen_reduziert".
+struct Probe {
+  int fall;
+  bool reduziert;
+};
+std::string Probename(const Probe& p) {
+  const Fall f = Faelle()[p.fall];
+  std::string n = f.fenster;
+  if (*f.art) n += std::string("_") + f.art;
+  if (p.reduziert) n += "_reduziert";
+  return n;
+}
+void PrintTo(const Probe& p, std::ostream* os) { *os << Probename(p); }
+std::vector<Probe> Proben() {
+  std::vector<Probe> p;
+  const int n = static_cast<int>(Faelle().size());
+  for (bool reduziert : {false, true})
+    for (int i = 0; i < n; ++i) p.push_back({i, reduziert});
+  return p;
+}
+
+std::string Name(const ui::Control& c) {
+  return c.index() < 0 ? c.name() : c.name() + "(" + std::to_string(c.index()) + ")";
+}
+std::string Text(const QRect& r) {
+  std::ostringstream s;
+  s << "(" << r.x() << ", " << r.y() << ", " << r.width() << " x " << r.height() << ")";
+  return s.str();
+}
+
+class Fensterlayout : public QtHauptfensterTest {
+ protected:
+  void SetUp() override {
+    StapelZustandZuruecksetzen();
+    BefehlFensterZuruecksetzen();
+    QtHauptfensterTest::SetUp();
+    // The windows as the program registers them at start-up.
+    ElementfensterRegistrieren();
+    InstrumentfensterRegistrieren();
+    SchnittfensterRegistrieren();
+    StationierungsfensterRegistrieren();
+    TransformationsfensterRegistrieren();
+    AreafensterRegistrieren();
+    PunktpflegeInstallieren();
+    Einstellungen().OptProtokollfenster = false;
+    for (const Jobpunkt& p : kPunkte)
+      Kor().PunktAnhaengen(p.pnr, p.rechts, p.hoch, p.hoehe, "", Punktattribute{});
+    KorSortieren();
+    Kor().KorDateiname = (ordner_ / "auftrag.kor").string();
+    FormSymbolleisteFreigeben(true);
+    FormFensterGeschlossen();
+    // A recording file, so a computation window asks for none.
+    fs::create_directories(ordner_);
+    Stapel().Stapeldateiname = (ordner_ / "auftrag.sta").string();
+    fs::remove(Stapel().Stapeldateiname);
+    // The new system of the transformation, chosen in the file dialog.
+    const fs::path neu = ordner_ / "neu.kor";
+    std::string fehler;
+    ASSERT_TRUE(TextdateiSchreiben(
+        neu,
+        {"50000101 4500000.000 5600100.000 0.000", "50000102 4500000.020 5600000.000 0.000",
+         "50000103 4500100.000 5600000.000 0.000", "50000104 4500100.000 5600100.010 0.000"},
+        fehler));
+    DateidialogDienstSetzen([neu](DateidialogArt, Dateidialog& d) {
+      d.dateiname = neu.string();
+      return true;
+    });
+    QCoreApplication::processEvents();
+  }
+  void TearDown() override {
+    DateidialogDienstSetzen({});
+    QtHauptfensterTest::TearDown();
+    DienstZuruecksetzen();
+  }
+
+  // Checks the window as shown; `ort` names it in the messages.
+  void Pruefen(ui::Form& f, bool reduziert, const std::string& ort);
+  void GitterPruefen(QTableView* v, const std::string& ort);
+
+  const fs::path ordner_ = fs::path(QUORVANE_BILDORDNER) / "fensterlayout";
+};
+
+void Fensterlayout::GitterPruefen(QTableView* v, const std::string& ort) {
+  QAbstractItemModel* m = v->model();
+  QStyle* stil = v->style();
+  // The item view's text margin on both sides and the grid line.
+  const int zellrand = 2 * (stil->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, v) + 1) +
+                       (v->showGrid() ? 1 : 0);
+  const int kopfrand = 2 * stil->pixelMetric(QStyle::PM_HeaderMargin, nullptr, v);
+  auto breite = [](const QFont& f, const QString& t) {
+    return static_cast<int>(std::ceil(QFontMetricsF(f).horizontalAdvance(t)));
+  };
+  const int zeilen = std::min(m->rowCount(), 3000);
+  for (int c = 0; c < m->columnCount(); ++c) {
+    int noetig = 0;
+    QString breitester;
+    for (int r = 0; r < zeilen; ++r) {
+      const QModelIndex i = m->index(r, c);
+      const QString t = i.data(Qt::DisplayRole).toString();
+      if (t.isEmpty()) continue;
+      const QVariant fv = i.data(Qt::FontRole);
+      const QFont f = fv.isValid() ? fv.value<QFont>() : v->font();
+      if (breite(f, t) + zellrand > noetig) {
+        noetig = breite(f, t) + zellrand;
+        breitester = t;
+      }
+    }
+    EXPECT_LE(noetig, v->columnWidth(c))
+        << ort << ", column " << c << ": \"" << breitester.toStdString() << "\" needs " << noetig
+        << " pixels";
+    if (!v->horizontalHeader()->isHidden()) {
+      const QString k = m->headerData(c, Qt::Horizontal).toString();
+      if (k.isEmpty()) continue;
+      EXPECT_LE(breite(v->horizontalHeader()->font(), k) + kopfrand,
+                v->horizontalHeader()->sectionSize(c))
+          << ort << ", heading of column " << c << ": \"" << k.toStdString() << "\"";
+    }
+  }
+  if (!v->verticalHeader()->isHidden())
+    for (int r = 0; r < zeilen; ++r) {
+      const QString k = m->headerData(r, Qt::Vertical).toString();
+      if (k.isEmpty()) continue;
+      EXPECT_LE(breite(v->verticalHeader()->font(), k) + kopfrand, v->verticalHeader()->width())
+          << ort << ", heading of row " << r << ": \"" << k.toStdString() << "\"";
+    }
+  EXPECT_EQ(v->horizontalScrollBar()->value(), 0) << ort << ": scrolled away from column 0";
+  // A grid the user cannot use (a heading grid) highlights no cell.
+  if (!v->isEnabled()) {
+    EXPECT_TRUE(v->selectionModel()->selectedIndexes().isEmpty())
+        << ort << ": a cell is highlighted";
+  }
+}
+
+void Fensterlayout::Pruefen(ui::Form& f, bool reduziert, const std::string& ort) {
+  struct Teil {
+    const ui::Control* c;
+    QWidget* w;
+  };
+  std::vector<Teil> teile;
+  for (const auto& cp : f.controls()) {
+    QWidget* w = backend_->Widget(*cp);
+    if (!w || !w->isVisible()) continue;
+    if (cp->kind() == ui::ControlKind::Timer || cp->kind() == ui::ControlKind::MenuItem) continue;
+    teile.push_back({cp.get(), w});
+  }
+  ASSERT_FALSE(teile.empty()) << ort;
+  for (const Teil& t : teile) {
+    const std::string wo = ort + ": " + Name(*t.c);
+    const QRect r = t.w->geometry();
+    EXPECT_TRUE(t.w->parentWidget()->rect().contains(r))
+        << wo << " " << Text(r) << " lies outside "
+        << (t.c->container() ? "its frame " : "the window's client area ")
+        << Text(t.w->parentWidget()->rect());
+    // Shown whole: nothing of it is hidden (by the window's edge, a scrolled
+    // client area or a control on top of it). The reduced layout may scroll.
+    if (!reduziert && !t.c->container()) {
+      const QRect sichtbar = t.w->visibleRegion().boundingRect();
+      EXPECT_TRUE(sichtbar == t.w->rect())
+          << wo << " " << Text(r) << " is not shown whole: only " << Text(sichtbar);
+    }
+    if (auto* v = qobject_cast<QTableView*>(t.w)) GitterPruefen(v, wo);
+  }
+  // No two controls on top of each other (frames, lines and what frames
+  // hold left aside).
+  auto frei = [](const ui::Control& c) {
+    return c.container() || c.kind() == ui::ControlKind::Frame || c.kind() == ui::ControlKind::Line;
+  };
+  for (size_t i = 0; i < teile.size(); ++i) {
+    if (frei(*teile[i].c)) continue;
+    for (size_t j = i + 1; j < teile.size(); ++j) {
+      if (frei(*teile[j].c) || teile[i].w->parentWidget() != teile[j].w->parentWidget()) continue;
+      const QRect a = teile[i].w->geometry(), b = teile[j].w->geometry();
+      EXPECT_FALSE(a.intersects(b)) << ort << ": " << Name(*teile[i].c) << " " << Text(a)
+                                    << " overlaps " << Name(*teile[j].c) << " " << Text(b);
+    }
+  }
+}
+
+class FensterlayoutAlle : public Fensterlayout, public ::testing::WithParamInterface<Probe> {};
+
+TEST_P(FensterlayoutAlle, NichtsVerdecktNichtsAbgeschnitten) {
+  const Fall fall = Faelle()[GetParam().fall];
+  const bool reduziert = GetParam().reduziert;
+  if (reduziert) {
+    // "?" > "VGA- Emulation": the small main window and the reduced layout.
+    haupt_->MenüInfoVGA.setVisible(true);
+    ui::user::click(haupt_->MenüInfoVGA);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(Mdi().MDIAktiviert, 0);
+  }
+  fall.arbeit(*haupt_);
+  QCoreApplication::processEvents();
+  ui::Form* f = nullptr;
+  for (const auto& g : ui::loadedForms())
+    if (g->name() == fall.fenster && g->visible()) f = g.get();
+  ASSERT_NE(f, nullptr) << fall.fenster << " is not shown";
+  const std::string name = Probename(GetParam());
+  Pruefen(*f, reduziert, name);
+  QWidget* fenster = backend_->Fenster(*f);
+  ASSERT_NE(fenster, nullptr);
+  Speichern(fenster, ("quorvane-layout-" + name + ".png").c_str());
+}
+
+INSTANTIATE_TEST_SUITE_P(JedesFenster, FensterlayoutAlle, ::testing::ValuesIn(Proben()),
+                         [](const ::testing::TestParamInfo<Probe>& i) {
+                           std::string n = Probename(i.param);
+                           for (char& c : n)
+                             if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+                           return n;
+                         });
+
+// The table above holds a case for every window of the command table.
+TEST_F(Fensterlayout, JedesRegistrierteFensterHatEinenFall) {
+  std::set<std::string> mitFall;
+  for (const Fall& f : Faelle()) mitFall.insert(f.fenster);
+  for (const std::string& name : BefehlFensterNamen())
+    EXPECT_TRUE(mitFall.count(name)) << name << " has no case";
+}
+
+// The first panel of the status bar shows the whole path of the job.
+TEST_F(Fensterlayout, StatusleisteZeigtDenGanzenPfad) {
+  const std::string pfad = "/home/vermessung/auftraege/2024/gemarkung-beispielstadt/flur-12.kor";
+  DialogDateinameAnzeigen(pfad);
+  QCoreApplication::processEvents();
+  auto* l = fenster_->statusBar()->findChild<QLabel*>("Panel1");
+  ASSERT_NE(l, nullptr);
+  EXPECT_TRUE(l->text().contains(QString::fromStdString(pfad)));
+  EXPECT_GE(l->contentsRect().width(),
+            std::ceil(QFontMetricsF(l->font()).horizontalAdvance(l->text())));
+}
+
+}  // namespace
