@@ -20,13 +20,8 @@
 #include "store/DialektRegistrierung.h"
 #include "ui/Form.h"
 #include "ui/Headless.h"
-#include "instruments/fenster/Instrumentfenster.h"
+#include "app/Rechenfenster.h"
 #include "qtui/serial/QtSerial.h"
-#include "windows/area/Areafenster.h"
-#include "windows/elements/Elementfenster.h"
-#include "windows/intersections/Schnittfenster.h"
-#include "windows/stationing/Stationierungsfenster.h"
-#include "windows/transformation/Transformationsfenster.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
@@ -39,12 +34,7 @@ int main(int argc, char** argv) {
   // The stake-out evaluation the shell's menu command runs.
   AbsteckungDienstSetzen(GsiAbsteckungFlg);
   // The computation windows, by the names the command table opens them.
-  ElementfensterRegistrieren();
-  InstrumentfensterRegistrieren();
-  SchnittfensterRegistrieren();
-  StationierungsfensterRegistrieren();
-  TransformationsfensterRegistrieren();
-  AreafensterRegistrieren();
+  RechenfensterRegistrieren();
   {
     auto backend = qtui::Installieren();
     // The instrument window's serial ports.

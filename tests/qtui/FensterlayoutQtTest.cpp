@@ -34,7 +34,7 @@
 #include <vector>
 
 #include "QtHauptfensterHilfe.h"
-#include "instruments/fenster/Instrumentfenster.h"
+#include "app/Rechenfenster.h"
 #include "maintenance/ArvoKoordinatenEditor.h"
 #include "maintenance/Punktpflege.h"
 #include "maintenance/QxBerichForm.h"
@@ -47,10 +47,8 @@
 #include "store/Koordinatenmodul.h"
 #include "store/Textdatei.h"
 #include "ui/User.h"
-#include "windows/area/Areafenster.h"
 #include "windows/area/QxAreaForm.h"
 #include "windows/area/QxAusgleichForm.h"
-#include "windows/elements/Elementfenster.h"
 #include "windows/elements/QxDisForm.h"
 #include "windows/elements/QxLinelForm.h"
 #include "windows/elements/QxOrthoForm.h"
@@ -60,14 +58,11 @@
 #include "windows/intersections/QxIntblForm.h"
 #include "windows/intersections/QxIntllForm.h"
 #include "windows/intersections/QxKmittForm.h"
-#include "windows/intersections/Schnittfenster.h"
 #include "windows/stationing/QxFStatForm.h"
 #include "windows/stationing/QxPolygonForm.h"
 #include "windows/stationing/QxRueckwaertsschnittForm.h"
 #include "windows/stationing/QxVorwaertsschnittForm.h"
-#include "windows/stationing/Stationierungsfenster.h"
 #include "windows/transformation/QxHelmertForm.h"
-#include "windows/transformation/Transformationsfenster.h"
 
 namespace {
 
@@ -119,6 +114,10 @@ void Eingeben(ui::Control& feld, const char* text) {
 void Reihe(ui::Control& feld, std::initializer_list<const char*> texte) {
   for (const char* t : texte) Eingeben(feld, t);
 }
+// Each field typed into in turn.
+void Felder(std::initializer_list<std::pair<ui::Control*, const char*>> felder) {
+  for (auto [feld, text] : felder) Eingeben(*feld, text);
+}
 template <class W>
 W& Geoeffnet(ui::Control& befehl) {
   ui::user::click(befehl);
@@ -126,6 +125,18 @@ W& Geoeffnet(ui::Control& befehl) {
   W* f = ui::find<W>();
   if (!f) throw std::logic_error("Fenster nicht geöffnet");
   return *f;
+}
+
+// Freie Stationierung: the station 40000100 with its heights, then the
+// connection rows typed cell by cell.
+QxFStatForm& Station(QxarvoMDIForm& h, std::initializer_list<const char*> anschluesse) {
+  auto& f = Geoeffnet<QxFStatForm>(h.MenüKatasterFStat);
+  Felder({{&f.FstatStandPnr, "40000100"},
+          {&f.FStatStandSym, "5"},
+          {&f.FStatInstrumentenHöhe, "1.5"},
+          {&f.FStatReflektorHöhe, "1.3"}});
+  Reihe(f.FStatGitter, anschluesse);
+  return f;
 }
 
 // One case: a window of the command table (by its name) opened and worked
@@ -142,10 +153,10 @@ std::vector<Fall> Faelle() {
       {"QxPolarForm", "",
        [](QxarvoMDIForm& h) {
          auto& f = Geoeffnet<QxPolarForm>(h.MenüKatasterPolar);
-         Eingeben(f.PolarAnfPnr, "10000001");
-         Eingeben(f.PolarEndPnr, "10000002");
-         Eingeben(f.PolarOrientierung, "");
-         Eingeben(f.PolarGemStrecke, "99.98");
+         Felder({{&f.PolarAnfPnr, "10000001"},
+                 {&f.PolarEndPnr, "10000002"},
+                 {&f.PolarOrientierung, ""},
+                 {&f.PolarGemStrecke, "99.98"}});
          Reihe(f.PolarGitter,
                {"10000011", "100", "100", "50", "1", "10000012", "150.5", "99.5", "123.45", "AB"});
        }},
@@ -157,50 +168,40 @@ std::vector<Fall> Faelle() {
       {"QxLinelForm", "",
        [](QxarvoMDIForm& h) {
          auto& f = Geoeffnet<QxLinelForm>(h.MenüKatasterLinel);
-         Eingeben(f.LinelAnfPnr, "10000001");
-         Eingeben(f.LinelEndPnr, "10000002");
-         Eingeben(f.LinelAnlegemass, "2");
-         Eingeben(f.LinelEndmass, "102.02");
+         Felder({{&f.LinelAnfPnr, "10000001"},
+                 {&f.LinelEndPnr, "10000002"},
+                 {&f.LinelAnlegemass, "2"},
+                 {&f.LinelEndmass, "102.02"}});
          ui::user::click(f.LinelEinzel);
          Reihe(f.LinelGitter, {"10000003", "10000004"});
        }},
       {"QxPolelForm", "",
        [](QxarvoMDIForm& h) {
          auto& f = Geoeffnet<QxPolelForm>(h.MenüKatasterPolel);
-         Eingeben(f.PolelAnfPnr, "10000001");
-         Eingeben(f.PolelEndPnr, "10000002");
-         Eingeben(f.PolelAnschlußrichtung, "12.5");
+         Felder({{&f.PolelAnfPnr, "10000001"},
+                 {&f.PolelEndPnr, "10000002"},
+                 {&f.PolelAnschlußrichtung, "12.5"}});
          ui::user::click(f.PolelEinzel);
          Reihe(f.PolelGitter, {"10000003", "10000004"});
        }},
       {"QxOrthoForm", "",
        [](QxarvoMDIForm& h) {
          auto& f = Geoeffnet<QxOrthoForm>(h.MenüKatasterOrtho);
-         Reihe(f.OrthoAnfPnr, {"10000001"});
-         Reihe(f.OrthoEndPnr, {"10000002"});
-         Reihe(f.OrthoAnlegemass, {""});
-         Reihe(f.OrthoEndmass, {""});
+         Felder({{&f.OrthoAnfPnr, "10000001"},
+                 {&f.OrthoEndPnr, "10000002"},
+                 {&f.OrthoAnlegemass, ""},
+                 {&f.OrthoEndmass, ""}});
          Reihe(f.OrthoGitter, {"10000021", "40", "5", "", "10000022", "60.25", "-12.5", ""});
        }},
       {"QxFStatForm", "Abweichungen",
        [](QxarvoMDIForm& h) {
-         auto& f = Geoeffnet<QxFStatForm>(h.MenüKatasterFStat);
-         Eingeben(f.FstatStandPnr, "40000100");
-         Eingeben(f.FStatStandSym, "");
-         Eingeben(f.FStatInstrumentenHöhe, "1.5");
-         Eingeben(f.FStatReflektorHöhe, "1.3");
-         Reihe(f.FStatGitter, {"40000011", "375", "100", "100", "", "40000012", "75", "100",
+         auto& f = Station(h, {"40000011", "375", "100", "100", "", "40000012", "75", "100",
                                "100.02", "", "40000013", "175", "100", "100", ""});
          ui::user::click(f.FstatBerechnen(0));
        }},
       {"QxFStatForm", "PolarePunkte",
        [](QxarvoMDIForm& h) {
-         auto& f = Geoeffnet<QxFStatForm>(h.MenüKatasterFStat);
-         Eingeben(f.FstatStandPnr, "40000100");
-         Eingeben(f.FStatStandSym, "5");
-         Eingeben(f.FStatInstrumentenHöhe, "1.5");
-         Eingeben(f.FStatReflektorHöhe, "1.3");
-         Reihe(f.FStatGitter, {"40000011", "375", "100", "100", "", "40000012", "75", "100",
+         auto& f = Station(h, {"40000011", "375", "100", "100", "", "40000012", "75", "100",
                                "100.02", "", "40000013", "175", "100", "100", ""});
          ui::user::click(f.FstatBerechnen(0));
          ui::user::click(f.FstatBerechnen(2));
@@ -209,10 +210,7 @@ std::vector<Fall> Faelle() {
        }},
       {"QxFStatForm", "Anschlusspunkte",
        [](QxarvoMDIForm& h) {
-         auto& f = Geoeffnet<QxFStatForm>(h.MenüKatasterFStat);
-         Eingeben(f.FstatStandPnr, "40000100");
-         Eingeben(f.FStatStandSym, "");
-         Reihe(f.FStatGitter, {"40000011", "375", "100", "100", ""});
+         Station(h, {"40000011", "375", "100", "100", ""});
        }},
       {"QxarvoKoordinatenEditor", "",
        [](QxarvoMDIForm& h) { Geoeffnet<QxarvoKoordinatenEditor>(h.MenüBearbeitenEditieren); }},
@@ -243,12 +241,12 @@ std::vector<Fall> Faelle() {
        [](QxarvoMDIForm& h) {
          auto& f = Geoeffnet<QxAreaForm>(h.MenüKatasterArea);
          Eingeben(f.Area_AnfPnr, "10000001");
-         Eingeben(f.Area_AktPnr, "10000003");
-         Eingeben(f.Area_SGemessen, "89.86");
-         Eingeben(f.Area_AktPnr, "10000002");
-         Eingeben(f.Area_SGemessen, "");
-         Eingeben(f.Area_AktPnr, "10000004");
-         Eingeben(f.Area_SGemessen, "");
+         // The boundary: the next point and the side measured to it.
+         for (auto [pnr, seite] :
+              {std::pair{"10000003", "89.86"}, {"10000002", ""}, {"10000004", ""}}) {
+           Eingeben(f.Area_AktPnr, pnr);
+           Eingeben(f.Area_SGemessen, seite);
+         }
          Eingeben(f.Area_AktPnr, "10000001");
        }},
       {"QxAusgleichForm", "Kreis",
@@ -265,80 +263,74 @@ std::vector<Fall> Faelle() {
        [](QxarvoMDIForm& h) {
          auto& f = Geoeffnet<QxPolygonForm>(h.MenüKatasterPolygon);
          ui::user::click(f.PolygonOptionAbschluss);
-         Eingeben(f.PolygonZugNr, "4711");
-         Eingeben(f.PolygonAnfZielPnr, "30000100");
-         Eingeben(f.PolygonAnfPnr, "30000200");
-         Eingeben(f.PolygonAnfWi, "300");
-         Eingeben(f.PolygonAnfStrecke, "100.02");
+         Felder({{&f.PolygonZugNr, "4711"},
+                 {&f.PolygonAnfZielPnr, "30000100"},
+                 {&f.PolygonAnfPnr, "30000200"},
+                 {&f.PolygonAnfWi, "300"},
+                 {&f.PolygonAnfStrecke, "100.02"}});
          Reihe(f.PolygonGitter,
                {"30000001", "200", "99.99", "5", "30000002", "200.002", "100.01", "", ""});
-         Eingeben(f.PolygonEndPnr, "30000300");
-         Eingeben(f.PolygonEndWi, "99.998");
-         Eingeben(f.PolygonEndZielPnr, "30000400");
+         Felder({{&f.PolygonEndPnr, "30000300"},
+                 {&f.PolygonEndWi, "99.998"},
+                 {&f.PolygonEndZielPnr, "30000400"}});
          ui::user::click(f.PolygonRechnen);
        }},
       {"QxIntllForm", "",
        [](QxarvoMDIForm& h) {
          auto& f = Geoeffnet<QxIntllForm>(h.MenüKatasterIntll);
-         for (auto [feld, text] : {std::pair{&f.IntllG1_AnfPnr, "10000001"},
-                                   {&f.IntllG1_EndPnr, "10000002"},
-                                   {&f.IntllG2_AnfPnr, "10000003"},
-                                   {&f.IntllG2_EndPnr, "10000004"}})
-           Eingeben(*feld, text);
+         Felder({{&f.IntllG1_AnfPnr, "10000001"},
+                 {&f.IntllG1_EndPnr, "10000002"},
+                 {&f.IntllG2_AnfPnr, "10000003"},
+                 {&f.IntllG2_EndPnr, "10000004"}});
        }},
       {"QxIntblForm", "",
        [](QxarvoMDIForm& h) {
          auto& f = Geoeffnet<QxIntblForm>(h.MenüKatasterIntbl);
-         for (auto [feld, text] : {std::pair{&f.IntblK1_MittPnr, "10000001"},
-                                   {&f.IntblK1_Radius, "60"},
-                                   {&f.IntblG2_AnfPnr, "10000003"},
-                                   {&f.IntblG2_EndPnr, "10000004"}})
-           Eingeben(*feld, text);
+         Felder({{&f.IntblK1_MittPnr, "10000001"},
+                 {&f.IntblK1_Radius, "60"},
+                 {&f.IntblG2_AnfPnr, "10000003"},
+                 {&f.IntblG2_EndPnr, "10000004"}});
        }},
       {"QxIntbbForm", "",
        [](QxarvoMDIForm& h) {
          auto& f = Geoeffnet<QxIntbbForm>(h.MenüKatasterIntbb);
-         for (auto [feld, text] : {std::pair{&f.IntbbK1_MittPnr, "10000001"},
-                                   {&f.IntbbK1_Radius, "60"},
-                                   {&f.IntbbK2_MittPnr, "10000002"},
-                                   {&f.IntbbK2_Radius, "60"}})
-           Eingeben(*feld, text);
+         Felder({{&f.IntbbK1_MittPnr, "10000001"},
+                 {&f.IntbbK1_Radius, "60"},
+                 {&f.IntbbK2_MittPnr, "10000002"},
+                 {&f.IntbbK2_Radius, "60"}});
        }},
       {"QxKmittForm", "",
        [](QxarvoMDIForm& h) {
          auto& f = Geoeffnet<QxKmittForm>(h.MenüKatasterK3p);
-         for (auto [feld, text] : {std::pair{&f.Kmitt_Pnr1, "20000001"},
-                                   {&f.Kmitt_Pnr2, "20000002"},
-                                   {&f.Kmitt_Pnr3, "20000004"}})
-           Eingeben(*feld, text);
+         Felder({{&f.Kmitt_Pnr1, "20000001"},
+                 {&f.Kmitt_Pnr2, "20000002"},
+                 {&f.Kmitt_Pnr3, "20000004"}});
        }},
       {"QxVorwaertsschnittForm", "",
        [](QxarvoMDIForm& h) {
          auto& f = Geoeffnet<QxVorwaertsschnittForm>(h.MenüKatasterVorw);
-         for (auto [feld, text] : {std::pair{&f.VorwStandPnr1, "10000001"},
-                                   {&f.VorwFernPnr1, "10000002"},
-                                   {&f.VorwRichtungFern1, "0"},
-                                   {&f.VorwRichtung1, "50"},
-                                   {&f.VorwVK1, "98.5"},
-                                   {&f.VorwStandPnr2, "10000003"},
-                                   {&f.VorwFernPnr2, "10000005"},
-                                   {&f.VorwRichtungFern2, "0"},
-                                   {&f.VorwRichtung2, "350"},
-                                   {&f.VorwVK2, ""}})
-           Eingeben(*feld, text);
+         Felder({{&f.VorwStandPnr1, "10000001"},
+                 {&f.VorwFernPnr1, "10000002"},
+                 {&f.VorwRichtungFern1, "0"},
+                 {&f.VorwRichtung1, "50"},
+                 {&f.VorwVK1, "98.5"},
+                 {&f.VorwStandPnr2, "10000003"},
+                 {&f.VorwFernPnr2, "10000005"},
+                 {&f.VorwRichtungFern2, "0"},
+                 {&f.VorwRichtung2, "350"},
+                 {&f.VorwVK2, ""}});
          ui::user::type(f.VorwNeuPnr, "10000031");
        }},
       {"QxRueckwaertsschnittForm", "",
        [](QxarvoMDIForm& h) {
          auto& f = Geoeffnet<QxRueckwaertsschnittForm>(h.MenüKatasterRückw);
          ui::user::click(f.RueckwOptionCollins);
-         for (auto [feld, text] : {std::pair{&f.RueckPnr1, "60000100"},
-                                   {&f.RueckRichtung1, "347.6851"},
-                                   {&f.RueckPnr2, "60000200"},
-                                   {&f.RueckRichtung2, "397.9435"},
-                                   {&f.RueckPnr3, "60000300"},
-                                   {&f.RueckRichtung3, "44.6991"}})
-           Eingeben(*feld, text);
+         Felder({{&f.RueckPnr1, "60000100"},
+                 {&f.RueckRichtung1, "347.6851"},
+                 {&f.RueckPnr2, "60000200"},
+                 {&f.RueckRichtung2, "397.9435"},
+                 {&f.RueckPnr3, "60000300"},
+                 {&f.RueckRichtung3, "44.6991"}});
          ui::user::type(f.RueckNeuPnr, "60000500");
        }},
       {"QxPLoeschForm", "",
@@ -417,12 +409,7 @@ class Fensterlayout : public QtHauptfensterTest {
     BefehlFensterZuruecksetzen();
     QtHauptfensterTest::SetUp();
     // The windows as the program registers them at start-up.
-    ElementfensterRegistrieren();
-    InstrumentfensterRegistrieren();
-    SchnittfensterRegistrieren();
-    StationierungsfensterRegistrieren();
-    TransformationsfensterRegistrieren();
-    AreafensterRegistrieren();
+    RechenfensterRegistrieren();
     PunktpflegeInstallieren();
     Einstellungen().OptProtokollfenster = false;
     for (const Jobpunkt& p : kPunkte)
@@ -436,17 +423,10 @@ class Fensterlayout : public QtHauptfensterTest {
     Stapel().Stapeldateiname = (ordner_ / "auftrag.sta").string();
     fs::remove(Stapel().Stapeldateiname);
     // The new system of the transformation, chosen in the file dialog.
-    const fs::path neu = ordner_ / "neu.kor";
-    std::string fehler;
-    ASSERT_TRUE(TextdateiSchreiben(
-        neu,
+    ASSERT_TRUE(DateiZurWahl(
+        ordner_ / "neu.kor",
         {"50000101 4500000.000 5600100.000 0.000", "50000102 4500000.020 5600000.000 0.000",
-         "50000103 4500100.000 5600000.000 0.000", "50000104 4500100.000 5600100.010 0.000"},
-        fehler));
-    DateidialogDienstSetzen([neu](DateidialogArt, Dateidialog& d) {
-      d.dateiname = neu.string();
-      return true;
-    });
+         "50000103 4500100.000 5600000.000 0.000", "50000104 4500100.000 5600100.010 0.000"}));
     QCoreApplication::processEvents();
   }
   void TearDown() override {

@@ -38,17 +38,10 @@ TEST_F(QtHauptfensterTest, HelmertPasspunkteUndErgebnis) {
   const fs::path ordner = fs::path(QUORVANE_BILDORDNER);
   Stapel().Stapeldateiname = (ordner / "helmert-qt.sta").string();
   fs::remove(Stapel().Stapeldateiname);
-  const fs::path neu = ordner / "helmert-qt-neu.kor";
-  std::string fehler;
   ASSERT_TRUE(
-      TextdateiSchreiben(neu,
-                         {"101 3500000.000 5700100.000 0.000", "102 3500000.020 5700000.000 0.000",
-                          "103 3500100.000 5700000.000 0.000", "104 3500100.000 5700100.010 0.000"},
-                         fehler));
-  DateidialogDienstSetzen([neu](DateidialogArt, Dateidialog& d) {
-    d.dateiname = neu.string();
-    return true;
-  });
+      DateiZurWahl(ordner / "helmert-qt-neu.kor",
+                   {"101 3500000.000 5700100.000 0.000", "102 3500000.020 5700000.000 0.000",
+                    "103 3500100.000 5700000.000 0.000", "104 3500100.000 5700100.010 0.000"}));
   QCoreApplication::processEvents();
 
   ui::user::click(haupt_->ImageHelmert);

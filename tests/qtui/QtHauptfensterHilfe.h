@@ -10,6 +10,8 @@
 #include <QWidget>
 #include <filesystem>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "QtTestHilfe.h"
 #include "batch/Stapelmodul.h"
@@ -19,7 +21,9 @@
 #include "shell/Startmodul.h"
 #include "shell/commands/Befehlstabelle.h"
 #include "shell/forms/Formularmodul.h"
+#include "store/DateiDienste.h"
 #include "store/Optionsmodul.h"
+#include "store/Textdatei.h"
 #include "store/Zustand.h"
 #include "ui/Form.h"
 #include "ui/Headless.h"
@@ -77,3 +81,17 @@ class QtHauptfensterTest : public ::testing::Test {
   QxarvoMDIForm* haupt_ = nullptr;
   QMainWindow* fenster_ = nullptr;
 };
+
+// A text file with these lines, which every file dialog then chooses (the
+// dialog service stays set until it is reset). false when it could not be
+// written.
+inline bool DateiZurWahl(const std::filesystem::path& datei,
+                         const std::vector<std::string>& zeilen) {
+  std::string fehler;
+  if (!TextdateiSchreiben(datei, zeilen, fehler)) return false;
+  DateidialogDienstSetzen([datei](DateidialogArt, Dateidialog& d) {
+    d.dateiname = datei.string();
+    return true;
+  });
+  return true;
+}
