@@ -424,11 +424,11 @@ class QxarvoMDIForm : public ui::Form {
   void HauptImportieren(int index);
 
   void onLoad() override;
-  // Activation in the window system's sense: the first showing and the
-  // return from another top-level window (a dialog). A window inside the
-  // main window taking the activation and giving it back when it closes is
-  // none: the zoom factors and MDIAktiviert stay as they are then (the
-  // options window's zoom, the "&VGA- Emulation").
+  // Activation: the first showing and the user's move to the main window.
+  // A window inside the main window taking the activation and giving it
+  // back when it closes is none, and neither is the return from the main
+  // window's own dialog: the zoom factors and MDIAktiviert stay as they are
+  // then (the options window's zoom, the "&VGA- Emulation").
   void onActivate() override;
   void onDeactivate() override;
   void onResize() override;

@@ -23,9 +23,14 @@
 // 4. A modal dialog (Form::showModal) and a message box block the handler
 //    that opened them until they close. Focus moves and keys requested
 //    before the dialog opened stay pending for the opener's action; the
-//    dialog's own events are delivered inside it. When a modal dialog
-//    closes, the form that was active before it gets Activate again, after
-//    the opener's handler has returned and before its pending focus moves.
+//    dialog's own events are delivered inside it. A modal dialog belongs to
+//    the form that was active when it opened: that form gets no Deactivate
+//    when the dialog opens and no Activate when it closes (Activate is the
+//    user's move between windows, not the return from a window's own
+//    dialog); it is the active form again at once. Only when another form
+//    was activated while the dialog was open does the opener get Activate
+//    again, after the opener's handler has returned and before its pending
+//    focus moves.
 // 5. User input (ui/User.h) reaches only forms that can take it: the modal
 //    dialog on top while one is open, enabled forms and usable controls, and
 //    while a long work runs (LongWork) only controls marked active during

@@ -40,6 +40,26 @@ void AusReihenfolge(const Form& f) {
           o.end());
 }
 
+// Makes `f` the active form. `deaktivieren`: the form active so far gets
+// Deactivate; `aktivieren`: `f` gets Activate. A window's own modal dialog
+// is not the user's move to another window: the window neither loses its
+// activation when the dialog opens nor gets it again when the dialog closes.
+void Aktivieren(Form& f, bool deaktivieren, bool aktivieren) {
+  if (Z().active == &f || !f.isLoaded()) return;
+  auto keep = f.shared_from_this();
+  Form* old = Z().active;
+  Z().active = &f;
+  AusReihenfolge(f);
+  Z().order.push_back(f.weak_from_this());
+  DispatchScope scope;
+  if (deaktivieren && old && old->isLoaded()) {
+    auto keepOld = old->shared_from_this();
+    old->onDeactivate();
+  }
+  backend().formActivated(f);
+  if (aktivieren && Z().active == &f) f.onActivate();
+}
+
 // Activates the most recently active form that is still shown (after the
 // active modeless form went away).
 void ActivateRecent() {
@@ -316,16 +336,24 @@ void Form::showModal() {
         onResize();
       }
       if (loaded_ && visible_) {
-        activate(*this);
+        // The dialog belongs to the window that opens it: that window keeps
+        // its activation (no Deactivate) while the dialog is on top.
+        Aktivieren(*this, false, true);
         if ((!activeControl_ || !activeControl_->canHaveFocus()) && !detail::FocusPending(*this))
           if (Control* first = nextInTabOrder(nullptr)) first->setFocus();
       }
     }
     if (loaded_ && visible_) backend().runModal(*this);
   }
+  const bool zurueckAnOeffner = Z().active == this || Z().active == nullptr;
   if (Z().active == this) Z().active = nullptr;
   if (auto b = before.lock(); b && b.get() != this && b->isLoaded() && b->visible()) {
-    if (DispatchScope::active()) {
+    if (zurueckAnOeffner) {
+      // Back to the window the dialog came from: it is the active window
+      // again without an Activate (the user did not move to it), so what
+      // the handler that opened the dialog has set stays as it is.
+      Aktivieren(*b, false, false);
+    } else if (DispatchScope::active()) {
       detail::QueueActivate(*b);
     } else {
       DispatchScope scope;
@@ -410,21 +438,7 @@ Form* mainForm() {
 
 Form* modalForm() { return Z().modal.empty() ? nullptr : Z().modal.back(); }
 
-void activate(Form& f) {
-  if (Z().active == &f || !f.isLoaded()) return;
-  auto keep = f.shared_from_this();
-  Form* old = Z().active;
-  Z().active = &f;
-  AusReihenfolge(f);
-  Z().order.push_back(f.weak_from_this());
-  DispatchScope scope;
-  if (old && old->isLoaded()) {
-    auto keepOld = old->shared_from_this();
-    old->onDeactivate();
-  }
-  backend().formActivated(f);
-  if (Z().active == &f) f.onActivate();
-}
+void activate(Form& f) { Aktivieren(f, true, true); }
 
 void unloadAll() {
   auto forms = Z().forms;

@@ -21,8 +21,10 @@
 //   active form; the focus goes to the first control in tab order that can
 //   take it when no control of the form had it).
 // - showModal() shows it as a modal dialog and blocks the caller until the
-//   form is unloaded or hidden; then the form that was active before gets
-//   onActivate again (after the opener's handler returned, ui/Events.h).
+//   form is unloaded or hidden. The dialog belongs to the form that was
+//   active when it opened: that form gets no onDeactivate when the dialog
+//   opens and no onActivate when it closes, it is simply the active form
+//   again (ui/Events.h).
 // - unload(reason) runs onQueryUnload (which may cancel) and onUnload, then
 //   removes the form from the registry. The object itself lives on while
 //   anyone holds a shared_ptr to it (the dispatcher keeps the form of a

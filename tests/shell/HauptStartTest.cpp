@@ -252,11 +252,13 @@ TEST(HauptStart, KindfensterGebenDieAktivierungNurZurueck) {
   EXPECT_EQ(ui::activeForm(), &h);
   EXPECT_EQ(Mdi().MDIAktiviert, 0);
   EXPECT_DOUBLE_EQ(Einstellungen().FormularZoom, 0.25);
-  // Back from a dialog window the main window is activated again.
+  // Back from its own dialog window the main window is the active window
+  // again, but it was never left by the user: nothing is computed again
+  // either.
   b.expectModal("QxDialogForm", [](ui::Form& f) { f.unload(); });
   ui::load<DialogFenster>()->showModal();
   EXPECT_EQ(ui::activeForm(), &h);
-  EXPECT_EQ(Mdi().MDIAktiviert, 1);
-  EXPECT_DOUBLE_EQ(Einstellungen().FormularZoom, h.width() / 19200.0);
+  EXPECT_EQ(Mdi().MDIAktiviert, 0);
+  EXPECT_DOUBLE_EQ(Einstellungen().FormularZoom, 0.25);
   EXPECT_TRUE(b.scriptDone());
 }

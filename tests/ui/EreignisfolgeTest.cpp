@@ -191,8 +191,11 @@ TEST_F(EreignisfolgeTest, ModalerDialogBlockiertDenOeffner) {
     ui::user::click(*d.schliessen);
   });
   ui::user::click(*f->ok);
-  EXPECT_EQ(f->log, (Log{"Feld0.LostFocus", "OK.GotFocus", "OK.Click", "vor Dialog",
-                         "im Dialog", "nach Dialog", "Form.Activate"}));
+  // The dialog is the window's own: closing it does not activate the window
+  // again (it never stopped being the active one for the user).
+  EXPECT_EQ(f->log, (Log{"Feld0.LostFocus", "OK.GotFocus", "OK.Click", "vor Dialog", "im Dialog",
+                         "nach Dialog"}));
+  EXPECT_EQ(ui::activeForm(), f.get());
   EXPECT_EQ(ui::find<DialogForm>(), nullptr);
   EXPECT_TRUE(h->scriptDone());
   EXPECT_EQ(h->modalCaptions(), std::vector<std::string>{"Quorvane Probe-Dialog"});
@@ -330,3 +333,90 @@ TEST_F(EreignisfolgeTest, GitterZelleWechselt) {
 }
 
 }  // namespace
+
+namespace {
+// Windows that write their Activate and Deactivate into one shared log; a
+// click on "Dialog" shows the modal dialog.
+Log wechselLog;
+template <int N>
+class Wechselform : public ui::Form {
+ public:
+  Wechselform() : ui::Form("Wechselform" + std::to_string(N), ui::FormKind::MdiChild) {
+    dialog = &add<ui::Button>("Dialog");
+    dialog->onClick = [this] {
+      wechselLog.push_back(name() + " vor Dialog");
+      ui::load<DialogForm>()->showModal();
+      wechselLog.push_back(name() + " nach Dialog");
+    };
+    feld = &add<ui::TextBox>("Feld");
+  }
+  void onActivate() override { wechselLog.push_back(name() + ".Activate"); }
+  void onDeactivate() override { wechselLog.push_back(name() + ".Deactivate"); }
+  ui::Button* dialog = nullptr;
+  ui::TextBox* feld = nullptr;
+};
+}  // namespace
+
+// Activate and Deactivate belong to the user's moves between windows; a
+// window's own modal dialog is none: the window gets neither when the dialog
+// opens and closes, and it is the active window again afterwards.
+TEST_F(EreignisfolgeTest, EigenerDialogAktiviertDasFensterNichtNeu) {
+  ui::unloadAll();
+  auto a = ui::open<Wechselform<1>>();
+  auto b = ui::open<Wechselform<2>>();
+  ui::user::activateForm(*a);
+  wechselLog.clear();
+  h->expectModal<DialogForm>([](DialogForm& d) { ui::user::click(*d.schliessen); });
+  ui::user::click(*a->dialog);
+  EXPECT_EQ(wechselLog, (Log{"Wechselform1 vor Dialog", "Wechselform1 nach Dialog"}));
+  EXPECT_EQ(ui::activeForm(), a.get());
+  EXPECT_EQ(ui::modalForm(), nullptr);
+  // The user moves to the other window and back: both events, each time.
+  wechselLog.clear();
+  ui::user::focus(*b->feld);
+  ui::user::focus(*a->feld);
+  EXPECT_EQ(wechselLog, (Log{"Wechselform1.Deactivate", "Wechselform2.Activate",
+                             "Wechselform2.Deactivate", "Wechselform1.Activate"}));
+  EXPECT_TRUE(h->scriptDone());
+}
+
+// Another window activated while the dialog was open (by the program): when
+// the user comes back to the dialog and closes it, the window that opened it
+// is the active one again without Activate (it never lost it); when the
+// dialog is closed while the other window is active, the opener gets
+// Activate again once the dialog is gone.
+TEST_F(EreignisfolgeTest, AndereFensterWaehrendDesDialogs) {
+  struct Fall {
+    const char* name;
+    bool nutzerSchliesst;
+    Log erwartet;
+  };
+  const std::vector<Fall> faelle = {
+      {"der Benutzer schliesst den Dialog",
+       true,
+       {"Wechselform1 vor Dialog", "Wechselform2.Activate", "Wechselform2.Deactivate",
+        "Wechselform1 nach Dialog"}},
+      {"das Programm schliesst den Dialog",
+       false,
+       {"Wechselform1 vor Dialog", "Wechselform2.Activate", "Wechselform1 nach Dialog",
+        "Wechselform2.Deactivate", "Wechselform1.Activate"}},
+  };
+  for (const Fall& fall : faelle) {
+    SCOPED_TRACE(fall.name);
+    ui::unloadAll();
+    auto a = ui::open<Wechselform<1>>();
+    auto b = ui::open<Wechselform<2>>();
+    ui::user::activateForm(*a);
+    wechselLog.clear();
+    h->expectModal<DialogForm>([b, &fall](DialogForm& d) {
+      b->show();
+      if (fall.nutzerSchliesst)
+        ui::user::click(*d.schliessen);
+      else
+        d.unload();
+    });
+    ui::user::click(*a->dialog);
+    EXPECT_EQ(wechselLog, fall.erwartet);
+    EXPECT_EQ(ui::activeForm(), a.get());
+  }
+}

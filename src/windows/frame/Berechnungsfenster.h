@@ -31,7 +31,8 @@
 //    caption "Quorvane <caption> [Stapel]", Wiedergabe); a replay that failed
 //    ends the module and the run (the batch error message, StapelModus :=
 //    false) and unloads the window; after a replay "Weiter" has the focus.
-//    Later activations (after a dialog) replay nothing.
+//    Later activations (the user coming back to the window; the window's
+//    own dialogs do not activate it again, ui/Events.h) replay nothing.
 //  - Header fields Rißbez. and Berechn.Nr.: field numbers 1 and 2; Esc
 //    unloads; Up/Down/Enter move (Berechn.Nr. on to the first point field);
 //    leaving a field stores its text, untrimmed, in Rissbezeichnung or

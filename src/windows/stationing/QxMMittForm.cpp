@@ -73,8 +73,8 @@ void QxMMittForm::onLoad() {
 }
 
 void QxMMittForm::onActivate() {
-  // The search runs once, when the window first becomes active (a message
-  // shown on the way activates it again).
+  // The search runs once, when the window first becomes active (not again
+  // when the user comes back to it).
   if (gesucht_) return;
   gesucht_ = true;
   int p = 0;

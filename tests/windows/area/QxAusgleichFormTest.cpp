@@ -336,3 +336,37 @@ TEST_F(Ausgleich, AbbruchBeimZweitenNeupunkt) {
 }
 
 }  // namespace
+
+// The best-fit circle's two points stored, the end point's number existing:
+// after "Löschen" and OK in "Punkt vorhanden" the focus is on "- Abbruch -",
+// as after storing without the dialog (the window's activation step does
+// not run again and put it into the grid).
+TEST_F(Ausgleich, KreisPunktVorhandenFokusAufAbbruch) {
+  const std::vector<Punkt> punkte = {
+      {"3201", 4512530.000, 5612500.000}, {"3202", 4512521.230, 5612521.205},
+      {"3203", 4512500.020, 5612530.010}, {"3204", 4512478.800, 5612521.195},
+      {"3205", 4512470.010, 5612499.980}, {"3900", 0, 0, 77, "8"}};
+  for (bool vorhanden : {false, true}) {
+    SCOPED_TRACE(vorhanden ? "3900 vorhanden" : "3900 frei");
+    std::vector<Punkt> p = punkte;
+    if (!vorhanden) p.pop_back();
+    Neu(p);
+    auto& f = Kreis();
+    Zeilen(f, {"3201", "3202", "3203", "3204", "3205"});
+    Eingeben(f.AusgleichAnfPnr, "3301");
+    Enter(f.AusgleichAnfSym);
+    Eingeben(f.AusgleichEndPnr, "3900");
+    if (vorhanden) {
+      job_->h.expectModal<QxPDoppForm>([](QxPDoppForm& d) {
+        ui::user::click(d.PDoppAltenLöschen);
+        ui::user::click(d.PDoppOK);
+      });
+    }
+    Eingeben(f.AusgleichEndSym, "6");
+    EXPECT_TRUE(job_->h.scriptDone());
+    EXPECT_GE(Slot("3301"), 0);
+    EXPECT_GE(Slot("3900"), 0);
+    EXPECT_EQ(f.activeControl(), &f.AusgleichEnd(2));
+    EXPECT_EQ(ui::activeForm(), &f);
+  }
+}

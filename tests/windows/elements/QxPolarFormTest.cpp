@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <map>
 
 #include "Fenstertest.h"
@@ -708,3 +709,52 @@ TEST_F(Polar, NummernblockPlusImStandpunkt) {
 }
 
 }  // namespace
+
+// Closing "Punkt vorhanden" does not run the window's activation step again:
+// after every answer OK stays enabled and closing button 2 disabled, as
+// after storing under a free number, and the grid keeps the focus.
+TEST_F(Polar, PunktVorhandenLaesstDieKnoepfeWieGesetzt) {
+  struct Fall {
+    const char* name;
+    std::function<void(QxPDoppForm&)> antwort;
+    bool gespeichert;
+  };
+  auto neueNummer = [](QxPDoppForm& d) {
+    ui::user::click(d.PDoppNeuenNeunum);
+    while (!d.NeuerPunktPnr.text().empty()) ui::user::key(d.NeuerPunktPnr, ui::key::Back);
+    ui::user::type(d.NeuerPunktPnr, "2101");
+    ui::user::key(d.NeuerPunktPnr, ui::key::Return);
+    ui::user::click(d.PDoppOK);
+  };
+  const std::vector<Fall> faelle = {
+      {"Neue Nr", neueNummer, true},
+      {"Mitteln", [](QxPDoppForm& d) { ui::user::click(d.PDoppMitteln); }, true},
+      {"alten löschen",
+       [](QxPDoppForm& d) {
+         ui::user::click(d.PDoppAltenLöschen);
+         ui::user::click(d.PDoppOK);
+       },
+       true},
+      {"Abbrechen", [](QxPDoppForm& d) { ui::user::click(d.PDoppAbbruch); }, false},
+  };
+  for (const Fall& fall : faelle) {
+    SCOPED_TRACE(fall.name);
+    Neu({{"1000", 1000, 1000, 10}, {"1100", 1000, 1100, 10}, {"2001", 1050, 1050}});
+    auto& f = Station("1000", "1100");
+    job_->h.expectModal<QxDialogForm>([](QxDialogForm& d) { ui::user::click(d.Dialog_Wahlfeld1); });
+    Rechnen(f, "2001", "100", "100", "50");
+    job_->h.expectModal<QxPDoppForm>(fall.antwort);
+    Zelle(f.PolarGitter, "3");
+    Enter(f.PolarGitter);
+    EXPECT_TRUE(job_->h.scriptDone());
+    EXPECT_TRUE(f.PolarEnd10.enabled());
+    EXPECT_FALSE(f.PolarEnd(2).enabled());
+    EXPECT_EQ(f.activeControl(), &f.PolarGitter);
+    EXPECT_EQ(f.PolarGitter.row(), fall.gespeichert ? 1 : 0);
+    EXPECT_EQ(f.PolarGitter.col(), fall.gespeichert ? 0 : 7);
+    EXPECT_EQ(ui::activeForm(), &f);
+    if (fall.gespeichert) {
+      EXPECT_GE(Slot(fall.name == std::string("Neue Nr") ? "2101" : "2001"), 0);
+    }
+  }
+}
