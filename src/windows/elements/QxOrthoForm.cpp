@@ -75,11 +75,6 @@ QxOrthoForm::QxOrthoForm() : Berechnungsfenster("QxOrthoForm") {
   OrthoEndmass.onLostFocus = [this] { EndmassVerlassen(); };
 
   // --- the point grid ---
-  OrthoGitter.onRowColChange = [this] {
-    if (OrthoLetzteTaste == 0) return;
-    OrthoLetzteTaste = 0;
-    OrthoGitter.select(OrthoLetzteZeile, OrthoLetzteSpalte);
-  };
   OrthoGitter.onMouseDown = [this](int, int, double, double) {
     if (!Eingabespalte(OrthoGitter.col())) OrthoGitter.setCol(OrthoLetzteSpalte);
     OrthoGitter.setFocus();
@@ -237,7 +232,6 @@ void QxOrthoForm::OrthoGitterAn() {
   OrthoKopfGeschrieben = false;
   berechnet_ = false;
   OrthoLetzteZeile = OrthoLetzteSpalte = 0;
-  OrthoLetzteTaste = 0;
   Anschlussaus();
   ui::Grid& ueb = OrthoUebGitter;
   ueb.setTop(kUebOben);
@@ -324,23 +318,22 @@ void QxOrthoForm::GitterTaste(int taste, int) {
         g.setText(OrthoVorigeEingabe[static_cast<size_t>(c)]);
         if (c == 5) RingLoeschen();
       }
-      OrthoLetzteTaste = 0;
       break;
     case ui::key::Right:
       if (c == 0 || c >= 3) FormGitterZeichenUebernehmen(g, Wert(OrthoVorigeEingabe[c]));
-      OrthoLetzteTaste = 0;
       break;
     case ui::key::Left:
-      OrthoLetzteTaste = 0;
       if (c == 3) FormGitterSpalteSetzen(g, 0);
       if (c == 4) FormGitterSpalteSetzen(g, 3);
       if (c == 5) {
         FormGitterSpalteSetzen(g, 4);
         RingLoeschen();
       }
+      // The cursor stands where this key put it. The grid never moves by
+      // itself on a key (the frame consumes them all), so there is no move
+      // of its own to undo afterwards: the next cell change is the user's.
       OrthoLetzteZeile = g.row();
       OrthoLetzteSpalte = g.col();
-      OrthoLetzteTaste = ui::key::Left;
       break;
     case ui::key::Down:
     case ui::key::End:
@@ -348,13 +341,11 @@ void QxOrthoForm::GitterTaste(int taste, int) {
     case ui::key::PageUp:
       OrthoLetzteZeile = g.row();
       OrthoLetzteSpalte = g.col();
-      OrthoLetzteTaste = taste;
       break;
     case ui::key::Home:
       if (c != 0) {
         OrthoLetzteZeile = g.row();
         OrthoLetzteSpalte = g.col();
-        OrthoLetzteTaste = taste;
       }
       break;
     default:
@@ -379,22 +370,16 @@ void QxOrthoForm::OrthoGitterPunktnummer() {
   OrthoNeuPnr = t;
   if (!StapelLaeuft() && KorIndex(Wert(OrthoNeuPnr)) >= 0 &&
       DialogPunktVorhandenWeiterAbfragen(Wert(OrthoNeuPnr)) == 1) {
-    OrthoLetzteTaste = 0;
     g.setText("");
     return;
   }
-  OrthoLetzteTaste = 0;
   Formular().LetzterPunkt = Wert(OrthoNeuPnr);
   FormGitterSpalteSetzen(g, 3);
 }
 
-void QxOrthoForm::OrthoGitterAbszisse() {
-  OrthoLetzteTaste = 0;
-  FormGitterSpalteSetzen(OrthoGitter, 4);
-}
+void QxOrthoForm::OrthoGitterAbszisse() { FormGitterSpalteSetzen(OrthoGitter, 4); }
 
 void QxOrthoForm::OrthoGitterOrdinate() {
-  OrthoLetzteTaste = 0;
   ui::Grid& g = OrthoGitter;
   ZeileBerechnen(g.row());
   FormGitterSpalteSetzen(g, 5);
@@ -528,7 +513,6 @@ int QxOrthoForm::OrthoGitterSymbol() {
                       Wert(OrthoNeuHoehe), Wert(OrthoNeuSymbol));
   berechnet_ = false;
   // The window moves the cursor itself: no recorded key turns it back.
-  OrthoLetzteTaste = 0;
   OrthoGitterInkrement();
   OrthoPunktGespeichert = true;
   g.setFocus();

@@ -109,7 +109,6 @@ class QxOrthoForm : public Berechnungsfenster {
   // The text last confirmed with Enter, by column (0, 3, 4, 5 are used).
   std::array<std::string, 6> OrthoVorigeEingabe{};
   int OrthoLetzteZeile = 0, OrthoLetzteSpalte = 0;
-  int OrthoLetzteTaste = 0;
 
   // --- procedures ------------------------------------------------------------
   int OrthoSetzeAnfpunkt();  // 0 found, -1 not
