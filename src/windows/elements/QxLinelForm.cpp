@@ -216,6 +216,7 @@ void QxLinelForm::Zustandsbeginn() {
   LinelOhneEndmass = true;
   LinelAnlegemassWert = LinelEndmassWert = 0;
   LinelZeilenIndex = LinelZeilenAnzahl = 0;
+  anfBekannt_ = endBekannt_ = false;
 }
 
 void QxLinelForm::Zuruecksetzen(ui::TextBox& feld) {
@@ -234,7 +235,9 @@ int QxLinelForm::LinelSetzeAnfpunkt() {
                                LinelAnfangHoehe, LinelAnfangSymbol, nullptr,
                                LinelAnfangMarke, LinelAnfRechts,    LinelAnfHoch,
                                LinelAnfHöhe,     LinelAnfSym};
-  return element::PunktUebernehmen(pnr, a) < 0 ? -1 : 0;
+  anfBekannt_ = element::PunktUebernehmen(pnr, a) >= 0;
+  if (!anfBekannt_) AnschlussLeeren();
+  return anfBekannt_ ? 0 : -1;
 }
 
 int QxLinelForm::LinelSetzeEndpunkt() {
@@ -243,7 +246,11 @@ int QxLinelForm::LinelSetzeEndpunkt() {
   const element::Punktfelder e{LinelEndePnr,    LinelEndeRechts, LinelEndeHoch,  LinelEndeHoehe,
                                LinelEndeSymbol, nullptr,         LinelEndeMarke, LinelEndRechts,
                                LinelEndHoch,    LinelEndHöhe,    LinelEndSym};
-  if (element::PunktUebernehmen(pnr, e) < 0) return -1;
+  endBekannt_ = element::PunktUebernehmen(pnr, e) >= 0;
+  if (!endBekannt_ || !PunkteBekannt()) {
+    AnschlussLeeren();
+    return endBekannt_ ? 0 : -1;
+  }
   GrafikLinieErsetzen(LinelLinie, LinelAnfangRechts, LinelAnfangHoch, LinelEndeRechts,
                       LinelEndeHoch, kGrafikRot, 0);
   if (LinelAnschluss() < 0) return -1;
@@ -252,7 +259,26 @@ int QxLinelForm::LinelSetzeEndpunkt() {
   return 0;
 }
 
+bool QxLinelForm::PunkteBekannt() const {
+  return anfBekannt_ && endBekannt_ && !LinelAnfangPnr.empty() && !LinelEndePnr.empty();
+}
+
+bool QxLinelForm::PunkteBekanntSonstFokus() {
+  if (PunkteBekannt()) return true;
+  ui::TextBox& feld = anfBekannt_ && !LinelAnfangPnr.empty() ? LinelEndPnr : LinelAnfPnr;
+  if (feld.canHaveFocus()) feld.setFocus();
+  return false;
+}
+
+void QxLinelForm::AnschlussLeeren() {
+  for (ui::Label* l : {&LinelL, &LinelE, &LinelM, &LinelD, &LinelWs}) l->setCaption("");
+}
+
 int QxLinelForm::LinelAnschluss() {
+  if (!PunkteBekannt()) {
+    AnschlussLeeren();
+    return -1;
+  }
   return BerechLinienelementeAnschluss(
       LinelAnfangRechts, LinelAnfangHoch, LinelEndeRechts, LinelEndeHoch, LinelAnlegemassWert,
       LinelEndmassWert, LinelStrecke, LinelMassstab, LinelToleranz, LinelWiderspruch);
@@ -270,6 +296,7 @@ void QxLinelForm::AnlegemassVerlassen() {
   std::string text = LinelAnlegemass.text();
   LinelAnlegemassWert = BibWertAusText(text);
   LinelAnlegemass.setText(text);
+  if (!PunkteBekannt()) return AnschlussLeeren();
   LinelZeigeAnschluss(LinelStrecke, LinelAnlegemassWert + LinelStrecke, LinelMassstab,
                       LinelToleranz, LinelWiderspruch);
 }
@@ -287,7 +314,7 @@ void QxLinelForm::EndmassVerlassen() {
 
 void QxLinelForm::LinelAnschlussEinzel() {
   // A line of length 0 lists nothing: no grid is opened for it.
-  if (LinelAnschluss() < 0 || LinelStrecke == 0) return;
+  if (!PunkteBekanntSonstFokus() || LinelAnschluss() < 0 || LinelStrecke == 0) return;
   LinelGitterAn();
 }
 
@@ -539,7 +566,7 @@ void QxLinelForm::LinelDelete() {
 // Strip fill
 
 void QxLinelForm::LinelStreifen() {
-  if (LinelAnschluss() < 0 || LinelStrecke == 0) return;
+  if (!PunkteBekanntSonstFokus() || LinelAnschluss() < 0 || LinelStrecke == 0) return;
   LinelGitterAn();
   ui::Grid& g = LinelGitter;
   std::string von = BibTrimAlles(Wert(LinelPnrvon.text()));

@@ -143,6 +143,7 @@ class QxLinelForm : public Berechnungsfenster {
 
  protected:
   void Zustandsbeginn() override;
+  void VorAnschlussan() override { anfBekannt_ = endBekannt_ = false; }
   Wiedergabeergebnis Wiedergabe() override;
   void Abschluss(int art) override;
   void StapelAbschluss() override;
@@ -159,4 +160,12 @@ class QxLinelForm : public Berechnungsfenster {
   void AnlegemassVerlassen();
   void EndmassVerlassen();
   void Zuruecksetzen(ui::TextBox& feld);
+  // Anfangs- and Endpunkt are both known (their last look-ups found them).
+  // Until then nothing is computed from them: the check's labels stay empty
+  // and no grid opens (the focus goes to the field of the point).
+  bool PunkteBekannt() const;
+  bool PunkteBekanntSonstFokus();
+  void AnschlussLeeren();
+  bool anfBekannt_ = false;
+  bool endBekannt_ = false;
 };

@@ -152,8 +152,14 @@ void QxOrthoForm::Zustandsbeginn() {
   OrthoOhneEndmass = true;
   OrthoKopfGeschrieben = false;
   OrthoPunktGespeichert = false;
+  anfBekannt_ = endBekannt_ = false;
   stapelKopf_ = false;
   berechnet_ = false;
+}
+
+void QxOrthoForm::VorAnschlussan() {
+  OrthoPunktGespeichert = false;
+  anfBekannt_ = endBekannt_ = false;
 }
 
 void QxOrthoForm::Aktivierung() {
@@ -169,7 +175,9 @@ int QxOrthoForm::OrthoSetzeAnfpunkt() {
                                OrthoAnfpunktHoehe, OrthoAnfpunktSymbol, &OrthoAnfpunktAttribute,
                                OrthoMarkeAnfpunkt, OrthoAnfRechts,      OrthoAnfHoch,
                                OrthoAnfHöhe,       OrthoAnfSym};
-  return element::PunktUebernehmen(Wert(OrthoAnfpunktPnr), a) < 0 ? -1 : 0;
+  anfBekannt_ = element::PunktUebernehmen(Wert(OrthoAnfpunktPnr), a) >= 0;
+  if (!anfBekannt_) AnschlussLeeren();
+  return anfBekannt_ ? 0 : -1;
 }
 
 int QxOrthoForm::OrthoSetzeEndpunkt() {
@@ -177,13 +185,25 @@ int QxOrthoForm::OrthoSetzeEndpunkt() {
                                OrthoEndpunktHoehe, OrthoEndpunktSymbol, &OrthoEndpunktAttribute,
                                OrthoMarkeEndpunkt, OrthoEndRechts,      OrthoEndHoch,
                                OrthoEndHöhe,       OrthoEndSym};
-  if (element::PunktUebernehmen(Wert(OrthoEndpunktPnr), e) < 0) return -1;
+  endBekannt_ = element::PunktUebernehmen(Wert(OrthoEndpunktPnr), e) >= 0;
+  if (!endBekannt_ || !PunkteBekannt()) {
+    AnschlussLeeren();
+    return endBekannt_ ? 0 : -1;
+  }
   GrafikLinieErsetzen(OrthoLinieMesslinie, OrthoAnfpunktRechts, OrthoAnfpunktHoch,
                       OrthoEndpunktRechts, OrthoEndpunktHoch, kGrafikRot, 0);
   if (OrthoAnschluss() < 0) return -1;
   OrthoZeigeAnschluss(OrthoStreckeGerechnet, 0, OrthoMassstab, OrthoToleranz, OrthoWiderspruch,
                       false);
   return 0;
+}
+
+bool QxOrthoForm::PunkteBekannt() const {
+  return anfBekannt_ && endBekannt_ && !OrthoAnfpunktPnr.empty() && !OrthoEndpunktPnr.empty();
+}
+
+void QxOrthoForm::AnschlussLeeren() {
+  for (ui::Label* l : {&OrthoL, &OrthoE, &OrthoM, &OrthoD, &OrthoWs}) l->setCaption("");
 }
 
 int QxOrthoForm::OrthoAnschluss() {
@@ -206,6 +226,7 @@ void QxOrthoForm::AnlegemassVerlassen() {
   std::string text = OrthoAnlegemass.text();
   OrthoAnlegemassWert = BibWertAusText(text);
   OrthoAnlegemass.setText(text);
+  if (!PunkteBekannt()) return AnschlussLeeren();
   OrthoZeigeAnschluss(OrthoStreckeGerechnet, OrthoAnlegemassWert + OrthoStreckeGerechnet,
                       OrthoMassstab, OrthoToleranz, OrthoWiderspruch, true);
 }
@@ -215,12 +236,20 @@ void QxOrthoForm::EndmassVerlassen() {
   OrthoEndmassWert = BibWertAusText(text);
   OrthoEndmass.setText(text);
   OrthoOhneEndmass = OrthoEndmassWert == 0;
+  if (!PunkteBekannt()) return AnschlussLeeren();
   if (OrthoAnschluss() < 0) return;
   OrthoZeigeAnschluss(OrthoStreckeGerechnet, OrthoAnlegemassWert + OrthoStreckeGerechnet,
                       OrthoMassstab, OrthoToleranz, OrthoWiderspruch, true);
 }
 
 void QxOrthoForm::OrthoAnschlussEinzel() {
+  if (!PunkteBekannt()) {
+    // A point of the line that is not known opens no grid: the focus goes to
+    // its field, whose look-up runs again when it is left.
+    ui::TextBox& feld = anfBekannt_ && !OrthoAnfpunktPnr.empty() ? OrthoEndPnr : OrthoAnfPnr;
+    if (feld.canHaveFocus()) feld.setFocus();
+    return;
+  }
   // A line of length 0 (A and E at the same place) gives no direction: no
   // grid is opened for it.
   if (OrthoAnschluss() < 0 || OrthoStreckeGerechnet == 0) return;

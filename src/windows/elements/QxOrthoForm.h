@@ -131,12 +131,17 @@ class QxOrthoForm : public Berechnungsfenster {
   Wiedergabeergebnis Wiedergabe() override;
   void Abschluss(int art) override;
   void StapelAbschluss() override;
-  void VorAnschlussan() override { OrthoPunktGespeichert = false; }
+  void VorAnschlussan() override;
   void BeimEntladen() override;
   void GitterTaste(int taste, int shift) override;
   void GitterEsc() override { OrthoGitterEnde(); }
 
  private:
+  // Anfangs- and Endpunkt are both known (their last look-ups found them).
+  // Until then nothing is computed from them: the check's labels stay empty
+  // and the grid does not open.
+  bool PunkteBekannt() const;
+  void AnschlussLeeren();
   void AnlegemassVerlassen();
   void EndmassVerlassen();
   void PunktBerechnen(const std::string& pnr, double linie, double seitw);
@@ -150,6 +155,8 @@ class QxOrthoForm : public Berechnungsfenster {
   // The module header of the line is in the recording file (its end lines
   // are still owed).
   bool stapelKopf_ = false;
+  bool anfBekannt_ = false;
+  bool endBekannt_ = false;
   bool berechnet_ = false;
   int berechneteZeile_ = -1;
   std::array<std::string, 3> berechneteZellen_{};

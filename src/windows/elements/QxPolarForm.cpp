@@ -175,6 +175,7 @@ void QxPolarForm::Zustandsbeginn() {
   PolarOhneStrecke = true;
   PolarPunktGespeichert = false;
   gitterOffen_ = false;
+  standBekannt_ = anschlussBekannt_ = false;
   stapelKopf_ = false;
   berechnet_ = false;
 }
@@ -193,13 +194,19 @@ int QxPolarForm::PunktLesen(Punktfeld feld) {
                                  PolarStandHoehe, PolarStandSymbol, &PolarStandAttribute,
                                  PolarMarkeStand, PolarAnfRechts,   PolarAnfHoch,
                                  PolarAnfHöhe,    PolarAnfSym};
-    return element::PunktUebernehmen(Wert(PolarStandPnr), s) < 0 ? -1 : 0;
+    standBekannt_ = element::PunktUebernehmen(Wert(PolarStandPnr), s) >= 0;
+    if (!standBekannt_) AnschlussZeigen();
+    return standBekannt_ ? 0 : -1;
   }
   const element::Punktfelder a{PolarAnschlussPnr,   PolarAnschlussRechts, PolarAnschlussHoch,
                                PolarAnschlussHoehe, PolarAnschlussSymbol, &PolarAnschlussAttribute,
                                PolarMarkeAnschluss, PolarEndRechts,       PolarEndHoch,
                                PolarEndHöhe,        PolarEndSym};
-  if (element::PunktUebernehmen(Wert(PolarAnschlussPnr), a) < 0) return -1;
+  anschlussBekannt_ = element::PunktUebernehmen(Wert(PolarAnschlussPnr), a) >= 0;
+  if (!anschlussBekannt_) {
+    AnschlussZeigen();
+    return -1;
+  }
   GrafikLinieErsetzen(PolarLinieAnschluss, PolarStandRechts, PolarStandHoch, PolarAnschlussRechts,
                       PolarAnschlussHoch, kGrafikRot, 0);
   return 0;
@@ -209,9 +216,21 @@ int QxPolarForm::PolarSetzeAnfPunkt() { return PunktLesen(Punktfeld::Stand); }
 
 int QxPolarForm::PolarSetzeEndpunkt() {
   if (PunktLesen(Punktfeld::Anschluss) < 0) return -1;
+  AnschlussZeigen();
+  return 0;
+}
+
+bool QxPolarForm::PunkteBekannt() const {
+  return standBekannt_ && anschlussBekannt_ && !PolarStandPnr.empty() && !PolarAnschlussPnr.empty();
+}
+
+void QxPolarForm::AnschlussZeigen() {
+  if (!PunkteBekannt()) {
+    for (ui::Label* l : {&PolarL, &PolarM, &PolarD, &PolarWs}) l->setCaption("");
+    return;
+  }
   Anschluss();
   PolarZeigeAnschluss(PolarStreckeGerechnet, PolarMassstab, PolarToleranz, PolarWiderspruch);
-  return 0;
 }
 
 void QxPolarForm::Anschluss() {
@@ -242,11 +261,17 @@ void QxPolarForm::GemStreckeVerlassen() {
   PolarGemStrecke.setText(text);
   PolarStreckeGemessen = wert;
   PolarOhneStrecke = wert == 0;
-  Anschluss();
-  PolarZeigeAnschluss(PolarStreckeGerechnet, PolarMassstab, PolarToleranz, PolarWiderspruch);
+  AnschlussZeigen();
 }
 
 void QxPolarForm::PolarAnschlussEinzel() {
+  if (!PunkteBekannt()) {
+    // A station or connection point that is not known opens no grid: the
+    // focus goes to its field, whose look-up runs again when it is left.
+    ui::TextBox& feld = standBekannt_ && !PolarStandPnr.empty() ? PolarEndPnr : PolarAnfPnr;
+    if (feld.canHaveFocus()) feld.setFocus();
+    return;
+  }
   Anschluss();
   PolarHoehenwinkel =
       BerechRichtungswinkelGon(PolarAnschlussHoehe - PolarStandHoehe, PolarStreckeGerechnet);
@@ -300,7 +325,10 @@ void QxPolarForm::PolarGitterEnde() {
   PolarAnfPnr.setFocus();
 }
 
-void QxPolarForm::VorAnschlussan() { PolarPunktGespeichert = false; }
+void QxPolarForm::VorAnschlussan() {
+  PolarPunktGespeichert = false;
+  standBekannt_ = anschlussBekannt_ = false;
+}
 
 void QxPolarForm::Abschluss(int) { PolarGitterEnde(); }
 

@@ -156,6 +156,13 @@ class QxPolarForm : public Berechnungsfenster {
   // connection point), LetzterPunkt and the labels. 0, or -1 not found.
   int PunktLesen(Punktfeld feld);
   void Anschluss();
+  // Station and connection point are both known (their last look-ups found
+  // them). Until then nothing is computed from them: the connection labels
+  // stay empty and the grid does not open.
+  bool PunkteBekannt() const;
+  // The connection computed and shown, or, while a point is not known, the
+  // four labels emptied.
+  void AnschlussZeigen();
   void OrientierungVerlassen();
   void GemStreckeVerlassen();
   // The row computed from these values (steps after reading the cells):
@@ -170,6 +177,8 @@ class QxPolarForm : public Berechnungsfenster {
   bool WiederholterKopf();
 
   bool gitterOffen_ = false;
+  bool standBekannt_ = false;
+  bool anschlussBekannt_ = false;
   // A module header of the station is in the recording file (its end lines
   // are still owed).
   bool stapelKopf_ = false;

@@ -199,18 +199,27 @@ int QxPolelForm::PolelSetzeAnfpunkt() {
   const element::Punktfelder s{PolelStandPnr,    PolelStandRechts, PolelStandHoch,  PolelStandHoehe,
                                PolelStandSymbol, nullptr,          PolelStandMarke, PolelAnfRechts,
                                PolelAnfHoch,     PolelAnfHöhe,     PolelAnfSym};
-  return element::PunktUebernehmen(pnr, s) < 0 ? -1 : 0;
+  standBekannt_ = element::PunktUebernehmen(pnr, s) >= 0;
+  if (!standBekannt_) AnschlussLeeren();
+  return standBekannt_ ? 0 : -1;
 }
 
 int QxPolelForm::PolelSetzeEndpunkt() {
   const Wert pnr(BibTrimAlles(Wert(PolelEndPnr.text())));
-  if (BibTrimAlles(pnr).empty()) return 1;
+  if (BibTrimAlles(pnr).empty()) {
+    anschlussBekannt_ = false;
+    return 1;
+  }
   PolelAnschlussPnr = BibTrimAlles(pnr);
   const element::Punktfelder a{PolelAnschlussPnr,   PolelAnschlussRechts, PolelAnschlussHoch,
                                PolelAnschlussHoehe, PolelAnschlussSymbol, nullptr,
                                PolelAnschlussMarke, PolelEndRechts,       PolelEndHoch,
                                PolelEndHöhe,        PolelEndSym};
-  if (element::PunktUebernehmen(pnr, a) < 0) return -1;
+  anschlussBekannt_ = element::PunktUebernehmen(pnr, a) >= 0;
+  if (!anschlussBekannt_ || !PunkteBekannt()) {
+    AnschlussLeeren();
+    return anschlussBekannt_ ? 0 : -1;
+  }
   GrafikLinieErsetzen(PolelAnschlussLinie, PolelStandRechts, PolelStandHoch, PolelAnschlussRechts,
                       PolelAnschlussHoch, kGrafikRot, 0);
   if (PolelAnschluss() >= 0)
@@ -219,7 +228,26 @@ int QxPolelForm::PolelSetzeEndpunkt() {
   return 0;
 }
 
+bool QxPolelForm::PunkteBekannt() const {
+  return standBekannt_ && anschlussBekannt_ && !PolelStandPnr.empty() && !PolelAnschlussPnr.empty();
+}
+
+bool QxPolelForm::PunkteBekanntSonstFokus() {
+  if (PunkteBekannt()) return true;
+  ui::TextBox& feld = standBekannt_ && !PolelStandPnr.empty() ? PolelEndPnr : PolelAnfPnr;
+  if (feld.canHaveFocus()) feld.setFocus();
+  return false;
+}
+
+void QxPolelForm::AnschlussLeeren() {
+  for (ui::Label* l : {&PolelL, &PolelM, &PolelD, &PolelWs, &PolelNordrichtung}) l->setCaption("");
+}
+
 int QxPolelForm::PolelAnschluss() {
+  if (!PunkteBekannt()) {
+    AnschlussLeeren();
+    return PolelAnschlussErgebnis = -1;
+  }
   double ostwinkel = 0;
   PolelAnschlussErgebnis = BerechPolarelementeAnschluss(
       PolelStandRechts, PolelStandHoch, PolelAnschlussRechts, PolelAnschlussHoch,
@@ -248,7 +276,7 @@ void QxPolelForm::StreckeVerlassen() {
 }
 
 void QxPolelForm::PolelAnschlussEinzel() {
-  if (PolelAnschluss() < 0) return;
+  if (!PunkteBekanntSonstFokus() || PolelAnschluss() < 0) return;
   PolelZeigeAnschluss(PolelStrecke, PolelMassstab, PolelToleranz, PolelWiderspruch,
                       PolelRichtungswinkel);
   PolelGitterAn();
@@ -464,7 +492,7 @@ void QxPolelForm::PolelDelete() {
 // Strip fill
 
 void QxPolelForm::PolelStreifen() {
-  if (PolelAnschluss() < 0) return;
+  if (!PunkteBekanntSonstFokus() || PolelAnschluss() < 0) return;
   PolelGitterAn();
   ui::Grid& g = PolelGitter;
   std::string von = PolelPnrvon.text();

@@ -146,8 +146,11 @@ class QxPolelForm : public Berechnungsfenster {
   Wiedergabeergebnis Wiedergabe() override;
   void Abschluss(int art) override;
   void StapelAbschluss() override;
-  // A new station starts without the measured values.
-  void VorAnschlussan() override { PolelAnschlussrichtungWert = PolelAnschlussstreckeWert = 0; }
+  // A new station starts without the measured values and without its points.
+  void VorAnschlussan() override {
+    PolelAnschlussrichtungWert = PolelAnschlussstreckeWert = 0;
+    standBekannt_ = anschlussBekannt_ = false;
+  }
 
  private:
   bool PolarRechnen(Zeile& z);
@@ -159,4 +162,12 @@ class QxPolelForm : public Berechnungsfenster {
   void GitterMaus();
   void RichtungVerlassen();
   void StreckeVerlassen();
+  // Station and connection point are both known (their last look-ups found
+  // them). Until then nothing is computed from them: the check's labels stay
+  // empty and no grid opens (the focus goes to the field of the point).
+  bool PunkteBekannt() const;
+  bool PunkteBekanntSonstFokus();
+  void AnschlussLeeren();
+  bool standBekannt_ = false;
+  bool anschlussBekannt_ = false;
 };

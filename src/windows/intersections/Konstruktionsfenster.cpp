@@ -142,10 +142,12 @@ std::function<void(int&)> Konstruktionsfenster::EnterWennGefuellt(ui::TextBox& f
 // Points
 
 int Konstruktionsfenster::PunktLesen(const std::string& pnr, Punkt& p) {
+  p.gefunden = false;
   if (BibTrimAlles(Wert(pnr)).empty()) return 0;
   Wert nummer(pnr);
   const int i = KorFind(nummer);
   if (i < 0) return 0;
+  p.gefunden = true;
   const auto& kor = Kor();
   p.pnr = BibTrimAlles(nummer);
   p.rechts = kor.KorRechts(i);
@@ -155,6 +157,15 @@ int Konstruktionsfenster::PunktLesen(const std::string& pnr, Punkt& p) {
   p.attribute = kor.KorAttribute(i);
   Formular().LetzterPunkt = Wert(p.pnr);
   return 1;
+}
+
+bool Konstruktionsfenster::Bekannt(const Punkt& p) {
+  return p.gefunden && !Getrimmt(p.pnr).empty();
+}
+
+bool Konstruktionsfenster::Bekannt(const Gerade& g) {
+  auto gegeben = [](const Punkt& p) { return Getrimmt(p.pnr).empty() || Bekannt(p); };
+  return Bekannt(g.anf) && Bekannt(g.end) && gegeben(g.pll) && gegeben(g.senk);
 }
 
 bool Konstruktionsfenster::KeinPunkt(const std::string& pnr) {
@@ -298,13 +309,9 @@ bool Konstruktionsfenster::Erzeugbar(bool nummer) const {
 void Konstruktionsfenster::LoesungenZeigen(Loesungen& l, int n, double r1, double h1, double r2,
                                            double h2, double tauGrad) {
   if (n <= 0) {
-    Ring(l.r[1], l.h[1], false);
-    Ring(l.r[0], l.h[0], false);
+    LoesungenLeeren(l);
     l.rechts[0]->setCaption("***kein Schnitt");
     l.hoch[0]->setCaption("***kein Schnitt");
-    for (ui::Label* t : {l.rechts[1], l.hoch[1], l.tau}) t->setCaption("");
-    l.anzahl = 0;
-    BerechnungMerken(false);
     return;
   }
   l.r[0] = r1;
@@ -328,6 +335,14 @@ void Konstruktionsfenster::LoesungenZeigen(Loesungen& l, int n, double r1, doubl
   Ring(r2, h2, false);
   Ring(r1, h1, true);
   BerechnungMerken(true);
+}
+
+void Konstruktionsfenster::LoesungenLeeren(Loesungen& l) {
+  Ring(l.r[1], l.h[1], false);
+  Ring(l.r[0], l.h[0], false);
+  for (ui::Label* t : {l.rechts[0], l.hoch[0], l.rechts[1], l.hoch[1], l.tau}) t->setCaption("");
+  l.anzahl = 0;
+  BerechnungMerken(false);
 }
 
 int Konstruktionsfenster::LoesungenAnlegen(const Loesungen& l, const std::string& pnr1,

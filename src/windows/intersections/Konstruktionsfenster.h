@@ -51,6 +51,8 @@ class Konstruktionsfenster : public Berechnungsfenster {
     double rechts = 0, hoch = 0, hoehe = 0;
     std::string symbol;
     Punktattribute attribute;
+    // The last look-up of this point found it (its values are the store's).
+    bool gefunden = false;
   };
 
   // A line of a construction: start and end point, and at most one of the
@@ -127,9 +129,16 @@ class Konstruktionsfenster : public Berechnungsfenster {
   // --- services ----------------------------------------------------------------
   // The point look-up of every point field: an empty number gives 0 at once;
   // else KorFind (the single-point input for a missing number); not found: 0,
-  // `p` unchanged; found: p gets the store's values (the number as looked
-  // up), LetzterPunkt := the number, 1.
+  // `p` keeps its values but is no longer `gefunden`; found: p gets the
+  // store's values (the number as looked up), LetzterPunkt := the number, 1.
   static int PunktLesen(const std::string& pnr, Punkt& p);
+  // A point a computation may use: it has a number and its last look-up
+  // found it. Nothing is computed from a point that is not known: the
+  // result fields stay empty until all points of the construction are.
+  static bool Bekannt(const Punkt& p);
+  // The points of a line: start and end point, and the parallel point and
+  // the perpendicular point when they are given.
+  static bool Bekannt(const Gerade& g);
 
   // Keys of a text box. Every handler may be empty.
   struct Tasten {
@@ -231,6 +240,9 @@ class Konstruktionsfenster : public Berechnungsfenster {
   // erased and solution 1 ringed blue. The creation guard follows.
   void LoesungenZeigen(Loesungen& l, int n, double r1, double h1, double r2, double h2,
                        double tauGrad);
+  // No result to show (a point of the construction is not known): the rings
+  // erased, the solutions' labels and tau empty, nothing can be created.
+  void LoesungenLeeren(Loesungen& l);
   // Stores the numbered solutions (the second only when the last computation
   // delivered it), marks them and hands what was stored to `schreiben`
   // (module and Protokoll; a null entry: not stored). Result 0; -1 when the

@@ -353,6 +353,14 @@ bool QxIntbbForm::IntbbZeigeSchnitt() {
   Intbb_NeuSym2.setText("");
   const Kreis& a = IntbbKreis1;
   const Kreis& b = IntbbKreis2;
+  auto bekannt = [](const Kreis& k) {
+    return Bekannt(k.mitte) && (!k.radiusVomBogen || Bekannt(k.bogen));
+  };
+  if (!bekannt(a) || !bekannt(b)) {
+    // A centre or an arc point that was not found computes nothing.
+    LoesungenLeeren(IntbbNeupunkte);
+    return false;
+  }
   double r1 = 0, h1 = 0, r2 = 0, h2 = 0, tau = 0;
   int n = 0;
   // A radius in force of 0 or less computes nothing.

@@ -482,6 +482,12 @@ void QxIntblForm::NeuPnr1Fokus() {
     BerechnungMerken(false);
     return;
   }
+  const Kreis& k = IntblKreis1;
+  if (!Bekannt(k.mitte) || (k.radiusVomBogen && !Bekannt(k.bogen)) || !Bekannt(IntblGerade2)) {
+    // A point of the circle or the line that was not found computes nothing.
+    LoesungenLeeren(IntblNeupunkte);
+    return;
+  }
   IntblZeigeSchnitt();
 }
 

@@ -356,6 +356,12 @@ void QxIntllForm::NeuPnrFokus() {
     BerechnungMerken(false);
     return;
   }
+  if (!Bekannt(IntllGerade1) || !Bekannt(IntllGerade2)) {
+    // A point of a line that was not found computes nothing.
+    for (ui::Label* l : {&Intll_NeuRechts, &Intll_NeuHoch, &Intll_Tau}) l->setCaption("");
+    BerechnungMerken(false);
+    return;
+  }
   IntllNeupunkt.schnittartcode = code;
   Intll_ZeigeSchnitt();
 }

@@ -152,6 +152,14 @@ bool QxKmittForm::KMittZeigeMittelpunkt() {
   const Punkt& a = KmittBogenpunkt1;
   const Punkt& b = KmittBogenpunkt2;
   const Punkt& c = KmittBogenpunkt3;
+  if (!Bekannt(a) || !Bekannt(b) || !Bekannt(c)) {
+    // An arc point that was not found (or not given) computes nothing: the
+    // centre, the radii and tau stay empty.
+    for (ui::Label* l : {&Kmitt_NeuRechts, &Kmitt_NeuHoch, &KmittTau, &KmittR1, &KmittR3})
+      l->setCaption("");
+    BerechnungMerken(false);
+    return false;
+  }
   double rechts = 0, hoch = 0, tau = 0;
   const int e = BerechKreisAusDreiPunkten(a.rechts, a.hoch, b.rechts, b.hoch, c.rechts, c.hoch,
                                           rechts, hoch, KmittRadius1, KmittRadius2, KmittRadius3,

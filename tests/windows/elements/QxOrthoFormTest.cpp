@@ -423,3 +423,34 @@ TEST_F(Ortho, NavigationstasteMachtDenNaechstenZugNichtRueckgaengig) {
     EXPECT_EQ(g.textMatrix(0, fall.spalteDanach), "8");
   }
 }
+
+// An Anfangs- or Endpunkt that is not in the store (its single-point input
+// cancelled) computes nothing: the check's labels are emptied, also those of
+// an earlier line, and the grid does not open (the focus goes back to the
+// point's field).
+TEST_F(Ortho, UnbekannterPunktRechnetNichtsUndOeffnetKeinGitter) {
+  for (bool anfang : {true, false}) {
+    SCOPED_TRACE(anfang ? "Anfangspunkt" : "Endpunkt");
+    Neu(kPunkte);
+    auto& f = Oeffnen();
+    Eingeben(f.OrthoAnfPnr, "20");
+    Eingeben(f.OrthoEndPnr, "21");
+    ASSERT_EQ(f.OrthoL.caption(), "  100.000");
+    ui::TextBox& feld = anfang ? f.OrthoAnfPnr : f.OrthoEndPnr;
+    ui::user::focus(feld);
+    feld.setText("");
+    Eingeben(feld, "99");  // not in the store: the single-point input is cancelled
+    EXPECT_EQ(f.activeControl(), &feld);
+    for (const ui::Label* l : {&f.OrthoL, &f.OrthoE, &f.OrthoM, &f.OrthoWs, &f.OrthoD})
+      EXPECT_EQ(l->caption(), "") << l->name();
+    ui::user::key(f.OrthoEndmass, ui::key::Return);
+    EXPECT_FALSE(f.OrthoGitter.visible());
+    EXPECT_EQ(f.activeControl(), &feld);
+    EXPECT_EQ(f.OrthoL.caption(), "");
+    feld.setText("");
+    Eingeben(feld, anfang ? "20" : "21");
+    ui::user::key(f.OrthoEndmass, ui::key::Return);
+    EXPECT_EQ(f.OrthoL.caption(), "  100.000");
+    EXPECT_TRUE(f.OrthoGitter.visible());
+  }
+}

@@ -758,3 +758,40 @@ TEST_F(Polar, PunktVorhandenLaesstDieKnoepfeWieGesetzt) {
     }
   }
 }
+
+// A station or connection point that is not in the store (its single-point
+// input cancelled) computes nothing: the connection labels are emptied, also
+// those of an earlier station, and Enter in gem. Strecke opens no grid but
+// sends the user back to the point's field.
+TEST_F(Polar, UnbekannterPunktRechnetNichtsUndOeffnetKeinGitter) {
+  struct Fall {
+    const char* name;
+    bool stand;  // the station is replaced, else the connection point
+  };
+  for (const Fall& fall : {Fall{"Standpunkt", true}, Fall{"Anschlußpunkt", false}}) {
+    SCOPED_TRACE(fall.name);
+    Neu(kPunkte);
+    auto& f = Oeffnen();
+    Eingeben(f.PolarAnfPnr, "1000");
+    Eingeben(f.PolarEndPnr, "2000");
+    ASSERT_EQ(Text(f.PolarL), "  100.000");
+    ui::TextBox& feld = fall.stand ? f.PolarAnfPnr : f.PolarEndPnr;
+    ui::user::focus(feld);
+    feld.setText("");
+    Eingeben(feld, "9999");  // not in the store: the single-point input is cancelled
+    EXPECT_EQ(f.activeControl(), &feld);
+    for (const ui::Label* l : {&f.PolarL, &f.PolarM, &f.PolarWs, &f.PolarD})
+      EXPECT_EQ(Text(*l), "") << l->name();
+    ui::user::key(f.PolarGemStrecke, ui::key::Return);
+    EXPECT_FALSE(f.PolarGitter.visible());
+    EXPECT_TRUE(f.PolarAnfPnr.enabled());
+    EXPECT_EQ(f.activeControl(), &feld);
+    EXPECT_EQ(Text(f.PolarL), "");
+    // The number corrected: the connection is computed and the grid opens.
+    feld.setText("");
+    Eingeben(feld, fall.stand ? "1000" : "2000");
+    ui::user::key(f.PolarGemStrecke, ui::key::Return);
+    EXPECT_EQ(Text(f.PolarL), "  100.000");
+    EXPECT_TRUE(f.PolarGitter.visible());
+  }
+}

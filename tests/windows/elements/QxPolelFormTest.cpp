@@ -370,3 +370,31 @@ TEST_F(Polel, StoppBeendetDenLauf) {
 }
 
 }  // namespace
+
+// A station or connection point replaced by a number that is not in the
+// store (its single-point input cancelled) computes nothing: the check's
+// labels are emptied and neither "Einzelpunkte" nor the strip opens the grid;
+// the focus goes back to the point's field.
+TEST_F(Polel, UnbekannterPunktRechnetNichtsUndOeffnetKeinGitter) {
+  for (bool stand : {true, false}) {
+    SCOPED_TRACE(stand ? "Standpunkt" : "Anschlußpunkt");
+    auto& f = Station("1000", "2000");
+    ASSERT_EQ(f.PolelL.caption(), "  100.000");
+    ui::TextBox& feld = stand ? f.PolelAnfPnr : f.PolelEndPnr;
+    ui::user::focus(feld);
+    feld.setText("");
+    Eingeben(feld, "999");
+    EXPECT_EQ(f.activeControl(), &feld);
+    for (const ui::Label* l : {&f.PolelL, &f.PolelM, &f.PolelWs, &f.PolelD, &f.PolelNordrichtung})
+      EXPECT_EQ(l->caption(), "") << l->name();
+    ui::user::click(f.PolelEinzel);
+    EXPECT_FALSE(f.PolelGitter.visible());
+    EXPECT_EQ(f.activeControl(), &feld);
+    feld.setText("");
+    Eingeben(feld, stand ? "1000" : "2000");
+    ui::user::click(f.PolelEinzel);
+    EXPECT_EQ(f.PolelL.caption(), "  100.000");
+    EXPECT_TRUE(f.PolelGitter.visible());
+    ui::user::closeByFrame(f);
+  }
+}

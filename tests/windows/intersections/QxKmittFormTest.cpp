@@ -198,3 +198,44 @@ TEST_F(Kmitt, TastenUndFelderLoeschen) {
 }
 
 }  // namespace
+
+// An arc point that is not in the store (its single-point input cancelled)
+// computes nothing: centre, radius, radius check and Tau stay empty, no
+// circle is drawn and no centre can be created, until all three points are
+// known. Arc points on the circle of radius 30 around (4512500, 5612500).
+TEST_F(Kmitt, NichtGefundenerPunktRechnetNichts) {
+  Neu({{"3201", 4512530.000, 5612500.000},
+       {"3202", 4512500.000, 5612530.000},
+       {"3203", 4512470.000, 5612500.000}});
+  auto& f = Oeffnen();
+  Eingeben(f.Kmitt_Pnr1, "3201");
+  Eingeben(f.Kmitt_Pnr2, "3202");
+  // 3299 is not in the store: the single-point input is cancelled, the focus
+  // comes back to the field (the centre's number had it in between).
+  Eingeben(f.Kmitt_Pnr3, "3299");
+  EXPECT_EQ(f.activeControl(), &f.Kmitt_Pnr3);
+  for (const ui::Label* l :
+       {&f.Kmitt_NeuRechts, &f.Kmitt_NeuHoch, &f.KmittR1, &f.KmittR3, &f.KmittTau})
+    EXPECT_EQ(Text(*l), "") << l->name();
+  EXPECT_LT(f.KmittKreis.Handle, 0) << "no circle drawn";
+  EXPECT_FALSE(f.KmittRingGezeichnet);
+  // The user clicks into the centre's number all the same: the look-up is
+  // offered again (cancelled), still nothing is computed or can be created.
+  ui::user::focus(f.Kmitt_NeuPnr);
+  EXPECT_EQ(Text(f.Kmitt_NeuRechts), "");
+  EXPECT_EQ(Text(f.KmittR1), "");
+  EXPECT_EQ(f.activeControl(), &f.Kmitt_Pnr3);
+  EXPECT_FALSE(f.KMitt_NeupErz.enabled());
+  EXPECT_EQ(Protokolldatei(), "");
+  EXPECT_EQ(Stapeldatei(), "");
+  // The third point corrected: the centre (4512500, 5612500), radius 30,
+  // chords 1 -> 2 at 350 gon and 2 -> 3 at 250 gon: Tau -100, folded 100.
+  Ersetzen(f.Kmitt_Pnr3, "3203");
+  ui::user::focus(f.Kmitt_NeuPnr);
+  EXPECT_EQ(Text(f.Kmitt_NeuRechts), "4512500.000");
+  EXPECT_EQ(Text(f.Kmitt_NeuHoch), "5612500.000");
+  EXPECT_EQ(Text(f.KmittR1), "30.000");
+  EXPECT_EQ(Text(f.KmittR3), "30.000");
+  EXPECT_EQ(Text(f.KmittTau), "100.0000");
+  EXPECT_GE(f.KmittKreis.Handle, 0);
+}
