@@ -9,9 +9,16 @@
 
 namespace druckergebnis {
 
-// Z(x) = BibFormatZahl(x, 7, N), W(x) = BibFormatZahl(x, 7, 4), pad = 5 - N blanks.
+// Z(x) = BibFormatZahl(x, 7, N), W(x) = BibFormatZahl(x, 7, 4) (a signed angle such
+// as a misclosure), G(x) = BibFormatGon(x, 7, 4) (a direction, in [0, 400) as shown),
+// pad = 5 - N blanks.
 inline std::string Z(const Wert& x) { return BibFormatZahl(x, 7, druck::Nachkommastellen()); }
 inline std::string W(const Wert& x) { return BibFormatZahl(x, 7, 4); }
+inline std::string G(const Wert& x) { return BibFormatGon(x, 7, 4); }
+// A direction handed to a formatter whose column also takes other angles:
+// brought into [0, 400) at the 4 places shown (empty and text values as
+// they are).
+inline Wert Richtung(const Wert& x) { return x.istZahl() ? Wert(BibGonGefaltet(x.zahl(), 4)) : x; }
 inline std::string Pad() { return BibLeerzeichen(5 - druck::Nachkommastellen()); }
 inline std::string B(int n) { return BibLeerzeichen(n); }
 

@@ -8,7 +8,9 @@
 
 using druckergebnis::B;
 using druckergebnis::Eintrag;
+using druckergebnis::G;
 using druckergebnis::Pad;
+using druckergebnis::Richtung;
 using druckergebnis::W;
 using druckergebnis::Z;
 using druckergebnis::Zahl;
@@ -42,10 +44,10 @@ void Stationszeilen(DruckDatei& f, const DruckPunkt& stand, std::string_view sta
   const int n = druck::Nachkommastellen();
   DruckZeileFormat(f, stand.rechts, stand.hoch, stand.pnr, n);
   Zeile(f, std::string(standMarke));
-  DruckFormatAbstand(f, fern.rechts, fern.hoch, richtungFern, fern.pnr, n, 1);
+  DruckFormatAbstand(f, fern.rechts, fern.hoch, Richtung(richtungFern), fern.pnr, n, 1);
   Zeile(f, std::string(fernMarke));
   // The direction to N stands in the fourth column under the direction to FA/FB.
-  Zeile(f, B(44) + W(richtungNeu) + " " + BibFormatDezimal(neuPnr, 8) + "     PN");
+  Zeile(f, B(44) + G(richtungNeu) + " " + BibFormatDezimal(neuPnr, 8) + "     PN");
 }
 
 }  // namespace
@@ -88,11 +90,11 @@ DruckStatus DruckRueckwaertsschnitt(const DruckPunkt& a, const Wert& richtungA, 
   BerechGonNormieren(beta);
 
   DruckDatei f(Protokoll().ProtokollDateiname);
-  DruckFormatAbstand(f, a.rechts, a.hoch, richtungA, a.pnr, n, 1);
+  DruckFormatAbstand(f, a.rechts, a.hoch, Richtung(richtungA), a.pnr, n, 1);
   Zeile(f, " PA");
-  DruckFormatAbstand(f, m.rechts, m.hoch, richtungM, m.pnr, n, 1);
+  DruckFormatAbstand(f, m.rechts, m.hoch, Richtung(richtungM), m.pnr, n, 1);
   Zeile(f, " PM");
-  DruckFormatAbstand(f, b.rechts, b.hoch, richtungB, b.pnr, n, 1);
+  DruckFormatAbstand(f, b.rechts, b.hoch, Richtung(richtungB), b.pnr, n, 1);
   Zeile(f, " PB");
 
   // The grade of the new point is the most severe mark written (six stars beat three),
@@ -148,10 +150,10 @@ DruckStatus DruckPolygonzug(const DruckPolygonzugDaten& zug) {
   Zeile(f, " PA");
   // The legs: Beta and leg of each intermediate point, without coordinates or label.
   for (int i = 0; i < zug.anzahl; ++i) {
-    Zeile(f, B(31) + W(Eintrag(zug.beta, i)) + " " + Z(Eintrag(zug.strecke, i)) + Pad() +
+    Zeile(f, B(31) + G(Eintrag(zug.beta, i)) + " " + Z(Eintrag(zug.strecke, i)) + Pad() +
                  BibFormatPunktnummer(Eintrag(zug.pnr, i)));
   }
-  DruckFormatPunkt(f, zug.e.rechts, zug.e.hoch, zug.betaE, zug.e.pnr, n, 1);
+  DruckFormatPunkt(f, zug.e.rechts, zug.e.hoch, Richtung(zug.betaE), zug.e.pnr, n, 1);
   Zeile(f, " PE");
   if (zug.endrichtung) {
     DruckZeileFormat(f, zug.fe.rechts, zug.fe.hoch, zug.fe.pnr, n);

@@ -19,6 +19,8 @@ constexpr std::string_view kEinzug = "      ";
 std::string Z(double wert, int breite, int dezimalen) {
   return BibFormatZahl(Wert(wert), breite, dezimalen);
 }
+// A rotation in gon (given in degrees), in [0, 400) as shown.
+std::string Gon(double grad, int dezimalen) { return BibFormatGon(Wert(grad / 0.9), 3, dezimalen); }
 std::string B3(double wert) { return BibFormatBisDreiNachkomma(Wert(wert)); }
 std::string P(const std::string& pnr) { return BibFormatPunktnummer(Wert(pnr)); }
 
@@ -177,7 +179,7 @@ DruckStatus DruckHelmertParameter(double a, double b, double massstab, double ep
   }
   Zeile(f, "");
   Zeile(f, "              Massstab  M =" + Z(massstab, 3, 6) +
-               "      Drehwinkel  Epsilon =" + Z(epsilon / 0.9, 3, 5) + " gon");
+               "      Drehwinkel  Epsilon =" + Gon(epsilon, 5) + " gon");
   Zeile(f, massstabFrei == 0 ? "                     (gesetzt)" : "");
   Zeile(f, "        Transformationsparameter: a     =" + Z(a, 2, 10) + " b    =" + Z(b, 2, 10));
   Zeile(f, "        Schwerpunkt altes System: Rechts=" + Z(altRechts, 7, 4) +
@@ -203,10 +205,10 @@ DruckStatus DruckHelmertAffinParameter(double a11, double a12, double a10, doubl
   DruckHelmertZeilenvorschub(datei, f, "A");
   Zeile(f, "");
   Zeile(f, "              Massstab  M =" + Z(m1, 3, 6) +
-               "      Drehwinkel  Epsilon =" + Z(epsilon1 / 0.9, 3, 5) + " gon (X- Achse)");
+               "      Drehwinkel  Epsilon =" + Gon(epsilon1, 5) + " gon (X- Achse)");
   Zeile(f, "");
   Zeile(f, "              Massstab  M =" + Z(m2, 3, 6) +
-               "      Drehwinkel  Epsilon =" + Z(epsilon2 / 0.9, 3, 5) + " gon (Y- Achse)");
+               "      Drehwinkel  Epsilon =" + Gon(epsilon2, 5) + " gon (Y- Achse)");
   Zeile(f, "");
   Zeile(f, "        Transformationsparameter: ");
   Zeile(f, "        a10=" + Z(a10, 7, 4) + " a11=" + Z(a11, 2, 10) + " a12=" + Z(a12, 2, 10));

@@ -166,7 +166,7 @@ DruckStatus DruckFStatErgebnis(const DruckWerte& pnr, const DruckWerte& rechts,
   }
   zeile("");
   zeile(BibTitelText("        Maßstab M=" + BibFormatZahl(massstab, 3, 6) +
-                     "        Drehwinkel eps =" + BibFormatZahl(eps, 4, 4)) +
+                     "        Drehwinkel eps =" + BibFormatGon(eps, 4, 4)) +
         " gon");
   zeile("");
   zeile(BibTitelText(ausgleichsart == 2

@@ -17,6 +17,8 @@ constexpr std::string_view kI = "     ";
 
 std::string Z(const Wert& x, int k) { return BibFormatZahl(x, 7, k); }
 std::string W(const Wert& x) { return BibFormatZahl(x, 7, 4); }
+// A direction: in [0, 400) as shown.
+std::string G(const Wert& x) { return BibFormatGon(x, 7, 4); }
 std::string Pad(int p) { return BibLeerzeichen(5 - p); }
 std::string B(int n) { return BibLeerzeichen(n); }
 std::string P(const Wert& pnr) { return BibFormatDezimal(pnr, 8); }
@@ -54,9 +56,9 @@ void DruckFormatRichtung(DruckDatei& f, const Wert& rechts, const Wert& hoch, co
   const int n = druck::Nachkommastellen();
   std::string zeile = std::string(kI) + Koordinaten(rechts, n, hoch, n, n);
   if (k == 1) {
-    zeile += W(richtung) + " " + Z(entf, n) + Pad(n);
+    zeile += G(richtung) + " " + Z(entf, n) + Pad(n);
   } else {
-    zeile += Z(entf, n) + Pad(n) + W(richtung) + " ";
+    zeile += Z(entf, n) + Pad(n) + G(richtung) + " ";
   }
   DruckZeile(f, zeile + P(pnr), 0);
 }
@@ -115,7 +117,7 @@ void DruckFormatNord(DruckDatei& f, const Wert& rechts, const Wert& hoch, const 
                      const Wert& pnr, int d) {
   if (d > 5) return DruckZeile(f, druck::kE1, 0);
   DruckZeile(f,
-             std::string(kI) + Koordinaten(rechts, d, hoch, d, d) + W(richtung) + " " +
+             std::string(kI) + Koordinaten(rechts, d, hoch, d, d) + G(richtung) + " " +
                  "    NORD     " + P(pnr),
              0);
 }
@@ -155,7 +157,7 @@ void DruckPolarZeileFormat(DruckDatei& f, const Wert& rechts, const Wert& hoch, 
   const std::string h = Einstellungen().OptMitHoehe ? BibFormatZahl(hoehe, 4, n) + Pad(n)
                                                     : B(4) + " " + B(n) + Pad(n);
   std::string zeile =
-      std::string(kI) + Koordinaten(rechts, n, hoch, n, n) + h + BibFormatZahl(hz, 3, 4) + " ";
+      std::string(kI) + Koordinaten(rechts, n, hoch, n, n) + h + BibFormatGon(hz, 3, 4) + " ";
   const double vkZahl = BibZahlAusWert(vk);
   const double sdZahl = BibZahlAusWert(sd);
   if (vkZahl <= 0 && sdZahl <= 0) {
@@ -163,7 +165,7 @@ void DruckPolarZeileFormat(DruckDatei& f, const Wert& rechts, const Wert& hoch, 
     zeile += std::string("   NORD ") + " " + (standFlag ? B(8) : std::string(" St.Pkt.")) + Pad(n);
   } else {
     const int w = sdZahl < 10000 ? 4 : 6;
-    zeile += BibFormatZahl(vk, 3, 4) + " " + BibFormatZahl(sd, w, n) + Pad(n);
+    zeile += BibFormatGon(vk, 3, 4) + " " + BibFormatZahl(sd, w, n) + Pad(n);
   }
   DruckZeile(f, zeile + P(pnr), 1);
   DruckZeilenPruefen(f, 1);

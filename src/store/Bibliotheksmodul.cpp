@@ -343,7 +343,23 @@ std::string BibFormatBisDreiNachkomma(const Wert& wert) {
   return LinksAuffuellen(BibFormatMaske(BibZahlAusWert(wert), "#######0.##0"), 12);
 }
 
-std::string BibWinkelGonText(double grad) { return BibFormatZahl(grad / 0.9, 3, 4) + " gon"; }
+double BibGonGefaltet(double gon, int dezimalen) {
+  if (!std::isfinite(gon)) return gon;
+  double r = std::fmod(BibRunden(gon, dezimalen), 400.0);
+  if (r < 0) r += 400.0;
+  // Counting on from 400 may leave a trace below the last place shown.
+  r = BibRunden(r, dezimalen);
+  if (r >= 400.0) r -= 400.0;
+  return r == 0 ? 0.0 : r;
+}
+
+std::string BibFormatGon(const Wert& wert, int breite, int dezimalen) {
+  if (wert.istLeer() || wert.istNull() || (wert.istZahl() && !std::isfinite(wert.zahl())))
+    return BibFormatZahl(wert, breite, dezimalen);
+  return BibFormatZahl(Wert(BibGonGefaltet(BibZahlAusWert(wert), dezimalen)), breite, dezimalen);
+}
+
+std::string BibWinkelGonText(double grad) { return BibFormatGon(Wert(grad / 0.9), 3, 4) + " gon"; }
 
 // ---------------------------------------------------------------------------
 

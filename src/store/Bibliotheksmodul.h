@@ -112,7 +112,19 @@ std::string BibFormatNullen(const Wert& wert, int breite);
 // 12 characters; an infinite or NaN number gives "********.***".
 std::string BibFormatBisDreiNachkomma(const Wert& wert);
 
-// An angle given in degrees as gon: BibFormatZahl(grad / 0.9, 3, 4) + " gon".
+// A direction or rotation in gon, rounded to `dezimalen` decimals and then
+// brought into [0, 400): a value that rounds to 400 is 0, a negative one is
+// counted on from 400, and a value that rounds to 0 has no minus sign.
+// 399.99996 at 4 decimals gives 0, 399.99994 gives 399.9999, -0.00004 gives
+// 0, -0.00006 gives 399.9999. Infinite and NaN values are returned as they are.
+double BibGonGefaltet(double gon, int dezimalen);
+// The text of every direction or rotation in gon that a window, a Protokoll
+// record or a listing shows: BibFormatZahl(BibGonGefaltet(value, d), w, d),
+// so "400.0000" and "-0.0000" never appear. Empty and null values, texts and
+// non-finite numbers as in BibFormatZahl (a text by its numeric value).
+std::string BibFormatGon(const Wert& wert, int breite, int dezimalen);
+
+// A rotation given in degrees as gon: BibFormatGon(grad / 0.9, 3, 4) + " gon".
 std::string BibWinkelGonText(double grad);
 
 // ---------------------------------------------------------------------------

@@ -155,7 +155,8 @@ TEST_F(DruckBloeckeTest, FreieStationierung) {
       "            (m)            (m)        (m)        (m)",
       I + "4512345.678  5678901.234  " + "    123.4567 " + "     45.678  " + "       7",
       "",
-      "        Maßstab M=  1.000123        Drehwinkel eps =  -0.0123 gon",
+      // The rotation is a direction: -0.0123 is written as 399.9877.
+      "        Maßstab M=  1.000123        Drehwinkel eps = 399.9877 gon",
       "",
       "        Abweichungen in den Anschlußpunkten (kongruent (m=1))",
       "           vY(m)         vX(m)        WL(m)    dHo(m)      Pkt.Nr.",

@@ -258,3 +258,25 @@ TEST_F(DruckHelmertTest, SchreibfehlerEinmalGemeldet) {
 }
 
 }  // namespace
+
+// The rotation of an identity fit (a hair below the full circle, or below 0)
+// is written as 0 in the places shown, never as 400 gon or with a minus sign;
+// other rotations as they are. Epsilon is handed over in degrees: 359.9999964
+// degrees is 399.999996 gon.
+TEST_F(DruckHelmertTest, DrehwinkelImVollkreisBeiNull) {
+  struct Fall {
+    double grad;
+    const char* text;
+  };
+  const std::vector<Fall> faelle = {{359.9999964, "  0.00000"},
+                                    {-0.0000036, "  0.00000"},
+                                    {359.9999946, "399.99999"},
+                                    {90, "100.00000"}};
+  for (const Fall& fall : faelle) {
+    SCOPED_TRACE(fall.grad);
+    std::filesystem::remove(datei_);
+    DruckHelmertParameter(1, 0, 1, fall.grad, 0, 0, 0, 0, d(), 1, 1);
+    EXPECT_TRUE(Steht("              Massstab  M =  1.000000      Drehwinkel  Epsilon =" +
+                      std::string(fall.text) + " gon"));
+  }
+}

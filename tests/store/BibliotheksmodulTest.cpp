@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <vector>
 
 #include "store/Bibliotheksmodul.h"
 
@@ -121,6 +122,47 @@ TEST(Bibliotheksmodul, PunktnummerDezimalNullen) {
 
   EXPECT_EQ(BibWinkelGonText(90.0), "100.0000 gon");
   EXPECT_EQ(BibWinkelGonText(0.9), "  1.0000 gon");
+}
+
+// A direction or rotation in gon is brought into [0, 400) after it is rounded
+// to the places shown: a value that rounds to 400 is 0, a negative one is
+// counted on from 400, and 0 never carries a minus sign.
+TEST(Bibliotheksmodul, GonNachDemRundenIn0Bis400) {
+  struct Fall {
+    double gon;
+    int breite, dezimalen;
+    const char* text;
+  };
+  const std::vector<Fall> faelle = {
+      {399.99996, -1, 4, "0.0000"},    // rounds to 400.0000: the full circle is 0
+      {399.99994, -1, 4, "399.9999"},  // stays below 400
+      {-0.00004, -1, 4, "0.0000"},     // rounds to -0.0000: no sign
+      {0, -1, 4, "0.0000"},
+      {-0.00006, -1, 4, "399.9999"},  // -0.0001 is 399.9999
+      {400, -1, 4, "0.0000"},
+      {412.5, -1, 4, "12.5000"},
+      {-100, -1, 4, "300.0000"},
+      {399.99996, 3, 4, "  0.0000"},  // in a field of 3 + 1 + 4
+      {399.99994, 3, 4, "399.9999"},
+      {399.999996, 3, 5, "  0.00000"},  // at 5 decimals
+      {399.999994, 3, 5, "399.99999"},
+      {123.45675, 7, 4, "    123.4568"},  // halves away from zero, as BibFormatZahl
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.gon);
+    EXPECT_EQ(BibFormatGon(Wert(f.gon), f.breite, f.dezimalen), f.text);
+  }
+  EXPECT_DOUBLE_EQ(BibGonGefaltet(399.99996, 4), 0.0);
+  EXPECT_FALSE(std::signbit(BibGonGefaltet(-0.00004, 4)));
+  EXPECT_DOUBLE_EQ(BibGonGefaltet(-0.00006, 4), 399.9999);
+  // Empty, text and non-finite values as BibFormatZahl writes them.
+  EXPECT_EQ(BibFormatGon(Wert(), 3, 4), "        ");
+  EXPECT_EQ(BibFormatGon(Wert("399,99996"), -1, 4), "0.0000");
+  EXPECT_EQ(BibFormatGon(Wert(std::numeric_limits<double>::infinity()), 3, 4), "***.****");
+  // The rotation of a transformation, given in degrees: 359.999964 degrees
+  // is 399.99996 gon.
+  EXPECT_EQ(BibWinkelGonText(359.999964), "  0.0000 gon");
+  EXPECT_EQ(BibWinkelGonText(-0.000036), "  0.0000 gon");
 }
 
 // An infinite or undefined computation result is never written as a number

@@ -22,6 +22,9 @@ inline std::string Zahl(double wert, int breite, int dezimalen) {
   return BibFormatZahl(Wert(wert), breite, dezimalen);
 }
 
+// A direction in gon with 4 decimals in [0, 400) as shown (BibFormatGon).
+inline std::string Gon(double wert, int breite) { return BibFormatGon(Wert(wert), breite, 4); }
+
 // A typed character (Windows-1252 code) appended to the grid's current cell.
 inline void ZeichenAnhaengen(ui::Grid& g, int zeichen) {
   g.setText(g.text() + Utf8AusCp1252(std::string(1, static_cast<char>(zeichen))));

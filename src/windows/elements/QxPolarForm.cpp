@@ -17,6 +17,7 @@
 #include "ui/Events.h"
 #include "windows/elements/Elementhilfen.h"
 
+using element::Gon;
 using element::N;
 using element::Zahl;
 
@@ -647,7 +648,7 @@ Berechnungsfenster::Wiedergabeergebnis QxPolarForm::Wiedergabe() {
   if (PolarSetzeAnfPunkt() < 0) return Wiedergabeergebnis::Fehler;
   PolarEndPnr.setText(PolarAnschlussPnr);
   if (PolarSetzeEndpunkt() < 0) return Wiedergabeergebnis::Fehler;
-  PolarOrientierung.setText(PolarOrientierungGon == 0 ? "" : Zahl(PolarOrientierungGon, -1, 4));
+  PolarOrientierung.setText(PolarOrientierungGon == 0 ? "" : Gon(PolarOrientierungGon, -1));
   PolarOrientierungGrad = BerechGonNachGradGegen(PolarOrientierungGon);
   PolarGemStrecke.setText(PolarStreckeGemessen == 0 ? "" : Zahl(PolarStreckeGemessen, -1, N()));
   // The check: station and connection point must differ.
@@ -662,9 +663,9 @@ Berechnungsfenster::Wiedergabeergebnis QxPolarForm::Wiedergabe() {
     g.select(zeile, 0);
     g.setText(z.pnr);
     PolarGitterPunktnummer();
-    g.setTextMatrix(zeile, 4, Zahl(z.richtungGon, -1, 4));
+    g.setTextMatrix(zeile, 4, Gon(z.richtungGon, -1));
     PolarGitterWinkel();
-    g.setTextMatrix(zeile, 5, Zahl(z.vkGon, -1, 4));
+    g.setTextMatrix(zeile, 5, Gon(z.vkGon, -1));
     PolarGitterVertikal();
     g.setTextMatrix(zeile, 6, Zahl(z.strecke, -1, N()));
     // Computed from the values read, not from the rounded cell texts.

@@ -14,6 +14,7 @@
 #include "ui/Events.h"
 #include "windows/elements/Elementhilfen.h"
 
+using element::Gon;
 using element::N;
 using element::Zahl;
 
@@ -261,7 +262,7 @@ void QxPolelForm::PolelZeigeAnschluss(double S, double M, double D, double WS, d
   PolelM.setCaption(Zahl(M, 5, N()));
   PolelD.setCaption(Zahl(D, 5, N()));
   PolelWs.setCaption(Zahl(WS, -1, N()));
-  PolelNordrichtung.setCaption(Zahl(t, 4, 4));
+  PolelNordrichtung.setCaption(Gon(t, 4));
 }
 
 void QxPolelForm::RichtungVerlassen() {
@@ -379,7 +380,7 @@ void QxPolelForm::PolelZeige(double rechts, double hoch, double richtung, double
   const int z = g.row();
   g.setTextMatrix(z, 1, Zahl(rechts, -1, N()));
   g.setTextMatrix(z, 2, Zahl(hoch, -1, N()));
-  g.setTextMatrix(z, 3, Zahl(richtung, 4, 4));
+  g.setTextMatrix(z, 3, Gon(richtung, 4));
   g.setTextMatrix(z, 4, Zahl(entfernung, 6, N()));
   g.setTextMatrix(z, 5, symbol);
   g.setCol(0);
@@ -647,7 +648,7 @@ Berechnungsfenster::Wiedergabeergebnis QxPolelForm::Wiedergabe() {
   if (PolelSetzeAnfpunkt() < 0) return Wiedergabeergebnis::Fehler;
   PolelEndPnr.setText(pen);
   if (PolelSetzeEndpunkt() != 0) return Wiedergabeergebnis::Fehler;
-  PolelAnschlußrichtung.setText(richtung == 0 ? "" : Zahl(richtung, -1, 4));
+  PolelAnschlußrichtung.setText(richtung == 0 ? "" : Gon(richtung, -1));
   PolelAnschlußstrecke.setText(strecke == 0 ? "" : Zahl(strecke, -1, N()));
   if (PolelAnschluss() < 0) return Wiedergabeergebnis::Fehler;
   PolelAnschlussEinzel();

@@ -30,7 +30,8 @@ constexpr int kMaxPolarzeilen = 1001;
 int N() { return Opt().Nachkommastellen; }
 
 std::string Zahl(double wert, int dezimalen) { return BibFormatZahl(Wert(wert), -1, dezimalen); }
-std::string Winkel(double wert) { return Zahl(wert, std::max(N(), 4)); }
+// A direction or zenith angle (gon), in [0, 400) as shown.
+std::string Winkel(double wert) { return BibFormatGon(Wert(wert), -1, std::max(N(), 4)); }
 
 bool Vervollstaendigen(int taste) {
   return taste == ui::key::Down || taste == ui::key::Tab || taste == ui::key::Right ||

@@ -12,7 +12,10 @@
 
 namespace {
 
+// A difference of two angles (signed), and a direction or zenith angle, in
+// [0, 400) as shown.
 std::string Winkel(double w) { return BibFormatZahl(Wert(w), 3, 4); }
+std::string Richtung(double w) { return BibFormatGon(Wert(w), 3, 4); }
 std::string Strecke(double w) { return BibFormatZahl(Wert(w), 4, Opt().Nachkommastellen); }
 // A zenith angle of the other face as the first face sees it.
 double ErsteLage(double v) { return v > 200 ? 400 - v : v; }
@@ -159,15 +162,15 @@ void QxMMittForm::Zeigen(int p) {
   MmittMittelWert6 = w6 / n;
 
   NeuerPunktPnr.setText(BibFormatPunktnummer(Wert(MmittPunktnummer)));
-  NeuerPunktHz.setCaption(Winkel(MmittMittelHz));
-  NeuerPunktVk.setCaption(Winkel(MmittMittelV));
+  NeuerPunktHz.setCaption(Richtung(MmittMittelHz));
+  NeuerPunktVk.setCaption(Richtung(MmittMittelV));
   NeuerPunktsD.setCaption(Strecke(MmittMittelSD));
   const int zeilen = std::min(n, static_cast<int>(kZeilen));
   for (int k = 0; k < zeilen; ++k) {
     const size_t i = eintrag(k);
     AlterPunktPnr(k).setText(l.ListePnr[i]);
-    AlterPunktHz(k).setCaption(Winkel(l.ListeHz[i]));
-    AlterPunktVk(k).setCaption(Winkel(l.ListeV[i]));
+    AlterPunktHz(k).setCaption(Richtung(l.ListeHz[i]));
+    AlterPunktVk(k).setCaption(Richtung(l.ListeV[i]));
     AlterPunktsD(k).setCaption(Strecke(l.ListeSD[i]));
     AlterPunktSym(k).setCaption(l.ListeSymbol[i]);
     double dhz = MmittMittelHz - l.ListeHz[i];

@@ -33,7 +33,8 @@ void Fuellen(const std::vector<Beobachtung>& b) {
 }
 
 // Means and deviations worked out by hand: 399.9 and 0.1 sum to 800.0 (the
-// second taken as 400.1), mean 400.0, deviations 0.1 and -0.1; 0.1 and 399.9
+// second taken as 400.1), mean 400.0, shown as the direction 0.0000 (a
+// direction is shown in [0, 400)), deviations 0.1 and -0.1; 0.1 and 399.9
 // sum to 0.0 (the second taken as -0.1); zenith angles above 200 count as
 // 400 - V.
 TEST(MMitt, MittelUndAbweichungen) {
@@ -43,7 +44,7 @@ TEST(MMitt, MittelUndAbweichungen) {
     const char *mittelHz, *mittelV, *dHz1, *dHz2, *dV1, *dV2;
   };
   const Fall faelle[] = {
-      {"399.9/0.1", 399.9, 0.1, 100, 100, "400.0000", "100.0000", "  0.1000", " -0.1000",
+      {"399.9/0.1", 399.9, 0.1, 100, 100, "  0.0000", "100.0000", "  0.1000", " -0.1000",
        "  0.0000", "  0.0000"},
       {"0.1/399.9", 0.1, 399.9, 100, 100, "  0.0000", "100.0000", " -0.1000", "  0.1000",
        "  0.0000", "  0.0000"},
