@@ -47,8 +47,11 @@ QxarvoMDIForm::QxarvoMDIForm() : ui::Form("QxarvoMDIForm", ui::FormKind::MdiPare
     auto& b = static_cast<ui::ImageButton&>(*c);
     b.setImage(b.name().substr(5));  // "ImageVR1970" shows the picture "VR1970"
   }
-  // The Stop button must be usable while a coordinate file is read.
+  // The Stop button must be usable while a coordinate file is read, and only
+  // then: while nothing runs that it can stop it is disabled (the reader
+  // enables it for its time), so no stop request is left over for later work.
   ImageStop.setActiveDuringWork(true);
+  ImageStop.setEnabled(false);
   Symbolleiste.onMouseMove = [](int, int, double, double) { DialogHilfezeileAnzeigen(""); };
   BefehleVerbinden(*this);
 }

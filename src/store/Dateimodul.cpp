@@ -236,6 +236,9 @@ int DateiKoordinatenLesen(std::string& name, int modus, int code, bool* begrenzt
   }
 
   Opt().WarteStart = static_cast<std::int32_t>(std::nearbyint(UtilUhrSekunden()));
+  // A stop request applies only to the reading that runs when it is given:
+  // one left over from before is dropped here.
+  Opt().StopAnforderung.clear();
   StopBildZeigen(true);
   FormMenuesFreigeben(false);
 
@@ -311,6 +314,9 @@ int DateiKoordinatenLesen(std::string& name, int modus, int code, bool* begrenzt
     }
   }
 
+  // The file's name as the messages below give it (the job's name may be
+  // the one emptied here).
+  const std::string datei = name;
   if (gestoppt || !fehlermeldung.empty()) {
     if (gestoppt) Opt().StopAnforderung.clear();
     if (modus == 1) {
@@ -319,13 +325,10 @@ int DateiKoordinatenLesen(std::string& name, int modus, int code, bool* begrenzt
       kor.KoordinatenGeaendert = false;
       ergebnis = -1;
     } else {
+      // A stopped or failed file leaves the store exactly as it was.
       kor.KorAnzahlSetzen(vorher);
-      ergebnis = 0;
-      if (!fehlermeldung.empty()) {
-        // A failed file leaves the store exactly as it was.
-        kor.KoordinatenGeaendert = geaendertVorher;
-        ergebnis = -1;
-      }
+      kor.KoordinatenGeaendert = geaendertVorher;
+      ergebnis = fehlermeldung.empty() ? 0 : -1;
     }
   }
 
@@ -338,9 +341,16 @@ int DateiKoordinatenLesen(std::string& name, int modus, int code, bool* begrenzt
     std::string ort = fehlerzeile > 0 ? "Fehler in Zeile " + std::to_string(fehlerzeile) +
                                             " der Koordinatendatei\r"
                                       : std::string("Fehler in der Koordinatendatei\r");
-    Meldung(ort + name + "\r" + fehlermeldung + "\rDie Datei wurde nicht gelesen.",
+    Meldung(ort + datei + "\r" + fehlermeldung + "\rDie Datei wurde nicht gelesen.",
             MeldungsKnoepfe::OK, MeldungsSymbol::Fehler);
     return -1;
+  }
+  if (gestoppt) {
+    Meldung("Das Lesen der Koordinatendatei\r" + datei + "\rwurde abgebrochen." +
+                (modus == 1 ? "\rDie Datei wurde nicht geöffnet."
+                            : "\rEs wurden keine Punkte übernommen."),
+            MeldungsKnoepfe::OK, MeldungsSymbol::Information);
+    return ergebnis;
   }
   if (KorDoppeltePruefen() > 0) {
     Meldung("Achtung, doppelte Punkte vorhanden !", MeldungsKnoepfe::OK,

@@ -165,6 +165,11 @@ void DateiformatAbmelden(int code);
 // points: the first 20000 stay, a message says so (DateiPunktgrenzeMelden)
 // and the reading ends (result 0, `begrenzt` true when given); numbers
 // skipped in mode -1 and empty lines do not count.
+// The stop request (Opt().StopAnforderung, the tool bar's Stop button) is
+// dropped when the reading starts, so only a request given while this file
+// is read stops it. A stopped reading says so in a message and leaves the
+// store as it was before (mode 1: empty, `name` emptied, result -1; modes 0
+// and -1: the points and the changed mark as before, result 0).
 int DateiKoordinatenLesen(std::string& name, int modus, int code, bool* begrenzt = nullptr);
 
 // The message of a reader that stops at the store's limit: "Maximale Anzahl

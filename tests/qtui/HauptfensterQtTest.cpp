@@ -73,7 +73,8 @@ TEST_F(HauptfensterQt, StartzustandAlsQtWidgets) {
   EXPECT_TRUE(QRegularExpression("^\\d\\d:\\d\\d$").match(texte[3]).hasMatch())
       << texte[3].toStdString();
 
-  // 26 buttons with their tool tips; the computation buttons are disabled.
+  // 26 buttons with their tool tips; the computation buttons are disabled,
+  // and Stop, since nothing runs that it could stop.
   auto knoepfe = fenster_->findChildren<QToolButton*>();
   QStringList tips;
   int aus = 0;
@@ -85,7 +86,7 @@ TEST_F(HauptfensterQt, StartzustandAlsQtWidgets) {
   EXPECT_EQ(tips.size(), 26);
   EXPECT_TRUE(tips.contains("Polare Punkte"));
   EXPECT_TRUE(tips.contains("Freie Stationierung / Polarer Anschluß"));
-  EXPECT_EQ(aus, 17 + 3);
+  EXPECT_EQ(aus, 17 + 3 + 1);
   Speichern(fenster_, "quorvane-hauptfenster.png");
 }
 

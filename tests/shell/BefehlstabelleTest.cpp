@@ -391,9 +391,16 @@ void Befehlstabelle::Pruefen(const Zeile& z) {
       break;
     }
     case Art::Stop:
+      // Nothing runs that the button could stop: it cannot be pressed. While
+      // a coordinate file is read (the reader enables it) it sets the request.
       Opt().StopAnforderung.clear();
+      EXPECT_FALSE(ui::user::click(Steuerelement(z)));
+      EXPECT_EQ(Opt().StopAnforderung, "");
+      StopBildZeigen(true);
       Klicken(z);
       EXPECT_EQ(Opt().StopAnforderung, "Stop");
+      StopBildZeigen(false);
+      Opt().StopAnforderung.clear();
       break;
     case Art::Nichts: {
       const Wert vorher("Theo");

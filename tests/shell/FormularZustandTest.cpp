@@ -147,9 +147,11 @@ TEST(FormularZustand, GrundzustandNachDemStart) {
   for (const char* b : {"ImageDateiSpeichern", "ImageDateiDrucken", "ImageDateiEditieren"})
     EXPECT_FALSE(Bild(h, b).enabled()) << b;
   // Buttons no procedure touches keep their state; the tool bar is enabled.
-  for (const char* b : {"ImageProgrammende", "ImageDateiNeu", "ImageDateiLesen", "ImageOptionen",
-                        "ImageStop", "ImageGrafik"})
+  // The Stop button is usable only while a coordinate file is read.
+  for (const char* b :
+       {"ImageProgrammende", "ImageDateiNeu", "ImageDateiLesen", "ImageOptionen", "ImageGrafik"})
     EXPECT_TRUE(Bild(h, b).enabled()) << b;
+  EXPECT_FALSE(Bild(h, "ImageStop").enabled());
   EXPECT_TRUE(h.Symbolleiste.enabled());
   EXPECT_EQ(Formular().TextfensterArt, 1);
   // The user reaches "?" but not the disabled Berechnungen.

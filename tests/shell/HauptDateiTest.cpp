@@ -3,13 +3,17 @@
 // exit, and what happens with bad files and failed writes.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <cstdio>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "AuftragTestHilfe.h"
 #include "graphics/Grafikmodul.h"
 #include "store/DialektExport.h"
+#include "store/Meldung.h"
 
 using namespace auftragteste;
 
@@ -644,4 +648,94 @@ TEST_F(AuftragTest, BeendenSchliesstOffeneFensterZuerst) {
   EXPECT_FALSE(kind->isLoaded());
   EXPECT_TRUE(ProgrammEndeAngefordert());
   EXPECT_EQ(Kor().KorAnzahl(), 0);
+}
+
+namespace {
+// A KOR file of `n` points (numbers from 1), as a surveyor's file is.
+std::vector<std::string> VielePunkte(int n) {
+  std::vector<std::string> z;
+  z.reserve(static_cast<size_t>(n));
+  char zeile[80];
+  for (int i = 1; i <= n; ++i) {
+    std::snprintf(zeile, sizeof zeile, "%14d%14.3f%14.3f%12.3f  5", i, 4512400.0 + i, 5612400.0 + i,
+                  0.0);
+    z.push_back(zeile);
+  }
+  return z;
+}
+
+// A slow machine: every look at the clock finds 0.3 s gone, so a long
+// reading hands pending events (a click) on every few hundred points.
+void LangsameUhr() {
+  auto t = std::make_shared<Uhrzeit>(Jetzt());
+  UhrSetzen([t] {
+    *t += std::chrono::milliseconds(300);
+    return *t;
+  });
+}
+}  // namespace
+
+// The Stop button stops only the reading that runs when it is clicked:
+// before, nothing runs and the button cannot be pressed, and a stop request
+// left from earlier is dropped when the reading starts; the 20000-point file
+// opens whole.
+TEST_F(AuftragTest, StopVorDemLesenHaeltNichtsAuf) {
+  const std::string kor = Datei("gross.kor", VielePunkte(20000));
+  LangsameUhr();
+  int gepumpt = 0;
+  b->setOnEventPump([&] {
+    // Nothing runs before the reading: a click on Stop comes too early.
+    ++gepumpt;
+  });
+  EXPECT_FALSE(h->ImageStop.enabled());
+  EXPECT_FALSE(ui::user::click(h->ImageStop));
+  EXPECT_EQ(Opt().StopAnforderung, "");
+  // A request left over (set before this reading) does not outlive its work.
+  Opt().StopAnforderung = "Stop";
+  Lesen(kor);
+  EXPECT_EQ(Kor().KorAnzahl(), 20000);
+  EXPECT_EQ(Kor().KorDateiname, kor);
+  EXPECT_EQ(h->caption(), "Quorvane    " + kor);
+  EXPECT_EQ(Einstellungen().Historie[0].Dateiname, kor);
+  EXPECT_EQ(Opt().StopAnforderung, "");
+  EXPECT_FALSE(h->ImageStop.enabled());
+  EXPECT_TRUE(Meldungen().empty());
+  EXPECT_GT(gepumpt, 0) << "the reading handed on pending events";
+  b->setOnEventPump({});
+}
+
+// Stop clicked while the file is read: the reading stops, says so, and the
+// program is as it was before the reading (no job, no points, the recent
+// files unchanged); the same file opens whole on the next try.
+TEST_F(AuftragTest, StopWaehrendDesLesensMeldetUndLaesstAllesWieVorher) {
+  const std::string kor = Datei("gross.kor", VielePunkte(20000));
+  const std::string vorher = Einstellungen().Historie[0].Dateiname;
+  LangsameUhr();
+  bool geklickt = false;
+  b->setOnEventPump([&] {
+    // The user clicks the red Stop button once, while the reading runs.
+    if (geklickt) return;
+    EXPECT_TRUE(h->ImageStop.enabled());
+    geklickt = ui::user::click(h->ImageStop);
+  });
+  b->answerFile({kor});
+  b->answerMessage(kMeldungOK, "abgebrochen");
+  EXPECT_TRUE(ui::user::click(h->MenüDateiLesen(0)));
+  b->setOnEventPump({});
+  EXPECT_TRUE(geklickt);
+  ASSERT_EQ(Meldungen().size(), 1u);
+  EXPECT_EQ(Meldungen()[0], "Das Lesen der Koordinatendatei\r" + kor +
+                                "\rwurde abgebrochen.\rDie Datei wurde nicht geöffnet.");
+  EXPECT_EQ(Kor().KorAnzahl(), 0);
+  EXPECT_EQ(Kor().KorDateiname, "");
+  EXPECT_FALSE(Kor().KoordinatenGeaendert);
+  EXPECT_EQ(h->caption(), "Quorvane");
+  EXPECT_EQ(Einstellungen().Historie[0].Dateiname, vorher);
+  DateimenueOhneAuftrag(*h);
+  EXPECT_EQ(Opt().StopAnforderung, "");
+  EXPECT_FALSE(h->ImageStop.enabled());
+
+  Lesen(kor);
+  EXPECT_EQ(Kor().KorAnzahl(), 20000);
+  EXPECT_EQ(Kor().KorDateiname, kor);
 }

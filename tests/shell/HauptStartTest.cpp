@@ -211,9 +211,11 @@ TEST(HauptStart, BefehleOhneFensterTunNichts) {
   EXPECT_EQ(ui::loadedForms().size(), 1u);
   EXPECT_TRUE(b.messages().empty());
   EXPECT_TRUE(b.fileRequests().empty());
-  // The Stop button sets the stop request.
-  EXPECT_TRUE(ui::user::click(Bild(h, "ImageStop")));
-  EXPECT_EQ(Opt().StopAnforderung, "Stop");
+  // Nothing runs that the Stop button could stop: it cannot be pressed, and
+  // no stop request is left for later work.
+  EXPECT_FALSE(Bild(h, "ImageStop").enabled());
+  EXPECT_FALSE(ui::user::click(Bild(h, "ImageStop")));
+  EXPECT_EQ(Opt().StopAnforderung, "");
 }
 
 TEST(HauptStart, MausUeberFreierFlaecheLeertDieHilfezeile) {
