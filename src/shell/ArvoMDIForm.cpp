@@ -139,25 +139,35 @@ void QxarvoMDIForm::onResize() {
 }
 
 int QxarvoMDIForm::HauptKoordinatendateiWechseln() {
+  const int antwort = Speicherfrage();
+  if (antwort < 0) return -1;
+  return AuftragVerlassen(antwort == kMeldungJa);
+}
+
+int QxarvoMDIForm::Speicherfrage() {
+  const auto& kor = Kor();
+  if (kor.KorDateiname.empty()) return 0;
+  const int antwort = DialogFrageJaNeinAbbruch("Koordinaten in Koordinatendatei\r\n\r\n" +
+                                               kor.KorDateiname + "\r\n\r\nspeichern ? ");
+  return antwort == kMeldungJa || antwort == kMeldungNein ? antwort : -1;
+}
+
+int QxarvoMDIForm::AuftragVerlassen(bool speichern) {
   auto& kor = Kor();
-  if (!kor.KorDateiname.empty()) {
-    int antwort = DialogFrageJaNeinAbbruch("Koordinaten in Koordinatendatei\r\n\r\n" +
-                                           kor.KorDateiname + "\r\n\r\nspeichern ? ");
-    if (antwort != kMeldungJa && antwort != kMeldungNein) return -1;
-    if (antwort == kMeldungJa) {
-      // Without a save routine nothing may be discarded; a save that fails,
-      // by its result or by an exception, keeps the job open.
-      if (!Dienste().speichern) return -1;
-      int ergebnis = -1;
-      try {
-        ergebnis = Dienste().speichern();
-      } catch (const std::exception& e) {
-        DialogMeldungFehler(std::string("Die Koordinaten wurden nicht gespeichert: ") + e.what());
-        return -1;
-      }
-      if (ergebnis < 0) return -1;
+  if (speichern) {
+    // Without a save routine nothing may be discarded; a save that fails,
+    // by its result or by an exception, keeps the job open.
+    if (!Dienste().speichern) return -1;
+    int ergebnis = -1;
+    try {
+      ergebnis = Dienste().speichern();
+    } catch (const std::exception& e) {
+      DialogMeldungFehler(std::string("Die Koordinaten wurden nicht gespeichert: ") + e.what());
+      return -1;
     }
+    if (ergebnis < 0) return -1;
   }
+  historieAusstehend_ = false;
   if (Protokoll().ProtokollGeschrieben) DruckSeitenvorschub();
   kor.KoordinatenGeaendert = false;
   kor.KorAnzahlSetzen(0);
@@ -173,9 +183,16 @@ bool QxarvoMDIForm::HauptBeenden() {
     Dialog().DialogErgebnis = Wert(-1);
     return false;
   }
-  // Every open window closes through its own close path first, so a
-  // computation ends its batch module and its Protokoll record; a window
-  // that refuses keeps the program open.
+  // The save question comes before any window closes: cancelling it leaves
+  // every window as it was.
+  const int antwort = Speicherfrage();
+  if (antwort < 0) {
+    Dialog().DialogErgebnis = Wert(-1);
+    return false;
+  }
+  // Every open window closes through its own close path, so a computation
+  // ends its batch module and its Protokoll record before the job is saved
+  // and left; a window that refuses keeps the program open (nothing saved).
   for (auto& f : ui::loadedForms()) {
     if (f->kind() != ui::FormKind::MdiChild || !f->isLoaded()) continue;
     if (!f->unload(ui::CloseReason::MdiParent)) {
@@ -183,7 +200,7 @@ bool QxarvoMDIForm::HauptBeenden() {
       return false;
     }
   }
-  if (HauptKoordinatendateiWechseln() < 0) {
+  if (AuftragVerlassen(antwort == kMeldungJa) < 0) {
     Dialog().DialogErgebnis = Wert(-1);
     return false;
   }

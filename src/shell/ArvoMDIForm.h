@@ -360,9 +360,13 @@ class QxarvoMDIForm : public ui::Form {
   void HauptInitialisierung();
 
   // The exit command ("&Beenden", "Programm beenden"): "Quorvane beenden ?"
-  // (Ja/Nein); No: DialogErgebnis := -1. Yes: HauptKoordinatendateiWechseln;
-  // when it answers >= 0 the program ends (ProgrammBeenden, shell/Startmodul.h),
-  // otherwise DialogErgebnis := -1. Returns true when the program ends.
+  // (Ja/Nein); No: DialogErgebnis := -1. Yes: the save question of
+  // HauptKoordinatendateiWechseln (Abbrechen: DialogErgebnis := -1, every
+  // window stays as it was), then the open windows close through their own
+  // close path (one that refuses: DialogErgebnis := -1), then the job is
+  // saved (on Ja) and left; when that succeeds the program ends
+  // (ProgrammBeenden, shell/Startmodul.h), otherwise DialogErgebnis := -1.
+  // Returns true when the program ends.
   bool HauptBeenden();
 
   // The save question before the job's points are discarded: without a
@@ -380,7 +384,8 @@ class QxarvoMDIForm : public ui::Form {
   // (the writer's message shown). An empty store over an existing file and a
   // job read only up to the store's limit ask first (Nein: -1, nothing
   // written); an empty store without a file on disk has nothing to save:
-  // "Noch keine Koordinaten vorhanden !", 0.
+  // "Noch keine Koordinaten vorhanden !", 0. The first save of a job made
+  // with "Neue Koordinatendatei" puts its file into the recent-files list.
   int HauptDateiSpeichern();
   // Puts a file first in the recent-files list (an equal name moves up,
   // otherwise the oldest of ten drops out), rewrites the ten entries (all
@@ -438,9 +443,20 @@ class QxarvoMDIForm : public ui::Form {
   void onMouseMove(int button, int shift, double x, double y) override;
 
  private:
+  // The two halves of HauptKoordinatendateiWechseln: the save question
+  // (0 without a file, kMeldungJa, kMeldungNein, -1 cancelled), and saving
+  // (when asked) and emptying the job (0, or -1 when the save failed: the
+  // job stays).
+  int Speicherfrage();
+  int AuftragVerlassen(bool speichern);
   bool beendet_ = false;
+  // A job made with "Neue Koordinatendatei" whose file was not written yet:
+  // it goes into the recent-files list with its first save.
+  bool historieAusstehend_ = false;
   int Exportieren(const std::string& dateiname, int code, bool leerSchreiben);
-  void AuftragGeoeffnet();
+  // The job's file is open (read, or new when `dateiVorhanden` is false):
+  // recent-files list, folder, menus, graphics window.
+  void AuftragGeoeffnet(bool dateiVorhanden);
   void AuftragZuruecknehmen();
   bool anKindAbgegeben_ = false;  // deactivated for one of its MDI children
 };

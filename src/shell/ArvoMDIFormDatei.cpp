@@ -66,6 +66,7 @@ int QxarvoMDIForm::HauptDateiSpeichern() {
   const std::string name = kor.KorDateiname;
   if (name.empty()) return -1;
   const int code = Speichercode(kor.KorDateityp);
+  int ergebnis = 0;
   if (kor.KorAnzahl() <= 0) {
     if (DateiExistiert(name) != 1) {
       Meldung("Noch keine Koordinaten vorhanden !");
@@ -74,10 +75,17 @@ int QxarvoMDIForm::HauptDateiSpeichern() {
     if (DialogFrageJaNein("Es sind keine Koordinaten vorhanden.\r\rDie Koordinatendatei\r\r" +
                           name + "\r\rwird leer überschrieben. Trotzdem speichern ?") != kMeldungJa)
       return -1;
-    return Exportieren(name, code, true);
+    ergebnis = Exportieren(name, code, true);
+  } else {
+    if (AuftragBegrenzt && !BegrenztUeberschreibenErlaubt(name)) return -1;
+    ergebnis = HauptKoordinatenExportieren(name, code);
   }
-  if (AuftragBegrenzt && !BegrenztUeberschreibenErlaubt(name)) return -1;
-  return HauptKoordinatenExportieren(name, code);
+  // A new job's file enters the recent-files list once it has been written.
+  if (ergebnis >= 0 && historieAusstehend_ && DateiExistiert(name) == 1) {
+    historieAusstehend_ = false;
+    HauptHistSchreiben(name, kor.KorDateityp);
+  }
+  return ergebnis;
 }
 
 void QxarvoMDIForm::HauptHistSchreiben(const std::string& dateiname, int dateityp) {
@@ -193,9 +201,12 @@ void QxarvoMDIForm::AuftragZuruecknehmen() {
   DialogPunktanzahlAnzeigen("");
 }
 
-void QxarvoMDIForm::AuftragGeoeffnet() {
+void QxarvoMDIForm::AuftragGeoeffnet(bool dateiVorhanden) {
   const auto& kor = Kor();
-  HauptHistSchreiben(kor.KorDateiname, kor.KorDateityp);
+  // Only a file that exists goes into the recent-files list; a new job's
+  // file follows with its first save.
+  historieAusstehend_ = !dateiVorhanden;
+  if (dateiVorhanden) HauptHistSchreiben(kor.KorDateiname, kor.KorDateityp);
   DateiVerzeichnisMerken(kor.KorDateiname);
   FormFensterGeschlossen();
   FormDateimenueSetzen(true);
@@ -223,7 +234,7 @@ void QxarvoMDIForm::HauptDateiLesen(int index) {
   kor.KorDateiname = name;
   DateiVerzeichnisMerken(name);
   if (HauptLesenUndDateinamenSetzen(0) < 0) return;
-  AuftragGeoeffnet();
+  AuftragGeoeffnet(true);
 }
 
 void QxarvoMDIForm::HauptDateiHist(int k) {
@@ -233,7 +244,7 @@ void QxarvoMDIForm::HauptDateiHist(int k) {
   kor.KorDateiname = e.Dateiname;
   kor.KorDateityp = e.Dateityp;
   if (HauptLesenUndDateinamenSetzen(0) < 0) return;
-  AuftragGeoeffnet();
+  AuftragGeoeffnet(true);
 }
 
 void QxarvoMDIForm::HauptDateiNeu() {
@@ -254,7 +265,7 @@ void QxarvoMDIForm::HauptDateiNeu() {
   kor.KorDateityp = 0;
   kor.KorAnzahlSetzen(0);
   if (HauptLesenUndDateinamenSetzen(1) < 0) return;
-  AuftragGeoeffnet();
+  AuftragGeoeffnet(false);
 }
 
 void QxarvoMDIForm::HauptDateiSchliessen() {

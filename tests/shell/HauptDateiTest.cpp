@@ -12,6 +12,7 @@
 
 #include "AuftragTestHilfe.h"
 #include "graphics/Grafikmodul.h"
+#include "shell/ProtokollfensterForm.h"
 #include "store/DialektExport.h"
 #include "store/Meldung.h"
 
@@ -351,16 +352,23 @@ TEST_F(AuftragTest, NeuErstNamenDannDateiBeimSpeichern) {
   EXPECT_EQ(Stapel().StapeldateinameVorgabe, Pfad("neu.sta"));
   EXPECT_FALSE(std::filesystem::exists(neu));
   DateimenueMitAuftrag(*h);
-  EXPECT_EQ(Einstellungen().Historie[0].Dateiname, neu);
-  // Nothing to save yet: said so, nothing created.
+  // A file that does not exist is no recent file.
+  for (const Historieneintrag& e : Einstellungen().Historie) EXPECT_NE(e.Dateiname, neu);
+  EXPECT_NE(h->MenüDateiHist(1).caption(), neu);
+  // Nothing to save yet: said so, nothing created, still no recent file.
   b->answerMessage(kMeldungOK, "Noch keine Koordinaten vorhanden !");
   EXPECT_TRUE(ui::user::click(h->MenüDateiSpeichern(0)));
   EXPECT_FALSE(std::filesystem::exists(neu));
-  // The first save with points creates the file.
+  EXPECT_NE(Einstellungen().Historie[0].Dateiname, neu);
+  // The first save with points creates the file, and it becomes the first
+  // recent file (menu and INI file).
   Kor().PunktAnhaengen("5", 10.0, 20.0, 0.0, "", {});
   EXPECT_TRUE(ui::user::click(h->MenüDateiSpeichern(0)));
   EXPECT_EQ(testsupport::DateiBytes(neu),
             "             5        10.000        20.000       0.000  \r\n");
+  EXPECT_EQ(Einstellungen().Historie[0].Dateiname, neu);
+  EXPECT_EQ(h->MenüDateiHist(1).caption(), neu);
+  EXPECT_EQ(HistorieImIni().at(0), HistZeile(neu));
 }
 
 TEST_F(AuftragTest, SchlechteAuftragsdateienWerdenNichtGeoeffnet) {
@@ -616,20 +624,28 @@ class Kindfenster : public ui::Form {
 };
 }  // namespace
 
-// "&Beenden" closes the open windows through their own close path before
-// the save question; one that refuses keeps the program and the job.
+// "&Beenden" asks the save question first, then closes the open windows
+// through their own close path before the job is saved; one that refuses
+// keeps the program and the job (nothing saved).
 TEST_F(AuftragTest, BeendenSchliesstOffeneFensterZuerst) {
   const std::string kor = Datei("job.kor", kZweiPunkte);
   Lesen(kor);
   int entladen = 0;
+  int gespeichert = 0;
   auto kind = ui::open<Kindfenster>();
   kind->entladen = &entladen;
   kind->weigern = true;
+  HauptSpeichernDienstSetzen([&] {
+    ++gespeichert;
+    return 0;
+  });
   b->answerMessage(kMeldungJa, "Quorvane beenden ?");
+  b->answerMessage(kMeldungJa, "speichern ?");
   EXPECT_TRUE(ui::user::click(h->MenüDateiBeenden));
   EXPECT_EQ(kind->gefragt, std::vector<ui::CloseReason>{ui::CloseReason::MdiParent});
   EXPECT_TRUE(kind->isLoaded());
   EXPECT_EQ(entladen, 0);
+  EXPECT_EQ(gespeichert, 0);
   EXPECT_FALSE(ProgrammEndeAngefordert());
   EXPECT_EQ(Dialog().DialogErgebnis, Wert(-1));
   EXPECT_EQ(Kor().KorAnzahl(), 2);
@@ -648,6 +664,50 @@ TEST_F(AuftragTest, BeendenSchliesstOffeneFensterZuerst) {
   EXPECT_FALSE(kind->isLoaded());
   EXPECT_TRUE(ProgrammEndeAngefordert());
   EXPECT_EQ(Kor().KorAnzahl(), 0);
+}
+
+// A cancelled exit leaves every window as it was: "Nein" to "Quorvane
+// beenden ?", and "Ja" followed by "Abbrechen" in the save question, keep the
+// log window and a window inside the main window open and shown, the job
+// with its points.
+TEST_F(AuftragTest, AbgebrochenesBeendenLaesstAlleFensterStehen) {
+  struct Fall {
+    const char* name;
+    std::vector<int> antworten;  // "Quorvane beenden ?", then the save question
+  };
+  const std::vector<Fall> faelle = {{"Nein", {kMeldungNein}},
+                                    {"Ja, Abbrechen", {kMeldungJa, kMeldungAbbrechen}}};
+  const std::string kor = Datei("job.kor", kZweiPunkte);
+  Lesen(kor);
+  int entladen = 0;
+  auto kind = ui::open<Kindfenster>();
+  kind->entladen = &entladen;
+  FormProtokollfensterAnordnen(0, 0, 4000, 3000);
+  auto* log = ui::find<QxProtokollfensterForm>();
+  ASSERT_NE(log, nullptr);
+  ASSERT_TRUE(log->visible());
+  for (const Fall& fall : faelle) {
+    SCOPED_TRACE(fall.name);
+    for (ui::Control* weg : std::vector<ui::Control*>{&h->MenüDateiBeenden, nullptr}) {
+      b->answerMessage(fall.antworten[0], "Quorvane beenden ?");
+      if (fall.antworten.size() > 1) b->answerMessage(fall.antworten[1], "speichern ?");
+      if (weg)
+        EXPECT_TRUE(ui::user::click(*weg));
+      else
+        EXPECT_FALSE(ui::user::closeByFrame(*h));  // the main window's close box
+      EXPECT_EQ(ui::find<QxProtokollfensterForm>(), log);
+      EXPECT_TRUE(log->visible());
+      EXPECT_TRUE(kind->isLoaded());
+      EXPECT_TRUE(kind->visible());
+      EXPECT_TRUE(kind->gefragt.empty()) << "no window was asked to close";
+      EXPECT_EQ(entladen, 0);
+      EXPECT_TRUE(h->isLoaded());
+      EXPECT_FALSE(ProgrammEndeAngefordert());
+      EXPECT_EQ(Dialog().DialogErgebnis, Wert(-1));
+      EXPECT_EQ(Kor().KorDateiname, kor);
+      EXPECT_EQ(Kor().KorAnzahl(), 2);
+    }
+  }
 }
 
 namespace {
