@@ -437,9 +437,7 @@ TEST_F(Ortho, UnbekannterPunktRechnetNichtsUndOeffnetKeinGitter) {
     Eingeben(f.OrthoEndPnr, "21");
     ASSERT_EQ(f.OrthoL.caption(), "  100.000");
     ui::TextBox& feld = anfang ? f.OrthoAnfPnr : f.OrthoEndPnr;
-    ui::user::focus(feld);
-    feld.setText("");
-    Eingeben(feld, "99");  // not in the store: the single-point input is cancelled
+    fenstertest::Ersetzen(feld, "99");  // not in the store: the single-point input is cancelled
     EXPECT_EQ(f.activeControl(), &feld);
     for (const ui::Label* l : {&f.OrthoL, &f.OrthoE, &f.OrthoM, &f.OrthoWs, &f.OrthoD})
       EXPECT_EQ(l->caption(), "") << l->name();
@@ -447,8 +445,7 @@ TEST_F(Ortho, UnbekannterPunktRechnetNichtsUndOeffnetKeinGitter) {
     EXPECT_FALSE(f.OrthoGitter.visible());
     EXPECT_EQ(f.activeControl(), &feld);
     EXPECT_EQ(f.OrthoL.caption(), "");
-    feld.setText("");
-    Eingeben(feld, anfang ? "20" : "21");
+    fenstertest::Ersetzen(feld, anfang ? "20" : "21");
     ui::user::key(f.OrthoEndmass, ui::key::Return);
     EXPECT_EQ(f.OrthoL.caption(), "  100.000");
     EXPECT_TRUE(f.OrthoGitter.visible());

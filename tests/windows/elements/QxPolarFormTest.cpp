@@ -776,9 +776,7 @@ TEST_F(Polar, UnbekannterPunktRechnetNichtsUndOeffnetKeinGitter) {
     Eingeben(f.PolarEndPnr, "2000");
     ASSERT_EQ(Text(f.PolarL), "  100.000");
     ui::TextBox& feld = fall.stand ? f.PolarAnfPnr : f.PolarEndPnr;
-    ui::user::focus(feld);
-    feld.setText("");
-    Eingeben(feld, "9999");  // not in the store: the single-point input is cancelled
+    fenstertest::Ersetzen(feld, "9999");  // not in the store: the single-point input is cancelled
     EXPECT_EQ(f.activeControl(), &feld);
     for (const ui::Label* l : {&f.PolarL, &f.PolarM, &f.PolarWs, &f.PolarD})
       EXPECT_EQ(Text(*l), "") << l->name();
@@ -788,8 +786,7 @@ TEST_F(Polar, UnbekannterPunktRechnetNichtsUndOeffnetKeinGitter) {
     EXPECT_EQ(f.activeControl(), &feld);
     EXPECT_EQ(Text(f.PolarL), "");
     // The number corrected: the connection is computed and the grid opens.
-    feld.setText("");
-    Eingeben(feld, fall.stand ? "1000" : "2000");
+    fenstertest::Ersetzen(feld, fall.stand ? "1000" : "2000");
     ui::user::key(f.PolarGemStrecke, ui::key::Return);
     EXPECT_EQ(Text(f.PolarL), "  100.000");
     EXPECT_TRUE(f.PolarGitter.visible());

@@ -381,17 +381,14 @@ TEST_F(Polel, UnbekannterPunktRechnetNichtsUndOeffnetKeinGitter) {
     auto& f = Station("1000", "2000");
     ASSERT_EQ(f.PolelL.caption(), "  100.000");
     ui::TextBox& feld = stand ? f.PolelAnfPnr : f.PolelEndPnr;
-    ui::user::focus(feld);
-    feld.setText("");
-    Eingeben(feld, "999");
+    fenstertest::Ersetzen(feld, "999");
     EXPECT_EQ(f.activeControl(), &feld);
     for (const ui::Label* l : {&f.PolelL, &f.PolelM, &f.PolelWs, &f.PolelD, &f.PolelNordrichtung})
       EXPECT_EQ(l->caption(), "") << l->name();
     ui::user::click(f.PolelEinzel);
     EXPECT_FALSE(f.PolelGitter.visible());
     EXPECT_EQ(f.activeControl(), &feld);
-    feld.setText("");
-    Eingeben(feld, stand ? "1000" : "2000");
+    fenstertest::Ersetzen(feld, stand ? "1000" : "2000");
     ui::user::click(f.PolelEinzel);
     EXPECT_EQ(f.PolelL.caption(), "  100.000");
     EXPECT_TRUE(f.PolelGitter.visible());

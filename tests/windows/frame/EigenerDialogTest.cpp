@@ -46,6 +46,7 @@
 using fenstertest::Auftrag;
 using fenstertest::Eingeben;
 using fenstertest::Enter;
+using fenstertest::Ersetzen;
 using fenstertest::Punkt;
 using fenstertest::Zelle;
 
@@ -161,13 +162,6 @@ std::unique_ptr<Auftrag> Job(const std::vector<Punkt>& punkte) {
   PunktpflegeInstallieren();
   Einstellungen().OptRissabfrage = false;
   return job;
-}
-
-// A field emptied and typed anew, then Enter.
-void Neu(ui::TextBox& feld, const std::string& text) {
-  ui::user::focus(feld);
-  feld.setText("");
-  Eingeben(feld, text);
 }
 
 // Grid cells typed, each confirmed with Enter.
@@ -295,12 +289,12 @@ std::vector<Fenster> Speicherfenster() {
        "400",
        [](Auftrag& job) -> ui::Form& {
          auto& f = job.Oeffnen<QxRueckwaertsschnittForm>(job.haupt().ImageRWS);
-         Neu(f.RueckPnr1, "100");
-         Neu(f.RueckRichtung1, "347.6851");
-         Neu(f.RueckPnr2, "200");
-         Neu(f.RueckRichtung2, "397.9435");
-         Neu(f.RueckPnr3, "300");
-         Neu(f.RueckRichtung3, "44.6991");
+         Ersetzen(f.RueckPnr1, "100");
+         Ersetzen(f.RueckRichtung1, "347.6851");
+         Ersetzen(f.RueckPnr2, "200");
+         Ersetzen(f.RueckRichtung2, "397.9435");
+         Ersetzen(f.RueckPnr3, "300");
+         Ersetzen(f.RueckRichtung3, "44.6991");
          Eingeben(f.RueckNeuPnr, "400");
          return f;
        },
@@ -384,14 +378,12 @@ std::vector<Fenster> Speicherfenster() {
                [](Auftrag& job) -> ui::Form& {
                  job.haupt().MenüBearbeiten3D(1).onClick();
                  auto& f = job.Gefunden<QxDreiDForm>();
-                 Neu(f.DreiDPnr(0), "10");
-                 Neu(f.DreiDPnr(1), "20");
+                 Ersetzen(f.DreiDPnr(0), "10");
+                 Ersetzen(f.DreiDPnr(1), "20");
                  return f;
                },
                [](ui::Form& w) {
-                 auto& f = static_cast<QxDreiDForm&>(w);
-                 f.DreiDPnrNeu.setText("");
-                 Eingeben(f.DreiDPnrNeu, "30");
+                 Ersetzen(static_cast<QxDreiDForm&>(w).DreiDPnrNeu, "30");
                }});
   return v;
 }
