@@ -79,8 +79,9 @@ Berechnungsfenster::Wiedergabeergebnis QxFStatForm::Wiedergabe() {
     ZeileKoordinaten(z, FstatAnschlRechts[k], FstatAnschlHoch[k], FstatAnschlHoehe[k],
                      FstatAnschlSymbol[k]);
     Formular().LetzterPunkt = Wert(BibTrimAlles(nummer));
-    g.setTextMatrix(z, 4, BibFormatZahl(Wert(FstatAnschlRichtung[k]), -1, d));
-    g.setTextMatrix(z, 5, BibFormatZahl(Wert(FstatAnschlVertikal[k]), -1, d));
+    // Direction and zenith angle in [0, 400) as shown.
+    g.setTextMatrix(z, 4, BibFormatGon(Wert(FstatAnschlRichtung[k]), -1, d));
+    g.setTextMatrix(z, 5, BibFormatGon(Wert(FstatAnschlVertikal[k]), -1, d));
     g.setTextMatrix(z, 6, BibFormatZahl(Wert(FstatAnschlDistanz[k]), -1, d));
   }
   FstatText(16).setCaption(std::to_string(FstatZeiger));

@@ -921,3 +921,40 @@ TEST_F(FStat, SchnurgeruestWieImFeld) {
 }
 
 }  // namespace
+
+// A recorded direction that rounds to the full circle in the places the grid
+// shows is replayed as 0: the recording above with every connection direction
+// turned by 24.9996 gon (the station is the same, its orientation differs),
+// 375.0000 becoming 399.9996, shown at 3 decimals.
+TEST(FStatWiedergabe, RichtungImVollkreisAlsNull) {
+  fenstertest::Auftrag job(kPunkte);
+  StationierungsfensterRegistrieren();
+  Einstellungen().OptRissabfrage = false;
+  ASSERT_EQ(Opt().Nachkommastellen, 3);
+  std::string bytes = fenstertest::Fixture("fstat-station.sta");
+  for (auto [alt, neu] : {std::pair{"PSN       11       375.0000", "PSN       11       399.9996"},
+                          {"PSN       12        75.0000", "PSN       12        99.9996"},
+                          {"PSN       13       175.0050", "PSN       13       200.0046"}}) {
+    const std::size_t p = bytes.find(alt);
+    ASSERT_NE(p, std::string::npos) << alt;
+    bytes.replace(p, std::string(alt).size(), neu);
+  }
+  const auto sta = job.Ordner() / "fs.sta";
+  testsupport::DateiBytesSchreiben(sta, bytes);
+  int module = 0;
+  job.Abspielen(sta, [&](Berechnungsfenster& w) {
+    const ui::Grid& g = static_cast<QxFStatForm&>(w).FStatGitter;
+    ++module;
+    EXPECT_EQ(g.textMatrix(1, 0), "11");
+    EXPECT_EQ(g.textMatrix(1, 4), "0.000");
+    EXPECT_EQ(g.textMatrix(2, 4), "100.000");
+    EXPECT_EQ(g.textMatrix(3, 4), "200.005");
+    EXPECT_EQ(g.textMatrix(1, 5), "100.000");
+  });
+  EXPECT_EQ(module, 1);
+  const int i = KorIndex(Wert("100"));
+  ASSERT_GE(i, 0);
+  EXPECT_NEAR(Kor().KorRechts(i), 999.997, 5e-4);
+  EXPECT_NEAR(Kor().KorHoch(i), 999.995, 5e-4);
+  EXPECT_TRUE(job.h.failures().empty());
+}

@@ -269,6 +269,60 @@ TEST_F(Helmert, AffinDrehung) {
   EXPECT_EQ(sta[0], "M  VR 24.30 Affin- Transformation");
 }
 
+// A rotation within a hair of the full circle is shown as 0 in the places
+// shown, never as "400.0000 gon": the points as their own control points (an
+// identity fit), and a 20 km square turned by -0.00003 gon (399.99997 gon).
+// Turned by -0.00007 gon (399.99993) it stays 399.9999. The new coordinates
+// were turned by hand about the square's middle and rounded to mm; the
+// rounding moves the fitted rotation by less than 0.000002 gon.
+TEST_F(Helmert, DrehungImVollkreisAlsNull) {
+  const std::vector<Punkt> alt = {{"1", 3500000, 5600000},
+                                  {"2", 3520000, 5600000},
+                                  {"3", 3520000, 5620000},
+                                  {"4", 3500000, 5620000}};
+  struct Fall {
+    const char* name;
+    std::vector<Punkt> neu;
+    const char* epsilon;   // Helmert, and the affine fit's Epsilon1
+    const char* epsilon2;  // the affine fit's Epsilon2: a quarter circle on
+  };
+  const std::vector<Fall> faelle = {
+      {"gleich", alt, "  0.0000 gon", "100.0000 gon"},
+      {"-0.00003 gon",
+       {{"1", 3500000.005, 5599999.995},
+        {"2", 3520000.005, 5600000.005},
+        {"3", 3519999.995, 5620000.005},
+        {"4", 3499999.995, 5619999.995}},
+       "  0.0000 gon",
+       "100.0000 gon"},
+      {"-0.00007 gon",
+       {{"1", 3500000.011, 5599999.989},
+        {"2", 3520000.011, 5600000.011},
+        {"3", 3519999.989, 5620000.011},
+        {"4", 3499999.989, 5619999.989}},
+       "399.9999 gon",
+       " 99.9999 gon"},
+  };
+  for (const Fall& fall : faelle) {
+    SCOPED_TRACE(fall.name);
+    Neu(alt);
+    auto& h = OeffnenMit(fall.neu);
+    ui::user::click(h.HelmertHelmertStart);
+    const ui::Grid& e = h.HelmertKoordinatengitter;
+    ASSERT_EQ(e.rows(), 4 + 11);
+    EXPECT_EQ(Zeile(e, 1)[2], "Epsilon  = ");
+    EXPECT_EQ(Zeile(e, 1)[3], fall.epsilon);
+
+    Neu(alt);
+    auto& a = OeffnenMit(fall.neu);
+    ui::user::click(a.HelmertAffinStart);
+    const ui::Grid& ea = a.HelmertKoordinatengitter;
+    ASSERT_EQ(ea.rows(), 4 + 15);
+    EXPECT_EQ(Zeile(ea, 1), (Zellen{"M1 = ", " 1.000000", "Epsilon1= ", fall.epsilon}));
+    EXPECT_EQ(Zeile(ea, 2), (Zellen{"M2 = ", " 1.000000", "Epsilon2= ", fall.epsilon2}));
+  }
+}
+
 TEST_F(Helmert, ZweiPasspunkteStreckenprobe) {
   const std::vector<Punkt> neu = {{"101", 5000, 6100}, {"102", 5000, 5999.940}};
   for (bool mGleich1 : {false, true}) {
