@@ -799,3 +799,39 @@ TEST_F(AuftragTest, StopWaehrendDesLesensMeldetUndLaesstAllesWieVorher) {
   EXPECT_EQ(Kor().KorAnzahl(), 20000);
   EXPECT_EQ(Kor().KorDateiname, kor);
 }
+
+// Stop clicked while a 20000-point file is added to an open job: the job
+// stays as it was (its two points, its name, no changed mark) and a message
+// says that the reading was stopped and nothing was taken over.
+TEST_F(AuftragTest, StopBeimHinzulesenLaesstDenAuftragWieErWar) {
+  const std::string auftrag = Datei("auftrag.kor", kZweiPunkte);
+  Lesen(auftrag);
+  ASSERT_EQ(Kor().KorAnzahl(), 2);
+  ASSERT_FALSE(Kor().KoordinatenGeaendert);
+  const std::string kor = Datei("gross.kor", VielePunkte(20000));
+  LangsameUhr();
+  bool geklickt = false;
+  b->setOnEventPump([&] {
+    if (geklickt) return;
+    EXPECT_TRUE(h->ImageStop.enabled());
+    geklickt = ui::user::click(h->ImageStop);
+  });
+  b->answerFile({kor});
+  b->answerMessage(kMeldungOK, "abgebrochen");
+  EXPECT_TRUE(ui::user::click(h->MenüDateiHinzuLesenKomplett));
+  b->setOnEventPump({});
+  EXPECT_TRUE(geklickt);
+  ASSERT_EQ(Meldungen().size(), 1u);
+  EXPECT_EQ(Meldungen()[0], "Das Lesen der Koordinatendatei\r" + kor +
+                                "\rwurde abgebrochen.\rEs wurden keine Punkte übernommen.");
+  ASSERT_EQ(Kor().KorAnzahl(), 2);
+  EXPECT_EQ(Kor().KorPnr(0), "1001");
+  EXPECT_DOUBLE_EQ(Kor().KorRechts(0), 2345.678);
+  EXPECT_EQ(Kor().KorPnr(1), "1002");
+  EXPECT_DOUBLE_EQ(Kor().KorHoch(1), 1500.250);
+  EXPECT_EQ(Kor().KorDateiname, auftrag);
+  EXPECT_FALSE(Kor().KoordinatenGeaendert);
+  EXPECT_EQ(h->caption(), "Quorvane    " + auftrag);
+  EXPECT_EQ(Opt().StopAnforderung, "");
+  EXPECT_FALSE(h->ImageStop.enabled());
+}
