@@ -124,7 +124,11 @@ Sammlung& AktiveSammlung() {
 
 DruckSammlung::DruckSammlung(std::string name, std::size_t erwartet) {
   Sammlung& s = AktiveSammlung();
-  s = Sammlung{!name.empty(), std::move(name), std::string()};
+  s.aktiv = !name.empty();
+  s.name = std::move(name);
+  // The collection's buffer keeps its room from one pass to the next: a pass of a
+  // few megabytes does not take fresh memory each time.
+  s.text.clear();
   if (s.aktiv) s.text.reserve(erwartet);
   // The log window mirrors no more than the file receives.
   if (Einstellungen().OptProtokollfenster) ProtokollfensterAktuell().VolltextVormerken(erwartet);
@@ -139,10 +143,11 @@ DruckStatus DruckSammlung::Abschliessen() {
   if (!s.aktiv) return DruckStatus::Geschrieben;
   s.aktiv = false;
   const std::string name = std::move(s.name);
-  const std::string text = std::move(s.text);
-  s = Sammlung{};
-  if (text.empty()) return DruckStatus::Geschrieben;
-  if (StueckAnhaengen(name, text)) {
+  s.name.clear();
+  if (s.text.empty()) return DruckStatus::Geschrieben;
+  const bool geschrieben = StueckAnhaengen(name, s.text);
+  s.text.clear();
+  if (geschrieben) {
     SchreiberfolgVermerken(name);
     return DruckStatus::Geschrieben;
   }
@@ -197,8 +202,7 @@ void DruckZeile(DruckDatei& f, std::string_view text, int n) {
   ProtokollZustand& p = Protokoll();
   const bool spiegeln = p.DruckZielProtokoll && Einstellungen().OptProtokollfenster;
   Protokollfenster& fenster = ProtokollfensterAktuell();
-  if (spiegeln && fenster.Anzeigetext().size() >= kFensterHoechstzeichen &&
-      BibLaenge(fenster.Anzeigetext()) >= static_cast<int>(kFensterHoechstzeichen)) {
+  if (spiegeln && fenster.AnzeigetextZeichen() >= static_cast<long long>(kFensterHoechstzeichen)) {
     fenster.AnzeigetextSetzen("\r");
     p.DruckZeileOffen = 0;
   }

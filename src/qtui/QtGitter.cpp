@@ -28,10 +28,10 @@ class GitterModell : public QAbstractTableModel {
   int fz() const { return std::min(g_.fixedRows(), 1); }
   int fs() const { return std::min(g_.fixedCols(), 1); }
   int rowCount(const QModelIndex& p = {}) const override {
-    return p.isValid() ? 0 : std::max(0, g_.rows() - fz());
+    return p.isValid() || abgekoppelt_ ? 0 : std::max(0, g_.rows() - fz());
   }
   int columnCount(const QModelIndex& p = {}) const override {
-    return p.isValid() ? 0 : std::max(0, g_.cols() - fs());
+    return p.isValid() || abgekoppelt_ ? 0 : std::max(0, g_.cols() - fs());
   }
   QVariant data(const QModelIndex& i, int rolle) const override {
     int r = i.row() + fz(), c = i.column() + fs();
@@ -70,7 +70,7 @@ class GitterModell : public QAbstractTableModel {
     }
   }
   QVariant headerData(int n, Qt::Orientation o, int rolle) const override {
-    if (rolle != Qt::DisplayRole) return {};
+    if (rolle != Qt::DisplayRole || abgekoppelt_) return {};
     if (o == Qt::Horizontal) return fz() ? QString::fromStdString(g_.textMatrix(0, n + fs())) : "";
     return fs() ? QString::fromStdString(g_.textMatrix(n + fz(), 0)) : "";
   }
@@ -79,6 +79,13 @@ class GitterModell : public QAbstractTableModel {
   }
   void Neu() {
     beginResetModel();
+    endResetModel();
+  }
+  // The grid goes with its form: from now on the model is empty and never
+  // reads it again.
+  void Abkoppeln() {
+    beginResetModel();
+    abgekoppelt_ = true;
     endResetModel();
   }
   void Zelle(int r, int c) {
@@ -93,6 +100,7 @@ class GitterModell : public QAbstractTableModel {
 
  private:
   const ui::Grid& g_;
+  bool abgekoppelt_ = false;
 };
 
 struct Gitter {
@@ -422,6 +430,7 @@ class Gitteradapter : public Adapter {
         ch.property == ui::Property::Enabled)
       k.z.Steuerelement(k.a, c);
   }
+  void Entladen(const ui::Control&, QWidget* w) const override { Teile(w).modell->Abkoppeln(); }
   std::optional<bool> Ereignis(Kontext& k, ui::Control& c, QObject* o, QEvent* e) const override {
     if (e->type() != QEvent::MouseButtonPress && e->type() != QEvent::MouseButtonDblClick)
       return std::nullopt;

@@ -93,6 +93,10 @@ inline void ListeAbgleichen(QComboBox* q, const ui::ListControl& l) {
   }
   q->setCurrentIndex(l.listIndex());
 }
+// Sets the face a window names on `f`. The fixed-pitch faces the windows
+// name ("Courier New", "Courier") become this system's fixed-pitch font where
+// they are not installed, so columns of text stay aligned.
+void SchriftartSetzen(QFont& f, const std::string& name);
 // A 0xBBGGRR colour of the layer.
 inline QColor Farbe(long bgr) {
   return QColor(static_cast<int>(bgr & 0xFF), static_cast<int>((bgr >> 8) & 0xFF),
@@ -155,6 +159,10 @@ class Adapter {
     (void)k, (void)c, (void)w, (void)sx, (void)sy, (void)oben;
     return false;
   }
+  // The control's form is unloaded and the control goes with it, while its
+  // widget may live on until Qt deletes it later: the widget lets go of the
+  // control here, so no later layout or paint of it reaches the control.
+  virtual void Entladen(const ui::Control& c, QWidget* w) const { (void)c, (void)w; }
   // A Qt event on one of the control's widgets (the widget itself or a
   // part registered in Zustand::ziele): a value when the adapter handled it
   // (true: used up), none to leave it to the renderer (keys, focus).

@@ -320,6 +320,14 @@ void QtBackend::formUnloaded(ui::Form& f) {
     else
       ++it;
   }
+  // The widgets outlive the form until Qt deletes them: they let go of its
+  // controls, and none of their signals reaches the layer any more.
+  for (auto& [c, w] : a->widgets) {
+    if (!w) continue;
+    intern::AdapterFuer(c->kind()).Entladen(*c, w);
+    w->blockSignals(true);
+    for (QObject* kind : w->findChildren<QObject*>()) kind->blockSignals(true);
+  }
   QPointer<QWidget> fenster = a->fenster;
   z_->ansichten.erase(&f);
   if (fenster) {
@@ -841,7 +849,7 @@ void QtBackend::Zustand::Steuerelement(Ansicht& a, const ui::Control& c) {
   if (c.fontSize() > 0 || c.fontBold() || !c.fontName().empty() || c.fontItalic() ||
       c.fontUnderline() || c.fontStrikeout()) {
     QFont f = w->font();
-    if (!c.fontName().empty()) f.setFamily(Q(c.fontName()));
+    if (!c.fontName().empty()) intern::SchriftartSetzen(f, c.fontName());
     if (c.fontSize() > 0) f.setPointSizeF(c.fontSize());
     f.setBold(c.fontBold());
     f.setItalic(c.fontItalic());

@@ -11,7 +11,11 @@ QxProtokollfensterForm::QxProtokollfensterForm()
   move(0, 0, 6000, 6000);
   QxProtokTextfeld.setMultiLine(true);
   QxProtokTextfeld.setLocked(true);
+  // Record lines stand whole, one below the other, in a fixed-pitch font.
+  QxProtokTextfeld.setScrollBars(ui::TextBox::ScrollBars::Both);
+  QxProtokTextfeld.setFontName("Courier New");
   QxProtokTextfeld.move(0, 0, clientWidth(), clientHeight());
+  QxProtokTextfeld.showKeptText(Anzeigetext(), 0);
 
   QxProtokTextfeld.onGotFocus = [this] { FokusKommt(); };
   QxProtokTextfeld.onLostFocus = [this] { FokusGeht(); };
@@ -34,7 +38,16 @@ QxProtokollfensterForm::~QxProtokollfensterForm() {
 
 bool QxProtokollfensterForm::Angezeigt() const { return isLoaded() && visible(); }
 
-void QxProtokollfensterForm::TexteGeaendert() { QxProtokTextfeld.setText(Anzeigetext()); }
+// The text box shows the display text itself, not a copy, and is told only
+// what an append cut and added.
+void QxProtokollfensterForm::TexteGeaendert() {
+  const Aenderung& a = LetzteAenderung();
+  const int zeichen = static_cast<int>(AnzeigetextZeichen());
+  if (a.ersetzt || !QxProtokTextfeld.showsKeptText())
+    QxProtokTextfeld.showKeptText(Anzeigetext(), zeichen);
+  else
+    QxProtokTextfeld.keptTextChanged(a.abgeschnitten, a.angehaengt, zeichen);
+}
 
 void QxProtokollfensterForm::onLoad() {
   ProtokollfensterSetzen(this);
@@ -46,14 +59,13 @@ void QxProtokollfensterForm::onLoad() {
 void QxProtokollfensterForm::FokusKommt() {
   if (fokus_) return;
   fokus_ = true;
-  gesichert_ = Anzeigetext();
-  AnzeigetextSetzen(Volltext());
+  VolltextZeigen();
 }
 
 void QxProtokollfensterForm::FokusGeht() {
   if (!fokus_) return;
   fokus_ = false;
-  AnzeigetextSetzen(gesichert_);
+  GesichertZeigen();
 }
 
 void QxProtokollfensterForm::onActivate() {

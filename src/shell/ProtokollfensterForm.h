@@ -39,7 +39,6 @@ class QxProtokollfensterForm : public ui::Form, public Protokollfenster {
   // since it is the window's only control).
   void FokusKommt();
   void FokusGeht();
-  std::string gesichert_;  // the display text kept while the text box has the focus
   bool fokus_ = false;
 };
 

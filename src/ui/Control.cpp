@@ -208,10 +208,11 @@ void Control::fireMouseMove(int b, int s, double x, double y) { QX_FIRE(onMouseM
 TextBox::TextBox(Form& form, std::string name, int index)
     : Control(form, ControlKind::TextBox, std::move(name), index) {}
 
-int TextBox::length() const { return CharCount(text_); }
+int TextBox::length() const { return kept_ ? keptChars_ : CharCount(text_); }
 
 void TextBox::changeText(std::string t, int caret) {
-  bool changed = t != text_;
+  bool changed = t != text();
+  kept_ = nullptr;
   text_ = std::move(t);
   selStart_ = std::clamp(caret, 0, length());
   selLength_ = 0;
@@ -219,6 +220,34 @@ void TextBox::changeText(std::string t, int caret) {
     notify(Property::Selection);
     return;
   }
+  edit_.replaced = true;
+  edit_.cutFront.clear();
+  edit_.appended = 0;
+  notify(Property::Text);
+  fireHandler(onChange);
+}
+
+void TextBox::showKeptText(const std::string& kept, int chars) {
+  kept_ = &kept;
+  text_.clear();
+  edit_.replaced = true;
+  edit_.cutFront.clear();
+  edit_.appended = 0;
+  textChanged(chars);
+}
+
+void TextBox::keptTextChanged(std::string_view cutFront, std::size_t appended, int chars) {
+  if (!kept_ || (cutFront.empty() && appended == 0)) return;
+  edit_.replaced = false;
+  edit_.cutFront.assign(cutFront);
+  edit_.appended = appended;
+  textChanged(chars);
+}
+
+void TextBox::textChanged(int chars) {
+  keptChars_ = chars;
+  selStart_ = chars;
+  selLength_ = 0;
   notify(Property::Text);
   fireHandler(onChange);
 }
@@ -242,20 +271,21 @@ void TextBox::setSelLength(int v) {
 
 void TextBox::typeCharacter(int keyAscii) {
   if (locked_ || keyAscii == 0) return;
-  size_t a = ByteOffset(text_, selStart_);
-  size_t b = ByteOffset(text_, selStart_ + selLength_);
+  const std::string& t = text();
+  size_t a = ByteOffset(t, selStart_);
+  size_t b = ByteOffset(t, selStart_ + selLength_);
   if (keyAscii == 8) {
     if (selLength_ > 0) {
-      changeText(text_.substr(0, a) + text_.substr(b), selStart_);
+      changeText(t.substr(0, a) + t.substr(b), selStart_);
     } else if (selStart_ > 0) {
-      size_t p = ByteOffset(text_, selStart_ - 1);
-      changeText(text_.substr(0, p) + text_.substr(a), selStart_ - 1);
+      size_t p = ByteOffset(t, selStart_ - 1);
+      changeText(t.substr(0, p) + t.substr(a), selStart_ - 1);
     }
     return;
   }
   if (keyAscii < 32 || keyAscii == 127) return;
   if (maxLength_ > 0 && length() - selLength_ >= maxLength_) return;
-  changeText(text_.substr(0, a) + CharUtf8(keyAscii) + text_.substr(b), selStart_ + 1);
+  changeText(t.substr(0, a) + CharUtf8(keyAscii) + t.substr(b), selStart_ + 1);
 }
 
 bool TextBox::navigate(int keyCode) {
@@ -275,9 +305,10 @@ bool TextBox::navigate(int keyCode) {
     case key::Delete:
       if (locked_) return true;
       if (selLength_ > 0 || selStart_ < length()) {
-        size_t a = ByteOffset(text_, selStart_);
-        size_t b = ByteOffset(text_, selStart_ + std::max(selLength_, 1));
-        changeText(text_.substr(0, a) + text_.substr(b), selStart_);
+        const std::string& t = text();
+        size_t a = ByteOffset(t, selStart_);
+        size_t b = ByteOffset(t, selStart_ + std::max(selLength_, 1));
+        changeText(t.substr(0, a) + t.substr(b), selStart_);
       }
       return true;
     default:

@@ -290,12 +290,43 @@ enum class Alignment { Left = 0, Right = 1, Center = 2 };
 // One-line (or multi-line) text field. Text changes from code or from typing
 // fire Change. The caret position (SelStart) and selection length count
 // characters, not bytes.
+//
+// A running log of megabytes is shown without a copy: showKeptText makes a
+// text its owner keeps the text box's text, and the owner reports each later
+// change of it (keptTextChanged: a piece cut from the front, a piece appended
+// at the end), so that the renderer is told only what was cut and added,
+// never handed the whole text again (textEdit()). setText or typing gives the
+// box a text of its own again.
 class TextBox : public Control {
  public:
+  // Scroll bars of a multi-line box; with a horizontal one its lines are not
+  // wrapped.
+  enum class ScrollBars { None = 0, Horizontal = 1, Vertical = 2, Both = 3 };
+  // How the text changed last, for the renderer's Text notification: set
+  // anew (take text() whole), or `cutFront` cut from its front and then its
+  // last `appended` bytes added.
+  struct TextEdit {
+    bool replaced = true;
+    std::string cutFront;
+    std::size_t appended = 0;
+  };
+
   TextBox(Form& form, std::string name, int index = -1);
   void setDesignText(std::string t) override { setText(std::move(t)); }
-  const std::string& text() const { return text_; }
+  const std::string& text() const { return kept_ ? *kept_ : text_; }
   void setText(std::string t);  // fires Change when the text differs; caret to the end
+  // The owner's text `kept`, `chars` characters long, is the text from now on
+  // (caret to the end; fires Change). The owner keeps it alive while it is
+  // shown and calls keptTextChanged after every change of it.
+  void showKeptText(const std::string& kept, int chars);
+  // The kept text lost `cutFront` at its front, then gained `appended` bytes
+  // at its end, and is now `chars` characters long (caret to the end; fires
+  // Change). Nothing while the box shows a text of its own.
+  void keptTextChanged(std::string_view cutFront, std::size_t appended, int chars);
+  bool showsKeptText() const { return kept_ != nullptr; }
+  const TextEdit& textEdit() const { return edit_; }
+  ScrollBars scrollBars() const { return scrollBars_; }
+  void setScrollBars(ScrollBars s) { scrollBars_ = s; }
   bool locked() const { return locked_; }
   void setLocked(bool v);                       // a locked field takes the focus but refuses typing
   int maxLength() const { return maxLength_; }  // 0 = unlimited
@@ -320,7 +351,13 @@ class TextBox : public Control {
 
  private:
   void changeText(std::string t, int caret);
+  // The text changed as `edit_` says: caret to the end, renderer told, Change.
+  void textChanged(int chars);
   std::string text_;
+  const std::string* kept_ = nullptr;  // the owner's text while it is shown
+  int keptChars_ = 0;
+  TextEdit edit_;
+  ScrollBars scrollBars_ = ScrollBars::None;
   bool locked_ = false;
   int maxLength_ = 0;
   bool multiLine_ = false;

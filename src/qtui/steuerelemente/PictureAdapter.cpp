@@ -81,9 +81,12 @@ class Flaeche : public QWidget {
     neu_ = true;
     update();
   }
+  // The picture goes with its form: nothing is painted from it any more.
+  void Abkoppeln() { abgekoppelt_ = true; }
 
  protected:
   void paintEvent(QPaintEvent* e) override {
+    if (abgekoppelt_) return;
     const auto& items = p_.items();
     if (bild_.size() != size() || neu_) {
       bild_ = QImage(size(), QImage::Format_RGB32);
@@ -109,6 +112,7 @@ class Flaeche : public QWidget {
   QImage bild_;
   size_t gemalt_ = 0;
   bool neu_ = true;
+  bool abgekoppelt_ = false;
   QRect alt_;
 };
 
@@ -136,6 +140,9 @@ class Zeichenflaeche : public Adapter {
       return;
     }
     Adapter::Aendern(k, c, w, ch);
+  }
+  void Entladen(const ui::Control&, QWidget* w) const override {
+    static_cast<Flaeche*>(w)->Abkoppeln();
   }
   std::optional<bool> Ereignis(Kontext& k, ui::Control& c, QObject*, QEvent* e) const override {
     switch (e->type()) {
