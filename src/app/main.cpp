@@ -15,6 +15,7 @@
 #include "maintenance/Punktpflege.h"
 #include "qtui/QtGrafikdruck.h"
 #include "qtui/QtOberflaeche.h"
+#include "qtui/QtUebersetzung.h"
 #include "shell/Instrumentdienste.h"
 #include "shell/Startmodul.h"
 #include "store/DialektRegistrierung.h"
@@ -27,6 +28,8 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setApplicationName("Quorvane");
   QApplication::setQuitOnLastWindowClosed(false);
+  // Qt's own dialogs in German where the translations are installed.
+  qtui::DeutschLaden();
   int ergebnis = 0;
   // Every coordinate-file dialect the reader dispatches to by format code.
   DialekteRegistrieren();
