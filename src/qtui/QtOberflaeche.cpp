@@ -279,8 +279,14 @@ void QtBackend::formShown(ui::Form& f) {
   // The controls first: the window opens as large as they reach.
   z_->AlleGeometrien(*a);
   z_->FormGeometrie(*a);
-  if (f.kind() == ui::FormKind::Dialog && f.isModal())
+  if (f.kind() == ui::FormKind::Dialog && f.isModal()) {
+    // A modal dialog appears when it runs (runModal), after its activation
+    // placed it: at its final place and size at once, never first at its
+    // design size and then moved (a window system may answer the move with
+    // the size it first showed, taken for the user's).
     a->fenster->setWindowModality(Qt::ApplicationModal);
+    return;
+  }
   switch (f.windowState()) {
     case ui::WindowState::Maximized:
       a->fenster->showMaximized();
@@ -354,6 +360,12 @@ void QtBackend::formActivated(ui::Form& f) {
 void QtBackend::runModal(ui::Form& f) {
   auto* a = z_->Finden(&f);
   if (!a || !a->fenster) return;
+  if (!a->fenster->isVisible()) {
+    Sperre s(z_->sperre);
+    z_->AlleGeometrien(*a);
+    z_->FormGeometrie(*a);
+    a->fenster->show();
+  }
   QEventLoop schleife;
   a->schleife = &schleife;
   z_->FokusAbgleichen();
@@ -717,9 +729,9 @@ void QtBackend::Zustand::FormGeometrie(Ansicht& a) {
       break;
     }
     case ui::FormKind::Dialog: {
-      QPoint ort(PixelX(f.left()), PixelY(f.top()));
-      if (Ansicht* h = MainAnsicht(); h && h->mdi) ort = h->mdi->viewport()->mapToGlobal(ort);
-      a.fenster->move(ort);
+      // Left and Top on the screen, as the main window's own: a dialog
+      // placed from the main window's Left and Top lies where they say.
+      a.fenster->move(PixelX(f.left()), PixelY(f.top()));
       QSize innen(PixelX(f.clientWidth()), PixelY(f.clientHeight()));
       if (!f.elastic()) innen = innen.expandedTo(Ausdehnung(a));
       if (f.borderStyle() == ui::BorderStyle::Sizable)

@@ -1,0 +1,150 @@
+// Dialogs on Qt's offscreen platform beside the real main window: a dialog
+// of one kind opens at one size, the size its form gives it, whatever was
+// shown before; it appears at that size at once (never first at its design
+// size and then stretched), and a dialog placed over the main window's left
+// half lies inside the main window.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDialog>
+#include <QMessageBox>
+#include <QTimer>
+#include <functional>
+#include <map>
+
+#include "QtHauptfensterHilfe.h"
+#include "shell/Dialog.h"
+#include "store/Dienste.h"
+#include "store/Koordinatenmodul.h"
+#include "store/Wert.h"
+#include "ui/Form.h"
+
+namespace {
+
+// What the screen showed of one dialog.
+struct Gesehen {
+  QSize beimZeigen;  // its size when it appeared
+  QSize groesse;     // its size while it waited for an answer
+  QRect rahmen;      // its frame on the screen
+};
+
+// Records the size every dialog has when it appears.
+class Zeigenbeobachter : public QObject {
+ public:
+  std::map<QString, QSize> groessen;
+  bool eventFilter(QObject* o, QEvent* e) override {
+    auto* d = qobject_cast<QDialog*>(o);
+    if (d && e->type() == QEvent::Show && !qobject_cast<QMessageBox*>(o))
+      groessen[d->windowTitle()] = d->size();
+    return false;
+  }
+};
+
+class DialoggroesseQt : public QtHauptfensterTest {
+ protected:
+  void SetUp() override {
+    QtHauptfensterTest::SetUp();
+    qApp->installEventFilter(&beobachter_);
+  }
+  void TearDown() override {
+    qApp->removeEventFilter(&beobachter_);
+    QtHauptfensterTest::TearDown();
+  }
+  // Runs `aufruf`, which shows a modal dialog titled `titel`; the dialog is
+  // looked at and closed (unloaded) as soon as it waits for an answer.
+  Gesehen Zeigen(const QString& titel, const std::function<void()>& aufruf) {
+    Gesehen g;
+    bool gefunden = false;
+    beobachter_.groessen.erase(titel);
+    QTimer::singleShot(50, [&] {
+      for (QWidget* w : QApplication::topLevelWidgets()) {
+        auto* d = qobject_cast<QDialog*>(w);
+        if (!d || !d->isVisible() || d->windowTitle() != titel) continue;
+        gefunden = true;
+        g.groesse = d->size();
+        g.rahmen = d->frameGeometry();
+      }
+      if (ui::Form* f = ui::modalForm()) f->unload();
+    });
+    aufruf();
+    EXPECT_TRUE(gefunden) << titel.toStdString();
+    g.beimZeigen = beobachter_.groessen[titel];
+    return g;
+  }
+
+  static void PunktVorhanden() {
+    Wert nummer("100"), hoehe, rueckgabe;
+    double rechts = 3512400.010, hoch = 5612399.980, dR = 0, dH = 0;
+    DialogPunktVorhandenBehandeln(nummer, rechts, hoch, hoehe, "", dR, dH, rueckgabe);
+  }
+  static void Auswahl(int breite) {
+    DialogAuswahlAbfragen("Art der Umrechnung", "Gauß-Krüger nach UTM", "UTM nach Gauß-Krüger",
+                          "Geographisch nach Gauß-Krüger", breite);
+  }
+
+  Zeigenbeobachter beobachter_;
+};
+
+}  // namespace
+
+TEST_F(DialoggroesseQt, PunktVorhandenJedesMalGleich) {
+  Kor().PunktAnhaengen("100", 3512400.000, 5612400.000, 0.0, "", Punktattribute{});
+  const QString titel = "Quorvane Punkt vorhanden";
+  const Gesehen erstes = Zeigen(titel, PunktVorhanden);
+  // A larger dialog of another kind in between.
+  const Gesehen anderes = Zeigen("Art der Umrechnung", [] { Auswahl(12000); });
+  EXPECT_GT(anderes.groesse.width(), 0);
+  const Gesehen zweites = Zeigen(titel, PunktVorhanden);
+  const Gesehen drittes = Zeigen(titel, PunktVorhanden);
+
+  for (const Gesehen& g : {erstes, zweites, drittes}) {
+    EXPECT_EQ(g.groesse, erstes.groesse);
+    EXPECT_EQ(g.beimZeigen, g.groesse) << "shown at one size, then stretched";
+  }
+  // Placed over the main window's left half: inside the main window.
+  const QRect haupt = fenster_->frameGeometry();
+  EXPECT_TRUE(haupt.contains(erstes.rahmen))
+      << "dialog " << erstes.rahmen.top() << ".." << erstes.rahmen.bottom() << ", main window "
+      << haupt.top() << ".." << haupt.bottom();
+  EXPECT_LE(erstes.rahmen.right(), haupt.left() + haupt.width() / 2);
+}
+
+// The choice window takes a width from its caller, and its activation
+// places it over the main window by the main window's width: a wide one in
+// between leaves the next one as the first, each shown at its size at once.
+TEST_F(DialoggroesseQt, AuswahlNachBreiterAuswahlGleich) {
+  const QString titel = "Art der Umrechnung";
+  const Gesehen schmal = Zeigen(titel, [] { Auswahl(0); });
+  const Gesehen breit = Zeigen(titel, [] { Auswahl(12000); });
+  const Gesehen wieder = Zeigen(titel, [] { Auswahl(0); });
+  for (const Gesehen& g : {schmal, breit, wieder}) {
+    EXPECT_EQ(g.groesse, schmal.groesse);
+    EXPECT_EQ(g.beimZeigen, g.groesse) << "shown at one size, then changed";
+  }
+}
+
+// The file-name dialogs of the converters, before and after
+// "Punkt vorhanden": each kind at its one size, shown at it at once.
+TEST_F(DialoggroesseQt, DateinamenNachPunktVorhandenGleich) {
+  Kor().PunktAnhaengen("100", 3512400.000, 5612400.000, 0.0, "", Punktattribute{});
+  auto eineDatei = [] {
+    std::string name;
+    DialogDateinamen1Abfragen("GSI-Datei umsetzen", "GSI-Datei", name, "r", "*.gsi",
+                              "GSI-Datei|*.gsi", 12);
+  };
+  auto einUndAusgabe = [] {
+    std::string ein = "a.gsi", aus;
+    DialogEinAusgabeDateinamenAbfragen(ein, aus, "GSI-Datei|*.gsi", "KOR-Datei|*.kor", "kor", 1);
+  };
+  const QString drei = "GSI-Datei umsetzen";
+  const Gesehen erstesDrei = Zeigen(drei, eineDatei);
+  const QString zwei = "Quorvane Dateinamen zum Lesen / Schreiben";
+  const Gesehen erstesZwei = Zeigen(zwei, einUndAusgabe);
+  Zeigen("Quorvane Punkt vorhanden", PunktVorhanden);
+  const Gesehen zweitesDrei = Zeigen(drei, eineDatei);
+  const Gesehen zweitesZwei = Zeigen(zwei, einUndAusgabe);
+  EXPECT_EQ(zweitesDrei.groesse, erstesDrei.groesse);
+  EXPECT_EQ(zweitesZwei.groesse, erstesZwei.groesse);
+  for (const Gesehen& g : {erstesDrei, erstesZwei, zweitesDrei, zweitesZwei})
+    EXPECT_EQ(g.beimZeigen, g.groesse) << "shown at one size, then stretched";
+}
