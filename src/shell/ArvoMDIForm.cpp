@@ -40,8 +40,10 @@ void SymbolTabelleDienstSetzen(std::function<void()> lesen) {
 
 QxarvoMDIForm::QxarvoMDIForm() : ui::Form("QxarvoMDIForm", ui::FormKind::MdiParent) {
   setCaption("Quorvane");
-  // 960 x 720 pixels at 96 dpi: fits a 1024 x 768 screen.
-  move(0, 0, 14400, 10800);
+  // 1152 x 720 pixels at 96 dpi: beside a computation window of half its
+  // width the log window shows a whole record line of the Protokoll (the
+  // 78 characters of a record header's box in its fixed-pitch font).
+  move(0, 0, 17280, 10800);
   for (auto& c : controls()) {
     if (c->kind() != ui::ControlKind::ImageButton) continue;
     auto& b = static_cast<ui::ImageButton&>(*c);

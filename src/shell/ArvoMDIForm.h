@@ -25,8 +25,8 @@ class QxarvoMDIForm : public ui::Form {
   QxarvoMDIForm();
 
   // clang-format off
-  ui::ToolBar&   Symbolleiste = add<ui::ToolBar>  ({"Symbolleiste", 0, 0, 14400, 400});
-  ui::StatusBar& StatusBar    = add<ui::StatusBar>({"StatusBar",    0, 0, 14400, 315});
+  ui::ToolBar&   Symbolleiste = add<ui::ToolBar>  ({"Symbolleiste", 0, 0, 17280, 400});
+  ui::StatusBar& StatusBar    = add<ui::StatusBar>({"StatusBar",    0, 0, 17280, 315});
 
   // The menu bar: titles MenüMain(1) to (18), then every entry under its
   // parent, in the order shown. Columns: name (index), caption, parent,

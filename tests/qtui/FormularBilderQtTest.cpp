@@ -96,7 +96,7 @@ TEST_F(FormularBilder, JedesFensterNachDemUmzug) {
   auto* haupt = ui::find<QxarvoMDIForm>();
   ASSERT_NE(haupt, nullptr);
   QImage h = Bild(*haupt, "quorvane-form-hauptfenster.png");
-  EXPECT_NEAR(h.width(), 14400 * m.x, 1);
+  EXPECT_NEAR(h.width(), 17280 * m.x, 1);
 
   auto log = ui::load<QxProtokollfensterForm>();
   log->QxProtokTextfeld.setText("Quorvane Protokoll\r\nZeile 2");

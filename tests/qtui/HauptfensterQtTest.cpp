@@ -45,10 +45,10 @@ class HauptfensterQt : public QtHauptfensterTest {};
 TEST_F(HauptfensterQt, StartzustandAlsQtWidgets) {
   EXPECT_TRUE(fenster_->isVisible());
   EXPECT_EQ(fenster_->windowTitle(), "Quorvane");
-  // 14400 x 10800 twips, scaled by the font's average character: 160 average
+  // 17280 x 10800 twips, scaled by the font's average character: 192 average
   // characters of the design font across, 55.4 lines down.
   const Massstab m = FensterMassstab();
-  EXPECT_NEAR(fenster_->width(), 14400 * m.x, 1);
+  EXPECT_NEAR(fenster_->width(), 17280 * m.x, 1);
   EXPECT_NEAR(fenster_->height(), 10800 * m.y, 1);
 
   QStringList sichtbar, frei;

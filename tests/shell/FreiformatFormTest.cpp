@@ -49,6 +49,10 @@ const std::string kKopf = "--------Qxarvo Einstellung freidefiniertes Format\r\n
 }  // namespace
 
 TEST_F(FreiformatTest, SteuerelementeUndPlatz) {
+  // A main window narrower than its opening size.
+  ui::Form* haupt = ui::mainForm();
+  ASSERT_NE(haupt, nullptr);
+  haupt->move(0, 0, 14400, 10800);
   EXPECT_EQ(Zeigen([](QxFreiformatForm& f) {
               EXPECT_EQ(f.caption(), "Freidefiniertes Format");
               EXPECT_EQ(f.Freiform_Formatlesenschreiben(0).caption(), "Format  lesen");

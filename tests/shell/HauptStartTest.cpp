@@ -38,12 +38,12 @@ TEST(HauptStart, ErsterStartOhneIni) {
   EXPECT_EQ(Stapel().Stapeldateiname, "");
   EXPECT_EQ(Einstellungen().EdbsInfoName, "TEMBORAX");
   EXPECT_EQ(Protokoll().EinzelprotokollName, (Programmordner() / "QuorvaneProt.tmp").string());
-  // Shown means activated: zoom factors of the 14400 x 10800 window.
+  // Shown means activated: zoom factors of the 17280 x 10800 window.
   EXPECT_EQ(Mdi().MDIAktiviert, 1);
-  EXPECT_DOUBLE_EQ(Einstellungen().FormularZoom, 14400.0 / 19200.0);
+  EXPECT_DOUBLE_EQ(Einstellungen().FormularZoom, 17280.0 / 19200.0);
   EXPECT_DOUBLE_EQ(Einstellungen().FormularZoomHoehe, 10800.0 / 14550.0);
   EXPECT_EQ(Protokoll().ProtokollfensterLimit, 2000);
-  EXPECT_EQ(Mdi().MDIBreite, 14400);
+  EXPECT_EQ(Mdi().MDIBreite, 17280);
   EXPECT_EQ(Mdi().MDIHoehe, 10800);
   EXPECT_TRUE(b.messages().empty());
 }
