@@ -6,7 +6,9 @@
 
 #include <QAbstractItemModel>
 #include <QApplication>
+#include <QFontInfo>
 #include <QMdiSubWindow>
+#include <QScrollBar>
 #include <QTableView>
 #include <cstdlib>
 #include <filesystem>
@@ -68,6 +70,33 @@ TEST_F(TextfensterQt, ZweihundertZeilenMitBild) {
   EXPECT_EQ(gitter->model()->rowCount(), 202);  // title row and column "M." are headers
   EXPECT_EQ(gitter->model()->index(201, 0).data().toString(), "***1201");
   Speichern(sub, "quorvane-textfenster.png");
+}
+
+// Eight-character point numbers with Gauss-Krüger coordinates: the list in
+// a fixed-pitch font, its rows unwrapped, scrolled sideways where it is
+// wider than its grid, never scrolled away from its first column.
+TEST_F(TextfensterQt, ZeilenUngebrochenInFesterSchrift) {
+  for (int i = 1; i <= 30; ++i)
+    Kor().PunktAnhaengen(std::to_string(10000000 + i), 3512400.0 + 1.5 * i,
+                         5612400.0 + 2.25 * i, 100.125 + i, "S", {});
+  auto& f = Liste();
+  auto* gitter = qobject_cast<QTableView*>(backend_->Widget(f.Koordinatengitter));
+  ASSERT_NE(gitter, nullptr);
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(QFontInfo(gitter->font()).fixedPitch()) << gitter->font().family().toStdString();
+  EXPECT_FALSE(gitter->wordWrap());
+  EXPECT_NE(gitter->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+  int spalten = 0;
+  for (int c = 0; c < gitter->model()->columnCount(); ++c) spalten += gitter->columnWidth(c);
+  if (spalten > gitter->viewport()->width()) {
+    EXPECT_TRUE(gitter->horizontalScrollBar()->isVisible());
+    EXPECT_GT(gitter->horizontalScrollBar()->maximum(), 0);
+  }
+  EXPECT_EQ(gitter->horizontalScrollBar()->value(), 0);
+  // Every row one line high.
+  for (int r = 0; r < gitter->model()->rowCount(); ++r)
+    EXPECT_LT(gitter->rowHeight(r), 2 * gitter->fontMetrics().height()) << r;
+  Speichern(qobject_cast<QMdiSubWindow*>(backend_->Fenster(f)), "quorvane-textfenster-gk.png");
 }
 
 bool PdftotextDa() { return std::system("pdftotext -v > /dev/null 2>&1") == 0; }

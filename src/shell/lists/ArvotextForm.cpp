@@ -46,6 +46,9 @@ QxarvotextForm::QxarvotextForm() : ui::Form("QxarvotextForm", ui::FormKind::MdiC
   TextanzeigeRückgängig.setEnabled(false);
   GrafSpeichern.setImage("DateiSpeichern");
   TextanzeigeDrucken.setImage("DateiDrucken");
+  // The list in a fixed-pitch font, as it is printed and saved: its numbers
+  // stand in columns.
+  Koordinatengitter.setFontName("Courier New");
 
   TextanzeigeEndeButton.onClick = [this] { unload(); };
   TextanzeigeWarn.onClick = [this] {
