@@ -16,17 +16,12 @@
 #include <vector>
 
 #include "QtHauptfensterHilfe.h"
+#include "app/Rechenfenster.h"
 #include "graphics/Grafikmodul.h"
-#include "instruments/fenster/Instrumentfenster.h"
 #include "maintenance/Punktpflege.h"
 #include "shell/commands/Befehlstabelle.h"
 #include "store/Koordinatenmodul.h"
 #include "ui/Form.h"
-#include "windows/area/Areafenster.h"
-#include "windows/elements/Elementfenster.h"
-#include "windows/intersections/Schnittfenster.h"
-#include "windows/stationing/Stationierungsfenster.h"
-#include "windows/transformation/Transformationsfenster.h"
 
 namespace {
 
@@ -36,12 +31,7 @@ class FensterEntladenQt : public QtHauptfensterTest {
     GrafikZuruecksetzen();
     QtHauptfensterTest::SetUp();
     // The windows the program registers at start-up.
-    ElementfensterRegistrieren();
-    InstrumentfensterRegistrieren();
-    SchnittfensterRegistrieren();
-    StationierungsfensterRegistrieren();
-    TransformationsfensterRegistrieren();
-    AreafensterRegistrieren();
+    RechenfensterRegistrieren();
     PunktpflegeInstallieren();
     for (int i = 0; i < 5; ++i)
       Kor().PunktAnhaengen(std::to_string(10000001 + i), 3512400.0 + 10 * i, 5612400.0 + 7 * i,
