@@ -91,11 +91,17 @@ GesicherterPunkt PunktSichern(int slot) {
 }
 
 void PunkteZurueckspeichern(const std::vector<GesicherterPunkt>& punkte) {
+  // The exact reverse of the removal: the gap opens with the attribute
+  // records moving along with their points, whatever the file type, and an
+  // emptied store takes its points back too (KorEinfuegen would keep the
+  // records in their slots and refuse an empty store).
+  Koordinatenspeicher& kor = Kor();
   for (auto it = punkte.rbegin(); it != punkte.rend(); ++it) {
-    if (KorEinfuegen(it->slot, Wert(it->pnr), it->rechts, it->hoch, Wert(it->hoehe), it->symbol,
-                     it->attribute) == 0)
-      Kor().KorAttribute(it->slot) = it->attribute;
+    if (!kor.SlotOeffnen(it->slot)) continue;
+    kor.SlotSchreiben(it->slot, it->pnr, it->rechts, it->hoch, it->hoehe, it->symbol,
+                      it->attribute);
   }
+  KorAnzahlAnzeigen();
 }
 
 int PunkteErsetzen(const std::vector<int>& slots, Wert& nummer, double rechts, double hoch,

@@ -51,7 +51,8 @@ struct GesicherterPunkt {
 };
 GesicherterPunkt PunktSichern(int slot);
 // Puts points taken out back into their slots (the last taken out first),
-// each with its own attribute record: the store is as it was before.
+// each with its own attribute record, also into a store they had emptied:
+// the store is as it was before, every other point keeping its own record.
 void PunkteZurueckspeichern(const std::vector<GesicherterPunkt>& punkte);
 // Removes the points and stores `nummer` with these values in their place
 // (KorSpeichern, with its "Punkt vorhanden" window). The store changes only

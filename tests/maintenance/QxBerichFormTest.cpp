@@ -2,7 +2,12 @@
 // surveyor works it from the menu "Berichtigung von Punktnummern".
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <functional>
+#include <iomanip>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "../windows/support/Fenstertest.h"
 #include "maintenance/ArvoPunktEditor.h"
@@ -118,6 +123,90 @@ TEST_F(BerichTest, AbgebrochenBleibtDerAltePunkt) {
   EXPECT_EQ(job->Bytes(job->Protokoll()), "");
   EXPECT_EQ(f.BerichMarke.Punktnummer, "100");
   EXPECT_EQ(f.activeControl(), &f.NeuerPunktPnr(0));
+}
+
+// The store slot by slot: number, coordinates, height, symbol and the
+// attribute record, so that a value that moved to another slot shows.
+std::vector<std::string> BerichSpeicher() {
+  std::vector<std::string> v;
+  const Koordinatenspeicher& kor = Kor();
+  for (int k = 0; k < kor.KorAnzahl(); ++k) {
+    const Punktattribute& a = kor.KorAttribute(k);
+    std::ostringstream zeile;
+    zeile << std::setprecision(17) << kor.KorPnr(k) << '|' << kor.KorRechts(k) << '|'
+          << kor.KorHoch(k) << '|' << kor.KorHoehe(k) << '|' << kor.KorSymbol(k) << '|'
+          << a.Punktart << '|' << a.Punktstatus << '|' << a.Aktualitaet << '|'
+          << a.Vermarkungsart << '|' << a.BemerkungVermarkung << '|' << a.Entstehung << '|'
+          << a.Lagestatus << '|' << a.Lagegenauigkeit << '|' << a.ArtHoehenbestimmung;
+    v.push_back(zeile.str());
+  }
+  return v;
+}
+
+// A renumbering onto a stored number that the surveyor cancels in "Punkt
+// vorhanden" leaves every slot as it was: the old point with its coordinates,
+// height, symbol and attribute record in its own slot, every other point with
+// its own record, whatever the kind of coordinate file; nothing is written.
+TEST_F(BerichTest, AbgebrochenBleibtJederSlotWieErWar) {
+  struct Fall {
+    const char* name;
+    int dateityp;
+    const char* alt;
+    const char* neu;
+    std::function<void(QxPDoppForm&)> antwort;
+  };
+  const auto abbrechen = [](QxPDoppForm& d) { ui::user::click(d.PDoppAbbruch); };
+  const Fall faelle[] = {
+      {"KOR-Datei, Abbrechen", 0, "101", "300", abbrechen},
+      {"EDBS-Datei, Abbrechen", 1, "101", "300", abbrechen},
+      {"ALK-Datei, Abbrechen", 2, "104", "102", abbrechen},
+      {"KOR-Datei, erster Punkt auf die letzte Nummer", 0, "100", "300", abbrechen},
+      {"KOR-Datei, letzter Punkt auf die erste Nummer", 0, "300", "100", abbrechen},
+      {"KOR-Datei, Fenster ohne Wahl geschlossen", 0, "103", "105",
+       [](QxPDoppForm& d) { EXPECT_TRUE(ui::user::closeByFrame(d)); }},
+  };
+  for (const Fall& fall : faelle) {
+    SCOPED_TRACE(fall.name);
+    Kor().KorDateityp = fall.dateityp;
+    // Every point its own record.
+    for (int k = 0; k < Kor().KorAnzahl(); ++k) {
+      Punktattribute& a = Kor().KorAttribute(k);
+      a.Punktart = static_cast<std::int16_t>(10 + k);
+      a.Vermarkungsart = static_cast<std::int16_t>(k);
+      a.Lagestatus = std::to_string(120 + k);
+      a.Entstehung = "E" + std::to_string(k);
+    }
+    const std::vector<std::string> vorher = BerichSpeicher();
+    ASSERT_EQ(vorher.size(), 7u);
+    ASSERT_TRUE(Kor().Sortiert());
+
+    auto& f = Oeffnen();
+    Nummer(f.AlterPunktPnr(0), fall.alt);
+    job->h.expectModal<QxPDoppForm>(fall.antwort);
+    Nummer(f.NeuerPunktPnr(0), fall.neu);
+
+    EXPECT_EQ(BerichSpeicher(), vorher);
+    EXPECT_TRUE(Kor().Sortiert());
+    EXPECT_EQ(job->haupt().StatusBar.panelText("StatusKordanz"), " 7 Punkte");
+    EXPECT_EQ(job->Bytes(job->Protokoll()), "");
+    EXPECT_EQ(f.activeControl(), &f.NeuerPunktPnr(0));
+    ui::user::click(f.BerichAbbruch);
+  }
+}
+
+// Points taken out for a store that does not take the number go back even
+// when they were the whole store.
+TEST_F(BerichTest, PunkteErsetzenGibtDenGanzenSpeicherZurueck) {
+  KorBereichLoeschen(2, Kor().KorAnzahl() - 1);
+  ASSERT_EQ(Kor().KorAnzahl(), 2);
+  Kor().KorAttribute(1).Lagestatus = "121";
+  const std::vector<std::string> vorher = BerichSpeicher();
+  Wert null(0.0);
+  EXPECT_EQ(PunkteErsetzen({1, 0}, null, 1.0, 2.0, 3.0, "9"), kPunktAbbruch);
+  EXPECT_EQ(BerichSpeicher(), vorher);
+  EXPECT_EQ(KorIndex(Wert("100")), 0);
+  EXPECT_EQ(KorIndex(Wert("101")), 1);
+  EXPECT_EQ(job->haupt().StatusBar.panelText("StatusKordanz"), " 2 Punkte");
 }
 
 TEST_F(BerichTest, SechsteBerichtigungRolltDieZeilen) {
