@@ -95,7 +95,15 @@ void Koordinatenspeicher::Zuruecksetzen() {
   sortwert_.assign(n, 0.0);
   sortzahl_.assign(n, 0);
   index_.assign(kIndexGroesse, IndexEintrag{-1, 0});
+  gruppen_.assign(n, Gruppe{});
+  freieGruppen_.clear();
+  freieGruppen_.reserve(n);
+  gruppenVergeben_ = 0;
   indexBelegt_ = 0;
+  mehrfach_ = 0;
+  gruppeVon_.assign(n, -1);
+  vorige_.assign(n, -1);
+  naechste_.assign(n, -1);
   indexAufgeschoben_ = false;
   sortiert_ = true;
   KoordinatenGeaendert = false;
@@ -171,65 +179,109 @@ std::string_view Koordinatenspeicher::Schluessel(std::size_t reihe) const {
   return std::string_view(pnr_[reihe]).substr(schluesselAnfang_[reihe], schluesselLaenge_[reihe]);
 }
 
-void Koordinatenspeicher::TabelleEinfuegen(int reihe) const {
-  const std::uint64_t h = hash_[static_cast<std::size_t>(reihe)];
-  std::size_t pos = h & kIndexMaske;
-  while (index_[pos].reihe >= 0) pos = (pos + 1) & kIndexMaske;
-  index_[pos] = IndexEintrag{reihe, static_cast<std::uint32_t>(h)};
-  ++indexBelegt_;
+std::size_t Koordinatenspeicher::IndexPlatz(std::string_view schluessel,
+                                            std::uint64_t hash) const {
+  const auto h32 = static_cast<std::uint32_t>(hash);
+  std::size_t pos = hash & kIndexMaske;
+  for (;; pos = (pos + 1) & kIndexMaske) {
+    const IndexEintrag e = index_[pos];
+    if (e.gruppe < 0) return pos;
+    if (e.hash == h32 &&
+        Schluessel(static_cast<std::size_t>(gruppen_[static_cast<std::size_t>(e.gruppe)].kopf)) ==
+            schluessel) {
+      return pos;
+    }
+  }
 }
 
-void Koordinatenspeicher::IndexHinzu(int reihe) { TabelleEinfuegen(reihe); }
+void Koordinatenspeicher::IndexHinzu(int reihe, bool hinten) const {
+  const auto r = static_cast<std::size_t>(reihe);
+  const std::size_t pos = IndexPlatz(Schluessel(r), hash_[r]);
+  if (index_[pos].gruppe < 0) {
+    // The first row of its number: a new group.
+    std::int32_t g = gruppenVergeben_;
+    if (freieGruppen_.empty()) {
+      ++gruppenVergeben_;
+    } else {
+      g = freieGruppen_.back();
+      freieGruppen_.pop_back();
+    }
+    gruppen_[static_cast<std::size_t>(g)] = Gruppe{reihe, reihe, 1};
+    index_[pos] = IndexEintrag{g, static_cast<std::uint32_t>(hash_[r])};
+    ++indexBelegt_;
+    gruppeVon_[r] = g;
+    vorige_[r] = naechste_[r] = -1;
+    return;
+  }
+  const std::int32_t g = index_[pos].gruppe;
+  Gruppe& gruppe = gruppen_[static_cast<std::size_t>(g)];
+  // After the last row of the group whose slot lies before this row's
+  // (searched from the end: a new point usually comes last).
+  std::int32_t vor = gruppe.ende;
+  if (!hinten) {
+    const int slot = PlatzVon(reihe);
+    while (vor >= 0 && PlatzVon(vor) > slot) vor = vorige_[static_cast<std::size_t>(vor)];
+  }
+  const std::int32_t nach = vor >= 0 ? naechste_[static_cast<std::size_t>(vor)] : gruppe.kopf;
+  vorige_[r] = vor;
+  naechste_[r] = nach;
+  if (vor >= 0) {
+    naechste_[static_cast<std::size_t>(vor)] = reihe;
+  } else {
+    gruppe.kopf = reihe;
+  }
+  if (nach >= 0) {
+    vorige_[static_cast<std::size_t>(nach)] = reihe;
+  } else {
+    gruppe.ende = reihe;
+  }
+  gruppeVon_[r] = g;
+  if (++gruppe.anzahl == 2) ++mehrfach_;
+}
 
-// Enters every row in use at once. The rows go in in the order of their
-// home places in the table (two counting passes over the place's bytes), so
-// the table is written front to back instead of at random.
+// Enters every row in use at once, in slot order (each row comes last in
+// its group).
 void Koordinatenspeicher::IndexNachholen() const {
   if (!indexAufgeschoben_) return;
   indexAufgeschoben_ = false;
-  const auto n = static_cast<std::size_t>(anzahl_);
-  if (n < 512) {
-    for (std::size_t k = 0; k < n; ++k) TabelleEinfuegen(reihe_[k]);
-    return;
-  }
-  struct Eintrag {
-    std::uint32_t heim;
-    int reihe;
-  };
-  std::vector<Eintrag> a(n), b(n);
-  for (std::size_t k = 0; k < n; ++k) {
-    const int reihe = reihe_[k];
-    a[k] = Eintrag{static_cast<std::uint32_t>(hash_[static_cast<std::size_t>(reihe)] & kIndexMaske),
-                   reihe};
-  }
-  static_assert(kIndexMaske < (std::size_t{1} << 16));
-  for (unsigned d = 0; d < 2; ++d) {
-    std::array<std::uint32_t, 256> z{};
-    for (const Eintrag& e : a) ++z[(e.heim >> (8 * d)) & 0xFF];
-    std::uint32_t summe = 0;
-    for (auto& c : z) {
-      const std::uint32_t c0 = c;
-      c = summe;
-      summe += c0;
-    }
-    for (const Eintrag& e : a) b[z[(e.heim >> (8 * d)) & 0xFF]++] = e;
-    a.swap(b);
-  }
-  for (const Eintrag& e : a) TabelleEinfuegen(e.reihe);
+  for (int k = 0; k < anzahl_; ++k) IndexHinzu(reihe_[static_cast<std::size_t>(k)], true);
 }
 
 void Koordinatenspeicher::IndexWeg(int reihe) {
-  std::size_t pos = hash_[static_cast<std::size_t>(reihe)] & kIndexMaske;
-  while (index_[pos].reihe != reihe) {
-    if (index_[pos].reihe < 0) return;  // not in the index
-    pos = (pos + 1) & kIndexMaske;
+  const auto r = static_cast<std::size_t>(reihe);
+  const std::int32_t g = gruppeVon_[r];
+  if (g < 0) return;  // not in the index
+  Gruppe& gruppe = gruppen_[static_cast<std::size_t>(g)];
+  const std::int32_t vor = vorige_[r], nach = naechste_[r];
+  if (vor >= 0) {
+    naechste_[static_cast<std::size_t>(vor)] = nach;
+  } else {
+    gruppe.kopf = nach;
   }
+  if (nach >= 0) {
+    vorige_[static_cast<std::size_t>(nach)] = vor;
+  } else {
+    gruppe.ende = vor;
+  }
+  gruppeVon_[r] = vorige_[r] = naechste_[r] = -1;
+  --gruppe.anzahl;
+  if (gruppe.anzahl == 1) --mehrfach_;
+  if (gruppe.anzahl == 0) {
+    GruppeAustragen(g, hash_[r]);
+    freieGruppen_.push_back(g);
+  }
+}
+
+// Removes the table entry of an emptied group.
+void Koordinatenspeicher::GruppeAustragen(std::int32_t gruppe, std::uint64_t hash) {
+  std::size_t pos = hash & kIndexMaske;
+  while (index_[pos].gruppe != gruppe) pos = (pos + 1) & kIndexMaske;
   // Removal without tombstones: later entries of the chain that may stand
   // in the freed place (their home is not between it and them) move back.
   std::size_t frei = pos, j = pos;
   for (;;) {
     j = (j + 1) & kIndexMaske;
-    if (index_[j].reihe < 0) break;
+    if (index_[j].gruppe < 0) break;
     const std::size_t heim = index_[j].hash & kIndexMaske;
     const bool bleibt = frei <= j ? (frei < heim && heim <= j) : (frei < heim || heim <= j);
     if (!bleibt) {
@@ -242,42 +294,56 @@ void Koordinatenspeicher::IndexWeg(int reihe) {
 }
 
 // Removes every row in use (slots 0 ... KorAnzahl() - 1, which are exactly
-// the index's entries) from the index: a few are looked up and freed, many
-// by one sweep over the table.
+// the rows in the index): a few groups are taken out one by one, many by one
+// sweep over the table.
 void Koordinatenspeicher::IndexLeeren() {
   if (indexAufgeschoben_) {
     indexAufgeschoben_ = false;  // nothing was entered yet
   } else if (indexBelegt_ > 2048) {
     std::fill(index_.begin(), index_.end(), IndexEintrag{-1, 0});
-  } else if (indexBelegt_ > 0) {
-    // All places are found first: freeing one would cut the chains the
-    // search for the others runs along.
-    std::vector<std::size_t> plaetze;
-    plaetze.reserve(static_cast<std::size_t>(anzahl_));
     for (int k = 0; k < anzahl_; ++k) {
-      const int reihe = reihe_[static_cast<std::size_t>(k)];
-      std::size_t pos = hash_[static_cast<std::size_t>(reihe)] & kIndexMaske;
-      while (index_[pos].reihe >= 0 && index_[pos].reihe != reihe) pos = (pos + 1) & kIndexMaske;
-      plaetze.push_back(pos);
+      const auto r = static_cast<std::size_t>(reihe_[static_cast<std::size_t>(k)]);
+      gruppeVon_[r] = vorige_[r] = naechste_[r] = -1;
     }
-    for (std::size_t pos : plaetze) index_[pos] = IndexEintrag{-1, 0};
+  } else {
+    for (int k = 0; k < anzahl_; ++k) IndexWeg(reihe_[static_cast<std::size_t>(k)]);
   }
   indexBelegt_ = 0;
+  mehrfach_ = 0;
+  freieGruppen_.clear();
+  gruppenVergeben_ = 0;
+}
+
+// After the rows changed their slots (a sort), every list of more than one
+// row is linked anew in slot order.
+void Koordinatenspeicher::GruppenNachPlatzOrdnen() {
+  if (mehrfach_ == 0) return;
+  for (int k = 0; k < anzahl_; ++k) {
+    Gruppe& gruppe = gruppen_[static_cast<std::size_t>(
+        gruppeVon_[static_cast<std::size_t>(reihe_[static_cast<std::size_t>(k)])])];
+    if (gruppe.anzahl > 1) gruppe.kopf = gruppe.ende = -1;
+  }
+  for (int k = 0; k < anzahl_; ++k) {
+    const int reihe = reihe_[static_cast<std::size_t>(k)];
+    const auto r = static_cast<std::size_t>(reihe);
+    Gruppe& gruppe = gruppen_[static_cast<std::size_t>(gruppeVon_[r])];
+    if (gruppe.anzahl < 2) continue;
+    vorige_[r] = gruppe.ende;
+    naechste_[r] = -1;
+    if (gruppe.ende >= 0) {
+      naechste_[static_cast<std::size_t>(gruppe.ende)] = reihe;
+    } else {
+      gruppe.kopf = reihe;
+    }
+    gruppe.ende = reihe;
+  }
 }
 
 int Koordinatenspeicher::SlotZuSchluessel(const std::string& schluessel) const {
   IndexNachholen();
-  const std::uint64_t h = SchluesselHash(schluessel);
-  const auto h32 = static_cast<std::uint32_t>(h);
-  int kleinster = -1;
-  for (std::size_t pos = h & kIndexMaske; index_[pos].reihe >= 0; pos = (pos + 1) & kIndexMaske) {
-    const IndexEintrag e = index_[pos];
-    if (e.hash != h32 || Schluessel(static_cast<std::size_t>(e.reihe)) != schluessel) continue;
-    const int k = PlatzVon(e.reihe);
-    if (k >= anzahl_) continue;  // never a slot that is not in use
-    if (kleinster < 0 || k < kleinster) kleinster = k;
-  }
-  return kleinster;
+  const std::int32_t g = index_[IndexPlatz(schluessel, SchluesselHash(schluessel))].gruppe;
+  if (g < 0) return -1;
+  return PlatzVon(gruppen_[static_cast<std::size_t>(g)].kopf);
 }
 
 void Koordinatenspeicher::SortiertNachAenderung(int slot) {
@@ -305,7 +371,7 @@ void Koordinatenspeicher::KorAnzahlSetzen(int anzahl) {
     int alt = anzahl_;
     anzahl_ = anzahl;
     for (int k = alt; k < anzahl; ++k) {
-      IndexHinzu(reihe_[static_cast<std::size_t>(k)]);
+      IndexHinzu(reihe_[static_cast<std::size_t>(k)], true);
       SortiertNachAenderung(k);
     }
   }
@@ -338,7 +404,7 @@ void Koordinatenspeicher::KorPnrSetzen(int slot, std::string pnr) {
   if (benutzt) IndexWeg(reihe);
   NummerEintragen(static_cast<std::size_t>(reihe), std::move(pnr));
   if (benutzt) {
-    IndexHinzu(reihe);
+    IndexHinzu(reihe, false);
     SortiertNachAenderung(slot);
   }
 }
@@ -371,7 +437,7 @@ int Koordinatenspeicher::PunktAnhaengen(std::string pnr, double rechts, double h
   symbol_[r] = std::move(symbol);
   attribute_[r] = attribute;
   anzahl_ = slot + 1;
-  if (!indexAufgeschoben_) IndexHinzu(reihe);
+  if (!indexAufgeschoben_) IndexHinzu(reihe, true);
   SortiertNachAenderung(slot);
   return slot;
 }
@@ -399,7 +465,7 @@ bool Koordinatenspeicher::SlotOeffnen(int slot, bool mitAttributen) {
     }
   }
   anzahl_ = n + 1;
-  IndexHinzu(reihe_[static_cast<std::size_t>(slot)]);
+  IndexHinzu(reihe_[static_cast<std::size_t>(slot)], false);
   return true;
 }
 
@@ -420,7 +486,8 @@ bool Koordinatenspeicher::SlotsEntfernen(int a, int b) {
 void Koordinatenspeicher::Sortieren() {
   IndexNachholen();       // a reading that filled the store anew ends here
   if (sortiert_) return;  // every operation keeps the flag up to date
-  // Only the row numbers move; the index (number -> rows) stays valid.
+  // Only the row numbers move; the index keeps its groups, only the order
+  // of rows that share a number may change.
   if (anzahl_ > 256) {
     SortierenRadix();
   } else if (anzahl_ > 1) {
@@ -429,6 +496,7 @@ void Koordinatenspeicher::Sortieren() {
   }
   platzVeraltet_ = true;
   sortiert_ = true;
+  GruppenNachPlatzOrdnen();
 }
 
 namespace {

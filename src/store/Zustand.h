@@ -141,8 +141,6 @@ class Koordinatenspeicher {
   int PlatzVon(int reihe) const;
   void Pruefen(int slot) const;
   void NummerEintragen(std::size_t reihe, std::string&& pnr);
-  void IndexHinzu(int reihe);
-  void IndexWeg(int reihe);
   void SortiertNachAenderung(int slot);
   bool ReiheVor(int a, int b) const;
 
@@ -161,25 +159,48 @@ class Koordinatenspeicher {
   std::vector<std::uint64_t> hash_;
   std::vector<double> sortwert_;
   std::vector<char> sortzahl_;
-  // Number index: an open-addressing table (linear probing) of the rows in
-  // use, every row its own entry (equal numbers give several entries). The
-  // table has room for far more rows than the store holds, so chains stay
-  // short; emptying the store clears it in one sweep.
+
+  // Number index: one group per distinct trimmed number among the rows in
+  // use. A group links its rows in slot order (a doubly linked list through
+  // the rows), so the lowest slot of a number is the head of its list and
+  // every store, removal and look-up costs the same however many points
+  // share the number. The groups are found through an open-addressing table
+  // (linear probing) with room for far more numbers than the store holds;
+  // emptying the store clears it in one sweep.
+  struct Gruppe {
+    std::int32_t kopf = -1;  // row of the lowest slot
+    std::int32_t ende = -1;  // row of the highest slot
+    std::int32_t anzahl = 0;
+  };
   struct IndexEintrag {
-    std::int32_t reihe;  // -1: free
-    std::uint32_t hash;  // low 32 bits of the row's hash
+    std::int32_t gruppe;  // -1: free
+    std::uint32_t hash;   // low 32 bits of the number's hash
   };
   mutable std::vector<IndexEintrag> index_;
-  mutable int indexBelegt_ = 0;
+  mutable std::vector<Gruppe> gruppen_;
+  mutable std::vector<std::int32_t> freieGruppen_;
+  mutable std::int32_t gruppenVergeben_ = 0;  // groups 0 ... this - 1 were handed out
+  mutable int indexBelegt_ = 0;               // groups in the table
+  mutable int mehrfach_ = 0;                  // groups of more than one row
+  // Per row: its group (-1: the row is not in the index) and its neighbours
+  // in the group's list (-1: none).
+  mutable std::vector<std::int32_t> gruppeVon_, vorige_, naechste_;
   // Set while a reader fills the store anew (NeuBefuellenBeginnen): the
   // appended points are not entered one by one; the first operation that
   // needs the index (a look-up, the sort at the end of the reading, any
   // other change) enters them all at once. The table is empty meanwhile.
   mutable bool indexAufgeschoben_ = false;
   std::string_view Schluessel(std::size_t reihe) const;
-  void TabelleEinfuegen(int reihe) const;
+  std::size_t IndexPlatz(std::string_view schluessel, std::uint64_t hash) const;
+  // Enters a row in use. `hinten`: no row of its number has a higher slot
+  // (an appended point), so it goes to the end of its group's list without
+  // comparing slots.
+  void IndexHinzu(int reihe, bool hinten) const;
+  void IndexWeg(int reihe);
+  void GruppeAustragen(std::int32_t gruppe, std::uint64_t hash);
   void IndexNachholen() const;
   void IndexLeeren();
+  void GruppenNachPlatzOrdnen();
   void SortierenRadix();
   bool sortiert_ = true;
 };
