@@ -1,27 +1,74 @@
 #include "graphics/Bildflaeche.h"
 
+#include <algorithm>
+#include <functional>
+
 #include "ui/Backend.h"
 
 namespace grafik {
 
 using Op = ui::Picture::Op;
 
-Bildflaeche::Form Bildflaeche::formVon(const Op& op) {
-  return {static_cast<int>(op.kind), op.x1, op.y1, op.x2, op.y2, op.radius, op.startAngle,
-          op.endAngle, op.width, op.filled, op.text, op.fontSize};
+namespace {
+
+bool GleicheForm(const Op& a, const Op& b) {
+  return a.kind == b.kind && a.x1 == b.x1 && a.y1 == b.y1 && a.x2 == b.x2 && a.y2 == b.y2 &&
+         a.radius == b.radius && a.startAngle == b.startAngle && a.endAngle == b.endAngle &&
+         a.width == b.width && a.filled == b.filled && a.text == b.text &&
+         a.fontSize == b.fontSize;
+}
+
+// A hash that agrees with GleicheForm (0.0 and -0.0 count alike).
+std::uint64_t FormHash(const Op& op) {
+  std::uint64_t h = 1469598103934665603ull;
+  auto mischen = [&](std::uint64_t v) {
+    h ^= v + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2);
+  };
+  auto zahl = [&](double v) { mischen(std::hash<double>{}(v == 0.0 ? 0.0 : v)); };
+  mischen(static_cast<std::uint64_t>(op.kind));
+  for (double v : {op.x1, op.y1, op.x2, op.y2, op.radius, op.startAngle, op.endAngle, op.fontSize})
+    zahl(v);
+  mischen(static_cast<std::uint64_t>(static_cast<std::uint32_t>(op.width)));
+  mischen(op.filled ? 1 : 0);
+  mischen(std::hash<std::string>{}(op.text));
+  return h;
+}
+
+}  // namespace
+
+void Bildflaeche::formenVergroessern() {
+  std::vector<Formeintrag> alt(std::max<std::size_t>(64, 2 * formen_.size()));
+  alt.swap(formen_);
+  const std::size_t maske = formen_.size() - 1;
+  for (const Formeintrag& e : alt) {
+    if (e.id == 0) continue;
+    std::size_t pos = e.hash & maske;
+    while (formen_[pos].id != 0) pos = (pos + 1) & maske;
+    formen_[pos] = e;
+  }
 }
 
 void Bildflaeche::zeichnen(Op op) {
-  auto form = formVon(op);
-  auto it = formen_.find(form);
-  if (it != formen_.end() && bild_.replace(it->second, op)) return;
+  if (2 * (formenBelegt_ + 1) > formen_.size()) formenVergroessern();
+  const std::uint64_t h = FormHash(op);
+  const std::size_t maske = formen_.size() - 1;
+  std::size_t pos = h & maske;
+  for (; formen_[pos].id != 0; pos = (pos + 1) & maske) {
+    if (formen_[pos].hash != h) continue;
+    const Op* alt = bild_.item(formen_[pos].id);
+    // A stroke no longer in the picture is passed over; a new one is drawn.
+    if (alt && GleicheForm(*alt, op) && bild_.replace(formen_[pos].id, op)) return;
+  }
   const auto id = bild_.draw(std::move(op));
-  if (id != 0) formen_[std::move(form)] = id;
+  if (id == 0) return;
+  formen_[pos] = Formeintrag{h, id};
+  ++formenBelegt_;
 }
 
 void Bildflaeche::leeren() {
   bild_.cls();
-  formen_.clear();
+  std::fill(formen_.begin(), formen_.end(), Formeintrag{});
+  formenBelegt_ = 0;
 }
 
 void Bildflaeche::linie(double x1, double y1, double x2, double y2, long farbe, int art) {

@@ -6,10 +6,10 @@
 // size, angles, pen width, fill and text) replaces that item in place: a
 // mark redrawn in another colour or erased in white leaves one item, so the
 // kept drawing never grows by erasing and an erased stroke leaves no edge.
-#include <map>
+#include <cstdint>
 #include <optional>
 #include <string>
-#include <tuple>
+#include <vector>
 
 #include "graphics/Zeichenflaeche.h"
 #include "ui/Control.h"
@@ -25,6 +25,7 @@ class Bildflaeche : public Zeichenflaeche {
   double breite() const override { return bild_.width(); }
   double hoehe() const override { return bild_.height(); }
   void leeren() override;
+  void platzFuer(std::size_t anzahl) override { bild_.reserve(anzahl); }
   void linie(double x1, double y1, double x2, double y2, long farbe, int art) override;
   void kreis(double x, double y, double radius, long farbe, int art, long fuellung) override;
   void bogen(double x, double y, double radius, double start, double ende, long farbe,
@@ -47,11 +48,18 @@ class Bildflaeche : public Zeichenflaeche {
  private:
   void zeichnen(ui::Picture::Op op);
 
-  // The shape of a stroke without its colours and dash style.
-  using Form = std::tuple<int, double, double, double, double, double, double, double, int, bool,
-                          std::string, double>;
-  static Form formVon(const ui::Picture::Op& op);
-  std::map<Form, ui::Picture::Id> formen_;
+  // The strokes by their shape (kind, place, size, angles, pen width, fill
+  // and text; not colours and dash style): an open-addressing table of the
+  // shape's hash and the stroke's id in the picture (0: free). Strokes of
+  // equal hash are told apart by comparing with the stroke in the picture,
+  // so a redraw of many strokes allocates nothing per stroke.
+  struct Formeintrag {
+    std::uint64_t hash = 0;
+    ui::Picture::Id id = 0;
+  };
+  std::vector<Formeintrag> formen_;
+  std::size_t formenBelegt_ = 0;
+  void formenVergroessern();
 
   ui::Form& fenster_;
   ui::Picture& bild_;

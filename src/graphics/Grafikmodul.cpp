@@ -281,6 +281,9 @@ void GrafikNeuZeichnen() {
   // The point store: black marks of size 1, the number as label.
   const Koordinatenspeicher& kor = Kor();
   const double h = f->hoehe();
+  // A mark and a number per point, a stroke or two per element of the lists.
+  f->platzFuer(2 * (static_cast<std::size_t>(kor.KorAnzahl()) + g.GrafikMarkenliste.size()) +
+               g.GrafikLinienliste.size() + g.GrafikBogenliste.size());
   for (int i = 0; i < kor.KorAnzahl(); ++i) {
     const double r = kor.KorRechts(i);
     const double hw = kor.KorHoch(i);

@@ -9,6 +9,7 @@
 // height is the height the forward and the inverse mapping both use.
 // Colours are 0xBBGGRR numbers (255 red, 16711680 blue, 16777215 white).
 // Line styles: 0 solid, 1 dashed, 2 dotted, 3 dash-dot.
+#include <cstddef>
 #include <functional>
 #include <string>
 
@@ -28,6 +29,9 @@ class Zeichenflaeche {
   virtual double hoehe() const = 0;
   // Clears everything drawn (the white picture).
   virtual void leeren() = 0;
+  // Told before about `anzahl` strokes are drawn in one go (a redraw), so
+  // the surface can make room for them at once. Draws nothing.
+  virtual void platzFuer(std::size_t anzahl) { (void)anzahl; }
   virtual void linie(double x1, double y1, double x2, double y2, long farbe, int art) = 0;
   // A full circle; `fuellung` kTransparent or the colour of its inside.
   virtual void kreis(double x, double y, double radius, long farbe, int art, long fuellung) = 0;

@@ -764,6 +764,8 @@ void Picture::cls() {
   notify(Property::Drawing);
 }
 
+void Picture::reserve(std::size_t n) { items_.reserve(items_.size() + n); }
+
 void Picture::setOverlay(std::vector<Op> ops) {
   overlay_ = std::move(ops);
   notify(Property::Overlay);

@@ -728,6 +728,9 @@ class Picture : public Control {
   const Op* item(Id id) const;
   // Empties the kept picture (the overlay stays).
   void cls();
+  // Makes room for `n` more items at once (a redraw of many items); the
+  // picture does not change.
+  void reserve(std::size_t n);
 
   // The overlay, drawn on top, never kept.
   const std::vector<Op>& overlay() const { return overlay_; }
