@@ -5,6 +5,7 @@
 #include <QEvent>
 #include <QEventLoop>
 #include <QFont>
+#include <QGlyphRun>
 #include <QIcon>
 #include <QImage>
 #include <QLabel>
@@ -14,11 +15,13 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QPointer>
+#include <QRawFont>
 #include <QRect>
 #include <QScrollArea>
 #include <QTimer>
 #include <QWidget>
 #include <algorithm>
+#include <array>
 #include <functional>
 #include <map>
 #include <memory>
@@ -118,10 +121,70 @@ struct Sperre {
   Sperre& operator=(const Sperre&) = delete;
 };
 
-// Paints one item of a picture (ui::Picture::Op) at `proTwip` pixels per
-// twip, without anti-aliasing (lines, outlines and text), so that an item
-// painted again in the background colour leaves nothing. Invert items are
-// combined with the pixels below by exclusive or (raster painters only).
+// Paints items of a picture (ui::Picture::Op) one after another at
+// `proTwip` pixels per twip, without anti-aliasing (lines, outlines and
+// text), so that an item painted again in the background colour leaves
+// nothing. Invert items are combined with the pixels below by exclusive or
+// (raster painters only). The painter's pen, brush and font are changed only
+// where an item needs others than the one before, and the font of a text
+// size (with its ascent) is made once, so a long run of items costs only
+// their drawing. The painter is left in the composition mode SourceOver.
+//
+// Texts of printable ASCII characters (point numbers) are laid out from the
+// glyphs and advances of their characters instead of being shaped one by
+// one: once per font, each character and each pair of neighbouring
+// characters met is shaped by Qt's text engine, and a text takes this way
+// only when all of them came out as the plain sequence of those glyphs and
+// advances (no kerning, ligature or substitute font), so it looks exactly as
+// Qt would have drawn it. Any other text is drawn by Qt's text engine.
+class OpMaler {
+ public:
+  OpMaler(QPainter& p, double proTwip, const QFont& schrift);
+  ~OpMaler();
+  OpMaler(const OpMaler&) = delete;
+  OpMaler& operator=(const OpMaler&) = delete;
+  void Zeichnen(const ui::Picture::Op& op);
+
+ private:
+  struct Schrift {
+    double punkte;
+    QFont font;
+    int oberlaenge;
+    QRawFont roh;  // the face Qt lays ASCII text out with
+    // Per character 32 ... 126: its glyph and advance, and whether it was
+    // checked (0), lays out plainly (1) or not (-1).
+    std::array<quint32, 128> glyphe{};
+    std::array<qreal, 128> vorschub{};
+    std::array<signed char, 128> zeichen{};
+    // Per pair of such characters (first * 128 + second): unchecked (0),
+    // plain (1) or not (-1).
+    std::vector<signed char> paare;
+  };
+  Schrift& SchriftFuer(double punkte);
+  // Whether Qt lays `t` (one or two characters) out as the glyphs of its
+  // characters, each advanced by the one before.
+  bool SchlichtGesetzt(Schrift& s, const QString& t);
+  // Draws `t` with its baseline starting at `punkt` from the characters'
+  // glyphs when every character and neighbouring pair lays out plainly;
+  // false (nothing drawn) otherwise.
+  bool AusGlyphen(Schrift& s, const QString& t, QPointF punkt);
+  QPainter& p_;
+  double proTwip_;
+  QFont grundschrift_;
+  std::vector<std::unique_ptr<Schrift>> schriften_;
+  QGlyphRun lauf_;
+  QList<quint32> laufGlyphen_;
+  QList<QPointF> laufStellen_;
+  const Schrift* gesetzteSchrift_ = nullptr;
+  bool stiftGesetzt_ = false;
+  long stiftFarbe_ = 0;
+  int stiftBreite_ = 0, stiftArt_ = 0;
+  bool pinselGesetzt_ = false;
+  bool gefuellt_ = false;
+  long fuellFarbe_ = 0;
+  bool invertiert_ = false;
+};
+// Paints one item (see OpMaler).
 void OpZeichnen(QPainter& p, const ui::Picture::Op& op, double proTwip, const QFont& schrift);
 // A picture's kept drawing as an image (clipboard).
 QImage ZeichnungAlsBild(const ui::Drawing& d, double proTwip);
