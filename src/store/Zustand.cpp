@@ -179,16 +179,14 @@ std::string_view Koordinatenspeicher::Schluessel(std::size_t reihe) const {
   return std::string_view(pnr_[reihe]).substr(schluesselAnfang_[reihe], schluesselLaenge_[reihe]);
 }
 
-std::size_t Koordinatenspeicher::IndexPlatz(std::string_view schluessel,
-                                            std::uint64_t hash) const {
+std::size_t Koordinatenspeicher::IndexPlatz(std::string_view schluessel, std::uint64_t hash) const {
   const auto h32 = static_cast<std::uint32_t>(hash);
   std::size_t pos = hash & kIndexMaske;
   for (;; pos = (pos + 1) & kIndexMaske) {
     const IndexEintrag e = index_[pos];
     if (e.gruppe < 0) return pos;
-    if (e.hash == h32 &&
-        Schluessel(static_cast<std::size_t>(gruppen_[static_cast<std::size_t>(e.gruppe)].kopf)) ==
-            schluessel) {
+    if (e.hash == h32 && Schluessel(static_cast<std::size_t>(
+                             gruppen_[static_cast<std::size_t>(e.gruppe)].kopf)) == schluessel) {
       return pos;
     }
   }
@@ -223,20 +221,23 @@ void Koordinatenspeicher::IndexHinzu(int reihe, bool hinten) const {
     while (vor >= 0 && PlatzVon(vor) > slot) vor = vorige_[static_cast<std::size_t>(vor)];
   }
   const std::int32_t nach = vor >= 0 ? naechste_[static_cast<std::size_t>(vor)] : gruppe.kopf;
-  vorige_[r] = vor;
-  naechste_[r] = nach;
-  if (vor >= 0) {
-    naechste_[static_cast<std::size_t>(vor)] = reihe;
-  } else {
-    gruppe.kopf = reihe;
-  }
-  if (nach >= 0) {
-    vorige_[static_cast<std::size_t>(nach)] = reihe;
-  } else {
-    gruppe.ende = reihe;
-  }
+  Verbinden(gruppe, vor, reihe);
+  Verbinden(gruppe, reihe, nach);
   gruppeVon_[r] = g;
   if (++gruppe.anzahl == 2) ++mehrfach_;
+}
+
+void Koordinatenspeicher::Verbinden(Gruppe& gruppe, std::int32_t vor, std::int32_t nach) const {
+  if (vor >= 0) {
+    naechste_[static_cast<std::size_t>(vor)] = nach;
+  } else {
+    gruppe.kopf = nach;
+  }
+  if (nach >= 0) {
+    vorige_[static_cast<std::size_t>(nach)] = vor;
+  } else {
+    gruppe.ende = vor;
+  }
 }
 
 // Enters every row in use at once, in slot order (each row comes last in
@@ -252,17 +253,7 @@ void Koordinatenspeicher::IndexWeg(int reihe) {
   const std::int32_t g = gruppeVon_[r];
   if (g < 0) return;  // not in the index
   Gruppe& gruppe = gruppen_[static_cast<std::size_t>(g)];
-  const std::int32_t vor = vorige_[r], nach = naechste_[r];
-  if (vor >= 0) {
-    naechste_[static_cast<std::size_t>(vor)] = nach;
-  } else {
-    gruppe.kopf = nach;
-  }
-  if (nach >= 0) {
-    vorige_[static_cast<std::size_t>(nach)] = vor;
-  } else {
-    gruppe.ende = vor;
-  }
+  Verbinden(gruppe, vorige_[r], naechste_[r]);
   gruppeVon_[r] = vorige_[r] = naechste_[r] = -1;
   --gruppe.anzahl;
   if (gruppe.anzahl == 1) --mehrfach_;
@@ -328,14 +319,8 @@ void Koordinatenspeicher::GruppenNachPlatzOrdnen() {
     const auto r = static_cast<std::size_t>(reihe);
     Gruppe& gruppe = gruppen_[static_cast<std::size_t>(gruppeVon_[r])];
     if (gruppe.anzahl < 2) continue;
-    vorige_[r] = gruppe.ende;
-    naechste_[r] = -1;
-    if (gruppe.ende >= 0) {
-      naechste_[static_cast<std::size_t>(gruppe.ende)] = reihe;
-    } else {
-      gruppe.kopf = reihe;
-    }
-    gruppe.ende = reihe;
+    Verbinden(gruppe, gruppe.ende, reihe);
+    Verbinden(gruppe, reihe, -1);
   }
 }
 

@@ -197,6 +197,9 @@ class Koordinatenspeicher {
   // comparing slots.
   void IndexHinzu(int reihe, bool hinten) const;
   void IndexWeg(int reihe);
+  // Makes row `nach` follow row `vor` in the group's list; -1 stands for
+  // the list's start (before) or end (after).
+  void Verbinden(Gruppe& gruppe, std::int32_t vor, std::int32_t nach) const;
   void GruppeAustragen(std::int32_t gruppe, std::uint64_t hash);
   void IndexNachholen() const;
   void IndexLeeren();
