@@ -2,6 +2,10 @@
 // focus, Esc back to the calling window, text box filling the window.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <string>
+#include <vector>
+
 #include "HauptTestHilfe.h"
 #include "protokoll/Druckmodul.h"
 #include "shell/ProtokollfensterForm.h"
@@ -82,4 +86,52 @@ TEST(FormularProtokollfenster, TextfeldFuelltDenClientbereich) {
     EXPECT_EQ(log->QxProtokTextfeld.top(), 0);
   }
   EXPECT_EQ(log->QxProtokTextfeld.fontSize(), 8);
+}
+
+// 100000 Protokoll lines through the writer into the shown log window: its text
+// box holds the last 2000 characters written before the newest line (the cut counts
+// characters, "ö" and "ü" are one each), then the newest line. With lines of 25
+// characters the 2000 are the last 80 lines whole; with lines of 29 they are the last
+// 68 lines and the last 28 characters of the line before (2000 = 68 * 29 + 28). The
+// focus shows every line, and the display text comes back when the focus goes.
+TEST(FormularProtokollfenster, HunderttausendZeilen) {
+  struct Fall {
+    const char* form;  // one mirrored line without its line end
+    int ganzeZeilen;   // the newest lines shown whole
+    const char* rest;  // what is shown of the line before them
+  };
+  for (const Fall& fall :
+       {Fall{"Pkt %06d Höhe %07.3f", 81, ""},
+        Fall{"Pkt %06d Höhe %07.3f Süd", 69, "kt 099930 Höhe 116.250 Süd\r\n"}}) {
+    SCOPED_TRACE(fall.form);
+    Frisch();
+    Starten();
+    const auto ordner = testsupport::FrischerOrdner("FormularProtokollfenster_100000");
+    Protokoll().ProtokollDateiname = (ordner / "job.dru").string();
+    Einstellungen().OptProtokollfenster = true;
+    auto rufer = ui::open<Rufer>();
+    auto log = ui::open<QxProtokollfensterForm>();
+    ASSERT_TRUE(ui::user::focus(rufer->Feld));
+    constexpr int kZeilen = 100000;
+    std::vector<std::string> zeilen;
+    std::string voll;
+    {
+      DruckDatei f(Protokoll().ProtokollDateiname);
+      for (int i = 0; i < kZeilen; ++i) {
+        char z[64];
+        std::snprintf(z, sizeof z, fall.form, i, (i % 1000) * 0.125);
+        zeilen.push_back(std::string(z) + "\r\n");
+        voll += zeilen.back();
+        DruckZeile(f, "      " + std::string(z), 1);
+      }
+      f.Schliessen();
+    }
+    std::string erwartet = fall.rest;
+    for (int i = kZeilen - fall.ganzeZeilen; i < kZeilen; ++i) erwartet += zeilen[i];
+    EXPECT_EQ(log->QxProtokTextfeld.text(), erwartet);
+    ASSERT_TRUE(ui::user::focus(log->QxProtokTextfeld));
+    EXPECT_TRUE(log->QxProtokTextfeld.text() == voll);
+    ASSERT_TRUE(ui::user::focus(rufer->Feld));
+    EXPECT_EQ(log->QxProtokTextfeld.text(), erwartet);
+  }
 }
