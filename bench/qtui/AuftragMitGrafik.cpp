@@ -15,11 +15,11 @@
 #include <QApplication>
 #include <QWidget>
 #include <chrono>
-#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
 
+#include "../../tests/qtui/QtTestHilfe.h"
 #include "../store/KorBenchDatei.h"
 #include "graphics/QxarvoGrafikform.h"
 #include "protokoll/Druckmodul.h"
@@ -37,15 +37,6 @@
 namespace {
 
 constexpr int kPunkte = 20000;
-
-QApplication& App() {
-  static int argc = 1;
-  static char name[] = "bench_auftrag_mit_grafik";
-  static char* argv[] = {name, nullptr};
-  if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-  static QApplication* app = new QApplication(argc, argv);
-  return *app;
-}
 
 // The Qt front end whose file chooser answers with the next file at once.
 class Backend : public qtui::QtBackend {
@@ -149,10 +140,6 @@ void BM_AuftragOeffnenMitGrafik(benchmark::State& state) {
   ui::installHeadless();
   QCoreApplication::processEvents();
 }
-BENCHMARK(BM_AuftragOeffnenMitGrafik)
-    ->Arg(0)
-    ->Arg(1)
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime();
+BENCHMARK(BM_AuftragOeffnenMitGrafik)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

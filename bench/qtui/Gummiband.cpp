@@ -10,25 +10,16 @@
 
 #include <QApplication>
 #include <QWidget>
-#include <cstdlib>
 #include <memory>
 #include <string>
 
+#include "../../tests/qtui/QtTestHilfe.h"
 #include "qtui/QtOberflaeche.h"
 #include "ui/Ui.h"
 
 namespace {
 
 constexpr int kPunkte = 20000;
-
-QApplication& App() {
-  static int argc = 1;
-  static char name[] = "bench_gummiband";
-  static char* argv[] = {name, nullptr};
-  if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-  static QApplication* app = new QApplication(argc, argv);
-  return *app;
-}
 
 class Grafik : public ui::Form {
  public:
