@@ -68,12 +68,16 @@ void BM_GleicheNummerKorIndex(benchmark::State& state) {
     benchmark::DoNotOptimize(summe);
     if (summe != 0) state.SkipWithError("nicht der erste Platz");
   }
-  state.counters["s_je_Suche"] = benchmark::Counter(
-      static_cast<double>(kSuchen) * static_cast<double>(state.iterations()),
-      benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  state.counters["s_je_Suche"] =
+      benchmark::Counter(static_cast<double>(kSuchen) * static_cast<double>(state.iterations()),
+                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
   ZustandZuruecksetzen();
 }
-BENCHMARK(BM_GleicheNummerKorIndex)->Arg(1000)->Arg(5000)->Arg(20000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_GleicheNummerKorIndex)
+    ->Arg(1000)
+    ->Arg(5000)
+    ->Arg(20000)
+    ->Unit(benchmark::kMicrosecond);
 
 // n / 2 points share one number; n / 2 new numbers are stored one by one
 // with KorSpeichern, ascending (the usual order of computed points).

@@ -14,16 +14,13 @@ namespace {
 bool GleicheForm(const Op& a, const Op& b) {
   return a.kind == b.kind && a.x1 == b.x1 && a.y1 == b.y1 && a.x2 == b.x2 && a.y2 == b.y2 &&
          a.radius == b.radius && a.startAngle == b.startAngle && a.endAngle == b.endAngle &&
-         a.width == b.width && a.filled == b.filled && a.text == b.text &&
-         a.fontSize == b.fontSize;
+         a.width == b.width && a.filled == b.filled && a.text == b.text && a.fontSize == b.fontSize;
 }
 
 // A hash that agrees with GleicheForm (0.0 and -0.0 count alike).
 std::uint64_t FormHash(const Op& op) {
   std::uint64_t h = 1469598103934665603ull;
-  auto mischen = [&](std::uint64_t v) {
-    h ^= v + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2);
-  };
+  auto mischen = [&](std::uint64_t v) { h ^= v + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2); };
   auto zahl = [&](double v) { mischen(std::hash<double>{}(v == 0.0 ? 0.0 : v)); };
   mischen(static_cast<std::uint64_t>(op.kind));
   for (double v : {op.x1, op.y1, op.x2, op.y2, op.radius, op.startAngle, op.endAngle, op.fontSize})

@@ -6,8 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <ostream>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -80,7 +80,7 @@ std::vector<Fall> Faelle() {
       {"TextGroesseUndInhalt",
        [](B& b, P&) {
          b.text(100, 100, "4711", kSchwarz, 8);
-         b.text(100, 100, "4711", kRot, 8);    // replaces
+         b.text(100, 100, "4711", kRot, 8);       // replaces
          b.text(100, 100, "4711", kSchwarz, 10);  // another size
          b.text(100, 100, "4712", kSchwarz, 8);   // another text
        },

@@ -34,10 +34,10 @@ struct Text {
 // Point numbers of every usual form, and texts whose layout is not the plain
 // sequence of their glyphs in many fonts.
 const std::vector<Text> kTexte = {
-    {"100005", 8},   {"12.5", 8},     {"-3,25", 8},  {"A1", 8},     {"P17a", 8},
-    {"AVAV", 8},     {"To Wa", 8},    {"ffi fl", 8}, {"Prüf", 8},   {"1", 8},
-    {"4711", 12},    {"AVATAR", 12},  {"Tj", 12},    {"Öl", 12},    {"S 12", 12},
-    {"99999999", 10}, {"yY'`", 10},   {"{[]}", 10},  {"1/2", 10},   {"LT", 10},
+    {"100005", 8},    {"12.5", 8},    {"-3,25", 8},  {"A1", 8},   {"P17a", 8},
+    {"AVAV", 8},      {"To Wa", 8},   {"ffi fl", 8}, {"Prüf", 8}, {"1", 8},
+    {"4711", 12},     {"AVATAR", 12}, {"Tj", 12},    {"Öl", 12},  {"S 12", 12},
+    {"99999999", 10}, {"yY'`", 10},   {"{[]}", 10},  {"1/2", 10}, {"LT", 10},
 };
 
 class BildTexteQt : public QtFormularTest {};

@@ -228,8 +228,7 @@ bool OpMaler::SchlichtGesetzt(Schrift& s, const QString& t) {
   if (laeufe.size() != 1 || laeufe.front().rawFont() != s.roh) return false;
   const QList<quint32> glyphen = laeufe.front().glyphIndexes();
   const QList<QPointF> stellen = laeufe.front().positions();
-  if (glyphen.size() != t.size() || stellen.size() != t.size() || stellen[0].x() != 0)
-    return false;
+  if (glyphen.size() != t.size() || stellen.size() != t.size() || stellen[0].x() != 0) return false;
   for (qsizetype i = 0; i < t.size(); ++i) {
     const char16_t c = t[i].unicode();
     if (glyphen[i] != s.glyphe[c]) return false;
@@ -281,8 +280,7 @@ void OpMaler::Zeichnen(const ui::Picture::Op& op) {
   const int breite = std::max(1, op.width);
   const int art = std::clamp(op.style, 0, 3);
   if (!stiftGesetzt_ || op.colour != stiftFarbe_ || breite != stiftBreite_ || art != stiftArt_) {
-    static const Qt::PenStyle stile[] = {Qt::SolidLine, Qt::DashLine, Qt::DotLine,
-                                         Qt::DashDotLine};
+    static const Qt::PenStyle stile[] = {Qt::SolidLine, Qt::DashLine, Qt::DotLine, Qt::DashDotLine};
     QPen stift(Farbe(op.colour), breite);
     stift.setStyle(stile[art]);
     p_.setPen(stift);
