@@ -733,6 +733,17 @@ void LangsameUhr() {
     return *t;
   });
 }
+
+// On a slow machine, the user clicks the red Stop button once while the
+// reading runs; `geklickt` tells whether the click was taken.
+void StopWaehrendDesLesens(ui::HeadlessBackend& b, QxarvoMDIForm& h, bool& geklickt) {
+  LangsameUhr();
+  b.setOnEventPump([&h, &geklickt] {
+    if (geklickt) return;
+    EXPECT_TRUE(h.ImageStop.enabled());
+    geklickt = ui::user::click(h.ImageStop);
+  });
+}
 }  // namespace
 
 // The Stop button stops only the reading that runs when it is clicked:
@@ -770,14 +781,8 @@ TEST_F(AuftragTest, StopVorDemLesenHaeltNichtsAuf) {
 TEST_F(AuftragTest, StopWaehrendDesLesensMeldetUndLaesstAllesWieVorher) {
   const std::string kor = Datei("gross.kor", VielePunkte(20000));
   const std::string vorher = Einstellungen().Historie[0].Dateiname;
-  LangsameUhr();
   bool geklickt = false;
-  b->setOnEventPump([&] {
-    // The user clicks the red Stop button once, while the reading runs.
-    if (geklickt) return;
-    EXPECT_TRUE(h->ImageStop.enabled());
-    geklickt = ui::user::click(h->ImageStop);
-  });
+  StopWaehrendDesLesens(*b, *h, geklickt);
   b->answerFile({kor});
   b->answerMessage(kMeldungOK, "abgebrochen");
   EXPECT_TRUE(ui::user::click(h->MenüDateiLesen(0)));
@@ -809,13 +814,8 @@ TEST_F(AuftragTest, StopBeimHinzulesenLaesstDenAuftragWieErWar) {
   ASSERT_EQ(Kor().KorAnzahl(), 2);
   ASSERT_FALSE(Kor().KoordinatenGeaendert);
   const std::string kor = Datei("gross.kor", VielePunkte(20000));
-  LangsameUhr();
   bool geklickt = false;
-  b->setOnEventPump([&] {
-    if (geklickt) return;
-    EXPECT_TRUE(h->ImageStop.enabled());
-    geklickt = ui::user::click(h->ImageStop);
-  });
+  StopWaehrendDesLesens(*b, *h, geklickt);
   b->answerFile({kor});
   b->answerMessage(kMeldungOK, "abgebrochen");
   EXPECT_TRUE(ui::user::click(h->MenüDateiHinzuLesenKomplett));
