@@ -72,8 +72,14 @@ QxLinelForm::QxLinelForm() : Berechnungsfenster("QxLinelForm") {
     }
   };
   LinelAnfPnr.onLostFocus = [this] {
-    if (!LinelAnfPnr.text().empty() && Formular().FeldpruefungAus != 1 && LinelSetzeAnfpunkt() < 0)
+    if (Formular().FeldpruefungAus == 1) return;
+    if (LinelAnfPnr.text().empty()) {
+      // An emptied field leaves the line without its start point.
+      LinelAnfangPnr.clear();
+      AnschlussLeeren();
+    } else if (LinelSetzeAnfpunkt() < 0) {
       Zuruecksetzen(LinelAnfPnr);
+    }
   };
   LinelEndPnr.onKeyDown = [this](int& taste, int) {
     if (taste == ui::key::Escape) {
@@ -100,8 +106,13 @@ QxLinelForm::QxLinelForm() : Berechnungsfenster("QxLinelForm") {
     }
   };
   LinelEndPnr.onLostFocus = [this] {
-    if (!LinelEndPnr.text().empty() && Formular().FeldpruefungAus != 1 && LinelSetzeEndpunkt() < 0)
+    if (Formular().FeldpruefungAus == 1) return;
+    if (LinelEndPnr.text().empty()) {
+      LinelEndePnr.clear();
+      AnschlussLeeren();
+    } else if (LinelSetzeEndpunkt() < 0) {
       Zuruecksetzen(LinelEndPnr);
+    }
   };
 
   // --- Anlegemaß and Endmaß ---

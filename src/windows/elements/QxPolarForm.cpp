@@ -208,8 +208,10 @@ int QxPolarForm::PunktLesen(Punktfeld feld) {
     AnschlussZeigen();
     return -1;
   }
-  GrafikLinieErsetzen(PolarLinieAnschluss, PolarStandRechts, PolarStandHoch, PolarAnschlussRechts,
-                      PolarAnschlussHoch, kGrafikRot, 0);
+  // The red connection line only from a station that is known.
+  if (standBekannt_ && !PolarStandPnr.empty())
+    GrafikLinieErsetzen(PolarLinieAnschluss, PolarStandRechts, PolarStandHoch,
+                        PolarAnschlussRechts, PolarAnschlussHoch, kGrafikRot, 0);
   return 0;
 }
 

@@ -69,7 +69,13 @@ QxPolelForm::QxPolelForm() : Berechnungsfenster("QxPolelForm") {
   punktfeld(PolelAnfPnr, &PolelBernr, PolelEndPnr);
   punktfeld(PolelEndPnr, &PolelAnfPnr, PolelAnschlußrichtung);
   PolelAnfPnr.onLostFocus = [this] {
-    if (!PolelAnfPnr.text().empty() && PolelSetzeAnfpunkt() < 0) PolelAnfPnr.setFocus();
+    if (PolelAnfPnr.text().empty()) {
+      // An emptied field leaves the window without its station.
+      PolelStandPnr.clear();
+      AnschlussLeeren();
+    } else if (PolelSetzeAnfpunkt() < 0) {
+      PolelAnfPnr.setFocus();
+    }
   };
   PolelEndPnr.onLostFocus = [this] {
     if (PolelSetzeEndpunkt() < 0) PolelEndPnr.setFocus();
@@ -209,6 +215,8 @@ int QxPolelForm::PolelSetzeEndpunkt() {
   const Wert pnr(BibTrimAlles(Wert(PolelEndPnr.text())));
   if (BibTrimAlles(pnr).empty()) {
     anschlussBekannt_ = false;
+    PolelAnschlussPnr.clear();
+    AnschlussLeeren();
     return 1;
   }
   PolelAnschlussPnr = BibTrimAlles(pnr);

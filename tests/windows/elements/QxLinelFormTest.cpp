@@ -585,3 +585,23 @@ TEST_F(Linel, StoppUndSchliessfeldBeendenDenLauf) {
 }
 
 }  // namespace
+
+// A point field the user empties leaves the line without that point: the
+// check's labels are emptied and "Einzelpunkte" opens no grid but sends the
+// user back to the empty field.
+TEST_F(Linel, GeleertesPunktfeldOeffnetKeinGitter) {
+  for (bool anfang : {true, false}) {
+    SCOPED_TRACE(anfang ? "Anfangspunkt" : "Endpunkt");
+    auto& f = Linie("1", "2");
+    ASSERT_NE(f.LinelL.caption(), "");
+    ui::TextBox& feld = anfang ? f.LinelAnfPnr : f.LinelEndPnr;
+    ui::user::focus(feld);
+    while (!feld.text().empty()) ui::user::key(feld, ui::key::Back);
+    ui::user::click(f.LinelEinzel);
+    EXPECT_FALSE(f.LinelGitter.visible());
+    EXPECT_EQ(f.activeControl(), &feld);
+    for (const ui::Label* l : {&f.LinelL, &f.LinelE, &f.LinelM, &f.LinelD, &f.LinelWs})
+      EXPECT_EQ(l->caption(), "") << l->name();
+    ui::user::closeByFrame(f);
+  }
+}

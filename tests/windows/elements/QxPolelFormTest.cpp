@@ -395,3 +395,23 @@ TEST_F(Polel, UnbekannterPunktRechnetNichtsUndOeffnetKeinGitter) {
     ui::user::closeByFrame(f);
   }
 }
+
+// A station or connection field the user empties computes nothing: the
+// check's labels are emptied and "Einzelpunkte" opens no grid but sends the
+// user back to the empty field.
+TEST_F(Polel, GeleertesPunktfeldOeffnetKeinGitter) {
+  for (bool stand : {true, false}) {
+    SCOPED_TRACE(stand ? "Standpunkt" : "Anschlußpunkt");
+    auto& f = Station("1000", "2000");
+    ASSERT_EQ(f.PolelL.caption(), "  100.000");
+    ui::TextBox& feld = stand ? f.PolelAnfPnr : f.PolelEndPnr;
+    ui::user::focus(feld);
+    while (!feld.text().empty()) ui::user::key(feld, ui::key::Back);
+    ui::user::click(f.PolelEinzel);
+    EXPECT_FALSE(f.PolelGitter.visible());
+    EXPECT_EQ(f.activeControl(), &feld);
+    for (const ui::Label* l : {&f.PolelL, &f.PolelM, &f.PolelWs, &f.PolelD, &f.PolelNordrichtung})
+      EXPECT_EQ(l->caption(), "") << l->name();
+    ui::user::closeByFrame(f);
+  }
+}
