@@ -184,8 +184,6 @@ class OpMaler {
   long fuellFarbe_ = 0;
   bool invertiert_ = false;
 };
-// Paints one item (see OpMaler).
-void OpZeichnen(QPainter& p, const ui::Picture::Op& op, double proTwip, const QFont& schrift);
 // A picture's kept drawing as an image (clipboard).
 QImage ZeichnungAlsBild(const ui::Drawing& d, double proTwip);
 

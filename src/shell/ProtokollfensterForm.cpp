@@ -15,7 +15,7 @@ QxProtokollfensterForm::QxProtokollfensterForm()
   QxProtokTextfeld.setScrollBars(ui::TextBox::ScrollBars::Both);
   QxProtokTextfeld.setFontName("Courier New");
   QxProtokTextfeld.move(0, 0, clientWidth(), clientHeight());
-  QxProtokTextfeld.showKeptText(Anzeigetext(), 0);
+  QxProtokTextfeld.showKeptText(Anzeigetext(), static_cast<int>(AnzeigetextZeichen()));
 
   QxProtokTextfeld.onGotFocus = [this] { FokusKommt(); };
   QxProtokTextfeld.onLostFocus = [this] { FokusGeht(); };

@@ -14,6 +14,8 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include <filesystem>
+
 #include "QtFormularHilfe.h"
 #include "qtui/QtUebersetzung.h"
 #include "ui/Backend.h"
@@ -50,6 +52,8 @@ TEST_F(UebersetzungQt, DateiauswahlAufDeutsch) {
         if (auto* b = knoepfe->button(QDialogButtonBox::Open)) oeffnen = b->text();
       }
       for (auto* l : d->findChildren<QLabel*>()) beschriftungen << OhneKuerzel(l->text());
+      const auto bild = std::filesystem::path(QUORVANE_BILDORDNER) / "quorvane-dateiauswahl.png";
+      d->grab().save(QString::fromStdString(bild.string()));
       d->reject();
     }
   });

@@ -338,10 +338,6 @@ void OpMaler::Zeichnen(const ui::Picture::Op& op) {
   }
 }
 
-void OpZeichnen(QPainter& p, const ui::Picture::Op& op, double proTwip, const QFont& schrift) {
-  OpMaler(p, proTwip, schrift).Zeichnen(op);
-}
-
 QImage ZeichnungAlsBild(const ui::Drawing& d, double proTwip) {
   QImage bild(std::max(1, Runden(d.width * proTwip)), std::max(1, Runden(d.height * proTwip)),
               QImage::Format_RGB32);
