@@ -284,6 +284,24 @@ TEST_F(Steuerelemente, ElastischesFensterSkaliertSeineSteuerelemente) {
   EXPECT_NEAR(backend_->Widget(f->Eingabe)->x(), backend_->PixelX(1700) * faktor, 1.0);
 }
 
+// A one-line label too long for its window loses its middle ("…"); when the
+// window grows, the label shows its whole text again.
+TEST_F(Steuerelemente, GekuerzteBeschriftungWirdBeimVergroessernWiederGanz) {
+  auto f = ui::load<Kind>();
+  f->setElastic(true);
+  const std::string pfad =
+      "/home/vermessung/auftraege/2026/gemarkung-beispielstadt/flur-12/flurstueck-345-6/"
+      "koordinaten/aufmass-nord.kor";
+  f->Beschriftung.setCaption(pfad);
+  f->show();
+  QCoreApplication::processEvents();
+  auto* l = Widget<QLabel>(f->Beschriftung);
+  ASSERT_TRUE(l->text().contains(QChar(0x2026))) << l->text().toStdString();
+  f->setWidth(f->width() * 4);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(l->text().toStdString(), pfad);
+}
+
 // Runs `schritt` every 20 ms until it reports that it found its dialog.
 void Sobald(std::function<bool()> schritt) {
   auto* t = new QTimer;

@@ -102,7 +102,10 @@ class Beschriftung : public Adapter {
   }
   bool Platzieren(Kontext& k, const ui::Control& c, QWidget* w, double sx, double sy,
                   int oben) const override {
+    const QSize vorher = w->size();
     w->setGeometry(Box(k, static_cast<const ui::Label&>(c), w->font(), sx, sy, oben));
+    // A new width decides anew whether the text must lose its middle.
+    if (w->size() != vorher) Anwenden(k, c, w);
     return true;
   }
   std::optional<bool> Ereignis(Kontext& k, ui::Control& c, QObject*, QEvent* e) const override {
