@@ -29,14 +29,6 @@ bool IstZahl(std::string_view s) {
   return false;
 }
 
-// GSI files hold one byte per character: a text with other than ASCII
-// characters would shift the words after it.
-bool NurAscii(std::string_view s) {
-  for (unsigned char c : s)
-    if (c >= 0x80) return false;
-  return true;
-}
-
 std::string LinksAuffuellen(std::string_view s, size_t breite, char zeichen) {
   std::string r;
   if (s.size() < breite) r.assign(breite - s.size(), zeichen);
@@ -196,6 +188,12 @@ void FehlerSetzen(std::string* fehler, const std::string& text) {
 
 }  // namespace
 
+bool GsiNurAscii(std::string_view s) {
+  for (unsigned char c : s)
+    if (c >= 0x80) return false;
+  return true;
+}
+
 int GsiZeilentyp8(std::string_view zeile) {
   if (zeile.size() < 15) return -1;
   if (zeile.substr(0, 2) == "11") return 0;
@@ -329,7 +327,7 @@ std::string GsiWert8(const Wert& wert, bool* passt) {
     return (v < 0 ? "-" : "+") + LinksAuffuellen(d, 8, '0');
   }
   std::string t = wert.text();
-  if (!NurAscii(t) && passt) *passt = false;  // a file byte per character
+  if (!GsiNurAscii(t) && passt) *passt = false;  // a file byte per character
   if (t.size() > 8) {
     if (passt) *passt = false;
     t = t.substr(t.size() - 8);
@@ -468,13 +466,13 @@ int GsiKoordinatenzeile16(long blocknummer, const std::string& punktnummer, doub
                           double hoch, double hoehe, const std::string& code, std::string& zeile,
                           std::string* fehler) {
   zeile.clear();
-  if (punktnummer.size() > 16 || !NurAscii(punktnummer)) {
+  if (punktnummer.size() > 16 || !GsiNurAscii(punktnummer)) {
     FehlerSetzen(fehler, "Die Punktnummer " + punktnummer +
                              " passt nicht in das GSI-16-Wort (höchstens 16 Zeichen, keine "
                              "Umlaute).");
     return -1;
   }
-  if (code.size() > 16 || !NurAscii(code)) {
+  if (code.size() > 16 || !GsiNurAscii(code)) {
     FehlerSetzen(fehler, "Der Code " + code + " des Punktes " + punktnummer +
                              " passt nicht in das GSI-16-Wort (höchstens 16 Zeichen, keine "
                              "Umlaute).");

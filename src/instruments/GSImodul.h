@@ -122,6 +122,10 @@ double GsiZahl(std::string_view text);
 // no number. (1 -> "0001", -7 -> "0007", 10000 -> "....")
 std::string GsiInfoFeld(const Wert& wert);
 
+// GSI files hold one byte per character: true when the text has only ASCII
+// characters (any other would shift the words after it).
+bool GsiNurAscii(std::string_view s);
+
 // GSI-8 data field (9 characters): "+"/"-" and the digits of |value| with
 // leading "0" to 8; empty value: nine dots; a text with other characters:
 // "+", zeros and the text. `passt` (optional) becomes false when the digits

@@ -138,11 +138,7 @@ Umsetzung CodeblockSchreiben(const std::string& blocknummer, const Wert* werte, 
                              Zeilenergebnis& e) {
   std::vector<Wert> w(werte, werte + anzahl);
   for (Wert& v : w) {
-    if (!v.istText() || v.text().size() <= 8) continue;
-    bool ascii = true;
-    for (unsigned char c : v.text())
-      if (c >= 0x80) ascii = false;
-    if (!ascii) continue;
+    if (!v.istText() || v.text().size() <= 8 || !GsiNurAscii(v.text())) continue;
     const std::string kurz = v.text().substr(v.text().size() - 8);
     e.gekuerzt.push_back(v.text() + " -> " + kurz);
     v = Wert(kurz);

@@ -214,10 +214,7 @@ const ui::Grid* Datengitter(const ui::Grid& k) {
 }
 
 QTableView* GitterAnsicht(QtBackend::Zustand& z, const ui::Grid& g) {
-  auto* a = z.Finden(&g.form());
-  if (!a) return nullptr;
-  auto it = a->widgets.find(&g);
-  return it == a->widgets.end() ? nullptr : qobject_cast<QTableView*>(it->second.data());
+  return qobject_cast<QTableView*>(z.backend->Widget(g));
 }
 
 // The widths applied to a grid's view.

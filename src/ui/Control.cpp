@@ -220,9 +220,7 @@ void TextBox::changeText(std::string t, int caret) {
     notify(Property::Selection);
     return;
   }
-  edit_.replaced = true;
-  edit_.cutFront.clear();
-  edit_.appended = 0;
+  edit_ = {};  // the whole text is new
   notify(Property::Text);
   fireHandler(onChange);
 }
@@ -230,9 +228,7 @@ void TextBox::changeText(std::string t, int caret) {
 void TextBox::showKeptText(const std::string& kept, int chars) {
   kept_ = &kept;
   text_.clear();
-  edit_.replaced = true;
-  edit_.cutFront.clear();
-  edit_.appended = 0;
+  edit_ = {};  // the whole text is new
   textChanged(chars);
 }
 
