@@ -17,9 +17,9 @@
 //     elements 0 ... n - 1 of every output array.
 //   - Result: an enmResult code, a Variant (empty or a Long) or a Long count,
 //     as each method says.
-//   - What the original server raised as an automation error is the
-//     exception QVFehler with a status (array too short, count below 0, a
-//     result that is not a finite number, an internal failure). Everything
+//   - A call that cannot complete raises QVFehler with a status (array too
+//     short, count below 0, a result that is not a finite number, an
+//     internal failure). Everything
 //     is checked and every output formed in a local before the first output
 //     is written: after a QVFehler the outputs hold what the caller passed.
 //   - A point number (Wert: text or number) is looked up trimmed in the point
@@ -107,8 +107,8 @@ struct QVVariant {
   bool operator==(const QVVariant&) const = default;
 };
 
-// Status of a call that did not complete (what the original server raised
-// as an automation error). The C interface hands these values back.
+// Status of a call that did not complete, carried by QVFehler. The C
+// interface hands these values back.
 enum class QVStatus : std::int32_t {
   Ok = 0,
   FeldZuKurz = -1,     // an array shorter than the elements the method uses

@@ -82,7 +82,7 @@ void QxDialog3DateinamenForm::DateiWaehlen(int i) {
 }
 
 void QxDialog3DateinamenForm::Bestaetigen() {
-  // Mended: no file to be written may be the same file as another named one
+  // No file to be written may be the same file as another named one
   // (a chosen output would otherwise delete an input).
   const int n = std::clamp(modus / 10, 1, 3);
   for (int i = 0; i < n; ++i) {

@@ -81,8 +81,9 @@ int DialogEinAusgabeDateinamenAbfragen(std::string& eingabe, std::string& ausgab
   if (!Bestaetigt()) return -1;
   eingabe = BibTextAusWert(d.DialogParameter[0]);
   ausgabe = BibTextAusWert(d.DialogParameter[1]);
-  // Mended: the same file under another spelling (a path with "..", a link)
-  // is refused as well, so the output can never delete the input.
+  // An output file may never be the input: the same file under another
+  // spelling (a path with "..", a link) is refused as well, so the output
+  // can never delete the input.
   if (DateiGleicheDatei(eingabe, ausgabe)) {
     DialogMeldungFehler("Dateiname für Ein- und Ausgabe ist gleich:\r" + eingabe);
     return -1;

@@ -71,7 +71,7 @@ void QxLineprOptionsForm::onLoad() {
 }
 
 void QxLineprOptionsForm::onUnload() {
-  // Mended: whatever closes the window without OK gives the start page back.
+  // Whatever closes the window without OK gives the start page back.
   if (!bestaetigt_) Lpt().LptStartseite = startseiteVorher_;
 }
 

@@ -114,7 +114,7 @@ TEST_F(AuftragTest, OhneDruckerdienstIstDerDialogAbgebrochen) {
   EXPECT_EQ(g, nullptr);
 }
 
-// Mended: a file that cannot be read is reported by name before any dialog or document.
+// A file that cannot be read is reported by name before any dialog or document.
 TEST_F(AuftragTest, UnlesbareDateiMeldetVorDemDrucker) {
   const std::string fehlt = (ordner_ / "weg.sta").string();
   for (int index : {10, 11, 12, 20}) {

@@ -327,7 +327,7 @@ TEST_F(LayoutTest, ProtokolldateiOhneSeitenkopf) {
   EXPECT_EQ(Seiten()[1], (std::vector<Stueck>{{283, 88, "Ueberschrift"}, {283, 176, "nach"}}));
 }
 
-// Mended: without form feeds a long Protokoll breaks where the next line would pass the
+// Without form feeds a long Protokoll breaks where the next line would pass the
 // bottom (T 520 + k x 88 + 83 <= 6600 holds up to k = 68), no line is lost, and each new
 // page has its header.
 TEST_F(LayoutTest, ProtokollOhneSeitenvorschubBrichtAmUnterenRand) {

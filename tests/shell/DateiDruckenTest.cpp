@@ -89,7 +89,7 @@ TEST_F(DateiDrucken, DruckdateiAbgebrochenStartetNichts) {
   EXPECT_TRUE(b_->scriptDone());
 }
 
-// Mended: no copy " lpt" in the current folder; the copy program lies in the program
+// No copy " lpt" in the current folder; the copy program lies in the program
 // folder and gets the name as one argument, blanks and all.
 TEST_F(DateiDrucken, DruckdateiGehtAnDasKopierprogramm) {
   { std::ofstream(DruckdateiProgramm()) << "#!/bin/sh\n"; }

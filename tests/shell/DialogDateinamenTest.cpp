@@ -202,7 +202,8 @@ TEST_F(Dateinamen, AbbruchAufJedemWeg) {
   }
 }
 
-// Mended: OK is refused while a file to be written is the same file as another named one.
+// An output file may never be one of the inputs: OK is refused while a file to be written
+// is the same file as another named one.
 TEST_F(Dateinamen, AusgabeGleichEinerEingabeWirdVerweigert) {
   const std::string a = Datei("a.kor");
   fs::create_directory(ordner_ / "unter");

@@ -122,7 +122,7 @@ TEST_F(Druckoptionen, StartseiteSofortUndBeimAbbruchZurueck) {
             0);
   EXPECT_EQ(Lpt().LptStartseite, 0);
 
-  // Mended: cancelling (button, Esc, frame) gives back the start page of before.
+  // Cancelling (button, Esc, frame) gives back the start page of before.
   const std::vector<std::function<void(F&)>> abbrueche{
       [](F& w) { ui::user::click(w.LptOptWahlAbb); },
       [](F& w) { ui::user::key(w.LptOptSeitStart, ui::key::Escape); },

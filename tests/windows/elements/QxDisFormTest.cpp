@@ -1,7 +1,7 @@
 // "Entfernungskontrolle" as a surveyor works it: pairs typed, recomputed and
 // deleted, the Protokoll and EK module of three pairs against hand-written
-// fixtures, the close question, the replay into an empty job, and the faults
-// the window mends.
+// fixtures, the close question, incomplete pairs, and the replay into an
+// empty job with its faulty modules.
 #include <gtest/gtest.h>
 
 #include "Fenstertest.h"

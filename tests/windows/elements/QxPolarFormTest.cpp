@@ -613,7 +613,7 @@ TEST_F(Polar, StoppNachGespeichertemPunktSchreibtNichtsInDieAufzeichnung) {
   EXPECT_EQ(Auftrag::Bytes(job_->Stapeldatei()), "");
 }
 
-// --- faults mended ---------------------------------------------------------------
+// --- recomputing, full store, unknown and repeated points -----------------------------
 
 TEST_F(Polar, EnterInSyRechnetNachAenderungNeu) {
   auto& f = Station("1000", "2000");

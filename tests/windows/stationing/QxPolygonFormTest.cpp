@@ -575,7 +575,7 @@ TEST_F(Polygon, HoechstensTausendNeupunkte) {
   EXPECT_TRUE(job_->h.scriptDone());
 }
 
-// --- computing: faults mended and bad input ---------------------------------------
+// --- computing: looked-up points, rings, tolerances and bad input ---------------------
 
 TEST_F(Polygon, SpanneNullMeldetUndZeigtNichts) {
   auto& f = Oeffnen();

@@ -4,7 +4,8 @@
 // computation checked against the core's routines; the Protokoll,
 // Einzelprotokoll and batch file of two points against hand-written
 // fixtures; the replay of that batch file into an empty job, with Collins
-// where the module says so; the faults mended and the bad input refused.
+// where the module says so; cleared and cancelled look-ups and the bad input
+// refused.
 #include <gtest/gtest.h>
 
 #include "Fenstertest.h"
@@ -466,7 +467,7 @@ TEST_F(Rueck, AbgebrocheneSucheImLaufWartetAufWeiter) {
   EXPECT_GE(Slot("501"), 0);
 }
 
-// --- faults mended, keys, graphics ------------------------------------------------
+// --- cleared fields, cancelled look-ups, keys, graphics -------------------------------
 
 TEST_F(Rueck, FelderLoeschenVergisstDiePunkte) {
   auto& f = Oeffnen();

@@ -3,7 +3,7 @@
 // and stored with Enter in the symbol field, each computation checked
 // against the core's routine; the Protokoll, Einzelprotokoll and batch file
 // of two points against hand-written fixtures; the replay of that batch file
-// into an empty job; the faults mended and the bad input refused.
+// into an empty job; cleared and cancelled look-ups and the bad input refused.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -358,7 +358,7 @@ TEST_F(Vorw, AufzeichnungInLeerenAuftragAbgespielt) {
   EXPECT_FALSE(std::filesystem::exists(job_->Einzelprotokoll()));
 }
 
-// --- faults mended ----------------------------------------------------------------
+// --- rays, look-ups and points the window refuses -------------------------------------
 
 TEST_F(Vorw, GaussKruegerStrahlenOstUndNord) {
   Neu({{"1", 4512345.678, 5678901.234},
