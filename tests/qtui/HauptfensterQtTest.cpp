@@ -109,7 +109,7 @@ TEST_F(HauptfensterQt, ProtokollfensterNebenDemRechenfenster) {
   ASSERT_NE(text, nullptr);
   EXPECT_TRUE(text->toPlainText().contains("VR 19.70 Polare Punkte"));
   EXPECT_FALSE(text->toPlainText().contains('\r'));
-  EXPECT_TRUE(QFontInfo(text->font()).fixedPitch());
+  EXPECT_TRUE(FesteZeichenbreite(text->font())) << text->font().family().toStdString();
   Speichern(fenster_, "quorvane-protokollfenster.png");
 
   // The user resizes the log window: the layer follows, the text box fills it.

@@ -62,7 +62,7 @@ TEST_F(ProtokollfensterQt, ZeilenUngebrochenMitQuerlaufleiste) {
   QPlainTextEdit* text = Oeffnen();
   ASSERT_NE(text, nullptr);
   EXPECT_EQ(text->lineWrapMode(), QPlainTextEdit::NoWrap);
-  EXPECT_TRUE(QFontInfo(text->font()).fixedPitch()) << text->font().family().toStdString();
+  EXPECT_TRUE(FesteZeichenbreite(text->font())) << text->font().family().toStdString();
   EXPECT_EQ(QFontInfo(text->font()).pointSize(), 8);
 
   // The widest record lines of the Protokoll, the box of a record header

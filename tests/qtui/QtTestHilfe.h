@@ -29,3 +29,14 @@ inline Massstab FensterMassstab() {
   return {m.horizontalAdvance("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz") / 52.0 / 90.0,
           m.height() / 195.0};
 }
+
+// Whether every character of the font has one width: the advances of narrow,
+// wide, digit, point and blank agree. QFontInfo::fixedPitch() is not asked:
+// it answers false for some monospaced faces (Noto Sans Mono).
+inline bool FesteZeichenbreite(const QFont& f) {
+  const QFontMetricsF m(f);
+  const double w = m.horizontalAdvance(QLatin1Char('W'));
+  for (const char c : {'i', 'l', '0', '.', ' ', 'M'})
+    if (m.horizontalAdvance(QLatin1Char(c)) != w) return false;
+  return w > 0;
+}

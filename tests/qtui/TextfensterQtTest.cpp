@@ -6,7 +6,6 @@
 
 #include <QAbstractItemModel>
 #include <QApplication>
-#include <QFontInfo>
 #include <QMdiSubWindow>
 #include <QScrollBar>
 #include <QTableView>
@@ -83,7 +82,7 @@ TEST_F(TextfensterQt, ZeilenUngebrochenInFesterSchrift) {
   auto* gitter = qobject_cast<QTableView*>(backend_->Widget(f.Koordinatengitter));
   ASSERT_NE(gitter, nullptr);
   QCoreApplication::processEvents();
-  EXPECT_TRUE(QFontInfo(gitter->font()).fixedPitch()) << gitter->font().family().toStdString();
+  EXPECT_TRUE(FesteZeichenbreite(gitter->font())) << gitter->font().family().toStdString();
   EXPECT_FALSE(gitter->wordWrap());
   EXPECT_NE(gitter->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
   int spalten = 0;
