@@ -73,16 +73,25 @@ constexpr bool kBeideWege[] = {false, true};
 const char* WegName(bool benannt) { return benannt ? "benannte Datei" : "unbenannte Datei"; }
 
 // A Unix socket under the name (it stays after its descriptor is closed).
+// A long path is reached through the folder's descriptor, as a socket's
+// address holds at most 107 bytes.
 void SockelAnlegen(const fs::path& pfad) {
   sockaddr_un adresse{};
   adresse.sun_family = AF_UNIX;
-  ASSERT_LT(pfad.string().size(), sizeof adresse.sun_path) << pfad;
-  std::strcpy(adresse.sun_path, pfad.c_str());
-  const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+  const int ordner = ::open(pfad.parent_path().c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+  ASSERT_GE(ordner, 0) << pfad;
+  const std::string kurz =
+      "/proc/self/fd/" + std::to_string(ordner) + "/" + pfad.filename().string();
+  const std::string name = pfad.string().size() < sizeof adresse.sun_path ? pfad.string() : kurz;
+  ASSERT_LT(name.size(), sizeof adresse.sun_path) << name;
+  std::strcpy(adresse.sun_path, name.c_str());
+  const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
   ASSERT_GE(fd, 0);
-  ASSERT_EQ(::bind(fd, reinterpret_cast<const sockaddr*>(&adresse), sizeof adresse), 0)
-      << std::strerror(errno);
+  const int gebunden = ::bind(fd, reinterpret_cast<const sockaddr*>(&adresse), sizeof adresse);
+  const int err = errno;
   ::close(fd);
+  ::close(ordner);
+  ASSERT_EQ(gebunden, 0) << name << ": " << std::strerror(err);
 }
 
 // Sets a file's times `sekunden` into the past (a link itself, not its
