@@ -1,6 +1,8 @@
 #include "Textdatei.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -14,6 +16,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <memory>
 #include <random>
 #include <system_error>
@@ -275,9 +278,15 @@ int DateiLesendOeffnen(const std::filesystem::path& datei, std::string& fehler) 
   const int fd = ::open(datei.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
   if (fd < 0) {
     const int err = errno;
-    fehler = err == ENOENT || err == ENOTDIR
-                 ? "Die Datei " + datei.string() + " ist nicht vorhanden !"
-                 : FehlerText(datei, "gelesen", err);
+    struct stat st {};
+    if (err == ENOENT || err == ENOTDIR) {
+      fehler = "Die Datei " + datei.string() + " ist nicht vorhanden !";
+    } else if (err == ENXIO && ::stat(datei.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
+      // A socket (and a device without its driver) cannot be opened at all.
+      fehler = Lesefehler(datei, "keine gewöhnliche Datei");
+    } else {
+      fehler = FehlerText(datei, "gelesen", err);
+    }
     return -1;
   }
   struct stat st {};
@@ -339,13 +348,24 @@ bool DateiBytesLesen(const std::filesystem::path& datei, std::string& bytes, std
 
 namespace {
 
+// While true, every save takes the named temporary file (test seam).
+bool g_nurBenannt = false;
+
+// The most symbolic links one name may pass through, as the system's own
+// name lookup allows.
+constexpr int kHoechstensLinks = 40;
+
 // Follows symbolic links from `pfad` to the name they finally lead to (which
 // need not exist yet). false with errno set on a loop of links or a link
 // that cannot be read.
 bool LinkzielFinden(std::filesystem::path& pfad) {
-  for (int schritt = 0; schritt < 40; ++schritt) {
+  for (int links = 0;; ++links) {
     struct stat st {};
     if (::lstat(pfad.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return true;
+    if (links == kHoechstensLinks) {
+      errno = ELOOP;
+      return false;
+    }
     std::error_code ec;
     const std::filesystem::path ziel = std::filesystem::read_symlink(pfad, ec);
     if (ec) {
@@ -354,17 +374,61 @@ bool LinkzielFinden(std::filesystem::path& pfad) {
     }
     pfad = ziel.is_absolute() ? ziel : pfad.parent_path() / ziel;
   }
-  errno = ELOOP;
-  return false;
 }
 
-// A temporary name in the folder, of fixed length whatever the target is
-// called (a target name of 255 bytes still leaves room for it).
+// Temporary names are ".qv", eight lowercase hexadecimal digits and ".tmp":
+// of fixed length whatever the target is called (a target name of 255 bytes
+// still leaves room for it).
+constexpr std::size_t kTempnameLaenge = 15;
+
 std::filesystem::path KurzerTempname(const std::filesystem::path& ordner) {
   static std::random_device zufall;
-  char name[16];
+  char name[kTempnameLaenge + 1];
   std::snprintf(name, sizeof name, ".qv%08x.tmp", static_cast<unsigned>(zufall()));
   return ordner / name;
+}
+
+bool IstTempname(std::string_view name) {
+  if (name.size() != kTempnameLaenge || name.substr(0, 3) != ".qv" || name.substr(11) != ".tmp")
+    return false;
+  return std::all_of(name.begin() + 3, name.begin() + 11,
+                     [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
+}
+
+// A temporary file of a save that ended before its rename (killed, or the
+// machine stopped) is removed by a later save into the same folder. Only a
+// plain file of exactly the temporary naming pattern, with no other link,
+// that no running save holds locked (every save locks its new file until
+// the rename) and that was last written at least kResteAlterSekunden ago is
+// taken; where the file system cannot lock, the age alone decides. A save
+// whose file was taken all the same fails at its rename and says so; the
+// target stays whole.
+constexpr long kResteAlterSekunden = 300;
+
+// A plain file with no other link, last written at least
+// kResteAlterSekunden before `jetzt`.
+bool AlterRest(const struct stat& st, std::time_t jetzt) {
+  return S_ISREG(st.st_mode) && st.st_nlink == 1 && jetzt - st.st_mtime >= kResteAlterSekunden;
+}
+
+void ResteAufraeumen(const std::filesystem::path& ordner) {
+  DIR* liste = ::opendir(ordner.c_str());
+  if (!liste) return;
+  const int dir = ::dirfd(liste);
+  const std::time_t jetzt = std::time(nullptr);
+  while (const dirent* e = ::readdir(liste)) {
+    if (!IstTempname(e->d_name)) continue;
+    // Looked at by name first, so that nothing but a plain file is opened.
+    struct stat st {};
+    if (::fstatat(dir, e->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0 || !AlterRest(st, jetzt)) continue;
+    const int fd = ::openat(dir, e->d_name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) continue;
+    const bool rest = ::fstat(fd, &st) == 0 && AlterRest(st, jetzt) &&
+                      (::flock(fd, LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK);
+    if (rest) ::unlinkat(dir, e->d_name, 0);
+    ::close(fd);
+  }
+  ::closedir(liste);
 }
 
 // Writes the text into the new file and gives it the replaced file's mode,
@@ -374,7 +438,7 @@ bool Fuellen(int fd, std::string_view text, const struct stat* alt) {
   if (alt) {
     // Owner and group only where the process may give them (a user may
     // pass on a group he belongs to); the mode afterwards, as a change of
-    // owner clears the set-id bits.
+    // owner clears the set-id bits (and so does the writing).
     if ((alt->st_uid != ::geteuid() || alt->st_gid != ::getegid()) &&
         ::fchown(fd, alt->st_uid, alt->st_gid) != 0) {
       (void)!::fchown(fd, static_cast<uid_t>(-1), alt->st_gid);
@@ -402,16 +466,30 @@ bool UnbenannteBenennen(int fd, const std::filesystem::path& ordner, std::filesy
 
 // The named way where the file system has no unnamed files: the temporary
 // file exists under its short name while it is written.
-int BenanntAnlegen(const std::filesystem::path& ordner, std::filesystem::path& tmp) {
+int BenanntAnlegen(const std::filesystem::path& ordner, mode_t modus, std::filesystem::path& tmp) {
   for (int versuch = 0; versuch < 100; ++versuch) {
     tmp = KurzerTempname(ordner);
-    const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, modus);
     if (fd >= 0 || errno != EEXIST) return fd;
   }
   return -1;
 }
 
+// Renames the filled file over the target and closes it; the descriptor
+// stays open (and the file locked) until its name is gone.
+bool Ersetzen(int fd, const std::filesystem::path& tmp, const std::filesystem::path& ziel,
+              int& err) {
+  const bool gut = std::rename(tmp.c_str(), ziel.c_str()) == 0;
+  err = errno;
+  if (!gut) ::unlink(tmp.c_str());
+  // After a successful fsync a failing close loses nothing.
+  ::close(fd);
+  return gut;
+}
+
 }  // namespace
+
+void NurBenannteTempdateien(bool an) { g_nurBenannt = an; }
 
 bool DateiBytesSchreiben(const std::filesystem::path& datei, std::string_view text,
                          std::string& fehler) {
@@ -424,6 +502,13 @@ bool DateiBytesSchreiben(const std::filesystem::path& datei, std::string_view te
   if (ordner.empty()) ordner = ".";
   struct stat alt {};
   const bool vorhanden = ::stat(ziel.c_str(), &alt) == 0;
+  // Only a regular file is replaced: a FIFO, a device or a socket under the
+  // name stays what it is.
+  if (vorhanden && !S_ISREG(alt.st_mode)) {
+    fehler = "Die Datei " + datei.string() + " kann nicht geschrieben werden (" +
+             (S_ISDIR(alt.st_mode) ? "ein Ordner" : "keine gewöhnliche Datei") + ").";
+    return false;
+  }
   // Renaming over a file needs only the folder's permission; the file's own
   // missing write permission is honoured here.
   if (vorhanden && ::faccessat(AT_FDCWD, ziel.c_str(), W_OK, AT_EACCESS) != 0 && errno == EACCES) {
@@ -431,45 +516,48 @@ bool DateiBytesSchreiben(const std::filesystem::path& datei, std::string_view te
     return false;
   }
   const struct stat* vorbild = vorhanden ? &alt : nullptr;
-  // The new file, written, flushed and under its temporary name `tmp`.
+  // The new file is readable by no one but this process until it has the
+  // replaced file's owner, group and mode (Fuellen); a new file has its
+  // mode from the start.
+  const mode_t modus = vorhanden ? (alt.st_mode & 0700) : 0644;
+  ResteAufraeumen(ordner);
+  // The new file: written, given its mode, flushed, then named and at once
+  // renamed over the target. Locked until then, so that no other save takes
+  // it for a leftover.
   std::filesystem::path tmp;
-  bool benannt = false;
-  const int unbenannt = ::open(ordner.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0644);
+  int err = 0;
+  const int unbenannt =
+      g_nurBenannt ? -1 : ::open(ordner.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, modus);
   if (unbenannt >= 0) {
-    bool gut = Fuellen(unbenannt, text, vorbild);
-    int err = errno;
-    benannt = gut && UnbenannteBenennen(unbenannt, ordner, tmp);
-    if (::close(unbenannt) != 0 && gut) {
-      gut = false;
-      err = errno;
-    }
+    (void)::flock(unbenannt, LOCK_EX | LOCK_NB);
+    const bool gut = Fuellen(unbenannt, text, vorbild);
     if (!gut) {
-      if (benannt) ::unlink(tmp.c_str());
+      err = errno;
+      ::close(unbenannt);
       fehler = FehlerText(datei, "geschrieben", err);
       return false;
     }
-  }
-  if (!benannt) {
-    const int fd = BenanntAnlegen(ordner, tmp);
-    if (fd < 0) {
-      fehler = FehlerText(datei, "geschrieben", errno);
-      return false;
-    }
-    bool gut = Fuellen(fd, text, vorbild);
-    int err = errno;
-    if (::close(fd) != 0 && gut) {
-      gut = false;
-      err = errno;
-    }
-    if (!gut) {
-      ::unlink(tmp.c_str());
+    if (UnbenannteBenennen(unbenannt, ordner, tmp)) {
+      if (Ersetzen(unbenannt, tmp, ziel, err)) return true;
       fehler = FehlerText(datei, "geschrieben", err);
       return false;
     }
+    ::close(unbenannt);  // written in vain: the named way follows
   }
-  if (std::rename(tmp.c_str(), ziel.c_str()) == 0) return true;
-  const int err = errno;
-  ::unlink(tmp.c_str());
+  const int fd = BenanntAnlegen(ordner, modus, tmp);
+  if (fd < 0) {
+    fehler = FehlerText(datei, "geschrieben", errno);
+    return false;
+  }
+  (void)::flock(fd, LOCK_EX | LOCK_NB);
+  if (!Fuellen(fd, text, vorbild)) {
+    err = errno;
+    ::unlink(tmp.c_str());
+    ::close(fd);
+    fehler = FehlerText(datei, "geschrieben", err);
+    return false;
+  }
+  if (Ersetzen(fd, tmp, ziel, err)) return true;
   fehler = FehlerText(datei, "geschrieben", err);
   return false;
 }

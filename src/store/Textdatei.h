@@ -42,8 +42,8 @@ inline constexpr std::uint64_t kDateiLesegrenze = std::uint64_t{256} << 20;
 // kDateiLesegrenze bytes is taken. Returns the descriptor (blocking again,
 // close-on-exec), or -1 with a German message in `fehler`: "Die Datei …
 // ist nicht vorhanden !" for a missing file, "Die Datei … kann nicht
-// gelesen werden (…)." for anything else (a folder, a FIFO, a device, no
-// read permission, too large).
+// gelesen werden (…)." for anything else (a folder, a FIFO, a device, a
+// socket, no read permission, too large).
 int DateiLesendOeffnen(const std::filesystem::path& datei, std::string& fehler);
 
 // Reads a whole text file into UTF-8 lines.
@@ -54,14 +54,25 @@ bool TextdateiLesen(const std::filesystem::path& datei, std::vector<std::string>
                     std::string& fehler);
 
 // Writes lines as a whole new file (Windows-1252, CR LF after every line).
-// A symbolic link is followed: the file it names is replaced and the link
-// stays. A file the user may not write ("Die Datei … ist schreibgeschützt
-// !") is left alone. The text goes to an unnamed file in the target's
-// folder (a named temporary file where the file system has none), is
-// flushed to disk, takes the replaced file's mode (and, where the process
-// may, its owner and group), gets a short temporary name and is renamed
-// over the target at once. So a failed or killed write never leaves a
-// half-written file: the target is the whole old or the whole new file.
+// A symbolic link is followed (up to 40 links, as the system reads them):
+// the file it names is replaced and the link stays. The name stands for the
+// new file afterwards: another hard link to the old file keeps the old
+// content. Only a regular file is replaced: a folder ("… kann nicht
+// geschrieben werden (ein Ordner).") and a FIFO, device or socket ("(keine
+// gewöhnliche Datei)") are refused and stay; so is a file the user may not
+// write ("Die Datei … ist schreibgeschützt !").
+// The text goes to an unnamed file in the target's folder (a named
+// temporary file ".qv", eight hexadecimal digits, ".tmp" where the file
+// system has none). It is readable by no one but this process until it has
+// the replaced file's mode, set-id and sticky bits included (and, where the
+// process may, its owner and group); flushed to disk, it gets a short
+// temporary name and is renamed over the target at once. So a
+// failed or killed write never leaves a half-written file: the target is
+// the whole old or the whole new file. A failed write removes its
+// temporary file; what a killed one leaves under the temporary name is
+// removed by a later save into the same folder once it is plainly a
+// leftover: no running save holds it locked and it was last written five
+// minutes ago or earlier.
 // Returns true on success; on failure false and a German message in
 // `fehler`.
 bool TextdateiSchreiben(const std::filesystem::path& datei, const std::vector<std::string>& zeilen,
@@ -75,6 +86,10 @@ bool DateiBytesLesen(const std::filesystem::path& datei, std::string& bytes, std
 // (which uses it) describes.
 bool DateiBytesSchreiben(const std::filesystem::path& datei, std::string_view bytes,
                          std::string& fehler);
+
+// Test seam: while `an`, every save takes the named temporary file, as it
+// does where the file system refuses an unnamed one.
+void NurBenannteTempdateien(bool an);
 
 // Whether a file holds exactly the bytes TextdateiSchreiben writes for these
 // lines (false for a missing or unreadable file).

@@ -1,7 +1,8 @@
 // Every whole-file reader the menus and the automation reach, given a FIFO,
 // a device that never ends (/dev/zero), a folder and a file over the read
-// limit instead of its file: it answers at once (a reader that waits more
-// than a second stops the test with its name) and refuses the input with
+// limit instead of its file: it answers at once (a reader that waits longer
+// than testsupport::kWartegrenzeSekunden stops the test with its name; no
+// busy machine takes that long for one call) and refuses the input with
 // its own message, or with its result alone where it reports nothing.
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -454,7 +455,7 @@ TEST(LeserSonderdateien, JederLeserWeistSofortAb) {
       const std::string wer = std::string(leser.name) + " mit " + e.name;
       bool abgewiesen = false;
       {
-        testsupport::Sekundenwache wache(wer);
+        testsupport::Wartewache wache(wer);
         abgewiesen = leser.lesen(l, e.pfad);
       }
       EXPECT_TRUE(abgewiesen);

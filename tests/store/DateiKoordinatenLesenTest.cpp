@@ -153,17 +153,28 @@ TEST_F(Lesen, FehlendeDateiOrdnerUndLeererName) {
 }
 
 TEST_F(Lesen, NichtLesbareDatei) {
-  if (::geteuid() == 0) GTEST_SKIP() << "root reads every file";
-  std::string name = Datei("gesperrt.kor", KorLinien(2));
+  // Root reads every file: the reading runs as a user without special
+  // rights (nobody) in a child process.
+  ordner = testsupport::OrdnerFuerAlle("NichtLesbareDatei");
+  const std::string name = Datei("gesperrt.kor", KorLinien(2));
   fs::permissions(name, fs::perms::none);
-  Kor().PunktAnhaengen("1", 1, 1, 0, "", {});
-  const std::string original = name;
-  EXPECT_EQ(DateiKoordinatenLesen(name, 1, 0), -1);
-  EXPECT_EQ(Kor().KorAnzahl(), 1);
-  EXPECT_EQ(Meldungstexte(),
-            (std::vector<std::string>{"Koordinatendatei\r" + original +
-                                      "\rkann nicht gelesen werden (keine Leseberechtigung) !"}));
-  fs::permissions(original, fs::perms::owner_all);
+  const std::vector<std::string> erwartet{"Koordinatendatei\r" + name +
+                                          "\rkann nicht gelesen werden (keine Leseberechtigung) !"};
+  const testsupport::OhneRechteErgebnis e = testsupport::OhneRechtePruefen(ordner, [&] {
+    Kor().PunktAnhaengen("1", 1, 1, 0, "", {});
+    std::string n = name;
+    std::string antwort;
+    if (const int r = DateiKoordinatenLesen(n, 1, 0); r != -1)
+      antwort += "Ergebnis " + std::to_string(r) + "\n";
+    if (Kor().KorAnzahl() != 1) antwort += std::to_string(Kor().KorAnzahl()) + " Punkte\n";
+    if (Meldungstexte() != erwartet) {
+      for (const std::string& m : Meldungstexte()) antwort += "Meldung: " + m + "\n";
+    }
+    return antwort;
+  });
+  fs::permissions(name, fs::perms::owner_all);
+  if (!e.moeglich) GTEST_SKIP() << e.text;
+  EXPECT_EQ(e.text, "");
 }
 
 TEST_F(Lesen, Punktgrenze) {

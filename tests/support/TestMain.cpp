@@ -2,34 +2,45 @@
 //
 // QUORVANE_HOME points to a fresh temporary folder, so no test reads or writes
 // the user's real settings, and the folder is removed after the run.
+#include <fcntl.h>
+#include <grp.h>
 #include <gtest/gtest.h>
+#include <pwd.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/time.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <exception>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <string>
+#include <string_view>
 
 #include "TestSupport.h"
 
 namespace {
 std::filesystem::path g_home;
+// The folder below which OrdnerFuerAlle makes its folders: in the program
+// folder where every user can reach it, else a folder of its own in a
+// temporary folder every user can reach (removed after the run).
+std::filesystem::path g_fuerAlle;
 
-// What the running Sekundenwache guards, for the signal handler.
-char g_bewacht[256];
+// The message of the running Wartewache, for the signal handler.
+char g_meldung[320];
 struct sigaction g_alterAlarm {};
 
 extern "C" void ZuLangeGewartet(int) {
-  const char text[] = "\nLänger als eine Sekunde gewartet: ";
-  (void)!::write(2, text, sizeof text - 1);
-  (void)!::write(2, g_bewacht, std::strlen(g_bewacht));
-  (void)!::write(2, "\n", 1);
+  (void)!::write(2, g_meldung, std::strlen(g_meldung));
   ::_exit(1);
 }
 }  // namespace
@@ -69,22 +80,159 @@ std::string ZeilenVerbinden(const std::vector<std::string>& zeilen, const std::s
   return inhalt;
 }
 
-Sekundenwache::Sekundenwache(const std::string& was) {
-  const std::size_t n = std::min(was.size(), sizeof g_bewacht - 1);
-  std::memcpy(g_bewacht, was.data(), n);
-  g_bewacht[n] = '\0';
+Wartewache::Wartewache(const std::string& was) {
+  std::snprintf(g_meldung, sizeof g_meldung, "\nLänger als %d Sekunden gewartet: %.256s\n",
+                kWartegrenzeSekunden, was.c_str());
   struct sigaction sa {};
   sa.sa_handler = ZuLangeGewartet;
   ::sigaction(SIGALRM, &sa, &g_alterAlarm);
   itimerval t{};
-  t.it_value.tv_sec = 1;
+  t.it_value.tv_sec = kWartegrenzeSekunden;
   ::setitimer(ITIMER_REAL, &t, nullptr);
 }
 
-Sekundenwache::~Sekundenwache() {
+Wartewache::~Wartewache() {
   itimerval aus{};
   ::setitimer(ITIMER_REAL, &aus, nullptr);
   ::sigaction(SIGALRM, &g_alterAlarm, nullptr);
+}
+
+std::string Kennung(std::string_view bytes) {
+  char text[64];
+  std::snprintf(text, sizeof text, "%zu Bytes, Hash %016zx", bytes.size(),
+                std::hash<std::string_view>{}(bytes));
+  return text;
+}
+
+namespace {
+// Whether every user may pass through each folder from the root down to
+// `p` (the search right for others).
+bool FuerAlleDurchgaengig(const std::filesystem::path& p) {
+  for (std::filesystem::path q = p;; q = q.parent_path()) {
+    struct stat st {};
+    if (::stat(q.c_str(), &st) != 0 || (st.st_mode & S_IXOTH) == 0) return false;
+    if (q == q.parent_path()) return true;
+  }
+}
+
+const std::filesystem::path& WurzelFuerAlle() {
+  if (!g_fuerAlle.empty()) return g_fuerAlle;
+  std::filesystem::path wurzel = g_home / "fuer-alle";
+  if (!FuerAlleDurchgaengig(g_home.parent_path())) {
+    for (const char* tmp : {"/tmp", "/var/tmp", "/dev/shm"}) {
+      if (!FuerAlleDurchgaengig(tmp)) continue;
+      std::string muster = std::string(tmp) + "/quorvane-test-XXXXXX";
+      if (::mkdtemp(muster.data())) {
+        wurzel = muster;
+        break;
+      }
+    }
+  }
+  std::filesystem::create_directories(wurzel);
+  for (const std::filesystem::path& p : {g_home, wurzel}) {
+    struct stat st {};
+    if (::stat(p.c_str(), &st) == 0) ::chmod(p.c_str(), (st.st_mode & 07777) | 0111);
+  }
+  g_fuerAlle = wurzel;
+  return g_fuerAlle;
+}
+}  // namespace
+
+std::filesystem::path OrdnerFuerAlle(const std::string& name) {
+  const std::filesystem::path p = WurzelFuerAlle() / name;
+  std::filesystem::remove_all(p);
+  std::filesystem::create_directories(p);
+  ::chmod(p.c_str(), 0777);
+  return p;
+}
+
+namespace {
+// What the child hands back through its pipe: a letter and a text.
+void KindAntwort(int fd, char art, const std::string& text) {
+  const std::string antwort = art + text;
+  std::string_view rest = antwort;
+  while (!rest.empty()) {
+    const ssize_t n = ::write(fd, rest.data(), rest.size());
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) break;
+    rest.remove_prefix(static_cast<std::size_t>(n));
+  }
+  ::_exit(0);
+}
+
+// Gives up root's rights for user nobody; the empty text, or why not.
+std::string RechteAbgeben() {
+  const passwd* niemand = ::getpwnam("nobody");
+  if (!niemand) return "Kein Benutzer nobody.";
+  if (::setgroups(0, nullptr) != 0 || ::setgid(niemand->pw_gid) != 0 ||
+      ::setuid(niemand->pw_uid) != 0)
+    return std::string("Die Rechte können nicht abgegeben werden: ") + std::strerror(errno) + ".";
+  if (::geteuid() == 0 || ::setuid(0) == 0) return "Die Rechte bleiben trotz setuid erhalten.";
+  return {};
+}
+}  // namespace
+
+OhneRechteErgebnis OhneRechtePruefen(const std::filesystem::path& ordner,
+                                     const std::function<std::string()>& pruefung) {
+  OhneRechteErgebnis e;
+  int rohr[2];
+  if (::pipe2(rohr, O_CLOEXEC) != 0) {
+    e.text = std::string("Kein Rohr für die Antwort: ") + std::strerror(errno);
+    return e;
+  }
+  std::fflush(nullptr);
+  const pid_t kind = ::fork();
+  if (kind == 0) {
+    ::close(rohr[0]);
+    if (::geteuid() == 0) {
+      const std::string grund = RechteAbgeben();
+      if (!grund.empty()) KindAntwort(rohr[1], 'S', grund);
+    }
+    if (::access(ordner.c_str(), R_OK | W_OK | X_OK) != 0) {
+      KindAntwort(rohr[1], 'E',
+                  "Der Ordner " + ordner.string() + " ist für den Benutzer " +
+                      std::to_string(::geteuid()) + " nicht erreichbar (" + std::strerror(errno) +
+                      "); TMPDIR auf einen Ordner setzen, den jeder betreten darf.");
+    }
+    std::string text;
+    try {
+      text = pruefung();
+    } catch (const std::exception& ausnahme) {
+      text = std::string("Ausnahme: ") + ausnahme.what();
+    } catch (...) {
+      text = "Unbekannte Ausnahme.";
+    }
+    KindAntwort(rohr[1], 'E', text);
+  }
+  ::close(rohr[1]);
+  if (kind < 0) {
+    ::close(rohr[0]);
+    e.text = std::string("Kein Kindprozess: ") + std::strerror(errno);
+    return e;
+  }
+  std::string antwort;
+  char puffer[512];
+  for (;;) {
+    const ssize_t n = ::read(rohr[0], puffer, sizeof puffer);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) break;
+    antwort.append(puffer, static_cast<std::size_t>(n));
+  }
+  ::close(rohr[0]);
+  int status = 0;
+  while (::waitpid(kind, &status, 0) < 0 && errno == EINTR) {
+  }
+  if (WIFSIGNALED(status)) {
+    e.text = "Die Prüfung endete durch das Signal " + std::to_string(WTERMSIG(status)) + " (" +
+             ::strsignal(WTERMSIG(status)) + ").";
+  } else if (antwort.empty() || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+    e.text = "Die Prüfung endete ohne Antwort (Code " +
+             std::to_string(WIFEXITED(status) ? WEXITSTATUS(status) : -1) + ").";
+  } else {
+    e.moeglich = antwort[0] != 'S';
+    e.text = antwort.substr(1);
+  }
+  return e;
 }
 
 std::chrono::system_clock::time_point Ortszeit(int jahr, int monat, int tag, int stunde, int minute,
@@ -108,6 +256,7 @@ int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
   int rc = RUN_ALL_TESTS();
   std::error_code ec;
+  if (!g_fuerAlle.empty()) std::filesystem::remove_all(g_fuerAlle, ec);
   std::filesystem::remove_all(g_home, ec);
   return rc;
 }

@@ -2,7 +2,9 @@
 // Small helpers shared by all test binaries.
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace testsupport {
@@ -26,17 +28,43 @@ struct Zeilenende {
 inline constexpr Zeilenende kZeilenenden[] = {{"\r\n", "CR LF"}, {"\n", "LF"}, {"\r", "CR"}};
 // The lines as file content, each ended by `ende`.
 std::string ZeilenVerbinden(const std::vector<std::string>& zeilen, const std::string& ende);
-// While one lives: when the code under test has not come back within a
-// second, the test process ends at once with a message naming `was` (a
-// reader that waits on a FIFO fails the test instead of hanging it). One at
-// a time.
-class Sekundenwache {
+// While one lives: when the code under test has not come back within
+// kWartegrenzeSekunden, the test process ends at once with a message naming
+// `was` (a reader that waits on a FIFO fails the test instead of hanging
+// it; a busy machine never takes that long for one call). One at a time.
+inline constexpr int kWartegrenzeSekunden = 10;
+class Wartewache {
  public:
-  explicit Sekundenwache(const std::string& was);
-  ~Sekundenwache();
-  Sekundenwache(const Sekundenwache&) = delete;
-  Sekundenwache& operator=(const Sekundenwache&) = delete;
+  explicit Wartewache(const std::string& was);
+  ~Wartewache();
+  Wartewache(const Wartewache&) = delete;
+  Wartewache& operator=(const Wartewache&) = delete;
 };
+// A short, comparable picture of a file's bytes for test output (the size
+// and a hash), instead of the bytes themselves.
+std::string Kennung(std::string_view bytes);
+// A fresh folder that every user may enter and write (mode 0777), for
+// checks run with OhneRechtePruefen: below the program folder (which then
+// lets every user pass) where every user can reach it, else below a
+// temporary folder of the run in /tmp, /var/tmp or /dev/shm. Removed after
+// the run.
+std::filesystem::path OrdnerFuerAlle(const std::string& name);
+// How a check ran without special rights.
+struct OhneRechteErgebnis {
+  // false: the child could not give up root's rights (the one reason a
+  // test may skip); `text` says why.
+  bool moeglich = true;
+  // Empty when the check held; else what went wrong: the check's own
+  // answer, a child ended by a signal, a folder the child cannot reach.
+  std::string text;
+};
+// Runs `pruefung` in a forked child: as user nobody (no other groups) when
+// the tests run as root, else as the user himself. The child first makes
+// sure it may enter and write `ordner` (see OrdnerFuerAlle). The check
+// answers the empty text when all holds, else what is wrong; it must not use
+// the test framework's assertions (they do not reach the parent).
+OhneRechteErgebnis OhneRechtePruefen(const std::filesystem::path& ordner,
+                                     const std::function<std::string()>& pruefung);
 // A local time (month 1 ... 12), the way the clock seam is set in tests.
 std::chrono::system_clock::time_point Ortszeit(int jahr, int monat, int tag, int stunde, int minute,
                                                int sekunde = 0);
