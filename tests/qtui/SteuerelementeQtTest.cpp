@@ -9,6 +9,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QDialog>
+#include <QFontMetricsF>
 #include <QFileDialog>
 #include <QGroupBox>
 #include <QInputDialog>
@@ -284,8 +285,9 @@ TEST_F(Steuerelemente, ElastischesFensterSkaliertSeineSteuerelemente) {
   EXPECT_NEAR(backend_->Widget(f->Eingabe)->x(), backend_->PixelX(1700) * faktor, 1.0);
 }
 
-// A one-line label too long for its window loses its middle ("…"); when the
-// window grows, the label shows its whole text again.
+// A one-line label too long for its window loses its middle ("…"), never
+// its start or its end (the file's name), and what it shows fits its box;
+// when the window grows, the label shows its whole text again.
 TEST_F(Steuerelemente, GekuerzteBeschriftungWirdBeimVergroessernWiederGanz) {
   auto f = ui::load<Kind>();
   f->setElastic(true);
@@ -296,7 +298,11 @@ TEST_F(Steuerelemente, GekuerzteBeschriftungWirdBeimVergroessernWiederGanz) {
   f->show();
   QCoreApplication::processEvents();
   auto* l = Widget<QLabel>(f->Beschriftung);
-  ASSERT_TRUE(l->text().contains(QChar(0x2026))) << l->text().toStdString();
+  const QString gezeigt = l->text();
+  ASSERT_TRUE(gezeigt.contains(QChar(0x2026))) << gezeigt.toStdString();
+  EXPECT_TRUE(gezeigt.startsWith("/home/verm")) << gezeigt.toStdString();
+  EXPECT_TRUE(gezeigt.endsWith("aufmass-nord.kor")) << gezeigt.toStdString();
+  EXPECT_LE(QFontMetricsF(l->font()).horizontalAdvance(gezeigt), l->contentsRect().width());
   f->setWidth(f->width() * 4);
   QCoreApplication::processEvents();
   EXPECT_EQ(l->text().toStdString(), pfad);
