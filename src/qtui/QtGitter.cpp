@@ -26,7 +26,10 @@ class GitterModell : public QAbstractTableModel {
  public:
   GitterModell(const ui::Grid& g, QObject* eltern) : QAbstractTableModel(eltern), g_(g) {}
   int fz() const { return std::min(g_.fixedRows(), 1); }
-  int fs() const { return std::min(g_.fixedCols(), 1); }
+  // The first column is the vertical heading when the grid has a fixed
+  // column; a heading grid's when the grid it heads has one, so that the
+  // columns of both are the same and scroll alike.
+  int fs() const { return kopfspalte_ >= 0 ? kopfspalte_ : std::min(g_.fixedCols(), 1); }
   int rowCount(const QModelIndex& p = {}) const override {
     return p.isValid() || abgekoppelt_ ? 0 : std::max(0, g_.rows() - fz());
   }
@@ -77,10 +80,14 @@ class GitterModell : public QAbstractTableModel {
   Qt::ItemFlags flags(const QModelIndex&) const override {
     return Qt::ItemIsEnabled | Qt::ItemIsSelectable;
   }
-  void Neu() {
+  // `kopfspalte`: the first column is the vertical heading (1) or a
+  // column (0) as in the grid this one heads; -1 for a grid that heads none.
+  void Neu(int kopfspalte) {
     beginResetModel();
+    kopfspalte_ = kopfspalte;
     endResetModel();
   }
+  int Kopfspalte() const { return kopfspalte_; }
   // The grid goes with its form: from now on the model is empty and never
   // reads it again.
   void Abkoppeln() {
@@ -101,6 +108,7 @@ class GitterModell : public QAbstractTableModel {
  private:
   const ui::Grid& g_;
   bool abgekoppelt_ = false;
+  int kopfspalte_ = -1;
 };
 
 struct Gitter {
@@ -167,7 +175,7 @@ std::vector<int> Spaltenbreiten(QtBackend::Zustand& z, QTableView* v, const ui::
                                 int bis = -1) {
   std::vector<int> b(g.cols());
   for (int c = 0; c < g.cols(); ++c) b[c] = z.PixelX(g.colWidth(c));
-  const bool kopfzeile = g.fixedRows() > 0, kopfspalte = g.fixedCols() > 0;
+  const bool kopfzeile = g.fixedRows() > 0, kopfspalte = Teile(v).modell->fs() > 0;
   QFont fett = v->font();
   fett.setBold(true);
   Messer zelle(z, v->font()), fettzelle(z, fett), kopf(z, v->horizontalHeader()->font());
@@ -189,14 +197,15 @@ std::vector<int> Spaltenbreiten(QtBackend::Zustand& z, QTableView* v, const ui::
 }
 
 // A heading grid: a grid lying directly above `g` with the same left edge
-// and the same columns (count and design widths); it shows the headings of
-// `g` and keeps its columns in line with it. Null when there is none.
+// and the same columns (count and design widths; its fixed columns may
+// differ); it shows the headings of `g` and keeps its columns in line with
+// it. Null when there is none.
 const ui::Grid* Kopfgitter(const ui::Grid& g) {
   for (const auto& cp : g.form().controls()) {
     if (cp->kind() != ui::ControlKind::Grid || cp.get() == &g) continue;
     auto& k = static_cast<const ui::Grid&>(*cp);
     if (k.container() != g.container() || k.left() != g.left() || k.cols() != g.cols() ||
-        k.fixedCols() != g.fixedCols() || k.top() + k.height() != g.top())
+        k.top() + k.height() != g.top())
       continue;
     bool gleich = true;
     for (int c = 0; c < g.cols() && gleich; ++c) gleich = k.colWidth(c) == g.colWidth(c);
@@ -218,8 +227,8 @@ QTableView* GitterAnsicht(QtBackend::Zustand& z, const ui::Grid& g) {
 }
 
 // The widths applied to a grid's view.
-void BreitenSetzen(QTableView* v, const ui::Grid& g, const std::vector<int>& b) {
-  const int fs = std::min(g.fixedCols(), 1);
+void BreitenSetzen(QTableView* v, const std::vector<int>& b) {
+  const int fs = Teile(v).modell->fs();
   if (fs && !b.empty()) v->verticalHeader()->setFixedWidth(b[0]);
   for (int c = fs; c < static_cast<int>(b.size()); ++c)
     if (v->columnWidth(c - fs) != b[c]) v->setColumnWidth(c - fs, b[c]);
@@ -228,7 +237,7 @@ void BreitenSetzen(QTableView* v, const ui::Grid& g, const std::vector<int>& b) 
 // The widths of the grid's view as they are.
 std::vector<int> Breiten(QTableView* v, const ui::Grid& g) {
   std::vector<int> b(g.cols());
-  const int fs = std::min(g.fixedCols(), 1);
+  const int fs = Teile(v).modell->fs();
   for (int c = 0; c < g.cols(); ++c)
     b[c] = c < fs ? v->verticalHeader()->minimumWidth() : v->columnWidth(c - fs);
   return b;
@@ -252,8 +261,8 @@ void SpaltenAnpassen(QtBackend::Zustand& z, QTableView* v, const ui::Grid& g, in
     for (size_t c = 0; c < b.size() && c < p.size(); ++c) b[c] = std::max(b[c], p[c]);
   }
   if (b == Breiten(v, g) && (!pv || b == Breiten(pv, *partner))) return;
-  BreitenSetzen(v, g, b);
-  if (pv) BreitenSetzen(pv, *partner, b);
+  BreitenSetzen(v, b);
+  if (pv) BreitenSetzen(pv, b);
   if (auto* a = z.Finden(&g.form())) {
     z.Geometrie(*a, g);
     if (partner) z.Geometrie(*a, *partner);
@@ -263,8 +272,8 @@ void SpaltenAnpassen(QtBackend::Zustand& z, QTableView* v, const ui::Grid& g, in
 // The width a grid needs to show all its columns: columns, vertical
 // heading, frame, and the vertical scroll bar when its rows do not fit
 // into `hoehe`.
-int Bedarf(QTableView* v, const ui::Grid& g, int hoehe) {
-  const int fs = std::min(g.fixedCols(), 1), fz = std::min(g.fixedRows(), 1);
+int Bedarf(QTableView* v, int hoehe) {
+  const int fs = Teile(v).modell->fs(), fz = Teile(v).modell->fz();
   int breite = v->horizontalHeader()->length() + 2 * v->frameWidth();
   if (fs) breite += v->verticalHeader()->minimumWidth();
   int innen = hoehe - 2 * v->frameWidth();
@@ -294,10 +303,18 @@ QWidget* GitterErzeugen(QtBackend::Zustand& z, QWidget* eltern, ui::Grid& g) {
     z.Aktion([&] { g.setTopRow(wert + g.fixedRows()); });
     --z.sperre;
   });
-  // A heading grid scrolls sideways with its grid.
-  QObject::connect(v->horizontalScrollBar(), &QScrollBar::valueChanged, [&z, &g](int wert) {
-    if (const ui::Grid* k = Kopfgitter(g))
-      if (QTableView* kv = GitterAnsicht(z, *k)) kv->horizontalScrollBar()->setValue(wert);
+  // A heading grid scrolls sideways with its grid, to the pixel: at the end
+  // the grid's last column lies beside its vertical scroll bar, where the
+  // heading grid has none.
+  QObject::connect(v->horizontalScrollBar(), &QScrollBar::valueChanged, [&z, &g, v](int wert) {
+    const ui::Grid* k = Kopfgitter(g);
+    QTableView* kv = k ? GitterAnsicht(z, *k) : nullptr;
+    if (!kv) return;
+    kv->horizontalScrollBar()->setValue(wert);
+    if (kv->horizontalHeader()->offset() != v->horizontalHeader()->offset()) {
+      kv->horizontalHeader()->setOffset(v->horizontalHeader()->offset());
+      kv->viewport()->update();
+    }
   });
   QObject::connect(v->horizontalScrollBar(), &QScrollBar::valueChanged, [&z, &g](int wert) {
     if (z.sperre) return;
@@ -313,8 +330,15 @@ void GitterAnwenden(QtBackend::Zustand& z, QWidget* w, const ui::Grid& g, ui::Pr
   auto [v, m] = Teile(w);
   ++z.sperre;
   bool alles = p == ui::Property::Other;
+  const bool anordnung = alles || p == ui::Property::GridLayout || p == ui::Property::Geometry ||
+                         (p == ui::Property::Cells && zeile < 0);
+  // Whether the grid heads another (and whose first column it then shows as
+  // its vertical heading) depends on the places and columns of both.
+  const ui::Grid* d = anordnung ? Datengitter(g) : nullptr;
+  const int kopfspalte = d ? std::min(d->fixedCols(), 1) : -1;
+  if (p == ui::Property::Geometry && kopfspalte != m->Kopfspalte()) alles = true;
   if (alles || p == ui::Property::GridLayout || (p == ui::Property::Cells && zeile < 0)) {
-    m->Neu();
+    m->Neu(kopfspalte);
   } else if (p == ui::Property::Cells) {
     m->Zelle(zeile, spalte);
   }
@@ -329,11 +353,21 @@ void GitterAnwenden(QtBackend::Zustand& z, QWidget* w, const ui::Grid& g, ui::Pr
     for (int r = fz; r < g.rows(); ++r)
       if (g.rowHeight(r) != normal) v->setRowHeight(r - fz, z.PixelY(g.rowHeight(r)));
     // A heading grid has no scroll bar of its own: it follows its grid.
-    if (Datengitter(g)) v->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    if (d) v->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     SpaltenAnpassen(z, v, g);
+    // Rows that no longer fit its height bring the vertical scroll bar: the
+    // grid is placed again, as wide as its columns need beside it.
+    if (v->width() < Bedarf(v, v->height()))
+      if (auto* a = z.Finden(&g.form())) z.Geometrie(*a, g);
   } else if (p == ui::Property::Cells) {
     SpaltenAnpassen(z, v, g, std::max(0, zeile), zeile);
   }
+  // The grid's heading grid shows its first column as the grid does.
+  if (anordnung)
+    if (const ui::Grid* k = Kopfgitter(g))
+      if (QTableView* kv = GitterAnsicht(z, *k);
+          kv && Teile(kv).modell->Kopfspalte() != std::min(g.fixedCols(), 1))
+        GitterAnwenden(z, kv, *k, ui::Property::Other, -1, -1);
   if (alles || p == ui::Property::CurrentCell || p == ui::Property::GridLayout) {
     int fz = m->fz(), fs = m->fs();
     QModelIndex i = m->index(g.row() - fz, g.col() - fs);
@@ -395,30 +429,47 @@ class Gitteradapter : public Adapter {
   // The grid is at least as wide as its columns need (with a heading grid:
   // as wide as the two need), so none is cut off; and it ends above a
   // control that begins in its lower half (it scrolls instead of covering
-  // the control).
+  // the control). The width is that of the height it ends up with: rows
+  // that no longer fit bring the vertical scroll bar, and a wider grid may
+  // reach another control. A grid placed anew places its heading grid
+  // anew, which takes its width.
   bool Platzieren(Kontext& k, const ui::Control& c, QWidget* w, double sx, double sy,
                   int oben) const override {
     auto& g = static_cast<const ui::Grid&>(c);
-    QRect r = k.z.Rechteck(c.left(), c.top(), c.width(), c.height(), sx, sy, oben);
-    int bedarf = Bedarf(static_cast<QTableView*>(w), g, r.height());
-    const ui::Grid* partner = Kopfgitter(g);
-    if (!partner) partner = Datengitter(g);
-    if (QTableView* pv = partner ? GitterAnsicht(k.z, *partner) : nullptr)
-      bedarf = std::max(bedarf, Bedarf(pv, *partner, k.z.PixelY(partner->height())));
-    r.setWidth(std::max(r.width(), bedarf));
+    auto* v = static_cast<QTableView*>(w);
+    const QRect entwurf = k.z.Rechteck(c.left(), c.top(), c.width(), c.height(), sx, sy, oben);
+    const ui::Grid* kopf = Kopfgitter(g);
+    const ui::Grid* partner = kopf ? kopf : Datengitter(g);
+    QTableView* pv = partner ? GitterAnsicht(k.z, *partner) : nullptr;
+    const int partnerBedarf = pv ? Bedarf(pv, pv->height()) : 0;
     const double ssx = c.container() ? 1 : sx, ssy = c.container() ? 1 : sy;
-    for (const auto& cp : c.form().controls()) {
-      const ui::Control& s = *cp;
-      if (&s == &c || s.container() != c.container() || !s.visible() ||
-          s.kind() == ui::ControlKind::Frame || s.kind() == ui::ControlKind::Line ||
-          s.kind() == ui::ControlKind::Timer || s.kind() == ui::ControlKind::MenuItem)
-        continue;
-      const QRect b = k.z.Rechteck(s.left(), s.top(), s.width(), s.height(), ssx, ssy, oben);
-      if (b.left() <= r.right() && b.right() >= r.left() && b.top() > r.top() + r.height() / 2 &&
-          b.top() <= r.bottom())
-        r.setBottom(b.top() - 1);
+    auto unterkante = [&](QRect r) {
+      for (const auto& cp : c.form().controls()) {
+        const ui::Control& s = *cp;
+        if (&s == &c || s.container() != c.container() || !s.visible() ||
+            s.kind() == ui::ControlKind::Frame || s.kind() == ui::ControlKind::Line ||
+            s.kind() == ui::ControlKind::Timer || s.kind() == ui::ControlKind::MenuItem)
+          continue;
+        const QRect b = k.z.Rechteck(s.left(), s.top(), s.width(), s.height(), ssx, ssy, oben);
+        if (b.left() <= r.right() && b.right() >= r.left() && b.top() > r.top() + r.height() / 2 &&
+            b.top() <= r.bottom())
+          r.setBottom(b.top() - 1);
+      }
+      return r.bottom();
+    };
+    // Width and height only grow and shrink in turn: a few rounds settle.
+    QRect r = entwurf;
+    for (int runde = 0; runde < 4; ++runde) {
+      QRect neu = entwurf;
+      neu.setWidth(std::max({entwurf.width(), Bedarf(v, r.height()), partnerBedarf}));
+      neu.setBottom(unterkante(neu));
+      if (neu == r) break;
+      r = neu;
     }
     w->setGeometry(r);
+    if (kopf)
+      if (QTableView* kv = GitterAnsicht(k.z, *kopf); kv && kv->width() != r.width())
+        k.z.Geometrie(k.a, *kopf);
     return true;
   }
   void Aendern(Kontext& k, const ui::Control& c, QWidget* w, const ui::Change& ch) const override {

@@ -6,11 +6,14 @@
 //
 // Nothing a grid holds is cut short: every column is as wide as its design
 // width, or as the widest text it holds (its heading included) with the
-// cell's margins; the grid is as wide as its columns need, and it scrolls
-// when it does not fit its window. A heading grid (a grid directly above
-// another with the same columns) keeps its columns in line with that grid
-// and scrolls sideways with it. A grid ends above a control that begins in
-// its lower half, and a grid the user cannot use highlights no cell.
+// cell's margins; the grid is as wide as its columns need (beside its
+// vertical scroll bar when its rows do not fit the height it ends up with,
+// at opening or when rows are added), and it scrolls when it does not fit
+// its window. A heading grid (a grid directly above another with the same
+// columns) shows its first column as that grid does, keeps its columns in
+// line with it and scrolls sideways with it to the pixel. A grid ends above
+// a control that begins in its lower half, and a grid the user cannot use
+// highlights no cell.
 #include <QMouseEvent>
 #include <QWidget>
 

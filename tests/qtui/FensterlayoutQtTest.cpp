@@ -9,7 +9,7 @@
 //    no other control (frames and what they hold left aside);
 //  - every text of a grid fits its column (the text's width in the grid's
 //    font with the cell's margins), every heading its section;
-//  - every grid shows its first column.
+//  - every grid shows its first column, and its last one whole.
 // A screenshot of every case goes into the build folder.
 #include <gtest/gtest.h>
 
@@ -207,6 +207,20 @@ std::vector<Fall> Faelle() {
          ui::user::click(f.FstatBerechnen(2));
          Reihe(f.FStatPolarGitter,
                {"40000201", "75", "100", "10", "", "3", "40000202", "175", "95", "20.125", "", ""});
+       }},
+      // More polar points than the grid has rows at first: the grid gains
+      // rows as they are typed, until they no longer fit its height.
+      {"QxFStatForm", "VielePolarePunkte",
+       [](QxarvoMDIForm& h) {
+         auto& f = Station(h, {"40000011", "375", "100", "100", "", "40000012", "75", "100",
+                               "100.02", "", "40000013", "175", "100", "100", ""});
+         ui::user::click(f.FstatBerechnen(0));
+         ui::user::click(f.FstatBerechnen(2));
+         for (int i = 1; i <= 30; ++i) {
+           const std::string pnr = std::to_string(40000300 + i);
+           const std::string richtung = std::to_string(10 * i % 400);
+           Reihe(f.FStatPolarGitter, {pnr.c_str(), richtung.c_str(), "100", "12.5", "", "3"});
+         }
        }},
       {"QxFStatForm", "Anschlusspunkte",
        [](QxarvoMDIForm& h) {
@@ -486,6 +500,17 @@ void Fensterlayout::GitterPruefen(QTableView* v, const std::string& ort) {
           << ort << ", heading of row " << r << ": \"" << k.toStdString() << "\"";
     }
   EXPECT_EQ(v->horizontalScrollBar()->value(), 0) << ort << ": scrolled away from column 0";
+  // The last column ends inside the grid's view (beside its vertical scroll
+  // bar when the rows do not fit): no column is cut or hidden behind a
+  // horizontal scroll bar.
+  if (const int letzte = m->columnCount() - 1; letzte >= 0) {
+    const int ende = v->columnViewportPosition(letzte) + v->columnWidth(letzte);
+    EXPECT_LE(ende, v->viewport()->width())
+        << ort << ": column " << letzte << " \""
+        << m->headerData(letzte, Qt::Horizontal).toString().toStdString() << "\" ends at " << ende
+        << ", the view at " << v->viewport()->width()
+        << (v->verticalScrollBar()->isVisible() ? " (beside its vertical scroll bar)" : "");
+  }
   // A grid the user cannot use (a heading grid) highlights no cell.
   if (!v->isEnabled()) {
     EXPECT_TRUE(v->selectionModel()->selectedIndexes().isEmpty())
@@ -569,6 +594,110 @@ INSTANTIATE_TEST_SUITE_P(JedesFenster, FensterlayoutAlle, ::testing::ValuesIn(Pr
                            for (char& c : n)
                              if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
                            return n;
+                         });
+
+// A grid with a heading grid above it, in a window opened and worked as in
+// the table above (`fenster`, `art`), or as `arbeit` does it.
+struct Kopfpaar {
+  const char* fenster;
+  const char* art;
+  const char* kopf;
+  const char* gitter;
+  std::function<void(QxarvoMDIForm&)> arbeit;
+};
+std::vector<Kopfpaar> Kopfpaare() {
+  return {
+      {"QxPolarForm", "", "PolarUebGitter", "PolarGitter", {}},
+      {"QxPolelForm", "", "PolelUebGitter", "PolelGitter", {}},
+      {"QxLinelForm", "", "LinelUebGitter", "LinelGitter", {}},
+      {"QxDisForm", "", "DisUebGitter", "DisGitter", {}},
+      {"QxOrthoForm", "", "OrthoUebGitter", "OrthoGitter", {}},
+      {"QxAusgleichForm", "Kreis", "AusgleichUebGitter", "AusgleichGitter", {}},
+      {"QxarvoKoordinatenEditor", "", "EditorUebGitter", "EditorGitter", {}},
+      // The traverse: its measurements before the computation, its results after.
+      {"QxPolygonForm", "", "PolygonUebGitter", "PolygonGitter",
+       [](QxarvoMDIForm& h) {
+         auto& f = Geoeffnet<QxPolygonForm>(h.MenüKatasterPolygon);
+         Felder({{&f.PolygonZugNr, "4711"},
+                 {&f.PolygonAnfZielPnr, "30000100"},
+                 {&f.PolygonAnfPnr, "30000200"},
+                 {&f.PolygonAnfWi, "300"},
+                 {&f.PolygonAnfStrecke, "100.02"}});
+         Reihe(f.PolygonGitter,
+               {"30000001", "200", "99.99", "5", "30000002", "200.002", "100.01", "", ""});
+       }},
+      {"QxPolygonForm", "", "PolygonBerechUebGitter", "PolygonBerechGitter", {}},
+  };
+}
+
+class Kopfgitter : public Fensterlayout, public ::testing::WithParamInterface<int> {};
+
+// The grid made narrower than its columns and scrolled sideways as the user
+// does it on its scroll bar (a step, a page, to the end and back): its
+// heading grid scrolls with it, every heading stays above its column.
+TEST_P(Kopfgitter, LaeuftSeitwaertsMitSeinemGitter) {
+  const Kopfpaar paar = Kopfpaare()[GetParam()];
+  if (paar.arbeit) {
+    paar.arbeit(*haupt_);
+  } else {
+    for (const Fall& fall : Faelle())
+      if (std::string(fall.fenster) == paar.fenster && std::string(fall.art) == paar.art)
+        fall.arbeit(*haupt_);
+  }
+  QCoreApplication::processEvents();
+  ui::Form* f = nullptr;
+  for (const auto& g : ui::loadedForms())
+    if (g->name() == paar.fenster && g->visible()) f = g.get();
+  ASSERT_NE(f, nullptr) << paar.fenster << " is not shown";
+  QTableView *kopf = nullptr, *gitter = nullptr;
+  for (const auto& cp : f->controls()) {
+    if (cp->name() == paar.kopf) kopf = qobject_cast<QTableView*>(backend_->Widget(*cp));
+    if (cp->name() == paar.gitter) gitter = qobject_cast<QTableView*>(backend_->Widget(*cp));
+  }
+  ASSERT_NE(kopf, nullptr) << paar.kopf;
+  ASSERT_NE(gitter, nullptr) << paar.gitter;
+  ASSERT_TRUE(kopf->isVisible() && gitter->isVisible()) << paar.kopf << " / " << paar.gitter;
+  const int spalten = gitter->model()->columnCount();
+  ASSERT_EQ(kopf->model()->columnCount(), spalten);
+  ASSERT_GE(spalten, 3);
+  // As opened: the heading grid as wide as its grid (Entfernungskontrolle
+  // draws it 20 twips narrower), every heading above its column.
+  EXPECT_EQ(kopf->geometry().left(), gitter->geometry().left());
+  EXPECT_NEAR(kopf->geometry().right(), gitter->geometry().right(), 1);
+  for (int c = 0; c < spalten; ++c)
+    EXPECT_EQ(kopf->columnViewportPosition(c), gitter->columnViewportPosition(c)) << c;
+  // Both as wide as the first two columns.
+  const int breite = gitter->columnWidth(0) + gitter->columnWidth(1) + 2 * gitter->frameWidth() +
+                     gitter->verticalScrollBar()->sizeHint().width();
+  kopf->resize(breite, kopf->height());
+  gitter->resize(breite, gitter->height());
+  QCoreApplication::processEvents();
+  QScrollBar* leiste = gitter->horizontalScrollBar();
+  ASSERT_GT(leiste->maximum(), 0) << paar.gitter << " does not scroll sideways";
+  auto inZeile = [&](const char* schritt) {
+    SCOPED_TRACE(std::string(paar.gitter) + " after " + schritt);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(kopf->horizontalScrollBar()->value(), leiste->value());
+    for (int c = 0; c < spalten; ++c)
+      EXPECT_EQ(kopf->columnViewportPosition(c), gitter->columnViewportPosition(c)) << c;
+  };
+  leiste->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+  ASSERT_GT(leiste->value(), 0);
+  inZeile("a step");
+  leiste->triggerAction(QAbstractSlider::SliderPageStepAdd);
+  inZeile("a page");
+  leiste->triggerAction(QAbstractSlider::SliderToMaximum);
+  inZeile("the end");
+  Speichern(backend_->Fenster(*f),
+            (std::string("quorvane-kopfgitter-") + paar.gitter + ".png").c_str());
+  leiste->triggerAction(QAbstractSlider::SliderToMinimum);
+  inZeile("the start");
+}
+
+INSTANTIATE_TEST_SUITE_P(JedesKopfgitter, Kopfgitter,
+                         ::testing::Range(0, static_cast<int>(Kopfpaare().size())),
+                         [](const ::testing::TestParamInfo<int>& i) {
+                           return std::string(Kopfpaare()[i.param].gitter);
                          });
 
 // The table above holds a case for every window of the command table.

@@ -9,6 +9,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QDialog>
+#include <QFontMetricsF>
 #include <QFileDialog>
 #include <QGroupBox>
 #include <QInputDialog>
@@ -284,8 +285,9 @@ TEST_F(Steuerelemente, ElastischesFensterSkaliertSeineSteuerelemente) {
   EXPECT_NEAR(backend_->Widget(f->Eingabe)->x(), backend_->PixelX(1700) * faktor, 1.0);
 }
 
-// A one-line label too long for its window loses its middle ("…"); when the
-// window grows, the label shows its whole text again.
+// A one-line label too long for its window loses its middle ("…"), never
+// its start or its end (the file's name), and what it shows fits its box;
+// when the window grows, the label shows its whole text again.
 TEST_F(Steuerelemente, GekuerzteBeschriftungWirdBeimVergroessernWiederGanz) {
   auto f = ui::load<Kind>();
   f->setElastic(true);
@@ -296,10 +298,96 @@ TEST_F(Steuerelemente, GekuerzteBeschriftungWirdBeimVergroessernWiederGanz) {
   f->show();
   QCoreApplication::processEvents();
   auto* l = Widget<QLabel>(f->Beschriftung);
-  ASSERT_TRUE(l->text().contains(QChar(0x2026))) << l->text().toStdString();
+  const QString gezeigt = l->text();
+  ASSERT_TRUE(gezeigt.contains(QChar(0x2026))) << gezeigt.toStdString();
+  EXPECT_TRUE(gezeigt.startsWith("/home/verm")) << gezeigt.toStdString();
+  EXPECT_TRUE(gezeigt.endsWith("aufmass-nord.kor")) << gezeigt.toStdString();
+  EXPECT_LE(QFontMetricsF(l->font()).horizontalAdvance(gezeigt), l->contentsRect().width());
   f->setWidth(f->width() * 4);
   QCoreApplication::processEvents();
   EXPECT_EQ(l->text().toStdString(), pfad);
+}
+
+namespace {
+// A grid narrower than its columns, with a heading grid above it (the same
+// columns, one row, disabled), whose lower half a button begins in: it ends
+// above the button, and its rows then no longer fit.
+class Gitterprobe : public ui::Form {
+ public:
+  Gitterprobe() : ui::Form("QxGitterprobeForm", ui::FormKind::Dialog) {
+    setCaption("Gitterprobe");
+    setDesignClientSize(6000, 3000);
+    Kopf.move(120, 120, 1000, 285);
+    Gitter.move(120, 405, 1000, 2200);
+    for (ui::Grid* g : {&Kopf, &Gitter}) {
+      g->setFixedRows(0);
+      g->setFixedCols(0);
+      g->setCols(4);
+    }
+    Kopf.setRows(1);
+    Kopf.setEnabled(false);
+    const char* koepfe[] = {"Punktnr.", "Rechts", "Hoch", "Li.ver."};
+    for (int c = 0; c < 4; ++c) Kopf.setTextMatrix(0, c, koepfe[c]);
+    Gitter.setRows(8);
+    Gitter.setTopRow(0);
+    for (int r = 0; r < 8; ++r) {
+      Gitter.setTextMatrix(r, 0, std::to_string(40000201 + r));
+      Gitter.setTextMatrix(r, 1, "45123" + std::to_string(41 + r) + ".678");
+      Gitter.setTextMatrix(r, 2, "56123" + std::to_string(41 + r) + ".678");
+      Gitter.setTextMatrix(r, 3, "3");
+    }
+    Ende.move(120, 1700, 1200, 360);
+    Ende.setCaption("- Abbruch -");
+  }
+  ui::Grid& Kopf = add<ui::Grid>("Kopf");
+  ui::Grid& Gitter = add<ui::Grid>("Gitter");
+  ui::Button& Ende = add<ui::Button>("Ende");
+};
+}  // namespace
+
+// The grid keeps room for the vertical scroll bar its shortened height
+// needs, whether its rows do not fit when it opens or when rows are added
+// later: its last column ends inside its view, nothing scrolls sideways;
+// its heading grid is as wide as it, every heading above its column.
+TEST_F(Steuerelemente, GekuerztesGitterBehaeltPlatzFuerDieLaufleiste) {
+  for (const bool spaeter : {false, true}) {
+    SCOPED_TRACE(spaeter ? "rows added after opening" : "rows at opening");
+    auto f = ui::load<Gitterprobe>();
+    if (spaeter) f->Gitter.setRows(3);
+    f->show();
+    QCoreApplication::processEvents();
+    auto* v = Widget<QTableView>(f->Gitter);
+    auto* k = Widget<QTableView>(f->Kopf);
+    ASSERT_NE(v, nullptr);
+    ASSERT_NE(k, nullptr);
+    if (spaeter) {
+      ASSERT_FALSE(v->verticalScrollBar()->isVisible());
+      f->Gitter.setRows(8);
+      for (int r = 3; r < 8; ++r) {
+        f->Gitter.setTextMatrix(r, 0, std::to_string(40000201 + r));
+        f->Gitter.setTextMatrix(r, 1, "4512345.678");
+      }
+      QCoreApplication::processEvents();
+    }
+    const QRect knopf = backend_->Widget(f->Ende)->geometry();
+    ASSERT_LT(v->geometry().bottom(), knopf.top());
+    ASSERT_TRUE(v->verticalScrollBar()->isVisible());
+    const int letzte = v->model()->columnCount() - 1;
+    EXPECT_LE(v->columnViewportPosition(letzte) + v->columnWidth(letzte),
+              v->viewport()->width());
+    EXPECT_EQ(v->horizontalScrollBar()->maximum(), 0);
+    EXPECT_EQ(k->geometry().left(), v->geometry().left());
+    EXPECT_EQ(k->geometry().right(), v->geometry().right());
+    for (int c = 0; c <= letzte; ++c) {
+      EXPECT_EQ(k->columnViewportPosition(c), v->columnViewportPosition(c)) << c;
+      EXPECT_EQ(k->columnWidth(c), v->columnWidth(c)) << c;
+    }
+    const std::filesystem::path bild = std::filesystem::path(QUORVANE_BILDORDNER) /
+                                       (spaeter ? "quorvane-gitterprobe-spaeter.png"
+                                                : "quorvane-gitterprobe.png");
+    EXPECT_TRUE(backend_->Fenster(*f)->grab().save(QString::fromStdString(bild.string())));
+    f->unload();
+  }
 }
 
 // Runs `schritt` every 20 ms until it reports that it found its dialog.
