@@ -44,20 +44,26 @@ std::string_view Einheit(std::string_view zeile, std::size_t von) {
   return e;
 }
 
+// Degrees of a DMS angle the conversion takes: fewer than 10 000 000 000, so
+// that the value in whole 1e-8 fits a 64-bit integer (a 14-character field
+// holds up to 99 999 999 999 999).
+constexpr double kDmsGrenze = 1e10;
+
 // An angle in DMS (ddd.mmss, decimals after the seconds are parts of a
-// second) in gon; false for 60 or more minutes or seconds.
-bool DmsNachGon(double dms, double& gon) {
+// second) in gon; empty, or the reason why it cannot be converted: 60 or
+// more minutes or seconds, or degrees beyond kDmsGrenze.
+std::string DmsNachGon(double dms, double& gon) {
+  if (!(std::fabs(dms) < kDmsGrenze)) return "ist zu groß für die Umrechnung";
   // Whole 1e-8 of the value: degrees, then two digits each of minutes and
-  // seconds, then four decimals of the seconds. A 14-character field stays
-  // far below the range of the integer.
+  // seconds, then four decimals of the seconds.
   const long long n = std::llround(std::fabs(dms) * 1e8);
   const long long minuten = n / 1000000 % 100;
   const double sekunden = static_cast<double>(n % 1000000) / 1e4;
-  if (minuten >= 60 || sekunden >= 60.0) return false;
+  if (minuten >= 60 || sekunden >= 60.0) return "mit 60 oder mehr Minuten oder Sekunden";
   const double grad =
       static_cast<double>(n / 100000000) + static_cast<double>(minuten) / 60.0 + sekunden / 3600.0;
   gon = (dms < 0 ? -grad : grad) * 400.0 / 360.0;
-  return true;
+  return {};
 }
 
 enum class Groesse { Laenge, Winkel };
@@ -85,8 +91,9 @@ bool Messwert(std::string_view zeile, std::size_t von, Groesse groesse, double& 
     wert = wert * 400.0 / 360.0;
     return true;
   } else if (e == "DMS") {
-    if (DmsNachGon(wert, wert)) return true;
-    fehler = "Winkel " + feld + " DMS mit 60 oder mehr Minuten oder Sekunden";
+    const std::string grund = DmsNachGon(wert, wert);
+    if (grund.empty()) return true;
+    fehler = "Winkel " + feld + " DMS " + grund;
     return false;
   }
   fehler = "Einheit \"" + Utf8AusCp1252(e) + "\" bei " +

@@ -90,7 +90,8 @@ struct M5Werte {
 // A record of kind 1 to 5 that cannot be used keeps its result and names
 // the reason in `grund`: a point record 3, 4 or 5 without any number (or
 // with control characters in it), a unit that is not one of its value, an
-// angle in DMS with 60 or more minutes or seconds.
+// angle in DMS with 60 or more minutes or seconds or with 10 000 000 000 or
+// more degrees (too large for the conversion).
 int M5ZeileLesen(std::string_view zeile, bool mitKennung, M5Werte& w);
 
 // ---------------------------------------------------------------------------

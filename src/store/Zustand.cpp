@@ -50,8 +50,9 @@ double Nummernwert(const std::string& pnr) {
 
 // Size of the number index: a power of two well above the capacity, so the
 // table is never more than a third full.
-constexpr std::size_t kIndexGroesse = 65536;
+constexpr std::size_t kIndexGroesse = Koordinatenspeicher::kIndexPlaetze;
 constexpr std::size_t kIndexMaske = kIndexGroesse - 1;
+static_assert((kIndexGroesse & kIndexMaske) == 0);
 static_assert(kIndexGroesse >= 3 * static_cast<std::size_t>(kKorSlots));
 
 // Numbers whose numeric value (read from a copy) is not 0 first, ascending
@@ -174,6 +175,10 @@ const Punktattribute& Koordinatenspeicher::KorAttribute(int slot) const {
 }
 
 // --- index -----------------------------------------------------------------
+
+std::size_t Koordinatenspeicher::IndexHeimplatz(std::string_view schluessel) {
+  return SchluesselHash(schluessel) & kIndexMaske;
+}
 
 std::string_view Koordinatenspeicher::Schluessel(std::size_t reihe) const {
   return std::string_view(pnr_[reihe]).substr(schluesselAnfang_[reihe], schluesselLaenge_[reihe]);

@@ -120,6 +120,14 @@ class Koordinatenspeicher {
   // must be trimmed already (blanks and tabs at both ends removed).
   int SlotZuSchluessel(const std::string& schluessel) const;
 
+  // The number index's table: its number of places, and the place where the
+  // search for a trimmed number starts (its home place). A number whose home
+  // place is taken stands in the next free place after it (after the last
+  // place comes place 0), so numbers of one home place, or of neighbouring
+  // ones, share a run of places.
+  static constexpr std::size_t kIndexPlaetze = 65536;
+  static std::size_t IndexHeimplatz(std::string_view schluessel);
+
   // Whether slots 0 ... KorAnzahl() - 1 are known to stand in the order of
   // KorSortieren. Kept up to date by every operation of the store.
   bool Sortiert() const { return sortiert_; }

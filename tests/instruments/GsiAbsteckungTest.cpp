@@ -94,6 +94,34 @@ TEST_F(GsiAbsteckungTest, SollpunktAlsStandpunktDoppeltGemessenerPunkt) {
   EXPECT_TRUE(MeldungsProtokoll().empty());
 }
 
+// A station whose number has letters keeps them: it is found among the
+// nominal points by its number (never as station "0"), in a GSI-8 and in a
+// GSI-16 station block.
+TEST_F(GsiAbsteckungTest, StationsnummerMitBuchstaben) {
+  struct Fall {
+    const char* block;
+    const char* station;  // as the Protokoll writes it (8 characters)
+  };
+  for (const Fall& f : {Fall{"410001+00000060 42....+0000BP04 ", "    BP04"},
+                        Fall{"*410001+0000000000000060 42....+00000000GRENZ008", "GRENZ008"}}) {
+    SCOPED_TRACE(f.station);
+    fs::remove("abst.dru");
+    DateiBytesSchreiben("soll.kor",
+                        Datei({std::string(f.station) + "   480000.000   560000.000  0.000  00",
+                               "      12   484567.120   568901.240  0.000  00"}));
+    DateiBytesSchreiben("abst.gsi",
+                        Datei({f.block, "110002+00000012 81..00+04567123 82..00+08901234 "}));
+    ASSERT_EQ(Laufen(480000, 560000), 0);
+    auto z = Kopf("Absteckung / Kontrollaufnahme");
+    Dazu(z, {P(f.station, " 480000.000", " 560000.000", "      Standpunkt"), "",
+             P("      12", " 484567.120", " 568901.240", "      Soll"),
+             P("      12", " 484567.123", " 568901.234", "      Ist"),
+             P("      12", "     -0.003", "      0.006", "      fs=       0.007"), ""});
+    EXPECT_EQ(DateiBytes("abst.dru"), Datei(z) + "\f");
+    EXPECT_TRUE(MeldungsProtokoll().empty());
+  }
+}
+
 TEST_F(GsiAbsteckungTest, OhneStationsblockNurSeitenvorschub) {
   DateiBytesSchreiben("soll.kor", Datei({"      12   4567.120   8901.240  0.000  00"}));
   DateiBytesSchreiben("abst.gsi", Datei({"110002+00000012 81..00+04567123 82..00+08901234 ",

@@ -151,25 +151,28 @@ TEST_F(GsiKonverterTest, EditierformatHinUndZurueck) {
 TEST_F(GsiKonverterTest, CodeblockMitTextStationsnummer) {
   // Station blocks (code 60): GSI-16 with the station BP04 and a value
   // 1500, GSI-16 with a station of 13 characters, GSI-8 with BP07, GSI-8
-  // with the number 100.
-  DateiBytesSchreiben(
-      ein_, Datei({"*410001+0000000000000060 42....+000000000000BP04 "
-                   "43....+0000000000001500",
-                   "*410002+0000000000000060 42....+000GRENZPUNKT123",
-                   "410003+00000060 42....+0000BP07 ", "410004+00000060 42....+00000100 "}));
+  // with the number 100, GSI-16 with a station of exactly 8 characters.
+  DateiBytesSchreiben(ein_,
+                      Datei({"*410001+0000000000000060 42....+000000000000BP04 "
+                             "43....+0000000000001500",
+                             "*410002+0000000000000060 42....+000GRENZPUNKT123",
+                             "410003+00000060 42....+0000BP07 ", "410004+00000060 42....+00000100 ",
+                             "*410005+0000000000000060 42....+00000000GRENZ008"}));
   const std::string edit = (ordner_ / "mitte.egs").string();
   ASSERT_EQ(GsiNachEditier(ein_, edit), 0);
   EXPECT_EQ(DateiBytes(edit),
             Datei({"0001 CODE        60 I1        BP04 I2        1500",
                    "0002 CODE        60 I1 GRENZPUNKT123", "0003 CODE        60 I1        BP07",
-                   "0004 CODE        60 I1         100"}));
+                   "0004 CODE        60 I1         100", "0005 CODE        60 I1    GRENZ008"}));
   EXPECT_TRUE(MeldungsProtokoll().empty());
 
   // Into GSI-8, from the Editierformat and straight from the GSI file: the
-  // long number keeps its last 8 characters, and a message names it.
+  // long number keeps its last 8 characters, and a message names it; the
+  // number of 8 characters fits whole and is not named.
   const std::vector<std::string> gsi8 = {
       "410001+00000060 42....+0000BP04 43....+00001500 ", "410002+00000060 42....+PUNKT123 ",
-      "410003+00000060 42....+0000BP07 ", "410004+00000060 42....+00000100 "};
+      "410003+00000060 42....+0000BP07 ", "410004+00000060 42....+00000100 ",
+      "410005+00000060 42....+GRENZ008 "};
   for (const bool ausEditier : {true, false}) {
     SCOPED_TRACE(ausEditier ? "Editierformat" : "10:1");
     MeldungsProtokoll().clear();
@@ -181,6 +184,8 @@ TEST_F(GsiKonverterTest, CodeblockMitTextStationsnummer) {
     const std::string& m = MeldungsProtokoll()[0].text;
     EXPECT_NE(m.find("Zeile 2: GRENZPUNKT123 -> PUNKT123"), std::string::npos) << m;
     EXPECT_EQ(m.find("Zeile 1"), std::string::npos) << m;
+    EXPECT_EQ(m.find("Zeile 5"), std::string::npos) << m;
+    EXPECT_EQ(m.find("GRENZ008"), std::string::npos) << m;
   }
 }
 

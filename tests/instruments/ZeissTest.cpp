@@ -423,6 +423,8 @@ TEST(M5ZeileLesen, EinheitenUndNummern) {
       {"Einheit Unsinn", messung("SD", "  123.4567", "x#?"), 0, 0, false},
       {"Einheit m am Winkel", messung("SD", "  123.4567", "m"), 0, 0, false},
       {"Wert mit Buchstaben", messung("SD", "  123.45x7", "gon"), 0, 0, false},
+      {"DMS zu groß", messung("SD", "99999999999.99", "DMS"), 0, 0, false},
+      {"DMS zu groß negativ", messung("SD", "-9999999999.99", "DMS"), 0, 0, false},
       // Neither "D" nor "SD": no distance, whatever column 51 holds.
       {"S allein", messung("S", "  123.4567", "gon"), 0.0, 123.4567, true},
   };
@@ -437,6 +439,35 @@ TEST(M5ZeileLesen, EinheitenUndNummern) {
     EXPECT_DOUBLE_EQ(w.wert3, 100.0);
     EXPECT_EQ(w.nummer, Wert("1234"));
   }
+  // The reason of a DMS angle that cannot be converted says why.
+  struct Grund {
+    const char* name;
+    std::string satz;
+    const char* teil;
+  } gruende[] = {
+      {"60 Minuten", messung("SD", "   10.6000", "DMS"), "DMS mit 60 oder mehr Minuten"},
+      // 10 000 000 000 degrees and more do not fit the conversion.
+      {"zu groß", messung("SD", "99999999999.99", "DMS"), "DMS ist zu groß für die Umrechnung"},
+      {"Grenze", messung("SD", "10000000000.00", "DMS"), "DMS ist zu groß für die Umrechnung"},
+  };
+  for (const Grund& g : gruende) {
+    SCOPED_TRACE(g.name);
+    M5Werte w;
+    ASSERT_EQ(M5ZeileLesen(g.satz, false, w), 1);
+    EXPECT_NE(w.grund.find(g.teil), std::string::npos) << w.grund;
+    EXPECT_EQ(w.grund.find("60 oder mehr") != std::string::npos,
+              std::string(g.name) == "60 Minuten")
+        << w.grund;
+  }
+  // Below the limit: 999 999 999 degrees 59' 59" are
+  // 999999999.999722 * 400 / 360 = 1111111111.110803 gon.
+  {
+    M5Werte w;
+    ASSERT_EQ(M5ZeileLesen(messung("SD", "999999999.5959", "DMS"), false, w), 1);
+    EXPECT_EQ(w.grund, "");
+    EXPECT_NEAR(w.wert2, 1111111111.110803, 1e-3);
+  }
+
   // A unit of a length that is no length unit.
   M5Werte w;
   EXPECT_EQ(M5ZeileLesen(
@@ -477,9 +508,16 @@ TEST(M5ZeileLesen, EinheitenUndNummern) {
   // kind and names the reason.
   for (const std::string& satz :
        {M5({{50, "Y"}, {73, "X"}}), M5({{18, "PI1"}, {50, "y"}, {73, "x"}, {96, "z"}}),
-        M5({{44, std::string{'A', '\0', '1', '2'}}, {50, "Y"}, {73, "X"}})}) {
+        M5({{44, std::string{'A', '\0', '1', '2'}}, {50, "Y"}, {73, "X"}}),
+        // DEL (127) is a control character too.
+        M5({{44, std::string{'A', '\x7f', '1', '2'}}, {50, "Y"}, {73, "X"}}),
+        M5({{18, "PI1"},
+            {45, std::string{'1', '2', '3', '\x7f'}},
+            {50, "y"},
+            {73, "x"},
+            {96, "h"}})}) {
     const int r = M5ZeileLesen(satz, false, w);
-    EXPECT_TRUE(r == 3 || r == 4) << r;
+    EXPECT_TRUE(r == 3 || r == 4 || r == 5) << r;
     EXPECT_FALSE(w.grund.empty());
   }
 }
@@ -559,6 +597,79 @@ TEST_F(ZeissKonverterTest, M5UnlesbareSaetzeWerdenGezaehlt) {
   EXPECT_NE(MeldungsProtokoll()[0].text.find("Adresse 00004, Zeile 4"), std::string::npos)
       << MeldungsProtokoll()[0].text;
   EXPECT_NE(MeldungsProtokoll()[0].text.find("grd"), std::string::npos);
+}
+
+// A record the conversion would take that cannot be used is passed over and
+// named in the closing message; its values are never used, and a usable
+// record of the same kind after it is taken instead.
+TEST_F(ZeissKonverterTest, M5UnbrauchbarerEndsatzDerMesslinie) {
+  // Before the line's own record (y 0.000, x 50.123, "h"): one with the
+  // values 9.999 and 99.999 and "ft" as the unit of x.
+  std::vector<std::string> z = kM5Messlinie;
+  std::string schlecht = kM5Messlinie[3];
+  schlecht.replace(11, 5, "00020");
+  schlecht.replace(62, 5, "9.999");
+  schlecht.replace(84, 6, "99.999");
+  schlecht.replace(90, 2, "ft");
+  z.insert(z.begin() + 3, schlecht);
+  DateiBytesSchreiben("m5.dat", Datei(z));
+  ASSERT_EQ(ZeissM5NachStapel("m5.dat", "linie.sta", false), 0);
+  std::vector<std::string> erwartet = {
+      "M  VR 22.00 Me\xDF"
+      "linie",
+      "C  Quorvane             13.12.2026   10:15",
+      "C  Datei: m5.dat",
+      "PAN      BP1        0.0000",
+      "PEN      BP2       50.1230",
+      "AO        K7        12.2500         1.5000         0.3000  "};
+  erwartet.insert(erwartet.end(), kEnde.begin(), kEnde.end());
+  EXPECT_EQ(DateiBytes("linie.sta"), Datei(erwartet));
+  ASSERT_EQ(MeldungsProtokoll().size(), 1u);
+  const std::string& m = MeldungsProtokoll()[0].text;
+  EXPECT_NE(m.find("übergangen"), std::string::npos) << m;
+  EXPECT_NE(m.find("Adresse 00020, Zeile 4"), std::string::npos) << m;
+  EXPECT_NE(m.find("ft"), std::string::npos) << m;
+}
+
+TEST_F(ZeissKonverterTest, M5UnbrauchbareZielUndInstrumentenhoehe) {
+  // After the usable heights (th 1.300, ih 1.500): th 7.700 and ih 9.900
+  // with "ft" as the unit of ih, which the station must not take.
+  std::vector<std::string> z = kM5Messung;
+  std::string schlecht = kM5Messung[1];
+  schlecht.replace(11, 5, "00009");
+  schlecht.replace(85, 5, "7.700");
+  schlecht.replace(108, 5, "9.900");
+  schlecht.replace(113, 2, "ft");
+  z.insert(z.begin() + 2, schlecht);
+  DateiBytesSchreiben("m5.dat", Datei(z));
+  ASSERT_EQ(ZeissM5NachStapel("m5.dat", "ort.kor", true), 0);
+  // The heights of M5WieInstrumenteSieSchreiben: ih 1.500, th 1.300.
+  EXPECT_EQ(DateiBytes("ort.kor"),
+            Datei({"         10000      1000.000      1000.000       1.500  Standpunkt",
+                   "         00003      1000.000      1000.000       0.200  BP04",
+                   "         00004       991.461      1023.484       0.982  4711"}));
+  ASSERT_EQ(MeldungsProtokoll().size(), 1u);
+  const std::string& m = MeldungsProtokoll()[0].text;
+  EXPECT_NE(m.find("übergangen"), std::string::npos) << m;
+  EXPECT_NE(m.find("Adresse 00009, Zeile 3"), std::string::npos) << m;
+  EXPECT_NE(m.find("ft"), std::string::npos) << m;
+}
+
+// A sight whose identification fills columns 22-48 with its number
+// right-aligned: the local coordinates carry all 27 characters as the code.
+// D 10 m at Hz 100, V 100 from the station (1000, 1000, ih 1.500), th 1.300:
+// (1010, 1000, 0.200).
+TEST_F(ZeissKonverterTest, M5KennungMitRechtsbuendigerNummerGanz) {
+  DateiBytesSchreiben(
+      "m5.dat", Datei({kM5Messung[0], kM5Messung[1],
+                       "For M5|Adr 00006|PI1 Kirchturm Sankt Marien 4711|"
+                       "SD          10.000m   |Hz        100.0000gon |V1        100.0000gon |"}));
+  ASSERT_EQ(ZeissM5NachStapel("m5.dat", "ort.kor", true), 0);
+  EXPECT_EQ(DateiBytes("ort.kor"),
+            Datei({"         10000      1000.000      1000.000       1.500  Standpunkt",
+                   "         00006      1010.000      1000.000       0.200  Kirchturm Sankt "
+                   "Marien 4711"}));
+  EXPECT_TRUE(MeldungsProtokoll().empty());
 }
 
 TEST_F(ZeissKonverterTest, M5OhneErgebnisGibtEsEineMeldung) {

@@ -138,6 +138,44 @@ TEST_F(DruckErgebnisStationierungTest, RueckwaertsschnittGrad) {
   }
 }
 
+// The directions to the three connection points are written in [0, 400) as the
+// four places show them: a hair below 400 or below 0 is 0.0000, never "400.0000" or
+// "-0.0000"; a little more below 0 counts on from 400.
+TEST_F(DruckErgebnisStationierungTest, RueckwaertsschnittRichtungenImVollkreis) {
+  struct Fall {
+    double richtung;
+    const char* text;  // the direction column, 12 characters
+  };
+  const std::vector<Fall> faelle = {{399.99996, "      0.0000"},
+                                    {-0.00004, "      0.0000"},
+                                    {-0.00006, "    399.9999"},
+                                    {400.00004, "      0.0000"},
+                                    {399.99994, "    399.9999"}};
+  // Each direction in turn at A, M and B, the other two at 100 and 200.
+  for (int platz = 0; platz < 3; ++platz) {
+    for (const Fall& fall : faelle) {
+      SCOPED_TRACE(std::to_string(platz) + ": " + std::to_string(fall.richtung));
+      Leeren();
+      double r[3] = {100, 200, 300};
+      r[platz] = fall.richtung;
+      Rueckwaerts(r[0], r[1], r[2], 100, 30);
+      const auto z = Zeilen();
+      ASSERT_GE(z.size(), 3u);
+      const std::string punkte[3] = {"       1 PA", "       2 PM", "       3 PB"};
+      const std::string koordinaten[3] = {"        1000.000     2000.000               ",
+                                          "        1100.000     2100.000               ",
+                                          "        1200.000     2000.000               "};
+      for (int i = 0; i < 3; ++i) {
+        const std::string richtung = i == platz ? fall.text
+                                                : (i == 0   ? "    100.0000"
+                                                   : i == 1 ? "    200.0000"
+                                                            : "    300.0000");
+        EXPECT_EQ(z[static_cast<std::size_t>(i)], koordinaten[i] + richtung + " " + punkte[i]);
+      }
+    }
+  }
+}
+
 // Kind line, connection lines, misclosure marks and notes of the traverse by its flags.
 TEST_F(DruckErgebnisStationierungTest, PolygonzugArtenUndMarken) {
   const std::string fl = B(16) + "FL =";

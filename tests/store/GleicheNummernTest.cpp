@@ -86,6 +86,15 @@ std::vector<Fall> Faelle() {
        [] {},
        {{"7", 1}, {"5", 0}},
        {4, 1, 3, 5}},
+      // The only equal numbers are pairs written differently, and the sort
+      // turns each pair round: " 7" < "7" and "8" < "8\t", so
+      // 5(2) " 7"(4) 7(1) 8(5) "8\t"(3).
+      {"NurPaareSortiert",
+       {{"7", 1}, {"5", 2}, {"8\t", 3}, {" 7", 4}, {"8", 5}},
+       true,
+       [] {},
+       {{"7", 1}, {"8", 3}, {"5", 0}},
+       {4, 1}},
       {"MittlererVonDreienGeloescht",
        kDreiSiebenen,
        true,

@@ -759,6 +759,42 @@ TEST_F(Polar, PunktVorhandenLaesstDieKnoepfeWieGesetzt) {
   }
 }
 
+// The red connection line joins the connection point only to a station the
+// store holds: a station number it does not hold (the single-point input
+// cancelled) draws no line, neither from the origin nor from the place of the
+// station the field held before.
+TEST_F(Polar, KeineAnschlusslinieVonUnbekanntemStandpunkt) {
+  // Whether a line of the graphics window ends at the point (Rechts, Hoch).
+  auto linieBis = [](double rechts, double hoch) {
+    for (const GrafikLinie& l : Grafik().GrafikLinienliste)
+      if ((l.X1 == rechts && l.Y1 == hoch) || (l.X2 == rechts && l.Y2 == hoch)) return true;
+    return false;
+  };
+  {
+    SCOPED_TRACE("nie bekannt");
+    auto& f = Oeffnen();
+    fenstertest::Ersetzen(f.PolarAnfPnr, "9999");
+    fenstertest::Ersetzen(f.PolarEndPnr, "2000");
+    EXPECT_EQ(f.PolarAnschlussPnr, "2000");
+    EXPECT_EQ(GrafikLinienAnzahl(), 0);
+    EXPECT_FALSE(linieBis(1000, 1100));
+  }
+  {
+    SCOPED_TRACE("bekannt, dann unbekannt");
+    Neu(kPunkte);
+    auto& f = Oeffnen();
+    Eingeben(f.PolarAnfPnr, "1000");
+    Eingeben(f.PolarEndPnr, "2000");
+    ASSERT_TRUE(linieBis(1000, 1100));
+    fenstertest::Ersetzen(f.PolarAnfPnr, "9999");
+    fenstertest::Ersetzen(f.PolarEndPnr, "3000");
+    EXPECT_EQ(f.PolarAnschlussPnr, "3000");
+    EXPECT_FALSE(linieBis(2000, 2000));
+    for (const ui::Label* l : {&f.PolarL, &f.PolarM, &f.PolarWs, &f.PolarD})
+      EXPECT_EQ(Text(*l), "") << l->name();
+  }
+}
+
 // A station or connection point that is not in the store (its single-point
 // input cancelled) computes nothing: the connection labels are emptied, also
 // those of an earlier station, and Enter in gem. Strecke opens no grid but

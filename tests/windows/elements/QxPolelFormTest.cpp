@@ -26,10 +26,18 @@ using fenstertest::Zelle;
 
 namespace {
 
-const std::vector<Punkt> kPunkte = {
-    {"1000", 1000, 1000}, {"2000", 1000, 1100}, {"2001", 1100, 1100}, {"2002", 1100, 1000},
-    {"2003", 900, 1000},  {"3001", 1100, 1000}, {"3002", 1000, 1070}, {"3003", 1030, 1000},
-    {"3004", 1000, 850},  {"3005", 1000, 1000}};
+const std::vector<Punkt> kPunkte = {{"1000", 1000, 1000},
+                                    {"2000", 1000, 1100},
+                                    {"2001", 1100, 1100},
+                                    {"2002", 1100, 1000},
+                                    {"2003", 900, 1000},
+                                    {"3001", 1100, 1000},
+                                    {"3002", 1000, 1070},
+                                    {"3003", 1030, 1000},
+                                    {"3004", 1000, 850},
+                                    {"3005", 1000, 1000},
+                                    // 1000 m north of 1000 and 0.0005 m west.
+                                    {"5000", 999.9995, 2000}};
 
 class Polel : public fenstertest::Fenstertestfall {
  protected:
@@ -59,9 +67,14 @@ TEST_F(Polel, NordrichtungTabelle) {
     const char* anschluss;
     const char* t;
   };
-  // Station (1000, 1000): north 0, north-east 50, east 100, west 300.
-  const std::vector<Fall> faelle = {
-      {"2000", "   0.0000"}, {"2001", "  50.0000"}, {"2002", " 100.0000"}, {"2003", " 300.0000"}};
+  // Station (1000, 1000): north 0, north-east 50, east 100, west 300; 5000
+  // lies 0.0005 m west of north at 1000 m, 400 - 0.0005 / 1000 * 200 / pi =
+  // 399.99996817 gon, which rounds to the full circle and is shown as 0.
+  const std::vector<Fall> faelle = {{"2000", "   0.0000"},
+                                    {"2001", "  50.0000"},
+                                    {"2002", " 100.0000"},
+                                    {"2003", " 300.0000"},
+                                    {"5000", "   0.0000"}};
   for (const Fall& fall : faelle) {
     SCOPED_TRACE(fall.anschluss);
     auto& f = Station("1000", fall.anschluss);

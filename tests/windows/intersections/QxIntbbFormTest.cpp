@@ -135,6 +135,53 @@ TEST_F(Intbb, BogenpunktUndVersatz) {
   EXPECT_NEAR(f.IntbbBoegen[0].Radius, std::sqrt(2600.0) + 2, 1e-9);  // with the offset 2
 }
 
+// A centre or the arc point that gives a radius, changed from a known number
+// to one the store does not hold (its single-point input cancelled): nothing
+// is computed with the values the window held before, the solutions stay
+// empty and no point can be created. Circle 1: centre 31 (0, 0) through 41
+// (0, 50), radius 50; circle 2: centre 32 (100, 0) through 42 (10, 50),
+// radius sqrt(90^2 + 50^2) = sqrt(10600). a = (2500 - 10600 + 10000) / 200
+// = 9.5 along 31 -> 32, h = sqrt(2500 - 90.25) = 49.089 across it.
+TEST_F(Intbb, UnbekannterPunktRechnetNichts) {
+  struct Fall {
+    const char* name;
+    std::function<ui::TextBox&(QxIntbbForm&)> feld;
+  };
+  using F = QxIntbbForm;
+  const std::vector<Fall> faelle = {
+      {"Bogenpunkt Kreis 1", [](F& f) -> ui::TextBox& { return f.IntbbK1_BogenPnr; }},
+      {"Bogenpunkt Kreis 2", [](F& f) -> ui::TextBox& { return f.IntbbK2_BogenPnr; }},
+      {"Mittelpunkt Kreis 1", [](F& f) -> ui::TextBox& { return f.IntbbK1_MittPnr; }},
+      {"Mittelpunkt Kreis 2", [](F& f) -> ui::TextBox& { return f.IntbbK2_MittPnr; }},
+  };
+  for (const Fall& fall : faelle) {
+    SCOPED_TRACE(fall.name);
+    Neu(kPunkte);
+    auto& f = Oeffnen();
+    Eingeben(f.IntbbK1_MittPnr, "31");
+    fenstertest::Enter(f.IntbbK1_Radius);  // empty: on to the arc point
+    Eingeben(f.IntbbK1_BogenPnr, "41");
+    Eingeben(f.IntbbK2_MittPnr, "32");
+    fenstertest::Enter(f.IntbbK2_Radius);
+    Eingeben(f.IntbbK2_BogenPnr, "42");
+    ASSERT_EQ(f.activeControl(), &f.Intbb_NeuPnr1);
+    ASSERT_EQ(Text(f.Intbb_NeuRechts1), "9.500");
+    ASSERT_EQ(Text(f.Intbb_NeuHoch1), "-49.089");
+    ASSERT_EQ(Text(f.Intbb_NeuHoch2), "49.089");
+    ui::TextBox& feld = fall.feld(f);
+    Ersetzen(feld, "99");
+    EXPECT_EQ(f.activeControl(), &feld);
+    // The user goes on to the first new number all the same.
+    ui::user::focus(f.Intbb_NeuPnr1);
+    for (const ui::Label* l : {&f.Intbb_NeuRechts1, &f.Intbb_NeuHoch1, &f.Intbb_NeuRechts2,
+                               &f.Intbb_NeuHoch2, &f.IntbbTau})
+      EXPECT_EQ(Text(*l), "") << l->name();
+    EXPECT_FALSE(f.Intbb_NeupErz.enabled());
+    EXPECT_EQ(Protokolldatei(), "");
+    EXPECT_EQ(Kor().KorAnzahl(), static_cast<int>(kPunkte.size()));
+  }
+}
+
 TEST_F(Intbb, ProtokollUndStapelBytegenau) {
   Einstellungen().OptRissabfrage = true;
   Opt().Rissbezeichnung = Wert("R 12");

@@ -101,6 +101,74 @@ TEST_F(Intll, AbstandUndParallelpunktInEinerLinieGibtFehler) {
   EXPECT_EQ(Text(f.Intll_Tau), "");
 }
 
+// A point of a line changed from a known number to one the store does not
+// hold (its single-point input cancelled), or a parallel or perpendicular
+// point given that it does not hold: nothing is computed with the values the
+// window held before, the result fields stay empty and no point can be
+// created. Line 1 is x = 0 (1 -> 2), line 2 y = x + 0.5 (7 -> 8): they meet
+// at (0, 0.5).
+TEST_F(Intll, UnbekannterPunktRechnetNichts) {
+  struct Fall {
+    const char* name;
+    std::function<ui::TextBox&(QxIntllForm&)> feld;
+    const char* bekannt;        // typed first ("" none): the result then shown
+    const char *rechts, *hoch;  // that result
+  };
+  using F = QxIntllForm;
+  const std::vector<Fall> faelle = {
+      {"Anfang Gerade 1", [](F& f) -> ui::TextBox& { return f.IntllG1_AnfPnr; }, "", "0.000",
+       "0.500"},
+      {"Ende Gerade 1", [](F& f) -> ui::TextBox& { return f.IntllG1_EndPnr; }, "", "0.000",
+       "0.500"},
+      {"Anfang Gerade 2", [](F& f) -> ui::TextBox& { return f.IntllG2_AnfPnr; }, "", "0.000",
+       "0.500"},
+      {"Ende Gerade 2", [](F& f) -> ui::TextBox& { return f.IntllG2_EndPnr; }, "", "0.000",
+       "0.500"},
+      // The parallel to line 1 through 9 (20, 0) is x = 20: (20, 20.5).
+      {"Parallelpunkt Gerade 1", [](F& f) -> ui::TextBox& { return f.IntllG1_PllPnr; }, "9",
+       "20.000", "20.500"},
+      {"Parallelpunkt Gerade 1 nie bekannt", [](F& f) -> ui::TextBox& { return f.IntllG1_PllPnr; },
+       "", "0.000", "0.500"},
+      // The parallel to line 2 through 5 (30, 80) is y = x + 50: (0, 50).
+      {"Parallelpunkt Gerade 2", [](F& f) -> ui::TextBox& { return f.IntllG2_PllPnr; }, "5",
+       "0.000", "50.000"},
+      {"Parallelpunkt Gerade 2 nie bekannt", [](F& f) -> ui::TextBox& { return f.IntllG2_PllPnr; },
+       "", "0.000", "0.500"},
+      // The perpendicular to line 1 through 5 (30, 80) is y = 80: (79.5, 80).
+      {"Senkrechtpunkt Gerade 1", [](F& f) -> ui::TextBox& { return f.IntllG1_SenkPnr; }, "5",
+       "79.500", "80.000"},
+      {"Senkrechtpunkt Gerade 1 nie bekannt",
+       [](F& f) -> ui::TextBox& { return f.IntllG1_SenkPnr; }, "", "0.000", "0.500"},
+      // The perpendicular to line 2 through 6 (20, 30) is x + y = 50: (0, 50).
+      {"Senkrechtpunkt Gerade 2", [](F& f) -> ui::TextBox& { return f.IntllG2_SenkPnr; }, "6",
+       "0.000", "50.000"},
+      {"Senkrechtpunkt Gerade 2 nie bekannt",
+       [](F& f) -> ui::TextBox& { return f.IntllG2_SenkPnr; }, "", "0.000", "0.500"},
+  };
+  for (const Fall& fall : faelle) {
+    SCOPED_TRACE(fall.name);
+    Neu(kPunkte);
+    auto& f = Linien("1", "2", "7", "8");
+    ui::TextBox& feld = fall.feld(f);
+    if (*fall.bekannt) Ersetzen(feld, fall.bekannt);
+    ui::user::focus(f.Intll_NeuPnr);
+    ASSERT_EQ(Text(f.Intll_NeuRechts), fall.rechts);
+    ASSERT_EQ(Text(f.Intll_NeuHoch), fall.hoch);
+    // 99 is not in the store: the single-point input is cancelled, the
+    // focus stays in the field.
+    Ersetzen(feld, "99");
+    EXPECT_EQ(f.activeControl(), &feld);
+    // The user goes on to the new point's number all the same.
+    ui::user::focus(f.Intll_NeuPnr);
+    EXPECT_EQ(Text(f.Intll_NeuRechts), "");
+    EXPECT_EQ(Text(f.Intll_NeuHoch), "");
+    EXPECT_EQ(Text(f.Intll_Tau), "");
+    EXPECT_FALSE(f.IntllNeupErz.enabled());
+    EXPECT_EQ(Protokolldatei(), "");
+    EXPECT_EQ(Kor().KorAnzahl(), static_cast<int>(kPunkte.size()));
+  }
+}
+
 TEST_F(Intll, DiagonalenUndParallelen) {
   // (0,0)-(10,10) and (0,10)-(10,0) (Rechts, Hoch) cross at (5, 5) at a
   // right angle.
