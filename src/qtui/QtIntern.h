@@ -1,6 +1,7 @@
 #pragma once
 // Internal to the Qt front end: the widgets of one form and the state of
 // the renderer.
+#include <QApplication>
 #include <QComboBox>
 #include <QEvent>
 #include <QEventLoop>
@@ -13,6 +14,7 @@
 #include <QMdiArea>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPainter>
 #include <QPointer>
 #include <QRawFont>
@@ -347,6 +349,17 @@ struct qtui::QtBackend::Zustand {
   double BildProTwip() const { return std::min(proTwipX, proTwipY); }
   std::map<const ui::Timer*, QTimer*> takte;
 };
+
+template <class F>
+void qtui::QtBackend::Zustand::Handlung(F f) {
+  try {
+    f();
+  } catch (const std::exception& e) {
+    QMessageBox::critical(QApplication::activeWindow(), "Quorvane Fehlermeldung",
+                          QString("Fehler aufgetreten:\n") + intern::Q(e.what()));
+  }
+  FokusAbgleichen();
+}
 
 namespace qtui::intern {
 // What an adapter works with: the renderer's state and the form's widgets.

@@ -1,0 +1,167 @@
+// Geometry and scaling: twips and pixels, the windows' frames and client
+// areas, and the boxes of the controls in them.
+#include <QMdiSubWindow>
+#include <QStyle>
+#include <algorithm>
+#include <cmath>
+
+#include "qtui/QtIntern.h"
+
+namespace qtui {
+
+using intern::Ansicht;
+using intern::Kontext;
+using intern::Sperre;
+
+int QtBackend::PixelX(double twips) const { return z_->PixelX(twips); }
+int QtBackend::PixelY(double twips) const { return z_->PixelY(twips); }
+int QtBackend::TwipsX(double pixel) const { return z_->TwipsX(pixel); }
+int QtBackend::TwipsY(double pixel) const { return z_->TwipsY(pixel); }
+double QtBackend::BildProTwip() const { return z_->BildProTwip(); }
+
+int QtBackend::Zustand::PixelX(double twips) const {
+  return static_cast<int>(std::lround(twips * proTwipX));
+}
+int QtBackend::Zustand::PixelY(double twips) const {
+  return static_cast<int>(std::lround(twips * proTwipY));
+}
+int QtBackend::Zustand::TwipsX(double pixel) const {
+  return static_cast<int>(std::lround(pixel / proTwipX));
+}
+int QtBackend::Zustand::TwipsY(double pixel) const {
+  return static_cast<int>(std::lround(pixel / proTwipY));
+}
+
+// ---------------------------------------------------------------------------
+// Windows and controls
+
+void QtBackend::Zustand::FormGeometrie(Ansicht& a) {
+  ui::Form& f = *a.form;
+  if (!a.fenster) return;
+  Sperre s(sperre);
+  switch (f.kind()) {
+    case ui::FormKind::MdiParent:
+      if (f.windowState() == ui::WindowState::Normal) {
+        a.fenster->move(PixelX(f.left()), PixelY(f.top()));
+        a.fenster->resize(PixelX(f.width()), PixelY(f.height()));
+      }
+      break;
+    case ui::FormKind::MdiChild: {
+      if (f.windowState() != ui::WindowState::Normal) break;
+      // The client area as the form gives it, grown to where the controls
+      // reach unless the user sized the window; with the frame never larger
+      // than the MDI area.
+      QSize innen = QSize(PixelX(f.clientWidth()), PixelY(f.clientHeight()));
+      if (!f.elastic() && !a.nutzerGroesse) innen = innen.expandedTo(Ausdehnung(a));
+      const QMargins m = a.fenster->contentsMargins();
+      QSize aussen = a.rolle ? innen + QSize(m.left() + m.right(), m.top() + m.bottom())
+                             : QSize(PixelX(f.width()), PixelY(f.height()));
+      if (Ansicht* h = MainAnsicht(); h && h->mdi && a.rolle) {
+        const QSize platz = h->mdi->viewport()->size();
+        // A client area that scrolls one way needs the room of that scroll
+        // bar the other way too.
+        const int balken = a.rolle->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+        if (aussen.height() > platz.height()) aussen.rwidth() += balken;
+        if (aussen.width() > platz.width()) aussen.rheight() += balken;
+        aussen = aussen.boundedTo(platz);
+      }
+      a.innenGesetzt = aussen - QSize(m.left() + m.right(), m.top() + m.bottom());
+      a.fenster->setGeometry(QRect(QPoint(PixelX(f.left()), PixelY(f.top())), aussen));
+      break;
+    }
+    case ui::FormKind::Dialog: {
+      // Left and Top on the screen, as the main window's own: a dialog
+      // placed from the main window's Left and Top lies where they say.
+      a.fenster->move(PixelX(f.left()), PixelY(f.top()));
+      QSize innen(PixelX(f.clientWidth()), PixelY(f.clientHeight()));
+      if (!f.elastic()) innen = innen.expandedTo(Ausdehnung(a));
+      if (f.borderStyle() == ui::BorderStyle::Sizable)
+        a.fenster->resize(innen);
+      else
+        a.fenster->setFixedSize(innen);
+      break;
+    }
+  }
+}
+
+QSize QtBackend::Zustand::Ausdehnung(const Ansicht& a) const {
+  if (!a.inhalt) return {};
+  int rechts = 0, unten = 0;
+  int rand = -1;
+  for (const auto& [c, w] : a.widgets) {
+    if (!w || c->container() || w->parentWidget() != a.inhalt || !c->visible() ||
+        c->kind() == ui::ControlKind::Timer)
+      continue;
+    const QRect r = w->geometry();
+    rechts = std::max(rechts, r.right() + 1);
+    unten = std::max(unten, r.bottom() + 1);
+    rand = rand < 0 ? r.left() : std::min(rand, r.left());
+  }
+  // The window's own margin on the left, on the right and at the bottom too.
+  rand = std::max(0, rand);
+  return {rechts + rand, unten + PixelY(TwipsX(rand))};
+}
+
+void QtBackend::Zustand::InhaltAnpassen(Ansicht& a) {
+  if (!a.inhalt || !a.form || a.form->elastic() || a.form->kind() == ui::FormKind::MdiParent)
+    return;
+  const QSize noetig = Ausdehnung(a);
+  if (a.rolle) {
+    if (a.inhalt->minimumSize() != noetig) a.inhalt->setMinimumSize(noetig);
+    // A window shown at the size the program gave it grows with its
+    // controls (as far as the MDI area allows); one the user sized scrolls.
+    if (a.nutzerGroesse || !a.fenster || !a.fenster->isVisible() ||
+        a.form->windowState() != ui::WindowState::Normal)
+      return;
+    const QSize sicht = a.rolle->maximumViewportSize();
+    if (sicht.width() >= noetig.width() && sicht.height() >= noetig.height()) return;
+    FormGeometrie(a);
+    return;
+  }
+  if (a.form->kind() == ui::FormKind::Dialog && a.fenster && a.fenster->isVisible()) {
+    const QSize jetzt = a.inhalt->size();
+    if (jetzt.width() >= noetig.width() && jetzt.height() >= noetig.height()) return;
+    FormGeometrie(a);
+  }
+}
+
+QRect QtBackend::Zustand::Rechteck(double links, double oben, double breite, double hoehe,
+                                   double sx, double sy, int menue) const {
+  auto x = [&](double t) { return static_cast<int>(std::lround(t * proTwipX * sx)); };
+  auto y = [&](double t) { return static_cast<int>(std::lround(t * proTwipY * sy)); };
+  const int x0 = x(links), y0 = y(oben);
+  return QRect(x0, y0 + menue, std::max(1, x(links + breite) - x0),
+               std::max(1, y(oben + hoehe) - y0));
+}
+
+void QtBackend::Zustand::AlleGeometrien(Ansicht& a) {
+  {
+    Sperre s(sperre);
+    ++a.platzierung;
+    for (const auto& cp : a.form->controls())
+      if (a.widgets.count(cp.get())) Geometrie(a, *cp);
+    --a.platzierung;
+  }
+  InhaltAnpassen(a);
+}
+
+void QtBackend::Zustand::Geometrie(Ansicht& a, const ui::Control& c) {
+  auto it = a.widgets.find(&c);
+  if (it == a.widgets.end() || !it->second) return;
+  QWidget* w = it->second;
+  ui::Form& f = *a.form;
+  double sx = 1, sy = 1;
+  if (f.elastic() && f.designClientWidth() > 0 && f.designClientHeight() > 0 && !c.container() &&
+      a.inhalt) {
+    sx = a.inhalt->width() / (f.designClientWidth() * proTwipX);
+    sy = a.inhalt->height() / (f.designClientHeight() * proTwipY);
+    if (sx <= 0) sx = 1;
+    if (sy <= 0) sy = 1;
+  }
+  int oben = (a.menueleiste && !a.haupt && !c.container()) ? a.menueleiste->sizeHint().height() : 0;
+  Kontext k{*this, a};
+  if (!intern::AdapterFuer(c.kind()).Platzieren(k, c, w, sx, sy, oben))
+    w->setGeometry(Rechteck(c.left(), c.top(), c.width(), c.height(), sx, sy, oben));
+  if (!a.platzierung) InhaltAnpassen(a);
+}
+}  // namespace qtui
