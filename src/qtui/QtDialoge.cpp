@@ -8,6 +8,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <algorithm>
 
 #include "qtui/QtDruckgeraet.h"
@@ -116,6 +117,31 @@ bool QtBackend::chooseFont(Schriftdialog& r) {
   return true;
 }
 
+namespace {
+
+// One file type of the chooser: its description and its patterns in
+// parentheses, "KAFKA (*.lt4)". Where the description ends with patterns in
+// parentheses itself ("CADdy (*.kor)"), the type's own patterns stand there,
+// so none shows twice and the chooser filters by the type's patterns.
+QString Dateityp(const QString& beschreibung, const QString& muster) {
+  static const QRegularExpression trenner("[;, ]+");
+  const QString liste = muster.split(trenner, Qt::SkipEmptyParts).join(' ');
+  const QString text = beschreibung.trimmed();
+  const qsizetype auf = text.lastIndexOf('(');
+  if (text.endsWith(')') && auf >= 0) {
+    const QStringList darin =
+        text.mid(auf + 1, text.size() - auf - 2).split(trenner, Qt::SkipEmptyParts);
+    const bool alleMuster =
+        !darin.isEmpty() && std::all_of(darin.begin(), darin.end(), [](const QString& t) {
+          return t.contains('*') || t.contains('?');
+        });
+    if (alleMuster) return text.left(auf) + "(" + liste + ")";
+  }
+  return text + " (" + liste + ")";
+}
+
+}  // namespace
+
 ui::FileChoice QtBackend::chooseFile(const ui::FileRequest& r) {
   // "Text|*.kor;*.lt4|..." -> "Text (*.kor *.lt4);;..."
   QStringList teile = Q(r.filter).split('|');
@@ -123,8 +149,7 @@ ui::FileChoice QtBackend::chooseFile(const ui::FileRequest& r) {
   if (teile.size() == 1 && !teile[0].isEmpty()) {
     filter << teile[0].split(';').join(' ');
   } else {
-    for (int i = 0; i + 1 < teile.size(); i += 2)
-      filter << teile[i] + " (" + teile[i + 1].split(';').join(' ') + ")";
+    for (int i = 0; i + 1 < teile.size(); i += 2) filter << Dateityp(teile[i], teile[i + 1]);
   }
   QFileDialog d(QApplication::activeWindow(), Q(r.title), Q(r.initialDir));
   if (!filter.isEmpty()) {
