@@ -46,6 +46,10 @@ void QtBackend::Zustand::Aufbauen(Ansicht& a) {
       a.fenster = w;
       a.mdi = new QMdiArea(w);
       a.mdi->setBackground(QBrush(QColor(0x80, 0x80, 0x80)));
+      // A child window that reaches past the area (a main window made
+      // smaller) is scrolled into view.
+      a.mdi->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+      a.mdi->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
       w->setCentralWidget(a.mdi);
       a.menueleiste = w->menuBar();
       // The free area of the main window reports mouse movement.

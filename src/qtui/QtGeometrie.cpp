@@ -48,25 +48,11 @@ void QtBackend::Zustand::FormGeometrie(Ansicht& a) {
       break;
     case ui::FormKind::MdiChild: {
       if (f.windowState() != ui::WindowState::Normal) break;
-      // The client area as the form gives it, grown to where the controls
-      // reach unless the user sized the window; with the frame never larger
-      // than the MDI area.
-      QSize innen = QSize(PixelX(f.clientWidth()), PixelY(f.clientHeight()));
-      if (!f.elastic() && !a.nutzerGroesse) innen = innen.expandedTo(Ausdehnung(a));
+      const QSize aussen = Rahmengroesse(a);
       const QMargins m = a.fenster->contentsMargins();
-      QSize aussen = a.rolle ? innen + QSize(m.left() + m.right(), m.top() + m.bottom())
-                             : QSize(PixelX(f.width()), PixelY(f.height()));
-      if (Ansicht* h = MainAnsicht(); h && h->mdi && a.rolle) {
-        const QSize platz = h->mdi->viewport()->size();
-        // A client area that scrolls one way needs the room of that scroll
-        // bar the other way too.
-        const int balken = a.rolle->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
-        if (aussen.height() > platz.height()) aussen.rwidth() += balken;
-        if (aussen.width() > platz.width()) aussen.rheight() += balken;
-        aussen = aussen.boundedTo(platz);
-      }
       a.innenGesetzt = aussen - QSize(m.left() + m.right(), m.top() + m.bottom());
       a.fenster->setGeometry(QRect(QPoint(PixelX(f.left()), PixelY(f.top())), aussen));
+      NebeneinanderAnordnen();
       break;
     }
     case ui::FormKind::Dialog: {
@@ -82,6 +68,82 @@ void QtBackend::Zustand::FormGeometrie(Ansicht& a) {
       break;
     }
   }
+}
+
+QSize QtBackend::Zustand::Rahmengroesse(const Ansicht& a) {
+  const ui::Form& f = *a.form;
+  if (!a.rolle) return QSize(PixelX(f.width()), PixelY(f.height()));
+  // The client area as the form gives it, grown to where the controls reach
+  // unless the user sized the window; with the frame never larger than the
+  // MDI area.
+  QSize innen = QSize(PixelX(f.clientWidth()), PixelY(f.clientHeight()));
+  if (!f.elastic() && !a.nutzerGroesse) innen = innen.expandedTo(Ausdehnung(a));
+  const QMargins m = a.fenster->contentsMargins();
+  QSize aussen = innen + QSize(m.left() + m.right(), m.top() + m.bottom());
+  if (Ansicht* h = MainAnsicht(); h && h->mdi) {
+    const QSize platz = h->mdi->viewport()->size();
+    // A client area that scrolls one way needs the room of that scroll bar
+    // the other way too.
+    const int balken = a.rolle->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    if (aussen.height() > platz.height()) aussen.rwidth() += balken;
+    if (aussen.width() > platz.width()) aussen.rheight() += balken;
+    aussen = aussen.boundedTo(platz);
+  }
+  return aussen;
+}
+
+namespace {
+
+// A child window of the MDI area shown at its place (neither maximised nor
+// minimised).
+bool AmPlatz(const Ansicht& a) {
+  return a.form && a.form->kind() == ui::FormKind::MdiChild && a.rolle && a.fenster &&
+         a.form->visible() && a.form->windowState() == ui::WindowState::Normal;
+}
+
+}  // namespace
+
+int QtBackend::Zustand::RechterRand(const Ansicht& a) const {
+  const ui::Form& f = *a.form;
+  const int rand = f.left() + f.width();
+  const int rechts = PixelX(f.left()) + a.fenster->width();
+  return rechts > PixelX(rand) ? TwipsX(rechts) : rand;
+}
+
+void QtBackend::Zustand::NebeneinanderAnordnen() {
+  if (anordnen) return;
+  ++anordnen;
+  // Each move may make room for the next (a window beside the one moved):
+  // one move at a time, then the windows are looked at afresh.
+  for (int runde = 0; runde < 8; ++runde) {
+    Ansicht* links = nullptr;
+    Ansicht* rechts = nullptr;
+    for (auto& [fl, l] : ansichten) {
+      for (auto& [fr, r] : ansichten) {
+        if (l == r || !AmPlatz(*l) || !AmPlatz(*r)) continue;
+        const ui::Form& lf = *l->form;
+        const ui::Form& rf = *r->form;
+        if (rf.top() >= lf.top() + lf.height() || lf.top() >= rf.top() + rf.height()) continue;
+        const Ansicht::Nachbar platz{&lf, lf.left(), lf.top(), lf.width(), lf.height(), rf.left()};
+        // Placed beside it (its left edge on the other's right edge), or
+        // still where it was moved to beside it.
+        if (rf.left() != lf.left() + lf.width() && !(r->neben == platz)) continue;
+        if (rf.left() == RechterRand(*l)) continue;
+        links = l.get();
+        rechts = r.get();
+        break;
+      }
+      if (links) break;
+    }
+    if (!links) break;
+    ui::Form& lf = *links->form;
+    ui::Form& rf = *rechts->form;
+    const int neu = RechterRand(*links);
+    const int rand = rf.left() + rf.width();
+    rechts->neben = {&lf, lf.left(), lf.top(), lf.width(), lf.height(), neu};
+    Handlung([&] { rf.move(neu, rf.top(), std::max(1, rand - neu), rf.height()); });
+  }
+  --anordnen;
 }
 
 QSize QtBackend::Zustand::Ausdehnung(const Ansicht& a) const {
@@ -108,14 +170,13 @@ void QtBackend::Zustand::InhaltAnpassen(Ansicht& a) {
   const QSize noetig = Ausdehnung(a);
   if (a.rolle) {
     if (a.inhalt->minimumSize() != noetig) a.inhalt->setMinimumSize(noetig);
-    // A window shown at the size the program gave it grows with its
-    // controls (as far as the MDI area allows); one the user sized scrolls.
+    // A window shown at the size the program gave it follows its controls:
+    // it grows with them (as far as the MDI area allows) and goes back to
+    // that size when they need less; one the user sized scrolls.
     if (a.nutzerGroesse || !a.fenster || !a.fenster->isVisible() ||
         a.form->windowState() != ui::WindowState::Normal)
       return;
-    const QSize sicht = a.rolle->maximumViewportSize();
-    if (sicht.width() >= noetig.width() && sicht.height() >= noetig.height()) return;
-    FormGeometrie(a);
+    if (a.fenster->size() != Rahmengroesse(a)) FormGeometrie(a);
     return;
   }
   if (a.form->kind() == ui::FormKind::Dialog && a.fenster && a.fenster->isVisible()) {

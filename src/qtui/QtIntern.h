@@ -52,6 +52,15 @@ struct Ansicht {
   // The client size the renderer gave the child window last (its own
   // resizes are no user's).
   QSize innenGesetzt;
+  // The window this child window was moved beside, as that one stood (Left,
+  // Top, Width, Height in twips), and the Left it was given there.
+  struct Nachbar {
+    const ui::Form* form = nullptr;
+    int links = 0, oben = 0, breite = 0, hoehe = 0;
+    int gesetzt = 0;
+    bool operator==(const Nachbar&) const = default;
+  };
+  Nachbar neben;
   // > 0 while all controls are placed at once (the client area follows
   // afterwards).
   int platzierung = 0;
@@ -329,6 +338,21 @@ struct qtui::QtBackend::Zustand {
   // How far the controls on the client area reach (right and bottom edge,
   // with the window's own left margin added to both), in pixels.
   QSize Ausdehnung(const intern::Ansicht& a) const;
+  // The frame of a child window at its place: its client area as the form
+  // gives it, grown to where the controls reach unless the user sized it,
+  // never larger than the MDI area.
+  QSize Rahmengroesse(const intern::Ansicht& a);
+  // Where a child window ends on the right, in twips: its frame's right edge
+  // when that lies beyond the form's (the window grew with its controls),
+  // else the form's own.
+  int RechterRand(const intern::Ansicht& a) const;
+  // Windows side by side stay side by side: a child window placed beside
+  // another (its Left on the other's Left + Width, the two overlapping in
+  // height) starts where the other one ends when that one is shown wider
+  // than its form, and keeps its right edge; it follows the other as it
+  // grows and shrinks while neither is placed anew.
+  void NebeneinanderAnordnen();
+  int anordnen = 0;  // > 0 while NebeneinanderAnordnen runs
   void Uhr();
   // Puts the Qt focus where the layer has it.
   void FokusAbgleichen();

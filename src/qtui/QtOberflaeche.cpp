@@ -180,6 +180,8 @@ void QtBackend::formUnloaded(ui::Form& f) {
   }
   QPointer<QWidget> fenster = a->fenster;
   z_->ansichten.erase(&f);
+  for (auto& [g, b] : z_->ansichten)
+    if (b->neben.form == &f) b->neben = {};
   if (fenster) {
     Sperre s(z_->sperre);
     fenster->hide();

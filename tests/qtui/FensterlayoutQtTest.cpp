@@ -13,16 +13,22 @@
 // A screenshot of every case goes into the build folder.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QAbstractItemModel>
 #include <QApplication>
 #include <QFontMetricsF>
 #include <QHeaderView>
 #include <QLabel>
+#include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QStatusBar>
 #include <QStyle>
 #include <QTableView>
+#include <QTimer>
 #include <cctype>
 #include <cmath>
 #include <filesystem>
@@ -42,6 +48,7 @@
 #include "maintenance/QxPLoeschForm.h"
 #include "maintenance/QxPMittForm.h"
 #include "shell/Dialog.h"
+#include "shell/ProtokollfensterForm.h"
 #include "store/DateiDienste.h"
 #include "store/Dienste.h"
 #include "store/Koordinatenmodul.h"
@@ -589,6 +596,140 @@ TEST_F(Fensterlayout, StatusleisteZeigtDenGanzenPfad) {
   EXPECT_TRUE(l->text().contains(QString::fromStdString(pfad)));
   EXPECT_GE(l->contentsRect().width(),
             std::ceil(QFontMetricsF(l->font()).horizontalAdvance(l->text())));
+}
+
+// Closes a window by its frame's close box, answering "Ja" when it asks
+// whether to end.
+void Schliessen(ui::Form& f) {
+  QTimer ja;
+  ja.setInterval(20);
+  QObject::connect(&ja, &QTimer::timeout, [] {
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (auto* box = qobject_cast<QMessageBox*>(w); box && box->isVisible())
+        for (QAbstractButton* b : box->buttons())
+          if (b->text() == "&Ja") b->click();
+  });
+  ja.start();
+  ui::user::closeByFrame(f);
+  QCoreApplication::processEvents();
+}
+
+// The frames of the shown MDI windows.
+std::vector<QMdiSubWindow*> Rahmen(QMdiArea& mdi) {
+  std::vector<QMdiSubWindow*> v;
+  for (QMdiSubWindow* sub : mdi.subWindowList())
+    if (sub->isVisible()) v.push_back(sub);
+  return v;
+}
+
+// The log window beside a computation window that is, or becomes, wider
+// than its place (half the main window): the log window starts where that
+// window's frame ends and keeps its own right edge (the main window's width
+// less 130 twips), so no two windows overlap. Three windows as the surveyor
+// works them, the log window placed anew by each.
+TEST_F(Fensterlayout, ProtokollfensterNebenDemBreiterenFenster) {
+  Einstellungen().OptProtokollfenster = true;
+  struct Nebenfall {
+    const char* name;
+    std::function<ui::Form&(QxarvoMDIForm&)> arbeit;
+  };
+  const Nebenfall faelle[] = {
+      {"PolarePunkte",
+       [](QxarvoMDIForm& h) -> ui::Form& {
+         auto& f = Geoeffnet<QxPolarForm>(h.MenüKatasterPolar);
+         Felder({{&f.PolarAnfPnr, "10000001"},
+                 {&f.PolarEndPnr, "10000002"},
+                 {&f.PolarOrientierung, "23.456"},
+                 {&f.PolarGemStrecke, "93.08"}});
+         return f;
+       }},
+      {"FreieStationierung",
+       [](QxarvoMDIForm& h) -> ui::Form& { return Geoeffnet<QxFStatForm>(h.MenüKatasterFStat); }},
+      {"FreieStationierungPunkte",
+       [](QxarvoMDIForm& h) -> ui::Form& {
+         auto& f = Station(h, {"40000011", "375", "100", "100", "", "40000012", "75", "100",
+                               "100.02", "", "40000013", "175", "100", "100", ""});
+         ui::user::click(f.FstatBerechnen(0));
+         ui::user::click(f.FstatBerechnen(2));
+         Reihe(f.FStatPolarGitter, {"40000201", "75", "100", "10", "", "3"});
+         ui::user::click(f.FstatBerechnen(2));  // "Pkte übernehmen"
+         return f;
+       }},
+  };
+  QMdiArea* mdi = fenster_->findChild<QMdiArea*>();
+  ASSERT_NE(mdi, nullptr);
+  for (const Nebenfall& fall : faelle) {
+    ui::Form& f = fall.arbeit(*haupt_);
+    QCoreApplication::processEvents();
+    auto* log = ui::find<QxProtokollfensterForm>();
+    ASSERT_NE(log, nullptr) << fall.name;
+    EXPECT_TRUE(log->visible()) << fall.name;
+    EXPECT_EQ(log->left() + log->width(), haupt_->width() - 130) << fall.name;
+    const std::vector<QMdiSubWindow*> v = Rahmen(*mdi);
+    EXPECT_EQ(v.size(), 2u) << fall.name;
+    for (size_t i = 0; i < v.size(); ++i)
+      for (size_t j = i + 1; j < v.size(); ++j)
+        EXPECT_FALSE(v[i]->geometry().intersects(v[j]->geometry()))
+            << fall.name << ": " << v[i]->windowTitle().toStdString() << " "
+            << Text(v[i]->geometry()) << " overlaps " << v[j]->windowTitle().toStdString() << " "
+            << Text(v[j]->geometry());
+    Speichern(fenster_, (std::string("quorvane-nebeneinander-") + fall.name + ".png").c_str());
+    Schliessen(f);
+  }
+}
+
+// The log window after a new placement at another size of the main window:
+// its frame takes the new width with its text box, which fills the client
+// area; and a window reaching past the MDI area of a main window made
+// smaller is scrolled into view.
+TEST_F(Fensterlayout, ProtokollfensterImmerErreichbar) {
+  Einstellungen().OptProtokollfenster = true;
+  QMdiArea* mdi = fenster_->findChild<QMdiArea*>();
+  ASSERT_NE(mdi, nullptr);
+  auto pruefen = [&](const std::string& wann) {
+    QCoreApplication::processEvents();
+    auto* log = ui::find<QxProtokollfensterForm>();
+    ASSERT_NE(log, nullptr) << wann;
+    auto* sub = qobject_cast<QMdiSubWindow*>(backend_->Fenster(*log));
+    ASSERT_NE(sub, nullptr) << wann;
+    auto* rolle = qobject_cast<QScrollArea*>(sub->widget());
+    auto* text = qobject_cast<QPlainTextEdit*>(backend_->Widget(log->QxProtokTextfeld));
+    ASSERT_TRUE(rolle && text) << wann;
+    EXPECT_EQ(Text(text->geometry()), Text(QRect(QPoint(0, 0), rolle->viewport()->size())))
+        << wann << ": the text box does not fill the log window's client area";
+    EXPECT_EQ(log->QxProtokTextfeld.width(), log->clientWidth()) << wann;
+    // Every window lies inside the MDI area, or the area scrolls to it.
+    for (QMdiSubWindow* w : Rahmen(*mdi)) {
+      const QRect r = w->geometry();
+      const QRect sicht = mdi->viewport()->rect();
+      if (r.right() > sicht.right()) {
+        EXPECT_TRUE(mdi->horizontalScrollBar()->isVisible())
+            << wann << ": " << w->windowTitle().toStdString() << " " << Text(r)
+            << " reaches past the MDI area " << Text(sicht) << " and cannot be scrolled to";
+        EXPECT_GE(mdi->horizontalScrollBar()->maximum(), r.right() - sicht.right()) << wann;
+      }
+      if (r.bottom() > sicht.bottom()) {
+        EXPECT_TRUE(mdi->verticalScrollBar()->isVisible())
+            << wann << ": " << w->windowTitle().toStdString() << " " << Text(r)
+            << " reaches below the MDI area " << Text(sicht);
+      }
+    }
+    Speichern(fenster_, ("quorvane-erreichbar-" + wann + ".png").c_str());
+  };
+  auto polar = [&] {
+    auto& f = Geoeffnet<QxPolarForm>(haupt_->MenüKatasterPolar);
+    Felder({{&f.PolarAnfPnr, "10000001"}, {&f.PolarEndPnr, "10000002"}});
+    return &f;
+  };
+  ui::Form* f = polar();
+  pruefen("gross");
+  // The main window made smaller with the log window beside Polare Punkte.
+  fenster_->resize(1000, 700);
+  pruefen("verkleinert");
+  // Polare Punkte opened again at that size: the log window placed anew.
+  Schliessen(*f);
+  f = polar();
+  pruefen("neu");
 }
 
 }  // namespace
