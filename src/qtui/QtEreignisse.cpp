@@ -176,8 +176,16 @@ bool QtBackend::Zustand::Ereignis(QObject* o, QEvent* e) {
     if (a->rolle && o == a->rolle.data()) {
       if (e->type() != QEvent::Resize || sperre) return false;
       const QSize g = static_cast<QResizeEvent*>(e)->size();
-      // (the frame laying out the size the renderer gave it)
-      if (g == a->innenGesetzt && f->windowState() == ui::WindowState::Normal) return false;
+      // The frame laying out the size the renderer gave it, also when the
+      // window comes back to it from maximised or minimised: the form takes
+      // back the size it had then, and its controls their places.
+      if (g == a->innenGesetzt && f->windowState() == ui::WindowState::Normal) {
+        a->nutzerGroesse = a->nutzerGesetzt;
+        const QSize vorher = a->groesseGesetzt;
+        if (vorher.width() != f->width() || vorher.height() != f->height())
+          Handlung([&] { ui::user::resize(*f, vorher.width(), vorher.height()); });
+        return false;
+      }
       if (f->windowState() != ui::WindowState::Minimized) a->nutzerGroesse = true;
       const int b = TwipsX(g.width()) + ui::kFormFrameWidth;
       const int h = TwipsY(g.height()) + ui::kFormFrameHeight;

@@ -51,6 +51,8 @@ void QtBackend::Zustand::FormGeometrie(Ansicht& a) {
       const QSize aussen = Rahmengroesse(a);
       const QMargins m = a.fenster->contentsMargins();
       a.innenGesetzt = aussen - QSize(m.left() + m.right(), m.top() + m.bottom());
+      a.groesseGesetzt = QSize(f.width(), f.height());
+      a.nutzerGesetzt = a.nutzerGroesse;
       a.fenster->setGeometry(QRect(QPoint(PixelX(f.left()), PixelY(f.top())), aussen));
       NebeneinanderAnordnen();
       break;

@@ -50,8 +50,11 @@ struct Ansicht {
   // controls (they scroll instead).
   bool nutzerGroesse = false;
   // The client size the renderer gave the child window last (its own
-  // resizes are no user's).
+  // resizes are no user's), and the form's size and the user's sizing then
+  // (a window restored from maximised or minimised comes back to them).
   QSize innenGesetzt;
+  QSize groesseGesetzt;
+  bool nutzerGesetzt = false;
   // The window this child window was moved beside, as that one stood (Left,
   // Top, Width, Height in twips), and the Left it was given there.
   struct Nachbar {

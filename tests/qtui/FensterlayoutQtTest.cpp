@@ -29,6 +29,7 @@
 #include <QStyle>
 #include <QTableView>
 #include <QTimer>
+#include <array>
 #include <cctype>
 #include <cmath>
 #include <filesystem>
@@ -134,6 +135,21 @@ W& Geoeffnet(ui::Control& befehl) {
   return *f;
 }
 
+std::string Text(const QRect& r) {
+  std::ostringstream s;
+  s << "(" << r.x() << ", " << r.y() << ", " << r.width() << " x " << r.height() << ")";
+  return s.str();
+}
+
+// The MDI frame of a shown window by its title; nullptr when there is none.
+QMdiSubWindow* Rahmen(const QString& titel) {
+  for (QWidget* w : QApplication::allWidgets())
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(w);
+        sub && sub->isVisible() && sub->windowTitle() == titel)
+      return sub;
+  return nullptr;
+}
+
 // Freie Stationierung: the station 40000100 with its heights, then the
 // connection rows typed cell by cell.
 QxFStatForm& Station(QxarvoMDIForm& h, std::initializer_list<const char*> anschluesse) {
@@ -225,10 +241,39 @@ std::vector<Fall> Faelle() {
        [](QxarvoMDIForm& h) {
          Geoeffnet<QxarvoKoordinatenEditor>(h.MenüBearbeitenEditieren);
          // The user maximises it with the frame's button.
-         for (QWidget* w : QApplication::allWidgets())
-           if (auto* sub = qobject_cast<QMdiSubWindow*>(w);
-               sub && sub->windowTitle() == "Quorvane Koordinateneditor")
-             sub->showMaximized();
+         if (QMdiSubWindow* sub = Rahmen("Quorvane Koordinateneditor")) sub->showMaximized();
+       }},
+      {"QxarvoKoordinatenEditor", "wiederhergestellt",
+       [](QxarvoMDIForm& h) {
+         auto& f = Geoeffnet<QxarvoKoordinatenEditor>(h.MenüBearbeitenEditieren);
+         // The window and its controls as they stand.
+         auto stand = [&f] {
+           std::vector<std::array<int, 4>> v{{f.left(), f.top(), f.width(), f.height()}};
+           for (const auto& c : f.controls())
+             v.push_back({c->left(), c->top(), c->width(), c->height()});
+           return v;
+         };
+         // ... and as they are shown.
+         QMdiSubWindow* sub = Rahmen("Quorvane Koordinateneditor");
+         auto* rolle = sub ? qobject_cast<QScrollArea*>(sub->widget()) : nullptr;
+         if (!rolle) throw std::logic_error("Koordinateneditor ohne Rahmen");
+         auto gezeigt = [rolle] {
+           std::vector<std::string> v;
+           for (QWidget* w : rolle->widget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+             v.push_back(Text(w->geometry()));
+           return v;
+         };
+         const auto vorher = stand();
+         const auto vorherGezeigt = gezeigt();
+         const QRect rahmen = sub->geometry();
+         // The user maximises it with the frame's button, then restores it.
+         sub->showMaximized();
+         QCoreApplication::processEvents();
+         sub->showNormal();
+         QCoreApplication::processEvents();
+         EXPECT_EQ(Text(sub->geometry()), Text(rahmen));
+         EXPECT_EQ(stand(), vorher) << "the restored window lays out otherwise";
+         EXPECT_EQ(gezeigt(), vorherGezeigt) << "the restored window shows its controls otherwise";
        }},
       {"QxarvotextForm", "mitDoppelten",
        [](QxarvoMDIForm& h) { ui::user::click(h.MenüAnsichtMitDoppelten); }},
@@ -402,11 +447,6 @@ std::vector<Probe> Proben() {
 
 std::string Name(const ui::Control& c) {
   return c.index() < 0 ? c.name() : c.name() + "(" + std::to_string(c.index()) + ")";
-}
-std::string Text(const QRect& r) {
-  std::ostringstream s;
-  s << "(" << r.x() << ", " << r.y() << ", " << r.width() << " x " << r.height() << ")";
-  return s.str();
 }
 
 class Fensterlayout : public QtHauptfensterTest {
