@@ -225,6 +225,15 @@ void QtBackend::Zustand::Geometrie(Ansicht& a, const ui::Control& c) {
   Kontext k{*this, a};
   if (!intern::AdapterFuer(c.kind()).Platzieren(k, c, w, sx, sy, oben))
     w->setGeometry(Rechteck(c.left(), c.top(), c.width(), c.height(), sx, sy, oben));
+  // The client area of an elastic form does not grow with its controls: a
+  // control that reaches past its right or bottom edge moves back inside it
+  // (as far as its left and top edge allow), so that it is seen.
+  if (f.elastic() && !c.container() && w->parentWidget() == a.inhalt) {
+    const QRect r = w->geometry();
+    const int dx = std::max(0, std::min(r.right() + 1 - a.inhalt->width(), r.left()));
+    const int dy = std::max(0, std::min(r.bottom() + 1 - a.inhalt->height(), r.top() - oben));
+    if (dx > 0 || dy > 0) w->move(r.left() - dx, r.top() - dy);
+  }
   if (!a.platzierung) InhaltAnpassen(a);
 }
 }  // namespace qtui
