@@ -19,6 +19,7 @@
 #include <QFontMetricsF>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMessageBox>
@@ -28,6 +29,7 @@
 #include <QStatusBar>
 #include <QStyle>
 #include <QTableView>
+#include <QTest>
 #include <QTimer>
 #include <array>
 #include <cctype>
@@ -770,6 +772,39 @@ TEST_F(Fensterlayout, ProtokollfensterImmerErreichbar) {
   Schliessen(*f);
   f = polar();
   pruefen("neu");
+}
+
+// Ctrl+A in a text field selects its whole text, so the keys typed next
+// replace it: Polare Punkte's "Orientierung" and the "fs:" field of
+// "Quasiidentische Punkte" ("0.010" given), each typed into with Qt's keys.
+TEST_F(Fensterlayout, StrgAWaehltDenGanzenText) {
+  auto& f = Geoeffnet<QxPolarForm>(haupt_->MenüKatasterPolar);
+  Felder({{&f.PolarAnfPnr, "10000001"}, {&f.PolarEndPnr, "10000002"}});
+  ui::user::type(f.PolarOrientierung, "0.010");
+  auto* feld = qobject_cast<QLineEdit*>(backend_->Widget(f.PolarOrientierung));
+  ASSERT_NE(feld, nullptr);
+  QTest::keyClick(feld, Qt::Key_A, Qt::ControlModifier);
+  EXPECT_EQ(feld->selectedText().toStdString(), "0.010");
+  QTest::keyClicks(feld, "30");
+  EXPECT_EQ(f.PolarOrientierung.text(), "30");
+  EXPECT_EQ(feld->text().toStdString(), "30");
+  Schliessen(f);
+
+  std::string gesehen;
+  QTimer::singleShot(50, [&] {
+    ui::Form* d = ui::modalForm();
+    if (!d) return;
+    for (const auto& c : d->controls()) {
+      auto* e = qobject_cast<QLineEdit*>(backend_->Widget(*c));
+      if (!e || e->text() != "0.010") continue;
+      QTest::keyClick(e, Qt::Key_A, Qt::ControlModifier);
+      QTest::keyClicks(e, "30");
+      gesehen = e->text().toStdString();
+    }
+    d->unload();
+  });
+  ui::user::click(haupt_->MenüAnsichtQuasi);
+  EXPECT_EQ(gesehen, "30");
 }
 
 }  // namespace
