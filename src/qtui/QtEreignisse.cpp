@@ -1,13 +1,25 @@
 // Qt events for the layer: Qt's key, mouse, focus, close, resize and
 // activation events of the renderer's widgets handed to the layer's
 // user-input entry points, the translation of Qt's keys into the layer's
-// key codes, and the Qt focus put where the layer has it.
+// key codes, the Qt focus put where the layer has it, and keys that reach a
+// window that has closed handed to the control with the focus.
+#include <QAbstractNativeEventFilter>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMdiSubWindow>
 #include <QMouseEvent>
+#include <QWindow>
 
 #include "qtui/QtIntern.h"
 #include "ui/User.h"
+
+// The X11 window system's events, where its header is installed.
+#if __has_include(<xcb/xcb.h>)
+#include <xcb/xcb.h>
+#define QUORVANE_XCB 1
+#else
+#define QUORVANE_XCB 0
+#endif
 
 namespace qtui {
 
@@ -142,6 +154,90 @@ void QtBackend::Zustand::FokusAbgleichen() {
   if (w->focusPolicy() == Qt::NoFocus || w->hasFocus()) return;
   Sperre s(sperre);
   w->setFocus(Qt::OtherFocusReason);
+}
+
+// ---------------------------------------------------------------------------
+// Keys typed while a window closes
+
+// A key typed while a menu or a dialog is still open is sent by the window
+// system to that window, and it may be handled only after the window has
+// closed: under load the program is slower than the typing. Qt hands such a
+// key to the closed window, which drops it; on X11 it drops the key itself
+// when the closed window's native window is gone already. Either way the key
+// goes to the control that has the focus now, as if it had been typed a
+// moment later: "1001", Enter typed at once after choosing "Linienelemente"
+// in the menu reaches the new window's first field.
+
+bool QtBackend::Zustand::VerloreneTaste(QObject* o, QEvent* e) {
+  if (e->type() != QEvent::KeyPress && e->type() != QEvent::KeyRelease) return false;
+  auto* w = qobject_cast<QWidget*>(o);
+  if (!w || w->window()->isVisible()) return false;
+  ui::Form* f = ui::activeForm();
+  Ansicht* a = f ? Finden(f) : nullptr;
+  ui::Control* c = f ? f->activeControl() : nullptr;
+  if (!a || !c) return false;
+  auto it = a->widgets.find(c);
+  if (it == a->widgets.end() || !it->second || !it->second->isVisible()) return false;
+  QWidget* ziel = it->second;
+  if (ziel->focusProxy()) ziel = ziel->focusProxy();
+  auto* k = static_cast<QKeyEvent*>(e);
+  QKeyEvent weiter(k->type(), k->key(), k->modifiers(), k->nativeScanCode(), k->nativeVirtualKey(),
+                   k->nativeModifiers(), k->text(), k->isAutoRepeat(), k->count());
+  QCoreApplication::sendEvent(ziel, &weiter);
+  return true;
+}
+
+bool QtBackend::Zustand::Gezeigt(WId fenster) const {
+  for (QWindow* w : QGuiApplication::allWindows())
+    if (w->handle() && w->isVisible() && w->winId() == fenster) return true;
+  return false;
+}
+
+WId QtBackend::Zustand::Tastaturfenster() {
+  ui::Form* f = ui::activeForm();
+  Ansicht* a = f ? Finden(f) : nullptr;
+  if (!a || !a->fenster) a = MainAnsicht();
+  if (!a || !a->fenster) return 0;
+  QWidget* oben = a->fenster->window();
+  if (!oben->isVisible() || !oben->windowHandle() || !oben->windowHandle()->handle()) return 0;
+  return oben->winId();
+}
+
+namespace {
+
+class Tastenumleitung : public QObject, public QAbstractNativeEventFilter {
+ public:
+  explicit Tastenumleitung(QtBackend::Zustand& z) : z_(z) {}
+  bool eventFilter(QObject* o, QEvent* e) override { return z_.VerloreneTaste(o, e); }
+  bool nativeEventFilter(const QByteArray& art, void* nachricht, qintptr* ergebnis) override {
+    (void)art, (void)nachricht, (void)ergebnis;
+#if QUORVANE_XCB
+    // X11: a key sent to a window that is no longer shown is sent to the
+    // window with the keyboard instead (Qt then hands it on as usual).
+    if (art != "xcb_generic_event_t") return false;
+    auto* e = static_cast<xcb_generic_event_t*>(nachricht);
+    const int typ = e->response_type & 0x7f;
+    if (typ != XCB_KEY_PRESS && typ != XCB_KEY_RELEASE) return false;
+    // (a key release has the layout of a key press)
+    auto* k = reinterpret_cast<xcb_key_press_event_t*>(e);
+    if (z_.Gezeigt(k->event)) return false;
+    if (const WId ziel = z_.Tastaturfenster()) k->event = static_cast<xcb_window_t>(ziel);
+#endif
+    return false;
+  }
+
+ private:
+  QtBackend::Zustand& z_;
+};
+
+}  // namespace
+
+QObject* intern::TastenumleitungEinrichten(QtBackend::Zustand& z) {
+  auto* t = new Tastenumleitung(z);
+  QCoreApplication::instance()->installEventFilter(t);
+  if (QGuiApplication::platformName() == "xcb")
+    QCoreApplication::instance()->installNativeEventFilter(t);
+  return t;
 }
 
 // ---------------------------------------------------------------------------

@@ -281,6 +281,12 @@ const Adapter& GridAdapter();
 const Adapter& PictureAdapter();
 const Adapter& TimerAdapter();
 
+// Installs the application's filters that hand keys reaching a window no
+// longer shown to the control with the focus (Zustand::VerloreneTaste; on
+// X11 also the keys Qt would drop before they become events). Deleting the
+// returned object removes them.
+QObject* TastenumleitungEinrichten(QtBackend::Zustand& z);
+
 // Converts a Qt key event into the layer's key code, shift mask and
 // Windows-1252 character (0 when none). false when the key means nothing
 // to the layer (a lone modifier).
@@ -361,6 +367,14 @@ struct qtui::QtBackend::Zustand {
   void FokusAbgleichen();
   // Qt events for the layer.
   bool Ereignis(QObject* o, QEvent* e);
+  // A key that reaches a window no longer shown goes to the layer's focused
+  // control (see QtEreignisse.cpp); true when it was passed on.
+  bool VerloreneTaste(QObject* o, QEvent* e);
+  // Whether a native window is one of the program's shown windows, and the
+  // native window of the window that has the keyboard (the active form's).
+  bool Gezeigt(WId fenster) const;
+  WId Tastaturfenster();
+  QObject* tasten = nullptr;  // TastenumleitungEinrichten
   // Runs a user action; reports an error that escapes a handler.
   template <class F>
   void Handlung(F f);

@@ -68,6 +68,7 @@ QtBackend::QtBackend() : z_(std::make_unique<Zustand>()) {
     z_->proTwipY = m.height() / kEntwurfZeichenhoehe;
   }
   z_->filter = new Filter(*z_);
+  z_->tasten = intern::TastenumleitungEinrichten(*z_);
   z_->uhr = new QTimer;
   z_->uhr->setInterval(1000);
   QObject::connect(z_->uhr, &QTimer::timeout, z_->filter, [this] { z_->Uhr(); });
@@ -84,6 +85,7 @@ QtBackend::~QtBackend() {
   for (auto& [t, q] : z_->takte) delete q;
   z_->takte.clear();
   delete z_->uhr;
+  delete z_->tasten;
   delete z_->filter;
 }
 QWidget* QtBackend::Fenster(const ui::Form& f) const {

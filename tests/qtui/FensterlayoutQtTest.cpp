@@ -20,8 +20,11 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QScrollArea>
@@ -805,6 +808,34 @@ TEST_F(Fensterlayout, StrgAWaehltDenGanzenText) {
   });
   ui::user::click(haupt_->MenüAnsichtQuasi);
   EXPECT_EQ(gesehen, "30");
+}
+
+// Keys typed at once after an entry of a menu was chosen may reach the menu
+// after it has closed (the window system sends them to the menu while it
+// holds the keyboard, and under load the program handles them only later):
+// they go to the field that has the focus. "Berechnungen", "Linienelemente"
+// clicked, then "10000001", Enter arriving at the closed menu.
+TEST_F(Fensterlayout, TastenNachDemMenueErreichenDasFeld) {
+  QMenu* menue = nullptr;
+  for (QAction* a : fenster_->menuBar()->actions())
+    if (a->text() == "Be&rechnungen") menue = a->menu();
+  ASSERT_NE(menue, nullptr);
+  QAction* eintrag = nullptr;
+  for (QAction* a : menue->actions())
+    if (a->text() == "&Linienelemente") eintrag = a;
+  ASSERT_NE(eintrag, nullptr);
+  menue->popup(fenster_->mapToGlobal(QPoint(100, 30)));
+  QCoreApplication::processEvents();
+  QTest::mouseClick(menue, Qt::LeftButton, {}, menue->actionGeometry(eintrag).center());
+  QCoreApplication::processEvents();
+  auto* f = ui::find<QxLinelForm>();
+  ASSERT_NE(f, nullptr);
+  ASSERT_FALSE(menue->isVisible());
+  QTest::keyClicks(menue, "10000001");
+  QTest::keyClick(menue, Qt::Key_Return);
+  EXPECT_EQ(f->LinelAnfPnr.text(), "10000001");
+  EXPECT_EQ(f->LinelAnfRechts.caption(), "3512400.000");
+  EXPECT_EQ(f->activeControl(), &f->LinelEndPnr);
 }
 
 }  // namespace
