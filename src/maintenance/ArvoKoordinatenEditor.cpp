@@ -179,7 +179,11 @@ void QxarvoKoordinatenEditor::onActivate() {
 }
 
 void QxarvoKoordinatenEditor::onResize() {
-  if (height() > kRandUnten) EditorGitter.setHeight(height() - kRandUnten);
+  const int hoehe = height() > kRandUnten ? height() - kRandUnten : EditorGitter.height();
+  // The controls below the grid take their places first, so the grid never
+  // reaches over them while it changes.
+  UntenAnordnen(EditorGitter.top() + hoehe);
+  EditorGitter.setHeight(hoehe);
   const int w = width();
   int breite = 0;
   if (w > 5760)
@@ -190,11 +194,9 @@ void QxarvoKoordinatenEditor::onResize() {
     EditorUebGitter.setWidth(breite);
     EditorGitter.setWidth(breite);
   }
-  UntenAnordnen();
 }
 
-void QxarvoKoordinatenEditor::UntenAnordnen() {
-  const int unten = EditorGitter.top() + EditorGitter.height();
+void QxarvoKoordinatenEditor::UntenAnordnen(int unten) {
   Kored_Text.setTop(unten + 120);
   Kored_Pnrsuch.setTop(unten + 90);
   Kored_Pnrzähl.setTop(unten + 105);

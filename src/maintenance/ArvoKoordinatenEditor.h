@@ -86,7 +86,8 @@ class QxarvoKoordinatenEditor : public ui::Form {
   void Loeschen();
   void ZeileGewechselt();
   void Suchen();
-  void UntenAnordnen();
+  // The controls below the grid, for a grid that ends at `unten`.
+  void UntenAnordnen(int unten);
 
   int modus_ = 0;
 };

@@ -1,6 +1,7 @@
 #pragma once
 // Internal to the Qt front end: the widgets of one form and the state of
 // the renderer.
+#include <QApplication>
 #include <QComboBox>
 #include <QEvent>
 #include <QEventLoop>
@@ -13,6 +14,7 @@
 #include <QMdiArea>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPainter>
 #include <QPointer>
 #include <QRawFont>
@@ -48,8 +50,20 @@ struct Ansicht {
   // controls (they scroll instead).
   bool nutzerGroesse = false;
   // The client size the renderer gave the child window last (its own
-  // resizes are no user's).
+  // resizes are no user's), and the form's size and the user's sizing then
+  // (a window restored from maximised or minimised comes back to them).
   QSize innenGesetzt;
+  QSize groesseGesetzt;
+  bool nutzerGesetzt = false;
+  // The window this child window was moved beside, as that one stood (Left,
+  // Top, Width, Height in twips), and the Left it was given there.
+  struct Nachbar {
+    const ui::Form* form = nullptr;
+    int links = 0, oben = 0, breite = 0, hoehe = 0;
+    int gesetzt = 0;
+    bool operator==(const Nachbar&) const = default;
+  };
+  Nachbar neben;
   // > 0 while all controls are placed at once (the client area follows
   // afterwards).
   int platzierung = 0;
@@ -267,6 +281,12 @@ const Adapter& GridAdapter();
 const Adapter& PictureAdapter();
 const Adapter& TimerAdapter();
 
+// Installs the application's filters that hand keys reaching a window no
+// longer shown to the control with the focus (Zustand::VerloreneTaste; on
+// X11 also the keys Qt would drop before they become events). Deleting the
+// returned object removes them.
+QObject* TastenumleitungEinrichten(QtBackend::Zustand& z);
+
 // Converts a Qt key event into the layer's key code, shift mask and
 // Windows-1252 character (0 when none). false when the key means nothing
 // to the layer (a lone modifier).
@@ -327,11 +347,34 @@ struct qtui::QtBackend::Zustand {
   // How far the controls on the client area reach (right and bottom edge,
   // with the window's own left margin added to both), in pixels.
   QSize Ausdehnung(const intern::Ansicht& a) const;
+  // The frame of a child window at its place: its client area as the form
+  // gives it, grown to where the controls reach unless the user sized it,
+  // never larger than the MDI area.
+  QSize Rahmengroesse(const intern::Ansicht& a);
+  // Where a child window ends on the right, in twips: its frame's right edge
+  // when that lies beyond the form's (the window grew with its controls),
+  // else the form's own.
+  int RechterRand(const intern::Ansicht& a) const;
+  // Windows side by side stay side by side: a child window placed beside
+  // another (its Left on the other's Left + Width, the two overlapping in
+  // height) starts where the other one ends when that one is shown wider
+  // than its form, and keeps its right edge; it follows the other as it
+  // grows and shrinks while neither is placed anew.
+  void NebeneinanderAnordnen();
+  int anordnen = 0;  // > 0 while NebeneinanderAnordnen runs
   void Uhr();
   // Puts the Qt focus where the layer has it.
   void FokusAbgleichen();
   // Qt events for the layer.
   bool Ereignis(QObject* o, QEvent* e);
+  // A key that reaches a window no longer shown goes to the layer's focused
+  // control (see QtEreignisse.cpp); true when it was passed on.
+  bool VerloreneTaste(QObject* o, QEvent* e);
+  // Whether a native window is one of the program's shown windows, and the
+  // native window of the window that has the keyboard (the active form's).
+  bool Gezeigt(WId fenster) const;
+  WId Tastaturfenster();
+  QObject* tasten = nullptr;  // TastenumleitungEinrichten
   // Runs a user action; reports an error that escapes a handler.
   template <class F>
   void Handlung(F f);
@@ -347,6 +390,17 @@ struct qtui::QtBackend::Zustand {
   double BildProTwip() const { return std::min(proTwipX, proTwipY); }
   std::map<const ui::Timer*, QTimer*> takte;
 };
+
+template <class F>
+void qtui::QtBackend::Zustand::Handlung(F f) {
+  try {
+    f();
+  } catch (const std::exception& e) {
+    QMessageBox::critical(QApplication::activeWindow(), "Quorvane Fehlermeldung",
+                          QString("Fehler aufgetreten:\n") + intern::Q(e.what()));
+  }
+  FokusAbgleichen();
+}
 
 namespace qtui::intern {
 // What an adapter works with: the renderer's state and the form's widgets.

@@ -7,10 +7,12 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QLabel>
 #include <QMessageBox>
 #include <QTimer>
 #include <functional>
 #include <map>
+#include <string>
 
 #include "QtHauptfensterHilfe.h"
 #include "shell/Dialog.h"
@@ -147,4 +149,44 @@ TEST_F(DialoggroesseQt, DateinamenNachPunktVorhandenGleich) {
   EXPECT_EQ(zweitesZwei.groesse, erstesZwei.groesse);
   for (const Gesehen& g : {erstesDrei, erstesZwei, zweitesDrei, zweitesZwei})
     EXPECT_EQ(g.beimZeigen, g.groesse) << "shown at one size, then stretched";
+}
+
+// "Punkt vorhanden" for a point stored with symbol 4 that comes again with
+// symbol 4: every label of the window lies inside it, the two symbols under
+// "Sy." among them; the heights as the window shows them (the new point has
+// none).
+TEST_F(DialoggroesseQt, PunktVorhandenZeigtJedeBeschriftung) {
+  Kor().PunktAnhaengen("100", 3512400.000, 5612400.000, 101.234, "4", Punktattribute{});
+  std::map<std::string, QRect> aussen;
+  std::map<std::string, std::string> texte;
+  QRect innen;
+  QTimer::singleShot(50, [&] {
+    ui::Form* f = ui::modalForm();
+    if (!f) return;
+    if (QWidget* d = backend_->Fenster(*f)) {
+      innen = d->rect();
+      for (const auto& c : f->controls()) {
+        auto* l = qobject_cast<QLabel*>(backend_->Widget(*c));
+        if (!l || !l->isVisible()) continue;
+        const std::string name =
+            c->index() < 0 ? c->name() : c->name() + std::to_string(c->index());
+        texte[name] = l->text().trimmed().toStdString();
+        if (!innen.contains(l->geometry())) aussen[name] = l->geometry();
+      }
+      Speichern(d, "quorvane-punktvorhanden.png");
+    }
+    f->unload();
+  });
+  Wert nummer("100"), hoehe, rueckgabe;
+  double rechts = 3512400.010, hoch = 5612399.980, dR = 0, dH = 0;
+  DialogPunktVorhandenBehandeln(nummer, rechts, hoch, hoehe, "4", dR, dH, rueckgabe);
+  ASSERT_FALSE(innen.isEmpty());
+  for (const auto& [name, r] : aussen)
+    ADD_FAILURE() << name << " (" << r.x() << ", " << r.y() << ", " << r.width() << " x "
+                  << r.height() << ") lies outside the window (" << innen.width() << " x "
+                  << innen.height() << ")";
+  EXPECT_EQ(texte["AlterPunktSym"], "4");
+  EXPECT_EQ(texte["NeuerPunktSym"], "4");
+  EXPECT_EQ(texte["AlterPunktHöhe"], "101.234");
+  EXPECT_EQ(texte["NeuerPunktHöhe"], "");
 }

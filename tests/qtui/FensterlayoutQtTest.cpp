@@ -13,16 +13,28 @@
 // A screenshot of every case goes into the build folder.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QAbstractItemModel>
 #include <QApplication>
 #include <QFontMetricsF>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QStatusBar>
 #include <QStyle>
 #include <QTableView>
+#include <QTest>
+#include <QTimer>
+#include <array>
 #include <cctype>
 #include <cmath>
 #include <filesystem>
@@ -42,6 +54,7 @@
 #include "maintenance/QxPLoeschForm.h"
 #include "maintenance/QxPMittForm.h"
 #include "shell/Dialog.h"
+#include "shell/ProtokollfensterForm.h"
 #include "store/DateiDienste.h"
 #include "store/Dienste.h"
 #include "store/Koordinatenmodul.h"
@@ -125,6 +138,21 @@ W& Geoeffnet(ui::Control& befehl) {
   W* f = ui::find<W>();
   if (!f) throw std::logic_error("Fenster nicht geöffnet");
   return *f;
+}
+
+std::string Text(const QRect& r) {
+  std::ostringstream s;
+  s << "(" << r.x() << ", " << r.y() << ", " << r.width() << " x " << r.height() << ")";
+  return s.str();
+}
+
+// The MDI frame of a shown window by its title; nullptr when there is none.
+QMdiSubWindow* Rahmen(const QString& titel) {
+  for (QWidget* w : QApplication::allWidgets())
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(w);
+        sub && sub->isVisible() && sub->windowTitle() == titel)
+      return sub;
+  return nullptr;
 }
 
 // Freie Stationierung: the station 40000100 with its heights, then the
@@ -232,10 +260,39 @@ std::vector<Fall> Faelle() {
        [](QxarvoMDIForm& h) {
          Geoeffnet<QxarvoKoordinatenEditor>(h.MenüBearbeitenEditieren);
          // The user maximises it with the frame's button.
-         for (QWidget* w : QApplication::allWidgets())
-           if (auto* sub = qobject_cast<QMdiSubWindow*>(w);
-               sub && sub->windowTitle() == "Quorvane Koordinateneditor")
-             sub->showMaximized();
+         if (QMdiSubWindow* sub = Rahmen("Quorvane Koordinateneditor")) sub->showMaximized();
+       }},
+      {"QxarvoKoordinatenEditor", "wiederhergestellt",
+       [](QxarvoMDIForm& h) {
+         auto& f = Geoeffnet<QxarvoKoordinatenEditor>(h.MenüBearbeitenEditieren);
+         // The window and its controls as they stand.
+         auto stand = [&f] {
+           std::vector<std::array<int, 4>> v{{f.left(), f.top(), f.width(), f.height()}};
+           for (const auto& c : f.controls())
+             v.push_back({c->left(), c->top(), c->width(), c->height()});
+           return v;
+         };
+         // ... and as they are shown.
+         QMdiSubWindow* sub = Rahmen("Quorvane Koordinateneditor");
+         auto* rolle = sub ? qobject_cast<QScrollArea*>(sub->widget()) : nullptr;
+         if (!rolle) throw std::logic_error("Koordinateneditor ohne Rahmen");
+         auto gezeigt = [rolle] {
+           std::vector<std::string> v;
+           for (QWidget* w : rolle->widget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+             v.push_back(Text(w->geometry()));
+           return v;
+         };
+         const auto vorher = stand();
+         const auto vorherGezeigt = gezeigt();
+         const QRect rahmen = sub->geometry();
+         // The user maximises it with the frame's button, then restores it.
+         sub->showMaximized();
+         QCoreApplication::processEvents();
+         sub->showNormal();
+         QCoreApplication::processEvents();
+         EXPECT_EQ(Text(sub->geometry()), Text(rahmen));
+         EXPECT_EQ(stand(), vorher) << "the restored window lays out otherwise";
+         EXPECT_EQ(gezeigt(), vorherGezeigt) << "the restored window shows its controls otherwise";
        }},
       {"QxarvotextForm", "mitDoppelten",
        [](QxarvoMDIForm& h) { ui::user::click(h.MenüAnsichtMitDoppelten); }},
@@ -409,11 +466,6 @@ std::vector<Probe> Proben() {
 
 std::string Name(const ui::Control& c) {
   return c.index() < 0 ? c.name() : c.name() + "(" + std::to_string(c.index()) + ")";
-}
-std::string Text(const QRect& r) {
-  std::ostringstream s;
-  s << "(" << r.x() << ", " << r.y() << ", " << r.width() << " x " << r.height() << ")";
-  return s.str();
 }
 
 class Fensterlayout : public QtHauptfensterTest {
@@ -718,6 +770,201 @@ TEST_F(Fensterlayout, StatusleisteZeigtDenGanzenPfad) {
   EXPECT_TRUE(l->text().contains(QString::fromStdString(pfad)));
   EXPECT_GE(l->contentsRect().width(),
             std::ceil(QFontMetricsF(l->font()).horizontalAdvance(l->text())));
+}
+
+// Closes a window by its frame's close box, answering "Ja" when it asks
+// whether to end.
+void Schliessen(ui::Form& f) {
+  QTimer ja;
+  ja.setInterval(20);
+  QObject::connect(&ja, &QTimer::timeout, [] {
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (auto* box = qobject_cast<QMessageBox*>(w); box && box->isVisible())
+        for (QAbstractButton* b : box->buttons())
+          if (b->text() == "&Ja") b->click();
+  });
+  ja.start();
+  ui::user::closeByFrame(f);
+  QCoreApplication::processEvents();
+}
+
+// The frames of the shown MDI windows.
+std::vector<QMdiSubWindow*> Rahmen(QMdiArea& mdi) {
+  std::vector<QMdiSubWindow*> v;
+  for (QMdiSubWindow* sub : mdi.subWindowList())
+    if (sub->isVisible()) v.push_back(sub);
+  return v;
+}
+
+// The log window beside a computation window that is, or becomes, wider
+// than its place (half the main window): the log window starts where that
+// window's frame ends and keeps its own right edge (the main window's width
+// less 130 twips), so no two windows overlap. Three windows as the surveyor
+// works them, the log window placed anew by each.
+TEST_F(Fensterlayout, ProtokollfensterNebenDemBreiterenFenster) {
+  Einstellungen().OptProtokollfenster = true;
+  struct Nebenfall {
+    const char* name;
+    std::function<ui::Form&(QxarvoMDIForm&)> arbeit;
+  };
+  const Nebenfall faelle[] = {
+      {"PolarePunkte",
+       [](QxarvoMDIForm& h) -> ui::Form& {
+         auto& f = Geoeffnet<QxPolarForm>(h.MenüKatasterPolar);
+         Felder({{&f.PolarAnfPnr, "10000001"},
+                 {&f.PolarEndPnr, "10000002"},
+                 {&f.PolarOrientierung, "23.456"},
+                 {&f.PolarGemStrecke, "93.08"}});
+         return f;
+       }},
+      {"FreieStationierung",
+       [](QxarvoMDIForm& h) -> ui::Form& { return Geoeffnet<QxFStatForm>(h.MenüKatasterFStat); }},
+      {"FreieStationierungPunkte",
+       [](QxarvoMDIForm& h) -> ui::Form& {
+         auto& f = Station(h, {"40000011", "375", "100", "100", "", "40000012", "75", "100",
+                               "100.02", "", "40000013", "175", "100", "100", ""});
+         ui::user::click(f.FstatBerechnen(0));
+         ui::user::click(f.FstatBerechnen(2));
+         Reihe(f.FStatPolarGitter, {"40000201", "75", "100", "10", "", "3"});
+         ui::user::click(f.FstatBerechnen(2));  // "Pkte übernehmen"
+         return f;
+       }},
+  };
+  QMdiArea* mdi = fenster_->findChild<QMdiArea*>();
+  ASSERT_NE(mdi, nullptr);
+  for (const Nebenfall& fall : faelle) {
+    ui::Form& f = fall.arbeit(*haupt_);
+    QCoreApplication::processEvents();
+    auto* log = ui::find<QxProtokollfensterForm>();
+    ASSERT_NE(log, nullptr) << fall.name;
+    EXPECT_TRUE(log->visible()) << fall.name;
+    EXPECT_EQ(log->left() + log->width(), haupt_->width() - 130) << fall.name;
+    const std::vector<QMdiSubWindow*> v = Rahmen(*mdi);
+    EXPECT_EQ(v.size(), 2u) << fall.name;
+    for (size_t i = 0; i < v.size(); ++i)
+      for (size_t j = i + 1; j < v.size(); ++j)
+        EXPECT_FALSE(v[i]->geometry().intersects(v[j]->geometry()))
+            << fall.name << ": " << v[i]->windowTitle().toStdString() << " "
+            << Text(v[i]->geometry()) << " overlaps " << v[j]->windowTitle().toStdString() << " "
+            << Text(v[j]->geometry());
+    Speichern(fenster_, (std::string("quorvane-nebeneinander-") + fall.name + ".png").c_str());
+    Schliessen(f);
+  }
+}
+
+// The log window after a new placement at another size of the main window:
+// its frame takes the new width with its text box, which fills the client
+// area; and a window reaching past the MDI area of a main window made
+// smaller is scrolled into view.
+TEST_F(Fensterlayout, ProtokollfensterImmerErreichbar) {
+  Einstellungen().OptProtokollfenster = true;
+  QMdiArea* mdi = fenster_->findChild<QMdiArea*>();
+  ASSERT_NE(mdi, nullptr);
+  auto pruefen = [&](const std::string& wann) {
+    QCoreApplication::processEvents();
+    auto* log = ui::find<QxProtokollfensterForm>();
+    ASSERT_NE(log, nullptr) << wann;
+    auto* sub = qobject_cast<QMdiSubWindow*>(backend_->Fenster(*log));
+    ASSERT_NE(sub, nullptr) << wann;
+    auto* rolle = qobject_cast<QScrollArea*>(sub->widget());
+    auto* text = qobject_cast<QPlainTextEdit*>(backend_->Widget(log->QxProtokTextfeld));
+    ASSERT_TRUE(rolle && text) << wann;
+    EXPECT_EQ(Text(text->geometry()), Text(QRect(QPoint(0, 0), rolle->viewport()->size())))
+        << wann << ": the text box does not fill the log window's client area";
+    EXPECT_EQ(log->QxProtokTextfeld.width(), log->clientWidth()) << wann;
+    // Every window lies inside the MDI area, or the area scrolls to it.
+    for (QMdiSubWindow* w : Rahmen(*mdi)) {
+      const QRect r = w->geometry();
+      const QRect sicht = mdi->viewport()->rect();
+      if (r.right() > sicht.right()) {
+        EXPECT_TRUE(mdi->horizontalScrollBar()->isVisible())
+            << wann << ": " << w->windowTitle().toStdString() << " " << Text(r)
+            << " reaches past the MDI area " << Text(sicht) << " and cannot be scrolled to";
+        EXPECT_GE(mdi->horizontalScrollBar()->maximum(), r.right() - sicht.right()) << wann;
+      }
+      if (r.bottom() > sicht.bottom()) {
+        EXPECT_TRUE(mdi->verticalScrollBar()->isVisible())
+            << wann << ": " << w->windowTitle().toStdString() << " " << Text(r)
+            << " reaches below the MDI area " << Text(sicht);
+      }
+    }
+    Speichern(fenster_, ("quorvane-erreichbar-" + wann + ".png").c_str());
+  };
+  auto polar = [&] {
+    auto& f = Geoeffnet<QxPolarForm>(haupt_->MenüKatasterPolar);
+    Felder({{&f.PolarAnfPnr, "10000001"}, {&f.PolarEndPnr, "10000002"}});
+    return &f;
+  };
+  ui::Form* f = polar();
+  pruefen("gross");
+  // The main window made smaller with the log window beside Polare Punkte.
+  fenster_->resize(1000, 700);
+  pruefen("verkleinert");
+  // Polare Punkte opened again at that size: the log window placed anew.
+  Schliessen(*f);
+  f = polar();
+  pruefen("neu");
+}
+
+// Ctrl+A in a text field selects its whole text, so the keys typed next
+// replace it: Polare Punkte's "Orientierung" and the "fs:" field of
+// "Quasiidentische Punkte" ("0.010" given), each typed into with Qt's keys.
+TEST_F(Fensterlayout, StrgAWaehltDenGanzenText) {
+  auto& f = Geoeffnet<QxPolarForm>(haupt_->MenüKatasterPolar);
+  Felder({{&f.PolarAnfPnr, "10000001"}, {&f.PolarEndPnr, "10000002"}});
+  ui::user::type(f.PolarOrientierung, "0.010");
+  auto* feld = qobject_cast<QLineEdit*>(backend_->Widget(f.PolarOrientierung));
+  ASSERT_NE(feld, nullptr);
+  QTest::keyClick(feld, Qt::Key_A, Qt::ControlModifier);
+  EXPECT_EQ(feld->selectedText().toStdString(), "0.010");
+  QTest::keyClicks(feld, "30");
+  EXPECT_EQ(f.PolarOrientierung.text(), "30");
+  EXPECT_EQ(feld->text().toStdString(), "30");
+  Schliessen(f);
+
+  std::string gesehen;
+  QTimer::singleShot(50, [&] {
+    ui::Form* d = ui::modalForm();
+    if (!d) return;
+    for (const auto& c : d->controls()) {
+      auto* e = qobject_cast<QLineEdit*>(backend_->Widget(*c));
+      if (!e || e->text() != "0.010") continue;
+      QTest::keyClick(e, Qt::Key_A, Qt::ControlModifier);
+      QTest::keyClicks(e, "30");
+      gesehen = e->text().toStdString();
+    }
+    d->unload();
+  });
+  ui::user::click(haupt_->MenüAnsichtQuasi);
+  EXPECT_EQ(gesehen, "30");
+}
+
+// Keys typed at once after an entry of a menu was chosen may reach the menu
+// after it has closed (the window system sends them to the menu while it
+// holds the keyboard, and under load the program handles them only later):
+// they go to the field that has the focus. "Berechnungen", "Linienelemente"
+// clicked, then "10000001", Enter arriving at the closed menu.
+TEST_F(Fensterlayout, TastenNachDemMenueErreichenDasFeld) {
+  QMenu* menue = nullptr;
+  for (QAction* a : fenster_->menuBar()->actions())
+    if (a->text() == "Be&rechnungen") menue = a->menu();
+  ASSERT_NE(menue, nullptr);
+  QAction* eintrag = nullptr;
+  for (QAction* a : menue->actions())
+    if (a->text() == "&Linienelemente") eintrag = a;
+  ASSERT_NE(eintrag, nullptr);
+  menue->popup(fenster_->mapToGlobal(QPoint(100, 30)));
+  QCoreApplication::processEvents();
+  QTest::mouseClick(menue, Qt::LeftButton, {}, menue->actionGeometry(eintrag).center());
+  QCoreApplication::processEvents();
+  auto* f = ui::find<QxLinelForm>();
+  ASSERT_NE(f, nullptr);
+  ASSERT_FALSE(menue->isVisible());
+  QTest::keyClicks(menue, "10000001");
+  QTest::keyClick(menue, Qt::Key_Return);
+  EXPECT_EQ(f->LinelAnfPnr.text(), "10000001");
+  EXPECT_EQ(f->LinelAnfRechts.caption(), "3512400.000");
+  EXPECT_EQ(f->activeControl(), &f->LinelEndPnr);
 }
 
 }  // namespace

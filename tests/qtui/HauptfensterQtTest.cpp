@@ -6,6 +6,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QFileDialog>
 #include <QLabel>
 #include <QMainWindow>
 #include <QMdiArea>
@@ -35,6 +36,7 @@
 #include "store/Zustand.h"
 #include "ui/Form.h"
 #include "ui/Headless.h"
+#include "ui/User.h"
 
 namespace {
 
@@ -209,4 +211,54 @@ TEST_F(HauptfensterQt, DreiWahlFensterAlsModalerQtDialog) {
   EXPECT_EQ(DialogDateiVorhandenFenster("/tmp/auftrag.dru"), 1);
   EXPECT_EQ(knoepfe, (QStringList{QString::fromUtf8("Anhängen"), QString::fromUtf8("Überschreiben"),
                                   "- Abbruch -"}));
+}
+
+// Every file type of a chooser reads as its description with its patterns
+// once: "Koordinatendatei lesen ..." from the menu as the surveyor opens it,
+// then the file types of the program's other choosers as their commands pass
+// them (worked out by hand: a description ending in patterns in parentheses
+// keeps them, others get the type's patterns after a blank).
+TEST_F(HauptfensterQt, DateitypenMitIhremMusterEinmal) {
+  DialogDiensteInstallieren();  // the program's own chooser
+  QStringList gesehen;
+  auto abbrechen = [&] {
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (auto* d = qobject_cast<QFileDialog*>(w); d && d->isVisible()) {
+        gesehen = d->nameFilters();
+        if (gesehen.contains("CADdy (*.kor)")) Speichern(d, "quorvane-dateitypen.png");
+        d->reject();
+      }
+  };
+  QTimer::singleShot(50, abbrechen);
+  ui::user::click(haupt_->MenüDateiLesen(0));
+  EXPECT_EQ(gesehen, (QStringList{"CADdy (*.kor)", "KAFKA (*.lt4)"}));
+
+  struct Fall {
+    const char* filter;
+    QStringList typen;
+  };
+  const Fall faelle[] = {
+      {"Koordinatendatei (*.kor)|*.kor|KAFKA (*.lt4)|*.lt4|Alle Dateien (*.*)|*.*",
+       {"Koordinatendatei (*.kor)", "KAFKA (*.lt4)", "Alle Dateien (*.*)"}},
+      {"Quorvane-Protokoll(*.dru)|*.dru", {"Quorvane-Protokoll(*.dru)"}},
+      // (the chooser shows runs of blanks as one)
+      {"Quorvane  (*.sta) |*.sta", {"Quorvane (*.sta)"}},
+      {"GSI |*.gsi|GRE |*.gre|NIV |*.niv|Alle Dateien|*.*",
+       {"GSI (*.gsi)", "GRE (*.gre)", "NIV (*.niv)", "Alle Dateien (*.*)"}},
+      {"Access- Datenbank | *.mdb", {"Access- Datenbank (*.mdb)"}},
+      // The patterns in the description are not the type's: the type's stand there.
+      {"Programmdatei (*.exe)|*|Batch-Datei (*.bat)|*", {"Programmdatei (*)", "Batch-Datei (*)"}},
+      {"KAFKA (*.lt4)|*.lt4;*.LT4", {"KAFKA (*.lt4 *.LT4)"}},
+      // Words in parentheses are no patterns.
+      {"Koordinaten (neu)|*.kor", {"Koordinaten (neu) (*.kor)"}},
+  };
+  for (const Fall& f : faelle) {
+    gesehen.clear();
+    QTimer::singleShot(50, abbrechen);
+    ui::FileRequest r;
+    r.title = "Datei";
+    r.filter = f.filter;
+    EXPECT_TRUE(ui::chooseFile(r).cancelled);
+    EXPECT_EQ(gesehen, f.typen) << f.filter;
+  }
 }

@@ -421,7 +421,7 @@ TEST_F(Steuerelemente, DateiwahlUndEingabeboxAlsQtDialoge) {
   r.filterIndex = 2;
   r.fileName = "*.kor";
   ui::FileChoice wahl = ui::chooseFile(r);
-  EXPECT_EQ(filter, (QStringList{"CADdy (*.kor) (*.kor)", "KAFKA (*.lt4) (*.lt4 *.LT4)"}));
+  EXPECT_EQ(filter, (QStringList{"CADdy (*.kor)", "KAFKA (*.lt4 *.LT4)"}));
   ASSERT_FALSE(wahl.cancelled);
   EXPECT_EQ(wahl.files, std::vector<std::string>{"/tmp/auftrag.kor"});
 

@@ -1,6 +1,7 @@
 // Text box: a QLineEdit, or a plain-text view in a fixed font when
 // multi-line. Typing reaches the layer only as keys; copying puts the
-// selection on the clipboard, pasting types the clipboard's first line.
+// selection on the clipboard, pasting types the clipboard's first line,
+// selecting all (Ctrl+A) selects the whole text.
 #include <QClipboard>
 #include <QFontDatabase>
 #include <QGuiApplication>
@@ -223,6 +224,15 @@ class Textfeld : public Adapter {
         }
         if (taste->matches(QKeySequence::Paste)) {
           EinfuegenTippen(k, c);
+          return true;
+        }
+        if (taste->matches(QKeySequence::SelectAll)) {
+          // The whole text selected, in the layer (so that the next key
+          // typed replaces it) and in the view; no key reaches the window.
+          auto& t = static_cast<ui::TextBox&>(c);
+          t.setSelStart(0);
+          t.setSelLength(t.length());
+          if (auto* pt = qobject_cast<QPlainTextEdit*>(static_cast<QWidget*>(o))) pt->selectAll();
           return true;
         }
         return std::nullopt;
