@@ -295,6 +295,13 @@ QWidget* GitterErzeugen(QtBackend::Zustand& z, QWidget* eltern, ui::Grid& g) {
   v->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
   v->horizontalHeader()->setHighlightSections(false);
   v->verticalHeader()->setHighlightSections(false);
+  // A grid the user cannot use (a heading grid) only takes no input: its
+  // text and headings are drawn in their full colours, never greyed.
+  QPalette farben = v->palette();
+  for (const QPalette::ColorRole rolle :
+       {QPalette::Text, QPalette::WindowText, QPalette::ButtonText})
+    farben.setColor(QPalette::Disabled, rolle, farben.color(QPalette::Active, rolle));
+  v->setPalette(farben);
   z.ziele[v->viewport()] = &g;
   v->viewport()->installEventFilter(z.filter);
   QObject::connect(v->verticalScrollBar(), &QScrollBar::valueChanged, [&z, &g](int wert) {

@@ -18,6 +18,7 @@
 #include <QApplication>
 #include <QFontMetricsF>
 #include <QHeaderView>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
@@ -718,6 +719,16 @@ TEST_P(Kopfgitter, LaeuftSeitwaertsMitSeinemGitter) {
   EXPECT_NEAR(kopf->geometry().right(), gitter->geometry().right(), 1);
   for (int c = 0; c < spalten; ++c)
     EXPECT_EQ(kopf->columnViewportPosition(c), gitter->columnViewportPosition(c)) << c;
+  // Its headings are drawn in the text colour, as dark as the grid's: a
+  // heading grid takes no input but is read like any heading.
+  const auto dunkelst = [](QWidget* w) {
+    const QImage bild = w->grab().toImage();
+    int g = 255;
+    for (int y = 0; y < bild.height(); ++y)
+      for (int x = 0; x < bild.width(); ++x) g = std::min(g, qGray(bild.pixel(x, y)));
+    return g;
+  };
+  EXPECT_LE(dunkelst(kopf), dunkelst(gitter) + 10) << paar.kopf << " draws its headings faintly";
   // Both as wide as the first two columns.
   const int breite = gitter->columnWidth(0) + gitter->columnWidth(1) + 2 * gitter->frameWidth() +
                      gitter->verticalScrollBar()->sizeHint().width();
