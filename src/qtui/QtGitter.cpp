@@ -295,13 +295,6 @@ QWidget* GitterErzeugen(QtBackend::Zustand& z, QWidget* eltern, ui::Grid& g) {
   v->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
   v->horizontalHeader()->setHighlightSections(false);
   v->verticalHeader()->setHighlightSections(false);
-  // A grid the user cannot use (a heading grid) only takes no input: its
-  // text and headings are drawn in their full colours, never greyed.
-  QPalette farben = v->palette();
-  for (const QPalette::ColorRole rolle :
-       {QPalette::Text, QPalette::WindowText, QPalette::ButtonText})
-    farben.setColor(QPalette::Disabled, rolle, farben.color(QPalette::Active, rolle));
-  v->setPalette(farben);
   z.ziele[v->viewport()] = &g;
   v->viewport()->installEventFilter(z.filter);
   QObject::connect(v->verticalScrollBar(), &QScrollBar::valueChanged, [&z, &g](int wert) {
@@ -359,8 +352,16 @@ void GitterAnwenden(QtBackend::Zustand& z, QWidget* w, const ui::Grid& g, ui::Pr
     v->verticalHeader()->setMinimumSectionSize(1);
     for (int r = fz; r < g.rows(); ++r)
       if (g.rowHeight(r) != normal) v->setRowHeight(r - fz, z.PixelY(g.rowHeight(r)));
-    // A heading grid has no scroll bar of its own: it follows its grid.
-    if (d) v->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // A heading grid has no scroll bar of its own: it follows its grid. It
+    // takes no input but is read like any heading: its text is never greyed.
+    if (d) {
+      v->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+      QPalette farben = v->palette();
+      for (const QPalette::ColorRole rolle :
+           {QPalette::Text, QPalette::WindowText, QPalette::ButtonText})
+        farben.setColor(QPalette::Disabled, rolle, farben.color(QPalette::Active, rolle));
+      v->setPalette(farben);
+    }
     SpaltenAnpassen(z, v, g);
     // Rows that no longer fit its height bring the vertical scroll bar: the
     // grid is placed again, as wide as its columns need beside it.
