@@ -1,7 +1,7 @@
 // Times every input a fuzz target runs. The target's own entry is compiled
 // under the name QuorvaneFuzzEingabe (see CMakeLists.txt); this entry calls it
-// and keeps the longest time. When the process ends the time of the slowest
-// input is printed as the last line ("slowest input: 12.3 ms of 4567
+// and keeps the longest time. When a bounded run ends the time of the
+// slowest input is printed as the last line ("slowest input: 12.3 ms of 4567
 // inputs"), which scripts/fuzz shows for each target.
 #include <chrono>
 #include <cstddef>
@@ -21,8 +21,9 @@ void Melden() {
   std::fprintf(stderr, "slowest input: %.1f ms of %llu inputs\n", ms, anzahl);
 }
 
-// exit() at the end of a bounded run (and on any report) calls the atexit
-// handlers, so the line comes in every case libFuzzer ends normally.
+// exit() at the end of a bounded run calls the atexit handlers. A crash, a
+// hang or a sanitizer report ends the process without them: its log has no
+// such line, and scripts/fuzz says "no input timed".
 const int registriert = std::atexit(Melden);
 
 }  // namespace

@@ -4,22 +4,19 @@
 // key codes, the Qt focus put where the layer has it, and keys that reach a
 // window that has closed handed to the control with the focus.
 #include <QAbstractNativeEventFilter>
+#include <QDialog>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QWindow>
 
 #include "qtui/QtIntern.h"
 #include "ui/User.h"
 
-// The X11 window system's events, where its header is installed.
-#if __has_include(<xcb/xcb.h>)
+// The X11 window system's events.
 #include <xcb/xcb.h>
-#define QUORVANE_XCB 1
-#else
-#define QUORVANE_XCB 0
-#endif
 
 namespace qtui {
 
@@ -172,6 +169,13 @@ bool QtBackend::Zustand::VerloreneTaste(QObject* o, QEvent* e) {
   if (e->type() != QEvent::KeyPress && e->type() != QEvent::KeyRelease) return false;
   auto* w = qobject_cast<QWidget*>(o);
   if (!w || w->window()->isVisible()) return false;
+  // Only a menu, a dialog or one of the program's own windows that has just
+  // closed; Qt's other hidden windows (popups, tool tips) keep theirs.
+  bool eigenes = qobject_cast<QMenu*>(w->window()) != nullptr ||
+                 qobject_cast<QDialog*>(w->window()) != nullptr;
+  for (const auto& [form, a] : ansichten)
+    eigenes = eigenes || (a->fenster && a->fenster->window() == w->window());
+  if (!eigenes) return false;
   ui::Form* f = ui::activeForm();
   Ansicht* a = f ? Finden(f) : nullptr;
   ui::Control* c = f ? f->activeControl() : nullptr;
@@ -210,8 +214,7 @@ class Tastenumleitung : public QObject, public QAbstractNativeEventFilter {
   explicit Tastenumleitung(QtBackend::Zustand& z) : z_(z) {}
   bool eventFilter(QObject* o, QEvent* e) override { return z_.VerloreneTaste(o, e); }
   bool nativeEventFilter(const QByteArray& art, void* nachricht, qintptr* ergebnis) override {
-    (void)art, (void)nachricht, (void)ergebnis;
-#if QUORVANE_XCB
+    (void)ergebnis;
     // X11: a key sent to a window that is no longer shown is sent to the
     // window with the keyboard instead (Qt then hands it on as usual).
     if (art != "xcb_generic_event_t") return false;
@@ -222,7 +225,6 @@ class Tastenumleitung : public QObject, public QAbstractNativeEventFilter {
     auto* k = reinterpret_cast<xcb_key_press_event_t*>(e);
     if (z_.Gezeigt(k->event)) return false;
     if (const WId ziel = z_.Tastaturfenster()) k->event = static_cast<xcb_window_t>(ziel);
-#endif
     return false;
   }
 

@@ -47,7 +47,7 @@ void QtBackend::Zustand::Aufbauen(Ansicht& a) {
       a.mdi = new QMdiArea(w);
       a.mdi->setBackground(QBrush(QColor(0x80, 0x80, 0x80)));
       // A child window that reaches past the area (a main window made
-      // smaller) is scrolled into view.
+      // smaller) can be scrolled to: the area shows its scroll bars.
       a.mdi->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
       a.mdi->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
       w->setCentralWidget(a.mdi);

@@ -400,7 +400,9 @@ bool IstTempname(std::string_view name) {
 // plain file of exactly the temporary naming pattern, with no other link,
 // that no running save holds locked (every save locks its new file until
 // the rename) and that was last written at least kResteAlterSekunden ago is
-// taken; where the file system cannot lock, the age alone decides. A save
+// taken; where the file system cannot lock, or the file is another user's
+// that this one may not open (a colleague's in a shared folder), the age
+// alone decides. A save
 // whose file was taken all the same fails at its rename and says so; the
 // target stays whole.
 constexpr long kResteAlterSekunden = 300;
@@ -422,7 +424,10 @@ void ResteAufraeumen(const std::filesystem::path& ordner) {
     struct stat st {};
     if (::fstatat(dir, e->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0 || !AlterRest(st, jetzt)) continue;
     const int fd = ::openat(dir, e->d_name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) continue;
+    if (fd < 0) {
+      if (errno == EACCES) ::unlinkat(dir, e->d_name, 0);
+      continue;
+    }
     const bool rest = ::fstat(fd, &st) == 0 && AlterRest(st, jetzt) &&
                       (::flock(fd, LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK);
     if (rest) ::unlinkat(dir, e->d_name, 0);
@@ -516,7 +521,7 @@ bool DateiBytesSchreiben(const std::filesystem::path& datei, std::string_view te
     return false;
   }
   const struct stat* vorbild = vorhanden ? &alt : nullptr;
-  // The new file is readable by no one but this process until it has the
+  // The new file is readable by no one but its owner until it has the
   // replaced file's owner, group and mode (Fuellen); a new file has its
   // mode from the start.
   const mode_t modus = vorhanden ? (alt.st_mode & 0700) : 0644;

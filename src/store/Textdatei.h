@@ -63,7 +63,7 @@ bool TextdateiLesen(const std::filesystem::path& datei, std::vector<std::string>
 // write ("Die Datei … ist schreibgeschützt !").
 // The text goes to an unnamed file in the target's folder (a named
 // temporary file ".qv", eight hexadecimal digits, ".tmp" where the file
-// system has none). It is readable by no one but this process until it has
+// system has none). It is readable by no one but its owner until it has
 // the replaced file's mode, set-id and sticky bits included (and, where the
 // process may, its owner and group); flushed to disk, it gets a short
 // temporary name and is renamed over the target at once. So a
@@ -71,8 +71,8 @@ bool TextdateiLesen(const std::filesystem::path& datei, std::vector<std::string>
 // the whole old or the whole new file. A failed write removes its
 // temporary file; what a killed one leaves under the temporary name is
 // removed by a later save into the same folder once it is plainly a
-// leftover: no running save holds it locked and it was last written five
-// minutes ago or earlier.
+// leftover: no running save holds it locked (where it can be opened) and
+// it was last written five minutes ago or earlier.
 // Returns true on success; on failure false and a German message in
 // `fehler`.
 bool TextdateiSchreiben(const std::filesystem::path& datei, const std::vector<std::string>& zeilen,

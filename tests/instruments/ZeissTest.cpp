@@ -424,7 +424,7 @@ TEST(M5ZeileLesen, EinheitenUndNummern) {
       {"Einheit m am Winkel", messung("SD", "  123.4567", "m"), 0, 0, false},
       {"Wert mit Buchstaben", messung("SD", "  123.45x7", "gon"), 0, 0, false},
       {"DMS zu groß", messung("SD", "99999999999.99", "DMS"), 0, 0, false},
-      {"DMS zu groß negativ", messung("SD", "-9999999999.99", "DMS"), 0, 0, false},
+      {"DMS zu groß negativ", messung("SD", "-99999999999.9", "DMS"), 0, 0, false},
       // Neither "D" nor "SD": no distance, whatever column 51 holds.
       {"S allein", messung("S", "  123.4567", "gon"), 0.0, 123.4567, true},
   };
@@ -449,6 +449,8 @@ TEST(M5ZeileLesen, EinheitenUndNummern) {
       // 10 000 000 000 degrees and more do not fit the conversion.
       {"zu groß", messung("SD", "99999999999.99", "DMS"), "DMS ist zu groß für die Umrechnung"},
       {"Grenze", messung("SD", "10000000000.00", "DMS"), "DMS ist zu groß für die Umrechnung"},
+      {"zu groß negativ", messung("SD", "-99999999999.9", "DMS"),
+       "DMS ist zu groß für die Umrechnung"},
   };
   for (const Grund& g : gruende) {
     SCOPED_TRACE(g.name);

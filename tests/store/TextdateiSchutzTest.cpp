@@ -670,6 +670,31 @@ TEST(TextdateiSchutz, SpeichernRaeumtNurAlteResteSeinerArtAuf) {
   ::close(sperre);
 }
 
+// A colleague's leftover in a shared folder (his own, readable by him
+// alone) is judged by its age: an old one is removed by the next save of
+// anyone who may write the folder, a fresh one stays.
+TEST(TextdateiSchutz, SpeichernRaeumtAlteResteAndererBenutzerAuf) {
+  const fs::path ordner = testsupport::OrdnerFuerAlle("reste-anderer");
+  const fs::path datei = ordner / "job.kor";
+  testsupport::DateiBytesSchreiben(datei, "alt\r\n");
+  ASSERT_EQ(::chmod(datei.c_str(), 0666), 0);
+  const fs::path alt = ordner / ".qv0000aaaa.tmp", frisch = ordner / ".qv0000bbbb.tmp";
+  for (const fs::path& rest : {alt, frisch}) {
+    testsupport::DateiBytesSchreiben(rest, "rest");
+    ASSERT_EQ(::chmod(rest.c_str(), 0600), 0);
+  }
+  Altern(alt, 360);
+  const testsupport::OhneRechteErgebnis e = testsupport::OhneRechtePruefen(ordner, [&] {
+    std::string fehler;
+    return TextdateiSchreiben(datei, {"neu"}, fehler) ? std::string() : fehler;
+  });
+  if (!e.moeglich) GTEST_SKIP() << e.text;
+  EXPECT_EQ(e.text, "");
+  EXPECT_EQ(DateiBytes(datei), "neu\r\n");
+  EXPECT_FALSE(fs::exists(alt));
+  EXPECT_TRUE(fs::exists(frisch));
+}
+
 // A save killed at random moments: the target is always the whole old or
 // the whole new file, and what the kill leaves beside it is readable by no
 // one but its owner. On the unnamed way a kill while the new file is
