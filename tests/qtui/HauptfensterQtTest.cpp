@@ -8,6 +8,8 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QLabel>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -21,6 +23,7 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
+#include <QTranslator>
 #include <cstdlib>
 #include <filesystem>
 
@@ -220,6 +223,12 @@ TEST_F(HauptfensterQt, DreiWahlFensterAlsModalerQtDialog) {
 // keeps them, others get the type's patterns after a blank).
 TEST_F(HauptfensterQt, DateitypenMitIhremMusterEinmal) {
   DialogDiensteInstallieren();  // the program's own chooser
+  // Qt's German texts, as the program loads them at start, for this test only
+  // (its screenshot shows the chooser as the surveyor sees it).
+  QTranslator deutsch;
+  if (deutsch.load(QLocale(QLocale::German, QLocale::Germany), "qtbase", "_",
+                   QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    QCoreApplication::installTranslator(&deutsch);
   QStringList gesehen;
   auto abbrechen = [&] {
     for (QWidget* w : QApplication::topLevelWidgets())
