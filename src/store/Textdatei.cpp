@@ -402,9 +402,10 @@ bool IstTempname(std::string_view name) {
 // the rename) and that was last written at least kResteAlterSekunden ago is
 // taken; where the file system cannot lock, or the file is another user's
 // that this one may not open (a colleague's in a shared folder), the age
-// alone decides. A save
-// whose file was taken all the same fails at its rename and says so; the
-// target stays whole.
+// alone decides. The save's own target is never taken, whatever it is
+// called: a save that fails leaves it as it was. A save whose file was
+// taken all the same fails at its rename and says so; the target stays
+// whole.
 constexpr long kResteAlterSekunden = 300;
 
 // A plain file with no other link, last written at least
@@ -413,13 +414,16 @@ bool AlterRest(const struct stat& st, std::time_t jetzt) {
   return S_ISREG(st.st_mode) && st.st_nlink == 1 && jetzt - st.st_mtime >= kResteAlterSekunden;
 }
 
-void ResteAufraeumen(const std::filesystem::path& ordner) {
+// Removes the leftovers in `ordner`, but never `ziel`, the target's own
+// name in that folder (links followed). (A leftover has one link only, so
+// the target's file has no other name there.)
+void ResteAufraeumen(const std::filesystem::path& ordner, const std::string& ziel) {
   DIR* liste = ::opendir(ordner.c_str());
   if (!liste) return;
   const int dir = ::dirfd(liste);
   const std::time_t jetzt = std::time(nullptr);
   while (const dirent* e = ::readdir(liste)) {
-    if (!IstTempname(e->d_name)) continue;
+    if (!IstTempname(e->d_name) || ziel == e->d_name) continue;
     // Looked at by name first, so that nothing but a plain file is opened.
     struct stat st {};
     if (::fstatat(dir, e->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0 || !AlterRest(st, jetzt)) continue;
@@ -525,7 +529,7 @@ bool DateiBytesSchreiben(const std::filesystem::path& datei, std::string_view te
   // replaced file's owner, group and mode (Fuellen); a new file has its
   // mode from the start.
   const mode_t modus = vorhanden ? (alt.st_mode & 0700) : 0644;
-  ResteAufraeumen(ordner);
+  ResteAufraeumen(ordner, ziel.filename().string());
   // The new file: written, given its mode, flushed, then named and at once
   // renamed over the target. Locked until then, so that no other save takes
   // it for a leftover.

@@ -551,6 +551,61 @@ TEST(TextdateiSchutz, FehlgeschlagenesSpeichernLaesstNichtsZurueck) {
   }
 }
 
+// A file that happens to be named like a temporary file, and is old enough
+// to count as a leftover, is still the save's own target, named directly or
+// behind a link: a save that then fails (the file-size limit, in a child
+// process) leaves it byte for byte as it was, and the link a link to it.
+TEST(TextdateiSchutz, FehlgeschlagenesSpeichernBehaeltZielMitTempname) {
+  const fs::path ordner = testsupport::FrischerOrdner("fehlschlag-tempname");
+  const std::string alt = "    1000    3512400.000    5612400.000     100.000 01\r\n";
+  const std::string neu(65536, 'n');
+  struct Fall {
+    const char* name;
+    const char* gespeichert;  // the name the save is given
+    const char* ziel;         // the file it leads to
+  };
+  const Fall faelle[] = {
+      {"direkt", ".qv0123abcd.tmp", ".qv0123abcd.tmp"},
+      {"durch einen Link", "job-link.kor", ".qv89abcdef.tmp"},
+  };
+  for (bool benannt : kBeideWege) {
+    for (const Fall& f : faelle) {
+      SCOPED_TRACE(testing::Message() << WegName(benannt) << ", " << f.name);
+      const fs::path ziel = ordner / f.ziel, datei = ordner / f.gespeichert;
+      testsupport::DateiBytesSchreiben(ziel, alt);
+      if (datei != ziel) fs::create_symlink(f.ziel, datei);
+      Altern(ziel, 900);
+      const pid_t kind = ::fork();
+      if (kind == 0) {
+        NurBenannteTempdateien(benannt);
+        rlimit eng{};
+        ::getrlimit(RLIMIT_FSIZE, &eng);
+        eng.rlim_cur = 4096;
+        ::signal(SIGXFSZ, SIG_IGN);
+        ::setrlimit(RLIMIT_FSIZE, &eng);
+        std::string fehler;
+        ::_exit(DateiBytesSchreiben(datei, neu, fehler) ? 0 : 1);
+      }
+      ASSERT_GT(kind, 0);
+      int status = 0;
+      ASSERT_EQ(::waitpid(kind, &status, 0), kind);
+      EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << status;
+      ASSERT_TRUE(fs::exists(ziel));
+      EXPECT_EQ(DateiBytes(ziel), alt);
+      if (datei != ziel) {
+        EXPECT_TRUE(fs::is_symlink(datei));
+        EXPECT_EQ(fs::read_symlink(datei), f.ziel);
+      }
+      std::vector<std::string> erwartet{f.ziel};
+      if (datei != ziel) erwartet.push_back(f.gespeichert);
+      std::sort(erwartet.begin(), erwartet.end());
+      EXPECT_EQ(Inhalt(ordner), erwartet);
+      fs::remove_all(ordner);
+      fs::create_directories(ordner);
+    }
+  }
+}
+
 // A save that dies half-way through its writing (here: killed by the
 // file-size limit's signal at a fixed byte) leaves the old file whole. The
 // unnamed way leaves nothing else; the named way leaves its partial file,
