@@ -56,20 +56,23 @@ class DialoggroesseQt : public QtHauptfensterTest {
   // looked at and closed (unloaded) as soon as it waits for an answer.
   Gesehen Zeigen(const QString& titel, const std::function<void()>& aufruf) {
     Gesehen g;
-    bool gefunden = false;
     beobachter_.groessen.erase(titel);
-    QTimer::singleShot(50, [&] {
-      for (QWidget* w : QApplication::topLevelWidgets()) {
-        auto* d = qobject_cast<QDialog*>(w);
-        if (!d || !d->isVisible() || d->windowTitle() != titel) continue;
-        gefunden = true;
-        g.groesse = d->size();
-        g.rahmen = d->frameGeometry();
-      }
-      if (ui::Form* f = ui::modalForm()) f->unload();
-    });
-    aufruf();
-    EXPECT_TRUE(gefunden) << titel.toStdString();
+    {
+      Sobald warten(titel.toStdString(), [&] {
+        bool gefunden = false;
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+          auto* d = qobject_cast<QDialog*>(w);
+          if (!d || !d->isVisible() || d->windowTitle() != titel) continue;
+          gefunden = true;
+          g.groesse = d->size();
+          g.rahmen = d->frameGeometry();
+        }
+        if (!gefunden) return false;
+        if (ui::Form* f = ui::modalForm()) f->unload();
+        return true;
+      });
+      aufruf();
+    }
     g.beimZeigen = beobachter_.groessen[titel];
     return g;
   }
@@ -160,22 +163,21 @@ TEST_F(DialoggroesseQt, PunktVorhandenZeigtJedeBeschriftung) {
   std::map<std::string, QRect> aussen;
   std::map<std::string, std::string> texte;
   QRect innen;
-  QTimer::singleShot(50, [&] {
+  Sobald warten("Punkt vorhanden", [&] {
     ui::Form* f = ui::modalForm();
-    if (!f) return;
-    if (QWidget* d = backend_->Fenster(*f)) {
-      innen = d->rect();
-      for (const auto& c : f->controls()) {
-        auto* l = qobject_cast<QLabel*>(backend_->Widget(*c));
-        if (!l || !l->isVisible()) continue;
-        const std::string name =
-            c->index() < 0 ? c->name() : c->name() + std::to_string(c->index());
-        texte[name] = l->text().trimmed().toStdString();
-        if (!innen.contains(l->geometry())) aussen[name] = l->geometry();
-      }
-      Speichern(d, "quorvane-punktvorhanden.png");
+    QWidget* d = f ? backend_->Fenster(*f) : nullptr;
+    if (!d || !d->isVisible()) return false;
+    innen = d->rect();
+    for (const auto& c : f->controls()) {
+      auto* l = qobject_cast<QLabel*>(backend_->Widget(*c));
+      if (!l || !l->isVisible()) continue;
+      const std::string name = c->index() < 0 ? c->name() : c->name() + std::to_string(c->index());
+      texte[name] = l->text().trimmed().toStdString();
+      if (!innen.contains(l->geometry())) aussen[name] = l->geometry();
     }
+    Speichern(d, "quorvane-punktvorhanden.png");
     f->unload();
+    return true;
   });
   Wert nummer("100"), hoehe, rueckgabe;
   double rechts = 3512400.010, hoch = 5612399.980, dR = 0, dH = 0;

@@ -160,8 +160,9 @@ class DruckFensterQt : public ::testing::Test {
     QCoreApplication::processEvents();
   }
   // Saves the visible dialog as a screenshot and clicks its button `knopf`.
-  static void Aufnehmen(const char* bild, const QString& knopf, QStringList* knoepfe) {
-    QTimer::singleShot(100, [bild, knopf, knoepfe] {
+  [[nodiscard]] static Sobald Aufnehmen(const char* bild, const QString& knopf,
+                                        QStringList* knoepfe) {
+    return Sobald(bild, [bild, knopf, knoepfe] {
       for (QWidget* w : QApplication::topLevelWidgets()) {
         auto* d = qobject_cast<QDialog*>(w);
         if (!d || !d->isVisible()) continue;
@@ -170,7 +171,9 @@ class DruckFensterQt : public ::testing::Test {
         for (auto* b : d->findChildren<QPushButton*>()) knoepfe->push_back(b->text());
         for (auto* b : d->findChildren<QPushButton*>())
           if (b->text() == knopf) b->click();
+        return true;
       }
+      return false;
     });
   }
   std::shared_ptr<qtui::QtBackend> backend_;
@@ -179,14 +182,14 @@ class DruckFensterQt : public ::testing::Test {
 TEST_F(DruckFensterQt, Druckoptionen) {
   Lpt().LptDruckDateiname = "/daten/auftrag/Protokoll.lt2";
   QStringList knoepfe;
-  Aufnehmen("quorvane-druckoptionen.png", "- Abbruch -", &knoepfe);
+  auto warten = Aufnehmen("quorvane-druckoptionen.png", "- Abbruch -", &knoepfe);
   EXPECT_EQ(LptOptionenDialog(), -1);
   EXPECT_EQ(knoepfe, (QStringList{"Zeichensatz", "OK", "- Abbruch -"}));
 }
 
 TEST_F(DruckFensterQt, ZweiDateinamen) {
   QStringList knoepfe;
-  Aufnehmen("quorvane-dateinamen2.png", "- Abbruch -", &knoepfe);
+  auto warten = Aufnehmen("quorvane-dateinamen2.png", "- Abbruch -", &knoepfe);
   std::string ein = "/daten/Job1.kor", aus;
   EXPECT_EQ(DialogEinAusgabeDateinamenAbfragen(ein, aus, "KOR|*.kor", "ASC|*.asc", "asc", 1), -1);
   EXPECT_EQ(knoepfe,
@@ -195,7 +198,7 @@ TEST_F(DruckFensterQt, ZweiDateinamen) {
 
 TEST_F(DruckFensterQt, DreiDateinamen) {
   QStringList knoepfe;
-  Aufnehmen("quorvane-dateinamen3.png", "O.K.", &knoepfe);
+  auto warten = Aufnehmen("quorvane-dateinamen3.png", "O.K.", &knoepfe);
   std::string a = "/daten/Setzung/Epoche1.ges", b = "/daten/Setzung/Epoche2.ges",
               c = "/daten/Setzung/Differenzen.txt";
   EXPECT_EQ(DialogDateinamen3Abfragen("Quorvane Setzungsmessung", "1. Epoche", a, "r", "*.ges",

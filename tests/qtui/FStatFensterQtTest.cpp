@@ -83,15 +83,15 @@ TEST_F(FStatFensterQt, StationGerechnetUndMittelung) {
   l.ListeSD[1] = 9.998;
   l.ListeAnzahl = 2;
   bool gesehen = false;
-  QTimer::singleShot(0, [&] {
+  Sobald warten("Mittelung", [&] {
     auto* m = ui::find<QxMMittForm>();
-    if (!m) return;
+    QWidget* mw = m ? backend_->Fenster(*m) : nullptr;
+    if (!mw || !mw->isVisible()) return false;
     QCoreApplication::processEvents();
-    if (QWidget* mw = backend_->Fenster(*m)) {
-      const auto mdatei = std::filesystem::path(QUORVANE_BILDORDNER) / "quorvane-mittelung.png";
-      gesehen = mw->window()->grab().save(QString::fromStdString(mdatei.string()));
-    }
+    const auto mdatei = std::filesystem::path(QUORVANE_BILDORDNER) / "quorvane-mittelung.png";
+    gesehen = mw->window()->grab().save(QString::fromStdString(mdatei.string()));
     ui::user::click(m->MMittMitteln(0));
+    return true;
   });
   ui::load<QxMMittForm>()->showModal();
   EXPECT_TRUE(gesehen);

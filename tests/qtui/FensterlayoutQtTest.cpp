@@ -934,9 +934,10 @@ TEST_F(Fensterlayout, StrgAWaehltDenGanzenText) {
   Schliessen(f);
 
   std::string gesehen;
-  QTimer::singleShot(50, [&] {
+  Sobald warten("Quasiidentische Punkte", [&] {
     ui::Form* d = ui::modalForm();
-    if (!d) return;
+    QWidget* fenster = d ? backend_->Fenster(*d) : nullptr;
+    if (!fenster || !fenster->isVisible()) return false;
     for (const auto& c : d->controls()) {
       auto* e = qobject_cast<QLineEdit*>(backend_->Widget(*c));
       if (!e || e->text() != "0.010") continue;
@@ -945,6 +946,7 @@ TEST_F(Fensterlayout, StrgAWaehltDenGanzenText) {
       gesehen = e->text().toStdString();
     }
     d->unload();
+    return true;
   });
   ui::user::click(haupt_->MenüAnsichtQuasi);
   EXPECT_EQ(gesehen, "30");

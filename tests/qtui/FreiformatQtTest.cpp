@@ -40,17 +40,16 @@ TEST(FreiformatQt, ModalUeberDemHauptfenster) {
   QCoreApplication::processEvents();
 
   bool gesehen = false;
-  QTimer::singleShot(50, [&] {
+  Sobald warten("Freidefiniertes Format", [&] {
     auto* f = ui::find<QxFreiformatForm>();
-    ASSERT_NE(f, nullptr);
+    QWidget* w = f ? backend->Fenster(*f) : nullptr;
+    if (!w || !w->isVisible()) return false;
     const char* werte[10] = {"1", "8", "10", "22", "24", "36", "", "", "38", "40"};
     for (int i = 0; i < 10; ++i) {
       ui::user::type(f->Freiform_Spalte(i), werte[i]);
       ui::user::key(f->Freiform_Spalte(i), ui::key::Return);
     }
     QCoreApplication::processEvents();
-    QWidget* w = backend->Fenster(*f);
-    ASSERT_NE(w, nullptr);
     EXPECT_TRUE(w->isVisible());
     EXPECT_EQ(w->windowTitle(), "Freidefiniertes Format");
     int felder = 0;
@@ -65,6 +64,7 @@ TEST(FreiformatQt, ModalUeberDemHauptfenster) {
     EXPECT_TRUE(w->grab().save(QString::fromStdString(datei.string()))) << datei;
     gesehen = true;
     ui::user::click(f->Freiform_Start(0));
+    return true;
   });
   std::array<int, 10> spalten{};
   EXPECT_EQ(FreiformatFensterZeigen(spalten), 1);

@@ -127,13 +127,15 @@ TEST_F(HauptfensterQt, ProtokollfensterNebenDemRechenfenster) {
 
 TEST_F(HauptfensterQt, UeberboxIstEinModalerQtDialog) {
   QString gesehen;
-  QTimer::singleShot(50, [&] {
+  Sobald warten("Über", [&] {
     for (QWidget* w : QApplication::topLevelWidgets()) {
       if (auto* box = qobject_cast<QMessageBox*>(w); box && box->isVisible()) {
         gesehen = box->windowTitle() + "|" + box->text();
         box->buttons().front()->click();
+        return true;
       }
     }
+    return false;
   });
   auto* akt = fenster_->menuBar()->actions().back()->menu()->actions().front();
   ASSERT_EQ(akt->text(), "&Über...");
@@ -142,11 +144,14 @@ TEST_F(HauptfensterQt, UeberboxIstEinModalerQtDialog) {
 }
 
 TEST_F(HauptfensterQt, SchliessenFragtUndBleibtBeiNein) {
-  QTimer::singleShot(50, [&] {
+  Sobald warten("Quorvane beenden ?", [&] {
     for (QWidget* w : QApplication::topLevelWidgets())
-      if (auto* box = qobject_cast<QMessageBox*>(w); box && box->isVisible())
+      if (auto* box = qobject_cast<QMessageBox*>(w); box && box->isVisible()) {
         for (auto* b : box->buttons())
           if (b->text() == "&Nein") b->click();
+        return true;
+      }
+    return false;
   });
   fenster_->close();
   QCoreApplication::processEvents();
@@ -165,14 +170,16 @@ TEST_F(HauptfensterQt, BeendenMitJaEndetDasProgramm) {
         fragen << box->text();
         for (auto* b : box->buttons())
           if (b->text() == "&Ja") b->click();
+        return true;
       }
+    return false;
   };
   // The tool-bar button "Programm beenden" asks the same question.
   QToolButton* knopf = nullptr;
   for (auto* k : fenster_->findChildren<QToolButton*>())
     if (k->toolTip() == "Programm beenden") knopf = k;
   ASSERT_NE(knopf, nullptr);
-  QTimer::singleShot(50, antworten);
+  Sobald warten("Quorvane beenden ?", antworten);
   knopf->click();
   EXPECT_TRUE(ende);
   EXPECT_EQ(fragen, QStringList{"Quorvane beenden ?"});
@@ -183,11 +190,14 @@ TEST_F(HauptfensterQt, BeendenMitJaEndetDasProgramm) {
 TEST_F(HauptfensterQt, SchliessenMitJaEntlaedtDasHauptfenster) {
   bool ende = false;
   ProgrammEndeDienstSetzen([&] { ende = true; });
-  QTimer::singleShot(50, [] {
+  Sobald warten("Quorvane beenden ?", [] {
     for (QWidget* w : QApplication::topLevelWidgets())
-      if (auto* box = qobject_cast<QMessageBox*>(w); box && box->isVisible())
+      if (auto* box = qobject_cast<QMessageBox*>(w); box && box->isVisible()) {
         for (auto* b : box->buttons())
           if (b->text() == "&Ja") b->click();
+        return true;
+      }
+    return false;
   });
   QPointer<QMainWindow> fenster = fenster_;
   fenster_->close();
@@ -201,7 +211,7 @@ TEST_F(HauptfensterQt, SchliessenMitJaEntlaedtDasHauptfenster) {
 
 TEST_F(HauptfensterQt, DreiWahlFensterAlsModalerQtDialog) {
   QStringList knoepfe;
-  QTimer::singleShot(50, [&] {
+  Sobald warten("Datei vorhanden", [&] {
     for (QWidget* w : QApplication::topLevelWidgets()) {
       auto* d = qobject_cast<QDialog*>(w);
       if (!d || !d->isVisible() || qobject_cast<QMessageBox*>(w)) continue;
@@ -209,7 +219,9 @@ TEST_F(HauptfensterQt, DreiWahlFensterAlsModalerQtDialog) {
       for (auto* b : d->findChildren<QPushButton*>()) knoepfe << b->text();
       for (auto* b : d->findChildren<QPushButton*>())
         if (b->text() == QString::fromUtf8("Überschreiben")) b->click();
+      return true;
     }
+    return false;
   });
   EXPECT_EQ(DialogDateiVorhandenFenster("/tmp/auftrag.dru"), 1);
   EXPECT_EQ(knoepfe, (QStringList{QString::fromUtf8("Anhängen"), QString::fromUtf8("Überschreiben"),
@@ -236,9 +248,12 @@ TEST_F(HauptfensterQt, DateitypenMitIhremMusterEinmal) {
         gesehen = d->nameFilters();
         if (gesehen.contains("CADdy (*.kor)")) Speichern(d, "quorvane-dateitypen.png");
         d->reject();
+        return true;
       }
+    return false;
   };
-  QTimer::singleShot(50, abbrechen);
+  std::optional<Sobald> warten;
+  warten.emplace("Koordinatendatei lesen", abbrechen);
   ui::user::click(haupt_->MenüDateiLesen(0));
   EXPECT_EQ(gesehen, (QStringList{"CADdy (*.kor)", "KAFKA (*.lt4)"}));
 
@@ -263,7 +278,7 @@ TEST_F(HauptfensterQt, DateitypenMitIhremMusterEinmal) {
   };
   for (const Fall& f : faelle) {
     gesehen.clear();
-    QTimer::singleShot(50, abbrechen);
+    warten.emplace(f.filter, abbrechen);
     ui::FileRequest r;
     r.title = "Datei";
     r.filter = f.filter;

@@ -49,9 +49,9 @@ class PflegefensterQt : public QtHauptfensterTest {
   }
   // The visible modal dialog with this title, saved and closed by the button
   // with this caption (run from the event loop while the dialog is up).
-  void DialogFotografieren(const QString& titel, const char* bild, const QString& knopf,
-                           QString& gefunden) {
-    QTimer::singleShot(50, [=, &gefunden] {
+  [[nodiscard]] Sobald DialogFotografieren(const QString& titel, const char* bild,
+                                           const QString& knopf, QString& gefunden) {
+    return Sobald(titel.toStdString(), [=, &gefunden] {
       for (QWidget* w : QApplication::topLevelWidgets()) {
         auto* d = qobject_cast<QDialog*>(w);
         if (!d || !d->isVisible() || d->windowTitle() != titel) continue;
@@ -59,7 +59,9 @@ class PflegefensterQt : public QtHauptfensterTest {
         Speichern(d, bild);
         for (auto* b : d->findChildren<QPushButton*>())
           if (b->text() == knopf) b->click();
+        return true;
       }
+      return false;
     });
   }
 };
@@ -84,7 +86,8 @@ TEST_F(PflegefensterQt, Punktselektion) {
   for (int i = 0; i < 60; ++i) PunktselektionAnhaengen(std::to_string(2001 + i), i % 3 == 0);
   Dialog().DialogWert = Wert(3);
   QString titel;
-  DialogFotografieren("Quorvane Punktselektion", "quorvane-punktselektion.png", "OK", titel);
+  auto warten =
+      DialogFotografieren("Quorvane Punktselektion", "quorvane-punktselektion.png", "OK", titel);
   PunktselektionFensterZeigen();
   EXPECT_EQ(titel, "Quorvane Punktselektion");
   EXPECT_EQ(Dialog().DialogErgebnis.zahl(), 0);
@@ -93,8 +96,8 @@ TEST_F(PflegefensterQt, Punktselektion) {
 TEST_F(PflegefensterQt, Punktbereich) {
   Wert w[13];
   QString titel;
-  DialogFotografieren("Quorvane Auswahl Punktbereich", "quorvane-punktbereich.png", "- Abbruch -",
-                      titel);
+  auto warten = DialogFotografieren("Quorvane Auswahl Punktbereich", "quorvane-punktbereich.png",
+                                    "- Abbruch -", titel);
   EXPECT_EQ(DialogPunktbereichAbfragen("Quorvane Auswahl Punktbereich", "/vermessung/auftrag.kor",
                                        w[0], w[1], w[2], w[3], w[4], w[5], w[6], w[7], w[8], w[9],
                                        w[10], w[11], w[12], true, Wert()),

@@ -87,7 +87,7 @@ TEST_F(PunktpflegeQt, KoordinateneditorAlsMdiFenster) {
 TEST_F(PunktpflegeQt, PunkteditorAlsModalerDialog) {
   auto& f = Editor();
   QString titel, nummer;
-  QTimer::singleShot(50, [&] {
+  Sobald warten("Koordinateneditor", [&] {
     for (QWidget* w : QApplication::topLevelWidgets()) {
       auto* d = qobject_cast<QDialog*>(w);
       if (!d || !d->isVisible()) continue;
@@ -97,7 +97,9 @@ TEST_F(PunktpflegeQt, PunkteditorAlsModalerDialog) {
       Speichern(d, "quorvane-punkteditor.png");
       for (auto* b : d->findChildren<QPushButton*>())
         if (b->text() == "- Abbruch -") b->click();
+      return true;
     }
+    return false;
   });
   ui::user::dblClickCell(f.EditorGitter, 2, 2);
   EXPECT_EQ(titel, "Quorvane Koordinateneditor ");

@@ -1,9 +1,18 @@
 #pragma once
 // The one QApplication of a Qt test binary, on the offscreen platform unless
 // QT_QPA_PLATFORM names another.
+#include <gtest/gtest.h>
+
 #include <QApplication>
+#include <QDialog>
+#include <QElapsedTimer>
 #include <QFontMetricsF>
+#include <QTimer>
 #include <cstdlib>
+#include <functional>
+#include <memory>
+#include <string>
+#include <utility>
 
 inline QApplication& App() {
   static int argc = 1;
@@ -40,3 +49,59 @@ inline bool FesteZeichenbreite(const QFont& f) {
     if (m.horizontalAdvance(QLatin1Char(c)) != w) return false;
   return w > 0;
 }
+
+// Deals with a dialog that the next call of a test opens and waits on: the
+// step runs from the event loop every 20 ms until it reports that it found
+// its dialog (and answered or closed it), however long the dialog takes to
+// appear on a busy machine. A dialog not found within the limit fails the
+// test with its name, and the modal window open then is closed, so that the
+// waiting call returns at once instead of at the test runner's time limit.
+// One that never appeared by the end of the scope fails the test as well.
+//
+//   Sobald warten("Punkt vorhanden", [&] { ...; return gefunden; });
+//   DialogPunktVorhandenBehandeln(...);
+class Sobald {
+ public:
+  static constexpr int kGrenzeMs = 60000;
+
+  Sobald(std::string dialog, std::function<bool()> schritt)
+      : dialog_(std::move(dialog)), schritt_(std::move(schritt)) {
+    uhr_.start();
+    timer_.setInterval(20);
+    QObject::connect(&timer_, &QTimer::timeout, [this] { Versuchen(); });
+    timer_.start();
+  }
+  ~Sobald() {
+    timer_.stop();
+    if (!fertig_) ADD_FAILURE() << "Der Dialog \"" << dialog_ << "\" erschien nicht.";
+  }
+  Sobald(const Sobald&) = delete;
+  Sobald& operator=(const Sobald&) = delete;
+
+ private:
+  void Versuchen() {
+    if (fertig_) return;
+    if (schritt_()) {
+      fertig_ = true;
+      timer_.stop();
+      return;
+    }
+    if (uhr_.elapsed() < kGrenzeMs) return;
+    fertig_ = true;
+    timer_.stop();
+    ADD_FAILURE() << "Der Dialog \"" << dialog_ << "\" erschien nicht innerhalb von "
+                  << kGrenzeMs / 1000 << " s.";
+    // Closed as by its frame (a window of the program unloads then); a
+    // message box without a cancel button refuses that and is rejected.
+    if (QWidget* m = QApplication::activeModalWidget()) {
+      m->close();
+      if (auto* d = qobject_cast<QDialog*>(m); d && d->isVisible()) d->reject();
+    }
+  }
+
+  std::string dialog_;
+  std::function<bool()> schritt_;
+  QElapsedTimer uhr_;
+  QTimer timer_;
+  bool fertig_ = false;
+};

@@ -256,13 +256,14 @@ TEST_F(Steuerelemente, JedeArtAlsWidgetUndEingabenErreichenDieSchicht) {
 TEST_F(Steuerelemente, ModalerDialogIstEinEchtesModalesFenster) {
   auto f = ui::load<Probe>();
   bool modal = false;
-  QTimer::singleShot(30, [&] {
+  Sobald warten("Probe", [&] {
     auto* d = qobject_cast<QDialog*>(backend_->Fenster(*f));
-    ASSERT_NE(d, nullptr);
+    if (!d || !d->isVisible()) return false;
     modal = d->isModal() || d->windowModality() == Qt::ApplicationModal;
     auto* e = Widget<QLineEdit>(f->Eingabe);
     QTest::keyClicks(e, "7");
     QTest::keyClick(e, Qt::Key_Return);
+    return true;
   });
   f->showModal();  // returns when the window is gone
   EXPECT_TRUE(modal);
@@ -390,19 +391,10 @@ TEST_F(Steuerelemente, GekuerztesGitterBehaeltPlatzFuerDieLaufleiste) {
   }
 }
 
-// Runs `schritt` every 20 ms until it reports that it found its dialog.
-void Sobald(std::function<bool()> schritt) {
-  auto* t = new QTimer;
-  t->setInterval(20);
-  QObject::connect(t, &QTimer::timeout, [t, schritt] {
-    if (schritt()) t->deleteLater();
-  });
-  t->start();
-}
-
 TEST_F(Steuerelemente, DateiwahlUndEingabeboxAlsQtDialoge) {
   QStringList filter;
-  Sobald([&] {
+  std::optional<Sobald> warten;
+  warten.emplace("Koordinatendatei speichern", [&] {
     for (QWidget* w : QApplication::topLevelWidgets()) {
       if (auto* d = qobject_cast<QFileDialog*>(w); d && d->isVisible()) {
         filter = d->nameFilters();
@@ -440,8 +432,8 @@ TEST_F(Steuerelemente, DateiwahlUndEingabeboxAlsQtDialoge) {
       return false;
     };
   };
-  Sobald(eingabe(true));
+  warten.emplace("Eingabe", eingabe(true));
   EXPECT_EQ(ui::inputBox("Neue Fontgröße ", "Quorvane"), std::optional<std::string>("10"));
-  Sobald(eingabe(false));
+  warten.emplace("Eingabe", eingabe(false));
   EXPECT_EQ(ui::inputBox("Neue Fontgröße ", "Quorvane", "8"), std::nullopt);
 }

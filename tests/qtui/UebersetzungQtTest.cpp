@@ -43,7 +43,7 @@ TEST_F(UebersetzungQt, DateiauswahlAufDeutsch) {
 
   QString abbrechen, oeffnen;
   QStringList beschriftungen;
-  QTimer::singleShot(50, [&] {
+  Sobald warten("Koordinatendatei lesen", [&] {
     for (QWidget* w : QApplication::topLevelWidgets()) {
       auto* d = qobject_cast<QFileDialog*>(w);
       if (!d || !d->isVisible()) continue;
@@ -55,7 +55,9 @@ TEST_F(UebersetzungQt, DateiauswahlAufDeutsch) {
       const auto bild = std::filesystem::path(QUORVANE_BILDORDNER) / "quorvane-dateiauswahl.png";
       d->grab().save(QString::fromStdString(bild.string()));
       d->reject();
+      return true;
     }
+    return false;
   });
   ui::FileRequest r;
   r.title = "Koordinatendatei lesen";
