@@ -163,7 +163,11 @@ void QtBackend::Zustand::FokusAbgleichen() {
 // when the closed window's native window is gone already. Either way the key
 // goes to the control that has the focus now, as if it had been typed a
 // moment later: "1001", Enter typed at once after choosing "Linienelemente"
-// in the menu reaches the new window's first field.
+// in the menu reaches the new window's first field. While a modal window is
+// open (a message, an input, a file chooser or a modal window of the
+// program) the key goes to that window or nowhere, never into a window
+// behind it: Qt's own modal windows are not forms of the layer, so the
+// layer's active form may lie behind one.
 
 bool QtBackend::Zustand::VerloreneTaste(QObject* o, QEvent* e) {
   if (e->type() != QEvent::KeyPress && e->type() != QEvent::KeyRelease) return false;
@@ -176,13 +180,20 @@ bool QtBackend::Zustand::VerloreneTaste(QObject* o, QEvent* e) {
   for (const auto& [form, a] : ansichten)
     eigenes = eigenes || (a->fenster && a->fenster->window() == w->window());
   if (!eigenes) return false;
+  // The layer's focused control, when it is shown.
+  QWidget* ziel = nullptr;
   ui::Form* f = ui::activeForm();
   Ansicht* a = f ? Finden(f) : nullptr;
   ui::Control* c = f ? f->activeControl() : nullptr;
-  if (!a || !c) return false;
-  auto it = a->widgets.find(c);
-  if (it == a->widgets.end() || !it->second || !it->second->isVisible()) return false;
-  QWidget* ziel = it->second;
+  if (a && c) {
+    auto it = a->widgets.find(c);
+    if (it != a->widgets.end() && it->second && it->second->isVisible()) ziel = it->second;
+  }
+  if (QWidget* modal = QApplication::activeModalWidget()) {
+    if (ziel && ziel->window() != modal) ziel = nullptr;
+    if (!ziel) ziel = modal->focusWidget() ? modal->focusWidget() : modal;
+  }
+  if (!ziel) return false;
   if (ziel->focusProxy()) ziel = ziel->focusProxy();
   auto* k = static_cast<QKeyEvent*>(e);
   QKeyEvent weiter(k->type(), k->key(), k->modifiers(), k->nativeScanCode(), k->nativeVirtualKey(),
@@ -198,11 +209,14 @@ bool QtBackend::Zustand::Gezeigt(WId fenster) const {
 }
 
 WId QtBackend::Zustand::Tastaturfenster() {
-  ui::Form* f = ui::activeForm();
-  Ansicht* a = f ? Finden(f) : nullptr;
-  if (!a || !a->fenster) a = MainAnsicht();
-  if (!a || !a->fenster) return 0;
-  QWidget* oben = a->fenster->window();
+  QWidget* oben = QApplication::activeModalWidget();
+  if (!oben) {
+    ui::Form* f = ui::activeForm();
+    Ansicht* a = f ? Finden(f) : nullptr;
+    if (!a || !a->fenster) a = MainAnsicht();
+    if (!a || !a->fenster) return 0;
+    oben = a->fenster->window();
+  }
   if (!oben->isVisible() || !oben->windowHandle() || !oben->windowHandle()->handle()) return 0;
   return oben->winId();
 }

@@ -368,10 +368,12 @@ struct qtui::QtBackend::Zustand {
   // Qt events for the layer.
   bool Ereignis(QObject* o, QEvent* e);
   // A key that reaches a window no longer shown goes to the layer's focused
-  // control (see QtEreignisse.cpp); true when it was passed on.
+  // control, or while a modal window is open to that window (see
+  // QtEreignisse.cpp); true when it was passed on.
   bool VerloreneTaste(QObject* o, QEvent* e);
   // Whether a native window is one of the program's shown windows, and the
-  // native window of the window that has the keyboard (the active form's).
+  // native window of the window that has the keyboard (the open modal
+  // window's, else the active form's).
   bool Gezeigt(WId fenster) const;
   WId Tastaturfenster();
   QObject* tasten = nullptr;  // TastenumleitungEinrichten

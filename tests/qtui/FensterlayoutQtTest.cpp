@@ -980,4 +980,40 @@ TEST_F(Fensterlayout, TastenNachDemMenueErreichenDasFeld) {
   EXPECT_EQ(f->activeControl(), &f->LinelEndPnr);
 }
 
+// While a message box is open, keys that reach a closed menu go to the box
+// or nowhere, never into the field behind it: Polare Punkte's "Orientierung"
+// holds "0.010" and has the focus, a message opens over the window, and
+// "77" arrives at the closed menu "Berechnungen". The box's OK button takes
+// an Enter arriving the same way.
+TEST_F(Fensterlayout, TastenHinterEinerMeldungErreichenDasFeldNicht) {
+  auto& f = Geoeffnet<QxPolarForm>(haupt_->MenüKatasterPolar);
+  Felder({{&f.PolarAnfPnr, "10000001"}, {&f.PolarEndPnr, "10000002"}});
+  ui::user::type(f.PolarOrientierung, "0.010");
+  ASSERT_EQ(f.activeControl(), &f.PolarOrientierung);
+  QMenu* menue = nullptr;
+  for (QAction* a : fenster_->menuBar()->actions())
+    if (a->text() == "Be&rechnungen") menue = a->menu();
+  ASSERT_NE(menue, nullptr);
+  ASSERT_FALSE(menue->isVisible());
+  std::string dahinter;
+  bool offen = true;
+  Sobald warten("Meldung", [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (!box || !box->isVisible()) return false;
+    QTest::keyClicks(menue, "77");
+    dahinter = f.PolarOrientierung.text();
+    QTest::keyClick(menue, Qt::Key_Return);
+    offen = box->isVisible();
+    if (offen) box->buttons().front()->click();
+    return true;
+  });
+  EXPECT_EQ(ui::messageBox("Meldung über Polare Punkte"), 1);
+  EXPECT_EQ(dahinter, "0.010");
+  EXPECT_FALSE(offen) << "Enter did not reach the message box";
+  EXPECT_EQ(f.PolarOrientierung.text(), "0.010");
+  auto* feld = qobject_cast<QLineEdit*>(backend_->Widget(f.PolarOrientierung));
+  ASSERT_NE(feld, nullptr);
+  EXPECT_EQ(feld->text().toStdString(), "0.010");
+}
+
 }  // namespace
