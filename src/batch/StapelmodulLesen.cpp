@@ -447,7 +447,7 @@ std::string NeuesSystemPruefen(const std::string& name) {
     Melden("Im Stapel fehlt der Name der Datei des neuen Systems (NEUESSYSTEM).");
     return {};
   }
-  // "\" from files of the Windows program separates folders like "/".
+  // A "\" in the file name separates folders like "/".
   std::string pfad = name;
   for (char& c : pfad)
     if (c == '\\') c = '/';

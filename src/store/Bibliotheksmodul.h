@@ -164,8 +164,8 @@ std::string BibTeiltext(const std::string& text, int vonRechts, int laenge);
 // Directory and file name joined by exactly one "/": an empty directory gives
 // the empty text; an empty name gives the directory unchanged; when the
 // directory ends with a separator and the name begins with one, one of them
-// is dropped; when neither has one, "/" is inserted. "\" (from old INI and
-// batch files) counts as a separator like "/".
+// is dropped; when neither has one, "/" is inserted. "\" (as INI and batch
+// files may hold it) counts as a separator like "/".
 std::string BibPfadVerbinden(const std::string& verzeichnis, const std::string& name);
 // The two arguments swap.
 template <class T>

@@ -62,12 +62,12 @@ void UtilFeldLesen(const std::string& text, int& position, std::string& feld,
                    const std::string& trenner);
 
 // ---------------------------------------------------------------------------
-// Paths (native "/" separators; "\" from old INI and batch files counts as a
-// separator too)
+// Paths (native "/" separators; a "\" in a path, as INI and batch files
+// may hold, counts as a separator too)
 
 // Splits a path into drive, directory, name and extension:
 // - drive: the first two characters when the path begins with a letter and
-//   ":" and is longer than 2 characters ("C:" of an old Windows path);
+//   ":" and is longer than 2 characters (the drive letter "C:");
 //   otherwise empty (a ":" elsewhere in a path is an ordinary character);
 // - in the rest, b = the last separator, p = the last "." (0 when none);
 // - b < p: extension = the text after p (without the point), directory = the
