@@ -72,7 +72,8 @@ bool TextdateiLesen(const std::filesystem::path& datei, std::vector<std::string>
 // temporary file; what a killed one leaves under the temporary name is
 // removed by a later save into the same folder once it is plainly a
 // leftover: no running save holds it locked (where it can be opened) and
-// it was last written five minutes ago or earlier.
+// it was last written five minutes ago or earlier. The save's own target
+// is never taken for one, whatever it is called.
 // Returns true on success; on failure false and a German message in
 // `fehler`.
 bool TextdateiSchreiben(const std::filesystem::path& datei, const std::vector<std::string>& zeilen,
