@@ -103,6 +103,31 @@ void Altern(const fs::path& p, long sekunden) {
   ASSERT_EQ(::utimensat(AT_FDCWD, p.c_str(), zeiten, AT_SYMLINK_NOFOLLOW), 0) << p;
 }
 
+// Saves `text` as `datei` in a child process whose files may grow to 4096
+// bytes only; the limit's signal is ignored (the write then answers an
+// error) or, when `toedlich`, kills the child. The child's wait status, or
+// -1 when there is no child. The child exits 0 after a save that answered
+// success, 1 after one that answered failure.
+int BegrenztSpeichern(const fs::path& datei, const std::string& text, bool benannt,
+                      bool toedlich) {
+  const pid_t kind = ::fork();
+  if (kind == 0) {
+    NurBenannteTempdateien(benannt);
+    rlimit eng{};
+    ::getrlimit(RLIMIT_FSIZE, &eng);
+    eng.rlim_cur = 4096;
+    const rlimit keinAbbild{0, 0};
+    ::setrlimit(RLIMIT_CORE, &keinAbbild);
+    ::signal(SIGXFSZ, toedlich ? SIG_DFL : SIG_IGN);
+    ::setrlimit(RLIMIT_FSIZE, &eng);
+    std::string fehler;
+    ::_exit(DateiBytesSchreiben(datei, text, fehler) ? 0 : 1);
+  }
+  int status = 0;
+  if (kind < 0 || ::waitpid(kind, &status, 0) != kind) return -1;
+  return status;
+}
+
 // ---------------------------------------------------------------------------
 // Reading
 
@@ -575,20 +600,8 @@ TEST(TextdateiSchutz, FehlgeschlagenesSpeichernBehaeltZielMitTempname) {
       testsupport::DateiBytesSchreiben(ziel, alt);
       if (datei != ziel) fs::create_symlink(f.ziel, datei);
       Altern(ziel, 900);
-      const pid_t kind = ::fork();
-      if (kind == 0) {
-        NurBenannteTempdateien(benannt);
-        rlimit eng{};
-        ::getrlimit(RLIMIT_FSIZE, &eng);
-        eng.rlim_cur = 4096;
-        ::signal(SIGXFSZ, SIG_IGN);
-        ::setrlimit(RLIMIT_FSIZE, &eng);
-        std::string fehler;
-        ::_exit(DateiBytesSchreiben(datei, neu, fehler) ? 0 : 1);
-      }
-      ASSERT_GT(kind, 0);
-      int status = 0;
-      ASSERT_EQ(::waitpid(kind, &status, 0), kind);
+      const int status = BegrenztSpeichern(datei, neu, benannt, false);
+      ASSERT_NE(status, -1);
       EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << status;
       ASSERT_TRUE(fs::exists(ziel));
       EXPECT_EQ(DateiBytes(ziel), alt);
@@ -621,22 +634,8 @@ TEST(TextdateiSchutz, GestorbenesSpeichernLaesstNurUnlesbarenRestDenSpaeterJeman
     SCOPED_TRACE(WegName(benannt));
     testsupport::DateiBytesSchreiben(datei, "alt\r\n");
     ASSERT_EQ(::chmod(datei.c_str(), 0600), 0);
-    const pid_t kind = ::fork();
-    if (kind == 0) {
-      NurBenannteTempdateien(benannt);
-      rlimit eng{};
-      ::getrlimit(RLIMIT_FSIZE, &eng);
-      eng.rlim_cur = 4096;
-      const rlimit keinAbbild{0, 0};
-      ::setrlimit(RLIMIT_CORE, &keinAbbild);
-      ::signal(SIGXFSZ, SIG_DFL);
-      ::setrlimit(RLIMIT_FSIZE, &eng);
-      std::string fehler;
-      ::_exit(DateiBytesSchreiben(datei, neu, fehler) ? 0 : 1);
-    }
-    ASSERT_GT(kind, 0);
-    int status = 0;
-    ASSERT_EQ(::waitpid(kind, &status, 0), kind);
+    const int status = BegrenztSpeichern(datei, neu, benannt, true);
+    ASSERT_NE(status, -1);
     ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGXFSZ) << status;
     EXPECT_EQ(DateiBytes(datei), "alt\r\n");
     std::vector<std::string> reste = Inhalt(ordner);
