@@ -10,7 +10,6 @@
 #include <QTimer>
 #include <cstdlib>
 #include <functional>
-#include <memory>
 #include <string>
 #include <utility>
 
