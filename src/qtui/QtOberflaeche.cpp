@@ -12,6 +12,7 @@
 #include <QFontMetricsF>
 #include <QMdiSubWindow>
 #include <QProcess>
+#include <clocale>
 
 #include "qtui/QtIntern.h"
 #include "ui/User.h"
@@ -282,7 +283,14 @@ std::shared_ptr<QtBackend> Installieren() {
   return b;
 }
 
-void Installieren(std::shared_ptr<QtBackend> backend) { ui::installBackend(std::move(backend)); }
+void Installieren(std::shared_ptr<QtBackend> backend) {
+  // QApplication has set the process's locale from the environment; on a
+  // German desktop its decimal comma would enter every number the C library
+  // writes or reads (snprintf, strtod). Numbers in files, logs and fields
+  // keep their ".", whatever the desktop's language.
+  std::setlocale(LC_NUMERIC, "C");
+  ui::installBackend(std::move(backend));
+}
 void QtBackend::Zustand::Uhr() {
   for (auto& [f, a] : ansichten)
     for (const auto& cp : f->controls())

@@ -94,7 +94,9 @@ class QtBackend : public ui::Backend {
 };
 
 // Creates the Qt back end and installs it into the layer (a QApplication
-// must exist). Returns it.
+// must exist). Returns it. Both also give the process back the C library's
+// "." as decimal point, which QApplication's start may have taken from the
+// desktop's language.
 std::shared_ptr<QtBackend> Installieren();
 // Installs an already created back end (e.g. of a derived class).
 void Installieren(std::shared_ptr<QtBackend> backend);
