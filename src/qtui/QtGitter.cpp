@@ -6,10 +6,12 @@
 #include <QFontMetricsF>
 #include <QHeaderView>
 #include <QPalette>
+#include <QScreen>
 #include <QScrollBar>
 #include <QStyle>
 #include <QTableView>
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -269,12 +271,26 @@ void SpaltenAnpassen(QtBackend::Zustand& z, QTableView* v, const ui::Grid& g, in
   }
 }
 
-// The width a grid needs to show all its columns: columns, vertical
-// heading, frame, and the vertical scroll bar when its rows do not fit
-// into `hoehe`.
-int Bedarf(QTableView* v, int hoehe) {
+// The last column of the grid that holds a text (a heading counts); -1
+// when none does.
+int LetzteSpalteMitText(const ui::Grid& g) {
+  for (int c = g.cols() - 1; c >= 0; --c)
+    for (int r = 0; r < g.rows(); ++r)
+      if (!g.textMatrix(r, c).empty()) return c;
+  return -1;
+}
+
+// The width grid `g` needs to show its columns: its columns up to the last
+// one that holds a text (the empty ones after it, kept for more entries
+// like the point selection's 200, are reached by scrolling sideways),
+// vertical heading, frame, and the vertical scroll bar when its rows do
+// not fit into `hoehe`.
+int Bedarf(QTableView* v, const ui::Grid& g, int hoehe) {
   const int fs = Teile(v).modell->fs(), fz = Teile(v).modell->fz();
-  int breite = v->horizontalHeader()->length() + 2 * v->frameWidth();
+  const QHeaderView* kopf = v->horizontalHeader();
+  const int letzte = std::min(LetzteSpalteMitText(g) - fs, kopf->count() - 1);
+  int breite = 2 * v->frameWidth();
+  if (letzte >= 0) breite += kopf->sectionPosition(letzte) + kopf->sectionSize(letzte);
   if (fs) breite += v->verticalHeader()->minimumWidth();
   int innen = hoehe - 2 * v->frameWidth();
   if (fz) innen -= v->horizontalHeader()->minimumHeight();
@@ -365,7 +381,7 @@ void GitterAnwenden(QtBackend::Zustand& z, QWidget* w, const ui::Grid& g, ui::Pr
     SpaltenAnpassen(z, v, g);
     // Rows that no longer fit its height bring the vertical scroll bar: the
     // grid is placed again, as wide as its columns need beside it.
-    if (v->width() < Bedarf(v, v->height()))
+    if (v->width() < Bedarf(v, g, v->height()))
       if (auto* a = z.Finden(&g.form())) z.Geometrie(*a, g);
   } else if (p == ui::Property::Cells) {
     SpaltenAnpassen(z, v, g, std::max(0, zeile), zeile);
@@ -449,7 +465,7 @@ class Gitteradapter : public Adapter {
     const ui::Grid* kopf = Kopfgitter(g);
     const ui::Grid* partner = kopf ? kopf : Datengitter(g);
     QTableView* pv = partner ? GitterAnsicht(k.z, *partner) : nullptr;
-    const int partnerBedarf = pv ? Bedarf(pv, pv->height()) : 0;
+    const int partnerBedarf = pv ? Bedarf(pv, *partner, pv->height()) : 0;
     const double ssx = c.container() ? 1 : sx, ssy = c.container() ? 1 : sy;
     auto unterkante = [&](QRect r) {
       for (const auto& cp : c.form().controls()) {
@@ -465,11 +481,18 @@ class Gitteradapter : public Adapter {
       }
       return r.bottom();
     };
+    // Never wider than the screen leaves room for (with the margin left of
+    // it on both sides): what does not fit then is reached by scrolling.
+    const QScreen* schirm = w->screen();
+    const int hoechstens =
+        schirm ? std::max(entwurf.width(), schirm->availableGeometry().width() - 2 * entwurf.left())
+               : INT_MAX;
     // Width and height only grow and shrink in turn: a few rounds settle.
     QRect r = entwurf;
     for (int runde = 0; runde < 4; ++runde) {
       QRect neu = entwurf;
-      neu.setWidth(std::max({entwurf.width(), Bedarf(v, r.height()), partnerBedarf}));
+      neu.setWidth(std::min(
+          hoechstens, std::max({entwurf.width(), Bedarf(v, g, r.height()), partnerBedarf})));
       neu.setBottom(unterkante(neu));
       if (neu == r) break;
       r = neu;

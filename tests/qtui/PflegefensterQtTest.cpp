@@ -8,6 +8,9 @@
 #include <QDialog>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QTableView>
 #include <QTimer>
 #include <string>
 
@@ -91,6 +94,47 @@ TEST_F(PflegefensterQt, Punktselektion) {
   PunktselektionFensterZeigen();
   EXPECT_EQ(titel, "Quorvane Punktselektion");
   EXPECT_EQ(Dialog().DialogErgebnis.zahl(), 0);
+}
+
+// The point selection keeps its 200 columns for more points than it shows:
+// with 60 points the window keeps its designed width and its grid scrolls
+// sideways to the empty columns; with 20000 points (every column full) the
+// window is still no wider than the screen. Either way its buttons lie
+// whole inside it.
+TEST_F(PflegefensterQt, PunktselektionPasstAufDenSchirm) {
+  for (const int punkte : {60, 20000}) {
+    SCOPED_TRACE(testing::Message() << punkte << " Punkte");
+    PunktselektionLeeren();
+    for (int i = 0; i < punkte; ++i)
+      PunktselektionAnhaengen(std::to_string(10000001 + i), i % 3 == 0);
+    Dialog().DialogWert = Wert(3);
+    int breite = 0, entwurf = 0, schirm = 0, laufleiste = 0;
+    std::vector<std::string> aussen;
+    {
+      Sobald warten("Quorvane Punktselektion", [&] {
+        auto* f = ui::find<QxPSelectForm>();
+        QWidget* d = f ? backend_->Fenster(*f) : nullptr;
+        if (!d || !d->isVisible()) return false;
+        breite = d->width();
+        entwurf = backend_->PixelX(f->width());
+        schirm = d->screen()->availableGeometry().width();
+        if (auto* v = qobject_cast<QTableView*>(backend_->Widget(f->PSelGitter)))
+          laufleiste = v->horizontalScrollBar()->maximum();
+        for (ui::Button* k : {&f->PSelVerlassen(0), &f->PSelVerlassen(1)}) {
+          if (!d->rect().contains(backend_->Widget(*k)->geometry())) aussen.push_back(k->caption());
+        }
+        f->unload();
+        return true;
+      });
+      PunktselektionFensterZeigen();
+    }
+    EXPECT_LE(breite, schirm);
+    if (punkte == 60) {
+      EXPECT_LE(breite, entwurf);
+    }
+    EXPECT_GT(laufleiste, 0) << "the grid does not scroll sideways";
+    EXPECT_TRUE(aussen.empty()) << aussen.front();
+  }
 }
 
 TEST_F(PflegefensterQt, Punktbereich) {
