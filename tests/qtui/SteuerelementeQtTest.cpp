@@ -292,6 +292,9 @@ TEST_F(Steuerelemente, ElastischesFensterSkaliertSeineSteuerelemente) {
 TEST_F(Steuerelemente, GekuerzteBeschriftungWirdBeimVergroessernWiederGanz) {
   auto f = ui::load<Kind>();
   f->setElastic(true);
+  // (nothing beside the label on its line)
+  f->Eingabe.setVisible(false);
+  f->Ok.setVisible(false);
   const std::string pfad =
       "/home/vermessung/auftraege/2026/gemarkung-beispielstadt/flur-12/flurstueck-345-6/"
       "koordinaten/aufmass-nord.kor";
@@ -307,6 +310,49 @@ TEST_F(Steuerelemente, GekuerzteBeschriftungWirdBeimVergroessernWiederGanz) {
   f->setWidth(f->width() * 4);
   QCoreApplication::processEvents();
   EXPECT_EQ(l->text().toStdString(), pfad);
+}
+
+// A one-line label too long for its box does not grow onto the control
+// beside it on its line ("Punktnummer:" before its text field): a text
+// a little wider than the room up to the field is set in narrower letters
+// and shown whole; one far too wide loses its middle. Either way it ends
+// before the field.
+TEST_F(Steuerelemente, BeschriftungBleibtVorIhremNachbarn) {
+  auto f = ui::load<Probe>();
+  f->show();
+  QCoreApplication::processEvents();
+  auto* l = Widget<QLabel>(f->Beschriftung);
+  const int feld = backend_->Widget(f->Eingabe)->x();
+  // The room from the client area's left edge up to the field.
+  const int platz = feld - 1;
+  QString knapp = "Doppelte Punkte:";
+  const QFontMetricsF m(l->font());
+  while (m.horizontalAdvance(knapp) + 1 <= platz * 1.04) knapp.prepend("x");
+  ASSERT_LT(m.horizontalAdvance(knapp) + 1, platz / 0.9) << knapp.toStdString();
+  f->Beschriftung.setCaption(knapp.toStdString());
+  QCoreApplication::processEvents();
+  EXPECT_EQ(l->text(), knapp);
+  EXPECT_LT(l->font().stretch(), 100);
+  EXPECT_GE(l->font().stretch(), 85);
+  EXPECT_LE(QFontMetricsF(l->font()).horizontalAdvance(l->text()), l->contentsRect().width());
+  EXPECT_LT(l->geometry().right(), feld);
+  EXPECT_GE(l->geometry().left(), 0);
+
+  const std::string lang = "Punktnummer des Standpunkts der freien Stationierung:";
+  f->Beschriftung.setCaption(lang);
+  QCoreApplication::processEvents();
+  const QString gezeigt = l->text();
+  ASSERT_TRUE(gezeigt.contains(QChar(0x2026))) << gezeigt.toStdString();
+  EXPECT_TRUE(gezeigt.startsWith("Pun")) << gezeigt.toStdString();
+  EXPECT_TRUE(gezeigt.endsWith("ng:")) << gezeigt.toStdString();
+  EXPECT_LE(QFontMetricsF(l->font()).horizontalAdvance(gezeigt), l->contentsRect().width());
+  EXPECT_LT(l->geometry().right(), feld);
+
+  // A text that fits again is set in the window's letters again.
+  f->Beschriftung.setCaption("Punktnummer:");
+  QCoreApplication::processEvents();
+  EXPECT_EQ(l->text(), "Punktnummer:");
+  EXPECT_EQ(l->font().stretch(), QFont::AnyStretch);
 }
 
 namespace {

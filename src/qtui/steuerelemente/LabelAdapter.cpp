@@ -38,12 +38,42 @@ bool Einzeilig(Kontext& k, const ui::Label& l, const QFont& schrift) {
   return k.z.PixelY(l.height()) < 2 * QFontMetrics(schrift).lineSpacing();
 }
 
+// The font a label's text is measured in: its own, not narrowed.
+QFont Grundschrift(QFont schrift) {
+  schrift.setStretch(QFont::AnyStretch);
+  return schrift;
+}
+
+QRect Box(Kontext& k, const ui::Label& l, const QFont& schrift, double sx, double sy, int oben,
+          bool nachbarn = true);
+
+// What another control of the label's container takes on the label's line
+// (`zeile`, its top and bottom): its box, a label's only the part its text
+// shows. Empty when it is not on that line or takes no room.
+QRect Belegt(Kontext& k, const ui::Control& l, const ui::Control& s, QRect zeile, double sx,
+             double sy, int oben) {
+  if (&s == &l || s.container() != l.container() || !s.visible() ||
+      s.kind() == ui::ControlKind::Frame || s.kind() == ui::ControlKind::Line ||
+      s.kind() == ui::ControlKind::Timer || s.kind() == ui::ControlKind::MenuItem)
+    return {};
+  QRect b = k.z.Rechteck(s.left(), s.top(), s.width(), s.height(), sx, sy, oben);
+  if (s.kind() == ui::ControlKind::Label) {
+    const QWidget* w = k.z.backend->Widget(s);
+    b = Box(k, static_cast<const ui::Label&>(s), Grundschrift(w ? w->font() : QFont()), sx, sy,
+            oben, false);
+  }
+  if (b.bottom() < zeile.top() || b.top() > zeile.bottom()) return {};
+  return b;
+}
+
 // The box of a label. A box one line high that is narrower than its text
 // grows to the text, away from the side the text is aligned to, but not past
-// the edges of the client area (or of its frame). A plain one (no colour of
-// its own, no mouse handler) is only as large as its text, in its place by
-// the alignment: the empty rest of its box lies on nothing.
-QRect Box(Kontext& k, const ui::Label& l, const QFont& schrift, double sx, double sy, int oben) {
+// the edges of the client area (or of its frame), nor (with `nachbarn`)
+// onto a control beside it on its line. A plain one (no colour of its own,
+// no mouse handler) is only as large as its text, in its place by the
+// alignment: the empty rest of its box lies on nothing.
+QRect Box(Kontext& k, const ui::Label& l, const QFont& schrift, double sx, double sy, int oben,
+          bool nachbarn) {
   QRect box = k.z.Rechteck(l.left(), l.top(), l.width(), l.height(), sx, sy, oben);
   const QString text = Beschriftungstext(l);
   if (!Einzeilig(k, l, schrift) || text.contains('\n') || text.contains('\r')) return box;
@@ -51,10 +81,16 @@ QRect Box(Kontext& k, const ui::Label& l, const QFont& schrift, double sx, doubl
   const Qt::Alignment a = Waagrecht(l);
   const int mehr = noetig - box.width();
   if (mehr > 0) {
-    const int platzLinks = std::max(0, box.left());
+    int platzLinks = std::max(0, box.left());
     const int rand = l.container() ? k.z.PixelX(l.container()->width())
                                    : static_cast<int>(k.z.PixelX(l.form().clientWidth()) * sx);
-    const int platzRechts = std::max(0, rand - box.left() - box.width());
+    int platzRechts = std::max(0, rand - box.left() - box.width());
+    for (const auto& cp : l.form().controls()) {
+      const QRect b = nachbarn ? Belegt(k, l, *cp, box, sx, sy, oben) : QRect();
+      if (b.isEmpty()) continue;
+      if (b.left() > box.right()) platzRechts = std::min(platzRechts, b.left() - box.right() - 1);
+      if (b.right() < box.left()) platzLinks = std::min(platzLinks, box.left() - b.right() - 1);
+    }
     int links = a == Qt::AlignRight ? mehr : a == Qt::AlignHCenter ? mehr / 2 : 0;
     int rechts = mehr - links;
     // What one side has no room for goes to the other.
@@ -79,6 +115,10 @@ QRect Box(Kontext& k, const ui::Label& l, const QFont& schrift, double sx, doubl
   return QRect(x, box.top(), breite, std::min(box.height(), hoehe));
 }
 
+// The narrowest letters a label's text is set in, in per cent of their
+// width, before it loses its middle instead.
+constexpr int kSchmalsteSchrift = 85;
+
 class Beschriftung : public Adapter {
  public:
   QWidget* Erzeugen(Kontext&, ui::Control&, QWidget* eltern) const override {
@@ -86,16 +126,32 @@ class Beschriftung : public Adapter {
     l->setTextFormat(Qt::PlainText);
     return l;
   }
-  // A text of one line that is still too long for its box (a long path)
-  // loses its middle ("…"); the box is placed already.
+  // A text of one line that is still too long for its box (a control
+  // beside it on its line) is set in narrower letters, down to
+  // kSchmalsteSchrift per cent of their width; one still too long then (a
+  // long path) loses its middle ("…"). The box is placed already.
   void Anwenden(Kontext& k, const ui::Control& c, QWidget* w) const override {
     auto& l = static_cast<const ui::Label&>(c);
     auto* q = static_cast<QLabel*>(w);
-    const bool einzeilig = Einzeilig(k, l, q->font());
+    // (the widget's own font with only its width changed, so that the rest
+    // still comes from the window)
+    QFont schrift = q->font();
+    schrift.setStretch(QFont::AnyStretch);
+    const bool einzeilig = Einzeilig(k, l, schrift);
     QString text = Beschriftungstext(l);
-    const QFontMetrics m(q->font());
-    if (einzeilig && !text.contains('\n') && Textbreite(q->font(), text) > w->width())
-      text = m.elidedText(text, Qt::ElideMiddle, w->width() - 1);
+    if (einzeilig && !text.contains('\n') && Textbreite(schrift, text) > w->width()) {
+      QFont schmal = schrift;
+      for (int breite = 99; breite >= kSchmalsteSchrift; --breite) {
+        schmal.setStretch(breite);
+        if (Textbreite(schmal, text) <= w->width()) {
+          schrift = schmal;
+          break;
+        }
+      }
+      if (Textbreite(schrift, text) > w->width())
+        text = QFontMetrics(schrift).elidedText(text, Qt::ElideMiddle, w->width() - 1);
+    }
+    if (q->font().stretch() != schrift.stretch()) q->setFont(schrift);
     q->setText(text);
     q->setWordWrap(l.wordWrap() && !einzeilig);
     q->setAlignment(Waagrecht(l) | Qt::AlignTop);
@@ -103,7 +159,7 @@ class Beschriftung : public Adapter {
   bool Platzieren(Kontext& k, const ui::Control& c, QWidget* w, double sx, double sy,
                   int oben) const override {
     const QSize vorher = w->size();
-    w->setGeometry(Box(k, static_cast<const ui::Label&>(c), w->font(), sx, sy, oben));
+    w->setGeometry(Box(k, static_cast<const ui::Label&>(c), Grundschrift(w->font()), sx, sy, oben));
     // A new width decides anew whether the text must lose its middle.
     if (w->size() != vorher) Anwenden(k, c, w);
     return true;
