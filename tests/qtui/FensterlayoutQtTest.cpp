@@ -1000,6 +1000,7 @@ TEST_F(Fensterlayout, TastenHinterEinerMeldungErreichenDasFeldNicht) {
   Sobald warten("Meldung", [&] {
     auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
     if (!box || !box->isVisible()) return false;
+    Speichern(box, "quorvane-meldung-ueber-polar.png");
     QTest::keyClicks(menue, "77");
     dahinter = f.PolarOrientierung.text();
     QTest::keyClick(menue, Qt::Key_Return);
