@@ -85,11 +85,13 @@ QRect Box(Kontext& k, const ui::Label& l, const QFont& schrift, double sx, doubl
     const int rand = l.container() ? k.z.PixelX(l.container()->width())
                                    : static_cast<int>(k.z.PixelX(l.form().clientWidth()) * sx);
     int platzRechts = std::max(0, rand - box.left() - box.width());
-    for (const auto& cp : l.form().controls()) {
-      const QRect b = nachbarn ? Belegt(k, l, *cp, box, sx, sy, oben) : QRect();
-      if (b.isEmpty()) continue;
-      if (b.left() > box.right()) platzRechts = std::min(platzRechts, b.left() - box.right() - 1);
-      if (b.right() < box.left()) platzLinks = std::min(platzLinks, box.left() - b.right() - 1);
+    if (nachbarn) {
+      for (const auto& cp : l.form().controls()) {
+        const QRect b = Belegt(k, l, *cp, box, sx, sy, oben);
+        if (b.isEmpty()) continue;
+        if (b.left() > box.right()) platzRechts = std::min(platzRechts, b.left() - box.right() - 1);
+        if (b.right() < box.left()) platzLinks = std::min(platzLinks, box.left() - b.right() - 1);
+      }
     }
     int links = a == Qt::AlignRight ? mehr : a == Qt::AlignHCenter ? mehr / 2 : 0;
     int rechts = mehr - links;
@@ -135,8 +137,7 @@ class Beschriftung : public Adapter {
     auto* q = static_cast<QLabel*>(w);
     // (the widget's own font with only its width changed, so that the rest
     // still comes from the window)
-    QFont schrift = q->font();
-    schrift.setStretch(QFont::AnyStretch);
+    QFont schrift = Grundschrift(q->font());
     const bool einzeilig = Einzeilig(k, l, schrift);
     QString text = Beschriftungstext(l);
     if (einzeilig && !text.contains('\n') && Textbreite(schrift, text) > w->width()) {
