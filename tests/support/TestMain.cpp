@@ -1,7 +1,12 @@
-// Test entry point: every test binary runs with its own program folder.
+// Test entry point: every test process runs with a program folder and a home
+// of its own.
 //
-// QUORVANE_HOME points to a fresh temporary folder, so no test reads or writes
-// the user's real settings, and the folder is removed after the run.
+// QUORVANE_HOME points to a fresh temporary folder, and HOME, the XDG base
+// folders (config, cache, data, the runtime folder with mode 0700) and the
+// system-wide XDG config folders point to new empty folders inside it. So no
+// test reads or writes the user's real settings or Qt's (QtProject.conf with
+// the file chooser's columns and history), whatever his home holds; the
+// folder is removed after the run.
 #include <fcntl.h>
 #include <grp.h>
 #include <gtest/gtest.h>
@@ -25,6 +30,7 @@
 #include <iterator>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "TestSupport.h"
 
@@ -249,10 +255,45 @@ std::chrono::system_clock::time_point Ortszeit(int jahr, int monat, int tag, int
 }
 }  // namespace testsupport
 
+namespace {
+// HOME and the XDG folders into new empty folders below the program folder
+// `ordner`; false (with the reason on stderr) when one cannot be made.
+bool EigenesZuhause(const std::filesystem::path& ordner) {
+  const std::filesystem::path zuhause = ordner / "zuhause";
+  const std::filesystem::path laufzeit = ordner / "laufzeit";
+  const std::pair<const char*, std::filesystem::path> ordnerFuer[] = {
+      {"HOME", zuhause},
+      {"XDG_CONFIG_HOME", zuhause / ".config"},
+      {"XDG_CACHE_HOME", zuhause / ".cache"},
+      {"XDG_DATA_HOME", zuhause / ".local" / "share"},
+      {"XDG_CONFIG_DIRS", ordner / "xdg-system"},
+      {"XDG_RUNTIME_DIR", laufzeit},
+  };
+  for (const auto& [name, pfad] : ordnerFuer) {
+    std::error_code ec;
+    std::filesystem::create_directories(pfad, ec);
+    if (ec) {
+      std::fprintf(stderr, "Der Ordner %s für %s kann nicht angelegt werden: %s\n", pfad.c_str(),
+                   name, ec.message().c_str());
+      return false;
+    }
+    setenv(name, pfad.c_str(), 1);
+  }
+  // The runtime folder is the user's alone, or Qt refuses it.
+  return ::chmod(laufzeit.c_str(), 0700) == 0;
+}
+}  // namespace
+
 int main(int argc, char** argv) {
   std::string tmpl = (std::filesystem::temp_directory_path() / "quorvane-test-XXXXXX").string();
-  if (char* d = mkdtemp(tmpl.data())) g_home = d;
+  char* d = mkdtemp(tmpl.data());
+  if (!d) {
+    std::perror("Kein Ordner für den Testlauf");
+    return 1;
+  }
+  g_home = d;
   setenv("QUORVANE_HOME", g_home.c_str(), 1);
+  if (!EigenesZuhause(g_home)) return 1;
   ::testing::InitGoogleTest(&argc, argv);
   int rc = RUN_ALL_TESTS();
   std::error_code ec;
