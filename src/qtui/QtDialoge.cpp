@@ -170,6 +170,7 @@ ui::FileChoice QtBackend::chooseFile(const ui::FileRequest& r) {
       d.setFileMode(QFileDialog::AnyFile);
   }
   if (!r.fileName.empty() && r.fileName.find('*') == std::string::npos) d.selectFile(Q(r.fileName));
+  intern::DateispaltenEinpassen(d);
   ui::FileChoice wahl;
   if (d.exec() != QDialog::Accepted) return wahl;
   for (const QString& datei : d.selectedFiles()) wahl.files.push_back(S(datei));

@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QEventLoop>
+#include <QFileDialog>
 #include <QFont>
 #include <QGlyphRun>
 #include <QIcon>
@@ -83,6 +84,14 @@ QFont Formschrift();
 
 // Icons of the image buttons, drawn by the program itself (by picture key).
 QIcon BildZeichnen(const std::string& schluessel, int pixel);
+
+// The file chooser's detail list shows each folder's entries whole: its
+// size, type and date columns are fitted to them whenever the chooser has
+// read entries, the name column keeps the rest (the chooser grows wider,
+// within the screen, where that is too little), a column the user drags
+// keeps his width. Nothing happens for a chooser without Qt's own list
+// (the platform's native dialog).
+void DateispaltenEinpassen(QFileDialog& dialog);
 
 // --- small helpers shared by the renderer's files ----------------------------
 

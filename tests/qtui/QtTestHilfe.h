@@ -9,6 +9,7 @@
 #include <QFontMetricsF>
 #include <QTimer>
 #include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <utility>
@@ -21,6 +22,20 @@ inline QApplication& App() {
   // Never destroyed: widgets may outlive the tests until the process ends.
   static QApplication* app = new QApplication(argc, argv);
   return *app;
+}
+
+// The German locale de_DE.UTF-8, compiled into `ordner` (the system need
+// not have it generated; the Debian package locales brings its sources):
+// with LOCPATH pointing there the C library can set it. false, with the
+// reason, when it cannot be compiled.
+inline bool DeutschesLocaleUebersetzen(const std::filesystem::path& ordner, std::string& grund) {
+  const std::string befehl = "localedef -i de_DE -f UTF-8 '" + (ordner / "de_DE.UTF-8").string() +
+                             "' >/dev/null 2>&1";
+  if (std::system(befehl.c_str()) != 0) {
+    grund = "localedef could not compile de_DE.UTF-8 (Debian package locales)";
+    return false;
+  }
+  return true;
 }
 
 // Pixels per twip across and down of the windows: the average character of

@@ -26,12 +26,7 @@ namespace fs = std::filesystem;
 // generated) and made the numeric locale of the process, as the
 // QApplication's start makes it on a German desktop. false when it cannot be made.
 bool DeutscheZahlen(const fs::path& ordner, std::string& grund) {
-  const std::string befehl = "localedef -i de_DE -f UTF-8 '" + (ordner / "de_DE.UTF-8").string() +
-                             "' >/dev/null 2>&1";
-  if (std::system(befehl.c_str()) != 0) {
-    grund = "localedef could not compile de_DE.UTF-8 (Debian package locales)";
-    return false;
-  }
+  if (!DeutschesLocaleUebersetzen(ordner, grund)) return false;
   setenv("LOCPATH", ordner.c_str(), 1);
   if (!std::setlocale(LC_NUMERIC, "de_DE.UTF-8")) {
     grund = "the compiled de_DE.UTF-8 cannot be set";
