@@ -43,7 +43,11 @@ constexpr int kNamenszeichen = 30;
 class Dateispalten : public QObject {
  public:
   Dateispalten(QFileDialog& dialog, QTreeView& liste)
-      : QObject(&dialog), dialog_(&dialog), liste_(&liste), kopf_(liste.header()) {
+      : QObject(&dialog),
+        dialog_(&dialog),
+        liste_(&liste),
+        kopf_(liste.header()),
+        kopfFlaeche_(kopf_->viewport()) {
     zeitgeber_.setSingleShot(true);
     zeitgeber_.setInterval(0);
     connect(&zeitgeber_, &QTimer::timeout, this, [this] { Einpassen(); });
@@ -73,15 +77,17 @@ class Dateispalten : public QObject {
         vomNutzer_[static_cast<std::size_t>(spalte)] = true;
       }
     });
-    kopf_->viewport()->installEventFilter(this);
+    kopfFlaeche_->installEventFilter(this);
     liste.viewport()->installEventFilter(this);
     liste.installEventFilter(this);
     dialog.installEventFilter(this);
   }
 
  protected:
+  // Also called while the chooser's widgets are destroyed (before this
+  // object, their sibling): it compares pointers only.
   bool eventFilter(QObject* objekt, QEvent* e) override {
-    if (objekt == kopf_->viewport()) {
+    if (objekt == kopfFlaeche_) {
       // A column resized between a press and its release is the user's
       // (dragging its edge, or a double click on it).
       if (e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonDblClick)
@@ -214,6 +220,7 @@ class Dateispalten : public QObject {
   QFileDialog* dialog_;
   QTreeView* liste_;
   QHeaderView* kopf_;
+  QObject* kopfFlaeche_;  // the header's viewport
   QTimer zeitgeber_;
   // The folder whose entries are measured, and the widest cell of each
   // column among them.
