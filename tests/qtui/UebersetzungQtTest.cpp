@@ -147,6 +147,16 @@ void SpalteZiehen(QHeaderView& kopf, int s, int mehr) {
   QApplication::sendEvent(v, &los);
 }
 
+// The program's chooser for reading a coordinate file, opened in `ordner`.
+ui::FileChoice KoordinatendateiLesen(const QString& ordner) {
+  ui::FileRequest r;
+  r.title = "Koordinatendatei lesen";
+  r.filter = "KOR-Datei(*.kor)|*.kor|Alle Dateien|*.*";
+  r.flags = ui::fileflag::FileMustExist | ui::fileflag::HideReadOnly;
+  r.initialDir = ordner.toStdString();
+  return ui::chooseFile(r);
+}
+
 // A double click with the left button at `p` in `w`.
 void DoppelKlick(QWidget& w, QPoint p) {
   const QPoint global = w.mapToGlobal(p);
@@ -248,13 +258,7 @@ TEST_F(UebersetzungQt, DISABLED_DateiauswahlImKindprozess) {
     }
     return false;
   });
-  ui::FileRequest r;
-  r.title = "Koordinatendatei lesen";
-  r.filter = "KOR-Datei(*.kor)|*.kor|Alle Dateien|*.*";
-  r.flags = ui::fileflag::FileMustExist | ui::fileflag::HideReadOnly;
-  r.initialDir = auftrag.path().toStdString();
-  const ui::FileChoice wahl = ui::chooseFile(r);
-  EXPECT_TRUE(wahl.cancelled);
+  EXPECT_TRUE(KoordinatendateiLesen(auftrag.path()).cancelled);
   EXPECT_EQ(zeilen, 2);
   EXPECT_TRUE(abgeschnitten.isEmpty()) << abgeschnitten.join(" | ").toStdString();
   EXPECT_EQ(abbrechen, "Abbrechen");
@@ -353,12 +357,7 @@ TEST_F(UebersetzungQt, DISABLED_OrdnerwechselImKindprozess) {
     d->reject();
     return true;
   });
-  ui::FileRequest r;
-  r.title = "Koordinatendatei lesen";
-  r.filter = "KOR-Datei(*.kor)|*.kor|Alle Dateien|*.*";
-  r.flags = ui::fileflag::FileMustExist | ui::fileflag::HideReadOnly;
-  r.initialDir = auftrag.path().toStdString();
-  EXPECT_TRUE(ui::chooseFile(r).cancelled);
+  EXPECT_TRUE(KoordinatendateiLesen(auftrag.path()).cancelled);
   EXPECT_EQ(schritt, 2);
   EXPECT_TRUE(befunde.isEmpty()) << befunde.join(" | ").toStdString();
 }
