@@ -286,8 +286,9 @@ TEST_F(Dxf, EzdxfLiestUnsereDatei) {
                            "    else:\n"
                            "        print(t)\n";
   const std::string ausgabe = Pfad("ezdxf.txt");
-  ASSERT_EQ(std::system((std::string(python) + " " + skript + " " + Pfad("ezdxf.dxf") + " > " +
-                         ausgabe + " 2>&1")
+  // The paths in quotes: the test folder lies below TMPDIR, which may hold a blank.
+  ASSERT_EQ(std::system((std::string(python) + " '" + skript + "' '" + Pfad("ezdxf.dxf") + "' > '" +
+                         ausgabe + "' 2>&1")
                             .c_str()),
             0)
       << testsupport::DateiBytes(ausgabe);

@@ -30,9 +30,7 @@ const std::vector<std::string> kRoh = {
 class NivDat : public ::testing::Test {
  protected:
   void SetUp() override {
-    ordner = fs::path(testing::TempDir()) / "nivdat";
-    fs::remove_all(ordner);
-    fs::create_directories(ordner);
+    ordner = testsupport::FrischerOrdner("nivdat");
     MeldungsProtokoll().clear();
   }
   std::string Datei(const std::string& name, const std::vector<std::string>& zeilen,

@@ -5,8 +5,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 
+#include "TestSupport.h"
 #include "protokoll/Druckmodul.h"
 #include "store/Koordinatenmodul.h"
 #include "store/Meldung.h"
@@ -151,8 +151,7 @@ TEST_F(HelmertRechnung, ZweiPunkteUeberFixpunkt) {
   z.HelmertFixpunktPnr = "1";
   z.HelmertFixpunktAltRechts = z.HelmertFixpunktAltHoch = 0;
   z.HelmertFixpunktNeuRechts = z.HelmertFixpunktNeuHoch = 500;
-  const auto datei = testing::TempDir() + "helmert_fix2.dru";
-  std::remove(datei.c_str());
+  const auto datei = (testsupport::FrischerOrdner("helmert_fix2") / "helmert_fix2.dru").string();
   ASSERT_EQ(HelmertHelmert(z, datei, false), 0);
   EXPECT_NEAR(z.HelmertDrehwinkel, 270, 1e-9);  // east becomes north: -90 degrees
   EXPECT_NEAR(z.HelmertFeldradius, 100, 1e-12);
