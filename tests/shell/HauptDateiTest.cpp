@@ -725,9 +725,11 @@ std::vector<std::string> VielePunkte(int n) {
 }
 
 // A slow machine: every look at the clock finds 0.3 s gone, so a long
-// reading hands pending events (a click) on every few hundred points.
+// reading hands pending events (a click) on every few hundred points. The
+// clock starts at 10:00, whatever the time of day: the reading never meets
+// midnight.
 void LangsameUhr() {
-  auto t = std::make_shared<Uhrzeit>(Jetzt());
+  auto t = std::make_shared<Uhrzeit>(testsupport::Ortszeit(2026, 12, 14, 10, 0));
   UhrSetzen([t] {
     *t += std::chrono::milliseconds(300);
     return *t;
