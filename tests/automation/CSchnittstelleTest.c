@@ -41,8 +41,9 @@ static char* lesen(const char* name, long* laenge) {
 }
 
 int main(void) {
-  char ordner[] = "/tmp/quorvane-c-XXXXXX";
-  char ziel[256];
+  const char* tmp = getenv("TMPDIR");
+  char ordner[256];
+  char ziel[300];
   qv_objekt* qv;
   int32_t anzahl = -2;
   qv_enmResult e = -1;
@@ -52,7 +53,9 @@ int main(void) {
   char *geschrieben, *erwartet;
   long lg = 0, le = 0;
 
-  /* The program folder (INI files) of this run. */
+  /* The program folder (INI files) of this run, in the temporary folder
+   * TMPDIR names (else /tmp). */
+  snprintf(ordner, sizeof ordner, "%s/quorvane-c-XXXXXX", tmp != NULL && *tmp ? tmp : "/tmp");
   if (mkdtemp(ordner) == NULL || setenv("QUORVANE_HOME", ordner, 1) != 0) return 1;
 
   qv = qv_erzeugen();

@@ -311,8 +311,10 @@ const std::vector<Leser>& AlleLeser() {
        [](Lauf& l, const std::string& d) {
          EXPECT_EQ(OptTheodolitSchreiben(2, "9600,N,8,1", l.Pfad("qxtheo.gsi"), 0), 0);
          {
+           // The name in double quotes and in Windows-1252, as an INI value:
+           // the test folder lies below TMPDIR, which may hold a blank.
            std::ofstream ini(Programmordner() / "QuorvaneTh.ini", std::ios::binary | std::ios::app);
-           ini << "/dev/ttyS0\r\n/dev/ttyUSB0\r\n" << d << "\r\n";
+           ini << "/dev/ttyS0\r\n/dev/ttyUSB0\r\n" << Cp1252AusUtf8("\"" + d + "\"") << "\r\n";
          }
          l.job.haupt().MenüDateiTheo.setVisible(true);
          l.job.haupt().MenüDateiTheo.setEnabled(true);

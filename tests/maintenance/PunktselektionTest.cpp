@@ -23,6 +23,16 @@ void Fuellen(const std::vector<std::string>& nummern, int flag = 0) {
   for (const std::string& n : nummern) PunktselektionAnhaengen(n, flag);
 }
 
+// What the window's label shows of a file name: the name, or from 70
+// characters on "..." and the last 67 of them (a job folder lies below
+// TMPDIR, which may be long).
+std::string Beschriftung(const std::string& name) {
+  std::vector<std::size_t> zeichen;  // where each UTF-8 character begins
+  for (std::size_t i = 0; i < name.size(); ++i)
+    if ((static_cast<unsigned char>(name[i]) & 0xC0) != 0x80) zeichen.push_back(i);
+  return zeichen.size() < 70 ? name : "..." + name.substr(zeichen[zeichen.size() - 67]);
+}
+
 std::vector<int> Flags() {
   std::vector<int> v;
   for (int i = 0; i < PunktselektionAnzahl(); ++i) {
@@ -293,7 +303,7 @@ TEST_F(PSelectTest, SchreibenUndWiederLesen) {
   Zeigen([&](QxPSelectForm& f) {
     job->h.answerFile({sel.string()});
     ui::user::click(f.PSelSeldatei(0));
-    EXPECT_EQ(f.PselSeldateiname(0).caption(), sel.string());
+    EXPECT_EQ(f.PselSeldateiname(0).caption(), Beschriftung(sel.string()));
     EXPECT_EQ(f.PSelGitter.textMatrix(1, 1), "-");
     EXPECT_EQ(f.PSelGitter.textMatrix(2, 1), "x");
     ui::user::click(f.PSelVerlassen(0));

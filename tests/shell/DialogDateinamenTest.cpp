@@ -84,7 +84,9 @@ TEST_F(Dateinamen, ModiZeigenKnoepfeUndNamen) {
 }
 
 TEST_F(Dateinamen, Modus12FokusAufOK) {
-  const std::string a = Datei("a.kor");
+  // A name of its own length, not one below the test folder: the label
+  // shortens a name of 70 characters or more, and TMPDIR may be long.
+  const std::string a = "/vermessung/a.kor";
   std::string name = "/alt.kor";
   h->expectModal<F3>([&](F3& w) {
     auto& p = Dialog().DialogParameter;
@@ -152,7 +154,7 @@ TEST_F(Dateinamen, Modus22GleicherNameMeldet) {
 }
 
 TEST_F(Dateinamen, Modus32GleicherNameOhneMeldung) {
-  const std::string a = Datei("a.kor");
+  const std::string a = "/vermessung/a.kor";  // (as in Modus12FokusAufOK)
   std::string n1 = a, n2 = "/b.ges", n3 = "/c.sel";
   h->expectModal<F3>([&](F3& w) {
     ui::user::click(w.Dialog3F_Datei(1));

@@ -173,7 +173,9 @@ TEST_F(WerkzeugeTest, KoordinatendifferenzenProtokollUndMeldung) {
   z.push_back(B(5) + "    100.000  " + "    200.000  " + "     50.000  " + B(13) + "       7");
   z.push_back(B(5) + "      0.012  " + "     -0.005  " + "      0.000  " + "      0.013" +
               "   ***");
-  EXPECT_EQ(Inhalt(prot), Crlf(z));
+  // The Protokoll is Windows-1252, the name of the file in it too (its folder lies
+  // below TMPDIR, whose name may hold other letters than ASCII).
+  EXPECT_EQ(Inhalt(prot), Cp1252AusUtf8(Crlf(z)));
   EXPECT_EQ(b->messages().back().message.titel, "Quorvane");
   EXPECT_FALSE(Kor().KoordinatenGeaendert);
   EXPECT_DOUBLE_EQ(Kor().KorRechts(0), 100.0);
@@ -557,10 +559,14 @@ TEST_F(WerkzeugeTest, DruckdateiEditierenStartetGewaehltenEditor) {
   std::vector<std::string> ini;
   std::string fehler;
   ASSERT_TRUE(TextdateiLesen(Programmordner() / "Quorvane.ini", ini, fehler));
+  // The line begins with the name, in double quotes when it holds a blank
+  // (as its folder, below TMPDIR, may).
+  const std::string geschrieben =
+      editor.find(' ') == std::string::npos ? editor : "\"" + editor + "\"";
   bool gefunden = false;
   for (const std::string& z : ini)
     if (z.find("Text-Editor fuer Windows NT") != std::string::npos)
-      gefunden = z.rfind(editor, 0) == 0;
+      gefunden = z.rfind(geschrieben, 0) == 0;
   EXPECT_TRUE(gefunden);
   h->LetzteDruckdatei = "/daten/a.dru";
   Klick(h->MenüFunktionalitätenDruckaufbereitungDru);

@@ -14,6 +14,7 @@
 #include "instruments/fenster/QxNivDatForm.h"
 #include "store/Optionsmodul.h"
 #include "store/Programmordner.h"
+#include "store/Textdatei.h"
 #include "store/Zustand.h"
 #include "ui/Ui.h"
 
@@ -71,16 +72,19 @@ class NivDatFenster : public ::testing::Test {
   std::string roh, dat;
 };
 
+// The file's bytes: Windows-1252, also the names of the files in it (their
+// folder lies below TMPDIR, which may hold other letters than ASCII).
 std::string Erwartet(const std::string& dat, const std::string& roh, const std::string& festpunkte,
                      const char* l3 = "1234507890") {
-  return "KAFKA-KOPF  " + dat + "\r\nL2 Parameter\r\n" + l3 + "\r\nL4\r\n" + festpunkte +
-         "L6 Ende Festpunkte\r\nL7 Messungen\r\n"
-         "C ------- Rohdaten aus " +
-         roh +
-         " (Faktor 1.000)\r\n"
-         "1            100            205     1.10000   0.07500\r\n"
-         "1            100            101     1.50000   0.09000  .0005\r\n"
-         "             -99\r\n0\r\nENDE\r\n";
+  return Cp1252AusUtf8("KAFKA-KOPF  " + dat + "\r\nL2 Parameter\r\n" + l3 + "\r\nL4\r\n" +
+                       festpunkte +
+                       "L6 Ende Festpunkte\r\nL7 Messungen\r\n"
+                       "C ------- Rohdaten aus " +
+                       roh +
+                       " (Faktor 1.000)\r\n"
+                       "1            100            205     1.10000   0.07500\r\n"
+                       "1            100            101     1.50000   0.09000  .0005\r\n"
+                       "             -99\r\n0\r\nENDE\r\n");
 }
 
 TEST_F(NivDatFenster, ArbeitsfolgeMitGetipptenFestpunkten) {

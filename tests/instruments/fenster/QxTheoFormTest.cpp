@@ -492,9 +492,12 @@ TEST_F(Theo, EmulationMitEmpfangUndFehlendeDatei) {
     d << kPunkt;
   }
   ASSERT_EQ(OptTheodolitSchreiben(2, "9600,N,8,1", Roh().string(), 0), 0);
+  // The name as an INI value: in double quotes (its folder, below TMPDIR,
+  // may hold a blank) and in Windows-1252 like the whole file.
+  const std::string emuZeile = "\"" + emu.string() + "\"";
   {
     std::ofstream ini(Programmordner() / "QuorvaneTh.ini", std::ios::binary | std::ios::app);
-    ini << "/dev/ttyS0\r\n/dev/ttyUSB0\r\n" << emu.string() << "\r\n";
+    ini << "/dev/ttyS0\r\n/dev/ttyUSB0\r\n" << Cp1252AusUtf8(emuZeile) << "\r\n";
   }
   ui::user::click(f.QxTheoIO(4));
   EXPECT_GE(KorIndex(Wert("1001")), 0);
@@ -512,7 +515,7 @@ TEST_F(Theo, EmulationMitEmpfangUndFehlendeDatei) {
   std::string fehler;
   ASSERT_TRUE(TextdateiLesen(Programmordner() / "QuorvaneTh.ini", z, fehler));
   ASSERT_EQ(z.size(), 8U);
-  EXPECT_EQ(z[7], emu.string());
+  EXPECT_EQ(z[7], emuZeile);
 }
 
 TEST_F(Theo, EndeSchliesstDenPort) {

@@ -73,10 +73,11 @@ class Helmert : public fenstertest::Fenstertestfall {
     job_->h.answerMessage(antwort, kFrage);
     ui::user::click(start);
   }
-  // A file's bytes with the job's folder written as "/vermessung".
+  // A file's bytes with the job's folder written as "/vermessung" (the file
+  // is Windows-1252, the folder's name in it too).
   std::string Bytes(const fs::path& datei) const {
     std::string b = Auftrag::Bytes(datei);
-    const std::string ordner = job_->Ordner().string();
+    const std::string ordner = Cp1252AusUtf8(job_->Ordner().string());
     for (std::size_t p = b.find(ordner); p != std::string::npos; p = b.find(ordner, p))
       b.replace(p, ordner.size(), "/vermessung");
     return b;
