@@ -1,6 +1,7 @@
 #pragma once
 // The one QApplication of a Qt test binary, on the offscreen platform unless
-// QT_QPA_PLATFORM names another.
+// QT_QPA_PLATFORM names another. Whatever the machine has, it draws at scale
+// 1 with the DejaVu fonts only (see QtTestumgebung).
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -8,11 +9,61 @@
 #include <QElapsedTimer>
 #include <QFontMetricsF>
 #include <QTimer>
+#include <unistd.h>
+
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <string>
 #include <utility>
+#include <vector>
+
+// A fontconfig file that offers only the fonts of Debian's fonts-dejavu-core
+// (DejaVu Sans, Sans Mono and Serif, each regular and bold); the system's
+// configuration (aliases, hinting) holds otherwise. Written into `ordner`.
+inline std::filesystem::path NurDejaVuSchriften(const std::filesystem::path& ordner) {
+  const std::filesystem::path datei = ordner / "nur-dejavu-fonts.conf";
+  std::ofstream aus(datei, std::ios::binary | std::ios::trunc);
+  aus << "<?xml version=\"1.0\"?>\n<!DOCTYPE fontconfig SYSTEM \"urn:fontconfig:fonts.dtd\">\n"
+         "<fontconfig>\n  <include ignore_missing=\"no\">/etc/fonts/fonts.conf</include>\n"
+         "  <selectfont>\n    <acceptfont>\n";
+  for (const char* f : {"DejaVuSans", "DejaVuSans-Bold", "DejaVuSansMono", "DejaVuSansMono-Bold",
+                        "DejaVuSerif", "DejaVuSerif-Bold"})
+    aus << "      <glob>/usr/share/fonts/truetype/dejavu/" << f << ".ttf</glob>\n";
+  // Font files by their endings: a bare "*" would refuse the folders too.
+  aus << "    </acceptfont>\n    <rejectfont>\n";
+  for (const char* m : {"*.ttf", "*.ttc", "*.otf", "*.otc", "*.pfb", "*.pfa", "*.t1", "*.pcf*",
+                        "*.bdf*", "*.woff*"})
+    aus << "      <glob>" << m << "</glob>\n";
+  aus << "    </rejectfont>\n  </selectfont>\n</fontconfig>\n";
+  return datei;
+}
+
+// What the machine would otherwise decide about a Qt test's pictures: Qt's
+// variables (scale factors, font DPI, style, platform theme; all but
+// QT_QPA_PLATFORM) are removed, and fontconfig offers the DejaVu fonts only,
+// or the fonts of the fontconfig file that $QUORVANE_TEST_SCHRIFTEN names
+// (for a test that runs a case of its own with other fonts in a child). The
+// fontconfig file goes into the process's program folder, which the test
+// main makes ($QUORVANE_HOME); a benchmark, without one, keeps the
+// machine's fonts.
+inline void QtTestumgebung() {
+  std::vector<std::string> qt;
+  for (char** e = environ; *e; ++e)
+    if (std::strncmp(*e, "QT_", 3) == 0) {
+      const std::string name(*e, std::strcspn(*e, "="));
+      if (name != "QT_QPA_PLATFORM") qt.push_back(name);
+    }
+  for (const std::string& name : qt) unsetenv(name.c_str());
+  const char* eigene = std::getenv("QUORVANE_TEST_SCHRIFTEN");
+  const char* ordner = std::getenv("QUORVANE_HOME");
+  if (eigene && *eigene)
+    setenv("FONTCONFIG_FILE", eigene, 1);
+  else if (ordner && *ordner)
+    setenv("FONTCONFIG_FILE", NurDejaVuSchriften(ordner).c_str(), 1);
+}
 
 inline QApplication& App() {
   static int argc = 1;
@@ -20,7 +71,10 @@ inline QApplication& App() {
   static char* argv[] = {name, nullptr};
   if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
   // Never destroyed: widgets may outlive the tests until the process ends.
-  static QApplication* app = new QApplication(argc, argv);
+  static QApplication* app = [] {
+    QtTestumgebung();
+    return new QApplication(argc, argv);
+  }();
   return *app;
 }
 

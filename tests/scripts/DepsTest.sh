@@ -38,7 +38,7 @@ STUB
 # The packages of the two sets: what building and running the program needs
 # (the run command), and what only the test command needs besides.
 programm="cmake ninja-build g++ qt6-base-dev qt6-serialport-dev libxkbcommon-dev libxcb1-dev xdg-utils qt6-translations-l10n"
-pruefung="libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev python3-ezdxf poppler-utils locales"
+pruefung="libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev python3-ezdxf poppler-utils locales fonts-dejavu-core"
 installiert="apt-get install -y --no-install-recommends"
 
 # Cases: name | argument of scripts/deps | uid | sudo stand-in | missing
