@@ -285,7 +285,14 @@ bool EigenesZuhause(const std::filesystem::path& ordner) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::string tmpl = (std::filesystem::temp_directory_path() / "quorvane-test-XXXXXX").string();
+  std::error_code ec;
+  const std::filesystem::path tmp = std::filesystem::temp_directory_path(ec);
+  if (ec) {
+    std::fprintf(stderr, "Kein temporärer Ordner (TMPDIR=%s): %s\n",
+                 std::getenv("TMPDIR") ? std::getenv("TMPDIR") : "", ec.message().c_str());
+    return 1;
+  }
+  std::string tmpl = (tmp / "quorvane-test-XXXXXX").string();
   char* d = mkdtemp(tmpl.data());
   if (!d) {
     std::perror("Kein Ordner für den Testlauf");
@@ -296,7 +303,6 @@ int main(int argc, char** argv) {
   if (!EigenesZuhause(g_home)) return 1;
   ::testing::InitGoogleTest(&argc, argv);
   int rc = RUN_ALL_TESTS();
-  std::error_code ec;
   if (!g_fuerAlle.empty()) std::filesystem::remove_all(g_fuerAlle, ec);
   std::filesystem::remove_all(g_home, ec);
   return rc;
