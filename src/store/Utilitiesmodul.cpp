@@ -222,7 +222,11 @@ void UtilEreignisDienstSetzen(std::function<void()> dienst) {
 
 void UtilWarten() {
   const double uhr = UtilUhrSekunden();
-  if (uhr <= Opt().WarteStart) return;
+  // A mark lies at most one second ahead of the clock that set it. One
+  // further ahead was set before the clock went back to 0 at midnight (or
+  // back an hour at the end of summer time): it is passed, or the window
+  // would take no click until the clock reached the mark again.
+  if (uhr <= Opt().WarteStart && Opt().WarteStart - uhr <= 1.0) return;
   double marke = std::nearbyint(uhr + 0.5);  // halves to even (default rounding mode)
   Opt().WarteStart = marke > 86399.0 ? 0 : static_cast<std::int32_t>(marke);
   for (int i = 0; i < 2; ++i) {

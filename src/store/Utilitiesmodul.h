@@ -140,5 +140,7 @@ void UtilEreignisDienstSetzen(std::function<void()> dienst);
 // Event pass of long readers: when the clock is past Opt().WarteStart, sets
 // WarteStart to the clock + 0.5 s rounded to whole seconds (halves to even;
 // 0 when that exceeds 86399) and lets the window system handle pending events
-// twice; otherwise returns at once. So events pass about once a second.
+// twice; otherwise returns at once. So events pass about once a second. A
+// mark more than one second ahead of the clock counts as passed: it was set
+// before the clock went back (midnight, the end of summer time).
 void UtilWarten();

@@ -228,4 +228,40 @@ TEST(Utilitiesmodul, WartenLaesstEreignisseEtwaEinmalJeSekundeDurch) {
   UtilEreignisDienstSetzen({});
 }
 
+// Across midnight the clock goes back to 0: a mark set just before it must
+// not hold events back until the clock reaches it again the next day.
+TEST(Utilitiesmodul, WartenUeberMitternachtHaeltNichtAn) {
+  struct Fall {
+    const char* was;
+    std::int32_t marke;
+    int stunde, minute, sekunde, millis;
+    int durchlaeufe;
+    std::int32_t neueMarke;
+  };
+  const Fall faelle[] = {
+      // The reader started at 23:59:59.6: its mark 86400 is never reached.
+      {"Lesebeginn 23:59:59.6, Blick um 0:00:00.3", 86400, 0, 0, 0, 300, 2, 1},
+      {"Lesebeginn 23:59:59.6, Blick um 23:59:59.9", 86400, 23, 59, 59, 900, 0, 86400},
+      // The last look before midnight set 86399; the next falls after it.
+      {"Marke 86399, Blick um 0:00:01.2", 86399, 0, 0, 1, 200, 2, 2},
+      {"Marke 86399, Blick um 23:59:58.8", 86399, 23, 59, 58, 800, 0, 86399},
+      // The end of summer time: an hour back.
+      {"Marke 7201, Blick um 1:00:00.4", 7201, 1, 0, 0, 400, 2, 3601},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.was);
+    OptionenZuruecksetzen();
+    int durchlaeufe = 0;
+    UtilEreignisDienstSetzen([&] { ++durchlaeufe; });
+    const Uhrzeit jetzt = LokaleZeit(f.stunde, f.minute, f.sekunde, f.millis);
+    UhrSetzen([&] { return jetzt; });
+    Opt().WarteStart = f.marke;
+    UtilWarten();
+    EXPECT_EQ(durchlaeufe, f.durchlaeufe);
+    EXPECT_EQ(Opt().WarteStart, f.neueMarke);
+  }
+  UhrSetzen({});
+  UtilEreignisDienstSetzen({});
+}
+
 }  // namespace
