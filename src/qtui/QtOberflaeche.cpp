@@ -289,6 +289,12 @@ void Installieren(std::shared_ptr<QtBackend> backend) {
   // writes or reads (snprintf, strtod). Numbers in files, logs and fields
   // keep their ".", whatever the desktop's language.
   std::setlocale(LC_NUMERIC, "C");
+  // Likewise for letters: the program's keywords, key and window names are
+  // ASCII and their case is changed byte by byte (toupper, tolower). On a
+  // Turkish desktop "i" would not become "I" ("{right}" is no key, a window
+  // named "QxIntllForm" is not found), and a Latin-1 desktop would change
+  // the bytes of UTF-8 letters. C.UTF-8 changes just A-Z and a-z.
+  if (!std::setlocale(LC_CTYPE, "C.UTF-8")) std::setlocale(LC_CTYPE, "C");
   ui::installBackend(std::move(backend));
 }
 void QtBackend::Zustand::Uhr() {

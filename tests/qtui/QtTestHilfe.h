@@ -78,18 +78,22 @@ inline QApplication& App() {
   return *app;
 }
 
-// The German locale de_DE.UTF-8, compiled into `ordner` (the system need
-// not have it generated; the Debian package locales brings its sources):
-// with LOCPATH pointing there the C library can set it. false, with the
-// reason, when it cannot be compiled.
-inline bool DeutschesLocaleUebersetzen(const std::filesystem::path& ordner, std::string& grund) {
-  const std::string befehl = "localedef -i de_DE -f UTF-8 '" + (ordner / "de_DE.UTF-8").string() +
-                             "' >/dev/null 2>&1";
+// The locale `name`.UTF-8 (e.g. "de_DE"), compiled into `ordner` (the
+// system need not have it generated; the Debian package locales brings its
+// sources): with LOCPATH pointing there the C library can set it. false,
+// with the reason, when it cannot be compiled.
+inline bool LocaleUebersetzen(const std::filesystem::path& ordner, const std::string& name,
+                              std::string& grund) {
+  const std::string befehl = "localedef -i " + name + " -f UTF-8 '" +
+                             (ordner / (name + ".UTF-8")).string() + "' >/dev/null 2>&1";
   if (std::system(befehl.c_str()) != 0) {
-    grund = "localedef could not compile de_DE.UTF-8 (Debian package locales)";
+    grund = "localedef could not compile " + name + ".UTF-8 (Debian package locales)";
     return false;
   }
   return true;
+}
+inline bool DeutschesLocaleUebersetzen(const std::filesystem::path& ordner, std::string& grund) {
+  return LocaleUebersetzen(ordner, "de_DE", grund);
 }
 
 // Pixels per twip across and down of the windows: the average character of
