@@ -271,24 +271,33 @@ void SpaltenAnpassen(QtBackend::Zustand& z, QTableView* v, const ui::Grid& g, in
   }
 }
 
-// The last column of the grid that holds a text (a heading counts); -1
-// when none does.
-int LetzteSpalteMitText(const ui::Grid& g) {
-  for (int c = g.cols() - 1; c >= 0; --c)
+// The last column of the grid after column `nach` that holds a text (a
+// heading counts); `nach` when none does.
+int LetzteSpalteMitText(const ui::Grid& g, int nach = -1) {
+  for (int c = g.cols() - 1; c > nach; --c)
     for (int r = 0; r < g.rows(); ++r)
       if (!g.textMatrix(r, c).empty()) return c;
-  return -1;
+  return nach;
 }
 
 // The width grid `g` needs to show its columns: its columns up to the last
 // one that holds a text (the empty ones after it, kept for more entries
-// like the point selection's 200, are reached by scrolling sideways),
-// vertical heading, frame, and the vertical scroll bar when its rows do
-// not fit into `hoehe`.
+// like the point selection's 200, are reached by scrolling sideways; a
+// heading in its heading grid counts, and so does a text of the grid a
+// heading grid heads), vertical heading, frame, and the vertical scroll
+// bar when its rows do not fit into `hoehe`.
 int Bedarf(QTableView* v, const ui::Grid& g, int hoehe) {
   const int fs = Teile(v).modell->fs(), fz = Teile(v).modell->fz();
   const QHeaderView* kopf = v->horizontalHeader();
-  const int letzte = std::min(LetzteSpalteMitText(g) - fs, kopf->count() - 1);
+  const ui::Grid* partner = Kopfgitter(g);
+  if (!partner) partner = Datengitter(g);
+  // (the grid of fewer rows first: the other one is searched only after
+  // the column found)
+  const ui::Grid* erst = partner && partner->rows() < g.rows() ? partner : &g;
+  const ui::Grid* dann = erst == &g ? partner : &g;
+  int mitText = LetzteSpalteMitText(*erst);
+  if (dann) mitText = LetzteSpalteMitText(*dann, mitText);
+  const int letzte = std::min(mitText - fs, kopf->count() - 1);
   int breite = 2 * v->frameWidth();
   if (letzte >= 0) breite += kopf->sectionPosition(letzte) + kopf->sectionSize(letzte);
   if (fs) breite += v->verticalHeader()->minimumWidth();
@@ -451,7 +460,8 @@ class Gitteradapter : public Adapter {
     GitterAnwenden(k.z, w, static_cast<const ui::Grid&>(c), ui::Property::Other, -1, -1);
   }
   // The grid is at least as wide as its columns need (with a heading grid:
-  // as wide as the two need), so none is cut off; and it ends above a
+  // as wide as the two need, and as the wider of the two is drawn, so that
+  // both end alike), so none is cut off; and it ends above a
   // control that begins in its lower half (it scrolls instead of covering
   // the control). The width is that of the height it ends up with: rows
   // that no longer fit bring the vertical scroll bar, and a wider grid may
@@ -465,7 +475,12 @@ class Gitteradapter : public Adapter {
     const ui::Grid* kopf = Kopfgitter(g);
     const ui::Grid* partner = kopf ? kopf : Datengitter(g);
     QTableView* pv = partner ? GitterAnsicht(k.z, *partner) : nullptr;
-    const int partnerBedarf = pv ? Bedarf(pv, *partner, pv->height()) : 0;
+    const int partnerBedarf =
+        pv ? std::max(Bedarf(pv, *partner, pv->height()),
+                      k.z.Rechteck(partner->left(), partner->top(), partner->width(),
+                                   partner->height(), sx, sy, oben)
+                          .width())
+           : 0;
     const double ssx = c.container() ? 1 : sx, ssy = c.container() ? 1 : sy;
     auto unterkante = [&](QRect r) {
       for (const auto& cp : c.form().controls()) {
