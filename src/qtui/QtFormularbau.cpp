@@ -238,9 +238,21 @@ void QtBackend::Zustand::Anwenden(Ansicht& a, const ui::Change& ch) {
   auto it = a.widgets.find(&c);
   QWidget* w = it == a.widgets.end() ? nullptr : it->second.data();
   Kontext k{*this, a};
+  const QRect vorher = w ? w->geometry() : QRect();
   if (w)
     intern::AdapterFuer(c.kind()).Aendern(k, c, w, ch);
   else
     Steuerelement(a, c);
+  switch (ch.property) {
+    case ui::Property::Visible:
+    case ui::Property::Geometry:
+    case ui::Property::Caption:
+    case ui::Property::Font:
+    case ui::Property::Alignment:
+      NachbarnPlatzieren(a, c, vorher);
+      break;
+    default:
+      break;
+  }
 }
 }  // namespace qtui

@@ -4,6 +4,7 @@
 #include <QStyle>
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "qtui/QtIntern.h"
 
@@ -208,12 +209,10 @@ void QtBackend::Zustand::AlleGeometrien(Ansicht& a) {
   InhaltAnpassen(a);
 }
 
-void QtBackend::Zustand::Geometrie(Ansicht& a, const ui::Control& c) {
-  auto it = a.widgets.find(&c);
-  if (it == a.widgets.end() || !it->second) return;
-  QWidget* w = it->second;
-  ui::Form& f = *a.form;
-  double sx = 1, sy = 1;
+void QtBackend::Zustand::Massstab(const Ansicht& a, const ui::Control& c, double& sx, double& sy,
+                                  int& oben) const {
+  const ui::Form& f = *a.form;
+  sx = 1, sy = 1;
   if (f.elastic() && f.designClientWidth() > 0 && f.designClientHeight() > 0 && !c.container() &&
       a.inhalt) {
     sx = a.inhalt->width() / (f.designClientWidth() * proTwipX);
@@ -221,7 +220,17 @@ void QtBackend::Zustand::Geometrie(Ansicht& a, const ui::Control& c) {
     if (sx <= 0) sx = 1;
     if (sy <= 0) sy = 1;
   }
-  int oben = (a.menueleiste && !a.haupt && !c.container()) ? a.menueleiste->sizeHint().height() : 0;
+  oben = (a.menueleiste && !a.haupt && !c.container()) ? a.menueleiste->sizeHint().height() : 0;
+}
+
+void QtBackend::Zustand::Geometrie(Ansicht& a, const ui::Control& c) {
+  auto it = a.widgets.find(&c);
+  if (it == a.widgets.end() || !it->second) return;
+  QWidget* w = it->second;
+  ui::Form& f = *a.form;
+  double sx = 1, sy = 1;
+  int oben = 0;
+  Massstab(a, c, sx, sy, oben);
   Kontext k{*this, a};
   if (!intern::AdapterFuer(c.kind()).Platzieren(k, c, w, sx, sy, oben))
     w->setGeometry(Rechteck(c.left(), c.top(), c.width(), c.height(), sx, sy, oben));
@@ -235,5 +244,37 @@ void QtBackend::Zustand::Geometrie(Ansicht& a, const ui::Control& c) {
     if (dx > 0 || dy > 0) w->move(r.left() - dx, r.top() - dy);
   }
   if (!a.platzierung) InhaltAnpassen(a);
+}
+
+void QtBackend::Zustand::NachbarnPlatzieren(Ansicht& a, const ui::Control& c, QRect vorher) {
+  auto it = a.widgets.find(&c);
+  if (it == a.widgets.end() || !it->second || a.platzierung) return;
+  double sx = 1, sy = 1;
+  int oben = 0;
+  Massstab(a, c, sx, sy, oben);
+  // Its line before and now: its widget's box and the box it is placed
+  // from (a label's neighbours take the one, the other controls' the other).
+  const QRect zeilen[] = {vorher, it->second->geometry(),
+                          Rechteck(c.left(), c.top(), c.width(), c.height(), sx, sy, oben)};
+  std::vector<const ui::Control*> beschriftungen;
+  for (const auto& cp : a.form->controls()) {
+    const ui::Control& l = *cp;
+    if (&l == &c || l.kind() != ui::ControlKind::Label || !a.widgets.count(&l)) continue;
+    bool daneben = l.container() == &c;
+    if (!daneben && l.container() == c.container()) {
+      const QRect box = Rechteck(l.left(), l.top(), l.width(), l.height(), sx, sy, oben);
+      for (const QRect& z : zeilen)
+        daneben |= z.isValid() && z.top() <= box.bottom() && z.bottom() >= box.top();
+    }
+    if (daneben) beschriftungen.push_back(&l);
+  }
+  if (beschriftungen.empty()) return;
+  {
+    Sperre s(sperre);
+    ++a.platzierung;
+    for (const ui::Control* l : beschriftungen) Geometrie(a, *l);
+    --a.platzierung;
+  }
+  InhaltAnpassen(a);
 }
 }  // namespace qtui

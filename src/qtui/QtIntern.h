@@ -342,6 +342,16 @@ struct qtui::QtBackend::Zustand {
   // Applies every property of a control.
   void Steuerelement(intern::Ansicht& a, const ui::Control& c);
   void Geometrie(intern::Ansicht& a, const ui::Control& c);
+  // The scale factors of an elastic form and the height of a form's own
+  // menu bar that a control's box is placed with (Rechteck).
+  void Massstab(const intern::Ansicht& a, const ui::Control& c, double& sx, double& sy,
+                int& oben) const;
+  // The labels beside control `c` placed again after it appeared,
+  // disappeared, moved or changed its text (`vorher`: its widget's box
+  // before): a label's room on its line ends at the controls beside it. The
+  // labels on its line before and now are placed again, and those in it
+  // when it is a frame.
+  void NachbarnPlatzieren(intern::Ansicht& a, const ui::Control& c, QRect vorher);
   void FormGeometrie(intern::Ansicht& a);
   void AlleGeometrien(intern::Ansicht& a);
   // The rectangle of a control's box in pixels inside its parent: the

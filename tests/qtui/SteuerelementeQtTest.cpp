@@ -355,6 +355,32 @@ TEST_F(Steuerelemente, BeschriftungBleibtVorIhremNachbarn) {
   EXPECT_EQ(l->font().stretch(), QFont::AnyStretch);
 }
 
+// A label grown onto the room of a field hidden beside it ends before the
+// field again when the field is shown: its room on its line ends at what is
+// shown beside it now.
+TEST_F(Steuerelemente, BeschriftungWeichtDemGezeigtenNachbarn) {
+  auto f = ui::load<Probe>();
+  f->Eingabe.setVisible(false);
+  f->Ok.setVisible(false);
+  f->show();
+  QCoreApplication::processEvents();
+  auto* l = Widget<QLabel>(f->Beschriftung);
+  const std::string text = "Anschlußpunkt des letzten Brechungswinkels:";
+  f->Beschriftung.setCaption(text);
+  QCoreApplication::processEvents();
+  const int feld = backend_->Widget(f->Eingabe)->x();
+  ASSERT_GT(l->geometry().right(), feld) << "the label did not grow onto the hidden field";
+  f->Eingabe.setVisible(true);
+  QCoreApplication::processEvents();
+  EXPECT_LT(l->geometry().right(), feld);
+  EXPECT_LE(QFontMetricsF(l->font()).horizontalAdvance(l->text()), l->contentsRect().width());
+  // Hidden again: the room is the label's again, its text whole.
+  f->Eingabe.setVisible(false);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(l->text().toStdString(), text);
+  EXPECT_GT(l->geometry().right(), feld);
+}
+
 namespace {
 // A grid narrower than its columns, with a heading grid above it (the same
 // columns, one row, disabled), whose lower half a button begins in: it ends
