@@ -1,6 +1,7 @@
 #pragma once
 // Internal to the Qt front end: the widgets of one form and the state of
 // the renderer.
+#include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
 #include <QEvent>
@@ -268,6 +269,15 @@ std::optional<bool> RechteMaustasteEreignis(Kontext& k, ui::Control& c, QEvent* 
 void MenuesAufbauen(Kontext& k);
 // The panels of a status bar (texts, clock).
 void PanelsAnwenden(Kontext& k, const ui::StatusBar& s);
+// The caption of a check box or option button, `text`, in its box: one too
+// long for it (a font wider than the one the window was laid out in) is set
+// in narrower letters, down to 85 per cent of their width; one still too
+// long then loses its middle ("…"). The box is placed already.
+void KnopftextEinpassen(QAbstractButton* b, const QString& text);
+// The box of a check box or option button as the renderer places it; its
+// caption fitted again when its width changed.
+void KnopfPlatzieren(Kontext& k, const ui::Control& c, QAbstractButton* b, double sx, double sy,
+                     int oben);
 
 // The adapter of a kind (one line per kind in QtAdapter.cpp).
 const Adapter& AdapterFuer(ui::ControlKind art);

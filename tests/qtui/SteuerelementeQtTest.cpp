@@ -4,6 +4,7 @@
 // a dialog shown modally is a real modal window answered through Qt.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
@@ -25,6 +26,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <memory>
 
 #include "QtTestHilfe.h"
 #include "qtui/QtOberflaeche.h"
@@ -379,6 +381,66 @@ TEST_F(Steuerelemente, BeschriftungWeichtDemGezeigtenNachbarn) {
   QCoreApplication::processEvents();
   EXPECT_EQ(l->text().toStdString(), text);
   EXPECT_GT(l->geometry().right(), feld);
+}
+
+// A check box's or option button's caption too long for its box (a font
+// wider than the design's) stays in the box: a little too long in narrower
+// letters, whole; far too long without its middle; fitting again in the
+// window's letters.
+TEST_F(Steuerelemente, KnopftextBleibtInSeinemKasten) {
+  auto f = ui::load<Probe>();
+  f->show();
+  QCoreApplication::processEvents();
+  struct Knopf {
+    const char* name;
+    QAbstractButton* b;
+    std::function<void(const std::string&)> titel;
+    bool wahl;
+  };
+  const Knopf knoepfe[] = {
+      {"Haken", Widget<QAbstractButton>(f->Haken),
+       [&](const std::string& t) { f->Haken.setCaption(t); }, false},
+      {"Wahl(0)", Widget<QAbstractButton>(f->Wahl1),
+       [&](const std::string& t) { f->Wahl1.setCaption(t); }, true},
+  };
+  for (const Knopf& k : knoepfe) {
+    SCOPED_TRACE(k.name);
+    ASSERT_NE(k.b, nullptr);
+    const QRect kasten = k.b->geometry();
+    // A caption 4 % wider than the box holds, as Qt's own button of the
+    // kind in the window's letters measures it.
+    std::unique_ptr<QAbstractButton> probe(k.wahl ? static_cast<QAbstractButton*>(new QRadioButton)
+                                                  : new QCheckBox);
+    probe->setFont(k.b->font());
+    QString knapp = "mit Höhe";
+    probe->setText(knapp);
+    while (probe->sizeHint().width() <= kasten.width() * 1.04) {
+      knapp.prepend("x");
+      probe->setText(knapp);
+    }
+    k.titel(knapp.toStdString());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(k.b->text(), knapp);
+    EXPECT_LT(k.b->font().stretch(), 100);
+    EXPECT_GE(k.b->font().stretch(), 85);
+    EXPECT_LE(k.b->sizeHint().width(), k.b->width());
+    EXPECT_EQ(k.b->geometry(), kasten);
+
+    const std::string lang = "Anschlußpunkte aus Rohdaten interaktiv auswählen";
+    k.titel(lang);
+    QCoreApplication::processEvents();
+    const QString gezeigt = k.b->text();
+    ASSERT_TRUE(gezeigt.contains(QChar(0x2026))) << gezeigt.toStdString();
+    EXPECT_TRUE(gezeigt.startsWith("Ans")) << gezeigt.toStdString();
+    EXPECT_TRUE(gezeigt.endsWith("len")) << gezeigt.toStdString();
+    EXPECT_LE(k.b->sizeHint().width(), k.b->width());
+    EXPECT_EQ(k.b->geometry(), kasten);
+
+    k.titel("mit Höhe");
+    QCoreApplication::processEvents();
+    EXPECT_EQ(k.b->text(), "mit Höhe");
+    EXPECT_EQ(k.b->font().stretch(), QFont::AnyStretch);
+  }
 }
 
 namespace {

@@ -1,6 +1,7 @@
 // Check box: a QCheckBox (tristate for the greyed value 2); a click goes to
 // the layer, the widget then shows the layer's value again.
 #include <QCheckBox>
+#include <QFontMetrics>
 
 #include "qtui/QtIntern.h"
 #include "ui/User.h"
@@ -8,6 +9,11 @@
 namespace qtui::intern {
 
 namespace {
+
+// The narrowest letters a caption is set in, in per cent of their width,
+// before it loses its middle instead.
+constexpr int kSchmalsteSchrift = 85;
+
 class Haken : public Adapter {
  public:
   QWidget* Erzeugen(Kontext& k, ui::Control& c, QWidget* eltern) const override {
@@ -20,14 +26,53 @@ class Haken : public Adapter {
   void Anwenden(Kontext&, const ui::Control& c, QWidget* w) const override {
     auto& b = static_cast<const ui::CheckBox&>(c);
     auto* q = static_cast<QCheckBox*>(w);
-    q->setText(Q(b.caption()));
+    KnopftextEinpassen(q, Q(b.caption()));
     q->setTristate(b.value() == 2);
     q->setCheckState(b.value() == 1   ? Qt::Checked
                      : b.value() == 2 ? Qt::PartiallyChecked
                                       : Qt::Unchecked);
   }
+  bool Platzieren(Kontext& k, const ui::Control& c, QWidget* w, double sx, double sy,
+                  int oben) const override {
+    KnopfPlatzieren(k, c, static_cast<QAbstractButton*>(w), sx, sy, oben);
+    return true;
+  }
 };
 }  // namespace
+
+void KnopftextEinpassen(QAbstractButton* b, const QString& text) {
+  // (the widget's own font with only its width changed, so that the rest
+  // still comes from the window)
+  QFont schrift = b->font();
+  schrift.setStretch(QFont::AnyStretch);
+  if (b->font().stretch() != schrift.stretch()) b->setFont(schrift);
+  if (b->text() != text) b->setText(text);
+  // The room besides the text (indicator, spacing, margins) as the button's
+  // size hint takes it.
+  const auto textbreite = [&](const QFont& f, const QString& t) {
+    return QFontMetrics(f).size(Qt::TextShowMnemonic, t).width();
+  };
+  const int rand = b->sizeHint().width() - textbreite(schrift, text);
+  const int platz = b->width() - rand;
+  if (text.isEmpty() || textbreite(schrift, text) <= platz) return;
+  QFont schmal = schrift;
+  for (int breite = 99; breite >= kSchmalsteSchrift; --breite) {
+    schmal.setStretch(breite);
+    if (textbreite(schmal, text) <= platz) break;
+  }
+  b->setFont(schmal);
+  if (textbreite(schmal, text) > platz)
+    b->setText(QFontMetrics(schmal).elidedText(text, Qt::ElideMiddle, std::max(0, platz),
+                                               Qt::TextShowMnemonic));
+}
+
+void KnopfPlatzieren(Kontext& k, const ui::Control& c, QAbstractButton* b, double sx, double sy,
+                     int oben) {
+  const QSize vorher = b->size();
+  b->setGeometry(k.z.Rechteck(c.left(), c.top(), c.width(), c.height(), sx, sy, oben));
+  // A new width decides anew how the caption fits.
+  if (b->size() != vorher) AdapterFuer(c.kind()).Anwenden(k, c, b);
+}
 
 const Adapter& CheckBoxAdapter() {
   static const Haken a;

@@ -21,8 +21,13 @@ class Wahl : public Adapter {
   void Anwenden(Kontext&, const ui::Control& c, QWidget* w) const override {
     auto& b = static_cast<const ui::OptionButton&>(c);
     auto* q = static_cast<QRadioButton*>(w);
-    q->setText(Q(b.caption()));
+    KnopftextEinpassen(q, Q(b.caption()));
     q->setChecked(b.value());
+  }
+  bool Platzieren(Kontext& k, const ui::Control& c, QWidget* w, double sx, double sy,
+                  int oben) const override {
+    KnopfPlatzieren(k, c, static_cast<QAbstractButton*>(w), sx, sy, oben);
+    return true;
   }
 };
 }  // namespace
