@@ -9,13 +9,17 @@
 //    no other control (frames and what they hold left aside);
 //  - every text of a grid fits its column (the text's width in the grid's
 //    font with the cell's margins), every heading its section;
-//  - every grid shows its first column, and its last one whole.
-// A screenshot of every case goes into the build folder.
+//  - every grid shows its first column, and its last one whole;
+//  - every check box and option button shows its whole caption.
+// A screenshot of every case goes into the build folder. The windows that a
+// font unlike the windows' design font cut or overlapped are checked again
+// in a child process that draws with another font.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
 #include <QAbstractItemModel>
 #include <QApplication>
+#include <QFontInfo>
 #include <QFontMetricsF>
 #include <QHeaderView>
 #include <QImage>
@@ -28,6 +32,8 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QProcess>
+#include <QProcessEnvironment>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStatusBar>
@@ -38,6 +44,7 @@
 #include <array>
 #include <cctype>
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <set>
@@ -47,6 +54,7 @@
 #include <vector>
 
 #include "QtHauptfensterHilfe.h"
+#include "TestSupport.h"
 #include "app/Rechenfenster.h"
 #include "maintenance/ArvoKoordinatenEditor.h"
 #include "maintenance/Punktpflege.h"
@@ -465,6 +473,15 @@ std::vector<Probe> Proben() {
   return p;
 }
 
+// The file name of a screenshot: a run with a font set of its own
+// ($QUORVANE_TEST_SCHRIFTEN) adds the name of its fontconfig file, and
+// leaves the usual run's picture.
+std::string Bildname(const std::string& name) {
+  const char* andere = std::getenv("QUORVANE_TEST_SCHRIFTEN");
+  const std::string schrift = andere && *andere ? "-" + fs::path(andere).stem().string() : "";
+  return "quorvane-" + name + schrift + ".png";
+}
+
 std::string Name(const ui::Control& c) {
   return c.index() < 0 ? c.name() : c.name() + "(" + std::to_string(c.index()) + ")";
 }
@@ -599,6 +616,15 @@ void Fensterlayout::Pruefen(ui::Form& f, bool reduziert, const std::string& ort)
           << wo << " " << Text(r) << " is not shown whole: only " << Text(sichtbar);
     }
     if (auto* v = qobject_cast<QTableView*>(t.w)) GitterPruefen(v, wo);
+    if (t.c->kind() == ui::ControlKind::CheckBox || t.c->kind() == ui::ControlKind::OptionButton) {
+      auto* b = qobject_cast<QAbstractButton*>(t.w);
+      ASSERT_NE(b, nullptr) << wo;
+      const std::string titel = t.c->kind() == ui::ControlKind::CheckBox
+                                    ? static_cast<const ui::CheckBox*>(t.c)->caption()
+                                    : static_cast<const ui::OptionButton*>(t.c)->caption();
+      EXPECT_EQ(b->text().toStdString(), titel) << wo;
+      EXPECT_LE(b->sizeHint().width(), b->width()) << wo << " \"" << titel << "\" is cut";
+    }
   }
   // No two controls on top of each other (frames, lines and what frames
   // hold left aside).
@@ -638,7 +664,7 @@ TEST_P(FensterlayoutAlle, NichtsVerdecktNichtsAbgeschnitten) {
   Pruefen(*f, reduziert, name);
   QWidget* fenster = backend_->Fenster(*f);
   ASSERT_NE(fenster, nullptr);
-  Speichern(fenster, ("quorvane-layout-" + name + ".png").c_str());
+  Speichern(fenster, Bildname("layout-" + name).c_str());
 }
 
 INSTANTIATE_TEST_SUITE_P(JedesFenster, FensterlayoutAlle, ::testing::ValuesIn(Proben()),
@@ -751,8 +777,7 @@ TEST_P(Kopfgitter, LaeuftSeitwaertsMitSeinemGitter) {
   inZeile("a page");
   leiste->triggerAction(QAbstractSlider::SliderToMaximum);
   inZeile("the end");
-  Speichern(backend_->Fenster(*f),
-            (std::string("quorvane-kopfgitter-") + paar.gitter + ".png").c_str());
+  Speichern(backend_->Fenster(*f), Bildname(std::string("kopfgitter-") + paar.gitter).c_str());
   leiste->triggerAction(QAbstractSlider::SliderToMinimum);
   inZeile("the start");
 }
@@ -762,6 +787,60 @@ INSTANTIATE_TEST_SUITE_P(JedesKopfgitter, Kopfgitter,
                          [](const ::testing::TestParamInfo<int>& i) {
                            return std::string(Kopfpaare()[i.param].gitter);
                          });
+
+// The windows that a font unlike the windows' design font cut or overlapped,
+// checked as above in a child process whose fontconfig offers DejaVu Sans
+// Mono only: its digits, blanks and points are as wide as its letters, so
+// numbers and captions take more room against the average letter the
+// windows are scaled by than in DejaVu Sans. The coordinate editor's reduced
+// layout (its grid's last column, empty but for the heading, beside the
+// vertical scroll bar), the traverse (the label "letzter Brech.wi." shown
+// after its field), the options (captions of check boxes), the heading grid
+// of the distance check (drawn 20 twips narrower than its grid).
+TEST(FensterlayoutSchrift, AndereSchriftNichtsAbgeschnitten) {
+  App();
+  const fs::path datei = testsupport::FrischerOrdner("schrift") / "nur-dejavu-sans-mono.conf";
+  std::string konfiguration =
+      "<?xml version=\"1.0\"?>\n<!DOCTYPE fontconfig SYSTEM \"urn:fontconfig:fonts.dtd\">\n"
+      "<fontconfig>\n  <include ignore_missing=\"no\">/etc/fonts/fonts.conf</include>\n"
+      "  <selectfont>\n    <acceptfont>\n";
+  for (const char* f : {"DejaVuSansMono", "DejaVuSansMono-Bold"})
+    konfiguration +=
+        "      <glob>/usr/share/fonts/truetype/dejavu/" + std::string(f) + ".ttf</glob>\n";
+  konfiguration += "    </acceptfont>\n    <rejectfont>\n";
+  for (const char* m : {"*.ttf", "*.ttc", "*.otf", "*.otc", "*.pfb", "*.pfa", "*.t1", "*.pcf*",
+                        "*.bdf*", "*.woff*"})
+    konfiguration += "      <glob>" + std::string(m) + "</glob>\n";
+  konfiguration += "    </rejectfont>\n  </selectfont>\n</fontconfig>\n";
+  testsupport::DateiBytesSchreiben(datei, konfiguration);
+  const QStringList faelle = {
+      "FensterlayoutSchrift.DISABLED_SchriftImKindprozess",
+      "JedesFenster/FensterlayoutAlle.NichtsVerdecktNichtsAbgeschnitten/"
+      "QxarvoKoordinatenEditor_reduziert",
+      "JedesFenster/FensterlayoutAlle.NichtsVerdecktNichtsAbgeschnitten/QxPolygonForm",
+      "JedesFenster/FensterlayoutAlle.NichtsVerdecktNichtsAbgeschnitten/QxOptionenform",
+      "JedesKopfgitter/Kopfgitter.LaeuftSeitwaertsMitSeinemGitter/DisGitter",
+  };
+  QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
+  umgebung.insert("QUORVANE_TEST_SCHRIFTEN", QString::fromStdString(datei.string()));
+  QProcess kind;
+  kind.setProcessEnvironment(umgebung);
+  kind.setProcessChannelMode(QProcess::MergedChannels);
+  kind.start(QCoreApplication::applicationFilePath(),
+             {"--gtest_filter=" + faelle.join(':'), "--gtest_also_run_disabled_tests"});
+  ASSERT_TRUE(kind.waitForStarted());
+  ASSERT_TRUE(kind.waitForFinished(180000));
+  const QString ausgabe = QString::fromUtf8(kind.readAll());
+  // Every case ran (none lost to a renamed window) and passed.
+  EXPECT_TRUE(kind.exitStatus() == QProcess::NormalExit && kind.exitCode() == 0 &&
+              ausgabe.contains(QString("[  PASSED  ] %1 tests.").arg(faelle.size())))
+      << ausgabe.toStdString();
+}
+
+// The first case in that child: its windows draw with DejaVu Sans Mono.
+TEST(FensterlayoutSchrift, DISABLED_SchriftImKindprozess) {
+  EXPECT_EQ(QFontInfo(App().font()).family().toStdString(), "DejaVu Sans Mono");
+}
 
 // The table above holds a case for every window of the command table.
 TEST_F(Fensterlayout, JedesRegistrierteFensterHatEinenFall) {
