@@ -343,7 +343,10 @@ TEST_F(UebersetzungQt, DISABLED_OrdnerwechselImKindprozess) {
       const auto bild =
           std::filesystem::path(QUORVANE_BILDORDNER) / "quorvane-dateiauswahl-ordnerwechsel.png";
       d->grab().save(QString::fromStdString(bild.string()));
-      SpalteZiehen(kopf, 2, 250);
+      // The type column wider by all the room the screen has left and half
+      // the name column: the chooser can grow only to the screen's edge,
+      // and the name column keeps about half its width.
+      SpalteZiehen(kopf, 2, schirm.width() - d->frameGeometry().width() + kopf.sectionSize(0) / 2);
       auto* hoch = d->findChild<QToolButton*>("toParentButton");
       EXPECT_NE(hoch, nullptr);
       if (hoch) hoch->click();
