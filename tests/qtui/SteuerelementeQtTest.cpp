@@ -383,6 +383,25 @@ TEST_F(Steuerelemente, BeschriftungWeichtDemGezeigtenNachbarn) {
   EXPECT_GT(l->geometry().right(), feld);
 }
 
+// A label drawn over a frame (not inside it) grows to its text only as far
+// as the frame's border: a few pixels of air before the line, the rest in
+// narrower letters or without its middle.
+TEST_F(Steuerelemente, BeschriftungBleibtInDemRahmenHinterIhr) {
+  auto f = ui::load<Probe>();
+  // On the frame "Art" (2400 to 4800 twips), below its option buttons.
+  f->Beschriftung.move(2500, 1250, 600, 240);
+  f->show();
+  QCoreApplication::processEvents();
+  f->Beschriftung.setCaption("Anschlußpunkt des letzten Brechungswinkels:");
+  QCoreApplication::processEvents();
+  auto* l = Widget<QLabel>(f->Beschriftung);
+  const QRect rahmen = backend_->Widget(f->Rahmen)->geometry();
+  ASSERT_GT(l->width(), 600 / 15) << "the label did not grow";
+  EXPECT_LT(l->geometry().right(), rahmen.right() - 1);
+  EXPECT_GT(l->geometry().left(), rahmen.left());
+  EXPECT_LE(QFontMetricsF(l->font()).horizontalAdvance(l->text()), l->contentsRect().width());
+}
+
 // A check box's or option button's caption too long for its box (a font
 // wider than the design's) stays in the box: a little too long in narrower
 // letters, whole; far too long without its middle; fitting again in the

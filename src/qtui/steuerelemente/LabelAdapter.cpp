@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QRegularExpression>
+#include <QStyle>
 #include <cmath>
 
 #include "qtui/QtIntern.h"
@@ -68,7 +69,8 @@ QRect Belegt(Kontext& k, const ui::Control& l, const ui::Control& s, QRect zeile
 
 // The box of a label. A box one line high that is narrower than its text
 // grows to the text, away from the side the text is aligned to, but not past
-// the edges of the client area (or of its frame), nor (with `nachbarn`)
+// the edges of the client area (or of its frame, whether it contains the
+// label or lies behind it), nor (with `nachbarn`)
 // onto a control beside it on its line. A plain one (no colour of its own,
 // no mouse handler) is only as large as its text, in its place by the
 // alignment: the empty rest of its box lies on nothing.
@@ -85,6 +87,18 @@ QRect Box(Kontext& k, const ui::Label& l, const QFont& schrift, double sx, doubl
     const int rand = l.container() ? k.z.PixelX(l.container()->width())
                                    : static_cast<int>(k.z.PixelX(l.form().clientWidth()) * sx);
     int platzRechts = std::max(0, rand - box.left() - box.width());
+    // A frame drawn behind the label (one of its container that holds its
+    // box) keeps it inside its border, with a few pixels of air.
+    const int linie = QApplication::style()->pixelMetric(QStyle::PM_DefaultFrameWidth) + 3;
+    for (const auto& cp : l.form().controls()) {
+      const ui::Control& r = *cp;
+      if (r.kind() != ui::ControlKind::Frame || r.container() != l.container() || !r.visible())
+        continue;
+      const QRect b = k.z.Rechteck(r.left(), r.top(), r.width(), r.height(), sx, sy, oben);
+      if (!b.contains(box)) continue;
+      platzLinks = std::min(platzLinks, std::max(0, box.left() - b.left() - linie));
+      platzRechts = std::min(platzRechts, std::max(0, b.right() - linie - box.right()));
+    }
     if (nachbarn) {
       for (const auto& cp : l.form().controls()) {
         const QRect b = Belegt(k, l, *cp, box, sx, sy, oben);
