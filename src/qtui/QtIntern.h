@@ -269,6 +269,14 @@ std::optional<bool> RechteMaustasteEreignis(Kontext& k, ui::Control& c, QEvent* 
 void MenuesAufbauen(Kontext& k);
 // The panels of a status bar (texts, clock).
 void PanelsAnwenden(Kontext& k, const ui::StatusBar& s);
+// The narrowest letters a caption of one line is set in, in per cent of
+// their width, before it loses its middle ("…") instead.
+inline constexpr int kSchmalsteSchrift = 85;
+// `schrift` with letters just narrow enough (99 down to kSchmalsteSchrift
+// per cent) that a text `breite` measures in it fits `platz` pixels; none
+// when even the narrowest does not.
+std::optional<QFont> SchmalerPassend(QFont schrift, int platz,
+                                     const std::function<int(const QFont&)>& breite);
 // The caption of a check box or option button, `text`, in its box: one too
 // long for it (a font wider than the one the window was laid out in) is set
 // in narrower letters, down to 85 per cent of their width; one still too

@@ -9,11 +9,6 @@
 namespace qtui::intern {
 
 namespace {
-
-// The narrowest letters a caption is set in, in per cent of their width,
-// before it loses its middle instead.
-constexpr int kSchmalsteSchrift = 85;
-
 class Haken : public Adapter {
  public:
   QWidget* Erzeugen(Kontext& k, ui::Control& c, QWidget* eltern) const override {
@@ -55,15 +50,25 @@ void KnopftextEinpassen(QAbstractButton* b, const QString& text) {
   const int rand = b->sizeHint().width() - textbreite(schrift, text);
   const int platz = b->width() - rand;
   if (text.isEmpty() || textbreite(schrift, text) <= platz) return;
-  QFont schmal = schrift;
-  for (int breite = 99; breite >= kSchmalsteSchrift; --breite) {
-    schmal.setStretch(breite);
-    if (textbreite(schmal, text) <= platz) break;
+  const auto breite = [&](const QFont& f) { return textbreite(f, text); };
+  if (const std::optional<QFont> schmal = SchmalerPassend(schrift, platz, breite)) {
+    b->setFont(*schmal);
+    return;
   }
-  b->setFont(schmal);
-  if (textbreite(schmal, text) > platz)
-    b->setText(QFontMetrics(schmal).elidedText(text, Qt::ElideMiddle, std::max(0, platz),
-                                               Qt::TextShowMnemonic));
+  // (in the narrowest letters)
+  schrift.setStretch(kSchmalsteSchrift);
+  b->setFont(schrift);
+  b->setText(QFontMetrics(schrift).elidedText(text, Qt::ElideMiddle, std::max(0, platz),
+                                              Qt::TextShowMnemonic));
+}
+
+std::optional<QFont> SchmalerPassend(QFont schrift, int platz,
+                                     const std::function<int(const QFont&)>& breite) {
+  for (int prozent = 99; prozent >= kSchmalsteSchrift; --prozent) {
+    schrift.setStretch(prozent);
+    if (breite(schrift) <= platz) return schrift;
+  }
+  return std::nullopt;
 }
 
 void KnopfPlatzieren(Kontext& k, const ui::Control& c, QAbstractButton* b, double sx, double sy,

@@ -131,10 +131,6 @@ QRect Box(Kontext& k, const ui::Label& l, const QFont& schrift, double sx, doubl
   return QRect(x, box.top(), breite, std::min(box.height(), hoehe));
 }
 
-// The narrowest letters a label's text is set in, in per cent of their
-// width, before it loses its middle instead.
-constexpr int kSchmalsteSchrift = 85;
-
 class Beschriftung : public Adapter {
  public:
   QWidget* Erzeugen(Kontext&, ui::Control&, QWidget* eltern) const override {
@@ -155,15 +151,10 @@ class Beschriftung : public Adapter {
     const bool einzeilig = Einzeilig(k, l, schrift);
     QString text = Beschriftungstext(l);
     if (einzeilig && !text.contains('\n') && Textbreite(schrift, text) > w->width()) {
-      QFont schmal = schrift;
-      for (int breite = 99; breite >= kSchmalsteSchrift; --breite) {
-        schmal.setStretch(breite);
-        if (Textbreite(schmal, text) <= w->width()) {
-          schrift = schmal;
-          break;
-        }
-      }
-      if (Textbreite(schrift, text) > w->width())
+      const auto breite = [&](const QFont& f) { return Textbreite(f, text); };
+      if (const std::optional<QFont> schmal = SchmalerPassend(schrift, w->width(), breite))
+        schrift = *schmal;
+      else
         text = QFontMetrics(schrift).elidedText(text, Qt::ElideMiddle, w->width() - 1);
     }
     if (q->font().stretch() != schrift.stretch()) q->setFont(schrift);
