@@ -32,7 +32,6 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPlainTextEdit>
-#include <QProcess>
 #include <QProcessEnvironment>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -800,19 +799,7 @@ INSTANTIATE_TEST_SUITE_P(JedesKopfgitter, Kopfgitter,
 TEST(FensterlayoutSchrift, AndereSchriftNichtsAbgeschnitten) {
   App();
   const fs::path datei = testsupport::FrischerOrdner("schrift") / "nur-dejavu-sans-mono.conf";
-  std::string konfiguration =
-      "<?xml version=\"1.0\"?>\n<!DOCTYPE fontconfig SYSTEM \"urn:fontconfig:fonts.dtd\">\n"
-      "<fontconfig>\n  <include ignore_missing=\"no\">/etc/fonts/fonts.conf</include>\n"
-      "  <selectfont>\n    <acceptfont>\n";
-  for (const char* f : {"DejaVuSansMono", "DejaVuSansMono-Bold"})
-    konfiguration +=
-        "      <glob>/usr/share/fonts/truetype/dejavu/" + std::string(f) + ".ttf</glob>\n";
-  konfiguration += "    </acceptfont>\n    <rejectfont>\n";
-  for (const char* m : {"*.ttf", "*.ttc", "*.otf", "*.otc", "*.pfb", "*.pfa", "*.t1", "*.pcf*",
-                        "*.bdf*", "*.woff*"})
-    konfiguration += "      <glob>" + std::string(m) + "</glob>\n";
-  konfiguration += "    </rejectfont>\n  </selectfont>\n</fontconfig>\n";
-  testsupport::DateiBytesSchreiben(datei, konfiguration);
+  NurDieseSchriften(datei, {"DejaVuSansMono", "DejaVuSansMono-Bold"});
   const QStringList faelle = {
       "FensterlayoutSchrift.DISABLED_SchriftImKindprozess",
       "JedesFenster/FensterlayoutAlle.NichtsVerdecktNichtsAbgeschnitten/"
@@ -823,18 +810,11 @@ TEST(FensterlayoutSchrift, AndereSchriftNichtsAbgeschnitten) {
   };
   QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
   umgebung.insert("QUORVANE_TEST_SCHRIFTEN", QString::fromStdString(datei.string()));
-  QProcess kind;
-  kind.setProcessEnvironment(umgebung);
-  kind.setProcessChannelMode(QProcess::MergedChannels);
-  kind.start(QCoreApplication::applicationFilePath(),
-             {"--gtest_filter=" + faelle.join(':'), "--gtest_also_run_disabled_tests"});
-  ASSERT_TRUE(kind.waitForStarted());
-  ASSERT_TRUE(kind.waitForFinished(180000));
-  const QString ausgabe = QString::fromUtf8(kind.readAll());
+  const Kindlauf lauf = ImKindprozess(faelle.join(':'), umgebung);
   // Every case ran (none lost to a renamed window) and passed.
-  EXPECT_TRUE(kind.exitStatus() == QProcess::NormalExit && kind.exitCode() == 0 &&
-              ausgabe.contains(QString("[  PASSED  ] %1 tests.").arg(faelle.size())))
-      << ausgabe.toStdString();
+  EXPECT_TRUE(lauf.bestanden &&
+              lauf.ausgabe.contains(QString("[  PASSED  ] %1 tests.").arg(faelle.size())))
+      << lauf.ausgabe.toStdString();
 }
 
 // The first case in that child: its windows draw with DejaVu Sans Mono.

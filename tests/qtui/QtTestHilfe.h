@@ -8,6 +8,9 @@
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QFontMetricsF>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QString>
 #include <QTimer>
 #include <unistd.h>
 
@@ -16,21 +19,21 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <utility>
 #include <vector>
 
-// A fontconfig file that offers only the fonts of Debian's fonts-dejavu-core
-// (DejaVu Sans, Sans Mono and Serif, each regular and bold); the system's
-// configuration (aliases, hinting) holds otherwise. Written into `ordner`.
-inline std::filesystem::path NurDejaVuSchriften(const std::filesystem::path& ordner) {
-  const std::filesystem::path datei = ordner / "nur-dejavu-fonts.conf";
+// Writes the fontconfig file `datei` that offers only the fonts `dateien`
+// (names of files in /usr/share/fonts/truetype/dejavu, without ".ttf");
+// the system's configuration (aliases, hinting) holds otherwise.
+inline void NurDieseSchriften(const std::filesystem::path& datei,
+                              std::initializer_list<const char*> dateien) {
   std::ofstream aus(datei, std::ios::binary | std::ios::trunc);
   aus << "<?xml version=\"1.0\"?>\n<!DOCTYPE fontconfig SYSTEM \"urn:fontconfig:fonts.dtd\">\n"
          "<fontconfig>\n  <include ignore_missing=\"no\">/etc/fonts/fonts.conf</include>\n"
          "  <selectfont>\n    <acceptfont>\n";
-  for (const char* f : {"DejaVuSans", "DejaVuSans-Bold", "DejaVuSansMono", "DejaVuSansMono-Bold",
-                        "DejaVuSerif", "DejaVuSerif-Bold"})
+  for (const char* f : dateien)
     aus << "      <glob>/usr/share/fonts/truetype/dejavu/" << f << ".ttf</glob>\n";
   // Font files by their endings: a bare "*" would refuse the folders too.
   aus << "    </acceptfont>\n    <rejectfont>\n";
@@ -38,6 +41,15 @@ inline std::filesystem::path NurDejaVuSchriften(const std::filesystem::path& ord
                         "*.bdf*", "*.woff*"})
     aus << "      <glob>" << m << "</glob>\n";
   aus << "    </rejectfont>\n  </selectfont>\n</fontconfig>\n";
+}
+
+// A fontconfig file in `ordner` that offers only the fonts of Debian's
+// fonts-dejavu-core (DejaVu Sans, Sans Mono and Serif, each regular and
+// bold).
+inline std::filesystem::path NurDejaVuSchriften(const std::filesystem::path& ordner) {
+  const std::filesystem::path datei = ordner / "nur-dejavu-fonts.conf";
+  NurDieseSchriften(datei, {"DejaVuSans", "DejaVuSans-Bold", "DejaVuSansMono",
+                            "DejaVuSansMono-Bold", "DejaVuSerif", "DejaVuSerif-Bold"});
   return datei;
 }
 
@@ -76,6 +88,33 @@ inline QApplication& App() {
     return new QApplication(argc, argv);
   }();
   return *app;
+}
+
+// What a child process of the test binary printed, and whether it passed.
+struct Kindlauf {
+  bool bestanden = false;
+  QString ausgabe;
+};
+// Runs the tests `filter` (a GoogleTest filter; disabled tests too, the
+// cases a test hands to its child) of this binary in a new process with the
+// environment `umgebung`: a case that needs a start of its own (another
+// language, other fonts) or must not change this process.
+inline Kindlauf ImKindprozess(const QString& filter, const QProcessEnvironment& umgebung) {
+  QProcess kind;
+  kind.setProcessEnvironment(umgebung);
+  kind.setProcessChannelMode(QProcess::MergedChannels);
+  kind.start(QCoreApplication::applicationFilePath(),
+             {"--gtest_filter=" + filter, "--gtest_also_run_disabled_tests"});
+  Kindlauf lauf;
+  if (!kind.waitForStarted() || !kind.waitForFinished(180000)) {
+    lauf.ausgabe = "\nDer Kindprozess lief nicht zu Ende: " + kind.errorString();
+    kind.kill();
+    kind.waitForFinished();
+  }
+  lauf.ausgabe = QString::fromUtf8(kind.readAll()) + lauf.ausgabe;
+  lauf.bestanden = kind.exitStatus() == QProcess::NormalExit && kind.exitCode() == 0 &&
+                   lauf.ausgabe.contains("[  PASSED  ]");
+  return lauf;
 }
 
 // The locale `name`.UTF-8 (e.g. "de_DE"), compiled into `ordner` (the

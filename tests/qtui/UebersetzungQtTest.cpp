@@ -21,7 +21,7 @@
 #include <QLabel>
 #include <QLibraryInfo>
 #include <QMouseEvent>
-#include <QProcess>
+#include <QProcessEnvironment>
 #include <QPushButton>
 #include <QScreen>
 #include <QSettings>
@@ -196,17 +196,9 @@ TEST(UebersetzungQtFaelle, DateiauswahlZeigtEintraegeGanz) {
     umgebung.insert("LOCPATH", QString::fromStdString(locales.string()));
     umgebung.insert("QUORVANE_TEST_FALL", f.name);
     if (f.schmal) umgebung.insert("QUORVANE_TEST_SCHMALE_SPALTEN", "1");
-    QProcess kind;
-    kind.setProcessEnvironment(umgebung);
-    kind.setProcessChannelMode(QProcess::MergedChannels);
-    kind.start(QCoreApplication::applicationFilePath(),
-               {QString("--gtest_filter=UebersetzungQt.") + f.test,
-                "--gtest_also_run_disabled_tests"});
-    ASSERT_TRUE(kind.waitForStarted());
-    ASSERT_TRUE(kind.waitForFinished(180000));
-    const QString ausgabe = QString::fromUtf8(kind.readAll());
-    EXPECT_EQ(kind.exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(kind.exitCode(), 0) << ausgabe.toStdString();
+    const Kindlauf lauf = ImKindprozess(QString("UebersetzungQt.") + f.test, umgebung);
+    EXPECT_TRUE(lauf.bestanden && lauf.ausgabe.contains("[  PASSED  ] 1 test."))
+        << lauf.ausgabe.toStdString();
   }
 }
 
