@@ -29,6 +29,7 @@
 #include <QTimer>
 #include <QTreeView>
 #include <algorithm>
+#include <set>
 #include <vector>
 
 #include "qtui/QtIntern.h"
@@ -71,11 +72,7 @@ class Dateispalten : public QObject {
       connect(dateien, &QFileSystemModel::directoryLoaded, this, [this] { Vormerken(); });
     connect(&dialog, &QFileDialog::directoryEntered, this, [this] { Vormerken(); });
     connect(kopf_, &QHeaderView::sectionResized, this, [this](int spalte, int, int) {
-      if (zieht_ && !selbst_ && spalte >= 0) {
-        if (static_cast<std::size_t>(spalte) >= vomNutzer_.size())
-          vomNutzer_.resize(static_cast<std::size_t>(spalte) + 1, false);
-        vomNutzer_[static_cast<std::size_t>(spalte)] = true;
-      }
+      if (zieht_ && !selbst_) vomNutzer_.insert(spalte);
     });
     kopfFlaeche_->installEventFilter(this);
     liste.viewport()->installEventFilter(this);
@@ -119,24 +116,27 @@ class Dateispalten : public QObject {
         const QModelIndex i = modell->index(z, s, gemessenFuer_);
         if (!i.isValid()) continue;
         int w = liste_->sizeHintForIndex(i).width();
-        if (s == liste_->treePosition() || (liste_->treePosition() < 0 && s == 0)) w += einzug;
+        if (s == NamensSpalte()) w += einzug;
         int& b = breitester_[static_cast<std::size_t>(s)];
         b = std::max(b, w);
       }
     }
   }
 
-  bool VomNutzer(int spalte) const {
-    return spalte >= 0 && static_cast<std::size_t>(spalte) < vomNutzer_.size() &&
-           vomNutzer_[static_cast<std::size_t>(spalte)];
+  bool VomNutzer(int spalte) const { return vomNutzer_.count(spalte) > 0; }
+
+  // The widest cell measured in column `spalte`.
+  int Breitester(int spalte) const {
+    return spalte >= 0 && spalte < static_cast<int>(breitester_.size())
+               ? breitester_[static_cast<std::size_t>(spalte)]
+               : 0;
   }
+
+  int NamensSpalte() const { return std::max(0, liste_->treePosition()); }
 
   // What the name column needs at least: its longest name, at most about
   // 30 characters with the icon and the margins.
   int NamenMindestens(int spalte) const {
-    const int breitester = spalte < static_cast<int>(breitester_.size())
-                               ? breitester_[static_cast<std::size_t>(spalte)]
-                               : 0;
     const QStyle* stil = liste_->style();
     const int rand = stil->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, liste_) + 1;
     const int symbol = liste_->iconSize().isValid()
@@ -144,7 +144,7 @@ class Dateispalten : public QObject {
                            : stil->pixelMetric(QStyle::PM_SmallIconSize, nullptr, liste_);
     const int zeichen =
         QFontMetrics(liste_->font()).averageCharWidth() * kNamenszeichen + symbol + 4 * rand;
-    return std::max(kopf_->sectionSizeHint(spalte), std::min(breitester, zeichen));
+    return std::max(kopf_->sectionSizeHint(spalte), std::min(Breitester(spalte), zeichen));
   }
 
   void Einpassen() {
@@ -166,14 +166,11 @@ class Dateispalten : public QObject {
     }
     if (spalten.size() < 2) return;
     const int letzte = spalten.back();
-    const int name = liste_->treePosition() >= 0 ? liste_->treePosition() : 0;
+    const int name = NamensSpalte();
 
     auto breite = [&](int s) {
-      if (VomNutzer(s)) return kopf_->sectionSize(s);
-      const int inhalt = s < static_cast<int>(breitester_.size())
-                             ? breitester_[static_cast<std::size_t>(s)]
-                             : 0;
-      return std::max(kopf_->sectionSizeHint(s), inhalt);
+      return VomNutzer(s) ? kopf_->sectionSize(s)
+                          : std::max(kopf_->sectionSizeHint(s), Breitester(s));
     };
     // The room the name column has beside the others.
     auto rest = [&] {
@@ -227,7 +224,7 @@ class Dateispalten : public QObject {
   QPersistentModelIndex gemessenFuer_;
   std::vector<int> breitester_;
   // Columns the user has resized: they keep his width.
-  std::vector<bool> vomNutzer_;
+  std::set<int> vomNutzer_;
   bool zieht_ = false;
   bool selbst_ = false;
 };
