@@ -86,8 +86,7 @@ TEST_F(GrafikfensterQt, ZweihundertPunkteMitKonstruktion) {
 }
 
 // A picture twice as wide as high printed into a PDF file of 200 x 280 mm
-// without margins: the page's width at the top left, as high as the picture
-// shown is for that width (about 100 mm), one page.
+// without margins: 200 x 100 mm at the top left, one page.
 TEST_F(GrafikfensterQt, DruckAufEineSeiteInPdf) {
   Kor().PunktAnhaengen("1", 0, 0, 0.0, "", Punktattribute{});
   Kor().PunktAnhaengen("2", 100, 50, 0.0, "", Punktattribute{});
@@ -95,11 +94,8 @@ TEST_F(GrafikfensterQt, DruckAufEineSeiteInPdf) {
   f->GrafBild.move(0, 0, 12000, 6000);
   GrafikAusschnittEinpassen();
   QCoreApplication::processEvents();
-  QWidget* bild = backend_->Widget(f->GrafBild);
-  ASSERT_NE(bild, nullptr);
-  // Twice as wide as high, but for the rounding of each edge to whole
-  // pixels, which depends on the font's scale.
-  EXPECT_NEAR(bild->width(), 2 * bild->height(), 1);
+  ASSERT_NE(backend_->Widget(f->GrafBild), nullptr);
+  EXPECT_EQ(backend_->Widget(f->GrafBild)->width(), 2 * backend_->Widget(f->GrafBild)->height());
   const auto datei = std::filesystem::path(QUORVANE_BILDORDNER) / "quorvane-grafikdruck.pdf";
   std::filesystem::remove(datei);
   {
@@ -111,7 +107,7 @@ TEST_F(GrafikfensterQt, DruckAufEineSeiteInPdf) {
     const auto g = GrafikDruckgroesseBerechnen(f->GrafBild.width(), f->GrafBild.height(), dpi, dpi,
                                                600, 600, 200, 280);
     EXPECT_NEAR(g.breite / 600.0 * 25.4, 200, 0.1);
-    EXPECT_NEAR(g.hoehe / 600.0 * 25.4, 200.0 * bild->height() / bild->width(), 0.1);
+    EXPECT_NEAR(g.hoehe / 600.0 * 25.4, 100, 0.1);
     ASSERT_TRUE(qtui::BildDrucken(*backend_, f->GrafBild, pdf, g.faktor));
   }
   const std::string inhalt = testsupport::DateiBytes(datei);

@@ -21,6 +21,4 @@ XDG_DATA_HOME=$HOME/.local/share
 XDG_CONFIG_DIRS=$wurzel/xdg-system
 XDG_RUNTIME_DIR=$wurzel/laufzeit
 export HOME XDG_CONFIG_HOME XDG_CACHE_HOME XDG_DATA_HOME XDG_CONFIG_DIRS XDG_RUNTIME_DIR
-status=0
-"$@" || status=$?
-exit "$status"
+"$@"
