@@ -3,9 +3,10 @@
 // Qt's file chooser sizes its size, type and date columns from fixed sample
 // texts (about 63, 64 and 110 px) and then takes the widths saved in the
 // user's QtProject.conf, however narrow. In a job folder a German desktop
-// then shows "Ver…nis" and "Ein…ent". Here, whenever the chooser has read
-// entries of the folder it shows (the first folder, and each one the user
-// goes to), the columns are fitted again:
+// then shows "Ver…nis" and "Ein…ent". Here, whenever the list shows another
+// folder (the first one, and each one the user goes to, also one read
+// before) and whenever entries of the folder shown arrive, the columns are
+// fitted again:
 //
 // - size, type and date are at least as wide as their widest entry and
 //   their heading;
@@ -68,8 +69,15 @@ class Dateispalten : public QObject {
       gemessenFuer_ = QPersistentModelIndex();
       Vormerken();
     });
-    if (auto* dateien = qobject_cast<QFileSystemModel*>(modell))
+    // Every way to another folder (a double click, a path typed into the
+    // name field, the "look in" list, the sidebar, back, forward, up, the
+    // program) sets the model's root path: a folder read before brings no
+    // new rows, so the change itself starts the fitting. The list shows
+    // the new folder by the time the fitting runs.
+    if (auto* dateien = qobject_cast<QFileSystemModel*>(modell)) {
+      connect(dateien, &QFileSystemModel::rootPathChanged, this, [this] { Vormerken(); });
       connect(dateien, &QFileSystemModel::directoryLoaded, this, [this] { Vormerken(); });
+    }
     connect(&dialog, &QFileDialog::directoryEntered, this, [this] { Vormerken(); });
     connect(kopf_, &QHeaderView::sectionResized, this, [this](int spalte, int, int) {
       if (zieht_ && !selbst_) vomNutzer_.insert(spalte);

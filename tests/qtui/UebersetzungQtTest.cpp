@@ -16,10 +16,13 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileSystemModel>
 #include <QFontMetrics>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLibraryInfo>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QProcessEnvironment>
 #include <QPushButton>
@@ -106,12 +109,15 @@ struct Fall {
 };
 constexpr const char* kEintraege = "DISABLED_DateiauswahlImKindprozess";
 constexpr const char* kWechsel = "DISABLED_OrdnerwechselImKindprozess";
+constexpr const char* kBekannt = "DISABLED_BekannterOrdnerImKindprozess";
 constexpr Fall kFaelle[] = {
     {"englisch-leer", kEintraege, "C.UTF-8", false},
     {"englisch-schmal", kEintraege, "C.UTF-8", true},
     {"deutsch-leer", kEintraege, "de_DE.UTF-8", false},
     {"deutsch-schmal", kEintraege, "de_DE.UTF-8", true},
     {"deutsch-wechsel", kWechsel, "de_DE.UTF-8", true},
+    {"deutsch-getippt", kBekannt, "de_DE.UTF-8", true},
+    {"deutsch-setdirectory", kBekannt, "de_DE.UTF-8", true},
 };
 
 // Qt's settings with the chooser's columns as a user left them, each 20 px
@@ -353,6 +359,104 @@ TEST_F(UebersetzungQt, DISABLED_OrdnerwechselImKindprozess) {
     return true;
   });
   EXPECT_TRUE(KoordinatendateiLesen(auftrag.path()).cancelled);
+  EXPECT_EQ(schritt, 2);
+  EXPECT_TRUE(befunde.isEmpty()) << befunde.join(" | ").toStdString();
+}
+
+// The chooser opens in the empty subfolder "Messung" of a job folder. The
+// user types the job folder's path with its closing "/" into the name
+// field, key by key, so the field's completion reads the folder's entries
+// to offer them; then he presses Enter
+// (case "deutsch-getippt"), or the program sets the folder (case
+// "deutsch-setdirectory"). No rows arrive for the folder then, as it has
+// been read: the list must show its entries whole all the same.
+TEST_F(UebersetzungQt, DISABLED_BekannterOrdnerImKindprozess) {
+  const char* fall = std::getenv("QUORVANE_TEST_FALL");
+  ASSERT_NE(fall, nullptr);
+  const bool getippt = std::string(fall) == "deutsch-getippt";
+  ASSERT_TRUE(qtui::DeutschLaden());
+  if (std::getenv("QUORVANE_TEST_SCHMALE_SPALTEN")) SchmaleSpaltenGespeichert();
+  if (HasFatalFailure()) return;
+  QTemporaryDir auftrag;
+  ASSERT_TRUE(auftrag.isValid());
+  const QString messung = auftrag.filePath("Messung");
+  ASSERT_TRUE(QDir().mkdir(messung));
+  ASSERT_TRUE(QDir().mkdir(auftrag.filePath("Bilder")));
+  testsupport::DateiBytesSchreiben(auftrag.filePath("auftrag.kor").toStdString(),
+                                   "    1000    3512400.000    5612400.000\r\n");
+
+  int schritt = 0;
+  QElapsedTimer seit;
+  QStringList befunde;
+  Sobald warten("Koordinatendatei lesen", [&] {
+    auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+    if (!d || !d->isVisible()) return false;
+    auto* liste = d->findChild<QTreeView*>("treeView");
+    auto* dateien = d->findChild<QFileSystemModel*>();
+    if (!liste || !dateien) return false;
+    const auto zeigt = [&](const QString& ordner) {
+      return QDir(d->directory()).canonicalPath() == QDir(ordner).canonicalPath();
+    };
+    auto* name = d->findChild<QLineEdit*>("fileNameEdit");
+    if (!name) return false;
+    if (schritt == 0) {
+      if (!zeigt(messung)) return false;
+      if (!seit.isValid()) seit.start();
+      if (seit.elapsed() < 300) return false;  // "Messung" is shown and fitted
+      name->setFocus();
+      const QString pfad = auftrag.path() + "/";
+      for (const QChar c : pfad) {
+        const int taste = static_cast<int>(c.toUpper().unicode());
+        QKeyEvent tippen(QEvent::KeyPress, taste, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(name, &tippen);
+        QKeyEvent los(QEvent::KeyRelease, taste, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(name, &los);
+      }
+      EXPECT_EQ(name->text(), pfad);
+      seit.start();
+      schritt = 1;
+      return false;
+    }
+    if (schritt == 1) {
+      // The job folder's three entries, with their types, are read.
+      const QModelIndex oben = dateien->index(auftrag.path());
+      bool gelesen = dateien->rowCount(oben) == 3;
+      for (int z = 0; gelesen && z < 3; ++z)
+        gelesen = !dateien->index(z, 2, oben).data().toString().isEmpty();
+      if (!gelesen) {
+        if (seit.elapsed() < kGanzNachMs) return false;
+        befunde << "die Eingabe las den Auftragsordner nicht";
+        d->reject();
+        return true;
+      }
+      if (getippt) {
+        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QApplication::sendEvent(name, &enter);
+        QKeyEvent los(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier);
+        QApplication::sendEvent(name, &los);
+      } else {
+        d->setDirectory(auftrag.path());
+      }
+      seit.start();
+      schritt = 2;
+      return false;
+    }
+    if (!zeigt(auftrag.path()) || liste->model()->rowCount(liste->rootIndex()) < 3) {
+      if (seit.elapsed() < kGanzNachMs) return false;
+      befunde << "die Liste zeigt nicht den Auftragsordner: " + d->directory().path();
+      d->reject();
+      return true;
+    }
+    const QStringList fehlt = Abgeschnitten(*liste);
+    if (!fehlt.isEmpty() && seit.elapsed() < kGanzNachMs) return false;
+    befunde << fehlt;
+    const auto bild = std::filesystem::path(QUORVANE_BILDORDNER) /
+                      ("quorvane-dateiauswahl-" + std::string(fall) + ".png");
+    d->grab().save(QString::fromStdString(bild.string()));
+    d->reject();
+    return true;
+  });
+  EXPECT_TRUE(KoordinatendateiLesen(messung).cancelled);
   EXPECT_EQ(schritt, 2);
   EXPECT_TRUE(befunde.isEmpty()) << befunde.join(" | ").toStdString();
 }
