@@ -78,7 +78,6 @@ class Dateispalten : public QObject {
       connect(dateien, &QFileSystemModel::rootPathChanged, this, [this] { Vormerken(); });
       connect(dateien, &QFileSystemModel::directoryLoaded, this, [this] { Vormerken(); });
     }
-    connect(&dialog, &QFileDialog::directoryEntered, this, [this] { Vormerken(); });
     connect(kopf_, &QHeaderView::sectionResized, this, [this](int spalte, int, int) {
       if (zieht_ && !selbst_) vomNutzer_.insert(spalte);
     });
