@@ -61,6 +61,11 @@ bool DeutschVorhanden() {
 // background, and a busy machine is slow.
 constexpr int kGanzNachMs = 20000;
 
+// How long the chooser's model must have sent nothing before a case goes to
+// a folder it has read: a long folder's entries come in batches up to a
+// second apart.
+constexpr int kRuhigMs = 1500;
+
 // The item options of a cell as the list's delegate paints it.
 struct Zelle : QStyledItemDelegate {
   using QStyledItemDelegate::initStyleOption;
@@ -370,6 +375,17 @@ TEST_F(UebersetzungQt, DISABLED_OrdnerwechselImKindprozess) {
 // (case "deutsch-getippt"), or the program sets the folder (case
 // "deutsch-setdirectory"). No rows arrive for the folder then, as it has
 // been read: the list must show its entries whole all the same.
+//
+// Only the change of folder may start the fitting here, or the case would
+// pass without it. New rows, new data or a folder loaded in the chooser's
+// model start a fitting too, for whatever folder they come from, and the
+// model sends them on its own: it reads again every folder it watches when
+// that folder changes (the typed path lets it read "/", the temporary
+// folder and the job folder, and other processes write to the temporary
+// folder all the time), and it sends a long folder's entries in batches up
+// to a second apart. So the model watches no folder in this case (set
+// before the path is typed), and the folder is changed only once the model
+// has sent nothing for kRuhigMs.
 TEST_F(UebersetzungQt, DISABLED_BekannterOrdnerImKindprozess) {
   const char* fall = std::getenv("QUORVANE_TEST_FALL");
   ASSERT_NE(fall, nullptr);
@@ -387,6 +403,7 @@ TEST_F(UebersetzungQt, DISABLED_BekannterOrdnerImKindprozess) {
 
   int schritt = 0;
   QElapsedTimer seit;
+  QElapsedTimer ruhig;  // since the model's last signal
   QStringList befunde;
   Sobald warten("Koordinatendatei lesen", [&] {
     auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
@@ -403,6 +420,15 @@ TEST_F(UebersetzungQt, DISABLED_BekannterOrdnerImKindprozess) {
       if (!zeigt(messung)) return false;
       if (!seit.isValid()) seit.start();
       if (seit.elapsed() < 300) return false;  // "Messung" is shown and fitted
+      dateien->setOption(QFileSystemModel::DontWatchForChanges);
+      const auto signal = [&ruhig] { ruhig.start(); };
+      QObject::connect(dateien, &QAbstractItemModel::rowsInserted, dateien, signal);
+      QObject::connect(dateien, &QAbstractItemModel::rowsRemoved, dateien, signal);
+      QObject::connect(dateien, &QAbstractItemModel::dataChanged, dateien, signal);
+      QObject::connect(dateien, &QAbstractItemModel::layoutChanged, dateien, signal);
+      QObject::connect(dateien, &QAbstractItemModel::modelReset, dateien, signal);
+      QObject::connect(dateien, &QFileSystemModel::directoryLoaded, dateien, signal);
+      ruhig.start();
       name->setFocus();
       const QString pfad = auftrag.path() + "/";
       for (const QChar c : pfad) {
@@ -418,14 +444,16 @@ TEST_F(UebersetzungQt, DISABLED_BekannterOrdnerImKindprozess) {
       return false;
     }
     if (schritt == 1) {
-      // The job folder's three entries, with their types, are read.
+      // The job folder's three entries, with their types, are read, and
+      // the model has been quiet for a moment.
       const QModelIndex oben = dateien->index(auftrag.path());
       bool gelesen = dateien->rowCount(oben) == 3;
       for (int z = 0; gelesen && z < 3; ++z)
         gelesen = !dateien->index(z, 2, oben).data().toString().isEmpty();
-      if (!gelesen) {
+      if (!gelesen || ruhig.elapsed() < kRuhigMs) {
         if (seit.elapsed() < kGanzNachMs) return false;
-        befunde << "die Eingabe las den Auftragsordner nicht";
+        befunde << (gelesen ? "das Dateimodell kam nicht zur Ruhe"
+                            : "die Eingabe las den Auftragsordner nicht");
         d->reject();
         return true;
       }
