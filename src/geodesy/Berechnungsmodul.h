@@ -304,7 +304,9 @@ Berechnungscode BerechKreisGeradeSchnittpunkte(double MittelpunktRW, double Mitt
 // lies right of the line centre 1 -> centre 2. The angle output is the angle
 // between the two radii at the intersection, degrees. Result: -2 equal centres
 // or a zero radius; 0 no intersection (also one circle inside the other); 2
-// intersected (touching circles give two equal points).
+// intersected (touching circles give two equal points, also where rounding of
+// the inputs leaves them a few nanometres apart or one inside the other: up
+// to 4 * epsilon * (max |RW| + max |HW| + r1 + r2)).
 Berechnungscode BerechSchnittKreisKreis(double M1RW, double M1HW, double r1, double M2RW,
                                         double M2HW, double r2, double& RW1s, double& HW1s,
                                         double& RW2s, double& HW2s, double& Schnittwinkel);

@@ -2,6 +2,7 @@
 // arc centres, the intersection angle and the circle through three points.
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numbers>
 #include <utility>
 
@@ -204,8 +205,20 @@ Berechnungscode BerechSchnittKreisKreis(double M1RW, double M1HW, double r1, dou
   const double t = BerechRichtungswinkelRad(dRW, dHW);
   const double d = std::sqrt(dRW * dRW + dHW * dHW);
   if (d == 0 || r1 == 0 || r2 == 0) return -2;
-  if (d > r1 + r2) return 0;
-  const double alpha = BerechArccosRad((r2 * r2 - r1 * r1 - d * d) / (d * (r1 * -2)));
+  // Touching circles typed exactly miss each other, or the inner one misses
+  // the outer, by the rounding of the coordinates and radii that went into d,
+  // r1 and r2 (d = 8.13 > 5 + 3.13 in binary). Within that they touch; cos
+  // alpha, beyond +-1 then by rounding only, is taken as +-1.
+  const double rundung =
+      4 * std::numeric_limits<double>::epsilon() *
+      (std::max(std::fabs(M1RW), std::fabs(M2RW)) + std::max(std::fabs(M1HW), std::fabs(M2HW)) +
+       r1 + r2);
+  if (d > r1 + r2 + rundung) return 0;
+  double cosAlpha = (r2 * r2 - r1 * r1 - d * d) / (d * (r1 * -2));
+  if (std::fabs(cosAlpha) > 1 && std::fabs(r1 - r2) - d <= rundung) {
+    cosAlpha = std::clamp(cosAlpha, -1.0, 1.0);
+  }
+  const double alpha = BerechArccosRad(cosAlpha);
   if (alpha < -9000) return 0;
 
   const double aRW = M1RW + r1 * std::sin(t + alpha), aHW = M1HW + r1 * std::cos(t + alpha);

@@ -272,6 +272,93 @@ TEST(BerechnungSchnitte, KreisKreisBeruehrendGibtWinkelNichtSentinel) {
   EXPECT_NEAR(a1, a2, 1e-3);
 }
 
+TEST(BerechnungSchnitte, KreisKreisBeruehrendeKreiseTreffenSichAuchNachRundung) {
+  // Touching circles typed to the centimetre: the touching point twice.
+  // Outer: centres r1 + r2 apart; inner: |r1 - r2| apart. The point lies on
+  // the line of the centres at r1 from centre 1, towards centre 2 unless
+  // circle 1 lies inside circle 2.
+  struct Fall {
+    double M1RW, M1HW, r1, M2RW, M2HW, r2, RW, HW;
+  };
+  const Fall faelle[] = {
+      {0, 0, 5, 8.13, 0, 3.13, 5, 0},
+      {3512345.67, 5789012.34, 5.07, 3512368.17, 5789012.34, 17.43, 3512350.74, 5789012.34},
+      {0, 0, 5, 1.87, 0, 3.13, 5, 0},
+      {0, 0, 3.13, 1.87, 0, 5, -3.13, 0},
+      {4512345.67, 5612345.67, 25.55, 4512345.67, 5612333.37, 13.25, 4512345.67, 5612320.12},
+  };
+  for (const Fall& f : faelle) {
+    double a1 = 0, b1 = 0, a2 = 0, b2 = 0, w = 0;
+    ASSERT_EQ(BerechSchnittKreisKreis(f.M1RW, f.M1HW, f.r1, f.M2RW, f.M2HW, f.r2, a1, b1, a2, b2, w),
+              2)
+        << f.M2RW << " " << f.r2;
+    EXPECT_NEAR(a1, f.RW, 1e-6);
+    EXPECT_NEAR(b1, f.HW, 1e-6);
+    EXPECT_NEAR(a2, f.RW, 1e-6);
+    EXPECT_NEAR(b2, f.HW, 1e-6);
+  }
+
+  // Many exactly touching pairs at Gauss-Krueger magnitudes, the centres a
+  // Pythagorean triple of centimetres apart so that d is exact in decimals.
+  const int tripel[][3] = {{3, 4, 5}, {5, 12, 13}, {8, 15, 17}, {7, 24, 25}, {20, 21, 29}};
+  unsigned zufall = 12345;
+  auto naechste = [&zufall](unsigned bis) {
+    zufall = zufall * 1103515245u + 12345u;
+    return (zufall >> 8) % bis;
+  };
+  int nichtGetroffen = 0;
+  for (int i = 0; i < 3000; ++i) {
+    const int* t = tripel[i % 5];
+    const long k = 1 + naechste(400);
+    const long dRWcm = (naechste(2) ? 1 : -1) * t[0] * k, dHWcm = (naechste(2) ? 1 : -1) * t[1] * k;
+    const long dcm = t[2] * k;
+    const long m1RWcm = 350000000 + naechste(50000000), m1HWcm = 550000000 + naechste(50000000);
+    const long r1cm = 1 + naechste(dcm - 1);
+    long r2cm = dcm - r1cm;  // outside each other
+    const int art = i % 3;
+    long r1 = r1cm;
+    if (art == 1) r2cm = dcm + r1cm;  // circle 1 inside circle 2
+    if (art == 2) {
+      r2cm = r1cm;  // circle 2 inside circle 1
+      r1 = dcm + r1cm;
+    }
+    const double M1RW = m1RWcm / 100.0, M1HW = m1HWcm / 100.0;
+    const double M2RW = (m1RWcm + dRWcm) / 100.0, M2HW = (m1HWcm + dHWcm) / 100.0;
+    const long double richtung = art == 1 ? -1 : 1;
+    const long double RW = m1RWcm / 100.0L + richtung * r1 / 100.0L * dRWcm / dcm;
+    const long double HW = m1HWcm / 100.0L + richtung * r1 / 100.0L * dHWcm / dcm;
+    double a1 = 0, b1 = 0, a2 = 0, b2 = 0, w = 0;
+    if (BerechSchnittKreisKreis(M1RW, M1HW, r1 / 100.0, M2RW, M2HW, r2cm / 100.0, a1, b1, a2, b2,
+                                w) != 2) {
+      ++nichtGetroffen;
+      continue;
+    }
+    // Near alpha = 0 the point moves along the circle with the square root of
+    // the inputs' rounding: with centres 5 cm apart and radii of 200 m that
+    // is up to half a millimetre.
+    EXPECT_NEAR(a1, static_cast<double>(RW), 1e-3) << i;
+    EXPECT_NEAR(b1, static_cast<double>(HW), 1e-3) << i;
+    EXPECT_NEAR(a2, static_cast<double>(RW), 1e-3) << i;
+    EXPECT_NEAR(b2, static_cast<double>(HW), 1e-3) << i;
+  }
+  EXPECT_EQ(nichtGetroffen, 0);
+
+  // A millimetre, or a tenth of one, apart or inside stays a miss.
+  const Fall daneben[] = {
+      {0, 0, 5, 8.131, 0, 3.13, 0, 0},
+      {0, 0, 5, 1.869, 0, 3.13, 0, 0},
+      {0, 0, 3.13, 1.869, 0, 5, 0, 0},
+      {3512345.67, 5789012.34, 5.07, 3512368.1701, 5789012.34, 17.43, 0, 0},
+      {3512345.67, 5789012.34, 5.07, 3512358.0299, 5789012.34, 17.43, 0, 0},
+  };
+  for (const Fall& f : daneben) {
+    double a1 = 0, b1 = 0, a2 = 0, b2 = 0, w = 0;
+    EXPECT_EQ(BerechSchnittKreisKreis(f.M1RW, f.M1HW, f.r1, f.M2RW, f.M2HW, f.r2, a1, b1, a2, b2, w),
+              0)
+        << f.M2RW << " " << f.r2;
+  }
+}
+
 TEST(BerechnungSchnitte, KreisKreisPunkteLiegenAufBeidenKreisen) {
   const double M1[2] = {3512345.678, 5498765.432};
   for (int i = 0; i < 36; ++i) {
