@@ -239,16 +239,10 @@ void HelAffHelmertParameter(std::span<const std::string> /*punktnummern*/,
     ergebnis = -1;
     return;
   }
-  const bool neuOhneAusdehnung = OhneAusdehnung(maxNeu, Groesse(rwNeu, hwNeu, n));
-  if (neuOhneAusdehnung && massstabFrei == 0) {
-    // All new control points are one point: no rotation can be fixed.
-    MeldungDivision(stumm, n);
-    ergebnis = -1;
-    return;
-  }
   double na = 0, nb = 0;
-  if (neuOhneAusdehnung) {
-    // A scale of 0 maps everything onto the one new point.
+  if (OhneAusdehnung(maxNeu, Groesse(rwNeu, hwNeu, n))) {
+    // All new control points are one point: a scale of 0 maps everything
+    // onto it.
     na = nb = 0;
   } else if (HelAffHelmertAB(y, x, Y, X, na, nb, n, stumm) < 0) {
     ergebnis = -1;
@@ -256,6 +250,13 @@ void HelAffHelmertParameter(std::span<const std::string> /*punktnummern*/,
   }
   double m = std::sqrt(na * na + nb * nb);
   if (massstabFrei == 0) {
+    if (m == 0) {
+      // a = b = 0 (new points coinciding, or mirrored against the old ones)
+      // fixes no rotation, so no congruent transformation exists.
+      MeldungDivision(stumm, n);
+      ergebnis = -1;
+      return;
+    }
     na /= m;
     nb /= m;
     m = std::sqrt(na * na + nb * nb);

@@ -50,9 +50,11 @@ double HelAffDrehwinkel(double c, double s);
 // residuals are exactly 0; with fixed scale they are the real residuals.
 // ergebnis: 0, or -1 with the message "Fehler bei der Transformationsberechnung:"
 // / "zu wenig Paßpunkte !" for n < 2, "... zu viele Paßpunkte !" for n > 101
-// (nothing written), or, when the old control points have no extent (or the
-// new ones with fixed scale), the division message of HelAffHelmertAB (the
-// centroids and the Maximaler Abstand are then written, nothing else).
+// (nothing written), or, when the old control points have no extent, or when
+// the scale is fixed and the fit gives a = b = 0 (new points without extent,
+// or a set mirrored against the old one), the division message of
+// HelAffHelmertAB (the centroids and the Maximaler Abstand are then written,
+// nothing else).
 // The point numbers are not used by the computation.
 void HelAffHelmertParameter(std::span<const std::string> punktnummern,
                             std::span<const double> rwAlt, std::span<const double> hwAlt,

@@ -231,6 +231,35 @@ TEST(HelmertParameter, FehlerfaelleUndMeldungen) {
   EXPECT_EQ(e.m, 0.0);
   EXPECT_EQ(e.eps, 90.0);
 
+  // New points mirrored against the old ones (Hochwert negated), with and
+  // without Gauss-Krueger magnitudes: [Yy] + [Xx] = 0 and [Yx] - [Xy] = 0,
+  // so a = b = 0. With fixed scale no rotation exists: the fit fails like
+  // coinciding new points and leaves a, b, m, eps and the residuals alone;
+  // with free scale a = b = 0, m = 0 and eps = 90.
+  for (const double R : {0.0, 3512300.0}) {
+    Passpunkte gespiegelt;
+    for (auto [r, h] : {std::pair{101.0, 200.0}, {99.0, 200.0}, {100.0, 201.0}, {100.0, 199.0}})
+      gespiegelt.dazu(R + r, h, R + r, -h);
+    MeldungsProtokoll().clear();
+    e = Rechnen(gespiegelt, 0, false);
+    EXPECT_EQ(e.code, -1) << R;
+    EXPECT_EQ(e.a, -7);
+    EXPECT_EQ(e.b, -7);
+    EXPECT_EQ(e.m, -1);
+    EXPECT_EQ(e.eps, -1);
+    for (double v : e.vy) EXPECT_EQ(v, -5);
+    for (double v : e.wl) EXPECT_EQ(v, -5);
+    ASSERT_EQ(MeldungsProtokoll().size(), 1u);
+    EXPECT_EQ(MeldungsProtokoll()[0].text,
+              "Versuchte Division durch Null !\rAnzahl der Paßpunkte:  4");
+    e = Rechnen(gespiegelt, 1);
+    EXPECT_EQ(e.code, 0);
+    EXPECT_EQ(e.a, 0.0);
+    EXPECT_EQ(e.b, 0.0);
+    EXPECT_EQ(e.m, 0.0);
+    EXPECT_EQ(e.eps, 90.0);
+  }
+
   // More than 101 control points are refused; 101 are fine.
   const Passpunkte viele = GKFeld(102, 10, 1, true);
   e = Rechnen(viele, 1);
