@@ -117,10 +117,16 @@ Berechnungscode BerechGKNachGeographisch(double m, double a, double b, double RW
   double l = (1.0 / cBf) * u *
              (1.0 - (1.0 + 2.0 * t2 + eta2) * u2 / 6.0 +
               (5.0 + 28.0 * t2 + 24.0 * t4 + 6.0 * eta2 + 8.0 * eta2 * t2) * u4 / 120.0);
-  if (west) l = -l;
-  // The convergence is that of the forward series at the resulting point, so
-  // both directions agree and the sign follows the side of the meridian.
-  const double g = Konvergenz(e2s, Br, l) * 180.0 / pi;
+  // Meridian convergence from the footpoint quantities, negative west of the
+  // central meridian like l.
+  double g = std::atan(t * u *
+                       (1.0 - (1.0 - eta2 - 2.0 * eta2 * eta2) * (u2 / 3.0 + 2.0 / 15.0) *
+                                  (1.0 + eta2 + 3.0 * eta2 * t2) * u4)) *
+             180.0 / pi;
+  if (west) {
+    l = -l;
+    g = -g;
+  }
   const double bGrad = Br * 180.0 / pi;
   const double lGrad = 3.0 * K + l * 180.0 / pi;
   if (!Endlich(bGrad) || !Endlich(lGrad) || !Endlich(g)) return -1;

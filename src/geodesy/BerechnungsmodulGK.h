@@ -13,7 +13,7 @@
 //     conversion takes radians, the inverse returns degrees.
 //   - The meridian convergence gamma is in degrees, positive east of the
 //     central meridian (grid north lies east of true north there), negative
-//     west of it, in both directions.
+//     west of it, in both directions (each by its own series).
 //   - Result codes: 0 success, -1 the inputs give no finite result (a zero
 //     denominator, an infinite or NaN input); the outputs are then left as
 //     they were.
@@ -34,8 +34,12 @@ Berechnungscode BerechGeographischNachGK(double m, double a, double b, int K, do
 
 // Gauss-Krüger -> geographic. m, a, b as above; RW, HW metres (the strip number
 // is RW's millions). Writes B and L in degrees and the meridian convergence
-// gamma in degrees: the value the forward conversion gives at the resulting
-// point, so negative west of the central meridian. Returns 0, or -1 when a
+// gamma in degrees, from t, u and eta^2 at the footpoint latitude Bf
+// (t = tan Bf, u = |y| / (m N)):
+//   gamma = atan(t u [1 - (1 - eta^2 - 2 eta^4)(u^2/3 + 2/15)(1 + eta^2 + 3 eta^2 t^2) u^4]),
+// negative west of the central meridian. This series is not the forward
+// conversion's: at 1.5 degrees from the central meridian the two differ by a
+// few tenths of an arc second. Returns 0, or -1 when a
 // result would not be finite (m = 0, a latitude beyond the pole; outputs
 // untouched).
 Berechnungscode BerechGKNachGeographisch(double m, double a, double b, double RW, double HW,

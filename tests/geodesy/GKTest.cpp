@@ -136,10 +136,38 @@ TEST(GKReferenz, MeridiankonvergenzGegenPROJUndVorzeichen) {
                                        HW, g),
               0);
     EXPECT_NEAR(g, p.gamma, 2e-8) << p.lon;
-    // The inverse returns the same convergence, with the sign of the side.
+    // The inverse's own series, with the sign of the side, comes within a
+    // few tenths of an arc second.
     double B = 0, L = 0, g2 = 0;
     ASSERT_EQ(BerechGKNachGeographisch(1.0, kA, kB, RW, HW, B, L, g2), 0);
-    EXPECT_NEAR(g2, p.gamma, 2e-8) << p.lon;
+    EXPECT_NEAR(g2, p.gamma, 0.5 / 3600) << p.lon;
+  }
+}
+
+TEST(GKReferenz, MeridiankonvergenzRueckwaertsAusDerFusspunktbreite) {
+  // gamma = atan(t u [1 - (1 - eta2 - 2 eta2^2)(u^2/3 + 2/15)(1 + eta2 + 3 eta2 t^2) u^4])
+  // at the footpoint latitude, negative west of the central meridian; the
+  // expected values evaluated with 40 digits (Python, mpmath) from the
+  // footpoint series on Bessel. The first point is L = 10.5, B = 50 in strip
+  // 4, where the forward series would give -1.149176.
+  struct Fall {
+    double RW, HW, gamma;
+  };
+  const Fall faelle[] = {
+      {4392471.598, 5541357.896, -1.1492841692901704},
+      {3571686.387, 5540758.788, 0.76610889764051684},
+      {3571600.000, 5540000.000, 0.76500109405509303},
+      {4431250.500, 5934567.891, -0.83419907247698118},
+      {5612345.678, 6012345.678, 1.3983343395680663},
+      {3389000.250, 5301234.500, -1.0995879107902904},
+      {2652091.420, 5208658.882, 1.4632616564145277},
+      {3500000.000, 5650000.000, 0.0},
+      {3500000.001, 5650000.000, 1.1066835153013831e-8},
+  };
+  for (const Fall& f : faelle) {
+    double B = 0, L = 0, g = 99;
+    ASSERT_EQ(BerechGKNachGeographisch(1.0, kA, kB, f.RW, f.HW, B, L, g), 0);
+    EXPECT_NEAR(g, f.gamma, 1e-11) << f.RW;
   }
 }
 
@@ -156,7 +184,8 @@ TEST(GKUmrechnung, RundreiseUndMittelmeridian) {
   ASSERT_EQ(BerechGKNachGeographisch(1.0, kA, kB, RW, HW, B, L, g2), 0);
   EXPECT_NEAR(B, 50.0, 1e-5 / 3600);
   EXPECT_NEAR(L, 10.0, 1e-5 / 3600);
-  EXPECT_NEAR(g2, g, 1e-9);
+  // Each direction has its own convergence series; they agree to 0.12".
+  EXPECT_NEAR(g2, g, 0.2 / 3600);
 
   // West of the central meridian: L < 3K and a negative convergence both ways.
   ASSERT_EQ(BerechGeographischNachGK(1.0, kA, kB, 3, 50 * kRad, -1.2 * kRad, RW, HW, g), 0);
@@ -164,7 +193,8 @@ TEST(GKUmrechnung, RundreiseUndMittelmeridian) {
   EXPECT_LT(g, 0.0);
   ASSERT_EQ(BerechGKNachGeographisch(1.0, kA, kB, RW, HW, B, L, g2), 0);
   EXPECT_NEAR(L, 7.8, 1e-10);
-  EXPECT_NEAR(g2, g, 1e-9);
+  EXPECT_LT(g2, 0.0);
+  EXPECT_NEAR(g2, g, 0.2 / 3600);
 
   // On the central meridian.
   double G = 0;
