@@ -294,6 +294,10 @@ void Berechnungsfenster::onActivate() {
     case Wiedergabeergebnis::Abgebrochen:
       StapelAbbrechen();
       return;
+    case Wiedergabeergebnis::Angehalten:
+      s.StapelModus = false;
+      SanduhrZeigen(false);
+      return;
   }
 }
 

@@ -30,7 +30,9 @@
 //    first activation takes the module over (StapelModulAktiv := true,
 //    caption "Quorvane <caption> [Stapel]", Wiedergabe); a replay that failed
 //    ends the module and the run (the batch error message, StapelModus :=
-//    false) and unloads the window; after a replay "Weiter" has the focus.
+//    false) and unloads the window; a replay that stopped for the user ends
+//    the run and leaves the window open; after a replay "Weiter" has the
+//    focus.
 //    Later activations (the user coming back to the window; the window's
 //    own dialogs do not activate it again, ui/Events.h) replay nothing.
 //  - Header fields Rißbez. and Berechn.Nr.: field numbers 1 and 2; Esc
@@ -311,6 +313,10 @@ class Berechnungsfenster : public ui::Form {
     Gemeldet,     // the same, the reader has shown its message already
     Abgebrochen,  // the user cancelled on the way: the run ends with its
                   // message, the window unloads
+    Angehalten,   // the replay stopped where the user has to decide (a
+                  // computation refused with its message shown): the run
+                  // ends without a further message, the window stays open with
+                  // what it replayed and goes on outside the run
   };
 
   // --- state the frame keeps for the window ----------------------------------

@@ -352,8 +352,13 @@ Berechnungsfenster::Wiedergabeergebnis QxRueckwaertsschnittForm::Wiedergabe() {
     RueckPunkt(k).Richtung = richtung[k - 1];
     RichtungFeld(k).setText(Zahl(richtung[k - 1], N()));
   }
-  // A refused computation (its message shown) ends the run.
-  if (!RueckBerechnen()) return Wiedergabeergebnis::Fehler;
+  // A refused computation (its message shown) ends the run; the window stays
+  // open with the values replayed, so that the direction can be corrected
+  // and the point stored as typed.
+  if (!RueckBerechnen()) {
+    RueckEnd10.setCaption("Felder löschen");
+    return Wiedergabeergebnis::Angehalten;
+  }
 
   KorSpeichernAusgabe aus;
   const int r = NeupunktSpeichern(aus);

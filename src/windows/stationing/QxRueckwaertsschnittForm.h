@@ -23,7 +23,9 @@
 // In a batch run the window replays one RS module when it is activated
 // (Cassini unless "PARAM COLLINS"): it reads the module, looks the points
 // up, computes, stores the new point, writes the Protokoll record once and
-// waits for "Weiter". Nothing is recorded during a replay.
+// waits for "Weiter". Nothing is recorded during a replay. A computation
+// refused in the replay ends the run and leaves the window open with the
+// replayed values for the user.
 #include <array>
 #include <string>
 

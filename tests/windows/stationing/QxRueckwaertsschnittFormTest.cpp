@@ -378,17 +378,20 @@ TEST_F(Rueck, WiedergabeVerfahrenUndVierterPws) {
   EXPECT_NEAR(Kor().KorHoch(Slot("9")), 0, 1e-9);
   EXPECT_NEAR(Kor().KorHoch(Slot("10")), 0, 1e-9);
   // Without PARAM, or with PARAM CASSINI: Cassini, which refuses here and
-  // ends the run.
+  // ends the run; the window stays open with Cassini chosen.
   for (const std::string param : {"", "PARAM CASSINI\r\n"}) {
     SCOPED_TRACE(param);
     Neu({{"1", -100, 100}, {"2", 0, 150}, {"3", 100, 100}});
     testsupport::DateiBytesSchreiben(
         sta, Cp1252AusUtf8(Modul(param + pws + "NEUPNR           9\r\n") +
                            Modul("PARAM COLLINS\r\n" + pws + "NEUPNR          10\r\n")));
-    EXPECT_EQ(job_->Abspielen(sta, {"streng nach Cassini", "Fehler aufgetreten im Stapel"}), 0);
+    EXPECT_EQ(job_->Abspielen(sta, {"streng nach Cassini"}), 0);
     EXPECT_EQ(Kor().KorAnzahl(), 3);
     EXPECT_FALSE(Stapel().StapelModus);
-    EXPECT_EQ(ui::find<QxRueckwaertsschnittForm>(), nullptr);
+    auto& f = job_->Gefunden<QxRueckwaertsschnittForm>();
+    EXPECT_TRUE(f.RueckCassini);
+    EXPECT_TRUE(f.RueckwOptionCassini.value());
+    ui::user::closeByFrame(f);
   }
 }
 
@@ -410,11 +413,6 @@ TEST_F(Rueck, FehlerhafteModuleBeendenDenLauf) {
        {"fehlen PWS-Sätze"}},
       {"ohne NEUPNR", Modul(kPws) + zweites, {"fehlt der Satz NEUPNR"}},
       {"ohne Ende", "M  VR 11.00 Rückwärtsschnitt\r\n" + kPws, {"Fehler aufgetreten im Stapel"}},
-      {"gleiche Richtungen",
-       Modul("PWS            100       347.6851\r\nPWS            200       347.6851\r\n"
-             "PWS            300        44.6991\r\nNEUPNR         500\r\n") +
-           zweites,
-       {"Zwei Richtungen sind gleich", "Fehler aufgetreten im Stapel"}},
   };
   for (const Fall& fall : faelle) {
     SCOPED_TRACE(fall.name);
@@ -431,6 +429,56 @@ TEST_F(Rueck, FehlerhafteModuleBeendenDenLauf) {
     EXPECT_NE(m.back().find("fehler.sta"), std::string::npos);
     EXPECT_NE(m.back().find("Zeile: "), std::string::npos);
   }
+}
+
+// A surveyor replays two RS modules; in the first the direction to point 2
+// was recorded equal to the one to point 1. The computation refuses with its
+// message; the run ends there (the second module is not replayed) and the
+// window stays open with the replayed values. The surveyor corrects the
+// direction, enters the new point and stores it: the window works as outside
+// a run and records what it stores.
+TEST_F(Rueck, AbgewieseneRechnungImLaufLaesstFensterOffen) {
+  const auto sta = job_->Ordner() / "abgewiesen.sta";
+  testsupport::DateiBytesSchreiben(
+      sta, Cp1252AusUtf8(Modul("RISS       R 12\r\nBERNR      7\r\nPARAM CASSINI\r\n"
+                               "PWS            100       347.6850\r\n"
+                               "PWS            200       347.6850\r\n"
+                               "PWS            300        44.6990\r\nNEUPNR         500     7\r\n") +
+                         Modul(kPws + "NEUPNR         501\r\n")));
+  EXPECT_EQ(job_->Abspielen(sta, {"Zwei Richtungen sind gleich"}), 0);
+  EXPECT_FALSE(Stapel().StapelModus);
+  auto& f = job_->Gefunden<QxRueckwaertsschnittForm>();
+  EXPECT_EQ(f.RueckPnr2.text(), "200");
+  EXPECT_EQ(f.RueckRichtung1.text(), "347.685");
+  EXPECT_EQ(f.RueckRichtung2.text(), "347.685");
+  EXPECT_EQ(f.RueckRichtung3.text(), "44.699");
+  EXPECT_EQ(f.RueckHoch3.caption(), "1900.000");
+  EXPECT_EQ(f.RueckBernr.text(), "7");
+  EXPECT_EQ(f.RueckNeuRechts.caption(), "");
+  EXPECT_EQ(f.RueckEnd10.caption(), "Felder löschen");
+  EXPECT_EQ(f.activeControl(), &f.RueckRichtung3);
+  EXPECT_EQ(Slot("500"), -1);
+  EXPECT_EQ(Auftrag::Bytes(job_->Protokoll()), "");
+
+  // Point 500 from 347.685, 397.944, 44.699 (Cassini; solved again from the
+  // two angles at the point by Newton's method): 1449.9510, 1380.0090,
+  // Tau1 127.5279, Tau2 24.5419.
+  Neu(f.RueckRichtung2, "397.944");
+  ui::user::focus(f.RueckNeuPnr);
+  EXPECT_EQ(f.RueckNeuRechts.caption(), "1449.951");
+  Neupunkt(f, "500", "7");
+  const int i = Slot("500");
+  ASSERT_GE(i, 0);
+  EXPECT_NEAR(Kor().KorRechts(i), 1449.95103, 1e-5);
+  EXPECT_NEAR(Kor().KorHoch(i), 1380.00901, 1e-5);
+  EXPECT_EQ(Slot("501"), -1);
+  EXPECT_EQ(f.RueckBernr.text(), "8");
+  EXPECT_EQ(Auftrag::Bytes(job_->Protokoll()),
+            fenstertest::Fixture("rueck-abgewiesen-korrigiert.dru"));
+  EXPECT_EQ(Auftrag::Bytes(job_->Stapeldatei()),
+            fenstertest::Fixture("rueck-abgewiesen-korrigiert.sta"));
+  ui::user::closeByFrame(f);
+  EXPECT_FALSE(Stapel().StapelModus);
 }
 
 TEST_F(Rueck, AbbruchImPunktVorhandenBeendetDenLauf) {
