@@ -1,6 +1,7 @@
 #include "windows/elements/Elementhilfen.h"
 
 #include "batch/Stapelmodul.h"
+#include "shell/Dialog.h"
 #include "shell/forms/Formularmodul.h"
 #include "store/Koordinatenmodul.h"
 #include "store/Meldung.h"
@@ -48,6 +49,11 @@ bool ListePlatz(int index) {
 bool NummernLesen(std::vector<std::string>& nummern) {
   std::string nr;
   while (StapelLesenNr(nr) == kStapelGefunden) {
+    // A record without a number names no point to replay.
+    if (nr.empty()) {
+      DialogMeldungStapelfehler();
+      return false;
+    }
     if (static_cast<int>(nummern.size()) >= kListePlaetze) {
       Meldung(std::string(kListeVoll) + "\rDer Stapel wird abgebrochen.", MeldungsKnoepfe::OK,
               MeldungsSymbol::Ausruf);

@@ -82,7 +82,8 @@ bool ListePlatz(int index);
 
 // Replay: the NR records of the module (all of them, before anything is
 // shown). false, with the message that also ends the run, when there are
-// more than the list holds.
+// more than the list holds, or at a record without a number (the batch
+// error message).
 bool NummernLesen(std::vector<std::string>& nummern);
 
 }  // namespace element

@@ -740,13 +740,25 @@ Berechnungsfenster::Wiedergabeergebnis QxLinelForm::Wiedergabe() {
   if (LinelAnschluss() < 0 || LinelStrecke == 0) return Wiedergabeergebnis::Fehler;
   LinelAnschlussEinzel();
 
+  // Every NR record is a row of the list. A row whose point is not stored
+  // (its single-point input cancelled) stays in the list with its number;
+  // the closing step looks it up again and leaves it out when it is still
+  // missing.
+  const int n = static_cast<int>(nummern.size());
+  for (int k = 0; k < n; ++k) {
+    Zeile& z = LinelZeilen[static_cast<size_t>(k)];
+    z.Pnr = nummern[static_cast<size_t>(k)];
+    GrafikElementInitialisieren(z.Marke);
+    GrafikElementInitialisieren(z.Lot);
+  }
+  LinelZeilenAnzahl = n;
   ui::Grid& g = LinelGitter;
-  for (size_t k = 0; k < nummern.size(); ++k) {
-    const int zeile = ZweiZeilen() ? 2 * static_cast<int>(k) : static_cast<int>(k);
+  for (int k = 0; k < n; ++k) {
+    const int zeile = ZweiZeilen() ? 2 * k : k;
     if (zeile >= g.rows()) g.setRows(zeile + 1);
     g.select(zeile, 0);
-    g.setText(nummern[k]);
-    if (LinelGitterEinzel(1, 0) != 0) return Wiedergabeergebnis::Fehler;
+    g.setText(nummern[static_cast<size_t>(k)]);
+    LinelGitterEinzel(1, 0);
   }
   return Wiedergabeergebnis::Fertig;
 }

@@ -660,13 +660,24 @@ Berechnungsfenster::Wiedergabeergebnis QxPolelForm::Wiedergabe() {
   PolelAnschlußstrecke.setText(strecke == 0 ? "" : Zahl(strecke, -1, N()));
   if (PolelAnschluss() < 0) return Wiedergabeergebnis::Fehler;
   PolelAnschlussEinzel();
+  // Every NR record is a row of the list. A row whose point is not stored
+  // (its single-point input cancelled) stays in the list with its number;
+  // the closing step looks it up again and leaves it out when it is still
+  // missing.
+  const int n = static_cast<int>(nummern.size());
+  for (int j = 0; j < n; ++j) {
+    Zeile& z = PolelZeilen[static_cast<size_t>(j)];
+    z.Pnr = nummern[static_cast<size_t>(j)];
+    GrafikElementInitialisieren(z.Marke);
+    GrafikElementInitialisieren(z.Strahl);
+  }
+  PolelZeilenAnzahl = n;
   ui::Grid& g = PolelGitter;
-  for (size_t j = 0; j < nummern.size(); ++j) {
-    const int zeile = static_cast<int>(j);
-    if (zeile >= g.rows()) g.setRows(zeile + 1);
-    g.select(zeile, 0);
-    g.setText(nummern[j]);
-    if (PolelGitterEinzel(1) != 0) return Wiedergabeergebnis::Fehler;
+  for (int j = 0; j < n; ++j) {
+    if (j >= g.rows()) g.setRows(j + 1);
+    g.select(j, 0);
+    g.setText(nummern[static_cast<size_t>(j)]);
+    PolelGitterEinzel(1);
   }
   return Wiedergabeergebnis::Fertig;
 }

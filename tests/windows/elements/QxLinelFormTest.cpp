@@ -8,6 +8,8 @@
 #include "batch/StapelLauf.h"
 #include "batch/Stapelmodul.h"
 #include "graphics/Grafikmodul.h"
+#include "maintenance/ArvoPunktEditor.h"
+#include "maintenance/Punktpflege.h"
 #include "protokoll/Druckmodul.h"
 #include "shell/forms/Formularmodul.h"
 #include "store/Bibliotheksmodul.h"
@@ -528,6 +530,53 @@ TEST_F(Linel, WiedergabeRechnetMitGelesenenMassen) {
   EXPECT_TRUE(gefunden);
 }
 
+// A surveyor replays two LE modules; the first names point 999, which the
+// job does not hold. The single-point input is offered during the replay and
+// cancelled: the row stays uncomputed and the run goes on. "Weiter" offers it
+// once more, cancelled again, and writes the line without the row; the second
+// module is replayed. The Protokoll is that of the two lines recorded
+// without 999.
+TEST_F(Linel, FehlenderZeilenpunktImLaufWirdAusgelassen) {
+  PunktpflegeInstallieren();
+  const auto sta = job_->Ordner() / "fehlend.sta";
+  testsupport::DateiBytesSchreiben(
+      sta,
+      "M  VR 24.40 Linienelemente\r\nRISS       R 12\r\nBERNR      7\r\n"
+      "PAN       20       10.0000\r\nPEN       21      110.0200\r\nNR        22\r\n"
+      "NR       999\r\nNR        23\r\nE  (Ende)\r\n"
+      "M  VR 24.40 Linienelemente\r\nRISS       R 12\r\nBERNR      8\r\n"
+      "PAN       10        0.0000\r\nPEN       11        0.0000\r\nNR        21\r\n"
+      "E  (Ende)\r\n");
+  std::vector<std::string> angeboten;
+  auto abbrechen = [&](QxarvoPunktEditor& p) {
+    angeboten.push_back(p.EditorEditPnr.text());
+    ui::user::click(p.EditorCancel);
+  };
+  job_->h.answerFile({sta.string()});
+  job_->h.expectModal<QxarvoPunktEditor>(abbrechen);
+  ui::user::click(job_->haupt().MenüDateiStapel);
+  auto& f = job_->Gefunden<QxLinelForm>();
+  EXPECT_TRUE(Stapel().StapelModus);
+  EXPECT_EQ(angeboten, std::vector<std::string>{"999"});
+  EXPECT_EQ(f.LinelZeilenAnzahl, 3);
+  EXPECT_EQ(f.LinelGitter.textMatrix(0, 3), "    30.000");
+  EXPECT_EQ(f.LinelGitter.textMatrix(2, 0), "999");
+  EXPECT_EQ(f.LinelGitter.textMatrix(2, 3), "");
+  EXPECT_EQ(f.LinelGitter.textMatrix(4, 3), "   120.000");
+  EXPECT_EQ(f.activeControl(), &f.LinelEnd10);
+  job_->h.expectModal<QxarvoPunktEditor>(abbrechen);
+  ui::user::click(f.LinelEnd10);
+  EXPECT_EQ(angeboten, (std::vector<std::string>{"999", "999"}));
+  auto& zweites = job_->Gefunden<QxLinelForm>();
+  EXPECT_EQ(zweites.LinelAnfPnr.text(), "10");
+  EXPECT_EQ(zweites.LinelZeilenAnzahl, 1);
+  ui::user::click(zweites.LinelEnd10);
+  EXPECT_FALSE(Stapel().StapelModus);
+  EXPECT_EQ(ui::find<QxLinelForm>(), nullptr);
+  EXPECT_EQ(Auftrag::Bytes(job_->Protokoll()), fenstertest::Fixture("linel-zwei-linien.dru"));
+  EXPECT_EQ(Auftrag::Bytes(job_->Stapeldatei()), "");
+}
+
 TEST_F(Linel, FehlerhafteModuleBeendenLaufOhneEtwasZuSchreiben) {
   struct Fall {
     const char* name;
@@ -537,9 +586,9 @@ TEST_F(Linel, FehlerhafteModuleBeendenLaufOhneEtwasZuSchreiben) {
       {"ohne PEN", "M  VR 24.40 Linienelemente\r\nPAN       20  0\r\nNR        22\r\nE\r\n"},
       {"Anfangspunkt fehlt",
        "M  VR 24.40 Linienelemente\r\nPAN      999  0\r\nPEN       21  0\r\nNR        22\r\nE\r\n"},
-      {"Zeilenpunkt fehlt",
+      {"NR ohne Nummer",
        "M  VR 24.40 Linienelemente\r\nPAN       20  0\r\nPEN       21  0\r\nNR        22\r\n"
-       "NR       999\r\nE\r\n"},
+       "NR\r\nE\r\n"},
       {"gleiche Endpunkte mit Endmaß",
        "M  VR 24.40 Linienelemente\r\nPAN       20  0\r\nPEN       10  5\r\nNR        22\r\nE\r\n"},
   };

@@ -8,6 +8,8 @@
 #include "batch/StapelLauf.h"
 #include "batch/Stapelmodul.h"
 #include "graphics/Grafikmodul.h"
+#include "maintenance/ArvoPunktEditor.h"
+#include "maintenance/Punktpflege.h"
 #include "protokoll/Druckmodul.h"
 #include "shell/forms/Formularmodul.h"
 #include "store/Bibliotheksmodul.h"
@@ -341,13 +343,60 @@ TEST_F(Polel, AufzeichnungInLeerenAuftragAbgespielt) {
   EXPECT_EQ(Auftrag::Bytes(job_->Stapeldatei()), "");
 }
 
+// A surveyor replays two PE modules; the first names point 999, which the
+// job does not hold. The single-point input is offered during the replay and
+// cancelled: the row stays uncomputed and the run goes on. "Weiter" offers it
+// once more, cancelled again, and writes the station without the row; the
+// second module is replayed.
+TEST_F(Polel, FehlenderPunktImLaufWirdAusgelassen) {
+  PunktpflegeInstallieren();
+  const auto sta = job_->Ordner() / "fehlend.sta";
+  testsupport::DateiBytesSchreiben(
+      sta,
+      "M  VR 08.40 Polarelemente\r\nRISS       R 12\r\nBERNR      5\r\n"
+      "PAN     1000       12.5000\r\nPEN     2000      100.0300\r\nNR      3001\r\n"
+      "NR       999\r\nNR      3002\r\nNR      3003\r\nNR      3004\r\nE  (Ende)\r\n"
+      "M  VR 08.40 Polarelemente\r\nRISS       R 12\r\nBERNR      6\r\n"
+      "PAN     1000        0.0000\r\nPEN     2001        0.0000\r\nNR      3003\r\n"
+      "E  (Ende)\r\n");
+  std::vector<std::string> angeboten;
+  auto abbrechen = [&](QxarvoPunktEditor& p) {
+    angeboten.push_back(p.EditorEditPnr.text());
+    ui::user::click(p.EditorCancel);
+  };
+  job_->h.answerFile({sta.string()});
+  job_->h.expectModal<QxarvoPunktEditor>(abbrechen);
+  ui::user::click(job_->haupt().MenüDateiStapel);
+  auto& f = job_->Gefunden<QxPolelForm>();
+  EXPECT_TRUE(Stapel().StapelModus);
+  EXPECT_EQ(angeboten, std::vector<std::string>{"999"});
+  ui::Grid& g = f.PolelGitter;
+  EXPECT_EQ(f.PolelZeilenAnzahl, 5);
+  EXPECT_EQ(g.textMatrix(0, 3), " 112.5000");
+  EXPECT_EQ(g.textMatrix(1, 0), "999");
+  EXPECT_EQ(g.textMatrix(1, 3), "");
+  EXPECT_EQ(g.textMatrix(4, 3), " 212.5000");
+  EXPECT_EQ(f.activeControl(), &f.PolelEnd10);
+  job_->h.expectModal<QxarvoPunktEditor>(abbrechen);
+  ui::user::click(f.PolelEnd10);
+  EXPECT_EQ(angeboten, (std::vector<std::string>{"999", "999"}));
+  auto& zweites = job_->Gefunden<QxPolelForm>();
+  EXPECT_EQ(zweites.PolelEndPnr.text(), "2001");
+  EXPECT_EQ(zweites.PolelZeilenAnzahl, 1);
+  ui::user::click(zweites.PolelEnd10);
+  EXPECT_FALSE(Stapel().StapelModus);
+  EXPECT_EQ(ui::find<QxPolelForm>(), nullptr);
+  EXPECT_EQ(Auftrag::Bytes(job_->Protokoll()), fenstertest::Fixture("polel-fehlender-punkt.dru"));
+  EXPECT_EQ(Auftrag::Bytes(job_->Stapeldatei()), "");
+}
+
 TEST_F(Polel, FehlerhafteModuleBeendenLaufOhneEtwasZuSchreiben) {
   const std::vector<std::string> module = {
       "M  VR 08.40 Polarelemente\r\nPAN     1000  0\r\nNR      3001\r\nE\r\n",
       "M  VR 08.40 Polarelemente\r\nPAN      999  0\r\nPEN     2000  0\r\nNR      3001\r\nE\r\n",
       "M  VR 08.40 Polarelemente\r\nPAN     1000  0\r\nPEN     3005  0\r\nNR      3001\r\nE\r\n",
       "M  VR 08.40 Polarelemente\r\nPAN     1000  0\r\nPEN     2000  0\r\nNR      3001\r\n"
-      "NR       999\r\nE\r\n",
+      "NR\r\nE\r\n",
   };
   for (const std::string& modul : module) {
     SCOPED_TRACE(modul);
