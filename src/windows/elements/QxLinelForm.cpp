@@ -324,8 +324,9 @@ void QxLinelForm::EndmassVerlassen() {
 }
 
 void QxLinelForm::LinelAnschlussEinzel() {
-  // A line of length 0 lists nothing: no grid is opened for it.
-  if (!PunkteBekanntSonstFokus() || LinelAnschluss() < 0 || LinelStrecke == 0) return;
+  // A line of length 0 without an Endmaß passes the check: its list opens,
+  // and no row of it can be computed.
+  if (!PunkteBekanntSonstFokus() || LinelAnschluss() < 0) return;
   LinelGitterAn();
 }
 
@@ -577,7 +578,7 @@ void QxLinelForm::LinelDelete() {
 // Strip fill
 
 void QxLinelForm::LinelStreifen() {
-  if (!PunkteBekanntSonstFokus() || LinelAnschluss() < 0 || LinelStrecke == 0) return;
+  if (!PunkteBekanntSonstFokus() || LinelAnschluss() < 0) return;
   LinelGitterAn();
   ui::Grid& g = LinelGitter;
   std::string von = BibTrimAlles(Wert(LinelPnrvon.text()));
@@ -737,13 +738,13 @@ Berechnungsfenster::Wiedergabeergebnis QxLinelForm::Wiedergabe() {
   LinelAnlegemass.setText(anlegemass == 0 ? "" : Zahl(anlegemass, -1, N()));
   LinelEndmass.setText(endmass == 0 ? "" : Zahl(endmass, -1, N()));
   werte();
-  if (LinelAnschluss() < 0 || LinelStrecke == 0) return Wiedergabeergebnis::Fehler;
+  if (LinelAnschluss() < 0) return Wiedergabeergebnis::Fehler;
   LinelAnschlussEinzel();
 
-  // Every NR record is a row of the list. A row whose point is not stored
-  // (its single-point input cancelled) stays in the list with its number;
-  // the closing step looks it up again and leaves it out when it is still
-  // missing.
+  // Every NR record is a row of the list. A row that cannot be computed (its
+  // point not stored and the single-point input cancelled, or a line of
+  // length 0) stays in the list with its number; the closing step looks it
+  // up again and leaves it out when it is still missing.
   const int n = static_cast<int>(nummern.size());
   for (int k = 0; k < n; ++k) {
     Zeile& z = LinelZeilen[static_cast<size_t>(k)];

@@ -141,20 +141,47 @@ TEST_F(Linel, UnbekannterPunktLeertDieLinie) {
   EXPECT_FALSE(f.LinelGitter.visible());
 }
 
-TEST_F(Linel, GleicheEndpunkteOeffnenKeinGitter) {
+TEST_F(Linel, LinieDerLaengeNull) {
+  // Without an Endmaß the check of a line of length 0 succeeds (S = 0,
+  // D = 0.05): "Einzelpunkte" and the strip open an empty list in which no
+  // row can be computed, and OK writes nothing. With an Endmaß the line has
+  // no scale: the check fails and no list opens.
   Neu({{"1", 10, 10}, {"2", 10, 10}, {"3", 20, 20}});
-  for (const char* endmass : {"", "5"}) {
-    SCOPED_TRACE(endmass);
-    auto& f = Linie("1", "2", "", endmass);
-    ui::user::click(f.LinelEinzel);
-    EXPECT_FALSE(f.LinelGitter.visible());
-    Eingeben(f.LinelPnrvon, "");
-    Eingeben(f.LinelPnrbis, "");
-    Eingeben(f.LinelSaum, "");
-    EXPECT_FALSE(f.LinelGitter.visible());
-    ui::user::closeByFrame(f);
-  }
+  auto& f = Linie("1", "2");
+  EXPECT_EQ(f.LinelL.caption(), "    0.000");
+  EXPECT_EQ(f.LinelD.caption(), "    0.050");
+  ui::user::click(f.LinelEinzel);
+  ui::Grid& g = f.LinelGitter;
+  EXPECT_TRUE(g.visible());
+  EXPECT_EQ(f.activeControl(), &g);
+  Tippen(f, "3");
+  EXPECT_EQ(g.textMatrix(0, 0), "3");
+  EXPECT_EQ(g.textMatrix(0, 3), "");
+  EXPECT_EQ(g.row(), 0);
+  EXPECT_EQ(f.LinelZeilenAnzahl, 0);
+  EXPECT_EQ(Grafik().GrafikMarkenliste.size(), 2u);
+  ui::user::click(f.LinelEnd10);
+  EXPECT_FALSE(g.visible());
+  Eingeben(f.LinelAnfPnr, "1");
+  Eingeben(f.LinelEndPnr, "2");
+  Eingeben(f.LinelPnrvon, "");
+  Eingeben(f.LinelPnrbis, "");
+  Eingeben(f.LinelSaum, "");
+  EXPECT_TRUE(g.visible());
+  EXPECT_EQ(g.textMatrix(0, 0), "");
+  EXPECT_EQ(f.LinelZeilenAnzahl, 0);
+  ui::user::closeByFrame(f);
+
+  auto& m = Linie("1", "2", "", "5");
+  ui::user::click(m.LinelEinzel);
+  EXPECT_FALSE(m.LinelGitter.visible());
+  Eingeben(m.LinelPnrvon, "");
+  Eingeben(m.LinelPnrbis, "");
+  Eingeben(m.LinelSaum, "");
+  EXPECT_FALSE(m.LinelGitter.visible());
+  ui::user::closeByFrame(m);
   EXPECT_EQ(Auftrag::Bytes(job_->Protokoll()), "");
+  EXPECT_EQ(Auftrag::Bytes(job_->Stapeldatei()), "");
 }
 
 TEST_F(Linel, LeerzeichenInPunktnummerAbgewiesen) {
@@ -574,6 +601,36 @@ TEST_F(Linel, FehlenderZeilenpunktImLaufWirdAusgelassen) {
   EXPECT_FALSE(Stapel().StapelModus);
   EXPECT_EQ(ui::find<QxLinelForm>(), nullptr);
   EXPECT_EQ(Auftrag::Bytes(job_->Protokoll()), fenstertest::Fixture("linel-zwei-linien.dru"));
+  EXPECT_EQ(Auftrag::Bytes(job_->Stapeldatei()), "");
+}
+
+// A line of length 0 without an Endmaß (points 10 and 20 both at 0, 0) in
+// the first of two modules: its list opens, its row cannot be computed, and
+// "Weiter" writes the head of the record (PA, PE, WS/D); the second module is
+// replayed.
+TEST_F(Linel, LinieDerLaengeNullImLauf) {
+  const auto sta = job_->Ordner() / "null.sta";
+  testsupport::DateiBytesSchreiben(
+      sta,
+      "M  VR 24.40 Linienelemente\r\nRISS       R 12\r\nBERNR      7\r\n"
+      "PAN       10        0.0000\r\nPEN       20        0.0000\r\nNR        22\r\n"
+      "E  (Ende)\r\n"
+      "M  VR 24.40 Linienelemente\r\nRISS       R 12\r\nBERNR      8\r\n"
+      "PAN       10        0.0000\r\nPEN       11        0.0000\r\nNR        21\r\n"
+      "E  (Ende)\r\n");
+  std::vector<std::string> laengen;
+  const int klicks = job_->Abspielen(sta, [&](Berechnungsfenster& w) {
+    auto& f = static_cast<QxLinelForm&>(w);
+    laengen.push_back(f.LinelL.caption());
+    EXPECT_TRUE(f.LinelGitter.visible());
+    EXPECT_EQ(f.LinelGitter.textMatrix(0, 0), laengen.size() == 1 ? "22" : "21");
+    EXPECT_EQ(f.LinelGitter.textMatrix(0, 3), laengen.size() == 1 ? "" : "    80.000");
+    EXPECT_EQ(f.activeControl(), &f.LinelEnd10);
+  });
+  EXPECT_EQ(klicks, 2);
+  EXPECT_EQ(laengen, (std::vector<std::string>{"    0.000", "   50.000"}));
+  EXPECT_FALSE(Stapel().StapelModus);
+  EXPECT_EQ(Auftrag::Bytes(job_->Protokoll()), fenstertest::Fixture("linel-laenge-null.dru"));
   EXPECT_EQ(Auftrag::Bytes(job_->Stapeldatei()), "");
 }
 
