@@ -694,6 +694,23 @@ TEST_F(Rahmen, AbgebrocheneWiedergabeSagtEs) {
   EXPECT_EQ(ui::find<QxBeispielForm>(), nullptr);
 }
 
+TEST_F(Rahmen, AngehalteneWiedergabeBeendetLaufUndLaesstFensterOffen) {
+  // A replay stopped for the user: the run ends without a message of the
+  // frame and the window stays open with what it replayed; closing it later
+  // says nothing and opens no further module.
+  QxBeispielForm::naechsteWiedergabe = W::Angehalten;
+  Starten(StapelMit(Modul("1000", {"11"}) + Modul("2000", {"21"})));
+  EXPECT_FALSE(Stapel().StapelModus);
+  EXPECT_FALSE(job_->h.busy());
+  EXPECT_TRUE(StapelAufzeichnungAktiv());
+  auto& f = job_->Gefunden<QxBeispielForm>();
+  EXPECT_EQ(f.BspAnfPnr.text(), "1000");
+  EXPECT_EQ(f.BspGitter.textMatrix(0, 0), "11");
+  ui::user::closeByFrame(f);
+  EXPECT_EQ(ui::find<QxBeispielForm>(), nullptr);
+  EXPECT_TRUE(job_->Meldungen().empty());
+}
+
 TEST_F(Rahmen, AbspielenKlicktWeiterBisZumEnde) {
   const auto sta = StapelMit(Modul("1000", {"11"}) + Modul("2000", {"21", "22"}));
   std::vector<std::string> erste;
