@@ -234,14 +234,17 @@ int GsiNachKor(const std::string& eingabe, const std::string& ausgabe) {
     if (typ != 0 && typ != 1) return Umsetzung::Unlesbar;
     std::string pnr, code;
     double rechts = 0.0, hoch = 0.0, hoehe = 0.0;
-    bool koordinaten = false;
-    const int r = UtilGsiZeileZerlegen(z, pnr, rechts, hoch, hoehe, code, &koordinaten);
+    bool koordinaten = false, nurHoehe = false;
+    const int r = UtilGsiZeileZerlegen(z, pnr, rechts, hoch, hoehe, code, &koordinaten, &nurHoehe);
     if (r == 57) {
       versatzRechts = rechts;
       versatzHoch = hoch;
       return Umsetzung::Nichts;
     }
-    if (r != 0 || typ != 0 || !koordinaten || BibIstLeer(pnr)) return Umsetzung::Nichts;
+    // A line of a height list (a levelling file) has Rechts and Hoch 0; a
+    // line of observations only gives no point.
+    if (r != 0 || typ != 0 || !(koordinaten || nurHoehe) || BibIstLeer(pnr))
+      return Umsetzung::Nichts;
     // A coordinate word with "*", letters or an unknown unit gives no point.
     if (!KoordinatenwoerterSauber(ohneStern, gsi16)) return Umsetzung::Unlesbar;
     if (UtilKorZeileGeprueft(Wert(pnr), rechts + versatzRechts, hoch + versatzHoch, hoehe, code,

@@ -101,8 +101,9 @@ void GsiLesenBeginnen() {
 void GsiSchreibenBeginnen() { gGsi.codeSchreiben.clear(); }
 
 int UtilGsiZeileZerlegen(std::string& zeile, std::string& pnr, double& rechts, double& hoch,
-                         double& hoehe, std::string& code, bool* koordinaten) {
+                         double& hoehe, std::string& code, bool* koordinaten, bool* nurHoehe) {
   if (koordinaten) *koordinaten = false;
+  if (nurHoehe) *nurHoehe = false;
   rechts = hoch = hoehe = 0.0;
   gGsi.codeLesen = gGsi.blockcodeGueltig ? gGsi.blockcode : std::string("03");
 
@@ -150,6 +151,13 @@ int UtilGsiZeileZerlegen(std::string& zeile, std::string& pnr, double& rechts, d
                     t[GsiMessblock::kStRechts].vorhanden || t[GsiMessblock::kStHoch].vorhanden) &&
                    !fehlt(GsiMessblock::kRechts, GsiMessblock::kStRechts) &&
                    !fehlt(GsiMessblock::kHoch, GsiMessblock::kStHoch);
+  }
+  if (nurHoehe) {
+    bool koordinatenwort = false;
+    for (int n : {GsiMessblock::kRechts, GsiMessblock::kHoch, GsiMessblock::kStRechts,
+                  GsiMessblock::kStHoch})
+      koordinatenwort = koordinatenwort || t[n].vorhanden || t[n].nichtGemessen;
+    *nurHoehe = gelesen && t[GsiMessblock::kHoehe].vorhanden && !koordinatenwort;
   }
   return 0;
 }

@@ -45,8 +45,12 @@ void GsiSchreibenBeginnen();
 // a coordinate word (81, 82, 84, 85), and neither the Rechtswert nor the
 // Hochwert is only there with the "not measured" mark. A marked Höhe (83)
 // reads as 0.0, no height.
+// `nurHoehe` (optional) tells whether the line is one of a height list (a
+// levelling file): a measured height word (83) and no coordinate word at
+// all, not even one marked "not measured".
 int UtilGsiZeileZerlegen(std::string& zeile, std::string& pnr, double& rechts, double& hoch,
-                         double& hoehe, std::string& code, bool* koordinaten = nullptr);
+                         double& hoehe, std::string& code, bool* koordinaten = nullptr,
+                         bool* nurHoehe = nullptr);
 
 // Whether every coordinate word (81 to 85; GSI-16: 81 to 83) of a
 // measurement line (without its "*") holds a unit the readers know (0, 6, 8)

@@ -210,6 +210,35 @@ TEST_F(GsiKonverterTest, NachKorMitVersatz) {
   EXPECT_NE(MeldungsProtokoll()[0].text.find("übergangen: 1 (erste: Zeile 8)"), std::string::npos);
 }
 
+// A levelling file (.niv) holds point numbers and heights (word 83) without
+// coordinates: each such line becomes a KOR line with Rechts and Hoch 0 plus
+// the offsets of code block 57. A line of observations only, and a line whose
+// Rechtswert or Hochwert is marked "not measured", give no point. The KOR
+// lines worked out by hand: 6 blanks, the number in 8, 3 blanks, Rechts
+// (7.3), 3 blanks, Hoch (7.3), 1 blank, Höhe (7.3), 2 blanks, the code.
+TEST_F(GsiKonverterTest, NachKorHoehenlisteOhneKoordinaten) {
+  DateiBytesSchreiben(ein_, Datei({
+                                "110001+00000012 83..00+00100500 ",
+                                "410002+00000057 42....+00020000 43....+00030000 ",
+                                "110003+00000013 32..00+00012345 331.00+00001234 83..06+01012340 ",
+                                "110004+00000014 83..00-00001500 71....+00000005 ",
+                                "110005+00000015 32..00+00012345 331.00+00001234 ",
+                                "110006+00000016 81..00+-------- 83..00+00100500 ",
+                                "110007+00000017 83..00+-------- ",
+                                "*110008+0000000000000018 83..00+0000000000012345 ",
+                            }));
+  ASSERT_EQ(GsiNachKor(ein_, aus_), 0);
+  EXPECT_EQ(DateiBytes(aus_), Datei({std::string(6, ' ') + "      12" + "   " + "      0.000" +
+                                         "   " + "      0.000" + " " + "    100.500" + "  03",
+                                     std::string(6, ' ') + "      13" + "   " + "  20000.000" +
+                                         "   " + "  30000.000" + " " + "    101.234" + "  03",
+                                     std::string(6, ' ') + "      14" + "   " + "  20000.000" +
+                                         "   " + "  30000.000" + " " + "     -1.500" + "  5",
+                                     std::string(6, ' ') + "      18" + "   " + "  20000.000" +
+                                         "   " + "  30000.000" + " " + "     12.345" + "  03"}));
+  EXPECT_TRUE(MeldungsProtokoll().empty());
+}
+
 TEST_F(GsiKonverterTest, NachKorWertPasstNicht) {
   DateiBytesSchreiben(ein_, Datei({"*110001+0000000000000100 81..00+0000099999999999 "}));
   EXPECT_EQ(GsiNachKor(ein_, aus_), -1);
