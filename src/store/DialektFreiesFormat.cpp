@@ -23,10 +23,12 @@ int UtilFreiZeileZerlegen(std::string_view zeile, const FreiSpalten& sp, std::st
   if (zeile.empty()) return -1;
   DialektZeile z(zeile);
   std::string_view tp, tr, th, tz, tc;
-  double r, h, hz = 0.0;
-  if (!FeldText(z, sp[2], sp[3], tr) || !DialektZahl(tr, r, false)) return -1;
-  if (!FeldText(z, sp[4], sp[5], th) || !DialektZahl(th, h, false)) return -1;
-  if (FeldText(z, sp[6], sp[7], tz) && !DialektZahl(tz, hz, true)) return -1;
+  double r, h;
+  // A Rechtswert or Hochwert that is absent or holds no number gives no
+  // point (it would lie at 0/0).
+  if (!FeldText(z, sp[2], sp[3], tr) || !DialektKoordinate(tr, r)) return -1;
+  if (!FeldText(z, sp[4], sp[5], th) || !DialektKoordinate(th, h)) return -1;
+  const double hz = FeldText(z, sp[6], sp[7], tz) ? DialektHoehe(tz) : 0.0;
   pnr = FeldText(z, sp[0], sp[1], tp) ? std::string(DialektTrim(tp)) : std::string();
   code = FeldText(z, sp[8], sp[9], tc) ? std::string(tc) : std::string();
   rechts = r;

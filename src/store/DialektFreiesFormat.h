@@ -19,12 +19,14 @@ inline constexpr int kFreiSpalteHoechstens = 1000;
 
 // Cuts a line by the description: each present field is the characters s to
 // e (to the end of the line when it is shorter; absent when s lies beyond
-// it). Point number trimmed; numbers read with "," or "." as decimal point;
-// code unchanged. An absent point number or code gives the empty text, an
-// absent Höhe 0.
+// it). Point number trimmed; Rechtswert, Hochwert and Höhe are the leading
+// numbers of their fields (BibWertAusText: "," or "." as decimal point,
+// what follows the number does not count); code unchanged. An absent point
+// number or code gives the empty text; an absent Höhe, or one that holds no
+// number ("n.b."), 0: no height.
 // Results: 0; -1 for an empty line, and for a line whose Rechtswert or
-// Hochwert is absent or holds no number (or whose Höhe holds something other
-// than a number or blanks), so that no point lands at 0/0.
+// Hochwert is absent or holds no number at its start, so that no point
+// lands at 0/0.
 int UtilFreiZeileZerlegen(std::string_view zeile, const FreiSpalten& spalten, std::string& pnr,
                           double& rechts, double& hoch, double& hoehe, std::string& code);
 

@@ -101,14 +101,13 @@ int UtilElcoZeileZerlegen(std::string_view text, std::string& pnr, double& recht
                           double& hoehe, std::string& code) {
   DialektZeile z(text);
   if (z.laenge() < 50) return -1;
-  double r, h, hz;
-  if (!DialektZahl(z.spalten(20, 27), r, false) || !DialektZahl(z.spalten(35, 42), h, false) ||
-      !DialektZahl(z.spalten(50, 57), hz, true))
+  double r, h;
+  if (!DialektKoordinate(z.spalten(20, 27), r) || !DialektKoordinate(z.spalten(35, 42), h))
     return -1;
   pnr = std::string(DialektTrim(z.spalten(1, 12)));
   rechts = r;
   hoch = h;
-  hoehe = hz;
+  hoehe = DialektHoehe(z.spalten(50, 57));
   code = "00";
   return 0;
 }
@@ -121,14 +120,13 @@ int UtilGeomapZeileZerlegen(std::string_view text, std::string& pnr, double& rec
   if (text.substr(0, 4) == "0000" || text.substr(0, 4) == "9999") return -1;
   DialektZeile z(text);
   if (z.laenge() < 46) return -1;
-  double r, h, hz;
-  if (!DialektZahl(z.spalten(17, 26), r, false) || !DialektZahl(z.spalten(27, 36), h, false) ||
-      !DialektZahl(z.spalten(37, 45), hz, true))
+  double r, h;
+  if (!DialektKoordinate(z.spalten(17, 26), r) || !DialektKoordinate(z.spalten(27, 36), h))
     return -1;
   pnr = std::string(DialektTrim(z.spalten(5, 16)));
   rechts = r;
   hoch = h;
-  hoehe = hz;
+  hoehe = DialektHoehe(z.spalten(37, 45));
   code = std::string(DialektTrim(z.spalten(46, 47)));
   return 0;
 }
@@ -171,15 +169,13 @@ int UtilGeografZeileZerlegen(std::string_view text, std::string& pnr, double& re
   UtilTokenFolge t(text, 1);
   std::string tp = t.naechstes(), tc = t.naechstes(), tr = t.naechstes(), th = t.naechstes(),
               tz = t.naechstes();
-  double r, h, hz;
-  if (tp.empty() || !DialektZahl(tr, r, false) || !DialektZahl(th, h, false) ||
-      !DialektZahl(tz, hz, true))
-    return -1;
+  double r, h;
+  if (tp.empty() || !DialektKoordinate(tr, r) || !DialektKoordinate(th, h)) return -1;
   pnr = std::string(tp);
   code = std::string(tc);
   rechts = r;
   hoch = h;
-  hoehe = hz;
+  hoehe = DialektHoehe(tz);
   return 0;
 }
 
@@ -227,14 +223,12 @@ int UtilGpsZeileZerlegen(std::string_view text, std::string& pnr, double& rechts
   UtilTokenFolge t(text, start);
   std::string tp = t.naechstes(), tr = t.naechstes(), th = t.naechstes(), tz = t.naechstes(),
               tc = t.naechstes();
-  double r, h, hz;
-  if (tp.empty() || !DialektZahl(tr, r, false) || !DialektZahl(th, h, false) ||
-      !DialektZahl(tz, hz, true))
-    return -1;
+  double r, h;
+  if (tp.empty() || !DialektKoordinate(tr, r) || !DialektKoordinate(th, h)) return -1;
   pnr = std::string(tp);
   rechts = r;
   hoch = h;
-  hoehe = hz;
+  hoehe = DialektHoehe(tz);
   code = std::string(tc);
   return 0;
 }

@@ -7,11 +7,15 @@
 // degrees, minutes and seconds (KOR conversion 40).
 //
 // Coordinates in metres, Rechtswert before Hochwert; Höhe 0.0 = no height.
-// Columns count from 1. Readers return 0 for a point line and -1 for a line
-// without a point (too short, a header, or a coordinate field that holds no
-// number: "*" and letters included). Writers return 0 and the line, or -1
-// with an empty line and a German `fehler` naming the point when a value does
-// not fit (no "*" is ever written into a file).
+// Columns count from 1. The point readers (Elcovision, GeoMap, GEOGRAF, GPS)
+// take the leading number of a coordinate field (BibWertAusText: "," or "."
+// as decimal point; what follows the number does not count) and read a Höhe
+// that holds no number as 0, no height. They return 0 for a point line and
+// -1 for a line without a point: too short, a header, or a Rechtswert or
+// Hochwert field that holds no number at its start ("*" and letters
+// included), so that no point lands at 0/0. Writers return 0 and the line,
+// or -1 with an empty line and a German `fehler` naming the point when a
+// value does not fit (no "*" is ever written into a file).
 #include <string>
 #include <string_view>
 #include <vector>

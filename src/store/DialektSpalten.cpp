@@ -62,6 +62,36 @@ bool DialektZahl(std::string_view feld, double& wert, bool leerErlaubt) {
   return true;
 }
 
+bool DialektKoordinate(std::string_view feld, double& wert) {
+  std::size_t i = 0;
+  while (i < feld.size() && (feld[i] == ' ' || feld[i] == '\t')) ++i;
+  const std::size_t anfang = i;
+  if (i < feld.size() && (feld[i] == '+' || feld[i] == '-')) ++i;
+  bool ziffer = false, nichtNull = false, punkt = false;
+  for (; i < feld.size(); ++i) {
+    const char c = feld[i];
+    if (c >= '0' && c <= '9') {
+      ziffer = true;
+      nichtNull = nichtNull || c != '0';
+    } else if ((c == '.' || c == ',') && !punkt) {
+      punkt = true;
+    } else {
+      break;
+    }
+  }
+  if (!ziffer) return false;
+  const double v = BibWertAusText(std::string(feld.substr(anfang, i - anfang)));
+  // BibWertAusText gives 0 for digits beyond the range of a double.
+  if (v == 0.0 && nichtNull) return false;
+  wert = v;
+  return true;
+}
+
+double DialektHoehe(std::string_view feld) {
+  double wert = 0.0;
+  return DialektKoordinate(feld, wert) ? wert : 0.0;
+}
+
 bool DialektUeberlauf(std::string_view feld) { return feld.find('*') != std::string_view::npos; }
 
 std::string DialektPunktText(const std::string& pnr) {

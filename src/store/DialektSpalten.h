@@ -41,6 +41,18 @@ class DialektZeile {
 // false. The value is read with BibWertAusText.
 bool DialektZahl(std::string_view feld, double& wert, bool leerErlaubt);
 
+// A Rechtswert or Hochwert field of the coordinate dialects, read as
+// BibWertAusText reads it: its leading number after blanks and tabs, "," or
+// "." as decimal point; what follows the number does not count
+// ("4512345.6m" gives 4512345.6). False when the field holds no number at
+// its start ("*", letters, a sign alone, an empty field) or digits beyond
+// the range of a number: the line then has no position, and no point is
+// made of it at 0/0.
+bool DialektKoordinate(std::string_view feld, double& wert);
+// A Höhe field of the coordinate dialects, read as BibWertAusText reads it:
+// its leading number, 0 (no height) when it begins with none.
+double DialektHoehe(std::string_view feld);
+
 // Trims blanks and tabs at both ends.
 std::string_view DialektTrim(std::string_view text);
 // Trims blanks and tabs at the right end.

@@ -250,6 +250,40 @@ TEST_F(DialektDatei, RundreiseUeberDenKoordinatenleser) {
   }
 }
 
+// A point whose Höhe holds no number is read with the Höhe 0 (no height)
+// and lands in the point store; a Rechtswert with a unit after its number
+// keeps the number.
+TEST_F(DialektDatei, HoeheOhneZahlBehaeltDenPunkt) {
+  struct Fall {
+    int code;
+    std::string zeile;
+    std::string pnr;
+    double r, h;
+  };
+  const Fall faelle[] = {
+      {2, "4711          123  1234.567        234.500       n.v.    ", "4711", 1234.567, 234.5},
+      {3, "0001        47114512345.675612345.67n.b.     12", "4711", 4512345.67, 5612345.67},
+      {5, "    4711 4512345.6m  5612345.678      n.b. 12", "4711", 4512345.6, 5612345.678},
+      {6, "101 7 3456789.1234 5678901.2345 abc", "101", 3456789.1234, 5678901.2345},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.zeile);
+    auto ordner = testsupport::FrischerOrdner("hoehe");
+    std::string name = (ordner / "datei.txt").string(), fehler;
+    ASSERT_TRUE(TextdateiSchreiben(name, {f.zeile}, fehler)) << fehler;
+    ZustandZuruecksetzen();
+    MeldungsProtokoll().clear();
+    ASSERT_EQ(DateiKoordinatenLesen(name, 1, f.code), 0);
+    Koordinatenspeicher& kor = Kor();
+    ASSERT_EQ(kor.KorAnzahl(), 1);
+    EXPECT_EQ(kor.KorPnr(0), f.pnr);
+    EXPECT_DOUBLE_EQ(kor.KorRechts(0), f.r);
+    EXPECT_DOUBLE_EQ(kor.KorHoch(0), f.h);
+    EXPECT_EQ(kor.KorHoehe(0), 0.0);
+    EXPECT_TRUE(MeldungsProtokoll().empty());
+  }
+}
+
 TEST_F(DialektDatei, FeindlicheZeilenWerdenUebersprungen) {
   const std::string megabyte(1 << 20, 'x');
   for (const Dialekt& d : Dialekte()) {

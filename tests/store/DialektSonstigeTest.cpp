@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "store/DialektFreiesFormat.h"
 #include "store/DialektSonstige.h"
 
 namespace {
@@ -42,6 +43,85 @@ TEST(DialektElcovision, SchreiberSchreibtWasDerLeserLiest) {
     EXPECT_DOUBLE_EQ(h, p.h);
     EXPECT_DOUBLE_EQ(z, p.z);
     EXPECT_EQ(code, "00");
+  }
+}
+
+std::string Leer(int n) { return std::string(static_cast<std::size_t>(n), ' '); }
+
+// The point readers take the leading number of a field: a Höhe that holds
+// no number reads 0 (no height) and the point is kept; a Rechtswert or
+// Hochwert with something after its number keeps the number; a Rechtswert or
+// Hochwert that holds no number at its start gives no point (not one at
+// 0/0).
+TEST(DialektLeser, FeldOhneZahlOderMitNachsatz) {
+  // Elcovision: number 1-12, Rechtswert 20-27, Hochwert 35-42, Höhe 50-57.
+  auto elco = [](const std::string& r, const std::string& h, const std::string& z) {
+    return "4711" + Leer(8) + "  123  " + r + Leer(7) + h + Leer(7) + z;
+  };
+  // GeoMap: key 1-4, number 5-16, Rechtswert 17-26, Hochwert 27-36, Höhe
+  // 37-45, code 46-47.
+  auto geomap = [](const std::string& r, const std::string& h, const std::string& z) {
+    return "0001" + Leer(8) + "4711" + r + h + z + "12";
+  };
+  const FreiSpalten frei = {1, 8, 10, 20, 22, 32, 34, 42, 44, 45};
+  enum Leser { Elco, Geomap, Geograf, Gps, Frei };
+  struct Fall {
+    Leser leser;
+    std::string zeile;
+    int ergebnis;
+    double r, h, z;
+  };
+  const Fall faelle[] = {
+      {Elco, elco("1234.567", "-234.500", "n.v.    "), 0, 1234.567, -234.5, 0},
+      {Elco, elco("1234.567", " 234.500", "123.45m "), 0, 1234.567, 234.5, 123.45},
+      {Elco, elco("1234.5m ", " 234,500", "****.***"), 0, 1234.5, 234.5, 0},
+      {Elco, elco("n.v.    ", " 234.500", "  12.250"), -1, 0, 0, 0},
+      {Elco, elco("1234.567", "****.***", "  12.250"), -1, 0, 0, 0},
+      {Elco, elco("1234.567", Leer(8), "  12.250"), -1, 0, 0, 0},
+      {Geomap, geomap("4512345.67", "5612345.67", "n.b.     "), 0, 4512345.67, 5612345.67, 0},
+      {Geomap, geomap("4512345.6m", "5612345.67", " 123.456m"), 0, 4512345.6, 5612345.67, 123.456},
+      {Geomap, geomap("4512345.67", "  Hochwert", "  123.456"), -1, 0, 0, 0},
+      {Geograf, "101 7 3456789.1234 5678901.2345 abc", 0, 3456789.1234, 5678901.2345, 0},
+      {Geograf, "101 7 3456789.1234m 5678901.2345 12,5m", 0, 3456789.1234, 5678901.2345, 12.5},
+      {Geograf, "101 7 x3456789.1234 5678901.2345 1", -1, 0, 0, 0},
+      {Gps, "P1 100.5 200.25 CODE", 0, 100.5, 200.25, 0},
+      {Gps, "@#P2 1,5m 2.5 3.5", 0, 1.5, 2.5, 3.5},
+      {Gps, "P3 - 200.25 1", -1, 0, 0, 0},
+      {Gps, "P4 100.5 . 1", -1, 0, 0, 0},
+      {Frei, "    4711 4512345.678 5612345.678      n.b. 12", 0, 4512345.678, 5612345.678, 0},
+      {Frei, "    4711 4512345.678 5612345.678   123.45m 12", 0, 4512345.678, 5612345.678, 123.45},
+      {Frei, "    4711  4512345.6m 5612345.678   123.456 12", 0, 4512345.6, 5612345.678, 123.456},
+      {Frei, "    4711         abc 5612345.678   123.456 12", -1, 0, 0, 0},
+      {Frei, "    4711 4512345.678 *******.***   123.456 12", -1, 0, 0, 0},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.zeile);
+    std::string pnr, code;
+    double r = -7, h = -7, z = -7;
+    int e = -2;
+    switch (f.leser) {
+      case Elco:
+        e = UtilElcoZeileZerlegen(f.zeile, pnr, r, h, z, code);
+        break;
+      case Geomap:
+        e = UtilGeomapZeileZerlegen(f.zeile, pnr, r, h, z, code);
+        break;
+      case Geograf:
+        e = UtilGeografZeileZerlegen(f.zeile, pnr, r, h, z, code);
+        break;
+      case Gps:
+        e = UtilGpsZeileZerlegen(f.zeile, pnr, r, h, z, code);
+        break;
+      case Frei:
+        e = UtilFreiZeileZerlegen(f.zeile, frei, pnr, r, h, z, code);
+        break;
+    }
+    ASSERT_EQ(e, f.ergebnis);
+    if (e < 0) continue;
+    EXPECT_DOUBLE_EQ(r, f.r);
+    EXPECT_DOUBLE_EQ(h, f.h);
+    EXPECT_DOUBLE_EQ(z, f.z);
+    EXPECT_FALSE(pnr.empty());
   }
 }
 
