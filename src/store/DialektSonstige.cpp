@@ -12,8 +12,6 @@ void Fehler(std::string* fehler, const std::string& pnr, const std::string& was)
   if (fehler) *fehler = DialektPunktText(pnr) + ": " + was;
 }
 
-std::string Zahltext(double v) { return BibTextAusWert(Wert(v)); }
-
 // A number field of `breite` characters with d decimals; false on overflow.
 bool Feld(double v, int ganz, int d, std::string& text) {
   if (!std::isfinite(v)) return false;
@@ -67,33 +65,22 @@ int UtilElcoZeileFormatieren(const std::string& pnr, double rechts, double hoch,
                              std::string& zeile, std::string* fehler) {
   zeile.clear();
   std::string nummer(DialektTrim(BibFormatPunktnummer(Wert(pnr))));
-  if (nummer.empty() || nummer == "*" || BibLaenge(nummer) > 12) {
+  if (nummer.empty() || nummer == "*" || BibLaenge(nummer) > 18) {
     Fehler(fehler, pnr,
-           "Die Punktnummer passt nicht in die Spalten 1-12 der Elcovision-Datei "
-           "(höchstens 12 Zeichen).");
+           "Die Punktnummer passt nicht in die Spalten 1-18 der Elcovision-Datei "
+           "(höchstens 18 Zeichen).");
     return -1;
   }
   std::string r, h, z;
-  if (!Feld(rechts, 4, 3, r)) {
+  if (!Feld(rechts, 8, 4, r) || !Feld(hoch, 8, 4, h) || (hoehe != 0.0 && !Feld(hoehe, 8, 4, z))) {
     Fehler(fehler, pnr,
-           "Der Rechtswert " + Zahltext(rechts) +
-               " passt nicht in die Spalten 20-27 der Elcovision-Datei.");
+           "Eine Koordinate passt nicht in das Feld der Elcovision-Datei "
+           "(höchstens 8 Vorkommastellen).");
     return -1;
   }
-  if (!Feld(hoch, 4, 3, h)) {
-    Fehler(fehler, pnr,
-           "Der Hochwert " + Zahltext(hoch) +
-               " passt nicht in die Spalten 35-42 der Elcovision-Datei.");
-    return -1;
-  }
-  if (!Feld(hoehe, 4, 3, z)) {
-    Fehler(
-        fehler, pnr,
-        "Die Höhe " + Zahltext(hoehe) + " passt nicht in die Spalten 50-57 der Elcovision-Datei.");
-    return -1;
-  }
-  zeile = BibTextLinksbuendig(nummer, 12) + (hoehe != 0.0 ? "  123" : "  12 ") + "  " + r +
-          std::string(7, ' ') + h + std::string(7, ' ') + z;
+  if (hoehe == 0.0) z = "       0.0   ";
+  zeile = BibTextLinksbuendig(nummer, 18) + (hoehe != 0.0 ? "  123" : "  12 ") + r + "  " + h +
+          "  " + z;
   return 0;
 }
 

@@ -20,12 +20,14 @@
 #include <string_view>
 #include <vector>
 
-// Elcovision line. The columns are those of the files of the peer program:
-//   1-12 point number (left-aligned), 13-17 "  123" with height or "  12 "
-//   without, 18-19 blanks, 20-27 Rechtswert, 28-34 blanks, 35-42 Hochwert,
-//   43-49 blanks, 50-57 Höhe; each number with 3 decimals in 8 characters.
-// The writer refuses point numbers longer than 12 characters and values that
-// need more than 8 characters (4 integer positions).
+// Elcovision line as written (66 characters): the point number
+// (BibFormatPunktnummer, trimmed) left-aligned in 18, "  123" with height or
+// "  12 " without, then Rechtswert, Hochwert and Höhe each in 13 characters
+// with 8 integer positions and 4 decimals, two blanks between them; Höhe 0
+// is written "       0.0   ". The writer refuses point numbers longer than
+// 18 characters and values that do not fit their field.
+// The reader's columns are those of the files of the peer program and not
+// the writer's: a written line does not read back.
 int UtilElcoZeileFormatieren(const std::string& pnr, double rechts, double hoch, double hoehe,
                              std::string& zeile, std::string* fehler = nullptr);
 // Reads an Elcovision line (at least 50 characters): point number 1-12

@@ -534,13 +534,29 @@ TEST_F(KonverterTest, LeeresNumerierungskuerzelImZweitenDurchgangBeendet) {
   EXPECT_EQ(b->inputs()[0].title, "Quorvane Konvertierung");
 }
 
-TEST_F(KonverterTest, ElcovisionAbZehntausendVerweigert) {
-  const std::string a = Datei("a.kor", {"1 9999.5 200 0 015", "2 10000 200 0 015"});
+// Conversion code 22: Gauss-Krüger points as 66-character Elcovision lines,
+// put together field by field: the number left-aligned in 18, "  123" (with
+// height) or "  12 " (without), Rechtswert, Hochwert and Höhe each with 8
+// integer positions and 4 decimals in 13 characters, two blanks between;
+// Höhe 0 as "       0.0   ". A value of 10^8 or more has no room: no file.
+TEST_F(KonverterTest, ElcovisionGaussKruegerPunkte) {
+  const std::string a =
+      Datei("a.kor", {"1 4512345.678 5612345.678 123.45 015", "P-200 4512000.5 5612000.25 0 015"});
+  const std::string c =
+      Datei("c.kor", {"1 4512345.678 5612345.678 0 015", "2 100000000 5612345.678 0 015"});
   Namen(a, Pfad("a.coo"));
+  Namen(c, Pfad("c.coo"));
   b->answerMessage(kMeldungOK, "Zeile 2, Punkt 2");
   NamenEnde();
   MenüKonvertierenKorClick(22);
-  EXPECT_FALSE(fs::exists(Pfad("a.coo")));
+  const std::string z1 =
+      "1" + Leer(17) + "  123" + " 4512345.6780" + "  " + " 5612345.6780" + "  " + "     123.4500";
+  const std::string z2 = "P-200" + Leer(13) + "  12 " + " 4512000.5000" + "  " + " 5612000.2500" +
+                         "  " + "       0.0   ";
+  ASSERT_EQ(z1.size(), 66u);
+  ASSERT_EQ(z2.size(), 66u);
+  EXPECT_EQ(Inhalt(Pfad("a.coo")), Crlf({z1, z2}));
+  EXPECT_FALSE(fs::exists(Pfad("c.coo")));
 }
 
 // --- geographic coordinates ---------------------------------------------------------------

@@ -50,11 +50,14 @@ std::vector<std::string> Kataster(const std::vector<Punkt>& p) {
   }
   return z;
 }
+// Lines of the peer program (the writer's layout is another): number in
+// 1-12, Rechtswert 20-27, Hochwert 35-42, Höhe 50-57.
 std::vector<std::string> Elco(const std::vector<Punkt>& p) {
   std::vector<std::string> z;
   for (const Punkt& x : p) {
-    std::string l;
-    EXPECT_EQ(UtilElcoZeileFormatieren(x.pnr, x.r, x.h, x.z, l), 0);
+    char l[80];
+    std::snprintf(l, sizeof l, "%-12s  123  %8.3f       %8.3f       %8.3f", x.pnr.c_str(), x.r, x.h,
+                  x.z);
     z.push_back(l);
   }
   return z;

@@ -1,6 +1,7 @@
 // Elcovision, GeoMap, GEOGRAF, SKI-ASCII/GPS and geographic lines.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -14,39 +15,54 @@ struct Punkt {
   double r, h, z;
 };
 
-TEST(DialektElcovision, SchreiberSchreibtWasDerLeserLiest) {
-  std::string zeile, fehler;
-  ASSERT_EQ(UtilElcoZeileFormatieren("17", 1234.567, 234.5, 12.25, zeile, &fehler), 0);
-  //           1-12 number      13-17   18-19 20-27      28-34   35-42      43-49   50-57
-  EXPECT_EQ(zeile,
-            "17          "
-            "  123"
-            "  "
-            "1234.567"
-            "       "
-            " 234.500"
-            "       "
-            "  12.250");
-  ASSERT_EQ(UtilElcoZeileFormatieren("18", 1, 2, 0, zeile), 0);
-  EXPECT_EQ(zeile.substr(12, 5), "  12 ");
+std::string Leer(int n) { return std::string(static_cast<std::size_t>(n), ' '); }
 
-  const std::vector<Punkt> punkte = {{"17", 1234.567, 234.5, 12.25},
-                                     {"P-100000001", -999.999, 9999.999, 0.0},
-                                     {"ABCDEFGHIJKL", 0.001, 1.0, -1.5}};
-  for (const Punkt& p : punkte) {
-    ASSERT_EQ(UtilElcoZeileFormatieren(p.pnr, p.r, p.h, p.z, zeile), 0) << p.pnr;
-    std::string pnr, code;
-    double r, h, z;
-    ASSERT_EQ(UtilElcoZeileZerlegen(zeile, pnr, r, h, z, code), 0);
-    EXPECT_EQ(pnr, p.pnr);
-    EXPECT_DOUBLE_EQ(r, p.r);
-    EXPECT_DOUBLE_EQ(h, p.h);
-    EXPECT_DOUBLE_EQ(z, p.z);
-    EXPECT_EQ(code, "00");
+// The Elcovision line as written, 66 characters put together field by field:
+// the number left-aligned in 18, "  123" with height or "  12 " without,
+// Rechtswert, Hochwert and Höhe each with 8 integer positions and 4
+// decimals right-aligned in 13, two blanks between; Höhe 0 "       0.0   ".
+TEST(DialektElcovision, SchreiberSechsundsechzigZeichen) {
+  struct Fall {
+    Punkt p;
+    std::string zeile;
+  };
+  const Fall faelle[] = {
+      {{"17", 1234.567, 234.5, 12.25},
+       "17" + Leer(16) + "  123" + "    1234.5670" + "  " + "     234.5000" + "  " +
+           "      12.2500"},
+      {{"18", 1, 2, 0},
+       "18" + Leer(16) + "  12 " + "       1.0000" + "  " + "       2.0000" + "  " +
+           "       0.0   "},
+      {{"ABCDEFGHIJKLMNOPQR", 4512345.678, 5612345.678, -1.5},
+       "ABCDEFGHIJKLMNOPQR" + std::string("  123") + " 4512345.6780" + "  " + " 5612345.6780" +
+           "  " + "      -1.5000"},
+      {{"7", 99999999.9999, -9999999.9999, 0.0001},
+       "7" + Leer(17) + "  123" + "99999999.9999" + "  " + "-9999999.9999" + "  " +
+           "       0.0001"},
+  };
+  for (const Fall& f : faelle) {
+    std::string zeile, fehler;
+    ASSERT_EQ(UtilElcoZeileFormatieren(f.p.pnr, f.p.r, f.p.h, f.p.z, zeile, &fehler), 0)
+        << f.p.pnr << " " << fehler;
+    EXPECT_EQ(zeile, f.zeile) << f.p.pnr;
+    EXPECT_EQ(zeile.size(), 66u) << f.p.pnr;
+  }
+  // No room: a number of 19 characters (it would be cut to another
+  // number), a value of 10^8 or more, a negative one of 10^7 or more, a
+  // value that is no number. Nothing is written, the message names the point.
+  const Punkt zuGross[] = {{"ABCDEFGHIJKLMNOPQRS", 1, 2, 3}, {"21", 100000000.0, 2, 3},
+                           {"22", 1, -10000000.0, 3},        {"23", 1, 2, 123456789.0},
+                           {"24", 1, 2, std::nan("")},       {"", 1, 2, 3}};
+  for (const Punkt& p : zuGross) {
+    std::string zeile = "vorher", fehler;
+    EXPECT_EQ(UtilElcoZeileFormatieren(p.pnr, p.r, p.h, p.z, zeile, &fehler), -1) << p.pnr;
+    EXPECT_EQ(zeile, "") << p.pnr;
+    EXPECT_NE(fehler.find("Elcovision"), std::string::npos) << fehler;
+    if (!p.pnr.empty()) {
+      EXPECT_NE(fehler.find("Punkt " + p.pnr), std::string::npos) << fehler;
+    }
   }
 }
-
-std::string Leer(int n) { return std::string(static_cast<std::size_t>(n), ' '); }
 
 // The point readers take the leading number of a field: a Höhe that holds
 // no number reads 0 (no height) and the point is kept; a Rechtswert or
@@ -141,12 +157,6 @@ TEST(DialektElcovision, LeserSpaltenUndGrenzen) {
   EXPECT_DOUBLE_EQ(h, 0.5);
   EXPECT_DOUBLE_EQ(z, -1.25);
   EXPECT_EQ(UtilElcoZeileZerlegen(zeile.substr(0, 49), pnr, r, h, z, code), -1);
-
-  std::string fehler;
-  EXPECT_EQ(UtilElcoZeileFormatieren("1", 12345.0, 1, 1, zeile, &fehler), -1);
-  EXPECT_NE(fehler.find("Punkt 1:"), std::string::npos);
-  EXPECT_EQ(UtilElcoZeileFormatieren("ABCDEFGHIJKLM", 1, 1, 1, zeile, &fehler), -1);
-  EXPECT_EQ(zeile, "");
 }
 
 TEST(DialektGeomap, SpaltenUndRahmensaetze) {
