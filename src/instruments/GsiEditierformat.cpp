@@ -215,12 +215,12 @@ std::string GsiEditierzeileSchreiben(GsiMessblock& b, std::string* fehler) {
     bool passt = true;
     Wertziffern(t.info.size() >= 4 ? t.info[3] : '\0', t.wert, passt);
     if (!passt && fehler && fehler->empty())
-      *fehler = "Der Wert " + BibTextAusWert(t.wert) + " des Feldes " + std::string(schluessel) +
-                " passt nicht in das Editierformat.";
+      *fehler = "Der Wert " + BibTextAusWert(t.wert) + " des Feldes " +
+                BibTrimAlles(Wert(std::string(schluessel))) + " passt nicht in das Editierformat.";
     z += GsiEditierFeldSchreiben(true, schluessel, t.info, t.wert);
   };
   feld(GsiMessblock::kHz, "Hz");
-  feld(GsiMessblock::kV, "V");
+  feld(GsiMessblock::kV, "V ");
   feld(GsiMessblock::kSchraeg, "sD");
   feld(GsiMessblock::kHorizontal, "hD");
   feld(GsiMessblock::kHoehendiff, "dH");

@@ -5,7 +5,8 @@
 //
 // Measurement line as written: the block number right-aligned in 4, then
 // " Nr" and the point number right-aligned in 9 and a blank, then each
-// present field as keyword, blank, value, blank:
+// present field as keyword, blank, value, blank (the keyword of the vertical
+// angle is "V " with its blank, two characters like the others):
 //   Hz  V   sD  hD  dH  (R  Rw  Hw  Ho|Ho_RB|Ho_VB|Ho_ZB
 //   Rw(Station) Hw(Station) Ho(Station)  I (word 88)  T (word 87)
 // Value texts by the unit code (4th info character): "0" 5.3, "2"/"3"/"8"

@@ -201,7 +201,7 @@ TEST(GsiEditierformat, GsiUeberEditierformatZurueckGleich) {
   const std::string edit = GsiEditierzeileSchreiben(b, &fehler);
   EXPECT_EQ(fehler, "");
   EXPECT_EQ(edit,
-            "0001 Nr     1001 Hz 123.45678 V  98.76543 sD    12.345 hD   12.0000 dH    -1.234 "
+            "0001 Nr     1001 Hz 123.45678 V   98.76543 sD    12.345 hD   12.0000 dH    -1.234 "
             "Rw  4512.345 Ho_RB    1.2345 Ho(Station)   3.00000 I     1.500 T     1.300 ");
   GsiMessblock zurueck;
   zurueck.zeile = edit;

@@ -140,7 +140,7 @@ TEST_F(GsiKonverterTest, EditierformatHinUndZurueck) {
   const std::string edit = (ordner_ / "mitte.egs").string();
   ASSERT_EQ(GsiNachEditier(ein_, edit), 0);
   EXPECT_EQ(DateiBytes(edit),
-            Datei({"0001 Nr     1001 Hz 123.45678 V  98.76543 sD    12.345 Rw  4512.345 ",
+            Datei({"0001 Nr     1001 Hz 123.45678 V   98.76543 sD    12.345 Rw  4512.345 ",
                    "0002 CODE        61 I1       1.500 I2       1.300",
                    "0003 Nr     A123 dH     1.234 Ho_RB  101.2345 "}));
   ASSERT_EQ(GsiAusEditier(edit, aus_), 0);
