@@ -978,7 +978,7 @@ TEST_F(Fensterlayout, ProtokollfensterImmerErreichbar) {
 
 // Ctrl+A in a text field selects its whole text, so the keys typed next
 // replace it: Polare Punkte's "Orientierung" and the "fs:" field of
-// "Quasiidentische Punkte" ("0.010" given), each typed into with Qt's keys.
+// "Quasiidentische Punkte" (".010" given), each typed into with Qt's keys.
 TEST_F(Fensterlayout, StrgAWaehltDenGanzenText) {
   auto& f = Geoeffnet<QxPolarForm>(haupt_->MenüKatasterPolar);
   Felder({{&f.PolarAnfPnr, "10000001"}, {&f.PolarEndPnr, "10000002"}});
@@ -999,7 +999,7 @@ TEST_F(Fensterlayout, StrgAWaehltDenGanzenText) {
     if (!fenster || !fenster->isVisible()) return false;
     for (const auto& c : d->controls()) {
       auto* e = qobject_cast<QLineEdit*>(backend_->Widget(*c));
-      if (!e || e->text() != "0.010") continue;
+      if (!e || e->text() != ".010") continue;
       QTest::keyClick(e, Qt::Key_A, Qt::ControlModifier);
       QTest::keyClicks(e, "30");
       gesehen = e->text().toStdString();

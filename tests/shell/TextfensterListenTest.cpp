@@ -201,6 +201,24 @@ TEST_F(Listen, QuasiGenauAufDerToleranzUndInZweiGruppen) {
   EXPECT_EQ(EditPunktindexLesen(5), 2);
 }
 
+// The default tolerance 0.01 is offered with three decimals and no integer
+// position (".010") and, confirmed as offered, reads 0.01 again: 0.009 m
+// apart is one group, 0.011 m apart is not.
+TEST_F(Listen, QuasiVorgabeWieAngeboten) {
+  Punkte({{"1", 0, 0, 0, ""}, {"2", 0.009, 0, 0, ""}, {"3", 0, 0.011, 0, ""}});
+  b().expectModal<QxDialmkForm>([](QxDialmkForm& f) {
+    EXPECT_EQ(f.Dialmk_Wert(0).text(), ".010");
+    ui::user::click(f.Dialog_Wahlfeld1);
+  });
+  ASSERT_TRUE(Menue("MenüAnsichtQuasi"));
+  ASSERT_NE(Fenster(), nullptr);
+  ui::Grid& g = Fenster()->Koordinatengitter;
+  std::vector<std::string> nummern;
+  for (int r = 1; r < g.rows(); ++r) nummern.push_back(g.textMatrix(r, 1));
+  EXPECT_EQ(nummern, (Zeilen{"1", "2", ""}));
+  EXPECT_TRUE(b().failures().empty());
+}
+
 TEST_F(Listen, QuasiToleranzeingaben) {
   Punkte({{"1", 0, 0, 0, ""}, {"2", 0, 0, 0, ""}, {"3", 7, 0, 0, ""}});
   Quasi("abc");  // reads 0: only the same position

@@ -58,7 +58,7 @@ class Textfenster : public ::testing::Test {
   // (0 "Mit Einzelpunkten", 1 "Ohne Einzelpunkte"; -1 leaves the preset).
   void Quasi(const std::string& toleranz, int option = -1) {
     b().expectModal<QxDialmkForm>([toleranz, option](QxDialmkForm& f) {
-      EXPECT_EQ(f.Dialmk_Wert(0).text(), "0.010");
+      EXPECT_EQ(f.Dialmk_Wert(0).text(), ".010");
       EXPECT_TRUE(f.Dialmk_Option(1).value());
       f.Dialmk_Wert(0).setText(toleranz);
       if (option >= 0) ui::user::click(f.Dialmk_Option(option));

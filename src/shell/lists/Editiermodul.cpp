@@ -96,7 +96,7 @@ void EditAnsichtBelegung() {
 void EditAnsichtQuasi() {
   Wert getippt;
   const int antwort = DialogWertMitOptionAbfragen(
-      "Quorvane Quasiidentische Punkte", "fs:", Wert(BibFormatZahl(Wert(0.01), 1, 3)), getippt,
+      "Quorvane Quasiidentische Punkte", "fs:", Wert(BibFormatZahl(Wert(0.01), 0, 3)), getippt,
       "Mit Einzelpunkten", "Ohne Einzelpunkte");
   if (antwort < 0) return;
   std::string text = BibTextAusWert(getippt);
