@@ -351,6 +351,10 @@ class QxarvoMDIForm : public ui::Form {
   Dateidialog QxarvoEntladenCommonDialog;
   // The last print-preparation file ("" after HauptInitialisierung).
   std::string LetzteDruckdatei;
+  // The area name of the last block header of the POL print preparation:
+  // kept as long as the main window, so the first block of the next run
+  // continues it ("(Fortsetzung)") when it has the same name.
+  std::string PolLetzterName;
   // The Protokoll of the last stake-out start ("" until "&Starten" ran).
   std::string AbsteckProtokolldatei;
 

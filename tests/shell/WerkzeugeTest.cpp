@@ -616,25 +616,30 @@ TEST_F(WerkzeugeTest, PolZweiBloeckeGleicherNameLinieUndBogen) {
   Klick(h->MenüFunktionalitätenDruckaufbereitungPol);
   // Size 10 - dF integer positions, the point, dF decimals; coordinates
   // 12 - dK, lengths 10 - dK, radius and arc 8 - dK.
-  std::string e =
-      PolSeite(1) + PolKopf("Zeile 1", "Zeile 2", "Flur 7", false, "Bemerkung", "    1234.50");
-  e += PolPunkt("101", "     1000.500", "     2000.250");
-  e += B(54) + "     12.340\r\n";
-  e += PolPunkt("102", "     1010.000", "     2000.000");
-  e += B(8) + "-Bogen" + "    mx=" + "      3.000" + " my=" + "      4.000" +
-       "    r=" + "    6.000" + "    s=" + "    8.000" + "\r\n";
-  e += PolPunkt("103", "        1.000", "        2.000");
-  e += B(60) + "  ???       \r\n";
-  e += PolPunkt("104", "        5.000", "        6.000");
-  e += "\r\n\r\n\r\n" + PolKopf("Z1", "Z2", "Flur 7", true, "B", "    1234.00");
-  e += PolPunkt("105", "        7.000", "        8.000");
-  e += "\x0C";
-  EXPECT_EQ(Inhalt(aus), e);
-  // A second run starts without "(Fortsetzung)".
+  auto erwartet = [](bool ersterFortgesetzt) {
+    std::string e = PolSeite(1) + PolKopf("Zeile 1", "Zeile 2", "Flur 7", ersterFortgesetzt,
+                                          "Bemerkung", "    1234.50");
+    e += PolPunkt("101", "     1000.500", "     2000.250");
+    e += B(54) + "     12.340\r\n";
+    e += PolPunkt("102", "     1010.000", "     2000.000");
+    e += B(8) + "-Bogen" + "    mx=" + "      3.000" + " my=" + "      4.000" +
+         "    r=" + "    6.000" + "    s=" + "    8.000" + "\r\n";
+    e += PolPunkt("103", "        1.000", "        2.000");
+    e += B(60) + "  ???       \r\n";
+    e += PolPunkt("104", "        5.000", "        6.000");
+    e += "\r\n\r\n\r\n" + PolKopf("Z1", "Z2", "Flur 7", true, "B", "    1234.00");
+    e += PolPunkt("105", "        7.000", "        8.000");
+    e += "\x0C";
+    return e;
+  };
+  EXPECT_EQ(Inhalt(aus), erwartet(false));
+  // The main window keeps the last header's name: a second run of the same
+  // file continues "Flur 7" in its first block.
   Namen(ein, aus);
   Werte({});
   Klick(h->MenüFunktionalitätenDruckaufbereitungPol);
-  EXPECT_EQ(Inhalt(aus), e);
+  EXPECT_EQ(Inhalt(aus), erwartet(true));
+  EXPECT_EQ(h->PolLetzterName, "Flur 7");
 }
 
 TEST_F(WerkzeugeTest, PolSechzigPunkteNeueSeite) {

@@ -355,7 +355,7 @@ void MenüFunktionalitätenDruckaufbereitungFltClick(QxarvoMDIForm& haupt) {
   }
 }
 
-void MenüFunktionalitätenDruckaufbereitungPolClick(QxarvoMDIForm&) {
+void MenüFunktionalitätenDruckaufbereitungPolClick(QxarvoMDIForm& haupt) {
   std::string ein, aus;
   if (DialogEinAusgabeDateinamenAbfragen(ein, aus, "POL- Datei |*.pol", "Druckdatei- Datei |*.dru",
                                          "dru", 1) < 0)
@@ -369,10 +369,8 @@ void MenüFunktionalitätenDruckaufbereitungPolClick(QxarvoMDIForm&) {
       !NachkommaPruefen(BibZahlAusWert(dK), "NK Koord.:"))
     return;
   ui::BusyCursor busy;
-  // Every run starts afresh: its first block never continues the last run.
-  std::string letzterName;
   PolDruckdateiSchreiben(ein, aus, Seitenstart(start), Nachkomma(BibZahlAusWert(dF)),
-                         Nachkomma(BibZahlAusWert(dK)), letzterName);
+                         Nachkomma(BibZahlAusWert(dK)), haupt.PolLetzterName);
 }
 
 void MenüFunktionalitätenDruckaufbereitungDruClick(QxarvoMDIForm& haupt) {

@@ -59,7 +59,8 @@ void MenüFunktionalitätenDruckaufbereitungDruClick(QxarvoMDIForm& haupt);
 
 // The conversions of one pair of files without dialogs: 0 written, -1 not
 // (the reason shown in a message). `letzterName` is the name of the last
-// area header (reset by the command for every run).
+// area header, read and updated by the run (the command hands the main
+// window's PolLetzterName, kept from one run to the next).
 int FltDruckdateiSchreiben(const std::string& eingabe, const std::string& ausgabe, int startSeite,
                            int nachkomma);
 int PolDruckdateiSchreiben(const std::string& eingabe, const std::string& ausgabe, int startSeite,
