@@ -185,10 +185,8 @@ bool SymbolKlammernEntfernen(const std::string& text, std::vector<SymbolSegment>
 }
 
 void SymbolTabelleLesen(const std::string& datei) {
-  // Empty the entries in use (entries beyond the count are empty already).
-  auto& tabelle = Symbole();
-  for (int i = 0; i < tabelle.SymbolAnzahl; ++i) tabelle.Symboltabelle[i] = Symbol{};
-  tabelle.SymbolAnzahl = 0;
+  // Without the file (or when it cannot be read) nothing is read and the
+  // table stays as it is.
   std::error_code ec;
   if (!std::filesystem::exists(datei, ec)) return;
   std::vector<std::string> zeilen;
@@ -198,7 +196,10 @@ void SymbolTabelleLesen(const std::string& datei) {
             MeldungsSymbol::Ausruf);
     return;
   }
+  // Empty the entries in use (entries beyond the count are empty already).
   auto& z = Symbole();
+  for (int i = 0; i < z.SymbolAnzahl; ++i) z.Symboltabelle[i] = Symbol{};
+  z.SymbolAnzahl = 0;
   Befund befund;
   for (std::size_t n = 0; n < zeilen.size(); ++n) {
     const int zeilennummer = static_cast<int>(n) + 1;

@@ -59,8 +59,11 @@ struct SymbolZustand {
 SymbolZustand& Symbole();
 void SymboleZuruecksetzen();
 
-// Reads the table from the program folder. The table is emptied first, so
-// it always mirrors the file as it stands; without the file it stays empty.
+// Reads the table from the program folder. When the file is there and can
+// be read, the table is emptied first, so it mirrors the file as it stands;
+// without the file nothing is read and the table keeps what it holds (empty
+// at start-up: the fixed shapes are drawn). A file that cannot be read is
+// reported in a message and changes nothing either.
 void SymbolTabelleLesen();
 // The same from a given file (tests, the fuzzer).
 void SymbolTabelleLesen(const std::string& datei);

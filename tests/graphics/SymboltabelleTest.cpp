@@ -206,18 +206,23 @@ TEST_F(Symboltabelle, SuchenGrossKleinUndErsterTreffer) {
   EXPECT_EQ(SymbolSuchen(""), -1);
 }
 
-// Every reading starts from an empty table: a symbol removed from the file
-// no longer matches, and a removed file leaves no table.
-TEST_F(Symboltabelle, JedesLesenBeginntLeer) {
+// Every reading of the file starts from an empty table: a symbol removed
+// from the file no longer matches. A file that is gone when the shell
+// resets reads nothing: the table keeps its symbols, and no message.
+TEST_F(Symboltabelle, JedesLesenBeginntLeerOhneDateiBleibtDieTabelle) {
   Lesen({"RS Circle[40]", "AB Circle[5]"});
   ASSERT_EQ(SymbolSuchen("AB"), 1);
   Lesen({"# nur noch ein Kommentar", "XY Circle[1]"});
   EXPECT_EQ(SymbolSuchen("RS"), -1);
   EXPECT_EQ(SymbolSuchen("AB"), -1);
   EXPECT_EQ(Eintrag(0), Symbol{});
+  const Symbol xy = Eintrag(1);
   std::filesystem::remove(Datei());
   SymbolTabelleLesen();
-  EXPECT_EQ(Symbole().SymbolAnzahl, 0);
+  EXPECT_EQ(Symbole().SymbolAnzahl, 2);
+  EXPECT_EQ(SymbolSuchen("XY"), 1);
+  EXPECT_EQ(Eintrag(1), xy);
+  EXPECT_EQ(Eintrag(1).ElementWert[0], 1);
   EXPECT_TRUE(MeldungsProtokoll().empty());
 }
 
@@ -249,12 +254,15 @@ TEST_F(Symboltabelle, FeindlicheDateien) {
       for (const auto& el : Eintrag(i).Element) EXPECT_LE(el.Wert5, kSymbolSegmente);
     }
   }
-  // A folder in the file's place cannot be read: one message.
+  // A folder in the file's place cannot be read: one message, and the
+  // table read before stays.
+  Lesen({"RS Circle[40]"});
   std::filesystem::remove(Datei());
   std::filesystem::create_directory(Datei());
   MeldungsProtokoll().clear();
   SymbolTabelleLesen();
-  EXPECT_EQ(Symbole().SymbolAnzahl, 0);
+  EXPECT_EQ(Symbole().SymbolAnzahl, 1);
+  EXPECT_EQ(SymbolSuchen("RS"), 0);
   EXPECT_EQ(MeldungsProtokoll().size(), 1u);
   std::filesystem::remove(Datei());
 }
