@@ -240,12 +240,7 @@ void QxFStatForm::AnschlussZelleAbschliessen(int taste) {
     case 6: {
       berechnen(true);
       FstatAnschlDistanz[k] = BibWertAusText(g.text());
-      // The row counts once number, direction and distance are in.
-      if (!FstatAnschlPunktnr[k].empty() && !BibTrimAlles(Wert(g.textMatrix(g.row(), 4))).empty() &&
-          i + 1 > FstatAnzahl) {
-        FstatAnzahl = i + 1;
-        FstatText(17).setCaption(std::to_string(FstatAnzahl));
-      }
+      // The row is counted only when its reflector height is completed.
       if (runter) {
         if (i < n) {
           zeigerZeigen(i + 1);

@@ -178,7 +178,7 @@ TEST_F(FStat, MkUndMlLeerOhneUeberbestimmung) {
 
 // --- the connection grid ---------------------------------------------------------
 
-TEST_F(FStat, ZeileZaehltMitStreckeUndVertikalNurWennLeer) {
+TEST_F(FStat, ZeileZaehltMitReflektorhoeheUndVertikalNurWennLeer) {
   Neu({{"11", 1000, 1100}, {"12", 1100, 1000}});
   auto& f = Station("100");
   Zelle(f.FStatGitter, "11");
@@ -193,9 +193,57 @@ TEST_F(FStat, ZeileZaehltMitStreckeUndVertikalNurWennLeer) {
   Enter(f.FStatGitter);  // V taken
   Zelle(f.FStatGitter, "100");
   Enter(f.FStatGitter);
-  // Number, direction and distance: the row counts already.
-  EXPECT_EQ(f.FstatAnzahl, 1);
+  // Number, direction and distance: the computation may be started, but the
+  // row counts only once its reflector height is completed.
+  EXPECT_TRUE(f.FstatBerechnen(0).enabled());
+  EXPECT_EQ(f.FstatAnzahl, 0);
+  EXPECT_EQ(f.FstatText(17).caption(), "0");
   EXPECT_EQ(f.FStatGitter.col(), 7);
+  Enter(f.FStatGitter);
+  EXPECT_EQ(f.FstatAnzahl, 1);
+  EXPECT_EQ(f.FstatText(17).caption(), "1");
+  EXPECT_EQ(f.FStatGitter.row(), 2);
+  EXPECT_EQ(f.FStatGitter.col(), 0);
+}
+
+// Station (1000, 1000), orientation 0, default reflector height 1.5, no
+// instrument height, horizontal sights: Hs = H + 1.5, weights 1/s. Rows 11
+// (H 100.00, 50 m) and 12 (H 100.03, 100 m) complete: (101.50 / 50 + 101.53
+// / 100) / (1 / 50 + 1 / 100) = 101.510. Row 13 (H 100.05, 100 m) typed up
+// to its distance, the default 1.500 shown in its reflector-height cell but
+// not completed: it is not in the fit. Completed, it joins with t = 1.5:
+// (2.03 + 1.0153 + 1.0155) / 0.04 = 101.520 (with t = 0 it would have given
+// 101.140).
+TEST_F(FStat, ZeileOhneReflektorhoeheNichtImAusgleich) {
+  Neu({{"11", 1000, 1050, 100.00}, {"12", 1100, 1000, 100.03}, {"13", 1000, 900, 100.05}});
+  auto& f = Station("100", "", "", "1,5");
+  Anschluss(f, "11", "0", "100", "50");
+  Anschluss(f, "12", "100", "100", "100");
+  for (const char* zelle : {"13", "200", "100", "100"}) {
+    Zelle(f.FStatGitter, zelle);
+    Enter(f.FStatGitter);
+  }
+  ASSERT_EQ(f.FStatGitter.row(), 3);
+  ASSERT_EQ(f.FStatGitter.col(), 7);
+  EXPECT_EQ(f.FStatGitter.textMatrix(3, 7), "1.500");
+  EXPECT_EQ(f.FstatText(17).caption(), "2");
+  ui::user::click(f.FstatBerechnen(0));
+  EXPECT_EQ(BibTrimAlles(Wert(f.FStatStandHöhe.caption())), "101.510");
+  EXPECT_EQ(BibTrimAlles(Wert(f.FstatStandRechts.caption())), "1000.000");
+  EXPECT_EQ(BibTrimAlles(Wert(f.FstatStandHoch.caption())), "1000.000");
+  EXPECT_EQ(f.FStatAbwGitter.textMatrix(2, 0), "12");
+  EXPECT_EQ(f.FStatAbwGitter.textMatrix(3, 0), "");
+  // Back to the rows, the reflector height of row 3 completed, computed again.
+  ui::user::click(f.FstatAbwAnz(0));
+  ASSERT_TRUE(f.FStatGitter.visible());
+  f.FStatGitter.select(3, 7);
+  Enter(f.FStatGitter);
+  EXPECT_EQ(f.FstatAnzahl, 3);
+  ui::user::click(f.FstatBerechnen(0));
+  EXPECT_EQ(BibTrimAlles(Wert(f.FStatStandHöhe.caption())), "101.520");
+  EXPECT_EQ(f.FStatAbwGitter.textMatrix(3, 0), "13");
+  job_->h.answerMessage(kMeldungJa, "beenden ?");
+  ui::user::closeByFrame(f);
 }
 
 TEST_F(FStat, ZeileLoeschenFragtUndVerschiebtAlleListen) {
