@@ -680,11 +680,7 @@ void QxFStatForm::PolarpunkteUebernehmen() {
   int i = 0;
   for (; i < anzahl; ++i) {
     const size_t k = static_cast<size_t>(i);
-    // A row without a number is passed over.
-    if (BibTrimAlles(Wert(FstatPolarPunktnr[k])).empty()) {
-      FStatPolarGrafikLöschen(i);
-      continue;
-    }
+    // A row without a number is not stored: the take-over stops there.
     Wert nummer(FstatPolarPunktnr[k]);
     Wert hoehe(FstatPolarHoehe[k]);
     KorSpeichernAusgabe aus;

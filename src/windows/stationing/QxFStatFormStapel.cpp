@@ -131,7 +131,7 @@ Berechnungsfenster::Wiedergabeergebnis QxFStatForm::Wiedergabe() {
   DruckKopf();
   for (int i = 0; i < FstatPolarAnzahl; ++i) {
     const size_t k = static_cast<size_t>(i);
-    if (BibTrimAlles(Wert(FstatPolarPunktnr[k])).empty()) continue;
+    // A row without a number is not stored: the replay stops there.
     Wert nummer(FstatPolarPunktnr[k]);
     Wert hoehe(FstatPolarHoehe[k]);
     KorSpeichernAusgabe aus;

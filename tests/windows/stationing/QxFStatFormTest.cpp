@@ -830,32 +830,114 @@ TEST_F(FStat, AndereStationsnummerImPolarenAnschluss) {
   ui::user::closeByFrame(f);
 }
 
-// A polar row typed without a number is passed over at the take-over: the
-// rows around it are stored, logged and recorded, and the grid is empty.
-TEST_F(FStat, PolarzeileOhneNummerWirdUebergangen) {
+// A polar row typed without a number stops the take-over there: the point
+// before it is stored, logged and recorded; the row without a number and the
+// row after it stay in the grid, moved to its top. With the number typed,
+// the next press stores both. The Protokoll is the hand-written fixture
+// without its last line (202), then a second "Polare Punkte" record with 203
+// and 202. 203, Hz 125: bearing 149.997329 gon from the station (999.996696,
+// 999.995268), 10 m times M = 0.99997767 gives (+7.071206, -7.070613), so
+// (1007.067902, 992.924655); its height is that of 201 (the same V and reflector
+// height: 49.830 + 1.5 - 1.3). The batch module holds the PSN lines of 201,
+// 203 and 202 in that order.
+TEST_F(FStat, PolarzeileOhneNummerHaeltDieUebernahmeAn) {
   Neu(kPunkte);
-  auto& f = StationUebernommen();
-  Polar(f, "301", "75", "100", "10", "");
-  Polar(f, "", "100", "100", "10", "");
-  Polar(f, "303", "125", "100", "10", "");
+  auto& f = StationUebernommen(true);
+  Polar(f, "201", "75", "100", "10", "3");
+  Polar(f, "", "125", "100", "10", "");
+  Polar(f, "202", "175", "95", "20", "");
   ASSERT_EQ(f.FstatPolarAnzahl, 3);
-  const auto staVorher = Auftrag::Zeilen(job_->Stapeldatei()).size();
-  const auto druVorher = Auftrag::Zeilen(job_->Protokoll()).size();
+  const std::string fixtur = fenstertest::Fixture("fstat-station.dru");
+  const std::string zeile202 =
+      "         999.998      980.057    51.599  175.0000  95.0000   20.000       202\r\n";
+  ASSERT_EQ(fixtur.substr(fixtur.size() - zeile202.size()), zeile202);
+  const std::string bis201 = fixtur.substr(0, fixtur.size() - zeile202.size());
   ui::user::click(f.FstatBerechnen(2));
-  EXPECT_GE(KorIndex(Wert("301")), 0);
-  EXPECT_GE(KorIndex(Wert("303")), 0);
-  EXPECT_EQ(Kor().KorAnzahl(), 6);  // 11, 12, 13, the station, 301, 303
-  const auto sta = Auftrag::Zeilen(job_->Stapeldatei());
-  ASSERT_EQ(sta.size(), staVorher + 2);
-  EXPECT_EQ(sta[staVorher].substr(0, 12), "PSN      301");
-  EXPECT_EQ(sta[staVorher + 1].substr(0, 12), "PSN      303");
-  // The "Polare Punkte" header (7 lines and 2 of heading), two point lines.
-  EXPECT_EQ(Auftrag::Zeilen(job_->Protokoll()).size(), druVorher + 11);
+  EXPECT_GE(KorIndex(Wert("201")), 0);
+  EXPECT_LT(KorIndex(Wert("202")), 0);
+  EXPECT_EQ(Kor().KorAnzahl(), 5);  // 11, 12, 13, the station, 201
+  EXPECT_EQ(Auftrag::Bytes(job_->Protokoll()), bis201);
+  // The two rows not stored, at the top of the grid with all their columns.
+  ui::Grid& g = f.FStatPolarGitter;
+  EXPECT_TRUE(g.visible());
+  EXPECT_EQ(f.FstatPolarAnzahl, 2);
+  EXPECT_EQ(f.FstatPolarPunktnr[0], "");
+  EXPECT_EQ(f.FstatPolarPunktnr[1], "202");
+  EXPECT_EQ(g.textMatrix(1, 0), "");
+  EXPECT_EQ(g.textMatrix(1, 4), "125");
+  EXPECT_EQ(g.textMatrix(2, 0), "202");
+  EXPECT_EQ(g.textMatrix(2, 5), "95");
+  EXPECT_EQ(g.textMatrix(2, 2), "980.057");
+  EXPECT_EQ(g.textMatrix(3, 0), "");
+  EXPECT_EQ(f.FstatBerechnen(2).caption(), "Pkte übernehmen");
+  EXPECT_TRUE(f.FstatBerechnen(2).enabled());
+  // The number typed into the first row, then the second press.
+  g.select(1, 0);
+  Zelle(g, "203");
+  Enter(g);
+  ui::user::click(f.FstatBerechnen(2));
+  const int i = KorIndex(Wert("203"));
+  ASSERT_GE(i, 0);
+  EXPECT_NEAR(Kor().KorRechts(i), 1007.067902, 1e-6);
+  EXPECT_NEAR(Kor().KorHoch(i), 992.924655, 1e-6);
+  EXPECT_GE(KorIndex(Wert("202")), 0);
   EXPECT_EQ(f.FstatPolarAnzahl, 0);
-  EXPECT_EQ(f.FStatPolarGitter.textMatrix(1, 0), "");
-  EXPECT_EQ(f.FStatPolarGitter.textMatrix(2, 4), "");
   job_->h.answerMessage(kMeldungJa, "beenden ?");
-  ui::user::closeByFrame(f);
+  ui::user::click(f.FstatEnd(10));
+  EXPECT_EQ(Auftrag::Bytes(job_->Protokoll()),
+            bis201 +
+                "\r\n"
+                "      ------------------------------------------------------------------------\r\n"
+                "      |Quorvane                                           15.03.2024   09:30 |\r\n"
+                "      |                                               /vermessung/auftrag.kor|\r\n"
+                "      |Polare Punkte                                                 Seite  1|\r\n"
+                "      ------------------------------------------------------------------------\r\n"
+                "\r\n"
+                "          Rechts        Hoch      Hoehe     Hz       Vk       sD         Pnr\r\n"
+                "             (m)         (m)       (m)     (gon)    (gon)     (m)\r\n"
+                "        1007.068      992.925    50.030  125.0000 100.0000   10.000"
+                "       203\r\n" +
+                zeile202);
+  std::string sta = fenstertest::Fixture("fstat-station.sta");
+  const std::string psn202 = "PSN      202";
+  ASSERT_NE(sta.find(psn202), std::string::npos);
+  sta.insert(sta.find(psn202),
+             "PSN      203       125.0000       100.0000       10.0000         1.3000"
+             "             \r\n");
+  EXPECT_EQ(Auftrag::Bytes(job_->Stapeldatei()), sta);
+}
+
+// The replay of a module whose second polar line carries no number stores
+// the first point and stops there: the point after it is neither stored nor
+// logged, every row stays in the grid, and the run waits for "Weiter".
+TEST_F(FStat, AbgespielteZeileOhneNummerHaeltAn) {
+  Neu(kPunkte);
+  std::string bytes = fenstertest::Fixture("fstat-station.sta");
+  const std::string psn202 = "PSN      202";
+  ASSERT_NE(bytes.find(psn202), std::string::npos);
+  bytes.insert(bytes.find(psn202), "PSN\r\n");
+  const auto sta = job_->Ordner() / "fs.sta";
+  testsupport::DateiBytesSchreiben(sta, bytes);
+  int module = 0;
+  job_->Abspielen(sta, [&](Berechnungsfenster& w) {
+    auto& f = static_cast<QxFStatForm&>(w);
+    ++module;
+    EXPECT_EQ(f.FstatPolarAnzahl, 3);
+    const ui::Grid& g = f.FStatPolarGitter;
+    EXPECT_EQ(g.textMatrix(1, 0), "201");
+    EXPECT_EQ(g.textMatrix(2, 0), "");
+    EXPECT_EQ(g.textMatrix(3, 0), "202");
+    EXPECT_EQ(g.textMatrix(3, 2), "980.057");
+  });
+  EXPECT_EQ(module, 1);
+  EXPECT_GE(KorIndex(Wert("100")), 0);
+  EXPECT_GE(KorIndex(Wert("201")), 0);
+  EXPECT_LT(KorIndex(Wert("202")), 0);
+  const std::string fixtur = fenstertest::Fixture("fstat-station.dru");
+  const std::string zeile202 =
+      "         999.998      980.057    51.599  175.0000  95.0000   20.000       202\r\n";
+  ASSERT_EQ(fixtur.substr(fixtur.size() - zeile202.size()), zeile202);
+  EXPECT_EQ(Auftrag::Bytes(job_->Protokoll()), fixtur.substr(0, fixtur.size() - zeile202.size()));
 }
 
 // --- graphics ----------------------------------------------------------------------
