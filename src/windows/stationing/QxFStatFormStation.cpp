@@ -84,9 +84,9 @@ void QxFStatForm::StandpunktVerlassen() {
   const Wert antwort = DialogPunktVorhandenOrientierungAbfragen(Wert(pnr));
   frageOffen_ = false;
   if (!isLoaded() || antwort.istLeer()) return;
-  int a = static_cast<int>(BibZahlAusWert(antwort));
-  // A question closed without a button counts as "Zurück".
-  if (a == -1 && DialogDreiwahlOhneAntwort()) a = 1;
+  const int a = static_cast<int>(BibZahlAusWert(antwort));
+  // A question closed without any of its buttons leaves the window as it was.
+  if (a == -1 && DialogDreiwahlOhneAntwort()) return;
   if (a == 1) {
     FStatGrafikLöschen();
     FStatStatusStart();

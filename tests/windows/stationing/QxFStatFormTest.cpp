@@ -830,6 +830,66 @@ TEST_F(FStat, AndereStationsnummerImPolarenAnschluss) {
   ui::user::closeByFrame(f);
 }
 
+// The station question closed by its close box, without a button, leaves
+// the window as it was: station 11 taken for a polar connection, the
+// instrument height and the connection row to 12 typed, then the station
+// box left again and the question closed. The connection is then computed
+// from that row (12 lies at bearing 150 gon from 11: orientation 0). Esc
+// answers "Zurück": the start state, the station box emptied and focused.
+TEST_F(FStat, StationsfrageOhneAntwortAendertNichts) {
+  Neu(kPunkte);
+  auto& f = Oeffnen();
+  job_->h.expectModal<QxDialogForm>([](QxDialogForm& d) { ui::user::click(d.Dialog_Wahlfeld1); });
+  Eingeben(f.FstatStandPnr, "11");
+  ASSERT_EQ(f.caption(), "Polare Punkte - Anschlußpunkt");
+  Eingeben(f.FStatStandSym, "4");
+  Eingeben(f.FStatInstrumentenHöhe, "1,6");
+  Eingeben(f.FStatReflektorHöhe, "1.3");
+  for (const char* zelle : {"12", "150", "100", "141.421"}) {
+    Zelle(f.FStatGitter, zelle);
+    Enter(f.FStatGitter);
+  }
+  ASSERT_EQ(f.FStatGitter.col(), 7);
+  job_->h.expectModal<QxDialogForm>([](QxDialogForm& d) {
+    EXPECT_EQ(d.Dialog_Wahlfeld2.caption(), "Zurück");
+    ui::user::closeByFrame(d);
+  });
+  ui::user::focus(f.FstatStandPnr);
+  ui::user::focus(f.FStatInstrumentenHöhe);
+  EXPECT_TRUE(job_->h.scriptDone());
+  EXPECT_EQ(f.caption(), "Polare Punkte - Anschlußpunkt");
+  EXPECT_EQ(f.FstatStandPnr.text(), "11");
+  EXPECT_EQ(f.FStatStandSym.text(), "4");
+  EXPECT_EQ(BibTrimAlles(Wert(f.FstatStandHoch.caption())), "1100.000");
+  EXPECT_EQ(f.FStatInstrumentenHöhe.text(), "1.6");
+  EXPECT_DOUBLE_EQ(f.FstatInstrumentenhoehe, 1.6);
+  EXPECT_EQ(f.FStatReflektorHöhe.text(), "1.3");
+  EXPECT_EQ(f.FStatGitter.rows(), 2);
+  EXPECT_EQ(f.FStatGitter.textMatrix(1, 0), "12");
+  EXPECT_EQ(f.FStatGitter.textMatrix(1, 6), "141.421");
+  EXPECT_EQ(f.FStatGitter.textMatrix(1, 7), "1.300");
+  EXPECT_EQ(f.FstatAnschlPunktnr[0], "12");
+  EXPECT_EQ(f.FstatBerechnen(0).caption(), "Anschluß rechnen");
+  EXPECT_TRUE(f.FstatBerechnen(0).enabled());
+  EXPECT_FALSE(f.FstatBerechnen(1).visible());
+  ui::user::click(f.FstatBerechnen(0));
+  EXPECT_NEAR(f.FstatStpOrientierung, 0, 1e-9);
+  EXPECT_EQ(f.FstatBerechnen(2).caption(), "Weiter: polare P.");
+  // Esc in the question: "Zurück".
+  job_->h.expectModal<QxDialogForm>(
+      [](QxDialogForm& d) { ui::user::key(d.Dialog_Wahlfeld1, ui::key::Escape); });
+  ui::user::focus(f.FstatStandPnr);
+  ui::user::focus(f.FStatInstrumentenHöhe);
+  EXPECT_EQ(f.caption(), "Freie Stationierung - Anschlußpunkte");
+  EXPECT_EQ(f.FstatStandPnr.text(), "");
+  EXPECT_EQ(f.FStatInstrumentenHöhe.text(), "");
+  EXPECT_EQ(f.FStatGitter.textMatrix(1, 0), "");
+  EXPECT_EQ(f.FstatBerechnen(0).caption(), "Rechnen Helmert");
+  EXPECT_EQ(f.activeControl(), &f.FstatStandPnr);
+  job_->h.answerMessage(kMeldungJa, "beenden ?");
+  ui::user::closeByFrame(f);
+}
+
 // A polar row typed without a number stops the take-over there: the point
 // before it is stored, logged and recorded; the row without a number and the
 // row after it stay in the grid, moved to its top. With the number typed,
