@@ -721,7 +721,7 @@ int QxPolygonForm::PolygonNeupunkteUebernehmen() {
   }
 
   for (int i = gespeichert_; i < k; ++i) {
-    const std::string& pnr = PolygonPnr[i];
+    std::string& pnr = PolygonPnr[i];
     if (Kor().KorAnzahl() >= kKorMaxPunkte && KorIndex(Wert(pnr)) < 0) {
       Meldung("Der Koordinatenspeicher ist voll (" + std::to_string(kKorMaxPunkte) +
                   " Punkte):\rPunkt " + pnr + " wird nicht gespeichert.",
@@ -734,6 +734,9 @@ int QxPolygonForm::PolygonNeupunkteUebernehmen() {
     const int r = KorSpeichern(nummer, PolygonRechts[i], PolygonHoch[i], hoehe, PolygonSymbol[i],
                                aus, Punktattribute{});
     if (r < 0) return -1;
+    // The number the point went under ("Punkt vorhanden" may give a new one)
+    // is the one the Protokoll lines and the mark name.
+    pnr = BibTrimAlles(nummer);
     DruckPolygonNeupunkt(Wert(pnr), Wert(PolygonRechts[i]), Wert(PolygonHoch[i]));
     DruckDoppelberechnung(aus.dR, aus.dH, r, Wert(pnr), aus.NummerAus, aus.RechtsAus,
                           aus.HochAus);

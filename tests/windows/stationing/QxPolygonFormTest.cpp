@@ -20,6 +20,7 @@
 #include <cmath>
 #include <filesystem>
 
+#include "../../graphics/GrafikTestHilfe.h"
 #include "Fenstertest.h"
 #include "batch/StapelLauf.h"
 #include "batch/Stapelmodul.h"
@@ -157,6 +158,77 @@ TEST_F(Polygon, NPZugGegenFixturen) {
   EXPECT_FALSE(f.isLoaded());
   EXPECT_EQ(Auftrag::Bytes(job_->Protokoll()), fenstertest::Fixture("polygon-np.dru"));
   EXPECT_EQ(Auftrag::Bytes(job_->Stapeldatei()), fenstertest::Fixture("polygon-np.sta"));
+}
+
+// The fixtures' NP traverse with its new point typed as 1, a number the
+// store holds at (1100, 1000.010); "Punkt vorhanden": "Neue Nr" 5000. The
+// point is stored as 5000 at (1099.978, 1000.000), 1 keeps its place, and
+// both the point's Protokoll line and the renumbering lines name 5000: dRw =
+// 1100 - 1099.9775 = 0.022, dHw = 0.010, fs = 0.025. Its black mark in the
+// graphics carries 5000.
+TEST_F(Polygon, UmnummerierterNeupunktImProtokollUndInDerGrafik) {
+  Neu({{"100", 1000, 850, 5.5, "7"},
+       {"200", 1000, 1000, 12.25},
+       {"300", 1200, 1000, 13},
+       {"400", 1200, 1150},
+       {"1", 1100, 1000.010}});
+  Einstellungen().OptGrafikfenster = false;
+  grafiktest::Aufzeichnung bild;
+  grafiktest::ZeichnenIn(bild, 2000.0);
+  auto& f = Oeffnen();
+  ui::user::click(f.PolygonOptionAbschluss);
+  Eingeben(f.PolygonZugNr, "12");
+  Eingeben(f.PolygonAnfZielPnr, "100");
+  Eingeben(f.PolygonAnfPnr, "200");
+  Eingeben(f.PolygonAnfWi, "300");
+  Eingeben(f.PolygonAnfStrecke, "100");
+  job_->h.expectModal<QxDialogForm>([](QxDialogForm& d) { ui::user::click(d.Dialog_Wahlfeld1); });
+  Zeilen(f, {{"1", "200", "100,045", "5"}});
+  Eingeben(f.PolygonEndPnr, "300");
+  Eingeben(f.PolygonEndWi, "99.99");
+  Eingeben(f.PolygonEndZielPnr, "400");
+  ui::user::click(f.PolygonOptionNP);
+  ui::user::click(f.PolygonRechnen);
+  job_->h.expectModal<QxPDoppForm>([](QxPDoppForm& d) {
+    ui::user::click(d.PDoppNeuenNeunum);
+    while (!d.NeuerPunktPnr.text().empty()) ui::user::key(d.NeuerPunktPnr, ui::key::Back);
+    ui::user::type(d.NeuerPunktPnr, "5000");
+    ui::user::key(d.NeuerPunktPnr, ui::key::Return);
+    ui::user::click(d.PDoppOK);
+  });
+  const std::size_t vorher = bild.zuege.size();
+  ui::user::click(f.PolygonEnd10);
+  EXPECT_FALSE(f.isLoaded());
+  ASSERT_GE(Slot("5000"), 0);
+  EXPECT_NEAR(Kor().KorRechts(Slot("5000")), 1100 - 0.045 * 100 / 200.045, 1e-9);
+  EXPECT_NEAR(Kor().KorHoch(Slot("5000")), 1000, 1e-9);
+  EXPECT_EQ(Kor().KorSymbol(Slot("5000")), "5");
+  ASSERT_GE(Slot("1"), 0);
+  EXPECT_EQ(Kor().KorRechts(Slot("1")), 1100);
+  EXPECT_EQ(Kor().KorHoch(Slot("1")), 1000.010);
+  std::string dru = fenstertest::Fixture("polygon-np.dru");
+  const std::string pn1 =
+      "        1099.978     1000.000                                   1 PN\r\n";
+  ASSERT_EQ(dru.substr(dru.size() - pn1.size()), pn1);
+  dru.resize(dru.size() - pn1.size());
+  dru +=
+      "        1099.978     1000.000                                5000 PN\r\n"
+      "    dRw    0.022  dHw   0.010  fs    0.025  *** letzte Berechnung umnumeriert\r\n"
+      "        1099.978     1000.000                                5000\r\n"
+      "\r\n";
+  EXPECT_EQ(Auftrag::Bytes(job_->Protokoll()), dru);
+  // The batch module records the traverse as typed.
+  EXPECT_EQ(Auftrag::Bytes(job_->Stapeldatei()), fenstertest::Fixture("polygon-np.sta"));
+  // The stored point is marked black under the number it was stored as.
+  bool mark5000 = false;
+  for (std::size_t k = vorher; k < bild.zuege.size(); ++k) {
+    const grafiktest::Zug& z = bild.zuege[k];
+    if (z.art != grafiktest::Zug::Art::Text) continue;
+    EXPECT_NE(z.text, "1");
+    if (z.text == "5000" && z.farbe == kGrafikSchwarz) mark5000 = true;
+  }
+  EXPECT_TRUE(mark5000);
+  grafik::ZeichenflaecheSetzen(nullptr);
 }
 
 TEST_F(Polygon, AufgezeichneterZugInLeerenAuftragAbgespielt) {
