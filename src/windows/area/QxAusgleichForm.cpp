@@ -398,18 +398,16 @@ void QxAusgleichForm::AusgleichNeupunkteErzeugen() {
   AusgleichEndPunktnummer = BibTrimAlles(Wert(AusgleichEndPnr.text()));
   AusgleichAnfSymbol = AusgleichAnfSym.text();
   AusgleichEndSymbol = AusgleichEndSym.text();
-  bool gespeichert = false;
-  if (!AusgleichAnfPunktnummer.empty()) {
-    if (!NeupunktSpeichern(AusgleichAnfPunktnummer, AusgleichAnfRechtswert, AusgleichAnfHochwert,
-                           AusgleichAnfSymbol, AusgleichAnfMarke))
-      return;
-    gespeichert = true;
-  }
-  // A cancel at the second point still records the first one stored.
+  // A cancel in "Punkt vorhanden" ends the operation at once: no further
+  // point, no record, the fields stay enabled (a start point already stored
+  // stays stored).
+  if (!AusgleichAnfPunktnummer.empty() &&
+      !NeupunktSpeichern(AusgleichAnfPunktnummer, AusgleichAnfRechtswert, AusgleichAnfHochwert,
+                         AusgleichAnfSymbol, AusgleichAnfMarke))
+    return;
   if (!AusgleichEndPunktnummer.empty() &&
       !NeupunktSpeichern(AusgleichEndPunktnummer, AusgleichEndRechtswert, AusgleichEndHochwert,
-                         AusgleichEndSymbol, AusgleichEndMarke) &&
-      !gespeichert)
+                         AusgleichEndSymbol, AusgleichEndMarke))
     return;
 
   const bool gerade = AusgleichModus() == "G";

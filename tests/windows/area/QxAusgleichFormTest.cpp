@@ -319,6 +319,11 @@ TEST_F(Ausgleich, TastenPunktwahlUndZeilengrenze) {
   EXPECT_FALSE(f.isLoaded());
 }
 
+// The end point's number exists and "Punkt vorhanden" is cancelled: the
+// operation ends there. The start point stays stored, no record is written,
+// and the new-point fields stay open, so the surveyor corrects the end number
+// and creates again without a new fit; the start number now exists too
+// (overwritten), and the one record is the line's fixture.
 TEST_F(Ausgleich, AbbruchBeimZweitenNeupunkt) {
   auto& f = Gerade();
   Zeilen(f, {"1", "2", "3"});
@@ -327,12 +332,32 @@ TEST_F(Ausgleich, AbbruchBeimZweitenNeupunkt) {
   Eingeben(f.AusgleichEndPnr, "1");  // exists: "Punkt vorhanden", cancelled
   job_->h.expectModal<QxPDoppForm>([](QxPDoppForm& d) { ui::user::click(d.PDoppAbbruch); });
   Enter(f.AusgleichEndSym);
-  EXPECT_GE(Slot("100"), 0);
+  EXPECT_TRUE(job_->h.scriptDone());
+  ASSERT_GE(Slot("100"), 0);
+  EXPECT_NEAR(Kor().KorHoch(Slot("100")), 1.0 / 3, 1e-12);
   EXPECT_DOUBLE_EQ(Kor().KorRechts(Slot("1")), 0);
-  // The record of the point already stored is written.
-  const auto dru = Auftrag::Zeilen(job_->Protokoll());
-  ASSERT_FALSE(dru.empty());
-  EXPECT_NE(dru.back().find("Neup.Ende"), std::string::npos);
+  EXPECT_DOUBLE_EQ(Kor().KorHoch(Slot("1")), 0);
+  EXPECT_EQ(Slot("101"), -1);
+  EXPECT_FALSE(std::filesystem::exists(job_->Protokoll()));
+  for (ui::Control* c : {static_cast<ui::Control*>(&f.AusgleichAnfPnr),
+                         static_cast<ui::Control*>(&f.AusgleichAnfSym),
+                         static_cast<ui::Control*>(&f.AusgleichEndPnr),
+                         static_cast<ui::Control*>(&f.AusgleichEndSym),
+                         static_cast<ui::Control*>(&f.AusgleichNeupErz)})
+    EXPECT_TRUE(c->enabled()) << c->name();
+
+  fenstertest::Ersetzen(f.AusgleichEndPnr, "101");
+  ui::user::type(f.AusgleichEndSym, "4");
+  job_->h.expectModal<QxPDoppForm>([](QxPDoppForm& d) {
+    ui::user::click(d.PDoppAltenLöschen);
+    ui::user::click(d.PDoppOK);
+  });
+  ui::user::click(f.AusgleichNeupErz);
+  EXPECT_TRUE(job_->h.scriptDone());
+  ASSERT_GE(Slot("101"), 0);
+  EXPECT_NEAR(Kor().KorRechts(Slot("101")), 100, 1e-9);
+  EXPECT_EQ(Auftrag::Bytes(job_->Protokoll()), fenstertest::Fixture("gerade.dru"));
+  EXPECT_FALSE(f.AusgleichNeupErz.enabled());
 }
 
 }  // namespace
