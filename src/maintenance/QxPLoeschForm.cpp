@@ -100,8 +100,10 @@ void QxPLoeschForm::Wiederherstellen() {
   Wert hoehe(p.hoehe);
   KorSpeichernAusgabe aus;
   if (KorSpeichern(nummer, p.rechts, p.hoch, hoehe, p.symbol, aus, Punktattribute{}) < 0) return;
+  // Drawn once in black, never registered: the record only needs a handle
+  // that is not negative to be drawn.
   GrafikMarke schwarz;
-  GrafikElementInitialisieren(schwarz);
+  schwarz.Handle = 0;
   GrafikMarkeFuellen(schwarz, p.pnr, p.rechts, p.hoch, p.hoehe, p.symbol, 1, 0);
   GrafikPunktZeichnen(schwarz);
   PLoeschMeldung.setCaption("Punkt " + p.pnr + " wurde wiederhergestellt !");

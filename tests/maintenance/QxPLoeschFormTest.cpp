@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "../graphics/GrafikTestHilfe.h"
 #include "../windows/support/Fenstertest.h"
 #include "graphics/Grafikmodul.h"
 #include "maintenance/ArvoPunktEditor.h"
@@ -115,6 +116,32 @@ TEST_F(PLoeschTest, RueckgaengigStelltDenGeloeschtenPunktWiederHer) {
   // No record for the restore; 1003 is still there and can be deleted.
   EXPECT_EQ(job->Bytes(job->Protokoll()), protokoll);
   EXPECT_TRUE(f.PLoeschPunktLöschen.enabled());
+}
+
+// The picture as the surveyor sees it: 1001 marked red when looked up,
+// erased (white) when deleted, and after "Rückgängig" drawn at once in black,
+// without a registered mark.
+TEST_F(PLoeschTest, RueckgaengigZeichnetDenPunktSchwarz) {
+  Einstellungen().OptGrafikfenster = false;
+  grafiktest::Aufzeichnung bild;
+  grafiktest::ZeichnenIn(bild, 1000.0);
+  Grafik().GrafikLinks = 4500000;
+  Grafik().GrafikUnten = 5600000;
+  auto& f = Oeffnen();
+  Nummer(f.AlterPunktPnr, "1001");
+  ui::user::click(f.PLoeschPunktLöschen);
+  const std::size_t vorher = bild.zuege.size();
+  ui::user::click(f.PLoeschRück);
+  ASSERT_GT(bild.zuege.size(), vorher);
+  std::vector<long> farben;
+  for (const grafiktest::Zug& z : bild.nur(grafiktest::Zug::Art::Text))
+    if (z.text == "1001") farben.push_back(z.farbe);
+  EXPECT_EQ(farben, (std::vector<long>{kGrafikRot, kGrafikWeiss, kGrafikSchwarz}));
+  for (std::size_t i = vorher; i < bild.zuege.size(); ++i)
+    EXPECT_EQ(bild.zuege[i].farbe, kGrafikSchwarz) << i;
+  EXPECT_EQ(GrafikMarkenAnzahl(), 0);
+  ui::user::click(f.PLoeschAbbruch);
+  grafik::ZeichenflaecheSetzen(nullptr);
 }
 
 TEST_F(PLoeschTest, RueckgaengigAbgebrochenBleibtVerfuegbar) {
