@@ -442,8 +442,10 @@ void QxHelmertForm::Starten(Art art) {
   if (helmert) HelmertFixpunktPnr = "";
   HelmertPasspCopy(*this);
 
-  // Every press computes without writing: the report is written only once the
-  // transformation is confirmed.
+  // The first press computes and shows; the second computes again and writes
+  // the fit's report before the question, and the report stays in the
+  // Protokoll whatever the answer.
+  const std::string protokoll = Protokoll().ProtokollDateiname;
   Affinergebnis affin;
   if (helmert) {
     HelmertArt = "H";
@@ -453,12 +455,12 @@ void QxHelmertForm::Starten(Art art) {
     } else {
       HelmertFixpunktAktiv = 0;
     }
-    if (HelmertHelmert(*this, "", true) < 0) return;
+    if (HelmertHelmert(*this, protokoll, ersterSchritt) < 0) return;
     HelmertRahmenSchalten(0, false, 1);
     HelmertAnzHelmHelmertZeigabweich();
   } else {
     HelmertArt = "A";
-    if (HelmertAffin(*this, affin, "", true) < 0) return;
+    if (HelmertAffin(*this, affin, protokoll, ersterSchritt) < 0) return;
     HelmertRahmenSchalten(1, false, 1);
     HelmertAnzHelmAffinZeigabweich(affin);
   }
@@ -493,26 +495,22 @@ void QxHelmertForm::Starten(Art art) {
   }
 
   // OK: the new coordinates first (nothing moves when one cannot be formed),
-  // then the report of the fit, the store pass and its lines in one append.
+  // then the store pass and its lines in one append.
   ui::CheckBox& anpassungBox = helmert ? HelmertAnpassungHelmert : HelmertAnpassungAffin;
   const std::string anpassungsart = anpassungBox.value() == 1 ? "M" : "O";
   HelmertNeukoordinaten neu;
   if (!HelmertNeukoordinatenBilden(*this, helmert ? nullptr : &affin, anpassungsart == "M", neu))
     return;
-  const std::string protokoll = Protokoll().ProtokollDateiname;
   {
     // About 100 bytes a point line (its page share included), as much again for
     // the adaptation line.
     const auto punkte = static_cast<std::size_t>(Kor().KorAnzahl());
     DruckSammlung sammlung(protokoll,
                            (anpassungsart == "M" ? 256 : 128) * punkte + (std::size_t{1} << 16));
-    if (helmert) {
-      HelmertHelmert(*this, protokoll, false);
+    if (helmert)
       HelmertHelmertneukor(*this, neu, protokoll);
-    } else {
-      HelmertAffin(*this, affin, protokoll, false);
+    else
       HelmertAffinneukor(*this, neu, protokoll);
-    }
     if (anpassungsart == "M") HelmertHelmertanpass(*this, neu, protokoll);
     sammlung.Abschliessen();
   }

@@ -12,14 +12,14 @@
 // the centroids, "mit Koordinatenanpassung") and the affine group each have a
 // start button that works in two presses: "Berechnen" computes the fit and
 // shows its parameters and residuals in the result grid; "Starten" computes it
-// again and asks "<n> Punkte werden nun transformiert."; OK writes the report
-// of the fit into the Protokoll, moves every store point in place (Rechts and
-// Hoch only; with the adaptation box ticked each point then takes the
-// weighted residuals of the control points), writes one report line per
-// point, records the batch module (outside a batch run), raises the
-// Berechnungsnummer and closes the window. "- Zurück -" between the two
-// presses returns to the control points; "- Abbruch -", Esc (with its
-// question) and the close box close the window.
+// again, writes the report of the fit into the Protokoll (it stays there when
+// the question is cancelled) and asks "<n> Punkte werden nun transformiert.";
+// OK moves every store point in place (Rechts and Hoch only; with the
+// adaptation box ticked each point then takes the weighted residuals of the
+// control points), writes one report line per point, records the batch module
+// (outside a batch run), raises the Berechnungsnummer and closes the window.
+// "- Zurück -" between the two presses returns to the control points;
+// "- Abbruch -", Esc (with its question) and the close box close the window.
 //
 // Field numbers: 1 Rißbez., 2 Berechn.Nr.
 //

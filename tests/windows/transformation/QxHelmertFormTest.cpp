@@ -555,12 +555,14 @@ TEST_F(Helmert, HundertFuenfzigPasspunkte) {
   EXPECT_NE(dru.find("    1149    P50\r\n"), std::string::npos);
 }
 
-TEST_F(Helmert, AbbruchDerFrageLaesstAllesUnveraendert) {
+// "Starten" writes the fit's report before the question; Cancel transforms
+// nothing and records no module, and the report stays in the Protokoll: the
+// hand-written rotation report up to its point lines.
+TEST_F(Helmert, AbbruchDerFrageBehaeltDenBericht) {
   auto& f = OeffnenMit(kNeu);
   std::string fehler;
   ASSERT_TRUE(TextdateiSchreiben(job_->Protokoll(), {"vorher"}, fehler));
   ASSERT_TRUE(TextdateiSchreiben(job_->Stapeldatei(), {"C  vorher"}, fehler));
-  const std::string dru = Auftrag::Bytes(job_->Protokoll());
   const std::string sta = Auftrag::Bytes(job_->Stapeldatei());
   Transformieren(f, f.HelmertHelmertStart, kMeldungAbbrechen);
   EXPECT_TRUE(f.isLoaded());
@@ -575,16 +577,86 @@ TEST_F(Helmert, AbbruchDerFrageLaesstAllesUnveraendert) {
   // is clicked.
   EXPECT_FALSE(f.HelmertMGleich1.enabled());
   EXPECT_FALSE(f.HelmertPasspunkteAllean.visible());
-  EXPECT_EQ(Auftrag::Bytes(job_->Protokoll()), dru);
+  const std::string bericht = fenstertest::Fixture("helmert-drehung.dru");
+  const std::size_t punktzeilen = bericht.find(
+      "        5000.000     6100.000     1000.000    1000.000       101     Passp.\r\n");
+  ASSERT_NE(punktzeilen, std::string::npos);
+  EXPECT_EQ(Bytes(job_->Protokoll()), "vorher\r\n" + bericht.substr(0, punktzeilen));
   EXPECT_EQ(Auftrag::Bytes(job_->Stapeldatei()), sta);
   EXPECT_EQ(Rechts("200"), 1200);
   EXPECT_FALSE(Kor().KoordinatenGeaendert);
   ui::user::clickCell(f.HelmertPasspunktgitter, 1, 1);
   EXPECT_TRUE(f.HelmertPasspunkteAllean.visible());
-  // The next two presses transform.
+  // The next two presses transform, after a second report.
   Transformieren(f, f.HelmertHelmertStart);
   EXPECT_FALSE(f.isLoaded());
   EXPECT_NEAR(Rechts("200"), 5000, 1e-9);
+  const std::string dru = Bytes(job_->Protokoll());
+  const std::string punkte = bericht.substr(punktzeilen);
+  EXPECT_EQ(dru.substr(0, 8 + punktzeilen), "vorher\r\n" + bericht.substr(0, punktzeilen));
+  ASSERT_GT(dru.size(), 8 + punktzeilen + punkte.size());
+  EXPECT_EQ(dru.substr(dru.size() - punkte.size()), punkte);
+}
+
+// The same for the affine fit: its report (written by hand for the square
+// turned by 100 gon) stays after a cancelled question, nothing else changes.
+TEST_F(Helmert, AffinAbbruchDerFrageBehaeltDenBericht) {
+  auto& f = OeffnenMit(kNeu);
+  Transformieren(f, f.HelmertAffinStart, kMeldungAbbrechen);
+  EXPECT_TRUE(f.isLoaded());
+  EXPECT_EQ(f.HelmertStufe, 0);
+  EXPECT_EQ(f.HelmertAffinStart.caption(), "Berechnen");
+  EXPECT_TRUE(f.HelmertHelmertStart.visible());
+  EXPECT_EQ(job_->h.messages().back().message.titel, "Affin-Transformation");
+  const std::string rahmen = "      " + std::string(72, '-') + "\r\n";
+  const std::string kopf =
+      "\r\n" + rahmen +
+      "      |Quorvane                                           15.03.2024   09:30 |\r\n"
+      "      |                                                                      |\r\n";
+  const std::string spalten =
+      "\r\n"
+      "          Rechts         Hoch         Y            X       Pkt.Nr.   Bemerkung\r\n"
+      "           (m)            (m)        (m)          (m)\r\n"
+      "\r\n";
+  const std::string null = "          0.000          0.000        0.000                  ";
+  const std::string erwartet =
+      kopf + "      |Affin- Transformation                                         Seite  1|\r\n" +
+      rahmen + spalten +
+      "        5000.000     6100.000     1000.000     1000.000        101    P1\r\n\r\n"
+      "        5000.000     6000.000     1100.000     1000.000        102    P2\r\n\r\n"
+      "        5100.000     6000.000     1100.000     1100.000        103    P3\r\n\r\n"
+      "        5100.000     6100.000     1000.000     1100.000        104    P4\r\n\r\n"
+      "\r\n"
+      "              Massstab  M =  1.000000      Drehwinkel  Epsilon =100.00000 gon (X- Achse)\r\n"
+      "\r\n"
+      "              Massstab  M =  1.000000      Drehwinkel  Epsilon =200.00000 gon (Y- Achse)\r\n"
+      "\r\n"
+      "        Transformationsparameter: \r\n"
+      "        a10=   7100.0000 a11= 0.0000000000 a12=-1.0000000000\r\n"
+      "        a20=   4000.0000 a21= 1.0000000000 a22= 0.0000000000\r\n"
+      "\r\n"
+      "        Schwerpunkt altes System: Rechts=   1050.0000  Hoch=   1050.0000\r\n"
+      "        Schwerpunkt neues System: Y     =   5050.0000  X   =   6050.0000\r\n"
+      "\r\n"
+      "\r\n"
+      "        Abweichungen in den Passpunkten\r\n"
+      "\r\n"
+      "          VY(m)          VX(m)        WL(m)             Pkt.Nr.\r\n"
+      "\r\n" +
+      null + "101\r\n\r\n" + null + "102\r\n\r\n" + null + "103\r\n\r\n" + null + "104\r\n\r\n" +
+      "\r\n"
+      "\r\n"
+      "    Standardabweichung einer Koordinate       MK=      0.000 m\r\n"
+      "\r\n"
+      "    Standardabweichung eines Punktes          ML=      0.000 m\r\n"
+      "\r\n"
+      "\f" +
+      kopf + "      |Affin- Transformation                                         Seite  2|\r\n" +
+      rahmen + spalten;
+  EXPECT_EQ(Bytes(job_->Protokoll()), erwartet);
+  EXPECT_FALSE(fs::exists(job_->Stapeldatei()));
+  EXPECT_EQ(Rechts("200"), 1200);
+  EXPECT_FALSE(Kor().KoordinatenGeaendert);
 }
 
 TEST_F(Helmert, ZurueckZuDenPasspunkten) {
