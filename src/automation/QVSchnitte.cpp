@@ -176,22 +176,18 @@ enmResult QV::SchnittKreisKreis(double dKreis1MittelpunktRW, double dKreis1Mitte
   Kreisschnitt k(dSchnittpunkt1RW, dSchnittpunkt1HW, dSchnittpunkt2RW, dSchnittpunkt2HW,
                  dSchnittwinkelGon, iAnzahlSchnittpunkte);
   const int art = Art(eSchnittart);
-  if (art < 15 || art > 18) {
-    // A kind that names no circle pair: nothing to intersect, count 0, the
-    // points and the angle left alone.
-    k.anzahl = 0;
-    k.aus.Schreiben();
-    return enmResult::Fehler_Allgemein;
-  }
   // Radii are private values: the radius parameters are read, never written.
-  const double r1 = (art == 17 || art == 18)
-                        ? BerechAbstand(dKreis1PunktRW, dKreis1PunktHW, dKreis1MittelpunktRW,
-                                        dKreis1MittelpunktHW)
-                        : dKreis1Radius;
-  const double r2 = (art == 16 || art == 18)
-                        ? BerechAbstand(dKreis2PunktRW, dKreis2PunktHW, dKreis2MittelpunktRW,
-                                        dKreis2MittelpunktHW)
-                        : dKreis2Radius;
+  // A kind that names no circle pair leaves both radii 0, which the routine
+  // answers as it answers any zero radius.
+  double r1 = 0, r2 = 0;
+  if (art >= 15 && art <= 18) {
+    r1 = (art == 17 || art == 18) ? BerechAbstand(dKreis1PunktRW, dKreis1PunktHW,
+                                                  dKreis1MittelpunktRW, dKreis1MittelpunktHW)
+                                  : dKreis1Radius;
+    r2 = (art == 16 || art == 18) ? BerechAbstand(dKreis2PunktRW, dKreis2PunktHW,
+                                                  dKreis2MittelpunktRW, dKreis2MittelpunktHW)
+                                  : dKreis2Radius;
+  }
   const Berechnungscode code =
       BerechSchnittKreisKreis(dKreis1MittelpunktRW, dKreis1MittelpunktHW, r1, dKreis2MittelpunktRW,
                               dKreis2MittelpunktHW, r2, k.rw1, k.hw1, k.rw2, k.hw2, k.winkel);

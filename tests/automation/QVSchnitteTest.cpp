@@ -230,17 +230,39 @@ TEST_F(QVTest, SchnittKreisKreisJeArt) {
     EXPECT_NEAR(winkel, winkelGon, 1e-9);
     EXPECT_EQ(r2, f.r2);  // the radius passed stays what it was
   }
-  // A kind outside 15 ... 18: 1 and count 0, points untouched.
-  for (int art : {20, 9, -3}) {
-    double rw1 = kUnberuehrt, hw1 = 0, rw2 = 0, hw2 = 0, winkel = kUnberuehrt;
+  // A kind outside 15 ... 18 takes both radii as 0, whatever is passed: the
+  // routine refuses a zero radius (-2), so the result is 2 with count 0, the
+  // points untouched and the angle written as 0 (the routine wrote none).
+  // The circles passed would meet, and with a point given for each circle
+  // too, so neither the radii nor the points are used.
+  for (int art : {20, 9, 0, -3}) {
+    double rw1 = kUnberuehrt, hw1 = kUnberuehrt, rw2 = kUnberuehrt, hw2 = kUnberuehrt;
+    double winkel = kUnberuehrt;
     std::int16_t anzahl = -5;
-    EXPECT_EQ(
-        qv().SchnittKreisKreis(0, 0, 5, 8, 0, 5, rw1, hw1, rw2, hw2, &winkel, &anzahl, ArtVon(art)),
-        enmResult::Fehler_Allgemein)
+    EXPECT_EQ(qv().SchnittKreisKreis(0, 0, 5, 8, 0, 5, rw1, hw1, rw2, hw2, &winkel, &anzahl,
+                                     ArtVon(art), 3, 4, 8, 5),
+              enmResult::Fehler_AnfangsUndEndpunktGleich)
         << art;
+    EXPECT_EQ(anzahl, 0) << art;
+    EXPECT_EQ(rw1, kUnberuehrt);
+    EXPECT_EQ(hw1, kUnberuehrt);
+    EXPECT_EQ(rw2, kUnberuehrt);
+    EXPECT_EQ(hw2, kUnberuehrt);
+    EXPECT_EQ(winkel, 0) << art;
+  }
+  // The point-number twin looks up the two centres only and answers the same.
+  {
+    Punkt("C1", 0, 0);
+    Punkt("C2", 8, 0);
+    double rw1 = kUnberuehrt, hw1 = kUnberuehrt, rw2 = kUnberuehrt, hw2 = kUnberuehrt;
+    double winkel = kUnberuehrt;
+    std::int16_t anzahl = -5;
+    EXPECT_EQ(qv().SchnittKreisKreisPnr("C1", 5, "C2", 5, rw1, hw1, rw2, hw2, &winkel, &anzahl,
+                                        ArtVon(20), "fehlt", "fehlt"),
+              enmResult::Fehler_AnfangsUndEndpunktGleich);
     EXPECT_EQ(anzahl, 0);
     EXPECT_EQ(rw1, kUnberuehrt);
-    EXPECT_EQ(winkel, kUnberuehrt);
+    EXPECT_EQ(winkel, 0);
   }
   // Circles that do not meet: count 0, result 0, points untouched; equal
   // centres: 2.
