@@ -369,10 +369,10 @@ void QxIntblForm::PllPnrVerlassen() {
   g.pll.pnr = Getrimmt(IntblG2_PllPnr.text());
   if (g.pll.pnr.empty()) return;
   if ((IntblPunktGefunden = IntblPunktLesen(g.pll.pnr, g.pll)) == 0) {
-    // A parallel point that is not there is no construction.
+    // The number stays: the line is still the parallel through this point,
+    // which computes nothing until the point is found.
     IntblG2_PllPnr.setFocus();
     pllZ_.Leeren();
-    g.pll.pnr.clear();
     return;
   }
   Konstruktionslinie(IntblLinien[1], g, 3);

@@ -152,13 +152,106 @@ TEST_F(Intbl, KonstruktionenUndFehler) {
   // The perpendicular point was not found: its number is cleared, the
   // distance computes.
   EXPECT_EQ(f.IntblGerade2.senk.pnr, "");
+  EXPECT_EQ(f.IntblGeradenart, 2);
+  EXPECT_EQ(Text(f.Intbl_NeuHoch1), "-3.000");
   ui::user::focus(f.IntblG2_PllPnr);
   ui::user::type(f.IntblG2_PllPnr, "99");
   ui::user::focus(f.Intbl_NeuPnr1);
-  // A parallel point not found clears its number too.
-  EXPECT_EQ(f.IntblGerade2.pll.pnr, "");
-  EXPECT_EQ(f.IntblGeradenart, 2);
-  EXPECT_EQ(Text(f.Intbl_NeuHoch1), "-3.000");
+  // A parallel point not found keeps its number, only its labels are
+  // emptied: together with the distance still in force it is no
+  // construction.
+  EXPECT_EQ(f.IntblGerade2.pll.pnr, "99");
+  EXPECT_EQ(f.IntblG2_PllPnr.text(), "99");
+  EXPECT_EQ(f.IntblGeradenart, -1);
+  EXPECT_EQ(Text(f.Intbl_NeuRechts1), "###Fehler");
+  EXPECT_EQ(Text(f.Intbl_NeuHoch1), "###Fehler");
+}
+
+// The parallel point typed is not in the store and its single-point input is
+// cancelled: the line stays the parallel through that number, so nothing is
+// computed and "Punkt(e)  erzeugen" stores nothing. Once 62 is found the same
+// steps store the parallel's intersections (8, 6) and (-8, 6), and the
+// Protokoll and the batch module name the parallel point.
+TEST_F(Intbl, UnbekannterParallelpunktBleibtParallele) {
+  Einstellungen().OptRissabfrage = true;
+  Opt().Rissbezeichnung = Wert("R 12");
+  Opt().Berechnungsnummer = Wert("7");
+  auto& f = KreisUndGerade("10", "51", "52");
+  EXPECT_EQ(Text(f.Intbl_NeuRechts1), "10.000");
+  Eingeben(f.Intbl_NeuPnr1, "101");
+  Eingeben(f.Intbl_NeuSym1, "1");
+  Eingeben(f.Intbl_NeuPnr2, "102");
+  EXPECT_EQ(f.activeControl(), &f.Intbl_NeuSym2);
+  // 99 is not in the store; its single-point input is cancelled and the
+  // focus returns to the field.
+  ui::user::focus(f.IntblG2_PllPnr);
+  Eingeben(f.IntblG2_PllPnr, "99");
+  EXPECT_EQ(f.activeControl(), &f.IntblG2_PllPnr);
+  EXPECT_EQ(f.IntblGerade2.pll.pnr, "99");
+  EXPECT_EQ(f.IntblG2_PllPnr.text(), "99");
+  EXPECT_EQ(f.IntblG2_PllRechts.caption(), "");
+  EXPECT_EQ(f.IntblGeradenart, 3);
+  EXPECT_EQ(Text(f.Intbl_NeuRechts1), "");
+  EXPECT_EQ(Text(f.Intbl_NeuRechts2), "");
+  const int beeps = job_->h.beeps();
+  ui::user::click(f.Intbl_NeupErz);
+  EXPECT_EQ(job_->h.beeps(), beeps + 1);
+  EXPECT_EQ(Slot("101"), -1);
+  EXPECT_EQ(Slot("102"), -1);
+  EXPECT_EQ(Protokolldatei(), "");
+  EXPECT_EQ(Stapeldatei(), "");
+
+  Ersetzen(f.IntblG2_PllPnr, "62");
+  EXPECT_EQ(f.activeControl(), &f.Intbl_NeuPnr1);
+  EXPECT_EQ(f.IntblGeradenart, 3);
+  EXPECT_EQ(Text(f.Intbl_NeuRechts1), "8.000");
+  EXPECT_EQ(Text(f.Intbl_NeuHoch1), "6.000");
+  EXPECT_EQ(f.Intbl_NeuPnr2.text(), "102");
+  ui::user::click(f.Intbl_NeupErz);
+  EXPECT_NEAR(R("101"), 8, 1e-9);
+  EXPECT_NEAR(H("101"), 6, 1e-9);
+  EXPECT_NEAR(R("102"), -8, 1e-9);
+  EXPECT_NEAR(H("102"), 6, 1e-9);
+  // Tau as with the parallel at 6 m: the radius to (8, 6) makes
+  // atan(6 / 8) = 36.8699 degrees with the line, the circle 53.1301 degrees
+  // = 59.0334 gon.
+  const std::string rahmen = "      " + std::string(72, '-') + "\r\n";
+  const std::string dru =
+      "\r\n" + rahmen +
+      "      |Quorvane                                           15.03.2024   09:30 |\r\n"
+      "      |                                               /vermessung/auftrag.kor|\r\n"
+      "      |Schnitt Kreis / Gerade          (7)                           Seite  1|\r\n" +
+      rahmen +
+      "      R 12\r\n"
+      "       Rechts(m)      Hoch(m)    Abstand(m)/Tau(gon)       Pkt.Nr.  Bemerkung\r\n"
+      "           0.000        0.000       10.000                     50     PM\r\n"
+      "\r\n"
+      "         -20.000        0.000                                  51     P1  \r\n"
+      "          20.000        0.000                                  52     P2  \r\n"
+      "\r\n"
+      "         Parallel durch\r\n"
+      "           5.000        6.000                                  62     P5  \r\n"
+      "\r\n"
+      "           8.000        6.000       59.0334                   101     PS   \r\n"
+      "\r\n"
+      "          -8.000        6.000       59.0334                   102     PS   \r\n"
+      "\r\n";
+  EXPECT_EQ(Protokolldatei(), dru);
+  EXPECT_EQ(Stapeldatei(),
+            "M  VR 09.40 Schnitt Kreis / Gerade\r\n"
+            "C  Quorvane             15.03.2024   09:30\r\n"
+            "C  Datei: /vermessung/auftrag.kor\r\n"
+            "RISS       R 12\r\n"
+            "BERNR      7\r\n"
+            "K0PNR       50        10.0000\r\n"
+            "G0PAN       51\r\n"
+            "G0PEN       52\r\n"
+            "G0PLPN       62\r\n"
+            "NEUPUNKT       101  1\r\n"
+            "NEUPUNKT       102  \r\n"
+            "E Ende\r\n"
+            "EM  (Ende Modul  VR 09.40 Schnitt Kreis / Gerade)\r\n"
+            "C ________________________\r\n");
 }
 
 TEST_F(Intbl, ProtokollUndStapelBytegenau) {
