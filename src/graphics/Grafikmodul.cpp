@@ -52,6 +52,16 @@ GrafikZustand& Grafik() {
 
 void GrafikZuruecksetzen() { Grafik() = GrafikZustand{}; }
 
+void GrafikListenLeeren() {
+  auto& g = Grafik();
+  g.GrafikLinienliste.clear();
+  g.GrafikBogenliste.clear();
+  g.GrafikMarkenliste.clear();
+  g.GrafikHandleZaehler = 0;
+  g.LinienVollGemeldet = g.BoegenVollGemeldet = g.MarkenVollGemeldet = false;
+  g.HandlesGemeldet = false;
+}
+
 bool GrafikZeichnenMoeglich() {
   const Zeichenflaeche* f = F().flaeche;
   return Grafik().GrafikAktiv && f && f->sichtbar();

@@ -31,9 +31,10 @@
 //  - Line styles (Art): 0 solid, 1 dashed, 2 dotted.
 //
 // Capacities: each list holds at most 1001 elements and a handle is a 16-bit
-// number (at most 32768 registrations in a program run). A registration
-// beyond either limit is refused with a message (once, until there is room
-// again) and returns a record with Handle -1, which draws nothing.
+// number (at most 32768 registrations until the lists are emptied for the
+// next job, GrafikListenLeeren). A registration beyond either limit is
+// refused with a message (once, until there is room again) and returns a
+// record with Handle -1, which draws nothing.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -105,7 +106,7 @@ struct GrafikZustand {
   std::vector<GrafikBogen> GrafikBogenliste;
   std::vector<GrafikMarke> GrafikMarkenliste;
   // The next handle to give out, one counter for all three lists; never
-  // decreased.
+  // decreased while a job is open (GrafikListenLeeren sets it back to 0).
   std::int32_t GrafikHandleZaehler = 0;
   // A refusal was reported (list full, handles used up); cleared when the
   // list has room again.
@@ -115,6 +116,10 @@ struct GrafikZustand {
 GrafikZustand& Grafik();
 // Back to the start values (lists empty, counter 0, no area, drawing off).
 void GrafikZuruecksetzen();
+// Empties the three element lists and sets the handle counter back to 0:
+// the picture of the next job holds only its own points (the main window's
+// start-up and every close, new or read of a job).
+void GrafikListenLeeren();
 
 inline int GrafikLinienAnzahl() { return static_cast<int>(Grafik().GrafikLinienliste.size()); }
 inline int GrafikBogenAnzahl() { return static_cast<int>(Grafik().GrafikBogenliste.size()); }

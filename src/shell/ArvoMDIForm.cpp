@@ -79,6 +79,8 @@ void QxarvoMDIForm::HauptInitialisierung() {
   Grafik().GrafikfensterOffen = false;
   prot.DruckZielProtokoll = true;
   Formular().LetzterPunkt = Wert(0);
+  // The picture of the next job: no lines, arcs or marks of the last one.
+  GrafikListenLeeren();
   Stapel().StapelModus = false;
   // 4, 5: the start values of the options, then the INI sections.
   OptProgrammstartLesen();

@@ -359,8 +359,9 @@ class QxarvoMDIForm : public ui::Form {
   std::string AbsteckProtokolldatei;
 
   // Brings the program into its state without a coordinate file: INI paths,
-  // program-wide defaults, the INI sections, the recent-files menu, the
-  // status texts, a fresh graphics window and the symbol table.
+  // program-wide defaults (empty graphics element lists among them), the INI
+  // sections, the recent-files menu, the status texts, a fresh graphics
+  // window and the symbol table.
   void HauptInitialisierung();
 
   // The exit command ("&Beenden", "Programm beenden"): "Quorvane beenden ?"
@@ -395,11 +396,12 @@ class QxarvoMDIForm : public ui::Form {
   // otherwise the oldest of ten drops out), rewrites the ten entries (all
   // disabled, visibility unchanged) and the INI file.
   void HauptHistSchreiben(const std::string& dateiname, int dateityp);
-  // Modus 0 reads KorDateiname (by KorDateityp) into the store, any other
-  // value only empties it; then the companion names, the Protokoll file
-  // (with the "Datei schon vorhanden:" question) and the caption. 0, or -1
-  // with the job rolled back (empty store, no file name, caption without a
-  // name).
+  // Modus 0 reads KorDateiname (by KorDateityp) into the store (a file
+  // without any text opens with 0 points; one with text but no point is
+  // refused with a message), any other value only empties it; then the
+  // companion names, the Protokoll file (with the "Datei schon vorhanden:"
+  // question) and the caption. 0, or -1 with the job rolled back (empty
+  // store, no file name, caption without a name).
   int HauptLesenUndDateinamenSetzen(int modus);
   // The menu commands of the job file.
   void HauptDateiNeu();

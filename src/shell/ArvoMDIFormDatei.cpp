@@ -146,7 +146,10 @@ int QxarvoMDIForm::HauptLesenUndDateinamenSetzen(int modus) {
     std::string name = kor.KorDateiname;
     bool begrenzt = false;
     if (DateiKoordinatenLesen(name, 1, format, &begrenzt) < 0) return zurueck();
-    if (kor.KorAnzahl() == 0) {
+    // A file without any text is a job without points (an empty store is
+    // saved so); a file with text but no point is another kind of file,
+    // which a later save would overwrite.
+    if (kor.KorAnzahl() == 0 && !DateiOhneText(name)) {
       Meldung("Koordinatendatei\r" + name + "\renthält keine Punkte und wurde nicht geöffnet !",
               MeldungsKnoepfe::OK, MeldungsSymbol::Ausruf);
       return zurueck();
@@ -206,7 +209,13 @@ void QxarvoMDIForm::AuftragGeoeffnet(bool dateiVorhanden) {
   // Only a file that exists goes into the recent-files list; a new job's
   // file follows with its first save.
   historieAusstehend_ = !dateiVorhanden;
-  if (dateiVorhanden) HauptHistSchreiben(kor.KorDateiname, kor.KorDateityp);
+  if (dateiVorhanden) {
+    HauptHistSchreiben(kor.KorDateiname, kor.KorDateityp);
+  } else {
+    // While a job is open no recent file can be chosen: it would be read
+    // over the job's points without the save question.
+    for (int k = 1; k <= 10; ++k) MenüDateiHist(k).setEnabled(false);
+  }
   DateiVerzeichnisMerken(kor.KorDateiname);
   FormFensterGeschlossen();
   FormDateimenueSetzen(true);

@@ -389,6 +389,23 @@ bool DateiIstBinaer(const std::string& name) {
   return binaer;
 }
 
+bool DateiOhneText(const std::string& name) {
+  std::string fehler;
+  const int fd = DateiLesendOeffnen(name, fehler);
+  if (fd < 0) return false;
+  char puffer[65536];
+  ssize_t n = 0;
+  bool leer = true;
+  while (leer && (n = ::read(fd, puffer, sizeof puffer)) > 0) {
+    for (ssize_t i = 0; i < n && leer; ++i) {
+      const char c = puffer[i];
+      leer = c == ' ' || c == '\t' || c == '\r' || c == '\n';
+    }
+  }
+  ::close(fd);
+  return leer && n == 0;
+}
+
 int DateiBegleitnamenBilden(const std::string& name, std::string& protokollname,
                             std::string& stapelname) {
   if (name.empty()) return -1;

@@ -180,6 +180,11 @@ void DateiPunktgrenzeMelden();
 // program, a picture, an archive). false for a file that cannot be opened.
 bool DateiIstBinaer(const std::string& name);
 
+// Whether a file holds nothing but blanks, tabs and line ends (an empty file
+// among them): a job without points, as an empty point store is saved.
+// false for a file that cannot be opened or read.
+bool DateiOhneText(const std::string& name);
+
 // Number of lines of a text file (a line ends at CR LF, LF or CR; an empty
 // file has 0); -1 for an empty name or a missing or unreadable file.
 long DateiZeilenZaehlen(const std::string& name);

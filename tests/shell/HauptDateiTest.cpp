@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -12,6 +13,7 @@
 
 #include "AuftragTestHilfe.h"
 #include "graphics/Grafikmodul.h"
+#include "graphics/QxarvoGrafikform.h"
 #include "shell/ProtokollfensterForm.h"
 #include "store/DialektExport.h"
 #include "store/Meldung.h"
@@ -383,8 +385,8 @@ TEST_F(AuftragTest, SchlechteAuftragsdateienWerdenNichtGeoeffnet) {
       "ELF\x02\x01\x01\0\0\0          1      1.000      2.000\r\n";
   const Fall faelle[] = {
       {"fehlt.kor", "", false, "nicht vorhanden"},
-      {"leer.kor", "", true, "keine Punkte"},
-      {"nurleer.kor", "\r\n\r\n  \r\n", true, "keine Punkte"},
+      // Text, but no line long enough to hold a point: another kind of file.
+      {"kurz.kor", "ab\r\n12345\r\n", true, "keine Punkte"},
       {"programm.kor", std::string(programm, sizeof programm - 1), true, "keine Textdatei"},
       {"ordner.kor", "", false, "nicht vorhanden"},
   };
@@ -405,6 +407,185 @@ TEST_F(AuftragTest, SchlechteAuftragsdateienWerdenNichtGeoeffnet) {
     EXPECT_EQ(Einstellungen().Historie[0].Dateiname, "");
     for (auto& e : std::filesystem::directory_iterator(ordner))
       EXPECT_NE(e.path().extension(), ".dru") << e.path();
+  }
+}
+
+// A file without any text opens as a job without points, without a
+// message: also the file that a save of an empty store writes.
+TEST_F(AuftragTest, LeereAuftragsdateiOeffnetOhnePunkte) {
+  struct Fall {
+    const char* name;
+    std::string bytes;
+  };
+  const Fall faelle[] = {
+      {"leer.kor", ""}, {"nurleer.kor", "\r\n\r\n  \r\n"}, {"tabs.kor", "\t \n\t\r"}};
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    const std::string datei = Pfad(f.name);
+    testsupport::DateiBytesSchreiben(datei, f.bytes);
+    // No message but the save question of the job before.
+    const size_t meldungen = b->messages().size() + (Kor().KorDateiname.empty() ? 0 : 1);
+    Lesen(datei);
+    EXPECT_TRUE(b->scriptDone());
+    EXPECT_EQ(b->messages().size(), meldungen);
+    EXPECT_EQ(Kor().KorDateiname, datei);
+    EXPECT_EQ(Kor().KorAnzahl(), 0);
+    EXPECT_EQ(h->caption(), "Quorvane    " + datei);
+    EXPECT_EQ(h->StatusBar.panelText("StatusKordanz"), " 0 Punkte");
+    EXPECT_EQ(Protokoll().ProtokollDateiname,
+              Pfad(std::string(f.name, std::strlen(f.name) - 4) + ".dru"));
+    EXPECT_EQ(Einstellungen().Historie[0].Dateiname, datei);
+    DateimenueMitAuftrag(*h);
+    EXPECT_EQ(testsupport::DateiBytes(datei), f.bytes);
+  }
+
+  // Every point of a job deleted and the empty store saved ("Trotzdem
+  // speichern ?" Ja): the file opens again, through the recent files.
+  const std::string job = Datei("job.kor", kZweiPunkte);
+  Lesen(job);
+  Kor().KorAnzahlSetzen(0);
+  b->answerMessage(kMeldungJa, "Trotzdem speichern ?");
+  EXPECT_TRUE(ui::user::click(h->MenüDateiSpeichern(0)));
+  ASSERT_EQ(testsupport::DateiBytes(job), "");
+  b->answerMessage(kMeldungNein, "speichern ?");
+  EXPECT_TRUE(ui::user::click(h->MenüDateiSchließen));
+  ASSERT_EQ(h->MenüDateiHist(1).caption(), job);
+  const size_t meldungen = b->messages().size();
+  EXPECT_TRUE(ui::user::click(h->MenüDateiHist(1)));
+  EXPECT_EQ(b->messages().size(), meldungen);
+  EXPECT_EQ(Kor().KorDateiname, job);
+  EXPECT_EQ(Kor().KorAnzahl(), 0);
+  DateimenueMitAuftrag(*h);
+}
+
+// While a job is open no recent file can be chosen, also while a new job's
+// file is not written yet: its points are never read over without the save
+// question. The new file enters the list with its first save.
+TEST_F(AuftragTest, NeuerAuftragWirdNichtUeberlesen) {
+  const std::string a = Datei("a.kor", kZweiPunkte);
+  Lesen(a);
+  b->answerMessage(kMeldungNein, "speichern ?");
+  EXPECT_TRUE(ui::user::click(h->MenüDateiSchließen));
+  ASSERT_TRUE(h->MenüDateiHist(1).visible());
+  ASSERT_TRUE(h->MenüDateiHist(1).enabled());
+
+  const std::string neu = Pfad("neu.kor");
+  b->answerFile({neu});
+  EXPECT_TRUE(ui::user::click(h->MenüDateiNeu));
+  b->answerFile({Datei("zwei.kor", {"          2001       100.000       200.000       0.000  1",
+                                    "          2002       300.000       400.000       0.000  1"})});
+  EXPECT_TRUE(ui::user::click(h->MenüDateiHinzuLesenKomplett));
+  ASSERT_EQ(Kor().KorAnzahl(), 2);
+  EXPECT_TRUE(h->MenüDateiHist(1).visible());
+  EXPECT_FALSE(h->MenüDateiHist(1).enabled());
+  EXPECT_FALSE(ui::user::click(h->MenüDateiHist(1)));
+  EXPECT_EQ(Kor().KorDateiname, neu);
+  ASSERT_EQ(Kor().KorAnzahl(), 2);
+  EXPECT_EQ(Kor().KorPnr(0), "2001");
+  EXPECT_EQ(Kor().KorPnr(1), "2002");
+
+  // Saved: the new file comes first in the list; no entry can be chosen.
+  EXPECT_TRUE(ui::user::click(h->MenüDateiSpeichern(0)));
+  EXPECT_EQ(h->MenüDateiHist(1).caption(), neu);
+  EXPECT_EQ(h->MenüDateiHist(2).caption(), a);
+  for (int k : {1, 2}) {
+    EXPECT_FALSE(h->MenüDateiHist(k).enabled()) << k;
+    EXPECT_FALSE(ui::user::click(h->MenüDateiHist(k))) << k;
+  }
+  EXPECT_EQ(Kor().KorDateiname, neu);
+  EXPECT_EQ(Kor().KorPnr(0), "2001");
+
+  // Closed: the entries can be chosen again.
+  b->answerMessage(kMeldungNein, "speichern ?");
+  EXPECT_TRUE(ui::user::click(h->MenüDateiSchließen));
+  EXPECT_TRUE(h->MenüDateiHist(1).enabled());
+  EXPECT_TRUE(h->MenüDateiHist(2).enabled());
+}
+
+namespace {
+// A DXF drawing with one line and one arc.
+const char kDxfLinieUndBogen[] =
+    "0\r\nSECTION\r\n2\r\nENTITIES\r\n"
+    "0\r\nLINE\r\n10\r\n2345.678\r\n20\r\n1234.567\r\n11\r\n1999.0\r\n21\r\n1500.25\r\n"
+    "0\r\nARC\r\n10\r\n2100.0\r\n20\r\n1300.0\r\n40\r\n25.0\r\n50\r\n0.0\r\n51\r\n90.0\r\n"
+    "0\r\nENDSEC\r\n0\r\nEOF\r\n";
+}  // namespace
+
+// The graphics of one job never show in the next: closing, creating or
+// reading a job empties the element lists (a DXF drawing read, a mark a
+// window left) and starts the handles at 0 again, so the next job's
+// drawing (and its DXF file) holds only what belongs to it.
+TEST_F(AuftragTest, GrafikDesLetztenAuftragsBleibtNichtStehen) {
+  struct Fall {
+    const char* name;
+    int befehl;  // 0 Schließen, then the next job from the recent files; 1 Neu; 2 Lesen
+  };
+  const Fall faelle[] = {{"Schliessen", 0}, {"Neu", 1}, {"Lesen", 2}};
+  const std::string a = Datei("a.kor", kZweiPunkte);
+  const std::string c =
+      Datei("c.kor", {"          3001      2200.000      1400.000       0.000  5"});
+  const std::string dxf = Pfad("zeichnung.dxf");
+  testsupport::DateiBytesSchreiben(dxf, kDxfLinieUndBogen);
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    // Job a: the drawing read into the graphics window, a mark left.
+    Lesen(a);
+    if (f.befehl == 0) Lesen(c);  // c into the recent files
+    if (f.befehl == 0) Lesen(a);
+    EXPECT_TRUE(ui::user::click(h->MenüAnsichtGrafik(1)));
+    auto* grafik = ui::find<QxarvoGrafikform>();
+    ASSERT_NE(grafik, nullptr);
+    b->answerFile({dxf});
+    EXPECT_TRUE(ui::user::click(grafik->GrafDXFLesen));
+    ASSERT_EQ(GrafikLinienAnzahl(), 1);
+    ASSERT_EQ(GrafikBogenAnzahl(), 1);
+    GrafikMarke marke;
+    GrafikPunktErsetzen(marke, "1001", 2345.678, 1234.567, "5", 1, kGrafikRot);
+    ASSERT_EQ(GrafikMarkenAnzahl(), 1);
+    ASSERT_GE(Grafik().GrafikHandleZaehler, 3);
+
+    b->answerMessage(kMeldungNein, "speichern ?");
+    switch (f.befehl) {
+      case 0:
+        EXPECT_TRUE(ui::user::click(h->MenüDateiSchließen));
+        break;
+      case 1:
+        b->answerFile({Pfad("neu.kor")});
+        EXPECT_TRUE(ui::user::click(h->MenüDateiNeu));
+        break;
+      default:
+        b->answerFile({c});
+        EXPECT_TRUE(ui::user::click(h->MenüDateiLesen(0)));
+        break;
+    }
+    EXPECT_EQ(GrafikLinienAnzahl(), 0);
+    EXPECT_EQ(GrafikBogenAnzahl(), 0);
+    EXPECT_EQ(GrafikMarkenAnzahl(), 0);
+    EXPECT_EQ(Grafik().GrafikHandleZaehler, 0);
+    if (f.befehl == 0) {
+      ASSERT_EQ(h->MenüDateiHist(2).caption(), c);
+      EXPECT_TRUE(ui::user::click(h->MenüDateiHist(2)));
+      ASSERT_EQ(Kor().KorDateiname, c);
+    }
+
+    // The next job's drawing written as DXF: no line, no arc of job a.
+    EXPECT_TRUE(ui::user::click(h->MenüAnsichtGrafik(1)));
+    grafik = ui::find<QxarvoGrafikform>();
+    ASSERT_NE(grafik, nullptr);
+    const std::string aus = Pfad(std::string("danach_") + f.name + ".dxf");
+    b->answerFile({aus});
+    EXPECT_TRUE(ui::user::click(grafik->GrafDXFSpeichern));
+    const std::string inhalt = testsupport::DateiBytes(aus);
+    EXPECT_NE(inhalt.find("ENTITIES\r\n  0\r\nENDSEC\r\n"), std::string::npos) << inhalt;
+    // Its first element gets the first handle again.
+    b->answerFile({dxf});
+    EXPECT_TRUE(ui::user::click(grafik->GrafDXFLesen));
+    ASSERT_EQ(GrafikLinienAnzahl(), 1);
+    EXPECT_EQ(Grafik().GrafikLinienliste[0].Handle, 0);
+
+    b->answerMessage(kMeldungNein, "speichern ?");
+    EXPECT_TRUE(ui::user::click(h->MenüDateiSchließen));
+    EXPECT_TRUE(b->scriptDone());
   }
 }
 
