@@ -11,6 +11,7 @@ struct Seams {
   EinzelKoreinDienst einzelKorein;
   StatusKordanzDienst status;
   GrafikAusschnittDienst grafik;
+  CondorMenueDienst condor;
   std::string statusText;
 };
 
@@ -138,6 +139,12 @@ void GrafikAusschnittDienstSetzen(GrafikAusschnittDienst dienst) { S().grafik = 
 
 void GrafikAusschnittBerechnen() {
   if (S().grafik) S().grafik();
+}
+
+void CondorMenueDienstSetzen(CondorMenueDienst dienst) { S().condor = std::move(dienst); }
+
+void CondorMenueZeigen(bool sichtbar) {
+  if (S().condor) S().condor(sichtbar);
 }
 
 void DienstZuruecksetzen() { S() = Seams{}; }

@@ -101,6 +101,18 @@ using GrafikAusschnittDienst = std::function<void()>;
 void GrafikAusschnittDienstSetzen(GrafikAusschnittDienst dienst);
 void GrafikAusschnittBerechnen();
 
+// ---------------------------------------------------------------------------
+// Main window: the two entries "&CADdy-Ascii-Datei lesen" and
+// "&Condor-Grafikdatei lesen" of the Datei menu, shown in the Condor
+// output-window mode and hidden otherwise (the options reader and writer set
+// them).
+
+using CondorMenueDienst = std::function<void(bool sichtbar)>;
+// Installs the main window's routine (empty function: headless, nothing
+// happens).
+void CondorMenueDienstSetzen(CondorMenueDienst dienst);
+void CondorMenueZeigen(bool sichtbar);
+
 // Puts every seam of this file back to its headless default and clears the
 // kept status text.
 void DienstZuruecksetzen();

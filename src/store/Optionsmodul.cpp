@@ -1,6 +1,7 @@
 #include "store/Optionsmodul.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
@@ -8,6 +9,7 @@
 
 #include "store/Bibliotheksmodul.h"
 #include "store/Dateimodul.h"
+#include "store/Dienste.h"
 #include "store/Programmordner.h"
 #include "store/Textdatei.h"
 #include "store/Utilitiesmodul.h"
@@ -88,6 +90,15 @@ int Nachkommastellen(const std::string& token) {
 
 std::string WahrText(bool b) { return b ? "True" : "False"; }
 
+// A finite number in plain decimal digits ("." as decimal point, no
+// exponent), as short as it can be while it still reads back as the same
+// number: 0.00005 -> "0.00005", -2E15 -> "-2000000000000000".
+std::string Dezimaltext(double v) {
+  char puffer[400];  // the longest such text of a double has 327 characters
+  const auto ende = std::to_chars(puffer, puffer + sizeof puffer, v, std::chars_format::fixed);
+  return std::string(puffer, ende.ptr);
+}
+
 std::string Heimverzeichnis() {
   const char* h = std::getenv("HOME");
   std::string s = (h && *h) ? h : "/";
@@ -108,25 +119,25 @@ void OptProgrammstartLesen() {
   auto& ein = Einstellungen();
   ein.EdbsInfoName = "TEMBORAX";
   ein.IniDatei = Programmordner() / "Quorvane.ini";
-  Opt().Nachkommastellen = 3;
-  ein.OptProtokollfenster = true;
-  ein.OptGrafikfenster = false;
-  ein.OptCondorfenster = false;
-  ein.OptRissabfrage = false;
-  ein.OptDruckabfrage = false;
+  // The values a start without a settings file begins with (3 decimals, the
+  // log window, no sketch or print question).
+  auto startwerte = [&ein] {
+    Opt().Nachkommastellen = 3;
+    ein.OptProtokollfenster = true;
+    ein.OptGrafikfenster = false;
+    ein.OptCondorfenster = false;
+    ein.OptRissabfrage = false;
+    ein.OptDruckabfrage = false;
+  };
+  startwerte();
   Opt().Berechnungsnummer = Wert("1");
   ein.OptMitHoehe = true;
-  // The options reader puts its own defaults first; without an INI file the
-  // start values above stay (log window on, graphics window off).
-  const Optionen optVorher = Opt();
-  const IniEinstellungen einVorher = ein;
   std::error_code fehler;
   const bool iniDa = std::filesystem::exists(OptIniPfad(), fehler);
+  // The options reader puts its own defaults first; on a first start they
+  // hold for every option but the start values above.
   OptLesen();
-  if (!iniDa) {
-    Opt() = optVorher;
-    ein = einVorher;
-  }
+  if (!iniDa) startwerte();
   OptHistorieLesen();
   OptFormularLesen();
   OptDateinamenLesen();
@@ -209,7 +220,7 @@ int OptLesen() {
     } else if (t == "1" || IstWahr(t)) {
       e.OptProtokollfenster = true;
     }
-    e.CondorMenueSichtbar = e.OptCondorfenster;
+    CondorMenueZeigen(e.OptCondorfenster);
   }
   if (!l.Naechste(z)) return -1;
   e.OptRissabfrage = IstWahr(OptZeilenwert(z));
@@ -350,17 +361,18 @@ int OptSchreiben() {
   } else {
     z.push_back(std::string("0") + kModus);
   }
-  e.CondorMenueSichtbar = e.OptCondorfenster;
+  CondorMenueZeigen(e.OptCondorfenster);
   z.push_back(e.OptRissabfrage ? "True  Abfrage nach Rissbezeichung ?"
                                : "False  Abfrage nach Rissbezeichung ?");
   z.push_back(e.OptDruckabfrage ? "True  Druckabfrage nach jeder Berechnung ?"
                                 : "False Druckabfrage nach jeder Berechnung ?");
-  // A non-zero default coordinate is written alone, as its shortest exact
-  // text, so that it reads back unchanged.
+  // A non-zero default coordinate is written alone, as the shortest plain
+  // decimal text that reads back as the same number (the reader takes no
+  // exponent).
   auto vorgabe = [](const Wert& w, const char* nullzeile) {
     double v = BibZahlAusWert(w);
     if (v == 0.0) return std::string(nullzeile);
-    return BibTextAusWert(Wert(v));
+    return Dezimaltext(v);
   };
   z.push_back(vorgabe(e.VorgabeRechtswert, "  0  Vorgabe Rechtswert"));
   z.push_back(vorgabe(e.VorgabeHochwert, "  0  Vorgabe Hochwert"));

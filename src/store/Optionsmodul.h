@@ -56,8 +56,6 @@ struct IniEinstellungen {
   bool OptMitHoehe = true;      // free stationing with heights
   bool OptGKReduktion = false;  // Gauss-Krüger reduction of areas
   bool OptPAAnschluss = false;  // PA connection in free stationing
-  // Whether the two "Condor" entries of the file menu are shown (mode 3).
-  bool CondorMenueSichtbar = false;
 
   std::array<Historieneintrag, kHistorieEintraege> Historie{};
 
@@ -93,7 +91,10 @@ void EinstellungenZuruecksetzen();
 // The path of Quorvane.ini (IniDatei, or Programmordner()/Quorvane.ini).
 std::filesystem::path OptIniPfad();
 
-// [Optionen] into the options (defaults first).
+// [Optionen] into the options (defaults first). Once the output-window line
+// is read, the main window's two Condor entries of the Datei menu are shown
+// in the Condor mode and hidden otherwise (CondorMenueZeigen, as OptSchreiben
+// does).
 int OptLesen();
 // [Historie] into Historie entries 0 ... 9.
 int OptHistorieLesen();
@@ -108,8 +109,10 @@ int OptEdbsLesen();
 // "TEMBORAX", the INI path in the program folder, 3 decimals for windows,
 // log window on, graphics and Condor window off, no sketch or print
 // question, computation number "1", free stationing with heights), then
-// every section of Quorvane.ini. Without an INI file the start values stay;
-// a missing line keeps its default.
+// every section of Quorvane.ini. Without an INI file the start values stay
+// and every other option takes the default of OptLesen (3 decimals for
+// files, warning level 3, Gauss-Krüger reduced areas and the PA connection
+// on); a missing line keeps its default.
 void OptProgrammstartLesen();
 // Writes the whole of Quorvane.ini from the variables (atomically: a failed
 // write leaves the old file; a file holding these bytes already is not

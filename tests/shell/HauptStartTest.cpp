@@ -7,12 +7,19 @@
 #include <stdexcept>
 
 #include "HauptTestHilfe.h"
+#include "shell/Optionenform.h"
 
 using namespace hauptteste;
 
 TEST(HauptStart, ErsterStartOhneIni) {
   auto& b = Frisch();
-  Opt().Nachkommastellen = 5;  // anything left over is set back
+  // Anything left over is set back.
+  Opt().Nachkommastellen = 5;
+  Opt().NachkommastellenSpeichern = 0;
+  Opt().Warnstufe = 0;
+  Einstellungen().OptGKReduktion = false;
+  Einstellungen().OptPAAnschluss = false;
+  Einstellungen().OptRissabfrage = true;
   auto& h = Starten();
 
   EXPECT_TRUE(h.visible());
@@ -29,9 +36,19 @@ TEST(HauptStart, ErsterStartOhneIni) {
   EXPECT_EQ(s.panelText("StatusVersion"), "Version: 2.2");
   EXPECT_EQ(s.panel(1).text, "");
   for (int k = 1; k <= 10; ++k) EXPECT_FALSE(Menue(h, "MenüDateiHist", k).visible()) << k;
+  // The start values: 3 decimals, the log window, no sketch or print
+  // question; every other option as the options reader sets it first.
   EXPECT_EQ(Opt().Nachkommastellen, 3);
   EXPECT_TRUE(Einstellungen().OptProtokollfenster);
   EXPECT_FALSE(Einstellungen().OptGrafikfenster);
+  EXPECT_FALSE(Einstellungen().OptCondorfenster);
+  EXPECT_FALSE(Einstellungen().OptRissabfrage);
+  EXPECT_FALSE(Einstellungen().OptDruckabfrage);
+  EXPECT_EQ(Opt().NachkommastellenSpeichern, 3);
+  EXPECT_EQ(Opt().Warnstufe, 3);
+  EXPECT_TRUE(Einstellungen().OptGKReduktion);
+  EXPECT_TRUE(Einstellungen().OptPAAnschluss);
+  EXPECT_TRUE(Einstellungen().OptMitHoehe);
   EXPECT_EQ(Opt().Berechnungsnummer.text(), "1");
   EXPECT_EQ(Kor().KorAnzahl(), 0);
   EXPECT_EQ(Kor().KorDateiname, "");
@@ -63,6 +80,45 @@ TEST(HauptStart, HistorieMitLueckeFuelltDieEintraegeOhneLuecke) {
     EXPECT_TRUE(Menue(h, "MenüDateiHist", k).enabled()) << k;
   }
   for (int k = 3; k <= 10; ++k) EXPECT_FALSE(Menue(h, "MenüDateiHist", k).visible()) << k;
+}
+
+// The entries "&CADdy-Ascii-Datei lesen" and "&Condor-Grafikdatei lesen"
+// follow the output-window mode of the INI file: the start-up hides them with
+// the other entries that have no command; every write of the INI file (here
+// by the job read into the recent files) shows them in the Condor mode (3)
+// and hides them in any other; the options window's OK leaves the Condor
+// mode and hides them.
+TEST(HauptStart, CondorEintraegeNachDemAusgabemodus) {
+  const auto ordner = testsupport::FrischerOrdner("HauptStart_Condor");
+  const std::string kor = (ordner / "a.kor").string();
+  testsupport::DateiBytesSchreiben(kor,
+                                   "          1001      2345.678      1234.567      12.345  5\r\n");
+  for (const char* modus : {"3", "1", "2", "0"}) {
+    SCOPED_TRACE(modus);
+    auto& b = Frisch();
+    std::string fehler;
+    ASSERT_TRUE(TextdateiSchreiben(Programmordner() / "Quorvane.ini",
+                                   {"[Optionen]", "3", modus, "False", "False"}, fehler))
+        << fehler;
+    auto& h = Starten();
+    const bool condor = std::string(modus) == "3";
+    ASSERT_EQ(Einstellungen().OptCondorfenster, condor);
+    for (int i : {0, 1}) EXPECT_FALSE(Menue(h, "MenüDateiCondorLesen", i).visible()) << i;
+
+    b.answerFile({kor});
+    EXPECT_TRUE(ui::user::click(Menue(h, "MenüDateiLesen", 0)));
+    ASSERT_EQ(Kor().KorDateiname, kor);
+    for (int i : {0, 1}) EXPECT_EQ(Menue(h, "MenüDateiCondorLesen", i).visible(), condor) << i;
+
+    EXPECT_TRUE(ui::user::click(Menue(h, "MenüOptionenOptionen")));
+    auto* optionen = ui::find<QxOptionenform>();
+    ASSERT_NE(optionen, nullptr);
+    EXPECT_TRUE(ui::user::click(optionen->OptEnd));
+    EXPECT_FALSE(Einstellungen().OptCondorfenster);
+    for (int i : {0, 1}) EXPECT_FALSE(Menue(h, "MenüDateiCondorLesen", i).visible()) << i;
+    EXPECT_TRUE(b.scriptDone());
+    ui::unloadAll();
+  }
 }
 
 TEST(HauptStart, ZoomFaktorenDerAktivierung) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "store/Bibliotheksmodul.h"
+#include "store/Dienste.h"
 #include "store/Optionsmodul.h"
 #include "store/Programmordner.h"
 #include "store/Textdatei.h"
@@ -30,6 +31,7 @@ class Ini : public ::testing::Test {
   void TearDown() override {
     OptionenZuruecksetzen();
     EinstellungenZuruecksetzen();
+    DienstZuruecksetzen();
     fs::remove(OptIniPfad());
   }
   static void IniSchreiben(const std::vector<std::string>& zeilen) {
@@ -110,17 +112,25 @@ void Beispielwerte() {
 }
 
 TEST_F(Ini, ProgrammstartOhneUndMitDatei) {
-  // Without a file the start values stay (log window on, graphics window off,
-  // no sketch question, GK reduction and PA connection as the struct starts).
+  // Without a file the start values stay (3 decimals, log window on,
+  // graphics window off, no sketch or print question); every other option
+  // takes the reader's default, whatever it held before.
   Einstellungen().EdbsInfoName = "ANDERS";
   Opt().Nachkommastellen = 5;
   Opt().Berechnungsnummer = Wert("17");
+  Opt().NachkommastellenSpeichern = 5;
+  Opt().Warnstufe = 0;
+  Einstellungen().OptGKReduktion = false;
+  Einstellungen().OptPAAnschluss = false;
+  Einstellungen().OptCondorfenster = true;
+  Einstellungen().OptDruckabfrage = true;
   OptProgrammstartLesen();
   const auto& e = Einstellungen();
   EXPECT_EQ(e.IniDatei, Programmordner() / "Quorvane.ini");
   EXPECT_EQ(e.EdbsInfoName, "TEMBORAX");
   EXPECT_EQ(Opt().Nachkommastellen, 3);
   EXPECT_EQ(Opt().NachkommastellenSpeichern, 3);
+  EXPECT_EQ(Opt().Warnstufe, 3);
   EXPECT_EQ(Opt().Berechnungsnummer, Wert("1"));
   EXPECT_TRUE(e.OptProtokollfenster);
   EXPECT_FALSE(e.OptGrafikfenster);
@@ -128,6 +138,8 @@ TEST_F(Ini, ProgrammstartOhneUndMitDatei) {
   EXPECT_FALSE(e.OptRissabfrage);
   EXPECT_FALSE(e.OptDruckabfrage);
   EXPECT_TRUE(e.OptMitHoehe);
+  EXPECT_TRUE(e.OptGKReduktion);  // a new user's areas are Gauss-Krüger reduced
+  EXPECT_TRUE(e.OptPAAnschluss);
   EXPECT_FALSE(fs::exists(OptIniPfad()));
 
   // With a file its values win, also for the decimals of coordinate files.
@@ -266,13 +278,84 @@ TEST_F(Ini, KopfzeilenUndWahrheitswerte) {
   const Modus modi[] = {{"1", true, false, false},  {"2", false, true, false},
                         {"3", false, false, true},  {"wahr", true, false, false},
                         {"0", false, false, false}, {"x", false, false, false}};
+  // The main window's two Condor entries are shown in mode 3 only.
+  std::vector<bool> condorGezeigt;
+  CondorMenueDienstSetzen([&](bool sichtbar) { condorGezeigt.push_back(sichtbar); });
   for (const Modus& m : modi) {
     IniSchreiben({"[OPTIONEN]", "3", m.token, "True", "True"});
+    condorGezeigt.clear();
     OptLesen();
     EXPECT_EQ(Einstellungen().OptProtokollfenster, m.p) << m.token;
     EXPECT_EQ(Einstellungen().OptGrafikfenster, m.g) << m.token;
     EXPECT_EQ(Einstellungen().OptCondorfenster, m.c) << m.token;
-    EXPECT_EQ(Einstellungen().CondorMenueSichtbar, m.c) << m.token;
+    EXPECT_EQ(condorGezeigt, std::vector<bool>{m.c}) << m.token;
+  }
+}
+
+// The main window's two Condor entries are set by every write of the file
+// too (shown in mode 3, hidden otherwise); a file that ends before the mode
+// line sets nothing.
+TEST_F(Ini, CondorEintraegeBeimSchreiben) {
+  std::vector<bool> gezeigt;
+  CondorMenueDienstSetzen([&gezeigt](bool sichtbar) { gezeigt.push_back(sichtbar); });
+  struct Fall {
+    bool protokoll, grafik, condor;
+    bool gezeigt;
+  };
+  const Fall faelle[] = {{false, false, true, true},
+                         {true, false, false, false},
+                         {false, true, false, false},
+                         {false, false, false, false}};
+  for (const Fall& f : faelle) {
+    auto& e = Einstellungen();
+    e.OptProtokollfenster = f.protokoll;
+    e.OptGrafikfenster = f.grafik;
+    e.OptCondorfenster = f.condor;
+    gezeigt.clear();
+    ASSERT_EQ(OptSchreiben(), 0);
+    EXPECT_EQ(gezeigt, std::vector<bool>{f.gezeigt}) << f.protokoll << f.grafik << f.condor;
+  }
+  IniSchreiben({"[Optionen]", "3"});
+  gezeigt.clear();
+  EXPECT_EQ(OptLesen(), -1);
+  EXPECT_TRUE(gezeigt.empty());
+}
+
+// The default coordinates are written as plain decimals and read back as
+// the same numbers, however small or large (the reader takes no exponent).
+TEST_F(Ini, VorgabewerteKommenUnveraendertZurueck) {
+  struct Fall {
+    double wert;
+    const char* zeile;  // line 6 of the file as it must stand
+  };
+  const Fall faelle[] = {
+      {0.00005, "0.00005"},
+      {-2e15, "-2000000000000000"},
+      {4512345.678, "4512345.678"},
+      {-0.5, "-0.5"},
+      {1e-7, "0.0000001"},
+      {1e20, "100000000000000000000"},
+      {0.1, "0.1"},
+      {1234567890123456.5, "1234567890123456.5"},  // 17 digits: 15 would not read back
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.zeile);
+    Einstellungen().VorgabeRechtswert = Wert(f.wert);
+    Einstellungen().VorgabeHochwert = Wert(-f.wert);
+    ASSERT_EQ(OptSchreiben(), 0);
+    std::vector<std::string> zeilen;
+    std::string fehler;
+    ASSERT_TRUE(TextdateiLesen(OptIniPfad(), zeilen, fehler));
+    ASSERT_GT(zeilen.size(), 6u);
+    EXPECT_EQ(zeilen[5], f.zeile);
+    const std::string hoch =
+        f.zeile[0] == '-' ? std::string(f.zeile + 1) : "-" + std::string(f.zeile);
+    EXPECT_EQ(zeilen[6], hoch);
+    Einstellungen().VorgabeRechtswert = Wert();
+    Einstellungen().VorgabeHochwert = Wert();
+    EXPECT_EQ(OptLesen(), 0);
+    EXPECT_EQ(BibZahlAusWert(Einstellungen().VorgabeRechtswert), f.wert);
+    EXPECT_EQ(BibZahlAusWert(Einstellungen().VorgabeHochwert), -f.wert);
   }
 }
 

@@ -9,6 +9,7 @@
 #include "shell/ProtokollfensterForm.h"
 #include "store/Bibliotheksmodul.h"
 #include "store/DateiDienste.h"
+#include "store/Dienste.h"
 #include "store/Utilitiesmodul.h"
 #include "store/Zustand.h"
 #include "ui/Backend.h"
@@ -316,6 +317,12 @@ void FormularDiensteInstallieren() {
   };
   d.sanduhr = [](bool an) { ui::backend().setBusy(an); };
   LeseanzeigeDiensteSetzen(std::move(d));
+  CondorMenueDienstSetzen([](bool sichtbar) {
+    QxarvoMDIForm* h = Haupt();
+    if (!h) return;
+    h->MenüDateiCondorLesen(0).setVisible(sichtbar);
+    h->MenüDateiCondorLesen(1).setVisible(sichtbar);
+  });
 }
 
 // --- key rules ----------------------------------------------------------------

@@ -178,7 +178,8 @@ void FormMenueGrundzustand();
 void FormStatusleisteEinrichten();
 
 // Installs the store's seam FormMenuesFreigeben (the three main-window
-// buttons locked while a coordinate file is read) and the Stop image.
+// buttons locked while a coordinate file is read), the Stop image and the
+// Condor entries of the Datei menu (CondorMenueZeigen).
 void FormularDiensteInstallieren();
 
 // ---------------------------------------------------------------------------
