@@ -116,11 +116,12 @@ void QxOptionenform::onLoad() {
 }
 
 void QxOptionenform::Speichern() {
-  // Decimals outside the lists would turn every Protokoll line into an error
-  // text: they are refused before anything is stored.
+  // Decimals the number formatters do not take (above 5) would turn every
+  // Protokoll line into an error text: they are refused before anything is
+  // stored.
   int nachkommastellen = 0;
   int nachkommaSpeichern = 0;
-  if (!NachkommastellenLesen(OptNachkommastellen, "Nachkommastellen für Formular und Protokoll", 4,
+  if (!NachkommastellenLesen(OptNachkommastellen, "Nachkommastellen für Formular und Protokoll", 5,
                              nachkommastellen) ||
       !NachkommastellenLesen(OptNachkommaSpeichern, "Nachkommastellen beim Speichern", 5,
                              nachkommaSpeichern))

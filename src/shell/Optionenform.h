@@ -9,9 +9,10 @@
 //    of three buttons: "Protokollfenster", "nur auf Kommando", "immer"; in the
 //    Condor mode, which only the INI file sets, no button is selected), then
 //    the window is placed like a computation window (FormPositionSetzen).
-//  - OK ("OptEnd"): the two decimals must come from their lists (0 to 4 for
-//    windows and Protokoll, 0 to 5 for files) after rounding to a whole
-//    number, halves to the even neighbour ("2.5" gives 2, "3.5" gives 4);
+//  - OK ("OptEnd"): the two decimals must lie in 0 to 5 (what the number
+//    formatters take; the list for windows and Protokoll offers 0 to 4)
+//    after rounding to a whole number, halves to the even neighbour ("2.5"
+//    gives 2, "3.5" gives 4);
 //    anything else is refused with a message naming the field and its range,
 //    the focus goes there and nothing is stored. Then, in this order: heights
 //    of the free stationing, sketch, Gauss-Krüger and print questions, the

@@ -280,7 +280,7 @@ TEST_F(Optionenfenster, AusgabefensterUndZoom) {
   }
 }
 
-TEST_F(Optionenfenster, NachkommastellenNurAusDenListen) {
+TEST_F(Optionenfenster, NachkommastellenNullBisFuenf) {
   struct Fall {
     const char* formular;   // typed into the decimals for windows and Protokoll
     const char* speichern;  // ... for files
@@ -291,8 +291,9 @@ TEST_F(Optionenfenster, NachkommastellenNurAusDenListen) {
       {"2.5", "3", 0, 2, 3},  // halves to the even neighbour
       {"3.5", "3", 0, 4, 3},  {"4.5", "5.5", 2, 0, 0}, {"0", "0.5", 0, 0, 0}, {" 4 ", "5", 0, 4, 5},
       {"4", "5.49", 0, 4, 5}, {"7", "3", 1, 0, 0},     {"-1", "3", 1, 0, 0},  {"abc", "3", 1, 0, 0},
-      {"", "3", 1, 0, 0},     {"2,5", "3", 1, 0, 0},   {"1e0", "3", 1, 0, 0}, {"4.6", "3", 1, 0, 0},
-      {"3", "6", 2, 0, 0},    {"3", "-0.6", 2, 0, 0},  {"3", "2x", 2, 0, 0},
+      {"", "3", 1, 0, 0},     {"2,5", "3", 1, 0, 0},   {"1e0", "3", 1, 0, 0}, {"4.6", "3", 0, 5, 3},
+      {"3", "6", 2, 0, 0},    {"3", "-0.6", 2, 0, 0},  {"3", "2x", 2, 0, 0},  {"5", "5", 0, 5, 5},
+      {"5.5", "3", 1, 0, 0},  {"6", "3", 1, 0, 0},
   };
   for (const Fall& fall : faelle) {
     SCOPED_TRACE(std::string(fall.formular) + " / " + fall.speichern);
@@ -321,7 +322,7 @@ TEST_F(Optionenfenster, NachkommastellenNurAusDenListen) {
     ASSERT_TRUE(ui::user::click(f.OptEnd));
     ASSERT_TRUE(b_->scriptDone());
     const auto& m = b_->messages().back().message;
-    EXPECT_NE(m.text.find(erstes ? "0 bis 4" : "0 bis 5"), std::string::npos) << m.text;
+    EXPECT_NE(m.text.find("0 bis 5"), std::string::npos) << m.text;
     EXPECT_EQ(m.symbol, MeldungsSymbol::Ausruf);
     // Nothing stored, no INI file written, the window open with the focus
     // on the field.
@@ -466,7 +467,7 @@ TEST_F(Optionenfenster, GrosseEingabenUndUmlaute) {
   f.OptEDBSInfo.setText(text);
   f.OptWarnstufe.setText(text);
   f.OptNachkommastellen.setText(gross);
-  b_->answerMessage(kMeldungOK, "0 bis 4");
+  b_->answerMessage(kMeldungOK, "0 bis 5");
   ASSERT_TRUE(ui::user::click(f.OptEnd));
   ASSERT_FALSE(Geschlossen());
   f.OptNachkommastellen.setText("2");  // the whole text replaced at once
@@ -490,6 +491,25 @@ TEST_F(Optionenfenster, GrosseEingabenUndUmlaute) {
   EinstellungenZuruecksetzen();
   OptProgrammstartLesen();
   EXPECT_EQ(Einstellungen().EdbsInfoName, " M\xC3\xBCller 1 ");
+}
+
+// Five decimals for windows and Protokoll, kept in the INI file: shown, and
+// OK takes them as they are.
+TEST_F(Optionenfenster, FuenfNachkommastellenAusDerIni) {
+  Opt().Nachkommastellen = 5;
+  ASSERT_EQ(OptSchreiben(), 0);
+  ZustandZuruecksetzen();
+  EinstellungenZuruecksetzen();
+  b_ = &ui::installHeadless();
+  auto& h = Starten();
+  ASSERT_EQ(Opt().Nachkommastellen, 5);
+  auto& f = Oeffnen(h);
+  EXPECT_EQ(f.OptNachkommastellen.text(), "5");
+  ASSERT_TRUE(ui::user::click(f.OptEnd));
+  EXPECT_TRUE(Geschlossen());
+  EXPECT_TRUE(b_->messages().empty());
+  EXPECT_EQ(Opt().Nachkommastellen, 5);
+  EXPECT_EQ(Optionszeilen().at(1), "  5   Nachkommastellen");
 }
 
 TEST_F(Optionenfenster, IniMitWertenAusserhalbDerListen) {
@@ -531,7 +551,7 @@ TEST_F(Optionenfenster, IniMitWertenAusserhalbDerListen) {
   EXPECT_EQ(f.OptEDBSInfo.text(), "M\xC3\x9CLLER 1");
 
   // OK refuses the decimals one after the other; the user picks from the lists.
-  b.answerMessage(kMeldungOK, "0 bis 4");
+  b.answerMessage(kMeldungOK, "0 bis 5");
   ASSERT_TRUE(ui::user::click(f.OptEnd));
   EXPECT_EQ(f.activeControl(), &f.OptNachkommastellen);
   EXPECT_EQ(testsupport::DateiBytes(OptIniPfad()), ini);
