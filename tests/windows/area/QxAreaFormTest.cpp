@@ -151,8 +151,10 @@ TEST_F(Area, QuadratImUhrzeigersinn) {
   EXPECT_EQ(f.AreaFlächeVolleM.text(), std::string(9, ' ') + "100");
   EXPECT_EQ(f.Area_Bogenfläche.text(), std::string(11, ' ') + "0.000");
   EXPECT_EQ(T(f.Area_Umring), "40.000");
-  EXPECT_EQ(f.Area_GKRedfläche.text(), "");
-  EXPECT_EQ(f.AreaGKStatus, 1);
+  // Gauss-Krüger reduced areas are on from the first start: local
+  // coordinates are no Gauss-Krüger coordinates.
+  EXPECT_EQ(f.Area_GKRedfläche.text(), "keine GK-Koord.");
+  EXPECT_EQ(f.AreaGKStatus, -1);
   EXPECT_TRUE(f.AreaÜbernehmen.enabled());
   EXPECT_FALSE(f.Area_Flächenbezeichnung.enabled());
   Enter(f.Area_SGemessen);
