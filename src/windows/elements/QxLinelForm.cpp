@@ -401,6 +401,10 @@ int QxLinelForm::LinelGitterEinzel(int modus, int taste) {
   if (pnr.empty()) return -1;
   if (!element::ListePlatz(i)) return -1;
   Zeile& z = LinelZeilen[static_cast<size_t>(i)];
+  // The row takes the typed number before it is looked up: a number that is
+  // not found leaves the row with it, and the closing step leaves it out
+  // instead of writing the point the row held before.
+  z.Pnr = pnr;
   Wert nummer(pnr);
   const int k = KorFind(nummer);
   if (k < 0) return -1;

@@ -489,6 +489,66 @@ TEST_F(Linel, ZweiLinienProtokollUndStapelBytegenau) {
   EXPECT_EQ(BibTextAusWert(Opt().Berechnungsnummer), "9");
 }
 
+// A computed row retyped with a number the job does not hold, its
+// single-point input cancelled twice (on Enter and at closing): the row
+// holds the typed number, so the Protokoll and the module leave it out and
+// do not write the point the row held before.
+TEST_F(Linel, UeberschriebeneZeileOhnePunktWirdAusgelassen) {
+  PunktpflegeInstallieren();
+  Einstellungen().OptRissabfrage = true;
+  Opt().Rissbezeichnung = Wert("R 12");
+  Opt().Berechnungsnummer = Wert("7");
+  auto& f = Linie("20", "21", "10", "110.02");
+  ui::user::click(f.LinelEinzel);
+  Tippen(f, "22");
+  Tippen(f, "23");
+  ui::Grid& g = f.LinelGitter;
+  ui::user::clickCell(g, 0, 0);
+  fenstertest::Taste(g, ui::key::Back);
+  fenstertest::Taste(g, ui::key::Back);
+  std::vector<std::string> angeboten;
+  auto abbrechen = [&](QxarvoPunktEditor& p) {
+    angeboten.push_back(p.EditorEditPnr.text());
+    ui::user::click(p.EditorCancel);
+  };
+  job_->h.expectModal<QxarvoPunktEditor>(abbrechen);
+  Tippen(f, "999");
+  EXPECT_EQ(f.LinelZeilen[0].Pnr, "999");
+  job_->h.expectModal<QxarvoPunktEditor>(abbrechen);
+  ui::user::click(f.LinelEnd10);
+  EXPECT_EQ(angeboten, (std::vector<std::string>{"999", "999"}));
+  EXPECT_EQ(Auftrag::Bytes(job_->Protokoll()),
+            "\r\n"
+            "      ------------------------------------------------------------------------\r\n"
+            "      |Quorvane                                           15.03.2024   09:30 |\r\n"
+            "      |                                               /vermessung/auftrag.kor|\r\n"
+            "      |Linienelemente          (7)                                   Seite  1|\r\n"
+            "      ------------------------------------------------------------------------\r\n"
+            "      R 12\r\n"
+            "          Rechts         Hoch      Linie(m)    Seitw.(m)   Pkt.Nr.  Bemerkung\r\n"
+            "             (m)          (m)      S-red(m)    A-red (m)\r\n"
+            "           0.000        0.000       10.000                     20      PA\r\n"
+            "           0.000      100.000      110.000                     21      PE\r\n"
+            "                                   110.020                        \r\n"
+            "                            WS=     -0.020  D=    0.160           \r\n"
+            "\r\n"
+            "           5.000      110.000      120.000        5.000        23\r\n"
+            "                                   120.022        5.001           \r\n"
+            "\r\n");
+  EXPECT_EQ(Auftrag::Bytes(job_->Stapeldatei()),
+            "M  VR 24.40 Linienelemente\r\n"
+            "C  Quorvane             15.03.2024   09:30\r\n"
+            "C  Datei: /vermessung/auftrag.kor\r\n"
+            "RISS       R 12\r\n"
+            "BERNR      7\r\n"
+            "PAN       20       10.0000\r\n"
+            "PEN       21      110.0200\r\n"
+            "NR        23\r\n"
+            "E  (Ende)\r\n"
+            "EM  (Ende Modul  VR 24.40 Linienelemente)\r\n"
+            "C ________________________\r\n");
+}
+
 // --- replay ------------------------------------------------------------------------
 
 TEST_F(Linel, AufzeichnungInLeerenAuftragAbgespielt) {
