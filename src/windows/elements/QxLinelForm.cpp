@@ -402,8 +402,8 @@ int QxLinelForm::LinelGitterEinzel(int modus, int taste) {
   if (!element::ListePlatz(i)) return -1;
   Zeile& z = LinelZeilen[static_cast<size_t>(i)];
   // The row takes the typed number before it is looked up: a number that is
-  // not found leaves the row with it, and the closing step leaves it out
-  // instead of writing the point the row held before.
+  // not found stays with the row, and the closing step leaves the row out
+  // (the point the row held before is never written under it).
   z.Pnr = pnr;
   Wert nummer(pnr);
   const int k = KorFind(nummer);
