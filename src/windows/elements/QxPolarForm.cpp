@@ -528,6 +528,17 @@ int QxPolarForm::PolarGitterSymbol() {
     return -1;
   }
 
+  // The point's batch header and, before the first point of the station,
+  // the station block come before the store; a cancelled "Punkt vorhanden"
+  // leaves both written, so ending the station closes the module.
+  if (!StapelLaeuft()) {
+    StapelSchreibenPanPen(Opt().RechenTitel, Kor().KorDateiname, Wert(PolarStandPnr),
+                          Wert(PolarAnschlussPnr), Wert(PolarOrientierungGon),
+                          Wert(PolarStreckeGemessen));
+    stapelKopf_ = true;
+  }
+  if (!PolarKopfGeschrieben) StandpunktblockSchreiben();
+
   const Punktattribute quellen[2] = {PolarStandAttribute, PolarAnschlussAttribute};
   Punktattribute attribute;
   EDBSAttributeNeupunkt(quellen, 2, Wert(PolarNeuSymbol), attribute);
@@ -541,15 +552,6 @@ int QxPolarForm::PolarGitterSymbol() {
     return -1;
   }
 
-  // The point is stored: its batch header, the station block before the
-  // first point of the station, then the point's lines.
-  if (!StapelLaeuft()) {
-    StapelSchreibenPanPen(Opt().RechenTitel, Kor().KorDateiname, Wert(PolarStandPnr),
-                          Wert(PolarAnschlussPnr), Wert(PolarOrientierungGon),
-                          Wert(PolarStreckeGemessen));
-    stapelKopf_ = true;
-  }
-  if (!PolarKopfGeschrieben) StandpunktblockSchreiben();
   const std::string neu = BibTrimAlles(nummer);
   if (neu != PolarNeuPnr) {
     PolarNeuPnr = neu;

@@ -11,12 +11,13 @@
 // the point (bearing T = t + Richtung - Orientierung, Rechts = station +
 // Strecke * M * sin T, Hoch = station + Strecke * M * cos T; Höhe = station
 // Höhe + Strecke * cos Vk, and only when the station has a height) and
-// draws it; Enter in Sy. stores it (KorSpeichern, with the "Punkt vorhanden"
-// dialog), writes its Protokoll lines (the station block before the first
-// point of a station; Protokoll and Einzelprotokoll), its batch header and
+// draws it; Enter in Sy. writes the point's batch header and, before the
+// first point of a station, the station block (Protokoll and Einzelprotokoll),
+// then stores the point (KorSpeichern, with the "Punkt vorhanden" dialog;
+// cancelled, header and block stay written), writes its Protokoll lines and
 // PWS record, and moves to the next row. Ending the station (Esc, OK,
-// closing button 2) closes the batch module and raises the Berechnungsnummer
-// when a point was stored.
+// closing button 2) closes the batch module when a header was written and
+// raises the Berechnungsnummer when a point was stored.
 //
 // Field numbers: 1 Rißbez., 2 Berechn.Nr., 3 station, 4 connection point,
 // 5 Orientierung, 6 gem. Strecke, 7 + column when the grid gets the focus,

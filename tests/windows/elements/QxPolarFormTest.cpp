@@ -362,7 +362,13 @@ TEST_F(Polar, UmnummerierterPunktUeberall) {
   EXPECT_TRUE(umnummeriert);
 }
 
-TEST_F(Polar, AbbruchImPunktVorhandenSchreibtNichts) {
+// The station's first point: its batch header and the station block are
+// written before the point is stored, and they stay written when "Punkt
+// vorhanden" is cancelled; ending the station then closes the module.
+TEST_F(Polar, AbbruchImPunktVorhandenLaesstKopfUndStandpunktblockStehen) {
+  Einstellungen().OptRissabfrage = true;
+  Opt().Rissbezeichnung = Wert("R 12");
+  Opt().Berechnungsnummer = Wert("7");
   auto& f = VorhandenerPunktGerechnet();
   ui::Grid& g = f.PolarGitter;
   job_->h.expectModal<QxPDoppForm>([](QxPDoppForm& d) { ui::user::click(d.PDoppAbbruch); });
@@ -370,12 +376,16 @@ TEST_F(Polar, AbbruchImPunktVorhandenSchreibtNichts) {
   EXPECT_EQ(g.row(), 0);
   EXPECT_EQ(g.col(), 7);
   EXPECT_EQ(Kor().KorAnzahl(), 4);
-  EXPECT_EQ(Auftrag::Bytes(job_->Stapeldatei()), "");
-  EXPECT_EQ(Auftrag::Bytes(job_->Protokoll()), "");
-  EXPECT_FALSE(std::filesystem::exists(job_->Einzelprotokoll()));
-  // Closing now writes no module end either: nothing was recorded.
-  ui::user::closeByFrame(f);
-  EXPECT_EQ(Auftrag::Bytes(job_->Stapeldatei()), "");
+  EXPECT_NEAR(Kor().KorRechts(Slot("2000")), 1000, 1e-9);  // the old point unchanged
+  EXPECT_EQ(f.PolarSatzzaehler, 0);
+  fenstertest::Esc(g);  // the station ends
+  EXPECT_EQ(Auftrag::Bytes(job_->Protokoll()),
+            fenstertest::Fixture("polar-abbruch-erster-punkt.dru"));
+  EXPECT_EQ(Auftrag::Bytes(job_->Einzelprotokoll()),
+            fenstertest::Fixture("polar-abbruch-erster-punkt.dru"));
+  EXPECT_EQ(Auftrag::Bytes(job_->Stapeldatei()),
+            fenstertest::Fixture("polar-abbruch-erster-punkt.sta"));
+  EXPECT_EQ(BibTextAusWert(Opt().Berechnungsnummer), "7");  // no point stored
 }
 
 // --- Protokoll and batch file of two stations --------------------------------------
