@@ -579,8 +579,9 @@ int QxPolarForm::PolarGitterSymbol() {
 bool QxPolarForm::WiederholterKopf() {
   // The recording writes a module header before every point of a station:
   // an "M" line of this kind whose PAN and PEN repeat the station's is
-  // passed over; anything else ends the module (the "M" line stays for the
-  // run).
+  // passed over, its RISS and BERNR too (only the module's first header sets
+  // the sketch and the computation number); anything else ends the module
+  // (the "M" line stays for the run).
   auto& s = Stapel();
   if (s.StapelPosition <= 0 || s.StapelPosition >= StapelZeilenzahl()) return false;
   stapel::Tokens vorher(s.StapelZeilen[static_cast<size_t>(s.StapelPosition - 1)]);
@@ -599,15 +600,16 @@ bool QxPolarForm::WiederholterKopf() {
   ++s.StapelZeilenzaehler;
   std::string pan, pen;
   double panWert = 0, penWert = 0;
-  if (StapelLesenPnrMitWerte(pan, pen, panWert, penWert) == kStapelGefunden &&
+  const bool wiederholt =
+      StapelLesenPnrMitWerte(pan, pen, panWert, penWert) == kStapelGefunden &&
       pan == PolarStandPnr && pen == PolarAnschlussPnr && panWert == PolarOrientierungGon &&
-      penWert == PolarStreckeGemessen)
-    return true;
-  s.StapelPosition = position;
-  s.StapelZeilenzaehler = zaehler;
+      penWert == PolarStreckeGemessen;
   Opt().Rissbezeichnung = riss;
   Opt().Berechnungsnummer = bernr;
   Einstellungen().OptRissabfrage = rissAn;
+  if (wiederholt) return true;
+  s.StapelPosition = position;
+  s.StapelZeilenzaehler = zaehler;
   return false;
 }
 

@@ -481,6 +481,29 @@ TEST_F(Polar, AufzeichnungInLeerenAuftragAbgespielt) {
   EXPECT_EQ(Auftrag::Bytes(job_->Stapeldatei()), "");
 }
 
+// Only the module's first header sets the sketch and the computation number:
+// a repeated header of the station that names others (the number changed
+// between two points) is passed over with them, and "Weiter" raises the
+// first header's number by 1.
+TEST_F(Polar, WiedergabeNimmtRissUndNummerNurAusDemErstenKopf) {
+  const auto sta = job_->Ordner() / "koepfe.sta";
+  testsupport::DateiBytesSchreiben(sta, fenstertest::Fixture("polar-zwei-koepfe.sta"));
+  std::string riss, bernr;
+  EXPECT_EQ(job_->Abspielen(sta,
+                            [&](Berechnungsfenster& w) {
+                              auto& f = static_cast<QxPolarForm&>(w);
+                              riss = f.PolarRißbez.text();
+                              bernr = f.PolarBernr.text();
+                              EXPECT_EQ(f.PolarGitter.row(), 2);
+                            }),
+            1);
+  EXPECT_EQ(riss, "R 12");
+  EXPECT_EQ(bernr, "7");
+  EXPECT_EQ(Auftrag::Bytes(job_->Protokoll()), fenstertest::Fixture("polar-zwei-koepfe.dru"));
+  EXPECT_EQ(BibTextAusWert(Opt().Rissbezeichnung), "R 12");
+  EXPECT_EQ(BibTextAusWert(Opt().Berechnungsnummer), "8");
+}
+
 TEST_F(Polar, WiedergabeRechnetMitGelesenenWerten) {
   // Strecke 50.0005 is recorded with 4 decimals; the cell shows 50.001 (3
   // decimals), the point is computed from 50.0005: Rechts 1050.0005.
