@@ -69,10 +69,12 @@ int FormEinzelKoreinFenster(Wert& nummer) {
     }
     Wert hoehe = e.EinzelpunktHoehe;
     KorSpeichernAusgabe aus;
-    const int ergebnis =
-        KorSpeichern(nummer, BibZahlAusWert(e.EinzelpunktRechts), BibZahlAusWert(e.EinzelpunktHoch),
-                     hoehe, BibTextAusWert(e.EinzelpunktSymbol), aus, Punktattribute{});
-    return ergebnis < 0 ? -1 : 1;
+    // The answer of the store does not count: the point was given, and the
+    // caller looks the number up again (after "- Abbrechen -" in "Punkt
+    // vorhanden" it finds the point stored under that number).
+    KorSpeichern(nummer, BibZahlAusWert(e.EinzelpunktRechts), BibZahlAusWert(e.EinzelpunktHoch),
+                 hoehe, BibTextAusWert(e.EinzelpunktSymbol), aus, Punktattribute{});
+    return 1;
   } catch (const std::exception& fehler) {
     DialogMeldungProzedurfehler("Formularmodul.FormEinzelKorein", LaufzeitfehlerAus(fehler));
     return -1;

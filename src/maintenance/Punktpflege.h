@@ -21,12 +21,12 @@ Wert EinzelpunktKoordinate(const std::string& text, bool leerOhneWert);
 // PunktpflegeInstallieren): the single-point editor opens with the number
 // fixed and the coordinates empty; after OK the number (the user may have
 // changed it; `nummer` then holds it) is stored with KorSpeichern with a
-// fresh attribute record, and the result is 1 when storing gave a point for
-// the number (every answer but cancel), -1 when the user cancelled the
-// editor or the "Punkt vorhanden" window. A number the store cannot take (a
-// blank number or the number 0, or a new point while the store holds 20000
-// points) is explained once in a message and gives -1, so that the caller
-// stops asking. A run-time error is reported ("Formularmodul.FormEinzelKorein")
+// fresh attribute record, and the result is 1 whatever the store answered
+// (also when "Punkt vorhanden" was cancelled: the number then stands for
+// the point stored before), -1 when the user cancelled the editor. A number
+// the store cannot take (a blank number or the number 0, or a new point
+// while the store holds 20000 points) is explained once in a message and
+// gives -1, so that the caller stops asking. A run-time error is reported ("Formularmodul.FormEinzelKorein")
 // and gives -1.
 int FormEinzelKoreinFenster(Wert& nummer);
 

@@ -481,8 +481,11 @@ TEST_F(PunktEditor, VollerSpeicherEinmalGemeldet) {
 }
 
 // The user changes the number to a stored one and cancels the "Punkt
-// vorhanden" window: -1, no further message.
+// vorhanden" window: the input was given, so the look-up goes on and finds
+// the point stored before under that number; nothing is stored, no further
+// message, the editor does not open again.
 TEST_F(PunktEditor, EinzelpunkteingabeVorhandenAbgebrochen) {
+  Punkt("3", 0, 0);
   Punkt("7", 1, 2);
   h->expectModal<QxarvoPunktEditor>([](QxarvoPunktEditor& f) {
     ui::user::key(f.EditorEditRw, ui::key::Up);
@@ -494,9 +497,12 @@ TEST_F(PunktEditor, EinzelpunkteingabeVorhandenAbgebrochen) {
   });
   h->expectModal<QxPDoppForm>([](QxPDoppForm& f) { ui::user::click(f.PDoppAbbruch); });
   Wert nr("8");
-  EXPECT_EQ(KorFind(nr), -1);
-  EXPECT_EQ(Kor().KorAnzahl(), 1);
-  EXPECT_EQ(Kor().KorRechts(0), 1.0);
+  EXPECT_EQ(KorFind(nr), 1);
+  EXPECT_EQ(nr, Wert("7"));
+  EXPECT_EQ(Kor().KorAnzahl(), 2);
+  EXPECT_EQ(Kor().KorRechts(1), 1.0);
+  EXPECT_EQ(Kor().KorHoch(1), 2.0);
+  EXPECT_FALSE(Einzelpunkt().EingabeAbbruch);
   EXPECT_TRUE(h->messages().empty());
 }
 

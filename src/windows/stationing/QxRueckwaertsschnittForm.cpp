@@ -139,7 +139,7 @@ int QxRueckwaertsschnittForm::RueckSetzePunkt(int k) {
   }
   const std::string gefunden = BibTrimAlles(nummer);
   if (gefunden != p.Pnr) {
-    // The single-point input stored the point under another number.
+    // The number was changed in the single-point input.
     p.Pnr = gefunden;
     feld.setText(gefunden);
   }

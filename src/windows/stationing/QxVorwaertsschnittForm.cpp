@@ -180,7 +180,7 @@ int QxVorwaertsschnittForm::VorwSetzePunkt(int k, int art) {
   }
   const std::string gefunden = BibTrimAlles(nummer);
   if (gefunden != p.Pnr) {
-    // The single-point input stored the point under another number.
+    // The number was changed in the single-point input.
     p.Pnr = gefunden;
     feld.setText(gefunden);
   }

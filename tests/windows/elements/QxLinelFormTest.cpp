@@ -11,6 +11,7 @@
 #include "maintenance/ArvoPunktEditor.h"
 #include "maintenance/Punktpflege.h"
 #include "protokoll/Druckmodul.h"
+#include "shell/PDoppForm.h"
 #include "shell/forms/Formularmodul.h"
 #include "store/Bibliotheksmodul.h"
 #include "store/Koordinatenmodul.h"
@@ -662,6 +663,49 @@ TEST_F(Linel, FehlenderZeilenpunktImLaufWirdAusgelassen) {
   EXPECT_EQ(ui::find<QxLinelForm>(), nullptr);
   EXPECT_EQ(Auftrag::Bytes(job_->Protokoll()), fenstertest::Fixture("linel-zwei-linien.dru"));
   EXPECT_EQ(Auftrag::Bytes(job_->Stapeldatei()), "");
+}
+
+// The same replay, but in the single-point input for 999 the surveyor
+// changes the number to 23, which the job holds, and answers "Punkt
+// vorhanden" with "- Abbrechen -": the point was given, so the row is
+// computed with the stored 23 and the run goes on without asking again. The
+// Protokoll is that of the two lines recorded with 23.
+TEST_F(Linel, ZeilenpunktImLaufAufVorhandenePunktnummerGeaendert) {
+  PunktpflegeInstallieren();
+  const auto sta = job_->Ordner() / "geaendert.sta";
+  testsupport::DateiBytesSchreiben(
+      sta,
+      "M  VR 24.40 Linienelemente\r\nRISS       R 12\r\nBERNR      7\r\n"
+      "PAN       20       10.0000\r\nPEN       21      110.0200\r\nNR        22\r\n"
+      "NR       999\r\nE  (Ende)\r\n"
+      "M  VR 24.40 Linienelemente\r\nRISS       R 12\r\nBERNR      8\r\n"
+      "PAN       10        0.0000\r\nPEN       11        0.0000\r\nNR        21\r\n"
+      "E  (Ende)\r\n");
+  job_->h.answerFile({sta.string()});
+  job_->h.expectModal<QxarvoPunktEditor>([](QxarvoPunktEditor& p) {
+    EXPECT_EQ(p.EditorEditPnr.text(), "999");
+    ui::user::key(p.EditorEditRw, ui::key::Up);
+    for (int i = 0; i < 3; ++i) ui::user::key(p.EditorEditPnr, ui::key::Back);
+    ui::user::type(p.EditorEditPnr, "23");
+    ui::user::key(p.EditorEditPnr, ui::key::Return);
+    ui::user::type(p.EditorEditRw, "7");
+    ui::user::click(p.EditorOK);
+  });
+  job_->h.expectModal<QxPDoppForm>([](QxPDoppForm& d) { ui::user::click(d.PDoppAbbruch); });
+  ui::user::click(job_->haupt().MenüDateiStapel);
+  auto& f = job_->Gefunden<QxLinelForm>();
+  EXPECT_TRUE(Stapel().StapelModus);
+  EXPECT_EQ(f.LinelZeilenAnzahl, 2);
+  EXPECT_EQ(f.LinelZeilen[1].Pnr, "23");
+  EXPECT_EQ(f.LinelGitter.textMatrix(2, 3), "   120.000");
+  EXPECT_EQ(Kor().KorAnzahl(), static_cast<int>(kPunkte.size()));
+  EXPECT_EQ(Kor().KorRechts(KorIndex(Wert("23"))), 5.0);
+  ui::user::click(f.LinelEnd10);
+  auto& zweites = job_->Gefunden<QxLinelForm>();
+  EXPECT_EQ(zweites.LinelAnfPnr.text(), "10");
+  ui::user::click(zweites.LinelEnd10);
+  EXPECT_FALSE(Stapel().StapelModus);
+  EXPECT_EQ(Auftrag::Bytes(job_->Protokoll()), fenstertest::Fixture("linel-zwei-linien.dru"));
 }
 
 // A line of length 0 without an Endmaß (points 10 and 20 both at 0, 0) in
