@@ -173,6 +173,12 @@ bool Konstruktionsfenster::KeinPunkt(const std::string& pnr) {
   return t.empty() || t == "0" || t == "-";
 }
 
+std::string Konstruktionsfenster::Loesungsnummer(const std::string& pnr, const std::string& code) {
+  const std::string nummer = Getrimmt(pnr);
+  if (nummer == "0" && Getrimmt(code) == "-") return "";
+  return nummer;
+}
+
 bool Konstruktionsfenster::NeupunktnummerFrei(const std::string& pnr) {
   if (KorIndex(Wert(pnr)) < 0) return true;
   return DialogPunktVorhandenWeiterAbfragen(Wert(pnr)) == 0;
@@ -353,13 +359,13 @@ int Konstruktionsfenster::LoesungenAnlegen(const Loesungen& l, const std::string
                                            const Loesungsschreiber& schreiben) {
   Neuanlage n1, n2;
   const Neuanlage* erster = nullptr;
-  if (!KeinPunkt(pnr1) && l.anzahl >= 1) {
+  if (!Getrimmt(pnr1).empty() && l.anzahl >= 1) {
     if (Speichern(pnr1, l.r[0], l.h[0], sym1, quellen, n1) < 0) return -1;
     GrafikPunktHervorheben(marke1, n1.pnr, l.r[0], l.h[0], sym1, 1, kGrafikRot);
     Formular().LetzterPunkt = Wert(n1.pnr);
     erster = &n1;
   }
-  if (!KeinPunkt(pnr2) && l.anzahl == 2) {
+  if (!Getrimmt(pnr2).empty() && l.anzahl == 2) {
     if (Speichern(pnr2, l.r[1], l.h[1], sym2, quellen, n2) < 0) {
       // What was stored is written all the same.
       if (!erster) return -1;

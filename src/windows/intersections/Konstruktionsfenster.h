@@ -187,6 +187,10 @@ class Konstruktionsfenster : public Berechnungsfenster {
   // A new-point number that stands for "no point": empty after trimming,
   // "0" or "-" (the batch writers' line for a missing point).
   static bool KeinPunkt(const std::string& pnr);
+  // The number of a solution as a circle module records it: empty for an
+  // empty number and for the writer's line of a solution without point
+  // (number "0" with code "-"); otherwise the number, trimmed.
+  static std::string Loesungsnummer(const std::string& pnr, const std::string& code);
 
   // Enter in a new-point number field with a number: false when the number
   // exists and the user answers "Zurück".
@@ -243,7 +247,8 @@ class Konstruktionsfenster : public Berechnungsfenster {
   // No result to show (a point of the construction is not known): the rings
   // erased, the solutions' labels and tau empty, nothing can be created.
   void LoesungenLeeren(Loesungen& l);
-  // Stores the numbered solutions (the second only when the last computation
+  // Stores the numbered solutions (every number that is not empty after
+  // trimming goes to KorSpeichern; the second only when the last computation
   // delivered it), marks them and hands what was stored to `schreiben`
   // (module and Protokoll; a null entry: not stored). Result 0; -1 when the
   // first store was cancelled (nothing written); -2 when the second was

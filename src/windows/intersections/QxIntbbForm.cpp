@@ -453,13 +453,14 @@ Berechnungsfenster::Wiedergabeergebnis QxIntbbForm::Wiedergabe() {
   for (ui::Control* c : std::initializer_list<ui::Control*>{
            &Intbb_NeuPnr1, &Intbb_NeuSym1, &Intbb_NeuPnr2, &Intbb_NeuSym2, &Intbb_NeupErz})
     c->setEnabled(false);
-  Intbb_NeuPnr1.setText(KeinPunkt(n1) ? "" : n1);
-  Intbb_NeuSym1.setText(KeinPunkt(n1) ? "" : s1);
-  Intbb_NeuPnr2.setText(KeinPunkt(n2) ? "" : n2);
-  Intbb_NeuSym2.setText(KeinPunkt(n2) ? "" : s2);
+  const std::string nr1 = Loesungsnummer(n1, s1), nr2 = Loesungsnummer(n2, s2);
+  Intbb_NeuPnr1.setText(nr1);
+  Intbb_NeuSym1.setText(nr1.empty() ? "" : s1);
+  Intbb_NeuPnr2.setText(nr2);
+  Intbb_NeuSym2.setText(nr2.empty() ? "" : s2);
   // Circles that do not meet: nothing is stored or written.
   if (!berechnet) return Wiedergabeergebnis::Fertig;
-  if (Anlegen(Getrimmt(n1), s1, Getrimmt(n2), s2) < 0) return Wiedergabeergebnis::Abgebrochen;
+  if (Anlegen(nr1, s1, nr2, s2) < 0) return Wiedergabeergebnis::Abgebrochen;
   BerechnungsnummerErhoehen();
   return Wiedergabeergebnis::Fertig;
 }

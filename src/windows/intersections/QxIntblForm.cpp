@@ -626,13 +626,14 @@ Berechnungsfenster::Wiedergabeergebnis QxIntblForm::Wiedergabe() {
   for (ui::Control* c : std::initializer_list<ui::Control*>{
            &Intbl_NeuPnr1, &Intbl_NeuSym1, &Intbl_NeuPnr2, &Intbl_NeuSym2, &Intbl_NeupErz})
     c->setEnabled(false);
-  Intbl_NeuPnr1.setText(KeinPunkt(n1) ? "" : n1);
-  Intbl_NeuSym1.setText(KeinPunkt(n1) ? "" : s1);
-  Intbl_NeuPnr2.setText(KeinPunkt(n2) ? "" : n2);
-  Intbl_NeuSym2.setText(KeinPunkt(n2) ? "" : s2);
+  const std::string nr1 = Loesungsnummer(n1, s1), nr2 = Loesungsnummer(n2, s2);
+  Intbl_NeuPnr1.setText(nr1);
+  Intbl_NeuSym1.setText(nr1.empty() ? "" : s1);
+  Intbl_NeuPnr2.setText(nr2);
+  Intbl_NeuSym2.setText(nr2.empty() ? "" : s2);
   // No intersection: nothing is stored or written.
   if (!berechnet) return Wiedergabeergebnis::Fertig;
-  if (Anlegen(Getrimmt(n1), s1, Getrimmt(n2), s2) < 0) return Wiedergabeergebnis::Abgebrochen;
+  if (Anlegen(nr1, s1, nr2, s2) < 0) return Wiedergabeergebnis::Abgebrochen;
   BerechnungsnummerErhoehen();
   return Wiedergabeergebnis::Fertig;
 }

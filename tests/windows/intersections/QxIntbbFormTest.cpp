@@ -258,6 +258,31 @@ TEST_F(Intbb, VonZweiLoesungenZurBeruehrungNurEinPunkt) {
   EXPECT_FALSE(Enthaelt(job_->Protokoll(), "     102     PS"));
 }
 
+// A typed "-" or "0" is a number like any other: both solutions are stored
+// under it and the module records them as stored. Solution 1 (right of
+// 31 -> 32) at (50, -sqrt(60^2 - 50^2)), solution 2 at (50, +sqrt(1100)).
+TEST_F(Intbb, GetippterStrichUndNullSindNummern) {
+  auto& f = Kreise("31", "60", "32", "60");
+  Eingeben(f.Intbb_NeuPnr1, "-");
+  Eingeben(f.Intbb_NeuSym1, "3");
+  Eingeben(f.Intbb_NeuPnr2, "0");
+  Eingeben(f.Intbb_NeuSym2, "");
+  ASSERT_GE(Slot("-"), 0);
+  ASSERT_GE(Slot("0"), 0);
+  EXPECT_NEAR(R("-"), 50, 1e-9);
+  EXPECT_NEAR(H("-"), -std::sqrt(1100.0), 1e-9);
+  EXPECT_EQ(Kor().KorSymbol(Slot("-")), "3");
+  EXPECT_NEAR(R("0"), 50, 1e-9);
+  EXPECT_NEAR(H("0"), std::sqrt(1100.0), 1e-9);
+  const auto sta = Auftrag::Zeilen(job_->Stapeldatei());
+  const auto ende = std::find(sta.begin(), sta.end(), "E Ende");
+  ASSERT_GE(ende - sta.begin(), 2);
+  const std::vector<std::string> neupunkte(ende - 2, ende);
+  EXPECT_EQ(neupunkte, (std::vector<std::string>{"NEUPUNKT         -  3", "NEUPUNKT         0  "}));
+  EXPECT_TRUE(Enthaelt(job_->Protokoll(), "                     -     PS"));
+  EXPECT_EQ(f.activeControl(), &f.IntbbNeu);
+}
+
 TEST_F(Intbb, KeinSchnittKeinPunkt) {
   auto& f = Kreise("31", "60", "33", "60");
   Eingeben(f.Intbb_NeuPnr1, "101");

@@ -308,6 +308,83 @@ TEST_F(Intbl, NurZweiterPunktUndNichtsOhneNummer) {
   EXPECT_NE(std::find(sta.begin(), sta.end(), "NEUPUNKT          0  -   -"), sta.end());
 }
 
+// A typed "0" or "-" is a number like any other: both points are stored,
+// the module records them as stored, and its replay stores them again. The
+// line 51 -> 52 runs through the centre: solution 1 at (10, 0), further along
+// the line, solution 2 at (-10, 0); the radii cut the line at right angles,
+// Tau 100 gon. The Protokoll leaves out a point numbered "0" (its writer's
+// rule for a missing intersection point) and names the point "-".
+TEST_F(Intbl, GetippteNullUndStrichSindNummern) {
+  Einstellungen().OptRissabfrage = true;
+  Opt().Rissbezeichnung = Wert("R 12");
+  Opt().Berechnungsnummer = Wert("7");
+  auto& f = KreisUndGerade("10", "51", "52");
+  Eingeben(f.Intbl_NeuPnr1, "0");
+  Eingeben(f.Intbl_NeuSym1, "5");
+  ASSERT_EQ(f.activeControl(), &f.Intbl_NeuPnr2);
+  Eingeben(f.Intbl_NeuPnr2, "-");
+  Eingeben(f.Intbl_NeuSym2, "");
+  ASSERT_GE(Slot("0"), 0);
+  ASSERT_GE(Slot("-"), 0);
+  EXPECT_NEAR(R("0"), 10, 1e-9);
+  EXPECT_NEAR(H("0"), 0, 1e-9);
+  EXPECT_EQ(Kor().KorSymbol(Slot("0")), "5");
+  EXPECT_NEAR(R("-"), -10, 1e-9);
+  EXPECT_NEAR(H("-"), 0, 1e-9);
+  EXPECT_EQ(f.IntblBernr.text(), "8");
+  const std::string rahmen = "      " + std::string(72, '-') + "\r\n";
+  const std::string dru =
+      "\r\n" + rahmen +
+      "      |Quorvane                                           15.03.2024   09:30 |\r\n"
+      "      |                                               /vermessung/auftrag.kor|\r\n"
+      "      |Schnitt Kreis / Gerade          (7)                           Seite  1|\r\n" +
+      rahmen +
+      "      R 12\r\n"
+      "       Rechts(m)      Hoch(m)    Abstand(m)/Tau(gon)       Pkt.Nr.  Bemerkung\r\n"
+      "           0.000        0.000       10.000                     50     PM\r\n"
+      "\r\n"
+      "         -20.000        0.000                                  51     P1  \r\n"
+      "          20.000        0.000                                  52     P2  \r\n"
+      "\r\n"
+      "         -10.000        0.000      100.0000                     -     PS   \r\n"
+      "\r\n";
+  EXPECT_EQ(Protokolldatei(), dru);
+  EXPECT_EQ(Auftrag::Bytes(job_->Einzelprotokoll()), dru);
+  const std::string modul =
+      "M  VR 09.40 Schnitt Kreis / Gerade\r\n"
+      "C  Quorvane             15.03.2024   09:30\r\n"
+      "C  Datei: /vermessung/auftrag.kor\r\n"
+      "RISS       R 12\r\n"
+      "BERNR      7\r\n"
+      "K0PNR       50        10.0000\r\n"
+      "G0PAN       51\r\n"
+      "G0PEN       52\r\n"
+      "G0ORIG\r\n"
+      "NEUPUNKT         0  5\r\n"
+      "NEUPUNKT         -  \r\n"
+      "E Ende\r\n"
+      "EM  (Ende Modul  VR 09.40 Schnitt Kreis / Gerade)\r\n"
+      "C ________________________\r\n";
+  EXPECT_EQ(Stapeldatei(), modul);
+
+  // The module replayed into a job without the two points stores both again.
+  Neu(kPunkte);
+  const auto sta = job_->Ordner() / "null.sta";
+  testsupport::DateiBytesSchreiben(sta, modul);
+  EXPECT_EQ(job_->Abspielen(sta,
+                            [&](Berechnungsfenster& w) {
+                              auto& g = static_cast<QxIntblForm&>(w);
+                              EXPECT_EQ(g.Intbl_NeuPnr1.text(), "0");
+                              EXPECT_EQ(g.Intbl_NeuPnr2.text(), "-");
+                            }),
+            1);
+  ASSERT_GE(Slot("0"), 0);
+  ASSERT_GE(Slot("-"), 0);
+  EXPECT_NEAR(R("0"), 10, 1e-9);
+  EXPECT_NEAR(R("-"), -10, 1e-9);
+  EXPECT_TRUE(Enthaelt(job_->Protokoll(), "                     -     PS"));
+}
+
 TEST_F(Intbl, WiedergabeKonstruktionen) {
   // The parallel through 62 (y = 6) meets the circle at (8, 6) and (-8, 6);
   // the second module's line misses it.
