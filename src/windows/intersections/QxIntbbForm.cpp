@@ -247,8 +247,10 @@ void QxIntbbForm::MitteVerlassen(Kreisfelder& f) {
 }
 
 void QxIntbbForm::RadiusVerlassen(Kreisfelder& f) {
+  // Only 0 (an empty field too) changes nothing; a negative radius is a
+  // radius (the intersection takes its absolute value).
   const double wert = BibWertAusText(f.radius->text());
-  if (wert <= 0) return;
+  if (wert == 0) return;
   Kreis& k = *f.k;
   k.radius = wert;
   k.radiusVomBogen = false;
@@ -362,11 +364,10 @@ bool QxIntbbForm::IntbbZeigeSchnitt() {
     return false;
   }
   double r1 = 0, h1 = 0, r2 = 0, h2 = 0, tau = 0;
-  int n = 0;
-  // A radius in force of 0 or less computes nothing.
-  if (a.inKraft() > 0 && b.inKraft() > 0)
-    n = BerechSchnittKreisKreis(a.mitte.rechts, a.mitte.hoch, a.inKraft(), b.mitte.rechts,
-                                b.mitte.hoch, b.inKraft(), r1, h1, r2, h2, tau);
+  // The core takes both radii as absolute values; a radius of 0 meets
+  // nothing.
+  int n = BerechSchnittKreisKreis(a.mitte.rechts, a.mitte.hoch, a.inKraft(), b.mitte.rechts,
+                                  b.mitte.hoch, b.inKraft(), r1, h1, r2, h2, tau);
   // Touching circles give one point.
   if (n == 2 && r1 == r2 && h1 == h2) n = 3;
   LoesungenZeigen(IntbbNeupunkte, n > 0 ? n : 0, r1, h1, r2, h2, tau);

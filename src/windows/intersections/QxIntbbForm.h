@@ -3,8 +3,9 @@
 // two circles.
 //
 // Each circle is given by its centre (a point of the store) and a radius,
-// typed or taken as the distance to an arc point (recomputed when the centre
-// changes); a parallel offset ("Pll.abstand:") is added to it. The radius in
+// typed (any value but 0, a negative one too: the intersection takes the
+// absolute value) or taken as the distance to an arc point (recomputed when
+// the centre changes); a parallel offset ("Pll.abstand:") is added to it. The radius in
 // force is radius + offset: the offset follows its field (empty or 0: none),
 // a typed radius or a found arc point drops it. When the focus reaches the
 // first new-point number the two solutions are computed: solution 1 lies to

@@ -109,11 +109,91 @@ TEST_F(Intbb, RadiusUndVersatz) {
   Ersetzen(f.IntbbK1_Radius, "20");
   EXPECT_EQ(f.IntbbK1_Pll.text(), "");
   EXPECT_DOUBLE_EQ(f.IntbbKreis1.inKraft(), 20);
-  // 0 or a negative radius changes nothing; letters are refused.
-  Ersetzen(f.IntbbK1_Radius, "-5");
+  // 0 changes nothing; a negative radius is a radius, drawn with its
+  // absolute value; letters are refused.
+  Ersetzen(f.IntbbK1_Radius, "0");
   EXPECT_DOUBLE_EQ(f.IntbbKreis1.inKraft(), 20);
+  Ersetzen(f.IntbbK1_Radius, "-5");
+  EXPECT_DOUBLE_EQ(f.IntbbKreis1.inKraft(), -5);
+  EXPECT_DOUBLE_EQ(f.IntbbBoegen[0].Radius, 5);
   ui::user::type(f.IntbbK1_Radius, "x");
   EXPECT_EQ(f.IntbbK1_Radius.text(), "-5");
+}
+
+// A radius of 70 in force, then "-60" typed: the circles are cut with
+// radius 60 (d = 100: a = 50, h = sqrt(60^2 - 50^2) = 33.166; Tau 112.885
+// degrees = 274.5718 gon, folded 74.5718), the Protokoll and the module
+// carry -60, and the module replays the same way.
+TEST_F(Intbb, NegativerRadiusIstEinRadius) {
+  Einstellungen().OptRissabfrage = true;
+  Opt().Rissbezeichnung = Wert("R 12");
+  Opt().Berechnungsnummer = Wert("7");
+  auto& f = Kreise("31", "70", "32", "60");
+  ASSERT_EQ(Text(f.Intbb_NeuRechts1), "56.500");  // (4900 - 3600 + 10000) / 200
+  Ersetzen(f.IntbbK1_Radius, "-60");
+  ui::user::focus(f.Intbb_NeuPnr1);
+  EXPECT_EQ(Text(f.Intbb_NeuRechts1), "50.000");
+  EXPECT_EQ(Text(f.Intbb_NeuHoch1), "-33.166");
+  EXPECT_EQ(Text(f.IntbbTau), " 74.5718");
+  Eingeben(f.Intbb_NeuPnr1, "101");
+  Eingeben(f.Intbb_NeuSym1, "1");
+  Eingeben(f.Intbb_NeuPnr2, "102");
+  Eingeben(f.Intbb_NeuSym2, "");
+  ASSERT_GE(Slot("101"), 0);
+  ASSERT_GE(Slot("102"), 0);
+  EXPECT_NEAR(R("101"), 50, 1e-9);
+  EXPECT_NEAR(H("101"), -std::sqrt(1100.0), 1e-9);
+  EXPECT_NEAR(R("102"), 50, 1e-9);
+  EXPECT_NEAR(H("102"), std::sqrt(1100.0), 1e-9);
+  const std::string rahmen = "      " + std::string(72, '-') + "\r\n";
+  const std::string dru =
+      "\r\n" + rahmen +
+      "      |Quorvane                                           15.03.2024   09:30 |\r\n"
+      "      |                                               /vermessung/auftrag.kor|\r\n"
+      "      |Bogenschnitt          (7)                                     Seite  1|\r\n" +
+      rahmen +
+      "      R 12\r\n"
+      "       Rechts(m)      Hoch(m)    Abstand(m)/Tau(gon)       Pkt.Nr.  Bemerkung\r\n"
+      "           0.000        0.000      -60.000                     31     P1\r\n"
+      "\r\n"
+      "         100.000        0.000       60.000                     32     P2\r\n"
+      "\r\n"
+      "          50.000      -33.166       74.5718                   101     PS   \r\n"
+      "\r\n"
+      "          50.000       33.166       74.5718                   102     PS   \r\n"
+      "\r\n";
+  EXPECT_EQ(Protokolldatei(), dru);
+  const std::string modul =
+      "M  VR 23.10 Bogenschnitt\r\n"
+      "C  Quorvane             15.03.2024   09:30\r\n"
+      "C  Datei: /vermessung/auftrag.kor\r\n"
+      "RISS       R 12\r\n"
+      "BERNR      7\r\n"
+      "K1PNR       31       -60.0000\r\n"
+      "K2PNR       32        60.0000\r\n"
+      "NEUPUNKT       101  1\r\n"
+      "NEUPUNKT       102  \r\n"
+      "E Ende\r\n"
+      "EM  (Ende Modul  VR 23.10 Bogenschnitt)\r\n"
+      "C ________________________\r\n";
+  EXPECT_EQ(Stapeldatei(), modul);
+
+  // Replayed into a job without the new points: the same two points.
+  Neu(kPunkte);
+  const auto sta = job_->Ordner() / "negativ.sta";
+  testsupport::DateiBytesSchreiben(sta, modul);
+  EXPECT_EQ(job_->Abspielen(sta,
+                            [&](Berechnungsfenster& w) {
+                              auto& g = static_cast<QxIntbbForm&>(w);
+                              EXPECT_EQ(g.IntbbK1_Radius.text(), "-60.000");
+                              EXPECT_EQ(Text(g.Intbb_NeuRechts1), "50.000");
+                            }),
+            1);
+  ASSERT_GE(Slot("101"), 0);
+  ASSERT_GE(Slot("102"), 0);
+  EXPECT_NEAR(H("101"), -std::sqrt(1100.0), 1e-9);
+  EXPECT_NEAR(H("102"), std::sqrt(1100.0), 1e-9);
+  EXPECT_EQ(Protokolldatei(), dru);
 }
 
 TEST_F(Intbb, BogenpunktUndVersatz) {
