@@ -44,6 +44,17 @@ class Intbb : public Schnitttest {
     Eingeben(f.IntbbK2_Radius, r2);
     return f;
   }
+  // The two solutions of the circles of radius 60 about 31 and 32, stored:
+  // d = 100, a = 50, h = sqrt(60^2 - 50^2) = sqrt(1100); the first right of
+  // 31 -> 32 (south).
+  void Loesungen6060(const std::string& p1, const std::string& p2) {
+    ASSERT_GE(Slot(p1), 0);
+    ASSERT_GE(Slot(p2), 0);
+    EXPECT_NEAR(R(p1), 50, 1e-9);
+    EXPECT_NEAR(H(p1), -std::sqrt(1100.0), 1e-9);
+    EXPECT_NEAR(R(p2), 50, 1e-9);
+    EXPECT_NEAR(H(p2), std::sqrt(1100.0), 1e-9);
+  }
 };
 
 TEST_F(Intbb, LoesungenTabelle) {
@@ -139,21 +150,9 @@ TEST_F(Intbb, NegativerRadiusIstEinRadius) {
   Eingeben(f.Intbb_NeuSym1, "1");
   Eingeben(f.Intbb_NeuPnr2, "102");
   Eingeben(f.Intbb_NeuSym2, "");
-  ASSERT_GE(Slot("101"), 0);
-  ASSERT_GE(Slot("102"), 0);
-  EXPECT_NEAR(R("101"), 50, 1e-9);
-  EXPECT_NEAR(H("101"), -std::sqrt(1100.0), 1e-9);
-  EXPECT_NEAR(R("102"), 50, 1e-9);
-  EXPECT_NEAR(H("102"), std::sqrt(1100.0), 1e-9);
-  const std::string rahmen = "      " + std::string(72, '-') + "\r\n";
+  Loesungen6060("101", "102");
   const std::string dru =
-      "\r\n" + rahmen +
-      "      |Quorvane                                           15.03.2024   09:30 |\r\n"
-      "      |                                               /vermessung/auftrag.kor|\r\n"
-      "      |Bogenschnitt          (7)                                     Seite  1|\r\n" +
-      rahmen +
-      "      R 12\r\n"
-      "       Rechts(m)      Hoch(m)    Abstand(m)/Tau(gon)       Pkt.Nr.  Bemerkung\r\n"
+      Protokollkopf("Bogenschnitt          (7)                                     Seite  1") +
       "           0.000        0.000      -60.000                     31     P1\r\n"
       "\r\n"
       "         100.000        0.000       60.000                     32     P2\r\n"
@@ -163,19 +162,11 @@ TEST_F(Intbb, NegativerRadiusIstEinRadius) {
       "          50.000       33.166       74.5718                   102     PS   \r\n"
       "\r\n";
   EXPECT_EQ(Protokolldatei(), dru);
-  const std::string modul =
-      "M  VR 23.10 Bogenschnitt\r\n"
-      "C  Quorvane             15.03.2024   09:30\r\n"
-      "C  Datei: /vermessung/auftrag.kor\r\n"
-      "RISS       R 12\r\n"
-      "BERNR      7\r\n"
-      "K1PNR       31       -60.0000\r\n"
-      "K2PNR       32        60.0000\r\n"
-      "NEUPUNKT       101  1\r\n"
-      "NEUPUNKT       102  \r\n"
-      "E Ende\r\n"
-      "EM  (Ende Modul  VR 23.10 Bogenschnitt)\r\n"
-      "C ________________________\r\n";
+  const std::string modul = Modul("VR 23.10 Bogenschnitt",
+                                  "K1PNR       31       -60.0000\r\n"
+                                  "K2PNR       32        60.0000\r\n"
+                                  "NEUPUNKT       101  1\r\n"
+                                  "NEUPUNKT       102  \r\n");
   EXPECT_EQ(Stapeldatei(), modul);
 
   // Replayed into a job without the new points: the same two points.
@@ -189,10 +180,7 @@ TEST_F(Intbb, NegativerRadiusIstEinRadius) {
                               EXPECT_EQ(Text(g.Intbb_NeuRechts1), "50.000");
                             }),
             1);
-  ASSERT_GE(Slot("101"), 0);
-  ASSERT_GE(Slot("102"), 0);
-  EXPECT_NEAR(H("101"), -std::sqrt(1100.0), 1e-9);
-  EXPECT_NEAR(H("102"), std::sqrt(1100.0), 1e-9);
+  Loesungen6060("101", "102");
   EXPECT_EQ(Protokolldatei(), dru);
 }
 
@@ -347,13 +335,8 @@ TEST_F(Intbb, GetippterStrichUndNullSindNummern) {
   Eingeben(f.Intbb_NeuSym1, "3");
   Eingeben(f.Intbb_NeuPnr2, "0");
   Eingeben(f.Intbb_NeuSym2, "");
-  ASSERT_GE(Slot("-"), 0);
-  ASSERT_GE(Slot("0"), 0);
-  EXPECT_NEAR(R("-"), 50, 1e-9);
-  EXPECT_NEAR(H("-"), -std::sqrt(1100.0), 1e-9);
+  Loesungen6060("-", "0");
   EXPECT_EQ(Kor().KorSymbol(Slot("-")), "3");
-  EXPECT_NEAR(R("0"), 50, 1e-9);
-  EXPECT_NEAR(H("0"), std::sqrt(1100.0), 1e-9);
   const auto sta = Auftrag::Zeilen(job_->Stapeldatei());
   const auto ende = std::find(sta.begin(), sta.end(), "E Ende");
   ASSERT_GE(ende - sta.begin(), 2);

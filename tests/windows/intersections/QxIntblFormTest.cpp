@@ -36,6 +36,16 @@ const std::vector<Punkt> kPunkte = {
 
 class Intbl : public Schnitttest {
  protected:
+  // The Protokoll record's start (Berechn.Nr. 7) with the circle about 50 of
+  // radius 10 and the line 51 -> 52.
+  static std::string KopfKreisUndLinie() {
+    return Protokollkopf("Schnitt Kreis / Gerade          (7)                           Seite  1") +
+           "           0.000        0.000       10.000                     50     PM\r\n"
+           "\r\n"
+           "         -20.000        0.000                                  51     P1  \r\n"
+           "          20.000        0.000                                  52     P2  \r\n"
+           "\r\n";
+  }
   void SetUp() override { Neu(kPunkte); }
   QxIntblForm& Oeffnen() {
     return Schnitttest::Oeffnen<QxIntblForm>(job_->haupt().MenüKatasterIntbl);
@@ -215,20 +225,8 @@ TEST_F(Intbl, UnbekannterParallelpunktBleibtParallele) {
   // Tau as with the parallel at 6 m: the radius to (8, 6) makes
   // atan(6 / 8) = 36.8699 degrees with the line, the circle 53.1301 degrees
   // = 59.0334 gon.
-  const std::string rahmen = "      " + std::string(72, '-') + "\r\n";
   const std::string dru =
-      "\r\n" + rahmen +
-      "      |Quorvane                                           15.03.2024   09:30 |\r\n"
-      "      |                                               /vermessung/auftrag.kor|\r\n"
-      "      |Schnitt Kreis / Gerade          (7)                           Seite  1|\r\n" +
-      rahmen +
-      "      R 12\r\n"
-      "       Rechts(m)      Hoch(m)    Abstand(m)/Tau(gon)       Pkt.Nr.  Bemerkung\r\n"
-      "           0.000        0.000       10.000                     50     PM\r\n"
-      "\r\n"
-      "         -20.000        0.000                                  51     P1  \r\n"
-      "          20.000        0.000                                  52     P2  \r\n"
-      "\r\n"
+      KopfKreisUndLinie() +
       "         Parallel durch\r\n"
       "           5.000        6.000                                  62     P5  \r\n"
       "\r\n"
@@ -237,21 +235,13 @@ TEST_F(Intbl, UnbekannterParallelpunktBleibtParallele) {
       "          -8.000        6.000       59.0334                   102     PS   \r\n"
       "\r\n";
   EXPECT_EQ(Protokolldatei(), dru);
-  EXPECT_EQ(Stapeldatei(),
-            "M  VR 09.40 Schnitt Kreis / Gerade\r\n"
-            "C  Quorvane             15.03.2024   09:30\r\n"
-            "C  Datei: /vermessung/auftrag.kor\r\n"
-            "RISS       R 12\r\n"
-            "BERNR      7\r\n"
-            "K0PNR       50        10.0000\r\n"
-            "G0PAN       51\r\n"
-            "G0PEN       52\r\n"
-            "G0PLPN       62\r\n"
-            "NEUPUNKT       101  1\r\n"
-            "NEUPUNKT       102  \r\n"
-            "E Ende\r\n"
-            "EM  (Ende Modul  VR 09.40 Schnitt Kreis / Gerade)\r\n"
-            "C ________________________\r\n");
+  EXPECT_EQ(Stapeldatei(), Modul("VR 09.40 Schnitt Kreis / Gerade",
+                                 "K0PNR       50        10.0000\r\n"
+                                 "G0PAN       51\r\n"
+                                 "G0PEN       52\r\n"
+                                 "G0PLPN       62\r\n"
+                                 "NEUPUNKT       101  1\r\n"
+                                 "NEUPUNKT       102  \r\n"));
 }
 
 TEST_F(Intbl, ProtokollUndStapelBytegenau) {
@@ -332,39 +322,19 @@ TEST_F(Intbl, GetippteNullUndStrichSindNummern) {
   EXPECT_NEAR(R("-"), -10, 1e-9);
   EXPECT_NEAR(H("-"), 0, 1e-9);
   EXPECT_EQ(f.IntblBernr.text(), "8");
-  const std::string rahmen = "      " + std::string(72, '-') + "\r\n";
   const std::string dru =
-      "\r\n" + rahmen +
-      "      |Quorvane                                           15.03.2024   09:30 |\r\n"
-      "      |                                               /vermessung/auftrag.kor|\r\n"
-      "      |Schnitt Kreis / Gerade          (7)                           Seite  1|\r\n" +
-      rahmen +
-      "      R 12\r\n"
-      "       Rechts(m)      Hoch(m)    Abstand(m)/Tau(gon)       Pkt.Nr.  Bemerkung\r\n"
-      "           0.000        0.000       10.000                     50     PM\r\n"
-      "\r\n"
-      "         -20.000        0.000                                  51     P1  \r\n"
-      "          20.000        0.000                                  52     P2  \r\n"
-      "\r\n"
+      KopfKreisUndLinie() +
       "         -10.000        0.000      100.0000                     -     PS   \r\n"
       "\r\n";
   EXPECT_EQ(Protokolldatei(), dru);
   EXPECT_EQ(Auftrag::Bytes(job_->Einzelprotokoll()), dru);
-  const std::string modul =
-      "M  VR 09.40 Schnitt Kreis / Gerade\r\n"
-      "C  Quorvane             15.03.2024   09:30\r\n"
-      "C  Datei: /vermessung/auftrag.kor\r\n"
-      "RISS       R 12\r\n"
-      "BERNR      7\r\n"
-      "K0PNR       50        10.0000\r\n"
-      "G0PAN       51\r\n"
-      "G0PEN       52\r\n"
-      "G0ORIG\r\n"
-      "NEUPUNKT         0  5\r\n"
-      "NEUPUNKT         -  \r\n"
-      "E Ende\r\n"
-      "EM  (Ende Modul  VR 09.40 Schnitt Kreis / Gerade)\r\n"
-      "C ________________________\r\n";
+  const std::string modul = Modul("VR 09.40 Schnitt Kreis / Gerade",
+                                  "K0PNR       50        10.0000\r\n"
+                                  "G0PAN       51\r\n"
+                                  "G0PEN       52\r\n"
+                                  "G0ORIG\r\n"
+                                  "NEUPUNKT         0  5\r\n"
+                                  "NEUPUNKT         -  \r\n");
   EXPECT_EQ(Stapeldatei(), modul);
 
   // The module replayed into a job without the two points stores both again.

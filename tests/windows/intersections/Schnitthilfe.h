@@ -46,6 +46,30 @@ class Schnitttest : public ::testing::Test {
       if (z.find(teil) != std::string::npos) return true;
     return false;
   }
+  // The start of a Protokoll record of the job (Rißbez. "R 12"): the boxed
+  // header with its title line (70 characters between the bars) and the
+  // column heading.
+  static std::string Protokollkopf(const std::string& titelzeile) {
+    const std::string rahmen = "      " + std::string(72, '-') + "\r\n";
+    return "\r\n" + rahmen +
+           "      |Quorvane                                           15.03.2024   09:30 |\r\n"
+           "      |                                               /vermessung/auftrag.kor|\r\n"
+           "      |" +
+           titelzeile + "|\r\n" + rahmen +
+           "      R 12\r\n"
+           "       Rechts(m)      Hoch(m)    Abstand(m)/Tau(gon)       Pkt.Nr.  Bemerkung\r\n";
+  }
+  // A module of the job as the window records it (Rißbez. "R 12", Berechn.Nr.
+  // 7) with its records between the header and the end lines.
+  static std::string Modul(const std::string& titel, const std::string& saetze) {
+    return "M  " + titel +
+           "\r\n"
+           "C  Quorvane             15.03.2024   09:30\r\n"
+           "C  Datei: /vermessung/auftrag.kor\r\n"
+           "RISS       R 12\r\n"
+           "BERNR      7\r\n" +
+           saetze + "E Ende\r\nEM  (Ende Modul  " + titel + ")\r\nC ________________________\r\n";
+  }
   static int Slot(const std::string& pnr) { return KorIndex(Wert(pnr)); }
   static double R(const std::string& pnr) { return Kor().KorRechts(Slot(pnr)); }
   static double H(const std::string& pnr) { return Kor().KorHoch(Slot(pnr)); }
