@@ -205,7 +205,6 @@ bool QxRueckwaertsschnittForm::EingabenUebernehmen() {
       feld.setFocus();
       return false;
     }
-    RueckPunkt(k).Richtung = BibWertAusText(RichtungFeld(k).text());
   }
   RueckNeupunkt.Pnr = Getrimmt(RueckNeuPnr);
   RueckNeupunkt.Symbol = RueckNeuSym.text();
@@ -238,9 +237,9 @@ void QxRueckwaertsschnittForm::Protokollsatz(int ergebnis, const KorSpeichernAus
 }
 
 void QxRueckwaertsschnittForm::RueckPunktErzeugen() {
-  // A replayed module is stored by the replay only.
-  if (StapelLaeuft()) return;
-  // Stored is only what is computed now, from the inputs shown.
+  // Stored is the point computed now from the directions as they were when
+  // their fields were left (a replayed direction keeps all its decimals
+  // until its field is left), also while a batch run waits in this window.
   if (!EingabenUebernehmen() || !RueckBerechnen()) return;
   KorSpeichernAusgabe aus;
   const int r = NeupunktSpeichern(aus);

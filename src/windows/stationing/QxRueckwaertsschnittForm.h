@@ -7,9 +7,10 @@
 // Collins, taken when the option button loses the focus), types or picks
 // the three points with their directions, then the new point's number:
 // entering that field computes the point with Tau1 and Tau2
-// (windows/stationing/Schnittrechnung.h) and rings it blue; Enter in the
-// symbol field (or "Punkt erzeugen") computes it again from the inputs
-// shown, stores it (KorSpeichern, "Punkt vorhanden" when the number exists;
+// (windows/stationing/Schnittrechnung.h) and rings it blue. A direction
+// enters the computation when its field is left. Enter in the symbol field
+// (or "Punkt erzeugen") computes it again from those directions, stores it
+// (KorSpeichern, "Punkt vorhanden" when the number exists;
 // no height, an empty attribute record), raises the Berechnungsnummer (a
 // Berechn.Nr. above 0), records the RS module, writes the record into the
 // Protokoll and the Einzelprotokoll, marks the point black and empties the
@@ -23,9 +24,11 @@
 // In a batch run the window replays one RS module when it is activated
 // (Cassini unless "PARAM COLLINS"): it reads the module, looks the points
 // up, computes, stores the new point, writes the Protokoll record once and
-// waits for "Weiter". Nothing is recorded during a replay. A computation
-// refused in the replay ends the run and leaves the window open with the
-// replayed values for the user.
+// waits for "Weiter". Nothing is recorded into the batch file during a run.
+// A computation refused in the replay ends the run and leaves the window
+// open with the replayed values for the user; a cancelled look-up leaves it
+// waiting, and a point the user then completes and stores with Enter in the
+// symbol field is stored and written to the Protokoll before "Weiter".
 #include <array>
 #include <string>
 
@@ -131,10 +134,10 @@ class QxRueckwaertsschnittForm : public Berechnungsfenster, public RueckZustand 
   ui::TextBox& RichtungFeld(int k);
   void PunktLabels(int k, const RueckAnschlusspunkt* p);
   void Ring(std::int32_t farbe);
-  // The inputs shown taken over before a point is stored: the points looked
-  // up again where their field shows another number (or they are unset),
-  // the directions from their fields, number and symbol. false when a point
-  // is missing.
+  // The inputs taken over before a point is stored: the points looked up
+  // again where their field shows another number (or they are unset),
+  // number and symbol. The directions stay as their fields left them.
+  // false when a point is missing.
   bool EingabenUebernehmen();
   // KorSpeichern of the new point; RueckNeupunkt.Pnr follows the number the
   // point went under.

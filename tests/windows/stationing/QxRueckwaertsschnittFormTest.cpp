@@ -332,10 +332,16 @@ TEST_F(Rueck, AufzeichnungInLeerenAuftragAbgespielt) {
     EXPECT_EQ(f.activeControl(), &f.RueckEnd10);
     EXPECT_EQ(f.RueckNeuRechts.caption(), "1450.006");
     EXPECT_EQ(f.RueckRichtung1.text(), cassini.size() == 1 ? "347.685" : "44.699");
-    // Enter in the symbol field stores and records nothing during a replay.
+    // Enter in the symbol field stores the point shown again: the replay
+    // stored it already, so "Punkt vorhanden" asks; cancelled, nothing is
+    // stored or written.
     const int punkte = Kor().KorAnzahl();
+    const std::string druVorher = Auftrag::Bytes(job_->Protokoll());
+    job_->h.expectModal<QxPDoppForm>([](QxPDoppForm& d) { ui::user::click(d.PDoppAbbruch); });
     Enter(f.RueckNeuSym);
+    EXPECT_TRUE(job_->h.scriptDone());
     EXPECT_EQ(Kor().KorAnzahl(), punkte);
+    EXPECT_EQ(Auftrag::Bytes(job_->Protokoll()), druVorher);
     EXPECT_FALSE(f.RueckNeupErz.enabled());
   });
   EXPECT_EQ(klicks, 2);
@@ -479,6 +485,95 @@ TEST_F(Rueck, AbgewieseneRechnungImLaufLaesstFensterOffen) {
             fenstertest::Fixture("rueck-abgewiesen-korrigiert.sta"));
   ui::user::closeByFrame(f);
   EXPECT_FALSE(Stapel().StapelModus);
+}
+
+// The replayed directions 347.6851, 347.6851, 44.6991 are refused; the
+// window shows them rounded (347.685, 44.699). The surveyor corrects the
+// second direction to 397.9435 and never touches the first: the first keeps
+// its replayed 347.6851, the third became 44.699 when its field was left.
+// Stored, written and recorded is the point shown, computed from those
+// three directions (by Tienstra's formula: 1450.001090, 1379.999100, Tau2
+// 24.5418), not the one from the rounded field texts (1449.9970, 1380.0008).
+TEST_F(Rueck, AbgewieseneWiedergabeSpeichertDenAngezeigtenPunkt) {
+  const auto sta = job_->Ordner() / "abgewiesen.sta";
+  testsupport::DateiBytesSchreiben(
+      sta, Cp1252AusUtf8(Modul("RISS       R 12\r\nBERNR      7\r\nPARAM CASSINI\r\n"
+                               "PWS            100       347.6851\r\n"
+                               "PWS            200       347.6851\r\n"
+                               "PWS            300        44.6991\r\nNEUPNR         500     7\r\n") +
+                         Modul(kPws + "NEUPNR         501\r\n")));
+  EXPECT_EQ(job_->Abspielen(sta, {"Zwei Richtungen sind gleich"}), 0);
+  auto& f = job_->Gefunden<QxRueckwaertsschnittForm>();
+  EXPECT_EQ(f.RueckRichtung1.text(), "347.685");
+  EXPECT_EQ(f.RueckRichtung3.text(), "44.699");
+  Neu(f.RueckRichtung2, "397.9435");
+  ui::user::focus(f.RueckNeuPnr);
+  EXPECT_EQ(f.RueckNeuRechts.caption(), "1450.001");
+  EXPECT_EQ(f.RueckNeuHoch.caption(), "1379.999");
+  EXPECT_EQ(f.RueckTau2.caption(), "24.5418");
+  Neupunkt(f, "500", "7");
+  const int i = Slot("500");
+  ASSERT_GE(i, 0);
+  EXPECT_NEAR(Kor().KorRechts(i), 1450.001090, 1e-6);
+  EXPECT_NEAR(Kor().KorHoch(i), 1379.999100, 1e-6);
+  EXPECT_EQ(Auftrag::Bytes(job_->Protokoll()),
+            fenstertest::Fixture("rueck-abgewiesen-unberuehrt.dru"));
+  EXPECT_EQ(Auftrag::Bytes(job_->Einzelprotokoll()),
+            fenstertest::Fixture("rueck-abgewiesen-unberuehrt.dru"));
+  EXPECT_EQ(Auftrag::Bytes(job_->Stapeldatei()),
+            fenstertest::Fixture("rueck-abgewiesen-unberuehrt.sta"));
+  ui::user::closeByFrame(f);
+}
+
+// The first of two RS modules names a point 999 that is not in the job; its
+// input is cancelled and the run waits in the window. The surveyor types 200
+// with its direction, the third point and direction, number 500 and symbol
+// 7, and stores with Enter in the symbol field: the point (1450.0062,
+// 1379.9991 by Tienstra's formula; the first direction still the replayed
+// 347.6851) is stored and written to the Protokoll and the Einzelprotokoll,
+// the Berechnungsnummer goes from 7 to 8; nothing is recorded in the batch
+// file while the run is on. "Weiter" replays the second module (501, under
+// number 8 too).
+TEST_F(Rueck, EnterImSymbolfeldSpeichertImLauf) {
+  const auto sta = job_->Ordner() / "suche.sta";
+  testsupport::DateiBytesSchreiben(
+      sta, Cp1252AusUtf8(Modul("RISS       R 12\r\nBERNR      7\r\n"
+                               "PWS            100       347.6851\r\n"
+                               "PWS            999       397.9435\r\n"
+                               "PWS            300        44.6991\r\nNEUPNR         500     7\r\n") +
+                         Modul(kPws + "NEUPNR         501\r\n")));
+  std::string einzel;
+  int module = 0;
+  EXPECT_EQ(job_->Abspielen(sta,
+                            [&](Berechnungsfenster& w) {
+                              if (++module > 1) return;
+                              auto& f = static_cast<QxRueckwaertsschnittForm&>(w);
+                              ASSERT_EQ(f.RueckPnr2.text(), "999");
+                              Neu(f.RueckPnr2, "200");
+                              Neu(f.RueckRichtung2, "397.9435");
+                              Neu(f.RueckPnr3, "300");
+                              Neu(f.RueckRichtung3, "44.6991");
+                              EXPECT_EQ(f.RueckNeuRechts.caption(), "1450.006");
+                              Neupunkt(f, "500", "7");
+                              EXPECT_EQ(f.RueckNeuPnr.text(), "");
+                              EXPECT_EQ(f.activeControl(), &f.RueckPnr1);
+                              EXPECT_EQ(f.RueckBernr.text(), "8");
+                              einzel = Auftrag::Bytes(job_->Einzelprotokoll());
+                            }),
+            2);
+  EXPECT_FALSE(Stapel().StapelModus);
+  for (const char* p : {"500", "501"}) {
+    const int i = Slot(p);
+    ASSERT_GE(i, 0) << p;
+    EXPECT_NEAR(Kor().KorRechts(i), 1450.006152, 1e-6) << p;
+    EXPECT_NEAR(Kor().KorHoch(i), 1379.999113, 1e-6) << p;
+  }
+  EXPECT_EQ(Kor().KorSymbol(Slot("500")), "7");
+  const std::string dru = fenstertest::Fixture("rueck-im-lauf-gespeichert.dru");
+  EXPECT_EQ(Auftrag::Bytes(job_->Protokoll()), dru);
+  // The Einzelprotokoll holds the record of the point the surveyor stored.
+  EXPECT_EQ(einzel, dru.substr(0, dru.find("\r\n\r\n", 2) + 2));
+  EXPECT_EQ(Auftrag::Bytes(job_->Stapeldatei()), "");
 }
 
 TEST_F(Rueck, AbbruchImPunktVorhandenBeendetDenLauf) {
