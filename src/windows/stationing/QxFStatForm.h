@@ -359,6 +359,9 @@ class QxFStatForm : public Berechnungsfenster, public TheoEmpfaenger {
   void MittelnKnopfSetzen();
   // Station.
   void StandpunktVerlassen();
+  // From a polar connection back to free stationing for a station number
+  // the store does not hold, keeping the typed values.
+  void AnschlussVerlassen();
   void FreieStationierung(int index);
   // The fit over the connection rows and the station height; false (with a
   // message) for fewer than 2 or more than 101 rows or a fit that failed.

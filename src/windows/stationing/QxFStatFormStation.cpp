@@ -67,26 +67,33 @@ bool Nachschlagen(const std::string& pnr) {
 void QxFStatForm::StandpunktVerlassen() {
   if (frageOffen_ || StapelLaeuft()) return;
   const std::string pnr = BibTrimAlles(Wert(FstatStandPnr.text()));
-  // Another number while a polar connection is being set up goes back to
-  // the start state first.
-  if (anschlussModus_ && pnr != FstatStpPnr) {
-    FStatGrafikLöschen();
-    FStatStatusStart();
-    FstatStandPnr.setText(pnr);
-  }
+  const std::string bisher = FstatStpPnr;
+  const bool andereNummer = anschlussModus_ && pnr != bisher;
   FstatStpPnr = pnr;
-  if (!Nachschlagen(pnr)) return;
-  const int i = KorIndex(Wert(pnr));
-  if (i < 0) return;
+  const int i = Nachschlagen(pnr) ? KorIndex(Wert(pnr)) : -1;
+  if (i < 0) {
+    // A polar connection is never computed with the coordinates of a station
+    // whose number the box no longer shows: a number the store does not
+    // hold goes back to free stationing, keeping what was typed.
+    if (andereNummer) AnschlussVerlassen();
+    return;
+  }
   frageOffen_ = true;
   // The answer decides where the focus goes, not the activation after it.
   Opt().AktivesEingabefeld = -1;
   const Wert antwort = DialogPunktVorhandenOrientierungAbfragen(Wert(pnr));
   frageOffen_ = false;
-  if (!isLoaded() || antwort.istLeer()) return;
-  const int a = static_cast<int>(BibZahlAusWert(antwort));
-  // A question closed without any of its buttons leaves the window as it was.
-  if (a == -1 && DialogDreiwahlOhneAntwort()) return;
+  if (!isLoaded()) return;
+  const int a = antwort.istLeer() ? 0 : static_cast<int>(BibZahlAusWert(antwort));
+  // A question closed without any of its buttons leaves the window as it
+  // was; a polar connection keeps its station, and the box shows it again.
+  if (antwort.istLeer() || (a == -1 && DialogDreiwahlOhneAntwort())) {
+    if (andereNummer) {
+      FstatStpPnr = bisher;
+      FstatStandPnr.setText(bisher);
+    }
+    return;
+  }
   if (a == 1) {
     FStatGrafikLöschen();
     FStatStatusStart();
@@ -98,7 +105,9 @@ void QxFStatForm::StandpunktVerlassen() {
     Entladen();
     return;
   }
-  // "Orientierung": the known point is the station.
+  // "Orientierung": the known point is the station. Another known station
+  // in a polar connection takes its place; the typed heights and the
+  // connection row stay.
   setCaption("Polare Punkte - Anschlußpunkt");
   const auto& kor = Kor();
   FstatStpRechts = kor.KorRechts(i);
@@ -122,6 +131,29 @@ void QxFStatForm::StandpunktVerlassen() {
   FstatBerechnen(2).setVisible(false);
   anschlussModus_ = true;
   if (FStatStandSym.canHaveFocus()) FStatStandSym.setFocus();
+}
+
+void QxFStatForm::AnschlussVerlassen() {
+  // The shown values of the station left go; the station number, a symbol
+  // typed over its own, both heights and the connection row stay.
+  MarkeZuruecknehmen(FstatStandMarke);
+  if (FStatStandSym.text() == FstatStpSymbol) FStatStandSym.setText("");
+  for (ui::Label* l : {&FstatStandRechts, &FstatStandHoch, &FStatStandHöhe, &FStatDrehwinkel})
+    l->setCaption("");
+  Protokoll().DruckFStatModus = true;
+  FstatRechenart = 2;
+  Opt().RechenTitel = "Freie Stationierung";
+  anschlussModus_ = false;
+  setCaption("Freie Stationierung - Anschlußpunkte");
+  SchrittSetzen(Schritt::Anschlusspunkte);
+  // The connection grid at its full size again, its rows kept.
+  FStatAbwGitter.setVisible(false);
+  FstatAbwGitterSichtbar = false;
+  GitterKopf(FStatGitter, 0);
+  FstatGitterSichtbar = true;
+  FstatAbwAnz(0).setCaption("Abw.anzeigen");
+  FstatAbwAnz(1).setCaption("Abw.anzeigen");
+  FStatStatus_StpNochNichtGerechnet();
 }
 
 // ---------------------------------------------------------------------------

@@ -791,8 +791,9 @@ TEST_F(FStat, PsnZeilenNurImOffenenModul) {
 }
 
 // Another number typed into the station box while a polar connection is set
-// up: the window starts afresh for it. A new number leads to a free
-// station; another known number asks the station question again.
+// up: another known number asks the station question again and takes the
+// place of the first; a number the store does not hold leads back to free
+// stationing, a free station from three rows.
 TEST_F(FStat, AndereStationsnummerImPolarenAnschluss) {
   Neu(kPunkte);
   auto& f = Oeffnen();
@@ -830,11 +831,96 @@ TEST_F(FStat, AndereStationsnummerImPolarenAnschluss) {
   ui::user::closeByFrame(f);
 }
 
+// Station 13 typed by mistake and taken for a polar connection; instrument
+// height 1.6, reflector height 1.3 and the connection row to 11 (Hz 250,
+// V 100, 141.421) typed. The station corrected to 12 and "Orientierung"
+// chosen: 12's values are shown, the heights and the row stay, one row.
+// "Anschluß rechnen" waits for the row to be confirmed (Enter in its
+// reflector height). From 12 (1100, 1000) to 11 (1000, 1100) the bearing is
+// 350 gon: orientation 100; dL = 141.4214 - 141.421 = 0.000; dHo = 50.000
+// + 1.3 - 1.6 - 50.060 = -0.360. The Protokoll block names 12 with its
+// coordinates. Then the same in another window, corrected to 100, a number
+// the store does not hold: back to free stationing with the heights and
+// the row kept; with a second row to 13 (Hz 150) Helmert puts 100 on 12's
+// place.
+TEST_F(FStat, AndereBekannteStationBehaeltDieEingaben) {
+  Neu(kPunkte);
+  auto erfasst = [&]() -> QxFStatForm& {
+    auto& f = Oeffnen();
+    job_->h.expectModal<QxDialogForm>([](QxDialogForm& d) { ui::user::click(d.Dialog_Wahlfeld1); });
+    Eingeben(f.FstatStandPnr, "13");
+    Eingeben(f.FStatStandSym, "");
+    Eingeben(f.FStatInstrumentenHöhe, "1,6");
+    Eingeben(f.FStatReflektorHöhe, "1.3");
+    Anschluss(f, "11", "250", "100", "141.421");
+    return f;
+  };
+  auto eingabenDa = [](QxFStatForm& f) {
+    EXPECT_EQ(f.FStatInstrumentenHöhe.text(), "1.6");
+    EXPECT_EQ(f.FStatReflektorHöhe.text(), "1.3");
+    EXPECT_DOUBLE_EQ(f.FstatInstrumentenhoehe, 1.6);
+    EXPECT_DOUBLE_EQ(f.FstatReflektorhoehe, 1.3);
+    const std::vector<std::string> zeile = {"11", "250", "100", "141.421", "1.300"};
+    for (int k = 0; k < 5; ++k) EXPECT_EQ(f.FStatGitter.textMatrix(1, k < 1 ? 0 : k + 3), zeile[k]);
+    EXPECT_EQ(f.FstatAnzahl, 1);
+    EXPECT_EQ(f.FstatAnschlPunktnr[0], "11");
+    EXPECT_DOUBLE_EQ(f.FstatAnschlDistanz[0], 141.421);
+  };
+  {
+    auto& f = erfasst();
+    ASSERT_EQ(f.caption(), "Polare Punkte - Anschlußpunkt");
+    ASSERT_TRUE(f.FstatBerechnen(0).enabled());
+    job_->h.expectModal<QxDialogForm>([](QxDialogForm& d) { ui::user::click(d.Dialog_Wahlfeld1); });
+    Ersetzen(f.FstatStandPnr, "12");
+    EXPECT_TRUE(job_->h.scriptDone());
+    EXPECT_EQ(f.caption(), "Polare Punkte - Anschlußpunkt");
+    EXPECT_EQ(f.FstatStpPnr, "12");
+    EXPECT_EQ(f.FstatStandRechts.caption(), "1100.000");
+    EXPECT_EQ(f.FstatStandHoch.caption(), "1000.000");
+    EXPECT_EQ(f.FStatStandHöhe.caption(), "50.060");
+    EXPECT_EQ(f.FStatGitter.rows(), 2);
+    eingabenDa(f);
+    EXPECT_EQ(f.FstatBerechnen(0).caption(), "Anschluß rechnen");
+    EXPECT_FALSE(f.FstatBerechnen(0).enabled());
+    ui::user::clickCell(f.FStatGitter, 1, 7);
+    Enter(f.FStatGitter);
+    ASSERT_TRUE(f.FstatBerechnen(0).enabled());
+    ui::user::click(f.FstatBerechnen(0));
+    EXPECT_NEAR(f.FstatStpOrientierung, 100, 1e-9);
+    ui::user::click(f.FstatBerechnen(2));
+    const std::string dru = fenstertest::Fixture("fstat-anschluss-korrigiert.dru");
+    EXPECT_EQ(Auftrag::Bytes(job_->Protokoll()), dru);
+    EXPECT_EQ(Auftrag::Bytes(job_->Einzelprotokoll()), dru);
+    job_->h.answerMessage(kMeldungJa, "beenden ?");
+    ui::user::closeByFrame(f);
+  }
+  {
+    auto& f = erfasst();
+    Ersetzen(f.FstatStandPnr, "100");
+    EXPECT_EQ(f.caption(), "Freie Stationierung - Anschlußpunkte");
+    EXPECT_EQ(f.FstatStandPnr.text(), "100");
+    EXPECT_EQ(f.FstatStandRechts.caption(), "");
+    EXPECT_EQ(f.FstatBerechnen(0).caption(), "Rechnen Helmert");
+    EXPECT_TRUE(f.FstatBerechnen(1).visible());
+    EXPECT_GT(f.FStatGitter.rows(), 2);
+    eingabenDa(f);
+    ui::user::clickCell(f.FStatGitter, 2, 0);
+    Anschluss(f, "13", "150", "100", "141.421");
+    EXPECT_EQ(f.FstatAnzahl, 2);
+    ui::user::click(f.FstatBerechnen(0));
+    EXPECT_NEAR(f.FstatStpRechts, 1100, 1e-6);
+    EXPECT_NEAR(f.FstatStpHoch, 1000, 1e-6);
+    job_->h.answerMessage(kMeldungJa, "beenden ?");
+    ui::user::closeByFrame(f);
+  }
+}
+
 // The station question closed by its close box, without a button, leaves
 // the window as it was: station 11 taken for a polar connection, the
 // instrument height and the connection row to 12 typed, then the station
 // box left again and the question closed. The connection is then computed
-// from that row (12 lies at bearing 150 gon from 11: orientation 0). Esc
+// from that row (12 lies at bearing 150 gon from 11: orientation 0), also
+// after another known number whose question was closed the same way. Esc
 // answers "Zurück": the start state, the station box emptied and focused.
 TEST_F(FStat, StationsfrageOhneAntwortAendertNichts) {
   Neu(kPunkte);
@@ -872,6 +958,15 @@ TEST_F(FStat, StationsfrageOhneAntwortAendertNichts) {
   EXPECT_EQ(f.FstatBerechnen(0).caption(), "Anschluß rechnen");
   EXPECT_TRUE(f.FstatBerechnen(0).enabled());
   EXPECT_FALSE(f.FstatBerechnen(1).visible());
+  // Another known number, the question closed the same way: the connection
+  // keeps station 11, and the box shows 11 again.
+  job_->h.expectModal<QxDialogForm>([](QxDialogForm& d) { ui::user::closeByFrame(d); });
+  Ersetzen(f.FstatStandPnr, "13");
+  EXPECT_TRUE(job_->h.scriptDone());
+  EXPECT_EQ(f.FstatStandPnr.text(), "11");
+  EXPECT_EQ(f.FstatStpPnr, "11");
+  EXPECT_EQ(BibTrimAlles(Wert(f.FstatStandHoch.caption())), "1100.000");
+  EXPECT_EQ(f.FStatGitter.textMatrix(1, 0), "12");
   ui::user::click(f.FstatBerechnen(0));
   EXPECT_NEAR(f.FstatStpOrientierung, 0, 1e-9);
   EXPECT_EQ(f.FstatBerechnen(2).caption(), "Weiter: polare P.");
