@@ -450,7 +450,10 @@ void QxTheoForm::OhneEmpfaenger(std::string zeile) {
   if (r < 0 || r == 11) return;
   const std::string gespeichert =
       (r == 3 || r == 13) && !aus.NummerAus.istLeer() ? BibTextAusWert(aus.NummerAus) : nummerText;
+  // Drawn at once in blue, never registered: the record only needs a
+  // handle that is not negative to be drawn.
   GrafikMarke m;
+  m.Handle = 0;
   GrafikMarkeFuellen(m, gespeichert, rechts, hoch,
                      mitHoehe ? std::optional<double>(hoehe) : std::nullopt, vorgabe_[0], 1,
                      kGrafikBlau);

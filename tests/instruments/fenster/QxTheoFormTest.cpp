@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "../../graphics/GrafikTestHilfe.h"
 #include "Fenstertest.h"
 #include "instruments/TheoEmpfaenger.h"
 #include "instruments/fenster/QxTheoForm.h"
@@ -221,6 +222,38 @@ TEST_F(Theo, EmpfangOhneWartendesFenster) {
   EXPECT_TRUE(f.QxTheoIO(3).enabled());
   EXPECT_TRUE(f.QxTheoBaudrate.enabled());
   EXPECT_TRUE(f.QxTheoStandard(1).enabled());
+}
+
+// A point received with no window waiting is drawn at once, in blue: its
+// number at (4512.345, 5678.901), in a picture of 1000 m from (4000, 5000)
+// at 10 twips per metre, stands at x 5123.45 and 10000 - 6789.01 = 3210.99
+// from the top. The mark is drawn, not registered. (The job holds a point
+// already: the first point of an empty job fits the picture anew.)
+TEST_F(Theo, EmpfangenerPunktSofortBlauGezeichnet) {
+  Einstellungen().OptGrafikfenster = false;
+  Kor().PunktAnhaengen("1", 4100, 5100, 0.0, "", Punktattribute{});
+  grafiktest::Aufzeichnung bild;
+  grafiktest::ZeichnenIn(bild, 1000.0);
+  struct Zuruecksetzen {
+    ~Zuruecksetzen() { grafik::ZeichenflaecheSetzen(nullptr); }
+  } zuruecksetzen;
+  Grafik().GrafikLinks = 4000;
+  Grafik().GrafikUnten = 5000;
+  QxTheoForm& f = Oeffnen();
+  ui::user::click(f.QxTheoIO(1));
+  const std::size_t vorher = bild.zuege.size();
+  job.h.serialReceive(kPunkt);
+  ASSERT_GE(KorIndex(Wert("1001")), 0);
+  ASSERT_GT(bild.zuege.size(), vorher);
+  for (std::size_t i = vorher; i < bild.zuege.size(); ++i)
+    EXPECT_EQ(bild.zuege[i].farbe, kGrafikBlau) << i;
+  const auto texte = bild.nur(grafiktest::Zug::Art::Text);
+  ASSERT_EQ(texte.size(), 1U);
+  EXPECT_EQ(texte[0].text, "1001");
+  EXPECT_NEAR(texte[0].x1, 5123.45, 1e-6);
+  EXPECT_NEAR(texte[0].y1, 3210.99, 1e-6);
+  EXPECT_EQ(GrafikMarkenAnzahl(), 0);
+  ui::user::click(f.QxTheoStop);
 }
 
 TEST_F(Theo, ZeilenendenUndBeobachtungen) {
