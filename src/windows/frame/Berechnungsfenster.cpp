@@ -324,7 +324,7 @@ void Berechnungsfenster::onUnload() {
 }
 
 void Berechnungsfenster::onMouseDown(int button, int, double, double) {
-  if (r_.pflegefenster) return;
+  if (r_.pflegefenster || !r_.rechteMaustasteSchliesst) return;
   if (button == ui::kRightButton) Entladen();
 }
 

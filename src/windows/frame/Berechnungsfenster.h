@@ -53,7 +53,8 @@
 //    erases all graphics and gives up the window's hold on the menu lock
 //    (FormFensterGeschlossen, once; the menus come on again when no other
 //    window holds it). The right mouse button on the free area unloads the
-//    window.
+//    window, unless the window says it does nothing
+//    (Rahmen::rechteMaustasteSchliesst).
 //  - The batch contract: only "Weiter" continues a run. Every other close of
 //    the window while a run is active (close box, Esc, right button,
 //    "- Stop - ", closing button 0) ends the run with a message; the
@@ -290,6 +291,11 @@ class Berechnungsfenster : public ui::Form {
     // is BeimEntladen, the erase tables and FormFensterGeschlossen (a batch
     // run is not ended); the right button does nothing.
     bool pflegefenster = false;
+
+    // Whether a right mouse click on the window's free area unloads the
+    // window (false: the click does nothing, as in the traverse,
+    // forward-intersection, resection and free-stationing windows).
+    bool rechteMaustasteSchliesst = true;
 
     // Where the print offer of the Einzelprotokoll (LptProtokollDrucken) is
     // made: by closing button 0 after a written result (Knopf0), by the

@@ -181,6 +181,7 @@ QxFStatForm::QxFStatForm() : Berechnungsfenster("QxFStatForm") {
   Rahmen r;
   r.titel = "VR 19.50 Freie Stationierung";
   r.caption = "Freie Stationierung - Anschlußpunkte";
+  r.rechteMaustasteSchliesst = false;
   r.stapelCaption = "Freie Stationierung [Stapel]";
   r.ersterPunkt = &FstatStandPnr;
   r.stopp = &FstatEnd(1);

@@ -194,6 +194,7 @@ QxPolygonForm::QxPolygonForm() : Berechnungsfenster("QxPolygonForm") {
   Rahmen r;
   r.titel = "VR 19.10 Polygonzüge";
   r.caption = "Polygonzüge";
+  r.rechteMaustasteSchliesst = false;
   r.rissbez = &PolygonRißbez;
   r.bernr = &PolygonBernr;
   r.kopfTexte = {&PolygonText(0), &PolygonText(1)};

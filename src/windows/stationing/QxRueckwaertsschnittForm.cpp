@@ -79,6 +79,7 @@ QxRueckwaertsschnittForm::QxRueckwaertsschnittForm()
   Rahmen r;
   r.titel = "VR 11.00 Rückwärtsschnitt";
   r.caption = "Rückwärtsschnitt";
+  r.rechteMaustasteSchliesst = false;
   r.rissbez = &RueckRissbez;
   r.bernr = &RueckBernr;
   r.kopfTexte = {&RueckwText(18), &RueckwText(19)};

@@ -105,6 +105,7 @@ QxVorwaertsschnittForm::QxVorwaertsschnittForm() : Berechnungsfenster("QxVorwaer
   // (both select the same Protokoll heading and batch kind).
   r.titel = "VR 10.00 Vorwaertsschnitt";
   r.caption = "Vorwärtsschnitt";
+  r.rechteMaustasteSchliesst = false;
   r.rissbez = &VorwRissbez;
   r.bernr = &VorwBernr;
   r.kopfTexte = {&VorwText(18), &VorwText(19)};
