@@ -687,6 +687,9 @@ void QxFStatForm::PolarpunkteUebernehmen() {
     const int r = KorSpeichern(nummer, FstatPolarRechts[k], FstatPolarHoch[k], hoehe,
                                FstatPolarSymbol[k], aus, Punktattribute{});
     if (r < 0) break;
+    // The number the point went under ("Punkt vorhanden" may give a new one)
+    // is the one its Protokoll lines and its PSN line name.
+    FstatPolarPunktnr[k] = BibTrimAlles(nummer);
     Opt().AufrufendesFormular = name();
     Opt().PunktuebernahmeAktiv = true;
     DruckPolarpunktZeile(Wert(FstatPolarRechts[k]), Wert(FstatPolarHoch[k]),

@@ -138,6 +138,8 @@ Berechnungsfenster::Wiedergabeergebnis QxFStatForm::Wiedergabe() {
     const int e = KorSpeichern(nummer, FstatPolarRechts[k], FstatPolarHoch[k], hoehe,
                                FstatPolarSymbol[k], aus, Punktattribute{});
     if (e < 0) break;
+    // Named by the number it went under, as in the take-over.
+    FstatPolarPunktnr[k] = BibTrimAlles(nummer);
     DruckPolarpunktZeile(Wert(FstatPolarRechts[k]), Wert(FstatPolarHoch[k]),
                          Wert(FstatPolarHoehe[k]), Wert(FstatPolarRichtung[k]),
                          Wert(FstatPolarVertikal[k]), Wert(FstatPolarDistanz[k]),

@@ -364,6 +364,86 @@ TEST_F(FStat, UebernahmeAbgebrochenBeimViertenPunkt) {
   ui::user::click(f.FstatEnd(10));
 }
 
+// The fixtures' station with polar point 201 already in the job at
+// (1010.000, 1000.010); "Punkt vorhanden": "Neue Nr" 5000. The fit of the
+// three rows, worked by hand as a similarity transform of the local
+// polar coordinates (the fixtures' M and eps), puts 201 at (1009.99647,
+// 999.99569): dRw = 0.00353, dHw = 0.01431, fs = 0.01474. The point is
+// stored as 5000; its polar line, the renumbering lines and its PSN line
+// name 5000, in the window and in the replay of the fixtures' module.
+// Replaying what the window recorded asks nothing: 5000 is free.
+TEST_F(FStat, UmnummerierterPolarpunktUnterNeuerNummer) {
+  const std::vector<Punkt> mit201 = {kPunkte[0], kPunkte[1], kPunkte[2], {"201", 1010, 1000.010}};
+  auto neueNummer = [this] {
+    job_->h.expectModal<QxPDoppForm>([](QxPDoppForm& d) { fenstertest::NeueNummer(d, "5000"); });
+  };
+  // The fixture's Protokoll with point 201's polar line named 5000, followed
+  // (with the renumbering) or not by the lines of the existing number.
+  auto protokoll = [](bool umnummeriert) {
+    const std::string zeile201 =
+        "        1009.996      999.996    50.030   75.0000 100.0000   10.000       201\r\n";
+    std::string dru = fenstertest::Fixture("fstat-station.dru");
+    const std::size_t p = dru.find(zeile201);
+    EXPECT_NE(p, std::string::npos);
+    std::string neu =
+        "        1009.996      999.996    50.030   75.0000 100.0000   10.000      5000\r\n";
+    if (umnummeriert)
+      neu +=
+          "    dRw    0.004  dHw   0.014  fs    0.015  *** letzte Berechnung umnumeriert\r\n"
+          "        1009.996      999.996                                5000\r\n"
+          "\r\n";
+    return dru.replace(p, zeile201.size(), neu);
+  };
+  auto gespeichert = [] {
+    const int i = KorIndex(Wert("5000"));
+    ASSERT_GE(i, 0);
+    EXPECT_NEAR(Kor().KorRechts(i), 1009.99647, 1e-5);
+    EXPECT_NEAR(Kor().KorHoch(i), 999.99569, 1e-5);
+    const int alt = KorIndex(Wert("201"));
+    ASSERT_GE(alt, 0);
+    EXPECT_EQ(Kor().KorRechts(alt), 1010);
+    EXPECT_EQ(Kor().KorHoch(alt), 1000.010);
+  };
+
+  // In the window.
+  Neu(mit201);
+  auto& f = StationUebernommen(true);
+  Polar(f, "201", "75", "100", "10", "3");
+  Polar(f, "202", "175", "95", "20", "");
+  neueNummer();
+  ui::user::click(f.FstatBerechnen(2));
+  gespeichert();
+  job_->h.answerMessage(kMeldungJa, "beenden ?");
+  ui::user::click(f.FstatEnd(10));
+  EXPECT_EQ(Auftrag::Bytes(job_->Protokoll()), protokoll(true));
+  std::string sta = fenstertest::Fixture("fstat-station.sta");
+  const std::string psn201 = "PSN      201 ";
+  const std::size_t p = sta.find(psn201);
+  ASSERT_NE(p, std::string::npos);
+  sta.replace(p, psn201.size(), "PSN     5000 ");
+  EXPECT_EQ(Auftrag::Bytes(job_->Stapeldatei()), sta);
+  const auto aufgezeichnet = job_->Ordner() / "aufgezeichnet.sta";
+  std::filesystem::copy_file(job_->Stapeldatei(), aufgezeichnet);
+
+  // In the replay of the fixtures' module.
+  Neu(mit201);
+  const auto fixture = job_->Ordner() / "fs.sta";
+  testsupport::DateiBytesSchreiben(fixture, fenstertest::Fixture("fstat-station.sta"));
+  job_->h.answerFile({fixture.string()});
+  neueNummer();
+  ui::user::click(job_->haupt().MenüDateiStapel);
+  ui::user::click(job_->Gefunden<QxFStatForm>().FstatEnd(10));
+  EXPECT_FALSE(Stapel().StapelModus);
+  gespeichert();
+  EXPECT_EQ(Auftrag::Bytes(job_->Protokoll()), protokoll(true));
+
+  // The recorded module replayed: stored as 5000 at once.
+  Neu(mit201);
+  EXPECT_EQ(job_->Abspielen(aufgezeichnet), 1);
+  gespeichert();
+  EXPECT_EQ(Auftrag::Bytes(job_->Protokoll()), protokoll(false));
+}
+
 // Orientation 0, Hz 250, V 300 (the other face), s 10: e = 10 sin 300 = -10,
 // (+7.071, +7.071) from the station.
 TEST_F(FStat, PolarpunktInZweiterLage) {

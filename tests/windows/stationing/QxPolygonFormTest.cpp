@@ -189,13 +189,7 @@ TEST_F(Polygon, UmnummerierterNeupunktImProtokollUndInDerGrafik) {
   Eingeben(f.PolygonEndZielPnr, "400");
   ui::user::click(f.PolygonOptionNP);
   ui::user::click(f.PolygonRechnen);
-  job_->h.expectModal<QxPDoppForm>([](QxPDoppForm& d) {
-    ui::user::click(d.PDoppNeuenNeunum);
-    while (!d.NeuerPunktPnr.text().empty()) ui::user::key(d.NeuerPunktPnr, ui::key::Back);
-    ui::user::type(d.NeuerPunktPnr, "5000");
-    ui::user::key(d.NeuerPunktPnr, ui::key::Return);
-    ui::user::click(d.PDoppOK);
-  });
+  job_->h.expectModal<QxPDoppForm>([](QxPDoppForm& d) { fenstertest::NeueNummer(d, "5000"); });
   const std::size_t vorher = bild.zuege.size();
   ui::user::click(f.PolygonEnd10);
   EXPECT_FALSE(f.isLoaded());

@@ -7,6 +7,7 @@
 #include "graphics/Grafikmodul.h"
 #include "protokoll/Druckmodul.h"
 #include "shell/Dialog.h"
+#include "shell/PDoppForm.h"
 #include "shell/Startmodul.h"
 #include "shell/forms/Formularmodul.h"
 #include "store/DateiDienste.h"
@@ -172,5 +173,13 @@ void Enter(ui::Control& c) { ui::user::key(c, ui::key::Return); }
 void Esc(ui::Control& c) { ui::user::key(c, ui::key::Escape); }
 
 void Taste(ui::Control& c, int taste, int shift) { ui::user::key(c, taste, shift); }
+
+void NeueNummer(QxPDoppForm& d, std::string_view nummer) {
+  ui::user::click(d.PDoppNeuenNeunum);
+  while (!d.NeuerPunktPnr.text().empty()) ui::user::key(d.NeuerPunktPnr, ui::key::Back);
+  ui::user::type(d.NeuerPunktPnr, nummer);
+  ui::user::key(d.NeuerPunktPnr, ui::key::Return);
+  ui::user::click(d.PDoppOK);
+}
 
 }  // namespace fenstertest

@@ -39,6 +39,8 @@
 #include "ui/User.h"
 #include "windows/frame/Berechnungsfenster.h"
 
+class QxPDoppForm;
+
 namespace fenstertest {
 
 struct Punkt {
@@ -162,5 +164,8 @@ void Zelle(ui::Grid& gitter, std::string_view text);
 void Enter(ui::Control& c);
 void Esc(ui::Control& c);
 void Taste(ui::Control& c, int taste, int shift = 0);
+// In the "Punkt vorhanden" dialog: "Neue Nr" for the new point, the number
+// offered erased with Backspace and this one typed, Enter, OK.
+void NeueNummer(QxPDoppForm& d, std::string_view nummer);
 
 }  // namespace fenstertest
