@@ -475,17 +475,26 @@ Berechnungsfenster::Wiedergabeergebnis QxDisForm::Wiedergabe() {
   ui::Grid& g = DisGitter;
   const int n = static_cast<int>(saetze.size());
   for (int i = 0; i < n; ++i) {
+    const Satz& satz = saetze[static_cast<size_t>(i)];
+    // A record without a number names no point to replay.
+    if (BibTrimAlles(Wert(satz.pnr1)).empty() || BibTrimAlles(Wert(satz.pnr2)).empty())
+      return Wiedergabeergebnis::Fehler;
     if (g.rows() < 2 * i + 2) g.setRows(2 * i + 2);
     Paar& paar = DisPaare[static_cast<size_t>(i)];
-    paar.StreckeGemessen = saetze[static_cast<size_t>(i)].strecke;
+    paar.Leeren();
+    paar.StreckeGemessen = satz.strecke;
     g.select(2 * i, 0);
-    g.setText(saetze[static_cast<size_t>(i)].pnr1);
-    if (DisGitterZeigePunkt1() != 0) return Wiedergabeergebnis::Fehler;
+    g.setText(satz.pnr1);
+    DisGitterZeigePunkt1();
     g.select(2 * i + 1, 0);
-    g.setText(saetze[static_cast<size_t>(i)].pnr2);
-    if (DisGitterZeigePunkt2() != 0) return Wiedergabeergebnis::Fehler;
+    g.setText(satz.pnr2);
+    DisGitterZeigePunkt2();
     g.setTextMatrix(2 * i + 1, 3,
                     paar.StreckeGemessen > 0 ? Zahl(paar.StreckeGemessen, -1, N()) : "");
+    // A point that is not stored (its single-point input cancelled) costs
+    // its pair only: the pair keeps its numbers, gets no S(ger) and no line,
+    // and the closing step leaves it out; the run goes on.
+    if (!paar.Vollstaendig()) continue;
     DisGitterZeigel();
     GrafikLinieErsetzen(paar.Linie, paar.Rechts1, paar.Hoch1, paar.Rechts2, paar.Hoch2, kGrafikRot,
                         2);

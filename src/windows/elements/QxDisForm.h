@@ -13,6 +13,10 @@
 // for printing and closes the window. A pair counts as complete only when
 // both of its points were found.
 //
+// In a batch run the window replays one EK module when it is activated: each
+// NND record fills a pair and shows its S(ger) and line; a pair whose point is
+// not stored keeps its numbers and is left out, and "Weiter" writes the rest.
+//
 // Field numbers: 1 Rißbez., 2 Berechn.Nr., 3 the grid in a point-number
 // cell, 4 the grid in the S(gem) cell, 5 the closing buttons.
 //

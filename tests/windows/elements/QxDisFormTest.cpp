@@ -8,6 +8,8 @@
 #include "batch/StapelLauf.h"
 #include "batch/Stapelmodul.h"
 #include "graphics/Grafikmodul.h"
+#include "maintenance/ArvoPunktEditor.h"
+#include "maintenance/Punktpflege.h"
 #include "protokoll/Druckmodul.h"
 #include "shell/forms/Formularmodul.h"
 #include "store/Bibliotheksmodul.h"
@@ -265,26 +267,62 @@ TEST_F(Dis, AufzeichnungInLeerenAuftragAbgespielt) {
   EXPECT_EQ(Auftrag::Bytes(job_->Stapeldatei()), "");
 }
 
-TEST_F(Dis, FehlerhafteModuleBeendenLaufOhneEtwasZuSchreiben) {
-  const std::vector<std::string> module = {
+TEST_F(Dis, FehlerhaftesModulBeendetLaufOhneEtwasZuSchreiben) {
+  const auto sta = job_->Ordner() / "fehler.sta";
+  testsupport::DateiBytesSchreiben(
+      sta,
       "M  VR 22.10 Entfernungskontrolle\r\nNND         1         2  100\r\n"
-      "NND       999         2  100\r\nE\r\n",
-      "M  VR 22.10 Entfernungskontrolle\r\nNND         1         2  100\r\n"
-      "NND         1  ********  100\r\nE\r\n",
-  };
-  const std::vector<std::string> meldungen = {"Fehler aufgetreten im Stapel", "Fehler"};
-  for (size_t i = 0; i < module.size(); ++i) {
-    SCOPED_TRACE(module[i]);
-    Neu(kPunkte);
-    const auto sta = job_->Ordner() / "fehler.sta";
-    testsupport::DateiBytesSchreiben(
-        sta,
-        module[i] + "M  VR 22.10 Entfernungskontrolle\r\nNND         1         2  100\r\nE\r\n");
-    EXPECT_EQ(job_->Abspielen(sta, {meldungen[i]}), 0);
-    EXPECT_FALSE(Stapel().StapelModus);
-    EXPECT_EQ(ui::find<QxDisForm>(), nullptr);
-    EXPECT_EQ(Auftrag::Bytes(job_->Protokoll()), "");
-  }
+      "NND         1         2  ********\r\nE\r\n"
+      "M  VR 22.10 Entfernungskontrolle\r\nNND         1         2  100\r\nE\r\n");
+  EXPECT_EQ(job_->Abspielen(sta, {"nicht lesbar"}), 0);
+  EXPECT_FALSE(Stapel().StapelModus);
+  EXPECT_EQ(ui::find<QxDisForm>(), nullptr);
+  EXPECT_EQ(Auftrag::Bytes(job_->Protokoll()), "");
+}
+
+// A replayed pair whose point is not stored (its single-point input
+// cancelled) keeps its numbers in the grid, gets no S(ger) and no line, and
+// is left out of the Protokoll; the other pairs are written and the next
+// module is replayed.
+TEST_F(Dis, FehlenderPunktImLaufKostetNurSeinPaar) {
+  PunktpflegeInstallieren();
+  const auto sta = job_->Ordner() / "fehlend.sta";
+  testsupport::DateiBytesSchreiben(
+      sta,
+      "M  VR 22.10 Entfernungskontrolle\r\nRISS       R 12\r\nBERNR      4\r\n"
+      "NND         1         2      100.0000\r\nNND       999         4       50.0000\r\n"
+      "NND         5         6       10.0500\r\nE  (Ende)\r\n"
+      "M  VR 22.10 Entfernungskontrolle\r\nRISS       R 12\r\nBERNR      5\r\n"
+      "NND         3         4        0.0000\r\nE  (Ende)\r\n");
+  std::vector<std::string> angeboten;
+  job_->h.answerFile({sta.string()});
+  job_->h.expectModal<QxarvoPunktEditor>([&](QxarvoPunktEditor& p) {
+    angeboten.push_back(p.EditorEditPnr.text());
+    ui::user::click(p.EditorCancel);
+  });
+  ui::user::click(job_->haupt().MenüDateiStapel);
+  auto& f = job_->Gefunden<QxDisForm>();
+  EXPECT_TRUE(Stapel().StapelModus);
+  EXPECT_EQ(angeboten, std::vector<std::string>{"999"});
+  ui::Grid& g = f.DisGitter;
+  EXPECT_EQ(f.DisAnzahl, 3);
+  EXPECT_EQ(g.textMatrix(2, 0), "999");
+  EXPECT_EQ(g.textMatrix(2, 1), "");
+  EXPECT_EQ(g.textMatrix(3, 0), "4");
+  EXPECT_EQ(g.textMatrix(3, 3), "50.000");
+  EXPECT_EQ(g.textMatrix(3, 4), "");
+  EXPECT_EQ(g.textMatrix(5, 4), "  10.000");
+  EXPECT_EQ(g.row(), 6);
+  EXPECT_EQ(Grafik().GrafikLinienliste.size(), 2u);
+  ui::user::click(f.DisEnd10);
+  auto& zweites = job_->Gefunden<QxDisForm>();
+  EXPECT_EQ(zweites.DisGitter.textMatrix(0, 0), "3");
+  ui::user::click(zweites.DisEnd10);
+  EXPECT_FALSE(Stapel().StapelModus);
+  EXPECT_EQ(ui::find<QxDisForm>(), nullptr);
+  EXPECT_EQ(Auftrag::Bytes(job_->Protokoll()), fenstertest::Fixture("dis-fehlender-punkt.dru"));
+  EXPECT_EQ(Auftrag::Bytes(job_->Stapeldatei()), "");
+  EXPECT_EQ(BibTextAusWert(Opt().Berechnungsnummer), "6");
 }
 
 TEST_F(Dis, StoppFragtNachUngeschriebenenPaaren) {
