@@ -199,7 +199,9 @@ std::vector<Fall> Faelle() {
       {"QxDisForm", "",
        [](QxarvoMDIForm& h) {
          auto& f = Geoeffnet<QxDisForm>(h.MenüKatasterDis);
-         Reihe(f.DisGitter, {"10000001", "10000002", "100.03", "10000003", "10000004", "120.2"});
+         // The third pair's WS (-1.73 m) shows as the overflow text.
+         Reihe(f.DisGitter, {"10000001", "10000002", "100.03", "10000003", "10000004", "120.2",
+                             "10000001", "10000003", "91.5"});
        }},
       {"QxLinelForm", "",
        [](QxarvoMDIForm& h) {

@@ -230,9 +230,10 @@ void QxDisForm::DisGitterZeigeDis() {
     g.setTextMatrix(unten, 5, "");
   } else {
     g.setTextMatrix(unten, 3, Zahl(paar.StreckeGemessen, 4, N()));
-    // WS and D get four integer places: a gross deviation shows as a number.
-    g.setTextMatrix(unten - 1, 5, Zahl(DisWS, 4, N()));
-    g.setTextMatrix(unten, 5, Zahl(DisD, 4, N()));
+    // WS and D get one integer place: a negative WS of 1 m or more, and a WS
+    // or D of 10 m or more, show as the overflow text.
+    g.setTextMatrix(unten - 1, 5, Zahl(DisWS, 1, N()));
+    g.setTextMatrix(unten, 5, Zahl(DisD, 1, N()));
   }
   g.setCol(0);
 }

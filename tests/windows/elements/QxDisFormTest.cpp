@@ -52,17 +52,26 @@ TEST_F(Dis, PaarTabelle) {
     const char *sGer, *sGem, *ws, *d;
   };
   // 100.02 apart, measured 100.000: WS 0.020, D = 0.05 + 0.030006 + 0.080008
-  // = 0.160014. Without S(gem) the cells stay blank. A gross deviation shows
-  // as a number in the wider field.
+  // = 0.160014. Without S(gem) the cells stay blank. WS and D have one
+  // integer place (a minus sign takes it): a WS of -1 m or beyond, and a WS
+  // or D of 10 m or more, show as "*.***"; -0.480 still shows whole.
+  // 50 m apart, measured 38.5: WS 11.5, D = 0.05 + 0.015 + 0.008 * 7.0711 =
+  // 0.1216. 40000 m apart: D = 0.05 + 12 + 0.008 * 200 = 13.65 (the
+  // distances overflow their four integer places).
   const std::vector<Fall> faelle = {
-      {"gemessen", "1", "2", "100.000", " 100.020", " 100.000", "   0.020", "   0.160"},
+      {"gemessen", "1", "2", "100.000", " 100.020", " 100.000", "0.020", "0.160"},
       {"ohne S(gem)", "1", "2", "", " 100.020", "", "", ""},
       {"S(gem) 0", "1", "2", "0", " 100.020", "", "", ""},
-      {"grob", "3", "4", "38.5", "  50.000", "  38.500", "  11.500", "   0.122"},
+      {"WS -0.48", "1", "2", "100.5", " 100.020", " 100.500", "-0.480", "0.160"},
+      {"WS -1.5", "1", "2", "101.52", " 100.020", " 101.520", "*.***", "0.160"},
+      {"WS 11.5", "3", "4", "38.5", "  50.000", "  38.500", "*.***", "0.122"},
+      {"D 13.65", "5", "8", "40000", "****.***", "****.***", "0.000", "*.***"},
   };
   for (const Fall& fall : faelle) {
     SCOPED_TRACE(fall.name);
-    Neu(kPunkte);
+    auto punkte = kPunkte;
+    punkte.push_back({"8", 0, 40000});
+    Neu(punkte);
     auto& f = Oeffnen();
     EXPECT_EQ(f.activeControl(), &f.DisGitter);
     Paar(f, fall.p1, fall.p2, fall.gem);
@@ -111,7 +120,7 @@ TEST_F(Dis, ZeilenUndSpaltenDerEingabe) {
   fenstertest::Taste(g, ui::key::Up);
   EXPECT_EQ(g.row(), 1);
   EXPECT_EQ(g.col(), 0);
-  EXPECT_EQ(g.textMatrix(0, 5), "  -0.480");
+  EXPECT_EQ(g.textMatrix(0, 5), "-0.480");
   EXPECT_EQ(f.DisAnzahl, 0);
   // Up on the empty upper row of the next pair goes to the previous S(gem).
   Enter(g);
