@@ -1,6 +1,7 @@
 #include "windows/elements/QxPolelForm.h"
 
 #include <cmath>
+#include <cstdio>
 
 #include "batch/Stapelmodul.h"
 #include "geodesy/Berechnungsmodul.h"
@@ -618,7 +619,10 @@ int QxPolelForm::PolelGitterEnde(int flag) {
       if (!StapelLaeuft()) StapelSchreibenNr(Wert(z.Pnr));
     }
   }
-  if (StapelLaeuft()) return 0;
+  if (StapelLaeuft()) {
+    geschriebenFuer_ = Schreibstand();
+    return 0;
+  }
   if (n > 0) StapelModulEnde(Opt().RechenTitel);
   PolelZeilenAnzahl = 0;
   GitterAus();
@@ -637,7 +641,25 @@ void QxPolelForm::Abschluss(int art) {
   PolelGitterEnde(1);
 }
 
-void QxPolelForm::StapelAbschluss() { PolelGitterEnde(1); }
+void QxPolelForm::StapelAbschluss() {
+  if (!geschriebenFuer_.empty() && geschriebenFuer_ == Schreibstand()) return;
+  PolelGitterEnde(1);
+}
+
+std::string QxPolelForm::Schreibstand() const {
+  std::string s = std::to_string(PolelZeilenAnzahl) + ";" + PolelStandPnr + ";" +
+                  PolelAnschlussPnr + ";";
+  char puffer[80];
+  std::snprintf(puffer, sizeof puffer, "%.17g;%.17g;", PolelAnschlussrichtungWert,
+                PolelAnschlussstreckeWert);
+  s += puffer;
+  for (int i = 0; i < PolelZeilenAnzahl && i < kZeilenMax; ++i) {
+    const Zeile& z = PolelZeilen[static_cast<size_t>(i)];
+    std::snprintf(puffer, sizeof puffer, ";%.17g;%.17g;", z.Rechts, z.Hoch);
+    s += z.Pnr + puffer;
+  }
+  return s;
+}
 
 // ---------------------------------------------------------------------------
 // Batch replay

@@ -170,4 +170,9 @@ class QxPolelForm : public Berechnungsfenster {
   void AnschlussLeeren();
   bool standBekannt_ = false;
   bool anschlussBekannt_ = false;
+  // In a batch run: the station and rows the record was written for (empty
+  // while none was written). "Weiter" writes no second record for them: an
+  // empty Enter answered Yes has written it already.
+  std::string Schreibstand() const;
+  std::string geschriebenFuer_;
 };

@@ -343,6 +343,31 @@ TEST_F(Polel, AufzeichnungInLeerenAuftragAbgespielt) {
   EXPECT_EQ(Auftrag::Bytes(job_->Stapeldatei()), "");
 }
 
+// During a replay the surveyor ends the station with an empty Enter on the
+// open row and answers "Ja": the record is written then, and "Weiter" does
+// not write it a second time.
+TEST_F(Polel, LeeresEnterImLaufSchreibtDenSatzEinmal) {
+  const auto sta = job_->Ordner() / "einmal.sta";
+  testsupport::DateiBytesSchreiben(sta, fenstertest::Fixture("polel-station.sta"));
+  job_->h.answerFile({sta.string()});
+  ui::user::click(job_->haupt().MenüDateiStapel);
+  auto& f = job_->Gefunden<QxPolelForm>();
+  ui::Grid& g = f.PolelGitter;
+  ASSERT_EQ(f.PolelZeilenAnzahl, 4);
+  ui::user::clickCell(g, 4, 0);
+  job_->h.answerMessage(kMeldungJa, "Protokoll und Stapel schreiben");
+  Enter(g);
+  EXPECT_EQ(Auftrag::Bytes(job_->Protokoll()), fenstertest::Fixture("polel-station.dru"));
+  EXPECT_TRUE(g.visible());
+  ui::user::click(f.PolelEnd10);
+  EXPECT_FALSE(Stapel().StapelModus);
+  EXPECT_EQ(ui::find<QxPolelForm>(), nullptr);
+  EXPECT_EQ(Auftrag::Bytes(job_->Protokoll()), fenstertest::Fixture("polel-station.dru"));
+  EXPECT_EQ(Auftrag::Bytes(job_->Einzelprotokoll()), fenstertest::Fixture("polel-station.dru"));
+  EXPECT_EQ(Auftrag::Bytes(job_->Stapeldatei()), "");
+  EXPECT_TRUE(job_->h.scriptDone());
+}
+
 // A surveyor replays two PE modules; the first names point 999, which the
 // job does not hold. The single-point input is offered during the replay and
 // cancelled: the row stays uncomputed and the run goes on. "Weiter" offers it
