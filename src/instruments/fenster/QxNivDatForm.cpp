@@ -55,8 +55,7 @@ void QxNivDatForm::onLoad() {
   festpPnr_.clear();
   festpHoehe_.clear();
   festpPosition_ = 0;
-  vorlageDateiname_ = BibPfadVerbinden(Programmordner().string(), "hoeausgl.par");
-  NivDatVorlagedateiAnzeigen.setCaption(vorlageDateiname_);
+  VorlageVorgeben();
   // Only the files, the fixed-point frame (its buttons still off) and
   // "- Ende -" are usable at first.
   NivDatStart(0).setEnabled(false);
@@ -71,6 +70,14 @@ void QxNivDatForm::onLoad() {
   NivDatFestpWeiter.setEnabled(false);
   for (int i : {0, 2, 3, 4, 5, 6}) NivDatText(i).setEnabled(false);
   NivDatRahmen3AnAus(false);
+}
+
+// Each activation shows the default template again.
+void QxNivDatForm::onActivate() { VorlageVorgeben(); }
+
+void QxNivDatForm::VorlageVorgeben() {
+  vorlageDateiname_ = BibPfadVerbinden(Programmordner().string(), "hoeausgl.par");
+  NivDatVorlagedateiAnzeigen.setCaption(vorlageDateiname_);
 }
 
 void QxNivDatForm::onKeyDown(int& keyCode, int shift) {

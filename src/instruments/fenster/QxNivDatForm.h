@@ -12,8 +12,9 @@
 // a-priori error), "Start" (enables "Dat-Datei edit."). Esc or "- Ende -"
 // close the window.
 //
-// The template defaults to hoeausgl.par in the program folder when the
-// window loads and keeps the surveyor's choice while it is open. The DAT
+// Each activation of the window sets the template back to hoeausgl.par in
+// the program folder and shows it; "ändern" chooses another one until the
+// window is activated again. The DAT
 // file is built in memory and written once: an unreadable template or raw
 // file, or a DAT file that cannot be written, gives a message naming the
 // file and no DAT file.
@@ -79,6 +80,7 @@ class QxNivDatForm : public ui::Form {
   Dateidialog NivDatCommonDialog;
 
   void onLoad() override;
+  void onActivate() override;
   void onKeyDown(int& keyCode, int shift) override;
 
   // State (read by tests).
@@ -104,6 +106,7 @@ class QxNivDatForm : public ui::Form {
   void Navigator(int i);
   void Zeigen();
   void Weiter();
+  void VorlageVorgeben();
   void VorlageAendern();
   void Starten();
   void Editieren();

@@ -180,14 +180,16 @@ TEST_F(NivDatFenster, HoehenlisteMehrereDateienFaktorFreiUndVorlage) {
   EXPECT_EQ(f.FestpAnzahl(), 2);
   EXPECT_FALSE(f.NivDatFestpPnr.enabled());
   EXPECT_TRUE(f.NivDatStart(0).enabled());
-  // Another template, kept while the window is open (also after the
-  // window is activated again).
+  // Another template is shown at once; activating the window again shows
+  // the default template again.
   const std::string vorlage = Datei(job.Ordner() / "meine.par", kVorlage);
   job.h.answerFile({vorlage});
   ui::user::click(f.NivDatVorlageÄndern);
+  EXPECT_EQ(f.VorlageDateiname(), vorlage);
+  EXPECT_EQ(f.NivDatVorlagedateiAnzeigen.caption(), vorlage);
   ui::user::activateForm(job.haupt());
   ui::user::activateForm(f);
-  EXPECT_EQ(f.VorlageDateiname(), vorlage);
+  EXPECT_EQ(f.VorlageDateiname(), (Programmordner() / "hoeausgl.par").string());
   ui::user::click(f.NivDatFaktorAuswahl(1));
   ui::user::click(f.NivDatZwangAuswahl(1));
   ui::user::click(f.NivDatStart(0));
@@ -203,6 +205,39 @@ TEST_F(NivDatFenster, HoehenlisteMehrereDateienFaktorFreiUndVorlage) {
             std::string::npos);
   EXPECT_NE(bytes.find("zug3.gre (Faktor10.000)\r\n             -99\r\n0\r\nENDE\r\n"),
             std::string::npos);
+}
+
+// A template chosen with "ändern" writes the header of the next "Start";
+// once the surveyor has been in another window and comes back, the window
+// shows the default template again and "Start" writes its header. No fixed
+// points: the header goes from L4 straight to L6; Zwang puts "0" into the
+// 6th character of L3.
+TEST_F(NivDatFenster, JedeAktivierungZeigtDieVorgabevorlage) {
+  QxNivDatForm& f = Oeffnen();
+  Dateien(f, {roh});
+  ui::user::click(f.NivDatFestpwoher(1));
+  ui::user::click(f.NivDatFestpWeiter);
+  const std::string eigen = Datei(job.Ordner() / "eigen.par",
+                                  {"EIGENER-KOPF", "E2", "ABCDEFGH", "E4", "E5", "E6", "E7", "E8"});
+  job.h.answerFile({eigen});
+  ui::user::click(f.NivDatVorlageÄndern);
+  EXPECT_EQ(job.h.fileRequests().back().title, "Vorlage-Datei");
+  EXPECT_EQ(f.NivDatVorlagedateiAnzeigen.caption(), eigen);
+  ui::user::click(f.NivDatStart(0));
+  EXPECT_EQ(fenstertest::Auftrag::Bytes(dat),
+            Cp1252AusUtf8("EIGENER-KOPF  " + dat + "\r\nE2\r\nABCDE0GH\r\nE4\r\nE6\r\nE7\r\n"
+                          "C ------- Rohdaten aus " + roh + " (Faktor 1.000)\r\n"
+                          "1            100            205     1.10000   0.07500\r\n"
+                          "1            100            101     1.50000   0.09000  .0005\r\n"
+                          "             -99\r\n0\r\nENDE\r\n"));
+
+  ui::user::activateForm(job.haupt());
+  ui::user::activateForm(f);
+  const std::string vorgabe = (Programmordner() / "hoeausgl.par").string();
+  EXPECT_EQ(f.VorlageDateiname(), vorgabe);
+  EXPECT_EQ(f.NivDatVorlagedateiAnzeigen.caption(), vorgabe);
+  ui::user::click(f.NivDatStart(0));
+  EXPECT_EQ(fenstertest::Auftrag::Bytes(dat), Erwartet(dat, roh, ""));
 }
 
 TEST_F(NivDatFenster, FehlerLassenKeineDatDatei) {
