@@ -100,7 +100,8 @@ Berechnungscode BerechGKNachGeographisch(double m, double a, double b, double RW
 
   const double e2s = (a * a - b * b) / (b * b);
   const double c = a * a / b;
-  const double Bf = Fusspunktbreite(a, b, HW);
+  // The scale factor comes off the northing as off the easting (u below).
+  const double Bf = Fusspunktbreite(a, b, HW / m);
   const double cBf = std::cos(Bf);
   const double V2 = 1.0 + e2s * cBf * cBf;
   const double V = std::sqrt(V2);

@@ -3,8 +3,9 @@
 //
 // Conventions:
 //   - The ellipsoid is given by its semi-major axis a and semi-minor axis b in
-//     metres; the program always passes Bessel 1841 (a = 6377397.155,
-//     b = 6356078.963) and the scale factor m = 1.
+//     metres; the automation passes Bessel 1841 (a = 6377397.155,
+//     b = 6356078.963) and the scale factor m = 1, the conversion commands
+//     the chosen ellipsoid and m = 1 ("GK") or 0.9996 ("UTM").
 //   - Gauss-Krüger: RW = K * 1,000,000 + 500,000 + m * y, HW = m * x, where K
 //     is the strip number (Kennziffer), y the distance east of the strip's
 //     central meridian (longitude 3 * K degrees) and x the northing from the
@@ -33,9 +34,10 @@ Berechnungscode BerechGeographischNachGK(double m, double a, double b, int K, do
                                          double& RW, double& HW, double& gamma);
 
 // Gauss-Krüger -> geographic. m, a, b as above; RW, HW metres (the strip number
-// is RW's millions). Writes B and L in degrees and the meridian convergence
-// gamma in degrees, from t, u and eta^2 at the footpoint latitude Bf
-// (t = tan Bf, u = |y| / (m N)):
+// is RW's millions). m comes off both coordinates: the footpoint latitude Bf
+// is that of HW / m and u = |y| / (m N), so that with any m the inverse
+// undoes the forward conversion. Writes B and L in degrees and the meridian
+// convergence gamma in degrees, from t, u and eta^2 at Bf (t = tan Bf):
 //   gamma = atan(t u [1 - (1 - eta^2 - 2 eta^4)(u^2/3 + 2/15)(1 + eta^2 + 3 eta^2 t^2) u^4]),
 // negative west of the central meridian. This series is not the forward
 // conversion's: at 1.5 degrees from the central meridian the two differ by a

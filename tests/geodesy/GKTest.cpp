@@ -171,6 +171,68 @@ TEST(GKReferenz, MeridiankonvergenzRueckwaertsAusDerFusspunktbreite) {
   }
 }
 
+// The plane coordinates scaled by k on the central meridian: "GK" (k = 1)
+// and "UTM" (k = 0.9996, the Gauss-Krüger 3-degree strips scaled). The
+// inverse removes k from the northing as from the easting, so it undoes the
+// forward conversion for either k. The plane coordinates were computed apart
+// from this code with 40 digits (Python, mpmath) as the integral of N cos(phi)
+// over the complex isometric latitude from 0 to q + i l (the meridian arc by
+// quadrature, then the path out to the longitude), checked against Krüger's
+// series in n to the sixth order (they agree to 1e-9 m), then scaled by k.
+TEST(GKReferenz, GKUndUTMVorwaertsUndRueckwaertsUeberMehrereStreifen) {
+  struct Ellipsoid {
+    double a, b;
+  };
+  const Ellipsoid kBessel{kA, kB};
+  const Ellipsoid kInternational{6378388.0, 6356911.946};
+  const double kGK = 1.0, kUTM = 0.9996;
+  struct Fall {
+    Ellipsoid e;
+    double k, B, L, RW, HW;
+  };
+  const Fall faelle[] = {
+      {kBessel, kGK, 47.25, 4.75, 2405386.431006, 5235265.262879},               // strip 2
+      {kBessel, kGK, 48.5, 7.4, 2603448.148988, 5374423.224648},                 // strip 2
+      {kBessel, kGK, 50.12009600, 8.69602192, 3478263.069118, 5553680.578983},   // strip 3
+      {kBessel, kGK, 51.75, 10.5, 4396425.514152, 5736002.445160},               // strip 4
+      {kBessel, kGK, 53.3, 10.45, 3596658.083622, 5908378.328132},               // strip 3
+      {kBessel, kGK, 52.5, 13.4, 4595060.256886, 5819301.805961},                // strip 4
+      {kBessel, kGK, 54.6, 11.2, 4448303.550098, 6052370.353361},                // strip 4
+      {kBessel, kGK, 49.0, 14.2, 5441469.952645, 5429381.127554},                // strip 5
+      {kBessel, kGK, 55.0, 16.3, 5583179.720736, 6097371.973011},                // strip 5
+      {kInternational, kGK, 48.0, 9.0, 3500000.000000, 5318531.452291},          // strip 3
+      {kInternational, kGK, 51.0, 7.6, 3401720.564619, 5653134.635477},          // strip 3
+      {kInternational, kGK, 53.0, 12.9, 4560425.746418, 5875123.418107},         // strip 4
+      {kBessel, kUTM, 47.25, 4.75, 2405424.276434, 5233171.156774},              // strip 2
+      {kBessel, kUTM, 48.5, 7.4, 2603406.769728, 5372273.455358},                // strip 2
+      {kBessel, kUTM, 50.12009600, 8.69602192, 3478271.763890, 5551459.106751},  // strip 3
+      {kBessel, kUTM, 51.75, 10.5, 4396466.943946, 5733708.044182},              // strip 4
+      {kBessel, kUTM, 53.3, 10.45, 3596619.420388, 5906014.976801},              // strip 3
+      {kBessel, kUTM, 52.5, 13.4, 4595022.232783, 5816974.085239},               // strip 4
+      {kBessel, kUTM, 54.6, 11.2, 4448324.228678, 6049949.405220},               // strip 4
+      {kBessel, kUTM, 49.0, 14.2, 5441493.364664, 5427209.375103},               // strip 5
+      {kBessel, kUTM, 55.0, 16.3, 5583146.448848, 6094933.024222},               // strip 5
+      {kInternational, kUTM, 48.0, 9.0, 3500000.000000, 5316404.039710},         // strip 3
+      {kInternational, kUTM, 51.0, 7.6, 3401759.876393, 5650873.381623},         // strip 3
+      {kInternational, kUTM, 53.0, 12.9, 4560401.576119, 5872773.368740},        // strip 4
+  };
+  for (const Fall& f : faelle) {
+    const std::string name = std::to_string(f.k) + " " + std::to_string(f.B) + " " +
+                             std::to_string(f.L) + " a=" + std::to_string(f.e.a);
+    double dL = 0, RW = 0, HW = 0, g = 0;
+    int K = 0;
+    ASSERT_EQ(BerechGKKennziffer(f.L, dL, K), 0);
+    ASSERT_EQ(BerechGeographischNachGK(f.k, f.e.a, f.e.b, K, f.B * kRad, dL * kRad, RW, HW, g), 0);
+    EXPECT_LE(std::hypot(RW - f.RW, HW - f.HW), 0.0001) << name;
+    // Back from the reference's plane coordinates, measured on the ground.
+    double B = 0, L = 0, g2 = 0;
+    ASSERT_EQ(BerechGKNachGeographisch(f.k, f.e.a, f.e.b, f.RW, f.HW, B, L, g2), 0);
+    EXPECT_LE(std::hypot((B - f.B) * kRad * f.e.a, (L - f.L) * kRad * f.e.a * std::cos(f.B * kRad)),
+              0.0001)
+        << name << ": " << B << " " << L;
+  }
+}
+
 TEST(GKUmrechnung, RundreiseUndMittelmeridian) {
   // L = 10, B = 50 lies in strip 3, east of 9 degrees.
   double dL = 0, RW = 0, HW = 0, g = 0;

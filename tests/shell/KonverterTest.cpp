@@ -4,6 +4,7 @@
 // (Windows-1252, CR LF).
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <functional>
 #include <sstream>
@@ -93,6 +94,38 @@ class KonverterTest : public AuftragTest {
     if (!ui::user::click(m)) m.fireClick();
   }
   std::string Inhalt(const std::string& datei) const { return testsupport::DateiBytes(datei); }
+  // A geographic file to KOR and back with the same ellipsoid and plane
+  // choice (through name.kor to name.geo): every point comes back as
+  // expected (degrees, minutes, seconds of latitude and longitude) to a
+  // ten-thousandth of a second.
+  void GeoHinUndZurueck(int ellipsoid, int ebene, const std::string& eingabe,
+                        const std::string& name,
+                        const std::vector<std::array<double, 6>>& erwartet) {
+    const std::string kor = Pfad(name + ".kor"), geo = Pfad(name + ".geo");
+    Wahl(ellipsoid, "Ellipsoid- Dimensionen");
+    Wahl(ebene, "Ebene konforme Koordinaten");
+    Namen(eingabe, kor);
+    Klick(h->MenüKonvertierenGeo(0));
+    Wahl(ellipsoid);
+    Wahl(ebene);
+    Namen(kor, geo);
+    NamenEnde();
+    Klick(h->MenüKonvertierenKor(40));
+    std::vector<std::string> z;
+    std::string fehler;
+    ASSERT_TRUE(TextdateiLesen(geo, z, fehler));
+    ASSERT_EQ(z.size(), erwartet.size());
+    for (std::size_t i = 0; i < z.size(); ++i) {
+      std::string pnr;
+      double w[6];
+      ASSERT_EQ(UtilGeoZeileZerlegen(z[i], pnr, w[0], w[1], w[2], w[3], w[4], w[5]), 0);
+      const auto& e = erwartet[i];
+      EXPECT_NEAR((w[0] * 3600 + w[1] * 60 + w[2]) - (e[0] * 3600 + e[1] * 60 + e[2]), 0, 0.00011)
+          << z[i];
+      EXPECT_NEAR((w[3] * 3600 + w[4] * 60 + w[5]) - (e[3] * 3600 + e[4] * 60 + e[5]), 0, 0.00011)
+          << z[i];
+    }
+  }
   // A file of raw bytes.
   std::string Roh(const std::string& name, const std::string& bytes) const {
     testsupport::DateiBytesSchreiben(ordner / name, bytes);
@@ -610,30 +643,23 @@ TEST_F(KonverterTest, KorNachGeographischMitStreifenErgaenzung) {
 TEST_F(KonverterTest, GeographischHinUndZurueckAufEinZehntausendstelSekunde) {
   const std::string a =
       Datei("a.geo", {"5 50 7 12.3456 8 41 45.6789", "6 47 59 59.9999 11 0 0.0001"});
-  Wahl(2);
-  Wahl(1);
-  Namen(a, Pfad("a.kor"));
-  Klick(h->MenüKonvertierenGeo(0));
-  Wahl(2);
-  Wahl(1);
-  Namen(Pfad("a.kor"), Pfad("b.geo"));
-  NamenEnde();
-  Klick(h->MenüKonvertierenKor(40));
-  std::vector<std::string> z;
-  std::string fehler;
-  ASSERT_TRUE(TextdateiLesen(Pfad("b.geo"), z, fehler));
-  ASSERT_EQ(z.size(), 2u);
-  const double erwartet[2][6] = {{50, 7, 12.3456, 8, 41, 45.6789},
-                                 {47, 59, 59.9999, 11, 0, 0.0001}};
-  for (int i = 0; i < 2; ++i) {
-    std::string pnr;
-    double w[6];
-    ASSERT_EQ(UtilGeoZeileZerlegen(z[static_cast<std::size_t>(i)], pnr, w[0], w[1], w[2], w[3],
-                                   w[4], w[5]),
-              0);
-    const double* e = erwartet[i];
-    EXPECT_NEAR((w[0] * 3600 + w[1] * 60 + w[2]) - (e[0] * 3600 + e[1] * 60 + e[2]), 0, 0.00011);
-    EXPECT_NEAR((w[3] * 3600 + w[4] * 60 + w[5]) - (e[3] * 3600 + e[4] * 60 + e[5]), 0, 0.00011);
+  GeoHinUndZurueck(2, 1, a, "b",
+                   {{50, 7, 12.3456, 8, 41, 45.6789}, {47, 59, 59.9999, 11, 0, 0.0001}});
+}
+
+// "UTM" there and back, over strips 2 to 5 and both ellipsoids: the KOR
+// file's points come back as the geographic coordinates they were made from
+// (before, 50° 7' 12.3456'' came back as 50° 6' 0.4405'').
+TEST_F(KonverterTest, UtmHinUndZurueckGibtDieGeographischenKoordinatenWieder) {
+  const std::string a = Datei("u.geo", {"5 50 7 12.3456 8 41 45.6789", "6 47 15 0 4 45 0",
+                                        "7 54 36 0 11 12 0", "8 55 0 0.5 16 18 0.25"});
+  for (int ellipsoid : {1, 2}) {
+    SCOPED_TRACE(ellipsoid);
+    GeoHinUndZurueck(ellipsoid, 2, a, "u" + std::to_string(ellipsoid),
+                     {{50, 7, 12.3456, 8, 41, 45.6789},
+                      {47, 15, 0, 4, 45, 0},
+                      {54, 36, 0, 11, 12, 0},
+                      {55, 0, 0.5, 16, 18, 0.25}});
   }
 }
 
