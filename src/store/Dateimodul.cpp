@@ -160,6 +160,11 @@ void DateiformatAbmelden(int code) {
   if (code != 0) Register().erase(code);
 }
 
+bool DateiPunktAnnehmbar(const DateiZeilenPunkt& punkt) {
+  return std::isfinite(punkt.rechts) && std::isfinite(punkt.hoch) && std::isfinite(punkt.hoehe) &&
+         !Getrimmt(punkt.pnr).empty();
+}
+
 // ---------------------------------------------------------------------------
 // DateiKoordinatenLesen
 
@@ -271,12 +276,8 @@ int DateiKoordinatenLesen(std::string& name, int modus, int code, bool* begrenzt
       fehlerzeile = i + 1;
       break;
     }
-    if (antwort != DateiZeilenAntwort::Punkt) continue;
-    if (!std::isfinite(punkt.rechts) || !std::isfinite(punkt.hoch) || !std::isfinite(punkt.hoehe)) {
-      continue;
-    }
+    if (antwort != DateiZeilenAntwort::Punkt || !DateiPunktAnnehmbar(punkt)) continue;
     std::string schluessel = Getrimmt(punkt.pnr);
-    if (schluessel.empty()) continue;
     if (modus == -1 && kor.SlotZuSchluessel(schluessel) >= 0) continue;
     // The limit counts points, not lines: the message comes only when a
     // point would really go beyond it (a full store still skips the known

@@ -149,6 +149,12 @@ bool DateiformatRegistriert(int code);
 // Removes the parser of a code (tests); code 0 stays.
 void DateiformatAbmelden(int code);
 
+// Whether the reader stores a point that a parser answered Punkt for: its
+// numbers finite and its point number not empty once blanks and tabs are
+// trimmed. The conversion commands take a line by the same rule, so a line
+// is converted exactly when reading it into a job gives a point.
+bool DateiPunktAnnehmbar(const DateiZeilenPunkt& punkt);
+
 // ---------------------------------------------------------------------------
 // Coordinate file reading
 // ---------------------------------------------------------------------------

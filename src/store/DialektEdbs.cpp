@@ -62,6 +62,22 @@ bool MeterLesen(const DialektZeile& z, size_t von, size_t bis, double& wert) {
   return true;
 }
 
+// The height of columns 113-118: whole metres from 113-115 and one decimal
+// digit from each of 116, 117 and 118, each read as its leading number, so
+// a blank, a "*" or any other character that is no digit counts 0 ("******"
+// gives 0, no height; " 12.3m" gives 12.03). A "-" as the first character
+// that is not a blank makes the whole height negative, also when it stands
+// in the decimal columns (-0.05 m is written "   -50", -12.345 m "-12345").
+double HoeheLesen(const DialektZeile& z) {
+  const std::string_view feld = DialektTrim(z.spalten(113, 118));
+  const double betrag = std::fabs(BibWertAusText(std::string(z.spalten(113, 115)))) +
+                        BibWertAusText(std::string(z.zeichen(116))) / 10.0 +
+                        BibWertAusText(std::string(z.zeichen(117))) / 100.0 +
+                        BibWertAusText(std::string(z.zeichen(118))) / 1000.0;
+  if (betrag == 0.0) return 0.0;
+  return !feld.empty() && feld[0] == '-' ? -betrag : betrag;
+}
+
 std::string Kurz(std::string_view t) {
   return BibTextAusWert(Wert(BibWertAusText(std::string(t))));
 }
@@ -197,11 +213,11 @@ int UtilEdbsSatzZerlegen(std::string_view text, int weg, EdbsSatzWerte& w) {
     if (name.compare(0, 3, "TEM") == 0) return UtilEdbsSatzVarianteZerlegen(text, weg, w);
     return -1;
   }
-  double r, h, hz = 0.0;
+  double r, h;
   size_t von = weg == 1 ? 1 : 0;
   if (!MeterLesen(z, 92 + von, 98, r) || !MeterLesen(z, 102 + von, 108, h)) return -1;
   if (r == 0.0 && h == 0.0) return -1;  // zero-filled coordinates: no point
-  if (!DialektTrim(z.spalten(113, 118)).empty() && !MeterLesen(z, 113, 115, hz)) return -1;
+  const double hz = HoeheLesen(z);
   std::string pnr;
   if (weg == 1) {
     pnr = std::string(z.spalten(53, 58));

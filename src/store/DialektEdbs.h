@@ -50,8 +50,12 @@ void EdbsSaetzeZuruecksetzen();
 //   3 the number of columns 51-52, then 54-58; Gemarkung 47-50,
 //     Sicherungspunkt = column 70 is "*".
 // Coordinates: whole metres and three decimal digits of the millimetre
-// fields; the height from 113-118, read as one signed millimetre number (a
-// minus sign applies to the decimals too, also when it stands in them).
+// fields. The height: whole metres from 113-115 and one decimal digit from
+// each of 116, 117 and 118, each its leading number, so that a column
+// without a digit counts 0 ("******" gives 0, no height; " 12.3m" 12.03);
+// a "-" as the field's first character that is not a blank makes the whole
+// height negative, also when it stands in the decimal columns ("   -50" is
+// -0.05 m).
 // Punktstatus from column 60, where the writers put it.
 // Results: 0 point record; -1 header ("AKND" in 13-16, any case; kept in
 // EdbsSaetze().kopfsatz), trailer ("AEND"; kept as endesatz), a line shorter

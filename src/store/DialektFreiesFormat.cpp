@@ -18,6 +18,14 @@ bool FeldText(const DialektZeile& z, int s, int e, std::string_view& text) {
 
 }  // namespace
 
+bool FreiSpaltenMitLage(const FreiSpalten& sp, std::string& meldung) {
+  if (sp[2] <= 0 || sp[3] < sp[2] || sp[4] <= 0 || sp[5] < sp[4]) {
+    meldung = "Im frei definierten Format fehlen die Spalten von Rechtswert oder Hochwert.";
+    return false;
+  }
+  return true;
+}
+
 int UtilFreiZeileZerlegen(std::string_view zeile, const FreiSpalten& sp, std::string& pnr,
                           double& rechts, double& hoch, double& hoehe, std::string& code) {
   if (zeile.empty()) return -1;

@@ -17,6 +17,11 @@ using FreiSpalten = std::array<int, 10>;
 // The last column a written line may use.
 inline constexpr int kFreiSpalteHoechstens = 1000;
 
+// Whether a description can give points: the Rechtswert and the Hochwert
+// each have usable columns. false with the German message that reading a
+// job and the conversion to KOR show.
+bool FreiSpaltenMitLage(const FreiSpalten& spalten, std::string& meldung);
+
 // Cuts a line by the description: each present field is the characters s to
 // e (to the end of the line when it is shorter; absent when s lies beyond
 // it). Point number trimmed; Rechtswert, Hochwert and Höhe are the leading

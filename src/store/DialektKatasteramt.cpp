@@ -80,13 +80,12 @@ int UtilKatasterZeileZerlegen(std::string_view text, std::string& pnr, double& r
                               std::string& flag50, std::string& flag52, bool schalter) {
   DialektZeile z(text);
   if (z.laenge() < 35) return -1;
-  double r, h, hz;
-  if (!DialektZahl(z.spalten(1, 10), r, false) || !DialektZahl(z.spalten(11, 21), h, false) ||
-      !DialektZahl(z.spalten(22, 30), hz, true))
+  double r, h;
+  if (!DialektKoordinate(z.spalten(1, 10), r) || !DialektKoordinate(z.spalten(11, 21), h))
     return -1;
   rechts = r;
   hoch = h;
-  hoehe = hz;
+  hoehe = DialektHoehe(z.spalten(22, 30));
   pnr = std::string(DialektTrim(z.spalten(39, 46)));
   code = KlassenCode(BibWertAusText(std::string(z.spalten(44, 46))), schalter);
   flag48 = std::string(z.zeichen(48));
@@ -100,13 +99,12 @@ int UtilAlkKatasterZeileZerlegen(std::string_view text, std::string& pnr, double
                                  std::string& flag48, std::string& flag50, std::string& flag52) {
   DialektZeile z(text);
   if (z.laenge() < 35) return -1;
-  double r, h, hz;
-  if (!DialektZahl(z.spalten(1, 10), r, false) || !DialektZahl(z.spalten(12, 21), h, false) ||
-      !DialektZahl(z.spalten(24, 30), hz, true))
+  double r, h;
+  if (!DialektKoordinate(z.spalten(1, 10), r) || !DialektKoordinate(z.spalten(12, 21), h))
     return -1;
   rechts = r;
   hoch = h;
-  hoehe = hz;
+  hoehe = DialektHoehe(z.spalten(24, 30));
   std::string teile(z.spalten(2, 3));
   teile += z.spalten(13, 14);
   teile += z.spalten(43, 46);
@@ -182,7 +180,7 @@ int UtilAlkZeileZerlegen(std::string_view text, std::string& pnr, double& rechts
   DialektZeile z(text);
   if (z.laenge() < 64) return -1;
   double r, h;
-  if (!DialektZahl(z.spalten(24, 34), r, false) || !DialektZahl(z.spalten(36, 46), h, false))
+  if (!DialektKoordinate(z.spalten(24, 34), r) || !DialektKoordinate(z.spalten(36, 46), h))
     return -1;
   std::string_view nummer = DialektTrim(z.spalten(9, 18));
   size_t i = 0;

@@ -8,8 +8,11 @@
 // means "no height". Columns count from 1.
 //
 // Readers: 0 for a point line, -1 for a line to skip (too short, comment,
-// or a coordinate field that holds no number, "*" included: such a line is
-// never taken as a point at 0/0).
+// or a Rechtswert or Hochwert field that holds no number at its start, "*"
+// included: such a line is never taken as a point at 0/0). Every number
+// field is read as its leading number ("," or "." as decimal point; what
+// follows the number, such as a unit, does not count); a Höhe field that
+// begins with no number reads 0, no height.
 // Writers: 0 and the line, or -1 when a value does not fit its columns: the
 // line is then empty and `fehler` names the point and the field (German), so
 // the export stops instead of writing "*" characters.

@@ -18,12 +18,7 @@ class FreiformatLeser : public DateiZeilenleser {
  public:
   bool Beginnen(const DateiLeseKontext& kontext, std::string& meldung) override {
     spalten_ = kontext.freiformatSpalten;
-    if (spalten_[2] <= 0 || spalten_[3] < spalten_[2] || spalten_[4] <= 0 ||
-        spalten_[5] < spalten_[4]) {
-      meldung = "Im frei definierten Format fehlen die Spalten von Rechtswert oder Hochwert.";
-      return false;
-    }
-    return true;
+    return FreiSpaltenMitLage(spalten_, meldung);
   }
   Antwort Zeile(std::string_view text, long, DateiZeilenPunkt& p, std::string&) override {
     return Ergebnis(

@@ -25,37 +25,6 @@ bool HatLuecke(std::string_view t) {
   return false;
 }
 
-// A token that begins with a number followed only by the marks of degrees,
-// minutes and seconds ("50°", "12'", "3.25''").
-bool GeoZahl(std::string_view t, double& wert) {
-  size_t i = 0;
-  if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
-  size_t ziffern = 0;
-  bool punkt = false;
-  for (; i < t.size(); ++i) {
-    char c = t[i];
-    if (c >= '0' && c <= '9') {
-      ++ziffern;
-    } else if ((c == '.' || c == ',') && !punkt) {
-      punkt = true;
-    } else {
-      break;
-    }
-  }
-  if (ziffern == 0) return false;
-  std::string_view rest = t.substr(i);
-  while (!rest.empty()) {
-    if (rest[0] == '\'' || rest[0] == '"') {
-      rest.remove_prefix(1);
-    } else if (rest.substr(0, 2) == "\xC2\xB0") {  // degree sign
-      rest.remove_prefix(2);
-    } else {
-      return false;
-    }
-  }
-  return DialektZahl(t.substr(0, i), wert, false);
-}
-
 }  // namespace
 
 // ---------------------------------------------------------------------------
@@ -262,10 +231,15 @@ int UtilGeoZeileZerlegen(std::string_view text, std::string& pnr, double& bg, do
   if (BibLaenge(text) < 6) return -1;
   UtilTokenFolge t(text, 1);
   std::string tp = t.naechstes();
-  double w[6];
-  for (double& x : w)
-    if (!GeoZahl(t.naechstes(), x)) return -1;
+  std::string token[6];
+  for (std::string& x : token) x = t.naechstes();
   if (tp.empty()) return -1;
+  // Each number is its token's leading number ("50°", "12'", "3.25N");
+  // degrees without a number leave the line without a position, so no
+  // point is made of it at 0°.
+  double w[6] = {};
+  if (!DialektKoordinate(token[0], w[0]) || !DialektKoordinate(token[3], w[3])) return -1;
+  for (int i : {1, 2, 4, 5}) w[i] = DialektHoehe(token[i]);
   pnr = std::string(tp);
   bg = w[0];
   bm = w[1];

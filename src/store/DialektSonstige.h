@@ -79,8 +79,10 @@ int UtilGeoZeileFormatieren(const std::string& pnr, double breiteGrad, double br
                             std::string* fehler = nullptr);
 // Reads a geographic line (at least 6 characters): point number and six
 // numbers (latitude degrees, minutes, seconds, longitude degrees, minutes,
-// seconds); a token such as 50° or 12' reads as its number. -1 when a number
-// is missing or is no number.
+// seconds); each token reads as its leading number, whatever follows it
+// ("50°", "12'", "3.25N"), a minute or second token without a number (or
+// missing) as 0. -1 when the latitude or longitude degrees hold no number
+// at their start (or are missing): such a line has no position.
 int UtilGeoZeileZerlegen(std::string_view zeile, std::string& pnr, double& breiteGrad,
                          double& breiteMinuten, double& breiteSekunden, double& laengeGrad,
                          double& laengeMinuten, double& laengeSekunden);

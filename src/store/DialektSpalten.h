@@ -49,8 +49,9 @@ bool DialektZahl(std::string_view feld, double& wert, bool leerErlaubt);
 // the range of a number: the line then has no position, and no point is
 // made of it at 0/0.
 bool DialektKoordinate(std::string_view feld, double& wert);
-// A Höhe field of the coordinate dialects, read as BibWertAusText reads it:
-// its leading number, 0 (no height) when it begins with none.
+// A Höhe field of the coordinate dialects (or another number field that
+// reads 0 without a number), read as BibWertAusText reads it: its leading
+// number, 0 (no height) when it begins with none.
 double DialektHoehe(std::string_view feld);
 
 // Trims blanks and tabs at both ends.

@@ -261,6 +261,15 @@ TEST_F(KonverterTest, FreiesFormatNachKorUndAbbruchDesFensters) {
   FreiformatDienstSetzen([](std::array<int, 10>&) { return -1; });
   Klick(h->MenüKonvertierenFreiKor);
   EXPECT_EQ(b->fileRequests().size(), 2u);
+  // A description without the columns of the Hochwert gives no point from
+  // any line: said once, as reading a job says it, and no file is asked.
+  FreiformatDienstSetzen([](std::array<int, 10>& s) {
+    s = {1, 4, 6, 15, 0, 0, 28, 33, 35, 37};
+    return 1;
+  });
+  b->answerMessage(kMeldungOK, "fehlen die Spalten von Rechtswert oder Hochwert");
+  Klick(h->MenüKonvertierenFreiKor);
+  EXPECT_EQ(b->fileRequests().size(), 2u);
 }
 
 // --- instrument entries -----------------------------------------------------------------
@@ -718,6 +727,99 @@ TEST_F(KonverterTest, BreiteJenseitsNeunzigGradHaeltAn) {
   EXPECT_FALSE(fs::exists(Pfad("a.kor")));
 }
 
+// Each token of a geographic line is its leading number, whatever follows
+// it ("0N", "13°E", "24'"); a missing minute or second reads 0. All lines
+// give the point 52° 30' 0'' N, 13° 24' 0'' E (Bessel, GK).
+TEST_F(KonverterTest, GeographischeZahlenMitZeichenDahinter) {
+  const std::string a =
+      Datei("a.geo", {"1001 52 30 0N 13 24 0E", "1002 52°N 30' 0.0'' 13°E 24' 0''",
+                      "1003 52 30 0 13 24", "1004 52,0 30 0 13,0 24m 0s"});
+  Wahl(1);
+  Wahl(1);
+  Namen(a, Pfad("a.kor"));
+  Klick(h->MenüKonvertierenGeo(0));
+  std::vector<std::string> erwartet;
+  for (const char* pnr : {"1001", "1002", "1003", "1004"})
+    erwartet.push_back(Kor(pnr, "4595060.257", "5819301.806", "0.000", "015"));
+  EXPECT_EQ(Inhalt(Pfad("a.kor")), Crlf(erwartet));
+  EXPECT_TRUE(b->messages().empty());
+}
+
+// A line that the command's line reader does not take as a point (a title
+// line, a GEOGRAF line without a Hochwert, a line too short for a point,
+// geographic degrees without a number) gives no output line, without a
+// message; the lines around it are converted. A KOR line is converted as
+// reading it into a job holds it: a Höhe that is no number is Höhe 0.
+TEST_F(KonverterTest, ZeilenOhnePunktWerdenUebersprungen) {
+  FreiformatDienstSetzen([](std::array<int, 10>& s) {
+    s = {1, 4, 6, 15, 17, 26, 28, 33, 35, 37};
+    return 1;
+  });
+  // A GEOGRAF line: 6 blanks, number in 8, 6 blanks, code, then Rechtswert,
+  // Hochwert and Höhe each after 5 blanks in 13 characters with 4 decimals.
+  auto geograf = [](const std::string& pnr8, const std::string& code, const std::string& r,
+                    const std::string& hw, const std::string& z) {
+    return Leer(6) + pnr8 + Leer(6) + code + Leer(5) + r + Leer(5) + hw + Leer(5) + z;
+  };
+  struct Fall {
+    const char* name;
+    const char* aus;
+    std::function<void()> befehl;
+    std::vector<std::string> zeilen;
+    std::vector<std::string> erwartet;
+  };
+  const std::vector<Fall> faelle = {
+      {"GEOGRAF -> KOR",
+       "geograf.kor",
+       [this] { Klick(h->MenüKonvertierenGeograf); },
+       {"GEOGRAF-Punktdatei Projekt Stadtpark",
+        "      1001      015     4512345.1234     5612345.6789      123.4560",
+        "      1002      015     4512000.0000",
+        "      1003      -     4512000.0000     5612000.0000"},
+       {Kor("1001", "4512345.123", "5612345.679", "123.456", "015"),
+        Kor("1003", "4512000.000", "5612000.000", "0.000", "-")}},
+      {"frei -> KOR",
+       "frei.kor",
+       [this] { Klick(h->MenüKonvertierenFreiKor); },
+       {"Nr   Rechtswert Hochwert   Höhe   Code", "  12 3456789.12 5678901.23 100.50 015"},
+       {Kor("12", "3456789.120", "5678901.230", "100.500", "015")}},
+      {"KOR -> GEOGRAF",
+       "kor.in",
+       [] { MenüKonvertierenKorClick(23); },
+       {"1001 4512345.123 5612345.678 n.b. 015", "abc", "1002 4512000 5612000 100.5 -"},
+       {geograf("    1001", "015", " 4512345.1230", " 5612345.6780", "       0.0000"),
+        geograf("    1002", "-", " 4512000.0000", " 5612000.0000", "     100.5000")}},
+      {"geographisch -> KOR",
+       "geo.kor",
+       [this] { Klick(h->MenüKonvertierenGeo(0)); },
+       {"Punkt  Breite  Länge", "1 52 30 0 13 24 0", "2 N52 30 0 13 24 0"},
+       {Kor("1", "4595060.257", "5819301.806", "0.000", "015")}},
+      {"ASC -> KOR",
+       "asc.kor",
+       [this] { Klick(h->MenüKonvertierenGPSKor(1)); },
+       {"Punktliste GPS-Messung", "@#1 3456789.123 5678901.234 12.5 015"},
+       {Kor("1", "3456789.123", "5678901.234", "12.500", "015")}},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    const std::string ein = Datei("ein.txt", f.zeilen);
+    const std::string aus = Pfad(f.aus);
+    // The geographic command asks ellipsoid and kind first (Bessel, GK) and
+    // converts one file without asking a second pair.
+    const bool geo = std::string(f.name) == "geographisch -> KOR";
+    if (geo) {
+      Wahl(1);
+      Wahl(1);
+    }
+    Namen(ein, aus);
+    if (!geo) NamenEnde();
+    f.befehl();
+    EXPECT_EQ(Inhalt(aus), Crlf(f.erwartet));
+    EXPECT_TRUE(b->messages().empty());
+    EXPECT_TRUE(b->scriptDone());
+  }
+}
+
 // --- Katasteramt files ----------------------------------------------------------------------
 
 // An LFS line: Rechtswert 1-10, Hochwert 11-21, Höhe 22-30, point number
@@ -756,16 +858,61 @@ TEST_F(KonverterTest, AlkNachKorUndUnlesbareKatasterzeile) {
   EXPECT_EQ(Inhalt(Pfad("alk.kor")),
             Crlf({Kor("45670017", "3456789.120", "5678901.230", "12.345", "025") + "  VA:3 LG:1"}));
   EXPECT_EQ(b->fileRequests()[0].filter, "ALK |*.alk");
-  // A Katasteramt line with "*" in its Rechtswert: message naming the line,
-  // no file.
+  // A Katasteramt line with "*" in its Rechtswert is a line the reader
+  // refuses: no output line, no message; the line before it is converted.
   std::string stern = Lfs("   12005");
   stern.replace(0, 10, "**********");
   const std::string c = Datei("c.lfs", {Lfs("   12005"), stern});
   Namen(c, Pfad("c.kor"));
-  b->answerMessage(kMeldungOK, "Zeile 2");
   NamenEnde();
   Klick(h->MenüKonvertierenKat(1));
-  EXPECT_FALSE(fs::exists(Pfad("c.kor")));
+  EXPECT_EQ(Inhalt(Pfad("c.kor")),
+            Crlf({Kor("12005", "3456789.120", "5678901.230", "12.345", "025") + "  VA:3 LG:1"}));
+  EXPECT_TRUE(b->messages().empty());
+}
+
+// "LFS, ASC -> KOR- Datei" and "ALK -> KOR- Datei": each number field is its
+// leading number, so a unit after a value or a Höhe without a number (Höhe
+// 0) still gives the point's line; a line whose Rechtswert holds no number
+// gives none, and the rest of the file is converted.
+TEST_F(KonverterTest, KatasterzeilenLesenDieFuehrendeZahl) {
+  // LFS: Rechtswert 1-10, Hochwert 11-21, Höhe 22-30, point number 39-46,
+  // LG 48, VA 52. ALK: Rechtswert 1-10, Hochwert 12-21, Höhe 24-30, class
+  // digit 41, number part 43-46.
+  auto lfs = [](const std::string& r, const std::string& z, const std::string& pnr8) {
+    return r + " 5678901.23" + z + Leer(8) + pnr8 + " 1 2 3";
+  };
+  auto alk = [](const std::string& r, const std::string& z) {
+    return r + " " + "5678901.23" + "  " + z + Leer(10) + "2" + " " + "0017" + " 1 2 3";
+  };
+  struct Fall {
+    const char* name;
+    int index;
+    std::vector<std::string> zeilen;
+    std::vector<std::string> erwartet;
+  };
+  const Fall faelle[] = {
+      {"LFS",
+       1,
+       {lfs("3456789.12", "  124.00m", "   12005"), lfs("456789.12m", "   ---   ", "   12006"),
+        lfs("**********", "   12.345", "   12007")},
+       {Kor("12005", "3456789.120", "5678901.230", "124.000", "025") + "  VA:3 LG:1",
+        Kor("12006", "456789.120", "5678901.230", "0.000", "025") + "  VA:3 LG:1"}},
+      {"ALK",
+       3,
+       {alk("3456789.1m", "  n.b. "), alk("abcdefghij", " 12.345")},
+       {Kor("45670017", "3456789.100", "5678901.230", "0.000", "025") + "  VA:3 LG:1"}},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    const std::string ein = Datei(std::string(f.name) + ".txt", f.zeilen);
+    const std::string aus = Pfad(std::string(f.name) + ".kor");
+    Namen(ein, aus);
+    NamenEnde();
+    Klick(h->MenüKonvertierenKat(f.index));
+    EXPECT_EQ(Inhalt(aus), Crlf(f.erwartet));
+  }
+  EXPECT_TRUE(b->messages().empty());
 }
 
 // An EDBS point record of 120 columns (numbering district 45-52, so
@@ -951,17 +1098,20 @@ TEST_F(KonverterTest, SchlechteEingabeStuerztNichtAb) {
   struct Fall {
     const char* name;
     std::string bytes;
-    bool meldung;  // a line that cannot be converted: message, no file
+    bool meldung;  // a value the output cannot hold: message, no file
   };
   std::string binaer;
   for (int i = 0; i < 512; ++i) binaer += static_cast<char>(i % 256);
   const Fall faelle[] = {
       {"leer", "", false},
-      {"binaer", binaer, true},
-      {"lang", std::string(1 << 20, '7') + "\r\n", true},
+      {"binaer", binaer, false},
+      {"lang", std::string(1 << 20, '7') + "\r\n", false},
       {"nurCR", "1 10 20 0 015\r2 30 40 0 015\r", false},
       {"nul", std::string("1\0 10 20\r\n", 10), false},
-      {"stern", "1 ***.*** 20 0 015\r\n", true},
+      // A line the job reader takes is converted as the job holds it: a
+      // Rechtswert without a number is 0.
+      {"stern", "1 ***.*** 20 0 015\r\n", false},
+      {"zu gross", "1 123456789012 20 0 015\r\n", true},
   };
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.name);
@@ -975,6 +1125,9 @@ TEST_F(KonverterTest, SchlechteEingabeStuerztNichtAb) {
     EXPECT_EQ(fs::exists(aus), !f.meldung);
   }
   // Decimals 3, 3, 3: the Höhe with 4 integer positions after 3 blanks.
+  EXPECT_EQ(Inhalt(Pfad("stern.neu")),
+            Crlf({Leer(6) + "       1" + Leer(3) + "      0.000" + Leer(3) + "     20.000" +
+                  Leer(3) + "   0.000" + "  015"}));
   EXPECT_EQ(Inhalt(Pfad("nurCR.neu")),
             Crlf({Leer(6) + "       1" + Leer(3) + "     10.000" + Leer(3) + "     20.000" +
                       Leer(3) + "   0.000" + "  015",

@@ -287,6 +287,100 @@ TEST_F(DialektDatei, HoeheOhneZahlBehaeltDenPunkt) {
   }
 }
 
+// Katasteramt (LFS/ASC, code 1) and ALK (code 11) lines read into a job:
+// every number field is its leading number, so a unit after a value or a
+// Höhe without a number costs no point (Höhe 0, no height); a line whose
+// Rechtswert holds no number is still skipped, never a point at 0/0.
+TEST_F(DialektDatei, KatasterUndAlkLesenDieFuehrendeZahl) {
+  // LFS: Rechtswert 1-10, Hochwert 11-21, Höhe 22-30, blanks, abbreviation
+  // 35-38, point number 39-46 (its columns 44-46 the class number), trailer.
+  auto lfs = [](const std::string& r, const std::string& h, const std::string& z,
+                const std::string& pnr) {
+    EXPECT_EQ((r + h + z + pnr).size(), 38u);
+    return r + h + z + "    FFM " + pnr + " 2 1   1";
+  };
+  // ALK: Lagestatus 1-3, identifier 5-18, Vermarkungsart 20-22, Rechtswert
+  // 24-34, Hochwert 36-46, Punktstatus 62, Lagegenauigkeit 64.
+  auto alk = [](const std::string& r, const std::string& h) {
+    EXPECT_EQ(r.size() + h.size(), 22u);
+    return "120 45590000000123 007 " + r + " " + h + std::string(15, ' ') + "1 2";
+  };
+  struct Fall {
+    const char* name;
+    int code;
+    std::vector<std::string> zeilen;
+    std::vector<Punkt> punkte;
+  };
+  const Fall faelle[] = {
+      {"zweite Höhe mit Einheit",
+       1,
+       {lfs("477123.456", "5612345.678", "  123.450", "       1"),
+        lfs("477200.000", "5612400.500", "  124.00m", "    1500")},
+       {{"1", 477123.456, 5612345.678, 123.45, "025"},
+        {"1500", 477200.0, 5612400.5, 124.0, "035"}}},
+      {"Rechtswert mit Einheit, Höhe ohne Zahl, Rechtswert ohne Zahl",
+       1,
+       {lfs("512345.68m", "5612345.678", "   ---   ", "      17"),
+        lfs("**********", "5612345.678", "  123.450", "      18")},
+       {{"17", 512345.68, 5612345.678, 0.0, "025"}}},
+      {"ALK mit Einheiten",
+       11,
+       {alk("4512345.68m", "5612345.6 m"), alk("abc        ", "5612345.678")},
+       {{"123", 4512345.68, 5612345.6, 0.0, "2"}}},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    auto ordner = testsupport::FrischerOrdner("kataster");
+    std::string name = (ordner / "datei.txt").string(), fehler;
+    ASSERT_TRUE(TextdateiSchreiben(name, f.zeilen, fehler)) << fehler;
+    ZustandZuruecksetzen();
+    MeldungsProtokoll().clear();
+    ASSERT_EQ(DateiKoordinatenLesen(name, 1, f.code), 0);
+    Vergleichen(Dialekt{f.name, f.code, f.punkte, nullptr, {}, {}, {}}, "");
+    EXPECT_TRUE(MeldungsProtokoll().empty());
+  }
+}
+
+// EDBS point records read into a job: the Höhe of columns 113-118 is the
+// whole metres of 113-115 and one decimal digit from each of 116, 117 and
+// 118, each column its leading number, so a column without a digit counts
+// 0: a writer's overflow "******" is no height and the point stays with its
+// coordinates. A "-" before the digits makes the height negative.
+TEST_F(DialektDatei, EdbsHoeheAusIhrenSpalten) {
+  // A TEMBORAX record put together by hand: district 33567890, Punktart 1,
+  // number 00101, Rechtswert 3512345.678 and Hochwert 5678901.234 in mm.
+  auto satz = [](const std::string& hoehe) {
+    return std::string("EDBS01080000BSPE") + "000001" + "  0000" + "TEMBORAX" + "00010001" +
+           "33567890" + "1" + "00101" + "7" + "0" + "01" + "000" + "0000" + "2001Vermessung " +
+           "0001" + "120" + "3512345678" + "5678901234" + "2" + hoehe + "00";
+  };
+  struct Fall {
+    std::string hoehe;  // columns 113-118
+    double z;
+  };
+  const Fall faelle[] = {
+      {"123456", 123.456}, {"******", 0.0},   {" 12.3m", 12.03},   {"  7   ", 7.0},
+      {"      ", 0.0},     {"   -50", -0.05}, {"-12345", -12.345}, {"12.5  ", 12.5},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE("Höhe \"" + f.hoehe + "\"");
+    ASSERT_EQ(satz(f.hoehe).size(), 120u);
+    auto ordner = testsupport::FrischerOrdner("edbs-hoehe");
+    std::string name = (ordner / "datei.eds").string(), fehler;
+    ASSERT_TRUE(TextdateiSchreiben(name, {satz(f.hoehe)}, fehler)) << fehler;
+    ZustandZuruecksetzen();
+    MeldungsProtokoll().clear();
+    ASSERT_EQ(DateiKoordinatenLesen(name, 1, 10), 0);
+    Koordinatenspeicher& kor = Kor();
+    ASSERT_EQ(kor.KorAnzahl(), 1);
+    EXPECT_EQ(kor.KorPnr(0), "789000101");  // columns 49-52 as a number, then 54-58
+    EXPECT_DOUBLE_EQ(kor.KorRechts(0), 3512345.678);
+    EXPECT_DOUBLE_EQ(kor.KorHoch(0), 5678901.234);
+    EXPECT_NEAR(kor.KorHoehe(0), f.z, 1e-9);
+    EXPECT_TRUE(MeldungsProtokoll().empty());
+  }
+}
+
 TEST_F(DialektDatei, FeindlicheZeilenWerdenUebersprungen) {
   const std::string megabyte(1 << 20, 'x');
   for (const Dialekt& d : Dialekte()) {

@@ -1,7 +1,9 @@
 // EDBS records the fuzzer found: a character that takes more than one byte
 // in memory (Windows-1252 letters such as "ä" become two UTF-8 bytes) in the
-// decimal columns of Rechtswert, Hochwert or Höhe makes the record
-// unreadable; the reader skips it and reads the rest of the file.
+// decimal columns of Rechtswert or Hochwert makes the record unreadable;
+// the reader skips it and reads the rest of the file. In the decimal
+// columns of the Höhe such a character counts 0, as any column without a
+// digit does, and the point is kept.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -48,7 +50,13 @@ TEST(DialektEdbsFuzzfunde, MehrbyteZeichenInDenDezimalspaltenUeberspringenDenSat
         EdbsSatzWerte w;
         int r = 0;
         EXPECT_NO_THROW(r = UtilEdbsSatzZerlegen(satz, weg, w)) << von << " " << fremd;
-        EXPECT_EQ(r, -1) << "columns " << von << " '" << fremd << "' way " << weg;
+        if (von == 116u) {
+          // Whole metres 123; "1ä2" gives the decimals 1, 0 and 2.
+          EXPECT_EQ(r, 0) << "'" << fremd << "' way " << weg;
+          EXPECT_DOUBLE_EQ(w.hoehe, fremd == "1ä2" ? 123.102 : 123.0) << fremd;
+        } else {
+          EXPECT_EQ(r, -1) << "columns " << von << " '" << fremd << "' way " << weg;
+        }
       }
     }
   }

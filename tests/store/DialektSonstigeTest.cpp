@@ -306,10 +306,21 @@ TEST(DialektGeographisch, ZeileUndRundreise) {
   EXPECT_EQ(pnr, "5");
   const double erwartet[6] = {50, 7, 3.25, 8, 41, 59.1234};
   for (int i = 0; i < 6; ++i) EXPECT_DOUBLE_EQ(w[i], erwartet[i]) << i;
+  // A missing second, or one without a number, reads 0; degrees without a
+  // number (or missing) leave the line without a position.
+  w[5] = 9;
   EXPECT_EQ(
-      UtilGeoZeileZerlegen("      5  50 7 3.25 8 41", pnr, w[0], w[1], w[2], w[3], w[4], w[5]), -1);
-  EXPECT_EQ(UtilGeoZeileZerlegen("5 50 7 3.25 8 41 x", pnr, w[0], w[1], w[2], w[3], w[4], w[5]),
+      UtilGeoZeileZerlegen("      5  50 7 3.25 8 41", pnr, w[0], w[1], w[2], w[3], w[4], w[5]), 0);
+  EXPECT_EQ(w[5], 0.0);
+  w[5] = 9;
+  EXPECT_EQ(UtilGeoZeileZerlegen("5 50 7 3.25 8 41 x", pnr, w[0], w[1], w[2], w[3], w[4], w[5]), 0);
+  EXPECT_EQ(w[5], 0.0);
+  EXPECT_DOUBLE_EQ(w[4], 41.0);
+  EXPECT_EQ(UtilGeoZeileZerlegen("5 N50 7 3.25 8 41 1", pnr, w[0], w[1], w[2], w[3], w[4], w[5]),
             -1);
+  EXPECT_EQ(UtilGeoZeileZerlegen("5 50 7 3.25 E8 41 1", pnr, w[0], w[1], w[2], w[3], w[4], w[5]),
+            -1);
+  EXPECT_EQ(UtilGeoZeileZerlegen("5 50 7 3.25", pnr, w[0], w[1], w[2], w[3], w[4], w[5]), -1);
   std::string fehler;
   EXPECT_EQ(UtilGeoZeileFormatieren("5", 50, 7, 100.0, 8, 41, 1, zeile, &fehler), -1);
   EXPECT_NE(fehler.find("Punkt 5"), std::string::npos);

@@ -15,7 +15,6 @@
 #include "store/Dateimodul.h"
 #include "store/DialektFreiesFormat.h"
 #include "store/DialektSonstige.h"
-#include "store/DialektSpalten.h"
 #include "store/Meldung.h"
 #include "store/Textdatei.h"
 #include "store/Utilitiesmodul.h"
@@ -65,35 +64,19 @@ bool Leer(std::string_view zeile) {
   return true;
 }
 
-int KorPunktLesen(const std::string& zeile, KorPunkt& p, std::string& grund) {
-  if (Leer(zeile)) return 0;
-  if (UtilKorZeileZerlegenKern(zeile, p.pnr, p.rechts, p.hoch, p.hoehe, p.code, p.rest) < 0)
-    return 0;
-  if (p.pnr.empty()) return 0;
-  // Tokens 2 to 4 as the line reader separates them (blank, tab and NUL are
-  // gaps; a CR ends a token and is not skipped).
-  std::string t[4];
-  int pos = 1;
-  for (std::string& token : t) {
-    UtilTokenAnfang(zeile, pos, pos);
-    UtilTokenLesen(zeile, pos, token);
-  }
-  auto zahl = [](std::string_view z) { return z.size() <= 40 && BibIstDezimalzahl(z); };
-  if (!zahl(t[1])) {
-    grund = t[1].empty() ? "Der Rechtswert fehlt."
-                         : "Der Rechtswert \"" + std::string(t[1]) + "\" ist keine Zahl.";
-    return -1;
-  }
-  if (!zahl(t[2])) {
-    grund = t[2].empty() ? "Der Hochwert fehlt."
-                         : "Der Hochwert \"" + std::string(t[2]) + "\" ist keine Zahl.";
-    return -1;
-  }
-  if (!t[3].empty() && !zahl(t[3])) {
-    grund = "Die Höhe \"" + std::string(t[3]) + "\" ist keine Zahl.";
-    return -1;
-  }
-  return 1;
+bool Annehmbar(const KorPunkt& p) {
+  DateiZeilenPunkt d;
+  d.pnr = p.pnr;
+  d.rechts = p.rechts;
+  d.hoch = p.hoch;
+  d.hoehe = p.hoehe;
+  return DateiPunktAnnehmbar(d);
+}
+
+bool KorPunktLesen(const std::string& zeile, KorPunkt& p) {
+  p = KorPunkt{};
+  return UtilKorZeileZerlegenKern(zeile, p.pnr, p.rechts, p.hoch, p.hoehe, p.code, p.rest) >= 0 &&
+         Annehmbar(p);
 }
 
 }  // namespace konv
@@ -120,10 +103,10 @@ Rohdatenkonverter Echte() {
   return k;
 }
 
-// A line-by-line conversion into KOR lines: `lesen` answers 1 and the point
-// of a line, 0 for a line without a point, -1 with the reason for a line it
-// cannot convert.
-using Zeilenleser = std::function<int(const std::string&, konv::KorPunkt&, std::string&)>;
+// A line-by-line conversion into KOR lines: `lesen` answers true and the
+// point of a line the line reader takes; every other line is skipped. Only
+// a value that does not fit the KOR line stops the pass.
+using Zeilenleser = std::function<bool(const std::string&, konv::KorPunkt&)>;
 
 int NachKor(const std::string& eingabe, const std::string& ausgabe, const Zeilenleser& lesen) {
   Sanduhr sanduhr;
@@ -134,9 +117,7 @@ int NachKor(const std::string& eingabe, const std::string& ausgabe, const Zeilen
   std::string grund, zeile;
   for (std::size_t i = 0; i < zeilen.size(); ++i) {
     p = konv::KorPunkt{};
-    const int r = lesen(zeilen[i], p, grund);
-    if (r == 0) continue;
-    if (r < 0) return Abbruch(eingabe, i + 1, p.pnr, grund);
+    if (!lesen(zeilen[i], p)) continue;
     if (UtilKorZeileGeprueft(Wert(p.pnr), p.rechts, p.hoch, p.hoehe, p.code, zeile, grund) != 0)
       return Abbruch(eingabe, i + 1, p.pnr, grund);
     aus.push_back(std::move(zeile));
@@ -215,39 +196,35 @@ void MenüKonvertierenHliClick(int index) {
 
 void MenüKonvertierenGeografClick() {
   Dateinamen namen;
-  konv::Schleife(
-      namen, {"Geograf-in- Datei |*.in", "KOR- Datei |*.kor", "kor"},
-      [](const std::string& eingabe, const std::string& ausgabe) {
-        NachKor(eingabe, ausgabe, [](const std::string& z, konv::KorPunkt& p, std::string& grund) {
-          if (Leer(z) || DialektZeile(z).laenge() < 6) return 0;
-          if (UtilGeografZeileZerlegen(z, p.pnr, p.rechts, p.hoch, p.hoehe, p.code) < 0) {
-            grund = "Die Zeile enthält keine lesbaren Koordinaten.";
-            return -1;
-          }
-          return 1;
-        });
-        return true;
-      });
+  konv::Schleife(namen, {"Geograf-in- Datei |*.in", "KOR- Datei |*.kor", "kor"},
+                 [](const std::string& eingabe, const std::string& ausgabe) {
+                   NachKor(eingabe, ausgabe, [](const std::string& z, konv::KorPunkt& p) {
+                     return UtilGeografZeileZerlegen(z, p.pnr, p.rechts, p.hoch, p.hoehe, p.code) >=
+                                0 &&
+                            konv::Annehmbar(p);
+                   });
+                   return true;
+                 });
 }
 
 void MenüKonvertierenFreiKorClick() {
   FreiSpalten spalten{};
   if (FreiformatFensterZeigen(spalten) == -1) return;
+  // A description without the columns of Rechtswert or Hochwert gives no
+  // point from any line: said once, as reading a job says it.
+  std::string meldung;
+  if (!FreiSpaltenMitLage(spalten, meldung)) {
+    Meldung(meldung, MeldungsKnoepfe::OK, MeldungsSymbol::Ausruf);
+    return;
+  }
   Dateinamen namen;
   konv::Schleife(namen, {"Datei |*.*", "KOR- Datei |*.kor", "kor"},
                  [&spalten](const std::string& eingabe, const std::string& ausgabe) {
-                   NachKor(eingabe, ausgabe,
-                           [&spalten](const std::string& z, konv::KorPunkt& p, std::string& grund) {
-                             if (Leer(z)) return 0;
-                             if (UtilFreiZeileZerlegen(z, spalten, p.pnr, p.rechts, p.hoch, p.hoehe,
-                                                       p.code) < 0) {
-                               grund =
-                                   "Die Zeile enthält in den angegebenen Spalten keine "
-                                   "lesbaren Koordinaten.";
-                               return -1;
-                             }
-                             return 1;
-                           });
+                   NachKor(eingabe, ausgabe, [&spalten](const std::string& z, konv::KorPunkt& p) {
+                     return UtilFreiZeileZerlegen(z, spalten, p.pnr, p.rechts, p.hoch, p.hoehe,
+                                                  p.code) >= 0 &&
+                            konv::Annehmbar(p);
+                   });
                    return true;
                  });
 }
@@ -263,24 +240,20 @@ void MenüKonvertierenGPSKorClick(int index) {
     }
   };
   Dateinamen namen;
-  konv::Schleife(
-      namen, {"ASC- Datei |*.asc", "KOR- Datei |*.kor", "kor"},
-      [&](const std::string& eingabe, const std::string& ausgabe) {
-        NachKor(eingabe, ausgabe, [&](const std::string& z, konv::KorPunkt& p, std::string& grund) {
-          if (Leer(z) || DialektZeile(z).laenge() < 2 || (z[0] == '@' && z[1] != '#')) return 0;
-          if (UtilGpsZeileZerlegen(z, p.pnr, p.rechts, p.hoch, p.hoehe, p.code) < 0) {
-            grund = "Die Zeile enthält keine lesbaren Koordinaten.";
-            return -1;
-          }
-          if (p.pnr.empty()) return 0;
-          if (index == 2) {
-            ohneStreifen(p.rechts);
-            ohneStreifen(p.hoch);
-          }
-          return 1;
-        });
-        return true;
-      });
+  konv::Schleife(namen, {"ASC- Datei |*.asc", "KOR- Datei |*.kor", "kor"},
+                 [&](const std::string& eingabe, const std::string& ausgabe) {
+                   NachKor(eingabe, ausgabe, [&](const std::string& z, konv::KorPunkt& p) {
+                     if (UtilGpsZeileZerlegen(z, p.pnr, p.rechts, p.hoch, p.hoehe, p.code) < 0 ||
+                         !konv::Annehmbar(p))
+                       return false;
+                     if (index == 2) {
+                       ohneStreifen(p.rechts);
+                       ohneStreifen(p.hoch);
+                     }
+                     return true;
+                   });
+                   return true;
+                 });
 }
 
 void HauptTextErsetzen(Dateidialog& dialog, int modus) {

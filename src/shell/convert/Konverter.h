@@ -19,7 +19,11 @@
 // dialog comes back.
 //
 // Lines are UTF-8 in memory (the input read as Windows-1252, CR LF, LF and
-// CR alike); blank lines give no output line.
+// CR alike). A line is converted when its line reader takes it as a point,
+// with the values that reader gives (for KOR, GEOGRAF and the free format
+// exactly when reading it into a job gives a point); every other line (a
+// blank line, a title line, a line without a point number or without a
+// position) gives no output line, and the rest of the file is converted.
 #include <array>
 #include <functional>
 #include <string>

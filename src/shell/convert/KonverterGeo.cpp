@@ -92,12 +92,10 @@ int GeographischNachKor(const GeoWahl& wahl, const std::string& eingabe,
   std::string pnr, zeile, grund;
   double w[6];
   for (std::size_t i = 0; i < zeilen.size(); ++i) {
-    const std::string& z = zeilen[i];
-    if (konv::Leer(z) || DialektZeile(z).laenge() < 6) continue;
+    // A line the reader refuses (too short, no point number, degrees
+    // without a number) gives no point.
     pnr.clear();
-    if (UtilGeoZeileZerlegen(z, pnr, w[0], w[1], w[2], w[3], w[4], w[5]) < 0)
-      return konv::Abbruch(eingabe, i + 1, pnr,
-                           "Die Zeile enthält keine lesbaren geographischen Koordinaten.");
+    if (UtilGeoZeileZerlegen(zeilen[i], pnr, w[0], w[1], w[2], w[3], w[4], w[5]) < 0) continue;
     const double breite = AusGMS(w[0], w[1], w[2]);
     const double laenge = AusGMS(w[3], w[4], w[5]);
     if (!(std::fabs(breite) < 90.0) || !(std::fabs(laenge) <= 360.0))
@@ -125,9 +123,7 @@ int KorNachGeographisch(const GeoWahl& wahl, const std::string& eingabe,
   konv::KorPunkt p;
   std::string zeile, grund;
   for (std::size_t i = 0; i < zeilen.size(); ++i) {
-    const int r = konv::KorPunktLesen(zeilen[i], p, grund);
-    if (r == 0) continue;
-    if (r < 0) return konv::Abbruch(eingabe, i + 1, p.pnr, grund);
+    if (!konv::KorPunktLesen(zeilen[i], p)) continue;
     DialektGaussKruegerErgaenzen(p.rechts, p.hoch);
     double B = 0.0, L = 0.0, gamma = 0.0;
     if (BerechGKNachGeographisch(wahl.k, wahl.a, wahl.b, p.rechts, p.hoch, B, L, gamma) != 0)

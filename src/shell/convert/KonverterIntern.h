@@ -46,10 +46,7 @@ int Abbruch(const std::string& eingabe, std::size_t zeile, const std::string& pu
 // Whether a line holds only blanks, tabs and NULs (or nothing).
 bool Leer(std::string_view zeile);
 
-// A KOR line of the input. 1 a point; 0 a line without a point (shorter
-// than 6 characters, blank, or without a point number); -1 a line whose
-// Rechtswert or Hochwert is missing or is no number, or whose Höhe is no
-// number ("*" fields included): `grund` says which.
+// A point of an input line.
 struct KorPunkt {
   std::string pnr;
   double rechts = 0.0;
@@ -58,7 +55,15 @@ struct KorPunkt {
   std::string code;
   std::string rest;
 };
-int KorPunktLesen(const std::string& zeile, KorPunkt& p, std::string& grund);
+// Whether a point that a line reader gave is one that reading the line into
+// a job would store (DateiPunktAnnehmbar: a point number, finite numbers).
+// A line that gives none is skipped and the rest of the file converted.
+bool Annehmbar(const KorPunkt& p);
+// A KOR line of the input, read as reading a job reads it: true with the
+// point (the values the job would hold, and the sixth token), false for a
+// line that gives no point (shorter than 6 characters, blank, or without a
+// point number).
+bool KorPunktLesen(const std::string& zeile, KorPunkt& p);
 
 // The hourglass while a file is converted (also when the conversion throws).
 struct Sanduhr {

@@ -16,7 +16,6 @@
 #include "store/Dateimodul.h"
 #include "store/DialektEdbs.h"
 #include "store/DialektKatasteramt.h"
-#include "store/DialektSpalten.h"
 #include "store/Meldung.h"
 #include "store/Textdatei.h"
 #include "store/UtilitiesmodulKor.h"
@@ -80,14 +79,12 @@ int KatasterDatei(const std::string& eingabe, const std::string& ausgabe, bool e
     double r = 0, h = 0, z = 0;
     for (std::size_t i = 0; i < zeilen.size(); ++i) {
       const std::string& t = zeilen[i];
-      if (konv::Leer(t)) continue;
+      // A line the reader refuses (shorter than 35 characters, or a
+      // Rechtswert or Hochwert without a number) gives no output line.
       const int ok =
           art == 1 ? UtilAlkKatasterZeileZerlegen(t, pnr, r, h, z, code, f48, f50, f52)
                    : UtilKatasterZeileZerlegen(t, pnr, r, h, z, code, f48, f50, f52, kodierung);
-      if (ok != 0) {
-        if (DialektZeile(t).laenge() < 35) continue;
-        return konv::Abbruch(eingabe, i + 1, "", "Die Zeile enthält keine lesbaren Koordinaten.");
-      }
+      if (ok != 0) continue;
       if (Zeile(pnr, r, h, z, code, f52, f48, zeile, grund) != 0)
         return konv::Abbruch(eingabe, i + 1, pnr, grund);
       aus.push_back(std::move(zeile));

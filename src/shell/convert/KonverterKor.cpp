@@ -114,12 +114,8 @@ int KorDateiKonvertieren(const KorZielWahl& wahl, const std::string& eingabe,
     GsiSchreibenBeginnen();
     bool gefunden = false;
     konv::KorPunkt p;
-    std::string grund;
-    for (std::size_t i = 0; i < zeilen.size() && !gefunden; ++i) {
-      const int r = konv::KorPunktLesen(zeilen[i], p, grund);
-      if (r < 0) return konv::Abbruch(eingabe, i + 1, p.pnr, grund);
-      gefunden = r > 0;
-    }
+    for (std::size_t i = 0; i < zeilen.size() && !gefunden; ++i)
+      gefunden = konv::KorPunktLesen(zeilen[i], p);
     if (!gefunden) return 1;  // an input without a point ends the command
     bool reduziert = false;
     GsiKoordinatenReduzieren(wahl.einheit, p.rechts, p.hoch, rR, rH, reduziert);
@@ -143,9 +139,7 @@ int KorDateiKonvertieren(const KorZielWahl& wahl, const std::string& eingabe,
   konv::KorPunkt p;
   std::string grund, zeile, block;
   for (std::size_t i = 0; i < zeilen.size(); ++i) {
-    const int r = konv::KorPunktLesen(zeilen[i], p, grund);
-    if (r == 0) continue;
-    if (r < 0) return konv::Abbruch(eingabe, i + 1, p.pnr, grund);
+    if (!konv::KorPunktLesen(zeilen[i], p)) continue;
     int ok = 0;
     grund.clear();
     switch (index) {
