@@ -39,7 +39,11 @@ bool SternWeg(std::string& zeile) {
 // The parser of Dateiformatcode 4. A code block 57 carries the bases that
 // the GSI export split off the coordinates (Rechts, Hoch); like the GSI->KOR
 // converter, the reader adds them back to the points after it, so that a
-// file written by the program reads back with its full coordinates.
+// file written by the program reads back with its full coordinates. A line
+// of a height list (a levelling file: a point number and a height word 83,
+// no coordinate word) is the point the converter writes for it, Rechts and
+// Hoch 0 with its height; a line with neither coordinates nor a height
+// (observations only) gives no point.
 class GsiLeser : public DateiZeilenleser {
  public:
   bool Beginnen(const DateiLeseKontext&, std::string&) override {
@@ -50,18 +54,21 @@ class GsiLeser : public DateiZeilenleser {
   DateiZeilenAntwort Zeile(std::string_view text, long, DateiZeilenPunkt& p,
                            std::string&) override {
     std::string z(text);
-    bool koordinaten = false;
-    int r = UtilGsiZeileZerlegen(z, p.pnr, p.rechts, p.hoch, p.hoehe, p.symbol, &koordinaten);
+    bool koordinaten = false, nurHoehe = false;
+    int r = UtilGsiZeileZerlegen(z, p.pnr, p.rechts, p.hoch, p.hoehe, p.symbol, &koordinaten,
+                                 &nurHoehe);
     if (r == 57) {
       basisRechts_ = p.rechts;
       basisHoch_ = p.hoch;
     }
-    if (r != 0 || !koordinaten) return DateiZeilenAntwort::Ueberspringen;
+    if (r != 0 || !(koordinaten || nurHoehe)) return DateiZeilenAntwort::Ueberspringen;
     // z has lost the "*" of a GSI-16 line.
     if (!KoordinatenwoerterSauber(z, text.size() > 1 && text[0] == '*'))
       return DateiZeilenAntwort::Ueberspringen;
-    p.rechts += basisRechts_;
-    p.hoch += basisHoch_;
+    if (koordinaten) {
+      p.rechts += basisRechts_;
+      p.hoch += basisHoch_;
+    }
     return DateiZeilenAntwort::Punkt;
   }
 

@@ -207,4 +207,30 @@ TEST_F(GsiDatei, NichtGemesseneHoehenKostenKeinenPunkt) {
   EXPECT_EQ(MeldungsProtokoll().back().text, "Achtung, doppelte Punkte vorhanden !");
 }
 
+// A levelling file read as a coordinate file: every line with a point
+// number and a measured height word (83) and no coordinate word is a point
+// of the height list, Rechts and Hoch 0 and its height (GSI-8 and GSI-16);
+// a line of observations only, or one whose height is marked "not
+// measured", gives no point. Coordinate lines in the same file are read as
+// before.
+TEST_F(GsiDatei, HoehenlisteWirdGelesen) {
+  const std::vector<std::string> zeilen = {
+      W8("11", "0001", "+00001001") + W8("83", "..10", "+00101500"),
+      W8("11", "0002", "+00001002") + W8("32", "..10", "+00025000") + W8("83", "..10", "+00099875"),
+      "*110003+0000000000001003 83..10+0000000000102250 ",
+      W8("11", "0004", "+00001004") + W8("21", ".322", "+10000000"),
+      W8("11", "0005", "+00001005") + W8("83", "..10", "+000-----"),
+      W8("11", "0006", "+00001006") + W8("81", "..10", "+00001000") +
+          W8("82", "..10", "+00002000") + W8("83", "..10", "+00003000"),
+  };
+  // By hand: data in millimetres; the code of a line without word 71 "03".
+  const std::vector<Punkt> erwartet = {{"1001", 0.0, 0.0, 101.5, "03"},
+                                       {"1002", 0.0, 0.0, 99.875, "03"},
+                                       {"1003", 0.0, 0.0, 102.25, "03"},
+                                       {"1006", 1.0, 2.0, 3.0, "03"}};
+  MeldungsProtokoll().clear();
+  Lesen(testsupport::ZeilenVerbinden(zeilen, "\r\n"), erwartet, "Höhenliste");
+  EXPECT_TRUE(MeldungsProtokoll().empty());
+}
+
 }  // namespace
