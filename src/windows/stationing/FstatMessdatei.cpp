@@ -15,25 +15,37 @@ std::string Fehlertext(const std::string& datei, const std::string& grund) {
   return "Die Meßdatei\r" + datei + "\rkann nicht gelesen werden:\r" + grund;
 }
 
-bool NurLeer(std::string_view z) { return z.find_first_not_of(" \t") == std::string_view::npos; }
+// A character below the blank (other than a tab) or DEL.
+bool IstSteuerzeichen(unsigned char c) { return (c < 32 && c != '\t') || c == 127; }
 
-// A character below the blank (other than a tab) or DEL: no text file.
+// A line of blanks, tabs and control characters only (an empty line, the
+// DOS end-of-file byte Ctrl-Z on its own line): it carries nothing and is
+// skipped.
+bool NurLeer(std::string_view z) {
+  for (unsigned char c : z)
+    if (c != ' ' && c != '\t' && !IstSteuerzeichen(c)) return false;
+  return true;
+}
+
+// A control character inside a line that carries text: no text file.
 bool Steuerzeichen(std::string_view z) {
   for (unsigned char c : z)
-    if ((c < 32 && c != '\t') || c == 127) return true;
+    if (IstSteuerzeichen(c)) return true;
   return false;
 }
 
 bool Ziffer(char c) { return c >= '0' && c <= '9'; }
 
-// The check of one GSI-8 line: empty ("") when it is a valid record.
+// The check of one GSI-8 line: empty ("") when it is a valid record or a
+// line that is neither a measurement line nor a code block (a header or
+// remark line, a line shorter than a word): the block reader skips those.
 std::string GsiZeilePruefen(std::string_view z) {
   // Blanks at the end are no part of a word.
   while (!z.empty() && (z.back() == ' ' || z.back() == '\t')) z.remove_suffix(1);
   if (z.empty()) return {};
   if (z[0] == '*') return "GSI-16-Zeile (gelesen werden nur GSI-8-Meßdateien)";
-  const std::string_view erstes = z.substr(0, 2);
-  if (erstes != "11" && erstes != "41") return "unbekanntes Wort \"" + std::string(erstes) + "\"";
+  const int typ = GsiZeilentyp8(z);
+  if (typ != 0 && typ != 1) return {};
   for (size_t anfang = 0; anfang < z.size(); anfang += 16) {
     const std::string_view wort = z.substr(anfang, 15);
     if (wort.size() < 15) return "unvollständiges Wort \"" + std::string(wort) + "\"";
@@ -56,8 +68,9 @@ bool CaddyZahlfeld(const std::string& feld) {
   return t.empty() || BibIstDezimalzahl(t);
 }
 
+// The check of one CADdy line; columns after 50 are not read.
 std::string CaddyZeilePruefen(const std::string& z) {
-  if (NurLeer(z) || z[0] == '-') return {};
+  if (z[0] == '-') return {};
   struct Feld {
     int von, laenge;
     const char* name;
@@ -68,7 +81,6 @@ std::string CaddyZeilePruefen(const std::string& z) {
     const std::string t = BibMitte(z, f.von, f.laenge);
     if (!CaddyZahlfeld(t)) return std::string(f.name) + " \"" + BibTrimAlles(Wert(t)) + "\"";
   }
-  if (!NurLeer(BibMitte(z, 51))) return "Zeile länger als 50 Zeichen";
   return {};
 }
 
@@ -127,6 +139,7 @@ bool FstatMessdateiLaden(const std::string& datei, bool caddy, std::vector<std::
   }
   for (size_t i = 0; i < z.size(); ++i) {
     const int nummer = static_cast<int>(i) + 1;
+    if (NurLeer(z[i])) continue;
     if (Steuerzeichen(z[i])) {
       fehler = Fehlertext(datei, ZeileText(nummer) + "Steuerzeichen (keine Textdatei)");
       return false;
@@ -234,7 +247,7 @@ int FstatCaddyBlockLesen(const std::vector<std::string>& zeilen, int start, int&
     }
     const std::string& z = zeilen[static_cast<size_t>(p++)];
     if (!z.empty() && z[0] == '-') {
-      block.standPnr = FstatDateiPunktnummer(BibMitte(z, 2, 16));
+      block.standPnr = BibTrimAlles(Wert(BibMitte(z, 2, 16)));
       break;
     }
   }
@@ -253,7 +266,7 @@ int FstatCaddyBlockLesen(const std::vector<std::string>& zeilen, int start, int&
       return kFstatBlockZuGross;
     }
     FstatMessung mess;
-    mess.pnr = FstatDateiPunktnummer(BibMitte(z, 1, 16));
+    mess.pnr = BibTrimAlles(Wert(BibMitte(z, 1, 16)));
     mess.hz = CaddyZahl(z, 17, 8);
     mess.sd = CaddyZahl(z, 25, 9);
     mess.reflh = CaddyZahl(z, 45, 6);

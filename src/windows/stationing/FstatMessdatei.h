@@ -27,10 +27,18 @@
 // field is 0); V is 100 gon and the code "00". A block ends at the next
 // station line or at the end of the file.
 //
-// Point numbers keep their text; only a number made of digits alone (with
-// an optional decimal point) loses its leading zeros ("001234" -> "1234").
-// A measurement line without a zenith angle (word 22 missing or marked not
-// measured) is a horizontal sight, V = 100 gon.
+// GSI point numbers keep their text; only a number made of digits alone
+// (with an optional decimal point) loses its leading zeros ("001234" ->
+// "1234"). CADdy point numbers are their columns with blanks and tabs at
+// both ends removed, kept as text ("0011" stays "0011"). A measurement line
+// without a zenith angle (word 22 missing or marked not measured) is a
+// horizontal sight, V = 100 gon.
+//
+// Lines that carry no record are skipped: empty lines and lines of blanks
+// and control characters only (a DOS end-of-file byte Ctrl-Z), and in a GSI
+// file every line that is neither a measurement line nor a code block (a
+// header or remark line). In a CADdy file the columns after 50 are not
+// read.
 #include <string>
 #include <vector>
 
@@ -66,13 +74,13 @@ inline constexpr int kFstatBlockZuGross = -3; // more than 1001 observations (se
 // Reads the file: its lines into `zeilen` and checks each one. false with a
 // German message in `fehler` (naming the file and, for a bad line, the line
 // number) when the file cannot be read, is empty, holds more than 10001
-// lines, holds control characters (no text file), or holds a line that is
-// no valid record of its kind: GSI-8 a GSI-16 line (beginning with "*"), a
-// word whose index is not two digits (or a first word other than 11 and
-// 41), a field longer than its word, a "*" in a field, an incomplete word;
-// CADdy a number field holding anything but a number or blanks ("*"
-// included), text beyond column 50. Empty lines are allowed. `zeilen` is
-// left empty on failure.
+// lines, holds a control character inside a line of text (no text file), or
+// holds a record that is not valid: GSI-8 a GSI-16 line (beginning with
+// "*"), in a measurement line or code block a word whose index is not two
+// digits, a field longer than its word, a "*" in a field, an incomplete
+// word; CADdy a number field holding anything but a number or blanks ("*"
+// included). Lines that carry no record are allowed (see above). `zeilen`
+// is left empty on failure.
 bool FstatMessdateiLaden(const std::string& datei, bool caddy, std::vector<std::string>& zeilen,
                          std::string& fehler);
 
@@ -85,6 +93,6 @@ int FstatGsiBlockLesen(const std::vector<std::string>& zeilen, int start, int& n
 int FstatCaddyBlockLesen(const std::vector<std::string>& zeilen, int start, int& naechste,
                          FstatMessblock& block, std::string& fehler);
 
-// A point number from a file: the trimmed text; a number of digits alone
-// (optionally with one ".") without its leading zeros.
+// A point number from a GSI file: the trimmed text; a number of digits
+// alone (optionally with one ".") without its leading zeros.
 std::string FstatDateiPunktnummer(const std::string& text);

@@ -84,7 +84,8 @@ TEST(FstatMessdatei, UngueltigeDateienMitZeilennummer) {
        "Zeile 2"},
       {"Stern", "110001+00000011 21.322+3750*000 \r\n", false, "Zeile 1"},
       {"Feld zu lang", "110001+00000011 21.322+375000000 \r\n", false, "Zeile 1"},
-      {"unbekanntes Wort", "410001+00000060 \r\n990002+00000011 \r\n", false, "Zeile 2"},
+      {"unbekanntes Wort in einer Meßzeile",
+       "410001+00000060 \r\n110002+00000011 990003+00000011 \r\n", false, "Zeile 2"},
       // GSI-16 measurement files are not read.
       {"GSI-16",
        "410001+00000060 42....+00000100 \r\n"

@@ -712,6 +712,69 @@ TEST_F(FStat, MessdateiGrenzenTabelle) {
   }
 }
 
+// A CADdy observation line: number in 1-16, Hz in 17-24, distance in
+// 25-33, 34-44 not read, reflector height in 45-50, then what follows.
+std::string CaddyMessung(const std::string& pnr, const std::string& hz, const std::string& s,
+                         const std::string& rest) {
+  auto rechts = [](const std::string& t, std::size_t n) {
+    return std::string(n - t.size(), ' ') + t;
+  };
+  return pnr + std::string(16 - pnr.size(), ' ') + rechts(hz, 8) + rechts(s, 9) +
+         std::string(11, ' ') + rechts("0.00", 6) + rest + "\r\n";
+}
+
+// Lines of a measurement file that carry no record are skipped and the rest
+// is read: a header line before the GSI station, the DOS end-of-file byte
+// Ctrl-Z alone on the last line, remarks after column 50 of a CADdy file
+// (those columns are not read). CADdy point numbers are their columns with
+// the blanks removed, kept as text: in a job numbered with leading zeros
+// the targets are its connection points.
+TEST_F(FStat, MessdateiZeilenOhneSatzUndCaddyNummernAlsText) {
+  struct Fall {
+    const char* name;
+    const char* datei;
+    int knopf;  // 0 GSI, 1 CADdy
+    std::string inhalt;
+    const char* vorsatz;  // the job's numbers: vorsatz + "11", "12", "13"
+  };
+  const std::vector<Fall> faelle = {
+      {"GSI mit Kopfzeile und Ctrl-Z", "kopf.gsi", 0,
+       "GSI-8 Stadtpark, Station 100 vom 12.03.2024\r\n" + GsiStation("100") +
+           GsiMessung("11", 375, 100, 100) + GsiMessung("12", 75, 100, 100) +
+           GsiMessung("13", 175, 100, 100) + "\x1a",
+       ""},
+      {"CADdy mit Bemerkungen und Ctrl-Z", "bemerkung.dat", 1,
+       "-100\r\n" + CaddyMessung("11", "375.0000", "100.000", " Grenzstein gefunden") +
+           CaddyMessung("12", "75.0000", "100.000", " Bolzen") +
+           CaddyMessung("13", "175.0000", "100.000", "") + "\x1a\r\n",
+       ""},
+      {"CADdy mit führenden Nullen", "nullen.dat", 1,
+       "-00100\r\n" + CaddyMessung("0011", "375.0000", "100.000", "") +
+           CaddyMessung("0012", "75.0000", "100.000", "") +
+           CaddyMessung("0013", "175.0000", "100.000", ""),
+       "00"},
+  };
+  for (const Fall& fall : faelle) {
+    SCOPED_TRACE(fall.name);
+    const std::string v = fall.vorsatz;
+    Neu({{v + "11", 1000, 1100}, {v + "12", 1100, 1000}, {v + "13", 1000, 900}});
+    const auto datei = job_->Ordner() / fall.datei;
+    testsupport::DateiBytesSchreiben(datei, fall.inhalt);
+    auto& f = Oeffnen();
+    job_->h.answerFile({datei.string()});
+    ui::user::click(f.FstatAusGSI(fall.knopf));
+    EXPECT_TRUE(job_->h.scriptDone());
+    EXPECT_EQ(f.FstatStandPnr.text(), v + "100");
+    ASSERT_EQ(f.FstatAnzahl, 3);
+    EXPECT_EQ(f.FstatPolarAnzahl, 0);
+    EXPECT_EQ(f.FstatAnschlPunktnr[0], v + "11");
+    EXPECT_EQ(f.FstatAnschlPunktnr[2], v + "13");
+    EXPECT_EQ(f.FstatAusGSI(0).caption(), "(Dateiende Meßdatei)");
+    job_->h.answerMessage(kMeldungJa, "beenden ?");
+    ui::user::closeByFrame(f);
+  }
+}
+
 // --- file data in the other face ------------------------------------------------
 
 // A point observed twice in one block: a later observation whose direction
