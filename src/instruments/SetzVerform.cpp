@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cmath>
 #include <ctime>
+#include <deque>
 #include <filesystem>
 #include <numeric>
 #include <unordered_map>
-#include <unordered_set>
 
 #include "instruments/InstrumentHilfe.h"
 #include "store/Bibliotheksmodul.h"
@@ -36,16 +36,14 @@ void WerteSchreiben(std::vector<std::string>& neu, const std::vector<double>& we
   for (double w : werte) neu.push_back(WertZeile(w));
 }
 
-// The entries to write: one per point (the first of equal numbers), in the
-// point store's order of their numbers.
+// The entries to write: every entry with a point number (a number that
+// appears twice is written twice, each with its own values), in the point
+// store's order of their numbers; equal numbers keep their order in the
+// file.
 std::vector<std::size_t> Reihenfolge(const Zeilen& e) {
   std::vector<std::size_t> r;
-  std::unordered_set<std::string> gesehen;
-  for (std::size_t i = 0; i < e.pnr.size(); ++i) {
-    const std::string s = PunktnummerSchluessel(Wert(e.pnr[i]));
-    if (s.empty() || !gesehen.insert(s).second) continue;
-    r.push_back(i);
-  }
+  for (std::size_t i = 0; i < e.pnr.size(); ++i)
+    if (!PunktnummerSchluessel(Wert(e.pnr[i])).empty()) r.push_back(i);
   std::stable_sort(r.begin(), r.end(), [&](std::size_t a, std::size_t b) {
     return KorNummerVor(BibTrimAlles(Wert(e.pnr[a])), BibTrimAlles(Wert(e.pnr[b])));
   });
@@ -63,19 +61,27 @@ int Mischen(const std::vector<std::string>& alt, std::size_t position,
   const std::size_t jePunkt = static_cast<std::size_t>(k) * static_cast<std::size_t>(n - 1);
   // The old points: index of the number line, in file order.
   std::vector<std::size_t> altePunkte;
-  std::unordered_set<std::string> alteSchluessel;
   for (std::size_t p = position; p < alt.size(); p += 1 + jePunkt) {
     if (NurLeer(alt, p)) break;  // empty lines at the end of the file
     if (alt.size() - p < 1 + jePunkt) return -1;
     altePunkte.push_back(p);
-    alteSchluessel.insert(PunktnummerSchluessel(Wert(alt[p])));
   }
-  std::unordered_map<std::string, std::size_t> neuNach;
+  // The entries of the new epoch in order: of the entries with one number,
+  // as many as the old file holds points of that number go with those
+  // points, one each in turn; the others are points of the new epoch alone,
+  // written before the first old point that follows them.
+  std::unordered_map<std::string, std::size_t> alteAnzahl;
+  for (std::size_t p : altePunkte) ++alteAnzahl[PunktnummerSchluessel(Wert(alt[p]))];
+  std::unordered_map<std::string, std::deque<std::size_t>> neuNach;
   std::vector<std::size_t> nurNeu;
   for (std::size_t i : Reihenfolge(e)) {
     const std::string s = PunktnummerSchluessel(Wert(e.pnr[i]));
-    neuNach.emplace(s, i);
-    if (!alteSchluessel.count(s)) nurNeu.push_back(i);
+    std::deque<std::size_t>& zuAlten = neuNach[s];
+    auto a = alteAnzahl.find(s);
+    if (a != alteAnzahl.end() && zuAlten.size() < a->second)
+      zuAlten.push_back(i);
+    else
+      nurNeu.push_back(i);
   }
   std::size_t j = 0;
   auto nurNeuSchreiben = [&](std::size_t i) {
@@ -88,12 +94,12 @@ int Mischen(const std::vector<std::string>& alt, std::size_t position,
     while (j < nurNeu.size() && KorNummerVor(BibTrimAlles(Wert(e.pnr[nurNeu[j]])), nummer))
       nurNeuSchreiben(nurNeu[j++]);
     for (std::size_t q = p; q <= p + jePunkt; ++q) neu.push_back(alt[q]);
-    auto treffer = neuNach.find(PunktnummerSchluessel(Wert(alt[p])));
-    if (treffer != neuNach.end()) {
-      WerteSchreiben(neu, e.werte[treffer->second]);
-      neuNach.erase(treffer);  // a point twice in the old file gets its values once
+    std::deque<std::size_t>& zuAlten = neuNach[PunktnummerSchluessel(Wert(alt[p]))];
+    if (!zuAlten.empty()) {
+      WerteSchreiben(neu, e.werte[zuAlten.front()]);
+      zuAlten.pop_front();
     } else {
-      Leerzeilen(neu, k);
+      Leerzeilen(neu, k);  // not measured in the new epoch
     }
   }
   while (j < nurNeu.size()) nurNeuSchreiben(nurNeu[j++]);

@@ -13,8 +13,12 @@
 //   BibFormatZahl(value, 8, 4), or empty lines when the point was not
 //   measured in that epoch.
 // Points are matched by number (two plain numbers by value, else the
-// trimmed text), each written once, in the point store's order (numeric
-// values first, KorNummerVor); old lines are copied byte for byte.
+// trimmed text), in the point store's order (numeric values first,
+// KorNummerVor); old lines are copied byte for byte. Every point of the old
+// file and every entry of the new epoch is written once: a number that the
+// new epoch holds twice is written twice, each with its own values (the
+// first goes with the old point of that number, the second stands as a
+// point of its own, empty in the older epochs).
 #include <string>
 #include <vector>
 
@@ -38,7 +42,8 @@ struct GesamtKopf {
 };
 
 // Zero epoch: writes a new Gesamtdatei with one epoch (date, then every
-// point in the order given). 0, or -1 after a message (file not written).
+// entry in number order, a repeated number as often as it appears). 0, or
+// -1 after a message (file not written).
 int SetzVerformSetzungNeu(const std::string& datei, const std::string& datum,
                           const std::vector<std::string>& pnr, const std::vector<double>& hoehe,
                           long anzahl);

@@ -140,4 +140,58 @@ TEST_F(SetzVerformLauf, VerformungMitFehlendemPunkt) {
             " 4501100.0000\r\n 5602100.0000\r\n      11.1000\r\n");
 }
 
+// A number that the new epoch holds twice is written twice, each entry with
+// its own values: in the zero epoch both, in the order of the file; in an
+// added epoch the first goes with the old point of that number and the
+// second stands as a point of its own (empty in the older epoch), before
+// the next greater old point.
+TEST_F(SetzVerformLauf, DoppelteNummerDerNeuenMessungWirdZweimalGeschrieben) {
+  struct Fall {
+    const char* name;
+    bool verformung;
+    std::vector<std::string> alt;  // empty: no old Gesamtdatei (zero epoch)
+    std::vector<std::string> messung;
+    std::string erwartet;
+  };
+  const std::vector<Fall> faelle = {
+      {"Setzung, Nullmessung",
+       false,
+       {},
+       {"5   1.0", "7   2.0", "5   3.0"},
+       "  1\r\n\r\n  1 Messung\r\nd2\r\n"
+       "       5\r\n       1.0000\r\n"
+       "       5\r\n       3.0000\r\n"
+       "       7\r\n       2.0000\r\n"},
+      {"Setzung, Folgemessung",
+       false,
+       {"  1", "", "  1 Messung", "d1", "       5", "       1.0000", "       7", "       2.0000"},
+       {"5   1.1", "7   2.1", "5   3.1"},
+       "   2\r\n\r\n   2 Messungen\r\nd1\r\nd2\r\n"
+       "       5\r\n       1.0000\r\n       1.1000\r\n"
+       "       5\r\n\r\n       3.1000\r\n"
+       "       7\r\n       2.0000\r\n       2.1000\r\n"},
+      {"Verformung, Nullmessung",
+       true,
+       {},
+       {"5 100 200 10 1", "5 101 201 11 1"},
+       "  1\r\n\r\n  1 Messung\r\nd2\r\n"
+       "       5\r\n     100.0000\r\n     200.0000\r\n      10.0000\r\n"
+       "       5\r\n     101.0000\r\n     201.0000\r\n      11.0000\r\n"},
+  };
+  int nr = 0;
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    const std::string n = std::to_string(++nr);
+    const std::string alt =
+        f.alt.empty() ? Pfad("fehlt" + n + ".ges") : Datei("alt" + n + ".ges", f.alt);
+    const std::string liste = Datei("messung" + n + (f.verformung ? ".kor" : ".hli"), f.messung);
+    Dateinamen(alt, Pfad("neu" + n + ".ges"), liste);
+    job.h.answerInput("d2");
+    Abbruch();
+    Menue(f.verformung ? job.haupt().MenüFunktVerformungsmessung(0)
+                       : job.haupt().MenüFunktSetzungsmessung(3));
+    EXPECT_EQ(fenstertest::Auftrag::Bytes(Pfad("neu" + n + ".ges")), f.erwartet);
+  }
+}
+
 }  // namespace
