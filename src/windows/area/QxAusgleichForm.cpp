@@ -280,15 +280,13 @@ void QxAusgleichForm::AusgleichGitterInkrement(int n) {
 void QxAusgleichForm::Ausgleichen() {
   const std::string modus = AusgleichModus();
   if (modus != "G" && modus != "K") return;
-  // The rows 0 .. AusgleichZeile - 1 that hold the point of their number.
+  // The rows 0 .. AusgleichZeile - 1 whose last look-up found a point.
   std::vector<int> zeilen;
   std::vector<double> x, y;
   const int n = std::min(AusgleichZeile, kAusgleichZeilen);
   for (int i = 0; i < n; ++i) {
     const size_t k = static_cast<size_t>(i);
-    if (!AusgleichGefunden[k] ||
-        BibTrimAlles(Wert(AusgleichGitter.textMatrix(i, 0))) != AusgleichPnr[k])
-      continue;
+    if (!AusgleichGefunden[k]) continue;
     zeilen.push_back(i);
     x.push_back(AusgleichRechts[k]);
     y.push_back(AusgleichHoch[k]);

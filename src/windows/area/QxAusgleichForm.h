@@ -11,7 +11,9 @@
 // circle's centre, the arc point due north of it and the radius. Each point's
 // residual (lateral offset from the line, positive to the right of start ->
 // end; distance from the circle, positive outside) is kept for the record.
-// Only rows holding a looked-up point take part. "Punkt(e) erzeugen" stores
+// A row takes part with the point its last look-up found, also after its
+// number text was deleted; a row never looked up, or whose last look-up
+// found nothing, stays out. "Punkt(e) erzeugen" stores
 // the two defining points under the numbers typed for them and writes one
 // Protokoll record (no Einzelprotokoll copy, no batch module).
 //
@@ -64,7 +66,8 @@ class QxAusgleichForm : public Berechnungsfenster {
   std::vector<double> AusgleichHoch = std::vector<double>(kAusgleichZeilen);
   std::vector<std::string> AusgleichSymbol = std::vector<std::string>(kAusgleichZeilen);
   std::vector<double> AusgleichAbweichung = std::vector<double>(kAusgleichZeilen);
-  // The row holds a point looked up in the point store.
+  // The row's last look-up found its point in the point store (deleting
+  // the row's text changes nothing).
   std::vector<bool> AusgleichGefunden = std::vector<bool>(kAusgleichZeilen);
   int AusgleichZeile = 0;
   int AusgleichMaxZeile = 0;

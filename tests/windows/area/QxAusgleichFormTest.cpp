@@ -213,23 +213,43 @@ TEST_F(Ausgleich, NurZeilenMitPunkt) {
   EXPECT_NE(dru[dru.size() - 5].find("Neup.Start"), std::string::npos);
   EXPECT_NE(dru[dru.size() - 2].find("       3"), std::string::npos);
 
-  // A row emptied (Backspace) stays out of the next fit; so does a row
-  // whose number was not found.
+  // A row whose number was never found stays out of the next fit; so does
+  // a row whose last look-up found nothing (its former point 5 is not used).
   Neu(kPunkte);
   auto& g = Gerade();
-  Zeilen(g, {"5", "1"});
+  Zeilen(g, {"5", "1", "999"});  // 999: the single-point input is cancelled
+  EXPECT_EQ(g.AusgleichGitter.row(), 2);
   ui::user::clickCell(g.AusgleichGitter, 0, 0);
   fenstertest::Taste(g.AusgleichGitter, ui::key::Back);
-  EXPECT_EQ(g.AusgleichGitter.text(), "");
-  ui::user::clickCell(g.AusgleichGitter, 2, 0);
-  Zeilen(g, {"999", "3"});  // 999: the single-point input is cancelled
-  EXPECT_EQ(g.AusgleichGitter.row(), 2);
-  g.AusgleichGitter.setTextMatrix(2, 0, "");
+  Zeilen(g, {"999"});
+  EXPECT_EQ(g.AusgleichGitter.row(), 0);
+  ui::user::clickCell(g.AusgleichGitter, 3, 0);
   Zeilen(g, {"3"});
-  ASSERT_EQ(g.AusgleichTeilnehmer, (std::vector<int>{1, 2}));
+  ASSERT_EQ(g.AusgleichTeilnehmer, (std::vector<int>{1, 3}));
   // The line through 1 and 3.
   EXPECT_NEAR(g.AusgleichAnfHochwert, 0, 1e-12);
   EXPECT_NEAR(g.AusgleichEndRechtswert, 100, 1e-12);
+}
+
+// The fixture's rows 1, 2, 3, but row 1's number "2" deleted with Backspace
+// before row 2 is entered: the row keeps point 2, so the fit runs through
+// all three points and the record is the fixture's (line Hoch = 1/3, row 1
+// listed as 2 with its residual -0.667).
+TEST_F(Ausgleich, GeloeschteNummerBehaeltIhrenPunkt) {
+  auto& f = Gerade();
+  Zeilen(f, {"1", "2"});
+  ui::user::clickCell(f.AusgleichGitter, 1, 0);
+  fenstertest::Taste(f.AusgleichGitter, ui::key::Back);
+  EXPECT_EQ(f.AusgleichGitter.text(), "");
+  EXPECT_EQ(f.AusgleichGitter.textMatrix(1, 1), "50.000");
+  ui::user::clickCell(f.AusgleichGitter, 2, 0);
+  Zeilen(f, {"3"});
+  Eingeben(f.AusgleichAnfPnr, "100");
+  Enter(f.AusgleichAnfSym);
+  Eingeben(f.AusgleichEndPnr, "101");
+  Eingeben(f.AusgleichEndSym, "4");
+  EXPECT_GE(Slot("100"), 0);
+  EXPECT_EQ(Auftrag::Bytes(job_->Protokoll()), fenstertest::Fixture("gerade.dru"));
 }
 
 TEST_F(Ausgleich, KeinErgebnisOhneLoesung) {
