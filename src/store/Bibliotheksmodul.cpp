@@ -104,21 +104,51 @@ std::string BibTextAusWert(const Wert& wert) {
   switch (wert.art()) {
     case Wert::Art::Text:
       return wert.text();
-    case Wert::Art::Zahl: {
-      double z = wert.zahl();
-      if (z == 0.0 || !std::isfinite(z)) return "0";
-      // printf's "%.15G": std::to_chars writes the same digits (as "%.15g")
-      // much faster; only the exponent letter is capital there.
-      char puffer[64];
-      auto ende = std::to_chars(puffer, puffer + sizeof puffer, z, std::chars_format::general, 15);
-      std::string t(puffer, ende.ptr);
-      for (char& c : t)
-        if (c == 'e') c = 'E';
-      return t;
-    }
+    case Wert::Art::Zahl:
+      return BibDezimaltext(wert.zahl(), 15);
     default:
       return "";
   }
+}
+
+std::string BibDezimaltext(double wert, int stellen) {
+  if (wert == 0.0 || !std::isfinite(wert)) return "0";
+  // The digits and the exponent of the scientific form ("-1.25000e-05"):
+  // correctly rounded to the significant digits asked for, or the shortest
+  // that read back as the same double.
+  char puffer[64];
+  const std::to_chars_result r =
+      stellen > 0 ? std::to_chars(puffer, puffer + sizeof puffer, wert,
+                                  std::chars_format::scientific, std::min(stellen, 17) - 1)
+                  : std::to_chars(puffer, puffer + sizeof puffer, wert, std::chars_format::scientific);
+  const std::string_view t(puffer, static_cast<std::size_t>(r.ptr - puffer));
+  const std::size_t e = t.find('e');
+  std::string ziffern;
+  for (char c : t.substr(0, e))
+    if (c >= '0' && c <= '9') ziffern += c;
+  while (ziffern.size() > 1 && ziffern.back() == '0') ziffern.pop_back();
+  const char* anfang = t.data() + e + 1;
+  if (*anfang == '+') ++anfang;
+  int exponent = 0;
+  std::from_chars(anfang, t.data() + t.size(), exponent);
+  // The same digits laid out around the decimal point: `vorn` of them stand
+  // before it.
+  const long vorn = exponent + 1L;
+  const long n = static_cast<long>(ziffern.size());
+  std::string text = wert < 0 ? "-" : "";
+  if (vorn <= 0) {
+    text += "0.";
+    text.append(static_cast<std::size_t>(-vorn), '0');
+    text += ziffern;
+  } else if (vorn >= n) {
+    text += ziffern;
+    text.append(static_cast<std::size_t>(vorn - n), '0');
+  } else {
+    text.append(ziffern, 0, static_cast<std::size_t>(vorn));
+    text += '.';
+    text.append(ziffern, static_cast<std::size_t>(vorn), std::string::npos);
+  }
+  return text;
 }
 
 double BibWertAusText(std::string& text) {

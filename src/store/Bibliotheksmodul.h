@@ -25,10 +25,18 @@
 
 // A value as text: a text unchanged; null and empty give the empty text; a
 // number gives its shortest decimal text with "." as decimal point and no
-// leading blank (up to 15 significant digits: 12 -> "12", 0.1 + 0.2 -> "0.3",
-// -1.5 -> "-1.5"; magnitudes of 1E+15 and above or below 1E-04 are written
-// with an exponent, "1E+15", "1.5E-07").
+// leading blank: BibDezimaltext at 15 significant digits (12 -> "12",
+// 0.1 + 0.2 -> "0.3", -1.5 -> "-1.5", 0.00005 -> "0.00005", 2E15 ->
+// "2000000000000000"). Never an exponent, so BibWertAusText reads the text
+// back as the number it shows.
 std::string BibTextAusWert(const Wert& wert);
+
+// A number in plain decimal digits: "." as decimal point, "-" before a
+// negative number, no exponent, no blank, no zero after the last significant
+// decimal. `stellen` > 0: rounded to that many significant digits (at most
+// 17); 0: the shortest such text that reads back as the same double. 0, -0
+// and a number that is not finite give "0".
+std::string BibDezimaltext(double wert, int stellen = 0);
 
 // Text to number. First every "," of the text is replaced by "." IN PLACE (a
 // text variable passed here holds points instead of commas afterwards). Then

@@ -1,7 +1,6 @@
 #include "store/Optionsmodul.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
@@ -89,15 +88,6 @@ int Nachkommastellen(const std::string& token) {
 }
 
 std::string WahrText(bool b) { return b ? "True" : "False"; }
-
-// A finite number in plain decimal digits ("." as decimal point, no
-// exponent), as short as it can be while it still reads back as the same
-// number: 0.00005 -> "0.00005", -2E15 -> "-2000000000000000".
-std::string Dezimaltext(double v) {
-  char puffer[400];  // the longest such text of a double has 327 characters
-  const auto ende = std::to_chars(puffer, puffer + sizeof puffer, v, std::chars_format::fixed);
-  return std::string(puffer, ende.ptr);
-}
 
 std::string Heimverzeichnis() {
   const char* h = std::getenv("HOME");
@@ -372,7 +362,7 @@ int OptSchreiben() {
   auto vorgabe = [](const Wert& w, const char* nullzeile) {
     double v = BibZahlAusWert(w);
     if (v == 0.0) return std::string(nullzeile);
-    return Dezimaltext(v);
+    return BibDezimaltext(v);
   };
   z.push_back(vorgabe(e.VorgabeRechtswert, "  0  Vorgabe Rechtswert"));
   z.push_back(vorgabe(e.VorgabeHochwert, "  0  Vorgabe Hochwert"));

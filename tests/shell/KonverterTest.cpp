@@ -213,6 +213,23 @@ TEST_F(KonverterTest, HoehenlisteZweiDateienDeltaHWiederAngeboten) {
   ASSERT_EQ(b->modalCaptions().size(), 5u);
 }
 
+// A small constant is offered again as the number it is: accepted in the
+// next pass it adds the same 0.05 mm (not 5 m).
+TEST_F(KonverterTest, HoehenlisteKleineKonstanteWiederAngeboten) {
+  Opt().NachkommastellenSpeichern = 5;
+  const std::string ein = Datei("a.hli", {"1001 12.345"});
+  const std::string aus1 = Pfad("a1.hli"), aus2 = Pfad("a2.hli");
+  Namen(ein, aus1);
+  Werte({"0,00005"}, {"0"});
+  Namen(ein, aus2);
+  Werte({}, {"0.00005"});
+  NamenEnde();
+  Klick(h->MenüKonvertierenHli(0));
+  const std::string zeile = Crlf({Leer(6) + "    1001" + " " + "     12.34505" + "  "});
+  EXPECT_EQ(Inhalt(aus1), zeile);
+  EXPECT_EQ(Inhalt(aus2), zeile);
+}
+
 TEST_F(KonverterTest, HoehenlisteAbbruchDerKonstanteUeberspringtDieDatei) {
   const std::string ein = Datei("a.hli", {"1 1"});
   const std::string aus = Pfad("x.hli");

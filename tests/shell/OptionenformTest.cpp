@@ -355,6 +355,45 @@ TEST_F(Optionenfenster, VorgabewerteMitKommaUeberDenNeustart) {
   EXPECT_EQ(g.OptVorgabeHoch.text(), "5600000.5");
 }
 
+// A default coordinate shows as the number it is, however small or large:
+// opened again and confirmed with OK it stays the same number, and INI
+// lines 5 and 6 hold it in plain digits.
+TEST_F(Optionenfenster, VorgabewerteBleibenBeimNaechstenOKGleich) {
+  struct Fall {
+    const char* rechts;  // typed
+    const char* hoch;
+    double rechtsWert, hochWert;
+    const char* rechtsText;  // shown when the window opens again, and INI line 5
+    const char* hochText;    // ... line 6
+  };
+  const Fall faelle[] = {
+      {"0.00005", "-0,00007", 0.00005, -0.00007, "0.00005", "-0.00007"},
+      {"2000000000000000", "-2000000000000000", 2e15, -2e15, "2000000000000000",
+       "-2000000000000000"},
+      {"0.0000012", "123456789012345", 0.0000012, 123456789012345.0, "0.0000012",
+       "123456789012345"},
+      {"4512345.678", "5612345.0010", 4512345.678, 5612345.001, "4512345.678", "5612345.001"},
+  };
+  for (const Fall& fall : faelle) {
+    SCOPED_TRACE(fall.rechts);
+    auto& f = Oeffnen(*h_);
+    Ersetzen(f.OptVorgabeRechts, fall.rechts);
+    Ersetzen(f.OptVorgabeHoch, fall.hoch);
+    ASSERT_TRUE(ui::user::click(f.OptEnd));
+    ASSERT_TRUE(Geschlossen());
+    // Opened again: the fields show the numbers; OK changes nothing.
+    auto& g = Oeffnen(*h_);
+    EXPECT_EQ(g.OptVorgabeRechts.text(), fall.rechtsText);
+    EXPECT_EQ(g.OptVorgabeHoch.text(), fall.hochText);
+    ASSERT_TRUE(ui::user::click(g.OptEnd));
+    EXPECT_EQ(BibZahlAusWert(Einstellungen().VorgabeRechtswert), fall.rechtsWert);
+    EXPECT_EQ(BibZahlAusWert(Einstellungen().VorgabeHochwert), fall.hochWert);
+    const auto z = Optionszeilen();
+    EXPECT_EQ(z.at(5), fall.rechtsText);
+    EXPECT_EQ(z.at(6), fall.hochText);
+  }
+}
+
 TEST_F(Optionenfenster, VorgabewerteOhneZahl) {
   // The number at the start of the text, "," or "." as decimal point; a
   // text without one gives 0, never inf or NaN.

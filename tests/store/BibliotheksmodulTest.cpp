@@ -247,6 +247,43 @@ TEST(Bibliotheksmodul, TextAusWert) {
   EXPECT_EQ(BibTextAusWert(Wert(5582712.345)), "5582712.345");
 }
 
+// A number's text is plain decimal digits at 15 significant digits, never an
+// exponent: read back, it is the number it shows. The expected texts are the
+// numbers written out by hand.
+TEST(Bibliotheksmodul, TextAusWertOhneExponent) {
+  struct Fall {
+    double wert;
+    const char* text;
+  };
+  const Fall faelle[] = {
+      {0.00005, "0.00005"},
+      {-0.00007, "-0.00007"},
+      {0.0001, "0.0001"},
+      {1.5e-7, "0.00000015"},
+      {2e15, "2000000000000000"},
+      {-2e15, "-2000000000000000"},
+      {1e15, "1000000000000000"},
+      {999999999999999.0, "999999999999999"},
+      {1.23456789012345e20, "123456789012345000000"},
+      {1234567890123456789.0, "1234567890123460000"},  // 15 significant digits
+      {0.000123456789012345678, "0.000123456789012346"},
+      {4512345.6789, "4512345.6789"},
+      {100.0, "100"},
+      {-0.0, "0"},
+  };
+  for (const Fall& f : faelle) {
+    const std::string text = BibTextAusWert(Wert(f.wert));
+    EXPECT_EQ(text, f.text) << f.wert;
+    EXPECT_EQ(BibWertAusText(text), std::stod(f.text)) << f.text;
+  }
+  // The shortest text that reads back as the same double: every digit a
+  // double needs, no more.
+  EXPECT_EQ(BibDezimaltext(0.1 + 0.2), "0.30000000000000004");
+  EXPECT_EQ(BibDezimaltext(0.00005), "0.00005");
+  EXPECT_EQ(BibDezimaltext(1e23), "100000000000000000000000");
+  EXPECT_EQ(BibDezimaltext(-2e15), "-2000000000000000");
+}
+
 TEST(Bibliotheksmodul, TexteTrimmenAusrichtenTeiltext) {
   EXPECT_EQ(BibTrimAlles(Wert("\t x\t")), "x");
   EXPECT_EQ(BibTrimAlles(Wert(" \t ")), "");
