@@ -10,7 +10,7 @@
 // appending, writes its lines, counts them with DruckZeilenPruefen (the counts stated
 // per writer, also where they differ from the lines written: paging depends on them)
 // and closes the file again within the call. DruckStatus::Schreibfehler when a line did
-// not reach the disk (reported once through Meldung).
+// not reach the disk (told through Meldung by the call).
 //
 // Layout building blocks (see Druckmodul.h): N = Nachkommastellen at the time of the
 // call, Z(x) = BibFormatZahl(x, 7, N), W(x) = BibFormatZahl(x, 7, 4) (gon), pad = 5 - N

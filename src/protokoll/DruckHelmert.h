@@ -12,7 +12,7 @@
 // Every operation takes the Protokoll file name (the caller passes
 // ProtokollDateiname); an empty name makes it do nothing at all (no lines,
 // no counting). Each opens the file for appending, writes its lines and
-// closes it again; a write failure is reported once by the engine and the
+// closes it again; a write failure is told by the engine and the
 // operation answers DruckStatus::Schreibfehler.
 //
 // Header kinds: "H" Helmert and "A" affine with the point heading (two

@@ -20,21 +20,10 @@ constexpr std::string_view kEinzug = "      ";  // 6 blanks: indentation of head
 constexpr int kSeitenzeilen = 50;               // counted lines per page
 constexpr std::size_t kFensterHoechstzeichen = 32001;
 
-// Reports a write failure once per file: further failures on the same file stay silent
-// until a write to it succeeds again.
+// Tells that a piece could not be appended to the file.
 void SchreibfehlerMelden(const std::string& name) {
-  ProtokollZustand& p = Protokoll();
-  if (p.GemeldeterSchreibfehler == name) return;
-  p.GemeldeterSchreibfehler = name;
   Meldung("Fehler aufgetreten beim Schreiben in\r" + name, MeldungsKnoepfe::OK,
           MeldungsSymbol::Keins, "Quorvane");
-}
-
-void SchreiberfolgVermerken(const std::string& name) {
-  ProtokollZustand& p = Protokoll();
-  if (!p.GemeldeterSchreibfehler.empty() && p.GemeldeterSchreibfehler == name) {
-    p.GemeldeterSchreibfehler.clear();
-  }
 }
 
 // Appends a whole piece to the file. On failure the file is cut back to its former
@@ -147,10 +136,7 @@ DruckStatus DruckSammlung::Abschliessen() {
   if (s.text.empty()) return DruckStatus::Geschrieben;
   const bool geschrieben = StueckAnhaengen(name, s.text);
   s.text.clear();
-  if (geschrieben) {
-    SchreiberfolgVermerken(name);
-    return DruckStatus::Geschrieben;
-  }
+  if (geschrieben) return DruckStatus::Geschrieben;
   SchreibfehlerMelden(name);
   return DruckStatus::Schreibfehler;
 }
@@ -182,11 +168,12 @@ DruckStatus DruckDatei::Schliessen() {
       sammlung.text += puffer_;
       puffer_.clear();
     } else if (!puffer_.empty()) {
-      if (StueckAnhaengen(name_, puffer_)) {
-        SchreiberfolgVermerken(name_);
-      } else {
+      if (!StueckAnhaengen(name_, puffer_)) {
         fehler_ = true;
-        SchreibfehlerMelden(name_);
+        // One call of a writer tells its failure once, also when a page
+        // break closed its file in between.
+        if (!gemeldet_) SchreibfehlerMelden(name_);
+        gemeldet_ = true;
       }
       puffer_.clear();
     }
@@ -319,7 +306,7 @@ DruckStatus DruckKopf() {
              1);
   DruckZeilenPruefen(f, 7);
   DruckStatus status = f.Schliessen();
-  // A header that could not be written gets no heading (the failure is reported once).
+  // A header that could not be written gets no heading (its failure is told).
   if (status == DruckStatus::Geschrieben &&
       SpaltenNachTitel(druck::Rechentitel()) == DruckStatus::Schreibfehler) {
     status = DruckStatus::Schreibfehler;

@@ -42,9 +42,9 @@
 //     // a writer that closes a block sets p.DruckOhneUmbruch = false after the close
 //   }
 //
-// A write failure (disk full, folder gone) is reported once through Meldung() with
-// "Fehler aufgetreten beim Schreiben in" CR file name; further failures on the same
-// file stay silent until a write to it succeeds again. The writer then answers
+// A write failure (disk full, folder gone) is told through Meldung() with
+// "Fehler aufgetreten beim Schreiben in" CR file name, by every writer call whose lines
+// do not reach the disk (once per call). The writer then answers
 // DruckStatus::Schreibfehler and never claims a record it did not write; the caller
 // keeps its computed result.
 #include <cstddef>
@@ -112,8 +112,6 @@ struct ProtokollZustand {
   std::string DruckRahmenUntenLinks = "-";
   std::string DruckRahmenUntenRechts = "-";
   std::string DruckRahmenzeichen = "|";
-  // The file whose write failure has been reported and not yet followed by a success.
-  std::string GemeldeterSchreibfehler;
 };
 
 // The one Protokoll state of the program.
@@ -133,7 +131,7 @@ void ProtokollZuruecksetzen();
 enum class DruckStatus {
   Geschrieben = 0,     // every line of the call is on disk
   KeinZiel = 1,        // no Protokoll (empty file name): nothing written, nothing counted
-  Schreibfehler = -1,  // the file could not be written (reported once through Meldung)
+  Schreibfehler = -1,  // the file could not be written (told through Meldung)
 };
 
 // A Protokoll file open for appending (the "file number" of a writer). Lines written
@@ -155,7 +153,8 @@ class DruckDatei {
   void Schreiben(std::string_view text);
   // Appends what was written since opening and closes. Returns Geschrieben when this
   // and every earlier close of this object succeeded, Schreibfehler otherwise (the
-  // failure is reported once through Meldung). Closing a closed file changes nothing.
+  // object's first failed append is told through Meldung). Closing a closed file
+  // changes nothing.
   DruckStatus Schliessen();
   // Marks the call as failed although this file's own lines may be on disk (a page
   // break whose header could not be written).
@@ -169,6 +168,7 @@ class DruckDatei {
   std::string puffer_;
   bool offen_ = false;
   bool fehler_ = false;
+  bool gemeldet_ = false;
 };
 
 // For its lifetime every piece a DruckDatei closes into the file `name` is collected in

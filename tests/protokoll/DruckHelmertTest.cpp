@@ -242,7 +242,9 @@ TEST_F(DruckHelmertTest, OhneRissabfrageUndOhneDatei) {
   EXPECT_FALSE(std::filesystem::exists(datei_));
 }
 
-TEST_F(DruckHelmertTest, SchreibfehlerEinmalGemeldet) {
+// A collected listing tells its failure once, when it is appended; the next
+// header tells its own.
+TEST_F(DruckHelmertTest, SchreibfehlerJeSchreibvorgangGemeldet) {
   const std::string weg = (ordner_ / "fehlt" / "job.dru").string();
   Opt().RechenTitel = "VR 24.00 Helmert- Transformation";
   const DruckHelmertPasspunkte keine({}, 0);
@@ -252,9 +254,11 @@ TEST_F(DruckHelmertTest, SchreibfehlerEinmalGemeldet) {
     for (int i = 0; i < 40; ++i) DruckHelmertPunktzeile(i, i, i, i, "1", keine, false, weg, "H");
     EXPECT_EQ(sammlung.Abschliessen(), DruckStatus::Schreibfehler);
   }
-  EXPECT_EQ(DruckHelmertKopfHelmert(weg), DruckStatus::Schreibfehler);
   ASSERT_EQ(MeldungsProtokoll().size(), 1u);
+  EXPECT_EQ(DruckHelmertKopfHelmert(weg), DruckStatus::Schreibfehler);
+  ASSERT_EQ(MeldungsProtokoll().size(), 2u);
   EXPECT_EQ(MeldungsProtokoll()[0].text, "Fehler aufgetreten beim Schreiben in\r" + weg);
+  EXPECT_EQ(MeldungsProtokoll()[1].text, "Fehler aufgetreten beim Schreiben in\r" + weg);
 }
 
 }  // namespace

@@ -205,9 +205,9 @@ TEST_F(DruckKopfTest, KeinProtokollSchreibtNichts) {
   EXPECT_TRUE(std::filesystem::is_empty(ordner_));
 }
 
-// A write failure is reported once, the writer answers Schreibfehler, and the program
-// goes on; after a successful write a new failure is reported again.
-TEST_F(DruckKopfTest, SchreibfehlerEinmalGemeldet) {
+// Every writer call whose lines do not reach the file tells it, the header
+// and every later writer alike, answers Schreibfehler, and the program goes on.
+TEST_F(DruckKopfTest, SchreibfehlerJedesMalGemeldet) {
   const std::string fehlt = (ordner_ / "weg" / "job.dru").string();
   Protokoll().ProtokollDateiname = fehlt;
   Opt().RechenTitel = "VR 24.40 Linienelemente";
@@ -219,17 +219,24 @@ TEST_F(DruckKopfTest, SchreibfehlerEinmalGemeldet) {
   DruckZeile(f, "", 1);
   DruckZeilenPruefen(f, 1);
   EXPECT_EQ(f.Schliessen(), DruckStatus::Schreibfehler);
-  ASSERT_EQ(MeldungsProtokoll().size(), 1u);
-  EXPECT_EQ(MeldungsProtokoll()[0].text, "Fehler aufgetreten beim Schreiben in\r" + fehlt);
-  EXPECT_EQ(MeldungsProtokoll()[0].titel, "Quorvane");
-  EXPECT_EQ(MeldungsProtokoll()[0].knoepfe, MeldungsKnoepfe::OK);
+  EXPECT_EQ(DruckKopf(), DruckStatus::Schreibfehler);
+  ASSERT_EQ(MeldungsProtokoll().size(), 4u);
+  for (const auto& m : MeldungsProtokoll()) {
+    EXPECT_EQ(m.text, "Fehler aufgetreten beim Schreiben in\r" + fehlt);
+    EXPECT_EQ(m.titel, "Quorvane");
+    EXPECT_EQ(m.knoepfe, MeldungsKnoepfe::OK);
+  }
+  // Closing the same writer again tells nothing more.
+  EXPECT_EQ(f.Schliessen(), DruckStatus::Schreibfehler);
+  EXPECT_EQ(MeldungsProtokoll().size(), 4u);
 
   std::filesystem::create_directories(ordner_ / "weg");
   EXPECT_EQ(DruckKopf(), DruckStatus::Geschrieben);
   EXPECT_EQ(Zeilen(fehlt).size(), 9u);  // header and heading whole
+  EXPECT_EQ(MeldungsProtokoll().size(), 4u);
   std::filesystem::remove_all(ordner_ / "weg");
   EXPECT_EQ(DruckKopf(), DruckStatus::Schreibfehler);
-  EXPECT_EQ(MeldungsProtokoll().size(), 2u);
+  EXPECT_EQ(MeldungsProtokoll().size(), 5u);
 }
 
 // A full disk: nothing is claimed as written.
@@ -239,7 +246,7 @@ TEST_F(DruckKopfTest, VolleFestplatte) {
   Opt().RechenTitel = "Test";
   EXPECT_EQ(DruckKopf(), DruckStatus::Schreibfehler);
   EXPECT_EQ(DruckToleranzZeile(0.1, 0.5, 3), DruckStatus::Schreibfehler);
-  EXPECT_EQ(MeldungsProtokoll().size(), 1u);
+  EXPECT_EQ(MeldungsProtokoll().size(), 2u);
 }
 
 }  // namespace

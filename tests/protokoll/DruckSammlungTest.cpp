@@ -37,7 +37,8 @@ TEST_F(DruckSammlungTest, AbschliessenSchreibtEinmal) {
   EXPECT_EQ(DateiInhalt(liste), "\f");
   EXPECT_EQ(sammlung.Abschliessen(), DruckStatus::Geschrieben);
   EXPECT_EQ(DateiInhalt(liste), "\f");
-  // Into a folder that does not exist: the failure is reported once.
+  // Into a folder that does not exist: the failure is told once, when the
+  // collection is appended.
   const std::string falsch = (ordner_ / "fehlt" / "liste.dru").string();
   {
     DruckSammlung zweite(falsch);

@@ -118,6 +118,56 @@ TEST_F(Kmitt, ProtokollUndStapelBytegenau) {
   EXPECT_EQ(Kor().KorSymbol(Slot("50")), "3");
 }
 
+// A Protokoll that cannot be written (its folder is gone): every centre
+// stored tells it, the record header and the centre's block each once, in
+// the first computation and in every one after it. The points are stored
+// and the Einzelprotokoll holds each record. With the folder back the next
+// record is written and nothing is said.
+TEST_F(Kmitt, NichtSchreibbaresProtokollWirdJedesMalGemeldet) {
+  const auto ordner = job_->Ordner() / "weg";
+  const std::string dru = (ordner / "auftrag.dru").string();
+  Protokoll().ProtokollDateiname = dru;
+  const std::string meldung = "Fehler aufgetreten beim Schreiben in\r" + dru;
+  auto& f = Oeffnen();
+  auto berechnen = [&](const std::string& nr) {
+    Ersetzen(f.Kmitt_Pnr1, "21");
+    Ersetzen(f.Kmitt_Pnr2, "22");
+    Ersetzen(f.Kmitt_Pnr3, "23");
+    Eingeben(f.Kmitt_NeuPnr, nr);
+    Eingeben(f.Kmitt_NeuSym, "3");
+  };
+  std::size_t gezeigt = job_->h.messages().size();
+  std::size_t eintraege = 0;
+  for (const char* nr : {"50", "51", "52"}) {
+    SCOPED_TRACE(nr);
+    job_->h.answerMessage(kMeldungOK, meldung);  // the record header
+    job_->h.answerMessage(kMeldungOK, meldung);  // the centre's lines
+    berechnen(nr);
+    EXPECT_TRUE(job_->h.scriptDone());
+    ASSERT_EQ(job_->h.messages().size(), gezeigt + 2);
+    for (std::size_t i = gezeigt; i < gezeigt + 2; ++i) {
+      const auto& m = job_->h.messages()[i].message;
+      EXPECT_EQ(m.text, meldung);
+      EXPECT_EQ(m.titel, "Quorvane");
+      EXPECT_EQ(m.knoepfe, MeldungsKnoepfe::OK);
+    }
+    gezeigt += 2;
+    EXPECT_GE(Slot(nr), 0);
+    ++eintraege;
+    std::size_t titel = 0;
+    for (const auto& z : Auftrag::Zeilen(job_->Einzelprotokoll()))
+      titel += z.rfind("      |Kreismittelpunkt", 0) == 0;
+    EXPECT_EQ(titel, eintraege);
+  }
+  EXPECT_FALSE(std::filesystem::exists(ordner));
+
+  std::filesystem::create_directories(ordner);
+  berechnen("53");
+  EXPECT_EQ(job_->h.messages().size(), gezeigt);
+  EXPECT_TRUE(Enthaelt(dru, "      |Kreismittelpunkt"));
+  EXPECT_TRUE(Enthaelt(dru, "53"));
+}
+
 TEST_F(Kmitt, WiedergabeUndFehlenderPunkt) {
   const auto sta = job_->Ordner() / "km.sta";
   testsupport::DateiBytesSchreiben(
