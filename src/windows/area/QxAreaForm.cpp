@@ -3,6 +3,7 @@
 #include <cmath>
 #include <span>
 
+#include "batch/StapelLauf.h"
 #include "batch/Stapelmodul.h"
 #include "geodesy/Berechnungsmodul.h"
 #include "geodesy/BerechnungsmodulAusgleich.h"
@@ -261,6 +262,12 @@ void QxAreaForm::StapelKnoepfe() {
 bool QxAreaForm::Schliessanfrage(ui::CloseReason) {
   AreaEntladen = true;
   return true;
+}
+
+void QxAreaForm::VorKnopf(ui::Button& knopf) {
+  // "- Abbruch -" in a batch run ends the run before the window closes, so
+  // the closing steps offer to print the Einzelprotokoll.
+  if (&knopf == &AreaEnd0 && StapelLaeuft()) StapelLaufAbbrechen();
 }
 
 void QxAreaForm::onKeyDown(int& taste, int) {

@@ -164,6 +164,7 @@ class QxAreaForm : public Berechnungsfenster {
   void StapelAbschluss() override {}
   void StapelKnoepfe() override;
   bool Schliessanfrage(ui::CloseReason grund) override;
+  void VorKnopf(ui::Button& knopf) override;
   void onKeyDown(int& taste, int shift) override;
 
  private:

@@ -637,17 +637,24 @@ TEST_F(Area, WiedergabeVerweigertFehlerhafteModule) {
   }
 }
 
-TEST_F(Area, WiedergabeAbgebrochenOhneDruckangebot) {
+// "- Abbruch -" in a run ends the run first, so the closing steps offer to
+// print the Einzelprotokoll (the replayed record is in it); the next module
+// is not replayed.
+TEST_F(Area, WiedergabeAbbruchBietetDenDruckAn) {
   Einstellungen().OptDruckabfrage = true;
   Starten(Modul("A", {"PN          10", "PN          11", "PN          12"}) +
           Modul("B", {"PN          10", "PN          11", "PN          12"}));
   auto* w = job_->AktivesRechenfenster();
   ASSERT_NE(w, nullptr);
+  EXPECT_TRUE(std::filesystem::exists(job_->Einzelprotokoll()));
   job_->h.answerMessage(kMeldungOK, "Stapelbearbeitung wurde abgebrochen");
+  job_->h.answerMessage(kMeldungNein, "chenberechnung\rdrucken ? ");
   ui::user::click(static_cast<QxAreaForm*>(w)->AreaEnd0);
+  EXPECT_TRUE(job_->h.scriptDone());
   EXPECT_FALSE(w->isLoaded());
   EXPECT_FALSE(Stapel().StapelModus);
   EXPECT_EQ(job_->AktivesRechenfenster(), nullptr);
+  EXPECT_EQ(job_->Meldungen().size(), 2u);
 }
 
 }  // namespace
