@@ -152,6 +152,45 @@ TEST_F(Bearbeiten, MittelnSchreibtDenPunktInDenSpeicher) {
   EXPECT_EQ(g.row(), 1);
 }
 
+// The store takes the means of the points' own values, whatever decimals
+// the window shows; the list shows the means of its texts as before. Three
+// points "12", the third without a height: stored means 4512345.676,
+// 5612345.670 and 12.344 (the height of the two that have one).
+TEST_F(Bearbeiten, MittelnSpeichertDieMittelDerGespeichertenWerte) {
+  struct Fall {
+    int stellen;
+    Zeilen liste;  // columns 1 to 4 of the averaged row
+  };
+  // 2 decimals: texts .67 .67 .68 give .6733, .67 .67 .66 give .6667,
+  // heights 12.34 twice. 0 decimals: 4512346, 5612346 and 12 each.
+  const Fall faelle[] = {
+      {2, {"*12", "4512345.67", "5612345.67", "12.34"}},
+      {0, {"*12", "4512346", "5612346", "12"}},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.stellen);
+    Kor().KorAnzahlSetzen(0);
+    Punkte({{"12", 4512345.674, 5612345.674, 12.344, ""},
+            {"12", 4512345.674, 5612345.674, 12.344, ""},
+            {"12", 4512345.680, 5612345.662, 0, ""},
+            {"13", 5, 5, 0, ""}});
+    Opt().Nachkommastellen = f.stellen;
+    ASSERT_TRUE(Menue("MenüAnsichtMitDoppelten"));
+    Auswahl(1, 3);
+    b().answerMessage(kMeldungJa, "Punkte       12 mitteln ?");
+    EXPECT_TRUE(Taste('M'));
+    EXPECT_TRUE(b().scriptDone());
+    ASSERT_EQ(Fenster()->Koordinatengitter.rows(), 3);
+    const Zeilen z = Zeile(1);
+    EXPECT_EQ(Zeilen(z.begin(), z.begin() + 4), f.liste);
+    ASSERT_EQ(Kor().KorAnzahl(), 2);
+    EXPECT_NEAR(Kor().KorRechts(0), 4512345.676, 1e-6);
+    EXPECT_NEAR(Kor().KorHoch(0), 5612345.670, 1e-6);
+    EXPECT_NEAR(Kor().KorHoehe(0), 12.344, 1e-9);
+    Fenster()->unload();
+  }
+}
+
 TEST_F(Bearbeiten, MittelnOhneHoehenUndVieleZeilen) {
   // 40 rows (beyond the old limit of 33), none with a height.
   for (int i = 0; i < 40; ++i) Punkte({{"3", 10.0 + i * 0.001, 20.0, 0, ""}});

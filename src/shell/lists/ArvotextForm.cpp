@@ -260,22 +260,31 @@ void QxarvotextForm::PlustextPunktemitteln() {
   const std::string p = NummerOhneMarken(g.textMatrix(a, 1));
 
   const int n = b - a + 1;
-  std::vector<double> rechts, hoch, hoehe;
+  // The list shows the means of its texts; the store takes the means of the
+  // points' stored values, which the rounding of the texts would lose.
+  const Koordinatenspeicher& kor = Kor();
+  std::vector<double> rechts, hoch, hoehe, kRechts, kHoch, kHoehe;
   std::vector<GrafikMarke> marken(static_cast<std::size_t>(n));
   for (int r = a; r <= b; ++r) {
     rechts.push_back(BibWertAusText(g.textMatrix(r, 2)));
     hoch.push_back(BibWertAusText(g.textMatrix(r, 3)));
     hoehe.push_back(BibWertAusText(g.textMatrix(r, 4)));
+    const int s = EditPunktindexLesen(r);
+    kRechts.push_back(kor.KorRechts(s));
+    kHoch.push_back(kor.KorHoch(s));
+    kHoehe.push_back(kor.KorHoehe(s));
     GrafikMarke& m = marken[static_cast<std::size_t>(r - a)];
     GrafikElementInitialisieren(m);
     GrafikPunktHervorheben(m, NummerOhneMarken(g.textMatrix(r, 1)), rechts.back(), hoch.back(), "",
                            1, kGrafikRot);
   }
-  double mR = 0, mH = 0;
-  Wert mittelZ;
+  double mR = 0, mH = 0, sR = 0, sH = 0;
+  Wert mittelZ, speicherZ;
   KorMittelwert(rechts, hoch, n, mR, mH);
   KorMittelOhneNull(hoehe, n, mittelZ);
   const double mZ = mittelZ.zahl();  // 0 when every height is 0
+  KorMittelwert(kRechts, kHoch, n, sR, sH);
+  KorMittelOhneNull(kHoehe, n, speicherZ);
 
   if (PlustextWarnung == 1 &&
       DialogFrageJaNein("Punkte " + BibFormatDezimal(Wert(p), 8) + " mitteln ?") == 7) {
@@ -304,12 +313,12 @@ void QxarvotextForm::PlustextPunktemitteln() {
   GrafikPunktZeichnen(marken[0]);
   GrafikMarkeEntfernen(marken[0]);
 
-  // The first row's point takes the means, so list and store agree.
+  // The first row's point takes the means of the stored values.
   const int sa = EditPunktindexLesen(a);
   if (sa >= 0 && sa < Kor().KorAnzahl()) {
-    Kor().KorRechts(sa) = mR;
-    Kor().KorHoch(sa) = mH;
-    Kor().KorHoehe(sa) = mZ;
+    Kor().KorRechts(sa) = sR;
+    Kor().KorHoch(sa) = sH;
+    Kor().KorHoehe(sa) = speicherZ.zahl();  // 0 when no point has a height
     Kor().KoordinatenGeaendert = true;
   }
   g.setTextMatrix(a, 2, Zahl(mR));

@@ -5,8 +5,9 @@
 //   Delete in the grid (one row): deletes the row's point (asks first while
 //     the warnings are on); "Rückgängig" puts it back (one step);
 //   M in the grid (rows selected from top to bottom): averages the points
-//     of the rows into the first row's point (its slot gets the means), the
-//     others are deleted; an averaging cannot be undone;
+//     of the rows into the first row's point (its slot gets the means of the
+//     points' stored values, the row shows the means of the rows' texts),
+//     the others are deleted; an averaging cannot be undone;
 //   "Warnmeldung aus/an" switches the questions (on again at every
 //     activation); Esc or "OK" closes the window;
 //   the image buttons print the list and save it as a text file.
