@@ -323,7 +323,6 @@ void QxDreiDForm::NeuerPunktEnter() {
   GrafikTabelleLoeschen({Marke(DreiDMarke[3])});
   GrafikPunktHervorheben(DreiDMarke[3], neu_.pnr, neu_.rechts, neu_.hoch, "", 1, kGrafikRot);
   Aufzeichnen();
-  neuBerechnet_ = false;
   DreiDPnr(0).setFocus();
 }
 

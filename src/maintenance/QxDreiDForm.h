@@ -14,7 +14,9 @@
 // Enter drives the window (no buttons): Enter in a point field looks the
 // point up (trimmed text, exactly as stored; a missing number opens the
 // single-point input) and goes on by the table of its mode; Enter in the new
-// point's field stores the new point (modes 1, 2 and 4). Every finished
+// point's field stores the computed new point (modes 1, 2 and 4) under the
+// field's number, and so again at every further Enter (a point discarded
+// at "Punkt vorhanden" can be stored under another number). Every finished
 // computation writes a Protokoll record and an NR3D line into the batch file
 // (the first record of an opening, and every record that finds the page
 // more than 50 lines full, starts with a Protokoll header and a batch

@@ -339,6 +339,60 @@ TEST_F(DreiDTest, SpeichernAbgebrochenKeinEintrag) {
   EXPECT_EQ(job->Bytes(job->Stapeldatei()), "");
 }
 
+// The middle of 10 and 20, (1.5, 2, 106), typed as 40, a number the store
+// holds: "Punkt vorhanden", the new point discarded, recorded as 40. Then
+// "41" and Enter in the same field: the same point stored as 41 and
+// recorded again (the second record on the same page: no new header).
+TEST_F(DreiDTest, ZweitesSpeichernUnterAndererNummer) {
+  auto& f = Oeffnen(1);
+  Nummer(f.DreiDPnr(0), "10");
+  Nummer(f.DreiDPnr(1), "20");
+  job->h.expectModal<QxPDoppForm>([](QxPDoppForm& d) {
+    ui::user::click(d.PDoppNeuenLöschen);
+    ui::user::click(d.PDoppOK);
+  });
+  Nummer(f.DreiDPnrNeu, "40");
+  EXPECT_EQ(f.activeControl(), &f.DreiDPnr(0));
+  ui::user::focus(f.DreiDPnrNeu);
+  Nummer(f.DreiDPnrNeu, "41");
+  const int k = KorIndex(Wert("41"));
+  ASSERT_GE(k, 0);
+  EXPECT_DOUBLE_EQ(Kor().KorRechts(k), 1.5);
+  EXPECT_DOUBLE_EQ(Kor().KorHoch(k), 2.0);
+  EXPECT_DOUBLE_EQ(Kor().KorHoehe(k), 106.0);
+  EXPECT_DOUBLE_EQ(Kor().KorHoch(KorIndex(Wert("40"))), 8.0);
+  EXPECT_EQ(f.DreiDMarke[3].Punktnummer, "41");
+  fenstertest::Esc(f.DreiDPnr(0));
+  EXPECT_EQ(job->Bytes(job->Protokoll()),
+            "\r\n"
+            "      ------------------------------------------------------------------------\r\n"
+            "      |Quorvane                                           15.03.2024   09:30 |\r\n"
+            "      |                                               /vermessung/auftrag.kor|\r\n"
+            "      |3D Mitte                                                      Seite  1|\r\n"
+            "      ------------------------------------------------------------------------\r\n"
+            "\r\n"
+            "      Punktnr.     Rechts          Hoch      Hoehe   Bemerkung\r\n"
+            "                      (m)           (m)       (m)\r\n"
+            "            10        0.000         0.000   100.000  P1\r\n"
+            "            20        3.000         4.000   112.000  P2 dS=   13.000\r\n"
+            "            40        1.500         2.000   106.000  PM\r\n"
+            "\r\n"
+            "            10        0.000         0.000   100.000  P1\r\n"
+            "            20        3.000         4.000   112.000  P2 dS=   13.000\r\n"
+            "            41        1.500         2.000   106.000  PM\r\n"
+            "\r\n"
+            "\x0c");
+  EXPECT_EQ(job->Bytes(job->Stapeldatei()),
+            "M  3D Mitte\r\n"
+            "C  Quorvane             15.03.2024   09:30\r\n"
+            "C  Datei: /vermessung/auftrag.kor\r\n"
+            "NR3D        10            20            40\r\n"
+            "NR3D        10            20            41\r\n"
+            "E  (Ende)\r\n"
+            "EM  (Ende Modul  3D Mitte)\r\n"
+            "C ________________________\r\n");
+}
+
 TEST_F(DreiDTest, SchliessfeldNachEintragSchliesstModul) {
   auto& f = Oeffnen(0);
   Nummer(f.DreiDPnr(0), "10");
