@@ -124,6 +124,9 @@ void Stapel3DKopf(int art) {
 void Stapel3DRechnen(int art, int anzahl, std::array<DreiDPunkt, 4>& p) {
   for (int i = 0; i < anzahl; ++i)
     if (!Nachschlagen(p[static_cast<size_t>(i)])) return;
+  // The line's record header comes before its computation: a line whose
+  // store is cancelled or whose computation fails ends after its header.
+  Stapel3DKopf(art);
   const DreiDPunkt& a = p[0];
   const DreiDPunkt& b = p[1];
   const DreiDPunkt& c = p[2];
@@ -131,7 +134,6 @@ void Stapel3DRechnen(int art, int anzahl, std::array<DreiDPunkt, 4>& p) {
     case 0: {
       double h = 0.0, s = 0.0;
       BerechRaumstrecke3D(a.rechts, a.hoch, a.hoehe, b.rechts, b.hoch, b.hoehe, h, s);
-      Stapel3DKopf(art);
       Zeile(a, "P1 dH   =" + PflegeZahl(h, 2));
       Zeile(b, "P2 dS   =" + PflegeZahl(s, 2));
       break;
@@ -143,7 +145,6 @@ void Stapel3DRechnen(int art, int anzahl, std::array<DreiDPunkt, 4>& p) {
       if (!Speichern(m)) return;
       double h = 0.0, s = 0.0;
       BerechRaumstrecke3D(a.rechts, a.hoch, a.hoehe, b.rechts, b.hoch, b.hoehe, h, s);
-      Stapel3DKopf(art);
       Zeile(a, "P1");
       Zeile(b, "P2 dS   =" + PflegeZahl(s, 2));
       Zeile(m, "PM");
@@ -154,7 +155,6 @@ void Stapel3DRechnen(int art, int anzahl, std::array<DreiDPunkt, 4>& p) {
       BerechSchwerpunkt3D(a.rechts, a.hoch, a.hoehe, b.rechts, b.hoch, b.hoehe, c.rechts, c.hoch,
                           c.hoehe, m.rechts, m.hoch, m.hoehe);
       if (!Speichern(m)) return;
-      Stapel3DKopf(art);
       Zeile(a, "P1");
       Zeile(b, "P2");
       Zeile(c, "P3");
@@ -166,7 +166,6 @@ void Stapel3DRechnen(int art, int anzahl, std::array<DreiDPunkt, 4>& p) {
       if (BerechLotabstand3D(a.rechts, a.hoch, a.hoehe, b.rechts, b.hoch, b.hoehe, c.rechts, c.hoch,
                              c.hoehe, abszisse, abstand) < 0)
         return;
-      Stapel3DKopf(art);
       Zeile(a, "P1");
       Zeile(b, "P2");
       Zeile(c, "P3 Linie=" + PflegeZahl(abszisse, 4));
@@ -178,7 +177,6 @@ void Stapel3DRechnen(int art, int anzahl, std::array<DreiDPunkt, 4>& p) {
       if (BerechWinkel3D(a.rechts, a.hoch, a.hoehe, b.rechts, b.hoch, b.hoehe, c.rechts, c.hoch,
                          c.hoehe, w1, w2, w3) < 0)
         return;
-      Stapel3DKopf(art);
       Zeile(a, "P1 Wi=" + PflegeZahl(w1, 4));
       Zeile(b, "P2 Wi=" + PflegeZahl(w2, 4));
       Zeile(c, "P3 Wi=" + PflegeZahl(w3, 4));

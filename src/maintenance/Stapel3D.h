@@ -25,10 +25,11 @@ int Stapel3DAusfuehrenModul(const std::string& art);
 void Stapel3DKopf(int art);
 
 // One NR3D line of kinds 0, 1, 2, 3, 5: the first `anzahl` points are
-// looked up (KorFind, with the single-point input), the line computed, the
-// new point stored (kinds 1 and 2), and only then the record written (a
-// header by Stapel3DKopf, the lines, an empty line). A point left missing, a
-// cancelled store or a failed computation writes nothing for the line.
+// looked up (KorFind, with the single-point input), the record header
+// written (Stapel3DKopf), the line computed, the new point stored (kinds 1
+// and 2), then its lines and an empty line. A point left missing writes
+// nothing for the line; a cancelled store or a failed computation ends it
+// after its header.
 void Stapel3DRechnen(int art, int anzahl, std::array<DreiDPunkt, 4>& punkte);
 
 // One NR3D line of kind 4 (the rod): P1, P2 and, when its number is given,

@@ -155,8 +155,27 @@ TEST_F(Stapel3DTest, MitteAbgebrochenSchreibtNichts) {
   EXPECT_EQ(Bemerkungen(), (std::vector<std::string>{"P1", "P2 dS   =13.000", "PM"}));
   EXPECT_DOUBLE_EQ(Kor().KorRechts(KorIndex(Wert("30"))), 9.0);
   EXPECT_GE(KorIndex(Wert("32")), 0);
-  // The module's header and the stored line's.
-  EXPECT_EQ(Koepfe("3D Mitte"), 2);
+  // The module's header and one before each line's computation, the
+  // cancelled line's too.
+  EXPECT_EQ(Koepfe("3D Mitte"), 3);
+}
+
+// Each line's record header (a form feed first from page 2 on) comes before
+// its computation: a line whose store is cancelled (Mitte, 30 exists) or
+// whose computation fails (Lotabstand, P3 on P1) ends after its header.
+TEST_F(Stapel3DTest, KopfVorDerRechnung) {
+  Kor().KorDateiname = "/vermessung/auftrag.kor";
+  Protokoll().ProtokollKorDatei = Kor().KorDateiname;
+  LaufenMitDialog({"M  3D Raumstrecke", "NR3D  10  20", "E  (Ende)", "M  3D Mitte",
+                   "NR3D  10  20  30", "NR3D  10  20  32", "E  (Ende)", "M  3D Lotabstand",
+                   "NR3D  10  20  10", "E  (Ende)"},
+                  [this] {
+                    job->h.expectModal<QxPDoppForm>(
+                        [](QxPDoppForm& d) { ui::user::click(d.PDoppAbbruch); });
+                  });
+  EXPECT_EQ(job->Bytes(job->Protokoll()),
+            fenstertest::Fixture("dreid-stapel-kopf-vor-rechnung.dru"));
+  EXPECT_DOUBLE_EQ(Kor().KorRechts(KorIndex(Wert("30"))), 9.0);
 }
 
 TEST_F(Stapel3DTest, KanalmessstabOhneFuenftenPunkt) {
