@@ -116,15 +116,16 @@ void QxOptionenform::onLoad() {
 }
 
 void QxOptionenform::Speichern() {
-  // Decimals the number formatters do not take (above 5) would turn every
-  // Protokoll line into an error text: they are refused before anything is
-  // stored.
+  // Window and Protokoll decimals the number formatters do not take (above
+  // 5) would turn every Protokoll line into an error text: they are refused
+  // before anything is stored. The file decimals are taken as typed, as far
+  // as the INI file keeps them.
   int nachkommastellen = 0;
   int nachkommaSpeichern = 0;
   if (!NachkommastellenLesen(OptNachkommastellen, "Nachkommastellen für Formular und Protokoll", 5,
                              nachkommastellen) ||
-      !NachkommastellenLesen(OptNachkommaSpeichern, "Nachkommastellen beim Speichern", 5,
-                             nachkommaSpeichern))
+      !NachkommastellenLesen(OptNachkommaSpeichern, "Nachkommastellen beim Speichern",
+                             kNachkommastellenHoechstens, nachkommaSpeichern))
     return;
 
   auto& o = Opt();

@@ -76,15 +76,11 @@ int GanzzahlAusText(const std::string& token) {
   return static_cast<int>(z);
 }
 
-// Decimals beyond 30 are cut to 30: the number formatters round to at most
-// 30 decimals, and a mistyped 32767 would make every coordinate line of a
-// file 100 kB long. A negative count reads as 0 (no decimals): the fields of
-// the lists are as wide as their decimals, and a negative width would break
-// them.
-constexpr int kHoechstensNachkommastellen = 30;
-
+// Decimals beyond kNachkommastellenHoechstens are cut to it. A negative
+// count reads as 0 (no decimals): the fields of the lists are as wide as
+// their decimals, and a negative width would break them.
 int Nachkommastellen(const std::string& token) {
-  return std::clamp(GanzzahlAusText(token), 0, kHoechstensNachkommastellen);
+  return std::clamp(GanzzahlAusText(token), 0, kNachkommastellenHoechstens);
 }
 
 std::string WahrText(bool b) { return b ? "True" : "False"; }

@@ -39,6 +39,11 @@ struct Historieneintrag {
 
 inline constexpr int kHistorieEintraege = 11;  // entries 0 ... 10; 0 ... 9 are stored
 
+// The most decimals the INI reader takes (more are read as this many): the
+// number formatters round to at most 30 decimals, and a mistyped 32767 would
+// make every coordinate line of a file 100 kB long.
+inline constexpr int kNachkommastellenHoechstens = 30;
+
 struct IniEinstellungen {
   // Path of Quorvane.ini; empty: Programmordner()/Quorvane.ini.
   std::filesystem::path IniDatei;

@@ -287,13 +287,15 @@ TEST_F(Optionenfenster, NachkommastellenNullBisFuenf) {
     int fehlerFeld;         // 0 none, 1 the first, 2 the second refused
     int formularWert, speichernWert;
   };
+  // The file decimals are taken as typed up to the 30 the INI file keeps.
   const Fall faelle[] = {
       {"2.5", "3", 0, 2, 3},  // halves to the even neighbour
-      {"3.5", "3", 0, 4, 3},  {"4.5", "5.5", 2, 0, 0}, {"0", "0.5", 0, 0, 0}, {" 4 ", "5", 0, 4, 5},
-      {"4", "5.49", 0, 4, 5}, {"7", "3", 1, 0, 0},     {"-1", "3", 1, 0, 0},  {"abc", "3", 1, 0, 0},
-      {"", "3", 1, 0, 0},     {"2,5", "3", 1, 0, 0},   {"1e0", "3", 1, 0, 0}, {"4.6", "3", 0, 5, 3},
-      {"3", "6", 2, 0, 0},    {"3", "-0.6", 2, 0, 0},  {"3", "2x", 2, 0, 0},  {"5", "5", 0, 5, 5},
-      {"5.5", "3", 1, 0, 0},  {"6", "3", 1, 0, 0},
+      {"3.5", "3", 0, 4, 3},   {"4.5", "5.5", 0, 4, 6},  {"0", "0.5", 0, 0, 0}, {" 4 ", "5", 0, 4, 5},
+      {"4", "5.49", 0, 4, 5},  {"7", "3", 1, 0, 0},      {"-1", "3", 1, 0, 0},  {"abc", "3", 1, 0, 0},
+      {"", "3", 1, 0, 0},      {"2,5", "3", 1, 0, 0},    {"1e0", "3", 1, 0, 0}, {"4.6", "3", 0, 5, 3},
+      {"3", "6", 0, 3, 6},     {"3", "-0.6", 2, 0, 0},   {"3", "2x", 2, 0, 0},  {"5", "5", 0, 5, 5},
+      {"5.5", "3", 1, 0, 0},   {"6", "3", 1, 0, 0},      {"3", "9", 0, 3, 9},   {"3", "30", 0, 3, 30},
+      {"3", "30.5", 0, 3, 30}, {"3", "30.51", 2, 0, 0},  {"3", "31", 2, 0, 0},  {"3", "", 2, 0, 0},
   };
   for (const Fall& fall : faelle) {
     SCOPED_TRACE(std::string(fall.formular) + " / " + fall.speichern);
@@ -312,8 +314,8 @@ TEST_F(Optionenfenster, NachkommastellenNullBisFuenf) {
       EXPECT_EQ(Opt().NachkommastellenSpeichern, fall.speichernWert);
       const auto z = Optionszeilen();
       EXPECT_EQ(z.at(1), "  " + std::to_string(fall.formularWert) + "   Nachkommastellen");
-      EXPECT_EQ(z.at(8),
-                "  " + std::to_string(fall.speichernWert) + "  Nachkommastellen beim Speichern");
+      EXPECT_EQ(z.at(8), BibFormatDezimal(Wert(fall.speichernWert), 3) +
+                             "  Nachkommastellen beim Speichern");
       continue;
     }
     const bool erstes = fall.fehlerFeld == 1;
@@ -322,7 +324,7 @@ TEST_F(Optionenfenster, NachkommastellenNullBisFuenf) {
     ASSERT_TRUE(ui::user::click(f.OptEnd));
     ASSERT_TRUE(b_->scriptDone());
     const auto& m = b_->messages().back().message;
-    EXPECT_NE(m.text.find("0 bis 5"), std::string::npos) << m.text;
+    EXPECT_NE(m.text.find(erstes ? "0 bis 5." : "0 bis 30."), std::string::npos) << m.text;
     EXPECT_EQ(m.symbol, MeldungsSymbol::Ausruf);
     // Nothing stored, no INI file written, the window open with the focus
     // on the field.
@@ -551,6 +553,42 @@ TEST_F(Optionenfenster, FuenfNachkommastellenAusDerIni) {
   EXPECT_EQ(Optionszeilen().at(1), "  5   Nachkommastellen");
 }
 
+// Six file decimals from the INI file: OK keeps them without a word, and the
+// job's file is saved with six decimals.
+TEST_F(Optionenfenster, SechsNachkommastellenBeimSpeichernBleiben) {
+  Opt().NachkommastellenSpeichern = 6;
+  ASSERT_EQ(OptSchreiben(), 0);
+  ZustandZuruecksetzen();
+  EinstellungenZuruecksetzen();
+  b_ = &ui::installHeadless();
+  auto& h = Starten();
+  ASSERT_EQ(Opt().NachkommastellenSpeichern, 6);
+  auto& f = Oeffnen(h);
+  EXPECT_EQ(f.OptNachkommaSpeichern.text(), "6");
+  ASSERT_TRUE(ui::user::click(f.OptEnd));
+  EXPECT_TRUE(Geschlossen());
+  EXPECT_TRUE(b_->messages().empty());
+  EXPECT_EQ(Opt().NachkommastellenSpeichern, 6);
+  EXPECT_EQ(Optionszeilen().at(8), "  6  Nachkommastellen beim Speichern");
+
+  // The job's file is written with the six decimals.
+  const auto ordner = testsupport::FrischerOrdner("Optionenfenster_SechsNachkommastellen");
+  const std::string kor = (ordner / "job.kor").string();
+  testsupport::DateiBytesSchreiben(
+      kor, "          1001   4512345.123456   5612345.654321      12.5  7\r\n");
+  b_->answerFile({kor});
+  ASSERT_TRUE(ui::user::click(h.MenüDateiLesen(0)));
+  ASSERT_EQ(Kor().KorAnzahl(), 1);
+  ASSERT_TRUE(ui::user::click(h.MenüDateiSpeichern(0)));
+  EXPECT_EQ(testsupport::DateiBytes(kor),
+            "      "
+            "    1001"
+            "   4512345.123456"
+            "   5612345.654321"
+            "      12.500000"
+            "  7\r\n");
+}
+
 TEST_F(Optionenfenster, IniMitWertenAusserhalbDerListen) {
   // Written by hand: decimals 7 and 9, the Condor mode, warning level 2.
   testsupport::DateiBytesSchreiben(OptIniPfad(),
@@ -589,18 +627,14 @@ TEST_F(Optionenfenster, IniMitWertenAusserhalbDerListen) {
   EXPECT_EQ(f.OptVorgabeHoch.text(), "5600000.5");
   EXPECT_EQ(f.OptEDBSInfo.text(), "M\xC3\x9CLLER 1");
 
-  // OK refuses the decimals one after the other; the user picks from the lists.
+  // OK refuses the window decimals; the user picks from the list. The 9 file
+  // decimals are kept.
   b.answerMessage(kMeldungOK, "0 bis 5");
   ASSERT_TRUE(ui::user::click(f.OptEnd));
   EXPECT_EQ(f.activeControl(), &f.OptNachkommastellen);
   EXPECT_EQ(testsupport::DateiBytes(OptIniPfad()), ini);
   EXPECT_EQ(Opt().Warnstufe, 2);
   ASSERT_TRUE(ui::user::choose(f.OptNachkommastellen, 3));
-  b.answerMessage(kMeldungOK, "0 bis 5");
-  ASSERT_TRUE(ui::user::click(f.OptEnd));
-  EXPECT_EQ(f.activeControl(), &f.OptNachkommaSpeichern);
-  EXPECT_EQ(testsupport::DateiBytes(OptIniPfad()), ini);
-  ASSERT_TRUE(ui::user::choose(f.OptNachkommaSpeichern, 5));
   ASSERT_TRUE(ui::user::click(f.OptEnd));
   EXPECT_TRUE(Geschlossen());
   EXPECT_TRUE(b.scriptDone());
@@ -608,7 +642,7 @@ TEST_F(Optionenfenster, IniMitWertenAusserhalbDerListen) {
   EXPECT_EQ(z.at(1), "  3   Nachkommastellen");
   EXPECT_EQ(z.at(2), std::string("1") + kModuszeile);
   EXPECT_EQ(z.at(7), "  3  Warnstufe f\xFCr Prokoll");
-  EXPECT_EQ(z.at(8), "  5  Nachkommastellen beim Speichern");
+  EXPECT_EQ(z.at(8), "  9  Nachkommastellen beim Speichern");
   EXPECT_TRUE(Einstellungen().OptProtokollfenster);
   EXPECT_FALSE(Einstellungen().OptCondorfenster);
 }
