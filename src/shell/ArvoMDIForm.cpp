@@ -171,7 +171,6 @@ int QxarvoMDIForm::AuftragVerlassen(bool speichern) {
     }
     if (ergebnis < 0) return -1;
   }
-  historieAusstehend_ = false;
   if (Protokoll().ProtokollGeschrieben) DruckSeitenvorschub();
   kor.KoordinatenGeaendert = false;
   kor.KorAnzahlSetzen(0);

@@ -456,13 +456,11 @@ class QxarvoMDIForm : public ui::Form {
   int Speicherfrage();
   int AuftragVerlassen(bool speichern);
   bool beendet_ = false;
-  // A job made with "Neue Koordinatendatei" whose file was not written yet:
-  // it goes into the recent-files list with its first save.
-  bool historieAusstehend_ = false;
   int Exportieren(const std::string& dateiname, int code, bool leerSchreiben);
-  // The job's file is open (read, or new when `dateiVorhanden` is false):
-  // recent-files list, folder, menus, graphics window.
-  void AuftragGeoeffnet(bool dateiVorhanden);
+  // The job's file is open (read, or new and not yet written): first in the
+  // recent-files list, whose entries are disabled while the job is open;
+  // folder, menus, graphics window.
+  void AuftragGeoeffnet();
   void AuftragZuruecknehmen();
   bool anKindAbgegeben_ = false;  // deactivated for one of its MDI children
 };

@@ -80,11 +80,6 @@ int QxarvoMDIForm::HauptDateiSpeichern() {
     if (AuftragBegrenzt && !BegrenztUeberschreibenErlaubt(name)) return -1;
     ergebnis = HauptKoordinatenExportieren(name, code);
   }
-  // A new job's file enters the recent-files list once it has been written.
-  if (ergebnis >= 0 && historieAusstehend_ && DateiExistiert(name) == 1) {
-    historieAusstehend_ = false;
-    HauptHistSchreiben(name, kor.KorDateityp);
-  }
   return ergebnis;
 }
 
@@ -204,18 +199,12 @@ void QxarvoMDIForm::AuftragZuruecknehmen() {
   DialogPunktanzahlAnzeigen("");
 }
 
-void QxarvoMDIForm::AuftragGeoeffnet(bool dateiVorhanden) {
+void QxarvoMDIForm::AuftragGeoeffnet() {
   const auto& kor = Kor();
-  // Only a file that exists goes into the recent-files list; a new job's
-  // file follows with its first save.
-  historieAusstehend_ = !dateiVorhanden;
-  if (dateiVorhanden) {
-    HauptHistSchreiben(kor.KorDateiname, kor.KorDateityp);
-  } else {
-    // While a job is open no recent file can be chosen: it would be read
-    // over the job's points without the save question.
-    for (int k = 1; k <= 10; ++k) MenüDateiHist(k).setEnabled(false);
-  }
+  // A new job's file too, before it is written. While a job is open no
+  // recent file can be chosen: it would be read over the job's points
+  // without the save question.
+  HauptHistSchreiben(kor.KorDateiname, kor.KorDateityp);
   DateiVerzeichnisMerken(kor.KorDateiname);
   FormFensterGeschlossen();
   FormDateimenueSetzen(true);
@@ -243,7 +232,7 @@ void QxarvoMDIForm::HauptDateiLesen(int index) {
   kor.KorDateiname = name;
   DateiVerzeichnisMerken(name);
   if (HauptLesenUndDateinamenSetzen(0) < 0) return;
-  AuftragGeoeffnet(true);
+  AuftragGeoeffnet();
 }
 
 void QxarvoMDIForm::HauptDateiHist(int k) {
@@ -253,7 +242,7 @@ void QxarvoMDIForm::HauptDateiHist(int k) {
   kor.KorDateiname = e.Dateiname;
   kor.KorDateityp = e.Dateityp;
   if (HauptLesenUndDateinamenSetzen(0) < 0) return;
-  AuftragGeoeffnet(true);
+  AuftragGeoeffnet();
 }
 
 void QxarvoMDIForm::HauptDateiNeu() {
@@ -274,7 +263,7 @@ void QxarvoMDIForm::HauptDateiNeu() {
   kor.KorDateityp = 0;
   kor.KorAnzahlSetzen(0);
   if (HauptLesenUndDateinamenSetzen(1) < 0) return;
-  AuftragGeoeffnet(false);
+  AuftragGeoeffnet();
 }
 
 void QxarvoMDIForm::HauptDateiSchliessen() {

@@ -354,21 +354,23 @@ TEST_F(AuftragTest, NeuErstNamenDannDateiBeimSpeichern) {
   EXPECT_EQ(Stapel().StapeldateinameVorgabe, Pfad("neu.sta"));
   EXPECT_FALSE(std::filesystem::exists(neu));
   DateimenueMitAuftrag(*h);
-  // A file that does not exist is no recent file.
-  for (const Historieneintrag& e : Einstellungen().Historie) EXPECT_NE(e.Dateiname, neu);
-  EXPECT_NE(h->MenüDateiHist(1).caption(), neu);
-  // Nothing to save yet: said so, nothing created, still no recent file.
+  // The new file is the first recent file at once (menu and INI file),
+  // before it exists.
+  EXPECT_EQ(Einstellungen().Historie[0].Dateiname, neu);
+  EXPECT_EQ(h->MenüDateiHist(1).caption(), neu);
+  EXPECT_EQ(HistorieImIni().at(0), HistZeile(neu));
+  // Nothing to save yet: said so, nothing created.
   b->answerMessage(kMeldungOK, "Noch keine Koordinaten vorhanden !");
   EXPECT_TRUE(ui::user::click(h->MenüDateiSpeichern(0)));
   EXPECT_FALSE(std::filesystem::exists(neu));
-  EXPECT_NE(Einstellungen().Historie[0].Dateiname, neu);
-  // The first save with points creates the file, and it becomes the first
-  // recent file (menu and INI file).
+  // The first save with points creates the file; it stays the first recent
+  // file, once.
   Kor().PunktAnhaengen("5", 10.0, 20.0, 0.0, "", {});
   EXPECT_TRUE(ui::user::click(h->MenüDateiSpeichern(0)));
   EXPECT_EQ(testsupport::DateiBytes(neu),
             "             5        10.000        20.000       0.000  \r\n");
   EXPECT_EQ(Einstellungen().Historie[0].Dateiname, neu);
+  EXPECT_NE(Einstellungen().Historie[1].Dateiname, neu);
   EXPECT_EQ(h->MenüDateiHist(1).caption(), neu);
   EXPECT_EQ(HistorieImIni().at(0), HistZeile(neu));
 }
@@ -458,9 +460,11 @@ TEST_F(AuftragTest, LeereAuftragsdateiOeffnetOhnePunkte) {
   DateimenueMitAuftrag(*h);
 }
 
-// While a job is open no recent file can be chosen, also while a new job's
-// file is not written yet: its points are never read over without the save
-// question. The new file enters the list with its first save.
+// A new job's file is the first recent file at once (menu and INI file),
+// before it is written. While a job is open no recent file can be chosen,
+// also while the new job's file is not written yet: its points are never
+// read over without the save question. A new file closed unsaved is a
+// listed file that does not exist: choosing it says so and opens nothing.
 TEST_F(AuftragTest, NeuerAuftragWirdNichtUeberlesen) {
   const std::string a = Datei("a.kor", kZweiPunkte);
   Lesen(a);
@@ -472,19 +476,29 @@ TEST_F(AuftragTest, NeuerAuftragWirdNichtUeberlesen) {
   const std::string neu = Pfad("neu.kor");
   b->answerFile({neu});
   EXPECT_TRUE(ui::user::click(h->MenüDateiNeu));
+  EXPECT_EQ(h->MenüDateiHist(1).caption(), neu);
+  EXPECT_EQ(h->MenüDateiHist(2).caption(), a);
+  EXPECT_EQ(HistorieImIni().at(0), HistZeile(neu));
+  EXPECT_EQ(HistorieImIni().at(1), HistZeile(a));
+  EXPECT_FALSE(std::filesystem::exists(neu));
   b->answerFile({Datei("zwei.kor", {"          2001       100.000       200.000       0.000  1",
                                     "          2002       300.000       400.000       0.000  1"})});
   EXPECT_TRUE(ui::user::click(h->MenüDateiHinzuLesenKomplett));
   ASSERT_EQ(Kor().KorAnzahl(), 2);
+  // The second entry was empty and hidden at the last start-up of the menu:
+  // it stays hidden while the job is open.
   EXPECT_TRUE(h->MenüDateiHist(1).visible());
-  EXPECT_FALSE(h->MenüDateiHist(1).enabled());
-  EXPECT_FALSE(ui::user::click(h->MenüDateiHist(1)));
+  EXPECT_FALSE(h->MenüDateiHist(2).visible());
+  for (int k : {1, 2}) {
+    EXPECT_FALSE(h->MenüDateiHist(k).enabled()) << k;
+    EXPECT_FALSE(ui::user::click(h->MenüDateiHist(k))) << k;
+  }
   EXPECT_EQ(Kor().KorDateiname, neu);
   ASSERT_EQ(Kor().KorAnzahl(), 2);
   EXPECT_EQ(Kor().KorPnr(0), "2001");
   EXPECT_EQ(Kor().KorPnr(1), "2002");
 
-  // Saved: the new file comes first in the list; no entry can be chosen.
+  // Saved: the new file stays first in the list, once; no entry can be chosen.
   EXPECT_TRUE(ui::user::click(h->MenüDateiSpeichern(0)));
   EXPECT_EQ(h->MenüDateiHist(1).caption(), neu);
   EXPECT_EQ(h->MenüDateiHist(2).caption(), a);
@@ -498,8 +512,30 @@ TEST_F(AuftragTest, NeuerAuftragWirdNichtUeberlesen) {
   // Closed: the entries can be chosen again.
   b->answerMessage(kMeldungNein, "speichern ?");
   EXPECT_TRUE(ui::user::click(h->MenüDateiSchließen));
-  EXPECT_TRUE(h->MenüDateiHist(1).enabled());
-  EXPECT_TRUE(h->MenüDateiHist(2).enabled());
+  for (int k : {1, 2}) {
+    EXPECT_TRUE(h->MenüDateiHist(k).visible()) << k;
+    EXPECT_TRUE(h->MenüDateiHist(k).enabled()) << k;
+  }
+
+  // A new job closed without saving: its file is listed first, but is not
+  // there. Chosen, the reader says so; no job is open, and the next New
+  // asks no save question.
+  const std::string leer = Pfad("leer.kor");
+  b->answerFile({leer});
+  EXPECT_TRUE(ui::user::click(h->MenüDateiNeu));
+  b->answerMessage(kMeldungNein, "speichern ?");
+  EXPECT_TRUE(ui::user::click(h->MenüDateiSchließen));
+  EXPECT_EQ(h->MenüDateiHist(1).caption(), leer);
+  EXPECT_EQ(h->MenüDateiHist(2).caption(), neu);
+  EXPECT_EQ(h->MenüDateiHist(3).caption(), a);
+  b->answerMessage(kMeldungOK, "nicht vorhanden !");
+  EXPECT_TRUE(ui::user::click(h->MenüDateiHist(1)));
+  EXPECT_FALSE(std::filesystem::exists(leer));
+  EXPECT_EQ(Kor().KorDateiname, "");
+  EXPECT_EQ(Kor().KorAnzahl(), 0);
+  b->answerFile({Pfad("dritte.kor")});
+  EXPECT_TRUE(ui::user::click(h->MenüDateiNeu));
+  EXPECT_EQ(Kor().KorDateiname, Pfad("dritte.kor"));
 }
 
 namespace {
