@@ -326,9 +326,11 @@ int DateiKoordinatenLesen(std::string& name, int modus, int code, bool* begrenzt
       kor.KoordinatenGeaendert = false;
       ergebnis = -1;
     } else {
-      // A stopped or failed file leaves the store exactly as it was.
+      // A stopped or failed file leaves the points as they were before. A
+      // stopped append leaves the job marked as changed; a file that could
+      // not be read changed nothing.
       kor.KorAnzahlSetzen(vorher);
-      kor.KoordinatenGeaendert = geaendertVorher;
+      if (!gestoppt) kor.KoordinatenGeaendert = geaendertVorher;
       ergebnis = fehlermeldung.empty() ? 0 : -1;
     }
   }

@@ -175,7 +175,7 @@ bool DateiPunktAnnehmbar(const DateiZeilenPunkt& punkt);
 // dropped when the reading starts, so only a request given while this file
 // is read stops it. A stopped reading says so in a message and leaves the
 // store as it was before (mode 1: empty, `name` emptied, result -1; modes 0
-// and -1: the points and the changed mark as before, result 0).
+// and -1: the points as before, KoordinatenGeaendert true, result 0).
 int DateiKoordinatenLesen(std::string& name, int modus, int code, bool* begrenzt = nullptr);
 
 // The message of a reader that stops at the store's limit: "Maximale Anzahl

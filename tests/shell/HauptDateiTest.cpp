@@ -1024,33 +1024,38 @@ TEST_F(AuftragTest, StopWaehrendDesLesensMeldetUndLaesstAllesWieVorher) {
   EXPECT_EQ(Kor().KorDateiname, kor);
 }
 
-// Stop clicked while a 20000-point file is added to an open job: the job
-// stays as it was (its two points, its name, no changed mark) and a message
-// says that the reading was stopped and nothing was taken over.
-TEST_F(AuftragTest, StopBeimHinzulesenLaesstDenAuftragWieErWar) {
+// Stop clicked while a 20000-point file is added to an open job ("Komplett"
+// and "Nur neue"): the job keeps its two points and its name and is marked
+// as changed, and a message says that the reading was stopped and nothing
+// was taken over.
+TEST_F(AuftragTest, StopBeimHinzulesenBehaeltDiePunkteUndMarkiertDenAuftrag) {
   const std::string auftrag = Datei("auftrag.kor", kZweiPunkte);
-  Lesen(auftrag);
-  ASSERT_EQ(Kor().KorAnzahl(), 2);
-  ASSERT_FALSE(Kor().KoordinatenGeaendert);
   const std::string kor = Datei("gross.kor", VielePunkte(20000));
-  bool geklickt = false;
-  StopWaehrendDesLesens(*b, *h, geklickt);
-  b->answerFile({kor});
-  b->answerMessage(kMeldungOK, "abgebrochen");
-  EXPECT_TRUE(ui::user::click(h->MenüDateiHinzuLesenKomplett));
-  b->setOnEventPump({});
-  EXPECT_TRUE(geklickt);
-  ASSERT_EQ(Meldungen().size(), 1u);
-  EXPECT_EQ(Meldungen()[0], "Das Lesen der Koordinatendatei\r" + kor +
-                                "\rwurde abgebrochen.\rEs wurden keine Punkte übernommen.");
-  ASSERT_EQ(Kor().KorAnzahl(), 2);
-  EXPECT_EQ(Kor().KorPnr(0), "1001");
-  EXPECT_DOUBLE_EQ(Kor().KorRechts(0), 2345.678);
-  EXPECT_EQ(Kor().KorPnr(1), "1002");
-  EXPECT_DOUBLE_EQ(Kor().KorHoch(1), 1500.250);
-  EXPECT_EQ(Kor().KorDateiname, auftrag);
-  EXPECT_FALSE(Kor().KoordinatenGeaendert);
-  EXPECT_EQ(h->caption(), "Quorvane    " + auftrag);
-  EXPECT_EQ(Opt().StopAnforderung, "");
-  EXPECT_FALSE(h->ImageStop.enabled());
+  for (ui::MenuItem* befehl : {&h->MenüDateiHinzuLesenKomplett, &h->MenüDateiHinzuLesenNurNeue}) {
+    SCOPED_TRACE(befehl->name());
+    Lesen(auftrag);
+    const std::size_t vorher = Meldungen().size();
+    ASSERT_EQ(Kor().KorAnzahl(), 2);
+    ASSERT_FALSE(Kor().KoordinatenGeaendert);
+    bool geklickt = false;
+    StopWaehrendDesLesens(*b, *h, geklickt);
+    b->answerFile({kor});
+    b->answerMessage(kMeldungOK, "abgebrochen");
+    EXPECT_TRUE(ui::user::click(*befehl));
+    b->setOnEventPump({});
+    EXPECT_TRUE(geklickt);
+    ASSERT_EQ(Meldungen().size(), vorher + 1);
+    EXPECT_EQ(Meldungen().back(), "Das Lesen der Koordinatendatei\r" + kor +
+                                      "\rwurde abgebrochen.\rEs wurden keine Punkte übernommen.");
+    ASSERT_EQ(Kor().KorAnzahl(), 2);
+    EXPECT_EQ(Kor().KorPnr(0), "1001");
+    EXPECT_DOUBLE_EQ(Kor().KorRechts(0), 2345.678);
+    EXPECT_EQ(Kor().KorPnr(1), "1002");
+    EXPECT_DOUBLE_EQ(Kor().KorHoch(1), 1500.250);
+    EXPECT_EQ(Kor().KorDateiname, auftrag);
+    EXPECT_TRUE(Kor().KoordinatenGeaendert);
+    EXPECT_EQ(h->caption(), "Quorvane    " + auftrag);
+    EXPECT_EQ(Opt().StopAnforderung, "");
+    EXPECT_FALSE(h->ImageStop.enabled());
+  }
 }
