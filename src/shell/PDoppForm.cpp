@@ -45,8 +45,7 @@ QxPDoppForm::QxPDoppForm() : ui::Form("QxPDoppForm", ui::FormKind::Dialog) {
     wert->setAlignment(ui::Alignment::Right);
   AlterPunktPnr.setEnabled(false);
   NeuerPunktPnr.setEnabled(false);
-  // Esc outside the number fields cancels the window.
-  PDoppAbbruch.setCancel(true);
+  // No button is the cancel button: Esc never presses "- Abbrechen -".
 
   PDoppAbbruch.onClick = [this] { Bestaetigen("ABB"); };
   PDoppMitteln.onClick = [this] { Bestaetigen("MIT"); };

@@ -8,8 +8,10 @@
 // applies the answer (store/Dienste.h).
 //
 // Only "OK", "Mitteln" and "- Abbrechen -" give the answer; closing the
-// window any other way (frame, Esc outside a number field) answers "ABB", so
-// a choice that "OK" never confirmed is not applied.
+// window by its frame answers "ABB", so a choice that "OK" never confirmed
+// is not applied. No button is the default or the cancel button at first:
+// Esc never presses "- Abbrechen -" (in a number field it goes back to the
+// choice).
 #include <string>
 
 #include "store/Wert.h"

@@ -90,9 +90,6 @@ TEST_F(PunktVorhandenTest, Wege) {
          ui::user::closeByFrame(f);
        },
        kPunktAbbruch, "100", 2},
-      {"Esc auf einem Knopf",
-       [](QxPDoppForm& f) { ui::user::key(f.PDoppMitteln, ui::key::Escape); }, kPunktAbbruch, "100",
-       2},
       {"Alten löschen, OK",
        [](QxPDoppForm& f) {
          ui::user::click(f.PDoppAltenLöschen);
@@ -154,6 +151,63 @@ TEST_F(PunktVorhandenTest, Wege) {
       EXPECT_EQ(nrAus, Wert("100"));
       EXPECT_GE(KorIndex(Wert("300")), 0);
     }
+    TearDown();
+  }
+}
+
+// No button is the cancel button: Esc on any button, in the choice state or
+// with an answer waiting for "OK", leaves the window open and the answer as
+// it was; the next button decides.
+TEST_F(PunktVorhandenTest, EscDruecktNichtAbbrechen) {
+  const auto escUeberall = [](QxPDoppForm& f) {
+    for (ui::Button* k : {&f.PDoppAbbruch, &f.PDoppMitteln, &f.PDoppOK, &f.PDoppAltenLöschen,
+                          &f.PDoppNeuenLöschen, &f.PDoppAltenNeunum, &f.PDoppNeuenNeunum}) {
+      if (!k->enabled()) continue;
+      ui::user::focus(*k);
+      ui::user::key(*k, ui::key::Escape);
+      ASSERT_TRUE(f.isLoaded()) << k->name();
+    }
+  };
+  struct Fall {
+    const char* name;
+    std::function<void(QxPDoppForm&)> aktion;
+    int ergebnis;
+    double rechtsAlt;  // the old point's Rechtswert afterwards
+    int anzahl;
+  };
+  std::vector<Fall> faelle = {
+      {"Wahl, dann Mitteln",
+       [&](QxPDoppForm& f) {
+         escUeberall(f);
+         EXPECT_TRUE(f.PDoppMitteln.enabled());
+         EXPECT_FALSE(f.PDoppOK.enabled());
+         ui::user::click(f.PDoppMitteln);
+       },
+       kPunktGemittelt, 100.005, 2},
+      {"Alten gelöscht, dann OK",
+       [&](QxPDoppForm& f) {
+         ui::user::click(f.PDoppAltenLöschen);
+         escUeberall(f);
+         EXPECT_TRUE(f.PDoppOK.enabled());
+         ui::user::click(f.PDoppOK);
+       },
+       kPunktUeberschrieben, 100.010, 2},
+      {"Neue Nr getippt, dann OK",
+       [&](QxPDoppForm& f) {
+         ui::user::click(f.PDoppNeuenNeunum);
+         Ueberschreiben(f.NeuerPunktPnr, "300");
+         ui::user::key(f.NeuerPunktPnr, ui::key::Return);
+         escUeberall(f);
+         ui::user::click(f.PDoppOK);
+       },
+       kPunktNeuUmnummeriert, 100.000, 3},
+  };
+  for (auto& fall : faelle) {
+    SCOPED_TRACE(fall.name);
+    SetUp();
+    EXPECT_EQ(Speichern(fall.aktion), fall.ergebnis);
+    EXPECT_EQ(Kor().KorAnzahl(), fall.anzahl);
+    EXPECT_NEAR(Kor().KorRechts(KorIndex(Wert("100"))), fall.rechtsAlt, 1e-9);
     TearDown();
   }
 }
