@@ -39,17 +39,12 @@ const char* const kVerlassenQuelle[] = {
     "QuorvanePunktEditor.EditorEditPnr_LostFocus", "QuorvanePunktEditor.EditorEditRw_LostFocus",
     "QuorvanePunktEditor.EditorEditHw_LostFocus", "QuorvanePunktEditor.EditorEditHo_LostFocus"};
 
-// Whether the number typed belongs to another stored point: for a new point
-// (a slot at or beyond the count) any stored point; for a stored row any
-// point but the row's own. Only the coordinate editor names a slot.
+// Whether a new point (a slot at or beyond the count, which only the
+// coordinate editor names) takes a number the store holds. A stored row may
+// take another stored point's number: the store then holds it twice.
 bool NummerVergeben(const EinzelpunktZustand& e) {
   if (!e.EinzelpunktWert.istZahl()) return false;
-  if (KorIndex(e.EinzelpunktPnr) < 0) return false;
-  const double slot = e.EinzelpunktWert.zahl();
-  const Koordinatenspeicher& kor = Kor();
-  if (slot >= kor.KorAnzahl() || slot < 0) return true;
-  const int k = static_cast<int>(slot);
-  return BibTrimAlles(Wert(kor.KorPnr(k))) != BibTrimAlles(e.EinzelpunktPnr);
+  return e.EinzelpunktWert.zahl() >= Kor().KorAnzahl() && KorIndex(e.EinzelpunktPnr) >= 0;
 }
 
 }  // namespace

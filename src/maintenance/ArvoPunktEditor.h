@@ -9,8 +9,8 @@
 // described there). Two callers: the single-point input of the computation
 // windows (FormEinzelKorein, Punktpflege.h), which fixes the number, and the
 // coordinate editor, which opens it for one grid row. The window writes
-// nothing into the point store; it reads it once, to refuse a number that
-// belongs to another stored point.
+// nothing into the point store; it reads it once, to refuse a new point's
+// number that a stored point has.
 //
 // Leaving a coordinate field converts its text: the first "," (else the
 // first ".") is the decimal point, further separators end the number
@@ -21,10 +21,11 @@
 // back, Right at the end of a field copies the next character of the
 // field's previous entry, Enter confirms a field and moves on (in Symbol it
 // is OK), Esc cancels. Up or Left-at-the-start in Rechtswert enables a fixed
-// number field again. OK refuses an empty number and, in the coordinate
-// editor, a number that another stored point has ("Punkt" / number /
-// "bereits vorhanden !"). Esc, "- Abbruch -", a right click on the window
-// and its close box cancel.
+// number field again. OK refuses an empty number and, on the coordinate
+// editor's empty last row (a new point), a number that a stored point has
+// ("Punkt" / number / "bereits vorhanden !"); a stored row may take another
+// stored point's number. Esc, "- Abbruch -", a right click on the window and
+// its close box cancel.
 #include "ui/Form.h"
 
 class QxarvoPunktEditor : public ui::Form {

@@ -12,6 +12,7 @@
 #include "instruments/fenster/EDBSPunktForm.h"
 #include "shell/ProtokollfensterForm.h"
 #include "shell/commands/Befehlstabelle.h"
+#include "store/Bibliotheksmodul.h"
 
 using namespace pflegetest;
 
@@ -490,20 +491,37 @@ TEST_F(KoordinatenEditor, NeuePunkte) {
   EXPECT_EQ(f.EditorGitter.row(), 8);
 }
 
-// A stored row may not take another stored point's number.
-TEST_F(KoordinatenEditor, KeineZweiteNummerAufBestehenderZeile) {
+// A stored row may take another stored point's number: the store then
+// holds the number twice (the double points that averaging finds), the row
+// and the Protokoll show it, and closing keeps both.
+TEST_F(KoordinatenEditor, BestehendeZeileNimmtEineVorhandeneNummer) {
   AchtPunkte();
+  Kor().KorDateiname = "/daten/job.kor";
+  Protokoll().ProtokollKorDatei = "/daten/job.kor";
   auto& f = Oeffnen(1);
-  h->expectModal<QxarvoPunktEditor>([this](QxarvoPunktEditor& p) {
+  h->expectModal<QxarvoPunktEditor>([](QxarvoPunktEditor& p) {
+    EXPECT_EQ(p.EditorEditPnr.text(), "1003");
     Ueberschreiben(p.EditorEditPnr, "1001");
-    h->answerMessage(kMeldungOK, "Punkt\r1001\rbereits vorhanden !");
     ui::user::click(p.EditorOK);
-    ASSERT_TRUE(p.isLoaded());
-    ui::user::closeByFrame(p);
+    EXPECT_FALSE(p.isLoaded());
   });
+  EditorAbbrechen([](QxarvoPunktEditor& p) { EXPECT_EQ(p.EditorEditPnr.text(), "1004"); });
   ui::user::dblClickCell(f.EditorGitter, 2, 1);
-  EXPECT_EQ(Nummern()[2], "1003");
-  EXPECT_FALSE(std::filesystem::exists(ordner / "job.dru"));
+  ASSERT_EQ(Kor().KorAnzahl(), 8);
+  EXPECT_EQ(Nummern()[0], "1001");
+  EXPECT_EQ(Nummern()[2], "1001");
+  EXPECT_EQ(Kor().KorRechts(2), 1020.0);
+  EXPECT_EQ(Zeile(f.EditorGitter, 2), (std::vector<std::string>{"", "    1001", "   1020.000",
+                                                                "   2010.000", "   0.000", ""}));
+  EXPECT_EQ(testsupport::DateiBytes(ordner / "job.dru"),
+            testsupport::DateiBytes("data/koordinateneingabe-doppelt.dru"));
+  EXPECT_TRUE(Kor().KoordinatenGeaendert);
+  ASSERT_TRUE(ui::user::click(f.EndeButton));
+  ASSERT_EQ(Kor().KorAnzahl(), 8);
+  EXPECT_EQ(BibTrimAlles(Kor().KorPnr(0)), "1001");
+  EXPECT_EQ(BibTrimAlles(Kor().KorPnr(1)), "1001");
+  EXPECT_EQ(BibTrimAlles(Kor().KorPnr(2)), "1002");
+  EXPECT_EQ(KorDoppeltePruefen(), 1);
 }
 
 // A full store takes no new point: a message, and nothing changes.

@@ -314,8 +314,8 @@ TEST_F(PunktEditor, PositionBleibtErhalten) {
 }
 
 // The coordinate editor names the slot: a new point (slot at the count) may
-// not take a stored number; a stored row may keep its own number but not
-// take another point's.
+// not take a stored number; a stored row may keep its own number or take
+// another point's.
 TEST_F(PunktEditor, NummerBereitsVorhanden) {
   Punkt("1000", 1, 2);
   Punkt("1001", 3, 4);
@@ -347,16 +347,16 @@ TEST_F(PunktEditor, NummerBereitsVorhanden) {
   EXPECT_FALSE(f->isLoaded());
   EXPECT_FALSE(e.EingabeAbbruch);
 
-  // Stored row 1 may not take the number of row 0.
+  // Stored row 1 may take the number of row 0.
   e = EinzelpunktZustand{};
   e.EinzelpunktWert = Wert(1);
   e.EinzelpunktPnr = Wert("1001");
   f = Oeffnen();
   Ueberschreiben(f->EditorEditPnr, "1000");
-  h->answerMessage(kMeldungOK, "Punkt\r1000\rbereits vorhanden !");
   ui::user::click(f->EditorOK);
-  EXPECT_TRUE(f->isLoaded());
-  f->unload();
+  EXPECT_FALSE(f->isLoaded());
+  EXPECT_FALSE(e.EingabeAbbruch);
+  EXPECT_EQ(e.EinzelpunktPnr, Wert("1000"));
 
   // Without a slot (a computation window's input) the store decides.
   e = EinzelpunktZustand{};
