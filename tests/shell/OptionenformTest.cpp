@@ -93,6 +93,13 @@ class Optionenfenster : public ::testing::Test {
     EXPECT_TRUE(b_->scriptDone());
     EXPECT_TRUE(b_->failures().empty());
   }
+  // The program starts again with the INI file as it is.
+  QxarvoMDIForm& Neustart() {
+    ZustandZuruecksetzen();
+    EinstellungenZuruecksetzen();
+    b_ = &ui::installHeadless();
+    return Starten();
+  }
   ui::HeadlessBackend* b_ = nullptr;
   QxarvoMDIForm* h_ = nullptr;
 };
@@ -347,10 +354,7 @@ TEST_F(Optionenfenster, VorgabewerteMitKommaUeberDenNeustart) {
   EXPECT_EQ(Einstellungen().VorgabeRechtswert, Wert(4500000.25));
   EXPECT_EQ(Einstellungen().VorgabeHochwert, Wert(5600000.5));
   // The program starts again: the window shows what was typed.
-  ZustandZuruecksetzen();
-  EinstellungenZuruecksetzen();
-  b_ = &ui::installHeadless();
-  auto& h = Starten();
+  auto& h = Neustart();
   EXPECT_EQ(Einstellungen().VorgabeRechtswert, Wert(4500000.25));
   auto& g = Oeffnen(h);
   EXPECT_EQ(g.OptVorgabeRechts.text(), "4500000.25");
@@ -539,10 +543,7 @@ TEST_F(Optionenfenster, GrosseEingabenUndUmlaute) {
 TEST_F(Optionenfenster, FuenfNachkommastellenAusDerIni) {
   Opt().Nachkommastellen = 5;
   ASSERT_EQ(OptSchreiben(), 0);
-  ZustandZuruecksetzen();
-  EinstellungenZuruecksetzen();
-  b_ = &ui::installHeadless();
-  auto& h = Starten();
+  auto& h = Neustart();
   ASSERT_EQ(Opt().Nachkommastellen, 5);
   auto& f = Oeffnen(h);
   EXPECT_EQ(f.OptNachkommastellen.text(), "5");
@@ -558,10 +559,7 @@ TEST_F(Optionenfenster, FuenfNachkommastellenAusDerIni) {
 TEST_F(Optionenfenster, SechsNachkommastellenBeimSpeichernBleiben) {
   Opt().NachkommastellenSpeichern = 6;
   ASSERT_EQ(OptSchreiben(), 0);
-  ZustandZuruecksetzen();
-  EinstellungenZuruecksetzen();
-  b_ = &ui::installHeadless();
-  auto& h = Starten();
+  auto& h = Neustart();
   ASSERT_EQ(Opt().NachkommastellenSpeichern, 6);
   auto& f = Oeffnen(h);
   EXPECT_EQ(f.OptNachkommaSpeichern.text(), "6");
@@ -608,11 +606,8 @@ TEST_F(Optionenfenster, IniMitWertenAusserhalbDerListen) {
                                    "[EDBS]\r\n"
                                    "\"M\xDCLLER 1\"\r\n");
   const std::string ini = testsupport::DateiBytes(OptIniPfad());
-  ZustandZuruecksetzen();
-  EinstellungenZuruecksetzen();
-  b_ = &ui::installHeadless();
+  auto& h = Neustart();
   auto& b = *b_;
-  auto& h = Starten();
   auto& f = Oeffnen(h);
   EXPECT_EQ(f.OptNachkommastellen.text(), "7");
   EXPECT_EQ(f.OptNachkommaSpeichern.text(), "9");
