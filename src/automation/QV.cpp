@@ -9,6 +9,7 @@
 #include <limits>
 
 #include "automation/QVIntern.h"
+#include "store/DialektEdbs.h"
 #include "store/Koordinatenmodul.h"
 #include "store/Optionsmodul.h"
 #include "store/Zustand.h"
@@ -22,6 +23,7 @@ void AutomationZustandZuruecksetzen() { Automation() = AutomationZustand{}; }
 
 QV::QV() : passpunkte_(std::make_unique<std::array<QVPasspunkt, kQVMaxPasspunkte>>()) {
   auto& a = Automation();
+  ++a.objekte;
   if (a.gestartet) return;
   // The program's start without a window: the INI files, then an empty
   // point store with no coordinate file.
@@ -31,6 +33,25 @@ QV::QV() : passpunkte_(std::make_unique<std::array<QVPasspunkt, kQVMaxPasspunkte
   Kor().KoordinatenGeaendert = false;
   Kor().KorAnzahlSetzen(0);
   a.gestartet = true;
+}
+
+QV::~QV() {
+  auto& a = Automation();
+  if (a.objekte > 0) --a.objekte;
+  if (a.objekte > 0) return;
+  // The last object ends the program's run: its state goes back to that
+  // before a start (point store, options, settings, dialog variables, the
+  // averaging list, the EDBS records), and the next object starts afresh.
+  // The process goes on.
+  a.gestartet = false;
+  try {
+    ZustandZuruecksetzen();
+    EinstellungenZuruecksetzen();
+    EdbsSaetzeZuruecksetzen();
+  } catch (...) {
+    // Out of memory: the next object still reads the INI files and starts
+    // with an empty point store.
+  }
 }
 
 // ---------------------------------------------------------------------------

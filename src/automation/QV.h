@@ -36,7 +36,10 @@
 // State: all objects share the point store and Opt().NachkommastellenSpeichern;
 // the first object of the process reads the INI files and starts an empty
 // point store. Each object has its own control-point store (Passpunkte).
-// Releasing an object frees it only. One call at a time: the C interface
+// Releasing an object frees it; releasing the last one also puts the
+// program's state back as before a start, so that the next object starts as
+// a fresh program (INI files read, empty point store); the process goes on.
+// One call at a time: the C interface
 // serialises its calls with a lock; C++ callers on several threads must do
 // the same.
 #include <array>
@@ -147,10 +150,13 @@ struct QVPasspunkt {
 
 class QV {
  public:
-  // The first object of the process reads the INI files (as the program's
-  // start does) and starts an empty point store.
+  // The first object of the process, or the first after the last was
+  // released, reads the INI files (as the program's start does) and starts
+  // an empty point store.
   QV();
-  ~QV() = default;
+  // The last object released resets the program's state (point store,
+  // options, INI settings, dialog variables, averaging list, EDBS records).
+  ~QV();
   QV(const QV&) = delete;
   QV& operator=(const QV&) = delete;
 
@@ -600,9 +606,10 @@ class QV {
 };
 
 // Program-wide state of the automation: whether the first object has read
-// the INI files and started the point store.
+// the INI files and started the point store, and how many objects live.
 struct AutomationZustand {
   bool gestartet = false;
+  int objekte = 0;
 };
 AutomationZustand& Automation();
 void AutomationZustandZuruecksetzen();

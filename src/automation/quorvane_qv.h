@@ -5,7 +5,9 @@
  * automation class QV (qv_<Methode>); qv_freigeben() frees it. All objects
  * share the program's point store and the decimals of coordinate files;
  * each has its own control points. The first object reads the program's INI
- * files and starts an empty point store.
+ * files and starts an empty point store. Freeing the last object ends that
+ * run of the program (the process goes on): the next object starts afresh,
+ * with the INI files read again and an empty point store.
  *
  * Conventions of every qv_<Methode> function:
  *   - Return value: the status of the call, QV_OK (0) when the method ran,

@@ -187,10 +187,58 @@ TEST_F(QVC, ObjekteTeilenDenKoordinatenspeicher) {
   EXPECT_EQ(s, kUnberuehrt);
   EXPECT_EQ(qv_freigeben(drittes), QV_OK);
   EXPECT_EQ(qv_freigeben(zweites), QV_OK);
-  // Releasing objects frees them only: the store and the first object stay.
+  // Releasing objects while another lives frees them only: the store and the
+  // first object stay.
   EXPECT_EQ(Kor().KorAnzahl(), 2);
   EXPECT_EQ(qv_EntfernungskontrollePnr(objekt_, "100", "101", &s, nullptr, nullptr, nullptr, &e),
             QV_OK);
+}
+
+// A client reads a job, computes, and frees its object, the last one; a new
+// object starts as a fresh program does: the INI file read again, the point
+// store empty, and the process goes on.
+TEST_F(QVC, NachDemLetztenObjektStartetEinNeuesWieEinFrischesProgramm) {
+  qv_.reset();  // from here on the client's objects are the only ones
+  Opt().NachkommastellenSpeichern = 4;
+  ASSERT_EQ(OptSchreiben(), 0);
+  const fs::path ordner = testsupport::FrischerOrdner("c-frisch");
+  const std::string auftrag = (ordner / "auftrag.kor").string();
+  testsupport::DateiBytesSchreiben(auftrag, "1001 100 200\r\n1002 130 240\r\n");
+  std::int32_t anzahl = -7;
+  EXPECT_EQ(qv_KoordinatendateiLesen(objekt_, auftrag.c_str(), &anzahl), QV_OK);
+  EXPECT_EQ(anzahl, 2);
+  double s = kUnberuehrt;
+  qv_enmResult e = -1;
+  EXPECT_EQ(qv_LinienelementeAnschlussPnr(objekt_, "1001", "1002", &s, nullptr, nullptr, nullptr,
+                                          nullptr, nullptr, &e),
+            QV_OK);
+  EXPECT_EQ(e, qv_ok);
+  EXPECT_EQ(s, 50.0);
+  const std::int32_t sechs = 6;
+  const std::string kopie = (ordner / "kopie.kor").string();
+  EXPECT_EQ(qv_KoordinatendateiSchreiben(objekt_, kopie.c_str(), &sechs, &anzahl), QV_OK);
+  EXPECT_EQ(Opt().NachkommastellenSpeichern, 6);
+  EXPECT_EQ(qv_freigeben(objekt_), QV_OK);
+
+  objekt_ = qv_erzeugen();
+  ASSERT_NE(objekt_, nullptr);
+  s = kUnberuehrt;
+  EXPECT_EQ(qv_LinienelementeAnschlussPnr(objekt_, "1001", "1002", &s, nullptr, nullptr, nullptr,
+                                          nullptr, nullptr, &e),
+            QV_OK);
+  EXPECT_EQ(e, qv_Fehler_PunktNichtVorhanden);
+  EXPECT_EQ(s, kUnberuehrt);
+  EXPECT_EQ(Opt().NachkommastellenSpeichern, 4);
+  // A failed read leaves the store empty; writing it gives an empty file.
+  const std::string fehlt = (ordner / "fehlt.kor").string();
+  EXPECT_EQ(qv_KoordinatendateiLesen(objekt_, fehlt.c_str(), &anzahl), QV_OK);
+  EXPECT_EQ(anzahl, -1);
+  const std::string neu = (ordner / "neu.kor").string();
+  EXPECT_EQ(qv_KoordinatendateiSchreiben(objekt_, neu.c_str(), nullptr, &anzahl), QV_OK);
+  EXPECT_EQ(anzahl, 0);
+  EXPECT_EQ(testsupport::DateiBytes(neu), "");
+  std::error_code fehler;
+  fs::remove(OptIniPfad(), fehler);
 }
 
 TEST_F(QVTest, ErstesObjektLiestIniUndJedesHatEigenePasspunkte) {
