@@ -191,6 +191,27 @@ TEST_F(Bearbeiten, MittelnSpeichertDieMittelDerGespeichertenWerte) {
   }
 }
 
+// While the text window lists the job, no reading command can replace the
+// job under it, "&ALK Neubrandenburg lesen" as little as the other two; the
+// window closed, all three are offered again.
+TEST_F(Bearbeiten, LesebefehleGesperrtSolangeDasFensterOffenIst) {
+  Sieben();
+  ASSERT_TRUE(Menue("MenüAnsichtMitDoppelten"));
+  auto* f = Fenster();
+  for (int i = 0; i <= 2; ++i) {
+    ui::MenuItem& lesen = hauptteste::Menue(haupt(), "MenüDateiLesen", i);
+    EXPECT_FALSE(lesen.enabled()) << i;
+    EXPECT_FALSE(ui::user::click(lesen)) << i;
+  }
+  EXPECT_TRUE(b().fileRequests().empty());
+  EXPECT_EQ(Kor().KorAnzahl(), 5);
+  ui::user::click(f->TextanzeigeEndeButton);
+  ASSERT_EQ(Fenster(), nullptr);
+  for (int i = 0; i <= 2; ++i)
+    EXPECT_TRUE(hauptteste::Menue(haupt(), "MenüDateiLesen", i).enabled()) << i;
+  EXPECT_TRUE(b().failures().empty());
+}
+
 TEST_F(Bearbeiten, MittelnOhneHoehenUndVieleZeilen) {
   // 40 rows (beyond the old limit of 33), none with a height.
   for (int i = 0; i < 40; ++i) Punkte({{"3", 10.0 + i * 0.001, 20.0, 0, ""}});

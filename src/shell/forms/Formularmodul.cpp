@@ -225,8 +225,8 @@ void FormDateimenueSetzen(bool freigeben) {
   datei.setVisible(true);
   datei.setEnabled(true);
   h->MenüDateiNeu.setEnabled(true);
-  h->MenüDateiLesen(0).setEnabled(true);
-  h->MenüDateiLesen(1).setEnabled(true);
+  // The three reading entries (KOR, EDBS, ALK) go together.
+  for (int i = 0; i <= 2; ++i) h->MenüDateiLesen(i).setEnabled(true);
   h->MenüDateiHinzuLesen.setEnabled(freigeben);
   h->MenüDateiTheo.setEnabled(freigeben);
   h->MenüDateiSpeichern(0).setEnabled(freigeben);
@@ -243,8 +243,7 @@ void FormDateimenueSperren() {
   if (!h) return;
   h->MenüMain(1).setEnabled(true);
   h->MenüDateiNeu.setEnabled(false);
-  h->MenüDateiLesen(0).setEnabled(false);
-  h->MenüDateiLesen(1).setEnabled(false);
+  for (int i = 0; i <= 2; ++i) h->MenüDateiLesen(i).setEnabled(false);
   h->MenüDateiHinzuLesen.setEnabled(false);
   h->MenüDateiTheo.setEnabled(false);
   h->MenüDateiImportierenMain.setVisible(false);

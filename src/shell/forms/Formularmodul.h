@@ -167,6 +167,10 @@ void FormRechenknoepfeFreigeben(bool freigeben);
 // The 18 point-store commands, the save/print/edit buttons and the
 // computation buttons; shows "&Extras" enabled.
 void FormPunktbefehleFreigeben(bool freigeben);
+// The Datei menu: Setzen enables "Neu", the three reading entries
+// ("Koordinatendatei &lesen ...", "&EDBS- Datei lesen", "&ALK Neubrandenburg
+// lesen") and "Beenden", the job's entries by the flag; Sperren, while a
+// window works on the store, locks them (saving stays usable).
 void FormDateimenueSetzen(bool freigeben);
 void FormDateimenueSperren();
 void FormHauptmenuesFreigeben(bool freigeben);
