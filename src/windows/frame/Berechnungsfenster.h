@@ -294,7 +294,8 @@ class Berechnungsfenster : public ui::Form {
 
     // Whether a right mouse click on the window's free area unloads the
     // window (false: the click does nothing, as in the traverse,
-    // forward-intersection, resection and free-stationing windows).
+    // forward-intersection, resection, free-stationing and transformation
+    // windows).
     bool rechteMaustasteSchliesst = true;
 
     // Where the print offer of the Einzelprotokoll (LptProtokollDrucken) is

@@ -105,6 +105,8 @@ QxHelmertForm::QxHelmertForm() : Berechnungsfenster("QxHelmertForm") {
               &HelmertAnpassungHelmert, &HelmertAffinStart,
               &HelmertAnpassungAffin,   &HelmertEnde,
               &HelmertPasspunkteAllean, &HelmertPasspunkteAlleaus};
+  // The window closes by "- Abbruch -", Esc (asked) and its close box only.
+  r.rechteMaustasteSchliesst = false;
   RahmenEinrichten(std::move(r));
 }
 

@@ -891,6 +891,47 @@ TEST_F(Helmert, EscFragtVorDemSchliessen) {
   EXPECT_FALSE(f.isLoaded());
 }
 
+// The window closes by "- Abbruch -", Esc and its close box only: a mouse
+// button pressed on its free area, the right one too, leaves it open with
+// the control points switched and the fit shown, asks nothing, and in a
+// batch run the replayed module still waits to be transformed.
+TEST_F(Helmert, RechterMausklickSchliesstNicht) {
+  auto& f = OeffnenMit(kNeu);
+  ui::user::clickCell(f.HelmertPasspunktgitter, 4, 0);  // 104 off
+  ui::user::click(f.HelmertHelmertStart);
+  ASSERT_EQ(f.HelmertStufe, 1);
+  for (int knopf : {ui::kRightButton, ui::kLeftButton, ui::kMiddleButton})
+    ui::user::formMouseDown(f, knopf, 0, 100, 100);
+  EXPECT_TRUE(f.isLoaded());
+  EXPECT_EQ(f.HelmertStufe, 1);
+  EXPECT_EQ(f.HelmertEnde.caption(), "- Zurück -");
+  EXPECT_TRUE(f.HelmertKoordinatengitter.visible());
+  EXPECT_EQ(f.HelmertGitterGueltig, (std::vector<int>{1, 1, 1, 0}));
+  EXPECT_TRUE(job_->h.messages().empty());
+  // Transformed and recorded, then replayed into a job of the old points.
+  job_->h.answerMessage(kMeldungOK, kFrage);
+  ui::user::click(f.HelmertHelmertStart);
+  ASSERT_FALSE(f.isLoaded());
+  const fs::path sta = job_->Ordner() / "rechts.sta";
+  fs::copy_file(job_->Stapeldatei(), sta);
+  job_.reset();  // the old job closes; its folder and files stay
+  Neu(kAlt);
+  int module = 0;
+  job_->Abspielen(sta, [&](Berechnungsfenster& w) {
+    ++module;
+    auto& h = dynamic_cast<QxHelmertForm&>(w);
+    ui::user::formMouseDown(h, ui::kRightButton, 0, 100, 100);
+    EXPECT_TRUE(h.isLoaded());
+    EXPECT_TRUE(Stapel().StapelModus);
+    Transformieren(h, h.HelmertHelmertStart);
+  });
+  EXPECT_EQ(module, 1);
+  EXPECT_FALSE(Stapel().StapelModus);
+  // 200 (1200, 1000) turned by 100 gon onto the new square: (5000, 5900).
+  EXPECT_NEAR(Rechts("200"), 5000, 1e-9);
+  EXPECT_NEAR(Hoch("200"), 5900, 1e-9);
+}
+
 TEST_F(Helmert, KopffelderUndTasten) {
   Einstellungen().OptRissabfrage = true;
   auto& f = OeffnenMit(kNeu);
