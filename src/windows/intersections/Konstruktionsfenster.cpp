@@ -168,11 +168,6 @@ bool Konstruktionsfenster::Bekannt(const Gerade& g) {
   return Bekannt(g.anf) && Bekannt(g.end) && gegeben(g.pll) && gegeben(g.senk);
 }
 
-bool Konstruktionsfenster::KeinPunkt(const std::string& pnr) {
-  const std::string t = BibTrimAlles(Wert(pnr));
-  return t.empty() || t == "0" || t == "-";
-}
-
 std::string Konstruktionsfenster::Loesungsnummer(const std::string& pnr, const std::string& code) {
   const std::string nummer = Getrimmt(pnr);
   if (nummer == "0" && Getrimmt(code) == "-") return "";

@@ -184,9 +184,6 @@ class Konstruktionsfenster : public Berechnungsfenster {
   // An intersection angle of the core (degrees) as the windows show it:
   // BerechGradNachGonGegen, then folded into 0 .. 100 gon.
   static double TauNachGon(double grad);
-  // A new-point number that stands for "no point": empty after trimming,
-  // "0" or "-" (the batch writers' line for a missing point).
-  static bool KeinPunkt(const std::string& pnr);
   // The number of a solution as a circle module records it: empty for an
   // empty number and for the writer's line of a solution without point
   // (number "0" with code "-"); otherwise the number, trimmed.

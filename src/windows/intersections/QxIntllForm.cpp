@@ -499,9 +499,10 @@ Berechnungsfenster::Wiedergabeergebnis QxIntllForm::Wiedergabe() {
   for (ui::Control* c : std::initializer_list<ui::Control*>{&Intll_NeuPnr, &Intll_NeuSym,
                                                             &IntllNeupErz})
     c->setEnabled(false);
-  // No intersection, or a module without a new point: nothing is stored or
-  // written; the window waits for "Weiter".
-  if (!berechnet || KeinPunkt(neuPnr)) return Wiedergabeergebnis::Fertig;
+  // No intersection, or a module without a new point's number: nothing is
+  // stored or written; the window waits for "Weiter". Any number, "0" and
+  // "-" too, is the point the module recorded.
+  if (!berechnet || Getrimmt(neuPnr).empty()) return Wiedergabeergebnis::Fertig;
   if (Anlegen(Getrimmt(neuPnr), neuSymbol) < 0) return Wiedergabeergebnis::Abgebrochen;
   BerechnungsnummerErhoehen();
   return Wiedergabeergebnis::Fertig;

@@ -262,8 +262,9 @@ Berechnungsfenster::Wiedergabeergebnis QxKmittForm::Wiedergabe() {
     c->setEnabled(false);
   // No centre: nothing is stored or written; the window waits for "Weiter".
   if (!berechnet) return Wiedergabeergebnis::Fertig;
-  if (KeinPunkt(mPnr)) {
-    // A module without the centre's number: the record without a point.
+  if (Getrimmt(mPnr).empty()) {
+    // A module without the centre's number: the record without a point. Any
+    // number, "0" and "-" too, is the centre the module recorded.
     Protokoll().EinzelprotokollSeite = 1;
     Protokoll().EinzelprotokollZeilen = 1;
     ProtokollUndEinzel([&] {

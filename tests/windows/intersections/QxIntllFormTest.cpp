@@ -300,6 +300,49 @@ TEST_F(Intll, ModulWiedergegeben) {
   EXPECT_EQ(Stapeldatei(), "");
 }
 
+// A new point numbered "0" or "-" is a point like any other: stored,
+// recorded under its number and written to the Protokoll; the module's
+// replay into a job without it stores it again at the same place and writes
+// the same record. x = 0 meets y = 50 at (0, 50), Tau 100 gon.
+TEST_F(Intll, NullUndStrichWerdenGespeichertUndAbgespielt) {
+  struct Fall {
+    const char *pnr, *neupunkt, *punktzeile;
+  };
+  for (const Fall& fall : std::vector<Fall>{
+           {"0", "NEUPUNKT         0  5",
+            "           0.000       50.000      100.0000                     0     PS   "},
+           {"-", "NEUPUNKT         -  5",
+            "           0.000       50.000      100.0000                     -     PS   "}}) {
+    SCOPED_TRACE(fall.pnr);
+    NeuMitRiss(kPunkte);
+    auto& f = Linien("1", "2", "3", "4");
+    Eingeben(f.Intll_NeuPnr, fall.pnr);
+    Eingeben(f.Intll_NeuSym, "5");
+    ASSERT_GE(Slot(fall.pnr), 0);
+    EXPECT_EQ(f.IntllBernr.text(), "8");
+    const std::string dru =
+        Protokollkopf("Geradenschnitt          (7)                                   Seite  1") +
+        "           0.000        0.000                                   1     P1  \r\n"
+        "           0.000      100.000                                   2     P2  \r\n"
+        "\r\n"
+        "         -50.000       50.000                                   3     P3  \r\n"
+        "          50.000       50.000                                   4     P4  \r\n"
+        "\r\n" +
+        fall.punktzeile + "\r\n\r\n";
+    EXPECT_EQ(Protokolldatei(), dru);
+    const std::string modul = Modul("VR 09.00 Geradenschnitt",
+                                    "G1PAN        1\r\n"
+                                    "G1PEN        2\r\n"
+                                    "G1ORIG\r\n"
+                                    "G2PAN        3\r\n"
+                                    "G2PEN        4\r\n"
+                                    "G2ORIG\r\n" +
+                                        std::string(fall.neupunkt) + "\r\n");
+    EXPECT_EQ(Stapeldatei(), modul);
+    WiedergabeSpeichertWieder(kPunkte, modul, fall.pnr, 0, 50, "5", dru);
+  }
+}
+
 TEST_F(Intll, AbbruchImPunktVorhandenSchreibtNichts_VerwerfenSchreibt) {
   for (bool verwerfen : {false, true}) {
     SCOPED_TRACE(verwerfen);

@@ -118,6 +118,51 @@ TEST_F(Kmitt, ProtokollUndStapelBytegenau) {
   EXPECT_EQ(Kor().KorSymbol(Slot("50")), "3");
 }
 
+// A centre numbered "0" or "-" is a point like any other: stored, recorded
+// under its number and written to the Protokoll; the module's replay into a
+// job without it stores it again at the same place and writes the same
+// record. 21, 22, 23 lie on the circle of radius 10 around (100, 200); the
+// chords 21 -> 22 and 22 -> 23 run at 150 and 250 gon: Tau 100.
+TEST_F(Kmitt, NullUndStrichWerdenGespeichertUndAbgespielt) {
+  struct Fall {
+    const char *pnr, *satz, *punktzeile;
+  };
+  for (const Fall& fall : std::vector<Fall>{
+           {"0", "K0PMN        0  3",
+            "         100.000      200.000       10.000      100.0000        0     PM"},
+           {"-", "K0PMN        -  3",
+            "         100.000      200.000       10.000      100.0000        -     PM"}}) {
+    SCOPED_TRACE(fall.pnr);
+    NeuMitRiss(kPunkte);
+    auto& f = Drei("21", "22", "23");
+    Eingeben(f.Kmitt_NeuPnr, fall.pnr);
+    Eingeben(f.Kmitt_NeuSym, "3");
+    ASSERT_GE(Slot(fall.pnr), 0);
+    EXPECT_EQ(f.KMitt_Bernr.text(), "8");
+    const std::string rahmen = "      " + std::string(72, '-') + "\r\n";
+    const std::string dru =
+        "\r\n" + rahmen +
+        "      |Quorvane                                           15.03.2024   09:30 |\r\n"
+        "      |                                               /vermessung/auftrag.kor|\r\n"
+        "      |Kreismittelpunkt          (7)                                 Seite  1|\r\n" +
+        rahmen +
+        "      R 12\r\n"
+        "       Rechts(m)       Hoch(m)    Radius(m)/Tau(gon)       Pkt.Nr.  Bemerkung\r\n"
+        "         100.000      210.000                                  21     P1  \r\n"
+        "         110.000      200.000                                  22     P2  \r\n"
+        "         100.000      190.000                                  23     P3  \r\n" +
+        fall.punktzeile + "\r\n\r\n";
+    EXPECT_EQ(Protokolldatei(), dru);
+    const std::string modul = Modul("VR 09.50 Kreismittelpunkt",
+                                    "K0P1N       21\r\n"
+                                    "K0P2N       22\r\n"
+                                    "K0P3N       23\r\n" +
+                                        std::string(fall.satz) + "\r\n");
+    EXPECT_EQ(Stapeldatei(), modul);
+    WiedergabeSpeichertWieder(kPunkte, modul, fall.pnr, 100, 200, "3", dru);
+  }
+}
+
 // A Protokoll that cannot be written (its folder is gone): every centre
 // stored tells it, the record header and the centre's block each once, in
 // the first computation and in every one after it. The points are stored

@@ -9,9 +9,11 @@
 #include <vector>
 
 #include "Fenstertest.h"
+#include "TestSupport.h"
 #include "protokoll/Druckmodul.h"
 #include "store/Bibliotheksmodul.h"
 #include "store/Koordinatenmodul.h"
+#include "store/Optionsmodul.h"
 #include "store/Zustand.h"
 #include "ui/Control.h"
 #include "windows/intersections/Schnittfenster.h"
@@ -30,6 +32,14 @@ class Schnitttest : public ::testing::Test {
     SchnittfensterRegistrieren();
     Kor().KorDateiname = "/vermessung/auftrag.kor";
     Protokoll().ProtokollKorDatei = Kor().KorDateiname;
+  }
+  // A fresh job whose records carry what the hand-written fixtures carry:
+  // Rißbez. "R 12" and Berechn.Nr. 7, both asked.
+  void NeuMitRiss(const std::vector<fenstertest::Punkt>& punkte) {
+    Neu(punkte);
+    Einstellungen().OptRissabfrage = true;
+    Opt().Rissbezeichnung = Wert("R 12");
+    Opt().Berechnungsnummer = Wert("7");
   }
   template <class W>
   W& Oeffnen(ui::Control& befehl) {
@@ -69,6 +79,22 @@ class Schnitttest : public ::testing::Test {
            "RISS       R 12\r\n"
            "BERNR      7\r\n" +
            saetze + "E Ende\r\nEM  (Ende Modul  " + titel + ")\r\nC ________________________\r\n";
+  }
+  // The module replayed into a fresh job of `punkte`: it stores the point
+  // `pnr` again at (rechts, hoch) with `symbol` and writes `dru` as the
+  // job's Protokoll.
+  void WiedergabeSpeichertWieder(const std::vector<fenstertest::Punkt>& punkte,
+                                 const std::string& modul, const std::string& pnr, double rechts,
+                                 double hoch, const std::string& symbol, const std::string& dru) {
+    Neu(punkte);
+    const auto sta = job_->Ordner() / "modul.sta";
+    testsupport::DateiBytesSchreiben(sta, modul);
+    EXPECT_EQ(job_->Abspielen(sta), 1);
+    ASSERT_GE(Slot(pnr), 0);
+    EXPECT_NEAR(R(pnr), rechts, 1e-9);
+    EXPECT_NEAR(H(pnr), hoch, 1e-9);
+    EXPECT_EQ(Kor().KorSymbol(Slot(pnr)), symbol);
+    EXPECT_EQ(Protokolldatei(), dru);
   }
   static int Slot(const std::string& pnr) { return KorIndex(Wert(pnr)); }
   static double R(const std::string& pnr) { return Kor().KorRechts(Slot(pnr)); }
