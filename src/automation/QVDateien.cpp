@@ -11,6 +11,7 @@
 #include "store/Dateimodul.h"
 #include "store/Koordinatenmodul.h"
 #include "store/Meldung.h"
+#include "store/Optionsmodul.h"
 #include "store/Textdatei.h"
 #include "store/UtilitiesmodulKor.h"
 #include "store/Zustand.h"
@@ -19,8 +20,6 @@ namespace {
 
 // The reading loop of a control-point file stops after this many records.
 constexpr std::int32_t kPasspunktdateiMaxZeilen = 20000;
-// Decimals a KOR file can be written with.
-constexpr std::int32_t kNachkommaMax = 30;
 
 // Whether the file system lists a file (not a folder) of the name.
 bool DateiVorhanden(const std::string& name) {
@@ -42,10 +41,11 @@ std::int32_t QV::KoordinatendateiLesen(const std::string& strKoordinatendateiNam
 std::int32_t QV::KoordinatendateiSchreiben(const std::string& strKoordinatendateiName,
                                            std::int32_t lNachkomma) {
   QVAufruf aufruf(*this);
-  if (lNachkomma < 0 || lNachkomma > kNachkommaMax) {
+  if (lNachkomma < 0 || lNachkomma > kNachkommastellenHoechstens) {
     Meldung("Die Koordinatendatei\r" + strKoordinatendateiName +
                 "\rwurde nicht geschrieben: die Zahl der Nachkommastellen " +
-                std::to_string(lNachkomma) + " liegt nicht zwischen 0 und 30.",
+                std::to_string(lNachkomma) + " liegt nicht zwischen 0 und " +
+                std::to_string(kNachkommastellenHoechstens) + ".",
             MeldungsKnoepfe::OK, MeldungsSymbol::Fehler);
     return -1;
   }

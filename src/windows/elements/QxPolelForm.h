@@ -155,7 +155,6 @@ class QxPolelForm : public Berechnungsfenster {
  private:
   bool PolarRechnen(Zeile& z);
   void ZeilenpunktZeichnen(Zeile& z);
-  void Schreiben();
   void StationSchliessen();
   void GitterTasteUnten(int& taste, int shift);
   void GitterZeichenTippen(int& zeichen);
