@@ -104,6 +104,10 @@ void QxPDoppForm::onActivate() {
   }
   anstehend_.clear();
   PDoppOK.setEnabled(false);
+  // The window opens on the choice that changes no stored point: keys meant
+  // for the window behind it (Enter after a grid cell) cancel, they never
+  // press "Löschen" and then "OK".
+  PDoppAbbruch.setFocus();
 }
 
 void QxPDoppForm::SeitenknoepfeFreigeben(bool an) {

@@ -11,7 +11,8 @@
 // window by its frame answers "ABB", so a choice that "OK" never confirmed
 // is not applied. No button is the default or the cancel button at first:
 // Esc never presses "- Abbrechen -" (in a number field it goes back to the
-// choice).
+// choice). The window opens with the focus on "- Abbrechen -", so that
+// "Löschen" always takes a click or key of its own.
 #include <string>
 
 #include "store/Wert.h"

@@ -140,7 +140,7 @@ TEST_F(PDoppPruefung, AnfangszustandUndHoehenMittel) {
     int r = Speichern(
         [](QxPDoppForm& f) {
           EXPECT_EQ(f.AlterPunktPnr.text(), "100");  // through the mask "#######0"
-          EXPECT_TRUE(f.PDoppAltenLöschen.hasFocus());
+          EXPECT_TRUE(f.PDoppAbbruch.hasFocus());  // a choice that changes no point
           EXPECT_EQ(f.TextAbweichungen.caption(), "Abweichungen (alt minus neu):");
           EXPECT_EQ(f.PDoppAbbruch.caption(), "- Abbrechen -");
           EXPECT_EQ(f.PDoppAltenNeunum.caption(), "Neue Nr");

@@ -70,6 +70,30 @@ TEST_F(PunktVorhandenTest, AnzeigeUndMitteln) {
   EXPECT_EQ(Dialog().DialogErgebnis, Wert("MIT"));
 }
 
+// The window opens with the focus on "- Abbrechen -": an Enter meant for
+// the window behind it (after a grid cell) cancels and changes no stored
+// point; "Löschen" takes a key of its own, then "OK".
+TEST_F(PunktVorhandenTest, OeffnetAufAbbrechen) {
+  int r = Speichern([](QxPDoppForm& f) {
+    EXPECT_TRUE(f.PDoppAbbruch.hasFocus());
+    ASSERT_NE(f.activeControl(), nullptr);
+    ui::user::key(*f.activeControl(), ui::key::Return);
+    EXPECT_FALSE(f.isLoaded());
+  });
+  EXPECT_EQ(r, kPunktAbbruch);
+  EXPECT_EQ(Kor().KorAnzahl(), 2);
+  EXPECT_NEAR(Kor().KorRechts(KorIndex(Wert("100"))), 100.000, 1e-9);
+  EXPECT_EQ(Kor().KorSymbol(KorIndex(Wert("100"))), "A");
+
+  r = Speichern([](QxPDoppForm& f) {
+    ui::user::key(f.PDoppAltenLöschen, ui::key::Return);
+    ASSERT_TRUE(f.PDoppOK.hasFocus());
+    ui::user::key(f.PDoppOK, ui::key::Return);
+  });
+  EXPECT_EQ(r, kPunktUeberschrieben);
+  EXPECT_NEAR(Kor().KorRechts(KorIndex(Wert("100"))), 100.010, 1e-9);
+}
+
 // The ways through the window and what each leaves in the store.
 TEST_F(PunktVorhandenTest, Wege) {
   struct Fall {
