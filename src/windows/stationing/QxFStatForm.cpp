@@ -74,7 +74,9 @@ QxFStatForm::QxFStatForm() : Berechnungsfenster("QxFStatForm") {
     }
     FormDezimalTastePruefen(zeichen);
   };
-  FStatInstrumentenHöhe.onLostFocus = [this] {
+  // The instrument height shown is the one in force: typed, put into the
+  // box by the instrument or emptied for a new station.
+  FStatInstrumentenHöhe.onChange = [this] {
     FstatInstrumentenhoehe = BibWertAusText(FStatInstrumentenHöhe.text());
   };
   FStatReflektorHöhe.onKeyPress = [this](int& zeichen) {
@@ -117,10 +119,18 @@ QxFStatForm::QxFStatForm() : Berechnungsfenster("QxFStatForm") {
   // --- grids --------------------------------------------------------------
   FStatGitter.onKeyDown = [this](int& taste, int shift) { AnschlussGitterTaste(taste, shift); };
   FStatGitter.onKeyPress = [this](int& zeichen) { AnschlussGitterZeichen(zeichen); };
-  FStatGitter.onRowColChange = [this] { AnschlussTheoZeile(); };
+  FStatGitter.onRowColChange = [this] {
+    AnschlussZelleVerlassen(false);
+    AnschlussTheoZeile();
+  };
+  FStatGitter.onLostFocus = [this] { AnschlussZelleVerlassen(true); };
   FStatPolarGitter.onKeyDown = [this](int& taste, int shift) { PolarGitterTaste(taste, shift); };
   FStatPolarGitter.onKeyPress = [this](int& zeichen) { PolarGitterZeichen(zeichen); };
-  FStatPolarGitter.onRowColChange = [this] { PolarTheoZeile(); };
+  FStatPolarGitter.onRowColChange = [this] {
+    PolarZelleVerlassen(false);
+    PolarTheoZeile();
+  };
+  FStatPolarGitter.onLostFocus = [this] { PolarZelleVerlassen(true); };
 
   // --- string line --------------------------------------------------------
   for (int i : {0, 1}) {
@@ -342,6 +352,7 @@ void QxFStatForm::BeimEntladen() {
   Protokoll().DruckFStatModus = false;
   for (int i = 0; i < FstatPolarAnzahl && i < static_cast<int>(FstatPolarMarken.size()); ++i)
     FStatPolarGrafikLöschen(i);
+  PolarRingLoeschen();
   FStatGrafikLöschen();
 }
 
@@ -513,12 +524,14 @@ void QxFStatForm::FStatGitterReset() {
 // Grid layouts
 
 void QxFStatForm::GitterKopf(ui::Grid& g, int modus) {
+  anschlussOffen_ = polarOffen_ = {};
   FstatGitterKopf(g, modus, kObenUnten, Mdi().MDIAktiviert == 0);
 }
 
 void QxFStatForm::FStatGitterÜberschrift() { FstatGitterUeberschriften(FStatGitter); }
 
 void QxFStatForm::FStatGitterClear(ui::Grid& g) {
+  if (&g == &FStatGitter) anschlussOffen_ = {};
   for (int r = 0; r < g.rows(); ++r)
     for (int c = 0; c < g.cols(); ++c) g.setTextMatrix(r, c, "");
   if (&g == &FStatGitter) FStatGitterÜberschrift();
@@ -567,6 +580,8 @@ void QxFStatForm::FStatAbwGitterAn() {
 
 void QxFStatForm::FStatPolarGitterClear() {
   ui::Grid& g = FStatPolarGitter;
+  polarOffen_ = {};
+  PolarRingLoeschen();
   for (int r = 1; r < g.rows(); ++r)
     for (int c = 0; c < g.cols(); ++c) g.setTextMatrix(r, c, "");
   g.select(1, 0);
@@ -579,6 +594,7 @@ void QxFStatForm::FStatPolarGitterClear() {
 
 void QxFStatForm::FStatGitterzeileLöschen(int& zeile) {
   ui::Grid& g = FStatGitter;
+  anschlussOffen_ = {};
   for (int c = 0; c < g.cols(); ++c) g.setTextMatrix(g.row(), c, "");
   for (int j = zeile; j <= g.rows() - 2; ++j) {
     for (int c = 0; c < g.cols(); ++c) g.setTextMatrix(j, c, g.textMatrix(j + 1, c));
@@ -613,6 +629,8 @@ void QxFStatForm::FStatGitterzeileLöschen(int& zeile) {
 
 void QxFStatForm::FStatPolarGitterzeileLöschen(int& zeile) {
   ui::Grid& g = FStatPolarGitter;
+  polarOffen_ = {};
+  PolarRingLoeschen();
   const int weg = zeile - 1;
   if (weg >= 0 && weg < static_cast<int>(FstatPolarMarken.size())) FStatPolarGrafikLöschen(weg);
   for (int c = 0; c < g.cols(); ++c) g.setTextMatrix(g.row(), c, "");

@@ -352,6 +352,30 @@ class QxFStatForm : public Berechnungsfenster, public TheoEmpfaenger {
   void PolarZelleAbschliessen();
   void PolarGitterZeichen(int& zeichen);
   void PolarTheoZeile();
+  // A cell whose text was typed and not yet taken. A cell left in any way
+  // (another cell, another control) is taken as its completion key takes
+  // it, without moving on; the grids never show a value that is not in
+  // force.
+  struct OffeneZelle {
+    int zeile = -1, spalte = -1;
+  };
+  static void ZelleGetippt(const ui::Grid& g, const std::string& vorher, OffeneZelle& offen);
+  void AnschlussZelleVerlassen(bool fokusWeg);
+  void PolarZelleVerlassen(bool fokusWeg);
+  // The text of a cell into its row's lists. A connection number is looked
+  // up (with the single-point input when `nachfragen`; without it a number
+  // the store does not hold shows again the row's number in force). False
+  // when nothing was taken.
+  bool AnschlussZelleNehmen(int zeile, int spalte, bool nachfragen);
+  bool PolarZelleNehmen(int zeile, int spalte);
+  // The point of polar entry z computed and shown in its row, which counts
+  // from then on (the take-over stores it).
+  void PolarZeileZeigen(int z);
+  // Polar rows that show a computed point and are not stored yet.
+  bool PolarpunkteOffen() const;
+  // The blue ring around the point of the row being completed.
+  void PolarRingZeichnen(int z);
+  void PolarRingLoeschen();
   void PolarpunktRechnen(int k);
   void PolarZeileSchreiben(int k);
   bool NeueAnschlusszeileErlaubt(int i);
@@ -391,5 +415,8 @@ class QxFStatForm : public Berechnungsfenster, public TheoEmpfaenger {
 
   bool frageOffen_ = false;
   bool anschlussModus_ = false;
+  OffeneZelle anschlussOffen_, polarOffen_;
+  int polarRingZeile_ = -1;
+  double polarRingRechts_ = 0, polarRingHoch_ = 0;
   Dateidialog FStatCommonDialog;
 };

@@ -62,17 +62,23 @@ void QxFStatForm::ZeileKoordinaten(int zeile, double rechts, double hoch, double
   g.setTextMatrix(zeile, 8, symbol);
 }
 
+void QxFStatForm::ZelleGetippt(const ui::Grid& g, const std::string& vorher, OffeneZelle& offen) {
+  if (g.text() != vorher) offen = {g.row(), g.col()};
+}
+
 void QxFStatForm::AnschlussGitterZeichen(int& zeichen) {
   ui::Grid& g = FStatGitter;
   const int z = zeichen;
   zeichen = 0;
+  const std::string vorher = g.text();
   if (g.col() == 0) {
     int k = z;
     if (LeerzeichenAbweisen(k)) return;
     if (FormSteuertastePruefen(z) == 1) ZeichenAnhaengen(g, z);
-    return;
+  } else {
+    GitterZahlzeichen(g, z, false);
   }
-  GitterZahlzeichen(g, z, false);
+  ZelleGetippt(g, vorher, anschlussOffen_);
 }
 
 bool QxFStatForm::NeueAnschlusszeileErlaubt(int i) {
@@ -89,8 +95,9 @@ void QxFStatForm::AnschlussGitterTaste(int& taste, int) {
     switch (k) {
       case ui::key::Back: {
         taste = 0;
-        const std::string& t = g.text();
+        const std::string t = g.text();
         if (!t.empty()) g.setText(BibLinks(t, BibLaenge(t) - 1));
+        ZelleGetippt(g, t, anschlussOffen_);
         return;
       }
       case ui::key::End:
@@ -129,46 +136,41 @@ void QxFStatForm::AnschlussGitterTaste(int& taste, int) {
       AnschlussZelleAbschliessen(k);
       return;
     }
+    const std::string vorher = g.text();
     FormGitterPunktnummerPlusMinus(g, taste);
+    ZelleGetippt(g, vorher, anschlussOffen_);
   } catch (const std::exception& e) {
     DialogMeldungFehler("Fehler in FStatGitter");
   }
 }
 
-void QxFStatForm::AnschlussZelleAbschliessen(int taste) {
+bool QxFStatForm::AnschlussZelleNehmen(int zeile, int spalte, bool nachfragen) {
   ui::Grid& g = FStatGitter;
-  const bool runter = taste == ui::key::Down;
-  const int c = g.col();
-  FstatZeiger = std::max(g.row() - 1, 0);
-  FstatText(16).setCaption(std::to_string(FstatZeiger));
-  int i = FstatZeiger;
-  const int n = FstatAnzahl;
+  const int i = std::max(zeile - 1, 0);
   const size_t k = static_cast<size_t>(i);
-  auto zeigerZeigen = [this](int z) {
-    FstatZeiger = z;
-    FstatText(16).setCaption(std::to_string(z));
-  };
   auto berechnen = [this](bool an) {
     FstatBerechnen(0).setEnabled(an);
     FstatBerechnen(1).setEnabled(an);
   };
-  switch (c) {
+  const std::string text = g.textMatrix(zeile, spalte);
+  switch (spalte) {
     case 0: {
-      const std::string pnr = BibTrimAlles(Wert(g.text()));
-      if (pnr.empty()) return;
+      const std::string pnr = BibTrimAlles(Wert(text));
+      if (pnr.empty()) return false;
       if (!NeueAnschlusszeileErlaubt(i)) {
-        g.setText("");
-        return;
+        g.setTextMatrix(zeile, 0, "");
+        return false;
       }
-      FstatAnschlPunktnr[k] = pnr;
+      // The row's number changes only with the point it names: a number
+      // not found leaves the row's point (number and coordinates) as it was.
       Wert nummer(pnr);
-      const int idx = KorFind(nummer);
-      if (!isLoaded()) return;
+      const int idx = nachfragen ? KorFind(nummer) : KorIndex(nummer);
+      if (!isLoaded()) return false;
       if (idx < 0) {
-        g.setCol(0);
-        Opt().AktivesEingabefeld = 10;
-        g.setFocus();
-        return;
+        if (!nachfragen)
+          g.setTextMatrix(zeile, 0,
+                          g.textMatrix(zeile, 1).empty() ? std::string() : FstatAnschlPunktnr[k]);
+        return false;
       }
       const auto& kor = Kor();
       FstatAnschlPunktnr[k] = BibTrimAlles(nummer);
@@ -176,7 +178,7 @@ void QxFStatForm::AnschlussZelleAbschliessen(int taste) {
       FstatAnschlHoch[k] = kor.KorHoch(idx);
       FstatAnschlHoehe[k] = kor.KorHoehe(idx);
       FstatAnschlSymbol[k] = kor.KorSymbol(idx);
-      ZeileKoordinaten(g.row(), FstatAnschlRechts[k], FstatAnschlHoch[k], FstatAnschlHoehe[k],
+      ZeileKoordinaten(zeile, FstatAnschlRechts[k], FstatAnschlHoch[k], FstatAnschlHoehe[k],
                        FstatAnschlSymbol[k]);
       if (k < FstatAnschlMarken.size()) {
         GrafikMarke& m = FstatAnschlMarken[k];
@@ -187,6 +189,82 @@ void QxFStatForm::AnschlussZelleAbschliessen(int taste) {
       }
       Formular().LetzterPunkt = Wert(FstatAnschlPunktnr[k]);
       berechnen(true);
+      return true;
+    }
+    case 4: {
+      berechnen(false);
+      FstatAnschlRichtung[k] = BibWertAusText(text);
+      // 100 gon (a horizontal sight) only while no zenith angle is typed.
+      const std::string& v = g.textMatrix(zeile, 5);
+      FstatAnschlVertikal[k] = BibTrimAlles(Wert(v)).empty() ? 100 : BibWertAusText(v);
+      if (FstatAnschlVertikal[k] == 0) FstatAnschlVertikal[k] = 100;
+      return true;
+    }
+    case 5: {
+      berechnen(false);
+      const double v = BibWertAusText(text);
+      if (v != 0) {
+        FstatAnschlVertikal[k] = v;
+      } else {
+        FstatAnschlVertikal[k] = 100;
+        g.setTextMatrix(zeile, 5, "");
+      }
+      return true;
+    }
+    case 6:
+      berechnen(true);
+      FstatAnschlDistanz[k] = BibWertAusText(text);
+      return true;
+    case 7:
+      berechnen(true);
+      FstatAnschlReflh[k] = BibWertAusText(text);
+      return true;
+    default:
+      return false;
+  }
+}
+
+void QxFStatForm::AnschlussZelleVerlassen(bool fokusWeg) {
+  const ui::Grid& g = FStatGitter;
+  const OffeneZelle o = anschlussOffen_;
+  if (o.zeile < 1 || o.zeile >= g.rows()) return;
+  if (!fokusWeg && g.row() == o.zeile && g.col() == o.spalte) return;
+  anschlussOffen_ = {};
+  if (!AnschlussZelleNehmen(o.zeile, o.spalte, false) || o.spalte != 7) return;
+  // A reflector height taken completes its row, which counts from then on.
+  const int n = g.rows() <= 2 ? 1 : std::max(FstatAnzahl, o.zeile);
+  if (n != FstatAnzahl) {
+    FstatAnzahl = n;
+    FstatText(17).setCaption(std::to_string(FstatAnzahl));
+  }
+}
+
+void QxFStatForm::AnschlussZelleAbschliessen(int taste) {
+  ui::Grid& g = FStatGitter;
+  anschlussOffen_ = {};
+  const bool runter = taste == ui::key::Down;
+  const int c = g.col();
+  FstatZeiger = std::max(g.row() - 1, 0);
+  FstatText(16).setCaption(std::to_string(FstatZeiger));
+  int i = FstatZeiger;
+  const int n = FstatAnzahl;
+  auto zeigerZeigen = [this](int z) {
+    FstatZeiger = z;
+    FstatText(16).setCaption(std::to_string(z));
+  };
+  switch (c) {
+    case 0: {
+      if (BibTrimAlles(Wert(g.text())).empty()) return;
+      if (!AnschlussZelleNehmen(g.row(), 0, true)) {
+        if (!isLoaded() || g.text().empty()) return;
+        // Not found: the typed number waits in its cell for correction; left
+        // without it, the cell shows the row's number again.
+        g.setCol(0);
+        Opt().AktivesEingabefeld = 10;
+        g.setFocus();
+        anschlussOffen_ = {g.row(), 0};
+        return;
+      }
       if (runter) {
         if (i < n) {
           zeigerZeigen(i + 1);
@@ -199,47 +277,21 @@ void QxFStatForm::AnschlussZelleAbschliessen(int taste) {
       }
       return;
     }
-    case 4: {
-      berechnen(false);
-      FstatAnschlRichtung[k] = BibWertAusText(g.text());
-      // 100 gon (a horizontal sight) only while no zenith angle is typed.
-      const std::string& v = g.textMatrix(g.row(), 5);
-      FstatAnschlVertikal[k] = BibTrimAlles(Wert(v)).empty() ? 100 : BibWertAusText(v);
-      if (FstatAnschlVertikal[k] == 0) FstatAnschlVertikal[k] = 100;
+    case 4:
+    case 5:
+      AnschlussZelleNehmen(g.row(), c, false);
       if (runter) {
         if (i < n) {
           zeigerZeigen(i + 1);
           g.setRow(i + 2);
         }
       } else {
-        g.setCol(5);
+        g.setCol(c + 1);
       }
       Opt().AktivesEingabefeld = -1;
       return;
-    }
-    case 5: {
-      berechnen(false);
-      const double v = BibWertAusText(g.text());
-      if (v != 0) {
-        FstatAnschlVertikal[k] = v;
-      } else {
-        FstatAnschlVertikal[k] = 100;
-        g.setText("");
-      }
-      if (runter) {
-        if (i < n) {
-          zeigerZeigen(i + 1);
-          g.setRow(i + 2);
-        }
-      } else {
-        g.setCol(6);
-      }
-      Opt().AktivesEingabefeld = -1;
-      return;
-    }
     case 6: {
-      berechnen(true);
-      FstatAnschlDistanz[k] = BibWertAusText(g.text());
+      AnschlussZelleNehmen(g.row(), 6, false);
       // The row is counted only when its reflector height is completed.
       if (runter) {
         if (i < n) {
@@ -254,8 +306,7 @@ void QxFStatForm::AnschlussZelleAbschliessen(int taste) {
       return;
     }
     case 7: {
-      berechnen(true);
-      FstatAnschlReflh[k] = BibWertAusText(g.text());
+      AnschlussZelleNehmen(g.row(), 7, false);
       g.setLeftCol(0);
       if (runter) {
         Opt().AktivesEingabefeld = -1;
@@ -349,6 +400,18 @@ void QxFStatForm::AnschlussTheoZeile() {
 }
 
 void QxFStatForm::FstatNeuKlick() {
+  // Computed polar points are not dropped without a word: they are taken
+  // over first (a take-over cancelled at a point keeps the station), or
+  // dropped on the user's answer.
+  if (PolarpunkteOffen()) {
+    const int antwort = DialogFrageJaNeinAbbruch(
+        "Die berechneten polaren Punkte sind noch nicht übernommen.\r\rJetzt übernehmen ?");
+    if (antwort == 2) return;
+    if (antwort == 6) {
+      PolarpunkteUebernehmen();
+      if (!isLoaded() || PolarpunkteOffen()) return;
+    }
+  }
   if (FstatStapelModulOffen) {
     StapelModulEnde(Opt().RechenTitel);
     FstatStapelModulOffen = false;
@@ -360,6 +423,8 @@ void QxFStatForm::FstatNeuKlick() {
     if (i + 1 < p.rows())
       for (int c = 0; c < p.cols(); ++c) p.setTextMatrix(i + 1, c, "");
   }
+  PolarRingLoeschen();
+  polarOffen_ = {};
   FStatStatusStart();
   p.setVisible(false);
   FstatPolarGitterSichtbar = false;
@@ -414,11 +479,13 @@ void QxFStatForm::PolarGitterZeichen(int& zeichen) {
   ui::Grid& g = FStatPolarGitter;
   const int z = zeichen;
   zeichen = 0;
+  const std::string vorher = g.text();
   if (g.col() == 0) {
     if (z >= '0' && z <= '9') ZeichenAnhaengen(g, z);
-    return;
+  } else {
+    GitterZahlzeichen(g, z, false);
   }
-  GitterZahlzeichen(g, z, false);
+  ZelleGetippt(g, vorher, polarOffen_);
 }
 
 bool QxFStatForm::NeuePolarzeileErlaubt(int z) {
@@ -439,8 +506,9 @@ void QxFStatForm::PolarGitterTaste(int& taste, int) {
   switch (k) {
     case ui::key::Back: {
       taste = 0;
-      const std::string& t = g.text();
+      const std::string t = g.text();
       if (!t.empty()) g.setText(BibLinks(t, BibLaenge(t) - 1));
+      ZelleGetippt(g, t, polarOffen_);
       return;
     }
     case ui::key::Tab:
@@ -484,80 +552,154 @@ void QxFStatForm::PolarGitterTaste(int& taste, int) {
       }
       return;
     }
-    default:
+    default: {
+      const std::string vorher = g.text();
       FormGitterPunktnummerPlusMinus(g, taste);
+      ZelleGetippt(g, vorher, polarOffen_);
       return;
+    }
   }
 }
 
-void QxFStatForm::PolarZelleAbschliessen() {
+bool QxFStatForm::PolarZelleNehmen(int zeile, int spalte) {
   ui::Grid& g = FStatPolarGitter;
-  const int z = std::max(g.row() - 1, 0);
-  FstatPolarZeiger = z;
+  const int z = zeile - 1;
+  if (z < 0 || spalte < 0 || (spalte >= 1 && spalte <= 3) || spalte > 8) return false;
+  if (!NeuePolarzeileErlaubt(z)) {
+    g.setTextMatrix(zeile, spalte, "");
+    return false;
+  }
   const size_t i = static_cast<size_t>(z);
-  switch (g.col()) {
+  const std::string text = g.textMatrix(zeile, spalte);
+  switch (spalte) {
     case 0: {
-      const std::string pnr = BibTrimAlles(Wert(g.text()));
-      if (!NeuePolarzeileErlaubt(z)) {
-        g.setText("");
-        return;
-      }
+      const std::string pnr = BibTrimAlles(Wert(text));
       FstatPolarPunktnr[i] = pnr;
       Formular().LetzterPunkt = Wert(pnr);
       if (!pnr.empty() && KorIndex(Wert(pnr)) >= 0)
         FStatPunktVorhanden.setCaption("****** " + pnr + " bereits vorhanden !");
-      g.setCol(4);
-      return;
+      break;
     }
     case 4: {
-      FstatPolarRichtung[i] = BibWertAusText(g.text());
-      const std::string& v = g.textMatrix(g.row(), 5);
+      FstatPolarRichtung[i] = BibWertAusText(text);
+      const std::string& v = g.textMatrix(zeile, 5);
       FstatPolarVertikal[i] = BibTrimAlles(Wert(v)).empty() ? 100 : BibWertAusText(v);
       if (FstatPolarVertikal[i] == 0) FstatPolarVertikal[i] = 100;
-      g.setCol(5);
-      return;
+      break;
     }
     case 5: {
-      const double v = BibWertAusText(g.text());
+      const double v = BibWertAusText(text);
       if (v != 0) {
         FstatPolarVertikal[i] = v;
       } else {
         FstatPolarVertikal[i] = 100;
-        g.setText("");
+        g.setTextMatrix(zeile, 5, "");
       }
-      g.setCol(6);
-      return;
+      break;
     }
     case 6:
-      FstatPolarDistanz[i] = BibWertAusText(g.text());
+      FstatPolarDistanz[i] = BibWertAusText(text);
+      break;
+    case 7:
+      FstatPolarReflh[i] = BibWertAusText(text);
+      break;
+    default:
+      FstatPolarSymbol[i] = text;
+      break;
+  }
+  // The reflector height and the symbol compute the point; a row that shows
+  // its point is computed again with what changed.
+  if (spalte >= 7 || !g.textMatrix(zeile, 1).empty()) PolarZeileZeigen(z);
+  return true;
+}
+
+void QxFStatForm::PolarZeileZeigen(int z) {
+  ui::Grid& g = FStatPolarGitter;
+  const size_t i = static_cast<size_t>(z);
+  PolarpunktRechnen(z);
+  const int d = N();
+  g.setTextMatrix(z + 1, 1, Zahl(FstatPolarRechts[i], d));
+  g.setTextMatrix(z + 1, 2, Zahl(FstatPolarHoch[i], d));
+  g.setTextMatrix(z + 1, 3, Zahl(FstatPolarHoehe[i], d));
+  FstatPolarAnzahl = std::max(FstatPolarAnzahl, z + 1);
+  FstatBerechnen(2).setEnabled(true);
+  // Its drawing follows the point.
+  if (i < FstatPolarMarken.size() && FstatPolarMarken[i].Handle >= 0) {
+    const int zeiger = FstatPolarZeiger;
+    FstatPolarZeiger = z;
+    FStatGrafikPolar();
+    FstatPolarZeiger = zeiger;
+  }
+  if (polarRingZeile_ == z &&
+      (polarRingRechts_ != FstatPolarRechts[i] || polarRingHoch_ != FstatPolarHoch[i]))
+    PolarRingZeichnen(z);
+}
+
+void QxFStatForm::PolarZelleVerlassen(bool fokusWeg) {
+  const ui::Grid& g = FStatPolarGitter;
+  const OffeneZelle o = polarOffen_;
+  if (o.zeile < 1 || o.zeile >= g.rows()) return;
+  if (!fokusWeg && g.row() == o.zeile && g.col() == o.spalte) return;
+  polarOffen_ = {};
+  PolarZelleNehmen(o.zeile, o.spalte);
+}
+
+bool QxFStatForm::PolarpunkteOffen() const {
+  // A replay has stored the points it shows.
+  if (StapelLaeuft()) return false;
+  const ui::Grid& g = FStatPolarGitter;
+  for (int r = 1; r <= FstatPolarAnzahl && r < g.rows(); ++r)
+    if (!g.textMatrix(r, 1).empty()) return true;
+  return false;
+}
+
+void QxFStatForm::PolarRingZeichnen(int z) {
+  PolarRingLoeschen();
+  polarRingZeile_ = z;
+  polarRingRechts_ = FstatPolarRechts[static_cast<size_t>(z)];
+  polarRingHoch_ = FstatPolarHoch[static_cast<size_t>(z)];
+  GrafikKreismarkeZeichnen(polarRingRechts_, polarRingHoch_, 100, kGrafikBlau);
+}
+
+void QxFStatForm::PolarRingLoeschen() {
+  if (polarRingZeile_ < 0) return;
+  GrafikKreismarkeZeichnen(polarRingRechts_, polarRingHoch_, 100, kGrafikWeiss);
+  polarRingZeile_ = -1;
+}
+
+void QxFStatForm::PolarZelleAbschliessen() {
+  ui::Grid& g = FStatPolarGitter;
+  polarOffen_ = {};
+  const int zeile = g.row();
+  const int z = std::max(zeile - 1, 0);
+  FstatPolarZeiger = z;
+  const int spalte = g.col();
+  if (!PolarZelleNehmen(zeile, spalte)) return;
+  switch (spalte) {
+    case 0:
+      g.setCol(4);
+      return;
+    case 4:
+    case 5:
+      g.setCol(spalte + 1);
+      return;
+    case 6:
       g.setCol(7);
       if (g.text().empty()) g.setText(Zahl(FstatReflektorhoehe, N()));
       return;
-    case 7: {
-      FstatPolarReflh[i] = BibWertAusText(g.text());
-      PolarpunktRechnen(z);
-      const int d = N();
-      g.setTextMatrix(g.row(), 1, Zahl(FstatPolarRechts[i], d));
-      g.setTextMatrix(g.row(), 2, Zahl(FstatPolarHoch[i], d));
-      g.setTextMatrix(g.row(), 3, Zahl(FstatPolarHoehe[i], d));
+    case 7:
       g.setCol(8);
-      GrafikKreismarkeZeichnen(FstatPolarRechts[i], FstatPolarHoch[i], 100, kGrafikBlau);
+      PolarRingZeichnen(z);
       return;
-    }
-    case 8: {
-      FstatPolarSymbol[i] = g.text();
-      PolarpunktRechnen(z);
-      GrafikKreismarkeZeichnen(FstatPolarRechts[i], FstatPolarHoch[i], 100, kGrafikWeiss);
+    default: {
+      PolarRingLoeschen();
       if (g.row() + 1 >= g.rows()) g.setRows(g.rows() + 1);
       g.select(g.row() + 1, 0);
-      FstatBerechnen(2).setEnabled(true);
       FStatGrafikPolar();
       FstatPolarZeiger = z + 1;
       FstatPolarAnzahl = std::max(FstatPolarAnzahl, z + 1);
       return;
     }
-    default:
-      return;
   }
 }
 
@@ -674,6 +816,8 @@ void QxFStatForm::FStatPolarGrafikLöschen(int i) {
 // Taking the polar points over
 
 void QxFStatForm::PolarpunkteUebernehmen() {
+  polarOffen_ = {};
+  PolarRingLoeschen();
   Opt().RechenTitel = BibTitelText("VR 19.70 Polare Punkte");
   DruckKopf();
   const int anzahl = FstatPolarAnzahl;
@@ -711,19 +855,36 @@ void QxFStatForm::PolarpunkteUebernehmen() {
     if (FstatAusMessdatei) FstatNeuKlick();
     return;
   }
-  // Cancelled at row i: the points not stored move to the top.
+  if (!isLoaded()) return;
+  // Cancelled at row i: the points not stored move to the top; the rows
+  // below them, stored or moved up, are emptied with their entries, so no
+  // point is stored or recorded twice. The grid waits at the cancelled row.
   ui::Grid& g = FStatPolarGitter;
-  for (int j = 0; j < anzahl - i; ++j) {
-    const size_t a = static_cast<size_t>(j), b = static_cast<size_t>(j + i);
-    if (i == 0) break;
-    for (int c = 0; c < g.cols(); ++c) {
-      g.setTextMatrix(j + 1, c, g.textMatrix(j + i + 1, c));
-      g.setTextMatrix(j + i + 1, c, "");
+  const int rest = anzahl - i;
+  if (i > 0) {
+    for (int j = 0; j < rest; ++j) {
+      const size_t a = static_cast<size_t>(j), b = static_cast<size_t>(j + i);
+      for (int c = 0; c < g.cols(); ++c) {
+        g.setTextMatrix(j + 1, c, g.textMatrix(j + i + 1, c));
+        g.setTextMatrix(j + i + 1, c, "");
+      }
+      PolarZeileUebertragen(a, b);
     }
-    PolarZeileUebertragen(a, b);
+    for (int j = rest; j < anzahl; ++j) {
+      for (int c = 0; c < g.cols(); ++c) g.setTextMatrix(j + 1, c, "");
+      const size_t k = static_cast<size_t>(j);
+      FstatPolarPunktnr[k].clear();
+      FstatPolarRichtung[k] = FstatPolarVertikal[k] = FstatPolarDistanz[k] = 0;
+      FstatPolarRechts[k] = FstatPolarHoch[k] = FstatPolarHoehe[k] = 0;
+      FstatPolarSymbol[k].clear();
+      FstatPolarReflh[k] = 0;
+      FstatPolarLiver[k].clear();
+    }
   }
-  FstatPolarAnzahl = anzahl - i;
+  FstatPolarAnzahl = rest;
   FstatPolarZeiger = std::min(FstatPolarZeiger, FstatPolarAnzahl);
+  g.select(1, 0);
+  if (g.visible() && g.enabled()) g.setFocus();
 }
 
 // ---------------------------------------------------------------------------

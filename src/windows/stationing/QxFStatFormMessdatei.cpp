@@ -119,8 +119,9 @@ int QxFStatForm::FStatGSIMeßblockLesen(int start, int& naechste) {
     FstatStandPnr.setText(FstatStpPnr);
   }
   if (block.mitInstrumentenhoehe) {
+    // Shown with the places of the display, in force as the file has it.
+    FStatInstrumentenHöhe.setText(BibFormatZahl(Wert(block.instrumentenhoehe), -1, d));
     FstatInstrumentenhoehe = block.instrumentenhoehe;
-    FStatInstrumentenHöhe.setText(BibFormatZahl(Wert(FstatInstrumentenhoehe), -1, d));
   }
   if (block.mitReflektorhoehe) {
     FstatReflektorhoehe = block.reflektorhoehe;

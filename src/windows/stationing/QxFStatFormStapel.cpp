@@ -60,6 +60,9 @@ Berechnungsfenster::Wiedergabeergebnis QxFStatForm::Wiedergabe() {
   const int d = Opt().Nachkommastellen;
   FStatInstrumentenHöhe.setText(BibFormatZahl(Wert(FstatInstrumentenhoehe), -1, d));
   FStatReflektorHöhe.setText(BibFormatZahl(Wert(FstatReflektorhoehe), -1, d));
+  // The box shows the recorded height with the places of the display; the
+  // recorded value stays in force.
+  FstatInstrumentenhoehe = ih;
   // 6: the connection rows; the grid grows with them.
   ui::Grid& g = FStatGitter;
   for (FstatZeiger = 0; FstatZeiger < FstatAnzahl; ++FstatZeiger) {

@@ -334,6 +334,9 @@ void QxFStatForm::PolarerAnschluss() {
 }
 
 void QxFStatForm::AnschlussAufzeichnen() {
+  // The orientation the polar points use and the record logged are those of
+  // the connection row and heights as they stand now.
+  PolarerAnschluss();
   FStatGrafikFStat();
   FStatStatus_StpErzeugt();
   Opt().RechenTitel = BibTitelText("VR 19.70 Polare Punkte: Anschluß");
@@ -383,6 +386,13 @@ void QxFStatForm::ErgebnisSchreiben() {
 }
 
 void QxFStatForm::StandpunktUebernehmen() {
+  // The station stored, logged and recorded is the fit of the rows and the
+  // instrument height as they stand now: what changed since "Rechnen" is
+  // fitted again first (a fit refused with its message stores nothing).
+  FStatGitterClear(FStatAbwGitter);
+  if (!AusgleichRechnen()) return;
+  FStatBerechnungAnzeigen();
+  if (FstatAbwGitterSichtbar) FStatAbwGitterAn();
   FstatStpSymbol = FStatStandSym.text();
   Wert nummer(FstatStpPnr);
   Wert hoehe(FstatStpHoehe);

@@ -1238,6 +1238,383 @@ TEST_F(FStat, AbgespielteZeileOhneNummerHaeltAn) {
   EXPECT_EQ(Auftrag::Bytes(job_->Protokoll()), fixtur.substr(0, fixtur.size() - zeile202.size()));
 }
 
+// --- what the window shows is what it stores ------------------------------------------
+
+// Gauss-Krüger connection points, 13 without height. The rows are the sights
+// of station 100 at (4512345.679, 5601234.566), height 123.456, instrument
+// height 1.563, reflector height 1.300, orientation 57.3120 gon, rounded to
+// 0.1 mgon and 1 mm.
+const std::vector<Punkt> kGK = {{"11", 4512391.622, 5601309.215, 124.512},
+                                {"12", 4512468.015, 5601137.253, 121.987},
+                                {"13", 4512192.620, 5601086.456},
+                                {"14", 4512292.817, 5601271.018, 125.003}};
+
+struct Soll {
+  const char* pnr;
+  double r, h, z;
+};
+
+void Gespeichert(const Soll& p) {
+  const int i = KorIndex(Wert(p.pnr));
+  ASSERT_GE(i, 0) << p.pnr;
+  EXPECT_NEAR(Kor().KorRechts(i), p.r, 2e-6) << p.pnr;
+  EXPECT_NEAR(Kor().KorHoch(i), p.h, 2e-6) << p.pnr;
+  EXPECT_NEAR(Kor().KorHoehe(i), p.z, 2e-6) << p.pnr;
+}
+
+// The station computed by Helmert, then corrected before "Stp.übernehmen":
+// row 12's distance 156.330 -> 156.830 (completed with Enter, or typed and
+// left by the click on "Stp.übernehmen"), or the instrument height 1.563 ->
+// 1.663 (or 1.6634, more places than the box shows in the replay). Stored,
+// logged and recorded is the fit of what the window shows; the replay of the
+// recording into a fresh job stores the same points and writes the same
+// Protokoll. Expected values by a short script: the
+// similarity fit of the local polar coordinates (known minus transformed
+// residuals, station height the 1/s-weighted mean of H + t - s cos V - i),
+// polar point 201 (Hz 120, V 99, 45.678 m) from it. The corrected distance
+// moves the station by 0.125 m to (4512345.565405, 5601234.614296,
+// 123.457070); the instrument height leaves it in place and lowers it to
+// 123.356011 (123.355611), while 201 keeps its height 124.436489 (i cancels
+// out).
+TEST_F(FStat, StpUebernehmenSpeichertDenAusgleichDesGezeigten) {
+  enum class Korrektur { StreckeEnter, StreckeKnopf, Instrumentenhoehe };
+  struct Fall {
+    const char* name;
+    Korrektur korrektur;
+    const char* ih;
+    Soll stand, p201;
+  };
+  const Soll standKorr{"100", 4512345.565405, 5601234.614296, 123.457070};
+  const Soll p201Korr{"201", 4512361.493930, 5601191.855000, 124.437548};
+  const Soll p201Ih{"201", 4512361.613340, 5601191.763400, 124.436489};
+  const std::vector<Fall> faelle = {
+      {"Strecke mit Enter", Korrektur::StreckeEnter, "", standKorr, p201Korr},
+      {"Strecke, dann Stp.übernehmen", Korrektur::StreckeKnopf, "", standKorr, p201Korr},
+      {"Instrumentenhöhe",
+       Korrektur::Instrumentenhoehe,
+       "1.663",
+       {"100", 4512345.678927, 5601234.565872, 123.356011},
+       p201Ih},
+      {"Instrumentenhöhe mit vier Stellen",
+       Korrektur::Instrumentenhoehe,
+       "1.6634",
+       {"100", 4512345.678927, 5601234.565872, 123.355611},
+       p201Ih},
+  };
+  for (const Fall& fall : faelle) {
+    SCOPED_TRACE(fall.name);
+    Neu(kGK);
+    auto& f = Station("100", "5", "1.563", "1.3");
+    Anschluss(f, "11", "377.8106", "99.4241", "87.658");
+    Anschluss(f, "12", "85.4666", "100.7053", "156.330");
+    Anschluss(f, "13", "193.7340", "100.2500", "212.989");
+    Anschluss(f, "14", "281.1202", "98.7272", "64.225");
+    ui::user::click(f.FstatBerechnen(0));
+    ASSERT_EQ(f.FstatBerechnen(2).caption(), "Stp.übernehmen");
+    EXPECT_NEAR(f.FstatStpRechts, 4512345.678927, 2e-6);
+    if (fall.korrektur == Korrektur::Instrumentenhoehe) {
+      Ersetzen(f.FStatInstrumentenHöhe, fall.ih);
+    } else {
+      ui::user::click(f.FstatAbwAnz(0));  // the rows again
+      ASSERT_TRUE(f.FStatGitter.visible());
+      ui::user::clickCell(f.FStatGitter, 2, 6);
+      while (!f.FStatGitter.text().empty()) fenstertest::Taste(f.FStatGitter, ui::key::Back);
+      Zelle(f.FStatGitter, "156.830");
+      if (fall.korrektur == Korrektur::StreckeEnter) Enter(f.FStatGitter);
+    }
+    ui::user::click(f.FstatBerechnen(2));
+    Gespeichert(fall.stand);
+    Polar(f, "201", "120", "99", "45.678", "3");
+    ui::user::click(f.FstatBerechnen(2));
+    Gespeichert(fall.p201);
+    job_->h.answerMessage(kMeldungJa, "beenden ?");
+    ui::user::click(f.FstatEnd(10));
+    const std::string dru = Auftrag::Bytes(job_->Protokoll());
+    const std::string sta = Auftrag::Bytes(job_->Stapeldatei());
+    if (fall.korrektur != Korrektur::Instrumentenhoehe) {
+      EXPECT_EQ(dru, fenstertest::Fixture("fstat-korrigiert.dru"));
+      EXPECT_EQ(sta, fenstertest::Fixture("fstat-korrigiert.sta"));
+    } else {
+      EXPECT_NE(sta.find("PAN      100  HELMERT       " + BibFormatZahl(Wert(fall.ih), -1, 4) +
+                         "     1.3000  5\r\n"),
+                std::string::npos);
+    }
+    Neu(kGK);
+    const auto datei = job_->Ordner() / "aufgezeichnet.sta";
+    testsupport::DateiBytesSchreiben(datei, sta);
+    EXPECT_EQ(job_->Abspielen(datei), 1);
+    Gespeichert(fall.stand);
+    Gespeichert(fall.p201);
+    EXPECT_EQ(Auftrag::Bytes(job_->Protokoll()), dru);
+  }
+}
+
+// A stored polar row corrected in place: 201 (Hz 120, V 99) becomes 211 and
+// its distance 45.678 becomes 54.678, each cell left by another key or click
+// than its completion key. The row shows and stores 211 from 54.678: station
+// (1000, 1000), orientation 25 gon, scale 1, so t = 145 gon and e = 54.678
+// sin 99 gon: (1041.572348, 964.493860); 201 is not stored, and the PSN line
+// names 211 with 54.678 (no reflector height was typed: 0).
+TEST_F(FStat, PolarzelleVerlassenWieAuchImmerGilt) {
+  enum class Weg { Hoch, Runter, Links, Klick, Knopf };
+  struct Fall {
+    const char* name;
+    Weg nummer, strecke;
+  };
+  const std::vector<Fall> faelle = {
+      {"Hoch, Hoch", Weg::Hoch, Weg::Hoch},       {"Runter, Runter", Weg::Runter, Weg::Runter},
+      {"Klick, Links", Weg::Klick, Weg::Links},   {"Hoch, Klick", Weg::Hoch, Weg::Klick},
+      {"Runter, Knopf", Weg::Runter, Weg::Knopf},
+  };
+  for (const Fall& fall : faelle) {
+    SCOPED_TRACE(fall.name);
+    Neu({{"11", 1000, 1100}, {"12", 1100, 1000}, {"13", 1000, 900}});
+    auto& f = StationUebernommen();
+    ui::Grid& g = f.FStatPolarGitter;
+    Polar(f, "200", "50", "100", "10", "");
+    Polar(f, "201", "120", "99", "45.678", "");
+    const auto staVorher = Auftrag::Zeilen(job_->Stapeldatei()).size();
+    auto verlassen = [&](Weg weg) {
+      switch (weg) {
+        case Weg::Hoch:
+          fenstertest::Taste(g, ui::key::Up);
+          break;
+        case Weg::Runter:
+          fenstertest::Taste(g, ui::key::Down);
+          break;
+        case Weg::Links:
+          fenstertest::Taste(g, ui::key::Left);
+          break;
+        case Weg::Klick:
+          ui::user::clickCell(g, 1, 4);
+          break;
+        case Weg::Knopf:
+          ui::user::click(f.FstatBerechnen(2));
+          break;
+      }
+    };
+    auto ersetzen = [&](const char* text) {
+      while (!g.text().empty()) fenstertest::Taste(g, ui::key::Back);
+      Zelle(g, text);
+    };
+    fenstertest::Taste(g, ui::key::Up);
+    ASSERT_EQ(g.row(), 2);
+    ASSERT_EQ(g.col(), 0);
+    ersetzen("211");
+    verlassen(fall.nummer);
+    EXPECT_EQ(f.FstatPolarPunktnr[1], "211");
+    ui::user::clickCell(g, 2, 6);
+    ersetzen("54.678");
+    verlassen(fall.strecke);
+    if (fall.strecke != Weg::Knopf) {
+      EXPECT_EQ(g.textMatrix(2, 0), "211");
+      EXPECT_DOUBLE_EQ(f.FstatPolarDistanz[1], 54.678);
+      EXPECT_EQ(g.textMatrix(2, 1), "1041.572");
+      EXPECT_EQ(g.textMatrix(2, 2), "964.494");
+      ui::user::click(f.FstatBerechnen(2));
+    }
+    EXPECT_LT(KorIndex(Wert("201")), 0);
+    Gespeichert({"211", 1041.572348, 964.493860, 0});
+    const auto sta = Auftrag::Zeilen(job_->Stapeldatei());
+    ASSERT_EQ(sta.size(), staVorher + 2);
+    EXPECT_EQ(sta[staVorher + 1],
+              "PSN      211       120.0000        99.0000       54.6780         0.0000"
+              "             ");
+    job_->h.answerMessage(kMeldungJa, "beenden ?");
+    ui::user::closeByFrame(f);
+  }
+}
+
+// Row 202 typed up to its reflector height shows its point: "Pkte übernehmen"
+// stores it with 201, logs and records it, so the Protokoll and the batch
+// file are those of the complete rows (the hand-written fixtures). The
+// reflector height completed with Enter, or typed and left by the click on
+// the button.
+TEST_F(FStat, GerechneteZeileOhneSymbolWirdUebernommen) {
+  for (const bool enter : {true, false}) {
+    SCOPED_TRACE(enter ? "Enter" : "Knopf");
+    Neu(kPunkte);
+    auto& f = StationUebernommen(true);
+    ui::Grid& g = f.FStatPolarGitter;
+    Polar(f, "201", "75", "100", "10", "3");
+    for (const char* zelle : {"202", "175", "95", "20"}) {
+      Zelle(g, zelle);
+      Enter(g);
+    }
+    ASSERT_EQ(g.col(), 7);
+    if (enter) {
+      Enter(g);
+      EXPECT_EQ(g.textMatrix(2, 2), "980.057");
+      EXPECT_EQ(f.FstatPolarAnzahl, 2);
+    } else {
+      while (!g.text().empty()) fenstertest::Taste(g, ui::key::Back);
+      Zelle(g, "1.3");
+    }
+    ui::user::click(f.FstatBerechnen(2));
+    EXPECT_GE(KorIndex(Wert("202")), 0);
+    EXPECT_EQ(f.FstatPolarAnzahl, 0);
+    job_->h.answerMessage(kMeldungJa, "beenden ?");
+    ui::user::click(f.FstatEnd(10));
+    EXPECT_EQ(Auftrag::Bytes(job_->Protokoll()), fenstertest::Fixture("fstat-station.dru"));
+    EXPECT_EQ(Auftrag::Bytes(job_->Stapeldatei()), fenstertest::Fixture("fstat-station.sta"));
+  }
+}
+
+// The PSN lines a take-over added to the batch file: their point numbers.
+std::vector<std::string> PsnNummern(const std::filesystem::path& sta, std::size_t ab) {
+  std::vector<std::string> n;
+  const auto zeilen = Auftrag::Zeilen(sta);
+  for (std::size_t i = ab; i < zeilen.size(); ++i)
+    if (zeilen[i].rfind("PSN", 0) == 0) n.push_back(BibTrimAlles(Wert(zeilen[i].substr(3, 9))));
+  return n;
+}
+
+// Rows 604, 605 and 601 (601 is in the job); "- Abbrechen -" when 601 is
+// asked about: 604 and 605 are stored, the grid holds only 601 (row 1, all
+// its columns), the lists nothing below it, and the grid has the focus at
+// that row. Row 606 typed below it, the next take-over asks about 601 once
+// (overwritten) and stores 606: PSN lines 604, 605, 601, 606.
+TEST_F(FStat, AbgebrocheneUebernahmeBehaeltNurDieOffenenZeilen) {
+  Neu({{"11", 1000, 1100}, {"12", 1100, 1000}, {"13", 1000, 900}, {"601", 5, 5}});
+  auto& f = StationUebernommen();
+  ui::Grid& g = f.FStatPolarGitter;
+  const auto staVorher = Auftrag::Zeilen(job_->Stapeldatei()).size();
+  Polar(f, "604", "20", "100", "10", "");
+  Polar(f, "605", "40", "100", "10", "");
+  Polar(f, "601", "60", "100", "10", "");
+  job_->h.expectModal<QxPDoppForm>([](QxPDoppForm& d) { ui::user::click(d.PDoppAbbruch); });
+  ui::user::click(f.FstatBerechnen(2));
+  Gespeichert({"604", 1006.494480, 1007.604060, 0});
+  Gespeichert({"605", 1008.526402, 1005.224986, 0});
+  Gespeichert({"601", 5, 5, 0});
+  EXPECT_EQ(f.FstatPolarAnzahl, 1);
+  EXPECT_EQ(g.textMatrix(1, 0), "601");
+  EXPECT_EQ(g.textMatrix(1, 4), "60");
+  EXPECT_EQ(g.textMatrix(1, 1), "1009.724");
+  for (int r : {2, 3})
+    for (int c = 0; c < g.cols(); ++c) EXPECT_EQ(g.textMatrix(r, c), "") << r << " " << c;
+  EXPECT_EQ(f.FstatPolarPunktnr[1], "");
+  EXPECT_EQ(f.FstatPolarPunktnr[2], "");
+  EXPECT_EQ(f.activeControl(), &g);
+  EXPECT_EQ(g.row(), 1);
+  EXPECT_EQ(g.col(), 0);
+  EXPECT_EQ(PsnNummern(job_->Stapeldatei(), staVorher), (std::vector<std::string>{"604", "605"}));
+
+  fenstertest::Taste(g, ui::key::Down);
+  ASSERT_EQ(g.row(), 2);
+  Polar(f, "606", "80", "100", "10", "");
+  job_->h.expectModal<QxPDoppForm>([](QxPDoppForm& d) {
+    ui::user::click(d.PDoppAltenLöschen);
+    ui::user::click(d.PDoppOK);
+  });
+  ui::user::click(f.FstatBerechnen(2));
+  EXPECT_EQ(f.FstatPolarAnzahl, 0);
+  Gespeichert({"601", 1009.723699, 1002.334454, 0});
+  Gespeichert({"606", 1009.969173, 999.215409, 0});
+  EXPECT_EQ(PsnNummern(job_->Stapeldatei(), staVorher),
+            (std::vector<std::string>{"604", "605", "601", "606"}));
+  job_->h.answerMessage(kMeldungJa, "beenden ?");
+  ui::user::closeByFrame(f);
+}
+
+// "Neuer Stp." while 201 and 202 show their points (202 up to its reflector
+// height): the question. Ja stores both first (the fixtures' Protokoll and
+// batch file); Nein drops them, the module ends without their PSN lines;
+// Abbrechen keeps the station and its rows, which the button then stores.
+TEST_F(FStat, NeuerStandpunktFragtNachGerechnetenPunkten) {
+  struct Fall {
+    const char* name;
+    int antwort;
+  };
+  for (const Fall& fall :
+       {Fall{"Ja", kMeldungJa}, Fall{"Nein", kMeldungNein}, Fall{"Abbrechen", kMeldungAbbrechen}}) {
+    SCOPED_TRACE(fall.name);
+    Neu(kPunkte);
+    auto& f = StationUebernommen(true);
+    ui::Grid& g = f.FStatPolarGitter;
+    Polar(f, "201", "75", "100", "10", "3");
+    for (const char* zelle : {"202", "175", "95", "20", ""}) {
+      Zelle(g, zelle);
+      Enter(g);
+    }
+    job_->h.answerMessage(fall.antwort, "noch nicht übernommen");
+    ui::user::click(f.FstatNeu);
+    EXPECT_TRUE(job_->h.scriptDone());
+    if (fall.antwort == kMeldungAbbrechen) {
+      EXPECT_EQ(f.caption(), "Freie Stationierung: Polare Punkte");
+      EXPECT_EQ(f.FstatPolarAnzahl, 2);
+      EXPECT_EQ(g.textMatrix(2, 0), "202");
+      ui::user::click(f.FstatBerechnen(2));
+    } else {
+      EXPECT_EQ(f.caption(), "Freie Stationierung - Anschlußpunkte");
+      EXPECT_EQ(f.FstatPolarAnzahl, 0);
+    }
+    const bool gespeichert = fall.antwort != kMeldungNein;
+    EXPECT_EQ(KorIndex(Wert("201")) >= 0, gespeichert);
+    EXPECT_EQ(KorIndex(Wert("202")) >= 0, gespeichert);
+    job_->h.answerMessage(kMeldungJa, "beenden ?");
+    ui::user::click(f.FstatEnd(10));
+    std::string dru = fenstertest::Fixture("fstat-station.dru");
+    auto sta = Auftrag::Zeilen(std::filesystem::path("data") / "fstat-station.sta");
+    if (!gespeichert) {
+      // The station's record only; its module without PSN lines, ended by
+      // "Neuer Stp." under the title the window has then.
+      dru.resize(dru.find("\r\n      ---"));
+      sta.erase(sta.begin() + 10, sta.begin() + 12);
+      sta[11] = "EM  (Ende Modul  Freie Stationierung)";
+    }
+    EXPECT_EQ(Auftrag::Bytes(job_->Protokoll()), dru);
+    EXPECT_EQ(Auftrag::Zeilen(job_->Stapeldatei()), sta);
+  }
+}
+
+// A replay has stored the points it shows: "Neuer Stp." in the replayed
+// window asks nothing and stores nothing again.
+TEST_F(FStat, NeuerStandpunktImStapellaufFragtNicht) {
+  Neu(kPunkte);
+  const auto sta = job_->Ordner() / "fs.sta";
+  testsupport::DateiBytesSchreiben(sta, fenstertest::Fixture("fstat-station.sta"));
+  EXPECT_EQ(job_->Abspielen(sta,
+                            [](Berechnungsfenster& w) {
+                              ui::user::click(static_cast<QxFStatForm&>(w).FstatNeu);
+                            }),
+            1);
+  EXPECT_EQ(Kor().KorAnzahl(), 6);  // 11, 12, 13, 100, 201, 202
+  EXPECT_EQ(Auftrag::Bytes(job_->Protokoll()), fenstertest::Fixture("fstat-station.dru"));
+}
+
+// The polar connection computed, then its row corrected (Hz 150 -> 140)
+// before "Weiter: polare P.": the orientation in force and the record logged
+// are those of the row shown. 11 -> 12 has the bearing 150 gon, so the
+// orientation is 10 gon, and point 7 at Hz 0, 10 m lies at bearing 10 gon
+// from 11: (1000 + 10 sin 10 gon, 1100 + 10 cos 10 gon) = (1001.564345,
+// 1109.876883), height 50 (no instrument or reflector height).
+TEST_F(FStat, PolarerAnschlussMitKorrigierterZeile) {
+  Neu(kPunkte);
+  auto& f = Oeffnen();
+  job_->h.expectModal<QxDialogForm>([](QxDialogForm& d) { ui::user::click(d.Dialog_Wahlfeld1); });
+  Eingeben(f.FstatStandPnr, "11");
+  Eingeben(f.FStatStandSym, "");
+  Eingeben(f.FStatInstrumentenHöhe, "");
+  Eingeben(f.FStatReflektorHöhe, "");
+  Anschluss(f, "12", "150", "100", "141.421");
+  ui::user::click(f.FstatBerechnen(0));
+  EXPECT_NEAR(f.FstatStpOrientierung, 0, 1e-9);
+  ui::user::click(f.FstatAbwAnz(0));  // the row again
+  ui::user::clickCell(f.FStatGitter, 1, 4);
+  while (!f.FStatGitter.text().empty()) fenstertest::Taste(f.FStatGitter, ui::key::Back);
+  Zelle(f.FStatGitter, "140");
+  Enter(f.FStatGitter);
+  ASSERT_EQ(f.FstatBerechnen(2).caption(), "Weiter: polare P.");
+  ui::user::click(f.FstatBerechnen(2));
+  EXPECT_NEAR(f.FstatStpOrientierung, 10, 1e-9);
+  Polar(f, "7", "0", "100", "10", "");
+  ui::user::click(f.FstatBerechnen(2));
+  Gespeichert({"7", 1001.564345, 1109.876883, 50});
+  job_->h.answerMessage(kMeldungJa, "beenden ?");
+  ui::user::closeByFrame(f);
+}
+
 // --- graphics ----------------------------------------------------------------------
 
 // The window's marks are drawn without being registered: erasing them draws

@@ -27,12 +27,14 @@ std::string Getrimmt(const std::string& s) { return BibTrimAlles(Wert(s)); }
 
 class FStatTheo : public ::testing::Test {
  protected:
+  // Station 100 at (1000, 1000) oriented by 25 gon: the targets north,
+  // east and south at 100 m are read at Hz 375, 75 and 175; all at height
+  // 50.000.
+  FStatTheo()
+      : FStatTheo({{"11", 1000, 1100, 50.0}, {"12", 1100, 1000, 50.0}, {"13", 1000, 900, 50.0}}) {}
+  explicit FStatTheo(std::vector<fenstertest::Punkt> punkte) : punkte_(std::move(punkte)) {}
   void SetUp() override {
-    // Station 100 at (1000, 1000) oriented by 25 gon: the targets north,
-    // east and south at 100 m are read at Hz 375, 75 and 175; all at height
-    // 50.000.
-    job = std::make_unique<Auftrag>(std::vector<fenstertest::Punkt>{
-        {"11", 1000, 1100, 50.0}, {"12", 1100, 1000, 50.0}, {"13", 1000, 900, 50.0}});
+    job = std::make_unique<Auftrag>(punkte_);
     // The raw-data file goes to the temporary folder: the job's own.
     const char* alt = std::getenv("TMPDIR");
     hatteTmp = alt != nullptr;
@@ -58,6 +60,9 @@ class FStatTheo : public ::testing::Test {
   std::unique_ptr<Auftrag> job;
   bool hatteTmp = false;
   std::string tmpAlt;
+
+ private:
+  std::vector<fenstertest::Punkt> punkte_;
 };
 
 TEST_F(FStatTheo, StationAnschlussUndPolarpunktVomTheodoliten) {
@@ -193,6 +198,74 @@ TEST_F(FStatTheo, StationAnschlussUndPolarpunktVomTheodoliten) {
 
   ui::user::click(t.QxTheoStop);
   EXPECT_FALSE(job->h.serialOpen());
+  job->h.answerMessage(kMeldungJa, "beenden ?");
+  ui::user::click(f.FstatEnd(10));
+}
+
+// Gauss-Krüger connection points, 13 without height: the sights of station
+// 100 at (4512345.679, 5601234.566), height 123.456, instrument height
+// 1.563, reflector height 1.300, orientation 57.3120 gon.
+class FStatTheoGK : public FStatTheo {
+ protected:
+  FStatTheoGK()
+      : FStatTheo({{"11", 4512391.622, 5601309.215, 124.512},
+                   {"12", 4512468.015, 5601137.253, 121.987},
+                   {"13", 4512192.620, 5601086.456},
+                   {"14", 4512292.817, 5601271.018, 125.003}}) {}
+  // The four sights (Hz and V in 1/100000 gon, slope distance in 1/100 mm,
+  // reflector height 1.300 m).
+  void Anschluesse() {
+    Senden("110001+00000011 21.322+37781060 22.322+09942410 31..08+08765800 87..00+00001300");
+    Senden("110001+00000012 21.322+08546660 22.322+10070530 31..08+15633000 87..00+00001300");
+    Senden("110001+00000013 21.322+19373400 22.322+10025000 31..08+21298900 87..00+00001300");
+    Senden("110001+00000014 21.322+28112020 22.322+09872720 31..08+06422500 87..00+00001300");
+  }
+};
+
+// The instrument height received with the station is in force at once,
+// though its box never had the focus: the station is stored at the height of
+// the fit with i = 1.563, 123.456011 (worked out by a short script: the
+// 1/s-weighted mean of H + t - s cos V - i over 11, 12 and 14), and the PAN
+// line records it. "Neuer Stp." empties the box, and the empty box is in
+// force: station 101 from the same sights, its number typed and the grid
+// clicked, lies 1.563 higher, at 125.019011.
+TEST_F(FStatTheoGK, InstrumentenhoeheVomTheodolitenGiltSofort) {
+  auto& f = job->Oeffnen<QxFStatForm>(job->haupt().MenüKatasterFStat);
+  ui::user::click(f.FstatStandPnr);
+  ui::user::click(f.FStatTheo);
+  auto& t = job->Gefunden<QxTheoForm>();
+  ui::user::click(t.QxTheoIO(3));
+  Senden("110001+00000100 87..00+00001300 88..00+00001563");
+  EXPECT_EQ(f.FStatInstrumentenHöhe.text(), "1.563");
+  EXPECT_DOUBLE_EQ(f.FstatInstrumentenhoehe, 1.563);
+  ASSERT_EQ(Opt().AktivesEingabefeld, 3);
+  ui::user::key(f.FStatReflektorHöhe, ui::key::Return);
+  ASSERT_EQ(Opt().AktivesEingabefeld, 10);
+  Anschluesse();
+  ASSERT_EQ(f.FstatAnzahl, 4);
+  ui::user::click(f.FstatBerechnen(0));
+  ui::user::click(f.FstatBerechnen(2));
+  int i = KorIndex(Wert("100"));
+  ASSERT_GE(i, 0);
+  EXPECT_NEAR(Kor().KorHoehe(i), 123.456011, 2e-6);
+  EXPECT_NE(
+      Auftrag::Bytes(job->Stapeldatei()).find("PAN      100  HELMERT       1.5630     1.3000"),
+      std::string::npos);
+
+  ui::user::click(f.FstatNeu);
+  EXPECT_EQ(f.FStatInstrumentenHöhe.text(), "");
+  EXPECT_EQ(f.FstatInstrumentenhoehe, 0.0);
+  ui::user::type(f.FstatStandPnr, "101");
+  ui::user::clickCell(f.FStatGitter, 1, 0);
+  ASSERT_EQ(Opt().AktivesEingabefeld, 10);
+  Anschluesse();
+  ui::user::click(f.FstatBerechnen(0));
+  ui::user::click(f.FstatBerechnen(2));
+  i = KorIndex(Wert("101"));
+  ASSERT_GE(i, 0);
+  EXPECT_NEAR(Kor().KorHoehe(i), 125.019011, 2e-6);
+
+  ui::user::click(t.QxTheoStop);
   job->h.answerMessage(kMeldungJa, "beenden ?");
   ui::user::click(f.FstatEnd(10));
 }
