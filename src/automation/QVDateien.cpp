@@ -61,6 +61,7 @@ std::int32_t QV::PasspunktdateiEinlesen(const std::string& name) {
   std::vector<std::string> zeilen;
   std::string fehler;
   if (!TextdateiLesen(name, zeilen, fehler)) return -1;
+  UtilKorDatenende(zeilen);
   // Every record counts, an empty one too (an entry with an empty number).
   std::int32_t i = 0;
   for (std::string& zeile : zeilen) {

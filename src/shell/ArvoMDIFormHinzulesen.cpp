@@ -84,6 +84,7 @@ void QxarvoMDIForm::HauptHinzuLesenPunktselektion() {
     Meldung("Koordinatendatei\r" + name + "\rkann nicht gelesen werden !\r" + fehler);
     return;
   }
+  UtilKorDatenende(zeilen);
   std::vector<Zeilenpunkt> punkte;
   punkte.reserve(zeilen.size());
   PunktselektionLeeren();

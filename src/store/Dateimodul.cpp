@@ -206,6 +206,7 @@ int DateiKoordinatenLesen(std::string& name, int modus, int code, bool* begrenzt
     Meldung("Koordinatendatei\r" + name + "\rkann nicht gelesen werden !\r" + fehler);
     return -1;
   }
+  if (code == 0) UtilKorDatenende(zeilen);
   for (std::string& z : zeilen) AufDateizeichenBegrenzen(z);
   const long zeilenanzahl = static_cast<long>(zeilen.size());
   const std::string zusatz =
@@ -424,6 +425,7 @@ int DateiPunktbereichLesen(const std::string& name, const std::array<Wert, 9>& g
   if (name.empty() || DateiExistiert(name) != 1) return -1;
   std::vector<std::string> zeilen;
   if (!ZeilenLesen(name, zeilen)) return -1;
+  UtilKorDatenende(zeilen);
   auto& kor = Kor();
   SanduhrZeigen(true);
   if (modus == 1) {
@@ -475,6 +477,7 @@ std::optional<int> DateiPunktlisteLesen(const std::string& name, std::vector<std
     Meldung("Datei kann nicht gelesen werden:\r" + name + "\r" + fehler);
     return -1;
   }
+  UtilKorDatenende(zeilen);
   SanduhrZeigen(true);
   pnr.clear();
   rechts.clear();

@@ -78,6 +78,16 @@ double HoeheLesen(const DialektZeile& z) {
   return !feld.empty() && feld[0] == '-' ? -betrag : betrag;
 }
 
+// A point record as this program's writers make it, whatever information
+// name the options held when it was written: 120 characters with the fixed
+// texts of columns 1-16, 23-28, 37-44 and 85-88. (A variant record is
+// longer: its coordinates stand in columns 117-136 or 162-181.)
+bool EigenerPunktsatz(const DialektZeile& z) {
+  return z.laenge() == 120 && z.spalten(1, 16) == "EDBS01080000BSPE" &&
+         z.spalten(23, 28) == "  0000" && z.spalten(37, 44) == "00010001" &&
+         z.spalten(85, 88) == "0001";
+}
+
 std::string Kurz(std::string_view t) {
   return BibTextAusWert(Wert(BibWertAusText(std::string(t))));
 }
@@ -209,7 +219,7 @@ int UtilEdbsSatzZerlegen(std::string_view text, int weg, EdbsSatzWerte& w) {
   }
   if (z.laenge() < 112) return -1;
   std::string name = Gross(z.spalten(29, 36));
-  if (name != "TEMBORAX") {
+  if (name != "TEMBORAX" && !EigenerPunktsatz(z)) {
     if (name.compare(0, 3, "TEM") == 0) return UtilEdbsSatzVarianteZerlegen(text, weg, w);
     return -1;
   }
@@ -353,9 +363,38 @@ int UtilEdbsExportSatz(long satznummer, const std::string& pnr, double rechts, d
            "Die Höhe " + Zahltext(hoehe) + " passt nicht in die Spalten 113-118 der EDBS-Datei.");
     return -1;
   }
-  satz = kopf + kennung + status + aktualitaet + va + bem + BibTextLinksbuendig(a.Entstehung, 15) +
-         "0001" + lagestatus + lage + "2" + hz + arth;
+  // Column 112: the point's Lagegenauigkeit, "2" when it has none.
+  std::string lg(DialektTrim(a.Lagegenauigkeit));
+  if (lg.empty()) lg = "2";
+  if (BibLaenge(lg) != 1) {
+    Fehler(fehler, pnr,
+           "Die Lagegenauigkeit \"" + a.Lagegenauigkeit +
+               "\" passt nicht in die Spalte 112 der EDBS-Datei (ein Zeichen).");
+    return -1;
+  }
+  std::string s = kopf + kennung + status + aktualitaet + va + bem +
+                  BibTextLinksbuendig(a.Entstehung, 15) + "0001" + lagestatus + lage + lg + hz +
+                  arth;
+  // The record carries the last 5 digits of the number; reading it gives
+  // them the numbering district's last 4 digits (from the coordinates) in
+  // front. A longer number must come back as itself.
+  const std::string nummer(DialektTrim(pnr));
+  const std::string gelesen = EdbsSatzPunktnummer(s);
+  if (nummer.size() > 5 && gelesen != nummer) {
+    Fehler(fehler, pnr,
+           "Die Punktnummer passt nicht in die Spalten 49-58 der EDBS-Datei: der Satz trägt "
+           "ihre letzten 5 Ziffern, davor den Nummerierungsbezirk der Koordinaten, und würde "
+           "als Punkt " +
+               gelesen + " gelesen.");
+    return -1;
+  }
+  satz = std::move(s);
   return 0;
+}
+
+std::string EdbsSatzPunktnummer(std::string_view satz) {
+  DialektZeile z(satz);
+  return Kurz(z.spalten(49, 52)) + std::string(z.spalten(54, 58));
 }
 
 int UtilEdbsSatzFormatieren(long satznummer, const std::string& pnr, double rechts, double hoch,

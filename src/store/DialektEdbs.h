@@ -11,7 +11,8 @@
 //   60 Punktstatus, 61-62 Aktualitaet, 63-65 Vermarkungsart,
 //   66-69 BemerkungVermarkung, 70-84 Entstehung, 85-88 "0001",
 //   89-91 Lagestatus, 92-101 Rechtswert in mm, 102-111 Hochwert in mm,
-//   112 "2", 113-118 Höhe in mm ("000000" for no height),
+//   112 Lagegenauigkeit (export; "2" when the point has none, and always
+//   "2" in the KOR conversion), 113-118 Höhe in mm ("000000" for no height),
 //   119-120 ArtHoehenbestimmung.
 // Coordinates in metres (full Gauss-Krüger values; a Rechtswert below
 // 1,000,000 is taken as shortened and gets the strip 3,000,000 added, a
@@ -57,6 +58,10 @@ void EdbsSaetzeZuruecksetzen();
 // height negative, also when it stands in the decimal columns ("   -50" is
 // -0.05 m).
 // Punktstatus from column 60, where the writers put it.
+// A point record is one with the information name "TEMBORAX" (29-36, any
+// case), or one as this program's writers make it (120 characters with the
+// fixed texts of 1-16, 23-28, 37-44 and 85-88) whatever information name
+// it carries, so a file saved with any "Name der Information" reads back.
 // Results: 0 point record; -1 header ("AKND" in 13-16, any case; kept in
 // EdbsSaetze().kopfsatz), trailer ("AEND"; kept as endesatz), a line shorter
 // than 112 characters, a foreign record, or coordinate fields that hold
@@ -82,10 +87,18 @@ int UtilEdbsPruefziffer(std::string_view kennzeichen);
 // conversion writer).
 std::string EdbsNummerierungsbezirk(double rechts, double hoch, bool nullen);
 
+// The point number the coordinate-file reader gives a point record (way 2):
+// the number of columns 49-52 as its shortest text, then columns 54-58.
+std::string EdbsSatzPunktnummer(std::string_view satz);
+
 // Export record from the point store. `infoName` is EdbsInfoName.
-// 0, or -1 (record empty, `fehler` names the point) when the point number is
-// not a number of digits, or a coordinate, the height or an attribute does
-// not fit its columns.
+// Column 112 carries the point's Lagegenauigkeit (one character; "2" when
+// it has none). 0, or -1 (record empty, `fehler` names the point) when the
+// point number is not a number of digits, a number of more than 5 digits
+// would not read back as itself (the record carries its last 5 digits and
+// the numbering district of the coordinates: 100001 at a point of the
+// district ...1212 would come back as 121200001), or a coordinate, the
+// height or an attribute does not fit its columns.
 int UtilEdbsExportSatz(long satznummer, const std::string& pnr, double rechts, double hoch,
                        double hoehe, const Punktattribute& attribute, const std::string& infoName,
                        std::string& satz, std::string* fehler = nullptr);

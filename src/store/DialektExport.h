@@ -31,6 +31,8 @@ struct DialektExportWahl {
 // Writes points 0 ... KorAnzahl() - 1 of the point store to `datei`.
 // 0 on success; -1 with `fehler` (German) when a point does not fit, the
 // export code is unknown, or the file cannot be written; the file is then
-// unchanged.
+// unchanged. EDBS (code 10) also stops at two points of different numbers
+// whose records would read back with the same number (the message names
+// both and that number).
 int DialektExportieren(const std::string& datei, const DialektExportWahl& wahl,
                        std::string& fehler);

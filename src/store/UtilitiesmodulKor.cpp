@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "store/Bibliotheksmodul.h"
+#include "store/DialektSpalten.h"
 #include "store/Utilitiesmodul.h"
 #include "store/Zustand.h"
 
@@ -68,13 +69,12 @@ void TokensLesen(const std::string& zeile, Tokens& tk, int anzahl) {
   }
 }
 
-// The numeric value of a token as BibWertAusText reads it. A token of the
-// plain form [-]digits[.digits] (every token this program writes) is read
-// straight away; any other token goes through BibWertAusText's full rule.
-// With at most 15 digits the digits form a whole number below 2^53, exact as
-// a double, and one division by the exact power of ten gives the correctly
-// rounded value, the same double a full decimal conversion gives.
-double TokenZahl(std::string& token) {
+// A token of the plain form [-]digits[.digits] (every token this program
+// writes) read straight away: true with its value, false for any other
+// token. With at most 15 digits the digits form a whole number below 2^53,
+// exact as a double, and one division by the exact power of ten gives the
+// correctly rounded value, the same double a full decimal conversion gives.
+bool SchlichteZahl(const std::string& token, double& wert) {
   static constexpr double kZehnerpotenz[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
                                              1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
   const char* a = token.data();
@@ -90,7 +90,7 @@ double TokenZahl(std::string& token) {
     ++ziffern;
     ++p;
   }
-  if (p == anfang) return BibWertAusText(token);
+  if (p == anfang) return false;
   if (p < e && *p == '.') {
     const char* bruch = ++p;
     while (p < e && *p >= '0' && *p <= '9') {
@@ -99,19 +99,38 @@ double TokenZahl(std::string& token) {
       ++p;
     }
     nachkomma = static_cast<int>(p - bruch);
-    if (nachkomma == 0) return BibWertAusText(token);
+    if (nachkomma == 0) return false;
   }
-  if (p != e) return BibWertAusText(token);
-  double wert = 0.0;
+  if (p != e) return false;
   if (ziffern <= 15) {
     wert = static_cast<double>(ziffernwert) / kZehnerpotenz[nachkomma];
   } else {
     auto [ende, fehler] = std::from_chars(a, e, wert, std::chars_format::fixed);
-    if (fehler != std::errc() || ende != e || !std::isfinite(wert)) return BibWertAusText(token);
-    return wert == 0.0 ? 0.0 : wert;
+    if (fehler != std::errc() || ende != e || !std::isfinite(wert)) return false;
+    if (wert == 0.0) wert = 0.0;
+    return true;
   }
-  if (wert == 0.0) return 0.0;
-  return negativ ? -wert : wert;
+  if (wert == 0.0) {
+    wert = 0.0;
+  } else if (negativ) {
+    wert = -wert;
+  }
+  return true;
+}
+
+// The numeric value of a token as BibWertAusText reads it (0 for a token
+// that does not begin with a number).
+double TokenZahl(std::string& token) {
+  double wert = 0.0;
+  return SchlichteZahl(token, wert) ? wert : BibWertAusText(token);
+}
+
+// A Rechtswert or Hochwert token: its value as BibWertAusText reads it, or
+// false when it holds no number at its start ("***.***" of a writer's
+// overflow, letters, a sign alone, an empty token, digits beyond the range
+// of a number), as the dialect readers take a coordinate field.
+bool TokenKoordinate(const std::string& token, double& wert) {
+  return SchlichteZahl(token, wert) || DialektKoordinate(token, wert);
 }
 
 // At least n characters (code points)?
@@ -160,13 +179,37 @@ bool GeprueftesFeld(const Wert& pnr, const char* was, double wert, std::string& 
   return true;
 }
 
+// The number and the code as a file line can carry them: the reader splits
+// a line into tokens at blanks and tabs, so a number or code with such a
+// character inside would come back as two tokens and shift every value
+// after it. false with the German message naming the point.
+bool TokensGeprueft(const Wert& pnr, const std::string& code, std::string& meldung) {
+  auto getrennt = [](const std::string& text) {
+    return text.find_first_of(std::string(" \t\r\n\0", 5)) != std::string::npos;
+  };
+  const std::string nummer = BibTrimAlles(pnr);
+  std::string was;
+  if (getrennt(nummer)) {
+    was = "Die Punktnummer \"" + nummer + "\"";
+  } else if (getrennt(BibTrimAlles(Wert(code)))) {
+    was = "Das Symbol \"" + code + "\"";
+  } else {
+    return true;
+  }
+  meldung = "Punkt " + nummer + ": " + was +
+            " enthält ein Leer- oder Tabulatorzeichen; die Koordinatendatei trennt ihre Felder "
+            "durch Leerzeichen.";
+  return false;
+}
+
 }  // namespace
 
 int UtilKorZeileGeprueft(const Wert& pnr, double rechts, double hoch, double hoehe,
                          const std::string& code, std::string& zeile, std::string& meldung) {
   // Each field is formatted once, checked and then put into the line.
   std::string felder[3];
-  if (!GeprueftesFeld(pnr, "Rechtswert", rechts, felder[0], meldung) ||
+  if (!TokensGeprueft(pnr, code, meldung) ||
+      !GeprueftesFeld(pnr, "Rechtswert", rechts, felder[0], meldung) ||
       !GeprueftesFeld(pnr, "Hochwert", hoch, felder[1], meldung) ||
       !GeprueftesFeld(pnr, "Höhe", hoehe, felder[2], meldung))
     return -1;
@@ -176,12 +219,16 @@ int UtilKorZeileGeprueft(const Wert& pnr, double rechts, double hoch, double hoe
 
 int UtilKorZeileZerlegenKern(const std::string& zeile, std::string& pnr, double& rechts,
                              double& hoch, double& hoehe, std::string& code, std::string& rest) {
-  if (!MindestensZeichen(zeile, 6)) return -1;
+  // A DOS end-of-file byte (Ctrl-Z) ends the data: what stands from it on
+  // is no part of the point.
+  const std::size_t dateiende = zeile.find(kKorDateiende);
   Tokens tk;
-  TokensLesen(zeile, tk, 6);
+  TokensLesen(dateiende == std::string::npos ? zeile : zeile.substr(0, dateiende), tk, 6);
+  double r = 0.0, h = 0.0;
+  if (!TokenKoordinate(tk.t[1], r) || !TokenKoordinate(tk.t[2], h)) return -1;
   pnr = tk.t[0];
-  rechts = TokenZahl(tk.t[1]);
-  hoch = TokenZahl(tk.t[2]);
+  rechts = r;
+  hoch = h;
   hoehe = tk.t[3].empty() ? 0.0 : TokenZahl(tk.t[3]);
   code = tk.t[4];
   rest = tk.t[5];
@@ -192,6 +239,16 @@ int UtilKorZeileZerlegen(const std::string& zeile, std::string& pnr, double& rec
                          double& hoehe, std::string& code) {
   std::string rest;
   return UtilKorZeileZerlegenKern(zeile, pnr, rechts, hoch, hoehe, code, rest);
+}
+
+void UtilKorDatenende(std::vector<std::string>& zeilen) {
+  for (std::size_t i = 0; i < zeilen.size(); ++i) {
+    const std::size_t ende = zeilen[i].find(kKorDateiende);
+    if (ende == std::string::npos) continue;
+    zeilen[i].resize(ende);
+    zeilen.resize(i + 1);
+    return;
+  }
 }
 
 namespace {
@@ -214,7 +271,8 @@ void UtilHoehenZeileFormatieren(const Wert& pnr, double, double, double hoehe,
 int UtilHoehenZeileGeprueft(const Wert& pnr, double hoehe, const std::string& code,
                             std::string& zeile, std::string& meldung) {
   std::string feld;
-  if (!GeprueftesFeld(pnr, "Höhe", hoehe, feld, meldung)) return -1;
+  if (!TokensGeprueft(pnr, code, meldung) || !GeprueftesFeld(pnr, "Höhe", hoehe, feld, meldung))
+    return -1;
   zeile = HoehenZeileAusFeld(pnr, feld, code);
   return 0;
 }

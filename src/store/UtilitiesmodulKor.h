@@ -18,6 +18,7 @@
 // A point number longer than 8 characters shifts the rest to the right; the
 // reader reads blank-separated tokens, so it does not mind.
 #include <string>
+#include <vector>
 
 #include "store/Wert.h"
 
@@ -34,32 +35,48 @@ void UtilKorExportZeile(const Wert& pnr, double rechts, double hoch, double hoeh
 // The KOR line for a coordinate file: as UtilKorZeileFormatieren, but a
 // value that does not fit its field (7 integer positions including the
 // sign, also after rounding to the decimals: 9999999.9996 with 3 decimals
-// is refused), or that is not a finite number, is refused: result -1 and a German
-// message in `meldung` naming the point and the value; `zeile` untouched.
-// 0 when the line was built.
+// is refused), or that is not a finite number, is refused, and so is a point
+// number or code with a blank, tab, CR, LF or NUL inside (after trimming
+// blanks and tabs at both ends), which the reader would split into two
+// tokens: result -1 and a German message in `meldung` naming the point and
+// the value; `zeile` untouched. 0 when the line was built.
 int UtilKorZeileGeprueft(const Wert& pnr, double rechts, double hoch, double hoehe,
                          const std::string& code, std::string& zeile, std::string& meldung);
 
 // Reads a KOR line: six blank-separated tokens (blank, tab and NUL separate;
 // a CR ends a token): point number (text, as it stands), Rechtswert and
-// Hochwert (BibWertAusText: "," or "." as decimal point, a missing or
-// non-numeric token gives 0), Höhe (an empty token gives 0.0), code and the
-// text after the code (sixth token, empty when missing). The fourth token is
-// always the height. Result 0, or -1 for a line shorter than 6 characters
-// (out-parameters untouched). Never fails on a malformed number.
+// Hochwert (their leading number as BibWertAusText reads it: "," or "." as
+// decimal point), Höhe (an empty token, or one that does not begin with a
+// number, gives 0.0, no height), code and the text after the code (sixth
+// token, empty when missing). The fourth token is always the height. A
+// Ctrl-Z (kKorDateiende) ends the line's data. Result 0 for a line that
+// holds a point (a number, a Rechtswert and a Hochwert, whatever the line's
+// length), or -1 (out-parameters untouched) for a line whose Rechtswert or
+// Hochwert token is missing or holds no number at its start ("***.***" of a
+// writer's overflow, letters, a sign alone, digits beyond the range of a
+// number): such a line gives no point, never one at 0.
 int UtilKorZeileZerlegenKern(const std::string& zeile, std::string& pnr, double& rechts,
                              double& hoch, double& hoehe, std::string& code, std::string& rest);
+// The DOS end-of-file byte Ctrl-Z: it ends the data of a KOR file.
+inline constexpr char kKorDateiende = '\x1a';
+
 // The same without the sixth token.
 int UtilKorZeileZerlegen(const std::string& zeile, std::string& pnr, double& rechts, double& hoch,
                          double& hoehe, std::string& code);
+
+// The lines of a KOR file up to its end of data: the line that holds the
+// first Ctrl-Z is cut before it, and the lines after it are dropped (DOS
+// editors end a file with Ctrl-Z and may pad it with more).
+void UtilKorDatenende(std::vector<std::string>& zeilen);
 
 // The Höhenliste line (.hli): 6 blanks, point number (8), 1 blank, Höhe
 // (7 integer positions, Opt().NachkommastellenSpeichern decimals), 2 blanks,
 // code. Rechtswert and Hochwert are ignored.
 void UtilHoehenZeileFormatieren(const Wert& pnr, double rechts, double hoch, double hoehe,
                                 const std::string& code, std::string& zeile);
-// The same line for a Höhenliste file: a height that does not fit its field
-// (as UtilKorZeileGeprueft checks it) is refused with -1 and the German
+// The same line for a Höhenliste file: a height that does not fit its field,
+// or a point number or code with a blank or tab inside (as
+// UtilKorZeileGeprueft checks them), is refused with -1 and the German
 // message naming the point; `zeile` untouched. 0 when the line was built.
 int UtilHoehenZeileGeprueft(const Wert& pnr, double hoehe, const std::string& code,
                             std::string& zeile, std::string& meldung);

@@ -13,6 +13,7 @@
 #include "shell/ProtokollfensterForm.h"
 #include "shell/commands/Befehlstabelle.h"
 #include "store/Bibliotheksmodul.h"
+#include "store/Dateimodul.h"
 
 using namespace pflegetest;
 
@@ -604,7 +605,7 @@ TEST_F(KoordinatenEditor, SchlechteEingaben) {
     ui::user::focus(p.EditorEditHo);
     p.EditorEditHo.setText("nan");
     ui::user::focus(p.EditorEditSymb);
-    p.EditorEditSymb.setText("1,2.3 x");
+    p.EditorEditSymb.setText("1,2.3x");
     ui::user::click(p.EditorOK);
   });
   EditorAbbrechen();
@@ -613,7 +614,57 @@ TEST_F(KoordinatenEditor, SchlechteEingaben) {
   EXPECT_EQ(Kor().KorRechts(0), 1.0);
   EXPECT_EQ(Kor().KorHoch(0), 0.0);
   EXPECT_EQ(Kor().KorHoehe(0), 0.0);
-  EXPECT_EQ(Kor().KorSymbol(0), "1,2.3 x");
+  EXPECT_EQ(Kor().KorSymbol(0), "1,2.3x");
+}
+
+// A coordinate file separates its fields by blanks: a number or symbol typed
+// with a blank or tab inside is refused with a message, the editor stays
+// open on that field, and the point typed again is saved and read back as
+// it was typed.
+TEST_F(KoordinatenEditor, NummerUndSymbolOhneLeerzeichen) {
+  auto& f = Oeffnen(3);
+  h->expectModal<QxarvoPunktEditor>([this](QxarvoPunktEditor& p) {
+    Ueberschreiben(p.EditorEditPnr, "AP 1");
+    ui::user::key(p.EditorEditPnr, ui::key::Return);
+    ui::user::type(p.EditorEditRw, "4512345.678");
+    ui::user::key(p.EditorEditRw, ui::key::Return);
+    ui::user::type(p.EditorEditHw, "5612345.5");
+    ui::user::key(p.EditorEditHw, ui::key::Return);
+    ui::user::type(p.EditorEditHo, "50");
+    ui::user::key(p.EditorEditHo, ui::key::Return);
+    ui::user::type(p.EditorEditSymb, "3");
+    ui::user::click(p.EditorOK);
+    ASSERT_TRUE(p.isLoaded());
+    EXPECT_EQ(p.activeControl(), &p.EditorEditPnr);
+    EXPECT_EQ(h->messages().back().message.symbol, MeldungsSymbol::Ausruf);
+    Ueberschreiben(p.EditorEditPnr, "AP1");
+    Ueberschreiben(p.EditorEditSymb, "");
+    p.EditorEditSymb.setText("A\tB");  // pasted
+    ui::user::key(p.EditorEditSymb, ui::key::Return);
+    ASSERT_TRUE(p.isLoaded());
+    EXPECT_EQ(p.activeControl(), &p.EditorEditSymb);
+    Ueberschreiben(p.EditorEditSymb, "AB");
+    ui::user::click(p.EditorOK);
+    EXPECT_FALSE(p.isLoaded());
+  });
+  h->answerMessage(kMeldungOK, "Die Punktnummer\rAP 1\renthält ein Leer- oder Tabulatorzeichen !");
+  h->answerMessage(kMeldungOK, "Das Symbol\rA\tB\renthält ein Leer- oder Tabulatorzeichen !");
+  EditorAbbrechen();
+  ui::user::type(f.EditorGitter, "1");
+  ui::user::click(f.EndeButton);
+  ASSERT_EQ(Nummern(), (std::vector<std::string>{"AP1"}));
+
+  const std::string datei = (ordner / "ap.kor").string();
+  ASSERT_EQ(DateiKoordinatenSchreiben(datei), 0);
+  EXPECT_EQ(testsupport::DateiBytes(datei),
+            "           AP1   4512345.678   5612345.500      50.000  AB\r\n");
+  std::string name = datei;
+  ASSERT_EQ(DateiKoordinatenLesen(name, 1, 0), 0);
+  ASSERT_EQ(Nummern(), (std::vector<std::string>{"AP1"}));
+  EXPECT_EQ(Kor().KorRechts(0), 4512345.678);
+  EXPECT_EQ(Kor().KorHoch(0), 5612345.5);
+  EXPECT_EQ(Kor().KorHoehe(0), 50.0);
+  EXPECT_EQ(Kor().KorSymbol(0), "AB");
 }
 
 // With an EDBS file the EDBS point window follows the current row; a single

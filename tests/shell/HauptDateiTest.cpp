@@ -3,6 +3,7 @@
 // exit, and what happens with bad files and failed writes.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
@@ -14,8 +15,10 @@
 #include "AuftragTestHilfe.h"
 #include "graphics/Grafikmodul.h"
 #include "graphics/QxarvoGrafikform.h"
+#include "shell/Optionenform.h"
 #include "shell/ProtokollfensterForm.h"
 #include "store/DialektExport.h"
+#include "store/Koordinatenmodul.h"
 #include "store/Meldung.h"
 
 using namespace auftragteste;
@@ -64,6 +67,18 @@ void DateimenueMitAuftrag(QxarvoMDIForm& h) {
 const std::vector<std::string> kZweiPunkte = {
     "          1001      2345.678      1234.567      12.345  5",
     "          1002      1999.000      1500.250       0.000  5"};
+
+// A KOR line of the file writer with three decimals, field by field: 6
+// blanks, the number in 8, 3 blanks, Rechtswert in 11, 3 blanks, Hochwert
+// in 11, 1 blank, Höhe in 11, 2 blanks, the code; CR LF.
+std::string KorZeile(const std::string& pnr, const std::string& r, const std::string& hw,
+                     const std::string& z, const std::string& code) {
+  auto rechts = [](const std::string& t, std::size_t n) {
+    return std::string(n > t.size() ? n - t.size() : 0, ' ') + t;
+  };
+  return std::string(6, ' ') + rechts(pnr, 8) + "   " + rechts(r, 11) + "   " + rechts(hw, 11) +
+         " " + rechts(z, 11) + "  " + code + "\r\n";
+}
 
 }  // namespace
 
@@ -283,6 +298,86 @@ TEST_F(AuftragTest, SpeichernSchreibtDieKorDateiByteGenau) {
             "          1001      2345.678      1234.567      12.345  5\r\n"
             "          1002      1999.000      1500.250       0.000  5\r\n");
   EXPECT_TRUE(Meldungen().empty());
+}
+
+// A DOS end-of-file byte ends the file's data: glued to the last code it is
+// no part of it, the Ctrl-Z padding after it makes no point, and what
+// follows it is not read. Saved, the file holds the two points alone.
+TEST_F(AuftragTest, StrgZBeendetDieKoordinatendatei) {
+  const std::string kor = Pfad("dos.kor");
+  testsupport::DateiBytesSchreiben(kor, kZweiPunkte[0] + "\r\n" + kZweiPunkte[1] + "\x1a" +
+                                            std::string(20, '\x1a') + "\r\n" +
+                                            "          1003         1.000         1.000");
+  Lesen(kor);
+  ASSERT_EQ(Kor().KorAnzahl(), 2);
+  EXPECT_EQ(Kor().KorSymbol(1), "5");
+  EXPECT_TRUE(ui::user::click(h->ImageDateiSpeichern));
+  EXPECT_EQ(testsupport::DateiBytes(kor), kZweiPunkte[0] + "\r\n" + kZweiPunkte[1] + "\r\n");
+  EXPECT_TRUE(Meldungen().empty());
+}
+
+// A short line that holds a number, a Rechtswert and a Hochwert is a point,
+// whatever its length (a local system's origin "1 0 0").
+TEST_F(AuftragTest, KurzeZeilenSindPunkte) {
+  const std::string kor = Pfad("kurz.kor");
+  testsupport::DateiBytesSchreiben(kor, "1 0 0\r\n2\t5\t9\r\n3 100 0\r\n4 7\r\n");
+  Lesen(kor);
+  EXPECT_TRUE(ui::user::click(h->ImageDateiSpeichern));
+  EXPECT_EQ(testsupport::DateiBytes(kor), KorZeile("1", "0.000", "0.000", "0.000", "") +
+                                              KorZeile("2", "5.000", "9.000", "0.000", "") +
+                                              KorZeile("3", "100.000", "0.000", "0.000", ""));
+  EXPECT_TRUE(Meldungen().empty());
+}
+
+// A line whose Rechtswert or Hochwert holds no number (a writer's overflow
+// text, letters) gives no point, never one at 0; a Höhe without a number is
+// no height.
+TEST_F(AuftragTest, ZeilenOhneLageGebenKeinenPunkt) {
+  const std::string kor = Pfad("sterne.kor");
+  testsupport::DateiBytesSchreiben(kor,
+                                   "1 ***.*** 20 5 K\r\n"
+                                   "2 4512345.678 ***.*** 5 K\r\n"
+                                   "3 abc 5612345.5\r\n"
+                                   "4 4512345.678 5612345.5 ***.*** K\r\n"
+                                   "5 -4.5 6m 7.25 L\r\n");
+  Lesen(kor);
+  EXPECT_TRUE(ui::user::click(h->ImageDateiSpeichern));
+  EXPECT_EQ(testsupport::DateiBytes(kor),
+            KorZeile("4", "4512345.678", "5612345.500", "0.000", "K") +
+                KorZeile("5", "-4.500", "6.000", "7.250", "L"));
+  EXPECT_TRUE(Meldungen().empty());
+}
+
+// A point whose number or symbol holds a blank (read from a file of another
+// format, here the free-definable one with its columns) cannot go into a
+// KOR file: the save says which point, the file stays, the job keeps it.
+TEST_F(AuftragTest, SpeichernVerweigertNummerMitLeerzeichen) {
+  const std::string kor = Datei("job.kor", kZweiPunkte);
+  const std::string alt = testsupport::DateiBytes(kor);
+  Lesen(kor);
+  FreiformatDienstSetzen([](std::array<int, 10>& s) {
+    s = {1, 8, 10, 20, 22, 32, 34, 42, 44, 46};
+    return 1;
+  });
+  const std::string frei = Datei("frei.txt", {"AP 1        2100.000    1300.000    50.000 3  ",
+                                              "AP2         2200.000    1400.000     0.000 A B"});
+  b->answerFile({frei});
+  h->MenüDateiImportieren(5).fireClick();
+  ASSERT_EQ(Kor().KorAnzahl(), 4);
+
+  b->answerMessage(kMeldungOK,
+                   "Punkt AP 1: Die Punktnummer \"AP 1\" enthält ein Leer- oder "
+                   "Tabulatorzeichen; die Koordinatendatei trennt ihre Felder durch Leerzeichen."
+                   "\rDie Datei\r" +
+                       kor + "\rwurde nicht geschrieben.");
+  EXPECT_TRUE(ui::user::click(h->MenüDateiSpeichern(0)));
+  EXPECT_EQ(testsupport::DateiBytes(kor), alt);
+  Kor().KorPnrSetzen(KorIndex(Wert("AP 1")), "AP1");
+  b->answerMessage(kMeldungOK, "Punkt AP2: Das Symbol \"A B\" enthält ein Leer");
+  EXPECT_TRUE(ui::user::click(h->MenüDateiSpeichern(0)));
+  EXPECT_EQ(testsupport::DateiBytes(kor), alt);
+  EXPECT_EQ(Kor().KorAnzahl(), 4);
+  EXPECT_TRUE(Kor().KoordinatenGeaendert);
 }
 
 // A save that fails after some lines were built (a value too large for its
@@ -805,6 +900,112 @@ TEST_F(AuftragTest, EdbsSaetzeGehoerenZumAuftrag) {
   b->answerFile({Pfad("b.eds")});
   EXPECT_TRUE(ui::user::click(h->MenüDateiLesen(1)));
   EXPECT_EQ(EdbsSaetze().kopfsatz, "");
+}
+
+// An EDBS record carries the last 5 digits of a number; the reader puts the
+// numbering district's last 4 digits (from the coordinates, here 1212) in
+// front. A save that would make two points one number, or bring a number
+// back as another, is refused with a message naming them; nothing is
+// written.
+TEST_F(AuftragTest, EdbsSpeichernOhneZweiPunkteAufEinerNummer) {
+  // An EDBS job: a new point 100345 would come back as 121200345, the
+  // number of a point the job holds. The file stays as it was.
+  Kor().PunktAnhaengen("121200345", 4512345.678, 5612345.678, 0.0, "1", {});
+  DialektExportWahl wahl;
+  wahl.exportcode = 10;
+  std::string fehler;
+  const std::string eds = Pfad("job.eds");
+  ASSERT_EQ(DialektExportieren(eds, wahl, fehler), 0) << fehler;
+  const std::string alt = testsupport::DateiBytes(eds);
+  KorZuruecksetzen();
+  b->answerFile({eds});
+  EXPECT_TRUE(ui::user::click(h->MenüDateiLesen(1)));
+  ASSERT_EQ(Kor().KorAnzahl(), 1);
+  Kor().PunktAnhaengen("100345", 4512346.0, 5612346.0, 0.0, "1", {});
+  Kor().KoordinatenGeaendert = true;
+  b->answerMessage(kMeldungOK, "Punkt 100345: Die Punktnummer passt nicht");
+  EXPECT_TRUE(ui::user::click(h->MenüDateiSpeichern(0)));
+  EXPECT_EQ(testsupport::DateiBytes(eds), alt);
+  EXPECT_EQ(Kor().KorAnzahl(), 2);
+
+  // KOR jobs saved as EDBS.
+  struct Fall {
+    std::vector<std::string> nummern;
+    const char* meldung;
+  };
+  const Fall faelle[] = {
+      {{"100001", "200001", "121200001"},
+       "Punkt 100001: Die Punktnummer passt nicht in die Spalten 49-58 der EDBS-Datei: der Satz "
+       "trägt ihre letzten 5 Ziffern, davor den Nummerierungsbezirk der Koordinaten, und würde "
+       "als Punkt 121200001 gelesen."},
+      {{"1", "121200001"},
+       "Die Punkte 1 und 121200001 erhielten in der EDBS-Datei dieselbe Punktnummer 121200001."},
+      {{"345", "00345"}, "erhielten in der EDBS-Datei dieselbe Punktnummer 121200345."},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.meldung);
+    std::vector<std::string> zeilen;
+    for (std::size_t i = 0; i < f.nummern.size(); ++i)
+      zeilen.push_back(f.nummern[i] + " 4512" + std::to_string(100 + i) + ".5 5612345.25 0");
+    Lesen(Datei("job.kor", zeilen));
+    const std::string neu = Pfad("neu.eds");
+    b->answerFile({neu});
+    b->answerMessage(kMeldungOK, std::string("Fehler aufgetreten beim Speichern der Datei \r") +
+                                     neu + "\r");
+    EXPECT_TRUE(ui::user::click(h->MenüDateiSpeichernUnter));
+    ASSERT_FALSE(b->messages().empty());
+    EXPECT_NE(b->messages().back().message.text.find(f.meldung), std::string::npos)
+        << b->messages().back().message.text;
+    EXPECT_FALSE(std::filesystem::exists(neu));
+    EXPECT_EQ(Kor().KorAnzahl(), static_cast<int>(f.nummern.size()));
+  }
+}
+
+// A job saved as EDBS reopens with its points whatever "Name der
+// Information" the options held; column 112 carries each point's
+// Lagegenauigkeit ("2" when it has none), and it comes back.
+TEST_F(AuftragTest, EdbsMitJedemInformationsnamenWiederGelesen) {
+  for (const char* name : {"KATAST01", "TEMPLATE", "ab", "temborax"}) {
+    SCOPED_TRACE(name);
+    EXPECT_TRUE(ui::user::click(h->MenüOptionenOptionen));
+    auto* optionen = ui::find<QxOptionenform>();
+    ASSERT_NE(optionen, nullptr);
+    optionen->OptEDBSInfo.setText("");
+    ASSERT_TRUE(ui::user::type(optionen->OptEDBSInfo, name));
+    ASSERT_TRUE(ui::user::click(optionen->OptEnd));
+    ASSERT_EQ(Einstellungen().EdbsInfoName, name);
+
+    Lesen(Datei("job.kor", {"121200012 4512345.678 5612345.678 12.5 1",
+                            "121200013 4512999.999 5612000.001 0 1"}));
+    Kor().KorAttribute(0).Lagegenauigkeit = "3";
+    Kor().KorAttribute(0).Aktualitaet = 7;
+    const std::string eds = Pfad(std::string("job_") + name + ".eds");
+    b->answerFile({eds});
+    EXPECT_TRUE(ui::user::click(h->MenüDateiSpeichernUnter));
+    const std::string inhalt = testsupport::DateiBytes(eds);
+    const std::string rechtsbuendig = std::string(8 - std::strlen(name), ' ') + name;
+    // Line 1 is the empty header line; the records follow, 120 columns.
+    ASSERT_GE(inhalt.size(), 2u + 2 * 122u);
+    EXPECT_EQ(inhalt.substr(2 + 28, 8), rechtsbuendig);
+    EXPECT_EQ(inhalt.substr(2 + 111, 1), "3");
+    EXPECT_EQ(inhalt.substr(2 + 122 + 111, 1), "2");
+
+    b->answerMessage(kMeldungNein, "speichern ?");
+    b->answerFile({eds});
+    EXPECT_TRUE(ui::user::click(h->MenüDateiLesen(1)));
+    EXPECT_NE(b->messages().back().message.text.find("speichern ?"), std::string::npos);
+    ASSERT_EQ(Kor().KorAnzahl(), 2);
+    EXPECT_EQ(Kor().KorDateityp, 1);
+    EXPECT_EQ(Kor().KorPnr(0), "121200012");
+    EXPECT_DOUBLE_EQ(Kor().KorRechts(0), 4512345.678);
+    EXPECT_DOUBLE_EQ(Kor().KorHoehe(0), 12.5);
+    EXPECT_EQ(Kor().KorAttribute(0).Lagegenauigkeit, "3");
+    EXPECT_EQ(Kor().KorAttribute(0).Aktualitaet, 7);
+    EXPECT_EQ(Kor().KorPnr(1), "121200013");
+    EXPECT_EQ(Kor().KorAttribute(1).Lagegenauigkeit, "2");
+    b->answerMessage(kMeldungNein, "speichern ?");
+    EXPECT_TRUE(ui::user::click(h->MenüDateiSchließen));
+  }
 }
 
 TEST_F(AuftragTest, GrafikVollbildBeimOeffnen) {

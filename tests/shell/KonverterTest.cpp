@@ -199,7 +199,8 @@ TEST_F(KonverterTest, HoehenlisteZweiDateienDeltaHWiederAngeboten) {
   Werte({}, {"0.5"});
   NamenEnde();
   Klick(h->MenüKonvertierenHli(0));
-  EXPECT_EQ(Inhalt(aus1), Crlf({Leer(6) + "    1234" + " " + "      0.500" + "  ",
+  // "1234" has no height and keeps none.
+  EXPECT_EQ(Inhalt(aus1), Crlf({Leer(6) + "    1234" + " " + "      0.000" + "  ",
                                 Leer(6) + "    1001" + " " + "     12.845" + "  ",
                                 Leer(6) + "    1002" + " " + "    101.000" + "  "}));
   EXPECT_EQ(Inhalt(aus2), Crlf({Leer(6) + "       7" + " " + "      1.500" + "  "}));
@@ -228,6 +229,25 @@ TEST_F(KonverterTest, HoehenlisteKleineKonstanteWiederAngeboten) {
   const std::string zeile = Crlf({Leer(6) + "    1001" + " " + "     12.34505" + "  "});
   EXPECT_EQ(Inhalt(aus1), zeile);
   EXPECT_EQ(Inhalt(aus2), zeile);
+}
+
+// "Wert addieren" shifts the heights a list holds: a point without height
+// (0.000, a value that is no number, or the number alone) stays without,
+// and every line's code goes out with its point.
+TEST_F(KonverterTest, HoehenlistePunkteOhneHoeheUndCodesBleiben) {
+  const std::string ein = Datei("c.hli", {"      101     123.456  HP", "104 0.000 X", "103",
+                                          "105 ***.*** Y", "106 -0,5 K1 Rest"});
+  const std::string aus = Pfad("c_neu.hli");
+  Namen(ein, aus);
+  Werte({"1"});
+  NamenEnde();
+  Klick(h->MenüKonvertierenHli(0));
+  EXPECT_EQ(Inhalt(aus), Crlf({Leer(6) + "     101" + " " + "    124.456" + "  HP",
+                               Leer(6) + "     104" + " " + "      0.000" + "  X",
+                               Leer(6) + "     103" + " " + "      0.000" + "  ",
+                               Leer(6) + "     105" + " " + "      0.000" + "  Y",
+                               Leer(6) + "     106" + " " + "      0.500" + "  K1"}));
+  EXPECT_TRUE(b->messages().empty());
 }
 
 TEST_F(KonverterTest, HoehenlisteAbbruchDerKonstanteUeberspringtDieDatei) {
@@ -763,10 +783,12 @@ TEST_F(KonverterTest, GeographischeZahlenMitZeichenDahinter) {
 }
 
 // A line that the command's line reader does not take as a point (a title
-// line, a GEOGRAF line without a Hochwert, a line too short for a point,
-// geographic degrees without a number) gives no output line, without a
-// message; the lines around it are converted. A KOR line is converted as
-// reading it into a job holds it: a Höhe that is no number is Höhe 0.
+// line, a GEOGRAF line without a Hochwert, a KOR line whose Rechtswert or
+// Hochwert holds no number, geographic degrees without a number) gives no
+// output line, without a message; the lines around it are converted. A KOR
+// line is converted as reading it into a job holds it: a Höhe that is no
+// number is Höhe 0, a short line with a number, a Rechtswert and a Hochwert
+// is a point.
 TEST_F(KonverterTest, ZeilenOhnePunktWerdenUebersprungen) {
   FreiformatDienstSetzen([](std::array<int, 10>& s) {
     s = {1, 4, 6, 15, 17, 26, 28, 33, 35, 37};
@@ -803,9 +825,11 @@ TEST_F(KonverterTest, ZeilenOhnePunktWerdenUebersprungen) {
       {"KOR -> GEOGRAF",
        "kor.in",
        [] { MenüKonvertierenKorClick(23); },
-       {"1001 4512345.123 5612345.678 n.b. 015", "abc", "1002 4512000 5612000 100.5 -"},
+       {"1001 4512345.123 5612345.678 n.b. 015", "abc", "1002 4512000 5612000 100.5 -",
+        "1003 ***.*** 5612000 10 015", "1004 4512000 abc 10 015", "1 0 0"},
        {geograf("    1001", "015", " 4512345.1230", " 5612345.6780", "       0.0000"),
-        geograf("    1002", "-", " 4512000.0000", " 5612000.0000", "     100.5000")}},
+        geograf("    1002", "-", " 4512000.0000", " 5612000.0000", "     100.5000"),
+        geograf("       1", "-", "       0.0000", "       0.0000", "       0.0000")}},
       {"geographisch -> KOR",
        "geo.kor",
        [this] { Klick(h->MenüKonvertierenGeo(0)); },
@@ -835,6 +859,25 @@ TEST_F(KonverterTest, ZeilenOhnePunktWerdenUebersprungen) {
     EXPECT_TRUE(b->messages().empty());
     EXPECT_TRUE(b->scriptDone());
   }
+}
+
+// A DOS end-of-file byte ends a KOR input as it ends a job's file: the code
+// glued to it keeps its text, the padding and what follows give nothing.
+TEST_F(KonverterTest, KorEingabeEndetBeimStrgZ) {
+  const std::string ein = Roh("dos.kor",
+                              "1001 4512345.123 5612345.678 0 015\r\n"
+                              "1002 4512000 5612000 100.5 K\x1a" +
+                                  std::string(30, '\x1a') + "\r\n1003 1 2 3 X\r\n");
+  const std::string aus = Pfad("dos.in");
+  Namen(ein, aus);
+  NamenEnde();
+  MenüKonvertierenKorClick(23);
+  EXPECT_EQ(Inhalt(aus),
+            Crlf({Leer(6) + "    1001" + Leer(6) + "015" + Leer(5) + " 4512345.1230" + Leer(5) +
+                      " 5612345.6780" + Leer(5) + "       0.0000",
+                  Leer(6) + "    1002" + Leer(6) + "K" + Leer(5) + " 4512000.0000" + Leer(5) +
+                      " 5612000.0000" + Leer(5) + "     100.5000"}));
+  EXPECT_TRUE(b->messages().empty());
 }
 
 // --- Katasteramt files ----------------------------------------------------------------------
@@ -1125,9 +1168,9 @@ TEST_F(KonverterTest, SchlechteEingabeStuerztNichtAb) {
       {"lang", std::string(1 << 20, '7') + "\r\n", false},
       {"nurCR", "1 10 20 0 015\r2 30 40 0 015\r", false},
       {"nul", std::string("1\0 10 20\r\n", 10), false},
-      // A line the job reader takes is converted as the job holds it: a
-      // Rechtswert without a number is 0.
-      {"stern", "1 ***.*** 20 0 015\r\n", false},
+      // A line whose Rechtswert holds no number gives no point, as in the
+      // job: no line at Rechtswert 0; the rest of the file is converted.
+      {"stern", "1 ***.*** 20 0 015\r\n2 5 20 ***.*** 015\r\n", false},
       {"zu gross", "1 123456789012 20 0 015\r\n", true},
   };
   for (const Fall& f : faelle) {
@@ -1143,7 +1186,7 @@ TEST_F(KonverterTest, SchlechteEingabeStuerztNichtAb) {
   }
   // Decimals 3, 3, 3: the Höhe with 4 integer positions after 3 blanks.
   EXPECT_EQ(Inhalt(Pfad("stern.neu")),
-            Crlf({Leer(6) + "       1" + Leer(3) + "      0.000" + Leer(3) + "     20.000" +
+            Crlf({Leer(6) + "       2" + Leer(3) + "      5.000" + Leer(3) + "     20.000" +
                   Leer(3) + "   0.000" + "  015"}));
   EXPECT_EQ(Inhalt(Pfad("nurCR.neu")),
             Crlf({Leer(6) + "       1" + Leer(3) + "     10.000" + Leer(3) + "     20.000" +

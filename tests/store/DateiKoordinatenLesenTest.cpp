@@ -270,7 +270,8 @@ TEST_F(Lesen, FeindlicheDateien) {
   std::string binaer;
   for (int i = 0; i < 4096; ++i) binaer += static_cast<char>((i * 7919) % 256);
   std::string lang = "1 1 1 0 " + std::string(1 << 20, 'x') + "\r\n2 2 2 0\r\n";
-  const std::string inhalte[] = {"", binaer, lang, "1 1e400 nan 1e999\r\n2 inf -inf 5\r\n"};
+  const std::string inhalte[] = {"", binaer, lang,
+                                 "1 1e400 nan 1e999\r\n2 inf -inf 5\r\n3 1e400 7 nan\r\n"};
   for (const std::string& inhalt : inhalte) {
     ZustandZuruecksetzen();
     std::string name = Datei("f.kor", inhalt);
@@ -282,9 +283,13 @@ TEST_F(Lesen, FeindlicheDateien) {
       EXPECT_TRUE(std::isfinite(Kor().KorHoehe(k)));
     }
   }
-  EXPECT_EQ(Kor().KorAnzahl(), 2);
-  EXPECT_EQ(Kor().KorRechts(0), 1.0);  // "1e400" reads as 1 (no exponent)
-  EXPECT_EQ(Kor().KorHoch(0), 0.0);
+  // A Rechtswert or Hochwert without a number gives no point; "1e400" reads
+  // as 1 (no exponent), a Höhe without a number is no height.
+  ASSERT_EQ(Kor().KorAnzahl(), 1);
+  EXPECT_EQ(Kor().KorPnr(0), "3");
+  EXPECT_EQ(Kor().KorRechts(0), 1.0);
+  EXPECT_EQ(Kor().KorHoch(0), 7.0);
+  EXPECT_EQ(Kor().KorHoehe(0), 0.0);
 }
 
 TEST_F(Lesen, UnbekannterFormatcode) {

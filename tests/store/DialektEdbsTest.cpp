@@ -148,9 +148,107 @@ TEST(DialektEdbs, KopfEndeKleinschreibungUndKurzeSaetze) {
   klein.replace(28, 8, "temborax");
   EXPECT_EQ(UtilEdbsSatzZerlegen(klein, 2, w), 0);
   EXPECT_EQ(UtilEdbsSatzZerlegen(satz.substr(0, 111), 2, w), -1);
+  // A record of another layout with another information name is foreign.
   std::string fremd = satz;
   fremd.replace(28, 8, "ANDERS  ");
+  fremd.replace(36, 8, "00020001");
   EXPECT_EQ(UtilEdbsSatzZerlegen(fremd, 2, w), -1);
+}
+
+// A record this program wrote reads back whatever "Name der Information" it
+// carries (the options' name when it was saved); another layout under
+// another name stays foreign.
+TEST(DialektEdbs, EigenerSatzMitJedemInformationsnamen) {
+  const Punktattribute a = Beispielattribute();
+  for (const char* name : {"TEMBORAX", "KATAST01", "TEMPLATE", "ab", "M\xC3\xBCller", ""}) {
+    SCOPED_TRACE(name);
+    std::string satz, fehler;
+    ASSERT_EQ(
+        UtilEdbsExportSatz(3, "121200012", 4512345.678, 5612345.678, 12.5, a, name, satz, &fehler),
+        0)
+        << fehler;
+    EdbsSatzWerte w;
+    ASSERT_EQ(UtilEdbsSatzZerlegen(satz, 2, w), 0);
+    EXPECT_EQ(w.pnr, "121200012");
+    EXPECT_DOUBLE_EQ(w.rechts, 4512345.678);
+    EXPECT_DOUBLE_EQ(w.hoehe, 12.5);
+    EXPECT_EQ(w.attribute.aktualitaet, "03");
+    EXPECT_EQ(w.attribute.entstehung, "ABC            ");
+  }
+  // Under another name, a record of one column more or with another fixed
+  // text is not this program's.
+  std::string satz;
+  ASSERT_EQ(UtilEdbsExportSatz(3, "121200012", 4512345.678, 5612345.678, 12.5, a, "KATAST01", satz),
+            0);
+  EdbsSatzWerte w;
+  EXPECT_EQ(UtilEdbsSatzZerlegen(satz + "0", 2, w), -1);
+  EXPECT_EQ(UtilEdbsSatzZerlegen(satz.substr(0, 84) + "0002" + satz.substr(88), 2, w), -1);
+  EXPECT_EQ(UtilEdbsSatzZerlegen("X" + satz.substr(1), 2, w), -1);
+}
+
+// Column 112 carries the point's Lagegenauigkeit, "2" when it has none; a
+// text of more than one character does not fit.
+TEST(DialektEdbs, LagegenauigkeitInSpalte112) {
+  struct Fall {
+    const char* lg;
+    const char* spalte;  // null: refused
+  };
+  const Fall faelle[] = {{"3", "3"}, {"", "2"}, {" ", "2"}, {" 1 ", "1"}, {"12", nullptr}};
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.lg);
+    Punktattribute a = Beispielattribute();
+    a.Lagegenauigkeit = f.lg;
+    std::string satz, fehler;
+    const int e =
+        UtilEdbsExportSatz(1, "12", 4512345.678, 5612345.678, 0, a, "TEMBORAX", satz, &fehler);
+    if (!f.spalte) {
+      EXPECT_EQ(e, -1);
+      EXPECT_EQ(satz, "");
+      EXPECT_EQ(fehler, "Punkt 12: Die Lagegenauigkeit \"12\" passt nicht in die Spalte 112 der "
+                        "EDBS-Datei (ein Zeichen).");
+      continue;
+    }
+    ASSERT_EQ(e, 0) << fehler;
+    EXPECT_EQ(satz.substr(111, 1), f.spalte);
+    EdbsSatzWerte w;
+    ASSERT_EQ(UtilEdbsSatzZerlegen(satz, 2, w), 0);
+    EXPECT_EQ(w.attribute.lagegenauigkeit, f.spalte);
+  }
+}
+
+// The record carries the last 5 digits of a number, the reader puts the
+// district's last 4 digits (1212 here) in front: a number of up to 5 digits
+// comes back with them, a longer one must come back as itself.
+TEST(DialektEdbs, NummerDieDerSatzNichtTraegt) {
+  struct Fall {
+    const char* pnr;
+    const char* gelesen;  // null: refused
+  };
+  const Fall faelle[] = {{"1", "121200001"},       {"12345", "121212345"},
+                         {"00345", "121200345"},   {"121200345", "121200345"},
+                         {"100001", nullptr},      {"21200001", nullptr},
+                         {"0121200001", nullptr},  {"99121200001", nullptr}};
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.pnr);
+    std::string satz, fehler;
+    const int e = UtilEdbsExportSatz(1, f.pnr, 4512345.678, 5612345.678, 0, Punktattribute{},
+                                     "TEMBORAX", satz, &fehler);
+    if (!f.gelesen) {
+      EXPECT_EQ(e, -1);
+      EXPECT_EQ(satz, "");
+      EXPECT_EQ(fehler.rfind(std::string("Punkt ") + f.pnr +
+                                 ": Die Punktnummer passt nicht in die Spalten 49-58",
+                             0),
+                0u)
+          << fehler;
+      continue;
+    }
+    ASSERT_EQ(e, 0) << fehler;
+    EdbsSatzWerte w;
+    ASSERT_EQ(UtilEdbsSatzZerlegen(satz, 2, w), 0);
+    EXPECT_EQ(w.pnr, f.gelesen);
+    EXPECT_EQ(EdbsSatzPunktnummer(satz), f.gelesen);
+  }
 }
 
 TEST(DialektEdbs, Variantensatz) {

@@ -3,9 +3,11 @@
 // listing line. Expected lines are laid out by hand from the column tables.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <string>
+#include <vector>
 
 #include "store/Bibliotheksmodul.h"
 #include "store/UtilitiesmodulKor.h"
@@ -156,6 +158,49 @@ TEST_F(KorZeile, GepruefterSchreiberVerweigertUeberlauf) {
   EXPECT_NE(m.find("Rechtswert 12345678.9"), std::string::npos) << m;
 }
 
+// A number or code with a blank or tab inside would come back from the
+// reader as two tokens, every value after it shifted: the file writers
+// refuse it, naming the point; blanks around it do no harm.
+TEST_F(KorZeile, GepruefteSchreiberVerweigernTrennzeichen) {
+  struct Fall {
+    std::string pnr, code;
+    const char* meldung;  // null: written
+  };
+  const Fall faelle[] = {
+      {"AP1", "3", nullptr},
+      {"  AP1 ", " 3 ", nullptr},
+      {"AP 1", "3", "Punkt AP 1: Die Punktnummer \"AP 1\" enthält ein Leer- oder Tabulatorzeichen"},
+      {"AP\t2", "3", "Punkt AP\t2: Die Punktnummer"},
+      {"7", "A B", "Punkt 7: Das Symbol \"A B\" enthält ein Leer- oder Tabulatorzeichen"},
+      {"7", "A\tB", "Punkt 7: Das Symbol"},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.pnr + "|" + f.code);
+    std::string z = "unverändert", m;
+    const int kor = UtilKorZeileGeprueft(Wert(f.pnr), 4512345.678, 5612345.5, 50.0, f.code, z, m);
+    std::string hz = "unverändert", hm;
+    const int hli = UtilHoehenZeileGeprueft(Wert(f.pnr), 50.0, f.code, hz, hm);
+    if (!f.meldung) {
+      ASSERT_EQ(kor, 0) << m;
+      ASSERT_EQ(hli, 0) << hm;
+      std::string pnr, code;
+      double r, h, hoehe;
+      ASSERT_EQ(UtilKorZeileZerlegen(z, pnr, r, h, hoehe, code), 0);
+      EXPECT_EQ(pnr, "AP1");
+      EXPECT_EQ(r, 4512345.678);
+      EXPECT_EQ(hoehe, 50.0);
+      EXPECT_EQ(code, "3");
+      continue;
+    }
+    EXPECT_EQ(kor, -1);
+    EXPECT_EQ(z, "unverändert");
+    EXPECT_EQ(m.rfind(f.meldung, 0), 0u) << m;
+    EXPECT_EQ(hli, -1);
+    EXPECT_EQ(hz, "unverändert");
+    EXPECT_EQ(hm, m);
+  }
+}
+
 TEST_F(KorZeile, LeserNimmtTokens) {
   struct Fall {
     std::string zeile;
@@ -172,9 +217,10 @@ TEST_F(KorZeile, LeserNimmtTokens) {
       // Without a height the code is read as height and the code is empty.
       {"7 10 20 5A", "7", 10.0, 20.0, 5.0, "", ""},
       {"7 10 20 X", "7", 10.0, 20.0, 0.0, "", ""},
-      // No exponent, no nan: the number its beginning forms, or 0.
-      {"8 1e400 nan inf", "8", 1.0, 0.0, 0.0, "", ""},
-      {"9 abc -12.5", "9", 0.0, -12.5, 0.0, "", ""},
+      // No exponent: the number its beginning forms; a Höhe without a
+      // number is no height.
+      {"8 1e400 2 inf", "8", 1.0, 2.0, 0.0, "", ""},
+      {"9 1 2 ***.*** K", "9", 1.0, 2.0, 0.0, "K", ""},
       // NUL separates like a blank.
       {std::string("5\0"
                    "6 7 8",
@@ -194,22 +240,89 @@ TEST_F(KorZeile, LeserNimmtTokens) {
   }
 }
 
-TEST_F(KorZeile, KurzeZeilenUndLeerzeichen) {
+// A line holds a point when it has a number, a Rechtswert and a Hochwert,
+// however short it is; without a number in the Rechtswert or the Hochwert
+// it holds none (never a point at 0), and the out-parameters stay.
+TEST_F(KorZeile, PunktNurMitRechtsUndHochwert) {
+  struct Fall {
+    std::string zeile;
+    bool punkt;
+    std::string pnr;
+    double r, h;
+  };
+  const Fall faelle[] = {
+      {"1 0 0", true, "1", 0.0, 0.0},  // a local system's origin
+      {"2\t5\t9", true, "2", 5.0, 9.0},
+      {"3 100 0", true, "3", 100.0, 0.0},
+      {"ä 2 3", true, "ä", 2.0, 3.0},
+      {"4 -.5 +7,25", true, "4", -0.5, 7.25},
+      {"5 12m 7x", true, "5", 12.0, 7.0},  // the number its beginning forms
+      {"1 ***.*** 20", false, "", 0, 0},   // a writer's overflow text
+      {"1 20 ***.***", false, "", 0, 0},
+      {"1 abc 5", false, "", 0, 0},
+      {"1 5 abc", false, "", 0, 0},
+      {"1 - 5", false, "", 0, 0},
+      {"1 5 +", false, "", 0, 0},
+      {"1 --1 5", false, "", 0, 0},
+      {"1 5 " + std::string(400, '9'), false, "", 0, 0},  // beyond every number
+      {"1 5", false, "", 0, 0},
+      {"100001", false, "", 0, 0},
+      {"      ", false, "", 0, 0},
+      {"", false, "", 0, 0},
+      // A carriage return ends a token and is not skipped: the rest is empty.
+      {"11 22\r33 44", false, "", 0, 0},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.zeile);
+    std::string pnr = "alt", code = "alt";
+    double r = 9, h = 9, z = 9;
+    if (f.punkt) {
+      ASSERT_EQ(UtilKorZeileZerlegen(f.zeile, pnr, r, h, z, code), 0);
+      EXPECT_EQ(pnr, f.pnr);
+      EXPECT_EQ(r, f.r);
+      EXPECT_EQ(h, f.h);
+      EXPECT_EQ(z, 0.0);
+      EXPECT_EQ(code, "");
+    } else {
+      EXPECT_EQ(UtilKorZeileZerlegen(f.zeile, pnr, r, h, z, code), -1);
+      EXPECT_EQ(pnr, "alt");
+      EXPECT_EQ(r, 9);
+      EXPECT_EQ(h, 9);
+      EXPECT_EQ(z, 9);
+    }
+  }
+}
+
+// The DOS end-of-file byte Ctrl-Z ends a line's data, and a file's: the
+// line that holds it keeps what stands before it, the lines after it go.
+TEST_F(KorZeile, StrgZBeendetDieDaten) {
+  const std::string strgZ(1, '\x1a');
+  std::string pnr, code, rest;
+  double r = 0, h = 0, z = 0;
+  ASSERT_EQ(UtilKorZeileZerlegenKern("7 1 2 3 K5" + strgZ, pnr, r, h, z, code, rest), 0);
+  EXPECT_EQ(code, "K5");
+  ASSERT_EQ(UtilKorZeileZerlegenKern("7 1 2 3 K5 W" + strgZ + "x", pnr, r, h, z, code, rest), 0);
+  EXPECT_EQ(rest, "W");
+  ASSERT_EQ(UtilKorZeileZerlegenKern("7 1 2" + strgZ + " 3 K5", pnr, r, h, z, code, rest), 0);
+  EXPECT_EQ(z, 0.0);
+  EXPECT_EQ(code, "");
+  EXPECT_EQ(UtilKorZeileZerlegen(std::string(20, '\x1a'), pnr, r, h, z, code), -1);
+  EXPECT_EQ(UtilKorZeileZerlegen("7 1" + strgZ + " 2", pnr, r, h, z, code), -1);
+
+  std::vector<std::string> zeilen = {"1 1 1", "2 2 2 0 X" + strgZ + strgZ, "3 3 3", strgZ};
+  UtilKorDatenende(zeilen);
+  EXPECT_EQ(zeilen, (std::vector<std::string>{"1 1 1", "2 2 2 0 X"}));
+  zeilen = {"1 1 1", strgZ + "3 3 3", "4 4 4"};
+  UtilKorDatenende(zeilen);
+  EXPECT_EQ(zeilen, (std::vector<std::string>{"1 1 1", ""}));
+  zeilen = {"1 1 1", "2 2 2"};
+  UtilKorDatenende(zeilen);
+  EXPECT_EQ(zeilen, (std::vector<std::string>{"1 1 1", "2 2 2"}));
+}
+
+TEST_F(KorZeile, UeberlangeZeile) {
   std::string pnr = "alt", code = "alt";
   double r = 9, h = 9, z = 9;
-  EXPECT_EQ(UtilKorZeileZerlegen("1 2 3", pnr, r, h, z, code), -1);
-  EXPECT_EQ(pnr, "alt");
-  EXPECT_EQ(r, 9);
-  // Six characters counted as characters, not bytes: "ä" is one.
-  EXPECT_EQ(UtilKorZeileZerlegen("ä 2 3", pnr, r, h, z, code), -1);
-  EXPECT_EQ(UtilKorZeileZerlegen("      ", pnr, r, h, z, code), 0);
-  EXPECT_EQ(pnr, "");
-  EXPECT_EQ(r, 0.0);
-  // A carriage return ends a token and is not skipped: the rest is empty.
-  EXPECT_EQ(UtilKorZeileZerlegen("11 22\r33 44", pnr, r, h, z, code), 0);
-  EXPECT_EQ(pnr, "11");
-  EXPECT_EQ(r, 22.0);
-  EXPECT_EQ(h, 0.0);
   // An overlong line (1 MB) is read without trouble.
   std::string lang = "4 1 2 3 K " + std::string(1 << 20, 'x');
   EXPECT_EQ(UtilKorZeileZerlegen(lang, pnr, r, h, z, code), 0);
@@ -248,12 +361,23 @@ TEST_F(KorZeile, ZahlenWieBibWertAusText) {
                                 "2.675",
                                 "100000000000000.5",
                                 "00000000000000000001.5"};
+  // Tokens that hold no number at their start: no Rechtswert or Hochwert.
+  const std::string keineZahl[] = {"-", "--1", "1" + std::string(400, '0')};
   for (const std::string& t : tokens) {
     std::string pnr, code;
     double r = -7, h = -7, z = -7;
-    ASSERT_EQ(UtilKorZeileZerlegen("P " + t + " " + t + " " + t, pnr, r, h, z, code), 0);
     const double erwartet = BibWertAusText(t);
+    ASSERT_EQ(UtilKorZeileZerlegen("P 1 2 " + t, pnr, r, h, z, code), 0) << t;
+    EXPECT_EQ(z, erwartet) << t;
+    const bool ohneZahl = std::find(std::begin(keineZahl), std::end(keineZahl), t) !=
+                          std::end(keineZahl);
+    if (ohneZahl) {
+      EXPECT_EQ(UtilKorZeileZerlegen("P " + t + " " + t + " " + t, pnr, r, h, z, code), -1) << t;
+      continue;
+    }
+    ASSERT_EQ(UtilKorZeileZerlegen("P " + t + " " + t + " " + t, pnr, r, h, z, code), 0) << t;
     EXPECT_EQ(r, erwartet) << t;
+    EXPECT_EQ(h, erwartet) << t;
     EXPECT_EQ(std::signbit(r), std::signbit(erwartet)) << t;
     EXPECT_EQ(z, erwartet) << t;
     double w = -7;

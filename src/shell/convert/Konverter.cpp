@@ -178,12 +178,20 @@ void MenüKonvertierenHliClick(int index) {
                    Sanduhr sanduhr;
                    std::vector<std::string> zeilen, aus;
                    if (!EingabeLesen(eingabe, zeilen)) return true;
+                   UtilKorDatenende(zeilen);
                    std::string pnr, code, zeile, grund;
                    double r = 0, h = 0, z = 0;
                    for (std::size_t i = 0; i < zeilen.size(); ++i) {
                      if (Leer(zeilen[i])) continue;
                      if (UtilWertZeileZerlegen(zeilen[i], pnr, r, h, z, code) < 0) continue;
-                     if (UtilHoehenZeileGeprueft(Wert(pnr), z + deltaH, "", zeile, grund) != 0) {
+                     // The code is the line's third token; it goes out with
+                     // the point. A point without height (0) stays without.
+                     UtilTokenFolge tokens(zeilen[i]);
+                     tokens.naechstes();
+                     tokens.naechstes();
+                     code = tokens.naechstes();
+                     const double hoehe = z == 0.0 ? 0.0 : z + deltaH;
+                     if (UtilHoehenZeileGeprueft(Wert(pnr), hoehe, code, zeile, grund) != 0) {
                        Abbruch(eingabe, i + 1, pnr, grund);
                        return true;
                      }

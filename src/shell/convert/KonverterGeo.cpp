@@ -119,6 +119,7 @@ int KorNachGeographisch(const GeoWahl& wahl, const std::string& eingabe,
                         const std::string& ausgabe) {
   std::vector<std::string> zeilen, aus;
   if (!konv::EingabeLesen(eingabe, zeilen)) return -1;
+  UtilKorDatenende(zeilen);
   aus.reserve(zeilen.size());
   konv::KorPunkt p;
   std::string zeile, grund;

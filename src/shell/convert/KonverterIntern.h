@@ -61,8 +61,9 @@ struct KorPunkt {
 bool Annehmbar(const KorPunkt& p);
 // A KOR line of the input, read as reading a job reads it: true with the
 // point (the values the job would hold, and the sixth token), false for a
-// line that gives no point (shorter than 6 characters, blank, or without a
-// point number).
+// line that gives no point (blank, or without a number in its Rechtswert or
+// Hochwert). The caller cuts the input at its end of data first
+// (UtilKorDatenende).
 bool KorPunktLesen(const std::string& zeile, KorPunkt& p);
 
 // The hourglass while a file is converted (also when the conversion throws).

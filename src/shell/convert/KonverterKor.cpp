@@ -105,6 +105,7 @@ int KorDateiKonvertieren(const KorZielWahl& wahl, const std::string& eingabe,
   const int index = wahl.index;
   std::vector<std::string> zeilen, aus;
   if (!konv::EingabeLesen(eingabe, zeilen)) return -1;
+  UtilKorDatenende(zeilen);
   aus.reserve(zeilen.size() + 4);
 
   // The GSI-8 reduction from the first point of the file.

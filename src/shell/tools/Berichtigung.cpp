@@ -32,10 +32,14 @@ bool DateiFragen(const std::string& titel, const std::string& vorschlag, std::st
   return DialogDateinamen1Abfragen(titel, "Datei: ", name, "r", vorschlag, "", 12) >= 0;
 }
 
-// Reads the whole file; a file that cannot be read is reported by name.
+// Reads the whole file up to its end of data (Ctrl-Z); a file that cannot
+// be read is reported by name.
 bool DateiLesen(const std::string& name, std::vector<std::string>& zeilen) {
   std::string fehler;
-  if (TextdateiLesen(name, zeilen, fehler)) return true;
+  if (TextdateiLesen(name, zeilen, fehler)) {
+    UtilKorDatenende(zeilen);
+    return true;
+  }
   Meldung("Die Datei\r" + name + "\rkann nicht gelesen werden:\r" + fehler +
               "\rEs wurde nichts geändert.",
           MeldungsKnoepfe::OK, MeldungsSymbol::Ausruf);
