@@ -541,8 +541,10 @@ int DateiKoordinatenSchreiben(const std::string& name) {
   zeilen.reserve(static_cast<std::size_t>(kor.KorAnzahl()));
   std::string zeile, meldung;
   for (int k = 0; k < kor.KorAnzahl(); ++k) {
+    // The symbol must come back as the one token it is in the job.
     if (UtilKorZeileGeprueft(Wert(kor.KorPnr(k)), kor.KorRechts(k), kor.KorHoch(k), kor.KorHoehe(k),
-                             kor.KorSymbol(k), zeile, meldung) < 0) {
+                             kor.KorSymbol(k), zeile, meldung) < 0 ||
+        !UtilKorSymbolGeprueft(Wert(kor.KorPnr(k)), kor.KorSymbol(k), meldung)) {
       Meldung(meldung + "\rDie Datei\r" + name + "\rwurde nicht geschrieben.", MeldungsKnoepfe::OK,
               MeldungsSymbol::Fehler);
       return -1;

@@ -237,9 +237,10 @@ void DateiWertelisteLesen(const std::string& name, std::vector<std::string>& pnr
 // (UtilKorExportZeile layout, Opt().NachkommastellenSpeichern decimals) as a
 // whole new file: the text goes to a temporary file in the same folder, is
 // flushed and renamed over the target, so the old file stays unchanged when
-// anything fails. A coordinate that does not fit its field stops the
-// writing before the file is touched, with a German message naming the
-// point and the value. 0, or -1 after a message.
+// anything fails. A coordinate that does not fit its field, or a point
+// number or symbol with a blank or tab inside (the reader would split it),
+// stops the writing before the file is touched, with a German message
+// naming the point and the value. 0, or -1 after a message.
 int DateiKoordinatenSchreiben(const std::string& name);
 
 // ---------------------------------------------------------------------------

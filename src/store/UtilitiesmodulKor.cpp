@@ -47,6 +47,10 @@ std::string KorZeile(const Wert& pnr, double rechts, double hoch, double hoehe,
   return KorZeileAusFeldern(pnr, Feld(rechts, 7, d), Feld(hoch, 7, d), Feld(hoehe, 7, d), code);
 }
 
+constexpr const char* kTrennzeichenText =
+    " enthält ein Leer- oder Tabulatorzeichen; die Koordinatendatei trennt ihre Felder durch "
+    "Leerzeichen.";
+
 // Whether a value fits a field of w integer positions (sign included).
 bool Passt(double wert, int breite) {
   if (!std::isfinite(wert)) return false;
@@ -179,36 +183,38 @@ bool GeprueftesFeld(const Wert& pnr, const char* was, double wert, std::string& 
   return true;
 }
 
-// The number and the code as a file line can carry them: the reader splits
-// a line into tokens at blanks and tabs, so a number or code with such a
-// character inside would come back as two tokens and shift every value
-// after it. false with the German message naming the point.
-bool TokensGeprueft(const Wert& pnr, const std::string& code, std::string& meldung) {
-  auto getrennt = [](const std::string& text) {
-    return text.find_first_of(std::string(" \t\r\n\0", 5)) != std::string::npos;
-  };
+// Whether a text holds a character that splits the tokens of a line (a
+// blank, a tab, a CR or a NUL) or the line itself (an LF) once blanks and
+// tabs at both ends are trimmed.
+bool Getrennt(const std::string& text) {
+  return BibTrimAlles(Wert(text)).find_first_of(std::string(" \t\r\n\0", 5)) !=
+         std::string::npos;
+}
+
+// The point number as a file line can carry it: the reader splits a line
+// into tokens at blanks and tabs, so a number with such a character inside
+// would come back as two tokens and shift every value after it. false with
+// the German message naming the point.
+bool NummerGeprueft(const Wert& pnr, std::string& meldung) {
+  if (!Getrennt(BibTextAusWert(pnr))) return true;
   const std::string nummer = BibTrimAlles(pnr);
-  std::string was;
-  if (getrennt(nummer)) {
-    was = "Die Punktnummer \"" + nummer + "\"";
-  } else if (getrennt(BibTrimAlles(Wert(code)))) {
-    was = "Das Symbol \"" + code + "\"";
-  } else {
-    return true;
-  }
-  meldung = "Punkt " + nummer + ": " + was +
-            " enthält ein Leer- oder Tabulatorzeichen; die Koordinatendatei trennt ihre Felder "
-            "durch Leerzeichen.";
+  meldung = "Punkt " + nummer + ": Die Punktnummer \"" + nummer + "\"" + kTrennzeichenText;
   return false;
 }
 
 }  // namespace
 
+bool UtilKorSymbolGeprueft(const Wert& pnr, const std::string& symbol, std::string& meldung) {
+  if (!Getrennt(symbol)) return true;
+  meldung = "Punkt " + BibTrimAlles(pnr) + ": Das Symbol \"" + symbol + "\"" + kTrennzeichenText;
+  return false;
+}
+
 int UtilKorZeileGeprueft(const Wert& pnr, double rechts, double hoch, double hoehe,
                          const std::string& code, std::string& zeile, std::string& meldung) {
   // Each field is formatted once, checked and then put into the line.
   std::string felder[3];
-  if (!TokensGeprueft(pnr, code, meldung) ||
+  if (!NummerGeprueft(pnr, meldung) ||
       !GeprueftesFeld(pnr, "Rechtswert", rechts, felder[0], meldung) ||
       !GeprueftesFeld(pnr, "Hochwert", hoch, felder[1], meldung) ||
       !GeprueftesFeld(pnr, "Höhe", hoehe, felder[2], meldung))
@@ -271,7 +277,7 @@ void UtilHoehenZeileFormatieren(const Wert& pnr, double, double, double hoehe,
 int UtilHoehenZeileGeprueft(const Wert& pnr, double hoehe, const std::string& code,
                             std::string& zeile, std::string& meldung) {
   std::string feld;
-  if (!TokensGeprueft(pnr, code, meldung) || !GeprueftesFeld(pnr, "Höhe", hoehe, feld, meldung))
+  if (!NummerGeprueft(pnr, meldung) || !GeprueftesFeld(pnr, "Höhe", hoehe, feld, meldung))
     return -1;
   zeile = HoehenZeileAusFeld(pnr, feld, code);
   return 0;

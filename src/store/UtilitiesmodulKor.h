@@ -36,10 +36,11 @@ void UtilKorExportZeile(const Wert& pnr, double rechts, double hoch, double hoeh
 // value that does not fit its field (7 integer positions including the
 // sign, also after rounding to the decimals: 9999999.9996 with 3 decimals
 // is refused), or that is not a finite number, is refused, and so is a point
-// number or code with a blank, tab, CR, LF or NUL inside (after trimming
-// blanks and tabs at both ends), which the reader would split into two
-// tokens: result -1 and a German message in `meldung` naming the point and
-// the value; `zeile` untouched. 0 when the line was built.
+// number with a blank, tab, CR, LF or NUL inside (after trimming blanks and
+// tabs at both ends), which the reader would split into two tokens: result
+// -1 and a German message in `meldung` naming the point and the value;
+// `zeile` untouched. 0 when the line was built. The code is the line's
+// free text at its end, written unchanged.
 int UtilKorZeileGeprueft(const Wert& pnr, double rechts, double hoch, double hoehe,
                          const std::string& code, std::string& zeile, std::string& meldung);
 
@@ -57,6 +58,12 @@ int UtilKorZeileGeprueft(const Wert& pnr, double rechts, double hoch, double hoe
 // number): such a line gives no point, never one at 0.
 int UtilKorZeileZerlegenKern(const std::string& zeile, std::string& pnr, double& rechts,
                              double& hoch, double& hoehe, std::string& code, std::string& rest);
+// Whether a point's symbol can go into a KOR file as one token, as the
+// job's symbol must come back: false, with the German message naming the
+// point, when it holds a blank, tab, CR, LF or NUL inside (after trimming
+// blanks and tabs at both ends).
+bool UtilKorSymbolGeprueft(const Wert& pnr, const std::string& symbol, std::string& meldung);
+
 // The DOS end-of-file byte Ctrl-Z: it ends the data of a KOR file.
 inline constexpr char kKorDateiende = '\x1a';
 
@@ -75,9 +82,9 @@ void UtilKorDatenende(std::vector<std::string>& zeilen);
 void UtilHoehenZeileFormatieren(const Wert& pnr, double rechts, double hoch, double hoehe,
                                 const std::string& code, std::string& zeile);
 // The same line for a Höhenliste file: a height that does not fit its field,
-// or a point number or code with a blank or tab inside (as
-// UtilKorZeileGeprueft checks them), is refused with -1 and the German
-// message naming the point; `zeile` untouched. 0 when the line was built.
+// or a point number with a blank or tab inside (as UtilKorZeileGeprueft
+// checks them), is refused with -1 and the German message naming the point;
+// `zeile` untouched. 0 when the line was built.
 int UtilHoehenZeileGeprueft(const Wert& pnr, double hoehe, const std::string& code,
                             std::string& zeile, std::string& meldung);
 

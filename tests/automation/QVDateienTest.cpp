@@ -72,9 +72,10 @@ TEST_F(QVTest, KoordinatendateiLesenFehlerfaelle) {
   DateiBytesSchreiben(binaer, bytes);
   EXPECT_GE(qv().KoordinatendateiLesen(binaer.string()), 0);
   const fs::path lang = ordner / "lang.kor";
-  DateiBytesSchreiben(lang, "      1   " + std::string(1 << 20, '7') + "\r\n" +
+  // A Rechtswert of digits beyond every number is no position: no point.
+  DateiBytesSchreiben(lang, "      1   " + std::string(1 << 20, '7') + "  5\r\n" +
                                 "        2      1010.000      2000.000\r\n");
-  EXPECT_EQ(qv().KoordinatendateiLesen(lang.string()), 2);
+  EXPECT_EQ(qv().KoordinatendateiLesen(lang.string()), 1);
   // Double numbers: the reader's warning comes back among the messages.
   const fs::path doppelt = ordner / "doppelt.kor";
   DateiBytesSchreiben(doppelt, "1 10 20\r\n1 11 21\r\n2 30 40\r\n");
@@ -163,9 +164,12 @@ TEST_F(QVTest, PasspunktdateiEinlesen) {
   for (int i = 0; i < 4096; ++i) bytes += static_cast<char>(i * 37 % 256);
   DateiBytesSchreiben(binaer, bytes);
   EXPECT_GE(qv().PasspunktdateiEinlesen(binaer.string()), 0);
+  // A Rechtswert of digits beyond every number is no position: the record
+  // holds no point (an empty number), never one at Rechtswert 0.
   DateiBytesSchreiben(binaer, "1 " + std::string(1 << 20, '5') + " 6000\n2 5000 6010\n");
   EXPECT_EQ(qv().PasspunktdateiEinlesen(binaer.string()), 2);
-  EXPECT_EQ(qv().Passpunkte()[0].pnr, "1");
+  EXPECT_EQ(qv().Passpunkte()[0].pnr, "");
+  EXPECT_EQ(qv().Passpunkte()[1].pnr, "2");
   EXPECT_EQ(qv().PasspunktdateiEinlesen((ordner / "fehlt.txt").string()), -1);
   EXPECT_EQ(qv().PasspunktdateiEinlesen(ordner.string()), -1);
 }

@@ -158,31 +158,43 @@ TEST_F(KorZeile, GepruefterSchreiberVerweigertUeberlauf) {
   EXPECT_NE(m.find("Rechtswert 12345678.9"), std::string::npos) << m;
 }
 
-// A number or code with a blank or tab inside would come back from the
-// reader as two tokens, every value after it shifted: the file writers
-// refuse it, naming the point; blanks around it do no harm.
+// A number with a blank or tab inside would come back from the reader as
+// two tokens, every value after it shifted: the file writers refuse it,
+// naming the point; blanks around it do no harm. A symbol with one inside
+// is refused where the job's symbol must come back as one token.
 TEST_F(KorZeile, GepruefteSchreiberVerweigernTrennzeichen) {
   struct Fall {
     std::string pnr, code;
     const char* meldung;  // null: written
+    bool symbol;          // the symbol check refuses it
   };
   const Fall faelle[] = {
-      {"AP1", "3", nullptr},
-      {"  AP1 ", " 3 ", nullptr},
-      {"AP 1", "3", "Punkt AP 1: Die Punktnummer \"AP 1\" enthält ein Leer- oder Tabulatorzeichen"},
-      {"AP\t2", "3", "Punkt AP\t2: Die Punktnummer"},
-      {"7", "A B", "Punkt 7: Das Symbol \"A B\" enthält ein Leer- oder Tabulatorzeichen"},
-      {"7", "A\tB", "Punkt 7: Das Symbol"},
+      {"AP1", "3", nullptr, false},
+      {"  AP1 ", " 3 ", nullptr, false},
+      {"AP 1", "3", "Punkt AP 1: Die Punktnummer \"AP 1\" enthält ein Leer- oder Tabulatorzeichen",
+       false},
+      {"AP\t2", "3", "Punkt AP\t2: Die Punktnummer", false},
+      {"7", "A B", nullptr, true},
+      {"7", "A\tB", nullptr, true},
   };
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.pnr + "|" + f.code);
-    std::string z = "unverändert", m;
+    std::string m;
+    EXPECT_EQ(UtilKorSymbolGeprueft(Wert(f.pnr), f.code, m), !f.symbol);
+    if (f.symbol) {
+      EXPECT_EQ(m, "Punkt 7: Das Symbol \"" + f.code +
+                       "\" enthält ein Leer- oder Tabulatorzeichen; die Koordinatendatei trennt "
+                       "ihre Felder durch Leerzeichen.");
+    }
+    std::string z = "unverändert";
+    m.clear();
     const int kor = UtilKorZeileGeprueft(Wert(f.pnr), 4512345.678, 5612345.5, 50.0, f.code, z, m);
     std::string hz = "unverändert", hm;
     const int hli = UtilHoehenZeileGeprueft(Wert(f.pnr), 50.0, f.code, hz, hm);
     if (!f.meldung) {
       ASSERT_EQ(kor, 0) << m;
       ASSERT_EQ(hli, 0) << hm;
+      if (f.symbol) continue;
       std::string pnr, code;
       double r, h, hoehe;
       ASSERT_EQ(UtilKorZeileZerlegen(z, pnr, r, h, hoehe, code), 0);
