@@ -232,7 +232,9 @@ bool StapelSchreibenPolygonzug(const std::string& Titel, const std::string& Date
                                const Wert& AbschlZielPnr, bool TP, bool MitAnschlussri,
                                bool MitAbschlussri, bool FreierZug, bool Verteilung);
 // PASSP (Passpunkt 1) or KEINPASSP for indexes 0 .. Anzahl-1; "PARAM FIX"
-// when the fixed point's number is > 0, "PARAM M=1" with MGleich1, "PARAM
+// with the fixed point: a number given as text whenever it is not empty
+// after trimming ("FP1", "0"), a number given as a number when it is > 0
+// (the affine transformation hands 0); "PARAM M=1" with MGleich1, "PARAM
 // ANPASSUNG" when Modus upper-cased is "M".
 bool StapelSchreibenHelmert(const std::string& Titel, const std::string& Datei,
                             const std::string& NeuesSystemDatei, const std::vector<int>& Passpunkt,

@@ -414,7 +414,11 @@ bool StapelSchreibenHelmert(const std::string& Titel, const std::string& Datei,
     else
       z.push_back(Zeile("KEINPASSP   ").feld(Pnr8(Element(Pnr, i))).str());
   }
-  if (BibZahlAusWert(Fixpunkt) > 0) z.push_back(Zeile("PARAM FIX ").feld(Pnr8(Fixpunkt)).str());
+  // The window hands the fixed point's number as its text ("" without one):
+  // a number such as "FP1" is a fixed point as well as "101".
+  const bool mitFixpunkt =
+      Fixpunkt.istText() ? !BibTrimAlles(Fixpunkt).empty() : BibZahlAusWert(Fixpunkt) > 0;
+  if (mitFixpunkt) z.push_back(Zeile("PARAM FIX ").feld(Pnr8(Fixpunkt)).str());
   if (MGleich1) z.push_back("PARAM M=1");
   if (stapel::Gross(Modus) == "M") z.push_back("PARAM ANPASSUNG");
   stapel::EndeKurz(z, Titel);

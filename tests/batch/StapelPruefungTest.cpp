@@ -2,6 +2,7 @@
 // their exact lines (worked out by hand from the field widths), the two
 // number conversions side by side, and the readers' handling of modules
 // that lack records.
+#include <cstring>
 #include <functional>
 
 #include "StapelTestHilfe.h"
@@ -53,16 +54,34 @@ TEST_F(Pruefung, HelmertModulZeilengenauUndZurueckgelesen) {
   EXPECT_EQ(BibTextAusWert(StapelBerechnungsnummer()), "2");
   EXPECT_TRUE(StapelOptRissabfrage());
 
-  // A fixed point of number 0, the scale free and a mode other than "M":
-  // no PARAM line at all.
-  std::filesystem::remove(datei);
-  StapelKopfwerteSetzen("", "1", false, "");
-  StapelSchreibenHelmert(t, "job.kor", pass, {0}, {Wert("11")}, 1, false, Wert("0"), "K");
-  const auto z = Zeilen(datei);
-  ASSERT_EQ(z.size(), 8u);
-  EXPECT_EQ(z[3], "NEUESSYSTEM  " + pass);
-  EXPECT_EQ(z[4], "KEINPASSP         11");
-  EXPECT_EQ(z[5], "E Ende");
+  // No fixed point (the Helmert window hands "", the affine one the number
+  // 0), the scale free and a mode other than "M": no PARAM line at all.
+  for (const Wert& ohne : {Wert(""), Wert(" "), Wert(0)}) {
+    std::filesystem::remove(datei);
+    StapelKopfwerteSetzen("", "1", false, "");
+    StapelSchreibenHelmert(t, "job.kor", pass, {0}, {Wert("11")}, 1, false, ohne, "K");
+    const auto z = Zeilen(datei);
+    ASSERT_EQ(z.size(), 8u);
+    EXPECT_EQ(z[3], "NEUESSYSTEM  " + pass);
+    EXPECT_EQ(z[4], "KEINPASSP         11");
+    EXPECT_EQ(z[5], "E Ende");
+  }
+  // A fixed point whose number is text, or the text "0", is a fixed point
+  // all the same, and reads back as written.
+  for (const char* fix : {"FP1", "FP", "0"}) {
+    SCOPED_TRACE(fix);
+    std::filesystem::remove(datei);
+    StapelKopfwerteSetzen("", "1", false, "Stapel H");
+    StapelSchreibenHelmert(t, "job.kor", pass, {1}, {Wert("11")}, 1, false, Wert(fix), "O");
+    const auto z = Zeilen(datei);
+    ASSERT_EQ(z.size(), 9u);
+    EXPECT_EQ(z[5], std::string("PARAM FIX ") + std::string(8 - std::strlen(fix), ' ') + fix);
+    ASSERT_EQ(StapelDateiLaden(datei.string()), 0);
+    stapeltest::ModulUebergeben();
+    std::string gelesen;
+    EXPECT_EQ(StapelLesenHelmert(neu, pp, pnr, n, m1, gelesen, anp, helmert), kStapelModulende);
+    EXPECT_EQ(gelesen, fix);
+  }
 }
 
 // The line parameter records of the Geradenschnitt for each construction

@@ -806,6 +806,60 @@ TEST_F(Helmert, FixpunktModulUndWiedergabe) {
   EXPECT_EQ(Auftrag::Bytes(job_->Protokoll()), bericht);
 }
 
+// A fixed point whose number is text ("FP1", "FP": the window takes any
+// number) is recorded as PARAM FIX and replayed through the same point:
+// without the line the replay fits through the centroids and moves FP1 by
+// about 10 cm.
+TEST_F(Helmert, FixpunktMitTextnummerModulUndWiedergabe) {
+  for (const std::string fix : {"FP1", "FP"}) {
+    SCOPED_TRACE(fix);
+    auto umbenannt = [&fix](std::vector<Punkt> punkte) {
+      punkte[0].pnr = fix;  // 101
+      return punkte;
+    };
+    auto pruefen = [&] {
+      EXPECT_NEAR(Rechts(fix), 5000.0, 1e-3);
+      EXPECT_NEAR(Hoch(fix), 6100.0, 1e-3);
+      EXPECT_NEAR(Rechts("200"), 5000.0226, 1e-4);
+      EXPECT_NEAR(Hoch("200"), 5899.9964, 1e-4);
+      EXPECT_NEAR(Rechts("105"), 5050.0100, 1e-4);
+      EXPECT_NEAR(Hoch("105"), 6050.0000, 1e-4);
+    };
+    Neu(umbenannt(kAltFix));
+    Einstellungen().OptRissabfrage = true;
+    Opt().Rissbezeichnung = Wert("R 7");
+    Opt().Berechnungsnummer = Wert("12");
+    auto& f = OeffnenMit(umbenannt(kNeuFix));
+    // The text number sorts behind the numbers: 105 is row 4.
+    ASSERT_EQ(f.HelmertGitterPnr,
+              (std::vector<std::string>{"102", "103", "104", "105", fix}));
+    ui::user::clickCell(f.HelmertPasspunktgitter, 4, 0);
+    ui::user::click(f.HelmertMGleich1);
+    ui::user::click(f.HelmertFixpunkt);
+    ui::user::type(f.HelmertHelmertFixpunkt, fix);
+    ui::user::click(f.HelmertAnpassungHelmert);
+    Transformieren(f, f.HelmertHelmertStart);
+    ASSERT_FALSE(f.isLoaded());
+    pruefen();
+    EXPECT_EQ(Bytes(job_->Stapeldatei()), fenstertest::Fixture("helmert-fixpunkt-" + fix + ".sta"));
+    const std::string bericht = Auftrag::Bytes(job_->Protokoll());
+
+    const fs::path sta = job_->Ordner() / "fixpunkt.sta";
+    fs::copy_file(job_->Stapeldatei(), sta);
+    job_.reset();
+    Neu(umbenannt(kAltFix));
+    job_->Abspielen(sta, [&](Berechnungsfenster& w) {
+      auto& h = dynamic_cast<QxHelmertForm&>(w);
+      EXPECT_EQ(h.HelmertFixpunkt.value(), 1);
+      EXPECT_TRUE(h.HelmertHelmertFixpunkt.visible());
+      EXPECT_EQ(h.HelmertHelmertFixpunkt.text(), fix);
+      Transformieren(h, h.HelmertHelmertStart);
+    });
+    pruefen();
+    EXPECT_EQ(Auftrag::Bytes(job_->Protokoll()), bericht);
+  }
+}
+
 TEST_F(Helmert, AffinModulSperrtHelmert) {
   auto& f = OeffnenMit(kNeu);
   ui::user::click(f.HelmertAnpassungAffin);
