@@ -101,12 +101,14 @@ void HelmertDoppelpass(Helmertzustand& z) {
 }
 
 void HelmertPasspCopy(Helmertzustand& z) {
-  // The first index of every number of the new system (exact text), the
-  // KorListeSuchen of each row at once.
-  std::unordered_map<std::string, long> neu;
+  // The indexes of every number of the new system (exact text), in list
+  // order: a number the file names twice is two pairs, and the rows of that
+  // number take them in turn.
+  std::unordered_map<std::string, std::vector<long>> neu;
   neu.reserve(static_cast<std::size_t>(z.HelmertNeuAnzahl));
   for (long i = 0; i < z.HelmertNeuAnzahl; ++i)
-    neu.emplace(z.HelmertNeuPnr[static_cast<std::size_t>(i)], i);
+    neu[z.HelmertNeuPnr[static_cast<std::size_t>(i)]].push_back(i);
+  std::unordered_map<std::string, std::size_t> vergeben;
 
   const auto n = static_cast<std::size_t>(z.HelmertGitterAnzahl);
   z.HelmertGitterGueltig.resize(n, 1);
@@ -124,8 +126,12 @@ void HelmertPasspCopy(Helmertzustand& z) {
     Wert nummer(z.HelmertGitterPnr[i]);
     const int alt = KorFind(nummer);
     const auto it = neu.find(z.HelmertGitterPnr[i]);
-    if (alt < 0 || it == neu.end()) continue;
-    const auto j = static_cast<std::size_t>(it->second);
+    if (it == neu.end()) continue;
+    // This row's entry of its number (counted also when the row is skipped
+    // for the store, so that the next row keeps its own pair).
+    const std::size_t eintrag = vergeben[z.HelmertGitterPnr[i]]++;
+    if (alt < 0 || eintrag >= it->second.size()) continue;
+    const auto j = static_cast<std::size_t>(it->second[eintrag]);
     const auto& kor = Kor();
     z.HelmertGitterAltRechts[i] = kor.KorRechts(alt);
     z.HelmertGitterAltHoch[i] = kor.KorHoch(alt);

@@ -90,7 +90,10 @@ void HelmertDoppelpass(Helmertzustand& z);
 // Refreshes the coordinates of every candidate row and compacts the used rows
 // into the control-point list. A number missing from the store opens the
 // single-point input (KorFind); a row found in only one system is skipped (the
-// new system is searched by the exact number text of the store).
+// new system is searched by the exact number text of the store). A number the
+// Paßpunktdatei names more than once gives a row per entry: the k-th row of
+// that number takes the k-th entry, so each pair enters the fit once with its
+// own values (a row beyond the file's entries is skipped).
 void HelmertPasspCopy(Helmertzustand& z);
 
 // The Helmert fit of the control-point list (reference points, field radius,

@@ -74,6 +74,26 @@ TEST_F(HelmertRechnung, ZeilenUndPasspunktliste) {
   EXPECT_EQ(z.HelmertPassPnr, (std::vector<std::string>{"5"}));
 }
 
+// A number the file names twice: two rows, each pair once in the list with
+// its own values; a third row of that number has no entry of its own and is
+// skipped.
+TEST_F(HelmertRechnung, DoppelteNummerJedesPaarEinmal) {
+  Speicher({{"1", 10, 10}, {"2", 20, 20}});
+  Helmertzustand z = Zustand({{"1", 110, 110}, {"2", 120, 121}, {"2", 122, 123}});
+  ASSERT_EQ(z.HelmertGitterAnzahl, 3);
+  EXPECT_EQ(z.HelmertPassPnr, (std::vector<std::string>{"1", "2", "2"}));
+  EXPECT_EQ(z.HelmertPassAltRechts, (std::vector<double>{10, 20, 20}));
+  EXPECT_EQ(z.HelmertPassNeuRechts, (std::vector<double>{110, 120, 122}));
+  EXPECT_EQ(z.HelmertPassNeuHoch, (std::vector<double>{110, 121, 123}));
+  EXPECT_EQ(z.HelmertGitterNeuHoch, (std::vector<double>{110, 121, 123}));
+  z.HelmertGitterPnr.push_back("2");
+  z.HelmertGitterGueltig.push_back(1);
+  z.HelmertGitterAnzahl = 4;
+  HelmertPasspCopy(z);
+  EXPECT_EQ(z.HelmertPassAnzahl, 3);
+  EXPECT_EQ(z.HelmertPassNeuRechts, (std::vector<double>{110, 120, 122}));
+}
+
 TEST_F(HelmertRechnung, MassstabGesetztUndDreiPunkte) {
   // The new system is the old one enlarged by 1.002 about (0, 0): with M=1 a
   // and b shrink by that factor, the rotation stays 0 and M reads 1.

@@ -186,6 +186,55 @@ TEST_F(Helmert, DrehungIngespieltInLeerenAuftrag) {
   EXPECT_FALSE(fs::exists(job_->Stapeldatei()));
 }
 
+// A Paßpunktdatei naming 103 twice: a row per entry, each with its own pair.
+// The first 103 switched off, the fit runs over 101, 102, the second 103
+// (5100.1, 6000.05) and 104 (worked out apart by least squares through the
+// centroids); taking the first pair for both rows would fit the square
+// exactly and put 200 at (5000, 5900). The module records both rows, and the
+// replay gives each its own pair again.
+TEST_F(Helmert, DoppeltePasspunktnummerJedesPaarEinmal) {
+  std::vector<Punkt> neu = kNeu;
+  neu.insert(neu.begin() + 3, Punkt{"103", 5100.1, 6000.05});
+  auto& f = OeffnenMit(neu);
+  ASSERT_EQ(f.HelmertGitterAnzahl, 5);
+  const ui::Grid& p = f.HelmertPasspunktgitter;
+  EXPECT_EQ(Zeile(p, 3), (Zellen{"Ja", "     103", "    5100.000", "    6000.000", "    1100.000",
+                                 "    1100.000"}));
+  EXPECT_EQ(Zeile(p, 4), (Zellen{"Ja", "     103", "    5100.100", "    6000.050", "    1100.000",
+                                 "    1100.000"}));
+  ui::user::clickCell(f.HelmertPasspunktgitter, 3, 0);
+  EXPECT_EQ(p.textMatrix(3, 0), "Nein");
+  EXPECT_EQ(p.textMatrix(4, 2), "    5100.100");
+  auto pruefen = [this] {
+    const struct {
+      const char* pnr;
+      double rechts, hoch;
+    } soll[] = {{"101", 5000.0000, 6100.0000}, {"102", 5000.0375, 5999.9875},
+                {"103", 5100.0500, 6000.0250}, {"104", 5100.0125, 6100.0375},
+                {"200", 5000.0750, 5899.9750}};
+    for (const auto& s : soll) {
+      EXPECT_NEAR(Rechts(s.pnr), s.rechts, 1e-4) << s.pnr;
+      EXPECT_NEAR(Hoch(s.pnr), s.hoch, 1e-4) << s.pnr;
+    }
+  };
+  Transformieren(f, f.HelmertHelmertStart);
+  ASSERT_FALSE(f.isLoaded());
+  pruefen();
+  EXPECT_EQ(Bytes(job_->Stapeldatei()), fenstertest::Fixture("helmert-doppelt.sta"));
+
+  const fs::path sta = job_->Ordner() / "doppelt.sta";
+  fs::copy_file(job_->Stapeldatei(), sta);
+  job_.reset();
+  Neu(kAlt);
+  job_->Abspielen(sta, [&](Berechnungsfenster& w) {
+    auto& h = dynamic_cast<QxHelmertForm&>(w);
+    EXPECT_EQ(h.HelmertPasspunktgitter.textMatrix(3, 0), "Nein");
+    EXPECT_EQ(h.HelmertPasspunktgitter.textMatrix(4, 2), "    5100.100");
+    Transformieren(h, h.HelmertHelmertStart);
+  });
+  pruefen();
+}
+
 // --- the worked cases of the fits ----------------------------------------------
 
 TEST_F(Helmert, ErsterNeuerPunktVierZentimeterOestlicher) {
