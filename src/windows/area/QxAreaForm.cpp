@@ -398,6 +398,10 @@ void QxAreaForm::WeitererPunkt(const std::string& p) {
   AreaSGerechnet = BerechAbstand(AreaRechts[k - 1], AreaHoch[k - 1], AreaRechts[k], AreaHoch[k]);
 
   PunktZeigen(k, Area_AktRechts, Area_AktHoch, Area_AktHöhe, &Area_AktSym);
+  // The new side has no measured length until one is entered for it: the
+  // slot may hold that of an earlier boundary or of a side taken back, and
+  // a point taken with the Up key never passes "S (gem.):".
+  AreaSGemessen[k - 1] = 0;
   Area_SGemessen.setText("");
   Area_WS.setText("");
   SeiteZeigen();
@@ -429,6 +433,8 @@ void QxAreaForm::Schliessen() {
   AreaLetzterIndex = n + 1;
 
   AreaTextZähler.setCaption(n == 0 ? "" : "Anf.Pkt.");
+  // The closing side, like every other, is measured only when entered.
+  AreaSGemessen[k] = 0;
   Area_SGemessen.setText("");
   Area_WS.setText("");
   SeiteZeigen();

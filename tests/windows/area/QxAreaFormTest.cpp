@@ -546,6 +546,64 @@ TEST_F(Area, DreiFlaechenGegenFixturUndWiedergabe) {
   EXPECT_EQ(Auftrag::Bytes(job_->Stapeldatei()), "");
 }
 
+// A side carries a measured length only when one was entered for it in this
+// area. "Eins" (the 20 m square 101 ... 104) measures its first and its
+// closing side; "Zwei" (the 10 m square 1 ... 4) takes the same two sides'
+// points with the Up key, which goes to "Bogenradius:" and never through
+// "S (gem.):", and is named by "übernehmen". Its module and its record
+// carry no measured length (not Eins' 20.010 and 20.020), and the replay
+// writes the same records.
+TEST_F(Area, UngemesseneSeiteOhneStreckeFruehererFlaechen) {
+  auto& f = Oeffnen();
+  Eingeben(f.Area_AnfPnr, "101");
+  Punkt(f, "102", "20.01");
+  Punkt(f, "103");
+  Punkt(f, "104");
+  Eingeben(f.Area_AktPnr, "101");
+  Eingeben(f.Area_SGemessen, "20.02");
+  Eingeben(f.Area_Flächenbezeichnung, "Eins");
+
+  Eingeben(f.Area_AnfPnr, "1");
+  ui::user::type(f.Area_AktPnr, "2");
+  fenstertest::Taste(f.Area_AktPnr, ui::key::Up);
+  EXPECT_EQ(f.activeControl(), &f.Area_Radius);
+  Enter(f.Area_Radius);
+  fenstertest::Ersetzen(f.Area_AktPnr, "3");
+  Enter(f.Area_SGemessen);
+  Punkt(f, "4");
+  ui::user::type(f.Area_AktPnr, "1");
+  fenstertest::Taste(f.Area_AktPnr, ui::key::Up);
+  EXPECT_EQ(T(f.Area_Fläche), "100.000");
+  ui::user::click(f.AreaÜbernehmen);
+  EXPECT_EQ(Auftrag::Bytes(job_->Stapeldatei()), fenstertest::Fixture("flaeche-ungemessen.sta"));
+
+  const auto zeilen = Auftrag::Zeilen(job_->Protokoll());
+  const std::vector<std::string> zwei = {
+      "           0.000        0.000                                   1",
+      "                                    10.000                          Linie",
+      "           0.000       10.000                                   2",
+      "                                    10.000                          Linie",
+      "          10.000       10.000                                   3",
+      "                                    10.000                          Linie",
+      "          10.000        0.000                                   4",
+      "                                    10.000                          Linie",
+      "           0.000        0.000                                   1",
+      "",
+      "                  Fläche =          100.000 m²"};
+  const auto anfang = std::find(zeilen.begin(), zeilen.end(), zwei[0]);
+  ASSERT_GE(zeilen.end() - anfang, static_cast<std::ptrdiff_t>(zwei.size()));
+  EXPECT_EQ(std::vector<std::string>(anfang, anfang + static_cast<std::ptrdiff_t>(zwei.size())),
+            zwei);
+  ui::user::click(f.AreaEnd0);
+
+  const std::string dru = Auftrag::Bytes(job_->Protokoll());
+  const auto sta = job_->Ordner() / "aufgezeichnet.sta";
+  std::filesystem::copy_file(job_->Stapeldatei(), sta);
+  Neu(kPunkte);
+  EXPECT_EQ(job_->Abspielen(sta), 2);
+  EXPECT_EQ(Auftrag::Bytes(job_->Protokoll()), dru);
+}
+
 TEST_F(Area, WiedergabeZeigtDieSeiten) {
   const auto sta = Starten(Modul("Flurst\xFC" "ck 5", {"PN          10        25.1000",
                                                      "PN          11         0.0000",
