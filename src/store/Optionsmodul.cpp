@@ -103,6 +103,12 @@ void EinstellungenZuruecksetzen() { Einstellungen() = IniEinstellungen{}; }
 
 void OptProgrammstartLesen() {
   auto& ein = Einstellungen();
+  // Options that the file could not take hold until the program ends: the
+  // file's older values must not come back with the next job.
+  if (ein.IniNichtGeschrieben) {
+    Opt().Berechnungsnummer = Wert("1");
+    return;
+  }
   ein.EdbsInfoName = "TEMBORAX";
   ein.IniDatei = Programmordner() / "Quorvane.ini";
   // The values a start without a settings file begins with (3 decimals, the
@@ -403,9 +409,10 @@ int OptSchreiben() {
   // A file that holds these lines already is left alone: the file commands
   // remember the same folder several times in a row, and each write goes
   // to the disk.
-  if (TextdateiGleich(OptIniPfad(), z)) return 0;
   std::string fehler;
-  return TextdateiSchreiben(OptIniPfad(), z, fehler) ? 0 : -1;
+  e.IniNichtGeschrieben =
+      !TextdateiGleich(OptIniPfad(), z) && !TextdateiSchreiben(OptIniPfad(), z, fehler);
+  return e.IniNichtGeschrieben ? -1 : 0;
 }
 
 namespace {

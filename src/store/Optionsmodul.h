@@ -86,6 +86,11 @@ struct IniEinstellungen {
 
   // EDBS "Name der Information" (8 characters).
   std::string EdbsInfoName = "TEMBORAX";
+
+  // The last OptSchreiben could not write the file: the variables hold
+  // values the file lacks, and they stay in force for the rest of the run
+  // (OptProgrammstartLesen does not read the older file over them).
+  bool IniNichtGeschrieben = false;
 };
 
 IniEinstellungen& Einstellungen();
@@ -117,11 +122,14 @@ int OptEdbsLesen();
 // every section of Quorvane.ini. Without an INI file the start values stay
 // and every other option takes the default of OptLesen (3 decimals for
 // files, warning level 3, Gauss-Krüger reduced areas and the PA connection
-// on); a missing line keeps its default.
+// on); a missing line keeps its default. Called again for each new job
+// (HauptInitialisierung): when the file could not take the values of this
+// run (IniNichtGeschrieben), only the computation number goes back to "1"
+// and the values in force stay.
 void OptProgrammstartLesen();
 // Writes the whole of Quorvane.ini from the variables (atomically: a failed
 // write leaves the old file; a file holding these bytes already is not
-// written again). 0 or -1.
+// written again). 0 or -1; sets IniNichtGeschrieben to whether it failed.
 int OptSchreiben();
 
 // The first value of an INI line: a double-quoted value whole (an inner ""

@@ -502,6 +502,36 @@ TEST_F(Optionenfenster, SchreibfehlerWirdGemeldet) {
   EXPECT_TRUE(Geschlossen());
 }
 
+// As the message says, options the INI file cannot take hold for the rest of
+// the run: "Koordinatendatei lesen" (which runs the start-up reading again)
+// keeps them, and the job is saved with the file decimals entered.
+TEST_F(Optionenfenster, NichtGeschriebeneOptionenGeltenBisZumProgrammende) {
+  // Quorvane.ini is a folder: the file can be neither written nor read.
+  const auto ini = Programmordner() / "Quorvane.ini";
+  ASSERT_TRUE(std::filesystem::create_directory(ini));
+  auto& f = Oeffnen(*h_);
+  Ersetzen(f.OptNachkommastellen, "4");
+  Ersetzen(f.OptNachkommaSpeichern, "4");
+  ASSERT_TRUE(ui::user::click(f.OptAbfrRiß));
+  b_->answerMessage(kMeldungOK, "Sie gelten bis zum Ende des Programms.");
+  ASSERT_TRUE(ui::user::click(f.OptEnd));
+
+  const auto kor = testsupport::FrischerOrdner("optionen-bis-zum-ende") / "job.kor";
+  testsupport::DateiBytesSchreiben(kor, "1 4512345.1234 5612345.5678 0.0000\r\n");
+  b_->answerFile({kor.string()});
+  ASSERT_TRUE(ui::user::click(h_->MenüDateiLesen(0)));
+  ASSERT_EQ(Kor().KorDateiname, kor.string());
+  EXPECT_EQ(Opt().Nachkommastellen, 4);
+  EXPECT_EQ(Opt().NachkommastellenSpeichern, 4);
+  EXPECT_TRUE(Einstellungen().OptRissabfrage);
+  EXPECT_EQ(BibTextAusWert(Opt().Berechnungsnummer), "1");
+  ASSERT_TRUE(ui::user::click(h_->ImageDateiSpeichern));
+  const std::string gespeichert = testsupport::DateiBytes(kor);
+  EXPECT_NE(gespeichert.find(" 4512345.1234 "), std::string::npos) << gespeichert;
+  EXPECT_NE(gespeichert.find(" 5612345.5678 "), std::string::npos) << gespeichert;
+  std::filesystem::remove(ini);
+}
+
 TEST_F(Optionenfenster, GrosseEingabenUndUmlaute) {
   auto& f = Oeffnen(*h_);
   // A paste of 1 MB arrives as one change of each field's text.
