@@ -379,7 +379,7 @@ int ZeissM5NachKor(const std::string& eingabe, const std::string& ausgabe) {
 }
 
 int ZeissStandpunktKoordinaten(const std::string& ausgabe, const std::string& station, double ih,
-                               double th, const std::vector<M5Messung>& messungen) {
+                               const std::vector<M5Messung>& messungen) {
   std::vector<std::string> aus;
   std::string zeile, fehler;
   auto punkt = [&](const std::string& pnr, double r, double h, double z, const std::string& code) {
@@ -396,7 +396,7 @@ int ZeissStandpunktKoordinaten(const std::string& ausgabe, const std::string& st
     const double sinV = BerechSinGon(m.v);
     if (!punkt(m.pnr, 1000.0 + m.strecke * BerechSinGon(m.hz) * sinV,
                1000.0 + m.strecke * BerechCosGon(m.hz) * sinV,
-               ih + m.strecke * BerechCosGon(m.v) - th, m.text))
+               ih + m.strecke * BerechCosGon(m.v) - m.th, m.text))
       return -1;
   }
   return Schreiben(ausgabe, aus) ? 0 : -1;
@@ -454,7 +454,7 @@ int ZeissM5NachStapel(const std::string& eingabe, const std::string& ausgabe,
         return -1;
       }
       messungen.push_back({BibTrimAlles(Wert(w.adresse)), w.wert1, w.wert2, w.wert3,
-                           BibTrimAlles(Wert(w.kennung))});
+                           BibTrimAlles(Wert(w.kennung)), th});
     }
   }
   if (!ok) return -1;
@@ -466,7 +466,7 @@ int ZeissM5NachStapel(const std::string& eingabe, const std::string& ausgabe,
                uebergangen);
       return -1;
     }
-    if (ZeissStandpunktKoordinaten(ausgabe, "10000", ih, th, messungen) != 0) return -1;
+    if (ZeissStandpunktKoordinaten(ausgabe, "10000", ih, messungen) != 0) return -1;
     M5Melden(eingabe, "", uebergangen);
     return 0;
   }

@@ -128,6 +128,8 @@ int ZeissM5NachKor(const std::string& eingabe, const std::string& ausgabe);
 // oertlicheKoordinaten true: the first "MESSUNG" block (target and
 // instrument height, then the Hz/V1 records) gives local coordinates
 // (ZeissStandpunktKoordinaten, station 10000); at most 1001 measurements.
+// Each measurement keeps the target height in force when it was read (the
+// last "m"/"th"/"ih" record before it; 0 before the first).
 // A file without a "MESSUNG" block: a message "Keine Messung gefunden", -1,
 // no output file.
 int ZeissM5NachStapel(const std::string& eingabe, const std::string& ausgabe,
@@ -138,11 +140,13 @@ struct M5Messung {
   std::string pnr;  // the record address
   double strecke = 0, hz = 0, v = 0;
   std::string text;  // the trimmed point identification
+  double th = 0;     // the target height in force when it was measured
 };
 
 // Writes the KOR file of a station: the station (number, Rechts 1000, Hoch
 // 1000, Höhe ih, code "Standpunkt"), then per measurement Rechts 1000 + D
 // sin Hz sin V, Hoch 1000 + D cos Hz sin V, Höhe ih + D cos V - th (D slope
-// distance in metres, angles in gon). 0, or -1 after a message.
+// distance in metres, angles in gon, th the measurement's own target
+// height). 0, or -1 after a message.
 int ZeissStandpunktKoordinaten(const std::string& ausgabe, const std::string& station, double ih,
-                               double th, const std::vector<M5Messung>& messungen);
+                               const std::vector<M5Messung>& messungen);

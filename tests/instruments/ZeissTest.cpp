@@ -243,6 +243,33 @@ TEST_F(ZeissKonverterTest, M5OertlicheKoordinaten) {
   EXPECT_EQ(Stapel().Stapeldateiname, "");
 }
 
+// A new target height applies to the sights after it; those before keep theirs.
+TEST_F(ZeissKonverterTest, M5OertlichJedeMessungMitIhrerZielhoehe) {
+  auto hoehen = [](const char* th) {
+    return M5({{11, "     1"}, {50, "m"}, {73, "th"}, {77, th}, {96, "ih"}, {100, "1.600"}});
+  };
+  auto sicht = [](const char* adresse, const char* kennung, const char* hz) {
+    return M5({{11, adresse},
+               {18, "PI1"},
+               {28, kennung},
+               {50, "D"},
+               {54, "10.000"},
+               {73, "Hz"},
+               {77, hz},
+               {96, "V1"},
+               {100, "100.0000"}});
+  };
+  DateiBytesSchreiben(
+      "m5.dat", Datei({M5({{22, "MESSUNG"}}), hoehen("1.500"), sicht("     1", "P1", "100.0000"),
+                       hoehen("2.000"), sicht("     2", "P2", "0.0000")}));
+  ASSERT_EQ(ZeissM5NachStapel("m5.dat", "ort.kor", true), 0);
+  // Horizontal sights of 10 m: Höhe = ih - th, 1.600 - 1.500 and 1.600 - 2.000.
+  EXPECT_EQ(DateiBytes("ort.kor"),
+            Datei({"         10000      1000.000      1000.000       1.600  Standpunkt",
+                   "             1      1010.000      1000.000       0.100  P1",
+                   "             2      1000.000      1010.000      -0.400  P2"}));
+}
+
 // A "PI1" point record: code, number, y, x, the kind of the third value ("z" or "h")
 // and the third value.
 std::string M5Punkt(const char* code, const char* pnr, const char* y, const char* x,
