@@ -268,15 +268,18 @@ void QxTheoForm::Ankunft() {
       nachholen_ = false;
       puffer_ += comm_->readAll();
       std::size_t lf;
+      bool beenden = false;
       while (empfang_ && (lf = puffer_.find('\n')) != std::string::npos) {
         std::string zeile = puffer_.substr(0, lf + 1);
         puffer_.erase(0, lf + 1);
         if (!ZeileVerarbeiten(std::move(zeile), false)) break;
-        if (empfang_ && (emulationOffen_ || stopp_)) {
-          // One line per click while the emulation file is open.
-          EmpfangBeenden("");
-          PortknoepfeFreigeben();
-        }
+        // While the emulation file is open a reception ends after its line;
+        // the lines that came with it in the same chunk are still taken.
+        beenden = beenden || emulationOffen_ || stopp_;
+      }
+      if (empfang_ && beenden) {
+        EmpfangBeenden("");
+        PortknoepfeFreigeben();
       }
       if (empfang_ && puffer_.size() > kPuffergrenze) {
         // No line end in sight: the bytes go to the raw-data file as they

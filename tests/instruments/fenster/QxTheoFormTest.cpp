@@ -534,13 +534,21 @@ TEST_F(Theo, EmulationMitEmpfangUndFehlendeDatei) {
   }
   ui::user::click(f.QxTheoIO(4));
   EXPECT_GE(KorIndex(Wert("1001")), 0);
-  // While the emulation file is open, a reception takes one line and closes
-  // (after an emulation click only "Stop" gives the port buttons back).
+  // While the emulation file is open, a reception closes after the chunk
+  // that brought its first line; the other lines of that chunk are written
+  // and stored as without the emulation click (after an emulation click only
+  // "Stop" gives the port buttons back).
   EXPECT_FALSE(f.QxTheoIO(3).enabled());
   ui::user::click(f.QxTheoStop);
   ui::user::click(f.QxTheoIO(3));
-  job.h.serialReceive("110001+00001005 81..00+00001000 82..00+00002000 \r\n" + kPunkt);
+  const std::string zwei =
+      "110001+00001005 81..00+00001000 82..00+00002000 \r\n"
+      "110002+00001006 81..00+00003000 82..00+00004000 \r\n";
+  job.h.serialReceive(zwei);
   EXPECT_GE(KorIndex(Wert("1005")), 0);
+  ASSERT_GE(KorIndex(Wert("1006")), 0);
+  EXPECT_DOUBLE_EQ(Kor().KorHoch(KorIndex(Wert("1006"))), 4.0);
+  EXPECT_EQ(RohBytes(), kPunkt + zwei);
   EXPECT_FALSE(job.h.serialOpen());
   EXPECT_TRUE(f.QxTheoIO(3).enabled());
   // The INI written by the window keeps the device and emulation lines.
