@@ -1,6 +1,7 @@
 // QV: conversions between geographic coordinates (decimal degrees or
 // degrees, minutes, seconds), Gauss-Krüger (Bessel 1841) and UTM (GRS80).
 #include <cmath>
+#include <initializer_list>
 #include <string>
 
 #include "automation/QV.h"
@@ -26,6 +27,17 @@ void Pruefen(long code, const char* was) {
 // Degrees, minutes and seconds into decimal degrees, each part with its own sign.
 double AusGMS(std::int32_t grad, std::int32_t minute, double sekunde) {
   return minute / 60.0 + grad + sekunde / 3600.0;
+}
+
+// Decimal degrees -> degrees, minutes, seconds as the DMS methods give them
+// back: the angle's sign on every part that is not zero (-3.5 gives -3, -30,
+// 0), so that AusGMS reads them back to the same angle.
+void NachGMS(double winkel, double& grad, double& minuten, double& sekunden) {
+  BerechGradNachGMS(std::fabs(winkel), grad, minuten, sekunden);
+  if (winkel < 0) {
+    for (double* teil : {&grad, &minuten, &sekunden})
+      if (*teil != 0.0) *teil = -*teil;
+  }
 }
 
 // The whole number nearest to x, halves to the even neighbour.
@@ -123,12 +135,12 @@ QVVariant QV::KonvertierungGKNachGeographischGMS(double dGKRechtswert, double dG
   QVAusgaben aus;
   double laenge = 0, breite = 0;
   GKNachGeographisch(dGKRechtswert, dGKHochwert, laenge, breite);
-  BerechGradNachGMS(breite, aus.Ganzzahl(lGeographischeBreiteGrad, "lGeographischeBreiteGrad"),
-                    aus.Ganzzahl(lGeographischeBreiteMinuten, "lGeographischeBreiteMinuten"),
-                    aus.Zahl(dGeographischeBreiteSekunden, "dGeographischeBreiteSekunden"));
-  BerechGradNachGMS(laenge, aus.Ganzzahl(lGeographischeLaengeGrad, "lGeographischeLaengeGrad"),
-                    aus.Ganzzahl(lGeographischeLaengeMinuten, "lGeographischeLaengeMinuten"),
-                    aus.Zahl(dGeographischeLaengeSekunden, "dGeographischeLaengeSekunden"));
+  NachGMS(breite, aus.Ganzzahl(lGeographischeBreiteGrad, "lGeographischeBreiteGrad"),
+          aus.Ganzzahl(lGeographischeBreiteMinuten, "lGeographischeBreiteMinuten"),
+          aus.Zahl(dGeographischeBreiteSekunden, "dGeographischeBreiteSekunden"));
+  NachGMS(laenge, aus.Ganzzahl(lGeographischeLaengeGrad, "lGeographischeLaengeGrad"),
+          aus.Ganzzahl(lGeographischeLaengeMinuten, "lGeographischeLaengeMinuten"),
+          aus.Zahl(dGeographischeLaengeSekunden, "dGeographischeLaengeSekunden"));
   aus.Schreiben();
   return QVVariant::Long(0);
 }
@@ -154,12 +166,12 @@ QVVariant QV::KonvertierungUTMNachGeographischGMS(
   QVAusgaben aus;
   double laenge = 0, breite = 0;
   UTMNachGeographisch(dEasting, dNorthing, lZone, laenge, breite);
-  BerechGradNachGMS(laenge, aus.Ganzzahl(lGeographischeLaengeGrad, "lGeographischeLaengeGrad"),
-                    aus.Ganzzahl(lGeographischeLaengeMinuten, "lGeographischeLaengeMinuten"),
-                    aus.Zahl(dGeographischeLaengeSekunden, "dGeographischeLaengeSekunden"));
-  BerechGradNachGMS(breite, aus.Ganzzahl(lGeographischeBreiteGrad, "lGeographischeBreiteGrad"),
-                    aus.Ganzzahl(lGeographischeBreiteMinuten, "lGeographischeBreiteMinuten"),
-                    aus.Zahl(dGeographischeBreiteSekunden, "dGeographischeBreiteSekunden"));
+  NachGMS(laenge, aus.Ganzzahl(lGeographischeLaengeGrad, "lGeographischeLaengeGrad"),
+          aus.Ganzzahl(lGeographischeLaengeMinuten, "lGeographischeLaengeMinuten"),
+          aus.Zahl(dGeographischeLaengeSekunden, "dGeographischeLaengeSekunden"));
+  NachGMS(breite, aus.Ganzzahl(lGeographischeBreiteGrad, "lGeographischeBreiteGrad"),
+          aus.Ganzzahl(lGeographischeBreiteMinuten, "lGeographischeBreiteMinuten"),
+          aus.Zahl(dGeographischeBreiteSekunden, "dGeographischeBreiteSekunden"));
   aus.Schreiben();
   return QVVariant::Leer();
 }

@@ -97,6 +97,52 @@ TEST_F(QVTest, GradMinutenSekunden) {
   }
 }
 
+// West of Greenwich and south of the equator the degrees, minutes and
+// seconds given back carry the sign on every part that is not zero, so that
+// the DMS methods, which add each part with its own sign (-8, 30, 0 is
+// -7.5), read them back to the same angle and the same point.
+TEST_F(QVTest, GradMinutenSekundenNegativHinUndZurueck) {
+  // Parts that add up to the angle (within 1e-8 degrees, about a
+  // millimetre: the series of the conversion there and back), none of them
+  // positive (the rounding may give 29' 59.99999" for 30').
+  auto pruefen = [](double winkel, std::int32_t g, std::int32_t m, double s) {
+    EXPECT_NEAR(g + m / 60.0 + s / 3600.0, winkel, 1e-8);
+    EXPECT_LE(g, 0);
+    EXPECT_LE(m, 0);
+    EXPECT_LE(s, 0.0);
+  };
+  struct Fall {
+    double laenge, breite;
+  };
+  // -1.2575 is -(1 15' 27"), -0.0125 is -45".
+  for (const Fall& f : {Fall{-3.5, 40.25}, Fall{-0.25, 40.25}, Fall{-0.0125, 40.25},
+                        Fall{-1.2575, 40.25}, Fall{-3.5, -0.25}}) {
+    SCOPED_TRACE(std::to_string(f.laenge) + " " + std::to_string(f.breite));
+    double rw = 0, hw = 0;
+    qv().KonvertierungGeographischNachGK(f.laenge, f.breite, rw, hw);
+    std::int32_t lg = 99, lm = 99, bg = 99, bm = 99;
+    double ls = 99, bs = 99;
+    qv().KonvertierungGKNachGeographischGMS(rw, hw, lg, lm, ls, bg, bm, bs);
+    pruefen(f.laenge, lg, lm, ls);
+    if (f.breite < 0) pruefen(f.breite, bg, bm, bs);
+    double rw2 = 0, hw2 = 0;
+    qv().KonvertierungGeographischGMSNachGK(lg, lm, ls, bg, bm, bs, rw2, hw2);
+    EXPECT_NEAR(rw2, rw, 0.001);
+    EXPECT_NEAR(hw2, hw, 0.001);
+
+    if (f.breite < 0) continue;  // UTM: the northern hemisphere
+    std::int32_t zone = 0, zone2 = 0;
+    double e = 0, n = 0, e2 = 0, n2 = 0;
+    qv().KonvertierungGeographischNachUTM(f.laenge, f.breite, zone, e, n);
+    qv().KonvertierungUTMNachGeographischGMS(e, n, zone, lg, lm, ls, bg, bm, bs);
+    pruefen(f.laenge, lg, lm, ls);
+    qv().KonvertierungGeographischGMSNachUTM(lg, lm, ls, bg, bm, bs, zone2, e2, n2);
+    EXPECT_EQ(zone2, zone);
+    EXPECT_NEAR(e2, e, 0.001);
+    EXPECT_NEAR(n2, n, 0.001);
+  }
+}
+
 TEST_F(QVTest, GKNachGeographisch) {
   double refRW = 0, refHW = 0;
   ASSERT_TRUE(Referenz("GK", 3, 9, 48.25, refRW, refHW));
