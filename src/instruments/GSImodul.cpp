@@ -29,6 +29,32 @@ bool IstZahl(std::string_view s) {
   return false;
 }
 
+// A data field or text that holds a whole number: blanks, an optional
+// sign, blanks, digits and blanks ("+00001234"). Any other text ("12-3",
+// "5.10", "1,5", "12 34", "BAUM") is a point number or code of its own.
+bool IstGanzzahl(std::string_view s) {
+  size_t i = 0;
+  auto blanks = [&] {
+    while (i < s.size() && (s[i] == ' ' || s[i] == '\t')) ++i;
+  };
+  blanks();
+  if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
+  blanks();
+  const size_t anfang = i;
+  while (i < s.size() && s[i] >= '0' && s[i] <= '9') ++i;
+  const bool ziffern = i > anfang;
+  blanks();
+  return ziffern && i == s.size();
+}
+
+// The text of a GSI-8 data field (the 8 characters after the sign) without
+// its filling zeros; a fraction keeps the zero before its point ("0.5").
+std::string Datentext8(std::string_view daten) {
+  std::string t = GsiFuehrendeNullenWeg8(daten);
+  if (!t.empty() && (t[0] == '.' || t[0] == ',')) t.insert(0, 1, '0');
+  return t;
+}
+
 std::string LinksAuffuellen(std::string_view s, size_t breite, char zeichen) {
   std::string r;
   if (s.size() < breite) r.assign(breite - s.size(), zeichen);
@@ -106,10 +132,10 @@ int MesszeileLesen(GsiMessblock& b, bool gsi16) {
     b.punktnummer = Wert(GsiFuehrendeNullenWeg16(Teil(z, 7, datenlaenge)));
   } else {
     std::string feld(Teil(z, 7, 9));
-    if (BibIstZahltext(feld))
+    if (IstGanzzahl(feld))
       b.punktnummer = Wert(BibWertAusText(feld));
     else
-      b.punktnummer = Wert(GsiFuehrendeNullenWeg8(Teil(z, 8, 8)));
+      b.punktnummer = Wert(Datentext8(Teil(z, 8, 8)));
   }
 
   for (int k = 2; k <= letztesWort; ++k) {
@@ -140,8 +166,10 @@ int MesszeileLesen(GsiMessblock& b, bool gsi16) {
       case GsiMessblock::kCode:
         if (gsi16)
           t.wert = Wert(GsiFuehrendeNullenWeg16(daten));
-        else
+        else if (IstGanzzahl(daten))
           t.wert = Wert(BibTextAusWert(Wert(ZahlAusText(daten))));
+        else
+          t.wert = Wert(Datentext8(daten.substr(1)));
         break;
       case GsiMessblock::kReflektor:
       case GsiMessblock::kInstrument:
@@ -312,7 +340,7 @@ std::string GsiWert8(const Wert& wert, bool* passt) {
   if (passt) *passt = true;
   if (wert.istLeer() || wert.istNull() || (wert.istText() && wert.text().empty()))
     return ".........";
-  bool zahl = wert.istZahl() || BibIstZahltext(wert.text());
+  bool zahl = wert.istZahl() || IstGanzzahl(wert.text());
   if (zahl) {
     double v = wert.istZahl() ? wert.zahl() : ZahlAusText(wert.text());
     if (!std::isfinite(v)) {
@@ -423,7 +451,11 @@ int GsiMesszeileSchreiben(GsiMessblock& b, std::string* fehler) {
       continue;
     }
     std::string info = w.tripel == GsiMessblock::kCode ? std::string("....") : t.info;
-    z += GsiWortSchreiben8(true, w.index, info, t.wert, &passt);
+    if (w.tripel == GsiMessblock::kCode && t.wert.istText() && !t.wert.text().empty() &&
+        !IstGanzzahl(t.wert.text()))
+      z += std::string("71....") + GsiWert8(t.wert, &passt) + " ";  // a code text as it is
+    else
+      z += GsiWortSchreiben8(true, w.index, info, t.wert, &passt);
     if (!passt) {
       b.zeile.clear();
       FehlerSetzen(fehler, std::string("Der Wert des Wortes ") + w.index + " (" +

@@ -65,13 +65,17 @@ struct GsiMessblock {
   };
   std::string zeile;  // the line (input of the readers, output of the writer)
   Wert blocknummer;   // info of the first word: text when read
-  Wert punktnummer;   // number, or text when the field holds other characters
+  Wert punktnummer;   // number when the field holds a whole number, else text
   std::array<GsiTripel, kAnzahl> t;
 };
 
 // Reads a GSI-8 measurement block (words 2 to 11). First clears all fifteen
 // presence flags and sets the values of words 81-86 to 0. 0 when the line is
-// a measurement block, else -1. A word marked "not measured" (all but word
+// a measurement block, else -1. The point number (word 11) and the code
+// (word 71) are the number of a field that holds a whole number
+// ("+00001234" -> 1234, code "60"); any other field keeps its text without
+// the filling zeros ("+000012-3" -> "12-3", "+00005.10" -> "5.10",
+// "+0000BAUM" -> "BAUM"). A word marked "not measured" (all but word
 // 51, whose raw text is carried) is taken as absent; a later word with the
 // same index and a value wins over the mark.
 int GsiMesszeileLesen8(GsiMessblock& b);
@@ -127,8 +131,9 @@ std::string GsiInfoFeld(const Wert& wert);
 bool GsiNurAscii(std::string_view s);
 
 // GSI-8 data field (9 characters): "+"/"-" and the digits of |value| with
-// leading "0" to 8; empty value: nine dots; a text with other characters:
-// "+", zeros and the text. `passt` (optional) becomes false when the digits
+// leading "0" to 8 for a number or a text of a whole number; empty value:
+// nine dots; any other text ("12-3", "5.10", "A12"): "+", zeros and the text
+// as it is. `passt` (optional) becomes false when the digits
 // or the text are longer than 8: the field then holds only the last 8, and a
 // writer must not use it.
 std::string GsiWert8(const Wert& wert, bool* passt = nullptr);
@@ -147,7 +152,9 @@ std::string GsiWortSchreiben8(bool vorhanden, std::string_view index, std::strin
 
 // Writes the GSI-8 measurement line of `b` into b.zeile: word 11 (info =
 // block number, data = point number), then the present words in the order
-// 21 22 31 32 33 51 81 82 83 84 85 86 88 87 71 (word 71 with info "....").
+// 21 22 31 32 33 51 81 82 83 84 85 86 88 87 71 (word 71 with info "....";
+// a code text that is no whole number is written as it is, like a point
+// number).
 // 0, or -1 when a value does not fit its word: b.zeile is then empty and
 // `fehler` names the word.
 int GsiMesszeileSchreiben(GsiMessblock& b, std::string* fehler = nullptr);

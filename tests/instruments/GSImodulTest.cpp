@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "instruments/GSImodul.h"
+#include "store/Bibliotheksmodul.h"
 
 namespace {
 
@@ -323,6 +324,51 @@ TEST(GsiFelder, WortSchreiben8) {
   EXPECT_EQ(GsiWortSchreiben8(true, "81", "..18", Wert(-1.5)), W8("81", "..18", "-00150000"));
   EXPECT_EQ(GsiWertRunden(Wert(-2.5)), -2.0);
   EXPECT_EQ(GsiWertRunden(Wert("12.5")), 12.5);
+}
+
+// GSI-8 point numbers and codes: a field that holds a whole number gives
+// that number (its filling zeros dropped), any other field its own text; the
+// writer puts such a text back as it is, so that it reads back unchanged.
+TEST(GsiMesszeile8, NummernUndCodesBehaltenIhrenText) {
+  struct Fall {
+    const char* feld;  // sign and 8 data characters
+    Wert nummer;       // word 11 as read
+    const char* code;  // word 71 as read
+  };
+  const Fall faelle[] = {
+      {"+00000012", Wert(12.0), "12"},       {"-00000012", Wert(-12.0), "-12"},
+      {"+000012-3", Wert("12-3"), "12-3"},   {"+00005.10", Wert("5.10"), "5.10"},
+      {"+000005.1", Wert("5.1"), "5.1"},     {"+000001,5", Wert("1,5"), "1,5"},
+      {"+00012 34", Wert("12 34"), "12 34"}, {"+0000BAUM", Wert("BAUM"), "BAUM"},
+      {"+0000A123", Wert("A123"), "A123"},   {"+000000.5", Wert("0.5"), "0.5"},
+      {"+00000000", Wert(0.0), "0"},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.feld);
+    GsiMessblock b;
+    b.zeile = W8("11", "0001", f.feld) + W8("71", "....", f.feld);
+    ASSERT_EQ(GsiMesszeileLesen8(b), 0);
+    EXPECT_EQ(b.punktnummer, f.nummer);
+    ASSERT_TRUE(b.t[GsiMessblock::kCode].vorhanden);
+    EXPECT_EQ(b.t[GsiMessblock::kCode].wert, Wert(f.code));
+    // Written from the texts, read back: the same number and code.
+    GsiMessblock c;
+    c.blocknummer = Wert(1.0);
+    c.punktnummer = Wert(BibTextAusWert(f.nummer));
+    c.t[GsiMessblock::kCode] = {true, "....", Wert(f.code)};
+    ASSERT_EQ(GsiMesszeileSchreiben(c), 0);
+    ASSERT_EQ(GsiMesszeileLesen8(c), 0);
+    EXPECT_EQ(BibTextAusWert(c.punktnummer), BibTextAusWert(f.nummer));
+    EXPECT_EQ(c.t[GsiMessblock::kCode].wert, Wert(f.code));
+  }
+  // The fields the writer makes of the texts: a whole number as a number,
+  // anything else as it is, filled with zeros.
+  EXPECT_EQ(GsiWert8(Wert("007")), "+00000007");
+  EXPECT_EQ(GsiWert8(Wert("-12")), "-00000012");
+  EXPECT_EQ(GsiWert8(Wert("12-3")), "+000012-3");
+  EXPECT_EQ(GsiWert8(Wert("5.10")), "+00005.10");
+  EXPECT_EQ(GsiWert8(Wert("1,5")), "+000001,5");
+  EXPECT_EQ(GsiWert8(Wert(5.1)), "+000005.1");  // a number as before
 }
 
 TEST(GsiMesszeileSchreiben, NurPunktnummerUndReihenfolge) {

@@ -210,6 +210,27 @@ TEST_F(GsiKonverterTest, NachKorMitVersatz) {
   EXPECT_NE(MeldungsProtokoll()[0].text.find("übergangen: 1 (erste: Zeile 8)"), std::string::npos);
 }
 
+// A GSI-8 point number that is no whole number, and a code with letters,
+// keep their text in the KOR file; a whole number loses its filling zeros.
+TEST_F(GsiKonverterTest, NachKorNummernUndCodesAlsText) {
+  DateiBytesSchreiben(ein_, Datei({
+                                "110001+000012-3 81..00+00001000 82..00+00002000 71....+0000BAUM ",
+                                "110002+000012-4 81..00+00001000 82..00+00002000 71....+00000060 ",
+                                "110003+00005.10 81..00+00001000 82..00+00002000 71....+000012-3 ",
+                                "110004+000005.1 81..00+00001000 82..00+00002000 ",
+                                "110005+000001,5 81..00+00001000 82..00+00002000 ",
+                                "110006+00000007 81..00+00001000 82..00+00002000 ",
+                            }));
+  ASSERT_EQ(GsiNachKor(ein_, aus_), 0);
+  auto zeile = [](const std::string& pnr, const std::string& code) {
+    return std::string(14 - pnr.size(), ' ') + pnr + "         1.000         2.000       0.000  " +
+           code;
+  };
+  EXPECT_EQ(DateiBytes(aus_),
+            Datei({zeile("12-3", "BAUM"), zeile("12-4", "60"), zeile("5.10", "12-3"),
+                   zeile("5.1", "03"), zeile("1,5", "03"), zeile("7", "03")}));
+}
+
 // A levelling file (.niv) holds point numbers and heights (word 83) without
 // coordinates: each such line becomes a KOR line with Rechts and Hoch 0 plus
 // the offsets of code block 57. A line of observations only, and a line whose

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "AuftragTestHilfe.h"
+#include "instruments/GsiKonverter.h"
 #include "shell/DialmuForm.h"
 
 using namespace auftragteste;
@@ -85,6 +86,31 @@ TEST_F(ExportTest, GsiMitCodesInMillimetern) {
   // A second export starts with a code block again.
   Exportieren(41, ziel, [&] { Einheit(1); });
   EXPECT_EQ(testsupport::DateiBytes(ziel), Fixture("gsi_codes.gsi"));
+}
+
+// Point numbers that are no whole number keep their text through
+// "->Leica GSI-Format" and "Leica GSI-Datei->KOR": 12-3 and 12-4 stay two
+// points, 5.10 and 5.1 too; a whole number loses its leading zeros.
+TEST_F(ExportTest, GsiNummernBehaltenIhrenText) {
+  const char* nummern[] = {"12-3", "12-4", "5.10", "5.1", "1,5", "007"};
+  for (const char* n : nummern) Punkt(n, 1.0, 2.0, 0.0, "5");
+  const std::string ziel = Pfad("n.gsi");
+  Exportieren(43, ziel, [&] { Einheit(3); });
+  // Unit 8 (0.01 mm): 1 m is 100000.
+  const std::string felder[] = {"+000012-3", "+000012-4", "+00005.10",
+                                "+000005.1", "+000001,5", "+00000007"};
+  std::string gsi;
+  for (int i = 0; i < 6; ++i)
+    gsi += "11000" + std::to_string(i + 1) + felder[i] + " 81..18+00100000 82..18+00200000 \r\n";
+  EXPECT_EQ(testsupport::DateiBytes(ziel), gsi);
+  const std::string kor = Pfad("n.kor");
+  ASSERT_EQ(GsiNachKor(ziel, kor), 0);
+  std::string erwartet;
+  for (const char* n : {"12-3", "12-4", "5.10", "5.1", "1,5", "7"})
+    erwartet += std::string(14 - std::string(n).size(), ' ') + n +
+                "         1.000         2.000       0.000  03\r\n";
+  EXPECT_EQ(testsupport::DateiBytes(kor), erwartet);
+  EXPECT_TRUE(Meldungen().empty());
 }
 
 // A value that does not fit its GSI word stops the export; the file that
