@@ -26,6 +26,14 @@ double NurPunktWert(const std::string& text) {
   return BibWertAusText(text.substr(0, text.find(',')));
 }
 
+// "Bem.zur Verm." as the cell shows it: two integer places and two
+// decimals, or, for a value they cannot hold (a key such as 124, read from
+// "0124"), the number as it is.
+std::string BemerkungText(double wert) {
+  const std::string t = BibFormatZahl(Wert(wert), 2, 2);
+  return t.find('*') == std::string::npos ? t : BibTextAusWert(Wert(wert));
+}
+
 // A value rounded to a whole number, ties to even.
 double Ganz(double wert) { return std::nearbyint(wert); }
 
@@ -98,6 +106,7 @@ void QxEDBSPunktForm::EDBSPunktSetzeFelder() {
   Koordinatenspeicher& kor = Kor();
   ui::Grid& g = EDBSFlexgitter;
   int s = -1;
+  bemerkungGezeigt_.clear();
   if (!Slot(BibWertAusText(EDBSPunktIndex.caption()), s)) {
     for (int r = 0; r < kZeilen; ++r) g.setTextMatrix(r, 1, "");
     return;
@@ -120,12 +129,13 @@ void QxEDBSPunktForm::EDBSPunktSetzeFelder() {
                                       BibFormatDezimal(Wert(a.Punktstatus), 1),
                                       BibFormatDezimal(Wert(a.Aktualitaet), 2),
                                       BibFormatDezimal(Wert(a.Vermarkungsart), 3),
-                                      BibFormatZahl(Wert(a.BemerkungVermarkung), 2, 2),
+                                      BemerkungText(a.BemerkungVermarkung),
                                       a.Entstehung,
                                       BibFormatDezimal(Wert(a.Lagestatus), 3),
                                       a.Lagegenauigkeit,
                                       BibFormatDezimal(Wert(a.ArtHoehenbestimmung), 2)};
   for (int r = 0; r < kZeilen; ++r) g.setTextMatrix(r, 1, werte[r]);
+  bemerkungGezeigt_ = werte[8];
 }
 
 bool QxEDBSPunktForm::EDBSPunktSetzeInfo() {
@@ -150,7 +160,11 @@ bool QxEDBSPunktForm::EDBSPunktSetzeInfo() {
   a.Punktstatus = Ganz16(NurPunktWert(zelle(5)));
   a.Aktualitaet = Ganz16(NurPunktWert(zelle(6)));
   a.Vermarkungsart = Ganz16(NurPunktWert(zelle(7)));
-  a.BemerkungVermarkung = NurPunktWert(zelle(8));
+  // The cell as it was shown keeps the stored value (the two decimals of
+  // the display may have rounded it).
+  if (s >= kor.KorAnzahl() || zelle(8) != bemerkungGezeigt_)
+    a.BemerkungVermarkung = NurPunktWert(zelle(8));
+  bemerkungGezeigt_ = zelle(8);
   a.Entstehung = zelle(9);
   a.Lagestatus = BibTextAusWert(Wert(NurPunktWert(zelle(10))));
   a.Lagegenauigkeit = zelle(11);

@@ -21,7 +21,9 @@
 // Whole numbers of the cells: the number at the start of the text ("."
 // decimal point; none gives 0), rounded to the nearest integer, ties to
 // even. A value outside -32768 ... 32767 in rows 5, 6, 7 or 12 is refused
-// with a message and nothing is saved.
+// with a message and nothing is saved. "Bem.zur Verm." shows two decimals,
+// or the whole value when they cannot hold it (124); a cell left as shown
+// keeps the stored value.
 #include <string>
 
 #include "ui/Form.h"
@@ -66,4 +68,8 @@ class QxEDBSPunktForm : public ui::Form {
  private:
   void GitterZeichen(int& zeichen);
   void ZurueckFreigeben(bool an);
+
+  // The text of "Bem.zur Verm." as last shown or saved: a save that finds
+  // it unchanged keeps the stored value.
+  std::string bemerkungGezeigt_;
 };

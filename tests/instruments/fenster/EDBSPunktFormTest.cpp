@@ -206,6 +206,40 @@ TEST_F(EdbsPunkt, Speichern) {
   EXPECT_EQ(Kor().KorPnr(6), "5007");
 }
 
+// "Bem.zur Verm." read from an EDBS file as a key ("0124" gives 124) is
+// shown as 124, not as the overflow of two integer places; "Speichern"
+// after an edit of another cell keeps it, as it keeps a value that the two
+// decimals of the cell round (0.125); an edit of the cell is saved.
+TEST_F(EdbsPunkt, BemerkungZurVermarkungBleibt) {
+  Kor().KorAttribute(3).BemerkungVermarkung = 124.0;
+  Kor().KorAttribute(4).BemerkungVermarkung = 0.125;
+  f->EDBSPunktIndexSetzen("     3");
+  EXPECT_EQ(Wert1(8), "124");
+  Tippen(5, "2");
+  ui::user::click(f->EDBSSpeichern);
+  EXPECT_EQ(Kor().KorAttribute(3).Punktstatus, 12);
+  EXPECT_EQ(Kor().KorAttribute(3).BemerkungVermarkung, 124.0);
+
+  f->EDBSPunktIndexSetzen("     4");
+  Tippen(6, "0");
+  ui::user::click(f->EDBSSpeichern);
+  EXPECT_EQ(Kor().KorAttribute(4).Aktualitaet, 40);
+  EXPECT_EQ(Kor().KorAttribute(4).BemerkungVermarkung, 0.125);
+
+  f->EDBSPunktIndexSetzen("     3");
+  ui::user::clickCell(f->EDBSFlexgitter, 8, 1);
+  ui::user::key(f->EDBSFlexgitter, ui::key::Back);
+  ui::user::type(f->EDBSFlexgitter, "5");
+  EXPECT_EQ(Wert1(8), "125");
+  ui::user::click(f->EDBSSpeichern);
+  EXPECT_EQ(Kor().KorAttribute(3).BemerkungVermarkung, 125.0);
+  // Typed back to the text first shown: that value, not the one kept.
+  ui::user::key(f->EDBSFlexgitter, ui::key::Back);
+  ui::user::type(f->EDBSFlexgitter, "4");
+  ui::user::click(f->EDBSSpeichern);
+  EXPECT_EQ(Kor().KorAttribute(3).BemerkungVermarkung, 124.0);
+}
+
 // A whole number beyond the record's range: a message, nothing saved.
 TEST_F(EdbsPunkt, ZahlZuGross) {
   f->EDBSPunktIndexSetzen("     4");
