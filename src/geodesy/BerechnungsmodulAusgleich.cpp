@@ -318,7 +318,12 @@ Berechnungscode BerechAusgleichendeGerade(std::span<const double> rw, std::span<
     g2 = Fuesse(b, 1.0, j0, j1);
   }
   if (!g1.gueltig && !g2.gueltig) return -1;
-  const Kandidat& k = (g1.gueltig && (!g2.gueltig || g1.laenge > g2.laenge)) ? g1 : g2;
+  // Line 2 also when the lengths are equal. Points on one line give both
+  // segments the same length up to rounding, so lengths that differ by no
+  // more than the rounding of the coordinates' magnitude count as equal.
+  const double gleich = kRelativ * std::max(Betragsmaximum(rw, n), Betragsmaximum(hw, n));
+  const bool g1Laenger = g1.laenge - g2.laenge > gleich;
+  const Kandidat& k = (g1.gueltig && (!g2.gueltig || g1Laenger)) ? g1 : g2;
   anfangRW = mr + k.s0r;
   anfangHW = mh + k.s0h;
   endeRW = mr + k.s1r;

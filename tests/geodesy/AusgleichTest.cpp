@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <algorithm>
 #include <complex>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -256,6 +258,54 @@ TEST(AusgleichGerade, BeispieleUndEntartung) {
   }
   double sr = 0, sh = 0, er = 0, eh = 0;
   EXPECT_EQ(BerechAusgleichendeGerade({}, {}, 0, sr, sh, er, eh), -1);
+}
+
+// Points on one line give both projected segments the same length; the tie
+// goes to line 2, so the fit runs from the point with the smallest HW to the
+// one with the largest, whatever rounding makes of the two lengths. A fixed
+// table of draws: two-point fits (as the window is used for a line through
+// two points) and runs of points on one line at Gauss-Krüger magnitudes.
+TEST(AusgleichGerade, PunkteAufEinerLinieVomKleinstenZumGroesstenHW) {
+  // (16.625, 36.803), (-34.773, 57.059): the lengths differ by rounding only.
+  {
+    const std::vector<double> r = {16.625, -34.773}, h = {36.803, 57.059};
+    double sr = 0, sh = 0, er = 0, eh = 0;
+    ASSERT_EQ(BerechAusgleichendeGerade(r, h, 2, sr, sh, er, eh), 0);
+    EXPECT_NEAR(sr, 16.625, 1e-9);
+    EXPECT_NEAR(sh, 36.803, 1e-9);
+    EXPECT_NEAR(er, -34.773, 1e-9);
+    EXPECT_NEAR(eh, 57.059, 1e-9);
+  }
+  std::mt19937 zufall(4711);
+  auto mm = [&](double bis) {  // a reading in mm, -bis .. bis metres
+    const auto k = static_cast<long long>(zufall() % static_cast<unsigned>(2 * bis * 1000 + 1));
+    return static_cast<double>(k) / 1000.0 - bis;
+  };
+  int faelle = 0;
+  while (faelle < 600) {
+    const bool gk = faelle % 3 == 2;
+    const double r0 = gk ? 4512000.0 + mm(500) : mm(50), h0 = gk ? 5601000.0 + mm(500) : mm(50);
+    const double dr = mm(gk ? 20 : 50), dh = mm(gk ? 20 : 50);
+    if (dh == 0.0) continue;  // a line along RW has no regression of RW on HW
+    const int n = gk ? 3 + static_cast<int>(zufall() % 5) : 2;
+    std::vector<double> k(n);  // steps along the line, in mixed order
+    for (int i = 0; i < n; ++i) k[i] = i - (gk ? 1.5 : 0.0);
+    for (int i = n - 1; i > 0; --i) std::swap(k[i], k[zufall() % (i + 1)]);
+    std::vector<double> r, h;
+    for (int i = 0; i < n; ++i) {
+      r.push_back(r0 + k[i] * dr);
+      h.push_back(h0 + k[i] * dh);
+    }
+    const auto [hmin, hmax] = std::minmax_element(h.begin(), h.end());
+    const std::size_t s = hmin - h.begin(), e = hmax - h.begin();
+    double sr = 0, sh = 0, er = 0, eh = 0;
+    ASSERT_EQ(BerechAusgleichendeGerade(r, h, n, sr, sh, er, eh), 0) << "Fall " << faelle;
+    EXPECT_NEAR(sr, r[s], 1e-6) << "Fall " << faelle;
+    EXPECT_NEAR(sh, h[s], 1e-6) << "Fall " << faelle;
+    EXPECT_NEAR(er, r[e], 1e-6) << "Fall " << faelle;
+    EXPECT_NEAR(eh, h[e], 1e-6) << "Fall " << faelle;
+    ++faelle;
+  }
 }
 
 TEST(AusgleichGerade, RegressionMitAchsabschnittBeiGKKoordinaten) {
