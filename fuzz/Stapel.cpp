@@ -48,7 +48,7 @@ void Lesen(int welcher) {
       (void)StapelLesenPolar(p1, w1, w2, w3, w4, w5, t);
       break;
     case 5:
-      (void)StapelNeupunkteLesen(p1, p2);
+      (void)StapelNeupunkteLesen(p1, p2, &b1);
       break;
     case 6:
       (void)StapelLesenKreispunkt(1, p1, p2);
@@ -103,10 +103,10 @@ void Lesen(int welcher) {
       (void)StapelLesenKreismittelpunkt(p1, p2, p3, p4, p5);
       break;
     case 22:
-      (void)StapelLesenBogenschnitt(p1, w1, p2, w2, p3, p4, p5, p6);
+      (void)StapelLesenBogenschnitt(p1, w1, p2, w2, p3, p4, p5, p6, &b1, &b2);
       break;
     case 23:
-      (void)StapelLesenKreisGerade(p1, w1, p2, p3, w2, p4, p5, i1, p6, p7, p8, p9);
+      (void)StapelLesenKreisGerade(p1, w1, p2, p3, w2, p4, p5, i1, p6, p7, p8, p9, &b1, &b2);
       break;
     case 24:
       (void)StapelLesenGeradenschnitt(p1, p2, w1, p3, p4, p5, p6, w2, p7, p8, i1, p9, p10);

@@ -280,8 +280,10 @@ int StapelLesenAo(std::string& Pnr, double& Wert1, double& Wert2, double& Wert3,
 // counter-clockwise (BerechGonNachGradGegen of the fields), the rest as written.
 int StapelLesenPolar(std::string& Pnr, double& Wert1, double& Wert2, double& Wert3, double& Wert4,
                      double& Wert5, std::string& Text);
-// Scanning: NEUPUNKT.
-int StapelNeupunkteLesen(std::string& Pnr, std::string& Behandlung);
+// Scanning: NEUPUNKT. OhnePunkt (when given): whether the line is the circle
+// writers' line for a solution without point ("0 - -", which reads as Pnr "0",
+// Behandlung "-"), not a point stored under "0".
+int StapelNeupunkteLesen(std::string& Pnr, std::string& Behandlung, bool* OhnePunkt = nullptr);
 // Scanning, R: K0P1N, K0P2N, K0P3N for Index 1, 2, 3; K0PMN (with
 // Behandlung) for any other Index.
 int StapelLesenKreispunkt(int Index, std::string& Pnr, std::string& Behandlung);
@@ -343,12 +345,14 @@ int StapelLesenKreismittelpunkt(std::string& P1, std::string& P2, std::string& P
                                 std::string& PMBehandlung);
 int StapelLesenBogenschnitt(std::string& K1Pnr, double& Radius1, std::string& K2Pnr,
                             double& Radius2, std::string& Neu1Pnr, std::string& Neu1Behandlung,
-                            std::string& Neu2Pnr, std::string& Neu2Behandlung);
+                            std::string& Neu2Pnr, std::string& Neu2Behandlung,
+                            bool* Neu1OhnePunkt = nullptr, bool* Neu2OhnePunkt = nullptr);
 int StapelLesenKreisGerade(std::string& KreisPnr, double& Radius, std::string& G0Pan,
                            std::string& G0Pen, double& Dist, std::string& Plpn,
                            std::string& PwinPnr, int& Schnittart, std::string& Neu1Pnr,
                            std::string& Neu1Behandlung, std::string& Neu2Pnr,
-                           std::string& Neu2Behandlung);
+                           std::string& Neu2Behandlung, bool* Neu1OhnePunkt = nullptr,
+                           bool* Neu2OhnePunkt = nullptr);
 int StapelLesenGeradenschnitt(std::string& G1Pan, std::string& G1Pen, double& G1Dist,
                               std::string& G1Plpn, std::string& G1PwinPnr, std::string& G2Pan,
                               std::string& G2Pen, double& G2Dist, std::string& G2Plpn,

@@ -164,7 +164,7 @@ int StapelLesenPolar(std::string& Pnr, double& Wert1, double& Wert2, double& Wer
   });
 }
 
-int StapelNeupunkteLesen(std::string& Pnr, std::string& Behandlung) {
+int StapelNeupunkteLesen(std::string& Pnr, std::string& Behandlung, bool* OhnePunkt) {
   return Geschuetzt([&] {
     Satz s;
     const int r = SatzSuchen({"NEUPUNKT"}, Suchart::Scannend, false, s);
@@ -172,6 +172,10 @@ int StapelNeupunkteLesen(std::string& Pnr, std::string& Behandlung) {
     Felder f(s);
     Pnr = f.pnr();
     Behandlung = stapel::Trim(f.text());
+    // The circle writers' line for a solution without point is "0 - -"; a
+    // point stored under "0" with the code "-" is written "0 -".
+    if (OhnePunkt)
+      *OhnePunkt = Pnr == "0" && Behandlung == "-" && f.text() == "-" && f.t.rest().empty();
     return kStapelGefunden;
   });
 }
@@ -607,25 +611,26 @@ int StapelLesenKreismittelpunkt(std::string& P1, std::string& P2, std::string& P
 
 int StapelLesenBogenschnitt(std::string& K1Pnr, double& Radius1, std::string& K2Pnr,
                             double& Radius2, std::string& Neu1Pnr, std::string& Neu1Behandlung,
-                            std::string& Neu2Pnr, std::string& Neu2Behandlung) {
+                            std::string& Neu2Pnr, std::string& Neu2Behandlung,
+                            bool* Neu1OhnePunkt, bool* Neu2OhnePunkt) {
   return Kette([&] { return StapelLesenBogenpunkt(1, K1Pnr, Radius1); },
                [&] { return StapelLesenBogenpunkt(2, K2Pnr, Radius2); },
-               [&] { return StapelNeupunkteLesen(Neu1Pnr, Neu1Behandlung); },
-               [&] { return StapelNeupunkteLesen(Neu2Pnr, Neu2Behandlung); });
+               [&] { return StapelNeupunkteLesen(Neu1Pnr, Neu1Behandlung, Neu1OhnePunkt); },
+               [&] { return StapelNeupunkteLesen(Neu2Pnr, Neu2Behandlung, Neu2OhnePunkt); });
 }
 
 int StapelLesenKreisGerade(std::string& KreisPnr, double& Radius, std::string& G0Pan,
                            std::string& G0Pen, double& Dist, std::string& Plpn,
                            std::string& PwinPnr, int& Schnittart, std::string& Neu1Pnr,
                            std::string& Neu1Behandlung, std::string& Neu2Pnr,
-                           std::string& Neu2Behandlung) {
+                           std::string& Neu2Behandlung, bool* Neu1OhnePunkt, bool* Neu2OhnePunkt) {
   double unbenutzt = 0;
   return Kette([&] { return StapelLesenKreisGeradenpunkt(0, KreisPnr, Radius); },
                [&] { return StapelLesenKreisGeradenpunkt(1, G0Pan, unbenutzt); },
                [&] { return StapelLesenKreisGeradenpunkt(2, G0Pen, unbenutzt); },
                [&] { return StapelLesenKreisGeradenparameter(Dist, Plpn, PwinPnr, Schnittart); },
-               [&] { return StapelNeupunkteLesen(Neu1Pnr, Neu1Behandlung); },
-               [&] { return StapelNeupunkteLesen(Neu2Pnr, Neu2Behandlung); });
+               [&] { return StapelNeupunkteLesen(Neu1Pnr, Neu1Behandlung, Neu1OhnePunkt); },
+               [&] { return StapelNeupunkteLesen(Neu2Pnr, Neu2Behandlung, Neu2OhnePunkt); });
 }
 
 int StapelLesenGeradenschnitt(std::string& G1Pan, std::string& G1Pen, double& G1Dist,

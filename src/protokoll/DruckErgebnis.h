@@ -143,7 +143,7 @@ DruckStatus DruckSchnittSenkrechte(int welcher, const Wert& pnr, const Wert& rec
 DruckStatus DruckGeradenschnittSchleifend(const Wert& pnr, const Wert& rechts, const Wert& hoch,
                                           const Wert& tau, int d);
 // As DruckGeradenschnittSchleifend; nothing at all for a point number that is empty after
-// trimming or "0" (the missing second point).
+// trimming (the missing second point; "0" is a point number).
 DruckStatus DruckBogenschnittSchleifend(const Wert& pnr, const Wert& rechts, const Wert& hoch,
                                         const Wert& tau, int d);
 // The circle-line form with its own limits; the same skip rule.

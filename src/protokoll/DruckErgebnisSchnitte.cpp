@@ -28,11 +28,10 @@ Schleifend KreisGeradeGrad(double tau) {
   return Schleifend::Keine;
 }
 
-// A missing intersection point of a circle: number empty after trimming, or "0".
-bool FehlenderPunkt(const Wert& pnr) {
-  const std::string t = BibTrimAlles(pnr);
-  return t.empty() || t == "0";
-}
+// A missing intersection point of a circle: number empty after trimming (the
+// windows pass an empty number for a solution they did not store; "0" is a
+// point number like any other).
+bool FehlenderPunkt(const Wert& pnr) { return BibTrimAlles(pnr).empty(); }
 
 // The intersection point with its mark and the empty line after it.
 DruckStatus Schnittpunkt(const Wert& pnr, const Wert& rechts, const Wert& hoch, const Wert& tau,

@@ -387,4 +387,32 @@ TEST_F(Leser, NeupunktFesteZeileUndGeradenparameterDerAnderenLinie) {
   EXPECT_EQ(p + "|" + b, "0|-");
 }
 
+// The circle writers' line for a solution without point ("0 - -") reads as
+// number "0" and code "-" and is told apart from a point stored under "0"
+// with the code "-" ("0 -"), whatever the blanks between the fields.
+TEST_F(Leser, NeupunktOhnePunktVonNullMitStrichUnterschieden) {
+  struct Fall {
+    const char* zeile;
+    const char* gelesen;
+    bool ohnePunkt;
+  };
+  for (const Fall& fall : std::vector<Fall>{{"NEUPUNKT          0  -   -", "0|-", true},
+                                            {"NEUPUNKT 0 - -", "0|-", true},
+                                            {"NEUPUNKT         0  -", "0|-", false},
+                                            {"NEUPUNKT 0 -", "0|-", false},
+                                            {"NEUPUNKT 0 - - x", "0|-", false},
+                                            {"NEUPUNKT 0 -x -", "0|-x", false},
+                                            {"NEUPUNKT 00 - -", "00|-", false},
+                                            {"NEUPUNKT         0  ", "0|", false},
+                                            {"NEUPUNKT       102  -", "102|-", false}}) {
+    SCOPED_TRACE(fall.zeile);
+    ZeilenLaden({fall.zeile, "E"});
+    std::string p, b;
+    bool ohne = !fall.ohnePunkt;
+    ASSERT_EQ(StapelNeupunkteLesen(p, b, &ohne), 0);
+    EXPECT_EQ(p + "|" + b, fall.gelesen);
+    EXPECT_EQ(ohne, fall.ohnePunkt);
+  }
+}
+
 }  // namespace

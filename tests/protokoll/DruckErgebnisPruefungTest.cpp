@@ -20,8 +20,8 @@ class DruckErgebnisPruefungTest : public ProtokollTest {
 };
 
 // A circle intersection point is left out when its number is empty after trimming blanks
-// and tabs, or is the text "0" (also a number 0 that the window passes); "00" or "0.0" are
-// point numbers like any other.
+// and tabs (the windows pass an empty number for a solution they did not store); "0" (text
+// or number), "00" or "0.0" are point numbers like any other.
 TEST_F(DruckErgebnisPruefungTest, FehlenderSchnittpunkt) {
   struct Fall {
     std::string name;
@@ -31,8 +31,8 @@ TEST_F(DruckErgebnisPruefungTest, FehlenderSchnittpunkt) {
   const std::vector<Fall> faelle = {
       {"leer", Wert(""), false},
       {"Blanks und Tab", Wert(" \t "), false},
-      {"Zahl 0", Wert(0), false},
-      {"Text 0 mit Rand", Wert(" 0\t"), false},
+      {"Zahl 0", Wert(0), true},
+      {"Text 0 mit Rand", Wert(" 0\t"), true},
       {"Nullwert", Wert::NullWert(), false},
       {"00", Wert("00"), true},
       {"0.0", Wert("0.0"), true},

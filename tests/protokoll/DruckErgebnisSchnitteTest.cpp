@@ -140,7 +140,7 @@ TEST_F(DruckErgebnisSchnitteTest, SchleifendeSchnitte) {
 }
 
 // Circle-line with the perpendicular construction (P3, P4, P6) and a missing second point;
-// circle-circle whose second point number is "0".
+// circle-circle with a missing second point, then with a second point numbered "0".
 TEST_F(DruckErgebnisSchnitteTest, KreisGeradeUndBogenschnitt) {
   const std::string p = B(26) + "     100";
   Opt().RechenTitel = "VR 09.40 Schnitt Kreis / Gerade";
@@ -164,7 +164,7 @@ TEST_F(DruckErgebnisSchnitteTest, KreisGeradeUndBogenschnitt) {
   Leeren();
   Opt().RechenTitel = "VR 23.10 Bogenschnitt";
   DruckBogenschnitt({"50", 1050, 2050}, 25.5, {"51", 1080, 2050}, 30, {"100", 1060, 2005},
-                    {"0", 0, 0}, 100);
+                    {"", 0, 0}, 100);
   auto z = Ergebniszeilen();
   ASSERT_EQ(z.size(), 6u);
   EXPECT_EQ(z[0], I + "   1050.000  " + "   2050.000  " + "     25.500  " + B(13) + "      50" +
@@ -173,6 +173,15 @@ TEST_F(DruckErgebnisSchnitteTest, KreisGeradeUndBogenschnitt) {
                       "     P2");
   EXPECT_EQ(z[4].substr(57), "     100     PS   ");
   EXPECT_EQ(Protokoll().DruckZeilenzaehler, 8 + 2 + 2 + 2);
+
+  Leeren();
+  DruckBogenschnitt({"50", 1050, 2050}, 25.5, {"51", 1080, 2050}, 30, {"100", 1060, 2005},
+                    {"0", 1060, 2095}, 100);
+  z = Ergebniszeilen();
+  ASSERT_EQ(z.size(), 8u);
+  EXPECT_EQ(z[6], I + "   1060.000  " + "   2095.000  " + "    100.0000" + B(14) + "       0" +
+                      "     PS   ");
+  EXPECT_EQ(Protokoll().DruckZeilenzaehler, 8 + 2 + 2 + 2 + 2);
 }
 
 // Circle through three points: the distribution mark between P3 and PM; counts 5 (+1).

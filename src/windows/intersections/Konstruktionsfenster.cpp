@@ -168,10 +168,8 @@ bool Konstruktionsfenster::Bekannt(const Gerade& g) {
   return Bekannt(g.anf) && Bekannt(g.end) && gegeben(g.pll) && gegeben(g.senk);
 }
 
-std::string Konstruktionsfenster::Loesungsnummer(const std::string& pnr, const std::string& code) {
-  const std::string nummer = Getrimmt(pnr);
-  if (nummer == "0" && Getrimmt(code) == "-") return "";
-  return nummer;
+std::string Konstruktionsfenster::Loesungsnummer(const std::string& pnr, bool ohnePunkt) {
+  return ohnePunkt ? std::string() : Getrimmt(pnr);
 }
 
 bool Konstruktionsfenster::NeupunktnummerFrei(const std::string& pnr) {

@@ -186,8 +186,9 @@ class Konstruktionsfenster : public Berechnungsfenster {
   static double TauNachGon(double grad);
   // The number of a solution as a circle module records it: empty for an
   // empty number and for the writer's line of a solution without point
-  // (number "0" with code "-"); otherwise the number, trimmed.
-  static std::string Loesungsnummer(const std::string& pnr, const std::string& code);
+  // (`ohnePunkt`, StapelNeupunkteLesen); otherwise the number, trimmed ("0"
+  // included: a point stored under "0").
+  static std::string Loesungsnummer(const std::string& pnr, bool ohnePunkt);
 
   // Enter in a new-point number field with a number: false when the number
   // exists and the user answers "Zurück".

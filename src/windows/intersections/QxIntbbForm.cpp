@@ -431,8 +431,10 @@ Berechnungsfenster::Wiedergabeergebnis QxIntbbForm::Wiedergabe() {
   Kreis& a = IntbbKreis1;
   Kreis& b = IntbbKreis2;
   std::string n1, s1, n2, s2;
+  bool ohne1 = false, ohne2 = false;
   const long gemeldet = StapelFehlerGemeldet();
-  if (StapelLesenBogenschnitt(a.mitte.pnr, a.radius, b.mitte.pnr, b.radius, n1, s1, n2, s2) < 0)
+  if (StapelLesenBogenschnitt(a.mitte.pnr, a.radius, b.mitte.pnr, b.radius, n1, s1, n2, s2, &ohne1,
+                              &ohne2) < 0)
     return Lesefehler(gemeldet);
   a.offset = b.offset = 0;
   IntbbRißbez.setText(BibTextAusWert(Opt().Rissbezeichnung));
@@ -454,7 +456,7 @@ Berechnungsfenster::Wiedergabeergebnis QxIntbbForm::Wiedergabe() {
   for (ui::Control* c : std::initializer_list<ui::Control*>{
            &Intbb_NeuPnr1, &Intbb_NeuSym1, &Intbb_NeuPnr2, &Intbb_NeuSym2, &Intbb_NeupErz})
     c->setEnabled(false);
-  const std::string nr1 = Loesungsnummer(n1, s1), nr2 = Loesungsnummer(n2, s2);
+  const std::string nr1 = Loesungsnummer(n1, ohne1), nr2 = Loesungsnummer(n2, ohne2);
   Intbb_NeuPnr1.setText(nr1);
   Intbb_NeuSym1.setText(nr1.empty() ? "" : s1);
   Intbb_NeuPnr2.setText(nr2);

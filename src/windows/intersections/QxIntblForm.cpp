@@ -576,9 +576,10 @@ Berechnungsfenster::Wiedergabeergebnis QxIntblForm::Wiedergabe() {
   double radius = 0;
   int art = 0;
   std::string n1, s1, n2, s2;
+  bool ohne1 = false, ohne2 = false;
   const long gemeldet = StapelFehlerGemeldet();
   if (StapelLesenKreisGerade(k.mitte.pnr, radius, g.anf.pnr, g.end.pnr, g.abstand, g.pll.pnr,
-                             g.senk.pnr, art, n1, s1, n2, s2) < 0)
+                             g.senk.pnr, art, n1, s1, n2, s2, &ohne1, &ohne2) < 0)
     return Lesefehler(gemeldet);
   IntblRißbez.setText(BibTextAusWert(Opt().Rissbezeichnung));
   IntblBernr.setText(BibTextAusWert(Opt().Berechnungsnummer));
@@ -626,7 +627,7 @@ Berechnungsfenster::Wiedergabeergebnis QxIntblForm::Wiedergabe() {
   for (ui::Control* c : std::initializer_list<ui::Control*>{
            &Intbl_NeuPnr1, &Intbl_NeuSym1, &Intbl_NeuPnr2, &Intbl_NeuSym2, &Intbl_NeupErz})
     c->setEnabled(false);
-  const std::string nr1 = Loesungsnummer(n1, s1), nr2 = Loesungsnummer(n2, s2);
+  const std::string nr1 = Loesungsnummer(n1, ohne1), nr2 = Loesungsnummer(n2, ohne2);
   Intbl_NeuPnr1.setText(nr1);
   Intbl_NeuSym1.setText(nr1.empty() ? "" : s1);
   Intbl_NeuPnr2.setText(nr2);

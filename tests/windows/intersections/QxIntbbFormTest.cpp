@@ -184,6 +184,40 @@ TEST_F(Intbb, NegativerRadiusIstEinRadius) {
   EXPECT_EQ(Protokolldatei(), dru);
 }
 
+// A solution stored under "0" with the code "-" (the same number and code
+// as the writer's line for a solution without point) is in the Protokoll
+// record, and its module line "0  -" is stored again by the replay, which
+// writes the same record. Solutions of 60 / 60 about 31 and 32: (50,
+// -33.166) and (50, 33.166), Tau 74.5718.
+TEST_F(Intbb, NullMitStrichWirdAufgezeichnetUndAbgespielt) {
+  NeuMitRiss(kPunkte);
+  auto& f = Kreise("31", "60", "32", "60");
+  Eingeben(f.Intbb_NeuPnr1, "0");
+  Eingeben(f.Intbb_NeuSym1, "-");
+  Eingeben(f.Intbb_NeuPnr2, "102");
+  Eingeben(f.Intbb_NeuSym2, "");
+  Loesungen6060("0", "102");
+  const std::string dru =
+      Protokollkopf("Bogenschnitt          (7)                                     Seite  1") +
+      "           0.000        0.000       60.000                     31     P1\r\n"
+      "\r\n"
+      "         100.000        0.000       60.000                     32     P2\r\n"
+      "\r\n"
+      "          50.000      -33.166       74.5718                     0     PS   \r\n"
+      "\r\n"
+      "          50.000       33.166       74.5718                   102     PS   \r\n"
+      "\r\n";
+  EXPECT_EQ(Protokolldatei(), dru);
+  const std::string modul = Modul("VR 23.10 Bogenschnitt",
+                                  "K1PNR       31        60.0000\r\n"
+                                  "K2PNR       32        60.0000\r\n"
+                                  "NEUPUNKT         0  -\r\n"
+                                  "NEUPUNKT       102  \r\n");
+  EXPECT_EQ(Stapeldatei(), modul);
+  WiedergabeSpeichertWieder(kPunkte, modul, "0", 50, -std::sqrt(1100.0), "-", dru);
+  Loesungen6060("0", "102");
+}
+
 TEST_F(Intbb, BogenpunktUndVersatz) {
   auto& f = Oeffnen();
   Eingeben(f.IntbbK1_MittPnr, "31");

@@ -299,18 +299,19 @@ TEST_F(Intbl, NurZweiterPunktUndNichtsOhneNummer) {
 }
 
 // A typed "0" or "-" is a number like any other: both points are stored,
-// the module records them as stored, and its replay stores them again. The
-// line 51 -> 52 runs through the centre: solution 1 at (10, 0), further along
-// the line, solution 2 at (-10, 0); the radii cut the line at right angles,
-// Tau 100 gon. The Protokoll leaves out a point numbered "0" (its writer's
-// rule for a missing intersection point) and names the point "-".
+// the module records them as stored, the Protokoll names both, and the
+// replay stores them again and writes the same record; also "0" with the
+// code "-", the number and code of the writer's line for a solution without
+// point. The line 51 -> 52 runs through the centre: solution 1 at (10, 0),
+// further along the line, solution 2 at (-10, 0); the radii cut the line at
+// right angles, Tau 100 gon.
 TEST_F(Intbl, GetippteNullUndStrichSindNummern) {
   Einstellungen().OptRissabfrage = true;
   Opt().Rissbezeichnung = Wert("R 12");
   Opt().Berechnungsnummer = Wert("7");
   auto& f = KreisUndGerade("10", "51", "52");
   Eingeben(f.Intbl_NeuPnr1, "0");
-  Eingeben(f.Intbl_NeuSym1, "5");
+  Eingeben(f.Intbl_NeuSym1, "-");
   ASSERT_EQ(f.activeControl(), &f.Intbl_NeuPnr2);
   Eingeben(f.Intbl_NeuPnr2, "-");
   Eingeben(f.Intbl_NeuSym2, "");
@@ -318,12 +319,14 @@ TEST_F(Intbl, GetippteNullUndStrichSindNummern) {
   ASSERT_GE(Slot("-"), 0);
   EXPECT_NEAR(R("0"), 10, 1e-9);
   EXPECT_NEAR(H("0"), 0, 1e-9);
-  EXPECT_EQ(Kor().KorSymbol(Slot("0")), "5");
+  EXPECT_EQ(Kor().KorSymbol(Slot("0")), "-");
   EXPECT_NEAR(R("-"), -10, 1e-9);
   EXPECT_NEAR(H("-"), 0, 1e-9);
   EXPECT_EQ(f.IntblBernr.text(), "8");
   const std::string dru =
       KopfKreisUndLinie() +
+      "          10.000        0.000      100.0000                     0     PS   \r\n"
+      "\r\n"
       "         -10.000        0.000      100.0000                     -     PS   \r\n"
       "\r\n";
   EXPECT_EQ(Protokolldatei(), dru);
@@ -333,7 +336,7 @@ TEST_F(Intbl, GetippteNullUndStrichSindNummern) {
                                   "G0PAN       51\r\n"
                                   "G0PEN       52\r\n"
                                   "G0ORIG\r\n"
-                                  "NEUPUNKT         0  5\r\n"
+                                  "NEUPUNKT         0  -\r\n"
                                   "NEUPUNKT         -  \r\n");
   EXPECT_EQ(Stapeldatei(), modul);
 
@@ -351,8 +354,9 @@ TEST_F(Intbl, GetippteNullUndStrichSindNummern) {
   ASSERT_GE(Slot("0"), 0);
   ASSERT_GE(Slot("-"), 0);
   EXPECT_NEAR(R("0"), 10, 1e-9);
+  EXPECT_EQ(Kor().KorSymbol(Slot("0")), "-");
   EXPECT_NEAR(R("-"), -10, 1e-9);
-  EXPECT_TRUE(Enthaelt(job_->Protokoll(), "                     -     PS"));
+  EXPECT_EQ(Protokolldatei(), dru);
 }
 
 TEST_F(Intbl, WiedergabeKonstruktionen) {
