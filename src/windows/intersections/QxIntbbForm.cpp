@@ -5,6 +5,7 @@
 #include "protokoll/DruckErgebnis.h"
 #include "shell/forms/Formularmodul.h"
 #include "store/Bibliotheksmodul.h"
+#include "store/Meldung.h"
 #include "ui/Backend.h"
 
 
@@ -220,6 +221,12 @@ void QxIntbbForm::KreisBinden(Kreisfelder& f, ui::Control& nachKreis) {
 }
 
 void QxIntbbForm::KreisZeichnen(Kreisfelder& f) {
+  // A radius of 0 or less is no circle: the old one is erased.
+  if (f.k->inKraft() <= 0) {
+    GrafikBogenAusblenden(*f.kreisbogen);
+    GrafikBogenEntfernen(*f.kreisbogen);
+    return;
+  }
   GrafikBogenErsetzen(*f.kreisbogen, f.k->mitte.rechts, f.k->mitte.hoch, f.k->inKraft(), 0, 360,
                       kGrafikRot, 0);
 }
@@ -247,8 +254,8 @@ void QxIntbbForm::MitteVerlassen(Kreisfelder& f) {
 }
 
 void QxIntbbForm::RadiusVerlassen(Kreisfelder& f) {
-  // Only 0 (an empty field too) changes nothing; a negative radius is a
-  // radius (the intersection takes its absolute value).
+  // Only 0 (an empty field too) changes nothing; a negative radius counts
+  // with its size.
   const double wert = BibWertAusText(f.radius->text());
   if (wert == 0) return;
   Kreis& k = *f.k;
@@ -363,9 +370,23 @@ bool QxIntbbForm::IntbbZeigeSchnitt() {
     LoesungenLeeren(IntbbNeupunkte);
     return false;
   }
+  // A radius in force of 0 or less (an offset that takes away the whole
+  // radius, or no radius) is no circle: nothing is computed, and the window
+  // says so.
+  for (const Kreis* k : {&a, &b}) {
+    if (k->inKraft() > 0) continue;
+    LoesungenZeigen(IntbbNeupunkte, 0, 0, 0, 0, 0, 0);
+    const std::string kreis = k == &a ? "Kreis 1" : "Kreis 2";
+    const std::string grund =
+        k->radius == 0 ? kreis + " hat keinen Radius"
+                       : kreis + ": Radius " + Getrimmt(Zahl(std::abs(k->radius))) +
+                             " und Pll.abstand " + Getrimmt(Zahl(k->offset)) +
+                             " ergeben keinen Kreis (Radius " + Getrimmt(Zahl(k->inKraft())) + ")";
+    Meldung(grund + ":\rder Schnitt wird nicht berechnet.", MeldungsKnoepfe::OK,
+            MeldungsSymbol::Ausruf);
+    return false;
+  }
   double r1 = 0, h1 = 0, r2 = 0, h2 = 0, tau = 0;
-  // The core takes both radii as absolute values; a radius of 0 meets
-  // nothing.
   int n = BerechSchnittKreisKreis(a.mitte.rechts, a.mitte.hoch, a.inKraft(), b.mitte.rechts,
                                   b.mitte.hoch, b.inKraft(), r1, h1, r2, h2, tau);
   // Touching circles give one point.

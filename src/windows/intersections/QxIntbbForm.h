@@ -3,24 +3,28 @@
 // two circles.
 //
 // Each circle is given by its centre (a point of the store) and a radius,
-// typed (any value but 0, a negative one too: the intersection takes the
-// absolute value) or taken as the distance to an arc point (recomputed when
-// the centre changes); a parallel offset ("Pll.abstand:") is added to it. The radius in
-// force is radius + offset: the offset follows its field (empty or 0: none),
-// a typed radius or a found arc point drops it. When the focus reaches the
-// first new-point number the two solutions are computed: solution 1 lies to
-// the right of the line from centre 1 to centre 2, solution 2 to its left;
-// Tau, the angle between the radii at the intersection, is shown in gon
-// folded into 0 .. 100. Touching circles give one point (" Berührpkt.");
-// circles that do not meet "***kein Schnitt". Enter in the second symbol
-// field (or "Punkt(e)  erzeugen") stores the numbered solutions (no height,
-// attributes from the centres), records a BS module with the radii in force,
-// writes the Protokoll record twice and raises the Berechnungsnummer.
+// typed (any value but 0; a negative one counts with its size) or taken as
+// the distance to an arc point (recomputed when the centre changes); a
+// parallel offset ("Pll.abstand:") is added to it. The radius in force is
+// |radius| + offset: the offset follows its field (empty or 0: none), a typed
+// radius or a found arc point drops it. The circle drawn, intersected,
+// recorded and written to the Protokoll has that radius; when it is 0 or less
+// there is no circle: nothing is computed, and a message says which circle.
+// When the focus reaches the first new-point number the two solutions are
+// computed: solution 1 lies to the right of the line from centre 1 to centre
+// 2, solution 2 to its left; Tau, the angle between the radii at the
+// intersection, is shown in gon folded into 0 .. 100. Touching circles give
+// one point (" Berührpkt."); circles that do not meet "***kein Schnitt".
+// Enter in the second symbol field (or "Punkt(e)  erzeugen") stores the
+// numbered solutions (no height, attributes from the centres), records a BS
+// module with the radii in force, writes the Protokoll record twice and
+// raises the Berechnungsnummer.
 //
 // Field numbers: 1 Rißbez., 2 Berechn.Nr., 3-6 circle 1 (centre, radius,
 // arc point, offset), 7-10 circle 2, 11 and 13 the new numbers (outside a
 // batch run), 14 and 16 their symbols, 15 "Felder löschen", 18 "- Abbruch -".
 #include <array>
+#include <cmath>
 #include <string>
 
 #include "graphics/Grafikmodul.h"
@@ -107,7 +111,9 @@ class QxIntbbForm : public Konstruktionsfenster {
     Punkt bogen;
     double offset = 0;  // parallel offset, 0 = none
     bool radiusVomBogen = false;  // the radius is the arc point's distance
-    double inKraft() const { return radius + offset; }
+    // The radius of the circle used: the radius's size plus the offset (0 or
+    // less: no circle).
+    double inKraft() const { return std::abs(radius) + offset; }
   };
   Kreis IntbbKreis1, IntbbKreis2;
   int IntbbPunktGefunden = 0;

@@ -120,12 +120,12 @@ TEST_F(Intbb, RadiusUndVersatz) {
   Ersetzen(f.IntbbK1_Radius, "20");
   EXPECT_EQ(f.IntbbK1_Pll.text(), "");
   EXPECT_DOUBLE_EQ(f.IntbbKreis1.inKraft(), 20);
-  // 0 changes nothing; a negative radius is a radius, drawn with its
-  // absolute value; letters are refused.
+  // 0 changes nothing; a negative radius counts with its size; letters are
+  // refused.
   Ersetzen(f.IntbbK1_Radius, "0");
   EXPECT_DOUBLE_EQ(f.IntbbKreis1.inKraft(), 20);
   Ersetzen(f.IntbbK1_Radius, "-5");
-  EXPECT_DOUBLE_EQ(f.IntbbKreis1.inKraft(), -5);
+  EXPECT_DOUBLE_EQ(f.IntbbKreis1.inKraft(), 5);
   EXPECT_DOUBLE_EQ(f.IntbbBoegen[0].Radius, 5);
   ui::user::type(f.IntbbK1_Radius, "x");
   EXPECT_EQ(f.IntbbK1_Radius.text(), "-5");
@@ -134,8 +134,9 @@ TEST_F(Intbb, RadiusUndVersatz) {
 // A radius of 70 in force, then "-60" typed: the circles are cut with
 // radius 60 (d = 100: a = 50, h = sqrt(60^2 - 50^2) = 33.166; Tau 112.885
 // degrees = 274.5718 gon, folded 74.5718), the Protokoll and the module
-// carry -60, and the module replays the same way.
-TEST_F(Intbb, NegativerRadiusIstEinRadius) {
+// carry the radius used, 60, and the module replays the same way. A module
+// of an earlier version that carries -60 replays as before: radius 60.
+TEST_F(Intbb, NegativerRadiusZaehltMitSeinemBetrag) {
   Einstellungen().OptRissabfrage = true;
   Opt().Rissbezeichnung = Wert("R 12");
   Opt().Berechnungsnummer = Wert("7");
@@ -153,7 +154,7 @@ TEST_F(Intbb, NegativerRadiusIstEinRadius) {
   Loesungen6060("101", "102");
   const std::string dru =
       Protokollkopf("Bogenschnitt          (7)                                     Seite  1") +
-      "           0.000        0.000      -60.000                     31     P1\r\n"
+      "           0.000        0.000       60.000                     31     P1\r\n"
       "\r\n"
       "         100.000        0.000       60.000                     32     P2\r\n"
       "\r\n"
@@ -163,25 +164,88 @@ TEST_F(Intbb, NegativerRadiusIstEinRadius) {
       "\r\n";
   EXPECT_EQ(Protokolldatei(), dru);
   const std::string modul = Modul("VR 23.10 Bogenschnitt",
-                                  "K1PNR       31       -60.0000\r\n"
+                                  "K1PNR       31        60.0000\r\n"
                                   "K2PNR       32        60.0000\r\n"
                                   "NEUPUNKT       101  1\r\n"
                                   "NEUPUNKT       102  \r\n");
   EXPECT_EQ(Stapeldatei(), modul);
 
-  // Replayed into a job without the new points: the same two points.
-  Neu(kPunkte);
-  const auto sta = job_->Ordner() / "negativ.sta";
-  testsupport::DateiBytesSchreiben(sta, modul);
-  EXPECT_EQ(job_->Abspielen(sta,
-                            [&](Berechnungsfenster& w) {
-                              auto& g = static_cast<QxIntbbForm&>(w);
-                              EXPECT_EQ(g.IntbbK1_Radius.text(), "-60.000");
-                              EXPECT_EQ(Text(g.Intbb_NeuRechts1), "50.000");
-                            }),
-            1);
-  Loesungen6060("101", "102");
-  EXPECT_EQ(Protokolldatei(), dru);
+  // Replayed into a job without the new points: the same two points; so does
+  // the module as an earlier version recorded it, with -60.
+  std::string alt = modul;
+  alt.replace(alt.find("        60.0000"), 15, "       -60.0000");
+  for (const std::string& m : {modul, alt}) {
+    Neu(kPunkte);
+    const auto sta = job_->Ordner() / "negativ.sta";
+    testsupport::DateiBytesSchreiben(sta, m);
+    EXPECT_EQ(job_->Abspielen(sta,
+                              [&](Berechnungsfenster& w) {
+                                auto& g = static_cast<QxIntbbForm&>(w);
+                                EXPECT_EQ(Text(g.Intbb_NeuRechts1), "50.000");
+                              }),
+              1);
+    Loesungen6060("101", "102");
+    EXPECT_EQ(Protokolldatei(), dru);
+  }
+}
+
+// The circle used is |typed radius| + offset. Circle 1 about 31 (0, 0) with
+// the radius and offset of the table, circle 2 about 32 (100, 0) with 60.
+//  - 60 + 20 and -60 + 20: 80; a = (80^2 - 60^2 + 100^2) / 200 = 64,
+//    h = sqrt(80^2 - 64^2) = 48, solution 1 right of 31 -> 32: (64, -48);
+//    drawn, written and recorded with 80.
+//  - 10 - 15 and 5 - 5: no circle (-5, 0): a message names the circle,
+//    "***kein Schnitt", circle 1 not drawn, nothing can be created.
+TEST_F(Intbb, KreisAusBetragUndVersatz) {
+  struct Fall {
+    const char *radius, *versatz;
+    double inKraft;
+    const char* meldung;
+  };
+  for (const Fall& fall : std::vector<Fall>{
+           {"60", "20", 80, nullptr},
+           {"-60", "20", 80, nullptr},
+           {"10", "-15", -5,
+            "Kreis 1: Radius 10.000 und Pll.abstand -15.000 ergeben keinen Kreis (Radius "
+            "-5.000):\rder Schnitt wird nicht berechnet."},
+           {"5", "-5", 0,
+            "Kreis 1: Radius 5.000 und Pll.abstand -5.000 ergeben keinen Kreis (Radius "
+            "0.000):\rder Schnitt wird nicht berechnet."}}) {
+    SCOPED_TRACE(std::string(fall.radius) + " / " + fall.versatz);
+    Neu(kPunkte);
+    auto& f = Oeffnen();
+    Eingeben(f.IntbbK1_MittPnr, "31");
+    Eingeben(f.IntbbK1_Radius, fall.radius);
+    ui::user::key(f.IntbbK2_MittPnr, ui::key::Up);
+    Eingeben(f.IntbbK1_Pll, fall.versatz);
+    Eingeben(f.IntbbK2_MittPnr, "32");
+    if (fall.meldung) job_->h.answerMessage(kMeldungOK, fall.meldung);
+    Eingeben(f.IntbbK2_Radius, "60");
+    EXPECT_TRUE(job_->h.scriptDone());
+    EXPECT_DOUBLE_EQ(f.IntbbKreis1.inKraft(), fall.inKraft);
+    Eingeben(f.Intbb_NeuPnr1, "101");
+    Eingeben(f.Intbb_NeuSym1, "");
+    Eingeben(f.Intbb_NeuPnr2, "102");
+    Eingeben(f.Intbb_NeuSym2, "");
+    if (fall.meldung) {
+      EXPECT_EQ(job_->h.messages().back().message.titel, "Quorvane");
+      EXPECT_EQ(Text(f.Intbb_NeuRechts1), "***kein Schnitt");
+      EXPECT_LT(f.IntbbBoegen[0].Handle, 0) << "no circle drawn";
+      EXPECT_EQ(Slot("101"), -1);
+      EXPECT_EQ(Slot("102"), -1);
+      EXPECT_EQ(Stapeldatei(), "");
+      EXPECT_EQ(Protokolldatei(), "");
+      continue;
+    }
+    EXPECT_DOUBLE_EQ(f.IntbbBoegen[0].Radius, 80);
+    EXPECT_NEAR(R("101"), 64, 1e-9);
+    EXPECT_NEAR(H("101"), -48, 1e-9);
+    EXPECT_NEAR(H("102"), 48, 1e-9);
+    EXPECT_TRUE(Enthaelt(job_->Protokoll(),
+                         "           0.000        0.000       80.000                     31     P1"));
+    const auto sta = Auftrag::Zeilen(job_->Stapeldatei());
+    EXPECT_NE(std::find(sta.begin(), sta.end(), "K1PNR       31        80.0000"), sta.end());
+  }
 }
 
 // A solution stored under "0" with the code "-" (the same number and code
