@@ -113,7 +113,13 @@ QxKmittForm::QxKmittForm() : Konstruktionsfenster("QxKmittForm") {
 void QxKmittForm::KMittReset() {
   for (ui::TextBox* t : {&Kmitt_Pnr1, &Kmitt_Pnr2, &Kmitt_Pnr3, &Kmitt_NeuPnr, &Kmitt_NeuSym})
     t->setText("");
-  for (const Bogenfeld& b : boegen_) b.zeile.Leeren();
+  // An emptied arc-point field takes no part: its point is forgotten, so a
+  // field never visited again computes nothing.
+  for (const Bogenfeld& b : boegen_) {
+    b.punkt->pnr.clear();
+    b.punkt->gefunden = false;
+    b.zeile.Leeren();
+  }
   for (ui::Label* l : {&KmittR1, &KmittR3, &KmittTau, &Kmitt_NeuRechts, &Kmitt_NeuHoch,
                        &Kmitt_NeuHöhe})
     l->setCaption("");
@@ -152,9 +158,12 @@ bool QxKmittForm::KMittZeigeMittelpunkt() {
   const Punkt& a = KmittBogenpunkt1;
   const Punkt& b = KmittBogenpunkt2;
   const Punkt& c = KmittBogenpunkt3;
-  if (!Bekannt(a) || !Bekannt(b) || !Bekannt(c)) {
-    // An arc point that was not found (or not given) computes nothing: the
-    // centre, the radii and tau stay empty.
+  bool alle = true;
+  for (const Bogenfeld& f : boegen_)
+    alle = alle && Bekannt(*f.punkt) && !Getrimmt(f.feld->text()).empty();
+  if (!alle) {
+    // An arc point that was not found (or not given, or whose field is
+    // empty) computes nothing: the centre, the radii and tau stay empty.
     for (ui::Label* l : {&Kmitt_NeuRechts, &Kmitt_NeuHoch, &KmittTau, &KmittR1, &KmittR3})
       l->setCaption("");
     BerechnungMerken(false);

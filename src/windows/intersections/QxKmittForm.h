@@ -13,8 +13,8 @@
 // points), records a KM module, writes the Protokoll record into the
 // Protokoll and the Einzelprotokoll (whose page and line counter start
 // afresh for every record) and raises the Berechnungsnummer. "Felder
-// löschen" empties the fields only; the graphics stay until the window
-// closes.
+// löschen" empties the fields and forgets the arc points (a point whose field
+// is empty takes no part); the graphics stay until the window closes.
 //
 // Field numbers: 1 Rißbez., 2 Berechn.Nr., 3-5 the arc points, 6 the centre's
 // number, 7 its symbol, 8 "- Abbruch -".

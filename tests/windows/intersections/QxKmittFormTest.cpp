@@ -292,6 +292,36 @@ TEST_F(Kmitt, TastenUndFelderLoeschen) {
   EXPECT_EQ(GrafikMarkenAnzahl(), 0);
 }
 
+// "Felder löschen" after a centre: arc points 11 (100, 110) and 12 (110,
+// 100) typed, then a click straight into the centre's number, the third
+// field never visited. The cleared point 3 (0, -10) takes no part: no centre
+// is shown (with it, the window showed (50, 50), r 78.102), none can be
+// created, nothing is recorded. The third point typed, the centre of 11, 12
+// and 13 (100, 90) is (100, 100), radius 10.
+TEST_F(Kmitt, GeloeschtesFeldNimmtNichtTeil) {
+  Neu({{"1", 0, 10}, {"2", 10, 0}, {"3", 0, -10}, {"11", 100, 110}, {"12", 110, 100},
+       {"13", 100, 90}});
+  auto& f = Drei("1", "2", "3");
+  ASSERT_EQ(Text(f.KmittR1), "10.000");
+  ui::user::click(f.KMittNeu);
+  Eingeben(f.Kmitt_Pnr1, "11");
+  ui::user::type(f.Kmitt_Pnr2, "12");
+  ui::user::focus(f.Kmitt_NeuPnr);
+  for (const ui::Label* l :
+       {&f.Kmitt_NeuRechts, &f.Kmitt_NeuHoch, &f.KmittR1, &f.KmittR3, &f.KmittTau})
+    EXPECT_EQ(Text(*l), "") << l->name();
+  Eingeben(f.Kmitt_NeuPnr, "200");
+  Eingeben(f.Kmitt_NeuSym, "");
+  EXPECT_EQ(Slot("200"), -1);
+  EXPECT_EQ(Stapeldatei(), "");
+  EXPECT_EQ(Protokolldatei(), "");
+
+  Eingeben(f.Kmitt_Pnr3, "13");
+  EXPECT_EQ(Text(f.Kmitt_NeuRechts), "100.000");
+  EXPECT_EQ(Text(f.Kmitt_NeuHoch), "100.000");
+  EXPECT_EQ(Text(f.KmittR1), "10.000");
+}
+
 }  // namespace
 
 // An arc point that is not in the store (its single-point input cancelled)
