@@ -1,5 +1,6 @@
 #include "windows/area/QxAusgleichForm.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "geodesy/Berechnungsmodul.h"
@@ -248,16 +249,24 @@ std::optional<int> QxAusgleichForm::AusgleichGitterEinzel(int richtung, int tast
   const int i = KorFind(nummer);
   if (i < 0) {
     AusgleichGefunden[k] = false;
+    // The row is out of the fit: its coordinates are no longer shown, and a
+    // fit it took part in is computed again without it.
+    for (int c = 1; c < kSpalten; ++c) g.setTextMatrix(r, c, "");
+    const auto& teil = AusgleichTeilnehmer;
+    if (std::find(teil.begin(), teil.end(), r) != teil.end()) Ausgleichen(teil.back() + 1, true);
     return -1;
   }
   const auto& kor = Kor();
+  // The number the point was found under (the single-point input may give
+  // another one).
+  AusgleichPnr[k] = BibTrimAlles(nummer);
   AusgleichRechts[k] = kor.KorRechts(i);
   AusgleichHoch[k] = kor.KorHoch(i);
   AusgleichSymbol[k] = kor.KorSymbol(i);
   AusgleichGefunden[k] = true;
   Formular().LetzterPunkt = Wert(AusgleichPnr[k]);
   AusgleichZeige(AusgleichRechts[k], AusgleichHoch[k], AusgleichSymbol[k], 1);
-  Ausgleichen();
+  Ausgleichen(AusgleichZeile, false);
   return 0;
 }
 
@@ -277,13 +286,13 @@ void QxAusgleichForm::AusgleichGitterInkrement(int n) {
   if (AusgleichZeile > AusgleichMaxZeile) AusgleichMaxZeile = AusgleichZeile;
 }
 
-void QxAusgleichForm::Ausgleichen() {
+void QxAusgleichForm::Ausgleichen(int bis, bool ohneRestErgebnis) {
   const std::string modus = AusgleichModus();
   if (modus != "G" && modus != "K") return;
-  // The rows 0 .. AusgleichZeile - 1 whose last look-up found a point.
+  // The rows 0 .. bis - 1 whose last look-up found a point.
   std::vector<int> zeilen;
   std::vector<double> x, y;
-  const int n = std::min(AusgleichZeile, kAusgleichZeilen);
+  const int n = std::min(bis, kAusgleichZeilen);
   for (int i = 0; i < n; ++i) {
     const size_t k = static_cast<size_t>(i);
     if (!AusgleichGefunden[k]) continue;
@@ -294,6 +303,10 @@ void QxAusgleichForm::Ausgleichen() {
   const int m = static_cast<int>(zeilen.size());
   const bool kreis = modus == "K";
   if (m < (kreis ? 3 : 2)) {
+    if (ohneRestErgebnis) {
+      ErgebnisLeeren(true);
+      return;
+    }
     for (ui::Label* l :
          {&AusgleichAnfRechts, &AusgleichAnfHoch, &AusgleichEndRechts, &AusgleichEndHoch})
       l->setCaption("");
@@ -379,12 +392,15 @@ void QxAusgleichForm::Ring(bool anfang) {
 // ---------------------------------------------------------------------------
 // The new points and the record
 
-bool QxAusgleichForm::NeupunktSpeichern(const std::string& pnr, double rechts, double hoch,
+bool QxAusgleichForm::NeupunktSpeichern(std::string& pnr, double rechts, double hoch,
                                         const std::string& symbol, GrafikMarke& marke) {
   Wert nummer(pnr);
   Wert hoehe(0.0);
   KorSpeichernAusgabe aus;
   if (KorSpeichern(nummer, rechts, hoch, hoehe, symbol, aus, Punktattribute{}) < 0) return false;
+  // The number the point was stored under ("Punkt vorhanden" may give the
+  // new point another one).
+  pnr = BibTrimAlles(nummer);
   GrafikPunktHervorheben(marke, pnr, rechts, hoch, symbol, 1, kGrafikRot);
   Formular().LetzterPunkt = Wert(pnr);
   return true;

@@ -13,9 +13,11 @@
 // end; distance from the circle, positive outside) is kept for the record.
 // A row takes part with the point its last look-up found, also after its
 // number text was deleted; a row never looked up, or whose last look-up
-// found nothing, stays out. "Punkt(e) erzeugen" stores
-// the two defining points under the numbers typed for them and writes one
-// Protokoll record (no Einzelprotokoll copy, no batch module).
+// found nothing, stays out (a failed look-up empties the row's coordinates
+// and fits again without it the fit it took part in). "Punkt(e) erzeugen"
+// stores the two defining points under the numbers typed for them and writes
+// one Protokoll record (no Einzelprotokoll copy, no batch module) naming
+// the points under the numbers they were stored under.
 //
 // Field number 12: the point grid (a picked point lands in its current
 // cell, whichever field has the focus).
@@ -103,11 +105,15 @@ class QxAusgleichForm : public Berechnungsfenster {
   void Aktivierung() override;
 
  private:
-  void Ausgleichen();
+  // Fits over the rows 0 .. bis - 1 that hold a point. Too few of them: the
+  // result labels are emptied, and with ohneRestErgebnis the whole result
+  // (drawing, new-point fields, the rows of the record) is dropped.
+  void Ausgleichen(int bis, bool ohneRestErgebnis);
   void ErgebnisLeeren(bool grafikWeg);
   void Ring(bool anfang);
-  bool NeupunktSpeichern(const std::string& pnr, double rechts, double hoch,
-                         const std::string& symbol, GrafikMarke& marke);
+  // Stores a new point; pnr becomes the number it was stored under.
+  bool NeupunktSpeichern(std::string& pnr, double rechts, double hoch, const std::string& symbol,
+                         GrafikMarke& marke);
   void GitterKeyDown(int& taste, int shift);
   void GitterKeyPress(int& zeichen);
 };

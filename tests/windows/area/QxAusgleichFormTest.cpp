@@ -252,6 +252,66 @@ TEST_F(Ausgleich, GeloeschteNummerBehaeltIhrenPunkt) {
   EXPECT_EQ(Auftrag::Bytes(job_->Protokoll()), fenstertest::Fixture("gerade.dru"));
 }
 
+// A row of the fit shown re-entered with a number the store does not hold
+// (its single-point input cancelled): the row's coordinates go, and the fit
+// shown is computed again without it. Rows 24 (7, 7), 1, 2, 3; row 0 becomes
+// 99: the fit runs through 1, 2 and 3, and the record is the fixture's (line
+// Hoch = 1/3, no 99, no 24).
+TEST_F(Ausgleich, FehlgeschlageneSucheNimmtZeileAusDerAusgleichung) {
+  auto& f = Gerade();
+  Zeilen(f, {"24", "1", "2", "3"});
+  ASSERT_EQ(f.AusgleichTeilnehmer, (std::vector<int>{0, 1, 2, 3}));
+  ui::user::clickCell(f.AusgleichGitter, 0, 0);
+  fenstertest::Taste(f.AusgleichGitter, ui::key::Back);
+  fenstertest::Taste(f.AusgleichGitter, ui::key::Back);
+  Zeilen(f, {"99"});  // the single-point input is cancelled
+  EXPECT_EQ(f.AusgleichGitter.textMatrix(0, 1), "");
+  EXPECT_EQ(f.AusgleichGitter.textMatrix(0, 2), "");
+  EXPECT_EQ(f.AusgleichTeilnehmer, (std::vector<int>{1, 2, 3}));
+  EXPECT_EQ(BibTrimAlles(Wert(f.AusgleichAnfHoch.caption())), "0.333");
+  EXPECT_EQ(BibTrimAlles(Wert(f.AusgleichEndRechts.caption())), "100.000");
+  Eingeben(f.AusgleichAnfPnr, "100");
+  Enter(f.AusgleichAnfSym);
+  Eingeben(f.AusgleichEndPnr, "101");
+  Eingeben(f.AusgleichEndSym, "4");
+  EXPECT_NEAR(Kor().KorHoch(Slot("100")), 1.0 / 3, 1e-12);
+  EXPECT_EQ(Auftrag::Bytes(job_->Protokoll()), fenstertest::Fixture("gerade.dru"));
+
+  // With too few rows left no fit is shown, and nothing can be created.
+  Neu(kPunkte);
+  auto& g = Gerade();
+  Zeilen(g, {"1", "2"});
+  ASSERT_TRUE(g.AusgleichNeupErz.enabled());
+  ui::user::clickCell(g.AusgleichGitter, 1, 0);
+  fenstertest::Taste(g.AusgleichGitter, ui::key::Back);
+  Zeilen(g, {"99"});
+  EXPECT_TRUE(g.AusgleichTeilnehmer.empty());
+  EXPECT_EQ(g.AusgleichEndRechts.caption(), "");
+  EXPECT_FALSE(g.AusgleichNeupErz.enabled());
+  EXPECT_EQ(GrafikLinienAnzahl(), 0);
+}
+
+// The end number exists and "Punkt vorhanden" gives the new point the number
+// 5000: the record names 5000, where the point is stored; 50 keeps its place.
+TEST_F(Ausgleich, ProtokollNenntDieGespeicherteNummer) {
+  auto& f = Gerade();
+  Zeilen(f, {"1", "2", "3"});
+  Eingeben(f.AusgleichAnfPnr, "100");
+  Enter(f.AusgleichAnfSym);
+  Eingeben(f.AusgleichEndPnr, "50");
+  job_->h.expectModal<QxPDoppForm>([](QxPDoppForm& d) { fenstertest::NeueNummer(d, "5000"); });
+  Eingeben(f.AusgleichEndSym, "4");
+  ASSERT_GE(Slot("5000"), 0);
+  EXPECT_NEAR(Kor().KorRechts(Slot("5000")), 100, 1e-12);
+  EXPECT_DOUBLE_EQ(Kor().KorRechts(Slot("50")), 1);
+  EXPECT_EQ(Formular().LetzterPunkt.text(), "5000");
+  std::string dru = fenstertest::Fixture("gerade.dru");
+  const std::string ende = "       101   Neup.Ende";
+  ASSERT_NE(dru.find(ende), std::string::npos);
+  dru.replace(dru.find(ende), ende.size(), "      5000   Neup.Ende");
+  EXPECT_EQ(Auftrag::Bytes(job_->Protokoll()), dru);
+}
+
 TEST_F(Ausgleich, KeinErgebnisOhneLoesung) {
   auto& f = Gerade();
   Zeilen(f, {"1", "2"});
