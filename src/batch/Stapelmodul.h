@@ -303,6 +303,7 @@ int StapelLesenKreisGeradenparameter(double& Dist, std::string& Plpn, std::strin
 int StapelLesenBogenpunkt(int Index, std::string& Pnr, double& Radius);
 
 // Whole-module readers: normal result -2 (the module's end).
+// Polygonzug: ZugNr is the rest of the ZUGNR line (a Zug-Nr. may hold blanks).
 int StapelLesenPolygonzug(std::string& ZugNr, std::string& AnschlZielPnr, std::string& AnschlPnr,
                           double& AnschlWert1, double& AnschlWert2, std::vector<std::string>& Pnr,
                           std::vector<double>& Wert1, std::vector<double>& Wert2,
@@ -326,7 +327,9 @@ int StapelLesenHelmert(std::string& NeuesSystem, std::vector<int>& Passpunkt,
                        std::string& Fixpunkt, bool& Anpassung, bool& Helmert);
 // Art 2 Helmert fit, 3 congruent. Accepts only C, E, EM, PAN, PSN, PEN.
 // The polar rows' fifth value is the symbol; PolarSymbol (when given) gets
-// its text as written (a symbol such as "03" or "Baum" is not a number).
+// its text as written (a symbol such as "03" or "Baum" is not a number). A
+// row written with an empty symbol reads as such: its text (the line mark)
+// stands after the print-zone step, where no symbol starts.
 int StapelLesenFreieStationierung(int& Art, std::vector<std::string>& Pnr,
                                   std::vector<double>& Wert1, std::vector<double>& Wert2,
                                   std::vector<double>& Wert3, std::vector<double>& Wert4,

@@ -123,6 +123,21 @@ std::string Tokens::naechstes() {
   return token;
 }
 
+bool Tokens::naechstesNachZonenschritt() const {
+  const long laenge = static_cast<long>(z_.size());
+  long p = pos_;
+  long luecke = 0;
+  while (p <= laenge) {
+    const char c = z_[static_cast<size_t>(p - 1)];
+    if (c != ' ' && c != '\t' && c != '\0') break;
+    ++p;
+    ++luecke;
+  }
+  if (p > laenge) return true;
+  const int spalte = BibLaenge(std::string_view(z_).substr(0, static_cast<size_t>(p - 1))) + 1;
+  return luecke >= 2 && (spalte - 1) % 14 == 0;
+}
+
 std::string Tokens::rest() {
   int p = 0;
   UtilTokenAnfang(z_, static_cast<int>(pos_), p);

@@ -42,6 +42,10 @@ class Tokens {
   explicit Tokens(const std::string& zeile);
   std::string naechstes();  // the next token ("" at the end of the line)
   std::string rest();       // from the start of the next token to the end
+  // True when the next token stands where a print-zone step after the last
+  // token puts a field: at least two separators before it and at the first
+  // column of a 14-column print zone; also true when no token follows.
+  bool naechstesNachZonenschritt() const;
  private:
   const std::string& z_;
   long pos_;  // 1-based

@@ -317,7 +317,8 @@ int StapelLesenPolygonzug(std::string& ZugNr, std::string& AnschlZielPnr, std::s
       Felder f(s);
       switch (s.welcher) {
         case 0:
-          ZugNr = f.text();
+          // The whole Zug-Nr., blanks inside included.
+          ZugNr = stapel::Trim(f.t.rest());
           break;
         case 1: {
           const std::string w = stapel::Gross(f.text());
@@ -557,9 +558,14 @@ int StapelLesenFreieStationierung(int& Art, std::vector<std::string>& Pnr,
         const std::string p = f.pnr();
         double w[5] = {};
         std::string symbol;
-        for (int k = 0; k < 5; ++k) {
-          if (k == 4) symbol = Tokens(f.t).naechstes();
+        for (int k = 0; k < 4; ++k)
           if (!f.komma(w[k])) return kStapelKeineZeilen;
+        // The symbol follows the reflector height after one blank (a number
+        // as a print item after two); an empty symbol leaves only the blanks
+        // of the print-zone step, after which the mark stands.
+        if (!f.t.naechstesNachZonenschritt()) {
+          symbol = Tokens(f.t).naechstes();
+          if (!f.komma(w[4])) return kStapelKeineZeilen;
         }
         const long i = PolarAnzahl;
         if (PolarSymbol) Setzen(*PolarSymbol, i, symbol);

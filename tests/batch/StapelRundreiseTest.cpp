@@ -239,13 +239,13 @@ TEST_F(Rundreise, JederSatzGeschriebenUndGelesen) {
        }},
       {"Polygonzug",
        [&] {
-         StapelSchreibenPolygonzug(py, "job.kor", "Z1", 1.0, 2.0, 10.0, 20.0,
+         StapelSchreibenPolygonzug(py, "job.kor", "7 Nord", 1.0, 2.0, 10.0, 20.0,
                                    {Wert("101"), Wert("102")}, {100.0, 200.0}, {30.0, 40.0},
                                    {Wert("a"), Wert("b")}, 2, "3", 50.0, "4", true, true, true,
                                    false, true);
        },
        Kopf(py) +
-           std::vector<std::string>{"ZUGNR      Z1", "PARAM TP", "PARAM ANSCHLUSSRI",
+           std::vector<std::string>{"ZUGNR      7 Nord", "PARAM TP", "PARAM ANSCHLUSSRI",
                                     "PARAM ABSCHLUSSRI", "PARAM VERTEIL", "ANSCHLZP        1",
                                     "ANSCHLP         2        10.0000         0.0000"
                                     "        20.0000",
@@ -265,7 +265,7 @@ TEST_F(Rundreise, JederSatzGeschriebenUndGelesen) {
          EXPECT_EQ(StapelLesenPolygonzug(zug, az, ap, aw1, aw2, pnr, w1, w2, text, n, bp, bw, bz,
                                          tp, an, ab, frei, vt),
                    kStapelModulende);
-         EXPECT_EQ(zug, "Z1");
+         EXPECT_EQ(zug, "7 Nord");  // whole, with its blank
          EXPECT_EQ(az + ap + bp + bz, "1234");
          EXPECT_DOUBLE_EQ(aw1, 10.0);
          EXPECT_DOUBLE_EQ(aw2, 20.0);
@@ -308,6 +308,9 @@ TEST_F(Rundreise, JederSatzGeschriebenUndGelesen) {
                                            {3.0, 4.0}, {5.0, 6.0}, {7.0, 8.0}, 2, "100", 1.0, 0.5,
                                            "St");
          StapelSchreibenPsn("x", "301", 1.5, 2.5, 3.5, 4.5, 0.0, "Baum");
+         // An empty symbol with the mark "L", the symbol "L" without a mark.
+         StapelSchreibenPsn("x", "302", 1.5, 2.5, 3.5, 4.5, "", "L");
+         StapelSchreibenPsn("x", "303", 1.5, 2.5, 3.5, 4.5, "L", "");
          StapelModulEnde(fs);
        },
        std::vector<std::string>{
@@ -318,16 +321,20 @@ TEST_F(Rundreise, JederSatzGeschriebenUndGelesen) {
            // 75 characters up to the fifth value, then blanks to column 85.
            "PSN      301         1.5000         2.5000        3.5000         4.5000  0          "
            "Baum",
+           // 72 characters up to the blank after the fourth value; the mark at
+           // column 85.
+           "PSN      302         1.5000         2.5000        3.5000         4.5000             L",
+           "PSN      303         1.5000         2.5000        3.5000         4.5000 L           ",
            "E  (Ende)", "EM  (Ende Modul  " + fs + ")", kStrich},
        [] {
          int art = 0;
-         std::vector<std::string> pnr, ppnr, ptext;
+         std::vector<std::string> pnr, ppnr, ptext, psymbol;
          std::vector<double> w1, w2, w3, w4, p1, p2, p3, p4, p5;
          long n = 0, pn = -1;
          std::string sp, st;
          double sw1 = 0, sw2 = 0;
          EXPECT_EQ(StapelLesenFreieStationierung(art, pnr, w1, w2, w3, w4, n, sp, sw1, sw2, st,
-                                                 ppnr, p1, p2, p3, p4, p5, ptext, pn),
+                                                 ppnr, p1, p2, p3, p4, p5, ptext, pn, &psymbol),
                    kStapelModulende);
          EXPECT_EQ(art, 2);
          EXPECT_EQ(sp, "100");
@@ -337,11 +344,12 @@ TEST_F(Rundreise, JederSatzGeschriebenUndGelesen) {
          EXPECT_EQ(n, 2);
          EXPECT_EQ(pnr, (std::vector<std::string>{"11", "12"}));
          EXPECT_EQ(w4, (std::vector<double>{7.0, 8.0}));
-         EXPECT_EQ(pn, 1);
-         EXPECT_EQ(ppnr, (std::vector<std::string>{"301"}));
-         EXPECT_EQ(p4, (std::vector<double>{4.5}));
-         EXPECT_EQ(p5, (std::vector<double>{0.0}));
-         EXPECT_EQ(ptext, (std::vector<std::string>{"Baum"}));
+         EXPECT_EQ(pn, 3);
+         EXPECT_EQ(ppnr, (std::vector<std::string>{"301", "302", "303"}));
+         EXPECT_EQ(p4, (std::vector<double>{4.5, 4.5, 4.5}));
+         EXPECT_EQ(p5, (std::vector<double>{0.0, 0.0, 0.0}));
+         EXPECT_EQ(psymbol, (std::vector<std::string>{"0", "", "L"}));
+         EXPECT_EQ(ptext, (std::vector<std::string>{"Baum", "L", ""}));
        }},
   };
   for (const auto& f : faelle) {
