@@ -224,7 +224,10 @@ int FstatGsiBlockLesen(const std::vector<std::string>& zeilen, int start, int& n
     mess.v = t[GsiMessblock::kV].vorhanden ? BibZahlAusWert(t[GsiMessblock::kV].wert) : 100;
     mess.sd =
         t[GsiMessblock::kSchraeg].vorhanden ? BibZahlAusWert(t[GsiMessblock::kSchraeg].wert) : 0;
-    mess.reflh = reflh;
+    // A reflector height on the line itself (word 87) is this target's;
+    // the current one stays for the lines that carry none.
+    const GsiTripel& w87 = t[GsiMessblock::kReflektor];
+    mess.reflh = w87.vorhanden && w87.wert.istZahl() ? w87.wert.zahl() : reflh;
     mess.code = t[GsiMessblock::kCode].vorhanden ? BibTextAusWert(t[GsiMessblock::kCode].wert)
                                                  : code;
     block.messungen.push_back(std::move(mess));

@@ -16,9 +16,10 @@
 // the current reflector height), 50 current reflector height = value 2 /
 // 1000, 100 to 199 current point code = the last two characters of value 3.
 // Every measurement line (first word 11) is one observation: point number
-// (word 11), Hz (21), V (22), slope distance (31), the current reflector
-// height, and its own code (71) or else the current point code ("00" at the
-// start of each block).
+// (word 11), Hz (21), V (22), slope distance (31), its own reflector height
+// (87, in a length unit the reader knows) or else the current one (a word 87
+// changes only its own line), and its own code (71) or else the current
+// point code ("00" at the start of each block).
 //
 // CADdy (columns from 1): a station line begins with "-", the station
 // number in columns 2 to 17; an observation line holds the point number in

@@ -19,6 +19,12 @@ std::string Richtung(double w) { return BibFormatGon(Wert(w), 3, 4); }
 std::string Strecke(double w) { return BibFormatZahl(Wert(w), 4, Opt().Nachkommastellen); }
 // A zenith angle of the other face as the first face sees it.
 double ErsteLage(double v) { return v > 200 ? 400 - v : v; }
+// A direction of the other face (zenith angle above 200) turned by 200 gon
+// to the first face, in [0, 400).
+double ErsteLageHz(double hz, double v) {
+  if (v <= 200) return hz;
+  return hz >= 200 ? hz - 200 : hz + 200;
+}
 
 }  // namespace
 
@@ -139,7 +145,7 @@ void QxMMittForm::Zeigen(int p) {
   auto eintrag = [&](int k) { return static_cast<size_t>(MmittIndizes[static_cast<size_t>(k)]); };
   double summe = 0;
   for (int k = 0; k < n; ++k) {
-    double d = l.ListeHz[eintrag(k)];
+    double d = ErsteLageHz(l.ListeHz[eintrag(k)], l.ListeV[eintrag(k)]);
     if (k > 0) {
       const double m = summe / k;
       if (m < 100 && d >= 300) d -= 400;
@@ -173,7 +179,7 @@ void QxMMittForm::Zeigen(int p) {
     AlterPunktVk(k).setCaption(Richtung(l.ListeV[i]));
     AlterPunktsD(k).setCaption(Strecke(l.ListeSD[i]));
     AlterPunktSym(k).setCaption(l.ListeSymbol[i]);
-    double dhz = MmittMittelHz - l.ListeHz[i];
+    double dhz = MmittMittelHz - ErsteLageHz(l.ListeHz[i], l.ListeV[i]);
     if (dhz > 200) dhz -= 400;
     if (dhz < -200) dhz += 400;
     double dvk = MmittMittelV - ErsteLage(l.ListeV[i]);

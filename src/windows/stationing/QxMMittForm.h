@@ -21,8 +21,11 @@
 //
 // Means: directions summed in list order, an observation near 0/400 taken
 // across the zero as the running mean requires (399.9 and 0.1 give 400.0,
-// 0.1 and 399.9 give 0.0); a zenith angle above 200 gon (the other face)
-// counts as 400 - V (98 and 302 give 98).
+// 0.1 and 399.9 give 0.0); an observation of the other face (zenith angle
+// above 200 gon) counts as the first face sees it, before the means: V as
+// 400 - V (98 and 302 give 98), Hz turned by 200 gon (Hz 320 with V 301
+// counts as 120). The rows show the observations as measured; their
+// deviations are from the first face.
 #include <set>
 #include <string>
 #include <vector>

@@ -1,6 +1,7 @@
 // Station blocks of GSI-8 and CADdy measurement files, read from
 // hand-written files: code blocks 60/61/50/105/82, codes and reflector
-// heights, point numbers, decimal commas, block ends, bad files.
+// heights (also a measurement line's own word 87), point numbers, decimal
+// commas, block ends, bad files.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -50,6 +51,25 @@ TEST(FstatMessdatei, GsiCodebloeckeUndBlockenden) {
   EXPECT_DOUBLE_EQ(b.messungen[0].reflh, 1.6);
   EXPECT_EQ(naechste, static_cast<int>(z.size()) - 1);
   EXPECT_EQ(FstatGsiBlockLesen(z, naechste, naechste, b, fehler), kFstatKeinBlock);
+}
+
+// A measurement line's own word 87 is that target's reflector height; a
+// line without one takes the current height (here the 61's third value,
+// 1.400), which a word 87 does not change.
+TEST(FstatMessdatei, Wort87IstDieReflektorhoeheSeinerZeile) {
+  const auto z = Laden("reflektorhoehen.gsi", false);
+  FstatMessblock b;
+  std::string fehler;
+  int naechste = -1;
+  EXPECT_EQ(FstatGsiBlockLesen(z, 0, naechste, b, fehler), kFstatBlockEnde);
+  EXPECT_DOUBLE_EQ(b.reflektorhoehe, 1.4);
+  ASSERT_EQ(b.messungen.size(), 4u);
+  const char* pnr[] = {"11", "12", "13", "201"};
+  const double reflh[] = {1.3, 1.8, 1.4, 2.0};
+  for (size_t i = 0; i < 4; ++i) {
+    EXPECT_EQ(b.messungen[i].pnr, pnr[i]);
+    EXPECT_DOUBLE_EQ(b.messungen[i].reflh, reflh[i]) << pnr[i];
+  }
 }
 
 TEST(FstatMessdatei, CaddyKommaUndStationszeilen) {

@@ -27,6 +27,7 @@
 #include "store/Meldung.h"
 #include "store/Optionsmodul.h"
 #include "windows/stationing/QxFStatForm.h"
+#include "windows/stationing/QxMMittForm.h"
 #include "windows/stationing/Stationierungsfenster.h"
 
 using fenstertest::Auftrag;
@@ -547,6 +548,38 @@ TEST_F(FStat, GsiDateiBlockweiseBisZumEnde) {
   ui::user::closeByFrame(g);
 }
 
+// Measurement lines with their own reflector height (word 87): 11 with
+// 1.300, 12 with 1.800, 13 without (the 61's 1.400), polar point 201 with
+// 2.000; instrument height 1.500, all sights horizontal (V 100). The
+// heights of 11 (50.2), 12 (49.7) and 13 (50.1) each give the station
+// 50.000 (H - ih + th), so the mean is 50.000 whatever the weights; 201
+// gets 50.000 + 1.500 - 2.000 = 49.500, 10 m from the station at 50 gon.
+TEST_F(FStat, GsiReflektorhoeheJeMesszeile) {
+  Neu({{"11", 1000, 1100, 50.2}, {"12", 1100, 1000, 49.7}, {"13", 1000, 900, 50.1}});
+  const auto gsi = job_->Ordner() / "mess.gsi";
+  testsupport::DateiBytesSchreiben(gsi, fenstertest::Fixture("reflektorhoehen.gsi"));
+  auto& f = Oeffnen();
+  job_->h.answerFile({gsi.string()});
+  ui::user::click(f.FstatAusGSI(0));
+  ASSERT_EQ(f.FstatAnzahl, 3);
+  ASSERT_EQ(f.FstatPolarAnzahl, 1);
+  EXPECT_EQ(f.FStatGitter.textMatrix(1, 7), "1.300");
+  EXPECT_EQ(f.FStatGitter.textMatrix(2, 7), "1.800");
+  EXPECT_EQ(f.FStatGitter.textMatrix(3, 7), "1.400");
+  ui::user::click(f.FstatBerechnen(0));
+  ui::user::click(f.FstatBerechnen(2));
+  const int s = KorIndex(Wert("100"));
+  ASSERT_GE(s, 0);
+  EXPECT_NEAR(Kor().KorRechts(s), 1000, 1e-6);
+  EXPECT_NEAR(Kor().KorHoch(s), 1000, 1e-6);
+  EXPECT_NEAR(Kor().KorHoehe(s), 50.0, 1e-6);
+  EXPECT_NEAR(f.FstatPolarRechts[0], 1000 + 10 * std::sqrt(0.5), 1e-6);
+  EXPECT_NEAR(f.FstatPolarHoch[0], 1000 + 10 * std::sqrt(0.5), 1e-6);
+  EXPECT_NEAR(f.FstatPolarHoehe[0], 49.5, 1e-6);
+  job_->h.answerMessage(kMeldungJa, "beenden ?");
+  ui::user::closeByFrame(f);
+}
+
 TEST_F(FStat, GsiDateiMitSternWirdMitZeileAbgewiesen) {
   Neu({{"11", 1000, 1100}});
   const auto gsi = job_->Ordner() / "stern.gsi";
@@ -825,6 +858,35 @@ TEST_F(FStat, ZweiteLageAusDerDateiGedreht) {
   }
 }
 
+// Point 201 from the instrument in both faces (station (1000, 1000),
+// orientation 25): face I Hz 75, V 100, face II Hz 275.0004, V 300; "Messungen
+// mitteln" reduces face II to face I before the mean, Hz 75.0002, V 100, and
+// 201 is stored 10 m from the station at the bearing 100.0002 gon.
+TEST_F(FStat, BeideLagenVomInstrumentGemittelt) {
+  Neu({{"11", 1000, 1100}, {"12", 1100, 1000}, {"13", 1000, 900}});
+  auto& f = StationUebernommen();
+  f.TheoPolarmessung("201", "75", "100", "10", "1.3", "", "");
+  f.TheoPolarmessung("201", "275.0004", "300", "10", "1.3", "", "");
+  ASSERT_EQ(f.FstatPolarAnzahl, 2);
+  ASSERT_EQ(f.FstatBerechnen(2).caption(), "Messungen mitteln");
+  job_->h.expectModal<QxMMittForm>([](QxMMittForm& m) {
+    EXPECT_EQ(m.NeuerPunktHz.caption(), " 75.0002");
+    EXPECT_EQ(m.NeuerPunktVk.caption(), "100.0000");
+    ui::user::click(m.MMittMitteln(0));
+  });
+  ui::user::click(f.FstatBerechnen(2));
+  ASSERT_EQ(f.FstatPolarAnzahl, 1);
+  ASSERT_EQ(f.FstatBerechnen(2).caption(), "Pkte übernehmen");
+  ui::user::click(f.FstatBerechnen(2));
+  const int i = KorIndex(Wert("201"));
+  ASSERT_GE(i, 0);
+  const double t = 100.0002 * std::numbers::pi / 200;
+  EXPECT_NEAR(Kor().KorRechts(i), 1000 + 10 * std::sin(t), 1e-6);
+  EXPECT_NEAR(Kor().KorHoch(i), 1000 + 10 * std::cos(t), 1e-6);
+  job_->h.answerMessage(kMeldungJa, "beenden ?");
+  ui::user::closeByFrame(f);
+}
+
 // --- the line mark "L" ----------------------------------------------------------------
 
 // The instrument hands over four polar points, the second to the fourth
@@ -893,6 +955,50 @@ TEST_F(FStat, LinienmarkeWandertMitIhrerZeile) {
   EXPECT_EQ(Grafik().GrafikLinienliste.size(), 3u);
   job_->h.answerMessage(kMeldungJa, "beenden ?");
   ui::user::closeByFrame(f);
+}
+
+// A polar point with the line mark "L" and no symbol, one with the symbol
+// "L" and no mark, and one with both: the replay of the recorded module into
+// an empty job stores each with the symbol the window stored and carries the
+// marks as written.
+TEST_F(FStat, LinienmarkeOhneSymbolAbgespielt) {
+  const std::vector<Punkt> anschluss = {{"11", 1000, 1100}, {"12", 1100, 1000}, {"13", 1000, 900}};
+  Neu(anschluss);
+  auto& f = StationUebernommen();
+  struct Zeile {
+    const char *pnr, *hz, *symbol, *liver;
+  };
+  const Zeile zeilen[] = {{"301", "75", "7", ""}, {"302", "100", "", "L"},
+                          {"303", "125", "L", ""}, {"304", "150", "03", "L"}};
+  for (const Zeile& z : zeilen)
+    f.TheoPolarmessung(z.pnr, z.hz, "100", "10", "1.3", z.symbol, z.liver);
+  ui::user::click(f.FstatBerechnen(2));
+  job_->h.answerMessage(kMeldungJa, "beenden ?");
+  ui::user::closeByFrame(f);
+  for (const Zeile& z : zeilen) {
+    const int i = KorIndex(Wert(z.pnr));
+    ASSERT_GE(i, 0) << z.pnr;
+    EXPECT_EQ(Kor().KorSymbol(i), z.symbol) << z.pnr;
+  }
+  const auto sta = job_->Ordner() / "aufgezeichnet.sta";
+  std::filesystem::copy_file(job_->Stapeldatei(), sta);
+  const std::string dru = Auftrag::Bytes(job_->Protokoll());
+
+  Neu(anschluss);
+  job_->Abspielen(sta, [&](Berechnungsfenster& w) {
+    auto& g = static_cast<QxFStatForm&>(w);
+    ASSERT_EQ(g.FstatPolarAnzahl, 4);
+    for (size_t k = 0; k < 4; ++k) {
+      EXPECT_EQ(g.FstatPolarSymbol[k], zeilen[k].symbol) << k;
+      EXPECT_EQ(g.FstatPolarLiver[k], zeilen[k].liver) << k;
+    }
+  });
+  for (const Zeile& z : zeilen) {
+    const int i = KorIndex(Wert(z.pnr));
+    ASSERT_GE(i, 0) << z.pnr;
+    EXPECT_EQ(Kor().KorSymbol(i), z.symbol) << z.pnr;
+  }
+  EXPECT_EQ(Auftrag::Bytes(job_->Protokoll()), dru);
 }
 
 // --- batch lines, station numbers, rows without number -------------------------------

@@ -35,8 +35,10 @@ void Fuellen(const std::vector<Beobachtung>& b) {
 // Means and deviations worked out by hand: 399.9 and 0.1 sum to 800.0 (the
 // second taken as 400.1), mean 400.0, shown as the direction 0.0000 (a
 // direction is shown in [0, 400)), deviations 0.1 and -0.1; 0.1 and 399.9
-// sum to 0.0 (the second taken as -0.1); zenith angles above 200 count as
-// 400 - V.
+// sum to 0.0 (the second taken as -0.1); an observation of the other face
+// (zenith angle above 200) counts with V as 400 - V and Hz turned by 200:
+// Hz 120 / V 99 with Hz 320.0004 / V 300.9998 give 120.0002 and 99.0001;
+// 0.1 with 199.9 in the other face give 0.0, as 0.1 and 399.9 do.
 TEST(MMitt, MittelUndAbweichungen) {
   struct Fall {
     const char* name;
@@ -48,10 +50,14 @@ TEST(MMitt, MittelUndAbweichungen) {
        "  0.0000", "  0.0000"},
       {"0.1/399.9", 0.1, 399.9, 100, 100, "  0.0000", "100.0000", " -0.1000", "  0.1000",
        "  0.0000", "  0.0000"},
-      {"V 98/302", 10, 10, 98, 302, " 10.0000", " 98.0000", "  0.0000", "  0.0000", "  0.0000",
+      {"V 98/302", 10, 210, 98, 302, " 10.0000", " 98.0000", "  0.0000", "  0.0000", "  0.0000",
        "  0.0000"},
-      {"V 300/100", 10, 10, 300, 100, " 10.0000", "100.0000", "  0.0000", "  0.0000", "  0.0000",
+      {"V 300/100", 210, 10, 300, 100, " 10.0000", "100.0000", "  0.0000", "  0.0000", "  0.0000",
        "  0.0000"},
+      {"beide Lagen", 120, 320.0004, 99, 300.9998, "120.0002", " 99.0001", "  0.0002",
+       " -0.0002", "  0.0001", " -0.0001"},
+      {"zweite Lage über Null", 0.1, 199.9, 100, 300, "  0.0000", "100.0000", " -0.1000",
+       "  0.1000", "  0.0000", "  0.0000"},
   };
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.name);
