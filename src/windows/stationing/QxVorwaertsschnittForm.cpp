@@ -87,6 +87,9 @@ QxVorwaertsschnittForm::QxVorwaertsschnittForm() : Berechnungsfenster("QxVorwaer
   VorwRichtung1.onLostFocus = [this] { VorwRiNeu1 = BibWertAusText(VorwRichtung1.text()); };
   VorwRichtungFern2.onLostFocus = [this] { VorwRiFern2 = BibWertAusText(VorwRichtungFern2.text()); };
   VorwRichtung2.onLostFocus = [this] { VorwRiNeu2 = BibWertAusText(VorwRichtung2.text()); };
+  // The zenith angle a Vk field shows is in force however the field is left.
+  VorwVK1.onLostFocus = [this] { VorwZenit1 = BibWertAusText(VorwVK1.text()); };
+  VorwVK2.onLostFocus = [this] { VorwZenit2 = BibWertAusText(VorwVK2.text()); };
   VorwNeuPnr.onLostFocus = [this] { VorwNeu.Pnr = Getrimmt(VorwNeuPnr); };
   VorwNeuPnr.onGotFocus = [this] { NeupunktFeldBetreten(); };
   VorwNeuPnr.onMouseDown = [this](int, int, double, double) {
@@ -271,6 +274,8 @@ bool QxVorwaertsschnittForm::EingabenUebernehmen() {
   VorwRiNeu1 = BibWertAusText(VorwRichtung1.text());
   VorwRiFern2 = BibWertAusText(VorwRichtungFern2.text());
   VorwRiNeu2 = BibWertAusText(VorwRichtung2.text());
+  if (VorwVK1.visible()) VorwZenit1 = BibWertAusText(VorwVK1.text());
+  if (VorwVK2.visible()) VorwZenit2 = BibWertAusText(VorwVK2.text());
   VorwNeu.Pnr = Getrimmt(VorwNeuPnr);
   VorwNeu.Symbol = VorwNeuSym.text();
   return true;

@@ -14,8 +14,8 @@
 // the Berechnungsnummer (a Berechn.Nr. above 0), records the VS module,
 // writes the record into the Protokoll and the Einzelprotokoll, marks the
 // point black and empties the new-point readings, number and symbol for the
-// next point from the same stations. A zenith angle is taken only with
-// Enter in its field.
+// next point from the same stations. A zenith angle is taken when its
+// field is left, by Enter or any other key or click, as the readings are.
 //
 // Field numbers: 1 Rißbez., 2 Berechn.Nr., 3 station 1, 4 far target 1,
 // 5 and 6 its readings, 7 to 10 the same for station 2, 11 new point, 12

@@ -6,7 +6,9 @@
 // into an empty job; cleared and cancelled look-ups and the bad input refused.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
 #include <numbers>
 
 #include "Fenstertest.h"
@@ -158,20 +160,33 @@ TEST_F(Vorw, GetauschteStandpunkteGebenDenselbenPunkt) {
   }
 }
 
-TEST_F(Vorw, ZenitwinkelNurMitEnter) {
+// The zenith angle a Vk field shows is the one in force, however the field
+// is left; the recorded module and its replay into an empty job agree.
+TEST_F(Vorw, ZenitwinkelWieGezeigtWieAuchVerlassen) {
   struct Fall {
     const char* name;
     const char* vk1;  // typed at station 1
-    bool mitEnter;
+    std::function<void(QxVorwaertsschnittForm&)> verlassen;
     double hoehe1;  // the height from station 1
+    const char* standp1;  // the STANDP1WS line recorded
   };
   // s = 70.7107 m to (1050, 1050); tan(95 gon) = 12.706205: 50 + 5.565038.
   const double d95 = 50 * std::sqrt(2.0) / std::tan(95 * std::numbers::pi / 200);
+  const auto taste = [](int k) {
+    return [k](QxVorwaertsschnittForm& f) { fenstertest::Taste(f.VorwVK1, k); };
+  };
+  const char* mit95 = "STANDP1WS     1000        50.0000        95.0000";
   const std::vector<Fall> faelle = {
-      {"95 mit Enter", "95", true, 50 + d95},
-      {"95 mit Runter", "95", false, 50},
-      {"100 mit Enter", "100", true, 50},
-      {"200 mit Enter", "200", true, 50},
+      {"95 mit Enter", "95", taste(ui::key::Return), 50 + d95, mit95},
+      {"95 mit Runter", "95", taste(ui::key::Down), 50 + d95, mit95},
+      {"95 mit Hoch", "95", taste(ui::key::Up), 50 + d95, mit95},
+      {"95 mit Tab", "95", taste(ui::key::Tab), 50 + d95, mit95},
+      {"95, Klick in den 2. Standpunkt", "95",
+       [](QxVorwaertsschnittForm& f) { ui::user::click(f.VorwStandPnr2); }, 50 + d95, mit95},
+      {"100 mit Runter", "100", taste(ui::key::Down), 50,
+       "STANDP1WS     1000        50.0000       100.0000"},
+      {"200 mit Enter", "200", taste(ui::key::Return), 50,
+       "STANDP1WS     1000        50.0000       200.0000"},
   };
   for (const Fall& fall : faelle) {
     SCOPED_TRACE(fall.name);
@@ -182,13 +197,24 @@ TEST_F(Vorw, ZenitwinkelNurMitEnter) {
     Eingeben(f.VorwRichtungFern1, "0");
     Eingeben(f.VorwRichtung1, "50");
     ui::user::type(f.VorwVK1, fall.vk1);
-    fenstertest::Taste(f.VorwVK1, fall.mitEnter ? ui::key::Return : ui::key::Down);
-    EXPECT_EQ(f.activeControl(), &f.VorwStandPnr2);
+    fall.verlassen(f);
+    EXPECT_NE(f.activeControl(), &f.VorwVK1);
+    EXPECT_EQ(f.VorwVK1.text(), fall.vk1);
     Station(f, 2, kS2);
     EXPECT_NEAR(f.VorwHoeheAus1, fall.hoehe1, 1e-9);
     EXPECT_NEAR(f.VorwHoeheAus2, 50.2, 1e-9);
     Neupunkt(f, "3001", "");
-    EXPECT_NEAR(Kor().KorHoehe(Slot("3001")), (fall.hoehe1 + 50.2) / 2, 1e-9);
+    const double hoehe = (fall.hoehe1 + 50.2) / 2;
+    EXPECT_NEAR(Kor().KorHoehe(Slot("3001")), hoehe, 1e-9);
+    const auto zeilen = Auftrag::Zeilen(job_->Stapeldatei());
+    EXPECT_NE(std::find(zeilen.begin(), zeilen.end(), fall.standp1), zeilen.end());
+
+    const auto sta = job_->Ordner() / "aufgezeichnet.sta";
+    std::filesystem::copy_file(job_->Stapeldatei(), sta);
+    Neu(kPunkte);
+    EXPECT_EQ(job_->Abspielen(sta), 1);
+    ASSERT_GE(Slot("3001"), 0);
+    EXPECT_NEAR(Kor().KorHoehe(Slot("3001")), hoehe, 1e-4);
   }
 }
 
