@@ -607,7 +607,43 @@ void QxPolygonForm::RechnenKlick() {
     Messungsansicht();
     return;
   }
-  if (!Pruefen() || !PolygonGitterLesen()) return;
+  Berechnen();
+}
+
+bool QxPolygonForm::Rechengrundlage::operator==(const Rechengrundlage& b) const {
+  auto gleich = [](const Polygonfestpunkt& x, const Polygonfestpunkt& y) {
+    return x.Pnr == y.Pnr && x.Rechts == y.Rechts && x.Hoch == y.Hoch;
+  };
+  for (size_t i = 0; i < punkte.size(); ++i)
+    if (!gleich(punkte[i], b.punkte[i])) return false;
+  return felder == b.felder && wertfelder == b.wertfelder && werte == b.werte &&
+         zellen == b.zellen && optionen == b.optionen;
+}
+
+QxPolygonForm::Rechengrundlage QxPolygonForm::Grundlage() {
+  Rechengrundlage g;
+  for (Festpunkt p : {PFA, PA, PE, PFE}) {
+    const Punktfeld f = Feld(p);
+    g.felder[p] = Trim(f.feld->text());
+    g.punkte[p] = *f.punkt;
+  }
+  g.wertfelder = {PolygonAnfWi.text(), PolygonAnfStrecke.text(), PolygonEndWi.text()};
+  g.werte = {PolygonErsterWinkel, PolygonErsteStrecke, PolygonLetzterWinkel};
+  const ui::Grid& gitter = PolygonGitter;
+  for (int z = 0; z < gitter.rows(); ++z)
+    for (int c = 0; c < gitter.cols(); ++c) g.zellen.push_back(gitter.textMatrix(z, c));
+  g.optionen = {PolygonOptionTP.value(), PolygonOptionAnschluss.value(),
+                PolygonOptionAbschluss.value(), PolygonOptionFrei.value(),
+                PolygonOptionMitVerteilung.value()};
+  return g;
+}
+
+bool QxPolygonForm::Berechnen() {
+  // The three values as their fields show them (as leaving a field takes them).
+  PolygonErsterWinkel = Feldwert(PolygonAnfWi, ersterWinkelVorgabe_.wert);
+  PolygonErsteStrecke = Feldwert(PolygonAnfStrecke, ersteStreckeVorgabe_.wert);
+  PolygonLetzterWinkel = Feldwert(PolygonEndWi, letzterWinkelVorgabe_.wert);
+  if (!Pruefen() || !PolygonGitterLesen()) return false;
   PolygonMitAnschluss = PolygonOptionAnschluss.value() == 1;
   PolygonMitAbschluss = PolygonOptionAbschluss.value() == 1;
   PolygonWinkelverteilung = PolygonOptionMitVerteilung.value();
@@ -618,15 +654,17 @@ void QxPolygonForm::RechnenKlick() {
         "(alle Koordinatenunterschiede heben sich auf).",
         MeldungsKnoepfe::OK, MeldungsSymbol::Ausruf);
     PolygonRechnen.setFocus();
-    return;
+    return false;
   }
   satzGeschrieben_ = false;
   gespeichert_ = 0;
+  berechnet_ = Grundlage();
   PolygonZeigeBerechnung();
   ergebnisansicht_ = true;
   PolygonRechnen.setCaption("Messung anzeigen");
   PolygonEnd10.setEnabled(true);
   PolygonEnd10.setFocus();
+  return true;
 }
 
 void QxPolygonForm::Messungsansicht() {
@@ -665,6 +703,9 @@ void QxPolygonForm::PolygonZeigeBerechnung() {
 
 int QxPolygonForm::PolygonNeupunkteUebernehmen() {
   if (!ergebnisansicht_) return -1;
+  // An input changed since the computation: the traverse shown is computed
+  // again (a new record) before anything is stored.
+  if (!(Grundlage() == berechnet_) && !Berechnen()) return -1;
   const int k = PolygonAnzahl;
   if (!satzGeschrieben_) {
     // The module and the record once per computation.

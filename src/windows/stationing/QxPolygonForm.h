@@ -14,7 +14,9 @@
 // measurements. "Neup. übernehmen" records the PY module, writes the
 // Protokoll record (header, traverse block with the TP or NP tolerances)
 // and stores every new point (Höhe 0.0) with its Protokoll lines, then
-// closes the window.
+// closes the window. An input changed after the computation (a field or an
+// option of the result view) makes it compute the traverse shown again
+// first: what it stores and records is always one computation.
 //
 // The four check-box combinations: none (the traverse is turned onto the
 // line PA-PE), "Mit Anschlußri." alone, with "Mit Abschlußri." (the angular
@@ -167,6 +169,9 @@ class QxPolygonForm : public Berechnungsfenster, public PolygonZustand {
   bool Nachgeschlagen(Festpunkt p) const;
   void Ringtest();
   void RechnenKlick();
+  // The traverse computed from the inputs shown and the result view shown;
+  // false when it cannot be computed (said with a message).
+  bool Berechnen();
   bool Pruefen();
   void Messungsansicht();
   void GitterEnter0();
@@ -186,6 +191,22 @@ class QxPolygonForm : public Berechnungsfenster, public PolygonZustand {
   };
   std::vector<std::array<Vorgabe, 2>> zellVorgaben_;  // per grid row: angle, distance
   Vorgabe ersterWinkelVorgabe_, ersteStreckeVorgabe_, letzterWinkelVorgabe_;
+
+  // What a computation is made from, as the window holds it: the point
+  // fields with the points looked up, the three values with their fields,
+  // the measurement grid and the options. A take-over whose inputs differ
+  // from those of the result shown computes again first.
+  struct Rechengrundlage {
+    std::array<std::string, 4> felder;
+    std::array<Polygonfestpunkt, 4> punkte;
+    std::array<std::string, 3> wertfelder;
+    std::array<double, 3> werte{};
+    std::vector<std::string> zellen;
+    std::array<int, 5> optionen{};
+    bool operator==(const Rechengrundlage& b) const;
+  };
+  Rechengrundlage Grundlage();
+  Rechengrundlage berechnet_;
 
   bool ergebnisansicht_ = false;
   // "Neup. übernehmen" of the current computation: the module and the

@@ -17,7 +17,9 @@
 // mark).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
 #include <filesystem>
 
 #include "../../graphics/GrafikTestHilfe.h"
@@ -263,6 +265,92 @@ TEST_F(Polygon, AufgezeichneterZugInLeerenAuftragAbgespielt) {
   EXPECT_EQ(Auftrag::Bytes(job_->Protokoll()), dru);
   // Nothing is recorded during a run.
   EXPECT_EQ(Auftrag::Bytes(job_->Stapeldatei()), "");
+}
+
+
+// A Zug-Nr. with a blank is recorded whole and comes back whole: the
+// replay's Protokoll names the same traverse.
+TEST_F(Polygon, ZugnummerMitLeerzeichenAbgespielt) {
+  auto& f = Fixturzug();
+  fenstertest::Ersetzen(f.PolygonZugNr, "7 Nord");
+  ui::user::click(f.PolygonRechnen);
+  ui::user::click(f.PolygonEnd10);
+  const auto zeilen = Auftrag::Zeilen(job_->Stapeldatei());
+  EXPECT_NE(std::find(zeilen.begin(), zeilen.end(), "ZUGNR      7 Nord"), zeilen.end());
+  const std::string dru = Auftrag::Bytes(job_->Protokoll());
+  EXPECT_NE(dru.find("Zug-Nr.7 Nord\r\n"), std::string::npos);
+  const auto sta = job_->Ordner() / "aufgezeichnet.sta";
+  std::filesystem::copy_file(job_->Stapeldatei(), sta);
+
+  Neu(kPunkte);
+  EXPECT_EQ(job_->Abspielen(sta,
+                            [](Berechnungsfenster& w) {
+                              auto& p = static_cast<QxPolygonForm&>(w);
+                              EXPECT_EQ(p.PolygonZugNr.text(), "7 Nord");
+                              ui::user::click(p.PolygonRechnen);
+                            }),
+            1);
+  EXPECT_EQ(Auftrag::Bytes(job_->Protokoll()), dru);
+}
+
+// An input changed in the result view after the computation: "Neup.
+// übernehmen" stores, writes and records the traverse the window shows (it
+// computes again first), and the replay of the record stores the same.
+TEST_F(Polygon, KorrekturNachDerBerechnungWirdGerechnetUndAbgespielt) {
+  struct Fall {
+    const char* name;
+    std::function<void(QxPolygonForm&)> korrigieren;
+    double rechts1;  // point 1 as the traverse shown gives it
+    const char* fixtur;  // the .dru and .sta fixtures, or null
+  };
+  const std::vector<Fall> faelle = {
+      // "1. Strecke" 100 -> 100.5, left by the click on the button: the legs
+      // (all due east) are scaled onto PA-PE, 200 m: 1000 + 200 * 100.5 /
+      // 200.545.
+      {"1. Strecke",
+       [](QxPolygonForm& f) {
+         ui::user::focus(f.PolygonAnfStrecke);
+         while (!f.PolygonAnfStrecke.text().empty())
+           fenstertest::Taste(f.PolygonAnfStrecke, ui::key::Back);
+         ui::user::type(f.PolygonAnfStrecke, "100.5");
+       },
+       1000 + 200 * 100.5 / 200.545, nullptr},
+      // TP -> NP: the same point, the NP traverse's record and module.
+      {"NP-Zug", [](QxPolygonForm& f) { ui::user::click(f.PolygonOptionNP); },
+       1100 - 0.045 * 100 / 200.045, "polygon-np"},
+  };
+  for (const Fall& fall : faelle) {
+    SCOPED_TRACE(fall.name);
+    Neu(kPunkte);
+    auto& f = Fixturzug();
+    ui::user::click(f.PolygonRechnen);
+    ASSERT_TRUE(f.PolygonBerechGitter.visible());
+    fall.korrigieren(f);
+    ui::user::click(f.PolygonEnd10);
+    EXPECT_FALSE(f.isLoaded());
+    ASSERT_GE(Slot("1"), 0);
+    EXPECT_NEAR(Kor().KorRechts(Slot("1")), fall.rechts1, 1e-9);
+    EXPECT_NEAR(Kor().KorHoch(Slot("1")), 1000, 1e-9);
+    const std::string dru = Auftrag::Bytes(job_->Protokoll());
+    if (fall.fixtur) {
+      EXPECT_EQ(dru, fenstertest::Fixture(std::string(fall.fixtur) + ".dru"));
+      EXPECT_EQ(Auftrag::Bytes(job_->Stapeldatei()),
+                fenstertest::Fixture(std::string(fall.fixtur) + ".sta"));
+    }
+    const auto sta = job_->Ordner() / "aufgezeichnet.sta";
+    std::filesystem::copy_file(job_->Stapeldatei(), sta);
+
+    Neu(kPunkte);
+    EXPECT_EQ(job_->Abspielen(sta,
+                              [](Berechnungsfenster& w) {
+                                ui::user::click(static_cast<QxPolygonForm&>(w).PolygonRechnen);
+                              }),
+              1);
+    ASSERT_GE(Slot("1"), 0);
+    EXPECT_NEAR(Kor().KorRechts(Slot("1")), fall.rechts1, 1e-9);
+    EXPECT_NEAR(Kor().KorHoch(Slot("1")), 1000, 1e-9);
+    EXPECT_EQ(Auftrag::Bytes(job_->Protokoll()), dru);
+  }
 }
 
 
