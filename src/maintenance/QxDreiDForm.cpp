@@ -31,8 +31,9 @@ QxDreiDForm::QxDreiDForm() : Berechnungsfenster("QxDreiDForm") {
       }
     };
     feld.onLostFocus = [this, k] {
-      // The look-up when the field is left (only a changed number; an
-      // empty field 2 of the rod clears P3).
+      // The look-up when the field is left (only a changed number, or a
+      // number whose point was stored over; an empty field 2 of the rod
+      // clears P3).
       if (imNachschlagen_ || !isLoaded()) return;
       const std::string text = BibTrimAlles(Wert(DreiDPnr(k).text()));
       if (modus_ == 4 && k == 2 && text.empty()) {
@@ -41,7 +42,7 @@ QxDreiDForm::QxDreiDForm() : Berechnungsfenster("QxDreiDForm") {
         gesucht_[2].clear();
         return;
       }
-      if (!text.empty() && text != gesucht_[static_cast<size_t>(k)]) Nachschlagen(k);
+      if (!text.empty() && Veraltet(k)) Nachschlagen(k);
     };
     DreiDWert(k).onKeyPress = [k](int&) { Opt().AktivesEingabefeld = -1 - k; };
   }
@@ -76,6 +77,9 @@ void QxDreiDForm::Zustandsbeginn() {
   neu_ = {};
   neuBerechnet_ = false;
   p3_ = false;
+  // The rod's dP starts at 0.1 when the mode is chosen; later activations
+  // keep what was typed.
+  if (modus_ == 4) DreiDWert(0).setText("0.1");
 }
 
 void QxDreiDForm::Aktivierung() { Layout(); }
@@ -140,7 +144,6 @@ void QxDreiDForm::Layout() {
       DreiDText(3).setCaption("Punkt 3");
       DreiDText(4).setCaption("Neupunkt:");
       DreiDText(9).setCaption("dP");
-      DreiDWert(0).setText("0.1");
       DreiDText(10).setCaption("(Kontrolle)");
       DreiDText(11).setCaption("Abweichung P3 / Mitte:");
       aus({12, 13});
@@ -197,6 +200,56 @@ bool QxDreiDForm::Nachschlagen(int k) {
   return true;
 }
 
+bool QxDreiDForm::Veraltet(int k) {
+  const size_t i = static_cast<size_t>(k);
+  const std::string text = BibTrimAlles(Wert(DreiDPnr(k).text()));
+  if (text != gesucht_[i]) return true;
+  const int slot = KorIndex(Wert(text));
+  if (slot < 0) return true;
+  const Koordinatenspeicher& kor = Kor();
+  const DreiDPunkt& p = punkt_[i];
+  return kor.KorRechts(slot) != p.rechts || kor.KorHoch(slot) != p.hoch ||
+         kor.KorHoehe(slot) != p.hoehe || kor.KorSymbol(slot) != DreiDSym(k).caption();
+}
+
+bool QxDreiDForm::PunkteAuffrischen(int anzahl) {
+  bool veraltet = false;
+  for (int k = 0; k < anzahl; ++k) veraltet = veraltet || Veraltet(k);
+  if (!veraltet) return true;
+  // All of them again in their order, so the marks stand as after typing.
+  for (int k = 0; k < anzahl; ++k)
+    if (!Nachschlagen(k)) return false;
+  return true;
+}
+
+bool QxDreiDForm::NeuerPunktRechnen() {
+  const DreiDPunkt& a = punkt_[0];
+  const DreiDPunkt& b = punkt_[1];
+  const DreiDPunkt& c = punkt_[2];
+  switch (modus_) {
+    case 1:
+      if (!PunkteAuffrischen(2)) return false;
+      BerechMitte3D(a.rechts, a.hoch, a.hoehe, b.rechts, b.hoch, b.hoehe, neu_.rechts, neu_.hoch,
+                    neu_.hoehe);
+      BerechRaumstrecke3D(a.rechts, a.hoch, a.hoehe, b.rechts, b.hoch, b.hoehe, horizontal_, raum_);
+      break;
+    case 2:
+      if (!PunkteAuffrischen(3)) return false;
+      BerechSchwerpunkt3D(a.rechts, a.hoch, a.hoehe, b.rechts, b.hoch, b.hoehe, c.rechts, c.hoch,
+                          c.hoehe, neu_.rechts, neu_.hoch, neu_.hoehe);
+      break;
+    case 4:
+      if (!PunkteAuffrischen(p3_ ? 3 : 2) || !Kanalmessstab()) return false;
+      if (p3_) DreiDWertaus.setCaption(PflegeZahl(ds_, 4));
+      break;
+    default:
+      return false;
+  }
+  neuBerechnet_ = true;
+  NeuerPunktZeigen();
+  return true;
+}
+
 void QxDreiDForm::NeuerPunktZeigen() {
   DreiDRechtsNeu.setCaption(PflegeZahl(neu_.rechts, 7));
   DreiDHochNeu.setCaption(PflegeZahl(neu_.hoch, 7));
@@ -222,8 +275,6 @@ bool QxDreiDForm::Kanalmessstab() {
   neu_.hoch = neu.hoch;
   neu_.hoehe = neu.hoehe;
   BerechRaumstrecke3D(a.rechts, a.hoch, a.hoehe, b.rechts, b.hoch, b.hoehe, horizontal_, raum_);
-  neuBerechnet_ = true;
-  NeuerPunktZeigen();
   return true;
 }
 
@@ -239,6 +290,7 @@ void QxDreiDForm::Enter(int k) {
   switch (modus_) {
     case 0:
       if (k == 0) return weiter(1);
+      if (!PunkteAuffrischen(2)) return;
       BerechRaumstrecke3D(a.rechts, a.hoch, a.hoehe, b.rechts, b.hoch, b.hoehe, horizontal_, raum_);
       DreiDPnrNeu.setText(PflegeZahl(horizontal_, 3));
       DreiDWert(0).setText(PflegeZahl(raum_, 3));
@@ -248,23 +300,17 @@ void QxDreiDForm::Enter(int k) {
       return;
     case 1:
       if (k == 0) return weiter(1);
-      BerechMitte3D(a.rechts, a.hoch, a.hoehe, b.rechts, b.hoch, b.hoehe, neu_.rechts, neu_.hoch,
-                    neu_.hoehe);
-      BerechRaumstrecke3D(a.rechts, a.hoch, a.hoehe, b.rechts, b.hoch, b.hoehe, horizontal_, raum_);
-      neuBerechnet_ = true;
-      NeuerPunktZeigen();
+      if (!NeuerPunktRechnen()) return;
       DreiDPnrNeu.setFocus();
       return;
     case 2:
       if (k < 2) return weiter(k + 1);
-      BerechSchwerpunkt3D(a.rechts, a.hoch, a.hoehe, b.rechts, b.hoch, b.hoehe, c.rechts, c.hoch,
-                          c.hoehe, neu_.rechts, neu_.hoch, neu_.hoehe);
-      neuBerechnet_ = true;
-      NeuerPunktZeigen();
+      if (!NeuerPunktRechnen()) return;
       DreiDPnrNeu.setFocus();
       return;
     case 3:
       if (k < 2) return weiter(k + 1);
+      if (!PunkteAuffrischen(3)) return;
       if (BerechLotabstand3D(a.rechts, a.hoch, a.hoehe, b.rechts, b.hoch, b.hoehe, c.rechts, c.hoch,
                              c.hoehe, abszisse_, lot_) < 0)
         return;
@@ -281,15 +327,15 @@ void QxDreiDForm::Enter(int k) {
       }
       if (k == 1) {
         p3_ = false;
-        if (!Kanalmessstab()) return;
+        if (!NeuerPunktRechnen()) return;
         return weiter(2);
       }
-      if (!Kanalmessstab()) return;
-      if (p3_) DreiDWertaus.setCaption(PflegeZahl(ds_, 4));
+      if (!NeuerPunktRechnen()) return;
       DreiDPnrNeu.setFocus();
       return;
     case 5: {
       if (k < 2) return weiter(k + 1);
+      if (!PunkteAuffrischen(3)) return;
       double w1 = 0.0, w2 = 0.0, w3 = 0.0;
       if (BerechWinkel3D(a.rechts, a.hoch, a.hoehe, b.rechts, b.hoch, b.hoehe, c.rechts, c.hoch,
                          c.hoehe, w1, w2, w3) < 0)
@@ -314,6 +360,10 @@ void QxDreiDForm::NeuerPunktEnter() {
   if (!neuBerechnet_) return;
   const std::string text = BibTrimAlles(Wert(DreiDPnrNeu.text()));
   if (text.empty()) return;
+  // Stored is what the fields name now: a field typed over since the
+  // computation, or a named point stored over, counts (the replay of the
+  // record computes from the same points).
+  if (!NeuerPunktRechnen()) return;
   Wert nummer(text);
   Wert hoehe(neu_.hoehe);
   KorSpeichernAusgabe aus;

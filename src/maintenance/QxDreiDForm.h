@@ -14,9 +14,13 @@
 // Enter drives the window (no buttons): Enter in a point field looks the
 // point up (trimmed text, exactly as stored; a missing number opens the
 // single-point input) and goes on by the table of its mode; Enter in the new
-// point's field stores the computed new point (modes 1, 2 and 4) under the
-// field's number, and so again at every further Enter (a point discarded
-// at "Punkt vorhanden" can be stored under another number). Every finished
+// point's field stores the new point (modes 1, 2 and 4) under the field's
+// number, computed again from the points the fields name at that moment (a
+// field typed over since, or a named point stored over, counts), and so
+// again at every further Enter (a point discarded at "Punkt vorhanden" can
+// be stored under another number). Every computation takes the points as
+// the store holds them then. The rod's dP is 0.1 when the window opens and
+// keeps what was typed. Every finished
 // computation writes a Protokoll record and an NR3D line into the batch file
 // (the first record of an opening, and every record that finds the page
 // more than 50 lines full, starts with a Protokoll header and a batch
@@ -119,6 +123,16 @@ class QxDreiDForm : public Berechnungsfenster {
  private:
   void Layout();
   bool Nachschlagen(int k);
+  // Whether field k no longer stands for its slot: its text changed since
+  // the look-up, or its point is gone or was stored over.
+  bool Veraltet(int k);
+  // The points of fields 0 ... anzahl - 1 as the store holds them now: when
+  // one is out of date, all are looked up again. False when a look-up fails.
+  bool PunkteAuffrischen(int anzahl);
+  // The new point of modes 1, 2 and 4 computed from the points the fields
+  // name now (and the rod's dP as its field shows it) and shown; false when
+  // a look-up or the computation fails.
+  bool NeuerPunktRechnen();
   void Enter(int k);
   void NeuerPunktEnter();
   void NeuerPunktZeigen();

@@ -40,13 +40,14 @@ void NullZeile(double r, double h, double z, const std::string& bemerkung) {
   Druck3DPunktzeile(Wert(0.0), Wert(r), Wert(h), Wert(z), bemerkung);
 }
 
-// Stores a new point with the symbol "055"; false when cancelled. The
-// number may change in the "Punkt vorhanden" window.
+// Stores a new point as the window stores it: symbol "", a fresh attribute
+// record; false when cancelled. The number may change in the "Punkt
+// vorhanden" window.
 bool Speichern(DreiDPunkt& p) {
   Wert nummer(p.pnr);
   Wert hoehe(p.hoehe);
   KorSpeichernAusgabe aus;
-  if (KorSpeichern(nummer, p.rechts, p.hoch, hoehe, "055", aus, Punktattribute{}) < 0) return false;
+  if (KorSpeichern(nummer, p.rechts, p.hoch, hoehe, "", aus, Punktattribute{}) < 0) return false;
   p.pnr = BibTextAusWert(nummer);
   return true;
 }
@@ -203,6 +204,7 @@ void Stapel3DKanalmessstab(std::array<DreiDPunkt, 4>& p, double wert) {
                             c.hoehe, wert, mr, mh, mz, ds, neu.rechts, neu.hoch, neu.hoehe,
                             mitP3 ? 1 : 0) < 0)
     return;
+  if (!Speichern(neu)) return;
   double h = 0.0, s = 0.0;
   BerechRaumstrecke3D(a.rechts, a.hoch, a.hoehe, b.rechts, b.hoch, b.hoehe, h, s);
   const double d = s - 2.0 * wert;

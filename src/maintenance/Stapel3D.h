@@ -1,7 +1,8 @@
 #pragma once
 // The 3D modules of a batch run, computed in place (no window): the module's
-// NR3D lines are read, each computed with the 3D routines, new middle points
-// and centroids stored (symbol "055"), every line logged in the Protokoll.
+// NR3D lines are read, each computed with the 3D routines, the new points
+// (middle, centroid, the rod's point) stored as the 3D window stores them
+// (symbol "", a fresh attribute record), every line logged in the Protokoll.
 // Installed behind Stapel3DAusfuehren (batch/StapelLauf.h) by
 // PunktpflegeInstallieren.
 #include <array>
@@ -33,6 +34,7 @@ void Stapel3DKopf(int art);
 void Stapel3DRechnen(int art, int anzahl, std::array<DreiDPunkt, 4>& punkte);
 
 // One NR3D line of kind 4 (the rod): P1, P2 and, when its number is given,
-// P3 looked up; the point `wert` beyond P2 computed into entry 3 (not
-// stored) and logged under the module's header.
+// P3 looked up; the point `wert` beyond P2 computed into entry 3, stored
+// under entry 3's number and logged under the module's header. A point left
+// missing, a failed computation or a cancelled store writes nothing.
 void Stapel3DKanalmessstab(std::array<DreiDPunkt, 4>& punkte, double wert);

@@ -152,29 +152,42 @@ void AlleModi(fenstertest::Auftrag& job) {
   }
 }
 
+// The new points as a job holds them: number, Rechts, Hoch, Höhe, symbol and
+// a fresh attribute record (all numbers 0, all texts empty).
+struct Neupunkt {
+  std::string pnr;
+  double rechts, hoch, hoehe;
+};
+void NeupunkteGespeichert(const std::vector<Neupunkt>& punkte) {
+  for (const Neupunkt& p : punkte) {
+    const int k = KorIndex(Wert(p.pnr));
+    ASSERT_GE(k, 0) << p.pnr;
+    EXPECT_NEAR(Kor().KorRechts(k), p.rechts, 1e-9) << p.pnr;
+    EXPECT_NEAR(Kor().KorHoch(k), p.hoch, 1e-9) << p.pnr;
+    EXPECT_NEAR(Kor().KorHoehe(k), p.hoehe, 1e-9) << p.pnr;
+    EXPECT_EQ(Kor().KorSymbol(k), "") << p.pnr;
+    EXPECT_EQ(Kor().KorAttribute(k), Punktattribute{}) << p.pnr;
+  }
+}
+
+// The window stores the middle 30, the centroid 50 and the rod's point 73;
+// the replay of its recording stores the same three points with the same
+// symbol, the Protokoll as the fixture.
 TEST_F(DreiDTest, AlleModiGegenFixturesUndWiedergabe) {
   AlleModi(*job);
   EXPECT_EQ(job->Bytes(job->Protokoll()), fenstertest::Fixture("dreid-fenster.dru"));
   EXPECT_EQ(job->Bytes(job->Stapeldatei()), fenstertest::Fixture("dreid-fenster.sta"));
-  ASSERT_GE(KorIndex(Wert("73")), 0);
+  const std::vector<Neupunkt> neu = {
+      {"30", 1.5, 2.0, 106.0}, {"50", 1.0, 4.0, 106.0}, {"73", 0.0, 0.0, 1.897}};
+  NeupunkteGespeichert(neu);
+  const int anzahl = Kor().KorAnzahl();
 
   // The recording replayed into a job that holds only the measured points.
   const auto sta = NeuerAuftrag();
   EXPECT_EQ(job->Abspielen(sta), 0);
   EXPECT_EQ(job->Bytes(job->Protokoll()), fenstertest::Fixture("dreid-stapel.dru"));
-  for (const char* nr : {"30", "50"}) {
-    const int k = KorIndex(Wert(nr));
-    ASSERT_GE(k, 0) << nr;
-    EXPECT_EQ(Kor().KorSymbol(k), "055");
-  }
-  EXPECT_DOUBLE_EQ(Kor().KorRechts(KorIndex(Wert("30"))), 1.5);
-  EXPECT_DOUBLE_EQ(Kor().KorHoch(KorIndex(Wert("30"))), 2.0);
-  EXPECT_DOUBLE_EQ(Kor().KorHoehe(KorIndex(Wert("30"))), 106.0);
-  EXPECT_DOUBLE_EQ(Kor().KorRechts(KorIndex(Wert("50"))), 1.0);
-  EXPECT_DOUBLE_EQ(Kor().KorHoch(KorIndex(Wert("50"))), 4.0);
-  EXPECT_DOUBLE_EQ(Kor().KorHoehe(KorIndex(Wert("50"))), 106.0);
-  // The rod's point is computed, not stored, by a batch run.
-  EXPECT_LT(KorIndex(Wert("73")), 0);
+  NeupunkteGespeichert(neu);
+  EXPECT_EQ(Kor().KorAnzahl(), anzahl);
   EXPECT_FALSE(Stapel().StapelModus);
 }
 
@@ -215,12 +228,105 @@ TEST_F(DreiDTest, LayoutJeModus) {
   EXPECT_EQ(job->Bytes(job->Stapeldatei()), "");
 }
 
-TEST_F(DreiDTest, DPBeiJederAktivierung) {
+// dP is 0.1 when the mode is chosen; typed 0.25, it stays when the window
+// is activated again (a point picked in the graphics window): 70 (0, 0, 2.2)
+// and 71 (0, 0, 2.0) give the point 0.25 below 71, (0, 0, 1.75), stored
+// and recorded with dP 0.25.
+TEST_F(DreiDTest, DPBleibtBeiAktivierung) {
   auto& f = Oeffnen(4);
-  f.DreiDWert(0).setText("0.25");
+  EXPECT_EQ(f.DreiDWert(0).text(), "0.1");
+  fenstertest::Ersetzen(f.DreiDWert(0), "0.25");
   ui::user::activateForm(job->haupt());
   ui::user::activateForm(f);
-  EXPECT_EQ(f.DreiDWert(0).text(), "0.1");
+  EXPECT_EQ(f.DreiDWert(0).text(), "0.25");
+  Nummer(f.DreiDPnr(0), "70");
+  Nummer(f.DreiDPnr(1), "71");
+  ui::user::activateForm(job->haupt());
+  ui::user::activateForm(f);
+  EXPECT_EQ(f.DreiDWert(0).text(), "0.25");
+  Nummer(f.DreiDPnr(2), "");
+  Nummer(f.DreiDPnrNeu, "99");
+  const int k = KorIndex(Wert("99"));
+  ASSERT_GE(k, 0);
+  EXPECT_NEAR(Kor().KorHoehe(k), 1.75, 1e-9);
+  fenstertest::Esc(f.DreiDPnr(0));
+  const auto sta = job->Zeilen(job->Stapeldatei());
+  ASSERT_GE(sta.size(), 4u);
+  EXPECT_EQ(sta[3], "NR3D        70            71         0.2500            99      ");
+  // Chosen again: 0.1.
+  auto& g = Oeffnen(4);
+  EXPECT_EQ(g.DreiDWert(0).text(), "0.1");
+  fenstertest::Esc(g.DreiDPnr(0));
+}
+
+// Mitte of 10 (0, 0, 100) and 20 (3, 4, 112) computed, P1 typed over with
+// 40 (0, 8, 106) and Enter, the new number's field reached with the mouse:
+// 41 is the middle of 40 and 20, (1.5, 6, 109), as its record says, and the
+// replay stores it there too.
+TEST_F(DreiDTest, SpeichernRechnetMitDenPunktenDerFelder) {
+  auto& f = Oeffnen(1);
+  Nummer(f.DreiDPnr(0), "10");
+  Nummer(f.DreiDPnr(1), "20");
+  EXPECT_EQ(f.DreiDHochNeu.caption(), "      2.000");
+  Nummer(f.DreiDPnr(0), "40");
+  ui::user::focus(f.DreiDPnrNeu);
+  Nummer(f.DreiDPnrNeu, "41");
+  const std::vector<Neupunkt> neu = {{"41", 1.5, 6.0, 109.0}};
+  NeupunkteGespeichert(neu);
+  EXPECT_EQ(f.DreiDHochNeu.caption(), "      6.000");
+  EXPECT_EQ(f.DreiDHöheNeu.caption(), " 109.000");
+  EXPECT_NE(Protokolltext().find("            41        1.500         6.000   109.000  PM\n"),
+            std::string::npos)
+      << Protokolltext();
+  fenstertest::Esc(f.DreiDPnr(0));
+  const auto zeilen = job->Zeilen(job->Stapeldatei());
+  ASSERT_GE(zeilen.size(), 4u);
+  EXPECT_EQ(zeilen[3], "NR3D        40            20            41");
+
+  const auto sta = NeuerAuftrag();
+  job->Abspielen(sta);
+  NeupunkteGespeichert(neu);
+}
+
+// The middle of 10 and 20, (1.5, 2, 106), stored over 10 ("Punkt vorhanden":
+// the old point overwritten); leaving P1 shows 10 as stored now, and Enter
+// in P2 takes it: the next middle is (2.25, 3, 109). Then the centroid of
+// 10 (now 1.5, 2, 106), 20 and 40 (0, 8, 106), (1.5, 14/3, 108), stored
+// over 40, and the new number's field reached with the mouse: the next
+// centroid takes 40 as stored now, (2, 32/9, 326/3).
+TEST_F(DreiDTest, UeberschriebenerPunktWirdNeuGelesen) {
+  auto ueberschreiben = [this] {
+    job->h.expectModal<QxPDoppForm>([](QxPDoppForm& d) {
+      ui::user::click(d.PDoppAltenLöschen);
+      ui::user::click(d.PDoppOK);
+    });
+  };
+  auto& f = Oeffnen(1);
+  Nummer(f.DreiDPnr(0), "10");
+  Nummer(f.DreiDPnr(1), "20");
+  ueberschreiben();
+  Nummer(f.DreiDPnrNeu, "10");
+  NeupunkteGespeichert({{"10", 1.5, 2.0, 106.0}});
+  EXPECT_EQ(f.activeControl(), &f.DreiDPnr(0));
+  ui::user::focus(f.DreiDPnr(1));
+  EXPECT_EQ(f.DreiDRechts(0).caption(), "      1.500");
+  fenstertest::Enter(f.DreiDPnr(1));
+  EXPECT_EQ(f.DreiDRechtsNeu.caption(), "      2.250");
+  Nummer(f.DreiDPnrNeu, "42");
+  NeupunkteGespeichert({{"42", 2.25, 3.0, 109.0}});
+  fenstertest::Esc(f.DreiDPnr(0));
+
+  auto& g = Oeffnen(2);
+  Nummer(g.DreiDPnr(0), "10");
+  Nummer(g.DreiDPnr(1), "20");
+  Nummer(g.DreiDPnr(2), "40");
+  ueberschreiben();
+  Nummer(g.DreiDPnrNeu, "40");
+  NeupunkteGespeichert({{"40", 1.5, 14.0 / 3, 108.0}});
+  ui::user::focus(g.DreiDPnrNeu);
+  Nummer(g.DreiDPnrNeu, "51");
+  NeupunkteGespeichert({{"51", 2.0, 32.0 / 9, 326.0 / 3}});
+  fenstertest::Esc(g.DreiDPnr(0));
 }
 
 TEST_F(DreiDTest, LotAufDerLinieUndZusammenfallendePunkte) {

@@ -143,9 +143,10 @@ TEST_F(Stapel3DTest, AndereArtBeendetDasModul) {
   Laufen({"M  3D Raumstrecke", "NR3D  10  20", "M  3D Mitte", "NR3D  10  20  31", "E"});
   EXPECT_EQ(Bemerkungen(), (std::vector<std::string>{"P1 dH   = 5.000", "P2 dS   =13.000", "P1",
                                                      "P2 dS   =13.000", "PM"}));
+  // Stored as the window stores it: symbol "".
   const int k = KorIndex(Wert("31"));
   ASSERT_GE(k, 0);
-  EXPECT_EQ(Kor().KorSymbol(k), "055");
+  EXPECT_EQ(Kor().KorSymbol(k), "");
 }
 
 TEST_F(Stapel3DTest, MitteAbgebrochenSchreibtNichts) {
@@ -178,11 +179,16 @@ TEST_F(Stapel3DTest, KopfVorDerRechnung) {
   EXPECT_DOUBLE_EQ(Kor().KorRechts(KorIndex(Wert("30"))), 9.0);
 }
 
+// The rod's point is stored as the window stored it: 0.1 below 71 (0, 0,
+// 2.0), symbol "".
 TEST_F(Stapel3DTest, KanalmessstabOhneFuenftenPunkt) {
   Laufen({"M  3D Kanalmessstab", "NR3D  70  71  0.1  75", "E"});
   EXPECT_EQ(Bemerkungen(), (std::vector<std::string>{"P1 dP   = 0.100", "P2 dP1P2= 0.000",
                                                      "Pneu"}));
-  EXPECT_LT(KorIndex(Wert("75")), 0);
+  const int k = KorIndex(Wert("75"));
+  ASSERT_GE(k, 0);
+  EXPECT_NEAR(Kor().KorHoehe(k), 1.9, 1e-9);
+  EXPECT_EQ(Kor().KorSymbol(k), "");
   // One header: the module's.
   EXPECT_EQ(Koepfe("3D Kanalmeßstab"), 1);
   const auto z = job->Zeilen(job->Protokoll());
@@ -190,6 +196,20 @@ TEST_F(Stapel3DTest, KanalmessstabOhneFuenftenPunkt) {
   for (const std::string& s : z)
     neu |= s == "            75        0.000         0.000     1.900  Pneu";
   EXPECT_TRUE(neu);
+}
+
+// A rod's point whose number exists, cancelled in "Punkt vorhanden": nothing
+// stored and, as in the window, no lines; the next line goes on.
+TEST_F(Stapel3DTest, KanalmessstabAbgebrochenSchreibtNichts) {
+  LaufenMitDialog({"M  3D Kanalmessstab", "NR3D  70  71  0.1  30", "NR3D  70  71  0.1  32", "E"},
+                  [this] {
+                    job->h.expectModal<QxPDoppForm>(
+                        [](QxPDoppForm& d) { ui::user::click(d.PDoppAbbruch); });
+                  });
+  EXPECT_EQ(Bemerkungen(), (std::vector<std::string>{"P1 dP   = 0.100", "P2 dP1P2= 0.000",
+                                                     "Pneu"}));
+  EXPECT_DOUBLE_EQ(Kor().KorHoehe(KorIndex(Wert("30"))), 9.0);
+  EXPECT_GE(KorIndex(Wert("32")), 0);
 }
 
 TEST_F(Stapel3DTest, ArtwortMitByteE1) {
