@@ -82,6 +82,10 @@ void QxarvoPunktEditor::onLoad() {
   EditorEditHw.setText(FeldText(e.EinzelpunktHoch, Einstellungen().VorgabeHochwert));
   EditorEditHo.setText(FeldText(e.EinzelpunktHoehe, Wert()));
   EditorEditSymb.setText(BibTextAusWert(e.EinzelpunktSymbol));
+  // A coordinate opened from a value shows it rounded to the window's
+  // decimals: as long as its text is not changed, the value stays.
+  gegeben_ = {Wert(), e.EinzelpunktRechts, e.EinzelpunktHoch, e.EinzelpunktHoehe, Wert()};
+  for (int feld = Rw; feld <= Ho; ++feld) geoeffnet_[static_cast<size_t>(feld)] = Box(feld).text();
 
   if (e.EinzelpunktZustand1) {
     for (int feld = Pnr; feld <= Ho; ++feld) Box(feld).setSelStart(Box(feld).length());
@@ -158,6 +162,12 @@ void QxarvoPunktEditor::Verlassen(int feld) {
   const std::string& text = Box(feld).text();
   if (feld == Symb) {
     e.EinzelpunktSymbol = Wert(text);
+    return;
+  }
+  const size_t f = static_cast<size_t>(feld);
+  if (feld != Pnr && !gegeben_[f].istLeer() && text == geoeffnet_[f]) {
+    Wert* werte[] = {nullptr, &e.EinzelpunktRechts, &e.EinzelpunktHoch, &e.EinzelpunktHoehe};
+    *werte[feld] = gegeben_[f];
     return;
   }
   try {

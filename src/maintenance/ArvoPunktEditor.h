@@ -15,7 +15,9 @@
 // Leaving a coordinate field converts its text: the first "," (else the
 // first ".") is the decimal point, further separators end the number
 // ("1,2.3" gives 1.2); an empty Rechtswert or Hochwert gives 0.0, an empty
-// Höhe no height; the field keeps showing what was typed.
+// Höhe no height; the field keeps showing what was typed. A coordinate that
+// opened with a value (shown with the window's decimals) keeps that value,
+// unrounded, as long as its text is the one it opened with.
 //
 // Keys: Up/Down move between the fields, Left at the start of a field goes
 // back, Right at the end of a field copies the next character of the
@@ -26,6 +28,10 @@
 // ("Punkt" / number / "bereits vorhanden !"); a stored row may take another
 // stored point's number. Esc, "- Abbruch -", a right click on the window and
 // its close box cancel.
+#include <array>
+#include <string>
+
+#include "store/Wert.h"
 #include "ui/Form.h"
 
 class QxarvoPunktEditor : public ui::Form {
@@ -65,4 +71,8 @@ class QxarvoPunktEditor : public ui::Form {
   void Verlassen(int feld);
   void Bestaetigen();
   void Abbrechen();
+
+  // Per field: the value it opened with and its text then.
+  std::array<Wert, 5> gegeben_;
+  std::array<std::string, 5> geoeffnet_;
 };

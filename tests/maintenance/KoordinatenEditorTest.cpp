@@ -592,6 +592,61 @@ TEST_F(KoordinatenEditor, AbbruchAendertNichts) {
   EXPECT_FALSE(std::filesystem::exists(ordner / "job.dru"));
 }
 
+// A stored point 4512345.6789 / 5612345.6744 walked through with Enter
+// (double click, Enter in the number, Rechtswert and Hochwert, the height
+// typed): the fields show the values rounded to the window's decimals, and a
+// field left with its text unchanged keeps the stored value. A field typed
+// over takes what was typed.
+TEST_F(KoordinatenEditor, UnveraenderterTextBehaeltDenGespeichertenWert) {
+  struct Fall {
+    int stellen;
+    std::string rechts, hoch;
+  };
+  for (const Fall& fall :
+       {Fall{2, "4512345.68", "5612345.67"}, Fall{3, "4512345.679", "5612345.674"}}) {
+    SCOPED_TRACE(fall.stellen);
+    Kor().KorAnzahlSetzen(0);
+    Punkt("1", 4512345.6789, 5612345.6744, 0.0, "3");
+    Opt().Nachkommastellen = fall.stellen;
+    auto& f = Oeffnen(1);
+    h->expectModal<QxarvoPunktEditor>([&fall](QxarvoPunktEditor& p) {
+      EXPECT_EQ(p.EditorEditRw.text(), fall.rechts);
+      EXPECT_EQ(p.EditorEditHw.text(), fall.hoch);
+      ui::user::key(p.EditorEditPnr, ui::key::Return);
+      ui::user::key(p.EditorEditRw, ui::key::Return);
+      ui::user::key(p.EditorEditHw, ui::key::Return);
+      ui::user::type(p.EditorEditHo, "124.5");
+      ui::user::key(p.EditorEditHo, ui::key::Return);
+      ui::user::key(p.EditorEditSymb, ui::key::Return);
+    });
+    EditorAbbrechen();
+    ui::user::dblClickCell(f.EditorGitter, 0, 2);
+    EXPECT_EQ(Kor().KorRechts(0), 4512345.6789);
+    EXPECT_EQ(Kor().KorHoch(0), 5612345.6744);
+    EXPECT_EQ(Kor().KorHoehe(0), 124.5);
+    EXPECT_EQ(Kor().KorSymbol(0), "3");
+
+    // Hochwert typed over (then back to the number and on with Enter):
+    // Hochwert takes the typed value, Rechtswert keeps the stored one.
+    h->expectModal<QxarvoPunktEditor>([](QxarvoPunktEditor& p) {
+      Ueberschreiben(p.EditorEditHw, "5612345.5");
+      ui::user::key(p.EditorEditHw, ui::key::Up);
+      ui::user::key(p.EditorEditRw, ui::key::Up);
+      ui::user::key(p.EditorEditPnr, ui::key::Return);
+      ui::user::key(p.EditorEditRw, ui::key::Return);
+      ui::user::key(p.EditorEditHw, ui::key::Return);
+      ui::user::key(p.EditorEditHo, ui::key::Return);
+      ui::user::key(p.EditorEditSymb, ui::key::Return);
+    });
+    EditorAbbrechen();
+    ui::user::dblClickCell(f.EditorGitter, 0, 2);
+    EXPECT_EQ(Kor().KorRechts(0), 4512345.6789);
+    EXPECT_EQ(Kor().KorHoch(0), 5612345.5);
+    EXPECT_EQ(Kor().KorHoehe(0), 124.5);
+    ui::user::click(f.EndeButton);
+  }
+}
+
 // Bad input typed into the fields: the values the parse rule gives, never
 // infinite or NaN in the store.
 TEST_F(KoordinatenEditor, SchlechteEingaben) {
