@@ -94,9 +94,8 @@ GesicherterPunkt PunktSichern(int slot) {
 
 void PunkteZurueckspeichern(const std::vector<GesicherterPunkt>& punkte) {
   // The exact reverse of the removal: the gap opens with the attribute
-  // records moving along with their points, whatever the file type, and an
-  // emptied store takes its points back too (KorEinfuegen would keep the
-  // records in their slots and refuse an empty store).
+  // records moving along with their points, and an emptied store takes its
+  // points back too (KorEinfuegen refuses an empty store).
   Koordinatenspeicher& kor = Kor();
   for (auto it = punkte.rbegin(); it != punkte.rend(); ++it) {
     if (!kor.SlotOeffnen(it->slot)) continue;
@@ -107,7 +106,7 @@ void PunkteZurueckspeichern(const std::vector<GesicherterPunkt>& punkte) {
 }
 
 int PunkteErsetzen(const std::vector<int>& slots, Wert& nummer, double rechts, double hoch,
-                   double hoehe, const std::string& symbol) {
+                   double hoehe, const std::string& symbol, const Punktattribute& attribute) {
   // Each slot once, from the highest down, so no removal shifts another.
   std::vector<int> geordnet = slots;
   std::sort(geordnet.begin(), geordnet.end(), std::greater<int>());
@@ -120,7 +119,7 @@ int PunkteErsetzen(const std::vector<int>& slots, Wert& nummer, double rechts, d
   }
   Wert h(hoehe);
   KorSpeichernAusgabe aus;
-  const int ergebnis = KorSpeichern(nummer, rechts, hoch, h, symbol, aus, Punktattribute{});
+  const int ergebnis = KorSpeichern(nummer, rechts, hoch, h, symbol, aus, attribute);
   if (ergebnis < 0) PunkteZurueckspeichern(alt);
   return ergebnis;
 }

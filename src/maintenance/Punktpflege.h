@@ -54,12 +54,14 @@ GesicherterPunkt PunktSichern(int slot);
 // each with its own attribute record, also into a store they had emptied:
 // the store is as it was before, every other point keeping its own record.
 void PunkteZurueckspeichern(const std::vector<GesicherterPunkt>& punkte);
-// Removes the points and stores `nummer` with these values in their place
-// (KorSpeichern, with its "Punkt vorhanden" window). The store changes only
-// when the storing succeeded: cancelled, the removed points are put back.
-// The result of KorSpeichern; `nummer` holds the number stored under.
+// Removes the points and stores `nummer` with these values and this
+// attribute record in their place (KorSpeichern, with its "Punkt vorhanden"
+// window): a point renumbered passes its own record, a mean a fresh one.
+// The store changes only when the storing succeeded: cancelled, the
+// removed points are put back. The result of KorSpeichern; `nummer` holds
+// the number stored under.
 int PunkteErsetzen(const std::vector<int>& slots, Wert& nummer, double rechts, double hoch,
-                   double hoehe, const std::string& symbol);
+                   double hoehe, const std::string& symbol, const Punktattribute& attribute);
 
 // Z(v, w) of the maintenance windows and the 3D computations: v with w
 // integer places and Nachkommastellen decimals (BibFormatZahl); a value that

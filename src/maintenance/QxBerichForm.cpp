@@ -114,7 +114,9 @@ void QxBerichForm::NeuSpeichern(int i) {
     slot = KorIndex(Wert(pnr_));
   if (slot < 0) return;
   Wert nummer(neu);
-  if (PunkteErsetzen({slot}, nummer, rechts_, hoch_, hoehe_, symbol_) < 0) return;
+  // The point keeps its attribute record under its new number.
+  const Punktattribute attribute = Kor().KorAttribute(slot);
+  if (PunkteErsetzen({slot}, nummer, rechts_, hoch_, hoehe_, symbol_, attribute) < 0) return;
   slot_ = -1;
   DruckBerichtigung(Wert(pnr_), nummer, Wert(rechts_), Wert(hoch_), kopf_);
   kopf_ = 0;

@@ -5,7 +5,7 @@
 // Per row the surveyor types the old number (Enter or Down takes the point:
 // KorFind, with the single-point input for a missing number; its values
 // are shown and it is marked red), then the new number (Enter or Down
-// stores the point under it with coordinates, height and symbol and a fresh
+// stores the point under it with coordinates, height, symbol and its
 // attribute record, writes the record and marks the point under its new
 // number). The store changes only when the storing succeeded: cancelled in
 // the "Punkt vorhanden" window, the old point stays as it was and nothing

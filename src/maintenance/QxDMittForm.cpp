@@ -169,10 +169,11 @@ void QxDMittForm::NummerTaste(int i, int& taste) {
   const std::string neu = BibTrimAlles(Wert(AlterPunktPnr(i).text()));
   if (neu.empty() || i > l_ - s_) return;
   const int k = s_ + i;
-  // The point keeps its coordinates, height and symbol under its new number.
+  // The point keeps its coordinates, height, symbol and attribute record
+  // under its new number.
   const GesicherterPunkt alt = PunktSichern(k);
   Wert nummer(neu);
-  if (PunkteErsetzen({k}, nummer, alt.rechts, alt.hoch, alt.hoehe, alt.symbol) < 0) {
+  if (PunkteErsetzen({k}, nummer, alt.rechts, alt.hoch, alt.hoehe, alt.symbol, alt.attribute) < 0) {
     AlterPunktPnr(i).setText(gemerkt_);
     return;
   }

@@ -58,8 +58,9 @@ void QxPLoeschForm::Nachschlagen() {
     return;
   }
   const Koordinatenspeicher& kor = Kor();
-  PLoeschPunkt = {kor.KorPnr(PLoeschIndex), kor.KorRechts(PLoeschIndex), kor.KorHoch(PLoeschIndex),
-                  kor.KorHoehe(PLoeschIndex), kor.KorSymbol(PLoeschIndex)};
+  PLoeschPunkt = {kor.KorPnr(PLoeschIndex),    kor.KorRechts(PLoeschIndex),
+                  kor.KorHoch(PLoeschIndex),   kor.KorHoehe(PLoeschIndex),
+                  kor.KorSymbol(PLoeschIndex), kor.KorAttribute(PLoeschIndex)};
   AlterPunktRechts.setCaption(PflegeZahl(PLoeschPunkt.rechts, 7));
   AlterPunktHoch.setCaption(PflegeZahl(PLoeschPunkt.hoch, 7));
   AlterPunktHöhe.setCaption(PflegeZahl(PLoeschPunkt.hoehe, 4));
@@ -76,9 +77,12 @@ void QxPLoeschForm::Loeschen() {
   int k = PLoeschIndex;
   if (k < 0 || k >= Kor().KorAnzahl() || Kor().KorPnr(k) != PLoeschPunkt.pnr)
     k = KorIndex(Wert(PLoeschPunkt.pnr));
-  if (k < 0 || KorLoeschen(k) < 0) return;
+  if (k < 0) return;
+  const Punktattribute attribute = Kor().KorAttribute(k);
+  if (KorLoeschen(k) < 0) return;
   PLoeschIndex = -1;
   PLoeschGeloescht = PLoeschPunkt;
+  PLoeschGeloescht.attribute = attribute;
   GrafikMarkeAusblenden(PLoeschMarke);
   GrafikMarkeEntfernen(PLoeschMarke);
   int erste = 0;
@@ -99,7 +103,8 @@ void QxPLoeschForm::Wiederherstellen() {
   Wert nummer(p.pnr);
   Wert hoehe(p.hoehe);
   KorSpeichernAusgabe aus;
-  if (KorSpeichern(nummer, p.rechts, p.hoch, hoehe, p.symbol, aus, Punktattribute{}) < 0) return;
+  // The point comes back whole, with its attribute record.
+  if (KorSpeichern(nummer, p.rechts, p.hoch, hoehe, p.symbol, aus, p.attribute) < 0) return;
   // Drawn once in black, never registered: the record only needs a handle
   // that is not negative to be drawn.
   GrafikMarke schwarz;

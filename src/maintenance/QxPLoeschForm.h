@@ -6,7 +6,7 @@
 // opens the single-point input), shows its values and marks it red;
 // "Löschen" deletes it, writes its Protokoll line (the record header before
 // the first deletion of each opening) and says so; "Rückgängig" stores the
-// last deleted point again (number, coordinates, height, symbol, a fresh
+// last deleted point again (number, coordinates, height, symbol and its
 // attribute record) whatever has been looked up since. Esc in the number
 // field and "- Abbruch -" close the window.
 //
@@ -14,6 +14,7 @@
 #include <string>
 
 #include "graphics/Grafikmodul.h"
+#include "store/Zustand.h"
 #include "windows/frame/Berechnungsfenster.h"
 
 class QxPLoeschForm : public Berechnungsfenster {
@@ -45,6 +46,7 @@ class QxPLoeschForm : public Berechnungsfenster {
     std::string pnr;
     double rechts = 0.0, hoch = 0.0, hoehe = 0.0;
     std::string symbol;
+    Punktattribute attribute;
   };
   int PLoeschIndex = -1;
   Punktwerte PLoeschPunkt;

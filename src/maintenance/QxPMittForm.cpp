@@ -239,7 +239,8 @@ void QxPMittForm::Erzeugen() {
   if (tag() == "L")
     for (int i = 0; i < n_; ++i) slots.push_back(SlotSuchen(zeilen_[static_cast<size_t>(i)]));
   Wert nummer(nummerText);
-  if (PunkteErsetzen(slots, nummer, mittelRechts_, mittelHoch_, 0.0, "") < 0) return;
+  if (PunkteErsetzen(slots, nummer, mittelRechts_, mittelHoch_, 0.0, "", Punktattribute{}) < 0)
+    return;
   if (!isLoaded()) return;
   letzte_ = BibTextAusWert(nummer);
   GrafikPunktHervorheben(NeuMarke, letzte_, mittelRechts_, mittelHoch_, symbol, 1, kGrafikRot);

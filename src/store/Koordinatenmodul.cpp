@@ -160,11 +160,11 @@ int KorEinfuegen(int k, const Wert& nummer, double rechts, double hoch, const We
   const int n = kor.KorAnzahl();
   if (n == 0 || k < 0 || k > n || n >= kKorMaxPunkte) return -1;
   kor.KoordinatenGeaendert = true;
-  const bool mitAttributen = kor.KorDateityp != 0;
-  if (!kor.SlotOeffnen(k, mitAttributen)) return -1;
-  Punktattribute satz = mitAttributen ? attribute : kor.KorAttribute(k);
+  // Every point keeps its attribute record, whatever the file type: the
+  // records move with their points, the new slot takes the one given.
+  if (!kor.SlotOeffnen(k)) return -1;
   kor.SlotSchreiben(k, BibTextAusWert(nummer), rechts, hoch,
-                    HatWert(hoehe) ? BibZahlAusWert(hoehe) : 0.0, symbol, satz);
+                    HatWert(hoehe) ? BibZahlAusWert(hoehe) : 0.0, symbol, attribute);
   KorAnzahlAnzeigen();
   return 0;
 }

@@ -95,8 +95,8 @@ int KorLoeschen(int k);
 void KorBereichLoeschen(int a, int b);
 
 // Inserts a point before slot k (k = KorAnzahl appends); no sorting. The
-// attribute record is set, and the records move with their points, only
-// when KorDateityp != 0 (EDBS or ALK file). Returns 0, or -1 with nothing
+// new slot takes the attribute record given and every other record moves
+// with its point, in every job type. Returns 0, or -1 with nothing
 // changed for an empty store, k outside 0 ... KorAnzahl, or a full store.
 int KorEinfuegen(int k, const Wert& nummer, double rechts, double hoch, const Wert& hoehe,
                  const std::string& symbol, const Punktattribute& attribute);

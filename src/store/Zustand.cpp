@@ -432,27 +432,13 @@ int Koordinatenspeicher::PunktAnhaengen(std::string pnr, double rechts, double h
   return slot;
 }
 
-bool Koordinatenspeicher::SlotOeffnen(int slot, bool mitAttributen) {
+bool Koordinatenspeicher::SlotOeffnen(int slot) {
   const int n = anzahl_;
   if (n >= kKorMaxPunkte || slot < 0 || slot > n) return false;
   IndexNachholen();
   if (slot < n) {
-    auto anfang = reihe_.begin() + slot;
-    std::vector<Punktattribute> bleibend;
-    if (!mitAttributen) {
-      // The attribute records stay with their slots: keep them aside.
-      for (auto it = anfang; it != reihe_.begin() + n + 1; ++it) {
-        bleibend.push_back(std::move(attribute_[static_cast<std::size_t>(*it)]));
-      }
-    }
-    std::rotate(anfang, reihe_.begin() + n, reihe_.begin() + n + 1);
+    std::rotate(reihe_.begin() + slot, reihe_.begin() + n, reihe_.begin() + n + 1);
     platzVeraltet_ = true;
-    if (!mitAttributen) {
-      for (std::size_t i = 0; i < bleibend.size(); ++i) {
-        attribute_[static_cast<std::size_t>(reihe_[static_cast<std::size_t>(slot) + i])] =
-            std::move(bleibend[i]);
-      }
-    }
   }
   anzahl_ = n + 1;
   IndexHinzu(reihe_[static_cast<std::size_t>(slot)], false);

@@ -108,9 +108,9 @@ class Koordinatenspeicher {
   // move up by one, the count rises by one; the gap holds the former content
   // of slot KorAnzahl(); the caller writes it next with SlotSchreiben (the
   // order is judged then). Returns false (nothing changed) when the store is
-  // full or the slot is out of range. `mitAttributen` false leaves the
-  // attribute records where they are (they do not move).
-  bool SlotOeffnen(int slot, bool mitAttributen = true);
+  // full or the slot is out of range. The attribute records move with their
+  // points.
+  bool SlotOeffnen(int slot);
   // Removes slots a ... b (0 <= a <= b < KorAnzahl()); the following slots
   // move down, the count falls. Returns false (nothing changed) for a bad
   // range.

@@ -74,8 +74,8 @@ TEST_F(BerichTest, UmnumerierenMitKopfEinmalJeFenster) {
   EXPECT_EQ(Opt().AktivesEingabefeld, -1);
   EXPECT_EQ(f.BerichMarke.Punktnummer, "100");
   Nummer(f.NeuerPunktPnr(0), "250");
-  // 250 holds 100's coordinates, height and symbol, sorted into its place;
-  // the attributes are fresh.
+  // 250 holds 100's coordinates, height, symbol and attribute record, sorted
+  // into its place.
   EXPECT_LT(KorIndex(Wert("100")), 0);
   const int k = KorIndex(Wert("250"));
   ASSERT_GE(k, 0);
@@ -83,7 +83,7 @@ TEST_F(BerichTest, UmnumerierenMitKopfEinmalJeFenster) {
   EXPECT_DOUBLE_EQ(Kor().KorHoch(k), 5600.5);
   EXPECT_DOUBLE_EQ(Kor().KorHoehe(k), 12.25);
   EXPECT_EQ(Kor().KorSymbol(k), "7");
-  EXPECT_EQ(Kor().KorAttribute(k), Punktattribute{});
+  EXPECT_EQ(Kor().KorAttribute(k).Punktart, 3);
   EXPECT_EQ(Kor().KorPnr(k - 1), "105");
   EXPECT_EQ(Kor().KorPnr(k + 1), "300");
   EXPECT_EQ(f.BerichMarke.Punktnummer, "250");
@@ -202,7 +202,7 @@ TEST_F(BerichTest, PunkteErsetzenGibtDenGanzenSpeicherZurueck) {
   Kor().KorAttribute(1).Lagestatus = "121";
   const std::vector<std::string> vorher = BerichSpeicher();
   Wert null(0.0);
-  EXPECT_EQ(PunkteErsetzen({1, 0}, null, 1.0, 2.0, 3.0, "9"), kPunktAbbruch);
+  EXPECT_EQ(PunkteErsetzen({1, 0}, null, 1.0, 2.0, 3.0, "9", Punktattribute{}), kPunktAbbruch);
   EXPECT_EQ(BerichSpeicher(), vorher);
   EXPECT_EQ(KorIndex(Wert("100")), 0);
   EXPECT_EQ(KorIndex(Wert("101")), 1);

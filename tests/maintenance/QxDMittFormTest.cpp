@@ -126,6 +126,7 @@ TEST_F(DMittTest, PaarInDenLetztenZweiSlots) {
 
 TEST_F(DMittTest, UmnumerierenBehaeltAlleWerte) {
   Neu({{"7", 100.0, 200.0, 5.5, "4"}, {"7", 100.01, 200.0}, {"1", 0, 0}});
+  Kor().KorAttribute(KorIndex(Wert("7"))).Lagestatus = "120";
   auto& f = Oeffnen();
   EXPECT_FALSE(f.AlterPunktPnr(0).enabled());
   ui::user::click(f.DMittMitteln(1));
@@ -140,6 +141,7 @@ TEST_F(DMittTest, UmnumerierenBehaeltAlleWerte) {
   EXPECT_DOUBLE_EQ(Kor().KorRechts(k), 100.0);
   EXPECT_DOUBLE_EQ(Kor().KorHoehe(k), 5.5);
   EXPECT_EQ(Kor().KorSymbol(k), "4");
+  EXPECT_EQ(Kor().KorAttribute(k).Lagestatus, "120");
   EXPECT_EQ(Kor().KorAnzahl(), 3);
   EXPECT_FALSE(f.isLoaded());
   bool zeile = false;

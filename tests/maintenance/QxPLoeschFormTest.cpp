@@ -36,7 +36,10 @@ class PLoeschTest : public ::testing::Test {
     Einstellungen().OptRissabfrage = false;
     Kor().KorDateiname = "/vermessung/auftrag.kor";
     Protokoll().ProtokollKorDatei = Kor().KorDateiname;
-    Kor().KorAttribute(KorIndex(Wert("1001"))).Punktart = 7;
+    Punktattribute& a = Kor().KorAttribute(KorIndex(Wert("1001")));
+    a.Punktart = 7;
+    a.Aktualitaet = 1;
+    a.Lagegenauigkeit = "3";
   }
   void TearDown() override {
     EXPECT_TRUE(job->h.failures().empty());
@@ -108,7 +111,10 @@ TEST_F(PLoeschTest, RueckgaengigStelltDenGeloeschtenPunktWiederHer) {
   EXPECT_DOUBLE_EQ(Kor().KorHoch(k), 5600200.25);
   EXPECT_DOUBLE_EQ(Kor().KorHoehe(k), 101.5);
   EXPECT_EQ(Kor().KorSymbol(k), "12");
-  EXPECT_EQ(Kor().KorAttribute(k), Punktattribute{});
+  // With its attribute record.
+  EXPECT_EQ(Kor().KorAttribute(k).Punktart, 7);
+  EXPECT_EQ(Kor().KorAttribute(k).Aktualitaet, 1);
+  EXPECT_EQ(Kor().KorAttribute(k).Lagegenauigkeit, "3");
   EXPECT_EQ(f.PLoeschMeldung.caption(), "Punkt 1001 wurde wiederhergestellt !");
   EXPECT_FALSE(f.PLoeschRück.enabled());
   EXPECT_EQ(f.activeControl(), &f.AlterPunktPnr);

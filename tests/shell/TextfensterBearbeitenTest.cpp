@@ -23,54 +23,66 @@ class Bearbeiten : public Textfenster {
   }
 };
 
+// Delete and Rückgängig: every point keeps its attribute record, in every
+// job type (KOR, EDBS, ALK): the records move up with their points and the
+// point put back takes its own again.
 TEST_F(Bearbeiten, LoeschenUndRueckgaengig) {
-  Kor().KorDateityp = 1;  // attributes move with their points
-  Sieben();
-  Kor().KorAttribute(2).Lagestatus = "120";
-  Kor().KorAttribute(2).Punktart = 3;
-  Kor().KorAttribute(3).Lagestatus = "999";
-  const Punktattribute satz2 = Kor().KorAttribute(2), satz3 = Kor().KorAttribute(3);
-  ASSERT_TRUE(Menue("MenüAnsichtMitDoppelten"));
-  auto* f = Fenster();
-  ui::Grid& g = f->Koordinatengitter;
-  const Zeilen zeile3 = Zeile(3);
-  EXPECT_EQ(zeile3, (Zeilen{"***7", "100.000", "200.003", "50.000", "0.003", "0.000", "B"}));
+  for (const int typ : {0, 1, 2}) {
+    SCOPED_TRACE(typ);
+    Kor().KorAnzahlSetzen(0);
+    Kor().KorDateityp = typ;
+    Sieben();
+    Kor().KorAttribute(2).Lagestatus = "120";
+    Kor().KorAttribute(2).Punktart = 3;
+    Kor().KorAttribute(3).Lagestatus = "999";
+    Kor().KorAttribute(4).Aktualitaet = 1;
+    const Punktattribute satz2 = Kor().KorAttribute(2), satz3 = Kor().KorAttribute(3),
+                         satz4 = Kor().KorAttribute(4);
+    ASSERT_TRUE(Menue("MenüAnsichtMitDoppelten"));
+    auto* f = Fenster();
+    ui::Grid& g = f->Koordinatengitter;
+    const Zeilen zeile3 = Zeile(3);
+    EXPECT_EQ(zeile3, (Zeilen{"***7", "100.000", "200.003", "50.000", "0.003", "0.000", "B"}));
 
-  ui::user::clickCell(g, 3, 2);
-  b().answerMessage(kMeldungJa, "Punkt        7 löschen ?");
-  EXPECT_TRUE(Taste(ui::key::Delete));
-  EXPECT_TRUE(b().scriptDone());
-  ASSERT_EQ(g.rows(), 5);
-  EXPECT_EQ(Kor().KorAnzahl(), 4);
-  EXPECT_TRUE(Kor().KoordinatenGeaendert);
-  EXPECT_EQ(Zeile(3)[3], "49.990");
-  EXPECT_EQ(Index(), (std::vector<int>{0, 1, 2, 3}));
-  EXPECT_EQ(Kor().KorAttribute(2), satz3);
-  EXPECT_EQ(g.row(), 3);
-  EXPECT_EQ(GrafikMarkenAnzahl(), 0);
-  EXPECT_TRUE(f->TextanzeigeRückgängig.enabled());
-  EXPECT_EQ(f->TextanzeigeRückgängig.caption(), "Rückgängig: Lösche        7");
+    ui::user::clickCell(g, 3, 2);
+    b().answerMessage(kMeldungJa, "Punkt        7 löschen ?");
+    EXPECT_TRUE(Taste(ui::key::Delete));
+    EXPECT_TRUE(b().scriptDone());
+    ASSERT_EQ(g.rows(), 5);
+    EXPECT_EQ(Kor().KorAnzahl(), 4);
+    EXPECT_TRUE(Kor().KoordinatenGeaendert);
+    EXPECT_EQ(Zeile(3)[3], "49.990");
+    EXPECT_EQ(Index(), (std::vector<int>{0, 1, 2, 3}));
+    EXPECT_EQ(Kor().KorAttribute(2), satz3);
+    EXPECT_EQ(Kor().KorAttribute(3), satz4);
+    EXPECT_EQ(g.row(), 3);
+    EXPECT_EQ(GrafikMarkenAnzahl(), 0);
+    EXPECT_TRUE(f->TextanzeigeRückgängig.enabled());
+    EXPECT_EQ(f->TextanzeigeRückgängig.caption(), "Rückgängig: Lösche        7");
 
-  ui::user::click(f->TextanzeigeRückgängig);
-  ASSERT_EQ(g.rows(), 6);
-  EXPECT_EQ(Zeile(3), zeile3);
-  EXPECT_EQ(Index(), (std::vector<int>{0, 1, 2, 3, 4}));
-  EXPECT_EQ(Kor().KorAnzahl(), 5);
-  EXPECT_EQ(Kor().KorPnr(2), "7");
-  EXPECT_DOUBLE_EQ(Kor().KorHoch(2), 200.003);
-  EXPECT_EQ(Kor().KorSymbol(2), "B");
-  EXPECT_EQ(Kor().KorAttribute(2), satz2);
-  EXPECT_EQ(Kor().KorAttribute(3), satz3);
-  EXPECT_FALSE(f->TextanzeigeRückgängig.enabled());
-  EXPECT_EQ(f->TextanzeigeRückgängig.caption(), "(Rückgängig)");
-  EXPECT_EQ(g.row(), 3);
+    ui::user::click(f->TextanzeigeRückgängig);
+    ASSERT_EQ(g.rows(), 6);
+    EXPECT_EQ(Zeile(3), zeile3);
+    EXPECT_EQ(Index(), (std::vector<int>{0, 1, 2, 3, 4}));
+    EXPECT_EQ(Kor().KorAnzahl(), 5);
+    EXPECT_EQ(Kor().KorPnr(2), "7");
+    EXPECT_DOUBLE_EQ(Kor().KorHoch(2), 200.003);
+    EXPECT_EQ(Kor().KorSymbol(2), "B");
+    EXPECT_EQ(Kor().KorAttribute(2), satz2);
+    EXPECT_EQ(Kor().KorAttribute(3), satz3);
+    EXPECT_EQ(Kor().KorAttribute(4), satz4);
+    EXPECT_FALSE(f->TextanzeigeRückgängig.enabled());
+    EXPECT_EQ(f->TextanzeigeRückgängig.caption(), "(Rückgängig)");
+    EXPECT_EQ(g.row(), 3);
 
-  // The same row deletes the same point again.
-  b().answerMessage(kMeldungJa, "Punkt        7 löschen ?");
-  EXPECT_TRUE(Taste(ui::key::Delete));
-  EXPECT_EQ(Kor().KorAnzahl(), 4);
-  EXPECT_DOUBLE_EQ(Kor().KorHoehe(2), 49.990);
-  EXPECT_TRUE(b().failures().empty());
+    // The same row deletes the same point again.
+    b().answerMessage(kMeldungJa, "Punkt        7 löschen ?");
+    EXPECT_TRUE(Taste(ui::key::Delete));
+    EXPECT_EQ(Kor().KorAnzahl(), 4);
+    EXPECT_DOUBLE_EQ(Kor().KorHoehe(2), 49.990);
+    EXPECT_TRUE(b().failures().empty());
+    f->unload();
+  }
 }
 
 TEST_F(Bearbeiten, LetzteZeileLoeschenUndZurueckAmEnde) {

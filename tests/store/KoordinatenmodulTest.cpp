@@ -310,25 +310,22 @@ TEST_F(KorTest, LoeschenUndEinfuegen) {
             (std::vector<std::string>{"1", "2", "3", "4", "5", "7", "8", "9", "10", "0b"}));
 }
 
-TEST_F(KorTest, EinfuegenBewegtAttributeNurBeiEdbsOderAlk) {
+// The new slot takes the record given, every other record moves with its
+// point, whatever the job type.
+TEST_F(KorTest, EinfuegenBewegtAttributeMitIhrenPunkten) {
   Punktattribute a1, a2, neu;
   a1.Lagestatus = "1";
   a2.Lagestatus = "2";
   neu.Lagestatus = "N";
-  for (int typ : {0, 1}) {
+  for (int typ : {0, 1, 2}) {
     KorZuruecksetzen();
     Kor().KorDateityp = typ;
     Kor().PunktAnhaengen("1", 0, 0, 0, "", a1);
     Kor().PunktAnhaengen("2", 0, 0, 0, "", a2);
-    ASSERT_EQ(KorEinfuegen(0, Wert("0x"), 0, 0, Wert(), "", neu), 0);
-    if (typ == 0) {
-      EXPECT_EQ(Kor().KorAttribute(0).Lagestatus, "1");
-      EXPECT_EQ(Kor().KorAttribute(1).Lagestatus, "2");
-    } else {
-      EXPECT_EQ(Kor().KorAttribute(0).Lagestatus, "N");
-      EXPECT_EQ(Kor().KorAttribute(1).Lagestatus, "1");
-      EXPECT_EQ(Kor().KorAttribute(2).Lagestatus, "2");
-    }
+    ASSERT_EQ(KorEinfuegen(1, Wert("1x"), 0, 0, Wert(), "", neu), 0);
+    EXPECT_EQ(Kor().KorAttribute(0).Lagestatus, "1") << typ;
+    EXPECT_EQ(Kor().KorAttribute(1).Lagestatus, "N") << typ;
+    EXPECT_EQ(Kor().KorAttribute(2).Lagestatus, "2") << typ;
   }
 }
 
