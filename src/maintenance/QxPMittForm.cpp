@@ -16,7 +16,7 @@ QxPMittForm::QxPMittForm() : Mittelfenster("QxPMittForm", "Zu mittelnde Punkte:"
   for (int i = 0; i < 8; ++i) {
     AlterPunktPnr(i).onKeyDown = [this, i](int& taste, int) { AltTaste(i, taste); };
     AlterPunktPnr(i).onLostFocus = [this, i] {
-      Formular().LetzterPunkt = i < n_ ? Wert(zeilen_[static_cast<size_t>(i)].pnr) : Wert();
+      Formular().LetzterPunkt = MitPunkt(i) ? Wert(zeilen_[static_cast<size_t>(i)].pnr) : Wert();
     };
     AlterPunktWegnehmen(i).onClick = [this, i] { pmittwegnehmen(i); };
     AlterPunktWegnehmen(i).onKeyDown = [this](int& taste, int) {
@@ -100,7 +100,7 @@ void QxPMittForm::AltTaste(int i, int& taste) {
 void QxPMittForm::AltNehmen(int i) {
   const size_t z = static_cast<size_t>(i);
   if (AlterPunktPnr(i).text().empty()) {
-    pmittklärealtpunkt(i);
+    ZeileOhnePunkt(i);
     NeuerPunktPnr.setFocus();
     return;
   }
@@ -109,7 +109,7 @@ void QxPMittForm::AltNehmen(int i) {
   const int slot = KorFind(nummer);
   if (!isLoaded()) return;
   if (slot < 0) {
-    pmittklärealtpunkt(i);
+    ZeileOhnePunkt(i);
     AlterPunktPnr(i).setFocus();
     return;
   }
@@ -144,28 +144,55 @@ void QxPMittForm::AltNehmen(int i) {
   AlterPunktPnr(i + 1).setFocus();
 }
 
+bool QxPMittForm::MitPunkt(int i) const {
+  return i >= 0 && i < n_ && zeilen_[static_cast<size_t>(i)].slot >= 0;
+}
+
+int QxPMittForm::Punktanzahl() const {
+  int m = 0;
+  for (int i = 0; i < n_; ++i) m += MitPunkt(i);
+  return m;
+}
+
+void QxPMittForm::ZeileOhnePunkt(int i) {
+  pmittklärealtpunkt(i);
+  if (!MitPunkt(i)) return;
+  // The row shows no point: its point leaves the mean, the store and the
+  // record; the row stays for another number.
+  zeilen_[static_cast<size_t>(i)] = {};
+  GrafikTabelleLoeschen({Marke(ZeilenMarke[static_cast<size_t>(i)])});
+  pmittrechnemittel();
+  pmittsetzeds();
+  pmittsetzeneupunkt();
+}
+
 void QxPMittForm::pmittrechnemittel() {
-  if (n_ <= 0) return;
+  // The rows shown with a point; an emptied row takes no part.
+  const int m = Punktanzahl();
+  if (m <= 0) return;
   double r = 0.0, h = 0.0;
   for (int i = 0; i < n_; ++i) {
+    if (!MitPunkt(i)) continue;
     r += zeilen_[static_cast<size_t>(i)].rechts;
     h += zeilen_[static_cast<size_t>(i)].hoch;
   }
-  mittelRechts_ = r / n_;
-  mittelHoch_ = h / n_;
+  mittelRechts_ = r / m;
+  mittelHoch_ = h / m;
   for (int i = 0; i < n_; ++i) {
     Zeile& z = zeilen_[static_cast<size_t>(i)];
-    z.fs = BerechStrecke(mittelRechts_, mittelHoch_, z.rechts, z.hoch);
+    if (MitPunkt(i)) z.fs = BerechStrecke(mittelRechts_, mittelHoch_, z.rechts, z.hoch);
   }
 }
 
 void QxPMittForm::pmittsetzeds() {
-  for (int i = 0; i < n_; ++i) FsZeigen(i, zeilen_[static_cast<size_t>(i)].fs);
+  for (int i = 0; i < n_; ++i)
+    if (MitPunkt(i)) FsZeigen(i, zeilen_[static_cast<size_t>(i)].fs);
 }
 
 void QxPMittForm::pmittsetzeneupunkt() {
-  NeuerPunktRechts.setCaption(PflegeZahl(mittelRechts_, 7));
-  NeuerPunktHoch.setCaption(PflegeZahl(mittelHoch_, 7));
+  const bool mittel = Punktanzahl() > 0;
+  NeuerPunktRechts.setCaption(mittel ? PflegeZahl(mittelRechts_, 7) : "");
+  NeuerPunktHoch.setCaption(mittel ? PflegeZahl(mittelHoch_, 7) : "");
   NeuerPunktHöhe.setCaption("");
   NeuerPunktSymbol.setText("");
 }
@@ -176,6 +203,10 @@ void QxPMittForm::pmittsetzekoordinaten(int i) {
 }
 
 void QxPMittForm::pmittsetzealtpunkt(int i) {
+  if (!MitPunkt(i)) {
+    pmittklärealtpunkt(i);
+    return;
+  }
   AlterPunktPnr(i).setText(BibFormatDezimal(Wert(zeilen_[static_cast<size_t>(i)].pnr), 8));
   pmittsetzekoordinaten(i);
   AlterPunktDs(i).setCaption(PflegeZahl(zeilen_[static_cast<size_t>(i)].fs, 4));
@@ -234,26 +265,32 @@ void QxPMittForm::Erzeugen() {
     AlterPunktPnr(0).setFocus();
     return;
   }
-  if (n_ <= 0) return;
+  // Only the rows shown with a point are averaged, removed and recorded.
+  const int m = Punktanzahl();
+  if (m <= 0) return;
   std::vector<int> slots;
   if (tag() == "L")
-    for (int i = 0; i < n_; ++i) slots.push_back(SlotSuchen(zeilen_[static_cast<size_t>(i)]));
+    for (int i = 0; i < n_; ++i)
+      if (MitPunkt(i)) slots.push_back(SlotSuchen(zeilen_[static_cast<size_t>(i)]));
   Wert nummer(nummerText);
   if (PunkteErsetzen(slots, nummer, mittelRechts_, mittelHoch_, 0.0, "", Punktattribute{}) < 0)
     return;
   if (!isLoaded()) return;
   letzte_ = BibTextAusWert(nummer);
   GrafikPunktHervorheben(NeuMarke, letzte_, mittelRechts_, mittelHoch_, symbol, 1, kGrafikRot);
-  const size_t n = static_cast<size_t>(n_);
+  const size_t n = static_cast<size_t>(m);
   DruckWerte pnr(n), rechts(n), hoch(n), fs(n), bemerkung(n, Wert(""));
-  for (size_t i = 0; i < n; ++i) {
-    const Zeile& z = zeilen_[i];
-    pnr[i] = Wert(z.pnr);
-    rechts[i] = Wert(z.rechts);
-    hoch[i] = Wert(z.hoch);
-    fs[i] = Wert(z.fs);
+  size_t j = 0;
+  for (int i = 0; i < n_ && j < n; ++i) {
+    if (!MitPunkt(i)) continue;
+    const Zeile& z = zeilen_[static_cast<size_t>(i)];
+    pnr[j] = Wert(z.pnr);
+    rechts[j] = Wert(z.rechts);
+    hoch[j] = Wert(z.hoch);
+    fs[j] = Wert(z.fs);
+    ++j;
   }
-  DruckMittelbildung(pnr, rechts, hoch, fs, bemerkung, n_, nummer, Wert(mittelRechts_),
+  DruckMittelbildung(pnr, rechts, hoch, fs, bemerkung, m, nummer, Wert(mittelRechts_),
                      Wert(mittelHoch_), 1);
   NeueGruppe();
 }

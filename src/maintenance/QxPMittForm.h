@@ -8,8 +8,11 @@
 // Rows fill from the top: Enter or Down in a row's number takes the point
 // (KorFind), shows it with its distance fs from the mean and the remark
 // ("W>D" above 0.03, "W>D(max)" above 0.06) and marks it red; "X" removes a
-// row. Enter in the new number moves to the symbol; Enter there or "Punkt
-// erzeugen" stores the mean (no height, symbol "") under the new number. In
+// row. A row emptied (its number cleared and Enter, or a look-up cancelled)
+// shows no point and takes no part: only the rows shown with a point count
+// in the mean, are removed and recorded. Enter in the new number moves to
+// the symbol; Enter there or "Punkt erzeugen" stores the mean (no height,
+// symbol "") under the new number. In
 // mode "L" exactly the rows' points are removed first (each found again by
 // number and coordinates, a point in two rows once); the store changes
 // only when storing succeeded (cancelled: the old points stay), and the
@@ -78,6 +81,12 @@ class QxPMittForm : public Mittelfenster {
   void Erzeugen();
   void NeueGruppe();
   int SlotSuchen(const Zeile& z) const;
+  // Whether row i (one of rows 0 ... n - 1) shows a point; the rows
+  // showing one; row i emptied (a failed look-up, an emptied field): its
+  // point leaves the group and the mean is computed again.
+  bool MitPunkt(int i) const;
+  int Punktanzahl() const;
+  void ZeileOhnePunkt(int i);
 
   int n_ = 0;
   std::array<Zeile, 8> zeilen_;

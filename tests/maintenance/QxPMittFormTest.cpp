@@ -5,6 +5,7 @@
 #include <string>
 
 #include "../windows/support/Fenstertest.h"
+#include "maintenance/ArvoPunktEditor.h"
 #include "maintenance/Punktpflege.h"
 #include "maintenance/QxPMittForm.h"
 #include "protokoll/Druckmodul.h"
@@ -23,7 +24,9 @@ void Nummer(ui::TextBox& feld, const std::string& text) {
 
 class PMittTest : public ::testing::Test {
  protected:
-  void SetUp() override {
+  void SetUp() override { Neu(); }
+  void Neu() {
+    job.reset();
     job = std::make_unique<fenstertest::Auftrag>(std::vector<fenstertest::Punkt>{
         {"1", 100.0, 200.0, 50.0, "3"},
         {"2", 100.04, 200.03},
@@ -157,6 +160,64 @@ TEST_F(PMittTest, BemerkungenUndZeileWegnehmen) {
   ui::user::click(f.AlterPunktWegnehmen(0));
   EXPECT_FALSE(f.isLoaded());
   EXPECT_EQ(GrafikMarkenAnzahl(), 0);
+}
+
+// Mode "L" over 1 (100, 200), 2 (100.04, 200.03) and 5 (100.1, 200); row 0
+// typed over with 999 and the single-point input cancelled: the row shows
+// no point and takes no part. The mean of 2 and 5 is (100.07, 200.015), each
+// 0.0335 from it; 5000 is stored there, 2 and 5 are removed, 1 stays, and
+// the record lists 2 and 5 only. The same for a row whose number is
+// emptied and left with Enter.
+TEST_F(PMittTest, GeleerteZeileNimmtNichtTeil) {
+  for (const bool abgebrochen : {true, false}) {
+    SCOPED_TRACE(abgebrochen);
+    auto& f = Oeffnen(true);
+    Nummer(f.AlterPunktPnr(0), "1");
+    Nummer(f.AlterPunktPnr(1), "2");
+    Nummer(f.AlterPunktPnr(2), "5");
+    EXPECT_EQ(f.NeuerPunktRechts.caption(), "    100.047");
+    if (abgebrochen) {
+      job->h.expectModal<QxarvoPunktEditor>(
+          [](QxarvoPunktEditor& e) { ui::user::click(e.EditorCancel); });
+      fenstertest::Ersetzen(f.AlterPunktPnr(0), "999");
+      EXPECT_EQ(f.activeControl(), &f.AlterPunktPnr(0));
+    } else {
+      fenstertest::Ersetzen(f.AlterPunktPnr(0), "");
+      EXPECT_EQ(f.activeControl(), &f.NeuerPunktPnr);
+    }
+    EXPECT_EQ(f.AlterPunktPnr(0).text(), "");
+    EXPECT_EQ(f.AlterPunktRechts(0).caption(), "");
+    EXPECT_EQ(f.NeuerPunktRechts.caption(), "    100.070");
+    EXPECT_EQ(f.NeuerPunktHoch.caption(), "    200.015");
+    EXPECT_EQ(f.AlterPunktDs(1).caption(), "   0.034");
+    EXPECT_EQ(f.AlterPunktDs(2).caption(), "   0.034");
+    EXPECT_EQ(f.AlterPunktBem(1).caption(), "W>D");
+    Nummer(f.NeuerPunktPnr, "5000");
+    ui::user::click(f.PunktErzeugen);
+    const int k = KorIndex(Wert("5000"));
+    ASSERT_GE(k, 0);
+    EXPECT_NEAR(Kor().KorRechts(k), 100.07, 1e-9);
+    EXPECT_NEAR(Kor().KorHoch(k), 200.015, 1e-9);
+    const int eins = KorIndex(Wert("1"));
+    ASSERT_GE(eins, 0);
+    EXPECT_DOUBLE_EQ(Kor().KorRechts(eins), 100.0);
+    EXPECT_EQ(Kor().KorSymbol(eins), "3");
+    EXPECT_LT(KorIndex(Wert("2")), 0);
+    EXPECT_LT(KorIndex(Wert("5")), 0);
+    std::vector<std::string> gelistet;
+    for (const std::string& z : job->Zeilen(job->Protokoll()))
+      if (z.size() > 14 && z.find("Mittel") == std::string::npos &&
+          (z.find(" 100.000 ") != std::string::npos || z.find(" 100.040 ") != std::string::npos ||
+           z.find(" 100.100 ") != std::string::npos))
+        gelistet.push_back(z);
+    EXPECT_EQ(gelistet,
+              (std::vector<std::string>{
+                  "         100.040      200.030        0.034                      2 ",
+                  "         100.100      200.000        0.034                      5 "}));
+    ui::user::click(f.PMittAbbruch);
+    EXPECT_TRUE(job->h.scriptDone());
+    Neu();
+  }
 }
 
 TEST_F(PMittTest, LeereNummerSpeichertNichts) {
