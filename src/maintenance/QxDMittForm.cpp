@@ -70,9 +70,10 @@ int QxDMittForm::DmittSuchDoppelte(int start) {
   int l = -1;
   for (;;) {
     if (s >= Kor().KorAnzahl() - 1) return -1;
+    // Every point of the number is one group, however many there are.
     std::vector<int> indizes;
     l = s;
-    KorDoppelteSammeln(s, l, indizes, 8);
+    KorDoppelteSammeln(s, l, indizes, Kor().KorAnzahl() - s + 2);
     if (l > s) break;
     ++s;
   }
@@ -104,10 +105,13 @@ int QxDMittForm::DmittSuchDoppelte(int start) {
   NeuerPunktHoch.setCaption(PflegeZahl(mittelHoch_, 7));
   NeuerPunktHöhe.setCaption(PflegeZahl(mittelHoehe_, 4));
   NeuerPunktSymbol.setText("");
+  fs_.assign(static_cast<size_t>(n), 0.0);
   for (int i = 0; i < n; ++i) {
     const int k = s + i;
     const double fs = BerechStrecke(mittelRechts_, mittelHoch_, kor.KorRechts(k), kor.KorHoch(k));
     fs_[static_cast<size_t>(i)] = fs;
+    // The rows show the first eight; the mean and the record take all.
+    if (i >= 8) continue;
     AlterPunktPnr(i).setText(kor.KorPnr(k));
     ZeileZeigen(i, kor.KorRechts(k), kor.KorHoch(k), kor.KorHoehe(k), kor.KorSymbol(k));
     FsZeigen(i, fs);
@@ -138,7 +142,7 @@ void QxDMittForm::Erzeugen() {
     rechts[i] = Wert(kor.KorRechts(k));
     hoch[i] = Wert(kor.KorHoch(k));
     fs[i] = Wert(fs_[i]);
-    bemerkung[i] = Wert(AlterPunktBem(static_cast<int>(i)).caption());
+    bemerkung[i] = Wert(MittelBemerkung(fs_[i]));
   }
   kor.KorRechts(s_) = mittelRechts_;
   kor.KorHoch(s_) = mittelHoch_;

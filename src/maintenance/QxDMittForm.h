@@ -1,9 +1,10 @@
 #pragma once
 // QxDMittForm: "Quorvane Koordinatenverwaltung (VR 25.xx)", the double points
 // of the store (points with the same number, neighbours in the sorted
-// store), one group of at most 7 at a time, with their mean (heights other
-// than 0.0 only) and each point's distance fs from it (remark "W>D" above
-// 0.03, "W>D(max)" above 0.06). For each group the surveyor decides:
+// store), one group at a time: all points of the number, the first eight
+// of them in the rows, with their mean (heights other than 0.0 only) and
+// each point's distance fs from it (remark "W>D" above 0.03, "W>D(max)"
+// above 0.06). For each group the surveyor decides:
 //   "&Punkt erzeugen"  the group's first point takes the mean (symbol ""),
 //                      the others go ("VR 25.50 Mittelbildung von Punkten")
 //   "&Umnumerieren"    the number fields open; Enter in one stores that
@@ -16,8 +17,8 @@
 // Each record starts with its header when the previous record of this
 // window was of another kind. After each decision the next group is shown;
 // without one the window closes.
-#include <array>
 #include <string>
+#include <vector>
 
 #include "graphics/Grafikmodul.h"
 #include "maintenance/Mittelfenster.h"
@@ -72,7 +73,7 @@ class QxDMittForm : public Mittelfenster {
   std::string gruppe_;
   std::string art_;  // kind of the last record: "", "M", "B", "L"
   double mittelRechts_ = 0.0, mittelHoch_ = 0.0, mittelHoehe_ = 0.0;
-  std::array<double, 8> fs_{};
-  std::string gemerkt_;  // a number field's text when it got the focus
-  bool leer_ = false;    // no group at load: the window closes
+  std::vector<double> fs_;  // per point of the group
+  std::string gemerkt_;     // a number field's text when it got the focus
+  bool leer_ = false;       // no group at load: the window closes
 };

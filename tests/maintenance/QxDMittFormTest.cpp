@@ -93,26 +93,37 @@ TEST_F(DMittTest, MittelOhneHoehenNull) {
   EXPECT_EQ(punkte, 3);
 }
 
+// Nine points 9 at Rechts 100 ... 108, Hoch 200: one group, one mean of all
+// nine, (104, 200). The rows show the first eight (the eighth with its "Lö"
+// button); the record lists all nine and the mean; the store keeps the mean
+// and the other point.
 TEST_F(DMittTest, NeunGleicheNummern) {
   std::vector<fenstertest::Punkt> p;
   for (int i = 0; i < 9; ++i) p.push_back({"9", 100.0 + i, 200.0});
   p.push_back({"1", 0, 0});
   Neu(p);
   auto& f = Oeffnen();
-  EXPECT_EQ(f.Anzahl(), 7);
-  EXPECT_EQ(f.AlterPunktPnr(6).text(), "9");
-  EXPECT_EQ(f.AlterPunktPnr(7).text(), "");
-  EXPECT_FALSE(f.AlterPunktLöschen(7).enabled());
-  ui::user::click(f.DMittMitteln(0));
-  ASSERT_TRUE(f.isLoaded());
-  // The mean of the first seven and the two left over.
-  EXPECT_EQ(f.Anzahl(), 3);
-  EXPECT_EQ(f.AlterPunktRechts(0).caption(), "    103.000");
+  EXPECT_EQ(f.Anzahl(), 9);
+  EXPECT_EQ(f.NeuerPunktRechts.caption(), "    104.000");
+  EXPECT_EQ(f.AlterPunktPnr(7).text(), "9");
+  EXPECT_EQ(f.AlterPunktRechts(7).caption(), "    107.000");
+  EXPECT_EQ(f.AlterPunktDs(7).caption(), "   3.000");
+  EXPECT_TRUE(f.AlterPunktLöschen(7).enabled());
   ui::user::click(f.DMittMitteln(0));
   EXPECT_FALSE(f.isLoaded());
-  EXPECT_EQ(Kor().KorAnzahl(), 2);
-  // Two records of the same kind: one header.
+  ASSERT_EQ(Kor().KorAnzahl(), 2);
+  const int k = KorIndex(Wert("9"));
+  ASSERT_GE(k, 0);
+  EXPECT_DOUBLE_EQ(Kor().KorRechts(k), 104.0);
+  EXPECT_DOUBLE_EQ(Kor().KorHoch(k), 200.0);
   EXPECT_EQ(Koepfe("Mittelbildung von Punkten"), 1);
+  int mittel = 0, punkte = 0;
+  for (const std::string& z : job->Zeilen(job->Protokoll())) {
+    mittel += z.find(" ***Mittel") != std::string::npos;
+    punkte += z.find("       9 ") != std::string::npos && z.find("***Mittel") == std::string::npos;
+  }
+  EXPECT_EQ(mittel, 1);
+  EXPECT_EQ(punkte, 9);
 }
 
 TEST_F(DMittTest, PaarInDenLetztenZweiSlots) {
