@@ -277,7 +277,8 @@ int StapelLesenNnd(std::string& Pnr1, std::string& Pnr2, double& Strecke);
 // Scanning: AO.
 int StapelLesenAo(std::string& Pnr, double& Wert1, double& Wert2, double& Wert3, std::string& Text);
 // Scanning: PWS (also SW, WS). Wert1 and Wert2 come back in degrees
-// counter-clockwise (BerechGonNachGradGegen of the fields), the rest as written.
+// counter-clockwise (BerechGonNachGradGegen of the fields), the rest as written;
+// a Vk written as 400 comes back as 360, not as the 0 of "no Vk".
 int StapelLesenPolar(std::string& Pnr, double& Wert1, double& Wert2, double& Wert3, double& Wert4,
                      double& Wert5, std::string& Text);
 // Scanning: NEUPUNKT. OhnePunkt (when given): whether the line is the circle

@@ -156,6 +156,9 @@ int StapelLesenPolar(std::string& Pnr, double& Wert1, double& Wert2, double& Wer
     Pnr = p;
     Wert1 = BerechGonNachGradGegen(w[0]);
     Wert2 = BerechGonNachGradGegen(w[1]);
+    // A Vk of 400 gon converts to 0, the value that means "no Vk": it is
+    // handed over as the full circle, 360, the same direction.
+    if (Wert2 == 0 && w[1] != 0) Wert2 = 360;
     Wert3 = w[2];
     Wert4 = w[3];
     Wert5 = w[4];

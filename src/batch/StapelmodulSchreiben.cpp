@@ -159,10 +159,15 @@ bool StapelSchreibenPws(const Wert& Pnr, const Wert& Richtung, const Wert& Wert2
   // The direction always passes through the conversion, so an empty value
   // is written as 0.0000: a blank field would shift the tokens after it.
   const Wert richtungGon(BerechGradNachGonGegen(BibZahlAusWert(Richtung)));
+  // A Vk that is not 0 but would be written as 0.0000 (the value that means
+  // "no Vk") is written as the same direction, 400.0000, so that it reads
+  // back as a Vk.
+  const double vk = BibZahlAusWert(Wert2);
+  const Wert vkWert = vk != 0 && vk > -0.00005 && vk < 0.00005 ? Wert(400.0) : Wert2;
   return Anhaengen({Zeile("PWS ")
                         .feld(Pnr8(Pnr))
                         .feld(Z(richtungGon, 10, 4))
-                        .feld(Z(Wert2, 10, 4))
+                        .feld(Z(vkWert, 10, 4))
                         .feld(Z(Wert3, 10, 4))
                         .feld(Z(Wert4, 10, 4))
                         .feld(Z(Wert(0.0), 10, 4))

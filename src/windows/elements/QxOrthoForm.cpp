@@ -160,6 +160,10 @@ void QxOrthoForm::Zustandsbeginn() {
 void QxOrthoForm::VorAnschlussan() {
   OrthoPunktGespeichert = false;
   anfBekannt_ = endBekannt_ = false;
+  // Anlegemaß and Endmaß are emptied for the next line: the values in force
+  // are those the empty fields show, also when a field is never entered.
+  OrthoAnlegemassWert = OrthoEndmassWert = 0;
+  OrthoOhneEndmass = true;
 }
 
 void QxOrthoForm::Aktivierung() {

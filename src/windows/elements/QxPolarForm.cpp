@@ -331,6 +331,12 @@ void QxPolarForm::PolarGitterEnde() {
 void QxPolarForm::VorAnschlussan() {
   PolarPunktGespeichert = false;
   standBekannt_ = anschlussBekannt_ = false;
+  // Orientierung and gem. Strecke are emptied for the next station: the
+  // values in force are those the empty fields show, also when a field is
+  // never entered.
+  PolarOrientierungGon = PolarOrientierungGrad = 0;
+  PolarStreckeGemessen = 0;
+  PolarOhneStrecke = true;
 }
 
 void QxPolarForm::Abschluss(int) { PolarGitterEnde(); }
@@ -471,13 +477,17 @@ void QxPolarForm::StandpunktblockSchreiben() {
   Protokoll().DruckFStatModus = true;
   Einstellungen().OptMitHoehe = true;
   const int d = N();
+  // The height angle to the connection point only from two heights: without
+  // the station's or the connection point's the Vk column stays empty.
+  const Wert vk =
+      PolarStandHoehe != 0 && PolarAnschlussHoehe != 0 ? Wert(PolarHoehenwinkel) : Wert();
   ProtokollUndEinzel([&] {
     DruckKopf();
     DruckPolarStandpunktZeile(PolarStandRechts, PolarStandHoch, PolarStandHoehe,
                               PolarRichtungswinkel, Wert(PolarStandPnr), d);
     DruckPolarePunkteZeile(PolarAnschlussRechts, PolarAnschlussHoch, PolarAnschlussHoehe,
-                           PolarOrientierungGrad, PolarHoehenwinkel, PolarStreckeGerechnet,
-                           PolarStreckeGemessen, Wert(PolarAnschlussPnr), d, PolarOhneStrecke);
+                           PolarOrientierungGrad, vk, PolarStreckeGerechnet, PolarStreckeGemessen,
+                           Wert(PolarAnschlussPnr), d, PolarOhneStrecke);
     DruckToleranzZeile(PolarWiderspruch, PolarToleranz, d);
   });
   PolarKopfGeschrieben = true;
@@ -622,6 +632,9 @@ int QxPolarForm::ModulLesen(std::vector<Zeilenwerte>& zeilen) {
     if (r == kStapelGefunden) {
       z.richtungGon = BerechGradNachGonGegen(richtungGrad);
       z.vkGon = BerechGradNachGonGegen(vkGrad);
+      // The full circle (a Vk recorded as 400) converts back to 0, which
+      // would mean "no Vk" and no height: it stays 400, as the window had it.
+      if (vkGrad != 0 && z.vkGon == 0) z.vkGon = 400;
       zeilen.push_back(std::move(z));
       continue;
     }
@@ -671,7 +684,9 @@ Berechnungsfenster::Wiedergabeergebnis QxPolarForm::Wiedergabe() {
     PolarGitterPunktnummer();
     g.setTextMatrix(zeile, 4, Gon(z.richtungGon, -1));
     PolarGitterWinkel();
-    g.setTextMatrix(zeile, 5, Gon(z.vkGon, -1));
+    // The Vk as recorded, not folded into [0, 400): a Vk of 400 shown as
+    // 0.0000 would read as "no Vk" when the row is computed again.
+    g.setTextMatrix(zeile, 5, Zahl(z.vkGon, -1, 4));
     PolarGitterVertikal();
     g.setTextMatrix(zeile, 6, Zahl(z.strecke, -1, N()));
     // Computed from the values read, not from the rounded cell texts.

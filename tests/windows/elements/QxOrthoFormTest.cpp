@@ -4,6 +4,7 @@
 // Protokoll), and the faults and bad input the window refuses.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 
 #include "Fenstertest.h"
@@ -246,6 +247,42 @@ TEST_F(Ortho, ZweiLinienProtokollUndStapelBytegenau) {
   EXPECT_NEAR(Kor().KorRechts(i), 150, 1e-9);
   EXPECT_NEAR(Kor().KorHoch(i), 95, 1e-9);
   EXPECT_EQ(Kor().KorSymbol(Slot("5001")), "3");
+}
+
+// The fields emptied for the next line are in force as empty: a line
+// reached by a click from Endpunkt into Endmaß (Anlegemaß never entered),
+// opened with Enter or Down, computes without the last line's Anlegemaß 2
+// and Endmaß 102.05, records them as 0 and replays to the same point. 30 ->
+// 31 runs due east: Linie 40, Seitw. 5 (right: south) is (140, 95).
+TEST_F(Ortho, NaechsteLinieOhneAnlegemassUndEndmassDerLetzten) {
+  for (const int taste : {ui::key::Return, ui::key::Down}) {
+    SCOPED_TRACE(taste);
+    Neu(kPunkte);
+    auto& f = Linie("20", "21", "2", "102.05");
+    Zeile(f, "5001", "42.01", "-3.00", "3");
+    ui::user::click(f.OrthoEnd10);
+    Eingeben(f.OrthoAnfPnr, "30");
+    ui::user::type(f.OrthoEndPnr, "31");
+    ui::user::click(f.OrthoEndmass);
+    EXPECT_EQ(f.OrthoAnlegemass.text(), "");
+    fenstertest::Taste(f.OrthoEndmass, taste);
+    ASSERT_TRUE(f.OrthoGitter.visible());
+    Zeile(f, "11", "40", "5", "");
+    fenstertest::Esc(f.OrthoGitter);
+    EXPECT_NEAR(Kor().KorRechts(Slot("11")), 140, 1e-9);
+    EXPECT_NEAR(Kor().KorHoch(Slot("11")), 95, 1e-9);
+    const auto z = Auftrag::Zeilen(job_->Stapeldatei());
+    EXPECT_NE(std::find(z.begin(), z.end(), "PAN       30        0.0000"), z.end());
+    EXPECT_NE(std::find(z.begin(), z.end(), "PEN       31        0.0000"), z.end());
+
+    const auto sta = job_->Ordner() / "zwei.sta";
+    std::filesystem::copy_file(job_->Stapeldatei(), sta);
+    Neu(kPunkte);
+    EXPECT_EQ(job_->Abspielen(sta), 2);
+    ASSERT_GE(Slot("11"), 0);
+    EXPECT_NEAR(Kor().KorRechts(Slot("11")), 140, 1e-9);
+    EXPECT_NEAR(Kor().KorHoch(Slot("11")), 95, 1e-9);
+  }
 }
 
 TEST_F(Ortho, SchliessenImGitterSchreibtDasModulende) {

@@ -4,6 +4,7 @@
 // into an empty job, and the faults and bad input the window refuses.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <map>
@@ -519,6 +520,108 @@ TEST_F(Polar, WiedergabeRechnetMitGelesenenWerten) {
   const int i = Slot("5");
   ASSERT_GE(i, 0);
   EXPECT_NEAR(Kor().KorRechts(i), 1050.0005, 1e-9);
+}
+
+// A Vk of 400 gon is a Vk like any other, also one written as 400.0000 and
+// one so near 0 that it would be written as 0.0000 (the "no Vk" of the
+// record): the window stores station Höhe + Strecke * cos Vk = 10 + 20 = 30,
+// records a Vk of 400.0000 and the replay stores the same height. An empty
+// Vk gives no height in both.
+TEST_F(Polar, VkVierhundertBehaeltSeineHoeheInDerWiedergabe) {
+  auto& f = Station("1000", "2000");
+  Zeile(f, "11", "100", "400", "20", "");
+  Zeile(f, "12", "100", "399.99996", "20", "");
+  Zeile(f, "13", "100", "0.00003", "20", "");
+  Zeile(f, "14", "100", "", "20", "");
+  fenstertest::Esc(f.PolarGitter);
+  const std::map<std::string, double> hoehe = {{"11", 30}, {"12", 30}, {"13", 30}, {"14", 0}};
+  for (const auto& [p, z] : hoehe) EXPECT_NEAR(Kor().KorHoehe(Slot(p)), z, 1e-9) << p;
+  std::vector<std::string> pws;
+  for (const auto& zeile : Auftrag::Zeilen(job_->Stapeldatei()))
+    if (zeile.rfind("PWS", 0) == 0) pws.push_back(zeile);
+  const std::string r = "       100.0000", s = "        20.0000", nullen = "         0.0000";
+  EXPECT_EQ(pws, (std::vector<std::string>{
+                     "PWS       11" + r + "       400.0000" + s + nullen + nullen + "  ",
+                     "PWS       12" + r + "       400.0000" + s + nullen + nullen + "  ",
+                     "PWS       13" + r + "       400.0000" + s + nullen + nullen + "  ",
+                     "PWS       14" + r + nullen + s + nullen + nullen + "  "}));
+
+  const auto sta = job_->Ordner() / "vk.sta";
+  std::filesystem::copy_file(job_->Stapeldatei(), sta);
+  Neu(kPunkte);
+  job_->Abspielen(sta, [](Berechnungsfenster& w) {
+    EXPECT_EQ(static_cast<QxPolarForm&>(w).PolarGitter.textMatrix(0, 5), "400.0000");
+  });
+  for (const auto& [p, z] : hoehe) {
+    ASSERT_GE(Slot(p), 0) << p;
+    EXPECT_NEAR(Kor().KorHoehe(Slot(p)), z, 1e-9) << p;
+  }
+}
+
+// The connection line of the Protokoll shows the height angle to the
+// connection point only when both points have a height: S = 100, 5 m up
+// gives atan(0.05) = 3.1805 gon; without either height the Vk column (8
+// characters) stays blank.
+TEST_F(Polar, VkDerAnschlusszeileNurAusZweiHoehen) {
+  struct Fall {
+    double stand, anschluss;
+    const char *hoehe, *vk;
+  };
+  const std::vector<Fall> faelle = {
+      {10, 15, "    15.000", "  3.1805"},
+      {10, 0, "     0.000", "        "},
+      {0, 15, "    15.000", "        "},
+      {0, 0, "     0.000", "        "},
+  };
+  for (const Fall& fall : faelle) {
+    SCOPED_TRACE(std::to_string(fall.stand) + " / " + std::to_string(fall.anschluss));
+    Neu({{"1000", 1000, 1000, fall.stand}, {"2000", 1000, 1100, fall.anschluss}});
+    auto& f = Station("1000", "2000");
+    Zeile(f, "5", "100", "", "50", "");
+    fenstertest::Esc(f.PolarGitter);
+    const std::string erwartet = std::string("        1000.000     1100.000") + fall.hoehe +
+                                 "    0.0000 " + fall.vk + "  100.000      2000";
+    int gefunden = 0;
+    for (const auto& zeile : Auftrag::Zeilen(job_->Protokoll()))
+      if (zeile.find("1100.000") != std::string::npos) {
+        EXPECT_EQ(zeile, erwartet);
+        ++gefunden;
+      }
+    EXPECT_EQ(gefunden, 1);
+  }
+}
+
+// The fields emptied for the next station are in force as empty: a station
+// whose Orientierung field never gets the focus (a click from the
+// connection point straight into gem. Strecke) computes with Orientierung
+// 0, records PAN 0 and replays to the same point. 3000 -> 4000 runs due east
+// (t = 100): Richtung 100 gives the bearing 200, due south: (2000, 1950).
+TEST_F(Polar, NaechsterStandpunktOhneOrientierungDesLetzten) {
+  auto& f = Station("1000", "2000", "100", "99.9");
+  Zeile(f, "500", "100", "", "50", "");
+  ui::user::click(f.PolarEnd10);
+  Eingeben(f.PolarAnfPnr, "3000");
+  ui::user::type(f.PolarEndPnr, "4000");
+  ui::user::click(f.PolarGemStrecke);
+  EXPECT_EQ(f.PolarOrientierung.text(), "");
+  // The connection shown with the empty gem. Strecke: M = 1.
+  EXPECT_EQ(Text(f.PolarM), "    1.000");
+  Eingeben(f.PolarGemStrecke, "");
+  Zeile(f, "600", "100", "", "50", "");
+  fenstertest::Esc(f.PolarGitter);
+  EXPECT_NEAR(Kor().KorRechts(Slot("600")), 2000, 1e-9);
+  EXPECT_NEAR(Kor().KorHoch(Slot("600")), 1950, 1e-9);
+  const auto z = Auftrag::Zeilen(job_->Stapeldatei());
+  EXPECT_NE(std::find(z.begin(), z.end(), "PAN     3000        0.0000"), z.end());
+  EXPECT_NE(std::find(z.begin(), z.end(), "PEN     4000        0.0000"), z.end());
+
+  const auto sta = job_->Ordner() / "zwei.sta";
+  std::filesystem::copy_file(job_->Stapeldatei(), sta);
+  Neu(kPunkte);
+  EXPECT_EQ(job_->Abspielen(sta), 2);
+  ASSERT_GE(Slot("600"), 0);
+  EXPECT_NEAR(Kor().KorRechts(Slot("600")), 2000, 1e-9);
+  EXPECT_NEAR(Kor().KorHoch(Slot("600")), 1950, 1e-9);
 }
 
 TEST_F(Polar, FehlerhafteModuleBeendenLaufOhneEtwasZuSchreiben) {
