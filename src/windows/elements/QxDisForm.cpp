@@ -153,6 +153,9 @@ int QxDisForm::ZeigePunkt(int welcher) {
     const int i = KorFind(nummer);
     if (i >= 0) {
       pnr = BibTrimAlles(nummer);
+      // The number the single-point input stored the point under is the
+      // one the cell shows.
+      if (pnr != t) g.setText(pnr);
       gefunden = true;
       const auto& kor = Kor();
       double& rechts = welcher == 1 ? paar.Rechts1 : paar.Rechts2;
@@ -223,7 +226,7 @@ bool QxDisForm::DisGitterEinzel(int richtung) {
 void QxDisForm::DisGitterZeigeDis() {
   ui::Grid& g = DisGitter;
   const int unten = g.row();
-  const Paar& paar = DisPaare[static_cast<size_t>(DisPaarIndex)];
+  Paar& paar = DisPaare[static_cast<size_t>(DisPaarIndex)];
   if (DisOhneStrecke) {
     g.setTextMatrix(unten, 3, "");
     g.setTextMatrix(unten - 1, 5, "");
@@ -235,6 +238,7 @@ void QxDisForm::DisGitterZeigeDis() {
     g.setTextMatrix(unten - 1, 5, Zahl(DisWS, 1, N()));
     g.setTextMatrix(unten, 5, Zahl(DisD, 1, N()));
   }
+  paar.StreckeZelle = g.textMatrix(unten, 3);
   g.setCol(0);
 }
 
@@ -402,10 +406,54 @@ void QxDisForm::DisDelete() {
 // ---------------------------------------------------------------------------
 // Closing
 
-void QxDisForm::DisSchreiben() {
+bool QxDisForm::OffenesPaarGerechnet() const {
+  const int unten = 2 * DisAnzahl + 1;
+  return DisAnzahl < kPaareMax && unten < DisGitter.rows() &&
+         !BibTrimAlles(Wert(DisGitter.textMatrix(unten, 4))).empty() &&
+         !BibTrimAlles(Wert(DisGitter.textMatrix(unten - 1, 0))).empty() &&
+         !BibTrimAlles(Wert(DisGitter.textMatrix(unten, 0))).empty();
+}
+
+int QxDisForm::PaareZumSchreiben(std::vector<int>& paare) {
+  const ui::Grid& g = DisGitter;
+  paare.clear();
+  for (int i = 0; i <= DisAnzahl && i < kPaareMax && 2 * i + 1 < g.rows(); ++i) {
+    const Paar& paar = DisPaare[static_cast<size_t>(i)];
+    const bool offen = i == DisAnzahl;
+    const bool gerechnet = !BibTrimAlles(Wert(g.textMatrix(2 * i + 1, 4))).empty();
+    // The open pair counts once it shows S(ger) under two numbers; a
+    // completed pair when it shows S(ger) or both of its points were found
+    // (a replayed pair whose point is not stored shows neither).
+    if (offen ? !OffenesPaarGerechnet() : !gerechnet && !paar.Vollstaendig()) continue;
+    const std::string n1 = BibTrimAlles(Wert(g.textMatrix(2 * i, 0)));
+    const std::string n2 = BibTrimAlles(Wert(g.textMatrix(2 * i + 1, 0)));
+    if (!paar.Vollstaendig() || n1 != paar.Pnr1 || n2 != paar.Pnr2) {
+      Meldung("Das Punktpaar " + (n1.empty() ? std::string("?") : n1) + " - " +
+                  (n2.empty() ? std::string("?") : n2) +
+                  " ist nicht mit diesen Punkten berechnet.\rBitte die Punktnummern mit Enter "
+                  "bestätigen" +
+                  (offen ? "." : " oder das Paar mit Entf löschen."),
+              MeldungsKnoepfe::OK, MeldungsSymbol::Ausruf);
+      return -1;
+    }
+    paare.push_back(i);
+  }
+  return 0;
+}
+
+bool QxDisForm::DisSchreiben() {
   std::vector<int> paare;
-  for (int i = 0; i < DisAnzahl && i < kPaareMax; ++i)
-    if (DisPaare[static_cast<size_t>(i)].Vollstaendig()) paare.push_back(i);
+  if (PaareZumSchreiben(paare) < 0) {
+    if (isLoaded()) DisGitter.setFocus();
+    return false;
+  }
+  // Each pair with the S(gem) its cell shows: a cell typed over and not
+  // confirmed counts as typed.
+  for (int i : paare) {
+    Paar& paar = DisPaare[static_cast<size_t>(i)];
+    std::string zelle = DisGitter.textMatrix(2 * i + 1, 3);
+    if (zelle != paar.StreckeZelle) paar.StreckeGemessen = BibWertAusText(zelle);
+  }
   const bool stapel = StapelLaeuft();
   if (!paare.empty()) {
     if (!stapel) StapelKopfSchreiben(Opt().RechenTitel, Kor().KorDateiname);
@@ -429,15 +477,20 @@ void QxDisForm::DisSchreiben() {
   BerechnungsnummerErhoehen();
   if (!stapel && !paare.empty()) StapelModulEnde(Opt().RechenTitel);
   Druckangebot();
+  return true;
 }
 
 void QxDisForm::DisGitterEnde(int modus) {
-  if (modus > 0) DisSchreiben();
+  if (modus > 0 && !DisSchreiben()) return;
   Entladen();
 }
 
+void QxDisForm::StapelAbschluss() {
+  if (!DisSchreiben()) WeiterAufhalten();
+}
+
 bool QxDisForm::Schliessanfrage(ui::CloseReason) {
-  if (!StapelLaeuft() && !DisGeschrieben && DisAnzahl > 0 &&
+  if (!StapelLaeuft() && !DisGeschrieben && (DisAnzahl > 0 || OffenesPaarGerechnet()) &&
       DialogFrageJaNein("Berechnung Entfernungskontrollen\rohne Protokollausdruck und Stapel "
                         "beenden ? ") != kMeldungJa) {
     DisGitter.setFocus();
@@ -492,6 +545,7 @@ Berechnungsfenster::Wiedergabeergebnis QxDisForm::Wiedergabe() {
     DisGitterZeigePunkt2();
     g.setTextMatrix(2 * i + 1, 3,
                     paar.StreckeGemessen > 0 ? Zahl(paar.StreckeGemessen, -1, N()) : "");
+    paar.StreckeZelle = g.textMatrix(2 * i + 1, 3);
     // A point that is not stored (its single-point input cancelled) costs
     // its pair only: the pair keeps its numbers, gets no S(ger) and no line,
     // and the closing step leaves it out; the run goes on.

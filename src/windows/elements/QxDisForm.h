@@ -8,10 +8,13 @@
 // window looks both points up, marks them and shows S(ger) (from the
 // coordinates), WS = S(ger) - S(gem) and the permitted deviation D, and
 // joins the points by a dotted red line. OK writes the Protokoll record of
-// all complete pairs (Protokoll and Einzelprotokoll), the EK module (one NND
+// every pair that shows its S(ger) (the open pair too), each with the S(gem)
+// its cell shows (Protokoll and Einzelprotokoll), the EK module (one NND
 // record per pair), raises the Berechnungsnummer, offers the Einzelprotokoll
-// for printing and closes the window. A pair counts as complete only when
-// both of its points were found.
+// for printing and closes the window. A pair is written only when both of
+// its points were found under the numbers it shows; a pair that shows S(ger)
+// otherwise (a number typed over and not confirmed, a look-up that failed)
+// makes OK refuse with a message naming it, and nothing is written.
 //
 // In a batch run the window replays one EK module when it is activated: each
 // NND record fills a pair and shows its S(ger) and line; a pair whose point is
@@ -55,6 +58,9 @@ class QxDisForm : public Berechnungsfenster {
     double Rechts2 = 0, Hoch2 = 0;
     std::string Symbol2;
     double StreckeGemessen = 0;  // 0: not measured
+    // The S(gem) cell's text as the window wrote it with StreckeGemessen; a
+    // cell that reads otherwise was typed over and not confirmed.
+    std::string StreckeZelle;
     GrafikMarke Marke1, Marke2;
     GrafikLinie Linie;
     bool Gefunden1 = false, Gefunden2 = false;  // the look-ups succeeded
@@ -96,13 +102,19 @@ class QxDisForm : public Berechnungsfenster {
   void NachDemLaden() override;
   Wiedergabeergebnis Wiedergabe() override;
   void Abschluss(int art) override { DisGitterEnde(art); }
-  void StapelAbschluss() override { DisSchreiben(); }
+  void StapelAbschluss() override;
   bool Schliessanfrage(ui::CloseReason reason) override;
 
  private:
   int ZeigePunkt(int welcher);
   bool PaarPlatz(int p);
-  void DisSchreiben();
+  // The pairs OK writes, in order; -1 (reported, the cursor on the pair)
+  // when a pair shows S(ger) but is not computed from what it shows.
+  int PaareZumSchreiben(std::vector<int>& paare);
+  // The open pair shows S(ger) under two numbers.
+  bool OffenesPaarGerechnet() const;
+  // false: nothing written (PaareZumSchreiben refused).
+  bool DisSchreiben();
   void GitterTasteUnten(int& taste, int shift);
   void GitterZeichenTippen(int& zeichen);
   void GitterMaus(int knopf);

@@ -4,6 +4,8 @@
 // empty job with its faulty modules.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "Fenstertest.h"
 #include "batch/StapelLauf.h"
 #include "batch/Stapelmodul.h"
@@ -159,6 +161,16 @@ TEST_F(Dis, UnvollstaendigesPaarWirdWederGerechnetNochGeschrieben) {
   Enter(g);
   EXPECT_EQ(g.row(), 1);
   EXPECT_EQ(g.col(), 3);
+  // It still shows the S(ger) of 1 - 2: OK refuses, naming it, and writes
+  // nothing; deleted, the other pair is written.
+  job_->h.answerMessage(kMeldungOK,
+                        "Das Punktpaar 999 - 2 ist nicht mit diesen Punkten berechnet.\rBitte die "
+                        "Punktnummern mit Enter bestätigen oder das Paar mit Entf löschen.");
+  ui::user::click(f.DisEnd10);
+  EXPECT_NE(ui::find<QxDisForm>(), nullptr);
+  EXPECT_EQ(Auftrag::Bytes(job_->Stapeldatei()), "");
+  EXPECT_EQ(Auftrag::Bytes(job_->Protokoll()), "");
+  fenstertest::Taste(g, ui::key::Delete);
   ui::user::click(f.DisEnd10);
   const auto z = Auftrag::Zeilen(job_->Stapeldatei());
   int nnd = 0;
@@ -184,6 +196,115 @@ TEST_F(Dis, DreiPaareProtokollUndStapelBytegenau) {
   EXPECT_EQ(BibTextAusWert(Opt().Berechnungsnummer), "5");
   EXPECT_TRUE(Grafik().GrafikMarkenliste.empty());
   EXPECT_TRUE(Grafik().GrafikLinienliste.empty());
+}
+
+// OK writes every pair that shows its S(ger), each with the S(gem) its cell
+// shows: the open pair 3 - 4 (looked up, S(gem) 50.01 typed, never
+// confirmed) and pair 1 - 2, whose S(gem) was typed over with 100.05
+// without Enter. 1 - 2: WS = 100.020 - 100.050 = -0.030; 3 - 4: 50 m apart,
+// WS = -0.010, D = 0.05 + 0.015 + 0.008 * 7.0711 = 0.122. The record
+// replays into an empty job to the same Protokoll.
+TEST_F(Dis, OkSchreibtJedesGezeigtePaarMitSeinerGezeigtenStrecke) {
+  Einstellungen().OptRissabfrage = true;
+  Opt().Rissbezeichnung = Wert("R 12");
+  Opt().Berechnungsnummer = Wert("4");
+  auto& f = Oeffnen();
+  ui::Grid& g = f.DisGitter;
+  Paar(f, "1", "2", "100");
+  for (const char* p : {"3", "4"}) {
+    Zelle(g, p);
+    Enter(g);
+  }
+  EXPECT_EQ(g.textMatrix(3, 4), "  50.000");
+  EXPECT_EQ(f.DisAnzahl, 1);
+  Zelle(g, "50.01");
+  ui::user::clickCell(g, 1, 3);
+  for (int n = 0; n < 8; ++n) fenstertest::Taste(g, ui::key::Back);
+  EXPECT_EQ(g.text(), "");
+  Zelle(g, "100.05");
+  ui::user::click(f.DisEnd10);
+  EXPECT_EQ(ui::find<QxDisForm>(), nullptr);
+  EXPECT_EQ(Auftrag::Bytes(job_->Protokoll()), fenstertest::Fixture("dis-gezeigte-paare.dru"));
+  EXPECT_EQ(Auftrag::Bytes(job_->Stapeldatei()), fenstertest::Fixture("dis-gezeigte-paare.sta"));
+
+  const auto sta = job_->Ordner() / "gezeigt.sta";
+  std::filesystem::copy_file(job_->Stapeldatei(), sta);
+  Neu(kPunkte);
+  EXPECT_EQ(job_->Abspielen(sta), 1);
+  EXPECT_EQ(Auftrag::Bytes(job_->Protokoll()), fenstertest::Fixture("dis-gezeigte-paare.dru"));
+}
+
+// A pair that shows S(ger) under a number typed over and not confirmed is
+// not written under either number: OK refuses, naming the pair as shown,
+// and writes nothing; confirmed with Enter it is written. With only the
+// open pair computed, Esc asks before the pair is dropped.
+TEST_F(Dis, OkWeistEinNichtBerechnetesPaarMitNamenAb) {
+  auto& f = Oeffnen();
+  ui::Grid& g = f.DisGitter;
+  Paar(f, "1", "2", "100");
+  Paar(f, "3", "4", "50");
+  ui::user::clickCell(g, 1, 0);
+  fenstertest::Taste(g, ui::key::Back);
+  Zelle(g, "5");
+  job_->h.answerMessage(kMeldungOK, "Das Punktpaar 1 - 5 ist nicht mit diesen Punkten berechnet");
+  ui::user::click(f.DisEnd10);
+  EXPECT_NE(ui::find<QxDisForm>(), nullptr);
+  EXPECT_EQ(f.activeControl(), &g);
+  EXPECT_EQ(Auftrag::Bytes(job_->Stapeldatei()), "");
+  EXPECT_EQ(Auftrag::Bytes(job_->Protokoll()), "");
+  Enter(g);  // 5 looked up, S(ger) 1 - 5 shown
+  Enter(g);  // S(gem) 100 confirmed
+  ui::user::click(f.DisEnd10);
+  EXPECT_EQ(ui::find<QxDisForm>(), nullptr);
+  std::vector<std::string> nnd;
+  for (const auto& zeile : Auftrag::Zeilen(job_->Stapeldatei()))
+    if (zeile.rfind("NND", 0) == 0) nnd.push_back(zeile);
+  EXPECT_EQ(nnd, (std::vector<std::string>{"NND         1         5      100.0000",
+                                           "NND         3         4       50.0000"}));
+
+  auto& h = Oeffnen();
+  for (const char* p : {"1", "2"}) {
+    Zelle(h.DisGitter, p);
+    Enter(h.DisGitter);
+  }
+  job_->h.answerMessage(kMeldungNein, "Berechnung Entfernungskontrollen");
+  fenstertest::Esc(h.DisGitter);
+  EXPECT_NE(ui::find<QxDisForm>(), nullptr);
+  job_->h.answerMessage(kMeldungJa, "Berechnung Entfernungskontrollen");
+  fenstertest::Esc(h.DisGitter);
+  EXPECT_EQ(ui::find<QxDisForm>(), nullptr);
+}
+
+// A point stored by the single-point input under another number than the
+// one typed: the cell shows the number the pair holds, and OK writes it.
+TEST_F(Dis, NummerAusDerEinzelpunkteingabeStehtImPaar) {
+  PunktpflegeInstallieren();
+  auto& f = Oeffnen();
+  ui::Grid& g = f.DisGitter;
+  Zelle(g, "1");
+  Enter(g);
+  job_->h.expectModal<QxarvoPunktEditor>([](QxarvoPunktEditor& p) {
+    EXPECT_EQ(p.EditorEditPnr.text(), "999");
+    // Up from the Rechtswert opens the number for a change.
+    ui::user::key(p.EditorEditRw, ui::key::Up);
+    fenstertest::Ersetzen(p.EditorEditPnr, "9");
+    ui::user::type(p.EditorEditRw, "1000");
+    ui::user::key(p.EditorEditRw, ui::key::Return);
+    ui::user::type(p.EditorEditHw, "1050");
+    ui::user::key(p.EditorEditHw, ui::key::Return);
+    ui::user::key(p.EditorEditHo, ui::key::Return);
+    ui::user::key(p.EditorEditSymb, ui::key::Return);
+  });
+  Zelle(g, "999");
+  Enter(g);
+  EXPECT_EQ(g.textMatrix(1, 0), "9");
+  EXPECT_EQ(g.textMatrix(1, 4), "  50.000");
+  Zelle(g, "50");
+  Enter(g);
+  ui::user::click(f.DisEnd10);
+  EXPECT_EQ(ui::find<QxDisForm>(), nullptr);
+  const auto z = Auftrag::Zeilen(job_->Stapeldatei());
+  EXPECT_NE(std::find(z.begin(), z.end(), "NND         1         9       50.0000"), z.end());
 }
 
 TEST_F(Dis, DruckangebotNachDemSchreiben) {
