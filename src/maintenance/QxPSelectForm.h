@@ -6,7 +6,7 @@
 // ("x" selected, "-" not): with R rows, entry i in row i mod R of column
 // pair i div R. A click on either cell of an entry (or Enter on it) switches
 // the mark; "alle an" / "alle aus" switch every entry, "von .. bis an/aus"
-// a range of numbers compared as texts; "Selektionsdatei lesen" selects
+// a range of numbers (by leading number, then text); "Selektionsdatei lesen" selects
 // exactly the entries whose number equals a line of a file (all others off),
 // "Selektionsdatei schreiben" writes the selected numbers, one a line (CR
 // LF). Changes go straight into the list's flags; the caller reads them

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "store/Utilitiesmodul.h"
 #include "store/Zustand.h"
 
 namespace {
@@ -60,9 +61,15 @@ void PunktselektionAlleAus() {
 }
 
 void PunktselektionBereich(const std::string& von, const std::string& bis, int wert) {
-  // std::string compares by unsigned character code, a prefix first.
-  for (Eintrag& e : S().liste)
-    if (von <= e.pnr && e.pnr <= bis) e.flag = wert;
+  // A number compares by its leading number, then by the text after it
+  // (UtilNummernVergleich). An empty von lets every number pass the lower
+  // test, an empty bis only an empty number the upper one.
+  for (Eintrag& e : S().liste) {
+    const Wert pnr(e.pnr);
+    if ((von.empty() || UtilNummernVergleich(pnr, Wert(von)) >= 0) &&
+        (bis.empty() ? e.pnr.empty() : UtilNummernVergleich(pnr, Wert(bis)) <= 0))
+      e.flag = wert;
+  }
 }
 
 void PunktselektionPnr(const std::string& pnr, int wert) {

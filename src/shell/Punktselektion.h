@@ -27,10 +27,10 @@ int PunktselektionAus(int i);
 // Every flag := 0.
 void PunktselektionAlleAus();
 // Flag := wert for every entry whose number lies in von ... bis (both
-// inclusive), compared as texts character by character by character code
-// (a prefix is the smaller): with 10 and 20, the numbers 10, 15, 100 and 1a
-// lie inside, 3 and 21 outside. An empty von passes every number below; an
-// empty bis only empty numbers.
+// inclusive), compared by the leading number first and then by the text
+// after it (UtilNummernVergleich): with 10 and 20, the numbers 10, 10a, 15
+// and 20 lie inside, 3, 1a, 20a, 21 and 100 outside. An empty von passes
+// every number below; an empty bis only empty numbers.
 void PunktselektionBereich(const std::string& von, const std::string& bis, int wert);
 // Flag := wert for every entry whose number equals `pnr` exactly (same
 // characters, case and blanks significant: "12" is neither "012" nor " 12").

@@ -9,6 +9,7 @@
 #include "store/Bibliotheksmodul.h"
 #include "store/Dienste.h"
 #include "store/Meldung.h"
+#include "store/Utilitiesmodul.h"
 
 namespace {
 
@@ -364,11 +365,12 @@ void KorAusdehnung(double& minRechts, double& minHoch, double& maxRechts, double
 int KorNaechsterImBereich(const Wert& von, const Wert& bis, int start) {
   const Koordinatenspeicher& kor = Kor();
   if (kor.KorAnzahl() == 0 || start >= kor.KorAnzahl() - 1) return -3;
-  const double a = BibZahlAusWert(von), b = BibZahlAusWert(bis);
+  // Every slot after start is looked at: the store puts the numbers without
+  // a numeric value (P1, P2) after all others, so slots of the range can
+  // follow a number above it.
   for (int k = std::max(start + 1, 0); k < kor.KorAnzahl(); ++k) {
-    const double v = BibWertAusText(kor.KorPnr(k));
-    if (v > b) return -1;
-    if (v >= a) return k;
+    const Wert pnr(kor.KorPnr(k));
+    if (UtilNummernVergleich(pnr, von) >= 0 && UtilNummernVergleich(pnr, bis) <= 0) return k;
   }
   return -1;
 }

@@ -178,9 +178,9 @@ void KorBelegungBereiche(std::vector<Wert>& von, std::vector<Wert>& bis, int& an
 // -99999999.999 (an empty store keeps them, minimum above maximum).
 void KorAusdehnung(double& minRechts, double& minHoch, double& maxRechts, double& maxHoch);
 
-// The next slot after `start` whose number's numeric value lies in
-// von ... bis, for a store sorted by number; -1 as soon as a value above bis
-// is met or when none follows; -3 for an empty store or start >= KorAnzahl-1.
+// The next slot after `start` whose number lies in von ... bis (inclusive,
+// compared by UtilNummernVergleich: 100a and P1 have their place in a range);
+// -1 when none follows; -3 for an empty store or start >= KorAnzahl-1.
 int KorNaechsterImBereich(const Wert& von, const Wert& bis, int start);
 
 // Swaps, negates and shifts the coordinates of every point: r, h, z := the

@@ -14,15 +14,29 @@ bool IstLuecke(char c) { return c == ' ' || c == '\t' || c == '\0'; }
 
 bool IstTrenner(char c) { return c == '/' || c == '\\'; }
 
-// Whether a value reads completely as a number: sign, digits, at most one
-// decimal point ("," or "."), blanks or tabs around it.
-bool IstNummernZahl(const Wert& w) {
-  if (w.istZahl()) return true;
-  if (!w.istText()) return false;
-  return BibIstDezimalzahl(BibTrimAlles(w));
-}
-
 bool Gegeben(const Wert& w) { return !(w.istLeer() || w.istNull()); }
+
+// A point number split for comparing: its leading number as BibWertAusText
+// reads it (sign, digits, one decimal point "." or ",") and the text after
+// it; a number that does not start with one is 0 and its whole text.
+void NummerTeilen(const Wert& w, double& zahl, std::string& rest) {
+  const std::string t = BibTrimAlles(w);
+  zahl = BibWertAusText(t);
+  std::size_t i = 0;
+  if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
+  bool ziffer = false, punkt = false;
+  for (; i < t.size(); ++i) {
+    const char c = t[i];
+    if (c >= '0' && c <= '9') {
+      ziffer = true;
+    } else if ((c == '.' || c == ',') && !punkt) {
+      punkt = true;
+    } else {
+      break;
+    }
+  }
+  rest = ziffer ? t.substr(i) : t;
+}
 
 std::function<void()>& EreignisDienst() {
   static std::function<void()> d;
@@ -167,24 +181,22 @@ bool UtilIstZahlzeichen(int zeichencode) {
   return UtilIstZiffer(zeichencode) || zeichencode == '.' || zeichencode == ',';
 }
 
+int UtilNummernVergleich(const Wert& a, const Wert& b) {
+  double za = 0, zb = 0;
+  std::string ra, rb;
+  NummerTeilen(a, za, ra);
+  NummerTeilen(b, zb, rb);
+  if (za != zb) return za < zb ? -1 : 1;
+  const int c = ra.compare(rb);
+  return c < 0 ? -1 : c > 0 ? 1 : 0;
+}
+
 bool UtilImBereich(const Wert& pnr, double rechts, double hoch, double hoehe, const Wert& code,
                    const Wert& pnrVon, const Wert& pnrBis, const Wert& rechtsVon,
                    const Wert& hochVon, const Wert& rechtsBis, const Wert& hochBis,
                    const Wert& hoeheVon, const Wert& hoeheBis, const Wert& codeGrenze) {
-  const bool von = Gegeben(pnrVon), bis = Gegeben(pnrBis);
-  if (von || bis) {
-    const bool numerisch =
-        IstNummernZahl(pnr) && (!von || IstNummernZahl(pnrVon)) && (!bis || IstNummernZahl(pnrBis));
-    if (numerisch) {
-      const double v = BibZahlAusWert(pnr);
-      if (von && v < BibZahlAusWert(pnrVon)) return false;
-      if (bis && v > BibZahlAusWert(pnrBis)) return false;
-    } else {
-      const std::string t = BibTextAusWert(pnr);
-      if (von && t < BibTextAusWert(pnrVon)) return false;
-      if (bis && t > BibTextAusWert(pnrBis)) return false;
-    }
-  }
+  if (Gegeben(pnrVon) && UtilNummernVergleich(pnr, pnrVon) < 0) return false;
+  if (Gegeben(pnrBis) && UtilNummernVergleich(pnr, pnrBis) > 0) return false;
   if (Gegeben(rechtsVon) && rechts < BibZahlAusWert(rechtsVon)) return false;
   if (Gegeben(hochVon) && hoch < BibZahlAusWert(hochVon)) return false;
   if (Gegeben(rechtsBis) && rechts > BibZahlAusWert(rechtsBis)) return false;

@@ -101,12 +101,17 @@ bool UtilIstZiffer(int zeichencode);
 // UtilIstZiffer, or "." or ",".
 bool UtilIstZahlzeichen(int zeichencode);
 
+// Point numbers in ranges: by their leading number first (as BibWertAusText
+// reads it: sign, digits, one decimal point "," or "."; 0 when the number
+// does not start with one), then by the text after it, character by
+// character; both trimmed of blanks and tabs. So 15 < 100 < 100a < 100b <
+// 1500a, "0100" and "100" are equal, and P1 < P2 come before 1. -1, 0 or 1.
+int UtilNummernVergleich(const Wert& a, const Wert& b);
+
 // Whether a point lies inside every bound that is given (a bound that is
 // empty or null is absent; bounds are inclusive):
-// - point number: when the number and every given number bound read as
-//   numbers (sign, digits, one decimal point, "," or "."), they compare
-//   numerically (1500 is not in 100 ... 200); otherwise as texts, character
-//   by character;
+// - point number: by UtilNummernVergleich (1500 and 1500a are not in
+//   100 ... 200, 100a is);
 // - coordinate window: Rechtswert from/to and Hochwert from/to (lower-left
 //   and upper-right corner), metres;
 // - Höhe from/to (a point without height is tested as 0.0);

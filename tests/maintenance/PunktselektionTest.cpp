@@ -81,19 +81,22 @@ TEST(PunktselektionListe, GleicheNummernWerdenAlleGewaehlt) {
   EXPECT_EQ(Flags(), (std::vector<int>{0, 0, 0, 0, 0}));
 }
 
-TEST(PunktselektionListe, BereichVergleichtTexte) {
-  // Character by character: a prefix is the smaller.
+TEST(PunktselektionListe, BereichNachFuehrenderZahlUndText) {
+  // By the leading number first, then by the text after it, character by
+  // character; a number without a leading number is 0 and its text. An
+  // empty von passes every number, an empty bis only an empty one.
   struct Fall {
     std::string von, bis, pnr;
     bool drin;
   };
   const std::vector<Fall> faelle = {
-      {"10", "20", "10", true},  {"10", "20", "15", true},   {"10", "20", "100", true},
-      {"10", "20", "1999", true}, {"10", "20", "1a", true},  {"10", "20", "20", true},
-      {"10", "20", "3", false},  {"10", "20", "9", false},   {"10", "20", "21", false},
-      {"10", "20", "200", false}, {"", "20", "0", true},     {"", "20", "", true},
-      {"10", "", "15", false},   {"", "", "", true},         {"", "", "1", false},
-      {"a", "b", "B", false},
+      {"10", "20", "10", true},    {"10", "20", "15", true},   {"10", "20", "100", false},
+      {"10", "20", "1999", false}, {"10", "20", "1a", false},  {"10", "20", "20", true},
+      {"10", "20", "3", false},    {"10", "20", "9", false},   {"10", "20", "21", false},
+      {"10", "20", "200", false},  {"10", "20", "10a", true},  {"10", "20", "20a", false},
+      {"10", "20", "015", true},   {"10", "20", "P15", false}, {"P1", "P2", "P10", true},
+      {"", "20", "0", true},       {"", "20", "", true},       {"10", "", "15", false},
+      {"", "", "", true},          {"", "", "1", false},       {"a", "b", "B", false},
   };
   for (const Fall& fall : faelle) {
     Fuellen({fall.pnr});
@@ -103,7 +106,7 @@ TEST(PunktselektionListe, BereichVergleichtTexte) {
   }
   Fuellen({"3", "15", "100", "25"});
   PunktselektionBereich("10", "20", 1);
-  EXPECT_EQ(Flags(), (std::vector<int>{0, 1, 1, 0}));
+  EXPECT_EQ(Flags(), (std::vector<int>{0, 1, 0, 0}));
   PunktselektionBereich("10", "20", 0);
   EXPECT_EQ(Flags(), (std::vector<int>{0, 0, 0, 0}));
 }
@@ -261,8 +264,9 @@ TEST_F(PSelectTest, VonBisAnUndAus) {
       ui::user::click(d.Dialog_Wahlfeld1);
     });
     ui::user::click(f.PSelAnAus(1));
-    EXPECT_EQ(Flags(), (std::vector<int>{0, 1, 1, 0}));
-    EXPECT_EQ(f.PSelGitter.textMatrix(2, 1), "x");
+    EXPECT_EQ(Flags(), (std::vector<int>{0, 1, 0, 0}));
+    EXPECT_EQ(f.PSelGitter.textMatrix(1, 1), "x");
+    EXPECT_EQ(f.PSelGitter.textMatrix(2, 1), "-");
     // Cancelled: nothing changes.
     job->h.expectModal<QxDialmkForm>([](QxDialmkForm& d) {
       EXPECT_EQ(d.caption(), "Punkte ausschalten");
@@ -270,14 +274,14 @@ TEST_F(PSelectTest, VonBisAnUndAus) {
       ui::user::click(d.Dialog_Wahlfeld2);
     });
     ui::user::click(f.PSelAnAus(2));
-    EXPECT_EQ(Flags(), (std::vector<int>{0, 1, 1, 0}));
+    EXPECT_EQ(Flags(), (std::vector<int>{0, 1, 0, 0}));
     job->h.expectModal<QxDialmkForm>([](QxDialmkForm& d) {
-      d.Dialmk_Wert(0).setText("100");
-      d.Dialmk_Wert(1).setText("100");
+      d.Dialmk_Wert(0).setText("15");
+      d.Dialmk_Wert(1).setText("15");
       ui::user::click(d.Dialog_Wahlfeld1);
     });
     ui::user::click(f.PSelAnAus(2));
-    EXPECT_EQ(Flags(), (std::vector<int>{0, 1, 0, 0}));
+    EXPECT_EQ(Flags(), (std::vector<int>{0, 0, 0, 0}));
     ui::user::click(f.PSelVerlassen(0));
   });
   Dialog().DialogWert = Wert(3);

@@ -149,6 +149,15 @@ TEST_F(Analysen, AusdehnungUndNaechsterImBereich) {
   EXPECT_EQ(KorNaechsterImBereich(Wert(100), Wert(200), 1), 2);
   EXPECT_EQ(KorNaechsterImBereich(Wert(100), Wert(200), 2), -1);  // 250 passes the range
   EXPECT_EQ(KorNaechsterImBereich(Wert(100), Wert(200), 4), -3);
+  // A number above the range does not end the search: A (no leading
+  // number, 0 and its text) stands after 250 and lies in "" ... 200.
+  EXPECT_EQ(KorNaechsterImBereich(Wert(""), Wert(200), 2), 4);
+  // 100a follows 100 in the range.
+  Punkt("100a", 0, 0);
+  KorSortieren();
+  ASSERT_EQ(Kor().KorPnr(1), "100a");
+  EXPECT_EQ(KorNaechsterImBereich(Wert(100), Wert(100), 0), -1);
+  EXPECT_EQ(KorNaechsterImBereich(Wert("100"), Wert("100b"), 0), 1);
 }
 
 TEST_F(Analysen, TauschenSpiegelnVerschieben) {

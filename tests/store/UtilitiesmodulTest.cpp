@@ -163,7 +163,13 @@ TEST(Utilitiesmodul, ImBereich) {
   EXPECT_FALSE(nummer("99", Wert("100"), Wert::NullWert()));
   EXPECT_TRUE(nummer("B7", Wert("A"), Wert("C")));  // texts compare as texts
   EXPECT_FALSE(nummer("D", Wert("A"), Wert("C")));
-  EXPECT_TRUE(nummer("1500", Wert("100"), Wert("2A")));  // a text bound: text order
+  // By the leading number first, then by the text after it.
+  EXPECT_FALSE(nummer("1500", Wert("100"), Wert("2A")));
+  EXPECT_FALSE(nummer("1500a", Wert("100"), Wert("200")));
+  EXPECT_TRUE(nummer("100a", Wert("100"), Wert("200")));
+  EXPECT_FALSE(nummer("200a", Wert("100"), Wert("200")));
+  EXPECT_TRUE(nummer("0150", Wert("100"), Wert("200")));
+  EXPECT_FALSE(nummer("P150", Wert("100"), Wert("200")));
 
   auto lage = [&](double r, double h, double z) {
     return UtilImBereich(Wert("1"), r, h, z, Wert("5"), x, x, Wert(10.0), Wert(20.0), Wert(30.0),

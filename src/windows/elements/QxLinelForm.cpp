@@ -585,7 +585,7 @@ void QxLinelForm::LinelStreifen() {
   if (!PunkteBekanntSonstFokus() || LinelAnschluss() < 0) return;
   LinelGitterAn();
   ui::Grid& g = LinelGitter;
-  std::string von = BibTrimAlles(Wert(LinelPnrvon.text()));
+  const std::string von = BibTrimAlles(Wert(LinelPnrvon.text()));
   std::string bis = BibTrimAlles(Wert(LinelPnrbis.text()));
   if (bis.empty()) bis = "99999999999999";
   g.setRow(0);
@@ -613,7 +613,6 @@ void QxLinelForm::LinelStreifen() {
       g.setText(pnr);
       ZeileZeigen(z, linie, seitw);
     }
-    von = BibTextAusWert(Wert(BibWertAusText(pnr) + 1));
   }
 }
 

@@ -505,7 +505,7 @@ void QxPolelForm::PolelStreifen() {
   if (!PunkteBekanntSonstFokus() || PolelAnschluss() < 0) return;
   PolelGitterAn();
   ui::Grid& g = PolelGitter;
-  std::string von = PolelPnrvon.text();
+  const std::string von = PolelPnrvon.text();
   std::string bis = PolelPnrbis.text();
   if (bis.empty()) bis = "99999999999999";
   g.setRow(0);
@@ -534,7 +534,6 @@ void QxPolelForm::PolelStreifen() {
       ZeilenpunktZeichnen(z);
       PolelZeige(rechts, hoch, PolelRichtung, PolelEntfernung, z.Symbol, 1);
     }
-    von = BibTextAusWert(Wert(BibWertAusText(pnr) + 1));
   }
 }
 

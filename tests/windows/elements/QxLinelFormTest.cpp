@@ -340,9 +340,9 @@ TEST_F(Linel, Grafik) {
 
 TEST_F(Linel, StreifenMitSaum) {
   // Line (0, 0) -> (0, 100); Saum 5 from 100 on: 100 taken (3 m right),
-  // 100a not examined (same value as 100), 101 at Seitw -5.000 not taken,
-  // 102 at -4.999 taken, 103 at 10 m not taken, 104 before A taken (the strip
-  // is unbounded along the line).
+  // 100a taken (2 m right; it follows 100 in the range), 101 at Seitw -5.000
+  // not taken, 102 at -4.999 taken, 103 at 10 m not taken, 104 before A
+  // taken (the strip is unbounded along the line).
   Neu({{"1", 0, 0},
        {"2", 0, 100},
        {"100", 3, 10},
@@ -357,31 +357,43 @@ TEST_F(Linel, StreifenMitSaum) {
   Eingeben(f.LinelSaum, "5");
   ui::Grid& g = f.LinelGitter;
   EXPECT_TRUE(g.visible());
-  EXPECT_EQ(f.LinelZeilenAnzahl, 3);
+  EXPECT_EQ(f.LinelZeilenAnzahl, 4);
   EXPECT_EQ(g.textMatrix(0, 0), "100");
   EXPECT_EQ(g.textMatrix(0, 3), "    12.000");
-  EXPECT_EQ(g.textMatrix(1, 0), "102");
-  EXPECT_EQ(g.textMatrix(1, 4), "    -4.999");
-  EXPECT_EQ(g.textMatrix(1, 5), "5");
-  EXPECT_EQ(g.textMatrix(2, 0), "104");
-  EXPECT_EQ(g.textMatrix(2, 3), "   -18.000");
-  EXPECT_EQ(g.row(), 3);
+  EXPECT_EQ(g.textMatrix(1, 0), "100a");
+  EXPECT_EQ(g.textMatrix(1, 3), "    22.000");
+  EXPECT_EQ(g.textMatrix(2, 0), "102");
+  EXPECT_EQ(g.textMatrix(2, 4), "    -4.999");
+  EXPECT_EQ(g.textMatrix(2, 5), "5");
+  EXPECT_EQ(g.textMatrix(3, 0), "104");
+  EXPECT_EQ(g.textMatrix(3, 3), "   -18.000");
+  EXPECT_EQ(g.row(), 4);
   EXPECT_EQ(BibTextAusWert(Formular().LetzterPunkt), "2");
 }
 
 TEST_F(Linel, StreifenBereichUndOhneSaum) {
-  Neu({{"1", 0, 0}, {"2", 0, 100}, {"5", 500, 10}, {"6", 600, 10}, {"7", -700, 10}, {"x", 1, 1}});
+  // A number compares by its leading number, then by the text after it:
+  // 5a lies between 5 and 6; P1, P2 and x (no leading number: 0 and their
+  // text) lie below 1, after the numbers in the store.
+  Neu({{"1", 0, 0},
+       {"2", 0, 100},
+       {"5", 500, 10},
+       {"5a", 550, 10},
+       {"6", 600, 10},
+       {"7", -700, 10},
+       {"x", 1, 1},
+       {"P1", 2, 2},
+       {"P2", 3, 3}});
   struct Fall {
     const char *von, *bis, *saum;
     std::vector<std::string> erwartet;
   };
   const std::vector<Fall> faelle = {
-      {"5", "6", "", {"5", "6"}},
-      // "x" has the value 0 but sorts after the numbers: by then the range
-      // starts above 7.
-      {"", "", "0", {"1", "2", "5", "6", "7"}},
+      {"5", "6", "", {"5", "5a", "6"}},
+      {"", "", "0", {"1", "2", "5", "5a", "6", "7", "P1", "P2", "x"}},
       {"6", "", "-1", {"6", "7"}},
       {"6", "5", "", {}},
+      {"P1", "P2", "", {"P1", "P2"}},
   };
   for (const Fall& fall : faelle) {
     SCOPED_TRACE(std::string(fall.von) + "-" + fall.bis);

@@ -219,6 +219,42 @@ TEST_F(Polel, StreifenMitSaum) {
   EXPECT_EQ(h.PolelZeilenAnzahl, 0);
 }
 
+// Every point of the store in the range and the strip is listed once, also
+// numbers with letters: 1001a lies between 1001 and 1002, P1 and P2 (no
+// leading number) in a range from an empty von. Station 1000 -> 2000 runs
+// due north, Saum 5.
+TEST_F(Polel, StreifenNimmtJedeNummerImBereich) {
+  Neu({{"1000", 1000, 1000},
+       {"1001", 1004, 1300},
+       {"1001a", 1002, 1200},
+       {"1002", 1003, 900},
+       {"1004", 990, 1050},
+       {"2000", 1000, 1100},
+       {"P1", 999, 1010},
+       {"P2", 1001, 1020}});
+  struct Fall {
+    const char *von, *bis;
+    std::vector<std::string> erwartet;
+  };
+  const std::vector<Fall> faelle = {
+      {"1001", "1002", {"1001", "1001a", "1002"}},
+      {"1001", "1001", {"1001"}},
+      {"", "", {"1000", "1001", "1001a", "1002", "2000", "P1", "P2"}},
+  };
+  for (const Fall& fall : faelle) {
+    SCOPED_TRACE(std::string(fall.von) + " - " + fall.bis);
+    auto& f = Station("1000", "2000");
+    Eingeben(f.PolelPnrvon, fall.von);
+    ui::user::type(f.PolelPnrbis, fall.bis);
+    ui::user::focus(f.PolelSaum);
+    Eingeben(f.PolelSaum, "5");
+    std::vector<std::string> liste;
+    for (int r = 0; r < f.PolelZeilenAnzahl; ++r) liste.push_back(f.PolelGitter.textMatrix(r, 0));
+    EXPECT_EQ(liste, fall.erwartet);
+    ui::user::closeByFrame(f);
+  }
+}
+
 // --- closing -----------------------------------------------------------------------
 
 TEST_F(Polel, DreiZeilenProtokollUndStapelBytegenau) {
