@@ -1,5 +1,6 @@
 #include "maintenance/QxDMittForm.h"
 
+#include <string>
 #include <vector>
 
 #include "geodesy/Berechnungsmodul.h"
@@ -7,8 +8,17 @@
 #include "protokoll/DruckErgebnis.h"
 #include "store/Bibliotheksmodul.h"
 #include "store/Koordinatenmodul.h"
+#include "store/Meldung.h"
 #include "store/Zustand.h"
 #include "ui/Events.h"
+
+namespace {
+
+// The rows of the window: a group of more points is shown in part and is not
+// averaged until it fits.
+constexpr int kZeilen = 8;
+
+}  // namespace
 
 QxDMittForm::QxDMittForm() : Mittelfenster("QxDMittForm", "Doppelte Punkte:") {
   setKeyPreview(true);
@@ -87,6 +97,10 @@ int QxDMittForm::DmittSuchDoppelte(int start) {
     AlterPunktLöschen(i).setEnabled(false);
   }
   const int n = l - s + 1;
+  // A group larger than the rows says so above them.
+  TextAlterPunkt.setCaption(n > kZeilen ? "Doppelte Punkte: " + std::to_string(n) + " Punkte, " +
+                                              std::to_string(kZeilen) + " gezeigt"
+                                        : "Doppelte Punkte:");
   double r = 0.0, h = 0.0, z = 0.0;
   int m = 0;
   for (int k = s; k <= l; ++k) {
@@ -110,8 +124,8 @@ int QxDMittForm::DmittSuchDoppelte(int start) {
     const int k = s + i;
     const double fs = BerechStrecke(mittelRechts_, mittelHoch_, kor.KorRechts(k), kor.KorHoch(k));
     fs_[static_cast<size_t>(i)] = fs;
-    // The rows show the first eight; the mean and the record take all.
-    if (i >= 8) continue;
+    // The rows show the first eight.
+    if (i >= kZeilen) continue;
     AlterPunktPnr(i).setText(kor.KorPnr(k));
     ZeileZeigen(i, kor.KorRechts(k), kor.KorHoch(k), kor.KorHoehe(k), kor.KorSymbol(k));
     FsZeigen(i, fs);
@@ -133,6 +147,17 @@ void QxDMittForm::Weiter(int start) {
 void QxDMittForm::Erzeugen() {
   if (l_ < s_) return;
   const int n = l_ - s_ + 1;
+  // The mean is stored and recorded only from points the rows show: a
+  // larger group first loses points by "Lö" or renumbering.
+  if (n > kZeilen) {
+    Meldung("Punkt " + gruppe_ + " ist " + std::to_string(n) +
+                "-mal vorhanden,\rdas Fenster zeigt " + std::to_string(kZeilen) +
+                " davon.\rBitte zuerst Punkte löschen oder umnumerieren,\rbis höchstens " +
+                std::to_string(kZeilen) +
+                " übrig sind:\rgemittelt wird nur, was das Fenster zeigt !",
+            MeldungsKnoepfe::OK, MeldungsSymbol::Ausruf);
+    return;
+  }
   Koordinatenspeicher& kor = Kor();
   const size_t anzahl = static_cast<size_t>(n);
   DruckWerte pnr(anzahl), rechts(anzahl), hoch(anzahl), fs(anzahl), bemerkung(anzahl);

@@ -1,12 +1,17 @@
 #pragma once
 // QxDMittForm: "Quorvane Koordinatenverwaltung (VR 25.xx)", the double points
 // of the store (points with the same number, neighbours in the sorted
-// store), one group at a time: all points of the number, the first eight
-// of them in the rows, with their mean (heights other than 0.0 only) and
-// each point's distance fs from it (remark "W>D" above 0.03, "W>D(max)"
-// above 0.06). For each group the surveyor decides:
+// store), one group at a time: all points of the number, with their mean
+// (heights other than 0.0 only) and each point's distance fs from it
+// (remark "W>D" above 0.03, "W>D(max)" above 0.06). The eight rows show a
+// group of up to eight; of a larger one the first eight, and the title
+// above the rows names the count ("Doppelte Punkte: 9 Punkte, 8 gezeigt").
+// For each group the surveyor decides:
 //   "&Punkt erzeugen"  the group's first point takes the mean (symbol ""),
-//                      the others go ("VR 25.50 Mittelbildung von Punkten")
+//                      the others go ("VR 25.50 Mittelbildung von Punkten");
+//                      a group larger than the rows is refused with a
+//                      message (a mean is made only of points shown):
+//                      "Lö" or renumbering first make it fit
 //   "&Umnumerieren"    the number fields open; Enter in one stores that
 //                      point under the typed number with all its values
 //                      ("VR 25.07 Berichtigung von Punktnummern"); the store

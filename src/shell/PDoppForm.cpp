@@ -36,7 +36,9 @@ QxPDoppForm::QxPDoppForm() : ui::Form("QxPDoppForm", ui::FormKind::Dialog) {
   setCaption("Quorvane Punkt vorhanden");
   setBorderStyle(ui::BorderStyle::Sizable);
   setMinMaxButtons(false, false);
-  setDesignClientSize(7260, 3420);
+  // Wide enough for the symbol column (its right edge at 6570 + 795 = 7365)
+  // with the window's margin (135, as on the left) beside it.
+  setDesignClientSize(7500, 3420);
   setElastic(true);
 
   for (ui::Label* wert : {&AlterPunktRechts, &AlterPunktHoch, &AlterPunktHöhe, &AlterPunktSym,

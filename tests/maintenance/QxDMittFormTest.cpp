@@ -10,6 +10,7 @@
 #include "maintenance/QxDMittForm.h"
 #include "protokoll/Druckmodul.h"
 #include "shell/PDoppForm.h"
+#include "store/Bibliotheksmodul.h"
 #include "store/Koordinatenmodul.h"
 #include "store/Meldung.h"
 #include "store/Optionsmodul.h"
@@ -93,10 +94,13 @@ TEST_F(DMittTest, MittelOhneHoehenNull) {
   EXPECT_EQ(punkte, 3);
 }
 
-// Nine points 9 at Rechts 100 ... 108, Hoch 200: one group, one mean of all
-// nine, (104, 200). The rows show the first eight (the eighth with its "Lö"
-// button); the record lists all nine and the mean; the store keeps the mean
-// and the other point.
+// Nine points 9 at Rechts 100 ... 108, Hoch 200, more than the eight rows:
+// the rows show the first eight, the title above them says "9 Punkte, 8
+// gezeigt", and "Punkt erzeugen" is refused with a message naming the
+// number, the count and the rows; nothing is stored or recorded. After "Lö"
+// of the point at 107 the eight left (100 ... 106, 108) are all shown; their
+// mean (100 + ... + 106 + 108) / 8 = 829 / 8 = 103.625 is what the window
+// shows, stores and records, with the eight rows' points and no other.
 TEST_F(DMittTest, NeunGleicheNummern) {
   std::vector<fenstertest::Punkt> p;
   for (int i = 0; i < 9; ++i) p.push_back({"9", 100.0 + i, 200.0});
@@ -104,26 +108,50 @@ TEST_F(DMittTest, NeunGleicheNummern) {
   Neu(p);
   auto& f = Oeffnen();
   EXPECT_EQ(f.Anzahl(), 9);
-  EXPECT_EQ(f.NeuerPunktRechts.caption(), "    104.000");
+  EXPECT_EQ(f.TextAlterPunkt.caption(), "Doppelte Punkte: 9 Punkte, 8 gezeigt");
   EXPECT_EQ(f.AlterPunktPnr(7).text(), "9");
   EXPECT_EQ(f.AlterPunktRechts(7).caption(), "    107.000");
-  EXPECT_EQ(f.AlterPunktDs(7).caption(), "   3.000");
   EXPECT_TRUE(f.AlterPunktLöschen(7).enabled());
+  job->h.answerMessage(kMeldungOK, "Punkt 9 ist 9-mal vorhanden,\rdas Fenster zeigt 8 davon.");
+  ui::user::click(f.DMittMitteln(0));
+  ASSERT_TRUE(f.isLoaded());
+  EXPECT_EQ(Kor().KorAnzahl(), 10);
+  EXPECT_EQ(job->Bytes(job->Protokoll()), "");
+
+  ui::user::click(f.AlterPunktLöschen(7));
+  ASSERT_TRUE(f.isLoaded());
+  EXPECT_EQ(f.Anzahl(), 8);
+  EXPECT_EQ(f.TextAlterPunkt.caption(), "Doppelte Punkte:");
+  std::vector<std::string> gezeigt;
+  for (int i = 0; i < 8; ++i) gezeigt.push_back(f.AlterPunktRechts(i).caption());
+  EXPECT_EQ(gezeigt,
+            (std::vector<std::string>{"    100.000", "    101.000", "    102.000", "    103.000",
+                                      "    104.000", "    105.000", "    106.000", "    108.000"}));
+  const std::string mittelGezeigt = f.NeuerPunktRechts.caption();
+  EXPECT_EQ(mittelGezeigt, "    103.625");
+  EXPECT_EQ(f.AlterPunktDs(0).caption(), "   3.625");
   ui::user::click(f.DMittMitteln(0));
   EXPECT_FALSE(f.isLoaded());
   ASSERT_EQ(Kor().KorAnzahl(), 2);
   const int k = KorIndex(Wert("9"));
   ASSERT_GE(k, 0);
-  EXPECT_DOUBLE_EQ(Kor().KorRechts(k), 104.0);
+  EXPECT_DOUBLE_EQ(Kor().KorRechts(k), 103.625);
   EXPECT_DOUBLE_EQ(Kor().KorHoch(k), 200.0);
   EXPECT_EQ(Koepfe("Mittelbildung von Punkten"), 1);
-  int mittel = 0, punkte = 0;
+  // The record: one line per row shown, in the rows' order, and the mean.
+  std::vector<std::string> aufgezeichnet;
+  std::string mittel;
   for (const std::string& z : job->Zeilen(job->Protokoll())) {
-    mittel += z.find(" ***Mittel") != std::string::npos;
-    punkte += z.find("       9 ") != std::string::npos && z.find("***Mittel") == std::string::npos;
+    if (z.find("     200.000 ") == std::string::npos) continue;
+    if (z.find(" ***Mittel") != std::string::npos)
+      mittel = z.substr(0, z.find("     200.000"));
+    else
+      aufgezeichnet.push_back(z.substr(0, z.find("     200.000")));
   }
-  EXPECT_EQ(mittel, 1);
-  EXPECT_EQ(punkte, 9);
+  ASSERT_EQ(aufgezeichnet.size(), gezeigt.size());
+  for (size_t i = 0; i < gezeigt.size(); ++i)
+    EXPECT_EQ(BibTrimAlles(Wert(aufgezeichnet[i])), BibTrimAlles(Wert(gezeigt[i]))) << i;
+  EXPECT_EQ(BibTrimAlles(Wert(mittel)), BibTrimAlles(Wert(mittelGezeigt)));
 }
 
 TEST_F(DMittTest, PaarInDenLetztenZweiSlots) {

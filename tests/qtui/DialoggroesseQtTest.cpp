@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QFontMetricsF>
 #include <QLabel>
 #include <QMessageBox>
 #include <QTimer>
@@ -155,12 +156,21 @@ TEST_F(DialoggroesseQt, DateinamenNachPunktVorhandenGleich) {
 }
 
 // "Punkt vorhanden" for a point stored with symbol 4 that comes again with
-// symbol 4: every label of the window lies inside it, the two symbols under
-// "Sy." among them; the heights as the window shows them (the new point has
-// none).
+// symbol 4: every label of the window and its text lie inside it, the two
+// symbols under "Sy." among them; the heights as the window shows them (the
+// new point has none). A label whose box reaches past the window's edge is
+// moved back inside by the window, so its widget alone always lies inside:
+// its text is taken where its column puts it (the box's edge on the side the
+// text is aligned to, scaled as the window scales it) and as wide as it is
+// drawn in its font.
 TEST_F(DialoggroesseQt, PunktVorhandenZeigtJedeBeschriftung) {
   Kor().PunktAnhaengen("100", 3512400.000, 5612400.000, 101.234, "4", Punktattribute{});
   std::map<std::string, QRect> aussen;
+  struct Text {
+    double links, rechts;  // where its column puts the text, pixels
+    int breite;            // its widget's width
+  };
+  std::map<std::string, Text> abgeschnitten;
   std::map<std::string, std::string> texte;
   QRect innen;
   Sobald warten("Punkt vorhanden", [&] {
@@ -174,6 +184,21 @@ TEST_F(DialoggroesseQt, PunktVorhandenZeigtJedeBeschriftung) {
       const std::string name = c->index() < 0 ? c->name() : c->name() + std::to_string(c->index());
       texte[name] = l->text().trimmed().toStdString();
       if (!innen.contains(l->geometry())) aussen[name] = l->geometry();
+      if (l->text().isEmpty()) continue;
+      const double kx = double(innen.width()) / f->designClientWidth();
+      const double ky = double(innen.height()) / f->designClientHeight();
+      const double breite = QFontMetricsF(l->font()).horizontalAdvance(l->text());
+      const Qt::Alignment a = l->alignment();
+      const double anker = a & Qt::AlignRight     ? (c->left() + c->width()) * kx
+                           : a & Qt::AlignHCenter ? (c->left() + c->width() / 2.0) * kx
+                                                  : c->left() * kx;
+      const double links = a & Qt::AlignRight     ? anker - breite
+                           : a & Qt::AlignHCenter ? anker - breite / 2
+                                                  : anker;
+      const double unten = (c->top() + c->height()) * ky;
+      if (links < 0 || links + breite > innen.width() + 0.5 || unten > innen.height() + 0.5 ||
+          breite > l->width())
+        abgeschnitten[name] = {links, links + breite, l->width()};
     }
     Speichern(d, "quorvane-punktvorhanden.png");
     f->unload();
@@ -186,6 +211,10 @@ TEST_F(DialoggroesseQt, PunktVorhandenZeigtJedeBeschriftung) {
   for (const auto& [name, r] : aussen)
     ADD_FAILURE() << name << " (" << r.x() << ", " << r.y() << ", " << r.width() << " x "
                   << r.height() << ") lies outside the window (" << innen.width() << " x "
+                  << innen.height() << ")";
+  for (const auto& [name, t] : abgeschnitten)
+    ADD_FAILURE() << name << ": its text (" << t.links << " to " << t.rechts << ", widget "
+                  << t.breite << " wide) is cut off by the window (" << innen.width() << " x "
                   << innen.height() << ")";
   EXPECT_EQ(texte["AlterPunktSym"], "4");
   EXPECT_EQ(texte["NeuerPunktSym"], "4");

@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QLabel>
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QScreen>
@@ -202,6 +203,25 @@ TEST_F(PflegefensterQt, DoppeltePunkte) {
   ASSERT_NE(f, nullptr);
   MdiFoto(*backend_, *f, "Quorvane Koordinatenverwaltung (VR 25.xx)", "quorvane-doppeltepunkte.png",
           &Speichern);
+}
+
+// Nine points 1005, more than the eight rows: every row is full and the
+// title above them names the count, whole.
+TEST_F(PflegefensterQt, DoppeltePunkteMehrAlsZeilen) {
+  for (int k = 0; k < 8; ++k)
+    Kor().PunktAnhaengen("1005", 4520130.155 + 0.01 * k, 5610213.52 - 0.01 * k, 0.0, "1",
+                         Punktattribute{});
+  KorSortieren();
+  ui::user::click(haupt_->MenüKatasterDMitt);
+  auto* f = ui::find<QxDMittForm>();
+  ASSERT_NE(f, nullptr);
+  MdiFoto(*backend_, *f, "Quorvane Koordinatenverwaltung (VR 25.xx)",
+          "quorvane-doppeltepunkte-neun.png", &Speichern);
+  auto* titel = qobject_cast<QLabel*>(backend_->Widget(f->TextAlterPunkt));
+  ASSERT_NE(titel, nullptr);
+  EXPECT_EQ(titel->text(), "Doppelte Punkte: 9 Punkte, 8 gezeigt");
+  EXPECT_LE(titel->fontMetrics().horizontalAdvance(titel->text()), titel->width());
+  EXPECT_EQ(f->AlterPunktPnr(7).text(), "1005");
 }
 
 }  // namespace
