@@ -253,7 +253,7 @@ std::optional<int> QxAusgleichForm::AusgleichGitterEinzel(int richtung, int tast
     // fit it took part in is computed again without it.
     for (int c = 1; c < kSpalten; ++c) g.setTextMatrix(r, c, "");
     const auto& teil = AusgleichTeilnehmer;
-    if (std::find(teil.begin(), teil.end(), r) != teil.end()) Ausgleichen(teil.back() + 1, true);
+    if (std::find(teil.begin(), teil.end(), r) != teil.end()) Ausgleichen(teil.back() + 1);
     return -1;
   }
   const auto& kor = Kor();
@@ -266,7 +266,7 @@ std::optional<int> QxAusgleichForm::AusgleichGitterEinzel(int richtung, int tast
   AusgleichGefunden[k] = true;
   Formular().LetzterPunkt = Wert(AusgleichPnr[k]);
   AusgleichZeige(AusgleichRechts[k], AusgleichHoch[k], AusgleichSymbol[k], 1);
-  Ausgleichen(AusgleichZeile, false);
+  Ausgleichen(AusgleichZeile);
   return 0;
 }
 
@@ -286,7 +286,7 @@ void QxAusgleichForm::AusgleichGitterInkrement(int n) {
   if (AusgleichZeile > AusgleichMaxZeile) AusgleichMaxZeile = AusgleichZeile;
 }
 
-void QxAusgleichForm::Ausgleichen(int bis, bool ohneRestErgebnis) {
+void QxAusgleichForm::Ausgleichen(int bis) {
   const std::string modus = AusgleichModus();
   if (modus != "G" && modus != "K") return;
   // The rows 0 .. bis - 1 whose last look-up found a point.
@@ -303,13 +303,10 @@ void QxAusgleichForm::Ausgleichen(int bis, bool ohneRestErgebnis) {
   const int m = static_cast<int>(zeilen.size());
   const bool kreis = modus == "K";
   if (m < (kreis ? 3 : 2)) {
-    if (ohneRestErgebnis) {
-      ErgebnisLeeren(true);
-      return;
-    }
-    for (ui::Label* l :
-         {&AusgleichAnfRechts, &AusgleichAnfHoch, &AusgleichEndRechts, &AusgleichEndHoch})
-      l->setCaption("");
+    // Too few points for a fit: nothing of an earlier fit stays (labels,
+    // radius, drawing, new-point fields), so no point is created from a fit
+    // the window does not show.
+    ErgebnisLeeren(true);
     return;
   }
   double ar = 0, ah = 0, er = 0, eh = 0, radius = 0;

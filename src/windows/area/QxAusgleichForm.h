@@ -106,9 +106,9 @@ class QxAusgleichForm : public Berechnungsfenster {
 
  private:
   // Fits over the rows 0 .. bis - 1 that hold a point. Too few of them: the
-  // result labels are emptied, and with ohneRestErgebnis the whole result
-  // (drawing, new-point fields, the rows of the record) is dropped.
-  void Ausgleichen(int bis, bool ohneRestErgebnis);
+  // whole result (labels, radius, drawing, new-point fields, the rows of the
+  // record) is dropped.
+  void Ausgleichen(int bis);
   void ErgebnisLeeren(bool grafikWeg);
   void Ring(bool anfang);
   // Stores a new point; pnr becomes the number it was stored under.

@@ -312,6 +312,85 @@ TEST_F(Ausgleich, ProtokollNenntDieGespeicherteNummer) {
   EXPECT_EQ(Auftrag::Bytes(job_->Protokoll()), dru);
 }
 
+// A row of a longer fit entered again so that the fit runs over too few
+// points (line: row 0 after 1, 2, 3 is one point; circle: row 1 after 21, 22,
+// 23, 24 is two): no fit is shown, so the new-point numbers typed and
+// "Punkt erzeugen" store nothing and write no record, and the old drawing is
+// gone. Enter on row 2 then fits rows 0 to 2 again: line Hoch = 1/3 (the
+// fixture's record), circle through 21, 22 and 23 with centre (0, 0) and the
+// arc point due north (0, 10).
+TEST_F(Ausgleich, ZuWenigePunkteNachLaengererAusgleichungErzeugenNichts) {
+  struct Fall {
+    bool kreis;
+    std::vector<std::string> zeilen;
+    int wieder;
+    double anfR, anfH, endR, endH;
+  };
+  for (const Fall& fall : {Fall{false, {"1", "2", "3"}, 0, 0, 1.0 / 3, 100, 1.0 / 3},
+                           Fall{true, {"21", "22", "23", "24"}, 1, 0, 0, 0, 10}}) {
+    SCOPED_TRACE(fall.kreis ? "Kreis" : "Gerade");
+    Neu(kPunkte);
+    auto& f = fall.kreis ? Kreis() : Gerade();
+    ui::Grid& g = f.AusgleichGitter;
+    Zeilen(f, fall.zeilen);
+    ASSERT_TRUE(f.AusgleichNeupErz.enabled());
+    ui::user::clickCell(g, fall.wieder, 0);
+    Enter(g);
+    EXPECT_EQ(f.AusgleichZeile, fall.wieder + 1);
+    EXPECT_TRUE(f.AusgleichTeilnehmer.empty());
+    EXPECT_EQ(f.AusgleichAnfRechts.caption(), "");
+    EXPECT_EQ(f.AusgleichRadius.text(), "");
+    EXPECT_EQ(GrafikLinienAnzahl() + GrafikBogenAnzahl(), 0);
+    for (ui::Control* c : {static_cast<ui::Control*>(&f.AusgleichAnfPnr),
+                           static_cast<ui::Control*>(&f.AusgleichEndSym),
+                           static_cast<ui::Control*>(&f.AusgleichNeupErz)})
+      EXPECT_FALSE(c->enabled()) << c->name();
+    // What the surveyor would type and click to create the points.
+    Eingeben(f.AusgleichAnfPnr, "100");
+    Enter(f.AusgleichAnfSym);
+    Eingeben(f.AusgleichEndPnr, "101");
+    ui::user::type(f.AusgleichEndSym, "4");
+    ui::user::click(f.AusgleichNeupErz);
+    EXPECT_EQ(Slot("100"), -1);
+    EXPECT_EQ(Slot("101"), -1);
+    EXPECT_FALSE(std::filesystem::exists(job_->Protokoll()));
+
+    ui::user::clickCell(g, 2, 0);
+    Enter(g);
+    EXPECT_NEAR(f.AusgleichAnfRechtswert, fall.anfR, 1e-9);
+    EXPECT_NEAR(f.AusgleichAnfHochwert, fall.anfH, 1e-9);
+    EXPECT_NEAR(f.AusgleichEndRechtswert, fall.endR, 1e-9);
+    EXPECT_NEAR(f.AusgleichEndHochwert, fall.endH, 1e-9);
+    ASSERT_TRUE(f.AusgleichNeupErz.enabled());
+    fenstertest::Ersetzen(f.AusgleichAnfPnr, "100");
+    Enter(f.AusgleichAnfSym);
+    fenstertest::Ersetzen(f.AusgleichEndPnr, "101");
+    Eingeben(f.AusgleichEndSym, "4");
+    ASSERT_GE(Slot("100"), 0);
+    ASSERT_GE(Slot("101"), 0);
+    EXPECT_NEAR(Kor().KorRechts(Slot("100")), fall.anfR, 1e-9);
+    EXPECT_NEAR(Kor().KorHoch(Slot("100")), fall.anfH, 1e-9);
+    EXPECT_NEAR(Kor().KorRechts(Slot("101")), fall.endR, 1e-9);
+    EXPECT_NEAR(Kor().KorHoch(Slot("101")), fall.endH, 1e-9);
+    if (!fall.kreis) {
+      EXPECT_EQ(Auftrag::Bytes(job_->Protokoll()), fenstertest::Fixture("gerade.dru"));
+      continue;
+    }
+    // One record: the centre, the rows 21, 22 and 23, the arc point.
+    const auto dru = Auftrag::Zeilen(job_->Protokoll());
+    ASSERT_GE(dru.size(), 6u);
+    const std::vector<std::string> ende = {"100   Mittelp.", "21", "22", "23", "101   Bogenp."};
+    for (std::size_t i = 0; i < ende.size(); ++i) {
+      const std::string& z = dru[dru.size() - ende.size() + i];
+      ASSERT_GE(z.size(), ende[i].size());
+      EXPECT_EQ(z.substr(z.size() - ende[i].size()), ende[i]) << z;
+    }
+    EXPECT_EQ(std::count_if(dru.begin(), dru.end(),
+                            [](const std::string& z) { return z.find("Mittelp.") != z.npos; }),
+              1);
+  }
+}
+
 TEST_F(Ausgleich, KeinErgebnisOhneLoesung) {
   auto& f = Gerade();
   Zeilen(f, {"1", "2"});
