@@ -589,6 +589,8 @@ void QxFStatForm::FStatPolarGitterClear() {
     FstatPolarAnzahl = 0;
     FstatPolarZeiger = 0;
   }
+  // The emptied rows beyond the count keep no entries.
+  PolarEintraegeLeeren(FstatPolarAnzahl);
   FstatBerechnen(2).setEnabled(false);
 }
 
@@ -641,6 +643,9 @@ void QxFStatForm::FStatPolarGitterzeileLöschen(int& zeile) {
     PolarZeileUebertragen(a, b);
   }
   for (int c = 0; c < g.cols(); ++c) g.setTextMatrix(g.rows() - 1, c, "");
+  // The last row emptied, and every entry beyond the grid, hold nothing: a
+  // row typed there later records only what it shows.
+  PolarEintraegeLeeren(g.rows() - 2);
   if (FstatPolarAnzahl > 0) --FstatPolarAnzahl;
   FstatPolarZeiger = std::min(FstatPolarZeiger, FstatPolarAnzahl);
   g.setRow(FstatPolarAnzahl + 1);

@@ -340,6 +340,10 @@ class QxFStatForm : public Berechnungsfenster, public TheoEmpfaenger {
   // Polar row b moved to row a (values, marks and drawings; row b keeps no
   // graphics).
   void PolarZeileUebertragen(std::size_t a, std::size_t b);
+  // Entries ab .. bis - 1 of the polar value lists (bis < 0: to the lists'
+  // end) hold nothing, as their grid rows show nothing; the graphics are not
+  // touched.
+  void PolarEintraegeLeeren(int ab, int bis = -1);
   void ListenAnlegen();
   void FeldnummernSetzen();
   // Grids.

@@ -423,6 +423,9 @@ void QxFStatForm::FstatNeuKlick() {
     if (i + 1 < p.rows())
       for (int c = 0; c < p.cols(); ++c) p.setTextMatrix(i + 1, c, "");
   }
+  // The rows emptied keep no entries: a row of the next station records
+  // only what it shows.
+  PolarEintraegeLeeren(0, FstatPolarAnzahl);
   PolarRingLoeschen();
   polarOffen_ = {};
   FStatStatusStart();
@@ -870,16 +873,9 @@ void QxFStatForm::PolarpunkteUebernehmen() {
       }
       PolarZeileUebertragen(a, b);
     }
-    for (int j = rest; j < anzahl; ++j) {
+    for (int j = rest; j < anzahl; ++j)
       for (int c = 0; c < g.cols(); ++c) g.setTextMatrix(j + 1, c, "");
-      const size_t k = static_cast<size_t>(j);
-      FstatPolarPunktnr[k].clear();
-      FstatPolarRichtung[k] = FstatPolarVertikal[k] = FstatPolarDistanz[k] = 0;
-      FstatPolarRechts[k] = FstatPolarHoch[k] = FstatPolarHoehe[k] = 0;
-      FstatPolarSymbol[k].clear();
-      FstatPolarReflh[k] = 0;
-      FstatPolarLiver[k].clear();
-    }
+    PolarEintraegeLeeren(rest, anzahl);
   }
   FstatPolarAnzahl = rest;
   FstatPolarZeiger = std::min(FstatPolarZeiger, FstatPolarAnzahl);
@@ -934,6 +930,8 @@ void QxFStatForm::MessungenMitteln() {
     FstatPolarLiver[k] = l.ListeSpalte7[k] == 1 ? "L" : "";
   }
   FstatPolarAnzahl = l.ListeAnzahl;
+  // Fewer rows come back than went: the entries below them hold nothing.
+  PolarEintraegeLeeren(FstatPolarAnzahl);
   for (int i = 0; i < FstatPolarAnzahl; ++i) {
     PolarpunktRechnen(i);
     FstatPolarZeiger = i;
@@ -972,4 +970,17 @@ void QxFStatForm::PolarZeileUebertragen(std::size_t a, std::size_t b) {
   FstatPolarMarken[b] = GrafikMarke{};
   FstatPolarLinien[b] = GrafikLinie{};
   FstatPolarLiverLinien[b] = GrafikLinie{};
+}
+
+void QxFStatForm::PolarEintraegeLeeren(int ab, int bis) {
+  const std::size_t n = FstatPolarPunktnr.size();
+  const std::size_t ende = bis < 0 ? n : std::min(static_cast<std::size_t>(bis), n);
+  for (std::size_t k = static_cast<std::size_t>(std::max(ab, 0)); k < ende; ++k) {
+    FstatPolarPunktnr[k].clear();
+    FstatPolarRichtung[k] = FstatPolarVertikal[k] = FstatPolarDistanz[k] = 0;
+    FstatPolarRechts[k] = FstatPolarHoch[k] = FstatPolarHoehe[k] = 0;
+    FstatPolarSymbol[k].clear();
+    FstatPolarReflh[k] = 0;
+    FstatPolarLiver[k].clear();
+  }
 }

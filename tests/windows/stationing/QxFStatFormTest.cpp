@@ -1001,6 +1001,132 @@ TEST_F(FStat, LinienmarkeOhneSymbolAbgespielt) {
   EXPECT_EQ(Auftrag::Bytes(job_->Protokoll()), dru);
 }
 
+// The first polar entry from `ab` on that holds anything (-1: none).
+long BelegtAb(const QxFStatForm& f, int ab) {
+  for (std::size_t k = static_cast<std::size_t>(ab); k < f.FstatPolarPunktnr.size(); ++k)
+    if (!f.FstatPolarPunktnr[k].empty() || f.FstatPolarRichtung[k] != 0 ||
+        f.FstatPolarVertikal[k] != 0 || f.FstatPolarDistanz[k] != 0 || f.FstatPolarRechts[k] != 0 ||
+        f.FstatPolarHoch[k] != 0 || f.FstatPolarHoehe[k] != 0 || !f.FstatPolarSymbol[k].empty() ||
+        f.FstatPolarReflh[k] != 0 || !f.FstatPolarLiver[k].empty())
+      return static_cast<long>(k);
+  return -1;
+}
+
+// Three points from the instrument (302 and 303 marked "L") taken over;
+// then, at the same station, 304, 305 (symbol 4) and 306 typed, row 1 (304)
+// deleted with the Delete key, 307 typed and taken over. The typed rows show
+// no mark, and none is recorded (before, they took the marks the instrument
+// rows had left in their entries: 305 and 306 were recorded with "L"). The
+// batch file is the hand-written fixture; its replay into a fresh job stores
+// the same points with the same symbols and carries the same marks.
+TEST_F(FStat, GetippteZeileNachLoeschenOhneFremdeLinienmarke) {
+  Neu(kPunkte);
+  auto& f = StationUebernommen(true);
+  ui::Grid& g = f.FStatPolarGitter;
+  f.TheoPolarmessung("301", "75", "100", "10", "1.3", "7", "");
+  f.TheoPolarmessung("302", "100", "100", "10", "1.3", "", "L");
+  f.TheoPolarmessung("303", "125", "100", "10", "1.3", "3", "L");
+  ASSERT_EQ(f.FstatPolarAnzahl, 3);
+  ui::user::click(f.FstatBerechnen(2));
+  ASSERT_EQ(f.FstatPolarAnzahl, 0);
+  Polar(f, "304", "150", "100", "10", "");
+  Polar(f, "305", "175", "100", "10", "4");
+  Polar(f, "306", "200", "100", "10", "");
+  g.select(1, 0);
+  job_->h.answerMessage(kMeldungJa, "1. Messung löschen ?");
+  fenstertest::Taste(g, ui::key::Delete);
+  ASSERT_EQ(f.FstatPolarAnzahl, 2);
+  EXPECT_EQ(BelegtAb(f, 2), -1);
+  EXPECT_EQ(g.row(), 3);
+  Polar(f, "307", "225", "100", "10", "");
+  ASSERT_EQ(f.FstatPolarAnzahl, 3);
+  // Each row's mark in force is the one its grid row shows.
+  for (int k = 0; k < 3; ++k)
+    EXPECT_EQ(f.FstatPolarLiver[static_cast<std::size_t>(k)], g.textMatrix(k + 1, 9)) << k;
+  ui::user::click(f.FstatBerechnen(2));
+  EXPECT_EQ(f.FstatPolarAnzahl, 0);
+  job_->h.answerMessage(kMeldungJa, "beenden ?");
+  ui::user::click(f.FstatEnd(10));
+  EXPECT_EQ(Auftrag::Bytes(job_->Stapeldatei()), fenstertest::Fixture("fstat-zeile-geloescht.sta"));
+
+  struct Gespeicherter {
+    std::string pnr, symbol;
+    double r, h, z;
+  };
+  std::vector<Gespeicherter> fenster;
+  for (const char* pnr : {"100", "301", "302", "303", "305", "306", "307"}) {
+    const int i = KorIndex(Wert(pnr));
+    ASSERT_GE(i, 0) << pnr;
+    fenster.push_back(
+        {pnr, Kor().KorSymbol(i), Kor().KorRechts(i), Kor().KorHoch(i), Kor().KorHoehe(i)});
+  }
+  EXPECT_LT(KorIndex(Wert("304")), 0);
+  const auto sta = job_->Ordner() / "aufgezeichnet.sta";
+  std::filesystem::copy_file(job_->Stapeldatei(), sta);
+
+  Neu(kPunkte);
+  const std::vector<std::string> marken = {"", "L", "L", "", "", ""};
+  job_->Abspielen(sta, [&](Berechnungsfenster& w) {
+    auto& r = static_cast<QxFStatForm&>(w);
+    ASSERT_EQ(r.FstatPolarAnzahl, 6);
+    for (std::size_t k = 0; k < marken.size(); ++k) EXPECT_EQ(r.FstatPolarLiver[k], marken[k]) << k;
+  });
+  for (const Gespeicherter& p : fenster) {
+    const int i = KorIndex(Wert(p.pnr));
+    ASSERT_GE(i, 0) << p.pnr;
+    EXPECT_EQ(Kor().KorSymbol(i), p.symbol) << p.pnr;
+    EXPECT_NEAR(Kor().KorRechts(i), p.r, 1e-9) << p.pnr;
+    EXPECT_NEAR(Kor().KorHoch(i), p.h, 1e-9) << p.pnr;
+    EXPECT_NEAR(Kor().KorHoehe(i), p.z, 1e-9) << p.pnr;
+  }
+  EXPECT_LT(KorIndex(Wert("304")), 0);
+}
+
+// A measurement file's block with 39 polar rows fills the 40-row grid to
+// its last row; 201 is measured in both faces. Row 3 deleted with the Delete
+// key: the emptied last row keeps no entry (before, it kept a copy of the
+// last observation, which a row typed there took over). "Messungen mitteln"
+// then brings back one row fewer, and the entry below them holds nothing
+// either.
+TEST_F(FStat, MessdateiVollesGitterZeileGeloeschtUndGemittelt) {
+  Neu(kPunkte);
+  std::string inhalt = GsiStation("100") + GsiMessung("11", 375, 100, 100) +
+                       GsiMessung("12", 75, 100, 100) + GsiMessung("13", 175, 100, 100) +
+                       GsiMessung("201", 75, 100, 20) + GsiMessung("201", 275.0004, 300, 20);
+  for (int i = 0; i < 37; ++i) inhalt += GsiMessung(std::to_string(5001 + i), 0.5 * i, 100, 20);
+  const auto gsi = job_->Ordner() / "voll.gsi";
+  testsupport::DateiBytesSchreiben(gsi, inhalt);
+  auto& f = Oeffnen();
+  job_->h.answerFile({gsi.string()});
+  ui::user::click(f.FstatAusGSI(0));
+  ASSERT_EQ(f.FstatPolarAnzahl, 39);
+  ui::user::click(f.FstatBerechnen(0));
+  ui::user::click(f.FstatBerechnen(2));
+  ui::Grid& g = f.FStatPolarGitter;
+  ASSERT_TRUE(g.visible());
+  ASSERT_EQ(g.rows(), 40);
+  ASSERT_EQ(g.textMatrix(39, 0), "5037");
+
+  g.select(3, 0);
+  job_->h.answerMessage(kMeldungJa, "3. Messung löschen ?");
+  fenstertest::Taste(g, ui::key::Delete);
+  ASSERT_EQ(f.FstatPolarAnzahl, 38);
+  EXPECT_EQ(g.textMatrix(38, 0), "5037");
+  EXPECT_EQ(f.FstatPolarPunktnr[37], "5037");
+  for (int c = 0; c < g.cols(); ++c) EXPECT_EQ(g.textMatrix(39, c), "") << c;
+  EXPECT_EQ(BelegtAb(f, 38), -1);
+
+  ASSERT_EQ(f.FstatBerechnen(2).caption(), "Messungen mitteln");
+  job_->h.expectModal<QxMMittForm>([](QxMMittForm& m) { ui::user::click(m.MMittMitteln(0)); });
+  ui::user::click(f.FstatBerechnen(2));
+  ASSERT_EQ(f.FstatPolarAnzahl, 37);
+  EXPECT_EQ(f.FstatPolarPunktnr[0], "201");
+  EXPECT_EQ(f.FstatPolarPunktnr[36], "5037");
+  EXPECT_EQ(BelegtAb(f, 37), -1);
+  job_->h.answerMessage(kMeldungJa, "beenden ?");
+  ui::user::closeByFrame(f);
+}
+
 // --- batch lines, station numbers, rows without number -------------------------------
 
 // A free station with a polar point, "Neuer Stp.", then a polar connection
@@ -1658,6 +1784,9 @@ TEST_F(FStat, NeuerStandpunktFragtNachGerechnetenPunkten) {
     const bool gespeichert = fall.antwort != kMeldungNein;
     EXPECT_EQ(KorIndex(Wert("201")) >= 0, gespeichert);
     EXPECT_EQ(KorIndex(Wert("202")) >= 0, gespeichert);
+    // Stored or dropped, the rows leave no entries behind for the next
+    // station's rows.
+    EXPECT_EQ(BelegtAb(f, 0), -1);
     job_->h.answerMessage(kMeldungJa, "beenden ?");
     ui::user::click(f.FstatEnd(10));
     std::string dru = fenstertest::Fixture("fstat-station.dru");
