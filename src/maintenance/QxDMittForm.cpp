@@ -8,14 +8,14 @@
 #include "protokoll/DruckErgebnis.h"
 #include "store/Bibliotheksmodul.h"
 #include "store/Koordinatenmodul.h"
-#include "store/Meldung.h"
 #include "store/Zustand.h"
 #include "ui/Events.h"
 
 namespace {
 
-// The rows of the window: a group of more points is shown in part and is not
-// averaged until it fits.
+// The rows of the window: a group of more points shows its first eight, and
+// the title above the rows names how many it holds; the mean, the stored
+// point and the record take every point of the number.
 constexpr int kZeilen = 8;
 
 }  // namespace
@@ -147,17 +147,6 @@ void QxDMittForm::Weiter(int start) {
 void QxDMittForm::Erzeugen() {
   if (l_ < s_) return;
   const int n = l_ - s_ + 1;
-  // The mean is stored and recorded only from points the rows show: a
-  // larger group first loses points by "Lö" or renumbering.
-  if (n > kZeilen) {
-    Meldung("Punkt " + gruppe_ + " ist " + std::to_string(n) +
-                "-mal vorhanden,\rdas Fenster zeigt " + std::to_string(kZeilen) +
-                " davon.\rBitte zuerst Punkte löschen oder umnumerieren,\rbis höchstens " +
-                std::to_string(kZeilen) +
-                " übrig sind:\rgemittelt wird nur, was das Fenster zeigt !",
-            MeldungsKnoepfe::OK, MeldungsSymbol::Ausruf);
-    return;
-  }
   Koordinatenspeicher& kor = Kor();
   const size_t anzahl = static_cast<size_t>(n);
   DruckWerte pnr(anzahl), rechts(anzahl), hoch(anzahl), fs(anzahl), bemerkung(anzahl);

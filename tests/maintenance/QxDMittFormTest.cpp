@@ -101,6 +101,9 @@ TEST_F(DMittTest, MittelOhneHoehenNull) {
 // of the point at 107 the eight left (100 ... 106, 108) are all shown; their
 // mean (100 + ... + 106 + 108) / 8 = 829 / 8 = 103.625 is what the window
 // shows, stores and records, with the eight rows' points and no other.
+// Nine points of one number: the rows show eight, the title says so, and
+// the mean, the stored point and the record take all nine (100 ... 108 give
+// 104, the eighth row's fs is 107 - 104 = 3).
 TEST_F(DMittTest, NeunGleicheNummern) {
   std::vector<fenstertest::Punkt> p;
   for (int i = 0; i < 9; ++i) p.push_back({"9", 100.0 + i, 200.0});
@@ -109,15 +112,37 @@ TEST_F(DMittTest, NeunGleicheNummern) {
   auto& f = Oeffnen();
   EXPECT_EQ(f.Anzahl(), 9);
   EXPECT_EQ(f.TextAlterPunkt.caption(), "Doppelte Punkte: 9 Punkte, 8 gezeigt");
+  EXPECT_EQ(f.NeuerPunktRechts.caption(), "    104.000");
   EXPECT_EQ(f.AlterPunktPnr(7).text(), "9");
   EXPECT_EQ(f.AlterPunktRechts(7).caption(), "    107.000");
+  EXPECT_EQ(f.AlterPunktDs(7).caption(), "   3.000");
   EXPECT_TRUE(f.AlterPunktLöschen(7).enabled());
-  job->h.answerMessage(kMeldungOK, "Punkt 9 ist 9-mal vorhanden,\rdas Fenster zeigt 8 davon.");
   ui::user::click(f.DMittMitteln(0));
-  ASSERT_TRUE(f.isLoaded());
-  EXPECT_EQ(Kor().KorAnzahl(), 10);
-  EXPECT_EQ(job->Bytes(job->Protokoll()), "");
+  EXPECT_FALSE(f.isLoaded());
+  ASSERT_EQ(Kor().KorAnzahl(), 2);
+  const int k = KorIndex(Wert("9"));
+  ASSERT_GE(k, 0);
+  EXPECT_DOUBLE_EQ(Kor().KorRechts(k), 104.0);
+  EXPECT_DOUBLE_EQ(Kor().KorHoch(k), 200.0);
+  EXPECT_EQ(Koepfe("Mittelbildung von Punkten"), 1);
+  int mittel = 0, punkte = 0;
+  for (const std::string& z : job->Zeilen(job->Protokoll())) {
+    mittel += z.find(" ***Mittel") != std::string::npos;
+    punkte += z.find("       9 ") != std::string::npos && z.find("***Mittel") == std::string::npos;
+  }
+  EXPECT_EQ(mittel, 1);
+  EXPECT_EQ(punkte, 9);
+}
 
+// "Lö" on one of nine points leaves eight, all shown: the title is the plain
+// one again, and the mean shown (829 / 8 = 103.625) is the one stored and
+// recorded, one record line per row in the rows' order.
+TEST_F(DMittTest, NeunGleicheNummernEinerGeloescht) {
+  std::vector<fenstertest::Punkt> p;
+  for (int i = 0; i < 9; ++i) p.push_back({"9", 100.0 + i, 200.0});
+  p.push_back({"1", 0, 0});
+  Neu(p);
+  auto& f = Oeffnen();
   ui::user::click(f.AlterPunktLöschen(7));
   ASSERT_TRUE(f.isLoaded());
   EXPECT_EQ(f.Anzahl(), 8);
@@ -138,7 +163,6 @@ TEST_F(DMittTest, NeunGleicheNummern) {
   EXPECT_DOUBLE_EQ(Kor().KorRechts(k), 103.625);
   EXPECT_DOUBLE_EQ(Kor().KorHoch(k), 200.0);
   EXPECT_EQ(Koepfe("Mittelbildung von Punkten"), 1);
-  // The record: one line per row shown, in the rows' order, and the mean.
   std::vector<std::string> aufgezeichnet;
   std::string mittel;
   for (const std::string& z : job->Zeilen(job->Protokoll())) {
