@@ -40,6 +40,16 @@ void NachGMS(double winkel, double& grad, double& minuten, double& sekunden) {
   }
 }
 
+// NachGMS into the three outputs of a longitude (laenge) or a latitude,
+// named as the DMS methods name them.
+void GMSAusgeben(QVAusgaben& aus, double winkel, bool laenge, std::int32_t& grad,
+                 std::int32_t& minuten, double& sekunden) {
+  NachGMS(
+      winkel, aus.Ganzzahl(grad, laenge ? "lGeographischeLaengeGrad" : "lGeographischeBreiteGrad"),
+      aus.Ganzzahl(minuten, laenge ? "lGeographischeLaengeMinuten" : "lGeographischeBreiteMinuten"),
+      aus.Zahl(sekunden, laenge ? "dGeographischeLaengeSekunden" : "dGeographischeBreiteSekunden"));
+}
+
 // The whole number nearest to x, halves to the even neighbour.
 double GeradeGerundet(double x) {
   const double unten = std::floor(x);
@@ -135,12 +145,10 @@ QVVariant QV::KonvertierungGKNachGeographischGMS(double dGKRechtswert, double dG
   QVAusgaben aus;
   double laenge = 0, breite = 0;
   GKNachGeographisch(dGKRechtswert, dGKHochwert, laenge, breite);
-  NachGMS(breite, aus.Ganzzahl(lGeographischeBreiteGrad, "lGeographischeBreiteGrad"),
-          aus.Ganzzahl(lGeographischeBreiteMinuten, "lGeographischeBreiteMinuten"),
-          aus.Zahl(dGeographischeBreiteSekunden, "dGeographischeBreiteSekunden"));
-  NachGMS(laenge, aus.Ganzzahl(lGeographischeLaengeGrad, "lGeographischeLaengeGrad"),
-          aus.Ganzzahl(lGeographischeLaengeMinuten, "lGeographischeLaengeMinuten"),
-          aus.Zahl(dGeographischeLaengeSekunden, "dGeographischeLaengeSekunden"));
+  GMSAusgeben(aus, breite, false, lGeographischeBreiteGrad, lGeographischeBreiteMinuten,
+              dGeographischeBreiteSekunden);
+  GMSAusgeben(aus, laenge, true, lGeographischeLaengeGrad, lGeographischeLaengeMinuten,
+              dGeographischeLaengeSekunden);
   aus.Schreiben();
   return QVVariant::Long(0);
 }
@@ -166,12 +174,10 @@ QVVariant QV::KonvertierungUTMNachGeographischGMS(
   QVAusgaben aus;
   double laenge = 0, breite = 0;
   UTMNachGeographisch(dEasting, dNorthing, lZone, laenge, breite);
-  NachGMS(laenge, aus.Ganzzahl(lGeographischeLaengeGrad, "lGeographischeLaengeGrad"),
-          aus.Ganzzahl(lGeographischeLaengeMinuten, "lGeographischeLaengeMinuten"),
-          aus.Zahl(dGeographischeLaengeSekunden, "dGeographischeLaengeSekunden"));
-  NachGMS(breite, aus.Ganzzahl(lGeographischeBreiteGrad, "lGeographischeBreiteGrad"),
-          aus.Ganzzahl(lGeographischeBreiteMinuten, "lGeographischeBreiteMinuten"),
-          aus.Zahl(dGeographischeBreiteSekunden, "dGeographischeBreiteSekunden"));
+  GMSAusgeben(aus, laenge, true, lGeographischeLaengeGrad, lGeographischeLaengeMinuten,
+              dGeographischeLaengeSekunden);
+  GMSAusgeben(aus, breite, false, lGeographischeBreiteGrad, lGeographischeBreiteMinuten,
+              dGeographischeBreiteSekunden);
   aus.Schreiben();
   return QVVariant::Leer();
 }
