@@ -177,6 +177,22 @@ bool KennungUndLage(const std::string& pnr, double rechts, double hoch, char pun
   return true;
 }
 
+// The record carries the last 5 digits of the number; reading it gives
+// them the numbering district's last 4 digits (from the coordinates) in
+// front. A longer number must come back as itself. False (with `fehler`)
+// when it would not.
+bool NummerKommtZurueck(const std::string& pnr, std::string_view satz, std::string* fehler) {
+  const std::string nummer(DialektTrim(pnr));
+  const std::string gelesen = EdbsSatzPunktnummer(satz);
+  if (nummer.size() <= 5 || gelesen == nummer) return true;
+  Fehler(fehler, pnr,
+         "Die Punktnummer passt nicht in die Spalten 49-58 der EDBS-Datei: der Satz trägt "
+         "ihre letzten 5 Ziffern, davor den Nummerierungsbezirk der Koordinaten, und würde "
+         "als Punkt " +
+             gelesen + " gelesen.");
+  return false;
+}
+
 }  // namespace
 
 EdbsSatzZustand& EdbsSaetze() { return gEdbsSaetze; }
@@ -375,19 +391,7 @@ int UtilEdbsExportSatz(long satznummer, const std::string& pnr, double rechts, d
   std::string s = kopf + kennung + status + aktualitaet + va + bem +
                   BibTextLinksbuendig(a.Entstehung, 15) + "0001" + lagestatus + lage + lg + hz +
                   arth;
-  // The record carries the last 5 digits of the number; reading it gives
-  // them the numbering district's last 4 digits (from the coordinates) in
-  // front. A longer number must come back as itself.
-  const std::string nummer(DialektTrim(pnr));
-  const std::string gelesen = EdbsSatzPunktnummer(s);
-  if (nummer.size() > 5 && gelesen != nummer) {
-    Fehler(fehler, pnr,
-           "Die Punktnummer passt nicht in die Spalten 49-58 der EDBS-Datei: der Satz trägt "
-           "ihre letzten 5 Ziffern, davor den Nummerierungsbezirk der Koordinaten, und würde "
-           "als Punkt " +
-               gelesen + " gelesen.");
-    return -1;
-  }
+  if (!NummerKommtZurueck(pnr, s, fehler)) return -1;
   satz = std::move(s);
   return 0;
 }
@@ -449,7 +453,21 @@ int UtilEdbsSatzFormatieren(long satznummer, const std::string& pnr, double rech
     }
   std::string kennung, lage;
   if (!KennungUndLage(pnr, rechts, hoch, punktart, false, kennung, lage, fehler)) return -1;
-  satz = kopf + kennung + "0" + "01" + va + bem + std::string(15, ' ') + "0001" + "120" + lage +
-         "2" + "000000" + "00";
+  std::string s = kopf + kennung + "0" + "01" + va + bem + std::string(15, ' ') + "0001" + "120" +
+                  lage + "2" + "000000" + "00";
+  if (!NummerKommtZurueck(pnr, s, fehler)) return -1;
+  satz = std::move(s);
   return 0;
+}
+
+int EdbsNummernPruefung::Pruefen(const std::string& satz, const std::string& pnr,
+                                 std::string* fehler) {
+  const std::string nummer = EdbsSatzPunktnummer(satz);
+  const std::string punkt = BibTrimAlles(Wert(pnr));
+  const auto [eintrag, neu] = nummern_.try_emplace(nummer, punkt);
+  if (neu || eintrag->second == punkt) return 0;
+  if (fehler)
+    *fehler = "Die Punkte " + eintrag->second + " und " + punkt +
+              " erhielten in der EDBS-Datei dieselbe Punktnummer " + nummer + ".";
+  return -1;
 }

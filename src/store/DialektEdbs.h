@@ -19,6 +19,7 @@
 // Hochwert below 5,000,000 gets 5,000,000 added, for the record only).
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 #include "store/Dateimodul.h"
 #include "store/Zustand.h"
@@ -108,8 +109,24 @@ int UtilEdbsExportSatz(long satznummer, const std::string& pnr, double rechts, d
 // Punktstatus "0", Aktualitaet "01", Lagestatus "120", Höhe "000000",
 // ArtHoehenbestimmung "00". 0; -1 without `fehler` when the code has fewer
 // than 2 characters (no record for that point); -1 with `fehler` when a
-// value does not fit.
+// value does not fit or a number of more than 5 digits would not read back
+// as itself (as UtilEdbsExportSatz).
 int UtilEdbsSatzFormatieren(long satznummer, const std::string& pnr, double rechts, double hoch,
                             const std::string& korCode, const std::string& markierung,
                             const std::string& infoName, std::string& satz,
                             std::string* fehler = nullptr);
+
+// The numbers the records of one EDBS file read back as (EdbsSatzPunktnummer),
+// for a writer that builds the file record by record: two points of
+// different numbers must not read back as one (the reopened file could not
+// tell them apart). A number written twice stays twice.
+class EdbsNummernPruefung {
+ public:
+  // 0, or -1 with `fehler` ("Die Punkte a und b erhielten in der EDBS-Datei
+  // dieselbe Punktnummer n.") when the record `satz` of point `pnr` reads
+  // back with the number of an earlier record of another point.
+  int Pruefen(const std::string& satz, const std::string& pnr, std::string* fehler = nullptr);
+
+ private:
+  std::unordered_map<std::string, std::string> nummern_;  // number read -> point
+};

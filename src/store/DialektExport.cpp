@@ -1,6 +1,5 @@
 #include "store/DialektExport.h"
 
-#include <unordered_map>
 #include <vector>
 
 #include "store/Bibliotheksmodul.h"
@@ -25,8 +24,8 @@ int DialektExportieren(const std::string& datei, const DialektExportWahl& wahl,
   // the lines are empty then.
   if (code == 10) zeilen.push_back(EdbsSaetze().kopfsatz);
   std::string kuerzel = wahl.kuerzel;
-  // EDBS: the number each record reads back as, and the point that has it.
-  std::unordered_map<std::string, int> edbsNummern;
+  // EDBS: no two points that the file would give one number.
+  EdbsNummernPruefung edbsNummern;
   for (int i = 0; i < kor.KorAnzahl(); ++i) {
     const std::string& pnr = kor.KorPnr(i);
     const double r = kor.KorRechts(i), h = kor.KorHoch(i), z = kor.KorHoehe(i);
@@ -43,19 +42,7 @@ int DialektExportieren(const std::string& datei, const DialektExportWahl& wahl,
       case 10:
         e = UtilEdbsExportSatz(i + 1, pnr, r, h, z, kor.KorAttribute(i), wahl.edbsInfoName, zeile,
                                &f);
-        if (e == 0) {
-          // Two points the file would give one number: the reopened job
-          // could not tell them apart. (A number the store holds twice
-          // stays twice.)
-          const std::string nummer = EdbsSatzPunktnummer(zeile);
-          const auto [eintrag, neu] = edbsNummern.try_emplace(nummer, i);
-          const std::string& erster = kor.KorPnr(eintrag->second);
-          if (!neu && BibTrimAlles(Wert(erster)) != BibTrimAlles(Wert(pnr))) {
-            f = "Die Punkte " + BibTrimAlles(Wert(erster)) + " und " + BibTrimAlles(Wert(pnr)) +
-                " erhielten in der EDBS-Datei dieselbe Punktnummer " + nummer + ".";
-            e = -1;
-          }
-        }
+        if (e == 0) e = edbsNummern.Pruefen(zeile, pnr, &f);
         break;
       case 11:
         e = UtilAlkZeileFormatieren(pnr, r, h, kor.KorAttribute(i), zeile, &f);

@@ -7,8 +7,10 @@
 #include <array>
 #include <cmath>
 #include <functional>
+#include <set>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "AuftragTestHilfe.h"
@@ -517,6 +519,79 @@ TEST_F(KonverterTest, EdbsEinstelligerCodeOhneSatzNaechsterNimmtDieNummer) {
   EXPECT_EQ(zeilen[0].substr(16, 6), "000001");
   EXPECT_EQ(zeilen[1].substr(16, 6), "000002");
   EXPECT_EQ(zeilen[0].substr(53, 5), "00002");  // point 2 got the first record
+}
+
+// "-> Katasteramtformat EDBS": a record carries the last 5 digits of a
+// number; reading it puts the numbering district's last 4 digits (from the
+// coordinates: 4512.../5612... is district 1212, 4513.../5612... is 1312)
+// in front. A number of more than 5 digits that would come back as another,
+// and two points the file would give one number, stop the conversion with
+// a message naming them; nothing is written. A good file reopens with
+// every point under its own number.
+TEST_F(KonverterTest, EdbsOhneZweiPunkteAufEinerNummer) {
+  struct Fall {
+    std::vector<std::string> zeilen;
+    const char* meldung;  // null: converted
+  };
+  const Fall faelle[] = {
+      {{"100001 4512100.5 5612345.25 0 01", "200001 4512101.5 5612345.25 0 01",
+        "121200001 4512102.5 5612345.25 0 01"},
+       "Zeile 1, Punkt 100001:\rPunkt 100001: Die Punktnummer passt nicht in die Spalten 49-58 "
+       "der EDBS-Datei: der Satz trägt ihre letzten 5 Ziffern, davor den Nummerierungsbezirk der "
+       "Koordinaten, und würde als Punkt 121200001 gelesen."},
+      {{"121200001 4512100.5 5612345.25 0 01", "200001 4513101.5 5612345.25 0 01"},
+       "Zeile 2, Punkt 200001:\rPunkt 200001: Die Punktnummer passt nicht"},
+      {{"1 4512100.5 5612345.25 0 01", "121200001 4512101.5 5612345.25 0 01"},
+       "Zeile 2, Punkt 121200001:\rDie Punkte 1 und 121200001 erhielten in der EDBS-Datei "
+       "dieselbe Punktnummer 121200001."},
+      {{"345 4512100.5 5612345.25 0 01", "7 4512100 5612000 0 1",
+        "00345 4512101.5 5612345.25 0 01"},
+       "Zeile 3, Punkt 00345:\rDie Punkte 345 und 00345 erhielten in der EDBS-Datei dieselbe "
+       "Punktnummer 121200345."},
+      // Every number its own; 121200002 twice stays twice; 7 with a code of
+      // one character gives no record.
+      {{"121200001 4512100.5 5612345.25 0 01", "131200001 4513100.25 5612345.5 0 02",
+        "7 4512100 5612000 0 1", "121212345 4512999.999 5612000.001 0 01",
+        "121200002 4512001 5612001 0 01", "121200002 4512002 5612002 0 01"},
+       nullptr},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.zeilen.front() + " ...");
+    const std::string ein = Datei("ein.kor", f.zeilen);
+    const std::string aus = Pfad("aus.eds");
+    fs::remove(aus);
+    const std::size_t meldungen = b->messages().size();
+    Namen(ein, aus);
+    if (f.meldung)
+      b->answerMessage(kMeldungOK, std::string("Die Umwandlung wurde abgebrochen, es wurde keine "
+                                               "Ausgabedatei geschrieben.\r") +
+                                       ein + "\r" + f.meldung);
+    NamenEnde();
+    Klick(h->MenüKonvertierenKor(2));
+    EXPECT_TRUE(b->scriptDone());
+    if (f.meldung) {
+      EXPECT_FALSE(fs::exists(aus));
+      continue;
+    }
+    ASSERT_TRUE(fs::exists(aus));
+    EXPECT_EQ(b->messages().size(), meldungen);
+    b->answerFile({aus});
+    b->answerMessage(kMeldungOK, "doppelte Punkte");  // 121200002, as the input has it
+    EXPECT_TRUE(ui::user::click(h->MenüDateiLesen(1)));
+    // The store keeps its own order: compared as sets, millimetres exact.
+    const auto& kor = ::Kor();
+    std::multiset<std::tuple<std::string, long long, long long>> gelesen;
+    for (int i = 0; i < kor.KorAnzahl(); ++i)
+      gelesen.insert({kor.KorPnr(i), std::llround(kor.KorRechts(i) * 1000),
+                      std::llround(kor.KorHoch(i) * 1000)});
+    const std::multiset<std::tuple<std::string, long long, long long>> erwartet = {
+        {"121200001", 4512100500LL, 5612345250LL},
+        {"131200001", 4513100250LL, 5612345500LL},
+        {"121212345", 4512999999LL, 5612000001LL},
+        {"121200002", 4512001000LL, 5612001000LL},
+        {"121200002", 4512002000LL, 5612002000LL}};
+    EXPECT_EQ(gelesen, erwartet);
+  }
 }
 
 TEST_F(KonverterTest, NachkommastellenUndFaktor) {

@@ -218,7 +218,8 @@ TEST(DialektEdbs, LagegenauigkeitInSpalte112) {
 
 // The record carries the last 5 digits of a number, the reader puts the
 // district's last 4 digits (1212 here) in front: a number of up to 5 digits
-// comes back with them, a longer one must come back as itself.
+// comes back with them, a longer one must come back as itself. Both
+// writers, the export and the KOR conversion, hold to it.
 TEST(DialektEdbs, NummerDieDerSatzNichtTraegt) {
   struct Fall {
     const char* pnr;
@@ -229,25 +230,29 @@ TEST(DialektEdbs, NummerDieDerSatzNichtTraegt) {
                          {"100001", nullptr},      {"21200001", nullptr},
                          {"0121200001", nullptr},  {"99121200001", nullptr}};
   for (const Fall& f : faelle) {
-    SCOPED_TRACE(f.pnr);
-    std::string satz, fehler;
-    const int e = UtilEdbsExportSatz(1, f.pnr, 4512345.678, 5612345.678, 0, Punktattribute{},
-                                     "TEMBORAX", satz, &fehler);
-    if (!f.gelesen) {
-      EXPECT_EQ(e, -1);
-      EXPECT_EQ(satz, "");
-      EXPECT_EQ(fehler.rfind(std::string("Punkt ") + f.pnr +
-                                 ": Die Punktnummer passt nicht in die Spalten 49-58",
-                             0),
-                0u)
-          << fehler;
-      continue;
+    for (const bool konvertiert : {false, true}) {
+      SCOPED_TRACE(std::string(f.pnr) + (konvertiert ? " (KOR-Konvertierung)" : " (Export)"));
+      std::string satz, fehler;
+      const int e = konvertiert ? UtilEdbsSatzFormatieren(1, f.pnr, 4512345.678, 5612345.678, "01",
+                                                          "", "TEMBORAX", satz, &fehler)
+                                : UtilEdbsExportSatz(1, f.pnr, 4512345.678, 5612345.678, 0,
+                                                     Punktattribute{}, "TEMBORAX", satz, &fehler);
+      if (!f.gelesen) {
+        EXPECT_EQ(e, -1);
+        EXPECT_EQ(satz, "");
+        EXPECT_EQ(fehler.rfind(std::string("Punkt ") + f.pnr +
+                                   ": Die Punktnummer passt nicht in die Spalten 49-58",
+                               0),
+                  0u)
+            << fehler;
+        continue;
+      }
+      ASSERT_EQ(e, 0) << fehler;
+      EdbsSatzWerte w;
+      ASSERT_EQ(UtilEdbsSatzZerlegen(satz, 2, w), 0);
+      EXPECT_EQ(w.pnr, f.gelesen);
+      EXPECT_EQ(EdbsSatzPunktnummer(satz), f.gelesen);
     }
-    ASSERT_EQ(e, 0) << fehler;
-    EdbsSatzWerte w;
-    ASSERT_EQ(UtilEdbsSatzZerlegen(satz, 2, w), 0);
-    EXPECT_EQ(w.pnr, f.gelesen);
-    EXPECT_EQ(EdbsSatzPunktnummer(satz), f.gelesen);
   }
 }
 

@@ -136,6 +136,7 @@ int KorDateiKonvertieren(const KorZielWahl& wahl, const std::string& eingabe,
   }
 
   const std::string& infoName = Einstellungen().EdbsInfoName;
+  EdbsNummernPruefung edbsNummern;  // no two points the EDBS file would give one number
   std::string kuerzel = wahl.kuerzel;
   konv::KorPunkt p;
   std::string grund, zeile, block;
@@ -152,6 +153,7 @@ int KorDateiKonvertieren(const KorZielWahl& wahl, const std::string& eingabe,
         ok = UtilEdbsSatzFormatieren(n, p.pnr, p.rechts, p.hoch, p.code, p.rest, infoName, zeile,
                                      &grund);
         if (ok < 0 && grund.empty()) continue;  // a code of fewer than 2 characters: no record
+        if (ok == 0) ok = edbsNummern.Pruefen(zeile, p.pnr, &grund);
         if (ok == 0) ++n;
         break;
       case 10:
