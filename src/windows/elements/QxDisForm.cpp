@@ -171,6 +171,7 @@ int QxDisForm::ZeigePunkt(int welcher) {
       g.setTextMatrix(z, 1, Zahl(rechts, 7, N()));
       g.setTextMatrix(z, 2, Zahl(hoch, 7, N()));
       g.setTextMatrix(z, 6, symbol);
+      PaarNachrechnen(p);
       return 0;
     }
     gefunden = false;
@@ -221,6 +222,32 @@ bool QxDisForm::DisGitterEinzel(int richtung) {
                       2);
   DisGitterZeigeDis();
   return true;
+}
+
+double QxDisForm::GezeigteStrecke(int p) const {
+  const Paar& paar = DisPaare[static_cast<size_t>(p)];
+  const std::string& zelle = DisGitter.textMatrix(2 * p + 1, 3);
+  return zelle == paar.StreckeZelle ? paar.StreckeGemessen : BibWertAusText(zelle);
+}
+
+void QxDisForm::PaarNachrechnen(int p) {
+  ui::Grid& g = DisGitter;
+  const int unten = 2 * p + 1;
+  if (p >= kPaareMax || unten >= g.rows()) return;
+  Paar& paar = DisPaare[static_cast<size_t>(p)];
+  if (!paar.Vollstaendig() || BibTrimAlles(Wert(g.textMatrix(unten, 4))).empty()) return;
+  const double gemessen = GezeigteStrecke(p);
+  DisOhneStrecke = gemessen == 0;
+  BerechEntfernungskontrolle(paar.Rechts1, paar.Hoch1, paar.Rechts2, paar.Hoch2, gemessen,
+                             DisStreckeGerechnet, DisD, DisWS, DisOhneStrecke);
+  g.setTextMatrix(unten, 4, Zahl(DisStreckeGerechnet, 4, N()));
+  g.setTextMatrix(unten - 1, 5, DisOhneStrecke ? "" : Zahl(DisWS, 1, N()));
+  g.setTextMatrix(unten, 5, DisOhneStrecke ? "" : Zahl(DisD, 1, N()));
+  // The line the pair shows joins the points it now names; a pair not yet
+  // computed with its S(gem) gets none here.
+  if (paar.Linie.Handle >= 0)
+    GrafikLinieErsetzen(paar.Linie, paar.Rechts1, paar.Hoch1, paar.Rechts2, paar.Hoch2, kGrafikRot,
+                        2);
 }
 
 void QxDisForm::DisGitterZeigeDis() {
@@ -449,11 +476,7 @@ bool QxDisForm::DisSchreiben() {
   }
   // Each pair with the S(gem) its cell shows: a cell typed over and not
   // confirmed counts as typed.
-  for (int i : paare) {
-    Paar& paar = DisPaare[static_cast<size_t>(i)];
-    std::string zelle = DisGitter.textMatrix(2 * i + 1, 3);
-    if (zelle != paar.StreckeZelle) paar.StreckeGemessen = BibWertAusText(zelle);
-  }
+  for (int i : paare) DisPaare[static_cast<size_t>(i)].StreckeGemessen = GezeigteStrecke(i);
   const bool stapel = StapelLaeuft();
   if (!paare.empty()) {
     if (!stapel) StapelKopfSchreiben(Opt().RechenTitel, Kor().KorDateiname);

@@ -7,7 +7,9 @@
 // number of point 2 and the measured distance S(gem) in the lower one. The
 // window looks both points up, marks them and shows S(ger) (from the
 // coordinates), WS = S(ger) - S(gem) and the permitted deviation D, and
-// joins the points by a dotted red line. OK writes the Protokoll record of
+// joins the points by a dotted red line. A point of a computed pair looked
+// up again (under another number, or moved) computes the pair again at once
+// from the points it names. OK writes the Protokoll record of
 // every pair that shows its S(ger) (the open pair too), each with the S(gem)
 // its cell shows (Protokoll and Einzelprotokoll), the EK module (one NND
 // record per pair), raises the Berechnungsnummer, offers the Einzelprotokoll
@@ -107,6 +109,14 @@ class QxDisForm : public Berechnungsfenster {
 
  private:
   int ZeigePunkt(int welcher);
+  // The S(gem) the pair's cell shows: the stored value while the cell reads
+  // as the window wrote it, else the cell's text (typed, not confirmed).
+  double GezeigteStrecke(int p) const;
+  // After a look-up: a pair that shows S(ger) and whose two points are found
+  // is computed again at once from the points it names and the S(gem) its
+  // cell shows (S(ger), WS, D and its line), so that it never shows the
+  // distance of points it no longer names.
+  void PaarNachrechnen(int p);
   bool PaarPlatz(int p);
   // The pairs OK writes, in order; -1 (reported, the cursor on the pair)
   // when a pair shows S(ger) but is not computed from what it shows.

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 
 #include "Fenstertest.h"
 #include "batch/StapelLauf.h"
@@ -305,6 +306,124 @@ TEST_F(Dis, NummerAusDerEinzelpunkteingabeStehtImPaar) {
   EXPECT_EQ(ui::find<QxDisForm>(), nullptr);
   const auto z = Auftrag::Zeilen(job_->Stapeldatei());
   EXPECT_NE(std::find(z.begin(), z.end(), "NND         1         9       50.0000"), z.end());
+}
+
+// A pair whose point is looked up again under another number is computed
+// again at once from the points it now names: S(ger), WS, D and its line
+// show what OK records. Each way a surveyor corrects a number:
+// - pair 0, 1 - 2 measured 50.07, point 1 retyped 999 (not stored: OK
+//   refuses, nothing written), then 8 (1000 / 1050), Enter:
+//   S(ger) 50.020, WS = 50.020 - 50.070 = -0.050,
+//   D = 0.05 + 0.0003 * 50.02 + 0.008 * 7.0725 = 0.1216 (|WS| > D/3: mark);
+// - pair 1, 3 - 4 without S(gem), point 1 retyped 11 (2030 / 2000), Up on
+//   the upper row: S(ger) 40.000, no WS and D;
+// - pair 2, 3 - 4 measured 100.01, point 2 retyped 9 (2060 / 2080), Up on
+//   the lower row: S(ger) 100.000, WS -0.010, D = 0.05 + 0.03 + 0.08 = 0.160;
+// - the open pair 5 - 6 (S(ger) shown, S(gem) 20.2 typed and not
+//   confirmed), point 1 retyped 10 (0 / 30), Enter: S(ger) 20.000,
+//   WS -0.200, D = 0.05 + 0.006 + 0.008 * 4.4721 = 0.0918 (|WS| > D: mark).
+// The record replays into an empty job to the same S(ger) and Protokoll.
+TEST_F(Dis, NeuNachgeschlagenesPaarWirdSofortNeuGerechnet) {
+  auto punkte = kPunkte;
+  for (const Punkt& p :
+       std::vector<Punkt>{{"8", 1000, 1050}, {"9", 2060, 2080}, {"10", 0, 30}, {"11", 2030, 2000}})
+    punkte.push_back(p);
+  Neu(punkte);
+  Einstellungen().OptRissabfrage = true;
+  Opt().Rissbezeichnung = Wert("R 12");
+  Opt().Berechnungsnummer = Wert("4");
+  auto& f = Oeffnen();
+  ui::Grid& g = f.DisGitter;
+  Paar(f, "1", "2", "50.07");
+  Paar(f, "3", "4", "");
+  Paar(f, "3", "4", "100.01");
+  for (const char* p : {"5", "6"}) {
+    Zelle(g, p);
+    Enter(g);
+  }
+  Zelle(g, "20.2");
+  EXPECT_EQ(g.textMatrix(1, 4), " 100.020");
+  EXPECT_EQ(g.textMatrix(5, 4), "  50.000");
+  EXPECT_EQ(g.textMatrix(7, 4), "  10.000");
+
+  // First a number that is not stored (its single-point input cancelled):
+  // the pair still shows the S(ger) of 1 - 2, so OK refuses and writes
+  // nothing.
+  ui::user::clickCell(g, 0, 0);
+  fenstertest::Taste(g, ui::key::Back);
+  Zelle(g, "999");
+  Enter(g);
+  EXPECT_EQ(g.row(), 0);
+  job_->h.answerMessage(kMeldungOK, "Das Punktpaar 999 - 2 ist nicht mit diesen Punkten berechnet");
+  ui::user::click(f.DisEnd10);
+  EXPECT_NE(ui::find<QxDisForm>(), nullptr);
+  EXPECT_EQ(Auftrag::Bytes(job_->Protokoll()), "");
+  EXPECT_EQ(Auftrag::Bytes(job_->Stapeldatei()), "");
+  ui::user::clickCell(g, 0, 0);
+  for (int n = 0; n < 3; ++n) fenstertest::Taste(g, ui::key::Back);
+  Zelle(g, "8");
+  Enter(g);
+  EXPECT_EQ(g.row(), 1);
+  ui::user::clickCell(g, 2, 0);
+  fenstertest::Taste(g, ui::key::Back);
+  Zelle(g, "11");
+  fenstertest::Taste(g, ui::key::Up);
+  EXPECT_EQ(g.row(), 1);
+  EXPECT_EQ(g.col(), 3);
+  ui::user::clickCell(g, 5, 0);
+  fenstertest::Taste(g, ui::key::Back);
+  Zelle(g, "9");
+  fenstertest::Taste(g, ui::key::Up);
+  EXPECT_EQ(g.row(), 4);
+  ui::user::clickCell(g, 6, 0);
+  fenstertest::Taste(g, ui::key::Back);
+  Zelle(g, "10");
+  Enter(g);
+  EXPECT_EQ(g.row(), 7);
+  EXPECT_EQ(f.DisAnzahl, 3);
+
+  struct Gezeigt {
+    int unten;
+    const char *sGem, *sGer, *ws, *d;
+  };
+  for (const Gezeigt& z : std::vector<Gezeigt>{{1, "  50.070", "  50.020", "-0.050", "0.122"},
+                                               {3, "", "  40.000", "", ""},
+                                               {5, " 100.010", " 100.000", "-0.010", "0.160"},
+                                               {7, "20.2", "  20.000", "-0.200", "0.092"}}) {
+    SCOPED_TRACE(z.unten);
+    EXPECT_EQ(g.textMatrix(z.unten, 3), z.sGem);
+    EXPECT_EQ(g.textMatrix(z.unten, 4), z.sGer);
+    EXPECT_EQ(g.textMatrix(z.unten - 1, 5), z.ws);
+    EXPECT_EQ(g.textMatrix(z.unten, 5), z.d);
+  }
+  // The lines of the three completed pairs join the points they name; the
+  // open pair has none yet.
+  std::vector<std::array<double, 4>> linien;
+  for (const GrafikLinie& l : Grafik().GrafikLinienliste)
+    linien.push_back({l.X1, l.Y1, l.X2, l.Y2});
+  std::sort(linien.begin(), linien.end());
+  EXPECT_EQ(linien,
+            (std::vector<std::array<double, 4>>{
+                {1000, 1050, 1000, 1100.02}, {2000, 2000, 2060, 2080}, {2030, 2000, 2030, 2040}}));
+
+  ui::user::click(f.DisEnd10);
+  EXPECT_EQ(ui::find<QxDisForm>(), nullptr);
+  EXPECT_EQ(Auftrag::Bytes(job_->Protokoll()), fenstertest::Fixture("dis-neu-nachgeschlagen.dru"));
+  EXPECT_EQ(Auftrag::Bytes(job_->Stapeldatei()),
+            fenstertest::Fixture("dis-neu-nachgeschlagen.sta"));
+
+  const auto sta = job_->Ordner() / "nachgeschlagen.sta";
+  std::filesystem::copy_file(job_->Stapeldatei(), sta);
+  Neu(punkte);
+  const int klicks = job_->Abspielen(sta, [](Berechnungsfenster& w) {
+    const ui::Grid& h = static_cast<QxDisForm&>(w).DisGitter;
+    EXPECT_EQ(h.textMatrix(1, 4), "  50.020");
+    EXPECT_EQ(h.textMatrix(3, 4), "  40.000");
+    EXPECT_EQ(h.textMatrix(5, 4), " 100.000");
+    EXPECT_EQ(h.textMatrix(7, 4), "  20.000");
+  });
+  EXPECT_EQ(klicks, 1);
+  EXPECT_EQ(Auftrag::Bytes(job_->Protokoll()), fenstertest::Fixture("dis-neu-nachgeschlagen.dru"));
 }
 
 TEST_F(Dis, DruckangebotNachDemSchreiben) {
