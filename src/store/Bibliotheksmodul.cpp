@@ -449,7 +449,7 @@ bool BibIstZahltext(const std::string& text) {
   return text.find_first_not_of("0123456789 \t,.+-") == std::string::npos;
 }
 
-bool BibIstDezimalzahl(std::string_view text) {
+std::size_t BibFuehrendeZahlLaenge(std::string_view text) {
   std::size_t i = 0;
   if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
   bool ziffer = false, punkt = false;
@@ -460,10 +460,15 @@ bool BibIstDezimalzahl(std::string_view text) {
     } else if ((c == '.' || c == ',') && !punkt) {
       punkt = true;
     } else {
-      return false;
+      break;
     }
   }
-  return ziffer;
+  return ziffer ? i : 0;
+}
+
+bool BibIstDezimalzahl(std::string_view text) {
+  const std::size_t n = BibFuehrendeZahlLaenge(text);
+  return n > 0 && n == text.size();
 }
 
 std::string BibTeiltext(const std::string& text, int vonRechts, int laenge) {

@@ -165,6 +165,10 @@ bool BibIstZahltext(const std::string& text);
 // most one "." or "," among them, at least one digit; nothing else (no blanks: callers trim
 // first). "+", "1.2.3" and "1e5" are not numbers.
 bool BibIstDezimalzahl(std::string_view text);
+// The length of the decimal number the text begins with, in the same form
+// (sign, digits, at most one "." or ","); 0 when it begins with no digit
+// after its sign. "12a" -> 2, "1.2.3" -> 3, "+.5x" -> 3, "a1" and "+" -> 0.
+std::size_t BibFuehrendeZahlLaenge(std::string_view text);
 // Substring counted from the END: p = length - k + 1 (k = 1 is the last
 // character). p < 1 or p > length: the empty text; otherwise up to `laenge`
 // characters from p (fewer at the end of the text).

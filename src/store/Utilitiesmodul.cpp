@@ -22,20 +22,8 @@ bool Gegeben(const Wert& w) { return !(w.istLeer() || w.istNull()); }
 void NummerTeilen(const Wert& w, double& zahl, std::string& rest) {
   const std::string t = BibTrimAlles(w);
   zahl = BibWertAusText(t);
-  std::size_t i = 0;
-  if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
-  bool ziffer = false, punkt = false;
-  for (; i < t.size(); ++i) {
-    const char c = t[i];
-    if (c >= '0' && c <= '9') {
-      ziffer = true;
-    } else if ((c == '.' || c == ',') && !punkt) {
-      punkt = true;
-    } else {
-      break;
-    }
-  }
-  rest = ziffer ? t.substr(i) : t;
+  const std::size_t n = BibFuehrendeZahlLaenge(t);
+  rest = n > 0 ? t.substr(n) : t;
 }
 
 std::function<void()>& EreignisDienst() {

@@ -328,6 +328,19 @@ TEST(Bibliotheksmodul, IstDezimalzahl) {
   for (const Fall& f : faelle) EXPECT_EQ(BibIstDezimalzahl(f.text), f.zahl) << f.text;
 }
 
+// The leading number of a point number such as "100a" or "12-3".
+TEST(Bibliotheksmodul, FuehrendeZahlLaenge) {
+  struct Fall {
+    const char* text;
+    std::size_t laenge;
+  };
+  const Fall faelle[] = {
+      {"100a", 3}, {"12-3", 2}, {"1.2.3", 3}, {"+.5x", 3}, {"-7", 2}, {"5,10", 4},
+      {"a1", 0},   {"+", 0},    {"-.x", 0},   {"", 0},     {" 1", 0},
+  };
+  for (const Fall& f : faelle) EXPECT_EQ(BibFuehrendeZahlLaenge(f.text), f.laenge) << f.text;
+}
+
 TEST(Bibliotheksmodul, TextErsetzenUeberschreibtAnOrt) {
   std::string t = "1,2,3";
   BibTextErsetzen(t, ",", ".");
