@@ -38,10 +38,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t n) {
 
     std::string block;
     std::array<double, 9> werte{};
+    std::array<Wert, 9> mitText;  // the values that keep their text
     int anzahl = 0;
-    if (GsiWoerter8(zeile, block, werte, anzahl) == 0 && (anzahl < 0 || anzahl > 9))
+    if (GsiWoerter8(zeile, block, werte, anzahl, &mitText) == 0 && (anzahl < 0 || anzahl > 9))
       __builtin_trap();
-    if (GsiWoerter16(ohneStern, block, werte, anzahl) == 0 && (anzahl < 0 || anzahl > 9))
+    if (GsiWoerter16(ohneStern, block, werte, anzahl, &mitText) == 0 && (anzahl < 0 || anzahl > 9))
       __builtin_trap();
 
     Wert pnrWert;

@@ -201,8 +201,9 @@ int Woerter(std::string_view z, bool gsi16, std::string& blocknummer, std::array
     const std::string_view daten = z.substr(abstand * (i - 1) + 6, datenlaenge);
     werte[i - 1] = GsiZahl(daten);
     if (mitText) {
-      (*mitText)[i - 1] = BibIstZahltext(std::string(daten)) ? Wert(werte[i - 1])
-                                                             : Wert(GsiFuehrendeNullenWeg16(daten));
+      (*mitText)[i - 1] = !GsiCodewertText(daten) ? Wert(werte[i - 1])
+                          : gsi16                 ? Wert(GsiFuehrendeNullenWeg16(daten))
+                                                  : Wert(Datentext8(daten.substr(1)));
     }
     ++n;
   }
@@ -215,6 +216,13 @@ void FehlerSetzen(std::string* fehler, const std::string& text) {
 }
 
 }  // namespace
+
+bool GsiCodewertText(std::string_view feld) {
+  if (IstGanzzahl(feld) || GsiNichtGemessen(feld)) return false;
+  // A negative value is a measurement: a point number has no sign.
+  if (!feld.empty() && feld[0] == '-' && BibIstDezimalzahl(feld)) return false;
+  return feld.find_first_not_of(" \t+-.,0") != std::string_view::npos;
+}
 
 bool GsiNurAscii(std::string_view s) {
   for (unsigned char c : s)

@@ -94,12 +94,24 @@ bool GsiNichtGemessen(std::string_view daten);
 // (element i-1 = numeric value of word i's data) and their count; -1 with
 // count 0 for a line that is no code block (the values stay untouched).
 // `mitText` (optional) gets the same values where a value may be a point
-// number: a data field that is no number (other characters than digits,
-// blanks, "+", "-", "." and ",", e.g. "+0000BP04") keeps its text without
-// the leading "+" and "0" characters ("BP04"); any other value is the number
-// of `werte`.
+// number (the station of a code block 60): a data field that holds a whole
+// number is the number of `werte` ("+00001234" -> 1234), as are a negative
+// number ("-0001.500", a measurement), the "not measured" mark and a field
+// without a digit or letter besides its filling zeros ("........."); any
+// other field keeps its text without the filling zeros, as the point number
+// of a measurement line does ("+000012-3" -> "12-3", "+00005.10" -> "5.10",
+// "+0000BP04" -> "BP04"; GSI-16: without the leading "+" and "0"
+// characters). A value that is a measurement (a height, a code) is read
+// from `werte`.
 int GsiWoerter8(std::string_view zeile, std::string& blocknummer, std::array<double, 9>& werte,
                 int& anzahl, std::array<Wert, 9>* mitText = nullptr);
+// The rule of `mitText`: whether a code-block value (a data field with its
+// sign, or a value token of the Editierformat) keeps its text. False for a
+// whole number ("+00001234", "-12"), a negative number ("-1.5"), the "not
+// measured" mark and a field without a digit or letter besides zeros
+// ("........."); true for any other ("+000012-3", "5.10", "1,5", "12 34",
+// "BP04").
+bool GsiCodewertText(std::string_view feld);
 int GsiWoerter16(std::string_view zeile, std::string& blocknummer, std::array<double, 9>& werte,
                  int& anzahl, std::array<Wert, 9>* mitText = nullptr);
 

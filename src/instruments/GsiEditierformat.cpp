@@ -171,13 +171,15 @@ int GsiEditierCodeLesen(std::string_view zeile, double& blocknummer, std::array<
     const std::string wert = leser.naechstes();
     if (schluessel.empty()) break;
     const double code = werte[0];
+    bool meter = false;  // a measurement in metres
     if (schluessel == "CODE") {
       werte[0] = BibWertAusText(wert);
     } else if (schluessel == "I1") {
-      werte[1] = (code == 61 || code == 62) ? millimeter(wert) : BibWertAusText(wert);
+      meter = code == 61 || code == 62;
+      werte[1] = meter ? millimeter(wert) : BibWertAusText(wert);
     } else if (schluessel == "I2") {
-      werte[2] = (code == 61 || code == 62 || code == 75 || code == 76) ? millimeter(wert)
-                                                                        : BibWertAusText(wert);
+      meter = code == 61 || code == 62 || code == 75 || code == 76;
+      werte[2] = meter ? millimeter(wert) : BibWertAusText(wert);
     } else if (schluessel.size() == 2 && schluessel[0] == 'I' && schluessel[1] >= '3' &&
                schluessel[1] <= '9') {
       werte[schluessel[1] - '0'] = BibWertAusText(wert);
@@ -186,8 +188,11 @@ int GsiEditierCodeLesen(std::string_view zeile, double& blocknummer, std::array<
     }
     if (mitText) {
       const int i = schluessel == "CODE" ? 0 : schluessel[1] - '0';
+      // A value that may name a point keeps its text as the GSI reader
+      // keeps it ("12-3", "5.10"); a measurement in metres is its number.
+      const bool text = meter ? !BibIstZahltext(wert) : GsiCodewertText(wert);
       (*mitText)[static_cast<std::size_t>(i)] =
-          BibIstZahltext(wert) ? Wert(werte[static_cast<std::size_t>(i)]) : Wert(wert);
+          text ? Wert(wert) : Wert(werte[static_cast<std::size_t>(i)]);
     }
     ++anzahl;
   }
@@ -271,9 +276,12 @@ void GsiEditierCodeSchreiben(std::string& zeile, const Wert& blocknummer,
   pruefen(codetext, code);
   for (int i = 1; i < anzahl; ++i) {
     const Wert& v = werte[static_cast<std::size_t>(i)];
-    const bool meter = v.istZahl() && (codezahl == 61 || codezahl == 62 ||
-                                       (i == 2 && (codezahl == 75 || codezahl == 76)));
-    std::string t = meter ? BibFormatZahl(Wert(v.zahl() / 1000.0), 8, 3) : feld(v, 12);
+    // A measurement in millimetres, also when it comes as the text of a
+    // number ("1.500" of a GSI-8 field), is written in metres.
+    const bool zahl = v.istZahl() || (v.istText() && BibIstDezimalzahl(BibTrimAlles(v)));
+    const bool meter = zahl && (codezahl == 61 || codezahl == 62 ||
+                                (i == 2 && (codezahl == 75 || codezahl == 76)));
+    std::string t = meter ? BibFormatZahl(Wert(BibZahlAusWert(v) / 1000.0), 8, 3) : feld(v, 12);
     pruefen(t, v);
     z += " I" + std::to_string(i) + t;
   }

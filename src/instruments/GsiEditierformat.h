@@ -50,8 +50,9 @@ int GsiEditierzeileLesen(GsiMessblock& b);
 // and I2 of codes 61/62/75/76 are metres and come back as whole
 // millimetres); the count grows by one for each pair taken. -1 with count 0
 // for a line of another kind. `mitText` (optional) gets the same values,
-// except that a value token that is no number (letters, as in a point
-// number "BP04") keeps its text.
+// except that a value token that may be a point number keeps its text as
+// GsiCodewertText tells ("BP04", "12-3", "5.10"; "001234" is 1234); a value
+// in metres keeps its text only when it is no number.
 int GsiEditierCodeLesen(std::string_view zeile, double& blocknummer, std::array<double, 10>& werte,
                         int& anzahl, std::array<Wert, 10>* mitText = nullptr);
 
@@ -67,7 +68,9 @@ void GsiEditierCodeSchreiben(std::string& zeile, const Wert& blocknummer,
                              std::span<const double> werte, int anzahl,
                              std::string* fehler = nullptr);
 // The same with values that may be texts (point numbers with letters): a
-// text stands right-aligned in the value's field, after at least one blank.
+// text stands right-aligned in the value's field, after at least one blank;
+// a value in metres that comes as the text of a number of millimetres
+// ("1500.0") is written in metres as a number is.
 void GsiEditierCodeSchreiben(std::string& zeile, const Wert& blocknummer,
                              std::span<const Wert> werte, int anzahl,
                              std::string* fehler = nullptr);

@@ -112,7 +112,7 @@ struct GsiZeile {
   GsiMessblock b;
   std::string blocknummer;
   std::array<double, 9> werte{};
-  std::array<Wert, 9> mitText;  // the values with point numbers of letters as text
+  std::array<Wert, 9> mitText;  // the values, a point number not a whole number as text
   int anzahl = 0;
 };
 

@@ -253,6 +253,10 @@ TEST(GsiWoerter8, CodeblockUndMesszeile) {
   EXPECT_EQ(anzahl, 0);
 }
 
+// The value of a code block that may be a point number (the station of a
+// 60) keeps its text unless it is a whole number, as the point number of a
+// measurement line does; a whole number, a negative value (a measurement)
+// and the "not measured" mark are numbers.
 TEST(GsiWoerter, WerteMitText) {
   struct Fall {
     const char* daten;  // data of word 42 (sign included)
@@ -263,12 +267,25 @@ TEST(GsiWoerter, WerteMitText) {
       {"+0000BP04", false, 0, Wert("BP04")},
       {"+000012AB", false, 12, Wert("12AB")},
       {"+00000002", false, 2, Wert(2.0)},
+      {"+00001234", false, 1234, Wert(1234.0)},
       {"-00001500", false, -1500, Wert(-1500.0)},
+      {"+000012-3", false, 12, Wert("12-3")},
+      {"+00005.10", false, 5.1, Wert("5.10")},
+      {"+000001,5", false, 1, Wert("1,5")},
+      {"+00012 34", false, 1234, Wert("12 34")},
+      {"+00000.50", false, 0.5, Wert("0.50")},
+      {"-0001.500", false, -1.5, Wert(-1.5)},
       {"+000-----", false, 0, Wert(0.0)},  // not measured: a number, as before
+      {"+001-----", false, 1, Wert(1.0)},
       {".........", false, 0, Wert(0.0)},
       {"+000000000000BP04", true, 0, Wert("BP04")},
       {"+A000000000000001", true, 0, Wert("A000000000000001")},
       {"+0000000000000100", true, 100, Wert(100.0)},
+      {"+00000000000012-3", true, 12, Wert("12-3")},
+      {"+0000000000005.10", true, 5.1, Wert("5.10")},
+      {"+00000000000001,5", true, 1, Wert("1,5")},
+      {"-000000000001.500", true, -1.5, Wert(-1.5)},
+      {"+00000000000-----", true, 0, Wert(0.0)},
   };
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.daten);
@@ -285,7 +302,7 @@ TEST(GsiWoerter, WerteMitText) {
     ASSERT_EQ(anzahl, 2);
     EXPECT_EQ(werte[0], 60);
     EXPECT_EQ(mitText[0], Wert(60.0));
-    EXPECT_EQ(werte[1], f.zahl);
+    EXPECT_DOUBLE_EQ(werte[1], f.zahl);
     EXPECT_EQ(mitText[1], f.mitText);
   }
 }

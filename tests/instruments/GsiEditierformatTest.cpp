@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <span>
 #include <string>
 
 #include "instruments/GSImodul.h"
@@ -185,6 +186,38 @@ TEST(GsiEditierformat, CodezeileHinUndZurueck) {
   EXPECT_EQ(anzahl, 9);
   EXPECT_EQ(w[8], 8.0);
   EXPECT_EQ(w[9], 0.0);
+}
+
+// A value of a code line that may be a point number keeps its text unless it
+// is a whole number; a value in metres (codes 61/62, I2 of 75/76) is a
+// number of millimetres, also when it comes as text.
+TEST(GsiEditierformat, CodezeileMitTextwerten) {
+  struct Fall {
+    const char* zeile;
+    Wert i1;
+  };
+  const Fall faelle[] = {
+      {"0001 CODE 60 I1 12-3", Wert("12-3")},   {"0001 CODE 60 I1 5.10", Wert("5.10")},
+      {"0001 CODE 60 I1 1,5", Wert("1,5")},     {"0001 CODE 60 I1 BP04", Wert("BP04")},
+      {"0001 CODE 60 I1 001234", Wert(1234.0)}, {"0001 CODE 60 I1 -1.5", Wert(-1.5)},
+      {"0001 CODE 61 I1 1.500", Wert(1500.0)}};
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.zeile);
+    double block = 0;
+    std::array<double, 10> w{};
+    std::array<Wert, 10> mitText;
+    int anzahl = 0;
+    ASSERT_EQ(GsiEditierCodeLesen(f.zeile, block, w, anzahl, &mitText), 0);
+    ASSERT_EQ(anzahl, 2);
+    EXPECT_EQ(mitText[1], f.i1);
+  }
+  std::string z;
+  const Wert station[] = {Wert(60.0), Wert("5.10")};
+  GsiEditierCodeSchreiben(z, Wert("0001"), std::span<const Wert>(station), 2);
+  EXPECT_EQ(z, "0001 CODE        60 I1        5.10");
+  const Wert hoehen[] = {Wert(61.0), Wert("1500.0"), Wert(1300.0)};
+  GsiEditierCodeSchreiben(z, Wert("0001"), std::span<const Wert>(hoehen), 3);
+  EXPECT_EQ(z, "0001 CODE        61 I1       1.500 I2       1.300");
 }
 
 TEST(GsiEditierformat, GsiUeberEditierformatZurueckGleich) {

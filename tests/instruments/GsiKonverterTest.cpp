@@ -151,19 +151,24 @@ TEST_F(GsiKonverterTest, EditierformatHinUndZurueck) {
 TEST_F(GsiKonverterTest, CodeblockMitTextStationsnummer) {
   // Station blocks (code 60): GSI-16 with the station BP04 and a value
   // 1500, GSI-16 with a station of 13 characters, GSI-8 with BP07, GSI-8
-  // with the number 100, GSI-16 with a station of exactly 8 characters.
+  // with the number 100, GSI-16 with a station of exactly 8 characters,
+  // GSI-8 with the stations 12-3 and 5.10 (no whole numbers: their text).
   DateiBytesSchreiben(ein_,
                       Datei({"*410001+0000000000000060 42....+000000000000BP04 "
                              "43....+0000000000001500",
                              "*410002+0000000000000060 42....+000GRENZPUNKT123",
                              "410003+00000060 42....+0000BP07 ", "410004+00000060 42....+00000100 ",
-                             "*410005+0000000000000060 42....+00000000GRENZ008"}));
+                             "*410005+0000000000000060 42....+00000000GRENZ008",
+                             "410006+00000060 42....+000012-3 43....+00001500 ",
+                             "410007+00000060 42....+00005.10 "}));
   const std::string edit = (ordner_ / "mitte.egs").string();
   ASSERT_EQ(GsiNachEditier(ein_, edit), 0);
   EXPECT_EQ(DateiBytes(edit),
             Datei({"0001 CODE        60 I1        BP04 I2        1500",
                    "0002 CODE        60 I1 GRENZPUNKT123", "0003 CODE        60 I1        BP07",
-                   "0004 CODE        60 I1         100", "0005 CODE        60 I1    GRENZ008"}));
+                   "0004 CODE        60 I1         100", "0005 CODE        60 I1    GRENZ008",
+                   "0006 CODE        60 I1        12-3 I2        1500",
+                   "0007 CODE        60 I1        5.10"}));
   EXPECT_TRUE(MeldungsProtokoll().empty());
 
   // Into GSI-8, from the Editierformat and straight from the GSI file: the
@@ -172,7 +177,8 @@ TEST_F(GsiKonverterTest, CodeblockMitTextStationsnummer) {
   const std::vector<std::string> gsi8 = {
       "410001+00000060 42....+0000BP04 43....+00001500 ", "410002+00000060 42....+PUNKT123 ",
       "410003+00000060 42....+0000BP07 ", "410004+00000060 42....+00000100 ",
-      "410005+00000060 42....+GRENZ008 "};
+      "410005+00000060 42....+GRENZ008 ", "410006+00000060 42....+000012-3 43....+00001500 ",
+      "410007+00000060 42....+00005.10 "};
   for (const bool ausEditier : {true, false}) {
     SCOPED_TRACE(ausEditier ? "Editierformat" : "10:1");
     MeldungsProtokoll().clear();

@@ -508,7 +508,7 @@ void QxTheoForm::Codeblock(const std::string& zeile, TheoEmpfaenger* e) {
   // an earlier one).
   std::string block;
   std::array<double, 9> werte{};
-  std::array<Wert, 9> mitText;  // a station number of letters keeps its text
+  std::array<Wert, 9> mitText;  // a station number not a whole number keeps its text
   int n = 0;
   if (GsiWoerter8(zeile, block, werte, n, &mitText) != 0 || n < 1) return;
   const long code = static_cast<long>(werte[0]);

@@ -88,14 +88,6 @@ double CaddyZahl(const std::string& z, int von, int laenge) {
   return BibWertAusText(BibTrimAlles(Wert(BibMitte(z, von, laenge))));
 }
 
-// The number in the data field of word k (1-based) of a GSI-8 code block:
-// digits alone as a number, other text without its leading zeros.
-std::string GsiWortnummer(const std::string& z, int k) {
-  const std::string daten = BibMitte(z, 16 * (k - 1) + 8, 8);
-  if (BibIstDezimalzahl(daten)) return BibTextAusWert(Wert(BibWertAusText(daten)));
-  return GsiFuehrendeNullenWeg8(daten);
-}
-
 // The last two characters of a code's text.
 std::string Punktcode(double wert) { return BibRechts(BibTextAusWert(Wert(wert)), 2); }
 
@@ -103,16 +95,9 @@ std::string Punktcode(double wert) { return BibRechts(BibTextAusWert(Wert(wert))
 
 std::string FstatDateiPunktnummer(const std::string& text) {
   const std::string t = BibTrimAlles(Wert(text));
-  bool ziffern = !t.empty();
-  int punkte = 0;
-  for (char c : t) {
-    if (c == '.') {
-      ++punkte;
-    } else if (!Ziffer(c)) {
-      ziffern = false;
-    }
-  }
-  if (!ziffern || punkte > 1 || t == ".") return t;
+  if (t.empty()) return t;
+  for (char c : t)
+    if (!Ziffer(c)) return t;
   return BibTextAusWert(Wert(BibWertAusText(t)));
 }
 
@@ -165,6 +150,7 @@ int FstatGsiBlockLesen(const std::vector<std::string>& zeilen, int start, int& n
   int p = start < 0 ? 0 : start;
   std::string blocknummer;
   std::array<double, 9> werte{};
+  std::array<Wert, 9> mitText;  // the station number keeps its text
   int anzahl = 0;
 
   // The station: the first code block 60.
@@ -174,8 +160,9 @@ int FstatGsiBlockLesen(const std::vector<std::string>& zeilen, int start, int& n
       break;
     }
     const std::string& z = zeilen[static_cast<size_t>(p++)];
-    if (GsiWoerter8(z, blocknummer, werte, anzahl) == 0 && anzahl >= 2 && werte[0] == 60) {
-      block.standPnr = GsiWortnummer(z, 2);
+    if (GsiWoerter8(z, blocknummer, werte, anzahl, &mitText) == 0 && anzahl >= 2 &&
+        werte[0] == 60) {
+      block.standPnr = BibTrimAlles(mitText[1]);
       break;
     }
   }

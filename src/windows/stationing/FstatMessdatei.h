@@ -28,10 +28,11 @@
 // field is 0); V is 100 gon and the code "00". A block ends at the next
 // station line or at the end of the file.
 //
-// GSI point numbers keep their text; only a number made of digits alone
-// (with an optional decimal point) loses its leading zeros ("001234" ->
-// "1234"). CADdy point numbers are their columns with blanks and tabs at
-// both ends removed, kept as text ("0011" stays "0011"). A measurement line
+// GSI point numbers, of the targets and of the station (value 2 of the 60,
+// GsiWoerter8's text), keep their text; only a whole number loses its
+// leading zeros ("001234" -> "1234"; "12-3", "5.10" and "1,5" stay). CADdy
+// point numbers are their columns with blanks and tabs at both ends
+// removed, kept as text ("0011" stays "0011"). A measurement line
 // without a zenith angle (word 22 missing or marked not measured) is a
 // horizontal sight, V = 100 gon.
 //
@@ -95,5 +96,6 @@ int FstatCaddyBlockLesen(const std::vector<std::string>& zeilen, int start, int&
                          FstatMessblock& block, std::string& fehler);
 
 // A point number from a GSI file: the trimmed text; a number of digits
-// alone (optionally with one ".") without its leading zeros.
+// alone without its leading zeros ("001234" -> "1234"; "12.50" and "12-3"
+// stay as they are, as the GSI reader keeps them).
 std::string FstatDateiPunktnummer(const std::string& text);

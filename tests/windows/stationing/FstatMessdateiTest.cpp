@@ -130,7 +130,41 @@ TEST(FstatMessdatei, PunktnummernAusDateien) {
   EXPECT_EQ(FstatDateiPunktnummer("001234"), "1234");
   EXPECT_EQ(FstatDateiPunktnummer(" 007 "), "7");
   EXPECT_EQ(FstatDateiPunktnummer("0A12"), "0A12");
-  EXPECT_EQ(FstatDateiPunktnummer("12.50"), "12.5");
+  EXPECT_EQ(FstatDateiPunktnummer("12.50"), "12.50");
+}
+
+// The station of a code block 60 and the targets keep their numbers as the
+// file writes them; only a whole number drops its filling zeros.
+TEST(FstatMessdatei, GsiStationsnummernBehaltenIhrenText) {
+  struct Fall {
+    const char* feld;  // sign and data of the number's word
+    const char* nummer;
+  };
+  const Fall faelle[] = {{"+000012-3", "12-3"},
+                         {"+00005.10", "5.10"},
+                         {"+000001,5", "1,5"},
+                         {"+00001234", "1234"},
+                         {"+0000BP04", "BP04"}};
+  std::string inhalt;
+  for (const Fall& f : faelle)
+    inhalt += std::string("410001+00000060 42....") + f.feld + " \r\n110002" + f.feld +
+              " 21.322+37500000 \r\n";
+  const auto datei = testsupport::FrischerOrdner("fstat-nummern") / "x.gsi";
+  testsupport::DateiBytesSchreiben(datei, inhalt);
+  std::vector<std::string> z;
+  std::string fehler;
+  ASSERT_TRUE(FstatMessdateiLaden(datei.string(), false, z, fehler)) << fehler;
+  int start = 0;
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.feld);
+    FstatMessblock b;
+    int naechste = -1;
+    EXPECT_GE(FstatGsiBlockLesen(z, start, naechste, b, fehler), kFstatBlockWeiter);
+    EXPECT_EQ(b.standPnr, f.nummer);
+    ASSERT_EQ(b.messungen.size(), 1u);
+    EXPECT_EQ(b.messungen[0].pnr, f.nummer);
+    start = naechste;
+  }
 }
 
 }  // namespace
