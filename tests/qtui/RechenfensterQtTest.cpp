@@ -42,9 +42,13 @@ class RechenfensterQt : public QtHauptfensterTest {
     QtHauptfensterTest::SetUp();
     ElementfensterRegistrieren();
     Einstellungen().OptProtokollfenster = false;
+    // Gauss-Krüger coordinates, so the grids show values of full width.
     auto& kor = Kor();
     for (const auto& [p, r, h] : std::initializer_list<std::tuple<const char*, double, double>>{
-             {"1", 1000, 1000}, {"2", 1000, 1100}, {"3", 1030, 1040}, {"4", 980, 1060}})
+             {"1", 4521000, 5611000},
+             {"2", 4521000, 5611100},
+             {"3", 4521030, 5611040},
+             {"4", 4520980, 5611060}})
       kor.PunktAnhaengen(p, r, h, 0.0, "", Punktattribute{});
     KorSortieren();
     FormSymbolleisteFreigeben(true);
