@@ -4,8 +4,10 @@
 // it; screenshots into the build folder.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QMdiSubWindow>
+#include <QMessageBox>
 #include <QTimer>
 #include <QWidget>
 #include <filesystem>
@@ -35,34 +37,44 @@ void Zelle(ui::Grid& g, const char* text) {
   ui::user::key(g, ui::key::Return);
 }
 
-class FStatFensterQt : public QtHauptfensterTest {};
+class FStatFensterQt : public QtHauptfensterTest {
+ protected:
+  // The window opened from the menu, station 100 typed with three
+  // connection rows in Gauss-Krüger coordinates and computed (Helmert).
+  QxFStatForm* StationGerechnet() {
+    StationierungsfensterRegistrieren();
+    Einstellungen().OptProtokollfenster = false;
+    Kor().PunktAnhaengen("11", 4500000.000, 5600100.000, 52.310, "", Punktattribute{});
+    Kor().PunktAnhaengen("12", 4500100.000, 5600000.000, 52.120, "", Punktattribute{});
+    Kor().PunktAnhaengen("13", 4500000.000, 5599900.000, 0, "", Punktattribute{});
+    FormSymbolleisteFreigeben(true);
+    Stapel().Stapeldateiname =
+        (std::filesystem::path(QUORVANE_BILDORDNER) / "fstat-qt.sta").string();
+    std::filesystem::remove(Stapel().Stapeldateiname);
+    QCoreApplication::processEvents();
+
+    ui::user::click(haupt_->MenüKatasterFStat);
+    auto* f = ui::find<QxFStatForm>();
+    if (!f) return nullptr;
+    ui::user::type(f->FstatStandPnr, "100");
+    ui::user::key(f->FstatStandPnr, ui::key::Return);
+    ui::user::key(f->FStatStandSym, ui::key::Return);
+    ui::user::type(f->FStatInstrumentenHöhe, "1.5");
+    ui::user::key(f->FStatInstrumentenHöhe, ui::key::Return);
+    ui::user::type(f->FStatReflektorHöhe, "1.3");
+    ui::user::key(f->FStatReflektorHöhe, ui::key::Return);
+    for (const char* zelle : {"11", "375", "100", "100", "", "12", "75", "100", "100.02", "", "13",
+                              "175", "100", "100", ""})
+      Zelle(f->FStatGitter, zelle);
+    ui::user::click(f->FstatBerechnen(0));
+    QCoreApplication::processEvents();
+    return f;
+  }
+};
 
 TEST_F(FStatFensterQt, StationGerechnetUndMittelung) {
-  StationierungsfensterRegistrieren();
-  Einstellungen().OptProtokollfenster = false;
-  Kor().PunktAnhaengen("11", 4500000.000, 5600100.000, 52.310, "", Punktattribute{});
-  Kor().PunktAnhaengen("12", 4500100.000, 5600000.000, 52.120, "", Punktattribute{});
-  Kor().PunktAnhaengen("13", 4500000.000, 5599900.000, 0, "", Punktattribute{});
-  FormSymbolleisteFreigeben(true);
-  Stapel().Stapeldateiname = (std::filesystem::path(QUORVANE_BILDORDNER) / "fstat-qt.sta").string();
-  std::filesystem::remove(Stapel().Stapeldateiname);
-  QCoreApplication::processEvents();
-
-  ui::user::click(haupt_->MenüKatasterFStat);
-  auto* f = ui::find<QxFStatForm>();
+  auto* f = StationGerechnet();
   ASSERT_NE(f, nullptr);
-  ui::user::type(f->FstatStandPnr, "100");
-  ui::user::key(f->FstatStandPnr, ui::key::Return);
-  ui::user::key(f->FStatStandSym, ui::key::Return);
-  ui::user::type(f->FStatInstrumentenHöhe, "1.5");
-  ui::user::key(f->FStatInstrumentenHöhe, ui::key::Return);
-  ui::user::type(f->FStatReflektorHöhe, "1.3");
-  ui::user::key(f->FStatReflektorHöhe, ui::key::Return);
-  for (const char* zelle : {"11", "375", "100", "100", "", "12", "75", "100", "100.02", "", "13",
-                            "175", "100", "100", ""})
-    Zelle(f->FStatGitter, zelle);
-  ui::user::click(f->FstatBerechnen(0));
-  QCoreApplication::processEvents();
   EXPECT_TRUE(f->FStatAbwGitter.visible());
   // The defaults an instrument sent, in their displays below the grid.
   f->TheoAnzeigeSymbolcode("23");
@@ -96,6 +108,37 @@ TEST_F(FStatFensterQt, StationGerechnetUndMittelung) {
   ui::load<QxMMittForm>()->showModal();
   EXPECT_TRUE(gesehen);
   EXPECT_EQ(l.ListeAnzahl, 1);
+}
+
+// "Neuer Stp." with a computed polar point not yet taken over asks before it
+// drops it: the question in German with "Ja", "Nein" and "Abbrechen", its
+// text whole; "Abbrechen" keeps the row.
+TEST_F(FStatFensterQt, NeuerStandpunktFragt) {
+  auto* f = StationGerechnet();
+  ASSERT_NE(f, nullptr);
+  ui::user::click(f->FstatBerechnen(2));
+  ASSERT_TRUE(f->FStatPolarGitter.visible());
+  for (const char* zelle : {"201", "75", "100", "10", ""}) Zelle(f->FStatPolarGitter, zelle);
+  QStringList knoepfe;
+  QString text;
+  Sobald warten("Neuer Stp.", [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (!box || !box->isVisible()) return false;
+    Speichern(box, "quorvane-frage-neuer-standpunkt.png");
+    text = box->text();
+    QAbstractButton* abbrechen = nullptr;
+    for (QAbstractButton* b : box->buttons()) {
+      knoepfe << b->text();
+      if (b->text() == "Abbrechen") abbrechen = b;
+    }
+    if (abbrechen) abbrechen->click();
+    return true;
+  });
+  ui::user::click(f->FstatNeu);
+  EXPECT_TRUE(text.contains(QString::fromUtf8("Jetzt übernehmen ?"))) << text.toStdString();
+  knoepfe.sort();
+  EXPECT_EQ(knoepfe, (QStringList{"&Ja", "&Nein", "Abbrechen"}));
+  EXPECT_EQ(f->FStatPolarGitter.textMatrix(1, 0), "201");
 }
 
 }  // namespace
