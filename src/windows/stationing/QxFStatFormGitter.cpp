@@ -42,6 +42,13 @@ void ZeichenAnhaengen(ui::Grid& g, int zeichen) {
   g.setText(g.text() + Utf8AusCp1252(std::string(1, static_cast<char>(zeichen))));
 }
 
+// The zenith angle of a V cell's text: 100 gon (a horizontal sight) while
+// it is empty or 0.
+double Zenitwinkel(const std::string& v) {
+  const double w = BibWertAusText(v);
+  return w != 0 ? w : 100;
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------------------
@@ -191,26 +198,16 @@ bool QxFStatForm::AnschlussZelleNehmen(int zeile, int spalte, bool nachfragen) {
       berechnen(true);
       return true;
     }
-    case 4: {
+    case 4:
       berechnen(false);
       FstatAnschlRichtung[k] = BibWertAusText(text);
-      // 100 gon (a horizontal sight) only while no zenith angle is typed.
-      const std::string& v = g.textMatrix(zeile, 5);
-      FstatAnschlVertikal[k] = BibTrimAlles(Wert(v)).empty() ? 100 : BibWertAusText(v);
-      if (FstatAnschlVertikal[k] == 0) FstatAnschlVertikal[k] = 100;
+      FstatAnschlVertikal[k] = Zenitwinkel(g.textMatrix(zeile, 5));
       return true;
-    }
-    case 5: {
+    case 5:
       berechnen(false);
-      const double v = BibWertAusText(text);
-      if (v != 0) {
-        FstatAnschlVertikal[k] = v;
-      } else {
-        FstatAnschlVertikal[k] = 100;
-        g.setTextMatrix(zeile, 5, "");
-      }
+      FstatAnschlVertikal[k] = Zenitwinkel(text);
+      if (BibWertAusText(text) == 0) g.setTextMatrix(zeile, 5, "");
       return true;
-    }
     case 6:
       berechnen(true);
       FstatAnschlDistanz[k] = BibWertAusText(text);
@@ -583,23 +580,14 @@ bool QxFStatForm::PolarZelleNehmen(int zeile, int spalte) {
         FStatPunktVorhanden.setCaption("****** " + pnr + " bereits vorhanden !");
       break;
     }
-    case 4: {
+    case 4:
       FstatPolarRichtung[i] = BibWertAusText(text);
-      const std::string& v = g.textMatrix(zeile, 5);
-      FstatPolarVertikal[i] = BibTrimAlles(Wert(v)).empty() ? 100 : BibWertAusText(v);
-      if (FstatPolarVertikal[i] == 0) FstatPolarVertikal[i] = 100;
+      FstatPolarVertikal[i] = Zenitwinkel(g.textMatrix(zeile, 5));
       break;
-    }
-    case 5: {
-      const double v = BibWertAusText(text);
-      if (v != 0) {
-        FstatPolarVertikal[i] = v;
-      } else {
-        FstatPolarVertikal[i] = 100;
-        g.setTextMatrix(zeile, 5, "");
-      }
+    case 5:
+      FstatPolarVertikal[i] = Zenitwinkel(text);
+      if (BibWertAusText(text) == 0) g.setTextMatrix(zeile, 5, "");
       break;
-    }
     case 6:
       FstatPolarDistanz[i] = BibWertAusText(text);
       break;
