@@ -175,13 +175,13 @@ QxPolygonForm::QxPolygonForm() : Berechnungsfenster("QxPolygonForm") {
     if (PolygonEndZielPnr.visible()) PolygonEndZielPnr.setFocus();
   });
   PolygonAnfWi.onLostFocus = [this] {
-    PolygonErsterWinkel = Feldwert(PolygonAnfWi, ersterWinkelVorgabe_.wert);
+    PolygonErsterWinkel = Feldwert(PolygonAnfWi);
   };
   PolygonAnfStrecke.onLostFocus = [this] {
-    PolygonErsteStrecke = Feldwert(PolygonAnfStrecke, ersteStreckeVorgabe_.wert);
+    PolygonErsteStrecke = Feldwert(PolygonAnfStrecke);
   };
   PolygonEndWi.onLostFocus = [this] {
-    PolygonLetzterWinkel = Feldwert(PolygonEndWi, letzterWinkelVorgabe_.wert);
+    PolygonLetzterWinkel = Feldwert(PolygonEndWi);
   };
 
   // --- options ---
@@ -535,7 +535,7 @@ bool QxPolygonForm::Nachgeschlagen(Festpunkt p) const {
   return gefunden_[p] && !f.punkt->Pnr.empty() && Trim(f.feld->text()) == f.punkt->Pnr;
 }
 
-double QxPolygonForm::Feldwert(const ui::TextBox& feld, double) const {
+double QxPolygonForm::Feldwert(const ui::TextBox& feld) const {
   const Vorgabe* v = &feld == &PolygonAnfWi       ? &ersterWinkelVorgabe_
                      : &feld == &PolygonAnfStrecke ? &ersteStreckeVorgabe_
                                                    : &letzterWinkelVorgabe_;
@@ -640,9 +640,9 @@ QxPolygonForm::Rechengrundlage QxPolygonForm::Grundlage() {
 
 bool QxPolygonForm::Berechnen() {
   // The three values as their fields show them (as leaving a field takes them).
-  PolygonErsterWinkel = Feldwert(PolygonAnfWi, ersterWinkelVorgabe_.wert);
-  PolygonErsteStrecke = Feldwert(PolygonAnfStrecke, ersteStreckeVorgabe_.wert);
-  PolygonLetzterWinkel = Feldwert(PolygonEndWi, letzterWinkelVorgabe_.wert);
+  PolygonErsterWinkel = Feldwert(PolygonAnfWi);
+  PolygonErsteStrecke = Feldwert(PolygonAnfStrecke);
+  PolygonLetzterWinkel = Feldwert(PolygonEndWi);
   if (!Pruefen() || !PolygonGitterLesen()) return false;
   PolygonMitAnschluss = PolygonOptionAnschluss.value() == 1;
   PolygonMitAbschluss = PolygonOptionAbschluss.value() == 1;

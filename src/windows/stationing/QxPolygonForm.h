@@ -178,7 +178,7 @@ class QxPolygonForm : public Berechnungsfenster, public PolygonZustand {
   void GitterEnter3();
   // A number field left: the value, unless the text is still the one a
   // replay wrote for a value read with more decimals.
-  double Feldwert(const ui::TextBox& feld, double bisher) const;
+  double Feldwert(const ui::TextBox& feld) const;
   void Klick(ui::CheckBox& box);
   int GefuellteZeilen(const ui::Grid& g) const;
   void Markieren(Festpunkt p);
