@@ -47,6 +47,17 @@ class FStat : public fenstertest::Fenstertestfall {
           Einstellungen().OptRissabfrage = false;
         }) {}
   QxFStatForm& Oeffnen() { return job_->Oeffnen<QxFStatForm>(job_->haupt().MenüKatasterFStat); }
+  // A GSI measurement file of these bytes, read by "aus Meßdatei" in the
+  // window just opened; `meldung`: the message it must answer.
+  QxFStatForm& GsiGelesen(const std::string& inhalt, const std::string& meldung = "") {
+    const auto gsi = job_->Ordner() / "mess.gsi";
+    testsupport::DateiBytesSchreiben(gsi, inhalt);
+    auto& f = Oeffnen();
+    job_->h.answerFile({gsi.string()});
+    if (!meldung.empty()) job_->h.answerMessage(kMeldungOK, meldung);
+    ui::user::click(f.FstatAusGSI(0));
+    return f;
+  }
   // Station number, symbol, instrument and reflector height typed; the
   // Enter in the reflector height leads into the connection grid.
   QxFStatForm& Station(const std::string& pnr, const std::string& sy = "",
@@ -523,11 +534,7 @@ TEST_F(FStat, VorgabeanzeigenUeberdeckenNichts) {
 
 TEST_F(FStat, GsiDateiBlockweiseBisZumEnde) {
   Neu({{"11", 1000, 1100}, {"12", 1100, 1000}, {"13", 1000, 900}});
-  const auto gsi = job_->Ordner() / "mess.gsi";
-  testsupport::DateiBytesSchreiben(gsi, fenstertest::Fixture("zwei-bloecke.gsi"));
-  auto& f = Oeffnen();
-  job_->h.answerFile({gsi.string()});
-  ui::user::click(f.FstatAusGSI(0));
+  auto& f = GsiGelesen(fenstertest::Fixture("zwei-bloecke.gsi"));
   EXPECT_EQ(f.FstatAusGSI(0).caption(), "weiter aus Meßdatei");
   EXPECT_EQ(f.FstatStandPnr.text(), "100");
   EXPECT_EQ(f.FstatAnzahl, 3);
@@ -556,11 +563,7 @@ TEST_F(FStat, GsiDateiBlockweiseBisZumEnde) {
 // gets 50.000 + 1.500 - 2.000 = 49.500, 10 m from the station at 50 gon.
 TEST_F(FStat, GsiReflektorhoeheJeMesszeile) {
   Neu({{"11", 1000, 1100, 50.2}, {"12", 1100, 1000, 49.7}, {"13", 1000, 900, 50.1}});
-  const auto gsi = job_->Ordner() / "mess.gsi";
-  testsupport::DateiBytesSchreiben(gsi, fenstertest::Fixture("reflektorhoehen.gsi"));
-  auto& f = Oeffnen();
-  job_->h.answerFile({gsi.string()});
-  ui::user::click(f.FstatAusGSI(0));
+  auto& f = GsiGelesen(fenstertest::Fixture("reflektorhoehen.gsi"));
   ASSERT_EQ(f.FstatAnzahl, 3);
   ASSERT_EQ(f.FstatPolarAnzahl, 1);
   EXPECT_EQ(f.FStatGitter.textMatrix(1, 7), "1.300");
@@ -582,14 +585,10 @@ TEST_F(FStat, GsiReflektorhoeheJeMesszeile) {
 
 TEST_F(FStat, GsiDateiMitSternWirdMitZeileAbgewiesen) {
   Neu({{"11", 1000, 1100}});
-  const auto gsi = job_->Ordner() / "stern.gsi";
-  testsupport::DateiBytesSchreiben(gsi,
-                                   "410001+00000060 42....+00000100 \r\n"
-                                   "110002+00000011 21.324+3750**00 22.324+10000000 \r\n");
-  auto& f = Oeffnen();
-  job_->h.answerFile({gsi.string()});
-  job_->h.answerMessage(kMeldungOK, "Zeile 2");
-  ui::user::click(f.FstatAusGSI(0));
+  auto& f = GsiGelesen(
+      "410001+00000060 42....+00000100 \r\n"
+      "110002+00000011 21.324+3750**00 22.324+10000000 \r\n",
+      "Zeile 2");
   EXPECT_TRUE(f.FstatStandPnr.enabled());
   EXPECT_EQ(f.FstatAnzahl, 0);
   job_->h.answerMessage(kMeldungJa, "beenden ?");
@@ -728,12 +727,7 @@ TEST_F(FStat, MessdateiGrenzenTabelle) {
   for (const Fall& fall : faelle) {
     SCOPED_TRACE(fall.name);
     Neu(punkte);
-    const auto gsi = job_->Ordner() / "grenze.gsi";
-    testsupport::DateiBytesSchreiben(gsi, fall.inhalt);
-    auto& f = Oeffnen();
-    job_->h.answerFile({gsi.string()});
-    if (*fall.meldung) job_->h.answerMessage(kMeldungOK, fall.meldung);
-    ui::user::click(f.FstatAusGSI(0));
+    auto& f = GsiGelesen(fall.inhalt, fall.meldung);
     EXPECT_TRUE(job_->h.scriptDone());
     EXPECT_EQ(f.FstatAnzahl, fall.anschluss);
     EXPECT_EQ(f.FstatPolarAnzahl, fall.polar);
@@ -830,14 +824,10 @@ TEST_F(FStat, ZweiteLageAusDerDateiGedreht) {
   for (const Fall& fall : faelle) {
     SCOPED_TRACE(fall.name);
     Neu(kPunkte);
-    const auto gsi = job_->Ordner() / "lagen.gsi";
-    testsupport::DateiBytesSchreiben(
-        gsi, GsiStation("100") + GsiMessung("11", 375, 100, 100) + GsiMessung("12", 75, 100, 100) +
-                 GsiMessung("13", 175, 100, 100) + GsiMessung("201", fall.hz1, fall.v1, 20) +
-                 GsiMessung(fall.pnr2, fall.hz2, fall.v2, 20));
-    auto& f = Oeffnen();
-    job_->h.answerFile({gsi.string()});
-    ui::user::click(f.FstatAusGSI(0));
+    auto& f = GsiGelesen(GsiStation("100") + GsiMessung("11", 375, 100, 100) +
+                         GsiMessung("12", 75, 100, 100) + GsiMessung("13", 175, 100, 100) +
+                         GsiMessung("201", fall.hz1, fall.v1, 20) +
+                         GsiMessung(fall.pnr2, fall.hz2, fall.v2, 20));
     ASSERT_EQ(f.FstatPolarAnzahl, 2);
     ui::user::click(f.FstatBerechnen(0));
     ui::user::click(f.FstatBerechnen(2));
@@ -1094,11 +1084,7 @@ TEST_F(FStat, MessdateiVollesGitterZeileGeloeschtUndGemittelt) {
                        GsiMessung("12", 75, 100, 100) + GsiMessung("13", 175, 100, 100) +
                        GsiMessung("201", 75, 100, 20) + GsiMessung("201", 275.0004, 300, 20);
   for (int i = 0; i < 37; ++i) inhalt += GsiMessung(std::to_string(5001 + i), 0.5 * i, 100, 20);
-  const auto gsi = job_->Ordner() / "voll.gsi";
-  testsupport::DateiBytesSchreiben(gsi, inhalt);
-  auto& f = Oeffnen();
-  job_->h.answerFile({gsi.string()});
-  ui::user::click(f.FstatAusGSI(0));
+  auto& f = GsiGelesen(inhalt);
   ASSERT_EQ(f.FstatPolarAnzahl, 39);
   ui::user::click(f.FstatBerechnen(0));
   ui::user::click(f.FstatBerechnen(2));
