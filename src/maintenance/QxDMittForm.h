@@ -8,10 +8,7 @@
 // above the rows names the count ("Doppelte Punkte: 9 Punkte, 8 gezeigt").
 // For each group the surveyor decides:
 //   "&Punkt erzeugen"  the group's first point takes the mean (symbol ""),
-//                      the others go ("VR 25.50 Mittelbildung von Punkten");
-//                      a group larger than the rows is refused with a
-//                      message (a mean is made only of points shown):
-//                      "Lö" or renumbering first make it fit
+//                      the others go ("VR 25.50 Mittelbildung von Punkten")
 //   "&Umnumerieren"    the number fields open; Enter in one stores that
 //                      point under the typed number with all its values
 //                      ("VR 25.07 Berichtigung von Punktnummern"); the store

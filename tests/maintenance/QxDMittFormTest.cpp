@@ -94,13 +94,6 @@ TEST_F(DMittTest, MittelOhneHoehenNull) {
   EXPECT_EQ(punkte, 3);
 }
 
-// Nine points 9 at Rechts 100 ... 108, Hoch 200, more than the eight rows:
-// the rows show the first eight, the title above them says "9 Punkte, 8
-// gezeigt", and "Punkt erzeugen" is refused with a message naming the
-// number, the count and the rows; nothing is stored or recorded. After "Lö"
-// of the point at 107 the eight left (100 ... 106, 108) are all shown; their
-// mean (100 + ... + 106 + 108) / 8 = 829 / 8 = 103.625 is what the window
-// shows, stores and records, with the eight rows' points and no other.
 // Nine points of one number: the rows show eight, the title says so, and
 // the mean, the stored point and the record take all nine (100 ... 108 give
 // 104, the eighth row's fs is 107 - 104 = 3).
