@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "../windows/support/Fenstertest.h"
@@ -40,6 +41,17 @@ class DMittTest : public ::testing::Test {
     for (const std::string& z : job->Zeilen(job->Protokoll()))
       n += z.rfind("      |" + titel, 0) == 0;
     return n;
+  }
+  // The Protokoll's mean lines and its lines of points numbered `nummer`
+  // (right-aligned in 8 places).
+  std::pair<int, int> MittelUndPunktzeilen(const std::string& nummer) const {
+    const std::string feld = std::string(8 - nummer.size(), ' ') + nummer + " ";
+    int mittel = 0, punkte = 0;
+    for (const std::string& z : job->Zeilen(job->Protokoll())) {
+      mittel += z.find(" ***Mittel") != std::string::npos;
+      punkte += z.find(feld) != std::string::npos && z.find("***Mittel") == std::string::npos;
+    }
+    return {mittel, punkte};
   }
   std::unique_ptr<fenstertest::Auftrag> job;
 };
@@ -85,13 +97,7 @@ TEST_F(DMittTest, MittelOhneHoehenNull) {
   EXPECT_EQ(Kor().KorAttribute(0).Punktart, 4);
   EXPECT_FALSE(f.isLoaded());
   EXPECT_EQ(Koepfe("Mittelbildung von Punkten"), 1);
-  int mittel = 0, punkte = 0;
-  for (const std::string& z : job->Zeilen(job->Protokoll())) {
-    mittel += z.find(" ***Mittel") != std::string::npos;
-    punkte += z.find("       8 ") != std::string::npos && z.find("***Mittel") == std::string::npos;
-  }
-  EXPECT_EQ(mittel, 1);
-  EXPECT_EQ(punkte, 3);
+  EXPECT_EQ(MittelUndPunktzeilen("8"), std::make_pair(1, 3));
 }
 
 // Nine points of one number: the rows show eight, the title says so, and
@@ -118,13 +124,7 @@ TEST_F(DMittTest, NeunGleicheNummern) {
   EXPECT_DOUBLE_EQ(Kor().KorRechts(k), 104.0);
   EXPECT_DOUBLE_EQ(Kor().KorHoch(k), 200.0);
   EXPECT_EQ(Koepfe("Mittelbildung von Punkten"), 1);
-  int mittel = 0, punkte = 0;
-  for (const std::string& z : job->Zeilen(job->Protokoll())) {
-    mittel += z.find(" ***Mittel") != std::string::npos;
-    punkte += z.find("       9 ") != std::string::npos && z.find("***Mittel") == std::string::npos;
-  }
-  EXPECT_EQ(mittel, 1);
-  EXPECT_EQ(punkte, 9);
+  EXPECT_EQ(MittelUndPunktzeilen("9"), std::make_pair(1, 9));
 }
 
 // "Lö" on one of nine points leaves eight, all shown: the title is the plain
