@@ -47,6 +47,14 @@ class Dis : public fenstertest::Fenstertestfall {
       Enter(f.DisGitter);
     }
   }
+  // A click on the cell, Back until it is empty, the new text typed (not
+  // confirmed).
+  static void Ueberschreiben(ui::Grid& g, int zeile, int spalte, const std::string& text) {
+    ui::user::clickCell(g, zeile, spalte);
+    for (size_t n = g.text().size(); n > 0; --n) fenstertest::Taste(g, ui::key::Back);
+    EXPECT_EQ(g.text(), "");
+    Zelle(g, text);
+  }
 };
 
 TEST_F(Dis, PaarTabelle) {
@@ -150,9 +158,7 @@ TEST_F(Dis, UnvollstaendigesPaarWirdWederGerechnetNochGeschrieben) {
   Paar(f, "3", "4", "50");
   // Pair 0 changed by hand: its point 1 becomes an unknown number whose
   // single-point input is cancelled.
-  ui::user::clickCell(g, 0, 0);
-  fenstertest::Taste(g, ui::key::Back);
-  Zelle(g, "999");
+  Ueberschreiben(g, 0, 0, "999");
   Enter(g);
   EXPECT_EQ(g.row(), 0);
   EXPECT_FALSE(f.DisPaare[0].Vollstaendig());
@@ -219,10 +225,7 @@ TEST_F(Dis, OkSchreibtJedesGezeigtePaarMitSeinerGezeigtenStrecke) {
   EXPECT_EQ(g.textMatrix(3, 4), "  50.000");
   EXPECT_EQ(f.DisAnzahl, 1);
   Zelle(g, "50.01");
-  ui::user::clickCell(g, 1, 3);
-  for (int n = 0; n < 8; ++n) fenstertest::Taste(g, ui::key::Back);
-  EXPECT_EQ(g.text(), "");
-  Zelle(g, "100.05");
+  Ueberschreiben(g, 1, 3, "100.05");
   ui::user::click(f.DisEnd10);
   EXPECT_EQ(ui::find<QxDisForm>(), nullptr);
   EXPECT_EQ(Auftrag::Bytes(job_->Protokoll()), fenstertest::Fixture("dis-gezeigte-paare.dru"));
@@ -244,9 +247,7 @@ TEST_F(Dis, OkWeistEinNichtBerechnetesPaarMitNamenAb) {
   ui::Grid& g = f.DisGitter;
   Paar(f, "1", "2", "100");
   Paar(f, "3", "4", "50");
-  ui::user::clickCell(g, 1, 0);
-  fenstertest::Taste(g, ui::key::Back);
-  Zelle(g, "5");
+  Ueberschreiben(g, 1, 0, "5");
   job_->h.answerMessage(kMeldungOK, "Das Punktpaar 1 - 5 ist nicht mit diesen Punkten berechnet");
   ui::user::click(f.DisEnd10);
   EXPECT_NE(ui::find<QxDisForm>(), nullptr);
@@ -349,9 +350,7 @@ TEST_F(Dis, NeuNachgeschlagenesPaarWirdSofortNeuGerechnet) {
   // First a number that is not stored (its single-point input cancelled):
   // the pair still shows the S(ger) of 1 - 2, so OK refuses and writes
   // nothing.
-  ui::user::clickCell(g, 0, 0);
-  fenstertest::Taste(g, ui::key::Back);
-  Zelle(g, "999");
+  Ueberschreiben(g, 0, 0, "999");
   Enter(g);
   EXPECT_EQ(g.row(), 0);
   job_->h.answerMessage(kMeldungOK, "Das Punktpaar 999 - 2 ist nicht mit diesen Punkten berechnet");
@@ -359,25 +358,17 @@ TEST_F(Dis, NeuNachgeschlagenesPaarWirdSofortNeuGerechnet) {
   EXPECT_NE(ui::find<QxDisForm>(), nullptr);
   EXPECT_EQ(Auftrag::Bytes(job_->Protokoll()), "");
   EXPECT_EQ(Auftrag::Bytes(job_->Stapeldatei()), "");
-  ui::user::clickCell(g, 0, 0);
-  for (int n = 0; n < 3; ++n) fenstertest::Taste(g, ui::key::Back);
-  Zelle(g, "8");
+  Ueberschreiben(g, 0, 0, "8");
   Enter(g);
   EXPECT_EQ(g.row(), 1);
-  ui::user::clickCell(g, 2, 0);
-  fenstertest::Taste(g, ui::key::Back);
-  Zelle(g, "11");
+  Ueberschreiben(g, 2, 0, "11");
   fenstertest::Taste(g, ui::key::Up);
   EXPECT_EQ(g.row(), 1);
   EXPECT_EQ(g.col(), 3);
-  ui::user::clickCell(g, 5, 0);
-  fenstertest::Taste(g, ui::key::Back);
-  Zelle(g, "9");
+  Ueberschreiben(g, 5, 0, "9");
   fenstertest::Taste(g, ui::key::Up);
   EXPECT_EQ(g.row(), 4);
-  ui::user::clickCell(g, 6, 0);
-  fenstertest::Taste(g, ui::key::Back);
-  Zelle(g, "10");
+  Ueberschreiben(g, 6, 0, "10");
   Enter(g);
   EXPECT_EQ(g.row(), 7);
   EXPECT_EQ(f.DisAnzahl, 3);
