@@ -1,5 +1,8 @@
 #include "store/DialektSpalten.h"
 
+#include <algorithm>
+#include <string>
+
 #include "store/Bibliotheksmodul.h"
 
 DialektZeile::DialektZeile(std::string_view zeile) : text_(zeile) {
@@ -63,26 +66,12 @@ bool DialektZahl(std::string_view feld, double& wert, bool leerErlaubt) {
 }
 
 bool DialektKoordinate(std::string_view feld, double& wert) {
-  std::size_t i = 0;
-  while (i < feld.size() && (feld[i] == ' ' || feld[i] == '\t')) ++i;
-  const std::size_t anfang = i;
-  if (i < feld.size() && (feld[i] == '+' || feld[i] == '-')) ++i;
-  bool ziffer = false, nichtNull = false, punkt = false;
-  for (; i < feld.size(); ++i) {
-    const char c = feld[i];
-    if (c >= '0' && c <= '9') {
-      ziffer = true;
-      nichtNull = nichtNull || c != '0';
-    } else if ((c == '.' || c == ',') && !punkt) {
-      punkt = true;
-    } else {
-      break;
-    }
-  }
-  if (!ziffer) return false;
-  const double v = BibWertAusText(std::string(feld.substr(anfang, i - anfang)));
+  const std::size_t anfang = std::min(feld.find_first_not_of(" \t"), feld.size());
+  const std::string_view zahl = feld.substr(anfang, BibFuehrendeZahlLaenge(feld.substr(anfang)));
+  if (zahl.empty()) return false;
+  const double v = BibWertAusText(std::string(zahl));
   // BibWertAusText gives 0 for digits beyond the range of a double.
-  if (v == 0.0 && nichtNull) return false;
+  if (v == 0.0 && zahl.find_first_of("123456789") != std::string_view::npos) return false;
   wert = v;
   return true;
 }
