@@ -43,6 +43,11 @@ void UtilKorExportZeile(const Wert& pnr, double rechts, double hoch, double hoeh
 // free text at its end, written unchanged.
 int UtilKorZeileGeprueft(const Wert& pnr, double rechts, double hoch, double hoehe,
                          const std::string& code, std::string& zeile, std::string& meldung);
+// Whether a point's symbol can go into a KOR file as one token, as the
+// job's symbol must come back: false, with the German message naming the
+// point, when it holds a blank, tab, CR, LF or NUL inside (after trimming
+// blanks and tabs at both ends).
+bool UtilKorSymbolGeprueft(const Wert& pnr, const std::string& symbol, std::string& meldung);
 
 // Reads a KOR line: six blank-separated tokens (blank, tab and NUL separate;
 // a CR ends a token): point number (text, as it stands), Rechtswert and
@@ -58,18 +63,13 @@ int UtilKorZeileGeprueft(const Wert& pnr, double rechts, double hoch, double hoe
 // number): such a line gives no point, never one at 0.
 int UtilKorZeileZerlegenKern(const std::string& zeile, std::string& pnr, double& rechts,
                              double& hoch, double& hoehe, std::string& code, std::string& rest);
-// Whether a point's symbol can go into a KOR file as one token, as the
-// job's symbol must come back: false, with the German message naming the
-// point, when it holds a blank, tab, CR, LF or NUL inside (after trimming
-// blanks and tabs at both ends).
-bool UtilKorSymbolGeprueft(const Wert& pnr, const std::string& symbol, std::string& meldung);
-
-// The DOS end-of-file byte Ctrl-Z: it ends the data of a KOR file.
-inline constexpr char kKorDateiende = '\x1a';
 
 // The same without the sixth token.
 int UtilKorZeileZerlegen(const std::string& zeile, std::string& pnr, double& rechts, double& hoch,
                          double& hoehe, std::string& code);
+
+// The DOS end-of-file byte Ctrl-Z: it ends the data of a KOR file.
+inline constexpr char kKorDateiende = '\x1a';
 
 // The lines of a KOR file up to its end of data: the line that holds the
 // first Ctrl-Z is cut before it, and the lines after it are dropped (DOS
