@@ -192,14 +192,13 @@ void QxarvoPunktEditor::Verlassen(int feld) {
 
 void QxarvoPunktEditor::Bestaetigen() {
   if (BibTrimAlles(Wert(EditorEditPnr.text())).empty()) return;
-  // A coordinate file separates its fields by blanks: a number or symbol
-  // with a blank or tab inside could not be saved and read back.
+  // A coordinate file and a batch record separate their fields by blanks:
+  // a number or symbol with a blank or tab inside could not be saved and
+  // read back. The store's number check refuses it.
   for (int feld : {Pnr, Symb}) {
-    const std::string text = BibTrimAlles(Wert(Box(feld).text()));
-    if (text.find_first_of(" \t") == std::string::npos) continue;
-    Meldung(std::string(feld == Pnr ? "Die Punktnummer" : "Das Symbol") + "\r" + text +
-                "\renthält ein Leer- oder Tabulatorzeichen !",
-            MeldungsKnoepfe::OK, MeldungsSymbol::Ausruf);
+    const std::string fehler = KorNummerPruefen(Wert(Box(feld).text()));
+    if (fehler.empty()) continue;
+    Meldung(fehler, MeldungsKnoepfe::OK, MeldungsSymbol::Ausruf);
     Box(feld).setEnabled(true);
     Box(feld).setFocus();
     return;

@@ -5,6 +5,7 @@
 #include "shell/forms/Formularmodul.h"
 #include "store/Bibliotheksmodul.h"
 #include "store/Koordinatenmodul.h"
+#include "store/Meldung.h"
 #include "store/Optionsmodul.h"
 #include "store/Zustand.h"
 #include "ui/Events.h"
@@ -105,6 +106,13 @@ void QxBerichForm::NeuSpeichern(int i) {
   if (neu.empty()) {
     berichkläreneupunkt(i);
     AlterPunktPnr(i).setFocus();
+    return;
+  }
+  // A new number its records could not carry is refused; the field keeps
+  // it and the focus.
+  if (const std::string fehler = KorNummerPruefen(Wert(neu)); !fehler.empty()) {
+    Meldung(fehler, MeldungsKnoepfe::OK, MeldungsSymbol::Ausruf);
+    NeuerPunktPnr(i).setFocus();
     return;
   }
   // The point as it stands now (the store may have changed since it was

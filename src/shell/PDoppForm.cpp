@@ -5,6 +5,7 @@
 #include "shell/Dialog.h"
 #include "store/Bibliotheksmodul.h"
 #include "store/Koordinatenmodul.h"
+#include "store/Meldung.h"
 #include "store/Zustand.h"
 #include "ui/Backend.h"
 #include "ui/Events.h"
@@ -153,6 +154,13 @@ void QxPDoppForm::NummerTaste(Seite s, int& taste) {
       if (BibTrimAlles(Wert(getippt)).empty()) {
         // No number typed: nothing to accept.
         ui::beep();
+        return;
+      }
+      // A number its records could not carry is refused as in every other
+      // number field; the field keeps the text and the focus.
+      if (const std::string fehler = KorNummerPruefen(Wert(getippt)); !fehler.empty()) {
+        Meldung(fehler, MeldungsKnoepfe::OK, MeldungsSymbol::Ausruf);
+        feld.setFocus();
         return;
       }
       if (KorIndex(Wert(getippt)) >= 0) {

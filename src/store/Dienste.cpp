@@ -92,8 +92,10 @@ int DialogPunktVorhandenBehandeln(Wert& nummer, double& rechts, double& hoch, We
   }
   if (antwort == "ANN" || antwort == "NNN") {
     std::string neu = BibTrimAlles(Dialog().DialogWert);
-    // The new point needs a free slot, and a number it can be found by.
-    if (neu.empty() || kor.KorAnzahl() >= kKorMaxPunkte) return kPunktAbbruch;
+    // The new point needs a free slot, and a number it can be found by and
+    // that its records can carry.
+    if (neu.empty() || !KorNummerPruefen(Wert(neu)).empty() || kor.KorAnzahl() >= kKorMaxPunkte)
+      return kPunktAbbruch;
     if (antwort == "ANN") {
       kor.KorPnrSetzen(k, neu);
       rechts = kor.KorRechts(k);

@@ -80,6 +80,7 @@ int KorSpeichern(Wert& nummer, double rechts, double hoch, Wert& hoehe, const st
   if (!HatWert(nummer)) return kPunktAbbruch;
   if (nummer.istZahl() && nummer.zahl() == 0.0) return kPunktAbbruch;
   if (BibTrimAlles(nummer).empty()) return kPunktAbbruch;
+  if (!KorNummerPruefen(nummer).empty()) return kPunktAbbruch;
 
   Wert rueckgabe;
   const int ergebnis = DialogPunktVorhandenBehandeln(nummerAus, rechtsAus, hochAus, hoehe, symbol,
@@ -129,8 +130,30 @@ int KorSpeichern(Wert& nummer, double rechts, double hoch, Wert& hoehe, const st
 
 int KorSpeichern(Wert& nummer, double rechts, double hoch, Wert& hoehe, const std::string& symbol,
                  KorSpeichernAusgabe& aus, const Punktattribute& attribute) {
-  return KorSpeichern(nummer, rechts, hoch, hoehe, symbol, aus.dR, aus.dH, aus.NummerAus,
-                      aus.RechtsAus, aus.HochAus, attribute);
+  aus.Ergebnis = KorSpeichern(nummer, rechts, hoch, hoehe, symbol, aus.dR, aus.dH, aus.NummerAus,
+                              aus.RechtsAus, aus.HochAus, attribute);
+  aus.Nummer.clear();
+  aus.Rechts = aus.Hoch = aus.Hoehe = 0.0;
+  aus.Symbol.clear();
+  if (aus.Ergebnis < 0) return aus.Ergebnis;
+  // The number the point went under ("NNN" wrote the typed one back), and
+  // what the store holds for it now, read from the store itself.
+  aus.Nummer = BibTrimAlles(nummer);
+  const Koordinatenspeicher& kor = Kor();
+  const int k = KorIndex(Wert(aus.Nummer));
+  if (k >= 0) {
+    aus.Rechts = kor.KorRechts(k);
+    aus.Hoch = kor.KorHoch(k);
+    aus.Hoehe = kor.KorHoehe(k);
+    aus.Symbol = kor.KorSymbol(k);
+  }
+  return aus.Ergebnis;
+}
+
+std::string KorNummerPruefen(const Wert& nummer) {
+  if (BibTrimAlles(nummer).find_first_of(" \t") != std::string::npos)
+    return kNummerLeerzeichenText;
+  return "";
 }
 
 // ---------------------------------------------------------------------------

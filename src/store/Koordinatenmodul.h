@@ -60,8 +60,9 @@ int KorFind(Wert& nummer);
 //             "ANN" and "NLÖ", else the new ones).
 //   attribute: attribute record of the new point.
 // Result (PunktVorhandenErgebnis): 0 number free, point added; -1 cancelled,
-// or the number empty (also all blanks) or the numeric value 0, or the store
-// full for a point that would be added (nothing stored); 1 old point
+// or the number empty (also all blanks), the numeric value 0 or refused by
+// KorNummerPruefen, or the store full for a point that would be added
+// (nothing stored); 1 old point
 // overwritten; 2 averaged; 3 old point renumbered and new point added; 11
 // new point discarded; 13 new point added under a new number.
 // KoordinatenGeaendert becomes true on every call except the refusal of a
@@ -72,15 +73,47 @@ int KorSpeichern(Wert& nummer, double rechts, double hoch, Wert& hoehe, const st
                  double& dR, double& dH, Wert& nummerAus, double& rechtsAus, double& hochAus,
                  const Punktattribute& attribute);
 
-// The outputs of KorSpeichern in one record.
+// The outputs of KorSpeichern in one record, with what the store did and
+// holds now: the store result every window records and prints from.
 struct KorSpeichernAusgabe {
+  // The five outputs above, as DruckDoppelberechnung takes them.
   double dR = 0.0, dH = 0.0;
   Wert NummerAus;
   double RechtsAus = 0.0, HochAus = 0.0;
+
+  // The PunktVorhandenErgebnis (kPunktFrei, kPunktAbbruch, ...).
+  int Ergebnis = kPunktAbbruch;
+  // The number the computed point stands under now, trimmed: the number
+  // passed in, after "NNN" the number typed in "Punkt vorhanden"; after
+  // "NLÖ" the existing point's (the same number). Empty when nothing was
+  // stored (cancelled or refused).
+  std::string Nummer;
+  // What the store holds under Nummer after the call (metres; height 0.0 =
+  // none): the computed point after a free number, "ALÖ", "ANN" and "NNN";
+  // the mean after "MIT"; the existing point after "NLÖ". Zero when nothing
+  // was stored.
+  double Rechts = 0.0, Hoch = 0.0, Hoehe = 0.0;
+  std::string Symbol;
+
+  // Whether the store took the decision (every result but a cancel): the
+  // window then prints and records its point under Nummer.
+  bool Gespeichert() const { return Ergebnis >= 0; }
+  // Whether the number already stood for a point ("Punkt vorhanden" was
+  // asked): the doubled-computation lines follow the window's own.
+  bool Doppelt() const { return Ergebnis > 0; }
 };
-// KorSpeichern with its outputs in a record.
+// KorSpeichern with its outputs in a record; fills the store result too.
 int KorSpeichern(Wert& nummer, double rechts, double hoch, Wert& hoehe, const std::string& symbol,
                  KorSpeichernAusgabe& aus, const Punktattribute& attribute = Punktattribute{});
+
+// The one check of a point number typed anywhere (a grid cell, the
+// single-point editor, "Punkt vorhanden", renumbering): a number with a
+// blank or tab inside (after trimming both ends) cannot be carried by a
+// batch record or a coordinate file, which split their lines at blanks and
+// tabs. The message for such a number (kNummerLeerzeichenText), else "".
+inline constexpr const char* kNummerLeerzeichenText =
+    "Punktnummern und Symbolcodes dürfen keine Leerzeichen enthalten.";
+std::string KorNummerPruefen(const Wert& nummer);
 
 // ---------------------------------------------------------------------------
 // Deleting, inserting, sorting

@@ -702,8 +702,9 @@ TEST_F(KoordinatenEditor, NummerUndSymbolOhneLeerzeichen) {
     ui::user::click(p.EditorOK);
     EXPECT_FALSE(p.isLoaded());
   });
-  h->answerMessage(kMeldungOK, "Die Punktnummer\rAP 1\renthält ein Leer- oder Tabulatorzeichen !");
-  h->answerMessage(kMeldungOK, "Das Symbol\rA\tB\renthält ein Leer- oder Tabulatorzeichen !");
+  // The store's one number check, with the message every number field gives.
+  h->answerMessage(kMeldungOK, "Punktnummern und Symbolcodes dürfen keine Leerzeichen enthalten.");
+  h->answerMessage(kMeldungOK, "Punktnummern und Symbolcodes dürfen keine Leerzeichen enthalten.");
   EditorAbbrechen();
   ui::user::type(f.EditorGitter, "1");
   ui::user::click(f.EndeButton);

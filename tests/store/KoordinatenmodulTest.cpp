@@ -442,4 +442,74 @@ TEST_F(KorTest, AttributeEinesNeupunkts) {
   EXPECT_EQ(s.Lagestatus, "");
 }
 
+// The store result names the number the computed point stands under and
+// what the store holds for it, for every answer of "Punkt vorhanden".
+// Existing point 12 at (10, 20, height 5, symbol "3"); the computed point
+// 12 at (11, 21, height 7, symbol "4").
+TEST_F(KorTest, SpeicherergebnisNenntNummerUndGespeichertenPunkt) {
+  struct Fall {
+    std::string antwort, neueNummer;
+    int ergebnis;
+    std::string nummer;          // the number stored
+    double rechts, hoch, hoehe;  // what the store holds under it
+    std::string symbol;
+  };
+  const Fall faelle[] = {
+      {"ALÖ", "", kPunktUeberschrieben, "12", 11, 21, 7, "4"},
+      {"MIT", "", kPunktGemittelt, "12", 10.5, 20.5, 6, "3"},  // old symbol kept
+      {"ANN", "12a", kPunktAltUmnummeriert, "12", 11, 21, 7, "4"},
+      {"NLÖ", "", kPunktNeuVerworfen, "12", 10, 20, 5, "3"},
+      {"NNN", " 13 ", kPunktNeuUmnummeriert, "13", 11, 21, 7, "4"},
+      {"ABB", "", kPunktAbbruch, "", 0, 0, 0, ""},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.antwort);
+    KorZuruecksetzen();
+    ASSERT_EQ(Speichern("12", 10, 20, Wert(5.0), "3"), kPunktFrei);
+    Antwort(f.antwort, f.neueNummer);
+    Wert n("12"), z(7.0);
+    KorSpeichernAusgabe aus;
+    EXPECT_EQ(KorSpeichern(n, 11, 21, z, "4", aus), f.ergebnis);
+    EXPECT_EQ(aus.Ergebnis, f.ergebnis);
+    EXPECT_EQ(aus.Gespeichert(), f.ergebnis >= 0);
+    EXPECT_EQ(aus.Nummer, f.nummer);
+    EXPECT_DOUBLE_EQ(aus.Rechts, f.rechts);
+    EXPECT_DOUBLE_EQ(aus.Hoch, f.hoch);
+    EXPECT_DOUBLE_EQ(aus.Hoehe, f.hoehe);
+    EXPECT_EQ(aus.Symbol, f.symbol);
+  }
+  // A free number: the point as given, trimmed number.
+  KorZuruecksetzen();
+  Wert n(" 7 "), z;
+  KorSpeichernAusgabe aus;
+  EXPECT_EQ(KorSpeichern(n, 1, 2, z, "S", aus), kPunktFrei);
+  EXPECT_EQ(aus.Nummer, "7");
+  EXPECT_FALSE(aus.Doppelt());
+  EXPECT_DOUBLE_EQ(aus.Rechts, 1);
+  EXPECT_DOUBLE_EQ(aus.Hoch, 2);
+  EXPECT_EQ(aus.Symbol, "S");
+}
+
+// A number with a blank or tab inside cannot be carried by a batch record or
+// a coordinate file: the store's one check refuses it, as a number passed in
+// and as the new number typed in "Punkt vorhanden".
+TEST_F(KorTest, NummerMitInnerenLeerzeichenWirdAbgewiesen) {
+  for (const char* nr : {"12 A", "12\tA", " 1 2 "}) {
+    SCOPED_TRACE(nr);
+    EXPECT_EQ(KorNummerPruefen(Wert(nr)), kNummerLeerzeichenText);
+    EXPECT_EQ(Speichern(nr, 1, 2), kPunktAbbruch);
+    EXPECT_EQ(Kor().KorAnzahl(), 0);
+  }
+  for (const char* nr : {"12A", " 12 ", "\t12", "P-1"}) EXPECT_EQ(KorNummerPruefen(Wert(nr)), "");
+  EXPECT_EQ(KorNummerPruefen(Wert(12.0)), "");
+
+  ASSERT_EQ(Speichern("12", 1, 2), kPunktFrei);
+  for (const char* antwort : {"NNN", "ANN"}) {
+    Antwort(antwort, "12 A");
+    EXPECT_EQ(Speichern("12", 5, 6), kPunktAbbruch);
+    EXPECT_EQ(Nummern(), (std::vector<std::string>{"12"}));
+    EXPECT_EQ(Kor().KorRechts(0), 1);
+  }
+}
+
 }  // namespace

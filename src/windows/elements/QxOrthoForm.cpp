@@ -517,33 +517,37 @@ int QxOrthoForm::OrthoGitterSymbol() {
   OrthoNeuHoehe = 0;
   const std::string verlangt = OrthoNeuPnr;
   const Punktattribute quellen[2] = {OrthoAnfpunktAttribute, OrthoEndpunktAttribute};
-  Punktattribute attribute;
-  EDBSAttributeNeupunkt(quellen, 2, Wert(OrthoNeuSymbol), attribute);
-  Wert nummer(OrthoNeuPnr);
-  Wert hoehe(OrthoNeuHoehe);
+  Neupunkt p;
+  p.nummer = OrthoNeuPnr;
+  p.rechts = OrthoNeuRechts;
+  p.hoch = OrthoNeuHoch;
+  p.hoehe = Wert(OrthoNeuHoehe);
+  p.symbol = OrthoNeuSymbol;
+  EDBSAttributeNeupunkt(quellen, 2, Wert(OrthoNeuSymbol), p.attribute);
+  Neupunktsaetze saetze;
+  saetze.einzelprotokoll = true;
+  // The point line carries the number as typed; the doubled-computation
+  // lines after it name the number stored.
+  saetze.protokoll = [&](const KorSpeichernAusgabe&) {
+    DruckMesslinieZeile(Wert(OrthoNeuRechts), Wert(OrthoNeuHoch), Wert(OrthoAnlegemassWert),
+                        Wert(OrthoAbszisse), Wert(OrthoOrdinate), Wert(OrthoStreckeGerechnet),
+                        Wert(verlangt), d);
+  };
+  saetze.stapel = [this](const KorSpeichernAusgabe& aus) {
+    StapelSchreibenAo(Wert(aus.Nummer), Wert(OrthoAbszisse), Wert(OrthoOrdinate),
+                      Wert(OrthoNeuHoehe), Wert(OrthoNeuSymbol));
+  };
   KorSpeichernAusgabe aus;
-  const int r =
-      KorSpeichern(nummer, OrthoNeuRechts, OrthoNeuHoch, hoehe, OrthoNeuSymbol, aus, attribute);
-  if (r < 0) {
+  if (NeupunktSpeichern(p, saetze, aus) < 0) {
     g.setFocus();
     return -1;
   }
-  OrthoNeuPnr = BibTrimAlles(nummer);
+  OrthoNeuPnr = p.nummer;
   if (OrthoNeuPnr != verlangt) g.setTextMatrix(g.row(), 0, OrthoNeuPnr);
   RingLoeschen();
   GrafikPunktHervorheben(OrthoMarkeNeupunkt, OrthoNeuPnr, OrthoNeuRechts, OrthoNeuHoch,
                          OrthoNeuSymbol, 1, kGrafikRot);
-  ProtokollUndEinzel([&] {
-    DruckMesslinieZeile(Wert(OrthoNeuRechts), Wert(OrthoNeuHoch), Wert(OrthoAnlegemassWert),
-                        Wert(OrthoAbszisse), Wert(OrthoOrdinate), Wert(OrthoStreckeGerechnet),
-                        Wert(verlangt), d);
-    DruckDoppelberechnung(aus.dR, aus.dH, r, Wert(OrthoNeuPnr), aus.NummerAus, aus.RechtsAus,
-                          aus.HochAus);
-  });
   ++OrthoSatzzaehler;
-  if (!StapelLaeuft())
-    StapelSchreibenAo(Wert(OrthoNeuPnr), Wert(OrthoAbszisse), Wert(OrthoOrdinate),
-                      Wert(OrthoNeuHoehe), Wert(OrthoNeuSymbol));
   berechnet_ = false;
   // The window moves the cursor itself: no recorded key turns it back.
   OrthoGitterInkrement();

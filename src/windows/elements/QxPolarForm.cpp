@@ -493,13 +493,10 @@ void QxPolarForm::StandpunktblockSchreiben() {
   PolarKopfGeschrieben = true;
 }
 
-void QxPolarForm::Punktzeilen(int ergebnis, const KorSpeichernAusgabe& aus) {
-  const int d = N();
+void QxPolarForm::Punktzeilen(const KorSpeichernAusgabe& aus) {
   DruckPolarePunktePruefung(PolarNeuRechts, PolarNeuHoch, PolarNeuHoehe, PolarRichtungGrad,
-                            PolarVkGon, PolarStrecke, PolarQuerabstand, Wert(PolarNeuPnr),
-                            PolarStreckeGerechnet, d);
-  DruckDoppelberechnung(aus.dR, aus.dH, ergebnis, Wert(PolarNeuPnr), aus.NummerAus, aus.RechtsAus,
-                        aus.HochAus);
+                            PolarVkGon, PolarStrecke, PolarQuerabstand, Wert(aus.Nummer),
+                            PolarStreckeGerechnet, N());
 }
 
 int QxPolarForm::PolarGitterSymbol() {
@@ -540,7 +537,8 @@ int QxPolarForm::PolarGitterSymbol() {
 
   // The point's batch header and, before the first point of the station,
   // the station block come before the store; a cancelled "Punkt vorhanden"
-  // leaves both written, so ending the station closes the module.
+  // leaves both written, so ending the station closes the module. The
+  // point's record follows the store, under the number stored.
   if (!StapelLaeuft()) {
     StapelSchreibenPanPen(Opt().RechenTitel, Kor().KorDateiname, Wert(PolarStandPnr),
                           Wert(PolarAnschlussPnr), Wert(PolarOrientierungGon),
@@ -550,31 +548,33 @@ int QxPolarForm::PolarGitterSymbol() {
   if (!PolarKopfGeschrieben) StandpunktblockSchreiben();
 
   const Punktattribute quellen[2] = {PolarStandAttribute, PolarAnschlussAttribute};
-  Punktattribute attribute;
-  EDBSAttributeNeupunkt(quellen, 2, Wert(PolarNeuSymbol), attribute);
-  Wert nummer(PolarNeuPnr);
-  Wert hoehe(PolarNeuHoehe);
+  Neupunkt p;
+  p.nummer = PolarNeuPnr;
+  p.rechts = PolarNeuRechts;
+  p.hoch = PolarNeuHoch;
+  p.hoehe = Wert(PolarNeuHoehe);
+  p.symbol = PolarNeuSymbol;
+  EDBSAttributeNeupunkt(quellen, 2, Wert(PolarNeuSymbol), p.attribute);
+  Neupunktsaetze saetze;
+  saetze.einzelprotokoll = true;
+  saetze.protokoll = [this](const KorSpeichernAusgabe& aus) { Punktzeilen(aus); };
+  saetze.stapel = [this](const KorSpeichernAusgabe& aus) {
+    StapelSchreibenPws(Wert(aus.Nummer), Wert(PolarRichtungGrad), Wert(PolarVkGon),
+                       Wert(PolarStrecke), Wert(PolarQuerabstand), Wert(PolarNeuSymbol));
+  };
   KorSpeichernAusgabe aus;
-  const int r =
-      KorSpeichern(nummer, PolarNeuRechts, PolarNeuHoch, hoehe, PolarNeuSymbol, aus, attribute);
-  if (r < 0) {
+  if (NeupunktSpeichern(p, saetze, aus) < 0) {
     g.setFocus();
     return -1;
   }
-
-  const std::string neu = BibTrimAlles(nummer);
-  if (neu != PolarNeuPnr) {
-    PolarNeuPnr = neu;
+  ++PolarSatzzaehler;
+  if (p.nummer != PolarNeuPnr) {
+    PolarNeuPnr = p.nummer;
     g.setTextMatrix(g.row(), 0, PolarNeuPnr);
   }
   GrafikKreismarkeZeichnen(PolarNeuRechts, PolarNeuHoch, kRing, kGrafikWeiss);
   GrafikPunktHervorheben(PolarMarkeNeupunkt, PolarNeuPnr, PolarNeuRechts, PolarNeuHoch,
                          PolarNeuSymbol, 1, kGrafikRot);
-  ProtokollUndEinzel([&] { Punktzeilen(r, aus); });
-  ++PolarSatzzaehler;
-  if (!StapelLaeuft())
-    StapelSchreibenPws(Wert(PolarNeuPnr), Wert(PolarRichtungGrad), Wert(PolarVkGon),
-                       Wert(PolarStrecke), Wert(PolarQuerabstand), Wert(PolarNeuSymbol));
   berechnet_ = false;
   g.setCol(0);
   PolarGitterInkrement();

@@ -173,7 +173,7 @@ class QxPolarForm : public Berechnungsfenster {
   std::array<std::string, 4> Berechnungszellen() const;
   bool ZeileBerechnet() const;
   void StandpunktblockSchreiben();
-  void Punktzeilen(int ergebnis, const KorSpeichernAusgabe& aus);
+  void Punktzeilen(const KorSpeichernAusgabe& aus);
   int ModulLesen(std::vector<Zeilenwerte>& zeilen);
   bool WiederholterKopf();
 

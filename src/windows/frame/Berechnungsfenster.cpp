@@ -545,8 +545,7 @@ bool Berechnungsfenster::Eingabespalte(int spalte) const {
 bool Berechnungsfenster::LeerzeichenAbweisen(int& zeichen) {
   if (zeichen != ' ') return false;
   zeichen = 0;
-  Meldung("Punktnummern und Symbolcodes dürfen keine Leerzeichen enthalten.", MeldungsKnoepfe::OK,
-          MeldungsSymbol::Ausruf);
+  Meldung(kNummerLeerzeichenText, MeldungsKnoepfe::OK, MeldungsSymbol::Ausruf);
   return true;
 }
 

@@ -133,6 +133,7 @@
 #include <string>
 #include <vector>
 
+#include "shell/forms/Neupunkt.h"
 #include "ui/Form.h"
 
 struct GrafikMarke;
@@ -456,6 +457,18 @@ class Berechnungsfenster : public ui::Form {
   // grids, frames or lines) reach into that row, the row goes just below
   // them, so no button lies on another control.
   void KnoepfeReduziertSetzen(std::initializer_list<ui::Control*> knoepfe);
+
+  // Stores a computed point and writes the window's records of it under the
+  // number the store took (shell/forms/Neupunkt.h): its Protokoll lines with
+  // the doubled-computation lines after them (into the Einzelprotokoll too
+  // with Neupunktsaetze::einzelprotokoll), then its batch record outside a
+  // run. A cancel writes nothing. p.nummer comes back as the number stored;
+  // `aus` is the store result (what "Punkt vorhanden" did, what the store
+  // holds now).
+  static int NeupunktSpeichern(Neupunkt& p, const Neupunktsaetze& saetze,
+                               KorSpeichernAusgabe& aus) {
+    return ::NeupunktSpeichern(p, saetze, aus);
+  }
 
   // Print offer of the computation's Einzelprotokoll (LptProtokollDrucken).
   void Druckangebot();

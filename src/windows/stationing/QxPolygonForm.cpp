@@ -708,23 +708,7 @@ int QxPolygonForm::PolygonNeupunkteUebernehmen() {
   if (!(Grundlage() == berechnet_) && !Berechnen()) return -1;
   const int k = PolygonAnzahl;
   if (!satzGeschrieben_) {
-    // The module and the record once per computation.
-    if (!StapelLaeuft()) {
-      std::vector<Wert> pnr, winkel, strecke, symbol;
-      for (int i = 0; i < k; ++i) {
-        pnr.emplace_back(PolygonPnr[i]);
-        winkel.emplace_back(PolygonWinkel[i]);
-        strecke.emplace_back(PolygonStrecke[i]);
-        symbol.emplace_back(PolygonSymbol[i]);
-      }
-      StapelSchreibenPolygonzug(
-          Opt().RechenTitel, Kor().KorDateiname, Wert(PolygonZugnummer),
-          Wert(PolygonAnschlusszielpunkt.Pnr), Wert(PolygonAnschlusspunkt.Pnr),
-          Wert(PolygonErsterWinkel), Wert(PolygonErsteStrecke), pnr, winkel, strecke, symbol, k,
-          Wert(PolygonAbschlusspunkt.Pnr), Wert(PolygonLetzterWinkel),
-          Wert(PolygonAbschlusszielpunkt.Pnr), PolygonTPZug, PolygonMitAnschluss,
-          PolygonMitAbschluss, PolygonFreierZug, PolygonWinkelverteilung);
-    }
+    // The record once per computation, before its points.
     DruckPolygonzugDaten d;
     auto punkt = [](const Polygonfestpunkt& p) {
       return DruckPunkt{Wert(p.Pnr), Wert(p.Rechts), Wert(p.Hoch)};
@@ -770,18 +754,21 @@ int QxPolygonForm::PolygonNeupunkteUebernehmen() {
               MeldungsKnoepfe::OK, MeldungsSymbol::Ausruf);
       return -1;
     }
-    Wert nummer(pnr);
-    Wert hoehe(0.0);
+    Neupunkt p;
+    p.nummer = pnr;
+    p.rechts = PolygonRechts[i];
+    p.hoch = PolygonHoch[i];
+    p.hoehe = Wert(0.0);
+    p.symbol = PolygonSymbol[i];
+    Neupunktsaetze saetze;
+    saetze.protokoll = [&](const KorSpeichernAusgabe& aus) {
+      DruckPolygonNeupunkt(Wert(aus.Nummer), Wert(PolygonRechts[i]), Wert(PolygonHoch[i]));
+    };
     KorSpeichernAusgabe aus;
-    const int r = KorSpeichern(nummer, PolygonRechts[i], PolygonHoch[i], hoehe, PolygonSymbol[i],
-                               aus, Punktattribute{});
-    if (r < 0) return -1;
+    if (NeupunktSpeichern(p, saetze, aus) < 0) return -1;
     // The number the point went under ("Punkt vorhanden" may give a new one)
-    // is the one the Protokoll lines and the mark name.
-    pnr = BibTrimAlles(nummer);
-    DruckPolygonNeupunkt(Wert(pnr), Wert(PolygonRechts[i]), Wert(PolygonHoch[i]));
-    DruckDoppelberechnung(aus.dR, aus.dH, r, Wert(pnr), aus.NummerAus, aus.RechtsAus,
-                          aus.HochAus);
+    // is the one the mark and the batch module name.
+    pnr = p.nummer;
     GrafikKreismarkeZeichnen(PolygonRechts[i], PolygonHoch[i], kRing, kGrafikWeiss);
     // The stored point is drawn black; the mark of the point before it leaves
     // the graphics list (it stays drawn as an ordinary point).
@@ -789,6 +776,25 @@ int QxPolygonForm::PolygonNeupunkteUebernehmen() {
     GrafikPunktHervorheben(PolygonNeupunktMarken[i], pnr, PolygonRechts[i], PolygonHoch[i],
                            PolygonSymbol[i], 1, kGrafikSchwarz);
     gespeichert_ = i + 1;
+  }
+  // The batch module once every point is stored, naming each under the
+  // number it was stored as: a take-over cancelled in "Punkt vorhanden"
+  // records nothing, and the replay stores what the window stored.
+  if (!StapelLaeuft()) {
+    std::vector<Wert> pnr, winkel, strecke, symbol;
+    for (int i = 0; i < k; ++i) {
+      pnr.emplace_back(PolygonPnr[i]);
+      winkel.emplace_back(PolygonWinkel[i]);
+      strecke.emplace_back(PolygonStrecke[i]);
+      symbol.emplace_back(PolygonSymbol[i]);
+    }
+    StapelSchreibenPolygonzug(
+        Opt().RechenTitel, Kor().KorDateiname, Wert(PolygonZugnummer),
+        Wert(PolygonAnschlusszielpunkt.Pnr), Wert(PolygonAnschlusspunkt.Pnr),
+        Wert(PolygonErsterWinkel), Wert(PolygonErsteStrecke), pnr, winkel, strecke, symbol, k,
+        Wert(PolygonAbschlusspunkt.Pnr), Wert(PolygonLetzterWinkel),
+        Wert(PolygonAbschlusszielpunkt.Pnr), PolygonTPZug, PolygonMitAnschluss,
+        PolygonMitAbschluss, PolygonFreierZug, PolygonWinkelverteilung);
   }
   ringe_.clear();
   return 0;

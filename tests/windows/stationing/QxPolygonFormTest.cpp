@@ -213,8 +213,12 @@ TEST_F(Polygon, UmnummerierterNeupunktImProtokollUndInDerGrafik) {
       "        1099.978     1000.000                                5000\r\n"
       "\r\n";
   EXPECT_EQ(Auftrag::Bytes(job_->Protokoll()), dru);
-  // The batch module records the traverse as typed.
-  EXPECT_EQ(Auftrag::Bytes(job_->Stapeldatei()), fenstertest::Fixture("polygon-np.sta"));
+  // The batch module names the new point under the number it was stored as.
+  std::string sta = fenstertest::Fixture("polygon-np.sta");
+  const std::string typed = "NEUPWS          1 ";
+  ASSERT_NE(sta.find(typed), std::string::npos);
+  sta.replace(sta.find(typed), typed.size(), "NEUPWS       5000 ");
+  EXPECT_EQ(Auftrag::Bytes(job_->Stapeldatei()), sta);
   // The stored point is marked black under the number it was stored as.
   bool mark5000 = false;
   for (std::size_t k = vorher; k < bild.zuege.size(); ++k) {

@@ -1,0 +1,62 @@
+#pragma once
+// Storing a computed point, and what a window records and prints for it:
+// the one path every window that stores points takes. The store decides
+// (KorSpeichern, with "Punkt vorhanden" when the number exists); only then
+// does the window write, and it writes under the number the store took,
+// next to what the store now holds for it. A cancelled store writes nothing.
+//
+// The computation windows reach it through their frame
+// (Berechnungsfenster::NeupunktSpeichern); the windows outside the frame
+// (maintenance, 3D, instrument window) call it here.
+#include <functional>
+#include <string>
+
+#include "store/Koordinatenmodul.h"
+#include "store/Wert.h"
+#include "store/Zustand.h"
+
+// A point a window computed and hands to the store.
+struct Neupunkt {
+  // In: the number as the window holds it. Out, when the store took the
+  // point: the number it stands under now (KorSpeichernAusgabe::Nummer).
+  std::string nummer;
+  double rechts = 0.0, hoch = 0.0;  // metres
+  Wert hoehe;                       // empty or 0.0: no height
+  std::string symbol;
+  Punktattribute attribute;
+};
+
+// What the window writes for a stored point. Each is handed the store
+// result and writes under its Nummer (and, where it prints coordinates of
+// the store, its Rechts and Hoch); empty ones are left out.
+struct Neupunktsaetze {
+  // The window's Protokoll lines of the point; the doubled-computation
+  // lines follow them.
+  std::function<void(const KorSpeichernAusgabe&)> protokoll;
+  // The window's batch record of the point; written outside a batch run
+  // only.
+  std::function<void(const KorSpeichernAusgabe&)> stapel;
+  // The Protokoll lines and the doubled-computation lines go a second time
+  // into the Einzelprotokoll (DruckZielWechseln).
+  bool einzelprotokoll = false;
+  // The doubled-computation lines after the window's own (off for a window
+  // that prints them later, after a block of several points).
+  bool doppelberechnung = true;
+};
+
+// Stores the point (KorSpeichern with the point's values and attribute
+// record). A cancel or a refusal returns the negative result and writes
+// nothing. Otherwise, in this order: p.nummer := the number stored; the
+// window's Protokoll lines, then the doubled-computation lines
+// (NeupunktDoppelberechnungDrucken), both again into the Einzelprotokoll
+// when asked; then, outside a batch run, the window's batch record. Returns
+// the PunktVorhandenErgebnis; `aus` holds the whole store result.
+int NeupunktSpeichern(Neupunkt& p, const Neupunktsaetze& saetze, KorSpeichernAusgabe& aus);
+int NeupunktSpeichern(Neupunkt& p, const Neupunktsaetze& saetze);
+
+// The doubled-computation lines of a store result (DruckDoppelberechnung):
+// nothing for a free number; after "Punkt vorhanden" the differences, the
+// choice and, where the point was averaged, renumbered or kept, the point
+// the store now holds, all under the number stored. Into the current
+// Protokoll target.
+void NeupunktDoppelberechnungDrucken(const KorSpeichernAusgabe& aus);
