@@ -320,8 +320,16 @@ Berechnungscode BerechAusgleichendeGerade(std::span<const double> rw, std::span<
   if (!g1.gueltig && !g2.gueltig) return -1;
   // Line 2 also when the lengths are equal. Points on one line give both
   // segments the same length up to rounding, so lengths that differ by no
-  // more than the rounding of the coordinates' magnitude count as equal.
-  const double gleich = kRelativ * std::max(Betragsmaximum(rw, n), Betragsmaximum(hw, n));
+  // more than the rounding of the points' spread about their centroid count
+  // as equal. The segments are formed from the offsets to the centroid, so
+  // their rounding follows the spread, not the coordinates' magnitude: a
+  // tolerance taken from the magnitude would call fits at Gauss-Krüger values
+  // a tie whose points are not on one line, and a shift of every point could
+  // swap start and end.
+  double streuung = 0;
+  for (int i = 0; i < n; ++i)
+    streuung = std::max({streuung, std::abs(rw[i] - mr), std::abs(hw[i] - mh)});
+  const double gleich = kRelativ * streuung;
   const bool g1Laenger = g1.laenge - g2.laenge > gleich;
   const Kandidat& k = (g1.gueltig && (!g2.gueltig || g1Laenger)) ? g1 : g2;
   anfangRW = mr + k.s0r;

@@ -79,8 +79,9 @@ Berechnungscode BerechRegressionsgerade(std::span<const double> x, std::span<con
 // Best-fit line: regression HW on RW and RW on HW, the extreme points (smallest
 // and largest RW resp. HW, first of equals) projected onto each line; returns
 // the end points of the longer projected segment (line 2 when equal; lengths
-// closer than 1e-12 of the coordinates' magnitude count as equal, so points on
-// one line run from the smallest to the largest HW).
+// closer than 1e-12 of the points' spread about their centroid count as equal,
+// so points on one line run from the smallest to the largest HW, and a shift
+// of every point shifts start and end with them).
 // Returns 0, or -1 (outputs untouched) for n <= 0, one point or identical
 // points (neither regression exists).
 Berechnungscode BerechAusgleichendeGerade(std::span<const double> rw, std::span<const double> hw,

@@ -308,6 +308,49 @@ TEST(AusgleichGerade, PunkteAufEinerLinieVomKleinstenZumGroesstenHW) {
   }
 }
 
+// Boundaries running north-west to south-east with cm scatter: line 1 (HW on
+// RW) is the longer by some 3e-8 m, so the fit runs from the smallest RW (the
+// north-west end) to the largest, at Gauss-Krüger values and shifted
+// anywhere alike; a tie taken from the coordinates' magnitude turned the fit
+// round at Gauss-Krüger values only. Expected: both regressions, the feet and
+// the lengths worked out in exact fractions of the decimal inputs.
+TEST(AusgleichGerade, VerschiebungVertauschtAnfangUndEndeNicht) {
+  struct Fall {
+    std::vector<double> rw, hw;
+    double sr, sh, er, eh;
+  };
+  const std::vector<Fall> faelle = {
+      {{3512513.00, 3512517.38, 3512550.64, 3512557.13},
+       {5612398.56, 5612396.62, 5612382.23, 5612379.49},
+       3512512.9909925,
+       5612398.5391629,
+       3512557.1185902,
+       5612379.4636058},
+      {{4512000.12, 4512010.37, 4512019.81, 4512031.02, 4512040.55},
+       {5601020.40, 5601012.93, 5601006.01, 5600997.90, 5600991.02},
+       4512000.1079695,
+       5601020.3834496,
+       4512040.5338267,
+       5600990.9977504},
+  };
+  for (const Fall& f : faelle) {
+    const double r0 = std::floor(f.rw[0] / 1e6) * 1e6, h0 = std::floor(f.hw[0] / 1e5) * 1e5;
+    for (auto [dr, dh] : {std::pair{0.0, 0.0}, {-r0, -h0}, {-f.rw[0], -f.hw[0]}, {1e6, -1e6}}) {
+      std::vector<double> r, h;
+      for (std::size_t i = 0; i < f.rw.size(); ++i) {
+        r.push_back(f.rw[i] + dr);
+        h.push_back(f.hw[i] + dh);
+      }
+      double sr = 0, sh = 0, er = 0, eh = 0;
+      ASSERT_EQ(BerechAusgleichendeGerade(r, h, static_cast<int>(r.size()), sr, sh, er, eh), 0);
+      EXPECT_NEAR(sr - dr, f.sr, 1e-6) << f.rw[0] << " " << dr;
+      EXPECT_NEAR(sh - dh, f.sh, 1e-6) << f.rw[0] << " " << dr;
+      EXPECT_NEAR(er - dr, f.er, 1e-6) << f.rw[0] << " " << dr;
+      EXPECT_NEAR(eh - dh, f.eh, 1e-6) << f.rw[0] << " " << dr;
+    }
+  }
+}
+
 TEST(AusgleichGerade, RegressionMitAchsabschnittBeiGKKoordinaten) {
   std::vector<double> x, y;
   for (int i = 0; i < 7; ++i) {

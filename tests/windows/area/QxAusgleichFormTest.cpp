@@ -554,3 +554,31 @@ TEST_F(Ausgleich, KreisPunktVorhandenFokusAufAbbruch) {
     EXPECT_EQ(ui::activeForm(), &f);
   }
 }
+
+// A boundary running north-west to south-east with cm scatter, at
+// Gauss-Krüger values: the Hoch-on-Rechts line is the longer by some 3e-8 m,
+// so the fit runs from the north-west end; a tie taken from the coordinates'
+// magnitude stored the start point at the south-east end here and at the
+// north-west end for the same points shifted. Expected: the regressions and
+// feet worked out in exact fractions of the decimal inputs.
+TEST_F(Ausgleich, GeradeBeiGKWerten) {
+  for (auto [dr, dh] : {std::pair{0.0, 0.0}, {-3500000.0, -5600000.0}}) {
+    Neu({{"1", 3512513.00 + dr, 5612398.56 + dh},
+         {"2", 3512517.38 + dr, 5612396.62 + dh},
+         {"3", 3512550.64 + dr, 5612382.23 + dh},
+         {"4", 3512557.13 + dr, 5612379.49 + dh}});
+    auto& f = Gerade();
+    Zeilen(f, {"1", "2", "3", "4"});
+    Eingeben(f.AusgleichAnfPnr, "100");
+    Enter(f.AusgleichAnfSym);
+    Eingeben(f.AusgleichEndPnr, "101");
+    Enter(f.AusgleichEndSym);
+    const int a = Slot("100"), e = Slot("101");
+    ASSERT_GE(a, 0);
+    ASSERT_GE(e, 0);
+    EXPECT_NEAR(Kor().KorRechts(a) - dr, 3512512.9909925, 1e-6) << dr;
+    EXPECT_NEAR(Kor().KorHoch(a) - dh, 5612398.5391629, 1e-6) << dr;
+    EXPECT_NEAR(Kor().KorRechts(e) - dr, 3512557.1185902, 1e-6) << dr;
+    EXPECT_NEAR(Kor().KorHoch(e) - dh, 5612379.4636058, 1e-6) << dr;
+  }
+}
