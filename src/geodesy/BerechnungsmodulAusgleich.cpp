@@ -339,6 +339,64 @@ Berechnungscode BerechAusgleichendeGerade(std::span<const double> rw, std::span<
   return 0;
 }
 
+namespace {
+
+// Steps of the circle fit: at most this many per stage; a step that moves
+// centre and radius by no more than kKreisGenau of the radius (of 1000 m for
+// smaller circles, so a micrometre) ends the stage.
+constexpr int kKreisSchritte = 100;
+constexpr double kKreisGenau = 1e-9;
+
+// One linearised least-squares step for the circle with centre (ur, uh),
+// relative to point 0, and radius R: u receives the shifts of the centre
+// (RW, HW) and of the radius. With `algebraisch` the coefficients take R for
+// each point's distance and the misclosure (R^2 - d^2) / (2R): the step then
+// lands on the centre that fits d^2 best whatever the start, and the radius
+// approaches its value as Newton's square root does. Otherwise the distances
+// themselves (d - R the misclosure): the Gauss-Newton step of the radial
+// residuals. false when the normal equations are singular or a value is not
+// finite.
+bool KreisSchritt(std::span<const double> rw, std::span<const double> hw, int n, double ur,
+                  double uh, double R, bool algebraisch, double (&u)[3]) {
+  double N00 = 0, N01 = 0, N02 = 0, N11 = 0, N12 = 0, N22 = 0, r0 = 0, r1 = 0, r2 = 0;
+  for (int i = 0; i < n; ++i) {
+    const double dr = (rw[i] - rw[0]) - ur, dh = (hw[i] - hw[0]) - uh;
+    double A, B, L;
+    if (algebraisch) {
+      A = dr / R;
+      B = dh / R;
+      L = (R * R - dr * dr - dh * dh) / (2.0 * R);
+    } else {
+      const double d = std::hypot(dr, dh);
+      if (!(d > 0)) return false;
+      A = dr / d;
+      B = dh / d;
+      L = R - d;
+    }
+    const double C = 1.0;
+    N00 += A * A;
+    N01 += A * B;
+    N02 += A * C;
+    N11 += B * B;
+    N12 += B * C;
+    N22 += C * C;
+    r0 -= L * A;
+    r1 -= L * B;
+    r2 -= L * C;
+  }
+  const BerechMatrix N = {{N00, N01, N02}, {N01, N11, N12}, {N02, N12, N22}};
+  BerechMatrix W;
+  if (BerechGleichungssystemLoesen(N, W, 3) != 0) return false;
+  const double r[3] = {r0, r1, r2};
+  for (int k = 0; k < 3; ++k) {
+    u[k] = 0;
+    for (int j = 0; j < 3; ++j) u[k] += W[j][k] * r[j];
+  }
+  return Endlich(u[0], u[1], u[2]);
+}
+
+}  // namespace
+
 Berechnungscode BerechAusgleichenderKreis(std::span<const double> rw, std::span<const double> hw,
                                           int n, double& mitteRW, double& mitteHW, double& radius) {
   if (n < 3 || n > kAusgleichKreisMaxPunkte || !Passt(rw, n) || !Passt(hw, n)) return -1;
@@ -357,42 +415,47 @@ Berechnungscode BerechAusgleichenderKreis(std::span<const double> rw, std::span<
     return -1;
   }
   const double D = 2.0 * kreuz;
-  const double ur = (ch * bb - bh * cc) / D;  // centre relative to point 0
-  const double uh = (br * cc - cr * bb) / D;
-  const double R = std::hypot(ur, uh);
+  double ur = (ch * bb - bh * cc) / D;  // centre relative to point 0
+  double uh = (br * cc - cr * bb) / D;
+  double R = std::hypot(ur, uh);
   if (!Endlich(ur, uh, R) || !(R > 0)) return -1;
 
-  // One linearised least-squares step for centre and radius.
-  double N00 = 0, N01 = 0, N02 = 0, N11 = 0, N12 = 0, N22 = 0, r0 = 0, r1 = 0, r2 = 0;
-  for (int i = 0; i < n; ++i) {
-    const double dr = (rw[i] - rw[0]) - ur, dh = (hw[i] - hw[0]) - uh;
-    const double A = dr / R, B = dh / R, C = 1.0;
-    const double L = (R * R - dr * dr - dh * dh) / (2.0 * R);
-    N00 += A * A;
-    N01 += A * B;
-    N02 += A * C;
-    N11 += B * B;
-    N12 += B * C;
-    N22 += C * C;
-    r0 -= L * A;
-    r1 -= L * B;
-    r2 -= L * C;
+  // The linearised least-squares step, repeated until it no longer moves the
+  // circle: one step from a start circle through points that lie close
+  // together (the first point measured again at the end) can leave the
+  // radius metres off. The algebraic steps first: they reach the circle that
+  // fits the squared distances from any start circle; from there the steps on
+  // the radial residuals give the least-squares circle. A stage that does not
+  // settle within its steps leaves no circle (-2).
+  double u[3];
+  if (!KreisSchritt(rw, hw, n, ur, uh, R, true, u)) return -1;
+  bool erster = true;  // the first step is taken already
+  for (bool algebraisch : {true, false}) {
+    bool fest = false;
+    for (int schritt = 0; schritt < kKreisSchritte; ++schritt) {
+      if (!erster && !KreisSchritt(rw, hw, n, ur, uh, R, algebraisch, u)) return -2;
+      erster = false;
+      ur += u[0];
+      uh += u[1];
+      R += u[2];
+      if (!Endlich(ur, uh, R)) return -2;
+      if (std::max({std::abs(u[0]), std::abs(u[1]), std::abs(u[2])}) <=
+          kKreisGenau * std::max(std::abs(R), 1000.0)) {
+        fest = true;
+        break;
+      }
+    }
+    if (!fest) return -2;
+    // The algebraic steps may settle on the negative root of the radius; the
+    // circle is the same.
+    R = std::abs(R);
   }
-  const BerechMatrix N = {{N00, N01, N02}, {N01, N11, N12}, {N02, N12, N22}};
-  BerechMatrix W;
-  if (BerechGleichungssystemLoesen(N, W, 3) != 0) return -1;
-  const double r[3] = {r0, r1, r2};
-  double u[3] = {0, 0, 0};
-  for (int k = 0; k < 3; ++k) {
-    for (int j = 0; j < 3; ++j) u[k] += W[j][k] * r[j];
-  }
-  const double mRW = rw[0] + (ur + u[0]);
-  const double mHW = hw[0] + (uh + u[1]);
-  const double rad = R + u[2];
-  if (!Endlich(mRW, mHW, rad)) return -1;
+  const double mRW = rw[0] + ur;
+  const double mHW = hw[0] + uh;
+  if (!Endlich(mRW, mHW, R) || !(R > 0)) return -2;
   mitteRW = mRW;
   mitteHW = mHW;
-  radius = rad;
+  radius = R;
   return 0;
 }
 

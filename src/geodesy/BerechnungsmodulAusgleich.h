@@ -88,10 +88,15 @@ Berechnungscode BerechAusgleichendeGerade(std::span<const double> rw, std::span<
                                           int n, double& anfangRW, double& anfangHW, double& endeRW,
                                           double& endeHW);
 
-// Best-fit circle: start circle through points 0, n div 2 and n-1, then one
-// linearised least-squares step for centre and radius. Returns 0, or -1
-// (outputs untouched) when n < 3, n > 201, arrays shorter than n, the start
-// points are collinear or not distinct, or the normal equations are singular.
+// Best-fit circle: start circle through points 0, n div 2 and n-1, then
+// linearised least-squares steps for centre and radius, repeated until they
+// no longer move the circle (by more than 1e-9 of the radius, or a
+// micrometre for radii below 1000 m): the circle with the least sum of
+// squared radial residuals. Returns 0; -1 (outputs untouched) when n < 3,
+// n > 201, arrays shorter than n, the start points are collinear or not
+// distinct, or the normal equations of the first step are singular; -2
+// (outputs untouched) when the steps do not settle, as for points that lie
+// on a line up to their scatter.
 Berechnungscode BerechAusgleichenderKreis(std::span<const double> rw, std::span<const double> hw,
                                           int n, double& mitteRW, double& mitteHW, double& radius);
 

@@ -146,6 +146,37 @@ TEST_F(QVTest, AusgleichendeGeradeUndKreis) {
             enmResult::Fehler_PunktNichtVorhanden);
 }
 
+// A ring of radius 15 m measured at 0, 60, 120, 180 and 240 degrees, the
+// first point measured again 4 mm off at the end: one step from the poor
+// start circle gave r 10.604 with result 0. Expected: the least-squares
+// circle worked out apart (centre by Gauss-Newton on the residuals from the
+// mean radius). Points on a line up to 1 cm of scatter have no such circle:
+// Fehler_Allgemein, outputs untouched.
+TEST_F(QVTest, AusgleichenderKreisKonvergiertOderMeldetFehler) {
+  const std::vector<double> rw{4512500.000, 4512512.990, 4512512.990,
+                               4512500.000, 4512487.010, 4512500.003};
+  const std::vector<double> hw{5612515.000, 5612507.500, 5612492.500,
+                               5612485.000, 5612492.500, 5612515.003};
+  double m1 = kUnberuehrt, m2 = kUnberuehrt, r = kUnberuehrt;
+  EXPECT_EQ(qv().AusgleichenderKreis(rw, hw, 6, m1, m2, r), enmResult::ok);
+  EXPECT_NEAR(m1, 4512499.999585, 2e-6);
+  EXPECT_NEAR(m2, 5612500.000849, 2e-6);
+  EXPECT_NEAR(r, 15.000324, 2e-6);
+
+  const std::vector<double> grw{4512500, 4512505, 4512510, 4512515, 4512520};
+  const std::vector<double> ghw{5612500, 5612499.99, 5612500.01, 5612499.99, 5612500};
+  m1 = m2 = r = kUnberuehrt;
+  EXPECT_EQ(qv().AusgleichenderKreis(grw, ghw, 5, m1, m2, r), enmResult::Fehler_Allgemein);
+  EXPECT_EQ(m1, kUnberuehrt);
+  EXPECT_EQ(m2, kUnberuehrt);
+  EXPECT_EQ(r, kUnberuehrt);
+  for (int i = 0; i < 5; ++i) Punkt("G" + std::to_string(i), grw[i], ghw[i]);
+  EXPECT_EQ(
+      qv().AusgleichenderKreisPnr(std::vector<Wert>{"G0", "G1", "G2", "G3", "G4"}, 5, m1, m2, r),
+      enmResult::Fehler_Allgemein);
+  EXPECT_EQ(r, kUnberuehrt);
+}
+
 TEST_F(QVTest, FreieStationierung) {
   // Station (100, 200); targets north (100, 300), east (200, 200), south
   // (100, 100), each 100 m away, horizontal sights. The circle is oriented 50

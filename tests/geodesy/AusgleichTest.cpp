@@ -417,64 +417,119 @@ TEST(AusgleichKreis, PunkteAufDemKreisUndVerrauscht) {
 }
 
 namespace {
-// One linearised least-squares step from a given start circle, solved here by
-// Cramer's rule: unknowns are the shifts of the centre and of the radius.
-void EinSchritt(const std::vector<double>& r, const std::vector<double>& h, double sr, double sh,
-                double& mr, double& mh, double& rad) {
-  const double R = std::hypot(r[0] - sr, h[0] - sh);
-  long double N[3][3] = {}, b[3] = {};
+// Sum of the squared radial residuals of the circle (mr, mh, rad), and its
+// gradient with respect to the centre and the radius, formed on offsets to
+// the first point.
+struct Quadratsumme {
+  long double f = 0, gr = 0, gh = 0, grad = 0;
+};
+Quadratsumme Radial(const std::vector<double>& r, const std::vector<double>& h, double mr,
+                    double mh, double rad) {
+  Quadratsumme q;
   for (std::size_t i = 0; i < r.size(); ++i) {
-    const long double dr = r[i] - sr, dh = h[i] - sh;
-    const long double z[3] = {dr / R, dh / R, 1.0L};
-    // Misclosure (d^2 - R^2) / (2 R), the linearised form of d - R.
-    const long double l = (dr * dr + dh * dh - (long double)R * R) / (2.0L * R);
-    for (int j = 0; j < 3; ++j) {
-      for (int k = 0; k < 3; ++k) N[j][k] += z[j] * z[k];
-      b[j] += z[j] * l;
-    }
+    const long double dr = (long double)r[i] - r[0] - ((long double)mr - r[0]);
+    const long double dh = (long double)h[i] - h[0] - ((long double)mh - h[0]);
+    const long double d = std::sqrt(dr * dr + dh * dh);
+    const long double v = d - rad;
+    q.f += v * v;
+    q.gr -= 2 * v * dr / d;
+    q.gh -= 2 * v * dh / d;
+    q.grad -= 2 * v;
   }
-  auto det = [](const long double m[3][3]) {
-    return m[0][0] * (m[1][1] * m[2][2] - m[1][2] * m[2][1]) -
-           m[0][1] * (m[1][0] * m[2][2] - m[1][2] * m[2][0]) +
-           m[0][2] * (m[1][0] * m[2][1] - m[1][1] * m[2][0]);
-  };
-  const long double D = det(N);
-  long double u[3];
-  for (int k = 0; k < 3; ++k) {
-    long double M[3][3];
-    for (int i = 0; i < 3; ++i)
-      for (int j = 0; j < 3; ++j) M[i][j] = j == k ? b[i] : N[i][j];
-    u[k] = det(M) / D;
-  }
-  mr = static_cast<double>(sr + u[0]);
-  mh = static_cast<double>(sh + u[1]);
-  rad = static_cast<double>(R + u[2]);
+  return q;
 }
 }  // namespace
 
-TEST(AusgleichKreis, StartkreisAusErstemMittleremUndLetztemPunktUndEinSchritt) {
-  // Four points use points 0, 2 and 3 for the start circle, five points 0, 2
-  // and 4; the points left out lie 0.4 m outside the circle, so a start circle
-  // through one of them, or a second step, would end elsewhere.
+// The fit is the circle with the least sum of squared radial residuals: its
+// gradient vanishes, and every circle a millimetre away has a larger sum.
+// Points 1 and 3 lie 0.4 m outside a circle of radius 50, so the circle that
+// one step from the start circle gives is not yet the least-squares circle
+// (it lay 0.5 mm off in the radius).
+TEST(AusgleichKreis, KleinsteQuadratsummeDerRadialenAbweichungen) {
   for (auto [mr0, mh0] : {std::pair{1000.0, 2000.0}, {3512345.678, 5534567.891}}) {
-    for (int n : {4, 5}) {
+    for (int n : {4, 5, 7}) {
       std::vector<double> r, h;
       for (int i = 0; i < n; ++i) {
-        const double w = 0.2 + 1.3 * i;
-        const double rad = (i == 1 || i == 3) && i != n - 1 ? 50.4 : 50.0;
+        const double w = 0.2 + 0.8 * i;
+        const double rad = i == 1 || i == 3 ? 50.4 : 50.0;
         r.push_back(mr0 + rad * std::cos(w));
         h.push_back(mh0 + rad * std::sin(w));
       }
-      const int m = n / 2;
-      double sr = 0, sh = 0;
-      Umkreis(r[0], h[0], r[m], h[m], r[n - 1], h[n - 1], sr, sh);
-      double er = 0, eh = 0, erad = 0;
-      EinSchritt(r, h, sr, sh, er, eh, erad);
       double mr = 0, mh = 0, rad = 0;
-      ASSERT_EQ(BerechAusgleichenderKreis(r, h, n, mr, mh, rad), 0);
-      EXPECT_NEAR(mr, er, 1e-8) << n;
-      EXPECT_NEAR(mh, eh, 1e-8) << n;
-      EXPECT_NEAR(rad, erad, 1e-8) << n;
+      ASSERT_EQ(BerechAusgleichenderKreis(r, h, n, mr, mh, rad), 0) << n;
+      const Quadratsumme q = Radial(r, h, mr, mh, rad);
+      EXPECT_NEAR(static_cast<double>(q.gr), 0, 1e-6) << n;
+      EXPECT_NEAR(static_cast<double>(q.gh), 0, 1e-6) << n;
+      EXPECT_NEAR(static_cast<double>(q.grad), 0, 1e-6) << n;
+      for (int k = 0; k < 27; ++k) {
+        if (k == 13) continue;  // the fit itself
+        const double e[3] = {0.001 * (k % 3 - 1), 0.001 * (k / 3 % 3 - 1), 0.001 * (k / 9 - 1)};
+        EXPECT_GT(Radial(r, h, mr + e[0], mh + e[1], rad + e[2]).f, q.f) << n << " " << k;
+      }
+    }
+  }
+}
+
+// A ring of radius 15 m measured at 0, 60, 120, 180 and 240 degrees, the
+// first point measured again 4 mm off at the end: the start circle through
+// the first, middle and last point is poor, and one step from it gave a
+// radius of 10.6 m. Expected: the least-squares circle worked out apart
+// (centre by Gauss-Newton on the mean-radius residuals, numerical
+// derivatives, to 1e-12 m).
+TEST(AusgleichKreis, SchlechterStartkreisEndetAmAusgleichendenKreis) {
+  const std::vector<double> r = {4512500.000, 4512512.990, 4512512.990,
+                                 4512500.000, 4512487.010, 4512500.003};
+  const std::vector<double> h = {5612515.000, 5612507.500, 5612492.500,
+                                 5612485.000, 5612492.500, 5612515.003};
+  double mr = 0, mh = 0, rad = 0;
+  ASSERT_EQ(BerechAusgleichenderKreis(r, h, 6, mr, mh, rad), 0);
+  EXPECT_NEAR(mr, 4512499.999585, 2e-6);
+  EXPECT_NEAR(mh, 5612500.000849, 2e-6);
+  EXPECT_NEAR(rad, 15.000324, 2e-6);
+  // The same points shifted give the same circle, shifted.
+  std::vector<double> rs, hs;
+  for (int i = 0; i < 6; ++i) {
+    rs.push_back(r[i] - 4512000.0);
+    hs.push_back(h[i] - 5612000.0);
+  }
+  double mrs = 0, mhs = 0, rads = 0;
+  ASSERT_EQ(BerechAusgleichenderKreis(rs, hs, 6, mrs, mhs, rads), 0);
+  EXPECT_NEAR(mrs + 4512000.0, mr, 1e-8);
+  EXPECT_NEAR(mhs + 5612000.0, mh, 1e-8);
+  EXPECT_NEAR(rads, rad, 1e-8);
+}
+
+// The start circle runs through points 0, n div 2 and n - 1: with four
+// points 0, 2 and 3, with five 0, 2 and 4. When those three lie on a line
+// there is no start circle (-1), whatever the other points; points on a line
+// up to their scatter have no least-squares circle: the steps do not settle
+// (-2). Both leave the outputs as they were.
+TEST(AusgleichKreis, OhneStartkreisOderOhneKonvergenzKeinKreis) {
+  struct Fall {
+    std::vector<double> r, h;
+    int code;
+  };
+  const std::vector<Fall> faelle = {
+      // 0, 2, 3 on a line (point 1 off it): no start circle.
+      {{0, 3, 10, 20}, {0, 4, 0, 0}, -1},
+      // 0, 1, 3 on a line, 0, 2, 3 not: a circle.
+      {{0, 10, 14, 20}, {0, 0, 8, 0}, 0},
+      // 0, 2, 4 on a line (points 1 and 3 off it): no start circle.
+      {{0, 5, 10, 15, 20}, {0, 3, 0, -4, 0}, -1},
+      // Five points 5 m apart on a line, scattered by 1 cm: no circle.
+      {{4512500, 4512505, 4512510, 4512515, 4512520},
+       {5612500, 5612499.99, 5612500.01, 5612499.99, 5612500},
+       -2},
+  };
+  for (const Fall& f : faelle) {
+    double mr = 1, mh = 2, rad = 3;
+    EXPECT_EQ(BerechAusgleichenderKreis(f.r, f.h, static_cast<int>(f.r.size()), mr, mh, rad),
+              f.code)
+        << f.r[1];
+    if (f.code != 0) {
+      EXPECT_EQ(mr, 1);
+      EXPECT_EQ(mh, 2);
+      EXPECT_EQ(rad, 3);
     }
   }
 }

@@ -315,6 +315,12 @@ void QxAusgleichForm::Ausgleichen(int bis) {
   if (code != 0) {
     // No line or circle: nothing to show, nothing to store.
     ErgebnisLeeren(true);
+    if (kreis && code == -2) {
+      Meldung(
+          "Der ausgleichende Kreis kann nicht berechnet werden:\rdie Ausgleichung konvergiert "
+          "nicht (liegen die Punkte auf einer Geraden ?).",
+          MeldungsKnoepfe::OK, MeldungsSymbol::Ausruf);
+    }
     return;
   }
   AusgleichTeilnehmer = zeilen;

@@ -169,16 +169,17 @@ TEST_F(Ausgleich, KreisDurchDreiPunkte) {
   EXPECT_NEAR(f.AusgleichBogen.Radius, 10, 1e-9);
   EXPECT_EQ(f.AusgleichBogen.Art, 2);
   // A fourth point inside the circle. Worked with a second program: the
-  // start circle through 21, 23 and 24 (first, middle, last) has its centre
-  // at (-1/7, 0) and R = 10.001020; one linearised step (coefficients
-  // (x - centre) / R, 1 and L = (R^2 - d^2) / 2R over the four points) moves
-  // it to (-0.030899, -0.019663) with radius 9.990995; the residuals
-  // (distance minus radius) are 0.028716, 0.039923, -0.010610 and -0.055744.
+  // least-squares circle (the least sum of squared radial residuals; the
+  // centre by Gauss-Newton on the residuals from the mean radius, numerical
+  // derivatives) has its centre at (-0.031455, -0.019779) and radius
+  // 9.991825; the residuals (distance minus radius) are 0.028003, 0.039649,
+  // -0.011554 and -0.056099. One step from the start circle through 21, 23
+  // and 24 stopped 0.8 mm short of it, at radius 9.990995.
   Zeilen(f, {"24"});
-  EXPECT_NEAR(f.AusgleichAnfRechtswert, -0.030899, 1e-6);
-  EXPECT_NEAR(f.AusgleichAnfHochwert, -0.019663, 1e-6);
-  EXPECT_NEAR(f.AusgleichKreisradius, 9.990995, 1e-6);
-  const double residuen[] = {0.028716, 0.039923, -0.010610, -0.055744};
+  EXPECT_NEAR(f.AusgleichAnfRechtswert, -0.031455, 1e-6);
+  EXPECT_NEAR(f.AusgleichAnfHochwert, -0.019779, 1e-6);
+  EXPECT_NEAR(f.AusgleichKreisradius, 9.991825, 1e-6);
+  const double residuen[] = {0.028003, 0.039649, -0.011554, -0.056099};
   for (int i = 0; i < 4; ++i) EXPECT_NEAR(f.AusgleichAbweichung[i], residuen[i], 1e-6) << i;
   // The centre's record line shows minus the radius.
   Eingeben(f.AusgleichAnfPnr, "200");
@@ -193,7 +194,7 @@ TEST_F(Ausgleich, KreisDurchDreiPunkte) {
   EXPECT_EQ(dru[dru.size() - 7],
             "          Rechts         Hoch                  Abst.(m)    Pkt.Nr.  Bemerkung");
   EXPECT_NE(dru[dru.size() - 6].find("Mittelp."), std::string::npos);
-  EXPECT_NE(dru[dru.size() - 6].find("-9.991"), std::string::npos);
+  EXPECT_NE(dru[dru.size() - 6].find("-9.992"), std::string::npos);
   EXPECT_NE(dru.back().find("Bogenp."), std::string::npos);
 }
 
@@ -553,6 +554,62 @@ TEST_F(Ausgleich, KreisPunktVorhandenFokusAufAbbruch) {
     EXPECT_EQ(f.activeControl(), &f.AusgleichEnd(2));
     EXPECT_EQ(ui::activeForm(), &f);
   }
+}
+
+// A ring of radius 15 m measured at 0, 60, 120, 180 and 240 degrees, the
+// first point measured again 4 mm off as point 36: the start circle through
+// the first, middle and last point is poor, and one step from it showed a
+// radius of 10.604 and stored the arc point 4.40 m inside the ring. The
+// least-squares circle worked out apart (centre by Gauss-Newton on the
+// residuals from the mean radius, numerical derivatives): centre
+// (4512499.999585, 5612500.000849), radius 15.000324; the residuals in the
+// hand-written record (the arc point's, its distance from the centre less
+// the radius, rounds to -0.000 at these coordinates).
+TEST_F(Ausgleich, KreisAusRingMitDoppeltGemessenemPunkt) {
+  Neu({{"31", 4512500.000, 5612515.000},
+       {"32", 4512512.990, 5612507.500},
+       {"33", 4512512.990, 5612492.500},
+       {"34", 4512500.000, 5612485.000},
+       {"35", 4512487.010, 5612492.500},
+       {"36", 4512500.003, 5612515.003}});
+  auto& f = Kreis();
+  Zeilen(f, {"31", "32", "33", "34", "35", "36"});
+  EXPECT_EQ(BibTrimAlles(Wert(f.AusgleichRadius.text())), "15.000");
+  EXPECT_EQ(BibTrimAlles(Wert(f.AusgleichEndHoch.caption())), "5612515.001");
+  Eingeben(f.AusgleichAnfPnr, "300");
+  Enter(f.AusgleichAnfSym);
+  Eingeben(f.AusgleichEndPnr, "301");
+  Enter(f.AusgleichEndSym);
+  const int m = Slot("300"), b = Slot("301");
+  ASSERT_GE(m, 0);
+  ASSERT_GE(b, 0);
+  EXPECT_NEAR(Kor().KorRechts(m), 4512499.999585, 2e-6);
+  EXPECT_NEAR(Kor().KorHoch(m), 5612500.000849, 2e-6);
+  EXPECT_NEAR(Kor().KorRechts(b), 4512499.999585, 2e-6);
+  EXPECT_NEAR(Kor().KorHoch(b), 5612500.000849 + 15.000324, 2e-6);
+  EXPECT_EQ(Auftrag::Bytes(job_->Protokoll()), fenstertest::Fixture("kreis-ring.dru"));
+}
+
+// Points on a line up to 1 cm of scatter have no least-squares circle: the
+// window says so, shows nothing and offers nothing to store.
+TEST_F(Ausgleich, KreisOhneKonvergenzMeldetSich) {
+  Neu({{"41", 4512500, 5612500},
+       {"42", 4512505, 5612499.99},
+       {"43", 4512510, 5612500.01},
+       {"44", 4512515, 5612499.99},
+       {"45", 4512520, 5612500}});
+  auto& f = Kreis();
+  Zeilen(f, {"41", "42", "43", "44"});
+  ASSERT_TRUE(f.AusgleichNeupErz.enabled());
+  ASSERT_EQ(GrafikBogenAnzahl(), 1);
+  job_->h.answerMessage(kMeldungOK, "konvergiert nicht");
+  Zeilen(f, {"45"});
+  EXPECT_TRUE(job_->h.scriptDone());
+  EXPECT_EQ(f.AusgleichAnfRechts.caption(), "");
+  EXPECT_EQ(f.AusgleichRadius.text(), "");
+  EXPECT_EQ(GrafikBogenAnzahl(), 0);
+  EXPECT_FALSE(f.AusgleichNeupErz.enabled());
+  EXPECT_FALSE(f.AusgleichAnfPnr.enabled());
 }
 
 // A boundary running north-west to south-east with cm scatter, at
