@@ -142,6 +142,9 @@ void QxPDoppForm::NeueNummer(Seite s) {
   PDoppOK.setEnabled(false);
   PDoppMitteln.setEnabled(false);
   feld.setFocus();
+  // The number offered is selected: a number typed replaces it.
+  feld.setSelStart(0);
+  feld.setSelLength(feld.length());
 }
 
 void QxPDoppForm::NummerTaste(Seite s, int& taste) {

@@ -179,6 +179,38 @@ TEST_F(PunktVorhandenTest, Wege) {
   }
 }
 
+// "Neue Nr" offers the number selected: what the surveyor types replaces it
+// (506, not 100506), on either side.
+TEST_F(PunktVorhandenTest, NeueNrErsetztDieAngeboteneNummer) {
+  int r = Speichern([](QxPDoppForm& f) {
+    ui::user::click(f.PDoppNeuenNeunum);
+    EXPECT_TRUE(f.NeuerPunktPnr.hasFocus());
+    EXPECT_EQ(f.NeuerPunktPnr.selStart(), 0);
+    EXPECT_EQ(f.NeuerPunktPnr.selLength(), 3);
+    ui::user::type(f.NeuerPunktPnr, "506");
+    EXPECT_EQ(f.NeuerPunktPnr.text(), "506");
+    ui::user::key(f.NeuerPunktPnr, ui::key::Return);
+    ui::user::click(f.PDoppOK);
+  });
+  EXPECT_EQ(r, kPunktNeuUmnummeriert);
+  EXPECT_EQ(BibTrimAlles(nr), "506");
+  EXPECT_GE(KorIndex(Wert("506")), 0);
+  EXPECT_LT(KorIndex(Wert("100506")), 0);
+
+  TearDown();
+  SetUp();
+  r = Speichern([](QxPDoppForm& f) {
+    ui::user::click(f.PDoppAltenNeunum);
+    ui::user::type(f.AlterPunktPnr, "507");
+    ui::user::key(f.AlterPunktPnr, ui::key::Return);
+    ui::user::click(f.PDoppOK);
+  });
+  EXPECT_EQ(r, kPunktAltUmnummeriert);
+  EXPECT_EQ(nrAus, Wert("507"));
+  EXPECT_GE(KorIndex(Wert("507")), 0);
+  EXPECT_GE(KorIndex(Wert("100")), 0) << "the new point keeps the incoming number";
+}
+
 // No button is the cancel button: Esc on any button, in the choice state or
 // with an answer waiting for "OK", leaves the window open and the answer as
 // it was; the next button decides.
