@@ -192,6 +192,11 @@ void QxarvoPunktEditor::Verlassen(int feld) {
 
 void QxarvoPunktEditor::Bestaetigen() {
   if (BibTrimAlles(Wert(EditorEditPnr.text())).empty()) return;
+  // OK takes every coordinate as its field shows it, also one never entered
+  // (the preset it opened with); a field showing nothing keeps its value
+  // (Empty when it was never left).
+  for (int feld = Rw; feld <= Ho; ++feld)
+    if (!Box(feld).text().empty()) Verlassen(feld);
   // A coordinate file and a batch record separate their fields by blanks:
   // a number or symbol with a blank or tab inside could not be saved and
   // read back. The store's number check refuses it.

@@ -211,6 +211,59 @@ TEST_F(KoordinatenEditor, DoppelklickGehtDieZeilenDurch) {
   EXPECT_EQ(texte.back().farbe, kGrafikSchwarz);
 }
 
+// With the options' presets the single-point editor opens showing them; OK
+// takes every field as it shows it, also a Hochwert never entered: 7 is
+// stored at H 5 600 000, not 0, and its record line says so. The same in a
+// computation's single-point input for a missing number.
+TEST_F(KoordinatenEditor, VorgabeWieAngezeigtUebernommen) {
+  Kor().KorDateiname = "/daten/job.kor";
+  Protokoll().ProtokollKorDatei = "/daten/job.kor";
+  Einstellungen().VorgabeRechtswert = Wert(4500000);
+  Einstellungen().VorgabeHochwert = Wert(5600000);
+  auto& f = Oeffnen(3);
+  h->expectModal<QxarvoPunktEditor>([](QxarvoPunktEditor& p) {
+    EXPECT_EQ(p.EditorEditRw.text(), "4500000");
+    EXPECT_EQ(p.EditorEditHw.text(), "5600000");
+    ui::user::type(p.EditorEditPnr, "7");
+    ui::user::key(p.EditorEditPnr, ui::key::Return);
+    Ueberschreiben(p.EditorEditRw, "4500123.45");
+    ui::user::click(p.EditorOK);
+  });
+  EditorAbbrechen();
+  ui::user::key(f.EditorGitter, ui::key::Return);
+  ASSERT_EQ(Kor().KorAnzahl(), 1);
+  EXPECT_EQ(Kor().KorPnr(0), "7");
+  EXPECT_EQ(Kor().KorRechts(0), 4500123.45);
+  EXPECT_EQ(Kor().KorHoch(0), 5600000.0);
+  EXPECT_EQ(Kor().KorHoehe(0), 0.0);
+  EXPECT_EQ(Zeile(f.EditorGitter, 0), (std::vector<std::string>{"", "       7", "4500123.450",
+                                                                "5600000.000", "   0.000", ""}));
+  EXPECT_EQ(ProtokollBytes(),
+            "\r\n"
+            "      ------------------------------------------------------------------------\r\n"
+            "      |Quorvane                                           14.12.2026   09:05 |\r\n"
+            "      |                                                        /daten/job.kor|\r\n"
+            "      |Koordinateneingabe                                            Seite  1|\r\n"
+            "      ------------------------------------------------------------------------\r\n"
+            "\r\n"
+            "       Rechts(m)       Hoch(m)                             Pkt.Nr.  Bemerkung\r\n"
+            "     4500123.450  5600000.000                                   7   \r\n");
+  ui::user::click(f.EndeButton);
+
+  // A computation's single-point input for the missing 8: the number is
+  // fixed, the Hochwert left showing its preset.
+  h->expectModal<QxarvoPunktEditor>([](QxarvoPunktEditor& p) {
+    EXPECT_EQ(p.EditorEditPnr.text(), "8");
+    Ueberschreiben(p.EditorEditRw, "4500200");
+    ui::user::click(p.EditorOK);
+  });
+  Wert nr("8");
+  const int k = KorFind(nr);
+  ASSERT_GE(k, 0);
+  EXPECT_EQ(Kor().KorRechts(k), 4500200.0);
+  EXPECT_EQ(Kor().KorHoch(k), 5600000.0);
+}
+
 // A second confirmed point in the same window writes only its line; a new
 // window starts a new record.
 TEST_F(KoordinatenEditor, KopfNurVorDerErstenZeile) {
