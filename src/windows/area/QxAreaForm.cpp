@@ -374,16 +374,22 @@ void QxAreaForm::FlaechenpunktHinzufuegen(int& taste) {
               MeldungsKnoepfe::OK, MeldungsSymbol::Ausruf);
       return;
     }
-    WeitererPunkt(p);
+    if (!WeitererPunkt(p)) {
+      // Not found and not supplied: the number waits in its field. The
+      // measured side shows the length of the side before, which a length
+      // typed there would replace.
+      Fokus(Area_AktPnr);
+      return;
+    }
   }
   Fokus(hoch ? static_cast<ui::Control&>(Area_Radius) : Area_SGemessen);
 }
 
-void QxAreaForm::WeitererPunkt(const std::string& p) {
+bool QxAreaForm::WeitererPunkt(const std::string& p) {
   int n = AreaLetzterIndex;
   if (!PunktUebernehmen(n + 1, p)) {
     Area_AktPnr.setEnabled(true);
-    return;
+    return false;
   }
   const double r = Feldwert(Area_Radius);
   AreaRadius[static_cast<size_t>(n)] = r;
@@ -405,6 +411,7 @@ void QxAreaForm::WeitererPunkt(const std::string& p) {
   Area_SGemessen.setText("");
   Area_WS.setText("");
   SeiteZeigen();
+  return true;
 }
 
 void QxAreaForm::SeiteZeigen() {

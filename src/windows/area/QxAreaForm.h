@@ -177,7 +177,8 @@ class QxAreaForm : public Berechnungsfenster {
   void MarkeErneuern(int i);
   void SeiteAusBild(int i);
   bool PunktUebernehmen(int slot, const std::string& pnr);
-  void WeitererPunkt(const std::string& p);
+  // False when the point was not found (nor supplied): nothing changed.
+  bool WeitererPunkt(const std::string& p);
   void Schliessen();
   // BerechFlaeche over points 0 .. n-1 with the mean and the GK reduction;
   // false for an impossible arc.

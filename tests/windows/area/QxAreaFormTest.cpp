@@ -387,6 +387,48 @@ TEST_F(Area, TastenUndPunktwahl) {
   EXPECT_EQ(f.activeControl(), &f.Area_AktPnr);
 }
 
+// A number the store does not hold, its single-point input cancelled: the
+// focus stays in "Weiterer Pkt:" with the number, so no length typed next
+// replaces the measured length of the side before; 1 -> 2 keeps its 10.04
+// in the window, the Protokoll and the module.
+TEST_F(Area, FehlgeschlagenerPunktLaesstDieGemesseneSeite) {
+  auto& f = Oeffnen();
+  Eingeben(f.Area_AnfPnr, "1");
+  Punkt(f, "2", "10.04");
+  Eingeben(f.Area_AktPnr, "99");
+  EXPECT_EQ(f.activeControl(), &f.Area_AktPnr);
+  EXPECT_EQ(f.Area_AktPnr.text(), "99");
+  EXPECT_EQ(f.AreaLetzterIndex, 1);
+  fenstertest::Ersetzen(f.Area_AktPnr, "3");
+  EXPECT_EQ(f.activeControl(), &f.Area_SGemessen);
+  Enter(f.Area_SGemessen);
+  Punkt(f, "4");
+  Eingeben(f.Area_AktPnr, "1");
+  Enter(f.Area_SGemessen);
+  Eingeben(f.Area_Flächenbezeichnung, "Eins");
+  EXPECT_DOUBLE_EQ(f.AreaSGemessen[0], 10.04);
+  EXPECT_EQ(Auftrag::Bytes(job_->Stapeldatei()),
+            "M  VR 65.00 Fl\xE4" "chenberechnung\r\n"
+            "C  Quorvane             15.03.2024   09:30\r\n"
+            "C  Datei: /vermessung/auftrag.kor\r\n"
+            "NAME\r\nEins\r\nBEMERKUNG\r\n\r\n"
+            "PN           1        10.0400\r\n"
+            "PN           2         0.0000\r\n"
+            "PN           3         0.0000\r\n"
+            "PN           4         0.0000\r\n"
+            "PN           1\r\n"
+            "E Ende\r\n"
+            "EM  (Ende Modul  VR 65.00 Fl\xE4" "chenberechnung)\r\n"
+            "C ________________________\r\n");
+  // Side 1 -> 2: computed 10.000, measured 10.040, WS -0.040.
+  const auto zeilen = Auftrag::Zeilen(job_->Protokoll());
+  const auto seite = std::find(zeilen.begin(), zeilen.end(),
+                               "           0.000        0.000                                   1");
+  ASSERT_GE(zeilen.end() - seite, 3);
+  EXPECT_EQ(seite[1], "                                    10.000       10.040             Linie");
+  EXPECT_EQ(BibTrimAlles(Wert(seite[2])), "-0.040");
+}
+
 TEST_F(Area, FeldnummernUndBogenwahl) {
   auto& f = Oeffnen();
   struct Fall {
