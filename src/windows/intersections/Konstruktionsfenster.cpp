@@ -1,5 +1,6 @@
 #include "windows/intersections/Konstruktionsfenster.h"
 
+#include <cmath>
 #include <cstdio>
 
 #include "batch/Stapelmodul.h"
@@ -272,6 +273,24 @@ double Konstruktionsfenster::TauFalten(double t) {
 
 double Konstruktionsfenster::TauNachGon(double grad) {
   return TauFalten(BerechGradNachGonGegen(grad));
+}
+
+double Konstruktionsfenster::KreisradiusInKraft(double radius, double offset) {
+  return radius == 0 ? 0 : std::abs(radius) + offset;
+}
+
+bool Konstruktionsfenster::KreisVorhanden(const std::string& kreis, double radius,
+                                          double offset) {
+  const double r = KreisradiusInKraft(radius, offset);
+  if (r > 0) return true;
+  const std::string grund =
+      radius == 0 ? kreis + " hat keinen Radius"
+                  : kreis + ": Radius " + Getrimmt(Zahl(std::abs(radius))) + " und Pll.abstand " +
+                        Getrimmt(Zahl(offset)) + " ergeben keinen Kreis (Radius " +
+                        Getrimmt(Zahl(r)) + ")";
+  Meldung(grund + ":\rder Schnitt wird nicht berechnet.", MeldungsKnoepfe::OK,
+          MeldungsSymbol::Ausruf);
+  return false;
 }
 
 // ---------------------------------------------------------------------------

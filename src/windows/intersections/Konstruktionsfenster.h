@@ -184,6 +184,14 @@ class Konstruktionsfenster : public Berechnungsfenster {
   // An intersection angle of the core (degrees) as the windows show it:
   // BerechGradNachGonGegen, then folded into 0 .. 100 gon.
   static double TauNachGon(double grad);
+  // The radius of a circle in force: the size of the radius its field shows
+  // plus the offset; without a radius (0, an empty field) there is no circle,
+  // whatever the offset.
+  static double KreisradiusInKraft(double radius, double offset);
+  // True when the circle's radius in force is above 0. Otherwise a message
+  // names the circle (`kreis`: "Kreis 1") and why ("... hat keinen Radius",
+  // or the radius and offset that give none), and nothing is computed.
+  static bool KreisVorhanden(const std::string& kreis, double radius, double offset);
   // The number of a solution as a circle module records it: empty for an
   // empty number and for the writer's line of a solution without point
   // (`ohnePunkt`, StapelNeupunkteLesen); otherwise the number, trimmed ("0"

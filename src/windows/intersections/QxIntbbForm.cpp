@@ -254,13 +254,16 @@ void QxIntbbForm::MitteVerlassen(Kreisfelder& f) {
 }
 
 void QxIntbbForm::RadiusVerlassen(Kreisfelder& f) {
-  // Only 0 (an empty field too) changes nothing; a negative radius counts
-  // with its size.
+  // The field shows the radius in force: a negative radius counts with its
+  // size, an empty field or 0 is no circle.
   const double wert = BibWertAusText(f.radius->text());
-  if (wert == 0) return;
   Kreis& k = *f.k;
   k.radius = wert;
   k.radiusVomBogen = false;
+  if (wert == 0) {
+    KreisZeichnen(f);
+    return;
+  }
   // A typed radius drops the arc point's text and the offset.
   k.offset = 0;
   f.bogen->setText("");
@@ -289,7 +292,12 @@ void QxIntbbForm::BogenVerlassen(Kreisfelder& f) {
     f.bogenZ.Leeren();
     f.radius->setText("");
     f.pll->setText("");
+    // The radius field shows nothing: no radius is in force (an emptied
+    // arc-point field leaves no arc point either).
+    k.radius = 0;
     k.offset = 0;
+    if (Getrimmt(f.bogen->text()).empty()) k.radiusVomBogen = false;
+    KreisZeichnen(f);
     return;
   }
   f.bogenZ.Zeigen(k.bogen);
@@ -374,16 +382,8 @@ bool QxIntbbForm::IntbbZeigeSchnitt() {
   // radius, or no radius) is no circle: nothing is computed, and the window
   // says so.
   for (const Kreis* k : {&a, &b}) {
-    if (k->inKraft() > 0) continue;
+    if (KreisVorhanden(k == &a ? "Kreis 1" : "Kreis 2", k->radius, k->offset)) continue;
     LoesungenZeigen(IntbbNeupunkte, 0, 0, 0, 0, 0, 0);
-    const std::string kreis = k == &a ? "Kreis 1" : "Kreis 2";
-    const std::string grund =
-        k->radius == 0 ? kreis + " hat keinen Radius"
-                       : kreis + ": Radius " + Getrimmt(Zahl(std::abs(k->radius))) +
-                             " und Pll.abstand " + Getrimmt(Zahl(k->offset)) +
-                             " ergeben keinen Kreis (Radius " + Getrimmt(Zahl(k->inKraft())) + ")";
-    Meldung(grund + ":\rder Schnitt wird nicht berechnet.", MeldungsKnoepfe::OK,
-            MeldungsSymbol::Ausruf);
     return false;
   }
   double r1 = 0, h1 = 0, r2 = 0, h2 = 0, tau = 0;

@@ -112,8 +112,9 @@ class QxIntbbForm : public Konstruktionsfenster {
     double offset = 0;  // parallel offset, 0 = none
     bool radiusVomBogen = false;  // the radius is the arc point's distance
     // The radius of the circle used: the radius's size plus the offset (0 or
-    // less: no circle).
-    double inKraft() const { return std::abs(radius) + offset; }
+    // less: no circle). Without a radius there is no circle, whatever the
+    // offset.
+    double inKraft() const { return KreisradiusInKraft(radius, offset); }
   };
   Kreis IntbbKreis1, IntbbKreis2;
   int IntbbPunktGefunden = 0;

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include "Schnitthilfe.h"
 #include "batch/Stapelmodul.h"
@@ -120,15 +121,77 @@ TEST_F(Intbb, RadiusUndVersatz) {
   Ersetzen(f.IntbbK1_Radius, "20");
   EXPECT_EQ(f.IntbbK1_Pll.text(), "");
   EXPECT_DOUBLE_EQ(f.IntbbKreis1.inKraft(), 20);
-  // 0 changes nothing; a negative radius counts with its size; letters are
-  // refused.
+  // 0 is no circle (the field shows no radius in force, the circle is
+  // erased); a negative radius counts with its size; letters are refused.
   Ersetzen(f.IntbbK1_Radius, "0");
-  EXPECT_DOUBLE_EQ(f.IntbbKreis1.inKraft(), 20);
+  EXPECT_DOUBLE_EQ(f.IntbbKreis1.inKraft(), 0);
+  EXPECT_LT(f.IntbbBoegen[0].Handle, 0);
   Ersetzen(f.IntbbK1_Radius, "-5");
   EXPECT_DOUBLE_EQ(f.IntbbKreis1.inKraft(), 5);
   EXPECT_DOUBLE_EQ(f.IntbbBoegen[0].Radius, 5);
   ui::user::type(f.IntbbK1_Radius, "x");
   EXPECT_EQ(f.IntbbK1_Radius.text(), "-5");
+}
+
+// A circle-1 radius field that shows nothing or 0 is no circle, however it
+// came to: 60 typed, then (a) Down past the empty arc-point field (which
+// empties the radius field) and the offset, (b) the field emptied and left
+// with Enter, (c) "0" typed over it. With circle 2 about 32, radius 60, the
+// window says "Kreis 1 hat keinen Radius", and nothing is stored, written
+// or recorded (before, the 60 no field showed any more cut the circles).
+TEST_F(Intbb, RadiusfeldLeerOderNullIstKeinKreis) {
+  struct Fall {
+    const char* name;
+    std::function<void(QxIntbbForm&)> radius;
+    const char* feld;
+  };
+  const std::vector<Fall> faelle = {
+      {"Runter am leeren Bogenpunkt vorbei",
+       [](QxIntbbForm& f) {
+         ui::user::type(f.IntbbK1_Radius, "60");
+         fenstertest::Taste(f.IntbbK1_Radius, ui::key::Down);
+         fenstertest::Taste(f.IntbbK1_BogenPnr, ui::key::Down);
+         fenstertest::Taste(f.IntbbK1_Pll, ui::key::Down);
+       },
+       ""},
+      {"geleert, Enter",
+       [](QxIntbbForm& f) {
+         Eingeben(f.IntbbK1_Radius, "60");
+         Ersetzen(f.IntbbK1_Radius, "");
+         ui::user::focus(f.IntbbK2_MittPnr);
+       },
+       ""},
+      {"0 getippt",
+       [](QxIntbbForm& f) {
+         Eingeben(f.IntbbK1_Radius, "60");
+         Ersetzen(f.IntbbK1_Radius, "0");
+       },
+       "0"},
+  };
+  for (const Fall& fall : faelle) {
+    SCOPED_TRACE(fall.name);
+    Neu(kPunkte);
+    auto& f = Oeffnen();
+    Eingeben(f.IntbbK1_MittPnr, "31");
+    fall.radius(f);
+    EXPECT_EQ(f.activeControl(), &f.IntbbK2_MittPnr);
+    EXPECT_EQ(f.IntbbK1_Radius.text(), fall.feld);
+    EXPECT_DOUBLE_EQ(f.IntbbKreis1.inKraft(), 0);
+    EXPECT_LT(f.IntbbBoegen[0].Handle, 0) << "no circle drawn";
+    Eingeben(f.IntbbK2_MittPnr, "32");
+    job_->h.answerMessage(kMeldungOK,
+                          "Kreis 1 hat keinen Radius:\rder Schnitt wird nicht berechnet.");
+    Eingeben(f.IntbbK2_Radius, "60");
+    EXPECT_TRUE(job_->h.scriptDone());
+    EXPECT_EQ(f.activeControl(), &f.Intbb_NeuPnr1);
+    EXPECT_EQ(Text(f.Intbb_NeuRechts1), "***kein Schnitt");
+    Eingeben(f.Intbb_NeuPnr1, "101");
+    Eingeben(f.Intbb_NeuSym1, "");
+    ui::user::click(f.Intbb_NeupErz);
+    EXPECT_EQ(Slot("101"), -1);
+    EXPECT_EQ(Stapeldatei(), "");
+    EXPECT_EQ(Protokolldatei(), "");
+  }
 }
 
 // A radius of 70 in force, then "-60" typed: the circles are cut with
