@@ -244,6 +244,12 @@ QxIntblForm::QxIntblForm() : Konstruktionsfenster("QxIntblForm") {
 // The circle
 
 void QxIntblForm::KreisZeichnen() {
+  // A radius of 0 or less is no circle: the old one is erased.
+  if (IntblKreisRadius <= 0) {
+    GrafikBogenAusblenden(IntblKreisbogen);
+    GrafikBogenEntfernen(IntblKreisbogen);
+    return;
+  }
   GrafikBogenErsetzen(IntblKreisbogen, IntblKreis1.mitte.rechts, IntblKreis1.mitte.hoch,
                       IntblKreisRadius, 0, 360, kGrafikRot, 0);
 }
@@ -265,23 +271,22 @@ void QxIntblForm::MitteVerlassen() {
   // A radius taken from an arc point follows its centre.
   if (k.radiusVomBogen) {
     k.radius = BerechAbstand(k.bogen.rechts, k.bogen.hoch, k.mitte.rechts, k.mitte.hoch);
-    IntblKreisRadius = k.radius + k.offset;
+    IntblKreisRadius = KreisradiusInKraft(k.radius, k.offset);
     IntblK1_Radius.setText(Getrimmt(Zahl(k.radius)));
     KreisZeichnen();
   }
 }
 
 void QxIntblForm::RadiusVerlassen() {
+  // The field shows the radius in force: a negative radius counts with its
+  // size; 0 (the field is emptied) or an empty field is no circle.
   const double wert = BibWertAusText(IntblK1_Radius.text());
-  if (wert <= 0) {
-    IntblK1_Radius.setText("");
-    return;
-  }
+  if (wert == 0) IntblK1_Radius.setText("");
   Kreis& k = IntblKreis1;
   k.radius = wert;
   k.radiusVomBogen = false;
   k.offset = 0;
-  IntblKreisRadius = wert;
+  IntblKreisRadius = KreisradiusInKraft(wert, 0);
   KreisZeichnen();
   // A typed radius replaces the arc point and drops the offset.
   IntblK1_BogenPnr.setText("");
@@ -319,7 +324,7 @@ void QxIntblForm::OffsetVerlassen() {
   // holds it now.
   Kreis& k = IntblKreis1;
   k.offset = BibWertAusText(IntblK1_Pll.text());
-  IntblKreisRadius = k.radius + k.offset;
+  IntblKreisRadius = KreisradiusInKraft(k.radius, k.offset);
   KreisZeichnen();
 }
 
@@ -495,14 +500,21 @@ bool QxIntblForm::IntblZeigeSchnitt() {
   Intbl_NeuSym2.setText("");
   const Kreis& k = IntblKreis1;
   const Gerade& g = IntblGerade2;
+  // No radius in force (an empty radius field, or an offset that takes the
+  // whole radius away) is no circle: nothing is computed, and the window
+  // says so.
+  if (!KreisVorhanden("Kreis", k.radius, k.offset)) {
+    LoesungenZeigen(IntblNeupunkte, 0, 0, 0, 0, 0, 0);
+    return false;
+  }
   double r1 = 0, h1 = 0, r2 = 0, h2 = 0, grad = 0;
   const int e = BerechSchnittKreisGerade(
       g.anf.rechts, g.anf.hoch, g.end.rechts, g.end.hoch, g.abstand, g.pll.rechts, g.pll.hoch,
       g.senk.rechts, g.senk.hoch, k.mitte.rechts, k.mitte.hoch, IntblKreisRadius, IntblGeradenart,
       r1, h1, r2, h2, grad);
   if (e < 0) {
-    // Nothing to show (a radius of 0 or less, coinciding line points): the
-    // labels stay, nothing can be created.
+    // Nothing to show (coinciding line points): the labels stay, nothing
+    // can be created.
     BerechnungMerken(false);
     return false;
   }
@@ -593,7 +605,7 @@ Berechnungsfenster::Wiedergabeergebnis QxIntblForm::Wiedergabe() {
   k.radius = radius;
   k.offset = 0;
   k.radiusVomBogen = false;
-  IntblKreisRadius = radius;
+  IntblKreisRadius = KreisradiusInKraft(radius, 0);
   IntblK1_Radius.setText(Zahl(radius));
   GrafikPunktHervorheben(IntblMarken[0], g.anf.pnr, g.anf.rechts, g.anf.hoch, g.anf.symbol, 1,
                          kGrafikRot);

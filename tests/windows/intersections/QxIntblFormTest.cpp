@@ -112,10 +112,11 @@ TEST_F(Intbl, RadiusVersatzUndBogenpunkt) {
   Ersetzen(f.IntblK1_Radius, "7");
   EXPECT_EQ(f.IntblK1_Pll.text(), "");
   EXPECT_DOUBLE_EQ(f.IntblKreisRadius, 7);
-  // 0 empties the field and keeps the radius.
+  // 0 empties the field: no circle is in force, the circle is erased.
   Ersetzen(f.IntblK1_Radius, "0");
   EXPECT_EQ(f.IntblK1_Radius.text(), "");
-  EXPECT_DOUBLE_EQ(f.IntblKreisRadius, 7);
+  EXPECT_DOUBLE_EQ(f.IntblKreisRadius, 0);
+  EXPECT_LT(f.IntblKreisbogen.Handle, 0);
   // An arc point 50 m away, then an offset of 2: 52; the field shows 50.000.
   Eingeben(f.IntblK1_BogenPnr, "60");
   EXPECT_EQ(f.IntblK1_Radius.text(), "50.000");
@@ -126,6 +127,54 @@ TEST_F(Intbl, RadiusVersatzUndBogenpunkt) {
   Ersetzen(f.IntblK1_MittPnr, "61");
   EXPECT_NEAR(f.IntblKreisRadius, std::sqrt(2600.0) + 2, 1e-12);
   EXPECT_EQ(f.IntblK1_Radius.text(), "50.990");
+}
+
+// The radius field shows the radius in force. After 101 was created with
+// radius 10 at (10, 0), "-5" typed over the radius counts with its size:
+// the line 51 -> 52 through the centre cuts the circle at (5, 0) and
+// (-5, 0), 102 is stored at (5, 0) and the module and the Protokoll carry
+// the radius 5. A radius field left empty is no circle: a message, nothing
+// computed, stored or recorded.
+TEST_F(Intbl, RadiusWieAngezeigt) {
+  auto& f = KreisUndGerade("10", "51", "52");
+  Eingeben(f.Intbl_NeuPnr1, "101");
+  Eingeben(f.Intbl_NeuSym1, "");
+  Eingeben(f.Intbl_NeuPnr2, "");
+  Eingeben(f.Intbl_NeuSym2, "");
+  ASSERT_NEAR(R("101"), 10, 1e-9);
+
+  Ersetzen(f.IntblK1_Radius, "-5");
+  EXPECT_EQ(f.IntblK1_Radius.text(), "-5");
+  EXPECT_DOUBLE_EQ(f.IntblKreisbogen.Radius, 5);
+  EXPECT_EQ(f.activeControl(), &f.IntblG2_AnfPnr);
+  ui::user::focus(f.Intbl_NeuPnr1);
+  EXPECT_EQ(Text(f.Intbl_NeuRechts1), "5.000");
+  Eingeben(f.Intbl_NeuPnr1, "102");
+  Eingeben(f.Intbl_NeuSym1, "");
+  Eingeben(f.Intbl_NeuPnr2, "");
+  Eingeben(f.Intbl_NeuSym2, "");
+  ASSERT_GE(Slot("102"), 0);
+  EXPECT_NEAR(R("102"), 5, 1e-9);
+  EXPECT_NEAR(H("102"), 0, 1e-9);
+  const auto sta = Auftrag::Zeilen(job_->Stapeldatei());
+  ASSERT_EQ(std::count(sta.begin(), sta.end(), "K0PNR       50        10.0000"), 1);
+  EXPECT_EQ(std::count(sta.begin(), sta.end(), "K0PNR       50         5.0000"), 1);
+  EXPECT_TRUE(Enthaelt(job_->Protokoll(),
+                       "           0.000        0.000        5.000                     50     PM"));
+
+  const std::string sta2 = Stapeldatei(), dru = Protokolldatei();
+  Ersetzen(f.IntblK1_Radius, "");
+  EXPECT_LT(f.IntblKreisbogen.Handle, 0) << "no circle drawn";
+  job_->h.answerMessage(kMeldungOK, "Kreis hat keinen Radius:\rder Schnitt wird nicht berechnet.");
+  ui::user::focus(f.Intbl_NeuPnr1);
+  EXPECT_TRUE(job_->h.scriptDone());
+  EXPECT_EQ(Text(f.Intbl_NeuRechts1), "***kein Schnitt");
+  Eingeben(f.Intbl_NeuPnr1, "103");
+  Eingeben(f.Intbl_NeuSym1, "");
+  ui::user::click(f.Intbl_NeupErz);
+  EXPECT_EQ(Slot("103"), -1);
+  EXPECT_EQ(Stapeldatei(), sta2);
+  EXPECT_EQ(Protokolldatei(), dru);
 }
 
 TEST_F(Intbl, BogenradiusUngerundet) {
