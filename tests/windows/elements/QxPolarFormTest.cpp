@@ -341,7 +341,7 @@ TEST_F(Polar, UmnummerierterPunktUeberall) {
   ui::Grid& g = f.PolarGitter;
   job_->h.expectModal<QxPDoppForm>([](QxPDoppForm& d) {
     ui::user::click(d.PDoppNeuenNeunum);
-    ui::user::type(d.NeuerPunktPnr, "0");  // "2000" becomes "20000"
+    ui::user::type(d.NeuerPunktPnr, "20000");  // replaces the number offered
     ui::user::key(d.NeuerPunktPnr, ui::key::Return);
     ui::user::click(d.PDoppOK);
   });
