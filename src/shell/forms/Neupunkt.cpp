@@ -10,6 +10,7 @@ int NeupunktSpeichern(Neupunkt& p, const Neupunktsaetze& saetze, KorSpeichernAus
   const int r = KorSpeichern(nummer, p.rechts, p.hoch, hoehe, p.symbol, aus, p.attribute);
   if (r < 0) return r;
   p.nummer = aus.Nummer;
+  if (saetze.gespeichert) saetze.gespeichert(aus);
 
   auto drucken = [&] {
     if (saetze.protokoll) saetze.protokoll(aus);
@@ -28,6 +29,41 @@ int NeupunktSpeichern(Neupunkt& p, const Neupunktsaetze& saetze, KorSpeichernAus
 int NeupunktSpeichern(Neupunkt& p, const Neupunktsaetze& saetze) {
   KorSpeichernAusgabe aus;
   return NeupunktSpeichern(p, saetze, aus);
+}
+
+int NeupunkteSpeichern(const std::vector<Neupunkt*>& punkte, const Neupunktgruppensaetze& saetze,
+                       std::vector<KorSpeichernAusgabe>& aus) {
+  aus.assign(punkte.size(), KorSpeichernAusgabe{});
+  Neupunktgruppensaetze::Ergebnisse gespeichert(punkte.size(), nullptr);
+  bool eines = false, abgebrochen = false;
+  for (std::size_t i = 0; i < punkte.size() && !abgebrochen; ++i) {
+    Neupunkt* p = punkte[i];
+    if (!p) continue;
+    Wert nummer(p->nummer);
+    Wert hoehe = p->hoehe;
+    if (KorSpeichern(nummer, p->rechts, p->hoch, hoehe, p->symbol, aus[i], p->attribute) < 0) {
+      abgebrochen = true;
+      break;
+    }
+    p->nummer = aus[i].Nummer;
+    gespeichert[i] = &aus[i];
+    eines = true;
+  }
+  if (!eines) return -1;
+
+  auto drucken = [&] {
+    if (saetze.protokoll) saetze.protokoll(gespeichert);
+    for (const KorSpeichernAusgabe* a : gespeichert)
+      if (a) NeupunktDoppelberechnungDrucken(*a);
+  };
+  drucken();
+  if (saetze.einzelprotokoll) {
+    DruckZielWechseln(true);
+    drucken();
+    DruckZielWechseln(false);
+  }
+  if (saetze.stapel && !Stapel().StapelModus) saetze.stapel(gespeichert);
+  return abgebrochen ? -2 : 0;
 }
 
 void NeupunktDoppelberechnungDrucken(const KorSpeichernAusgabe& aus) {

@@ -10,6 +10,7 @@
 // (maintenance, 3D, instrument window) call it here.
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "store/Koordinatenmodul.h"
 #include "store/Wert.h"
@@ -30,6 +31,10 @@ struct Neupunkt {
 // result and writes under its Nummer (and, where it prints coordinates of
 // the store, its Rechts and Hoch); empty ones are left out.
 struct Neupunktsaetze {
+  // Runs once the store took the point, before anything is written (a
+  // window that shows the number stored or raises its computation number
+  // there).
+  std::function<void(const KorSpeichernAusgabe&)> gespeichert;
   // The window's Protokoll lines of the point; the doubled-computation
   // lines follow them.
   std::function<void(const KorSpeichernAusgabe&)> protokoll;
@@ -47,12 +52,35 @@ struct Neupunktsaetze {
 // Stores the point (KorSpeichern with the point's values and attribute
 // record). A cancel or a refusal returns the negative result and writes
 // nothing. Otherwise, in this order: p.nummer := the number stored; the
-// window's Protokoll lines, then the doubled-computation lines
+// window's step after the store (`gespeichert`); the window's Protokoll
+// lines, then the doubled-computation lines
 // (NeupunktDoppelberechnungDrucken), both again into the Einzelprotokoll
 // when asked; then, outside a batch run, the window's batch record. Returns
 // the PunktVorhandenErgebnis; `aus` holds the whole store result.
 int NeupunktSpeichern(Neupunkt& p, const Neupunktsaetze& saetze, KorSpeichernAusgabe& aus);
 int NeupunktSpeichern(Neupunkt& p, const Neupunktsaetze& saetze);
+
+// Several points of one computation that the window writes as one record
+// (the construction windows: up to two intersection points in one block).
+// Each handler is handed one store result per point, in order: null for a
+// point left out or not stored.
+struct Neupunktgruppensaetze {
+  using Ergebnisse = std::vector<const KorSpeichernAusgabe*>;
+  std::function<void(const Ergebnisse&)> protokoll;  // the block, before the doubled lines
+  std::function<void(const Ergebnisse&)> stapel;     // outside a batch run only
+  bool einzelprotokoll = false;
+};
+
+// Stores the points in order (a null entry is left out); a cancel or
+// refusal stops there. When at least one point was stored: each stored
+// point's nummer := the number stored; the window's block, then the
+// doubled-computation lines of every stored point, both again into the
+// Einzelprotokoll when asked; then, outside a batch run, the batch record.
+// `aus` gets one store result per point. Returns 0 when every point given
+// was stored, -1 when none was (nothing written), -2 when a later point was
+// cancelled (the ones before it are written).
+int NeupunkteSpeichern(const std::vector<Neupunkt*>& punkte, const Neupunktgruppensaetze& saetze,
+                       std::vector<KorSpeichernAusgabe>& aus);
 
 // The doubled-computation lines of a store result (DruckDoppelberechnung):
 // nothing for a free number; after "Punkt vorhanden" the differences, the

@@ -178,27 +178,22 @@ bool Konstruktionsfenster::NeupunktnummerFrei(const std::string& pnr) {
   return DialogPunktVorhandenWeiterAbfragen(Wert(pnr)) == 0;
 }
 
-int Konstruktionsfenster::Speichern(const std::string& pnr, double rechts, double hoch,
-                                    const std::string& symbol,
-                                    std::span<const Punktattribute> quellen, Neuanlage& n) {
-  Punktattribute attribute;
-  EDBSAttributeNeupunkt(quellen, static_cast<int>(quellen.size()), Wert(symbol), attribute);
+bool Konstruktionsfenster::Neupunktdaten(const std::string& pnr, double rechts, double hoch,
+                                         const std::string& symbol,
+                                         std::span<const Punktattribute> quellen, ::Neupunkt& p) {
   if (Kor().KorAnzahl() >= kKorMaxPunkte && KorIndex(Wert(pnr)) < 0) {
     Meldung("Der Koordinatenspeicher ist voll (" + std::to_string(kKorMaxPunkte) +
                 " Punkte):\rPunkt " + pnr + " wird nicht gespeichert.",
             MeldungsKnoepfe::OK, MeldungsSymbol::Ausruf);
-    return -1;
+    return false;
   }
-  Wert nummer(pnr);
-  Wert hoehe(0.0);
-  n.ergebnis = KorSpeichern(nummer, rechts, hoch, hoehe, symbol, n.aus, attribute);
-  n.pnr = BibTrimAlles(nummer);
-  return n.ergebnis;
-}
-
-void Konstruktionsfenster::Doppelberechnung(const Neuanlage& n) {
-  DruckDoppelberechnung(n.aus.dR, n.aus.dH, n.ergebnis, Wert(n.pnr), n.aus.NummerAus,
-                        Wert(n.aus.RechtsAus), Wert(n.aus.HochAus));
+  p.nummer = pnr;
+  p.rechts = rechts;
+  p.hoch = hoch;
+  p.hoehe = Wert(0.0);
+  p.symbol = symbol;
+  EDBSAttributeNeupunkt(quellen, static_cast<int>(quellen.size()), Wert(symbol), p.attribute);
+  return true;
 }
 
 // ---------------------------------------------------------------------------
@@ -368,29 +363,31 @@ int Konstruktionsfenster::LoesungenAnlegen(const Loesungen& l, const std::string
                                            const std::string& sym2,
                                            std::span<const Punktattribute> quellen,
                                            GrafikMarke& marke1, GrafikMarke& marke2,
-                                           const Loesungsschreiber& schreiben) {
-  Neuanlage n1, n2;
-  const Neuanlage* erster = nullptr;
+                                           const Neupunktgruppensaetze& saetze) {
+  ::Neupunkt n1, n2;
+  std::vector<::Neupunkt*> punkte{nullptr, nullptr};
   if (!Getrimmt(pnr1).empty() && l.anzahl >= 1) {
-    if (Speichern(pnr1, l.r[0], l.h[0], sym1, quellen, n1) < 0) return -1;
-    GrafikPunktHervorheben(marke1, n1.pnr, l.r[0], l.h[0], sym1, 1, kGrafikRot);
-    Formular().LetzterPunkt = Wert(n1.pnr);
-    erster = &n1;
+    if (!Neupunktdaten(pnr1, l.r[0], l.h[0], sym1, quellen, n1)) return -1;
+    punkte[0] = &n1;
   }
+  // The full store is told before anything is stored.
   if (!Getrimmt(pnr2).empty() && l.anzahl == 2) {
-    if (Speichern(pnr2, l.r[1], l.h[1], sym2, quellen, n2) < 0) {
-      // What was stored is written all the same.
-      if (!erster) return -1;
-      schreiben(erster, nullptr);
-      return -2;
-    }
-    GrafikPunktHervorheben(marke2, n2.pnr, l.r[1], l.h[1], sym2, 1, kGrafikRot);
-    Formular().LetzterPunkt = Wert(n2.pnr);
-    schreiben(erster, &n2);
-    return 0;
+    if (!Neupunktdaten(pnr2, l.r[1], l.h[1], sym2, quellen, n2)) return -1;
+    punkte[1] = &n2;
   }
-  schreiben(erster, nullptr);
-  return 0;
+  if (!punkte[0] && !punkte[1]) return 0;
+  std::vector<KorSpeichernAusgabe> aus;
+  const int r = NeupunkteSpeichern(punkte, saetze, aus);
+  if (r == -1) return -1;
+  if (aus[0].Gespeichert()) {
+    GrafikPunktHervorheben(marke1, n1.nummer, l.r[0], l.h[0], sym1, 1, kGrafikRot);
+    Formular().LetzterPunkt = Wert(n1.nummer);
+  }
+  if (aus[1].Gespeichert()) {
+    GrafikPunktHervorheben(marke2, n2.nummer, l.r[1], l.h[1], sym2, 1, kGrafikRot);
+    Formular().LetzterPunkt = Wert(n2.nummer);
+  }
+  return r;
 }
 
 // ---------------------------------------------------------------------------

@@ -75,13 +75,6 @@ class Konstruktionsfenster : public Berechnungsfenster {
     void Leeren() const;
   };
 
-  // A created point as its Protokoll lines need it.
-  struct Neuanlage {
-    std::string pnr;   // as stored (a renumbered new point: its new number)
-    int ergebnis = 0;  // the result of KorSpeichern
-    KorSpeichernAusgabe aus;
-  };
-
   // An angle in gon folded into 0 .. 100 (the acute angle between two
   // directions): 400 - t from 300 on, t - 200 from 200, 200 - t from 100.
   static double TauFalten(double gon);
@@ -202,13 +195,12 @@ class Konstruktionsfenster : public Berechnungsfenster {
   // exists and the user answers "Zurück".
   static bool NeupunktnummerFrei(const std::string& pnr);
 
-  // Stores a new point without height, its attributes derived from the
-  // given points; result of KorSpeichern (negative: nothing stored).
-  static int Speichern(const std::string& pnr, double rechts, double hoch,
-                       const std::string& symbol, std::span<const Punktattribute> quellen,
-                       Neuanlage& n);
-  // DruckDoppelberechnung of one created point.
-  static void Doppelberechnung(const Neuanlage& n);
+  // A new point without height, its attributes derived from the given
+  // points, ready for NeupunktSpeichern; false (with the message) when the
+  // store is full and the number is free.
+  static bool Neupunktdaten(const std::string& pnr, double rechts, double hoch,
+                            const std::string& symbol, std::span<const Punktattribute> quellen,
+                            ::Neupunkt& p);
 
   // Values as exact text (for Eingabestand).
   static std::string Werte(std::initializer_list<double> werte);
@@ -254,16 +246,16 @@ class Konstruktionsfenster : public Berechnungsfenster {
   // erased, the solutions' labels and tau empty, nothing can be created.
   void LoesungenLeeren(Loesungen& l);
   // Stores the numbered solutions (every number that is not empty after
-  // trimming goes to KorSpeichern; the second only when the last computation
-  // delivered it), marks them and hands what was stored to `schreiben`
-  // (module and Protokoll; a null entry: not stored). Result 0; -1 when the
-  // first store was cancelled (nothing written); -2 when the second was
-  // cancelled (the first is written).
-  using Loesungsschreiber = std::function<void(const Neuanlage* n1, const Neuanlage* n2)>;
+  // trimming goes to the store; the second only when the last computation
+  // delivered it) through NeupunkteSpeichern, which writes the window's
+  // block (`saetze`; a null entry: not stored) with the doubled-computation
+  // lines and its batch record under the numbers stored, then marks them.
+  // Result 0; -1 when the first store was cancelled (nothing written); -2
+  // when the second was cancelled (the first is written).
   static int LoesungenAnlegen(const Loesungen& l, const std::string& pnr1, const std::string& sym1,
                               const std::string& pnr2, const std::string& sym2,
                               std::span<const Punktattribute> quellen, GrafikMarke& marke1,
-                              GrafikMarke& marke2, const Loesungsschreiber& schreiben);
+                              GrafikMarke& marke2, const Neupunktgruppensaetze& saetze);
 
   // Frame steps the layer takes.
   void NachDemLaden() override;

@@ -426,23 +426,32 @@ int QxIntbbForm::Anlegen(const std::string& pnr1, const std::string& sym1,
   const Kreis& b = IntbbKreis2;
   const Punktattribute quellen[2] = {a.mitte.attribute, b.mitte.attribute};
   const Loesungen& l = IntbbNeupunkte;
-  return LoesungenAnlegen(
+  const int r = LoesungenAnlegen(
       l, pnr1, sym1, pnr2, sym2, quellen, IntbbMarken[2], IntbbMarken[3],
-      [&](const Neuanlage* n1, const Neuanlage* n2) {
-        const std::string nr1 = n1 ? n1->pnr : "", nr2 = n2 ? n2->pnr : "";
-        StapelSchreibenBogenschnitt(Opt().RechenTitel, Kor().KorDateiname, Wert(a.mitte.pnr),
-                                    Wert(a.inKraft()), Wert(b.mitte.pnr), Wert(b.inKraft()),
-                                    Wert(nr1), Wert(n1 ? sym1 : ""), Wert(nr2),
-                                    Wert(n2 ? sym2 : ""));
-        ProtokollUndEinzel([&] {
+      [&] {
+        // Block and record name each solution under the number stored (a
+        // solution not stored: no number).
+        auto nummer = [](const KorSpeichernAusgabe* a) { return Wert(a ? a->Nummer : ""); };
+        auto symbol = [](const KorSpeichernAusgabe* a, const std::string& sym) {
+          return Wert(a ? sym : "");
+        };
+        Neupunktgruppensaetze saetze;
+        saetze.einzelprotokoll = true;
+        saetze.protokoll = [&](const Neupunktgruppensaetze::Ergebnisse& e) {
           DruckBogenschnitt(Druck(a.mitte), Wert(a.inKraft()), Druck(b.mitte), Wert(b.inKraft()),
-                            {Wert(nr1), Wert(l.r[0]), Wert(l.h[0])},
-                            {Wert(nr2), Wert(l.r[1]), Wert(l.h[1])}, Wert(l.tauGon));
-          if (n1) Doppelberechnung(*n1);
-          if (n2) Doppelberechnung(*n2);
-        });
-        ++IntbbNeupunktAnzahl;
-      });
+                            {nummer(e[0]), Wert(l.r[0]), Wert(l.h[0])},
+                            {nummer(e[1]), Wert(l.r[1]), Wert(l.h[1])}, Wert(l.tauGon));
+        };
+        saetze.stapel = [&](const Neupunktgruppensaetze::Ergebnisse& e) {
+          StapelSchreibenBogenschnitt(Opt().RechenTitel, Kor().KorDateiname, Wert(a.mitte.pnr),
+                                      Wert(a.inKraft()), Wert(b.mitte.pnr), Wert(b.inKraft()),
+                                      nummer(e[0]), symbol(e[0], sym1), nummer(e[1]),
+                                      symbol(e[1], sym2));
+        };
+        return saetze;
+      }());
+  if (r != -1) ++IntbbNeupunktAnzahl;
+  return r;
 }
 
 // ---------------------------------------------------------------------------

@@ -559,24 +559,33 @@ int QxIntblForm::Anlegen(const std::string& pnr1, const std::string& sym1,
   const Gerade& g = IntblGerade2;
   const Punktattribute quellen[3] = {g.anf.attribute, g.end.attribute, k.mitte.attribute};
   const Loesungen& l = IntblNeupunkte;
-  return LoesungenAnlegen(
+  const int r = LoesungenAnlegen(
       l, pnr1, sym1, pnr2, sym2, quellen, IntblMarken[3], IntblMarken[4],
-      [&](const Neuanlage* n1, const Neuanlage* n2) {
-        const std::string nr1 = n1 ? n1->pnr : "", nr2 = n2 ? n2->pnr : "";
-        StapelSchreibenKreisGerade(Opt().RechenTitel, Kor().KorDateiname, Wert(k.mitte.pnr),
-                                   Wert(IntblKreisRadius), Wert(g.anf.pnr), Wert(g.end.pnr),
-                                   Wert(g.abstand), Wert(g.pll.pnr), Wert(g.senk.pnr), Wert(100.0),
-                                   IntblGeradenart, Wert(nr1), Wert(n1 ? sym1 : ""), Wert(nr2),
-                                   Wert(n2 ? sym2 : ""));
-        ProtokollUndEinzel([&] {
+      [&] {
+        // Block and record name each solution under the number stored (a
+        // solution not stored: no number).
+        auto nummer = [](const KorSpeichernAusgabe* a) { return Wert(a ? a->Nummer : ""); };
+        auto symbol = [](const KorSpeichernAusgabe* a, const std::string& sym) {
+          return Wert(a ? sym : "");
+        };
+        Neupunktgruppensaetze saetze;
+        saetze.einzelprotokoll = true;
+        saetze.protokoll = [&](const Neupunktgruppensaetze::Ergebnisse& e) {
           DruckSchnittKreisGerade(Druck(k.mitte), Wert(IntblKreisRadius), Druck(g), IntblGeradenart,
-                                  {Wert(nr1), Wert(l.r[0]), Wert(l.h[0])},
-                                  {Wert(nr2), Wert(l.r[1]), Wert(l.h[1])}, Wert(l.tauGon));
-          if (n1) Doppelberechnung(*n1);
-          if (n2) Doppelberechnung(*n2);
-        });
-        ++IntblNeupunktAnzahl;
-      });
+                                  {nummer(e[0]), Wert(l.r[0]), Wert(l.h[0])},
+                                  {nummer(e[1]), Wert(l.r[1]), Wert(l.h[1])}, Wert(l.tauGon));
+        };
+        saetze.stapel = [&](const Neupunktgruppensaetze::Ergebnisse& e) {
+          StapelSchreibenKreisGerade(Opt().RechenTitel, Kor().KorDateiname, Wert(k.mitte.pnr),
+                                     Wert(IntblKreisRadius), Wert(g.anf.pnr), Wert(g.end.pnr),
+                                     Wert(g.abstand), Wert(g.pll.pnr), Wert(g.senk.pnr),
+                                     Wert(100.0), IntblGeradenart, nummer(e[0]),
+                                     symbol(e[0], sym1), nummer(e[1]), symbol(e[1], sym2));
+        };
+        return saetze;
+      }());
+  if (r != -1) ++IntblNeupunktAnzahl;
+  return r;
 }
 
 // ---------------------------------------------------------------------------

@@ -413,21 +413,26 @@ int QxIntllForm::Anlegen(const std::string& pnr, const std::string& symbol) {
   n.symbol = symbol;
   const Punktattribute quellen[4] = {a.anf.attribute, a.end.attribute, b.anf.attribute,
                                      b.end.attribute};
-  Neuanlage neu;
-  if (Speichern(pnr, n.rechts, n.hoch, symbol, quellen, neu) < 0) return -1;
-  n.pnr = neu.pnr;
+  ::Neupunkt neu;
+  if (!Neupunktdaten(pnr, n.rechts, n.hoch, symbol, quellen, neu)) return -1;
+  Neupunktsaetze saetze;
+  saetze.einzelprotokoll = true;
+  saetze.protokoll = [&](const KorSpeichernAusgabe& aus) {
+    DruckGeradenschnitt(Druck(a), Druck(b), n.schnittartcode,
+                        {Wert(aus.Nummer), Wert(n.rechts), Wert(n.hoch)}, Wert(n.tau));
+  };
+  saetze.stapel = [&](const KorSpeichernAusgabe& aus) {
+    StapelSchreibenGeradenschnitt(Opt().RechenTitel, Kor().KorDateiname, Wert(a.anf.pnr),
+                                  Wert(a.end.pnr), Wert(a.abstand), Wert(a.pll.pnr),
+                                  Wert(a.senk.pnr), Wert(100.0), Wert(b.anf.pnr), Wert(b.end.pnr),
+                                  Wert(b.abstand), Wert(b.pll.pnr), Wert(b.senk.pnr), Wert(100.0),
+                                  n.schnittartcode, Wert(aus.Nummer), Wert(symbol));
+  };
+  KorSpeichernAusgabe aus;
+  if (NeupunktSpeichern(neu, saetze, aus) < 0) return -1;
+  n.pnr = neu.nummer;
   GrafikPunktHervorheben(IntllMarken[4], n.pnr, n.rechts, n.hoch, symbol, 1, kGrafikRot);
   Formular().LetzterPunkt = Wert(n.pnr);
-  StapelSchreibenGeradenschnitt(Opt().RechenTitel, Kor().KorDateiname, Wert(a.anf.pnr),
-                                Wert(a.end.pnr), Wert(a.abstand), Wert(a.pll.pnr), Wert(a.senk.pnr),
-                                Wert(100.0), Wert(b.anf.pnr), Wert(b.end.pnr), Wert(b.abstand),
-                                Wert(b.pll.pnr), Wert(b.senk.pnr), Wert(100.0), n.schnittartcode,
-                                Wert(n.pnr), Wert(symbol));
-  ProtokollUndEinzel([&] {
-    DruckGeradenschnitt(Druck(a), Druck(b), n.schnittartcode,
-                        {Wert(n.pnr), Wert(n.rechts), Wert(n.hoch)}, Wert(n.tau));
-    Doppelberechnung(neu);
-  });
   ++IntllNeupunktAnzahl;
   return 0;
 }

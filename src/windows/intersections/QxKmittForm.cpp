@@ -222,23 +222,32 @@ int QxKmittForm::Anlegen(const std::string& pnr, const std::string& symbol) {
   m.symbol = symbol;
   const Punktattribute quellen[3] = {KmittBogenpunkt1.attribute, KmittBogenpunkt2.attribute,
                                      KmittBogenpunkt3.attribute};
-  Neuanlage neu;
-  if (Speichern(pnr, m.rechts, m.hoch, symbol, quellen, neu) < 0) return -1;
-  m.pnr = neu.pnr;
-  GrafikPunktHervorheben(KmittMarken[3], m.pnr, m.rechts, m.hoch, symbol, 1, kGrafikRot);
-  StapelSchreibenKreismittelpunkt(Opt().RechenTitel, Kor().KorDateiname,
-                                  Wert(KmittBogenpunkt1.pnr), Wert(KmittBogenpunkt2.pnr),
-                                  Wert(KmittBogenpunkt3.pnr), Wert(m.pnr), Wert(symbol));
-  // Every record of this window starts the Einzelprotokoll's page and line
-  // counter afresh.
-  Protokoll().EinzelprotokollSeite = 1;
-  Protokoll().EinzelprotokollZeilen = 1;
-  ProtokollUndEinzel([&] {
+  ::Neupunkt neu;
+  if (!Neupunktdaten(pnr, m.rechts, m.hoch, symbol, quellen, neu)) return -1;
+  Neupunktsaetze saetze;
+  saetze.einzelprotokoll = true;
+  bool ersterDurchgang = true;
+  saetze.protokoll = [&](const KorSpeichernAusgabe& aus) {
+    // Every record of this window starts the Einzelprotokoll's page and
+    // line counter afresh.
+    if (ersterDurchgang) {
+      Protokoll().EinzelprotokollSeite = 1;
+      Protokoll().EinzelprotokollZeilen = 1;
+      ersterDurchgang = false;
+    }
     DruckKreismittelpunkt(Druck(KmittBogenpunkt1), Druck(KmittBogenpunkt2),
-                          Druck(KmittBogenpunkt3), {Wert(m.pnr), Wert(m.rechts), Wert(m.hoch)},
+                          Druck(KmittBogenpunkt3), {Wert(aus.Nummer), Wert(m.rechts), Wert(m.hoch)},
                           Wert(KmittRadius1), Wert(KmittSchnittwinkel));
-    Doppelberechnung(neu);
-  });
+  };
+  saetze.stapel = [&](const KorSpeichernAusgabe& aus) {
+    StapelSchreibenKreismittelpunkt(Opt().RechenTitel, Kor().KorDateiname,
+                                    Wert(KmittBogenpunkt1.pnr), Wert(KmittBogenpunkt2.pnr),
+                                    Wert(KmittBogenpunkt3.pnr), Wert(aus.Nummer), Wert(symbol));
+  };
+  KorSpeichernAusgabe aus;
+  if (NeupunktSpeichern(neu, saetze, aus) < 0) return -1;
+  m.pnr = neu.nummer;
+  GrafikPunktHervorheben(KmittMarken[3], m.pnr, m.rechts, m.hoch, symbol, 1, kGrafikRot);
   ++KmittAnzahlErzeugt;
   return 0;
 }

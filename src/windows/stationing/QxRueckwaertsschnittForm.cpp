@@ -212,17 +212,36 @@ bool QxRueckwaertsschnittForm::EingabenUebernehmen() {
   return true;
 }
 
-int QxRueckwaertsschnittForm::NeupunktSpeichern(KorSpeichernAusgabe& aus) {
+int QxRueckwaertsschnittForm::NeupunktAnlegen(bool interaktiv) {
   // New points get no height and an empty attribute record.
-  Wert nummer(RueckNeupunkt.Pnr);
-  Wert hoehe(RueckNeupunkt.Hoehe);
-  const int r = KorSpeichern(nummer, RueckNeupunkt.Rechts, RueckNeupunkt.Hoch, hoehe,
-                             RueckNeupunkt.Symbol, aus, Punktattribute{});
-  if (r >= 0) RueckNeupunkt.Pnr = BibTrimAlles(nummer);
-  return r;
+  Neupunkt p;
+  p.nummer = RueckNeupunkt.Pnr;
+  p.rechts = RueckNeupunkt.Rechts;
+  p.hoch = RueckNeupunkt.Hoch;
+  p.hoehe = Wert(RueckNeupunkt.Hoehe);
+  p.symbol = RueckNeupunkt.Symbol;
+  Neupunktsaetze saetze;
+  saetze.gespeichert = [&](const KorSpeichernAusgabe& aus) {
+    RueckNeupunkt.Pnr = aus.Nummer;
+    if (interaktiv) BerechnungsnummerErhoehen();
+  };
+  saetze.protokoll = [&](const KorSpeichernAusgabe&) { Protokollsatz(); };
+  // The replay writes the Protokoll only; the record is the user's.
+  saetze.einzelprotokoll = interaktiv;
+  if (interaktiv) {
+    saetze.stapel = [&](const KorSpeichernAusgabe& aus) {
+      StapelSchreibenRueckwaertsschnitt(
+          Opt().RechenTitel, Kor().KorDateiname, RueckCassini, Wert(RueckPunkt(1).Pnr),
+          Wert(RueckPunkt(1).Richtung), Wert(RueckPunkt(2).Pnr), Wert(RueckPunkt(2).Richtung),
+          Wert(RueckPunkt(3).Pnr), Wert(RueckPunkt(3).Richtung), Wert(aus.Nummer),
+          Wert(RueckNeupunkt.Symbol));
+    };
+  }
+  KorSpeichernAusgabe aus;
+  return NeupunktSpeichern(p, saetze, aus);
 }
 
-void QxRueckwaertsschnittForm::Protokollsatz(int ergebnis, const KorSpeichernAusgabe& aus) {
+void QxRueckwaertsschnittForm::Protokollsatz() {
   auto punkt = [this](int k) {
     const RueckAnschlusspunkt& p = RueckPunkt(k);
     return DruckPunkt{Wert(p.Pnr), Wert(p.Rechts), Wert(p.Hoch)};
@@ -233,8 +252,6 @@ void QxRueckwaertsschnittForm::Protokollsatz(int ergebnis, const KorSpeichernAus
       Wert(RueckPunkt(3).Richtung),
       {Wert(RueckNeupunkt.Pnr), Wert(RueckNeupunkt.Rechts), Wert(RueckNeupunkt.Hoch)}, Wert(Tau1),
       Wert(Tau2));
-  DruckDoppelberechnung(aus.dR, aus.dH, ergebnis, Wert(RueckNeupunkt.Pnr), aus.NummerAus,
-                        aus.RechtsAus, aus.HochAus);
 }
 
 void QxRueckwaertsschnittForm::RueckPunktErzeugen() {
@@ -242,16 +259,7 @@ void QxRueckwaertsschnittForm::RueckPunktErzeugen() {
   // their fields were left (a replayed direction keeps all its decimals
   // until its field is left), also while a batch run waits in this window.
   if (!EingabenUebernehmen() || !RueckBerechnen()) return;
-  KorSpeichernAusgabe aus;
-  const int r = NeupunktSpeichern(aus);
-  if (r < 0) return;
-  BerechnungsnummerErhoehen();
-  StapelSchreibenRueckwaertsschnitt(
-      Opt().RechenTitel, Kor().KorDateiname, RueckCassini, Wert(RueckPunkt(1).Pnr),
-      Wert(RueckPunkt(1).Richtung), Wert(RueckPunkt(2).Pnr), Wert(RueckPunkt(2).Richtung),
-      Wert(RueckPunkt(3).Pnr), Wert(RueckPunkt(3).Richtung), Wert(RueckNeupunkt.Pnr),
-      Wert(RueckNeupunkt.Symbol));
-  ProtokollUndEinzel([&] { Protokollsatz(r, aus); });
+  if (NeupunktAnlegen(true) < 0) return;
   ++RueckNeupunktAnzahl;
   Ring(kGrafikWeiss);
   GrafikPunktHervorheben(RueckNeuMarke, RueckNeupunkt.Pnr, RueckNeupunkt.Rechts,
@@ -360,15 +368,12 @@ Berechnungsfenster::Wiedergabeergebnis QxRueckwaertsschnittForm::Wiedergabe() {
     return Wiedergabeergebnis::Angehalten;
   }
 
-  KorSpeichernAusgabe aus;
-  const int r = NeupunktSpeichern(aus);
-  if (r < 0) return Wiedergabeergebnis::Abgebrochen;
+  if (NeupunktAnlegen(false) < 0) return Wiedergabeergebnis::Abgebrochen;
   RueckNeuPnr.setText(BibFormatDezimal(Wert(RueckNeupunkt.Pnr), -1));
   RueckNeuRechts.setCaption(Zahl(RueckNeupunkt.Rechts, N()));
   RueckNeuHoch.setCaption(Zahl(RueckNeupunkt.Hoch, N()));
   RueckNeuHoehe.setCaption("");
   RueckNeuSym.setText(RueckNeupunkt.Symbol);
-  Protokollsatz(r, aus);
   Ring(kGrafikBlau);
   GrafikPunktHervorheben(RueckNeuMarke, RueckNeupunkt.Pnr, RueckNeupunkt.Rechts,
                          RueckNeupunkt.Hoch, RueckNeupunkt.Symbol, 1, kGrafikSchwarz);

@@ -139,10 +139,14 @@ class QxRueckwaertsschnittForm : public Berechnungsfenster, public RueckZustand 
   // number and symbol. The directions stay as their fields left them.
   // false when a point is missing.
   bool EingabenUebernehmen();
-  // KorSpeichern of the new point; RueckNeupunkt.Pnr follows the number the
-  // point went under.
-  int NeupunktSpeichern(KorSpeichernAusgabe& aus);
-  // DruckKopf, the resection block and the double-computation lines.
-  void Protokollsatz(int ergebnis, const KorSpeichernAusgabe& aus);
+  // Stores the new point through the frame's NeupunktSpeichern;
+  // RueckNeupunkt.Pnr follows the number the point went under.
+  // Interactive: the computation number is raised, the record goes into the
+  // Protokoll and the Einzelprotokoll and the module is recorded; in a
+  // replay the Protokoll only. Negative: cancelled, nothing written.
+  int NeupunktAnlegen(bool interaktiv);
+  // DruckKopf and the resection block (the doubled-computation lines follow
+  // from the store result).
+  void Protokollsatz();
   bool ringGezeichnet_ = false;
 };

@@ -287,16 +287,7 @@ void QxVorwaertsschnittForm::VorwPunktErzeugen() {
   // Stored is only what is computed now, from the inputs shown.
   if (!EingabenUebernehmen() || !VorwBerechnen()) return;
 
-  KorSpeichernAusgabe aus;
-  const int r = NeupunktSpeichern(aus);
-  if (r < 0) return;
-  BerechnungsnummerErhoehen();
-  StapelSchreibenVorwaertsschnitt(
-      Opt().RechenTitel, Kor().KorDateiname, Wert(VorwFern1.Pnr), Wert(VorwRiFern1),
-      Wert(VorwStand1.Pnr), Wert(VorwRiNeu1), Wert(VorwZenit1), Wert(VorwFern2.Pnr),
-      Wert(VorwRiFern2), Wert(VorwStand2.Pnr), Wert(VorwRiNeu2), Wert(VorwZenit2), Wert(VorwNeu.Pnr),
-      Wert(VorwNeu.Symbol));
-  ProtokollUndEinzel([&] { Protokollsatz(r, aus); });
+  if (NeupunktAnlegen(true) < 0) return;
   ++VorwAusgabeAnzahl;
   GrafikKreismarkeZeichnen(*VorwNeu.Rechts, *VorwNeu.Hoch, kRing, kGrafikWeiss);
   GrafikPunktHervorheben(VorwMarkeNeu, VorwNeu.Pnr, *VorwNeu.Rechts, *VorwNeu.Hoch, VorwNeu.Symbol,
@@ -304,29 +295,44 @@ void QxVorwaertsschnittForm::VorwPunktErzeugen() {
   VorwResetKlein();
 }
 
-int QxVorwaertsschnittForm::NeupunktSpeichern(KorSpeichernAusgabe& aus) {
-  Wert nummer(VorwNeu.Pnr);
-  Wert hoehe(VorwNeu.Hoehe);
-  const int r = KorSpeichern(nummer, *VorwNeu.Rechts, *VorwNeu.Hoch, hoehe, VorwNeu.Symbol, aus,
-                             Punktattribute{});
-  if (r < 0) return r;
-  // The number the point went under ("Punkt vorhanden" may give a new one).
-  const std::string gespeichert = BibTrimAlles(nummer);
-  if (gespeichert != VorwNeu.Pnr) {
-    VorwNeu.Pnr = gespeichert;
-    VorwNeuPnr.setText(gespeichert);
+int QxVorwaertsschnittForm::NeupunktAnlegen(bool interaktiv) {
+  Neupunkt p;
+  p.nummer = VorwNeu.Pnr;
+  p.rechts = *VorwNeu.Rechts;
+  p.hoch = *VorwNeu.Hoch;
+  p.hoehe = Wert(VorwNeu.Hoehe);
+  p.symbol = VorwNeu.Symbol;
+  Neupunktsaetze saetze;
+  saetze.gespeichert = [&](const KorSpeichernAusgabe& aus) {
+    // The number the point went under ("Punkt vorhanden" may give a new one).
+    if (aus.Nummer != VorwNeu.Pnr) {
+      VorwNeu.Pnr = aus.Nummer;
+      VorwNeuPnr.setText(aus.Nummer);
+    }
+    if (interaktiv) BerechnungsnummerErhoehen();
+  };
+  saetze.protokoll = [&](const KorSpeichernAusgabe&) { Protokollsatz(); };
+  // The replay writes the Protokoll only; the record is the user's.
+  saetze.einzelprotokoll = interaktiv;
+  if (interaktiv) {
+    saetze.stapel = [&](const KorSpeichernAusgabe& aus) {
+      StapelSchreibenVorwaertsschnitt(
+          Opt().RechenTitel, Kor().KorDateiname, Wert(VorwFern1.Pnr), Wert(VorwRiFern1),
+          Wert(VorwStand1.Pnr), Wert(VorwRiNeu1), Wert(VorwZenit1), Wert(VorwFern2.Pnr),
+          Wert(VorwRiFern2), Wert(VorwStand2.Pnr), Wert(VorwRiNeu2), Wert(VorwZenit2),
+          Wert(aus.Nummer), Wert(VorwNeu.Symbol));
+    };
   }
-  return r;
+  KorSpeichernAusgabe aus;
+  return NeupunktSpeichern(p, saetze, aus);
 }
 
-void QxVorwaertsschnittForm::Protokollsatz(int ergebnis, const KorSpeichernAusgabe& aus) {
+void QxVorwaertsschnittForm::Protokollsatz() {
   auto punkt = [](const VorwPunkt& p) { return DruckPunkt{Wert(p.Pnr), Wert(*p.Rechts), Wert(*p.Hoch)}; };
   DruckKopf();
   DruckVorwaertsschnitt(punkt(VorwStand1), punkt(VorwFern1), Wert(VorwRiFern1), Wert(VorwRiNeu1),
                         punkt(VorwStand2), punkt(VorwFern2), Wert(VorwRiFern2), Wert(VorwRiNeu2),
                         punkt(VorwNeu), Wert(VorwSchnittwinkel));
-  DruckDoppelberechnung(aus.dR, aus.dH, ergebnis, Wert(VorwNeu.Pnr), aus.NummerAus, aus.RechtsAus,
-                        aus.HochAus);
 }
 
 // ---------------------------------------------------------------------------
@@ -452,16 +458,13 @@ Berechnungsfenster::Wiedergabeergebnis QxVorwaertsschnittForm::Wiedergabe() {
   // Computed with the values as read.
   if (!VorwBerechnen()) return Wiedergabeergebnis::Fehler;
 
-  KorSpeichernAusgabe aus;
-  const int r = NeupunktSpeichern(aus);
-  if (r < 0) return Wiedergabeergebnis::Abgebrochen;
+  if (NeupunktAnlegen(false) < 0) return Wiedergabeergebnis::Abgebrochen;
   VorwNeuPnr.setText(VorwNeu.Pnr);
   VorwNeuRechts.setCaption(Zahl(*VorwNeu.Rechts, N()));
   VorwNeuHoch.setCaption(Zahl(*VorwNeu.Hoch, N()));
   VorwNeuHoehe.setCaption("");
   VorwNeuSym.setText(VorwNeu.Symbol);
 
-  Protokollsatz(r, aus);
   GrafikKreismarkeZeichnen(*VorwNeu.Rechts, *VorwNeu.Hoch, kRing, kGrafikWeiss);
   GrafikPunktHervorheben(VorwMarkeNeu, VorwNeu.Pnr, *VorwNeu.Rechts, *VorwNeu.Hoch, VorwNeu.Symbol,
                          1, kGrafikSchwarz);

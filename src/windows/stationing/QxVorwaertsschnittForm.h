@@ -154,9 +154,14 @@ class QxVorwaertsschnittForm : public Berechnungsfenster, public VorwZustand {
   // unset), the readings from their fields, number and symbol. false when a
   // point is missing.
   bool EingabenUebernehmen();
-  // KorSpeichern of the new point (an empty attribute record); VorwNeu.Pnr
-  // and its field follow the number the point went under.
-  int NeupunktSpeichern(KorSpeichernAusgabe& aus);
-  // DruckKopf, the intersection block and the double-computation lines.
-  void Protokollsatz(int ergebnis, const KorSpeichernAusgabe& aus);
+  // Stores the new point (an empty attribute record) through the frame's
+  // NeupunktSpeichern; VorwNeu.Pnr and its field follow the number the
+  // point went under. Interactive: the computation number is raised, the
+  // record goes into the Protokoll and the Einzelprotokoll and the module is
+  // recorded; in a replay the Protokoll only. Negative: cancelled, nothing
+  // written.
+  int NeupunktAnlegen(bool interaktiv);
+  // DruckKopf and the intersection block (the doubled-computation lines
+  // follow from the store result).
+  void Protokollsatz();
 };
