@@ -216,6 +216,7 @@ class QV {
                              double* dNordrichtung = nullptr);
 
   // Connection check of a measuring line (scale = computed / measured).
+  // Start = end: Fehler_AnfangsUndEndpunktGleich, outputs untouched.
   enmResult MesslinieAnschluss(double dAnfRW, double dAnfHW, double dEndRW, double dEndHW,
                                double& dEntfGerechnet, double dAnlegemass = 0.0,
                                double dEndmass = 0.0, double* dAbweichungZulaessig = nullptr,
@@ -226,6 +227,7 @@ class QV {
                                   double* dAbweichung = nullptr, double* dMassstab = nullptr);
 
   // New point of a measuring line from its measured abscissa and ordinate.
+  // Start = end: Fehler_AnfangsUndEndpunktGleich, the new point untouched.
   enmResult Messlinie(double dAnfRW, double dAnfHW, double dEndRW, double dEndHW, double dLinie,
                       double dSeitwaerts, double& dNeupunktRw, double& dNeupunktHw,
                       double dAnlegemass = 0.0, double dEndmass = 0.0);

@@ -23,6 +23,13 @@ enmResult LinieAnschluss(double& dEntfGerechnet, double* dAbweichungZulaessig, d
   return QVElementErgebnis(code);
 }
 
+// A measuring line from one point has no direction: the point's
+// coordinates would be handed back as the new point for any Linie and
+// Seitwärts, and a scale of 0 for any Endmaß.
+bool EinPunkt(double dAnfRW, double dAnfHW, double dEndRW, double dEndHW) {
+  return dAnfRW == dEndRW && dAnfHW == dEndHW;
+}
+
 }  // namespace
 
 enmResult QV::Entfernungskontrolle(double dAnfRW, double dAnfHW, double dEndRW, double dEndHW,
@@ -156,6 +163,7 @@ enmResult QV::MesslinieAnschluss(double dAnfRW, double dAnfHW, double dEndRW, do
                                  double* dAbweichungZulaessig, double* dAbweichung,
                                  double* dMassstab) {
   QVAufruf aufruf(*this);
+  if (EinPunkt(dAnfRW, dAnfHW, dEndRW, dEndHW)) return enmResult::Fehler_AnfangsUndEndpunktGleich;
   return LinieAnschluss(dEntfGerechnet, dAbweichungZulaessig, dAbweichung, dMassstab,
                         [&](double& entf, double& massstab, double& zul, double& abw) {
                           double a = 0, o = 0;
@@ -181,6 +189,7 @@ enmResult QV::Messlinie(double dAnfRW, double dAnfHW, double dEndRW, double dEnd
                         double dSeitwaerts, double& dNeupunktRw, double& dNeupunktHw,
                         double dAnlegemass, double dEndmass) {
   QVAufruf aufruf(*this);
+  if (EinPunkt(dAnfRW, dAnfHW, dEndRW, dEndHW)) return enmResult::Fehler_AnfangsUndEndpunktGleich;
   QVAusgaben aus;
   double& rw = aus.Zahl(dNeupunktRw, "dNeupunktRw");
   double& hw = aus.Zahl(dNeupunktHw, "dNeupunktHw");

@@ -93,6 +93,19 @@ TEST_F(QVTest, LinienelementeUndMesslinieAnschluss) {
             enmResult::Fehler_AnfangsUndEndpunktGleich);
   EXPECT_EQ(qv().MesslinieAnschluss(0, 0, 0, 100, s, 10, 10),
             enmResult::Fehler_AnfangsUndEndpunktGleich);
+  // A measuring line from one point is refused with 2 as every other element
+  // method refuses it, outputs untouched; it returned 0, with scale 0 for an
+  // Endmaß of 10.
+  for (auto [anlege, ende] : {std::pair{0.0, 0.0}, {0.0, 10.0}, {2.0, 12.0}}) {
+    double ss = kUnberuehrt, zul = kUnberuehrt, abw = kUnberuehrt, mm = kUnberuehrt;
+    EXPECT_EQ(qv().MesslinieAnschluss(5, 5, 5, 5, ss, anlege, ende, &zul, &abw, &mm),
+              enmResult::Fehler_AnfangsUndEndpunktGleich)
+        << ende;
+    EXPECT_EQ(ss, kUnberuehrt);
+    EXPECT_EQ(zul, kUnberuehrt);
+    EXPECT_EQ(abw, kUnberuehrt);
+    EXPECT_EQ(mm, kUnberuehrt);
+  }
 
   Punkt("1", 0, 0);
   Punkt("2", 0, 100);
@@ -107,6 +120,9 @@ TEST_F(QVTest, LinienelementeUndMesslinieAnschluss) {
   EXPECT_NEAR(m, 100 / 100.05, kGenau);
   s = kUnberuehrt;
   EXPECT_EQ(qv().MesslinieAnschlussPnr("1", "3", s), enmResult::Fehler_PunktNichtVorhanden);
+  EXPECT_EQ(qv().MesslinieAnschlussPnr("1", "1", s, 0, 10, nullptr, nullptr, &m),
+            enmResult::Fehler_AnfangsUndEndpunktGleich);
+  EXPECT_EQ(s, kUnberuehrt);
   EXPECT_EQ(qv().LinienelementeAnschlussPnr("3", "2", s), enmResult::Fehler_PunktNichtVorhanden);
   EXPECT_EQ(s, kUnberuehrt);
 }
@@ -213,9 +229,23 @@ TEST_F(QVTest, Messlinie) {
   EXPECT_EQ(rw, 7.0);
   EXPECT_EQ(hw, 8.0);
 
+  // Start = end: no line, 2, the new point untouched, with or without an
+  // Endmaß (it was the start point with 0).
+  for (double ende : {0.0, 10.0}) {
+    rw = hw = kUnberuehrt;
+    EXPECT_EQ(qv().Messlinie(7, 8, 7, 8, 40, 3, rw, hw, 0, ende),
+              enmResult::Fehler_AnfangsUndEndpunktGleich)
+        << ende;
+    EXPECT_EQ(rw, kUnberuehrt);
+    EXPECT_EQ(hw, kUnberuehrt);
+  }
+
   Punkt("1", 0, 0);
   Punkt("2", 0, 100);
   EXPECT_EQ(qv().MessliniePnr("1", "2", 40, 3, rw, hw, 0, 200), enmResult::ok);
+  EXPECT_NEAR(rw, 1.5, kGenau);
+  EXPECT_NEAR(hw, 20, kGenau);
+  EXPECT_EQ(qv().MessliniePnr("2", "2", 40, 3, rw, hw), enmResult::Fehler_AnfangsUndEndpunktGleich);
   EXPECT_NEAR(rw, 1.5, kGenau);
   EXPECT_NEAR(hw, 20, kGenau);
 }
