@@ -280,9 +280,11 @@ Berechnungscode BerechSchnittGeradeGerade(double RW1a, double HW1a, double RW2a,
 // written), or a line of two equal points (angle := 0); -2 a construction
 // failed; 0 no intersection (both points (0, 0), angle -9999); 1 one point; 2
 // two points, the first lying further along the line direction P1->P2; 3 the
-// line touches (angle between line and circle below 0.5 degrees): the first
-// point is the foot of the perpendicular from the centre. The angle output is
-// arccos(distance centre-line / radius) in degrees (90 through the centre).
+// line touches (angle between line and circle below 0.5 degrees, and the line
+// enters the circle by no more than 0.001 m, radius less the centre's
+// distance from the line): the first point is the foot of the perpendicular
+// from the centre; a line that enters deeper gives 2 at any angle. The angle
+// output is arccos(distance centre-line / radius) in degrees (90 through the centre).
 Berechnungscode BerechSchnittKreisGerade(double RW1, double HW1, double RW2, double HW2, double d,
                                          double RWPar, double HWPar, double RWSenk, double HWSenk,
                                          double MittelpunktRW, double MittelpunktHW, double Radius,

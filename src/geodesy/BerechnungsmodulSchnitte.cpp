@@ -12,6 +12,9 @@ namespace {
 
 constexpr double kPi = std::numbers::pi;
 
+// Coordinate tolerance of a touching line, metres.
+constexpr double kBeruehrungstoleranz = 0.001;
+
 struct Linie {
   double RW1 = 0, HW1 = 0, RW2 = 0, HW2 = 0;
 };
@@ -182,9 +185,13 @@ Berechnungscode BerechSchnittKreisGerade(double RW1, double HW1, double RW2, dou
   const double abstand = BerechAbstand(MittelpunktRW, MittelpunktHW, fRW, fHW);
   Schnittwinkel = BerechArccosGrad(abstand / Radius);
 
+  // Touching: an angle below 0.5 degrees, and the line enters the circle by
+  // no more than the coordinate tolerance. A line that cuts deeper, however
+  // glancing, has its two true points (they lie metres from the foot on a
+  // large circle).
   Berechnungscode code = anzahl;
-  if (anzahl > 0 && Schnittwinkel < 0.5) {
-    // Touching: the foot point is the one point of contact.
+  if (anzahl > 0 && Schnittwinkel < 0.5 && !(Radius - abstand > kBeruehrungstoleranz)) {
+    // The foot point is the one point of contact.
     a1 = fRW;
     b1 = fHW;
     code = 3;

@@ -159,6 +159,23 @@ TEST_F(QVTest, SchnittKreisGeradeJeArt) {
     }
     EXPECT_NEAR(winkel, f.winkelGrad / 0.9, 1e-7) << "Art " << f.art;
   }
+  // A glancing cut at Gauss-Krüger values: radius 1000, the line 999.976 m
+  // from the centre enters the circle by 0.024 m at arccos(0.999976) =
+  // 0.3969576 degrees: two points 6.928162 m either side of the foot
+  // (worked by hand), count 2, not the foot with the count 3.
+  {
+    double rw1 = 0, hw1 = 0, rw2 = 0, hw2 = 0, winkel = 0;
+    std::int16_t anzahl = 0;
+    EXPECT_EQ(qv().SchnittKreisGerade(4512500, 5612500, 1000, 4512480, 5613499.976, 4512520,
+                                      5613499.976, rw1, hw1, rw2, hw2, &winkel, &anzahl),
+              enmResult::ok);
+    EXPECT_EQ(anzahl, 2);
+    EXPECT_NEAR(rw1, 4512506.928162, 2e-6);
+    EXPECT_NEAR(hw1, 5613499.976, 1e-6);
+    EXPECT_NEAR(rw2, 4512493.071838, 2e-6);
+    EXPECT_NEAR(hw2, 5613499.976, 1e-6);
+    EXPECT_NEAR(winkel, 0.3969576 / 0.9, 1e-6);
+  }
   // Left out: kind 9.
   double rw1 = 0, hw1 = 0, rw2 = 0, hw2 = 0;
   std::int16_t anzahl = 0;

@@ -153,6 +153,15 @@ TEST(BerechnungSchnitte, KreisGeradeBeispiele) {
       {0, 0, 100, 0, 50, 9.99975, 10, 3, 50, 0, 50, 0, 0.4051431863, 1e-6},
       // p 9.9995: half chord 0.0999987, angle 0.5729602 degrees.
       {0, 0, 100, 0, 50, 9.9995, 10, 2, 50.0999987500, 0, 49.9000012500, 0, 0.5729601825, 1e-6},
+      // Below 0.5 degrees the line touches only while it enters the circle by
+      // no more than 0.001 m (r - p); deeper, however glancing, the two true
+      // points. r 1000, p 999.976: enters 0.024 m, half chord 6.9281617,
+      // angle 0.3969576 degrees (the foot was taken, 6.93 m from either).
+      {0, 0, 100, 0, 50, 999.976, 1000, 2, 56.9281616609, 0, 43.0718383391, 0, 0.3969575986, 1e-6},
+      // Enters 0.0011 m: half chord 1.4832393, angle 0.0849834 degrees.
+      {0, 0, 100, 0, 50, 999.9989, 1000, 2, 51.4832392895, 0, 48.5167607105, 0, 0.0849833825, 1e-6},
+      // Enters 0.0009 m: touching, the foot; angle 0.0768704 degrees.
+      {0, 0, 100, 0, 50, 999.9991, 1000, 3, 50, 0, 50, 0, 0.0768703605, 1e-6},
   };
   // The same figures shifted by Gauss-Krueger amounts (the reduction applies)
   // and unshifted.

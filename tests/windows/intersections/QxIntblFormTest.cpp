@@ -478,3 +478,56 @@ TEST_F(Intbl, TastenUndFeldnummern) {
 }
 
 }  // namespace
+
+// A circle of radius 1000 about 70 and the line 71 -> 72 at 999.976 m from
+// its centre: the line enters the circle by 0.024 m and cuts it at
+// arccos(0.999976) = 0.3969576 degrees = 0.4411 gon. Worked by hand: the
+// half chord sqrt(1000^2 - 999.976^2) = 6.928162 m either side of the foot
+// (4512500, 5613499.976); the eastern point lies further along 71 -> 72.
+// Both are offered and stored (the foot was offered as a touching point,
+// 6.93 m from either); the module replayed into a job with only the given
+// points stores the same two points and writes the same Protokoll.
+TEST_F(Intbl, SchleifenderSchnittGibtBeidePunkte) {
+  const std::vector<Punkt> gegeben = {{"70", 4512500.000, 5612500.000},
+                                      {"71", 4512480.000, 5613499.976},
+                                      {"72", 4512520.000, 5613499.976}};
+  NeuMitRiss(gegeben);
+  auto& f = Oeffnen();
+  Eingeben(f.IntblK1_MittPnr, "70");
+  Eingeben(f.IntblK1_Radius, "1000");
+  Eingeben(f.IntblG2_AnfPnr, "71");
+  Eingeben(f.IntblG2_EndPnr, "72");
+  EXPECT_EQ(f.activeControl(), &f.Intbl_NeuPnr1);
+  EXPECT_EQ(Text(f.Intbl_NeuRechts1), "4512506.928");
+  EXPECT_EQ(Text(f.Intbl_NeuHoch1), "5613499.976");
+  EXPECT_EQ(Text(f.Intbl_NeuRechts2), "4512493.072");
+  EXPECT_EQ(Text(f.Intbl_NeuHoch2), "5613499.976");
+  EXPECT_EQ(Text(f.IntblTau), "  0.4411");
+  ASSERT_TRUE(f.Intbl_NeuPnr2.enabled());
+  Eingeben(f.Intbl_NeuPnr1, "101");
+  Eingeben(f.Intbl_NeuSym1, "");
+  Eingeben(f.Intbl_NeuPnr2, "102");
+  Eingeben(f.Intbl_NeuSym2, "");
+  EXPECT_NEAR(R("101"), 4512506.928162, 2e-6);
+  EXPECT_NEAR(H("101"), 5613499.976, 1e-6);
+  EXPECT_NEAR(R("102"), 4512493.071838, 2e-6);
+  EXPECT_NEAR(H("102"), 5613499.976, 1e-6);
+  EXPECT_EQ(Stapeldatei(), Modul("VR 09.40 Schnitt Kreis / Gerade",
+                                 "K0PNR       70      1000.0000\r\n"
+                                 "G0PAN       71\r\n"
+                                 "G0PEN       72\r\n"
+                                 "G0ORIG\r\n"
+                                 "NEUPUNKT       101  \r\n"
+                                 "NEUPUNKT       102  \r\n"));
+  const double r101 = R("101"), r102 = R("102");
+  const std::string dru = Protokolldatei();
+  const auto sta = job_->Ordner() / "schleifend.sta";
+  std::filesystem::copy_file(job_->Stapeldatei(), sta);
+
+  NeuMitRiss(gegeben);
+  EXPECT_EQ(job_->Abspielen(sta), 1);
+  EXPECT_NEAR(R("101"), r101, 1e-9);
+  EXPECT_NEAR(R("102"), r102, 1e-9);
+  EXPECT_NEAR(H("102"), 5613499.976, 1e-6);
+  EXPECT_EQ(Protokolldatei(), dru);
+}
