@@ -591,6 +591,24 @@ void Berechnungsfenster::GitterZeichen(int& zeichen) {
   GitterZahlzeichen(g, zeichen, art == Eingabe::Zahl);
 }
 
+void Berechnungsfenster::ZelleGetippt(const ui::Grid& g, const std::string& vorher,
+                                      OffeneZelle& offen) {
+  if (g.text() != vorher) offen = {g.row(), g.col()};
+}
+
+void Berechnungsfenster::ZellenwacheBinden(ui::Grid& g, OffeneZelle& offen,
+                                           std::function<void(int, int)> nehmen) {
+  auto verlassen = [&g, &offen, nehmen = std::move(nehmen)](bool fokusWeg) {
+    const OffeneZelle o = offen;
+    if (o.zeile < 0 || o.zeile >= g.rows() || o.spalte < 0 || o.spalte >= g.cols()) return;
+    if (!fokusWeg && g.row() == o.zeile && g.col() == o.spalte) return;
+    offen = {};
+    nehmen(o.zeile, o.spalte);
+  };
+  Voran(g.onRowColChange, [verlassen] { verlassen(false); });
+  Voran(g.onLostFocus, [verlassen] { verlassen(true); });
+}
+
 void Berechnungsfenster::GitterZahlzeichen(ui::Grid& g, int zeichen, bool piepen) {
   if (zeichen >= '0' && zeichen <= '9') {
     g.setText(g.text() + static_cast<char>(zeichen));

@@ -443,6 +443,24 @@ class Berechnungsfenster : public ui::Form {
   void FeldTasten(ui::TextBox& feld, Feldart art, ui::Control* hoch, ui::Control* runter,
                   std::function<void()> enter = {});
 
+  // A grid shows no value that is not in force. A cell whose text was typed
+  // (or filled by the window with a value the user takes as shown, such as
+  // a default) and not yet taken by its completion key is open; when it is
+  // left in any way (a key or a click on another cell, a click on another
+  // control) the window takes it as its completion key would, without
+  // moving on.
+  struct OffeneZelle {
+    int zeile = -1, spalte = -1;
+  };
+  // The grid's current cell shows another text than `vorher`: it is open.
+  static void ZelleGetippt(const ui::Grid& g, const std::string& vorher, OffeneZelle& offen);
+  // Binds the rule to a grid: on RowColChange away from the open cell and on
+  // LostFocus, the cell is closed and `nehmen`(row, column) takes it; this
+  // runs before the handlers the window set on these events. A completion
+  // key that takes the cell itself closes it first (offen := {}).
+  void ZellenwacheBinden(ui::Grid& g, OffeneZelle& offen,
+                         std::function<void(int zeile, int spalte)> nehmen);
+
   // The erase tables.
   void GrafikAnschlussLoeschen();
   void GrafikKleinpunktLoeschen();

@@ -119,18 +119,14 @@ QxFStatForm::QxFStatForm() : Berechnungsfenster("QxFStatForm") {
   // --- grids --------------------------------------------------------------
   FStatGitter.onKeyDown = [this](int& taste, int shift) { AnschlussGitterTaste(taste, shift); };
   FStatGitter.onKeyPress = [this](int& zeichen) { AnschlussGitterZeichen(zeichen); };
-  FStatGitter.onRowColChange = [this] {
-    AnschlussZelleVerlassen(false);
-    AnschlussTheoZeile();
-  };
-  FStatGitter.onLostFocus = [this] { AnschlussZelleVerlassen(true); };
+  FStatGitter.onRowColChange = [this] { AnschlussTheoZeile(); };
+  ZellenwacheBinden(FStatGitter, anschlussOffen_,
+                    [this](int zeile, int spalte) { AnschlussZelleVerlassen(zeile, spalte); });
   FStatPolarGitter.onKeyDown = [this](int& taste, int shift) { PolarGitterTaste(taste, shift); };
   FStatPolarGitter.onKeyPress = [this](int& zeichen) { PolarGitterZeichen(zeichen); };
-  FStatPolarGitter.onRowColChange = [this] {
-    PolarZelleVerlassen(false);
-    PolarTheoZeile();
-  };
-  FStatPolarGitter.onLostFocus = [this] { PolarZelleVerlassen(true); };
+  FStatPolarGitter.onRowColChange = [this] { PolarTheoZeile(); };
+  ZellenwacheBinden(FStatPolarGitter, polarOffen_,
+                    [this](int zeile, int spalte) { PolarZelleVerlassen(zeile, spalte); });
 
   // --- string line --------------------------------------------------------
   for (int i : {0, 1}) {

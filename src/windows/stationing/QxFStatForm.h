@@ -356,16 +356,10 @@ class QxFStatForm : public Berechnungsfenster, public TheoEmpfaenger {
   void PolarZelleAbschliessen();
   void PolarGitterZeichen(int& zeichen);
   void PolarTheoZeile();
-  // A cell whose text was typed and not yet taken. A cell left in any way
-  // (another cell, another control) is taken as its completion key takes
-  // it, without moving on; the grids never show a value that is not in
-  // force.
-  struct OffeneZelle {
-    int zeile = -1, spalte = -1;
-  };
-  static void ZelleGetippt(const ui::Grid& g, const std::string& vorher, OffeneZelle& offen);
-  void AnschlussZelleVerlassen(bool fokusWeg);
-  void PolarZelleVerlassen(bool fokusWeg);
+  // A typed cell left in any way (the frame's ZellenwacheBinden) is taken
+  // as its completion key takes it, without moving on.
+  void AnschlussZelleVerlassen(int zeile, int spalte);
+  void PolarZelleVerlassen(int zeile, int spalte);
   // The text of a cell into its row's lists. A connection number is looked
   // up (with the single-point input when `nachfragen`; without it a number
   // the store does not hold shows again the row's number in force). False

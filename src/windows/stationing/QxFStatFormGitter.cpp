@@ -69,10 +69,6 @@ void QxFStatForm::ZeileKoordinaten(int zeile, double rechts, double hoch, double
   g.setTextMatrix(zeile, 8, symbol);
 }
 
-void QxFStatForm::ZelleGetippt(const ui::Grid& g, const std::string& vorher, OffeneZelle& offen) {
-  if (g.text() != vorher) offen = {g.row(), g.col()};
-}
-
 void QxFStatForm::AnschlussGitterZeichen(int& zeichen) {
   ui::Grid& g = FStatGitter;
   const int z = zeichen;
@@ -221,15 +217,12 @@ bool QxFStatForm::AnschlussZelleNehmen(int zeile, int spalte, bool nachfragen) {
   }
 }
 
-void QxFStatForm::AnschlussZelleVerlassen(bool fokusWeg) {
+void QxFStatForm::AnschlussZelleVerlassen(int zeile, int spalte) {
   const ui::Grid& g = FStatGitter;
-  const OffeneZelle o = anschlussOffen_;
-  if (o.zeile < 1 || o.zeile >= g.rows()) return;
-  if (!fokusWeg && g.row() == o.zeile && g.col() == o.spalte) return;
-  anschlussOffen_ = {};
-  if (!AnschlussZelleNehmen(o.zeile, o.spalte, false) || o.spalte != 7) return;
+  if (zeile < 1) return;
+  if (!AnschlussZelleNehmen(zeile, spalte, false) || spalte != 7) return;
   // A reflector height taken completes its row, which counts from then on.
-  const int n = g.rows() <= 2 ? 1 : std::max(FstatAnzahl, o.zeile);
+  const int n = g.rows() <= 2 ? 1 : std::max(FstatAnzahl, zeile);
   if (n != FstatAnzahl) {
     FstatAnzahl = n;
     FstatText(17).setCaption(std::to_string(FstatAnzahl));
@@ -626,13 +619,8 @@ void QxFStatForm::PolarZeileZeigen(int z) {
     PolarRingZeichnen(z);
 }
 
-void QxFStatForm::PolarZelleVerlassen(bool fokusWeg) {
-  const ui::Grid& g = FStatPolarGitter;
-  const OffeneZelle o = polarOffen_;
-  if (o.zeile < 1 || o.zeile >= g.rows()) return;
-  if (!fokusWeg && g.row() == o.zeile && g.col() == o.spalte) return;
-  polarOffen_ = {};
-  PolarZelleNehmen(o.zeile, o.spalte);
+void QxFStatForm::PolarZelleVerlassen(int zeile, int spalte) {
+  if (zeile >= 1) PolarZelleNehmen(zeile, spalte);
 }
 
 bool QxFStatForm::PolarpunkteOffen() const {
