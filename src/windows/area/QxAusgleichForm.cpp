@@ -45,6 +45,7 @@ QxAusgleichForm::QxAusgleichForm() : Berechnungsfenster("QxAusgleichForm") {
 
   AusgleichGitter.onKeyDown = [this](int& taste, int shift) { GitterKeyDown(taste, shift); };
   AusgleichGitter.onKeyPress = [this](int& zeichen) { GitterKeyPress(zeichen); };
+  ZellenwacheBinden(AusgleichGitter, offen_, [this](int zeile, int) { ZeileVerlassen(zeile); });
 
   // --- the new points ---
   AusgleichAnfPnr.onGotFocus = [this] { Ring(true); };
@@ -176,22 +177,25 @@ void QxAusgleichForm::GitterKeyPress(int& zeichen) {
   if (zeichen == 13) {
     zeichen = 0;
     AusgleichLetzteEingabe = g.text();
-    const std::optional<int> e = AusgleichGitterEinzel(1, 13);
+    const std::optional<int> e = OffeneZeileEintragen(1, 13);
     if (e && *e < 0 && g.visible()) g.setFocus();
     return;
   }
+  const std::string vorher = g.text();
   if (zeichen != 0 && FormSteuertastePruefen(zeichen) == 1)
     g.setText(g.text() + Utf8AusCp1252(std::string(1, static_cast<char>(zeichen))));
   zeichen = 0;
+  ZelleGetippt(g, vorher, offen_);
 }
 
 void QxAusgleichForm::GitterKeyDown(int& taste, int) {
   ui::Grid& g = AusgleichGitter;
+  const std::string vorher = g.text();
   switch (taste) {
     case ui::key::Back: {
-      const std::string& t = g.text();
-      if (!t.empty()) g.setText(BibLinks(t, BibLaenge(t) - 1));
+      if (!vorher.empty()) g.setText(BibLinks(vorher, BibLaenge(vorher) - 1));
       taste = 0;
+      ZelleGetippt(g, vorher, offen_);
       return;
     }
     case ui::key::Escape:
@@ -202,17 +206,18 @@ void QxAusgleichForm::GitterKeyDown(int& taste, int) {
     case ui::key::Right:
       FormGitterZeichenUebernehmen(g, Wert(AusgleichLetzteEingabe));
       taste = 0;
+      ZelleGetippt(g, vorher, offen_);
       return;
     case ui::key::Up:
       if (g.row() > 0) {
-        const std::optional<int> e = AusgleichGitterEinzel(-1, taste);
+        const std::optional<int> e = OffeneZeileEintragen(-1, taste);
         if (e && *e < 0) taste = 0;
         return;  // otherwise the arrow acts from the current row
       }
       break;
     case ui::key::Down:
       if (g.row() < AusgleichMaxZeile) {
-        const std::optional<int> e = AusgleichGitterEinzel(0, taste);
+        const std::optional<int> e = OffeneZeileEintragen(0, taste);
         if (e && *e < 0) taste = 0;
         return;
       }
@@ -222,6 +227,49 @@ void QxAusgleichForm::GitterKeyDown(int& taste, int) {
   }
   FormGitterPunktnummerPlusMinus(g, taste);
   taste = 0;
+  ZelleGetippt(g, vorher, offen_);
+}
+
+std::optional<int> QxAusgleichForm::OffeneZeileEintragen(int richtung, int taste) {
+  const OffeneZelle offen = offen_;
+  offen_ = {};
+  const std::optional<int> e = AusgleichGitterEinzel(richtung, taste);
+  if (!e && isLoaded()) offen_ = offen;
+  return e;
+}
+
+void QxAusgleichForm::ZeileVerlassen(int r) {
+  ui::Grid& g = AusgleichGitter;
+  const size_t k = static_cast<size_t>(r);
+  const bool inKraft = r < kAusgleichZeilen && AusgleichGefunden[k];
+  // The cell shows the number of the row's point again (empty for a row
+  // without one).
+  auto zurueck = [&] { g.setTextMatrix(r, 0, inKraft ? AusgleichPnr[k] : ""); };
+  const std::string t = BibTrimAlles(Wert(g.textMatrix(r, 0)));
+  if (t.empty() || r >= kAusgleichZeilen) {
+    zurueck();
+    return;
+  }
+  Wert nummer(t);
+  const int i = KorIndex(nummer);
+  if (i < 0) {
+    zurueck();
+    return;
+  }
+  const auto& kor = Kor();
+  AusgleichPnr[k] = BibTrimAlles(nummer);
+  AusgleichRechts[k] = kor.KorRechts(i);
+  AusgleichHoch[k] = kor.KorHoch(i);
+  AusgleichSymbol[k] = kor.KorSymbol(i);
+  AusgleichGefunden[k] = true;
+  Formular().LetzterPunkt = Wert(AusgleichPnr[k]);
+  g.setTextMatrix(r, 1, BibFormatZahl(Wert(AusgleichRechts[k]), -1, N()));
+  g.setTextMatrix(r, 2, BibFormatZahl(Wert(AusgleichHoch[k]), -1, N()));
+  g.setTextMatrix(r, 3, AusgleichSymbol[k]);
+  if (r + 1 > AusgleichMaxZeile) AusgleichMaxZeile = r + 1;
+  // The fit shown, with this row, or up to this row as its Enter would.
+  const auto& teil = AusgleichTeilnehmer;
+  Ausgleichen(!teil.empty() && r <= teil.back() ? teil.back() + 1 : r + 1);
 }
 
 // ---------------------------------------------------------------------------

@@ -116,4 +116,14 @@ class QxAusgleichForm : public Berechnungsfenster {
                          GrafikMarke& marke);
   void GitterKeyDown(int& taste, int shift);
   void GitterKeyPress(int& zeichen);
+  // A number cell typed over and left in any way but its completion keys
+  // (a click on another cell or control, an arrow key that enters no row):
+  // its number is looked up (without the single-point input) and the fit
+  // shown is computed again with the row's point; a number the store does
+  // not hold, or an emptied cell, shows the row's point's number again.
+  void ZeileVerlassen(int zeile);
+  // Runs a row entry on the open cell: the cell is closed while it runs and
+  // open again when the entry did nothing.
+  std::optional<int> OffeneZeileEintragen(int richtung, int taste);
+  OffeneZelle offen_;
 };

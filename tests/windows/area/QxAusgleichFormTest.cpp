@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <filesystem>
 
 #include "Fenstertest.h"
@@ -251,6 +252,83 @@ TEST_F(Ausgleich, GeloeschteNummerBehaeltIhrenPunkt) {
   Eingeben(f.AusgleichEndSym, "4");
   EXPECT_GE(Slot("100"), 0);
   EXPECT_EQ(Auftrag::Bytes(job_->Protokoll()), fenstertest::Fixture("gerade.dru"));
+}
+
+// A number typed over a row is taken however its cell is left: rows 1, 2, 3
+// entered with Enter, the row of 3 emptied and 8 (50, -5) typed, left by a
+// mouse click on the start number (or "P7" at the same place, left with the
+// Up arrow): the row shows the point's coordinates and the fit runs through
+// 1, 2 and 8. Worked by hand: mean (100/3, -4/3), slope of Hoch on Rechts
+// -66.67 / 1666.67 = -0.04; the feet of 1 (0, 0) (on the line) and of 2
+// (50, 1), the first of the largest Rechtswert: (49.880, -1.995); residual
+// of 2 and 8 -+2.998. Before, the fit of 1, 2, 3 was stored (101 at
+// (100.000, 0.333)) and recorded under the row the cell no longer showed.
+TEST_F(Ausgleich, UeberschriebeneZeileGiltWieAngezeigt) {
+  struct Fall {
+    const char* pnr;
+    std::function<void(QxAusgleichForm&)> verlassen;
+  };
+  const std::vector<Fall> faelle = {
+      {"8", [](QxAusgleichForm& f) { ui::user::click(f.AusgleichAnfPnr); }},
+      {"P7", [](QxAusgleichForm& f) { fenstertest::Taste(f.AusgleichGitter, ui::key::Up); }},
+  };
+  for (const Fall& fall : faelle) {
+    SCOPED_TRACE(fall.pnr);
+    auto punkte = kPunkte;
+    punkte.emplace_back("8", 50, -5);
+    punkte.emplace_back("P7", 50, -5);
+    Neu(punkte);
+    auto& f = Gerade();
+    ui::Grid& g = f.AusgleichGitter;
+    Zeilen(f, {"1", "2", "3"});
+    ui::user::clickCell(g, 2, 0);
+    fenstertest::Taste(g, ui::key::Back);
+    Zelle(g, fall.pnr);
+    fall.verlassen(f);
+    EXPECT_EQ(g.textMatrix(2, 0), fall.pnr);
+    EXPECT_EQ(g.textMatrix(2, 1), "50.000");
+    EXPECT_EQ(g.textMatrix(2, 2), "-5.000");
+    EXPECT_EQ(BibTrimAlles(Wert(f.AusgleichEndRechts.caption())), "49.880");
+    EXPECT_EQ(BibTrimAlles(Wert(f.AusgleichEndHoch.caption())), "-1.995");
+    ui::user::focus(f.AusgleichAnfPnr);
+    Eingeben(f.AusgleichAnfPnr, "100");
+    Enter(f.AusgleichAnfSym);
+    Eingeben(f.AusgleichEndPnr, "101");
+    Eingeben(f.AusgleichEndSym, "");
+    ASSERT_GE(Slot("101"), 0);
+    EXPECT_NEAR(Kor().KorRechts(Slot("100")), 0, 1e-9);
+    EXPECT_NEAR(Kor().KorHoch(Slot("100")), 0, 1e-9);
+    EXPECT_NEAR(Kor().KorRechts(Slot("101")), 49.88019169329073, 1e-9);
+    EXPECT_NEAR(Kor().KorHoch(Slot("101")), -1.995207667731629, 1e-9);
+    const auto dru = Auftrag::Zeilen(job_->Protokoll());
+    auto zeile = [&](const std::string& z) {
+      return std::find(dru.begin(), dru.end(), z) != dru.end();
+    };
+    EXPECT_TRUE(zeile("           0.000        0.000                     0.000       100   Neup.Start"));
+    EXPECT_TRUE(zeile("          50.000        1.000                    -2.998         2"));
+    EXPECT_TRUE(zeile("          50.000       -5.000                     2.998" +
+                      std::string(10 - std::string(fall.pnr).size(), ' ') + fall.pnr));
+    EXPECT_TRUE(zeile("          49.880       -1.995                     0.000       101   Neup.Ende"));
+    EXPECT_FALSE(zeile("         100.000        0.000                     0.333         3"));
+  }
+}
+
+// An emptied number cell left without Enter shows the row's point's number
+// again (the row keeps its point); a number the store does not hold, left
+// so, is not taken either: the cell shows the number of the point in force.
+TEST_F(Ausgleich, VerlasseneZelleZeigtDenPunktInKraft) {
+  auto& f = Gerade();
+  ui::Grid& g = f.AusgleichGitter;
+  Zeilen(f, {"1", "2", "3"});
+  ui::user::clickCell(g, 1, 0);
+  fenstertest::Taste(g, ui::key::Back);
+  ui::user::clickCell(g, 0, 0);
+  EXPECT_EQ(g.textMatrix(1, 0), "2");
+  Zelle(g, "9");
+  ui::user::clickCell(g, 1, 0);
+  EXPECT_EQ(g.textMatrix(0, 0), "1");
+  EXPECT_EQ(f.AusgleichTeilnehmer, (std::vector<int>{0, 1, 2}));
+  EXPECT_EQ(BibTrimAlles(Wert(f.AusgleichAnfHoch.caption())), "0.333");
 }
 
 // A row of the fit shown re-entered with a number the store does not hold

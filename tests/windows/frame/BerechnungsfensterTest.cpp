@@ -20,6 +20,10 @@
 #include "store/Meldung.h"
 #include "store/Optionsmodul.h"
 #include "store/Zustand.h"
+#include "windows/area/Areafenster.h"
+#include "windows/area/QxAusgleichForm.h"
+#include "windows/stationing/QxFStatForm.h"
+#include "windows/stationing/Stationierungsfenster.h"
 
 using fenstertest::Auftrag;
 using W = Berechnungsfenster::Wiedergabeergebnis;
@@ -721,6 +725,62 @@ TEST_F(Rahmen, AbspielenKlicktWeiterBisZumEnde) {
   EXPECT_EQ(erste, (std::vector<std::string>{"11", "21"}));
   EXPECT_FALSE(Stapel().StapelModus);
   EXPECT_EQ(ui::find<QxBeispielForm>(), nullptr);
+}
+
+// A grid cell typed into and left in any way but its completion key is
+// taken as that key takes it, without moving on (the frame's
+// ZellenwacheBinden), here through two windows. Best fit: rows 1, 2, 3, the
+// row of 3 typed over with 8 (50, -5) and left by a click on another row:
+// the row shows 8's coordinates and the line runs through 1, 2 and 8 (end
+// point (49.880, -1.995), worked out in the best-fit tests). Free
+// stationing: the distance of the row of 12 typed over with 120 and left
+// by a click on the instrument height: 120 is the distance in force.
+TEST(Zellenwache, VerlasseneZelleGenommenInZweiFenstern) {
+  Auftrag job({{"1", 0, 0},
+               {"2", 50, 1},
+               {"3", 100, 0},
+               {"8", 50, -5},
+               {"11", 1000, 1100},
+               {"12", 1100, 1000},
+               {"13", 1000, 900}});
+  AreafensterRegistrieren();
+  StationierungsfensterRegistrieren();
+  auto& a = job.Oeffnen<QxAusgleichForm>(job.haupt().MenüKatasterAusglGerade);
+  ui::Grid& ag = a.AusgleichGitter;
+  for (const char* p : {"1", "2", "3"}) {
+    fenstertest::Zelle(ag, p);
+    fenstertest::Enter(ag);
+  }
+  ui::user::clickCell(ag, 2, 0);
+  fenstertest::Taste(ag, ui::key::Back);
+  fenstertest::Zelle(ag, "8");
+  ui::user::clickCell(ag, 0, 0);
+  EXPECT_EQ(ag.textMatrix(2, 1), "50.000");
+  EXPECT_EQ(ag.textMatrix(2, 2), "-5.000");
+  EXPECT_NEAR(a.AusgleichEndHochwert, -1.995207667731629, 1e-9);
+  ui::user::click(a.AusgleichEnd(2));
+  ASSERT_FALSE(a.isLoaded());
+
+  auto& f = job.Oeffnen<QxFStatForm>(job.haupt().MenüKatasterFStat);
+  ui::Grid& fg = f.FStatGitter;
+  fenstertest::Eingeben(f.FstatStandPnr, "100");
+  fenstertest::Eingeben(f.FStatStandSym, "");
+  fenstertest::Eingeben(f.FStatInstrumentenHöhe, "");
+  fenstertest::Eingeben(f.FStatReflektorHöhe, "");
+  for (const char* p : {"11", "12", "13"}) {
+    for (const char* zelle : {p, "100", "100", "100"}) {
+      fenstertest::Zelle(fg, zelle);
+      fenstertest::Enter(fg);
+    }
+    fenstertest::Enter(fg);
+  }
+  ui::user::clickCell(fg, 2, 6);
+  for (int i = 0; i < 3; ++i) fenstertest::Taste(fg, ui::key::Back);
+  fenstertest::Zelle(fg, "120");
+  EXPECT_DOUBLE_EQ(f.FstatAnschlDistanz[1], 100);
+  ui::user::focus(f.FStatInstrumentenHöhe);
+  EXPECT_DOUBLE_EQ(f.FstatAnschlDistanz[1], 120);
+  EXPECT_TRUE(job.h.failures().empty());
 }
 
 }  // namespace
