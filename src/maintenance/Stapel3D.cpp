@@ -207,7 +207,9 @@ void Stapel3DKanalmessstab(std::array<DreiDPunkt, 4>& p, double wert) {
   if (!Speichern(neu)) return;
   double h = 0.0, s = 0.0;
   BerechRaumstrecke3D(a.rechts, a.hoch, a.hoehe, b.rechts, b.hoch, b.hoehe, h, s);
-  const double d = s - 2.0 * wert;
+  // The rod's check as the 3D window prints it: twice the offset less the
+  // measured P1-P2 distance.
+  const double d = 2.0 * wert - s;
   Zeile(a, "P1 dP   =" + PflegeZahl(wert, 2));
   Zeile(b, "P2 dP1P2=" + PflegeZahl(d, 2) + DreiDAbweichungsmarke(d));
   if (mitP3) {

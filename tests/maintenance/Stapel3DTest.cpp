@@ -200,6 +200,20 @@ TEST_F(Stapel3DTest, KanalmessstabOhneFuenftenPunkt) {
 
 // A rod's point whose number exists, cancelled in "Punkt vorhanden": nothing
 // stored and, as in the window, no lines; the next line goes on.
+// The rod's check carries the window's sign, 2 * dP less the P1-P2 distance
+// (0.2 m): dP 0.15 gives +0.100 (it printed -0.100 while the window printed
+// 0.100), dP 0.0995 -0.001, dP 0.101 +0.002 with its mark.
+TEST_F(Stapel3DTest, KanalmessstabVorzeichenWieImFenster) {
+  Laufen({"M  3D Kanalmessstab", "NR3D  70  71  0.15  73", "NR3D  70  71  0.0995  74",
+          "NR3D  70  71  0.101  75", "E"});
+  const std::vector<std::string> b = Bemerkungen();
+  std::vector<std::string> pruefungen;
+  for (const std::string& z : b)
+    if (z.rfind("P2 ", 0) == 0) pruefungen.push_back(z);
+  EXPECT_EQ(pruefungen, (std::vector<std::string>{"P2 dP1P2= 0.100******", "P2 dP1P2=-0.001",
+                                                  "P2 dP1P2= 0.002***"}));
+}
+
 TEST_F(Stapel3DTest, KanalmessstabAbgebrochenSchreibtNichts) {
   LaufenMitDialog({"M  3D Kanalmessstab", "NR3D  70  71  0.1  30", "NR3D  70  71  0.1  32", "E"},
                   [this] {
