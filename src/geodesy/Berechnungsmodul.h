@@ -337,17 +337,21 @@ Berechnungscode BerechKreisAusDreiPunkten(double RW1, double HW1, double RW2, do
 // A figure is given by parallel arrays from index 0: RW, HW (metres), radius
 // (metres) and side kind, and the count n. Side k runs from point k to point
 // k + 1, the last one back to point 0; its radius and kind stand at index k.
-// Kinds: 0 straight; +1 / -1 the shorter arc, its segment added / subtracted;
-// +2 (+3) / -2 the longer arc, added / subtracted; other values contribute
+// Kinds: 0 straight; +1 / -1 the shorter arc, bulging outward / inward;
+// +2 (+3) / -2 the longer arc, outward / inward; other values contribute
 // nothing. Areas are signed: positive for points running clockwise on the map
-// (north up, east right). An array shorter than n throws std::out_of_range.
+// (north up, east right). A segment enlarges the area's size for an outward
+// arc and reduces it for an inward one, whichever way the figure is walked:
+// it is added with the sign of the kind times the sign of the polygon area
+// (clockwise when that is 0). An array shorter than n throws
+// std::out_of_range.
 // ---------------------------------------------------------------------------
 
 // Area and perimeter of a figure with arc sides. Umring = straight sides plus
-// arc lengths (metres), Bogenflaeche = sum of the signed segment areas,
-// Flaeche = polygon area + Bogenflaeche (square metres). A single point with
-// an arc kind is a full circle of radius |radius[0]| (longer segment pi*r^2,
-// longer arc 2*pi*r; shorter ones 0). Result 0, or -1 when an arc is
+// arc lengths (metres), Bogenflaeche = sum of the segment areas signed as
+// above, Flaeche = polygon area + Bogenflaeche (square metres). A single
+// point with an arc kind is a full circle of radius |radius[0]| (longer
+// segment pi*r^2, longer arc 2*pi*r; shorter ones 0). Result 0, or -1 when an arc is
 // impossible (radius shorter than half its chord): then Bogenflaeche and
 // Flaeche are not written and Umring holds the sides added so far.
 Berechnungscode BerechFlaeche(std::span<const double> RW, std::span<const double> HW,

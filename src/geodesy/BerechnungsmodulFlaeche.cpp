@@ -69,6 +69,10 @@ Berechnungscode BerechFlaeche(std::span<const double> RW, std::span<const double
   LaengePruefen(Art, n, "Art");
   double polygon = 0, umfang = 0;
   BerechFlaechePolygon(RW, HW, n, umfang, polygon);
+  // The segments take the sign of the walk: an arc bulging outward enlarges
+  // the parcel, an inward one reduces it, whichever way round the boundary
+  // is walked (a walk without polygon area counts as clockwise).
+  const double umlauf = polygon < 0 ? -1.0 : 1.0;
 
   Umring = 0;
   double bogen = 0;
@@ -111,8 +115,8 @@ Berechnungscode BerechFlaeche(std::span<const double> RW, std::span<const double
         break;
     }
   }
-  Bogenflaeche = bogen;
-  Flaeche = bogen + polygon;
+  Bogenflaeche = umlauf * bogen;
+  Flaeche = Bogenflaeche + polygon;
   return 0;
 }
 

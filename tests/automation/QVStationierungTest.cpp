@@ -44,6 +44,18 @@ TEST_F(QVTest, FlaechenberechnungQuadratMitBoegen) {
                               std::vector<double>{0, 0, 0, 0}, 4, flaeche),
       enmResult::ok);
   EXPECT_NEAR(flaeche, -100, kGenau);
+  // Anticlockwise with an arc: the parcel 120 x 100 walked east, north, west,
+  // the northern side an arc of radius 80 bulging out. Worked by hand: the
+  // segment of the chord 120 at r 80 is 80^2 / 2 (phi - sin phi) with phi =
+  // 2 asin(60 / 80): 2252.695732; an outward arc enlarges the parcel, so
+  // -(12000 + 2252.695732) (the segment was added: -9747.304).
+  double bogen = 0;
+  EXPECT_EQ(qv().Flaechenberechnung(std::vector<double>{4512100, 4512220, 4512220, 4512100},
+                                    std::vector<double>{5601000, 5601000, 5601100, 5601100},
+                                    std::vector<double>{0, 0, 80, 0}, 4, flaeche, nullptr, &bogen),
+            enmResult::ok);
+  EXPECT_NEAR(flaeche, -14252.695732, 1e-6);
+  EXPECT_NEAR(bogen, -2252.695732, 1e-6);
   // An arc of radius 4 over a side of 10 is impossible: 1, the area untouched.
   flaeche = kUnberuehrt;
   EXPECT_EQ(qv().Flaechenberechnung(rw, hw, std::vector<double>{0, 0, 4, 0}, 4, flaeche),

@@ -20,11 +20,19 @@ struct Figur {
 
 // Second method: replaces every arc side by a dense chain of chords and takes
 // the plain shoelace area (positive clockwise) and the length of the chain.
-// An arc of kind > 0 bulges to the left of its side (out of a clockwise
-// figure), of kind < 0 to the right; |kind| 1 is the shorter arc, 2 the longer.
+// An arc of kind > 0 bulges out of the figure, of kind < 0 into it: to the
+// left of its side when the points run clockwise, to the right when they run
+// counter-clockwise; |kind| 1 is the shorter arc, 2 the longer.
 void Verdichtet(const Figur& f, double& flaeche, double& umfang) {
   std::vector<double> x, y;
   const std::size_t n = f.RW.size();
+  long double ecken = 0;  // twice the polygon's area, counter-clockwise positive
+  for (std::size_t i = 0; i < n; ++i) {
+    const std::size_t j = (i + 1) % n;
+    ecken += static_cast<long double>(f.RW[i] - f.RW[0]) * (f.HW[j] - f.HW[0]) -
+             static_cast<long double>(f.RW[j] - f.RW[0]) * (f.HW[i] - f.HW[0]);
+  }
+  const int umlauf = ecken > 0 ? -1 : 1;  // +1 clockwise
   for (std::size_t k = 0; k < n; ++k) {
     const std::size_t j = (k + 1) % n;
     x.push_back(f.RW[k]);
@@ -35,7 +43,7 @@ void Verdichtet(const Figur& f, double& flaeche, double& umfang) {
     const double h = std::sqrt(r * r - s * s / 4);
     // Left unit normal of the side.
     const double lRW = -dHW / s, lHW = dRW / s;
-    const int seite = f.art[k] > 0 ? 1 : -1;                    // bulge: +1 left, -1 right
+    const int seite = (f.art[k] > 0 ? 1 : -1) * umlauf;         // bulge: +1 left, -1 right
     const int lage = std::abs(f.art[k]) == 1 ? -seite : seite;  // side of the centre
     const double cRW = (f.RW[k] + f.RW[j]) / 2 + lage * h * lRW;
     const double cHW = (f.HW[k] + f.HW[j]) / 2 + lage * h * lHW;
@@ -191,12 +199,64 @@ TEST(BerechnungFlaeche, BogenfigurGleichtVerdichtetemPolygon) {
        {0, 1, 0, -2}},
   };
   for (const auto& f : figuren) {
-    double u, b, a, erwartetA, erwartetU;
-    const int n = static_cast<int>(f.RW.size());
-    ASSERT_EQ(BerechFlaeche(f.RW, f.HW, f.r, f.art, n, u, b, a), 0);
-    Verdichtet(f, erwartetA, erwartetU);
-    EXPECT_NEAR(a, erwartetA, 1e-6) << f.RW[0];
-    EXPECT_NEAR(u, erwartetU, 1e-6) << f.RW[0];
+    // Walked as given and the other way round (side k of the reversed walk
+    // is side n - 1 - k of the given one): the same parcel, the area with
+    // the other sign.
+    Figur umgekehrt;
+    const std::size_t n = f.RW.size();
+    for (std::size_t i = 0; i < n; ++i) {
+      umgekehrt.RW.push_back(f.RW[(n - i) % n]);
+      umgekehrt.HW.push_back(f.HW[(n - i) % n]);
+      umgekehrt.r.push_back(f.r[n - 1 - i]);
+      umgekehrt.art.push_back(f.art[n - 1 - i]);
+    }
+    double vorwaerts = 0;
+    const Figur* beide[] = {&f, &umgekehrt};
+    for (const Figur* g : beide) {
+      double u, b, a, erwartetA, erwartetU;
+      ASSERT_EQ(BerechFlaeche(g->RW, g->HW, g->r, g->art, static_cast<int>(n), u, b, a), 0);
+      Verdichtet(*g, erwartetA, erwartetU);
+      EXPECT_NEAR(a, erwartetA, 1e-6) << f.RW[0] << (g == &f ? "" : " umgekehrt");
+      EXPECT_NEAR(u, erwartetU, 1e-6) << f.RW[0] << (g == &f ? "" : " umgekehrt");
+      if (g == &f)
+        vorwaerts = a;
+      else
+        EXPECT_NEAR(a, -vorwaerts, 1e-6) << f.RW[0];
+    }
+  }
+}
+
+// A parcel walked either way round: 201 (4512100, 5601000), 202 (4512220,
+// 5601000), 203 (4512220, 5601100), 204 (4512100, 5601100), the side 203 -
+// 204 an arc of radius 80 bulging out (kind +1). Worked by hand: polygon
+// 120 x 100 = 12000; chord 120 at r 80: central angle 2 asin(60 / 80) =
+// 1.6961242 rad, segment 80^2 / 2 (phi - sin phi) = 2252.695732, arc
+// 80 phi = 135.689933, perimeter 120 + 100 + 100 + 135.689933. Walked 201,
+// 202, 203, 204 (counter-clockwise) the area is -(12000 + 2252.695732): the
+// segment enlarged only a clockwise walk and shrank this one to -9747.304.
+// Inward (kind -1) it reduces either walk to 12000 - 2252.695732.
+TEST(BerechnungFlaeche, BogenWirktUnabhaengigVomUmlaufsinn) {
+  const double seg = 2252.695732, umring = 320 + 135.689933;
+  struct Fall {
+    Figur f;
+    double bogen, flaeche;
+  };
+  const std::vector<double> rw = {4512100, 4512220, 4512220, 4512100};
+  const std::vector<double> hw = {5601000, 5601000, 5601100, 5601100};
+  const std::vector<double> rwu = {4512100, 4512100, 4512220, 4512220};
+  const std::vector<double> hwu = {5601000, 5601100, 5601100, 5601000};
+  const Fall faelle[] = {
+      {{rw, hw, {0, 0, 80, 0}, {0, 0, 1, 0}}, -seg, -(12000 + seg)},
+      {{rwu, hwu, {0, 80, 0, 0}, {0, 1, 0, 0}}, seg, 12000 + seg},
+      {{rw, hw, {0, 0, -80, 0}, {0, 0, -1, 0}}, seg, -(12000 - seg)},
+      {{rwu, hwu, {0, -80, 0, 0}, {0, -1, 0, 0}}, -seg, 12000 - seg},
+  };
+  for (const Fall& c : faelle) {
+    double u = 0, b = 0, a = 0;
+    ASSERT_EQ(BerechFlaeche(c.f.RW, c.f.HW, c.f.r, c.f.art, 4, u, b, a), 0);
+    EXPECT_NEAR(b, c.bogen, 1e-6) << c.flaeche;
+    EXPECT_NEAR(a, c.flaeche, 1e-6) << c.flaeche;
+    EXPECT_NEAR(u, umring, 1e-6) << c.flaeche;
   }
 }
 

@@ -758,3 +758,67 @@ TEST_F(Area, WiedergabeAbbruchBietetDenDruckAn) {
 }
 
 }  // namespace
+
+// The parcel 201 (4512100, 5601000), 202 (4512220, 5601000), 203 (4512220,
+// 5601100), 204 (4512100, 5601100) walked east, north, west (counter-
+// clockwise), the side 203 -> 204 an arc of radius 80 bulging out. Worked by
+// hand: polygon -12000; segment of the chord 120 at r 80, 80^2 / 2 (phi -
+// sin phi) with phi = 2 asin(60 / 80): 2252.696; arc 135.690. The outward
+// arc enlarges the parcel: -14252.696 (it showed, recorded and replayed
+// -9747.304); the Gauss-Krüger reduction with the mean Rechtswert 4512160,
+// k = (12160 / 6381000)^2: -14252.644. Walked the other way: +14252.696.
+TEST_F(Area, AussenbogenVergroessertGegenDenUhrzeigersinn) {
+  const std::vector<fenstertest::Punkt> parzelle = {{"201", 4512100, 5601000},
+                                                    {"202", 4512220, 5601000},
+                                                    {"203", 4512220, 5601100},
+                                                    {"204", 4512100, 5601100}};
+  // The radius is typed before the point that ends the arc side.
+  struct Fall {
+    std::vector<std::string> weg;
+    std::size_t bogenende;
+    const char *flaeche, *bogen, *gk;
+  };
+  const Fall faelle[] = {
+      {{"201", "202", "203", "204"}, 3, "-14252.696", "-2252.696", "-14252.644"},
+      {{"201", "204", "203", "202"}, 2, "14252.696", "2252.696", "14252.644"},
+  };
+  for (const Fall& fall : faelle) {
+    SCOPED_TRACE(fall.flaeche);
+    Neu(parzelle);
+    auto& f = Oeffnen();
+    Eingeben(f.Area_AnfPnr, fall.weg[0]);
+    for (std::size_t i = 1; i < fall.weg.size(); ++i) {
+      if (i == fall.bogenende) Eingeben(f.Area_Radius, "80");
+      Punkt(f, fall.weg[i]);
+    }
+    Eingeben(f.Area_AktPnr, fall.weg[0]);
+    EXPECT_EQ(T(f.Area_Fläche), fall.flaeche);
+    EXPECT_EQ(T(f.Area_Bogenfläche), fall.bogen);
+    EXPECT_EQ(T(f.Area_Umring), "455.690");
+    EXPECT_EQ(T(f.Area_GKRedfläche), fall.gk);
+    Enter(f.Area_SGemessen);
+    Eingeben(f.Area_Flächenbezeichnung, "Bogen");
+    const auto zeilen = Auftrag::Zeilen(job_->Protokoll());
+    EXPECT_NE(std::find_if(zeilen.begin(), zeilen.end(),
+                           [&](const std::string& z) {
+                             return z.rfind("                  Fläche = ", 0) == 0 &&
+                                    z.find(std::string(" ") + fall.flaeche + " m²") !=
+                                        std::string::npos;
+                           }),
+              zeilen.end());
+    const std::string dru = Auftrag::Bytes(job_->Protokoll());
+    ui::user::click(f.AreaEnd0);
+    const auto sta = job_->Ordner() / "bogen.sta";
+    std::filesystem::copy_file(job_->Stapeldatei(), sta);
+
+    Neu(parzelle);
+    std::vector<std::string> gezeigt;
+    EXPECT_EQ(job_->Abspielen(sta,
+                              [&](Berechnungsfenster& w) {
+                                gezeigt.push_back(T(static_cast<QxAreaForm&>(w).Area_Fläche));
+                              }),
+              1);
+    EXPECT_EQ(gezeigt, std::vector<std::string>{fall.flaeche});
+    EXPECT_EQ(Auftrag::Bytes(job_->Protokoll()), dru);
+  }
+}
