@@ -327,6 +327,8 @@ void QxFStatForm::onResize() {
 
 bool QxFStatForm::Schliessanfrage(ui::CloseReason) {
   if (FstatOhneRueckfrage || StapelLaeuft()) return true;
+  // Polar points not taken over are asked about first, as by "Neuer Stp.".
+  if (!PolarpunkteFragen() || !isLoaded()) return false;
   return DialogFrageJaNein("Freie Stationierung \rbeenden ? ") == 6;
 }
 

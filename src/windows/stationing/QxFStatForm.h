@@ -369,8 +369,24 @@ class QxFStatForm : public Berechnungsfenster, public TheoEmpfaenger {
   // The point of polar entry z computed and shown in its row, which counts
   // from then on (the take-over stores it).
   void PolarZeileZeigen(int z);
-  // Polar rows that show a computed point and are not stored yet.
+  // Polar rows that show a computed point, or all the values of one, and
+  // are not stored yet.
   bool PolarpunkteOffen() const;
+  // A polar row as it shows: nothing typed, its point computed, all the
+  // values of a point shown (number, direction, distance and reflector
+  // height; an empty zenith angle is a horizontal sight) but not computed,
+  // or some of them (`fehlt` names the missing ones).
+  enum class Zeilenstand { Leer, Gerechnet, Vollstaendig, Unvollstaendig };
+  Zeilenstand PolarZeilenstand(int zeile, std::string* fehlt = nullptr) const;
+  // Before the polar rows are taken over or averaged: every row that shows
+  // all its values is computed; false (with a message naming it) for a row
+  // that shows only some of them, and nothing is to be done.
+  bool PolarZeilenNehmen();
+  // Before the station is left ("Neuer Stp.", closing): computed polar points
+  // not taken over are asked about (Ja: taken over first, Nein: dropped);
+  // false when the window is to stay (Abbrechen, or a take-over that did not
+  // take every point).
+  bool PolarpunkteFragen();
   // The blue ring around the point of the row being completed.
   void PolarRingZeichnen(int z);
   void PolarRingLoeschen();

@@ -389,19 +389,23 @@ void QxFStatForm::AnschlussTheoZeile() {
   g.select(r, 0);
 }
 
-void QxFStatForm::FstatNeuKlick() {
+bool QxFStatForm::PolarpunkteFragen() {
   // Computed polar points are not dropped without a word: they are taken
   // over first (a take-over cancelled at a point keeps the station), or
   // dropped on the user's answer.
-  if (PolarpunkteOffen()) {
-    const int antwort = DialogFrageJaNeinAbbruch(
-        "Die berechneten polaren Punkte sind noch nicht übernommen.\r\rJetzt übernehmen ?");
-    if (antwort == 2) return;
-    if (antwort == 6) {
-      PolarpunkteUebernehmen();
-      if (!isLoaded() || PolarpunkteOffen()) return;
-    }
+  if (!PolarpunkteOffen()) return true;
+  const int antwort = DialogFrageJaNeinAbbruch(
+      "Die berechneten polaren Punkte sind noch nicht übernommen.\r\rJetzt übernehmen ?");
+  if (antwort == 2) return false;
+  if (antwort == 6) {
+    PolarpunkteUebernehmen();
+    if (!isLoaded() || PolarpunkteOffen()) return false;
   }
+  return true;
+}
+
+void QxFStatForm::FstatNeuKlick() {
+  if (!PolarpunkteFragen()) return;
   if (FstatStapelModulOffen) {
     StapelModulEnde(Opt().RechenTitel);
     FstatStapelModulOffen = false;
@@ -627,9 +631,62 @@ bool QxFStatForm::PolarpunkteOffen() const {
   // A replay has stored the points it shows.
   if (StapelLaeuft()) return false;
   const ui::Grid& g = FStatPolarGitter;
-  for (int r = 1; r <= FstatPolarAnzahl && r < g.rows(); ++r)
-    if (!g.textMatrix(r, 1).empty()) return true;
+  for (int r = 1; r < g.rows(); ++r) {
+    const Zeilenstand z = PolarZeilenstand(r);
+    if (z == Zeilenstand::Gerechnet || z == Zeilenstand::Vollstaendig) return true;
+  }
   return false;
+}
+
+QxFStatForm::Zeilenstand QxFStatForm::PolarZeilenstand(int zeile, std::string* fehlt) const {
+  const ui::Grid& g = FStatPolarGitter;
+  if (!g.textMatrix(zeile, 1).empty()) return Zeilenstand::Gerechnet;
+  bool eingabe = false;
+  for (int c : {0, 4, 5, 6, 7, 8})
+    if (!BibTrimAlles(Wert(g.textMatrix(zeile, c))).empty()) eingabe = true;
+  if (!eingabe) return Zeilenstand::Leer;
+  // An empty zenith angle is a horizontal sight; the symbol may stay empty.
+  std::vector<std::string> fehlend;
+  const std::pair<int, const char*> noetig[] = {
+      {0, "Punktnummer"}, {4, "Richtung"}, {6, "Strecke"}, {7, "Reflektorhöhe"}};
+  for (const auto& [c, name] : noetig)
+    if (BibTrimAlles(Wert(g.textMatrix(zeile, c))).empty()) fehlend.emplace_back(name);
+  if (fehlend.empty()) return Zeilenstand::Vollstaendig;
+  if (fehlt) {
+    *fehlt = fehlend.size() > 1 ? "es fehlen: " : "es fehlt: ";
+    for (size_t i = 0; i < fehlend.size(); ++i) *fehlt += (i > 0 ? ", " : "") + fehlend[i];
+  }
+  return Zeilenstand::Unvollstaendig;
+}
+
+bool QxFStatForm::PolarZeilenNehmen() {
+  ui::Grid& g = FStatPolarGitter;
+  // A cell typed and not left yet (the window closed by its frame) first.
+  const OffeneZelle offen = polarOffen_;
+  polarOffen_ = {};
+  if (offen.zeile >= 1) PolarZelleNehmen(offen.zeile, offen.spalte);
+  for (int r = 1; r < g.rows(); ++r) {
+    std::string fehlt;
+    switch (PolarZeilenstand(r, &fehlt)) {
+      case Zeilenstand::Vollstaendig:
+        for (int c : {0, 4, 5, 6, 7, 8}) PolarZelleNehmen(r, c);
+        break;
+      case Zeilenstand::Unvollstaendig: {
+        const std::string pnr = BibTrimAlles(Wert(g.textMatrix(r, 0)));
+        const std::string punkt = pnr.empty() ? "" : " (Punkt " + pnr + ")";
+        Meldung("Die " + std::to_string(r) + ". Messung" + punkt + " ist unvollständig, " + fehlt +
+                    ".\rEs werden keine Punkte übernommen.",
+                MeldungsKnoepfe::OK, MeldungsSymbol::Ausruf, "Quorvane Freie Stationierung");
+        if (!isLoaded()) return false;
+        g.select(r, 0);
+        if (g.visible() && g.enabled()) g.setFocus();
+        return false;
+      }
+      default:
+        break;
+    }
+  }
+  return true;
 }
 
 void QxFStatForm::PolarRingZeichnen(int z) {
@@ -795,7 +852,9 @@ void QxFStatForm::FStatPolarGrafikLöschen(int i) {
 // Taking the polar points over
 
 void QxFStatForm::PolarpunkteUebernehmen() {
-  polarOffen_ = {};
+  // Every row shown counts: complete rows are computed first, an incomplete
+  // one is named and keeps the grid as it is.
+  if (!PolarZeilenNehmen()) return;
   PolarRingLoeschen();
   Opt().RechenTitel = BibTitelText("VR 19.70 Polare Punkte");
   DruckKopf();
@@ -863,6 +922,7 @@ void QxFStatForm::PolarpunkteUebernehmen() {
 // Averaging exchange
 
 void QxFStatForm::MessungenMitteln() {
+  if (!PolarZeilenNehmen()) return;
   Mittelungsliste& l = Liste();
   const int n = std::min(FstatPolarAnzahl, kListeEintraege);
   if (FstatPolarAnzahl > kListeEintraege) {

@@ -8,6 +8,7 @@
 // and the string line (Schnurgerüst).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -349,6 +350,85 @@ TEST_F(FStat, AufzeichnungInLeerenAuftragAbgespielt) {
 
 // Five polar points, the "Punkt vorhanden" question cancelled at the fourth:
 // three stored with their lines, rows 4 and 5 move up to 1 and 2.
+// No polar row shown is dropped without a word. Station (1000, 1000),
+// orientation 25, reflector height 1.3 by default, no station height.
+// 201: Hz 75, 10 m: (1010, 1000). 202: Hz 300, V 101, 30 m typed with Enter,
+// the reflector cell showing the default 1.300 the window put there:
+// t = 325 gon, e = 30 sin(101 gon) = 29.9963: (972.287, 1011.479).
+// "Pkte übernehmen" stores and records both (before, 202 was neither stored
+// nor recorded and the grid emptied). A row showing only some values is
+// named and keeps the grid; nothing is stored. Closing with a computed row
+// not taken over asks as "Neuer Stp." does: Abbrechen stays, Ja takes it
+// over (before, only "beenden ?" was asked and the row was lost).
+TEST_F(FStat, KeineGezeigtePolarzeileOhneWort) {
+  Neu({{"11", 1000, 1100}, {"12", 1100, 1000}, {"13", 1000, 900}});
+  auto& f = Station("100", "", "1.5", "1.3");
+  DreiAnschluesse(f);
+  ui::user::click(f.FstatBerechnen(0));
+  ui::user::click(f.FstatBerechnen(2));
+  ui::Grid& g = f.FStatPolarGitter;
+  Polar(f, "201", "75", "100", "10", "");
+  for (const char* zelle : {"202", "300", "101", "30"}) {
+    Zelle(g, zelle);
+    Enter(g);
+  }
+  ASSERT_EQ(g.col(), 7);
+  EXPECT_EQ(g.textMatrix(2, 7), "1.300");
+  ui::user::click(f.FstatBerechnen(2));
+  ASSERT_GE(KorIndex(Wert("202")), 0);
+  EXPECT_NEAR(Kor().KorRechts(KorIndex(Wert("202"))), 972.2870333264165, 1e-6);
+  EXPECT_NEAR(Kor().KorHoch(KorIndex(Wert("202"))), 1011.4790866497918, 1e-6);
+  EXPECT_NEAR(Kor().KorRechts(KorIndex(Wert("201"))), 1010, 1e-9);
+  const auto sta = Auftrag::Zeilen(job_->Stapeldatei());
+  for (const char* zeile :
+       {"PSN      201        75.0000       100.0000       10.0000         1.3000             ",
+        "PSN      202       300.0000       101.0000       30.0000         1.3000             "})
+    EXPECT_NE(std::find(sta.begin(), sta.end(), zeile), sta.end()) << zeile;
+  EXPECT_EQ(f.FstatPolarAnzahl, 0);
+  EXPECT_EQ(g.textMatrix(1, 0), "");
+
+  // A computed row, then one with number and direction only: that one is
+  // named, the grid kept, nothing stored.
+  g.select(1, 0);
+  Polar(f, "205", "75", "100", "10", "");
+  for (const char* zelle : {"203", "50"}) {
+    Zelle(g, zelle);
+    Enter(g);
+  }
+  job_->h.answerMessage(kMeldungOK,
+                        "Die 2. Messung (Punkt 203) ist unvollständig, es fehlen: Strecke, "
+                        "Reflektorhöhe.\rEs werden keine Punkte übernommen.");
+  ui::user::click(f.FstatBerechnen(2));
+  EXPECT_TRUE(job_->h.scriptDone());
+  EXPECT_LT(KorIndex(Wert("205")), 0);
+  EXPECT_LT(KorIndex(Wert("203")), 0);
+  EXPECT_EQ(g.textMatrix(1, 0), "205");
+  EXPECT_EQ(g.textMatrix(2, 0), "203");
+  EXPECT_EQ(g.textMatrix(2, 4), "50");
+  EXPECT_EQ(g.row(), 2);
+  job_->h.answerMessage(kMeldungNein, "Jetzt übernehmen ?");
+  job_->h.answerMessage(kMeldungJa, "beenden ?");
+  ui::user::closeByFrame(f);
+
+  // Closing with a computed row not taken over.
+  Neu({{"11", 1000, 1100}, {"12", 1100, 1000}, {"13", 1000, 900}});
+  auto& h = Station("100", "", "1.5", "1.3");
+  DreiAnschluesse(h);
+  ui::user::click(h.FstatBerechnen(0));
+  ui::user::click(h.FstatBerechnen(2));
+  Polar(h, "204", "175", "100", "20", "");
+  job_->h.answerMessage(kMeldungAbbrechen, "Jetzt übernehmen ?");
+  ui::user::closeByFrame(h);
+  EXPECT_NE(ui::find<QxFStatForm>(), nullptr);
+  EXPECT_LT(KorIndex(Wert("204")), 0);
+  job_->h.answerMessage(kMeldungJa, "Jetzt übernehmen ?");
+  job_->h.answerMessage(kMeldungJa, "beenden ?");
+  ui::user::closeByFrame(h);
+  EXPECT_EQ(ui::find<QxFStatForm>(), nullptr);
+  ASSERT_GE(KorIndex(Wert("204")), 0);
+  EXPECT_NEAR(Kor().KorHoch(KorIndex(Wert("204"))), 980, 1e-9);
+}
+
 TEST_F(FStat, UebernahmeAbgebrochenBeimViertenPunkt) {
   Neu({{"11", 1000, 1100}, {"12", 1100, 1000}, {"13", 1000, 900}, {"304", 5, 5}});
   auto& f = Station("100");
@@ -372,6 +452,7 @@ TEST_F(FStat, UebernahmeAbgebrochenBeimViertenPunkt) {
   EXPECT_EQ(f.FStatPolarGitter.textMatrix(2, 0), "305");
   EXPECT_EQ(f.FStatPolarGitter.textMatrix(2, 4), "100");  // as typed
   EXPECT_EQ(f.FstatBerechnen(2).caption(), "Pkte übernehmen");
+  job_->h.answerMessage(kMeldungNein, "Jetzt übernehmen ?");  // the polar points are dropped
   job_->h.answerMessage(kMeldungJa, "beenden ?");
   ui::user::click(f.FstatEnd(10));
 }
@@ -478,6 +559,7 @@ TEST_F(FStat, PolarpunktInZweiterLage) {
   Polar(f, "7", "250", "300", "10", "");
   EXPECT_EQ(f.FStatPolarGitter.textMatrix(1, 1), "1007.071");
   EXPECT_EQ(f.FStatPolarGitter.textMatrix(1, 2), "1007.071");
+  job_->h.answerMessage(kMeldungNein, "Jetzt übernehmen ?");  // the polar points are dropped
   job_->h.answerMessage(kMeldungJa, "beenden ?");
   ui::user::closeByFrame(f);
 }
@@ -579,6 +661,7 @@ TEST_F(FStat, GsiReflektorhoeheJeMesszeile) {
   EXPECT_NEAR(f.FstatPolarRechts[0], 1000 + 10 * std::sqrt(0.5), 1e-6);
   EXPECT_NEAR(f.FstatPolarHoch[0], 1000 + 10 * std::sqrt(0.5), 1e-6);
   EXPECT_NEAR(f.FstatPolarHoehe[0], 49.5, 1e-6);
+  job_->h.answerMessage(kMeldungNein, "Jetzt übernehmen ?");  // the polar points are dropped
   job_->h.answerMessage(kMeldungJa, "beenden ?");
   ui::user::closeByFrame(f);
 }
@@ -665,6 +748,8 @@ TEST_F(FStat, GitterzeilenHoechstensTabelle) {
       EXPECT_NEAR(f.FstatStpRechts, 1000, 1e-6);
       EXPECT_NEAR(f.FstatStpHoch, 1000, 1e-6);
     }
+    if (fall.polar)  // the polar points are dropped
+      job_->h.answerMessage(kMeldungNein, "Jetzt übernehmen ?");
     job_->h.answerMessage(kMeldungJa, "beenden ?");
     ui::user::closeByFrame(f);
   }
@@ -843,6 +928,7 @@ TEST_F(FStat, ZweiteLageAusDerDateiGedreht) {
       EXPECT_NEAR(f.FstatPolarRechts[1], f.FstatPolarRechts[0], 1e-3);
       EXPECT_NEAR(f.FstatPolarHoch[1], f.FstatPolarHoch[0], 1e-3);
     }
+    job_->h.answerMessage(kMeldungNein, "Jetzt übernehmen ?");  // the polar points are dropped
     job_->h.answerMessage(kMeldungJa, "beenden ?");
     ui::user::closeByFrame(f);
   }
@@ -1109,6 +1195,7 @@ TEST_F(FStat, MessdateiVollesGitterZeileGeloeschtUndGemittelt) {
   EXPECT_EQ(f.FstatPolarPunktnr[0], "201");
   EXPECT_EQ(f.FstatPolarPunktnr[36], "5037");
   EXPECT_EQ(BelegtAb(f, 37), -1);
+  job_->h.answerMessage(kMeldungNein, "Jetzt übernehmen ?");  // the polar points are dropped
   job_->h.answerMessage(kMeldungJa, "beenden ?");
   ui::user::closeByFrame(f);
 }

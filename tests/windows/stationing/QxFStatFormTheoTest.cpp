@@ -198,6 +198,7 @@ TEST_F(FStatTheo, StationAnschlussUndPolarpunktVomTheodoliten) {
 
   ui::user::click(t.QxTheoStop);
   EXPECT_FALSE(job->h.serialOpen());
+  job->h.answerMessage(kMeldungNein, "Jetzt übernehmen ?");  // the polar points are dropped
   job->h.answerMessage(kMeldungJa, "beenden ?");
   ui::user::click(f.FstatEnd(10));
 }
