@@ -357,7 +357,10 @@ void QxFStatForm::AnschlussTheoZeile() {
       MarkeZeichnen(m);
     }
     FstatAnschlRichtung[k] = BibWertAusText(g.textMatrix(r, 4));
-    FstatAnschlVertikal[k] = BibWertAusText(g.textMatrix(r, 5));
+    // A row without a zenith angle (no word 22, or 0) is a horizontal
+    // sight, as a typed one; its cell shows nothing.
+    FstatAnschlVertikal[k] = Zenitwinkel(g.textMatrix(r, 5));
+    if (BibWertAusText(g.textMatrix(r, 5)) == 0) g.setTextMatrix(r, 5, "");
     FstatAnschlDistanz[k] = BibWertAusText(g.textMatrix(r, 6));
     if (g.textMatrix(r, 7).empty()) g.setTextMatrix(r, 7, Zahl(FstatReflektorhoehe, N()));
     FstatAnschlReflh[k] = BibWertAusText(g.textMatrix(r, 7));
@@ -753,7 +756,10 @@ void QxFStatForm::PolarTheoZeile() {
   if (!pnr.empty() && KorIndex(Wert(pnr)) >= 0)
     FStatPunktVorhanden.setCaption("****** " + pnr + " bereits vorhanden !");
   FstatPolarRichtung[i] = BibWertAusText(g.textMatrix(r, 4));
-  FstatPolarVertikal[i] = BibWertAusText(g.textMatrix(r, 5));
+  // A row without a zenith angle (no word 22, or 0) is a horizontal sight,
+  // as a typed one; its cell shows nothing.
+  FstatPolarVertikal[i] = Zenitwinkel(g.textMatrix(r, 5));
+  if (BibWertAusText(g.textMatrix(r, 5)) == 0) g.setTextMatrix(r, 5, "");
   FstatPolarDistanz[i] = BibWertAusText(g.textMatrix(r, 6));
   if (g.textMatrix(r, 7).empty()) g.setTextMatrix(r, 7, Zahl(FstatReflektorhoehe, N()));
   FstatPolarReflh[i] = BibWertAusText(g.textMatrix(r, 7));

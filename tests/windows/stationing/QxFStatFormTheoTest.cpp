@@ -203,6 +203,56 @@ TEST_F(FStatTheo, StationAnschlussUndPolarpunktVomTheodoliten) {
   ui::user::click(f.FstatEnd(10));
 }
 
+// A received row without a zenith angle (no word 22) is a horizontal
+// sight, as a row typed with an empty V: its cell shows nothing. Station
+// 100 typed (instrument height 1.5, reflector height 1.3); the rows to 11
+// and 13 carry V 100, the row to 12 none: the fit is (1000, 1000), height
+// 50 + 1.3 - 1.5 = 49.800 (before, 12 entered it at horizontal distance 0).
+// Polar point 202 at Hz 75 (bearing 100: east), 20 m, no V: (1020, 1000),
+// height 49.800 + 1.5 - 1.3 = 50.000 (before, stored at the station with
+// height 0).
+TEST_F(FStatTheo, EmpfangeneZeileOhneZenitwinkelIstHorizontal) {
+  auto& f = job->Oeffnen<QxFStatForm>(job->haupt().MenüKatasterFStat);
+  fenstertest::Eingeben(f.FstatStandPnr, "100");
+  fenstertest::Eingeben(f.FStatStandSym, "");
+  fenstertest::Eingeben(f.FStatInstrumentenHöhe, "1.5");
+  fenstertest::Eingeben(f.FStatReflektorHöhe, "1.3");
+  ASSERT_EQ(Opt().AktivesEingabefeld, 10);
+  ui::user::click(f.FStatTheo);
+  auto& t = job->Gefunden<QxTheoForm>();
+  ui::user::click(t.QxTheoIO(3));
+  ASSERT_TRUE(job->h.serialOpen());
+  Senden("110001+00000011 21.322+37500000 22.322+10000000 31..08+10000000");
+  Senden("110001+00000012 21.322+07500000 31..08+10000000");
+  Senden("110001+00000013 21.322+17500000 22.322+10000000 31..08+10000000");
+  EXPECT_EQ(f.FstatAnzahl, 3);
+  EXPECT_DOUBLE_EQ(f.FstatAnschlVertikal[1], 100);
+  EXPECT_EQ(Getrimmt(f.FStatGitter.textMatrix(2, 5)), "");
+  ui::user::click(f.FstatBerechnen(0));
+  EXPECT_NEAR(f.FstatStpRechts, 1000, 1e-9);
+  EXPECT_NEAR(f.FstatStpHoch, 1000, 1e-9);
+  EXPECT_EQ(Getrimmt(f.FStatStandHöhe.caption()), "49.800");
+  ui::user::click(f.FstatBerechnen(2));
+  ASSERT_EQ(Opt().AktivesEingabefeld, 20);
+
+  Senden("110001+00000202 21.322+07500000 31..08+02000000");
+  auto& p = f.FStatPolarGitter;
+  EXPECT_EQ(p.textMatrix(1, 0), "202");
+  EXPECT_EQ(Getrimmt(p.textMatrix(1, 5)), "");
+  EXPECT_EQ(Getrimmt(p.textMatrix(1, 1)), "1020.000");
+  EXPECT_EQ(Getrimmt(p.textMatrix(1, 2)), "1000.000");
+  EXPECT_EQ(Getrimmt(p.textMatrix(1, 3)), "50.000");
+  ui::user::click(t.QxTheoStop);
+  ui::user::click(f.FstatBerechnen(2));
+  const int k = KorIndex(Wert("202"));
+  ASSERT_GE(k, 0);
+  EXPECT_NEAR(Kor().KorRechts(k), 1020, 1e-9);
+  EXPECT_NEAR(Kor().KorHoch(k), 1000, 1e-9);
+  EXPECT_NEAR(Kor().KorHoehe(k), 50, 1e-9);
+  job->h.answerMessage(kMeldungJa, "beenden ?");
+  ui::user::click(f.FstatEnd(10));
+}
+
 // Gauss-Krüger connection points, 13 without height: the sights of station
 // 100 at (4512345.679, 5601234.566), height 123.456, instrument height
 // 1.563, reflector height 1.300, orientation 57.3120 gon.
