@@ -123,7 +123,9 @@ DruckStatus DruckEntfernungskontrolle(const Wert& pnr1, const Wert& rechts1, con
 //     "     PS******" for 0 <= Tau <= 5 or 195 <= Tau <= 200, each under the line
 //     "         Schleifender Schnitt"; otherwise "     PS   ".
 //   circle-line: half those limits (2.5 / 10, 190 / 197.5); below 0.5 (negative values
-//     included) the four-line block "   ******Schleifender Schnitt, keine Berechnung".
+//     included) the four-line block "   ******Schleifender Schnitt, keine Berechnung" for
+//     a touching point; a line that cuts the circle in two true points below 0.5 gets
+//     "     PS******" under "         Schleifender Schnitt" (the points were computed).
 
 // One construction line: the first point with "     P1  " (`linie` 1, else "     P3  "),
 // the second with "     P2  " ("     P4  "), with `abstand` in the third column when it
@@ -146,9 +148,11 @@ DruckStatus DruckGeradenschnittSchleifend(const Wert& pnr, const Wert& rechts, c
 // trimming (the missing second point; "0" is a point number).
 DruckStatus DruckBogenschnittSchleifend(const Wert& pnr, const Wert& rechts, const Wert& hoch,
                                         const Wert& tau, int d);
-// The circle-line form with its own limits; the same skip rule.
+// The circle-line form with its own limits; the same skip rule. `beruehrpunkt`: the point
+// is the touching point of a line that does not cut the circle in two points (false: one of
+// two true intersection points).
 DruckStatus DruckKreisGeradeSchleifend(const Wert& pnr, const Wert& rechts, const Wert& hoch,
-                                       const Wert& tau, int d);
+                                       const Wert& tau, int d, bool beruehrpunkt = true);
 
 // A line of a line-line or circle-line intersection as the window defines it.
 struct DruckSchnittgerade {
@@ -167,11 +171,13 @@ DruckStatus DruckGeradenschnitt(const DruckSchnittgerade& gerade1,
                                 const DruckSchnittgerade& gerade2, int schnittartcode,
                                 const DruckPunkt& schnittpunkt, const Wert& tau);
 // Circle-line intersection record: DruckKopf, the centre "     PM" with the radius, the
-// line by c mod 10 (4: labels P3, P4, P6), then both intersection points.
+// line by c mod 10 (4: labels P3, P4, P6), then both intersection points (`beruehrpunkt`
+// as in DruckKreisGeradeSchleifend).
 DruckStatus DruckSchnittKreisGerade(const DruckPunkt& mittelpunkt, const Wert& radius,
                                     const DruckSchnittgerade& gerade, int schnittartcode,
                                     const DruckPunkt& schnittpunkt1,
-                                    const DruckPunkt& schnittpunkt2, const Wert& tau);
+                                    const DruckPunkt& schnittpunkt2, const Wert& tau,
+                                    bool beruehrpunkt = true);
 // Circle-circle intersection record: DruckKopf, the centres "     P1" and "     P2" with
 // their radii, then both intersection points (a missing one, number empty or "0", is
 // left out).

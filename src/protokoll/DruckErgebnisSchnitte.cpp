@@ -19,10 +19,11 @@ Schleifend GeradenGrad(double tau) {
   return Schleifend::Keine;
 }
 
-// Grade of a circle-line intersection: half the limits, no computation below 0.5.
-Schleifend KreisGeradeGrad(double tau) {
+// Grade of a circle-line intersection: half the limits, no computation below 0.5
+// for a touching point; two true points cut below 0.5 carry the six stars.
+Schleifend KreisGeradeGrad(double tau, bool beruehrpunkt) {
   if (!DruckMitWarnmarken()) return Schleifend::Keine;
-  if (tau < 0.5) return Schleifend::KeineBerechnung;
+  if (tau < 0.5) return beruehrpunkt ? Schleifend::KeineBerechnung : Schleifend::Sechs;
   if ((2.5 < tau && tau <= 10) || (190 <= tau && tau < 197.5)) return Schleifend::Drei;
   if ((0 <= tau && tau <= 2.5) || (197.5 <= tau && tau <= 200)) return Schleifend::Sechs;
   return Schleifend::Keine;
@@ -144,9 +145,9 @@ DruckStatus DruckBogenschnittSchleifend(const Wert& pnr, const Wert& rechts, con
 }
 
 DruckStatus DruckKreisGeradeSchleifend(const Wert& pnr, const Wert& rechts, const Wert& hoch,
-                                       const Wert& tau, int d) {
+                                       const Wert& tau, int d, bool beruehrpunkt) {
   if (FehlenderPunkt(pnr)) return DruckStatus::KeinZiel;
-  return Schnittpunkt(pnr, rechts, hoch, tau, d, KreisGeradeGrad(Zahl(tau)));
+  return Schnittpunkt(pnr, rechts, hoch, tau, d, KreisGeradeGrad(Zahl(tau), beruehrpunkt));
 }
 
 DruckStatus DruckGeradenschnitt(const DruckSchnittgerade& gerade1,
@@ -169,7 +170,8 @@ DruckStatus DruckGeradenschnitt(const DruckSchnittgerade& gerade1,
 DruckStatus DruckSchnittKreisGerade(const DruckPunkt& mittelpunkt, const Wert& radius,
                                     const DruckSchnittgerade& gerade, int schnittartcode,
                                     const DruckPunkt& schnittpunkt1,
-                                    const DruckPunkt& schnittpunkt2, const Wert& tau) {
+                                    const DruckPunkt& schnittpunkt2, const Wert& tau,
+                                    bool beruehrpunkt) {
   const int n = druck::Nachkommastellen();
   DruckStatus status = DruckKopf();
   status = Zusammen(status, DruckSchnittMittelpunkt(mittelpunkt.rechts, mittelpunkt.hoch, radius,
@@ -178,9 +180,9 @@ DruckStatus DruckSchnittKreisGerade(const DruckPunkt& mittelpunkt, const Wert& r
   const int art = schnittartcode % 10;
   status = Zusammen(status, Geradengruppe(art, art == 4 ? 2 : 1, gerade));
   status = Zusammen(status, DruckKreisGeradeSchleifend(schnittpunkt1.pnr, schnittpunkt1.rechts,
-                                                       schnittpunkt1.hoch, tau, n));
+                                                       schnittpunkt1.hoch, tau, n, beruehrpunkt));
   return Zusammen(status, DruckKreisGeradeSchleifend(schnittpunkt2.pnr, schnittpunkt2.rechts,
-                                                     schnittpunkt2.hoch, tau, n));
+                                                     schnittpunkt2.hoch, tau, n, beruehrpunkt));
 }
 
 DruckStatus DruckBogenschnitt(const DruckPunkt& mittelpunkt1, const Wert& radius1,

@@ -521,6 +521,17 @@ TEST_F(Intbl, SchleifenderSchnittGibtBeidePunkte) {
                                  "NEUPUNKT       102  \r\n"));
   const double r101 = R("101"), r102 = R("102");
   const std::string dru = Protokolldatei();
+  // Two computed points: each under the six-star grazing mark, not as a
+  // touching point "keine Berechnung".
+  EXPECT_NE(dru.find("         Schleifender Schnitt\r\n"
+                     "     4512506.928  5613499.976        0.4411                   101     PS******\r\n"
+                     "\r\n"
+                     "         Schleifender Schnitt\r\n"
+                     "     4512493.072  5613499.976        0.4411                   102     PS******\r\n"
+                     "\r\n"),
+            std::string::npos)
+      << dru;
+  EXPECT_EQ(dru.find("keine Berechnung"), std::string::npos);
   const auto sta = job_->Ordner() / "schleifend.sta";
   std::filesystem::copy_file(job_->Stapeldatei(), sta);
 
