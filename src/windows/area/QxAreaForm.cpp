@@ -240,6 +240,7 @@ void QxAreaForm::Zustandsbeginn() {
   AreaErgebnisGueltig = false;
   AreaEntladen = false;
   AreaBogenwahlAktiv = true;
+  AreaBoegenGegenlaeufig = false;
   AreaGKStatus = 1;
 }
 
@@ -339,6 +340,7 @@ void QxAreaForm::MarkeErneuern(int i) {
 
 bool QxAreaForm::FlaechenanfangspunktSetzen(const std::string& pnr) {
   AreaLetzterIndex = 0;
+  AreaBoegenGegenlaeufig = false;
   AreaFlaechenname.clear();
   if (!PunktUebernehmen(0, pnr)) return false;
   AreaAnfangspunkt = AreaPnr[0];
@@ -401,6 +403,7 @@ bool QxAreaForm::WeitererPunkt(const std::string& p) {
   MarkeErneuern(n);
   GrafikElementInitialisieren(AreaMarke[k + 1]);
   AreaGrafikRand(AreaRechts[k - 1], AreaHoch[k - 1], AreaRechts[k], AreaHoch[k], n - 1);
+  BoegenNachUmlauf(n + 1, n);
   AreaSGerechnet = BerechAbstand(AreaRechts[k - 1], AreaHoch[k - 1], AreaRechts[k], AreaHoch[k]);
 
   PunktZeigen(k, Area_AktRechts, Area_AktHoch, Area_AktHöhe, &Area_AktSym);
@@ -435,6 +438,7 @@ void QxAreaForm::Schliessen() {
     AreaSGerechnet = BerechAbstand(AreaRechts[k], AreaHoch[k], AreaRechts[0], AreaHoch[0]);
     AreaSeitenart[k] = Seitenart(n, r);
     AreaGrafikRand(AreaRechts[k], AreaHoch[k], AreaRechts[0], AreaHoch[0], n);
+    BoegenNachUmlauf(n + 1, n + 1);
   }
   AreaErgebnisGueltig = Flaechenrechnung(n + 1);
   AreaLetzterIndex = n + 1;
@@ -565,6 +569,7 @@ void QxAreaForm::FlaecheLetztenPunktEntfernen() {
     const int n = L - 1;
     AreaLetzterIndex = n;
     SeiteAusBild(n);
+    BoegenNachUmlauf(n + 1, n);
     if (n == 0) {
       leeren({&Area_VorPnr, &Area_VorRechts, &Area_VorHoch, &Area_VorHöhe});
       Area_AktPnr.setText("");
@@ -585,9 +590,14 @@ void QxAreaForm::FlaecheLetztenPunktEntfernen() {
 // ---------------------------------------------------------------------------
 // Drawing
 
-void QxAreaForm::AreaGrafikRand(double x1, double y1, double x2, double y2, int i) {
+void QxAreaForm::AreaGrafikRand(double x1, double y1, double x2, double y2, int i,
+                                bool folgendeFrei) {
   const size_t k = static_cast<size_t>(i);
-  const int art = AreaSeitenart[k];
+  int art = AreaSeitenart[k];
+  // On a counter-clockwise walk the outside lies to the right: an arc is
+  // drawn as the arc of the opposite sign on a clockwise walk, so the picture
+  // bulges the way the area counts it.
+  if (AreaBoegenGegenlaeufig && art != 0 && art != 3) art = -art;
   const double r = AreaRadius[k];
   if (art == 0) {
     SeiteAusBild(i);
@@ -607,9 +617,24 @@ void QxAreaForm::AreaGrafikRand(double x1, double y1, double x2, double y2, int 
     GrafikBogenErsetzen(AreaBogen[k], mR, mH, r, vonZwei ? w2 : w1, vonZwei ? w1 : w2, kGrafikRot,
                         0);
   }
-  if (k + 1 < AreaLinie.size()) {
+  if (folgendeFrei && k + 1 < AreaLinie.size()) {
     GrafikElementInitialisieren(AreaLinie[k + 1]);
     GrafikElementInitialisieren(AreaBogen[k + 1]);
+  }
+}
+
+void QxAreaForm::BoegenNachUmlauf(int punkte, int seiten) {
+  double umfang = 0, polygon = 0;
+  if (punkte >= 3) BerechFlaechePolygon(AreaRechts, AreaHoch, punkte, umfang, polygon);
+  const bool gegenlaeufig = polygon < 0;
+  if (gegenlaeufig == AreaBoegenGegenlaeufig) return;
+  AreaBoegenGegenlaeufig = gegenlaeufig;
+  for (int i = 0; i < seiten; ++i) {
+    const size_t a = static_cast<size_t>(i);
+    const int art = AreaSeitenart[a];
+    if (art == 0 || art == 3) continue;
+    const size_t b = i + 1 < punkte ? a + 1 : 0;
+    AreaGrafikRand(AreaRechts[a], AreaHoch[a], AreaRechts[b], AreaHoch[b], i, false);
   }
 }
 
@@ -730,6 +755,8 @@ Berechnungsfenster::Wiedergabeergebnis QxAreaForm::Wiedergabe() {
     else
       AreaGrafikRand(AreaRechts[s], AreaHoch[s], AreaRechts[k], AreaHoch[k], i - 1);
   }
+  // The last slot repeats the start point: the walk is points 0 .. L - 1.
+  BoegenNachUmlauf(L, L);
 
   Area_Flächenbezeichnung.setText(AreaFlaechenname);
   Area_Flächenbezeichnung.setLocked(true);

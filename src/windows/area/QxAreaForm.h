@@ -143,6 +143,10 @@ class QxAreaForm : public Berechnungsfenster {
   std::string AreaFlaechenname;
   bool AreaBogenwahlAktiv = true;
   bool AreaEntladen = false;
+  // The arcs are drawn for a boundary walked counter-clockwise (negative
+  // polygon area): an arc bulging outward then lies on the other side of its
+  // side's direction than on a clockwise walk.
+  bool AreaBoegenGegenlaeufig = false;
 
   // --- procedures ------------------------------------------------------------
   void AreaFelderInit();
@@ -153,7 +157,16 @@ class QxAreaForm : public Berechnungsfenster {
   void FlaechenpunktHinzufuegen(int& taste);
   void FlaecheLetztenPunktEntfernen();
   void FlaecheAbschliessen();
-  void AreaGrafikRand(double x1, double y1, double x2, double y2, int i);
+  // Draws side i from (x1, y1) to (x2, y2) by its kind; an arc on the side
+  // its sign says for the walk's sense (AreaBoegenGegenlaeufig). With
+  // `folgendeFrei` the records of side i + 1 are marked not registered.
+  void AreaGrafikRand(double x1, double y1, double x2, double y2, int i, bool folgendeFrei = true);
+  // The walk over points 0 .. punkte - 1 decides the sense the arcs are drawn
+  // in (a walk without area counts clockwise, as in the area computation);
+  // when it differs from the sense drawn so far, the arc sides 0 .. seiten - 1
+  // (side i from point i to point i + 1, the last back to point 0) are drawn
+  // again.
+  void BoegenNachUmlauf(int punkte, int seiten);
   void AreaGrafikLöschen();
 
  protected:

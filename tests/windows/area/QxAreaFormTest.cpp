@@ -214,6 +214,41 @@ TEST_F(Area, BogenUndUnmoeglicherBogen) {
   EXPECT_FALSE(std::filesystem::exists(job_->Protokoll()));
 }
 
+// The side 3 (10,10) - 4 (10,0) as an arc of radius 10 bulging east, out of
+// the square. Worked by hand: its centre lies sqrt(10^2 - 5^2) = 8.660254 m
+// west of the chord's middle, at (1.339746, 5); seen from there point 4 lies
+// at -30 degrees (330, counter-clockwise from east) and point 3 at +30, so
+// the arc runs from 330 to 30. Area 100 + 50 (pi/3 - sin 60) = 109.059.
+// Walked clockwise (1, 2, 3, 4) or counter-clockwise from 4 (4, 3, 2, 1: the
+// arc is the first side, drawn before the third point shows the sense), the
+// picture is the same arc the area counts, and only that one is registered.
+TEST_F(Area, AussenbogenWirdAussenGezeichnetWieAuchUmlaufen) {
+  struct Fall {
+    std::vector<std::string> pnr;
+    size_t bogenseite;
+    const char* flaeche;
+  };
+  for (const Fall& fall : {Fall{{"1", "2", "3", "4"}, 2, "109.059"},
+                           Fall{{"4", "3", "2", "1"}, 0, "-109.059"}}) {
+    SCOPED_TRACE(fall.pnr[0]);
+    Neu(kPunkte);
+    auto& f = Oeffnen();
+    Eingeben(f.Area_AnfPnr, fall.pnr[0]);
+    for (size_t i = 1; i < fall.pnr.size(); ++i) {
+      if (i - 1 == fall.bogenseite) Eingeben(f.Area_Radius, "10");
+      Punkt(f, fall.pnr[i]);
+    }
+    Eingeben(f.Area_AktPnr, fall.pnr[0]);
+    EXPECT_EQ(T(f.Area_Fläche), fall.flaeche);
+    ASSERT_EQ(GrafikBogenAnzahl(), 1);
+    const GrafikBogen& b = f.AreaBogen[fall.bogenseite];
+    EXPECT_NEAR(b.MitteX, 1.339746, 1e-6);
+    EXPECT_NEAR(b.MitteY, 5, 1e-9);
+    EXPECT_NEAR(b.Startwinkel, 330, 1e-9);
+    EXPECT_NEAR(b.Endwinkel, 30, 1e-9);
+  }
+}
+
 TEST_F(Area, VollkreisUmDenAnfangspunkt) {
   auto& f = Oeffnen();
   Eingeben(f.Area_AnfPnr, "1");
