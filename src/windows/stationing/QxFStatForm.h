@@ -410,7 +410,19 @@ class QxFStatForm : public Berechnungsfenster, public TheoEmpfaenger {
   void Schnurgeruest();
   void PolarpunkteUebernehmen();
   void MessungenMitteln();
-  void ErgebnisSchreiben();
+  // One pass of the station's result block (DruckFStatErgebnis).
+  void ErgebnisZeilen();
+  // Stores the station (FstatStp...) through the frame's NeupunktSpeichern:
+  // FstatStpPnr follows the number stored, the result block with the
+  // doubled-computation lines goes into the Protokoll and the
+  // Einzelprotokoll, the module is opened outside a batch run. Negative:
+  // cancelled, nothing written.
+  int StandpunktSpeichern();
+  // One polar point of row k stored through NeupunktSpeichern, its
+  // Protokoll lines (DruckPolarpunktZeile) and, into an open module outside
+  // a batch run, its PSN line under the number stored; FstatPolarPunktnr(k)
+  // follows it. Negative: cancelled, nothing written.
+  int PolarpunktSpeichern(int k);
   // String line.
   void SchnurLiniePnrVerlassen(int i);
   bool SchnurPunktRechnen();

@@ -857,6 +857,37 @@ void QxFStatForm::FStatPolarGrafikLöschen(int i) {
 // ---------------------------------------------------------------------------
 // Taking the polar points over
 
+int QxFStatForm::PolarpunktSpeichern(int i) {
+  const size_t k = static_cast<size_t>(i);
+  Neupunkt p;
+  p.nummer = FstatPolarPunktnr[k];
+  p.rechts = FstatPolarRechts[k];
+  p.hoch = FstatPolarHoch[k];
+  p.hoehe = Wert(FstatPolarHoehe[k]);
+  p.symbol = FstatPolarSymbol[k];
+  Neupunktsaetze saetze;
+  // The number the point went under ("Punkt vorhanden" may give a new one)
+  // is the one its Protokoll lines and its PSN line name.
+  saetze.gespeichert = [&](const KorSpeichernAusgabe& aus) { FstatPolarPunktnr[k] = aus.Nummer; };
+  saetze.protokoll = [&](const KorSpeichernAusgabe& aus) {
+    DruckPolarpunktZeile(Wert(FstatPolarRechts[k]), Wert(FstatPolarHoch[k]),
+                         Wert(FstatPolarHoehe[k]), Wert(FstatPolarRichtung[k]),
+                         Wert(FstatPolarVertikal[k]), Wert(FstatPolarDistanz[k]),
+                         Wert(aus.Nummer), N());
+  };
+  // PSN lines only into the station's open module.
+  if (FstatStapelModulOffen) {
+    saetze.stapel = [&](const KorSpeichernAusgabe& aus) {
+      StapelSchreibenPsn(Wert("VR 19.50"), Wert(aus.Nummer), Wert(FstatPolarRichtung[k]),
+                         Wert(FstatPolarVertikal[k]), Wert(FstatPolarDistanz[k]),
+                         Wert(FstatPolarReflh[k]), Wert(FstatPolarSymbol[k]),
+                         Wert(FstatPolarLiver[k]));
+    };
+  }
+  KorSpeichernAusgabe aus;
+  return NeupunktSpeichern(p, saetze, aus);
+}
+
 void QxFStatForm::PolarpunkteUebernehmen() {
   // Every row shown counts: complete rows are computed first, an incomplete
   // one is named and keeps the grid as it is.
@@ -867,31 +898,10 @@ void QxFStatForm::PolarpunkteUebernehmen() {
   const int anzahl = FstatPolarAnzahl;
   int i = 0;
   for (; i < anzahl; ++i) {
-    const size_t k = static_cast<size_t>(i);
     // A row without a number is not stored: the take-over stops there.
-    Wert nummer(FstatPolarPunktnr[k]);
-    Wert hoehe(FstatPolarHoehe[k]);
-    KorSpeichernAusgabe aus;
-    const int r = KorSpeichern(nummer, FstatPolarRechts[k], FstatPolarHoch[k], hoehe,
-                               FstatPolarSymbol[k], aus, Punktattribute{});
-    if (r < 0) break;
-    // The number the point went under ("Punkt vorhanden" may give a new one)
-    // is the one its Protokoll lines and its PSN line name.
-    FstatPolarPunktnr[k] = BibTrimAlles(nummer);
+    if (PolarpunktSpeichern(i) < 0) break;
     Opt().AufrufendesFormular = name();
     Opt().PunktuebernahmeAktiv = true;
-    DruckPolarpunktZeile(Wert(FstatPolarRechts[k]), Wert(FstatPolarHoch[k]),
-                         Wert(FstatPolarHoehe[k]), Wert(FstatPolarRichtung[k]),
-                         Wert(FstatPolarVertikal[k]), Wert(FstatPolarDistanz[k]),
-                         Wert(FstatPolarPunktnr[k]), N());
-    DruckDoppelberechnung(aus.dR, aus.dH, r, Wert(FstatPolarPunktnr[k]), aus.NummerAus,
-                          aus.RechtsAus, aus.HochAus);
-    // PSN lines only into the station's open module.
-    if (FstatStapelModulOffen && !StapelLaeuft())
-      StapelSchreibenPsn(Wert("VR 19.50"), Wert(FstatPolarPunktnr[k]), Wert(FstatPolarRichtung[k]),
-                         Wert(FstatPolarVertikal[k]), Wert(FstatPolarDistanz[k]),
-                         Wert(FstatPolarReflh[k]), Wert(FstatPolarSymbol[k]),
-                         Wert(FstatPolarLiver[k]));
     FStatPolarGrafikLöschen(i);
   }
   if (i >= anzahl) {

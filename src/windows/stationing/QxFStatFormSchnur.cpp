@@ -93,31 +93,38 @@ void QxFStatForm::SchnurUebernehmen() {
             MeldungsKnoepfe::OK, MeldungsSymbol::Ausruf, "Quorvane Freie Stationierung");
     return;
   }
-  Wert nummer(pnr);
-  Wert hoehe(0.0);
+  Neupunkt p;
+  p.nummer = pnr;
+  p.rechts = FstatSchnurPunktRechts;
+  p.hoch = FstatSchnurPunktHoch;
+  p.hoehe = Wert(0.0);
+  p.symbol = FStatSchnurSy.text();
+  Neupunktsaetze saetze;
+  saetze.gespeichert = [this](const KorSpeichernAusgabe&) {
+    Opt().AufrufendesFormular = name();
+    Opt().PunktuebernahmeAktiv = true;
+  };
+  saetze.protokoll = [this](const KorSpeichernAusgabe& aus) {
+    const int d = N();
+    const Wert neu(aus.Nummer);
+    DruckPolarpunktZeile(Wert(FstatSchnurPunktRechts), Wert(FstatSchnurPunktHoch), Wert(0.0),
+                         Wert(FstatSchnurHzWert), Wert(FstatSchnurVkWert), Wert(FstatSchnurSDWert),
+                         neu, d);
+    if (FstatSchnurAktiv) {
+      DruckKopf();
+      DruckLinienelementePA(Wert(FstatLinienpunktRechts[0]), Wert(FstatLinienpunktHoch[0]),
+                            Wert(0.0), Wert(FstatLinienpunktPnr[0]), d);
+      DruckLinienelementePE(Wert(FstatLinienpunktRechts[1]), Wert(FstatLinienpunktHoch[1]),
+                            Wert(FstatLinienlaenge), Wert(0.0), Wert(FstatLinienpunktPnr[1]), d,
+                            true);
+      FstatSchnurAktiv = false;
+    }
+    DruckLinienelementeZeile(Wert(FstatSchnurPunktRechts), Wert(FstatSchnurPunktHoch), Wert(0.0),
+                             Wert(FstatSchnurWertLinie), Wert(FstatSchnurWertSeitw), Wert(0.0),
+                             Wert(0.0), Wert(FstatLinienlaenge), neu, d, true);
+  };
   KorSpeichernAusgabe aus;
-  if (KorSpeichern(nummer, FstatSchnurPunktRechts, FstatSchnurPunktHoch, hoehe,
-                   FStatSchnurSy.text(), aus, Punktattribute{}) < 0)
-    return;
-  Opt().AufrufendesFormular = name();
-  Opt().PunktuebernahmeAktiv = true;
-  const int d = N();
-  const Wert neu(BibTrimAlles(nummer));
-  DruckPolarpunktZeile(Wert(FstatSchnurPunktRechts), Wert(FstatSchnurPunktHoch), Wert(0.0),
-                       Wert(FstatSchnurHzWert), Wert(FstatSchnurVkWert), Wert(FstatSchnurSDWert),
-                       neu, d);
-  if (FstatSchnurAktiv) {
-    DruckKopf();
-    DruckLinienelementePA(Wert(FstatLinienpunktRechts[0]), Wert(FstatLinienpunktHoch[0]),
-                          Wert(0.0), Wert(FstatLinienpunktPnr[0]), d);
-    DruckLinienelementePE(Wert(FstatLinienpunktRechts[1]), Wert(FstatLinienpunktHoch[1]),
-                          Wert(FstatLinienlaenge), Wert(0.0), Wert(FstatLinienpunktPnr[1]), d,
-                          true);
-    FstatSchnurAktiv = false;
-  }
-  DruckLinienelementeZeile(Wert(FstatSchnurPunktRechts), Wert(FstatSchnurPunktHoch), Wert(0.0),
-                           Wert(FstatSchnurWertLinie), Wert(FstatSchnurWertSeitw), Wert(0.0),
-                           Wert(0.0), Wert(FstatLinienlaenge), neu, d, true);
+  if (NeupunktSpeichern(p, saetze, aus) < 0) return;
   ++Satzzaehler;
   FStatSchnurPnr.setText("");
   FStatSchnurLinie.setCaption("");

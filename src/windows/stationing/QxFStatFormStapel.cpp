@@ -107,15 +107,8 @@ Berechnungsfenster::Wiedergabeergebnis QxFStatForm::Wiedergabe() {
     FstatStandPnr.setText(FstatStpPnr);
     FstatStandPnr.setEnabled(!FstatAusMessdatei);
     FStatStandSym.setText(FstatStpSymbol);
-    Wert nummer(FstatStpPnr);
-    Wert hoehe(FstatStpHoehe);
-    KorSpeichernAusgabe aus;
-    if (KorSpeichern(nummer, FstatStpRechts, FstatStpHoch, hoehe, FstatStpSymbol, aus,
-                     Punktattribute{}) < 0)
-      return Wiedergabeergebnis::Abgebrochen;
-    FstatStpPnr = BibTrimAlles(nummer);
+    if (StandpunktSpeichern() < 0) return Wiedergabeergebnis::Abgebrochen;
     FStatGrafikFStat();
-    ErgebnisSchreiben();
   }
   // 10: the polar points (a height only from a station that has one).
   for (int i = 0; i < FstatPolarAnzahl; ++i) PolarpunktRechnen(i);
@@ -132,24 +125,9 @@ Berechnungsfenster::Wiedergabeergebnis QxFStatForm::Wiedergabe() {
   // 14: the same record as the take-over writes.
   Opt().RechenTitel = BibTitelText("VR 19.70 Polare Punkte");
   DruckKopf();
-  for (int i = 0; i < FstatPolarAnzahl; ++i) {
-    const size_t k = static_cast<size_t>(i);
-    // A row without a number is not stored: the replay stops there.
-    Wert nummer(FstatPolarPunktnr[k]);
-    Wert hoehe(FstatPolarHoehe[k]);
-    KorSpeichernAusgabe aus;
-    const int e = KorSpeichern(nummer, FstatPolarRechts[k], FstatPolarHoch[k], hoehe,
-                               FstatPolarSymbol[k], aus, Punktattribute{});
-    if (e < 0) break;
-    // Named by the number it went under, as in the take-over.
-    FstatPolarPunktnr[k] = BibTrimAlles(nummer);
-    DruckPolarpunktZeile(Wert(FstatPolarRechts[k]), Wert(FstatPolarHoch[k]),
-                         Wert(FstatPolarHoehe[k]), Wert(FstatPolarRichtung[k]),
-                         Wert(FstatPolarVertikal[k]), Wert(FstatPolarDistanz[k]),
-                         Wert(FstatPolarPunktnr[k]), d);
-    DruckDoppelberechnung(aus.dR, aus.dH, e, Wert(FstatPolarPunktnr[k]), aus.NummerAus,
-                          aus.RechtsAus, aus.HochAus);
-  }
+  // A row without a number is not stored: the replay stops there.
+  for (int i = 0; i < FstatPolarAnzahl; ++i)
+    if (PolarpunktSpeichern(i) < 0) break;
   // 15
   for (int i : {0, 1}) {
     FstatBerechnen(i).setVisible(false);

@@ -366,23 +366,49 @@ void QxFStatForm::AnschlussAufzeichnen() {
   }
 }
 
-void QxFStatForm::ErgebnisSchreiben() {
+void QxFStatForm::ErgebnisZeilen() {
   const int n = FstatAnzahl;
-  auto schreiben = [&] {
-    DruckFStatErgebnis(Werte(FstatAnschlPunktnr, n), Werte(FstatAnschlRechts, n),
-                       Werte(FstatAnschlHoch, n), Werte(FstatAnschlHoehe, n),
-                       Werte(FstatAnschlRichtung, n), Werte(FstatAnschlVertikal, n),
-                       Werte(FstatAnschlDistanz, n), Werte(FstatAbwVY, n), Werte(FstatAbwVX, n),
-                       Werte(FstatAbwWL, n), Werte(FstatAbwDH, n), n, FstatRechenart,
-                       Wert(FstatStpMassstab), Wert(FstatStpOrientierung), Optional(FstatStpMK),
-                       Optional(FstatStpML), Wert(FstatStpPnr), Wert(FstatStpRechts),
-                       Wert(FstatStpHoch));
+  DruckFStatErgebnis(Werte(FstatAnschlPunktnr, n), Werte(FstatAnschlRechts, n),
+                     Werte(FstatAnschlHoch, n), Werte(FstatAnschlHoehe, n),
+                     Werte(FstatAnschlRichtung, n), Werte(FstatAnschlVertikal, n),
+                     Werte(FstatAnschlDistanz, n), Werte(FstatAbwVY, n), Werte(FstatAbwVX, n),
+                     Werte(FstatAbwWL, n), Werte(FstatAbwDH, n), n, FstatRechenart,
+                     Wert(FstatStpMassstab), Wert(FstatStpOrientierung), Optional(FstatStpMK),
+                     Optional(FstatStpML), Wert(FstatStpPnr), Wert(FstatStpRechts),
+                     Wert(FstatStpHoch));
+}
+
+int QxFStatForm::StandpunktSpeichern() {
+  Neupunkt p;
+  p.nummer = FstatStpPnr;
+  p.rechts = FstatStpRechts;
+  p.hoch = FstatStpHoch;
+  p.hoehe = Wert(FstatStpHoehe);
+  p.symbol = FstatStpSymbol;
+  Neupunktsaetze saetze;
+  saetze.gespeichert = [this](const KorSpeichernAusgabe& aus) { FstatStpPnr = aus.Nummer; };
+  saetze.protokoll = [this](const KorSpeichernAusgabe&) { ErgebnisZeilen(); };
+  saetze.einzelprotokoll = true;
+  saetze.stapel = [this](const KorSpeichernAusgabe& aus) {
+    const int n = FstatAnzahl;
+    std::vector<Wert> pnr, hz, v, s, t;
+    for (int i = 0; i < n; ++i) {
+      const size_t k = static_cast<size_t>(i);
+      pnr.emplace_back(FstatAnschlPunktnr[k]);
+      hz.emplace_back(FstatAnschlRichtung[k]);
+      v.emplace_back(FstatAnschlVertikal[k]);
+      s.emplace_back(FstatAnschlDistanz[k]);
+      t.emplace_back(FstatAnschlReflh[k]);
+    }
+    StapelSchreibenFreieStationierung("VR 19.50", Kor().KorDateiname, FstatRechenart, pnr, hz, v,
+                                      s, t, n, Wert(aus.Nummer), Wert(FstatInstrumentenhoehe),
+                                      Wert(FstatReflektorhoehe), Wert(FstatStpSymbol));
+    FstatStapelModulOffen = true;
   };
-  schreiben();
-  DruckZielWechseln(true);
-  schreiben();
-  DruckZielWechseln(false);
-  ++Satzzaehler;
+  KorSpeichernAusgabe aus;
+  const int r = NeupunktSpeichern(p, saetze, aus);
+  if (r >= 0) ++Satzzaehler;
+  return r;
 }
 
 void QxFStatForm::StandpunktUebernehmen() {
@@ -394,36 +420,13 @@ void QxFStatForm::StandpunktUebernehmen() {
   FStatBerechnungAnzeigen();
   if (FstatAbwGitterSichtbar) FStatAbwGitterAn();
   FstatStpSymbol = FStatStandSym.text();
-  Wert nummer(FstatStpPnr);
-  Wert hoehe(FstatStpHoehe);
-  KorSpeichernAusgabe aus;
-  if (KorSpeichern(nummer, FstatStpRechts, FstatStpHoch, hoehe, FstatStpSymbol, aus,
-                   Punktattribute{}) < 0)
-    return;
-  FstatStpPnr = BibTrimAlles(nummer);
+  if (StandpunktSpeichern() < 0) return;
   if (FstatRingGezeichnet) {
     GrafikKreismarkeZeichnen(FstatRingRechts, FstatRingHoch, 100, kGrafikWeiss);
     FstatRingGezeichnet = false;
   }
   FStatGrafikFStat();
   Formular().LetzterPunkt = Wert(FstatStpPnr);
-  const int n = FstatAnzahl;
-  std::vector<Wert> pnr, hz, v, s, t;
-  for (int i = 0; i < n; ++i) {
-    const size_t k = static_cast<size_t>(i);
-    pnr.emplace_back(FstatAnschlPunktnr[k]);
-    hz.emplace_back(FstatAnschlRichtung[k]);
-    v.emplace_back(FstatAnschlVertikal[k]);
-    s.emplace_back(FstatAnschlDistanz[k]);
-    t.emplace_back(FstatAnschlReflh[k]);
-  }
-  if (!StapelLaeuft()) {
-    StapelSchreibenFreieStationierung("VR 19.50", Kor().KorDateiname, FstatRechenart, pnr, hz, v,
-                                      s, t, n, Wert(FstatStpPnr), Wert(FstatInstrumentenhoehe),
-                                      Wert(FstatReflektorhoehe), Wert(FstatStpSymbol));
-    FstatStapelModulOffen = true;
-  }
-  ErgebnisSchreiben();
   // A typed station goes on with the polar points; a station of a file
   // whose block had none is finished, and the next block follows.
   if (FstatPolarAnzahl > 0 || !FstatAusMessdatei) {
