@@ -50,6 +50,7 @@ int NeupunkteSpeichern(const std::vector<Neupunkt*>& punkte, const Neupunktgrupp
     eines = true;
   }
   if (!eines) return -1;
+  if (abgebrochen && !saetze.teilweiseSchreiben) return -2;
 
   auto drucken = [&] {
     if (saetze.protokoll) saetze.protokoll(gespeichert);

@@ -69,6 +69,9 @@ struct Neupunktgruppensaetze {
   std::function<void(const Ergebnisse&)> protokoll;  // the block, before the doubled lines
   std::function<void(const Ergebnisse&)> stapel;     // outside a batch run only
   bool einzelprotokoll = false;
+  // A later point cancelled: the points stored before it are written all
+  // the same (true), or nothing is written (false).
+  bool teilweiseSchreiben = true;
 };
 
 // Stores the points in order (a null entry is left out); a cancel or
@@ -78,7 +81,8 @@ struct Neupunktgruppensaetze {
 // Einzelprotokoll when asked; then, outside a batch run, the batch record.
 // `aus` gets one store result per point. Returns 0 when every point given
 // was stored, -1 when none was (nothing written), -2 when a later point was
-// cancelled (the ones before it are written).
+// cancelled (the ones before it stay stored and are written, unless
+// teilweiseSchreiben is off).
 int NeupunkteSpeichern(const std::vector<Neupunkt*>& punkte, const Neupunktgruppensaetze& saetze,
                        std::vector<KorSpeichernAusgabe>& aus);
 

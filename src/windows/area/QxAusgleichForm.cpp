@@ -443,54 +443,69 @@ void QxAusgleichForm::Ring(bool anfang) {
 // ---------------------------------------------------------------------------
 // The new points and the record
 
-bool QxAusgleichForm::NeupunktSpeichern(std::string& pnr, double rechts, double hoch,
-                                        const std::string& symbol, GrafikMarke& marke) {
-  Wert nummer(pnr);
-  Wert hoehe(0.0);
-  KorSpeichernAusgabe aus;
-  if (KorSpeichern(nummer, rechts, hoch, hoehe, symbol, aus, Punktattribute{}) < 0) return false;
-  // The number the point was stored under ("Punkt vorhanden" may give the
-  // new point another one).
-  pnr = BibTrimAlles(nummer);
-  GrafikPunktHervorheben(marke, pnr, rechts, hoch, symbol, 1, kGrafikRot);
-  Formular().LetzterPunkt = Wert(pnr);
-  return true;
-}
-
 void QxAusgleichForm::AusgleichNeupunkteErzeugen() {
   if (AusgleichTeilnehmer.empty()) return;
   AusgleichAnfPunktnummer = BibTrimAlles(Wert(AusgleichAnfPnr.text()));
   AusgleichEndPunktnummer = BibTrimAlles(Wert(AusgleichEndPnr.text()));
   AusgleichAnfSymbol = AusgleichAnfSym.text();
   AusgleichEndSymbol = AusgleichEndSym.text();
+  auto neupunkt = [](const std::string& pnr, double rechts, double hoch,
+                     const std::string& symbol) {
+    Neupunkt p;
+    p.nummer = pnr;
+    p.rechts = rechts;
+    p.hoch = hoch;
+    p.hoehe = Wert(0.0);
+    p.symbol = symbol;
+    return p;
+  };
+  Neupunkt anf = neupunkt(AusgleichAnfPunktnummer, AusgleichAnfRechtswert, AusgleichAnfHochwert,
+                          AusgleichAnfSymbol);
+  Neupunkt end = neupunkt(AusgleichEndPunktnummer, AusgleichEndRechtswert, AusgleichEndHochwert,
+                          AusgleichEndSymbol);
+  const std::vector<Neupunkt*> punkte{AusgleichAnfPunktnummer.empty() ? nullptr : &anf,
+                                      AusgleichEndPunktnummer.empty() ? nullptr : &end};
+
+  const bool gerade = AusgleichModus() == "G";
+  Neupunktgruppensaetze saetze;
   // A cancel in "Punkt vorhanden" ends the operation at once: no further
   // point, no record, the fields stay enabled (a start point already stored
   // stays stored).
-  if (!AusgleichAnfPunktnummer.empty() &&
-      !NeupunktSpeichern(AusgleichAnfPunktnummer, AusgleichAnfRechtswert, AusgleichAnfHochwert,
-                         AusgleichAnfSymbol, AusgleichAnfMarke))
-    return;
-  if (!AusgleichEndPunktnummer.empty() &&
-      !NeupunktSpeichern(AusgleichEndPunktnummer, AusgleichEndRechtswert, AusgleichEndHochwert,
-                         AusgleichEndSymbol, AusgleichEndMarke))
-    return;
-
-  const bool gerade = AusgleichModus() == "G";
-  Opt().RechenTitel = BibTitelText(gerade ? "Ausgleichende Gerade" : "Ausgleichender Kreis");
-  DruckWerte pnr, rechts, hoch, abweichung;
-  for (int i : AusgleichTeilnehmer) {
-    const size_t k = static_cast<size_t>(i);
-    pnr.emplace_back(AusgleichPnr[k]);
-    rechts.emplace_back(AusgleichRechts[k]);
-    hoch.emplace_back(AusgleichHoch[k]);
-    abweichung.emplace_back(AusgleichAbweichung[k]);
+  saetze.teilweiseSchreiben = false;
+  // The record names the points under the numbers they were stored as
+  // ("Punkt vorhanden" may give a new point another one); the
+  // doubled-computation lines after it say what the store holds.
+  saetze.protokoll = [&](const Neupunktgruppensaetze::Ergebnisse& e) {
+    if (e[0]) AusgleichAnfPunktnummer = e[0]->Nummer;
+    if (e[1]) AusgleichEndPunktnummer = e[1]->Nummer;
+    Opt().RechenTitel = BibTitelText(gerade ? "Ausgleichende Gerade" : "Ausgleichender Kreis");
+    DruckWerte pnr, rechts, hoch, abweichung;
+    for (int i : AusgleichTeilnehmer) {
+      const size_t k = static_cast<size_t>(i);
+      pnr.emplace_back(AusgleichPnr[k]);
+      rechts.emplace_back(AusgleichRechts[k]);
+      hoch.emplace_back(AusgleichHoch[k]);
+      abweichung.emplace_back(AusgleichAbweichung[k]);
+    }
+    const int n = static_cast<int>(AusgleichTeilnehmer.size());
+    auto schreiben = gerade ? DruckAusgleichGerade : DruckAusgleichKreis;
+    schreiben(Wert(AusgleichAnfPunktnummer), Wert(AusgleichAnfRechtswert),
+              Wert(AusgleichAnfHochwert), Wert(AusgleichAnfAbweichung), pnr, rechts, hoch,
+              abweichung, n, Wert(AusgleichEndPunktnummer), Wert(AusgleichEndRechtswert),
+              Wert(AusgleichEndHochwert), Wert(AusgleichEndAbweichung));
+  };
+  std::vector<KorSpeichernAusgabe> aus;
+  const int r = punkte[0] || punkte[1] ? NeupunkteSpeichern(punkte, saetze, aus) : 0;
+  // What was stored is marked, also before a cancel.
+  for (std::size_t i = 0; i < aus.size(); ++i) {
+    if (!aus[i].Gespeichert()) continue;
+    const Neupunkt& p = *punkte[i];
+    GrafikPunktHervorheben(i == 0 ? AusgleichAnfMarke : AusgleichEndMarke, p.nummer, p.rechts,
+                           p.hoch, p.symbol, 1, kGrafikRot);
+    Formular().LetzterPunkt = Wert(p.nummer);
   }
-  const int n = static_cast<int>(AusgleichTeilnehmer.size());
-  auto schreiben = gerade ? DruckAusgleichGerade : DruckAusgleichKreis;
-  schreiben(Wert(AusgleichAnfPunktnummer), Wert(AusgleichAnfRechtswert), Wert(AusgleichAnfHochwert),
-            Wert(AusgleichAnfAbweichung), pnr, rechts, hoch, abweichung, n,
-            Wert(AusgleichEndPunktnummer), Wert(AusgleichEndRechtswert), Wert(AusgleichEndHochwert),
-            Wert(AusgleichEndAbweichung));
+  if (r < 0) return;
+  if (!punkte[0] && !punkte[1]) saetze.protokoll({nullptr, nullptr});
   AusgleichNeupFelder(false);
   AusgleichEnd(2).setFocus();
 }

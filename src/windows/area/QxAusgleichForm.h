@@ -111,9 +111,6 @@ class QxAusgleichForm : public Berechnungsfenster {
   void Ausgleichen(int bis);
   void ErgebnisLeeren(bool grafikWeg);
   void Ring(bool anfang);
-  // Stores a new point; pnr becomes the number it was stored under.
-  bool NeupunktSpeichern(std::string& pnr, double rechts, double hoch, const std::string& symbol,
-                         GrafikMarke& marke);
   void GitterKeyDown(int& taste, int shift);
   void GitterKeyPress(int& zeichen);
   // A number cell typed over and left in any way but its completion keys

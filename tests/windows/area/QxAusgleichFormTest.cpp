@@ -372,6 +372,8 @@ TEST_F(Ausgleich, FehlgeschlageneSucheNimmtZeileAusDerAusgleichung) {
 
 // The end number exists and "Punkt vorhanden" gives the new point the number
 // 5000: the record names 5000, where the point is stored; 50 keeps its place.
+// After the record the doubled-computation lines say what was stored: 50 at
+// (1, 1) minus the end point (100, 1/3) and the point under its new number.
 TEST_F(Ausgleich, ProtokollNenntDieGespeicherteNummer) {
   auto& f = Gerade();
   Zeilen(f, {"1", "2", "3"});
@@ -388,6 +390,10 @@ TEST_F(Ausgleich, ProtokollNenntDieGespeicherteNummer) {
   const std::string ende = "       101   Neup.Ende";
   ASSERT_NE(dru.find(ende), std::string::npos);
   dru.replace(dru.find(ende), ende.size(), "      5000   Neup.Ende");
+  dru +=
+      "    dRw  -99.000  dHw   0.667  fs   99.002  *** letzte Berechnung umnumeriert\r\n"
+      "         100.000        0.333                                5000\r\n"
+      "\r\n";
   EXPECT_EQ(Auftrag::Bytes(job_->Protokoll()), dru);
 }
 
@@ -594,7 +600,13 @@ TEST_F(Ausgleich, AbbruchBeimZweitenNeupunkt) {
   EXPECT_TRUE(job_->h.scriptDone());
   ASSERT_GE(Slot("101"), 0);
   EXPECT_NEAR(Kor().KorRechts(Slot("101")), 100, 1e-9);
-  EXPECT_EQ(Auftrag::Bytes(job_->Protokoll()), fenstertest::Fixture("gerade.dru"));
+  // The start point stored by the first attempt was overwritten with the
+  // same values: its doubled-computation lines follow the record.
+  EXPECT_EQ(Auftrag::Bytes(job_->Protokoll()),
+            fenstertest::Fixture("gerade.dru") +
+                "    dRw    0.000  dHw   0.000  fs    0.000  *** letzte Berechnung "
+                "eingef\xFChrt\r\n"
+                "\r\n");
   EXPECT_FALSE(f.AusgleichNeupErz.enabled());
 }
 
