@@ -3,6 +3,7 @@
 #include "batch/Stapelmodul.h"
 #include "geodesy/Berechnungsmodul.h"
 #include "maintenance/Punktpflege.h"
+#include "shell/forms/Neupunkt.h"
 #include "protokoll/DruckErgebnis.h"
 #include "protokoll/Druckmodul.h"
 #include "shell/Dialog.h"
@@ -364,15 +365,22 @@ void QxDreiDForm::NeuerPunktEnter() {
   // computation, or a named point stored over, counts (the replay of the
   // record computes from the same points).
   if (!NeuerPunktRechnen()) return;
-  Wert nummer(text);
-  Wert hoehe(neu_.hoehe);
-  KorSpeichernAusgabe aus;
-  if (KorSpeichern(nummer, neu_.rechts, neu_.hoch, hoehe, "", aus, Punktattribute{}) < 0) return;
+  // The store first: the record names the number stored, and the lines
+  // after it say what "Punkt vorhanden" did.
+  Neupunkt p;
+  p.nummer = text;
+  p.rechts = neu_.rechts;
+  p.hoch = neu_.hoch;
+  p.hoehe = Wert(neu_.hoehe);
+  Neupunktsaetze saetze;
+  bool kopf = false;
+  saetze.gespeichert = [this](const KorSpeichernAusgabe& aus) { neu_.pnr = aus.Nummer; };
+  saetze.protokoll = [&](const KorSpeichernAusgabe&) { kopf = ProtokollZeilen(); };
+  saetze.stapel = [&](const KorSpeichernAusgabe&) { StapelSatz(kopf); };
+  if (NeupunktSpeichern(p, saetze) < 0) return;
   if (!isLoaded()) return;
-  neu_.pnr = BibTrimAlles(nummer);
   GrafikTabelleLoeschen({Marke(DreiDMarke[3])});
   GrafikPunktHervorheben(DreiDMarke[3], neu_.pnr, neu_.rechts, neu_.hoch, "", 1, kGrafikRot);
-  Aufzeichnen();
   DreiDPnr(0).setFocus();
 }
 
@@ -431,13 +439,20 @@ void QxDreiDForm::DreiDProtokollPunkt() {
   DruckLeerzeile();
 }
 
-void QxDreiDForm::Aufzeichnen() {
-  if (Protokoll().DruckZeilenzaehler > 50 || kopf_ == 1) {
+void QxDreiDForm::Aufzeichnen() { StapelSatz(ProtokollZeilen()); }
+
+bool QxDreiDForm::ProtokollZeilen() {
+  const bool kopf = Protokoll().DruckZeilenzaehler > 50 || kopf_ == 1;
+  if (kopf) {
     DreiDProtokollKopf();
-    StapelKopfSchreiben(DreiDStapeltitel(modus_), Kor().KorDateiname);
     kopf_ = 0;
   }
   DreiDProtokollPunkt();
+  return kopf;
+}
+
+void QxDreiDForm::StapelSatz(bool kopf) {
+  if (kopf) StapelKopfSchreiben(DreiDStapeltitel(modus_), Kor().KorDateiname);
   const Wert p1(punkt_[0].pnr), p2(punkt_[1].pnr), p3(punkt_[2].pnr), neu(neu_.pnr);
   const Wert null(0.0);
   switch (modus_) {

@@ -138,7 +138,13 @@ class QxDreiDForm : public Berechnungsfenster {
   void NeuerPunktZeigen();
   void NeuerPunktLeeren();
   bool Kanalmessstab();
+  // The record of a computation: its Protokoll lines, then its NR3D line.
   void Aufzeichnen();
+  // The Protokoll lines (with the record header first when one is due);
+  // true when a header was written.
+  bool ProtokollZeilen();
+  // The NR3D line (with the module header first after a record header).
+  void StapelSatz(bool kopf);
 
   int modus_ = 0;
   int kopf_ = 1;  // 1 until the first record header of this opening

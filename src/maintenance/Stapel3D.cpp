@@ -1,6 +1,7 @@
 #include "maintenance/Stapel3D.h"
 
 #include <exception>
+#include <functional>
 #include <vector>
 
 #include "batch/StapelLauf.h"
@@ -10,6 +11,7 @@
 #include "protokoll/DruckErgebnis.h"
 #include "protokoll/Druckmodul.h"
 #include "shell/Dialog.h"
+#include "shell/forms/Neupunkt.h"
 #include "store/Bibliotheksmodul.h"
 #include "store/Koordinatenmodul.h"
 #include "store/Meldung.h"
@@ -40,16 +42,24 @@ void NullZeile(double r, double h, double z, const std::string& bemerkung) {
   Druck3DPunktzeile(Wert(0.0), Wert(r), Wert(h), Wert(z), bemerkung);
 }
 
-// Stores a new point as the window stores it: symbol "", a fresh attribute
-// record; false when cancelled. The number may change in the "Punkt
-// vorhanden" window.
-bool Speichern(DreiDPunkt& p) {
-  Wert nummer(p.pnr);
-  Wert hoehe(p.hoehe);
-  KorSpeichernAusgabe aus;
-  if (KorSpeichern(nummer, p.rechts, p.hoch, hoehe, "", aus, Punktattribute{}) < 0) return false;
-  p.pnr = BibTextAusWert(nummer);
-  return true;
+// Stores a new point as the window stores it (symbol "", a fresh attribute
+// record) and then writes the line's Protokoll lines (`zeilen`, under the
+// number stored: the number may change in the "Punkt vorhanden" window) and
+// the empty line, with the doubled-computation lines after them; false, and
+// nothing written, when cancelled.
+bool Speichern(DreiDPunkt& p, const std::function<void()>& zeilen) {
+  Neupunkt n;
+  n.nummer = p.pnr;
+  n.rechts = p.rechts;
+  n.hoch = p.hoch;
+  n.hoehe = Wert(p.hoehe);
+  Neupunktsaetze saetze;
+  saetze.gespeichert = [&](const KorSpeichernAusgabe& aus) { p.pnr = aus.Nummer; };
+  saetze.protokoll = [&](const KorSpeichernAusgabe&) {
+    zeilen();
+    DruckLeerzeile();
+  };
+  return NeupunktSpeichern(n, saetze) >= 0;
 }
 
 // A P3 of the rod is given: a number other than empty or 0.
@@ -143,24 +153,26 @@ void Stapel3DRechnen(int art, int anzahl, std::array<DreiDPunkt, 4>& p) {
       DreiDPunkt& m = p[2];
       BerechMitte3D(a.rechts, a.hoch, a.hoehe, b.rechts, b.hoch, b.hoehe, m.rechts, m.hoch,
                     m.hoehe);
-      if (!Speichern(m)) return;
       double h = 0.0, s = 0.0;
       BerechRaumstrecke3D(a.rechts, a.hoch, a.hoehe, b.rechts, b.hoch, b.hoehe, h, s);
-      Zeile(a, "P1");
-      Zeile(b, "P2 dS   =" + PflegeZahl(s, 2));
-      Zeile(m, "PM");
-      break;
+      Speichern(m, [&] {
+        Zeile(a, "P1");
+        Zeile(b, "P2 dS   =" + PflegeZahl(s, 2));
+        Zeile(m, "PM");
+      });
+      return;
     }
     case 2: {
       DreiDPunkt& m = p[3];
       BerechSchwerpunkt3D(a.rechts, a.hoch, a.hoehe, b.rechts, b.hoch, b.hoehe, c.rechts, c.hoch,
                           c.hoehe, m.rechts, m.hoch, m.hoehe);
-      if (!Speichern(m)) return;
-      Zeile(a, "P1");
-      Zeile(b, "P2");
-      Zeile(c, "P3");
-      Zeile(m, "PS");
-      break;
+      Speichern(m, [&] {
+        Zeile(a, "P1");
+        Zeile(b, "P2");
+        Zeile(c, "P3");
+        Zeile(m, "PS");
+      });
+      return;
     }
     case 3: {
       double abszisse = 0.0, abstand = 0.0;
@@ -204,20 +216,20 @@ void Stapel3DKanalmessstab(std::array<DreiDPunkt, 4>& p, double wert) {
                             c.hoehe, wert, mr, mh, mz, ds, neu.rechts, neu.hoch, neu.hoehe,
                             mitP3 ? 1 : 0) < 0)
     return;
-  if (!Speichern(neu)) return;
   double h = 0.0, s = 0.0;
   BerechRaumstrecke3D(a.rechts, a.hoch, a.hoehe, b.rechts, b.hoch, b.hoehe, h, s);
   // The rod's check as the 3D window prints it: twice the offset less the
   // measured P1-P2 distance.
   const double d = 2.0 * wert - s;
-  Zeile(a, "P1 dP   =" + PflegeZahl(wert, 2));
-  Zeile(b, "P2 dP1P2=" + PflegeZahl(d, 2) + DreiDAbweichungsmarke(d));
-  if (mitP3) {
-    NullZeile(mr, mh, mz, "PM(gerech.)");
-    Zeile(c, "P3 ds=   " + PflegeZahl(ds, 2) + DreiDAbweichungsmarke(ds));
-  }
-  Zeile(neu, "Pneu");
-  DruckLeerzeile();
+  Speichern(neu, [&] {
+    Zeile(a, "P1 dP   =" + PflegeZahl(wert, 2));
+    Zeile(b, "P2 dP1P2=" + PflegeZahl(d, 2) + DreiDAbweichungsmarke(d));
+    if (mitP3) {
+      NullZeile(mr, mh, mz, "PM(gerech.)");
+      Zeile(c, "P3 ds=   " + PflegeZahl(ds, 2) + DreiDAbweichungsmarke(ds));
+    }
+    Zeile(neu, "Pneu");
+  });
 }
 
 int Stapel3DAusfuehrenModul(const std::string& art) {

@@ -446,7 +446,8 @@ TEST_F(DreiDTest, SpeichernAbgebrochenKeinEintrag) {
 }
 
 // The middle of 10 and 20, (1.5, 2, 106), typed as 40, a number the store
-// holds: "Punkt vorhanden", the new point discarded, recorded as 40. Then
+// holds: "Punkt vorhanden", the new point discarded, recorded as 40, the
+// Protokoll saying that the old point was kept. Then
 // "41" and Enter in the same field: the same point stored as 41 and
 // recorded again (the second record on the same page: no new header).
 TEST_F(DreiDTest, ZweitesSpeichernUnterAndererNummer) {
@@ -482,6 +483,11 @@ TEST_F(DreiDTest, ZweitesSpeichernUnterAndererNummer) {
             "            10        0.000         0.000   100.000  P1\r\n"
             "            20        3.000         4.000   112.000  P2 dS=   13.000\r\n"
             "            40        1.500         2.000   106.000  PM\r\n"
+            "\r\n"
+            // The store kept the old 40 (0, 8): old minus new, and the point
+            // the number stands for.
+            "    dRw   -1.500  dHw   6.000  fs    6.185  ***  erste Berechnung eingef\xFChrt\r\n"
+            "           0.000        8.000                                  40\r\n"
             "\r\n"
             "            10        0.000         0.000   100.000  P1\r\n"
             "            20        3.000         4.000   112.000  P2 dS=   13.000\r\n"

@@ -487,6 +487,9 @@ class Berechnungsfenster : public ui::Form {
                                KorSpeichernAusgabe& aus) {
     return ::NeupunktSpeichern(p, saetze, aus);
   }
+  static int NeupunktSpeichern(Neupunkt& p, const Neupunktsaetze& saetze) {
+    return ::NeupunktSpeichern(p, saetze);
+  }
 
   // Print offer of the computation's Einzelprotokoll (LptProtokollDrucken).
   void Druckangebot();
