@@ -67,13 +67,20 @@ int FormEinzelKoreinFenster(Wert& nummer) {
       Meldung(grund, MeldungsKnoepfe::OK, MeldungsSymbol::Ausruf);
       return -1;
     }
-    Wert hoehe = e.EinzelpunktHoehe;
-    KorSpeichernAusgabe aus;
-    // The answer of the store does not count: the point was given, and the
-    // caller looks the number up again (after "- Abbrechen -" in "Punkt
-    // vorhanden" it finds the point stored under that number).
-    KorSpeichern(nummer, BibZahlAusWert(e.EinzelpunktRechts), BibZahlAusWert(e.EinzelpunktHoch),
-                 hoehe, BibTextAusWert(e.EinzelpunktSymbol), aus, Punktattribute{});
+    Neupunkt p;
+    p.nummer = BibTextAusWert(nummer);
+    p.rechts = BibZahlAusWert(e.EinzelpunktRechts);
+    p.hoch = BibZahlAusWert(e.EinzelpunktHoch);
+    p.hoehe = e.EinzelpunktHoehe;
+    p.symbol = BibTextAusWert(e.EinzelpunktSymbol);
+    // The single-point input writes no record of its own. The answer of the
+    // store does not count: the point was given, and the caller looks the
+    // number up again (after "- Abbrechen -" in "Punkt vorhanden" it finds
+    // the point stored under that number; after "Neue Nr" the number the
+    // point was stored under).
+    Neupunktsaetze saetze;
+    saetze.doppelberechnung = false;
+    if (NeupunktSpeichern(p, saetze) >= 0) nummer = Wert(p.nummer);
     return 1;
   } catch (const std::exception& fehler) {
     DialogMeldungProzedurfehler("Formularmodul.FormEinzelKorein", LaufzeitfehlerAus(fehler));
@@ -105,9 +112,11 @@ void PunkteZurueckspeichern(const std::vector<GesicherterPunkt>& punkte) {
   KorAnzahlAnzeigen();
 }
 
-int PunkteErsetzen(const std::vector<int>& slots, Wert& nummer, double rechts, double hoch,
-                   double hoehe, const std::string& symbol, const Punktattribute& attribute) {
-  // Each slot once, from the highest down, so no removal shifts another.
+namespace {
+
+// Takes the points of the slots out of the store, each slot once, from the
+// highest down, so no removal shifts another; returns them for putting back.
+std::vector<GesicherterPunkt> PunkteHerausnehmen(const std::vector<int>& slots) {
   std::vector<int> geordnet = slots;
   std::sort(geordnet.begin(), geordnet.end(), std::greater<int>());
   geordnet.erase(std::unique(geordnet.begin(), geordnet.end()), geordnet.end());
@@ -117,11 +126,34 @@ int PunkteErsetzen(const std::vector<int>& slots, Wert& nummer, double rechts, d
     alt.push_back(PunktSichern(k));
     KorLoeschen(k);
   }
+  return alt;
+}
+
+}  // namespace
+
+int PunkteErsetzen(const std::vector<int>& slots, Neupunkt& p, const Neupunktsaetze& saetze,
+                   KorSpeichernAusgabe& aus) {
+  const std::vector<GesicherterPunkt> alt = PunkteHerausnehmen(slots);
+  const int ergebnis = NeupunktSpeichern(p, saetze, aus);
+  if (ergebnis < 0) PunkteZurueckspeichern(alt);
+  return ergebnis;
+}
+
+int PunkteErsetzen(const std::vector<int>& slots, Wert& nummer, double rechts, double hoch,
+                   double hoehe, const std::string& symbol, const Punktattribute& attribute) {
+  const std::vector<GesicherterPunkt> alt = PunkteHerausnehmen(slots);
   Wert h(hoehe);
   KorSpeichernAusgabe aus;
   const int ergebnis = KorSpeichern(nummer, rechts, hoch, h, symbol, aus, attribute);
   if (ergebnis < 0) PunkteZurueckspeichern(alt);
   return ergebnis;
+}
+
+bool PflegeNummerGeprueft(const std::string& nummer) {
+  const std::string fehler = KorNummerPruefen(Wert(nummer));
+  if (fehler.empty()) return true;
+  Meldung(fehler, MeldungsKnoepfe::OK, MeldungsSymbol::Ausruf);
+  return false;
 }
 
 std::string PflegeZahl(double v, int breite) {

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "shell/forms/Neupunkt.h"
 #include "store/Wert.h"
 #include "store/Zustand.h"
 
@@ -62,6 +63,18 @@ void PunkteZurueckspeichern(const std::vector<GesicherterPunkt>& punkte);
 // the number stored under.
 int PunkteErsetzen(const std::vector<int>& slots, Wert& nummer, double rechts, double hoch,
                    double hoehe, const std::string& symbol, const Punktattribute& attribute);
+// The same through the store-and-record path (NeupunktSpeichern): when the
+// store took the point, the window's records (`saetze`) are written under
+// the number stored, with the doubled-computation lines; p.nummer holds the
+// number stored, `aus` the store result. Cancelled: the removed points are
+// back and nothing is written.
+int PunkteErsetzen(const std::vector<int>& slots, Neupunkt& p, const Neupunktsaetze& saetze,
+                   KorSpeichernAusgabe& aus);
+
+// The store's number check (KorNummerPruefen) on a number typed into a
+// maintenance window: true when it passes; otherwise its message is shown
+// and false returned.
+bool PflegeNummerGeprueft(const std::string& nummer);
 
 // Z(v, w) of the maintenance windows and the 3D computations: v with w
 // integer places and Nachkommastellen decimals (BibFormatZahl); a value that

@@ -5,7 +5,6 @@
 #include "shell/forms/Formularmodul.h"
 #include "store/Bibliotheksmodul.h"
 #include "store/Koordinatenmodul.h"
-#include "store/Meldung.h"
 #include "store/Optionsmodul.h"
 #include "store/Zustand.h"
 #include "ui/Events.h"
@@ -110,8 +109,7 @@ void QxBerichForm::NeuSpeichern(int i) {
   }
   // A new number its records could not carry is refused; the field keeps
   // it and the focus.
-  if (const std::string fehler = KorNummerPruefen(Wert(neu)); !fehler.empty()) {
-    Meldung(fehler, MeldungsKnoepfe::OK, MeldungsSymbol::Ausruf);
+  if (!PflegeNummerGeprueft(neu)) {
     NeuerPunktPnr(i).setFocus();
     return;
   }
@@ -121,14 +119,24 @@ void QxBerichForm::NeuSpeichern(int i) {
   if (slot < 0 || slot >= Kor().KorAnzahl() || Kor().KorPnr(slot) != pnr_)
     slot = KorIndex(Wert(pnr_));
   if (slot < 0) return;
-  Wert nummer(neu);
-  // The point keeps its attribute record under its new number.
-  const Punktattribute attribute = Kor().KorAttribute(slot);
-  if (PunkteErsetzen({slot}, nummer, rechts_, hoch_, hoehe_, symbol_, attribute) < 0) return;
+  // The point keeps its attribute record under its new number; the record
+  // names the number it was stored under.
+  Neupunkt p;
+  p.nummer = neu;
+  p.rechts = rechts_;
+  p.hoch = hoch_;
+  p.hoehe = Wert(hoehe_);
+  p.symbol = symbol_;
+  p.attribute = Kor().KorAttribute(slot);
+  Neupunktsaetze saetze;
+  saetze.protokoll = [this](const KorSpeichernAusgabe& aus) {
+    DruckBerichtigung(Wert(pnr_), Wert(aus.Nummer), Wert(rechts_), Wert(hoch_), kopf_);
+    kopf_ = 0;
+  };
+  KorSpeichernAusgabe aus;
+  if (PunkteErsetzen({slot}, p, saetze, aus) < 0) return;
   slot_ = -1;
-  DruckBerichtigung(Wert(pnr_), nummer, Wert(rechts_), Wert(hoch_), kopf_);
-  kopf_ = 0;
-  GrafikPunktErsetzen(BerichMarke, BibTextAusWert(nummer), rechts_, hoch_, symbol_, 1, kGrafikRot);
+  GrafikPunktErsetzen(BerichMarke, p.nummer, rechts_, hoch_, symbol_, 1, kGrafikRot);
   berichsetzeneupunkt(i);
   if (i < 4) {
     AlterPunktPnr(i + 1).setEnabled(true);

@@ -186,18 +186,33 @@ void QxDMittForm::NummerTaste(int i, int& taste) {
   taste = 0;
   const std::string neu = BibTrimAlles(Wert(AlterPunktPnr(i).text()));
   if (neu.empty() || i > l_ - s_) return;
+  // A number its records could not carry: the field keeps it and the focus.
+  if (!PflegeNummerGeprueft(neu)) {
+    AlterPunktPnr(i).setFocus();
+    return;
+  }
   const int k = s_ + i;
   // The point keeps its coordinates, height, symbol and attribute record
-  // under its new number.
+  // under its new number; the record names the number it was stored under.
   const GesicherterPunkt alt = PunktSichern(k);
-  Wert nummer(neu);
-  if (PunkteErsetzen({k}, nummer, alt.rechts, alt.hoch, alt.hoehe, alt.symbol, alt.attribute) < 0) {
+  Neupunkt p;
+  p.nummer = neu;
+  p.rechts = alt.rechts;
+  p.hoch = alt.hoch;
+  p.hoehe = Wert(alt.hoehe);
+  p.symbol = alt.symbol;
+  p.attribute = alt.attribute;
+  Neupunktsaetze saetze;
+  saetze.protokoll = [&](const KorSpeichernAusgabe& aus) {
+    DruckBerichtigung(Wert(BibTrimAlles(Wert(gemerkt_))), Wert(aus.Nummer), Wert(alt.rechts),
+                      Wert(alt.hoch), art_ != "B" ? 1 : 0);
+    art_ = "B";
+  };
+  KorSpeichernAusgabe aus;
+  if (PunkteErsetzen({k}, p, saetze, aus) < 0) {
     AlterPunktPnr(i).setText(gemerkt_);
     return;
   }
-  DruckBerichtigung(Wert(BibTrimAlles(Wert(gemerkt_))), nummer, Wert(alt.rechts), Wert(alt.hoch),
-                    art_ != "B" ? 1 : 0);
-  art_ = "B";
   GrafikTabelleLoeschen({Marke(ZeilenMarke[static_cast<size_t>(i)])});
   if (DmittSuchDoppelte(s_) < 0) Entladen();
 }

@@ -99,19 +99,50 @@ void QxPLoeschForm::Loeschen() {
 }
 
 void QxPLoeschForm::Wiederherstellen() {
-  const Punktwerte p = PLoeschGeloescht;
-  Wert nummer(p.pnr);
-  Wert hoehe(p.hoehe);
+  const Punktwerte w = PLoeschGeloescht;
+  // The point comes back whole, with its attribute record; the store says
+  // under which number, and what "Punkt vorhanden" did with a point that
+  // took its number meanwhile.
+  Neupunkt p;
+  p.nummer = w.pnr;
+  p.rechts = w.rechts;
+  p.hoch = w.hoch;
+  p.hoehe = Wert(w.hoehe);
+  p.symbol = w.symbol;
+  p.attribute = w.attribute;
+  Neupunktsaetze saetze;
+  // The Protokoll keeps the restore beside the deletion (a point kept in
+  // place of the deleted one leaves the deletion standing: nothing is
+  // written).
+  saetze.doppelberechnung = false;
+  saetze.protokoll = [this](const KorSpeichernAusgabe& aus) {
+    if (aus.Ergebnis == kPunktNeuVerworfen) return;
+    int erste = 0;
+    if (PLoeschKopfGeschrieben != "L") {
+      PLoeschKopfGeschrieben = "L";
+      erste = 1;
+    }
+    DruckWiederherstellen(Wert(aus.Nummer), Wert(aus.Rechts), Wert(aus.Hoch), erste);
+    NeupunktDoppelberechnungDrucken(aus);
+  };
   KorSpeichernAusgabe aus;
-  // The point comes back whole, with its attribute record.
-  if (KorSpeichern(nummer, p.rechts, p.hoch, hoehe, p.symbol, aus, p.attribute) < 0) return;
+  if (NeupunktSpeichern(p, saetze, aus) < 0) return;
+  if (aus.Ergebnis == kPunktNeuVerworfen) {
+    // The deleted values stay for another "Rückgängig".
+    PLoeschMeldung.setCaption("Punkt " + w.pnr + " wurde nicht wiederhergestellt !");
+    AlterPunktPnr.setFocus();
+    return;
+  }
   // Drawn once in black, never registered: the record only needs a handle
-  // that is not negative to be drawn.
+  // that is not negative to be drawn. It is the point the store now holds.
   GrafikMarke schwarz;
   schwarz.Handle = 0;
-  GrafikMarkeFuellen(schwarz, p.pnr, p.rechts, p.hoch, p.hoehe, p.symbol, 1, 0);
+  GrafikMarkeFuellen(schwarz, aus.Nummer, aus.Rechts, aus.Hoch, aus.Hoehe, aus.Symbol, 1, 0);
   GrafikPunktZeichnen(schwarz);
-  PLoeschMeldung.setCaption("Punkt " + p.pnr + " wurde wiederhergestellt !");
+  PLoeschMeldung.setCaption("Punkt " + aus.Nummer +
+                            (aus.Ergebnis == kPunktGemittelt
+                                 ? " wurde wiederhergestellt und gemittelt !"
+                                 : " wurde wiederhergestellt !"));
   PLoeschRück.setEnabled(false);
   AlterPunktPnr.setFocus();
 }

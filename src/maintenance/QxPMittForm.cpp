@@ -272,26 +272,39 @@ void QxPMittForm::Erzeugen() {
   if (tag() == "L")
     for (int i = 0; i < n_; ++i)
       if (MitPunkt(i)) slots.push_back(SlotSuchen(zeilen_[static_cast<size_t>(i)]));
-  Wert nummer(nummerText);
-  if (PunkteErsetzen(slots, nummer, mittelRechts_, mittelHoch_, 0.0, "", Punktattribute{}) < 0)
+  if (!PflegeNummerGeprueft(nummerText)) {
+    NeuerPunktPnr.setFocus();
     return;
-  if (!isLoaded()) return;
-  letzte_ = BibTextAusWert(nummer);
-  GrafikPunktHervorheben(NeuMarke, letzte_, mittelRechts_, mittelHoch_, symbol, 1, kGrafikRot);
-  const size_t n = static_cast<size_t>(m);
-  DruckWerte pnr(n), rechts(n), hoch(n), fs(n), bemerkung(n, Wert(""));
-  size_t j = 0;
-  for (int i = 0; i < n_ && j < n; ++i) {
-    if (!MitPunkt(i)) continue;
-    const Zeile& z = zeilen_[static_cast<size_t>(i)];
-    pnr[j] = Wert(z.pnr);
-    rechts[j] = Wert(z.rechts);
-    hoch[j] = Wert(z.hoch);
-    fs[j] = Wert(z.fs);
-    ++j;
   }
-  DruckMittelbildung(pnr, rechts, hoch, fs, bemerkung, m, nummer, Wert(mittelRechts_),
-                     Wert(mittelHoch_), 1);
+  Neupunkt p;
+  p.nummer = nummerText;
+  p.rechts = mittelRechts_;
+  p.hoch = mittelHoch_;
+  p.hoehe = Wert(0.0);
+  Neupunktsaetze saetze;
+  // The record lists the averaged points and the mean under the number it
+  // was stored as.
+  saetze.protokoll = [&](const KorSpeichernAusgabe& aus) {
+    const size_t n = static_cast<size_t>(m);
+    DruckWerte pnr(n), rechts(n), hoch(n), fs(n), bemerkung(n, Wert(""));
+    size_t j = 0;
+    for (int i = 0; i < n_ && j < n; ++i) {
+      if (!MitPunkt(i)) continue;
+      const Zeile& z = zeilen_[static_cast<size_t>(i)];
+      pnr[j] = Wert(z.pnr);
+      rechts[j] = Wert(z.rechts);
+      hoch[j] = Wert(z.hoch);
+      fs[j] = Wert(z.fs);
+      ++j;
+    }
+    DruckMittelbildung(pnr, rechts, hoch, fs, bemerkung, m, Wert(aus.Nummer),
+                       Wert(mittelRechts_), Wert(mittelHoch_), 1);
+  };
+  KorSpeichernAusgabe aus;
+  if (PunkteErsetzen(slots, p, saetze, aus) < 0) return;
+  if (!isLoaded()) return;
+  letzte_ = p.nummer;
+  GrafikPunktHervorheben(NeuMarke, letzte_, mittelRechts_, mittelHoch_, symbol, 1, kGrafikRot);
   NeueGruppe();
 }
 

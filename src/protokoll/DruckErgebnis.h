@@ -280,6 +280,10 @@ DruckStatus DruckKoordinateneingabe(const Wert& pnr, const Wert& rechts, const W
                                     const Wert& symbol, int ersteZeile);
 // "VR 25.08 Löschen von Punkten": 58 blanks, the point number, " ***gelöscht"; counts 1.
 DruckStatus DruckLoeschen(const Wert& pnr, int ersteZeile);
+// "VR 25.08 Löschen von Punkten", a deleted point put back: the point line (Rechts,
+// Hoch, the number it was put back under) with " ***wiederhergestellt"; counts 1.
+DruckStatus DruckWiederherstellen(const Wert& pnr, const Wert& rechts, const Wert& hoch,
+                                  int ersteZeile);
 // "VR 25.50 Mittelbildung von Punkten": each averaged point with its third-column value
 // and remark (counts `anzahl`), the mean with " ***Mittel" (counts 1).
 DruckStatus DruckMittelbildung(const DruckWerte& pnr, const DruckWerte& rechts,

@@ -113,6 +113,17 @@ DruckStatus DruckLoeschen(const Wert& pnr, int ersteZeile) {
   return Zusammen(kopf, f.Schliessen());
 }
 
+DruckStatus DruckWiederherstellen(const Wert& pnr, const Wert& rechts, const Wert& hoch,
+                                  int ersteZeile) {
+  const DruckStatus kopf = Pflegekopf("VR 25.08 Löschen von Punkten", ersteZeile);
+  ProtokollZustand& p = Protokoll();
+  if (p.ProtokollDateiname.empty()) return DruckStatus::KeinZiel;
+  DruckDatei f(p.ProtokollDateiname);
+  DruckZeileFormat(f, rechts, hoch, pnr, druck::Nachkommastellen());
+  Zeile(f, " ***wiederhergestellt");
+  return Zusammen(kopf, f.Schliessen());
+}
+
 DruckStatus DruckMittelbildung(const DruckWerte& pnr, const DruckWerte& rechts,
                                const DruckWerte& hoch, const DruckWerte& wert3,
                                const DruckWerte& bemerkung, int anzahl, const Wert& mittelPnr,

@@ -119,8 +119,12 @@ TEST_F(PLoeschTest, RueckgaengigStelltDenGeloeschtenPunktWiederHer) {
   EXPECT_FALSE(f.PLoeschRück.enabled());
   EXPECT_EQ(f.activeControl(), &f.AlterPunktPnr);
   EXPECT_EQ(Kor().KorAnzahl(), 3);
-  // No record for the restore; 1003 is still there and can be deleted.
-  EXPECT_EQ(job->Bytes(job->Protokoll()), protokoll);
+  // The restore is kept beside the deletion, in the same record: the point
+  // as the store holds it again. 1003 is still there and can be deleted.
+  EXPECT_EQ(job->Bytes(job->Protokoll()),
+            protokoll +
+                "     4500100.125  5600200.250                                1001 "
+                "***wiederhergestellt\r\n");
   EXPECT_TRUE(f.PLoeschPunktLöschen.enabled());
 }
 

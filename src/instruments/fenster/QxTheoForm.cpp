@@ -10,6 +10,7 @@
 #include "instruments/GsiTheo.h"
 #include "instruments/TheoEmpfaenger.h"
 #include "shell/Dialog.h"
+#include "shell/forms/Neupunkt.h"
 #include "store/Bibliotheksmodul.h"
 #include "store/Dateimodul.h"
 #include "store/Koordinatenmodul.h"
@@ -445,21 +446,27 @@ void QxTheoForm::OhneEmpfaenger(std::string zeile) {
   if (!koordinaten || !KoordinatenwoerterSauber(roh, false)) return;
   const std::string nummerText = Nummer(pnr);
   if (nummerText.empty()) return;
-  Wert nummer(nummerText);
   const bool mitHoehe = HatHoehe(roh);
-  Wert h = mitHoehe ? Wert(hoehe) : Wert();
+  Neupunkt p;
+  p.nummer = nummerText;
+  p.rechts = rechts;
+  p.hoch = hoch;
+  p.hoehe = mitHoehe ? Wert(hoehe) : Wert();
+  p.symbol = vorgabe_[0];
+  // The window writes no Protokoll and no batch record of a received point.
+  Neupunktsaetze saetze;
+  saetze.doppelberechnung = false;
   KorSpeichernAusgabe aus;
-  const int r = KorSpeichern(nummer, rechts, hoch, h, vorgabe_[0], aus);
-  if (r < 0 || r == 11) return;
-  const std::string gespeichert =
-      (r == 3 || r == 13) && !aus.NummerAus.istLeer() ? BibTextAusWert(aus.NummerAus) : nummerText;
+  const int r = NeupunktSpeichern(p, saetze, aus);
+  if (r < 0 || r == kPunktNeuVerworfen) return;
   // Drawn at once in blue, never registered: the record only needs a
-  // handle that is not negative to be drawn.
+  // handle that is not negative to be drawn. It is the point the store now
+  // holds, under the number it holds it by.
   GrafikMarke m;
   m.Handle = 0;
-  GrafikMarkeFuellen(m, gespeichert, rechts, hoch,
-                     mitHoehe ? std::optional<double>(hoehe) : std::nullopt, vorgabe_[0], 1,
-                     kGrafikBlau);
+  GrafikMarkeFuellen(m, aus.Nummer, aus.Rechts, aus.Hoch,
+                     aus.Hoehe != 0.0 ? std::optional<double>(aus.Hoehe) : std::nullopt,
+                     aus.Symbol, 1, kGrafikBlau);
   GrafikPunktZeichnen(m);
 }
 
