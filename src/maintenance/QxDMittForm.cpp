@@ -8,6 +8,7 @@
 #include "protokoll/DruckErgebnis.h"
 #include "store/Bibliotheksmodul.h"
 #include "store/Koordinatenmodul.h"
+#include "store/Meldung.h"
 #include "store/Zustand.h"
 #include "ui/Events.h"
 
@@ -146,28 +147,59 @@ void QxDMittForm::Weiter(int start) {
 
 void QxDMittForm::Erzeugen() {
   if (l_ < s_) return;
+  // The mean goes under the number and with the symbol its boxes show; a
+  // number the store holds apart from the group is decided in "Punkt
+  // vorhanden". The group's own number keeps its text as stored.
+  const std::string getippt = BibTrimAlles(Wert(NeuerPunktPnr.text()));
+  const std::string symbol = NeuerPunktSymbol.text();
+  if (getippt.empty()) {
+    Meldung("Bitte eine Punktnummer für den gemittelten Punkt eingeben.", MeldungsKnoepfe::OK,
+            MeldungsSymbol::Ausruf);
+    NeuerPunktPnr.setFocus();
+    return;
+  }
+  if (!PflegeNummerGeprueft(getippt)) {
+    NeuerPunktPnr.setFocus();
+    return;
+  }
+  if (!PflegeNummerGeprueft(symbol)) {
+    NeuerPunktSymbol.setFocus();
+    return;
+  }
   const int n = l_ - s_ + 1;
-  Koordinatenspeicher& kor = Kor();
+  const Koordinatenspeicher& kor = Kor();
   const size_t anzahl = static_cast<size_t>(n);
   DruckWerte pnr(anzahl), rechts(anzahl), hoch(anzahl), fs(anzahl), bemerkung(anzahl);
+  std::vector<int> slots;
   for (size_t i = 0; i < anzahl; ++i) {
     const int k = s_ + static_cast<int>(i);
+    slots.push_back(k);
     pnr[i] = Wert(kor.KorPnr(k));
     rechts[i] = Wert(kor.KorRechts(k));
     hoch[i] = Wert(kor.KorHoch(k));
     fs[i] = Wert(fs_[i]);
     bemerkung[i] = Wert(MittelBemerkung(fs_[i]));
   }
-  kor.KorRechts(s_) = mittelRechts_;
-  kor.KorHoch(s_) = mittelHoch_;
-  kor.KorHoehe(s_) = mittelHoehe_;
-  kor.KorSymbol(s_).clear();
-  KorBereichLoeschen(s_ + 1, l_);
+  // The group is replaced by its mean, which keeps the first point's
+  // attribute record.
+  Neupunkt p;
+  p.nummer = getippt == BibTrimAlles(Wert(gruppe_)) ? gruppe_ : getippt;
+  p.rechts = mittelRechts_;
+  p.hoch = mittelHoch_;
+  p.hoehe = Wert(mittelHoehe_);
+  p.symbol = symbol;
+  p.attribute = kor.KorAttribute(s_);
+  Neupunktsaetze saetze;
+  saetze.protokoll = [&](const KorSpeichernAusgabe& aus) {
+    DruckMittelbildung(pnr, rechts, hoch, fs, bemerkung, n, Wert(aus.Nummer), Wert(mittelRechts_),
+                       Wert(mittelHoch_), art_ != "M" ? 1 : 0);
+    art_ = "M";
+  };
+  KorSpeichernAusgabe aus;
+  // Cancelled in "Punkt vorhanden": the group is back, nothing is written.
+  if (PunkteErsetzen(slots, p, saetze, aus) < 0) return;
   DMittGrafikAltplöschen();
-  GrafikPunktHervorheben(NeuMarke, gruppe_, mittelRechts_, mittelHoch_, "", 1, kGrafikRot);
-  DruckMittelbildung(pnr, rechts, hoch, fs, bemerkung, n, Wert(gruppe_), Wert(mittelRechts_),
-                     Wert(mittelHoch_), art_ != "M" ? 1 : 0);
-  art_ = "M";
+  GrafikPunktHervorheben(NeuMarke, aus.Nummer, mittelRechts_, mittelHoch_, symbol, 1, kGrafikRot);
   Weiter(s_);
 }
 

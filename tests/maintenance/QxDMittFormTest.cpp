@@ -2,6 +2,7 @@
 // 25.xx)": mean, renumbering, deleting, ignoring.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
@@ -229,6 +230,72 @@ TEST_F(DMittTest, UmnumerierenAbgebrochenUndEsc) {
   // Esc on a button closes it.
   fenstertest::Esc(f.DMittMitteln(3));
   EXPECT_FALSE(f.isLoaded());
+}
+
+// "&Punkt erzeugen" stores the mean under the number and with the symbol
+// its boxes show. Three points 109, the third renumbered to 119: the mean of
+// (4512110.000, 5601060.000, 101.500) and (4512110.020, 5601060.010,
+// 101.520) is (4512110.010, 5601060.005, 101.510).
+//  - 130 and GR typed into the boxes: 130 is stored there with GR, no 109 is
+//    left, the record names 130 (before, the mean went under 109 without
+//    symbol, whatever the boxes showed);
+//  - 119 typed, a number the store holds: "Punkt vorhanden" decides; its
+//    "- Abbrechen -" leaves both 109 and writes nothing;
+//  - the number left as shown (109), GR typed: the first 109 takes the mean
+//    with GR.
+TEST_F(DMittTest, MittelUnterNummerUndSymbolDerFelder) {
+  struct Fall {
+    const char* nummer;  // typed into the number box; null: left as shown
+    bool vorhanden;      // "Punkt vorhanden" is asked and cancelled
+  };
+  for (const Fall& fall : {Fall{"130", false}, Fall{"119", true}, Fall{nullptr, false}}) {
+    SCOPED_TRACE(fall.nummer ? fall.nummer : "109");
+    Neu({{"109", 4512110.000, 5601060.000, 101.500},
+         {"109", 4512110.020, 5601060.010, 101.520},
+         {"109", 4512120.000, 5601070.000, 99.000}});
+    auto& f = Oeffnen();
+    ui::user::click(f.DMittMitteln(1));
+    ui::user::focus(f.AlterPunktPnr(2));
+    f.AlterPunktPnr(2).setText("");
+    fenstertest::Eingeben(f.AlterPunktPnr(2), "119");
+    ASSERT_TRUE(f.isLoaded());
+    ASSERT_EQ(f.Anzahl(), 2);
+    EXPECT_EQ(f.NeuerPunktRechts.caption(), "4512110.010");
+    EXPECT_EQ(f.NeuerPunktHoch.caption(), "5601060.005");
+    if (fall.nummer) fenstertest::Ersetzen(f.NeuerPunktPnr, fall.nummer);
+    ui::user::focus(f.NeuerPunktSymbol);
+    ui::user::type(f.NeuerPunktSymbol, "GR");
+    if (fall.vorhanden)
+      job->h.expectModal<QxPDoppForm>([](QxPDoppForm& d) { ui::user::click(d.PDoppAbbruch); });
+    const std::string vorher = job->Bytes(job->Protokoll());
+    ui::user::click(f.DMittMitteln(0));
+    if (fall.vorhanden) {
+      EXPECT_EQ(Kor().KorAnzahl(), 3);
+      EXPECT_DOUBLE_EQ(Kor().KorRechts(0), 4512110.000);
+      EXPECT_EQ(Kor().KorPnr(1), "109");
+      EXPECT_DOUBLE_EQ(Kor().KorRechts(1), 4512110.020);
+      EXPECT_EQ(job->Bytes(job->Protokoll()), vorher);
+      EXPECT_TRUE(f.isLoaded());
+      ui::user::click(f.DMittMitteln(4));
+      continue;
+    }
+    const std::string nummer = fall.nummer ? fall.nummer : "109";
+    EXPECT_EQ(Kor().KorAnzahl(), 2);
+    const int k = KorIndex(Wert(nummer));
+    ASSERT_GE(k, 0);
+    EXPECT_NEAR(Kor().KorRechts(k), 4512110.010, 1e-6);
+    EXPECT_NEAR(Kor().KorHoch(k), 5601060.005, 1e-6);
+    EXPECT_NEAR(Kor().KorHoehe(k), 101.510, 1e-6);
+    EXPECT_EQ(Kor().KorSymbol(k), "GR");
+    if (fall.nummer) {
+      EXPECT_LT(KorIndex(Wert("109")), 0);
+    }
+    EXPECT_FALSE(f.isLoaded());
+    const std::string mittel = "     4512110.010  5601060.005" + std::string(28, ' ') +
+                               std::string(8 - nummer.size(), ' ') + nummer + " ***Mittel";
+    const auto zeilen = job->Zeilen(job->Protokoll());
+    EXPECT_NE(std::find(zeilen.begin(), zeilen.end(), mittel), zeilen.end()) << mittel;
+  }
 }
 
 TEST_F(DMittTest, LoeschenUndIgnorieren) {
