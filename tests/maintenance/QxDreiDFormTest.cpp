@@ -445,6 +445,46 @@ TEST_F(DreiDTest, SpeichernAbgebrochenKeinEintrag) {
   EXPECT_EQ(job->Bytes(job->Stapeldatei()), "");
 }
 
+// The middle of 10 (0, 0, 100) and 20 (3, 4, 112), (1.5, 2, 106), typed as
+// 40, which the store holds at (0, 8, 106): "Mitteln". The store holds 40 at
+// (0.75, 5, 106); the Protokoll line of the computed point is followed by
+// the lines that say so: old minus new (-1.5, 6, fs 6.185), "*** Mittel
+// eingeführt" and the mean under 40. The replay of the recording into the
+// start job, answered the same, writes the same lines and stores the same.
+TEST_F(DreiDTest, MittelnSagtDasProtokoll) {
+  auto& f = Oeffnen(1);
+  Nummer(f.DreiDPnr(0), "10");
+  Nummer(f.DreiDPnr(1), "20");
+  job->h.expectModal<QxPDoppForm>([](QxPDoppForm& d) { ui::user::click(d.PDoppMitteln); });
+  Nummer(f.DreiDPnrNeu, "40");
+  auto gespeichert = [this] {
+    const int k = KorIndex(Wert("40"));
+    ASSERT_GE(k, 0);
+    EXPECT_DOUBLE_EQ(Kor().KorRechts(k), 0.75);
+    EXPECT_DOUBLE_EQ(Kor().KorHoch(k), 5.0);
+    EXPECT_DOUBLE_EQ(Kor().KorHoehe(k), 106.0);
+  };
+  gespeichert();
+  const std::string zeilen =
+      "            40        1.500         2.000   106.000  PM\n"
+      "\n"
+      "    dRw   -1.500  dHw   6.000  fs    6.185  *** Mittel eingeführt\n"
+      "           0.750        5.000                                  40\n"
+      "\n";
+  EXPECT_NE(Protokolltext().find(zeilen), std::string::npos) << Protokolltext();
+  fenstertest::Esc(f.DreiDPnr(0));
+
+  // The run stores without a window of its own: the file chosen, then the
+  // same answer in "Punkt vorhanden".
+  const auto sta = NeuerAuftrag();
+  job->h.answerFile({sta.string()});
+  job->h.expectModal<QxPDoppForm>([](QxPDoppForm& d) { ui::user::click(d.PDoppMitteln); });
+  ui::user::click(job->haupt().MenüDateiStapel);
+  EXPECT_FALSE(Stapel().StapelModus);
+  gespeichert();
+  EXPECT_NE(Protokolltext().find(zeilen), std::string::npos) << Protokolltext();
+}
+
 // The middle of 10 and 20, (1.5, 2, 106), typed as 40, a number the store
 // holds: "Punkt vorhanden", the new point discarded, recorded as 40, the
 // Protokoll saying that the old point was kept. Then

@@ -397,6 +397,34 @@ TEST_F(Ausgleich, ProtokollNenntDieGespeicherteNummer) {
   EXPECT_EQ(Auftrag::Bytes(job_->Protokoll()), dru);
 }
 
+// The start number 1 exists at (0, 0); the fit of 1, 2, 3 puts the start
+// point at (0, 1/3); "Mitteln": the store holds 1 at (0, 1/6). The record
+// names the computed start point under 1, and the lines after it say what
+// was stored: old minus new (0, -1/3, fs 1/3), "*** Mittel eingeführt", the
+// mean under 1.
+TEST_F(Ausgleich, MittelnSagtDasProtokoll) {
+  auto& f = Gerade();
+  Zeilen(f, {"1", "2", "3"});
+  Eingeben(f.AusgleichAnfPnr, "1");
+  Enter(f.AusgleichAnfSym);
+  Eingeben(f.AusgleichEndPnr, "101");
+  job_->h.expectModal<QxPDoppForm>([](QxPDoppForm& d) { ui::user::click(d.PDoppMitteln); });
+  Eingeben(f.AusgleichEndSym, "4");
+  ASSERT_GE(Slot("1"), 0);
+  EXPECT_DOUBLE_EQ(Kor().KorRechts(Slot("1")), 0);
+  EXPECT_NEAR(Kor().KorHoch(Slot("1")), 1.0 / 6, 1e-12);
+  ASSERT_GE(Slot("101"), 0);
+  std::string dru = fenstertest::Fixture("gerade.dru");
+  const std::string start = "       100   Neup.Start";
+  ASSERT_NE(dru.find(start), std::string::npos);
+  dru.replace(dru.find(start), start.size(), "         1   Neup.Start");
+  dru +=
+      "    dRw    0.000  dHw  -0.333  fs    0.333  *** Mittel eingef\xFChrt\r\n"
+      "           0.000        0.167                                   1\r\n"
+      "\r\n";
+  EXPECT_EQ(Auftrag::Bytes(job_->Protokoll()), dru);
+}
+
 // A row of a longer fit entered again so that the fit runs over too few
 // points (line: row 0 after 1, 2, 3 is one point; circle: row 1 after 21, 22,
 // 23, 24 is two): no fit is shown, so the new-point numbers typed and

@@ -363,6 +363,57 @@ TEST_F(Polar, UmnummerierterPunktUeberall) {
   EXPECT_TRUE(umnummeriert);
 }
 
+// "Neue Nr" in "Punkt vorhanden" passes the store's number check: "12 A"
+// (a record could not carry it: the replay would split it at the blank) is
+// refused with the message every number field gives, the dialog stays open
+// with OK off; "12A" is then taken. The point (1050, 1000) is stored,
+// recorded and replayed under 12A, and 2000 keeps its place.
+TEST_F(Polar, NeueNummerMitLeerzeichenAbgewiesen) {
+  auto& f = VorhandenerPunktGerechnet();
+  ui::Grid& g = f.PolarGitter;
+  job_->h.expectModal<QxPDoppForm>([this](QxPDoppForm& d) {
+    ui::user::click(d.PDoppNeuenNeunum);
+    ui::user::type(d.NeuerPunktPnr, "12 A");
+    job_->h.answerMessage(kMeldungOK,
+                          "Punktnummern und Symbolcodes dürfen keine Leerzeichen enthalten.");
+    ui::user::key(d.NeuerPunktPnr, ui::key::Return);
+    EXPECT_TRUE(d.isLoaded());
+    EXPECT_FALSE(d.PDoppOK.enabled());
+    EXPECT_TRUE(d.NeuerPunktPnr.hasFocus());
+    EXPECT_EQ(d.NeuerPunktPnr.text(), "12 A");
+    while (!d.NeuerPunktPnr.text().empty()) ui::user::key(d.NeuerPunktPnr, ui::key::Back);
+    ui::user::type(d.NeuerPunktPnr, "12A");
+    ui::user::key(d.NeuerPunktPnr, ui::key::Return);
+    ui::user::click(d.PDoppOK);
+  });
+  Zelle(g, "7");
+  Enter(g);
+  EXPECT_EQ(Slot("12 A"), -1);
+  ASSERT_GE(Slot("12A"), 0);
+  EXPECT_NEAR(Kor().KorRechts(Slot("12A")), 1050, 1e-9);
+  EXPECT_NEAR(Kor().KorHoch(Slot("12A")), 1000, 1e-9);
+  EXPECT_EQ(Kor().KorSymbol(Slot("12A")), "7");
+  EXPECT_EQ(g.textMatrix(0, 0), "12A");
+  const auto zeilen = Auftrag::Zeilen(job_->Stapeldatei());
+  ASSERT_FALSE(zeilen.empty());
+  EXPECT_EQ(zeilen.back().substr(0, 12), "PWS      12A");
+  ui::user::closeByFrame(f);
+
+  // Replayed into the same start job: 12A where the window stored it.
+  const auto sta = job_->Ordner() / "aufgezeichnet.sta";
+  std::filesystem::copy_file(job_->Stapeldatei(), sta);
+  Neu(kPunkte);
+  job_->Abspielen(sta);
+  EXPECT_FALSE(Stapel().StapelModus);
+  ASSERT_GE(Slot("12A"), 0);
+  EXPECT_NEAR(Kor().KorRechts(Slot("12A")), 1050, 1e-9);
+  EXPECT_NEAR(Kor().KorHoch(Slot("12A")), 1000, 1e-9);
+  EXPECT_EQ(Kor().KorSymbol(Slot("12A")), "7");
+  EXPECT_EQ(Kor().KorRechts(Slot("2000")), 1000);
+  EXPECT_EQ(Kor().KorHoch(Slot("2000")), 1100);
+  EXPECT_EQ(Kor().KorAnzahl(), static_cast<int>(kPunkte.size()) + 1);
+}
+
 // The station's first point: its batch header and the station block are
 // written before the point is stored, and they stay written when "Punkt
 // vorhanden" is cancelled; ending the station then closes the module.

@@ -17,6 +17,8 @@
 // mark).
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include <algorithm>
 #include <cmath>
 #include <functional>
@@ -229,6 +231,104 @@ TEST_F(Polygon, UmnummerierterNeupunktImProtokollUndInDerGrafik) {
   }
   EXPECT_TRUE(mark5000);
   grafik::ZeichenflaecheSetzen(nullptr);
+
+  // Replayed into the same start job: the module stores 5000 where the
+  // window stored it, without asking about 1, and 1 stays as it was.
+  const auto aufgezeichnet = job_->Ordner() / "aufgezeichnet.sta";
+  std::filesystem::copy_file(job_->Stapeldatei(), aufgezeichnet);
+  Neu({{"100", 1000, 850, 5.5, "7"},
+       {"200", 1000, 1000, 12.25},
+       {"300", 1200, 1000, 13},
+       {"400", 1200, 1150},
+       {"1", 1100, 1000.010}});
+  EXPECT_EQ(job_->Abspielen(aufgezeichnet, [](Berechnungsfenster& w) {
+              ui::user::click(static_cast<QxPolygonForm&>(w).PolygonRechnen);
+            }),
+            1);
+  EXPECT_FALSE(Stapel().StapelModus);
+  ASSERT_GE(Slot("5000"), 0);
+  EXPECT_NEAR(Kor().KorRechts(Slot("5000")), 1099.9775, 1e-4);
+  EXPECT_NEAR(Kor().KorHoch(Slot("5000")), 1000, 1e-9);
+  ASSERT_GE(Slot("1"), 0);
+  EXPECT_EQ(Kor().KorRechts(Slot("1")), 1100);
+  EXPECT_EQ(Kor().KorHoch(Slot("1")), 1000.010);
+  EXPECT_EQ(Kor().KorAnzahl(), 6);
+}
+
+// A take-over cancelled in "Punkt vorhanden" records nothing; the batch file
+// holds what was stored. PA 200 (1000, 1000) -> 1 -> 500 -> PE 300
+// (1200, 1000), 50 + 100 + 50 m straight: 1 at (1050, 1000), 500 at
+// (1100, 1000); the store holds 500 at (5000, 5000). The first take-over
+// stores 1 and is cancelled at 500; the row is renumbered 501, computed
+// again and taken over (1 overwritten with itself). The .sta holds one
+// module naming 1 and 501, and its replay into the start job stores exactly
+// these two where the window did and leaves 500.
+TEST_F(Polygon, AbgebrochenerUebernahmeBleibtKeinModul) {
+  const std::vector<Punkt> start = {
+      {"100", 1000, 850}, {"200", 1000, 1000}, {"300", 1200, 1000}, {"500", 5000, 5000}};
+  Neu(start);
+  auto& f = Oeffnen();
+  Eingeben(f.PolygonAnfPnr, "200");
+  Eingeben(f.PolygonAnfStrecke, "50");
+  ui::Grid& g = f.PolygonGitter;
+  Zeilen(f, {{"1", "200", "100", ""}});
+  g.select(1, 0);
+  Zelle(g, "500");
+  job_->h.expectModal<QxDialogForm>([](QxDialogForm& d) { ui::user::click(d.Dialog_Wahlfeld1); });
+  Enter(g);
+  for (const char* z : {"200", "50", ""}) {
+    Zelle(g, z);
+    Enter(g);
+  }
+  Enter(g);
+  Eingeben(f.PolygonEndPnr, "300");
+  ui::user::click(f.PolygonRechnen);
+  job_->h.expectModal<QxPDoppForm>([](QxPDoppForm& d) { ui::user::click(d.PDoppAbbruch); });
+  ui::user::click(f.PolygonEnd10);
+  ASSERT_TRUE(f.isLoaded());
+  ASSERT_GE(Slot("1"), 0);
+  EXPECT_EQ(Auftrag::Bytes(job_->Stapeldatei()), "");
+
+  ui::user::click(f.PolygonRechnen);  // "Messung anzeigen"
+  g.select(1, 0);
+  g.setFocus();
+  while (!g.text().empty()) fenstertest::Taste(g, ui::key::Back);
+  Zelle(g, "501");
+  Enter(g);
+  ui::user::click(f.PolygonRechnen);
+  job_->h.expectModal<QxPDoppForm>([](QxPDoppForm& d) {
+    ui::user::click(d.PDoppAltenLöschen);
+    ui::user::click(d.PDoppOK);
+  });
+  ui::user::click(f.PolygonEnd10);
+  EXPECT_FALSE(f.isLoaded());
+  for (const auto& [pnr, r, h] : {std::tuple{"1", 1050.0, 1000.0}, std::tuple{"501", 1150.0, 1000.0},
+                                  std::tuple{"500", 5000.0, 5000.0}}) {
+    ASSERT_GE(Slot(pnr), 0) << pnr;
+    EXPECT_NEAR(Kor().KorRechts(Slot(pnr)), r, 1e-9) << pnr;
+    EXPECT_NEAR(Kor().KorHoch(Slot(pnr)), h, 1e-9) << pnr;
+  }
+  const auto zeilen = Auftrag::Zeilen(job_->Stapeldatei());
+  EXPECT_EQ(std::count(zeilen.begin(), zeilen.end(), "M  VR 19.10 Polygonzüge"), 1);
+  std::vector<std::string> neupws;
+  for (const auto& z : zeilen)
+    if (z.rfind("NEUPWS", 0) == 0) neupws.push_back(z.substr(0, 17));
+  EXPECT_EQ(neupws, (std::vector<std::string>{"NEUPWS          1", "NEUPWS        501"}));
+
+  const auto sta = job_->Ordner() / "aufgezeichnet.sta";
+  std::filesystem::copy_file(job_->Stapeldatei(), sta);
+  Neu(start);
+  EXPECT_EQ(job_->Abspielen(sta, [](Berechnungsfenster& w) {
+              ui::user::click(static_cast<QxPolygonForm&>(w).PolygonRechnen);
+            }),
+            1);
+  EXPECT_EQ(Kor().KorAnzahl(), 6);
+  for (const auto& [pnr, r, h] : {std::tuple{"1", 1050.0, 1000.0}, std::tuple{"501", 1150.0, 1000.0},
+                                  std::tuple{"500", 5000.0, 5000.0}}) {
+    ASSERT_GE(Slot(pnr), 0) << pnr;
+    EXPECT_NEAR(Kor().KorRechts(Slot(pnr)), r, 1e-9) << pnr;
+    EXPECT_NEAR(Kor().KorHoch(Slot(pnr)), h, 1e-9) << pnr;
+  }
 }
 
 TEST_F(Polygon, AufgezeichneterZugInLeerenAuftragAbgespielt) {
