@@ -2,7 +2,10 @@
 // works the window "Punkt löschen" from the menu.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <tuple>
+#include <vector>
 
 #include "../graphics/GrafikTestHilfe.h"
 #include "../windows/support/Fenstertest.h"
@@ -126,6 +129,73 @@ TEST_F(PLoeschTest, RueckgaengigStelltDenGeloeschtenPunktWiederHer) {
                 "     4500100.125  5600200.250                                1001 "
                 "***wiederhergestellt\r\n");
   EXPECT_TRUE(f.PLoeschPunktLöschen.enabled());
+}
+
+// 12 (10, 20, height 5, symbol 3) deleted; another window stores a new 12 at
+// (11, 21); "Rückgängig" meets it in "Punkt vorhanden". The message names
+// the number the point came back under, or says that it did not come back
+// or was averaged; the Protokoll keeps the restore after the deletion, with
+// the lines on what the store did (old minus restored: 1, 1, fs 1.414).
+TEST_F(PLoeschTest, RueckgaengigNachPunktVorhanden) {
+  struct Fall {
+    const char* name;
+    std::function<void(QxPDoppForm&)> antwort;
+    std::string meldung;
+    bool rueckgaengigBleibt;
+    std::vector<std::tuple<std::string, double, double>> speicher;  // 12 and 12a
+    std::string protokoll;                                          // after the deletion
+  };
+  const Fall faelle[] = {
+      {"Neue Nr 12a", [](QxPDoppForm& d) { fenstertest::NeueNummer(d, "12a"); },
+       "Punkt 12a wurde wiederhergestellt !", false,
+       {{"12", 11, 21}, {"12a", 10, 20}},
+       "          10.000       20.000                                 12a ***wiederhergestellt\r\n"
+       "    dRw    1.000  dHw   1.000  fs    1.414  *** letzte Berechnung umnumeriert\r\n"
+       "          10.000       20.000                                 12a\r\n"
+       "\r\n"},
+      {"neuen Löschen",
+       [](QxPDoppForm& d) {
+         ui::user::click(d.PDoppNeuenLöschen);
+         ui::user::click(d.PDoppOK);
+       },
+       "Punkt 12 wurde nicht wiederhergestellt !", true, {{"12", 11, 21}}, ""},
+      {"Mitteln", [](QxPDoppForm& d) { ui::user::click(d.PDoppMitteln); },
+       "Punkt 12 wurde wiederhergestellt und gemittelt !", false, {{"12", 10.5, 20.5}},
+       "          10.500       20.500                                  12 ***wiederhergestellt\r\n"
+       "    dRw    1.000  dHw   1.000  fs    1.414  *** Mittel eingef\xFChrt\r\n"
+       "          10.500       20.500                                  12\r\n"
+       "\r\n"},
+  };
+  for (const Fall& fall : faelle) {
+    SCOPED_TRACE(fall.name);
+    job.reset();
+    job = std::make_unique<fenstertest::Auftrag>(
+        std::vector<fenstertest::Punkt>{{"12", 10, 20, 5, "3"}, {"13", 30, 40}});
+    PunktpflegeInstallieren();
+    auto& f = Oeffnen();
+    Nummer(f.AlterPunktPnr, "12");
+    ui::user::click(f.PLoeschPunktLöschen);
+    const std::string geloescht = job->Bytes(job->Protokoll());
+    // Another window stores a new 12.
+    Wert nummer("12"), hoehe;
+    KorSpeichernAusgabe aus;
+    ASSERT_EQ(KorSpeichern(nummer, 11, 21, hoehe, "", aus), kPunktFrei);
+
+    job->h.expectModal<QxPDoppForm>(fall.antwort);
+    ui::user::click(f.PLoeschRück);
+    EXPECT_EQ(f.PLoeschMeldung.caption(), fall.meldung);
+    EXPECT_EQ(f.PLoeschRück.enabled(), fall.rueckgaengigBleibt);
+    EXPECT_EQ(Kor().KorAnzahl(), static_cast<int>(fall.speicher.size()) + 1);
+    for (const auto& [pnr, r, h] : fall.speicher) {
+      const int k = KorIndex(Wert(pnr));
+      ASSERT_GE(k, 0) << pnr;
+      EXPECT_DOUBLE_EQ(Kor().KorRechts(k), r) << pnr;
+      EXPECT_DOUBLE_EQ(Kor().KorHoch(k), h) << pnr;
+    }
+    EXPECT_EQ(job->Bytes(job->Protokoll()), geloescht + fall.protokoll);
+    EXPECT_TRUE(job->h.scriptDone());
+    ui::user::click(f.PLoeschAbbruch);
+  }
 }
 
 // The picture as the surveyor sees it: 1001 marked red when looked up,

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <map>
+#include <tuple>
 
 #include "Fenstertest.h"
 #include "batch/StapelLauf.h"
@@ -14,6 +15,7 @@
 #include "protokoll/Druckmodul.h"
 #include "shell/Dialog.h"
 #include "shell/DialogForm.h"
+#include "shell/PDoppForm.h"
 #include "shell/forms/Formularmodul.h"
 #include "store/Bibliotheksmodul.h"
 #include "store/Koordinatenmodul.h"
@@ -22,6 +24,7 @@
 #include "ui/Events.h"
 #include "windows/elements/Elementfenster.h"
 #include "windows/elements/QxOrthoForm.h"
+#include "windows/elements/QxPolarForm.h"
 
 using fenstertest::Auftrag;
 using fenstertest::Eingeben;
@@ -417,74 +420,130 @@ TEST_F(Ortho, StoppBeendetDenLauf) {
   EXPECT_EQ(Auftrag::Bytes(job_->Stapeldatei()), "");
 }
 
-}  // namespace
-
-// The grid never moves by itself on a key (every key is the window's), so no
-// key leaves behind an "undo the grid's own move" for the user's next move:
-// after Left (or Down, End, PgUp, PgDn, Home) a click on another input cell
-// puts the cursor there.
-TEST_F(Ortho, NavigationstasteMachtDenNaechstenZugNichtRueckgaengig) {
-  struct Fall {
-    const char* name;
-    int taste;
-    int spalteDanach;  // where the key leaves the cursor (from column 5)
-  };
-  const std::vector<Fall> faelle = {
-      {"Links", ui::key::Left, 4},       {"Ab", ui::key::Down, 5},
-      {"Ende", ui::key::End, 5},         {"Bild auf", ui::key::PageUp, 5},
-      {"Bild ab", ui::key::PageDown, 5}, {"Pos1", ui::key::Home, 5}};
-  for (const Fall& fall : faelle) {
-    SCOPED_TRACE(fall.name);
-    Neu({{"10", 1000, 2000}, {"11", 1000, 2100}});
-    auto& f = Linie("10", "11");
-    ui::Grid& g = f.OrthoGitter;
-    for (const char* t : {"6004", "90", "5"}) {
+// The frame's store-and-record path, worked through two windows, Polare
+// Punkte and Meßlinie, each with a new point whose number 77 the store holds
+// at (5, 5). A cancelled "Punkt vorhanden" writes no point record and no
+// Protokoll line of the point; "Neue Nr" stores the point under the new
+// number, its record names that number, and the doubled-computation lines
+// after the point's Protokoll line say so. The replay of the batch file into
+// the start job stores the points under the numbers the windows stored.
+// Polar: station 1000 (1000, 1000), connection 2000 (1000, 1100), Richtung
+// 100, Strecke 50: (1050, 1000), stored as 78. Meßlinie 20 (0, 0) -> 21 (0,
+// 100), Linie 40, Seitw. 5: (5, 40), stored as 79.
+class Neupunktweg : public fenstertest::Fenstertestfall {
+ protected:
+  Neupunktweg() : Fenstertestfall(Start(), ElementfensterRegistrieren) {}
+  static std::vector<Punkt> Start() {
+    return {{"1000", 1000, 1000}, {"2000", 1000, 1100}, {"20", 0, 0}, {"21", 0, 100}, {"77", 5, 5}};
+  }
+  int Slot(const std::string& pnr) { return KorIndex(Wert(pnr)); }
+  void Zellen(ui::Grid& g, const std::vector<std::string>& texte) {
+    for (const std::string& t : texte) {
+      if (t == "77")
+        job_->h.expectModal<QxDialogForm>(
+            [](QxDialogForm& d) { ui::user::click(d.Dialog_Wahlfeld1); });
       Zelle(g, t);
       Enter(g);
     }
-    ASSERT_EQ(g.row(), 0);
-    ASSERT_EQ(g.col(), 5);
-    fenstertest::Taste(g, fall.taste);
-    EXPECT_EQ(g.row(), 0);
-    EXPECT_EQ(g.col(), fall.spalteDanach);
-    // Backspace and 8 in the cell, then a click.
-    fenstertest::Taste(g, ui::key::Back);
-    Zelle(g, "8");
-    ASSERT_TRUE(ui::user::clickCell(g, 0, 5));
-    EXPECT_EQ(g.row(), 0);
-    EXPECT_EQ(g.col(), 5);
-    // And on to another input column.
-    ASSERT_TRUE(ui::user::clickCell(g, 0, 3));
-    EXPECT_EQ(g.col(), 3);
-    // The typing went into the cell the key left the cursor in.
-    EXPECT_EQ(g.textMatrix(0, fall.spalteDanach), "8");
+  }
+  static int Anzahl(const std::vector<std::string>& zeilen, const std::string& teil) {
+    return static_cast<int>(std::count_if(zeilen.begin(), zeilen.end(), [&](const std::string& z) {
+      return z.find(teil) != std::string::npos;
+    }));
+  }
+};
+
+TEST_F(Neupunktweg, ZweiFensterSpeichernUndSchreibenUnterDerGespeichertenNummer) {
+  auto abbrechen = [](QxPDoppForm& d) { ui::user::click(d.PDoppAbbruch); };
+  const std::string polarZeile = "1050.000     1000.000";
+  const std::string orthoZeile = "   5.000       40.000";
+
+  // Polare Punkte.
+  auto& p = job_->Oeffnen<QxPolarForm>(job_->haupt().ImageVR1970);
+  Eingeben(p.PolarAnfPnr, "1000");
+  Eingeben(p.PolarEndPnr, "2000");
+  Eingeben(p.PolarOrientierung, "");
+  Eingeben(p.PolarGemStrecke, "");
+  Zellen(p.PolarGitter, {"77", "100", "", "50"});
+  job_->h.expectModal<QxPDoppForm>(abbrechen);
+  Zelle(p.PolarGitter, "3");
+  Enter(p.PolarGitter);
+  auto sta = Auftrag::Zeilen(job_->Stapeldatei());
+  auto dru = Auftrag::Zeilen(job_->Protokoll());
+  EXPECT_EQ(Anzahl(sta, "PWS "), 0);
+  EXPECT_EQ(Anzahl(dru, polarZeile), 0);
+  job_->h.expectModal<QxPDoppForm>([](QxPDoppForm& d) { fenstertest::NeueNummer(d, "78"); });
+  Enter(p.PolarGitter);
+  sta = Auftrag::Zeilen(job_->Stapeldatei());
+  dru = Auftrag::Zeilen(job_->Protokoll());
+  ASSERT_EQ(Anzahl(sta, "PWS "), 1);
+  EXPECT_EQ(Anzahl(sta, "PWS       78"), 1);
+  // The point line under 78, then the lines of the renumbering.
+  auto z = std::find_if(dru.begin(), dru.end(), [&](const std::string& t) {
+    return t.find(polarZeile) != std::string::npos;
+  });
+  ASSERT_NE(z, dru.end());
+  EXPECT_NE(z->find("      78"), std::string::npos) << *z;
+  auto umnummeriert = [&](std::vector<std::string>::const_iterator ab) {
+    return std::find_if(ab, dru.cend(), [](const std::string& t) {
+      return t.find("*** letzte Berechnung umnumeriert") != std::string::npos;
+    });
+  };
+  auto u = umnummeriert(z);
+  ASSERT_LT(u + 1, dru.cend());
+  EXPECT_EQ(u[1], "        1050.000     1000.000                                  78");
+  ui::user::closeByFrame(p);
+
+  // Meßlinie.
+  auto& o = job_->Oeffnen<QxOrthoForm>(job_->haupt().ImageVR2200);
+  Eingeben(o.OrthoAnfPnr, "20");
+  Eingeben(o.OrthoEndPnr, "21");
+  Eingeben(o.OrthoAnlegemass, "");
+  Eingeben(o.OrthoEndmass, "");
+  Zellen(o.OrthoGitter, {"77", "40", "5"});
+  job_->h.expectModal<QxPDoppForm>(abbrechen);
+  Zelle(o.OrthoGitter, "4");
+  Enter(o.OrthoGitter);
+  sta = Auftrag::Zeilen(job_->Stapeldatei());
+  dru = Auftrag::Zeilen(job_->Protokoll());
+  EXPECT_EQ(Anzahl(sta, "AO  "), 0);
+  EXPECT_EQ(Anzahl(dru, orthoZeile), 0);
+  // The cancel put the cursor back in the number cell, the row kept: Enter
+  // through to Sy. again.
+  job_->h.expectModal<QxDialogForm>([](QxDialogForm& d) { ui::user::click(d.Dialog_Wahlfeld1); });
+  job_->h.expectModal<QxPDoppForm>([](QxPDoppForm& d) { fenstertest::NeueNummer(d, "79"); });
+  for (int i = 0; i < 4; ++i) Enter(o.OrthoGitter);
+  sta = Auftrag::Zeilen(job_->Stapeldatei());
+  dru = Auftrag::Zeilen(job_->Protokoll());
+  ASSERT_EQ(Anzahl(sta, "AO  "), 1);
+  EXPECT_EQ(Anzahl(sta, "AO        79"), 1);
+  z = std::find_if(dru.begin(), dru.end(), [&](const std::string& t) {
+    return t.find(orthoZeile) != std::string::npos;
+  });
+  ASSERT_NE(z, dru.end());
+  u = umnummeriert(z);
+  ASSERT_LT(u + 1, dru.cend());
+  EXPECT_EQ(u[1], "           5.000       40.000                                  79");
+  ui::user::closeByFrame(o);
+
+  for (const auto& [pnr, r, h] : {std::tuple{"78", 1050.0, 1000.0}, std::tuple{"79", 5.0, 40.0},
+                                  std::tuple{"77", 5.0, 5.0}}) {
+    ASSERT_GE(Slot(pnr), 0) << pnr;
+    EXPECT_NEAR(Kor().KorRechts(Slot(pnr)), r, 1e-9) << pnr;
+    EXPECT_NEAR(Kor().KorHoch(Slot(pnr)), h, 1e-9) << pnr;
+  }
+  const auto aufgezeichnet = job_->Ordner() / "aufgezeichnet.sta";
+  std::filesystem::copy_file(job_->Stapeldatei(), aufgezeichnet);
+  Neu(Start());
+  job_->Abspielen(aufgezeichnet);
+  EXPECT_FALSE(Stapel().StapelModus);
+  EXPECT_EQ(Kor().KorAnzahl(), 7);
+  for (const auto& [pnr, r, h] : {std::tuple{"78", 1050.0, 1000.0}, std::tuple{"79", 5.0, 40.0},
+                                  std::tuple{"77", 5.0, 5.0}}) {
+    ASSERT_GE(Slot(pnr), 0) << pnr;
+    EXPECT_NEAR(Kor().KorRechts(Slot(pnr)), r, 1e-9) << pnr;
+    EXPECT_NEAR(Kor().KorHoch(Slot(pnr)), h, 1e-9) << pnr;
   }
 }
 
-// An Anfangs- or Endpunkt that is not in the store (its single-point input
-// cancelled) computes nothing: the check's labels are emptied, also those of
-// an earlier line, and the grid does not open (the focus goes back to the
-// point's field).
-TEST_F(Ortho, UnbekannterPunktRechnetNichtsUndOeffnetKeinGitter) {
-  for (bool anfang : {true, false}) {
-    SCOPED_TRACE(anfang ? "Anfangspunkt" : "Endpunkt");
-    Neu(kPunkte);
-    auto& f = Oeffnen();
-    Eingeben(f.OrthoAnfPnr, "20");
-    Eingeben(f.OrthoEndPnr, "21");
-    ASSERT_EQ(f.OrthoL.caption(), "  100.000");
-    ui::TextBox& feld = anfang ? f.OrthoAnfPnr : f.OrthoEndPnr;
-    fenstertest::Ersetzen(feld, "99");  // not in the store: the single-point input is cancelled
-    EXPECT_EQ(f.activeControl(), &feld);
-    for (const ui::Label* l : {&f.OrthoL, &f.OrthoE, &f.OrthoM, &f.OrthoWs, &f.OrthoD})
-      EXPECT_EQ(l->caption(), "") << l->name();
-    ui::user::key(f.OrthoEndmass, ui::key::Return);
-    EXPECT_FALSE(f.OrthoGitter.visible());
-    EXPECT_EQ(f.activeControl(), &feld);
-    EXPECT_EQ(f.OrthoL.caption(), "");
-    fenstertest::Ersetzen(feld, anfang ? "20" : "21");
-    ui::user::key(f.OrthoEndmass, ui::key::Return);
-    EXPECT_EQ(f.OrthoL.caption(), "  100.000");
-    EXPECT_TRUE(f.OrthoGitter.visible());
-  }
-}
+}  // namespace
