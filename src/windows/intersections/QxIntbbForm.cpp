@@ -437,12 +437,12 @@ int QxIntbbForm::Anlegen(const std::string& pnr1, const std::string& sym1,
         };
         Neupunktgruppensaetze saetze;
         saetze.einzelprotokoll = true;
-        saetze.protokoll = [&](const Neupunktgruppensaetze::Ergebnisse& e) {
+        saetze.protokoll = [&, nummer](const Neupunktgruppensaetze::Ergebnisse& e) {
           DruckBogenschnitt(Druck(a.mitte), Wert(a.inKraft()), Druck(b.mitte), Wert(b.inKraft()),
                             {nummer(e[0]), Wert(l.r[0]), Wert(l.h[0])},
                             {nummer(e[1]), Wert(l.r[1]), Wert(l.h[1])}, Wert(l.tauGon));
         };
-        saetze.stapel = [&](const Neupunktgruppensaetze::Ergebnisse& e) {
+        saetze.stapel = [&, nummer, symbol](const Neupunktgruppensaetze::Ergebnisse& e) {
           StapelSchreibenBogenschnitt(Opt().RechenTitel, Kor().KorDateiname, Wert(a.mitte.pnr),
                                       Wert(a.inKraft()), Wert(b.mitte.pnr), Wert(b.inKraft()),
                                       nummer(e[0]), symbol(e[0], sym1), nummer(e[1]),

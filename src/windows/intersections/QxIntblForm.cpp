@@ -570,13 +570,13 @@ int QxIntblForm::Anlegen(const std::string& pnr1, const std::string& sym1,
         };
         Neupunktgruppensaetze saetze;
         saetze.einzelprotokoll = true;
-        saetze.protokoll = [&](const Neupunktgruppensaetze::Ergebnisse& e) {
+        saetze.protokoll = [&, nummer](const Neupunktgruppensaetze::Ergebnisse& e) {
           DruckSchnittKreisGerade(Druck(k.mitte), Wert(IntblKreisRadius), Druck(g), IntblGeradenart,
                                   {nummer(e[0]), Wert(l.r[0]), Wert(l.h[0])},
                                   {nummer(e[1]), Wert(l.r[1]), Wert(l.h[1])}, Wert(l.tauGon),
                                   l.anzahl != 2);
         };
-        saetze.stapel = [&](const Neupunktgruppensaetze::Ergebnisse& e) {
+        saetze.stapel = [&, nummer, symbol](const Neupunktgruppensaetze::Ergebnisse& e) {
           StapelSchreibenKreisGerade(Opt().RechenTitel, Kor().KorDateiname, Wert(k.mitte.pnr),
                                      Wert(IntblKreisRadius), Wert(g.anf.pnr), Wert(g.end.pnr),
                                      Wert(g.abstand), Wert(g.pll.pnr), Wert(g.senk.pnr),
