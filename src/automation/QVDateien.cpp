@@ -67,7 +67,6 @@ std::int32_t QV::PasspunktdateiEinlesen(const std::string& name) {
   for (std::string& zeile : zeilen) {
     if (i >= kPasspunktdateiMaxZeilen) break;
     if (i < kQVMaxPasspunkte) {
-      AufDateizeichenBegrenzen(zeile);
       QVPasspunkt p;
       UtilKorZeileZerlegen(zeile, p.pnr, p.rechts, p.hoch, p.hoehe, p.code);
       (*passpunkte_)[static_cast<std::size_t>(i)] = std::move(p);

@@ -89,7 +89,6 @@ void QxarvoMDIForm::HauptHinzuLesenPunktselektion() {
   punkte.reserve(zeilen.size());
   PunktselektionLeeren();
   for (std::string& z : zeilen) {
-    AufDateizeichenBegrenzen(z);
     punkte.push_back(Zerlegen(z));
     PunktselektionAnhaengen(punkte.back().pnr, 0);
   }

@@ -207,7 +207,6 @@ int DateiKoordinatenLesen(std::string& name, int modus, int code, bool* begrenzt
     return -1;
   }
   if (code == 0) UtilKorDatenende(zeilen);
-  for (std::string& z : zeilen) AufDateizeichenBegrenzen(z);
   const long zeilenanzahl = static_cast<long>(zeilen.size());
   const std::string zusatz =
       modus == 1 ? " von " + BibTextAusWert(Wert(static_cast<double>(zeilenanzahl))) + " Punkten   "

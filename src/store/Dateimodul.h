@@ -7,7 +7,8 @@
 // (northing); a height of exactly 0.0 means "no height". File names are
 // UTF-8 paths with "/". Files on disk are Windows-1252 with CR LF; every
 // reader accepts CR LF, LF and a lone CR, also mixed within one file, and
-// skips a UTF-8 byte-order mark.
+// takes a UTF-8 file (with a byte-order mark, or valid UTF-8 throughout) as
+// UTF-8 (TextdateiLesen).
 //
 // ---------------------------------------------------------------------------
 // Dialect line parsers: how a coordinate dialect plugs into the reader

@@ -26,9 +26,7 @@ struct IniLeser {
 
   bool Oeffnen(const std::filesystem::path& datei) {
     std::string fehler;
-    if (!TextdateiLesen(datei, zeilen, fehler)) return false;
-    for (std::string& z : zeilen) AufDateizeichenBegrenzen(z);
-    return true;
+    return TextdateiLesen(datei, zeilen, fehler);
   }
   // Moves behind the first section header whose upper-case form contains
   // the key. A header is a line that begins with "[": a file name or comment
@@ -468,7 +466,6 @@ int OptTheodolitLesen(int& port, std::string& einstellungen, std::string& rohdat
   std::vector<std::string> z;
   std::string fehler;
   if (!TextdateiLesen(pfad, z, fehler)) return -1;
-  for (std::string& zeile : z) AufDateizeichenBegrenzen(zeile);
   if (z.size() < 2) return -1;
   std::string anfang = z[1].substr(0, 4);
   for (char& c : anfang) {

@@ -215,6 +215,45 @@ bool HatHoheBytes(std::string_view t) {
   return (oder & 0x8080808080808080ULL) != 0;
 }
 
+// Whether the text is well-formed UTF-8: no stray continuation byte, no
+// sequence cut short, no overlong form, no surrogate, nothing above
+// U+10FFFF.
+bool IstUtf8(std::string_view t) {
+  const auto* p = reinterpret_cast<const unsigned char*>(t.data());
+  const std::size_t n = t.size();
+  std::size_t i = 0;
+  while (i < n) {
+    const unsigned char c = p[i];
+    if (c < 0x80) {
+      ++i;
+      continue;
+    }
+    // Length and the range of the second byte (the first continuation
+    // byte is where overlong forms, surrogates and values beyond U+10FFFF
+    // show).
+    std::size_t laenge = 0;
+    unsigned char von = 0x80, bis = 0xBF;
+    if (c >= 0xC2 && c <= 0xDF) {
+      laenge = 2;
+    } else if (c >= 0xE0 && c <= 0xEF) {
+      laenge = 3;
+      if (c == 0xE0) von = 0xA0;
+      if (c == 0xED) bis = 0x9F;
+    } else if (c >= 0xF0 && c <= 0xF4) {
+      laenge = 4;
+      if (c == 0xF0) von = 0x90;
+      if (c == 0xF4) bis = 0x8F;
+    } else {
+      return false;
+    }
+    if (i + laenge > n || p[i + 1] < von || p[i + 1] > bis) return false;
+    for (std::size_t k = 2; k < laenge; ++k)
+      if ((p[i + k] & 0xC0) != 0x80) return false;
+    i += laenge;
+  }
+  return true;
+}
+
 std::string Lesefehler(const std::filesystem::path& datei, const std::string& grund) {
   return "Die Datei " + datei.string() + " kann nicht gelesen werden (" + grund + ").";
 }
@@ -315,12 +354,17 @@ bool TextdateiLesen(const std::filesystem::path& datei, std::vector<std::string>
   std::size_t laenge = 0;
   if (!DateiLesen(datei, roh, laenge, fehler)) return false;
   std::string_view sicht(roh.get(), laenge);
-  if (sicht.substr(0, 3) == "\xEF\xBB\xBF") {
-    zeilen = TextZeilenTeilen(sicht.substr(3));
-  } else if (HatHoheBytes(sicht)) {
-    zeilen = TextZeilenTeilen(Utf8AusCp1252(sicht));
-  } else {
+  const bool marke = sicht.substr(0, 3) == "\xEF\xBB\xBF";
+  if (marke) sicht.remove_prefix(3);
+  if (!HatHoheBytes(sicht)) {
     zeilen = TextZeilenTeilen(sicht);  // plain ASCII is the same in both
+  } else if (marke || IstUtf8(sicht)) {
+    // A UTF-8 file (an editor's default today): its characters as they
+    // are, except those Windows-1252 lacks, which become "?" as every
+    // writer would write them. A stray byte of a file with the mark, too.
+    zeilen = TextZeilenTeilen(Utf8AusCp1252(Cp1252AusUtf8(sicht)));
+  } else {
+    zeilen = TextZeilenTeilen(Utf8AusCp1252(sicht));
   }
   return true;
 }
@@ -607,19 +651,4 @@ bool TextdateiAnhaengen(const std::filesystem::path& datei, const std::vector<st
     text += "\r\n";
   }
   return TextdateiRohAnhaengen(datei, text, fehler);
-}
-
-void AufDateizeichenBegrenzen(std::string& zeile) {
-  // Plain ASCII lines (nearly all) are passed over eight bytes at a time.
-  const char* p = zeile.data();
-  const std::size_t n = zeile.size();
-  std::size_t i = 0;
-  bool hoch = false;
-  for (; i + 8 <= n && !hoch; i += 8) {
-    std::uint64_t w;
-    std::memcpy(&w, p + i, 8);
-    hoch = (w & 0x8080808080808080ULL) != 0;
-  }
-  for (; i < n && !hoch; ++i) hoch = static_cast<unsigned char>(p[i]) >= 0x80;
-  if (hoch) zeile = Utf8AusCp1252(Cp1252AusUtf8(zeile));
 }

@@ -4,8 +4,13 @@
 //
 // On disk: Windows-1252, lines ended by CR LF. In memory: UTF-8 strings, one
 // per line, without line ends. Readers accept CR LF, LF and a lone CR alike,
-// also mixed within one file, and skip a UTF-8 byte-order mark (such a file is
-// taken as UTF-8 and not converted).
+// also mixed within one file. A file is taken as UTF-8 when it begins with a
+// UTF-8 byte-order mark (skipped) or when all its bytes above 127 form valid
+// UTF-8 (as an editor saves it today; Windows-1252 text with umlauts
+// practically never does); any other file is Windows-1252. Either way the
+// lines read hold only characters Windows-1252 has: a character of a UTF-8
+// file that it lacks (and a stray byte of a file with the mark) becomes "?",
+// as every writer would write it.
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -21,12 +26,6 @@ std::string Utf8AusCp1252(std::string_view cp1252);
 std::string Cp1252AusUtf8(std::string_view utf8);
 // The same, appended to `out`.
 void Cp1252Anfuegen(std::string& out, std::string_view utf8);
-
-// A line as a file will hold it when it is written again: only characters
-// that Windows-1252 has (a UTF-8 file with a byte-order mark may hold
-// others, or stray bytes; they become "?", as every writer would write them).
-// Plain ASCII lines are left alone at no cost.
-void AufDateizeichenBegrenzen(std::string& zeile);
 
 // Splits a text into lines at CR LF, LF or lone CR. A final line end does not
 // make an empty last line; an empty text gives no lines.
@@ -46,7 +45,8 @@ inline constexpr std::uint64_t kDateiLesegrenze = std::uint64_t{256} << 20;
 // socket, no read permission, too large).
 int DateiLesendOeffnen(const std::filesystem::path& datei, std::string& fehler);
 
-// Reads a whole text file into UTF-8 lines.
+// Reads a whole text file into UTF-8 lines (Windows-1252 or UTF-8 on disk,
+// as above).
 // Returns true on success; on failure false and a German message in `fehler`
 // (as DateiLesendOeffnen; also a file that grew beyond the limit while it
 // was read).

@@ -264,6 +264,11 @@ TEST_F(Lesen, ZeilenendenBomUndSortierung) {
                            "1 1 1 0 \xC3\xA4\xCE\xA9\xFF\r\n");
   EXPECT_EQ(DateiKoordinatenLesen(utf8, 1, 0), 0);
   EXPECT_EQ(Kor().KorSymbol(0), "\xC3\xA4??");
+  // The same without the mark (as an editor saves UTF-8 today): its
+  // umlauts as in the file, not two characters each.
+  std::string ohneMarke = Datei("utf8ohne.kor", "1 1 1 0 B\xC3\xA4ume \xCE\xA9\r\n");
+  EXPECT_EQ(DateiKoordinatenLesen(ohneMarke, 1, 0), 0);
+  EXPECT_EQ(Kor().KorSymbol(0), "B\xC3\xA4ume");
 }
 
 TEST_F(Lesen, FeindlicheDateien) {

@@ -63,6 +63,43 @@ TEST(Textdatei, SchreibenIstCp1252MitCrLfUndLesenNimmtAlles) {
   EXPECT_EQ(zeilen[0].size(), lang.size());
 }
 
+// A file whose bytes above 127 all form valid UTF-8 is read as UTF-8, as an
+// editor saves it today without a byte-order mark; any other file is
+// Windows-1252, as before. A character Windows-1252 lacks becomes "?", as
+// every writer would write it.
+TEST(Textdatei, Utf8OhneMarkeOderWindows1252) {
+  struct Fall {
+    const char* name;
+    std::string bytes;
+    std::vector<std::string> zeilen;
+  };
+  const Fall faelle[] = {
+      {"UTF-8", "500 Bäume\r\nHöhe 12/3\r\n", {"500 Bäume", "Höhe 12/3"}},
+      {"Windows-1252", "500 B\xE4ume\r\nH\xF6he 12/3\r\n", {"500 Bäume", "Höhe 12/3"}},
+      {"UTF-8 Euro, Omega, Smiley", "€ Ω \xF0\x9F\x98\x80", {"€ ? ?"}},
+      // One byte that is no UTF-8 makes the whole file Windows-1252: here
+      // the "ü" of UTF-8 becomes the two characters "Ã¼".
+      {"gemischt", "Gr\xC3\xBC\xDF\r\nB\xE4ume", {"GrÃ¼ß", "Bäume"}},
+      {"ueberlang", "\xC0\xAF", {"\xC3\x80\xC2\xAF"}},
+      {"Ersatzzeichen", "\xED\xA0\x80", {"\xC3\xAD\xC2\xA0\xE2\x82\xAC"}},
+      {"ueber U+10FFFF", "\xF4\x90\x80\x80", {"\xC3\xB4\xC2\x90\xE2\x82\xAC\xE2\x82\xAC"}},
+      {"abgeschnitten", "ab\xC3", {"ab\xC3\x83"}},
+      {"Marke",
+       "\xEF\xBB\xBF"
+       "Bäume Ω",
+       {"Bäume ?"}},
+  };
+  auto dir = testsupport::FrischerOrdner("utf8");
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    DateiBytesSchreiben(dir / "a.sta", f.bytes);
+    std::vector<std::string> zeilen;
+    std::string fehler;
+    ASSERT_TRUE(TextdateiLesen(dir / "a.sta", zeilen, fehler)) << fehler;
+    EXPECT_EQ(zeilen, f.zeilen);
+  }
+}
+
 TEST(Textdatei, FehlendeDateiOderOrdnerIstEinFehler) {
   auto dir = testsupport::FrischerOrdner("fehlend");
   std::vector<std::string> zeilen{"alt"};

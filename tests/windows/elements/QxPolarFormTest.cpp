@@ -533,6 +533,28 @@ TEST_F(Polar, AufzeichnungInLeerenAuftragAbgespielt) {
   EXPECT_EQ(Auftrag::Bytes(job_->Stapeldatei()), "");
 }
 
+// A recorded module saved again by an editor as UTF-8 without a byte-order
+// mark (its default today) replays as recorded: the symbol "Bäume" is
+// stored as typed, and the Protokoll records are the same.
+TEST_F(Polar, AlsUtf8GespeicherteAufzeichnungAbgespielt) {
+  auto& f = Station("1000", "2000");
+  Zeile(f, "500", "100", "", "50", "B\xC3\xA4ume");
+  ui::user::closeByFrame(f);
+  ASSERT_GE(Slot("500"), 0);
+  ASSERT_EQ(Kor().KorSymbol(Slot("500")), "B\xC3\xA4ume");
+  const std::string dru = Auftrag::Bytes(job_->Protokoll());
+  const std::string bytes = Auftrag::Bytes(job_->Stapeldatei());
+  ASSERT_NE(bytes.find("B\xE4ume"), std::string::npos);  // Windows-1252 as written
+  const auto sta = job_->Ordner() / "utf8.sta";
+  testsupport::DateiBytesSchreiben(sta, Utf8AusCp1252(bytes));
+
+  Neu(kPunkte);
+  EXPECT_EQ(job_->Abspielen(sta), 1);
+  ASSERT_GE(Slot("500"), 0);
+  EXPECT_EQ(Kor().KorSymbol(Slot("500")), "B\xC3\xA4ume");
+  EXPECT_EQ(Auftrag::Bytes(job_->Protokoll()), dru);
+}
+
 // Only the module's first header sets the sketch and the computation number:
 // a repeated header of the station that names others (the number changed
 // between two points) is passed over with them, and "Weiter" raises the
