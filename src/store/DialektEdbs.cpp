@@ -353,6 +353,16 @@ int UtilEdbsExportSatz(long satznummer, const std::string& pnr, double rechts, d
                " passt nicht in die Spalten 66-69 der EDBS-Datei.");
     return -1;
   }
+  // The field holds one decimal: a value with more would come back as
+  // another.
+  if (const std::string zurueck = Zahltext(BibWertAusText(bem)); zurueck != Zahltext(b)) {
+    Fehler(fehler, pnr,
+           "Die Bemerkung zur Vermarkung " + Zahltext(b) +
+               " passt nicht in die Spalten 66-69 der EDBS-Datei: sie tragen eine "
+               "Nachkommastelle, der Wert käme als " +
+               zurueck + " zurück.");
+    return -1;
+  }
   if (BibLaenge(a.Entstehung) > 15) {
     Fehler(fehler, pnr,
            "Die Entstehung \"" + a.Entstehung +

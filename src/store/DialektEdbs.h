@@ -99,7 +99,10 @@ std::string EdbsSatzPunktnummer(std::string_view satz);
 // would not read back as itself (the record carries its last 5 digits and
 // the numbering district of the coordinates: 100001 at a point of the
 // district ...1212 would come back as 121200001), or a coordinate, the
-// height or an attribute does not fit its columns.
+// height or an attribute does not fit its columns (a BemerkungVermarkung
+// below 10 has one decimal: 1.25 would come back as 1.3). A number of up to
+// 5 digits is written with the district in front (1001 comes back as
+// 121201001); the saving of a job refuses that (DialektExportieren).
 int UtilEdbsExportSatz(long satznummer, const std::string& pnr, double rechts, double hoch,
                        double hoehe, const Punktattribute& attribute, const std::string& infoName,
                        std::string& satz, std::string* fehler = nullptr);

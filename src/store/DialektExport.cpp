@@ -6,9 +6,36 @@
 #include "store/DialektEdbs.h"
 #include "store/DialektKatasteramt.h"
 #include "store/DialektSonstige.h"
+#include "store/DialektSpalten.h"
 #include "store/Textdatei.h"
 #include "store/UtilitiesmodulKor.h"
 #include "store/Zustand.h"
+
+namespace {
+
+// The message of the EDBS points whose numbers would come back as others:
+// the first point's whole text, then the further points with the numbers
+// they would come back as, at most kHoechstensGenannt of them by name.
+constexpr int kHoechstensGenannt = 20;
+
+void AndereNummerMerken(std::string& text, int& anzahl, const std::string& pnr,
+                        const std::string& satz) {
+  ++anzahl;
+  if (anzahl == 1) {
+    text = DialektPunktText(pnr) +
+           ": Die Punktnummer käme aus der EDBS-Datei als eine andere zurück: der Satz trägt "
+           "sie in 5 Ziffern, davor den Nummerierungsbezirk der Koordinaten, und würde als "
+           "Punkt " +
+           EdbsSatzPunktnummer(satz) + " gelesen.";
+  } else if (anzahl <= kHoechstensGenannt + 1) {
+    text += (anzahl == 2 ? "\rEbenso: " : ", ") + BibTrimAlles(Wert(pnr)) + " (als " +
+            EdbsSatzPunktnummer(satz) + ")";
+  } else if (anzahl == kHoechstensGenannt + 2) {
+    text += " und weitere";
+  }
+}
+
+}  // namespace
 
 int DialektExportieren(const std::string& datei, const DialektExportWahl& wahl,
                        std::string& fehler) {
@@ -24,8 +51,10 @@ int DialektExportieren(const std::string& datei, const DialektExportWahl& wahl,
   // the lines are empty then.
   if (code == 10) zeilen.push_back(EdbsSaetze().kopfsatz);
   std::string kuerzel = wahl.kuerzel;
-  // EDBS: no two points that the file would give one number.
-  EdbsNummernPruefung edbsNummern;
+  // EDBS: no number that would come back as another (all such points are
+  // named); so no two points of different numbers come back as one.
+  std::string andereNummer;
+  int andereNummern = 0;
   for (int i = 0; i < kor.KorAnzahl(); ++i) {
     const std::string& pnr = kor.KorPnr(i);
     const double r = kor.KorRechts(i), h = kor.KorHoch(i), z = kor.KorHoehe(i);
@@ -42,7 +71,10 @@ int DialektExportieren(const std::string& datei, const DialektExportWahl& wahl,
       case 10:
         e = UtilEdbsExportSatz(i + 1, pnr, r, h, z, kor.KorAttribute(i), wahl.edbsInfoName, zeile,
                                &f);
-        if (e == 0) e = edbsNummern.Pruefen(zeile, pnr, &f);
+        if (e == 0 && EdbsSatzPunktnummer(zeile) != BibTrimAlles(Wert(pnr))) {
+          AndereNummerMerken(andereNummer, andereNummern, pnr, zeile);
+          continue;
+        }
         break;
       case 11:
         e = UtilAlkZeileFormatieren(pnr, r, h, kor.KorAttribute(i), zeile, &f);
@@ -59,6 +91,11 @@ int DialektExportieren(const std::string& datei, const DialektExportWahl& wahl,
       return -1;
     }
     zeilen.push_back(std::move(zeile));
+  }
+  if (andereNummern > 0) {
+    fehler =
+        andereNummer + "\rDer Export wurde abgebrochen; die Datei " + datei + " ist unverändert.";
+    return -1;
   }
   if (code == 10) zeilen.push_back(EdbsSaetze().endesatz);
   if (!TextdateiSchreiben(datei, zeilen, fehler)) return -1;

@@ -31,8 +31,10 @@ struct DialektExportWahl {
 // Writes points 0 ... KorAnzahl() - 1 of the point store to `datei`.
 // 0 on success; -1 with `fehler` (German) when a point does not fit, the
 // export code is unknown, or the file cannot be written; the file is then
-// unchanged. EDBS (code 10) also stops at two points of different numbers
-// whose records would read back with the same number (the message names
-// both and that number).
+// unchanged. EDBS (code 10) also stops at points whose numbers would read
+// back as others (a number of up to 5 digits always would: the record puts
+// the numbering district of the coordinates in front); the message names
+// them with the numbers they would come back as. So no two points of
+// different numbers come back as one.
 int DialektExportieren(const std::string& datei, const DialektExportWahl& wahl,
                        std::string& fehler);

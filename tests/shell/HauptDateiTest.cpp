@@ -228,10 +228,12 @@ TEST_F(AuftragTest, ProtokollDateiSchonVorhanden) {
   }
 }
 
+// The points carry numbers of their EDBS numbering district (1212), so that
+// the EDBS file holds them as themselves.
 TEST_F(AuftragTest, SpeichernUnterNachDerEndung) {
   const std::string kor =
-      Datei("job.kor", {"          1001   4512345.678   5612345.678     123.456  1",
-                        "          1002   4512999.999   5612000.001       0.000  1"});
+      Datei("job.kor", {"      121201001   4512345.678   5612345.678     123.456  1",
+                        "      121201002   4512999.999   5612000.001       0.000  1"});
   Lesen(kor);
   const std::string korBytes = testsupport::DateiBytes(kor);
   struct Fall {
@@ -272,7 +274,7 @@ TEST_F(AuftragTest, SpeichernUnterNachDerEndung) {
       std::string name = ziel;
       ASSERT_EQ(DateiKoordinatenLesen(name, 1, 11), 0);
       EXPECT_EQ(Kor().KorAnzahl(), 2);
-      EXPECT_EQ(Kor().KorPnr(1), "1002");
+      EXPECT_EQ(Kor().KorPnr(1), "121201002");
       EXPECT_DOUBLE_EQ(Kor().KorHoch(1), 5612000.001);
       Kor() = sicher;
     }
@@ -904,9 +906,9 @@ TEST_F(AuftragTest, EdbsSaetzeGehoerenZumAuftrag) {
 
 // An EDBS record carries the last 5 digits of a number; the reader puts the
 // numbering district's last 4 digits (from the coordinates, here 1212) in
-// front. A save that would make two points one number, or bring a number
-// back as another, is refused with a message naming them; nothing is
-// written.
+// front. A save that would bring a number back as another (and so make two
+// points one number) is refused with a message naming the points; nothing
+// is written.
 TEST_F(AuftragTest, EdbsSpeichernOhneZweiPunkteAufEinerNummer) {
   // An EDBS job: a new point 100345 would come back as 121200345, the
   // number of a point the job holds. The file stays as it was.
@@ -939,8 +941,10 @@ TEST_F(AuftragTest, EdbsSpeichernOhneZweiPunkteAufEinerNummer) {
        "trägt ihre letzten 5 Ziffern, davor den Nummerierungsbezirk der Koordinaten, und würde "
        "als Punkt 121200001 gelesen."},
       {{"1", "121200001"},
-       "Die Punkte 1 und 121200001 erhielten in der EDBS-Datei dieselbe Punktnummer 121200001."},
-      {{"345", "00345"}, "erhielten in der EDBS-Datei dieselbe Punktnummer 121200345."},
+       "Punkt 1: Die Punktnummer käme aus der EDBS-Datei als eine andere zurück: der Satz trägt "
+       "sie in 5 Ziffern, davor den Nummerierungsbezirk der Koordinaten, und würde als Punkt "
+       "121200001 gelesen."},
+      {{"345", "00345"}, "gelesen.\rEbenso: 345 (als 121200345)"},
   };
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.meldung);
@@ -959,6 +963,55 @@ TEST_F(AuftragTest, EdbsSpeichernOhneZweiPunkteAufEinerNummer) {
     EXPECT_FALSE(std::filesystem::exists(neu));
     EXPECT_EQ(Kor().KorAnzahl(), static_cast<int>(f.nummern.size()));
   }
+}
+
+// Points typed into an EDBS job (1001, 1002, 1003 at coordinates of the
+// numbering district 1212) would reopen as 121201001 ...: the save refuses
+// them by name and writes nothing. A point typed under its full number
+// reopens under it.
+TEST_F(AuftragTest, EdbsGetippteNummerKommtAlsSieSelbstZurueck) {
+  Kor().PunktAnhaengen("121200012", 4512345.678, 5612345.678, 12.5, "1", {});
+  DialektExportWahl wahl;
+  wahl.exportcode = 10;
+  std::string fehler;
+  const std::string eds = Pfad("job.eds");
+  ASSERT_EQ(DialektExportieren(eds, wahl, fehler), 0) << fehler;
+  const std::string alt = testsupport::DateiBytes(eds);
+  KorZuruecksetzen();
+  b->answerFile({eds});
+  EXPECT_TRUE(ui::user::click(h->MenüDateiLesen(1)));
+  ASSERT_EQ(Kor().KorAnzahl(), 1);
+  for (int i = 1; i <= 3; ++i)
+    Kor().PunktAnhaengen("100" + std::to_string(i), 4512345.678 + i, 5612345.678 + i, 0.0, "1", {});
+  Kor().KoordinatenGeaendert = true;
+  b->answerMessage(kMeldungOK,
+                   "Punkt 1001: Die Punktnummer käme aus der EDBS-Datei als eine andere zurück: "
+                   "der Satz trägt sie in 5 Ziffern, davor den Nummerierungsbezirk der "
+                   "Koordinaten, und würde als Punkt 121201001 gelesen.\rEbenso: 1002 (als "
+                   "121201002), 1003 (als 121201003)\rDer Export wurde abgebrochen; die Datei " +
+                       eds + " ist unverändert.");
+  EXPECT_TRUE(ui::user::click(h->MenüDateiSpeichern(0)));
+  EXPECT_TRUE(b->scriptDone());
+  EXPECT_EQ(testsupport::DateiBytes(eds), alt);
+  EXPECT_EQ(Kor().KorAnzahl(), 4);
+
+  // Typed under its full number: saved, closed, reopened, the same point.
+  b->answerMessage(kMeldungNein, "speichern ?");
+  EXPECT_TRUE(ui::user::click(h->MenüDateiSchließen));
+  b->answerFile({eds});
+  EXPECT_TRUE(ui::user::click(h->MenüDateiLesen(1)));
+  Kor().PunktAnhaengen("121201004", 4512349.125, 5612350.25, 0.0, "1", {});
+  Kor().KoordinatenGeaendert = true;
+  EXPECT_TRUE(ui::user::click(h->MenüDateiSpeichern(0)));
+  b->answerMessage(kMeldungNein, "speichern ?");
+  EXPECT_TRUE(ui::user::click(h->MenüDateiSchließen));
+  b->answerFile({eds});
+  EXPECT_TRUE(ui::user::click(h->MenüDateiLesen(1)));
+  const int i = KorIndex(Wert("121201004"));
+  ASSERT_GE(i, 0);
+  EXPECT_DOUBLE_EQ(Kor().KorRechts(i), 4512349.125);
+  EXPECT_DOUBLE_EQ(Kor().KorHoch(i), 5612350.25);
+  EXPECT_EQ(Kor().KorAnzahl(), 2);
 }
 
 // A job saved as EDBS reopens with its points whatever "Name der

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "TestSupport.h"
+#include "store/Bibliotheksmodul.h"
 #include "store/DateiDienste.h"
 #include "store/Dateimodul.h"
 #include "store/DialektEdbs.h"
@@ -57,6 +58,54 @@ TEST_F(DialektExport, EdbsMitKopfUndEndeUndRundreise) {
   EXPECT_DOUBLE_EQ(Kor().KorHoehe(0), 123.456);
   EXPECT_EQ(Kor().KorAttribute(0).Punktstatus, 2);
   EXPECT_EQ(Kor().KorAttribute(0).Vermarkungsart, 12);
+}
+
+// The Bemerkung zur Vermarkung comes back as it was entered. Columns 66-69
+// hold a sign and the value with one decimal, or a key of four digits; a
+// value they cannot carry (1.25 would come back as 1.3) stops the save,
+// naming the point, and the file stays as it was.
+TEST_F(DialektExport, EdbsBemerkungZurVermarkungKommtZurueck) {
+  struct Fall {
+    double wert;
+    const char* spalten;  // null: refused
+    const char* zurueck;  // the value the columns would give instead
+  };
+  const Fall faelle[] = {{1.3, "+1.3", nullptr}, {-2.5, "-2.5", nullptr}, {5, "+5.0", nullptr},
+                         {124, "0124", nullptr}, {0, "0000", nullptr},    {1.25, nullptr, "1.3"},
+                         {0.06, nullptr, "0.1"}, {-9.04, nullptr, "-9"}};
+  auto ordner = testsupport::FrischerOrdner("export-bemerkung");
+  std::string name = (ordner / "job.eds").string();
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.wert);
+    ZustandZuruecksetzen();
+    testsupport::DateiBytesSchreiben(name, "alter Inhalt\r\n");
+    Punktattribute a;
+    a.BemerkungVermarkung = f.wert;
+    Kor().PunktAnhaengen("121201001", 4512345.678, 5612345.678, 0.0, "1", a);
+    DialektExportWahl wahl;
+    wahl.exportcode = 10;
+    std::string fehler;
+    if (!f.spalten) {
+      EXPECT_EQ(DialektExportieren(name, wahl, fehler), -1);
+      EXPECT_EQ(fehler.rfind("Punkt 121201001: Die Bemerkung zur Vermarkung " +
+                                 BibTextAusWert(Wert(f.wert)) +
+                                 " passt nicht in die Spalten 66-69 der EDBS-Datei: sie tragen "
+                                 "eine Nachkommastelle, der Wert käme als " +
+                                 f.zurueck + " zurück.",
+                             0),
+                0u)
+          << fehler;
+      EXPECT_EQ(Inhalt(name), "alter Inhalt\r\n");
+      continue;
+    }
+    ASSERT_EQ(DialektExportieren(name, wahl, fehler), 0) << fehler;
+    // The empty header line, then the record.
+    EXPECT_EQ(Inhalt(name).substr(2 + 65, 4), f.spalten);
+    ZustandZuruecksetzen();
+    ASSERT_EQ(DateiKoordinatenLesen(name, 1, 10), 0);
+    ASSERT_EQ(Kor().KorAnzahl(), 1);
+    EXPECT_EQ(Kor().KorAttribute(0).BemerkungVermarkung, f.wert);
+  }
 }
 
 TEST_F(DialektExport, ZuGrosserWertLaesstZielUnveraendert) {
