@@ -32,6 +32,10 @@
 //   plain conversion  leading number of the token; a "," ends the number
 //   A number token holding "*" (a value that did not fit when written) is a
 //   read error: the reader reports it with the file and line and returns -1.
+//   So is a record line that ends before the fields its writer always
+//   writes (a copy broken off, a line broken in two): a missing number is
+//   never read as 0. A text that may be empty, a field written only in some
+//   cases and the closing PN of an area (no side) may be missing.
 //
 // Units: metres for coordinates, distances and radii; directions in gon
 // (clockwise from north) unless a record says degrees.

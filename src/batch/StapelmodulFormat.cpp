@@ -181,8 +181,8 @@ bool PlainWert(const std::string& token, double& wert) {
 
 long ZeilennummerZuletzt() { return Stapel().StapelPosition; }
 
-int SatzSuchen(std::initializer_list<std::string_view> schluessel, Suchart art, bool mitRiss,
-               Satz& satz, int endeCode) {
+int SatzSuchen(std::initializer_list<Satzart> arten, Suchart art, bool mitRiss, Satz& satz,
+               int endeCode) {
   auto& s = Stapel();
   for (;;) {
     if (s.StapelPosition < 0 || s.StapelPosition >= StapelZeilenzahl()) return endeCode;
@@ -205,8 +205,16 @@ int SatzSuchen(std::initializer_list<std::string_view> schluessel, Suchart art, 
       continue;
     }
     int i = 0;
-    for (std::string_view w : schluessel) {
-      if (k == w) {
+    for (const Satzart& a : arten) {
+      if (k == a.schluessel) {
+        // A line cut before the fields its writer always writes is refused,
+        // not read with its missing numbers as 0.
+        int felder = 0;
+        while (felder < a.felder && !t.naechstes().empty()) ++felder;
+        if (felder < a.felder) {
+          SatzUnvollstaendigMelden(a.schluessel, a.felder, felder);
+          return kStapelKeineZeilen;
+        }
         satz.schluessel = k;
         satz.welcher = i;
         satz.zeile = &zeile;

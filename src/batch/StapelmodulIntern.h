@@ -61,6 +61,85 @@ std::string Trim(const std::string& s);  // BibTrimAlles
 bool KommaWert(const std::string& token, double& wert);
 bool PlainWert(const std::string& token, double& wert);
 
+// ---- record kinds ----------------------------------------------------------------
+
+// A record kind as a reader looks for it: its keyword and the number of
+// fields after the keyword that its writer always writes (point numbers,
+// number fields, fixed words). A text that may be empty and a field written
+// only in some cases do not count. A line of the kind that holds fewer
+// fields was cut off (a copy broken off, a line broken in two): the common
+// reading loop refuses it with the batch error message, so that no missing
+// value is read as 0.
+struct Satzart {
+  std::string_view schluessel;
+  int felder;
+};
+
+namespace satz {
+// Element and grid modules (24.40, 08.40, 22.10, 22.00, 19.70).
+inline constexpr Satzart kPan{"PAN", 2};  // Pnr8 Z(7,4)
+inline constexpr Satzart kPen{"PEN", 2};  // Pnr8 Z(7,4)
+inline constexpr Satzart kNr{"NR", 1};    // Pnr8
+inline constexpr Satzart kNnd{"NND", 3};  // Pnr8 Pnr8 Z(7,4)
+inline constexpr Satzart kAo{"AO", 4};    // Pnr8 Z(10,4) x3 [Tv]
+inline constexpr Satzart kPws{"PWS", 6};  // Pnr8 Z(10,4) x5 [Tv]
+inline constexpr Satzart kSw{"SW", 6};    // as PWS
+inline constexpr Satzart kWs{"WS", 6};    // as PWS
+// Intersection modules (09.00, 09.40, 23.10, 09.50).
+inline constexpr Satzart kNeupunkt{"NEUPUNKT", 1};  // Pnr8 [Tv]
+inline constexpr Satzart kKreispunkt[4] = {
+    {"K0PMN", 1}, {"K0P1N", 1}, {"K0P2N", 1}, {"K0P3N", 1}};  // Pnr8 (K0PMN [Tv])
+// Line points G1PAN, G1PEN, G2PAN, G2PEN: Pnr8.
+inline constexpr Satzart kGeradenpunkt[2][2] = {{{"G1PAN", 1}, {"G1PEN", 1}},
+                                                {{"G2PAN", 1}, {"G2PEN", 1}}};
+// Line parameters of G0, G1, G2: ORIG alone, DIST Z(7,4), PLPN Pnr8,
+// PWIN Pnr8 Z(7,4).
+inline constexpr Satzart kGeradenparameter[3][4] = {
+    {{"G0ORIG", 0}, {"G0DIST", 1}, {"G0PLPN", 1}, {"G0PWIN", 2}},
+    {{"G1ORIG", 0}, {"G1DIST", 1}, {"G1PLPN", 1}, {"G1PWIN", 2}},
+    {{"G2ORIG", 0}, {"G2DIST", 1}, {"G2PLPN", 1}, {"G2PWIN", 2}}};
+inline constexpr Satzart kK0pnr{"K0PNR", 2};  // Pnr8 Z(7,4)
+inline constexpr Satzart kG0pan{"G0PAN", 1};  // Pnr8
+inline constexpr Satzart kG0pen{"G0PEN", 1};  // Pnr8
+inline constexpr Satzart kK1pnr{"K1PNR", 2};  // Pnr8 Z(7,4)
+inline constexpr Satzart kK2pnr{"K2PNR", 2};  // Pnr8 Z(7,4)
+// Polygonzug (19.10).
+inline constexpr Satzart kZugnr{"ZUGNR", 0};        // [T]
+inline constexpr Satzart kParam{"PARAM", 1};        // the switch's word
+inline constexpr Satzart kAnschlzp{"ANSCHLZP", 1};  // I8
+inline constexpr Satzart kAnschlp{"ANSCHLP", 4};    // I8 Z(10,4) x3
+inline constexpr Satzart kNeupws{"NEUPWS", 4};      // Pnr8 Z(10,4) x3 [T]
+inline constexpr Satzart kAbschlp{"ABSCHLP", 2};    // I8 Z(10,4)
+inline constexpr Satzart kAbschlzp{"ABSCHLZP", 1};  // I8
+// Vorwärtsschnitt and Rückwärtsschnitt (10.00, 11.00).
+inline constexpr Satzart kFernp1ws{"FERNP1WS", 2};    // Pnr8 Z(10,4)
+inline constexpr Satzart kStandp1ws{"STANDP1WS", 3};  // Pnr8 Z(10,4) Z(10,4)
+inline constexpr Satzart kFernp2ws{"FERNP2WS", 2};
+inline constexpr Satzart kStandp2ws{"STANDP2WS", 3};
+inline constexpr Satzart kNeupnr{"NEUPNR", 1};  // Pnr8 [T]
+inline constexpr Satzart kPwsRueck{"PWS", 2};   // Pnr8 Z(10,4)
+// Helmert/Affin (24.00, 24.30). NEUESSYSTEM is checked by its reader (the
+// file it names); PARAM FIX needs its point besides the word.
+inline constexpr Satzart kNeuessystem{"NEUESSYSTEM", 0};
+inline constexpr Satzart kPassp{"PASSP", 1};          // Pnr8
+inline constexpr Satzart kKeinpassp{"KEINPASSP", 1};  // Pnr8
+// Freie Stationierung (19.50).
+inline constexpr Satzart kPanStation{"PAN", 4};  // Pnr8 HELMERT|KONGRUENT Z Z [Tv]
+inline constexpr Satzart kPsn{"PSN", 5};         // Pnr8 Z(9,4) x4 [Tv Tv]
+inline constexpr Satzart kPenStation{"PEN", 0};
+// Flächenberechnung (65.00). The closing PN has no side, so a PN needs its
+// point only.
+inline constexpr Satzart kPn{"PN", 1};      // Pnr8 [Z(7,4)]
+inline constexpr Satzart kPnra{"PNRA", 3};  // Pnr8 Z(7,4) Z(7,4)
+inline constexpr Satzart kPnri{"PNRI", 3};
+inline constexpr Satzart kPnrag{"PNRAG", 3};
+inline constexpr Satzart kPnrig{"PNRIG", 3};
+}  // namespace satz
+
+// The batch error message for a record of `schluessel` that holds `gefunden`
+// of its `felder` fields; counted as a reported read error.
+void SatzUnvollstaendigMelden(std::string_view schluessel, int felder, int gefunden);
+
 // ---- taking lines ---------------------------------------------------------------
 
 // What the common reading loop found.
@@ -76,12 +155,14 @@ enum class Suchart { Scannend, Streng, Eng };
 // Eng:      only C is passed over; another keyword (RISS included) is -1.
 
 // The common reading loop: -1 no more lines, -2 "E"/"EM" taken or "M"
-// ahead (not taken), -1 for a foreign keyword under Streng/Eng, else 0 with
-// the record in `satz`. mitRiss: RISS and BERNR lines set Rissbezeichnung /
+// ahead (not taken), -1 for a foreign keyword under Streng/Eng, -1 after
+// the batch error message for a record of a kind asked for that holds
+// fewer fields than its writer always writes, else 0 with the record in
+// `satz`. mitRiss: RISS and BERNR lines set Rissbezeichnung /
 // Berechnungsnummer and OptRissabfrage.
 // endeCode: the result when the lines run out (-1, or -3 for the area readers).
-int SatzSuchen(std::initializer_list<std::string_view> schluessel, Suchart art, bool mitRiss,
-               Satz& satz, int endeCode = -1);
+int SatzSuchen(std::initializer_list<Satzart> arten, Suchart art, bool mitRiss, Satz& satz,
+               int endeCode = -1);
 
 // Line number (1-based) of the line last taken.
 long ZeilennummerZuletzt();

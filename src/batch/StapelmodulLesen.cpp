@@ -11,9 +11,11 @@
 #include "store/Meldung.h"
 
 using stapel::Satz;
+using stapel::Satzart;
 using stapel::SatzSuchen;
 using stapel::Suchart;
 using stapel::Tokens;
+namespace satz = stapel::satz;
 
 namespace {
 
@@ -62,6 +64,16 @@ struct Felder {
   }
 };
 
+}  // namespace
+
+void stapel::SatzUnvollstaendigMelden(std::string_view schluessel, int felder, int gefunden) {
+  Melden("Der Satz " + std::string(schluessel) + " ist unvollständig: er hat " +
+         std::to_string(gefunden) + " statt " + std::to_string(felder) +
+         " Felder; die Zeile ist abgebrochen.");
+}
+
+namespace {
+
 template <class V>
 void Setzen(std::vector<V>& v, long i, const V& wert) {
   if (i < 0) return;
@@ -79,7 +91,7 @@ int StapelLesenPnrMitWerte(std::string& PanPnr, std::string& PenPnr, double& Pan
   return Geschuetzt([&] {
     Satz s;
     for (;;) {
-      const int r = SatzSuchen({"PAN", "PEN"}, Suchart::Scannend, true, s);
+      const int r = SatzSuchen({satz::kPan, satz::kPen}, Suchart::Scannend, true, s);
       if (r != kStapelGefunden) return r;
       Felder f(s);
       const std::string pnr = f.pnr();
@@ -100,7 +112,7 @@ int StapelLesenPnrMitWerte(std::string& PanPnr, std::string& PenPnr, double& Pan
 int StapelLesenNr(std::string& Pnr) {
   return Geschuetzt([&] {
     Satz s;
-    const int r = SatzSuchen({"NR"}, Suchart::Scannend, false, s);
+    const int r = SatzSuchen({satz::kNr}, Suchart::Scannend, false, s);
     if (r == kStapelGefunden) Pnr = Felder(s).pnr();
     return r;
   });
@@ -109,7 +121,7 @@ int StapelLesenNr(std::string& Pnr) {
 int StapelLesenNnd(std::string& Pnr1, std::string& Pnr2, double& Strecke) {
   return Geschuetzt([&] {
     Satz s;
-    const int r = SatzSuchen({"NND"}, Suchart::Scannend, true, s);
+    const int r = SatzSuchen({satz::kNnd}, Suchart::Scannend, true, s);
     if (r != kStapelGefunden) return r;
     Felder f(s);
     const std::string p1 = f.pnr();
@@ -127,7 +139,7 @@ int StapelLesenAo(std::string& Pnr, double& Wert1, double& Wert2, double& Wert3,
                   std::string& Text) {
   return Geschuetzt([&] {
     Satz s;
-    const int r = SatzSuchen({"AO"}, Suchart::Scannend, false, s);
+    const int r = SatzSuchen({satz::kAo}, Suchart::Scannend, false, s);
     if (r != kStapelGefunden) return r;
     Felder f(s);
     const std::string p = f.pnr();
@@ -146,7 +158,7 @@ int StapelLesenPolar(std::string& Pnr, double& Wert1, double& Wert2, double& Wer
                      double& Wert5, std::string& Text) {
   return Geschuetzt([&] {
     Satz s;
-    const int r = SatzSuchen({"SW", "WS", "PWS"}, Suchart::Scannend, false, s);
+    const int r = SatzSuchen({satz::kSw, satz::kWs, satz::kPws}, Suchart::Scannend, false, s);
     if (r != kStapelGefunden) return r;
     Felder f(s);
     const std::string p = f.pnr();
@@ -170,7 +182,7 @@ int StapelLesenPolar(std::string& Pnr, double& Wert1, double& Wert2, double& Wer
 int StapelNeupunkteLesen(std::string& Pnr, std::string& Behandlung, bool* OhnePunkt) {
   return Geschuetzt([&] {
     Satz s;
-    const int r = SatzSuchen({"NEUPUNKT"}, Suchart::Scannend, false, s);
+    const int r = SatzSuchen({satz::kNeupunkt}, Suchart::Scannend, false, s);
     if (r != kStapelGefunden) return r;
     Felder f(s);
     Pnr = f.pnr();
@@ -186,7 +198,7 @@ int StapelNeupunkteLesen(std::string& Pnr, std::string& Behandlung, bool* OhnePu
 int StapelLesenKreispunkt(int Index, std::string& Pnr, std::string& Behandlung) {
   return Geschuetzt([&] {
     Satz s;
-    const char* wort = Index == 1 ? "K0P1N" : Index == 2 ? "K0P2N" : Index == 3 ? "K0P3N" : "K0PMN";
+    const Satzart& wort = satz::kKreispunkt[Index >= 1 && Index <= 3 ? Index : 0];
     const int r = SatzSuchen({wort}, Suchart::Scannend, true, s);
     if (r != kStapelGefunden) return r;
     Felder f(s);
@@ -199,7 +211,7 @@ int StapelLesenKreispunkt(int Index, std::string& Pnr, std::string& Behandlung) 
 int StapelLesenGeradenpunkt(int Linie, int Punkt, std::string& Pnr) {
   return Geschuetzt([&] {
     Satz s;
-    const std::string wort = std::string(Linie == 1 ? "G1" : "G2") + (Punkt == 1 ? "PAN" : "PEN");
+    const Satzart& wort = satz::kGeradenpunkt[Linie == 1 ? 0 : 1][Punkt == 1 ? 0 : 1];
     const int r = SatzSuchen({wort}, Suchart::Streng, true, s);
     if (r == kStapelGefunden) Pnr = Felder(s).pnr();
     return r;
@@ -207,13 +219,12 @@ int StapelLesenGeradenpunkt(int Linie, int Punkt, std::string& Pnr) {
 }
 
 namespace {
-// The line parameter records of one line (prefix G0, G1 or G2): the
+// The line parameter records of one line (0 G0, 1 G1, 2 G2): the
 // construction kind 1..4 found, or the reader's negative result.
-int Parameter(const std::string& g, double& Dist, std::string& Plpn, std::string& PwinPnr,
-              int& art) {
+int Parameter(int g, double& Dist, std::string& Plpn, std::string& PwinPnr, int& art) {
   Satz s;
-  const std::string orig = g + "ORIG", dist = g + "DIST", plpn = g + "PLPN", pwin = g + "PWIN";
-  const int r = SatzSuchen({orig, dist, plpn, pwin}, Suchart::Scannend, false, s);
+  const auto& p = satz::kGeradenparameter[g];
+  const int r = SatzSuchen({p[0], p[1], p[2], p[3]}, Suchart::Scannend, false, s);
   if (r != kStapelGefunden) return r;
   Felder f(s);
   switch (s.welcher) {
@@ -241,7 +252,7 @@ int StapelLesenGeradenparameter(int Linie, double& Dist, std::string& Plpn, std:
                                 int& Schnittart) {
   return Geschuetzt([&] {
     int art = 0;
-    const int r = Parameter(Linie == 1 ? "G1" : "G2", Dist, Plpn, PwinPnr, art);
+    const int r = Parameter(Linie == 1 ? 1 : 2, Dist, Plpn, PwinPnr, art);
     if (r != kStapelGefunden) return r;
     if (Linie == 1)
       Schnittart = 10 * art;
@@ -254,7 +265,7 @@ int StapelLesenGeradenparameter(int Linie, double& Dist, std::string& Plpn, std:
 int StapelLesenKreisGeradenpunkt(int Index, std::string& Pnr, double& Radius) {
   return Geschuetzt([&] {
     Satz s;
-    const char* wort = Index == 0 ? "K0PNR" : Index == 1 ? "G0PAN" : "G0PEN";
+    const Satzart& wort = Index == 0 ? satz::kK0pnr : Index == 1 ? satz::kG0pan : satz::kG0pen;
     const int r = SatzSuchen({wort}, Suchart::Streng, true, s);
     if (r != kStapelGefunden) return r;
     Felder f(s);
@@ -274,7 +285,7 @@ int StapelLesenKreisGeradenparameter(double& Dist, std::string& Plpn, std::strin
   return Geschuetzt([&] {
     Schnittart = 0;
     int art = 0;
-    const int r = Parameter("G0", Dist, Plpn, PwinPnr, art);
+    const int r = Parameter(0, Dist, Plpn, PwinPnr, art);
     if (r == kStapelGefunden) Schnittart += art;
     return r;
   });
@@ -283,7 +294,7 @@ int StapelLesenKreisGeradenparameter(double& Dist, std::string& Plpn, std::strin
 int StapelLesenBogenpunkt(int Index, std::string& Pnr, double& Radius) {
   return Geschuetzt([&] {
     Satz s;
-    const int r = SatzSuchen({Index == 1 ? "K1PNR" : "K2PNR"}, Suchart::Streng, true, s);
+    const int r = SatzSuchen({Index == 1 ? satz::kK1pnr : satz::kK2pnr}, Suchart::Streng, true, s);
     if (r != kStapelGefunden) return r;
     Felder f(s);
     const std::string p = f.pnr();
@@ -313,9 +324,9 @@ int StapelLesenPolygonzug(std::string& ZugNr, std::string& AnschlZielPnr, std::s
     Text.clear();
     Satz s;
     for (;;) {
-      const int r =
-          SatzSuchen({"ZUGNR", "PARAM", "ANSCHLZP", "ANSCHLP", "NEUPWS", "ABSCHLP", "ABSCHLZP"},
-                     Suchart::Scannend, true, s);
+      const int r = SatzSuchen({satz::kZugnr, satz::kParam, satz::kAnschlzp, satz::kAnschlp,
+                                satz::kNeupws, satz::kAbschlp, satz::kAbschlzp},
+                               Suchart::Scannend, true, s);
       if (r != kStapelGefunden) return r;
       Felder f(s);
       switch (s.welcher) {
@@ -385,8 +396,9 @@ int StapelLesenVorwaertsschnitt(std::string& FernP1, double& FernP1Wert, std::st
   return Geschuetzt([&] {
     Satz s;
     for (;;) {
-      const int r = SatzSuchen({"FERNP1WS", "STANDP1WS", "FERNP2WS", "STANDP2WS", "NEUPNR"},
-                               Suchart::Scannend, true, s);
+      const int r = SatzSuchen(
+          {satz::kFernp1ws, satz::kStandp1ws, satz::kFernp2ws, satz::kStandp2ws, satz::kNeupnr},
+          Suchart::Scannend, true, s);
       if (r != kStapelGefunden) return r;
       Felder f(s);
       const std::string p = f.pnr();
@@ -422,7 +434,8 @@ int StapelLesenRueckwaertsschnitt(bool& Cassini, std::string& P1, double& W1, st
     int anzahlPws = 0;
     Satz s;
     for (;;) {
-      const int r = SatzSuchen({"PWS", "NEUPNR", "PARAM"}, Suchart::Scannend, true, s);
+      const int r =
+          SatzSuchen({satz::kPwsRueck, satz::kNeupnr, satz::kParam}, Suchart::Scannend, true, s);
       if (r != kStapelGefunden) return r;
       Felder f(s);
       if (s.welcher == 2) {
@@ -484,8 +497,8 @@ int StapelLesenHelmert(std::string& NeuesSystem, std::vector<int>& Passpunkt,
     Helmert = StapelDialogWert() != "Stapel A";
     Satz s;
     for (;;) {
-      const int r =
-          SatzSuchen({"NEUESSYSTEM", "PASSP", "KEINPASSP", "PARAM"}, Suchart::Scannend, true, s);
+      const int r = SatzSuchen({satz::kNeuessystem, satz::kPassp, satz::kKeinpassp, satz::kParam},
+                               Suchart::Scannend, true, s);
       if (r != kStapelGefunden) return r;
       Felder f(s);
       switch (s.welcher) {
@@ -503,7 +516,15 @@ int StapelLesenHelmert(std::string& NeuesSystem, std::vector<int>& Passpunkt,
           break;
         default: {
           const std::string w = stapel::Gross(f.text());
-          if (w == "FIX") Fixpunkt = f.pnr();
+          if (w == "FIX") {
+            // "PARAM FIX " Pnr8: a line cut before the point is no fixed point.
+            const std::string fix = f.pnr();
+            if (fix.empty()) {
+              stapel::SatzUnvollstaendigMelden("PARAM FIX", 2, 1);
+              return kStapelKeineZeilen;
+            }
+            Fixpunkt = fix;
+          }
           if (w == "M=1") MGleich1 = true;
           if (w == "ANPASSUNG") Anpassung = true;
           break;
@@ -529,7 +550,8 @@ int StapelLesenFreieStationierung(int& Art, std::vector<std::string>& Pnr,
     long n = 0;
     Satz s;
     for (;;) {
-      const int r = SatzSuchen({"PAN", "PSN", "PEN"}, Suchart::Eng, false, s);
+      const int r =
+          SatzSuchen({satz::kPanStation, satz::kPsn, satz::kPenStation}, Suchart::Eng, false, s);
       if (r != kStapelGefunden) return r;
       Felder f(s);
       if (s.welcher == 0) {
@@ -703,8 +725,8 @@ int StapelLesenFlaechenname(std::string& Name) {
 int StapelLesenFlaechenpunkte(std::string& Pnr, double& Radius, int& Art, double& Seite) {
   return Geschuetzt([&] {
     Satz s;
-    const int r = SatzSuchen({"PN", "PNRA", "PNRI", "PNRAG", "PNRIG"}, Suchart::Eng, false, s,
-                             kStapelFlaecheEnde);
+    const int r = SatzSuchen({satz::kPn, satz::kPnra, satz::kPnri, satz::kPnrag, satz::kPnrig},
+                             Suchart::Eng, false, s, kStapelFlaecheEnde);
     if (r != kStapelGefunden) return r;
     Felder f(s);
     const std::string p = f.pnr();

@@ -48,12 +48,8 @@ bool ListePlatz(int index) {
 
 bool NummernLesen(std::vector<std::string>& nummern) {
   std::string nr;
+  const long gemeldet = StapelFehlerGemeldet();
   while (StapelLesenNr(nr) == kStapelGefunden) {
-    // A record without a number names no point to replay.
-    if (nr.empty()) {
-      DialogMeldungStapelfehler();
-      return false;
-    }
     if (static_cast<int>(nummern.size()) >= kListePlaetze) {
       Meldung(std::string(kListeVoll) + "\rDer Stapel wird abgebrochen.", MeldungsKnoepfe::OK,
               MeldungsSymbol::Ausruf);
@@ -61,7 +57,9 @@ bool NummernLesen(std::vector<std::string>& nummern) {
     }
     nummern.push_back(nr);
   }
-  return true;
+  // A record the reader refused (an NR line without its number) ends the
+  // run; the reader has shown the batch error message.
+  return StapelFehlerGemeldet() == gemeldet;
 }
 
 }  // namespace element

@@ -531,6 +531,7 @@ Berechnungsfenster::Wiedergabeergebnis QxDisForm::Wiedergabe() {
     double strecke = 0;
   };
   std::vector<Satz> saetze;
+  const long gemeldet = StapelFehlerGemeldet();
   for (;;) {
     Satz s;
     const int r = StapelLesenNnd(s.pnr1, s.pnr2, s.strecke);
@@ -543,7 +544,7 @@ Berechnungsfenster::Wiedergabeergebnis QxDisForm::Wiedergabe() {
       saetze.push_back(std::move(s));
       continue;
     }
-    if (r == kStapelKeineZeilen && Stapel().StapelPosition < StapelZeilenzahl())
+    if (StapelFehlerGemeldet() != gemeldet)
       return Wiedergabeergebnis::Gemeldet;  // a record could not be read (reported)
     break;
   }

@@ -570,6 +570,7 @@ Berechnungsfenster::Wiedergabeergebnis QxOrthoForm::Wiedergabe() {
   };
   // Every record is read before anything is stored.
   std::vector<Zeilenwerte> zeilen;
+  const long gemeldet = StapelFehlerGemeldet();
   for (;;) {
     Zeilenwerte z;
     const int r = StapelLesenAo(z.pnr, z.linie, z.seitw, z.hoehe, z.symbol);
@@ -577,7 +578,7 @@ Berechnungsfenster::Wiedergabeergebnis QxOrthoForm::Wiedergabe() {
       zeilen.push_back(std::move(z));
       continue;
     }
-    if (r == kStapelKeineZeilen && Stapel().StapelPosition < StapelZeilenzahl())
+    if (StapelFehlerGemeldet() != gemeldet)
       return Wiedergabeergebnis::Gemeldet;  // a record could not be read (reported)
     break;
   }

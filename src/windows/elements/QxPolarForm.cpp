@@ -624,6 +624,7 @@ bool QxPolarForm::WiederholterKopf() {
 }
 
 int QxPolarForm::ModulLesen(std::vector<Zeilenwerte>& zeilen) {
+  const long gemeldet = StapelFehlerGemeldet();
   for (;;) {
     Zeilenwerte z;
     double richtungGrad = 0, vkGrad = 0, querabstand = 0, weiterer = 0;
@@ -643,7 +644,7 @@ int QxPolarForm::ModulLesen(std::vector<Zeilenwerte>& zeilen) {
       return 0;
     }
     // -1: the lines are used up, or a record could not be read (reported).
-    return Stapel().StapelPosition >= StapelZeilenzahl() ? 0 : -1;
+    return StapelFehlerGemeldet() == gemeldet ? 0 : -1;
   }
 }
 

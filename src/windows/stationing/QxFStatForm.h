@@ -337,6 +337,8 @@ class QxFStatForm : public Berechnungsfenster, public TheoEmpfaenger {
   void BeimEntladen() override;
 
  private:
+  // The replay of the module read (Wiedergabe).
+  Wiedergabeergebnis ModulWiedergeben();
   // Polar row b moved to row a (values, marks and drawings; row b keeps no
   // graphics).
   void PolarZeileUebertragen(std::size_t a, std::size_t b);

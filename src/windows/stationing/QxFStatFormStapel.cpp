@@ -13,6 +13,15 @@
 #include "windows/stationing/QxFStatForm.h"
 
 Berechnungsfenster::Wiedergabeergebnis QxFStatForm::Wiedergabe() {
+  const Wiedergabeergebnis e = ModulWiedergeben();
+  // A module refused before anything was stored ends the run and closes the
+  // window without asking "beenden ?": the batch error message said why.
+  if (e == Wiedergabeergebnis::Fehler || e == Wiedergabeergebnis::Gemeldet)
+    FstatOhneRueckfrage = true;
+  return e;
+}
+
+Berechnungsfenster::Wiedergabeergebnis QxFStatForm::ModulWiedergeben() {
   // 2
   GitterKopf(FStatGitter, 0);
   FstatGitterSichtbar = true;
@@ -24,8 +33,11 @@ Berechnungsfenster::Wiedergabeergebnis QxFStatForm::Wiedergabe() {
   long n = 0, pn = 0;
   std::string stand, standSymbol;
   double ih = 0, rh = 0;
+  const long gemeldet = StapelFehlerGemeldet();
   const int r = StapelLesenFreieStationierung(art, pnr, hz, v, s, t, n, stand, ih, rh, standSymbol,
                                               ppnr, phz, pv, ps, pt, pwert5, pliver, pn, &psymbol);
+  // A record the reader refused (reported), or a keyword it does not take.
+  if (StapelFehlerGemeldet() != gemeldet) return Wiedergabeergebnis::Gemeldet;
   if (r == kStapelKeineZeilen && Stapel().StapelPosition < StapelZeilenzahl())
     return Wiedergabeergebnis::Fehler;
   const long grenze = static_cast<long>(FstatAnschlPunktnr.size());

@@ -819,12 +819,12 @@ Berechnungsfenster::Wiedergabeergebnis QxPolygonForm::Wiedergabe() {
   std::vector<double> winkel, strecke;
   long anzahl = 0;
   bool tp = false, anschluss = false, abschluss = false, frei = false, verteil = false;
-  const int r = StapelLesenPolygonzug(zugnr, pfa, pa, ersterWinkel, ersteStrecke, pnr, winkel,
-                                      strecke, symbol, anzahl, pe, letzterWinkel, pfe, tp,
-                                      anschluss, abschluss, frei, verteil);
-  // -1 short of the last line: a record could not be read (reported).
-  if (r == kStapelKeineZeilen && Stapel().StapelPosition < StapelZeilenzahl())
-    return Wiedergabeergebnis::Gemeldet;
+  const long gemeldet = StapelFehlerGemeldet();
+  StapelLesenPolygonzug(zugnr, pfa, pa, ersterWinkel, ersteStrecke, pnr, winkel, strecke, symbol,
+                        anzahl, pe, letzterWinkel, pfe, tp, anschluss, abschluss, frei, verteil);
+  // A record could not be read (reported). A module whose lines end
+  // without its end lines is read to its end.
+  if (StapelFehlerGemeldet() != gemeldet) return Wiedergabeergebnis::Gemeldet;
   // A module that lacks a record is refused before anything is filled.
   std::string fehlt;
   if (Trim(pa).empty()) fehlt = "Der Satz ANSCHLP (Anschlußpunkt) fehlt.";

@@ -151,12 +151,13 @@ Berechnungsfenster::Wiedergabeergebnis QxHelmertForm::Wiedergabe() {
   std::vector<std::string> pnr;
   long anzahl = 0;
   bool mGleich1 = false, anpassung = false, helmert = true;
+  const long gemeldet = StapelFehlerGemeldet();
   if (StapelLesenHelmert(datei, gueltig, pnr, anzahl, mGleich1, fixpunkt, anpassung, helmert) ==
       kStapelKeineZeilen) {
-    // The lines ended before the module did (no message yet), or the reader
-    // refused the module with its own message.
-    return Stapel().StapelPosition >= StapelZeilenzahl() ? Wiedergabeergebnis::Fehler
-                                                         : Wiedergabeergebnis::Gemeldet;
+    // The reader refused the module with its own message, or the lines
+    // ended before the module did (no message yet).
+    return StapelFehlerGemeldet() != gemeldet ? Wiedergabeergebnis::Gemeldet
+                                              : Wiedergabeergebnis::Fehler;
   }
   const bool riss = Einstellungen().OptRissabfrage;
   for (ui::Control* c : std::initializer_list<ui::Control*>{&HelmertText(18), &HelmertText(19),

@@ -1510,9 +1510,10 @@ TEST_F(FStat, PolarzeileOhneNummerHaeltDieUebernahmeAn) {
   EXPECT_EQ(Auftrag::Bytes(job_->Stapeldatei()), sta);
 }
 
-// The replay of a module whose second polar line carries no number stores
-// the first point and stops there: the point after it is neither stored nor
-// logged, every row stays in the grid, and the run waits for "Weiter".
+// The replay of a module whose second polar line is a bare "PSN" (a line
+// broken off before its number and values) refuses the module at that line
+// with the batch error message: neither the station nor a polar point is
+// stored or logged, and the window closes without a further question.
 TEST_F(FStat, AbgespielteZeileOhneNummerHaeltAn) {
   Neu(kPunkte);
   std::string bytes = fenstertest::Fixture("fstat-station.sta");
@@ -1522,25 +1523,17 @@ TEST_F(FStat, AbgespielteZeileOhneNummerHaeltAn) {
   const auto sta = job_->Ordner() / "fs.sta";
   testsupport::DateiBytesSchreiben(sta, bytes);
   int module = 0;
-  job_->Abspielen(sta, [&](Berechnungsfenster& w) {
-    auto& f = static_cast<QxFStatForm&>(w);
-    ++module;
-    EXPECT_EQ(f.FstatPolarAnzahl, 3);
-    const ui::Grid& g = f.FStatPolarGitter;
-    EXPECT_EQ(g.textMatrix(1, 0), "201");
-    EXPECT_EQ(g.textMatrix(2, 0), "");
-    EXPECT_EQ(g.textMatrix(3, 0), "202");
-    EXPECT_EQ(g.textMatrix(3, 2), "980.057");
-  });
-  EXPECT_EQ(module, 1);
-  EXPECT_GE(KorIndex(Wert("100")), 0);
-  EXPECT_GE(KorIndex(Wert("201")), 0);
-  EXPECT_LT(KorIndex(Wert("202")), 0);
-  const std::string fixtur = fenstertest::Fixture("fstat-station.dru");
-  const std::string zeile202 =
-      "         999.998      980.057    51.599  175.0000  95.0000   20.000       202\r\n";
-  ASSERT_EQ(fixtur.substr(fixtur.size() - zeile202.size()), zeile202);
-  EXPECT_EQ(Auftrag::Bytes(job_->Protokoll()), fixtur.substr(0, fixtur.size() - zeile202.size()));
+  EXPECT_EQ(job_->Abspielen(sta, {"Der Satz PSN ist unvollst\xC3\xA4ndig"},
+                            [&](Berechnungsfenster&) { ++module; }),
+            0);
+  EXPECT_EQ(module, 0);
+  EXPECT_FALSE(Stapel().StapelModus);
+  EXPECT_EQ(ui::find<QxFStatForm>(), nullptr);
+  // The bare line is line 12 of the file.
+  ASSERT_EQ(job_->Meldungen().size(), 1u);
+  EXPECT_NE(job_->Meldungen()[0].find("\rZeile: 12\r"), std::string::npos);
+  for (const char* p : {"100", "201", "202"}) EXPECT_LT(KorIndex(Wert(p)), 0) << p;
+  EXPECT_EQ(Auftrag::Bytes(job_->Protokoll()), "");
 }
 
 // --- what the window shows is what it stores ------------------------------------------
