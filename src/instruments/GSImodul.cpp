@@ -47,11 +47,14 @@ bool IstGanzzahl(std::string_view s) {
   return ziffern && i == s.size();
 }
 
-// The text of a GSI-8 data field (the 8 characters after the sign) without
-// its filling zeros; a fraction keeps the zero before its point ("0.5").
-std::string Datentext8(std::string_view daten) {
-  std::string t = GsiFuehrendeNullenWeg8(daten);
+// The text of a GSI-8 data field (sign and 8 characters) that holds no
+// whole number: the characters after the sign without their filling zeros,
+// a fraction with the zero before its point ("+00000.50" -> "0.50"), and
+// the minus kept in front ("-00001.50" -> "-1.50", "-0000012A" -> "-12A").
+std::string Datentext8(std::string_view feld) {
+  std::string t = GsiFuehrendeNullenWeg8(feld.substr(feld.empty() ? 0 : 1));
   if (!t.empty() && (t[0] == '.' || t[0] == ',')) t.insert(0, 1, '0');
+  if (!feld.empty() && feld[0] == '-') t.insert(0, 1, '-');
   return t;
 }
 
@@ -135,7 +138,7 @@ int MesszeileLesen(GsiMessblock& b, bool gsi16) {
     if (IstGanzzahl(feld))
       b.punktnummer = Wert(BibWertAusText(feld));
     else
-      b.punktnummer = Wert(Datentext8(Teil(z, 8, 8)));
+      b.punktnummer = Wert(Datentext8(feld));
   }
 
   for (int k = 2; k <= letztesWort; ++k) {
@@ -169,7 +172,7 @@ int MesszeileLesen(GsiMessblock& b, bool gsi16) {
         else if (IstGanzzahl(daten))
           t.wert = Wert(BibTextAusWert(Wert(ZahlAusText(daten))));
         else
-          t.wert = Wert(Datentext8(daten.substr(1)));
+          t.wert = Wert(Datentext8(daten));
         break;
       case GsiMessblock::kReflektor:
       case GsiMessblock::kInstrument:
@@ -203,7 +206,7 @@ int Woerter(std::string_view z, bool gsi16, std::string& blocknummer, std::array
     if (mitText) {
       (*mitText)[i - 1] = !GsiCodewertText(daten) ? Wert(werte[i - 1])
                           : gsi16                 ? Wert(GsiFuehrendeNullenWeg16(daten))
-                                                  : Wert(Datentext8(daten.substr(1)));
+                                                  : Wert(Datentext8(daten));
     }
     ++n;
   }
@@ -363,12 +366,16 @@ std::string GsiWert8(const Wert& wert, bool* passt) {
     return (v < 0 ? "-" : "+") + LinksAuffuellen(d, 8, '0');
   }
   std::string t = wert.text();
+  // A minus in front ("-1.50", "-12A") is the field's sign, where the
+  // readers take it back from.
+  const bool minus = t.size() > 1 && t[0] == '-';
+  if (minus) t.erase(0, 1);
   if (!GsiNurAscii(t) && passt) *passt = false;  // a file byte per character
   if (t.size() > 8) {
     if (passt) *passt = false;
     t = t.substr(t.size() - 8);
   }
-  return "+" + LinksAuffuellen(t, 8, '0');
+  return (minus ? "-" : "+") + LinksAuffuellen(t, 8, '0');
 }
 
 double GsiWertRunden(const Wert& wert) {

@@ -73,9 +73,10 @@ struct GsiMessblock {
 // presence flags and sets the values of words 81-86 to 0. 0 when the line is
 // a measurement block, else -1. The point number (word 11) and the code
 // (word 71) are the number of a field that holds a whole number
-// ("+00001234" -> 1234, code "60"); any other field keeps its text without
-// the filling zeros ("+000012-3" -> "12-3", "+00005.10" -> "5.10",
-// "+0000BAUM" -> "BAUM"). A word marked "not measured" (all but word
+// ("+00001234" -> 1234, "-00000015" -> -15, code "60"); any other field
+// keeps its text without the filling zeros, a minus sign in front
+// ("+000012-3" -> "12-3", "+00005.10" -> "5.10", "+0000BAUM" -> "BAUM",
+// "-00001.50" -> "-1.50", "-0000012A" -> "-12A"). A word marked "not measured" (all but word
 // 51, whose raw text is carried) is taken as absent; a later word with the
 // same index and a value wins over the mark.
 int GsiMesszeileLesen8(GsiMessblock& b);
@@ -100,8 +101,8 @@ bool GsiNichtGemessen(std::string_view daten);
 // without a digit or letter besides its filling zeros ("........."); any
 // other field keeps its text without the filling zeros, as the point number
 // of a measurement line does ("+000012-3" -> "12-3", "+00005.10" -> "5.10",
-// "+0000BP04" -> "BP04"; GSI-16: without the leading "+" and "0"
-// characters). A value that is a measurement (a height, a code) is read
+// "+0000BP04" -> "BP04", "-0000012A" -> "-12A"; GSI-16: without the
+// leading "+" and "0" characters). A value that is a measurement (a height, a code) is read
 // from `werte`.
 int GsiWoerter8(std::string_view zeile, std::string& blocknummer, std::array<double, 9>& werte,
                 int& anzahl, std::array<Wert, 9>* mitText = nullptr);
@@ -145,7 +146,8 @@ bool GsiNurAscii(std::string_view s);
 // GSI-8 data field (9 characters): "+"/"-" and the digits of |value| with
 // leading "0" to 8 for a number or a text of a whole number; empty value:
 // nine dots; any other text ("12-3", "5.10", "A12"): "+", zeros and the text
-// as it is. `passt` (optional) becomes false when the digits
+// as it is; a text with a minus in front ("-1.50", "-12A") has it as the
+// sign: "-", zeros and the rest ("-00001.50"). `passt` (optional) becomes false when the digits
 // or the text are longer than 8: the field then holds only the last 8, and a
 // writer must not use it.
 std::string GsiWert8(const Wert& wert, bool* passt = nullptr);

@@ -144,7 +144,12 @@ int UtilGsiZeileZerlegen(std::string& zeile, std::string& pnr, double& rechts, d
   if (t[GsiMessblock::kHoch].vorhanden) hoch = t[GsiMessblock::kHoch].wert.zahl();
   if (t[GsiMessblock::kStRechts].vorhanden) rechts = t[GsiMessblock::kStRechts].wert.zahl();
   if (t[GsiMessblock::kStHoch].vorhanden) hoch = t[GsiMessblock::kStHoch].wert.zahl();
-  if (t[GsiMessblock::kHoehe].vorhanden) hoehe = t[GsiMessblock::kHoehe].wert.zahl();
+  // The height of the target, or of the station on a station line without
+  // one (as 84/85 give its position).
+  if (t[GsiMessblock::kHoehe].vorhanden)
+    hoehe = t[GsiMessblock::kHoehe].wert.zahl();
+  else if (t[GsiMessblock::kStHoehe].vorhanden)
+    hoehe = t[GsiMessblock::kStHoehe].wert.zahl();
   code = t[GsiMessblock::kCode].vorhanden ? BibTextAusWert(t[GsiMessblock::kCode].wert)
                                           : gGsi.codeLesen;
   if (koordinaten) {

@@ -4,9 +4,9 @@
 // exports 41/42/43 and the KOR conversions 10 to 13).
 //
 // Words: 11 point number (info = running number), 71 point code, 81/82/83
-// Rechtswert/Hochwert/Höhe of the target, 84/85 Rechtswert/Hochwert of the
-// station, 41/42/43 a code block (values 100, 200, 300 + code). Coordinates
-// in metres, angles in gon.
+// Rechtswert/Hochwert/Höhe of the target, 84/85/86 Rechtswert/Hochwert/Höhe
+// of the station, 41/42/43 a code block (values 100, 200, 300 + code).
+// Coordinates in metres, angles in gon.
 #include <string>
 #include <string_view>
 
@@ -37,8 +37,9 @@ void GsiSchreibenBeginnen();
 // "*" in the caller's variable.
 // Results: 0 for a measurement line (point number from word 11, Rechtswert
 // from 81 or 84, Hochwert from 82 or 85 (the station's words win), Höhe from
-// 83, code from 71 or the current point code) and for a line that is no GSI
-// line (then with an empty point number); for a code block of three words
+// 83, else from 86 (a station line), code from 71 or the current point
+// code) and for a line that is no GSI line (then with an empty point
+// number); for a code block of three words
 // the value of its first word (-1 when 0), with Rechtswert and Hochwert :=
 // the second and third value; -1 for any other code block.
 // `koordinaten` (optional) tells whether the line gives a position: it held

@@ -9,6 +9,8 @@
 #include "TestSupport.h"
 #include "instruments/GsiKonverter.h"
 #include "instruments/GsiKoordinatenzeilen.h"
+#include "store/Dateimodul.h"
+#include "store/Koordinatenmodul.h"
 #include "store/Meldung.h"
 #include "store/Textdatei.h"
 #include "store/Zustand.h"
@@ -235,6 +237,70 @@ TEST_F(GsiKonverterTest, NachKorNummernUndCodesAlsText) {
   EXPECT_EQ(DateiBytes(aus_),
             Datei({zeile("12-3", "BAUM"), zeile("12-4", "60"), zeile("5.10", "12-3"),
                    zeile("5.1", "03"), zeile("1,5", "03"), zeile("7", "03")}));
+}
+
+// A point number or code that is no whole number keeps its minus sign (a
+// plus sign reads as before): GSI -> KOR gives it, the job file reads it,
+// and 10:1 writes the field as it came (only 81 and 82 become ten times
+// 1 m and 2 m). A whole negative number stays a number (-15).
+TEST_F(GsiKonverterTest, VorzeichenVonTextnummerUndCodeBleibt) {
+  const std::string lage = " 81..00+00001000 82..00+00002000 ";
+  const std::string lage10 = " 81..00+00010000 82..00+00020000 ";
+  const std::vector<std::string> ein = {"110001+00000012" + lage + "71....-00001.50 ",
+                                        "110002-000012.5" + lage, "110003-0000012A" + lage,
+                                        "110004-00000015" + lage,
+                                        "110005+0000012A" + lage + "71....+00001.50 "};
+  DateiBytesSchreiben(ein_, Datei(ein));
+  ASSERT_EQ(GsiNachKor(ein_, aus_), 0);
+  auto zeile = [](const std::string& pnr, const std::string& code) {
+    return std::string(14 - pnr.size(), ' ') + pnr + "         1.000         2.000       0.000  " +
+           code;
+  };
+  EXPECT_EQ(DateiBytes(aus_),
+            Datei({zeile("12", "-1.50"), zeile("-12.5", "03"), zeile("-12A", "03"),
+                   zeile("-15", "03"), zeile("12A", "1.50")}));
+
+  fs::remove(aus_);
+  ASSERT_EQ(GsiZehnZuEins(ein_, aus_), 0);
+  EXPECT_EQ(DateiBytes(aus_),
+            Datei({"110001+00000012" + lage10 + "71....-00001.50 ", "110002-000012.5" + lage10,
+                   "110003-0000012A" + lage10, "110004-00000015" + lage10,
+                   "110005+0000012A" + lage10 + "71....+00001.50 "}));
+
+  GsiDateiformatRegistrieren();
+  std::string name = ein_;
+  ASSERT_EQ(DateiKoordinatenLesen(name, 1, 4), 0);
+  ASSERT_EQ(Kor().KorAnzahl(), 5);
+  for (const auto& [pnr, code] : std::vector<std::pair<std::string, std::string>>{
+           {"12", "-1.50"}, {"-12.5", "03"}, {"-12A", "03"}, {"-15", "03"}, {"12A", "1.50"}}) {
+    const int i = KorIndex(Wert(pnr));
+    ASSERT_GE(i, 0) << pnr;
+    EXPECT_EQ(Kor().KorSymbol(i), code) << pnr;
+  }
+}
+
+// A station line (84/85/86, no 81/82/83) gives the point its position from
+// 84/85 and its height from 86: 0.5 at (1.000, 2.000), height 0.300, in the
+// KOR line of GSI -> KOR and in the job file. Word 83 wins over 86.
+TEST_F(GsiKonverterTest, StationszeileHoeheAusWort86) {
+  DateiBytesSchreiben(
+      ein_,
+      Datei({"110010+000000.5 84..00+00001000 85..00+00002000 86..00+00000300 88..10+00001550 "
+             "87..10+00001300 ",
+             "110011+00000011 84..00+00001000 85..00+00002000 86..00+00000300 83..00+00000700 "}));
+  ASSERT_EQ(GsiNachKor(ein_, aus_), 0);
+  EXPECT_EQ(DateiBytes(aus_),
+            Datei({"           0.5         1.000         2.000       0.300  03",
+                   "            11         1.000         2.000       0.700  03"}));
+  GsiDateiformatRegistrieren();
+  std::string name = ein_;
+  ASSERT_EQ(DateiKoordinatenLesen(name, 1, 4), 0);
+  const int i = KorIndex(Wert("0.5"));
+  ASSERT_GE(i, 0);
+  EXPECT_EQ(Kor().KorRechts(i), 1.0);
+  EXPECT_EQ(Kor().KorHoch(i), 2.0);
+  EXPECT_EQ(Kor().KorHoehe(i), 0.3);
+  EXPECT_EQ(Kor().KorHoehe(KorIndex(Wert("11"))), 0.7);
 }
 
 // A levelling file (.niv) holds point numbers and heights (word 83) without

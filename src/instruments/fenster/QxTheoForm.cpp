@@ -39,16 +39,21 @@ std::string Nummer(const std::string& pnr) {
   return a == std::string::npos ? "0" : t.substr(a);
 }
 
-// Whether a GSI-8 measurement line holds a measured height (word 83).
+// Whether a GSI-8 measurement line holds a measured height: word 83, or on
+// a line without one the station's word 86 (the words the point's height
+// is read from).
 bool HatHoehe(std::string_view zeile) {
-  for (std::size_t p = 0; p + 7 <= zeile.size(); p += 16) {
-    if (zeile.substr(p, 2) != "83") continue;
-    const std::size_t d = p + 6;
-    std::size_t e = zeile.find(' ', d);
-    if (e == std::string_view::npos) e = zeile.size();
-    return !GsiNichtGemessen(zeile.substr(d, e - d));
-  }
-  return false;
+  auto gemessen = [&](std::string_view wort) {
+    for (std::size_t p = 0; p + 7 <= zeile.size(); p += 16) {
+      if (zeile.substr(p, 2) != wort) continue;
+      const std::size_t d = p + 6;
+      std::size_t e = zeile.find(' ', d);
+      if (e == std::string_view::npos) e = zeile.size();
+      return !GsiNichtGemessen(zeile.substr(d, e - d));
+    }
+    return false;
+  };
+  return gemessen("83") || gemessen("86");
 }
 
 int N() { return Opt().Nachkommastellen; }

@@ -224,6 +224,27 @@ TEST_F(Theo, EmpfangOhneWartendesFenster) {
   EXPECT_TRUE(f.QxTheoStandard(1).enabled());
 }
 
+// A station line (84/85/86, no 81/82/83) received with no window waiting
+// becomes the point 0.5 at (1.000, 2.000) with the height of word 86, 0.300;
+// a point number -12A keeps its minus sign.
+TEST_F(Theo, StationszeileMitHoeheUndNummerMitVorzeichen) {
+  QxTheoForm& f = Oeffnen();
+  ui::user::click(f.QxTheoIO(1));
+  job.h.serialReceive(
+      "110010+000000.5 84..00+00001000 85..00+00002000 86..00+00000300 88..10+00001550 "
+      "87..10+00001300 \r\n");
+  job.h.serialReceive("110011-0000012A 81..00+00003000 82..00+00004000 \r\n");
+  const int k = KorIndex(Wert("0.5"));
+  ASSERT_GE(k, 0);
+  EXPECT_EQ(Kor().KorRechts(k), 1.0);
+  EXPECT_EQ(Kor().KorHoch(k), 2.0);
+  EXPECT_EQ(Kor().KorHoehe(k), 0.3);
+  const int m = KorIndex(Wert("-12A"));
+  ASSERT_GE(m, 0);
+  EXPECT_EQ(Kor().KorRechts(m), 3.0);
+  ui::user::click(f.QxTheoStop);
+}
+
 // A point received with no window waiting is drawn at once, in blue: its
 // number at (4512.345, 5678.901), in a picture of 1000 m from (4000, 5000)
 // at 10 twips per metre, stands at x 5123.45 and 10000 - 6789.01 = 3210.99
