@@ -11,12 +11,14 @@
 // A KOR file read without failure is written back with the KOR writer and
 // read again: the same points must come back (nothing lost or changed
 // beyond the written decimals).
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "FuzzHilfe.h"
@@ -51,22 +53,51 @@ bool Nah(double a, double b) { return std::fabs(a - b) <= 0.0006; }
 // Whether a text survives the way to a Windows-1252 file and back.
 bool Darstellbar(const std::string& s) { return Utf8AusCp1252(Cp1252AusUtf8(s)) == s; }
 
+// A text as it comes back from a Windows-1252 file that the reader takes as
+// UTF-8 (its bytes above 127 form valid UTF-8, as those of a text such as
+// "Ã¤" do): the file's bytes read as UTF-8, limited to Windows-1252.
+std::string AlsUtf8Gelesen(const std::string& s) {
+  return Utf8AusCp1252(Cp1252AusUtf8(Cp1252AusUtf8(s)));
+}
+
 // Write the store as KOR and read it back: the same points.
 // Skipped when a text has no Windows-1252 form: a file that begins with a
 // UTF-8 byte-order mark is taken unconverted (malformed bytes and characters
 // beyond Windows-1252 included), and the writer puts "?" in their place.
+// When the written file's bytes above 127 form valid UTF-8, the texts come
+// back as the reader's rule for such a file has it (AlsUtf8Gelesen).
 void KorRundreise() {
   const std::vector<Punkt> vorher = Speicherinhalt();
   for (const Punkt& p : vorher)
     if (!Darstellbar(p.pnr) || !Darstellbar(p.symbol)) return;
   const std::string ziel = (fuzzhilfe::Prozessordner().pfad() / "rundreise.kor").string();
   if (DateiKoordinatenSchreiben(ziel) != 0) return;  // a value that does not fit: refused
+  std::string bytes, fehler;
+  if (!DateiBytesLesen(ziel, bytes, fehler)) __builtin_trap();
+  const bool utf8 = std::any_of(bytes.begin(), bytes.end(),
+                                [](char c) { return static_cast<unsigned char>(c) >= 0x80; }) &&
+                    TextIstUtf8(bytes);
+  std::vector<Punkt> erwartet = vorher;
+  if (utf8) {
+    for (Punkt& p : erwartet) {
+      p.pnr = AlsUtf8Gelesen(p.pnr);
+      p.symbol = AlsUtf8Gelesen(p.symbol);
+    }
+  }
   std::string name = ziel;
   if (DateiKoordinatenLesen(name, 1, 0) != 0) __builtin_trap();
-  const std::vector<Punkt> nachher = Speicherinhalt();
-  if (nachher.size() != vorher.size()) __builtin_trap();
-  for (size_t i = 0; i < vorher.size(); ++i) {
-    const Punkt &a = vorher[i], &b = nachher[i];
+  std::vector<Punkt> nachher = Speicherinhalt();
+  if (nachher.size() != erwartet.size()) __builtin_trap();
+  if (utf8) {
+    // Numbers read otherwise may sort otherwise.
+    auto vor = [](const Punkt& a, const Punkt& b) {
+      return std::tie(a.pnr, a.symbol, a.r, a.h, a.z) < std::tie(b.pnr, b.symbol, b.r, b.h, b.z);
+    };
+    std::sort(erwartet.begin(), erwartet.end(), vor);
+    std::sort(nachher.begin(), nachher.end(), vor);
+  }
+  for (size_t i = 0; i < erwartet.size(); ++i) {
+    const Punkt &a = erwartet[i], &b = nachher[i];
     if (a.pnr != b.pnr || a.symbol != b.symbol || !Nah(a.r, b.r) || !Nah(a.h, b.h) ||
         !Nah(a.z, b.z)) {
       std::fprintf(stderr,
@@ -75,8 +106,8 @@ void KorRundreise() {
                    i, a.pnr.c_str(), a.r, a.h, a.z, a.symbol.c_str(), b.pnr.c_str(), b.r, b.h, b.z,
                    b.symbol.c_str());
       if (std::getenv("QUORVANE_FUZZ_ALLE"))
-        for (size_t k = 0; k < vorher.size(); ++k)
-          std::fprintf(stderr, "  %zu: [%s] [%s]\n", k, vorher[k].pnr.c_str(),
+        for (size_t k = 0; k < erwartet.size(); ++k)
+          std::fprintf(stderr, "  %zu: [%s] [%s]\n", k, erwartet[k].pnr.c_str(),
                        nachher[k].pnr.c_str());
       __builtin_trap();
     }

@@ -185,40 +185,7 @@ std::size_t ZeilenendeSuchen(const char* text, std::size_t n, std::size_t ab) {
 
 }  // namespace
 
-std::vector<std::string> TextZeilenTeilen(std::string_view inhalt) {
-  std::vector<std::string> zeilen;
-  const char* const text = inhalt.data();
-  const std::size_t n = inhalt.size();
-  std::size_t start = 0;
-  while (start < n) {
-    const std::size_t ende = ZeilenendeSuchen(text, n, start);
-    zeilen.emplace_back(text + start, ende - start);
-    if (ende == n) return zeilen;
-    start = ende + 1;
-    if (text[ende] == '\r' && start < n && text[start] == '\n') ++start;  // CR LF
-  }
-  return zeilen;
-}
-
-namespace {
-
-// Whether the text holds a byte of 0x80 or above (eight bytes at a time).
-bool HatHoheBytes(std::string_view t) {
-  std::size_t i = 0;
-  std::uint64_t oder = 0;
-  for (; i + 8 <= t.size(); i += 8) {
-    std::uint64_t w;
-    std::memcpy(&w, t.data() + i, 8);
-    oder |= w;
-  }
-  for (; i < t.size(); ++i) oder |= static_cast<unsigned char>(t[i]);
-  return (oder & 0x8080808080808080ULL) != 0;
-}
-
-// Whether the text is well-formed UTF-8: no stray continuation byte, no
-// sequence cut short, no overlong form, no surrogate, nothing above
-// U+10FFFF.
-bool IstUtf8(std::string_view t) {
+bool TextIstUtf8(std::string_view t) {
   const auto* p = reinterpret_cast<const unsigned char*>(t.data());
   const std::size_t n = t.size();
   std::size_t i = 0;
@@ -252,6 +219,36 @@ bool IstUtf8(std::string_view t) {
     i += laenge;
   }
   return true;
+}
+
+std::vector<std::string> TextZeilenTeilen(std::string_view inhalt) {
+  std::vector<std::string> zeilen;
+  const char* const text = inhalt.data();
+  const std::size_t n = inhalt.size();
+  std::size_t start = 0;
+  while (start < n) {
+    const std::size_t ende = ZeilenendeSuchen(text, n, start);
+    zeilen.emplace_back(text + start, ende - start);
+    if (ende == n) return zeilen;
+    start = ende + 1;
+    if (text[ende] == '\r' && start < n && text[start] == '\n') ++start;  // CR LF
+  }
+  return zeilen;
+}
+
+namespace {
+
+// Whether the text holds a byte of 0x80 or above (eight bytes at a time).
+bool HatHoheBytes(std::string_view t) {
+  std::size_t i = 0;
+  std::uint64_t oder = 0;
+  for (; i + 8 <= t.size(); i += 8) {
+    std::uint64_t w;
+    std::memcpy(&w, t.data() + i, 8);
+    oder |= w;
+  }
+  for (; i < t.size(); ++i) oder |= static_cast<unsigned char>(t[i]);
+  return (oder & 0x8080808080808080ULL) != 0;
 }
 
 std::string Lesefehler(const std::filesystem::path& datei, const std::string& grund) {
@@ -358,7 +355,7 @@ bool TextdateiLesen(const std::filesystem::path& datei, std::vector<std::string>
   if (marke) sicht.remove_prefix(3);
   if (!HatHoheBytes(sicht)) {
     zeilen = TextZeilenTeilen(sicht);  // plain ASCII is the same in both
-  } else if (marke || IstUtf8(sicht)) {
+  } else if (marke || TextIstUtf8(sicht)) {
     // A UTF-8 file (an editor's default today): its characters as they
     // are, except those Windows-1252 lacks, which become "?" as every
     // writer would write them. A stray byte of a file with the mark, too.

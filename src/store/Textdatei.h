@@ -27,6 +27,11 @@ std::string Cp1252AusUtf8(std::string_view utf8);
 // The same, appended to `out`.
 void Cp1252Anfuegen(std::string& out, std::string_view utf8);
 
+// Whether bytes are well-formed UTF-8: no stray continuation byte, no
+// sequence cut short, no overlong form, no surrogate, nothing above
+// U+10FFFF. TextdateiLesen takes a file of such bytes as UTF-8.
+bool TextIstUtf8(std::string_view text);
+
 // Splits a text into lines at CR LF, LF or lone CR. A final line end does not
 // make an empty last line; an empty text gives no lines.
 std::vector<std::string> TextZeilenTeilen(std::string_view inhalt);
