@@ -67,12 +67,9 @@ int FormEinzelKoreinFenster(Wert& nummer) {
       Meldung(grund, MeldungsKnoepfe::OK, MeldungsSymbol::Ausruf);
       return -1;
     }
-    Neupunkt p;
-    p.nummer = BibTextAusWert(nummer);
-    p.rechts = BibZahlAusWert(e.EinzelpunktRechts);
-    p.hoch = BibZahlAusWert(e.EinzelpunktHoch);
-    p.hoehe = e.EinzelpunktHoehe;
-    p.symbol = BibTextAusWert(e.EinzelpunktSymbol);
+    Neupunkt p(BibTextAusWert(nummer), BibZahlAusWert(e.EinzelpunktRechts),
+               BibZahlAusWert(e.EinzelpunktHoch), e.EinzelpunktHoehe,
+               BibTextAusWert(e.EinzelpunktSymbol));
     // The single-point input writes no record of its own. The answer of the
     // store does not count: the point was given, and the caller looks the
     // number up again (after "- Abbrechen -" in "Punkt vorhanden" it finds

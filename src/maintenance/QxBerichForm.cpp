@@ -121,13 +121,7 @@ void QxBerichForm::NeuSpeichern(int i) {
   if (slot < 0) return;
   // The point keeps its attribute record under its new number; the record
   // names the number it was stored under.
-  Neupunkt p;
-  p.nummer = neu;
-  p.rechts = rechts_;
-  p.hoch = hoch_;
-  p.hoehe = Wert(hoehe_);
-  p.symbol = symbol_;
-  p.attribute = Kor().KorAttribute(slot);
+  Neupunkt p(neu, rechts_, hoch_, Wert(hoehe_), symbol_, Kor().KorAttribute(slot));
   Neupunktsaetze saetze;
   saetze.protokoll = [this](const KorSpeichernAusgabe& aus) {
     DruckBerichtigung(Wert(pnr_), Wert(aus.Nummer), Wert(rechts_), Wert(hoch_), kopf_);

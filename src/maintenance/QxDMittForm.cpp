@@ -182,13 +182,8 @@ void QxDMittForm::Erzeugen() {
   }
   // The group is replaced by its mean, which keeps the first point's
   // attribute record.
-  Neupunkt p;
-  p.nummer = getippt == BibTrimAlles(Wert(gruppe_)) ? gruppe_ : getippt;
-  p.rechts = mittelRechts_;
-  p.hoch = mittelHoch_;
-  p.hoehe = Wert(mittelHoehe_);
-  p.symbol = symbol;
-  p.attribute = kor.KorAttribute(s_);
+  Neupunkt p(getippt == BibTrimAlles(Wert(gruppe_)) ? gruppe_ : getippt, mittelRechts_, mittelHoch_,
+             Wert(mittelHoehe_), symbol, kor.KorAttribute(s_));
   Neupunktsaetze saetze;
   saetze.protokoll = [&](const KorSpeichernAusgabe& aus) {
     DruckMittelbildung(pnr, rechts, hoch, fs, bemerkung, n, Wert(aus.Nummer), Wert(mittelRechts_),
@@ -227,13 +222,7 @@ void QxDMittForm::NummerTaste(int i, int& taste) {
   // The point keeps its coordinates, height, symbol and attribute record
   // under its new number; the record names the number it was stored under.
   const GesicherterPunkt alt = PunktSichern(k);
-  Neupunkt p;
-  p.nummer = neu;
-  p.rechts = alt.rechts;
-  p.hoch = alt.hoch;
-  p.hoehe = Wert(alt.hoehe);
-  p.symbol = alt.symbol;
-  p.attribute = alt.attribute;
+  Neupunkt p(neu, alt.rechts, alt.hoch, Wert(alt.hoehe), alt.symbol, alt.attribute);
   Neupunktsaetze saetze;
   saetze.protokoll = [&](const KorSpeichernAusgabe& aus) {
     DruckBerichtigung(Wert(BibTrimAlles(Wert(gemerkt_))), Wert(aus.Nummer), Wert(alt.rechts),

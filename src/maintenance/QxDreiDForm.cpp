@@ -367,11 +367,7 @@ void QxDreiDForm::NeuerPunktEnter() {
   if (!NeuerPunktRechnen()) return;
   // The store first: the record names the number stored, and the lines
   // after it say what "Punkt vorhanden" did.
-  Neupunkt p;
-  p.nummer = text;
-  p.rechts = neu_.rechts;
-  p.hoch = neu_.hoch;
-  p.hoehe = Wert(neu_.hoehe);
+  Neupunkt p(text, neu_.rechts, neu_.hoch, Wert(neu_.hoehe));
   Neupunktsaetze saetze;
   bool kopf = false;
   saetze.gespeichert = [this](const KorSpeichernAusgabe& aus) { neu_.pnr = aus.Nummer; };

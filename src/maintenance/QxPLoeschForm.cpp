@@ -103,13 +103,7 @@ void QxPLoeschForm::Wiederherstellen() {
   // The point comes back whole, with its attribute record; the store says
   // under which number, and what "Punkt vorhanden" did with a point that
   // took its number meanwhile.
-  Neupunkt p;
-  p.nummer = w.pnr;
-  p.rechts = w.rechts;
-  p.hoch = w.hoch;
-  p.hoehe = Wert(w.hoehe);
-  p.symbol = w.symbol;
-  p.attribute = w.attribute;
+  Neupunkt p(w.pnr, w.rechts, w.hoch, Wert(w.hoehe), w.symbol, w.attribute);
   Neupunktsaetze saetze;
   // The Protokoll keeps the restore beside the deletion (a point kept in
   // place of the deleted one leaves the deletion standing: nothing is

@@ -276,11 +276,7 @@ void QxPMittForm::Erzeugen() {
     NeuerPunktPnr.setFocus();
     return;
   }
-  Neupunkt p;
-  p.nummer = nummerText;
-  p.rechts = mittelRechts_;
-  p.hoch = mittelHoch_;
-  p.hoehe = Wert(0.0);
+  Neupunkt p(nummerText, mittelRechts_, mittelHoch_, Wert(0.0));
   Neupunktsaetze saetze;
   // The record lists the averaged points and the mean under the number it
   // was stored as.

@@ -48,11 +48,7 @@ void NullZeile(double r, double h, double z, const std::string& bemerkung) {
 // the empty line, with the doubled-computation lines after them; false, and
 // nothing written, when cancelled.
 bool Speichern(DreiDPunkt& p, const std::function<void()>& zeilen) {
-  Neupunkt n;
-  n.nummer = p.pnr;
-  n.rechts = p.rechts;
-  n.hoch = p.hoch;
-  n.hoehe = Wert(p.hoehe);
+  Neupunkt n(p.pnr, p.rechts, p.hoch, Wert(p.hoehe));
   Neupunktsaetze saetze;
   saetze.gespeichert = [&](const KorSpeichernAusgabe& aus) { p.pnr = aus.Nummer; };
   saetze.protokoll = [&](const KorSpeichernAusgabe&) {

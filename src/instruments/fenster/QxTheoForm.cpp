@@ -452,12 +452,7 @@ void QxTheoForm::OhneEmpfaenger(std::string zeile) {
   const std::string nummerText = Nummer(pnr);
   if (nummerText.empty()) return;
   const bool mitHoehe = HatHoehe(roh);
-  Neupunkt p;
-  p.nummer = nummerText;
-  p.rechts = rechts;
-  p.hoch = hoch;
-  p.hoehe = mitHoehe ? Wert(hoehe) : Wert();
-  p.symbol = vorgabe_[0];
+  Neupunkt p(nummerText, rechts, hoch, mitHoehe ? Wert(hoehe) : Wert(), vorgabe_[0]);
   // The window writes no Protokoll and no batch record of a received point.
   Neupunktsaetze saetze;
   saetze.doppelberechnung = false;

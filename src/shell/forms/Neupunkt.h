@@ -10,6 +10,7 @@
 // (maintenance, 3D, instrument window) call it here.
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "store/Koordinatenmodul.h"
@@ -18,6 +19,15 @@
 
 // A point a window computed and hands to the store.
 struct Neupunkt {
+  Neupunkt() = default;
+  Neupunkt(std::string nummer, double rechts, double hoch, Wert hoehe = Wert(),
+           std::string symbol = {}, Punktattribute attribute = {})
+      : nummer(std::move(nummer)),
+        rechts(rechts),
+        hoch(hoch),
+        hoehe(std::move(hoehe)),
+        symbol(std::move(symbol)),
+        attribute(std::move(attribute)) {}
   // In: the number as the window holds it. Out, when the store took the
   // point: the number it stands under now (KorSpeichernAusgabe::Nummer).
   std::string nummer;

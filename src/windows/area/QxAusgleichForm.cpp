@@ -256,13 +256,7 @@ void QxAusgleichForm::ZeileVerlassen(int r) {
     zurueck();
     return;
   }
-  const auto& kor = Kor();
-  AusgleichPnr[k] = BibTrimAlles(nummer);
-  AusgleichRechts[k] = kor.KorRechts(i);
-  AusgleichHoch[k] = kor.KorHoch(i);
-  AusgleichSymbol[k] = kor.KorSymbol(i);
-  AusgleichGefunden[k] = true;
-  Formular().LetzterPunkt = Wert(AusgleichPnr[k]);
+  ZeilenpunktUebernehmen(r, nummer, i);
   g.setTextMatrix(r, 1, BibFormatZahl(Wert(AusgleichRechts[k]), -1, N()));
   g.setTextMatrix(r, 2, BibFormatZahl(Wert(AusgleichHoch[k]), -1, N()));
   g.setTextMatrix(r, 3, AusgleichSymbol[k]);
@@ -304,18 +298,23 @@ std::optional<int> QxAusgleichForm::AusgleichGitterEinzel(int richtung, int tast
     if (std::find(teil.begin(), teil.end(), r) != teil.end()) Ausgleichen(teil.back() + 1);
     return -1;
   }
+  ZeilenpunktUebernehmen(r, nummer, i);
+  AusgleichZeige(AusgleichRechts[k], AusgleichHoch[k], AusgleichSymbol[k], 1);
+  Ausgleichen(AusgleichZeile);
+  return 0;
+}
+
+void QxAusgleichForm::ZeilenpunktUebernehmen(int r, const Wert& nummer, int slot) {
+  const size_t k = static_cast<size_t>(r);
   const auto& kor = Kor();
   // The number the point was found under (the single-point input may give
   // another one).
   AusgleichPnr[k] = BibTrimAlles(nummer);
-  AusgleichRechts[k] = kor.KorRechts(i);
-  AusgleichHoch[k] = kor.KorHoch(i);
-  AusgleichSymbol[k] = kor.KorSymbol(i);
+  AusgleichRechts[k] = kor.KorRechts(slot);
+  AusgleichHoch[k] = kor.KorHoch(slot);
+  AusgleichSymbol[k] = kor.KorSymbol(slot);
   AusgleichGefunden[k] = true;
   Formular().LetzterPunkt = Wert(AusgleichPnr[k]);
-  AusgleichZeige(AusgleichRechts[k], AusgleichHoch[k], AusgleichSymbol[k], 1);
-  Ausgleichen(AusgleichZeile);
-  return 0;
 }
 
 void QxAusgleichForm::AusgleichZeige(double rechts, double hoch, const std::string& symbol, int n) {
@@ -451,12 +450,7 @@ void QxAusgleichForm::AusgleichNeupunkteErzeugen() {
   AusgleichEndSymbol = AusgleichEndSym.text();
   auto neupunkt = [](const std::string& pnr, double rechts, double hoch,
                      const std::string& symbol) {
-    Neupunkt p;
-    p.nummer = pnr;
-    p.rechts = rechts;
-    p.hoch = hoch;
-    p.hoehe = Wert(0.0);
-    p.symbol = symbol;
+    Neupunkt p(pnr, rechts, hoch, Wert(0.0), symbol);
     return p;
   };
   Neupunkt anf = neupunkt(AusgleichAnfPunktnummer, AusgleichAnfRechtswert, AusgleichAnfHochwert,

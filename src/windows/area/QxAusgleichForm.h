@@ -93,6 +93,9 @@ class QxAusgleichForm : public Berechnungsfenster {
   // Richtung 1 Enter, -1 arrow up, 0 arrow down. Empty: nothing done; 0
   // done; -1 the row holds no usable point.
   std::optional<int> AusgleichGitterEinzel(int richtung, int taste);
+  // Row r takes the point of store slot `slot`, under the number it was
+  // found under; it becomes the last point taken.
+  void ZeilenpunktUebernehmen(int r, const Wert& nummer, int slot);
   void AusgleichZeige(double rechts, double hoch, const std::string& symbol, int n);
   void AusgleichGitterInkrement(int n);
   void AusgleichNeupunkteErzeugen();

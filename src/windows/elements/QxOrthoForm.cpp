@@ -517,12 +517,7 @@ int QxOrthoForm::OrthoGitterSymbol() {
   OrthoNeuHoehe = 0;
   const std::string verlangt = OrthoNeuPnr;
   const Punktattribute quellen[2] = {OrthoAnfpunktAttribute, OrthoEndpunktAttribute};
-  Neupunkt p;
-  p.nummer = OrthoNeuPnr;
-  p.rechts = OrthoNeuRechts;
-  p.hoch = OrthoNeuHoch;
-  p.hoehe = Wert(OrthoNeuHoehe);
-  p.symbol = OrthoNeuSymbol;
+  Neupunkt p(OrthoNeuPnr, OrthoNeuRechts, OrthoNeuHoch, Wert(OrthoNeuHoehe), OrthoNeuSymbol);
   EDBSAttributeNeupunkt(quellen, 2, Wert(OrthoNeuSymbol), p.attribute);
   Neupunktsaetze saetze;
   saetze.einzelprotokoll = true;

@@ -548,12 +548,7 @@ int QxPolarForm::PolarGitterSymbol() {
   if (!PolarKopfGeschrieben) StandpunktblockSchreiben();
 
   const Punktattribute quellen[2] = {PolarStandAttribute, PolarAnschlussAttribute};
-  Neupunkt p;
-  p.nummer = PolarNeuPnr;
-  p.rechts = PolarNeuRechts;
-  p.hoch = PolarNeuHoch;
-  p.hoehe = Wert(PolarNeuHoehe);
-  p.symbol = PolarNeuSymbol;
+  Neupunkt p(PolarNeuPnr, PolarNeuRechts, PolarNeuHoch, Wert(PolarNeuHoehe), PolarNeuSymbol);
   EDBSAttributeNeupunkt(quellen, 2, Wert(PolarNeuSymbol), p.attribute);
   Neupunktsaetze saetze;
   saetze.einzelprotokoll = true;

@@ -178,6 +178,15 @@ bool Konstruktionsfenster::NeupunktnummerFrei(const std::string& pnr) {
   return DialogPunktVorhandenWeiterAbfragen(Wert(pnr)) == 0;
 }
 
+Wert Konstruktionsfenster::LoesungNummer(const KorSpeichernAusgabe* gespeichert) {
+  return Wert(gespeichert ? gespeichert->Nummer : "");
+}
+
+Wert Konstruktionsfenster::LoesungSymbol(const KorSpeichernAusgabe* gespeichert,
+                                         const std::string& symbol) {
+  return Wert(gespeichert ? symbol : "");
+}
+
 bool Konstruktionsfenster::Neupunktdaten(const std::string& pnr, double rechts, double hoch,
                                          const std::string& symbol,
                                          std::span<const Punktattribute> quellen, ::Neupunkt& p) {
@@ -187,11 +196,7 @@ bool Konstruktionsfenster::Neupunktdaten(const std::string& pnr, double rechts, 
             MeldungsKnoepfe::OK, MeldungsSymbol::Ausruf);
     return false;
   }
-  p.nummer = pnr;
-  p.rechts = rechts;
-  p.hoch = hoch;
-  p.hoehe = Wert(0.0);
-  p.symbol = symbol;
+  p = ::Neupunkt(pnr, rechts, hoch, Wert(0.0), symbol);
   EDBSAttributeNeupunkt(quellen, static_cast<int>(quellen.size()), Wert(symbol), p.attribute);
   return true;
 }

@@ -256,6 +256,10 @@ class Konstruktionsfenster : public Berechnungsfenster {
                               const std::string& pnr2, const std::string& sym2,
                               std::span<const Punktattribute> quellen, GrafikMarke& marke1,
                               GrafikMarke& marke2, const Neupunktgruppensaetze& saetze);
+  // What a solution's block and record name: the number it was stored under
+  // and its symbol, or nothing for a solution not stored (null).
+  static Wert LoesungNummer(const KorSpeichernAusgabe* gespeichert);
+  static Wert LoesungSymbol(const KorSpeichernAusgabe* gespeichert, const std::string& symbol);
 
   // Frame steps the layer takes.
   void NachDemLaden() override;

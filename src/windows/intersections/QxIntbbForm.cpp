@@ -431,10 +431,8 @@ int QxIntbbForm::Anlegen(const std::string& pnr1, const std::string& sym1,
       [&] {
         // Block and record name each solution under the number stored (a
         // solution not stored: no number).
-        auto nummer = [](const KorSpeichernAusgabe* a) { return Wert(a ? a->Nummer : ""); };
-        auto symbol = [](const KorSpeichernAusgabe* a, const std::string& sym) {
-          return Wert(a ? sym : "");
-        };
+        auto nummer = &Konstruktionsfenster::LoesungNummer;
+        auto symbol = &Konstruktionsfenster::LoesungSymbol;
         Neupunktgruppensaetze saetze;
         saetze.einzelprotokoll = true;
         saetze.protokoll = [&, nummer](const Neupunktgruppensaetze::Ergebnisse& e) {

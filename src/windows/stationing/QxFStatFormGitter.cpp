@@ -859,12 +859,8 @@ void QxFStatForm::FStatPolarGrafikLöschen(int i) {
 
 int QxFStatForm::PolarpunktSpeichern(int i) {
   const size_t k = static_cast<size_t>(i);
-  Neupunkt p;
-  p.nummer = FstatPolarPunktnr[k];
-  p.rechts = FstatPolarRechts[k];
-  p.hoch = FstatPolarHoch[k];
-  p.hoehe = Wert(FstatPolarHoehe[k]);
-  p.symbol = FstatPolarSymbol[k];
+  Neupunkt p(FstatPolarPunktnr[k], FstatPolarRechts[k], FstatPolarHoch[k], Wert(FstatPolarHoehe[k]),
+             FstatPolarSymbol[k]);
   Neupunktsaetze saetze;
   // The number the point went under ("Punkt vorhanden" may give a new one)
   // is the one its Protokoll lines and its PSN line name.

@@ -93,12 +93,7 @@ void QxFStatForm::SchnurUebernehmen() {
             MeldungsKnoepfe::OK, MeldungsSymbol::Ausruf, "Quorvane Freie Stationierung");
     return;
   }
-  Neupunkt p;
-  p.nummer = pnr;
-  p.rechts = FstatSchnurPunktRechts;
-  p.hoch = FstatSchnurPunktHoch;
-  p.hoehe = Wert(0.0);
-  p.symbol = FStatSchnurSy.text();
+  Neupunkt p(pnr, FstatSchnurPunktRechts, FstatSchnurPunktHoch, Wert(0.0), FStatSchnurSy.text());
   Neupunktsaetze saetze;
   saetze.gespeichert = [this](const KorSpeichernAusgabe&) {
     Opt().AufrufendesFormular = name();

@@ -379,12 +379,7 @@ void QxFStatForm::ErgebnisZeilen() {
 }
 
 int QxFStatForm::StandpunktSpeichern() {
-  Neupunkt p;
-  p.nummer = FstatStpPnr;
-  p.rechts = FstatStpRechts;
-  p.hoch = FstatStpHoch;
-  p.hoehe = Wert(FstatStpHoehe);
-  p.symbol = FstatStpSymbol;
+  Neupunkt p(FstatStpPnr, FstatStpRechts, FstatStpHoch, Wert(FstatStpHoehe), FstatStpSymbol);
   Neupunktsaetze saetze;
   saetze.gespeichert = [this](const KorSpeichernAusgabe& aus) { FstatStpPnr = aus.Nummer; };
   saetze.protokoll = [this](const KorSpeichernAusgabe&) { ErgebnisZeilen(); };

@@ -754,12 +754,7 @@ int QxPolygonForm::PolygonNeupunkteUebernehmen() {
               MeldungsKnoepfe::OK, MeldungsSymbol::Ausruf);
       return -1;
     }
-    Neupunkt p;
-    p.nummer = pnr;
-    p.rechts = PolygonRechts[i];
-    p.hoch = PolygonHoch[i];
-    p.hoehe = Wert(0.0);
-    p.symbol = PolygonSymbol[i];
+    Neupunkt p(pnr, PolygonRechts[i], PolygonHoch[i], Wert(0.0), PolygonSymbol[i]);
     Neupunktsaetze saetze;
     saetze.protokoll = [&](const KorSpeichernAusgabe& aus) {
       DruckPolygonNeupunkt(Wert(aus.Nummer), Wert(PolygonRechts[i]), Wert(PolygonHoch[i]));

@@ -214,12 +214,8 @@ bool QxRueckwaertsschnittForm::EingabenUebernehmen() {
 
 int QxRueckwaertsschnittForm::NeupunktAnlegen(bool interaktiv) {
   // New points get no height and an empty attribute record.
-  Neupunkt p;
-  p.nummer = RueckNeupunkt.Pnr;
-  p.rechts = RueckNeupunkt.Rechts;
-  p.hoch = RueckNeupunkt.Hoch;
-  p.hoehe = Wert(RueckNeupunkt.Hoehe);
-  p.symbol = RueckNeupunkt.Symbol;
+  Neupunkt p(RueckNeupunkt.Pnr, RueckNeupunkt.Rechts, RueckNeupunkt.Hoch, Wert(RueckNeupunkt.Hoehe),
+             RueckNeupunkt.Symbol);
   Neupunktsaetze saetze;
   saetze.gespeichert = [&](const KorSpeichernAusgabe& aus) {
     RueckNeupunkt.Pnr = aus.Nummer;

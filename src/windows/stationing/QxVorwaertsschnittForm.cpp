@@ -296,12 +296,7 @@ void QxVorwaertsschnittForm::VorwPunktErzeugen() {
 }
 
 int QxVorwaertsschnittForm::NeupunktAnlegen(bool interaktiv) {
-  Neupunkt p;
-  p.nummer = VorwNeu.Pnr;
-  p.rechts = *VorwNeu.Rechts;
-  p.hoch = *VorwNeu.Hoch;
-  p.hoehe = Wert(VorwNeu.Hoehe);
-  p.symbol = VorwNeu.Symbol;
+  Neupunkt p(VorwNeu.Pnr, *VorwNeu.Rechts, *VorwNeu.Hoch, Wert(VorwNeu.Hoehe), VorwNeu.Symbol);
   Neupunktsaetze saetze;
   saetze.gespeichert = [&](const KorSpeichernAusgabe& aus) {
     // The number the point went under ("Punkt vorhanden" may give a new one).
