@@ -106,6 +106,32 @@ class Polygon : public fenstertest::Fenstertestfall {
     return f;
   }
   int Slot(const std::string& pnr) { return KorIndex(Wert(pnr)); }
+  // 200 -> 1 -> 500 -> 300 without bearings: from 200 (1000, 1000) along
+  // the start distance 50, then `strecke1` to 1 and `strecke2` to 500 (the
+  // store holds 500 at (5000, 5000): the number is taken as a new point);
+  // computed, then "Neup. übernehmen" stores 1 and is cancelled at 500 in
+  // "Punkt vorhanden". The window stays open.
+  QxPolygonForm& UebernahmeBei500Abgebrochen(const char* strecke1, const char* strecke2) {
+    auto& f = Oeffnen();
+    Eingeben(f.PolygonAnfPnr, "200");
+    Eingeben(f.PolygonAnfStrecke, "50");
+    ui::Grid& g = f.PolygonGitter;
+    Zeilen(f, {{"1", "200", strecke1, ""}});
+    g.select(1, 0);
+    Zelle(g, "500");
+    job_->h.expectModal<QxDialogForm>([](QxDialogForm& d) { ui::user::click(d.Dialog_Wahlfeld1); });
+    Enter(g);
+    for (const char* z : {"200", strecke2, ""}) {
+      Zelle(g, z);
+      Enter(g);
+    }
+    Enter(g);
+    Eingeben(f.PolygonEndPnr, "300");
+    ui::user::click(f.PolygonRechnen);
+    job_->h.expectModal<QxPDoppForm>([](QxPDoppForm& d) { ui::user::click(d.PDoppAbbruch); });
+    ui::user::click(f.PolygonEnd10);
+    return f;
+  }
   // Writes the modules into a batch file of the job and starts the run
   // ("&Stapelbearbeitung"); the window of the first module is shown.
   // `meldungen`: the messages the start will show (a part of each), OK.
@@ -267,24 +293,8 @@ TEST_F(Polygon, AbgebrochenerUebernahmeBleibtKeinModul) {
   const std::vector<Punkt> start = {
       {"100", 1000, 850}, {"200", 1000, 1000}, {"300", 1200, 1000}, {"500", 5000, 5000}};
   Neu(start);
-  auto& f = Oeffnen();
-  Eingeben(f.PolygonAnfPnr, "200");
-  Eingeben(f.PolygonAnfStrecke, "50");
+  auto& f = UebernahmeBei500Abgebrochen("100", "50");
   ui::Grid& g = f.PolygonGitter;
-  Zeilen(f, {{"1", "200", "100", ""}});
-  g.select(1, 0);
-  Zelle(g, "500");
-  job_->h.expectModal<QxDialogForm>([](QxDialogForm& d) { ui::user::click(d.Dialog_Wahlfeld1); });
-  Enter(g);
-  for (const char* z : {"200", "50", ""}) {
-    Zelle(g, z);
-    Enter(g);
-  }
-  Enter(g);
-  Eingeben(f.PolygonEndPnr, "300");
-  ui::user::click(f.PolygonRechnen);
-  job_->h.expectModal<QxPDoppForm>([](QxPDoppForm& d) { ui::user::click(d.PDoppAbbruch); });
-  ui::user::click(f.PolygonEnd10);
   ASSERT_TRUE(f.isLoaded());
   ASSERT_GE(Slot("1"), 0);
   EXPECT_EQ(Auftrag::Bytes(job_->Stapeldatei()), "");
@@ -966,24 +976,7 @@ TEST_F(Polygon, ZweiterDruckNachAbbruchSchreibtNichtNochmal) {
   // point-exists window is cancelled, the window stays; the second press
   // stores only that point, without a second module or record.
   Neu({{"100", 1000, 850}, {"200", 1000, 1000}, {"300", 1200, 1000}, {"500", 5000, 5000}});
-  auto& f = Oeffnen();
-  Eingeben(f.PolygonAnfPnr, "200");
-  Eingeben(f.PolygonAnfStrecke, "50");
-  ui::Grid& g = f.PolygonGitter;
-  Zeilen(f, {{"1", "200", "50", ""}});
-  g.select(1, 0);
-  Zelle(g, "500");
-  job_->h.expectModal<QxDialogForm>([](QxDialogForm& d) { ui::user::click(d.Dialog_Wahlfeld1); });
-  Enter(g);
-  for (const char* z : {"200", "100", ""}) {
-    Zelle(g, z);
-    Enter(g);
-  }
-  Enter(g);
-  Eingeben(f.PolygonEndPnr, "300");
-  ui::user::click(f.PolygonRechnen);
-  job_->h.expectModal<QxPDoppForm>([](QxPDoppForm& d) { ui::user::click(d.PDoppAbbruch); });
-  ui::user::click(f.PolygonEnd10);
+  auto& f = UebernahmeBei500Abgebrochen("50", "100");
   ASSERT_TRUE(f.isLoaded());
   EXPECT_GE(Slot("1"), 0);
   EXPECT_NEAR(Kor().KorRechts(Slot("500")), 5000, 1e-9);
