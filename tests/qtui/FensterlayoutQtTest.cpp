@@ -418,6 +418,12 @@ std::vector<Fall> Faelle() {
        [](QxarvoMDIForm& h) {
          Eingeben(Geoeffnet<QxPLoeschForm>(h.MenüKatasterPunktLöschen).AlterPunktPnr, "10000004");
        }},
+      // The longest answer of "Rückgängig", for an eight-digit number.
+      {"QxPLoeschForm", "Rueckgaengig",
+       [](QxarvoMDIForm& h) {
+         auto& f = Geoeffnet<QxPLoeschForm>(h.MenüKatasterPunktLöschen);
+         f.PLoeschMeldung.setCaption("Punkt 10000004 wurde wiederhergestellt und gemittelt !");
+       }},
       {"QxBerichForm", "",
        [](QxarvoMDIForm& h) {
          Eingeben(Geoeffnet<QxBerichForm>(h.MenüKatasterBerpunkt).AlterPunktPnr(0), "10000003");
