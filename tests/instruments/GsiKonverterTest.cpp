@@ -40,6 +40,13 @@ class GsiKonverterTest : public ::testing::Test {
   std::string ein_, aus_;
 };
 
+// The KOR line GSI -> KOR writes for a point at (1.000, 2.000) without a
+// height: the number right-aligned in 14 characters, then the code.
+std::string Kor12(const std::string& pnr, const std::string& code) {
+  return std::string(14 - pnr.size(), ' ') + pnr + "         1.000         2.000       0.000  " +
+         code;
+}
+
 TEST_F(GsiKonverterTest, ZehnZuEins) {
   DateiBytesSchreiben(ein_, Datei({
                                 "110001+00000012 21.322+12345670 31..00+00012345 ",
@@ -230,13 +237,9 @@ TEST_F(GsiKonverterTest, NachKorNummernUndCodesAlsText) {
                                 "110006+00000007 81..00+00001000 82..00+00002000 ",
                             }));
   ASSERT_EQ(GsiNachKor(ein_, aus_), 0);
-  auto zeile = [](const std::string& pnr, const std::string& code) {
-    return std::string(14 - pnr.size(), ' ') + pnr + "         1.000         2.000       0.000  " +
-           code;
-  };
   EXPECT_EQ(DateiBytes(aus_),
-            Datei({zeile("12-3", "BAUM"), zeile("12-4", "60"), zeile("5.10", "12-3"),
-                   zeile("5.1", "03"), zeile("1,5", "03"), zeile("7", "03")}));
+            Datei({Kor12("12-3", "BAUM"), Kor12("12-4", "60"), Kor12("5.10", "12-3"),
+                   Kor12("5.1", "03"), Kor12("1,5", "03"), Kor12("7", "03")}));
 }
 
 // A point number or code that is no whole number keeps its minus sign (a
@@ -252,13 +255,9 @@ TEST_F(GsiKonverterTest, VorzeichenVonTextnummerUndCodeBleibt) {
                                         "110005+0000012A" + lage + "71....+00001.50 "};
   DateiBytesSchreiben(ein_, Datei(ein));
   ASSERT_EQ(GsiNachKor(ein_, aus_), 0);
-  auto zeile = [](const std::string& pnr, const std::string& code) {
-    return std::string(14 - pnr.size(), ' ') + pnr + "         1.000         2.000       0.000  " +
-           code;
-  };
   EXPECT_EQ(DateiBytes(aus_),
-            Datei({zeile("12", "-1.50"), zeile("-12.5", "03"), zeile("-12A", "03"),
-                   zeile("-15", "03"), zeile("12A", "1.50")}));
+            Datei({Kor12("12", "-1.50"), Kor12("-12.5", "03"), Kor12("-12A", "03"),
+                   Kor12("-15", "03"), Kor12("12A", "1.50")}));
 
   fs::remove(aus_);
   ASSERT_EQ(GsiZehnZuEins(ein_, aus_), 0);
