@@ -71,6 +71,9 @@ struct Fall {
   std::vector<std::string> neu;
   int module;  // "Weiter" clicks of the whole replay
   std::function<void(Berechnungsfenster&)> jeModul;
+  // New points whose position the whole replay is checked against (worked
+  // out by hand above).
+  std::vector<Punkt> lage = {};
 };
 
 void Rechnen(Berechnungsfenster& w) {
@@ -99,7 +102,8 @@ std::vector<Fall> Faelle() {
        "PWS      500       100.0000       100.0000",
        {"500"},
        1,
-       {}},
+       {},
+       {{"500", 1050, 1000}}},
       {"Messlinie ohne Seitwaerts",
        kElemente,
        kMesslinie,
@@ -107,7 +111,8 @@ std::vector<Fall> Faelle() {
        "AO        12        60.2500",
        {"12"},
        1,
-       {}},
+       {},
+       {{"12", 1003.5, 1060.25}}},
       {"Messlinie, Abschrift abgebrochen",
        kElemente,
        kMesslinieAbgebrochen,
@@ -115,7 +120,8 @@ std::vector<Fall> Faelle() {
        "AO        12        60.2500",
        {"12"},
        1,
-       {}},
+       {},
+       {{"12", 1003.5, 1060.25}}},
       {"Polygonzug ohne Strecke",
        polygon,
        Fixture("polygon-np.sta"),
@@ -184,13 +190,9 @@ TEST(AbgebrocheneStapelzeilen, WerdenAbgewiesenGanzeZeilenAbgespielt) {
       EXPECT_NE(Auftrag::Bytes(job->Protokoll()), "");
       EXPECT_TRUE(job->Meldungen().empty());
       EXPECT_TRUE(job->h.failures().empty());
-      if (std::string(f.name).starts_with("Polare")) {
-        EXPECT_NEAR(Kor().KorRechts(KorIndex(Wert("500"))), 1050, 1e-9);
-        EXPECT_NEAR(Kor().KorHoch(KorIndex(Wert("500"))), 1000, 1e-9);
-      }
-      if (std::string(f.name).starts_with("Messlinie")) {
-        EXPECT_NEAR(Kor().KorRechts(KorIndex(Wert("12"))), 1003.5, 1e-9);
-        EXPECT_NEAR(Kor().KorHoch(KorIndex(Wert("12"))), 1060.25, 1e-9);
+      for (const Punkt& p : f.lage) {
+        EXPECT_NEAR(Kor().KorRechts(KorIndex(Wert(p.pnr))), p.rechts, 1e-9) << p.pnr;
+        EXPECT_NEAR(Kor().KorHoch(KorIndex(Wert(p.pnr))), p.hoch, 1e-9) << p.pnr;
       }
     }
     // Cut short: refused at that line, nothing of the module stored.
