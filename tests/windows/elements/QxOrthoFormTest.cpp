@@ -420,6 +420,76 @@ TEST_F(Ortho, StoppBeendetDenLauf) {
   EXPECT_EQ(Auftrag::Bytes(job_->Stapeldatei()), "");
 }
 
+// The grid never moves by itself on a key (every key is the window's), so no
+// key leaves behind an "undo the grid's own move" for the user's next move:
+// after Left (or Down, End, PgUp, PgDn, Home) a click on another input cell
+// puts the cursor there.
+TEST_F(Ortho, NavigationstasteMachtDenNaechstenZugNichtRueckgaengig) {
+  struct Fall {
+    const char* name;
+    int taste;
+    int spalteDanach;  // where the key leaves the cursor (from column 5)
+  };
+  const std::vector<Fall> faelle = {
+      {"Links", ui::key::Left, 4},       {"Ab", ui::key::Down, 5},
+      {"Ende", ui::key::End, 5},         {"Bild auf", ui::key::PageUp, 5},
+      {"Bild ab", ui::key::PageDown, 5}, {"Pos1", ui::key::Home, 5}};
+  for (const Fall& fall : faelle) {
+    SCOPED_TRACE(fall.name);
+    Neu({{"10", 1000, 2000}, {"11", 1000, 2100}});
+    auto& f = Linie("10", "11");
+    ui::Grid& g = f.OrthoGitter;
+    for (const char* t : {"6004", "90", "5"}) {
+      Zelle(g, t);
+      Enter(g);
+    }
+    ASSERT_EQ(g.row(), 0);
+    ASSERT_EQ(g.col(), 5);
+    fenstertest::Taste(g, fall.taste);
+    EXPECT_EQ(g.row(), 0);
+    EXPECT_EQ(g.col(), fall.spalteDanach);
+    // Backspace and 8 in the cell, then a click.
+    fenstertest::Taste(g, ui::key::Back);
+    Zelle(g, "8");
+    ASSERT_TRUE(ui::user::clickCell(g, 0, 5));
+    EXPECT_EQ(g.row(), 0);
+    EXPECT_EQ(g.col(), 5);
+    // And on to another input column.
+    ASSERT_TRUE(ui::user::clickCell(g, 0, 3));
+    EXPECT_EQ(g.col(), 3);
+    // The typing went into the cell the key left the cursor in.
+    EXPECT_EQ(g.textMatrix(0, fall.spalteDanach), "8");
+  }
+}
+
+// An Anfangs- or Endpunkt that is not in the store (its single-point input
+// cancelled) computes nothing: the check's labels are emptied, also those of
+// an earlier line, and the grid does not open (the focus goes back to the
+// point's field).
+TEST_F(Ortho, UnbekannterPunktRechnetNichtsUndOeffnetKeinGitter) {
+  for (bool anfang : {true, false}) {
+    SCOPED_TRACE(anfang ? "Anfangspunkt" : "Endpunkt");
+    Neu(kPunkte);
+    auto& f = Oeffnen();
+    Eingeben(f.OrthoAnfPnr, "20");
+    Eingeben(f.OrthoEndPnr, "21");
+    ASSERT_EQ(f.OrthoL.caption(), "  100.000");
+    ui::TextBox& feld = anfang ? f.OrthoAnfPnr : f.OrthoEndPnr;
+    fenstertest::Ersetzen(feld, "99");  // not in the store: the single-point input is cancelled
+    EXPECT_EQ(f.activeControl(), &feld);
+    for (const ui::Label* l : {&f.OrthoL, &f.OrthoE, &f.OrthoM, &f.OrthoWs, &f.OrthoD})
+      EXPECT_EQ(l->caption(), "") << l->name();
+    ui::user::key(f.OrthoEndmass, ui::key::Return);
+    EXPECT_FALSE(f.OrthoGitter.visible());
+    EXPECT_EQ(f.activeControl(), &feld);
+    EXPECT_EQ(f.OrthoL.caption(), "");
+    fenstertest::Ersetzen(feld, anfang ? "20" : "21");
+    ui::user::key(f.OrthoEndmass, ui::key::Return);
+    EXPECT_EQ(f.OrthoL.caption(), "  100.000");
+    EXPECT_TRUE(f.OrthoGitter.visible());
+  }
+}
+
 // The frame's store-and-record path, worked through two windows, Polare
 // Punkte and Meßlinie, each with a new point whose number 77 the store holds
 // at (5, 5). A cancelled "Punkt vorhanden" writes no point record and no
