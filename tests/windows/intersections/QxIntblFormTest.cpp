@@ -477,8 +477,6 @@ TEST_F(Intbl, TastenUndFeldnummern) {
   EXPECT_EQ(ui::find<QxIntblForm>(), nullptr);
 }
 
-}  // namespace
-
 // A circle of radius 1000 about 70 and the line 71 -> 72 at 999.976 m from
 // its centre: the line enters the circle by 0.024 m and cuts it at
 // arccos(0.999976) = 0.3969576 degrees = 0.4411 gon. Worked by hand: the
@@ -542,3 +540,5 @@ TEST_F(Intbl, SchleifenderSchnittGibtBeidePunkte) {
   EXPECT_NEAR(H("102"), 5613499.976, 1e-6);
   EXPECT_EQ(Protokolldatei(), dru);
 }
+
+}  // namespace
