@@ -178,15 +178,6 @@ bool Konstruktionsfenster::NeupunktnummerFrei(const std::string& pnr) {
   return DialogPunktVorhandenWeiterAbfragen(Wert(pnr)) == 0;
 }
 
-Wert Konstruktionsfenster::LoesungNummer(const KorSpeichernAusgabe* gespeichert) {
-  return Wert(gespeichert ? gespeichert->Nummer : "");
-}
-
-Wert Konstruktionsfenster::LoesungSymbol(const KorSpeichernAusgabe* gespeichert,
-                                         const std::string& symbol) {
-  return Wert(gespeichert ? symbol : "");
-}
-
 bool Konstruktionsfenster::Neupunktdaten(const std::string& pnr, double rechts, double hoch,
                                          const std::string& symbol,
                                          std::span<const Punktattribute> quellen, ::Neupunkt& p) {
@@ -368,7 +359,7 @@ int Konstruktionsfenster::LoesungenAnlegen(const Loesungen& l, const std::string
                                            const std::string& sym2,
                                            std::span<const Punktattribute> quellen,
                                            GrafikMarke& marke1, GrafikMarke& marke2,
-                                           const Neupunktgruppensaetze& saetze) {
+                                           const Loesungsblock& block, const Loesungssatz& satz) {
   ::Neupunkt n1, n2;
   std::vector<::Neupunkt*> punkte{nullptr, nullptr};
   if (!Getrimmt(pnr1).empty() && l.anzahl >= 1) {
@@ -381,6 +372,18 @@ int Konstruktionsfenster::LoesungenAnlegen(const Loesungen& l, const std::string
     punkte[1] = &n2;
   }
   if (!punkte[0] && !punkte[1]) return 0;
+  // Block and record name a solution under the number stored; one not
+  // stored (null) has no number and no symbol.
+  auto nummer = [](const KorSpeichernAusgabe* a) { return Wert(a ? a->Nummer : ""); };
+  auto symbol = [](const KorSpeichernAusgabe* a, const std::string& s) { return Wert(a ? s : ""); };
+  Neupunktgruppensaetze saetze;
+  saetze.einzelprotokoll = true;
+  saetze.protokoll = [&](const Neupunktgruppensaetze::Ergebnisse& e) {
+    block({nummer(e[0]), Wert(l.r[0]), Wert(l.h[0])}, {nummer(e[1]), Wert(l.r[1]), Wert(l.h[1])});
+  };
+  saetze.stapel = [&](const Neupunktgruppensaetze::Ergebnisse& e) {
+    satz(nummer(e[0]), symbol(e[0], sym1), nummer(e[1]), symbol(e[1], sym2));
+  };
   std::vector<KorSpeichernAusgabe> aus;
   const int r = NeupunkteSpeichern(punkte, saetze, aus);
   if (r == -1) return -1;

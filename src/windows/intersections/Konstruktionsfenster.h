@@ -245,21 +245,24 @@ class Konstruktionsfenster : public Berechnungsfenster {
   // No result to show (a point of the construction is not known): the rings
   // erased, the solutions' labels and tau empty, nothing can be created.
   void LoesungenLeeren(Loesungen& l);
+  // What a window writes for its solutions, each named under the number it
+  // was stored under (with its symbol in the record); a solution not stored
+  // has neither. The block goes into the Protokoll and the Einzelprotokoll,
+  // the record into the batch file outside a run.
+  using Loesungsblock = std::function<void(const DruckPunkt& p1, const DruckPunkt& p2)>;
+  using Loesungssatz =
+      std::function<void(const Wert& nr1, const Wert& sym1, const Wert& nr2, const Wert& sym2)>;
   // Stores the numbered solutions (every number that is not empty after
   // trimming goes to the store; the second only when the last computation
   // delivered it) through NeupunkteSpeichern, which writes the window's
-  // block (`saetze`; a null entry: not stored) with the doubled-computation
-  // lines and its batch record under the numbers stored, then marks them.
-  // Result 0; -1 when the first store was cancelled (nothing written); -2
-  // when the second was cancelled (the first is written).
+  // block with the doubled-computation lines after it and its record, then
+  // marks them. Result 0; -1 when the first store was cancelled (nothing
+  // written); -2 when the second was cancelled (the first is written).
   static int LoesungenAnlegen(const Loesungen& l, const std::string& pnr1, const std::string& sym1,
                               const std::string& pnr2, const std::string& sym2,
                               std::span<const Punktattribute> quellen, GrafikMarke& marke1,
-                              GrafikMarke& marke2, const Neupunktgruppensaetze& saetze);
-  // What a solution's block and record name: the number it was stored under
-  // and its symbol, or nothing for a solution not stored (null).
-  static Wert LoesungNummer(const KorSpeichernAusgabe* gespeichert);
-  static Wert LoesungSymbol(const KorSpeichernAusgabe* gespeichert, const std::string& symbol);
+                              GrafikMarke& marke2, const Loesungsblock& block,
+                              const Loesungssatz& satz);
 
   // Frame steps the layer takes.
   void NachDemLaden() override;

@@ -428,26 +428,15 @@ int QxIntbbForm::Anlegen(const std::string& pnr1, const std::string& sym1,
   const Loesungen& l = IntbbNeupunkte;
   const int r = LoesungenAnlegen(
       l, pnr1, sym1, pnr2, sym2, quellen, IntbbMarken[2], IntbbMarken[3],
-      [&] {
-        // Block and record name each solution under the number stored (a
-        // solution not stored: no number).
-        auto nummer = &Konstruktionsfenster::LoesungNummer;
-        auto symbol = &Konstruktionsfenster::LoesungSymbol;
-        Neupunktgruppensaetze saetze;
-        saetze.einzelprotokoll = true;
-        saetze.protokoll = [&, nummer](const Neupunktgruppensaetze::Ergebnisse& e) {
-          DruckBogenschnitt(Druck(a.mitte), Wert(a.inKraft()), Druck(b.mitte), Wert(b.inKraft()),
-                            {nummer(e[0]), Wert(l.r[0]), Wert(l.h[0])},
-                            {nummer(e[1]), Wert(l.r[1]), Wert(l.h[1])}, Wert(l.tauGon));
-        };
-        saetze.stapel = [&, nummer, symbol](const Neupunktgruppensaetze::Ergebnisse& e) {
-          StapelSchreibenBogenschnitt(Opt().RechenTitel, Kor().KorDateiname, Wert(a.mitte.pnr),
-                                      Wert(a.inKraft()), Wert(b.mitte.pnr), Wert(b.inKraft()),
-                                      nummer(e[0]), symbol(e[0], sym1), nummer(e[1]),
-                                      symbol(e[1], sym2));
-        };
-        return saetze;
-      }());
+      [&](const DruckPunkt& p1, const DruckPunkt& p2) {
+        DruckBogenschnitt(Druck(a.mitte), Wert(a.inKraft()), Druck(b.mitte), Wert(b.inKraft()), p1,
+                          p2, Wert(l.tauGon));
+      },
+      [&](const Wert& nr1, const Wert& s1, const Wert& nr2, const Wert& s2) {
+        StapelSchreibenBogenschnitt(Opt().RechenTitel, Kor().KorDateiname, Wert(a.mitte.pnr),
+                                    Wert(a.inKraft()), Wert(b.mitte.pnr), Wert(b.inKraft()), nr1,
+                                    s1, nr2, s2);
+      });
   if (r != -1) ++IntbbNeupunktAnzahl;
   return r;
 }

@@ -561,28 +561,16 @@ int QxIntblForm::Anlegen(const std::string& pnr1, const std::string& sym1,
   const Loesungen& l = IntblNeupunkte;
   const int r = LoesungenAnlegen(
       l, pnr1, sym1, pnr2, sym2, quellen, IntblMarken[3], IntblMarken[4],
-      [&] {
-        // Block and record name each solution under the number stored (a
-        // solution not stored: no number).
-        auto nummer = &Konstruktionsfenster::LoesungNummer;
-        auto symbol = &Konstruktionsfenster::LoesungSymbol;
-        Neupunktgruppensaetze saetze;
-        saetze.einzelprotokoll = true;
-        saetze.protokoll = [&, nummer](const Neupunktgruppensaetze::Ergebnisse& e) {
-          DruckSchnittKreisGerade(Druck(k.mitte), Wert(IntblKreisRadius), Druck(g), IntblGeradenart,
-                                  {nummer(e[0]), Wert(l.r[0]), Wert(l.h[0])},
-                                  {nummer(e[1]), Wert(l.r[1]), Wert(l.h[1])}, Wert(l.tauGon),
-                                  l.anzahl != 2);
-        };
-        saetze.stapel = [&, nummer, symbol](const Neupunktgruppensaetze::Ergebnisse& e) {
-          StapelSchreibenKreisGerade(Opt().RechenTitel, Kor().KorDateiname, Wert(k.mitte.pnr),
-                                     Wert(IntblKreisRadius), Wert(g.anf.pnr), Wert(g.end.pnr),
-                                     Wert(g.abstand), Wert(g.pll.pnr), Wert(g.senk.pnr),
-                                     Wert(100.0), IntblGeradenart, nummer(e[0]),
-                                     symbol(e[0], sym1), nummer(e[1]), symbol(e[1], sym2));
-        };
-        return saetze;
-      }());
+      [&](const DruckPunkt& p1, const DruckPunkt& p2) {
+        DruckSchnittKreisGerade(Druck(k.mitte), Wert(IntblKreisRadius), Druck(g), IntblGeradenart,
+                                p1, p2, Wert(l.tauGon), l.anzahl != 2);
+      },
+      [&](const Wert& nr1, const Wert& s1, const Wert& nr2, const Wert& s2) {
+        StapelSchreibenKreisGerade(Opt().RechenTitel, Kor().KorDateiname, Wert(k.mitte.pnr),
+                                   Wert(IntblKreisRadius), Wert(g.anf.pnr), Wert(g.end.pnr),
+                                   Wert(g.abstand), Wert(g.pll.pnr), Wert(g.senk.pnr), Wert(100.0),
+                                   IntblGeradenart, nr1, s1, nr2, s2);
+      });
   if (r != -1) ++IntblNeupunktAnzahl;
   return r;
 }
