@@ -226,15 +226,13 @@ int QxKmittForm::Anlegen(const std::string& pnr, const std::string& symbol) {
   if (!Neupunktdaten(pnr, m.rechts, m.hoch, symbol, quellen, neu)) return -1;
   Neupunktsaetze saetze;
   saetze.einzelprotokoll = true;
-  bool ersterDurchgang = true;
+  // Every record of this window starts the Einzelprotokoll's page and line
+  // counter afresh.
+  saetze.gespeichert = [](const KorSpeichernAusgabe&) {
+    Protokoll().EinzelprotokollSeite = 1;
+    Protokoll().EinzelprotokollZeilen = 1;
+  };
   saetze.protokoll = [&](const KorSpeichernAusgabe& aus) {
-    // Every record of this window starts the Einzelprotokoll's page and
-    // line counter afresh.
-    if (ersterDurchgang) {
-      Protokoll().EinzelprotokollSeite = 1;
-      Protokoll().EinzelprotokollZeilen = 1;
-      ersterDurchgang = false;
-    }
     DruckKreismittelpunkt(Druck(KmittBogenpunkt1), Druck(KmittBogenpunkt2),
                           Druck(KmittBogenpunkt3), {Wert(aus.Nummer), Wert(m.rechts), Wert(m.hoch)},
                           Wert(KmittRadius1), Wert(KmittSchnittwinkel));
