@@ -532,8 +532,7 @@ int QxOrthoForm::OrthoGitterSymbol() {
     StapelSchreibenAo(Wert(aus.Nummer), Wert(OrthoAbszisse), Wert(OrthoOrdinate),
                       Wert(OrthoNeuHoehe), Wert(OrthoNeuSymbol));
   };
-  KorSpeichernAusgabe aus;
-  if (NeupunktSpeichern(p, saetze, aus) < 0) {
+  if (NeupunktSpeichern(p, saetze) < 0) {
     g.setFocus();
     return -1;
   }

@@ -557,8 +557,7 @@ int QxPolarForm::PolarGitterSymbol() {
     StapelSchreibenPws(Wert(aus.Nummer), Wert(PolarRichtungGrad), Wert(PolarVkGon),
                        Wert(PolarStrecke), Wert(PolarQuerabstand), Wert(PolarNeuSymbol));
   };
-  KorSpeichernAusgabe aus;
-  if (NeupunktSpeichern(p, saetze, aus) < 0) {
+  if (NeupunktSpeichern(p, saetze) < 0) {
     g.setFocus();
     return -1;
   }

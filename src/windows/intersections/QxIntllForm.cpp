@@ -428,8 +428,7 @@ int QxIntllForm::Anlegen(const std::string& pnr, const std::string& symbol) {
                                   Wert(b.abstand), Wert(b.pll.pnr), Wert(b.senk.pnr), Wert(100.0),
                                   n.schnittartcode, Wert(aus.Nummer), Wert(symbol));
   };
-  KorSpeichernAusgabe aus;
-  if (NeupunktSpeichern(neu, saetze, aus) < 0) return -1;
+  if (NeupunktSpeichern(neu, saetze) < 0) return -1;
   n.pnr = neu.nummer;
   GrafikPunktHervorheben(IntllMarken[4], n.pnr, n.rechts, n.hoch, symbol, 1, kGrafikRot);
   Formular().LetzterPunkt = Wert(n.pnr);

@@ -242,8 +242,7 @@ int QxKmittForm::Anlegen(const std::string& pnr, const std::string& symbol) {
                                     Wert(KmittBogenpunkt1.pnr), Wert(KmittBogenpunkt2.pnr),
                                     Wert(KmittBogenpunkt3.pnr), Wert(aus.Nummer), Wert(symbol));
   };
-  KorSpeichernAusgabe aus;
-  if (NeupunktSpeichern(neu, saetze, aus) < 0) return -1;
+  if (NeupunktSpeichern(neu, saetze) < 0) return -1;
   m.pnr = neu.nummer;
   GrafikPunktHervorheben(KmittMarken[3], m.pnr, m.rechts, m.hoch, symbol, 1, kGrafikRot);
   ++KmittAnzahlErzeugt;
