@@ -364,6 +364,11 @@ bool Berechnungsfenster::Entladen() {
   return !isLoaded();
 }
 
+Berechnungsfenster::Wiedergabeergebnis Berechnungsfenster::Lesefehler(long gemeldetVorher) {
+  return StapelFehlerGemeldet() == gemeldetVorher ? Wiedergabeergebnis::Fehler
+                                                  : Wiedergabeergebnis::Gemeldet;
+}
+
 void Berechnungsfenster::StapelAbbrechen() {
   StapelLaufAbbrechen();
   Entladen();

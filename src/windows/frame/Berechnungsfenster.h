@@ -364,6 +364,10 @@ class Berechnungsfenster : public ui::Form {
   // The batch replay of one module, on the first activation in a batch run
   // (captions and StapelModulAktiv are set already).
   virtual Wiedergabeergebnis Wiedergabe() { return Wiedergabeergebnis::Fertig; }
+  // A module's reader failed: Gemeldet when a reader has shown its message
+  // since `gemeldetVorher` (StapelFehlerGemeldet, taken before the reader
+  // ran), otherwise Fehler (the frame shows the batch error message).
+  static Wiedergabeergebnis Lesefehler(long gemeldetVorher);
   // The closing step: +1 write (OK, "Weiter"), -1 abandon (closing button 2).
   virtual void Abschluss(int art) { (void)art; }
   // What "Weiter" runs before the window unloads; default Abschluss(+1).

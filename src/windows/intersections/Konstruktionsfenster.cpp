@@ -401,11 +401,6 @@ int Konstruktionsfenster::LoesungenAnlegen(const Loesungen& l, const std::string
 // ---------------------------------------------------------------------------
 // Batch run
 
-Berechnungsfenster::Wiedergabeergebnis Konstruktionsfenster::Lesefehler(long gemeldetVorher) {
-  return StapelFehlerGemeldet() == gemeldetVorher ? Wiedergabeergebnis::Fehler
-                                                  : Wiedergabeergebnis::Gemeldet;
-}
-
 Berechnungsfenster::Wiedergabeergebnis Konstruktionsfenster::NichtGefunden(const std::string& pnr) {
   Meldung("Der Punkt " + pnr +
               " ist nicht im Koordinatenspeicher:\rdas Modul wird nicht berechnet.\r"

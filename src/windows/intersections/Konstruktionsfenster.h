@@ -211,9 +211,6 @@ class Konstruktionsfenster : public Berechnungsfenster {
   // holds for the fields; otherwise a beep.
   bool Erzeugbar(bool nummer) const;
 
-  // In a batch run: the reader failed; the batch error message unless the
-  // reader showed one since `gemeldetVorher` (StapelFehlerGemeldet).
-  static Wiedergabeergebnis Lesefehler(long gemeldetVorher);
   // In a batch run: a point of the module could not be looked up (its
   // single-point input was cancelled): says so; every input field and
   // "Punkt erzeugen" are disabled and the window waits for "Weiter".

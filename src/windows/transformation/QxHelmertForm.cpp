@@ -156,8 +156,7 @@ Berechnungsfenster::Wiedergabeergebnis QxHelmertForm::Wiedergabe() {
       kStapelKeineZeilen) {
     // The reader refused the module with its own message, or the lines
     // ended before the module did (no message yet).
-    return StapelFehlerGemeldet() != gemeldet ? Wiedergabeergebnis::Gemeldet
-                                              : Wiedergabeergebnis::Fehler;
+    return Lesefehler(gemeldet);
   }
   const bool riss = Einstellungen().OptRissabfrage;
   for (ui::Control* c : std::initializer_list<ui::Control*>{&HelmertText(18), &HelmertText(19),
