@@ -260,14 +260,12 @@ void QxIntbbForm::RadiusVerlassen(Kreisfelder& f) {
   Kreis& k = *f.k;
   k.radius = wert;
   k.radiusVomBogen = false;
-  if (wert == 0) {
-    KreisZeichnen(f);
-    return;
+  if (wert != 0) {
+    // A typed radius drops the arc point's text and the offset.
+    k.offset = 0;
+    f.bogen->setText("");
+    f.pll->setText("");
   }
-  // A typed radius drops the arc point's text and the offset.
-  k.offset = 0;
-  f.bogen->setText("");
-  f.pll->setText("");
   KreisZeichnen(f);
 }
 
