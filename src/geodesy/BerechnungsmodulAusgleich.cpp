@@ -428,12 +428,11 @@ Berechnungscode BerechAusgleichenderKreis(std::span<const double> rw, std::span<
   // the radial residuals give the least-squares circle. A stage that does not
   // settle within its steps leaves no circle (-2).
   double u[3];
-  if (!KreisSchritt(rw, hw, n, ur, uh, R, true, u)) return -1;
-  bool erster = true;  // the first step is taken already
+  bool erster = true;  // singular normal equations of the first step: -1
   for (bool algebraisch : {true, false}) {
     bool fest = false;
     for (int schritt = 0; schritt < kKreisSchritte; ++schritt) {
-      if (!erster && !KreisSchritt(rw, hw, n, ur, uh, R, algebraisch, u)) return -2;
+      if (!KreisSchritt(rw, hw, n, ur, uh, R, algebraisch, u)) return erster ? -1 : -2;
       erster = false;
       ur += u[0];
       uh += u[1];
