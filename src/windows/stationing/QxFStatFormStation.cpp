@@ -386,18 +386,11 @@ int QxFStatForm::StandpunktSpeichern() {
   saetze.einzelprotokoll = true;
   saetze.stapel = [this](const KorSpeichernAusgabe& aus) {
     const int n = FstatAnzahl;
-    std::vector<Wert> pnr, hz, v, s, t;
-    for (int i = 0; i < n; ++i) {
-      const size_t k = static_cast<size_t>(i);
-      pnr.emplace_back(FstatAnschlPunktnr[k]);
-      hz.emplace_back(FstatAnschlRichtung[k]);
-      v.emplace_back(FstatAnschlVertikal[k]);
-      s.emplace_back(FstatAnschlDistanz[k]);
-      t.emplace_back(FstatAnschlReflh[k]);
-    }
-    StapelSchreibenFreieStationierung("VR 19.50", Kor().KorDateiname, FstatRechenart, pnr, hz, v,
-                                      s, t, n, Wert(aus.Nummer), Wert(FstatInstrumentenhoehe),
-                                      Wert(FstatReflektorhoehe), Wert(FstatStpSymbol));
+    StapelSchreibenFreieStationierung(
+        "VR 19.50", Kor().KorDateiname, FstatRechenart, Werte(FstatAnschlPunktnr, n),
+        Werte(FstatAnschlRichtung, n), Werte(FstatAnschlVertikal, n), Werte(FstatAnschlDistanz, n),
+        Werte(FstatAnschlReflh, n), n, Wert(aus.Nummer), Wert(FstatInstrumentenhoehe),
+        Wert(FstatReflektorhoehe), Wert(FstatStpSymbol));
     FstatStapelModulOffen = true;
   };
   KorSpeichernAusgabe aus;
