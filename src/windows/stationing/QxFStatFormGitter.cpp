@@ -880,8 +880,7 @@ int QxFStatForm::PolarpunktSpeichern(int i) {
                          Wert(FstatPolarLiver[k]));
     };
   }
-  KorSpeichernAusgabe aus;
-  return NeupunktSpeichern(p, saetze, aus);
+  return NeupunktSpeichern(p, saetze);
 }
 
 void QxFStatForm::PolarpunkteUebernehmen() {

@@ -118,8 +118,7 @@ void QxFStatForm::SchnurUebernehmen() {
                              Wert(FstatSchnurWertLinie), Wert(FstatSchnurWertSeitw), Wert(0.0),
                              Wert(0.0), Wert(FstatLinienlaenge), neu, d, true);
   };
-  KorSpeichernAusgabe aus;
-  if (NeupunktSpeichern(p, saetze, aus) < 0) return;
+  if (NeupunktSpeichern(p, saetze) < 0) return;
   ++Satzzaehler;
   FStatSchnurPnr.setText("");
   FStatSchnurLinie.setCaption("");

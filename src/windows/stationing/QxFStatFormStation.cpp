@@ -393,8 +393,7 @@ int QxFStatForm::StandpunktSpeichern() {
         Wert(FstatReflektorhoehe), Wert(FstatStpSymbol));
     FstatStapelModulOffen = true;
   };
-  KorSpeichernAusgabe aus;
-  const int r = NeupunktSpeichern(p, saetze, aus);
+  const int r = NeupunktSpeichern(p, saetze);
   if (r >= 0) ++Satzzaehler;
   return r;
 }

@@ -759,8 +759,7 @@ int QxPolygonForm::PolygonNeupunkteUebernehmen() {
     saetze.protokoll = [&](const KorSpeichernAusgabe& aus) {
       DruckPolygonNeupunkt(Wert(aus.Nummer), Wert(PolygonRechts[i]), Wert(PolygonHoch[i]));
     };
-    KorSpeichernAusgabe aus;
-    if (NeupunktSpeichern(p, saetze, aus) < 0) return -1;
+    if (NeupunktSpeichern(p, saetze) < 0) return -1;
     // The number the point went under ("Punkt vorhanden" may give a new one)
     // is the one the mark and the batch module name.
     pnr = p.nummer;

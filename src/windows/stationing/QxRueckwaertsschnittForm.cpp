@@ -233,8 +233,7 @@ int QxRueckwaertsschnittForm::NeupunktAnlegen(bool interaktiv) {
           Wert(RueckNeupunkt.Symbol));
     };
   }
-  KorSpeichernAusgabe aus;
-  return NeupunktSpeichern(p, saetze, aus);
+  return NeupunktSpeichern(p, saetze);
 }
 
 void QxRueckwaertsschnittForm::Protokollsatz() {

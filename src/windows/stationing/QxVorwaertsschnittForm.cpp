@@ -318,8 +318,7 @@ int QxVorwaertsschnittForm::NeupunktAnlegen(bool interaktiv) {
           Wert(aus.Nummer), Wert(VorwNeu.Symbol));
     };
   }
-  KorSpeichernAusgabe aus;
-  return NeupunktSpeichern(p, saetze, aus);
+  return NeupunktSpeichern(p, saetze);
 }
 
 void QxVorwaertsschnittForm::Protokollsatz() {
