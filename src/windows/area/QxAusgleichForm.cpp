@@ -448,15 +448,10 @@ void QxAusgleichForm::AusgleichNeupunkteErzeugen() {
   AusgleichEndPunktnummer = BibTrimAlles(Wert(AusgleichEndPnr.text()));
   AusgleichAnfSymbol = AusgleichAnfSym.text();
   AusgleichEndSymbol = AusgleichEndSym.text();
-  auto neupunkt = [](const std::string& pnr, double rechts, double hoch,
-                     const std::string& symbol) {
-    Neupunkt p(pnr, rechts, hoch, Wert(0.0), symbol);
-    return p;
-  };
-  Neupunkt anf = neupunkt(AusgleichAnfPunktnummer, AusgleichAnfRechtswert, AusgleichAnfHochwert,
-                          AusgleichAnfSymbol);
-  Neupunkt end = neupunkt(AusgleichEndPunktnummer, AusgleichEndRechtswert, AusgleichEndHochwert,
-                          AusgleichEndSymbol);
+  Neupunkt anf(AusgleichAnfPunktnummer, AusgleichAnfRechtswert, AusgleichAnfHochwert, Wert(0.0),
+               AusgleichAnfSymbol);
+  Neupunkt end(AusgleichEndPunktnummer, AusgleichEndRechtswert, AusgleichEndHochwert, Wert(0.0),
+               AusgleichEndSymbol);
   const std::vector<Neupunkt*> punkte{AusgleichAnfPunktnummer.empty() ? nullptr : &anf,
                                       AusgleichEndPunktnummer.empty() ? nullptr : &end};
 
@@ -488,18 +483,22 @@ void QxAusgleichForm::AusgleichNeupunkteErzeugen() {
               abweichung, n, Wert(AusgleichEndPunktnummer), Wert(AusgleichEndRechtswert),
               Wert(AusgleichEndHochwert), Wert(AusgleichEndAbweichung));
   };
-  std::vector<KorSpeichernAusgabe> aus;
-  const int r = punkte[0] || punkte[1] ? NeupunkteSpeichern(punkte, saetze, aus) : 0;
-  // What was stored is marked, also before a cancel.
-  for (std::size_t i = 0; i < aus.size(); ++i) {
-    if (!aus[i].Gespeichert()) continue;
-    const Neupunkt& p = *punkte[i];
-    GrafikPunktHervorheben(i == 0 ? AusgleichAnfMarke : AusgleichEndMarke, p.nummer, p.rechts,
-                           p.hoch, p.symbol, 1, kGrafikRot);
-    Formular().LetzterPunkt = Wert(p.nummer);
+  if (!punkte[0] && !punkte[1]) {
+    // No new point: the record alone.
+    saetze.protokoll({nullptr, nullptr});
+  } else {
+    std::vector<KorSpeichernAusgabe> aus;
+    const int r = NeupunkteSpeichern(punkte, saetze, aus);
+    // What was stored is marked, also before a cancel.
+    for (std::size_t i = 0; i < aus.size(); ++i) {
+      if (!aus[i].Gespeichert()) continue;
+      const Neupunkt& p = *punkte[i];
+      GrafikPunktHervorheben(i == 0 ? AusgleichAnfMarke : AusgleichEndMarke, p.nummer, p.rechts,
+                             p.hoch, p.symbol, 1, kGrafikRot);
+      Formular().LetzterPunkt = Wert(p.nummer);
+    }
+    if (r < 0) return;
   }
-  if (r < 0) return;
-  if (!punkte[0] && !punkte[1]) saetze.protokoll({nullptr, nullptr});
   AusgleichNeupFelder(false);
   AusgleichEnd(2).setFocus();
 }
