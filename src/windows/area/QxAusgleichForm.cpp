@@ -242,18 +242,13 @@ void QxAusgleichForm::ZeileVerlassen(int r) {
   ui::Grid& g = AusgleichGitter;
   const size_t k = static_cast<size_t>(r);
   const bool inKraft = r < kAusgleichZeilen && AusgleichGefunden[k];
-  // The cell shows the number of the row's point again (empty for a row
-  // without one).
-  auto zurueck = [&] { g.setTextMatrix(r, 0, inKraft ? AusgleichPnr[k] : ""); };
   const std::string t = BibTrimAlles(Wert(g.textMatrix(r, 0)));
-  if (t.empty() || r >= kAusgleichZeilen) {
-    zurueck();
-    return;
-  }
-  Wert nummer(t);
-  const int i = KorIndex(nummer);
+  const Wert nummer(t);
+  const int i = t.empty() || r >= kAusgleichZeilen ? -1 : KorIndex(nummer);
   if (i < 0) {
-    zurueck();
+    // The cell shows the number of the row's point again (empty for a row
+    // without one).
+    g.setTextMatrix(r, 0, inKraft ? AusgleichPnr[k] : "");
     return;
   }
   ZeilenpunktUebernehmen(r, nummer, i);
