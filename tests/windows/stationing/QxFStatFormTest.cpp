@@ -348,8 +348,6 @@ TEST_F(FStat, AufzeichnungInLeerenAuftragAbgespielt) {
   EXPECT_FALSE(Protokoll().DruckFStatModus);
 }
 
-// Five polar points, the "Punkt vorhanden" question cancelled at the fourth:
-// three stored with their lines, rows 4 and 5 move up to 1 and 2.
 // No polar row shown is dropped without a word. Station (1000, 1000),
 // orientation 25, reflector height 1.3 by default, no station height.
 // 201: Hz 75, 10 m: (1010, 1000). 202: Hz 300, V 101, 30 m typed with Enter,
@@ -429,6 +427,8 @@ TEST_F(FStat, KeineGezeigtePolarzeileOhneWort) {
   EXPECT_NEAR(Kor().KorHoch(KorIndex(Wert("204"))), 980, 1e-9);
 }
 
+// Five polar points, the "Punkt vorhanden" question cancelled at the fourth:
+// three stored with their lines, rows 4 and 5 move up to 1 and 2.
 TEST_F(FStat, UebernahmeAbgebrochenBeimViertenPunkt) {
   Neu({{"11", 1000, 1100}, {"12", 1100, 1000}, {"13", 1000, 900}, {"304", 5, 5}});
   auto& f = Station("100");
