@@ -17,12 +17,11 @@
 // mark).
 #include <gtest/gtest.h>
 
-#include <tuple>
-
 #include <algorithm>
 #include <cmath>
-#include <functional>
 #include <filesystem>
+#include <functional>
+#include <tuple>
 
 #include "../../graphics/GrafikTestHilfe.h"
 #include "Fenstertest.h"
@@ -312,12 +311,17 @@ TEST_F(Polygon, AbgebrochenerUebernahmeBleibtKeinModul) {
   });
   ui::user::click(f.PolygonEnd10);
   EXPECT_FALSE(f.isLoaded());
-  for (const auto& [pnr, r, h] : {std::tuple{"1", 1050.0, 1000.0}, std::tuple{"501", 1150.0, 1000.0},
-                                  std::tuple{"500", 5000.0, 5000.0}}) {
-    ASSERT_GE(Slot(pnr), 0) << pnr;
-    EXPECT_NEAR(Kor().KorRechts(Slot(pnr)), r, 1e-9) << pnr;
-    EXPECT_NEAR(Kor().KorHoch(Slot(pnr)), h, 1e-9) << pnr;
-  }
+  // 1 and 501 where the window stored them, 500 as it was.
+  auto gespeichert = [&] {
+    for (const auto& [pnr, r, h] :
+         {std::tuple{"1", 1050.0, 1000.0}, std::tuple{"501", 1150.0, 1000.0},
+          std::tuple{"500", 5000.0, 5000.0}}) {
+      ASSERT_GE(Slot(pnr), 0) << pnr;
+      EXPECT_NEAR(Kor().KorRechts(Slot(pnr)), r, 1e-9) << pnr;
+      EXPECT_NEAR(Kor().KorHoch(Slot(pnr)), h, 1e-9) << pnr;
+    }
+  };
+  gespeichert();
   const auto zeilen = Auftrag::Zeilen(job_->Stapeldatei());
   EXPECT_EQ(std::count(zeilen.begin(), zeilen.end(), "M  VR 19.10 Polygonzüge"), 1);
   std::vector<std::string> neupws;
@@ -333,12 +337,7 @@ TEST_F(Polygon, AbgebrochenerUebernahmeBleibtKeinModul) {
             }),
             1);
   EXPECT_EQ(Kor().KorAnzahl(), 6);
-  for (const auto& [pnr, r, h] : {std::tuple{"1", 1050.0, 1000.0}, std::tuple{"501", 1150.0, 1000.0},
-                                  std::tuple{"500", 5000.0, 5000.0}}) {
-    ASSERT_GE(Slot(pnr), 0) << pnr;
-    EXPECT_NEAR(Kor().KorRechts(Slot(pnr)), r, 1e-9) << pnr;
-    EXPECT_NEAR(Kor().KorHoch(Slot(pnr)), h, 1e-9) << pnr;
-  }
+  gespeichert();
 }
 
 TEST_F(Polygon, AufgezeichneterZugInLeerenAuftragAbgespielt) {
