@@ -49,6 +49,14 @@ double Zenitwinkel(const std::string& v) {
   return w != 0 ? w : 100;
 }
 
+// The zenith angle of a row's V cell (column 5), typed or received alike;
+// a cell showing 0 then shows nothing, as a horizontal sight does.
+double ZenitwinkelNehmen(ui::Grid& g, int zeile) {
+  const std::string v = g.textMatrix(zeile, 5);
+  if (BibWertAusText(v) == 0) g.setTextMatrix(zeile, 5, "");
+  return Zenitwinkel(v);
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------------------
@@ -201,8 +209,7 @@ bool QxFStatForm::AnschlussZelleNehmen(int zeile, int spalte, bool nachfragen) {
       return true;
     case 5:
       berechnen(false);
-      FstatAnschlVertikal[k] = Zenitwinkel(text);
-      if (BibWertAusText(text) == 0) g.setTextMatrix(zeile, 5, "");
+      FstatAnschlVertikal[k] = ZenitwinkelNehmen(g, zeile);
       return true;
     case 6:
       berechnen(true);
@@ -358,9 +365,8 @@ void QxFStatForm::AnschlussTheoZeile() {
     }
     FstatAnschlRichtung[k] = BibWertAusText(g.textMatrix(r, 4));
     // A row without a zenith angle (no word 22, or 0) is a horizontal
-    // sight, as a typed one; its cell shows nothing.
-    FstatAnschlVertikal[k] = Zenitwinkel(g.textMatrix(r, 5));
-    if (BibWertAusText(g.textMatrix(r, 5)) == 0) g.setTextMatrix(r, 5, "");
+    // sight, as a typed one.
+    FstatAnschlVertikal[k] = ZenitwinkelNehmen(g, r);
     FstatAnschlDistanz[k] = BibWertAusText(g.textMatrix(r, 6));
     if (g.textMatrix(r, 7).empty()) g.setTextMatrix(r, 7, Zahl(FstatReflektorhoehe, N()));
     FstatAnschlReflh[k] = BibWertAusText(g.textMatrix(r, 7));
@@ -585,8 +591,7 @@ bool QxFStatForm::PolarZelleNehmen(int zeile, int spalte) {
       FstatPolarVertikal[i] = Zenitwinkel(g.textMatrix(zeile, 5));
       break;
     case 5:
-      FstatPolarVertikal[i] = Zenitwinkel(text);
-      if (BibWertAusText(text) == 0) g.setTextMatrix(zeile, 5, "");
+      FstatPolarVertikal[i] = ZenitwinkelNehmen(g, zeile);
       break;
     case 6:
       FstatPolarDistanz[i] = BibWertAusText(text);
@@ -757,9 +762,8 @@ void QxFStatForm::PolarTheoZeile() {
     FStatPunktVorhanden.setCaption("****** " + pnr + " bereits vorhanden !");
   FstatPolarRichtung[i] = BibWertAusText(g.textMatrix(r, 4));
   // A row without a zenith angle (no word 22, or 0) is a horizontal sight,
-  // as a typed one; its cell shows nothing.
-  FstatPolarVertikal[i] = Zenitwinkel(g.textMatrix(r, 5));
-  if (BibWertAusText(g.textMatrix(r, 5)) == 0) g.setTextMatrix(r, 5, "");
+  // as a typed one.
+  FstatPolarVertikal[i] = ZenitwinkelNehmen(g, r);
   FstatPolarDistanz[i] = BibWertAusText(g.textMatrix(r, 6));
   if (g.textMatrix(r, 7).empty()) g.setTextMatrix(r, 7, Zahl(FstatReflektorhoehe, N()));
   FstatPolarReflh[i] = BibWertAusText(g.textMatrix(r, 7));
