@@ -4,24 +4,40 @@
 #include "protokoll/DruckErgebnis.h"
 #include "protokoll/Druckmodul.h"
 
-int NeupunktSpeichern(Neupunkt& p, const Neupunktsaetze& saetze, KorSpeichernAusgabe& aus) {
+namespace {
+
+// KorSpeichern with the point's values and attribute record; when the store
+// took the point, p.nummer := the number stored.
+int Speichern(Neupunkt& p, KorSpeichernAusgabe& aus) {
   Wert nummer(p.nummer);
   Wert hoehe = p.hoehe;
   const int r = KorSpeichern(nummer, p.rechts, p.hoch, hoehe, p.symbol, aus, p.attribute);
-  if (r < 0) return r;
-  p.nummer = aus.Nummer;
-  if (saetze.gespeichert) saetze.gespeichert(aus);
+  if (r >= 0) p.nummer = aus.Nummer;
+  return r;
+}
 
-  auto drucken = [&] {
-    if (saetze.protokoll) saetze.protokoll(aus);
-    if (saetze.doppelberechnung) NeupunktDoppelberechnungDrucken(aus);
-  };
+// The window's Protokoll lines (`drucken`), again into the Einzelprotokoll
+// when asked.
+void Drucken(const std::function<void()>& drucken, bool einzelprotokoll) {
   drucken();
-  if (saetze.einzelprotokoll) {
-    DruckZielWechseln(true);
-    drucken();
-    DruckZielWechseln(false);
-  }
+  if (!einzelprotokoll) return;
+  DruckZielWechseln(true);
+  drucken();
+  DruckZielWechseln(false);
+}
+
+}  // namespace
+
+int NeupunktSpeichern(Neupunkt& p, const Neupunktsaetze& saetze, KorSpeichernAusgabe& aus) {
+  const int r = Speichern(p, aus);
+  if (r < 0) return r;
+  if (saetze.gespeichert) saetze.gespeichert(aus);
+  Drucken(
+      [&] {
+        if (saetze.protokoll) saetze.protokoll(aus);
+        if (saetze.doppelberechnung) NeupunktDoppelberechnungDrucken(aus);
+      },
+      saetze.einzelprotokoll);
   if (saetze.stapel && !Stapel().StapelModus) saetze.stapel(aus);
   return r;
 }
@@ -36,33 +52,25 @@ int NeupunkteSpeichern(const std::vector<Neupunkt*>& punkte, const Neupunktgrupp
   aus.assign(punkte.size(), KorSpeichernAusgabe{});
   Neupunktgruppensaetze::Ergebnisse gespeichert(punkte.size(), nullptr);
   bool eines = false, abgebrochen = false;
-  for (std::size_t i = 0; i < punkte.size() && !abgebrochen; ++i) {
-    Neupunkt* p = punkte[i];
-    if (!p) continue;
-    Wert nummer(p->nummer);
-    Wert hoehe = p->hoehe;
-    if (KorSpeichern(nummer, p->rechts, p->hoch, hoehe, p->symbol, aus[i], p->attribute) < 0) {
+  for (std::size_t i = 0; i < punkte.size(); ++i) {
+    if (!punkte[i]) continue;
+    if (Speichern(*punkte[i], aus[i]) < 0) {
       abgebrochen = true;
       break;
     }
-    p->nummer = aus[i].Nummer;
     gespeichert[i] = &aus[i];
     eines = true;
   }
   if (!eines) return -1;
   if (abgebrochen && !saetze.teilweiseSchreiben) return -2;
 
-  auto drucken = [&] {
-    if (saetze.protokoll) saetze.protokoll(gespeichert);
-    for (const KorSpeichernAusgabe* a : gespeichert)
-      if (a) NeupunktDoppelberechnungDrucken(*a);
-  };
-  drucken();
-  if (saetze.einzelprotokoll) {
-    DruckZielWechseln(true);
-    drucken();
-    DruckZielWechseln(false);
-  }
+  Drucken(
+      [&] {
+        if (saetze.protokoll) saetze.protokoll(gespeichert);
+        for (const KorSpeichernAusgabe* a : gespeichert)
+          if (a) NeupunktDoppelberechnungDrucken(*a);
+      },
+      saetze.einzelprotokoll);
   if (saetze.stapel && !Stapel().StapelModus) saetze.stapel(gespeichert);
   return abgebrochen ? -2 : 0;
 }
