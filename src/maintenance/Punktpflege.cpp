@@ -109,11 +109,9 @@ void PunkteZurueckspeichern(const std::vector<GesicherterPunkt>& punkte) {
   KorAnzahlAnzeigen();
 }
 
-namespace {
-
-// Takes the points of the slots out of the store, each slot once, from the
-// highest down, so no removal shifts another; returns them for putting back.
-std::vector<GesicherterPunkt> PunkteHerausnehmen(const std::vector<int>& slots) {
+int PunkteErsetzen(const std::vector<int>& slots, Neupunkt& p, const Neupunktsaetze& saetze,
+                   KorSpeichernAusgabe& aus) {
+  // Each slot once, from the highest down, so no removal shifts another.
   std::vector<int> geordnet = slots;
   std::sort(geordnet.begin(), geordnet.end(), std::greater<int>());
   geordnet.erase(std::unique(geordnet.begin(), geordnet.end()), geordnet.end());
@@ -123,25 +121,7 @@ std::vector<GesicherterPunkt> PunkteHerausnehmen(const std::vector<int>& slots) 
     alt.push_back(PunktSichern(k));
     KorLoeschen(k);
   }
-  return alt;
-}
-
-}  // namespace
-
-int PunkteErsetzen(const std::vector<int>& slots, Neupunkt& p, const Neupunktsaetze& saetze,
-                   KorSpeichernAusgabe& aus) {
-  const std::vector<GesicherterPunkt> alt = PunkteHerausnehmen(slots);
   const int ergebnis = NeupunktSpeichern(p, saetze, aus);
-  if (ergebnis < 0) PunkteZurueckspeichern(alt);
-  return ergebnis;
-}
-
-int PunkteErsetzen(const std::vector<int>& slots, Wert& nummer, double rechts, double hoch,
-                   double hoehe, const std::string& symbol, const Punktattribute& attribute) {
-  const std::vector<GesicherterPunkt> alt = PunkteHerausnehmen(slots);
-  Wert h(hoehe);
-  KorSpeichernAusgabe aus;
-  const int ergebnis = KorSpeichern(nummer, rechts, hoch, h, symbol, aus, attribute);
   if (ergebnis < 0) PunkteZurueckspeichern(alt);
   return ergebnis;
 }

@@ -55,19 +55,14 @@ GesicherterPunkt PunktSichern(int slot);
 // each with its own attribute record, also into a store they had emptied:
 // the store is as it was before, every other point keeping its own record.
 void PunkteZurueckspeichern(const std::vector<GesicherterPunkt>& punkte);
-// Removes the points and stores `nummer` with these values and this
-// attribute record in their place (KorSpeichern, with its "Punkt vorhanden"
-// window): a point renumbered passes its own record, a mean a fresh one.
-// The store changes only when the storing succeeded: cancelled, the
-// removed points are put back. The result of KorSpeichern; `nummer` holds
-// the number stored under.
-int PunkteErsetzen(const std::vector<int>& slots, Wert& nummer, double rechts, double hoch,
-                   double hoehe, const std::string& symbol, const Punktattribute& attribute);
-// The same through the store-and-record path (NeupunktSpeichern): when the
-// store took the point, the window's records (`saetze`) are written under
-// the number stored, with the doubled-computation lines; p.nummer holds the
-// number stored, `aus` the store result. Cancelled: the removed points are
-// back and nothing is written.
+// Removes the points and stores `p` in their place through the
+// store-and-record path (NeupunktSpeichern, with its "Punkt vorhanden"
+// window): a point renumbered passes its own attribute record, a mean the
+// first point's or a fresh one. When the store took the point, the window's
+// records (`saetze`) are written under the number stored, with the
+// doubled-computation lines; p.nummer holds the number stored, `aus` the
+// store result. Cancelled: the removed points are back, the store is as it
+// was, and nothing is written. The result of KorSpeichern.
 int PunkteErsetzen(const std::vector<int>& slots, Neupunkt& p, const Neupunktsaetze& saetze,
                    KorSpeichernAusgabe& aus);
 

@@ -201,8 +201,10 @@ TEST_F(BerichTest, PunkteErsetzenGibtDenGanzenSpeicherZurueck) {
   ASSERT_EQ(Kor().KorAnzahl(), 2);
   Kor().KorAttribute(1).Lagestatus = "121";
   const std::vector<std::string> vorher = BerichSpeicher();
-  Wert null(0.0);
-  EXPECT_EQ(PunkteErsetzen({1, 0}, null, 1.0, 2.0, 3.0, "9", Punktattribute{}), kPunktAbbruch);
+  // No number: the store refuses it without a question.
+  Neupunkt ohneNummer("", 1.0, 2.0, Wert(3.0), "9");
+  KorSpeichernAusgabe aus;
+  EXPECT_EQ(PunkteErsetzen({1, 0}, ohneNummer, Neupunktsaetze{}, aus), kPunktAbbruch);
   EXPECT_EQ(BerichSpeicher(), vorher);
   EXPECT_EQ(KorIndex(Wert("100")), 0);
   EXPECT_EQ(KorIndex(Wert("101")), 1);
