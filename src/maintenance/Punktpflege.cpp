@@ -109,8 +109,7 @@ void PunkteZurueckspeichern(const std::vector<GesicherterPunkt>& punkte) {
   KorAnzahlAnzeigen();
 }
 
-int PunkteErsetzen(const std::vector<int>& slots, Neupunkt& p, const Neupunktsaetze& saetze,
-                   KorSpeichernAusgabe& aus) {
+int PunkteErsetzen(const std::vector<int>& slots, Neupunkt& p, const Neupunktsaetze& saetze) {
   // Each slot once, from the highest down, so no removal shifts another.
   std::vector<int> geordnet = slots;
   std::sort(geordnet.begin(), geordnet.end(), std::greater<int>());
@@ -121,7 +120,7 @@ int PunkteErsetzen(const std::vector<int>& slots, Neupunkt& p, const Neupunktsae
     alt.push_back(PunktSichern(k));
     KorLoeschen(k);
   }
-  const int ergebnis = NeupunktSpeichern(p, saetze, aus);
+  const int ergebnis = NeupunktSpeichern(p, saetze);
   if (ergebnis < 0) PunkteZurueckspeichern(alt);
   return ergebnis;
 }

@@ -60,11 +60,10 @@ void PunkteZurueckspeichern(const std::vector<GesicherterPunkt>& punkte);
 // window): a point renumbered passes its own attribute record, a mean the
 // first point's or a fresh one. When the store took the point, the window's
 // records (`saetze`) are written under the number stored, with the
-// doubled-computation lines; p.nummer holds the number stored, `aus` the
-// store result. Cancelled: the removed points are back, the store is as it
-// was, and nothing is written. The result of KorSpeichern.
-int PunkteErsetzen(const std::vector<int>& slots, Neupunkt& p, const Neupunktsaetze& saetze,
-                   KorSpeichernAusgabe& aus);
+// doubled-computation lines; p.nummer holds the number stored. Cancelled:
+// the removed points are back, the store is as it was, and nothing is
+// written. The result of KorSpeichern.
+int PunkteErsetzen(const std::vector<int>& slots, Neupunkt& p, const Neupunktsaetze& saetze);
 
 // The store's number check (KorNummerPruefen) on a number typed into a
 // maintenance window: true when it passes; otherwise its message is shown

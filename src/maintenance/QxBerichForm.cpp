@@ -127,8 +127,7 @@ void QxBerichForm::NeuSpeichern(int i) {
     DruckBerichtigung(Wert(pnr_), Wert(aus.Nummer), Wert(rechts_), Wert(hoch_), kopf_);
     kopf_ = 0;
   };
-  KorSpeichernAusgabe aus;
-  if (PunkteErsetzen({slot}, p, saetze, aus) < 0) return;
+  if (PunkteErsetzen({slot}, p, saetze) < 0) return;
   slot_ = -1;
   GrafikPunktErsetzen(BerichMarke, p.nummer, rechts_, hoch_, symbol_, 1, kGrafikRot);
   berichsetzeneupunkt(i);

@@ -190,11 +190,10 @@ void QxDMittForm::Erzeugen() {
                        Wert(mittelHoch_), art_ != "M" ? 1 : 0);
     art_ = "M";
   };
-  KorSpeichernAusgabe aus;
   // Cancelled in "Punkt vorhanden": the group is back, nothing is written.
-  if (PunkteErsetzen(slots, p, saetze, aus) < 0) return;
+  if (PunkteErsetzen(slots, p, saetze) < 0) return;
   DMittGrafikAltplöschen();
-  GrafikPunktHervorheben(NeuMarke, aus.Nummer, mittelRechts_, mittelHoch_, symbol, 1, kGrafikRot);
+  GrafikPunktHervorheben(NeuMarke, p.nummer, mittelRechts_, mittelHoch_, symbol, 1, kGrafikRot);
   Weiter(s_);
 }
 
@@ -229,8 +228,7 @@ void QxDMittForm::NummerTaste(int i, int& taste) {
                       Wert(alt.hoch), art_ != "B" ? 1 : 0);
     art_ = "B";
   };
-  KorSpeichernAusgabe aus;
-  if (PunkteErsetzen({k}, p, saetze, aus) < 0) {
+  if (PunkteErsetzen({k}, p, saetze) < 0) {
     AlterPunktPnr(i).setText(gemerkt_);
     return;
   }

@@ -296,8 +296,7 @@ void QxPMittForm::Erzeugen() {
     DruckMittelbildung(pnr, rechts, hoch, fs, bemerkung, m, Wert(aus.Nummer),
                        Wert(mittelRechts_), Wert(mittelHoch_), 1);
   };
-  KorSpeichernAusgabe aus;
-  if (PunkteErsetzen(slots, p, saetze, aus) < 0) return;
+  if (PunkteErsetzen(slots, p, saetze) < 0) return;
   if (!isLoaded()) return;
   letzte_ = p.nummer;
   GrafikPunktHervorheben(NeuMarke, letzte_, mittelRechts_, mittelHoch_, symbol, 1, kGrafikRot);

@@ -203,8 +203,7 @@ TEST_F(BerichTest, PunkteErsetzenGibtDenGanzenSpeicherZurueck) {
   const std::vector<std::string> vorher = BerichSpeicher();
   // No number: the store refuses it without a question.
   Neupunkt ohneNummer("", 1.0, 2.0, Wert(3.0), "9");
-  KorSpeichernAusgabe aus;
-  EXPECT_EQ(PunkteErsetzen({1, 0}, ohneNummer, Neupunktsaetze{}, aus), kPunktAbbruch);
+  EXPECT_EQ(PunkteErsetzen({1, 0}, ohneNummer, Neupunktsaetze{}), kPunktAbbruch);
   EXPECT_EQ(BerichSpeicher(), vorher);
   EXPECT_EQ(KorIndex(Wert("100")), 0);
   EXPECT_EQ(KorIndex(Wert("101")), 1);
