@@ -201,9 +201,7 @@ void QxarvoPunktEditor::Bestaetigen() {
   // a number or symbol with a blank or tab inside could not be saved and
   // read back. The store's number check refuses it.
   for (int feld : {Pnr, Symb}) {
-    const std::string fehler = KorNummerPruefen(Wert(Box(feld).text()));
-    if (fehler.empty()) continue;
-    Meldung(fehler, MeldungsKnoepfe::OK, MeldungsSymbol::Ausruf);
+    if (PflegeNummerGeprueft(Box(feld).text())) continue;
     Box(feld).setEnabled(true);
     Box(feld).setFocus();
     return;
