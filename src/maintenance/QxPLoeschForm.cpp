@@ -7,6 +7,18 @@
 #include "store/Zustand.h"
 #include "ui/Events.h"
 
+namespace {
+
+// `ersteZeile` of the window's next Protokoll line: 1 for the first line
+// since it opened (written after the record header), else 0.
+int ErsteZeile(std::string& kopfGeschrieben) {
+  if (kopfGeschrieben == "L") return 0;
+  kopfGeschrieben = "L";
+  return 1;
+}
+
+}  // namespace
+
 QxPLoeschForm::QxPLoeschForm() : Berechnungsfenster("QxPLoeschForm") {
   setDesignClientSize(6700, 2000);
   AlterPunktPnr.onKeyDown = [this](int& taste, int) {
@@ -85,12 +97,7 @@ void QxPLoeschForm::Loeschen() {
   PLoeschGeloescht.attribute = attribute;
   GrafikMarkeAusblenden(PLoeschMarke);
   GrafikMarkeEntfernen(PLoeschMarke);
-  int erste = 0;
-  if (PLoeschKopfGeschrieben != "L") {
-    PLoeschKopfGeschrieben = "L";
-    erste = 1;
-  }
-  DruckLoeschen(Wert(PLoeschGeloescht.pnr), erste);
+  DruckLoeschen(Wert(PLoeschGeloescht.pnr), ErsteZeile(PLoeschKopfGeschrieben));
   PLoeschMeldung.setCaption("Punkt " + PLoeschGeloescht.pnr + " wurde gelöscht !");
   PLoeschPunktLöschen.setEnabled(false);
   PLoeschRück.setEnabled(true);
@@ -111,12 +118,8 @@ void QxPLoeschForm::Wiederherstellen() {
   saetze.doppelberechnung = false;
   saetze.protokoll = [this](const KorSpeichernAusgabe& aus) {
     if (aus.Ergebnis == kPunktNeuVerworfen) return;
-    int erste = 0;
-    if (PLoeschKopfGeschrieben != "L") {
-      PLoeschKopfGeschrieben = "L";
-      erste = 1;
-    }
-    DruckWiederherstellen(Wert(aus.Nummer), Wert(aus.Rechts), Wert(aus.Hoch), erste);
+    DruckWiederherstellen(Wert(aus.Nummer), Wert(aus.Rechts), Wert(aus.Hoch),
+                          ErsteZeile(PLoeschKopfGeschrieben));
     NeupunktDoppelberechnungDrucken(aus);
   };
   KorSpeichernAusgabe aus;
