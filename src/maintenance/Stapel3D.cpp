@@ -45,9 +45,9 @@ void NullZeile(double r, double h, double z, const std::string& bemerkung) {
 // Stores a new point as the window stores it (symbol "", a fresh attribute
 // record) and then writes the line's Protokoll lines (`zeilen`, under the
 // number stored: the number may change in the "Punkt vorhanden" window) and
-// the empty line, with the doubled-computation lines after them; false, and
-// nothing written, when cancelled.
-bool Speichern(DreiDPunkt& p, const std::function<void()>& zeilen) {
+// the empty line, with the doubled-computation lines after them; nothing
+// written when cancelled.
+void Speichern(DreiDPunkt& p, const std::function<void()>& zeilen) {
   Neupunkt n(p.pnr, p.rechts, p.hoch, Wert(p.hoehe));
   Neupunktsaetze saetze;
   saetze.gespeichert = [&](const KorSpeichernAusgabe& aus) { p.pnr = aus.Nummer; };
@@ -55,7 +55,7 @@ bool Speichern(DreiDPunkt& p, const std::function<void()>& zeilen) {
     zeilen();
     DruckLeerzeile();
   };
-  return NeupunktSpeichern(n, saetze) >= 0;
+  NeupunktSpeichern(n, saetze);
 }
 
 // A P3 of the rod is given: a number other than empty or 0.
