@@ -198,8 +198,6 @@ TEST_F(Stapel3DTest, KanalmessstabOhneFuenftenPunkt) {
   EXPECT_TRUE(neu);
 }
 
-// A rod's point whose number exists, cancelled in "Punkt vorhanden": nothing
-// stored and, as in the window, no lines; the next line goes on.
 // The rod's check carries the window's sign, 2 * dP less the P1-P2 distance
 // (0.2 m): dP 0.15 gives +0.100 (it printed -0.100 while the window printed
 // 0.100), dP 0.0995 -0.001, dP 0.101 +0.002 with its mark.
@@ -214,6 +212,8 @@ TEST_F(Stapel3DTest, KanalmessstabVorzeichenWieImFenster) {
                                                   "P2 dP1P2= 0.002***"}));
 }
 
+// A rod's point whose number exists, cancelled in "Punkt vorhanden": nothing
+// stored and, as in the window, no lines; the next line goes on.
 TEST_F(Stapel3DTest, KanalmessstabAbgebrochenSchreibtNichts) {
   LaufenMitDialog({"M  3D Kanalmessstab", "NR3D  70  71  0.1  30", "NR3D  70  71  0.1  32", "E"},
                   [this] {
