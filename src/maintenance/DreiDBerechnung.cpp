@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 
+#include "maintenance/Punktpflege.h"
 #include "protokoll/DruckErgebnis.h"
 #include "protokoll/Druckmodul.h"
 #include "store/Bibliotheksmodul.h"
@@ -56,4 +57,9 @@ std::string DreiDAbweichungsmarke(double d) {
   if (mikrometer > 2000) return "******";
   if (mikrometer > 1000) return "***";
   return "";
+}
+
+std::string DreiDStabkontrolle(double dP, double s) {
+  const double d = 2.0 * dP - s;
+  return "P2 dP1P2=" + PflegeZahl(d, 2) + DreiDAbweichungsmarke(d);
 }

@@ -1,7 +1,7 @@
 #pragma once
 // What the 3D window and the 3D batch run share: the six kinds with their
-// titles and batch kind words, the point of a 3D computation and the
-// tolerance mark of the rod deviations.
+// titles and batch kind words, the point of a 3D computation, the
+// tolerance mark of the rod deviations and the rod's check line.
 #include <string>
 
 // 0 Raumstrecke, 1 Mitte, 2 Schwerpunkt, 3 Lotabstand, 4 Kanalmeßstab,
@@ -34,3 +34,8 @@ struct DreiDPunkt {
 // "***" when |d| > 0.001, else "" (|d| compared in whole
 // micrometres).
 std::string DreiDAbweichungsmarke(double d);
+
+// The P2 remark of a rod computation, in the window and in the batch run
+// alike: "P2 dP1P2=" with the check d = 2 * dP - s (dP the rod's offset, s
+// the measured P1-P2 distance, m; 2 integer places) and d's mark.
+std::string DreiDStabkontrolle(double dP, double s);

@@ -412,10 +412,9 @@ void QxDreiDForm::DreiDProtokollPunkt() {
       Druck3DPunktzeile(Wert(0.0), Wert(0.0), Wert(0.0), Wert(0.0),
                         "   Abst =" + PflegeZahl(lot_, 4));
       break;
-    case 4: {
-      const double d = 2.0 * dP_ - raum_;
+    case 4:
       zeile(a, "P1 dP=" + PflegeZahl(dP_, 5));
-      zeile(b, "P2 dP1P2=" + PflegeZahl(d, 2) + DreiDAbweichungsmarke(d));
+      zeile(b, DreiDStabkontrolle(dP_, raum_));
       if (p3_) {
         Druck3DPunktzeile(Wert(0.0), Wert(mitte_.rechts), Wert(mitte_.hoch), Wert(mitte_.hoehe),
                           "PM(gerech.)");
@@ -423,7 +422,6 @@ void QxDreiDForm::DreiDProtokollPunkt() {
       }
       zeile(neu_, "Pneu");
       break;
-    }
     case 5:
       zeile(a, "P1 Wi=" + PflegeZahl(winkel_[0], 4));
       zeile(b, "P2 Wi=" + PflegeZahl(winkel_[1], 4));

@@ -214,12 +214,9 @@ void Stapel3DKanalmessstab(std::array<DreiDPunkt, 4>& p, double wert) {
     return;
   double h = 0.0, s = 0.0;
   BerechRaumstrecke3D(a.rechts, a.hoch, a.hoehe, b.rechts, b.hoch, b.hoehe, h, s);
-  // The rod's check as the 3D window prints it: twice the offset less the
-  // measured P1-P2 distance.
-  const double d = 2.0 * wert - s;
   Speichern(neu, [&] {
     Zeile(a, "P1 dP   =" + PflegeZahl(wert, 2));
-    Zeile(b, "P2 dP1P2=" + PflegeZahl(d, 2) + DreiDAbweichungsmarke(d));
+    Zeile(b, DreiDStabkontrolle(wert, s));
     if (mitP3) {
       NullZeile(mr, mh, mz, "PM(gerech.)");
       Zeile(c, "P3 ds=   " + PflegeZahl(ds, 2) + DreiDAbweichungsmarke(ds));
