@@ -88,7 +88,7 @@ void QxarvoMDIForm::HauptHinzuLesenPunktselektion() {
   std::vector<Zeilenpunkt> punkte;
   punkte.reserve(zeilen.size());
   PunktselektionLeeren();
-  for (std::string& z : zeilen) {
+  for (const std::string& z : zeilen) {
     punkte.push_back(Zerlegen(z));
     PunktselektionAnhaengen(punkte.back().pnr, 0);
   }
