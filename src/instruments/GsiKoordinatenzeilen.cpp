@@ -108,9 +108,11 @@ void GsiLesenBeginnen() {
 void GsiSchreibenBeginnen() { gGsi.codeSchreiben.clear(); }
 
 int UtilGsiZeileZerlegen(std::string& zeile, std::string& pnr, double& rechts, double& hoch,
-                         double& hoehe, std::string& code, bool* koordinaten, bool* nurHoehe) {
+                         double& hoehe, std::string& code, bool* koordinaten, bool* nurHoehe,
+                         bool* mitHoehe) {
   if (koordinaten) *koordinaten = false;
   if (nurHoehe) *nurHoehe = false;
+  if (mitHoehe) *mitHoehe = false;
   rechts = hoch = hoehe = 0.0;
   gGsi.codeLesen = gGsi.blockcodeGueltig ? gGsi.blockcode : std::string("03");
 
@@ -150,6 +152,8 @@ int UtilGsiZeileZerlegen(std::string& zeile, std::string& pnr, double& rechts, d
     hoehe = t[GsiMessblock::kHoehe].wert.zahl();
   else if (t[GsiMessblock::kStHoehe].vorhanden)
     hoehe = t[GsiMessblock::kStHoehe].wert.zahl();
+  if (mitHoehe)
+    *mitHoehe = t[GsiMessblock::kHoehe].vorhanden || t[GsiMessblock::kStHoehe].vorhanden;
   code = t[GsiMessblock::kCode].vorhanden ? BibTextAusWert(t[GsiMessblock::kCode].wert)
                                           : gGsi.codeLesen;
   if (koordinaten) {

@@ -49,9 +49,11 @@ void GsiSchreibenBeginnen();
 // `nurHoehe` (optional) tells whether the line is one of a height list (a
 // levelling file): a measured height word (83) and no coordinate word at
 // all, not even one marked "not measured".
+// `mitHoehe` (optional) tells whether `hoehe` was read from a measured word
+// (83, or 86 on a line without 83); otherwise the line gives no height.
 int UtilGsiZeileZerlegen(std::string& zeile, std::string& pnr, double& rechts, double& hoch,
                          double& hoehe, std::string& code, bool* koordinaten = nullptr,
-                         bool* nurHoehe = nullptr);
+                         bool* nurHoehe = nullptr, bool* mitHoehe = nullptr);
 
 // Whether every coordinate word (81 to 85; GSI-16: 81 to 83) of a
 // measurement line (without its "*") holds a unit the readers know (0, 6, 8)

@@ -39,23 +39,6 @@ std::string Nummer(const std::string& pnr) {
   return a == std::string::npos ? "0" : t.substr(a);
 }
 
-// Whether a GSI-8 measurement line holds a measured height: word 83, or on
-// a line without one the station's word 86 (the words the point's height
-// is read from).
-bool HatHoehe(std::string_view zeile) {
-  auto gemessen = [&](std::string_view wort) {
-    for (std::size_t p = 0; p + 7 <= zeile.size(); p += 16) {
-      if (zeile.substr(p, 2) != wort) continue;
-      const std::size_t d = p + 6;
-      std::size_t e = zeile.find(' ', d);
-      if (e == std::string_view::npos) e = zeile.size();
-      return !GsiNichtGemessen(zeile.substr(d, e - d));
-    }
-    return false;
-  };
-  return gemessen("83") || gemessen("86");
-}
-
 int N() { return Opt().Nachkommastellen; }
 
 std::string Zahl(double v, int breite, int dezimalen) {
@@ -446,12 +429,11 @@ void QxTheoForm::OhneEmpfaenger(std::string zeile) {
   const std::string roh = zeile;
   std::string pnr, code;
   double rechts = 0, hoch = 0, hoehe = 0;
-  bool koordinaten = false;
-  UtilGsiZeileZerlegen(zeile, pnr, rechts, hoch, hoehe, code, &koordinaten);
+  bool koordinaten = false, mitHoehe = false;
+  UtilGsiZeileZerlegen(zeile, pnr, rechts, hoch, hoehe, code, &koordinaten, nullptr, &mitHoehe);
   if (!koordinaten || !KoordinatenwoerterSauber(roh, false)) return;
   const std::string nummerText = Nummer(pnr);
   if (nummerText.empty()) return;
-  const bool mitHoehe = HatHoehe(roh);
   Neupunkt p(nummerText, rechts, hoch, mitHoehe ? Wert(hoehe) : Wert(), vorgabe_[0]);
   // The window writes no Protokoll and no batch record of a received point.
   Neupunktsaetze saetze;

@@ -226,7 +226,9 @@ TEST_F(Theo, EmpfangOhneWartendesFenster) {
 
 // A station line (84/85/86, no 81/82/83) received with no window waiting
 // becomes the point 0.5 at (1.000, 2.000) with the height of word 86, 0.300;
-// a point number -12A keeps its minus sign.
+// a point number -12A keeps its minus sign. A line whose first word 83 is
+// marked "not measured" and a later one holds 0.700 gives the point that
+// height, the one the GSI reader takes.
 TEST_F(Theo, StationszeileMitHoeheUndNummerMitVorzeichen) {
   QxTheoForm& f = Oeffnen();
   ui::user::click(f.QxTheoIO(1));
@@ -234,6 +236,11 @@ TEST_F(Theo, StationszeileMitHoeheUndNummerMitVorzeichen) {
       "110010+000000.5 84..00+00001000 85..00+00002000 86..00+00000300 88..10+00001550 "
       "87..10+00001300 \r\n");
   job.h.serialReceive("110011-0000012A 81..00+00003000 82..00+00004000 \r\n");
+  job.h.serialReceive(
+      "110012+00001004 81..00+00005000 82..00+00006000 83..00+-------- 83..00+00000700 \r\n");
+  const int h = KorIndex(Wert("1004"));
+  ASSERT_GE(h, 0);
+  EXPECT_EQ(Kor().KorHoehe(h), 0.7);
   const int k = KorIndex(Wert("0.5"));
   ASSERT_GE(k, 0);
   EXPECT_EQ(Kor().KorRechts(k), 1.0);
