@@ -51,9 +51,10 @@ int NeupunkteSpeichern(const std::vector<Neupunkt*>& punkte, const Neupunktgrupp
                        std::vector<KorSpeichernAusgabe>& aus) {
   aus.assign(punkte.size(), KorSpeichernAusgabe{});
   Neupunktgruppensaetze::Ergebnisse gespeichert(punkte.size(), nullptr);
-  bool eines = false, abgebrochen = false;
+  bool gegeben = false, eines = false, abgebrochen = false;
   for (std::size_t i = 0; i < punkte.size(); ++i) {
     if (!punkte[i]) continue;
+    gegeben = true;
     if (Speichern(*punkte[i], aus[i]) < 0) {
       abgebrochen = true;
       break;
@@ -61,7 +62,7 @@ int NeupunkteSpeichern(const std::vector<Neupunkt*>& punkte, const Neupunktgrupp
     gespeichert[i] = &aus[i];
     eines = true;
   }
-  if (!eines) return -1;
+  if (gegeben && !eines) return -1;
   if (abgebrochen && !saetze.teilweiseSchreiben) return -2;
 
   Drucken(

@@ -85,14 +85,15 @@ struct Neupunktgruppensaetze {
 };
 
 // Stores the points in order (a null entry is left out); a cancel or
-// refusal stops there. When at least one point was stored: each stored
-// point's nummer := the number stored; the window's block, then the
+// refusal stops there. When at least one point was stored, or no point was
+// given at all (the computation is written without a new point): each
+// stored point's nummer := the number stored; the window's block, then the
 // doubled-computation lines of every stored point, both again into the
 // Einzelprotokoll when asked; then, outside a batch run, the batch record.
 // `aus` gets one store result per point. Returns 0 when every point given
-// was stored, -1 when none was (nothing written), -2 when a later point was
-// cancelled (the ones before it stay stored and are written, unless
-// teilweiseSchreiben is off).
+// was stored (also none given), -1 when none was (nothing written), -2 when
+// a later point was cancelled (the ones before it stay stored and are
+// written, unless teilweiseSchreiben is off).
 int NeupunkteSpeichern(const std::vector<Neupunkt*>& punkte, const Neupunktgruppensaetze& saetze,
                        std::vector<KorSpeichernAusgabe>& aus);
 

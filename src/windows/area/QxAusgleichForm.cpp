@@ -478,22 +478,18 @@ void QxAusgleichForm::AusgleichNeupunkteErzeugen() {
               abweichung, n, Wert(AusgleichEndPunktnummer), Wert(AusgleichEndRechtswert),
               Wert(AusgleichEndHochwert), Wert(AusgleichEndAbweichung));
   };
-  if (!punkte[0] && !punkte[1]) {
-    // No new point: the record alone.
-    saetze.protokoll({nullptr, nullptr});
-  } else {
-    std::vector<KorSpeichernAusgabe> aus;
-    const int r = NeupunkteSpeichern(punkte, saetze, aus);
-    // What was stored is marked, also before a cancel.
-    for (std::size_t i = 0; i < aus.size(); ++i) {
-      if (!aus[i].Gespeichert()) continue;
-      const Neupunkt& p = *punkte[i];
-      GrafikPunktHervorheben(i == 0 ? AusgleichAnfMarke : AusgleichEndMarke, p.nummer, p.rechts,
-                             p.hoch, p.symbol, 1, kGrafikRot);
-      Formular().LetzterPunkt = Wert(p.nummer);
-    }
-    if (r < 0) return;
+  // Without a new point the record is written alone.
+  std::vector<KorSpeichernAusgabe> aus;
+  const int r = NeupunkteSpeichern(punkte, saetze, aus);
+  // What was stored is marked, also before a cancel.
+  for (std::size_t i = 0; i < aus.size(); ++i) {
+    if (!aus[i].Gespeichert()) continue;
+    const Neupunkt& p = *punkte[i];
+    GrafikPunktHervorheben(i == 0 ? AusgleichAnfMarke : AusgleichEndMarke, p.nummer, p.rechts,
+                           p.hoch, p.symbol, 1, kGrafikRot);
+    Formular().LetzterPunkt = Wert(p.nummer);
   }
+  if (r < 0) return;
   AusgleichNeupFelder(false);
   AusgleichEnd(2).setFocus();
 }

@@ -371,7 +371,6 @@ int Konstruktionsfenster::LoesungenAnlegen(const Loesungen& l, const std::string
     if (!Neupunktdaten(pnr2, l.r[1], l.h[1], sym2, quellen, n2)) return -1;
     punkte[1] = &n2;
   }
-  if (!punkte[0] && !punkte[1]) return 0;
   // Block and record name a solution under the number stored; one not
   // stored (null) has no number and no symbol.
   auto nummer = [](const KorSpeichernAusgabe* a) { return Wert(a ? a->Nummer : ""); };

@@ -253,8 +253,10 @@ class Konstruktionsfenster : public Berechnungsfenster {
   // trimming goes to the store; the second only when the last computation
   // delivered it) through NeupunkteSpeichern, which writes the window's
   // block with the doubled-computation lines after it and its record, then
-  // marks them. Result 0; -1 when the first store was cancelled (nothing
-  // written); -2 when the second was cancelled (the first is written).
+  // marks them; with no numbered solution (a replayed module naming none)
+  // the block and record are written all the same. Result 0; -1 when the
+  // first store was cancelled (nothing written); -2 when the second was
+  // cancelled (the first is written).
   static int LoesungenAnlegen(const Loesungen& l, const std::string& pnr1, const std::string& sym1,
                               const std::string& pnr2, const std::string& sym2,
                               std::span<const Punktattribute> quellen, GrafikMarke& marke1,

@@ -589,4 +589,32 @@ TEST_F(Intbb, WiedergabeMitRadienInKraft) {
   EXPECT_TRUE(Enthaelt(job_->Protokoll(), "     101     PS"));
 }
 
+// A module whose two solutions name no point ("0 - -") stores nothing and
+// still writes its Protokoll record: the header, the two circles, no
+// intersection point (the writer leaves out a solution without number).
+TEST_F(Intbb, WiedergabeOhneNeupunktSchreibtDasProtokoll) {
+  const auto sta = job_->Ordner() / "ohne.sta";
+  testsupport::DateiBytesSchreiben(
+      sta,
+      "M  VR 23.10 Bogenschnitt\r\nRISS       R 12\r\nBERNR      7\r\n"
+      "K1PNR       31        80.0000\r\nK2PNR       32        60.0000\r\n"
+      "NEUPUNKT         0  - -\r\nNEUPUNKT         0  - -\r\nE Ende\r\n");
+  const int vorher = Kor().KorAnzahl();
+  EXPECT_EQ(job_->Abspielen(sta), 1);
+  EXPECT_EQ(Kor().KorAnzahl(), vorher);
+  EXPECT_EQ(Protokolldatei(),
+            "\r\n"
+            "      ------------------------------------------------------------------------\r\n"
+            "      |Quorvane                                           15.03.2024   09:30 |\r\n"
+            "      |                                               /vermessung/auftrag.kor|\r\n"
+            "      |Bogenschnitt          (7)                                     Seite  1|\r\n"
+            "      ------------------------------------------------------------------------\r\n"
+            "      R 12\r\n"
+            "       Rechts(m)      Hoch(m)    Abstand(m)/Tau(gon)       Pkt.Nr.  Bemerkung\r\n"
+            "           0.000        0.000       80.000                     31     P1\r\n"
+            "\r\n"
+            "         100.000        0.000       60.000                     32     P2\r\n"
+            "\r\n");
+}
+
 }  // namespace
