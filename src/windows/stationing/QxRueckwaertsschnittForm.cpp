@@ -330,8 +330,7 @@ Berechnungsfenster::Wiedergabeergebnis QxRueckwaertsschnittForm::Wiedergabe() {
   const long gemeldet = StapelFehlerGemeldet();
   if (StapelLesenRueckwaertsschnitt(cassini, pnr[0], richtung[0], pnr[1], richtung[1], pnr[2],
                                     richtung[2], neu, symbol) == kStapelKeineZeilen)
-    return StapelFehlerGemeldet() != gemeldet ? Wiedergabeergebnis::Gemeldet
-                                              : Wiedergabeergebnis::Fehler;
+    return Lesefehler(gemeldet);
   // Every record must be there before anything is looked up or stored.
   const int pws = !pnr[0].empty() + !pnr[1].empty() + !pnr[2].empty();
   if (pws < 3 || neu.empty()) {

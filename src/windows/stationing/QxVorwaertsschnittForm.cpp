@@ -413,8 +413,7 @@ Berechnungsfenster::Wiedergabeergebnis QxVorwaertsschnittForm::Wiedergabe() {
   const long gemeldet = StapelFehlerGemeldet();
   if (StapelLesenVorwaertsschnitt(fern1, riFern1, stand1, riNeu1, zenit1, fern2, riFern2, stand2,
                                   riNeu2, zenit2, neu, symbol) == kStapelKeineZeilen)
-    return StapelFehlerGemeldet() != gemeldet ? Wiedergabeergebnis::Gemeldet
-                                              : Wiedergabeergebnis::Fehler;
+    return Lesefehler(gemeldet);
   // Every record must be there before anything is looked up or stored.
   for (auto [wert, satz] : {std::pair{&fern1, "FERNP1WS"}, std::pair{&stand1, "STANDP1WS"},
                             std::pair{&fern2, "FERNP2WS"}, std::pair{&stand2, "STANDP2WS"},
