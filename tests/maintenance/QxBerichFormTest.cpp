@@ -125,6 +125,20 @@ TEST_F(BerichTest, AbgebrochenBleibtDerAltePunkt) {
   EXPECT_EQ(f.activeControl(), &f.NeuerPunktPnr(0));
 }
 
+// A new number with a blank inside cannot be carried by a batch record or a
+// coordinate file: refused with the message every number entry gives, the
+// point keeps its number, nothing is written.
+TEST_F(BerichTest, NummerMitLeerzeichenAbgewiesen) {
+  auto& f = Oeffnen();
+  Nummer(f.AlterPunktPnr(0), "100");
+  job->h.answerMessage(kMeldungOK, "dürfen keine Leerzeichen enthalten");
+  Nummer(f.NeuerPunktPnr(0), "12 A");
+  EXPECT_GE(KorIndex(Wert("100")), 0);
+  EXPECT_LT(KorIndex(Wert("12 A")), 0);
+  EXPECT_EQ(Kor().KorAnzahl(), 7);
+  EXPECT_EQ(job->Bytes(job->Protokoll()), "");
+}
+
 // The store slot by slot: number, coordinates, height, symbol and the
 // attribute record, so that a value that moved to another slot shows.
 std::vector<std::string> BerichSpeicher() {

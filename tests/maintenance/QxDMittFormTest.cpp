@@ -232,6 +232,38 @@ TEST_F(DMittTest, UmnumerierenAbgebrochenUndEsc) {
   EXPECT_FALSE(f.isLoaded());
 }
 
+// A number or symbol with a blank inside is refused with the message every
+// number entry gives, in the renumbering field and in the mean's boxes: the
+// store stays as it was, nothing is written, the window stays open.
+TEST_F(DMittTest, NummerMitLeerzeichenAbgewiesen) {
+  Neu({{"7", 100.0, 200.0}, {"7", 100.01, 200.0}, {"1", 0, 0}});
+  auto& f = Oeffnen();
+  ui::user::click(f.DMittMitteln(1));
+  ui::user::focus(f.AlterPunktPnr(1));
+  f.AlterPunktPnr(1).setText("");
+  job->h.answerMessage(kMeldungOK, "dürfen keine Leerzeichen enthalten");
+  fenstertest::Eingeben(f.AlterPunktPnr(1), "7 A");
+  EXPECT_TRUE(job->h.scriptDone());
+  for (const char* feld : {"Nummer", "Symbol"}) {
+    SCOPED_TRACE(feld);
+    if (std::string(feld) == "Nummer") {
+      fenstertest::Ersetzen(f.NeuerPunktPnr, "7 A");
+    } else {
+      fenstertest::Ersetzen(f.NeuerPunktPnr, "7");
+      ui::user::focus(f.NeuerPunktSymbol);
+      ui::user::type(f.NeuerPunktSymbol, "G R");
+    }
+    job->h.answerMessage(kMeldungOK, "dürfen keine Leerzeichen enthalten");
+    ui::user::click(f.DMittMitteln(0));
+    EXPECT_TRUE(job->h.scriptDone());
+  }
+  EXPECT_EQ(Kor().KorAnzahl(), 3);
+  EXPECT_EQ(Kor().KorPnr(1), "7");
+  EXPECT_EQ(Kor().KorPnr(2), "7");
+  EXPECT_EQ(job->Bytes(job->Protokoll()), "");
+  EXPECT_TRUE(f.isLoaded());
+}
+
 // "&Punkt erzeugen" stores the mean under the number and with the symbol
 // its boxes show. Three points 109, the third renumbered to 119: the mean of
 // (4512110.000, 5601060.000, 101.500) and (4512110.020, 5601060.010,
