@@ -90,13 +90,16 @@ Berechnungscode BerechLotabstand3D(double RW1, double HW1, double Z1, double RW2
   if (lm == 0) return -1;
   const double e1 = m1 / lm, e2 = m2 / lm, e3 = m3 / lm;
   Lotabstand = -(e1 * w1 + e2 * w2 + e3 * w3);
-  // The abscissa is the projection of P1P3 on the line, without sign. It is
-  // taken from the scalar product rather than from sqrt(d*d - a*a), which
-  // loses its digits (or turns negative) when the foot point lies near P1.
+  // The abscissa is the projection of P1P3 on the line P1 -> P2, with its
+  // sign (negative when the foot point lies behind P1), as every line
+  // element of the program: a foot staked out from it lies where the
+  // perpendicular meets the line. It is taken from the scalar product
+  // rather than from sqrt(d*d - a*a), which has no sign and loses its
+  // digits when the foot point lies near P1.
   const double lu = std::sqrt(u1 * u1 + u2 * u2 + u3 * u3);
   double uw;
   BerechSkalarprodukt3D(u1, u2, u3, w1, w2, w3, uw);
-  Abszisse = std::fabs(uw) / lu;
+  Abszisse = uw / lu;
   return 0;
 }
 

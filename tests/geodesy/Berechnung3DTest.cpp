@@ -87,10 +87,13 @@ TEST(Berechnung3D, Lotabstand) {
     int code;
     double abszisse, lot;
   };
+  // The abscissa runs along P1 -> P2 with its sign: a foot behind P1 is
+  // negative (-4 for (-4, 3, 0): staked out as 4 it would lie 8 m off).
   const Fall faelle[] = {
-      {4, 3, 0, 0, 4, 3},    {-4, 3, 0, 0, 4, 3},      {4, 0, -3, 0, 4, 3},
-      {12, 5, 0, 0, 12, 5},  {5, 0, 0, -1, -1, 0},     {0, 0, 0, -1, -1, 0},
-      {10, 0, 0, -1, -1, 0}, {1e-9, 5, 0, 0, 1e-9, 5},  // foot point a hair from P1: no NaN
+      {4, 3, 0, 0, 4, 3},     {-4, 3, 0, 0, -4, 3},      {4, 0, -3, 0, 4, 3},
+      {12, 5, 0, 0, 12, 5},   {5, 0, 0, -1, -1, 0},      {0, 0, 0, -1, -1, 0},
+      {10, 0, 0, -1, -1, 0},  {1e-9, 5, 0, 0, 1e-9, 5},  // foot point a hair from P1: no NaN
+      {-1e-9, 5, 0, 0, -1e-9, 5}, {-2.5, 0, 7, 0, -2.5, 7},
   };
   for (const auto& f : faelle) {
     double ab = -1, lot = -1;
@@ -116,7 +119,15 @@ TEST(Berechnung3D, Lotabstand) {
   ASSERT_EQ(
       BerechLotabstand3D(P1[0], P1[1], P1[2], P2[0], P2[1], P2[2], P3[0], P3[1], P3[2], ab, lot),
       0);
-  EXPECT_NEAR(ab, std::fabs(uw) / std::sqrt(uu), 1e-9);
+  EXPECT_NEAR(ab, uw / std::sqrt(uu), 1e-9);
+  // The line the other way round: the same foot, seen from P2, and the
+  // abscissas from both ends add up to the length P1P2.
+  double abRueck = 0, lotRueck = 0;
+  ASSERT_EQ(BerechLotabstand3D(P2[0], P2[1], P2[2], P1[0], P1[1], P1[2], P3[0], P3[1], P3[2],
+                               abRueck, lotRueck),
+            0);
+  EXPECT_NEAR(ab + abRueck, std::sqrt(uu), 1e-9);
+  EXPECT_NEAR(lotRueck, lot, 1e-9);
   EXPECT_NEAR(lot, std::sqrt(ww - uw * uw / uu), 1e-9);
 }
 
