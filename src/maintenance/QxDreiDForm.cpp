@@ -361,6 +361,12 @@ void QxDreiDForm::NeuerPunktEnter() {
   if (!neuBerechnet_) return;
   const std::string text = BibTrimAlles(Wert(DreiDPnrNeu.text()));
   if (text.empty()) return;
+  // The number check of every number entry: a number its records could not
+  // carry is refused with its message; the field keeps it and the focus.
+  if (!PflegeNummerGeprueft(text)) {
+    DreiDPnrNeu.setFocus();
+    return;
+  }
   // Stored is what the fields name now: a field typed over since the
   // computation, or a named point stored over, counts (the replay of the
   // record computes from the same points).

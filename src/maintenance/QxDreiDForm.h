@@ -26,7 +26,8 @@
 // more than 50 lines full, starts with a Protokoll header and a batch
 // module header); every close after a record writes the form feed and the
 // module's end lines. Nothing else is shown: a failed computation changes
-// nothing.
+// nothing. A new number the number check refuses (a blank inside) is
+// refused with its message; the field keeps it and the focus.
 //
 // Field numbers: 0 to 2 the point fields, 4 the new point's field, -1 - k
 // while typing into result field k.

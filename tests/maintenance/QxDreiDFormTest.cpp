@@ -5,7 +5,8 @@
 // Points (Rechts, Hoch, Höhe) and the results worked out by hand:
 //   10 (0, 0, 100), 20 (3, 4, 112): dH = 5, dS = 13; middle (1.5, 2, 106)
 //   40 (0, 8, 106): centroid of 10, 20, 40 = (1, 4, 106)
-//   60 (0, 0, 0), 61 (10, 0, 0), 62 (4, 3, 0): foot at 4 from 60, distance 3
+//   60 (0, 0, 0), 61 (10, 0, 0), 62 (4, 3, 0): foot at 4 from 60, distance 3;
+//     65 (-4, 3, 0): foot at -4 (behind 60), distance 3
 //   70 (0, 0, 2.2), 71 (0, 0, 2.0): 0.2 apart; dP 0.103 gives 2 dP - s = 0.006
 //     and the new point (0, 0, 1.897); 72 (0.0016, 0, 2.1) lies 0.0016 from
 //     the middle (0, 0, 2.1)
@@ -23,6 +24,7 @@
 #include "protokoll/Druckmodul.h"
 #include "shell/PDoppForm.h"
 #include "store/Koordinatenmodul.h"
+#include "store/Meldung.h"
 #include "store/Optionsmodul.h"
 #include "store/Zustand.h"
 #include "ui/Ui.h"
@@ -34,7 +36,7 @@ const std::vector<fenstertest::Punkt> kPunkte = {
     {"61", 10, 0, 0},   {"62", 4, 3, 0},     {"70", 0, 0, 2.2},  {"71", 0, 0, 2.0},
     {"72", 0.0016, 0, 2.1}, {"80", 0, 0, 0}, {"81", 1, 0, 0},    {"82", 0, 1, 0},
     {"0815", 8, 15, 0}, {"12", 1, 2, 3},     {"90", 0, 0, 2.2},  {"91", 0, 0, 2.0},
-    {"92", 0.0015, 0, 2.1}, {"63", 4, 0, 0}};
+    {"92", 0.0015, 0, 2.1}, {"63", 4, 0, 0},     {"65", -4, 3, 0}};
 
 void Vorbereiten(fenstertest::Auftrag& job) {
   PunktpflegeInstallieren();
@@ -327,6 +329,108 @@ TEST_F(DreiDTest, UeberschriebenerPunktWirdNeuGelesen) {
   Nummer(g.DreiDPnrNeu, "51");
   NeupunkteGespeichert({{"51", 2.0, 32.0 / 9, 326.0 / 3}});
   fenstertest::Esc(g.DreiDPnr(0));
+}
+
+// The 3D record header of the window's Protokoll (page 1).
+std::string DreiDKopf(const std::string& titel) {
+  const std::string rand = "      " + std::string(72, '-') + "\r\n";
+  return "\r\n" + rand + "      |Quorvane" + std::string(43, ' ') + "15.03.2024   09:30 |\r\n" +
+         "      |" + std::string(47, ' ') + "/vermessung/auftrag.kor|\r\n" + "      |" + titel +
+         std::string(62 - titel.size(), ' ') + "Seite  1|\r\n" + rand + "\r\n" +
+         "      Punktnr.     Rechts          Hoch      Hoehe   Bemerkung\r\n"
+         "                      (m)           (m)       (m)\r\n";
+}
+
+// "Lotabstand" gives the foot's abscissa along 60 -> 61 with its sign: for
+// 62 (4, 3, 0) 4.000, for 65 (-4, 3, 0) -4.000 (before, 4.000 for both: a
+// foot staked out from it lay 8 m off); the perpendicular distance is 3.000
+// for both. The window shows it, the Protokoll prints it, and the replay of
+// the recording into the start job prints the same.
+TEST_F(DreiDTest, LotabstandMitVorzeichen) {
+  auto& f = Oeffnen(3);
+  Nummer(f.DreiDPnr(0), "60");
+  Nummer(f.DreiDPnr(1), "61");
+  Nummer(f.DreiDPnr(2), "62");
+  EXPECT_EQ(f.DreiDWert(0).text(), "  4.000");
+  EXPECT_EQ(f.DreiDWert(1).text(), "  3.000");
+  Nummer(f.DreiDPnr(0), "60");
+  Nummer(f.DreiDPnr(1), "61");
+  Nummer(f.DreiDPnr(2), "65");
+  EXPECT_EQ(f.DreiDWert(0).text(), " -4.000");
+  EXPECT_EQ(f.DreiDWert(1).text(), "  3.000");
+  fenstertest::Esc(f.DreiDPnr(0));
+  const std::string zeilen62 =
+      "            60        0.000         0.000     0.000  P1\r\n"
+      "            61       10.000         0.000     0.000  P2\r\n"
+      "            62        4.000         3.000     0.000  P3 Linie=   4.000\r\n"
+      "             0        0.000         0.000     0.000     Abst =   3.000\r\n"
+      "\r\n";
+  const std::string zeilen65 =
+      "            60        0.000         0.000     0.000  P1\r\n"
+      "            61       10.000         0.000     0.000  P2\r\n"
+      "            65       -4.000         3.000     0.000  P3 Linie=  -4.000\r\n"
+      "             0        0.000         0.000     0.000     Abst =   3.000\r\n"
+      "\r\n";
+  EXPECT_EQ(job->Bytes(job->Protokoll()),
+            DreiDKopf("3D Lotabstand") + zeilen62 + zeilen65 + "\x0c");
+  EXPECT_EQ(job->Bytes(job->Stapeldatei()),
+            "M  3D Lotabstand\r\n"
+            "C  Quorvane             15.03.2024   09:30\r\n"
+            "C  Datei: /vermessung/auftrag.kor\r\n"
+            "NR3D        60            61            62\r\n"
+            "NR3D        60            61            65\r\n"
+            "E  (Ende)\r\n"
+            "EM  (Ende Modul  3D Lotabstand)\r\n"
+            "C ________________________\r\n");
+
+  // The replay: the module's header, then each line's header and lines.
+  const auto sta = NeuerAuftrag();
+  job->Abspielen(sta);
+  const std::string kopf = DreiDKopf("3D Lotabstand");
+  EXPECT_EQ(job->Bytes(job->Protokoll()),
+            kopf + kopf + zeilen62 + kopf + zeilen65 + "\x0c");
+}
+
+// The new point's number is checked as every number entry checks it: the
+// middle of 10 (0, 0, 100) and 20 (3, 4, 112) typed as "12 A" and Enter
+// gives the message, the field keeps the number and the focus, nothing is
+// stored, printed or recorded (before, nothing happened and nothing was
+// said). "12A" then stores the middle (1.5, 2, 106), prints and records it.
+TEST_F(DreiDTest, NeueNummerMitLeerzeichenAbgewiesen) {
+  auto& f = Oeffnen(1);
+  Nummer(f.DreiDPnr(0), "10");
+  Nummer(f.DreiDPnr(1), "20");
+  const int anzahl = Kor().KorAnzahl();
+  job->h.answerMessage(kMeldungOK,
+                       "Punktnummern und Symbolcodes dürfen keine Leerzeichen enthalten.");
+  Nummer(f.DreiDPnrNeu, "12 A");
+  EXPECT_TRUE(job->h.scriptDone());
+  EXPECT_EQ(Kor().KorAnzahl(), anzahl);
+  EXPECT_EQ(f.DreiDPnrNeu.text(), "12 A");
+  EXPECT_EQ(f.activeControl(), &f.DreiDPnrNeu);
+  EXPECT_EQ(f.DreiDMarke[3].Handle, -1);
+  EXPECT_EQ(job->Bytes(job->Protokoll()), "");
+  EXPECT_EQ(job->Bytes(job->Stapeldatei()), "");
+
+  fenstertest::Ersetzen(f.DreiDPnrNeu, "12A");
+  EXPECT_EQ(Kor().KorAnzahl(), anzahl + 1);
+  NeupunkteGespeichert({{"12A", 1.5, 2.0, 106.0}});
+  EXPECT_EQ(f.activeControl(), &f.DreiDPnr(0));
+  fenstertest::Esc(f.DreiDPnr(0));
+  EXPECT_EQ(job->Bytes(job->Protokoll()),
+            DreiDKopf("3D Mitte") +
+                "            10        0.000         0.000   100.000  P1\r\n"
+                "            20        3.000         4.000   112.000  P2 dS=   13.000\r\n"
+                "           12A        1.500         2.000   106.000  PM\r\n"
+                "\r\n\x0c");
+  EXPECT_EQ(job->Bytes(job->Stapeldatei()),
+            "M  3D Mitte\r\n"
+            "C  Quorvane             15.03.2024   09:30\r\n"
+            "C  Datei: /vermessung/auftrag.kor\r\n"
+            "NR3D        10            20           12A\r\n"
+            "E  (Ende)\r\n"
+            "EM  (Ende Modul  3D Mitte)\r\n"
+            "C ________________________\r\n");
 }
 
 TEST_F(DreiDTest, LotAufDerLinieUndZusammenfallendePunkte) {
