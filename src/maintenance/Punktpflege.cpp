@@ -120,9 +120,32 @@ int PunkteErsetzen(const std::vector<int>& slots, Neupunkt& p, const Neupunktsae
     alt.push_back(PunktSichern(k));
     KorLoeschen(k);
   }
-  const int ergebnis = NeupunktSpeichern(p, saetze);
-  if (ergebnis < 0) PunkteZurueckspeichern(alt);
-  return ergebnis;
+  // The window's records follow a point the store took. "Punkt vorhanden"
+  // answered with the new point discarded ("NLÖ": the stored point kept)
+  // stored nothing of the window: as after a cancel, nothing is written,
+  // not even the doubled-computation lines.
+  auto genommen = [](const KorSpeichernAusgabe& aus) {
+    return aus.Ergebnis != kPunktNeuVerworfen;
+  };
+  Neupunktsaetze nurGenommen = saetze;
+  nurGenommen.doppelberechnung = false;
+  nurGenommen.gespeichert = [&](const KorSpeichernAusgabe& aus) {
+    if (genommen(aus) && saetze.gespeichert) saetze.gespeichert(aus);
+  };
+  nurGenommen.protokoll = [&](const KorSpeichernAusgabe& aus) {
+    if (!genommen(aus)) return;
+    if (saetze.protokoll) saetze.protokoll(aus);
+    if (saetze.doppelberechnung) NeupunktDoppelberechnungDrucken(aus);
+  };
+  nurGenommen.stapel = [&](const KorSpeichernAusgabe& aus) {
+    if (genommen(aus) && saetze.stapel) saetze.stapel(aus);
+  };
+  KorSpeichernAusgabe aus;
+  const int ergebnis = NeupunktSpeichern(p, nurGenommen, aus);
+  if (ergebnis >= 0 && genommen(aus)) return ergebnis;
+  // Nothing stored: the points taken out go back, whole.
+  PunkteZurueckspeichern(alt);
+  return kPunktAbbruch;
 }
 
 bool PflegeNummerGeprueft(const std::string& nummer) {

@@ -60,9 +60,13 @@ void PunkteZurueckspeichern(const std::vector<GesicherterPunkt>& punkte);
 // window): a point renumbered passes its own attribute record, a mean the
 // first point's or a fresh one. When the store took the point, the window's
 // records (`saetze`) are written under the number stored, with the
-// doubled-computation lines; p.nummer holds the number stored. Cancelled:
-// the removed points are back, the store is as it was, and nothing is
-// written. The result of KorSpeichern.
+// doubled-computation lines; p.nummer holds the number stored; the result
+// is that of KorSpeichern. Every answer that stored nothing counts as a
+// cancel: "- Abbrechen -", a refused number, and the new point discarded
+// in "Punkt vorhanden" ("NLÖ", the stored point kept). Then the removed
+// points are back, each whole (coordinates, height, symbol, attribute
+// record), the store is as it was, nothing is written, and the result is
+// kPunktAbbruch.
 int PunkteErsetzen(const std::vector<int>& slots, Neupunkt& p, const Neupunktsaetze& saetze);
 
 // The store's number check (KorNummerPruefen) on a number typed into a

@@ -4,12 +4,11 @@
 
 #include <cstdint>
 #include <functional>
-#include <iomanip>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "../windows/support/Fenstertest.h"
+#include "PflegeHilfe.h"
 #include "maintenance/ArvoPunktEditor.h"
 #include "maintenance/Punktpflege.h"
 #include "maintenance/QxBerichForm.h"
@@ -139,28 +138,13 @@ TEST_F(BerichTest, NummerMitLeerzeichenAbgewiesen) {
   EXPECT_EQ(job->Bytes(job->Protokoll()), "");
 }
 
-// The store slot by slot: number, coordinates, height, symbol and the
-// attribute record, so that a value that moved to another slot shows.
-std::vector<std::string> BerichSpeicher() {
-  std::vector<std::string> v;
-  const Koordinatenspeicher& kor = Kor();
-  for (int k = 0; k < kor.KorAnzahl(); ++k) {
-    const Punktattribute& a = kor.KorAttribute(k);
-    std::ostringstream zeile;
-    zeile << std::setprecision(17) << kor.KorPnr(k) << '|' << kor.KorRechts(k) << '|'
-          << kor.KorHoch(k) << '|' << kor.KorHoehe(k) << '|' << kor.KorSymbol(k) << '|'
-          << a.Punktart << '|' << a.Punktstatus << '|' << a.Aktualitaet << '|'
-          << a.Vermarkungsart << '|' << a.BemerkungVermarkung << '|' << a.Entstehung << '|'
-          << a.Lagestatus << '|' << a.Lagegenauigkeit << '|' << a.ArtHoehenbestimmung;
-    v.push_back(zeile.str());
-  }
-  return v;
-}
-
 // A renumbering onto a stored number that the surveyor cancels in "Punkt
-// vorhanden" leaves every slot as it was: the old point with its coordinates,
-// height, symbol and attribute record in its own slot, every other point with
-// its own record, whatever the kind of coordinate file; nothing is written.
+// vorhanden", or answers by discarding the renumbered point ("Löschen" of the
+// new point, then OK: the stored point kept), leaves every slot as it was:
+// the old point with its coordinates, height, symbol and attribute record in
+// its own slot, every other point with its own record, whatever the kind of
+// coordinate file; nothing is written (no renumbering that did not happen,
+// no deletion).
 TEST_F(BerichTest, AbgebrochenBleibtJederSlotWieErWar) {
   struct Fall {
     const char* name;
@@ -170,6 +154,10 @@ TEST_F(BerichTest, AbgebrochenBleibtJederSlotWieErWar) {
     std::function<void(QxPDoppForm&)> antwort;
   };
   const auto abbrechen = [](QxPDoppForm& d) { ui::user::click(d.PDoppAbbruch); };
+  const auto verwerfen = [](QxPDoppForm& d) {
+    ui::user::click(d.PDoppNeuenLöschen);
+    ui::user::click(d.PDoppOK);
+  };
   const Fall faelle[] = {
       {"KOR-Datei, Abbrechen", 0, "101", "300", abbrechen},
       {"EDBS-Datei, Abbrechen", 1, "101", "300", abbrechen},
@@ -178,6 +166,9 @@ TEST_F(BerichTest, AbgebrochenBleibtJederSlotWieErWar) {
       {"KOR-Datei, letzter Punkt auf die erste Nummer", 0, "300", "100", abbrechen},
       {"KOR-Datei, Fenster ohne Wahl geschlossen", 0, "103", "105",
        [](QxPDoppForm& d) { EXPECT_TRUE(ui::user::closeByFrame(d)); }},
+      {"KOR-Datei, neuer Punkt verworfen", 0, "100", "300", verwerfen},
+      {"EDBS-Datei, neuer Punkt verworfen, letzter Punkt auf die erste Nummer", 1, "300", "100",
+       verwerfen},
   };
   for (const Fall& fall : faelle) {
     SCOPED_TRACE(fall.name);
@@ -190,7 +181,7 @@ TEST_F(BerichTest, AbgebrochenBleibtJederSlotWieErWar) {
       a.Lagestatus = std::to_string(120 + k);
       a.Entstehung = "E" + std::to_string(k);
     }
-    const std::vector<std::string> vorher = BerichSpeicher();
+    const std::vector<std::string> vorher = pflegetest::Speicherbild();
     ASSERT_EQ(vorher.size(), 7u);
     ASSERT_TRUE(Kor().Sortiert());
 
@@ -199,7 +190,7 @@ TEST_F(BerichTest, AbgebrochenBleibtJederSlotWieErWar) {
     job->h.expectModal<QxPDoppForm>(fall.antwort);
     Nummer(f.NeuerPunktPnr(0), fall.neu);
 
-    EXPECT_EQ(BerichSpeicher(), vorher);
+    EXPECT_EQ(pflegetest::Speicherbild(), vorher);
     EXPECT_TRUE(Kor().Sortiert());
     EXPECT_EQ(job->haupt().StatusBar.panelText("StatusKordanz"), " 7 Punkte");
     EXPECT_EQ(job->Bytes(job->Protokoll()), "");
@@ -214,11 +205,11 @@ TEST_F(BerichTest, PunkteErsetzenGibtDenGanzenSpeicherZurueck) {
   KorBereichLoeschen(2, Kor().KorAnzahl() - 1);
   ASSERT_EQ(Kor().KorAnzahl(), 2);
   Kor().KorAttribute(1).Lagestatus = "121";
-  const std::vector<std::string> vorher = BerichSpeicher();
+  const std::vector<std::string> vorher = pflegetest::Speicherbild();
   // No number: the store refuses it without a question.
   Neupunkt ohneNummer("", 1.0, 2.0, Wert(3.0), "9");
   EXPECT_EQ(PunkteErsetzen({1, 0}, ohneNummer, Neupunktsaetze{}), kPunktAbbruch);
-  EXPECT_EQ(BerichSpeicher(), vorher);
+  EXPECT_EQ(pflegetest::Speicherbild(), vorher);
   EXPECT_EQ(KorIndex(Wert("100")), 0);
   EXPECT_EQ(KorIndex(Wert("101")), 1);
   EXPECT_EQ(job->haupt().StatusBar.panelText("StatusKordanz"), " 2 Punkte");

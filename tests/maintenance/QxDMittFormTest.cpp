@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "../windows/support/Fenstertest.h"
+#include "PflegeHilfe.h"
 #include "maintenance/Punktpflege.h"
 #include "maintenance/QxDMittForm.h"
 #include "protokoll/Druckmodul.h"
@@ -327,6 +328,45 @@ TEST_F(DMittTest, MittelUnterNummerUndSymbolDerFelder) {
                                std::string(8 - nummer.size(), ' ') + nummer + " ***Mittel";
     const auto zeilen = job->Zeilen(job->Protokoll());
     EXPECT_NE(std::find(zeilen.begin(), zeilen.end(), mittel), zeilen.end()) << mittel;
+  }
+}
+
+// "Punkt vorhanden" answered by discarding the window's point ("Löschen" of
+// the new point, then OK: the stored point kept) stores nothing of the
+// window: the group 109 (1000.000, 2000.000) and (1000.020, 2000.010) stays
+// whole, and so does 200 (5, 5), as after "- Abbrechen -"; the Protokoll
+// names no mean and no renumbering. Before, both 109 were gone and the mean
+// was printed under 200. Through the mean's number box typed over with 200
+// and "Punkt erzeugen", and through "Umnumerieren" of a row onto 200.
+TEST_F(DMittTest, NeuerPunktVerworfenLaesstDieGruppeStehen) {
+  for (const bool mittel : {true, false}) {
+    SCOPED_TRACE(mittel ? "Punkt erzeugen" : "Umnumerieren");
+    Neu({{"109", 1000.000, 2000.000, 101.5, "4"},
+         {"109", 1000.020, 2000.010, 0.0, "5"},
+         {"200", 5, 5, 7.0, "9"}});
+    Kor().KorAttribute(0).Punktart = 3;
+    Kor().KorAttribute(1).Lagestatus = "120";
+    Kor().KorAttribute(2).Entstehung = "E2";
+    const std::vector<std::string> vorher = pflegetest::Speicherbild();
+    auto& f = Oeffnen();
+    job->h.expectModal<QxPDoppForm>([](QxPDoppForm& d) {
+      ui::user::click(d.PDoppNeuenLöschen);
+      ui::user::click(d.PDoppOK);
+    });
+    if (mittel) {
+      fenstertest::Ersetzen(f.NeuerPunktPnr, "200");
+      ui::user::click(f.DMittMitteln(0));
+    } else {
+      ui::user::click(f.DMittMitteln(1));
+      fenstertest::Ersetzen(f.AlterPunktPnr(1), "200");
+      EXPECT_EQ(f.AlterPunktPnr(1).text(), "109");
+    }
+    EXPECT_TRUE(job->h.scriptDone());
+    EXPECT_EQ(pflegetest::Speicherbild(), vorher);
+    EXPECT_EQ(job->Bytes(job->Protokoll()), "");
+    ASSERT_TRUE(f.isLoaded());
+    EXPECT_EQ(f.Anzahl(), 2);
+    ui::user::click(f.DMittMitteln(4));
   }
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "../windows/support/Fenstertest.h"
+#include "PflegeHilfe.h"
 #include "maintenance/ArvoPunktEditor.h"
 #include "maintenance/Punktpflege.h"
 #include "maintenance/QxPMittForm.h"
@@ -218,6 +219,30 @@ TEST_F(PMittTest, GeleerteZeileNimmtNichtTeil) {
     EXPECT_TRUE(job->h.scriptDone());
     Neu();
   }
+}
+
+// "Punkt vorhanden" answered by discarding the mean ("Löschen" of the new
+// point, then OK: the stored 1 kept): mode "L", rows 3 (30, 30) and 4 (40,
+// 40) onto the existing 1. Nothing of the window is stored: 3 and 4 are
+// back whole, 1 as it was, as after "- Abbrechen -"; no mean is printed
+// (before, 3 and 4 were gone and the mean was printed under 1).
+TEST_F(PMittTest, MittelVerworfenLaesstDieZeilenpunkteStehen) {
+  Kor().KorAttribute(KorIndex(Wert("3"))).Lagestatus = "130";
+  Kor().KorAttribute(KorIndex(Wert("1"))).Punktart = 6;
+  const std::vector<std::string> vorher = pflegetest::Speicherbild();
+  auto& f = Oeffnen(true);
+  Nummer(f.AlterPunktPnr(0), "3");
+  Nummer(f.AlterPunktPnr(1), "4");
+  Nummer(f.NeuerPunktPnr, "1");
+  job->h.expectModal<QxPDoppForm>([](QxPDoppForm& d) {
+    ui::user::click(d.PDoppNeuenLöschen);
+    ui::user::click(d.PDoppOK);
+  });
+  ui::user::click(f.PunktErzeugen);
+  EXPECT_EQ(pflegetest::Speicherbild(), vorher);
+  EXPECT_EQ(job->Bytes(job->Protokoll()), "");
+  EXPECT_EQ(f.NeuMarke.Handle, -1);
+  EXPECT_EQ(f.Anzahl(), 2);
 }
 
 TEST_F(PMittTest, LeereNummerSpeichertNichts) {
