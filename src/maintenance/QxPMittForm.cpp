@@ -178,6 +178,16 @@ void QxPMittForm::pmittrechnemittel() {
   }
   mittelRechts_ = r / m;
   mittelHoch_ = h / m;
+  // The height of the mean: the mean of the rows' heights other than 0.0
+  // (0.0: none of them has one).
+  double z = 0.0;
+  int mitHoehe = 0;
+  for (int i = 0; i < n_; ++i) {
+    if (!MitPunkt(i) || zeilen_[static_cast<size_t>(i)].hoehe == 0.0) continue;
+    z += zeilen_[static_cast<size_t>(i)].hoehe;
+    ++mitHoehe;
+  }
+  mittelHoehe_ = mitHoehe > 0 ? z / mitHoehe : 0.0;
   for (int i = 0; i < n_; ++i) {
     Zeile& z = zeilen_[static_cast<size_t>(i)];
     if (MitPunkt(i)) z.fs = BerechStrecke(mittelRechts_, mittelHoch_, z.rechts, z.hoch);
@@ -193,9 +203,13 @@ void QxPMittForm::pmittsetzeneupunkt() {
   const bool mittel = Punktanzahl() > 0;
   NeuerPunktRechts.setCaption(mittel ? PflegeZahl(mittelRechts_, 7) : "");
   NeuerPunktHoch.setCaption(mittel ? PflegeZahl(mittelHoch_, 7) : "");
-  NeuerPunktHöhe.setCaption("");
+  // The height the new point is stored with: in mode "L" the mean height,
+  // none for the centroid.
+  NeuerPunktHöhe.setCaption(mittel && NeueHoehe() != 0.0 ? PflegeZahl(NeueHoehe(), 4) : "");
   NeuerPunktSymbol.setText("");
 }
+
+double QxPMittForm::NeueHoehe() const { return tag() == "L" ? mittelHoehe_ : 0.0; }
 
 void QxPMittForm::pmittsetzekoordinaten(int i) {
   const Zeile& z = zeilen_[static_cast<size_t>(i)];
@@ -276,7 +290,13 @@ void QxPMittForm::Erzeugen() {
     NeuerPunktPnr.setFocus();
     return;
   }
-  Neupunkt p(nummerText, mittelRechts_, mittelHoch_, Wert(0.0));
+  if (!PflegeNummerGeprueft(symbol)) {
+    NeuerPunktSymbol.setFocus();
+    return;
+  }
+  // The point the window shows: the mean, with the symbol its box shows and
+  // in mode "L" the mean height of the replaced points.
+  Neupunkt p(nummerText, mittelRechts_, mittelHoch_, Wert(NeueHoehe()), symbol);
   Neupunktsaetze saetze;
   // The record lists the averaged points and the mean under the number it
   // was stored as.

@@ -11,8 +11,10 @@
 // row. A row emptied (its number cleared and Enter, or a look-up cancelled)
 // shows no point and takes no part: only the rows shown with a point count
 // in the mean, are removed and recorded. Enter in the new number moves to
-// the symbol; Enter there or "Punkt erzeugen" stores the mean (no height,
-// symbol "") under the new number. In
+// the symbol; Enter there or "Punkt erzeugen" stores the mean under the new
+// number with the symbol its box shows; in mode "L" with the mean height of
+// the replaced points that have one (heights other than 0.0), the centroid
+// of mode "S" without height. In
 // mode "L" exactly the rows' points are removed first (each found again by
 // number and coordinates, a point in two rows once); the store changes
 // only when storing succeeded (cancelled: the old points stay), and the
@@ -57,6 +59,9 @@ class QxPMittForm : public Mittelfenster {
   const Zeile& Reihe(int i) const { return zeilen_[static_cast<size_t>(i)]; }
   double MittelRechts() const { return mittelRechts_; }
   double MittelHoch() const { return mittelHoch_; }
+  // The height the new point is stored with (shown in NeuerPunktHöhe): in
+  // mode "L" the mean of the rows' heights other than 0.0, else 0.0 (none).
+  double NeueHoehe() const;
 
   // The window's procedures.
   void pmittrechnemittel();
@@ -90,6 +95,6 @@ class QxPMittForm : public Mittelfenster {
 
   int n_ = 0;
   std::array<Zeile, 8> zeilen_;
-  double mittelRechts_ = 0.0, mittelHoch_ = 0.0;
+  double mittelRechts_ = 0.0, mittelHoch_ = 0.0, mittelHoehe_ = 0.0;
   std::string letzte_;
 };

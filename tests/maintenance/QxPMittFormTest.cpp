@@ -26,14 +26,13 @@ void Nummer(ui::TextBox& feld, const std::string& text) {
 class PMittTest : public ::testing::Test {
  protected:
   void SetUp() override { Neu(); }
-  void Neu() {
+  void Neu(const std::vector<fenstertest::Punkt>& punkte = {{"1", 100.0, 200.0, 50.0, "3"},
+                                                            {"2", 100.04, 200.03},
+                                                            {"3", 30.0, 30.0},
+                                                            {"4", 40.0, 40.0},
+                                                            {"5", 100.1, 200.0}}) {
     job.reset();
-    job = std::make_unique<fenstertest::Auftrag>(std::vector<fenstertest::Punkt>{
-        {"1", 100.0, 200.0, 50.0, "3"},
-        {"2", 100.04, 200.03},
-        {"3", 30.0, 30.0},
-        {"4", 40.0, 40.0},
-        {"5", 100.1, 200.0}});
+    job = std::make_unique<fenstertest::Auftrag>(punkte);
     PunktpflegeInstallieren();
     Einstellungen().OptRissabfrage = false;
   }
@@ -77,8 +76,9 @@ TEST_F(PMittTest, MittelUndFsImSchwerpunktmodus) {
   ASSERT_GE(k, 0);
   EXPECT_NEAR(Kor().KorRechts(k), 100.02, 1e-9);
   EXPECT_NEAR(Kor().KorHoch(k), 200.015, 1e-9);
+  // The centroid has no height; it has the symbol its box showed.
   EXPECT_DOUBLE_EQ(Kor().KorHoehe(k), 0.0);
-  EXPECT_EQ(Kor().KorSymbol(k), "");
+  EXPECT_EQ(Kor().KorSymbol(k), "9");
   // Mode "S" keeps the points.
   EXPECT_GE(KorIndex(Wert("1")), 0);
   EXPECT_GE(KorIndex(Wert("2")), 0);
@@ -218,6 +218,57 @@ TEST_F(PMittTest, GeleerteZeileNimmtNichtTeil) {
     ui::user::click(f.PMittAbbruch);
     EXPECT_TRUE(job->h.scriptDone());
     Neu();
+  }
+}
+
+// The mean stored is the point the window shows: 31 (100.00, 200.00, H
+// 101.50, symbol 4) and 32 (100.02, 200.01, H 101.52, symbol 4), new number
+// 33, "GR" typed into "Symbol:", Enter. Mode "L" stores 33 at (100.010,
+// 200.005) with GR and the mean height of the replaced points, 101.510 (the
+// window shows it), and removes 31 and 32; mode "S" stores the centroid with
+// GR and no height and keeps 31 and 32 whole. Before, 33 had neither symbol
+// nor height. 40 (5, 5) without height takes no part in the height: with
+// rows 31, 40, 32 the mean height is still 101.510.
+TEST_F(PMittTest, SymbolUndMittlereHoeheDesNeuenPunkts) {
+  struct Fall {
+    bool ersetzen;
+    bool ohneHoehe;  // 40 in a row between 31 and 32
+  };
+  for (const Fall fall : {Fall{true, false}, Fall{false, false}, Fall{true, true}}) {
+    SCOPED_TRACE(std::string(fall.ersetzen ? "L" : "S") + (fall.ohneHoehe ? " mit 40" : ""));
+    Neu({{"31", 100.00, 200.00, 101.50, "4"},
+         {"32", 100.02, 200.01, 101.52, "4"},
+         {"40", 5.0, 5.0},
+         {"7", 1.0, 1.0, 3.0, "8"}});
+    Kor().KorAttribute(KorIndex(Wert("31"))).Punktart = 2;
+    const std::vector<std::string> vorher = pflegetest::Speicherbild();
+    auto& f = Oeffnen(fall.ersetzen);
+    Nummer(f.AlterPunktPnr(0), "31");
+    if (fall.ohneHoehe) Nummer(f.AlterPunktPnr(1), "40");
+    Nummer(f.AlterPunktPnr(fall.ohneHoehe ? 2 : 1), "32");
+    EXPECT_EQ(f.NeuerPunktHöhe.caption(), fall.ersetzen ? " 101.510" : "");
+    Nummer(f.NeuerPunktPnr, "33");
+    fenstertest::Eingeben(f.NeuerPunktSymbol, "GR");
+    const int k = KorIndex(Wert("33"));
+    ASSERT_GE(k, 0);
+    const double r = fall.ohneHoehe ? 205.02 / 3 : 100.01;
+    const double h = fall.ohneHoehe ? 405.01 / 3 : 200.005;
+    EXPECT_NEAR(Kor().KorRechts(k), r, 1e-9);
+    EXPECT_NEAR(Kor().KorHoch(k), h, 1e-9);
+    EXPECT_NEAR(Kor().KorHoehe(k), fall.ersetzen ? 101.51 : 0.0, 1e-9);
+    EXPECT_EQ(Kor().KorSymbol(k), "GR");
+    EXPECT_EQ(Kor().KorAttribute(k), Punktattribute{});
+    std::vector<std::string> rest = pflegetest::Speicherbild();
+    rest.erase(rest.begin() + k);
+    // Mode "L": the rows' points replaced, the others whole; mode "S": all whole.
+    std::vector<std::string> erwartet;
+    for (const std::string& slot : vorher) {
+      const std::string nr = slot.substr(0, slot.find('|'));
+      const bool ersetzt = nr == "31" || nr == "32" || (nr == "40" && fall.ohneHoehe);
+      if (!(fall.ersetzen && ersetzt)) erwartet.push_back(slot);
+    }
+    EXPECT_EQ(rest, erwartet);
+    ui::user::click(f.PMittAbbruch);
   }
 }
 
