@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "../windows/support/Fenstertest.h"
@@ -348,16 +349,13 @@ std::string DreiDKopf(const std::string& titel) {
 // the recording into the start job prints the same.
 TEST_F(DreiDTest, LotabstandMitVorzeichen) {
   auto& f = Oeffnen(3);
-  Nummer(f.DreiDPnr(0), "60");
-  Nummer(f.DreiDPnr(1), "61");
-  Nummer(f.DreiDPnr(2), "62");
-  EXPECT_EQ(f.DreiDWert(0).text(), "  4.000");
-  EXPECT_EQ(f.DreiDWert(1).text(), "  3.000");
-  Nummer(f.DreiDPnr(0), "60");
-  Nummer(f.DreiDPnr(1), "61");
-  Nummer(f.DreiDPnr(2), "65");
-  EXPECT_EQ(f.DreiDWert(0).text(), " -4.000");
-  EXPECT_EQ(f.DreiDWert(1).text(), "  3.000");
+  for (const auto& [p3, lotlinie] : {std::pair{"62", "  4.000"}, std::pair{"65", " -4.000"}}) {
+    Nummer(f.DreiDPnr(0), "60");
+    Nummer(f.DreiDPnr(1), "61");
+    Nummer(f.DreiDPnr(2), p3);
+    EXPECT_EQ(f.DreiDWert(0).text(), lotlinie) << p3;
+    EXPECT_EQ(f.DreiDWert(1).text(), "  3.000") << p3;
+  }
   fenstertest::Esc(f.DreiDPnr(0));
   const std::string zeilen62 =
       "            60        0.000         0.000     0.000  P1\r\n"
