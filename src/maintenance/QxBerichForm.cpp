@@ -19,6 +19,13 @@ QxBerichForm::QxBerichForm() : Berechnungsfenster("QxBerichForm") {
     felder.emplace_back(&NeuerPunktPnr(i), -1 - i);
   }
   BerichAbbruch.onClick = [this] { Entladen(); };
+  // A number box left any way is taken as its Enter takes it: the old
+  // number looked up, the new number stored.
+  for (int i = 0; i < 5; ++i) {
+    wache_.Feld(AlterPunktPnr(i), [this, i](bool weiter) { return AltNehmen(i, weiter); });
+    wache_.Feld(NeuerPunktPnr(i), [this, i](bool weiter) { return NeuSpeichern(i, weiter); });
+  }
+  wache_.Knopf(BerichAbbruch);
 
   Rahmen r;
   r.caption = "Qxarvo Punktberichtigung";
@@ -42,6 +49,8 @@ void QxBerichForm::Zustandsbeginn() {
   AlterPunktPnr(0).setEnabled(true);
   kopf_ = 1;
   slot_ = -1;
+  zeile_ = -1;
+  pnr_.clear();
 }
 
 void QxBerichForm::AltTaste(int i, int& taste) {
@@ -57,21 +66,43 @@ void QxBerichForm::AltTaste(int i, int& taste) {
   }
   if (taste != ui::key::Return && taste != ui::key::Down) return;
   taste = 0;
-  if (AlterPunktPnr(i).text().empty()) return;
-  AltNehmen(i);
+  wache_.Enter(AlterPunktPnr(i));
 }
 
-void QxBerichForm::AltNehmen(int i) {
-  Wert nummer(BibTrimAlles(Wert(AlterPunktPnr(i).text())));
+void QxBerichForm::AltLoesen(int i) {
+  // The row's old point is no longer the one to correct: its new half is
+  // emptied and closed, the point's mark released.
+  if (zeile_ == i) {
+    slot_ = -1;
+    zeile_ = -1;
+    pnr_.clear();
+    GrafikTabelleLoeschen({Marke(BerichMarke)});
+  }
+  berichkläreneupunkt(i);
+  NeuerPunktPnr(i).setEnabled(false);
+  TextBerichNeu(i).setVisible(false);
+}
+
+bool QxBerichForm::AltNehmen(int i, bool weiter) {
+  const std::string text = BibTrimAlles(Wert(AlterPunktPnr(i).text()));
+  // An empty field takes nothing; emptied where a point was taken, the
+  // row's correction is dropped.
+  if (text.empty()) {
+    if (zeile_ == i) AltLoesen(i);
+    return true;
+  }
+  Wert nummer(text);
   const int slot = KorFind(nummer);
-  if (!isLoaded()) return;
+  if (!isLoaded()) return true;
   if (slot < 0) {
     berichklärealtpunkt(i);
+    if (zeile_ == i) AltLoesen(i);
     AlterPunktPnr(i).setFocus();
-    return;
+    return true;
   }
   const Koordinatenspeicher& kor = Kor();
   slot_ = slot;
+  zeile_ = i;
   pnr_ = kor.KorPnr(slot);
   rechts_ = kor.KorRechts(slot);
   hoch_ = kor.KorHoch(slot);
@@ -85,7 +116,8 @@ void QxBerichForm::AltNehmen(int i) {
   AlterPunktSym(i).setCaption(symbol_);
   TextBerichNeu(i).setVisible(true);
   NeuerPunktPnr(i).setEnabled(true);
-  NeuerPunktPnr(i).setFocus();
+  if (weiter) NeuerPunktPnr(i).setFocus();
+  return true;
 }
 
 void QxBerichForm::NeuTaste(int i, int& taste) {
@@ -97,28 +129,28 @@ void QxBerichForm::NeuTaste(int i, int& taste) {
   if (taste != ui::key::Return && taste != ui::key::Down) return;
   taste = 0;
   if (NeuerPunktPnr(i).text().empty()) return;
-  NeuSpeichern(i);
+  wache_.Enter(NeuerPunktPnr(i));
 }
 
-void QxBerichForm::NeuSpeichern(int i) {
+bool QxBerichForm::NeuSpeichern(int i, bool weiter) {
   const std::string neu = BibTrimAlles(Wert(NeuerPunktPnr(i).text()));
   if (neu.empty()) {
     berichkläreneupunkt(i);
-    AlterPunktPnr(i).setFocus();
-    return;
+    if (weiter) AlterPunktPnr(i).setFocus();
+    return true;
   }
-  // A new number its records could not carry is refused; the field keeps
-  // it and the focus.
-  if (!PflegeNummerGeprueft(neu)) {
-    NeuerPunktPnr(i).setFocus();
-    return;
-  }
+  // Only the point this row's old number shows (a number typed over there
+  // is looked up when the field is left).
+  if (zeile_ != i || pnr_.empty()) return true;
+  // A new number its records could not carry is refused (at Enter the
+  // field keeps it and the focus).
+  if (!PflegeNummerGeprueft(neu)) return false;
   // The point as it stands now (the store may have changed since it was
   // taken): found again by its number.
   int slot = slot_;
   if (slot < 0 || slot >= Kor().KorAnzahl() || Kor().KorPnr(slot) != pnr_)
     slot = KorIndex(Wert(pnr_));
-  if (slot < 0) return;
+  if (slot < 0) return true;
   // The point keeps its attribute record under its new number; the record
   // names the number it was stored under.
   Neupunkt p(neu, rechts_, hoch_, Wert(hoehe_), symbol_, Kor().KorAttribute(slot));
@@ -127,20 +159,23 @@ void QxBerichForm::NeuSpeichern(int i) {
     DruckBerichtigung(Wert(pnr_), Wert(aus.Nummer), Wert(rechts_), Wert(hoch_), kopf_);
     kopf_ = 0;
   };
-  if (PunkteErsetzen({slot}, p, saetze) < 0) return;
+  // Cancelled: the field keeps the number typed, nothing changed.
+  if (PunkteErsetzen({slot}, p, saetze) < 0) return true;
   slot_ = -1;
+  zeile_ = -1;
   GrafikPunktErsetzen(BerichMarke, p.nummer, rechts_, hoch_, symbol_, 1, kGrafikRot);
   berichsetzeneupunkt(i);
   if (i < 4) {
     AlterPunktPnr(i + 1).setEnabled(true);
     TextBerichAlt(i + 1).setVisible(true);
-    AlterPunktPnr(i + 1).setFocus();
-    return;
+    if (weiter) AlterPunktPnr(i + 1).setFocus();
+    return true;
   }
   berichscroll();
   berichklärealtpunkt(4);
   berichkläreneupunkt(4);
-  AlterPunktPnr(4).setFocus();
+  if (weiter) AlterPunktPnr(4).setFocus();
+  return true;
 }
 
 void QxBerichForm::berichscroll() {

@@ -9,15 +9,21 @@
 // attribute record, writes the record and marks the point under its new
 // number). The store changes only when the storing succeeded: cancelled in
 // the "Punkt vorhanden" window, the old point stays as it was and nothing
-// is written. Rows 0 to 4 fill from the top; from the sixth correction on
-// the rows scroll up and row 4 is used again. "- Abbruch -" and Esc in a
-// number field close the window.
+// is written, and so when "Punkt vorhanden" keeps the stored point and
+// discards the renumbered one. A number box left in any way (a click, Tab)
+// is taken as its Enter takes it (Feldwache): the old number typed over is
+// looked up before a new number goes to it, and the new number is stored
+// only for the point its row's old number shows. Rows 0 to 4 fill from the
+// top; from the sixth correction on the rows scroll up and row 4 is used
+// again. "- Abbruch -" (taking no open box) and Esc in a number field close
+// the window.
 //
 // Field numbers: i while the old number of row i has the focus, -1 - i
 // while its new number has it.
 #include <string>
 
 #include "graphics/Grafikmodul.h"
+#include "maintenance/Feldwache.h"
 #include "windows/frame/Berechnungsfenster.h"
 
 class QxBerichForm : public Berechnungsfenster {
@@ -122,11 +128,17 @@ class QxBerichForm : public Berechnungsfenster {
  private:
   void AltTaste(int i, int& taste);
   void NeuTaste(int i, int& taste);
-  void AltNehmen(int i);
-  void NeuSpeichern(int i);
+  // The steps of the number boxes (their Enter; `weiter`: the focus moves
+  // on); true when what the box shows is in force.
+  bool AltNehmen(int i, bool weiter);
+  bool NeuSpeichern(int i, bool weiter);
+  // Row i's old point is no longer the one to correct.
+  void AltLoesen(int i);
 
+  Feldwache wache_;
   int kopf_ = 1;
   int slot_ = -1;
+  int zeile_ = -1;  // the row whose old point is taken
   std::string pnr_, symbol_;
   double rechts_ = 0.0, hoch_ = 0.0, hoehe_ = 0.0;
 };

@@ -24,19 +24,37 @@ constexpr int kZeilen = 8;
 QxDMittForm::QxDMittForm() : Mittelfenster("QxDMittForm", "Doppelte Punkte:") {
   setKeyPreview(true);
   for (int i = 0; i < 8; ++i) {
-    AlterPunktPnr(i).onGotFocus = [this, i] { gemerkt_ = AlterPunktPnr(i).text(); };
+    // The number the row stands for (a box left open for a button keeps its
+    // typed text when the focus comes back).
+    AlterPunktPnr(i).onGotFocus = [this, i] {
+      if (!wache_.Offen(AlterPunktPnr(i))) gemerkt_ = AlterPunktPnr(i).text();
+    };
     AlterPunktPnr(i).onKeyDown = [this, i](int& taste, int) { NummerTaste(i, taste); };
-    AlterPunktLöschen(i).onClick = [this, i] { Loeschen(i); };
+    AlterPunktLöschen(i).onClick = [this, i] {
+      if (wache_.Bereit()) Loeschen(i);
+    };
   }
   NeuerPunktSymbol.onKeyDown = [this](int& taste, int) {
     if (taste != ui::key::Return) return;
     taste = 0;
     DMittMitteln(0).setFocus();
   };
-  DMittMitteln(0).onClick = [this] { Erzeugen(); };
+  DMittMitteln(0).onClick = [this] {
+    if (wache_.Bereit()) Erzeugen();
+  };
   DMittMitteln(1).onClick = [this] { Umnumerieren(); };
-  DMittMitteln(3).onClick = [this] { Weiter(l_ + 1); };
+  DMittMitteln(3).onClick = [this] {
+    if (wache_.Bereit()) Weiter(l_ + 1);
+  };
   DMittMitteln(4).onClick = [this] { Entladen(); };
+  // A row's number box left any way is taken as its Enter takes it (the
+  // point renumbered); left for a button that acts on the group, the button
+  // waits until the rows show what is in force.
+  for (int i = 0; i < 8; ++i) {
+    wache_.Feld(AlterPunktPnr(i), [this, i](bool) { return Umnumerieren(i); });
+    wache_.Knopf(AlterPunktLöschen(i));
+  }
+  for (int k : {0, 3, 4}) wache_.Knopf(DMittMitteln(k));
 
   Rahmen r;
   r.caption = "Quorvane Koordinatenverwaltung (VR 25.xx)";
@@ -210,30 +228,40 @@ void QxDMittForm::NummerTaste(int i, int& taste) {
   }
   if (taste != ui::key::Return) return;
   taste = 0;
+  wache_.Enter(AlterPunktPnr(i));
+}
+
+bool QxDMittForm::Umnumerieren(int i) {
   const std::string neu = BibTrimAlles(Wert(AlterPunktPnr(i).text()));
-  if (neu.empty() || i > l_ - s_) return;
-  // A number its records could not carry: the field keeps it and the focus.
-  if (!PflegeNummerGeprueft(neu)) {
-    AlterPunktPnr(i).setFocus();
-    return;
-  }
+  if (i > l_ - s_) return true;
   const int k = s_ + i;
+  const GesicherterPunkt alt = PunktSichern(k);
+  // Emptied: nothing to renumber, the row shows its number again.
+  if (neu.empty()) {
+    AlterPunktPnr(i).setText(alt.pnr);
+    return true;
+  }
+  // A number its records could not carry is refused (at Enter the field
+  // keeps it and the focus).
+  if (!PflegeNummerGeprueft(neu)) return false;
   // The point keeps its coordinates, height, symbol and attribute record
   // under its new number; the record names the number it was stored under.
-  const GesicherterPunkt alt = PunktSichern(k);
   Neupunkt p(neu, alt.rechts, alt.hoch, Wert(alt.hoehe), alt.symbol, alt.attribute);
   Neupunktsaetze saetze;
   saetze.protokoll = [&](const KorSpeichernAusgabe& aus) {
-    DruckBerichtigung(Wert(BibTrimAlles(Wert(gemerkt_))), Wert(aus.Nummer), Wert(alt.rechts),
+    DruckBerichtigung(Wert(BibTrimAlles(Wert(alt.pnr))), Wert(aus.Nummer), Wert(alt.rechts),
                       Wert(alt.hoch), art_ != "B" ? 1 : 0);
     art_ = "B";
   };
+  // Cancelled (also the renumbered point discarded in "Punkt vorhanden"):
+  // the row shows its number again.
   if (PunkteErsetzen({k}, p, saetze) < 0) {
-    AlterPunktPnr(i).setText(gemerkt_);
-    return;
+    AlterPunktPnr(i).setText(alt.pnr);
+    return true;
   }
   GrafikTabelleLoeschen({Marke(ZeilenMarke[static_cast<size_t>(i)])});
   if (DmittSuchDoppelte(s_) < 0) Entladen();
+  return true;
 }
 
 void QxDMittForm::Loeschen(int i) {

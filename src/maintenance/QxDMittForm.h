@@ -12,7 +12,12 @@
 //   "&Umnumerieren"    the number fields open; Enter in one stores that
 //                      point under the typed number with all its values
 //                      ("VR 25.07 Berichtigung von Punktnummern"); the store
-//                      changes only when storing succeeded
+//                      changes only when storing succeeded (not when "Punkt
+//                      vorhanden" keeps the stored point and discards this
+//                      one). A number field left any way is taken so
+//                      (Feldwache); "Punkt erzeugen", "Ignorieren" and "Lö"
+//                      are refused with a message while a field shows a
+//                      number not taken
 //   "Lö"               deletes one point ("VR 25.08 Löschen von Punkten")
 //   "&Ignorieren"      leaves the group
 //   "- &Abbruch -"     closes the window.
@@ -23,6 +28,7 @@
 #include <vector>
 
 #include "graphics/Grafikmodul.h"
+#include "maintenance/Feldwache.h"
 #include "maintenance/Mittelfenster.h"
 
 class QxDMittForm : public Mittelfenster {
@@ -67,6 +73,9 @@ class QxDMittForm : public Mittelfenster {
   void Erzeugen();
   void Umnumerieren();
   void NummerTaste(int i, int& taste);
+  // Row i's point under the number its field shows (the field's Enter);
+  // true when what the field shows is in force afterwards.
+  bool Umnumerieren(int i);
   void Loeschen(int i);
   void Weiter(int start);
   void Tasten(int& taste);
@@ -77,5 +86,6 @@ class QxDMittForm : public Mittelfenster {
   double mittelRechts_ = 0.0, mittelHoch_ = 0.0, mittelHoehe_ = 0.0;
   std::vector<double> fs_;  // per point of the group
   std::string gemerkt_;     // a number field's text when it got the focus
+  Feldwache wache_;
   bool leer_ = false;       // no group at load: the window closes
 };

@@ -24,7 +24,7 @@ QxPLoeschForm::QxPLoeschForm() : Berechnungsfenster("QxPLoeschForm") {
   AlterPunktPnr.onKeyDown = [this](int& taste, int) {
     if (taste == ui::key::Return) {
       taste = 0;
-      Nachschlagen();
+      wache_.Enter(AlterPunktPnr);
     } else if (taste == ui::key::Escape) {
       taste = 0;
       Entladen();
@@ -33,6 +33,11 @@ QxPLoeschForm::QxPLoeschForm() : Berechnungsfenster("QxPLoeschForm") {
   PLoeschPunktLöschen.onClick = [this] { Loeschen(); };
   PLoeschRück.onClick = [this] { Wiederherstellen(); };
   PLoeschAbbruch.onClick = [this] { Entladen(); };
+  // The number box left any way is looked up as Enter looks it up; left for
+  // "Löschen", the deletion waits until the number shown is looked up.
+  wache_.Feld(AlterPunktPnr, [this](bool weiter) { return Nachschlagen(weiter); });
+  wache_.Knopf(PLoeschPunktLöschen);
+  wache_.Knopf(PLoeschAbbruch);
 
   Rahmen r;
   r.caption = "Punkt löschen";
@@ -58,16 +63,30 @@ void QxPLoeschForm::WerteLeeren() {
     l->setCaption("");
 }
 
-void QxPLoeschForm::Nachschlagen() {
+void QxPLoeschForm::KeinPunkt() {
+  PLoeschIndex = -1;
+  PLoeschPunktLöschen.setEnabled(false);
+  for (ui::Label* l : {&AlterPunktRechts, &AlterPunktHoch, &AlterPunktHöhe, &AlterPunktSym})
+    l->setCaption("");
+  GrafikTabelleLoeschen({Marke(PLoeschMarke)});
+}
+
+bool QxPLoeschForm::Nachschlagen(bool weiter) {
   const std::string nummer = BibTrimAlles(Wert(AlterPunktPnr.text()));
-  if (nummer.empty()) return;
+  // An emptied box shows no point: there is nothing to delete.
+  if (nummer.empty()) {
+    if (PLoeschIndex >= 0) KeinPunkt();
+    return true;
+  }
   Wert w(nummer);
   PLoeschIndex = KorFind(w);
-  if (!isLoaded()) return;
+  if (!isLoaded()) return true;
   if (PLoeschIndex < 0) {
-    PLoeschPunktLöschen.setEnabled(false);
+    // The single-point input cancelled: no point is shown beside the
+    // number, and "Löschen" has nothing to delete.
+    KeinPunkt();
     AlterPunktPnr.setFocus();
-    return;
+    return true;
   }
   const Koordinatenspeicher& kor = Kor();
   PLoeschPunkt = {kor.KorPnr(PLoeschIndex),    kor.KorRechts(PLoeschIndex),
@@ -80,10 +99,13 @@ void QxPLoeschForm::Nachschlagen() {
   GrafikPunktHervorheben(PLoeschMarke, PLoeschPunkt.pnr, PLoeschPunkt.rechts, PLoeschPunkt.hoch,
                          PLoeschPunkt.symbol, 1, 255);
   PLoeschPunktLöschen.setEnabled(true);
-  PLoeschPunktLöschen.setFocus();
+  if (weiter) PLoeschPunktLöschen.setFocus();
+  return true;
 }
 
 void QxPLoeschForm::Loeschen() {
+  // Only the point the box shows, looked up.
+  if (!wache_.Bereit()) return;
   // The slot of the point shown; the store may have changed since the
   // look-up (another window), so it is checked by the number.
   int k = PLoeschIndex;

@@ -3,9 +3,13 @@
 // one ("VR 25.08 Löschen von Punkten"), the last deletion undone on request.
 //
 // Enter in the number field looks the point up (KorFind: a missing number
-// opens the single-point input), shows its values and marks it red;
-// "Löschen" deletes it, writes its Protokoll line (the record header before
-// the first deletion of each opening) and says so; "Rückgängig" stores the
+// opens the single-point input), shows its values and marks it red; leaving
+// the field in any way with a number typed over looks it up the same
+// (Feldwache); an emptied field or a cancelled input shows no point.
+// "Löschen" deletes the point shown, writes its Protokoll line (the record
+// header before the first deletion of each opening) and says so; clicked
+// while the field shows a number not looked up, it is refused with a
+// message and deletes nothing; "Rückgängig" stores the
 // last deleted point again (number, coordinates, height, symbol and its
 // attribute record) whatever has been looked up since. Esc in the number
 // field and "- Abbruch -" close the window.
@@ -14,6 +18,7 @@
 #include <string>
 
 #include "graphics/Grafikmodul.h"
+#include "maintenance/Feldwache.h"
 #include "store/Zustand.h"
 #include "windows/frame/Berechnungsfenster.h"
 
@@ -59,8 +64,13 @@ class QxPLoeschForm : public Berechnungsfenster {
   void BeimEntladen() override;
 
  private:
-  void Nachschlagen();
+  // The look-up of the number field (its Enter); `weiter`: "Löschen" gets
+  // the focus after a point found.
+  bool Nachschlagen(bool weiter);
+  void KeinPunkt();
   void Loeschen();
   void Wiederherstellen();
   void WerteLeeren();
+
+  Feldwache wache_;
 };

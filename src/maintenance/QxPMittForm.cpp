@@ -18,7 +18,9 @@ QxPMittForm::QxPMittForm() : Mittelfenster("QxPMittForm", "Zu mittelnde Punkte:"
     AlterPunktPnr(i).onLostFocus = [this, i] {
       Formular().LetzterPunkt = MitPunkt(i) ? Wert(zeilen_[static_cast<size_t>(i)].pnr) : Wert();
     };
-    AlterPunktWegnehmen(i).onClick = [this, i] { pmittwegnehmen(i); };
+    AlterPunktWegnehmen(i).onClick = [this, i] {
+      if (wache_.Bereit()) pmittwegnehmen(i);
+    };
     AlterPunktWegnehmen(i).onKeyDown = [this](int& taste, int) {
       if (taste != ui::key::Escape) return;
       taste = 0;
@@ -51,6 +53,14 @@ QxPMittForm::QxPMittForm() : Mittelfenster("QxPMittForm", "Zu mittelnde Punkte:"
   };
   PunktErzeugen.onClick = [this] { Erzeugen(); };
   PMittAbbruch.onClick = [this] { Entladen(); };
+  // A row's number box left any way is looked up as its Enter looks it up;
+  // left for a button, the button waits until the rows show their points.
+  for (int i = 0; i < 8; ++i) {
+    wache_.Feld(AlterPunktPnr(i), [this, i](bool weiter) { return AltNehmen(i, weiter); });
+    wache_.Knopf(AlterPunktWegnehmen(i));
+  }
+  wache_.Knopf(PunktErzeugen);
+  wache_.Knopf(PMittAbbruch);
 
   Rahmen r;
   r.caption = "Quorvane Mittelbildung von Koordinaten";
@@ -94,24 +104,24 @@ void QxPMittForm::AltTaste(int i, int& taste) {
     return;
   }
   taste = 0;
-  AltNehmen(i);
+  wache_.Enter(AlterPunktPnr(i));
 }
 
-void QxPMittForm::AltNehmen(int i) {
+bool QxPMittForm::AltNehmen(int i, bool weiter) {
   const size_t z = static_cast<size_t>(i);
-  if (AlterPunktPnr(i).text().empty()) {
+  if (BibTrimAlles(Wert(AlterPunktPnr(i).text())).empty()) {
     ZeileOhnePunkt(i);
-    NeuerPunktPnr.setFocus();
-    return;
+    if (weiter) NeuerPunktPnr.setFocus();
+    return true;
   }
   Wert nummer(BibTrimAlles(Wert(AlterPunktPnr(i).text())));
   letzte_ = BibTextAusWert(nummer);
   const int slot = KorFind(nummer);
-  if (!isLoaded()) return;
+  if (!isLoaded()) return true;
   if (slot < 0) {
     ZeileOhnePunkt(i);
     AlterPunktPnr(i).setFocus();
-    return;
+    return true;
   }
   const Koordinatenspeicher& kor = Kor();
   zeilen_[z] = {slot,
@@ -136,12 +146,13 @@ void QxPMittForm::AltNehmen(int i) {
   GrafikPunktHervorheben(ZeilenMarke[z], zeilen_[z].pnr, zeilen_[z].rechts, zeilen_[z].hoch,
                          zeilen_[z].symbol, 1, kGrafikRot);
   if (i == 7) {
-    NeuerPunktPnr.setFocus();
-    return;
+    if (weiter) NeuerPunktPnr.setFocus();
+    return true;
   }
   AlterPunktWegnehmen(i).setEnabled(true);
   AlterPunktPnr(i + 1).setEnabled(true);
-  AlterPunktPnr(i + 1).setFocus();
+  if (weiter) AlterPunktPnr(i + 1).setFocus();
+  return true;
 }
 
 bool QxPMittForm::MitPunkt(int i) const {
@@ -271,6 +282,8 @@ int QxPMittForm::SlotSuchen(const Zeile& z) const {
 }
 
 void QxPMittForm::Erzeugen() {
+  // Only the points the rows show, looked up.
+  if (!wache_.Bereit()) return;
   const std::string nummerText = BibTrimAlles(Wert(NeuerPunktPnr.text()));
   letzte_ = nummerText;
   const std::string symbol = NeuerPunktSymbol.text();

@@ -8,7 +8,10 @@
 // Rows fill from the top: Enter or Down in a row's number takes the point
 // (KorFind), shows it with its distance fs from the mean and the remark
 // ("W>D" above 0.03, "W>D(max)" above 0.06) and marks it red; "X" removes a
-// row. A row emptied (its number cleared and Enter, or a look-up cancelled)
+// row. A row's number box left any way (a click, Tab) is looked up as its
+// Enter looks it up (Feldwache); "Punkt erzeugen", Enter in the symbol and
+// "X" are refused with a message while a row shows a number not looked up.
+// A row emptied (its number cleared and Enter, or a look-up cancelled)
 // shows no point and takes no part: only the rows shown with a point count
 // in the mean, are removed and recorded. Enter in the new number moves to
 // the symbol; Enter there or "Punkt erzeugen" stores the mean under the new
@@ -26,6 +29,7 @@
 #include <string>
 
 #include "graphics/Grafikmodul.h"
+#include "maintenance/Feldwache.h"
 #include "maintenance/Mittelfenster.h"
 
 class QxPMittForm : public Mittelfenster {
@@ -82,7 +86,9 @@ class QxPMittForm : public Mittelfenster {
 
  private:
   void AltTaste(int i, int& taste);
-  void AltNehmen(int i);
+  // The step of row i's number box (its Enter; `weiter`: the focus moves on
+  // to the next row); true: what the box shows is in force.
+  bool AltNehmen(int i, bool weiter);
   void Erzeugen();
   void NeueGruppe();
   int SlotSuchen(const Zeile& z) const;
@@ -97,4 +103,5 @@ class QxPMittForm : public Mittelfenster {
   std::array<Zeile, 8> zeilen_;
   double mittelRechts_ = 0.0, mittelHoch_ = 0.0, mittelHoehe_ = 0.0;
   std::string letzte_;
+  Feldwache wache_;
 };

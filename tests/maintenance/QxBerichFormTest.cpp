@@ -215,6 +215,64 @@ TEST_F(BerichTest, PunkteErsetzenGibtDenGanzenSpeicherZurueck) {
   EXPECT_EQ(job->haupt().StatusBar.panelText("StatusKordanz"), " 2 Punkte");
 }
 
+// A number box left without Enter is taken as its Enter takes it. The old
+// number 100 typed over with 101 and the new number's box clicked: 101 is
+// looked up and shown, and 250 with Enter renumbers 101 (before, 100 went to
+// 250 while the box showed 101). The new number 252 of 102 typed, Tab (the
+// focus lands on "- Abbruch -", which takes nothing) and the old number's
+// box clicked: 102 is renumbered, the focus where the click put it. 253 typed for 103 and "- Abbruch -" clicked: the window closes, 103
+// keeps its number, nothing is written for it. Every other point stays
+// whole; the record names exactly the two renumberings.
+TEST_F(BerichTest, NummernfeldVerlassenWieEnter) {
+  auto& f = Oeffnen();
+  Nummer(f.AlterPunktPnr(0), "100");
+  EXPECT_EQ(f.activeControl(), &f.NeuerPunktPnr(0));
+  pflegetest::Ueberschreiben(f.AlterPunktPnr(0), "101");
+  ui::user::click(f.NeuerPunktPnr(0));
+  EXPECT_EQ(f.AlterPunktPnr(0).text(), "     101");
+  EXPECT_EQ(f.AlterPunktRechts(0).caption(), "   4500.200");
+  EXPECT_EQ(f.AlterPunktHoch(0).caption(), "   5600.700");
+  EXPECT_EQ(f.AlterPunktHöhe(0).caption(), "   0.000");
+  EXPECT_EQ(f.AlterPunktSym(0).caption(), "");
+  EXPECT_EQ(f.BerichMarke.Punktnummer, "101");
+  EXPECT_EQ(f.activeControl(), &f.NeuerPunktPnr(0));
+  fenstertest::Eingeben(f.NeuerPunktPnr(0), "250");
+  EXPECT_EQ(f.activeControl(), &f.AlterPunktPnr(1));
+
+  Nummer(f.AlterPunktPnr(1), "102");
+  pflegetest::Ueberschreiben(f.NeuerPunktPnr(1), "252");
+  fenstertest::Taste(f.NeuerPunktPnr(1), ui::key::Tab);
+  EXPECT_EQ(f.activeControl(), &f.BerichAbbruch);
+  EXPECT_GE(KorIndex(Wert("102")), 0);
+  ui::user::click(f.AlterPunktPnr(1));
+  EXPECT_EQ(f.activeControl(), &f.AlterPunktPnr(1));
+  EXPECT_TRUE(f.AlterPunktPnr(2).enabled());
+  EXPECT_EQ(f.NeuerPunktRechts(1).caption(), "   4500.300");
+
+  Nummer(f.AlterPunktPnr(2), "103");
+  pflegetest::Ueberschreiben(f.NeuerPunktPnr(2), "253");
+  ui::user::click(f.BerichAbbruch);
+  EXPECT_FALSE(f.isLoaded());
+
+  Punktattribute art3;
+  art3.Punktart = 3;
+  EXPECT_EQ(pflegetest::Speicherbild(),
+            (std::vector<std::string>{pflegetest::Slotbild("100", 4500.125, 5600.5, 12.25, "7", art3),
+                                      pflegetest::Slotbild("103", 4500.4, 5600.9, 0, ""),
+                                      pflegetest::Slotbild("104", 4500.5, 5601.0, 0, ""),
+                                      pflegetest::Slotbild("105", 4500.6, 5601.1, 0, ""),
+                                      pflegetest::Slotbild("250", 4500.2, 5600.7, 0, ""),
+                                      pflegetest::Slotbild("252", 4500.3, 5600.8, 0, ""),
+                                      pflegetest::Slotbild("300", 1.0, 2.0, 0, "")}));
+  EXPECT_EQ(job->Bytes(job->Protokoll()),
+            pflegetest::Kopf("Berichtigung von Punktnummern") +  //
+                std::string(57, ' ') + "     101\r\n" +          //
+                "        4500.200     5600.700" + std::string(28, ' ') + "     250 ***bericht.\r\n" +
+                std::string(57, ' ') + "     102\r\n" +  //
+                "        4500.300     5600.800" + std::string(28, ' ') + "     252 ***bericht.\r\n");
+  EXPECT_EQ(job->Bytes(job->Stapeldatei()), "");
+}
+
 TEST_F(BerichTest, SechsteBerichtigungRolltDieZeilen) {
   auto& f = Oeffnen();
   const char* alt[] = {"100", "101", "102", "103", "104", "105"};

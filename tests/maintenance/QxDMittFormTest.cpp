@@ -245,6 +245,11 @@ TEST_F(DMittTest, NummerMitLeerzeichenAbgewiesen) {
   job->h.answerMessage(kMeldungOK, "dürfen keine Leerzeichen enthalten");
   fenstertest::Eingeben(f.AlterPunktPnr(1), "7 A");
   EXPECT_TRUE(job->h.scriptDone());
+  EXPECT_EQ(f.AlterPunktPnr(1).text(), "7 A");
+  // Left for the mean's number box, the refused number is neither kept nor
+  // offered again: the row shows 7 again, nothing asked.
+  ui::user::click(f.NeuerPunktPnr);
+  EXPECT_EQ(f.AlterPunktPnr(1).text(), "7");
   for (const char* feld : {"Nummer", "Symbol"}) {
     SCOPED_TRACE(feld);
     if (std::string(feld) == "Nummer") {
@@ -368,6 +373,74 @@ TEST_F(DMittTest, NeuerPunktVerworfenLaesstDieGruppeStehen) {
     EXPECT_EQ(f.Anzahl(), 2);
     ui::user::click(f.DMittMitteln(4));
   }
+}
+
+// A row's number box typed over and not yet taken: the group 109 of three,
+// (4512110.000, 5601060.000, 101.5), (4512110.020, 5601060.010, 101.52) and
+// (4512120.000, 5601070.000, 99.0), "Umnumerieren", the third row's box
+// typed over with 119 without Enter. "Punkt erzeugen" is refused with a
+// message, nothing changed (before, all three were averaged under 109, 4.71
+// m off the mean of the two the rows still showed as 109). Left by a click
+// into the symbol box, the row is taken as its Enter takes it: the third
+// point becomes 119 with all its values, the group shows the two 109 and
+// their mean (4512110.010, 5601060.005, 101.510), and "Punkt erzeugen"
+// stores that mean under 109 with the first point's attribute record.
+TEST_F(DMittTest, ZeilennummerUebernommenBevorDieGruppeGemitteltWird) {
+  Neu({{"109", 4512110.000, 5601060.000, 101.50, "4"},
+       {"109", 4512110.020, 5601060.010, 101.52, "4"},
+       {"109", 4512120.000, 5601070.000, 99.00, "7"}});
+  Kor().KorAttribute(0).Punktart = 3;
+  Kor().KorAttribute(2).Lagestatus = "120";
+  Kor().KorDateiname = "/vermessung/auftrag.kor";
+  Protokoll().ProtokollKorDatei = Kor().KorDateiname;
+  const std::vector<std::string> vorher = pflegetest::Speicherbild();
+  auto& f = Oeffnen();
+  ui::user::click(f.DMittMitteln(1));
+  pflegetest::Ueberschreiben(f.AlterPunktPnr(2), "119");
+  job->h.answerMessage(kMeldungOK, "Die Punktnummer 119 ist noch nicht übernommen");
+  ui::user::click(f.DMittMitteln(0));
+  EXPECT_TRUE(job->h.scriptDone());
+  EXPECT_EQ(pflegetest::Speicherbild(), vorher);
+  EXPECT_EQ(job->Bytes(job->Protokoll()), "");
+  ASSERT_TRUE(f.isLoaded());
+  EXPECT_EQ(f.Anzahl(), 3);
+  EXPECT_EQ(f.AlterPunktPnr(2).text(), "119");
+  EXPECT_EQ(f.activeControl(), &f.AlterPunktPnr(2));
+
+  ui::user::click(f.NeuerPunktSymbol);
+  ASSERT_TRUE(f.isLoaded());
+  EXPECT_EQ(f.Anzahl(), 2);
+  EXPECT_EQ(f.AlterPunktPnr(2).text(), "");
+  EXPECT_EQ(f.NeuerPunktPnr.text(), "109");
+  EXPECT_EQ(f.NeuerPunktRechts.caption(), "4512110.010");
+  EXPECT_EQ(f.NeuerPunktHoch.caption(), "5601060.005");
+  EXPECT_EQ(f.NeuerPunktHöhe.caption(), " 101.510");
+  ui::user::click(f.DMittMitteln(0));
+  EXPECT_FALSE(f.isLoaded());
+
+  ASSERT_EQ(Kor().KorAnzahl(), 2);
+  EXPECT_EQ(Kor().KorPnr(0), "109");
+  EXPECT_NEAR(Kor().KorRechts(0), 4512110.010, 1e-6);
+  EXPECT_NEAR(Kor().KorHoch(0), 5601060.005, 1e-6);
+  EXPECT_NEAR(Kor().KorHoehe(0), 101.510, 1e-9);
+  EXPECT_EQ(Kor().KorSymbol(0), "");
+  Punktattribute erste;
+  erste.Punktart = 3;
+  EXPECT_EQ(Kor().KorAttribute(0), erste);
+  Punktattribute dritte;
+  dritte.Lagestatus = "120";
+  EXPECT_EQ(pflegetest::Speicherbild()[1],
+            pflegetest::Slotbild("119", 4512120.000, 5601070.000, 99.0, "7", dritte));
+  // fs of each 109 from their mean: sqrt(0.010^2 + 0.005^2) = 0.0112.
+  const std::string b = std::string(5, ' ');
+  EXPECT_EQ(job->Bytes(job->Protokoll()),
+            pflegetest::Kopf("Berichtigung von Punktnummern") + std::string(57, ' ') +
+                "     109\r\n" + b + "4512120.000  5601070.000" + std::string(28, ' ') +
+                "     119 ***bericht.\r\n" + pflegetest::Kopf("Mittelbildung von Punkten") + b +
+                "4512110.000  5601060.000        0.011  " + std::string(13, ' ') + "     109 \r\n" +
+                b + "4512110.020  5601060.010        0.011  " + std::string(13, ' ') +
+                "     109 \r\n" + b + "4512110.010  5601060.005" + std::string(28, ' ') +
+                "     109 ***Mittel\r\n");
 }
 
 TEST_F(DMittTest, LoeschenUndIgnorieren) {

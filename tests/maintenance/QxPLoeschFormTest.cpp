@@ -9,6 +9,7 @@
 
 #include "../graphics/GrafikTestHilfe.h"
 #include "../windows/support/Fenstertest.h"
+#include "PflegeHilfe.h"
 #include "graphics/Grafikmodul.h"
 #include "maintenance/ArvoPunktEditor.h"
 #include "maintenance/Punktpflege.h"
@@ -255,6 +256,57 @@ TEST_F(PLoeschTest, MarkeDesZuletztGezeigtenPunktes) {
   fenstertest::Esc(f.AlterPunktPnr);
   EXPECT_FALSE(f.isLoaded());
   EXPECT_EQ(GrafikMarkenAnzahl(), 0);
+}
+
+// "Löschen" deletes the point the number box shows, looked up. 1001 looked
+// up, the box typed over with 1002 without Enter: "Löschen" is refused with
+// a message, the box keeps 1002 and the focus, nothing is deleted or written
+// (before, 1001 was deleted while the box showed 1002). The same for the box
+// emptied. Enter in the emptied box shows no point ("Löschen" disabled, the
+// mark released); a number whose single-point input is cancelled shows no
+// point either. 1002 looked up and "Löschen": 1002 is deleted, and the
+// record names 1002 only.
+TEST_F(PLoeschTest, LoeschenNurDesGezeigtenPunktes) {
+  const std::vector<std::string> vorher = pflegetest::Speicherbild();
+  auto& f = Oeffnen();
+  Nummer(f.AlterPunktPnr, "1001");
+  EXPECT_EQ(f.activeControl(), &f.PLoeschPunktLöschen);
+  for (const char* text : {"1002", ""}) {
+    SCOPED_TRACE(text);
+    pflegetest::Ueberschreiben(f.AlterPunktPnr, text);
+    job->h.answerMessage(kMeldungOK, *text ? "Die Punktnummer 1002 ist noch nicht übernommen"
+                                           : "Das geleerte Feld ist noch nicht übernommen");
+    ui::user::click(f.PLoeschPunktLöschen);
+    EXPECT_TRUE(job->h.scriptDone());
+    EXPECT_EQ(pflegetest::Speicherbild(), vorher);
+    EXPECT_EQ(job->Bytes(job->Protokoll()), "");
+    EXPECT_EQ(f.AlterPunktPnr.text(), text);
+    EXPECT_EQ(f.activeControl(), &f.AlterPunktPnr);
+    EXPECT_EQ(f.PLoeschMeldung.caption(), "");
+  }
+  fenstertest::Enter(f.AlterPunktPnr);
+  EXPECT_FALSE(f.PLoeschPunktLöschen.enabled());
+  EXPECT_EQ(f.AlterPunktRechts.caption(), "");
+  EXPECT_EQ(f.AlterPunktSym.caption(), "");
+  EXPECT_EQ(GrafikMarkenAnzahl(), 0);
+
+  Nummer(f.AlterPunktPnr, "1001");
+  job->h.expectModal<QxarvoPunktEditor>(
+      [](QxarvoPunktEditor& e) { ui::user::click(e.EditorCancel); });
+  fenstertest::Ersetzen(f.AlterPunktPnr, "77");
+  EXPECT_FALSE(f.PLoeschPunktLöschen.enabled());
+  EXPECT_EQ(f.AlterPunktRechts.caption(), "");
+  EXPECT_EQ(f.AlterPunktHöhe.caption(), "");
+  EXPECT_EQ(GrafikMarkenAnzahl(), 0);
+
+  fenstertest::Ersetzen(f.AlterPunktPnr, "1002");
+  ui::user::click(f.PLoeschPunktLöschen);
+  EXPECT_EQ(f.PLoeschMeldung.caption(), "Punkt 1002 wurde gelöscht !");
+  std::vector<std::string> erwartet = vorher;
+  erwartet.erase(erwartet.begin() + 1);
+  EXPECT_EQ(pflegetest::Speicherbild(), erwartet);
+  EXPECT_EQ(job->Bytes(job->Protokoll()), pflegetest::Kopf("L\xF6schen von Punkten") +
+                                              std::string(58, ' ') + "    1002 ***gel\xF6scht\r\n");
 }
 
 TEST_F(PLoeschTest, UnbekannteNummerEinzelpunkteingabeAbgebrochen) {

@@ -296,6 +296,50 @@ TEST_F(PMittTest, MittelVerworfenLaesstDieZeilenpunkteStehen) {
   EXPECT_EQ(f.Anzahl(), 2);
 }
 
+// A row's number box typed over and not yet looked up: mode "L", rows 3 (30,
+// 30) and 4 (40, 40), the second row typed over with 5 (100.1, 200) without
+// Enter. "Punkt erzeugen" is refused with a message and nothing changed
+// (before, 4, which the row no longer showed, was removed and the mean of 3
+// and 4 stored, 11.18 m off the mean the rows show). Left by a click into
+// the new number's box, the row is looked up as its Enter looks it up: it
+// shows 5, the mean of 3 and 5 is (65.050, 115.000); stored as 9, 3 and 5
+// removed, 4 whole.
+TEST_F(PMittTest, ZeilennummerNachgeschlagenBevorGemitteltWird) {
+  const std::vector<std::string> vorher = pflegetest::Speicherbild();
+  auto& f = Oeffnen(true);
+  Nummer(f.AlterPunktPnr(0), "3");
+  Nummer(f.AlterPunktPnr(1), "4");
+  EXPECT_EQ(f.NeuerPunktRechts.caption(), "     35.000");
+  pflegetest::Ueberschreiben(f.AlterPunktPnr(1), "5");
+  job->h.answerMessage(kMeldungOK, "Die Punktnummer 5 ist noch nicht übernommen");
+  ui::user::click(f.PunktErzeugen);
+  EXPECT_TRUE(job->h.scriptDone());
+  EXPECT_EQ(pflegetest::Speicherbild(), vorher);
+  EXPECT_EQ(job->Bytes(job->Protokoll()), "");
+  EXPECT_EQ(f.activeControl(), &f.AlterPunktPnr(1));
+  // "X" of the other row is refused the same way.
+  job->h.answerMessage(kMeldungOK, "Die Punktnummer 5 ist noch nicht übernommen");
+  ui::user::click(f.AlterPunktWegnehmen(0));
+  EXPECT_EQ(f.Anzahl(), 2);
+  EXPECT_EQ(f.Reihe(0).pnr, "3");
+
+  ui::user::click(f.NeuerPunktPnr);
+  EXPECT_EQ(f.activeControl(), &f.NeuerPunktPnr);
+  EXPECT_EQ(f.Anzahl(), 2);
+  EXPECT_EQ(f.Reihe(1).pnr, "5");
+  EXPECT_EQ(f.AlterPunktRechts(1).caption(), "    100.100");
+  EXPECT_EQ(f.NeuerPunktRechts.caption(), "     65.050");
+  EXPECT_EQ(f.NeuerPunktHoch.caption(), "    115.000");
+  fenstertest::Eingeben(f.NeuerPunktPnr, "9");
+  fenstertest::Enter(f.NeuerPunktSymbol);
+  EXPECT_EQ(pflegetest::Speicherbild(),
+            (std::vector<std::string>{
+                pflegetest::Slotbild("1", 100.0, 200.0, 50.0, "3"),
+                pflegetest::Slotbild("2", 100.04, 200.03, 0, ""),
+                pflegetest::Slotbild("4", 40.0, 40.0, 0, ""),
+                pflegetest::Slotbild("9", (30.0 + 100.1) / 2, (30.0 + 200.0) / 2, 0, "")}));
+}
+
 TEST_F(PMittTest, LeereNummerSpeichertNichts) {
   auto& f = Oeffnen(false);
   Nummer(f.AlterPunktPnr(0), "1");

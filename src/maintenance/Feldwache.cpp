@@ -1,0 +1,141 @@
+#include "maintenance/Feldwache.h"
+
+#include <algorithm>
+
+#include "store/Bibliotheksmodul.h"
+#include "store/Meldung.h"
+#include "store/Wert.h"
+#include "ui/Form.h"
+
+namespace {
+
+std::string Getrimmt(const std::string& text) { return BibTrimAlles(Wert(text)); }
+
+// Chains a handler in front of the one the window set before.
+void Voran(std::function<void()>& ziel, std::function<void()> neu) {
+  if (!ziel) {
+    ziel = std::move(neu);
+    return;
+  }
+  ziel = [neu = std::move(neu), alt = std::move(ziel)] {
+    neu();
+    alt();
+  };
+}
+
+// Counts a step of the window while it runs (its writing is in force).
+class Schrittzaehler {
+ public:
+  explicit Schrittzaehler(int& n) : n_(n) { ++n_; }
+  ~Schrittzaehler() { --n_; }
+  Schrittzaehler(const Schrittzaehler&) = delete;
+  Schrittzaehler& operator=(const Schrittzaehler&) = delete;
+
+ private:
+  int& n_;
+};
+
+}  // namespace
+
+void Feldwache::Feld(ui::TextBox& feld, Schritt schritt) {
+  const size_t i = felder_.size();
+  felder_.push_back({&feld, std::move(schritt), feld.text(), {}});
+  Voran(feld.onChange, [this, i] {
+    Eintrag& e = felder_[i];
+    // Typed by the user: into the box that has the focus, while no step of
+    // the window runs. Anything else the window wrote is in force.
+    if (imSchritt_ == 0 && e.feld->form().activeControl() == e.feld) return;
+    e.inKraft = e.feld->text();
+  });
+  Voran(feld.onLostFocus, [this, i] {
+    Eintrag& e = felder_[i];
+    if (imSchritt_ > 0 || !e.feld->form().isLoaded() || !Offen(e)) return;
+    // Left for a button: its action decides (Bereit). The form's active
+    // control is already the one that gets the focus.
+    if (IstKnopf(e.feld->form().activeControl())) return;
+    Verlassen(e);
+  });
+}
+
+void Feldwache::Knopf(ui::Button& knopf) {
+  knoepfe_.push_back(&knopf);
+  Voran(knopf.onLostFocus, [this, &knopf] {
+    if (imSchritt_ > 0 || !knopf.form().isLoaded()) return;
+    const ui::Control* ziel = knopf.form().activeControl();
+    if (IstKnopf(ziel)) return;
+    for (Eintrag& e : felder_) {
+      // A box the focus goes back to is not left.
+      if (e.feld == ziel || !Offen(e)) continue;
+      Verlassen(e);
+      if (!knopf.form().isLoaded()) return;
+    }
+  });
+}
+
+void Feldwache::Enter(ui::TextBox& feld) {
+  if (Eintrag* e = Suchen(feld)) Nehmen(*e, true);
+}
+
+bool Feldwache::Offen(const ui::TextBox& feld) const {
+  for (const Eintrag& e : felder_)
+    if (e.feld == &feld) return Offen(e);
+  return false;
+}
+
+bool Feldwache::Offen(const Eintrag& e) const {
+  return Getrimmt(e.feld->text()) != Getrimmt(e.inKraft);
+}
+
+bool Feldwache::Bereit() {
+  for (Eintrag& e : felder_) {
+    if (!e.feld->enabled() || !Offen(e)) continue;
+    Meldung(OffenText(Getrimmt(e.feld->text())), MeldungsKnoepfe::OK, MeldungsSymbol::Ausruf);
+    if (e.feld->form().isLoaded()) e.feld->setFocus();
+    return false;
+  }
+  return true;
+}
+
+std::string Feldwache::OffenText(const std::string& text) {
+  if (text.empty())
+    return "Das geleerte Feld ist noch nicht übernommen:\r"
+           "bitte mit Enter übernehmen oder eine Punktnummer eingeben.";
+  return "Die Punktnummer " + text + " ist noch nicht übernommen:\rbitte mit Enter übernehmen.";
+}
+
+bool Feldwache::Nehmen(Eintrag& e, bool weiter) {
+  bool genommen = false;
+  {
+    Schrittzaehler zaehler(imSchritt_);
+    genommen = e.schritt(weiter);
+  }
+  if (!e.feld->form().isLoaded()) return true;
+  if (genommen) {
+    e.inKraft = e.feld->text();
+    e.abgewiesen.clear();
+  } else {
+    e.abgewiesen = Getrimmt(e.feld->text());
+  }
+  return genommen;
+}
+
+void Feldwache::Verlassen(Eintrag& e) {
+  // A text its step refused (and said why) is not offered again: the box
+  // shows what is in force, nothing changed.
+  if (e.abgewiesen.empty() || Getrimmt(e.feld->text()) != e.abgewiesen) {
+    if (Nehmen(e, false)) return;
+  }
+  e.abgewiesen.clear();
+  Schrittzaehler zaehler(imSchritt_);
+  e.feld->setText(e.inKraft);
+}
+
+bool Feldwache::IstKnopf(const ui::Control* c) const {
+  return c && std::find(knoepfe_.begin(), knoepfe_.end(), c) != knoepfe_.end();
+}
+
+Feldwache::Eintrag* Feldwache::Suchen(const ui::TextBox& feld) {
+  for (Eintrag& e : felder_)
+    if (e.feld == &feld) return &e;
+  return nullptr;
+}
