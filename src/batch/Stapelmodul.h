@@ -196,7 +196,10 @@ bool StapelSchreibenGeradenschnitt(const std::string& Titel, const std::string& 
                                    const Wert& G2PwinWert, int Schnittart, const Wert& NeuPnr,
                                    const Wert& NeuBehandlung);
 // A new point whose number is empty after trimming is written as the fixed
-// line "NEUPUNKT          0  -   -".
+// line "NEUPUNKT          0  -   -". The radius of K0PNR (K1PNR and K2PNR of
+// the Bogenschnitt) is Z(7,4) when it reads back from it unchanged, else the
+// radius with as many decimals as it takes to read back as the same double
+// (the radius the window computed with, e.g. an arc point's distance).
 bool StapelSchreibenKreisGerade(const std::string& Titel, const std::string& Datei,
                                 const Wert& KreisPnr, const Wert& Radius, const Wert& G0Pan,
                                 const Wert& G0Pen, const Wert& G0Dist, const Wert& G0Plpn,

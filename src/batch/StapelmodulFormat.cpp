@@ -1,5 +1,6 @@
 // The batch-file format: state, fields, tokens, the common reading loop,
 // loading a file for a run, and the batch error message.
+#include <algorithm>
 #include <cctype>
 #include <cstdio>
 #include <ctime>
@@ -71,6 +72,20 @@ std::string OhneZeilenende(std::string s) {
 std::string Pnr8(const Wert& pnr) { return OhneZeilenende(BibFormatPunktnummer(pnr)); }
 
 std::string Zahl(const Wert& wert, int w, int d) { return BibFormatZahl(wert, w, d); }
+
+std::string ZahlVerlustfrei(const Wert& wert, int w, int d) {
+  const std::string z = Zahl(wert, w, d);
+  if (!wert.istZahl() || z.find('*') != std::string::npos || BibWertAusText(z) == wert.zahl())
+    return z;
+  // The shortest plain decimal text that reads back as the same double, with
+  // at least d decimals.
+  std::string t = BibDezimaltext(wert.zahl(), 0);
+  if (t.find('.') == std::string::npos) t += '.';
+  const int stellen = static_cast<int>(t.size() - t.find('.') - 1);
+  if (stellen < d) t.append(static_cast<std::size_t>(d - stellen), '0');
+  const std::size_t breite = static_cast<std::size_t>(w + 1 + std::max(stellen, d));
+  return std::string(breite > t.size() ? breite - t.size() : 0, ' ') + t;
+}
 
 std::string I8(const Wert& wert) { return OhneZeilenende(BibFormatDezimal(wert, 8)); }
 

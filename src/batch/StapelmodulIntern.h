@@ -14,6 +14,13 @@ namespace stapel {
 
 std::string Pnr8(const Wert& pnr);                 // BibFormatPunktnummer
 std::string Zahl(const Wert& wert, int w, int d);  // BibFormatZahl: Z(w,d)
+// Z(w,d) when the number reads back from it as the same double (a typed
+// value of up to d decimals); otherwise the number with as many decimals
+// beyond d as it takes to read back unchanged, right-aligned in w + 1 +
+// that many characters. A text, an empty value and a number too large for
+// Z(w,d) give Z(w,d). A value the computation used then replays as that
+// value: readers take the token, however many decimals it has.
+std::string ZahlVerlustfrei(const Wert& wert, int w, int d);
 std::string I8(const Wert& wert);                  // BibFormatDezimal(wert, 8)
 std::string Tv(const Wert& wert);                  // print item: number " 5 ", text as is
 std::string T(const Wert& wert);                   // joined: number "5", text as is

@@ -24,6 +24,11 @@ int Element(const std::vector<int>& v, long i, int sonst) {
 std::string Pnr8(const Wert& w) { return stapel::Pnr8(w); }
 std::string Z(const Wert& w, int b, int d) { return stapel::Zahl(w, b, d); }
 
+// A circle's radius as the window computed with it: Z(7,4), or as many more
+// decimals as the radius has (the distance of an arc point). Rounded to four
+// decimals, a glancing cut can replay as a touching point or as none.
+std::string Radiusfeld(const Wert& r) { return stapel::ZahlVerlustfrei(r, 7, 4); }
+
 // "NEUPUNKT  " Pnr8 "  " Tv, or the fixed line for a number that is empty
 // after trimming (when leerErlaubt).
 std::string Neupunkt(const Wert& pnr, const Wert& behandlung, bool festeZeileFuerLeer) {
@@ -280,7 +285,7 @@ bool StapelSchreibenKreisGerade(const std::string& Titel, const std::string& Dat
                                 const Wert& Neu2Pnr, const Wert& Neu2Behandlung) {
   if (!StapelAufzeichnungAktiv()) return true;
   auto z = Kopf(Titel, Datei, true, true);
-  z.push_back(Zeile("K0PNR ").feld(Pnr8(KreisPnr)).lit("   ").feld(Z(Radius, 7, 4)).str());
+  z.push_back(Zeile("K0PNR ").feld(Pnr8(KreisPnr)).lit("   ").feld(Radiusfeld(Radius)).str());
   z.push_back(Zeile("G0PAN ").feld(Pnr8(G0Pan)).str());
   z.push_back(Zeile("G0PEN ").feld(Pnr8(G0Pen)).str());
   Geradenparameter(z, "G0", Schnittart % 10, G0Dist, G0Plpn, G0PwinPnr, G0PwinWert);
@@ -297,8 +302,8 @@ bool StapelSchreibenBogenschnitt(const std::string& Titel, const std::string& Da
                                  const Wert& Neu2Behandlung) {
   if (!StapelAufzeichnungAktiv()) return true;
   auto z = Kopf(Titel, Datei, true, true);
-  z.push_back(Zeile("K1PNR ").feld(Pnr8(K1Pnr)).lit("   ").feld(Z(Radius1, 7, 4)).str());
-  z.push_back(Zeile("K2PNR ").feld(Pnr8(K2Pnr)).lit("   ").feld(Z(Radius2, 7, 4)).str());
+  z.push_back(Zeile("K1PNR ").feld(Pnr8(K1Pnr)).lit("   ").feld(Radiusfeld(Radius1)).str());
+  z.push_back(Zeile("K2PNR ").feld(Pnr8(K2Pnr)).lit("   ").feld(Radiusfeld(Radius2)).str());
   z.push_back(Neupunkt(Neu1Pnr, Neu1Behandlung, true));
   z.push_back(Neupunkt(Neu2Pnr, Neu2Behandlung, true));
   stapel::EndeKurz(z, Titel);

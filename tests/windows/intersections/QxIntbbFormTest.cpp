@@ -617,4 +617,78 @@ TEST_F(Intbb, WiedergabeOhneNeupunktSchreibtDasProtokoll) {
             "\r\n");
 }
 
+// Circle 1 about 31 with radius 50, circle 2 about 32 through the arc
+// point 35, the numbers of a job: r2 = sqrt(17.061^2 + 33.927^2) =
+// 37.9752425930 m (the field shows 37.975); the centres lie 87.9752252967 m
+// apart, so the circles overlap by 0.017 mm. Worked by a second method
+// (exact decimal arithmetic): a = (r1^2 - r2^2 + d^2) / 2d = 49.9999925339
+// from 31 towards 32, the half chord sqrt(r1^2 - a^2) = 0.0273242 m;
+// solution 1, right of 31 -> 32, at (4512047.5931010, 5611984.6736586),
+// solution 2 at (4512047.6098237, 5611984.7256855). The module records the
+// radius the window used (with a record of 37.9752 the circles miss by
+// 0.025 mm: its replay stored nothing and said nothing). Replayed into the
+// start job it stores 101 and 102 where the window did and writes the same
+// Protokoll.
+TEST_F(Intbb, RadiusVomBogenpunktWirdUngerundetAufgezeichnet) {
+  const std::vector<Punkt> gegeben = {{"31", 4512000.000, 5612000.000},
+                                      {"32", 4512083.755, 5611973.079},
+                                      {"35", 4512100.816, 5612007.006}};
+  struct Soll {
+    const char* pnr;
+    double rechts, hoch;
+  };
+  const Soll soll[2] = {{"101", 4512047.5931009642, 5611984.6736586032},
+                        {"102", 4512047.6098237354, 5611984.7256854856}};
+  NeuMitRiss(gegeben);
+  auto& f = Oeffnen();
+  Eingeben(f.IntbbK1_MittPnr, "31");
+  Eingeben(f.IntbbK1_Radius, "50");
+  Eingeben(f.IntbbK2_MittPnr, "32");
+  fenstertest::Enter(f.IntbbK2_Radius);  // empty: on to the arc point
+  Eingeben(f.IntbbK2_BogenPnr, "35");
+  EXPECT_EQ(f.IntbbK2_Radius.text(), "37.975");
+  ASSERT_EQ(f.activeControl(), &f.Intbb_NeuPnr1);
+  EXPECT_EQ(Text(f.Intbb_NeuRechts1), "4512047.593");
+  EXPECT_EQ(Text(f.Intbb_NeuHoch1), "5611984.674");
+  EXPECT_EQ(Text(f.Intbb_NeuRechts2), "4512047.610");
+  EXPECT_EQ(Text(f.Intbb_NeuHoch2), "5611984.726");
+  ASSERT_TRUE(f.Intbb_NeuPnr2.enabled());
+  Eingeben(f.Intbb_NeuPnr1, "101");
+  Eingeben(f.Intbb_NeuSym1, "");
+  Eingeben(f.Intbb_NeuPnr2, "102");
+  Eingeben(f.Intbb_NeuSym2, "");
+  double fenster[2][2] = {};
+  for (int i = 0; i < 2; ++i) {
+    SCOPED_TRACE(soll[i].pnr);
+    ASSERT_GE(Slot(soll[i].pnr), 0);
+    EXPECT_NEAR(R(soll[i].pnr), soll[i].rechts, 1e-5);
+    EXPECT_NEAR(H(soll[i].pnr), soll[i].hoch, 1e-5);
+    fenster[i][0] = R(soll[i].pnr);
+    fenster[i][1] = H(soll[i].pnr);
+  }
+  // The typed radius keeps its Z(7,4) record; the arc point's distance is
+  // written to the last digit it needs, right-aligned in the same columns.
+  const auto zeilen = Auftrag::Zeilen(job_->Stapeldatei());
+  EXPECT_NE(std::find(zeilen.begin(), zeilen.end(), "K1PNR       31        50.0000"), zeilen.end());
+  const auto k2 = std::find_if(zeilen.begin(), zeilen.end(),
+                               [](const std::string& z) { return z.starts_with("K2PNR"); });
+  ASSERT_NE(k2, zeilen.end());
+  EXPECT_TRUE(k2->starts_with("K2PNR       32        37.97524259")) << *k2;
+  const std::string dru = Protokolldatei();
+  const auto sta = job_->Ordner() / "bogenpunkt.sta";
+  std::filesystem::copy_file(job_->Stapeldatei(), sta);
+
+  NeuMitRiss(gegeben);
+  EXPECT_EQ(job_->Abspielen(sta), 1);
+  for (int i = 0; i < 2; ++i) {
+    SCOPED_TRACE(soll[i].pnr);
+    ASSERT_GE(Slot(soll[i].pnr), 0);
+    EXPECT_NEAR(R(soll[i].pnr), fenster[i][0], 1e-9);
+    EXPECT_NEAR(H(soll[i].pnr), fenster[i][1], 1e-9);
+    EXPECT_NEAR(R(soll[i].pnr), soll[i].rechts, 1e-5);
+    EXPECT_NEAR(H(soll[i].pnr), soll[i].hoch, 1e-5);
+  }
+  EXPECT_EQ(Protokolldatei(), dru);
+}
+
 }  // namespace

@@ -541,4 +541,79 @@ TEST_F(Intbl, SchleifenderSchnittGibtBeidePunkte) {
   EXPECT_EQ(Protokolldatei(), dru);
 }
 
+// The circle about 70 through the arc point 73 and the line 71 -> 72, the
+// numbers of a job: the radius is the distance 70-73, sqrt(27.703^2 +
+// 75.134^2) = 80.0785499681 m (the field shows 80.079); the line passes
+// 80.0775249769 m from 70 and enters the circle by 1.025 mm. Worked by a
+// second method (exact decimal arithmetic): the half chord sqrt(r^2 - d^2)
+// = 0.4051649 m either side of the foot (4511988.5702457, 5612079.2576225)
+// gives (4511988.1692292, 5612079.1997918), further along 71 -> 72, and
+// (4511988.9712621, 5612079.3154531). The module records the radius the
+// window used (a record of 80.0785 lets the line enter by 0.975 mm, within
+// the touching tolerance: its replay stored the foot, 0.405 m from 101, and
+// no 102). Replayed into the start job it stores both points where the
+// window did and writes the same Protokoll.
+TEST_F(Intbl, RadiusVomBogenpunktWirdUngerundetAufgezeichnet) {
+  const std::vector<Punkt> gegeben = {{"70", 4512000.000, 5612000.000},
+                                      {"73", 4512027.703, 5612075.134},
+                                      {"71", 4512004.924, 5612081.616},
+                                      {"72", 4511964.802, 5612075.830}};
+  struct Soll {
+    const char* pnr;
+    double rechts, hoch;
+  };
+  const Soll soll[2] = {{"101", 4511988.1692292136, 5612079.1997918406},
+                        {"102", 4511988.9712621027, 5612079.3154531311}};
+  NeuMitRiss(gegeben);
+  auto& f = Oeffnen();
+  Eingeben(f.IntblK1_MittPnr, "70");
+  fenstertest::Enter(f.IntblK1_Radius);  // empty: on to the arc point
+  Eingeben(f.IntblK1_BogenPnr, "73");
+  EXPECT_EQ(f.IntblK1_Radius.text(), "80.079");
+  Eingeben(f.IntblG2_AnfPnr, "71");
+  Eingeben(f.IntblG2_EndPnr, "72");
+  ASSERT_EQ(f.activeControl(), &f.Intbl_NeuPnr1);
+  EXPECT_EQ(Text(f.Intbl_NeuRechts1), "4511988.169");
+  EXPECT_EQ(Text(f.Intbl_NeuHoch1), "5612079.200");
+  EXPECT_EQ(Text(f.Intbl_NeuRechts2), "4511988.971");
+  EXPECT_EQ(Text(f.Intbl_NeuHoch2), "5612079.315");
+  ASSERT_TRUE(f.Intbl_NeuPnr2.enabled());
+  Eingeben(f.Intbl_NeuPnr1, "101");
+  Eingeben(f.Intbl_NeuSym1, "");
+  Eingeben(f.Intbl_NeuPnr2, "102");
+  Eingeben(f.Intbl_NeuSym2, "");
+  double fenster[2][2] = {};
+  for (int i = 0; i < 2; ++i) {
+    SCOPED_TRACE(soll[i].pnr);
+    ASSERT_GE(Slot(soll[i].pnr), 0);
+    EXPECT_NEAR(R(soll[i].pnr), soll[i].rechts, 1e-6);
+    EXPECT_NEAR(H(soll[i].pnr), soll[i].hoch, 1e-6);
+    fenster[i][0] = R(soll[i].pnr);
+    fenster[i][1] = H(soll[i].pnr);
+  }
+  // The record keeps its columns (the radius right-aligned after the centre
+  // as in Z(7,4)) and carries the radius to the last digit it needs.
+  const auto zeilen = Auftrag::Zeilen(job_->Stapeldatei());
+  const auto k0 = std::find_if(zeilen.begin(), zeilen.end(),
+                               [](const std::string& z) { return z.starts_with("K0PNR"); });
+  ASSERT_NE(k0, zeilen.end());
+  EXPECT_TRUE(k0->starts_with("K0PNR       70        80.07854996")) << *k0;
+  EXPECT_EQ(BibWertAusText(k0->substr(14)), f.IntblKreisRadius) << *k0;
+  const std::string dru = Protokolldatei();
+  const auto sta = job_->Ordner() / "bogenpunkt.sta";
+  std::filesystem::copy_file(job_->Stapeldatei(), sta);
+
+  NeuMitRiss(gegeben);
+  EXPECT_EQ(job_->Abspielen(sta), 1);
+  for (int i = 0; i < 2; ++i) {
+    SCOPED_TRACE(soll[i].pnr);
+    ASSERT_GE(Slot(soll[i].pnr), 0);
+    EXPECT_NEAR(R(soll[i].pnr), fenster[i][0], 1e-9);
+    EXPECT_NEAR(H(soll[i].pnr), fenster[i][1], 1e-9);
+    EXPECT_NEAR(R(soll[i].pnr), soll[i].rechts, 1e-6);
+    EXPECT_NEAR(H(soll[i].pnr), soll[i].hoch, 1e-6);
+  }
+  EXPECT_EQ(Protokolldatei(), dru);
+}
+
 }  // namespace
