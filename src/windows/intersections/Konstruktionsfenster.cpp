@@ -354,6 +354,16 @@ void Konstruktionsfenster::LoesungenLeeren(Loesungen& l) {
   BerechnungMerken(false);
 }
 
+void Konstruktionsfenster::ErstesSymbolEnter(const Loesungen& l) {
+  Formular().LetzterPunkt = Wert(Getrimmt(l.pnr[0]->text()));
+  if (l.pnr[1]->enabled())
+    l.pnr[1]->setFocus();
+  else if (k_.erzeugen && k_.erzeugen->enabled())
+    k_.erzeugen->setFocus();
+  else if (k_.neu)
+    k_.neu->setFocus();
+}
+
 int Konstruktionsfenster::LoesungenAnlegen(const Loesungen& l, const std::string& pnr1,
                                            const std::string& sym1, const std::string& pnr2,
                                            const std::string& sym2,

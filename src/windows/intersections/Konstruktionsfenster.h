@@ -242,6 +242,13 @@ class Konstruktionsfenster : public Berechnungsfenster {
   // No result to show (a point of the construction is not known): the rings
   // erased, the solutions' labels and tau empty, nothing can be created.
   void LoesungenLeeren(Loesungen& l);
+  // Enter in the first symbol field: LetzterPunkt := number 1, and on to the
+  // second number while it is open (two solutions). With one solution (a
+  // touching point) on to "Punkt(e) erzeugen", so that the keys that store
+  // two points (number Enter, symbol Enter, Enter) store the one; to
+  // "Felder löschen" only while "Punkt(e) erzeugen" is disabled (no number
+  // was typed). Enter in the first symbol creates nothing itself.
+  void ErstesSymbolEnter(const Loesungen& l);
   // What a window writes for its solutions, each named under the number it
   // was stored under (with its symbol in the record); a solution not stored
   // has neither. The block goes into the Protokoll and the Einzelprotokoll,

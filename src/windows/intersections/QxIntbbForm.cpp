@@ -74,11 +74,7 @@ QxIntbbForm::QxIntbbForm() : Konstruktionsfenster("QxIntbbForm") {
   sym1.nummer = true;
   sym1.enter = [this](int& z) {
     z = 0;
-    Formular().LetzterPunkt = Wert(Getrimmt(Intbb_NeuPnr1.text()));
-    if (Intbb_NeuPnr2.enabled())
-      Intbb_NeuPnr2.setFocus();
-    else
-      IntbbNeu.setFocus();
+    ErstesSymbolEnter(IntbbNeupunkte);
   };
   sym1.hoch = fokus(Intbb_NeuPnr1);
   sym1.runter = fokus(Intbb_NeuPnr2);

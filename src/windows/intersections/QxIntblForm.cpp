@@ -166,11 +166,7 @@ QxIntblForm::QxIntblForm() : Konstruktionsfenster("QxIntblForm") {
   sym1.nummer = true;
   sym1.enter = [this](int& z) {
     z = 0;
-    Formular().LetzterPunkt = Wert(Getrimmt(Intbl_NeuPnr1.text()));
-    if (Intbl_NeuPnr2.enabled())
-      Intbl_NeuPnr2.setFocus();
-    else
-      IntblNeu.setFocus();
+    ErstesSymbolEnter(IntblNeupunkte);
   };
   sym1.hoch = fokus(Intbl_NeuPnr1);
   sym1.runter = zweiter;

@@ -448,14 +448,43 @@ TEST_F(Intbb, BeruehrpunktNurEinPunkt) {
   auto& f = Kreise("31", "50", "32", "50");
   Eingeben(f.Intbb_NeuPnr1, "101");
   // The second number field is disabled: Enter in the first symbol goes on to
-  // "Felder löschen"; a number put there by the program is not stored.
+  // "Punkt(e)  erzeugen"; a number put there by the program is not stored.
   Eingeben(f.Intbb_NeuSym1, "");
-  EXPECT_EQ(f.activeControl(), &f.IntbbNeu);
+  EXPECT_EQ(f.activeControl(), &f.Intbb_NeupErz);
   f.Intbb_NeuPnr2.setText("102");
   ui::user::click(f.Intbb_NeupErz);
   EXPECT_GE(Slot("101"), 0);
   EXPECT_EQ(Slot("102"), -1);
   EXPECT_NE(Stapeldatei().find("NEUPUNKT          0  -   -"), std::string::npos);
+}
+
+// Touching circles keyed as a surveyor keys two points: number, Enter,
+// symbol, Enter, Enter. 31 (0, 0) and 32 (100, 0) with radii 50 and 50
+// touch at (50, 0). Enter in the symbol goes on to "Punkt(e)  erzeugen",
+// whose Enter stores 101 with symbol 3, records it (no second point) and
+// prints it; the new-point fields are emptied, the circles kept, the focus
+// on "Felder löschen". Before, that Enter went to "Felder löschen" and the
+// next one emptied the window with nothing stored.
+TEST_F(Intbb, BeruehrpunktMitDenTastenVonZweiPunkten) {
+  auto& f = Kreise("31", "50", "32", "50");
+  EXPECT_EQ(Text(f.Intbb_NeuRechts2), "*** als");
+  Eingeben(f.Intbb_NeuPnr1, "101");
+  Eingeben(f.Intbb_NeuSym1, "3");
+  ASSERT_NE(f.activeControl(), nullptr);
+  fenstertest::Enter(*f.activeControl());
+  ASSERT_GE(Slot("101"), 0);
+  EXPECT_NEAR(R("101"), 50, 1e-9);
+  EXPECT_NEAR(H("101"), 0, 1e-9);
+  EXPECT_EQ(Kor().KorSymbol(Slot("101")), "3");
+  const auto sta = Auftrag::Zeilen(job_->Stapeldatei());
+  const auto ende = std::find(sta.begin(), sta.end(), "E Ende");
+  ASSERT_GE(ende - sta.begin(), 2);
+  EXPECT_EQ(std::vector<std::string>(ende - 2, ende),
+            (std::vector<std::string>{"NEUPUNKT       101  3", "NEUPUNKT          0  -   -"}));
+  EXPECT_TRUE(Enthaelt(job_->Protokoll(), "     101     PS"));
+  EXPECT_EQ(f.Intbb_NeuPnr1.text(), "");
+  EXPECT_EQ(f.IntbbK1_MittPnr.text(), "31");
+  EXPECT_EQ(f.activeControl(), &f.IntbbNeu);
 }
 
 // Two solutions with both new numbers typed; then the second radius becomes

@@ -324,7 +324,7 @@ TEST_F(Intbl, BeruehrpunktKeinZweiterPunkt) {
   EXPECT_FALSE(f.Intbl_NeuPnr2.enabled());
   Eingeben(f.Intbl_NeuPnr1, "101");
   Eingeben(f.Intbl_NeuSym1, "");
-  EXPECT_EQ(f.activeControl(), &f.IntblNeu);
+  EXPECT_EQ(f.activeControl(), &f.Intbl_NeupErz);
   f.Intbl_NeuPnr2.setText("102");
   ui::user::click(f.Intbl_NeupErz);
   EXPECT_GE(Slot("101"), 0);
@@ -332,6 +332,38 @@ TEST_F(Intbl, BeruehrpunktKeinZweiterPunkt) {
   EXPECT_NEAR(H("101"), kBeruehrend, 1e-9);
   // Tau 0.4444 is below 0.5: the Protokoll says so.
   EXPECT_TRUE(Enthaelt(job_->Protokoll(), "***Berührpunkt***"));
+}
+
+// A touching line keyed as a surveyor keys two points: number, Enter, symbol,
+// Enter, Enter. Centre 50 (0, 0) with radius 10 and the line 63 (-20, 10)
+// -> 64 (20, 10) at 10 m from it: the one point is the foot of the
+// perpendicular from the centre, (0, 10). Enter in the symbol goes on to
+// "Punkt(e)  erzeugen", whose Enter stores 101 with symbol 3, records it
+// (no second point) and prints it; the new-point fields are emptied and the
+// focus is on "Felder löschen". Before, that Enter went to "Felder löschen"
+// and the next one emptied the window with nothing stored.
+TEST_F(Intbl, BeruehrpunktMitDenTastenVonZweiPunkten) {
+  Neu({{"50", 0, 0}, {"63", -20, 10}, {"64", 20, 10}});
+  auto& f = KreisUndGerade("10", "63", "64");
+  EXPECT_EQ(Text(f.Intbl_NeuRechts2), "*** als");
+  EXPECT_FALSE(f.Intbl_NeuPnr2.enabled());
+  Eingeben(f.Intbl_NeuPnr1, "101");
+  Eingeben(f.Intbl_NeuSym1, "3");
+  ASSERT_NE(f.activeControl(), nullptr);
+  fenstertest::Enter(*f.activeControl());
+  ASSERT_GE(Slot("101"), 0);
+  EXPECT_NEAR(R("101"), 0, 1e-9);
+  EXPECT_NEAR(H("101"), 10, 1e-9);
+  EXPECT_EQ(Kor().KorSymbol(Slot("101")), "3");
+  const auto sta = Auftrag::Zeilen(job_->Stapeldatei());
+  const auto ende = std::find(sta.begin(), sta.end(), "E Ende");
+  ASSERT_GE(ende - sta.begin(), 2);
+  EXPECT_EQ(std::vector<std::string>(ende - 2, ende),
+            (std::vector<std::string>{"NEUPUNKT       101  3", "NEUPUNKT          0  -   -"}));
+  EXPECT_TRUE(Enthaelt(job_->Protokoll(), "     101     PS"));
+  EXPECT_EQ(f.Intbl_NeuPnr1.text(), "");
+  EXPECT_EQ(f.IntblK1_MittPnr.text(), "50");
+  EXPECT_EQ(f.activeControl(), &f.IntblNeu);
 }
 
 TEST_F(Intbl, NurZweiterPunktUndNichtsOhneNummer) {
