@@ -476,10 +476,7 @@ TEST_F(Intbb, BeruehrpunktMitDenTastenVonZweiPunkten) {
   EXPECT_NEAR(R("101"), 50, 1e-9);
   EXPECT_NEAR(H("101"), 0, 1e-9);
   EXPECT_EQ(Kor().KorSymbol(Slot("101")), "3");
-  const auto sta = Auftrag::Zeilen(job_->Stapeldatei());
-  const auto ende = std::find(sta.begin(), sta.end(), "E Ende");
-  ASSERT_GE(ende - sta.begin(), 2);
-  EXPECT_EQ(std::vector<std::string>(ende - 2, ende),
+  EXPECT_EQ(Neupunktsaetze(),
             (std::vector<std::string>{"NEUPUNKT       101  3", "NEUPUNKT          0  -   -"}));
   EXPECT_TRUE(Enthaelt(job_->Protokoll(), "     101     PS"));
   EXPECT_EQ(f.Intbb_NeuPnr1.text(), "");
@@ -662,12 +659,6 @@ TEST_F(Intbb, RadiusVomBogenpunktWirdUngerundetAufgezeichnet) {
   const std::vector<Punkt> gegeben = {{"31", 4512000.000, 5612000.000},
                                       {"32", 4512083.755, 5611973.079},
                                       {"35", 4512100.816, 5612007.006}};
-  struct Soll {
-    const char* pnr;
-    double rechts, hoch;
-  };
-  const Soll soll[2] = {{"101", 4512047.5931009642, 5611984.6736586032},
-                        {"102", 4512047.6098237354, 5611984.7256854856}};
   NeuMitRiss(gegeben);
   auto& f = Oeffnen();
   Eingeben(f.IntbbK1_MittPnr, "31");
@@ -686,38 +677,14 @@ TEST_F(Intbb, RadiusVomBogenpunktWirdUngerundetAufgezeichnet) {
   Eingeben(f.Intbb_NeuSym1, "");
   Eingeben(f.Intbb_NeuPnr2, "102");
   Eingeben(f.Intbb_NeuSym2, "");
-  double fenster[2][2] = {};
-  for (int i = 0; i < 2; ++i) {
-    SCOPED_TRACE(soll[i].pnr);
-    ASSERT_GE(Slot(soll[i].pnr), 0);
-    EXPECT_NEAR(R(soll[i].pnr), soll[i].rechts, 1e-5);
-    EXPECT_NEAR(H(soll[i].pnr), soll[i].hoch, 1e-5);
-    fenster[i][0] = R(soll[i].pnr);
-    fenster[i][1] = H(soll[i].pnr);
-  }
   // The typed radius keeps its Z(7,4) record; the arc point's distance is
   // written to the last digit it needs, right-aligned in the same columns.
-  const auto zeilen = Auftrag::Zeilen(job_->Stapeldatei());
-  EXPECT_NE(std::find(zeilen.begin(), zeilen.end(), "K1PNR       31        50.0000"), zeilen.end());
-  const auto k2 = std::find_if(zeilen.begin(), zeilen.end(),
-                               [](const std::string& z) { return z.starts_with("K2PNR"); });
-  ASSERT_NE(k2, zeilen.end());
-  EXPECT_TRUE(k2->starts_with("K2PNR       32        37.97524259")) << *k2;
-  const std::string dru = Protokolldatei();
-  const auto sta = job_->Ordner() / "bogenpunkt.sta";
-  std::filesystem::copy_file(job_->Stapeldatei(), sta);
-
-  NeuMitRiss(gegeben);
-  EXPECT_EQ(job_->Abspielen(sta), 1);
-  for (int i = 0; i < 2; ++i) {
-    SCOPED_TRACE(soll[i].pnr);
-    ASSERT_GE(Slot(soll[i].pnr), 0);
-    EXPECT_NEAR(R(soll[i].pnr), fenster[i][0], 1e-9);
-    EXPECT_NEAR(H(soll[i].pnr), fenster[i][1], 1e-9);
-    EXPECT_NEAR(R(soll[i].pnr), soll[i].rechts, 1e-5);
-    EXPECT_NEAR(H(soll[i].pnr), soll[i].hoch, 1e-5);
-  }
-  EXPECT_EQ(Protokolldatei(), dru);
+  EXPECT_EQ(Satz("K1PNR"), "K1PNR       31        50.0000");
+  EXPECT_TRUE(Satz("K2PNR").starts_with("K2PNR       32        37.97524259")) << Satz("K2PNR");
+  GespeichertUndWiedergegeben(gegeben,
+                              {{"101", 4512047.5931009642, 5611984.6736586032},
+                               {"102", 4512047.6098237354, 5611984.7256854856}},
+                              1e-5);
 }
 
 }  // namespace

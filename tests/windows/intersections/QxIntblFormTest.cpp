@@ -355,10 +355,7 @@ TEST_F(Intbl, BeruehrpunktMitDenTastenVonZweiPunkten) {
   EXPECT_NEAR(R("101"), 0, 1e-9);
   EXPECT_NEAR(H("101"), 10, 1e-9);
   EXPECT_EQ(Kor().KorSymbol(Slot("101")), "3");
-  const auto sta = Auftrag::Zeilen(job_->Stapeldatei());
-  const auto ende = std::find(sta.begin(), sta.end(), "E Ende");
-  ASSERT_GE(ende - sta.begin(), 2);
-  EXPECT_EQ(std::vector<std::string>(ende - 2, ende),
+  EXPECT_EQ(Neupunktsaetze(),
             (std::vector<std::string>{"NEUPUNKT       101  3", "NEUPUNKT          0  -   -"}));
   EXPECT_TRUE(Enthaelt(job_->Protokoll(), "     101     PS"));
   EXPECT_EQ(f.Intbl_NeuPnr1.text(), "");
@@ -590,12 +587,6 @@ TEST_F(Intbl, RadiusVomBogenpunktWirdUngerundetAufgezeichnet) {
                                       {"73", 4512027.703, 5612075.134},
                                       {"71", 4512004.924, 5612081.616},
                                       {"72", 4511964.802, 5612075.830}};
-  struct Soll {
-    const char* pnr;
-    double rechts, hoch;
-  };
-  const Soll soll[2] = {{"101", 4511988.1692292136, 5612079.1997918406},
-                        {"102", 4511988.9712621027, 5612079.3154531311}};
   NeuMitRiss(gegeben);
   auto& f = Oeffnen();
   Eingeben(f.IntblK1_MittPnr, "70");
@@ -614,38 +605,15 @@ TEST_F(Intbl, RadiusVomBogenpunktWirdUngerundetAufgezeichnet) {
   Eingeben(f.Intbl_NeuSym1, "");
   Eingeben(f.Intbl_NeuPnr2, "102");
   Eingeben(f.Intbl_NeuSym2, "");
-  double fenster[2][2] = {};
-  for (int i = 0; i < 2; ++i) {
-    SCOPED_TRACE(soll[i].pnr);
-    ASSERT_GE(Slot(soll[i].pnr), 0);
-    EXPECT_NEAR(R(soll[i].pnr), soll[i].rechts, 1e-6);
-    EXPECT_NEAR(H(soll[i].pnr), soll[i].hoch, 1e-6);
-    fenster[i][0] = R(soll[i].pnr);
-    fenster[i][1] = H(soll[i].pnr);
-  }
   // The record keeps its columns (the radius right-aligned after the centre
   // as in Z(7,4)) and carries the radius to the last digit it needs.
-  const auto zeilen = Auftrag::Zeilen(job_->Stapeldatei());
-  const auto k0 = std::find_if(zeilen.begin(), zeilen.end(),
-                               [](const std::string& z) { return z.starts_with("K0PNR"); });
-  ASSERT_NE(k0, zeilen.end());
-  EXPECT_TRUE(k0->starts_with("K0PNR       70        80.07854996")) << *k0;
-  EXPECT_EQ(BibWertAusText(k0->substr(14)), f.IntblKreisRadius) << *k0;
-  const std::string dru = Protokolldatei();
-  const auto sta = job_->Ordner() / "bogenpunkt.sta";
-  std::filesystem::copy_file(job_->Stapeldatei(), sta);
-
-  NeuMitRiss(gegeben);
-  EXPECT_EQ(job_->Abspielen(sta), 1);
-  for (int i = 0; i < 2; ++i) {
-    SCOPED_TRACE(soll[i].pnr);
-    ASSERT_GE(Slot(soll[i].pnr), 0);
-    EXPECT_NEAR(R(soll[i].pnr), fenster[i][0], 1e-9);
-    EXPECT_NEAR(H(soll[i].pnr), fenster[i][1], 1e-9);
-    EXPECT_NEAR(R(soll[i].pnr), soll[i].rechts, 1e-6);
-    EXPECT_NEAR(H(soll[i].pnr), soll[i].hoch, 1e-6);
-  }
-  EXPECT_EQ(Protokolldatei(), dru);
+  const std::string k0 = Satz("K0PNR");
+  EXPECT_TRUE(k0.starts_with("K0PNR       70        80.07854996")) << k0;
+  EXPECT_EQ(BibWertAusText(k0.substr(14)), f.IntblKreisRadius) << k0;
+  GespeichertUndWiedergegeben(gegeben,
+                              {{"101", 4511988.1692292136, 5612079.1997918406},
+                               {"102", 4511988.9712621027, 5612079.3154531311}},
+                              1e-6);
 }
 
 }  // namespace

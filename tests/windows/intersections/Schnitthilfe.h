@@ -3,6 +3,7 @@
 // registered and the coordinate file named as the fixtures name it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -95,6 +96,51 @@ class Schnitttest : public ::testing::Test {
     EXPECT_NEAR(H(pnr), hoch, 1e-9);
     EXPECT_EQ(Kor().KorSymbol(Slot(pnr)), symbol);
     EXPECT_EQ(Protokolldatei(), dru);
+  }
+  // A new point as worked out by a second method.
+  struct Sollpunkt {
+    std::string pnr;
+    double rechts, hoch;
+  };
+  // Each point of `soll` is stored within `toleranz` of where the second
+  // method puts it; then the job's recording, replayed into a fresh job of
+  // `punkte` (Rißbez. and Berechn.Nr. as NeuMitRiss), stores each again
+  // where the window stored it and writes the window's Protokoll.
+  void GespeichertUndWiedergegeben(const std::vector<fenstertest::Punkt>& punkte,
+                                   const std::vector<Sollpunkt>& soll, double toleranz) {
+    std::vector<Sollpunkt> fenster;
+    for (const Sollpunkt& p : soll) {
+      SCOPED_TRACE(p.pnr);
+      ASSERT_GE(Slot(p.pnr), 0);
+      EXPECT_NEAR(R(p.pnr), p.rechts, toleranz);
+      EXPECT_NEAR(H(p.pnr), p.hoch, toleranz);
+      fenster.push_back({p.pnr, R(p.pnr), H(p.pnr)});
+    }
+    const std::string dru = Protokolldatei();
+    const auto sta = job_->Ordner() / "aufgezeichnet.sta";
+    std::filesystem::copy_file(job_->Stapeldatei(), sta);
+    NeuMitRiss(punkte);
+    EXPECT_EQ(job_->Abspielen(sta), 1);
+    for (const Sollpunkt& p : fenster) {
+      SCOPED_TRACE("Wiedergabe " + p.pnr);
+      ASSERT_GE(Slot(p.pnr), 0);
+      EXPECT_NEAR(R(p.pnr), p.rechts, 1e-9);
+      EXPECT_NEAR(H(p.pnr), p.hoch, 1e-9);
+    }
+    EXPECT_EQ(Protokolldatei(), dru);
+  }
+  // The two NEUPUNKT records of the last circle module recorded.
+  std::vector<std::string> Neupunktsaetze() const {
+    const auto sta = fenstertest::Auftrag::Zeilen(job_->Stapeldatei());
+    const auto ende = std::find(sta.rbegin(), sta.rend(), "E Ende");
+    if (sta.rend() - ende < 3) return {};
+    return {*(ende + 2), *(ende + 1)};
+  }
+  // The first recorded line that starts with `anfang`, or "".
+  std::string Satz(const std::string& anfang) const {
+    for (const auto& z : fenstertest::Auftrag::Zeilen(job_->Stapeldatei()))
+      if (z.starts_with(anfang)) return z;
+    return {};
   }
   static int Slot(const std::string& pnr) { return KorIndex(Wert(pnr)); }
   static double R(const std::string& pnr) { return Kor().KorRechts(Slot(pnr)); }
