@@ -3,7 +3,9 @@
 // recording of finished computations and the record readers of a batch run.
 //
 // The file
-//   Line-oriented text, Windows-1252, CR LF. Every line is a record: a
+//   Line-oriented text, Windows-1252, CR LF; a file an editor saved as
+//   UTF-8 is read as such, and recording appends to it in UTF-8 (the file
+//   keeps the encoding it is read in). Every line is a record: a
 //   keyword (token 1, compared upper-cased when read, written in capitals)
 //   followed by fields. Tokens are separated by blanks, tabs and Chr(0).
 //   A module is what one finished computation appends:
@@ -273,6 +275,13 @@ inline constexpr int kStapelFlaecheEnde = -3;  // area readers: no more lines
 // stays on it) so the run finds the next module, and the reader returns -2.
 // Readers marked R take RISS and BERNR lines on the way (Rissbezeichnung,
 // Berechnungsnummer, OptRissabfrage on).
+// Every reader refuses a line that is none of the records it asks for, with
+// the batch error message naming the file and the line (-1): a line broken
+// in two inside its keyword or its last number, a record out of its place.
+// Passed over besides "C" lines: by the scanning readers blank lines and
+// RISS and BERNR lines; by the strict readers RISS and BERNR lines; by the
+// free stationing and area readers nothing. The composite readers read on
+// to the module's end, where only comments and blank lines may stand.
 
 // Scanning, R: PAN (stored, reading goes on), PEN -> 0.
 int StapelLesenPnrMitWerte(std::string& PanPnr, std::string& PenPnr, double& PanWert,
@@ -309,6 +318,10 @@ int StapelLesenKreisGeradenparameter(double& Dist, std::string& Plpn, std::strin
                                      int& Schnittart);
 // Strict, R: K1PNR for Index 1, K2PNR otherwise; Radius plain conversion.
 int StapelLesenBogenpunkt(int Index, std::string& Pnr, double& Radius);
+// NR3D (the 3D batch computation): Tokens := the line's tokens, keyword
+// first, at least Felder after it (the fields the kind's line always
+// holds). RISS and BERNR lines are passed over without being taken.
+int StapelLesenNr3D(int Felder, std::vector<std::string>& Tokens);
 
 // Whole-module readers: normal result -2 (the module's end).
 // Polygonzug: ZugNr is the rest of the ZUGNR line (a Zug-Nr. may hold blanks).

@@ -203,20 +203,24 @@ int SatzSuchen(std::initializer_list<Satzart> arten, Suchart art, bool mitRiss, 
     if (s.StapelPosition < 0 || s.StapelPosition >= StapelZeilenzahl()) return endeCode;
     const std::string& zeile = s.StapelZeilen[static_cast<size_t>(s.StapelPosition)];
     Tokens t(zeile);
-    const std::string k = Gross(t.naechstes());
+    const std::string wort = t.naechstes();
+    const std::string k = Gross(wort);
     // The next module's start ends this one; it stays for the run to find.
     if (k == "M") return kStapelModulende;
     ++s.StapelPosition;
     ++s.StapelZeilenzaehler;
     if (k == "E" || k == "EM") return kStapelModulende;
     if (k == "C") continue;
-    if (mitRiss && (k == "RISS" || k == "BERNR")) {
-      const std::string rest = t.rest();
-      if (k == "RISS")
-        StapelRissbezeichnungSetzen(BibKopfText(rest));
-      else
-        StapelBerechnungsnummerSetzen(rest);
-      StapelOptRissabfrageSetzen(true);
+    if (k.empty() && art == Suchart::Offen) continue;
+    if ((k == "RISS" || k == "BERNR") && art != Suchart::Eng) {
+      if (mitRiss) {
+        const std::string rest = t.rest();
+        if (k == "RISS")
+          StapelRissbezeichnungSetzen(BibKopfText(rest));
+        else
+          StapelBerechnungsnummerSetzen(rest);
+        StapelOptRissabfrageSetzen(true);
+      }
       continue;
     }
     int i = 0;
@@ -237,8 +241,7 @@ int SatzSuchen(std::initializer_list<Satzart> arten, Suchart art, bool mitRiss, 
       }
       ++i;
     }
-    if (art == Suchart::Scannend) continue;
-    if (art == Suchart::Streng && (k == "RISS" || k == "BERNR")) continue;
+    SatzUnbekanntMelden(wort);
     return kStapelKeineZeilen;
   }
 }

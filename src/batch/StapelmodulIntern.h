@@ -146,6 +146,10 @@ inline constexpr Satzart kPnrig{"PNRIG", 3};
 // The batch error message for a record of `schluessel` that holds `gefunden`
 // of its `felder` fields; counted as a reported read error.
 void SatzUnvollstaendigMelden(std::string_view schluessel, int felder, int gefunden);
+// The batch error message for a line that is none of the records asked for
+// (`schluessel`: its first token as written, empty for a blank line);
+// counted as a reported read error.
+void SatzUnbekanntMelden(const std::string& schluessel);
 
 // ---- taking lines ---------------------------------------------------------------
 
@@ -156,17 +160,23 @@ struct Satz {
   const std::string* zeile = nullptr;
 };
 
-enum class Suchart { Scannend, Streng, Eng };
-// Scannend: other keywords are passed over.
-// Streng:   only C, RISS and BERNR are passed over; another keyword is -1.
-// Eng:      only C is passed over; another keyword (RISS included) is -1.
+// What a reader passes over on its way to the records it asks for, besides
+// "C" lines. Any other line is none of its records: a line broken in two
+// inside its keyword or its last number leaves such a line (the keyword's
+// second half, the number's last digits), and a record out of its place
+// means one is missing. It is refused, so that a module is never replayed
+// with a record misread or lost.
+enum class Suchart { Offen, Streng, Eng };
+// Offen:  blank lines, RISS and BERNR lines.
+// Streng: RISS and BERNR lines.
+// Eng:    nothing (a RISS line is refused too).
 
 // The common reading loop: -1 no more lines, -2 "E"/"EM" taken or "M"
-// ahead (not taken), -1 for a foreign keyword under Streng/Eng, -1 after
-// the batch error message for a record of a kind asked for that holds
-// fewer fields than its writer always writes, else 0 with the record in
-// `satz`. mitRiss: RISS and BERNR lines set Rissbezeichnung /
-// Berechnungsnummer and OptRissabfrage.
+// ahead (not taken), 0 with the record in `satz`; -1 after the batch error
+// message for a line that is none of the records asked for (see Suchart)
+// and for a record of a kind asked for that holds fewer fields than its
+// writer always writes. mitRiss: RISS and BERNR lines set
+// Rissbezeichnung / Berechnungsnummer and OptRissabfrage.
 // endeCode: the result when the lines run out (-1, or -3 for the area readers).
 int SatzSuchen(std::initializer_list<Satzart> arten, Suchart art, bool mitRiss, Satz& satz,
                int endeCode = -1);

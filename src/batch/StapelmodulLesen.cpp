@@ -72,6 +72,14 @@ void stapel::SatzUnvollstaendigMelden(std::string_view schluessel, int felder, i
          " Felder; die Zeile ist abgebrochen.");
 }
 
+void stapel::SatzUnbekanntMelden(const std::string& schluessel) {
+  if (schluessel.empty())
+    Melden("Eine leere Zeile steht, wo ein Satz des Moduls stehen muß.");
+  else
+    Melden("Unbekannter Satz \"" + schluessel +
+           "\" an dieser Stelle des Moduls: eine abgebrochene oder fremde Zeile.");
+}
+
 namespace {
 
 template <class V>
@@ -91,7 +99,7 @@ int StapelLesenPnrMitWerte(std::string& PanPnr, std::string& PenPnr, double& Pan
   return Geschuetzt([&] {
     Satz s;
     for (;;) {
-      const int r = SatzSuchen({satz::kPan, satz::kPen}, Suchart::Scannend, true, s);
+      const int r = SatzSuchen({satz::kPan, satz::kPen}, Suchart::Offen, true, s);
       if (r != kStapelGefunden) return r;
       Felder f(s);
       const std::string pnr = f.pnr();
@@ -112,7 +120,7 @@ int StapelLesenPnrMitWerte(std::string& PanPnr, std::string& PenPnr, double& Pan
 int StapelLesenNr(std::string& Pnr) {
   return Geschuetzt([&] {
     Satz s;
-    const int r = SatzSuchen({satz::kNr}, Suchart::Scannend, false, s);
+    const int r = SatzSuchen({satz::kNr}, Suchart::Offen, false, s);
     if (r == kStapelGefunden) Pnr = Felder(s).pnr();
     return r;
   });
@@ -121,7 +129,7 @@ int StapelLesenNr(std::string& Pnr) {
 int StapelLesenNnd(std::string& Pnr1, std::string& Pnr2, double& Strecke) {
   return Geschuetzt([&] {
     Satz s;
-    const int r = SatzSuchen({satz::kNnd}, Suchart::Scannend, true, s);
+    const int r = SatzSuchen({satz::kNnd}, Suchart::Offen, true, s);
     if (r != kStapelGefunden) return r;
     Felder f(s);
     const std::string p1 = f.pnr();
@@ -139,7 +147,7 @@ int StapelLesenAo(std::string& Pnr, double& Wert1, double& Wert2, double& Wert3,
                   std::string& Text) {
   return Geschuetzt([&] {
     Satz s;
-    const int r = SatzSuchen({satz::kAo}, Suchart::Scannend, false, s);
+    const int r = SatzSuchen({satz::kAo}, Suchart::Offen, false, s);
     if (r != kStapelGefunden) return r;
     Felder f(s);
     const std::string p = f.pnr();
@@ -158,7 +166,7 @@ int StapelLesenPolar(std::string& Pnr, double& Wert1, double& Wert2, double& Wer
                      double& Wert5, std::string& Text) {
   return Geschuetzt([&] {
     Satz s;
-    const int r = SatzSuchen({satz::kSw, satz::kWs, satz::kPws}, Suchart::Scannend, false, s);
+    const int r = SatzSuchen({satz::kSw, satz::kWs, satz::kPws}, Suchart::Offen, false, s);
     if (r != kStapelGefunden) return r;
     Felder f(s);
     const std::string p = f.pnr();
@@ -182,7 +190,7 @@ int StapelLesenPolar(std::string& Pnr, double& Wert1, double& Wert2, double& Wer
 int StapelNeupunkteLesen(std::string& Pnr, std::string& Behandlung, bool* OhnePunkt) {
   return Geschuetzt([&] {
     Satz s;
-    const int r = SatzSuchen({satz::kNeupunkt}, Suchart::Scannend, false, s);
+    const int r = SatzSuchen({satz::kNeupunkt}, Suchart::Offen, false, s);
     if (r != kStapelGefunden) return r;
     Felder f(s);
     Pnr = f.pnr();
@@ -199,7 +207,7 @@ int StapelLesenKreispunkt(int Index, std::string& Pnr, std::string& Behandlung) 
   return Geschuetzt([&] {
     Satz s;
     const Satzart& wort = satz::kKreispunkt[Index >= 1 && Index <= 3 ? Index : 0];
-    const int r = SatzSuchen({wort}, Suchart::Scannend, true, s);
+    const int r = SatzSuchen({wort}, Suchart::Offen, true, s);
     if (r != kStapelGefunden) return r;
     Felder f(s);
     Pnr = f.pnr();
@@ -224,7 +232,7 @@ namespace {
 int Parameter(int g, double& Dist, std::string& Plpn, std::string& PwinPnr, int& art) {
   Satz s;
   const auto& p = satz::kGeradenparameter[g];
-  const int r = SatzSuchen({p[0], p[1], p[2], p[3]}, Suchart::Scannend, false, s);
+  const int r = SatzSuchen({p[0], p[1], p[2], p[3]}, Suchart::Offen, false, s);
   if (r != kStapelGefunden) return r;
   Felder f(s);
   switch (s.welcher) {
@@ -306,6 +314,15 @@ int StapelLesenBogenpunkt(int Index, std::string& Pnr, double& Radius) {
   });
 }
 
+int StapelLesenNr3D(int Felder, std::vector<std::string>& Tokens) {
+  return Geschuetzt([&] {
+    Satz s;
+    const int r = SatzSuchen({Satzart{"NR3D", Felder}}, Suchart::Offen, false, s);
+    if (r == kStapelGefunden) Tokens = StapelZeileZerlegen(*s.zeile);
+    return r;
+  });
+}
+
 // ---------------------------------------------------------------------------
 // Whole-module readers
 
@@ -326,7 +343,7 @@ int StapelLesenPolygonzug(std::string& ZugNr, std::string& AnschlZielPnr, std::s
     for (;;) {
       const int r = SatzSuchen({satz::kZugnr, satz::kParam, satz::kAnschlzp, satz::kAnschlp,
                                 satz::kNeupws, satz::kAbschlp, satz::kAbschlzp},
-                               Suchart::Scannend, true, s);
+                               Suchart::Offen, true, s);
       if (r != kStapelGefunden) return r;
       Felder f(s);
       switch (s.welcher) {
@@ -398,7 +415,7 @@ int StapelLesenVorwaertsschnitt(std::string& FernP1, double& FernP1Wert, std::st
     for (;;) {
       const int r = SatzSuchen(
           {satz::kFernp1ws, satz::kStandp1ws, satz::kFernp2ws, satz::kStandp2ws, satz::kNeupnr},
-          Suchart::Scannend, true, s);
+          Suchart::Offen, true, s);
       if (r != kStapelGefunden) return r;
       Felder f(s);
       const std::string p = f.pnr();
@@ -435,7 +452,7 @@ int StapelLesenRueckwaertsschnitt(bool& Cassini, std::string& P1, double& W1, st
     Satz s;
     for (;;) {
       const int r =
-          SatzSuchen({satz::kPwsRueck, satz::kNeupnr, satz::kParam}, Suchart::Scannend, true, s);
+          SatzSuchen({satz::kPwsRueck, satz::kNeupnr, satz::kParam}, Suchart::Offen, true, s);
       if (r != kStapelGefunden) return r;
       Felder f(s);
       if (s.welcher == 2) {
@@ -498,7 +515,7 @@ int StapelLesenHelmert(std::string& NeuesSystem, std::vector<int>& Passpunkt,
     Satz s;
     for (;;) {
       const int r = SatzSuchen({satz::kNeuessystem, satz::kPassp, satz::kKeinpassp, satz::kParam},
-                               Suchart::Scannend, true, s);
+                               Suchart::Offen, true, s);
       if (r != kStapelGefunden) return r;
       Felder f(s);
       switch (s.welcher) {
@@ -611,20 +628,33 @@ int StapelLesenFreieStationierung(int& Art, std::vector<std::string>& Pnr,
 // Composite readers
 
 namespace {
-// Runs the steps of a composite reader in order: 0 when all give 0; else
-// -1, with the batch error message when a step after the first failed and
-// has not reported itself.
+// The rest of a module after its last record: 0 at its end (the end line
+// taken, the next module's "M" line ahead, or the end of the lines); -1
+// after the batch error message for any other line than a comment or a
+// blank line (a record's broken-off end, a record too many).
+int ModulRestLesen() {
+  Satz s;
+  const long vorher = g_gemeldet;
+  const int r = SatzSuchen({}, Suchart::Offen, false, s);
+  const bool ende = r == kStapelModulende || (r == kStapelKeineZeilen && g_gemeldet == vorher);
+  return ende ? kStapelGefunden : kStapelKeineZeilen;
+}
+
+// Runs the steps of a composite reader in order, then reads the module to
+// its end: 0 when all give 0; else -1, with the batch error message when a
+// step after the first failed and has not reported itself.
 template <class... Schritte>
 int Kette(Schritte&&... schritte) {
   int nummer = 0;
   bool fehler = false;
   const long vorher = g_gemeldet;
-  auto eins = [&](auto& schritt) {
+  auto eins = [&](auto&& schritt) {
     if (fehler) return;
     ++nummer;
     if (schritt() != kStapelGefunden) fehler = true;
   };
   (eins(schritte), ...);
+  eins(ModulRestLesen);
   if (!fehler) return kStapelGefunden;
   if (nummer > 1 && g_gemeldet == vorher) Melden("");
   return kStapelKeineZeilen;

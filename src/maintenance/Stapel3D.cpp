@@ -75,20 +75,38 @@ int Pflichttokens(int art) {
   }
 }
 
-void Nr3DZeile(int art, const std::vector<std::string>& t) {
-  // t[0] is the keyword; t[1] ... the fields.
-  const int pflicht = Pflichttokens(art);
+// Whether a read NR3D line can be computed: a "*" field (a value that did
+// not fit when written) is refused with the batch error message.
+bool Nr3DLesbar(int art, const std::vector<std::string>& t) {
   const int vorhanden = static_cast<int>(t.size()) - 1;
-  const int geprueft = art == 4 && vorhanden >= 5 ? 5 : pflicht;
-  if (vorhanden < pflicht) {
-    StapelFehlerMelden("Die NR3D-Zeile ist unvollständig.");
-    return;
-  }
+  const int geprueft = art == 4 && vorhanden >= 5 ? 5 : Pflichttokens(art);
   for (int i = 1; i <= geprueft; ++i)
     if (t[static_cast<size_t>(i)].find('*') != std::string::npos) {
       StapelFehlerMelden("Die NR3D-Zeile enthält ein Feld \"*\".");
-      return;
+      return false;
     }
+  return true;
+}
+
+// After a reader's -2: the reader stopped at the next "M" line, left unread
+// (rather than taking the module's end line).
+bool ModulzeileVoraus() {
+  const auto& s = Stapel();
+  auto schluessel = [&](long i) {
+    const std::vector<std::string> t = StapelZeileZerlegen(s.StapelZeilen[static_cast<size_t>(i)]);
+    return t.empty() ? std::string() : BibGross(t[0]);
+  };
+  if (s.StapelPosition < 0 || s.StapelPosition >= static_cast<long>(s.StapelZeilen.size()) ||
+      schluessel(s.StapelPosition) != "M")
+    return false;
+  if (s.StapelPosition == 0) return true;
+  const std::string vorher = schluessel(s.StapelPosition - 1);
+  return vorher != "E" && vorher != "EM";
+}
+
+// One NR3D line as read (t[0] the keyword, then at least the kind's fields).
+void Nr3DZeile(int art, const std::vector<std::string>& t) {
+  const int vorhanden = static_cast<int>(t.size()) - 1;
   std::array<DreiDPunkt, 4> p;
   switch (art) {
     case 0:
@@ -230,31 +248,47 @@ int Stapel3DAusfuehrenModul(const std::string& art) {
   if (kind < 0) return -1;
   auto& s = Stapel();
   try {
-    DreiDProtokollkopfSchreiben(kind);
+    // The whole module is read before anything is computed, stored or
+    // written: a line the reader refuses ends the module and the run.
+    std::vector<std::vector<std::string>> zeilen;
+    const long gemeldet = StapelFehlerGemeldet();
+    int ende = -2;
     for (;;) {
-      if (s.StapelPosition < 0 || s.StapelPosition >= static_cast<long>(s.StapelZeilen.size()))
-        return -3;
-      const std::string zeile = s.StapelZeilen[static_cast<size_t>(s.StapelPosition)];
-      const std::vector<std::string> t = StapelZeileZerlegen(zeile);
-      const std::string schluessel = t.empty() ? "" : BibGross(t[0]);
-      if (schluessel == "M") {
-        // A header the recording repeated for the same kind is passed over;
-        // any other module line ends this module and stays for the scanner.
-        std::string code, titel;
-        if (StapelModulzeile(zeile, code, titel) != kStapel3DModul || DreiDArtAusWort(code) != kind)
-          return -4;
-        ++s.StapelPosition;
-        ++s.StapelZeilenzaehler;
+      std::vector<std::string> t;
+      const int r = StapelLesenNr3D(Pflichttokens(kind), t);
+      if (r == kStapelGefunden) {
+        if (!Nr3DLesbar(kind, t)) {
+          s.StapelModus = false;
+          return -5;
+        }
+        zeilen.push_back(std::move(t));
         continue;
+      }
+      if (StapelFehlerGemeldet() != gemeldet) {
+        s.StapelModus = false;
+        return -5;
+      }
+      if (r != kStapelModulende) {
+        ende = -3;
+        break;
+      }
+      if (!ModulzeileVoraus()) break;
+      // A header the recording repeated for the same kind is passed over;
+      // any other module line ends this module and stays for the scanner.
+      std::string code, titel;
+      if (StapelModulzeile(s.StapelZeilen[static_cast<size_t>(s.StapelPosition)], code, titel) !=
+              kStapel3DModul ||
+          DreiDArtAusWort(code) != kind) {
+        ende = -4;
+        break;
       }
       ++s.StapelPosition;
       ++s.StapelZeilenzaehler;
-      if (schluessel == "E" || schluessel == "EM") {
-        DruckSeitenvorschub();
-        return -2;
-      }
-      if (schluessel == "NR3D") Nr3DZeile(kind, t);
     }
+    DreiDProtokollkopfSchreiben(kind);
+    for (const std::vector<std::string>& t : zeilen) Nr3DZeile(kind, t);
+    if (ende == -2) DruckSeitenvorschub();
+    return ende;
   } catch (const std::exception& fehler) {
     const Laufzeitfehler f = LaufzeitfehlerAus(fehler);
     Meldung(

@@ -15,9 +15,12 @@
 // written), -2 after its "E"/"EM" line (a form feed written), -3 when the
 // lines ran out, -4 at an "M" line of another module (left unread for the
 // scanner). A repeated "M" line of the same kind (the recording writes one
-// with every new Protokoll header) is passed over, as are "C", RISS, BERNR
-// and other keywords. An NR3D line with missing tokens or a "*" field is
-// reported (the batch error message with file and line) and passed over.
+// with every new Protokoll header) is passed over, as are "C", blank, RISS
+// and BERNR lines. The whole module is read first: a line that is no NR3D
+// line (a line broken in two), an NR3D line with missing tokens or a "*"
+// field is refused with the batch error message naming the file and the
+// line, and the run ends (StapelModus false) with nothing of the module
+// computed, stored or written: -5.
 int Stapel3DAusfuehrenModul(const std::string& art);
 
 // A 3D Protokoll record header: a form feed first when DruckSeitennummer is

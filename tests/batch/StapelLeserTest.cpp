@@ -160,9 +160,9 @@ TEST_F(Leser, DateiendeOhneEndeblock) {
 }
 
 TEST_F(Leser, UnbekannteUndKleingeschriebeneSchluesselwoerter) {
-  // Scanning readers pass over what they do not know; keywords in any case.
-  ZeilenLaden({"c Kommentar", "XYZ 1 2 3", "pan 101 12,5", "", "Pan 102 7", "riss R 5/2",
-               "pen 103 1.5", "nr 201", "e"});
+  // Keywords in any case; comments, blank lines, RISS and BERNR on the way.
+  ZeilenLaden({"c Kommentar", "pan 101 12,5", "", "Pan 102 7", "riss R 5/2", "pen 103 1.5",
+               "nr 201", "e"});
   std::string pan, pen, nr;
   double a = 0, e = 0;
   ASSERT_EQ(StapelLesenPnrMitWerte(pan, pen, a, e), 0);
@@ -174,7 +174,116 @@ TEST_F(Leser, UnbekannteUndKleingeschriebeneSchluesselwoerter) {
   EXPECT_TRUE(StapelOptRissabfrage());
   ASSERT_EQ(StapelLesenNr(nr), 0);
   EXPECT_EQ(StapelLesenNr(nr), kStapelModulende);
-  EXPECT_EQ(Stapel().StapelZeilenzaehler, 9);
+  EXPECT_EQ(Stapel().StapelZeilenzaehler, 8);
+  EXPECT_TRUE(MeldungsProtokoll().empty());
+
+  // A line that is none of the records asked for is refused with the batch
+  // error message naming it (a line broken in two leaves one: "PW" and
+  // "S 5 ..." of a PWS line, "44." and "6991" of a number), whatever reader
+  // meets it; only comments, blank lines, RISS and BERNR are passed over.
+  struct Fremd {
+    std::vector<std::string> zeilen;
+    std::function<int()> lesen;
+    long zeile;  // the line refused
+    const char* grund;
+  };
+  std::string s1, s2, s3, s4, s5;
+  double d1 = 0, d2 = 0, d3 = 0, d4 = 0, d5 = 0;
+  int art = 0;
+  std::vector<int> vi;
+  std::vector<std::string> vs1, vs2;
+  std::vector<double> vd1, vd2;
+  long n1 = 0;
+  bool b1 = false, b2 = false, b3 = false, b4 = false, b5 = false;
+  const std::vector<Fremd> fremde = {
+      {{"C", "PW", "S 5 0 0 1 2 3 a", "E"},
+       [&] { return StapelLesenPolar(s1, d1, d2, d3, d4, d5, s2); }, 2, "\"PW\""},
+      {{"PAN 1 0", "PEN 2 0", "", "NR 3", "6991", "E"},
+       [&] {
+         StapelLesenPnrMitWerte(s1, s2, d1, d2);
+         StapelLesenNr(s1);
+         return StapelLesenNr(s1);
+       },
+       5, "\"6991\""},
+      {{"XYZ 1 2 3", "PAN 101 12,5", "PEN 103 1.5"},
+       [&] { return StapelLesenPnrMitWerte(s1, s2, d1, d2); }, 1, "\"XYZ\""},
+      {{"NND 1 2 100.0", "500", "E"},
+       [&] {
+         StapelLesenNnd(s1, s2, d1);
+         return StapelLesenNnd(s1, s2, d1);
+       },
+       2, "\"500\""},
+      {{"A", "O 12 1 2 3", "E"}, [&] { return StapelLesenAo(s1, d1, d2, d3, s2); }, 1, "\"A\""},
+      {{"NEUPUNKT 10", "0  5", "E"},
+       [&] {
+         StapelNeupunkteLesen(s1, s2);
+         return StapelNeupunkteLesen(s1, s2);
+       },
+       2, "\"0\""},
+      {{"BERNR 3", "K0P1N 2", "1", "K0P2N 22"},
+       [&] {
+         StapelLesenKreispunkt(1, s1, s2);
+         return StapelLesenKreispunkt(2, s1, s2);
+       },
+       3, "\"1\""},
+      {{"G1PAN 1", "G1PEN 2", "G2PLPN 5", "G1ORIG"},
+       [&] {
+         StapelLesenGeradenpunkt(1, 1, s1);
+         StapelLesenGeradenpunkt(1, 2, s1);
+         return StapelLesenGeradenparameter(1, d1, s1, s2, art);
+       },
+       3, "\"G2PLPN\""},
+      {{"K0PNR 50 10.", "0000", "G0PAN 51"},
+       [&] {
+         StapelLesenKreisGeradenpunkt(0, s1, d1);
+         return StapelLesenKreisGeradenpunkt(1, s1, d1);
+       },
+       2, "\"0000\""},
+      {{"G0OR", "IG", "E"}, [&] { return StapelLesenKreisGeradenparameter(d1, s1, s2, art); }, 1,
+       "\"G0OR\""},
+      {{"", "K1PNR 31 80"}, [&] { return StapelLesenBogenpunkt(1, s1, d1); }, 1,
+       "leere Zeile"},
+      {{"ZUGNR 12", "NEUPW", "S 1 200 0 100.045 5", "E"},
+       [&] {
+         return StapelLesenPolygonzug(s1, s2, s3, d1, d2, vs1, vd1, vd2, vs2, n1, s4, d3, s5, b1,
+                                      b2, b3, b4, b5);
+       },
+       2, "\"NEUPW\""},
+      {{"STANDP1WS 1000 50.0000 10", "0.0000", "E"},
+       [&] {
+         return StapelLesenVorwaertsschnitt(s1, d1, s2, d2, d3, s3, d4, s4, d5, d5, s5, s5);
+       },
+       2, "\"0.0000\""},
+      {{"PARAM CASSINI", "PWS 300 44.", "6991", "E"},
+       [&] { return StapelLesenRueckwaertsschnitt(b1, s1, d1, s2, d2, s3, d3, s4, s5); }, 3,
+       "\"6991\""},
+      {{"PASSP 1", "1", "E"},
+       [&] { return StapelLesenHelmert(s1, vi, vs1, n1, b1, s2, b2, b3); }, 2, "\"1\""},
+      {{"NR3D 10 20 5", "0", "E"},
+       [&] {
+         std::vector<std::string> t;
+         StapelLesenNr3D(3, t);
+         return StapelLesenNr3D(3, t);
+       },
+       2, "\"0\""},
+  };
+  for (const Fremd& f : fremde) {
+    SCOPED_TRACE(f.zeilen[static_cast<size_t>(f.zeile - 1)]);
+    MeldungsProtokoll().clear();
+    ZeilenLaden(f.zeilen, "/jobs/b.sta");
+    const long gemeldet = StapelFehlerGemeldet();
+    EXPECT_EQ(f.lesen(), kStapelKeineZeilen);
+    EXPECT_EQ(Stapel().StapelPosition, f.zeile);  // the refused line is taken
+    EXPECT_EQ(StapelFehlerGemeldet(), gemeldet + 1);
+    ASSERT_EQ(MeldungsProtokoll().size(), 1u);
+    const std::string& m = MeldungsProtokoll()[0].text;
+    EXPECT_EQ(m.rfind("Fehler aufgetreten im Stapel\r/jobs/b.sta\rZeile: " +
+                          std::to_string(f.zeile) + "\r",
+                      0),
+              0u)
+        << m;
+    EXPECT_NE(m.find(f.grund), std::string::npos) << m;
+  }
 
   // The polar record is read under all three of its keywords.
   ZeilenLaden({"sw 5 0 0 1 2 3 a", "Ws 6 0 0 1 2 3 b", "pws 7 0 0 1 2 3 c"});
@@ -193,12 +302,10 @@ TEST_F(Leser, UnbekannteUndKleingeschriebeneSchluesselwoerter) {
   EXPECT_EQ(BibTextAusWert(StapelBerechnungsnummer()), "17");
 
   // The free stationing accepts only its own keywords (RISS included).
-  int art = 0;
-  std::vector<std::string> vs1, vs2, vs3;
+  std::vector<std::string> vs3;
   std::vector<double> v[9];
-  long n1 = 0, n2 = 0;
+  long n2 = 0;
   std::string sp, st;
-  double d1 = 0, d2 = 0;
   ZeilenLaden({"PAN 1 kongruent 0 0 t", "RISS 5", "PEN"});
   EXPECT_EQ(StapelLesenFreieStationierung(art, vs1, v[0], v[1], v[2], v[3], n1, sp, d1, d2, st, vs2,
                                           v[4], v[5], v[6], v[7], v[8], vs3, n2),
@@ -266,7 +373,9 @@ TEST_F(Leser, ZusammengesetzteLeserMeldenNurSpaetereFehler) {
             kStapelKeineZeilen);
   EXPECT_EQ(StapelFehlerGemeldet(), gemeldet + 1);
   ASSERT_EQ(MeldungsProtokoll().size(), 1u);
-  EXPECT_EQ(MeldungsProtokoll()[0].text, "Fehler aufgetreten im Stapel\r/jobs/a.sta\rZeile: 2");
+  EXPECT_EQ(MeldungsProtokoll()[0].text,
+            "Fehler aufgetreten im Stapel\r/jobs/a.sta\rZeile: 2\rUnbekannter Satz \"G1ORIG\" an "
+            "dieser Stelle des Moduls: eine abgebrochene oder fremde Zeile.");
 
   // Nothing left of the module: -1 without a message.
   MeldungsProtokoll().clear();
@@ -277,11 +386,29 @@ TEST_F(Leser, ZusammengesetzteLeserMeldenNurSpaetereFehler) {
   EXPECT_TRUE(MeldungsProtokoll().empty());
   EXPECT_EQ(StapelFehlerGemeldet(), gemeldet);
 
-  // Records out of order: K0P1N scans past K0P2N, which is then gone.
+  // Records out of order: K0P2N where K0P1N belongs is refused.
+  MeldungsProtokoll().clear();
   ZeilenLaden({"K0P2N 2", "K0P1N 1", "K0P3N 3", "K0PMN 9 NEU", "E Ende"});
   std::string p1, p2, p3, pm, b;
   EXPECT_EQ(StapelLesenKreismittelpunkt(p1, p2, p3, pm, b), kStapelKeineZeilen);
-  EXPECT_EQ(MeldungsProtokoll().size(), 1u);
+  ASSERT_EQ(MeldungsProtokoll().size(), 1u);
+  EXPECT_NE(MeldungsProtokoll()[0].text.find("Zeile: 1\rUnbekannter Satz \"K0P2N\""),
+            std::string::npos);
+
+  // A composite reader reads on to the module's end: a line after its last
+  // record (the broken-off end of that record) is refused there; comments
+  // and blank lines are not.
+  for (const bool gebrochen : {false, true}) {
+    MeldungsProtokoll().clear();
+    std::vector<std::string> zeilen = {"K0P1N 1", "K0P2N 2", "K0P3N 3", "K0PMN 9", "", "C x"};
+    if (gebrochen) zeilen.push_back("0  NEU");
+    zeilen.push_back("E Ende");
+    ZeilenLaden(zeilen);
+    EXPECT_EQ(StapelLesenKreismittelpunkt(p1, p2, p3, pm, b),
+              gebrochen ? kStapelKeineZeilen : 0);
+    EXPECT_EQ(MeldungsProtokoll().size(), gebrochen ? 1u : 0u);
+    EXPECT_EQ(Stapel().StapelPosition, 7);  // the end line, or the refused line, taken
+  }
 }
 
 TEST_F(Leser, FlaechenGrenzeWirdGeschlossen) {
@@ -378,7 +505,10 @@ TEST_F(Leser, NeupunktFesteZeileUndGeradenparameterDerAnderenLinie) {
   double d = 0;
   std::string pl, pw;
   int art = 0;
-  ASSERT_EQ(StapelLesenGeradenparameter(1, d, pl, pw, art), 0);  // passes over G2PLPN
+  // The other line's record where line 1's belongs: refused.
+  EXPECT_EQ(StapelLesenGeradenparameter(1, d, pl, pw, art), kStapelKeineZeilen);
+  EXPECT_EQ(MeldungsProtokoll().size(), 1u);
+  ASSERT_EQ(StapelLesenGeradenparameter(1, d, pl, pw, art), 0);
   EXPECT_EQ(art, 40);
   EXPECT_EQ(pw, "7");
   EXPECT_EQ(pl, "");

@@ -291,7 +291,11 @@ TEST_F(Pruefung, KommaUndPlainJeSatzart) {
   };
   for (const auto& f : faelle) {
     SCOPED_TRACE(f.zeile);
-    ZeilenLaden({"C", f.zeile, "PEN 1 0", "E"});
+    // PAN is read with the PEN after it.
+    if (std::string(f.zeile).starts_with("PAN"))
+      ZeilenLaden({"C", f.zeile, "PEN 1 0", "E"});
+    else
+      ZeilenLaden({"C", f.zeile, "E"});
     EXPECT_DOUBLE_EQ(f.lesen(), f.erwartet);
   }
   EXPECT_TRUE(MeldungsProtokoll().empty());
@@ -314,20 +318,26 @@ TEST_F(Pruefung, LangePunktnummerUngepolstert) {
   EXPECT_EQ(p1 + "/" + p2, "123456789/987654321");
 }
 
-// A Linienelemente module without PAN/PEN: the header reader passes over the
-// NR lines and stops at "E"; the NR reads after it find nothing.
-TEST_F(Pruefung, LinienelementeOhnePanEndetAmEnde) {
+// A Linienelemente module without PAN/PEN: the header reader refuses the
+// first NR line, which stands where PAN belongs, with the batch error
+// message naming it; nothing is handed back.
+TEST_F(Pruefung, LinienelementeOhnePanWirdAbgewiesen) {
   ZeilenLaden({"C  Quorvane             13.12.2026   10:15", "NR       201", "NR       202",
-               "E  (Ende)", "EM  (Ende Modul  VR 24.40 Linienelemente)", kStrich});
-  std::string pan = "alt", pen = "alt", nr = "alt";
+               "E  (Ende)", "EM  (Ende Modul  VR 24.40 Linienelemente)", kStrich},
+              "/jobs/le.sta");
+  std::string pan = "alt", pen = "alt";
   double a = -1, e = -1;
-  EXPECT_EQ(StapelLesenPnrMitWerte(pan, pen, a, e), kStapelModulende);
+  const long gemeldet = StapelFehlerGemeldet();
+  EXPECT_EQ(StapelLesenPnrMitWerte(pan, pen, a, e), kStapelKeineZeilen);
   EXPECT_EQ(pan + pen, "altalt");
-  EXPECT_EQ(Stapel().StapelPosition, 4);
-  EXPECT_EQ(Stapel().StapelZeilenzaehler, 4);
-  EXPECT_EQ(StapelLesenNr(nr), kStapelModulende);  // the EM line
-  EXPECT_EQ(nr, "alt");
-  EXPECT_EQ(Stapel().StapelZeilenzaehler, 5);
+  EXPECT_EQ(Stapel().StapelPosition, 2);
+  EXPECT_EQ(Stapel().StapelZeilenzaehler, 2);
+  EXPECT_EQ(StapelFehlerGemeldet(), gemeldet + 1);
+  ASSERT_EQ(MeldungsProtokoll().size(), 1u);
+  EXPECT_EQ(MeldungsProtokoll()[0].text.rfind(
+                "Fehler aufgetreten im Stapel\r/jobs/le.sta\rZeile: 2\rUnbekannter Satz \"NR\"", 0),
+            0u)
+      << MeldungsProtokoll()[0].text;
 }
 
 // Written while OptRissabfrage is off: no RISS and BERNR lines, and the

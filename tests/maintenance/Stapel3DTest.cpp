@@ -245,16 +245,43 @@ TEST_F(Stapel3DTest, ModulOhneNr3DZeile) {
   EXPECT_EQ(dru.back(), '\x0c');
 }
 
-TEST_F(Stapel3DTest, FehlerhafteZeilenWerdenGemeldet) {
-  Laufen({"M  3D Mitte", "NR3D  10  20", "NR3D  10  *******  33", "NR3D  10  20  34", "E"},
-         {"Zeile: 2", "Zeile: 3"});
-  EXPECT_EQ(Bemerkungen(), (std::vector<std::string>{"P1", "P2 dS   =13.000", "PM"}));
-  EXPECT_LT(KorIndex(Wert("33")), 0);
-  EXPECT_GE(KorIndex(Wert("34")), 0);
-  const auto m = job->Meldungen();
-  ASSERT_EQ(m.size(), 2u);
-  EXPECT_NE(m[0].find("Fehler aufgetreten im Stapel"), std::string::npos);
-  EXPECT_NE(m[0].find("lauf.sta"), std::string::npos);
+// A module with a line the reader refuses (an NR3D line cut short, a "*"
+// field, a line broken in two inside its last number or its keyword) is
+// refused whole: the batch error message names the file and the line,
+// nothing of the module is computed, stored or written, and the run ends
+// (the next module is not run).
+TEST_F(Stapel3DTest, FehlerhafteZeilenBeendenDenLauf) {
+  struct Fall {
+    std::vector<std::string> zeilen;  // in place of line 3
+    int nummer;                       // the line refused
+    const char* grund;
+  };
+  const std::vector<Fall> faelle = {
+      {{"NR3D  10  20"}, 3, "Der Satz NR3D ist unvollst\xC3\xA4ndig"},
+      {{"NR3D  10  *******  33"}, 3, "Feld \"*\""},
+      {{"NR3D  10  20  3", "3"}, 4, "Unbekannter Satz \"3\""},
+      {{"NR", "3D  10  20  33"}, 3, "Unbekannter Satz \"NR\""},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.zeilen[0]);
+    TearDown();
+    SetUp();
+    std::vector<std::string> zeilen = {"M  3D Mitte", "NR3D  10  20  34"};
+    zeilen.insert(zeilen.end(), f.zeilen.begin(), f.zeilen.end());
+    for (const char* z : {"E", "M  3D Mitte", "NR3D  10  20  35", "E"}) zeilen.push_back(z);
+    Laufen(zeilen, {"Zeile: " + std::to_string(f.nummer)});
+    EXPECT_TRUE(Bemerkungen().empty());
+    EXPECT_EQ(job->Bytes(job->Protokoll()), "");
+    for (const char* p : {"3", "33", "34", "35"}) EXPECT_LT(KorIndex(Wert(p)), 0) << p;
+    const auto m = job->Meldungen();
+    ASSERT_EQ(m.size(), 1u);
+    EXPECT_EQ(m[0].rfind("Fehler aufgetreten im Stapel\r" + (job->Ordner() / "lauf.sta").string() +
+                             "\rZeile: " + std::to_string(f.nummer) + "\r",
+                         0),
+              0u)
+        << m[0];
+    EXPECT_NE(m[0].find(f.grund), std::string::npos) << m[0];
+  }
 }
 
 TEST_F(Stapel3DTest, UnbekannteArt) {

@@ -635,7 +635,8 @@ int QxPolarForm::ModulLesen(std::vector<Zeilenwerte>& zeilen) {
     }
     if (r == kStapelModulende) {
       if (WiederholterKopf()) continue;
-      return 0;
+      // The look at the next header may have met a line it refused (reported).
+      return StapelFehlerGemeldet() == gemeldet ? 0 : -1;
     }
     // -1: the lines are used up, or a record could not be read (reported).
     return StapelFehlerGemeldet() == gemeldet ? 0 : -1;

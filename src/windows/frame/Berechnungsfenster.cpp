@@ -272,6 +272,7 @@ void Berechnungsfenster::onActivate() {
   setCaption(r_.stapelCaption.empty() ? "Quorvane " + r_.caption + " [Stapel]" : r_.stapelCaption);
   if (!r_.stapelKnoepfeBeimLaden) StapelKnoepfe();
   Wiedergabeergebnis e = Wiedergabeergebnis::Gemeldet;
+  const long gemeldet = StapelFehlerGemeldet();
   try {
     e = Wiedergabe();
   } catch (const std::exception& fehler) {
@@ -283,7 +284,8 @@ void Berechnungsfenster::onActivate() {
       if (r_.ok) r_.ok->setFocus();
       return;
     case Wiedergabeergebnis::Fehler:
-      DialogMeldungStapelfehler();
+      // A reader that refused a line has shown the message already.
+      if (StapelFehlerGemeldet() == gemeldet) DialogMeldungStapelfehler();
       [[fallthrough]];
     case Wiedergabeergebnis::Gemeldet:
       // The module and the run end here; closing says nothing more.

@@ -316,8 +316,9 @@ class Berechnungsfenster : public ui::Form {
   enum class Wiedergabeergebnis {
     Fertig,       // replayed; "Weiter" gets the focus
     Fehler,       // reading, a look-up or the check failed before anything was
-                  // stored or written: the batch error message, the run ends,
-                  // the window unloads
+                  // stored or written: the batch error message (unless a
+                  // reader has shown it during the replay), the run ends, the
+                  // window unloads
     Gemeldet,     // the same, the reader has shown its message already
     Abgebrochen,  // the user cancelled on the way: the run ends with its
                   // message, the window unloads
