@@ -238,6 +238,8 @@ std::vector<std::string> TextZeilenTeilen(std::string_view inhalt) {
 
 namespace {
 
+constexpr std::string_view kUtf8Marke = "\xEF\xBB\xBF";
+
 // Whether the text holds a byte of 0x80 or above (eight bytes at a time).
 bool HatHoheBytes(std::string_view t) {
   std::size_t i = 0;
@@ -250,6 +252,15 @@ bool HatHoheBytes(std::string_view t) {
   for (; i < t.size(); ++i) oder |= static_cast<unsigned char>(t[i]);
   return (oder & 0x8080808080808080ULL) != 0;
 }
+
+}  // namespace
+
+Textkodierung TextkodierungErkennen(std::string_view bytes) {
+  if (bytes.starts_with(kUtf8Marke)) return Textkodierung::Utf8;
+  return HatHoheBytes(bytes) && TextIstUtf8(bytes) ? Textkodierung::Utf8 : Textkodierung::Cp1252;
+}
+
+namespace {
 
 std::string Lesefehler(const std::filesystem::path& datei, const std::string& grund) {
   return "Die Datei " + datei.string() + " kann nicht gelesen werden (" + grund + ").";
@@ -351,11 +362,11 @@ bool TextdateiLesen(const std::filesystem::path& datei, std::vector<std::string>
   std::size_t laenge = 0;
   if (!DateiLesen(datei, roh, laenge, fehler)) return false;
   std::string_view sicht(roh.get(), laenge);
-  const bool marke = sicht.substr(0, 3) == "\xEF\xBB\xBF";
-  if (marke) sicht.remove_prefix(3);
+  const Textkodierung kodierung = TextkodierungErkennen(sicht);
+  if (sicht.starts_with(kUtf8Marke)) sicht.remove_prefix(kUtf8Marke.size());
   if (!HatHoheBytes(sicht)) {
     zeilen = TextZeilenTeilen(sicht);  // plain ASCII is the same in both
-  } else if (marke || TextIstUtf8(sicht)) {
+  } else if (kodierung == Textkodierung::Utf8) {
     // A UTF-8 file (an editor's default today): its characters as they
     // are, except those Windows-1252 lacks, which become "?" as every
     // writer would write them. A stray byte of a file with the mark, too.
@@ -612,15 +623,19 @@ bool DateiBytesSchreiben(const std::filesystem::path& datei, std::string_view te
   return false;
 }
 
-bool TextdateiRohAnhaengen(const std::filesystem::path& datei, std::string_view text,
-                           std::string& fehler) {
+namespace {
+
+// Appends UTF-8 text, converted piece by piece (cut before a character's
+// first byte) so that no second copy of a long text is formed: to
+// Windows-1252, or for a UTF-8 file to the UTF-8 of the characters
+// Windows-1252 has.
+bool KodiertAnhaengen(const std::filesystem::path& datei, std::string_view text,
+                      Textkodierung kodierung, std::string& fehler) {
   int fd = ::open(datei.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
   if (fd < 0) {
     fehler = FehlerText(datei, "geschrieben", errno);
     return false;
   }
-  // A long text is converted and written piece by piece (cut before a character's
-  // first byte), so that no second copy of the whole text is formed.
   constexpr std::size_t kStueck = 1 << 16;
   bool gut = true;
   int err = 0;
@@ -628,7 +643,8 @@ bool TextdateiRohAnhaengen(const std::filesystem::path& datei, std::string_view 
     std::size_t n = std::min(text.size(), kStueck);
     while (n < text.size() && n > 0 && (static_cast<unsigned char>(text[n]) & 0xC0) == 0x80) --n;
     if (n == 0) n = std::min(text.size(), kStueck);  // no character start: as it stands
-    gut = AllesSchreiben(fd, Cp1252AusUtf8(text.substr(0, n)));
+    const std::string cp1252 = Cp1252AusUtf8(text.substr(0, n));
+    gut = AllesSchreiben(fd, kodierung == Textkodierung::Utf8 ? Utf8AusCp1252(cp1252) : cp1252);
     err = errno;
     text.remove_prefix(n);
   }
@@ -640,12 +656,29 @@ bool TextdateiRohAnhaengen(const std::filesystem::path& datei, std::string_view 
   return gut;
 }
 
+}  // namespace
+
+bool TextdateiRohAnhaengen(const std::filesystem::path& datei, std::string_view text,
+                           std::string& fehler) {
+  return KodiertAnhaengen(datei, text, Textkodierung::Cp1252, fehler);
+}
+
 bool TextdateiAnhaengen(const std::filesystem::path& datei, const std::vector<std::string>& zeilen,
                         std::string& fehler) {
+  // The file as it stands decides the encoding; a new file, and one that
+  // cannot be read, takes Windows-1252.
+  Textkodierung kodierung = Textkodierung::Cp1252;
   std::string text;
+  std::string bytes, lesefehler;
+  if (DateiBytesLesen(datei, bytes, lesefehler)) {
+    kodierung = TextkodierungErkennen(bytes);
+    std::string_view inhalt = bytes;
+    if (inhalt.starts_with(kUtf8Marke)) inhalt.remove_prefix(kUtf8Marke.size());
+    if (!inhalt.empty() && inhalt.back() != '\n' && inhalt.back() != '\r') text = "\r\n";
+  }
   for (const auto& z : zeilen) {
     text += z;
     text += "\r\n";
   }
-  return TextdateiRohAnhaengen(datei, text, fehler);
+  return KodiertAnhaengen(datei, text, kodierung, fehler);
 }

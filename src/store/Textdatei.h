@@ -10,7 +10,8 @@
 // practically never does); any other file is Windows-1252. Either way the
 // lines read hold only characters Windows-1252 has: a character of a UTF-8
 // file that it lacks (and a stray byte of a file with the mark) becomes "?",
-// as every writer would write it.
+// as every writer would write it. Lines appended to a file go in the
+// encoding the file is read in (TextdateiAnhaengen), so it keeps one.
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -31,6 +32,12 @@ void Cp1252Anfuegen(std::string& out, std::string_view utf8);
 // sequence cut short, no overlong form, no surrogate, nothing above
 // U+10FFFF. TextdateiLesen takes a file of such bytes as UTF-8.
 bool TextIstUtf8(std::string_view text);
+
+// The encoding a file's bytes are read in: UTF-8 when they begin with the
+// UTF-8 byte-order mark, or when they hold bytes above 127 and all of them
+// form UTF-8; otherwise Windows-1252 (plain ASCII reads alike in both).
+enum class Textkodierung { Cp1252, Utf8 };
+Textkodierung TextkodierungErkennen(std::string_view bytes);
 
 // Splits a text into lines at CR LF, LF or lone CR. A final line end does not
 // make an empty last line; an empty text gives no lines.
@@ -101,9 +108,15 @@ void NurBenannteTempdateien(bool an);
 // lines (false for a missing or unreadable file).
 bool TextdateiGleich(const std::filesystem::path& datei, const std::vector<std::string>& zeilen);
 
-// Appends lines (Windows-1252, CR LF after every line) to a file, creating it
-// when missing: open, append, close. Returns true when every byte was
-// written; on failure false and a German message in `fehler`.
+// Appends lines (CR LF after every line) to a file, creating it when
+// missing: open, append, close. The file keeps the encoding it is read in
+// (TextkodierungErkennen of its bytes): the lines go in as UTF-8 to a UTF-8
+// file, with the characters Windows-1252 has (any other becomes "?", as
+// the reader reads it), else in Windows-1252 (also a new file, and one that
+// cannot be read). A file whose last line has no line end gets one first,
+// so the appended lines start on a line of their own. Returns true when
+// every byte was written; on failure false and a German message in
+// `fehler`.
 bool TextdateiAnhaengen(const std::filesystem::path& datei, const std::vector<std::string>& zeilen,
                         std::string& fehler);
 

@@ -164,6 +164,47 @@ TEST(Textdatei, AnhaengenHaengtAn) {
   EXPECT_EQ(DateiBytes(datei), "a\r\n\xE4\r\n\f");
 }
 
+// Lines appended to a file go in the encoding the file is read in, so it
+// keeps one: UTF-8 after the mark or after high bytes that form UTF-8,
+// Windows-1252 otherwise (a new file, plain ASCII, Windows-1252 text). A
+// character Windows-1252 lacks is "?" in both, as the reader reads it. A
+// last line without its line end gets one first.
+TEST(Textdatei, AnhaengenBehaeltDieKodierungDerDatei) {
+  struct Fall {
+    const char* name;
+    const char* vorher;  // nullptr: no file
+    std::string nachher;
+  };
+  const std::string zeile = "\xC3\xA4\xE2\x82\xAC\xC5\x82";  // "ä€ł"
+  const std::vector<Fall> faelle = {
+      {"neu", nullptr, "\xE4\x80?\r\n"},
+      {"ASCII", "a\r\n", "a\r\n\xE4\x80?\r\n"},
+      {"Windows-1252", "\xFC\r\n", "\xFC\r\n\xE4\x80?\r\n"},
+      {"UTF-8 ohne Marke", "\xC3\xBC\r\n", "\xC3\xBC\r\n\xC3\xA4\xE2\x82\xAC?\r\n"},
+      {"UTF-8 mit Marke", "\xEF\xBB\xBFu\r\n", "\xEF\xBB\xBFu\r\n\xC3\xA4\xE2\x82\xAC?\r\n"},
+      {"nur die Marke", "\xEF\xBB\xBF", "\xEF\xBB\xBF\xC3\xA4\xE2\x82\xAC?\r\n"},
+      {"leer", "", "\xE4\x80?\r\n"},
+      {"ohne Zeilenende", "\xC3\xBC", "\xC3\xBC\r\n\xC3\xA4\xE2\x82\xAC?\r\n"},
+      {"Windows-1252 ohne Zeilenende", "\xFC", "\xFC\r\n\xE4\x80?\r\n"},
+      {"endet mit CR", "a\r", "a\r\xE4\x80?\r\n"},
+  };
+  auto dir = testsupport::FrischerOrdner("anhaengen-kodierung");
+  int n = 0;
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    const auto datei = dir / ("f" + std::to_string(++n) + ".sta");
+    if (f.vorher) DateiBytesSchreiben(datei, f.vorher);
+    std::string fehler;
+    ASSERT_TRUE(TextdateiAnhaengen(datei, {zeile}, fehler)) << fehler;
+    EXPECT_EQ(DateiBytes(datei), f.nachher);
+    // Read back, the appended line is the same in every encoding.
+    std::vector<std::string> zeilen;
+    ASSERT_TRUE(TextdateiLesen(datei, zeilen, fehler));
+    ASSERT_FALSE(zeilen.empty());
+    EXPECT_EQ(zeilen.back(), "\xC3\xA4\xE2\x82\xAC?");
+  }
+}
+
 // A long text reaches the file in pieces: a character across a piece's border
 // (64 KiB) stays one character, a stray byte is still one "?".
 TEST(Textdatei, LangerTextUeberStueckgrenzen) {
