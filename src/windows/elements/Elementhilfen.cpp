@@ -5,6 +5,7 @@
 #include "shell/forms/Formularmodul.h"
 #include "store/Koordinatenmodul.h"
 #include "store/Meldung.h"
+#include "ui/Form.h"
 
 namespace element {
 
@@ -38,6 +39,15 @@ int PunktUebernehmen(Wert nummer, const Punktfelder& f) {
   GrafikPunktHervorheben(f.marke, f.pnr, f.rechts, f.hoch, f.symbol, 1, kGrafikRot);
   Formular().LetzterPunkt = Wert(f.pnr);
   return i;
+}
+
+bool ZeileVerlassen(const ui::Grid& g, int zeile,
+                    std::initializer_list<const ui::Control*> knoepfe) {
+  const ui::Control* fokus = g.form().activeControl();
+  if (fokus == &g) return g.row() != zeile;
+  for (const ui::Control* k : knoepfe)
+    if (fokus == k) return false;
+  return true;
 }
 
 bool ListePlatz(int index) {

@@ -1,6 +1,7 @@
 #pragma once
 // Small helpers the windows of this folder share.
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -69,6 +70,15 @@ inline std::function<void()> WeiterMitNummer(ui::TextBox& feld, ui::Control& run
     if (!BibTrimAlles(Wert(feld.text())).empty()) runter.setFocus();
   };
 }
+
+// Whether the row of a new-point grid that shows its point, not yet stored,
+// is left for good when the frame's cell rule reports it: the cursor moved
+// to another row (a click into it), or the focus went to another control
+// than `knoepfe` (the closing buttons, whose steps take the row
+// themselves). false: the cursor moved within the row, or the focus went
+// to one of those buttons.
+bool ZeileVerlassen(const ui::Grid& g, int zeile,
+                    std::initializer_list<const ui::Control*> knoepfe);
 
 // The message of a point list that is full.
 inline constexpr const char* kListeVoll =

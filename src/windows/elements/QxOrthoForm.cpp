@@ -75,9 +75,19 @@ QxOrthoForm::QxOrthoForm() : Berechnungsfenster("QxOrthoForm") {
   OrthoEndmass.onLostFocus = [this] { EndmassVerlassen(); };
 
   // --- the point grid ---
+  // A row left with its point shown is taken as Enter in its symbol cell
+  // takes it (the frame's cell rule).
+  ZellenwacheBinden(OrthoGitter, offen_, [this](int zeile, int) { ZeileVerlassen(zeile); });
   OrthoGitter.onMouseDown = [this](int, int, double, double) {
-    if (!Eingabespalte(OrthoGitter.col())) OrthoGitter.setCol(OrthoLetzteSpalte);
-    OrthoGitter.setFocus();
+    ui::Grid& g = OrthoGitter;
+    // The cursor goes to the row clicked, but never into the cells of
+    // another row already taken: then it goes to the row being typed (after
+    // the click stored the row it left, the next one).
+    int zeile = g.mouseRow();
+    if (zeile != OrthoLetzteZeile && ZeileBelegt(zeile)) zeile = OrthoLetzteZeile;
+    OrthoLetzteZeile = zeile;
+    g.select(zeile, Eingabespalte(g.mouseCol()) ? g.mouseCol() : OrthoLetzteSpalte);
+    g.setFocus();
   };
 
   Rahmen r;
@@ -115,9 +125,7 @@ QxOrthoForm::QxOrthoForm() : Berechnungsfenster("QxOrthoForm") {
        }},
       {"Sy.", 0.125, Eingabe::Kennung,
        [this] {
-         OrthoVorigeEingabe[5] = OrthoGitter.text();
-         OrthoEnd10.setEnabled(true);
-         OrthoEnd(2).setEnabled(false);
+         SymbolBestaetigt();
          if (OrthoGitterSymbol() < 0 && isLoaded()) FormGitterSpalteSetzen(OrthoGitter, 0);
        }},
   };
@@ -155,6 +163,7 @@ void QxOrthoForm::Zustandsbeginn() {
   anfBekannt_ = endBekannt_ = false;
   stapelKopf_ = false;
   berechnet_ = false;
+  offen_ = {};
 }
 
 void QxOrthoForm::VorAnschlussan() {
@@ -264,6 +273,7 @@ void QxOrthoForm::OrthoGitterAn() {
   OrthoPunktGespeichert = false;
   OrthoKopfGeschrieben = false;
   berechnet_ = false;
+  offen_ = {};
   OrthoLetzteZeile = OrthoLetzteSpalte = 0;
   Anschlussaus();
   ui::Grid& ueb = OrthoUebGitter;
@@ -297,6 +307,8 @@ void QxOrthoForm::RingLoeschen() {
 }
 
 void QxOrthoForm::OrthoGitterEnde() {
+  // The row shown is taken first, as Enter in its symbol cell takes it.
+  OffeneZeileNehmen();
   RingLoeschen();
   if (stapelKopf_) StapelModulEnde(Opt().RechenTitel);
   stapelKopf_ = false;
@@ -319,6 +331,12 @@ void QxOrthoForm::Abschluss(int art) {
 }
 
 void QxOrthoForm::StapelAbschluss() { OrthoGitterEnde(); }
+
+bool QxOrthoForm::Schliessanfrage(ui::CloseReason) {
+  // A row shown and not stored is taken before the window closes.
+  OffeneZeileNehmen();
+  return true;
+}
 
 void QxOrthoForm::BeimEntladen() {
   // A line left open by closing the window still gets its module end.
@@ -414,8 +432,12 @@ void QxOrthoForm::OrthoGitterAbszisse() { FormGitterSpalteSetzen(OrthoGitter, 4)
 
 void QxOrthoForm::OrthoGitterOrdinate() {
   ui::Grid& g = OrthoGitter;
-  ZeileBerechnen(g.row());
+  const int z = g.row();
+  ZeileBerechnen(z);
   FormGitterSpalteSetzen(g, 5);
+  // The row shows its point: it is stored when its symbol is confirmed or
+  // when it is left.
+  offen_ = {z, 5};
 }
 
 void QxOrthoForm::ZeileBerechnen(int z) {
@@ -471,7 +493,22 @@ void QxOrthoForm::OrthoZeige(double rechts, double hoch) {
 // Storing a point
 
 int QxOrthoForm::OrthoGitterSymbol() {
+  const int r = ZeileSpeichern();
+  if (isLoaded()) OrthoGitter.setFocus();
+  return r;
+}
+
+void QxOrthoForm::SymbolBestaetigt() {
+  OrthoVorigeEingabe[5] = OrthoGitter.text();
+  OrthoEnd10.setEnabled(true);
+  OrthoEnd(2).setEnabled(false);
+}
+
+int QxOrthoForm::ZeileSpeichern() {
   ui::Grid& g = OrthoGitter;
+  // The row is taken now: stored, or cancelled or refused by the user's
+  // answer (Enter in its symbol cell stores it again).
+  offen_ = {};
   const std::string symbol = g.text();
   // Only a row computed from the cells as they stand now is stored.
   if (!ZeileBerechnet()) {
@@ -480,7 +517,6 @@ int QxOrthoForm::OrthoGitterSymbol() {
     if (pnr.empty()) {
       Meldung("Der Punkt hat keine Punktnummer und wird nicht gespeichert.", MeldungsKnoepfe::OK,
               MeldungsSymbol::Ausruf);
-      g.setFocus();
       return -1;
     }
     ZeileBerechnen(z);
@@ -490,7 +526,6 @@ int QxOrthoForm::OrthoGitterSymbol() {
     Meldung("Der Koordinatenspeicher ist voll (" + std::to_string(kKorMaxPunkte) +
                 " Punkte):\rPunkt " + OrthoNeuPnr + " wird nicht gespeichert.",
             MeldungsKnoepfe::OK, MeldungsSymbol::Ausruf);
-    g.setFocus();
     return -1;
   }
 
@@ -532,10 +567,7 @@ int QxOrthoForm::OrthoGitterSymbol() {
     StapelSchreibenAo(Wert(aus.Nummer), Wert(OrthoAbszisse), Wert(OrthoOrdinate),
                       Wert(OrthoNeuHoehe), Wert(OrthoNeuSymbol));
   };
-  if (NeupunktSpeichern(p, saetze) < 0) {
-    g.setFocus();
-    return -1;
-  }
+  if (NeupunktSpeichern(p, saetze) < 0) return -1;
   OrthoNeuPnr = p.nummer;
   if (OrthoNeuPnr != verlangt) g.setTextMatrix(g.row(), 0, OrthoNeuPnr);
   RingLoeschen();
@@ -546,8 +578,34 @@ int QxOrthoForm::OrthoGitterSymbol() {
   // The window moves the cursor itself: no recorded key turns it back.
   OrthoGitterInkrement();
   OrthoPunktGespeichert = true;
-  g.setFocus();
   return 0;
+}
+
+void QxOrthoForm::ZeileVerlassen(int zeile) {
+  if (element::ZeileVerlassen(OrthoGitter, zeile, {&OrthoEnd10, &OrthoEnd(2)}))
+    ZeileNehmen(zeile);
+  else
+    offen_ = {zeile, OrthoGitter.col()};  // still open
+}
+
+void QxOrthoForm::ZeileNehmen(int zeile) {
+  OrthoGitter.select(zeile, 5);
+  SymbolBestaetigt();
+  ZeileSpeichern();
+}
+
+void QxOrthoForm::OffeneZeileNehmen() {
+  const int zeile = offen_.zeile;
+  if (zeile < 0) return;
+  offen_ = {};
+  ZeileNehmen(zeile);
+}
+
+bool QxOrthoForm::ZeileBelegt(int z) const {
+  const ui::Grid& g = OrthoGitter;
+  for (int c = 0; c < g.cols(); ++c)
+    if (!g.textMatrix(z, c).empty()) return true;
+  return false;
 }
 
 // ---------------------------------------------------------------------------

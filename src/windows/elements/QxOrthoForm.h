@@ -14,8 +14,13 @@
 // from A and E), writes its Protokoll lines (the line block PA, PE, WS/D
 // before the first point of a line; Protokoll and Einzelprotokoll), its AO
 // record (after the module header with PAN and PEN of the line) and moves to
-// the next row. Ending the line (Esc, OK) closes the module and raises the
-// Berechnungsnummer when a point was stored.
+// the next row. A row that shows its point is not dropped: left in any
+// other way (a click into another row or control, ending the line, closing
+// the window) it is stored as Enter in Sy. stores it (the frame's cell
+// rule). A click into the grid puts the cursor into the row clicked, or,
+// when that row holds anything already, into the row being typed. Ending
+// the line (Esc, OK) closes the module and raises the Berechnungsnummer
+// when a point was stored.
 //
 // Field numbers: 1 Rißbez., 2 Berechn.Nr., 3 A, 4 E, 5 Anlegemaß, 6 Endmaß,
 // 7 the grid, 8 the closing buttons.
@@ -131,6 +136,7 @@ class QxOrthoForm : public Berechnungsfenster {
   Wiedergabeergebnis Wiedergabe() override;
   void Abschluss(int art) override;
   void StapelAbschluss() override;
+  bool Schliessanfrage(ui::CloseReason reason) override;
   void VorAnschlussan() override;
   void BeimEntladen() override;
   void GitterTaste(int taste, int shift) override;
@@ -151,6 +157,24 @@ class QxOrthoForm : public Berechnungsfenster {
   std::array<std::string, 3> Berechnungszellen() const;
   bool ZeileBerechnet() const;
   void RingLoeschen();
+  // Enter in Sy.: the text as the last entry of the column, OK enabled,
+  // closing button 2 disabled.
+  void SymbolBestaetigt();
+  // The steps of OrthoGitterSymbol without the focus: 0 stored, -1 not (cancelled
+  // in "Punkt vorhanden" or refused with a message).
+  int ZeileSpeichern();
+  // The frame's cell rule for the row shown (offen_): left within the row it
+  // stays open; left for a closing button that button's step takes it;
+  // otherwise it is taken now.
+  void ZeileVerlassen(int zeile);
+  // The row taken as Enter in its symbol cell takes it, without moving the
+  // focus.
+  void ZeileNehmen(int zeile);
+  // The open row, if any, taken now (before the line ends or the window
+  // closes).
+  void OffeneZeileNehmen();
+  // Whether grid row z holds any text (a point stored or typed).
+  bool ZeileBelegt(int z) const;
 
   // The module header of the line is in the recording file (its end lines
   // are still owed).
@@ -160,4 +184,8 @@ class QxOrthoForm : public Berechnungsfenster {
   bool berechnet_ = false;
   int berechneteZeile_ = -1;
   std::array<std::string, 3> berechneteZellen_{};
+  // The symbol cell of the row whose point is shown and not stored yet
+  // (none: -1). Left in any way the row is stored as Enter there stores it;
+  // after the user's answer in "Punkt vorhanden" it is no longer open.
+  OffeneZelle offen_;
 };

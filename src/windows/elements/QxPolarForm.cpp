@@ -88,10 +88,15 @@ QxPolarForm::QxPolarForm() : Berechnungsfenster("QxPolarForm") {
     if (PolarGitter.row() == PolarLetzteZeile && Eingabespalte(PolarGitter.col()))
       PolarLetzteSpalte = PolarGitter.col();
   };
+  // A row left with its point shown is taken as Enter in its symbol cell
+  // takes it (the frame's cell rule).
+  ZellenwacheBinden(PolarGitter, offen_, [this](int zeile, int) { ZeileVerlassen(zeile); });
   PolarGitter.onMouseDown = [this](int, int, double, double) {
-    if (!Eingabespalte(PolarGitter.col())) PolarGitter.setCol(PolarLetzteSpalte);
-    PolarGitter.setRow(PolarLetzteZeile);
-    PolarGitter.setFocus();
+    ui::Grid& g = PolarGitter;
+    // The cursor stays in the current row (after the click stored the row
+    // it left, the next one), in the column clicked when it takes input.
+    g.select(PolarLetzteZeile, Eingabespalte(g.mouseCol()) ? g.mouseCol() : PolarLetzteSpalte);
+    g.setFocus();
   };
 
   Rahmen r;
@@ -135,9 +140,7 @@ QxPolarForm::QxPolarForm() : Berechnungsfenster("QxPolarForm") {
        }},
       {"Sy.", 0.12, Eingabe::Kennung,
        [this] {
-         PolarVorigeEingabe[7] = PolarGitter.text();
-         PolarEnd10.setEnabled(true);
-         PolarEnd(2).setEnabled(false);
+         SymbolBestaetigt();
          PolarGitterSymbol();
        }},
   };
@@ -179,6 +182,7 @@ void QxPolarForm::Zustandsbeginn() {
   standBekannt_ = anschlussBekannt_ = false;
   stapelKopf_ = false;
   berechnet_ = false;
+  offen_ = {};
 }
 
 void QxPolarForm::Aktivierung() {
@@ -288,6 +292,7 @@ void QxPolarForm::PolarGitterAn() {
   PolarKopfGeschrieben = false;
   gitterOffen_ = true;
   berechnet_ = false;
+  offen_ = {};
   PolarLetzteZeile = 0;
   PolarLetzteSpalte = 0;
   Anschlussaus();
@@ -316,6 +321,8 @@ void QxPolarForm::PolarGitterAn() {
 }
 
 void QxPolarForm::PolarGitterEnde() {
+  // The row shown is taken first, as Enter in its symbol cell takes it.
+  OffeneZeileNehmen();
   GrafikKreismarkeZeichnen(PolarNeuRechts, PolarNeuHoch, kRing, kGrafikWeiss);
   if (stapelKopf_) StapelModulEnde(Opt().RechenTitel);
   stapelKopf_ = false;
@@ -342,6 +349,12 @@ void QxPolarForm::VorAnschlussan() {
 void QxPolarForm::Abschluss(int) { PolarGitterEnde(); }
 
 void QxPolarForm::GitterEsc() { PolarGitterEnde(); }
+
+bool QxPolarForm::Schliessanfrage(ui::CloseReason) {
+  // A row shown and not stored is taken before the window closes.
+  OffeneZeileNehmen();
+  return true;
+}
 
 void QxPolarForm::BeimEntladen() {
   // A station left open by closing the window still gets its module end (a
@@ -423,6 +436,9 @@ void QxPolarForm::PolarGitterStrecke() {
   }
   if (!PunktBerechnen(pnr, werte[0], werte[1], werte[2])) return;
   FormGitterSpalteSetzen(g, 7);
+  // The row shows its point: it is stored when its symbol is confirmed or
+  // when it is left.
+  offen_ = {z, 7};
 }
 
 bool QxPolarForm::PunktBerechnen(const std::string& pnr, double richtungGon, double vkGon,
@@ -500,7 +516,22 @@ void QxPolarForm::Punktzeilen(const KorSpeichernAusgabe& aus) {
 }
 
 int QxPolarForm::PolarGitterSymbol() {
+  const int r = ZeileSpeichern();
+  if (isLoaded()) PolarGitter.setFocus();
+  return r;
+}
+
+void QxPolarForm::SymbolBestaetigt() {
+  PolarVorigeEingabe[7] = PolarGitter.text();
+  PolarEnd10.setEnabled(true);
+  PolarEnd(2).setEnabled(false);
+}
+
+int QxPolarForm::ZeileSpeichern() {
   ui::Grid& g = PolarGitter;
+  // The row is taken now: stored, or cancelled or refused by the user's
+  // answer (Enter in its symbol cell stores it again).
+  offen_ = {};
   PolarNeuSymbol = g.text();
   // Only a row computed from the cells as they stand now is stored.
   if (!ZeileBerechnet()) {
@@ -516,14 +547,12 @@ int QxPolarForm::PolarGitterSymbol() {
     if (pnr.empty()) {
       Meldung("Der Punkt hat keine Punktnummer und wird nicht gespeichert.", MeldungsKnoepfe::OK,
               MeldungsSymbol::Ausruf);
-      g.setFocus();
       return -1;
     }
     if (!PunktBerechnen(pnr, zahl[0], zahl[1], zahl[2])) {
       Meldung("Der Punkt " + pnr +
                   " kann nicht berechnet werden:\rStandpunkt und Anschlußpunkt fallen zusammen.",
               MeldungsKnoepfe::OK, MeldungsSymbol::Ausruf);
-      g.setFocus();
       return -1;
     }
   }
@@ -531,7 +560,6 @@ int QxPolarForm::PolarGitterSymbol() {
     Meldung("Der Koordinatenspeicher ist voll (" + std::to_string(kKorMaxPunkte) +
                 " Punkte):\rPunkt " + PolarNeuPnr + " wird nicht gespeichert.",
             MeldungsKnoepfe::OK, MeldungsSymbol::Ausruf);
-    g.setFocus();
     return -1;
   }
 
@@ -557,10 +585,7 @@ int QxPolarForm::PolarGitterSymbol() {
     StapelSchreibenPws(Wert(aus.Nummer), Wert(PolarRichtungGrad), Wert(PolarVkGon),
                        Wert(PolarStrecke), Wert(PolarQuerabstand), Wert(PolarNeuSymbol));
   };
-  if (NeupunktSpeichern(p, saetze) < 0) {
-    g.setFocus();
-    return -1;
-  }
+  if (NeupunktSpeichern(p, saetze) < 0) return -1;
   ++PolarSatzzaehler;
   if (p.nummer != PolarNeuPnr) {
     PolarNeuPnr = p.nummer;
@@ -573,8 +598,27 @@ int QxPolarForm::PolarGitterSymbol() {
   g.setCol(0);
   PolarGitterInkrement();
   PolarPunktGespeichert = true;
-  g.setFocus();
   return 0;
+}
+
+void QxPolarForm::ZeileVerlassen(int zeile) {
+  if (element::ZeileVerlassen(PolarGitter, zeile, {&PolarEnd10, &PolarEnd(2)}))
+    ZeileNehmen(zeile);
+  else
+    offen_ = {zeile, PolarGitter.col()};  // still open
+}
+
+void QxPolarForm::ZeileNehmen(int zeile) {
+  PolarGitter.select(zeile, 7);
+  SymbolBestaetigt();
+  ZeileSpeichern();
+}
+
+void QxPolarForm::OffeneZeileNehmen() {
+  const int zeile = offen_.zeile;
+  if (zeile < 0) return;
+  offen_ = {};
+  ZeileNehmen(zeile);
 }
 
 // ---------------------------------------------------------------------------

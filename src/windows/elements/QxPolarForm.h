@@ -15,9 +15,14 @@
 // first point of a station, the station block (Protokoll and Einzelprotokoll),
 // then stores the point (KorSpeichern, with the "Punkt vorhanden" dialog;
 // cancelled, header and block stay written), writes its Protokoll lines and
-// PWS record, and moves to the next row. Ending the station (Esc, OK,
-// closing button 2) closes the batch module when a header was written and
-// raises the Berechnungsnummer when a point was stored.
+// PWS record, and moves to the next row. A row that shows its point is
+// not dropped: left in any other way (a click into another row or control,
+// ending the station, closing the window) it is stored as Enter in Sy.
+// stores it (the frame's cell rule); a click into the grid puts the cursor
+// into the row being typed (after such a store the next one), never into
+// another row. Ending the station (Esc, OK, closing button 2) closes the
+// batch module when a header was written and raises the Berechnungsnummer
+// when a point was stored.
 //
 // Field numbers: 1 Rißbez., 2 Berechn.Nr., 3 station, 4 connection point,
 // 5 Orientierung, 6 gem. Strecke, 7 + column when the grid gets the focus,
@@ -140,6 +145,7 @@ class QxPolarForm : public Berechnungsfenster {
   void Aktivierung() override;
   Wiedergabeergebnis Wiedergabe() override;
   void Abschluss(int art) override;
+  bool Schliessanfrage(ui::CloseReason reason) override;
   void VorAnschlussan() override;
   void BeimEntladen() override;
   void GitterTaste(int taste, int shift) override;
@@ -172,6 +178,22 @@ class QxPolarForm : public Berechnungsfenster {
   // The texts of the cells the current row was computed from.
   std::array<std::string, 4> Berechnungszellen() const;
   bool ZeileBerechnet() const;
+  // Enter in Sy.: the text as the last entry of the column, OK enabled,
+  // closing button 2 disabled.
+  void SymbolBestaetigt();
+  // The steps of PolarGitterSymbol without the focus: 0 stored, -1 not (cancelled
+  // in "Punkt vorhanden" or refused with a message).
+  int ZeileSpeichern();
+  // The frame's cell rule for the row shown (offen_): left within the row it
+  // stays open; left for a closing button that button's step takes it;
+  // otherwise it is taken now.
+  void ZeileVerlassen(int zeile);
+  // The row taken as Enter in its symbol cell takes it, without moving the
+  // focus.
+  void ZeileNehmen(int zeile);
+  // The open row, if any, taken now (before the station ends or the window
+  // closes).
+  void OffeneZeileNehmen();
   void StandpunktblockSchreiben();
   void Punktzeilen(const KorSpeichernAusgabe& aus);
   int ModulLesen(std::vector<Zeilenwerte>& zeilen);
@@ -187,4 +209,8 @@ class QxPolarForm : public Berechnungsfenster {
   bool berechnet_ = false;
   int berechneteZeile_ = -1;
   std::array<std::string, 4> berechneteZellen_{};
+  // The symbol cell of the row whose point is shown and not stored yet
+  // (none: -1). Left in any way the row is stored as Enter there stores it;
+  // after the user's answer in "Punkt vorhanden" it is no longer open.
+  OffeneZelle offen_;
 };
