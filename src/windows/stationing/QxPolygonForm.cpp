@@ -257,7 +257,6 @@ void QxPolygonForm::Zustandsbeginn() {
   zellVorgaben_.clear();
   ersterWinkelVorgabe_ = ersteStreckeVorgabe_ = letzterWinkelVorgabe_ = Vorgabe{};
   ergebnisansicht_ = false;
-  satzGeschrieben_ = false;
   gespeichert_ = 0;
   endZielEnter_ = false;
   ringe_.clear();
@@ -656,7 +655,6 @@ bool QxPolygonForm::Berechnen() {
     PolygonRechnen.setFocus();
     return false;
   }
-  satzGeschrieben_ = false;
   gespeichert_ = 0;
   berechnet_ = Grundlage();
   PolygonZeigeBerechnung();
@@ -707,73 +705,88 @@ int QxPolygonForm::PolygonNeupunkteUebernehmen() {
   // again (a new record) before anything is stored.
   if (!(Grundlage() == berechnet_) && !Berechnen()) return -1;
   const int k = PolygonAnzahl;
-  if (!satzGeschrieben_) {
-    // The record once per computation, before its points.
-    DruckPolygonzugDaten d;
-    auto punkt = [](const Polygonfestpunkt& p) {
-      return DruckPunkt{Wert(p.Pnr), Wert(p.Rechts), Wert(p.Hoch)};
-    };
-    d.zugnummer = Wert(PolygonZugnummer);
-    d.fa = punkt(PolygonAnschlusszielpunkt);
-    d.a = punkt(PolygonAnschlusspunkt);
-    d.betaA = Wert(PolygonErsterWinkel);
-    d.streckeA = Wert(PolygonErsteStrecke);
-    for (int i = 0; i < k; ++i) {
-      d.pnr.emplace_back(PolygonPnr[i]);
-      d.beta.emplace_back(PolygonWinkel[i]);
-      d.strecke.emplace_back(PolygonStrecke[i]);
-    }
-    d.anzahl = k;
-    d.fe = punkt(PolygonAbschlusszielpunkt);
-    d.e = punkt(PolygonAbschlusspunkt);
-    d.betaE = Wert(PolygonLetzterWinkel);
-    d.s = Wert(PolygonS);
-    d.summeS = Wert(PolygonSummeS);
-    const bool tp = PolygonTPZug;
-    d.fw = Wert(PolygonFW);
-    d.fwZul = Toleranz(PolygonToleranzen[tp ? FWzulTP : FWzulNP]);
-    d.fl = Wert(PolygonFL);
-    d.flZul = Toleranz(PolygonToleranzen[tp ? FLzulTP : FLzulNP]);
-    d.fq = Wert(PolygonFQ);
-    d.fqZul = Toleranz(PolygonToleranzen[tp ? FQzulTP : FQzulNP]);
-    d.anfangsrichtung = PolygonMitAnschluss;
-    d.endrichtung = PolygonMitAbschluss;
-    d.winkelVerteilt = PolygonWinkelverteilung;
-    d.ringpolygon = PolygonRingpolygon;
-    DruckKopf();
-    DruckPolygonzug(d);
-    satzGeschrieben_ = true;
-    gespeichert_ = 0;
+  // The record names the new points as typed; their lines follow under the
+  // numbers they were stored as.
+  DruckPolygonzugDaten d;
+  auto punkt = [](const Polygonfestpunkt& p) {
+    return DruckPunkt{Wert(p.Pnr), Wert(p.Rechts), Wert(p.Hoch)};
+  };
+  d.zugnummer = Wert(PolygonZugnummer);
+  d.fa = punkt(PolygonAnschlusszielpunkt);
+  d.a = punkt(PolygonAnschlusspunkt);
+  d.betaA = Wert(PolygonErsterWinkel);
+  d.streckeA = Wert(PolygonErsteStrecke);
+  for (int i = 0; i < k; ++i) {
+    d.pnr.emplace_back(PolygonPnr[i]);
+    d.beta.emplace_back(PolygonWinkel[i]);
+    d.strecke.emplace_back(PolygonStrecke[i]);
   }
+  d.anzahl = k;
+  d.fe = punkt(PolygonAbschlusszielpunkt);
+  d.e = punkt(PolygonAbschlusspunkt);
+  d.betaE = Wert(PolygonLetzterWinkel);
+  d.s = Wert(PolygonS);
+  d.summeS = Wert(PolygonSummeS);
+  const bool tp = PolygonTPZug;
+  d.fw = Wert(PolygonFW);
+  d.fwZul = Toleranz(PolygonToleranzen[tp ? FWzulTP : FWzulNP]);
+  d.fl = Wert(PolygonFL);
+  d.flZul = Toleranz(PolygonToleranzen[tp ? FLzulTP : FLzulNP]);
+  d.fq = Wert(PolygonFQ);
+  d.fqZul = Toleranz(PolygonToleranzen[tp ? FQzulTP : FQzulNP]);
+  d.anfangsrichtung = PolygonMitAnschluss;
+  d.endrichtung = PolygonMitAbschluss;
+  d.winkelVerteilt = PolygonWinkelverteilung;
+  d.ringpolygon = PolygonRingpolygon;
 
-  for (int i = gespeichert_; i < k; ++i) {
-    std::string& pnr = PolygonPnr[i];
+  // The take-over is whole or nothing: every point is stored first, with
+  // nothing written; a point refused or cancelled in "Punkt vorhanden" puts
+  // the store back as it was before the take-over, and nothing is printed
+  // or recorded (the window stays in the result view).
+  const Koordinatenspeicher vorher = Kor();
+  auto zuruecknehmen = [&vorher] {
+    Kor() = vorher;
+    KorAnzahlAnzeigen();
+  };
+  std::vector<KorSpeichernAusgabe> aus(static_cast<size_t>(k));
+  Neupunktsaetze nurSpeichern;
+  nurSpeichern.doppelberechnung = false;
+  for (int i = 0; i < k; ++i) {
+    const std::string& pnr = PolygonPnr[i];
     if (Kor().KorAnzahl() >= kKorMaxPunkte && KorIndex(Wert(pnr)) < 0) {
+      zuruecknehmen();
       Meldung("Der Koordinatenspeicher ist voll (" + std::to_string(kKorMaxPunkte) +
-                  " Punkte):\rPunkt " + pnr + " wird nicht gespeichert.",
+                  " Punkte):\rPunkt " + pnr +
+                  " wird nicht gespeichert; es wird kein Neupunkt des Zuges übernommen.",
               MeldungsKnoepfe::OK, MeldungsSymbol::Ausruf);
       return -1;
     }
     Neupunkt p(pnr, PolygonRechts[i], PolygonHoch[i], Wert(0.0), PolygonSymbol[i]);
-    Neupunktsaetze saetze;
-    saetze.protokoll = [&](const KorSpeichernAusgabe& aus) {
-      DruckPolygonNeupunkt(Wert(aus.Nummer), Wert(PolygonRechts[i]), Wert(PolygonHoch[i]));
-    };
-    if (NeupunktSpeichern(p, saetze) < 0) return -1;
+    if (NeupunktSpeichern(p, nurSpeichern, aus[static_cast<size_t>(i)]) < 0) {
+      zuruecknehmen();
+      return -1;
+    }
+  }
+
+  DruckKopf();
+  DruckPolygonzug(d);
+  for (int i = 0; i < k; ++i) {
+    const KorSpeichernAusgabe& a = aus[static_cast<size_t>(i)];
+    DruckPolygonNeupunkt(Wert(a.Nummer), Wert(PolygonRechts[i]), Wert(PolygonHoch[i]));
+    NeupunktDoppelberechnungDrucken(a);
     // The number the point went under ("Punkt vorhanden" may give a new one)
     // is the one the mark and the batch module name.
-    pnr = p.nummer;
+    PolygonPnr[i] = a.Nummer;
     GrafikKreismarkeZeichnen(PolygonRechts[i], PolygonHoch[i], kRing, kGrafikWeiss);
     // The stored point is drawn black; the mark of the point before it leaves
     // the graphics list (it stays drawn as an ordinary point).
     if (i > 0) GrafikTabelleLoeschen({Marke(PolygonNeupunktMarken[i - 1])});
-    GrafikPunktHervorheben(PolygonNeupunktMarken[i], pnr, PolygonRechts[i], PolygonHoch[i],
-                           PolygonSymbol[i], 1, kGrafikSchwarz);
+    GrafikPunktHervorheben(PolygonNeupunktMarken[i], PolygonPnr[i], PolygonRechts[i],
+                           PolygonHoch[i], PolygonSymbol[i], 1, kGrafikSchwarz);
     gespeichert_ = i + 1;
   }
-  // The batch module once every point is stored, naming each under the
-  // number it was stored as: a take-over cancelled in "Punkt vorhanden"
-  // records nothing, and the replay stores what the window stored.
+  // The batch module names each point under the number it was stored as,
+  // so that its replay stores what the window stored.
   if (!StapelLaeuft()) {
     std::vector<Wert> pnr, winkel, strecke, symbol;
     for (int i = 0; i < k; ++i) {

@@ -11,12 +11,14 @@
 // (at PE). "Berechn. starten" reads the grid, computes the traverse
 // (PolygonCalc) and shows the corrections and coordinates in the result grid
 // with a blue ring at every new point; "Messung anzeigen" returns to the
-// measurements. "Neup. übernehmen" records the PY module, writes the
-// Protokoll record (header, traverse block with the TP or NP tolerances)
-// and stores every new point (Höhe 0.0) with its Protokoll lines, then
-// closes the window. An input changed after the computation (a field or an
-// option of the result view) makes it compute the traverse shown again
-// first: what it stores and records is always one computation.
+// measurements. "Neup. übernehmen" stores every new point (Höhe 0.0), then
+// writes the Protokoll record (header, traverse block with the TP or NP
+// tolerances, the lines of each point) and records the PY module, and
+// closes the window. The take-over is whole or nothing: a point refused or
+// cancelled in "Punkt vorhanden" takes back what it stored, and nothing is
+// written (the window stays). An input changed after the computation (a
+// field or an option of the result view) makes it compute the traverse
+// shown again first: what it stores and records is always one computation.
 //
 // The four check-box combinations: none (the traverse is turned onto the
 // line PA-PE), "Mit Anschlußri." alone, with "Mit Abschlußri." (the angular
@@ -209,9 +211,8 @@ class QxPolygonForm : public Berechnungsfenster, public PolygonZustand {
   Rechengrundlage berechnet_;
 
   bool ergebnisansicht_ = false;
-  // "Neup. übernehmen" of the current computation: the module and the
-  // record are written once, the points from the first not yet stored.
-  bool satzGeschrieben_ = false;
+  // The new points of the current computation stored and marked (all of
+  // them after "Neup. übernehmen", none before).
   int gespeichert_ = 0;
   bool endZielEnter_ = false;
   // Whether the last look-up of PFA, PA, PE, PFE found its point.

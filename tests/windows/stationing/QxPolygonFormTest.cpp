@@ -108,8 +108,8 @@ class Polygon : public fenstertest::Fenstertestfall {
   // 200 -> 1 -> 500 -> 300 without bearings: from 200 (1000, 1000) along
   // the start distance 50, then `strecke1` to 1 and `strecke2` to 500 (the
   // store holds 500 at (5000, 5000): the number is taken as a new point);
-  // computed, then "Neup. übernehmen" stores 1 and is cancelled at 500 in
-  // "Punkt vorhanden". The window stays open.
+  // computed, then "Neup. übernehmen" is cancelled at 500 in "Punkt
+  // vorhanden", after 1. The window stays open.
   QxPolygonForm& UebernahmeBei500Abgebrochen(const char* strecke1, const char* strecke2) {
     auto& f = Oeffnen();
     Eingeben(f.PolygonAnfPnr, "200");
@@ -280,14 +280,14 @@ TEST_F(Polygon, UmnummerierterNeupunktImProtokollUndInDerGrafik) {
   EXPECT_EQ(Kor().KorAnzahl(), 6);
 }
 
-// A take-over cancelled in "Punkt vorhanden" records nothing; the batch file
-// holds what was stored. PA 200 (1000, 1000) -> 1 -> 500 -> PE 300
-// (1200, 1000), 50 + 100 + 50 m straight: 1 at (1050, 1000), 500 at
-// (1100, 1000); the store holds 500 at (5000, 5000). The first take-over
-// stores 1 and is cancelled at 500; the row is renumbered 501, computed
-// again and taken over (1 overwritten with itself). The .sta holds one
-// module naming 1 and 501, and its replay into the start job stores exactly
-// these two where the window did and leaves 500.
+// A take-over cancelled in "Punkt vorhanden" stores, prints and records
+// nothing; the batch file holds what was stored. PA 200 (1000, 1000) -> 1 ->
+// 500 -> PE 300 (1200, 1000), 50 + 100 + 50 m straight: 1 at (1050, 1000),
+// 500 at (1100, 1000); the store holds 500 at (5000, 5000). The first
+// take-over is cancelled at 500 and takes 1 back; the row is renumbered 501,
+// computed again and taken over (1 is free again: no question). The .sta
+// holds one module naming 1 and 501, and its replay into the start job
+// stores exactly these two where the window did and leaves 500.
 TEST_F(Polygon, AbgebrochenerUebernahmeBleibtKeinModul) {
   const std::vector<Punkt> start = {
       {"100", 1000, 850}, {"200", 1000, 1000}, {"300", 1200, 1000}, {"500", 5000, 5000}};
@@ -295,7 +295,8 @@ TEST_F(Polygon, AbgebrochenerUebernahmeBleibtKeinModul) {
   auto& f = UebernahmeBei500Abgebrochen("100", "50");
   ui::Grid& g = f.PolygonGitter;
   ASSERT_TRUE(f.isLoaded());
-  ASSERT_GE(Slot("1"), 0);
+  EXPECT_EQ(Slot("1"), -1);
+  EXPECT_EQ(Auftrag::Bytes(job_->Protokoll()), "");
   EXPECT_EQ(Auftrag::Bytes(job_->Stapeldatei()), "");
 
   ui::user::click(f.PolygonRechnen);  // "Messung anzeigen"
@@ -305,10 +306,6 @@ TEST_F(Polygon, AbgebrochenerUebernahmeBleibtKeinModul) {
   Zelle(g, "501");
   Enter(g);
   ui::user::click(f.PolygonRechnen);
-  job_->h.expectModal<QxPDoppForm>([](QxPDoppForm& d) {
-    ui::user::click(d.PDoppAltenLöschen);
-    ui::user::click(d.PDoppOK);
-  });
   ui::user::click(f.PolygonEnd10);
   EXPECT_FALSE(f.isLoaded());
   // 1 and 501 where the window stored them, 500 as it was.
@@ -338,6 +335,51 @@ TEST_F(Polygon, AbgebrochenerUebernahmeBleibtKeinModul) {
             1);
   EXPECT_EQ(Kor().KorAnzahl(), 6);
   gespeichert();
+}
+
+// A take-over cancelled in "Punkt vorhanden" and the window then left
+// ("- Abbruch -" or the close box) leaves the job as it was: the window
+// stores nothing until the whole take-over is done. PA 200 (1000, 1000),
+// start distance 50, rows 1 (200 gon, 100 m) and 500 (200 gon, 50 m), PE
+// 300 (1200, 1000): 1 would lie at (1050, 1000); the take-over is cancelled
+// at 500, which the store holds at (5000, 5000). Nothing stored, printed or
+// recorded, and the replay of the batch file into the start job changes
+// nothing.
+TEST_F(Polygon, AbgebrocheneUebernahmeHinterlaesstNichts) {
+  const std::vector<Punkt> start = {
+      {"100", 1000, 850}, {"200", 1000, 1000}, {"300", 1200, 1000}, {"500", 5000, 5000}};
+  auto wieAmStart = [&] {
+    EXPECT_EQ(Kor().KorAnzahl(), static_cast<int>(start.size()));
+    for (const Punkt& p : start) {
+      ASSERT_GE(Slot(p.pnr), 0) << p.pnr;
+      EXPECT_EQ(Kor().KorRechts(Slot(p.pnr)), p.rechts) << p.pnr;
+      EXPECT_EQ(Kor().KorHoch(Slot(p.pnr)), p.hoch) << p.pnr;
+    }
+    EXPECT_EQ(Slot("1"), -1);
+  };
+  for (const bool schliessfeld : {false, true}) {
+    SCOPED_TRACE(schliessfeld ? "Schließfeld" : "- Abbruch -");
+    Neu(start);
+    auto& f = UebernahmeBei500Abgebrochen("100", "50");
+    ASSERT_TRUE(f.isLoaded());
+    wieAmStart();
+    if (schliessfeld)
+      ui::user::closeByFrame(f);
+    else
+      ui::user::click(f.PolygonEnd2);
+    EXPECT_FALSE(f.isLoaded());
+    wieAmStart();
+    EXPECT_EQ(Auftrag::Bytes(job_->Protokoll()), "");
+    EXPECT_EQ(Auftrag::Bytes(job_->Stapeldatei()), "");
+    EXPECT_FALSE(Kor().KoordinatenGeaendert);
+
+    const auto sta = job_->Ordner() / "aufgezeichnet.sta";
+    testsupport::DateiBytesSchreiben(sta, Auftrag::Bytes(job_->Stapeldatei()));
+    Neu(start);
+    EXPECT_EQ(job_->Abspielen(sta), 0);
+    EXPECT_FALSE(Stapel().StapelModus);
+    wieAmStart();
+  }
 }
 
 TEST_F(Polygon, AufgezeichneterZugInLeerenAuftragAbgespielt) {
@@ -972,13 +1014,15 @@ TEST_F(Polygon, RingOhneNPWinkeltoleranz) {
 
 TEST_F(Polygon, ZweiterDruckNachAbbruchSchreibtNichtNochmal) {
   // Two new points, the second under a number the store holds: the
-  // point-exists window is cancelled, the window stays; the second press
-  // stores only that point, without a second module or record.
+  // point-exists window is cancelled, the window stays with nothing stored
+  // or written; the second press stores both points, with one module and
+  // one record.
   Neu({{"100", 1000, 850}, {"200", 1000, 1000}, {"300", 1200, 1000}, {"500", 5000, 5000}});
   auto& f = UebernahmeBei500Abgebrochen("50", "100");
   ASSERT_TRUE(f.isLoaded());
-  EXPECT_GE(Slot("1"), 0);
+  EXPECT_EQ(Slot("1"), -1);
   EXPECT_NEAR(Kor().KorRechts(Slot("500")), 5000, 1e-9);
+  EXPECT_EQ(Auftrag::Bytes(job_->Protokoll()), "");
   EXPECT_TRUE(f.PolygonEnd10.enabled());
   job_->h.expectModal<QxPDoppForm>([](QxPDoppForm& d) {
     ui::user::click(d.PDoppAltenLöschen);
