@@ -80,6 +80,31 @@ inline std::function<void()> WeiterMitNummer(ui::TextBox& feld, ui::Control& run
 bool ZeileVerlassen(const ui::Grid& g, int zeile,
                     std::initializer_list<const ui::Control*> knoepfe);
 
+// The frame's cell rule for that row (Polare Punkte, Meßlinie). `offen` is
+// the window's open cell of the row (Berechnungsfenster::OffeneZelle; the
+// rule has closed it before it reports the row left); `nehmen`(row) stores
+// the row as Enter in its symbol cell stores it. Left for good, the row is
+// taken now; otherwise it stays open in the cell the cursor is in.
+template <class Zelle, class Nehmen>
+void OffeneZeileVerlassen(const ui::Grid& g, int zeile,
+                          std::initializer_list<const ui::Control*> knoepfe, Zelle& offen,
+                          Nehmen nehmen) {
+  if (ZeileVerlassen(g, zeile, knoepfe))
+    nehmen(zeile);
+  else
+    offen = {zeile, g.col()};
+}
+
+// The open row, if any, taken now (the line or station ends, the window
+// closes): closed, then `nehmen`(row).
+template <class Zelle, class Nehmen>
+void OffeneZeileNehmen(Zelle& offen, Nehmen nehmen) {
+  const int zeile = offen.zeile;
+  if (zeile < 0) return;
+  offen = {};
+  nehmen(zeile);
+}
+
 // The message of a point list that is full.
 inline constexpr const char* kListeVoll =
     "Die Liste ist voll: es können höchstens 1001 Punkte aufgenommen werden.";

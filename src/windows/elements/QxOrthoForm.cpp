@@ -77,7 +77,10 @@ QxOrthoForm::QxOrthoForm() : Berechnungsfenster("QxOrthoForm") {
   // --- the point grid ---
   // A row left with its point shown is taken as Enter in its symbol cell
   // takes it (the frame's cell rule).
-  ZellenwacheBinden(OrthoGitter, offen_, [this](int zeile, int) { ZeileVerlassen(zeile); });
+  ZellenwacheBinden(OrthoGitter, offen_, [this](int zeile, int) {
+    element::OffeneZeileVerlassen(OrthoGitter, zeile, {&OrthoEnd10, &OrthoEnd(2)}, offen_,
+                                  [this](int z) { ZeileNehmen(z); });
+  });
   OrthoGitter.onMouseDown = [this](int, int, double, double) {
     ui::Grid& g = OrthoGitter;
     // The cursor goes to the row clicked, but never into the cells of
@@ -581,24 +584,10 @@ int QxOrthoForm::ZeileSpeichern() {
   return 0;
 }
 
-void QxOrthoForm::ZeileVerlassen(int zeile) {
-  if (element::ZeileVerlassen(OrthoGitter, zeile, {&OrthoEnd10, &OrthoEnd(2)}))
-    ZeileNehmen(zeile);
-  else
-    offen_ = {zeile, OrthoGitter.col()};  // still open
-}
-
 void QxOrthoForm::ZeileNehmen(int zeile) {
   OrthoGitter.select(zeile, 5);
   SymbolBestaetigt();
   ZeileSpeichern();
-}
-
-void QxOrthoForm::OffeneZeileNehmen() {
-  const int zeile = offen_.zeile;
-  if (zeile < 0) return;
-  offen_ = {};
-  ZeileNehmen(zeile);
 }
 
 bool QxOrthoForm::ZeileBelegt(int z) const {

@@ -90,7 +90,10 @@ QxPolarForm::QxPolarForm() : Berechnungsfenster("QxPolarForm") {
   };
   // A row left with its point shown is taken as Enter in its symbol cell
   // takes it (the frame's cell rule).
-  ZellenwacheBinden(PolarGitter, offen_, [this](int zeile, int) { ZeileVerlassen(zeile); });
+  ZellenwacheBinden(PolarGitter, offen_, [this](int zeile, int) {
+    element::OffeneZeileVerlassen(PolarGitter, zeile, {&PolarEnd10, &PolarEnd(2)}, offen_,
+                                  [this](int z) { ZeileNehmen(z); });
+  });
   PolarGitter.onMouseDown = [this](int, int, double, double) {
     ui::Grid& g = PolarGitter;
     // The cursor stays in the current row (after the click stored the row
@@ -601,24 +604,10 @@ int QxPolarForm::ZeileSpeichern() {
   return 0;
 }
 
-void QxPolarForm::ZeileVerlassen(int zeile) {
-  if (element::ZeileVerlassen(PolarGitter, zeile, {&PolarEnd10, &PolarEnd(2)}))
-    ZeileNehmen(zeile);
-  else
-    offen_ = {zeile, PolarGitter.col()};  // still open
-}
-
 void QxPolarForm::ZeileNehmen(int zeile) {
   PolarGitter.select(zeile, 7);
   SymbolBestaetigt();
   ZeileSpeichern();
-}
-
-void QxPolarForm::OffeneZeileNehmen() {
-  const int zeile = offen_.zeile;
-  if (zeile < 0) return;
-  offen_ = {};
-  ZeileNehmen(zeile);
 }
 
 // ---------------------------------------------------------------------------

@@ -40,6 +40,7 @@
 #include "graphics/Grafikmodul.h"
 #include "store/Koordinatenmodul.h"
 #include "store/Zustand.h"
+#include "windows/elements/Elementhilfen.h"
 #include "windows/frame/Berechnungsfenster.h"
 
 class QxPolarForm : public Berechnungsfenster {
@@ -184,16 +185,14 @@ class QxPolarForm : public Berechnungsfenster {
   // The steps of PolarGitterSymbol without the focus: 0 stored, -1 not (cancelled
   // in "Punkt vorhanden" or refused with a message).
   int ZeileSpeichern();
-  // The frame's cell rule for the row shown (offen_): left within the row it
-  // stays open; left for a closing button that button's step takes it;
-  // otherwise it is taken now.
-  void ZeileVerlassen(int zeile);
   // The row taken as Enter in its symbol cell takes it, without moving the
   // focus.
   void ZeileNehmen(int zeile);
   // The open row, if any, taken now (before the station ends or the window
   // closes).
-  void OffeneZeileNehmen();
+  void OffeneZeileNehmen() {
+    element::OffeneZeileNehmen(offen_, [this](int z) { ZeileNehmen(z); });
+  }
   void StandpunktblockSchreiben();
   void Punktzeilen(const KorSpeichernAusgabe& aus);
   int ModulLesen(std::vector<Zeilenwerte>& zeilen);

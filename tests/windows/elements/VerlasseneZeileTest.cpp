@@ -108,6 +108,7 @@ TEST_F(VerlasseneZeile, GezeigterPunktGespeichertInZweiFenstern) {
     const char* fixtur;
     std::vector<Neupunkt> neu;
   };
+  // clang-format off
   const std::vector<Fall> faelle = {
       {"Polare Punkte, Schließfeld", true, Weg::Schliessfeld, "zeile-polar-schliessfeld",
        {{"700", 1050, 1000, "5"}}},
@@ -122,6 +123,7 @@ TEST_F(VerlasseneZeile, GezeigterPunktGespeichertInZweiFenstern) {
       {"Meßlinie, Klick in die nächste Zeile", false, Weg::KlickInNaechsteZeile,
        "zeile-ortho-klick", {{"800", 1004, 1030, "2"}, {"801", 997, 1050, "2"}}},
   };
+  // clang-format on
   for (const Fall& fall : faelle) {
     SCOPED_TRACE(fall.name);
     Neu(kStart);
