@@ -125,6 +125,7 @@ int MesszeileLesen(GsiMessblock& b, bool gsi16) {
 
   const std::string_view z = b.zeile;
   if ((gsi16 ? GsiZeilentyp16(z) : GsiZeilentyp8(z)) != 0) return -1;
+  if (!GsiUnvollstaendigesWort(z, gsi16).empty()) return -1;
   const size_t wortlaenge = gsi16 ? 23 : 15;
   const size_t abstand = gsi16 ? 24 : 16;
   const size_t datenlaenge = wortlaenge - 6;
@@ -191,7 +192,8 @@ int MesszeileLesen(GsiMessblock& b, bool gsi16) {
 
 int Woerter(std::string_view z, bool gsi16, std::string& blocknummer, std::array<double, 9>& werte,
             int& anzahl, std::array<Wert, 9>* mitText) {
-  if ((gsi16 ? GsiZeilentyp16(z) : GsiZeilentyp8(z)) != 1) {
+  if ((gsi16 ? GsiZeilentyp16(z) : GsiZeilentyp8(z)) != 1 ||
+      !GsiUnvollstaendigesWort(z, gsi16).empty()) {
     anzahl = 0;
     return -1;
   }
@@ -245,6 +247,38 @@ int GsiZeilentyp16(std::string_view zeile) {
   if (zeile.substr(0, 2) == "11") return 0;
   if (zeile.substr(0, 2) == "41") return 1;
   return -2;
+}
+
+std::string GsiUnvollstaendigesWort(std::string_view zeile, bool gsi16) {
+  const int typ = gsi16 ? GsiZeilentyp16(zeile) : GsiZeilentyp8(zeile);
+  if (typ != 0 && typ != 1) return {};
+  // The line end and blanks after the last word are no part of it.
+  while (!zeile.empty() && (zeile.back() == ' ' || zeile.back() == '\t' || zeile.back() == '\r' ||
+                            zeile.back() == '\n'))
+    zeile.remove_suffix(1);
+  const size_t abstand = gsi16 ? 24 : 16;
+  const size_t rest = zeile.size() % abstand;
+  // A whole last word fills its word but for the blank.
+  if (rest == 0 || rest == abstand - 1) return {};
+  return std::string(zeile.substr(zeile.size() - rest));
+}
+
+std::string GsiUnvollstaendigGrund(std::string_view wort) {
+  return "Unvollständiges Wort \"" + std::string(wort) + "\": die Zeile endet mitten im Wort.";
+}
+
+std::string GsiZeileUnvollstaendig(std::string_view zeile) {
+  const bool gsi16 = zeile.size() > 1 && zeile[0] == '*';
+  if (gsi16) zeile.remove_prefix(1);
+  const std::string wort = GsiUnvollstaendigesWort(zeile, gsi16);
+  if (wort.empty()) return {};
+  if ((gsi16 ? GsiZeilentyp16(zeile) : GsiZeilentyp8(zeile)) == 1)
+    return "Codeblock: " + GsiUnvollstaendigGrund(wort);
+  // The point number of the first word, when that word is whole.
+  GsiMessblock b;
+  b.zeile = std::string(zeile.substr(0, gsi16 ? 23 : 15));
+  if (MesszeileLesen(b, gsi16) != 0) return "Meßzeile: " + GsiUnvollstaendigGrund(wort);
+  return "Punkt " + BibTextAusWert(b.punktnummer) + ": " + GsiUnvollstaendigGrund(wort);
 }
 
 double GsiZahl(std::string_view s) {

@@ -29,6 +29,26 @@ int GsiZeilentyp8(std::string_view zeile);
 // The same for a GSI-16 line without its "*", minimum length 23.
 int GsiZeilentyp16(std::string_view zeile);
 
+// The whole-line rule of every GSI reader. A measurement line or a code
+// block (line kind 0 or 1; a GSI-16 line without its "*") is a row of whole
+// words of 16 (GSI-16: 24) characters, each with its blank; the last word
+// may lack its blank, and blanks, tabs, CR and LF at the end of the line do
+// not count. A line that ends inside a word (a transfer broken off, a file
+// cut short) gives the text of that last, incomplete word ("82..10+013");
+// a whole line, and a line of any other kind, give the empty text. The
+// readers of this module refuse such a line (-1): none of its words is
+// read.
+std::string GsiUnvollstaendigesWort(std::string_view zeile, bool gsi16);
+// The reason a file reader gives for that word:
+// Unvollständiges Wort "82..10+013": die Zeile endet mitten im Wort.
+std::string GsiUnvollstaendigGrund(std::string_view wort);
+// The rule for a line as a file holds it (a GSI-16 line with its "*"):
+// empty for a whole line (or a line that is no measurement line or code
+// block), else the reason with what the line is: "Punkt 1002: " (the number
+// of its first word), "Meßzeile: " (a line cut inside its first word) or
+// "Codeblock: ", then GsiUnvollstaendigGrund.
+std::string GsiZeileUnvollstaendig(std::string_view zeile);
+
 // One word of a measurement block: presence, the four info characters and
 // the value (a number, or a text for word 51, word 71 of GSI-16, and words
 // 87/88 with an unknown unit code).
@@ -71,7 +91,8 @@ struct GsiMessblock {
 
 // Reads a GSI-8 measurement block (words 2 to 11). First clears all fifteen
 // presence flags and sets the values of words 81-86 to 0. 0 when the line is
-// a measurement block, else -1. The point number (word 11) and the code
+// a measurement block, else -1 (also for a line that ends inside a word,
+// GsiUnvollstaendigesWort). The point number (word 11) and the code
 // (word 71) are the number of a field that holds a whole number
 // ("+00001234" -> 1234, "-00000015" -> -15, code "60"); any other field
 // keeps its text without the filling zeros, a minus sign in front
@@ -93,7 +114,8 @@ bool GsiNichtGemessen(std::string_view daten);
 
 // Code block readers: 0 with block number (characters 3-6), up to 9 values
 // (element i-1 = numeric value of word i's data) and their count; -1 with
-// count 0 for a line that is no code block (the values stay untouched).
+// count 0 for a line that is no code block or ends inside a word (the
+// values stay untouched).
 // `mitText` (optional) gets the same values where a value may be a point
 // number (the station of a code block 60): a data field that holds a whole
 // number is the number of `werte` ("+00001234" -> 1234), as are a negative

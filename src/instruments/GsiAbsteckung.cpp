@@ -289,7 +289,17 @@ int GsiDateiLesen(const std::string& gsiDatei, std::vector<GsiAbsteckZeile>& zei
   std::string fehler;
   if (!TextdateiLesen(gsiDatei, text, fehler)) return -1;
   zeilen.reserve(text.size());
-  for (std::string& z : text) {
+  for (std::size_t k = 0; k < text.size(); ++k) {
+    std::string& z = text[k];
+    // A line cut inside a word would give a point or station with what is
+    // missing as 0: the file is refused.
+    if (const std::string grund = GsiZeileUnvollstaendig(z); !grund.empty()) {
+      InstrumentFehlerMelden("Die GSI-Datei\r" + gsiDatei + "\rZeile " + std::to_string(k + 1) +
+                             ", " + grund);
+      zeilen.clear();
+      ist.clear();
+      return -2;
+    }
     zeilen.push_back(ZeileLesen(std::move(z)));
     const GsiAbsteckZeile& e = zeilen.back();
     if (e.typ != 0) continue;

@@ -21,7 +21,7 @@ enum class Umsetzung { Zeile, Nichts, Unlesbar, Fehler };
 
 struct Zeilenergebnis {
   std::string zeile;   // the output line (Umsetzung::Zeile)
-  std::string punkt;   // the point named in a refusal
+  std::string punkt;   // the point named in a refusal (empty: `fehler` names it)
   std::string fehler;  // why the line cannot be written (Umsetzung::Fehler)
   // Numbers written shortened (Umsetzung::Zeile): "BP-NORD-0004 -> D-0004".
   std::vector<std::string> gekuerzt;
@@ -74,8 +74,8 @@ int Umwandeln(const std::string& eingabe, const std::string& ausgabe,
         break;
       case Umsetzung::Fehler:
         Meldung("Die Umwandlung wurde abgebrochen, es wurde keine Ausgabedatei geschrieben." +
-                    std::string("\r") + eingabe + "\rZeile " + std::to_string(i + 1) + ", Punkt " +
-                    e.punkt + ":\r" + e.fehler,
+                    std::string("\r") + eingabe + "\rZeile " + std::to_string(i + 1) +
+                    (e.punkt.empty() ? std::string() : ", Punkt " + e.punkt) + ":\r" + e.fehler,
                 MeldungsKnoepfe::OK, MeldungsSymbol::Ausruf);
         return -1;
     }
@@ -232,6 +232,10 @@ int GsiNachKor(const std::string& eingabe, const std::string& ausgabe) {
     const bool gsi16 = Gsi16(ohneStern);
     const int typ = gsi16 ? GsiZeilentyp16(ohneStern) : GsiZeilentyp8(ohneStern);
     if (typ != 0 && typ != 1) return Umsetzung::Unlesbar;
+    // A line cut inside a word refuses the conversion: its point would be
+    // written with what is missing as 0, a code block's bases lost.
+    e.fehler = GsiZeileUnvollstaendig(z);
+    if (!e.fehler.empty()) return Umsetzung::Fehler;
     std::string pnr, code;
     double rechts = 0.0, hoch = 0.0, hoehe = 0.0;
     bool koordinaten = false, nurHoehe = false;

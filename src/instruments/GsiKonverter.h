@@ -34,5 +34,7 @@ int GsiAusEditier(const std::string& eingabe, const std::string& ausgabe);
 // coordinate word (81, 82, 84 or 85) becomes a KOR line with its code word,
 // else the current point code ("03", or the code of this program's own code
 // block 100 before it). Observation-only lines and other code blocks give no
-// line.
+// line. A measurement line or code block that ends inside a word refuses the
+// conversion (the message names the line and its point); in the other
+// converters it is a line that is not readable.
 int GsiNachKor(const std::string& eingabe, const std::string& ausgabe);

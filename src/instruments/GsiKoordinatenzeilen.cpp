@@ -52,7 +52,11 @@ class GsiLeser : public DateiZeilenleser {
     return true;
   }
   DateiZeilenAntwort Zeile(std::string_view text, long, DateiZeilenPunkt& p,
-                           std::string&) override {
+                           std::string& meldung) override {
+    // A line cut inside a word refuses the file: its point (or the bases of
+    // its code block) would be read with what is missing as 0.
+    meldung = GsiZeileUnvollstaendig(text);
+    if (!meldung.empty()) return DateiZeilenAntwort::Fehler;
     std::string z(text);
     bool koordinaten = false, nurHoehe = false;
     int r = UtilGsiZeileZerlegen(z, p.pnr, p.rechts, p.hoch, p.hoehe, p.symbol, &koordinaten,
@@ -79,6 +83,7 @@ class GsiLeser : public DateiZeilenleser {
 }  // namespace
 
 bool KoordinatenwoerterSauber(std::string_view z, bool gsi16) {
+  if (!GsiUnvollstaendigesWort(z, gsi16).empty()) return false;
   const size_t abstand = gsi16 ? 24 : 16, laenge = gsi16 ? 23 : 15;
   const int letztes = gsi16 ? 9 : 11;
   for (int k = 2; k <= letztes; ++k) {

@@ -59,6 +59,7 @@ int UtilGsiZeileZerlegen(std::string& zeile, std::string& pnr, double& rechts, d
 // measurement line (without its "*") holds a unit the readers know (0, 6, 8)
 // and a data field of sign and digits only, or the "not measured" mark. A
 // word with letters, "*" or an unknown unit would otherwise be read as 0.
+// false for a line that ends inside a word (GsiUnvollstaendigesWort).
 bool KoordinatenwoerterSauber(std::string_view zeile, bool gsi16);
 
 // Reads one observation record: -1 code block; 0 record without Hz; 1 with
@@ -101,7 +102,9 @@ void GsiKoordinatenReduzieren(int modus, double rechts, double hoch, double& bas
                               double& basisHoch, bool& reduziert);
 
 // Registers the GSI line parser for Dateiformatcode 4 with the
-// coordinate-file reader: measurement lines with a point number and at least
+// coordinate-file reader. A measurement line or code block that ends inside
+// a word refuses the file (GsiZeileUnvollstaendig names the line's point):
+// nothing of it is read. Measurement lines with a point number and at least
 // one coordinate word (each of sign and digits, unit 0, 6 or 8, or marked
 // "not measured") become points; a line whose Rechtswert or Hochwert is
 // marked "not measured", code blocks and other lines are skipped. The bases of a code block

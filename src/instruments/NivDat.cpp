@@ -78,6 +78,16 @@ int NivDatMessung(const std::string& roh, std::vector<std::string>& dat, double 
             MeldungsKnoepfe::OK, MeldungsSymbol::Fehler);
     return -1;
   }
+  // A line cut inside a word would lose its reading or height: the file is
+  // refused before anything is appended.
+  for (std::size_t k = 0; k < zeilen.size(); ++k) {
+    const std::string grund = GsiZeileUnvollstaendig(zeilen[k]);
+    if (grund.empty()) continue;
+    Meldung("Die Rohdatendatei\r" + roh + "\rkann nicht gelesen werden.\rZeile " +
+                std::to_string(k + 1) + ", " + grund,
+            MeldungsKnoepfe::OK, MeldungsSymbol::Fehler);
+    return -1;
+  }
   dat.push_back("C ------- Rohdaten aus " + roh + " (Faktor" + BibFormatZahl(Wert(faktor), 2, 3) +
                 ")");
 

@@ -1,10 +1,12 @@
 // GSI-8 and GSI-16 words: line kinds, readers, writers, field formatters.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 #include <vector>
 
 #include "instruments/GSImodul.h"
+#include "instruments/GsiKoordinatenzeilen.h"
 #include "store/Bibliotheksmodul.h"
 
 namespace {
@@ -116,6 +118,100 @@ TEST(GsiMesszeileLesen16, LoeschtAlleFlaggen) {
   EXPECT_FALSE(b.t[GsiMessblock::kCode].vorhanden);
 }
 
+// A line that ends inside a word (a transfer broken off, a file cut short)
+// is no measurement line and no code block: the readers refuse it whole,
+// and the rule names the cut word. A whole line, with or without the blank
+// of its last word, with blanks or CR LF after it, is read with every word.
+// Columns worked out by hand: GSI-8 words at 1, 17, 33, 49 (16 characters
+// with the blank), GSI-16 words at 1, 25, 49, 73 (24).
+TEST(GsiUnvollstaendigesWort, AbgeschnitteneZeilenWerdenNichtGelesen) {
+  const std::string m8 = "110002+00001002 81..10+02400000 82..10+01300000 83..10+00012345 ";
+  const std::string m16 =
+      "110002+0000000000001002 81..10+0000000002400000 82..10+0000000001300000 "
+      "83..10+0000000000012345 ";
+  const std::string c8 = "410001+00000057 42....+04500000 43....+05600000 ";
+  struct Fall {
+    const char* name;
+    std::string zeile;
+    bool gsi16;
+    std::string wort;  // the cut word; empty for a whole line
+    int woerter;       // a whole line: its words after the first (code block: all)
+  };
+  const Fall faelle[] = {
+      // Cut 42 characters in, inside the data of word 82.
+      {"in 82", m8.substr(0, 42), false, "82..10+013", 0},
+      {"in 83", m8.substr(0, 58), false, "83..10+000", 0},
+      {"Index von 83", m8.substr(0, 49), false, "8", 0},
+      {"Info von 81", m8.substr(0, 20), false, "81..", 0},
+      {"im ersten Wort", "110002+0000100 ", false, "110002+0000100", 0},
+      {"Nullen am Ende", m8.substr(0, 48) + std::string(3, '\0'), false, std::string(3, '\0'), 0},
+      {"GSI-16 in 82", m16.substr(0, 60), true, "82..10+00000", 0},
+      {"GSI-16 in 83", m16.substr(0, 80), true, "83..10+0", 0},
+      {"Codeblock", c8.substr(0, 43), false, "43....+0560", 0},
+      {"ganz", m8, false, "", 3},
+      {"ohne Leerzeichen am Ende", m8.substr(0, 63), false, "", 3},
+      {"Leerzeichen danach", m8 + "   ", false, "", 3},
+      {"CR LF danach", m8 + "\r\n", false, "", 3},
+      {"drei Wörter", m8.substr(0, 47), false, "", 2},
+      {"GSI-16 ganz", m16.substr(0, 95), true, "", 3},
+      {"Codeblock ganz", c8, false, "", 3},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    const std::string& wort = f.wort;
+    EXPECT_EQ(GsiUnvollstaendigesWort(f.zeile, f.gsi16), wort);
+    const bool codeblock = f.zeile[0] == '4';
+    std::string block;
+    std::array<double, 9> werte{};
+    int anzahl = -5;
+    const int w = f.gsi16 ? GsiWoerter16(f.zeile, block, werte, anzahl)
+                          : GsiWoerter8(f.zeile, block, werte, anzahl);
+    GsiMessblock b;
+    b.zeile = f.zeile;
+    const int m = f.gsi16 ? GsiMesszeileLesen16(b) : GsiMesszeileLesen8(b);
+    if (codeblock) {
+      EXPECT_EQ(m, -1);
+      EXPECT_EQ(w, wort.empty() ? 0 : -1);
+      EXPECT_EQ(anzahl, wort.empty() ? f.woerter : 0);
+      if (wort.empty()) {
+        EXPECT_EQ(werte[0], 57.0);
+        EXPECT_EQ(werte[1], 4500000.0);
+        EXPECT_EQ(werte[2], 5600000.0);
+      }
+      continue;
+    }
+    EXPECT_EQ(w, -1);
+    EXPECT_EQ(KoordinatenwoerterSauber(f.zeile, f.gsi16), wort.empty());
+    if (!wort.empty()) {
+      EXPECT_EQ(m, -1);
+      for (const GsiTripel& t : b.t) EXPECT_FALSE(t.vorhanden);
+      continue;
+    }
+    ASSERT_EQ(m, 0);
+    EXPECT_EQ(BibTextAusWert(b.punktnummer), "1002");
+    EXPECT_DOUBLE_EQ(b.t[GsiMessblock::kRechts].wert.zahl(), 2400.0);
+    EXPECT_DOUBLE_EQ(b.t[GsiMessblock::kHoch].wert.zahl(), 1300.0);
+    EXPECT_EQ(b.t[GsiMessblock::kHoehe].vorhanden, f.woerter == 3);
+    if (f.woerter == 3) {
+      EXPECT_DOUBLE_EQ(b.t[GsiMessblock::kHoehe].wert.zahl(), 12.345);
+    }
+  }
+  // The reason as the file readers give it, with the line's point.
+  EXPECT_EQ(GsiZeileUnvollstaendig(m8.substr(0, 42)),
+            "Punkt 1002: Unvollständiges Wort \"82..10+013\": die Zeile endet mitten im Wort.");
+  EXPECT_EQ(GsiZeileUnvollstaendig("*" + m16.substr(0, 60)),
+            "Punkt 1002: Unvollständiges Wort \"82..10+00000\": die Zeile endet mitten im Wort.");
+  EXPECT_EQ(GsiZeileUnvollstaendig(c8.substr(0, 43)),
+            "Codeblock: Unvollständiges Wort \"43....+0560\": die Zeile endet mitten im Wort.");
+  EXPECT_EQ(GsiZeileUnvollstaendig("110002+0000100 "),
+            "Meßzeile: Unvollständiges Wort \"110002+0000100\": die Zeile endet mitten im Wort.");
+  EXPECT_EQ(GsiZeileUnvollstaendig(m8), "");
+  EXPECT_EQ(GsiZeileUnvollstaendig("*" + m16), "");
+  // Lines of another kind are no concern of the rule.
+  EXPECT_EQ(GsiZeileUnvollstaendig("Kopfzeile 1"), "");
+  EXPECT_EQ(GsiZeileUnvollstaendig("11000"), "");
+}
+
 // The "not measured" mark of a data field: sign, digits, then only dashes.
 TEST(GsiNichtGemessen, Datenfelder) {
   struct Fall {
@@ -123,24 +219,24 @@ TEST(GsiNichtGemessen, Datenfelder) {
     bool markiert;
   };
   const Fall faelle[] = {
-      {"+000-----", true},                  // GSI-8: digits, then dashes
-      {"+--------", true},                  // GSI-8: sign and only dashes
-      {"---------", true},                  // only dashes
-      {"-0000----", true},                  // minus sign
-      {"+00000000000-----", true},          // GSI-16
-      {"+----------------", true},          // GSI-16: sign and only dashes
-      {"+0000000-", true},                  // a single dash at the end
-      {"+00001000", false},                 // a number
-      {"-00001000", false},                 // a negative number
-      {"+00000000000A1234", false},         // letters
-      {"+000000-----00000", false},         // digits after the dashes
-      {"+0000-0--", false},                 // a digit between the dashes
-      {"+-------0", false},                 // a digit at the end
-      {"000------", false},                 // no sign
-      {"+0000 ----", false},                // a blank
-      {"+****----", false},                 // stars
-      {".........", false},                 // no unit, no value
-      {"+", false},                         // a sign alone
+      {"+000-----", true},           // GSI-8: digits, then dashes
+      {"+--------", true},           // GSI-8: sign and only dashes
+      {"---------", true},           // only dashes
+      {"-0000----", true},           // minus sign
+      {"+00000000000-----", true},   // GSI-16
+      {"+----------------", true},   // GSI-16: sign and only dashes
+      {"+0000000-", true},           // a single dash at the end
+      {"+00001000", false},          // a number
+      {"-00001000", false},          // a negative number
+      {"+00000000000A1234", false},  // letters
+      {"+000000-----00000", false},  // digits after the dashes
+      {"+0000-0--", false},          // a digit between the dashes
+      {"+-------0", false},          // a digit at the end
+      {"000------", false},          // no sign
+      {"+0000 ----", false},         // a blank
+      {"+****----", false},          // stars
+      {".........", false},          // no unit, no value
+      {"+", false},                  // a sign alone
       {"", false},
   };
   for (const Fall& f : faelle) EXPECT_EQ(GsiNichtGemessen(f.daten), f.markiert) << f.daten;

@@ -250,7 +250,6 @@ TEST_F(GsiAbsteckungTest, FeindlicheZeilenJedesZeilenende) {
                                               "*",
                                               "41",
                                               "410001+0000006",
-                                              "*410001+0000000000000060 42....+",
                                               "Leica VIP Freie Station ##"};
   for (const auto& ende : testsupport::kZeilenenden) {
     fs::remove("abst.dru");
@@ -261,6 +260,47 @@ TEST_F(GsiAbsteckungTest, FeindlicheZeilenJedesZeilenende) {
     ASSERT_EQ(Laufen(480000, 560000), 0) << ende.name;
     EXPECT_EQ(DateiBytes("abst.dru"), sauber) << ende.name;
   }
+}
+
+// A GSI file whose line ends inside a word (a transfer broken off) is
+// refused before anything is written, naming the line and its point: a cut
+// station block was skipped and its points went to the station before it,
+// a cut measurement line gave a point with its missing values as 0.
+TEST_F(GsiAbsteckungTest, AbgeschnitteneZeileWirdVerweigert) {
+  DateiBytesSchreiben("soll.kor", Datei({"     100   480000.000   560000.000  0.000  00",
+                                         "      12   484567.120   568901.240  0.000  00"}));
+  const std::string station = "410001+00000060 42....+00000100 ";
+  const std::string punkt = "110002+00000012 81..00+04567123 82..00+08901234 ";
+  struct Fall {
+    const char* name;
+    std::vector<std::string> zeilen;
+    const char* meldung;
+  } faelle[] = {
+      {"Meßzeile in Wort 82",
+       {station, punkt.substr(0, 40)},
+       "Fehler aufgetreten:\rDie GSI-Datei\rabst.gsi\rZeile 2, Punkt 12: Unvollständiges Wort "
+       "\"82..00+0\": die Zeile endet mitten im Wort."},
+      {"Stationsblock GSI-16",
+       {"*410001+0000000000000060 42....+", punkt},
+       "Fehler aufgetreten:\rDie GSI-Datei\rabst.gsi\rZeile 1, Codeblock: Unvollständiges Wort "
+       "\"42....+\": die Zeile endet mitten im Wort."},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    MeldungsProtokoll().clear();
+    fs::remove("abst.dru");
+    DateiBytesSchreiben("abst.gsi", Datei(f.zeilen));
+    EXPECT_EQ(Laufen(480000, 560000), -1);
+    EXPECT_FALSE(fs::exists("abst.dru"));
+    ASSERT_EQ(MeldungsProtokoll().size(), 1u);
+    EXPECT_EQ(MeldungsProtokoll()[0].text, f.meldung);
+  }
+  // The same lines whole are read: point 12 staked out from station 100.
+  DateiBytesSchreiben("abst.gsi", Datei({station, punkt}));
+  MeldungsProtokoll().clear();
+  EXPECT_EQ(Laufen(480000, 560000), 0);
+  EXPECT_TRUE(MeldungsProtokoll().empty());
+  EXPECT_NE(DateiBytes("abst.dru").find("      12"), std::string::npos);
 }
 
 TEST(GsiVipStationLesen, BloeckeUndGrenze) {

@@ -111,11 +111,8 @@ TEST_F(GsiDatei, FeindlicheZeilenWerdenUebersprungen) {
   std::string binaer;
   for (int i = 0; i < 256; ++i) binaer += static_cast<char>(i);
   const std::vector<std::string> feindlich = {
-      "",
-      "11",
-      "*",
-      std::string(1 << 20, 'x'),
-      "11" + std::string(1 << 20, '0'),
+      "", "11", "*", std::string(1 << 20, 'x'),
+      "11" + std::string((1 << 20) - 2, '0'),  // whole words of "0" (a cut one: below)
       binaer,
       W8("41", "0001", "+00000058") + W8("42", "....", "+00004500") +
           W8("43", "....", "+00005600"),                              // foreign block
@@ -125,10 +122,8 @@ TEST_F(GsiDatei, FeindlicheZeilenWerdenUebersprungen) {
       W8("11", "0001", "+00000096") + W8("82", "..1x", "+00001000"),  // unknown unit
       W8("11", "0001", "+00000097") + W8("81", "..10", "+********"),
       // Marked "not measured": no position, so no point.
-      W8("11", "0001", "+00000095") + W8("81", "..10", "+--------") +
-          W8("82", "..10", "+00001000"),
-      W8("11", "0001", "+00000094") + W8("81", "..10", "+00001000") +
-          W8("82", "..10", "+000-----"),
+      W8("11", "0001", "+00000095") + W8("81", "..10", "+--------") + W8("82", "..10", "+00001000"),
+      W8("11", "0001", "+00000094") + W8("81", "..10", "+00001000") + W8("82", "..10", "+000-----"),
       "*" + W8("11", "0001", "+0000000000000093") + W8("81", "..10", "+00000000000-----") +
           W8("82", "..10", "+0000000000001000"),
       // Dashes that are no mark, letters in a height: garbage.
@@ -145,6 +140,91 @@ TEST_F(GsiDatei, FeindlicheZeilenWerdenUebersprungen) {
   for (const auto& [ende, name] : testsupport::kZeilenenden) {
     GsiZuruecksetzen();
     Lesen(testsupport::ZeilenVerbinden(zeilen, ende), kPunkte, name);
+  }
+}
+
+// A file whose line ends inside a word (a transfer broken off) is refused,
+// naming the line and its point: nothing of it is read, where the line gave
+// a point with the missing values as 0 (1002 at Hochwert 0) or lost its
+// height, and a cut code block 57 left the points after it without their
+// bases. The same lines whole are read with every word. Columns by hand:
+// GSI-8 words at 1, 17, 33, 49; GSI-16 words at 1, 25, 49, 73.
+TEST_F(GsiDatei, AbgeschnitteneZeileWirdVerweigert) {
+  const std::string eins = "110001+00001001 81..10+02345678 82..10+01234567 83..10+00012345 ";
+  const std::string zwei = "110002+00001002 81..10+02400000 82..10+01300000 83..10+00012345 ";
+  const std::string zwei16 =
+      "*110002+0000000000001002 81..10+0000004502400000 82..10+0000005601300000 "
+      "83..10+0000000000012345";
+  const std::string basis = "410001+00000057 42....+04500000 43....+05600000 ";
+  struct Fall {
+    const char* name;
+    std::vector<std::string> zeilen;
+    const char* meldung;  // the reason after the file's name; "" when read
+    std::vector<Punkt> punkte;
+  };
+  const Fall faelle[] = {
+      {"in Wort 82",
+       {eins, zwei.substr(0, 42)},
+       "Fehler in Zeile 2 der Koordinatendatei\r*\rPunkt 1002: Unvollständiges Wort "
+       "\"82..10+013\": "
+       "die Zeile endet mitten im Wort.\rDie Datei wurde nicht gelesen.",
+       {}},
+      {"in der Höhe",
+       {eins, zwei.substr(0, 58)},
+       "Punkt 1002: Unvollständiges Wort \"83..10+000\"",
+       {}},
+      {"vor Wort 83", {eins, zwei.substr(0, 50)}, "Punkt 1002: Unvollständiges Wort \"83\"", {}},
+      {"GSI-16 in Wort 82",
+       {eins, zwei16.substr(0, 61)},
+       "Punkt 1002: Unvollständiges Wort \"82..10+00000\"",
+       {}},
+      {"Codeblock 57",
+       {basis.substr(0, 43), eins},
+       "Codeblock: Unvollständiges Wort \"43....+0560\"",
+       {}},
+      {"ganz",
+       {basis, eins, zwei},
+       "",
+       {{"1001", 4502345.678, 5601234.567, 12.345, "03"},
+        {"1002", 4502400.0, 5601300.0, 12.345, "03"}}},
+      {"ohne Leerzeichen am Ende, Leerzeichen danach",
+       {eins.substr(0, 63), zwei + "    "},
+       "",
+       {{"1001", 2345.678, 1234.567, 12.345, "03"}, {"1002", 2400.0, 1300.0, 12.345, "03"}}},
+      {"GSI-16 ohne Leerzeichen am Ende",
+       {eins, zwei16},
+       "",
+       {{"1001", 2345.678, 1234.567, 12.345, "03"}, {"1002", 4502400.0, 5601300.0, 12.345, "03"}}},
+  };
+  const auto ordner = testsupport::FrischerOrdner("gsi-abgeschnitten");
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    MeldungsProtokoll().clear();
+    std::string name = (ordner / "a.gsi").string();
+    testsupport::DateiBytesSchreiben(name, testsupport::ZeilenVerbinden(f.zeilen, "\r\n"));
+    const int r = DateiKoordinatenLesen(name, 1, 4);
+    if (*f.meldung != '\0') {
+      EXPECT_EQ(r, -1);
+      EXPECT_EQ(Kor().KorAnzahl(), 0);
+      ASSERT_EQ(MeldungsProtokoll().size(), 1u);
+      std::string erwartet = f.meldung;
+      if (const auto stern = erwartet.find('*'); stern != std::string::npos)
+        erwartet.replace(stern, 1, name);
+      EXPECT_NE(MeldungsProtokoll()[0].text.find(erwartet), std::string::npos)
+          << MeldungsProtokoll()[0].text;
+      continue;
+    }
+    ASSERT_EQ(r, 0);
+    EXPECT_TRUE(MeldungsProtokoll().empty());
+    ASSERT_EQ(Kor().KorAnzahl(), static_cast<int>(f.punkte.size()));
+    for (const Punkt& p : f.punkte) {
+      const int i = Kor().SlotZuSchluessel(p.pnr);
+      ASSERT_GE(i, 0) << p.pnr;
+      EXPECT_DOUBLE_EQ(Kor().KorRechts(i), p.r) << p.pnr;
+      EXPECT_DOUBLE_EQ(Kor().KorHoch(i), p.h) << p.pnr;
+      EXPECT_DOUBLE_EQ(Kor().KorHoehe(i), p.z) << p.pnr;
+      EXPECT_EQ(Kor().KorSymbol(i), p.code) << p.pnr;
+    }
   }
 }
 
@@ -173,10 +253,14 @@ TEST_F(GsiDatei, NichtGemesseneHoehenKostenKeinenPunkt) {
   // By hand: data in millimetres, a marked height 0.0, the code of a line
   // without a usable code word "03".
   std::vector<Punkt> erwartet = {
-      {"w1", 4512345.678, 5678901.234, 101.5, "03"},   {"w2", 4512350.0, 5678905.0, 0.0, "03"},
-      {"101", 4512360.125, 5678910.25, 102.125, "03"}, {"w1", 4512345.681, 5678901.23, 101.502, "03"},
-      {"A17", 4512370.0, 5678920.0, 0.0, "03"},        {"101", 4512360.12, 5678910.255, 102.12, "03"},
-      {"102", 4512380.5, 5678930.5, 0.0, "03"},        {"103", 4512390.0, 5678940.0, 99.999, "03"},
+      {"w1", 4512345.678, 5678901.234, 101.5, "03"},
+      {"w2", 4512350.0, 5678905.0, 0.0, "03"},
+      {"101", 4512360.125, 5678910.25, 102.125, "03"},
+      {"w1", 4512345.681, 5678901.23, 101.502, "03"},
+      {"A17", 4512370.0, 5678920.0, 0.0, "03"},
+      {"101", 4512360.12, 5678910.255, 102.12, "03"},
+      {"102", 4512380.5, 5678930.5, 0.0, "03"},
+      {"103", 4512390.0, 5678940.0, 99.999, "03"},
   };
   auto ordner = testsupport::FrischerOrdner("gsi-striche");
   std::string name = (ordner / "tachymeter.gsi").string();

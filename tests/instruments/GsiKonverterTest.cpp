@@ -162,14 +162,14 @@ TEST_F(GsiKonverterTest, CodeblockMitTextStationsnummer) {
   // 1500, GSI-16 with a station of 13 characters, GSI-8 with BP07, GSI-8
   // with the number 100, GSI-16 with a station of exactly 8 characters,
   // GSI-8 with the stations 12-3 and 5.10 (no whole numbers: their text).
-  DateiBytesSchreiben(ein_,
-                      Datei({"*410001+0000000000000060 42....+000000000000BP04 "
-                             "43....+0000000000001500",
-                             "*410002+0000000000000060 42....+000GRENZPUNKT123",
-                             "410003+00000060 42....+0000BP07 ", "410004+00000060 42....+00000100 ",
-                             "*410005+0000000000000060 42....+00000000GRENZ008",
-                             "410006+00000060 42....+000012-3 43....+00001500 ",
-                             "410007+00000060 42....+00005.10 "}));
+  DateiBytesSchreiben(
+      ein_,
+      Datei({"*410001+0000000000000060 42....+000000000000BP04 "
+             "43....+0000000000001500",
+             "*410002+0000000000000060 42....+000GRENZPUNKT123", "410003+00000060 42....+0000BP07 ",
+             "410004+00000060 42....+00000100 ", "*410005+0000000000000060 42....+00000000GRENZ008",
+             "410006+00000060 42....+000012-3 43....+00001500 ",
+             "410007+00000060 42....+00005.10 "}));
   const std::string edit = (ordner_ / "mitte.egs").string();
   ASSERT_EQ(GsiNachEditier(ein_, edit), 0);
   EXPECT_EQ(DateiBytes(edit),
@@ -183,11 +183,13 @@ TEST_F(GsiKonverterTest, CodeblockMitTextStationsnummer) {
   // Into GSI-8, from the Editierformat and straight from the GSI file: the
   // long number keeps its last 8 characters, and a message names it; the
   // number of 8 characters fits whole and is not named.
-  const std::vector<std::string> gsi8 = {
-      "410001+00000060 42....+0000BP04 43....+00001500 ", "410002+00000060 42....+PUNKT123 ",
-      "410003+00000060 42....+0000BP07 ", "410004+00000060 42....+00000100 ",
-      "410005+00000060 42....+GRENZ008 ", "410006+00000060 42....+000012-3 43....+00001500 ",
-      "410007+00000060 42....+00005.10 "};
+  const std::vector<std::string> gsi8 = {"410001+00000060 42....+0000BP04 43....+00001500 ",
+                                         "410002+00000060 42....+PUNKT123 ",
+                                         "410003+00000060 42....+0000BP07 ",
+                                         "410004+00000060 42....+00000100 ",
+                                         "410005+00000060 42....+GRENZ008 ",
+                                         "410006+00000060 42....+000012-3 43....+00001500 ",
+                                         "410007+00000060 42....+00005.10 "};
   for (const bool ausEditier : {true, false}) {
     SCOPED_TRACE(ausEditier ? "Editierformat" : "10:1");
     MeldungsProtokoll().clear();
@@ -329,6 +331,79 @@ TEST_F(GsiKonverterTest, NachKorHoehenlisteOhneKoordinaten) {
                                      std::string(6, ' ') + "      18" + "   " + "  20000.000" +
                                          "   " + "  30000.000" + " " + "     12.345" + "  03"}));
   EXPECT_TRUE(MeldungsProtokoll().empty());
+}
+
+// Leica GSI-Datei -> KOR refuses a file whose line ends inside a word (a
+// transfer broken off): the message names the line and its point, and no
+// file is written, where the cut line became 1002 at Hochwert 0 or lost its
+// height, and a cut code block 57 left the points after it without their
+// bases. The whole lines are converted; KOR lines by hand: 6 blanks, the
+// number in 8, 3 blanks, Rechts (11), 3 blanks, Hoch (11), 1 blank, Höhe
+// (11), 2 blanks, the code.
+TEST_F(GsiKonverterTest, NachKorAbgeschnitteneZeile) {
+  const std::string eins = "110001+00001001 81..10+02345678 82..10+01234567 83..10+00012345 ";
+  const std::string zwei = "110002+00001002 81..10+02400000 82..10+01300000 83..10+00012345 ";
+  const std::string zwei16 =
+      "*110002+0000000000001002 81..10+0000000002400000 82..10+0000000001300000 "
+      "83..10+0000000000012345";
+  const std::string basis = "410001+00000057 42....+00020000 43....+00030000 ";
+  struct Fall {
+    const char* name;
+    std::vector<std::string> zeilen;
+    std::string meldung;  // empty: converted into `kor`
+    std::vector<std::string> kor;
+  };
+  const Fall faelle[] = {
+      {"in Wort 82",
+       {eins, zwei.substr(0, 42), eins},
+       "Zeile 2:\rPunkt 1002: Unvollständiges Wort \"82..10+013\": die Zeile endet mitten im Wort.",
+       {}},
+      {"in der Höhe",
+       {eins, zwei.substr(0, 58)},
+       "Zeile 2:\rPunkt 1002: Unvollständiges Wort \"83..10+000\"",
+       {}},
+      {"im Index",
+       {eins, zwei.substr(0, 49)},
+       "Zeile 2:\rPunkt 1002: Unvollständiges Wort \"8\"",
+       {}},
+      {"GSI-16",
+       {zwei16.substr(0, 61)},
+       "Zeile 1:\rPunkt 1002: Unvollständiges Wort \"82..10+00000\"",
+       {}},
+      {"Codeblock 57",
+       {basis.substr(0, 43), eins},
+       "Zeile 1:\rCodeblock: Unvollständiges Wort",
+       {}},
+      {"ganz",
+       {basis, eins.substr(0, 63), zwei + "   ", zwei16},
+       "",
+       {"          1001     22345.678     31234.567      12.345  03",
+        "          1002     22400.000     31300.000      12.345  03",
+        "          1002     22400.000     31300.000      12.345  03"}},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    MeldungsProtokoll().clear();
+    fs::remove(aus_);
+    DateiBytesSchreiben(ein_, Datei(f.zeilen));
+    const int r = GsiNachKor(ein_, aus_);
+    if (!f.meldung.empty()) {
+      EXPECT_EQ(r, -1);
+      EXPECT_FALSE(fs::exists(aus_));
+      ASSERT_EQ(MeldungsProtokoll().size(), 1u);
+      const std::string& text = MeldungsProtokoll()[0].text;
+      EXPECT_EQ(text.rfind("Die Umwandlung wurde abgebrochen, es wurde keine Ausgabedatei "
+                           "geschrieben.\r" +
+                               ein_ + "\r" + f.meldung,
+                           0),
+                0u)
+          << text;
+      continue;
+    }
+    ASSERT_EQ(r, 0);
+    EXPECT_EQ(DateiBytes(aus_), Datei(f.kor));
+    EXPECT_TRUE(MeldungsProtokoll().empty());
+  }
 }
 
 TEST_F(GsiKonverterTest, NachKorWertPasstNicht) {

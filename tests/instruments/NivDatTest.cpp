@@ -199,6 +199,60 @@ TEST_F(NivDat, FeindlicheZeilen) {
   EXPECT_NE(MeldungsProtokoll().back().text.find("fehlt.niv"), std::string::npos);
 }
 
+// A raw file whose line ends inside a word (a transfer broken off) is
+// refused, naming the line and its point, and nothing is appended: the cut
+// foresight 99 lost its reading (word 33) and the section was summed
+// without it. The lines whole, without the blank of their last word, give
+// the sections of kRoh.
+TEST_F(NivDat, AbgeschnitteneZeileWirdVerweigert) {
+  struct Fall {
+    const char* name;
+    std::size_t zeile;  // index in kRoh
+    std::size_t laenge;
+    const char* meldung;
+  } faelle[] = {
+      {"in der Ablesung", 2, 40,
+       "Zeile 3, Punkt 99: Unvollständiges Wort \"332108+0\": die Zeile endet mitten im Wort."},
+      {"vor der Ablesung", 2, 33, "Zeile 3, Punkt 99: Unvollständiges Wort \"3\""},
+      {"in der Höhe des Anfangs", 0, 25, "Zeile 1, Punkt 100: Unvollständiges Wort \"83..06+01\""},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    MeldungsProtokoll().clear();
+    std::vector<std::string> z = kRoh;
+    z[f.zeile].resize(f.laenge);
+    const std::string roh = Datei("cut.niv", z);
+    std::vector<std::string> dat;
+    int erste = 1;
+    EXPECT_EQ(NivDatMessung(roh, dat, 1.0, 0.0005, erste), -1);
+    EXPECT_TRUE(dat.empty());
+    EXPECT_EQ(erste, 1);
+    ASSERT_EQ(MeldungsProtokoll().size(), 1U);
+    const std::string& text = MeldungsProtokoll()[0].text;
+    EXPECT_EQ(
+        text.rfind("Die Rohdatendatei\r" + roh + "\rkann nicht gelesen werden.\r" + f.meldung, 0),
+        0U)
+        << text;
+  }
+  MeldungsProtokoll().clear();
+  std::vector<std::string> z = kRoh;
+  for (std::string& zeile : z) zeile.pop_back();
+  std::vector<std::string> dat;
+  int erste = 1;
+  ASSERT_EQ(NivDatMessung(Datei("ganz.niv", z), dat, 1.0, 0.0005, erste), 0);
+  ASSERT_EQ(dat.size(), 3U);
+  EXPECT_EQ(dat[1],
+            "1       "
+            "     100"
+            "       "
+            "     205"
+            " "
+            "    1.10000"
+            " "
+            "  0.07500");
+  EXPECT_TRUE(MeldungsProtokoll().empty());
+}
+
 TEST_F(NivDat, Hoehenliste) {
   std::vector<Wert> pnr;
   std::vector<double> h;

@@ -405,10 +405,21 @@ bool QxTheoForm::RohdatenAnhaengen(const std::string& zeile, bool zeilenende) {
 // Dispatch
 
 void QxTheoForm::Verteilen(std::string zeile) {
+  const int typ = GsiZeilentyp8(zeile);
+  // A line cut inside a word (a transfer broken off) stays in the raw-data
+  // file; its values, read with what is missing as 0, go nowhere.
+  if (typ == 0 || typ == 1) {
+    if (const std::string grund = GsiZeileUnvollstaendig(zeile); !grund.empty()) {
+      Meldung("Die empfangene Zeile ist unvollständig und wird nicht verarbeitet:\r" +
+                  Anzeige(zeile) + "\r" + grund,
+              MeldungsKnoepfe::OK, MeldungsSymbol::Ausruf);
+      return;
+    }
+  }
   TheoEmpfaenger* e = nullptr;
   if (Opt().PunktuebernahmeAktiv && BibKlein(Opt().AufrufendesFormular) == "qxfstatform")
     e = dynamic_cast<TheoEmpfaenger*>(GrafikWartendesFenster());
-  switch (GsiZeilentyp8(zeile)) {
+  switch (typ) {
     case 0:
       if (!Opt().PunktuebernahmeAktiv)
         OhneEmpfaenger(std::move(zeile));

@@ -46,9 +46,10 @@ std::string GsiZeilePruefen(std::string_view z) {
   if (z[0] == '*') return "GSI-16-Zeile (gelesen werden nur GSI-8-Meßdateien)";
   const int typ = GsiZeilentyp8(z);
   if (typ != 0 && typ != 1) return {};
-  for (size_t anfang = 0; anfang < z.size(); anfang += 16) {
+  // The whole words first, then the one the line ends inside, if any.
+  const std::string kurz = GsiUnvollstaendigesWort(z, false);
+  for (size_t anfang = 0; anfang + kurz.size() < z.size(); anfang += 16) {
     const std::string_view wort = z.substr(anfang, 15);
-    if (wort.size() < 15) return "unvollständiges Wort \"" + std::string(wort) + "\"";
     if (!Ziffer(wort[0]) || !Ziffer(wort[1]) || wort[0] == '0' || wort[0] == '9')
       return "unbekanntes Wort \"" + std::string(wort.substr(0, 2)) + "\"";
     if (wort.find('*') != std::string_view::npos)
@@ -58,6 +59,7 @@ std::string GsiZeilePruefen(std::string_view z) {
     if (anfang + 15 < z.size() && z[anfang + 15] != ' ')
       return "Feld zu lang im Wort \"" + std::string(wort.substr(0, 6)) + "\"";
   }
+  if (!kurz.empty()) return GsiUnvollstaendigGrund(kurz);
   return {};
 }
 

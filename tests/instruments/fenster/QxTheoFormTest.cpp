@@ -451,6 +451,54 @@ TEST_F(Theo, Zuteilung) {
   EXPECT_EQ(f.TheoVorgabe()[0], "05");
 }
 
+// A line received cut inside a word (the transfer broke off) stays in the
+// raw-data file and goes nowhere, with a message naming it: the cut point
+// was stored at Hochwert 0, the cut observation went into the connection
+// grid with the slope distance 0, the cut code block was passed over. The
+// same lines whole are taken.
+TEST_F(Theo, AbgeschnitteneZeileWirdNichtVerarbeitet) {
+  QxTheoForm& f = Oeffnen();
+  Empfaenger& e = Wartend(10);
+  ui::user::click(f.QxTheoIO(3));
+  struct Fall {
+    const char* name;
+    std::string zeile;  // cut, without its line end
+    std::string meldung;
+    bool empfaenger;  // handed to the waiting window (else: stored as a point)
+  } faelle[] = {
+      {"Punkt in Wort 82", kPunkt.substr(0, 40),
+       "Die empfangene Zeile ist unvollständig und wird nicht verarbeitet:\r" +
+           kPunkt.substr(0, 40) +
+           "\rPunkt 1001: Unvollständiges Wort \"82..00+0\": die Zeile endet mitten im Wort.",
+       false},
+      {"Messung in der Strecke", kMessung.substr(0, 57),
+       "Punkt 12: Unvollständiges Wort \"31..08+01\"", true},
+      {"Codeblock 50", "410001+00000050 42....+0000",
+       "Codeblock: Unvollständiges Wort \"42....+0000\"", true},
+  };
+  std::string roh;
+  const int vorher = Kor().KorAnzahl();
+  for (const Fall& fall : faelle) {
+    SCOPED_TRACE(fall.name);
+    Opt().PunktuebernahmeAktiv = fall.empfaenger;
+    job.h.answerMessage(kMeldungOK, fall.meldung);
+    job.h.serialReceive(fall.zeile + "\r\n");
+    roh += fall.zeile + "\r\n";
+    EXPECT_EQ(RohBytes(), roh);
+  }
+  EXPECT_EQ(Kor().KorAnzahl(), vorher);
+  EXPECT_TRUE(e.log.empty());
+  // Whole: the point is stored, the reflector height and the observation handed.
+  Opt().PunktuebernahmeAktiv = false;
+  job.h.serialReceive(kPunkt);
+  EXPECT_GE(KorIndex(Wert("1001")), 0);
+  Opt().PunktuebernahmeAktiv = true;
+  job.h.serialReceive("410001+00000050 42....+00001750 \r\n");
+  job.h.serialReceive(kMessung);
+  EXPECT_EQ(e.log, (std::vector<std::string>{"Reflh 1.750",
+                                             "Anschluss 12| 50.0000|100.0000|10.000|1.750"}));
+}
+
 TEST_F(Theo, Codebloecke) {
   QxTheoForm& f = Oeffnen();
   Empfaenger& e = Wartend(10);

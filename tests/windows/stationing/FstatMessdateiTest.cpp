@@ -39,9 +39,9 @@ TEST(FstatMessdatei, GsiCodebloeckeUndBlockenden) {
   // 50 (1.300) and 105 with 1234: code "34"; an own code word wins.
   EXPECT_DOUBLE_EQ(b.messungen[1].reflh, 1.3);
   EXPECT_EQ(b.messungen[1].code, "34");
-  EXPECT_EQ(b.messungen[2].code, "7");     // 105 with 7
-  EXPECT_EQ(b.messungen[3].code, "12");    // its own word 71
-  EXPECT_EQ(b.messungen[3].pnr, "A12");   // text numbers keep their text
+  EXPECT_EQ(b.messungen[2].code, "7");      // 105 with 7
+  EXPECT_EQ(b.messungen[3].code, "12");     // its own word 71
+  EXPECT_EQ(b.messungen[3].pnr, "A12");     // text numbers keep their text
   EXPECT_DOUBLE_EQ(b.messungen[3].v, 100);  // V not measured: horizontal
   // Block 2: 61 with three values; ends at the file's end.
   EXPECT_EQ(FstatGsiBlockLesen(z, naechste, naechste, b, fehler), kFstatBlockEnde);
@@ -104,6 +104,9 @@ TEST(FstatMessdatei, UngueltigeDateienMitZeilennummer) {
        "Zeile 2"},
       {"Stern", "110001+00000011 21.322+3750*000 \r\n", false, "Zeile 1"},
       {"Feld zu lang", "110001+00000011 21.322+375000000 \r\n", false, "Zeile 1"},
+      // A line that ends inside a word: the GSI readers' whole-line rule.
+      {"abgeschnittenes Wort", "410001+00000060 \r\n110002+00000011 21.322+375000\r\n", false,
+       "Zeile 2: Unvollständiges Wort \"21.322+375000\": die Zeile endet mitten im Wort."},
       {"unbekanntes Wort in einer Meßzeile",
        "410001+00000060 \r\n110002+00000011 990003+00000011 \r\n", false, "Zeile 2"},
       // GSI-16 measurement files are not read.
