@@ -183,6 +183,19 @@ int UtilGsiZeileZerlegen(std::string& zeile, std::string& pnr, double& rechts, d
   return 0;
 }
 
+std::string GsiZeilePunktnummer(std::string_view zeile) {
+  std::string z(zeile);
+  const bool gsi16 = SternWeg(z);
+  GsiMessblock b;
+  return MesswoerterLesen(z, gsi16, b) == 0 ? BibTextAusWert(b.punktnummer) : std::string();
+}
+
+DialektAndereNummern GsiAndereNummern() {
+  return DialektAndereNummern("der GSI-Datei",
+                              "das GSI-Wort füllt sie links mit Nullen auf, die beim Lesen samt "
+                              "ihren eigenen führenden Nullen und einem \"+\" wegfallen");
+}
+
 void GsiKoordinatenReduzieren(int modus, double rechts, double hoch, double& basisRechts,
                               double& basisHoch, bool& reduziert) {
   double basis;

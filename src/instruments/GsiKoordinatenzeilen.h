@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "store/DialektSpalten.h"
 #include "store/Wert.h"
 
 // Program-wide state of the GSI coordinate lines.
@@ -89,6 +90,17 @@ int UtilGsiZeileFormatieren(long& laufendeNummer, const std::string& pnr, double
 int UtilGsi16ZeileFormatieren(long laufendeNummer, const std::string& pnr, double rechts,
                               double hoch, double hoehe, const std::string& code,
                               std::string& zeile, std::string* fehler = nullptr);
+
+// The point number a line written by UtilGsiZeileFormatieren (its
+// measurement line) or UtilGsi16ZeileFormatieren gives when it is read back
+// as UtilGsiZeileZerlegen reads it (a GSI-16 line with its "*"). The data
+// field fills a number with "0" on the left and the reader drops leading
+// zeros and a "+", so "00012", "+12", "0815" and "0012A" come back as 12,
+// 12, 815 and 12A. A writer refuses a point whose number comes back as
+// another, all of them named in GsiAndereNummern, and writes nothing.
+std::string GsiZeilePunktnummer(std::string_view zeile);
+// The message of those points (DialektAndereNummern, "der GSI-Datei").
+DialektAndereNummern GsiAndereNummern();
 
 // Splits the leading part off a coordinate pair before it is written as
 // GSI-8 (the GSI exports and the KOR->GSI conversion; GsiNachKor and the

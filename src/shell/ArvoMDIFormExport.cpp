@@ -13,6 +13,7 @@
 #include "store/DateiDienste.h"
 #include "store/Dateimodul.h"
 #include "store/DialektExport.h"
+#include "store/DialektSpalten.h"
 #include "store/Meldung.h"
 #include "store/Optionsmodul.h"
 #include "store/Textdatei.h"
@@ -74,7 +75,8 @@ void SpeicherfehlerMelden(const std::string& dateiname, const std::string& grund
 
 // The GSI lines of the store: the code block 57 with the reduction first
 // when there is one, then per point its code block (codes on, code
-// changed) and its measurement line. false with `fehler` naming the point.
+// changed) and its measurement line. false with `fehler` naming the point,
+// or every point whose number would come back as another.
 bool GsiZeilen(int code, int einheit, std::vector<std::string>& zeilen, std::string& fehler) {
   const auto& kor = Kor();
   double basisRechts = 0.0, basisHoch = 0.0;
@@ -93,14 +95,22 @@ bool GsiZeilen(int code, int einheit, std::vector<std::string>& zeilen, std::str
   }
   const int hoehen = code == 43 ? 0 : 1;
   const int codes = code == 41 ? 1 : 0;
+  // No number that would come back as another (all such points named).
+  DialektAndereNummern andereNummern = GsiAndereNummern();
   std::string block, messzeile;
   for (int i = 0; i < kor.KorAnzahl(); ++i) {
     if (UtilGsiZeileFormatieren(nummer, kor.KorPnr(i), kor.KorRechts(i) - basisRechts,
                                 kor.KorHoch(i) - basisHoch, kor.KorHoehe(i), kor.KorSymbol(i),
                                 hoehen, codes, einheit, block, messzeile, &fehler) != 0)
       return false;
+    const std::string zurueck = GsiZeilePunktnummer(messzeile);
+    if (zurueck != DialektTrim(kor.KorPnr(i))) andereNummern.Merken(kor.KorPnr(i), zurueck);
     if (!block.empty()) zeilen.push_back(block);
     zeilen.push_back(messzeile);
+  }
+  if (andereNummern.anzahl() > 0) {
+    fehler = andereNummern.text();
+    return false;
   }
   return true;
 }

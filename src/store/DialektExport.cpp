@@ -11,32 +11,6 @@
 #include "store/UtilitiesmodulKor.h"
 #include "store/Zustand.h"
 
-namespace {
-
-// The message of the EDBS points whose numbers would come back as others:
-// the first point's whole text, then the further points with the numbers
-// they would come back as, at most kHoechstensGenannt of them by name.
-constexpr int kHoechstensGenannt = 20;
-
-void AndereNummerMerken(std::string& text, int& anzahl, const std::string& pnr,
-                        const std::string& satz) {
-  ++anzahl;
-  if (anzahl == 1) {
-    text = DialektPunktText(pnr) +
-           ": Die Punktnummer käme aus der EDBS-Datei als eine andere zurück: der Satz trägt "
-           "sie in 5 Ziffern, davor den Nummerierungsbezirk der Koordinaten, und würde als "
-           "Punkt " +
-           EdbsSatzPunktnummer(satz) + " gelesen.";
-  } else if (anzahl <= kHoechstensGenannt + 1) {
-    text += (anzahl == 2 ? "\rEbenso: " : ", ") + BibTrimAlles(Wert(pnr)) + " (als " +
-            EdbsSatzPunktnummer(satz) + ")";
-  } else if (anzahl == kHoechstensGenannt + 2) {
-    text += " und weitere";
-  }
-}
-
-}  // namespace
-
 int DialektExportieren(const std::string& datei, const DialektExportWahl& wahl,
                        std::string& fehler) {
   const Koordinatenspeicher& kor = Kor();
@@ -53,8 +27,9 @@ int DialektExportieren(const std::string& datei, const DialektExportWahl& wahl,
   std::string kuerzel = wahl.kuerzel;
   // EDBS: no number that would come back as another (all such points are
   // named); so no two points of different numbers come back as one.
-  std::string andereNummer;
-  int andereNummern = 0;
+  DialektAndereNummern andereNummern(
+      "der EDBS-Datei",
+      "der Satz trägt sie in 5 Ziffern, davor den Nummerierungsbezirk der Koordinaten");
   for (int i = 0; i < kor.KorAnzahl(); ++i) {
     const std::string& pnr = kor.KorPnr(i);
     const double r = kor.KorRechts(i), h = kor.KorHoch(i), z = kor.KorHoehe(i);
@@ -72,7 +47,7 @@ int DialektExportieren(const std::string& datei, const DialektExportWahl& wahl,
         e = UtilEdbsExportSatz(i + 1, pnr, r, h, z, kor.KorAttribute(i), wahl.edbsInfoName, zeile,
                                &f);
         if (e == 0 && EdbsSatzPunktnummer(zeile) != BibTrimAlles(Wert(pnr))) {
-          AndereNummerMerken(andereNummer, andereNummern, pnr, zeile);
+          andereNummern.Merken(pnr, EdbsSatzPunktnummer(zeile));
           continue;
         }
         break;
@@ -92,9 +67,9 @@ int DialektExportieren(const std::string& datei, const DialektExportWahl& wahl,
     }
     zeilen.push_back(std::move(zeile));
   }
-  if (andereNummern > 0) {
-    fehler =
-        andereNummer + "\rDer Export wurde abgebrochen; die Datei " + datei + " ist unverändert.";
+  if (andereNummern.anzahl() > 0) {
+    fehler = andereNummern.text() + "\rDer Export wurde abgebrochen; die Datei " + datei +
+             " ist unverändert.";
     return -1;
   }
   if (code == 10) zeilen.push_back(EdbsSaetze().endesatz);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 #include "store/Bibliotheksmodul.h"
 
@@ -86,6 +87,24 @@ bool DialektUeberlauf(std::string_view feld) { return feld.find('*') != std::str
 std::string DialektPunktText(const std::string& pnr) {
   std::string t(DialektTrim(pnr));
   return t.empty() ? std::string("Punkt ohne Nummer") : "Punkt " + t;
+}
+
+DialektAndereNummern::DialektAndereNummern(std::string datei, std::string warum)
+    : datei_(std::move(datei)), warum_(std::move(warum)) {}
+
+void DialektAndereNummern::Merken(const std::string& pnr, const std::string& zurueck) {
+  constexpr int kHoechstensGenannt = 20;
+  ++anzahl_;
+  if (anzahl_ == 1) {
+    text_ = DialektPunktText(pnr) + ": Die Punktnummer käme aus " + datei_ +
+            " als eine andere zurück: " + warum_ + ", und würde als Punkt " + zurueck +
+            " gelesen.";
+  } else if (anzahl_ <= kHoechstensGenannt + 1) {
+    text_ += (anzahl_ == 2 ? "\rEbenso: " : ", ") + std::string(DialektTrim(pnr)) + " (als " +
+             zurueck + ")";
+  } else if (anzahl_ == kHoechstensGenannt + 2) {
+    text_ += " und weitere";
+  }
 }
 
 void DialektGaussKruegerErgaenzen(double& rechts, double& hoch) {

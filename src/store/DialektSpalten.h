@@ -70,3 +70,23 @@ void DialektGaussKruegerErgaenzen(double& rechts, double& hoch);
 
 // A text for messages naming a point: "Punkt 123".
 std::string DialektPunktText(const std::string& pnr);
+
+// The message of a writer that refuses every point whose number would come
+// back from its file as another: the first point in whole ("Punkt 00012:
+// Die Punktnummer käme aus der GSI-Datei als eine andere zurück: <why>, und
+// würde als Punkt 12 gelesen."), then the further points with the numbers
+// they would come back as ("Ebenso: 0815 (als 815), ..."), at most 20 of
+// them by name, then " und weitere".
+class DialektAndereNummern {
+ public:
+  // `datei` the file's kind with its article's case ("der GSI-Datei"),
+  // `warum` why its field gives a number back as another.
+  DialektAndereNummern(std::string datei, std::string warum);
+  void Merken(const std::string& pnr, const std::string& zurueck);
+  int anzahl() const { return anzahl_; }
+  const std::string& text() const { return text_; }
+
+ private:
+  std::string datei_, warum_, text_;
+  int anzahl_ = 0;
+};

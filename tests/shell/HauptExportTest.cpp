@@ -90,9 +90,9 @@ TEST_F(ExportTest, GsiMitCodesInMillimetern) {
 
 // Point numbers that are no whole number keep their text through
 // "->Leica GSI-Format" and "Leica GSI-Datei->KOR": 12-3 and 12-4 stay two
-// points, 5.10 and 5.1 too; a whole number loses its leading zeros.
+// points, 5.10 and 5.1 too; a whole number comes back as itself.
 TEST_F(ExportTest, GsiNummernBehaltenIhrenText) {
-  const char* nummern[] = {"12-3", "12-4", "5.10", "5.1", "1,5", "007"};
+  const char* nummern[] = {"12-3", "12-4", "5.10", "5.1", "1,5", "7"};
   for (const char* n : nummern) Punkt(n, 1.0, 2.0, 0.0, "5");
   const std::string ziel = Pfad("n.gsi");
   Exportieren(43, ziel, [&] { Einheit(3); });
@@ -106,11 +106,35 @@ TEST_F(ExportTest, GsiNummernBehaltenIhrenText) {
   const std::string kor = Pfad("n.kor");
   ASSERT_EQ(GsiNachKor(ziel, kor), 0);
   std::string erwartet;
-  for (const char* n : {"12-3", "12-4", "5.10", "5.1", "1,5", "7"})
+  for (const char* n : nummern)
     erwartet += std::string(14 - std::string(n).size(), ' ') + n +
                 "         1.000         2.000       0.000  03\r\n";
   EXPECT_EQ(testsupport::DateiBytes(kor), erwartet);
   EXPECT_TRUE(Meldungen().empty());
+}
+
+// A number the GSI file would give back as another is refused: the data
+// field fills it with zeros on the left and the reader drops leading zeros
+// and a "+" (007 came back as 7, 00012 as 12 beside the point 12, +12 as
+// 12). Every such point is named and the file that was there stays.
+TEST_F(ExportTest, GsiNummernDieAlsAndereZurueckkaemenWerdenVerweigert) {
+  for (const char* n : {"007", "00012", "12", "+12", "0012A"}) Punkt(n, 1.0, 2.0, 0.0, "5");
+  const std::string ziel = Pfad("z.gsi");
+  testsupport::DateiBytesSchreiben(ziel, "alt\r\n");
+  Exportieren(42, ziel, [&] {
+    Einheit(3);
+    b->answerMessage(kMeldungOK, "Punkt 007:");
+  });
+  EXPECT_EQ(testsupport::DateiBytes(ziel), "alt\r\n");
+  // The store is sorted by the numbers' values: 007, 00012, 12, +12, 0012A.
+  EXPECT_EQ(b->messages().back().message.text,
+            "Fehler aufgetreten beim Speichern der Datei \r" + ziel +
+                "\rPunkt 007: Die Punktnummer käme aus der GSI-Datei als eine andere zurück: das "
+                "GSI-Wort füllt sie links mit Nullen auf, die beim Lesen samt ihren eigenen "
+                "führenden Nullen und einem \"+\" wegfallen, und würde als Punkt 7 gelesen.\r"
+                "Ebenso: 00012 (als 12), +12 (als 12), 0012A (als 12A)\rDer Export wurde "
+                "abgebrochen; die Datei " +
+                ziel + " ist unverändert.");
 }
 
 // A value that does not fit its GSI word stops the export; the file that

@@ -473,6 +473,57 @@ TEST_F(KonverterTest, KorNachGsiOhneHoehenMitCodeUnd16) {
                   "83...0+0000000000012345 71....+0000000000000015"}));
 }
 
+// KOR -> GSI refuses every point whose number would read back as another:
+// the data field fills a number with zeros on the left, and the GSI reader
+// drops leading zeros and a "+", so 00012 came back as 12 beside the point
+// 12, 0012A as 12A, 0815 as 815, +12 as 12. The message names them all and
+// no file is written, GSI-8 and GSI-16 alike; a file of numbers that read
+// back as themselves is written as before (unit [mm] / 100: 1 m is
+// 100000).
+TEST_F(KonverterTest, KorNachGsiNummernDieAlsAndereZurueckkaemen) {
+  const std::string a = Datei("n.kor", {"00012 1.0 2.0", "0012A 1.0 2.0", "12 1.0 2.0",
+                                        "0815 1.0 2.0", "+12 1.0 2.0", "12.50 1.0 2.0"});
+  const std::string gut = Datei("g.kor", {"12 1.0 2.0", "A7 1.0 2.0", "12.50 1.0 2.0"});
+  const std::string meldung =
+      "Die Umwandlung wurde abgebrochen, es wurde keine Ausgabedatei geschrieben.\r" + a +
+      "\rPunkt 00012: Die Punktnummer käme aus der GSI-Datei als eine andere zurück: das GSI-Wort "
+      "füllt sie links mit Nullen auf, die beim Lesen samt ihren eigenen führenden Nullen und "
+      "einem \"+\" wegfallen, und würde als Punkt 12 gelesen.\rEbenso: 0012A (als 12A), 0815 (als "
+      "815), +12 (als 12)";
+  struct Fall {
+    int index;
+    const char* name;
+    std::string gsi;  // of g.kor
+  } faelle[] = {
+      {11, "GSI-8",
+       Crlf({"110001+00000012 81..18+00100000 82..18+00200000 83..18+00000000 ",
+             "110002+000000A7 81..18+00100000 82..18+00200000 83..18+00000000 ",
+             "110003+00012.50 81..18+00100000 82..18+00200000 83..18+00000000 "})},
+      {12, "GSI-16",
+       Crlf({"*110001+0000000000000012 81...0+0000000000001000 82...0+0000000000002000 "
+             "83...0+0000000000000000 71....+0000000000000000",
+             "*110002+00000000000000A7 81...0+0000000000001000 82...0+0000000000002000 "
+             "83...0+0000000000000000 71....+0000000000000000",
+             "*110003+0000000000012.50 81...0+0000000000001000 82...0+0000000000002000 "
+             "83...0+0000000000000000 71....+0000000000000000"})},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    const std::size_t vorher = b->messages().size();
+    Namen(a, Pfad("n.gsi"));
+    if (f.index == 11) Wahl(3);
+    b->answerMessage(kMeldungOK, "Die Umwandlung wurde abgebrochen");
+    Namen(gut, Pfad("g.gsi"));
+    if (f.index == 11) Wahl(3);
+    NamenEnde();
+    Klick(h->MenüKonvertierenKor(f.index));
+    EXPECT_FALSE(fs::exists(Pfad("n.gsi")));
+    ASSERT_EQ(b->messages().size(), vorher + 1);
+    EXPECT_EQ(b->messages().back().message.text, meldung);
+    EXPECT_EQ(Inhalt(Pfad("g.gsi")), f.gsi);
+  }
+}
+
 TEST_F(KonverterTest, GsiLeereEingabeBeendetDenBefehl) {
   const std::string a = Datei("leer.kor", {"", "   "});
   Namen(a, Pfad("leer.gsi"));
@@ -947,11 +998,10 @@ TEST_F(KonverterTest, KorEingabeEndetBeimStrgZ) {
   Namen(ein, aus);
   NamenEnde();
   MenüKonvertierenKorClick(23);
-  EXPECT_EQ(Inhalt(aus),
-            Crlf({Leer(6) + "    1001" + Leer(6) + "015" + Leer(5) + " 4512345.1230" + Leer(5) +
-                      " 5612345.6780" + Leer(5) + "       0.0000",
-                  Leer(6) + "    1002" + Leer(6) + "K" + Leer(5) + " 4512000.0000" + Leer(5) +
-                      " 5612000.0000" + Leer(5) + "     100.5000"}));
+  EXPECT_EQ(Inhalt(aus), Crlf({Leer(6) + "    1001" + Leer(6) + "015" + Leer(5) + " 4512345.1230" +
+                                   Leer(5) + " 5612345.6780" + Leer(5) + "       0.0000",
+                               Leer(6) + "    1002" + Leer(6) + "K" + Leer(5) + " 4512000.0000" +
+                                   Leer(5) + " 5612000.0000" + Leer(5) + "     100.5000"}));
   EXPECT_TRUE(b->messages().empty());
 }
 

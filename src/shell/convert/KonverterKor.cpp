@@ -15,6 +15,7 @@
 #include "store/DialektFreiesFormat.h"
 #include "store/DialektKatasteramt.h"
 #include "store/DialektSonstige.h"
+#include "store/DialektSpalten.h"
 #include "store/Meldung.h"
 #include "store/Optionsmodul.h"
 #include "store/UtilitiesmodulKor.h"
@@ -137,6 +138,8 @@ int KorDateiKonvertieren(const KorZielWahl& wahl, const std::string& eingabe,
 
   const std::string& infoName = Einstellungen().EdbsInfoName;
   EdbsNummernPruefung edbsNummern;  // no two points the EDBS file would give one number
+  // GSI: no number that would come back as another (all such points named).
+  DialektAndereNummern gsiNummern = GsiAndereNummern();
   std::string kuerzel = wahl.kuerzel;
   konv::KorPunkt p;
   std::string grund, zeile, block;
@@ -196,7 +199,20 @@ int KorDateiKonvertieren(const KorZielWahl& wahl, const std::string& eingabe,
         return -1;
     }
     if (ok != 0) return konv::Abbruch(eingabe, i + 1, p.pnr, grund);
+    // Nothing is written when a number is refused, so its line is dropped.
+    if (index >= 10 && index <= 13) {
+      if (const std::string zurueck = GsiZeilePunktnummer(zeile); zurueck != p.pnr) {
+        gsiNummern.Merken(p.pnr, zurueck);
+        continue;
+      }
+    }
     aus.push_back(std::move(zeile));
+  }
+  if (gsiNummern.anzahl() > 0) {
+    Meldung("Die Umwandlung wurde abgebrochen, es wurde keine Ausgabedatei geschrieben.\r" +
+                eingabe + "\r" + gsiNummern.text(),
+            MeldungsKnoepfe::OK, MeldungsSymbol::Ausruf);
+    return -1;
   }
   return konv::AusgabeSchreiben(ausgabe, aus);
 }
