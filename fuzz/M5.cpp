@@ -26,7 +26,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t n) {
       M5Werte w;
       const int r = M5ZeileLesen(zeile, kennung, w);
       if (r < -1 || (r > 5 && r < 10) || r > 15) __builtin_trap();
-      if (r == -1 && zeile.size() >= 118) __builtin_trap();
+      // -1: a blank record, or one that ends before column 97 (its last
+      // type column) with the reason.
+      if (r == -1) {
+        std::size_t ende = zeile.size();
+        while (ende > 0 && (zeile[ende - 1] == ' ' || zeile[ende - 1] == '\t')) --ende;
+        if (w.grund.empty() ? ende != 0 : ende >= 97) __builtin_trap();
+      }
       for (double v : {w.pnr, w.wert1, w.wert2, w.wert3}) Endlich(v);
       // A usable point record names its number: a number, or a text
       // without blanks or control characters.

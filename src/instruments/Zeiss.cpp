@@ -170,18 +170,21 @@ struct M5Uebergangen {
   std::string erster;  // address, line and reason of the first one
 
   void Zaehlen(const M5Werte& w, std::size_t zeile) {
-    if (anzahl++ == 0)
-      erster = "Adresse " + BibTrimAlles(Wert(w.adresse)) + ", Zeile " + std::to_string(zeile) +
-               ": " + w.grund;
+    if (anzahl++ > 0) return;
+    const std::string adresse = BibTrimAlles(Wert(w.adresse));
+    erster = (adresse.empty() ? std::string() : "Adresse " + adresse + ", ") + "Zeile " +
+             std::to_string(zeile) + ": " + w.grund;
   }
 };
 
 // The closing message of an M5 conversion: `keine` (not empty when nothing
 // was found to convert) and the records passed over; nothing when both are
 // empty.
-void M5Melden(const std::string& eingabe, const std::string& keine, const M5Uebergangen& u) {
-  if (keine.empty() && u.anzahl == 0) return;
+void M5Melden(const std::string& eingabe, const std::string& keine, const M5Uebergangen& u,
+              const std::string& hinweis = {}) {
+  if (keine.empty() && u.anzahl == 0 && hinweis.empty()) return;
   std::string text = keine;
+  if (!hinweis.empty()) text += (text.empty() ? "" : "\r") + hinweis;
   if (u.anzahl > 0) {
     if (!text.empty()) text += "\r";
     text +=
@@ -190,6 +193,31 @@ void M5Melden(const std::string& eingabe, const std::string& keine, const M5Uebe
         "\r(erster: " + u.erster + ")";
   }
   Meldung(text, MeldungsKnoepfe::OK, MeldungsSymbol::Ausruf);
+}
+
+// A point text as the code of a KOR line: the line is read in tokens
+// separated by blanks and tabs, so each one inside the text becomes "_"
+// ("Baum Größe 1" -> "Baum_Größe_1") and the code reads back whole.
+std::string KorCode(const std::string& text) {
+  std::string code = BibTrimAlles(Wert(text));
+  for (char& c : code)
+    if (Leerzeichen(c)) c = '_';
+  return code;
+}
+
+// The note on the point texts KorCode changed ("201: \"Baum 1\" ->
+// \"Baum_1\""), at most kGeaendertListe of them by name; empty for none.
+std::string TexteGeaendertHinweis(const std::vector<std::string>& geaendert) {
+  constexpr std::size_t kGeaendertListe = 20;
+  if (geaendert.empty()) return {};
+  std::string text =
+      "Punkttexte mit Leerzeichen stehen in der KOR-Datei mit \"_\" statt der Leerzeichen, "
+      "da sie ihre Felder durch Leerzeichen trennt:";
+  for (std::size_t k = 0; k < geaendert.size() && k < kGeaendertListe; ++k)
+    text += "\r" + geaendert[k];
+  if (geaendert.size() > kGeaendertListe)
+    text += "\r... und " + std::to_string(geaendert.size() - kGeaendertListe) + " weitere";
+  return text;
 }
 
 bool EingabeLesen(const std::string& eingabe, std::vector<std::string>& zeilen) {
@@ -239,7 +267,12 @@ int ZeissNivZeileLesen(std::string_view zeile, ZeissNivWerte& w) {
 }
 
 int M5ZeileLesen(std::string_view zeile, bool mitKennung, M5Werte& w) {
-  if (zeile.size() < 118) return -1;
+  w.grund.clear();
+  // The record's last character that is no blank: an editor may have
+  // dropped the blanks after it, which read as the blanks they were.
+  std::size_t ende = zeile.size();
+  while (ende > 0 && Leerzeichen(zeile[ende - 1])) --ende;
+  if (ende == 0) return -1;
   static const struct {
     const char* titel;
     int ergebnis;
@@ -248,7 +281,20 @@ int M5ZeileLesen(std::string_view zeile, bool mitKennung, M5Werte& w) {
   for (const auto& t : kTitel)
     if (Ist(zeile, 22, t.titel)) return t.ergebnis;
   w.adresse = Text(zeile, 11, 6);
-  w.grund.clear();
+  // A record that ends before a type column its kind must fill (a transfer
+  // broken off) lacks it: -1 with the reason. offen: the type `text` may
+  // still stand at `spalte`, the record ending before it or inside it after
+  // its beginning.
+  const std::string_view satz = zeile.substr(0, ende);
+  const auto offen = [&](std::size_t spalte, std::string_view text) {
+    if (ende >= spalte + text.size() - 1) return false;
+    const std::string_view da = SatzSpalten(satz, spalte, text.size());
+    return text.substr(0, da.size()) == da;
+  };
+  const auto unvollstaendig = [&] {
+    w.grund = "Satz unvollständig: er endet in Spalte " + std::to_string(ende);
+    return -1;
+  };
   // Code (or identification) and number of a point record; false (with the
   // reason in w.grund) when the record names no number. With a number
   // right-aligned in columns 22-48 those columns are one identification:
@@ -266,6 +312,8 @@ int M5ZeileLesen(std::string_view zeile, bool mitKennung, M5Werte& w) {
   };
   std::string fehler;
   if (Ist(zeile, 18, "PI1")) {
+    // A point record before its second type, a Hz record before "V1".
+    if (offen(73, "Hz") || (Ist(zeile, 73, "Hz") && offen(96, "V1"))) return unvollstaendig();
     if (Ist(zeile, 73, "Hz") && Ist(zeile, 96, "V1")) {
       w.zeichen = Text(zeile, 22, 1);
       punkt(mitKennung);
@@ -281,12 +329,19 @@ int M5ZeileLesen(std::string_view zeile, bool mitKennung, M5Werte& w) {
       return 1;
     }
     if (Ist(zeile, 50, "y") && Ist(zeile, 73, "x")) {
+      if (offen(96, "z") || offen(96, "h")) return unvollstaendig();
       const int art = Ist(zeile, 96, "z") ? 4 : Ist(zeile, 96, "h") ? 5 : 0;
       if (punkt(false) && !Laengen(zeile, w, fehler)) w.grund = fehler;
       if (art != 0) return art;
       w.grund.clear();
     }
   }
+  // Any record that ends before column 50, an m/th/ih or Y/X record before
+  // its next type.
+  if (ende < 50 ||
+      (Ist(zeile, 50, "m") && (offen(73, "th") || (Ist(zeile, 73, "th") && offen(96, "ih")))) ||
+      (Ist(zeile, 50, "Y") && offen(73, "X")))
+    return unvollstaendig();
   if (Ist(zeile, 50, "m") && Ist(zeile, 73, "th") && Ist(zeile, 96, "ih")) {
     w.pnr = 0;
     w.nummer = Wert(0.0);
@@ -352,7 +407,10 @@ int ZeissM5NachKor(const std::string& eingabe, const std::string& ausgabe) {
   M5Werte w;
   M5Uebergangen uebergangen;
   for (std::size_t i = 0; i < zeilen.size(); ++i) {
-    if (M5ZeileLesen(zeilen[i], false, w) != 3) continue;
+    const int r = M5ZeileLesen(zeilen[i], false, w);
+    // A record cut short may have been one of Y and X.
+    if (r == -1 && !w.grund.empty()) uebergangen.Zaehlen(w, i + 1);
+    if (r != 3) continue;
     if (!w.grund.empty()) {
       uebergangen.Zaehlen(w, i + 1);
       continue;
@@ -379,11 +437,16 @@ int ZeissM5NachKor(const std::string& eingabe, const std::string& ausgabe) {
 }
 
 int ZeissStandpunktKoordinaten(const std::string& ausgabe, const std::string& station, double ih,
-                               const std::vector<M5Messung>& messungen) {
+                               const std::vector<M5Messung>& messungen,
+                               std::vector<std::string>* geaendert) {
   std::vector<std::string> aus;
   std::string zeile, fehler;
-  auto punkt = [&](const std::string& pnr, double r, double h, double z, const std::string& code) {
-    if (UtilKorZeileGeprueft(Wert(pnr), r, h, z, code, zeile, fehler) != 0) {
+  auto punkt = [&](const std::string& pnr, double r, double h, double z, const std::string& text) {
+    const std::string code = KorCode(text);
+    if (code != BibTrimAlles(Wert(text)) && geaendert)
+      geaendert->push_back(pnr + ": \"" + BibTrimAlles(Wert(text)) + "\" -> \"" + code + "\"");
+    if (!UtilKorSymbolGeprueft(Wert(pnr), code, fehler) ||
+        UtilKorZeileGeprueft(Wert(pnr), r, h, z, code, zeile, fehler) != 0) {
       Meldung("Die örtlichen Koordinaten wurden nicht geschrieben:\r" + fehler, MeldungsKnoepfe::OK,
               MeldungsSymbol::Ausruf);
       return false;
@@ -418,10 +481,12 @@ int ZeissM5NachStapel(const std::string& eingabe, const std::string& ausgabe,
   bool ok = true;
   for (std::size_t i = 0; i < zeilen.size() && ok; ++i) {
     const int r = M5ZeileLesen(zeilen[i], oertlicheKoordinaten, w);
-    // A record this state would take that cannot be used is passed over.
+    // A record this state would take that cannot be used is passed over,
+    // and so is any record cut short (it may have been one).
     const bool erwartet = ((zustand == 1 || zustand == 10 || zustand == 13) && r == 4) ||
                           (zustand == 11 && r == 5) ||
-                          (zustand == 20 && oertlicheKoordinaten && (r == 1 || r == 2));
+                          (zustand == 20 && oertlicheKoordinaten && (r == 1 || r == 2)) ||
+                          r == -1;
     if (erwartet && !w.grund.empty()) {
       uebergangen.Zaehlen(w, i + 1);
       continue;
@@ -466,8 +531,9 @@ int ZeissM5NachStapel(const std::string& eingabe, const std::string& ausgabe,
                uebergangen);
       return -1;
     }
-    if (ZeissStandpunktKoordinaten(ausgabe, "10000", ih, messungen) != 0) return -1;
-    M5Melden(eingabe, "", uebergangen);
+    std::vector<std::string> geaendert;
+    if (ZeissStandpunktKoordinaten(ausgabe, "10000", ih, messungen, &geaendert) != 0) return -1;
+    M5Melden(eingabe, "", uebergangen, TexteGeaendertHinweis(geaendert));
     return 0;
   }
   if (!StapelModulEnde("")) return -1;

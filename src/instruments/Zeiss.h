@@ -45,7 +45,8 @@ int ZeissZugbeginn(std::string_view zeile);
 int ZeissNivZeileLesen(std::string_view zeile, ZeissNivWerte& w);
 
 // ---------------------------------------------------------------------------
-// M5 record (at least 118 characters)
+// M5 record (118 characters; an editor may have trimmed the blanks at its
+// end)
 //   11-16 record address | 18-20 "PI1" point record | 22-... block title |
 //   22 one character | 28-48 point identification | 30-31 code |
 //   33-40 point number (numeric) | 50 type 1 ("D", "y", "Y", "m") |
@@ -77,7 +78,13 @@ struct M5Werte {
   std::string grund;
 };
 
-// Results: -1 shorter than 118 characters; 10 "FREIE STATIONIERUNG", 11
+// A record is read by its columns; columns after its end read as the
+// blanks an editor trimmed from it. Results: -1 an empty record, or (with
+// the reason in `grund` and the address taken) a record that ends before a
+// type column its kind must fill (a transfer broken off): any record before
+// column 50, a "PI1" record before its type at 73, a "Hz" record before
+// "V1", a "y"/"x" record before "z" or "h", an "m"/"th" record before "ih",
+// a "Y" record before "X"; 10 "FREIE STATIONIERUNG", 11
 // "EINZELPUNKTAUSGL", 12 "KOORDINATEN", 13 "SPEZIAL/ABST. PUNKT-GERADE", 14
 // "STATION", 15 "MESSUNG" (titles from column 22, compared over exactly
 // their length); for "PI1" records: 1 "Hz" at 73 and "V1" at 96 (slope
@@ -109,8 +116,9 @@ int M5ZeileLesen(std::string_view zeile, bool mitKennung, M5Werte& w);
 int ZeissNivNachGSI(const std::string& eingabe, const std::string& ausgabe);
 
 // The M5 converters pass over a record they would use that cannot be used
-// (M5Werte::grund) and end with one message that gives how many were
-// passed over and the first one's address, line and reason.
+// (M5Werte::grund), and any record cut short (result -1 with a reason), and
+// end with one message that gives how many were passed over and the first
+// one's address, line and reason.
 // A conversion that finds nothing to convert says so.
 
 // M5 coordinate records (result 3) -> KOR lines: number, Y, X, value 3,
@@ -127,7 +135,9 @@ int ZeissM5NachKor(const std::string& eingabe, const std::string& ausgabe);
 // that no measuring line was found).
 // oertlicheKoordinaten true: the first "MESSUNG" block (target and
 // instrument height, then the Hz/V1 records) gives local coordinates
-// (ZeissStandpunktKoordinaten, station 10000); at most 1001 measurements.
+// (ZeissStandpunktKoordinaten, station 10000; the closing message names
+// the point texts written with "_" for their blanks); at most 1001
+// measurements.
 // Each measurement keeps the target height in force when it was read (the
 // last "m"/"th"/"ih" record before it; 0 before the first).
 // A file without a "MESSUNG" block: a message "Keine Messung gefunden", -1,
@@ -147,6 +157,12 @@ struct M5Messung {
 // 1000, Höhe ih, code "Standpunkt"), then per measurement Rechts 1000 + D
 // sin Hz sin V, Hoch 1000 + D cos Hz sin V, Höhe ih + D cos V - th (D slope
 // distance in metres, angles in gon, th the measurement's own target
-// height). 0, or -1 after a message.
+// height). The code is the point text with "_" for every blank or tab
+// inside it, since the KOR line is read in blank-separated tokens and would
+// give back only the text's first word ("Baum Größe 1" is written
+// "Baum_Größe_1"); `geaendert` (optional) gets one entry per text so
+// changed ("201: \"Baum Größe 1\" -> \"Baum_Größe_1\""). 0, or -1 after a
+// message.
 int ZeissStandpunktKoordinaten(const std::string& ausgabe, const std::string& station, double ih,
-                               const std::vector<M5Messung>& messungen);
+                               const std::vector<M5Messung>& messungen,
+                               std::vector<std::string>* geaendert = nullptr);

@@ -13,6 +13,8 @@
 #include "store/Bibliotheksmodul.h"
 #include "store/Meldung.h"
 #include "store/Optionsmodul.h"
+#include "store/Textdatei.h"
+#include "store/UtilitiesmodulKor.h"
 #include "store/Zustand.h"
 
 namespace {
@@ -102,7 +104,9 @@ TEST(M5ZeileLesen, ErgebnisseInIhrerReihenfolge) {
       {M5({{18, "PI1"}, {50, "m"}, {73, "th"}, {96, "ih"}}), 2},
       {M5({{50, "Y"}, {73, "X"}}), 3},
       {M5({{18, "PI2"}, {50, "y"}, {73, "x"}, {96, "z"}}), 0},
-      {M5({{22, "STATIO"}}), 0},
+      {M5({{22, "STATIO"}, {50, "q"}}), 0},
+      // Nothing after the title's place: a record cut short.
+      {M5({{22, "STATIO"}}), -1},
   };
   for (const Fall& f : faelle) {
     M5Werte w;
@@ -235,12 +239,117 @@ TEST_F(ZeissKonverterTest, M5OertlicheKoordinaten) {
                  {100, "50.0000"}})}));
   ASSERT_EQ(ZeissM5NachStapel("m5.dat", "ort.kor", true), 0);
   // Station 10000 at (1000, 1000, ih); D 10 at Hz 100, V 100: (1010, 1000, 1.5 - 1.3);
-  // D 10 at Hz 0, V 50: (1000, 1000 + 7.071, 1.5 + 7.071 - 1.3).
+  // D 10 at Hz 0, V 50: (1000, 1000 + 7.071, 1.5 + 7.071 - 1.3). The text
+  // "Baum 1" is the code "Baum_1": the KOR line would give back "Baum".
   EXPECT_EQ(DateiBytes("ort.kor"),
             Datei({"         10000      1000.000      1000.000       1.500  Standpunkt",
-                   "           201      1010.000      1000.000       0.200  Baum 1",
+                   "           201      1010.000      1000.000       0.200  Baum_1",
                    "           202      1000.000      1007.071       7.271  Mast"}));
   EXPECT_EQ(Stapel().Stapeldateiname, "");
+  ASSERT_EQ(MeldungsProtokoll().size(), 1u);
+  EXPECT_EQ(MeldungsProtokoll()[0].text,
+            "Punkttexte mit Leerzeichen stehen in der KOR-Datei mit \"_\" statt der Leerzeichen, "
+            "da sie ihre Felder durch Leerzeichen trennt:\r201: \"Baum 1\" -> \"Baum_1\"");
+}
+
+// Zeiss- M5 -> KOR- Datei and Trimble-M5->örtliche Koordinaten of records
+// whose trailing blanks an editor trimmed: every field there, each is read
+// (the Y/X record of 502 ends in column 104, the sight to 202 in 106). A
+// record cut short is counted among those passed over, with its address,
+// line and where it ends; before, all three were dropped without a word.
+TEST_F(ZeissKonverterTest, M5GekuerzteSaetzeWerdenGelesen) {
+  auto yx = [](const char* adresse, const char* pnr, const char* y, const char* x) {
+    return M5({{11, adresse},
+               {30, "07"},
+               {33, pnr},
+               {50, "Y"},
+               {54, y},
+               {73, "X"},
+               {77, x},
+               {100, "101.5"}});
+  };
+  const std::string zweite = yx("     2", "     502", "4512355.678", "5678911.234");
+  DateiBytesSchreiben(
+      "m5.dat",
+      Datei({yx("     1", "     501", "4512345.678", "5678901.234"), zweite.substr(0, 104),
+             yx("     3", "     503", "4512365.678", "5678921.234").substr(0, 60)}));
+  ASSERT_EQ(ZeissM5NachKor("m5.dat", "m5.kor"), 0);
+  EXPECT_EQ(DateiBytes("m5.kor"),
+            Datei({"           501   4512345.678   5678901.234     101.500  07",
+                   "           502   4512355.678   5678911.234     101.500  07"}));
+  ASSERT_EQ(MeldungsProtokoll().size(), 1u);
+  EXPECT_EQ(MeldungsProtokoll()[0].text,
+            "In der M5-Datei\rm5.dat\rwurden Sätze übergangen, die nicht gelesen werden konnten: "
+            "1\r(erster: Adresse 3, Zeile 3: Satz unvollständig: er endet in Spalte 60)");
+
+  // D 10 at Hz 0, V 50 from (1000, 1000, ih 1.500), th 1.300: (1000, 1007.071, 7.271).
+  auto sicht = [](const char* adresse, const char* kennung) {
+    return M5({{11, adresse},
+               {18, "PI1"},
+               {28, kennung},
+               {50, "D"},
+               {54, "10.000"},
+               {73, "Hz"},
+               {77, "0.0000"},
+               {96, "V1"},
+               {100, "50.0000"}});
+  };
+  MeldungsProtokoll().clear();
+  DateiBytesSchreiben(
+      "m5.dat",
+      Datei({M5({{22, "MESSUNG"}}).substr(0, 28),
+             M5({{11, "     1"}, {50, "m"}, {73, "th"}, {77, "1.300"}, {96, "ih"}, {100, "1.500"}})
+                 .substr(0, 104),
+             sicht("   201", "Mast"), sicht("   202", "Mast").substr(0, 106),
+             sicht("   203", "Mast").substr(0, 90)}));
+  ASSERT_EQ(ZeissM5NachStapel("m5.dat", "ort.kor", true), 0);
+  EXPECT_EQ(DateiBytes("ort.kor"),
+            Datei({"         10000      1000.000      1000.000       1.500  Standpunkt",
+                   "           201      1000.000      1007.071       7.271  Mast",
+                   "           202      1000.000      1007.071       7.271  Mast"}));
+  ASSERT_EQ(MeldungsProtokoll().size(), 1u);
+  EXPECT_EQ(MeldungsProtokoll()[0].text,
+            "In der M5-Datei\rm5.dat\rwurden Sätze übergangen, die nicht gelesen werden konnten: "
+            "1\r(erster: Adresse 203, Zeile 5: Satz unvollständig: er endet in Spalte 82)");
+}
+
+// A point text with blanks is written as a code that reads back whole:
+// "_" for each blank, so the KOR reader gives "Baum_Größe_1", never "Baum".
+TEST_F(ZeissKonverterTest, M5PunkttextMitLeerzeichenKommtGanzZurueck) {
+  DateiBytesSchreiben(
+      "m5.dat",
+      Datei({M5({{22, "MESSUNG"}}),
+             M5({{11, "     1"}, {50, "m"}, {73, "th"}, {77, "1.300"}, {96, "ih"}, {100, "1.500"}}),
+             M5({{11, "   201"},
+                 {18, "PI1"},
+                 {28,
+                  "Baum Gr\xF6\xDF"
+                  "e 1"},
+                 {50, "D"},
+                 {54, "10.000"},
+                 {73, "Hz"},
+                 {77, "100.0000"},
+                 {96, "V1"},
+                 {100, "100.0000"}})}));
+  ASSERT_EQ(ZeissM5NachStapel("m5.dat", "ort.kor", true), 0);
+  // Windows-1252 on disk.
+  EXPECT_EQ(DateiBytes("ort.kor"),
+            Datei({"         10000      1000.000      1000.000       1.500  Standpunkt",
+                   "           201      1010.000      1000.000       0.200  Baum_Gr\xF6\xDF"
+                   "e_1"}));
+  std::vector<std::string> zeilen;
+  std::string fehler;
+  ASSERT_TRUE(TextdateiLesen("ort.kor", zeilen, fehler)) << fehler;
+  ASSERT_EQ(zeilen.size(), 2u);
+  std::string pnr, code;
+  double r = 0, h = 0, z = 0;
+  ASSERT_EQ(UtilKorZeileZerlegen(zeilen[1], pnr, r, h, z, code), 0);
+  EXPECT_EQ(pnr, "201");
+  EXPECT_EQ(code, "Baum_Größe_1");
+  ASSERT_EQ(MeldungsProtokoll().size(), 1u);
+  EXPECT_NE(MeldungsProtokoll()[0].text.find("201: \"Baum Größe 1\" -> \"Baum_Größe_1\""),
+            std::string::npos)
+      << MeldungsProtokoll()[0].text;
 }
 
 // A new target height applies to the sights after it; those before keep theirs.
@@ -413,6 +522,89 @@ TEST(M5ZeileLesen, SaetzeWieInstrumenteSieSchreiben) {
   ASSERT_EQ(M5ZeileLesen(kM5Messung[1], false, w), 2);
   EXPECT_DOUBLE_EQ(w.wert2, 1.3);
   EXPECT_DOUBLE_EQ(w.wert3, 1.5);
+}
+
+// A record is read by its columns: one whose blanks at the end an editor
+// trimmed reads as the whole record; one that ends before a type column its
+// kind must fill (a transfer broken off) is refused with its reason. Before,
+// every record under 118 characters was -1 and no converter said a word.
+TEST(M5ZeileLesen, GekuerzteSaetzeUndAbgeschnittene) {
+  const std::string yx = M5({{11, "     2"},
+                             {30, "07"},
+                             {33, "     502"},
+                             {50, "Y"},
+                             {54, "4512355.678"},
+                             {73, "X"},
+                             {77, "5678911.234"},
+                             {100, "101.5"}});
+  const std::string hz = M5({{11, "   202"},
+                             {18, "PI1"},
+                             {28, "Mast"},
+                             {50, "D"},
+                             {54, "10.000"},
+                             {73, "Hz"},
+                             {77, "0.0000"},
+                             {96, "V1"},
+                             {100, "50.0000"}});
+  const std::string yxz = M5Punkt("AB", "      11", "1.500", "12.250", "z", "0.300");
+  const std::string hoehen =
+      M5({{11, "     1"}, {50, "m"}, {73, "th"}, {77, "1.300"}, {96, "ih"}, {100, "1.500"}});
+  struct Fall {
+    const char* name;
+    std::string satz;
+    int ergebnis;
+    const char* grund;  // of a record cut short
+  } faelle[] = {
+      // Y/X with the height ending in column 104, as the file.
+      {"Y/X gekürzt", yx.substr(0, 104), 3, ""},
+      {"Y/X ohne Höhe gekürzt", yx.substr(0, 87), 3, ""},
+      {"Y/X im Y-Wert", yx.substr(0, 60), -1, "Satz unvollständig: er endet in Spalte 60"},
+      // Cut after the Y value: the record ends with its last character, 64.
+      {"Y/X vor X", yx.substr(0, 72), -1, "Satz unvollständig: er endet in Spalte 64"},
+      {"Hz/V1 gekürzt", hz.substr(0, 106), 1, ""},
+      {"Hz/V1 vor V1", hz.substr(0, 90), -1, "Satz unvollständig: er endet in Spalte 82"},
+      {"Hz/V1 im Typ V1", hz.substr(0, 96), -1, "Satz unvollständig: er endet in Spalte 96"},
+      {"Hz/V1 im Typ Hz", hz.substr(0, 73), -1, "Satz unvollständig: er endet in Spalte 73"},
+      {"y/x/z gekürzt", yxz.substr(0, 104), 4, ""},
+      {"y/x vor z", yxz.substr(0, 82), -1, "Satz unvollständig: er endet in Spalte 82"},
+      {"PI1 vor Spalte 50", yxz.substr(0, 40), -1, "Satz unvollständig: er endet in Spalte 40"},
+      {"m/th/ih gekürzt", hoehen.substr(0, 104), 2, ""},
+      {"m/th vor ih", hoehen.substr(0, 81), -1, "Satz unvollständig: er endet in Spalte 81"},
+      {"Adresse allein", yx.substr(0, 16), -1, "Satz unvollständig: er endet in Spalte 16"},
+      {"Titel gekürzt", "For M5|Adr 00001|TI  MESSUNG", 15, ""},
+      {"wie Instrumente, abgeschnitten", kM5Messung[4].substr(0, 60), -1,
+       "Satz unvollständig: er endet in Spalte 60"},
+      {"leer", std::string(40, ' '), -1, ""},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    M5Werte w;
+    ASSERT_EQ(M5ZeileLesen(f.satz, true, w), f.ergebnis);
+    EXPECT_EQ(w.grund, f.grund);
+  }
+  // The records trimmed read as the whole ones.
+  for (const std::string* satz : {&yx, &hz, &yxz, &hoehen}) {
+    std::string gekuerzt = *satz;
+    while (gekuerzt.back() == ' ') gekuerzt.pop_back();
+    M5Werte ganz, kurz;
+    ASSERT_EQ(M5ZeileLesen(gekuerzt, false, kurz), M5ZeileLesen(*satz, false, ganz));
+    EXPECT_EQ(kurz.adresse, ganz.adresse);
+    EXPECT_EQ(kurz.nummer, ganz.nummer);
+    EXPECT_EQ(kurz.code, ganz.code);
+    EXPECT_EQ(kurz.wert1, ganz.wert1);
+    EXPECT_EQ(kurz.wert2, ganz.wert2);
+    EXPECT_EQ(kurz.wert3, ganz.wert3);
+    EXPECT_EQ(kurz.grund, "");
+  }
+  M5Werte w;
+  ASSERT_EQ(M5ZeileLesen(yx.substr(0, 104), false, w), 3);
+  EXPECT_EQ(w.nummer, Wert(502.0));
+  EXPECT_EQ(w.code, "07");
+  EXPECT_EQ(w.wert1, 4512355.678);
+  EXPECT_EQ(w.wert2, 5678911.234);
+  EXPECT_EQ(w.wert3, 101.5);
+  ASSERT_EQ(M5ZeileLesen(kM5Messung[4].substr(0, 60), false, w), -1);
+  EXPECT_EQ(w.adresse, " 00005");
 }
 
 TEST(M5ZeileLesen, EinheitenUndNummern) {
@@ -685,7 +877,8 @@ TEST_F(ZeissKonverterTest, M5UnbrauchbareZielUndInstrumentenhoehe) {
 }
 
 // A sight whose identification fills columns 22-48 with its number
-// right-aligned: the local coordinates carry all 27 characters as the code.
+// right-aligned: the local coordinates carry all 27 characters as the code,
+// its blanks as "_" so that the code reads back whole.
 // D 10 m at Hz 100, V 100 from the station (1000, 1000, ih 1.500), th 1.300:
 // (1010, 1000, 0.200).
 TEST_F(ZeissKonverterTest, M5KennungMitRechtsbuendigerNummerGanz) {
@@ -696,9 +889,13 @@ TEST_F(ZeissKonverterTest, M5KennungMitRechtsbuendigerNummerGanz) {
   ASSERT_EQ(ZeissM5NachStapel("m5.dat", "ort.kor", true), 0);
   EXPECT_EQ(DateiBytes("ort.kor"),
             Datei({"         10000      1000.000      1000.000       1.500  Standpunkt",
-                   "         00006      1010.000      1000.000       0.200  Kirchturm Sankt "
-                   "Marien 4711"}));
-  EXPECT_TRUE(MeldungsProtokoll().empty());
+                   "         00006      1010.000      1000.000       0.200  "
+                   "Kirchturm_Sankt_Marien_4711"}));
+  ASSERT_EQ(MeldungsProtokoll().size(), 1u);
+  EXPECT_NE(MeldungsProtokoll()[0].text.find(
+                "00006: \"Kirchturm Sankt Marien 4711\" -> \"Kirchturm_Sankt_Marien_4711\""),
+            std::string::npos)
+      << MeldungsProtokoll()[0].text;
 }
 
 TEST_F(ZeissKonverterTest, M5OhneErgebnisGibtEsEineMeldung) {
