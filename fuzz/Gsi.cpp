@@ -29,12 +29,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t n) {
     (void)GsiZeilentyp8(zeile);
     (void)GsiZeilentyp16(ohneStern);
 
+    // A line cut inside a word is read by no reader; the cut word is the
+    // line's end, shorter than a whole word.
+    const std::string kurz8 = GsiUnvollstaendigesWort(zeile, false);
+    const std::string kurz16 = GsiUnvollstaendigesWort(ohneStern, true);
+    if (kurz8.size() >= 15 || kurz16.size() >= 23) __builtin_trap();
+    if (zeile.find(kurz8) == std::string::npos || ohneStern.find(kurz16) == std::string::npos)
+      __builtin_trap();
+    (void)GsiZeileUnvollstaendig(zeile);
     GsiMessblock b8;
     b8.zeile = zeile;
-    (void)GsiMesszeileLesen8(b8);
+    if (GsiMesszeileLesen8(b8) == 0 && !kurz8.empty()) __builtin_trap();
     GsiMessblock b16;
     b16.zeile = ohneStern;
-    (void)GsiMesszeileLesen16(b16);
+    if (GsiMesszeileLesen16(b16) == 0 && !kurz16.empty()) __builtin_trap();
 
     std::string block;
     std::array<double, 9> werte{};
