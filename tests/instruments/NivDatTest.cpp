@@ -237,19 +237,13 @@ TEST_F(NivDat, AbgeschnitteneZeileWirdVerweigert) {
   MeldungsProtokoll().clear();
   std::vector<std::string> z = kRoh;
   for (std::string& zeile : z) zeile.pop_back();
-  std::vector<std::string> dat;
+  std::vector<std::string> ganz, dat;
   int erste = 1;
+  ASSERT_EQ(NivDatMessung(Datei("ganz.niv", kRoh), ganz, 1.0, 0.0005, erste), 0);
+  erste = 1;
   ASSERT_EQ(NivDatMessung(Datei("ganz.niv", z), dat, 1.0, 0.0005, erste), 0);
-  ASSERT_EQ(dat.size(), 3U);
-  EXPECT_EQ(dat[1],
-            "1       "
-            "     100"
-            "       "
-            "     205"
-            " "
-            "    1.10000"
-            " "
-            "  0.07500");
+  ASSERT_EQ(dat.size(), 3U);  // the comment line and the two sections
+  EXPECT_EQ(dat, ganz);
   EXPECT_TRUE(MeldungsProtokoll().empty());
 }
 

@@ -84,6 +84,27 @@ std::string M5(std::vector<std::pair<int, std::string>> felder) {
   return Satz(std::move(felder), 120);
 }
 
+// The heights record of a measurement block: target height th, instrument
+// height ih (metres).
+std::string M5Hoehen(const std::string& th, const std::string& ih) {
+  return M5({{11, "     1"}, {50, "m"}, {73, "th"}, {77, th}, {96, "ih"}, {100, ih}});
+}
+
+// A sight of a measurement block: its address, its identification (from
+// column 28), the slope distance 10 m, Hz and V in gon.
+std::string M5Sicht(const std::string& adresse, const std::string& kennung, const std::string& hz,
+                    const std::string& v) {
+  return M5({{11, adresse},
+             {18, "PI1"},
+             {28, kennung},
+             {50, "D"},
+             {54, "10.000"},
+             {73, "Hz"},
+             {77, hz},
+             {96, "V1"},
+             {100, v}});
+}
+
 TEST(M5ZeileLesen, ErgebnisseInIhrerReihenfolge) {
   struct Fall {
     std::string satz;
@@ -215,28 +236,9 @@ TEST_F(ZeissKonverterTest, M5NachKor) {
 }
 
 TEST_F(ZeissKonverterTest, M5OertlicheKoordinaten) {
-  DateiBytesSchreiben(
-      "m5.dat",
-      Datei({M5({{22, "MESSUNG"}}),
-             M5({{11, "     1"}, {50, "m"}, {73, "th"}, {77, "1.300"}, {96, "ih"}, {100, "1.500"}}),
-             M5({{11, "   201"},
-                 {18, "PI1"},
-                 {28, "Baum 1"},
-                 {50, "D"},
-                 {54, "10.000"},
-                 {73, "Hz"},
-                 {77, "100.0000"},
-                 {96, "V1"},
-                 {100, "100.0000"}}),
-             M5({{11, "   202"},
-                 {18, "PI1"},
-                 {28, "Mast"},
-                 {50, "D"},
-                 {54, "10.000"},
-                 {73, "Hz"},
-                 {77, "0.0000"},
-                 {96, "V1"},
-                 {100, "50.0000"}})}));
+  DateiBytesSchreiben("m5.dat", Datei({M5({{22, "MESSUNG"}}), M5Hoehen("1.300", "1.500"),
+                                       M5Sicht("   201", "Baum 1", "100.0000", "100.0000"),
+                                       M5Sicht("   202", "Mast", "0.0000", "50.0000")}));
   ASSERT_EQ(ZeissM5NachStapel("m5.dat", "ort.kor", true), 0);
   // Station 10000 at (1000, 1000, ih); D 10 at Hz 100, V 100: (1010, 1000, 1.5 - 1.3);
   // D 10 at Hz 0, V 50: (1000, 1000 + 7.071, 1.5 + 7.071 - 1.3). The text
@@ -283,25 +285,12 @@ TEST_F(ZeissKonverterTest, M5GekuerzteSaetzeWerdenGelesen) {
             "1\r(erster: Adresse 3, Zeile 3: Satz unvollständig: er endet in Spalte 60)");
 
   // D 10 at Hz 0, V 50 from (1000, 1000, ih 1.500), th 1.300: (1000, 1007.071, 7.271).
-  auto sicht = [](const char* adresse, const char* kennung) {
-    return M5({{11, adresse},
-               {18, "PI1"},
-               {28, kennung},
-               {50, "D"},
-               {54, "10.000"},
-               {73, "Hz"},
-               {77, "0.0000"},
-               {96, "V1"},
-               {100, "50.0000"}});
-  };
+  auto sicht = [](const char* adresse) { return M5Sicht(adresse, "Mast", "0.0000", "50.0000"); };
   MeldungsProtokoll().clear();
   DateiBytesSchreiben(
       "m5.dat",
-      Datei({M5({{22, "MESSUNG"}}).substr(0, 28),
-             M5({{11, "     1"}, {50, "m"}, {73, "th"}, {77, "1.300"}, {96, "ih"}, {100, "1.500"}})
-                 .substr(0, 104),
-             sicht("   201", "Mast"), sicht("   202", "Mast").substr(0, 106),
-             sicht("   203", "Mast").substr(0, 90)}));
+      Datei({M5({{22, "MESSUNG"}}).substr(0, 28), M5Hoehen("1.300", "1.500").substr(0, 104),
+             sicht("   201"), sicht("   202").substr(0, 106), sicht("   203").substr(0, 90)}));
   ASSERT_EQ(ZeissM5NachStapel("m5.dat", "ort.kor", true), 0);
   EXPECT_EQ(DateiBytes("ort.kor"),
             Datei({"         10000      1000.000      1000.000       1.500  Standpunkt",
@@ -316,21 +305,11 @@ TEST_F(ZeissKonverterTest, M5GekuerzteSaetzeWerdenGelesen) {
 // A point text with blanks is written as a code that reads back whole:
 // "_" for each blank, so the KOR reader gives "Baum_Größe_1", never "Baum".
 TEST_F(ZeissKonverterTest, M5PunkttextMitLeerzeichenKommtGanzZurueck) {
-  DateiBytesSchreiben(
-      "m5.dat",
-      Datei({M5({{22, "MESSUNG"}}),
-             M5({{11, "     1"}, {50, "m"}, {73, "th"}, {77, "1.300"}, {96, "ih"}, {100, "1.500"}}),
-             M5({{11, "   201"},
-                 {18, "PI1"},
-                 {28,
-                  "Baum Gr\xF6\xDF"
-                  "e 1"},
-                 {50, "D"},
-                 {54, "10.000"},
-                 {73, "Hz"},
-                 {77, "100.0000"},
-                 {96, "V1"},
-                 {100, "100.0000"}})}));
+  DateiBytesSchreiben("m5.dat", Datei({M5({{22, "MESSUNG"}}), M5Hoehen("1.300", "1.500"),
+                                       M5Sicht("   201",
+                                               "Baum Gr\xF6\xDF"
+                                               "e 1",
+                                               "100.0000", "100.0000")}));
   ASSERT_EQ(ZeissM5NachStapel("m5.dat", "ort.kor", true), 0);
   // Windows-1252 on disk.
   EXPECT_EQ(DateiBytes("ort.kor"),
@@ -354,23 +333,10 @@ TEST_F(ZeissKonverterTest, M5PunkttextMitLeerzeichenKommtGanzZurueck) {
 
 // A new target height applies to the sights after it; those before keep theirs.
 TEST_F(ZeissKonverterTest, M5OertlichJedeMessungMitIhrerZielhoehe) {
-  auto hoehen = [](const char* th) {
-    return M5({{11, "     1"}, {50, "m"}, {73, "th"}, {77, th}, {96, "ih"}, {100, "1.600"}});
-  };
-  auto sicht = [](const char* adresse, const char* kennung, const char* hz) {
-    return M5({{11, adresse},
-               {18, "PI1"},
-               {28, kennung},
-               {50, "D"},
-               {54, "10.000"},
-               {73, "Hz"},
-               {77, hz},
-               {96, "V1"},
-               {100, "100.0000"}});
-  };
   DateiBytesSchreiben(
-      "m5.dat", Datei({M5({{22, "MESSUNG"}}), hoehen("1.500"), sicht("     1", "P1", "100.0000"),
-                       hoehen("2.000"), sicht("     2", "P2", "0.0000")}));
+      "m5.dat", Datei({M5({{22, "MESSUNG"}}), M5Hoehen("1.500", "1.600"),
+                       M5Sicht("     1", "P1", "100.0000", "100.0000"), M5Hoehen("2.000", "1.600"),
+                       M5Sicht("     2", "P2", "0.0000", "100.0000")}));
   ASSERT_EQ(ZeissM5NachStapel("m5.dat", "ort.kor", true), 0);
   // Horizontal sights of 10 m: Höhe = ih - th, 1.600 - 1.500 and 1.600 - 2.000.
   EXPECT_EQ(DateiBytes("ort.kor"),
@@ -537,18 +503,9 @@ TEST(M5ZeileLesen, GekuerzteSaetzeUndAbgeschnittene) {
                              {73, "X"},
                              {77, "5678911.234"},
                              {100, "101.5"}});
-  const std::string hz = M5({{11, "   202"},
-                             {18, "PI1"},
-                             {28, "Mast"},
-                             {50, "D"},
-                             {54, "10.000"},
-                             {73, "Hz"},
-                             {77, "0.0000"},
-                             {96, "V1"},
-                             {100, "50.0000"}});
+  const std::string hz = M5Sicht("   202", "Mast", "0.0000", "50.0000");
   const std::string yxz = M5Punkt("AB", "      11", "1.500", "12.250", "z", "0.300");
-  const std::string hoehen =
-      M5({{11, "     1"}, {50, "m"}, {73, "th"}, {77, "1.300"}, {96, "ih"}, {100, "1.500"}});
+  const std::string hoehen = M5Hoehen("1.300", "1.500");
   struct Fall {
     const char* name;
     std::string satz;
