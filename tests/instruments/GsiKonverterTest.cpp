@@ -64,6 +64,27 @@ TEST_F(GsiKonverterTest, ZehnZuEins) {
             "Bitte unbedingt einen Vermerk in der KAFKA- DAT- Datei anbringen !");
 }
 
+// 10:1 and GSI -> Editierformat write nothing for a line cut inside a word
+// and count it among the lines passed over: before, the cut slope distance
+// of 13 was dropped and the line written with the words before it.
+TEST_F(GsiKonverterTest, ZehnZuEinsUndEditierformatZaehlenAbgeschnitteneZeilen) {
+  DateiBytesSchreiben(ein_, Datei({"110001+00000012 21.322+12345670 31..00+00012345 ",
+                                   "110002+00000013 21.322+12345670 31..00+0001"}));
+  ASSERT_EQ(GsiZehnZuEins(ein_, aus_), 0);
+  EXPECT_EQ(DateiBytes(aus_), Datei({"110001+00000012 21.322+12345670 31..00+00123450 "}));
+  ASSERT_EQ(MeldungsProtokoll().size(), 2u);
+  EXPECT_NE(MeldungsProtokoll()[0].text.find("übergangen: 1 (erste: Zeile 2)"), std::string::npos)
+      << MeldungsProtokoll()[0].text;
+  MeldungsProtokoll().clear();
+  fs::remove(aus_);
+  ASSERT_EQ(GsiNachEditier(ein_, aus_), 0);
+  // Hz with unit 2: 3 integer digits and 5 decimals.
+  EXPECT_EQ(DateiBytes(aus_), Datei({"0001 Nr       12 Hz 123.45670 sD    12.345 "}));
+  ASSERT_EQ(MeldungsProtokoll().size(), 1u);
+  EXPECT_NE(MeldungsProtokoll()[0].text.find("übergangen: 1 (erste: Zeile 2)"), std::string::npos)
+      << MeldungsProtokoll()[0].text;
+}
+
 // Every length word of a measurement line is multiplied by 10 and written
 // with its own unit code: slope and horizontal distance, height difference,
 // target and station coordinates. Angles, the ppm word, reflector and
