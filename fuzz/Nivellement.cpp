@@ -7,7 +7,8 @@
 // folder.
 //
 // What every reader hands out is checked: the raw data give a comment line
-// and whole DAT records, the template eight lines of the file, the
+// and whole DAT records (or nothing, for a file with a line cut inside a
+// word), the template eight lines of the file, the
 // Höhenliste at most 1001 finite heights.
 #include <array>
 #include <cstddef>
@@ -16,6 +17,7 @@
 #include <vector>
 
 #include "FuzzHilfe.h"
+#include "instruments/GSImodul.h"
 #include "instruments/NivDat.h"
 #include "store/Meldung.h"
 #include "store/Textdatei.h"
@@ -34,7 +36,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t n) {
       std::vector<std::string> dat;
       int erste = 1;
       const int r = NivDatMessung(datei, dat, 1.5, 0.0005, erste);
-      if (r != 0) __builtin_trap();  // the file is there and readable
+      // The file is there and readable: refused only for a line cut inside
+      // a word, and then nothing is appended.
+      std::vector<std::string> zeilen;
+      std::string fehler;
+      if (!TextdateiLesen(datei, zeilen, fehler)) __builtin_trap();
+      bool abgeschnitten = false;
+      for (const std::string& z : zeilen)
+        abgeschnitten = abgeschnitten || !GsiZeileUnvollstaendig(z).empty();
+      if (r != (abgeschnitten ? -1 : 0)) __builtin_trap();
+      if (abgeschnitten) {
+        if (!dat.empty() || erste != 1) __builtin_trap();
+        break;
+      }
       if (dat.empty() || dat[0].rfind("C ------- Rohdaten aus ", 0) != 0) __builtin_trap();
       // Every record after the comment line: "1", from, to, height
       // difference and length in their columns.
