@@ -43,7 +43,10 @@ void AlleSpeichern(benchmark::State& state, bool gemischt) {
 void BM_KorSpeichern20000Aufsteigend(benchmark::State& state) { AlleSpeichern(state, false); }
 BENCHMARK(BM_KorSpeichern20000Aufsteigend)->Unit(benchmark::kMillisecond);
 
-// The same with the numbers in random order.
+// The same with the numbers in random order: each point goes between
+// others, so the slots behind it move. Target: within 3 times the ascending
+// one in the same run (neither the store nor its result works the slots out
+// anew for every point).
 void BM_KorSpeichern20000Gemischt(benchmark::State& state) { AlleSpeichern(state, true); }
 BENCHMARK(BM_KorSpeichern20000Gemischt)->Unit(benchmark::kMillisecond);
 

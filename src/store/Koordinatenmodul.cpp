@@ -137,16 +137,11 @@ int KorSpeichern(Wert& nummer, double rechts, double hoch, Wert& hoehe, const st
   aus.Symbol.clear();
   if (aus.Ergebnis < 0) return aus.Ergebnis;
   // The number the point went under ("NNN" wrote the typed one back), and
-  // what the store holds for it now, read from the store itself.
+  // what the store holds for it now, read from the store itself through the
+  // number index (as KorIndex finds it, without working out the slots an
+  // insertion moved).
   aus.Nummer = BibTrimAlles(nummer);
-  const Koordinatenspeicher& kor = Kor();
-  const int k = KorIndex(Wert(aus.Nummer));
-  if (k >= 0) {
-    aus.Rechts = kor.KorRechts(k);
-    aus.Hoch = kor.KorHoch(k);
-    aus.Hoehe = kor.KorHoehe(k);
-    aus.Symbol = kor.KorSymbol(k);
-  }
+  Kor().PunktZuSchluessel(aus.Nummer, aus.Rechts, aus.Hoch, aus.Hoehe, aus.Symbol);
   return aus.Ergebnis;
 }
 

@@ -336,6 +336,21 @@ int Koordinatenspeicher::SlotZuSchluessel(const std::string& schluessel) const {
   return PlatzVon(gruppen_[static_cast<std::size_t>(g)].kopf);
 }
 
+bool Koordinatenspeicher::PunktZuSchluessel(const std::string& schluessel, double& rechts,
+                                            double& hoch, double& hoehe,
+                                            std::string& symbol) const {
+  IndexNachholen();
+  const std::int32_t g = index_[IndexPlatz(schluessel, SchluesselHash(schluessel))].gruppe;
+  if (g < 0) return false;
+  // The head of the group is the row of the number's lowest slot.
+  const auto r = static_cast<std::size_t>(gruppen_[static_cast<std::size_t>(g)].kopf);
+  rechts = rechts_[r];
+  hoch = hoch_[r];
+  hoehe = hoehe_[r];
+  symbol = symbol_[r];
+  return true;
+}
+
 void Koordinatenspeicher::SortiertNachAenderung(int slot) {
   if (!sortiert_ || slot >= anzahl_) return;
   const auto s = static_cast<std::size_t>(slot);

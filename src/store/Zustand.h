@@ -119,6 +119,13 @@ class Koordinatenspeicher {
   // Lowest slot whose trimmed number equals the trimmed key, or -1. The key
   // must be trimmed already (blanks and tabs at both ends removed).
   int SlotZuSchluessel(const std::string& schluessel) const;
+  // The point the lowest slot of a trimmed number holds, read through the
+  // number index without working out its slot: a look-up right after a
+  // point was stored between others (which moves the slots behind it) costs
+  // no more than the store did. False (outputs untouched) when the number is
+  // not in the store. Metres; height 0.0 = none.
+  bool PunktZuSchluessel(const std::string& schluessel, double& rechts, double& hoch, double& hoehe,
+                         std::string& symbol) const;
 
   // The number index's table: its number of places, and the place where the
   // search for a trimmed number starts (its home place). A number whose home
