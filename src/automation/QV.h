@@ -574,8 +574,8 @@ class QV {
 
   // --- Coordinate files ------------------------------------------------------
   // Reads a KOR file into the point store (replacing it). The number of
-  // points in the store afterwards, or -1 (the file is missing or cannot be
-  // read).
+  // points in the store afterwards, or -1 (the file is missing, cannot be
+  // read or is no text file; the store then stays as it was).
   std::int32_t KoordinatendateiLesen(const std::string& strKoordinatendateiName);
   // Writes the point store as a KOR file with lNachkomma decimals (0 ... 30),
   // which stay in force for later writes of the program. Atomic: a value

@@ -132,12 +132,7 @@ int QxarvoMDIForm::HauptLesenUndDateinamenSetzen(int modus) {
                 "\rals Koordinatendatei einzulesen");
         return zurueck();
     }
-    if (DateiExistiert(kor.KorDateiname) == 1 && DateiIstBinaer(kor.KorDateiname)) {
-      Meldung("Koordinatendatei\r" + kor.KorDateiname +
-                  "\rist keine Textdatei und wurde nicht gelesen !",
-              MeldungsKnoepfe::OK, MeldungsSymbol::Fehler);
-      return zurueck();
-    }
+    // The reader refuses a missing file and a file that is no text.
     std::string name = kor.KorDateiname;
     bool begrenzt = false;
     if (DateiKoordinatenLesen(name, 1, format, &begrenzt) < 0) return zurueck();

@@ -198,6 +198,14 @@ int DateiKoordinatenLesen(std::string& name, int modus, int code, bool* begrenzt
     name.clear();
     return -1;
   }
+  // A file that is no text (a program, a picture, a text in UTF-16, a file
+  // zero-filled at its end) gives no points, whoever reads it: the job, an
+  // added file, an import.
+  if (DateiIstBinaer(name)) {
+    Meldung("Koordinatendatei\r" + name + "\rist keine Textdatei und wurde nicht gelesen !",
+            MeldungsKnoepfe::OK, MeldungsSymbol::Fehler);
+    return -1;
+  }
   // The whole file is read before the store is touched: a file that cannot
   // be read leaves the store as it was.
   std::vector<std::string> zeilen;
@@ -379,14 +387,20 @@ bool DateiIstBinaer(const std::string& name) {
   std::string fehler;
   const int fd = DateiLesendOeffnen(name, fehler);
   if (fd < 0) return false;
+  // The whole file: a text file zero-filled at its end (a crash while it
+  // was written, a copy broken off) holds its NULs after its text, however
+  // long that is.
+  // (A file that grows while it is looked at is looked at up to the limit
+  // of what any reader takes.)
   char puffer[65536];
-  ssize_t n = 0;
-  std::size_t gelesen = 0;
+  std::uint64_t gelesen = 0;
   bool binaer = false;
-  while (!binaer && gelesen < sizeof puffer &&
-         (n = ::read(fd, puffer + gelesen, sizeof puffer - gelesen)) > 0) {
-    binaer = std::memchr(puffer + gelesen, '\0', static_cast<std::size_t>(n)) != nullptr;
-    gelesen += static_cast<std::size_t>(n);
+  while (!binaer && gelesen <= kDateiLesegrenze) {
+    const ssize_t n = ::read(fd, puffer, sizeof puffer);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) break;
+    binaer = std::memchr(puffer, '\0', static_cast<std::size_t>(n)) != nullptr;
+    gelesen += static_cast<std::uint64_t>(n);
   }
   ::close(fd);
   return binaer;

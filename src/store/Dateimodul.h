@@ -166,8 +166,9 @@ bool DateiPunktAnnehmbar(const DateiZeilenPunkt& punkt);
 //           in the store (also the second of two equal numbers in the file)
 //   code    the Dateiformatcode (table above)
 // Result 0, or -1: empty name, missing/unreadable file or folder ("nicht
-// vorhanden !"), no parser for the code, free-format window cancelled, Stop
-// in mode 1, a parser failure. Afterwards the number of points is KorAnzahl;
+// vorhanden !"), a file that is no text (DateiIstBinaer: "ist keine
+// Textdatei und wurde nicht gelesen !"; the store untouched), no parser for
+// the code, free-format window cancelled, Stop in mode 1, a parser failure. Afterwards the number of points is KorAnzahl;
 // the store is sorted by point number. A point that would go beyond 20000
 // points: the first 20000 stay, a message says so (DateiPunktgrenzeMelden)
 // and the reading ends (result 0, `begrenzt` true when given); numbers
@@ -183,8 +184,9 @@ int DateiKoordinatenLesen(std::string& name, int modus, int code, bool* begrenzt
 // von " CR CR 20000 CR CR "Punkten überschritten !" (information icon).
 void DateiPunktgrenzeMelden();
 
-// Whether a file holds a NUL byte in its first 64 KiB: no text file (a
-// program, a picture, an archive). false for a file that cannot be opened.
+// Whether a file holds a NUL byte anywhere: no text file (a program, a
+// picture, an archive, a text in UTF-16, a file zero-filled at its end).
+// false for a file that cannot be opened.
 bool DateiIstBinaer(const std::string& name);
 
 // Whether a file holds nothing but blanks, tabs and line ends (an empty file

@@ -65,12 +65,17 @@ TEST_F(QVTest, KoordinatendateiLesenFehlerfaelle) {
     EXPECT_EQ(Kor().KorAnzahl(), 1);  // the store stays
     EXPECT_TRUE(Texte().empty());
   }
-  // Binary bytes and a 1 MB line hold no point: an empty store, no crash.
+  // Binary bytes are no text file: -1 with the reader's message, the store
+  // as it was. A 1 MB line holds no point: no crash.
   const fs::path binaer = ordner / "binaer.kor";
   std::string bytes;
   for (int i = 0; i < 4096; ++i) bytes += static_cast<char>(i * 37 % 256);
   DateiBytesSchreiben(binaer, bytes);
-  EXPECT_GE(qv().KoordinatendateiLesen(binaer.string()), 0);
+  EXPECT_EQ(qv().KoordinatendateiLesen(binaer.string()), -1);
+  EXPECT_EQ(Kor().KorAnzahl(), 1);
+  ASSERT_EQ(Texte().size(), 1u);
+  EXPECT_EQ(Texte()[0], "Koordinatendatei\r" + binaer.string() +
+                            "\rist keine Textdatei und wurde nicht gelesen !");
   const fs::path lang = ordner / "lang.kor";
   // A Rechtswert of digits beyond every number is no position: no point.
   DateiBytesSchreiben(lang, "      1   " + std::string(1 << 20, '7') + "  5\r\n" +

@@ -108,8 +108,10 @@ TEST_F(GsiDatei, Codeblock57GibtDieBasisZurueck) {
 }
 
 TEST_F(GsiDatei, FeindlicheZeilenWerdenUebersprungen) {
+  // Stray bytes of every value but NUL (a file with a NUL is no text file
+  // and is refused whole by the reader).
   std::string binaer;
-  for (int i = 0; i < 256; ++i) binaer += static_cast<char>(i);
+  for (int i = 1; i < 256; ++i) binaer += static_cast<char>(i);
   const std::vector<std::string> feindlich = {
       "", "11", "*", std::string(1 << 20, 'x'),
       "11" + std::string((1 << 20) - 2, '0'),  // whole words of "0" (a cut one: below)

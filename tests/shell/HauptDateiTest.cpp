@@ -482,11 +482,19 @@ TEST_F(AuftragTest, SchlechteAuftragsdateienWerdenNichtGeoeffnet) {
   const char programm[] =
       "\x7f"
       "ELF\x02\x01\x01\0\0\0          1      1.000      2.000\r\n";
+  // A job of 2000 points, far beyond 64 KiB, whose last line is cut and
+  // followed by the NULs of a crash.
+  std::string genullt;
+  for (int i = 1; i <= 2000; ++i)
+    genullt += "  " + std::to_string(i) + "   4512" + std::to_string(100 + i % 900) +
+               ".999   5612345.678   101.250  5\r\n";
+  genullt += "2001   4512999.999   56" + std::string(4096, '\0');
   const Fall faelle[] = {
       {"fehlt.kor", "", false, "nicht vorhanden"},
       // Text, but no line long enough to hold a point: another kind of file.
       {"kurz.kor", "ab\r\n12345\r\n", true, "keine Punkte"},
       {"programm.kor", std::string(programm, sizeof programm - 1), true, "keine Textdatei"},
+      {"genullt.kor", genullt, true, "keine Textdatei"},
       {"ordner.kor", "", false, "nicht vorhanden"},
   };
   std::filesystem::create_directories(ordner / "ordner.kor");

@@ -200,3 +200,58 @@ TEST(Punktselektion, Liste) {
   PunktselektionLeeren();
   EXPECT_EQ(PunktselektionAnzahl(), 0);
 }
+
+// A file that is no text (a KOR file saved as UTF-16 with its mark; a KOR
+// file zero-filled at its end) is refused as the job open refuses it, and
+// the job stays as it was, every point whole.
+TEST_F(HinzulesenTest, KeineTextdateiWirdNichtHinzugelesen) {
+  std::string utf16 = "\xff\xfe";
+  for (char c : std::string("1 0 0 2\r\n")) {
+    utf16 += c;
+    utf16 += '\0';
+  }
+  const std::string utf16Datei = Pfad("utf16.kor");
+  testsupport::DateiBytesSchreiben(utf16Datei, utf16);
+  const std::string genulltDatei = Pfad("genullt.kor");
+  testsupport::DateiBytesSchreiben(genulltDatei,
+                                   "2001 10 20 0 7\r\n2002 11 2" + std::string(4096, '\0'));
+  struct Punkt {
+    std::string pnr;
+    double r, h, z;
+    std::string sym;
+    bool operator==(const Punkt&) const = default;
+  };
+  auto punkte = [] {
+    std::vector<Punkt> p;
+    for (int i = 0; i < Kor().KorAnzahl(); ++i)
+      p.push_back({Kor().KorPnr(i), Kor().KorRechts(i), Kor().KorHoch(i), Kor().KorHoehe(i),
+                   Kor().KorSymbol(i)});
+    return p;
+  };
+  const std::vector<Punkt> vorher = {{"1001", 2345.678, 1234.567, 12.345, "5"},
+                                     {"1002", 1999.0, 1500.25, 0.0, "5"}};
+  ASSERT_EQ(punkte(), vorher);
+  struct Fall {
+    const char* name;
+    std::string datei;
+    ui::MenuItem* eintrag;
+  };
+  const Fall faelle[] = {
+      {"KomplettUtf16", utf16Datei, &h->MenüDateiHinzuLesenKomplett},
+      {"KomplettGenullt", genulltDatei, &h->MenüDateiHinzuLesenKomplett},
+      {"NurNeueUtf16", utf16Datei, &h->MenüDateiHinzuLesenNurNeue},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    const size_t gezeigt = b->messages().size();
+    b->answerFile({f.datei});
+    b->answerMessage(kMeldungOK, "Koordinatendatei\r" + f.datei +
+                                     "\rist keine Textdatei und wurde nicht gelesen !");
+    EXPECT_TRUE(ui::user::click(*f.eintrag));
+    EXPECT_TRUE(b->scriptDone());
+    EXPECT_EQ(b->messages().size(), gezeigt + 1);  // no "doppelte Punkte"
+    EXPECT_EQ(punkte(), vorher);
+    EXPECT_FALSE(Kor().KoordinatenGeaendert);
+    AuftragUnveraendert();
+  }
+}

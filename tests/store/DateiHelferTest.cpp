@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -206,7 +207,8 @@ TEST_F(Helfer, WertelisteUndPunktbereich) {
   EXPECT_EQ(DateiPunktbereichLesen("", grenzen, 0), -1);
 }
 
-// A file with a NUL byte in its first 64 KiB is no text file.
+// A file with a NUL byte anywhere is no text file: also one whose NULs
+// stand after its first 64 KiB (a long job zero-filled at its end).
 TEST_F(Helfer, BinaereDatei) {
   struct Fall {
     const char* name;
@@ -214,13 +216,27 @@ TEST_F(Helfer, BinaereDatei) {
     bool binaer;
   };
   const std::string spaet = std::string(65536, 'a') + std::string(1, '\0');
+  // A job of 2000 KOR lines of 58 bytes (116,000 bytes) whose last line is
+  // cut, once as it is and once followed by 4096 NULs.
+  std::string geschnitten;
+  for (int i = 1; i <= 2000; ++i) {
+    char zeile[64];
+    std::snprintf(zeile, sizeof zeile, "%14d   %11.3f   %11.3f %11.3f  \r\n", i, 4512000.0 + i,
+                  5612000.0 + i, 100.0);
+    geschnitten += zeile;
+  }
+  ASSERT_EQ(geschnitten.size(), 116000u);
+  geschnitten.resize(geschnitten.size() - 30);
+  const std::string genullt = geschnitten + std::string(4096, '\0');
   const Fall faelle[] = {
       {"leer", "", false},
       {"text", "      1001   1.000   2.000\r\n", false},
       {"umlaut", "K\xf6ln \x80\xff\r\n", false},
       {"nulVorn", std::string("\0abc", 4), true},
       {"nulAmEnde", std::string(65535, 'a') + std::string(1, '\0'), true},
-      {"nulDahinter", spaet, false},
+      {"nulDahinter", spaet, true},
+      {"langerAuftragGeschnitten", geschnitten, false},
+      {"langerAuftragGenullt", genullt, true},
   };
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.name);

@@ -272,10 +272,32 @@ TEST_F(Lesen, ZeilenendenBomUndSortierung) {
 }
 
 TEST_F(Lesen, FeindlicheDateien) {
+  // Bytes of every value: a file with a NUL is no text file and is refused
+  // whole, whatever the reading mode, the store as it was.
   std::string binaer;
   for (int i = 0; i < 4096; ++i) binaer += static_cast<char>((i * 7919) % 256);
+  for (int modus : {1, 0, -1}) {
+    SCOPED_TRACE(modus);
+    ZustandZuruecksetzen();
+    Kor().PunktAnhaengen("7", 1.0, 2.0, 3.0, "S", {});
+    MeldungsProtokoll().clear();
+    const std::string datei = Datei("b.kor", binaer);
+    std::string name = datei;
+    EXPECT_EQ(DateiKoordinatenLesen(name, modus, 0), -1);
+    EXPECT_EQ(Meldungstexte(), std::vector<std::string>{"Koordinatendatei\r" + datei +
+                                                        "\rist keine Textdatei und wurde nicht "
+                                                        "gelesen !"});
+    EXPECT_EQ(name, datei);
+    ASSERT_EQ(Kor().KorAnzahl(), 1);
+    EXPECT_EQ(Kor().KorPnr(0), "7");
+    EXPECT_FALSE(Kor().KoordinatenGeaendert);
+  }
+  // The same bytes without the NULs are text: its lines are taken apart as
+  // any others.
+  std::string ohneNul = binaer;
+  std::erase(ohneNul, '\0');
   std::string lang = "1 1 1 0 " + std::string(1 << 20, 'x') + "\r\n2 2 2 0\r\n";
-  const std::string inhalte[] = {"", binaer, lang,
+  const std::string inhalte[] = {"", ohneNul, lang,
                                  "1 1e400 nan 1e999\r\n2 inf -inf 5\r\n3 1e400 7 nan\r\n"};
   for (const std::string& inhalt : inhalte) {
     ZustandZuruecksetzen();

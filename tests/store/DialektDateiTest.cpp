@@ -200,6 +200,12 @@ std::string Binaer() {
   for (int i = 255; i >= 0; --i) b += static_cast<char>(i);
   return b;
 }
+// The same without the NULs: a line of stray bytes in a text file.
+std::string BinaerOhneNul() {
+  std::string b = Binaer();
+  std::erase(b, '\0');
+  return b;
+}
 
 class DialektDatei : public ::testing::Test {
  protected:
@@ -385,13 +391,15 @@ TEST_F(DialektDatei, FeindlicheZeilenWerdenUebersprungen) {
   const std::string megabyte(1 << 20, 'x');
   for (const Dialekt& d : Dialekte()) {
     std::vector<std::string> gut = d.zeilen(d.punkte);
-    std::vector<std::string> feindlich = {"", "12", megabyte, Binaer(), d.nichtNumerisch, d.sterne};
+    std::vector<std::string> feindlich = {
+        "", "12", megabyte, BinaerOhneNul(), d.nichtNumerisch, d.sterne};
     for (const std::string& f : d.falscheArt) feindlich.push_back(f);
     const std::vector<std::string> zeilen = testsupport::ZwischenFeindlichen(gut, feindlich);
     for (const auto& [ende, name] : testsupport::kZeilenenden) {
       PruefeDatei(d, testsupport::ZeilenVerbinden(zeilen, ende), name);
     }
-    // An empty file and a file of binary bytes only hold no points.
+    // An empty file holds no points; a file of binary bytes is no text file
+    // and is refused (-1, the store untouched).
     for (const std::string& inhalt : {std::string(), Binaer() + Binaer()}) {
       auto ordner = testsupport::FrischerOrdner("leer");
       std::string name = (ordner / "datei.txt").string();
@@ -399,7 +407,7 @@ TEST_F(DialektDatei, FeindlicheZeilenWerdenUebersprungen) {
         std::ofstream f(name, std::ios::binary);
         f << inhalt;
       }
-      EXPECT_EQ(DateiKoordinatenLesen(name, 1, d.code), 0) << d.name;
+      EXPECT_EQ(DateiKoordinatenLesen(name, 1, d.code), inhalt.empty() ? 0 : -1) << d.name;
       EXPECT_EQ(Kor().KorAnzahl(), 0) << d.name;
     }
   }
