@@ -7,7 +7,10 @@
 // on every line); for the free format bytes 2 to 11 are the ten column
 // numbers. The rest is a file in Windows-1252, read line by line as the
 // coordinate-file reader hands lines to a parser. Every number a parser
-// hands back for a point must be finite.
+// hands back for a point must be finite, and a line a fixed-column reader
+// reads as a point never ends inside a field it takes (the Katasteramt
+// number 39-46, the joined number of the ALK variant up to 46, the 120
+// columns of an EDBS point record); a line it refuses as cut short does.
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -18,6 +21,7 @@
 #include "store/DialektFreiesFormat.h"
 #include "store/DialektKatasteramt.h"
 #include "store/DialektSonstige.h"
+#include "store/DialektSpalten.h"
 #include "store/Meldung.h"
 
 namespace {
@@ -28,18 +32,33 @@ void Endlich(int r, double a, double b, double c) {
   if (r >= 0 && !(std::isfinite(a) && std::isfinite(b) && std::isfinite(c))) __builtin_trap();
 }
 
+// A point line reaches the end of the field (or, `auchDavor`, ends before
+// its first column); a line refused as cut short ends inside it.
+void Ganz(int r, const std::string& z, size_t von, size_t bis, bool auchDavor) {
+  const size_t n = DialektZeile(z).laenge();
+  const bool innen = n >= von && n < bis;
+  if (r >= 0 && (innen || (!auchDavor && n < von))) __builtin_trap();
+  if (r == kDialektAbgeschnitten && !innen) __builtin_trap();
+}
+
 void Parsen(int welcher, const std::string& z, const FreiSpalten& spalten) {
   std::string pnr, code, f48, f50, f52;
   double r = 0, h = 0, hoehe = 0;
   switch (welcher) {
     case 0:
-    case 1:
-      Endlich(UtilKatasterZeileZerlegen(z, pnr, r, h, hoehe, code, f48, f50, f52, welcher == 1), r,
-              h, hoehe);
+    case 1: {
+      const int e =
+          UtilKatasterZeileZerlegen(z, pnr, r, h, hoehe, code, f48, f50, f52, welcher == 1);
+      Endlich(e, r, h, hoehe);
+      Ganz(e, z, 39, 46, true);
       break;
-    case 2:
-      Endlich(UtilAlkKatasterZeileZerlegen(z, pnr, r, h, hoehe, code, f48, f50, f52), r, h, hoehe);
+    }
+    case 2: {
+      const int e = UtilAlkKatasterZeileZerlegen(z, pnr, r, h, hoehe, code, f48, f50, f52);
+      Endlich(e, r, h, hoehe);
+      Ganz(e, z, 2, 46, false);
       break;
+    }
     case 3: {
       DateiAttributtexte a;
       Endlich(UtilAlkZeileZerlegen(z, pnr, r, h, hoehe, code, a), r, h, hoehe);
@@ -49,7 +68,10 @@ void Parsen(int welcher, const std::string& z, const FreiSpalten& spalten) {
     case 5:
     case 6: {
       EdbsSatzWerte w;
-      Endlich(UtilEdbsSatzZerlegen(z, welcher - 3, w), w.rechts, w.hoch, w.hoehe);
+      const int e = UtilEdbsSatzZerlegen(z, welcher - 3, w);
+      Endlich(e, w.rechts, w.hoch, w.hoehe);
+      // A point record or a variant record: 120 columns at least.
+      if (e >= 0 && DialektZeile(z).laenge() < 120) __builtin_trap();
       break;
     }
     case 7: {

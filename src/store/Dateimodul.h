@@ -168,8 +168,10 @@ bool DateiPunktAnnehmbar(const DateiZeilenPunkt& punkt);
 // Result 0, or -1: empty name, missing/unreadable file or folder ("nicht
 // vorhanden !"), a file that is no text (DateiIstBinaer: "ist keine
 // Textdatei und wurde nicht gelesen !"; the store untouched), no parser for
-// the code, free-format window cancelled, Stop in mode 1, a parser failure. Afterwards the number of points is KorAnzahl;
-// the store is sorted by point number. A point that would go beyond 20000
+// the code, free-format window cancelled, Stop in mode 1, a parser failure
+// (also a line a fixed-column parser refuses as cut short). Afterwards the
+// number of points is KorAnzahl; the store is sorted by point number. A
+// point that would go beyond 20000
 // points: the first 20000 stay, a message says so (DateiPunktgrenzeMelden)
 // and the reading ends (result 0, `begrenzt` true when given); numbers
 // skipped in mode -1 and empty lines do not count.

@@ -43,18 +43,17 @@ bool ZiffernFeld(std::string_view f, double& wert, bool& negativ) {
 // Whole metres from one field and three decimal digits from the following
 // columns, read as one millimetre number so that a sign standing in the
 // decimal columns (a height of -0.05 m is written "   -50") counts too.
-// False when a column holds another character or the whole-metre field and
-// the decimals are all blank.
+// False when a column holds another character, the whole-metre field and
+// the decimals are all blank, or the line does not reach the last decimal
+// column (the readers refuse a record cut short before: a missing column
+// is never read as 0).
 bool MeterLesen(const DialektZeile& z, size_t von, size_t bis, double& wert) {
+  if (z.laenge() < bis + 3) return false;
   std::string_view ganz = z.spalten(von, bis);
   std::string_view dez = z.spalten(bis + 1, bis + 3);
   if (DialektTrim(ganz).empty() && DialektTrim(dez).empty()) return false;
   std::string feld(ganz);
   feld += dez;
-  // Missing decimal columns count 0. The columns are characters: a
-  // decimal column holding a multi-byte character is no digit and is
-  // refused below, so only a short byte view is padded.
-  if (dez.size() < 3) feld.append(3 - dez.size(), ' ');
   double mm;
   bool neg;
   if (!ZiffernFeld(feld, mm, neg)) return false;
@@ -68,6 +67,8 @@ bool MeterLesen(const DialektZeile& z, size_t von, size_t bis, double& wert) {
 // gives 0, no height; " 12.3m" gives 12.03). A "-" as the first character
 // that is not a blank makes the whole height negative, also when it stands
 // in the decimal columns (-0.05 m is written "   -50", -12.345 m "-12345").
+// The record reaches column 120: one cut short is refused before, so no
+// missing column is read as 0.
 double HoeheLesen(const DialektZeile& z) {
   const std::string_view feld = DialektTrim(z.spalten(113, 118));
   const double betrag = std::fabs(BibWertAusText(std::string(z.spalten(113, 115)))) +
@@ -78,14 +79,23 @@ double HoeheLesen(const DialektZeile& z) {
   return !feld.empty() && feld[0] == '-' ? -betrag : betrag;
 }
 
+// The first columns of every record this program's writers make.
+constexpr std::string_view kPunktsatzAnfang = "EDBS01080000BSPE";
+
 // A point record as this program's writers make it, whatever information
 // name the options held when it was written: 120 characters with the fixed
-// texts of columns 1-16, 23-28, 37-44 and 85-88. (A variant record is
-// longer: its coordinates stand in columns 117-136 or 162-181.)
+// texts of columns 1-16, 23-28, 37-44 and 85-88; a record cut short has
+// those of them it still reaches. (A variant record is longer: its
+// coordinates stand in columns 117-136 or 162-181.)
 bool EigenerPunktsatz(const DialektZeile& z) {
-  return z.laenge() == 120 && z.spalten(1, 16) == "EDBS01080000BSPE" &&
-         z.spalten(23, 28) == "  0000" && z.spalten(37, 44) == "00010001" &&
-         z.spalten(85, 88) == "0001";
+  const size_t n = z.laenge();
+  return n <= 120 && z.spalten(1, 16) == kPunktsatzAnfang && z.spalten(23, 28) == "  0000" &&
+         (n < 44 || z.spalten(37, 44) == "00010001") && (n < 88 || z.spalten(85, 88) == "0001");
+}
+
+// A point record is read from all its 120 columns.
+bool PunktsatzAbgeschnitten(const DialektZeile& z, std::string* grund) {
+  return DialektAbgeschnitten(z, {{1, 120, "des Punktsatzes"}}, grund);
 }
 
 std::string Kurz(std::string_view t) {
@@ -219,11 +229,15 @@ std::string EdbsNummerierungsbezirk(double rechts, double hoch, bool nullen) {
   return teil(r, 2) + teil(h, 2) + teil(r, 4) + teil(h, 4);
 }
 
-int UtilEdbsSatzZerlegen(std::string_view text, int weg, EdbsSatzWerte& w) {
+int UtilEdbsSatzZerlegen(std::string_view text, int weg, EdbsSatzWerte& w, std::string* grund) {
   w.gemarkung = "9999";
   w.sicherungspunkt = false;
   DialektZeile z(text);
-  if (z.laenge() < 26) return -1;
+  // A line that begins as this program's records begin but ends before its
+  // information name tells what it is: a point record cut short.
+  const bool satzAnfang = z.spalten(1, 16) == kPunktsatzAnfang;
+  if (z.laenge() < 26)
+    return satzAnfang && PunktsatzAbgeschnitten(z, grund) ? kDialektAbgeschnitten : -1;
   std::string art = Gross(z.spalten(13, 16));
   if (art == "AKND") {
     gEdbsSaetze.kopfsatz = std::string(text);
@@ -233,12 +247,16 @@ int UtilEdbsSatzZerlegen(std::string_view text, int weg, EdbsSatzWerte& w) {
     gEdbsSaetze.endesatz = std::string(text);
     return -1;
   }
-  if (z.laenge() < 112) return -1;
+  if (z.laenge() < 36)
+    return satzAnfang && PunktsatzAbgeschnitten(z, grund) ? kDialektAbgeschnitten : -1;
   std::string name = Gross(z.spalten(29, 36));
   if (name != "TEMBORAX" && !EigenerPunktsatz(z)) {
-    if (name.compare(0, 3, "TEM") == 0) return UtilEdbsSatzVarianteZerlegen(text, weg, w);
+    if (name.compare(0, 3, "TEM") == 0) return UtilEdbsSatzVarianteZerlegen(text, weg, w, grund);
     return -1;
   }
+  // A point record cut short (a transfer broken off, a file cut at its
+  // end) is refused whole: no column of it is read as a 0.
+  if (PunktsatzAbgeschnitten(z, grund)) return kDialektAbgeschnitten;
   double r, h;
   size_t von = weg == 1 ? 1 : 0;
   if (!MeterLesen(z, 92 + von, 98, r) || !MeterLesen(z, 102 + von, 108, h)) return -1;
@@ -272,13 +290,20 @@ int UtilEdbsSatzZerlegen(std::string_view text, int weg, EdbsSatzWerte& w) {
   return 0;
 }
 
-int UtilEdbsSatzVarianteZerlegen(std::string_view text, int weg, EdbsSatzWerte& w) {
+int UtilEdbsSatzVarianteZerlegen(std::string_view text, int weg, EdbsSatzWerte& w,
+                                 std::string* grund) {
   (void)weg;
   w.gemarkung = "9999";
   w.sicherungspunkt = false;
   DialektZeile z(text);
+  // The layout selector tells where the coordinates stand; a record that
+  // ends before it or inside them is cut short.
+  if (DialektAbgeschnitten(z, {{1, 116, "des Lageschlüssels"}}, grund))
+    return kDialektAbgeschnitten;
   double t = BibWertAusText(std::string(z.spalten(114, 116)));
   size_t rv = t == 99 ? 162 : 117;
+  if (DialektAbgeschnitten(z, {{1, rv + 19, "der Koordinaten"}}, grund))
+    return kDialektAbgeschnitten;
   double r, h;
   if (!MeterLesen(z, rv, rv + 6, r) || !MeterLesen(z, rv + 10, rv + 16, h)) return -1;
   if (r == 0.0 && h == 0.0) return -1;

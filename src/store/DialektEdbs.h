@@ -64,18 +64,25 @@ void EdbsSaetzeZuruecksetzen();
 // fixed texts of 1-16, 23-28, 37-44 and 85-88) whatever information name
 // it carries, so a file saved with any "Name der Information" reads back.
 // Results: 0 point record; -1 header ("AKND" in 13-16, any case; kept in
-// EdbsSaetze().kopfsatz), trailer ("AEND"; kept as endesatz), a line shorter
-// than 112 characters, a foreign record, or coordinate fields that hold
-// other characters than digits and blanks or are zero (never a point at
-// 0/0).
-int UtilEdbsSatzZerlegen(std::string_view zeile, int weg, EdbsSatzWerte& w);
+// EdbsSaetze().kopfsatz), trailer ("AEND"; kept as endesatz), a line too
+// short to tell what it is, a foreign record, or coordinate fields that
+// hold other characters than digits and blanks or are zero (never a point
+// at 0/0); kDialektAbgeschnitten (store/DialektSpalten.h) for a point
+// record cut short: shorter than its 120 columns (also one that begins
+// with the program's "EDBS01080000BSPE" and ends before its information
+// name), the reason in `grund` when given, nothing read from it.
+int UtilEdbsSatzZerlegen(std::string_view zeile, int weg, EdbsSatzWerte& w,
+                         std::string* grund = nullptr);
 
 // Variant point record (information name beginning with "TEM" but not
 // "TEMBORAX"): point number 53-58, layout selector 114-116; selector not 99:
 // Rechtswert 117-126, Hochwert 127-136, else 162-171 and 172-181. No height;
-// the attribute texts not carried are blanks of their widths. 0, or -1 when
-// the record holds no coordinates (missing, not digits, or both zero).
-int UtilEdbsSatzVarianteZerlegen(std::string_view zeile, int weg, EdbsSatzWerte& w);
+// the attribute texts not carried are blanks of their widths. 0, -1 when
+// the record holds no coordinates (not digits, or both zero), or
+// kDialektAbgeschnitten (reason in `grund`) when it ends before the end of
+// its selector or of its coordinates.
+int UtilEdbsSatzVarianteZerlegen(std::string_view zeile, int weg, EdbsSatzWerte& w,
+                                 std::string* grund = nullptr);
 
 // Check digit (modulus 11, weights 3 2 7 6 5 4 3 2 7 6 5 4 3 2 for the
 // characters 1 to 14; a character that is no digit counts 0): r = sum mod 11,

@@ -77,12 +77,22 @@ int UtilKatasterZeileFormatieren(const std::string& pnr, double rechts, double h
 
 int UtilKatasterZeileZerlegen(std::string_view text, std::string& pnr, double& rechts, double& hoch,
                               double& hoehe, std::string& code, std::string& flag48,
-                              std::string& flag50, std::string& flag52, bool schalter) {
+                              std::string& flag50, std::string& flag52, bool schalter,
+                              std::string* grund) {
   DialektZeile z(text);
   if (z.laenge() < 35) return -1;
   double r, h;
   if (!DialektKoordinate(z.spalten(1, 10), r) || !DialektKoordinate(z.spalten(11, 21), h))
     return -1;
+  // A line with a position that ends inside a field is a point line cut
+  // short.
+  if (DialektAbgeschnitten(z,
+                           {{1, 10, "des Rechtswerts"},
+                            {11, 21, "des Hochwerts"},
+                            {22, 30, "der Höhe"},
+                            {39, 46, "der Punktnummer"}},
+                           grund))
+    return kDialektAbgeschnitten;
   rechts = r;
   hoch = h;
   hoehe = DialektHoehe(z.spalten(22, 30));
@@ -96,12 +106,21 @@ int UtilKatasterZeileZerlegen(std::string_view text, std::string& pnr, double& r
 
 int UtilAlkKatasterZeileZerlegen(std::string_view text, std::string& pnr, double& rechts,
                                  double& hoch, double& hoehe, std::string& code,
-                                 std::string& flag48, std::string& flag50, std::string& flag52) {
+                                 std::string& flag48, std::string& flag50, std::string& flag52,
+                                 std::string* grund) {
   DialektZeile z(text);
   if (z.laenge() < 35) return -1;
   double r, h;
   if (!DialektKoordinate(z.spalten(1, 10), r) || !DialektKoordinate(z.spalten(12, 21), h))
     return -1;
+  // The point number is joined from columns 2-3, 13-14 and 43-46.
+  if (DialektAbgeschnitten(z,
+                           {{1, 10, "des Rechtswerts"},
+                            {12, 21, "des Hochwerts"},
+                            {24, 30, "der Höhe"},
+                            {2, 46, "der Punktnummer"}},
+                           grund))
+    return kDialektAbgeschnitten;
   rechts = r;
   hoch = h;
   hoehe = DialektHoehe(z.spalten(24, 30));

@@ -9,10 +9,14 @@
 //
 // Readers: 0 for a point line, -1 for a line to skip (too short, comment,
 // or a Rechtswert or Hochwert field that holds no number at its start, "*"
-// included: such a line is never taken as a point at 0/0). Every number
-// field is read as its leading number ("," or "." as decimal point; what
-// follows the number, such as a unit, does not count); a Höhe field that
-// begins with no number reads 0, no height.
+// included: such a line is never taken as a point at 0/0),
+// kDialektAbgeschnitten (store/DialektSpalten.h) for a line with a
+// position that is cut short inside a field the reader takes (the reason
+// in `grund` when given; the out-parameters untouched: no shorter number is
+// ever read from it). Every number field is read as its leading number
+// ("," or "." as decimal point; what follows the number, such as a unit,
+// does not count); a Höhe field that begins with no number reads 0, no
+// height.
 // Writers: 0 and the line, or -1 when a value does not fit its columns: the
 // line is then empty and `fehler` names the point and the field (German), so
 // the export stops instead of writing "*" characters.
@@ -39,17 +43,23 @@ int UtilKatasterZeileFormatieren(const std::string& pnr, double rechts, double h
 // comes from the class number k of columns 44-46:
 //   switch false: k < 1 "015", 1 <= k < 500 "025", k >= 500 "035";
 //   switch true:  k < 10 "015", 10 <= k < 500 "025", k >= 500 "035".
+// A line that ends inside the point number (39 to 45 characters) is cut:
+// kDialektAbgeschnitten. One that ends before it (35 to 38) has an empty
+// number.
 int UtilKatasterZeileZerlegen(std::string_view zeile, std::string& pnr, double& rechts,
                               double& hoch, double& hoehe, std::string& code, std::string& flag48,
-                              std::string& flag50, std::string& flag52, bool schalter);
+                              std::string& flag50, std::string& flag52, bool schalter,
+                              std::string* grund = nullptr);
 
 // Reads the ALK variant of the Katasteramt line (at least 35 characters):
 // Rechtswert 1-10, Hochwert 12-21, Höhe 24-30; point number = columns 2-3,
 // 13-14 and 43-46 joined and trimmed; code "0" + column 41 + "5"; flags as
-// above.
+// above. A line shorter than 46 characters holds only a part of the point
+// number: kDialektAbgeschnitten.
 int UtilAlkKatasterZeileZerlegen(std::string_view zeile, std::string& pnr, double& rechts,
                                  double& hoch, double& hoehe, std::string& code,
-                                 std::string& flag48, std::string& flag50, std::string& flag52);
+                                 std::string& flag48, std::string& flag50, std::string& flag52,
+                                 std::string* grund = nullptr);
 
 // ALK line (64 characters and more): 1-3 Lagestatus (3 digits), 5-18 point
 // identifier "45590000" + 6 digits (number of fewer than 6 characters) or

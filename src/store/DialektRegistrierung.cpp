@@ -5,12 +5,22 @@
 #include "store/DialektFreiesFormat.h"
 #include "store/DialektKatasteramt.h"
 #include "store/DialektSonstige.h"
+#include "store/DialektSpalten.h"
 
 namespace {
 
 using Antwort = DateiZeilenAntwort;
 
 Antwort Ergebnis(int r) { return r >= 0 ? Antwort::Punkt : Antwort::Ueberspringen; }
+
+// A fixed-column reader's result: a line cut short refuses the file, as a
+// GSI line cut inside a word does; the reader names the line and `grund`
+// says what is cut.
+Antwort Ergebnis(int r, std::string& grund, std::string& meldung) {
+  if (r != kDialektAbgeschnitten) return Ergebnis(r);
+  meldung = std::move(grund);
+  return Antwort::Fehler;
+}
 
 // The free-definable format takes its column description from the reader's
 // context, so it needs a parser object per file.
@@ -33,10 +43,11 @@ class FreiformatLeser : public DateiZeilenleser {
 
 void DialekteRegistrieren() {
   DateiformatZeilenfunktionRegistrieren(
-      1, [](std::string_view text, long, DateiZeilenPunkt& p, std::string&) {
-        std::string f48, f50, f52;
+      1, [](std::string_view text, long, DateiZeilenPunkt& p, std::string& meldung) {
+        std::string f48, f50, f52, grund;
         return Ergebnis(UtilKatasterZeileZerlegen(text, p.pnr, p.rechts, p.hoch, p.hoehe, p.symbol,
-                                                  f48, f50, f52, false));
+                                                  f48, f50, f52, false, &grund),
+                        grund, meldung);
       });
   DateiformatZeilenfunktionRegistrieren(
       2, [](std::string_view text, long, DateiZeilenPunkt& p, std::string&) {
@@ -52,9 +63,11 @@ void DialekteRegistrieren() {
         return Ergebnis(UtilGeografZeileZerlegen(text, p.pnr, p.rechts, p.hoch, p.hoehe, p.symbol));
       });
   DateiformatZeilenfunktionRegistrieren(
-      10, [](std::string_view text, long, DateiZeilenPunkt& p, std::string&) {
+      10, [](std::string_view text, long, DateiZeilenPunkt& p, std::string& meldung) {
         EdbsSatzWerte w;
-        if (UtilEdbsSatzZerlegen(text, 2, w) < 0) return Antwort::Ueberspringen;
+        std::string grund;
+        const int r = UtilEdbsSatzZerlegen(text, 2, w, &grund);
+        if (r < 0) return Ergebnis(r, grund, meldung);
         p.pnr = std::move(w.pnr);
         p.rechts = w.rechts;
         p.hoch = w.hoch;

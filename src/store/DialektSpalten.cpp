@@ -41,6 +41,19 @@ std::string_view DialektZeile::ab(size_t von) const {
   return text_.substr(Byte(von));
 }
 
+bool DialektAbgeschnitten(const DialektZeile& z, std::initializer_list<DialektFeld> felder,
+                          std::string* grund) {
+  const size_t n = z.laenge();
+  for (const DialektFeld& f : felder) {
+    if (n < f.von || n >= f.bis) continue;
+    if (grund)
+      *grund = "Die Zeile endet nach " + std::to_string(n) + " Zeichen, vor dem Ende " + f.name +
+               " in Spalte " + std::to_string(f.bis) + ".";
+    return true;
+  }
+  return false;
+}
+
 std::string_view DialektTrim(std::string_view t) {
   size_t a = 0, b = t.size();
   while (a < b && (t[a] == ' ' || t[a] == '\t')) ++a;

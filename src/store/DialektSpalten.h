@@ -6,6 +6,7 @@
 // Lines are UTF-8 in memory; columns count characters (code points), so a
 // point number with "ä" does not shift the columns after it. Columns are
 // 1-based as in the layout tables.
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -53,6 +54,37 @@ bool DialektKoordinate(std::string_view feld, double& wert);
 // reads 0 without a number), read as BibWertAusText reads it: its leading
 // number, 0 (no height) when it begins with none.
 double DialektHoehe(std::string_view feld);
+
+// A line cut short (a transfer broken off, an editor that trimmed trailing
+// blanks, a file cut or zero-filled at its end) is refused by every
+// fixed-column reader by one rule: a line that ends inside a field the
+// reader takes from it (it reaches the field's first column but not its
+// last) gives no point, and nothing is read from it: a missing column is
+// never read as a blank, a 0 or a shorter number. Each reader declares its
+// fields once; a field joined from several column ranges (a point number
+// made of parts) counts from its first to its last column. A single column
+// cannot be cut. The readers answer such a line with kDialektAbgeschnitten
+// and its reason, and the caller names the line: the coordinate-file reader
+// refuses the file (nothing of it is read, as for a GSI line cut inside a
+// word), a conversion passes the line over and names it once the whole
+// lines are converted.
+inline constexpr int kDialektAbgeschnitten = -2;
+
+// One field a reader takes from a line: columns von ... bis (1-based,
+// inclusive) and its name in the genitive for the message ("der
+// Punktnummer", "des Punktsatzes").
+struct DialektFeld {
+  size_t von;
+  size_t bis;
+  const char* name;
+};
+
+// Whether the line ends inside one of the fields: false when it does not;
+// true with the German reason in `grund` (when given) for the first such
+// field: "Die Zeile endet nach 44 Zeichen, vor dem Ende der Punktnummer in
+// Spalte 46."
+bool DialektAbgeschnitten(const DialektZeile& z, std::initializer_list<DialektFeld> felder,
+                          std::string* grund);
 
 // Trims blanks and tabs at both ends.
 std::string_view DialektTrim(std::string_view text);

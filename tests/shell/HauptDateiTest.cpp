@@ -912,6 +912,48 @@ TEST_F(AuftragTest, EdbsSaetzeGehoerenZumAuftrag) {
   EXPECT_EQ(EdbsSaetze().kopfsatz, "");
 }
 
+// "&EDBS- Datei lesen" of a job the program saved and a transfer cut 114
+// characters into its second record (the end record lost): the job is not
+// opened, the message names the line and why; no point is read as Höhe
+// 12.000. The whole file opens.
+TEST_F(AuftragTest, EdbsAuftragMitAbgeschnittenemSatzWirdNichtGeoeffnet) {
+  Kor().PunktAnhaengen("121200012", 4512345.678, 5612345.678, 120.5, "0", {});
+  Kor().PunktAnhaengen("121200013", 4512355.678, 5612355.678, 123.456, "0", {});
+  DialektExportWahl wahl;
+  wahl.exportcode = 10;
+  std::string fehler;
+  const std::string eds = Pfad("job.eds");
+  ASSERT_EQ(DialektExportieren(eds, wahl, fehler), 0) << fehler;
+  KorZuruecksetzen();
+  EdbsSaetzeZuruecksetzen();
+  std::vector<std::string> zeilen;
+  ASSERT_TRUE(TextdateiLesen(eds, zeilen, fehler)) << fehler;
+  // No header or end record was read, so the save wrote empty lines for
+  // them: line 1 empty, the records in lines 2 and 3.
+  ASSERT_EQ(zeilen.size(), 4u);
+  ASSERT_EQ(zeilen[2].size(), 120u);
+  const std::string geschnitten =
+      Datei("geschnitten.eds", {zeilen[0], zeilen[1], zeilen[2].substr(0, 114)});
+
+  b->answerFile({geschnitten});
+  b->answerMessage(kMeldungOK, "Fehler in Zeile 3 der Koordinatendatei");
+  EXPECT_TRUE(ui::user::click(h->MenüDateiLesen(1)));
+  EXPECT_EQ(b->messages().back().message.text,
+            "Fehler in Zeile 3 der Koordinatendatei\r" + geschnitten +
+                "\rDie Zeile endet nach 114 Zeichen, vor dem Ende des Punktsatzes in Spalte "
+                "120.\rDie Datei wurde nicht gelesen.");
+  EXPECT_EQ(Kor().KorDateiname, "");
+  EXPECT_EQ(Kor().KorAnzahl(), 0);
+  EXPECT_EQ(h->caption(), "Quorvane");
+
+  b->answerFile({eds});
+  EXPECT_TRUE(ui::user::click(h->MenüDateiLesen(1)));
+  EXPECT_EQ(Kor().KorDateiname, eds);
+  ASSERT_EQ(Kor().KorAnzahl(), 2);
+  EXPECT_EQ(Kor().KorPnr(1), "121200013");
+  EXPECT_DOUBLE_EQ(Kor().KorHoehe(1), 123.456);
+}
+
 // An EDBS record carries the last 5 digits of a number; the reader puts the
 // numbering district's last 4 digits (from the coordinates, here 1212) in
 // front. A save that would bring a number back as another (and so make two

@@ -1126,6 +1126,58 @@ std::string EdbsSatz(char spalte70) {
   return s;
 }
 
+// A line cut short inside a field its reader takes (a transfer broken off)
+// gives no output line, and is named once the whole lines are converted:
+// never a point under a part of its number ("516101" for 51610123, "1001"
+// for 10012346) or with a part of its height.
+TEST_F(KonverterTest, AbgeschnitteneKatasterzeilenWerdenGenannt) {
+  const std::string alk1 = "4512345.67 5612345.67   123.45          1 0123 1 2 3";
+  const std::string alk2 = "4512355.67 5612355.67   123.45          1 01";
+  struct Fall {
+    const char* name;
+    int index;
+    int art;  // EDBS: the kind chosen; 0 for the others
+    std::vector<std::string> zeilen;
+    std::string erwartet;
+    std::string grund;
+  };
+  const Fall faelle[] = {
+      {"LFS",
+       1,
+       0,
+       {Lfs("10012345"), Lfs("10012346").substr(0, 42)},
+       Kor("10012345", "3456789.120", "5678901.230", "12.345", "025") + "  VA:3 LG:1",
+       "Zeile 2: Die Zeile endet nach 42 Zeichen, vor dem Ende der Punktnummer in Spalte 46."},
+      {"ALK",
+       3,
+       0,
+       {alk1, alk2},
+       Kor("51610123", "4512345.670", "5612345.670", "123.450", "015") + "  VA:3 LG:1",
+       "Zeile 2: Die Zeile endet nach 44 Zeichen, vor dem Ende der Punktnummer in Spalte 46."},
+      {"EDBS",
+       0,
+       2,
+       {EdbsSatz('0').substr(0, 114), EdbsSatz('0')},
+       Kor("567800123", "3456789.123", "5678901.234", "12.345", "2") + "  VA:010 LG:2",
+       "Zeile 1: Die Zeile endet nach 114 Zeichen, vor dem Ende des Punktsatzes in Spalte 120."},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    const std::string ein = Datei(std::string(f.name) + "_ab.txt", f.zeilen);
+    const std::string aus = Pfad(std::string(f.name) + "_ab.kor");
+    const size_t gezeigt = b->messages().size();
+    Namen(ein, aus);
+    if (f.art > 0) Wahl(f.art, "EDBS- Datei");
+    b->answerMessage(kMeldungOK, "wurden abgeschnittene Zeilen übergangen");
+    NamenEnde();
+    Klick(h->MenüKonvertierenKat(f.index));
+    EXPECT_EQ(Inhalt(aus), Crlf({f.erwartet}));
+    ASSERT_EQ(b->messages().size(), gezeigt + 1);
+    EXPECT_EQ(b->messages().back().message.text,
+              "In der Datei\r" + ein + "\rwurden abgeschnittene Zeilen übergangen:\r" + f.grund);
+  }
+}
+
 TEST_F(KonverterTest, EdbsArtenUndZeilenenden) {
   const std::string kopf = "EDBS01080000AKND000000  0000TEMBORAX";
   const std::string ende = "EDBS01080000AEND000000  0000TEMBORAX";

@@ -181,7 +181,7 @@ std::vector<Dialekt> Dialekte() {
        {{"121200012", 4512345.678, 5612345.678, 123.456, "1"},
         {"121200013", 4512999.999, 5612000.001, 0, "3"}},
        Edbs,
-       {edbsFremd, "EDBS01080000BSPE000009  0000TEMBORAX"},
+       {edbsFremd, "EDBS01080000FEIN000009  0000ANDERS  "},
        edbsBuchstaben,
        edbsSterne},
       {"ALK",

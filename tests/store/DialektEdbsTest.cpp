@@ -5,6 +5,7 @@
 #include <string>
 
 #include "store/DialektEdbs.h"
+#include "store/DialektSpalten.h"
 
 namespace {
 
@@ -147,7 +148,8 @@ TEST(DialektEdbs, KopfEndeKleinschreibungUndKurzeSaetze) {
   std::string klein = satz;
   klein.replace(28, 8, "temborax");
   EXPECT_EQ(UtilEdbsSatzZerlegen(klein, 2, w), 0);
-  EXPECT_EQ(UtilEdbsSatzZerlegen(satz.substr(0, 111), 2, w), -1);
+  // A point record cut short is refused as such (the caller names it).
+  EXPECT_EQ(UtilEdbsSatzZerlegen(satz.substr(0, 111), 2, w), kDialektAbgeschnitten);
   // A record of another layout with another information name is foreign.
   std::string fremd = satz;
   fremd.replace(28, 8, "ANDERS  ");
@@ -277,8 +279,9 @@ TEST(DialektEdbs, Variantensatz) {
   ASSERT_EQ(UtilEdbsSatzZerlegen(satz, 2, w), 0);
   EXPECT_DOUBLE_EQ(w.rechts, 4400000.001);
   EXPECT_DOUBLE_EQ(w.hoch, 5500000.002);
-  // A short variant record holds no coordinates: no point at 0/0.
-  EXPECT_EQ(UtilEdbsSatzZerlegen(satz.substr(0, 115), 2, w), -1);
+  // A variant record cut inside its layout selector is refused as cut
+  // short: no point at 0/0, nothing read from it.
+  EXPECT_EQ(UtilEdbsSatzZerlegen(satz.substr(0, 115), 2, w), kDialektAbgeschnitten);
   satz.replace(161, 20, std::string(20, '0'));
   EXPECT_EQ(UtilEdbsSatzZerlegen(satz, 2, w), -1);
 }

@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "store/DateiDienste.h"
@@ -42,6 +43,22 @@ int AusgabeSchreiben(const std::string& ausgabe, const std::vector<std::string>&
 // reason. Answers -1.
 int Abbruch(const std::string& eingabe, std::size_t zeile, const std::string& punkt,
             const std::string& grund);
+
+// The lines of an input passed over because they are cut short (a reader's
+// kDialektAbgeschnitten), each with its reason, named in one message once
+// the whole lines are converted.
+class Abgeschnitten {
+ public:
+  void Merken(std::size_t zeile, std::string grund);
+  // When a line was passed over: "In der Datei" CR the input CR "wurden
+  // abgeschnittene Zeilen übergangen:", then CR "Zeile n: " and the reason
+  // for each (the first 20, then CR "... und k weitere"), OK button,
+  // exclamation icon. Nothing otherwise.
+  void Melden(const std::string& eingabe) const;
+
+ private:
+  std::vector<std::pair<std::size_t, std::string>> zeilen_;
+};
 
 // Whether a line holds only blanks, tabs and NULs (or nothing).
 bool Leer(std::string_view zeile);

@@ -16,6 +16,7 @@
 #include "store/Dateimodul.h"
 #include "store/DialektEdbs.h"
 #include "store/DialektKatasteramt.h"
+#include "store/DialektSpalten.h"
 #include "store/Meldung.h"
 #include "store/Textdatei.h"
 #include "store/UtilitiesmodulKor.h"
@@ -54,6 +55,13 @@ int KatasterDatei(const std::string& eingabe, const std::string& ausgabe, bool e
   if (!konv::EingabeLesen(eingabe, zeilen)) return -1;
   aus.reserve(zeilen.size());
   std::string zeile, grund;
+  // A line cut short gives no output line; it is named once the whole
+  // lines are converted.
+  konv::Abgeschnitten abgeschnitten;
+  auto gelesen = [&](int r, std::size_t i) {
+    if (r == kDialektAbgeschnitten) abgeschnitten.Merken(i + 1, grund);
+    return r == 0;
+  };
   if (edbs) {
     // The header and end record of this file stay with this conversion: the
     // job's records, which the EDBS export writes, are not touched.
@@ -61,7 +69,7 @@ int KatasterDatei(const std::string& eingabe, const std::string& ausgabe, bool e
     EdbsSatzWerte w;
     for (std::size_t i = 0; i < zeilen.size(); ++i) {
       w = EdbsSatzWerte{};
-      if (UtilEdbsSatzZerlegen(zeilen[i], edbsArt, w) != 0) continue;
+      if (!gelesen(UtilEdbsSatzZerlegen(zeilen[i], edbsArt, w, &grund), i)) continue;
       if (Zeile(w.pnr, w.rechts, w.hoch, w.hoehe, w.code, w.attribute.vermarkungsart,
                 w.attribute.lagegenauigkeit, zeile, grund) != 0) {
         EdbsSaetze() = vorher;
@@ -82,15 +90,18 @@ int KatasterDatei(const std::string& eingabe, const std::string& ausgabe, bool e
       // A line the reader refuses (shorter than 35 characters, or a
       // Rechtswert or Hochwert without a number) gives no output line.
       const int ok =
-          art == 1 ? UtilAlkKatasterZeileZerlegen(t, pnr, r, h, z, code, f48, f50, f52)
-                   : UtilKatasterZeileZerlegen(t, pnr, r, h, z, code, f48, f50, f52, kodierung);
-      if (ok != 0) continue;
+          art == 1
+              ? UtilAlkKatasterZeileZerlegen(t, pnr, r, h, z, code, f48, f50, f52, &grund)
+              : UtilKatasterZeileZerlegen(t, pnr, r, h, z, code, f48, f50, f52, kodierung, &grund);
+      if (!gelesen(ok, i)) continue;
       if (Zeile(pnr, r, h, z, code, f52, f48, zeile, grund) != 0)
         return konv::Abbruch(eingabe, i + 1, pnr, grund);
       aus.push_back(std::move(zeile));
     }
   }
-  return konv::AusgabeSchreiben(ausgabe, aus);
+  if (konv::AusgabeSchreiben(ausgabe, aus) != 0) return -1;
+  abgeschnitten.Melden(eingabe);
+  return 0;
 }
 
 // HauptEdbsNachKor and HauptKatasterNachKor in one: the loop of a drive.
