@@ -75,6 +75,7 @@ void QxarvoMDIForm::HauptHinzuLesenPunktbereich() {
 void QxarvoMDIForm::HauptHinzuLesenPunktselektion() {
   std::string name;
   if (!HinzuDateiWaehlen(QxarvoEntladenCommonDialog, name)) return;
+  if (DateiKeineTextdateiMelden(name)) return;
   // The file is read once; entry i of the list stands for line i.
   std::vector<std::string> zeilen;
   std::string fehler;

@@ -201,11 +201,7 @@ int DateiKoordinatenLesen(std::string& name, int modus, int code, bool* begrenzt
   // A file that is no text (a program, a picture, a text in UTF-16, a file
   // zero-filled at its end) gives no points, whoever reads it: the job, an
   // added file, an import.
-  if (DateiIstBinaer(name)) {
-    Meldung("Koordinatendatei\r" + name + "\rist keine Textdatei und wurde nicht gelesen !",
-            MeldungsKnoepfe::OK, MeldungsSymbol::Fehler);
-    return -1;
-  }
+  if (DateiKeineTextdateiMelden(name)) return -1;
   // The whole file is read before the store is touched: a file that cannot
   // be read leaves the store as it was.
   std::vector<std::string> zeilen;
@@ -406,6 +402,13 @@ bool DateiIstBinaer(const std::string& name) {
   return binaer;
 }
 
+bool DateiKeineTextdateiMelden(const std::string& name) {
+  if (!DateiIstBinaer(name)) return false;
+  Meldung("Koordinatendatei\r" + name + "\rist keine Textdatei und wurde nicht gelesen !",
+          MeldungsKnoepfe::OK, MeldungsSymbol::Fehler);
+  return true;
+}
+
 bool DateiOhneText(const std::string& name) {
   std::string fehler;
   const int fd = DateiLesendOeffnen(name, fehler);
@@ -436,6 +439,7 @@ int DateiBegleitnamenBilden(const std::string& name, std::string& protokollname,
 
 int DateiPunktbereichLesen(const std::string& name, const std::array<Wert, 9>& grenzen, int modus) {
   if (name.empty() || DateiExistiert(name) != 1) return -1;
+  if (DateiKeineTextdateiMelden(name)) return -1;
   std::vector<std::string> zeilen;
   if (!ZeilenLesen(name, zeilen)) return -1;
   UtilKorDatenende(zeilen);

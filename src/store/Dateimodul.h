@@ -190,6 +190,11 @@ void DateiPunktgrenzeMelden();
 // picture, an archive, a text in UTF-16, a file zero-filled at its end).
 // false for a file that cannot be opened.
 bool DateiIstBinaer(const std::string& name);
+// The refusal of every reader that adds the points of a file to the store:
+// true, after the message "Koordinatendatei" CR name CR "ist keine
+// Textdatei und wurde nicht gelesen !" (OK, error icon), when the file is
+// no text (DateiIstBinaer); the caller then reads nothing of it.
+bool DateiKeineTextdateiMelden(const std::string& name);
 
 // Whether a file holds nothing but blanks, tabs and line ends (an empty file
 // among them): a job without points, as an empty point store is saved.
@@ -210,8 +215,10 @@ int DateiBegleitnamenBilden(const std::string& name, std::string& protokollname,
 // bounds in this order: point number from, to, Rechtswert from, Hochwert
 // from, Rechtswert to, Hochwert to, Höhe from, Höhe to, symbol code; an empty
 // or null bound is open. modus 1 empties the store first, else appends.
-// 0, or -1 (empty name, missing file) without message. Stops at 20000 points
-// with the message of DateiPunktgrenzeMelden.
+// 0, or -1 (empty name, missing file) without message; -1 with the message
+// of DateiKeineTextdateiMelden for a file that is no text, the store
+// untouched. Stops at 20000 points with the message of
+// DateiPunktgrenzeMelden.
 int DateiPunktbereichLesen(const std::string& name, const std::array<Wert, 9>& grenzen, int modus);
 
 // Reads a KOR file into caller lists (control-point and point files). Only

@@ -202,8 +202,11 @@ TEST(Punktselektion, Liste) {
 }
 
 // A file that is no text (a KOR file saved as UTF-16 with its mark; a KOR
-// file zero-filled at its end) is refused as the job open refuses it, and
-// the job stays as it was, every point whole.
+// file zero-filled at its end) is refused as the job open refuses it, by
+// every entry of the submenu, and the job stays as it was, every point
+// whole. The range open on every side and the selection of every line would
+// take every point the file's bytes give (Punktbereich added "\xFF\xFE1" at
+// 0/0 without a word).
 TEST_F(HinzulesenTest, KeineTextdateiWirdNichtHinzugelesen) {
   std::string utf16 = "\xff\xfe";
   for (char c : std::string("1 0 0 2\r\n")) {
@@ -240,7 +243,20 @@ TEST_F(HinzulesenTest, KeineTextdateiWirdNichtHinzugelesen) {
       {"KomplettUtf16", utf16Datei, &h->MenüDateiHinzuLesenKomplett},
       {"KomplettGenullt", genulltDatei, &h->MenüDateiHinzuLesenKomplett},
       {"NurNeueUtf16", utf16Datei, &h->MenüDateiHinzuLesenNurNeue},
+      {"PunktbereichUtf16", utf16Datei, &h->MenüDateiHinzuLesenPunktbereich},
+      {"PunktbereichGenullt", genulltDatei, &h->MenüDateiHinzuLesenPunktbereich},
+      {"PunktselektionUtf16", utf16Datei, &h->MenüDateiHinzuLesenPunktselektion},
+      {"PunktselektionGenullt", genulltDatei, &h->MenüDateiHinzuLesenPunktselektion},
   };
+  PunktbereichFensterDienstSetzen([](const PunktbereichAufruf&) {
+    const int slots[9] = {0, 1, 2, 3, 4, 5, 6, 7, 12};
+    for (int slot : slots) Dialog().DialogParameter[slot] = Wert("");
+    Dialog().DialogErgebnis = Wert(0);
+  });
+  PunktselektionFensterDienstSetzen([] {
+    for (int i = 0; i < PunktselektionAnzahl(); ++i) PunktselektionAn(i);
+    Dialog().DialogErgebnis = Wert(0);
+  });
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.name);
     const size_t gezeigt = b->messages().size();

@@ -289,7 +289,10 @@ TEST_F(Helfer, FeindlicheEingabenFuerAlleLeser) {
     EXPECT_EQ(static_cast<long>(w.size()), n);
     for (double x : w) EXPECT_TRUE(std::isfinite(x));
     std::array<Wert, 9> offen{};
-    EXPECT_EQ(DateiPunktbereichLesen(name, offen, 1), 0);
+    // A file with a NUL is no text: refused, as every coordinate reader
+    // refuses it.
+    EXPECT_EQ(DateiPunktbereichLesen(name, offen, 1),
+              inhalt.find('\0') == std::string::npos ? 0 : -1);
     for (int k = 0; k < Kor().KorAnzahl(); ++k) EXPECT_TRUE(std::isfinite(Kor().KorRechts(k)));
     EXPECT_GE(DateiZeilenZaehlen(name), 0);
     // The same bytes as INI files: the readers keep their defaults or read
