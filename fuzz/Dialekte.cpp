@@ -9,8 +9,9 @@
 // coordinate-file reader hands lines to a parser. Every number a parser
 // hands back for a point must be finite, and a line a fixed-column reader
 // reads as a point never ends inside a field it takes (the Katasteramt
-// number 39-46, the joined number of the ALK variant up to 46, the 120
-// columns of an EDBS point record); a line it refuses as cut short does.
+// Kürzel and number 35-46, the joined number of the ALK variant up to 46,
+// the 120 columns of an EDBS point record); a line it refuses as cut short
+// does.
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -50,7 +51,7 @@ void Parsen(int welcher, const std::string& z, const FreiSpalten& spalten) {
       const int e =
           UtilKatasterZeileZerlegen(z, pnr, r, h, hoehe, code, f48, f50, f52, welcher == 1);
       Endlich(e, r, h, hoehe);
-      Ganz(e, z, 39, 46, true);
+      Ganz(e, z, 35, 46, true);
       break;
     }
     case 2: {

@@ -85,12 +85,14 @@ int UtilKatasterZeileZerlegen(std::string_view text, std::string& pnr, double& r
   if (!DialektKoordinate(z.spalten(1, 10), r) || !DialektKoordinate(z.spalten(11, 21), h))
     return -1;
   // A line with a position that ends inside a field is a point line cut
-  // short.
+  // short. Every point line carries its number, right-aligned in 39-46
+  // after the Kürzel in 35-38: one that ends in those columns lacks its
+  // number or a part of it.
   if (DialektAbgeschnitten(z,
                            {{1, 10, "des Rechtswerts"},
                             {11, 21, "des Hochwerts"},
                             {22, 30, "der Höhe"},
-                            {39, 46, "der Punktnummer"}},
+                            {35, 46, "der Punktnummer"}},
                            grund))
     return kDialektAbgeschnitten;
   rechts = r;

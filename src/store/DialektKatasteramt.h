@@ -43,9 +43,9 @@ int UtilKatasterZeileFormatieren(const std::string& pnr, double rechts, double h
 // comes from the class number k of columns 44-46:
 //   switch false: k < 1 "015", 1 <= k < 500 "025", k >= 500 "035";
 //   switch true:  k < 10 "015", 10 <= k < 500 "025", k >= 500 "035".
-// A line that ends inside the point number (39 to 45 characters) is cut:
-// kDialektAbgeschnitten. One that ends before it (35 to 38) has an empty
-// number.
+// A line that ends before the end of the point number (35 to 45
+// characters: in the abbreviation or inside the number) is cut:
+// kDialektAbgeschnitten.
 int UtilKatasterZeileZerlegen(std::string_view zeile, std::string& pnr, double& rechts,
                               double& hoch, double& hoehe, std::string& code, std::string& flag48,
                               std::string& flag50, std::string& flag52, bool schalter,

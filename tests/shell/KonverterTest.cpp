@@ -1148,6 +1148,13 @@ TEST_F(KonverterTest, AbgeschnitteneKatasterzeilenWerdenGenannt) {
        {Lfs("10012345"), Lfs("10012346").substr(0, 42)},
        Kor("10012345", "3456789.120", "5678901.230", "12.345", "025") + "  VA:3 LG:1",
        "Zeile 2: Die Zeile endet nach 42 Zeichen, vor dem Ende der Punktnummer in Spalte 46."},
+      // Cut in the Kürzel, before the number: no line without a number.
+      {"LFS36",
+       1,
+       0,
+       {Lfs("10012345"), Lfs("10012346").substr(0, 36)},
+       Kor("10012345", "3456789.120", "5678901.230", "12.345", "025") + "  VA:3 LG:1",
+       "Zeile 2: Die Zeile endet nach 36 Zeichen, vor dem Ende der Punktnummer in Spalte 46."},
       {"ALK",
        3,
        0,

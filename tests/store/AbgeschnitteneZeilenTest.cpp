@@ -242,12 +242,13 @@ TEST_F(AbgeschnitteneZeilen, Katasteramtzeile) {
     const char* pnr;  // of a line read
   };
   // 34: too short to be a line of the format (passed over); 35 to 38: it
-  // ends before the number (no number, so no point); 39 to 45: inside the
-  // number (42 would give "1001" for 10012346); from 46 on the number is
-  // whole.
+  // ends in the Kürzel, before its number (the conversion wrote a KOR line
+  // without a number, read back with the Rechtswert as its number); 39 to
+  // 45: inside the number (42 would give "1001" for 10012346); from 46 on
+  // the number is whole.
   const Fall faelle[] = {{34, -1, ""},
-                         {35, 0, ""},
-                         {38, 0, ""},
+                         {35, kDialektAbgeschnitten, ""},
+                         {38, kDialektAbgeschnitten, ""},
                          {39, kDialektAbgeschnitten, ""},
                          {42, kDialektAbgeschnitten, ""},
                          {45, kDialektAbgeschnitten, ""},

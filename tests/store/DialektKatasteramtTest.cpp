@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "store/DialektKatasteramt.h"
+#include "store/DialektSpalten.h"
 
 namespace {
 
@@ -90,9 +91,17 @@ TEST(DialektKatasteramt, Laenge34Und35) {
   EXPECT_EQ(UtilKatasterZeileZerlegen(zeile, pnr, r, h, z, code, a, b, c, false), -1);
   EXPECT_EQ(pnr, "x");
   EXPECT_EQ(r, 7);
+  // 35 characters with a position: a point line cut before its number
+  // (which stands in 39-46), refused; nothing is assigned.
   zeile += " ";
+  EXPECT_EQ(UtilKatasterZeileZerlegen(zeile, pnr, r, h, z, code, a, b, c, false),
+            kDialektAbgeschnitten);
+  EXPECT_EQ(pnr, "x");
+  EXPECT_EQ(r, 7);
+  // With its number the line parses.
+  zeile += "   " + std::string("   12345");
   ASSERT_EQ(UtilKatasterZeileZerlegen(zeile, pnr, r, h, z, code, a, b, c, false), 0);
-  EXPECT_EQ(pnr, "");
+  EXPECT_EQ(pnr, "12345");
   EXPECT_DOUBLE_EQ(r, 1000.0);
   EXPECT_DOUBLE_EQ(h, 2000.0);
   EXPECT_DOUBLE_EQ(z, 10.0);
