@@ -489,6 +489,7 @@ std::optional<int> DateiPunktlisteLesen(const std::string& name, std::vector<std
     Meldung("Datei nicht gefunden:\r" + name);
     return -1;
   }
+  if (DateiKeineTextdateiMelden(name)) return -1;
   std::string fehler;
   if (!ZeilenLesen(name, zeilen, fehler)) {
     Meldung("Datei kann nicht gelesen werden:\r" + name + "\r" + fehler);

@@ -225,9 +225,10 @@ int DateiPunktbereichLesen(const std::string& name, const std::array<Wert, 9>& g
 // lines that parse count. Afterwards the five lists hold exactly `anzahl`
 // entries, sorted by point number as text. Results: std::nullopt for an
 // empty name (nothing happens); -1 with a message when the file is missing
-// ("Datei nicht gefunden:"), cannot be read ("Datei kann nicht gelesen
-// werden:" with the reason) or holds more than `maximum` points (the first
-// `maximum` are kept); 0.
+// ("Datei nicht gefunden:"), is no text (the message of
+// DateiKeineTextdateiMelden; the lists untouched), cannot be read ("Datei
+// kann nicht gelesen werden:" with the reason) or holds more than `maximum`
+// points (the first `maximum` are kept); 0.
 std::optional<int> DateiPunktlisteLesen(const std::string& name, std::vector<std::string>& pnr,
                                         std::vector<double>& rechts, std::vector<double>& hoch,
                                         std::vector<double>& hoehe,

@@ -169,6 +169,21 @@ TEST_F(Helfer, Punktliste) {
   EXPECT_EQ(MeldungsProtokoll()[0].text,
             "Fehler aufgetreten:\rZu viele Punkte in \r" + t1 + "\rMaximalwert:    1000 Punkte");
   EXPECT_EQ(pnr.front(), "0");  // sorted after the message as well
+
+  // A control-point list saved as UTF-16 (with its mark), or zero-filled at
+  // its end, is no text: refused with the message, the lists as they were.
+  std::string utf16 = "\xFF\xFE";
+  for (char c : std::string("7 100 200 0 A\r\n")) utf16 += std::string{c, '\0'};
+  for (const std::string& bytes : {utf16, "7 100 200 0 A\r\n8 1" + std::string(4096, '\0')}) {
+    MeldungsProtokoll().clear();
+    std::string u = Datei("u.kor", bytes);
+    EXPECT_EQ(DateiPunktlisteLesen(u, pnr, r, h, z, sym, 1000, n), -1);
+    ASSERT_EQ(MeldungsProtokoll().size(), 1u);
+    EXPECT_EQ(MeldungsProtokoll()[0].text,
+              "Koordinatendatei\r" + u + "\rist keine Textdatei und wurde nicht gelesen !");
+    EXPECT_EQ(n, 1000);
+    EXPECT_EQ(pnr.size(), 1000u);
+  }
 }
 
 TEST_F(Helfer, WertelisteUndPunktbereich) {

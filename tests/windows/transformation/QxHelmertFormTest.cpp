@@ -1091,8 +1091,9 @@ TEST_F(Helmert, UnbrauchbarePasspunktdatei) {
   const std::vector<Fall> faelle = {
       {"fehlt", "-", "Datei nicht gefunden:", 0},
       {"leer", "", nullptr, 0},
-      {"binaer", std::string("\x00\x01\x02\xff\xfe\x10\x00\x7f\x80", 9) + "\x1a\x1b\r\n", nullptr,
-       0},
+      // No text: refused with a message, as the job open refuses it.
+      {"binaer", std::string("\x00\x01\x02\xff\xfe\x10\x00\x7f\x80", 9) + "\x1a\x1b\r\n",
+       "ist keine Textdatei und wurde nicht gelesen !", 0},
       {"zu viele Punkte", gross, "Zu viele Punkte in", 5},
   };
   for (const Fall& fall : faelle) {
