@@ -8,6 +8,7 @@
 #include <QDialog>
 #include <QLabel>
 #include <QMdiSubWindow>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
@@ -83,6 +84,37 @@ TEST_F(PflegefensterQt, PunktLoeschen) {
   EXPECT_TRUE(sub->isVisible());
   EXPECT_EQ(sub->windowTitle(), "Punkt löschen");
   Speichern(sub, "quorvane-punktloeschen.png");
+}
+
+// "Löschen" while the box shows a number typed over and not yet taken: the
+// refusal in a German message box with its text whole, and the point shown
+// before still stored.
+TEST_F(PflegefensterQt, PunktLoeschenNummerNochNichtUebernommen) {
+  ui::user::click(haupt_->MenüKatasterPunktLöschen);
+  QCoreApplication::processEvents();
+  auto* f = ui::find<QxPLoeschForm>();
+  ASSERT_NE(f, nullptr);
+  f->AlterPunktPnr.setText("1004");
+  ui::user::key(f->AlterPunktPnr, ui::key::Return);
+  ui::user::focus(f->AlterPunktPnr);
+  f->AlterPunktPnr.setText("1005");
+  QStringList knoepfe;
+  QString text;
+  Sobald warten("Quorvane", [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (!box || !box->isVisible()) return false;
+    Speichern(box, "quorvane-punktloeschen-nicht-uebernommen.png");
+    text = box->text();
+    for (QAbstractButton* b : box->buttons()) knoepfe << b->text();
+    box->buttons().front()->click();
+    return true;
+  });
+  ui::user::click(f->PLoeschPunktLöschen);
+  EXPECT_EQ(text.toStdString(),
+            "Die Punktnummer 1005 ist noch nicht übernommen:\nbitte mit Enter übernehmen.");
+  EXPECT_EQ(knoepfe, QStringList{"OK"});
+  EXPECT_GE(KorIndex(Wert("1004")), 0);
+  EXPECT_GE(KorIndex(Wert("1005")), 0);
 }
 
 TEST_F(PflegefensterQt, Punktselektion) {
