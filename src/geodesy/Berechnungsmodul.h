@@ -445,8 +445,9 @@ Berechnungscode BerechWinkel3D(double RW1, double HW1, double Z1, double RW2, do
 
 // Distance of P3 from the line through P1 and P2: the abscissa (distance from
 // P1 to the foot point along P1 -> P2, negative when the foot lies behind P1)
-// and the perpendicular distance (never negative). -1 with perpendicular distance 0 (abscissa not written) when P3
-// equals P1 or P2, lies on the line, or P1 = P2.
+// and the perpendicular distance (never negative). -1 with perpendicular
+// distance 0 (abscissa not written) when P3 equals P1 or P2, lies on the
+// line, or P1 = P2.
 Berechnungscode BerechLotabstand3D(double RW1, double HW1, double Z1, double RW2, double HW2,
                                    double Z2, double RW3, double HW3, double Z3, double& Abszisse,
                                    double& Lotabstand);

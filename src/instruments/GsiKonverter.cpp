@@ -90,17 +90,10 @@ int Umwandeln(const std::string& eingabe, const std::string& ausgabe,
             MeldungsKnoepfe::OK, MeldungsSymbol::Ausruf);
   }
   if (!gekuerzt.empty()) {
-    // One line per number, at most kGekuerztListe of them.
-    constexpr std::size_t kGekuerztListe = 20;
-    std::string liste;
-    for (std::size_t k = 0; k < gekuerzt.size() && k < kGekuerztListe; ++k)
-      liste += "\r" + gekuerzt[k];
-    if (gekuerzt.size() > kGekuerztListe)
-      liste += "\r... und " + std::to_string(gekuerzt.size() - kGekuerztListe) + " weitere";
     Meldung("In der Datei\r" + eingabe +
                 "\rhaben Nummern mehr als 8 Zeichen; sie wurden rechtsbündig auf die letzten 8 "
                 "Zeichen gekürzt:" +
-                liste,
+                MeldungsListe(gekuerzt),
             MeldungsKnoepfe::OK, MeldungsSymbol::Ausruf);
   }
   return 0;

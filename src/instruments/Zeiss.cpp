@@ -206,18 +206,12 @@ std::string KorCode(const std::string& text) {
 }
 
 // The note on the point texts KorCode changed ("201: \"Baum 1\" ->
-// \"Baum_1\""), at most kGeaendertListe of them by name; empty for none.
+// \"Baum_1\""), the first 20 of them by name; empty for none.
 std::string TexteGeaendertHinweis(const std::vector<std::string>& geaendert) {
-  constexpr std::size_t kGeaendertListe = 20;
   if (geaendert.empty()) return {};
-  std::string text =
-      "Punkttexte mit Leerzeichen stehen in der KOR-Datei mit \"_\" statt der Leerzeichen, "
-      "da sie ihre Felder durch Leerzeichen trennt:";
-  for (std::size_t k = 0; k < geaendert.size() && k < kGeaendertListe; ++k)
-    text += "\r" + geaendert[k];
-  if (geaendert.size() > kGeaendertListe)
-    text += "\r... und " + std::to_string(geaendert.size() - kGeaendertListe) + " weitere";
-  return text;
+  return "Punkttexte mit Leerzeichen stehen in der KOR-Datei mit \"_\" statt der Leerzeichen, "
+         "da sie ihre Felder durch Leerzeichen trennt:" +
+         MeldungsListe(geaendert);
 }
 
 bool EingabeLesen(const std::string& eingabe, std::vector<std::string>& zeilen) {

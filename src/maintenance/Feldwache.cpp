@@ -11,18 +11,6 @@ namespace {
 
 std::string Getrimmt(const std::string& text) { return BibTrimAlles(Wert(text)); }
 
-// Chains a handler in front of the one the window set before.
-void Voran(std::function<void()>& ziel, std::function<void()> neu) {
-  if (!ziel) {
-    ziel = std::move(neu);
-    return;
-  }
-  ziel = [neu = std::move(neu), alt = std::move(ziel)] {
-    neu();
-    alt();
-  };
-}
-
 // Counts a step of the window while it runs (its writing is in force).
 class Schrittzaehler {
  public:
@@ -40,14 +28,14 @@ class Schrittzaehler {
 void Feldwache::Feld(ui::TextBox& feld, Schritt schritt) {
   const size_t i = felder_.size();
   felder_.push_back({&feld, std::move(schritt), feld.text(), {}});
-  Voran(feld.onChange, [this, i] {
+  ui::chainBefore(feld.onChange, [this, i] {
     Eintrag& e = felder_[i];
     // Typed by the user: into the box that has the focus, while no step of
     // the window runs. Anything else the window wrote is in force.
     if (imSchritt_ == 0 && e.feld->form().activeControl() == e.feld) return;
     e.inKraft = e.feld->text();
   });
-  Voran(feld.onLostFocus, [this, i] {
+  ui::chainBefore(feld.onLostFocus, [this, i] {
     Eintrag& e = felder_[i];
     if (imSchritt_ > 0 || !e.feld->form().isLoaded() || !Offen(e)) return;
     // Left for a button: its action decides (Bereit). The form's active
@@ -59,7 +47,7 @@ void Feldwache::Feld(ui::TextBox& feld, Schritt schritt) {
 
 void Feldwache::Knopf(ui::Button& knopf) {
   knoepfe_.push_back(&knopf);
-  Voran(knopf.onLostFocus, [this, &knopf] {
+  ui::chainBefore(knopf.onLostFocus, [this, &knopf] {
     if (imSchritt_ > 0 || !knopf.form().isLoaded()) return;
     const ui::Control* ziel = knopf.form().activeControl();
     if (IstKnopf(ziel)) return;

@@ -59,6 +59,10 @@ void QxPLoeschForm::Zustandsbeginn() {
 
 void QxPLoeschForm::WerteLeeren() {
   AlterPunktPnr.setText("");
+  PunktwerteLeeren();
+}
+
+void QxPLoeschForm::PunktwerteLeeren() {
   for (ui::Label* l : {&AlterPunktRechts, &AlterPunktHoch, &AlterPunktHöhe, &AlterPunktSym})
     l->setCaption("");
 }
@@ -66,8 +70,7 @@ void QxPLoeschForm::WerteLeeren() {
 void QxPLoeschForm::KeinPunkt() {
   PLoeschIndex = -1;
   PLoeschPunktLöschen.setEnabled(false);
-  for (ui::Label* l : {&AlterPunktRechts, &AlterPunktHoch, &AlterPunktHöhe, &AlterPunktSym})
-    l->setCaption("");
+  PunktwerteLeeren();
   GrafikTabelleLoeschen({Marke(PLoeschMarke)});
 }
 

@@ -70,7 +70,10 @@ class QxPLoeschForm : public Berechnungsfenster {
   void KeinPunkt();
   void Loeschen();
   void Wiederherstellen();
+  // The number field and the point's values emptied; PunktwerteLeeren the
+  // values alone.
   void WerteLeeren();
+  void PunktwerteLeeren();
 
   Feldwache wache_;
 };

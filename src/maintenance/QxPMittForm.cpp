@@ -109,12 +109,13 @@ void QxPMittForm::AltTaste(int i, int& taste) {
 
 bool QxPMittForm::AltNehmen(int i, bool weiter) {
   const size_t z = static_cast<size_t>(i);
-  if (BibTrimAlles(Wert(AlterPunktPnr(i).text())).empty()) {
+  const std::string text = BibTrimAlles(Wert(AlterPunktPnr(i).text()));
+  if (text.empty()) {
     ZeileOhnePunkt(i);
     if (weiter) NeuerPunktPnr.setFocus();
     return true;
   }
-  Wert nummer(BibTrimAlles(Wert(AlterPunktPnr(i).text())));
+  Wert nummer(text);
   letzte_ = BibTextAusWert(nummer);
   const int slot = KorFind(nummer);
   if (!isLoaded()) return true;

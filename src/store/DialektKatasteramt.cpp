@@ -85,16 +85,11 @@ int UtilKatasterZeileZerlegen(std::string_view text, std::string& pnr, double& r
   if (!DialektKoordinate(z.spalten(1, 10), r) || !DialektKoordinate(z.spalten(11, 21), h))
     return -1;
   // A line with a position that ends inside a field is a point line cut
-  // short. Every point line carries its number, right-aligned in 39-46
-  // after the Kürzel in 35-38: one that ends in those columns lacks its
-  // number or a part of it.
-  if (DialektAbgeschnitten(z,
-                           {{1, 10, "des Rechtswerts"},
-                            {11, 21, "des Hochwerts"},
-                            {22, 30, "der Höhe"},
-                            {35, 46, "der Punktnummer"}},
-                           grund))
-    return kDialektAbgeschnitten;
+  // short. It reaches column 35, past the position and the height; every
+  // point line carries its number, right-aligned in 39-46 after the Kürzel
+  // in 35-38: one that ends in those columns lacks its number or a part of
+  // it.
+  if (DialektAbgeschnitten(z, {{35, 46, "der Punktnummer"}}, grund)) return kDialektAbgeschnitten;
   rechts = r;
   hoch = h;
   hoehe = DialektHoehe(z.spalten(22, 30));
@@ -115,14 +110,9 @@ int UtilAlkKatasterZeileZerlegen(std::string_view text, std::string& pnr, double
   double r, h;
   if (!DialektKoordinate(z.spalten(1, 10), r) || !DialektKoordinate(z.spalten(12, 21), h))
     return -1;
-  // The point number is joined from columns 2-3, 13-14 and 43-46.
-  if (DialektAbgeschnitten(z,
-                           {{1, 10, "des Rechtswerts"},
-                            {12, 21, "des Hochwerts"},
-                            {24, 30, "der Höhe"},
-                            {2, 46, "der Punktnummer"}},
-                           grund))
-    return kDialektAbgeschnitten;
+  // The point number is joined from columns 2-3, 13-14 and 43-46 (the line
+  // reaches column 35, past the position and the height).
+  if (DialektAbgeschnitten(z, {{2, 46, "der Punktnummer"}}, grund)) return kDialektAbgeschnitten;
   rechts = r;
   hoch = h;
   hoehe = DialektHoehe(z.spalten(24, 30));

@@ -17,6 +17,14 @@ int ErsterKnopf(MeldungsKnoepfe k) {
 }
 }  // namespace
 
+std::string MeldungsListe(const std::vector<std::string>& eintraege, std::size_t hoechstens) {
+  std::string text;
+  for (std::size_t k = 0; k < eintraege.size() && k < hoechstens; ++k) text += "\r" + eintraege[k];
+  if (eintraege.size() > hoechstens)
+    text += "\r... und " + std::to_string(eintraege.size() - hoechstens) + " weitere";
+  return text;
+}
+
 int Meldung(const std::string& text, MeldungsKnoepfe knoepfe, MeldungsSymbol symbol,
             const std::string& titel) {
   MeldungsAufruf aufruf{text, titel, knoepfe, symbol};

@@ -36,6 +36,11 @@ struct MeldungsAufruf {
 int Meldung(const std::string& text, MeldungsKnoepfe knoepfe = MeldungsKnoepfe::OK,
             MeldungsSymbol symbol = MeldungsSymbol::Keins, const std::string& titel = "Quorvane");
 
+// A list inside a message: each entry on a line of its own (a CR before
+// it), at most `hoechstens` of them, then CR "... und k weitere" for the k
+// left out; empty for no entries.
+std::string MeldungsListe(const std::vector<std::string>& eintraege, std::size_t hoechstens = 20);
+
 // The service that really shows messages; empty function = headless default.
 using MeldungsDienst = std::function<int(const MeldungsAufruf&)>;
 void MeldungsDienstSetzen(MeldungsDienst dienst);

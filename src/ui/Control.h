@@ -781,4 +781,19 @@ class Timer : public Control {
   bool ticking_ = false;
 };
 
+// Puts `first` in front of the handler already set on an event (a window's
+// own), so that both run, `first` before it; an unset handler becomes
+// `first`. For a rule shared by many windows that must run before the
+// window's handler of the same event.
+inline void chainBefore(std::function<void()>& handler, std::function<void()> first) {
+  if (!handler) {
+    handler = std::move(first);
+    return;
+  }
+  handler = [first = std::move(first), then = std::move(handler)] {
+    first();
+    then();
+  };
+}
+
 }  // namespace ui

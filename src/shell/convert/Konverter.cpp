@@ -58,19 +58,15 @@ int Abbruch(const std::string& eingabe, std::size_t zeile, const std::string& pu
   return -1;
 }
 
-void Abgeschnitten::Merken(std::size_t zeile, std::string grund) {
-  zeilen_.emplace_back(zeile, std::move(grund));
+void Abgeschnitten::Merken(std::size_t zeile, const std::string& grund) {
+  zeilen_.push_back("Zeile " + std::to_string(zeile) + ": " + grund);
 }
 
 void Abgeschnitten::Melden(const std::string& eingabe) const {
   if (zeilen_.empty()) return;
-  constexpr std::size_t kListe = 20;
-  std::string text = "In der Datei\r" + eingabe + "\rwurden abgeschnittene Zeilen übergangen:";
-  for (std::size_t i = 0; i < zeilen_.size() && i < kListe; ++i)
-    text += "\rZeile " + std::to_string(zeilen_[i].first) + ": " + zeilen_[i].second;
-  if (zeilen_.size() > kListe)
-    text += "\r... und " + std::to_string(zeilen_.size() - kListe) + " weitere";
-  Meldung(text, MeldungsKnoepfe::OK, MeldungsSymbol::Ausruf);
+  Meldung("In der Datei\r" + eingabe +
+              "\rwurden abgeschnittene Zeilen übergangen:" + MeldungsListe(zeilen_),
+          MeldungsKnoepfe::OK, MeldungsSymbol::Ausruf);
 }
 
 bool Leer(std::string_view zeile) {

@@ -5,7 +5,6 @@
 #include <functional>
 #include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 #include "store/DateiDienste.h"
@@ -49,7 +48,7 @@ int Abbruch(const std::string& eingabe, std::size_t zeile, const std::string& pu
 // the whole lines are converted.
 class Abgeschnitten {
  public:
-  void Merken(std::size_t zeile, std::string grund);
+  void Merken(std::size_t zeile, const std::string& grund);
   // When a line was passed over: "In der Datei" CR the input CR "wurden
   // abgeschnittene Zeilen übergangen:", then CR "Zeile n: " and the reason
   // for each (the first 20, then CR "... und k weitere"), OK button,
@@ -57,7 +56,7 @@ class Abgeschnitten {
   void Melden(const std::string& eingabe) const;
 
  private:
-  std::vector<std::pair<std::size_t, std::string>> zeilen_;
+  std::vector<std::string> zeilen_;  // "Zeile n: " and the reason
 };
 
 // Whether a line holds only blanks, tabs and NULs (or nothing).

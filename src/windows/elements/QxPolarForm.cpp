@@ -666,12 +666,9 @@ int QxPolarForm::ModulLesen(std::vector<Zeilenwerte>& zeilen) {
       zeilen.push_back(std::move(z));
       continue;
     }
-    if (r == kStapelModulende) {
-      if (WiederholterKopf()) continue;
-      // The look at the next header may have met a line it refused (reported).
-      return StapelFehlerGemeldet() == gemeldet ? 0 : -1;
-    }
-    // -1: the lines are used up, or a record could not be read (reported).
+    if (r == kStapelModulende && WiederholterKopf()) continue;
+    // The module's end, or -1: the lines are used up, or a line could not be
+    // read (reported; also by the look at a repeated header).
     return StapelFehlerGemeldet() == gemeldet ? 0 : -1;
   }
 }

@@ -26,18 +26,6 @@ constexpr int kVgaKnopfOben = 5500;
 
 QxarvoMDIForm* Haupt() { return ui::find<QxarvoMDIForm>(); }
 
-// Chains a handler in front of the one the window set before.
-void Voran(std::function<void()>& ziel, std::function<void()> neu) {
-  if (ziel) {
-    ziel = [neu = std::move(neu), alt = std::move(ziel)] {
-      neu();
-      alt();
-    };
-  } else {
-    ziel = std::move(neu);
-  }
-}
-
 }  // namespace
 
 Berechnungsfenster::Berechnungsfenster(std::string name)
@@ -67,7 +55,7 @@ void Berechnungsfenster::FeldnummernBinden() {
     if (!f.feld) continue;
     const int nummer = f.nummer;
     std::function<int()> berechnet = f.berechnet;
-    Voran(f.feld->onGotFocus,
+    ui::chainBefore(f.feld->onGotFocus,
           [nummer, berechnet] { Opt().AktivesEingabefeld = berechnet ? berechnet() : nummer; });
   }
 }
@@ -77,7 +65,7 @@ void Berechnungsfenster::KopfBinden() {
   // program-wide value that takes its text (untrimmed) when it is left.
   auto binden = [this](ui::TextBox& feld, int nummer, ui::Control* hoch, ui::Control* weiter,
                        ui::Control* runter, Wert& wert) {
-    Voran(feld.onGotFocus, [nummer] { Opt().AktivesEingabefeld = nummer; });
+    ui::chainBefore(feld.onGotFocus, [nummer] { Opt().AktivesEingabefeld = nummer; });
     auto altKey = feld.onKeyDown;
     feld.onKeyDown = [this, altKey, hoch, runter](int& taste, int shift) {
       if (taste == ui::key::Escape) {
@@ -98,7 +86,7 @@ void Berechnungsfenster::KopfBinden() {
       }
       if (altPress) altPress(zeichen);
     };
-    Voran(feld.onLostFocus, [&feld, &wert] { wert = Wert(feld.text()); });
+    ui::chainBefore(feld.onLostFocus, [&feld, &wert] { wert = Wert(feld.text()); });
   };
   if (r_.rissbez) binden(*r_.rissbez, 1, nullptr, r_.bernr, r_.bernr, Opt().Rissbezeichnung);
   if (r_.bernr)
@@ -612,8 +600,8 @@ void Berechnungsfenster::ZellenwacheBinden(ui::Grid& g, OffeneZelle& offen,
     offen = {};
     nehmen(o.zeile, o.spalte);
   };
-  Voran(g.onRowColChange, [verlassen] { verlassen(false); });
-  Voran(g.onLostFocus, [verlassen] { verlassen(true); });
+  ui::chainBefore(g.onRowColChange, [verlassen] { verlassen(false); });
+  ui::chainBefore(g.onLostFocus, [verlassen] { verlassen(true); });
 }
 
 void Berechnungsfenster::GitterZahlzeichen(ui::Grid& g, int zeichen, bool piepen) {
