@@ -52,6 +52,17 @@ class PflegefensterQt : public QtHauptfensterTest {
     DienstZuruecksetzen();
     PunktselektionLeeren();
   }
+  // "Punkt löschen" opened from its menu, 1004 looked up with Enter.
+  QxPLoeschForm* PunktLoeschenMit1004() {
+    ui::user::click(haupt_->MenüKatasterPunktLöschen);
+    QCoreApplication::processEvents();
+    auto* f = ui::find<QxPLoeschForm>();
+    if (!f) return nullptr;
+    f->AlterPunktPnr.setText("1004");
+    ui::user::key(f->AlterPunktPnr, ui::key::Return);
+    QCoreApplication::processEvents();
+    return f;
+  }
   // The visible modal dialog with this title, saved and closed by the button
   // with this caption (run from the event loop while the dialog is up).
   [[nodiscard]] Sobald DialogFotografieren(const QString& titel, const char* bild,
@@ -72,13 +83,8 @@ class PflegefensterQt : public QtHauptfensterTest {
 };
 
 TEST_F(PflegefensterQt, PunktLoeschen) {
-  ui::user::click(haupt_->MenüKatasterPunktLöschen);
-  QCoreApplication::processEvents();
-  auto* f = ui::find<QxPLoeschForm>();
+  auto* f = PunktLoeschenMit1004();
   ASSERT_NE(f, nullptr);
-  f->AlterPunktPnr.setText("1004");
-  ui::user::key(f->AlterPunktPnr, ui::key::Return);
-  QCoreApplication::processEvents();
   auto* sub = qobject_cast<QMdiSubWindow*>(backend_->Fenster(*f));
   ASSERT_NE(sub, nullptr);
   EXPECT_TRUE(sub->isVisible());
@@ -90,12 +96,8 @@ TEST_F(PflegefensterQt, PunktLoeschen) {
 // refusal in a German message box with its text whole, and the point shown
 // before still stored.
 TEST_F(PflegefensterQt, PunktLoeschenNummerNochNichtUebernommen) {
-  ui::user::click(haupt_->MenüKatasterPunktLöschen);
-  QCoreApplication::processEvents();
-  auto* f = ui::find<QxPLoeschForm>();
+  auto* f = PunktLoeschenMit1004();
   ASSERT_NE(f, nullptr);
-  f->AlterPunktPnr.setText("1004");
-  ui::user::key(f->AlterPunktPnr, ui::key::Return);
   ui::user::focus(f->AlterPunktPnr);
   f->AlterPunktPnr.setText("1005");
   QStringList knoepfe;
