@@ -1,5 +1,7 @@
 #include "shell/forms/Neupunkt.h"
 
+#include <optional>
+
 #include "batch/Stapelmodul.h"
 #include "protokoll/DruckErgebnis.h"
 #include "protokoll/Druckmodul.h"
@@ -51,6 +53,10 @@ int NeupunkteSpeichern(const std::vector<Neupunkt*>& punkte, const Neupunktgrupp
                        std::vector<KorSpeichernAusgabe>& aus) {
   aus.assign(punkte.size(), KorSpeichernAusgabe{});
   Neupunktgruppensaetze::Ergebnisse gespeichert(punkte.size(), nullptr);
+  // What "Punkt vorhanden" may change besides the new point (an old point
+  // overwritten, averaged or renumbered) goes back with it.
+  std::optional<Koordinatenspeicher> vorher;
+  if (saetze.ganzOderNichts) vorher = Kor();
   bool gegeben = false, eines = false, abgebrochen = false;
   for (std::size_t i = 0; i < punkte.size(); ++i) {
     if (!punkte[i]) continue;
@@ -63,7 +69,12 @@ int NeupunkteSpeichern(const std::vector<Neupunkt*>& punkte, const Neupunktgrupp
     eines = true;
   }
   if (gegeben && !eines) return -1;
-  if (abgebrochen && !saetze.teilweiseSchreiben) return -2;
+  if (abgebrochen && vorher) {
+    Kor() = *vorher;
+    KorAnzahlAnzeigen();
+    aus.assign(punkte.size(), KorSpeichernAusgabe{});
+    return -1;
+  }
 
   Drucken(
       [&] {

@@ -79,9 +79,11 @@ struct Neupunktgruppensaetze {
   std::function<void(const Ergebnisse&)> protokoll;  // the block, before the doubled lines
   std::function<void(const Ergebnisse&)> stapel;     // outside a batch run only
   bool einzelprotokoll = false;
-  // A later point cancelled: the points stored before it are written all
-  // the same (true), or nothing is written (false).
-  bool teilweiseSchreiben = true;
+  // A later point cancelled (or refused): the points stored before it stay
+  // stored and are written all the same (false); or the take-over is whole
+  // or nothing (true): the store is put back as it was before the first
+  // point, and nothing is written.
+  bool ganzOderNichts = false;
 };
 
 // Stores the points in order (a null entry is left out); a cancel or
@@ -91,9 +93,10 @@ struct Neupunktgruppensaetze {
 // doubled-computation lines of every stored point, both again into the
 // Einzelprotokoll when asked; then, outside a batch run, the batch record.
 // `aus` gets one store result per point. Returns 0 when every point given
-// was stored (also none given), -1 when none was (nothing written), -2 when
-// a later point was cancelled (the ones before it stay stored and are
-// written, unless teilweiseSchreiben is off).
+// was stored (also none given), -1 when none was (nothing written; with
+// ganzOderNichts also when a later point was cancelled: the store is as it
+// was, every result in `aus` empty), -2 when a later point was cancelled
+// (the ones before it stay stored and are written).
 int NeupunkteSpeichern(const std::vector<Neupunkt*>& punkte, const Neupunktgruppensaetze& saetze,
                        std::vector<KorSpeichernAusgabe>& aus);
 

@@ -452,10 +452,10 @@ void QxAusgleichForm::AusgleichNeupunkteErzeugen() {
 
   const bool gerade = AusgleichModus() == "G";
   Neupunktgruppensaetze saetze;
-  // A cancel in "Punkt vorhanden" ends the operation at once: no further
-  // point, no record, the fields stay enabled (a start point already stored
-  // stays stored).
-  saetze.teilweiseSchreiben = false;
+  // The take-over is whole or nothing: a cancel in "Punkt vorhanden" (also
+  // at the end point) puts the store back as it was, nothing is printed,
+  // and the fields stay enabled.
+  saetze.ganzOderNichts = true;
   // The record names the points under the numbers they were stored as
   // ("Punkt vorhanden" may give a new point another one); the
   // doubled-computation lines after it say what the store holds.
@@ -481,7 +481,7 @@ void QxAusgleichForm::AusgleichNeupunkteErzeugen() {
   // Without a new point the record is written alone.
   std::vector<KorSpeichernAusgabe> aus;
   const int r = NeupunkteSpeichern(punkte, saetze, aus);
-  // What was stored is marked, also before a cancel.
+  // What was stored is marked (nothing after a cancel).
   for (std::size_t i = 0; i < aus.size(); ++i) {
     if (!aus[i].Gespeichert()) continue;
     const Neupunkt& p = *punkte[i];

@@ -17,7 +17,9 @@
 // and fits again without it the fit it took part in). "Punkt(e) erzeugen"
 // stores the two defining points under the numbers typed for them and writes
 // one Protokoll record (no Einzelprotokoll copy, no batch module) naming
-// the points under the numbers they were stored under.
+// the points under the numbers they were stored under. The take-over is
+// whole or nothing: a point cancelled in "Punkt vorhanden" puts the store
+// back as it was before the first one, and nothing is printed.
 //
 // Field number 12: the point grid (a picked point lands in its current
 // cell, whichever field has the focus).

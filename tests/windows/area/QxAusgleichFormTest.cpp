@@ -592,25 +592,39 @@ TEST_F(Ausgleich, TastenPunktwahlUndZeilengrenze) {
 }
 
 // The end point's number exists and "Punkt vorhanden" is cancelled: the
-// operation ends there. The start point stays stored, no record is written,
-// and the new-point fields stay open, so the surveyor corrects the end number
-// and creates again without a new fit; the start number now exists too
-// (overwritten), and the one record is the line's fixture.
+// take-over is whole or nothing, so the start point already stored goes
+// back out of the store with it (before, it stayed stored and in no
+// record), point 1 keeps its values and nothing is written; the new-point
+// fields stay open, so the surveyor corrects the end number and creates
+// again without a new fit: both numbers are free now, and the one record is
+// the line's fixture, without a doubled-computation line.
 TEST_F(Ausgleich, AbbruchBeimZweitenNeupunkt) {
   auto& f = Gerade();
   Zeilen(f, {"1", "2", "3"});
+  const std::vector<std::string> vorher = [] {
+    std::vector<std::string> v;
+    for (int k = 0; k < Kor().KorAnzahl(); ++k)
+      v.push_back(Kor().KorPnr(k) + "|" + BibFormatZahl(Wert(Kor().KorRechts(k)), -1, 6) + "|" +
+                  BibFormatZahl(Wert(Kor().KorHoch(k)), -1, 6));
+    return v;
+  }();
   Eingeben(f.AusgleichAnfPnr, "100");
   Enter(f.AusgleichAnfSym);
   Eingeben(f.AusgleichEndPnr, "1");  // exists: "Punkt vorhanden", cancelled
   job_->h.expectModal<QxPDoppForm>([](QxPDoppForm& d) { ui::user::click(d.PDoppAbbruch); });
   Enter(f.AusgleichEndSym);
   EXPECT_TRUE(job_->h.scriptDone());
-  ASSERT_GE(Slot("100"), 0);
-  EXPECT_NEAR(Kor().KorHoch(Slot("100")), 1.0 / 3, 1e-12);
-  EXPECT_DOUBLE_EQ(Kor().KorRechts(Slot("1")), 0);
-  EXPECT_DOUBLE_EQ(Kor().KorHoch(Slot("1")), 0);
+  EXPECT_EQ(Slot("100"), -1);
   EXPECT_EQ(Slot("101"), -1);
+  EXPECT_EQ(Kor().KorAnzahl(), static_cast<int>(kPunkte.size()));
+  for (int k = 0; k < Kor().KorAnzahl(); ++k)
+    EXPECT_EQ(Kor().KorPnr(k) + "|" + BibFormatZahl(Wert(Kor().KorRechts(k)), -1, 6) + "|" +
+                  BibFormatZahl(Wert(Kor().KorHoch(k)), -1, 6),
+              vorher[static_cast<size_t>(k)]);
+  EXPECT_EQ(job_->haupt().StatusBar.panelText("StatusKordanz"),
+            " " + std::to_string(kPunkte.size()) + " Punkte");
   EXPECT_FALSE(std::filesystem::exists(job_->Protokoll()));
+  EXPECT_EQ(f.AusgleichAnfMarke.Handle, -1);
   for (ui::Control* c : {static_cast<ui::Control*>(&f.AusgleichAnfPnr),
                          static_cast<ui::Control*>(&f.AusgleichAnfSym),
                          static_cast<ui::Control*>(&f.AusgleichEndPnr),
@@ -620,22 +634,55 @@ TEST_F(Ausgleich, AbbruchBeimZweitenNeupunkt) {
 
   fenstertest::Ersetzen(f.AusgleichEndPnr, "101");
   ui::user::type(f.AusgleichEndSym, "4");
-  job_->h.expectModal<QxPDoppForm>([](QxPDoppForm& d) {
-    ui::user::click(d.PDoppAltenLöschen);
-    ui::user::click(d.PDoppOK);
-  });
   ui::user::click(f.AusgleichNeupErz);
   EXPECT_TRUE(job_->h.scriptDone());
+  ASSERT_GE(Slot("100"), 0);
   ASSERT_GE(Slot("101"), 0);
   EXPECT_NEAR(Kor().KorRechts(Slot("101")), 100, 1e-9);
-  // The start point stored by the first attempt was overwritten with the
-  // same values: its doubled-computation lines follow the record.
-  EXPECT_EQ(Auftrag::Bytes(job_->Protokoll()),
-            fenstertest::Fixture("gerade.dru") +
-                "    dRw    0.000  dHw   0.000  fs    0.000  *** letzte Berechnung "
-                "eingef\xFChrt\r\n"
-                "\r\n");
+  EXPECT_EQ(Auftrag::Bytes(job_->Protokoll()), fenstertest::Fixture("gerade.dru"));
   EXPECT_FALSE(f.AusgleichNeupErz.enabled());
+}
+
+// The surveyor's case in Gauss-Krüger values: 1 (4512000, 5601000), 2
+// (4512050, 5601001), 3 (4512100, 5601000) give the line Hoch = 5601000 +
+// 1/3 (the slope is 0, as for the small values above); 101 is stored at
+// (4512100, 5601000.5). Start 100 and end 101 typed, "Punkt vorhanden" for
+// 101 cancelled: nothing stays stored (100 not, 101 as it was), nothing
+// printed. Then start 110 and end 102 with "Punkt(e) erzeugen" and the
+// window closed: 110 (4512000, 5601000.3333) and 102 (4512100,
+// 5601000.3333) stored and printed, and the record is the only one.
+TEST_F(Ausgleich, UebernahmeGanzOderGarNicht) {
+  Neu({{"1", 4512000, 5601000},
+       {"2", 4512050, 5601001},
+       {"3", 4512100, 5601000},
+       {"101", 4512100, 5601000.5}});
+  auto& f = Gerade();
+  Zeilen(f, {"1", "2", "3"});
+  Eingeben(f.AusgleichAnfPnr, "100");
+  Enter(f.AusgleichAnfSym);
+  Eingeben(f.AusgleichEndPnr, "101");
+  job_->h.expectModal<QxPDoppForm>([](QxPDoppForm& d) { ui::user::click(d.PDoppAbbruch); });
+  Enter(f.AusgleichEndSym);
+  EXPECT_TRUE(job_->h.scriptDone());
+  EXPECT_EQ(Slot("100"), -1);
+  EXPECT_EQ(Kor().KorAnzahl(), 4);
+  EXPECT_DOUBLE_EQ(Kor().KorHoch(Slot("101")), 5601000.5);
+  EXPECT_FALSE(std::filesystem::exists(job_->Protokoll()));
+
+  fenstertest::Ersetzen(f.AusgleichAnfPnr, "110");
+  fenstertest::Ersetzen(f.AusgleichEndPnr, "102");
+  ui::user::click(f.AusgleichNeupErz);
+  ui::user::click(f.AusgleichEnd(2));
+  EXPECT_FALSE(f.isLoaded());
+  EXPECT_EQ(Kor().KorAnzahl(), 6);
+  EXPECT_EQ(Slot("100"), -1);
+  for (auto [pnr, rechts] : {std::pair{"110", 4512000.0}, {"102", 4512100.0}}) {
+    ASSERT_GE(Slot(pnr), 0) << pnr;
+    EXPECT_NEAR(Kor().KorRechts(Slot(pnr)), rechts, 1e-6) << pnr;
+    EXPECT_NEAR(Kor().KorHoch(Slot(pnr)), 5601000.0 + 1.0 / 3, 1e-6) << pnr;
+  }
+  EXPECT_DOUBLE_EQ(Kor().KorHoch(Slot("101")), 5601000.5);
+  EXPECT_EQ(Auftrag::Bytes(job_->Protokoll()), fenstertest::Fixture("gerade-gk.dru"));
 }
 
 }  // namespace
