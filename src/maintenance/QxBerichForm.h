@@ -23,8 +23,8 @@
 #include <string>
 
 #include "graphics/Grafikmodul.h"
-#include "maintenance/Feldwache.h"
 #include "windows/frame/Berechnungsfenster.h"
+#include "windows/frame/Feldwache.h"
 
 class QxBerichForm : public Berechnungsfenster {
  public:

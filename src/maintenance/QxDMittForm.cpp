@@ -50,8 +50,11 @@ QxDMittForm::QxDMittForm() : Mittelfenster("QxDMittForm", "Doppelte Punkte:") {
   // A row's number box left any way is taken as its Enter takes it (the
   // point renumbered); left for a button that acts on the group, the button
   // waits until the rows show what is in force.
+  // Closing the window while a number is typed over and not taken asks.
   for (int i = 0; i < 8; ++i) {
-    wache_.Feld(AlterPunktPnr(i), [this, i](bool) { return Umnumerieren(i); });
+    wache_.Feld(
+        AlterPunktPnr(i), [this, i](bool) { return Umnumerieren(i); },
+        [this, i] { return NummerFrage(i); });
     wache_.Knopf(AlterPunktLöschen(i));
   }
   for (int k : {0, 3, 4}) wache_.Knopf(DMittMitteln(k));
@@ -230,6 +233,17 @@ void QxDMittForm::NummerTaste(int i, int& taste) {
   taste = 0;
   wache_.Enter(AlterPunktPnr(i));
 }
+
+std::string QxDMittForm::NummerFrage(int i) {
+  const std::string neu = BibTrimAlles(Wert(AlterPunktPnr(i).text()));
+  if (i > l_ - s_ || neu.empty() || !wache_.Offen(AlterPunktPnr(i))) return {};
+  const std::string alt = BibTrimAlles(Wert(Kor().KorPnr(s_ + i)));
+  if (neu == alt) return {};
+  return "Die neue Nummer " + neu + " für den Punkt " + alt +
+         " ist noch nicht übernommen.\r\rJetzt übernehmen ?";
+}
+
+bool QxDMittForm::Schliessanfrage(ui::CloseReason) { return wache_.Rueckfrage(); }
 
 bool QxDMittForm::Umnumerieren(int i) {
   const std::string neu = BibTrimAlles(Wert(AlterPunktPnr(i).text()));

@@ -20,7 +20,9 @@
 //                      number not taken
 //   "Lö"               deletes one point ("VR 25.08 Löschen von Punkten")
 //   "&Ignorieren"      leaves the group
-//   "- &Abbruch -"     closes the window.
+//   "- &Abbruch -"     closes the window; a number typed over and not taken
+//                      is asked about first ("Jetzt übernehmen ?"), as when
+//                      the window is closed any other way.
 // Each record starts with its header when the previous record of this
 // window was of another kind. After each decision the next group is shown;
 // without one the window closes.
@@ -28,8 +30,8 @@
 #include <vector>
 
 #include "graphics/Grafikmodul.h"
-#include "maintenance/Feldwache.h"
 #include "maintenance/Mittelfenster.h"
+#include "windows/frame/Feldwache.h"
 
 class QxDMittForm : public Mittelfenster {
  public:
@@ -67,6 +69,7 @@ class QxDMittForm : public Mittelfenster {
   void Zustandsbeginn() override;
   void NachDemLaden() override;
   void Aktivierung() override;
+  bool Schliessanfrage(ui::CloseReason reason) override;
   void BeimEntladen() override;
 
  private:
@@ -76,6 +79,9 @@ class QxDMittForm : public Mittelfenster {
   // Row i's point under the number its field shows (the field's Enter);
   // true when what the field shows is in force afterwards.
   bool Umnumerieren(int i);
+  // The question before row i's number, typed over and not taken, is given
+  // up (the window closes); empty when nothing is pending.
+  std::string NummerFrage(int i);
   void Loeschen(int i);
   void Weiter(int start);
   void Tasten(int& taste);

@@ -50,11 +50,22 @@ QxDreiDForm::QxDreiDForm() : Berechnungsfenster("QxDreiDForm") {
   DreiDPnrNeu.onKeyDown = [this](int& taste, int) {
     if (taste == ui::key::Return) {
       taste = 0;
-      NeuerPunktEnter();
+      wache_.Enter(DreiDPnrNeu);
     } else if (taste != ui::key::Escape) {
       FormPunktnummerPlusMinus(DreiDPnrNeu, taste);
     }
   };
+  // The new point's number box left any way (Tab, a click into a point
+  // field) stores the point shown as its Enter stores it; closing the
+  // window with a number typed and not taken asks first.
+  wache_.Feld(
+      DreiDPnrNeu, [this](bool weiter) { return NeuerPunktEnter(weiter); },
+      [this] {
+        const std::string text = BibTrimAlles(Wert(DreiDPnrNeu.text()));
+        if (!NeuerPunktModus() || !neuBerechnet_ || text.empty() || !wache_.Offen(DreiDPnrNeu))
+          return std::string();
+        return "Der Punkt " + text + " ist noch nicht gespeichert.\r\rJetzt speichern ?";
+      });
 
   Rahmen r;
   r.caption = "Quorvane 3D- Berechnungen";
@@ -355,22 +366,21 @@ void QxDreiDForm::Enter(int k) {
   }
 }
 
-void QxDreiDForm::NeuerPunktEnter() {
+bool QxDreiDForm::NeuerPunktModus() const { return modus_ == 1 || modus_ == 2 || modus_ == 4; }
+
+bool QxDreiDForm::NeuerPunktEnter(bool weiter) {
   // Only the modes with a new point store one, and only a computed one.
-  if (modus_ != 1 && modus_ != 2 && modus_ != 4) return;
-  if (!neuBerechnet_) return;
+  if (!NeuerPunktModus() || !neuBerechnet_) return true;
   const std::string text = BibTrimAlles(Wert(DreiDPnrNeu.text()));
-  if (text.empty()) return;
+  if (text.empty()) return true;
   // The number check of every number entry: a number its records could not
-  // carry is refused with its message; the field keeps it and the focus.
-  if (!PflegeNummerGeprueft(text)) {
-    DreiDPnrNeu.setFocus();
-    return;
-  }
+  // carry is refused with its message (at Enter the field keeps it and the
+  // focus).
+  if (!PflegeNummerGeprueft(text)) return false;
   // Stored is what the fields name now: a field typed over since the
   // computation, or a named point stored over, counts (the replay of the
   // record computes from the same points).
-  if (!NeuerPunktRechnen()) return;
+  if (!NeuerPunktRechnen()) return true;
   // The store first: the record names the number stored, and the lines
   // after it say what "Punkt vorhanden" did.
   Neupunkt p(text, neu_.rechts, neu_.hoch, Wert(neu_.hoehe));
@@ -379,12 +389,16 @@ void QxDreiDForm::NeuerPunktEnter() {
   saetze.gespeichert = [this](const KorSpeichernAusgabe& aus) { neu_.pnr = aus.Nummer; };
   saetze.protokoll = [&](const KorSpeichernAusgabe&) { kopf = ProtokollZeilen(); };
   saetze.stapel = [&](const KorSpeichernAusgabe&) { StapelSatz(kopf); };
-  if (NeupunktSpeichern(p, saetze) < 0) return;
-  if (!isLoaded()) return;
+  // Cancelled in "Punkt vorhanden": nothing stored or written, on the
+  // surveyor's word.
+  if (NeupunktSpeichern(p, saetze) < 0 || !isLoaded()) return true;
   GrafikTabelleLoeschen({Marke(DreiDMarke[3])});
   GrafikPunktHervorheben(DreiDMarke[3], neu_.pnr, neu_.rechts, neu_.hoch, "", 1, kGrafikRot);
-  DreiDPnr(0).setFocus();
+  if (weiter) DreiDPnr(0).setFocus();
+  return true;
 }
+
+bool QxDreiDForm::Schliessanfrage(ui::CloseReason) { return wache_.Rueckfrage(); }
 
 void QxDreiDForm::DreiDProtokollKopf() { DreiDProtokollkopfSchreiben(modus_); }
 

@@ -14,8 +14,9 @@
 // Enter drives the window (no buttons): Enter in a point field looks the
 // point up (trimmed text, exactly as stored; a missing number opens the
 // single-point input) and goes on by the table of its mode; Enter in the new
-// point's field stores the new point (modes 1, 2 and 4) under the field's
-// number, computed again from the points the fields name at that moment (a
+// point's field, or the field left any other way once a number is typed
+// into it (Tab, a click; Feldwache), stores the new point (modes 1, 2 and
+// 4) under the field's number, computed again from the points the fields name at that moment (a
 // field typed over since, or a named point stored over, counts), and so
 // again at every further Enter (a point discarded at "Punkt vorhanden" can
 // be stored under another number). Every computation takes the points as
@@ -27,7 +28,10 @@
 // module header); every close after a record writes the form feed and the
 // module's end lines. Nothing else is shown: a failed computation changes
 // nothing. A new number the number check refuses (a blank inside) is
-// refused with its message; the field keeps it and the focus.
+// refused with its message; at Enter the field keeps it and the focus.
+// Closing the window (Esc, the close box) while the new point is shown with
+// a number typed and not taken asks "Jetzt speichern ?": "Ja" stores it
+// first, "Nein" closes without it, "Abbrechen" keeps the window open.
 //
 // Field numbers: 0 to 2 the point fields, 4 the new point's field, -1 - k
 // while typing into result field k.
@@ -37,6 +41,7 @@
 #include "graphics/Grafikmodul.h"
 #include "maintenance/DreiDBerechnung.h"
 #include "windows/frame/Berechnungsfenster.h"
+#include "windows/frame/Feldwache.h"
 
 class QxDreiDForm : public Berechnungsfenster {
  public:
@@ -119,6 +124,7 @@ class QxDreiDForm : public Berechnungsfenster {
  protected:
   void Zustandsbeginn() override;
   void Aktivierung() override;
+  bool Schliessanfrage(ui::CloseReason reason) override;
   void BeimEntladen() override;
 
  private:
@@ -135,7 +141,14 @@ class QxDreiDForm : public Berechnungsfenster {
   // a look-up or the computation fails.
   bool NeuerPunktRechnen();
   void Enter(int k);
-  void NeuerPunktEnter();
+  // Modes 1, 2 and 4 have a new point.
+  bool NeuerPunktModus() const;
+  // The new point's number box taken (its Enter, or the box left any way;
+  // `weiter`: the focus moves on to P1): the point shown stored under the
+  // number. False when the number check refused the number (its message
+  // said why); true otherwise, also when nothing was to be stored or the
+  // store was cancelled in "Punkt vorhanden".
+  bool NeuerPunktEnter(bool weiter);
   void NeuerPunktZeigen();
   void NeuerPunktLeeren();
   bool Kanalmessstab();
@@ -160,4 +173,5 @@ class QxDreiDForm : public Berechnungsfenster {
   DreiDPunkt mitte_;                                // mode 4: the computed middle
   std::array<double, 3> winkel_{};                  // mode 5
   bool imNachschlagen_ = false;
+  Feldwache wache_;
 };

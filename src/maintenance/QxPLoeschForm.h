@@ -18,9 +18,9 @@
 #include <string>
 
 #include "graphics/Grafikmodul.h"
-#include "maintenance/Feldwache.h"
 #include "store/Zustand.h"
 #include "windows/frame/Berechnungsfenster.h"
+#include "windows/frame/Feldwache.h"
 
 class QxPLoeschForm : public Berechnungsfenster {
  public:

@@ -45,13 +45,13 @@ QxPMittForm::QxPMittForm() : Mittelfenster("QxPMittForm", "Zu mittelnde Punkte:"
   NeuerPunktSymbol.onKeyDown = [this](int& taste, int) {
     if (taste == ui::key::Return) {
       taste = 0;
-      Erzeugen();
+      wache_.Enter(NeuerPunktSymbol);
     } else if (taste == ui::key::Escape) {
       taste = 0;
       Entladen();
     }
   };
-  PunktErzeugen.onClick = [this] { Erzeugen(); };
+  PunktErzeugen.onClick = [this] { wache_.Enter(NeuerPunktSymbol); };
   PMittAbbruch.onClick = [this] { Entladen(); };
   // A row's number box left any way is looked up as its Enter looks it up;
   // left for a button, the button waits until the rows show their points.
@@ -61,6 +61,19 @@ QxPMittForm::QxPMittForm() : Mittelfenster("QxPMittForm", "Zu mittelnde Punkte:"
   }
   wache_.Knopf(PunktErzeugen);
   wache_.Knopf(PMittAbbruch);
+  // The symbol typed and left any way but for the new number or a button
+  // stores the mean as its Enter does; closing the window while the mean is
+  // shown with a number typed and not stored asks first.
+  wache_.Feld(
+      NeuerPunktSymbol, [this](bool weiter) { return Erzeugen(weiter); },
+      [this]() -> std::string {
+        const std::string nummer = BibTrimAlles(Wert(NeuerPunktPnr.text()));
+        if (Punktanzahl() <= 0 || nummer.empty()) return {};
+        return "Der gemittelte Punkt " + nummer +
+               " ist berechnet, aber noch nicht gespeichert.\r\rJetzt speichern ?";
+      },
+      "Das Symbol");
+  wache_.Nachbar(NeuerPunktSymbol, NeuerPunktPnr);
 
   Rahmen r;
   r.caption = "Quorvane Mittelbildung von Koordinaten";
@@ -282,32 +295,31 @@ int QxPMittForm::SlotSuchen(const Zeile& z) const {
   return -1;
 }
 
-void QxPMittForm::Erzeugen() {
+bool QxPMittForm::Erzeugen(bool weiter) {
   // Only the points the rows show, looked up.
-  if (!wache_.Bereit()) return;
+  if (!wache_.Bereit()) return true;
   const std::string nummerText = BibTrimAlles(Wert(NeuerPunktPnr.text()));
   letzte_ = nummerText;
   const std::string symbol = NeuerPunktSymbol.text();
   if (nummerText.empty()) {
     pmittkläreneupunkt();
-    AlterPunktPnr(0).setFocus();
-    return;
+    if (weiter) AlterPunktPnr(0).setFocus();
+    return true;
   }
   // Only the rows shown with a point are averaged, removed and recorded.
   const int m = Punktanzahl();
-  if (m <= 0) return;
+  if (m <= 0) return true;
   std::vector<int> slots;
   if (tag() == "L")
     for (int i = 0; i < n_; ++i)
       if (MitPunkt(i)) slots.push_back(SlotSuchen(zeilen_[static_cast<size_t>(i)]));
   if (!PflegeNummerGeprueft(nummerText)) {
     NeuerPunktPnr.setFocus();
-    return;
+    return true;
   }
-  if (!PflegeNummerGeprueft(symbol)) {
-    NeuerPunktSymbol.setFocus();
-    return;
-  }
+  // A symbol refused: at Enter the box keeps it, left otherwise it shows
+  // the symbol in force again.
+  if (!PflegeNummerGeprueft(symbol)) return false;
   // The point the window shows: the mean, with the symbol its box shows and
   // in mode "L" the mean height of the replaced points.
   Neupunkt p(nummerText, mittelRechts_, mittelHoch_, Wert(NeueHoehe()), symbol);
@@ -330,14 +342,16 @@ void QxPMittForm::Erzeugen() {
     DruckMittelbildung(pnr, rechts, hoch, fs, bemerkung, m, Wert(aus.Nummer),
                        Wert(mittelRechts_), Wert(mittelHoch_), 1);
   };
-  if (PunkteErsetzen(slots, p, saetze) < 0) return;
-  if (!isLoaded()) return;
+  if (PunkteErsetzen(slots, p, saetze) < 0 || !isLoaded()) return true;
   letzte_ = p.nummer;
   GrafikPunktHervorheben(NeuMarke, letzte_, mittelRechts_, mittelHoch_, symbol, 1, kGrafikRot);
-  NeueGruppe();
+  NeueGruppe(weiter);
+  return true;
 }
 
-void QxPMittForm::NeueGruppe() {
+bool QxPMittForm::Schliessanfrage(ui::CloseReason) { return wache_.Rueckfrage(); }
+
+void QxPMittForm::NeueGruppe(bool weiter) {
   if (tag() == "L") PMittGrafikAltplöschen();
   for (int i = 0; i < 8; ++i) {
     pmittklärealtpunkt(i);
@@ -347,7 +361,10 @@ void QxPMittForm::NeueGruppe() {
   pmittkläreneupunkt();
   zeilen_ = {};
   n_ = 0;
-  AlterPunktPnr(0).setFocus();
+  // On in the first row; left for a control, the focus stays there unless
+  // the new group took that control away.
+  const ui::Control* ziel = activeControl();
+  if (weiter || !ziel || !ziel->enabled()) AlterPunktPnr(0).setFocus();
 }
 
 void QxPMittForm::PMittGrafikAltplöschen() { ZeilenMarkenLoeschen(); }

@@ -15,7 +15,10 @@
 // shows no point and takes no part: only the rows shown with a point count
 // in the mean, are removed and recorded. Enter in the new number moves to
 // the symbol; Enter there or "Punkt erzeugen" stores the mean under the new
-// number with the symbol its box shows; in mode "L" with the mean height of
+// number with the symbol its box shows (the symbol typed and left any other
+// way but for the new number or a button stores it as its Enter does;
+// closing the window while the mean is shown with a number typed and not
+// stored asks "Jetzt speichern ?" first); in mode "L" with the mean height of
 // the replaced points that have one (heights other than 0.0), the centroid
 // of mode "S" without height. In
 // mode "L" exactly the rows' points are removed first (each found again by
@@ -29,8 +32,8 @@
 #include <string>
 
 #include "graphics/Grafikmodul.h"
-#include "maintenance/Feldwache.h"
 #include "maintenance/Mittelfenster.h"
+#include "windows/frame/Feldwache.h"
 
 class QxPMittForm : public Mittelfenster {
  public:
@@ -82,6 +85,7 @@ class QxPMittForm : public Mittelfenster {
  protected:
   void Zustandsbeginn() override;
   void Aktivierung() override;
+  bool Schliessanfrage(ui::CloseReason reason) override;
   void BeimEntladen() override;
 
  private:
@@ -89,8 +93,13 @@ class QxPMittForm : public Mittelfenster {
   // The step of row i's number box (its Enter; `weiter`: the focus moves on
   // to the next row); true: what the box shows is in force.
   bool AltNehmen(int i, bool weiter);
-  void Erzeugen();
-  void NeueGruppe();
+  // The mean stored (Enter in the symbol, "Punkt erzeugen", the symbol left
+  // any other way once typed into; `weiter`: the focus moves on). False
+  // when the symbol was refused (its message said why).
+  bool Erzeugen(bool weiter);
+  // A new group: with `weiter`, or when the control that has the focus is
+  // taken away, the focus goes to the first row.
+  void NeueGruppe(bool weiter);
   int SlotSuchen(const Zeile& z) const;
   // Whether row i (one of rows 0 ... n - 1) shows a point; the rows
   // showing one; row i emptied (a failed look-up, an emptied field): its

@@ -194,6 +194,53 @@ TEST_F(DreiDTest, AlleModiGegenFixturesUndWiedergabe) {
   EXPECT_FALSE(Stapel().StapelModus);
 }
 
+// The new point's number box left without Enter stores the point it shows,
+// as Enter stores it: "Mitte" of 10 and 20 with 30 typed and Tab (the focus
+// goes on to P1, the only other field of the mode), "Schwerpunkt" of 10, 20
+// and 40 with 50 typed and a click into P1; each window closed with Esc,
+// which asks nothing (nothing is pending). Before, both points were neither
+// stored nor recorded, and the box kept offering its number. The Protokoll
+// and the batch file are those of the same two points stored with Enter
+// (the hand-written records of the middle and the centroid, pages 1 and 2);
+// the replay into the start job stores the same two points.
+TEST_F(DreiDTest, NeupunktfeldVerlassenSpeichertWieEnter) {
+  {
+    auto& f = Oeffnen(1);
+    Nummer(f.DreiDPnr(0), "10");
+    Nummer(f.DreiDPnr(1), "20");
+    ASSERT_EQ(f.activeControl(), &f.DreiDPnrNeu);
+    ui::user::type(f.DreiDPnrNeu, "30");
+    fenstertest::Taste(f.DreiDPnrNeu, ui::key::Tab);
+    EXPECT_EQ(f.activeControl(), &f.DreiDPnr(0));
+    NeupunkteGespeichert({{"30", 1.5, 2.0, 106.0}});
+    EXPECT_EQ(f.DreiDMarke[3].Punktnummer, "30");
+    fenstertest::Esc(f.DreiDPnr(0));
+    EXPECT_FALSE(f.isLoaded());
+  }
+  {
+    auto& f = Oeffnen(2);
+    Nummer(f.DreiDPnr(0), "10");
+    Nummer(f.DreiDPnr(1), "20");
+    Nummer(f.DreiDPnr(2), "40");
+    ASSERT_EQ(f.activeControl(), &f.DreiDPnrNeu);
+    ui::user::type(f.DreiDPnrNeu, "50");
+    ui::user::click(f.DreiDPnr(0));
+    EXPECT_EQ(f.activeControl(), &f.DreiDPnr(0));
+    NeupunkteGespeichert({{"50", 1.0, 4.0, 106.0}});
+    fenstertest::Esc(f.DreiDPnr(0));
+    EXPECT_FALSE(f.isLoaded());
+  }
+  EXPECT_EQ(Kor().KorAnzahl(), static_cast<int>(kPunkte.size()) + 2);
+  EXPECT_EQ(job->Bytes(job->Protokoll()), fenstertest::Fixture("dreid-verlassen.dru"));
+  EXPECT_EQ(job->Bytes(job->Stapeldatei()), fenstertest::Fixture("dreid-verlassen.sta"));
+
+  const auto sta = NeuerAuftrag();
+  EXPECT_EQ(job->Abspielen(sta), 0);
+  NeupunkteGespeichert({{"30", 1.5, 2.0, 106.0}, {"50", 1.0, 4.0, 106.0}});
+  EXPECT_EQ(Kor().KorAnzahl(), static_cast<int>(kPunkte.size()) + 2);
+  EXPECT_FALSE(Stapel().StapelModus);
+}
+
 TEST_F(DreiDTest, LayoutJeModus) {
   struct Fall {
     int modus;
@@ -429,6 +476,69 @@ TEST_F(DreiDTest, NeueNummerMitLeerzeichenAbgewiesen) {
             "E  (Ende)\r\n"
             "EM  (Ende Modul  3D Mitte)\r\n"
             "C ________________________\r\n");
+}
+
+// Closing the window (Esc, the close box) while the middle is shown with a
+// number typed and not taken asks "Jetzt speichern ?": "Abbrechen" keeps
+// the window with the number in its box, "Nein" closes without the point
+// (and without a record), "Ja" stores and records it, then closes.
+TEST_F(DreiDTest, SchliessenMitGetippterNummerFragt) {
+  const std::string frage = "Der Punkt 30 ist noch nicht gespeichert.";
+  struct Fall {
+    const char* name;
+    bool esc;
+    int antwort;
+    bool gespeichert, offen;
+  };
+  const Fall faelle[] = {
+      {"Esc, Abbrechen", true, kMeldungAbbrechen, false, true},
+      {"Schließfeld, Abbrechen", false, kMeldungAbbrechen, false, true},
+      {"Esc, Nein", true, kMeldungNein, false, false},
+      {"Schließfeld, Nein", false, kMeldungNein, false, false},
+      {"Esc, Ja", true, kMeldungJa, true, false},
+      {"Schließfeld, Ja", false, kMeldungJa, true, false},
+  };
+  for (const Fall& fall : faelle) {
+    SCOPED_TRACE(fall.name);
+    // A fresh job for each case (the Protokoll's page 1 again).
+    job.reset();
+    job = std::make_unique<fenstertest::Auftrag>(kPunkte);
+    Vorbereiten(*job);
+    auto& f = Oeffnen(1);
+    Nummer(f.DreiDPnr(0), "10");
+    Nummer(f.DreiDPnr(1), "20");
+    ui::user::type(f.DreiDPnrNeu, "30");
+    job->h.answerMessage(fall.antwort, frage);
+    if (fall.esc)
+      fenstertest::Esc(f.DreiDPnrNeu);
+    else
+      ui::user::closeByFrame(f);
+    EXPECT_TRUE(job->h.scriptDone());
+    EXPECT_EQ(f.isLoaded(), fall.offen);
+    EXPECT_EQ(KorIndex(Wert("30")) >= 0, fall.gespeichert);
+    if (fall.offen) {
+      EXPECT_EQ(f.activeControl(), &f.DreiDPnrNeu);
+      EXPECT_EQ(f.DreiDPnrNeu.text(), "30");
+      EXPECT_EQ(job->Bytes(job->Protokoll()), "");
+      // Erased again, nothing is pending: Esc closes without a question.
+      ui::user::key(f.DreiDPnrNeu, ui::key::Back);
+      ui::user::key(f.DreiDPnrNeu, ui::key::Back);
+      fenstertest::Esc(f.DreiDPnrNeu);
+      EXPECT_FALSE(f.isLoaded());
+    }
+    if (fall.gespeichert) {
+      NeupunkteGespeichert({{"30", 1.5, 2.0, 106.0}});
+      EXPECT_EQ(job->Bytes(job->Protokoll()),
+                DreiDKopf("3D Mitte") +
+                    "            10        0.000         0.000   100.000  P1\r\n"
+                    "            20        3.000         4.000   112.000  P2 dS=   13.000\r\n"
+                    "            30        1.500         2.000   106.000  PM\r\n"
+                    "\r\n\x0c");
+    } else {
+      EXPECT_EQ(job->Bytes(job->Protokoll()), "");
+      EXPECT_EQ(job->Bytes(job->Stapeldatei()), "");
+    }
+  }
 }
 
 TEST_F(DreiDTest, LotAufDerLinieUndZusammenfallendePunkte) {

@@ -93,9 +93,23 @@ QxAusgleichForm::QxAusgleichForm() : Berechnungsfenster("QxAusgleichForm") {
   AusgleichEndSym.onKeyPress = [this](int& zeichen) {
     if (LeerzeichenAbweisen(zeichen) || zeichen != 13) return;
     zeichen = 0;
-    AusgleichNeupunkteErzeugen();
+    wache_.Enter(AusgleichEndSym);
   };
-  AusgleichNeupErz.onClick = [this] { AusgleichNeupunkteErzeugen(); };
+  AusgleichNeupErz.onClick = [this] { wache_.Enter(AusgleichEndSym); };
+  // The end symbol typed and left any way but for another new-point field or
+  // "Punkt(e) erzeugen" (which does the same) creates the points as its
+  // Enter does, also for "- Abbruch -"; closing the window while a fit is
+  // shown with a new number typed and not stored asks first.
+  wache_.Feld(
+      AusgleichEndSym,
+      [this](bool weiter) {
+        AusgleichNeupunkteErzeugen(weiter);
+        return true;
+      },
+      [this] { return NeupunktFrage(); });
+  for (ui::TextBox* t : {&AusgleichAnfPnr, &AusgleichAnfSym, &AusgleichEndPnr})
+    wache_.Nachbar(AusgleichEndSym, *t);
+  wache_.Knopf(AusgleichNeupErz);
 
   Rahmen r;
   r.titel = "Ausgleichung";
@@ -437,7 +451,23 @@ void QxAusgleichForm::Ring(bool anfang) {
 // ---------------------------------------------------------------------------
 // The new points and the record
 
-void QxAusgleichForm::AusgleichNeupunkteErzeugen() {
+std::string QxAusgleichForm::NeupunktFrage() const {
+  if (AusgleichTeilnehmer.empty() || !AusgleichNeupErz.enabled()) return {};
+  std::vector<std::string> nummern;
+  for (const ui::TextBox* t : {&AusgleichAnfPnr, &AusgleichEndPnr}) {
+    const std::string pnr = BibTrimAlles(Wert(t->text()));
+    if (!pnr.empty()) nummern.push_back(pnr);
+  }
+  if (nummern.empty()) return {};
+  const std::string punkte = nummern.size() == 1
+                                 ? "Der Neupunkt " + nummern[0] + " ist"
+                                 : "Die Neupunkte " + nummern[0] + " und " + nummern[1] + " sind";
+  return punkte + " berechnet, aber noch nicht gespeichert.\r\rJetzt speichern ?";
+}
+
+bool QxAusgleichForm::Schliessanfrage(ui::CloseReason) { return wache_.Rueckfrage(); }
+
+void QxAusgleichForm::AusgleichNeupunkteErzeugen(bool weiter) {
   if (AusgleichTeilnehmer.empty()) return;
   AusgleichAnfPunktnummer = BibTrimAlles(Wert(AusgleichAnfPnr.text()));
   AusgleichEndPunktnummer = BibTrimAlles(Wert(AusgleichEndPnr.text()));
@@ -491,7 +521,7 @@ void QxAusgleichForm::AusgleichNeupunkteErzeugen() {
   }
   if (r < 0) return;
   AusgleichNeupFelder(false);
-  AusgleichEnd(2).setFocus();
+  if (weiter) AusgleichEnd(2).setFocus();
 }
 
 void QxAusgleichForm::AusgleichGrafikLöschen() { GrafikKleinpunktLoeschen(); }

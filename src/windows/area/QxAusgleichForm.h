@@ -17,7 +17,11 @@
 // and fits again without it the fit it took part in). "Punkt(e) erzeugen"
 // stores the two defining points under the numbers typed for them and writes
 // one Protokoll record (no Einzelprotokoll copy, no batch module) naming
-// the points under the numbers they were stored under. The take-over is
+// the points under the numbers they were stored under; the end symbol typed
+// and left any other way but for another new-point field creates them as
+// its Enter does (Feldwache), and
+// closing the window while they are shown under a number typed and not
+// stored asks "Jetzt speichern ?" first. The take-over is
 // whole or nothing: a point cancelled in "Punkt vorhanden" puts the store
 // back as it was before the first one, and nothing is printed.
 //
@@ -29,6 +33,7 @@
 
 #include "graphics/Grafikmodul.h"
 #include "windows/frame/Berechnungsfenster.h"
+#include "windows/frame/Feldwache.h"
 
 class QxAusgleichForm : public Berechnungsfenster {
  public:
@@ -100,7 +105,10 @@ class QxAusgleichForm : public Berechnungsfenster {
   void ZeilenpunktUebernehmen(int r, const Wert& nummer, int slot);
   void AusgleichZeige(double rechts, double hoch, const std::string& symbol, int n);
   void AusgleichGitterInkrement(int n);
-  void AusgleichNeupunkteErzeugen();
+  // "Punkt(e) erzeugen", Enter in the end symbol, or the end symbol left any
+  // other way once typed into (`weiter` false: the focus stays where the
+  // user put it).
+  void AusgleichNeupunkteErzeugen(bool weiter = true);
   void AusgleichNeupFelder(bool an);
   void AusgleichGrafikLöschen();
   void AusgleichGitterAn();
@@ -108,6 +116,7 @@ class QxAusgleichForm : public Berechnungsfenster {
  protected:
   void NachDemLaden() override;
   void Aktivierung() override;
+  bool Schliessanfrage(ui::CloseReason reason) override;
 
  private:
   // Fits over the rows 0 .. bis - 1 that hold a point. Too few of them: the
@@ -127,5 +136,9 @@ class QxAusgleichForm : public Berechnungsfenster {
   // Runs a row entry on the open cell: the cell is closed while it runs and
   // open again when the entry did nothing.
   std::optional<int> OffeneZeileEintragen(int richtung, int taste);
+  // The question before a fit shown with new numbers typed and not stored
+  // is given up; empty when none is pending.
+  std::string NeupunktFrage() const;
   OffeneZelle offen_;
+  Feldwache wache_;
 };

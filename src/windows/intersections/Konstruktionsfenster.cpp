@@ -73,8 +73,44 @@ void Konstruktionsfenster::KonstruktionEinrichten(Konstruktion k) {
       if (verlassen) verlassen();
     };
   }
-  if (k_.erzeugen) k_.erzeugen->onClick = [this] { Erzeugen(); };
+  if (k_.erzeugen) k_.erzeugen->onClick = [this] { NeupunktEnter(); };
+  if (!k_.neupunktsymbole.empty()) {
+    wache_.Feld(
+        *k_.neupunktsymbole.back(),
+        [this](bool weiter) {
+          Erzeugen(weiter);
+          return true;
+        },
+        [this] { return NeupunktFrage(); });
+    ui::TextBox& letztes = *k_.neupunktsymbole.back();
+    for (ui::TextBox* t : k_.neupunktnummern) wache_.Nachbar(letztes, *t);
+    for (ui::TextBox* t : k_.neupunktsymbole)
+      if (t != &letztes) wache_.Nachbar(letztes, *t);
+  }
+  // "Punkt erzeugen" takes the symbol as it stands; leaving it for the
+  // other buttons creates the points first.
+  if (k_.erzeugen) wache_.Knopf(*k_.erzeugen);
 }
+
+void Konstruktionsfenster::NeupunktEnter() {
+  if (!k_.neupunktsymbole.empty()) wache_.Enter(*k_.neupunktsymbole.back());
+}
+
+std::string Konstruktionsfenster::NeupunktFrage() const {
+  if (StapelLaeuft() || !BerechnungGilt()) return {};
+  std::vector<std::string> nummern;
+  for (const ui::TextBox* t : k_.neupunktnummern) {
+    const std::string pnr = Getrimmt(t->text());
+    if (t->enabled() && !pnr.empty()) nummern.push_back(pnr);
+  }
+  if (nummern.empty()) return {};
+  const std::string punkte = nummern.size() == 1
+                                 ? "Der Neupunkt " + nummern[0] + " ist"
+                                 : "Die Neupunkte " + nummern[0] + " und " + nummern[1] + " sind";
+  return punkte + " berechnet, aber noch nicht gespeichert.\r\rJetzt speichern ?";
+}
+
+bool Konstruktionsfenster::Schliessanfrage(ui::CloseReason) { return wache_.Rueckfrage(); }
 
 void Konstruktionsfenster::NachDemLaden() {
   if (Mdi().MDIAktiviert == 0) KnoepfeReduziertSetzen({k_.neu, k_.ende});
@@ -82,7 +118,9 @@ void Konstruktionsfenster::NachDemLaden() {
 }
 
 void Konstruktionsfenster::Abschluss(int) {
-  // "Felder löschen" outside a batch run.
+  // "Felder löschen" outside a batch run; computed points not stored are
+  // asked about first.
+  if (!wache_.Rueckfrage() || !isLoaded()) return;
   Felderloeschen();
   if (k_.ersterPunkt) k_.ersterPunkt->setFocus();
 }

@@ -16,7 +16,15 @@
 //                     (Satzzaehler > 0) and never in a batch run; in a batch
 //                     run closing ends the run with a message (frame).
 //   "Punkt erzeugen"  the window's creation (Erzeugen), Click only.
-// The close box never asks. When "Felder löschen" loses the focus the marks
+// The new-point boxes follow the rule of every box (Feldwache): the last
+// symbol box, typed into and left any way but for another new-point box or
+// "Punkt erzeugen" (which does the same), creates the points as its Enter
+// does (so too Tab onto "Felder löschen" or a click on a closing button);
+// while a computed point
+// is shown under a number typed and not stored, "Felder löschen" and every
+// way of closing the window (outside a batch run) ask "Jetzt speichern ?"
+// first ("Ja" creates, "Nein" gives the points up, "Abbrechen" keeps the
+// window as it is). When "Felder löschen" loses the focus the marks
 // of the created points are handed back (the window's neupunkte table). A
 // key on "Felder löschen" may put the focus on the first point field
 // (Konstruktion::neuTaste).
@@ -39,6 +47,7 @@
 #include "store/Koordinatenmodul.h"
 #include "store/Zustand.h"
 #include "windows/frame/Berechnungsfenster.h"
+#include "windows/frame/Feldwache.h"
 
 struct GrafikMarke;
 struct GrafikLinie;
@@ -105,6 +114,11 @@ class Konstruktionsfenster : public Berechnungsfenster {
     // point field outside a batch run, or always.
     enum class NeuTaste { Keine, AusserhalbStapel, Immer };
     NeuTaste neuTaste = NeuTaste::Keine;
+    // The new points' number boxes (a second one counts while it is
+    // enabled) and symbol boxes, in order: Enter in the last symbol box
+    // creates the points (Erzeugen).
+    std::vector<ui::TextBox*> neupunktnummern;
+    std::vector<ui::TextBox*> neupunktsymbole;
   };
   // The last step of the window's constructor.
   void KonstruktionEinrichten(Konstruktion k);
@@ -113,8 +127,10 @@ class Konstruktionsfenster : public Berechnungsfenster {
   // Clears the window's fields and graphics (called at load and by
   // "Felder löschen").
   virtual void Felderloeschen() = 0;
-  // "Punkt erzeugen" (and Enter in the last symbol field).
-  virtual void Erzeugen() = 0;
+  // "Punkt erzeugen", Enter in the last symbol field, or that field left
+  // any other way once typed into (`weiter` false: the focus stays where
+  // the user put it).
+  virtual void Erzeugen(bool weiter) = 0;
   // Everything the computation depends on, as text (field texts and the
   // values taken from them).
   virtual std::string Eingabestand() const = 0;
@@ -148,6 +164,10 @@ class Konstruktionsfenster : public Berechnungsfenster {
     std::function<void(int& zeichen)> jedeTaste;
   };
   void TastenBinden(ui::TextBox& feld, Tasten t);
+
+  // Enter in the last symbol field and "Punkt erzeugen": the creation, as
+  // the new-point rule takes the field (Feldwache).
+  void NeupunktEnter();
 
   // Enter rules: take the key and move on; the same only when the trimmed
   // text is not empty (an empty field keeps the key and the focus).
@@ -273,11 +293,17 @@ class Konstruktionsfenster : public Berechnungsfenster {
   // Frame steps the layer takes.
   void NachDemLaden() override;
   void Abschluss(int art) final;
+  bool Schliessanfrage(ui::CloseReason reason) final;
   void StapelAbschluss() final {}
   void StapelKnoepfe() final;
 
  private:
+  // The question before the computed points shown under their numbers are
+  // given up; empty when none is pending.
+  std::string NeupunktFrage() const;
+
   Konstruktion k_;
+  Feldwache wache_;
   bool berechnet_ = false;
   std::string berechnetFuer_;
 };

@@ -83,7 +83,7 @@ QxIntbbForm::QxIntbbForm() : Konstruktionsfenster("QxIntbbForm") {
   sym2.nummer = true;
   sym2.enter = [this](int& z) {
     z = 0;
-    Erzeugen();
+    NeupunktEnter();
   };
   sym2.hoch = fokus(Intbb_NeuPnr2);
   TastenBinden(Intbb_NeuSym2, sym2);
@@ -137,6 +137,8 @@ QxIntbbForm::QxIntbbForm() : Konstruktionsfenster("QxIntbbForm") {
     return Grafiktabelle{Marke(IntbbMarken[2], Bild::Immer), Marke(IntbbMarken[3], Bild::Immer)};
   };
   k.neuTaste = Konstruktion::NeuTaste::Immer;
+  k.neupunktnummern = {&Intbb_NeuPnr1, &Intbb_NeuPnr2};
+  k.neupunktsymbole = {&Intbb_NeuSym1, &Intbb_NeuSym2};
   KonstruktionEinrichten(std::move(k));
 }
 
@@ -399,7 +401,7 @@ void QxIntbbForm::NeuPnrEnter(int i, int& zeichen) {
   if (NeupunktnummerFrei(pnr)) IntbbNeupunkte.sym[i]->setFocus();
 }
 
-void QxIntbbForm::Erzeugen() {
+void QxIntbbForm::Erzeugen(bool weiter) {
   const std::string p1 = Getrimmt(Intbb_NeuPnr1.text());
   const std::string p2 = Getrimmt(Intbb_NeuPnr2.text());
   // A point only from the computation of the circles as they stand, and only
@@ -411,7 +413,7 @@ void QxIntbbForm::Erzeugen() {
   BerechnungsnummerErhoehen();
   for (ui::TextBox* t : {&Intbb_NeuPnr1, &Intbb_NeuSym1, &Intbb_NeuPnr2, &Intbb_NeuSym2})
     t->setText("");
-  IntbbNeu.setFocus();
+  if (weiter) IntbbNeu.setFocus();
 }
 
 int QxIntbbForm::Anlegen(const std::string& pnr1, const std::string& sym1,

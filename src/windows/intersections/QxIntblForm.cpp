@@ -176,7 +176,7 @@ QxIntblForm::QxIntblForm() : Konstruktionsfenster("QxIntblForm") {
   sym2.nummer = true;
   sym2.enter = [this](int& z) {
     z = 0;
-    Erzeugen();
+    NeupunktEnter();
   };
   sym2.hoch = [this] {
     if (Intbl_NeuPnr2.enabled())
@@ -233,6 +233,8 @@ QxIntblForm::QxIntblForm() : Konstruktionsfenster("QxIntblForm") {
   k.neupunkte = [this] {
     return Grafiktabelle{Marke(IntblMarken[3], Bild::Immer), Marke(IntblMarken[4], Bild::Immer)};
   };
+  k.neupunktnummern = {&Intbl_NeuPnr1, &Intbl_NeuPnr2};
+  k.neupunktsymbole = {&Intbl_NeuSym1, &Intbl_NeuSym2};
   KonstruktionEinrichten(std::move(k));
 }
 
@@ -535,7 +537,7 @@ void QxIntblForm::NeuPnrEnter(int i, int& zeichen) {
     IntblNeupunkte.sym[i]->setFocus();
 }
 
-void QxIntblForm::Erzeugen() {
+void QxIntblForm::Erzeugen(bool weiter) {
   const std::string p1 = Getrimmt(Intbl_NeuPnr1.text());
   const std::string p2 = Getrimmt(Intbl_NeuPnr2.text());
   // Only solutions of the computation of the fields as they stand.
@@ -546,7 +548,7 @@ void QxIntblForm::Erzeugen() {
   for (ui::TextBox* t : {&Intbl_NeuPnr1, &Intbl_NeuSym1, &Intbl_NeuPnr2, &Intbl_NeuSym2})
     t->setText("");
   Intbl_NeupErz.setEnabled(false);
-  IntblNeu.setFocus();
+  if (weiter) IntblNeu.setFocus();
 }
 
 int QxIntblForm::Anlegen(const std::string& pnr1, const std::string& sym1,

@@ -134,7 +134,7 @@ QxIntllForm::QxIntllForm() : Konstruktionsfenster("QxIntllForm") {
   sym.nummer = true;
   sym.enter = [this](int& z) {
     z = 0;
-    Erzeugen();
+    NeupunktEnter();
   };
   sym.hoch = fokus(Intll_NeuPnr);
   TastenBinden(Intll_NeuSym, sym);
@@ -172,6 +172,8 @@ QxIntllForm::QxIntllForm() : Konstruktionsfenster("QxIntllForm") {
   };
   k.neupunkte = [this] { return Grafiktabelle{Marke(IntllMarken[4], Bild::Immer)}; };
   k.neuTaste = Konstruktion::NeuTaste::AusserhalbStapel;
+  k.neupunktnummern = {&Intll_NeuPnr};
+  k.neupunktsymbole = {&Intll_NeuSym};
   KonstruktionEinrichten(std::move(k));
 }
 
@@ -393,7 +395,7 @@ bool QxIntllForm::Intll_ZeigeSchnitt() {
   return true;
 }
 
-void QxIntllForm::Erzeugen() {
+void QxIntllForm::Erzeugen(bool weiter) {
   const std::string pnr = Getrimmt(Intll_NeuPnr.text());
   // Only the point of a computation that succeeded for the inputs as they
   // stand now.
@@ -403,7 +405,7 @@ void QxIntllForm::Erzeugen() {
   Intll_NeuSym.setText("");
   IntllNeupErz.setEnabled(false);
   BerechnungsnummerErhoehen();
-  IntllNeu.setFocus();
+  if (weiter) IntllNeu.setFocus();
 }
 
 int QxIntllForm::Anlegen(const std::string& pnr, const std::string& symbol) {

@@ -80,7 +80,7 @@ QxKmittForm::QxKmittForm() : Konstruktionsfenster("QxKmittForm") {
   sym.nummer = true;
   sym.enter = [this](int& z) {
     z = 0;
-    Erzeugen();
+    NeupunktEnter();
   };
   sym.hoch = [this] { Kmitt_NeuPnr.setFocus(); };
   TastenBinden(Kmitt_NeuSym, sym);
@@ -107,6 +107,8 @@ QxKmittForm::QxKmittForm() : Konstruktionsfenster("QxKmittForm") {
     return Grafiktabelle{Bogen(KmittKreis), Marke(KmittMarken[0]), Marke(KmittMarken[1]),
                          Marke(KmittMarken[2]), Marke(KmittMarken[3])};
   };
+  k.neupunktnummern = {&Kmitt_NeuPnr};
+  k.neupunktsymbole = {&Kmitt_NeuSym};
   KonstruktionEinrichten(std::move(k));
 }
 
@@ -206,7 +208,7 @@ std::string QxKmittForm::Eingabestand() const {
   return s;
 }
 
-void QxKmittForm::Erzeugen() {
+void QxKmittForm::Erzeugen(bool weiter) {
   const std::string pnr = Getrimmt(Kmitt_NeuPnr.text());
   if (!Erzeugbar(!pnr.empty())) return;
   if (Anlegen(pnr, Kmitt_NeuSym.text()) < 0) return;
@@ -214,7 +216,7 @@ void QxKmittForm::Erzeugen() {
   BerechnungsnummerErhoehen();
   Kmitt_NeuPnr.setText("");
   Kmitt_NeuSym.setText("");
-  Kmitt_Pnr1.setFocus();
+  if (weiter) Kmitt_Pnr1.setFocus();
 }
 
 int QxKmittForm::Anlegen(const std::string& pnr, const std::string& symbol) {

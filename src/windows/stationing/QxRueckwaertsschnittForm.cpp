@@ -41,7 +41,7 @@ QxRueckwaertsschnittForm::QxRueckwaertsschnittForm()
   FeldTasten(RueckPnr3, Art::Punktnummer, &RueckRichtung2, &RueckRichtung3);
   FeldTasten(RueckRichtung3, Art::Zahl, &RueckPnr3, &RueckNeuPnr);
   FeldTasten(RueckNeuPnr, Art::Symbol, &RueckRichtung3, &RueckNeuSym);
-  FeldTasten(RueckNeuSym, Art::Symbol, &RueckNeuPnr, nullptr, [this] { RueckPunktErzeugen(); });
+  FeldTasten(RueckNeuSym, Art::Symbol, &RueckNeuPnr, nullptr, [this] { wache_.Enter(RueckNeuSym); });
   {
     // Every key in the symbol field first takes the text before it.
     auto alt = RueckNeuSym.onKeyDown;
@@ -69,7 +69,22 @@ QxRueckwaertsschnittForm::QxRueckwaertsschnittForm()
   for (ui::OptionButton* o : {&RueckwOptionCassini, &RueckwOptionCollins})
     o->onLostFocus = [this] { RueckCassini = RueckwOptionCassini.value(); };
 
-  RueckNeupErz.onClick = [this] { RueckPunktErzeugen(); };
+  // "Punkt erzeugen" runs the step of Enter in the symbol field.
+  RueckNeupErz.onClick = [this] { wache_.Enter(RueckNeuSym); };
+  // The symbol field typed and left any way but for the number field or
+  // "Punkt erzeugen" (which does the same) stores the point as its Enter
+  // does: so too Tab onto "Felder löschen" or a click on a closing button.
+  // Closing the window, or "Felder löschen", while a computed point is
+  // shown with its number and not stored asks first.
+  wache_.Feld(
+      RueckNeuSym, [this](bool weiter) { return RueckPunktErzeugen(weiter); },
+      [this] {
+        if (!ungespeichert_ || Getrimmt(RueckNeuPnr).empty()) return std::string();
+        return "Der Neupunkt " + Getrimmt(RueckNeuPnr) +
+               " ist berechnet, aber noch nicht gespeichert.\r\rJetzt speichern ?";
+      });
+  wache_.Nachbar(RueckNeuSym, RueckNeuPnr);
+  wache_.Knopf(RueckNeupErz);
   RueckEnd10.onKeyDown = [this](int& taste, int) {
     if (taste != ui::key::Escape) return;
     taste = 0;
@@ -184,6 +199,7 @@ bool QxRueckwaertsschnittForm::RueckBerechnen() {
   }
   RueckBerechnungAnzeigen();
   Ring(kGrafikBlau);
+  ungespeichert_ = true;
   return true;
 }
 
@@ -249,12 +265,15 @@ void QxRueckwaertsschnittForm::Protokollsatz() {
       Wert(Tau2));
 }
 
-void QxRueckwaertsschnittForm::RueckPunktErzeugen() {
+bool QxRueckwaertsschnittForm::RueckPunktErzeugen(bool weiter) {
   // Stored is the point computed now from the directions as they were when
   // their fields were left (a replayed direction keeps all its decimals
   // until its field is left), also while a batch run waits in this window.
-  if (!EingabenUebernehmen() || !RueckBerechnen()) return;
-  if (NeupunktAnlegen(true) < 0) return;
+  // A point missing or a computation refused: said in a message.
+  if (!EingabenUebernehmen() || !RueckBerechnen()) return false;
+  // Cancelled in "Punkt vorhanden": nothing written, on the surveyor's word.
+  if (NeupunktAnlegen(true) < 0) return true;
+  ungespeichert_ = false;
   ++RueckNeupunktAnzahl;
   Ring(kGrafikWeiss);
   GrafikPunktHervorheben(RueckNeuMarke, RueckNeupunkt.Pnr, RueckNeupunkt.Rechts,
@@ -264,7 +283,8 @@ void QxRueckwaertsschnittForm::RueckPunktErzeugen() {
   for (ui::Label* l : {&RueckNeuRechts, &RueckNeuHoch, &RueckNeuHoehe}) l->setCaption("");
   RueckNeupErz.setEnabled(false);
   RueckGrafikLöschen();
-  RueckPnr1.setFocus();
+  if (weiter) RueckPnr1.setFocus();
+  return true;
 }
 
 // ---------------------------------------------------------------------------
@@ -281,6 +301,7 @@ void QxRueckwaertsschnittForm::RueckReset() {
   RueckNeuPnr.setText("");
   RueckNeuSym.setText("");
   for (ui::Label* l : {&RueckNeuRechts, &RueckNeuHoch, &RueckNeuHoehe}) l->setCaption("");
+  ungespeichert_ = false;
   RueckNeupErz.setEnabled(false);
   RueckGrafikLöschen();
 }
@@ -296,6 +317,7 @@ void QxRueckwaertsschnittForm::RueckGrafikLöschen() {
 void QxRueckwaertsschnittForm::Zustandsbeginn() {
   static_cast<RueckZustand&>(*this) = RueckZustand{};
   ringGezeichnet_ = false;
+  ungespeichert_ = false;
 }
 
 void QxRueckwaertsschnittForm::NachDemLaden() {
@@ -310,12 +332,15 @@ void QxRueckwaertsschnittForm::Aktivierung() {
 void QxRueckwaertsschnittForm::StapelKnoepfe() { RueckEnd10.setCaption("Weiter"); }
 
 void QxRueckwaertsschnittForm::Abschluss(int) {
-  // "Felder löschen".
+  // "Felder löschen"; a computed point not stored is asked about first.
+  if (!wache_.Rueckfrage() || !isLoaded()) return;
   RueckReset();
   RueckPnr1.setFocus();
 }
 
 void QxRueckwaertsschnittForm::StapelAbschluss() { RueckReset(); }
+
+bool QxRueckwaertsschnittForm::Schliessanfrage(ui::CloseReason) { return wache_.Rueckfrage(); }
 
 void QxRueckwaertsschnittForm::BeimEntladen() { Ring(kGrafikWeiss); }
 
@@ -363,6 +388,7 @@ Berechnungsfenster::Wiedergabeergebnis QxRueckwaertsschnittForm::Wiedergabe() {
   }
 
   if (NeupunktAnlegen(false) < 0) return Wiedergabeergebnis::Abgebrochen;
+  ungespeichert_ = false;
   RueckNeuPnr.setText(BibFormatDezimal(Wert(RueckNeupunkt.Pnr), -1));
   RueckNeuRechts.setCaption(Zahl(RueckNeupunkt.Rechts, N()));
   RueckNeuHoch.setCaption(Zahl(RueckNeupunkt.Hoch, N()));

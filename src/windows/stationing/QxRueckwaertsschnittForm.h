@@ -9,13 +9,17 @@
 // entering that field computes the point with Tau1 and Tau2
 // (windows/stationing/Schnittrechnung.h) and rings it blue. A direction
 // enters the computation when its field is left. Enter in the symbol field
-// (or "Punkt erzeugen") computes it again from those directions, stores it
+// (or "Punkt erzeugen", or the symbol field left any other way but for the
+// number field, as for Tab onto "Felder löschen"; Feldwache) computes it
+// again from those directions, stores it
 // (KorSpeichern, "Punkt vorhanden" when the number exists;
 // no height, an empty attribute record), raises the Berechnungsnummer (a
 // Berechn.Nr. above 0), records the RS module, writes the record into the
 // Protokoll and the Einzelprotokoll, marks the point black and empties the
 // new-point fields; the connection points and their directions stay for the
-// next point, the focus goes back to the first point field.
+// next point, the focus goes back to the first point field. While a
+// computed point is shown with its number and not stored, closing the
+// window (any way) and "Felder löschen" ask "Jetzt speichern ?" first.
 //
 // Field numbers: 1 Rißbez., 2 Berechn.Nr., 3/5/7 the points, 4/6/8 their
 // directions, 9 the new point (its symbol field keeps 9). The graphics pick
@@ -35,6 +39,7 @@
 #include "graphics/Grafikmodul.h"
 #include "store/Koordinatenmodul.h"
 #include "windows/frame/Berechnungsfenster.h"
+#include "windows/frame/Feldwache.h"
 #include "windows/stationing/Schnittrechnung.h"
 
 class QxRueckwaertsschnittForm : public Berechnungsfenster, public RueckZustand {
@@ -116,8 +121,12 @@ class QxRueckwaertsschnittForm : public Berechnungsfenster, public RueckZustand 
   // nothing was computed (its message shown, the focus in the third
   // direction), or a point is unset.
   bool RueckBerechnen();
-  // Storing the new point: Enter in the symbol field, "Punkt erzeugen".
-  void RueckPunktErzeugen();
+  // Storing the new point: Enter in the symbol field, "Punkt erzeugen", the
+  // symbol field left any other way (`weiter`: the focus goes to the first
+  // point field afterwards). False when the inputs shown give no point (its
+  // message said why); true otherwise, also when nothing was stored (no
+  // number, or "Punkt vorhanden" cancelled).
+  bool RueckPunktErzeugen(bool weiter = true);
 
  protected:
   void Zustandsbeginn() override;
@@ -127,6 +136,7 @@ class QxRueckwaertsschnittForm : public Berechnungsfenster, public RueckZustand 
   Wiedergabeergebnis Wiedergabe() override;
   void Abschluss(int art) override;
   void StapelAbschluss() override;
+  bool Schliessanfrage(ui::CloseReason reason) override;
   void BeimEntladen() override;
 
  private:
@@ -149,4 +159,6 @@ class QxRueckwaertsschnittForm : public Berechnungsfenster, public RueckZustand 
   // from the store result).
   void Protokollsatz();
   bool ringGezeichnet_ = false;
+  Feldwache wache_;
+  bool ungespeichert_ = false;  // the point shown was computed and not stored since
 };

@@ -58,7 +58,7 @@ QxVorwaertsschnittForm::QxVorwaertsschnittForm() : Berechnungsfenster("QxVorwaer
     VorwNeuPnr.setFocus();
   });
   FeldTasten(VorwNeuPnr, Art::Punktnummer, &VorwRichtung2, &VorwNeuSym, {});
-  FeldTasten(VorwNeuSym, Art::Symbol, &VorwNeuPnr, nullptr, [this] { VorwPunktErzeugen(); });
+  FeldTasten(VorwNeuSym, Art::Symbol, &VorwNeuPnr, nullptr, [this] { wache_.Enter(VorwNeuSym); });
   // Down in a direction to the new point goes where Enter goes.
   for (auto [feld, vk, weiter] : {std::tuple{&VorwRichtung1, &VorwVK1, &VorwStandPnr2},
                                   std::tuple{&VorwRichtung2, &VorwVK2, &VorwNeuPnr}}) {
@@ -96,7 +96,22 @@ QxVorwaertsschnittForm::QxVorwaertsschnittForm() : Berechnungsfenster("QxVorwaer
     if (!StapelLaeuft() && !VorwNeuPnr.text().empty()) VorwNeupErz.setEnabled(true);
   };
 
-  VorwNeupErz.onClick = [this] { VorwPunktErzeugen(); };
+  // "Punkt erzeugen" runs the step of Enter in the symbol field.
+  VorwNeupErz.onClick = [this] { wache_.Enter(VorwNeuSym); };
+  // The symbol field typed and left any way but for the number field or
+  // "Punkt erzeugen" (which does the same) creates the point as its Enter
+  // does: so too Tab onto "Felder löschen" or a click on a closing button.
+  // Closing the window, or "Felder löschen", while a computed point is
+  // shown with its number and not stored asks first.
+  wache_.Feld(
+      VorwNeuSym, [this](bool weiter) { return VorwPunktErzeugen(weiter); },
+      [this] {
+        if (!NeupunktOffen()) return std::string();
+        return "Der Neupunkt " + Getrimmt(VorwNeuPnr) +
+               " ist berechnet, aber noch nicht gespeichert.\r\rJetzt speichern ?";
+      });
+  wache_.Nachbar(VorwNeuSym, VorwNeuPnr);
+  wache_.Knopf(VorwNeupErz);
   VorwEnd10.onKeyDown = [this](int& taste, int) {
     if (taste != ui::key::Escape) return;
     taste = 0;
@@ -223,11 +238,13 @@ bool QxVorwaertsschnittForm::VorwBerechnen() {
     case VorwErgebnis::KeinSchnitt:
       for (ui::Label* l : {&VorwNeuRechts, &VorwNeuHoch, &VorwNeuHoehe, &VorwParallaxe, &VorwTau})
         l->setCaption("");
+      ungespeichert_ = false;
       Meldung(kBerechMeldungKeinSchnitt);
       return false;
     case VorwErgebnis::Berechnet:
       break;
   }
+  ungespeichert_ = true;
   VorwNeuHoehe.setCaption(VorwNeuHoeheText);
   VorwParallaxe.setCaption(VorwParallaxeText);
   VorwBerechnungAnzeigen();
@@ -281,18 +298,25 @@ bool QxVorwaertsschnittForm::EingabenUebernehmen() {
   return true;
 }
 
-void QxVorwaertsschnittForm::VorwPunktErzeugen() {
-  // A replayed module is stored by the replay only.
-  if (StapelLaeuft()) return;
-  // Stored is only what is computed now, from the inputs shown.
-  if (!EingabenUebernehmen() || !VorwBerechnen()) return;
+bool QxVorwaertsschnittForm::NeupunktOffen() const {
+  return ungespeichert_ && !StapelLaeuft() && !Getrimmt(VorwNeuPnr).empty();
+}
 
-  if (NeupunktAnlegen(true) < 0) return;
+bool QxVorwaertsschnittForm::VorwPunktErzeugen(bool weiter) {
+  // A replayed module is stored by the replay only.
+  if (StapelLaeuft()) return true;
+  // Stored is only what is computed now, from the inputs shown (a point
+  // missing, or rays that do not meet: said in a message).
+  if (!EingabenUebernehmen() || !VorwBerechnen()) return false;
+
+  // Cancelled in "Punkt vorhanden": nothing written, on the surveyor's word.
+  if (NeupunktAnlegen(true) < 0) return true;
   ++VorwAusgabeAnzahl;
   GrafikKreismarkeZeichnen(*VorwNeu.Rechts, *VorwNeu.Hoch, kRing, kGrafikWeiss);
   GrafikPunktHervorheben(VorwMarkeNeu, VorwNeu.Pnr, *VorwNeu.Rechts, *VorwNeu.Hoch, VorwNeu.Symbol,
                          1, kGrafikSchwarz);
-  VorwResetKlein();
+  VorwResetKlein(weiter);
+  return true;
 }
 
 int QxVorwaertsschnittForm::NeupunktAnlegen(bool interaktiv) {
@@ -332,10 +356,11 @@ void QxVorwaertsschnittForm::Protokollsatz() {
 // ---------------------------------------------------------------------------
 // Resets and graphics
 
-void QxVorwaertsschnittForm::VorwResetKlein() {
+void QxVorwaertsschnittForm::VorwResetKlein(bool fokus) {
   for (ui::TextBox* t : {&VorwRichtung1, &VorwRichtung2, &VorwNeuPnr, &VorwNeuSym}) t->setText("");
+  ungespeichert_ = false;
   VorwNeupErz.setEnabled(false);
-  VorwStandPnr1.setFocus();
+  if (fokus) VorwStandPnr1.setFocus();
   VorwGrafikLöschen();
 }
 
@@ -344,6 +369,7 @@ void QxVorwaertsschnittForm::VorwReset() {
                          &VorwStandPnr2, &VorwFernPnr2, &VorwRichtungFern2, &VorwRichtung2,
                          &VorwNeuPnr, &VorwNeuSym})
     t->setText("");
+  ungespeichert_ = false;
   // The looked-up points are forgotten with their fields.
   for (auto [k, art] : {std::pair{1, 1}, std::pair{1, 2}, std::pair{2, 1}, std::pair{2, 2}}) {
     Punkt(k, art).Rechts.reset();
@@ -368,6 +394,7 @@ void QxVorwaertsschnittForm::VorwGrafikLöschen() {
 
 void QxVorwaertsschnittForm::Zustandsbeginn() {
   static_cast<VorwZustand&>(*this) = VorwZustand{};
+  ungespeichert_ = false;
   VorwNeupErz.setEnabled(false);
 }
 
@@ -393,10 +420,13 @@ void QxVorwaertsschnittForm::Aktivierung() {
 void QxVorwaertsschnittForm::StapelKnoepfe() { VorwEnd10.setCaption("Weiter"); }
 
 void QxVorwaertsschnittForm::Abschluss(int) {
-  // "Felder löschen".
+  // "Felder löschen"; a computed point not stored is asked about first.
+  if (!wache_.Rueckfrage() || !isLoaded()) return;
   VorwReset();
   VorwStandPnr1.setFocus();
 }
+
+bool QxVorwaertsschnittForm::Schliessanfrage(ui::CloseReason) { return wache_.Rueckfrage(); }
 
 void QxVorwaertsschnittForm::BeimEntladen() {
   if (VorwNeu.Gesetzt())
@@ -452,6 +482,7 @@ Berechnungsfenster::Wiedergabeergebnis QxVorwaertsschnittForm::Wiedergabe() {
   if (!VorwBerechnen()) return Wiedergabeergebnis::Fehler;
 
   if (NeupunktAnlegen(false) < 0) return Wiedergabeergebnis::Abgebrochen;
+  ungespeichert_ = false;
   VorwNeuPnr.setText(VorwNeu.Pnr);
   VorwNeuRechts.setCaption(Zahl(*VorwNeu.Rechts, N()));
   VorwNeuHoch.setCaption(Zahl(*VorwNeu.Hoch, N()));

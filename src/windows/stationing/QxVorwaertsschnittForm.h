@@ -9,13 +9,18 @@
 // readings and the zenith angle, the same for station 2, then the new
 // point's number: entering that field computes the intersection (VorwCalc,
 // windows/stationing/Schnittrechnung.h) and draws it; Enter in the symbol
-// field (or "Punkt erzeugen") computes it again from the inputs shown,
+// field (or "Punkt erzeugen", or the symbol field left any other way but
+// for the number field, as for Tab onto "Felder löschen"; Feldwache)
+// computes it again from the inputs shown,
 // stores it (KorSpeichern, "Punkt vorhanden" when the number exists), raises
 // the Berechnungsnummer (a Berechn.Nr. above 0), records the VS module,
 // writes the record into the Protokoll and the Einzelprotokoll, marks the
 // point black and empties the new-point readings, number and symbol for the
 // next point from the same stations. A zenith angle is taken when its
 // field is left, by Enter or any other key or click, as the readings are.
+// While a computed point is shown with its number and not stored, closing
+// the window (any way) and "Felder löschen" ask "Jetzt speichern ?" first:
+// "Ja" stores it, "Nein" gives it up, "Abbrechen" keeps the window as it is.
 //
 // Field numbers: 1 Rißbez., 2 Berechn.Nr., 3 station 1, 4 far target 1,
 // 5 and 6 its readings, 7 to 10 the same for station 2, 11 new point, 12
@@ -30,6 +35,7 @@
 #include "graphics/Grafikmodul.h"
 #include "store/Koordinatenmodul.h"
 #include "windows/frame/Berechnungsfenster.h"
+#include "windows/frame/Feldwache.h"
 #include "windows/stationing/Schnittrechnung.h"
 
 class QxVorwaertsschnittForm : public Berechnungsfenster, public VorwZustand {
@@ -125,9 +131,13 @@ class QxVorwaertsschnittForm : public Berechnungsfenster, public VorwZustand {
   // nothing was computed (a point unset, or the rays do not meet, said in a
   // message).
   bool VorwBerechnen();
-  // The new point created: Enter in the symbol field, "Punkt erzeugen".
-  void VorwPunktErzeugen();
-  void VorwResetKlein();
+  // The new point created: Enter in the symbol field, "Punkt erzeugen", the
+  // symbol field left any other way (`weiter`: the focus goes to station 1
+  // afterwards). False when the inputs shown give no point (its message
+  // said why); true otherwise, also when nothing was stored (no number, or
+  // "Punkt vorhanden" cancelled).
+  bool VorwPunktErzeugen(bool weiter = true);
+  void VorwResetKlein(bool fokus = true);
   void VorwReset();
   void VorwGrafikLöschen();
 
@@ -139,6 +149,7 @@ class QxVorwaertsschnittForm : public Berechnungsfenster, public VorwZustand {
   Wiedergabeergebnis Wiedergabe() override;
   void Abschluss(int art) override;
   void StapelAbschluss() override {}
+  bool Schliessanfrage(ui::CloseReason reason) override;
   void BeimEntladen() override;
 
  private:
@@ -164,4 +175,10 @@ class QxVorwaertsschnittForm : public Berechnungsfenster, public VorwZustand {
   // DruckKopf and the intersection block (the doubled-computation lines
   // follow from the store result).
   void Protokollsatz();
+  // A computed point is shown under a number and not stored (outside a
+  // batch run): closing or "Felder löschen" asks about it.
+  bool NeupunktOffen() const;
+
+  Feldwache wache_;
+  bool ungespeichert_ = false;  // the point shown was computed and not stored since
 };

@@ -304,6 +304,74 @@ TEST_F(Rueck, ZweiNeupunkteProtokollUndStapelBytegenau) {
   EXPECT_EQ(Auftrag::Bytes(job_->Stapeldatei()), fenstertest::Fixture("rueck-zwei-neupunkte.sta"));
 }
 
+// The new point's symbol field typed and left without Enter stores the
+// point as Enter stores it: 500 with Enter, symbol 7 typed, Tab onto "Punkt
+// erzeugen" and Tab on to "Felder löschen" (before, nothing was stored and
+// the Enter of "Felder löschen" emptied the fields).
+// Then 501 from the same points in the order 3, 2, 1 by Collins, its number
+// with Enter, and the close box: the window asks "Jetzt speichern ?", "Ja"
+// stores the point shown (before, it closed without a word). Protokoll,
+// Einzelprotokoll and batch file are those of the same two points stored
+// with Enter; the batch file replayed into the start job stores the same.
+TEST_F(Rueck, SymbolfeldVerlassenUndSchliessenSpeichern) {
+  Einstellungen().OptRissabfrage = true;
+  Opt().Rissbezeichnung = Wert("R 12");
+  Opt().Berechnungsnummer = Wert("7");
+  auto& f = Oeffnen();
+  Eingeben(f.RueckPnr1, "100");
+  Eingeben(f.RueckRichtung1, "347.6851");
+  Eingeben(f.RueckPnr2, "200");
+  Eingeben(f.RueckRichtung2, "397.9435");
+  Eingeben(f.RueckPnr3, "300");
+  Eingeben(f.RueckRichtung3, "44.6991");
+  Eingeben(f.RueckNeuPnr, "500");
+  ui::user::type(f.RueckNeuSym, "7");
+  // Tab onto "Punkt erzeugen" (enabled by the number typed): its Enter
+  // would store the point; Tab on to "Felder löschen" stores it.
+  fenstertest::Taste(f.RueckNeuSym, ui::key::Tab);
+  EXPECT_EQ(f.activeControl(), &f.RueckNeupErz);
+  EXPECT_LT(Slot("500"), 0);
+  fenstertest::Taste(f.RueckNeupErz, ui::key::Tab);
+  EXPECT_EQ(f.activeControl(), &f.RueckEnd10);
+  ASSERT_GE(Slot("500"), 0);
+  EXPECT_NEAR(Kor().KorRechts(Slot("500")), 1450.0062, 5e-5);
+  EXPECT_NEAR(Kor().KorHoch(Slot("500")), 1379.9991, 5e-5);
+  EXPECT_EQ(Kor().KorSymbol(Slot("500")), "7");
+
+  ui::user::click(f.RueckwOptionCollins);
+  for (auto [feld, text] : {std::pair{&f.RueckPnr1, "300"},
+                            {&f.RueckRichtung1, "44.6991"},
+                            {&f.RueckPnr3, "100"},
+                            {&f.RueckRichtung3, "347.6851"}}) {
+    ui::user::focus(*feld);
+    feld->setText("");
+    Eingeben(*feld, text);
+  }
+  EXPECT_EQ(f.activeControl(), &f.RueckNeuPnr);
+  Eingeben(f.RueckNeuPnr, "501");
+  job_->h.answerMessage(kMeldungJa,
+                        "Der Neupunkt 501 ist berechnet, aber noch nicht gespeichert.");
+  EXPECT_TRUE(ui::user::closeByFrame(f));
+  EXPECT_TRUE(job_->h.scriptDone());
+  ASSERT_GE(Slot("501"), 0);
+  EXPECT_NEAR(Kor().KorRechts(Slot("501")), 1450.0062, 5e-5);
+  EXPECT_EQ(Kor().KorAnzahl(), 5);
+  const std::string dru = fenstertest::Fixture("rueck-zwei-neupunkte.dru");
+  EXPECT_EQ(Auftrag::Bytes(job_->Protokoll()), dru);
+  EXPECT_EQ(Auftrag::Bytes(job_->Einzelprotokoll()), dru);
+  EXPECT_EQ(Auftrag::Bytes(job_->Stapeldatei()), fenstertest::Fixture("rueck-zwei-neupunkte.sta"));
+
+  const auto sta = job_->Ordner() / "aufgezeichnet.sta";
+  std::filesystem::copy_file(job_->Stapeldatei(), sta);
+  Neu(kPunkte);
+  EXPECT_EQ(job_->Abspielen(sta), 2);
+  EXPECT_FALSE(Stapel().StapelModus);
+  EXPECT_EQ(Kor().KorAnzahl(), 5);
+  EXPECT_NEAR(Kor().KorHoch(Slot("501")), 1379.9991, 5e-5);
+  EXPECT_EQ(Kor().KorSymbol(Slot("500")), "7");
+  EXPECT_EQ(Auftrag::Bytes(job_->Protokoll()), dru);
+}
+
 TEST_F(Rueck, AufzeichnungInLeerenAuftragAbgespielt) {
   Einstellungen().OptRissabfrage = true;
   Opt().Rissbezeichnung = Wert("R 12");

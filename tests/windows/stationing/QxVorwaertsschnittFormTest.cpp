@@ -322,6 +322,73 @@ TEST_F(Vorw, ZweiNeupunkteProtokollUndStapelBytegenau) {
   EXPECT_NEAR(Kor().KorHoehe(Slot("3002")), 50.1, 1e-9);
 }
 
+// The new point's symbol field typed and left without Enter stores the
+// point as Enter stores it: 3001 with Enter, symbol 5 typed, Tab (the focus
+// goes past the disabled "Punkt erzeugen" to "Felder löschen", whose Enter
+// emptied every field before while nothing was stored). Then, from the same
+// stations, 3002 with Enter and the window closed by its close box: it asks
+// "Jetzt speichern ?", "Ja" stores the point shown (before, it closed
+// without a word). Protokoll, Einzelprotokoll and batch file are those of
+// the same two points stored with Enter; the batch file replayed into the
+// start job stores the same points and writes the same Protokoll.
+TEST_F(Vorw, SymbolfeldVerlassenUndSchliessenSpeichern) {
+  Einstellungen().OptRissabfrage = true;
+  Opt().Rissbezeichnung = Wert("R 12");
+  Opt().Berechnungsnummer = Wert("7");
+  auto& f = Oeffnen();
+  Eingeben(f.VorwStandPnr1, "1000");
+  Eingeben(f.VorwFernPnr1, "1001");
+  Eingeben(f.VorwRichtungFern1, "0");
+  Eingeben(f.VorwRichtung1, "50");
+  Eingeben(f.VorwVK1, "100");
+  Eingeben(f.VorwStandPnr2, "2000");
+  Eingeben(f.VorwFernPnr2, "2001");
+  Eingeben(f.VorwRichtungFern2, "0");
+  Eingeben(f.VorwRichtung2, "350");
+  Eingeben(f.VorwVK2, "");
+  Eingeben(f.VorwNeuPnr, "3001");
+  ASSERT_EQ(f.activeControl(), &f.VorwNeuSym);
+  ui::user::type(f.VorwNeuSym, "5");
+  fenstertest::Taste(f.VorwNeuSym, ui::key::Tab);
+  EXPECT_EQ(f.activeControl(), &f.VorwEnd10);
+  ASSERT_GE(Slot("3001"), 0);
+  EXPECT_NEAR(Kor().KorRechts(Slot("3001")), 1050, 1e-9);
+  EXPECT_NEAR(Kor().KorHoch(Slot("3001")), 1050, 1e-9);
+  EXPECT_EQ(Kor().KorSymbol(Slot("3001")), "5");
+  EXPECT_EQ(f.VorwNeuPnr.text(), "");
+  EXPECT_EQ(f.VorwNeuSym.text(), "");
+
+  ui::user::click(f.VorwRichtung1);
+  ui::user::type(f.VorwRichtung1, "95");
+  Enter(f.VorwRichtung1);
+  EXPECT_EQ(f.VorwVK1.text(), "100");
+  Eingeben(f.VorwRichtung2, "305");
+  Enter(f.VorwVK2);
+  EXPECT_EQ(f.VorwNeuHoch.caption(), "1003.935");
+  Eingeben(f.VorwNeuPnr, "3002");
+  job_->h.answerMessage(kMeldungJa,
+                        "Der Neupunkt 3002 ist berechnet, aber noch nicht gespeichert.");
+  EXPECT_TRUE(ui::user::closeByFrame(f));
+  EXPECT_TRUE(job_->h.scriptDone());
+  EXPECT_EQ(Kor().KorAnzahl(), 6);
+  EXPECT_NEAR(Kor().KorHoch(Slot("3002")), 1003.935, 5e-4);
+  const std::string dru = fenstertest::Fixture("vorw-zwei-neupunkte.dru");
+  EXPECT_EQ(Auftrag::Bytes(job_->Protokoll()), dru);
+  EXPECT_EQ(Auftrag::Bytes(job_->Einzelprotokoll()), dru);
+  EXPECT_EQ(Auftrag::Bytes(job_->Stapeldatei()), fenstertest::Fixture("vorw-zwei-neupunkte.sta"));
+
+  const auto sta = job_->Ordner() / "aufgezeichnet.sta";
+  std::filesystem::copy_file(job_->Stapeldatei(), sta);
+  Neu(kPunkte);
+  EXPECT_EQ(job_->Abspielen(sta), 2);
+  EXPECT_FALSE(Stapel().StapelModus);
+  EXPECT_EQ(Kor().KorAnzahl(), 6);
+  EXPECT_NEAR(Kor().KorRechts(Slot("3001")), 1050, 1e-9);
+  EXPECT_EQ(Kor().KorSymbol(Slot("3001")), "5");
+  EXPECT_NEAR(Kor().KorHoch(Slot("3002")), 1003.935, 5e-4);
+  EXPECT_EQ(Auftrag::Bytes(job_->Protokoll()), dru);
+}
+
 TEST_F(Vorw, AufzeichnungInLeerenAuftragAbgespielt) {
   Einstellungen().OptRissabfrage = true;
   Opt().Rissbezeichnung = Wert("R 12");

@@ -1,7 +1,8 @@
-#include "maintenance/Feldwache.h"
+#include "windows/frame/Feldwache.h"
 
 #include <algorithm>
 
+#include "shell/Dialog.h"
 #include "store/Bibliotheksmodul.h"
 #include "store/Meldung.h"
 #include "store/Wert.h"
@@ -25,9 +26,10 @@ class Schrittzaehler {
 
 }  // namespace
 
-void Feldwache::Feld(ui::TextBox& feld, Schritt schritt) {
+void Feldwache::Feld(ui::TextBox& feld, Schritt schritt, Frage frage, std::string was) {
   const size_t i = felder_.size();
-  felder_.push_back({&feld, std::move(schritt), feld.text(), {}});
+  felder_.push_back(
+      {&feld, std::move(schritt), std::move(frage), feld.text(), {}, {}, std::move(was)});
   ui::chainBefore(feld.onChange, [this, i] {
     Eintrag& e = felder_[i];
     // Typed by the user: into the box that has the focus, while no step of
@@ -38,26 +40,46 @@ void Feldwache::Feld(ui::TextBox& feld, Schritt schritt) {
   ui::chainBefore(feld.onLostFocus, [this, i] {
     Eintrag& e = felder_[i];
     if (imSchritt_ > 0 || !e.feld->form().isLoaded() || !Offen(e)) return;
-    // Left for a button: its action decides (Bereit). The form's active
-    // control is already the one that gets the focus.
-    if (IstKnopf(e.feld->form().activeControl())) return;
+    // Left for a button or a box that belongs with it: the action or the
+    // next move decides. The form's active control is already the one that
+    // gets the focus.
+    if (Bleibt(e, e.feld->form().activeControl())) return;
     Verlassen(e);
   });
 }
 
 void Feldwache::Knopf(ui::Button& knopf) {
   knoepfe_.push_back(&knopf);
-  ui::chainBefore(knopf.onLostFocus, [this, &knopf] {
-    if (imSchritt_ > 0 || !knopf.form().isLoaded()) return;
-    const ui::Control* ziel = knopf.form().activeControl();
+  WeiterBinden(knopf);
+}
+
+void Feldwache::Nachbar(ui::TextBox& feld, ui::Control& nachbar) {
+  if (Eintrag* e = Suchen(feld)) e->nachbarn.push_back(&nachbar);
+  WeiterBinden(nachbar);
+}
+
+void Feldwache::WeiterBinden(ui::Control& c) {
+  ui::chainBefore(c.onLostFocus, [this, &c] {
+    if (imSchritt_ > 0 || !c.form().isLoaded()) return;
+    const ui::Control* ziel = c.form().activeControl();
     if (IstKnopf(ziel)) return;
     for (Eintrag& e : felder_) {
-      // A box the focus goes back to is not left.
-      if (e.feld == ziel || !Offen(e)) continue;
+      // Only the boxes this control stays open for; a box the focus goes
+      // back to, or on to another of its neighbours, is not left.
+      const bool zugehoerig = IstKnopf(&c) || IstNachbar(e, &c);
+      if (!zugehoerig || !Offen(e) || Bleibt(e, ziel)) continue;
       Verlassen(e);
-      if (!knopf.form().isLoaded()) return;
+      if (!c.form().isLoaded()) return;
     }
   });
+}
+
+bool Feldwache::IstNachbar(const Eintrag& e, const ui::Control* c) const {
+  return c && std::find(e.nachbarn.begin(), e.nachbarn.end(), c) != e.nachbarn.end();
+}
+
+bool Feldwache::Bleibt(const Eintrag& e, const ui::Control* ziel) const {
+  return ziel == e.feld || IstKnopf(ziel) || IstNachbar(e, ziel);
 }
 
 void Feldwache::Enter(ui::TextBox& feld) {
@@ -76,26 +98,53 @@ bool Feldwache::Offen(const Eintrag& e) const {
 
 bool Feldwache::Bereit() {
   for (Eintrag& e : felder_) {
-    if (!e.feld->enabled() || !Offen(e)) continue;
-    Meldung(OffenText(Getrimmt(e.feld->text())), MeldungsKnoepfe::OK, MeldungsSymbol::Ausruf);
+    if (&e == imNehmen_ || !e.feld->enabled() || !Offen(e)) continue;
+    Meldung(OffenText(Getrimmt(e.feld->text()), e.was), MeldungsKnoepfe::OK,
+            MeldungsSymbol::Ausruf);
     if (e.feld->form().isLoaded()) e.feld->setFocus();
     return false;
   }
   return true;
 }
 
-std::string Feldwache::OffenText(const std::string& text) {
+bool Feldwache::Rueckfrage() {
+  for (Eintrag& e : felder_) {
+    // The box whose step runs (and closes the window) is being taken.
+    if (!e.frage || &e == imNehmen_) continue;
+    const std::string frage = e.frage();
+    if (frage.empty()) continue;
+    const int antwort = DialogFrageJaNeinAbbruch(frage);
+    ui::Form& form = e.feld->form();
+    if (!form.isLoaded()) return true;
+    if (antwort == kMeldungNein) continue;
+    if (antwort != kMeldungJa) {
+      e.feld->setFocus();
+      return false;
+    }
+    if (!Nehmen(e, false)) {
+      if (form.isLoaded()) e.feld->setFocus();
+      return false;
+    }
+    if (!form.isLoaded()) return true;
+  }
+  return true;
+}
+
+std::string Feldwache::OffenText(const std::string& text, const std::string& was) {
   if (text.empty())
     return "Das geleerte Feld ist noch nicht übernommen:\r"
            "bitte mit Enter übernehmen oder eine Punktnummer eingeben.";
-  return "Die Punktnummer " + text + " ist noch nicht übernommen:\rbitte mit Enter übernehmen.";
+  return was + " " + text + " ist noch nicht übernommen:\rbitte mit Enter übernehmen.";
 }
 
 bool Feldwache::Nehmen(Eintrag& e, bool weiter) {
   bool genommen = false;
   {
     Schrittzaehler zaehler(imSchritt_);
+    const Eintrag* vorher = imNehmen_;
+    imNehmen_ = &e;
     genommen = e.schritt(weiter);
+    imNehmen_ = vorher;
   }
   if (!e.feld->form().isLoaded()) return true;
   if (genommen) {

@@ -1,0 +1,678 @@
+// Every new-point box of the computation and maintenance windows, typed into
+// and left without its completion key, by every way the window offers: Tab,
+// a click into another box, each button, Esc, the close box and the right
+// mouse button. Whatever the way, the point the box stands for is stored as
+// its Enter would store it (at once, or after the question "Jetzt speichern
+// ?" answered "Ja"), or the way is refused with a message, or it changes
+// nothing yet; never is it dropped without a word. Each case ends with the
+// window closed by its close box (the question answered "Ja" where the
+// point is still pending), and then the store holds exactly the points the
+// box's Enter stores, each where it was computed, and nothing else: no
+// point under a number nobody typed.
+//
+// The points and results, worked out by hand:
+//  - 3D "Mitte" of 10 (0, 0, 100) and 20 (3, 4, 112): (1.5, 2, 106).
+//  - Vorwärtsschnitt from 1000 (1000, 1000) and 2000 (1100, 1000), far
+//    targets due north, readings 0 / 50 and 0 / 350 gon: rays at bearings
+//    50 and 350 meet at (1050, 1050).
+//  - Rückwärtsschnitt, the worked example of the resection: 100 (1000,
+//    2000), 200 (1600, 2300), 300 (2100, 1900), directions 347.6851,
+//    397.9435, 44.6991: (1450.0062, 1379.9991).
+//  - Geradenschnitt of the line 1 (0, 0) - 2 (0, 100) with 3 (-50, 50) - 4
+//    (50, 50): (0, 50).
+//  - Schnitt Kreis/Gerade: the circle of radius 10 around 50 (0, 0) and the
+//    line 51 (-20, 0) - 52 (20, 0): (10, 0), the first solution (further
+//    along the line), and (-10, 0).
+//  - Bogenschnitt: radius 50 around 31 (0, 0) and around 32 (60, 0): x = 30,
+//    y = +-sqrt(50^2 - 30^2) = +-40; the first solution (30, -40) lies to
+//    the right of 31 -> 32, the second (30, 40).
+//  - Kreismittelpunkt of 1 (0, 10), 2 (10, 0), 3 (0, -10): (0, 0).
+//  - Ausgleichende Gerade through 1 (0, 0), 2 (50, 1), 3 (100, 0): Hoch =
+//    1/3, feet (0, 1/3) and (100, 1/3).
+//  - Schwerpunkt of 3 (30, 30) and 4 (40, 40): (35, 35).
+//  - Doppelte Punkte 7 (100, 200) and 7 (100.01, 200): the second renumbered
+//    71 keeps (100.01, 200).
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "Fenstertest.h"
+#include "maintenance/Punktpflege.h"
+#include "maintenance/QxDMittForm.h"
+#include "maintenance/QxDreiDForm.h"
+#include "maintenance/QxPMittForm.h"
+#include "store/Koordinatenmodul.h"
+#include "store/Meldung.h"
+#include "store/Optionsmodul.h"
+#include "store/Zustand.h"
+#include "windows/area/Areafenster.h"
+#include "windows/area/QxAusgleichForm.h"
+#include "windows/intersections/QxIntbbForm.h"
+#include "windows/intersections/QxIntblForm.h"
+#include "windows/intersections/QxIntllForm.h"
+#include "windows/intersections/QxKmittForm.h"
+#include "windows/intersections/Schnittfenster.h"
+#include "windows/stationing/QxRueckwaertsschnittForm.h"
+#include "windows/stationing/QxVorwaertsschnittForm.h"
+#include "windows/stationing/Stationierungsfenster.h"
+
+using fenstertest::Auftrag;
+using fenstertest::Eingeben;
+using fenstertest::Enter;
+using fenstertest::Ersetzen;
+using fenstertest::Punkt;
+
+namespace {
+
+// What leaving the box one way does.
+enum class Ausgang {
+  Gespeichert,  // stored at once, as its Enter stores it, without a word
+  Gefragt,      // "Jetzt speichern ?" / "Jetzt übernehmen ?": "Ja" stores it
+  Abgewiesen,   // refused with a message: nothing changes yet
+  Offen,        // nothing changes yet (the box stays open for a button, or
+                // the way does nothing in this window)
+  Zurueck,      // the key takes the typing back (the box shows its number)
+};
+
+struct Weg {
+  std::string name;
+  std::function<void(ui::Form&, ui::TextBox&)> tun;
+  Ausgang ausgang;
+};
+
+// The store after the point is taken: these points with their values, and
+// so many points in all.
+struct Nachher {
+  std::vector<Punkt> punkte;
+  int anzahl = 0;
+};
+
+struct Neupunktfeld {
+  std::string name;
+  std::vector<Punkt> punkte;
+  // The window with its computed point shown and the focus in the box,
+  // nothing typed into it yet.
+  std::function<ui::Form&(Auftrag&)> bisZumFeld;
+  std::function<ui::TextBox&(ui::Form&)> feld;
+  std::string text;
+  Nachher nachher;
+  std::vector<Weg> wege;
+};
+
+// --- the ways ------------------------------------------------------------------------
+
+Weg Tab(Ausgang a) {
+  return {"Tab", [](ui::Form&, ui::TextBox& t) { fenstertest::Taste(t, ui::key::Tab); }, a};
+}
+template <class W>
+Weg Klick(const std::string& name, ui::Control& (*ziel)(W&), Ausgang a) {
+  return {"Klick in " + name,
+          [ziel](ui::Form& f, ui::TextBox&) { ui::user::click(ziel(static_cast<W&>(f))); }, a};
+}
+Weg Esc(Ausgang a) {
+  return {"Esc", [](ui::Form&, ui::TextBox& t) { fenstertest::Esc(t); }, a};
+}
+Weg Schliessfeld() {
+  return {"Schließfeld", [](ui::Form& f, ui::TextBox&) { ui::user::closeByFrame(f); },
+          Ausgang::Gefragt};
+}
+Weg RechteMaustaste(Ausgang a) {
+  return {"rechte Maustaste",
+          [](ui::Form& f, ui::TextBox&) {
+            ui::user::formMouseDown(f, ui::kRightButton, 0, 100, 100);
+          },
+          a};
+}
+
+// --- the windows -----------------------------------------------------------------------
+
+std::unique_ptr<Auftrag> Job(const std::vector<Punkt>& punkte) {
+  auto job = std::make_unique<Auftrag>(punkte);
+  StationierungsfensterRegistrieren();
+  SchnittfensterRegistrieren();
+  AreafensterRegistrieren();
+  PunktpflegeInstallieren();
+  Einstellungen().OptRissabfrage = false;
+  return job;
+}
+
+void Zellen(ui::Grid& g, std::initializer_list<std::string> zellen) {
+  for (const std::string& z : zellen) {
+    fenstertest::Zelle(g, z);
+    Enter(g);
+  }
+}
+
+const std::vector<Punkt> kVorw = {{"1000", 1000, 1000, 50.00},
+                                  {"1001", 1000, 2000},
+                                  {"2000", 1100, 1000, 50.20},
+                                  {"2001", 1100, 2000}};
+
+// Both stations typed; the focus is then in the new point's number, which
+// has computed (1050, 1050).
+QxVorwaertsschnittForm& VorwStationen(Auftrag& job) {
+  auto& f = job.Oeffnen<QxVorwaertsschnittForm>(job.haupt().MenüKatasterVorw);
+  Eingeben(f.VorwStandPnr1, "1000");
+  Eingeben(f.VorwFernPnr1, "1001");
+  Eingeben(f.VorwRichtungFern1, "0");
+  Eingeben(f.VorwRichtung1, "50");
+  if (f.VorwVK1.visible()) fenstertest::Taste(f.VorwVK1, ui::key::Down);
+  Eingeben(f.VorwStandPnr2, "2000");
+  Eingeben(f.VorwFernPnr2, "2001");
+  Eingeben(f.VorwRichtungFern2, "0");
+  Eingeben(f.VorwRichtung2, "350");
+  if (f.VorwVK2.visible()) fenstertest::Taste(f.VorwVK2, ui::key::Down);
+  return f;
+}
+
+const std::vector<Punkt> kRueck = {
+    {"100", 1000, 2000, 12.5, "3"}, {"200", 1600, 2300}, {"300", 2100, 1900}};
+
+// The three points and directions; the focus is then in the new point's
+// number, which has computed the worked example.
+QxRueckwaertsschnittForm& RueckAnschluesse(Auftrag& job) {
+  auto& f = job.Oeffnen<QxRueckwaertsschnittForm>(job.haupt().ImageRWS);
+  Ersetzen(f.RueckPnr1, "100");
+  Ersetzen(f.RueckRichtung1, "347.6851");
+  Ersetzen(f.RueckPnr2, "200");
+  Ersetzen(f.RueckRichtung2, "397.9435");
+  Ersetzen(f.RueckPnr3, "300");
+  Ersetzen(f.RueckRichtung3, "44.6991");
+  return f;
+}
+
+const std::vector<Punkt> kIntll = {{"1", 0, 0}, {"2", 0, 100}, {"3", -50, 50}, {"4", 50, 50}};
+
+QxIntllForm& IntllGeraden(Auftrag& job) {
+  auto& f = job.Oeffnen<QxIntllForm>(job.haupt().MenüKatasterIntll);
+  Eingeben(f.IntllG1_AnfPnr, "1");
+  Eingeben(f.IntllG1_EndPnr, "2");
+  Eingeben(f.IntllG2_AnfPnr, "3");
+  Eingeben(f.IntllG2_EndPnr, "4");
+  return f;
+}
+
+const std::vector<Punkt> kKmitt = {{"1", 0, 10}, {"2", 10, 0}, {"3", 0, -10}};
+
+QxKmittForm& KmittPunkte(Auftrag& job) {
+  auto& f = job.Oeffnen<QxKmittForm>(job.haupt().MenüKatasterK3p);
+  Eingeben(f.Kmitt_Pnr1, "1");
+  Eingeben(f.Kmitt_Pnr2, "2");
+  Eingeben(f.Kmitt_Pnr3, "3");
+  return f;
+}
+
+const std::vector<Punkt> kPMitt = {{"3", 30.0, 30.0}, {"4", 40.0, 40.0}};
+
+QxPMittForm& PMittZeilen(Auftrag& job) {
+  auto& f = job.Oeffnen<QxPMittForm>(job.haupt().MenüKatasterSchwerpunkt);
+  Eingeben(f.AlterPunktPnr(0), "3");
+  Eingeben(f.AlterPunktPnr(1), "4");
+  Enter(f.AlterPunktPnr(2));
+  return f;
+}
+
+std::vector<Neupunktfeld> Felder() {
+  using A = Ausgang;
+  std::vector<Neupunktfeld> v;
+
+  v.push_back({"3D Mitte, Nummer",
+               {{"10", 0, 0, 100}, {"20", 3, 4, 112}},
+               [](Auftrag& job) -> ui::Form& {
+                 job.haupt().MenüBearbeiten3D(1).onClick();
+                 auto& f = job.Gefunden<QxDreiDForm>();
+                 Ersetzen(f.DreiDPnr(0), "10");
+                 Ersetzen(f.DreiDPnr(1), "20");
+                 return f;
+               },
+               [](ui::Form& f) -> ui::TextBox& { return static_cast<QxDreiDForm&>(f).DreiDPnrNeu; },
+               "30",
+               {{{"30", 1.5, 2.0}}, 3},
+               {Tab(A::Gespeichert),
+                Klick<QxDreiDForm>(
+                    "P1", [](QxDreiDForm& f) -> ui::Control& { return f.DreiDPnr(0); },
+                    A::Gespeichert),
+                Esc(A::Gefragt), Schliessfeld(), RechteMaustaste(A::Offen)}});
+
+  auto vorwKnoepfe = [](A felder, A abbruch) {
+    return std::vector<Weg>{
+        Klick<QxVorwaertsschnittForm>(
+            "Stationspunkt 1",
+            [](QxVorwaertsschnittForm& f) -> ui::Control& { return f.VorwStandPnr1; }, felder),
+        Klick<QxVorwaertsschnittForm>(
+            "Felder löschen",
+            [](QxVorwaertsschnittForm& f) -> ui::Control& { return f.VorwEnd10; }, abbruch),
+        Klick<QxVorwaertsschnittForm>(
+            "- Abbruch -",
+            [](QxVorwaertsschnittForm& f) -> ui::Control& { return f.VorwEnd(2); }, abbruch)};
+  };
+  {
+    Neupunktfeld n{"Vorwärtsschnitt, Symbol",
+                   kVorw,
+                   [](Auftrag& job) -> ui::Form& {
+                     auto& f = VorwStationen(job);
+                     Eingeben(f.VorwNeuPnr, "3001");
+                     return f;
+                   },
+                   [](ui::Form& f) -> ui::TextBox& {
+                     return static_cast<QxVorwaertsschnittForm&>(f).VorwNeuSym;
+                   },
+                   "5",
+                   {{{"3001", 1050, 1050, 0, "5"}}, 5},
+                   {Tab(A::Gespeichert), Esc(A::Gefragt), Schliessfeld(),
+                    RechteMaustaste(A::Offen)}};
+    for (Weg& w : vorwKnoepfe(A::Gespeichert, A::Gespeichert)) n.wege.push_back(w);
+    v.push_back(n);
+  }
+  {
+    Neupunktfeld n{"Vorwärtsschnitt, Nummer",
+                   kVorw,
+                   [](Auftrag& job) -> ui::Form& { return VorwStationen(job); },
+                   [](ui::Form& f) -> ui::TextBox& {
+                     return static_cast<QxVorwaertsschnittForm&>(f).VorwNeuPnr;
+                   },
+                   "3001",
+                   {{{"3001", 1050, 1050}}, 5},
+                   {Tab(A::Offen), Esc(A::Gefragt), Schliessfeld(), RechteMaustaste(A::Offen)}};
+    for (Weg& w : vorwKnoepfe(A::Offen, A::Gefragt)) n.wege.push_back(w);
+    v.push_back(n);
+  }
+
+  auto rueckKnoepfe = [](A felder, A erzeugen, A abbruch) {
+    return std::vector<Weg>{
+        Klick<QxRueckwaertsschnittForm>(
+            "Anschlußpunkt 1",
+            [](QxRueckwaertsschnittForm& f) -> ui::Control& { return f.RueckPnr1; }, felder),
+        Klick<QxRueckwaertsschnittForm>(
+            "Punkt erzeugen",
+            [](QxRueckwaertsschnittForm& f) -> ui::Control& { return f.RueckNeupErz; }, erzeugen),
+        Klick<QxRueckwaertsschnittForm>(
+            "Felder löschen",
+            [](QxRueckwaertsschnittForm& f) -> ui::Control& { return f.RueckEnd10; }, abbruch),
+        Klick<QxRueckwaertsschnittForm>(
+            "- Abbruch -",
+            [](QxRueckwaertsschnittForm& f) -> ui::Control& { return f.RueckEnd(2); }, abbruch)};
+  };
+  {
+    Neupunktfeld n{"Rückwärtsschnitt, Symbol",
+                   kRueck,
+                   [](Auftrag& job) -> ui::Form& {
+                     auto& f = RueckAnschluesse(job);
+                     Eingeben(f.RueckNeuPnr, "500");
+                     return f;
+                   },
+                   [](ui::Form& f) -> ui::TextBox& {
+                     return static_cast<QxRueckwaertsschnittForm&>(f).RueckNeuSym;
+                   },
+                   "7",
+                   {{{"500", 1450.0062, 1379.9991, 0, "7"}}, 4},
+                   {Tab(A::Offen), Esc(A::Gefragt), Schliessfeld(), RechteMaustaste(A::Offen)}};
+    for (Weg& w : rueckKnoepfe(A::Gespeichert, A::Gespeichert, A::Gespeichert))
+      n.wege.push_back(w);
+    v.push_back(n);
+  }
+  {
+    Neupunktfeld n{"Rückwärtsschnitt, Nummer",
+                   kRueck,
+                   [](Auftrag& job) -> ui::Form& { return RueckAnschluesse(job); },
+                   [](ui::Form& f) -> ui::TextBox& {
+                     return static_cast<QxRueckwaertsschnittForm&>(f).RueckNeuPnr;
+                   },
+                   "500",
+                   {{{"500", 1450.0062, 1379.9991}}, 4},
+                   {Tab(A::Offen), Esc(A::Gefragt), Schliessfeld(), RechteMaustaste(A::Offen)}};
+    for (Weg& w : rueckKnoepfe(A::Offen, A::Gespeichert, A::Gefragt)) n.wege.push_back(w);
+    v.push_back(n);
+  }
+
+  auto intllKnoepfe = [](A felder, A abbruch) {
+    return std::vector<Weg>{
+        Klick<QxIntllForm>(
+            "Anfangspunkt 1", [](QxIntllForm& f) -> ui::Control& { return f.IntllG1_AnfPnr; },
+            felder),
+        Klick<QxIntllForm>(
+            "Punkt erzeugen", [](QxIntllForm& f) -> ui::Control& { return f.IntllNeupErz; },
+            A::Gespeichert),
+        Klick<QxIntllForm>(
+            "Felder löschen", [](QxIntllForm& f) -> ui::Control& { return f.IntllNeu; }, abbruch),
+        Klick<QxIntllForm>(
+            "- Abbruch -", [](QxIntllForm& f) -> ui::Control& { return f.IntllEnd; }, abbruch)};
+  };
+  {
+    Neupunktfeld n{"Geradenschnitt, Symbol",
+                   kIntll,
+                   [](Auftrag& job) -> ui::Form& {
+                     auto& f = IntllGeraden(job);
+                     Eingeben(f.Intll_NeuPnr, "101");
+                     return f;
+                   },
+                   [](ui::Form& f) -> ui::TextBox& { return static_cast<QxIntllForm&>(f).Intll_NeuSym; },
+                   "5",
+                   {{{"101", 0, 50, 0, "5"}}, 5},
+                   {Tab(A::Offen), Esc(A::Offen), Schliessfeld(), RechteMaustaste(A::Gefragt)}};
+    for (Weg& w : intllKnoepfe(A::Gespeichert, A::Gespeichert)) n.wege.push_back(w);
+    v.push_back(n);
+  }
+  {
+    Neupunktfeld n{"Geradenschnitt, Nummer",
+                   kIntll,
+                   [](Auftrag& job) -> ui::Form& { return IntllGeraden(job); },
+                   [](ui::Form& f) -> ui::TextBox& { return static_cast<QxIntllForm&>(f).Intll_NeuPnr; },
+                   "101",
+                   {{{"101", 0, 50}}, 5},
+                   {Tab(A::Offen), Esc(A::Gefragt), Schliessfeld(), RechteMaustaste(A::Gefragt)}};
+    for (Weg& w : intllKnoepfe(A::Offen, A::Gefragt)) n.wege.push_back(w);
+    v.push_back(n);
+  }
+
+  v.push_back(
+      {"Schnitt Kreis/Gerade, zweites Symbol",
+       {{"50", 0, 0}, {"51", -20, 0}, {"52", 20, 0}},
+       [](Auftrag& job) -> ui::Form& {
+         auto& f = job.Oeffnen<QxIntblForm>(job.haupt().MenüKatasterIntbl);
+         Eingeben(f.IntblK1_MittPnr, "50");
+         Eingeben(f.IntblK1_Radius, "10");
+         Eingeben(f.IntblG2_AnfPnr, "51");
+         Eingeben(f.IntblG2_EndPnr, "52");
+         Eingeben(f.Intbl_NeuPnr1, "101");
+         Eingeben(f.Intbl_NeuSym1, "");
+         Eingeben(f.Intbl_NeuPnr2, "102");
+         return f;
+       },
+       [](ui::Form& f) -> ui::TextBox& { return static_cast<QxIntblForm&>(f).Intbl_NeuSym2; },
+       "5",
+       {{{"101", 10, 0}, {"102", -10, 0}}, 5},
+       {Tab(A::Offen),
+        Klick<QxIntblForm>(
+            "Mittelpunkt", [](QxIntblForm& f) -> ui::Control& { return f.IntblK1_MittPnr; },
+            A::Gespeichert),
+        Klick<QxIntblForm>(
+            "Punkt(e) erzeugen", [](QxIntblForm& f) -> ui::Control& { return f.Intbl_NeupErz; },
+            A::Gespeichert),
+        Klick<QxIntblForm>(
+            "Felder löschen", [](QxIntblForm& f) -> ui::Control& { return f.IntblNeu; },
+            A::Gespeichert),
+        Klick<QxIntblForm>(
+            "- Abbruch -", [](QxIntblForm& f) -> ui::Control& { return f.IntblEnd; },
+            A::Gespeichert),
+        Esc(A::Offen), Schliessfeld(), RechteMaustaste(A::Gefragt)}});
+
+  v.push_back(
+      {"Bogenschnitt, zweites Symbol",
+       {{"31", 0, 0}, {"32", 60, 0}},
+       [](Auftrag& job) -> ui::Form& {
+         auto& f = job.Oeffnen<QxIntbbForm>(job.haupt().MenüKatasterIntbb);
+         Eingeben(f.IntbbK1_MittPnr, "31");
+         Eingeben(f.IntbbK1_Radius, "50");
+         Eingeben(f.IntbbK2_MittPnr, "32");
+         Eingeben(f.IntbbK2_Radius, "50");
+         Eingeben(f.Intbb_NeuPnr1, "101");
+         Eingeben(f.Intbb_NeuSym1, "");
+         Eingeben(f.Intbb_NeuPnr2, "102");
+         return f;
+       },
+       [](ui::Form& f) -> ui::TextBox& { return static_cast<QxIntbbForm&>(f).Intbb_NeuSym2; },
+       "5",
+       {{{"101", 30, -40}, {"102", 30, 40}}, 4},
+       {Tab(A::Offen),
+        Klick<QxIntbbForm>(
+            "Mittelpunkt", [](QxIntbbForm& f) -> ui::Control& { return f.IntbbK1_MittPnr; },
+            A::Gespeichert),
+        Klick<QxIntbbForm>(
+            "Punkt(e) erzeugen", [](QxIntbbForm& f) -> ui::Control& { return f.Intbb_NeupErz; },
+            A::Gespeichert),
+        Klick<QxIntbbForm>(
+            "Felder löschen", [](QxIntbbForm& f) -> ui::Control& { return f.IntbbNeu; },
+            A::Gespeichert),
+        Klick<QxIntbbForm>(
+            "- Abbruch -", [](QxIntbbForm& f) -> ui::Control& { return f.IntbbEnd; },
+            A::Gespeichert),
+        Esc(A::Gefragt), Schliessfeld(), RechteMaustaste(A::Gefragt)}});
+
+  v.push_back(
+      {"Kreismittelpunkt, Symbol",
+       kKmitt,
+       [](Auftrag& job) -> ui::Form& {
+         auto& f = KmittPunkte(job);
+         Eingeben(f.Kmitt_NeuPnr, "50");
+         return f;
+       },
+       [](ui::Form& f) -> ui::TextBox& { return static_cast<QxKmittForm&>(f).Kmitt_NeuSym; },
+       "5",
+       {{{"50", 0, 0, 0, "5"}}, 4},
+       {Tab(A::Offen),
+        Klick<QxKmittForm>(
+            "Punkt 1", [](QxKmittForm& f) -> ui::Control& { return f.Kmitt_Pnr1; },
+            A::Gespeichert),
+        Klick<QxKmittForm>(
+            "Punkt erzeugen", [](QxKmittForm& f) -> ui::Control& { return f.KMitt_NeupErz; },
+            A::Gespeichert),
+        Klick<QxKmittForm>(
+            "Felder löschen", [](QxKmittForm& f) -> ui::Control& { return f.KMittNeu; },
+            A::Gespeichert),
+        Klick<QxKmittForm>(
+            "- Abbruch -", [](QxKmittForm& f) -> ui::Control& { return f.KmittEnd; },
+            A::Gespeichert),
+        Esc(A::Offen), Schliessfeld(), RechteMaustaste(A::Gefragt)}});
+
+  v.push_back(
+      {"Ausgleichende Gerade, Endsymbol",
+       {{"1", 0, 0}, {"2", 50, 1}, {"3", 100, 0}},
+       [](Auftrag& job) -> ui::Form& {
+         auto& f = job.Oeffnen<QxAusgleichForm>(job.haupt().MenüKatasterAusglGerade);
+         Zellen(f.AusgleichGitter, {"1", "2", "3"});
+         Eingeben(f.AusgleichAnfPnr, "100");
+         Enter(f.AusgleichAnfSym);
+         Eingeben(f.AusgleichEndPnr, "101");
+         return f;
+       },
+       [](ui::Form& f) -> ui::TextBox& { return static_cast<QxAusgleichForm&>(f).AusgleichEndSym; },
+       "4",
+       {{{"100", 0, 1.0 / 3}, {"101", 100, 1.0 / 3, 0, "4"}}, 5},
+       {Tab(A::Offen),
+        {"Klick ins Punktgitter",
+         [](ui::Form& f, ui::TextBox&) {
+           ui::user::clickCell(static_cast<QxAusgleichForm&>(f).AusgleichGitter, 0, 0);
+         },
+         A::Gespeichert},
+        Klick<QxAusgleichForm>(
+            "Punkt(e) erzeugen",
+            [](QxAusgleichForm& f) -> ui::Control& { return f.AusgleichNeupErz; },
+            A::Gespeichert),
+        Klick<QxAusgleichForm>(
+            "- Abbruch -", [](QxAusgleichForm& f) -> ui::Control& { return f.AusgleichEnd(2); },
+            A::Gespeichert),
+        Esc(A::Offen), Schliessfeld(), RechteMaustaste(A::Gefragt)}});
+
+  v.push_back(
+      {"Schwerpunkt, Symbol",
+       kPMitt,
+       [](Auftrag& job) -> ui::Form& {
+         auto& f = PMittZeilen(job);
+         Eingeben(f.NeuerPunktPnr, "500");
+         return f;
+       },
+       [](ui::Form& f) -> ui::TextBox& { return static_cast<QxPMittForm&>(f).NeuerPunktSymbol; },
+       "5",
+       {{{"500", 35, 35, 0, "5"}}, 3},
+       {Tab(A::Offen),
+        Klick<QxPMittForm>(
+            "Zeile 1", [](QxPMittForm& f) -> ui::Control& { return f.AlterPunktPnr(0); },
+            A::Gespeichert),
+        Klick<QxPMittForm>(
+            "Punkt erzeugen", [](QxPMittForm& f) -> ui::Control& { return f.PunktErzeugen; },
+            A::Gespeichert),
+        Klick<QxPMittForm>(
+            "X der Zeile 1",
+            [](QxPMittForm& f) -> ui::Control& { return f.AlterPunktWegnehmen(0); },
+            A::Abgewiesen),
+        Klick<QxPMittForm>(
+            "- Abbruch -", [](QxPMittForm& f) -> ui::Control& { return f.PMittAbbruch; },
+            A::Gefragt),
+        Esc(A::Gefragt), Schliessfeld(), RechteMaustaste(A::Offen)}});
+  v.push_back(
+      {"Schwerpunkt, Nummer",
+       kPMitt,
+       [](Auftrag& job) -> ui::Form& { return PMittZeilen(job); },
+       [](ui::Form& f) -> ui::TextBox& { return static_cast<QxPMittForm&>(f).NeuerPunktPnr; },
+       "500",
+       {{{"500", 35, 35}}, 3},
+       {Tab(A::Offen),
+        Klick<QxPMittForm>(
+            "Zeile 1", [](QxPMittForm& f) -> ui::Control& { return f.AlterPunktPnr(0); },
+            A::Offen),
+        Klick<QxPMittForm>(
+            "Punkt erzeugen", [](QxPMittForm& f) -> ui::Control& { return f.PunktErzeugen; },
+            A::Gespeichert),
+        Klick<QxPMittForm>(
+            "- Abbruch -", [](QxPMittForm& f) -> ui::Control& { return f.PMittAbbruch; },
+            A::Gefragt),
+        Esc(A::Gefragt), Schliessfeld(), RechteMaustaste(A::Offen)}});
+
+  v.push_back(
+      {"Doppelte Punkte, Nummer umnumeriert",
+       {{"7", 100.0, 200.0}, {"7", 100.01, 200.0}, {"1", 0, 0}},
+       [](Auftrag& job) -> ui::Form& {
+         auto& f = job.Oeffnen<QxDMittForm>(job.haupt().MenüKatasterDMitt);
+         ui::user::click(f.DMittMitteln(1));
+         ui::user::focus(f.AlterPunktPnr(1));
+         ui::user::key(f.AlterPunktPnr(1), ui::key::Back);
+         return f;
+       },
+       [](ui::Form& f) -> ui::TextBox& { return static_cast<QxDMittForm&>(f).AlterPunktPnr(1); },
+       "71",
+       {{{"7", 100.0, 200.0}, {"71", 100.01, 200.0}}, 3},
+       {Tab(A::Offen),
+        Klick<QxDMittForm>(
+            "Zeile 1", [](QxDMittForm& f) -> ui::Control& { return f.AlterPunktPnr(0); },
+            A::Gespeichert),
+        Klick<QxDMittForm>(
+            "Punkt erzeugen", [](QxDMittForm& f) -> ui::Control& { return f.DMittMitteln(0); },
+            A::Abgewiesen),
+        Klick<QxDMittForm>(
+            "Umnumerieren", [](QxDMittForm& f) -> ui::Control& { return f.DMittMitteln(1); },
+            A::Gespeichert),
+        Klick<QxDMittForm>(
+            "Ignorieren", [](QxDMittForm& f) -> ui::Control& { return f.DMittMitteln(3); },
+            A::Abgewiesen),
+        Klick<QxDMittForm>(
+            "Lö der Zeile 1",
+            [](QxDMittForm& f) -> ui::Control& { return f.AlterPunktLöschen(0); },
+            A::Abgewiesen),
+        Klick<QxDMittForm>(
+            "- Abbruch -", [](QxDMittForm& f) -> ui::Control& { return f.DMittMitteln(4); },
+            A::Gefragt),
+        Esc(A::Zurueck), Schliessfeld(), RechteMaustaste(A::Offen)}});
+
+  return v;
+}
+
+const char* kFrage = "Jetzt ";
+const char* kAbweisung = "bitte mit Enter übernehmen";
+
+// The store holds these points with their values (a symbol where one is
+// given) and so many points in all.
+void Gehalten(const Nachher& n) {
+  EXPECT_EQ(Kor().KorAnzahl(), n.anzahl);
+  for (const Punkt& p : n.punkte) {
+    // The slot of this number with these coordinates (a double number
+    // stands in several slots).
+    int gefunden = -1;
+    for (int k = 0; k < Kor().KorAnzahl(); ++k)
+      if (Kor().KorPnr(k) == p.pnr && std::abs(Kor().KorRechts(k) - p.rechts) < 5e-5 &&
+          std::abs(Kor().KorHoch(k) - p.hoch) < 5e-5)
+        gefunden = k;
+    ASSERT_GE(gefunden, 0) << p.pnr << " (" << p.rechts << ", " << p.hoch << ")";
+    if (!p.symbol.empty()) {
+      EXPECT_EQ(Kor().KorSymbol(gefunden), p.symbol) << p.pnr;
+    }
+  }
+}
+
+std::string Speicher() {
+  std::string s;
+  for (int k = 0; k < Kor().KorAnzahl(); ++k)
+    s += Kor().KorPnr(k) + " " + std::to_string(Kor().KorRechts(k)) + " " +
+         std::to_string(Kor().KorHoch(k)) + "\n";
+  return s;
+}
+
+}  // namespace
+
+TEST(NeupunktfeldVerlassen, JederWegSpeichertFragtOderWeistAb) {
+  for (const Neupunktfeld& feld : Felder()) {
+    for (const Weg& weg : feld.wege) {
+      SCOPED_TRACE(feld.name + ", " + weg.name);
+      auto job = Job(feld.punkte);
+      ui::Form& f = feld.bisZumFeld(*job);
+      ui::TextBox& box = feld.feld(f);
+      ASSERT_EQ(f.activeControl(), &box);
+      const std::string vorher = Speicher();
+      ui::user::type(box, feld.text);
+      ASSERT_EQ(box.text(), feld.text);
+
+      if (weg.ausgang == Ausgang::Gefragt) job->h.answerMessage(kMeldungJa, kFrage);
+      if (weg.ausgang == Ausgang::Abgewiesen) job->h.answerMessage(kMeldungOK, kAbweisung);
+      weg.tun(f, box);
+      EXPECT_TRUE(job->h.scriptDone()) << job->h.pendingSteps();
+      switch (weg.ausgang) {
+        case Ausgang::Gespeichert:
+        case Ausgang::Gefragt:
+          Gehalten(feld.nachher);
+          break;
+        case Ausgang::Abgewiesen:
+        case Ausgang::Offen:
+        case Ausgang::Zurueck:
+          EXPECT_EQ(Speicher(), vorher);
+          break;
+      }
+
+      // The window closed by its close box: a point still pending is asked
+      // about ("Ja"), and then it is stored; nothing else is asked.
+      const bool haengt = weg.ausgang == Ausgang::Abgewiesen || weg.ausgang == Ausgang::Offen;
+      if (f.isLoaded()) {
+        if (haengt) job->h.answerMessage(kMeldungJa, kFrage);
+        EXPECT_TRUE(ui::user::closeByFrame(f));
+      } else {
+        EXPECT_FALSE(haengt) << "closed without the point";
+      }
+      EXPECT_TRUE(job->h.scriptDone()) << job->h.pendingSteps();
+      EXPECT_TRUE(job->h.failures().empty());
+      if (weg.ausgang == Ausgang::Zurueck) {
+        EXPECT_EQ(Speicher(), vorher);
+      } else {
+        Gehalten(feld.nachher);
+      }
+    }
+  }
+}
+
+// The question at the close box answered "Abbrechen" keeps the window with
+// the box as typed and nothing stored; answered "Nein", the window closes
+// and the store is as it was.
+TEST(NeupunktfeldVerlassen, FrageAbbrechenUndNein) {
+  for (const Neupunktfeld& feld : Felder()) {
+    SCOPED_TRACE(feld.name);
+    auto job = Job(feld.punkte);
+    ui::Form& f = feld.bisZumFeld(*job);
+    ui::TextBox& box = feld.feld(f);
+    const std::string vorher = Speicher();
+    ui::user::type(box, feld.text);
+    job->h.answerMessage(kMeldungAbbrechen, kFrage);
+    EXPECT_FALSE(ui::user::closeByFrame(f));
+    EXPECT_TRUE(f.isLoaded());
+    EXPECT_EQ(box.text(), feld.text);
+    EXPECT_EQ(Speicher(), vorher);
+    job->h.answerMessage(kMeldungNein, kFrage);
+    EXPECT_TRUE(ui::user::closeByFrame(f));
+    EXPECT_TRUE(job->h.scriptDone()) << job->h.pendingSteps();
+    EXPECT_TRUE(job->h.failures().empty());
+    EXPECT_EQ(Speicher(), vorher);
+  }
+}
