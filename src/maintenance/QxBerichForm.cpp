@@ -5,6 +5,7 @@
 #include "shell/forms/Formularmodul.h"
 #include "store/Bibliotheksmodul.h"
 #include "store/Koordinatenmodul.h"
+#include "store/Meldung.h"
 #include "store/Optionsmodul.h"
 #include "store/Zustand.h"
 #include "ui/Events.h"
@@ -21,9 +22,12 @@ QxBerichForm::QxBerichForm() : Berechnungsfenster("QxBerichForm") {
   BerichAbbruch.onClick = [this] { Entladen(); };
   // A number box left any way is taken as its Enter takes it: the old
   // number looked up, the new number stored.
+  // Closing the window while a new number is typed and not taken asks.
   for (int i = 0; i < 5; ++i) {
     wache_.Feld(AlterPunktPnr(i), [this, i](bool weiter) { return AltNehmen(i, weiter); });
-    wache_.Feld(NeuerPunktPnr(i), [this, i](bool weiter) { return NeuSpeichern(i, weiter); });
+    wache_.Feld(
+        NeuerPunktPnr(i), [this, i](bool weiter) { return NeuSpeichern(i, weiter); },
+        [this, i] { return NeuFrage(i); });
   }
   wache_.Knopf(BerichAbbruch);
 
@@ -51,6 +55,7 @@ void QxBerichForm::Zustandsbeginn() {
   slot_ = -1;
   zeile_ = -1;
   pnr_.clear();
+  fertig_ = {};
 }
 
 void QxBerichForm::AltTaste(int i, int& taste) {
@@ -84,12 +89,20 @@ void QxBerichForm::AltLoesen(int i) {
 }
 
 bool QxBerichForm::AltNehmen(int i, bool weiter) {
+  const size_t z = static_cast<size_t>(i);
   const std::string text = BibTrimAlles(Wert(AlterPunktPnr(i).text()));
   // An empty field takes nothing; emptied where a point was taken, the
-  // row's correction is dropped.
+  // row's correction is dropped; a finished row shows its old number again.
   if (text.empty()) {
     if (zeile_ == i) AltLoesen(i);
+    if (fertig_[z].da) AlterPunktPnr(i).setText(BibFormatDezimal(Wert(fertig_[z].alt), 8));
     return true;
+  }
+  // A finished row typed over starts a correction of its own: the new
+  // number shown belongs to the point corrected before.
+  if (fertig_[z].da) {
+    fertig_[z] = {};
+    berichkläreneupunkt(i);
   }
   Wert nummer(text);
   const int slot = KorFind(nummer);
@@ -134,6 +147,9 @@ void QxBerichForm::NeuTaste(int i, int& taste) {
 
 bool QxBerichForm::NeuSpeichern(int i, bool weiter) {
   const std::string neu = BibTrimAlles(Wert(NeuerPunktPnr(i).text()));
+  // The new number of a finished row typed over: the point corrected there
+  // gets it in turn.
+  if (zeile_ != i && fertig_[static_cast<size_t>(i)].da) return Nachbenennen(i, weiter);
   if (neu.empty()) {
     berichkläreneupunkt(i);
     if (weiter) AlterPunktPnr(i).setFocus();
@@ -165,6 +181,10 @@ bool QxBerichForm::NeuSpeichern(int i, bool weiter) {
   zeile_ = -1;
   GrafikPunktErsetzen(BerichMarke, p.nummer, rechts_, hoch_, symbol_, 1, kGrafikRot);
   berichsetzeneupunkt(i);
+  // The row shows the number the point was stored under ("Punkt vorhanden"
+  // may have given another one) and stays the record of its correction.
+  NeuerPunktPnr(i).setText(p.nummer);
+  fertig_[static_cast<size_t>(i)] = {true, pnr_, p.nummer};
   if (i < 4) {
     AlterPunktPnr(i + 1).setEnabled(true);
     TextBerichAlt(i + 1).setVisible(true);
@@ -178,7 +198,81 @@ bool QxBerichForm::NeuSpeichern(int i, bool weiter) {
   return true;
 }
 
+bool QxBerichForm::Nachbenennen(int i, bool weiter) {
+  Fertig& f = fertig_[static_cast<size_t>(i)];
+  const std::string neu = BibTrimAlles(Wert(NeuerPunktPnr(i).text()));
+  auto wieder = [&] { NeuerPunktPnr(i).setText(f.neu); };
+  auto fokus = [&] {
+    if (!weiter) return;
+    // On in the row where the corrections go on.
+    int z = 4;
+    while (z > 0 && !AlterPunktPnr(z).enabled()) --z;
+    AlterPunktPnr(z).setFocus();
+  };
+  // Emptied, or the number it has: nothing changes.
+  if (neu.empty() || neu == f.neu) {
+    wieder();
+    fokus();
+    return true;
+  }
+  // A number its records could not carry is refused with its message; the
+  // box shows the number in force again.
+  if (!PflegeNummerGeprueft(neu)) {
+    wieder();
+    return true;
+  }
+  const int slot = KorIndex(Wert(f.neu));
+  if (slot < 0) {
+    Meldung("Der Punkt " + f.neu + " ist nicht mehr gespeichert:\rdie Nummer " + neu +
+                " wird nicht übernommen.",
+            MeldungsKnoepfe::OK, MeldungsSymbol::Ausruf);
+    wieder();
+    return true;
+  }
+  // The point as the store holds it now, with everything it carries, under
+  // the number typed; the record names the number it had and the one it was
+  // stored under.
+  const Koordinatenspeicher& kor = Kor();
+  const double rechts = kor.KorRechts(slot), hoch = kor.KorHoch(slot);
+  const std::string symbol = kor.KorSymbol(slot);
+  Neupunkt p(neu, rechts, hoch, Wert(kor.KorHoehe(slot)), symbol, kor.KorAttribute(slot));
+  Neupunktsaetze saetze;
+  saetze.protokoll = [&](const KorSpeichernAusgabe& aus) {
+    DruckBerichtigung(Wert(f.neu), Wert(aus.Nummer), Wert(rechts), Wert(hoch), kopf_);
+    kopf_ = 0;
+  };
+  // Cancelled in "Punkt vorhanden": the point keeps its number, and the box
+  // shows it again.
+  if (PunkteErsetzen({slot}, p, saetze) < 0) {
+    wieder();
+    return true;
+  }
+  f.neu = p.nummer;
+  wieder();
+  // The mark follows the point unless another row's point is being taken.
+  if (zeile_ < 0) GrafikPunktErsetzen(BerichMarke, p.nummer, rechts, hoch, symbol, 1, kGrafikRot);
+  fokus();
+  return true;
+}
+
+std::string QxBerichForm::NeuFrage(int i) {
+  const std::string neu = BibTrimAlles(Wert(NeuerPunktPnr(i).text()));
+  const Fertig& f = fertig_[static_cast<size_t>(i)];
+  std::string punkt;
+  if (zeile_ == i && !pnr_.empty())
+    punkt = pnr_;
+  else if (zeile_ != i && f.da && neu != f.neu)
+    punkt = f.neu;
+  if (punkt.empty() || neu.empty() || !wache_.Offen(NeuerPunktPnr(i))) return {};
+  return "Die neue Nummer " + neu + " für den Punkt " + punkt +
+         " ist noch nicht übernommen.\r\rJetzt übernehmen ?";
+}
+
+bool QxBerichForm::Schliessanfrage(ui::CloseReason) { return wache_.Rueckfrage(); }
+
 void QxBerichForm::berichscroll() {
+  for (size_t k = 0; k < 4; ++k) fertig_[k] = fertig_[k + 1];
+  fertig_[4] = {};
   for (int k = 0; k < 4; ++k) {
     AlterPunktPnr(k).setText(AlterPunktPnr(k + 1).text());
     NeuerPunktPnr(k).setText(NeuerPunktPnr(k + 1).text());

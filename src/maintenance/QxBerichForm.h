@@ -13,13 +13,21 @@
 // discards the renumbered one. A number box left in any way (a click, Tab)
 // is taken as its Enter takes it (Feldwache): the old number typed over is
 // looked up before a new number goes to it, and the new number is stored
-// only for the point its row's old number shows. Rows 0 to 4 fill from the
-// top; from the sixth correction on the rows scroll up and row 4 is used
-// again. "- Abbruch -" (taking no open box) and Esc in a number field close
-// the window.
+// only for the point its row's old number shows. A finished row keeps
+// showing its correction (the new box the number stored); its new number
+// typed over renumbers that point in turn ("250" to "260", recorded so), or
+// is refused with a message (the point no longer stored), and the box
+// shows the number the point has; its old number typed over starts a
+// correction of its own in the row. Rows 0 to 4 fill from the top; from
+// the sixth correction on the rows scroll up and row 4 is used again.
+// "- Abbruch -", Esc in a number field and the close box close the window;
+// a new number typed and not taken is asked about first ("Jetzt
+// übernehmen ?": "Ja" stores it, "Nein" closes without it, "Abbrechen"
+// keeps the window open).
 //
 // Field numbers: i while the old number of row i has the focus, -1 - i
 // while its new number has it.
+#include <array>
 #include <string>
 
 #include "graphics/Grafikmodul.h"
@@ -123,6 +131,7 @@ class QxBerichForm : public Berechnungsfenster {
 
  protected:
   void Zustandsbeginn() override;
+  bool Schliessanfrage(ui::CloseReason reason) override;
   void BeimEntladen() override;
 
  private:
@@ -134,6 +143,23 @@ class QxBerichForm : public Berechnungsfenster {
   bool NeuSpeichern(int i, bool weiter);
   // Row i's old point is no longer the one to correct.
   void AltLoesen(int i);
+  // The new number typed over a finished row: the point corrected there is
+  // renumbered from the number it got to the one typed (record and store),
+  // or, refused with a message or cancelled in "Punkt vorhanden", the box
+  // shows the number it got again. Always true (the box shows what is in
+  // force).
+  bool Nachbenennen(int i, bool weiter);
+  // The question before row i's new number, typed and not taken, is given
+  // up (the window closes); empty when nothing is pending.
+  std::string NeuFrage(int i);
+
+  // A row whose correction was stored: the old number it showed and the
+  // number the point was stored under.
+  struct Fertig {
+    bool da = false;
+    std::string alt, neu;
+  };
+  std::array<Fertig, 5> fertig_{};
 
   Feldwache wache_;
   int kopf_ = 1;

@@ -15,6 +15,7 @@
 #include "protokoll/Druckmodul.h"
 #include "shell/PDoppForm.h"
 #include "store/Koordinatenmodul.h"
+#include "store/Meldung.h"
 #include "store/Optionsmodul.h"
 #include "store/Zustand.h"
 #include "ui/Ui.h"
@@ -220,9 +221,11 @@ TEST_F(BerichTest, PunkteErsetzenGibtDenGanzenSpeicherZurueck) {
 // looked up and shown, and 250 with Enter renumbers 101 (before, 100 went to
 // 250 while the box showed 101). The new number 252 of 102 typed, Tab (the
 // focus lands on "- Abbruch -", which takes nothing) and the old number's
-// box clicked: 102 is renumbered, the focus where the click put it. 253 typed for 103 and "- Abbruch -" clicked: the window closes, 103
-// keeps its number, nothing is written for it. Every other point stays
-// whole; the record names exactly the two renumberings.
+// box clicked: 102 is renumbered, the focus where the click put it. 253
+// typed for 103 and "- Abbruch -" clicked: the window asks whether to take
+// it; answered "Nein", it closes, 103 keeps its number, nothing is written
+// for it. Every other point stays whole; the record names exactly the two
+// renumberings.
 TEST_F(BerichTest, NummernfeldVerlassenWieEnter) {
   auto& f = Oeffnen();
   Nummer(f.AlterPunktPnr(0), "100");
@@ -251,7 +254,10 @@ TEST_F(BerichTest, NummernfeldVerlassenWieEnter) {
 
   Nummer(f.AlterPunktPnr(2), "103");
   pflegetest::Ueberschreiben(f.NeuerPunktPnr(2), "253");
+  job->h.answerMessage(kMeldungNein,
+                       "Die neue Nummer 253 für den Punkt 103 ist noch nicht übernommen.");
   ui::user::click(f.BerichAbbruch);
+  EXPECT_TRUE(job->h.scriptDone());
   EXPECT_FALSE(f.isLoaded());
 
   Punktattribute art3;
@@ -271,6 +277,100 @@ TEST_F(BerichTest, NummernfeldVerlassenWieEnter) {
                 std::string(57, ' ') + "     102\r\n" +  //
                 "        4500.300     5600.800" + std::string(28, ' ') + "     252 ***bericht.\r\n");
   EXPECT_EQ(job->Bytes(job->Stapeldatei()), "");
+}
+
+// A finished row's new number typed over: after 100 -> 250, 260 typed over
+// row 0's new box renumbers the point from 250 to 260, however the box is
+// left (Enter, Tab, a click into the next row), with its record under
+// "250"; the box shows 260, the point keeps everything it carries. Before,
+// nothing happened and the box showed 260 while the store held 250. Then
+// row 0's old box typed over with 101: the row starts a correction of its
+// own, its new box empty (before, it showed a finished "101 -> 260" that
+// never happened); 251 renumbers 101.
+TEST_F(BerichTest, FertigeZeileNimmtDieNeueNummer) {
+  enum class Weg { Enter, Tab, Klick };
+  for (Weg weg : {Weg::Enter, Weg::Tab, Weg::Klick}) {
+    SCOPED_TRACE(static_cast<int>(weg));
+    // A fresh job for each way.
+    if (weg != Weg::Enter) {
+      TearDown();
+      SetUp();
+    }
+    auto& f = Oeffnen();
+    Nummer(f.AlterPunktPnr(0), "100");
+    Nummer(f.NeuerPunktPnr(0), "250");
+    ASSERT_EQ(f.activeControl(), &f.AlterPunktPnr(1));
+    pflegetest::Ueberschreiben(f.NeuerPunktPnr(0), "260");
+    switch (weg) {
+      case Weg::Enter:
+        fenstertest::Enter(f.NeuerPunktPnr(0));
+        break;
+      case Weg::Tab:
+        fenstertest::Taste(f.NeuerPunktPnr(0), ui::key::Tab);
+        break;
+      case Weg::Klick:
+        ui::user::click(f.AlterPunktPnr(1));
+        break;
+    }
+    EXPECT_EQ(f.activeControl(), &f.AlterPunktPnr(1));
+    EXPECT_EQ(f.NeuerPunktPnr(0).text(), "260");
+    EXPECT_LT(KorIndex(Wert("250")), 0);
+    EXPECT_LT(KorIndex(Wert("100")), 0);
+    const int k = KorIndex(Wert("260"));
+    ASSERT_GE(k, 0);
+    Punktattribute art3;
+    art3.Punktart = 3;
+    EXPECT_EQ(pflegetest::Speicherbild()[static_cast<size_t>(k)],
+              pflegetest::Slotbild("260", 4500.125, 5600.5, 12.25, "7", art3));
+    EXPECT_EQ(Kor().KorAnzahl(), 7);
+    EXPECT_EQ(f.BerichMarke.Punktnummer, "260");
+
+    // The old box typed over: a correction of its own.
+    pflegetest::Ueberschreiben(f.AlterPunktPnr(0), "101");
+    fenstertest::Enter(f.AlterPunktPnr(0));
+    EXPECT_EQ(f.AlterPunktPnr(0).text(), "     101");
+    EXPECT_EQ(f.NeuerPunktPnr(0).text(), "");
+    EXPECT_EQ(f.NeuerPunktRechts(0).caption(), "");
+    EXPECT_EQ(f.activeControl(), &f.NeuerPunktPnr(0));
+    fenstertest::Eingeben(f.NeuerPunktPnr(0), "251");
+    EXPECT_GE(KorIndex(Wert("251")), 0);
+    EXPECT_LT(KorIndex(Wert("101")), 0);
+    EXPECT_GE(KorIndex(Wert("260")), 0);
+    const std::string zeile = "        4500.125     5600.500" + std::string(28, ' ');
+    EXPECT_EQ(job->Bytes(job->Protokoll()),
+              pflegetest::Kopf("Berichtigung von Punktnummern") +  //
+                  std::string(57, ' ') + "     100\r\n" + zeile + "     250 ***bericht.\r\n" +
+                  std::string(57, ' ') + "     250\r\n" + zeile + "     260 ***bericht.\r\n" +
+                  std::string(57, ' ') + "     101\r\n" + "        4500.200     5600.700" +
+                  std::string(28, ' ') + "     251 ***bericht.\r\n");
+    ui::user::click(f.BerichAbbruch);
+    EXPECT_FALSE(f.isLoaded());
+  }
+}
+
+// A finished row's point that is no longer stored under the number it got
+// (250 renumbered to 270 in the next row): 260 typed over row 0's new box
+// is refused with a message, the box shows 250 again, nothing changes.
+TEST_F(BerichTest, FertigeZeileOhnePunktAbgewiesen) {
+  auto& f = Oeffnen();
+  Nummer(f.AlterPunktPnr(0), "100");
+  Nummer(f.NeuerPunktPnr(0), "250");
+  Nummer(f.AlterPunktPnr(1), "250");
+  Nummer(f.NeuerPunktPnr(1), "270");
+  const std::vector<std::string> vorher = pflegetest::Speicherbild();
+  const std::string dru = job->Bytes(job->Protokoll());
+  pflegetest::Ueberschreiben(f.NeuerPunktPnr(0), "260");
+  job->h.answerMessage(kMeldungOK,
+                       "Der Punkt 250 ist nicht mehr gespeichert:\rdie Nummer 260 wird nicht "
+                       "übernommen.");
+  fenstertest::Enter(f.NeuerPunktPnr(0));
+  EXPECT_TRUE(job->h.scriptDone());
+  EXPECT_EQ(f.NeuerPunktPnr(0).text(), "250");
+  EXPECT_EQ(pflegetest::Speicherbild(), vorher);
+  EXPECT_EQ(job->Bytes(job->Protokoll()), dru);
+  // Closing asks nothing: the box shows what is in force.
+  ui::user::closeByFrame(f);
+  EXPECT_FALSE(f.isLoaded());
 }
 
 TEST_F(BerichTest, SechsteBerichtigungRolltDieZeilen) {

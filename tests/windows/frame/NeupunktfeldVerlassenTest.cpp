@@ -32,6 +32,8 @@
 //  - Schwerpunkt of 3 (30, 30) and 4 (40, 40): (35, 35).
 //  - Doppelte Punkte 7 (100, 200) and 7 (100.01, 200): the second renumbered
 //    71 keeps (100.01, 200).
+//  - Berichtigung: 103 (4500.4, 5600.9) renumbered 253; 100 (4500.125,
+//    5600.5) renumbered 250, then 260.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -44,6 +46,7 @@
 
 #include "Fenstertest.h"
 #include "maintenance/Punktpflege.h"
+#include "maintenance/QxBerichForm.h"
 #include "maintenance/QxDMittForm.h"
 #include "maintenance/QxDreiDForm.h"
 #include "maintenance/QxPMittForm.h"
@@ -217,6 +220,14 @@ QxPMittForm& PMittZeilen(Auftrag& job) {
   Enter(f.AlterPunktPnr(2));
   return f;
 }
+
+const std::vector<Punkt> kBerich = {{"100", 4500.125, 5600.5, 12.25, "7"},
+                                    {"101", 4500.2, 5600.7},
+                                    {"102", 4500.3, 5600.8},
+                                    {"103", 4500.4, 5600.9},
+                                    {"104", 4500.5, 5601.0},
+                                    {"105", 4500.6, 5601.1},
+                                    {"300", 1.0, 2.0}};
 
 std::vector<Neupunktfeld> Felder() {
   using A = Ausgang;
@@ -570,6 +581,47 @@ std::vector<Neupunktfeld> Felder() {
             A::Gefragt),
         Esc(A::Zurueck), Schliessfeld(), RechteMaustaste(A::Offen)}});
 
+  v.push_back(
+      {"Berichtigung, neue Nummer",
+       kBerich,
+       [](Auftrag& job) -> ui::Form& {
+         auto& f = job.Oeffnen<QxBerichForm>(job.haupt().MenüKatasterBerpunkt);
+         Eingeben(f.AlterPunktPnr(0), "103");
+         return f;
+       },
+       [](ui::Form& f) -> ui::TextBox& { return static_cast<QxBerichForm&>(f).NeuerPunktPnr(0); },
+       "253",
+       {{{"253", 4500.4, 5600.9}}, 7},
+       {Tab(A::Offen),
+        Klick<QxBerichForm>(
+            "die alte Nummer", [](QxBerichForm& f) -> ui::Control& { return f.AlterPunktPnr(0); },
+            A::Gespeichert),
+        Klick<QxBerichForm>(
+            "- Abbruch -", [](QxBerichForm& f) -> ui::Control& { return f.BerichAbbruch; },
+            A::Gefragt),
+        Esc(A::Gefragt), Schliessfeld(), RechteMaustaste(A::Offen)}});
+  v.push_back(
+      {"Berichtigung, neue Nummer einer fertigen Zeile",
+       kBerich,
+       [](Auftrag& job) -> ui::Form& {
+         auto& f = job.Oeffnen<QxBerichForm>(job.haupt().MenüKatasterBerpunkt);
+         Eingeben(f.AlterPunktPnr(0), "100");
+         Eingeben(f.NeuerPunktPnr(0), "250");
+         ui::user::focus(f.NeuerPunktPnr(0));
+         for (int i = 0; i < 3; ++i) ui::user::key(f.NeuerPunktPnr(0), ui::key::Back);
+         return f;
+       },
+       [](ui::Form& f) -> ui::TextBox& { return static_cast<QxBerichForm&>(f).NeuerPunktPnr(0); },
+       "260",
+       {{{"260", 4500.125, 5600.5, 12.25, "7"}}, 7},
+       {Tab(A::Gespeichert),
+        Klick<QxBerichForm>(
+            "die nächste Zeile",
+            [](QxBerichForm& f) -> ui::Control& { return f.AlterPunktPnr(1); }, A::Gespeichert),
+        Klick<QxBerichForm>(
+            "- Abbruch -", [](QxBerichForm& f) -> ui::Control& { return f.BerichAbbruch; },
+            A::Gefragt),
+        Esc(A::Gefragt), Schliessfeld(), RechteMaustaste(A::Offen)}});
   return v;
 }
 
