@@ -207,6 +207,41 @@ TEST_F(PflegefensterQt, DreiDBerechnungen) {
   MdiFoto(*backend_, *f, "Quorvane 3D- Berechnungen", "quorvane-3d.png", &Speichern);
 }
 
+// The 3D window "Mitte" closed by its close box while the middle of 1001
+// and 1002 is shown with the number 2001 typed and not taken: the question
+// in a German message box with its text whole and its three buttons;
+// "Abbrechen" keeps the window open and stores nothing.
+TEST_F(PflegefensterQt, DreiDSchliessenFragt) {
+  Dialog().DialogWert = Wert(1);
+  ASSERT_TRUE(BefehlFensterOeffnen("QxDreiDForm"));
+  auto* f = ui::find<QxDreiDForm>();
+  ASSERT_NE(f, nullptr);
+  for (int k = 0; k < 2; ++k) {
+    f->DreiDPnr(k).setText(std::to_string(1001 + k));
+    ui::user::key(f->DreiDPnr(k), ui::key::Return);
+  }
+  ASSERT_EQ(f->activeControl(), &f->DreiDPnrNeu);
+  ui::user::type(f->DreiDPnrNeu, "2001");
+  QStringList knoepfe;
+  QString text;
+  Sobald warten("Quorvane", [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (!box || !box->isVisible()) return false;
+    Speichern(box, "quorvane-3d-schliessen-frage.png");
+    text = box->text();
+    for (QAbstractButton* b : box->buttons()) knoepfe << b->text();
+    for (QAbstractButton* b : box->buttons())
+      if (b->text() == "Abbrechen") b->click();
+    return true;
+  });
+  EXPECT_FALSE(ui::user::closeByFrame(*f));
+  EXPECT_EQ(text.toStdString(), "Der Punkt 2001 ist noch nicht gespeichert.\n\nJetzt speichern ?");
+  knoepfe.sort();
+  EXPECT_EQ(knoepfe, (QStringList{"&Ja", "&Nein", "Abbrechen"}));
+  EXPECT_TRUE(f->isLoaded());
+  EXPECT_LT(KorIndex(Wert("2001")), 0);
+}
+
 TEST_F(PflegefensterQt, Punktberichtigung) {
   ui::user::click(haupt_->MenüKatasterBerpunkt);
   auto* f = ui::find<QxBerichForm>();
