@@ -41,13 +41,53 @@ int PunktUebernehmen(Wert nummer, const Punktfelder& f) {
   return i;
 }
 
-bool ZeileVerlassen(const ui::Grid& g, int zeile,
-                    std::initializer_list<const ui::Control*> knoepfe) {
-  const ui::Control* fokus = g.form().activeControl();
-  if (fokus == &g) return g.row() != zeile;
-  for (const ui::Control* k : knoepfe)
-    if (fokus == k) return false;
+bool ZeileLeer(const ui::Grid& g, int zeile) {
+  for (int c = 0; c < g.cols(); ++c)
+    if (!g.textMatrix(zeile, c).empty()) return false;
   return true;
+}
+
+void NaechsteLeereZeile(ui::Grid& g, int zeile) {
+  g.select(zeile, 0);
+  do {
+    FormGitterZeilenErgaenzen(g, 1);
+  } while (!ZeileLeer(g, g.row()));
+  g.setCol(0);
+}
+
+std::string Unvollstaendig(const std::string& pnr, const std::string& fehlt) {
+  return (pnr.empty() ? std::string("Die Zeile") : "Die Zeile des Punktes " + pnr) +
+         " ist unvollständig, es fehlt: " + fehlt + (fehlt.ends_with('.') ? "" : ".");
+}
+
+void UnvollstaendigMelden(const std::string& pnr, const std::string& fehlt) {
+  Meldung(Unvollstaendig(pnr, fehlt) + "\rBitte zuerst diese Zeile vervollständigen.",
+          MeldungsKnoepfe::OK, MeldungsSymbol::Ausruf);
+}
+
+bool UnvollstaendigVerwerfen(const std::string& pnr, const std::string& fehlt) {
+  return DialogFrageJaNein(Unvollstaendig(pnr, fehlt) +
+                           "\rSie wird nicht gespeichert.\rTrotzdem beenden ? ") == kMeldungJa;
+}
+
+bool FokusAufKnopf(const ui::Grid& g, std::initializer_list<const ui::Control*> knoepfe) {
+  const ui::Control* fokus = g.form().activeControl();
+  for (const ui::Control* k : knoepfe)
+    if (fokus == k) return true;
+  return false;
+}
+
+void ListenzeileNichtBerechnet(int zeile, const std::string& gezeigt, bool offeneZeile) {
+  const std::string nr = std::to_string(zeile) + ". Zeile";
+  std::string text;
+  if (gezeigt.empty())
+    text = "Die " + nr + " zeigt keine Punktnummer.\rBitte eine Punktnummer eingeben und mit " +
+           "Enter bestätigen oder die Zeile mit Entf löschen.";
+  else
+    text = "Der Punkt " + gezeigt + " der " + nr +
+           " ist nicht berechnet.\rBitte die Punktnummer mit Enter bestätigen" +
+           (offeneZeile ? " oder löschen." : " oder die Zeile mit Entf löschen.");
+  Meldung(text, MeldungsKnoepfe::OK, MeldungsSymbol::Ausruf);
 }
 
 bool ListePlatz(int index) {

@@ -11,6 +11,7 @@
 #include "store/Wert.h"
 #include "store/Zustand.h"
 #include "ui/Control.h"
+#include "ui/Events.h"
 #include "ui/Grid.h"
 
 namespace element {
@@ -71,39 +72,81 @@ inline std::function<void()> WeiterMitNummer(ui::TextBox& feld, ui::Control& run
   };
 }
 
-// Whether the row of a new-point grid that shows its point, not yet stored,
-// is left for good when the frame's cell rule reports it: the cursor moved
-// to another row (a click into it), or the focus went to another control
-// than `knoepfe` (the closing buttons, whose steps take the row
-// themselves). false: the cursor moved within the row, or the focus went
-// to one of those buttons.
-bool ZeileVerlassen(const ui::Grid& g, int zeile,
-                    std::initializer_list<const ui::Control*> knoepfe);
+// --- the rows of a new-point grid (Polare Punkte, Meßlinie) -------------------
+//
+// A grid shows no value that is not in force. In a new-point grid a cell is
+// open from its first typed key (a character, Backspace, the numeric-pad
+// plus or minus, Right or Up bringing back the last entry) until it is
+// taken. Left in any way (a click into another cell or control, Tab) the
+// open cell is taken as its Enter takes it (the number checked, the point
+// computed), the cursor staying where the user put it. The row being typed
+// is taken when it is left for another row or for good (a click into
+// another row or control, ending the station or line, closing the window):
+// a row that holds its number and its computing value (or shows its point)
+// is stored as Enter in its symbol cell stores it; a row that holds input
+// but cannot be computed yet is refused with a message naming what it
+// lacks (a click into another row) or asked about (ending, closing), never
+// dropped without a word. After a row was stored, or its store cancelled in
+// "Punkt vorhanden", the cursor goes into the next empty row: the window
+// never puts it into a cell whose text the next keys would append to.
 
-// The frame's cell rule for that row (Polare Punkte, Meßlinie). `offen` is
-// the window's open cell of the row (Berechnungsfenster::OffeneZelle; the
-// rule has closed it before it reports the row left); `nehmen`(row) stores
-// the row as Enter in its symbol cell stores it. Left for good, the row is
-// taken now; otherwise it stays open in the cell the cursor is in.
-template <class Zelle, class Nehmen>
-void OffeneZeileVerlassen(const ui::Grid& g, int zeile,
-                          std::initializer_list<const ui::Control*> knoepfe, Zelle& offen,
-                          Nehmen nehmen) {
-  if (ZeileVerlassen(g, zeile, knoepfe))
-    nehmen(zeile);
-  else
-    offen = {zeile, g.col()};
+// Whether a grid row holds no text in any cell.
+bool ZeileLeer(const ui::Grid& g, int zeile);
+
+// The cursor moved on from row `zeile` into the next row below it that is
+// empty (rows appended as needed, scrolled into view), column 0.
+void NaechsteLeereZeile(ui::Grid& g, int zeile);
+
+// The text of a row that cannot be computed: "Die Zeile des Punktes 700 ist
+// unvollständig, es fehlt: Strecke." (without a number: "Die Zeile ist
+// ...").
+std::string Unvollstaendig(const std::string& pnr, const std::string& fehlt);
+// A click into another row refused: the message, with what to do.
+void UnvollstaendigMelden(const std::string& pnr, const std::string& fehlt);
+// Ending or closing with such a row: "Ja" drops it, "Nein" keeps it.
+bool UnvollstaendigVerwerfen(const std::string& pnr, const std::string& fehlt);
+
+// Typing into a grid whose keys the frame handles (Berechnungsfenster::
+// Rahmen::spalten): a key other than Enter that changes the text of the
+// current cell opens it (`offen` := that cell); Tab and Shift+Tab are not
+// the grid's: the focus goes to the next control of the tab order, and the
+// grid is left. Called after the frame has bound its handlers.
+template <class Zelle>
+void TippenVerfolgen(ui::Grid& g, Zelle& offen) {
+  auto zeichen = g.onKeyPress;
+  g.onKeyPress = [&g, &offen, zeichen](int& k) {
+    const int z = g.row(), c = g.col();
+    const std::string vorher = g.text();
+    if (zeichen) zeichen(k);
+    if (g.row() == z && g.col() == c && g.text() != vorher) offen = {z, c};
+  };
+  auto taste = g.onKeyDown;
+  g.onKeyDown = [&g, &offen, taste](int& k, int shift) {
+    if (k == ui::key::Tab) return;
+    const int gedrueckt = k;
+    const int z = g.row(), c = g.col();
+    const std::string vorher = g.text();
+    if (taste) taste(k, shift);
+    if (gedrueckt != ui::key::Return && g.row() == z && g.col() == c && g.text() != vorher)
+      offen = {z, c};
+  };
 }
 
-// The open row, if any, taken now (the line or station ends, the window
-// closes): closed, then `nehmen`(row).
-template <class Zelle, class Nehmen>
-void OffeneZeileNehmen(Zelle& offen, Nehmen nehmen) {
-  const int zeile = offen.zeile;
-  if (zeile < 0) return;
-  offen = {};
-  nehmen(zeile);
-}
+// Whether the focus, when a grid is left, goes to one of `knoepfe` (the
+// closing buttons, whose steps take the row themselves).
+bool FokusAufKnopf(const ui::Grid& g, std::initializer_list<const ui::Control*> knoepfe);
+
+// --- the point lists of Linienelemente and Polarelemente ----------------------
+//
+// A number typed into a list row is open until it is taken; left in any way
+// (a click into another row or control, Tab, OK, Esc, closing the window)
+// it is taken as its Enter takes it (looked up and computed), the cursor
+// staying where the user put it, or, when the grid lost the focus, going to
+// the open row. What the closing step prints is what the rows show: a row
+// whose number is not the one it was computed with (its look-up cancelled,
+// or the number erased) refuses the closing with this message, naming the
+// row (1 = the first); `offeneZeile`: the row after the list.
+void ListenzeileNichtBerechnet(int zeile, const std::string& gezeigt, bool offeneZeile);
 
 // The message of a point list that is full.
 inline constexpr const char* kListeVoll =

@@ -75,23 +75,19 @@ QxOrthoForm::QxOrthoForm() : Berechnungsfenster("QxOrthoForm") {
   OrthoEndmass.onLostFocus = [this] { EndmassVerlassen(); };
 
   // --- the point grid ---
-  // A row left with its point shown is taken as Enter in its symbol cell
-  // takes it (the frame's cell rule).
-  ZellenwacheBinden(OrthoGitter, offen_, [this](int zeile, int) {
-    element::OffeneZeileVerlassen(OrthoGitter, zeile, {&OrthoEnd10, &OrthoEnd(2)}, offen_,
-                                  [this](int z) { ZeileNehmen(z); });
-  });
-  OrthoGitter.onMouseDown = [this](int, int, double, double) {
-    ui::Grid& g = OrthoGitter;
-    // The cursor goes to the row clicked, but never into the cells of
-    // another row already taken: then it goes to the row being typed (after
-    // the click stored the row it left, the next one).
-    int zeile = g.mouseRow();
-    if (zeile != OrthoLetzteZeile && ZeileBelegt(zeile)) zeile = OrthoLetzteZeile;
-    OrthoLetzteZeile = zeile;
-    g.select(zeile, Eingabespalte(g.mouseCol()) ? g.mouseCol() : OrthoLetzteSpalte);
-    g.setFocus();
+  // The row being typed, left for another control (not a closing button,
+  // whose step takes it), is taken.
+  OrthoGitter.onLostFocus = [this] {
+    if (!GitterOffen() || !isLoaded() ||
+        element::FokusAufKnopf(OrthoGitter, {&OrthoEnd10, &OrthoEnd(2)}))
+      return;
+    ZeileVerlassen(Weg::Fokus);
   };
+  // A typed cell left in any way is taken as its Enter takes it (the
+  // frame's cell rule); this runs before the handler above.
+  ZellenwacheBinden(OrthoGitter, offen_,
+                    [this](int zeile, int spalte) { ZelleVerlassen(zeile, spalte); });
+  OrthoGitter.onMouseDown = [this](int, int, double, double) { GitterMaus(); };
 
   Rahmen r;
   r.titel = "VR 22.00 Meßlinie";
@@ -108,6 +104,7 @@ QxOrthoForm::QxOrthoForm() : Berechnungsfenster("QxOrthoForm") {
   r.spalten = {
       {"Punktnr.", 0.13, Eingabe::Kennung,
        [this] {
+         offen_ = {};
          OrthoEnd10.setEnabled(false);
          OrthoEnd(2).setEnabled(true);
          if (BibTrimAlles(Wert(OrthoGitter.text())).empty()) return;
@@ -118,18 +115,20 @@ QxOrthoForm::QxOrthoForm() : Berechnungsfenster("QxOrthoForm") {
       {"Hoch", 0.2, Eingabe::Keine},
       {"Linie", 0.14, Eingabe::Zahl,
        [this] {
+         offen_ = {};
          OrthoVorigeEingabe[3] = OrthoGitter.text();
          OrthoGitterAbszisse();
        }},
       {"Seitw.", 0.14, Eingabe::Zahl,
        [this] {
+         offen_ = {};
          OrthoVorigeEingabe[4] = OrthoGitter.text();
          OrthoGitterOrdinate();
        }},
       {"Sy.", 0.125, Eingabe::Kennung,
        [this] {
-         SymbolBestaetigt();
-         if (OrthoGitterSymbol() < 0 && isLoaded()) FormGitterSpalteSetzen(OrthoGitter, 0);
+         SymbolBestaetigt(OrthoGitter.row());
+         OrthoGitterSymbol();
        }},
   };
   r.kopfHoehe = kUebOben + 600;
@@ -149,6 +148,7 @@ QxOrthoForm::QxOrthoForm() : Berechnungsfenster("QxOrthoForm") {
   };
   r.kleinpunktZuerst = true;
   RahmenEinrichten(std::move(r));
+  element::TippenVerfolgen(OrthoGitter, offen_);
 }
 
 // ---------------------------------------------------------------------------
@@ -167,6 +167,7 @@ void QxOrthoForm::Zustandsbeginn() {
   stapelKopf_ = false;
   berechnet_ = false;
   offen_ = {};
+  gespeichert_.clear();
 }
 
 void QxOrthoForm::VorAnschlussan() {
@@ -277,6 +278,7 @@ void QxOrthoForm::OrthoGitterAn() {
   OrthoKopfGeschrieben = false;
   berechnet_ = false;
   offen_ = {};
+  gespeichert_.clear();
   OrthoLetzteZeile = OrthoLetzteSpalte = 0;
   Anschlussaus();
   ui::Grid& ueb = OrthoUebGitter;
@@ -309,9 +311,14 @@ void QxOrthoForm::RingLoeschen() {
   GrafikKreismarkeZeichnen(OrthoNeuRechts, OrthoNeuHoch, kRing, kGrafikWeiss);
 }
 
-void QxOrthoForm::OrthoGitterEnde() {
-  // The row shown is taken first, as Enter in its symbol cell takes it.
-  OffeneZeileNehmen();
+void QxOrthoForm::OrthoGitterEnde() { LinieBeenden(); }
+
+bool QxOrthoForm::LinieBeenden() {
+  // The row being typed is taken first: stored as Enter in its symbol cell
+  // stores it, or, when it cannot be computed yet, dropped only on the
+  // user's answer (No: the line stays open).
+  if (GitterOffen() && !ZeileVerlassen(Weg::Ende)) return false;
+  if (!isLoaded()) return false;
   RingLoeschen();
   if (stapelKopf_) StapelModulEnde(Opt().RechenTitel);
   stapelKopf_ = false;
@@ -322,6 +329,7 @@ void QxOrthoForm::OrthoGitterEnde() {
   if (OrthoPunktGespeichert) BerechnungsnummerErhoehen(false);
   Anschlussan();
   OrthoAnfPnr.setFocus();
+  return true;
 }
 
 void QxOrthoForm::Abschluss(int art) {
@@ -330,16 +338,20 @@ void QxOrthoForm::Abschluss(int art) {
     Entladen();
     return;
   }
-  OrthoGitterEnde();
+  LinieBeenden();
 }
 
-void QxOrthoForm::StapelAbschluss() { OrthoGitterEnde(); }
+void QxOrthoForm::StapelAbschluss() {
+  if (!LinieBeenden() && isLoaded()) WeiterAufhalten();
+}
 
 bool QxOrthoForm::Schliessanfrage(ui::CloseReason) {
-  // A row shown and not stored is taken before the window closes.
-  OffeneZeileNehmen();
-  return true;
+  // The row being typed is taken before the window closes, or the close is
+  // refused on the user's answer.
+  return !GitterOffen() || ZeileVerlassen(Weg::Ende);
 }
+
+bool QxOrthoForm::GitterOffen() const { return OrthoGitter.visible(); }
 
 void QxOrthoForm::BeimEntladen() {
   // A line left open by closing the window still gets its module end.
@@ -350,8 +362,9 @@ void QxOrthoForm::BeimEntladen() {
 
 void QxOrthoForm::OrthoGitterInkrement() {
   ui::Grid& g = OrthoGitter;
-  GitterZeilenErgaenzen(1);
-  g.setCol(0);
+  // Into the next row that holds nothing: a row below that was left
+  // without being taken keeps its cells.
+  element::NaechsteLeereZeile(g, g.row());
   OrthoLetzteZeile = g.row();
   OrthoLetzteSpalte = g.col();
 }
@@ -414,33 +427,35 @@ void QxOrthoForm::GitterTaste(int taste, int) {
 // ---------------------------------------------------------------------------
 // Column steps
 
-void QxOrthoForm::OrthoGitterPunktnummer() {
+bool QxOrthoForm::NummerPruefen(int z) {
   ui::Grid& g = OrthoGitter;
-  const std::string t = BibTrimAlles(Wert(g.text()));
-  if (t.empty()) {
-    FormGitterSpalteSetzen(g, 0);
-    return;
-  }
+  const std::string t = BibTrimAlles(Wert(g.textMatrix(z, 0)));
+  if (t.empty()) return false;
   OrthoNeuPnr = t;
   if (!StapelLaeuft() && KorIndex(Wert(OrthoNeuPnr)) >= 0 &&
       DialogPunktVorhandenWeiterAbfragen(Wert(OrthoNeuPnr)) == 1) {
-    g.setText("");
-    return;
+    g.setTextMatrix(z, 0, "");
+    return false;
   }
   Formular().LetzterPunkt = Wert(OrthoNeuPnr);
-  FormGitterSpalteSetzen(g, 3);
+  return true;
+}
+
+void QxOrthoForm::OrthoGitterPunktnummer() {
+  ui::Grid& g = OrthoGitter;
+  if (BibTrimAlles(Wert(g.text())).empty()) {
+    FormGitterSpalteSetzen(g, 0);
+    return;
+  }
+  if (NummerPruefen(g.row())) FormGitterSpalteSetzen(g, 3);
 }
 
 void QxOrthoForm::OrthoGitterAbszisse() { FormGitterSpalteSetzen(OrthoGitter, 4); }
 
 void QxOrthoForm::OrthoGitterOrdinate() {
   ui::Grid& g = OrthoGitter;
-  const int z = g.row();
-  ZeileBerechnen(z);
+  ZeileBerechnen(g.row());
   FormGitterSpalteSetzen(g, 5);
-  // The row shows its point: it is stored when its symbol is confirmed or
-  // when it is left.
-  offen_ = {z, 5};
 }
 
 void QxOrthoForm::ZeileBerechnen(int z) {
@@ -451,10 +466,10 @@ void QxOrthoForm::ZeileBerechnen(int z) {
     werte[i] = BibWertAusText(text);
     g.setTextMatrix(z, 3 + i, text);
   }
-  PunktBerechnen(BibTrimAlles(Wert(g.textMatrix(z, 0))), werte[0], werte[1]);
+  PunktBerechnen(z, BibTrimAlles(Wert(g.textMatrix(z, 0))), werte[0], werte[1]);
 }
 
-void QxOrthoForm::PunktBerechnen(const std::string& pnr, double linie, double seitw) {
+void QxOrthoForm::PunktBerechnen(int z, const std::string& pnr, double linie, double seitw) {
   OrthoNeuPnr = pnr;
   OrthoAbszisse = linie;
   OrthoOrdinate = seitw;
@@ -467,69 +482,175 @@ void QxOrthoForm::PunktBerechnen(const std::string& pnr, double linie, double se
                          OrthoEndpunktHoch, OrthoNeuRechts, OrthoNeuHoch, fussR, fussH) == 0)
     GrafikLinieErsetzen(OrthoLinieLotfuss, OrthoNeuRechts, OrthoNeuHoch, fussR, fussH, kGrafikBlau,
                         2);
-  OrthoZeige(OrthoNeuRechts, OrthoNeuHoch);
+  ZeileZeigen(z, OrthoNeuRechts, OrthoNeuHoch);
   berechnet_ = true;
-  berechneteZeile_ = OrthoGitter.row();
-  berechneteZellen_ = Berechnungszellen();
+  berechneteZeile_ = z;
+  berechneteZellen_ = Berechnungszellen(z);
 }
 
-std::array<std::string, 3> QxOrthoForm::Berechnungszellen() const {
+std::array<std::string, 3> QxOrthoForm::Berechnungszellen(int z) const {
   const ui::Grid& g = OrthoGitter;
-  const int z = g.row();
   return {g.textMatrix(z, 0), g.textMatrix(z, 3), g.textMatrix(z, 4)};
 }
 
-bool QxOrthoForm::ZeileBerechnet() const {
-  return berechnet_ && berechneteZeile_ == OrthoGitter.row() &&
-         berechneteZellen_ == Berechnungszellen();
+bool QxOrthoForm::ZeileBerechnet(int z) const {
+  return berechnet_ && berechneteZeile_ == z && berechneteZellen_ == Berechnungszellen(z);
 }
 
 void QxOrthoForm::OrthoZeige(double rechts, double hoch) {
+  ZeileZeigen(OrthoGitter.row(), rechts, hoch);
+  OrthoGitter.setCol(0);
+}
+
+void QxOrthoForm::ZeileZeigen(int z, double rechts, double hoch) {
   ui::Grid& g = OrthoGitter;
-  const int z = g.row();
   g.setTextMatrix(z, 1, Zahl(rechts, -1, N()));
   g.setTextMatrix(z, 2, Zahl(hoch, -1, N()));
-  g.setCol(0);
+}
+
+// ---------------------------------------------------------------------------
+// The cell rule: typed cells and the row being typed, left
+
+void QxOrthoForm::ZelleNehmen(int z, int c) {
+  const std::string text = OrthoGitter.textMatrix(z, c);
+  switch (c) {
+    case 0:
+      OrthoEnd10.setEnabled(false);
+      OrthoEnd(2).setEnabled(true);
+      if (BibTrimAlles(Wert(text)).empty()) return;
+      OrthoVorigeEingabe[0] = text;
+      NummerPruefen(z);
+      return;
+    case 3:
+      OrthoVorigeEingabe[3] = text;
+      return;
+    case 4:
+      OrthoVorigeEingabe[4] = text;
+      ZeileBerechnen(z);
+      return;
+    default:
+      // The symbol is taken with its row.
+      return;
+  }
+}
+
+void QxOrthoForm::ZelleVerlassen(int z, int c) {
+  ZelleNehmen(z, c);
+  ui::Grid& g = OrthoGitter;
+  // Left for another control: the cursor moves on as Enter moves it, so
+  // that the grid, when it has the focus again, is not in a cell whose text
+  // the next keys would append to.
+  if (!isLoaded() || g.form().activeControl() == &g || z >= g.rows()) return;
+  int weiter = c;
+  if (c == 0 && !BibTrimAlles(Wert(g.textMatrix(z, 0))).empty()) weiter = 3;
+  if (c == 3) weiter = 4;
+  if (c == 4) weiter = 5;
+  if (weiter != c) g.select(z, weiter);
+}
+
+bool QxOrthoForm::Gespeichert(int z) const {
+  return z >= 0 && z < static_cast<int>(gespeichert_.size()) &&
+         gespeichert_[static_cast<size_t>(z)];
+}
+
+bool QxOrthoForm::ZeileZeigtPunkt(int z) const { return !OrthoGitter.textMatrix(z, 1).empty(); }
+
+std::string QxOrthoForm::Fehlend(int z) const {
+  const ui::Grid& g = OrthoGitter;
+  std::string fehlt;
+  if (BibTrimAlles(Wert(g.textMatrix(z, 0))).empty()) fehlt = "Punktnummer";
+  if (BibTrimAlles(Wert(g.textMatrix(z, 4))).empty() && !ZeileZeigtPunkt(z))
+    fehlt += (fehlt.empty() ? "" : ", ") + std::string("Seitw.");
+  return fehlt;
+}
+
+bool QxOrthoForm::ZeileVerlassen(Weg weg) {
+  ui::Grid& g = OrthoGitter;
+  // The open cell first, as its Enter takes it.
+  if (offen_.zeile >= 0) {
+    const OffeneZelle o = offen_;
+    offen_ = {};
+    if (o.zeile < g.rows() && o.spalte < g.cols()) ZelleNehmen(o.zeile, o.spalte);
+    if (!isLoaded()) return false;
+  }
+  const int z = OrthoLetzteZeile;
+  if (z < 0 || z >= g.rows() || Gespeichert(z) || element::ZeileLeer(g, z)) return true;
+  const std::string fehlt = Fehlend(z);
+  if (fehlt.empty()) {
+    // Stored as Enter in its symbol cell stores it; cancelled in "Punkt
+    // vorhanden" (or refused with a message) it stays, and the leave goes on.
+    ZeileNehmen(z);
+    return true;
+  }
+  // Left for another control, the row stays the row being typed.
+  if (weg == Weg::Fokus) return true;
+  const std::string pnr = BibTrimAlles(Wert(g.textMatrix(z, 0)));
+  if (weg == Weg::Ende) {
+    if (element::UnvollstaendigVerwerfen(pnr, fehlt)) return true;
+  } else {
+    element::UnvollstaendigMelden(pnr, fehlt);
+  }
+  if (!isLoaded()) return false;
+  // Kept: the cursor into the cell it lacks first (an empty one).
+  g.select(z, pnr.empty() ? 0 : 4);
+  g.setFocus();
+  return false;
+}
+
+void QxOrthoForm::GitterMaus() {
+  ui::Grid& g = OrthoGitter;
+  const int zeile = g.mouseRow(), spalte = g.mouseCol();
+  // A click into another row leaves the row being typed: taken first, or,
+  // when it cannot be taken yet, refused (the cursor stays in it).
+  if (zeile != OrthoLetzteZeile && !ZeileVerlassen(Weg::Zeile)) return;
+  if (!isLoaded()) return;
+  // The cursor goes to the row clicked (an empty row, or a row left without
+  // being taken, to finish it), but never into the cells of a row stored:
+  // then it goes to the row being typed (after the click stored the row it
+  // left, the next empty one).
+  int ziel = zeile;
+  if (ziel < 0 || ziel >= g.rows() || Gespeichert(ziel)) ziel = OrthoLetzteZeile;
+  OrthoLetzteZeile = ziel;
+  g.select(ziel, Eingabespalte(spalte) ? spalte : OrthoLetzteSpalte);
+  g.setFocus();
 }
 
 // ---------------------------------------------------------------------------
 // Storing a point
 
 int QxOrthoForm::OrthoGitterSymbol() {
-  const int r = ZeileSpeichern();
+  const int r = ZeileSpeichern(OrthoGitter.row());
   if (isLoaded()) OrthoGitter.setFocus();
-  return r;
+  return r == 0 ? 0 : -1;
 }
 
-void QxOrthoForm::SymbolBestaetigt() {
-  OrthoVorigeEingabe[5] = OrthoGitter.text();
+void QxOrthoForm::SymbolBestaetigt(int z) {
+  OrthoVorigeEingabe[5] = OrthoGitter.textMatrix(z, 5);
   OrthoEnd10.setEnabled(true);
   OrthoEnd(2).setEnabled(false);
 }
 
-int QxOrthoForm::ZeileSpeichern() {
+int QxOrthoForm::ZeileSpeichern(int z) {
   ui::Grid& g = OrthoGitter;
   // The row is taken now: stored, or cancelled or refused by the user's
-  // answer (Enter in its symbol cell stores it again).
+  // answer.
   offen_ = {};
-  const std::string symbol = g.text();
+  const std::string symbol = g.textMatrix(z, 5);
   // Only a row computed from the cells as they stand now is stored.
-  if (!ZeileBerechnet()) {
-    const int z = g.row();
+  if (!ZeileBerechnet(z)) {
     const std::string pnr = BibTrimAlles(Wert(g.textMatrix(z, 0)));
     if (pnr.empty()) {
       Meldung("Der Punkt hat keine Punktnummer und wird nicht gespeichert.", MeldungsKnoepfe::OK,
               MeldungsSymbol::Ausruf);
-      return -1;
+      return kAbgewiesen;
     }
     ZeileBerechnen(z);
-    g.setCol(5);
   }
   if (Kor().KorAnzahl() >= kKorMaxPunkte && KorIndex(Wert(OrthoNeuPnr)) < 0) {
     Meldung("Der Koordinatenspeicher ist voll (" + std::to_string(kKorMaxPunkte) +
                 " Punkte):\rPunkt " + OrthoNeuPnr + " wird nicht gespeichert.",
             MeldungsKnoepfe::OK, MeldungsSymbol::Ausruf);
-    return -1;
+    return kAbgewiesen;
   }
 
   const int d = N();
@@ -570,31 +691,34 @@ int QxOrthoForm::ZeileSpeichern() {
     StapelSchreibenAo(Wert(aus.Nummer), Wert(OrthoAbszisse), Wert(OrthoOrdinate),
                       Wert(OrthoNeuHoehe), Wert(OrthoNeuSymbol));
   };
-  if (NeupunktSpeichern(p, saetze) < 0) return -1;
+  if (NeupunktSpeichern(p, saetze) < 0) {
+    // Cancelled: the row keeps its values (a click into it finishes it), and
+    // the next point goes into a row of its own.
+    if (isLoaded()) {
+      g.select(z, 0);
+      OrthoGitterInkrement();
+    }
+    return kAbgebrochen;
+  }
   OrthoNeuPnr = p.nummer;
-  if (OrthoNeuPnr != verlangt) g.setTextMatrix(g.row(), 0, OrthoNeuPnr);
+  if (OrthoNeuPnr != verlangt) g.setTextMatrix(z, 0, OrthoNeuPnr);
   RingLoeschen();
   GrafikPunktHervorheben(OrthoMarkeNeupunkt, OrthoNeuPnr, OrthoNeuRechts, OrthoNeuHoch,
                          OrthoNeuSymbol, 1, kGrafikRot);
   ++OrthoSatzzaehler;
   berechnet_ = false;
+  if (z >= static_cast<int>(gespeichert_.size())) gespeichert_.resize(static_cast<size_t>(z) + 1);
+  gespeichert_[static_cast<size_t>(z)] = 1;
   // The window moves the cursor itself: no recorded key turns it back.
+  g.select(z, 0);
   OrthoGitterInkrement();
   OrthoPunktGespeichert = true;
-  return 0;
+  return kGespeichert;
 }
 
 void QxOrthoForm::ZeileNehmen(int zeile) {
-  OrthoGitter.select(zeile, 5);
-  SymbolBestaetigt();
-  ZeileSpeichern();
-}
-
-bool QxOrthoForm::ZeileBelegt(int z) const {
-  const ui::Grid& g = OrthoGitter;
-  for (int c = 0; c < g.cols(); ++c)
-    if (!g.textMatrix(z, c).empty()) return true;
-  return false;
+  SymbolBestaetigt(zeile);
+  ZeileSpeichern(zeile);
 }
 
 // ---------------------------------------------------------------------------
@@ -650,7 +774,7 @@ Berechnungsfenster::Wiedergabeergebnis QxOrthoForm::Wiedergabe() {
     OrthoGitterAbszisse();
     g.setTextMatrix(zeile, 4, Zahl(z.seitw, -1, N()));
     // Computed from the values read, not from the rounded cell texts.
-    PunktBerechnen(BibTrimAlles(Wert(z.pnr)), z.linie, z.seitw);
+    PunktBerechnen(zeile, BibTrimAlles(Wert(z.pnr)), z.linie, z.seitw);
     FormGitterSpalteSetzen(g, 5);
     g.setTextMatrix(zeile, 5, z.symbol);
     if (OrthoGitterSymbol() < 0) return Wiedergabeergebnis::Abgebrochen;

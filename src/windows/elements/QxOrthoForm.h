@@ -14,13 +14,19 @@
 // from A and E), writes its Protokoll lines (the line block PA, PE, WS/D
 // before the first point of a line; Protokoll and Einzelprotokoll), its AO
 // record (after the module header with PAN and PEN of the line) and moves to
-// the next row. A row that shows its point is not dropped: left in any
-// other way (a click into another row or control, ending the line, closing
-// the window) it is stored as Enter in Sy. stores it (the frame's cell
-// rule). A click into the grid puts the cursor into the row clicked, or,
-// when that row holds anything already, into the row being typed. Ending
-// the line (Esc, OK) closes the module and raises the Berechnungsnummer
-// when a point was stored.
+// the next row. No typed value is dropped (the rule of
+// element::TippenVerfolgen and the frame's cell rule): a cell typed and left
+// in any other way than Enter is taken as its Enter takes it (the number
+// checked, the point computed); the row being typed, left for another row
+// or for good (a click into another row or control, Tab, ending the line,
+// closing the window), is stored as Enter in Sy. stores it when it holds
+// its number and Seitw., and otherwise is refused with a message (a click
+// into another row) or dropped only when the user says so (ending,
+// closing). After a store, or a store cancelled in "Punkt vorhanden", the
+// cursor goes into the next empty row. A click into the grid puts the
+// cursor into the row clicked, unless that row is stored: then into the
+// row being typed. Ending the line (Esc, OK) closes the module and raises
+// the Berechnungsnummer when a point was stored.
 //
 // Field numbers: 1 Rißbez., 2 Berechn.Nr., 3 A, 4 E, 5 Anlegemaß, 6 Endmaß,
 // 7 the grid, 8 the closing buttons.
@@ -144,6 +150,13 @@ class QxOrthoForm : public Berechnungsfenster {
   void GitterEsc() override { OrthoGitterEnde(); }
 
  private:
+  // What ZeileSpeichern came to.
+  static constexpr int kGespeichert = 0;
+  static constexpr int kAbgebrochen = -1;  // cancelled in "Punkt vorhanden"
+  static constexpr int kAbgewiesen = -2;   // refused with a message
+  // How the row being typed is left: for another row (a click), for another
+  // control, or for good (the line ends, the window closes).
+  enum class Weg { Zeile, Fokus, Ende };
   // Anfangs- and Endpunkt are both known (their last look-ups found them).
   // Until then nothing is computed from them: the check's labels stay empty
   // and the grid does not open.
@@ -151,29 +164,47 @@ class QxOrthoForm : public Berechnungsfenster {
   void AnschlussLeeren();
   void AnlegemassVerlassen();
   void EndmassVerlassen();
-  void PunktBerechnen(const std::string& pnr, double linie, double seitw);
+  // Ends the line (OrthoGitterEnde); false when the row being typed cannot
+  // be taken and the user keeps the line open.
+  bool LinieBeenden();
+  bool GitterOffen() const;
+  // The number step of row z: false when the cell is empty or "Zurück" in
+  // "Punkt schon vorhanden:" emptied it.
+  bool NummerPruefen(int z);
+  void PunktBerechnen(int z, const std::string& pnr, double linie, double seitw);
   // Computes the point of grid row z from its cells ("," read as "." and
   // written back).
   void ZeileBerechnen(int z);
-  std::array<std::string, 3> Berechnungszellen() const;
-  bool ZeileBerechnet() const;
+  void ZeileZeigen(int z, double rechts, double hoch);
+  std::array<std::string, 3> Berechnungszellen(int z) const;
+  bool ZeileBerechnet(int z) const;
   void RingLoeschen();
   // Enter in Sy.: the text as the last entry of the column, OK enabled,
   // closing button 2 disabled.
-  void SymbolBestaetigt();
-  // The steps of OrthoGitterSymbol without the focus: 0 stored, -1 not (cancelled
-  // in "Punkt vorhanden" or refused with a message).
-  int ZeileSpeichern();
-  // The row taken as Enter in its symbol cell takes it, without moving the
-  // focus.
+  void SymbolBestaetigt(int z);
+  // The steps of OrthoGitterSymbol on row z without the focus: kGespeichert
+  // (the cursor in the next empty row), kAbgebrochen (the row keeps its
+  // values, the cursor in the next empty row) or kAbgewiesen (the cursor
+  // stays).
+  int ZeileSpeichern(int z);
+  // The row taken as Enter in its symbol cell takes it.
   void ZeileNehmen(int zeile);
-  // The open row, if any, taken now (before the line ends or the window
-  // closes).
-  void OffeneZeileNehmen() {
-    element::OffeneZeileNehmen(offen_, [this](int z) { ZeileNehmen(z); });
-  }
-  // Whether grid row z holds any text (a point stored or typed).
-  bool ZeileBelegt(int z) const;
+  // A typed cell's Enter step on its row, without moving the cursor.
+  void ZelleNehmen(int z, int c);
+  // The frame's cell rule: the open cell left (for another cell, or for
+  // another control: then the cursor moves on as Enter moves it).
+  void ZelleVerlassen(int z, int c);
+  bool Gespeichert(int z) const;
+  bool ZeileZeigtPunkt(int z) const;
+  // What row z lacks to be computed ("Punktnummer", "Seitw."); empty when
+  // it can be.
+  std::string Fehlend(int z) const;
+  // The row being typed (OrthoLetzteZeile) left: its open cell taken, then
+  // the row: stored when it can be computed; otherwise kept (for another
+  // control), refused with a message (for another row) or asked about
+  // (for good). false when the leave is refused (the cursor in the row).
+  bool ZeileVerlassen(Weg weg);
+  void GitterMaus();
 
   // The module header of the line is in the recording file (its end lines
   // are still owed).
@@ -183,8 +214,8 @@ class QxOrthoForm : public Berechnungsfenster {
   bool berechnet_ = false;
   int berechneteZeile_ = -1;
   std::array<std::string, 3> berechneteZellen_{};
-  // The symbol cell of the row whose point is shown and not stored yet
-  // (none: -1). Left in any way the row is stored as Enter there stores it;
-  // after the user's answer in "Punkt vorhanden" it is no longer open.
+  // The cell typed and not yet taken (none: -1).
   OffeneZelle offen_;
+  // The rows of the line stored (by grid row).
+  std::vector<char> gespeichert_;
 };

@@ -88,19 +88,19 @@ QxPolarForm::QxPolarForm() : Berechnungsfenster("QxPolarForm") {
     if (PolarGitter.row() == PolarLetzteZeile && Eingabespalte(PolarGitter.col()))
       PolarLetzteSpalte = PolarGitter.col();
   };
-  // A row left with its point shown is taken as Enter in its symbol cell
-  // takes it (the frame's cell rule).
-  ZellenwacheBinden(PolarGitter, offen_, [this](int zeile, int) {
-    element::OffeneZeileVerlassen(PolarGitter, zeile, {&PolarEnd10, &PolarEnd(2)}, offen_,
-                                  [this](int z) { ZeileNehmen(z); });
-  });
-  PolarGitter.onMouseDown = [this](int, int, double, double) {
-    ui::Grid& g = PolarGitter;
-    // The cursor stays in the current row (after the click stored the row
-    // it left, the next one), in the column clicked when it takes input.
-    g.select(PolarLetzteZeile, Eingabespalte(g.mouseCol()) ? g.mouseCol() : PolarLetzteSpalte);
-    g.setFocus();
+  // The row being typed, left for another control (not a closing button,
+  // whose step takes it), is taken.
+  PolarGitter.onLostFocus = [this] {
+    if (!gitterOffen_ || !isLoaded() ||
+        element::FokusAufKnopf(PolarGitter, {&PolarEnd10, &PolarEnd(2)}))
+      return;
+    ZeileVerlassen(Weg::Fokus);
   };
+  // A typed cell left in any way is taken as its Enter takes it (the
+  // frame's cell rule); this runs before the handlers above.
+  ZellenwacheBinden(PolarGitter, offen_,
+                    [this](int zeile, int spalte) { ZelleVerlassen(zeile, spalte); });
+  PolarGitter.onMouseDown = [this](int, int, double, double) { GitterMaus(); };
 
   Rahmen r;
   r.titel = "VR 19.70 Polare Punkte";
@@ -117,6 +117,7 @@ QxPolarForm::QxPolarForm() : Berechnungsfenster("QxPolarForm") {
   r.spalten = {
       {"Punktnr.", 0.13, Eingabe::Kennung,
        [this] {
+         offen_ = {};
          PolarEnd10.setEnabled(false);
          PolarEnd(2).setEnabled(true);
          if (BibTrimAlles(Wert(PolarGitter.text())).empty()) return;
@@ -128,22 +129,25 @@ QxPolarForm::QxPolarForm() : Berechnungsfenster("QxPolarForm") {
       {"Höhe", 0.12, Eingabe::Keine},
       {"Richtung", 0.12, Eingabe::Zahl,
        [this] {
+         offen_ = {};
          PolarVorigeEingabe[4] = PolarGitter.text();
          PolarGitterWinkel();
        }},
       {"Vk", 0.12, Eingabe::Zahl,
        [this] {
+         offen_ = {};
          PolarVorigeEingabe[5] = PolarGitter.text();
          PolarGitterVertikal();
        }},
       {"Strecke", 0.12, Eingabe::Zahl,
        [this] {
+         offen_ = {};
          PolarVorigeEingabe[6] = PolarGitter.text();
          PolarGitterStrecke();
        }},
       {"Sy.", 0.12, Eingabe::Kennung,
        [this] {
-         SymbolBestaetigt();
+         SymbolBestaetigt(PolarGitter.row());
          PolarGitterSymbol();
        }},
   };
@@ -169,6 +173,7 @@ QxPolarForm::QxPolarForm() : Berechnungsfenster("QxPolarForm") {
   };
   r.kleinpunktZuerst = true;
   RahmenEinrichten(std::move(r));
+  element::TippenVerfolgen(PolarGitter, offen_);
 }
 
 // ---------------------------------------------------------------------------
@@ -186,6 +191,7 @@ void QxPolarForm::Zustandsbeginn() {
   stapelKopf_ = false;
   berechnet_ = false;
   offen_ = {};
+  gespeichert_.clear();
 }
 
 void QxPolarForm::Aktivierung() {
@@ -296,6 +302,7 @@ void QxPolarForm::PolarGitterAn() {
   gitterOffen_ = true;
   berechnet_ = false;
   offen_ = {};
+  gespeichert_.clear();
   PolarLetzteZeile = 0;
   PolarLetzteSpalte = 0;
   Anschlussaus();
@@ -323,9 +330,14 @@ void QxPolarForm::PolarGitterAn() {
   g.setFocus();
 }
 
-void QxPolarForm::PolarGitterEnde() {
-  // The row shown is taken first, as Enter in its symbol cell takes it.
-  OffeneZeileNehmen();
+void QxPolarForm::PolarGitterEnde() { StationBeenden(); }
+
+bool QxPolarForm::StationBeenden() {
+  // The row being typed is taken first: stored as Enter in its symbol cell
+  // stores it, or, when it cannot be computed yet, dropped only on the
+  // user's answer (No: the station stays open).
+  if (gitterOffen_ && !ZeileVerlassen(Weg::Ende)) return false;
+  if (!isLoaded()) return false;
   GrafikKreismarkeZeichnen(PolarNeuRechts, PolarNeuHoch, kRing, kGrafikWeiss);
   if (stapelKopf_) StapelModulEnde(Opt().RechenTitel);
   stapelKopf_ = false;
@@ -336,6 +348,7 @@ void QxPolarForm::PolarGitterEnde() {
   if (PolarPunktGespeichert) BerechnungsnummerErhoehen();
   Anschlussan();
   PolarAnfPnr.setFocus();
+  return true;
 }
 
 void QxPolarForm::VorAnschlussan() {
@@ -349,14 +362,18 @@ void QxPolarForm::VorAnschlussan() {
   PolarOhneStrecke = true;
 }
 
-void QxPolarForm::Abschluss(int) { PolarGitterEnde(); }
+void QxPolarForm::Abschluss(int) { StationBeenden(); }
 
-void QxPolarForm::GitterEsc() { PolarGitterEnde(); }
+void QxPolarForm::StapelAbschluss() {
+  if (!StationBeenden() && isLoaded()) WeiterAufhalten();
+}
+
+void QxPolarForm::GitterEsc() { StationBeenden(); }
 
 bool QxPolarForm::Schliessanfrage(ui::CloseReason) {
-  // A row shown and not stored is taken before the window closes.
-  OffeneZeileNehmen();
-  return true;
+  // The row being typed is taken before the window closes, or the close is
+  // refused on the user's answer.
+  return !gitterOffen_ || ZeileVerlassen(Weg::Ende);
 }
 
 void QxPolarForm::BeimEntladen() {
@@ -369,7 +386,9 @@ void QxPolarForm::BeimEntladen() {
 }
 
 void QxPolarForm::PolarGitterInkrement() {
-  GitterZeilenErgaenzen(1);
+  // Into the next row that holds nothing: a row below that was left
+  // without being taken keeps its cells.
+  element::NaechsteLeereZeile(PolarGitter, PolarGitter.row());
   PolarLetzteSpalte = PolarGitter.col();
   PolarLetzteZeile = PolarGitter.row();
 }
@@ -410,17 +429,21 @@ void QxPolarForm::GitterTaste(int taste, int) {
 // ---------------------------------------------------------------------------
 // Column steps
 
-void QxPolarForm::PolarGitterPunktnummer() {
+bool QxPolarForm::NummerPruefen(int z) {
   ui::Grid& g = PolarGitter;
-  PolarNeuPnr = BibTrimAlles(Wert(g.text()));
-  if (PolarNeuPnr.empty()) return;
+  PolarNeuPnr = BibTrimAlles(Wert(g.textMatrix(z, 0)));
+  if (PolarNeuPnr.empty()) return false;
   if (!StapelLaeuft() && KorIndex(Wert(PolarNeuPnr)) >= 0 &&
       DialogPunktVorhandenWeiterAbfragen(Wert(PolarNeuPnr)) == 1) {
-    g.setText("");
-    return;
+    g.setTextMatrix(z, 0, "");
+    return false;
   }
   Formular().LetzterPunkt = Wert(PolarNeuPnr);
-  FormGitterSpalteSetzen(g, 4);
+  return true;
+}
+
+void QxPolarForm::PolarGitterPunktnummer() {
+  if (NummerPruefen(PolarGitter.row())) FormGitterSpalteSetzen(PolarGitter, 4);
 }
 
 void QxPolarForm::PolarGitterWinkel() { FormGitterSpalteSetzen(PolarGitter, 5); }
@@ -428,8 +451,11 @@ void QxPolarForm::PolarGitterWinkel() { FormGitterSpalteSetzen(PolarGitter, 5); 
 void QxPolarForm::PolarGitterVertikal() { FormGitterSpalteSetzen(PolarGitter, 6); }
 
 void QxPolarForm::PolarGitterStrecke() {
+  if (ZeileBerechnen(PolarGitter.row())) FormGitterSpalteSetzen(PolarGitter, 7);
+}
+
+bool QxPolarForm::ZeileBerechnen(int z) {
   ui::Grid& g = PolarGitter;
-  const int z = g.row();
   const std::string pnr = BibTrimAlles(Wert(g.textMatrix(z, 0)));
   double werte[3];
   for (int i = 0; i < 3; ++i) {
@@ -437,14 +463,10 @@ void QxPolarForm::PolarGitterStrecke() {
     werte[i] = BibWertAusText(text);
     g.setTextMatrix(z, 4 + i, text);
   }
-  if (!PunktBerechnen(pnr, werte[0], werte[1], werte[2])) return;
-  FormGitterSpalteSetzen(g, 7);
-  // The row shows its point: it is stored when its symbol is confirmed or
-  // when it is left.
-  offen_ = {z, 7};
+  return PunktBerechnen(z, pnr, werte[0], werte[1], werte[2]);
 }
 
-bool QxPolarForm::PunktBerechnen(const std::string& pnr, double richtungGon, double vkGon,
+bool QxPolarForm::PunktBerechnen(int z, const std::string& pnr, double richtungGon, double vkGon,
                                  double strecke) {
   PolarNeuPnr = pnr;
   PolarRichtungGon = richtungGon;
@@ -463,30 +485,140 @@ bool QxPolarForm::PunktBerechnen(const std::string& pnr, double richtungGon, dou
   GrafikKreismarkeZeichnen(PolarNeuRechts, PolarNeuHoch, kRing, kGrafikBlau);
   GrafikLinieErsetzen(PolarLinieNeupunkt, PolarStandRechts, PolarStandHoch, PolarNeuRechts,
                       PolarNeuHoch, kGrafikBlau, 2);
-  PolarZeige(PolarNeuRechts, PolarNeuHoch, PolarNeuHoehe);
+  ZeileZeigen(z, PolarNeuRechts, PolarNeuHoch, PolarNeuHoehe);
   berechnet_ = true;
-  berechneteZeile_ = PolarGitter.row();
-  berechneteZellen_ = Berechnungszellen();
+  berechneteZeile_ = z;
+  berechneteZellen_ = Berechnungszellen(z);
   return true;
 }
 
-std::array<std::string, 4> QxPolarForm::Berechnungszellen() const {
+std::array<std::string, 4> QxPolarForm::Berechnungszellen(int z) const {
   const ui::Grid& g = PolarGitter;
-  const int z = g.row();
   return {g.textMatrix(z, 0), g.textMatrix(z, 4), g.textMatrix(z, 5), g.textMatrix(z, 6)};
 }
 
-bool QxPolarForm::ZeileBerechnet() const {
-  return berechnet_ && berechneteZeile_ == PolarGitter.row() &&
-         berechneteZellen_ == Berechnungszellen();
+bool QxPolarForm::ZeileBerechnet(int z) const {
+  return berechnet_ && berechneteZeile_ == z && berechneteZellen_ == Berechnungszellen(z);
 }
 
 void QxPolarForm::PolarZeige(double rechts, double hoch, double hoehe) {
+  ZeileZeigen(PolarGitter.row(), rechts, hoch, hoehe);
+}
+
+void QxPolarForm::ZeileZeigen(int z, double rechts, double hoch, double hoehe) {
   ui::Grid& g = PolarGitter;
-  const int z = g.row();
   g.setTextMatrix(z, 1, Zahl(rechts, -1, N()));
   g.setTextMatrix(z, 2, Zahl(hoch, -1, N()));
   g.setTextMatrix(z, 3, Zahl(hoehe, -1, N()));
+}
+
+// ---------------------------------------------------------------------------
+// The cell rule: typed cells and the row being typed, left
+
+void QxPolarForm::ZelleNehmen(int z, int c) {
+  const std::string text = PolarGitter.textMatrix(z, c);
+  switch (c) {
+    case 0:
+      PolarEnd10.setEnabled(false);
+      PolarEnd(2).setEnabled(true);
+      if (BibTrimAlles(Wert(text)).empty()) return;
+      PolarVorigeEingabe[0] = text;
+      NummerPruefen(z);
+      return;
+    case 4:
+    case 5:
+      PolarVorigeEingabe[static_cast<size_t>(c)] = text;
+      return;
+    case 6:
+      PolarVorigeEingabe[6] = text;
+      ZeileBerechnen(z);
+      return;
+    default:
+      // The symbol is taken with its row.
+      return;
+  }
+}
+
+void QxPolarForm::ZelleVerlassen(int z, int c) {
+  ZelleNehmen(z, c);
+  ui::Grid& g = PolarGitter;
+  // Left for another control: the cursor moves on as Enter moves it, so
+  // that the grid, when it has the focus again, is not in a cell whose text
+  // the next keys would append to.
+  if (!isLoaded() || g.form().activeControl() == &g || z >= g.rows()) return;
+  int weiter = c;
+  if (c == 0 && !BibTrimAlles(Wert(g.textMatrix(z, 0))).empty()) weiter = 4;
+  if (c == 4 || c == 5) weiter = c + 1;
+  if (c == 6 && ZeileZeigtPunkt(z)) weiter = 7;
+  if (weiter != c) g.select(z, weiter);
+}
+
+bool QxPolarForm::Gespeichert(int z) const {
+  return z >= 0 && z < static_cast<int>(gespeichert_.size()) &&
+         gespeichert_[static_cast<size_t>(z)];
+}
+
+bool QxPolarForm::ZeileZeigtPunkt(int z) const { return !PolarGitter.textMatrix(z, 1).empty(); }
+
+std::string QxPolarForm::Fehlend(int z) const {
+  const ui::Grid& g = PolarGitter;
+  std::string fehlt;
+  if (BibTrimAlles(Wert(g.textMatrix(z, 0))).empty()) fehlt = "Punktnummer";
+  if (BibTrimAlles(Wert(g.textMatrix(z, 6))).empty() && !ZeileZeigtPunkt(z))
+    fehlt += (fehlt.empty() ? "" : ", ") + std::string("Strecke");
+  return fehlt;
+}
+
+bool QxPolarForm::ZeileVerlassen(Weg weg) {
+  ui::Grid& g = PolarGitter;
+  // The open cell first, as its Enter takes it.
+  if (offen_.zeile >= 0) {
+    const OffeneZelle o = offen_;
+    offen_ = {};
+    if (o.zeile < g.rows() && o.spalte < g.cols()) ZelleNehmen(o.zeile, o.spalte);
+    if (!isLoaded()) return false;
+  }
+  const int z = PolarLetzteZeile;
+  if (z < 0 || z >= g.rows() || Gespeichert(z) || element::ZeileLeer(g, z)) return true;
+  const std::string fehlt = Fehlend(z);
+  if (fehlt.empty()) {
+    // Stored as Enter in its symbol cell stores it; cancelled in "Punkt
+    // vorhanden" (or refused with a message) it stays, and the leave goes on.
+    ZeileNehmen(z);
+    return true;
+  }
+  // Left for another control, the row stays the row being typed.
+  if (weg == Weg::Fokus) return true;
+  const std::string pnr = BibTrimAlles(Wert(g.textMatrix(z, 0)));
+  if (weg == Weg::Ende) {
+    if (element::UnvollstaendigVerwerfen(pnr, fehlt)) return true;
+  } else {
+    element::UnvollstaendigMelden(pnr, fehlt);
+  }
+  if (!isLoaded()) return false;
+  // Kept: the cursor into the cell it lacks first (an empty one).
+  g.select(z, pnr.empty() ? 0 : 6);
+  g.setFocus();
+  return false;
+}
+
+void QxPolarForm::GitterMaus() {
+  ui::Grid& g = PolarGitter;
+  const int zeile = g.mouseRow(), spalte = g.mouseCol();
+  // A click into another row leaves the row being typed: taken first, or,
+  // when it cannot be taken yet, refused (the cursor stays in it).
+  if (zeile != PolarLetzteZeile && !ZeileVerlassen(Weg::Zeile)) return;
+  if (!isLoaded()) return;
+  // The cursor stays in the row being typed (after the row left was stored
+  // or its store cancelled, the next empty one), in the column clicked when
+  // it takes input; a row left without being taken is reached to finish
+  // it, a row stored never.
+  int ziel = PolarLetzteZeile;
+  if (zeile >= 0 && zeile < g.rows() && !Gespeichert(zeile) && !element::ZeileLeer(g, zeile))
+    ziel = zeile;
+  PolarLetzteZeile = ziel;
+  g.select(ziel, Eingabespalte(spalte) ? spalte : PolarLetzteSpalte);
+  g.setFocus();
 }
 
 // ---------------------------------------------------------------------------
@@ -519,51 +651,43 @@ void QxPolarForm::Punktzeilen(const KorSpeichernAusgabe& aus) {
 }
 
 int QxPolarForm::PolarGitterSymbol() {
-  const int r = ZeileSpeichern();
+  const int r = ZeileSpeichern(PolarGitter.row());
   if (isLoaded()) PolarGitter.setFocus();
-  return r;
+  return r == 0 ? 0 : -1;
 }
 
-void QxPolarForm::SymbolBestaetigt() {
-  PolarVorigeEingabe[7] = PolarGitter.text();
+void QxPolarForm::SymbolBestaetigt(int z) {
+  PolarVorigeEingabe[7] = PolarGitter.textMatrix(z, 7);
   PolarEnd10.setEnabled(true);
   PolarEnd(2).setEnabled(false);
 }
 
-int QxPolarForm::ZeileSpeichern() {
+int QxPolarForm::ZeileSpeichern(int z) {
   ui::Grid& g = PolarGitter;
   // The row is taken now: stored, or cancelled or refused by the user's
-  // answer (Enter in its symbol cell stores it again).
+  // answer.
   offen_ = {};
-  PolarNeuSymbol = g.text();
+  PolarNeuSymbol = g.textMatrix(z, 7);
   // Only a row computed from the cells as they stand now is stored.
-  if (!ZeileBerechnet()) {
-    const int z = g.row();
-    std::string werte[3];
-    double zahl[3];
-    for (int i = 0; i < 3; ++i) {
-      werte[i] = g.textMatrix(z, 4 + i);
-      zahl[i] = BibWertAusText(werte[i]);
-      g.setTextMatrix(z, 4 + i, werte[i]);
-    }
+  if (!ZeileBerechnet(z)) {
     const std::string pnr = BibTrimAlles(Wert(g.textMatrix(z, 0)));
     if (pnr.empty()) {
       Meldung("Der Punkt hat keine Punktnummer und wird nicht gespeichert.", MeldungsKnoepfe::OK,
               MeldungsSymbol::Ausruf);
-      return -1;
+      return kAbgewiesen;
     }
-    if (!PunktBerechnen(pnr, zahl[0], zahl[1], zahl[2])) {
+    if (!ZeileBerechnen(z)) {
       Meldung("Der Punkt " + pnr +
                   " kann nicht berechnet werden:\rStandpunkt und Anschlußpunkt fallen zusammen.",
               MeldungsKnoepfe::OK, MeldungsSymbol::Ausruf);
-      return -1;
+      return kAbgewiesen;
     }
   }
   if (Kor().KorAnzahl() >= kKorMaxPunkte && KorIndex(Wert(PolarNeuPnr)) < 0) {
     Meldung("Der Koordinatenspeicher ist voll (" + std::to_string(kKorMaxPunkte) +
                 " Punkte):\rPunkt " + PolarNeuPnr + " wird nicht gespeichert.",
             MeldungsKnoepfe::OK, MeldungsSymbol::Ausruf);
-    return -1;
+    return kAbgewiesen;
   }
 
   // The point's batch header and, before the first point of the station,
@@ -588,26 +712,35 @@ int QxPolarForm::ZeileSpeichern() {
     StapelSchreibenPws(Wert(aus.Nummer), Wert(PolarRichtungGrad), Wert(PolarVkGon),
                        Wert(PolarStrecke), Wert(PolarQuerabstand), Wert(PolarNeuSymbol));
   };
-  if (NeupunktSpeichern(p, saetze) < 0) return -1;
+  if (NeupunktSpeichern(p, saetze) < 0) {
+    // Cancelled: the row keeps its values (a click into it finishes it), and
+    // the next point goes into a row of its own.
+    if (isLoaded()) {
+      g.select(z, 0);
+      PolarGitterInkrement();
+    }
+    return kAbgebrochen;
+  }
   ++PolarSatzzaehler;
   if (p.nummer != PolarNeuPnr) {
     PolarNeuPnr = p.nummer;
-    g.setTextMatrix(g.row(), 0, PolarNeuPnr);
+    g.setTextMatrix(z, 0, PolarNeuPnr);
   }
   GrafikKreismarkeZeichnen(PolarNeuRechts, PolarNeuHoch, kRing, kGrafikWeiss);
   GrafikPunktHervorheben(PolarMarkeNeupunkt, PolarNeuPnr, PolarNeuRechts, PolarNeuHoch,
                          PolarNeuSymbol, 1, kGrafikRot);
   berechnet_ = false;
-  g.setCol(0);
+  if (z >= static_cast<int>(gespeichert_.size())) gespeichert_.resize(static_cast<size_t>(z) + 1);
+  gespeichert_[static_cast<size_t>(z)] = 1;
+  g.select(z, 0);
   PolarGitterInkrement();
   PolarPunktGespeichert = true;
-  return 0;
+  return kGespeichert;
 }
 
 void QxPolarForm::ZeileNehmen(int zeile) {
-  PolarGitter.select(zeile, 7);
-  SymbolBestaetigt();
-  ZeileSpeichern();
+  SymbolBestaetigt(zeile);
+  ZeileSpeichern(zeile);
 }
 
 // ---------------------------------------------------------------------------
@@ -716,7 +849,7 @@ Berechnungsfenster::Wiedergabeergebnis QxPolarForm::Wiedergabe() {
     PolarGitterVertikal();
     g.setTextMatrix(zeile, 6, Zahl(z.strecke, -1, N()));
     // Computed from the values read, not from the rounded cell texts.
-    if (PunktBerechnen(BibTrimAlles(Wert(z.pnr)), z.richtungGon, z.vkGon, z.strecke))
+    if (PunktBerechnen(zeile, BibTrimAlles(Wert(z.pnr)), z.richtungGon, z.vkGon, z.strecke))
       FormGitterSpalteSetzen(g, 7);
     g.setTextMatrix(zeile, 7, z.symbol);
     if (PolarGitterSymbol() < 0) return Wiedergabeergebnis::Abgebrochen;

@@ -15,14 +15,20 @@
 // first point of a station, the station block (Protokoll and Einzelprotokoll),
 // then stores the point (KorSpeichern, with the "Punkt vorhanden" dialog;
 // cancelled, header and block stay written), writes its Protokoll lines and
-// PWS record, and moves to the next row. A row that shows its point is
-// not dropped: left in any other way (a click into another row or control,
-// ending the station, closing the window) it is stored as Enter in Sy.
-// stores it (the frame's cell rule); a click into the grid puts the cursor
-// into the row being typed (after such a store the next one), never into
-// another row. Ending the station (Esc, OK, closing button 2) closes the
-// batch module when a header was written and raises the Berechnungsnummer
-// when a point was stored.
+// PWS record, and moves to the next row. No typed value is dropped (the
+// rule of element::TippenVerfolgen and the frame's cell rule): a cell typed
+// and left in any other way than Enter is taken as its Enter takes it (the
+// number checked, the point computed); the row being typed, left for
+// another row or for good (a click into another row or control, Tab,
+// ending the station, closing the window), is stored as Enter in Sy.
+// stores it when it holds its number and Strecke, and otherwise is refused
+// with a message (a click into another row) or dropped only when the user
+// says so (ending, closing). After a store, or a store cancelled in "Punkt
+// vorhanden", the cursor goes into the next empty row. A click into the
+// grid puts the cursor into the row being typed, or into a row left without
+// being taken (to finish it), never into a row stored. Ending the station
+// (Esc, OK, closing button 2) closes the batch module when a header was
+// written and raises the Berechnungsnummer when a point was stored.
 //
 // Field numbers: 1 Rißbez., 2 Berechn.Nr., 3 station, 4 connection point,
 // 5 Orientierung, 6 gem. Strecke, 7 + column when the grid gets the focus,
@@ -146,6 +152,7 @@ class QxPolarForm : public Berechnungsfenster {
   void Aktivierung() override;
   Wiedergabeergebnis Wiedergabe() override;
   void Abschluss(int art) override;
+  void StapelAbschluss() override;
   bool Schliessanfrage(ui::CloseReason reason) override;
   void VorAnschlussan() override;
   void BeimEntladen() override;
@@ -159,6 +166,13 @@ class QxPolarForm : public Berechnungsfenster {
     std::string symbol;
   };
   enum class Punktfeld { Stand, Anschluss };
+  // What ZeileSpeichern came to.
+  static constexpr int kGespeichert = 0;
+  static constexpr int kAbgebrochen = -1;  // cancelled in "Punkt vorhanden"
+  static constexpr int kAbgewiesen = -2;   // refused with a message
+  // How the row being typed is left: for another row (a click), for another
+  // control, or for good (the station ends, the window closes).
+  enum class Weg { Zeile, Fokus, Ende };
   // The look-up of the station or the connection point (KorFind): the
   // point's data into the window state, its red mark (and the line to the
   // connection point), LetzterPunkt and the labels. 0, or -1 not found.
@@ -173,26 +187,49 @@ class QxPolarForm : public Berechnungsfenster {
   void AnschlussZeigen();
   void OrientierungVerlassen();
   void GemStreckeVerlassen();
-  // The row computed from these values (steps after reading the cells):
-  // false when station and connection point coincide (nothing shown).
-  bool PunktBerechnen(const std::string& pnr, double richtungGon, double vkGon, double strecke);
-  // The texts of the cells the current row was computed from.
-  std::array<std::string, 4> Berechnungszellen() const;
-  bool ZeileBerechnet() const;
+  // Ends the station (PolarGitterEnde); false when the row being typed
+  // cannot be taken and the user keeps the station open.
+  bool StationBeenden();
+  // The number step of row z: false when the cell is empty or "Zurück" in
+  // "Punkt schon vorhanden:" emptied it.
+  bool NummerPruefen(int z);
+  // Computes the point of row z from its cells ("," read as "." and
+  // written back) and shows it: false when station and connection point
+  // coincide (nothing shown).
+  bool ZeileBerechnen(int z);
+  // The row computed from these values (steps after reading the cells).
+  bool PunktBerechnen(int z, const std::string& pnr, double richtungGon, double vkGon,
+                      double strecke);
+  void ZeileZeigen(int z, double rechts, double hoch, double hoehe);
+  // The texts of the cells row z was computed from.
+  std::array<std::string, 4> Berechnungszellen(int z) const;
+  bool ZeileBerechnet(int z) const;
   // Enter in Sy.: the text as the last entry of the column, OK enabled,
   // closing button 2 disabled.
-  void SymbolBestaetigt();
-  // The steps of PolarGitterSymbol without the focus: 0 stored, -1 not (cancelled
-  // in "Punkt vorhanden" or refused with a message).
-  int ZeileSpeichern();
-  // The row taken as Enter in its symbol cell takes it, without moving the
-  // focus.
+  void SymbolBestaetigt(int z);
+  // The steps of PolarGitterSymbol on row z without the focus: kGespeichert
+  // (the cursor in the next empty row), kAbgebrochen (the row keeps its
+  // values, the cursor in the next empty row) or kAbgewiesen (the cursor
+  // stays).
+  int ZeileSpeichern(int z);
+  // The row taken as Enter in its symbol cell takes it.
   void ZeileNehmen(int zeile);
-  // The open row, if any, taken now (before the station ends or the window
-  // closes).
-  void OffeneZeileNehmen() {
-    element::OffeneZeileNehmen(offen_, [this](int z) { ZeileNehmen(z); });
-  }
+  // A typed cell's Enter step on its row, without moving the cursor.
+  void ZelleNehmen(int z, int c);
+  // The frame's cell rule: the open cell left (for another cell, or for
+  // another control: then the cursor moves on as Enter moves it).
+  void ZelleVerlassen(int z, int c);
+  bool Gespeichert(int z) const;
+  bool ZeileZeigtPunkt(int z) const;
+  // What row z lacks to be computed ("Punktnummer", "Strecke"); empty when
+  // it can be.
+  std::string Fehlend(int z) const;
+  // The row being typed (PolarLetzteZeile) left: its open cell taken, then
+  // the row: stored when it can be computed; otherwise kept (for another
+  // control), refused with a message (for another row) or asked about
+  // (for good). false when the leave is refused (the cursor in the row).
+  bool ZeileVerlassen(Weg weg);
+  void GitterMaus();
   void StandpunktblockSchreiben();
   void Punktzeilen(const KorSpeichernAusgabe& aus);
   int ModulLesen(std::vector<Zeilenwerte>& zeilen);
@@ -208,8 +245,8 @@ class QxPolarForm : public Berechnungsfenster {
   bool berechnet_ = false;
   int berechneteZeile_ = -1;
   std::array<std::string, 4> berechneteZellen_{};
-  // The symbol cell of the row whose point is shown and not stored yet
-  // (none: -1). Left in any way the row is stored as Enter there stores it;
-  // after the user's answer in "Punkt vorhanden" it is no longer open.
+  // The cell typed and not yet taken (none: -1).
   OffeneZelle offen_;
+  // The rows of the station stored (by grid row).
+  std::vector<char> gespeichert_;
 };

@@ -123,6 +123,14 @@ TEST_F(Ortho, NeupunktTabelle) {
 TEST_F(Ortho, TippenImGitter) {
   auto& f = Linie("20", "21");
   ui::Grid& g = f.OrthoGitter;
+  // Enter on an empty number cell does nothing.
+  Enter(g);
+  EXPECT_EQ(g.col(), 0);
+  // Blanks in the number or the symbol are refused.
+  job_->h.answerMessage(kMeldungOK, "keine Leerzeichen");
+  Zelle(g, "9 ");
+  EXPECT_EQ(g.text(), "9");
+  fenstertest::Taste(g, ui::key::Back);
   Zelle(g, "8");
   Enter(g);
   EXPECT_EQ(g.col(), 3);
@@ -130,14 +138,16 @@ TEST_F(Ortho, TippenImGitter) {
   Zelle(g, "-1-a,5");
   EXPECT_EQ(g.text(), "-1.5");
   EXPECT_EQ(job_->h.beeps(), 1);
-  // Enter on an empty number cell does nothing.
+  // A click into the next row while the row has no Seitw. yet: refused with
+  // a message, the cursor into the empty Seitw. cell of the row, the Linie
+  // typed kept.
+  job_->h.answerMessage(kMeldungOK,
+                        "Die Zeile des Punktes 8 ist unvollständig, es fehlt: Seitw.\rBitte");
   ui::user::clickCell(g, 1, 0);
-  Enter(g);
-  EXPECT_EQ(g.col(), 0);
-  // Blanks in the number or the symbol are refused.
-  job_->h.answerMessage(kMeldungOK, "keine Leerzeichen");
-  Zelle(g, "9 ");
-  EXPECT_EQ(g.text(), "9");
+  EXPECT_EQ(g.row(), 0);
+  EXPECT_EQ(g.col(), 4);
+  EXPECT_EQ(g.textMatrix(0, 3), "-1.5");
+  EXPECT_LT(KorIndex(Wert("8")), 0);
 }
 
 TEST_F(Ortho, BerechnungsnummerNurNachGespeichertemPunkt) {
@@ -223,7 +233,9 @@ TEST_F(Ortho, VollerSpeicherWeistDenPunktAb) {
   Zeile(f, "7", "40", "5", "");
   EXPECT_EQ(Kor().KorAnzahl(), kKorMaxPunkte);
   EXPECT_EQ(Auftrag::Bytes(job_->Protokoll()), "");
-  EXPECT_EQ(f.OrthoGitter.col(), 0);
+  // The cursor stays in the (empty) symbol cell of the row refused.
+  EXPECT_EQ(f.OrthoGitter.row(), 0);
+  EXPECT_EQ(f.OrthoGitter.col(), 5);
 }
 
 TEST_F(Ortho, ZweiLinienProtokollUndStapelBytegenau) {
@@ -542,6 +554,11 @@ TEST_F(Neupunktweg, ZweiFensterSpeichernUndSchreibenUnterDerGespeichertenNummer)
   auto dru = Auftrag::Zeilen(job_->Protokoll());
   EXPECT_EQ(Anzahl(sta, "PWS "), 0);
   EXPECT_EQ(Anzahl(dru, polarZeile), 0);
+  // The cancel put the cursor into the next row, the row kept: a click into
+  // its Sy. cell and Enter store it again.
+  EXPECT_EQ(p.PolarGitter.row(), 1);
+  ui::user::clickCell(p.PolarGitter, 0, 7);
+  EXPECT_EQ(p.PolarGitter.row(), 0);
   job_->h.expectModal<QxPDoppForm>([](QxPDoppForm& d) { fenstertest::NeueNummer(d, "78"); });
   Enter(p.PolarGitter);
   sta = Auftrag::Zeilen(job_->Stapeldatei());
@@ -578,11 +595,13 @@ TEST_F(Neupunktweg, ZweiFensterSpeichernUndSchreibenUnterDerGespeichertenNummer)
   dru = Auftrag::Zeilen(job_->Protokoll());
   EXPECT_EQ(Anzahl(sta, "AO  "), 0);
   EXPECT_EQ(Anzahl(dru, orthoZeile), 0);
-  // The cancel put the cursor back in the number cell, the row kept: Enter
-  // through to Sy. again.
-  job_->h.expectModal<QxDialogForm>([](QxDialogForm& d) { ui::user::click(d.Dialog_Wahlfeld1); });
+  // The cancel put the cursor into the next row, the row kept: a click into
+  // its Sy. cell and Enter store it again.
+  EXPECT_EQ(o.OrthoGitter.row(), 1);
+  ui::user::clickCell(o.OrthoGitter, 0, 5);
+  EXPECT_EQ(o.OrthoGitter.row(), 0);
   job_->h.expectModal<QxPDoppForm>([](QxPDoppForm& d) { fenstertest::NeueNummer(d, "79"); });
-  for (int i = 0; i < 4; ++i) Enter(o.OrthoGitter);
+  Enter(o.OrthoGitter);
   sta = Auftrag::Zeilen(job_->Stapeldatei());
   dru = Auftrag::Zeilen(job_->Protokoll());
   ASSERT_EQ(Anzahl(sta, "AO  "), 1);

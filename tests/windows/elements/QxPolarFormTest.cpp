@@ -267,18 +267,25 @@ TEST_F(Polar, FeldnummernUndMausImGitter) {
   ui::user::focus(g);
   EXPECT_EQ(Opt().AktivesEingabefeld, 7);  // focus: 7 + column 0
   Zeile(f, "5", "100", "100", "50", "");
-  Zelle(g, "6");
-  Enter(g);
-  Zelle(g, "12");
   // A click into column 2 of any row: back on the current row and column.
   ui::user::clickCell(g, 0, 2);
   EXPECT_EQ(g.row(), 1);
-  EXPECT_EQ(g.col(), 4);
+  EXPECT_EQ(g.col(), 0);
   // A click into column 5 of another row: column 5 of the current row.
   ui::user::clickCell(g, 3, 5);
   EXPECT_EQ(g.row(), 1);
   EXPECT_EQ(g.col(), 5);
   EXPECT_EQ(Opt().AktivesEingabefeld, 6 + 5);
+  // The row typed into (a Vk without number or Strecke) is not left by a
+  // click into another row: refused with a message, the cursor into its
+  // empty number cell, the Vk kept.
+  Zelle(g, "12");
+  job_->h.answerMessage(kMeldungOK,
+                        "Die Zeile ist unvollständig, es fehlt: Punktnummer, Strecke.\rBitte");
+  ui::user::clickCell(g, 4, 0);
+  EXPECT_EQ(g.row(), 1);
+  EXPECT_EQ(g.col(), 0);
+  EXPECT_EQ(g.textMatrix(1, 5), "12");
 }
 
 TEST_F(Polar, ReduziertesLayoutHatAchtZeilen) {
@@ -425,8 +432,11 @@ TEST_F(Polar, AbbruchImPunktVorhandenLaesstKopfUndStandpunktblockStehen) {
   ui::Grid& g = f.PolarGitter;
   job_->h.expectModal<QxPDoppForm>([](QxPDoppForm& d) { ui::user::click(d.PDoppAbbruch); });
   Enter(g);
-  EXPECT_EQ(g.row(), 0);
-  EXPECT_EQ(g.col(), 7);
+  // The row keeps its values; the next point goes into a row of its own.
+  EXPECT_EQ(g.row(), 1);
+  EXPECT_EQ(g.col(), 0);
+  EXPECT_EQ(g.textMatrix(0, 0), "2000");
+  EXPECT_EQ(g.textMatrix(0, 1), "1050.000");
   EXPECT_EQ(Kor().KorAnzahl(), 4);
   EXPECT_NEAR(Kor().KorRechts(Slot("2000")), 1000, 1e-9);  // the old point unchanged
   EXPECT_EQ(f.PolarSatzzaehler, 0);
@@ -921,7 +931,9 @@ TEST_F(Polar, NummernblockPlusImStandpunkt) {
 
 // Closing "Punkt vorhanden" does not run the window's activation step again:
 // after every answer OK stays enabled and closing button 2 disabled, as
-// after storing under a free number, and the grid keeps the focus.
+// after storing under a free number, and the grid keeps the focus; the
+// cursor is in the next row, also after "- Abbrechen -" (the row cancelled
+// keeps its values).
 TEST_F(Polar, PunktVorhandenLaesstDieKnoepfeWieGesetzt) {
   struct Fall {
     const char* name;
@@ -959,8 +971,8 @@ TEST_F(Polar, PunktVorhandenLaesstDieKnoepfeWieGesetzt) {
     EXPECT_TRUE(f.PolarEnd10.enabled());
     EXPECT_FALSE(f.PolarEnd(2).enabled());
     EXPECT_EQ(f.activeControl(), &f.PolarGitter);
-    EXPECT_EQ(f.PolarGitter.row(), fall.gespeichert ? 1 : 0);
-    EXPECT_EQ(f.PolarGitter.col(), fall.gespeichert ? 0 : 7);
+    EXPECT_EQ(f.PolarGitter.row(), 1);
+    EXPECT_EQ(f.PolarGitter.col(), 0);
     EXPECT_EQ(ui::activeForm(), &f);
     if (fall.gespeichert) {
       EXPECT_GE(Slot(fall.name == std::string("Neue Nr") ? "2101" : "2001"), 0);
