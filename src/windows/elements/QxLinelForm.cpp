@@ -161,9 +161,24 @@ QxLinelForm::QxLinelForm() : Berechnungsfenster("QxLinelForm") {
   FeldTasten(LinelSaum, Feldart::Zahl, &LinelPnrbis, nullptr, [this] { LinelStreifen(); });
 
   // --- the point grid ---
-  LinelGitter.onKeyDown = [this](int& taste, int shift) { GitterTasteUnten(taste, shift); };
-  LinelGitter.onKeyPress = [this](int& zeichen) { GitterZeichenTippen(zeichen); };
+  LinelGitter.onKeyDown = [this](int& taste, int shift) {
+    // Tab is not the grid's: the focus goes to the next control.
+    if (taste == ui::key::Tab) return;
+    const int z = LinelGitter.row();
+    const std::string vorher = LinelGitter.textMatrix(z, 0);
+    GitterTasteUnten(taste, shift);
+    Getippt(z, vorher);
+  };
+  LinelGitter.onKeyPress = [this](int& zeichen) {
+    const int z = LinelGitter.row();
+    const std::string vorher = LinelGitter.textMatrix(z, 0);
+    GitterZeichenTippen(zeichen);
+    Getippt(z, vorher);
+  };
   LinelGitter.onMouseDown = [this](int, int, double, double) { GitterMaus(); };
+  // A number typed and left in any way is taken as its Enter takes it (the
+  // frame's cell rule).
+  ZellenwacheBinden(LinelGitter, offen_, [this](int zeile, int) { ZelleVerlassen(zeile); });
 
   Rahmen r;
   r.titel = "VR 24.40 Linienelemente";
@@ -228,6 +243,7 @@ void QxLinelForm::Zustandsbeginn() {
   LinelAnlegemassWert = LinelEndmassWert = 0;
   LinelZeilenIndex = LinelZeilenAnzahl = 0;
   anfBekannt_ = endBekannt_ = false;
+  offen_ = {};
 }
 
 void QxLinelForm::Zuruecksetzen(ui::TextBox& feld) {
@@ -365,6 +381,8 @@ void QxLinelForm::LinelGitterAn() {
   g.setLeftCol(0);
   LinelZeilenIndex = 0;
   LinelZeilenAnzahl = 0;
+  offen_ = {};
+  listeAusStapel_ = false;
 }
 
 // ---------------------------------------------------------------------------
@@ -409,6 +427,9 @@ int QxLinelForm::LinelGitterEinzel(int modus, int taste) {
   const int k = KorFind(nummer);
   if (k < 0) return -1;
   z.Pnr = BibTrimAlles(nummer);
+  // The number the single-point input stored the point under is the one
+  // the cell shows.
+  if (z.Pnr != pnr) g.setText(z.Pnr);
   const auto& kor = Kor();
   z.Rechts = kor.KorRechts(k);
   z.Hoch = kor.KorHoch(k);
@@ -479,6 +500,66 @@ void QxLinelForm::LinelGitterInkrement(int schritt) {
   }
 }
 
+void QxLinelForm::Getippt(int zeile, const std::string& vorher) {
+  ui::Grid& g = LinelGitter;
+  // A key that took the number (Enter, Up, Down) or removed the row
+  // (Delete) has closed it; any other change of the number cell opens it.
+  if (!isLoaded() || zeile >= g.rows() || g.textMatrix(zeile, 0) == vorher) return;
+  if (offen_.zeile < 0 || offen_.zeile == zeile) offen_ = {zeile, 0};
+}
+
+void QxLinelForm::ZeileNehmen(int zeile) {
+  ui::Grid& g = LinelGitter;
+  if (zeile < 0 || zeile >= g.rows()) return;
+  // The number's Enter without its cursor move: looked up and computed (the
+  // row and the open row after it are shown), the cursor back on the row.
+  g.select(zeile, 0);
+  LinelGitterEinzel(0, 0);
+}
+
+void QxLinelForm::ZelleVerlassen(int zeile) {
+  ui::Grid& g = LinelGitter;
+  const bool fokusWeg = g.form().activeControl() != &g;
+  const int zielZeile = g.row(), zielSpalte = g.col();
+  ZeileNehmen(zeile);
+  if (!isLoaded() || !g.visible()) return;
+  // A click: the cursor where the user put it (the mouse rule follows). The
+  // focus gone: the cursor on the open row, so that the grid, when it has
+  // the focus again, is not in a cell whose text the next keys would append
+  // to.
+  const int ziel = fokusWeg ? Zeilengrenze() : zielZeile;
+  if (ziel >= 0 && ziel < g.rows()) g.select(ziel, fokusWeg ? 0 : zielSpalte);
+}
+
+void QxLinelForm::OffeneZelleNehmen() {
+  const OffeneZelle o = offen_;
+  offen_ = {};
+  if (o.zeile < 0) return;
+  ZeileNehmen(o.zeile);
+  ui::Grid& g = LinelGitter;
+  if (isLoaded() && g.visible() && Zeilengrenze() < g.rows()) g.select(Zeilengrenze(), 0);
+}
+
+bool QxLinelForm::ZeilenZeigenIhrePunkte() {
+  ui::Grid& g = LinelGitter;
+  const int schritt = ZweiZeilen() ? 2 : 1;
+  for (int k = 0; k <= LinelZeilenAnzahl && k <= kZeilenMax; ++k) {
+    const int zeile = k * schritt;
+    if (zeile >= g.rows()) break;
+    const std::string gezeigt = BibTrimAlles(Wert(g.textMatrix(zeile, 0)));
+    const bool offeneZeile = k == LinelZeilenAnzahl;
+    if (offeneZeile ? gezeigt.empty() : gezeigt == LinelZeilen[static_cast<size_t>(k)].Pnr)
+      continue;
+    element::ListenzeileNichtBerechnet(k + 1, gezeigt, offeneZeile);
+    if (isLoaded() && g.visible()) {
+      g.select(zeile, 0);
+      g.setFocus();
+    }
+    return false;
+  }
+  return true;
+}
+
 void QxLinelForm::GitterTasteUnten(int& taste, int) {
   ui::Grid& g = LinelGitter;
   const int k = taste;
@@ -513,10 +594,12 @@ void QxLinelForm::GitterTasteUnten(int& taste, int) {
     return;
   }
   if (k == ui::key::Up && g.row() > 0) {
+    offen_ = {};
     if (LinelGitterEinzel(-1, k) < 0) taste = 0;
     return;
   }
   if (k == ui::key::Down && g.row() < grenze) {
+    offen_ = {};
     if (LinelGitterEinzel(0, k) < 0) taste = 0;
     return;
   }
@@ -526,7 +609,10 @@ void QxLinelForm::GitterTasteUnten(int& taste, int) {
     return;
   }
   FormGitterPunktnummerPlusMinus(g, taste);
-  if (k == ui::key::Delete) LinelDelete();
+  if (k == ui::key::Delete) {
+    offen_ = {};
+    LinelDelete();
+  }
   taste = 0;
 }
 
@@ -534,6 +620,7 @@ void QxLinelForm::GitterZeichenTippen(int& zeichen) {
   ui::Grid& g = LinelGitter;
   if (zeichen == 13) {
     zeichen = 0;
+    offen_ = {};
     LinelVorigeEingabe = g.text();
     if (LinelGitterEinzel(1, ui::key::Return) == -1 && isLoaded() && g.visible()) g.setFocus();
     return;
@@ -621,6 +708,9 @@ void QxLinelForm::LinelStreifen() {
 
 int QxLinelForm::LinelGitterEnde(int modus) {
   ui::Grid& g = LinelGitter;
+  // A number typed and not yet taken is taken first, as its Enter takes it.
+  OffeneZelleNehmen();
+  if (!isLoaded()) return -1;
   if (modus == -1) {
     if (StapelLaeuft()) {
       Entladen();
@@ -643,6 +733,8 @@ int QxLinelForm::LinelGitterEnde(int modus) {
     return 0;
   }
 
+  // What is printed is what the rows show.
+  if (!ZeilenZeigenIhrePunkte()) return -1;
   const int d = N();
   if (LinelZeilenAnzahl > 0) {
     if (!StapelLaeuft())
@@ -700,8 +792,27 @@ void QxLinelForm::Abschluss(int art) {
     LinelGitterEnde(-1);
     return;
   }
+  OffeneZelleNehmen();
+  if (!isLoaded() || !ZeilenZeigenIhrePunkte()) return;
   GrafikKleinpunktLoeschen();
   LinelGitterEnde(1);
+}
+
+bool QxLinelForm::Schliessanfrage(ui::CloseReason) {
+  // A number typed is taken first; a list of computed points is not dropped
+  // without the question of closing button 2 (not the list of a batch
+  // module, whose run was stopped).
+  if (!LinelGitter.visible() || StapelLaeuft() || listeAusStapel_) return true;
+  OffeneZelleNehmen();
+  if (!isLoaded()) return false;
+  if (LinelZeilenAnzahl > 0 &&
+      DialogFrageJaNein(
+          "Berechnung Linienelemente\rohne Protokollausdruck und Stapel beenden ? ") !=
+          kMeldungJa) {
+    LinelGitter.setFocus();
+    return false;
+  }
+  return true;
 }
 
 void QxLinelForm::VorKnopf(ui::Button& knopf) {
@@ -710,6 +821,11 @@ void QxLinelForm::VorKnopf(ui::Button& knopf) {
 }
 
 void QxLinelForm::StapelAbschluss() {
+  OffeneZelleNehmen();
+  if (!isLoaded() || !ZeilenZeigenIhrePunkte()) {
+    if (isLoaded()) WeiterAufhalten();
+    return;
+  }
   GrafikKleinpunktLoeschen();
   LinelGitterEnde(1);
 }
@@ -743,6 +859,7 @@ Berechnungsfenster::Wiedergabeergebnis QxLinelForm::Wiedergabe() {
   werte();
   if (LinelAnschluss() < 0) return Wiedergabeergebnis::Fehler;
   LinelAnschlussEinzel();
+  listeAusStapel_ = true;
 
   // Every NR record is a row of the list. A row that cannot be computed (its
   // point not stored and the single-point input cancelled, or a line of

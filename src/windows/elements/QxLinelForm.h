@@ -147,9 +147,24 @@ class QxLinelForm : public Berechnungsfenster {
   Wiedergabeergebnis Wiedergabe() override;
   void Abschluss(int art) override;
   void StapelAbschluss() override;
+  bool Schliessanfrage(ui::CloseReason reason) override;
   void VorKnopf(ui::Button& knopf) override;
 
  private:
+  // A key changed the number cell of grid row `zeile` (it was `vorher`): the
+  // cell is open.
+  void Getippt(int zeile, const std::string& vorher);
+  // The number of grid row `zeile` taken as its Enter takes it, the cursor
+  // back on the row.
+  void ZeileNehmen(int zeile);
+  // The frame's cell rule: the open number cell left.
+  void ZelleVerlassen(int zeile);
+  // The open number cell, if any, taken now (a closing step), the cursor on
+  // the open row.
+  void OffeneZelleNehmen();
+  // Every row shows the number it was computed with, and the open row none;
+  // otherwise the message naming the first that does not, and false.
+  bool ZeilenZeigenIhrePunkte();
   void ZeilenpunktZeichnen(Zeile& z, double fussR, double fussH, bool mitLot);
   // A row's point (the foot point, the point and its row of the grid, the
   // reduced row below in the two-row layout).
@@ -168,4 +183,8 @@ class QxLinelForm : public Berechnungsfenster {
   void AnschlussLeeren();
   bool anfBekannt_ = false;
   bool endBekannt_ = false;
+  // The number cell typed and not yet taken (none: -1).
+  OffeneZelle offen_;
+  // The list was replayed from a batch module.
+  bool listeAusStapel_ = false;
 };

@@ -135,9 +135,24 @@ QxPolelForm::QxPolelForm() : Berechnungsfenster("QxPolelForm") {
   FeldTasten(PolelSaum, Feldart::Zahl, &PolelPnrbis, nullptr, [this] { PolelStreifen(); });
 
   // --- the point grid ---
-  PolelGitter.onKeyDown = [this](int& taste, int shift) { GitterTasteUnten(taste, shift); };
-  PolelGitter.onKeyPress = [this](int& zeichen) { GitterZeichenTippen(zeichen); };
+  PolelGitter.onKeyDown = [this](int& taste, int shift) {
+    // Tab is not the grid's: the focus goes to the next control.
+    if (taste == ui::key::Tab) return;
+    const int z = PolelGitter.row();
+    const std::string vorher = PolelGitter.textMatrix(z, 0);
+    GitterTasteUnten(taste, shift);
+    Getippt(z, vorher);
+  };
+  PolelGitter.onKeyPress = [this](int& zeichen) {
+    const int z = PolelGitter.row();
+    const std::string vorher = PolelGitter.textMatrix(z, 0);
+    GitterZeichenTippen(zeichen);
+    Getippt(z, vorher);
+  };
   PolelGitter.onMouseDown = [this](int, int, double, double) { GitterMaus(); };
+  // A number typed and left in any way is taken as its Enter takes it (the
+  // frame's cell rule).
+  ZellenwacheBinden(PolelGitter, offen_, [this](int zeile, int) { ZelleVerlassen(zeile); });
 
   Rahmen r;
   r.titel = "VR 08.40 Polarelemente";
@@ -327,6 +342,8 @@ void QxPolelForm::PolelGitterAn() {
   g.setLeftCol(0);
   PolelZeilenIndex = 0;
   PolelZeilenAnzahl = 0;
+  offen_ = {};
+  listeAusStapel_ = false;
 }
 
 // ---------------------------------------------------------------------------
@@ -343,13 +360,9 @@ void QxPolelForm::ZeilenpunktZeichnen(Zeile& z) {
   GrafikLinieErsetzen(z.Strahl, z.Rechts, z.Hoch, PolelStandRechts, PolelStandHoch, kGrafikBlau, 2);
 }
 
-int QxPolelForm::PolelGitterEinzel(int schritt) {
+int QxPolelForm::ZeileRechnen(int schritt) {
   ui::Grid& g = PolelGitter;
   const std::string text = BibTrimAlles(Wert(g.text()));
-  if (text.empty()) {
-    if (schritt < 0 || g.row() == 0) return 2;
-    return PolelGitterEnde(0) == 0 ? -2 : -1;
-  }
   const int i = g.row();
   PolelZeilenIndex = i;
   if (!element::ListePlatz(i)) return -1;
@@ -359,6 +372,9 @@ int QxPolelForm::PolelGitterEinzel(int schritt) {
   const int k = KorFind(nummer);
   if (k < 0) return -1;
   z.Pnr = BibTrimAlles(nummer);
+  // The number the single-point input stored the point under is the one
+  // the cell shows.
+  if (z.Pnr != text) g.setText(z.Pnr);
   const auto& kor = Kor();
   z.Rechts = kor.KorRechts(k);
   z.Hoch = kor.KorHoch(k);
@@ -367,6 +383,17 @@ int QxPolelForm::PolelGitterEinzel(int schritt) {
   if (!PolarRechnen(z)) return 1;
   ZeilenpunktZeichnen(z);
   PolelZeige(z.Rechts, z.Hoch, PolelRichtung, PolelEntfernung, z.Symbol, schritt);
+  return 0;
+}
+
+int QxPolelForm::PolelGitterEinzel(int schritt) {
+  ui::Grid& g = PolelGitter;
+  const std::string text = BibTrimAlles(Wert(g.text()));
+  if (text.empty()) {
+    if (schritt < 0 || g.row() == 0) return 2;
+    return PolelGitterEnde(0) == 0 ? -2 : -1;
+  }
+  if (const int r = ZeileRechnen(schritt); r != 0) return r;
   // The grid keeps one empty row below the open row.
   const int zeile = g.row();
   const int zeilen = g.rows();
@@ -412,6 +439,66 @@ void QxPolelForm::PolelGitterInkrement(int schritt) {
   }
 }
 
+void QxPolelForm::Getippt(int zeile, const std::string& vorher) {
+  ui::Grid& g = PolelGitter;
+  // A key that took the number (Enter, Up, Down) or removed the row
+  // (Delete) has closed it; any other change of the number cell opens it.
+  if (!isLoaded() || zeile >= g.rows() || g.textMatrix(zeile, 0) == vorher) return;
+  if (offen_.zeile < 0 || offen_.zeile == zeile) offen_ = {zeile, 0};
+}
+
+void QxPolelForm::ZeileNehmen(int zeile) {
+  ui::Grid& g = PolelGitter;
+  if (zeile < 0 || zeile >= g.rows()) return;
+  if (BibTrimAlles(Wert(g.textMatrix(zeile, 0))).empty()) return;
+  // The number's Enter without its cursor move: looked up and computed; a
+  // row computed in the open row joins the list.
+  g.select(zeile, 0);
+  if (ZeileRechnen(-1) == 0 && zeile == PolelZeilenAnzahl) PolelGitterInkrement(1);
+}
+
+void QxPolelForm::ZelleVerlassen(int zeile) {
+  ui::Grid& g = PolelGitter;
+  const bool fokusWeg = g.form().activeControl() != &g;
+  const int zielZeile = g.row(), zielSpalte = g.col();
+  ZeileNehmen(zeile);
+  if (!isLoaded() || !g.visible()) return;
+  // A click: the cursor where the user put it (the mouse rule follows). The
+  // focus gone: the cursor on the open row, so that the grid, when it has
+  // the focus again, is not in a cell whose text the next keys would append
+  // to.
+  const int ziel = fokusWeg ? PolelZeilenAnzahl : zielZeile;
+  if (ziel >= 0 && ziel < g.rows()) g.select(ziel, fokusWeg ? 0 : zielSpalte);
+  PolelGemerkteZeile = g.row();
+  PolelGemerkteSpalte = g.col();
+}
+
+void QxPolelForm::OffeneZelleNehmen() {
+  const OffeneZelle o = offen_;
+  offen_ = {};
+  if (o.zeile < 0) return;
+  ZeileNehmen(o.zeile);
+  ui::Grid& g = PolelGitter;
+  if (isLoaded() && g.visible() && PolelZeilenAnzahl < g.rows()) g.select(PolelZeilenAnzahl, 0);
+}
+
+bool QxPolelForm::ZeilenZeigenIhrePunkte() {
+  ui::Grid& g = PolelGitter;
+  for (int k = 0; k <= PolelZeilenAnzahl && k <= kZeilenMax && k < g.rows(); ++k) {
+    const std::string gezeigt = BibTrimAlles(Wert(g.textMatrix(k, 0)));
+    const bool offeneZeile = k == PolelZeilenAnzahl;
+    if (offeneZeile ? gezeigt.empty() : gezeigt == PolelZeilen[static_cast<size_t>(k)].Pnr)
+      continue;
+    element::ListenzeileNichtBerechnet(k + 1, gezeigt, offeneZeile);
+    if (isLoaded() && g.visible()) {
+      g.select(k, 0);
+      g.setFocus();
+    }
+    return false;
+  }
+  return true;
+}
+
 void QxPolelForm::GitterTasteUnten(int& taste, int) {
   ui::Grid& g = PolelGitter;
   const int k = taste;
@@ -446,10 +533,12 @@ void QxPolelForm::GitterTasteUnten(int& taste, int) {
     return;
   }
   if (k == ui::key::Up && g.row() > 0) {
+    offen_ = {};
     PolelGitterEinzel(-1);
     return;  // the grid moves the cursor up
   }
   if (k == ui::key::Return || k == ui::key::Down || k == ui::key::Up) {
+    offen_ = {};
     PolelVorigeEingabe = g.text();
     taste = 0;
     if (PolelGitterEinzel(k == ui::key::Up ? -1 : 1) == -1 && isLoaded() && g.visible())
@@ -458,7 +547,10 @@ void QxPolelForm::GitterTasteUnten(int& taste, int) {
   }
   FormGitterPunktnummerPlusMinus(g, taste);
   if (k == ui::key::Right) FormGitterZeichenUebernehmen(g, Wert(PolelVorigeEingabe));
-  if (k == ui::key::Delete) PolelDelete();
+  if (k == ui::key::Delete) {
+    offen_ = {};
+    PolelDelete();
+  }
   taste = 0;
 }
 
@@ -549,6 +641,9 @@ void QxPolelForm::StationSchliessen() {
 
 int QxPolelForm::PolelGitterEnde(int flag) {
   ui::Grid& g = PolelGitter;
+  // A number typed and not yet taken is taken first, as its Enter takes it.
+  OffeneZelleNehmen();
+  if (!isLoaded()) return -1;
   if (flag == -1) {
     if (StapelLaeuft()) {
       Entladen();
@@ -580,8 +675,11 @@ int QxPolelForm::PolelGitterEnde(int flag) {
       g.setFocus();
       return -1;
     }
+    if (!ZeilenZeigenIhrePunkte()) return -1;
     GrafikLoeschen();
   }
+  // What is printed is what the rows show.
+  if (!ZeilenZeigenIhrePunkte()) return -1;
 
   const int n = PolelZeilenAnzahl;
   const int d = N();
@@ -636,13 +734,33 @@ void QxPolelForm::Abschluss(int art) {
     PolelGitterEnde(-1);
     return;
   }
+  OffeneZelleNehmen();
+  if (!isLoaded() || !ZeilenZeigenIhrePunkte()) return;
   GrafikKleinpunktLoeschen();
   PolelGitterEnde(1);
 }
 
 void QxPolelForm::StapelAbschluss() {
+  OffeneZelleNehmen();
+  if (!isLoaded()) return;
   if (!geschriebenFuer_.empty() && geschriebenFuer_ == Schreibstand()) return;
-  PolelGitterEnde(1);
+  if (PolelGitterEnde(1) == -1 && isLoaded()) WeiterAufhalten();
+}
+
+bool QxPolelForm::Schliessanfrage(ui::CloseReason) {
+  // A number typed is taken first; a list of computed points is not dropped
+  // without the question of closing button 2 (not the list of a batch
+  // module, whose run was stopped).
+  if (!PolelGitter.visible() || StapelLaeuft() || listeAusStapel_) return true;
+  OffeneZelleNehmen();
+  if (!isLoaded()) return false;
+  if (PolelZeilenAnzahl > 0 &&
+      DialogFrageJaNein("Berechnung Polarelemente\rohne Protokollausdruck und Stapel beenden ? ") !=
+          kMeldungJa) {
+    PolelGitter.setFocus();
+    return false;
+  }
+  return true;
 }
 
 std::string QxPolelForm::Schreibstand() const {
@@ -681,6 +799,7 @@ Berechnungsfenster::Wiedergabeergebnis QxPolelForm::Wiedergabe() {
   PolelAnschlußstrecke.setText(strecke == 0 ? "" : Zahl(strecke, -1, N()));
   if (PolelAnschluss() < 0) return Wiedergabeergebnis::Fehler;
   PolelAnschlussEinzel();
+  listeAusStapel_ = true;
   // Every NR record is a row of the list. A row whose point is not stored
   // (its single-point input cancelled) stays in the list with its number;
   // the closing step looks it up again and leaves it out when it is still

@@ -146,6 +146,7 @@ class QxPolelForm : public Berechnungsfenster {
   Wiedergabeergebnis Wiedergabe() override;
   void Abschluss(int art) override;
   void StapelAbschluss() override;
+  bool Schliessanfrage(ui::CloseReason reason) override;
   // A new station starts without the measured values and without its points.
   void VorAnschlussan() override {
     PolelAnschlussrichtungWert = PolelAnschlussstreckeWert = 0;
@@ -153,6 +154,24 @@ class QxPolelForm : public Berechnungsfenster {
   }
 
  private:
+  // Steps 3 to 9 of PolelGitterEinzel on the cursor row (look-up, polar
+  // elements, marks, the row shown and the cursor stepped): 0 computed, -1
+  // not found, 1 the computation failed.
+  int ZeileRechnen(int schritt);
+  // A key changed the number cell of grid row `zeile` (it was `vorher`): the
+  // cell is open.
+  void Getippt(int zeile, const std::string& vorher);
+  // The number of row `zeile` taken as its Enter takes it, the cursor back
+  // on the row.
+  void ZeileNehmen(int zeile);
+  // The frame's cell rule: the open number cell left.
+  void ZelleVerlassen(int zeile);
+  // The open number cell, if any, taken now (a closing step), the cursor on
+  // the open row.
+  void OffeneZelleNehmen();
+  // Every row shows the number it was computed with, and the open row none;
+  // otherwise the message naming the first that does not, and false.
+  bool ZeilenZeigenIhrePunkte();
   bool PolarRechnen(Zeile& z);
   void ZeilenpunktZeichnen(Zeile& z);
   void StationSchliessen();
@@ -174,4 +193,8 @@ class QxPolelForm : public Berechnungsfenster {
   // empty Enter answered Yes has written it already.
   std::string Schreibstand() const;
   std::string geschriebenFuer_;
+  // The number cell typed and not yet taken (none: -1).
+  OffeneZelle offen_;
+  // The list was replayed from a batch module.
+  bool listeAusStapel_ = false;
 };

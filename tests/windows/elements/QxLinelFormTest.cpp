@@ -161,6 +161,13 @@ TEST_F(Linel, LinieDerLaengeNull) {
   EXPECT_EQ(g.row(), 0);
   EXPECT_EQ(f.LinelZeilenAnzahl, 0);
   EXPECT_EQ(Grafik().GrafikMarkenliste.size(), 2u);
+  // OK prints what the rows show: the number that cannot be computed is
+  // named, and nothing is written until it is erased.
+  job_->h.answerMessage(kMeldungOK, "Der Punkt 3 der 1. Zeile ist nicht berechnet.");
+  ui::user::click(f.LinelEnd10);
+  EXPECT_TRUE(g.visible());
+  EXPECT_EQ(Auftrag::Bytes(job_->Protokoll()), "");
+  fenstertest::Taste(g, ui::key::Back);
   ui::user::click(f.LinelEnd10);
   EXPECT_FALSE(g.visible());
   Eingeben(f.LinelAnfPnr, "1");
@@ -405,6 +412,8 @@ TEST_F(Linel, StreifenBereichUndOhneSaum) {
     std::vector<std::string> liste;
     for (int i = 0; i < f.LinelZeilenAnzahl; ++i) liste.push_back(f.LinelGitter.textMatrix(i, 0));
     EXPECT_EQ(liste, fall.erwartet);
+    // Closing a list that holds points asks first.
+    if (!liste.empty()) job_->h.answerMessage(kMeldungJa, "ohne Protokollausdruck");
     ui::user::closeByFrame(f);
   }
 }

@@ -200,6 +200,8 @@ TEST_F(Polel, StreifenMitSaum) {
   // Without a Saum every number of the range is taken, in order.
   EXPECT_EQ(f.PolelZeilenAnzahl, 4);
   for (int r = 0; r < 4; ++r) EXPECT_EQ(f.PolelGitter.textMatrix(r, 0), std::to_string(1001 + r));
+  // Closing a list that holds points asks first.
+  job_->h.answerMessage(kMeldungJa, "ohne Protokollausdruck");
   ui::user::closeByFrame(f);
   auto& g = Station("1000", "2000");
   Eingeben(g.PolelPnrvon, "1001");
@@ -211,6 +213,7 @@ TEST_F(Polel, StreifenMitSaum) {
   EXPECT_EQ(g.PolelGitter.textMatrix(0, 0), "1001");
   EXPECT_EQ(g.PolelGitter.textMatrix(1, 0), "1002");
   EXPECT_EQ(g.PolelGitter.row(), 2);
+  job_->h.answerMessage(kMeldungJa, "ohne Protokollausdruck");
   ui::user::closeByFrame(g);
   auto& h = Station("1000", "2000");
   Eingeben(h.PolelPnrvon, "1005");
@@ -251,6 +254,7 @@ TEST_F(Polel, StreifenNimmtJedeNummerImBereich) {
     std::vector<std::string> liste;
     for (int r = 0; r < f.PolelZeilenAnzahl; ++r) liste.push_back(f.PolelGitter.textMatrix(r, 0));
     EXPECT_EQ(liste, fall.erwartet);
+    job_->h.answerMessage(kMeldungJa, "ohne Protokollausdruck");
     ui::user::closeByFrame(f);
   }
 }
