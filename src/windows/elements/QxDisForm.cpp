@@ -42,10 +42,26 @@ QxDisForm::QxDisForm() : Berechnungsfenster("QxDisForm") {
   DisGitter.setCols(kSpalten);
   DisGitter.setRows(kZeilen);
 
-  DisGitter.onKeyDown = [this](int& taste, int shift) { GitterTasteUnten(taste, shift); };
-  DisGitter.onKeyPress = [this](int& zeichen) { GitterZeichenTippen(zeichen); };
+  DisGitter.onKeyDown = [this](int& taste, int shift) {
+    // Tab is not the grid's: the focus goes to the next control.
+    if (taste == ui::key::Tab) return;
+    const int z = DisGitter.row(), c = DisGitter.col();
+    const std::string vorher = DisGitter.text();
+    GitterTasteUnten(taste, shift);
+    Getippt(z, c, vorher);
+  };
+  DisGitter.onKeyPress = [this](int& zeichen) {
+    const int z = DisGitter.row(), c = DisGitter.col();
+    const std::string vorher = DisGitter.text();
+    GitterZeichenTippen(zeichen);
+    Getippt(z, c, vorher);
+  };
   DisGitter.onMouseDown = [this](int knopf, int, double, double) { GitterMaus(knopf); };
   DisGitter.onGotFocus = [] { Opt().AktivesEingabefeld = 3; };
+  // A number or S(gem) typed and left in any way is taken as its Enter
+  // takes it (the frame's cell rule).
+  ZellenwacheBinden(DisGitter, offen_,
+                    [this](int zeile, int spalte) { ZelleVerlassen(zeile, spalte); });
 
   Rahmen r;
   r.titel = "VR 22.10 Entfernungskontrolle";
@@ -93,6 +109,7 @@ void QxDisForm::Zustandsbeginn() {
   DisOhneStrecke = true;
   DisGeschrieben = false;
   DisPaare[0].Gefunden1 = DisPaare[0].Gefunden2 = false;
+  offen_ = {};
 }
 
 void QxDisForm::NachDemLaden() {
@@ -176,7 +193,7 @@ int QxDisForm::ZeigePunkt(int welcher) {
     }
     gefunden = false;
   }
-  if (isLoaded()) {
+  if (isLoaded() && !ohneFokus_) {
     g.setCol(0);
     g.setFocus();
   }
@@ -291,6 +308,44 @@ void QxDisForm::DisGitterInkrement(int schritt) {
 // ---------------------------------------------------------------------------
 // Keys and mouse
 
+void QxDisForm::Getippt(int zeile, int spalte, const std::string& vorher) {
+  ui::Grid& g = DisGitter;
+  // A key that took the cell (Enter, Up, Down) or removed the pair (Delete)
+  // has closed it; any other change of a number or S(gem) cell opens it.
+  if (!isLoaded() || zeile >= g.rows() || spalte >= g.cols() ||
+      g.textMatrix(zeile, spalte) == vorher)
+    return;
+  if (offen_.zeile < 0 || (offen_.zeile == zeile && offen_.spalte == spalte))
+    offen_ = {zeile, spalte};
+}
+
+void QxDisForm::ZelleNehmen(int zeile, int spalte) {
+  // The cell's Enter step (its look-up, or the pair computed with the
+  // S(gem) shown; a pair that is not complete is refused with its message),
+  // without pulling the focus back to the grid.
+  DisGitter.select(zeile, spalte);
+  ohneFokus_ = true;
+  Enter();
+  ohneFokus_ = false;
+}
+
+void QxDisForm::ZelleVerlassen(int zeile, int spalte) {
+  ui::Grid& g = DisGitter;
+  const bool fokusWeg = g.form().activeControl() != &g;
+  const int zielZeile = g.row(), zielSpalte = g.col();
+  ZelleNehmen(zeile, spalte);
+  if (!isLoaded()) return;
+  // A click: the cursor where the user put it (the mouse rule follows); the
+  // focus gone: where Enter put it.
+  if (!fokusWeg && zielZeile < g.rows()) g.select(zielZeile, zielSpalte);
+}
+
+void QxDisForm::OffeneZelleNehmen() {
+  const OffeneZelle o = offen_;
+  offen_ = {};
+  if (o.zeile >= 0 && o.zeile < DisGitter.rows()) ZelleNehmen(o.zeile, o.spalte);
+}
+
 void QxDisForm::GitterTasteUnten(int& taste, int) {
   ui::Grid& g = DisGitter;
   const int k = taste;
@@ -308,13 +363,16 @@ void QxDisForm::GitterTasteUnten(int& taste, int) {
       DisGitterEnde(-1);
       return;
     case ui::key::Delete:
+      offen_ = {};
       DisDelete();
       return;
     case ui::key::Return:
     case ui::key::Down:
+      offen_ = {};
       Enter();
       return;
     case ui::key::Up:
+      offen_ = {};
       Hoch();
       return;
     default:
@@ -441,6 +499,16 @@ bool QxDisForm::OffenesPaarGerechnet() const {
          !BibTrimAlles(Wert(DisGitter.textMatrix(unten, 0))).empty();
 }
 
+bool QxDisForm::OffenesPaarBegonnen() const {
+  const int oben = 2 * DisAnzahl;
+  const ui::Grid& g = DisGitter;
+  if (DisAnzahl >= kPaareMax || oben + 1 >= g.rows()) return false;
+  for (int z : {oben, oben + 1})
+    for (int c : {0, 3})
+      if (!BibTrimAlles(Wert(g.textMatrix(z, c))).empty()) return true;
+  return false;
+}
+
 int QxDisForm::PaareZumSchreiben(std::vector<int>& paare) {
   const ui::Grid& g = DisGitter;
   paare.clear();
@@ -451,9 +519,18 @@ int QxDisForm::PaareZumSchreiben(std::vector<int>& paare) {
     // The open pair counts once it shows S(ger) under two numbers; a
     // completed pair when it shows S(ger) or both of its points were found
     // (a replayed pair whose point is not stored shows neither).
-    if (offen ? !OffenesPaarGerechnet() : !gerechnet && !paar.Vollstaendig()) continue;
     const std::string n1 = BibTrimAlles(Wert(g.textMatrix(2 * i, 0)));
     const std::string n2 = BibTrimAlles(Wert(g.textMatrix(2 * i + 1, 0)));
+    // The open pair begun and not computed is not left out without a word.
+    if (offen && !OffenesPaarGerechnet() && OffenesPaarBegonnen()) {
+      Meldung("Das Punktpaar " + (n1.empty() ? std::string("?") : n1) + " - " +
+                  (n2.empty() ? std::string("?") : n2) +
+                  " ist nicht berechnet.\rBitte das Paar vervollständigen oder seine Eingaben "
+                  "löschen.",
+              MeldungsKnoepfe::OK, MeldungsSymbol::Ausruf);
+      return -1;
+    }
+    if (offen ? !OffenesPaarGerechnet() : !gerechnet && !paar.Vollstaendig()) continue;
     if (!paar.Vollstaendig() || n1 != paar.Pnr1 || n2 != paar.Pnr2) {
       Meldung("Das Punktpaar " + (n1.empty() ? std::string("?") : n1) + " - " +
                   (n2.empty() ? std::string("?") : n2) +
@@ -469,6 +546,9 @@ int QxDisForm::PaareZumSchreiben(std::vector<int>& paare) {
 }
 
 bool QxDisForm::DisSchreiben() {
+  // A cell typed and not yet taken is taken first, as its Enter takes it.
+  OffeneZelleNehmen();
+  if (!isLoaded()) return false;
   std::vector<int> paare;
   if (PaareZumSchreiben(paare) < 0) {
     if (isLoaded()) DisGitter.setFocus();
@@ -513,7 +593,12 @@ void QxDisForm::StapelAbschluss() {
 }
 
 bool QxDisForm::Schliessanfrage(ui::CloseReason) {
-  if (!StapelLaeuft() && !DisGeschrieben && (DisAnzahl > 0 || OffenesPaarGerechnet()) &&
+  // A cell typed is taken first; pairs computed or begun are not dropped
+  // without the question.
+  if (!StapelLaeuft()) OffeneZelleNehmen();
+  if (!isLoaded()) return false;
+  if (!StapelLaeuft() && !DisGeschrieben &&
+      (DisAnzahl > 0 || OffenesPaarGerechnet() || OffenesPaarBegonnen()) &&
       DialogFrageJaNein("Berechnung Entfernungskontrollen\rohne Protokollausdruck und Stapel "
                         "beenden ? ") != kMeldungJa) {
     DisGitter.setFocus();

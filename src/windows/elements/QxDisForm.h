@@ -109,6 +109,18 @@ class QxDisForm : public Berechnungsfenster {
 
  private:
   int ZeigePunkt(int welcher);
+  // A key changed cell (zeile, spalte), which read `vorher`: it is open.
+  void Getippt(int zeile, int spalte, const std::string& vorher);
+  // The Enter step of a cell, on that cell.
+  void ZelleNehmen(int zeile, int spalte);
+  // The frame's cell rule: the open cell left is taken by its Enter step
+  // (a click: the cursor back where the user put it; the focus gone: where
+  // Enter put it).
+  void ZelleVerlassen(int zeile, int spalte);
+  // The open cell, if any, taken now (OK, closing).
+  void OffeneZelleNehmen();
+  // The open pair holds a number or an S(gem).
+  bool OffenesPaarBegonnen() const;
   // The S(gem) the pair's cell shows: the stored value while the cell reads
   // as the window wrote it, else the cell's text (typed, not confirmed).
   double GezeigteStrecke(int p) const;
@@ -130,4 +142,9 @@ class QxDisForm : public Berechnungsfenster {
   void GitterMaus(int knopf);
   void Enter();
   void Hoch();
+  // The cell typed and not yet taken (none: -1).
+  OffeneZelle offen_;
+  // While a cell is taken on leaving: a failed look-up does not pull the
+  // focus back to the grid.
+  bool ohneFokus_ = false;
 };

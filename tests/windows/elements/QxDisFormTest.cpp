@@ -238,24 +238,25 @@ TEST_F(Dis, OkSchreibtJedesGezeigtePaarMitSeinerGezeigtenStrecke) {
   EXPECT_EQ(Auftrag::Bytes(job_->Protokoll()), fenstertest::Fixture("dis-gezeigte-paare.dru"));
 }
 
-// A pair that shows S(ger) under a number typed over and not confirmed is
-// not written under either number: OK refuses, naming the pair as shown,
-// and writes nothing; confirmed with Enter it is written. With only the
-// open pair computed, Esc asks before the pair is dropped.
+// A number typed over and not confirmed is taken when the grid is left for
+// OK, as its Enter takes it: a number the store does not hold (its
+// single-point input cancelled) leaves the pair showing the S(ger) of its
+// old point, so OK refuses, naming the pair as shown, and writes nothing;
+// a number the store holds computes the pair again, and OK writes it. With
+// only the open pair computed, Esc asks before the pair is dropped.
 TEST_F(Dis, OkWeistEinNichtBerechnetesPaarMitNamenAb) {
   auto& f = Oeffnen();
   ui::Grid& g = f.DisGitter;
   Paar(f, "1", "2", "100");
   Paar(f, "3", "4", "50");
-  Ueberschreiben(g, 1, 0, "5");
-  job_->h.answerMessage(kMeldungOK, "Das Punktpaar 1 - 5 ist nicht mit diesen Punkten berechnet");
+  Ueberschreiben(g, 1, 0, "999");
+  job_->h.answerMessage(kMeldungOK, "Das Punktpaar 1 - 999 ist nicht mit diesen Punkten berechnet");
   ui::user::click(f.DisEnd10);
   EXPECT_NE(ui::find<QxDisForm>(), nullptr);
   EXPECT_EQ(f.activeControl(), &g);
   EXPECT_EQ(Auftrag::Bytes(job_->Stapeldatei()), "");
   EXPECT_EQ(Auftrag::Bytes(job_->Protokoll()), "");
-  Enter(g);  // 5 looked up, S(ger) 1 - 5 shown
-  Enter(g);  // S(gem) 100 confirmed
+  Ueberschreiben(g, 1, 0, "5");
   ui::user::click(f.DisEnd10);
   EXPECT_EQ(ui::find<QxDisForm>(), nullptr);
   std::vector<std::string> nnd;
@@ -320,9 +321,10 @@ TEST_F(Dis, NummerAusDerEinzelpunkteingabeStehtImPaar) {
 //   the upper row: S(ger) 40.000, no WS and D;
 // - pair 2, 3 - 4 measured 100.01, point 2 retyped 9 (2060 / 2080), Up on
 //   the lower row: S(ger) 100.000, WS -0.010, D = 0.05 + 0.03 + 0.08 = 0.160;
-// - the open pair 5 - 6 (S(ger) shown, S(gem) 20.2 typed and not
-//   confirmed), point 1 retyped 10 (0 / 30), Enter: S(ger) 20.000,
-//   WS -0.200, D = 0.05 + 0.006 + 0.008 * 4.4721 = 0.0918 (|WS| > D: mark).
+// - the pair 5 - 6 (S(ger) shown, S(gem) 20.2 typed and not confirmed: the
+//   first click elsewhere takes it as its Enter, and the pair is complete),
+//   point 1 retyped 10 (0 / 30), Enter: S(ger) 20.000, WS -0.200,
+//   D = 0.05 + 0.006 + 0.008 * 4.4721 = 0.0918 (|WS| > D: mark).
 // The record replays into an empty job to the same S(ger) and Protokoll.
 TEST_F(Dis, NeuNachgeschlagenesPaarWirdSofortNeuGerechnet) {
   auto punkte = kPunkte;
@@ -371,7 +373,7 @@ TEST_F(Dis, NeuNachgeschlagenesPaarWirdSofortNeuGerechnet) {
   Ueberschreiben(g, 6, 0, "10");
   Enter(g);
   EXPECT_EQ(g.row(), 7);
-  EXPECT_EQ(f.DisAnzahl, 3);
+  EXPECT_EQ(f.DisAnzahl, 4);
 
   struct Gezeigt {
     int unten;
@@ -380,22 +382,22 @@ TEST_F(Dis, NeuNachgeschlagenesPaarWirdSofortNeuGerechnet) {
   for (const Gezeigt& z : std::vector<Gezeigt>{{1, "  50.070", "  50.020", "-0.050", "0.122"},
                                                {3, "", "  40.000", "", ""},
                                                {5, " 100.010", " 100.000", "-0.010", "0.160"},
-                                               {7, "20.2", "  20.000", "-0.200", "0.092"}}) {
+                                               {7, "  20.200", "  20.000", "-0.200", "0.092"}}) {
     SCOPED_TRACE(z.unten);
     EXPECT_EQ(g.textMatrix(z.unten, 3), z.sGem);
     EXPECT_EQ(g.textMatrix(z.unten, 4), z.sGer);
     EXPECT_EQ(g.textMatrix(z.unten - 1, 5), z.ws);
     EXPECT_EQ(g.textMatrix(z.unten, 5), z.d);
   }
-  // The lines of the three completed pairs join the points they name; the
-  // open pair has none yet.
+  // The lines of the four completed pairs join the points they name.
   std::vector<std::array<double, 4>> linien;
   for (const GrafikLinie& l : Grafik().GrafikLinienliste)
     linien.push_back({l.X1, l.Y1, l.X2, l.Y2});
   std::sort(linien.begin(), linien.end());
-  EXPECT_EQ(linien,
-            (std::vector<std::array<double, 4>>{
-                {1000, 1050, 1000, 1100.02}, {2000, 2000, 2060, 2080}, {2030, 2000, 2030, 2040}}));
+  EXPECT_EQ(linien, (std::vector<std::array<double, 4>>{{0, 30, 0, 10},
+                                                        {1000, 1050, 1000, 1100.02},
+                                                        {2000, 2000, 2060, 2080},
+                                                        {2030, 2000, 2030, 2040}}));
 
   ui::user::click(f.DisEnd10);
   EXPECT_EQ(ui::find<QxDisForm>(), nullptr);
@@ -449,6 +451,41 @@ TEST_F(Dis, SchliessfrageNeinHaeltDasFensterOffen) {
   ui::user::click(f.DisEnd(2));
   EXPECT_EQ(ui::find<QxDisForm>(), nullptr);
   EXPECT_EQ(Auftrag::Bytes(job_->Protokoll()), "");
+}
+
+// The open pair begun and not computed is not left out without a word: 1 - 2
+// computed, then 3 typed and confirmed as the next pair's point 1: OK
+// refuses, naming the pair, and writes nothing; the close box asks (No keeps
+// the window); with the number erased OK writes 1 - 2. A number typed into
+// the open pair alone is asked about when the window closes.
+TEST_F(Dis, BegonnenesPaarWirdNichtStillAusgelassen) {
+  auto& f = Oeffnen();
+  ui::Grid& g = f.DisGitter;
+  Paar(f, "1", "2", "100");
+  Zelle(g, "3");
+  Enter(g);
+  EXPECT_EQ(g.row(), 3);
+  job_->h.answerMessage(kMeldungOK,
+                        "Das Punktpaar 3 - ? ist nicht berechnet.\rBitte das Paar vervollständigen "
+                        "oder seine Eingaben löschen.");
+  ui::user::click(f.DisEnd10);
+  EXPECT_NE(ui::find<QxDisForm>(), nullptr);
+  EXPECT_EQ(Auftrag::Bytes(job_->Protokoll()), "");
+  EXPECT_EQ(Auftrag::Bytes(job_->Stapeldatei()), "");
+  job_->h.answerMessage(kMeldungNein, "ohne Protokollausdruck und Stapel beenden");
+  EXPECT_FALSE(ui::user::closeByFrame(f));
+  ui::user::clickCell(g, 2, 0);
+  fenstertest::Taste(g, ui::key::Back);
+  ui::user::click(f.DisEnd10);
+  EXPECT_EQ(ui::find<QxDisForm>(), nullptr);
+  int nnd = 0;
+  for (const auto& zeile : Auftrag::Zeilen(job_->Stapeldatei())) nnd += zeile.rfind("NND", 0) == 0;
+  EXPECT_EQ(nnd, 1);
+
+  auto& h = Oeffnen();
+  Zelle(h.DisGitter, "5");
+  job_->h.answerMessage(kMeldungJa, "ohne Protokollausdruck und Stapel beenden");
+  EXPECT_TRUE(ui::user::closeByFrame(h));
 }
 
 TEST_F(Dis, LoeschenDesErstenPaares) {
