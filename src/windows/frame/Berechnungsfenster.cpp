@@ -300,6 +300,13 @@ void Berechnungsfenster::onQueryUnload(bool& cancel, ui::CloseReason reason) {
 }
 
 void Berechnungsfenster::onUnload() {
+  // A header field that has the focus when the window goes (the close box,
+  // Esc, a closing button pressed by key) is taken as leaving it takes it:
+  // the unload fires no LostFocus.
+  if (const ui::Control* fokus = activeControl(); fokus && fokus == r_.rissbez)
+    Opt().Rissbezeichnung = Wert(r_.rissbez->text());
+  else if (fokus && fokus == r_.bernr)
+    Opt().Berechnungsnummer = Wert(r_.bernr->text());
   BeimEntladen();
   StatusleistenZurueck();
   GrafikLoeschen();

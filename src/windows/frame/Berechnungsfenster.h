@@ -38,7 +38,8 @@
 //  - Header fields Rißbez. and Berechn.Nr.: field numbers 1 and 2; Esc
 //    unloads; Up/Down/Enter move (Berechn.Nr. on to the first point field);
 //    leaving a field stores its text, untrimmed, in Rissbezeichnung or
-//    Berechnungsnummer. No other key rule applies to them.
+//    Berechnungsnummer (also when the window unloads while the field has
+//    the focus). No other key rule applies to them.
 //  - Closing buttons 0 ("- Abbruch -": print offer when something was
 //    written and no batch runs, then unload), 2 ("- Abbruch -": the closing
 //    step with -1; "- Stop - " in a batch run: the run ends, unload) and OK
