@@ -1,10 +1,12 @@
-// A grid row that shows its computed point is not dropped when it is left
-// by anything but Enter in its symbol cell: the frame's cell rule takes it as
-// that Enter takes it (the point stored, printed and recorded), and a click
-// into another row puts the cursor into the row to be typed next, never into
-// the cells of a row already taken. Worked through two windows, Polare Punkte
-// and Meßlinie, each left by the close box and by a click into the row below
-// followed by the next point as typed from the field book.
+// No typed value is dropped in the five element windows, and no point is
+// typed into another: a cell typed and left in any other way than its
+// completion key is taken as that key takes it; the row being typed, left,
+// is stored as Enter in its symbol cell stores it, or refused with a
+// message, or asked about; a point list prints what its rows show; after a
+// row was stored or its store cancelled the next point goes into an empty
+// row. Worked as a surveyor types and clicks, the Protokoll and the batch
+// file compared with hand-written fixtures, the batch file replayed into
+// the start job.
 //
 // Station / line: 1000 (1000, 1000, H 10) -> 2000 (1000, 1100, H 15), bearing
 // 0 gon, S = 100, no measured distance or Endmaß (M = 1).
@@ -14,23 +16,44 @@
 //  - Meßlinie (due north; a positive offset lies east): 800 with Linie 30,
 //    Seitw. 4 at (1000 + 4, 1000 + 30) = (1004, 1030); 801 with Linie 50,
 //    Seitw. -3 at (997, 1050).
+// Line / station 20 (0, 0) -> 21 (0, 100), S = 100, D = 0.05 + 0.03 + 0.08 =
+// 0.160, no measured values:
+//  - Linienelemente: 22 (-3, 20) Linie 20, Seitw. -3; 23 (5, 110) Linie 110,
+//    Seitw. 5; 24 (7, 50) Linie 50, Seitw. 7.
+//  - Polarelemente (Anschlußrichtung 0): 22 at atan2(-3, 20) = 390.5217 gon,
+//    sqrt(409) = 20.224 m; 23 at atan2(5, 110) = 2.8917 gon, sqrt(12125) =
+//    110.114 m (> S: "******Entf>S"); 24 at atan2(7, 50) = 8.8551 gon,
+//    sqrt(2549) = 50.488 m.
+//  - Entfernungskontrolle: 1000 - 2000 measured 100.05: S(ger) 100.000,
+//    WS -0.050, D 0.160 (|WS| < D/3); 20 - 24 measured 50.5: S(ger) 50.488,
+//    WS = 50.4876 - 50.5 = -0.012, D = 0.05 + 0.0151 + 0.008 * 7.1055 =
+//    0.122.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <string>
-#include <tuple>
 #include <vector>
 
 #include "Fenstertest.h"
 #include "batch/StapelLauf.h"
 #include "batch/Stapelmodul.h"
+#include "maintenance/ArvoPunktEditor.h"
+#include "maintenance/Punktpflege.h"
+#include "shell/DialogForm.h"
+#include "shell/PDoppForm.h"
 #include "store/Bibliotheksmodul.h"
 #include "store/Koordinatenmodul.h"
+#include "store/Meldung.h"
 #include "store/Optionsmodul.h"
 #include "store/Zustand.h"
 #include "windows/elements/Elementfenster.h"
+#include "windows/elements/QxDisForm.h"
+#include "windows/elements/QxLinelForm.h"
 #include "windows/elements/QxOrthoForm.h"
 #include "windows/elements/QxPolarForm.h"
+#include "windows/elements/QxPolelForm.h"
 
 using fenstertest::Auftrag;
 using fenstertest::Enter;
@@ -39,7 +62,9 @@ using fenstertest::Zelle;
 
 namespace {
 
-const std::vector<Punkt> kStart = {{"1000", 1000, 1000, 10}, {"2000", 1000, 1100, 15}};
+const std::vector<Punkt> kStart = {
+    {"1000", 1000, 1000, 10}, {"2000", 1000, 1100, 15}, {"20", 0, 0}, {"21", 0, 100},
+    {"22", -3, 20},           {"23", 5, 110},           {"24", 7, 50}};
 
 struct Neupunkt {
   std::string pnr;
@@ -66,138 +91,766 @@ class VerlasseneZeile : public fenstertest::Fenstertestfall {
       Enter(g);
     }
   }
-  // The store holds the start points and exactly these new points, as
-  // typed, without a height.
-  void Gespeichert(const std::vector<Neupunkt>& neu) {
-    EXPECT_EQ(Kor().KorAnzahl(), static_cast<int>(kStart.size() + neu.size()));
-    for (const Neupunkt& p : neu) {
-      const int i = KorIndex(Wert(p.pnr));
-      ASSERT_GE(i, 0) << p.pnr;
-      EXPECT_NEAR(Kor().KorRechts(i), p.rechts, 1e-9) << p.pnr;
-      EXPECT_NEAR(Kor().KorHoch(i), p.hoch, 1e-9) << p.pnr;
-      EXPECT_EQ(Kor().KorHoehe(i), 0.0) << p.pnr;
-      EXPECT_EQ(Kor().KorSymbol(i), p.symbol) << p.pnr;
-    }
+  QxPolarForm& PolarStation() {
+    auto& f = job_->Oeffnen<QxPolarForm>(job_->haupt().ImageVR1970);
+    fenstertest::Eingeben(f.PolarAnfPnr, "1000");
+    fenstertest::Eingeben(f.PolarEndPnr, "2000");
+    fenstertest::Eingeben(f.PolarOrientierung, "");
+    fenstertest::Eingeben(f.PolarGemStrecke, "");
+    return f;
+  }
+  QxOrthoForm& OrthoLinie() {
+    auto& f = job_->Oeffnen<QxOrthoForm>(job_->haupt().ImageVR2200);
+    fenstertest::Eingeben(f.OrthoAnfPnr, "1000");
+    fenstertest::Eingeben(f.OrthoEndPnr, "2000");
+    fenstertest::Eingeben(f.OrthoAnlegemass, "");
+    fenstertest::Eingeben(f.OrthoEndmass, "");
+    return f;
+  }
+  QxLinelForm& LinelListe() {
+    auto& f = job_->Oeffnen<QxLinelForm>(job_->haupt().ImageVR2440);
+    fenstertest::Eingeben(f.LinelAnfPnr, "20");
+    fenstertest::Eingeben(f.LinelEndPnr, "21");
+    fenstertest::Eingeben(f.LinelAnlegemass, "");
+    fenstertest::Eingeben(f.LinelEndmass, "");
+    ui::user::click(f.LinelEinzel);
+    return f;
+  }
+  QxPolelForm& PolelListe() {
+    auto& f = job_->Oeffnen<QxPolelForm>(job_->haupt().ImageVR0840);
+    fenstertest::Eingeben(f.PolelAnfPnr, "20");
+    fenstertest::Eingeben(f.PolelEndPnr, "21");
+    fenstertest::Eingeben(f.PolelAnschlußrichtung, "");
+    fenstertest::Eingeben(f.PolelAnschlußstrecke, "");
+    ui::user::click(f.PolelEinzel);
+    return f;
+  }
+  // The store holds the start points, the points `bleiben` (stored before,
+  // unchanged) and exactly these new points, as typed, without a height.
+  void Gespeichert(const std::vector<Neupunkt>& neu, const std::vector<Neupunkt>& bleiben = {}) {
+    EXPECT_EQ(Kor().KorAnzahl(), static_cast<int>(kStart.size() + bleiben.size() + neu.size()));
+    for (const std::vector<Neupunkt>* liste : {&neu, &bleiben})
+      for (const Neupunkt& p : *liste) {
+        const int i = KorIndex(Wert(p.pnr));
+        ASSERT_GE(i, 0) << p.pnr;
+        EXPECT_NEAR(Kor().KorRechts(i), p.rechts, 1e-9) << p.pnr;
+        EXPECT_NEAR(Kor().KorHoch(i), p.hoch, 1e-9) << p.pnr;
+        EXPECT_EQ(Kor().KorHoehe(i), 0.0) << p.pnr;
+        EXPECT_EQ(Kor().KorSymbol(i), p.symbol) << p.pnr;
+      }
   }
   // The Protokoll, the Einzelprotokoll and the batch file against the
-  // fixtures; then the batch file replayed into the start job stores the
-  // same points and writes the same Protokoll.
-  void Aufgezeichnet(const std::string& name, const std::vector<Neupunkt>& neu) {
-    const std::string dru = fenstertest::Fixture(name + ".dru");
-    EXPECT_EQ(Auftrag::Bytes(job_->Protokoll()), dru);
-    EXPECT_EQ(Auftrag::Bytes(job_->Einzelprotokoll()), dru);
-    EXPECT_EQ(Auftrag::Bytes(job_->Stapeldatei()), fenstertest::Fixture(name + ".sta"));
+  // fixtures; then the batch file replayed into the start job (`start`)
+  // writes the same Protokoll and, for a new-point window, stores the same
+  // points.
+  void Aufgezeichnet(const std::string& dru, const std::string& sta,
+                     const std::vector<Neupunkt>* neu = nullptr,
+                     const std::vector<Punkt>& start = kStart,
+                     const std::vector<Neupunkt>& bleiben = {}) {
+    const std::string protokoll = fenstertest::Fixture(dru + ".dru");
+    EXPECT_EQ(Auftrag::Bytes(job_->Protokoll()), protokoll);
+    EXPECT_EQ(Auftrag::Bytes(job_->Einzelprotokoll()), protokoll);
+    EXPECT_EQ(Auftrag::Bytes(job_->Stapeldatei()), fenstertest::Fixture(sta + ".sta"));
     ASSERT_TRUE(std::filesystem::exists(job_->Stapeldatei()));
-    const auto sta = job_->Ordner() / "aufgezeichnet.sta";
-    std::filesystem::copy_file(job_->Stapeldatei(), sta);
-    Neu(kStart);
-    EXPECT_EQ(job_->Abspielen(sta), 1);
+    const auto kopie = job_->Ordner() / "aufgezeichnet.sta";
+    std::filesystem::copy_file(job_->Stapeldatei(), kopie);
+    Neu(start);
+    Optionen();
+    EXPECT_EQ(job_->Abspielen(kopie), 1);
     EXPECT_FALSE(Stapel().StapelModus);
-    Gespeichert(neu);
-    EXPECT_EQ(Auftrag::Bytes(job_->Protokoll()), dru);
+    if (neu) Gespeichert(*neu, bleiben);
+    EXPECT_EQ(Auftrag::Bytes(job_->Protokoll()), protokoll);
     EXPECT_EQ(Auftrag::Bytes(job_->Stapeldatei()), "");
   }
 };
 
-TEST_F(VerlasseneZeile, GezeigterPunktGespeichertInZweiFenstern) {
-  enum class Weg { Schliessfeld, Abbruchknopf, KlickInNaechsteZeile };
-  struct Fall {
-    const char* name;
-    bool polar;
-    Weg weg;
-    const char* fixtur;
-    std::vector<Neupunkt> neu;
-  };
-  // clang-format off
-  const std::vector<Fall> faelle = {
-      {"Polare Punkte, Schließfeld", true, Weg::Schliessfeld, "zeile-polar-schliessfeld",
-       {{"700", 1050, 1000, "5"}}},
-      {"Polare Punkte, - Abbruch -", true, Weg::Abbruchknopf, "zeile-polar-schliessfeld",
-       {{"700", 1050, 1000, "5"}}},
-      {"Polare Punkte, Klick in die nächste Zeile", true, Weg::KlickInNaechsteZeile,
-       "zeile-polar-klick", {{"700", 1050, 1000, "5"}, {"701", 1000, 960, "5"}}},
-      {"Meßlinie, Schließfeld", false, Weg::Schliessfeld, "zeile-ortho-schliessfeld",
-       {{"800", 1004, 1030, "2"}}},
-      {"Meßlinie, - Abbruch -", false, Weg::Abbruchknopf, "zeile-ortho-schliessfeld",
-       {{"800", 1004, 1030, "2"}}},
-      {"Meßlinie, Klick in die nächste Zeile", false, Weg::KlickInNaechsteZeile,
-       "zeile-ortho-klick", {{"800", 1004, 1030, "2"}, {"801", 997, 1050, "2"}}},
-  };
-  // clang-format on
-  for (const Fall& fall : faelle) {
-    SCOPED_TRACE(fall.name);
+// The next point from the field book never goes into the row before it.
+// Polare Punkte, row 0: 700 Enter, Hz 100 Enter, Vk Enter, and then
+//  (a) s "50" typed without Enter: a click into row 1 takes the Strecke as
+//      its Enter takes it and stores the row (symbol empty); the cursor
+//      stands in row 1, column 0, an empty cell;
+//  (b) nothing typed: the row cannot be computed, so the click is refused
+//      with a message and the cursor goes into its empty Strecke cell; 50
+//      typed there, the click into row 1 stores it.
+// Then 701 Enter, 200 Enter, Enter, 40 Enter, 5 Enter: 701 at (1000, 960);
+// never "700701" at (1000, -4040).
+TEST_F(VerlasseneZeile, NaechsterPunktNieInDieZeileDavor) {
+  for (const bool strecke : {true, false}) {
+    SCOPED_TRACE(strecke ? "Strecke getippt" : "nichts getippt");
     Neu(kStart);
     Optionen();
+    auto& f = PolarStation();
+    ui::Grid& g = f.PolarGitter;
+    Zellen(g, {"700", "100", ""});
+    ASSERT_EQ(g.col(), 6);
+    if (strecke) {
+      Zelle(g, "50");
+    } else {
+      job_->h.answerMessage(
+          kMeldungOK,
+          "Die Zeile des Punktes 700 ist unvollständig, es fehlt: Strecke.\rBitte zuerst diese "
+          "Zeile vervollständigen.");
+      ASSERT_TRUE(ui::user::clickCell(g, 1, 0));
+      EXPECT_EQ(g.row(), 0);
+      EXPECT_EQ(g.col(), 6);
+      EXPECT_EQ(g.text(), "");
+      EXPECT_EQ(KorIndex(Wert("700")), -1);
+      Zelle(g, "50");
+    }
+    ASSERT_TRUE(ui::user::clickCell(g, 1, 0));
+    EXPECT_EQ(g.row(), 1);
+    EXPECT_EQ(g.col(), 0);
+    EXPECT_EQ(g.text(), "");
+    EXPECT_EQ(g.textMatrix(0, 1), "1050.000");
+    Zellen(g, {"701", "200", "", "40", "5"});
+    EXPECT_EQ(g.textMatrix(0, 0), "700");
+    EXPECT_EQ(g.textMatrix(1, 0), "701");
+    EXPECT_EQ(KorIndex(Wert("700701")), -1);
+    fenstertest::Esc(g);  // the station ends
+    ASSERT_TRUE(ui::user::closeByFrame(f));
+    const std::vector<Neupunkt> neu = {{"700", 1050, 1000, ""}, {"701", 1000, 960, "5"}};
+    Gespeichert(neu);
+    Aufgezeichnet("zeile-polar-klick", "zeile-polar-strecke-klick", &neu);
+  }
+}
+
+// After "- Abbrechen -" in "Punkt vorhanden" the next point goes into a row
+// of its own; the number cancelled keeps its stored point (5, 5), and the
+// row stays as it was (not stored, its values shown).
+//  - Polare Punkte: 700 / 100 / "" / 50 computed, symbol 5 typed, a click
+//    into row 1 leaves the row and stores it: cancelled. 701 / 200 / "" /
+//    40 / 5 typed: 701 at (1000, 960), never "700701" at (1000, -4040).
+//  - Meßlinie: 800 / 30 / 4 / 2 with Enter, cancelled. 801 / 50 / -3 / 2:
+//    801 at (997, 1050), never "800801" at (1043, 4050) with symbol "22".
+// The station block (the line block) stays written with the first store,
+// and so does the module header; replayed into the start job, only the
+// point stored is stored again.
+TEST_F(VerlasseneZeile, NachAbbrechenEigeneZeile) {
+  for (const bool polar : {true, false}) {
+    SCOPED_TRACE(polar ? "Polare Punkte" : "Meßlinie");
+    const std::string alt = polar ? "700" : "800";
+    std::vector<Punkt> start = kStart;
+    start.push_back({alt, 5, 5});
+    Neu(start);
+    Optionen();
+    auto weiter = [](QxDialogForm& d) { ui::user::click(d.Dialog_Wahlfeld1); };
+    auto abbrechen = [](QxPDoppForm& d) { ui::user::click(d.PDoppAbbruch); };
     ui::Form* fenster = nullptr;
     ui::Grid* gitter = nullptr;
-    ui::Button* abbruch = nullptr;  // closing button 2
-    if (fall.polar) {
-      auto& f = job_->Oeffnen<QxPolarForm>(job_->haupt().ImageVR1970);
-      fenstertest::Eingeben(f.PolarAnfPnr, "1000");
-      fenstertest::Eingeben(f.PolarEndPnr, "2000");
-      fenstertest::Eingeben(f.PolarOrientierung, "");
-      fenstertest::Eingeben(f.PolarGemStrecke, "");
+    if (polar) {
+      auto& f = PolarStation();
+      job_->h.expectModal<QxDialogForm>(weiter);  // "Punkt schon vorhanden: 700"
       Zellen(f.PolarGitter, {"700", "100", "", "50"});
-      EXPECT_EQ(f.PolarGitter.textMatrix(0, 1), "1050.000");
-      EXPECT_EQ(f.PolarGitter.textMatrix(0, 2), "1000.000");
-      // OK is not enabled while the row is open.
-      EXPECT_FALSE(f.PolarEnd10.enabled());
+      Zelle(f.PolarGitter, "5");
+      job_->h.expectModal<QxPDoppForm>(abbrechen);
+      ASSERT_TRUE(ui::user::clickCell(f.PolarGitter, 1, 0));
       fenster = &f;
       gitter = &f.PolarGitter;
-      abbruch = &f.PolarEnd(2);
     } else {
-      auto& f = job_->Oeffnen<QxOrthoForm>(job_->haupt().ImageVR2200);
-      fenstertest::Eingeben(f.OrthoAnfPnr, "1000");
-      fenstertest::Eingeben(f.OrthoEndPnr, "2000");
-      fenstertest::Eingeben(f.OrthoAnlegemass, "");
-      fenstertest::Eingeben(f.OrthoEndmass, "");
+      auto& f = OrthoLinie();
+      job_->h.expectModal<QxDialogForm>(weiter);  // "Punkt schon vorhanden: 800"
       Zellen(f.OrthoGitter, {"800", "30", "4"});
-      EXPECT_EQ(f.OrthoGitter.textMatrix(0, 1), "1004.000");
-      EXPECT_EQ(f.OrthoGitter.textMatrix(0, 2), "1030.000");
+      Zelle(f.OrthoGitter, "2");
+      job_->h.expectModal<QxPDoppForm>(abbrechen);
+      Enter(f.OrthoGitter);
       fenster = &f;
       gitter = &f.OrthoGitter;
-      abbruch = &f.OrthoEnd(2);
     }
     ui::Grid& g = *gitter;
-    const int sy = fall.polar ? 7 : 5;
-    ASSERT_EQ(g.col(), sy);
-    Zelle(g, fall.polar ? "5" : "2");  // the symbol typed, no Enter
+    EXPECT_TRUE(job_->h.scriptDone());
+    EXPECT_EQ(g.row(), 1);
+    EXPECT_EQ(g.col(), 0);
+    EXPECT_EQ(g.text(), "");
+    if (polar)
+      Zellen(g, {"701", "200", "", "40", "5"});
+    else
+      Zellen(g, {"801", "50", "-3", "2"});
+    EXPECT_EQ(g.textMatrix(0, 0), alt);
+    EXPECT_EQ(g.textMatrix(1, 0), polar ? "701" : "801");
+    EXPECT_EQ(KorIndex(Wert(alt + (polar ? "701" : "801"))), -1);
+    if (polar) fenstertest::Esc(g);  // the station ends
+    ASSERT_TRUE(ui::user::closeByFrame(*fenster));
+    const std::vector<Neupunkt> neu = {polar ? Neupunkt{"701", 1000, 960, "5"}
+                                             : Neupunkt{"801", 997, 1050, "2"}};
+    const std::vector<Neupunkt> bleiben = {{alt, 5, 5, ""}};
+    Gespeichert(neu, bleiben);
+    const std::string name = polar ? "zeile-polar-abbrechen" : "zeile-ortho-abbrechen";
+    Aufgezeichnet(name, name, &neu, start, bleiben);
+  }
+}
 
-    if (fall.weg == Weg::Schliessfeld) {
-      ASSERT_TRUE(ui::user::closeByFrame(*fenster));
-      EXPECT_FALSE(fenster->isLoaded());
-    } else if (fall.weg == Weg::Abbruchknopf) {
-      // Polare Punkte ends the station, Meßlinie closes the window.
-      ASSERT_TRUE(abbruch->enabled());
-      ASSERT_TRUE(ui::user::click(*abbruch));
-      EXPECT_GE(KorIndex(Wert(fall.neu[0].pnr)), 0);  // stored by the button's step
-      if (fall.polar) {
-        EXPECT_FALSE(g.visible());
-        ASSERT_TRUE(ui::user::closeByFrame(*fenster));
-      }
-      EXPECT_FALSE(fenster->isLoaded());
-    } else {
-      ASSERT_TRUE(ui::user::clickCell(g, 1, 0));
-      // The row left is stored; the cursor stands in the row clicked.
-      EXPECT_EQ(g.row(), 1);
-      EXPECT_EQ(g.col(), 0);
-      if (fall.polar) {
-        Zellen(g, {"701", "200", "", "40", "5"});
+// A row whose last measurement was typed is taken when it is left: Meßlinie
+// 1000 -> 2000, row 800, Linie 30 Enter, Seitw. "4" typed without Enter, a
+// click into row 1: 800 stored at (1004, 1030) (symbol empty), the cursor in
+// row 1; then 801 / 50 / -3 / 2 with Enter. A click into the row stored
+// never puts the cursor into its cells: the row being typed takes it.
+TEST_F(VerlasseneZeile, GetippteMessungWirdGenommen) {
+  auto& f = OrthoLinie();
+  ui::Grid& g = f.OrthoGitter;
+  Zellen(g, {"800", "30"});
+  Zelle(g, "4");
+  ASSERT_TRUE(ui::user::clickCell(g, 1, 0));
+  EXPECT_EQ(g.row(), 1);
+  EXPECT_EQ(g.col(), 0);
+  EXPECT_EQ(g.textMatrix(0, 1), "1004.000");
+  EXPECT_EQ(g.textMatrix(0, 2), "1030.000");
+  EXPECT_GE(KorIndex(Wert("800")), 0);
+  Zellen(g, {"801", "50", "-3", "2"});
+  ASSERT_TRUE(ui::user::clickCell(g, 0, 4));
+  EXPECT_EQ(g.row(), 2);
+  EXPECT_EQ(g.col(), 4);
+  ASSERT_TRUE(ui::user::closeByFrame(f));
+  const std::vector<Neupunkt> neu = {{"800", 1004, 1030, ""}, {"801", 997, 1050, "2"}};
+  Gespeichert(neu);
+  Aufgezeichnet("zeile-ortho-klick", "zeile-ortho-seitw-klick", &neu);
+}
+
+// Linienelemente and Polarelemente print the point the row shows. Line /
+// station 20 -> 21, "Einzelpunkte", 22 Enter, then OK after
+//  (a) 23 typed into row 1 without Enter: 22 and 23 printed and recorded;
+//  (b) row 0's number typed over with 24 without Enter: 24 printed (Linie
+//      50.000, Seitw. 7.000; 8.8551 gon, 50.488 m), 22 no longer.
+TEST_F(VerlasseneZeile, OkDrucktWasDieZeileZeigt) {
+  for (const bool linel : {true, false}) {
+    for (const bool ueberschrieben : {false, true}) {
+      SCOPED_TRACE(std::string(linel ? "Linienelemente" : "Polarelemente") +
+                   (ueberschrieben ? ", überschrieben" : ", getippt"));
+      Neu(kStart);
+      Optionen();
+      Berechnungsfenster* fenster = nullptr;
+      ui::Grid* gitter = nullptr;
+      ui::Button* ok = nullptr;
+      if (linel) {
+        auto& f = LinelListe();
+        fenster = &f;
+        gitter = &f.LinelGitter;
+        ok = &f.LinelEnd10;
       } else {
-        Zellen(g, {"801", "50", "-3", "2"});
+        auto& f = PolelListe();
+        fenster = &f;
+        gitter = &f.PolelGitter;
+        ok = &f.PolelEnd10;
       }
-      EXPECT_EQ(g.textMatrix(0, 0), fall.polar ? "700" : "800");
-      EXPECT_EQ(g.textMatrix(1, 0), fall.polar ? "701" : "801");
-      // A click into a row taken puts the cursor into the row to be typed
-      // next, in the column clicked.
-      ASSERT_TRUE(ui::user::clickCell(g, 0, fall.polar ? 4 : 3));
-      EXPECT_EQ(g.row(), 2);
-      EXPECT_EQ(g.col(), fall.polar ? 4 : 3);
-      if (fall.polar) fenstertest::Esc(g);  // the station ends
+      ui::Grid& g = *gitter;
+      Zellen(g, {"22"});
+      if (ueberschrieben) {
+        ASSERT_TRUE(ui::user::clickCell(g, 0, 0));
+        fenstertest::Taste(g, ui::key::Back);
+        fenstertest::Taste(g, ui::key::Back);
+        EXPECT_EQ(g.textMatrix(0, 0), "");
+        Zelle(g, "24");
+      } else {
+        Zelle(g, "23");
+      }
+      ASSERT_TRUE(ui::user::click(*ok));
+      EXPECT_FALSE(g.visible());
+      const std::string name = std::string(linel ? "liste-linel-" : "liste-polel-") +
+                               (ueberschrieben ? "ueberschrieben" : "getippt");
       ASSERT_TRUE(ui::user::closeByFrame(*fenster));
+      Aufgezeichnet(name, name);
     }
-    Gespeichert(fall.neu);
-    Aufgezeichnet(fall.fixtur, fall.neu);
+  }
+}
+
+// A number the single-point input stores under another number than the one
+// typed: the row shows the number stored, and OK prints it (Linienelemente
+// and Polarelemente). 999 is not in the store; the input changes it to 9
+// at (7, 50), which lies as 24 does: Linie 50, Seitw. 7; 8.8551 gon,
+// 50.488 m.
+TEST_F(VerlasseneZeile, NummerDerEinzelpunkteingabeStehtInDerZeile) {
+  PunktpflegeInstallieren();
+  for (const bool linel : {true, false}) {
+    SCOPED_TRACE(linel ? "Linienelemente" : "Polarelemente");
+    Neu(kStart);
+    Optionen();
+    PunktpflegeInstallieren();
+    Berechnungsfenster* fenster = nullptr;
+    ui::Grid* gitter = nullptr;
+    ui::Button* ok = nullptr;
+    if (linel) {
+      auto& f = LinelListe();
+      fenster = &f;
+      gitter = &f.LinelGitter;
+      ok = &f.LinelEnd10;
+    } else {
+      auto& f = PolelListe();
+      fenster = &f;
+      gitter = &f.PolelGitter;
+      ok = &f.PolelEnd10;
+    }
+    job_->h.expectModal<QxarvoPunktEditor>([](QxarvoPunktEditor& p) {
+      EXPECT_EQ(p.EditorEditPnr.text(), "999");
+      ui::user::key(p.EditorEditRw, ui::key::Up);
+      fenstertest::Ersetzen(p.EditorEditPnr, "9");
+      ui::user::type(p.EditorEditRw, "7");
+      ui::user::key(p.EditorEditRw, ui::key::Return);
+      ui::user::type(p.EditorEditHw, "50");
+      ui::user::key(p.EditorEditHw, ui::key::Return);
+      ui::user::key(p.EditorEditHo, ui::key::Return);
+      ui::user::key(p.EditorEditSymb, ui::key::Return);
+    });
+    Zellen(*gitter, {"999"});
+    EXPECT_EQ(gitter->textMatrix(0, 0), "9");
+    ASSERT_TRUE(ui::user::click(*ok));
+    EXPECT_FALSE(gitter->visible());
+    const std::string dru = Auftrag::Bytes(job_->Protokoll());
+    const std::string erwartet =
+        linel ? "           7.000       50.000       50.000        7.000         9\r\n"
+              : "           7.000       50.000        8.8551      50.488         9\r\n";
+    EXPECT_NE(dru.find(erwartet), std::string::npos) << dru;
+    const auto sta = Auftrag::Zeilen(job_->Stapeldatei());
+    EXPECT_NE(std::find(sta.begin(), sta.end(), "NR         9"), sta.end());
+    ASSERT_TRUE(ui::user::closeByFrame(*fenster));
+  }
+}
+
+// Back into the grid with the keyboard (Tab out, Shift+Tab in): the number
+// typed was taken when the grid was left, and the cursor is where its Enter
+// would have put it, an empty cell, so the next values of the row go where
+// they belong: Polare Punkte 700 / Hz 100 / Vk / s 50 / 5 stored at
+// (1050, 1000); Meßlinie 800 / 30 / 4 / 2 at (1004, 1030); Linienelemente
+// and Polarelemente 22 and then 23 in a row of their own.
+TEST_F(VerlasseneZeile, ZurueckInsGitterNieAnEineGetippteZahl) {
+  enum class Fenster { Polar, Ortho, Linel, Polel };
+  for (const Fenster art : {Fenster::Polar, Fenster::Ortho, Fenster::Linel, Fenster::Polel}) {
+    SCOPED_TRACE(static_cast<int>(art));
+    Neu(kStart);
+    Optionen();
+    Berechnungsfenster* fenster = nullptr;
+    ui::Grid* g = nullptr;
+    switch (art) {
+      case Fenster::Polar: {
+        auto& f = PolarStation();
+        fenster = &f;
+        g = &f.PolarGitter;
+        break;
+      }
+      case Fenster::Ortho: {
+        auto& f = OrthoLinie();
+        fenster = &f;
+        g = &f.OrthoGitter;
+        break;
+      }
+      case Fenster::Linel: {
+        auto& f = LinelListe();
+        fenster = &f;
+        g = &f.LinelGitter;
+        break;
+      }
+      case Fenster::Polel: {
+        auto& f = PolelListe();
+        fenster = &f;
+        g = &f.PolelGitter;
+        break;
+      }
+    }
+    const bool liste = art == Fenster::Linel || art == Fenster::Polel;
+    Zelle(*g, liste ? "22" : art == Fenster::Polar ? "700" : "800");
+    ASSERT_TRUE(ui::user::key(*g, ui::key::Tab));
+    ASSERT_NE(fenster->activeControl(), g);
+    ui::Control* zurueck = fenster->activeControl();
+    ASSERT_TRUE(ui::user::key(*zurueck, ui::key::Tab, ui::kShiftMask));
+    ASSERT_EQ(fenster->activeControl(), g);
+    EXPECT_EQ(g->text(), "");
+    EXPECT_EQ(g->row(), liste ? 1 : 0);
+    EXPECT_EQ(g->col(), liste ? 0 : art == Fenster::Polar ? 4 : 3);
+    switch (art) {
+      case Fenster::Polar:
+        Zellen(*g, {"100", "", "50", "5"});
+        Gespeichert({{"700", 1050, 1000, "5"}});
+        break;
+      case Fenster::Ortho:
+        Zellen(*g, {"30", "4", "2"});
+        Gespeichert({{"800", 1004, 1030, "2"}});
+        break;
+      default:
+        Zellen(*g, {"23"});
+        EXPECT_EQ(g->textMatrix(0, 0), "22");
+        EXPECT_EQ(g->textMatrix(1, 0), "23");
+        EXPECT_EQ(g->textMatrix(2, 0), "");
+        job_->h.answerMessage(kMeldungJa, "ohne Protokollausdruck und Stapel beenden ?");
+        break;
+    }
+    ASSERT_TRUE(ui::user::closeByFrame(*fenster));
+  }
+}
+
+// The boxes of the five windows. The header fields Rißbez. and Berechn.Nr.
+// are taken as leaving them takes them however the window is left (Tab, the
+// close box, Esc in the field, the right mouse button): the text typed is
+// the program's Rissbezeichnung / Berechnungsnummer. The measured values of
+// the connection or line are in force as typed once their box is left by
+// Tab or a click into the next box.
+TEST_F(VerlasseneZeile, KopfUndMessfelderWerdenGenommen) {
+  enum class Fenster { Polar, Ortho, Linel, Polel, Dis };
+  enum class Weg { Tab, Schliessfeld, Esc, RechteMaustaste };
+  auto oeffnen = [this](Fenster art) -> Berechnungsfenster& {
+    switch (art) {
+      case Fenster::Polar:
+        return job_->Oeffnen<QxPolarForm>(job_->haupt().ImageVR1970);
+      case Fenster::Ortho:
+        return job_->Oeffnen<QxOrthoForm>(job_->haupt().ImageVR2200);
+      case Fenster::Linel:
+        return job_->Oeffnen<QxLinelForm>(job_->haupt().ImageVR2440);
+      case Fenster::Polel:
+        return job_->Oeffnen<QxPolelForm>(job_->haupt().ImageVR0840);
+      default:
+        return job_->Oeffnen<QxDisForm>(job_->haupt().ImageVR2210);
+    }
+  };
+  for (const Fenster art :
+       {Fenster::Polar, Fenster::Ortho, Fenster::Linel, Fenster::Polel, Fenster::Dis}) {
+    for (const bool riss : {true, false}) {
+      for (const Weg weg : {Weg::Tab, Weg::Schliessfeld, Weg::Esc, Weg::RechteMaustaste}) {
+        SCOPED_TRACE(std::to_string(static_cast<int>(art)) + (riss ? " Rißbez. " : " Bernr. ") +
+                     std::to_string(static_cast<int>(weg)));
+        Neu(kStart);
+        Optionen();
+        Berechnungsfenster& f = oeffnen(art);
+        ui::TextBox& feld = *(riss ? f.rahmen().rissbez : f.rahmen().bernr);
+        ui::user::focus(feld);
+        while (!feld.text().empty()) ui::user::key(feld, ui::key::Back);
+        ui::user::type(feld, riss ? "R 13" : "9");
+        switch (weg) {
+          case Weg::Tab:
+            ui::user::key(feld, ui::key::Tab);
+            EXPECT_NE(f.activeControl(), &feld);
+            break;
+          case Weg::Schliessfeld:
+            ui::user::closeByFrame(f);
+            break;
+          case Weg::Esc:
+            fenstertest::Esc(feld);
+            break;
+          case Weg::RechteMaustaste:
+            ui::user::formMouseDown(f, ui::kRightButton, 0, 60, 60);
+            break;
+        }
+        EXPECT_EQ(f.isLoaded(), weg == Weg::Tab);
+        EXPECT_EQ(BibTextAusWert(Opt().Rissbezeichnung), riss ? "R 13" : "R 12");
+        EXPECT_EQ(BibTextAusWert(Opt().Berechnungsnummer), riss ? "7" : "9");
+        if (f.isLoaded()) ui::user::closeByFrame(f);
+      }
+    }
+  }
+
+  // The measured values: typed, the box left by Tab, or by a click into the
+  // next box.
+  for (const bool tab : {true, false}) {
+    SCOPED_TRACE(tab ? "Tab" : "Klick");
+    auto verlassen = [tab](ui::TextBox& feld, ui::TextBox& naechstes) {
+      if (tab)
+        ui::user::key(feld, ui::key::Tab);
+      else
+        ui::user::click(naechstes);
+    };
+    Neu(kStart);
+    Optionen();
+    auto& p = job_->Oeffnen<QxPolarForm>(job_->haupt().ImageVR1970);
+    fenstertest::Eingeben(p.PolarAnfPnr, "1000");
+    fenstertest::Eingeben(p.PolarEndPnr, "2000");
+    ui::user::type(p.PolarOrientierung, "12,5");
+    verlassen(p.PolarOrientierung, p.PolarGemStrecke);
+    EXPECT_EQ(p.PolarOrientierung.text(), "12.5");
+    EXPECT_EQ(p.PolarOrientierungGon, 12.5);
+    ui::user::type(p.PolarGemStrecke, "99.9");
+    ui::user::click(p.PolarAnfPnr);
+    EXPECT_EQ(p.PolarStreckeGemessen, 99.9);
+    EXPECT_EQ(p.PolarWs.caption(), "0.100");  // S 100 - 99.9
+    ui::user::closeByFrame(p);
+
+    auto& o = job_->Oeffnen<QxOrthoForm>(job_->haupt().ImageVR2200);
+    fenstertest::Eingeben(o.OrthoAnfPnr, "1000");
+    fenstertest::Eingeben(o.OrthoEndPnr, "2000");
+    ui::user::type(o.OrthoAnlegemass, "10");
+    verlassen(o.OrthoAnlegemass, o.OrthoEndmass);
+    EXPECT_EQ(o.OrthoAnlegemassWert, 10);
+    EXPECT_EQ(o.OrthoE.caption(), "  110.000");  // Anlegemaß + S
+    ui::user::closeByFrame(o);
+
+    auto& l = job_->Oeffnen<QxLinelForm>(job_->haupt().ImageVR2440);
+    fenstertest::Eingeben(l.LinelAnfPnr, "20");
+    fenstertest::Eingeben(l.LinelEndPnr, "21");
+    ui::user::type(l.LinelAnlegemass, "10");
+    verlassen(l.LinelAnlegemass, l.LinelEndmass);
+    EXPECT_EQ(l.LinelAnlegemassWert, 10);
+    EXPECT_EQ(l.LinelE.caption(), "  110.000");
+    ui::user::closeByFrame(l);
+
+    auto& e = job_->Oeffnen<QxPolelForm>(job_->haupt().ImageVR0840);
+    fenstertest::Eingeben(e.PolelAnfPnr, "20");
+    fenstertest::Eingeben(e.PolelEndPnr, "21");
+    ui::user::type(e.PolelAnschlußrichtung, "12.5");
+    verlassen(e.PolelAnschlußrichtung, e.PolelAnschlußstrecke);
+    EXPECT_EQ(e.PolelAnschlussrichtungWert, 12.5);
+    ui::user::closeByFrame(e);
+  }
+}
+
+// The way-out table: for each grid of the five windows a value typed into
+// its last cell without the completion key, then the grid left by each way,
+// and the next point typed after it (into the grid's next row, clicked into
+// when the way took the focus elsewhere). The point is stored as its Enter
+// would store it (Polare Punkte, Meßlinie: the row is stored), printed as
+// shown (the point lists, Entfernungskontrolle), or asked for (closing a
+// list: "Nein" keeps it, OK then prints it); never dropped without a word,
+// never typed into another point. OK is not enabled while a row of a
+// new-point window is typed.
+TEST_F(VerlasseneZeile, WegeAusDemGitter) {
+  enum class Gitter { PolarStrecke, PolarSymbol, OrthoSeitw, OrthoSymbol, Linel, Polel, Dis };
+  enum class Weg {
+    KlickNaechsteZeile,
+    Tab,
+    KlickInFeld,
+    EnterAnderswo,
+    Ok,
+    Abbruchknopf,
+    Esc,
+    Schliessfeld,
+    RechteMaustaste
+  };
+  const std::vector<std::pair<Gitter, const char*>> gitterliste = {
+      {Gitter::PolarStrecke, "Polare Punkte, Strecke"},
+      {Gitter::PolarSymbol, "Polare Punkte, Sy."},
+      {Gitter::OrthoSeitw, "Meßlinie, Seitw."},
+      {Gitter::OrthoSymbol, "Meßlinie, Sy."},
+      {Gitter::Linel, "Linienelemente"},
+      {Gitter::Polel, "Polarelemente"},
+      {Gitter::Dis, "Entfernungskontrolle"}};
+  const std::vector<std::pair<Weg, const char*>> wege = {
+      {Weg::KlickNaechsteZeile, "Klick in die nächste Zeile"},
+      {Weg::Tab, "Tab"},
+      {Weg::KlickInFeld, "Klick in Rißbez."},
+      {Weg::EnterAnderswo, "Enter in Rißbez."},
+      {Weg::Ok, "OK"},
+      {Weg::Abbruchknopf, "- Abbruch -"},
+      {Weg::Esc, "Esc"},
+      {Weg::Schliessfeld, "Schließfeld"},
+      {Weg::RechteMaustaste, "rechte Maustaste"}};
+  for (const auto& [art, artName] : gitterliste) {
+    for (const auto& [weg, wegName] : wege) {
+      SCOPED_TRACE(std::string(artName) + ", " + wegName);
+      Neu(kStart);
+      Optionen();
+      const bool neupunkt = art == Gitter::PolarStrecke || art == Gitter::PolarSymbol ||
+                            art == Gitter::OrthoSeitw || art == Gitter::OrthoSymbol;
+      const bool polar = art == Gitter::PolarStrecke || art == Gitter::PolarSymbol;
+      Berechnungsfenster* fenster = nullptr;
+      ui::Grid* gitter = nullptr;
+      ui::TextBox* rissbez = nullptr;
+      ui::Button* ok = nullptr;
+      ui::Button* abbruch = nullptr;
+      int naechsteZeile = 1;
+      std::function<void(ui::Grid&)> naechster;
+      std::string mitNaechstem, ohne, staMit, staOhne;
+      std::vector<Neupunkt> neuMit, neuOhne;
+      switch (art) {
+        case Gitter::PolarStrecke:
+        case Gitter::PolarSymbol: {
+          auto& f = PolarStation();
+          fenster = &f;
+          gitter = &f.PolarGitter;
+          rissbez = &f.PolarRißbez;
+          ok = &f.PolarEnd10;
+          abbruch = &f.PolarEnd(2);
+          const bool strecke = art == Gitter::PolarStrecke;
+          if (strecke) {
+            Zellen(f.PolarGitter, {"700", "100", ""});
+            Zelle(f.PolarGitter, "50");
+          } else {
+            Zellen(f.PolarGitter, {"700", "100", "", "50"});
+            EXPECT_EQ(f.PolarGitter.textMatrix(0, 1), "1050.000");
+            Zelle(f.PolarGitter, "5");
+          }
+          naechster = [this](ui::Grid& g) { Zellen(g, {"701", "200", "", "40", "5"}); };
+          mitNaechstem = "zeile-polar-klick";
+          ohne = "zeile-polar-schliessfeld";
+          staMit = strecke ? "zeile-polar-strecke-klick" : "zeile-polar-klick";
+          staOhne = strecke ? "zeile-polar-strecke-schliessfeld" : "zeile-polar-schliessfeld";
+          neuOhne = {{"700", 1050, 1000, strecke ? "" : "5"}};
+          neuMit = {neuOhne[0], {"701", 1000, 960, "5"}};
+          break;
+        }
+        case Gitter::OrthoSeitw:
+        case Gitter::OrthoSymbol: {
+          auto& f = OrthoLinie();
+          fenster = &f;
+          gitter = &f.OrthoGitter;
+          rissbez = &f.OrthoRißbez;
+          ok = &f.OrthoEnd10;
+          abbruch = &f.OrthoEnd(2);
+          const bool seitw = art == Gitter::OrthoSeitw;
+          if (seitw) {
+            Zellen(f.OrthoGitter, {"800", "30"});
+            Zelle(f.OrthoGitter, "4");
+          } else {
+            Zellen(f.OrthoGitter, {"800", "30", "4"});
+            EXPECT_EQ(f.OrthoGitter.textMatrix(0, 1), "1004.000");
+            Zelle(f.OrthoGitter, "2");
+          }
+          naechster = [this](ui::Grid& g) { Zellen(g, {"801", "50", "-3", "2"}); };
+          mitNaechstem = "zeile-ortho-klick";
+          ohne = "zeile-ortho-schliessfeld";
+          staMit = seitw ? "zeile-ortho-seitw-klick" : "zeile-ortho-klick";
+          staOhne = seitw ? "zeile-ortho-seitw-schliessfeld" : "zeile-ortho-schliessfeld";
+          neuOhne = {{"800", 1004, 1030, seitw ? "" : "2"}};
+          neuMit = {neuOhne[0], {"801", 997, 1050, "2"}};
+          break;
+        }
+        case Gitter::Linel:
+        case Gitter::Polel: {
+          const bool linel = art == Gitter::Linel;
+          if (linel) {
+            auto& f = LinelListe();
+            fenster = &f;
+            gitter = &f.LinelGitter;
+            rissbez = &f.LinelRißbez;
+            ok = &f.LinelEnd10;
+            abbruch = &f.LinelEnd(2);
+          } else {
+            auto& f = PolelListe();
+            fenster = &f;
+            gitter = &f.PolelGitter;
+            rissbez = &f.PolelRißbez;
+            ok = &f.PolelEnd10;
+            abbruch = &f.PolelEnd(2);
+          }
+          Zellen(*gitter, {"22"});
+          Zelle(*gitter, "23");
+          naechsteZeile = 2;
+          naechster = [this](ui::Grid& g) { Zellen(g, {"24"}); };
+          mitNaechstem = staMit = linel ? "liste-linel-naechster" : "liste-polel-naechster";
+          ohne = staOhne = linel ? "liste-linel-getippt" : "liste-polel-getippt";
+          break;
+        }
+        case Gitter::Dis: {
+          auto& f = job_->Oeffnen<QxDisForm>(job_->haupt().ImageVR2210);
+          fenster = &f;
+          gitter = &f.DisGitter;
+          rissbez = &f.DisRißbez;
+          ok = &f.DisEnd10;
+          abbruch = &f.DisEnd(2);
+          Zellen(f.DisGitter, {"1000", "2000"});
+          EXPECT_EQ(f.DisGitter.textMatrix(1, 4), " 100.000");
+          Zelle(f.DisGitter, "100.05");
+          naechsteZeile = 2;
+          naechster = [this](ui::Grid& g) { Zellen(g, {"20", "24", "50.5"}); };
+          mitNaechstem = staMit = "liste-dis-naechster";
+          ohne = staOhne = "liste-dis-getippt";
+          break;
+        }
+      }
+      ui::Grid& g = *gitter;
+      ASSERT_EQ(fenster->activeControl(), &g);
+      // A way that leaves the window open with the grid: the next point
+      // goes into the next row (clicked into when the focus went elsewhere);
+      // a list is then printed with OK.
+      auto naechsterPunkt = [&] {
+        if (fenster->activeControl() != &g) {
+          ASSERT_TRUE(ui::user::clickCell(g, naechsteZeile, 0));
+        }
+        EXPECT_EQ(g.row(), naechsteZeile);
+        EXPECT_EQ(g.col(), 0);
+        EXPECT_EQ(g.text(), "");
+        naechster(g);
+        if (!neupunkt) {
+          ASSERT_TRUE(ui::user::click(*ok));
+        }
+      };
+      // A list closed in any way is asked for: "Nein" keeps it, OK prints it.
+      auto gefragt = [&](const std::function<void()>& schliessen) {
+        job_->h.answerMessage(kMeldungNein, "ohne Protokollausdruck und Stapel beenden ?");
+        schliessen();
+        EXPECT_TRUE(fenster->isLoaded());
+        EXPECT_TRUE(g.visible());
+        ASSERT_TRUE(ui::user::click(*ok));
+      };
+      bool mit = false;
+      switch (weg) {
+        case Weg::KlickNaechsteZeile:
+          ASSERT_TRUE(ui::user::clickCell(g, naechsteZeile, 0));
+          naechsterPunkt();
+          mit = true;
+          break;
+        case Weg::Tab:
+          ASSERT_TRUE(ui::user::key(g, ui::key::Tab));
+          EXPECT_NE(fenster->activeControl(), &g);
+          naechsterPunkt();
+          mit = true;
+          break;
+        case Weg::KlickInFeld:
+          ASSERT_TRUE(ui::user::click(*rissbez));
+          EXPECT_EQ(fenster->activeControl(), rissbez);
+          naechsterPunkt();
+          mit = true;
+          break;
+        case Weg::EnterAnderswo:
+          ASSERT_TRUE(ui::user::click(*rissbez));
+          ASSERT_TRUE(ui::user::key(*rissbez, ui::key::Return));
+          EXPECT_NE(fenster->activeControl(), &g);
+          naechsterPunkt();
+          mit = true;
+          break;
+        case Weg::Ok:
+          if (neupunkt) {
+            // Not a way out: OK is disabled while a row is typed.
+            EXPECT_FALSE(ok->enabled());
+            EXPECT_FALSE(ui::user::click(*ok));
+            continue;
+          }
+          ASSERT_TRUE(ui::user::click(*ok));
+          break;
+        case Weg::Abbruchknopf:
+          ASSERT_TRUE(abbruch->enabled());
+          if (neupunkt) {
+            // Polare Punkte ends the station, Meßlinie closes the window.
+            ASSERT_TRUE(ui::user::click(*abbruch));
+          } else {
+            gefragt([&] { ASSERT_TRUE(ui::user::click(*abbruch)); });
+          }
+          break;
+        case Weg::Esc:
+          if (neupunkt) {
+            fenstertest::Esc(g);  // the station or line ends
+          } else {
+            gefragt([&] { fenstertest::Esc(g); });
+          }
+          break;
+        case Weg::Schliessfeld:
+          if (neupunkt) {
+            ASSERT_TRUE(ui::user::closeByFrame(*fenster));
+          } else {
+            gefragt([&] { ui::user::closeByFrame(*fenster); });
+          }
+          break;
+        case Weg::RechteMaustaste:
+          if (neupunkt) {
+            ASSERT_TRUE(ui::user::formMouseDown(*fenster, ui::kRightButton, 0, 60, 60));
+          } else {
+            gefragt([&] { ui::user::formMouseDown(*fenster, ui::kRightButton, 0, 60, 60); });
+          }
+          break;
+      }
+      if (neupunkt) {
+        if (polar && fenster->isLoaded() && g.visible()) fenstertest::Esc(g);
+        if (fenster->isLoaded()) {
+          ASSERT_TRUE(ui::user::closeByFrame(*fenster));
+        }
+        Gespeichert(mit ? neuMit : neuOhne);
+        Aufgezeichnet(mit ? mitNaechstem : ohne, mit ? staMit : staOhne, mit ? &neuMit : &neuOhne);
+      } else {
+        // The list is written: its grid is hidden (Entfernungskontrolle
+        // closes itself).
+        if (art == Gitter::Dis)
+          EXPECT_FALSE(fenster->isLoaded());
+        else
+          EXPECT_FALSE(g.visible());
+        if (fenster->isLoaded()) {
+          ASSERT_TRUE(ui::user::closeByFrame(*fenster));
+        }
+        Aufgezeichnet(mit ? mitNaechstem : ohne, mit ? staMit : staOhne);
+      }
+    }
   }
 }
 
