@@ -3,8 +3,10 @@
 // MDI child with its grid, and a screenshot into the build folder.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QMdiSubWindow>
+#include <QMessageBox>
 #include <QWidget>
 #include <filesystem>
 
@@ -74,6 +76,77 @@ TEST(PolarFensterQt, GeoeffnetMitEinerZeile) {
   EXPECT_TRUE(bild->windowTitle().contains("Polare Punkte"));
   const auto datei = std::filesystem::path(QUORVANE_BILDORDNER) / "quorvane-polarpunkte.png";
   EXPECT_TRUE(bild->grab().save(QString::fromStdString(datei.string()))) << datei;
+
+  ui::unloadAll();
+  ui::installHeadless();
+  backend.reset();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  QCoreApplication::processEvents();
+}
+
+// A click into the next row while the row being typed has no Strecke yet:
+// the refusal in a German message box with its text whole, the cursor in
+// the empty Strecke cell of the row, nothing stored.
+TEST(PolarFensterQt, UnvollstaendigeZeileAbgewiesen) {
+  App();
+  ui::installHeadless();
+  ZustandZuruecksetzen();
+  EinstellungenZuruecksetzen();
+  ProtokollZuruecksetzen();
+  StapelZustandZuruecksetzen();
+  FormularZuruecksetzen();
+  BefehlFensterZuruecksetzen();
+  auto backend = qtui::Installieren();
+  Main();
+  ElementfensterRegistrieren();
+  Einstellungen().OptProtokollfenster = false;
+  Kor().PunktAnhaengen("1000", 4500000.000, 5600000.000, 52.310, "", Punktattribute{});
+  Kor().PunktAnhaengen("2000", 4500000.000, 5600100.000, 55.120, "", Punktattribute{});
+  FormSymbolleisteFreigeben(true);
+  Stapel().Stapeldateiname =
+      (std::filesystem::path(QUORVANE_BILDORDNER) / "polar-qt-unvollstaendig.sta").string();
+  std::filesystem::remove(Stapel().Stapeldateiname);
+  QCoreApplication::processEvents();
+
+  auto* haupt = ui::find<QxarvoMDIForm>();
+  ASSERT_NE(haupt, nullptr);
+  ui::user::click(haupt->ImageVR1970);
+  auto* f = ui::find<QxPolarForm>();
+  ASSERT_NE(f, nullptr);
+  ui::user::type(f->PolarAnfPnr, "1000");
+  ui::user::key(f->PolarAnfPnr, ui::key::Return);
+  ui::user::type(f->PolarEndPnr, "2000");
+  ui::user::key(f->PolarEndPnr, ui::key::Return);
+  ui::user::key(f->PolarOrientierung, ui::key::Return);
+  ui::user::key(f->PolarGemStrecke, ui::key::Return);
+  for (const char* zelle : {"1001", "100", "100"}) {
+    ui::user::type(f->PolarGitter, zelle);
+    ui::user::key(f->PolarGitter, ui::key::Return);
+  }
+  QCoreApplication::processEvents();
+  QString text;
+  QStringList knoepfe;
+  {
+    Sobald warten("Quorvane", [&] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      if (!box || !box->isVisible()) return false;
+      const auto datei =
+          std::filesystem::path(QUORVANE_BILDORDNER) / "quorvane-polar-zeile-unvollstaendig.png";
+      EXPECT_TRUE(box->grab().save(QString::fromStdString(datei.string()))) << datei;
+      text = box->text();
+      for (QAbstractButton* b : box->buttons()) knoepfe << b->text();
+      box->buttons().front()->click();
+      return true;
+    });
+    ui::user::clickCell(f->PolarGitter, 1, 0);
+  }
+  EXPECT_EQ(text.toStdString(),
+            "Die Zeile des Punktes 1001 ist unvollständig, es fehlt: Strecke.\nBitte zuerst diese "
+            "Zeile vervollständigen.");
+  EXPECT_EQ(knoepfe, QStringList{"OK"});
+  EXPECT_EQ(f->PolarGitter.row(), 0);
+  EXPECT_EQ(f->PolarGitter.col(), 6);
+  EXPECT_EQ(KorIndex(Wert("1001")), -1);
 
   ui::unloadAll();
   ui::installHeadless();

@@ -305,6 +305,132 @@ TEST_F(VerlasseneZeile, GetippteMessungWirdGenommen) {
   Aufgezeichnet("zeile-ortho-klick", "zeile-ortho-seitw-klick", &neu);
 }
 
+// A typed cell left for another cell of its own row is taken as its Enter
+// takes it, the cursor staying where the user clicked:
+//  - the Strecke (Seitw.) typed, a click into Sy.: the point is computed and
+//    shown at once (nothing stored yet); the symbol with Enter stores it;
+//  - a number the store holds typed, a click into the next cell: "Punkt
+//    schon vorhanden:" is asked, and "Zurück" empties the cell.
+TEST_F(VerlasseneZeile, ZelleInDerZeileVerlassen) {
+  for (const bool polar : {true, false}) {
+    SCOPED_TRACE(polar ? "Polare Punkte" : "Meßlinie");
+    Neu(kStart);
+    Optionen();
+    Berechnungsfenster* fenster = nullptr;
+    ui::Grid* gitter = nullptr;
+    if (polar) {
+      auto& f = PolarStation();
+      fenster = &f;
+      gitter = &f.PolarGitter;
+    } else {
+      auto& f = OrthoLinie();
+      fenster = &f;
+      gitter = &f.OrthoGitter;
+    }
+    ui::Grid& g = *gitter;
+    const int sy = polar ? 7 : 5;
+    // The number of a stored point, left for the next cell: asked, "Zurück".
+    Zelle(g, "2000");
+    job_->h.expectModal<QxDialogForm>([](QxDialogForm& d) { ui::user::click(d.Dialog_Wahlfeld2); });
+    ASSERT_TRUE(ui::user::clickCell(g, 0, polar ? 4 : 3));
+    EXPECT_TRUE(job_->h.scriptDone());
+    EXPECT_EQ(g.textMatrix(0, 0), "");
+    EXPECT_EQ(g.row(), 0);
+    EXPECT_EQ(g.col(), polar ? 4 : 3);
+    ASSERT_TRUE(ui::user::clickCell(g, 0, 0));
+    if (polar) {
+      Zellen(g, {"700", "100", ""});
+      Zelle(g, "50");
+    } else {
+      Zellen(g, {"800", "30"});
+      Zelle(g, "4");
+    }
+    ASSERT_TRUE(ui::user::clickCell(g, 0, sy));
+    EXPECT_EQ(g.row(), 0);
+    EXPECT_EQ(g.col(), sy);
+    EXPECT_EQ(g.textMatrix(0, 1), polar ? "1050.000" : "1004.000");
+    EXPECT_EQ(g.textMatrix(0, 2), polar ? "1000.000" : "1030.000");
+    EXPECT_EQ(KorIndex(Wert(polar ? "700" : "800")), -1);
+    Zellen(g, {polar ? "5" : "2"});
+    EXPECT_EQ(g.row(), 1);
+    Gespeichert({polar ? Neupunkt{"700", 1050, 1000, "5"} : Neupunkt{"800", 1004, 1030, "2"}});
+    if (polar) fenstertest::Esc(g);
+    ASSERT_TRUE(ui::user::closeByFrame(*fenster));
+  }
+}
+
+// The row being typed that cannot be computed yet (no Strecke / Seitw.) is
+// not dropped without a word when the station or line ends or the window
+// closes (Esc, closing button 2, the close box, the right mouse button): the
+// user is asked; "Nein" keeps it, the cursor in its empty Strecke / Seitw.
+// cell; "Ja" drops it: nothing stored, written or recorded.
+TEST_F(VerlasseneZeile, UnvollstaendigeZeileWirdErfragt) {
+  enum class Weg { Esc, Abbruchknopf, Schliessfeld, RechteMaustaste };
+  for (const bool polar : {true, false}) {
+    for (const Weg weg : {Weg::Esc, Weg::Abbruchknopf, Weg::Schliessfeld, Weg::RechteMaustaste}) {
+      SCOPED_TRACE(std::string(polar ? "Polare Punkte " : "Meßlinie ") +
+                   std::to_string(static_cast<int>(weg)));
+      Neu(kStart);
+      Optionen();
+      Berechnungsfenster* fenster = nullptr;
+      ui::Grid* gitter = nullptr;
+      ui::Button* abbruch = nullptr;
+      if (polar) {
+        auto& f = PolarStation();
+        fenster = &f;
+        gitter = &f.PolarGitter;
+        abbruch = &f.PolarEnd(2);
+        Zellen(f.PolarGitter, {"700", "100"});
+      } else {
+        auto& f = OrthoLinie();
+        fenster = &f;
+        gitter = &f.OrthoGitter;
+        abbruch = &f.OrthoEnd(2);
+        Zellen(f.OrthoGitter, {"800", "30"});
+      }
+      ui::Grid& g = *gitter;
+      auto verlassen = [&] {
+        switch (weg) {
+          case Weg::Esc:
+            fenstertest::Esc(g);
+            break;
+          case Weg::Abbruchknopf:
+            ui::user::click(*abbruch);
+            break;
+          case Weg::Schliessfeld:
+            ui::user::closeByFrame(*fenster);
+            break;
+          case Weg::RechteMaustaste:
+            ui::user::formMouseDown(*fenster, ui::kRightButton, 0, 60, 60);
+            break;
+        }
+      };
+      const std::string frage = polar ? "Die Zeile des Punktes 700 ist unvollständig, es fehlt: "
+                                        "Strecke.\rSie wird nicht gespeichert.\rTrotzdem beenden ?"
+                                      : "Die Zeile des Punktes 800 ist unvollständig, es fehlt: "
+                                        "Seitw.\rSie wird nicht gespeichert.\rTrotzdem beenden ?";
+      job_->h.answerMessage(kMeldungNein, frage);
+      verlassen();
+      EXPECT_TRUE(job_->h.scriptDone());
+      ASSERT_TRUE(fenster->isLoaded());
+      EXPECT_TRUE(g.visible());
+      EXPECT_EQ(fenster->activeControl(), &g);
+      EXPECT_EQ(g.row(), 0);
+      EXPECT_EQ(g.col(), polar ? 6 : 4);
+      EXPECT_EQ(g.text(), "");
+      job_->h.answerMessage(kMeldungJa, frage);
+      verlassen();
+      EXPECT_TRUE(job_->h.scriptDone());
+      // The station or line ended, or the window closed.
+      EXPECT_TRUE(!fenster->isLoaded() || !g.visible());
+      if (fenster->isLoaded()) ui::user::closeByFrame(*fenster);
+      Gespeichert({});
+      EXPECT_EQ(Auftrag::Bytes(job_->Protokoll()), "");
+      EXPECT_EQ(Auftrag::Bytes(job_->Stapeldatei()), "");
+    }
+  }
+}
+
 // Linienelemente and Polarelemente print the point the row shows. Line /
 // station 20 -> 21, "Einzelpunkte", 22 Enter, then OK after
 //  (a) 23 typed into row 1 without Enter: 22 and 23 printed and recorded;
@@ -348,6 +474,121 @@ TEST_F(VerlasseneZeile, OkDrucktWasDieZeileZeigt) {
                                (ueberschrieben ? "ueberschrieben" : "getippt");
       ASSERT_TRUE(ui::user::closeByFrame(*fenster));
       Aufgezeichnet(name, name);
+    }
+  }
+}
+
+// OK refuses, naming the row, what a list row shows without its point:
+//  - a number the store does not hold typed into the open row (taken when
+//    the grid is left for OK: its look-up finds nothing, no input offered
+//    here): "Der Punkt 999 der 2. Zeile ist nicht berechnet.";
+//  - the number of row 0 erased: "Die 1. Zeile zeigt keine Punktnummer.".
+// Nothing is written; with the cell corrected (erased, or 22 again with
+// Enter) OK prints 22 alone.
+TEST_F(VerlasseneZeile, ListeWeistNichtBerechneteZeileAb) {
+  for (const bool linel : {true, false}) {
+    for (const bool geloescht : {false, true}) {
+      SCOPED_TRACE(std::string(linel ? "Linienelemente" : "Polarelemente") +
+                   (geloescht ? ", gelöscht" : ", unbekannt"));
+      Neu(kStart);
+      Optionen();
+      Berechnungsfenster* fenster = nullptr;
+      ui::Grid* gitter = nullptr;
+      ui::Button* ok = nullptr;
+      if (linel) {
+        auto& f = LinelListe();
+        fenster = &f;
+        gitter = &f.LinelGitter;
+        ok = &f.LinelEnd10;
+      } else {
+        auto& f = PolelListe();
+        fenster = &f;
+        gitter = &f.PolelGitter;
+        ok = &f.PolelEnd10;
+      }
+      ui::Grid& g = *gitter;
+      Zellen(g, {"22"});
+      if (geloescht) {
+        ASSERT_TRUE(ui::user::clickCell(g, 0, 0));
+        fenstertest::Taste(g, ui::key::Back);
+        fenstertest::Taste(g, ui::key::Back);
+        job_->h.answerMessage(kMeldungOK,
+                              "Die 1. Zeile zeigt keine Punktnummer.\rBitte eine Punktnummer "
+                              "eingeben und mit Enter bestätigen oder die Zeile mit Entf löschen.");
+      } else {
+        Zelle(g, "999");
+        job_->h.answerMessage(kMeldungOK,
+                              "Der Punkt 999 der 2. Zeile ist nicht berechnet.\rBitte die "
+                              "Punktnummer mit Enter bestätigen oder löschen.");
+      }
+      ASSERT_TRUE(ui::user::click(*ok));
+      EXPECT_TRUE(job_->h.scriptDone());
+      EXPECT_TRUE(g.visible());
+      EXPECT_EQ(fenster->activeControl(), &g);
+      EXPECT_EQ(g.row(), geloescht ? 0 : 1);
+      EXPECT_EQ(Auftrag::Bytes(job_->Protokoll()), "");
+      EXPECT_EQ(Auftrag::Bytes(job_->Stapeldatei()), "");
+      if (geloescht) {
+        Zellen(g, {"22"});
+      } else {
+        for (int i = 0; i < 3; ++i) fenstertest::Taste(g, ui::key::Back);
+      }
+      ASSERT_TRUE(ui::user::click(*ok));
+      EXPECT_FALSE(g.visible());
+      const std::string dru = Auftrag::Bytes(job_->Protokoll());
+      EXPECT_NE(dru.find("        22\r\n"), std::string::npos) << dru;
+      EXPECT_EQ(dru.find("999"), std::string::npos);
+      const auto sta = Auftrag::Zeilen(job_->Stapeldatei());
+      EXPECT_EQ(std::count_if(sta.begin(), sta.end(),
+                              [](const std::string& z) { return z.rfind("NR", 0) == 0; }),
+                1);
+      ASSERT_TRUE(ui::user::closeByFrame(*fenster));
+    }
+  }
+}
+
+// A list whose only point is typed and not yet confirmed is not abandoned
+// without a word: 22 typed into row 0, then Esc, closing button 2, the close
+// box: the number is taken first, so the question of closing button 2 comes
+// ("Nein" keeps the list), and OK prints 22.
+TEST_F(VerlasseneZeile, EinzigerGetippterPunktWirdNichtStillVerworfen) {
+  for (const bool linel : {true, false}) {
+    for (int weg = 0; weg < 3; ++weg) {
+      SCOPED_TRACE(std::string(linel ? "Linienelemente " : "Polarelemente ") +
+                   std::to_string(weg));
+      Neu(kStart);
+      Optionen();
+      Berechnungsfenster* fenster = nullptr;
+      ui::Grid* gitter = nullptr;
+      ui::Button* ok = nullptr;
+      ui::Button* abbruch = nullptr;
+      if (linel) {
+        auto& f = LinelListe();
+        fenster = &f;
+        gitter = &f.LinelGitter;
+        ok = &f.LinelEnd10;
+        abbruch = &f.LinelEnd(2);
+      } else {
+        auto& f = PolelListe();
+        fenster = &f;
+        gitter = &f.PolelGitter;
+        ok = &f.PolelEnd10;
+        abbruch = &f.PolelEnd(2);
+      }
+      Zelle(*gitter, "22");
+      job_->h.answerMessage(kMeldungNein, "ohne Protokollausdruck und Stapel beenden ?");
+      if (weg == 0)
+        fenstertest::Esc(*gitter);
+      else if (weg == 1)
+        ui::user::click(*abbruch);
+      else
+        ui::user::closeByFrame(*fenster);
+      EXPECT_TRUE(job_->h.scriptDone());
+      ASSERT_TRUE(fenster->isLoaded());
+      EXPECT_TRUE(gitter->visible());
+      ASSERT_TRUE(ui::user::click(*ok));
+      EXPECT_NE(Auftrag::Bytes(job_->Protokoll()).find("        22\r\n"), std::string::npos);
+      ASSERT_TRUE(ui::user::closeByFrame(*fenster));
     }
   }
 }
@@ -757,6 +998,32 @@ TEST_F(VerlasseneZeile, WegeAusDemGitter) {
           ASSERT_TRUE(ui::user::click(*ok));
         }
       };
+      // The grid left for another control (Tab, a click into a box): the
+      // value typed is taken at once, as its Enter takes it; the row of a
+      // new-point window is stored then, unless the focus went to a closing
+      // button (whose step takes it).
+      auto genommen = [&](bool gespeichert) {
+        switch (art) {
+          case Gitter::PolarStrecke:
+          case Gitter::PolarSymbol:
+            EXPECT_EQ(g.textMatrix(0, 1), "1050.000");
+            EXPECT_EQ(KorIndex(Wert("700")) >= 0, gespeichert);
+            break;
+          case Gitter::OrthoSeitw:
+          case Gitter::OrthoSymbol:
+            EXPECT_EQ(g.textMatrix(0, 1), "1004.000");
+            EXPECT_EQ(KorIndex(Wert("800")) >= 0, gespeichert);
+            break;
+          case Gitter::Linel:
+          case Gitter::Polel:
+            EXPECT_EQ(g.textMatrix(1, 1), "5.000");
+            EXPECT_EQ(g.textMatrix(1, 2), "110.000");
+            break;
+          case Gitter::Dis:
+            EXPECT_EQ(g.textMatrix(0, 5), "-0.050");
+            break;
+        }
+      };
       // A list closed in any way is asked for: "Nein" keeps it, OK prints it.
       auto gefragt = [&](const std::function<void()>& schliessen) {
         job_->h.answerMessage(kMeldungNein, "ohne Protokollausdruck und Stapel beenden ?");
@@ -770,17 +1037,28 @@ TEST_F(VerlasseneZeile, WegeAusDemGitter) {
         case Weg::KlickNaechsteZeile:
           ASSERT_TRUE(ui::user::clickCell(g, naechsteZeile, 0));
           naechsterPunkt();
+          if (neupunkt) {
+            // A click into a row stored puts the cursor into the row to be
+            // typed next, in the column clicked.
+            EXPECT_EQ(g.textMatrix(0, 0), polar ? "700" : "800");
+            EXPECT_EQ(g.textMatrix(1, 0), polar ? "701" : "801");
+            ASSERT_TRUE(ui::user::clickCell(g, 0, polar ? 4 : 3));
+            EXPECT_EQ(g.row(), 2);
+            EXPECT_EQ(g.col(), polar ? 4 : 3);
+          }
           mit = true;
           break;
         case Weg::Tab:
           ASSERT_TRUE(ui::user::key(g, ui::key::Tab));
           EXPECT_NE(fenster->activeControl(), &g);
+          genommen(false);
           naechsterPunkt();
           mit = true;
           break;
         case Weg::KlickInFeld:
           ASSERT_TRUE(ui::user::click(*rissbez));
           EXPECT_EQ(fenster->activeControl(), rissbez);
+          genommen(true);
           naechsterPunkt();
           mit = true;
           break;
@@ -788,6 +1066,7 @@ TEST_F(VerlasseneZeile, WegeAusDemGitter) {
           ASSERT_TRUE(ui::user::click(*rissbez));
           ASSERT_TRUE(ui::user::key(*rissbez, ui::key::Return));
           EXPECT_NE(fenster->activeControl(), &g);
+          genommen(true);
           naechsterPunkt();
           mit = true;
           break;
