@@ -48,6 +48,15 @@ void Feldwache::Feld(ui::TextBox& feld, Schritt schritt, Frage frage, std::strin
   });
 }
 
+void Feldwache::Merkfeld(ui::TextBox& feld, Schritt schritt, Frage frage) {
+  Eintrag e;
+  e.feld = &feld;
+  e.schritt = std::move(schritt);
+  e.frage = std::move(frage);
+  e.nurFrage = true;
+  felder_.push_back(std::move(e));
+}
+
 void Feldwache::Knopf(ui::Button& knopf) {
   knoepfe_.push_back(&knopf);
   WeiterBinden(knopf);
@@ -93,6 +102,7 @@ bool Feldwache::Offen(const ui::TextBox& feld) const {
 }
 
 bool Feldwache::Offen(const Eintrag& e) const {
+  if (e.nurFrage) return false;
   return Getrimmt(e.feld->text()) != Getrimmt(e.inKraft);
 }
 

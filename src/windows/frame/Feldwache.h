@@ -37,6 +37,10 @@
 //    surveyor's word, "Abbrechen" keeps the window as it is. A box without
 //    a question (its step only looks a point up) is given up without one:
 //    nothing of the job is lost with it.
+//  - A box whose point a button stores, not its completion key (Merkfeld:
+//    the string line's measured point and "Punkt übernehmen"), is never
+//    open: left any way it keeps what it shows. It is only asked about
+//    by Rueckfrage, as above.
 // The completion key itself (Enter, and the keys the window gives the same
 // step) runs through Enter.
 #include <functional>
@@ -76,6 +80,13 @@ class Feldwache {
   // for a button, and is taken when the focus moves on from it to another
   // control.
   void Nachbar(ui::TextBox& feld, ui::Control& nachbar);
+  // A box whose completion key stores nothing, while the point typed into
+  // it and the boxes beside it is stored by a button of the window (the
+  // string line's measured point, stored by "Punkt übernehmen"; Enter in
+  // its last box leads there): left any way it keeps what it shows, and
+  // the button acts on that. Only Rueckfrage asks about it, and "Ja" runs
+  // `schritt` (the button's step).
+  void Merkfeld(ui::TextBox& feld, Schritt schritt, Frage frage);
 
   // The completion key in a bound box: its step with the focus moved on.
   void Enter(ui::TextBox& feld);
@@ -109,6 +120,7 @@ class Feldwache {
     std::string abgewiesen;  // the text (trimmed) its step refused last
     std::vector<const ui::Control*> nachbarn;
     std::string was;
+    bool nurFrage = false;  // a Merkfeld: never open, only asked about
   };
   bool Offen(const Eintrag& e) const;
   // The step; true when it took the text.

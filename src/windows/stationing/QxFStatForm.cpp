@@ -183,6 +183,12 @@ QxFStatForm::QxFStatForm() : Berechnungsfenster("QxFStatForm") {
   FStatSchnurÜbernehmen.onClick = [this] { SchnurUebernehmen(); };
   FStatSchnurNeueLinie.onClick = [this] { SchnurNeueLinie(); };
   FStatSchnurEnde.onClick = [this] { SchnurEnde(); };
+  // The measured point is stored by "Punkt übernehmen" only (Enter in its
+  // last box leads there); left any way its boxes keep it. Whatever gives
+  // it up before asks first: "Ja" stores it as the button does.
+  wache_.Merkfeld(
+      FStatSchnurPnr, [this](bool) { return SchnurUebernehmen(); },
+      [this] { return SchnurpunktFrage(); });
 
   Rahmen r;
   r.titel = "VR 19.50 Freie Stationierung";
@@ -327,7 +333,9 @@ void QxFStatForm::onResize() {
 
 bool QxFStatForm::Schliessanfrage(ui::CloseReason) {
   if (FstatOhneRueckfrage || StapelLaeuft()) return true;
-  // Polar points not taken over are asked about first, as by "Neuer Stp.".
+  // The string line's measured point and polar points not taken over are
+  // asked about first, as by "Neuer Stp.".
+  if (!wache_.Rueckfrage() || !isLoaded()) return false;
   if (!PolarpunkteFragen() || !isLoaded()) return false;
   return DialogFrageJaNein("Freie Stationierung \rbeenden ? ") == 6;
 }

@@ -17,6 +17,14 @@
 // repeats among them. The window keeps the same meaning as a state enum
 // (Schritt) and derives the captions from it.
 //
+// The string line's measured point (number, Hz, Vk, sD, symbol) is stored
+// by "Punkt übernehmen" only; Enter in its last box leads there, and left
+// any other way its boxes keep it. Whatever gives it up before ("Neue
+// Linie", the frame's "- Abbruch -", "Schnurgerüst" again, "Neuer Stp.",
+// "Aus Meßdatei", closing the window) asks "Jetzt übernehmen ?" first: "Ja"
+// stores it as the button does, "Nein" gives it up, "Abbrechen" keeps the
+// window as it is.
+//
 // Field numbers (AktivesEingabefeld; the graphics pick and the instrument
 // window find their field by them): 1 station number, 2 instrument height,
 // 3 default reflector height, 10 the connection grid's number column (19 in
@@ -50,6 +58,7 @@
 #include "instruments/TheoEmpfaenger.h"
 #include "store/DateiDienste.h"
 #include "windows/frame/Berechnungsfenster.h"
+#include "windows/frame/Feldwache.h"
 #include "windows/stationing/FstatMessdatei.h"
 
 class QxFStatForm : public Berechnungsfenster, public TheoEmpfaenger {
@@ -428,9 +437,18 @@ class QxFStatForm : public Berechnungsfenster, public TheoEmpfaenger {
   // String line.
   void SchnurLiniePnrVerlassen(int i);
   bool SchnurPunktRechnen();
-  void SchnurUebernehmen();
+  // "Punkt übernehmen": the point computed from the values shown, stored
+  // and logged. True when stored (or no number is shown); false when it
+  // cannot be computed (message) or its store was cancelled in "Punkt
+  // vorhanden" (the boxes keep it).
+  bool SchnurUebernehmen();
   void SchnurNeueLinie();
   void SchnurEnde();
+  // The question asked before the measured point shown with its number is
+  // given up (a new line, the frame's "- Abbruch -", "Schnurgerüst" again,
+  // a new station, a measurement file, closing the window); empty while
+  // the frame shows no number.
+  std::string SchnurpunktFrage() const;
   // Measurement files.
   // The observations to connection rows (anschluss 1) or polar rows (0).
   int BlockVerteilen(const FstatMessblock& block, int anschluss);
@@ -447,4 +465,6 @@ class QxFStatForm : public Berechnungsfenster, public TheoEmpfaenger {
   int polarRingZeile_ = -1;
   double polarRingRechts_ = 0, polarRingHoch_ = 0;
   Dateidialog FStatCommonDialog;
+  // The string line's measured point, asked about before it is given up.
+  Feldwache wache_;
 };

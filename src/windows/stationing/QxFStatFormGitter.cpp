@@ -414,6 +414,7 @@ bool QxFStatForm::PolarpunkteFragen() {
 }
 
 void QxFStatForm::FstatNeuKlick() {
+  if (!wache_.Rueckfrage() || !isLoaded()) return;
   if (!PolarpunkteFragen()) return;
   if (FstatStapelModulOffen) {
     StapelModulEnde(Opt().RechenTitel);

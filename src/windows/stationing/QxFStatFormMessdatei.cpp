@@ -42,6 +42,9 @@ void QxFStatForm::MessdateiAbbrechen() {
 }
 
 void QxFStatForm::FstatAusGSIKlick(int index) {
+  // The start state hides the string line: its measured point is asked
+  // about first.
+  if (!wache_.Rueckfrage() || !isLoaded()) return;
   FStatStatusStart();
   FstatStatusAusGSI();
   if (FstatMessdateiPosition == 0) {

@@ -82,16 +82,16 @@ bool QxFStatForm::SchnurPunktRechnen() {
   return true;
 }
 
-void QxFStatForm::SchnurUebernehmen() {
+bool QxFStatForm::SchnurUebernehmen() {
   const std::string pnr = BibTrimAlles(Wert(FStatSchnurPnr.text()));
-  if (pnr.empty()) return;
+  if (pnr.empty()) return true;
   // The point stored is the one computed from the values shown.
   if (!SchnurPunktRechnen()) {
     Meldung("Der Punkt " + pnr +
                 " kann nicht berechnet werden:\rAnfangs- und Endpunkt der Linie fehlen oder "
                 "fallen zusammen.",
             MeldungsKnoepfe::OK, MeldungsSymbol::Ausruf, "Quorvane Freie Stationierung");
-    return;
+    return false;
   }
   Neupunkt p(pnr, FstatSchnurPunktRechts, FstatSchnurPunktHoch, Wert(0.0), FStatSchnurSy.text());
   Neupunktsaetze saetze;
@@ -118,15 +118,25 @@ void QxFStatForm::SchnurUebernehmen() {
                              Wert(FstatSchnurWertLinie), Wert(FstatSchnurWertSeitw), Wert(0.0),
                              Wert(0.0), Wert(FstatLinienlaenge), neu, d, true);
   };
-  if (NeupunktSpeichern(p, saetze) < 0) return;
+  if (NeupunktSpeichern(p, saetze) < 0) return false;
   ++Satzzaehler;
   FStatSchnurPnr.setText("");
   FStatSchnurLinie.setCaption("");
   FStatSchnurSeitw.setCaption("");
   FstatSchnurGerechnet = false;
+  return true;
+}
+
+std::string QxFStatForm::SchnurpunktFrage() const {
+  if (!FStatRahmen(2).visible() || !FStatSchnurRahmen.visible()) return {};
+  const std::string pnr = BibTrimAlles(Wert(FStatSchnurPnr.text()));
+  if (pnr.empty()) return {};
+  return "Der gemessene Punkt " + pnr + " ist noch nicht übernommen.\r\rJetzt übernehmen ?";
 }
 
 void QxFStatForm::SchnurNeueLinie() {
+  // The measured point shown is asked about before its boxes are emptied.
+  if (!wache_.Rueckfrage() || !isLoaded()) return;
   FStatSchnurKlären();
   FStatSchnurLiniePnr(1).setText(FstatStpPnr);
   // The proposed end point is looked up at once.
@@ -137,6 +147,7 @@ void QxFStatForm::SchnurNeueLinie() {
 }
 
 void QxFStatForm::SchnurEnde() {
+  if (!wache_.Rueckfrage() || !isLoaded()) return;
   Opt().RechenTitel = "VR 19.70 Polare Punkte";
   FStatPolarGitter.setVisible(true);
   FStatRahmen(2).setVisible(false);

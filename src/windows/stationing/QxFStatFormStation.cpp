@@ -425,6 +425,8 @@ void QxFStatForm::StandpunktUebernehmen() {
 }
 
 void QxFStatForm::Schnurgeruest() {
+  // Pressed again while the frame shows a measured point: asked first.
+  if (!wache_.Rueckfrage() || !isLoaded()) return;
   Opt().RechenTitel = BibTitelText("VR 24.40 Linienelemente (Schnurgerüst)");
   FStatPolarGitter.setVisible(false);
   FStatRahmen(2).setVisible(true);

@@ -34,6 +34,11 @@
 //    71 keeps (100.01, 200).
 //  - Berichtigung: 103 (4500.4, 5600.9) renumbered 253; 100 (4500.125,
 //    5600.5) renumbered 250, then 260.
+//  - Freie Stationierung: station 100 from 11 (1000, 1100), 12 (1100,
+//    1000), 13 (1000, 900) read at Hz 375, 75, 175, V 100, 100 m: (1000,
+//    1000), orientation 25 gon, scale 1. The string line's measured point
+//    301 at Hz 75, V 100, 12 m: bearing 100 gon, (1012, 1000); stored by
+//    "Punkt übernehmen" only, so every way that gives it up asks.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -61,6 +66,8 @@
 #include "windows/intersections/QxIntllForm.h"
 #include "windows/intersections/QxKmittForm.h"
 #include "windows/intersections/Schnittfenster.h"
+#include "ui/Headless.h"
+#include "windows/stationing/QxFStatForm.h"
 #include "windows/stationing/QxRueckwaertsschnittForm.h"
 #include "windows/stationing/QxVorwaertsschnittForm.h"
 #include "windows/stationing/Stationierungsfenster.h"
@@ -84,9 +91,13 @@ enum class Ausgang {
 };
 
 struct Weg {
+  Weg(std::string name, std::function<void(ui::Form&, ui::TextBox&)> tun, Ausgang ausgang,
+      bool schliesst = false)
+      : name(std::move(name)), tun(std::move(tun)), ausgang(ausgang), schliesst(schliesst) {}
   std::string name;
   std::function<void(ui::Form&, ui::TextBox&)> tun;
   Ausgang ausgang;
+  bool schliesst;  // closes the window (its own question is asked)
 };
 
 // The store after the point is taken: these points with their values, and
@@ -97,6 +108,18 @@ struct Nachher {
 };
 
 struct Neupunktfeld {
+  Neupunktfeld(std::string name, std::vector<Punkt> punkte,
+               std::function<ui::Form&(Auftrag&)> bisZumFeld,
+               std::function<ui::TextBox&(ui::Form&)> feld, std::string text, Nachher nachher,
+               std::vector<Weg> wege, std::string schliessfrage = {})
+      : name(std::move(name)),
+        punkte(std::move(punkte)),
+        bisZumFeld(std::move(bisZumFeld)),
+        feld(std::move(feld)),
+        text(std::move(text)),
+        nachher(std::move(nachher)),
+        wege(std::move(wege)),
+        schliessfrage(std::move(schliessfrage)) {}
   std::string name;
   std::vector<Punkt> punkte;
   // The window with its computed point shown and the focus in the box,
@@ -106,6 +129,9 @@ struct Neupunktfeld {
   std::string text;
   Nachher nachher;
   std::vector<Weg> wege;
+  // The window's own question when it closes, answered "Ja" (after the
+  // box's question); empty: it asks none.
+  std::string schliessfrage;
 };
 
 // --- the ways ------------------------------------------------------------------------
@@ -123,7 +149,7 @@ Weg Esc(Ausgang a) {
 }
 Weg Schliessfeld() {
   return {"Schließfeld", [](ui::Form& f, ui::TextBox&) { ui::user::closeByFrame(f); },
-          Ausgang::Gefragt};
+          Ausgang::Gefragt, true};
 }
 Weg RechteMaustaste(Ausgang a) {
   return {"rechte Maustaste",
@@ -228,6 +254,76 @@ const std::vector<Punkt> kBerich = {{"100", 4500.125, 5600.5, 12.25, "7"},
                                     {"104", 4500.5, 5601.0},
                                     {"105", 4500.6, 5601.1},
                                     {"300", 1.0, 2.0}};
+
+const std::vector<Punkt> kFStat = {
+    {"11", 1000, 1100}, {"12", 1100, 1000}, {"13", 1000, 900}, {"20", 1010, 990}, {"21", 1010, 1030}};
+
+// Station 100 taken over, the string line 20 -> 21, and of the measured
+// point 301 the number, Hz 75 and V 100 typed: the focus is then in the
+// distance.
+QxFStatForm& SchnurMessung(Auftrag& job) {
+  auto& f = job.Oeffnen<QxFStatForm>(job.haupt().MenüKatasterFStat);
+  Eingeben(f.FstatStandPnr, "100");
+  Eingeben(f.FStatStandSym, "");
+  Eingeben(f.FStatInstrumentenHöhe, "");
+  Eingeben(f.FStatReflektorHöhe, "");
+  for (const char* zeile : {"11 375", "12 75", "13 175"}) {
+    const std::string z(zeile);
+    const std::size_t leer = z.find(' ');
+    Zellen(f.FStatGitter, {z.substr(0, leer), z.substr(leer + 1), "100", "100"});
+    Enter(f.FStatGitter);
+  }
+  ui::user::click(f.FstatBerechnen(0));
+  ui::user::click(f.FstatBerechnen(2));
+  ui::user::click(f.FstatBerechnen(0));
+  Eingeben(f.FStatSchnurLiniePnr(0), "20");
+  Eingeben(f.FStatSchnurLiniePnr(1), "21");
+  Eingeben(f.FStatSchnurPnr, "301");
+  Eingeben(f.FStatSchnurHz, "75");
+  Eingeben(f.FStatSchnurVk, "100");
+  return f;
+}
+
+// Every way out of the string line's boxes: its point is stored by "Punkt
+// übernehmen" only, asked about by whatever gives it up (a new line, the
+// frame's and the window's "- Abbruch -", "Schnurgerüst" again, "Neuer
+// Stp.", "Aus Meßdatei", the close box), and stays shown otherwise.
+std::vector<Weg> SchnurWege() {
+  using A = Ausgang;
+  return {Tab(A::Offen),
+          Klick<QxFStatForm>(
+              "Anf.punkt Linie",
+              [](QxFStatForm& f) -> ui::Control& { return f.FStatSchnurLiniePnr(0); }, A::Offen),
+          Klick<QxFStatForm>(
+              "Punkt übernehmen",
+              [](QxFStatForm& f) -> ui::Control& { return f.FStatSchnurÜbernehmen; },
+              A::Gespeichert),
+          Klick<QxFStatForm>(
+              "Neue Linie", [](QxFStatForm& f) -> ui::Control& { return f.FStatSchnurNeueLinie; },
+              A::Gefragt),
+          Klick<QxFStatForm>(
+              "- Abbruch - des Schnurgerüsts",
+              [](QxFStatForm& f) -> ui::Control& { return f.FStatSchnurEnde; }, A::Gefragt),
+          Klick<QxFStatForm>(
+              "Schnurgerüst", [](QxFStatForm& f) -> ui::Control& { return f.FstatBerechnen(0); },
+              A::Gefragt),
+          Klick<QxFStatForm>(
+              "Neuer Stp.", [](QxFStatForm& f) -> ui::Control& { return f.FstatNeu; }, A::Gefragt),
+          {"Klick in Aus Meßdatei (GSI), die Auswahl abgebrochen",
+           [](ui::Form& f, ui::TextBox&) {
+             static_cast<ui::HeadlessBackend&>(ui::backend()).cancelFile();
+             ui::user::click(static_cast<QxFStatForm&>(f).FstatAusGSI(0));
+           },
+           A::Gefragt},
+          {"Klick in - Abbruch - des Fensters",
+           [](ui::Form& f, ui::TextBox&) {
+             ui::user::click(static_cast<QxFStatForm&>(f).FstatEnd(10));
+           },
+           A::Gefragt, true},
+          Esc(A::Offen),
+          Schliessfeld(),
+          RechteMaustaste(A::Offen)};
+}
 
 std::vector<Neupunktfeld> Felder() {
   using A = Ausgang;
@@ -622,6 +718,27 @@ std::vector<Neupunktfeld> Felder() {
             "- Abbruch -", [](QxBerichForm& f) -> ui::Control& { return f.BerichAbbruch; },
             A::Gefragt),
         Esc(A::Gefragt), Schliessfeld(), RechteMaustaste(A::Offen)}});
+
+  v.push_back({"Freie Stationierung, Schnurgerüst, Symbol",
+               kFStat,
+               [](Auftrag& job) -> ui::Form& {
+                 auto& f = SchnurMessung(job);
+                 Eingeben(f.FStatSchnursD, "12");
+                 return f;
+               },
+               [](ui::Form& f) -> ui::TextBox& { return static_cast<QxFStatForm&>(f).FStatSchnurSy; },
+               "5",
+               {{{"301", 1012, 1000, 0, "5"}}, 7},
+               SchnurWege(),
+               "beenden ?"});
+  v.push_back({"Freie Stationierung, Schnurgerüst, Strecke",
+               kFStat,
+               [](Auftrag& job) -> ui::Form& { return SchnurMessung(job); },
+               [](ui::Form& f) -> ui::TextBox& { return static_cast<QxFStatForm&>(f).FStatSchnursD; },
+               "12",
+               {{{"301", 1012, 1000}}, 7},
+               SchnurWege(),
+               "beenden ?"});
   return v;
 }
 
@@ -671,6 +788,8 @@ TEST(NeupunktfeldVerlassen, JederWegSpeichertFragtOderWeistAb) {
 
       if (weg.ausgang == Ausgang::Gefragt) job->h.answerMessage(kMeldungJa, kFrage);
       if (weg.ausgang == Ausgang::Abgewiesen) job->h.answerMessage(kMeldungOK, kAbweisung);
+      if (weg.schliesst && !feld.schliessfrage.empty())
+        job->h.answerMessage(kMeldungJa, feld.schliessfrage);
       weg.tun(f, box);
       EXPECT_TRUE(job->h.scriptDone()) << job->h.pendingSteps();
       switch (weg.ausgang) {
@@ -690,6 +809,7 @@ TEST(NeupunktfeldVerlassen, JederWegSpeichertFragtOderWeistAb) {
       const bool haengt = weg.ausgang == Ausgang::Abgewiesen || weg.ausgang == Ausgang::Offen;
       if (f.isLoaded()) {
         if (haengt) job->h.answerMessage(kMeldungJa, kFrage);
+        if (!feld.schliessfrage.empty()) job->h.answerMessage(kMeldungJa, feld.schliessfrage);
         EXPECT_TRUE(ui::user::closeByFrame(f));
       } else {
         EXPECT_FALSE(haengt) << "closed without the point";
@@ -722,6 +842,7 @@ TEST(NeupunktfeldVerlassen, FrageAbbrechenUndNein) {
     EXPECT_EQ(box.text(), feld.text);
     EXPECT_EQ(Speicher(), vorher);
     job->h.answerMessage(kMeldungNein, kFrage);
+    if (!feld.schliessfrage.empty()) job->h.answerMessage(kMeldungJa, feld.schliessfrage);
     EXPECT_TRUE(ui::user::closeByFrame(f));
     EXPECT_TRUE(job->h.scriptDone()) << job->h.pendingSteps();
     EXPECT_TRUE(job->h.failures().empty());

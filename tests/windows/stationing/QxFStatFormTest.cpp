@@ -2026,6 +2026,105 @@ TEST_F(FStat, SchnurgeruestWieImFeld) {
   EXPECT_EQ(Auftrag::Bytes(job_->Stapeldatei()), fenstertest::Fixture("fstat-schnur.sta"));
 }
 
+// The measured point of the string line shown with its number is stored by
+// "Punkt übernehmen" only; whatever gives it up before asks "Jetzt
+// übernehmen ?" first. The station of the fixture (Helmert fit: (999.996696,
+// 999.995268), M = 0.9999777, orientation 24.997329 gon), the line 20 ->
+// 21 as above:
+//  - 301 (Hz 75, 12 m) typed whole, the close box answered "Abbrechen": the
+//    window stays, the frame shows 301 as typed, nothing is stored or
+//    written;
+//  - "Neue Linie" answered "Nein": 301 is given up on the surveyor's word
+//    (shown as the point of the previous line), the new line proposes the
+//    station 100 as its end point;
+//  - the line 21 -> 100 (S = 31.628), 302 typed with Hz 396, V 100 and the
+//    distance 20 left without Enter: t = 20.997329, e = 20 M = 19.999553,
+//    (1006.474106, 1018.916825), Linie 11.629, Seitwärts -0.160 (left of
+//    the line); the frame's "- Abbruch -" answered "Ja" stores it as
+//    "Punkt übernehmen" does: its polar line, the record header with PA 21
+//    and PE 100, its line-elements line.
+// The batch file holds the station's module only (the string line's points
+// have no record), and its replay gives the station.
+TEST_F(FStat, SchnurpunktVorDemVerwerfenGefragt) {
+  const std::vector<Punkt> punkte = {{"11", 1000, 1100, 50.0},
+                                     {"12", 1100, 1000, 50.06},
+                                     {"13", 1000, 900},
+                                     {"20", 1010, 990},
+                                     {"21", 1010, 1030}};
+  Neu(punkte);
+  auto& f = StationUebernommen(true);
+  ui::user::click(f.FstatBerechnen(0));
+  Eingeben(f.FStatSchnurLiniePnr(0), "20");
+  Eingeben(f.FStatSchnurLiniePnr(1), "21");
+  for (auto [feld, text] : {std::pair{&f.FStatSchnurPnr, "301"}, {&f.FStatSchnurHz, "75"},
+                            {&f.FStatSchnurVk, "100"}, {&f.FStatSchnursD, "12"},
+                            {&f.FStatSchnurSy, "7"}})
+    Eingeben(*feld, text);
+  ASSERT_EQ(f.FStatSchnurLinie.caption(), "9.996");
+  const std::string protokoll = Auftrag::Bytes(job_->Protokoll());
+
+  job_->h.answerMessage(kMeldungAbbrechen,
+                        "Der gemessene Punkt 301 ist noch nicht übernommen.\r\rJetzt übernehmen ?");
+  EXPECT_FALSE(ui::user::closeByFrame(f));
+  ASSERT_TRUE(f.isLoaded());
+  EXPECT_EQ(f.activeControl(), &f.FStatSchnurPnr);
+  EXPECT_EQ(f.FStatSchnurPnr.text(), "301");
+  EXPECT_EQ(f.FStatSchnursD.text(), "12");
+  EXPECT_EQ(f.FStatSchnurLiniePnr(1).text(), "21");
+  EXPECT_LT(KorIndex(Wert("301")), 0);
+  EXPECT_EQ(Auftrag::Bytes(job_->Protokoll()), protokoll);
+
+  job_->h.answerMessage(kMeldungNein, "Der gemessene Punkt 301");
+  ui::user::click(f.FStatSchnurNeueLinie);
+  EXPECT_LT(KorIndex(Wert("301")), 0);
+  EXPECT_EQ(f.FStatSchnurPnrVorige.caption(), "301");
+  EXPECT_EQ(f.FStatSchnurLinieVorige.caption(), "9.996");
+  EXPECT_EQ(f.FStatSchnurSeitwVorige.caption(), "1.996");
+  EXPECT_EQ(f.FStatSchnurPnr.text(), "");
+  EXPECT_EQ(f.FStatSchnurLiniePnr(1).text(), "100");
+  EXPECT_EQ(f.activeControl(), &f.FStatSchnurLiniePnr(0));
+  EXPECT_EQ(Auftrag::Bytes(job_->Protokoll()), protokoll);
+
+  Eingeben(f.FStatSchnurLiniePnr(0), "21");
+  Enter(f.FStatSchnurLiniePnr(1));
+  ASSERT_EQ(f.activeControl(), &f.FStatSchnurPnr);
+  for (auto [feld, text] : {std::pair{&f.FStatSchnurPnr, "302"}, {&f.FStatSchnurHz, "396"},
+                            {&f.FStatSchnurVk, "100"}})
+    Eingeben(*feld, text);
+  ui::user::type(f.FStatSchnursD, "20");
+  job_->h.answerMessage(kMeldungJa, "Der gemessene Punkt 302");
+  ui::user::click(f.FStatSchnurEnde);
+  EXPECT_FALSE(f.FStatSchnurRahmen.visible());
+  EXPECT_TRUE(f.FStatPolarGitter.visible());
+  const int i = KorIndex(Wert("302"));
+  ASSERT_GE(i, 0);
+  EXPECT_NEAR(Kor().KorRechts(i), 1006.474106, 2e-6);
+  EXPECT_NEAR(Kor().KorHoch(i), 1018.916825, 2e-6);
+  EXPECT_EQ(Kor().KorHoehe(i), 0.0);
+  EXPECT_EQ(Kor().KorSymbol(i), "");
+  EXPECT_LT(KorIndex(Wert("301")), 0);
+
+  job_->h.answerMessage(kMeldungJa, "beenden ?");
+  ui::user::click(f.FstatEnd(10));
+  EXPECT_FALSE(f.isLoaded());
+  EXPECT_EQ(Auftrag::Bytes(job_->Protokoll()), fenstertest::Fixture("fstat-schnur-gefragt.dru"));
+  EXPECT_EQ(Auftrag::Bytes(job_->Stapeldatei()), fenstertest::Fixture("fstat-schnur.sta"));
+
+  // The replay: the station with its record as before the string line.
+  const std::string dru = fenstertest::Fixture("fstat-schnur-gefragt.dru");
+  const std::string stationsteil = dru.substr(0, dru.find("\r\n        1006.474") + 2);
+  const auto aufgezeichnet = job_->Ordner() / "aufgezeichnet.sta";
+  std::filesystem::copy_file(job_->Stapeldatei(), aufgezeichnet);
+  Neu(punkte);
+  EXPECT_EQ(job_->Abspielen(aufgezeichnet), 1);
+  EXPECT_EQ(Kor().KorAnzahl(), 6);
+  const int s = KorIndex(Wert("100"));
+  ASSERT_GE(s, 0);
+  EXPECT_NEAR(Kor().KorRechts(s), 999.996696, 2e-6);
+  EXPECT_NEAR(Kor().KorHoch(s), 999.995268, 2e-6);
+  EXPECT_EQ(Auftrag::Bytes(job_->Protokoll()), stationsteil);
+}
+
 }  // namespace
 
 // A recorded direction that rounds to the full circle in the places the grid
