@@ -50,6 +50,7 @@
 #include <vector>
 
 #include "Fenstertest.h"
+#include "Verlassenwege.h"
 #include "maintenance/Punktpflege.h"
 #include "maintenance/QxBerichForm.h"
 #include "maintenance/QxDMittForm.h"
@@ -59,6 +60,7 @@
 #include "store/Meldung.h"
 #include "store/Optionsmodul.h"
 #include "store/Zustand.h"
+#include "ui/Headless.h"
 #include "windows/area/Areafenster.h"
 #include "windows/area/QxAusgleichForm.h"
 #include "windows/intersections/QxIntbbForm.h"
@@ -66,39 +68,25 @@
 #include "windows/intersections/QxIntllForm.h"
 #include "windows/intersections/QxKmittForm.h"
 #include "windows/intersections/Schnittfenster.h"
-#include "ui/Headless.h"
 #include "windows/stationing/QxFStatForm.h"
 #include "windows/stationing/QxRueckwaertsschnittForm.h"
 #include "windows/stationing/QxVorwaertsschnittForm.h"
 #include "windows/stationing/Stationierungsfenster.h"
 
 using fenstertest::Auftrag;
+using fenstertest::Ausgang;
 using fenstertest::Eingeben;
 using fenstertest::Enter;
+using fenstertest::Esc;
 using fenstertest::Ersetzen;
+using fenstertest::Klick;
 using fenstertest::Punkt;
+using fenstertest::RechteMaustaste;
+using fenstertest::Schliessfeld;
+using fenstertest::Tab;
+using fenstertest::Weg;
 
 namespace {
-
-// What leaving the box one way does.
-enum class Ausgang {
-  Gespeichert,  // stored at once, as its Enter stores it, without a word
-  Gefragt,      // "Jetzt speichern ?" / "Jetzt übernehmen ?": "Ja" stores it
-  Abgewiesen,   // refused with a message: nothing changes yet
-  Offen,        // nothing changes yet (the box stays open for a button, or
-                // the way does nothing in this window)
-  Zurueck,      // the key takes the typing back (the box shows its number)
-};
-
-struct Weg {
-  Weg(std::string name, std::function<void(ui::Form&, ui::TextBox&)> tun, Ausgang ausgang,
-      bool schliesst = false)
-      : name(std::move(name)), tun(std::move(tun)), ausgang(ausgang), schliesst(schliesst) {}
-  std::string name;
-  std::function<void(ui::Form&, ui::TextBox&)> tun;
-  Ausgang ausgang;
-  bool schliesst;  // closes the window (its own question is asked)
-};
 
 // The store after the point is taken: these points with their values, and
 // so many points in all.
@@ -133,31 +121,6 @@ struct Neupunktfeld {
   // box's question); empty: it asks none.
   std::string schliessfrage;
 };
-
-// --- the ways ------------------------------------------------------------------------
-
-Weg Tab(Ausgang a) {
-  return {"Tab", [](ui::Form&, ui::TextBox& t) { fenstertest::Taste(t, ui::key::Tab); }, a};
-}
-template <class W>
-Weg Klick(const std::string& name, ui::Control& (*ziel)(W&), Ausgang a) {
-  return {"Klick in " + name,
-          [ziel](ui::Form& f, ui::TextBox&) { ui::user::click(ziel(static_cast<W&>(f))); }, a};
-}
-Weg Esc(Ausgang a) {
-  return {"Esc", [](ui::Form&, ui::TextBox& t) { fenstertest::Esc(t); }, a};
-}
-Weg Schliessfeld() {
-  return {"Schließfeld", [](ui::Form& f, ui::TextBox&) { ui::user::closeByFrame(f); },
-          Ausgang::Gefragt, true};
-}
-Weg RechteMaustaste(Ausgang a) {
-  return {"rechte Maustaste",
-          [](ui::Form& f, ui::TextBox&) {
-            ui::user::formMouseDown(f, ui::kRightButton, 0, 100, 100);
-          },
-          a};
-}
 
 // --- the windows -----------------------------------------------------------------------
 
@@ -800,6 +763,7 @@ TEST(NeupunktfeldVerlassen, JederWegSpeichertFragtOderWeistAb) {
         case Ausgang::Abgewiesen:
         case Ausgang::Offen:
         case Ausgang::Zurueck:
+        case Ausgang::Verworfen:
           EXPECT_EQ(Speicher(), vorher);
           break;
       }
