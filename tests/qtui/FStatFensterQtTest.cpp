@@ -141,4 +141,50 @@ TEST_F(FStatFensterQt, NeuerStandpunktFragt) {
   EXPECT_EQ(f->FStatPolarGitter.textMatrix(1, 0), "201");
 }
 
+// "Neue Linie" with the string line's measured point shown and not taken
+// over asks before it gives the point up: the question in German with its
+// text whole and "Ja", "Nein" and "Abbrechen"; "Abbrechen" keeps the frame
+// as it is and stores nothing.
+TEST_F(FStatFensterQt, NeueLinieFragtNachDemGemessenenPunkt) {
+  auto* f = StationGerechnet();
+  ASSERT_NE(f, nullptr);
+  Kor().PunktAnhaengen("20", 4500010.000, 5599990.000, 0, "", Punktattribute{});
+  Kor().PunktAnhaengen("21", 4500010.000, 5600030.000, 0, "", Punktattribute{});
+  ui::user::click(f->FstatBerechnen(2));
+  ui::user::click(f->FstatBerechnen(0));
+  ASSERT_TRUE(f->FStatSchnurRahmen.visible());
+  for (auto [feld, text] :
+       {std::pair{&f->FStatSchnurLiniePnr(0), "20"}, {&f->FStatSchnurLiniePnr(1), "21"},
+        {&f->FStatSchnurPnr, "301"}, {&f->FStatSchnurHz, "75"}, {&f->FStatSchnurVk, "100"},
+        {&f->FStatSchnursD, "12"}, {&f->FStatSchnurSy, "7"}}) {
+    ui::user::type(*feld, text);
+    ui::user::key(*feld, ui::key::Return);
+  }
+  QCoreApplication::processEvents();
+  QStringList knoepfe;
+  QString text;
+  Sobald warten("Neue Linie", [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (!box || !box->isVisible()) return false;
+    Speichern(box, "quorvane-frage-schnurpunkt.png");
+    text = box->text();
+    QAbstractButton* abbrechen = nullptr;
+    for (QAbstractButton* b : box->buttons()) {
+      knoepfe << b->text();
+      if (b->text() == "Abbrechen") abbrechen = b;
+    }
+    if (abbrechen) abbrechen->click();
+    return true;
+  });
+  ui::user::click(f->FStatSchnurNeueLinie);
+  EXPECT_EQ(text.toStdString(),
+            "Der gemessene Punkt 301 ist noch nicht übernommen.\n\nJetzt übernehmen ?");
+  knoepfe.sort();
+  EXPECT_EQ(knoepfe, (QStringList{"&Ja", "&Nein", "Abbrechen"}));
+  EXPECT_EQ(f->FStatSchnurPnr.text(), "301");
+  EXPECT_EQ(f->FStatSchnurLiniePnr(0).text(), "20");
+  EXPECT_LT(KorIndex(Wert("301")), 0);
+  MdiBild(*f, "Freie Stationierung: Polare Punkte", "quorvane-schnurgeruest.png");
+}
+
 }  // namespace
