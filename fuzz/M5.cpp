@@ -4,6 +4,7 @@
 // unit fields).
 //
 // Input: an M5 file (fixed columns, Windows-1252, any line end).
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -26,12 +27,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t n) {
       M5Werte w;
       const int r = M5ZeileLesen(zeile, kennung, w);
       if (r < -1 || (r > 5 && r < 10) || r > 15) __builtin_trap();
-      // -1: a blank record, or one that ends before column 97 (its last
-      // type column) with the reason.
+      // -1: a blank record, or with the reason one that ends before column
+      // 97 (its last type column), one in the layout of total stations (it
+      // holds "|" up to column 118: cut before its last "|", or its columns
+      // moved), or one with more after column 118.
       if (r == -1) {
         std::size_t ende = zeile.size();
         while (ende > 0 && (zeile[ende - 1] == ' ' || zeile[ende - 1] == '\t')) --ende;
-        if (w.grund.empty() ? ende != 0 : ende >= 97) __builtin_trap();
+        const bool instrument =
+            zeile.substr(0, std::min<std::size_t>(ende, 118)).find('|') != std::string::npos;
+        if (w.grund.empty() ? ende != 0 : !(ende < 97 || instrument || ende > 118))
+          __builtin_trap();
       }
       for (double v : {w.pnr, w.wert1, w.wert2, w.wert3}) Endlich(v);
       // A usable point record names its number: a number, or a text

@@ -1,5 +1,6 @@
 #include "instruments/Zeiss.h"
 
+#include <algorithm>
 #include <cmath>
 #include <exception>
 
@@ -16,6 +17,11 @@
 namespace {
 
 constexpr std::size_t kMaxM5Messungen = 1001;
+
+// The last column of an M5 record, and the columns of its "|" in the
+// layout of total stations.
+constexpr std::size_t kM5Satzende = 118;
+constexpr std::size_t kM5Trenner[] = {7, 17, 49, 72, 95, 118};
 
 double Feld(std::string_view zeile, std::size_t von) {
   return BibWertAusText(std::string(SatzSpalten(zeile, von, 14)));
@@ -267,6 +273,32 @@ int M5ZeileLesen(std::string_view zeile, bool mitKennung, M5Werte& w) {
   std::size_t ende = zeile.size();
   while (ende > 0 && Leerzeichen(zeile[ende - 1])) --ende;
   if (ende == 0) return -1;
+  // The layout of total stations: "|" after the address fields and after
+  // each value's unit, in fixed columns. A "|" elsewhere, or missing where
+  // the record reaches, is a record whose columns moved (a character put in
+  // or lost): none of its values stands where it is read.
+  const std::size_t bis = std::min(ende, kM5Satzende);
+  const bool instrument = zeile.substr(0, bis).find('|') != std::string_view::npos;
+  if (instrument) {
+    for (std::size_t i = 0; i < bis; ++i) {
+      const bool soll =
+          std::find(std::begin(kM5Trenner), std::end(kM5Trenner), i + 1) != std::end(kM5Trenner);
+      if (soll != (zeile[i] == '|')) {
+        w.adresse = Text(zeile, 11, 6);
+        w.grund = "Spalten verschoben: \"|\" in Spalte " + std::to_string(i + 1) +
+                  (soll ? " fehlt" : " gehört nicht dorthin");
+        return -1;
+      }
+    }
+  }
+  // Nothing stands after the last column of a record: more is a second
+  // record run into it (a line end lost).
+  if (ende > kM5Satzende) {
+    w.adresse = Text(zeile, 11, 6);
+    w.grund = "Satz länger als " + std::to_string(kM5Satzende) +
+              " Zeichen (etwa zwei Sätze in einer Zeile)";
+    return -1;
+  }
   static const struct {
     const char* titel;
     int ergebnis;
@@ -288,6 +320,12 @@ int M5ZeileLesen(std::string_view zeile, bool mitKennung, M5Werte& w) {
   const auto unvollstaendig = [&] {
     w.grund = "Satz unvollständig: er endet in Spalte " + std::to_string(ende);
     return -1;
+  };
+  // A record of a kind that reads values: in the layout of total stations
+  // every value carries its unit and the record its last "|", so one that
+  // ends before that was cut inside its last value or its unit.
+  const auto fertig = [&](int art) {
+    return instrument && ende < kM5Satzende ? unvollstaendig() : art;
   };
   // Code (or identification) and number of a point record; false (with the
   // reason in w.grund) when the record names no number. With a number
@@ -320,13 +358,13 @@ int M5ZeileLesen(std::string_view zeile, bool mitKennung, M5Werte& w) {
       else if (!Messwert(zeile, 77, Groesse::Winkel, w.wert2, fehler) ||
                !Messwert(zeile, 100, Groesse::Winkel, w.wert3, fehler))
         w.grund = fehler;
-      return 1;
+      return fertig(1);
     }
     if (Ist(zeile, 50, "y") && Ist(zeile, 73, "x")) {
       if (offen(96, "z") || offen(96, "h")) return unvollstaendig();
       const int art = Ist(zeile, 96, "z") ? 4 : Ist(zeile, 96, "h") ? 5 : 0;
       if (punkt(false) && !Laengen(zeile, w, fehler)) w.grund = fehler;
-      if (art != 0) return art;
+      if (art != 0) return fertig(art);
       w.grund.clear();
     }
   }
@@ -342,11 +380,11 @@ int M5ZeileLesen(std::string_view zeile, bool mitKennung, M5Werte& w) {
     if (!Messwert(zeile, 77, Groesse::Laenge, w.wert2, fehler) ||
         !Messwert(zeile, 100, Groesse::Laenge, w.wert3, fehler))
       w.grund = fehler;
-    return 2;
+    return fertig(2);
   }
   if (Ist(zeile, 50, "Y") && Ist(zeile, 73, "X")) {
     if (punkt(false) && !Laengen(zeile, w, fehler)) w.grund = fehler;
-    return 3;
+    return fertig(3);
   }
   return 0;
 }

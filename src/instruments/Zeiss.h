@@ -46,7 +46,7 @@ int ZeissNivZeileLesen(std::string_view zeile, ZeissNivWerte& w);
 
 // ---------------------------------------------------------------------------
 // M5 record (118 characters; an editor may have trimmed the blanks at its
-// end)
+// end; nothing after column 118)
 //   11-16 record address | 18-20 "PI1" point record | 22-... block title |
 //   22 one character | 28-48 point identification | 30-31 code |
 //   33-40 point number (numeric) | 50 type 1 ("D", "y", "Y", "m") |
@@ -54,7 +54,8 @@ int ZeissNivZeileLesen(std::string_view zeile, ZeissNivWerte& w);
 //   77-90 value 2 | 96-97 type 3 ("V1", "ih"; "z", "h" at 96) | 100-113 value 3
 //
 // Records as total stations write them use the same frame with these
-// differences, all read alongside:
+// differences, all read alongside ("|" in columns 7, 17, 49, 72, 95 and
+// 118):
 //   22-48 the point identification, its number right-aligned ending in
 //         column 48 (columns 33-40 then hold no number of their own);
 //   50-51 "SD" for the slope distance;
@@ -84,7 +85,13 @@ struct M5Werte {
 // type column its kind must fill (a transfer broken off): any record before
 // column 50, a "PI1" record before its type at 73, a "Hz" record before
 // "V1", a "y"/"x" record before "z" or "h", an "m"/"th" record before "ih",
-// a "Y" record before "X"; 10 "FREIE STATIONIERUNG", 11
+// a "Y" record before "X"; in the layout of total stations (a record that
+// holds "|") a record of kind 1 to 5 that ends before its last "|" in
+// column 118 (cut inside its last value or unit); a record with anything
+// but blanks after column 118 (a second record run into it); in the layout
+// of total stations a record whose "|" do not stand exactly in columns 7,
+// 17, 49, 72, 95 and 118, as far as it reaches (its columns moved by a
+// character put in or lost). Else: 10 "FREIE STATIONIERUNG", 11
 // "EINZELPUNKTAUSGL", 12 "KOORDINATEN", 13 "SPEZIAL/ABST. PUNKT-GERADE", 14
 // "STATION", 15 "MESSUNG" (titles from column 22, compared over exactly
 // their length); for "PI1" records: 1 "Hz" at 73 and "V1" at 96 (slope

@@ -726,6 +726,103 @@ TEST_F(ZeissKonverterTest, M5WieInstrumenteSieSchreiben) {
   EXPECT_NE(MeldungsProtokoll()[0].text.find("Keine Meßlinie gefunden"), std::string::npos);
 }
 
+// In the layout of total stations every value carries its unit and the
+// record ends with its "|" in column 118. A record cut inside its last value
+// looked like one with its blanks trimmed and was read with the start of
+// the value: A501 cut to 108 or 110 characters gave the height 10.000 or
+// 101.000 for 101.500; the heights record cut inside ih ("ih           1.")
+// put the station and every point 0.5 m low. Such a record is counted among
+// those passed over and not used: the coordinates of A502 after it are
+// written, the measurements keep the heights in force (none here, so 0).
+TEST_F(ZeissKonverterTest, M5LetzterWertAbgeschnittenWirdGezaehlt) {
+  const std::string a502 =
+      "For M5|Adr 00006|PI1                        A502|"
+      "Y      4512400.500m   |X      5678950.250m   |Z          102.250m   |";
+  // Cut after column `laenge`; the record ends at `ende` (blanks after its
+  // unit are no part of it).
+  for (const auto& [laenge, ende] : std::vector<std::pair<std::size_t, int>>{
+           {108, 108}, {110, 110}, {113, 113}, {114, 114}, {117, 114}}) {
+    SCOPED_TRACE(laenge);
+    MeldungsProtokoll().clear();
+    std::vector<std::string> z = kM5Messung;
+    z[4].resize(laenge);
+    z.push_back(a502);
+    DateiBytesSchreiben("m5.dat", Datei(z));
+    fs::remove("m5.kor");
+    ASSERT_EQ(ZeissM5NachKor("m5.dat", "m5.kor"), 0);
+    EXPECT_EQ(DateiBytes("m5.kor"),
+              Datei({"          A502   4512400.500   5678950.250     102.250  "}));
+    ASSERT_EQ(MeldungsProtokoll().size(), 1u);
+    EXPECT_EQ(MeldungsProtokoll()[0].text,
+              "In der M5-Datei\rm5.dat\rwurden Sätze übergangen, die nicht gelesen werden "
+              "konnten: 1\r(erster: Adresse 00005, Zeile 5: Satz unvollständig: er endet in "
+              "Spalte " +
+                  std::to_string(ende) + ")");
+  }
+  // Whole, A501 too.
+  MeldungsProtokoll().clear();
+  std::vector<std::string> z = kM5Messung;
+  z.push_back(a502);
+  DateiBytesSchreiben("m5.dat", Datei(z));
+  fs::remove("m5.kor");
+  ASSERT_EQ(ZeissM5NachKor("m5.dat", "m5.kor"), 0);
+  EXPECT_EQ(DateiBytes("m5.kor"),
+            Datei({"          A501   4512345.678   5678901.234     101.500  ",
+                   "          A502   4512400.500   5678950.250     102.250  "}));
+  EXPECT_TRUE(MeldungsProtokoll().empty());
+
+  // The heights record cut inside ih. Station 10000 at (1000, 1000, 0);
+  // BP04 without a distance at the station, height 0; 4711 as in
+  // M5WieInstrumenteSieSchreiben but without th and ih: 25 cos V = 0.782.
+  z = kM5Messung;
+  z[1].resize(110);
+  DateiBytesSchreiben("m5.dat", Datei(z));
+  ASSERT_EQ(ZeissM5NachStapel("m5.dat", "ort.kor", true), 0);
+  EXPECT_EQ(DateiBytes("ort.kor"),
+            Datei({"         10000      1000.000      1000.000       0.000  Standpunkt",
+                   "         00003      1000.000      1000.000       0.000  BP04",
+                   "         00004       991.461      1023.484       0.782  4711"}));
+  ASSERT_EQ(MeldungsProtokoll().size(), 1u);
+  EXPECT_EQ(MeldungsProtokoll()[0].text,
+            "In der M5-Datei\rm5.dat\rwurden Sätze übergangen, die nicht gelesen werden "
+            "konnten: 1\r(erster: Adresse 00002, Zeile 2: Satz unvollständig: er endet in Spalte "
+            "110)");
+}
+
+// In the same layout a character put into a record moves its columns (every
+// "|" one further), and two records in one line hold more than 118
+// characters: both were read from the wrong columns or lost in silence
+// (a Y/X record whose types moved is no Y/X record). Each is counted.
+TEST_F(ZeissKonverterTest, M5VerschobeneUndZusammengelaufeneSaetzeWerdenGezaehlt) {
+  struct Fall {
+    std::string satz;
+    std::string grund;
+  } faelle[] = {
+      {"X" + kM5Messung[4], "Adresse r 0000, Zeile 5: Spalten verschoben: \"|\" in Spalte 7 fehlt"},
+      {kM5Messung[4].substr(0, 60) + "9" + kM5Messung[4].substr(60),
+       "Adresse 00005, Zeile 5: Spalten verschoben: \"|\" in Spalte 72 fehlt"},
+      {kM5Messung[4] + kM5Messung[3],
+       "Adresse 00005, Zeile 5: Satz länger als 118 Zeichen (etwa zwei Sätze in einer Zeile)"},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.grund);
+    MeldungsProtokoll().clear();
+    std::vector<std::string> z = kM5Messung;
+    z[4] = f.satz;
+    z.push_back(kM5Messung[4]);
+    DateiBytesSchreiben("m5.dat", Datei(z));
+    fs::remove("m5.kor");
+    ASSERT_EQ(ZeissM5NachKor("m5.dat", "m5.kor"), 0);
+    EXPECT_EQ(DateiBytes("m5.kor"),
+              Datei({"          A501   4512345.678   5678901.234     101.500  "}));
+    ASSERT_EQ(MeldungsProtokoll().size(), 1u);
+    EXPECT_EQ(MeldungsProtokoll()[0].text,
+              "In der M5-Datei\rm5.dat\rwurden Sätze übergangen, die nicht gelesen werden "
+              "konnten: 1\r(erster: " +
+                  f.grund + ")");
+  }
+}
+
 TEST_F(ZeissKonverterTest, M5MesslinieMitTextnummern) {
   for (const auto& [ende, name] : testsupport::kZeilenenden) {
     SCOPED_TRACE(name);
