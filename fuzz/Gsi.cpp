@@ -30,19 +30,31 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t n) {
     (void)GsiZeilentyp16(ohneStern);
 
     // A line cut inside a word is read by no reader; the cut word is the
-    // line's end, shorter than a whole word.
+    // line's end, shorter than a whole word (columns count characters).
     const std::string kurz8 = GsiUnvollstaendigesWort(zeile, false);
     const std::string kurz16 = GsiUnvollstaendigesWort(ohneStern, true);
-    if (kurz8.size() >= 15 || kurz16.size() >= 23) __builtin_trap();
-    if (zeile.find(kurz8) == std::string::npos || ohneStern.find(kurz16) == std::string::npos)
+    const std::string zeichen = GsiDateizeichen(zeile);
+    const std::string zeichen16 = GsiDateizeichen(ohneStern);
+    if (GsiDateizeichen(kurz8).size() >= 15 || GsiDateizeichen(kurz16).size() >= 23)
       __builtin_trap();
-    (void)GsiZeileUnvollstaendig(zeile);
+    if (zeichen.find(GsiDateizeichen(kurz8)) == std::string::npos ||
+        zeichen16.find(GsiDateizeichen(kurz16)) == std::string::npos)
+      __builtin_trap();
+    // The whole-line rule of the file readers is the measurement readers'
+    // rule: a measurement line is read exactly when the rule takes it.
+    const std::string fehler = GsiZeileFehler(zeile);
+    const bool gsi16 = zeile.size() > 1 && zeile[0] == '*';
     GsiMessblock b8;
     b8.zeile = zeile;
-    if (GsiMesszeileLesen8(b8) == 0 && !kurz8.empty()) __builtin_trap();
+    const int m8 = GsiMesszeileLesen8(b8);
+    if (m8 == 0 && !kurz8.empty()) __builtin_trap();
+    if (!gsi16 && GsiZeilentyp8(zeile) == 0 && (m8 == 0) != fehler.empty()) __builtin_trap();
     GsiMessblock b16;
     b16.zeile = ohneStern;
-    if (GsiMesszeileLesen16(b16) == 0 && !kurz16.empty()) __builtin_trap();
+    const int m16 = GsiMesszeileLesen16(b16);
+    if (m16 == 0 && !kurz16.empty()) __builtin_trap();
+    if (gsi16 && GsiZeilentyp16(ohneStern) == 0 && (m16 == 0) != fehler.empty()) __builtin_trap();
+    (void)GsiKoordinatenzeileFehler(zeile);
 
     std::string block;
     std::array<double, 9> werte{};

@@ -36,14 +36,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t n) {
       std::vector<std::string> dat;
       int erste = 1;
       const int r = NivDatMessung(datei, dat, 1.5, 0.0005, erste);
-      // The file is there and readable: refused only for a line cut inside
-      // a word, and then nothing is appended.
+      // The file is there and readable: refused only for a line that cannot
+      // be taken whole, and then nothing is appended.
       std::vector<std::string> zeilen;
       std::string fehler;
       if (!TextdateiLesen(datei, zeilen, fehler)) __builtin_trap();
       bool abgeschnitten = false;
       for (const std::string& z : zeilen)
-        abgeschnitten = abgeschnitten || !GsiZeileUnvollstaendig(z).empty();
+        abgeschnitten = abgeschnitten || !GsiZeileFehler(z).empty();
       if (r != (abgeschnitten ? -1 : 0)) __builtin_trap();
       if (abgeschnitten) {
         if (!dat.empty() || erste != 1) __builtin_trap();

@@ -6,8 +6,46 @@
 #include <system_error>
 
 #include "store/Bibliotheksmodul.h"
+#include "store/Textdatei.h"
 
 namespace {
+
+// A line as the file holds it: one byte per character (Windows-1252), so
+// that columns count the file's characters. The program holds the lines of
+// a file as UTF-8 (an "Ä" is two bytes there); a line of bytes that are no
+// UTF-8 (as the instrument window receives them) is taken byte by byte.
+// Texts taken from the line go back to the caller's form.
+struct Zeichenzeile {
+  std::string z;
+  bool utf8 = false;
+  std::string Text(std::string_view teil) const {
+    return utf8 ? Utf8AusCp1252(teil) : std::string(teil);
+  }
+};
+
+Zeichenzeile Zeichen(std::string_view zeile) {
+  for (unsigned char c : zeile) {
+    if (c < 0x80) continue;
+    if (TextIstUtf8(zeile)) return {Cp1252AusUtf8(zeile), true};
+    break;
+  }
+  return {std::string(zeile), false};
+}
+
+// The number of characters of a line (see Zeichenzeile).
+size_t Zeichenzahl(std::string_view zeile) {
+  for (unsigned char c : zeile)
+    if (c >= 0x80) return Zeichen(zeile).z.size();
+  return zeile.size();
+}
+
+// The line kind of a line of one byte per character (GsiZeilentyp8/16).
+int Typ(std::string_view z, bool gsi16) {
+  if (z.size() < (gsi16 ? 23u : 15u)) return -1;
+  if (z.substr(0, 2) == "11") return 0;
+  if (z.substr(0, 2) == "41") return 1;
+  return -2;
+}
 
 // Characters p .. p+n-1 (1-based) of a text; shorter at the end of the text.
 std::string_view Teil(std::string_view s, size_t p, size_t n) {
@@ -118,28 +156,110 @@ int TripelVon(std::string_view idx, bool gsi16) {
   return -1;
 }
 
+bool Ziffer(char c) { return c >= '0' && c <= '9'; }
+
+// A data field of sign and digits only ("+00012345").
+bool ZahlDaten(std::string_view daten) {
+  if (daten.size() < 2 || (daten[0] != '+' && daten[0] != '-')) return false;
+  for (char c : daten.substr(1))
+    if (!Ziffer(c)) return false;
+  return true;
+}
+
+// Whether the data of a measurement-line word are read as a number: an
+// angle with unit 2 or 3, a length with unit 0, 6 or 8. Those must be
+// sign and digits (or the "not measured" mark): a foreign character would
+// end the number early.
+bool ZahlWort(int tripel, char einheit) {
+  switch (tripel) {
+    case GsiMessblock::kHz:
+    case GsiMessblock::kV:
+      return einheit == '2' || einheit == '3';
+    case GsiMessblock::kSchraeg:
+    case GsiMessblock::kHorizontal:
+    case GsiMessblock::kHoehendiff:
+    case GsiMessblock::kRechts:
+    case GsiMessblock::kHoch:
+    case GsiMessblock::kHoehe:
+    case GsiMessblock::kStRechts:
+    case GsiMessblock::kStHoch:
+    case GsiMessblock::kStHoehe:
+    case GsiMessblock::kReflektor:
+    case GsiMessblock::kInstrument:
+      return LaengeBekannt(einheit);
+    default:  // the point number, word 51, the code, words not read
+      return false;
+  }
+}
+
+// The line without the blanks, tabs and line ends after its last word.
+std::string_view OhneEnde(std::string_view z) {
+  while (!z.empty() &&
+         (z.back() == ' ' || z.back() == '\t' || z.back() == '\r' || z.back() == '\n'))
+    z.remove_suffix(1);
+  return z;
+}
+
+// The word a line of line kind 0 or 1 (without "*", one byte per
+// character) ends inside, or empty.
+std::string_view LetztesWortUnvollstaendig(std::string_view z, bool gsi16) {
+  z = OhneEnde(z);
+  const size_t abstand = gsi16 ? 24 : 16;
+  const size_t rest = z.size() % abstand;
+  // A whole last word fills its word but for the blank.
+  if (rest == 0 || rest == abstand - 1) return {};
+  return z.substr(z.size() - rest);
+}
+
+// The whole-line rule for a measurement line or code block (line kind 0 or
+// 1, without "*", one byte per character): empty when the line is a row of
+// whole words, else why not. `zz` gives texts back in the caller's form.
+std::string WortfolgeFehler(std::string_view z, bool gsi16, const Zeichenzeile& zz) {
+  const std::string_view kurz = LetztesWortUnvollstaendig(z, gsi16);
+  if (!kurz.empty()) return GsiUnvollstaendigGrund(zz.Text(kurz));
+  z = OhneEnde(z);
+  const bool codeblock = z.substr(0, 2) == "41";
+  const size_t abstand = gsi16 ? 24 : 16, laenge = abstand - 1;
+  for (size_t anfang = 0, k = 1; anfang < z.size(); anfang += abstand, ++k) {
+    const std::string_view wort = z.substr(anfang, laenge);
+    const std::string text = "\"" + zz.Text(wort) + "\"";
+    if (anfang + laenge < z.size() && z[anfang + laenge] != ' ')
+      return "Nach dem Wort " + text + " steht \"" + zz.Text(z.substr(anfang + laenge, 1)) +
+             "\" statt des Leerzeichens.";
+    const std::string_view idx = wort.substr(0, 2);
+    if (!Ziffer(idx[0]) || !Ziffer(idx[1])) return "Unbekanntes Wort " + text + ".";
+    if (k > 1 && (idx == "11" || idx == "41"))
+      return "Wort " + text + " mitten in der Zeile: zwei Zeilen stehen ohne Zeilenende in einer.";
+    const std::string_view daten = wort.substr(6);
+    const bool zahl = codeblock ? k == 1 : ZahlWort(TripelVon(idx, gsi16), wort[5]);
+    if (zahl && !ZahlDaten(daten) && (codeblock || !GsiNichtGemessen(daten)))
+      return "Fremdes Zeichen im Wort " + text + ".";
+  }
+  return {};
+}
+
 int MesszeileLesen(GsiMessblock& b, bool gsi16) {
   for (auto& t : b.t) t.vorhanden = t.nichtGemessen = false;
   const int bis = gsi16 ? GsiMessblock::kHoehe : GsiMessblock::kStHoehe;
   for (int i = GsiMessblock::kRechts; i <= bis; ++i) b.t[i].wert = Wert(0.0);
 
-  const std::string_view z = b.zeile;
-  if ((gsi16 ? GsiZeilentyp16(z) : GsiZeilentyp8(z)) != 0) return -1;
-  if (!GsiUnvollstaendigesWort(z, gsi16).empty()) return -1;
+  const Zeichenzeile zz = Zeichen(b.zeile);
+  const std::string_view z = zz.z;
+  if (Typ(z, gsi16) != 0 || !WortfolgeFehler(z, gsi16, zz).empty()) return -1;
   const size_t wortlaenge = gsi16 ? 23 : 15;
   const size_t abstand = gsi16 ? 24 : 16;
   const size_t datenlaenge = wortlaenge - 6;
   const int letztesWort = gsi16 ? 9 : 11;
 
-  b.blocknummer = Wert(std::string(Teil(z, 3, 4)));
+  b.blocknummer = Wert(zz.Text(Teil(z, 3, 4)));
   if (gsi16) {
-    b.punktnummer = Wert(GsiFuehrendeNullenWeg16(Teil(z, 7, datenlaenge)));
+    b.punktnummer = Wert(zz.Text(GsiFuehrendeNullenWeg16(Teil(z, 7, datenlaenge))));
   } else {
     std::string feld(Teil(z, 7, 9));
     if (IstGanzzahl(feld))
       b.punktnummer = Wert(BibWertAusText(feld));
     else
-      b.punktnummer = Wert(Datentext8(feld));
+      b.punktnummer = Wert(zz.Text(Datentext8(feld)));
   }
 
   for (int k = 2; k <= letztesWort; ++k) {
@@ -158,29 +278,29 @@ int MesszeileLesen(GsiMessblock& b, bool gsi16) {
     }
     t.vorhanden = true;
     t.nichtGemessen = false;
-    t.info = std::string(info);
+    t.info = zz.Text(info);
     switch (n) {
       case GsiMessblock::kHz:
       case GsiMessblock::kV:
         t.wert = Wert(WinkelWert(einheit, GsiZahl(daten)));
         break;
       case GsiMessblock::kPpm:
-        t.wert = Wert(std::string(daten));
+        t.wert = Wert(zz.Text(daten));
         break;
       case GsiMessblock::kCode:
         if (gsi16)
-          t.wert = Wert(GsiFuehrendeNullenWeg16(daten));
+          t.wert = Wert(zz.Text(GsiFuehrendeNullenWeg16(daten)));
         else if (IstGanzzahl(daten))
           t.wert = Wert(BibTextAusWert(Wert(ZahlAusText(daten))));
         else
-          t.wert = Wert(Datentext8(daten));
+          t.wert = Wert(zz.Text(Datentext8(daten)));
         break;
       case GsiMessblock::kReflektor:
       case GsiMessblock::kInstrument:
         if (LaengeBekannt(einheit))
           t.wert = Wert(LaengeWert(einheit, GsiZahl(daten)));
         else
-          t.wert = Wert(std::string(daten));
+          t.wert = Wert(zz.Text(daten));
         break;
       default:
         t.wert = Wert(LaengeWert(einheit, GsiZahl(daten)));
@@ -190,16 +310,17 @@ int MesszeileLesen(GsiMessblock& b, bool gsi16) {
   return 0;
 }
 
-int Woerter(std::string_view z, bool gsi16, std::string& blocknummer, std::array<double, 9>& werte,
-            int& anzahl, std::array<Wert, 9>* mitText) {
-  if ((gsi16 ? GsiZeilentyp16(z) : GsiZeilentyp8(z)) != 1 ||
-      !GsiUnvollstaendigesWort(z, gsi16).empty()) {
+int Woerter(std::string_view zeile, bool gsi16, std::string& blocknummer,
+            std::array<double, 9>& werte, int& anzahl, std::array<Wert, 9>* mitText) {
+  const Zeichenzeile zz = Zeichen(zeile);
+  const std::string_view z = zz.z;
+  if (Typ(z, gsi16) != 1 || !WortfolgeFehler(z, gsi16, zz).empty()) {
     anzahl = 0;
     return -1;
   }
   const size_t abstand = gsi16 ? 24 : 16;
   const size_t datenlaenge = gsi16 ? 17 : 9;
-  blocknummer = std::string(Teil(z, 3, 4));
+  blocknummer = zz.Text(Teil(z, 3, 4));
   int n = 0;
   for (int i = 1; i <= 9; ++i) {
     if (z.size() < abstand * i - 1) break;
@@ -207,8 +328,8 @@ int Woerter(std::string_view z, bool gsi16, std::string& blocknummer, std::array
     werte[i - 1] = GsiZahl(daten);
     if (mitText) {
       (*mitText)[i - 1] = !GsiCodewertText(daten) ? Wert(werte[i - 1])
-                          : gsi16                 ? Wert(GsiFuehrendeNullenWeg16(daten))
-                                                  : Wert(Datentext8(daten));
+                          : gsi16                 ? Wert(zz.Text(GsiFuehrendeNullenWeg16(daten)))
+                                                  : Wert(zz.Text(Datentext8(daten)));
     }
     ++n;
   }
@@ -218,6 +339,24 @@ int Woerter(std::string_view z, bool gsi16, std::string& blocknummer, std::array
 
 void FehlerSetzen(std::string* fehler, const std::string& text) {
   if (fehler) *fehler = text;
+}
+
+// Whether a line holds the head of a GSI word anywhere: two digits, four
+// info characters of digits and ".", a sign ("81..10+", "110001-").
+bool HatGsiWort(std::string_view z) {
+  auto info = [](char c) { return Ziffer(c) || c == '.'; };
+  for (size_t i = 0; i + 7 <= z.size(); ++i) {
+    if (!Ziffer(z[i]) || !Ziffer(z[i + 1]) || (z[i + 6] != '+' && z[i + 6] != '-')) continue;
+    if (info(z[i + 2]) && info(z[i + 3]) && info(z[i + 4]) && info(z[i + 5])) return true;
+  }
+  return false;
+}
+
+// Whether a line shorter than a word begins as a measurement line or code
+// block begins: "1", "4", or "11" / "41" and anything.
+bool BlockAnfang(std::string_view z) {
+  if (z.empty() || (z[0] != '1' && z[0] != '4')) return false;
+  return z.size() == 1 || z[1] == '1';
 }
 
 }  // namespace
@@ -235,50 +374,55 @@ bool GsiNurAscii(std::string_view s) {
   return true;
 }
 
+std::string GsiDateizeichen(std::string_view zeile) { return Zeichen(zeile).z; }
+
 int GsiZeilentyp8(std::string_view zeile) {
-  if (zeile.size() < 15) return -1;
-  if (zeile.substr(0, 2) == "11") return 0;
-  if (zeile.substr(0, 2) == "41") return 1;
-  return -2;
+  return Zeichenzahl(zeile) < 15 ? -1 : Typ(zeile, false);
 }
 
 int GsiZeilentyp16(std::string_view zeile) {
-  if (zeile.size() < 23) return -1;
-  if (zeile.substr(0, 2) == "11") return 0;
-  if (zeile.substr(0, 2) == "41") return 1;
-  return -2;
+  return Zeichenzahl(zeile) < 23 ? -1 : Typ(zeile, true);
 }
 
 std::string GsiUnvollstaendigesWort(std::string_view zeile, bool gsi16) {
-  const int typ = gsi16 ? GsiZeilentyp16(zeile) : GsiZeilentyp8(zeile);
+  const Zeichenzeile zz = Zeichen(zeile);
+  const int typ = Typ(zz.z, gsi16);
   if (typ != 0 && typ != 1) return {};
-  // The line end and blanks after the last word are no part of it.
-  while (!zeile.empty() && (zeile.back() == ' ' || zeile.back() == '\t' || zeile.back() == '\r' ||
-                            zeile.back() == '\n'))
-    zeile.remove_suffix(1);
-  const size_t abstand = gsi16 ? 24 : 16;
-  const size_t rest = zeile.size() % abstand;
-  // A whole last word fills its word but for the blank.
-  if (rest == 0 || rest == abstand - 1) return {};
-  return std::string(zeile.substr(zeile.size() - rest));
+  return zz.Text(LetztesWortUnvollstaendig(zz.z, gsi16));
 }
 
 std::string GsiUnvollstaendigGrund(std::string_view wort) {
   return "Unvollständiges Wort \"" + std::string(wort) + "\": die Zeile endet mitten im Wort.";
 }
 
-std::string GsiZeileUnvollstaendig(std::string_view zeile) {
-  const bool gsi16 = zeile.size() > 1 && zeile[0] == '*';
-  if (gsi16) zeile.remove_prefix(1);
-  const std::string wort = GsiUnvollstaendigesWort(zeile, gsi16);
-  if (wort.empty()) return {};
-  if ((gsi16 ? GsiZeilentyp16(zeile) : GsiZeilentyp8(zeile)) == 1)
-    return "Codeblock: " + GsiUnvollstaendigGrund(wort);
-  // The point number of the first word, when that word is whole.
-  GsiMessblock b;
-  b.zeile = std::string(zeile.substr(0, gsi16 ? 23 : 15));
-  if (MesszeileLesen(b, gsi16) != 0) return "Meßzeile: " + GsiUnvollstaendigGrund(wort);
-  return "Punkt " + BibTextAusWert(b.punktnummer) + ": " + GsiUnvollstaendigGrund(wort);
+std::string GsiZeileFehler(std::string_view zeile) {
+  const Zeichenzeile zz = Zeichen(zeile);
+  std::string_view z = OhneEnde(zz.z);
+  if (z.empty()) return {};
+  // A GSI-16 line broken off after its "*".
+  if (z == "*") return "Meßzeile: " + GsiUnvollstaendigGrund("*");
+  const bool gsi16 = z.size() > 1 && z[0] == '*';
+  if (gsi16) z.remove_prefix(1);
+  const int typ = Typ(z, gsi16);
+  if (typ == 0 || typ == 1) {
+    const std::string grund = WortfolgeFehler(z, gsi16, zz);
+    if (grund.empty()) return {};
+    if (typ == 1) return "Codeblock: " + grund;
+    // The point number of the first word.
+    GsiMessblock b;
+    b.zeile = zz.Text(z.substr(0, gsi16 ? 23 : 15));
+    if (MesszeileLesen(b, gsi16) != 0) return "Meßzeile: " + grund;
+    return "Punkt " + BibTextAusWert(b.punktnummer) + ": " + grund;
+  }
+  // Shorter than a word: a line broken off inside its first word.
+  if (typ == -1 && BlockAnfang(z))
+    return (z[0] == '4' ? "Codeblock: " : "Meßzeile: ") + GsiUnvollstaendigGrund(zz.Text(z));
+  // GSI words that do not begin the line with word 11 or 41: a line whose
+  // beginning was damaged, or the rest of a line broken in two.
+  if (HatGsiWort(z))
+    return "Zeile mit GSI-Wörtern, die nicht mit dem Wort 11 oder 41 beginnt: \"" +
+           zz.Text(z.substr(0, 40)) + "\".";
+  return {};
 }
 
 double GsiZahl(std::string_view s) {

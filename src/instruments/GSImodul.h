@@ -22,6 +22,16 @@
 
 #include "store/Wert.h"
 
+// Columns count the file's characters, one byte per character as the file
+// holds it (Windows-1252): every reader takes a line as the program holds
+// the lines of a file (UTF-8, where an "Ä" is two bytes) and counts its
+// characters; a line of bytes that are no UTF-8 (as the instrument window
+// receives them) is counted byte by byte. Texts read from a line (point
+// number, code, info, raw data) come back in the line's own form.
+
+// The line as the file holds it, one byte per character (see above).
+std::string GsiDateizeichen(std::string_view zeile);
+
 // Line kinds: -1 shorter than 15 characters, 0 measurement block (begins
 // with "11"), 1 code block (begins with "41"), -2 anything else. Only the
 // first two characters are compared, exactly.
@@ -33,21 +43,32 @@ int GsiZeilentyp16(std::string_view zeile);
 // block (line kind 0 or 1; a GSI-16 line without its "*") is a row of whole
 // words of 16 (GSI-16: 24) characters, each with its blank; the last word
 // may lack its blank, and blanks, tabs, CR and LF at the end of the line do
-// not count. A line that ends inside a word (a transfer broken off, a file
-// cut short) gives the text of that last, incomplete word ("82..10+013");
-// a whole line, and a line of any other kind, give the empty text. The
-// readers of this module refuse such a line (-1): none of its words is
-// read.
+// not count. Each word begins with a word index of two digits; the words
+// 11 and 41 begin a line and stand nowhere else in it; the blank after a
+// word is a blank; a word read as a number (an angle with unit 2 or 3; a
+// length, height or coordinate with unit 0, 6 or 8; the code of word 41)
+// holds a sign and digits only, or the "not measured" mark. The readers of
+// this module refuse (-1) a line that breaks the rule: none of its words
+// is read.
+// The text of the incomplete last word of a line that ends inside a word
+// (a transfer broken off, a file cut short: "82..10+013"); empty for a
+// whole line and for a line of any other kind.
 std::string GsiUnvollstaendigesWort(std::string_view zeile, bool gsi16);
 // The reason a file reader gives for that word:
 // Unvollständiges Wort "82..10+013": die Zeile endet mitten im Wort.
 std::string GsiUnvollstaendigGrund(std::string_view wort);
 // The rule for a line as a file holds it (a GSI-16 line with its "*"):
-// empty for a whole line (or a line that is no measurement line or code
-// block), else the reason with what the line is: "Punkt 1002: " (the number
-// of its first word), "Meßzeile: " (a line cut inside its first word) or
-// "Codeblock: ", then GsiUnvollstaendigGrund.
-std::string GsiZeileUnvollstaendig(std::string_view zeile);
+// empty for a line that is taken whole (a whole measurement line or code
+// block, an empty line, a line of text without any GSI word), else the
+// reason with what the line is: "Punkt 1002: " (the number of its first
+// word), "Meßzeile: " (a measurement line whose first word is not whole)
+// or "Codeblock: ", then why. Besides the whole-line rule above it names
+// a line broken off inside its first word (shorter than a word and
+// beginning "1", "4", "11…" or "41…"; "*" alone) and a line that holds a
+// GSI word (two digits, four characters of digits and ".", a sign) but
+// does not begin with word 11 or 41: its beginning was damaged, or it is
+// the rest of a line broken in two.
+std::string GsiZeileFehler(std::string_view zeile);
 
 // One word of a measurement block: presence, the four info characters and
 // the value (a number, or a text for word 51, word 71 of GSI-16, and words
@@ -91,8 +112,8 @@ struct GsiMessblock {
 
 // Reads a GSI-8 measurement block (words 2 to 11). First clears all fifteen
 // presence flags and sets the values of words 81-86 to 0. 0 when the line is
-// a measurement block, else -1 (also for a line that ends inside a word,
-// GsiUnvollstaendigesWort). The point number (word 11) and the code
+// a measurement block, else -1 (also for a line that breaks the whole-line
+// rule). The point number (word 11) and the code
 // (word 71) are the number of a field that holds a whole number
 // ("+00001234" -> 1234, "-00000015" -> -15, code "60"); any other field
 // keeps its text without the filling zeros, a minus sign in front
@@ -114,8 +135,8 @@ bool GsiNichtGemessen(std::string_view daten);
 
 // Code block readers: 0 with block number (characters 3-6), up to 9 values
 // (element i-1 = numeric value of word i's data) and their count; -1 with
-// count 0 for a line that is no code block or ends inside a word (the
-// values stay untouched).
+// count 0 for a line that is no code block or breaks the whole-line rule
+// (the values stay untouched).
 // `mitText` (optional) gets the same values where a value may be a point
 // number (the station of a code block 60): a data field that holds a whole
 // number is the number of `werte` ("+00001234" -> 1234), as are a negative

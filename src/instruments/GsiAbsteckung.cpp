@@ -7,6 +7,7 @@
 
 #include "geodesy/BerechnungsmodulAusgleich.h"
 #include "instruments/GSImodul.h"
+#include "instruments/GsiKoordinatenzeilen.h"
 #include "instruments/InstrumentHilfe.h"
 #include "protokoll/DruckErgebnis.h"
 #include "protokoll/Druckmodul.h"
@@ -291,9 +292,10 @@ int GsiDateiLesen(const std::string& gsiDatei, std::vector<GsiAbsteckZeile>& zei
   zeilen.reserve(text.size());
   for (std::size_t k = 0; k < text.size(); ++k) {
     std::string& z = text[k];
-    // A line cut inside a word would give a point or station with what is
-    // missing as 0: the file is refused.
-    if (const std::string grund = GsiZeileUnvollstaendig(z); !grund.empty()) {
+    // A line that cannot be taken whole (cut inside a word or after its
+    // Rechtswert, a foreign character in a measured word) would give a
+    // point or station with what is missing as 0: the file is refused.
+    if (const std::string grund = GsiKoordinatenzeileFehler(z); !grund.empty()) {
       InstrumentFehlerMelden("Die GSI-Datei\r" + gsiDatei + "\rZeile " + std::to_string(k + 1) +
                              ", " + grund);
       zeilen.clear();

@@ -61,7 +61,8 @@ struct GsiAbsteckPunkt {
 // word 82 + addH, the station's words 84/85 + offsets winning; Höhe := word
 // 83; 0 for what the line lacks). 0; -1 when the file does not exist or
 // cannot be read; -2 (after a message) for more than 10001 measurement
-// lines or a line that ends inside a word (GsiZeileUnvollstaendig).
+// lines or a line that cannot be taken whole (GsiKoordinatenzeileFehler:
+// the message names the line, its point and why).
 int GsiDateiLesen(const std::string& gsiDatei, std::vector<GsiAbsteckZeile>& zeilen,
                   std::vector<GsiAbsteckPunkt>& ist, double addR, double addH);
 

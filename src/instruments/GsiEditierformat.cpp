@@ -76,7 +76,74 @@ std::string GsiEditierDezimalen(const std::string& wert, std::string& info) {
   return GsiInfoBilden(Wert("."), Wert("."), Wert("0"), Wert(einheit), info);
 }
 
-int GsiEditierzeileLesen(GsiMessblock& b) {
+namespace {
+
+// The tokens of a line one by one (a token ends at a blank, tab, CR or
+// NUL), with where each ends, so that a field's width can be measured.
+class Tokenleser {
+ public:
+  explicit Tokenleser(std::string_view zeile) : z_(zeile) {}
+  // The next token ("" when the line is used up).
+  std::string naechstes() {
+    ende_ = std::max(p_ - 1, 0);
+    UtilTokenAnfang(z_, p_, p_);
+    std::string t;
+    UtilTokenLesen(z_, p_, t);
+    return t;
+  }
+  // The characters of the last token's field: from the end of the token
+  // before it (its keyword) to its own end, blanks before it included.
+  int feldbreite() const {
+    int n = 0;
+    for (std::size_t i = static_cast<std::size_t>(ende_); i + 1 < static_cast<std::size_t>(p_); ++i)
+      if ((static_cast<unsigned char>(z_[i]) & 0xC0) != 0x80) ++n;  // a character, not a byte
+    return n;
+  }
+  // Whether the line ends right after the last token (no blank after it).
+  bool amEnde() const { return static_cast<std::size_t>(p_) > z_.size(); }
+  // Where the last token ends: the characters before its end.
+  int ende() const {
+    int n = 0;
+    for (int i = 0; i + 1 < p_; ++i)
+      if ((static_cast<unsigned char>(z_[static_cast<std::size_t>(i)]) & 0xC0) != 0x80) ++n;
+    return n;
+  }
+
+ private:
+  std::string z_;
+  int p_ = 1;
+  int ende_ = 0;
+};
+
+// A block number as written: digits (also "...." or "****" for one the
+// field cannot hold, read as 0).
+bool Blocknummer(const std::string& t) {
+  return !t.empty() && t.find_first_not_of("0123456789.,+-*") == std::string::npos;
+}
+
+// Whether the line ends inside the value just read: it is the last token,
+// no blank after it, in a field narrower than the writer writes it
+// (`breite`), and the line is one the writer wrote (`schreiber`: its first
+// field stands where the writer puts it) or the value is that first field.
+// A line typed by hand in a layout of its own may end in a shorter value.
+bool Abgeschnitten(const Tokenleser& leser, int breite, bool schreiber) {
+  return schreiber && leser.amEnde() && leser.feldbreite() < breite;
+}
+
+std::string WertAbgeschnitten(const std::string& schluessel, const std::string& wert) {
+  return "Die Zeile endet mitten im Wert \"" + wert + "\" des Feldes " + schluessel + ".";
+}
+
+// -1 with the reason.
+int Melden(std::string* grund, const std::string& text) {
+  if (grund) *grund = text;
+  return -1;
+}
+
+}  // namespace
+
+int GsiEditierzeileLesen(GsiMessblock& b, std::string* grund) {
+  if (grund) grund->clear();
   for (auto& t : b.t) t = GsiTripel{};
   b.t[GsiMessblock::kRechts].wert = Wert(0.0);
   b.t[GsiMessblock::kHoch].wert = Wert(0.0);
@@ -85,8 +152,12 @@ int GsiEditierzeileLesen(GsiMessblock& b) {
   b.punktnummer = Wert(std::string());
   if (GsiEditierZeilentyp(b.zeile) != 0) return -1;
 
-  UtilTokenFolge leser(b.zeile);
-  b.blocknummer = Wert(BibWertAusText(leser.naechstes()));
+  Tokenleser leser(b.zeile);
+  const std::string block = leser.naechstes();
+  if (!Blocknummer(block))
+    return Melden(grund,
+                  "Die Zeile beginnt nicht mit der Blocknummer, sondern mit \"" + block + "\".");
+  b.blocknummer = Wert(BibWertAusText(block));
 
   auto laenge = [&](int n, const std::string& wert) {
     GsiTripel& t = b.t[n];
@@ -103,10 +174,32 @@ int GsiEditierzeileLesen(GsiMessblock& b) {
   GsiTripel& dh = b.t[GsiMessblock::kHoehendiff];
 
   // As many pairs as the writer writes: the point number and 14 fields.
+  bool schreiber = false;  // the point number ends in column 16, as written
   for (int paar = 0; paar < 15; ++paar) {
-    const std::string schluessel = Gross(leser.naechstes());
-    const std::string wert = leser.naechstes();
+    const std::string schluesselText = leser.naechstes();
+    const std::string schluessel = Gross(schluesselText);
     if (schluessel.empty()) break;  // the line is exhausted
+    const std::string wert = leser.naechstes();
+    // A keyword without its value: the line ends after it (it was cut), or
+    // its value is missing; none is made up.
+    if (wert.empty()) return Melden(grund, "Das Feld " + schluesselText + " hat keinen Wert.");
+    // A field the writer never writes: a foreign character in a keyword, or
+    // two lines run into one. Its value is not passed over in silence.
+    static const char* const kFelder[] = {
+        "NR",          "HZ",          "V",     "SD",     "HD",    "DH",    "HO", "H_AP",
+        "HO_RB",       "H_VB",        "HO_VB", "H_ZB",   "HO_ZB", "RW",    "HW", "RW(STATION)",
+        "HW(STATION)", "HO(STATION)", "I",     "INSTRH", "T",     "REFLH", "(R"};
+    if (std::find(std::begin(kFelder), std::end(kFelder), schluessel) == std::end(kFelder))
+      return Melden(grund, "Unbekanntes Feld \"" + schluesselText + "\".");
+    const bool text = schluessel == "NR" || schluessel == "(R";
+    if (paar == 0 && schluessel == "NR") schreiber = leser.ende() == 16;
+    // The writer puts the point number and every value in a field of 9
+    // ("(R" 6) and a blank after it.
+    if (Abgeschnitten(leser, schluessel == "(R" ? 6 : 9, schreiber || schluessel == "NR"))
+      return Melden(grund, WertAbgeschnitten(schluesselText, wert));
+    if (!text && !BibIstDezimalzahl(wert))
+      return Melden(grund,
+                    "Der Wert \"" + wert + "\" des Feldes " + schluesselText + " ist keine Zahl.");
     if (schluessel == "NR") {
       b.punktnummer = Wert(BibTrimAlles(Wert(wert)));
     } else if (schluessel == "HZ") {
@@ -158,21 +251,43 @@ int GsiEditierzeileLesen(GsiMessblock& b) {
 }
 
 int GsiEditierCodeLesen(std::string_view zeile, double& blocknummer, std::array<double, 10>& werte,
-                        int& anzahl, std::array<Wert, 10>* mitText) {
+                        int& anzahl, std::array<Wert, 10>* mitText, std::string* grund) {
   anzahl = 0;
+  if (grund) grund->clear();
   if (GsiEditierZeilentyp(zeile) != 1) return -1;
   werte.fill(0.0);
   if (mitText) mitText->fill(Wert(0.0));
-  UtilTokenFolge leser(zeile);
-  blocknummer = BibWertAusText(leser.naechstes());
+  Tokenleser leser(zeile);
+  auto fehler = [&](const std::string& text) {
+    anzahl = 0;
+    werte.fill(0.0);
+    if (mitText) mitText->fill(Wert(0.0));
+    Melden(grund, text);
+    return -1;
+  };
+  const std::string block = leser.naechstes();
+  if (!Blocknummer(block))
+    return fehler("Die Zeile beginnt nicht mit der Blocknummer, sondern mit \"" + block + "\".");
+  blocknummer = BibWertAusText(block);
   auto millimeter = [](const std::string& t) { return std::round(BibWertAusText(t) * 1000.0); };
+  bool schreiber = false;  // the code ends in column 19, as written
   for (int paar = 0; paar < 9; ++paar) {
-    const std::string schluessel = Gross(leser.naechstes());
-    const std::string wert = leser.naechstes();
+    const std::string schluesselText = leser.naechstes();
+    const std::string schluessel = Gross(schluesselText);
     if (schluessel.empty()) break;
+    const std::string wert = leser.naechstes();
+    if (wert.empty()) return fehler("Das Feld " + schluesselText + " hat keinen Wert.");
+    if (paar == 0 && schluessel == "CODE") schreiber = leser.ende() == 19;
+    // The writer puts the code in a field of 10, every further value in 12.
+    if (Abgeschnitten(leser, schluessel == "CODE" ? 10 : 12, schreiber || schluessel == "CODE"))
+      return fehler(WertAbgeschnitten(schluesselText, wert));
     const double code = werte[0];
     bool meter = false;  // a measurement in metres
+    const bool iWert = schluessel.size() >= 2 && schluessel.size() <= 3 && schluessel[0] == 'I' &&
+                       schluessel.find_first_not_of("0123456789", 1) == std::string::npos &&
+                       schluessel[1] != '0';
     if (schluessel == "CODE") {
+      if (!BibIstDezimalzahl(wert)) return fehler("Der Code \"" + wert + "\" ist keine Zahl.");
       werte[0] = BibWertAusText(wert);
     } else if (schluessel == "I1") {
       meter = code == 61 || code == 62;
@@ -183,8 +298,10 @@ int GsiEditierCodeLesen(std::string_view zeile, double& blocknummer, std::array<
     } else if (schluessel.size() == 2 && schluessel[0] == 'I' && schluessel[1] >= '3' &&
                schluessel[1] <= '9') {
       werte[schluessel[1] - '0'] = BibWertAusText(wert);
+    } else if (iWert) {
+      continue;  // a value beyond the ninth (I10 to I16): not read
     } else {
-      continue;
+      return fehler("Unbekanntes Feld \"" + schluesselText + "\".");
     }
     if (mitText) {
       const int i = schluessel == "CODE" ? 0 : schluessel[1] - '0';

@@ -24,7 +24,8 @@
 // word 33), "I" the instrument height (88), "T" the reflector height (87);
 // besides them "H_VB", "H_ZB", "H_AP", "INSTRH" and "REFLH" are read.
 //
-// Results: 0, or -1 for a line of another kind; nothing is shown.
+// Results: 0, or -1 for a line of another kind or one that cannot be taken
+// whole (see the readers); nothing is shown.
 #include <array>
 #include <span>
 #include <string>
@@ -42,8 +43,20 @@ int GsiEditierZeilentyp(std::string_view zeile);
 // back as a number, the point number as the trimmed text of its token. At
 // most 15 pairs are read (as many as the writer writes; the point number
 // counts as one); a later pair with the same keyword overwrites the earlier
-// one; unknown keywords are skipped with their value token.
-int GsiEditierzeileLesen(GsiMessblock& b);
+// one.
+// A line is taken whole or not at all: -1 with the reason in `grund`
+// (optional) for a line whose first token is no block number (digits, "."
+// or "*"), a keyword the reader does not know (a foreign character in it,
+// or two lines run into one), a keyword without a value (a line cut after
+// it: no value 0 is made up), a value of a measured field that is no
+// number (a value missing, so that the next keyword stands in its place),
+// and a last value cut short: the line ends right after it, without the
+// blank the writer puts after every field, in a field narrower than the
+// writer's (9 characters after the keyword, "(R" 6), where the line is laid
+// out as the writer writes it (its point number ends in column 16) or the
+// value is the point number. (A line typed in a layout of its own may end
+// in a shorter value.)
+int GsiEditierzeileLesen(GsiMessblock& b, std::string* grund = nullptr);
 
 // Reads a code line: elements 0 to 9 := 0, count := 0; then at most nine
 // pairs: "CODE" element 0, "I1" ... "I9" elements 1 to 9 (I1 of codes 61/62
@@ -53,8 +66,17 @@ int GsiEditierzeileLesen(GsiMessblock& b);
 // except that a value token that may be a point number keeps its text as
 // GsiCodewertText tells ("BP04", "12-3", "5.10"; "001234" is 1234); a value
 // in metres keeps its text only when it is no number.
+// As the measurement reader, a line is taken whole or not at all: -1 with
+// count 0, the values 0 and the reason in `grund` (optional) for a first
+// token that is no block number, a keyword other than "CODE" and "I1" ...
+// "I16" (those after the ninth pair are not read), a keyword without a
+// value, a code that is no number, and a last value cut short (the code
+// line ends without a blank; the code is written in a field of 10, every
+// further value in 12; as for measurement lines where the line is laid out
+// as written, its code ending in column 19, or the value is the code).
 int GsiEditierCodeLesen(std::string_view zeile, double& blocknummer, std::array<double, 10>& werte,
-                        int& anzahl, std::array<Wert, 10>* mitText = nullptr);
+                        int& anzahl, std::array<Wert, 10>* mitText = nullptr,
+                        std::string* grund = nullptr);
 
 // Writes the measurement line of `b` (the code triple is not written) into
 // b.zeile and returns it. A value too large for its field is written as "*"

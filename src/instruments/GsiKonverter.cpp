@@ -22,7 +22,9 @@ enum class Umsetzung { Zeile, Nichts, Unlesbar, Fehler };
 struct Zeilenergebnis {
   std::string zeile;   // the output line (Umsetzung::Zeile)
   std::string punkt;   // the point named in a refusal (empty: `fehler` names it)
-  std::string fehler;  // why the line cannot be written (Umsetzung::Fehler)
+  // Why the line cannot be written (Umsetzung::Fehler) or read
+  // (Umsetzung::Unlesbar; may be empty).
+  std::string fehler;
   // Numbers written shortened (Umsetzung::Zeile): "BP-NORD-0004 -> D-0004".
   std::vector<std::string> gekuerzt;
 };
@@ -56,6 +58,7 @@ int Umwandeln(const std::string& eingabe, const std::string& ausgabe,
   std::vector<std::string> aus;
   aus.reserve(zeilen.size());
   long unlesbar = 0, ersteUnlesbare = 0;
+  std::string ersterGrund;
   std::vector<std::string> gekuerzt;  // "Zeile n: number -> shortened"
   for (std::size_t i = 0; i < zeilen.size(); ++i) {
     std::string& z = zeilen[i];
@@ -70,7 +73,10 @@ int Umwandeln(const std::string& eingabe, const std::string& ausgabe,
       case Umsetzung::Nichts:
         break;
       case Umsetzung::Unlesbar:
-        if (unlesbar++ == 0) ersteUnlesbare = static_cast<long>(i) + 1;
+        if (unlesbar++ == 0) {
+          ersteUnlesbare = static_cast<long>(i) + 1;
+          ersterGrund = e.fehler;
+        }
         break;
       case Umsetzung::Fehler:
         Meldung("Die Umwandlung wurde abgebrochen, es wurde keine Ausgabedatei geschrieben." +
@@ -86,7 +92,8 @@ int Umwandeln(const std::string& eingabe, const std::string& ausgabe,
   }
   if (unlesbar > 0) {
     Meldung("In der Datei\r" + eingabe + "\rwurden nicht lesbare Zeilen übergangen: " +
-                std::to_string(unlesbar) + " (erste: Zeile " + std::to_string(ersteUnlesbare) + ")",
+                std::to_string(unlesbar) + " (erste: Zeile " + std::to_string(ersteUnlesbare) +
+                (ersterGrund.empty() ? std::string() : ", " + ersterGrund) + ")",
             MeldungsKnoepfe::OK, MeldungsSymbol::Ausruf);
   }
   if (!gekuerzt.empty()) {
@@ -108,6 +115,12 @@ struct GsiZeile {
   std::array<Wert, 9> mitText;  // the values, a point number not a whole number as text
   int anzahl = 0;
 };
+
+// A line that is neither: Umsetzung::Unlesbar with its reason.
+Umsetzung Unlesbar(const std::string& zeile, Zeilenergebnis& e) {
+  e.fehler = GsiZeileFehler(zeile);
+  return Umsetzung::Unlesbar;
+}
 
 GsiZeile GsiLesen(std::string zeile) {
   GsiZeile g;
@@ -158,7 +171,7 @@ int GsiZehnZuEins(const std::string& eingabe, const std::string& ausgabe) {
   int r = Umwandeln(eingabe, ausgabe, [](std::string& z, Zeilenergebnis& e) {
     GsiZeile g = GsiLesen(z);
     if (g.typ == 1) return CodeblockSchreiben(g.blocknummer, g.mitText.data(), g.anzahl, e);
-    if (g.typ != 0) return Umsetzung::Unlesbar;
+    if (g.typ != 0) return Unlesbar(z, e);
     static const int kMalZehn[] = {
         GsiMessblock::kSchraeg,  GsiMessblock::kHorizontal, GsiMessblock::kHoehendiff,
         GsiMessblock::kRechts,   GsiMessblock::kHoch,       GsiMessblock::kHoehe,
@@ -187,7 +200,7 @@ int GsiNachEditier(const std::string& eingabe, const std::string& ausgabe) {
       }
       return Umsetzung::Zeile;
     }
-    if (g.typ != 0) return Umsetzung::Unlesbar;
+    if (g.typ != 0) return Unlesbar(z, e);
     e.zeile = GsiEditierzeileSchreiben(g.b, &e.fehler);
     if (!e.fehler.empty()) {
       e.punkt = BibTextAusWert(g.b.punktnummer);
@@ -205,13 +218,16 @@ int GsiAusEditier(const std::string& eingabe, const std::string& ausgabe) {
       std::array<double, 10> werte{};
       std::array<Wert, 10> mitText;
       int anzahl = 0;
-      GsiEditierCodeLesen(z, blocknummer, werte, anzahl, &mitText);
+      if (GsiEditierCodeLesen(z, blocknummer, werte, anzahl, &mitText, &e.fehler) != 0)
+        return Umsetzung::Unlesbar;
       return CodeblockSchreiben(BibTextAusWert(Wert(blocknummer)), mitText.data(), anzahl, e);
     }
     if (typ != 0) return Umsetzung::Unlesbar;
     GsiMessblock b;
     b.zeile = z;
-    GsiEditierzeileLesen(b);
+    // A line that cannot be taken whole is named, never written with a
+    // value it lacks.
+    if (GsiEditierzeileLesen(b, &e.fehler) != 0) return Umsetzung::Unlesbar;
     b.t[GsiMessblock::kCode].vorhanden = false;
     return MesszeileSchreiben(b, e);
   });
@@ -221,14 +237,16 @@ int GsiNachKor(const std::string& eingabe, const std::string& ausgabe) {
   GsiLesenBeginnen();
   double versatzRechts = 0.0, versatzHoch = 0.0;
   return Umwandeln(eingabe, ausgabe, [&](std::string& z, Zeilenergebnis& e) {
+    // A line that cannot be taken whole refuses the conversion, as it
+    // refuses the job import: its point would be written with what is
+    // missing as 0, or the points after a damaged code block 57 without
+    // their bases.
+    e.fehler = GsiKoordinatenzeileFehler(z);
+    if (!e.fehler.empty()) return Umsetzung::Fehler;
     std::string ohneStern = z;
     const bool gsi16 = Gsi16(ohneStern);
     const int typ = gsi16 ? GsiZeilentyp16(ohneStern) : GsiZeilentyp8(ohneStern);
     if (typ != 0 && typ != 1) return Umsetzung::Unlesbar;
-    // A line cut inside a word refuses the conversion: its point would be
-    // written with what is missing as 0, a code block's bases lost.
-    e.fehler = GsiZeileUnvollstaendig(z);
-    if (!e.fehler.empty()) return Umsetzung::Fehler;
     std::string pnr, code;
     double rechts = 0.0, hoch = 0.0, hoehe = 0.0;
     bool koordinaten = false, nurHoehe = false;
@@ -242,8 +260,6 @@ int GsiNachKor(const std::string& eingabe, const std::string& ausgabe) {
     // line of observations only gives no point.
     if (r != 0 || typ != 0 || !(koordinaten || nurHoehe) || BibIstLeer(pnr))
       return Umsetzung::Nichts;
-    // A coordinate word with "*", letters or an unknown unit gives no point.
-    if (!KoordinatenwoerterSauber(ohneStern, gsi16)) return Umsetzung::Unlesbar;
     if (UtilKorZeileGeprueft(Wert(pnr), rechts + versatzRechts, hoch + versatzHoch, hoehe, code,
                              e.zeile, e.fehler) != 0) {
       e.punkt = pnr;

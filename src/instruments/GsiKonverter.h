@@ -17,8 +17,10 @@
 // The output is built in memory and written once through a temporary file
 // and a rename, so it is never half written. Each input line is read into
 // fresh variables. A non-empty line that is no readable measurement or code
-// line gives no output line; after the conversion one message gives the
-// number of such lines and the first one's line number.
+// line (one that cannot be taken whole among them: GsiZeileFehler, the
+// Editierformat readers) gives no output line; after the conversion one
+// message gives the number of such lines and the first one's line number
+// and why it cannot be read.
 // A code-block value that is no number (a station number "BP04") is carried
 // as its text into the Editierformat and into GSI-8; a text longer than the
 // 8 characters of a GSI-8 word keeps its last 8, right-aligned, and one

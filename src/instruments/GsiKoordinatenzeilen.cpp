@@ -1,5 +1,6 @@
 #include "instruments/GsiKoordinatenzeilen.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <memory>
@@ -8,6 +9,7 @@
 #include "store/Bibliotheksmodul.h"
 #include "store/Dateimodul.h"
 #include "store/DialektSpalten.h"
+#include "store/Textdatei.h"
 
 namespace {
 
@@ -53,9 +55,10 @@ class GsiLeser : public DateiZeilenleser {
   }
   DateiZeilenAntwort Zeile(std::string_view text, long, DateiZeilenPunkt& p,
                            std::string& meldung) override {
-    // A line cut inside a word refuses the file: its point (or the bases of
-    // its code block) would be read with what is missing as 0.
-    meldung = GsiZeileUnvollstaendig(text);
+    // A line that cannot be taken whole refuses the file: its point (or the
+    // bases of its code block 57) would be read with what is missing as 0,
+    // or the points after it without their bases.
+    meldung = GsiKoordinatenzeileFehler(text);
     if (!meldung.empty()) return DateiZeilenAntwort::Fehler;
     std::string z(text);
     bool koordinaten = false, nurHoehe = false;
@@ -66,9 +69,6 @@ class GsiLeser : public DateiZeilenleser {
       basisHoch_ = p.hoch;
     }
     if (r != 0 || !(koordinaten || nurHoehe)) return DateiZeilenAntwort::Ueberspringen;
-    // z has lost the "*" of a GSI-16 line.
-    if (!KoordinatenwoerterSauber(z, text.size() > 1 && text[0] == '*'))
-      return DateiZeilenAntwort::Ueberspringen;
     if (koordinaten) {
       p.rechts += basisRechts_;
       p.hoch += basisHoch_;
@@ -82,7 +82,9 @@ class GsiLeser : public DateiZeilenleser {
 
 }  // namespace
 
-bool KoordinatenwoerterSauber(std::string_view z, bool gsi16) {
+bool KoordinatenwoerterSauber(std::string_view zeile, bool gsi16) {
+  const std::string zeichen = GsiDateizeichen(zeile);
+  const std::string_view z = zeichen;
   if (!GsiUnvollstaendigesWort(z, gsi16).empty()) return false;
   const size_t abstand = gsi16 ? 24 : 16, laenge = gsi16 ? 23 : 15;
   const int letztes = gsi16 ? 9 : 11;
@@ -99,6 +101,63 @@ bool KoordinatenwoerterSauber(std::string_view z, bool gsi16) {
       if (c < '0' || c > '9') return false;
   }
   return true;
+}
+
+std::string GsiKoordinatenzeileFehler(std::string_view zeile) {
+  std::string grund = GsiZeileFehler(zeile);
+  if (!grund.empty()) return grund;
+  std::string z(zeile);
+  const bool gsi16 = SternWeg(z);
+  const int typ = gsi16 ? GsiZeilentyp16(z) : GsiZeilentyp8(z);
+  if (typ == 1) {
+    std::string block;
+    std::array<double, 9> werte{};
+    int anzahl = 0;
+    if ((gsi16 ? GsiWoerter16(z, block, werte, anzahl) : GsiWoerter8(z, block, werte, anzahl)) !=
+            0 ||
+        werte[0] != 57.0)
+      return {};
+    // The bases of reduced coordinates: exactly two values, each of sign
+    // and digits (a letter would end the number early).
+    const std::string zeichen = GsiDateizeichen(z);
+    const size_t abstand = gsi16 ? 24 : 16;
+    for (int k = 2; k <= std::min(anzahl, 3); ++k) {
+      const std::string_view daten =
+          std::string_view(zeichen).substr(abstand * static_cast<size_t>(k - 1) + 6, abstand - 7);
+      bool zahl = daten.size() > 1 && (daten[0] == '+' || daten[0] == '-');
+      for (char c : daten.substr(1)) zahl = zahl && c >= '0' && c <= '9';
+      if (!zahl)
+        return "Codeblock 57 (Basis reduzierter Koordinaten): fremdes Zeichen im Wort \"" +
+               Utf8AusCp1252(std::string_view(zeichen).substr(abstand * static_cast<size_t>(k - 1),
+                                                              abstand - 1)) +
+               "\".";
+    }
+    if (anzahl != 3)
+      return "Codeblock 57 (Basis reduzierter Koordinaten) mit " + std::to_string(anzahl) +
+             (anzahl == 1 ? " Wort" : " Wörtern") +
+             " statt 3: ohne seine Basis Rechts und Hoch wären die Punkte danach verschoben.";
+    return {};
+  }
+  if (typ != 0) return {};
+  GsiMessblock b;
+  if (MesswoerterLesen(z, gsi16, b) != 0) return {};
+  const std::string punkt = "Punkt " + BibTextAusWert(b.punktnummer) + ": ";
+  if (!KoordinatenwoerterSauber(z, gsi16))
+    return punkt + "Koordinatenwort mit fremdem Zeichen oder unbekannter Einheit.";
+  // A measured Rechtswert needs its Hochwert and the other way round (one
+  // marked "not measured" counts as there): a line that ends after its
+  // Rechtswert is a line broken off.
+  const auto& t = b.t;
+  auto da = [&](int n) { return t[n].vorhanden || t[n].nichtGemessen; };
+  auto paar = [&](int rechts, int hoch, const char* wessen) -> std::string {
+    if (t[rechts].vorhanden && !da(hoch)) return punkt + "Rechtswert ohne Hochwert" + wessen + ".";
+    if (t[hoch].vorhanden && !da(rechts)) return punkt + "Hochwert ohne Rechtswert" + wessen + ".";
+    return {};
+  };
+  grund = paar(GsiMessblock::kRechts, GsiMessblock::kHoch, "");
+  if (grund.empty())
+    grund = paar(GsiMessblock::kStRechts, GsiMessblock::kStHoch, " des Standpunkts");
+  return grund;
 }
 
 GsiZustand& Gsi() { return gGsi; }

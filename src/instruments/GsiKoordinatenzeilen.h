@@ -63,6 +63,22 @@ int UtilGsiZeileZerlegen(std::string& zeile, std::string& pnr, double& rechts, d
 // false for a line that ends inside a word (GsiUnvollstaendigesWort).
 bool KoordinatenwoerterSauber(std::string_view zeile, bool gsi16);
 
+// The rule for a line of a GSI file read for its points (the job import,
+// Leica GSI-Datei -> KOR, the stake-out, the instrument window), as the
+// file holds it (a GSI-16 line with its "*"): empty when the line is taken
+// whole, else why not, naming what the line is (as GsiZeileFehler, whose
+// rule comes first). Besides that rule: a measurement line whose
+// coordinate words are not all KoordinatenwoerterSauber ("Punkt 1002:
+// Koordinatenwort mit fremdem Zeichen oder unbekannter Einheit."), or that
+// holds a measured Rechtswert without its Hochwert word or a measured
+// Hochwert without its Rechtswert word (81/82, station 84/85; a word marked
+// "not measured" counts as there), e.g. a line broken off after word 81; a
+// code block 57 (the bases
+// of reduced coordinates) that is not exactly three words, or whose bases
+// are not sign and digits: without its bases every point after it would
+// lie off by them.
+std::string GsiKoordinatenzeileFehler(std::string_view zeile);
+
 // Reads one observation record: -1 code block; 0 record without Hz; 1 with
 // Hz (word 21 or 25); 2 with instrument height (word 88; wins over 1).
 // Hz and V in gon, slope distance in metres; the heights are empty values
@@ -114,12 +130,13 @@ void GsiKoordinatenReduzieren(int modus, double rechts, double hoch, double& bas
                               double& basisHoch, bool& reduziert);
 
 // Registers the GSI line parser for Dateiformatcode 4 with the
-// coordinate-file reader. A measurement line or code block that ends inside
-// a word refuses the file (GsiZeileUnvollstaendig names the line's point):
-// nothing of it is read. Measurement lines with a point number and at least
-// one coordinate word (each of sign and digits, unit 0, 6 or 8, or marked
-// "not measured") become points; a line whose Rechtswert or Hochwert is
-// marked "not measured", code blocks and other lines are skipped. The bases of a code block
-// 57 (Rechts, Hoch of reduced coordinates) are added to the points after it.
+// coordinate-file reader. A line that cannot be taken whole
+// (GsiKoordinatenzeileFehler names it and its point) refuses the file:
+// nothing of it is read. Measurement lines with a point number and a
+// position (Rechtswert and Hochwert) or a height alone become points; a
+// line whose Rechtswert or Hochwert is marked "not measured", a line of
+// observations only, code blocks and lines of text without GSI words are
+// skipped. The bases of a code block 57 (Rechts, Hoch of reduced
+// coordinates) are added to the points after it.
 // The shell's start-up calls it (besides DialekteRegistrieren).
 void GsiDateiformatRegistrieren();

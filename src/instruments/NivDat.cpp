@@ -78,10 +78,10 @@ int NivDatMessung(const std::string& roh, std::vector<std::string>& dat, double 
             MeldungsKnoepfe::OK, MeldungsSymbol::Fehler);
     return -1;
   }
-  // A line cut inside a word would lose its reading or height: the file is
-  // refused before anything is appended.
+  // A line that cannot be taken whole would lose its reading or height: the
+  // file is refused before anything is appended.
   for (std::size_t k = 0; k < zeilen.size(); ++k) {
-    const std::string grund = GsiZeileUnvollstaendig(zeilen[k]);
+    const std::string grund = GsiZeileFehler(zeilen[k]);
     if (grund.empty()) continue;
     Meldung("Die Rohdatendatei\r" + roh + "\rkann nicht gelesen werden.\rZeile " +
                 std::to_string(k + 1) + ", " + grund,

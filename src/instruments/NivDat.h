@@ -37,7 +37,7 @@ void NivDatWritKopf(std::vector<std::string>& dat, const std::string& kopfzeile,
 // Appends the comment line and the records of one raw file. `ersteZeile`
 // 1 until the first foresight record of the run is written, then 0. 0; -1
 // after a message naming the file when it cannot be read or a line of it
-// ends inside a word (GsiZeileUnvollstaendig; the message names the line);
+// cannot be taken whole (GsiZeileFehler; the message names the line);
 // nothing is appended then.
 int NivDatMessung(const std::string& roh, std::vector<std::string>& dat, double faktor,
                   double vorgabefehler, int& ersteZeile);

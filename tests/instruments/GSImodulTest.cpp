@@ -197,19 +197,22 @@ TEST(GsiUnvollstaendigesWort, AbgeschnitteneZeilenWerdenNichtGelesen) {
     }
   }
   // The reason as the file readers give it, with the line's point.
-  EXPECT_EQ(GsiZeileUnvollstaendig(m8.substr(0, 42)),
+  EXPECT_EQ(GsiZeileFehler(m8.substr(0, 42)),
             "Punkt 1002: Unvollständiges Wort \"82..10+013\": die Zeile endet mitten im Wort.");
-  EXPECT_EQ(GsiZeileUnvollstaendig("*" + m16.substr(0, 60)),
+  EXPECT_EQ(GsiZeileFehler("*" + m16.substr(0, 60)),
             "Punkt 1002: Unvollständiges Wort \"82..10+00000\": die Zeile endet mitten im Wort.");
-  EXPECT_EQ(GsiZeileUnvollstaendig(c8.substr(0, 43)),
+  EXPECT_EQ(GsiZeileFehler(c8.substr(0, 43)),
             "Codeblock: Unvollständiges Wort \"43....+0560\": die Zeile endet mitten im Wort.");
-  EXPECT_EQ(GsiZeileUnvollstaendig("110002+0000100 "),
+  EXPECT_EQ(GsiZeileFehler("110002+0000100 "),
             "Meßzeile: Unvollständiges Wort \"110002+0000100\": die Zeile endet mitten im Wort.");
-  EXPECT_EQ(GsiZeileUnvollstaendig(m8), "");
-  EXPECT_EQ(GsiZeileUnvollstaendig("*" + m16), "");
-  // Lines of another kind are no concern of the rule.
-  EXPECT_EQ(GsiZeileUnvollstaendig("Kopfzeile 1"), "");
-  EXPECT_EQ(GsiZeileUnvollstaendig("11000"), "");
+  EXPECT_EQ(GsiZeileFehler(m8), "");
+  EXPECT_EQ(GsiZeileFehler("*" + m16), "");
+  // A line of text without GSI words is no concern of the rule; a line that
+  // begins as a record and is shorter than a word was broken off inside its
+  // first word.
+  EXPECT_EQ(GsiZeileFehler("Kopfzeile 1"), "");
+  EXPECT_EQ(GsiZeileFehler("11000"),
+            "Meßzeile: Unvollständiges Wort \"11000\": die Zeile endet mitten im Wort.");
 }
 
 // The "not measured" mark of a data field: sign, digits, then only dashes.
@@ -317,16 +320,16 @@ TEST(GsiMesszeileLesen, NichtGemessenNebenWerten) {
   ASSERT_EQ(GsiMesszeileLesen8(b), 0);
   EXPECT_FALSE(b.t[GsiMessblock::kCode].nichtGemessen);
 
-  // Garbage is no mark: the word is there and read by the numeric reading
-  // (digits up to the first character that cannot continue the number).
+  // Garbage is no mark, and no number either: the numeric reading would
+  // stop at the first character that cannot continue the number and give
+  // another value, so the line is refused and none of its words is read.
   GsiMessblock c;
-  c.zeile = W16("11", "0001", "+0000000000000001") + W16("83", "..10", "+000000-----00000") +
-            W16("82", "..10", "+00000000000A1234");
-  ASSERT_EQ(GsiMesszeileLesen16(c), 0);
-  EXPECT_TRUE(c.t[GsiMessblock::kHoehe].vorhanden);
-  EXPECT_EQ(c.t[GsiMessblock::kHoehe].wert.zahl(), 0.0);
-  EXPECT_TRUE(c.t[GsiMessblock::kHoch].vorhanden);
-  EXPECT_EQ(c.t[GsiMessblock::kHoch].wert.zahl(), 0.0);
+  for (const std::string& wort :
+       {W16("83", "..10", "+000000-----00000"), W16("82", "..10", "+00000000000A1234")}) {
+    c.zeile = W16("11", "0001", "+0000000000000001") + wort;
+    EXPECT_EQ(GsiMesszeileLesen16(c), -1) << wort;
+    for (const GsiTripel& t : c.t) EXPECT_FALSE(t.vorhanden) << wort;
+  }
   // Word 51 keeps its raw text, dashes included.
   c.zeile = W16("11", "0001", "+0000000000000001") + W16("51", "..1.", "+00000000000-----");
   ASSERT_EQ(GsiMesszeileLesen16(c), 0);

@@ -245,11 +245,10 @@ TEST_F(GsiAbsteckungTest, FeindlicheZeilenJedesZeilenende) {
   DateiBytesSchreiben("abst.gsi", Datei(gut));
   ASSERT_EQ(Laufen(480000, 560000), 0);
   const std::string sauber = DateiBytes("abst.dru");
+  // (Lines that begin as records and are shorter than a word, "*", "41",
+  // "410001+0000006", were broken off: they refuse the file, below.)
   const std::vector<std::string> feindlich = {std::string("\x01\x02\x00\xff bin\xe4r", 10),
                                               std::string(1 << 20, 'x'),
-                                              "*",
-                                              "41",
-                                              "410001+0000006",
                                               "Leica VIP Freie Station ##"};
   for (const auto& ende : testsupport::kZeilenenden) {
     fs::remove("abst.dru");
@@ -284,6 +283,30 @@ TEST_F(GsiAbsteckungTest, AbgeschnitteneZeileWirdVerweigert) {
        {"*410001+0000000000000060 42....+", punkt},
        "Fehler aufgetreten:\rDie GSI-Datei\rabst.gsi\rZeile 1, Codeblock: Unvollständiges Wort "
        "\"42....+\": die Zeile endet mitten im Wort."},
+      // Broken off inside the first word: a station block so cut was passed
+      // over and its points went to the station before it.
+      {"nur der Stern",
+       {station, "*", punkt},
+       "Fehler aufgetreten:\rDie GSI-Datei\rabst.gsi\rZeile 2, Meßzeile: Unvollständiges Wort "
+       "\"*\": die Zeile endet mitten im Wort."},
+      {"Wortnummer 41",
+       {station, "41", punkt},
+       "Fehler aufgetreten:\rDie GSI-Datei\rabst.gsi\rZeile 2, Codeblock: Unvollständiges Wort "
+       "\"41\": die Zeile endet mitten im Wort."},
+      {"Stationsblock im ersten Wort",
+       {station, "410001+0000006", punkt},
+       "Fehler aufgetreten:\rDie GSI-Datei\rabst.gsi\rZeile 2, Codeblock: Unvollständiges Wort "
+       "\"410001+0000006\": die Zeile endet mitten im Wort."},
+      // Broken off after word 81: the point was listed at Hoch 0 + addH.
+      {"Rechtswert ohne Hochwert",
+       {station, punkt.substr(0, 32)},
+       "Fehler aufgetreten:\rDie GSI-Datei\rabst.gsi\rZeile 2, Punkt 12: Rechtswert ohne "
+       "Hochwert."},
+      // A letter in word 82: the number stopped before it (890 m for 8901.234).
+      {"Buchstabe im Hochwert",
+       {station, "110002+00000012 81..00+04567123 82..00+0890X234 "},
+       "Fehler aufgetreten:\rDie GSI-Datei\rabst.gsi\rZeile 2, Punkt 12: Fremdes Zeichen im Wort "
+       "\"82..00+0890X234\"."},
   };
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.name);

@@ -89,7 +89,9 @@ TEST(GsiEditierformat, SchluesselwoerterUndIhreTripel) {
                 {"ReflH 1.400", T::kReflektor, "..00", 1.4}};
   for (const Fall& f : faelle) {
     GsiMessblock b;
-    b.zeile = std::string("  12 Nr        7 ") + f.paar;
+    // The line as the writer lays it out (the point number ending in column
+    // 16), so with the blank it puts after its last field.
+    b.zeile = std::string("  12 Nr        7 ") + f.paar + " ";
     ASSERT_EQ(GsiEditierzeileLesen(b), 0) << f.paar;
     EXPECT_EQ(b.blocknummer, Wert(12.0));
     EXPECT_EQ(b.punktnummer, Wert("7"));
@@ -271,25 +273,31 @@ namespace {
 TEST(GsiEditierformat, FeindlicheZeilen) {
   std::string paare;
   for (int i = 0; i < 200000; ++i) paare += "NR 1 ";
+  // typ: the kind of line (0 measurement, 1 code, -1 neither); gelesen:
+  // whether it is read, or refused as a line that cannot be taken whole
+  // (no block number first; a keyword without its value: "Hz" at the end).
   const struct {
     std::string zeile;
     int typ;
-  } faelle[] = {{"", -1},
-                {std::string("\x01\x02\x00\xff Nr", 8), 0},
-                {std::string(1 << 20, 'N') + "R", 0},
-                {paare, 0},
-                {"CODE I1 I2 I3 I4 I5 I6 I7 I8 I9 I1", 1},
-                {std::string("CODE\t61\rI1 x"), 1},
-                {"   1 Nr 5 Hz", 0},
-                {"   1 Nr 5 (R )", 0}};
+    bool gelesen;
+  } faelle[] = {{"", -1, false},
+                {std::string("\x01\x02\x00\xff Nr", 8), 0, false},
+                {std::string(1 << 20, 'N') + "R", 0, false},
+                {paare, 0, false},
+                {"CODE I1 I2 I3 I4 I5 I6 I7 I8 I9 I1", 1, false},
+                {std::string("CODE\t61\rI1 x"), 1, false},
+                {"   1 Nr 5 Hz", 0, false},
+                {"   1 Nr 5 (R )", 0, true}};
   for (const auto& f : faelle) {
+    SCOPED_TRACE(f.zeile.substr(0, 40));
     GsiMessblock b;
     b.zeile = f.zeile;
-    EXPECT_EQ(GsiEditierzeileLesen(b), f.typ == 0 ? 0 : -1);
+    EXPECT_EQ(GsiEditierZeilentyp(f.zeile), f.typ);
+    EXPECT_EQ(GsiEditierzeileLesen(b), f.typ == 0 && f.gelesen ? 0 : -1);
     double block = 0;
     std::array<double, 10> w{};
     int anzahl = 0;
-    EXPECT_EQ(GsiEditierCodeLesen(f.zeile, block, w, anzahl), f.typ == 1 ? 0 : -1);
+    EXPECT_EQ(GsiEditierCodeLesen(f.zeile, block, w, anzahl), f.typ == 1 && f.gelesen ? 0 : -1);
     EXPECT_LE(anzahl, 9);
     if (f.typ == 0) {
       GsiEditierzeileSchreiben(b);

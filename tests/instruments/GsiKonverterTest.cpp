@@ -73,7 +73,10 @@ TEST_F(GsiKonverterTest, ZehnZuEinsUndEditierformatZaehlenAbgeschnitteneZeilen) 
   ASSERT_EQ(GsiZehnZuEins(ein_, aus_), 0);
   EXPECT_EQ(DateiBytes(aus_), Datei({"110001+00000012 21.322+12345670 31..00+00123450 "}));
   ASSERT_EQ(MeldungsProtokoll().size(), 2u);
-  EXPECT_NE(MeldungsProtokoll()[0].text.find("übergangen: 1 (erste: Zeile 2)"), std::string::npos)
+  EXPECT_NE(MeldungsProtokoll()[0].text.find(
+                "übergangen: 1 (erste: Zeile 2, Punkt 13: Unvollständiges Wort \"31..00+0001\": "
+                "die Zeile endet mitten im Wort.)"),
+            std::string::npos)
       << MeldungsProtokoll()[0].text;
   MeldungsProtokoll().clear();
   fs::remove(aus_);
@@ -81,7 +84,10 @@ TEST_F(GsiKonverterTest, ZehnZuEinsUndEditierformatZaehlenAbgeschnitteneZeilen) 
   // Hz with unit 2: 3 integer digits and 5 decimals.
   EXPECT_EQ(DateiBytes(aus_), Datei({"0001 Nr       12 Hz 123.45670 sD    12.345 "}));
   ASSERT_EQ(MeldungsProtokoll().size(), 1u);
-  EXPECT_NE(MeldungsProtokoll()[0].text.find("übergangen: 1 (erste: Zeile 2)"), std::string::npos)
+  EXPECT_NE(MeldungsProtokoll()[0].text.find(
+                "übergangen: 1 (erste: Zeile 2, Punkt 13: Unvollständiges Wort \"31..00+0001\": "
+                "die Zeile endet mitten im Wort.)"),
+            std::string::npos)
       << MeldungsProtokoll()[0].text;
 }
 
@@ -175,6 +181,74 @@ TEST_F(GsiKonverterTest, EditierformatHinUndZurueck) {
                    "0003 Nr     A123 dH     1.234 Ho_RB  101.2345 "}));
   ASSERT_EQ(GsiAusEditier(edit, aus_), 0);
   EXPECT_EQ(DateiBytes(aus_), Datei(gsi));
+  EXPECT_TRUE(MeldungsProtokoll().empty());
+}
+
+// Editierformat -> GSI writes no value that was not measured: a line cut
+// right after a keyword wrote that word with 0 ("21.322+00000000" for a line
+// cut after "Hz ", a vertical sight "22.322+00000000" for one cut after
+// "V  "), result 0, no message. The line is named and not converted; the
+// whole line before it is. A last value cut short, a keyword the writer
+// never writes (a foreign character in "Hz"), two lines run into one and a
+// value that is no number are named the same way.
+TEST_F(GsiKonverterTest, EditierformatFeldOhneWertWirdGenannt) {
+  const std::string ganz =
+      "0001 Nr     1001 Hz 123.45678 V   98.76543 sD    12.345 I     1.500 T     1.300 ";
+  // By hand: Hz and V in 1/100000 gon (.322), sD with 3 decimals in mm
+  // (..00), then 88 (I) and 87 (T) in mm.
+  const std::string gsi =
+      "110001+00001001 21.322+12345678 22.322+09876543 31..00+00012345 88..00+00001500 "
+      "87..00+00001300 ";
+  struct Fall {
+    std::string zeile;
+    std::string grund;
+  } faelle[] = {
+      {"0002 Nr     1002 Hz ", "Das Feld Hz hat keinen Wert."},
+      {"0003 Nr     1003 Hz 123.45678 V  ", "Das Feld V hat keinen Wert."},
+      {ganz.substr(0, ganz.size() - 3), "Die Zeile endet mitten im Wert \"1.3\" des Feldes T."},
+      {"0004 Nr     10", "Die Zeile endet mitten im Wert \"10\" des Feldes Nr."},
+      {"0001 Nr     1001 HXz 123.45678 ", "Unbekanntes Feld \"HXz\"."},
+      {ganz + ganz, "Unbekanntes Feld \"0001\"."},
+      {"0001 Nr     1001 Hz V   98.76543 ", "Der Wert \"V\" des Feldes Hz ist keine Zahl."},
+      {"X0001 Nr     1001 Hz 123.45678 ",
+       "Die Zeile beginnt nicht mit der Blocknummer, sondern mit \"X0001\"."},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.zeile);
+    MeldungsProtokoll().clear();
+    fs::remove(aus_);
+    DateiBytesSchreiben(ein_, Datei({ganz, f.zeile}));
+    ASSERT_EQ(GsiAusEditier(ein_, aus_), 0);
+    EXPECT_EQ(DateiBytes(aus_), Datei({gsi}));
+    ASSERT_EQ(MeldungsProtokoll().size(), 1u);
+    EXPECT_EQ(MeldungsProtokoll()[0].text,
+              "In der Datei\r" + ein_ +
+                  "\rwurden nicht lesbare Zeilen übergangen: 1 (erste: Zeile 2, " + f.grund + ")");
+  }
+  // A code line cut inside its last value, or after a keyword.
+  const std::string code = "0001 CODE        61 I1       1.500 I2       1.300";
+  for (const auto& [zeile, grund] : std::vector<std::pair<std::string, std::string>>{
+           {code.substr(0, code.size() - 2),
+            "Die Zeile endet mitten im Wert \"1.3\" des Feldes I2."},
+           {code.substr(0, 37), "Das Feld I2 hat keinen Wert."},
+           {"0001 CODE      ", "Das Feld CODE hat keinen Wert."}}) {
+    SCOPED_TRACE(zeile);
+    MeldungsProtokoll().clear();
+    fs::remove(aus_);
+    DateiBytesSchreiben(ein_, Datei({ganz, zeile}));
+    ASSERT_EQ(GsiAusEditier(ein_, aus_), 0);
+    EXPECT_EQ(DateiBytes(aus_), Datei({gsi}));
+    ASSERT_EQ(MeldungsProtokoll().size(), 1u);
+    EXPECT_NE(MeldungsProtokoll()[0].text.find("(erste: Zeile 2, " + grund + ")"),
+              std::string::npos)
+        << MeldungsProtokoll()[0].text;
+  }
+  // Whole, the code line gives its block: 61 in millimetres.
+  MeldungsProtokoll().clear();
+  fs::remove(aus_);
+  DateiBytesSchreiben(ein_, Datei({ganz, code}));
+  ASSERT_EQ(GsiAusEditier(ein_, aus_), 0);
+  EXPECT_EQ(DateiBytes(aus_), Datei({gsi, "410001+00000061 42....+00001500 43....+00001300 "}));
   EXPECT_TRUE(MeldungsProtokoll().empty());
 }
 
@@ -428,7 +502,8 @@ TEST_F(GsiKonverterTest, NachKorAbgeschnitteneZeile) {
 }
 
 TEST_F(GsiKonverterTest, NachKorWertPasstNicht) {
-  DateiBytesSchreiben(ein_, Datei({"*110001+0000000000000100 81..00+0000099999999999 "}));
+  DateiBytesSchreiben(ein_, Datei({"*110001+0000000000000100 81..00+0000099999999999 "
+                                   "82..00+0000000000001000 "}));
   EXPECT_EQ(GsiNachKor(ein_, aus_), -1);
   EXPECT_FALSE(fs::exists(aus_));
   ASSERT_EQ(MeldungsProtokoll().size(), 1u);
@@ -436,14 +511,11 @@ TEST_F(GsiKonverterTest, NachKorWertPasstNicht) {
 }
 
 TEST_F(GsiKonverterTest, FeindlicheZeilenJedesZeilenende) {
-  const std::vector<std::string> gut = {"110001+00000012 81..00+01234567 82..00+00890123 ",
-                                        "*110002+0000000000000013 81..00+0000000001234567 "};
-  const std::vector<std::string> feindlich = {std::string("\x01\x02\x00\xff bin\xe4r", 10),
-                                              std::string(1 << 20, '1'),
-                                              "110003+00000014 81..00+******** 82..00+00890123 ",
-                                              "*",
-                                              "*11",
-                                              "41"};
+  const std::vector<std::string> gut = {
+      "110001+00000012 81..00+01234567 82..00+00890123 ",
+      "*110002+0000000000000013 81..00+0000000001234567 82..00+0000000000890123 "};
+  // A line of stray bytes is no GSI line: named, the others converted.
+  const std::vector<std::string> feindlich = {std::string("\x01\x02\x00\xff bin\xe4r", 10)};
   const std::vector<std::string> zeilen = testsupport::ZwischenFeindlichen(gut, feindlich);
   for (const auto& ende : testsupport::kZeilenenden) {
     MeldungsProtokoll().clear();
@@ -452,13 +524,41 @@ TEST_F(GsiKonverterTest, FeindlicheZeilenJedesZeilenende) {
     ASSERT_EQ(GsiNachKor(ein_, aus_), 0) << ende.name;
     EXPECT_EQ(DateiBytes(aus_),
               Datei({"            12      1234.567       890.123       0.000  03",
-                     "            13      1234.567         0.000       0.000  03"}))
+                     "            13      1234.567       890.123       0.000  03"}))
         << ende.name;
     ASSERT_EQ(MeldungsProtokoll().size(), 1u) << ende.name;
     for (auto* konverter : {&GsiNachEditier, &GsiZehnZuEins, &GsiAusEditier}) {
       fs::remove(aus_);
       EXPECT_GE(konverter(ein_, aus_), -1);
     }
+  }
+  // Lines that cannot be taken whole refuse the conversion, naming the line
+  // (the third) and why: no blank between the words of a megabyte of "1",
+  // "*" in a coordinate word, lines broken off in their first word. Before,
+  // they were passed over (the "*" line named).
+  const struct {
+    std::string zeile;
+    std::string grund;
+  } verweigert[] = {
+      {std::string(1 << 20, '1'),
+       "Punkt 111111111: Nach dem Wort \"111111111111111\" steht \"1\" statt des Leerzeichens."},
+      {"110003+00000014 81..00+******** 82..00+00890123 ",
+       "Punkt 14: Fremdes Zeichen im Wort \"81..00+********\"."},
+      {"*", "Meßzeile: Unvollständiges Wort \"*\": die Zeile endet mitten im Wort."},
+      {"*11", "Meßzeile: Unvollständiges Wort \"11\": die Zeile endet mitten im Wort."},
+      {"41", "Codeblock: Unvollständiges Wort \"41\": die Zeile endet mitten im Wort."},
+  };
+  for (const auto& v : verweigert) {
+    SCOPED_TRACE(v.grund);
+    MeldungsProtokoll().clear();
+    fs::remove(aus_);
+    DateiBytesSchreiben(ein_, Datei({gut[0], gut[1], v.zeile}));
+    EXPECT_EQ(GsiNachKor(ein_, aus_), -1);
+    EXPECT_FALSE(fs::exists(aus_));
+    ASSERT_EQ(MeldungsProtokoll().size(), 1u);
+    EXPECT_EQ(MeldungsProtokoll()[0].text,
+              "Die Umwandlung wurde abgebrochen, es wurde keine Ausgabedatei geschrieben.\r" +
+                  ein_ + "\rZeile 3:\r" + v.grund);
   }
 }
 

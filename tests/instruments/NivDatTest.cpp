@@ -178,14 +178,24 @@ TEST_F(NivDat, DoppelterWechselpunkt) {
 }
 
 TEST_F(NivDat, FeindlicheZeilen) {
-  std::vector<std::string> z = {std::string(1 << 20, '1'), std::string("11\0\x01\xff", 5),
-                                "110001+0000**** 83..06+01000000 ", ""};
+  std::vector<std::string> z = {"110001+0000**** 83..06+01000000 ", ""};
   z.insert(z.end(), kRoh.begin(), kRoh.end());
   for (const char* ende : {"\r\n", "\n", "\r"}) {
     std::vector<std::string> dat;
     int erste = 1;
     ASSERT_EQ(NivDatMessung(Datei("h.niv", z, ende), dat, 1.0, 0.0005, erste), 0) << ende;
     EXPECT_EQ(dat.size(), 3U) << ende;
+  }
+  // Lines that begin as measurement lines but are no row of whole words
+  // (a megabyte of "1" without a blank between its words; "11" and bytes
+  // shorter than a word) refuse the file: nothing is appended.
+  for (const std::string& schlecht : {std::string(1 << 20, '1'), std::string("11\0\x01\xff", 5)}) {
+    std::vector<std::string> mit = {schlecht};
+    mit.insert(mit.end(), kRoh.begin(), kRoh.end());
+    std::vector<std::string> dat;
+    int erste = 1;
+    EXPECT_EQ(NivDatMessung(Datei("s.niv", mit), dat, 1.0, 0.0005, erste), -1);
+    EXPECT_TRUE(dat.empty());
   }
   // No start line: the comment line only; an empty file the same.
   std::vector<std::string> dat;
@@ -215,6 +225,9 @@ TEST_F(NivDat, AbgeschnitteneZeileWirdVerweigert) {
        "Zeile 3, Punkt 99: Unvollständiges Wort \"332108+0\": die Zeile endet mitten im Wort."},
       {"vor der Ablesung", 2, 33, "Zeile 3, Punkt 99: Unvollständiges Wort \"3\""},
       {"in der Höhe des Anfangs", 0, 25, "Zeile 1, Punkt 100: Unvollständiges Wort \"83..06+01\""},
+      {"im ersten Wort", 3, 10,
+       "Zeile 4, Meßzeile: Unvollständiges Wort \"110004+000\": die Zeile endet mitten im "
+       "Wort."},
   };
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.name);
@@ -245,6 +258,41 @@ TEST_F(NivDat, AbgeschnitteneZeileWirdVerweigert) {
   ASSERT_EQ(dat.size(), 3U);  // the comment line and the two sections
   EXPECT_EQ(dat, ganz);
   EXPECT_TRUE(MeldungsProtokoll().empty());
+}
+
+// Columns count the file's characters: the intermediate sight on a point
+// whose number holds a Windows-1252 "Ä" (one byte in the file) is read as
+// its ASCII twin, the record to it written with the number whole. Read as
+// UTF-8 bytes, its words stood one column off and the line was refused as
+// cut.
+TEST_F(NivDat, UmlautZaehltEinZeichen) {
+  for (const auto& [zeile, nummer] : std::vector<std::pair<std::string, std::string>>{
+           {"110005+0000B\xC4UM 32..00+00010000 333108+00110000 ", "B\xC3\x84UM"},
+           {"110005+0000BAUM 32..00+00010000 333108+00110000 ", "BAUM"}}) {
+    SCOPED_TRACE(nummer);
+    std::vector<std::string> z = kRoh;
+    z[4] = zeile;
+    const std::string roh = Datei("u.niv", z);
+    std::vector<std::string> dat;
+    int erste = 1;
+    ASSERT_EQ(NivDatMessung(roh, dat, 1.0, 0.0005, erste), 0);
+    EXPECT_TRUE(MeldungsProtokoll().empty());
+    EXPECT_EQ(dat, (std::vector<std::string>{"C ------- Rohdaten aus " + roh + " (Faktor 1.000)",
+                                             "1       "
+                                             "     100"
+                                             "       "
+                                             "    " +
+                                                 nummer + " " + "    1.10000" + " " + "  0.07500",
+                                             "1       "
+                                             "     100"
+                                             "       "
+                                             "     101"
+                                             " "
+                                             "    1.50000"
+                                             " "
+                                             "  0.09000"
+                                             "  .0005"}));
+  }
 }
 
 TEST_F(NivDat, Hoehenliste) {

@@ -406,11 +406,12 @@ bool QxTheoForm::RohdatenAnhaengen(const std::string& zeile, bool zeilenende) {
 
 void QxTheoForm::Verteilen(std::string zeile) {
   const int typ = GsiZeilentyp8(zeile);
-  // A line cut inside a word (a transfer broken off) stays in the raw-data
-  // file; its values, read with what is missing as 0, go nowhere.
+  // A line that cannot be taken whole (a transfer broken off) stays in the
+  // raw-data file; its values, read with what is missing as 0, go nowhere.
+  // (The received bytes are Windows-1252, the reason's texts UTF-8.)
   if (typ == 0 || typ == 1) {
-    if (const std::string grund = GsiZeileUnvollstaendig(zeile); !grund.empty()) {
-      Meldung("Die empfangene Zeile ist unvollständig und wird nicht verarbeitet:\r" +
+    if (const std::string grund = GsiZeileFehler(Utf8AusCp1252(zeile)); !grund.empty()) {
+      Meldung("Die empfangene Zeile kann nicht ganz gelesen werden und wird nicht verarbeitet:\r" +
                   Anzeige(zeile) + "\r" + grund,
               MeldungsKnoepfe::OK, MeldungsSymbol::Ausruf);
       return;
@@ -442,7 +443,15 @@ void QxTheoForm::OhneEmpfaenger(std::string zeile) {
   double rechts = 0, hoch = 0, hoehe = 0;
   bool koordinaten = false, mitHoehe = false;
   UtilGsiZeileZerlegen(zeile, pnr, rechts, hoch, hoehe, code, &koordinaten, nullptr, &mitHoehe);
-  if (!koordinaten || !KoordinatenwoerterSauber(roh, false)) return;
+  // A position whose words cannot be read whole (a foreign character, a
+  // Rechtswert without its Hochwert) is no point.
+  if (const std::string grund = GsiKoordinatenzeileFehler(Utf8AusCp1252(roh)); !grund.empty()) {
+    Meldung(
+        "Die empfangene Zeile wird nicht als Punkt gespeichert:\r" + Anzeige(roh) + "\r" + grund,
+        MeldungsKnoepfe::OK, MeldungsSymbol::Ausruf);
+    return;
+  }
+  if (!koordinaten) return;
   const std::string nummerText = Nummer(pnr);
   if (nummerText.empty()) return;
   Neupunkt p(nummerText, rechts, hoch, mitHoehe ? Wert(hoehe) : Wert(), vorgabe_[0]);

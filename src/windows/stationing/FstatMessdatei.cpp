@@ -37,30 +37,38 @@ bool Steuerzeichen(std::string_view z) {
 bool Ziffer(char c) { return c >= '0' && c <= '9'; }
 
 // The check of one GSI-8 line: empty ("") when it is a valid record or a
-// line that is neither a measurement line nor a code block (a header or
-// remark line, a line shorter than a word): the block reader skips those.
-std::string GsiZeilePruefen(std::string_view z) {
+// line of text that holds no GSI word (a header or remark line, a line
+// shorter than a word that does not begin as a record): the block reader
+// skips those. Columns count the file's characters.
+std::string GsiZeilePruefen(std::string_view zeile) {
+  const std::string zeichen = GsiDateizeichen(zeile);
+  std::string_view z = zeichen;
   // Blanks at the end are no part of a word.
   while (!z.empty() && (z.back() == ' ' || z.back() == '\t')) z.remove_suffix(1);
   if (z.empty()) return {};
   if (z[0] == '*') return "GSI-16-Zeile (gelesen werden nur GSI-8-Meßdateien)";
-  const int typ = GsiZeilentyp8(z);
-  if (typ != 0 && typ != 1) return {};
-  // The whole words first, then the one the line ends inside, if any.
-  const std::string kurz = GsiUnvollstaendigesWort(z, false);
-  for (size_t anfang = 0; anfang + kurz.size() < z.size(); anfang += 16) {
-    const std::string_view wort = z.substr(anfang, 15);
-    if (!Ziffer(wort[0]) || !Ziffer(wort[1]) || wort[0] == '0' || wort[0] == '9')
-      return "unbekanntes Wort \"" + std::string(wort.substr(0, 2)) + "\"";
-    if (wort.find('*') != std::string_view::npos)
-      return "Feld mit \"*\" im Wort \"" + std::string(wort) + "\"";
-    if (wort[6] != '+' && wort[6] != '-')
-      return "Wort ohne Vorzeichen \"" + std::string(wort) + "\"";
-    if (anfang + 15 < z.size() && z[anfang + 15] != ' ')
-      return "Feld zu lang im Wort \"" + std::string(wort.substr(0, 6)) + "\"";
+  auto text = [](std::string_view t) { return Utf8AusCp1252(t); };
+  const int typ = GsiZeilentyp8(zeile);
+  if (typ == 0 || typ == 1) {
+    // The whole words first, then the one the line ends inside, if any.
+    const std::string kurz = GsiUnvollstaendigesWort(zeile, false);
+    const size_t rest = kurz.empty() ? 0 : z.size() % 16;
+    for (size_t anfang = 0; anfang + rest < z.size(); anfang += 16) {
+      const std::string_view wort = z.substr(anfang, 15);
+      if (!Ziffer(wort[0]) || !Ziffer(wort[1]) || wort[0] == '0' || wort[0] == '9')
+        return "unbekanntes Wort \"" + text(wort.substr(0, 2)) + "\"";
+      if (wort.find('*') != std::string_view::npos)
+        return "Feld mit \"*\" im Wort \"" + text(wort) + "\"";
+      if (wort[6] != '+' && wort[6] != '-') return "Wort ohne Vorzeichen \"" + text(wort) + "\"";
+      if (anfang + 15 < z.size() && z[anfang + 15] != ' ')
+        return "Feld zu lang im Wort \"" + text(wort.substr(0, 6)) + "\"";
+    }
+    if (!kurz.empty()) return GsiUnvollstaendigGrund(kurz);
   }
-  if (!kurz.empty()) return GsiUnvollstaendigGrund(kurz);
-  return {};
+  // The rest of the whole-line rule: a line cut inside its first word, a
+  // word 11 or 41 inside a line, a foreign character in a measured word, GSI
+  // words in a line that does not begin with word 11 or 41.
+  return GsiZeileFehler(zeile);
 }
 
 // A number field of a CADdy line: blanks, or an optional sign, digits and at

@@ -38,9 +38,9 @@
 //
 // Lines that carry no record are skipped: empty lines and lines of blanks
 // and control characters only (a DOS end-of-file byte Ctrl-Z), and in a GSI
-// file every line that is neither a measurement line nor a code block (a
-// header or remark line). In a CADdy file the columns after 50 are not
-// read.
+// file a line of text that holds no GSI word (a header or remark line). In
+// a CADdy file the columns after 50 are not read. GSI columns count the
+// file's characters (an "Ä" of a code is one).
 #include <string>
 #include <vector>
 
@@ -80,9 +80,12 @@ inline constexpr int kFstatBlockZuGross = -3; // more than 1001 observations (se
 // holds a record that is not valid: GSI-8 a GSI-16 line (beginning with
 // "*"), in a measurement line or code block a word whose index is not two
 // digits, a field longer than its word, a "*" in a field, an incomplete
-// word; CADdy a number field holding anything but a number or blanks ("*"
-// included). Lines that carry no record are allowed (see above). `zeilen`
-// is left empty on failure.
+// word, and any other line the whole-line rule of the GSI readers refuses
+// (GsiZeileFehler: a line cut inside its first word, a word 11 or 41 inside
+// a line, a foreign character in a measured word, GSI words in a line that
+// does not begin with word 11 or 41); CADdy a number field holding
+// anything but a number or blanks ("*" included). Lines that carry no
+// record are allowed (see above). `zeilen` is left empty on failure.
 bool FstatMessdateiLaden(const std::string& datei, bool caddy, std::vector<std::string>& zeilen,
                          std::string& fehler);
 

@@ -295,9 +295,11 @@ TEST_F(Theo, ZeilenendenUndBeobachtungen) {
   job.h.serialReceive("\n");
   // An observation without coordinates: raw file only, never a point at 0.
   job.h.serialReceive(kMessung);
-  // "*" in a coordinate word and binary bytes: kept in the file, no point.
+  // "*" in a coordinate word and binary bytes: kept in the file, no point;
+  // the "*" line named (it was passed over without a word).
   const std::string stern = "110001+00002002 81..00+0000**** 82..00+00002000 \r\n";
   const std::string binaer = std::string("11\0\x01\xff\xfe", 6) + "\r\n";
+  job.h.answerMessage(kMeldungOK, "Punkt 2002: Fremdes Zeichen im Wort \"81..00+0000****\".");
   job.h.serialReceive(stern + binaer);
   // A line ending in LF alone is written unchanged.
   const std::string nurLf = "110001+00002003 81..00+00001000 82..00+00002000 \n";
@@ -467,7 +469,7 @@ TEST_F(Theo, AbgeschnitteneZeileWirdNichtVerarbeitet) {
     bool empfaenger;  // handed to the waiting window (else: stored as a point)
   } faelle[] = {
       {"Punkt in Wort 82", kPunkt.substr(0, 40),
-       "Die empfangene Zeile ist unvollständig und wird nicht verarbeitet:\r" +
+       "Die empfangene Zeile kann nicht ganz gelesen werden und wird nicht verarbeitet:\r" +
            kPunkt.substr(0, 40) +
            "\rPunkt 1001: Unvollständiges Wort \"82..00+0\": die Zeile endet mitten im Wort.",
        false},
@@ -475,6 +477,11 @@ TEST_F(Theo, AbgeschnitteneZeileWirdNichtVerarbeitet) {
        "Punkt 12: Unvollständiges Wort \"31..08+01\"", true},
       {"Codeblock 50", "410001+00000050 42....+0000",
        "Codeblock: Unvollständiges Wort \"42....+0000\"", true},
+      // Cut after its Rechtswert: stored at Hochwert 0.
+      {"Punkt nach Wort 81", kPunkt.substr(0, 32),
+       "Die empfangene Zeile wird nicht als Punkt gespeichert:\r" + kPunkt.substr(0, 32) +
+           "\rPunkt 1001: Rechtswert ohne Hochwert.",
+       false},
   };
   std::string roh;
   const int vorher = Kor().KorAnzahl();

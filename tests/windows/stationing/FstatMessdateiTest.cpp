@@ -114,6 +114,21 @@ TEST(FstatMessdatei, UngueltigeDateienMitZeilennummer) {
        "410001+00000060 42....+00000100 \r\n"
        "*110002+0000000000000011 21.322+0000000037500000 \r\n",
        false, "Zeile 2: GSI-16-Zeile"},
+      // The rest of the whole-line rule: each of these was passed over as a
+      // remark line, or read with a number that ended at a letter.
+      {"im ersten Wort abgebrochen", "410001+00000060 \r\n11000\r\n", false,
+       "Zeile 2: Meßzeile: Unvollständiges Wort \"11000\": die Zeile endet mitten im Wort."},
+      {"Zeichen vor dem ersten Wort", "410001+00000060 \r\nX110002+00000011 21.322+37500000 \r\n",
+       false,
+       "Zeile 2: Zeile mit GSI-Wörtern, die nicht mit dem Wort 11 oder 41 beginnt: "
+       "\"X110002+00000011 21.322+37500000\"."},
+      {"zwei Zeilen in einer",
+       "410001+00000060 \r\n110002+00000011 21.322+37500000 110003+00000012 21.322+37500000 \r\n",
+       false,
+       "Zeile 2: Punkt 11: Wort \"110003+00000012\" mitten in der Zeile: zwei Zeilen stehen ohne "
+       "Zeilenende in einer."},
+      {"Buchstabe in der Richtung", "410001+00000060 \r\n110002+00000011 21.322+3750X000 \r\n",
+       false, "Zeile 2: Punkt 11: Fremdes Zeichen im Wort \"21.322+3750X000\"."},
       {"CADdy Buchstaben", "-100\r\n11              1x3.4567  10.000\r\n", true, "Zeile 2"},
       {"CADdy Stern", "-100\nB\n11              ********\n", true, "Zeile 3"},
   };
@@ -126,6 +141,38 @@ TEST(FstatMessdatei, UngueltigeDateienMitZeilennummer) {
     EXPECT_FALSE(FstatMessdateiLaden(datei.string(), f.caddy, z, fehler));
     EXPECT_NE(fehler.find(f.meldung), std::string::npos) << fehler;
     EXPECT_TRUE(z.empty());
+  }
+}
+
+// Columns count the file's characters: a code with a Windows-1252 "Ä" (one
+// byte in the file) is read as its ASCII twin is, where its words stood one
+// column off and the file was refused as cut.
+TEST(FstatMessdatei, UmlautZaehltEinZeichen) {
+  const auto ordner = testsupport::FrischerOrdner("fstat-umlaut");
+  for (const auto& [code, utf8] :
+       std::vector<std::pair<std::string, std::string>>{{"B\xC4UME", "B\xC3\x84UME"},
+                                                        {"BAUME", "BAUME"},
+                                                        {"GR\xDCN\xC4S", "GR\xC3\x9CN\xC3\x84S"}}) {
+    SCOPED_TRACE(utf8);
+    const auto datei = ordner / "u.gsi";
+    testsupport::DateiBytesSchreiben(
+        datei,
+        "410001+00000060 42....+00000100 \r\n110002+00000011 21.322+37500000 "
+        "22.322+10000000 31..00+00012345 71....+" +
+            std::string(8 - code.size(), '0') + code + " \r\n");
+    std::vector<std::string> z;
+    std::string fehler;
+    ASSERT_TRUE(FstatMessdateiLaden(datei.string(), false, z, fehler)) << fehler;
+    FstatMessblock b;
+    int naechste = -1;
+    EXPECT_EQ(FstatGsiBlockLesen(z, 0, naechste, b, fehler), kFstatBlockEnde);
+    EXPECT_EQ(b.standPnr, "100");
+    ASSERT_EQ(b.messungen.size(), 1u);
+    EXPECT_EQ(b.messungen[0].pnr, "11");
+    EXPECT_DOUBLE_EQ(b.messungen[0].hz, 375.0);
+    EXPECT_DOUBLE_EQ(b.messungen[0].v, 100.0);
+    EXPECT_DOUBLE_EQ(b.messungen[0].sd, 12.345);
+    EXPECT_EQ(b.messungen[0].code, utf8);
   }
 }
 
