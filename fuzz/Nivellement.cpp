@@ -43,7 +43,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t n) {
       if (!TextdateiLesen(datei, zeilen, fehler)) __builtin_trap();
       bool abgeschnitten = false;
       for (const std::string& z : zeilen)
-        abgeschnitten = abgeschnitten || !GsiZeileFehler(z).empty();
+        abgeschnitten = abgeschnitten || !NivDatZeileFehler(z).empty();
       if (r != (abgeschnitten ? -1 : 0)) __builtin_trap();
       if (abgeschnitten) {
         if (!dat.empty() || erste != 1) __builtin_trap();

@@ -32,6 +32,22 @@ double Zahl(const Wert& w) { return BibWertAusText(BibTextAusWert(w)); }
 
 }  // namespace
 
+std::string NivDatZeileFehler(const std::string& zeile) {
+  std::string grund = GsiZeileFehler(zeile);
+  if (!grund.empty()) return grund;
+  // The conversion reads GSI-8 lines: a GSI-16 line would give nothing.
+  if (zeile.size() > 1 && zeile[0] == '*' && GsiZeilentyp16(std::string_view(zeile).substr(1)) >= 0)
+    return "GSI-16-Zeile (gelesen werden nur GSI-8-Rohdaten).";
+  if (GsiZeilentyp8(zeile) != 0) return grund;
+  std::string block;
+  Wert pnr;
+  GsiTripel w32, w33, w83;
+  if (GsiNivZeileLesen(zeile, block, pnr, w32, w33, w83) != 0) return grund;
+  if (w32.vorhanden && !w33.vorhanden)
+    grund = "Punkt " + BibTextAusWert(pnr) + ": Strecke (Wort 32) ohne Lattenablesung (Wort 33).";
+  return grund;
+}
+
 int NivDatReadKopf(const std::string& vorlage, std::array<std::string, 8>& L, double zwang) {
   std::vector<std::string> z;
   std::string fehler;
@@ -78,10 +94,11 @@ int NivDatMessung(const std::string& roh, std::vector<std::string>& dat, double 
             MeldungsKnoepfe::OK, MeldungsSymbol::Fehler);
     return -1;
   }
-  // A line that cannot be taken whole would lose its reading or height: the
-  // file is refused before anything is appended.
+  // A line that cannot be taken whole would lose its reading or height, or
+  // be read with another line's reading: the file is refused before
+  // anything is appended.
   for (std::size_t k = 0; k < zeilen.size(); ++k) {
-    const std::string grund = GsiZeileFehler(zeilen[k]);
+    const std::string grund = NivDatZeileFehler(zeilen[k]);
     if (grund.empty()) continue;
     Meldung("Die Rohdatendatei\r" + roh + "\rkann nicht gelesen werden.\rZeile " +
                 std::to_string(k + 1) + ", " + grund,

@@ -34,11 +34,19 @@ void NivDatWritKopf(std::vector<std::string>& dat, const std::string& kopfzeile,
                     const std::array<std::string, 8>& L, const std::vector<Wert>& pnr,
                     const std::vector<double>& hoehe, long anzahl);
 
+// Why a line of a raw file cannot be taken whole (GsiZeileFehler), or that
+// it is a GSI-16 measurement line or code block (the conversion reads GSI-8
+// lines and would pass it over), or that a measurement line holds its
+// distance (word 32) without the staff reading (word 33), as a line broken
+// off after its distance does: its reading would be the last line's, its
+// section off by the difference. Empty for a line that is read whole.
+std::string NivDatZeileFehler(const std::string& zeile);
+
 // Appends the comment line and the records of one raw file. `ersteZeile`
 // 1 until the first foresight record of the run is written, then 0. 0; -1
-// after a message naming the file when it cannot be read or a line of it
-// cannot be taken whole (GsiZeileFehler; the message names the line);
-// nothing is appended then.
+// after a message naming the file when it cannot be read, or a line of it
+// cannot be taken whole (NivDatZeileFehler; the message names the line and
+// why); nothing is appended then.
 int NivDatMessung(const std::string& roh, std::vector<std::string>& dat, double faktor,
                   double vorgabefehler, int& ersteZeile);
 

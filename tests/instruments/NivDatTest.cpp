@@ -188,8 +188,11 @@ TEST_F(NivDat, FeindlicheZeilen) {
   }
   // Lines that begin as measurement lines but are no row of whole words
   // (a megabyte of "1" without a blank between its words; "11" and bytes
-  // shorter than a word) refuse the file: nothing is appended.
-  for (const std::string& schlecht : {std::string(1 << 20, '1'), std::string("11\0\x01\xff", 5)}) {
+  // shorter than a word) refuse the file: nothing is appended. So does a
+  // GSI-16 line, which the conversion (GSI-8 only) passed over.
+  for (const std::string& schlecht :
+       {std::string(1 << 20, '1'), std::string("11\0\x01\xff", 5),
+        std::string("*110001+0000000000000100 83..06+0000000001000000 ")}) {
     std::vector<std::string> mit = {schlecht};
     mit.insert(mit.end(), kRoh.begin(), kRoh.end());
     std::vector<std::string> dat;
@@ -225,6 +228,14 @@ TEST_F(NivDat, AbgeschnitteneZeileWirdVerweigert) {
        "Zeile 3, Punkt 99: Unvollständiges Wort \"332108+0\": die Zeile endet mitten im Wort."},
       {"vor der Ablesung", 2, 33, "Zeile 3, Punkt 99: Unvollständiges Wort \"3\""},
       {"in der Höhe des Anfangs", 0, 25, "Zeile 1, Punkt 100: Unvollständiges Wort \"83..06+01\""},
+      // Cut after its distance, with or without the blank: the foresight on
+      // 99 took the reading of the backsight on 100 (1.5 m for 0.5 m), so
+      // both sections came out 1.000 m off (100 -> 205 0.10000 for 1.10000,
+      // 100 -> 101 0.50000 for 1.50000), without a word.
+      {"nach der Strecke", 2, 32,
+       "Zeile 3, Punkt 99: Strecke (Wort 32) ohne Lattenablesung (Wort 33)."},
+      {"nach der Strecke ohne Leerzeichen", 2, 31,
+       "Zeile 3, Punkt 99: Strecke (Wort 32) ohne Lattenablesung (Wort 33)."},
       {"im ersten Wort", 3, 10,
        "Zeile 4, Meßzeile: Unvollständiges Wort \"110004+000\": die Zeile endet mitten im "
        "Wort."},
