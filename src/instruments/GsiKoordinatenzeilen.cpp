@@ -9,6 +9,7 @@
 #include "store/Bibliotheksmodul.h"
 #include "store/Dateimodul.h"
 #include "store/DialektSpalten.h"
+#include "store/Meldung.h"
 #include "store/Textdatei.h"
 
 namespace {
@@ -253,6 +254,36 @@ DialektAndereNummern GsiAndereNummern() {
   return DialektAndereNummern("der GSI-Datei",
                               "das GSI-Wort füllt sie links mit Nullen auf, die beim Lesen samt "
                               "ihren eigenen führenden Nullen und einem \"+\" wegfallen");
+}
+
+std::string GsiZeilenCode(std::string_view codeblockZeile, std::string_view messzeile) {
+  std::string z(messzeile);
+  const bool gsi16 = SternWeg(z);
+  GsiMessblock b;
+  if (MesswoerterLesen(z, gsi16, b) == 0 && b.t[GsiMessblock::kCode].vorhanden)
+    return BibTextAusWert(b.t[GsiMessblock::kCode].wert);
+  if (codeblockZeile.empty()) return {};
+  std::string block;
+  std::array<double, 9> werte{};
+  int anzahl = 0;
+  if (GsiWoerter8(codeblockZeile, block, werte, anzahl) != 0 || anzahl != 3) return {};
+  return BibTextAusWert(Wert(werte[2] - 300.0));
+}
+
+void GsiAndereCodes::Pruefen(const std::string& pnr, const std::string& code,
+                             const std::string& zurueck) {
+  const std::string_view c = DialektTrim(code);
+  if (c.empty() || zurueck.empty() || zurueck == c) return;
+  punkte_.push_back(std::string(DialektTrim(pnr)) + ": Code " + std::string(c) + " (als " +
+                    zurueck + ")");
+}
+
+std::string GsiAndereCodes::text() const {
+  if (punkte_.empty()) return {};
+  return "Diese Codes kämen aus der GSI-Datei als andere zurück: das GSI-Wort füllt einen Code "
+         "links mit Nullen auf, die beim Lesen samt seinen eigenen führenden Nullen und einem "
+         "\"+\" wegfallen:" +
+         MeldungsListe(punkte_);
 }
 
 void GsiKoordinatenReduzieren(int modus, double rechts, double hoch, double& basisRechts,

@@ -9,6 +9,7 @@
 // Coordinates in metres, angles in gon.
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "store/DialektSpalten.h"
 #include "store/Wert.h"
@@ -117,6 +118,36 @@ int UtilGsi16ZeileFormatieren(long laufendeNummer, const std::string& pnr, doubl
 std::string GsiZeilePunktnummer(std::string_view zeile);
 // The message of those points (DialektAndereNummern, "der GSI-Datei").
 DialektAndereNummern GsiAndereNummern();
+
+// The code a point's GSI lines give when read back as UtilGsiZeileZerlegen
+// reads them: the code word 71 of its line (UtilGsiZeileFormatieren with
+// code mode 2, UtilGsi16ZeileFormatieren; a GSI-16 line with its "*"), else
+// the code of the code block written before it (code mode 1: value 3 less
+// 300); empty when neither carries a code (the code of an earlier block
+// stays in force). A code is a number in a GSI word, filled with "0" on the
+// left, and the reader reads the number: "015" and "15" both come back as
+// "15", "03" as "3", "+5" as "5".
+std::string GsiZeilenCode(std::string_view codeblockZeile, std::string_view messzeile);
+
+// The points whose code would come back from a GSI file as another: a
+// writer with codes refuses the file, naming all of them, and writes
+// nothing. (Cadastral symbols are looked up by their exact text, so 015
+// read back as 15 would be another symbol.) A point without a code is not
+// checked: the GSI word has no way to say "none" and reads back as 0 or as
+// the reader's default 03.
+class GsiAndereCodes {
+ public:
+  // Notes the point when `zurueck` (GsiZeilenCode of its lines) is not
+  // empty and differs from its code (blanks at either end do not count).
+  void Pruefen(const std::string& pnr, const std::string& code, const std::string& zurueck);
+  int anzahl() const { return static_cast<int>(punkte_.size()); }
+  // The message: why, then each point with its code and what comes back
+  // (at most 20 named).
+  std::string text() const;
+
+ private:
+  std::vector<std::string> punkte_;
+};
 
 // Splits the leading part off a coordinate pair before it is written as
 // GSI-8 (the GSI exports and the KOR->GSI conversion; GsiNachKor and the

@@ -95,8 +95,10 @@ bool GsiZeilen(int code, int einheit, std::vector<std::string>& zeilen, std::str
   }
   const int hoehen = code == 43 ? 0 : 1;
   const int codes = code == 41 ? 1 : 0;
-  // No number that would come back as another (all such points named).
+  // No number and no code that would come back as another (all such points
+  // named).
   DialektAndereNummern andereNummern = GsiAndereNummern();
+  GsiAndereCodes andereCodes;
   std::string block, messzeile;
   for (int i = 0; i < kor.KorAnzahl(); ++i) {
     if (UtilGsiZeileFormatieren(nummer, kor.KorPnr(i), kor.KorRechts(i) - basisRechts,
@@ -105,11 +107,14 @@ bool GsiZeilen(int code, int einheit, std::vector<std::string>& zeilen, std::str
       return false;
     const std::string zurueck = GsiZeilePunktnummer(messzeile);
     if (zurueck != DialektTrim(kor.KorPnr(i))) andereNummern.Merken(kor.KorPnr(i), zurueck);
+    if (codes != 0)
+      andereCodes.Pruefen(kor.KorPnr(i), kor.KorSymbol(i), GsiZeilenCode(block, messzeile));
     if (!block.empty()) zeilen.push_back(block);
     zeilen.push_back(messzeile);
   }
-  if (andereNummern.anzahl() > 0) {
-    fehler = andereNummern.text();
+  if (andereNummern.anzahl() > 0 || andereCodes.anzahl() > 0) {
+    const std::string nummern = andereNummern.text(), codetext = andereCodes.text();
+    fehler = nummern + (nummern.empty() || codetext.empty() ? "" : "\r") + codetext;
     return false;
   }
   return true;

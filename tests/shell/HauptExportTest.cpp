@@ -137,6 +137,32 @@ TEST_F(ExportTest, GsiNummernDieAlsAndereZurueckkaemenWerdenVerweigert) {
                 ziel + " ist unverändert.");
 }
 
+// A code the GSI file would give back as another is refused as a number
+// is: the code block carries 300 + the code, and 015 came back as 15 (the
+// code of the next point too), 03 as 3. Every such point is named and the
+// file that was there stays.
+TEST_F(ExportTest, GsiCodesDieAlsAndereZurueckkaemenWerdenVerweigert) {
+  Punkt("1", 1.0, 2.0, 0.0, "015");
+  Punkt("2", 1.0, 2.0, 0.0, "15");
+  Punkt("3", 1.0, 2.0, 0.0, "03");
+  const std::string ziel = Pfad("c.gsi");
+  testsupport::DateiBytesSchreiben(ziel, "alt\r\n");
+  Exportieren(41, ziel, [&] {
+    Einheit(3);
+    b->answerMessage(kMeldungOK, "Diese Codes");
+  });
+  EXPECT_EQ(testsupport::DateiBytes(ziel), "alt\r\n");
+  ASSERT_FALSE(b->messages().empty());
+  EXPECT_EQ(
+      b->messages().back().message.text,
+      "Fehler aufgetreten beim Speichern der Datei \r" + ziel +
+          "\rDiese Codes kämen aus der GSI-Datei als andere zurück: das GSI-Wort füllt einen "
+          "Code links mit Nullen auf, die beim Lesen samt seinen eigenen führenden Nullen und "
+          "einem \"+\" wegfallen:\r1: Code 015 (als 15)\r3: Code 03 (als 3)\rDer Export "
+          "wurde abgebrochen; die Datei " +
+          ziel + " ist unverändert.");
+}
+
 // A value that does not fit its GSI word stops the export; the file that
 // was there stays.
 TEST_F(ExportTest, GsiWertZuGrossLaesstZielUnveraendert) {

@@ -524,6 +524,52 @@ TEST_F(KonverterTest, KorNachGsiNummernDieAlsAndereZurueckkaemen) {
   }
 }
 
+// KOR -> GSI with codes refuses every point whose code would read back as
+// another: the data field fills a code with zeros on the left and the
+// reader reads the number, so 015 and 15 both came back as 15 and 03 as 3
+// (cadastral symbols are looked up by their exact text). The message names
+// them all and no file is written, GSI-8 with point codes and GSI-16 alike;
+// codes that read back as themselves are written as before.
+TEST_F(KonverterTest, KorNachGsiCodesDieAlsAndereZurueckkaemen) {
+  const std::string a = Datei("c.kor", {"1001 1.0 2.0 0 015", "1002 1.0 2.0 0 15",
+                                        "1003 1.0 2.0 0 03", "1004 1.0 2.0 0 -7"});
+  const std::string gut = Datei("g.kor", {"1002 1.0 2.0 0 15", "1004 1.0 2.0 0 -7"});
+  const std::string meldung =
+      "Die Umwandlung wurde abgebrochen, es wurde keine Ausgabedatei geschrieben.\r" + a +
+      "\rDiese Codes kämen aus der GSI-Datei als andere zurück: das GSI-Wort füllt einen Code "
+      "links mit Nullen auf, die beim Lesen samt seinen eigenen führenden Nullen und einem \"+\" "
+      "wegfallen:\r1001: Code 015 (als 15)\r1003: Code 03 (als 3)";
+  struct Fall {
+    int index;
+    const char* name;
+    std::string gsi;  // of g.kor
+  } faelle[] = {
+      {13, "GSI-8 mit Punktcode",
+       Crlf({"110001+00001002 81..18+00100000 82..18+00200000 83..18+00000000 71....+00000015 ",
+             "110002+00001004 81..18+00100000 82..18+00200000 83..18+00000000 71....-00000007 "})},
+      {12, "GSI-16",
+       Crlf({"*110001+0000000000001002 81...0+0000000000001000 82...0+0000000000002000 "
+             "83...0+0000000000000000 71....+0000000000000015",
+             "*110002+0000000000001004 81...0+0000000000001000 82...0+0000000000002000 "
+             "83...0+0000000000000000 71....+00000000000000-7"})},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    const std::size_t vorher = b->messages().size();
+    Namen(a, Pfad("c.gsi"));
+    if (f.index == 13) Wahl(3);
+    b->answerMessage(kMeldungOK, "Die Umwandlung wurde abgebrochen");
+    Namen(gut, Pfad("g.gsi"));
+    if (f.index == 13) Wahl(3);
+    NamenEnde();
+    Klick(h->MenüKonvertierenKor(f.index));
+    EXPECT_FALSE(fs::exists(Pfad("c.gsi")));
+    ASSERT_EQ(b->messages().size(), vorher + 1);
+    EXPECT_EQ(b->messages().back().message.text, meldung);
+    EXPECT_EQ(Inhalt(Pfad("g.gsi")), f.gsi);
+  }
+}
+
 TEST_F(KonverterTest, GsiLeereEingabeBeendetDenBefehl) {
   const std::string a = Datei("leer.kor", {"", "   "});
   Namen(a, Pfad("leer.gsi"));

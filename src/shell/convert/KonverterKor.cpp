@@ -138,8 +138,10 @@ int KorDateiKonvertieren(const KorZielWahl& wahl, const std::string& eingabe,
 
   const std::string& infoName = Einstellungen().EdbsInfoName;
   EdbsNummernPruefung edbsNummern;  // no two points the EDBS file would give one number
-  // GSI: no number that would come back as another (all such points named).
+  // GSI: no number and no code that would come back as another (all such
+  // points named).
   DialektAndereNummern gsiNummern = GsiAndereNummern();
+  GsiAndereCodes gsiCodes;
   std::string kuerzel = wahl.kuerzel;
   konv::KorPunkt p;
   std::string grund, zeile, block;
@@ -201,6 +203,8 @@ int KorDateiKonvertieren(const KorZielWahl& wahl, const std::string& eingabe,
     if (ok != 0) return konv::Abbruch(eingabe, i + 1, p.pnr, grund);
     // Nothing is written when a number is refused, so its line is dropped.
     if (index >= 10 && index <= 13) {
+      if (index == 12 || index == 13)
+        gsiCodes.Pruefen(p.pnr, p.code, GsiZeilenCode(index == 13 ? block : "", zeile));
       if (const std::string zurueck = GsiZeilePunktnummer(zeile); zurueck != p.pnr) {
         gsiNummern.Merken(p.pnr, zurueck);
         continue;
@@ -208,9 +212,10 @@ int KorDateiKonvertieren(const KorZielWahl& wahl, const std::string& eingabe,
     }
     aus.push_back(std::move(zeile));
   }
-  if (gsiNummern.anzahl() > 0) {
+  if (gsiNummern.anzahl() > 0 || gsiCodes.anzahl() > 0) {
+    const std::string nummern = gsiNummern.text(), codes = gsiCodes.text();
     Meldung("Die Umwandlung wurde abgebrochen, es wurde keine Ausgabedatei geschrieben.\r" +
-                eingabe + "\r" + gsiNummern.text(),
+                eingabe + "\r" + nummern + (nummern.empty() || codes.empty() ? "" : "\r") + codes,
             MeldungsKnoepfe::OK, MeldungsSymbol::Ausruf);
     return -1;
   }
