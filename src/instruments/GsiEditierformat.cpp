@@ -193,9 +193,14 @@ int GsiEditierzeileLesen(GsiMessblock& b, std::string* grund) {
       return Melden(grund, "Unbekanntes Feld \"" + schluesselText + "\".");
     const bool text = schluessel == "NR" || schluessel == "(R";
     if (paar == 0 && schluessel == "NR") schreiber = leser.ende() == 16;
-    // The writer puts the point number and every value in a field of 9
-    // ("(R" 6) and a blank after it.
-    if (Abgeschnitten(leser, schluessel == "(R" ? 6 : 9, schreiber || schluessel == "NR"))
+    // What the writer puts after a keyword: the point number in 9
+    // characters; a blank and the value in 9 (after "V " with its own
+    // blank, 11); "(R" a blank, 4 characters and ")". A blank follows.
+    const int breite = schluessel == "NR"   ? 9
+                       : schluessel == "V"  ? 11
+                       : schluessel == "(R" ? 6
+                                            : 10;
+    if (Abgeschnitten(leser, breite, schreiber || schluessel == "NR"))
       return Melden(grund, WertAbgeschnitten(schluesselText, wert));
     if (!text && !BibIstDezimalzahl(wert))
       return Melden(grund,
@@ -303,6 +308,10 @@ int GsiEditierCodeLesen(std::string_view zeile, double& blocknummer, std::array<
     } else {
       return fehler("Unbekanntes Feld \"" + schluesselText + "\".");
     }
+    // A measurement in metres is a number; a foreign character in it would
+    // end the number early.
+    if (meter && !BibIstDezimalzahl(wert))
+      return fehler("Der Wert \"" + wert + "\" des Feldes " + schluesselText + " ist keine Zahl.");
     if (mitText) {
       const int i = schluessel == "CODE" ? 0 : schluessel[1] - '0';
       // A value that may name a point keeps its text as the GSI reader

@@ -52,10 +52,11 @@ int GsiEditierZeilentyp(std::string_view zeile);
 // number (a value missing, so that the next keyword stands in its place),
 // and a last value cut short: the line ends right after it, without the
 // blank the writer puts after every field, in a field narrower than the
-// writer's (9 characters after the keyword, "(R" 6), where the line is laid
-// out as the writer writes it (its point number ends in column 16) or the
-// value is the point number. (A line typed in a layout of its own may end
-// in a shorter value.)
+// writer's (after the keyword: the point number 9 characters, a value 10,
+// after "V" 11, "(R" 6), where the line is laid out as the writer writes
+// it (its point number ends in column 16) or the value is the point
+// number. (A line typed in a layout of its own may end in a shorter
+// value.)
 int GsiEditierzeileLesen(GsiMessblock& b, std::string* grund = nullptr);
 
 // Reads a code line: elements 0 to 9 := 0, count := 0; then at most nine
@@ -64,16 +65,16 @@ int GsiEditierzeileLesen(GsiMessblock& b, std::string* grund = nullptr);
 // millimetres); the count grows by one for each pair taken. -1 with count 0
 // for a line of another kind. `mitText` (optional) gets the same values,
 // except that a value token that may be a point number keeps its text as
-// GsiCodewertText tells ("BP04", "12-3", "5.10"; "001234" is 1234); a value
-// in metres keeps its text only when it is no number.
+// GsiCodewertText tells ("BP04", "12-3", "5.10"; "001234" is 1234).
 // As the measurement reader, a line is taken whole or not at all: -1 with
 // count 0, the values 0 and the reason in `grund` (optional) for a first
 // token that is no block number, a keyword other than "CODE" and "I1" ...
 // "I16" (those after the ninth pair are not read), a keyword without a
-// value, a code that is no number, and a last value cut short (the code
-// line ends without a blank; the code is written in a field of 10, every
-// further value in 12; as for measurement lines where the line is laid out
-// as written, its code ending in column 19, or the value is the code).
+// value, a code or a value in metres that is no number, and a last value
+// cut short (the code line ends without a blank; the code is written in a
+// field of 10, every further value in 12; as for measurement lines where
+// the line is laid out as written, its code ending in column 19, or the
+// value is the code).
 int GsiEditierCodeLesen(std::string_view zeile, double& blocknummer, std::array<double, 10>& werte,
                         int& anzahl, std::array<Wert, 10>* mitText = nullptr,
                         std::string* grund = nullptr);

@@ -206,6 +206,12 @@ TEST_F(GsiKonverterTest, EditierformatFeldOhneWertWirdGenannt) {
       {"0002 Nr     1002 Hz ", "Das Feld Hz hat keinen Wert."},
       {"0003 Nr     1003 Hz 123.45678 V  ", "Das Feld V hat keinen Wert."},
       {ganz.substr(0, ganz.size() - 3), "Die Zeile endet mitten im Wert \"1.3\" des Feldes T."},
+      // Still 9 characters after the keyword: a value is written in 10
+      // (after "V " in 11).
+      {"0001 Nr     1001 Hz 123.45678 V   98.765",
+       "Die Zeile endet mitten im Wert \"98.765\" des Feldes V."},
+      {"0001 Nr     1001 Hz 123.45678 V   98.76543 sD    12.34",
+       "Die Zeile endet mitten im Wert \"12.34\" des Feldes sD."},
       {"0004 Nr     10", "Die Zeile endet mitten im Wert \"10\" des Feldes Nr."},
       {"0001 Nr     1001 HXz 123.45678 ", "Unbekanntes Feld \"HXz\"."},
       {ganz + ganz, "Unbekanntes Feld \"0001\"."},
@@ -231,7 +237,9 @@ TEST_F(GsiKonverterTest, EditierformatFeldOhneWertWirdGenannt) {
            {code.substr(0, code.size() - 2),
             "Die Zeile endet mitten im Wert \"1.3\" des Feldes I2."},
            {code.substr(0, 37), "Das Feld I2 hat keinen Wert."},
-           {"0001 CODE      ", "Das Feld CODE hat keinen Wert."}}) {
+           {"0001 CODE      ", "Das Feld CODE hat keinen Wert."},
+           // A value in metres with a letter: the GSI block got the text.
+           {code + "X", "Der Wert \"1.300X\" des Feldes I2 ist keine Zahl."}}) {
     SCOPED_TRACE(zeile);
     MeldungsProtokoll().clear();
     fs::remove(aus_);
