@@ -35,4 +35,65 @@ TEST(Beschaedigung, JedeArtVonHandAusgezaehlt) {
   EXPECT_EQ(testsupport::Eingefuegt(datei, "#", "NUL")[1].name, "NUL in Zeile 1 bei Zeichen 1");
 }
 
+// The rule of the damage tables, worked out by hand for a file of the lines
+// "ab" and "c": how each line stands in a copy, and which readings keep the
+// rule.
+TEST(Beschaedigung, ZeilenlagenUndDieRegelDerTabellen) {
+  using testsupport::Zeilenlage;
+  using testsupport::Zeilenstand;
+  const std::vector<std::string> zeilen = {"ab", "c"};
+  auto staende = [&](const std::string& kopie, bool abgebrochen) {
+    std::vector<std::pair<Zeilenstand, std::size_t>> s;
+    for (const Zeilenlage& l : testsupport::Zeilenlagen(zeilen, "\r\n", kopie, abgebrochen))
+      s.push_back({l.stand, l.behalten});
+    return s;
+  };
+  using S = std::vector<std::pair<Zeilenstand, std::size_t>>;
+  EXPECT_EQ(staende("ab\r\nc", true), (S{{Zeilenstand::Ganz, 0}, {Zeilenstand::Ganz, 0}}));
+  EXPECT_EQ(staende("ab\r", true), (S{{Zeilenstand::Ganz, 0}, {Zeilenstand::Weg, 0}}));
+  EXPECT_EQ(staende("a", true), (S{{Zeilenstand::Gekuerzt, 1}, {Zeilenstand::Weg, 0}}));
+  EXPECT_EQ(staende("abc\r\n", false),
+            (S{{Zeilenstand::Beschaedigt, 0}, {Zeilenstand::Beschaedigt, 0}}));
+  EXPECT_EQ(staende("ab\r\nXc\r\n", false),
+            (S{{Zeilenstand::Ganz, 0}, {Zeilenstand::Beschaedigt, 0}}));
+
+  // "A" is read from line 0 and may come as "a" from a damaged line 0; "C"
+  // from line 1, which cut to one character keeps only its number.
+  const std::vector<testsupport::Posten> erwartet = {{"A", {0}, {"a"}, 0}, {"C", {1}, {}, 1}};
+  const std::vector<Zeilenlage> ganz(2);
+  const std::vector<Zeilenlage> gekuerzt = {{Zeilenstand::Gekuerzt, 1}, {Zeilenstand::Weg, 0}};
+  const std::vector<Zeilenlage> nurNummer = {{Zeilenstand::Ganz, 0}, {Zeilenstand::Gekuerzt, 1}};
+  auto lesung = [](std::vector<std::string> posten, bool gemeldet = false,
+                   bool verweigert = false) {
+    testsupport::Lesung l;
+    l.posten = std::move(posten);
+    l.gemeldet = gemeldet;
+    l.verweigert = verweigert;
+    return l;
+  };
+  struct Fall {
+    const char* name;
+    const std::vector<Zeilenlage>& lage;
+    testsupport::Lesung l;
+    std::string grund;
+  } faelle[] = {
+      {"ganz", ganz, lesung({"C", "A"}), ""},
+      {"ganz, eines fehlt", ganz, lesung({"A"}), "ohne ein Wort nicht gelesen: \"C\""},
+      {"ganz, eines zu viel", ganz, lesung({"A", "C", "X"}),
+       "gelesen, was nicht in der Datei steht: \"X\""},
+      {"ganz, kurz", ganz, lesung({"a", "C"}), "gelesen, was nicht in der Datei steht: \"a\""},
+      {"ganz verweigert", ganz, lesung({}, false, true), "eine ganze Datei verweigert"},
+      {"gekürzt, kurz", gekuerzt, lesung({"a"}), ""},
+      {"gekürzt, nichts", gekuerzt, lesung({}), "ohne ein Wort nicht gelesen: \"A\""},
+      {"gekürzt, nichts, gemeldet", gekuerzt, lesung({}, true), ""},
+      {"gekürzt verweigert", gekuerzt, lesung({}, false, true), ""},
+      {"nur die Nummer", nurNummer, lesung({"A"}), ""},
+  };
+  for (const Fall& f : faelle)
+    EXPECT_EQ(testsupport::LesungPruefen(erwartet, f.lage, f.l), f.grund) << f.name;
+  testsupport::Lesung geaendert = lesung({}, false, true);
+  geaendert.fehler = "Speicher verändert";
+  EXPECT_EQ(testsupport::LesungPruefen(erwartet, gekuerzt, geaendert), "Speicher verändert");
+}
+
 }  // namespace

@@ -1,5 +1,7 @@
 #include "Beschaedigung.h"
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <set>
 
@@ -99,6 +101,102 @@ std::vector<Beschaedigung> Eingefuegt(const std::string& bytes, const std::strin
     }
   }
   return kopien;
+}
+
+std::vector<Zeilenlage> Zeilenlagen(const std::vector<std::string>& zeilen, const std::string& ende,
+                                    const std::string& kopie, bool abgebrochen) {
+  std::vector<Zeilenlage> lage(zeilen.size());
+  if (abgebrochen) {
+    std::size_t anfang = 0;
+    for (std::size_t i = 0; i < zeilen.size(); ++i) {
+      const std::size_t text = zeilen[i].size();
+      if (kopie.size() >= anfang + text)
+        lage[i].stand = Zeilenstand::Ganz;
+      else if (kopie.size() <= anfang)
+        lage[i].stand = Zeilenstand::Weg;
+      else
+        lage[i] = {Zeilenstand::Gekuerzt, kopie.size() - anfang};
+      anfang += text + ende.size();
+    }
+    return lage;
+  }
+  std::vector<std::string> in;
+  for (std::string z : ZeilenMitEnde(kopie)) {
+    while (!z.empty() && (z.back() == '\r' || z.back() == '\n')) z.pop_back();
+    in.push_back(z);
+  }
+  for (std::size_t i = 0; i < zeilen.size(); ++i)
+    if (std::find(in.begin(), in.end(), zeilen[i]) == in.end())
+      lage[i].stand = Zeilenstand::Beschaedigt;
+  return lage;
+}
+
+std::string LesungPruefen(const std::vector<Posten>& erwartet, const std::vector<Zeilenlage>& lage,
+                          const Lesung& l) {
+  if (!l.fehler.empty()) return l.fehler;
+  bool ganz = true;
+  for (const Zeilenlage& s : lage) ganz = ganz && s.stand == Zeilenstand::Ganz;
+  if (l.verweigert) return ganz ? "eine ganze Datei verweigert" : "";
+  auto beschaedigt = [&](const Posten& p) {
+    for (std::size_t q : p.quellen)
+      if (lage[q].stand != Zeilenstand::Ganz) return true;
+    return false;
+  };
+  std::vector<bool> gefunden(erwartet.size(), false);
+  for (const std::string& t : l.posten) {
+    bool passt = false;
+    for (std::size_t i = 0; i < erwartet.size() && !passt; ++i) {
+      if (gefunden[i]) continue;
+      const Posten& p = erwartet[i];
+      const bool kurz =
+          beschaedigt(p) && std::find(p.kurz.begin(), p.kurz.end(), t) != p.kurz.end();
+      if (t == p.text || kurz) passt = gefunden[i] = true;
+    }
+    if (!passt) return "gelesen, was nicht in der Datei steht: \"" + t + "\"";
+  }
+  for (std::size_t i = 0; i < erwartet.size(); ++i) {
+    if (gefunden[i]) continue;
+    const Posten& p = erwartet[i];
+    bool erlaubt = false;
+    for (std::size_t q : p.quellen) {
+      const Zeilenlage& s = lage[q];
+      erlaubt = erlaubt || s.stand == Zeilenstand::Weg ||
+                (s.stand == Zeilenstand::Gekuerzt && s.behalten <= p.nurNummer) ||
+                (s.stand != Zeilenstand::Ganz && l.gemeldet);
+    }
+    if (!erlaubt) return "ohne ein Wort nicht gelesen: \"" + p.text + "\"";
+  }
+  return {};
+}
+
+void Schadenstabelle(const std::string& familie, const std::vector<std::string>& zeilen,
+                     const std::vector<std::pair<std::string, Leser>>& leser,
+                     const std::vector<std::vector<Posten>>& erwartet, bool geteilt) {
+  const std::string ende = "\r\n";
+  std::string datei;
+  for (const std::string& z : zeilen) datei += z + ende;
+  struct Kopie {
+    Beschaedigung b;
+    bool abgebrochen;
+  };
+  std::vector<Kopie> kopien;
+  kopien.push_back({{"ganz", datei}, false});
+  for (auto& b : Abgebrochen(datei)) kopien.push_back({b, true});
+  for (auto& b : OhneZeilenende(datei)) kopien.push_back({b, false});
+  if (geteilt)
+    for (auto& b : ZeileGeteilt(datei)) kopien.push_back({b, false});
+  for (auto& b : Eingefuegt(datei, "X", "X")) kopien.push_back({b, false});
+  for (auto& b : Eingefuegt(datei, "\xC4", "\xC3\x84")) kopien.push_back({b, false});
+  int fehler = 0;
+  for (const Kopie& k : kopien) {
+    const std::vector<Zeilenlage> lage = Zeilenlagen(zeilen, ende, k.b.bytes, k.abgebrochen);
+    for (std::size_t e = 0; e < leser.size(); ++e) {
+      const std::string grund = LesungPruefen(erwartet[e], lage, leser[e].second(k.b.bytes));
+      if (!grund.empty() && ++fehler <= 20)
+        ADD_FAILURE() << familie << ", " << leser[e].first << ", " << k.b.name << ": " << grund;
+    }
+  }
+  EXPECT_EQ(fehler, 0) << familie;
 }
 
 }  // namespace testsupport

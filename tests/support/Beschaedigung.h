@@ -5,7 +5,9 @@
 //
 // Byte positions count from 0. A "line" is the text up to and including its
 // line end (CR LF, LF or CR); the last line may have none.
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace testsupport {
@@ -35,5 +37,61 @@ std::vector<Beschaedigung> Eingefuegt(const std::string& bytes, const std::strin
 
 // The lines of the file with their line ends (the last one may lack it).
 std::vector<std::string> ZeilenMitEnde(const std::string& bytes);
+
+// ---------------------------------------------------------------------------
+// The rule a reader's damage table holds every reading to: the whole file's
+// items; or a refusal that leaves the store or target as it was; or items
+// with the damaged lines named in a message. Never an item the file does not
+// hold, never an item of a whole line missing without a word.
+
+// How a line of the whole file stands in a damaged copy.
+enum class Zeilenstand { Ganz, Weg, Gekuerzt, Beschaedigt };
+struct Zeilenlage {
+  Zeilenstand stand = Zeilenstand::Ganz;
+  std::size_t behalten = 0;  // Gekuerzt: the characters of the line the copy keeps
+};
+
+// An item a reader gives for the whole file, worked out by hand.
+struct Posten {
+  std::string text;
+  std::vector<std::size_t> quellen;  // the lines (from 0) it is read from
+  // What it may give instead when one of those lines is damaged: a line cut
+  // between two words whose missing words may be absent in a whole file
+  // (a height, a code), read as that shorter line.
+  std::vector<std::string> kurz;
+  // A line cut to at most this many characters keeps only its number and
+  // gives no item, as a whole line of its number alone gives none (0: an
+  // item is never missing without a word).
+  std::size_t nurNummer = 0;
+};
+
+// What a reader made of a copy.
+struct Lesung {
+  bool verweigert = false;  // refused; the entry checked that nothing changed
+  bool gemeldet = false;    // a message names lines it passed over
+  std::vector<std::string> posten;
+  std::string fehler;  // not empty: the entry saw the rule broken (a refusal changed the target)
+};
+using Leser = std::function<Lesung(const std::string& bytes)>;
+
+// How each line (text without its end) of the whole file stands in `kopie`:
+// for a copy broken off (`abgebrochen`) by where it ends, otherwise Ganz
+// when the line stands whole as a line of the copy, else Beschaedigt.
+std::vector<Zeilenlage> Zeilenlagen(const std::vector<std::string>& zeilen, const std::string& ende,
+                                    const std::string& kopie, bool abgebrochen);
+
+// Empty when the reading keeps the rule, else what breaks it (German).
+std::string LesungPruefen(const std::vector<Posten>& erwartet, const std::vector<Zeilenlage>& lage,
+                          const Lesung& l);
+
+// The table: the whole file (its lines Windows-1252, each ended by CR LF),
+// every copy Abgebrochen, OhneZeilenende, ZeileGeteilt (when `geteilt`),
+// Eingefuegt with "X" and with a Windows-1252 "Ä", each read by every
+// reader and held to the rule with that reader's items (`erwartet[i]` for
+// `leser[i]`). A failure names the family, the reader and the copy (at
+// most 20 of them).
+void Schadenstabelle(const std::string& familie, const std::vector<std::string>& zeilen,
+                     const std::vector<std::pair<std::string, Leser>>& leser,
+                     const std::vector<std::vector<Posten>>& erwartet, bool geteilt = true);
 
 }  // namespace testsupport

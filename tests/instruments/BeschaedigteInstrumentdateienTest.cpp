@@ -1,0 +1,166 @@
+// The damage tables of the levelling raw data, the Editierformat and the M5
+// records: each file as the program's own writers write it (checked byte
+// for byte against the lines worked out by hand), damaged every way
+// (testsupport::Schadenstabelle) and read by every entry that reads it. A
+// reading is the whole file's items, or a refusal that leaves the target as
+// it was, or items with the damaged lines named in a message; never an item
+// that is not in the file, and never an item of a whole line missing in
+// silence.
+#include "BeschaedigteDateien.h"
+
+namespace {
+
+using namespace beschaedigt;
+using testsupport::Posten;
+
+// ---------------------------------------------------------------------------
+// Levelling raw data: the levelling conversion, and the job import and GSI
+// -> KOR that read the start line as a point of a height list.
+
+TEST_F(Beschaedigt, Nivellementrohdaten) {
+  // Start 100 at 100 m; backsight 100 1.5 / 20 m; foresight 99 0.5 / 20;
+  // backsight 99 1.2 / 25; intermediate 205 1.1 / 10; foresight 101 0.7 /
+  // 25 (reading in 1/100000 m, distance and height in mm and 1/10000 m).
+  const Familie f{
+      "Nivellement",
+      {"110001+00000100 83..06+01000000 ", "110002+00000100 32..00+00020000 331108+00150000 ",
+       "110003+00000099 32..00+00020000 332108+00050000 ",
+       "110004+00000099 32..00+00025000 331108+00120000 ",
+       "110005+00000205 32..00+00010000 333108+00110000 ",
+       "110006+00000101 32..00+00025000 332108+00070000 "}};
+  // The writer of the Zeiss level conversion writes them.
+  struct Roh {
+    double n;
+    double pnr;
+    const char* sicht;  // info of the reading, nullptr for the start line
+    double s, l;
+  } roh[] = {{1, 100, nullptr, 0, 0},  {2, 100, "1108", 20, 1.5}, {3, 99, "2108", 20, 0.5},
+             {4, 99, "1108", 25, 1.2}, {5, 205, "3108", 10, 1.1}, {6, 101, "2108", 25, 0.7}};
+  for (std::size_t i = 0; i < f.zeilen.size(); ++i) {
+    GsiMessblock b;
+    b.blocknummer = Wert(roh[i].n);
+    b.punktnummer = Wert(roh[i].pnr);
+    if (roh[i].sicht) {
+      b.t[GsiMessblock::kHorizontal] = {true, "..00", Wert(roh[i].s)};
+      b.t[GsiMessblock::kHoehendiff] = {true, roh[i].sicht, Wert(roh[i].l)};
+    } else {
+      b.t[GsiMessblock::kHoehe] = {true, "..06", Wert(100.0)};
+    }
+    ASSERT_EQ(GsiMesszeileSchreiben(b), 0);
+    EXPECT_EQ(b.zeile, f.zeilen[i]);
+  }
+  // 100 -> 205: 1.0 + (1.2 - 1.1) over 20 + 20 + 25 + 10 m; 100 -> 101:
+  // 1.0 + (1.2 - 0.7) over 20 + 20 + 25 + 25 m, the first foresight record
+  // with the a-priori error. A line cut after its number is passed over as
+  // a whole file's line of its number alone is.
+  const std::vector<std::vector<Posten>> erwartet = {
+      {{"1       "
+        "     100"
+        "       "
+        "     205"
+        " "
+        "    1.10000"
+        " "
+        "  0.07500",
+        {0, 1, 2, 3, 4},
+        {},
+        16},
+       {"1       "
+        "     100"
+        "       "
+        "     101"
+        " "
+        "    1.50000"
+        " "
+        "  0.09000"
+        "  .0005",
+        {0, 1, 2, 3, 5},
+        {},
+        16}},
+      {{"100 0.000 0.000 100.000 03", {0}, {}, 16}},
+      {{"           100         0.000         0.000     100.000  03", {0}, {}, 16}}};
+  Tabelle(f,
+          {{"NIV -> DAT", Beschaedigt::Nivellement},
+           {"Importieren", Beschaedigt::Import},
+           {"GSI -> KOR", Beschaedigt::NachKor}},
+          erwartet);
+}
+
+// ---------------------------------------------------------------------------
+// The Editierformat: Editierformat -> Leica GSI-Datei.
+
+TEST_F(Beschaedigt, Editierformat) {
+  const std::vector<std::string> gsi = {
+      "410001+00000061 42....+00001500 43....+00001300 ",
+      "110002+00000012 21.322+12345670 22.322+09876543 31..00+00012345 87..00+00001300 ",
+      "110003+00000013 21.322+23456780 22.322+10123450 31..00+00023456 "};
+  const Familie f{"Editierformat",
+                  {"0001 CODE        61 I1       1.500 I2       1.300",
+                   "0002 Nr       12 Hz 123.45670 V   98.76543 sD    12.345 T     1.300 ",
+                   "0003 Nr       13 Hz 234.56780 V  101.23450 sD    23.456 "}};
+  // Leica GSI-Datei -> Editierformat writes it.
+  testsupport::DateiBytesSchreiben("g.gsi", instrumenttest::Datei(gsi));
+  ASSERT_EQ(GsiNachEditier("g.gsi", "e.egs"), 0);
+  EXPECT_EQ(testsupport::DateiBytes("e.egs"), instrumenttest::Datei(f.zeilen));
+  // Each line back as its GSI line; a line cut between two fields gives its
+  // first words.
+  std::vector<Posten> posten;
+  for (std::size_t i = 0; i < gsi.size(); ++i) {
+    Posten p{gsi[i], {i}, {}, 0};
+    for (std::size_t n = 16; n < gsi[i].size(); n += 16) p.kurz.push_back(gsi[i].substr(0, n));
+    posten.push_back(p);
+  }
+  Tabelle(f,
+          {{"Editierformat -> GSI",
+            [](const std::string& b) { return Beschaedigt::Umwandlung(b, GsiAusEditier); }}},
+          {posten});
+}
+
+// ---------------------------------------------------------------------------
+// M5 records as total stations write them: Zeiss- M5 -> KOR- Datei and
+// Trimble-M5->örtliche Koordinaten.
+
+TEST_F(Beschaedigt, M5) {
+  const Familie f{"M5",
+                  {"For M5|Adr 00001|TI  MESSUNG                    |"
+                   "                      |                      |                      |",
+                   "For M5|Adr 00002|                               |"
+                   "m                     |th           1.300m   |ih           1.500m   |",
+                   "For M5|Adr 00003|PI1                        BP04|"
+                   "                      |Hz        110.0849DMS |V1         95.3000DMS |",
+                   "For M5|Adr 00004|PI1                        4711|"
+                   "SD          25.000m   |Hz        340.0105DMS |V1         88.1230DMS |",
+                   "For M5|Adr 00005|PI1                        A501|"
+                   "Y      4512345.678m   |X      5678901.234m   |Z          101.500m   |"},
+                  false};
+  // By hand (M5WieInstrumenteSieSchreiben): station 10000 at (1000, 1000,
+  // ih 1.500), th 1.300; BP04 on the station at 0.200; 4711 at (991.461,
+  // 1023.484, 0.982). A heights record passed over leaves none in force:
+  // heights 0, 0 and 0.782.
+  const std::vector<std::vector<Posten>> erwartet = {
+      {{"          A501   4512345.678   5678901.234     101.500  ", {4}, {}, 0}},
+      {{"         10000      1000.000      1000.000       1.500  Standpunkt",
+        {0, 1},
+        {"         10000      1000.000      1000.000       0.000  Standpunkt"},
+        0},
+       {"         00003      1000.000      1000.000       0.200  BP04",
+        {0, 1, 2},
+        {"         00003      1000.000      1000.000       0.000  BP04"},
+        0},
+       {"         00004       991.461      1023.484       0.982  4711",
+        {0, 1, 3},
+        {"         00004       991.461      1023.484       0.782  4711"},
+        0}}};
+  Tabelle(f,
+          {{"M5 -> KOR",
+            [](const std::string& b) { return Beschaedigt::Umwandlung(b, ZeissM5NachKor); }},
+           {"M5 -> örtliche Koordinaten",
+            [](const std::string& b) {
+              return Beschaedigt::Umwandlung(b, [](const std::string& e, const std::string& a) {
+                return ZeissM5NachStapel(e, a, true);
+              });
+            }}},
+          erwartet);
+}
+
+}  // namespace
