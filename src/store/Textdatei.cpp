@@ -357,13 +357,21 @@ int DateiLesendOeffnen(const std::filesystem::path& datei, std::string& fehler) 
 
 bool TextdateiLesen(const std::filesystem::path& datei, std::vector<std::string>& zeilen,
                     std::string& fehler) {
+  bool ohneEnde = false;
+  return TextdateiLesen(datei, zeilen, fehler, ohneEnde);
+}
+
+bool TextdateiLesen(const std::filesystem::path& datei, std::vector<std::string>& zeilen,
+                    std::string& fehler, bool& letzteZeileOhneEnde) {
   zeilen.clear();
+  letzteZeileOhneEnde = false;
   std::unique_ptr<char[]> roh;
   std::size_t laenge = 0;
   if (!DateiLesen(datei, roh, laenge, fehler)) return false;
   std::string_view sicht(roh.get(), laenge);
   const Textkodierung kodierung = TextkodierungErkennen(sicht);
   if (sicht.starts_with(kUtf8Marke)) sicht.remove_prefix(kUtf8Marke.size());
+  letzteZeileOhneEnde = !sicht.empty() && sicht.back() != '\r' && sicht.back() != '\n';
   if (!HatHoheBytes(sicht)) {
     zeilen = TextZeilenTeilen(sicht);  // plain ASCII is the same in both
   } else if (kodierung == Textkodierung::Utf8) {

@@ -64,6 +64,11 @@ int DateiLesendOeffnen(const std::filesystem::path& datei, std::string& fehler);
 // was read).
 bool TextdateiLesen(const std::filesystem::path& datei, std::vector<std::string>& zeilen,
                     std::string& fehler);
+// The same, and whether the file's last line has no line end (a copy broken
+// off inside its last line: the file ends with another byte than CR or LF).
+// False for an empty file.
+bool TextdateiLesen(const std::filesystem::path& datei, std::vector<std::string>& zeilen,
+                    std::string& fehler, bool& letzteZeileOhneEnde);
 
 // Writes lines as a whole new file (Windows-1252, CR LF after every line).
 // A symbolic link is followed (up to 40 links, as the system reads them):
