@@ -45,7 +45,37 @@ const std::vector<Rechenart>& Tabelle() {
   return t;
 }
 
+// Codes of computations the program has that record no module of their own
+// (the maintenance windows write only their Protokoll): a module with such a
+// code is passed over, not refused.
+const std::vector<std::string>& CodesOhneFenster() {
+  static const std::vector<std::string> c = {"25.07", "25.08", "25.10", "25.50"};
+  return c;
+}
+
 void Sanduhr(bool an) { SanduhrZeigen(an); }
+
+// The lines of a module that is passed over: up to and including its "E"
+// line, or up to the next "M" line (not taken), or the end of the lines.
+void ModulUeberspringen() {
+  auto& s = Stapel();
+  while (s.StapelPosition >= 0 && s.StapelPosition < StapelZeilenzahl()) {
+    const std::string& zeile = s.StapelZeilen[static_cast<size_t>(s.StapelPosition)];
+    stapel::Tokens t(zeile);
+    const std::string k = stapel::Gross(t.naechstes());
+    if (k == "M") return;
+    ++s.StapelPosition;
+    ++s.StapelZeilenzaehler;
+    if (k == "E" && StapelEndzeile(zeile)) return;
+  }
+}
+
+// The run ends at a line it cannot take: the batch error message naming the
+// file and the line, then the end.
+int Lauffehler(const std::string& grund) {
+  stapel::FehlerMelden(grund);
+  return kStapelLaufEnde;
+}
 
 }  // namespace
 
@@ -76,17 +106,33 @@ int StapelNaechstesModul(std::string& Code) {
       ++s.StapelPosition;
       ++s.StapelZeilenzaehler;
       stapel::Tokens t(zeile);
-      const std::string schluessel = stapel::Gross(t.naechstes());
+      const std::string wort = t.naechstes();
+      const std::string schluessel = stapel::Gross(wort);
       if (schluessel == "M") {
         std::string code, titel;
         const int art = StapelModulzeile(zeile, code, titel);
         Opt().RechenTitel = titel;
-        if (art < 0) return kStapelLaufEnde;
+        // A module line without its end is the start of a module broken off.
+        if (stapel::AbgebrocheneZeile(s.StapelPosition - 1)) {
+          stapel::AbgebrochenMelden();
+          return kStapelLaufEnde;
+        }
+        if (art < 0)
+          return Lauffehler("Unbekannter Modulkopf \"" + zeile +
+                            "\": nach M steht weder VR noch 3D; eine abgebrochene oder fremde "
+                            "Zeile.");
         Code = code;
         return art;
       }
-      if (schluessel == "E") return kStapelEndezeile;
-      // "C", "EM", records a window left unread, RISS, BERNR: passed over.
+      if (StapelEndzeile(zeile)) {
+        if (schluessel == "E") return kStapelEndezeile;
+        continue;  // "EM"
+      }
+      // Comments and blank lines stand between modules; any other line
+      // (a line broken in two, a record without its module) stops the run.
+      if (schluessel == "C" || schluessel.empty()) continue;
+      return Lauffehler("Unbekannter Satz \"" + wort +
+                        "\" zwischen den Modulen: eine abgebrochene oder fremde Zeile.");
     }
   } catch (const std::exception&) {
     // The line that caused the failure has been taken; the run ends here
@@ -111,7 +157,11 @@ void StapelVerteilen() {
       return;
     }
     if (r == kStapel3DModul) {
-      Stapel3DAusfuehren(code);
+      if (Stapel3DAusfuehren(code) == kStapel3DUnbekannt) {
+        Lauffehler("Unbekannte 3D-Berechnung \"" + code +
+                   "\" im Modulkopf: eine abgebrochene oder fremde Zeile.");
+        s.StapelModus = false;
+      }
       if (!s.StapelModus) {
         Sanduhr(false);
         return;
@@ -119,7 +169,20 @@ void StapelVerteilen() {
       continue;
     }
     const Rechenart* zeile = StapelRechenartSuchen(code);
-    if (!zeile) continue;  // no window for this code: the module is passed over
+    if (!zeile) {
+      // A computation without a window of its own: its module is passed over.
+      const auto& ohne = CodesOhneFenster();
+      if (std::find(ohne.begin(), ohne.end(), code) != ohne.end()) {
+        ModulUeberspringen();
+        continue;
+      }
+      // A code no window has (a module line broken in two, a foreign line).
+      Lauffehler("Unbekannte Berechnung \"" + code + "\" im Modulkopf \"M  " + Opt().RechenTitel +
+                 "\": eine abgebrochene oder fremde Zeile.");
+      s.StapelModus = false;
+      Sanduhr(false);
+      return;
+    }
     if (!zeile->dialogWert.empty()) Dialog().DialogWert = Wert(zeile->dialogWert);
     if (Dienste().fenster && Dienste().fenster(zeile->fenster)) {
       Sanduhr(false);
@@ -130,6 +193,7 @@ void StapelVerteilen() {
                 ") wird übersprungen:\rDiese Berechnung kann im Stapel noch nicht ausgeführt "
                 "werden.",
             MeldungsKnoepfe::OK, MeldungsSymbol::Information);
+    ModulUeberspringen();
     Sanduhr(true);
   }
 }
@@ -162,15 +226,14 @@ void StapelFensterDienstSetzen(StapelFensterDienst dienst) {
 
 void Stapel3DDienstSetzen(Stapel3DDienst dienst) { Dienste().dreiD = std::move(dienst); }
 
-void Stapel3DAusfuehren(const std::string& art) {
-  if (Dienste().dreiD) {
-    Dienste().dreiD(art);
-    return;
-  }
+int Stapel3DAusfuehren(const std::string& art) {
+  if (Dienste().dreiD) return Dienste().dreiD(art);
   Meldung("Das 3D-Stapelmodul \"" + art +
               "\" wird übersprungen:\rDiese Berechnung kann im Stapel noch nicht ausgeführt "
               "werden.",
           MeldungsKnoepfe::OK, MeldungsSymbol::Information);
+  ModulUeberspringen();
+  return 0;
 }
 
 void StapelLaufDiensteZuruecksetzen() { Dienste() = LaufDienste{}; }

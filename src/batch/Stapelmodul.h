@@ -85,6 +85,11 @@ struct StapelZustand {
   // (StapelZielUmleitung): the writers then append to Stapeldateiname even
   // while a run is active.
   bool StapelUmleitung = false;
+  // The loaded file is a copy broken off: its last line has no line end and
+  // no end line (StapelEndzeile) follows its last "M" line. Whoever takes
+  // that last line inside a module, or runs out of lines there, refuses the
+  // module with the batch error message.
+  bool StapelAbgebrochen = false;
 };
 
 StapelZustand& Stapel();
@@ -95,11 +100,12 @@ void StapelZustandZuruecksetzen();
 long StapelZeilenzahl();
 
 // Loads a batch file for a run: StapelZeilen := its lines, Stapellaufdatei
-// := the name, StapelPosition := 0, StapelZeilenzaehler := 0. CR LF, LF and
-// a lone CR all end a line. Result 0; -1 with a message when the file
-// cannot be read or holds more than kStapelMaxZeilen lines (the batch error
-// message naming the file and the first line beyond the limit; the state is
-// then unchanged). StapelModus is left to the run.
+// := the name, StapelPosition := 0, StapelZeilenzaehler := 0,
+// StapelAbgebrochen as the file is. CR LF, LF and a lone CR all end a line.
+// Result 0; -1 with a message when the file cannot be read or holds more
+// than kStapelMaxZeilen lines (the batch error message naming the file and
+// the first line beyond the limit; the state is then unchanged). StapelModus
+// is left to the run.
 int StapelDateiLaden(const std::string& Dateiname);
 
 // ---------------------------------------------------------------------------
@@ -282,6 +288,10 @@ inline constexpr int kStapelFlaecheEnde = -3;  // area readers: no more lines
 // RISS and BERNR lines; by the strict readers RISS and BERNR lines; by the
 // free stationing and area readers nothing. The composite readers read on
 // to the module's end, where only comments and blank lines may stand.
+// In a copy broken off (StapelAbgebrochen) a reader refuses the module the
+// same way when it takes the file's last line (the line without its end,
+// whose last field may be cut short) or runs out of lines: the module lacks
+// its end.
 
 // Scanning, R: PAN (stored, reading goes on), PEN -> 0.
 int StapelLesenPnrMitWerte(std::string& PanPnr, std::string& PenPnr, double& PanWert,
@@ -396,6 +406,13 @@ int StapelFlaecheLesen(std::string& Name, std::vector<std::string>& Pnr,
 int StapelLesenFlaechenname(std::string& Name);
 // One boundary record: PN, PNRA, PNRI, PNRAG, PNRIG. -3, -2, -1 as above.
 int StapelLesenFlaechenpunkte(std::string& Pnr, double& Radius, int& Art, double& Seite);
+
+// Whether a line ends its module: "EM" with anything after it, or "E" alone
+// or followed by "(Ende)" or "Ende" (the two end blocks the writers write;
+// keyword and words compared upper-cased). An "E" followed by anything else
+// is no end line but a line broken in two (the "e" at the head of the second
+// half of a comment, say): the readers refuse it as none of their records.
+bool StapelEndzeile(const std::string& zeile);
 
 // The tokens of a batch line, keyword first as written (blanks, tabs and
 // Chr(0) separate them; a CR ends one), for a reader outside this module

@@ -29,7 +29,8 @@ long StapelZeilenzahl() { return static_cast<long>(Stapel().StapelZeilen.size())
 int StapelDateiLaden(const std::string& Dateiname) {
   std::vector<std::string> zeilen;
   std::string fehler;
-  if (Dateiname.empty() || !TextdateiLesen(Dateiname, zeilen, fehler)) {
+  bool ohneEnde = false;
+  if (Dateiname.empty() || !TextdateiLesen(Dateiname, zeilen, fehler, ohneEnde)) {
     Meldung("Stapeldatei kann nicht gelesen werden:\r" + Dateiname +
             (fehler.empty() ? std::string() : "\r" + fehler));
     return -1;
@@ -41,12 +42,29 @@ int StapelDateiLaden(const std::string& Dateiname) {
             std::to_string(kStapelMaxZeilen) + " Zeilen und wird nicht bearbeitet.");
     return -1;
   }
+  // Broken off: the last line lacks its end, and no end line stands between
+  // the last module line and it.
+  bool abgebrochen = ohneEnde;
+  for (auto z = zeilen.rbegin(); abgebrochen && z != zeilen.rend(); ++z) {
+    if (StapelEndzeile(*z)) abgebrochen = false;
+    if (stapel::Gross(stapel::Tokens(*z).naechstes()) == "M") break;
+  }
   auto& s = Stapel();
   s.StapelZeilen = std::move(zeilen);
   s.Stapellaufdatei = Dateiname;
   s.StapelPosition = 0;
   s.StapelZeilenzaehler = 0;
+  s.StapelAbgebrochen = abgebrochen;
   return 0;
+}
+
+bool StapelEndzeile(const std::string& zeile) {
+  stapel::Tokens t(zeile);
+  const std::string k = stapel::Gross(t.naechstes());
+  if (k == "EM") return true;
+  if (k != "E") return false;
+  const std::string rest = stapel::Gross(stapel::Trim(t.rest()));
+  return rest.empty() || rest == "(ENDE)" || rest == "ENDE";
 }
 
 void StapelFehlerMelden(const std::string& Grund) {
@@ -196,11 +214,23 @@ bool PlainWert(const std::string& token, double& wert) {
 
 long ZeilennummerZuletzt() { return Stapel().StapelPosition; }
 
+bool AbgebrocheneZeile(long index) {
+  const auto& s = Stapel();
+  return s.StapelAbgebrochen && index == StapelZeilenzahl() - 1;
+}
+
 int SatzSuchen(std::initializer_list<Satzart> arten, Suchart art, bool mitRiss, Satz& satz,
                int endeCode) {
   auto& s = Stapel();
   for (;;) {
-    if (s.StapelPosition < 0 || s.StapelPosition >= StapelZeilenzahl()) return endeCode;
+    if (s.StapelPosition < 0 || s.StapelPosition >= StapelZeilenzahl()) {
+      // A copy broken off: the module lacks its end line.
+      if (s.StapelAbgebrochen) {
+        AbgebrochenMelden();
+        return kStapelKeineZeilen;
+      }
+      return endeCode;
+    }
     const std::string& zeile = s.StapelZeilen[static_cast<size_t>(s.StapelPosition)];
     Tokens t(zeile);
     const std::string wort = t.naechstes();
@@ -209,7 +239,12 @@ int SatzSuchen(std::initializer_list<Satzart> arten, Suchart art, bool mitRiss, 
     if (k == "M") return kStapelModulende;
     ++s.StapelPosition;
     ++s.StapelZeilenzaehler;
-    if (k == "E" || k == "EM") return kStapelModulende;
+    if (StapelEndzeile(zeile)) return kStapelModulende;
+    // The last line of a copy broken off may end inside its last field.
+    if (AbgebrocheneZeile(s.StapelPosition - 1)) {
+      AbgebrochenMelden();
+      return kStapelKeineZeilen;
+    }
     if (k == "C") continue;
     if (k.empty() && art == Suchart::Offen) continue;
     if ((k == "RISS" || k == "BERNR") && art != Suchart::Eng) {

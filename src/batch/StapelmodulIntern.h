@@ -150,6 +150,16 @@ void SatzUnvollstaendigMelden(std::string_view schluessel, int felder, int gefun
 // (`schluessel`: its first token as written, empty for a blank line);
 // counted as a reported read error.
 void SatzUnbekanntMelden(const std::string& schluessel);
+// The batch error message for a module of a copy broken off (its last line
+// without its end, the module without its end line); counted.
+void AbgebrochenMelden();
+// The batch error message with this reason; counted as a reported read
+// error.
+void FehlerMelden(const std::string& grund);
+
+// Whether the line at `index` is the last line of a copy broken off
+// (StapelAbgebrochen).
+bool AbgebrocheneZeile(long index);
 
 // ---- taking lines ---------------------------------------------------------------
 
@@ -171,12 +181,13 @@ enum class Suchart { Offen, Streng, Eng };
 // Streng: RISS and BERNR lines.
 // Eng:    nothing (a RISS line is refused too).
 
-// The common reading loop: -1 no more lines, -2 "E"/"EM" taken or "M"
-// ahead (not taken), 0 with the record in `satz`; -1 after the batch error
-// message for a line that is none of the records asked for (see Suchart)
-// and for a record of a kind asked for that holds fewer fields than its
-// writer always writes. mitRiss: RISS and BERNR lines set
-// Rissbezeichnung / Berechnungsnummer and OptRissabfrage.
+// The common reading loop: -1 no more lines, -2 an end line taken
+// (StapelEndzeile) or "M" ahead (not taken), 0 with the record in `satz`;
+// -1 after the batch error message for a line that is none of the records
+// asked for (see Suchart), for a record of a kind asked for that holds
+// fewer fields than its writer always writes, and, in a copy broken off,
+// for its last line and for the end of its lines. mitRiss: RISS and BERNR
+// lines set Rissbezeichnung / Berechnungsnummer and OptRissabfrage.
 // endeCode: the result when the lines run out (-1, or -3 for the area readers).
 int SatzSuchen(std::initializer_list<Satzart> arten, Suchart art, bool mitRiss, Satz& satz,
                int endeCode = -1);

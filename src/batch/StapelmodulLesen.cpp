@@ -72,6 +72,14 @@ void stapel::SatzUnvollstaendigMelden(std::string_view schluessel, int felder, i
          " Felder; die Zeile ist abgebrochen.");
 }
 
+void stapel::AbgebrochenMelden() {
+  Melden(
+      "Die Stapeldatei bricht hier ab: ihre letzte Zeile hat kein Zeilenende, und dem Modul "
+      "fehlt seine Endzeile.");
+}
+
+void stapel::FehlerMelden(const std::string& grund) { Melden(grund); }
+
 void stapel::SatzUnbekanntMelden(const std::string& schluessel) {
   if (schluessel.empty())
     Melden("Eine leere Zeile steht, wo ein Satz des Moduls stehen muß.");
@@ -733,7 +741,11 @@ int StapelLesenFlaechenname(std::string& Name) {
       if (k == "M") return kStapelModulende;
       ++st.StapelPosition;
       ++st.StapelZeilenzaehler;
-      if (k == "E" || k == "EM") return kStapelModulende;
+      if (StapelEndzeile(zeile)) return kStapelModulende;
+      if (stapel::AbgebrocheneZeile(st.StapelPosition - 1)) {
+        stapel::AbgebrochenMelden();
+        return kStapelKeineZeilen;
+      }
       if (k == "C") continue;
       if (k != "NAME") return kStapelKeineZeilen;
       if (st.StapelPosition >= StapelZeilenzahl() - 2) return kStapelFlaecheEnde;

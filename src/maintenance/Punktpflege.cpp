@@ -176,7 +176,7 @@ void PunktpflegeInstallieren() {
   BefehlFensterRegistrieren<QxPMittForm>("QxPMittForm");
   BefehlFensterRegistrieren<QxDMittForm>("QxDMittForm");
   BefehlFensterRegistrieren<QxDreiDForm>("QxDreiDForm");
-  Stapel3DDienstSetzen([](const std::string& art) { Stapel3DAusfuehrenModul(art); });
+  Stapel3DDienstSetzen([](const std::string& art) { return Stapel3DAusfuehrenModul(art); });
   PunktbereichFensterDienstSetzen(PunktbereichFensterZeigen);
   PunktselektionFensterDienstSetzen([] { ui::load<QxPSelectForm>()->showModal(); });
 }

@@ -245,7 +245,7 @@ void Stapel3DKanalmessstab(std::array<DreiDPunkt, 4>& p, double wert) {
 
 int Stapel3DAusfuehrenModul(const std::string& art) {
   const int kind = DreiDArtAusWort(art);
-  if (kind < 0) return -1;
+  if (kind < 0) return kStapel3DUnbekannt;
   auto& s = Stapel();
   try {
     // The whole module is read before anything is computed, stored or
@@ -294,6 +294,6 @@ int Stapel3DAusfuehrenModul(const std::string& art) {
     Meldung(
         "Fehler " + std::to_string(f.Nummer) + " beim Lesen der Stapeldatei:\r" + s.Stapellaufdatei,
         MeldungsKnoepfe::OK, MeldungsSymbol::Keins, "Quorvane");
-    return -1;
+    return -6;
   }
 }

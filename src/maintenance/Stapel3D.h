@@ -11,8 +11,9 @@
 #include "maintenance/DreiDBerechnung.h"
 
 // The module whose "M  3D <art>" line the scanner has just taken (art: the
-// kind word, upper-cased): -1 for a kind word not listed (nothing read or
-// written), -2 after its "E"/"EM" line (a form feed written), -3 when the
+// kind word, upper-cased): -1 (kStapel3DUnbekannt) for a kind word not
+// listed (nothing read or written; the run stops with the batch error
+// message), -2 after its end line (a form feed written), -3 when the
 // lines ran out, -4 at an "M" line of another module (left unread for the
 // scanner). A repeated "M" line of the same kind (the recording writes one
 // with every new Protokoll header) is passed over, as are "C", blank, RISS
@@ -20,7 +21,10 @@
 // line (a line broken in two), an NR3D line with missing tokens or a "*"
 // field is refused with the batch error message naming the file and the
 // line, and the run ends (StapelModus false) with nothing of the module
-// computed, stored or written: -5.
+// computed, stored or written: -5. So is a copy broken off inside the
+// module (its last line without its end, the module without its end line).
+// A run-time failure is reported ("Fehler ... beim Lesen der Stapeldatei:")
+// and gives -6.
 int Stapel3DAusfuehrenModul(const std::string& art);
 
 // A 3D Protokoll record header: a form feed first when DruckSeitennummer is

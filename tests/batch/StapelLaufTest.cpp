@@ -1,6 +1,7 @@
 // The batch run: the dispatch table, the scanner and the dispatcher, with a
-// window service that records which window it was asked to show (each
-// "Weiter" is a further StapelVerteilen, as the windows call it).
+// window service that records which window it was asked to show and reads
+// its module to the end line, as a window does (each "Weiter" is a further
+// StapelVerteilen, as the windows call it).
 #include "StapelTestHilfe.h"
 #include "batch/StapelLauf.h"
 
@@ -28,6 +29,7 @@ class Lauf : public StapelTest {
     StapelFensterDienstSetzen([this](const std::string& fenster) {
       if (fenster == nichtGebaut) return false;
       gezeigt.push_back({fenster, Opt().RechenTitel, BibTextAusWert(Dialog().DialogWert)});
+      if (fensterLesen) ModulLesen();
       return true;
     });
   }
@@ -35,9 +37,19 @@ class Lauf : public StapelTest {
     StapelLaufDiensteZuruecksetzen();
     StapelTest::TearDown();
   }
+  // What a window takes of its module: the lines up to and including its
+  // "E" line (the next "M" line stays).
+  static void ModulLesen() {
+    auto& s = Stapel();
+    while (s.StapelPosition < StapelZeilenzahl()) {
+      const std::string& z = s.StapelZeilen[static_cast<size_t>(s.StapelPosition)];
+      if (BibGross(z.substr(0, 1)) == "M") return;
+      ++s.StapelPosition;
+      if (BibGross(z.substr(0, 1)) == "E" && StapelEndzeile(z)) return;
+    }
+  }
   // Runs the file to its end: StapelStarten, then "Weiter" (StapelVerteilen)
-  // while the run lasts. The windows read nothing here; the scanner passes
-  // over their records.
+  // while the run lasts.
   void Ablaufen(const std::string& inhalt) {
     BytesSchreiben(datei, Cp1252AusUtf8(inhalt));  // files are Windows-1252
     ASSERT_EQ(StapelStarten(datei.string()), 0);
@@ -46,6 +58,7 @@ class Lauf : public StapelTest {
   }
   std::vector<Gezeigt> gezeigt;
   std::string nichtGebaut;
+  bool fensterLesen = true;  // the window shown reads its module
 };
 
 std::string M(const std::string& titel, const std::string& satz = "NR  1") {
@@ -58,26 +71,32 @@ TEST_F(Lauf, TabelleDerFaelle) {
     const char* name;
     std::string inhalt;
     std::vector<Gezeigt> erwartet;
+    // The batch error message that stops the run: its line and reason; none
+    // when empty.
+    std::string meldung = {};
   };
   const std::vector<Fall> faelle = {
       {"leere Datei", "", {}},
-      {"nur Kommentare und Endzeilen", "C eins\r\nE  (Ende)\r\nC zwei\r\nE Ende\r\nEM  x\r\n", {}},
-      {"VR 25.10 übersprungen",
-       M("VR 25.10 Koordinateneingabe") + M("VR 19.70 Polare Punkte"),
+      {"nur Kommentare, Leerzeilen und Endzeilen",
+       "C eins\r\nE  (Ende)\r\n\r\n  \r\nC zwei\r\nE Ende\r\nEM  x\r\ne\r\n",
+       {}},
+      {"VR 25.10 samt seinen Sätzen übersprungen",
+       M("VR 25.10 Koordinateneingabe", "P 1 2 3") + M("VR 19.70 Polare Punkte"),
        {{"QxPolarForm", "VR 19.70 Polare Punkte", "vorher"}}},
       {"Titel mit Zusatz",
        M("VR 19.70 Polare Punkte: Anschluß"),
        {{"QxPolarForm", "VR 19.70 Polare Punkte: Anschluß", "vorher"}}},
-      {"8.40 ja, 8.4 nein",
+      {"8.40 ja, 8.4 hält an",
        M("VR 8.40 Polarelemente") + M("VR 8.4 Polarelemente") + M("VR 08.40 Polarelemente"),
-       {{"QxPolelForm", "VR 8.40 Polarelemente", "vorher"},
-        {"QxPolelForm", "VR 08.40 Polarelemente", "vorher"}}},
+       {{"QxPolelForm", "VR 8.40 Polarelemente", "vorher"}},
+       "Zeile: 6\rUnbekannte Berechnung \"8.4\" im Modulkopf \"M  VR 8.4 Polarelemente\""},
       {"kleingeschrieben",
        "m vr le Linienelemente\r\nnr 1\r\ne\r\n",
        {{"QxLinelForm", "vr le Linienelemente", "vorher"}}},
-      {"M weder VR noch 3D beendet den Lauf",
+      {"M weder VR noch 3D hält an",
        M("VR 22.00 Meßlinie") + M("XX 19.70 Polare Punkte") + M("VR 19.70 Polare Punkte"),
-       {{"QxOrthoForm", "VR 22.00 Meßlinie", "vorher"}}},
+       {{"QxOrthoForm", "VR 22.00 Meßlinie", "vorher"}},
+       "Zeile: 6\rUnbekannter Modulkopf \"M  XX 19.70 Polare Punkte\""},
       {"zwei Module einer Art hintereinander",
        M("VR 19.70 Polare Punkte") + M("VR PP Polare Punkte"),
        {{"QxPolarForm", "VR 19.70 Polare Punkte", "vorher"},
@@ -90,17 +109,99 @@ TEST_F(Lauf, TabelleDerFaelle) {
         {"QxHelmertForm", "VR AT Affin", "Stapel A"},
         {"QxPolygonForm", "VR 19.10(20) Polygonzug", "Stapel A"},
         {"QxKmittForm", "VR 9.50 Kreismittelpunkt", "Stapel A"}}},
+      // The run's own lines between the modules: a module line or an end
+      // line broken in two leaves a line that is neither.
       {"Datensätze vor dem ersten Modul",
        "RISS 12\r\nPWS 1 2 3\r\n" + M("VR 65.00 Fläche"),
-       {{"QxAreaForm", "VR 65.00 Fläche", "vorher"}}},
+       {},
+       "Zeile: 1\rUnbekannter Satz \"RISS\" zwischen den Modulen"},
+      {"Endzeile nach ihrem E geteilt",
+       "M  VR 19.70 Polare Punkte\r\nNR  1\r\nE  (Ende)\r\nE\r\nM  (Ende Modul  VR 19.70 Polare "
+       "Punkte)\r\n" +
+           M("VR 22.00 Meßlinie"),
+       {{"QxPolarForm", "VR 19.70 Polare Punkte", "vorher"}},
+       "Zeile: 5\rUnbekannter Modulkopf \"M  (Ende Modul  VR 19.70 Polare Punkte)\""},
+      {"Rest einer geteilten Endzeile",
+       "M  VR 19.70 Polare Punkte\r\nNR  1\r\nE  (Ende)\r\nEM  (Ende Mo\r\ndul  VR 19.70 "
+       "Polare Punkte)\r\n" +
+           M("VR 22.00 Meßlinie"),
+       {{"QxPolarForm", "VR 19.70 Polare Punkte", "vorher"}},
+       "Zeile: 5\rUnbekannter Satz \"dul\" zwischen den Modulen"},
+      {"E mit anderem Text ist keine Endzeile",
+       M("VR 19.70 Polare Punkte") + "e             15.03.2024   09:30\r\n" +
+           M("VR 22.00 Meßlinie"),
+       {{"QxPolarForm", "VR 19.70 Polare Punkte", "vorher"}},
+       "Zeile: 6\rUnbekannter Satz \"e\" zwischen den Modulen"},
+      // A module line broken in two after its 1st to 10th character: none
+      // of the halves is a module any window replays.
+      {"Modulkopf nach dem 1. Zeichen geteilt",
+       M("VR 22.00 Meßlinie") + "M\r\n  VR 19.70 Polare Punkte\r\nNR  1\r\n",
+       {{"QxOrthoForm", "VR 22.00 Meßlinie", "vorher"}},
+       "Zeile: 6\rUnbekannter Modulkopf \"M\""},
+      {"Modulkopf nach dem 4. Zeichen geteilt",
+       "M  V\r\nR 19.70 Polare Punkte\r\nNR  1\r\n",
+       {},
+       "Zeile: 1\rUnbekannter Modulkopf \"M  V\""},
+      {"Modulkopf nach dem 7. Zeichen geteilt",
+       "M  VR 1\r\n9.70 Polare Punkte\r\nNR  1\r\n",
+       {},
+       "Zeile: 1\rUnbekannte Berechnung \"1\" im Modulkopf \"M  VR 1\""},
+      {"Modulkopf nach dem 10. Zeichen geteilt",
+       "M  VR 19.7\r\n0 Polare Punkte\r\nNR  1\r\n",
+       {},
+       "Zeile: 1\rUnbekannte Berechnung \"19.7\""},
   };
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.name);
     gezeigt.clear();
+    MeldungsProtokoll().clear();
     Dialog().DialogWert = Wert("vorher");
     Ablaufen(f.inhalt);
     EXPECT_EQ(gezeigt, f.erwartet);
-    EXPECT_TRUE(MeldungsProtokoll().empty());
+    if (f.meldung.empty()) {
+      EXPECT_TRUE(MeldungsProtokoll().empty());
+      continue;
+    }
+    ASSERT_EQ(MeldungsProtokoll().size(), 1u);
+    const std::string& t = MeldungsProtokoll()[0].text;
+    EXPECT_EQ(t.rfind("Fehler aufgetreten im Stapel\r" + datei.string() + "\r" + f.meldung, 0), 0u)
+        << t;
+  }
+}
+
+// A copy broken off (its last line without its end, the module without its
+// end line) stops at its last module line; with the line ended, or with
+// the module's end line, the file runs as it is.
+TEST_F(Lauf, AbgebrocheneAbschrift) {
+  const std::string polar = "M  VR 19.70 Polare Punkte";
+  struct Fall {
+    const char* name;
+    std::string inhalt;
+    std::size_t fenster;  // windows shown
+    bool meldung;
+  };
+  const std::vector<Fall> faelle = {
+      {"Modulkopf ohne Zeilenende", M("VR 22.00 Meßlinie") + polar, 1, true},
+      {"Modulkopf halb", M("VR 22.00 Meßlinie") + "M  VR 19.70 Pol", 1, true},
+      {"Modulkopf mit Zeilenende", M("VR 22.00 Meßlinie") + polar + "\r\n", 2, false},
+      {"Kommentar nach dem Modulende ohne Zeilenende", M("VR 22.00 Meßlinie") + "C ____", 1, false},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    gezeigt.clear();
+    MeldungsProtokoll().clear();
+    Ablaufen(f.inhalt);
+    ASSERT_EQ(gezeigt.size(), f.fenster);
+    EXPECT_EQ(gezeigt[0].fenster, "QxOrthoForm");
+    if (!f.meldung) {
+      EXPECT_TRUE(MeldungsProtokoll().empty());
+      continue;
+    }
+    ASSERT_EQ(MeldungsProtokoll().size(), 1u);
+    const std::string& t = MeldungsProtokoll()[0].text;
+    EXPECT_EQ(t.rfind("Fehler aufgetreten im Stapel\r" + datei.string() + "\rZeile: 6\r", 0), 0u)
+        << t;
+    EXPECT_NE(t.find("bricht hier ab"), std::string::npos) << t;
   }
 }
 
@@ -109,6 +210,8 @@ TEST_F(Lauf, EinDreiDModulZwischenZweiFensternLaeuftImSelbenAufruf) {
   Stapel3DDienstSetzen([&](const std::string& art) {
     dreiD.push_back(art + " vor " + std::to_string(gezeigt.size()) + " @" +
                     std::to_string(Stapel().StapelPosition));
+    ModulLesen();
+    return 0;
   });
   BytesSchreiben(datei, M("VR 22.10 Entfernungskontrolle") + M("3D RAUMSTRECKE", "NR3D 1 2") +
                             M("VR 22.00 Meßlinie"));
@@ -132,6 +235,25 @@ TEST_F(Lauf, OhneDreiDDienstWirdDasModulMitMeldungUebersprungen) {
   EXPECT_NE(MeldungsProtokoll()[0].text.find("\"MITTE\""), std::string::npos);
 }
 
+// The 3D computation says it knows no such kind: the header is a broken
+// one, and the run stops there.
+TEST_F(Lauf, UnbekannteDreiDArtHaeltAn) {
+  Stapel3DDienstSetzen([&](const std::string& art) {
+    if (art == "MITT") return kStapel3DUnbekannt;
+    ModulLesen();
+    return 0;
+  });
+  Ablaufen(M("3D MITTE", "NR3D 1 2 3") + M("3D MITT", "e") + M("VR 22.00 Meßlinie"));
+  EXPECT_TRUE(gezeigt.empty());
+  ASSERT_EQ(MeldungsProtokoll().size(), 1u);
+  const std::string& t = MeldungsProtokoll()[0].text;
+  EXPECT_EQ(t.rfind("Fehler aufgetreten im Stapel\r" + datei.string() +
+                        "\rZeile: 6\rUnbekannte 3D-Berechnung \"MITT\"",
+                    0),
+            0u)
+      << t;
+}
+
 TEST_F(Lauf, FensterDasEsNochNichtGibtUeberspringtMitMeldung) {
   nichtGebaut = "QxLinelForm";
   Ablaufen(M("VR 24.40 Linienelemente") + M("VR 19.70 Polare Punkte"));
@@ -143,6 +265,7 @@ TEST_F(Lauf, FensterDasEsNochNichtGibtUeberspringtMitMeldung) {
 }
 
 TEST_F(Lauf, StartSetztPositionUndZaehler) {
+  fensterLesen = false;
   BytesSchreiben(datei, "C vorweg\r\n" + M("VR 19.70 Polare Punkte"));
   ASSERT_EQ(StapelStarten(datei.string()), 0);
   EXPECT_TRUE(Stapel().StapelModus);

@@ -266,6 +266,18 @@ TEST_F(Leser, UnbekannteUndKleingeschriebeneSchluesselwoerter) {
          return StapelLesenNr3D(3, t);
        },
        2, "\"0\""},
+      // An "E" followed by other text than the end blocks' is no end line:
+      // the "e" at the head of a comment broken before it, an end line cut
+      // inside its "(Ende)".
+      {{"NR3D 10 20 5", "e             15.03.2024   09:30", "NR3D 10 20 6", "E"},
+       [&] {
+         std::vector<std::string> t;
+         StapelLesenNr3D(3, t);
+         return StapelLesenNr3D(3, t);
+       },
+       2, "\"e\""},
+      {{"PAN 1 0", "E  (En", "PEN 2 0"},
+       [&] { return StapelLesenPnrMitWerte(s1, s2, d1, d2); }, 2, "\"E\""},
   };
   for (const Fremd& f : fremde) {
     SCOPED_TRACE(f.zeilen[static_cast<size_t>(f.zeile - 1)]);
@@ -311,6 +323,93 @@ TEST_F(Leser, UnbekannteUndKleingeschriebeneSchluesselwoerter) {
                                           v[4], v[5], v[6], v[7], v[8], vs3, n2),
             kStapelKeineZeilen);
   EXPECT_EQ(art, 3);
+}
+
+// Which lines end a module: "EM" with anything after it, "E" alone or with
+// the word of one of the two end blocks; an "E" with any other text is a
+// line broken in two.
+TEST_F(Leser, Endzeilen) {
+  const struct {
+    const char* zeile;
+    bool ende;
+  } faelle[] = {
+      {"E  (Ende)", true},
+      {"E Ende", true},
+      {"e ende", true},
+      {"E", true},
+      {"  e\t", true},
+      {"EM  (Ende Modul  VR 19.70 Polare Punkte)", true},
+      {"em", true},
+      {"EM  (Ende Mo", true},
+      {"E  (En", false},
+      {"E  (Ende Modul  VR 19.70 Polare Punkte)", false},
+      {"e             15.03.2024   09:30", false},
+      {"E Ende x", false},
+      {"EMX", false},
+      {"M  VR 19.70 Polare Punkte", false},
+      {"C ________________________", false},
+      {"", false},
+  };
+  for (const auto& f : faelle) EXPECT_EQ(StapelEndzeile(f.zeile), f.ende) << f.zeile;
+}
+
+// A copy broken off: its last line has no line end and its module no end
+// line. A reader that takes that line (its last field may be cut short:
+// "NR  1" of "NR  12"), or that runs out of lines, refuses the module with
+// the batch error message; a file whose last line is ended, or whose module
+// has its end line, reads as it is.
+TEST_F(Leser, AbgebrocheneAbschrift) {
+  const struct Fall {
+    const char* name;
+    std::string inhalt;
+    bool abgebrochen;
+    std::vector<int> ergebnisse;  // of StapelLesenNr, call by call
+    long meldungszeile;           // 0: no message
+  } faelle[] = {
+      {"im letzten Satz", "M  VR 24.40 LE\r\nNR  10\r\nNR  1", true, {0, -1}, 3},
+      {"im Kommentar des Kopfes", "M  VR 24.40 LE\r\nC  Quorv", true, {-1}, 2},
+      {"im Kopf (RISS)", "M  VR 24.40 LE\r\nRISS       R", true, {-1}, 2},
+      {"in der Endzeile", "M  VR 24.40 LE\r\nNR  10\r\nE  (En", true, {0, -1}, 3},
+      {"nach dem letzten Satz", "M  VR 24.40 LE\r\nNR  10\r\nNR  12\r\n", false, {0, 0, -1}, 0},
+      {"nach dem E", "M  VR 24.40 LE\r\nNR  10\r\nE", false, {0, -2}, 0},
+      {"in der EM-Zeile", "M  VR 24.40 LE\r\nNR  10\r\nE  (Ende)\r\nEM  (Ende Mo", false,
+       {0, -2}, 0},
+      {"Zeilenende LF", "M  VR 24.40 LE\nNR  10\nNR  12\n", false, {0, 0, -1}, 0},
+      {"Zeilenende CR", "M  VR 24.40 LE\rNR  10\rNR  12\r", false, {0, 0, -1}, 0},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    MeldungsProtokoll().clear();
+    BytesSchreiben(datei, f.inhalt);
+    ASSERT_EQ(StapelDateiLaden(datei.string()), 0);
+    EXPECT_EQ(Stapel().StapelAbgebrochen, f.abgebrochen);
+    stapeltest::ModulUebergeben();
+    std::vector<int> ergebnisse;
+    for (std::size_t i = 0; i < f.ergebnisse.size(); ++i) {
+      std::string p;
+      ergebnisse.push_back(StapelLesenNr(p));
+      if (ergebnisse.back() == 0) {
+        EXPECT_EQ(p, i == 0 ? "10" : "12");
+      }
+    }
+    EXPECT_EQ(ergebnisse, f.ergebnisse);
+    if (f.meldungszeile == 0) {
+      EXPECT_TRUE(MeldungsProtokoll().empty());
+      continue;
+    }
+    ASSERT_EQ(MeldungsProtokoll().size(), 1u);
+    const std::string& m = MeldungsProtokoll()[0].text;
+    EXPECT_EQ(m.rfind("Fehler aufgetreten im Stapel\r" + datei.string() +
+                          "\rZeile: " + std::to_string(f.meldungszeile) + "\r",
+                      0),
+              0u)
+        << m;
+    EXPECT_NE(m.find("bricht hier ab"), std::string::npos) << m;
+  }
+  // A module after a whole one: only the last module decides.
+  BytesSchreiben(datei, "M  VR 24.40 LE\r\nNR  10\r\nE\r\nM  VR 24.40 LE\r\nNR  1");
+  ASSERT_EQ(StapelDateiLaden(datei.string()), 0);
+  EXPECT_TRUE(Stapel().StapelAbgebrochen);
 }
 
 // Comma conversion reads "12,5" as 12.5; the plain conversion of radii and

@@ -43,6 +43,7 @@ inline void ZeilenLaden(std::vector<std::string> zeilen, const std::string& date
   Stapel().Stapellaufdatei = datei;
   Stapel().StapelPosition = 0;
   Stapel().StapelZeilenzaehler = 0;
+  Stapel().StapelAbgebrochen = false;
 }
 
 // What the run's module scanner does before a window reads: the "M" line

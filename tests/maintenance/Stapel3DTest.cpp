@@ -129,9 +129,10 @@ TEST_F(Stapel3DTest, WiederholteModulzeileGleicherArt) {
 }
 
 TEST_F(Stapel3DTest, FremdeModulzeileBeendetDasModul) {
-  Laufen({"M  3D Raumstrecke", "NR3D  10  20", "M  VR 99.99 Unbekannt", "NR3D  20  10",
+  Laufen({"M  3D Raumstrecke", "NR3D  10  20", "M  VR 25.10 Koordinateneingabe", "NR3D  20  10",
           "M  3D WINKEL", "NR3D  10  20  70", "E"});
-  // The NR3D line after the VR module line belongs to no 3D module.
+  // The NR3D line after the VR module line belongs to no 3D module: the
+  // module of a computation without a window is passed over with its lines.
   EXPECT_EQ(Bemerkungen().size(), 5u);
   EXPECT_EQ(Bemerkungen()[0], "P1 dH   = 5.000");
   EXPECT_EQ(Bemerkungen()[2].rfind("P1 Wi=", 0), 0u);
@@ -282,6 +283,29 @@ TEST_F(Stapel3DTest, FehlerhafteZeilenBeendenDenLauf) {
         << m[0];
     EXPECT_NE(m[0].find(f.grund), std::string::npos) << m[0];
   }
+}
+
+// The header's comment broken just before its "e": the line "e ..." is no
+// end line but a line the module does not hold; the module is refused as
+// every reader refuses it, 5000 not stored, nothing written.
+TEST_F(Stapel3DTest, KommentarVorSeinemEGeteilt) {
+  Laufen({"M  3D Mitte", "C  Quorvan", "e             15.03.2024   09:30",
+          "C  Datei: /vermessung/auftrag.kor", "NR3D        10            20          5000",
+          "E  (Ende)", "EM  (Ende Modul  3D Mitte)", "C ________________________"},
+         {"Zeile: 3\rUnbekannter Satz \"e\""});
+  EXPECT_LT(KorIndex(Wert("5000")), 0);
+  EXPECT_EQ(job->Bytes(job->Protokoll()), "");
+}
+
+// A copy broken off inside the module's last NR3D line ("3" of "34"): the
+// module is refused whole, the line before it not computed either.
+TEST_F(Stapel3DTest, AbgebrocheneAbschrift) {
+  const auto sta = job->Ordner() / "lauf.sta";
+  testsupport::DateiBytesSchreiben(sta, "M  3D Mitte\r\nNR3D  10  20  33\r\nNR3D  10  20  3");
+  EXPECT_EQ(job->Abspielen(sta, {"Zeile: 3\rDie Stapeldatei bricht hier ab"}), 0);
+  EXPECT_FALSE(Stapel().StapelModus);
+  for (const char* p : {"3", "33"}) EXPECT_LT(KorIndex(Wert(p)), 0) << p;
+  EXPECT_EQ(job->Bytes(job->Protokoll()), "");
 }
 
 TEST_F(Stapel3DTest, UnbekannteArt) {

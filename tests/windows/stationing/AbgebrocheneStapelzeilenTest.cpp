@@ -59,11 +59,12 @@ const std::string kMesslinie = Kopf("VR 22.00 Me\xDFlinie") +
                                "AO        12        60.2500         3.5000         0.0000  \r\n" +
                                EndeLang("VR 22.00 Me\xDFlinie");
 
-// The same module broken off in its last line: no end lines, no line end.
+// The same module broken off after its last line's end: no end lines. Cut
+// short inside that line, the copy has no line end either.
 const std::string kMesslinieAbgebrochen =
     Kopf("VR 22.00 Me\xDFlinie") +
     "PAN     1000        0.0000\r\nPEN     1001        0.0000\r\n"
-    "AO        12        60.2500         3.5000         0.0000  ";
+    "AO        12        60.2500         3.5000         0.0000  \r\n";
 
 const std::vector<Punkt> kElemente = {{"1000", 1000, 1000}, {"1001", 1000, 2000}};
 
@@ -79,6 +80,8 @@ struct Fall {
   // New points whose position the whole replay is checked against (worked
   // out by hand above).
   std::vector<Punkt> lage = {};
+  // The reason the refusal names, when it is not the table's.
+  const char* grund = nullptr;
 };
 
 void Rechnen(Berechnungsfenster& w) {
@@ -127,12 +130,13 @@ std::vector<Fall> Faelle() {
       {"Messlinie, Abschrift abgebrochen",
        kElemente,
        kMesslinieAbgebrochen,
-       "AO        12        60.2500         3.5000         0.0000  ",
+       "AO        12        60.2500         3.5000         0.0000  \r\n",
        "AO        12        60.2500",
        {"12"},
        1,
        {},
-       {{"12", 1003.5, 1060.25}}},
+       {{"12", 1003.5, 1060.25}},
+       "bricht hier ab"},
       {"Polygonzug ohne Strecke",
        polygon,
        Fixture("polygon-np.sta"),
@@ -238,7 +242,7 @@ void Pruefen(const Fall& f, const std::string& grund, long versatz = 0) {
 }
 
 TEST(AbgebrocheneStapelzeilen, WerdenAbgewiesenGanzeZeilenAbgespielt) {
-  for (const Fall& f : Faelle()) Pruefen(f, "ist unvollst\xC3\xA4ndig");
+  for (const Fall& f : Faelle()) Pruefen(f, f.grund ? f.grund : "ist unvollst\xC3\xA4ndig");
 }
 
 // A recorded module as the writers write it: the header, the records, the
