@@ -44,6 +44,7 @@
 //
 // State: StapelZustand (below); recording appends to Stapeldateiname, the
 // run reads StapelZeilen from StapelPosition.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -223,13 +224,18 @@ bool StapelSchreibenKreismittelpunkt(const std::string& Titel, const std::string
                                      const Wert& P1, const Wert& P2, const Wert& P3,
                                      const Wert& MittelPnr, const Wert& MittelBehandlung);
 // RISS/BERNR of the following four writers are joined as plain text (T).
+// Vorwärtsschnitt: STANDP1WS ends with a word saying whether the new point's
+// height was computed (MitHoehen): "  MITHOEHEN" or "  OHNEHOEHEN" after the
+// zenith angle ("STANDP1WS " Pnr8 Z(10,4) Z(10,4) "  " word), so the replay
+// computes as the window did whatever the option "mit Höhen" says then. A
+// reader that takes the tokens it knows passes over the word.
 bool StapelSchreibenVorwaertsschnitt(const std::string& Titel, const std::string& Datei,
                                      const Wert& FernP1, const Wert& FernP1Wert,
                                      const Wert& StandP1, const Wert& StandP1Wert1,
                                      const Wert& StandP1Wert2, const Wert& FernP2,
                                      const Wert& FernP2Wert, const Wert& StandP2,
                                      const Wert& StandP2Wert1, const Wert& StandP2Wert2,
-                                     const Wert& NeuPnr, const Wert& NeuText);
+                                     const Wert& NeuPnr, const Wert& NeuText, bool MitHoehen);
 // Cassini true writes "PARAM CASSINI", false "PARAM COLLINS".
 bool StapelSchreibenRueckwaertsschnitt(const std::string& Titel, const std::string& Datei,
                                        bool Cassini, const Wert& P1, const Wert& W1, const Wert& P2,
@@ -341,10 +347,16 @@ int StapelLesenPolygonzug(std::string& ZugNr, std::string& AnschlZielPnr, std::s
                           std::vector<std::string>& Text, long& Anzahl, std::string& AbschlPnr,
                           double& AbschlWert, std::string& AbschlZielPnr, bool& TP,
                           bool& Anschlussri, bool& Abschlussri, bool& FreierZug, bool& Verteil);
+// Vorwärtsschnitt: MitHoehen (when given) gets the word after the zenith
+// angle of STANDP1WS: true for MITHOEHEN, false for OHNEHOEHEN, no value
+// when the line has none (a module recorded before the word was written:
+// the option "mit Höhen" decides, as it did then). Another word is refused
+// (-1, the batch error message).
 int StapelLesenVorwaertsschnitt(std::string& FernP1, double& FernP1Wert, std::string& StandP1,
                                 double& StandP1Wert1, double& StandP1Wert2, std::string& FernP2,
                                 double& FernP2Wert, std::string& StandP2, double& StandP2Wert1,
-                                double& StandP2Wert2, std::string& NeuPnr, std::string& NeuText);
+                                double& StandP2Wert2, std::string& NeuPnr, std::string& NeuText,
+                                std::optional<bool>* MitHoehen = nullptr);
 int StapelLesenRueckwaertsschnitt(bool& Cassini, std::string& P1, double& W1, std::string& P2,
                                   double& W2, std::string& P3, double& W3, std::string& NeuPnr,
                                   std::string& NeuText);

@@ -68,6 +68,11 @@ std::string Trim(const std::string& s);  // BibTrimAlles
 bool KommaWert(const std::string& token, double& wert);
 bool PlainWert(const std::string& token, double& wert);
 
+// The words after the zenith angle of STANDP1WS: the Vorwärtsschnitt
+// computed the new point's height, or not.
+inline constexpr std::string_view kMitHoehen = "MITHOEHEN";
+inline constexpr std::string_view kOhneHoehen = "OHNEHOEHEN";
+
 // ---- record kinds ----------------------------------------------------------------
 
 // A record kind as a reader looks for it: its keyword and the number of
@@ -120,7 +125,7 @@ inline constexpr Satzart kAbschlp{"ABSCHLP", 2};    // I8 Z(10,4)
 inline constexpr Satzart kAbschlzp{"ABSCHLZP", 1};  // I8
 // Vorwärtsschnitt and Rückwärtsschnitt (10.00, 11.00).
 inline constexpr Satzart kFernp1ws{"FERNP1WS", 2};    // Pnr8 Z(10,4)
-inline constexpr Satzart kStandp1ws{"STANDP1WS", 3};  // Pnr8 Z(10,4) Z(10,4)
+inline constexpr Satzart kStandp1ws{"STANDP1WS", 3};  // Pnr8 Z(10,4) Z(10,4) [word]
 inline constexpr Satzart kFernp2ws{"FERNP2WS", 2};
 inline constexpr Satzart kStandp2ws{"STANDP2WS", 3};
 inline constexpr Satzart kNeupnr{"NEUPNR", 1};  // Pnr8 [T]

@@ -417,7 +417,8 @@ int StapelLesenPolygonzug(std::string& ZugNr, std::string& AnschlZielPnr, std::s
 int StapelLesenVorwaertsschnitt(std::string& FernP1, double& FernP1Wert, std::string& StandP1,
                                 double& StandP1Wert1, double& StandP1Wert2, std::string& FernP2,
                                 double& FernP2Wert, std::string& StandP2, double& StandP2Wert1,
-                                double& StandP2Wert2, std::string& NeuPnr, std::string& NeuText) {
+                                double& StandP2Wert2, std::string& NeuPnr, std::string& NeuText,
+                                std::optional<bool>* MitHoehen) {
   return Geschuetzt([&] {
     Satz s;
     for (;;) {
@@ -438,6 +439,22 @@ int StapelLesenVorwaertsschnitt(std::string& FernP1, double& FernP1Wert, std::st
         case 1:
         case 3:
           if (!f.komma(w1) || !f.komma(w2)) return kStapelKeineZeilen;
+          if (s.welcher == 1) {
+            // The word whether heights were computed; none in older files.
+            const std::string wort = f.text();
+            std::optional<bool> hoehen;
+            if (!wort.empty()) {
+              const std::string w = stapel::Gross(wort);
+              if (w != stapel::kMitHoehen && w != stapel::kOhneHoehen) {
+                Melden("Unbekanntes Wort \"" + wort +
+                       "\" im Satz STANDP1WS (erwartet: " + std::string(stapel::kMitHoehen) +
+                       " oder " + std::string(stapel::kOhneHoehen) + ").");
+                return kStapelKeineZeilen;
+              }
+              hoehen = w == stapel::kMitHoehen;
+            }
+            if (MitHoehen) *MitHoehen = hoehen;
+          }
           (s.welcher == 1 ? StandP1 : StandP2) = p;
           (s.welcher == 1 ? StandP1Wert1 : StandP2Wert1) = w1;
           (s.welcher == 1 ? StandP1Wert2 : StandP2Wert2) = w2;

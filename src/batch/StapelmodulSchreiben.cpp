@@ -336,7 +336,7 @@ bool StapelSchreibenVorwaertsschnitt(const std::string& Titel, const std::string
                                      const Wert& StandP1Wert2, const Wert& FernP2,
                                      const Wert& FernP2Wert, const Wert& StandP2,
                                      const Wert& StandP2Wert1, const Wert& StandP2Wert2,
-                                     const Wert& NeuPnr, const Wert& NeuText) {
+                                     const Wert& NeuPnr, const Wert& NeuText, bool MitHoehen) {
   if (!StapelAufzeichnungAktiv()) return true;
   auto z = Kopf(Titel, Datei, true, false);
   z.push_back(Zeile("FERNP1WS  ").feld(Pnr8(FernP1)).feld(Z(FernP1Wert, 10, 4)).str());
@@ -344,6 +344,8 @@ bool StapelSchreibenVorwaertsschnitt(const std::string& Titel, const std::string
                   .feld(Pnr8(StandP1))
                   .feld(Z(StandP1Wert1, 10, 4))
                   .feld(Z(StandP1Wert2, 10, 4))
+                  .lit("  ")
+                  .lit(MitHoehen ? stapel::kMitHoehen : stapel::kOhneHoehen)
                   .str());
   z.push_back(Zeile("FERNP2WS  ").feld(Pnr8(FernP2)).feld(Z(FernP2Wert, 10, 4)).str());
   z.push_back(Zeile("STANDP2WS ")

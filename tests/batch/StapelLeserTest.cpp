@@ -1,6 +1,8 @@
 // The readers against hostile and unusual batch files: missing end blocks,
 // unknown and lower-case keywords, "*" fields, line ends of every kind,
 // oversized files and lines, and the rules of single module kinds.
+#include <optional>
+
 #include "StapelTestHilfe.h"
 
 namespace {
@@ -278,6 +280,12 @@ TEST_F(Leser, UnbekannteUndKleingeschriebeneSchluesselwoerter) {
        2, "\"e\""},
       {{"PAN 1 0", "E  (En", "PEN 2 0"},
        [&] { return StapelLesenPnrMitWerte(s1, s2, d1, d2); }, 2, "\"E\""},
+      // The word after the zenith angle says whether heights were computed.
+      {{"STANDP1WS 1000 50.0000 100.0000 MITHOE", "E"},
+       [&] {
+         return StapelLesenVorwaertsschnitt(s1, d1, s2, d2, d3, s3, d4, s4, d5, d5, s5, s5);
+       },
+       1, "Unbekanntes Wort \"MITHOE\" im Satz STANDP1WS"},
   };
   for (const Fremd& f : fremde) {
     SCOPED_TRACE(f.zeilen[static_cast<size_t>(f.zeile - 1)]);
@@ -410,6 +418,34 @@ TEST_F(Leser, AbgebrocheneAbschrift) {
   BytesSchreiben(datei, "M  VR 24.40 LE\r\nNR  10\r\nE\r\nM  VR 24.40 LE\r\nNR  1");
   ASSERT_EQ(StapelDateiLaden(datei.string()), 0);
   EXPECT_TRUE(Stapel().StapelAbgebrochen);
+}
+
+// The Vorwärtsschnitt's word whether heights were computed: absent in a
+// module recorded before it was written (the option decides then), in
+// capitals or not.
+TEST_F(Leser, VorwaertsschnittHoehenwort) {
+  const struct {
+    const char* standp1;
+    std::optional<bool> hoehen;
+  } faelle[] = {
+      {"STANDP1WS     1000        50.0000       100.0000", std::nullopt},
+      {"STANDP1WS     1000        50.0000       100.0000  MITHOEHEN", true},
+      {"STANDP1WS     1000        50.0000         0.0000  OHNEHOEHEN", false},
+      {"standp1ws 1000 50 0 ohnehoehen", false},
+  };
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(f.standp1);
+    ZeilenLaden({"FERNP1WS 1001 0", f.standp1, "FERNP2WS 2001 0", "STANDP2WS 2000 350 0",
+                 "NEUPNR 3001 5", "E Ende"});
+    std::string f1, s1, f2, s2, np, nt;
+    double a = 0, b = 0, c = 0, d = 0, e = 0, g = 0;
+    std::optional<bool> hoehen = !f.hoehen.value_or(false);
+    EXPECT_EQ(StapelLesenVorwaertsschnitt(f1, a, s1, b, c, f2, d, s2, e, g, np, nt, &hoehen),
+              kStapelModulende);
+    EXPECT_EQ(hoehen, f.hoehen);
+    EXPECT_EQ(s1 + np, "10003001");
+  }
+  EXPECT_TRUE(MeldungsProtokoll().empty());
 }
 
 // Comma conversion reads "12,5" as 12.5; the plain conversion of radii and

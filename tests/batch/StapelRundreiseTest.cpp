@@ -2,6 +2,7 @@
 // (layouts worked out by hand from the field widths) and the values the
 // readers return for them.
 #include <functional>
+#include <optional>
 
 #include "StapelTestHilfe.h"
 
@@ -188,14 +189,14 @@ TEST_F(Rundreise, JederSatzGeschriebenUndGelesen) {
          EXPECT_EQ(pm, "600");
          EXPECT_EQ(b, "NEU");
        }},
-      {"Vorwärtsschnitt",
+      {"Vorwärtsschnitt ohne Höhen",
        [&] {
          StapelSchreibenVorwaertsschnitt(vs, "job.kor", "1", 100.0, "2", 50.0, 200.0, "3", 0.5, "4",
-                                         1.25, 399.5, "700", "neu");
+                                         1.25, 399.5, "700", "neu", false);
        },
        Kopf(vs) +
            std::vector<std::string>{"FERNP1WS         1       100.0000",
-                                    "STANDP1WS        2        50.0000       200.0000",
+                                    "STANDP1WS        2        50.0000       200.0000  OHNEHOEHEN",
                                     "FERNP2WS         3         0.5000",
                                     "STANDP2WS        4         1.2500       399.5000",
                                     "NEUPNR         700     neu"} +
@@ -203,9 +204,11 @@ TEST_F(Rundreise, JederSatzGeschriebenUndGelesen) {
        [] {
          std::string f1, s1, f2, s2, np, nt;
          double fw1 = 0, s1a = 0, s1b = 0, fw2 = 0, s2a = 0, s2b = 0;
-         EXPECT_EQ(
-             StapelLesenVorwaertsschnitt(f1, fw1, s1, s1a, s1b, f2, fw2, s2, s2a, s2b, np, nt),
-             kStapelModulende);
+         std::optional<bool> hoehen;
+         EXPECT_EQ(StapelLesenVorwaertsschnitt(f1, fw1, s1, s1a, s1b, f2, fw2, s2, s2a, s2b, np,
+                                               nt, &hoehen),
+                   kStapelModulende);
+         EXPECT_EQ(hoehen, std::optional<bool>(false));
          EXPECT_EQ(f1 + s1 + f2 + s2, "1234");
          EXPECT_DOUBLE_EQ(fw1, 100.0);
          EXPECT_DOUBLE_EQ(s1a, 50.0);
@@ -215,6 +218,29 @@ TEST_F(Rundreise, JederSatzGeschriebenUndGelesen) {
          EXPECT_DOUBLE_EQ(s2b, 399.5);
          EXPECT_EQ(np, "700");
          EXPECT_EQ(nt, "neu");
+       }},
+      {"Vorwärtsschnitt mit Höhen",
+       [&] {
+         StapelSchreibenVorwaertsschnitt(vs, "job.kor", "1", 100.0, "2", 50.0, 98.5, "3", 0.5, "4",
+                                         1.25, 0.0, "701", "", true);
+       },
+       Kopf(vs) +
+           std::vector<std::string>{"FERNP1WS         1       100.0000",
+                                    "STANDP1WS        2        50.0000        98.5000  MITHOEHEN",
+                                    "FERNP2WS         3         0.5000",
+                                    "STANDP2WS        4         1.2500         0.0000",
+                                    "NEUPNR         701     "} +
+           EndeKurz(vs),
+       [] {
+         std::string f1, s1, f2, s2, np, nt;
+         double fw1 = 0, s1a = 0, s1b = 0, fw2 = 0, s2a = 0, s2b = 0;
+         std::optional<bool> hoehen;
+         EXPECT_EQ(StapelLesenVorwaertsschnitt(f1, fw1, s1, s1a, s1b, f2, fw2, s2, s2a, s2b, np,
+                                               nt, &hoehen),
+                   kStapelModulende);
+         EXPECT_EQ(hoehen, std::optional<bool>(true));
+         EXPECT_DOUBLE_EQ(s1b, 98.5);
+         EXPECT_EQ(np, "701");
        }},
       {"Rückwärtsschnitt",
        [&] {

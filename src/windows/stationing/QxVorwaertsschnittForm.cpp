@@ -232,7 +232,8 @@ void QxVorwaertsschnittForm::VorwBerechnungAnzeigen() {
 }
 
 bool QxVorwaertsschnittForm::VorwBerechnen() {
-  switch (VorwCalc(*this, Einstellungen().OptMitHoehe, N())) {
+  VorwHoehenGerechnet = VorwModulHoehen.value_or(Einstellungen().OptMitHoehe);
+  switch (VorwCalc(*this, VorwHoehenGerechnet, N())) {
     case VorwErgebnis::Unvollstaendig:
       return false;
     case VorwErgebnis::KeinSchnitt:
@@ -339,7 +340,7 @@ int QxVorwaertsschnittForm::NeupunktAnlegen(bool interaktiv) {
           Opt().RechenTitel, Kor().KorDateiname, Wert(VorwFern1.Pnr), Wert(VorwRiFern1),
           Wert(VorwStand1.Pnr), Wert(VorwRiNeu1), Wert(VorwZenit1), Wert(VorwFern2.Pnr),
           Wert(VorwRiFern2), Wert(VorwStand2.Pnr), Wert(VorwRiNeu2), Wert(VorwZenit2),
-          Wert(aus.Nummer), Wert(VorwNeu.Symbol));
+          Wert(aus.Nummer), Wert(VorwNeu.Symbol), VorwHoehenGerechnet);
     };
   }
   return NeupunktSpeichern(p, saetze);
@@ -395,6 +396,7 @@ void QxVorwaertsschnittForm::VorwGrafikLöschen() {
 void QxVorwaertsschnittForm::Zustandsbeginn() {
   static_cast<VorwZustand&>(*this) = VorwZustand{};
   ungespeichert_ = false;
+  VorwModulHoehen.reset();
   VorwNeupErz.setEnabled(false);
 }
 
@@ -442,7 +444,7 @@ Berechnungsfenster::Wiedergabeergebnis QxVorwaertsschnittForm::Wiedergabe() {
   double riFern1 = 0, riNeu1 = 0, zenit1 = 0, riFern2 = 0, riNeu2 = 0, zenit2 = 0;
   const long gemeldet = StapelFehlerGemeldet();
   if (StapelLesenVorwaertsschnitt(fern1, riFern1, stand1, riNeu1, zenit1, fern2, riFern2, stand2,
-                                  riNeu2, zenit2, neu, symbol) == kStapelKeineZeilen)
+                                  riNeu2, zenit2, neu, symbol, &VorwModulHoehen) == kStapelKeineZeilen)
     return Lesefehler(gemeldet);
   // Every record must be there before anything is looked up or stored.
   for (auto [wert, satz] : {std::pair{&fern1, "FERNP1WS"}, std::pair{&stand1, "STANDP1WS"},

@@ -29,7 +29,12 @@
 // In a batch run the window replays one VS module when it is activated:
 // it reads the module, looks the four points up, computes with the values
 // as read, stores the new point, writes the Protokoll record once and waits
-// for "Weiter". Nothing is recorded during a replay.
+// for "Weiter". Nothing is recorded during a replay. The module says
+// whether the window computed the height (the word after the zenith angle
+// of STANDP1WS): the replay computes it or not as recorded, whatever the
+// option "mit Höhen" says by then; a module without the word follows the
+// option.
+#include <optional>
 #include <string>
 
 #include "graphics/Grafikmodul.h"
@@ -129,8 +134,11 @@ class QxVorwaertsschnittForm : public Berechnungsfenster, public VorwZustand {
   void VorwBerechnungAnzeigen();
   // The computation with the state as it stands and its display; false when
   // nothing was computed (a point unset, or the rays do not meet, said in a
-  // message).
+  // message). Heights as the replayed module says (VorwModulHoehen), else
+  // by the option "mit Höhen"; what it used is VorwHoehenGerechnet.
   bool VorwBerechnen();
+  std::optional<bool> VorwModulHoehen;
+  bool VorwHoehenGerechnet = false;
   // The new point created: Enter in the symbol field, "Punkt erzeugen", the
   // symbol field left any other way (`weiter`: the focus goes to station 1
   // afterwards). False when the inputs shown give no point (its message

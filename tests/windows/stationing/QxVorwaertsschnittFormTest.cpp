@@ -16,6 +16,7 @@
 #include "geodesy/BerechnungsmodulAusgleich.h"
 #include "graphics/Grafikmodul.h"
 #include "protokoll/Druckmodul.h"
+#include "shell/Optionenform.h"
 #include "shell/PDoppForm.h"
 #include "shell/forms/Formularmodul.h"
 #include "store/Bibliotheksmodul.h"
@@ -175,7 +176,7 @@ TEST_F(Vorw, ZenitwinkelWieGezeigtWieAuchVerlassen) {
   const auto taste = [](int k) {
     return [k](QxVorwaertsschnittForm& f) { fenstertest::Taste(f.VorwVK1, k); };
   };
-  const char* mit95 = "STANDP1WS     1000        50.0000        95.0000";
+  const char* mit95 = "STANDP1WS     1000        50.0000        95.0000  MITHOEHEN";
   const std::vector<Fall> faelle = {
       {"95 mit Enter", "95", taste(ui::key::Return), 50 + d95, mit95},
       {"95 mit Runter", "95", taste(ui::key::Down), 50 + d95, mit95},
@@ -184,9 +185,9 @@ TEST_F(Vorw, ZenitwinkelWieGezeigtWieAuchVerlassen) {
       {"95, Klick in den 2. Standpunkt", "95",
        [](QxVorwaertsschnittForm& f) { ui::user::click(f.VorwStandPnr2); }, 50 + d95, mit95},
       {"100 mit Runter", "100", taste(ui::key::Down), 50,
-       "STANDP1WS     1000        50.0000       100.0000"},
+       "STANDP1WS     1000        50.0000       100.0000  MITHOEHEN"},
       {"200 mit Enter", "200", taste(ui::key::Return), 50,
-       "STANDP1WS     1000        50.0000       200.0000"},
+       "STANDP1WS     1000        50.0000       200.0000  MITHOEHEN"},
   };
   for (const Fall& fall : faelle) {
     SCOPED_TRACE(fall.name);
@@ -387,6 +388,87 @@ TEST_F(Vorw, SymbolfeldVerlassenUndSchliessenSpeichern) {
   EXPECT_EQ(Kor().KorSymbol(Slot("3001")), "5");
   EXPECT_NEAR(Kor().KorHoch(Slot("3002")), 1003.935, 5e-4);
   EXPECT_EQ(Auftrag::Bytes(job_->Protokoll()), dru);
+}
+
+// The option "mit Höhen" switched as the surveyor switches it: in the options
+// window, the box clicked when it shows the other state, then OK.
+void OptionMitHoehen(Auftrag& job, bool an) {
+  ASSERT_TRUE(ui::user::click(job.haupt().MenüOptionenOptionen));
+  auto* o = ui::find<QxOptionenform>();
+  ASSERT_NE(o, nullptr);
+  if ((o->OptFStatHöhen.value() == 1) != an) {
+    ASSERT_TRUE(ui::user::click(o->OptFStatHöhen));
+  }
+  ASSERT_TRUE(ui::user::click(o->OptEnd));
+  ASSERT_EQ(Einstellungen().OptMitHoehe, an);
+}
+
+// Stations in the Gauß-Krüger grid, their far targets 500 m off at 50 and
+// 350 gon.
+const std::vector<Punkt> kGk = {{"1000", 4512345.678, 5601234.567, 52.314},
+                                {"1001", 4512845.678, 5601734.567},
+                                {"2000", 4513002.113, 5601187.440, 48.905},
+                                {"2001", 4512502.113, 5601687.440}};
+
+// Whether the window computed the new point's height is recorded with the
+// module, and the replay computes it or not as recorded, whatever the option
+// says by then (Polare Punkte switches it on with every station it writes).
+// t1 = 50 + 0.7742 - 12.3456 = 38.4286 gon, t2 = 350 + 309.6601 - 287.6543
+// = 372.0058 gon: the rays cross at (4512722.6946, 5601781.3748), tau
+// 66.4228 gon, s1 = 664.1839 m, s2 = 656.3788 m (worked out apart with 40
+// digits, the rays as vectors). With heights and the zenith angles 99.8765
+// and 100.1234 gon: 52.314 + s1 / tan(99.8765) = 53.602474 and 48.905 +
+// s2 / tan(100.1234) = 47.632698, mean 50.617586. Without heights the point
+// has none; a replay with the option on computed the stations' mean 50.6095
+// from the recorded zenith angles 0.
+TEST_F(Vorw, HoehenWieAufgezeichnetNichtWieDieOption) {
+  struct Fall {
+    const char* name;
+    bool mitHoehen;  // the option while the window computes
+    const char *vk1, *vk2;
+    double hoehe;
+    const char* sta;
+  };
+  const std::vector<Fall> faelle = {
+      {"ohne Hoehen aufgezeichnet", false, nullptr, nullptr, 0.0, "vorw-ohne-hoehen.sta"},
+      {"mit Hoehen aufgezeichnet", true, "99.8765", "100.1234", 50.617586197046614,
+       "vorw-mit-hoehen.sta"},
+  };
+  const auto pruefen = [this](double hoehe) {
+    const int i = Slot("3001");
+    ASSERT_GE(i, 0);
+    EXPECT_NEAR(Kor().KorRechts(i), 4512722.694597381, 1e-6);
+    EXPECT_NEAR(Kor().KorHoch(i), 5601781.374779893, 1e-6);
+    if (hoehe == 0)
+      EXPECT_EQ(Kor().KorHoehe(i), 0.0);
+    else
+      EXPECT_NEAR(Kor().KorHoehe(i), hoehe, 1e-6);
+    EXPECT_EQ(Kor().KorSymbol(i), "5");
+  };
+  for (const Fall& fall : faelle) {
+    SCOPED_TRACE(fall.name);
+    Neu(kGk);
+    Einstellungen().OptRissabfrage = true;
+    Opt().Rissbezeichnung = Wert("R 12");
+    Opt().Berechnungsnummer = Wert("7");
+    OptionMitHoehen(*job_, fall.mitHoehen);
+    auto& f = Stationen({"1000", "1001", "12.3456", "0.7742", fall.vk1},
+                        {"2000", "2001", "287.6543", "309.6601", fall.vk2});
+    Neupunkt(f, "3001", "5");
+    pruefen(fall.hoehe);
+    EXPECT_EQ(Auftrag::Bytes(job_->Stapeldatei()), fenstertest::Fixture(fall.sta));
+    EXPECT_EQ(Auftrag::Bytes(job_->Protokoll()), fenstertest::Fixture("vorw-hoehen.dru"));
+
+    // Replayed into the start job with the option the other way round.
+    const auto sta = job_->Ordner() / "aufgezeichnet.sta";
+    std::filesystem::copy_file(job_->Stapeldatei(), sta);
+    Neu(kGk);
+    OptionMitHoehen(*job_, !fall.mitHoehen);
+    EXPECT_EQ(job_->Abspielen(sta), 1);
+    pruefen(fall.hoehe);
+    EXPECT_EQ(Auftrag::Bytes(job_->Protokoll()), fenstertest::Fixture("vorw-hoehen.dru"));
+    EXPECT_EQ(Einstellungen().OptMitHoehe, !fall.mitHoehen);
+  }
 }
 
 TEST_F(Vorw, AufzeichnungInLeerenAuftragAbgespielt) {
