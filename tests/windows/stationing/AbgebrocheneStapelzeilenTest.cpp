@@ -7,7 +7,9 @@
 // and resection. A second table breaks a line in two inside its keyword or
 // inside its last number (a CR LF put in): the half that is none of the
 // module's records stops the run the same way, over every kind of module
-// the windows record and the 3D module the run computes itself.
+// the windows record and the 3D module the run computes itself. The table
+// over the windows' own recordings damaged at every place is
+// Beschaedigungstabelle.h.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -15,20 +17,22 @@
 #include <functional>
 #include <memory>
 
+#include "Beschaedigungstabelle.h"
 #include "Fenstertest.h"
 #include "TestSupport.h"
 #include "batch/Stapelmodul.h"
-#include "maintenance/Punktpflege.h"
 #include "protokoll/Druckmodul.h"
 #include "store/Bibliotheksmodul.h"
 #include "store/Koordinatenmodul.h"
-#include "windows/elements/Elementfenster.h"
-#include "windows/intersections/Schnittfenster.h"
-#include "windows/stationing/QxPolygonForm.h"
-#include "windows/stationing/Stationierungsfenster.h"
 
 using fenstertest::Auftrag;
 using fenstertest::Punkt;
+using stapeltabelle::Job;
+using stapeltabelle::kPolygon;
+using stapeltabelle::kRueck;
+using stapeltabelle::kStation;
+using stapeltabelle::kVorw;
+using stapeltabelle::Rechnen;
 
 namespace {
 
@@ -83,24 +87,6 @@ struct Fall {
   // The reason the refusal names, when it is not the table's.
   const char* grund = nullptr;
 };
-
-void Rechnen(Berechnungsfenster& w) {
-  ui::user::click(static_cast<QxPolygonForm&>(w).PolygonRechnen);
-}
-
-// The points of the recorded fixtures.
-const std::vector<Punkt> kPolygon = {{"100", 1000, 850, 5.5, "7"},
-                                     {"200", 1000, 1000, 12.25},
-                                     {"300", 1200, 1000, 13},
-                                     {"400", 1200, 1150}};
-const std::vector<Punkt> kStation = {
-    {"11", 1000, 1100, 50.0}, {"12", 1100, 1000, 50.06}, {"13", 1000, 900}};
-const std::vector<Punkt> kVorw = {{"1000", 1000, 1000, 50.00},
-                                  {"1001", 1000, 2000},
-                                  {"2000", 1100, 1000, 50.20},
-                                  {"2001", 1100, 2000}};
-const std::vector<Punkt> kRueck = {
-    {"100", 1000, 2000, 12.5, "3"}, {"200", 1600, 2300}, {"300", 2100, 1900}};
 
 std::vector<Fall> Faelle() {
   const std::vector<Punkt>& polygon = kPolygon;
@@ -178,17 +164,6 @@ std::vector<Fall> Faelle() {
        2,
        {}},
   };
-}
-
-std::unique_ptr<Auftrag> Job(const std::vector<Punkt>& punkte) {
-  auto job = std::make_unique<Auftrag>(punkte);
-  ElementfensterRegistrieren();
-  StationierungsfensterRegistrieren();
-  SchnittfensterRegistrieren();
-  PunktpflegeInstallieren();
-  Kor().KorDateiname = "/vermessung/auftrag.kor";
-  Protokoll().ProtokollKorDatei = Kor().KorDateiname;
-  return job;
 }
 
 // The case's module replayed whole, then with its line replaced by

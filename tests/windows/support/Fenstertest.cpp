@@ -53,7 +53,10 @@ Auftrag::Auftrag(const std::vector<Punkt>& punkte, const std::string& name)
   ordner_ = testsupport::FrischerOrdner("fenster" + std::to_string(++zaehler));
   Main();
   Einstellungen().OptProtokollfenster = false;
+  Einrichten(punkte);
+}
 
+void Auftrag::Einrichten(const std::vector<Punkt>& punkte) {
   auto& kor = Kor();
   for (const Punkt& p : punkte)
     kor.PunktAnhaengen(p.pnr, p.rechts, p.hoch, p.hoehe, p.symbol, Punktattribute{});
@@ -72,6 +75,26 @@ Auftrag::Auftrag(const std::vector<Punkt>& punkte, const std::string& name)
   auto& stapel = Stapel();
   stapel.Stapeldateiname = Stapeldatei().string();
   stapel.StapeldateinameVorgabe = stapel.Stapeldateiname;
+}
+
+void Auftrag::Neubeginn(const std::vector<Punkt>& punkte) {
+  for (const auto& f : ui::loadedForms())
+    if (f.get() != ui::mainForm()) f->unload(ui::CloseReason::App);
+  gehalten_.clear();
+  OptionenZuruecksetzen();
+  DialogZuruecksetzen();
+  Liste().ListeAnzahl = 0;
+  EinstellungenZuruecksetzen();
+  Einstellungen().OptProtokollfenster = false;
+  std::filesystem::remove(Programmordner() / "Quorvane.ini");
+  ProtokollZuruecksetzen();
+  StapelZustandZuruecksetzen();
+  FormularZuruecksetzen();
+  GrafikListenLeeren();
+  MeldungsProtokoll().clear();
+  for (const auto& datei : {Protokoll(), Stapeldatei()}) std::filesystem::remove(datei);
+  Kor().KorAnzahlSetzen(0);
+  Einrichten(punkte);
 }
 
 Auftrag::~Auftrag() {
@@ -114,6 +137,16 @@ int Auftrag::Abspielen(const std::filesystem::path& sta, const std::vector<std::
   h.answerFile({sta.string()});
   for (const std::string& m : meldungen) h.answerMessage(kMeldungOK, m);
   ui::user::click(haupt().MenüDateiStapel);
+  return WeiterKlicken(jeModul);
+}
+
+int Auftrag::AbspielenOhneAuswahl(const std::filesystem::path& sta,
+                                  const std::function<void(Berechnungsfenster&)>& jeModul) {
+  StapelStarten(sta.string());
+  return WeiterKlicken(jeModul);
+}
+
+int Auftrag::WeiterKlicken(const std::function<void(Berechnungsfenster&)>& jeModul) {
   int weiter = 0;
   // A run never needs more clicks than it has lines.
   const long grenze = StapelZeilenzahl() + 1;

@@ -60,6 +60,15 @@ class Auftrag {
   Auftrag(const Auftrag&) = delete;
   Auftrag& operator=(const Auftrag&) = delete;
 
+  // The job as it was opened, again, in the same folder and under the same
+  // main window (far cheaper than a new Auftrag, for tables that replay many
+  // files into one start job): every other window unloaded, the store
+  // holding these points, the Protokoll, the batch file, the Einzelprotokoll
+  // and the INI file gone, options, dialog values, the averaging list, batch
+  // state, graphics lists and Protokoll state as at the start. Messages and
+  // failures shown so far stay in h (count from here).
+  void Neubeginn(const std::vector<Punkt>& punkte);
+
   ui::HeadlessBackend& h;
 
   QxarvoMDIForm& haupt() const;
@@ -109,6 +118,11 @@ class Auftrag {
   // text), answered with OK.
   int Abspielen(const std::filesystem::path& sta, const std::vector<std::string>& meldungen,
                 const std::function<void(Berechnungsfenster&)>& jeModul = {});
+  // The same run started as "&Stapelbearbeitung" starts it once the file is
+  // chosen (StapelStarten), without the file chooser, which writes the INI
+  // file every time: for tables that replay thousands of files.
+  int AbspielenOhneAuswahl(const std::filesystem::path& sta,
+                           const std::function<void(Berechnungsfenster&)>& jeModul = {});
 
   // The computation window the run shows now (kept alive as above), or null.
   Berechnungsfenster* AktivesRechenfenster();
@@ -117,6 +131,11 @@ class Auftrag {
   std::vector<std::string> Meldungen() const;
 
  private:
+  // The points in the store, the job's files named (the end of opening it).
+  void Einrichten(const std::vector<Punkt>& punkte);
+  // "Weiter" on every window the run shows, until it ends (Abspielen).
+  int WeiterKlicken(const std::function<void(Berechnungsfenster&)>& jeModul);
+
   std::filesystem::path ordner_;
   std::string name_;
   mutable std::vector<std::shared_ptr<ui::Form>> gehalten_;

@@ -1,0 +1,49 @@
+#pragma once
+// The table of damaged recordings: the windows' own recordings of every
+// module kind (their tests hold them as fixtures) broken at every place of
+// every line and broken off after every byte, each copy replayed into its
+// start job. A copy either shows the batch error message, once, with
+// exactly the points and Protokoll of the modules before the broken one (a
+// station replayed as one counts as one), or replays silently with the
+// whole file's points and Protokoll; never other points without a word. A
+// copy broken off at a line end inside a module is a file as any other: it
+// may replay as far as its lines go.
+//
+// The rows run in three parts, each in a test file of its own, so the
+// parts run side by side.
+//
+// Also the start jobs and helpers the other tables of this folder share.
+#include <memory>
+#include <vector>
+
+#include "Fenstertest.h"
+
+namespace stapeltabelle {
+
+// A fresh job with these points, every computation window and the 3D batch
+// computation registered, the coordinate file named as the fixtures name it
+// ("/vermessung/auftrag.kor").
+std::unique_ptr<fenstertest::Auftrag> Job(const std::vector<fenstertest::Punkt>& punkte);
+
+// "Rechnen" of the traverse window (its replay waits for it).
+void Rechnen(Berechnungsfenster& w);
+
+// The start jobs of the recorded fixtures of this folder.
+extern const std::vector<fenstertest::Punkt> kPolygon;  // polygon-np.sta
+extern const std::vector<fenstertest::Punkt> kStation;  // fstat-station.sta
+extern const std::vector<fenstertest::Punkt> kVorw;     // vorw-zwei-neupunkte.sta
+extern const std::vector<fenstertest::Punkt> kRueck;    // rueck-zwei-neupunkte.sta
+
+// The parts of the table.
+enum class Teil {
+  Elemente,       // line and polar elements, distance check, polar points and measuring
+                  // line, area
+  SchnitteUnd3D,  // the four intersections, transformation, the six 3D kinds
+  Stationierung,  // free stationing, traverse, forward and backward intersection
+};
+
+// Checks the rows of one part (each row: every damaged copy against the
+// rule above, with gtest's EXPECTs naming the recording and the copy).
+void TeilPruefen(Teil teil);
+
+}  // namespace stapeltabelle
