@@ -1,6 +1,7 @@
 // Fuzzes the batch-file readers: loading a batch file and running the
-// scanning, strict, whole-module, composite and area readers over its lines
-// in an order the input chooses, as a batch run takes module after module.
+// scanning, strict, whole-module, composite and area readers and the run's
+// module scanner over its lines in an order the input chooses, as a batch
+// run takes module after module.
 //
 // Input: bytes 1 to 8 are the reader program (each byte picks a reader; the
 // run cycles through the eight), the rest is the batch file, written
@@ -10,17 +11,19 @@
 // within the loaded lines.
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "FuzzHilfe.h"
+#include "batch/StapelLauf.h"
 #include "batch/Stapelmodul.h"
 #include "store/Meldung.h"
 #include "store/Zustand.h"
 
 namespace {
 
-constexpr int kLeser = 28;
+constexpr int kLeser = 29;
 
 void Lesen(int welcher) {
   std::string p1, p2, p3, p4, p5, p6, p7, p8, p9, p10, t;
@@ -85,9 +88,11 @@ void Lesen(int welcher) {
                                   b3, b4, b5);
       if (anzahl < 0 || static_cast<size_t>(anzahl) > l1.size()) __builtin_trap();
       break;
-    case 17:
-      (void)StapelLesenVorwaertsschnitt(p1, w1, p2, w2, w3, p3, w4, p4, w5, w6, p5, t);
+    case 17: {
+      std::optional<bool> hoehen;
+      (void)StapelLesenVorwaertsschnitt(p1, w1, p2, w2, w3, p3, w4, p4, w5, w6, p5, t, &hoehen);
       break;
+    }
     case 18:
       (void)StapelLesenRueckwaertsschnitt(b1, p1, w1, p2, w2, p3, w3, p4, t);
       break;
@@ -117,6 +122,9 @@ void Lesen(int welcher) {
       break;
     case 26:
       (void)StapelLesenFlaechenname(p1);
+      break;
+    case 27:
+      (void)StapelNaechstesModul(p1);
       break;
     default:
       (void)StapelLesenFlaechenpunkte(p1, w1, i1, w2);
