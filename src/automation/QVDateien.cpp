@@ -58,10 +58,13 @@ std::int32_t QV::KoordinatendateiSchreiben(const std::string& strKoordinatendate
 std::int32_t QV::PasspunktdateiEinlesen(const std::string& name) {
   QVAufruf aufruf(*this);
   if (!DateiVorhanden(name)) return -1;
+  // A file the job open would refuse gives no control points.
   std::vector<std::string> zeilen;
-  std::string fehler;
-  if (!TextdateiLesen(name, zeilen, fehler)) return -1;
-  UtilKorDatenende(zeilen);
+  std::string meldung;
+  if (!DateiKorZeilenLesen(name, zeilen, meldung)) {
+    Meldung(meldung, MeldungsKnoepfe::OK, MeldungsSymbol::Fehler);
+    return -1;
+  }
   // Every record counts, an empty one too (an entry with an empty number).
   std::int32_t i = 0;
   for (std::string& zeile : zeilen) {

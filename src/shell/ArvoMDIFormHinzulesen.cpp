@@ -75,17 +75,16 @@ void QxarvoMDIForm::HauptHinzuLesenPunktbereich() {
 void QxarvoMDIForm::HauptHinzuLesenPunktselektion() {
   std::string name;
   if (!HinzuDateiWaehlen(QxarvoEntladenCommonDialog, name)) return;
-  if (DateiKeineTextdateiMelden(name)) return;
-  // The file is read once; entry i of the list stands for line i.
+  // The file is read once; entry i of the list stands for line i. A file
+  // that the job open would refuse adds nothing.
   std::vector<std::string> zeilen;
-  std::string fehler;
+  std::string meldung;
   SanduhrZeigen(true);
-  if (!TextdateiLesen(name, zeilen, fehler)) {
+  if (!DateiKorZeilenLesen(name, zeilen, meldung)) {
     SanduhrZeigen(false);
-    Meldung("Koordinatendatei\r" + name + "\rkann nicht gelesen werden !\r" + fehler);
+    Meldung(meldung, MeldungsKnoepfe::OK, MeldungsSymbol::Fehler);
     return;
   }
-  UtilKorDatenende(zeilen);
   std::vector<Zeilenpunkt> punkte;
   punkte.reserve(zeilen.size());
   PunktselektionLeeren();

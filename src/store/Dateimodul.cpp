@@ -115,15 +115,12 @@ std::string InternerFehler(const std::exception& fehlerfall) {
          fehlerfall.what();
 }
 
-// Reading a KOR file's lines for the smaller readers: false when the name is
-// empty or the file cannot be read (the reason in `fehler`).
-bool ZeilenLesen(const std::string& name, std::vector<std::string>& zeilen, std::string& fehler) {
-  if (name.empty()) return false;
-  return TextdateiLesen(name, zeilen, fehler);
-}
+// Reading a file's lines for the smaller readers: false when the name is
+// empty or the file cannot be read.
 bool ZeilenLesen(const std::string& name, std::vector<std::string>& zeilen) {
   std::string fehler;
-  return ZeilenLesen(name, zeilen, fehler);
+  if (name.empty()) return false;
+  return TextdateiLesen(name, zeilen, fehler);
 }
 
 }  // namespace
@@ -163,6 +160,51 @@ void DateiformatAbmelden(int code) {
 bool DateiPunktAnnehmbar(const DateiZeilenPunkt& punkt) {
   return std::isfinite(punkt.rechts) && std::isfinite(punkt.hoch) && std::isfinite(punkt.hoehe) &&
          !Getrimmt(punkt.pnr).empty();
+}
+
+// ---------------------------------------------------------------------------
+// Checking a file's lines as a whole
+
+std::string DateiZeilenfehlerText(const std::string& name, long zeile, const std::string& grund) {
+  const std::string ort =
+      zeile > 0 ? "Fehler in Zeile " + std::to_string(zeile) + " der Koordinatendatei\r"
+                : std::string("Fehler in der Koordinatendatei\r");
+  return ort + name + "\r" + grund + "\rDie Datei wurde nicht gelesen.";
+}
+
+long DateiZeilenPruefen(std::vector<std::string>& zeilen, bool letzteOhneEnde, int code,
+                        std::string& grund) {
+  long zeile = 0;
+  bool dateiende = false;
+  if (!UtilDatenende(zeilen, &zeile, &dateiende)) {
+    grund = UtilDatenendeGrund();
+    return zeile;
+  }
+  // A line ended by the end-of-data byte has its end.
+  if (code == 0) return UtilKorZeilenPruefen(zeilen, letzteOhneEnde && !dateiende, grund);
+  return 0;
+}
+
+bool DateiKorZeilenLesen(const std::string& name, std::vector<std::string>& zeilen,
+                         std::string& meldung) {
+  zeilen.clear();
+  if (DateiIstBinaer(name)) {
+    meldung = "Koordinatendatei\r" + name + "\rist keine Textdatei und wurde nicht gelesen !";
+    return false;
+  }
+  std::string fehler, grund;
+  bool letzteOhneEnde = false;
+  std::vector<std::string> gelesen;
+  if (!TextdateiLesen(name, gelesen, fehler, letzteOhneEnde)) {
+    meldung = "Koordinatendatei\r" + name + "\rkann nicht gelesen werden !\r" + fehler;
+    return false;
+  }
+  if (const long zeile = DateiZeilenPruefen(gelesen, letzteOhneEnde, 0, grund); zeile > 0) {
+    meldung = DateiZeilenfehlerText(name, zeile, grund);
+    return false;
+  }
+  zeilen = std::move(gelesen);
+  return true;
 }
 
 // ---------------------------------------------------------------------------
@@ -206,11 +248,23 @@ int DateiKoordinatenLesen(std::string& name, int modus, int code, bool* begrenzt
   // be read leaves the store as it was.
   std::vector<std::string> zeilen;
   std::string fehler;
-  if (!TextdateiLesen(name, zeilen, fehler)) {
+  bool letzteOhneEnde = false;
+  if (!TextdateiLesen(name, zeilen, fehler, letzteOhneEnde)) {
     Meldung("Koordinatendatei\r" + name + "\rkann nicht gelesen werden !\r" + fehler);
     return -1;
   }
-  if (code == 0) UtilKorDatenende(zeilen);
+  // The file is taken whole or refused: a Ctrl-Z followed by more data,
+  // and for KOR a line that is no KOR line, holds two points or is cut
+  // short, refuse it before the store is touched.
+  {
+    std::string grund;
+    const long zeile = DateiZeilenPruefen(zeilen, letzteOhneEnde, code, grund);
+    if (zeile > 0) {
+      Meldung(DateiZeilenfehlerText(name, zeile, grund), MeldungsKnoepfe::OK,
+              MeldungsSymbol::Fehler);
+      return -1;
+    }
+  }
   const long zeilenanzahl = static_cast<long>(zeilen.size());
   const std::string zusatz =
       modus == 1 ? " von " + BibTextAusWert(Wert(static_cast<double>(zeilenanzahl))) + " Punkten   "
@@ -345,11 +399,8 @@ int DateiKoordinatenLesen(std::string& name, int modus, int code, bool* begrenzt
   DialogPunktanzahlAnzeigen("");
 
   if (!fehlermeldung.empty()) {
-    std::string ort = fehlerzeile > 0 ? "Fehler in Zeile " + std::to_string(fehlerzeile) +
-                                            " der Koordinatendatei\r"
-                                      : std::string("Fehler in der Koordinatendatei\r");
-    Meldung(ort + datei + "\r" + fehlermeldung + "\rDie Datei wurde nicht gelesen.",
-            MeldungsKnoepfe::OK, MeldungsSymbol::Fehler);
+    Meldung(DateiZeilenfehlerText(datei, fehlerzeile, fehlermeldung), MeldungsKnoepfe::OK,
+            MeldungsSymbol::Fehler);
     return -1;
   }
   if (gestoppt) {
@@ -439,10 +490,12 @@ int DateiBegleitnamenBilden(const std::string& name, std::string& protokollname,
 
 int DateiPunktbereichLesen(const std::string& name, const std::array<Wert, 9>& grenzen, int modus) {
   if (name.empty() || DateiExistiert(name) != 1) return -1;
-  if (DateiKeineTextdateiMelden(name)) return -1;
   std::vector<std::string> zeilen;
-  if (!ZeilenLesen(name, zeilen)) return -1;
-  UtilKorDatenende(zeilen);
+  std::string meldung;
+  if (!DateiKorZeilenLesen(name, zeilen, meldung)) {
+    Meldung(meldung, MeldungsKnoepfe::OK, MeldungsSymbol::Fehler);
+    return -1;
+  }
   auto& kor = Kor();
   SanduhrZeigen(true);
   if (modus == 1) {
@@ -489,13 +542,11 @@ std::optional<int> DateiPunktlisteLesen(const std::string& name, std::vector<std
     Meldung("Datei nicht gefunden:\r" + name);
     return -1;
   }
-  if (DateiKeineTextdateiMelden(name)) return -1;
-  std::string fehler;
-  if (!ZeilenLesen(name, zeilen, fehler)) {
-    Meldung("Datei kann nicht gelesen werden:\r" + name + "\r" + fehler);
+  std::string meldung;
+  if (!DateiKorZeilenLesen(name, zeilen, meldung)) {
+    Meldung(meldung, MeldungsKnoepfe::OK, MeldungsSymbol::Fehler);
     return -1;
   }
-  UtilKorDatenende(zeilen);
   SanduhrZeigen(true);
   pnr.clear();
   rechts.clear();
@@ -534,8 +585,18 @@ void DateiWertelisteLesen(const std::string& name, std::vector<std::string>& pnr
   pnr.clear();
   werte.clear();
   std::vector<std::string> zeilen;
+  // A file that is no text, or whose data go on after an end-of-data
+  // byte, gives no values (after the message).
+  anzahl = 0;
+  if (DateiKeineTextdateiMelden(name)) return;
+  long fehlerzeile = 0;
+  if (ZeilenLesen(name, zeilen) && !UtilDatenende(zeilen, &fehlerzeile)) {
+    Meldung(DateiZeilenfehlerText(name, fehlerzeile, UtilDatenendeGrund()), MeldungsKnoepfe::OK,
+            MeldungsSymbol::Fehler);
+    return;
+  }
   SanduhrZeigen(true);
-  if (ZeilenLesen(name, zeilen)) {
+  if (!zeilen.empty()) {
     std::string p, code;
     double r = 0.0, h = 0.0, w = 0.0;
     for (const std::string& zeile : zeilen) {

@@ -196,6 +196,33 @@ bool DateiIstBinaer(const std::string& name);
 // no text (DateiIstBinaer); the caller then reads nothing of it.
 bool DateiKeineTextdateiMelden(const std::string& name);
 
+// The lines of a KOR file for every reader of KOR points besides
+// DateiKoordinatenLesen (points of a range, point lists, Hinzulesen of a
+// selection, corrections from a file, the conversions, the automation's
+// control-point file): the file read whole and checked as the job open
+// checks it. true with the lines up to the end of data (UtilDatenende);
+// false with the German message in `meldung` for a file that is no text
+// (DateiIstBinaer, the text of DateiKeineTextdateiMelden), that cannot be
+// read, or whose lines do not pass DateiZeilenPruefen (the message of
+// DateiZeilenfehlerText). `zeilen` is empty then; the caller reads nothing.
+bool DateiKorZeilenLesen(const std::string& name, std::vector<std::string>& zeilen,
+                         std::string& meldung);
+
+// The lines of a coordinate file checked as a whole before any of them is
+// read (every reader of a coordinate file, each dialect): the end of data
+// (UtilDatenende: a Ctrl-Z followed by more data refuses the file), and for
+// KOR (code 0) UtilKorZeilenPruefen (no line that is no KOR line, holds two
+// points, or is cut short at the file's end; `letzteOhneEnde`: the file's
+// last line has no line end). 0 when the file can be read, else the number
+// (1-based) of the line that refuses it, with the German reason in `grund`.
+long DateiZeilenPruefen(std::vector<std::string>& zeilen, bool letzteOhneEnde, int code,
+                        std::string& grund);
+
+// The message of a file refused at one of its lines: "Fehler in Zeile " n
+// " der Koordinatendatei" CR name CR reason CR "Die Datei wurde nicht
+// gelesen." (for n = 0: "Fehler in der Koordinatendatei").
+std::string DateiZeilenfehlerText(const std::string& name, long zeile, const std::string& grund);
+
 // Whether a file holds nothing but blanks, tabs and line ends (an empty file
 // among them): a job without points, as an empty point store is saved.
 // false for a file that cannot be opened or read.
@@ -216,8 +243,8 @@ int DateiBegleitnamenBilden(const std::string& name, std::string& protokollname,
 // from, Rechtswert to, Hochwert to, Höhe from, Höhe to, symbol code; an empty
 // or null bound is open. modus 1 empties the store first, else appends.
 // 0, or -1 (empty name, missing file) without message; -1 with the message
-// of DateiKeineTextdateiMelden for a file that is no text, the store
-// untouched. Stops at 20000 points with the message of
+// of DateiKorZeilenLesen for a file that is no text, cannot be read or is
+// refused at one of its lines, the store untouched. Stops at 20000 points with the message of
 // DateiPunktgrenzeMelden.
 int DateiPunktbereichLesen(const std::string& name, const std::array<Wert, 9>& grenzen, int modus);
 
@@ -225,10 +252,10 @@ int DateiPunktbereichLesen(const std::string& name, const std::array<Wert, 9>& g
 // lines that parse count. Afterwards the five lists hold exactly `anzahl`
 // entries, sorted by point number as text. Results: std::nullopt for an
 // empty name (nothing happens); -1 with a message when the file is missing
-// ("Datei nicht gefunden:"), is no text (the message of
-// DateiKeineTextdateiMelden; the lists untouched), cannot be read ("Datei
-// kann nicht gelesen werden:" with the reason) or holds more than `maximum`
-// points (the first `maximum` are kept); 0.
+// ("Datei nicht gefunden:"), is no text, cannot be read or is refused at
+// one of its lines (the message of DateiKorZeilenLesen; the lists
+// untouched) or holds more than `maximum` points (the first `maximum` are
+// kept); 0.
 std::optional<int> DateiPunktlisteLesen(const std::string& name, std::vector<std::string>& pnr,
                                         std::vector<double>& rechts, std::vector<double>& hoch,
                                         std::vector<double>& hoehe,
@@ -238,7 +265,8 @@ std::optional<int> DateiPunktlisteLesen(const std::string& name, std::vector<std
 // Reads a list of point number and value per line (UtilWertZeileZerlegen)
 // into two lists holding exactly `anzahl` entries, sorted by number as text.
 // Sets KoordinatenGeaendert. A missing or unreadable file gives an empty
-// list.
+// list; so does a file that is no text (DateiKeineTextdateiMelden) or whose
+// data go on after a Ctrl-Z (UtilDatenende), after the message.
 void DateiWertelisteLesen(const std::string& name, std::vector<std::string>& pnr,
                           std::vector<double>& werte, long& anzahl);
 

@@ -229,6 +229,35 @@ std::string EdbsNummerierungsbezirk(double rechts, double hoch, bool nullen) {
   return teil(r, 2) + teil(h, 2) + teil(r, 4) + teil(h, 4);
 }
 
+namespace {
+// "AKND" or "AEND" in columns 13-16 of a record of at least 26 characters
+// (any case), as UtilEdbsSatzZerlegen tells them apart; "" otherwise.
+std::string Rahmensatzart(std::string_view text) {
+  DialektZeile z(text);
+  if (z.laenge() < 26) return std::string();
+  std::string art = Gross(z.spalten(13, 16));
+  return art == "AKND" || art == "AEND" ? art : std::string();
+}
+}  // namespace
+
+void EdbsRahmenPruefung::Zeile(std::string_view satz) {
+  const std::string art = Rahmensatzart(satz);
+  if (art == "AKND") {
+    kopf_ = true;
+    ende_ = false;
+  } else if (art == "AEND") {
+    ende_ = true;
+  }
+}
+
+bool EdbsRahmenPruefung::Vollstaendig(std::string& meldung) const {
+  if (!kopf_ || ende_) return true;
+  meldung =
+      "Ende der Datei fehlt: die EDBS-Datei hat einen Kopfsatz (AKND), aber keinen Endesatz "
+      "(AEND) danach; sie ist vermutlich abgeschnitten.";
+  return false;
+}
+
 int UtilEdbsSatzZerlegen(std::string_view text, int weg, EdbsSatzWerte& w, std::string* grund) {
   w.gemarkung = "9999";
   w.sicherungspunkt = false;

@@ -74,6 +74,23 @@ void EdbsSaetzeZuruecksetzen();
 int UtilEdbsSatzZerlegen(std::string_view zeile, int weg, EdbsSatzWerte& w,
                          std::string* grund = nullptr);
 
+// The frame of an EDBS file: a file with a header record ("AKND") must hold
+// the end record ("AEND") after its last header; otherwise its tail (the
+// later point records and the end record) is lost, and every reader of the
+// file refuses it ("Ende der Datei fehlt"). A file without a header record
+// (the program's export when no EDBS file was read) needs none.
+class EdbsRahmenPruefung {
+ public:
+  // Each line of the file in order.
+  void Zeile(std::string_view satz);
+  // true when the frame is whole; false with the German message.
+  bool Vollstaendig(std::string& meldung) const;
+
+ private:
+  bool kopf_ = false;
+  bool ende_ = false;
+};
+
 // Variant point record (information name beginning with "TEM" but not
 // "TEMBORAX"): point number 53-58, layout selector 114-116; selector not 99:
 // Rechtswert 117-126, Hochwert 127-136, else 162-171 and 172-181. No height;

@@ -27,9 +27,15 @@ int DialektExportieren(const std::string& datei, const DialektExportWahl& wahl,
   std::string kuerzel = wahl.kuerzel;
   // EDBS: no number that would come back as another (all such points are
   // named); so no two points of different numbers come back as one.
-  DialektAndereNummern andereNummern(
-      "der EDBS-Datei",
-      "der Satz trägt sie in 5 Ziffern, davor den Nummerierungsbezirk der Koordinaten");
+  // ALK likewise: the reader drops the zeros the identifier is filled with.
+  DialektAndereNummern andereNummern =
+      code == 11
+          ? DialektAndereNummern("der ALK-Datei",
+                                 "das Punktkennzeichen füllt sie mit Nullen auf, die beim Lesen "
+                                 "entfallen")
+          : DialektAndereNummern(
+                "der EDBS-Datei",
+                "der Satz trägt sie in 5 Ziffern, davor den Nummerierungsbezirk der Koordinaten");
   for (int i = 0; i < kor.KorAnzahl(); ++i) {
     const std::string& pnr = kor.KorPnr(i);
     const double r = kor.KorRechts(i), h = kor.KorHoch(i), z = kor.KorHoehe(i);
@@ -53,6 +59,16 @@ int DialektExportieren(const std::string& datei, const DialektExportWahl& wahl,
         break;
       case 11:
         e = UtilAlkZeileFormatieren(pnr, r, h, kor.KorAttribute(i), zeile, &f);
+        if (e == 0) {
+          std::string zurueck, symbol;
+          double zr = 0.0, zh = 0.0, zz = 0.0;
+          DateiAttributtexte at;
+          if (UtilAlkZeileZerlegen(zeile, zurueck, zr, zh, zz, symbol, at) == 0 &&
+              zurueck != BibTrimAlles(Wert(pnr))) {
+            andereNummern.Merken(pnr, zurueck);
+            continue;
+          }
+        }
         break;
       case 51:
         e = UtilGeografZeileFormatieren(pnr, r, h, z, kor.KorSymbol(i), zeile, &f);

@@ -34,7 +34,10 @@ struct DialektExportWahl {
 // unchanged. EDBS (code 10) also stops at points whose numbers would read
 // back as others (a number of up to 5 digits always would: the record puts
 // the numbering district of the coordinates in front); the message names
-// them with the numbers they would come back as. So no two points of
-// different numbers come back as one.
+// them with the numbers they would come back as. ALK (code 11) stops at
+// points whose numbers would read back as others likewise: the identifier
+// fills the number with zeros, which the reader drops, so a number with
+// leading zeros comes back without them ("0815 (als 815)"). So no two
+// points of different numbers come back as one.
 int DialektExportieren(const std::string& datei, const DialektExportWahl& wahl,
                        std::string& fehler);

@@ -39,6 +39,47 @@ class FreiformatLeser : public DateiZeilenleser {
   FreiSpalten spalten_{};
 };
 
+// EDBS keeps the header and end records of the file it reads (EdbsSaetze),
+// which a save writes around the points: a file that is refused (a record
+// cut short, its end record missing) or a stopped reading leaves the
+// records of the job as they were, as it leaves the store.
+class EdbsLeser : public DateiZeilenleser {
+ public:
+  ~EdbsLeser() override {
+    if (begonnen_ && !fertig_) EdbsSaetze() = vorher_;
+  }
+  bool Beginnen(const DateiLeseKontext&, std::string&) override {
+    vorher_ = EdbsSaetze();
+    begonnen_ = true;
+    return true;
+  }
+  Antwort Zeile(std::string_view text, long, DateiZeilenPunkt& p, std::string& meldung) override {
+    rahmen_.Zeile(text);
+    EdbsSatzWerte w;
+    std::string grund;
+    const int r = UtilEdbsSatzZerlegen(text, 2, w, &grund);
+    if (r < 0) return Ergebnis(r, grund, meldung);
+    p.pnr = std::move(w.pnr);
+    p.rechts = w.rechts;
+    p.hoch = w.hoch;
+    p.hoehe = w.hoehe;
+    p.symbol = std::move(w.code);
+    p.attribute = std::move(w.attribute);
+    p.mitAttributen = true;
+    return Antwort::Punkt;
+  }
+  bool Ende(std::string& meldung) override {
+    fertig_ = rahmen_.Vollstaendig(meldung);
+    return fertig_;
+  }
+
+ private:
+  EdbsRahmenPruefung rahmen_;
+  EdbsSatzZustand vorher_;
+  bool begonnen_ = false;
+  bool fertig_ = false;
+};
+
 }  // namespace
 
 void DialekteRegistrieren() {
@@ -62,21 +103,7 @@ void DialekteRegistrieren() {
       6, [](std::string_view text, long, DateiZeilenPunkt& p, std::string&) {
         return Ergebnis(UtilGeografZeileZerlegen(text, p.pnr, p.rechts, p.hoch, p.hoehe, p.symbol));
       });
-  DateiformatZeilenfunktionRegistrieren(
-      10, [](std::string_view text, long, DateiZeilenPunkt& p, std::string& meldung) {
-        EdbsSatzWerte w;
-        std::string grund;
-        const int r = UtilEdbsSatzZerlegen(text, 2, w, &grund);
-        if (r < 0) return Ergebnis(r, grund, meldung);
-        p.pnr = std::move(w.pnr);
-        p.rechts = w.rechts;
-        p.hoch = w.hoch;
-        p.hoehe = w.hoehe;
-        p.symbol = std::move(w.code);
-        p.attribute = std::move(w.attribute);
-        p.mitAttributen = true;
-        return Antwort::Punkt;
-      });
+  DateiformatRegistrieren(10, [] { return std::make_unique<EdbsLeser>(); });
   DateiformatZeilenfunktionRegistrieren(
       11, [](std::string_view text, long, DateiZeilenPunkt& p, std::string&) {
         if (UtilAlkZeileZerlegen(text, p.pnr, p.rechts, p.hoch, p.hoehe, p.symbol, p.attribute) < 0)

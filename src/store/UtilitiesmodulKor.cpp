@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <string_view>
 #include <system_error>
 
 #include "store/Bibliotheksmodul.h"
@@ -129,12 +130,17 @@ double TokenZahl(std::string& token) {
   return SchlichteZahl(token, wert) ? wert : BibWertAusText(token);
 }
 
-// A Rechtswert or Hochwert token: its value as BibWertAusText reads it, or
-// false when it holds no number at its start ("***.***" of a writer's
-// overflow, letters, a sign alone, an empty token, digits beyond the range
-// of a number), as the dialect readers take a coordinate field.
+// A Rechtswert or Hochwert token: its value, or false when the token is not
+// a number as a whole (an optional sign, digits, at most one "." or ","):
+// "***.***" of a writer's overflow, letters, a sign alone, an empty token,
+// digits beyond the range of a number, and a token that only begins with a
+// number ("81..00+00000451" of a GSI word, "4512345.6m") hold no coordinate.
 bool TokenKoordinate(const std::string& token, double& wert) {
-  return SchlichteZahl(token, wert) || DialektKoordinate(token, wert);
+  if (SchlichteZahl(token, wert)) return true;
+  double v = 0.0;
+  if (!DialektZahl(token, v, false) || !DialektKoordinate(token, v)) return false;
+  wert = v;
+  return true;
 }
 
 // At least n characters (code points)?
@@ -247,14 +253,137 @@ int UtilKorZeileZerlegen(const std::string& zeile, std::string& pnr, double& rec
   return UtilKorZeileZerlegenKern(zeile, pnr, rechts, hoch, hoehe, code, rest);
 }
 
-void UtilKorDatenende(std::vector<std::string>& zeilen) {
+namespace {
+
+bool NurLeerraum(std::string_view text) {
+  return text.find_first_not_of(" \t") == std::string_view::npos;
+}
+
+bool NurLeerraumOderDateiende(std::string_view text) {
+  return text.find_first_not_of(" \t\x1a") == std::string_view::npos;
+}
+
+// The tokens of a line with the column (1-based, in characters) at which
+// each ends.
+struct Token {
+  std::string text;
+  std::size_t ende = 0;
+};
+std::vector<Token> AlleTokens(const std::string& zeile) {
+  std::vector<Token> tokens;
+  int pos = 1;
+  for (;;) {
+    pos = UtilTokenAnfang(zeile, pos);
+    Token t;
+    UtilTokenLesen(zeile, pos, t.text);
+    if (t.text.empty()) break;
+    t.ende = static_cast<std::size_t>(
+        BibLaenge(zeile.substr(0, static_cast<std::size_t>(pos - 1))));
+    tokens.push_back(std::move(t));
+  }
+  return tokens;
+}
+
+// A token as a message quotes it: at most 24 characters, "..." after a
+// longer one's first 20.
+std::string Zitat(const std::string& token) {
+  if (BibLaenge(token) <= 24) return "\"" + token + "\"";
+  return "\"" + BibLinks(token, 20) + "...\"";
+}
+
+bool IstKoordinate(const std::string& token) {
+  double w = 0.0;
+  return TokenKoordinate(token, w);
+}
+
+// The decimals of a number token: the characters after its "." or ","
+// (-1 without one).
+int Dezimalen(const std::string& token) {
+  const std::size_t p = token.find_first_of(".,");
+  return p == std::string::npos ? -1 : static_cast<int>(token.size() - p - 1);
+}
+
+// Whether the last field of a line is as whole as the same field of the
+// line before it (see UtilKorZeilenPruefen).
+bool LetztesFeldGanz(const std::vector<Token>& zeile, const std::vector<Token>& vorige) {
+  const std::size_t k = zeile.size() - 1;
+  if (k >= vorige.size()) return true;  // nothing to compare with
+  if (k <= 3) return Dezimalen(zeile[k].text) == Dezimalen(vorige[k].text);
+  for (std::size_t j = 0; j < k; ++j)
+    if (zeile[j].ende != vorige[j].ende) return true;  // other columns: no comparison
+  return zeile[k].ende == vorige[k].ende;
+}
+
+}  // namespace
+
+bool UtilDatenende(std::vector<std::string>& zeilen, long* zeile, bool* gefunden) {
+  if (gefunden) *gefunden = false;
   for (std::size_t i = 0; i < zeilen.size(); ++i) {
     const std::size_t ende = zeilen[i].find(kKorDateiende);
     if (ende == std::string::npos) continue;
+    bool nurRest = NurLeerraumOderDateiende(std::string_view(zeilen[i]).substr(ende));
+    for (std::size_t j = i + 1; nurRest && j < zeilen.size(); ++j)
+      nurRest = NurLeerraumOderDateiende(zeilen[j]);
+    if (!nurRest) {
+      if (zeile) *zeile = static_cast<long>(i + 1);
+      return false;
+    }
+    if (gefunden) *gefunden = true;
     zeilen[i].resize(ende);
     zeilen.resize(i + 1);
-    return;
+    return true;
   }
+  return true;
+}
+
+std::string UtilDatenendeGrund() {
+  return "Nach dem Dateiende-Zeichen (Strg+Z) in dieser Zeile folgen noch Daten: zwei "
+         "aneinandergehängte Dateien oder ein fremdes Zeichen in der Datei.";
+}
+
+long UtilKorZeilenPruefen(const std::vector<std::string>& zeilen, bool letzteOhneEnde,
+                          std::string& grund) {
+  std::vector<Token> vorige, t;
+  bool mitVoriger = false;
+  for (std::size_t i = 0; i < zeilen.size(); ++i) {
+    if (NurLeerraum(zeilen[i])) continue;
+    t = AlleTokens(zeilen[i]);
+    const long nummer = static_cast<long>(i + 1);
+    const bool rechtsGut = t.size() > 1 && IstKoordinate(t[1].text);
+    if (!rechtsGut || t.size() < 3 || !IstKoordinate(t[2].text)) {
+      const std::size_t k = rechtsGut ? 2 : 1;
+      const std::string was = k == 1 ? "Rechtswert" : "Hochwert";
+      grund = "Die Zeile ist keine Zeile einer Koordinatendatei: " +
+              (t.size() <= k ? "der " + was + " fehlt."
+                             : Zitat(t[k].text) + " ist kein " + was + ".");
+      return nummer;
+    }
+    // After the height, a point number followed by a Rechtswert and a
+    // Hochwert is a second point: two lines run into one (a line end lost).
+    for (std::size_t j = 4; j + 2 < t.size(); ++j) {
+      if (IstKoordinate(t[j + 1].text) && IstKoordinate(t[j + 2].text)) {
+        grund = "Die Zeile enthält einen zweiten Punkt (ab " + Zitat(t[j].text) +
+                "): das Zeilenende zwischen zwei Punkten fehlt.";
+        return nummer;
+      }
+    }
+    // A whole line ends with its line end. The last line without one may be
+    // cut inside its last field, and a number cut short reads as another:
+    // it is taken when its last field is as whole as the same field of the
+    // line before it (a number with as many decimals; a code that ends where
+    // that line's code ends, when both lines stand in the same columns).
+    if (letzteOhneEnde && i + 1 == zeilen.size() && mitVoriger &&
+        !LetztesFeldGanz(t, vorige)) {
+      grund =
+          "Die letzte Zeile hat kein Zeilenende, und ihr letztes Feld " + Zitat(t.back().text) +
+          " ist kürzer als dasselbe Feld der Zeile davor: die Datei ist vermutlich "
+          "abgeschnitten.";
+      return nummer;
+    }
+    vorige.swap(t);
+    mitVoriger = true;
+  }
+  return 0;
 }
 
 namespace {

@@ -51,16 +51,18 @@ bool UtilKorSymbolGeprueft(const Wert& pnr, const std::string& symbol, std::stri
 
 // Reads a KOR line: six blank-separated tokens (blank, tab and NUL separate;
 // a CR ends a token): point number (text, as it stands), Rechtswert and
-// Hochwert (their leading number as BibWertAusText reads it: "," or "." as
-// decimal point), Höhe (an empty token, or one that does not begin with a
-// number, gives 0.0, no height), code and the text after the code (sixth
-// token, empty when missing). The fourth token is always the height. A
-// Ctrl-Z (kKorDateiende) ends the line's data. Result 0 for a line that
-// holds a point (a number, a Rechtswert and a Hochwert, whatever the line's
-// length), or -1 (out-parameters untouched) for a line whose Rechtswert or
-// Hochwert token is missing or holds no number at its start ("***.***" of a
-// writer's overflow, letters, a sign alone, digits beyond the range of a
-// number): such a line gives no point, never one at 0.
+// Hochwert (each a number as a whole: an optional sign, digits, at most one
+// "," or "." as decimal point), Höhe (an empty token, or one that does not
+// begin with a number, gives 0.0, no height; otherwise its leading number),
+// code and the text after the code (sixth token, empty when missing). The
+// fourth token is always the height. A Ctrl-Z (kKorDateiende) ends the
+// line's data. Result 0 for a line that holds a point (a number, a
+// Rechtswert and a Hochwert, whatever the line's length), or -1
+// (out-parameters untouched) for a line whose Rechtswert or Hochwert token
+// is missing or is not a number as a whole ("***.***" of a writer's
+// overflow, letters, a sign alone, "81..00+00000451" of a GSI word,
+// "4512345.6m", digits beyond the range of a number): such a line gives no
+// point, never one at 0 or at the leading digits of a word.
 int UtilKorZeileZerlegenKern(const std::string& zeile, std::string& pnr, double& rechts,
                              double& hoch, double& hoehe, std::string& code, std::string& rest);
 
@@ -68,13 +70,43 @@ int UtilKorZeileZerlegenKern(const std::string& zeile, std::string& pnr, double&
 int UtilKorZeileZerlegen(const std::string& zeile, std::string& pnr, double& rechts, double& hoch,
                          double& hoehe, std::string& code);
 
-// The DOS end-of-file byte Ctrl-Z: it ends the data of a KOR file.
+// The DOS end-of-file byte Ctrl-Z: it ends the data of a text file.
 inline constexpr char kKorDateiende = '\x1a';
 
-// The lines of a KOR file up to its end of data: the line that holds the
-// first Ctrl-Z is cut before it, and the lines after it are dropped (DOS
-// editors end a file with Ctrl-Z and may pad it with more).
-void UtilKorDatenende(std::vector<std::string>& zeilen);
+// The end of data of a coordinate or point file (every dialect): a Ctrl-Z
+// followed only by further Ctrl-Z, blanks, tabs and line ends ends the data
+// (DOS editors end a file with Ctrl-Z and may pad it with more): its line is
+// cut before it and the lines after it are dropped; true (`gefunden` tells
+// whether there was such an end). A Ctrl-Z followed by more data (two files
+// joined byte by byte, a stray byte) ends nothing and drops nothing: false
+// with the number (1-based) of its line in `zeile`, and the reader refuses
+// the file (UtilDatenendeGrund says why); the lines are then unchanged.
+bool UtilDatenende(std::vector<std::string>& zeilen, long* zeile = nullptr,
+                   bool* gefunden = nullptr);
+// The reason for a Ctrl-Z followed by more data (German).
+std::string UtilDatenendeGrund();
+
+// Checks the lines of a KOR file (after UtilDatenende) as a whole, so that
+// a file is read whole or refused, and never as other points:
+//   - a line that is not blank must be a KOR line: its Rechtswert and
+//     Hochwert tokens numbers as a whole (UtilKorZeileZerlegenKern), so a
+//     GSI file, a title line or a line of words is no KOR line;
+//   - it holds one point: a fifth or later token followed by two numbers
+//     (a point number, Rechtswert and Hochwert after the height) is a second
+//     point of two lines run into one;
+//   - a whole line ends with its line end: when the file's last line has
+//     none (`letzteOhneEnde`), its last field must be as whole as the same
+//     field of the line before it: a Rechtswert, Hochwert or Höhe with as
+//     many decimals (the writer gives each the same decimals), a code that
+//     ends in the same column when both lines stand in the same columns;
+//     otherwise it may be cut inside that field. A line cut at the end of a
+//     field is a shorter line and is read (a point without height); a code
+//     cut inside a line whose columns differ from the line before cannot be
+//     told from a shorter code.
+// 0 when every line passes, else the number (1-based) of the first line
+// that does not, with the German reason in `grund`.
+long UtilKorZeilenPruefen(const std::vector<std::string>& zeilen, bool letzteOhneEnde,
+                          std::string& grund);
 
 // The Höhenliste line (.hli): 6 blanks, point number (8), 1 blank, Höhe
 // (7 integer positions, Opt().NachkommastellenSpeichern decimals), 2 blanks,

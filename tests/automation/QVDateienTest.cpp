@@ -77,10 +77,31 @@ TEST_F(QVTest, KoordinatendateiLesenFehlerfaelle) {
   EXPECT_EQ(Texte()[0], "Koordinatendatei\r" + binaer.string() +
                             "\rist keine Textdatei und wurde nicht gelesen !");
   const fs::path lang = ordner / "lang.kor";
-  // A Rechtswert of digits beyond every number is no position: no point.
+  // A Rechtswert of digits beyond every number is no number: no KOR line,
+  // the file refused at it (-1, the store as it was), no crash.
   DateiBytesSchreiben(lang, "      1   " + std::string(1 << 20, '7') + "  5\r\n" +
                                 "        2      1010.000      2000.000\r\n");
-  EXPECT_EQ(qv().KoordinatendateiLesen(lang.string()), 1);
+  EXPECT_EQ(qv().KoordinatendateiLesen(lang.string()), -1);
+  EXPECT_EQ(Kor().KorAnzahl(), 1);
+  ASSERT_EQ(Texte().size(), 1u);
+  EXPECT_EQ(Texte()[0], "Fehler in Zeile 1 der Koordinatendatei\r" + lang.string() +
+                            "\rDie Zeile ist keine Zeile einer Koordinatendatei: "
+                            "\"77777777777777777777...\" ist kein Rechtswert.\rDie Datei wurde "
+                            "nicht gelesen.");
+  // The automation's read of the job refuses a GSI file: its coordinate
+  // words are no numbers as a whole (the 81 and 82 they begin with are word
+  // indices), so no 1 point at (81, 82).
+  const fs::path gsi = ordner / "tag.gsi";
+  DateiBytesSchreiben(gsi,
+                      "*110001+0000000000000101 81..00+0000000451234567 "
+                      "82..00+0000000561234567 83..00+0000000000012345 \r\n");
+  EXPECT_EQ(qv().KoordinatendateiLesen(gsi.string()), -1);
+  EXPECT_EQ(Kor().KorAnzahl(), 1);
+  EXPECT_EQ(Kor().KorPnr(0), "5");
+  ASSERT_EQ(Texte().size(), 1u);
+  EXPECT_NE(Texte()[0].find("\"81..00+0000000451234567\" ist kein Rechtswert."),
+            std::string::npos)
+      << Texte()[0];
   // Double numbers: the reader's warning comes back among the messages.
   const fs::path doppelt = ordner / "doppelt.kor";
   DateiBytesSchreiben(doppelt, "1 10 20\r\n1 11 21\r\n2 30 40\r\n");
@@ -163,18 +184,16 @@ TEST_F(QVTest, PasspunktdateiEinlesen) {
   DateiBytesSchreiben(leerzeile, "1 5000 6000\r\n\r\n2 5000 6010\r\n");
   EXPECT_EQ(qv().PasspunktdateiEinlesen(leerzeile.string()), 3);
   EXPECT_EQ(qv().Passpunkte()[1].pnr, "");
-  // Binary bytes and a 1 MB line are records like any other.
+  // A file that is no text, and a line that is no KOR line (a Rechtswert
+  // of digits beyond every number), refuse the file as the job open does:
+  // -1, never a control point at Rechtswert 0.
   const fs::path binaer = ordner / "binaer.txt";
   std::string bytes;
   for (int i = 0; i < 4096; ++i) bytes += static_cast<char>(i * 37 % 256);
   DateiBytesSchreiben(binaer, bytes);
-  EXPECT_GE(qv().PasspunktdateiEinlesen(binaer.string()), 0);
-  // A Rechtswert of digits beyond every number is no position: the record
-  // holds no point (an empty number), never one at Rechtswert 0.
+  EXPECT_EQ(qv().PasspunktdateiEinlesen(binaer.string()), -1);
   DateiBytesSchreiben(binaer, "1 " + std::string(1 << 20, '5') + " 6000\n2 5000 6010\n");
-  EXPECT_EQ(qv().PasspunktdateiEinlesen(binaer.string()), 2);
-  EXPECT_EQ(qv().Passpunkte()[0].pnr, "");
-  EXPECT_EQ(qv().Passpunkte()[1].pnr, "2");
+  EXPECT_EQ(qv().PasspunktdateiEinlesen(binaer.string()), -1);
   EXPECT_EQ(qv().PasspunktdateiEinlesen((ordner / "fehlt.txt").string()), -1);
   EXPECT_EQ(qv().PasspunktdateiEinlesen(ordner.string()), -1);
 }

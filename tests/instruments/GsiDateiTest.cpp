@@ -114,9 +114,11 @@ TEST_F(GsiDatei, Codeblock57GibtDieBasisZurueck) {
 
 TEST_F(GsiDatei, FeindlicheZeilenWerdenUebersprungen) {
   // Stray bytes of every value but NUL (a file with a NUL is no text file
-  // and is refused whole by the reader).
+  // and is refused whole by the reader) and Ctrl-Z (one followed by more
+  // data refuses the file).
   std::string binaer;
-  for (int i = 1; i < 256; ++i) binaer += static_cast<char>(i);
+  for (int i = 1; i < 256; ++i)
+    if (i != 0x1a) binaer += static_cast<char>(i);
   // Lines taken whole as what they are and giving no point: text without
   // GSI words, a code block of another kind, observations only, positions
   // marked "not measured".

@@ -148,13 +148,16 @@ const std::vector<Leser>& AlleLeser() {
          return DateiPunktlisteLesen(d, p, r, h, z, s, 1000, n) == -1;
        },
        {"Datei nicht gefunden:", false},
-       {"Datei kann nicht gelesen werden:", true}},
+       {"kann nicht gelesen werden !", true}},
+      // A file too large to read is named, as the job open names it.
       {"DateiPunktbereichLesen",
-       [](Lauf&, const std::string& d) {
+       [](Lauf& l, const std::string& d) {
          std::array<Wert, 9> grenzen{};
+         l.Meldung();
          return DateiPunktbereichLesen(d, grenzen, 1) == -1;
        },
-       kStill, kStill},
+       kStill,
+       {"kann nicht gelesen werden !", true}},
       {"DateiWertelisteLesen",
        [](Lauf&, const std::string& d) {
          std::vector<std::string> p{"x"};
@@ -393,8 +396,8 @@ const std::vector<Leser>& AlleLeser() {
          MenüBearbeitenDxDyClick();
          return true;
        },
-       {"kann nicht gelesen werden:", true},
-       {"kann nicht gelesen werden:", true}},
+       {"kann nicht gelesen werden", true},
+       {"kann nicht gelesen werden", true}},
       {"FltDruckdateiSchreiben",
        [](Lauf& l, const std::string& d) {
          l.Meldung();

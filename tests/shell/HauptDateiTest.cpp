@@ -17,6 +17,7 @@
 #include "graphics/QxarvoGrafikform.h"
 #include "shell/Optionenform.h"
 #include "shell/ProtokollfensterForm.h"
+#include "shell/convert/Konverter.h"
 #include "store/DialektExport.h"
 #include "store/Koordinatenmodul.h"
 #include "store/Meldung.h"
@@ -302,14 +303,14 @@ TEST_F(AuftragTest, SpeichernSchreibtDieKorDateiByteGenau) {
   EXPECT_TRUE(Meldungen().empty());
 }
 
-// A DOS end-of-file byte ends the file's data: glued to the last code it is
-// no part of it, the Ctrl-Z padding after it makes no point, and what
-// follows it is not read. Saved, the file holds the two points alone.
+// A DOS end-of-file byte ends the file's data when only further Ctrl-Z,
+// blanks and line ends follow it: glued to the last code it is no part of
+// it, and the padding after it makes no point. Saved, the file holds the
+// two points alone.
 TEST_F(AuftragTest, StrgZBeendetDieKoordinatendatei) {
   const std::string kor = Pfad("dos.kor");
   testsupport::DateiBytesSchreiben(kor, kZweiPunkte[0] + "\r\n" + kZweiPunkte[1] + "\x1a" +
-                                            std::string(20, '\x1a') + "\r\n" +
-                                            "          1003         1.000         1.000");
+                                            std::string(20, '\x1a') + "\r\n  \r\n\x1a");
   Lesen(kor);
   ASSERT_EQ(Kor().KorAnzahl(), 2);
   EXPECT_EQ(Kor().KorSymbol(1), "5");
@@ -318,11 +319,49 @@ TEST_F(AuftragTest, StrgZBeendetDieKoordinatendatei) {
   EXPECT_TRUE(Meldungen().empty());
 }
 
+// Two KOR files joined byte by byte (a Ctrl-Z between them): the points
+// after the Ctrl-Z are not dropped. The file is refused with a message
+// naming the line, as the job open, Hinzulesen and Nur neue read it: no
+// job is opened that a save would write without them, the file and the
+// store stay as they were.
+TEST_F(AuftragTest, StrgZVorWeiterenZeilenVerweigertDieDatei) {
+  const std::string dritte = "          1003      3000.000      3000.000       0.000  5";
+  const std::string vierte = "          1004      4000.000      4000.000       0.000  5";
+  const std::string verbunden = Pfad("verbunden.kor");
+  const std::string bytes = kZweiPunkte[0] + "\r\n" + kZweiPunkte[1] + "\r\n\x1a" + dritte +
+                            "\r\n" + vierte + "\r\n";
+  testsupport::DateiBytesSchreiben(verbunden, bytes);
+  const std::string meldung = "Fehler in Zeile 3 der Koordinatendatei\r" + verbunden +
+                              "\rNach dem Dateiende-Zeichen (Strg+Z) in dieser Zeile folgen "
+                              "noch Daten: zwei aneinandergehängte Dateien oder ein fremdes "
+                              "Zeichen in der Datei.\rDie Datei wurde nicht gelesen.";
+  b->answerFile({verbunden});
+  b->answerMessage(kMeldungOK, "Strg+Z");
+  EXPECT_TRUE(ui::user::click(h->MenüDateiLesen(0)));
+  EXPECT_EQ(Kor().KorDateiname, "");
+  EXPECT_EQ(Kor().KorAnzahl(), 0);
+  ASSERT_EQ(Meldungen().size(), 1u);
+  EXPECT_EQ(Meldungen()[0], meldung);
+
+  // Into an open job: the job keeps its two points, unchanged.
+  const std::string job = Datei("job.kor", kZweiPunkte);
+  Lesen(job);
+  for (ui::MenuItem* eintrag : {&h->MenüDateiHinzuLesenKomplett, &h->MenüDateiHinzuLesenNurNeue}) {
+    b->answerFile({verbunden});
+    b->answerMessage(kMeldungOK, "Strg+Z");
+    EXPECT_TRUE(ui::user::click(*eintrag));
+    EXPECT_EQ(Kor().KorAnzahl(), 2);
+    EXPECT_EQ(Kor().KorPnr(1), "1002");
+    EXPECT_FALSE(Kor().KoordinatenGeaendert);
+  }
+  EXPECT_EQ(testsupport::DateiBytes(verbunden), bytes);
+}
+
 // A short line that holds a number, a Rechtswert and a Hochwert is a point,
 // whatever its length (a local system's origin "1 0 0").
 TEST_F(AuftragTest, KurzeZeilenSindPunkte) {
   const std::string kor = Pfad("kurz.kor");
-  testsupport::DateiBytesSchreiben(kor, "1 0 0\r\n2\t5\t9\r\n3 100 0\r\n4 7\r\n");
+  testsupport::DateiBytesSchreiben(kor, "1 0 0\r\n2\t5\t9\r\n3 100 0\r\n");
   Lesen(kor);
   EXPECT_TRUE(ui::user::click(h->ImageDateiSpeichern));
   EXPECT_EQ(testsupport::DateiBytes(kor), KorZeile("1", "0.000", "0.000", "0.000", "") +
@@ -331,23 +370,82 @@ TEST_F(AuftragTest, KurzeZeilenSindPunkte) {
   EXPECT_TRUE(Meldungen().empty());
 }
 
-// A line whose Rechtswert or Hochwert holds no number (a writer's overflow
-// text, letters) gives no point, never one at 0; a Höhe without a number is
-// no height.
-TEST_F(AuftragTest, ZeilenOhneLageGebenKeinenPunkt) {
-  const std::string kor = Pfad("sterne.kor");
-  testsupport::DateiBytesSchreiben(kor,
-                                   "1 ***.*** 20 5 K\r\n"
-                                   "2 4512345.678 ***.*** 5 K\r\n"
-                                   "3 abc 5612345.5\r\n"
-                                   "4 4512345.678 5612345.5 ***.*** K\r\n"
-                                   "5 -4.5 6m 7.25 L\r\n");
+// A line whose Rechtswert or Hochwert token is not a number as a whole (a
+// writer's overflow text, letters, a number with a unit, a GSI word whose
+// leading digits are its word index, a line without them) is no KOR line:
+// the file is refused with a message naming the line, no job is opened and
+// the file stays as it was; a Höhe without a number is still no height.
+TEST_F(AuftragTest, KeineKorZeileVerweigertDieDatei) {
+  struct Fall {
+    const char* name;
+    std::string zweite;  // the line after a whole first line
+    const char* grund;
+  };
+  const std::string erste = "1 4512345.678 5612345.5 ***.*** K\r\n";
+  const Fall faelle[] = {
+      {"sterne_rechts", "2 ***.*** 20 5 K", "\"***.***\" ist kein Rechtswert."},
+      {"sterne_hoch", "2 4512345.678 ***.*** 5 K", "\"***.***\" ist kein Hochwert."},
+      {"buchstaben", "3 abc 5612345.5", "\"abc\" ist kein Rechtswert."},
+      {"einheit", "5 -4.5 6m 7.25 L", "\"6m\" ist kein Hochwert."},
+      {"ohne_hochwert", "4 7", "der Hochwert fehlt."},
+      {"nur_nummer", "4", "der Rechtswert fehlt."},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    const std::string kor = Pfad(std::string(f.name) + ".kor");
+    testsupport::DateiBytesSchreiben(kor, erste + f.zweite + "\r\n");
+    const std::size_t vorher = Meldungen().size();
+    b->answerFile({kor});
+    b->answerMessage(kMeldungOK, "Zeile 2");
+    EXPECT_TRUE(ui::user::click(h->MenüDateiLesen(0)));
+    EXPECT_EQ(Kor().KorDateiname, "");
+    EXPECT_EQ(Kor().KorAnzahl(), 0);
+    ASSERT_EQ(Meldungen().size(), vorher + 1);
+    EXPECT_EQ(Meldungen().back(), "Fehler in Zeile 2 der Koordinatendatei\r" + kor +
+                                  "\rDie Zeile ist keine Zeile einer Koordinatendatei: " +
+                                  f.grund + "\rDie Datei wurde nicht gelesen.");
+    EXPECT_EQ(testsupport::DateiBytes(kor), erste + f.zweite + "\r\n");
+  }
+  // The first line alone is a point without height.
+  const std::string kor = Pfad("ganz.kor");
+  testsupport::DateiBytesSchreiben(kor, erste);
   Lesen(kor);
-  EXPECT_TRUE(ui::user::click(h->ImageDateiSpeichern));
-  EXPECT_EQ(testsupport::DateiBytes(kor),
-            KorZeile("4", "4512345.678", "5612345.500", "0.000", "K") +
-                KorZeile("5", "-4.500", "6.000", "7.250", "L"));
-  EXPECT_TRUE(Meldungen().empty());
+  ASSERT_EQ(Kor().KorAnzahl(), 1);
+  EXPECT_EQ(Kor().KorHoehe(0), 0.0);
+  EXPECT_EQ(Kor().KorSymbol(0), "K");
+}
+
+// The job exported with the program's own KOR -> GSI-16, then chosen as a
+// coordinate file: no KOR line in it (its coordinate tokens are GSI words
+// whose leading digits 81, 82 are word indices), so no job of 52 points at
+// (81, 82) that the close's save question would write over the GSI file:
+// the job open, Hinzulesen and Nur neue refuse it, naming line 1.
+TEST_F(AuftragTest, GsiDateiWirdNichtAlsAuftragGeoeffnet) {
+  const std::string job = Datei("tag.kor", kZweiPunkte);
+  const std::string gsi = Pfad("tag.gsi");
+  KorZielWahl wahl;
+  wahl.index = 12;
+  ASSERT_EQ(KorDateiKonvertieren(wahl, job, gsi), 0);
+  const std::string gsiBytes = testsupport::DateiBytes(gsi);
+  ASSERT_EQ(gsiBytes.rfind("*11", 0), 0u) << gsiBytes;
+  b->answerFile({gsi});
+  b->answerMessage(kMeldungOK, "Fehler in Zeile 1 der Koordinatendatei\r" + gsi +
+                                   "\rDie Zeile ist keine Zeile einer Koordinatendatei: \"81");
+  EXPECT_TRUE(ui::user::click(h->MenüDateiLesen(0)));
+  EXPECT_EQ(Kor().KorDateiname, "");
+  EXPECT_EQ(Kor().KorAnzahl(), 0);
+  Lesen(job);
+  for (ui::MenuItem* eintrag : {&h->MenüDateiHinzuLesenKomplett, &h->MenüDateiHinzuLesenNurNeue}) {
+    b->answerFile({gsi});
+    b->answerMessage(kMeldungOK, "ist kein Rechtswert.");
+    EXPECT_TRUE(ui::user::click(*eintrag));
+    ASSERT_EQ(Kor().KorAnzahl(), 2);
+    EXPECT_EQ(Kor().KorPnr(0), "1001");
+  }
+  // Closed without saving: the GSI file is as written.
+  b->answerMessage(kMeldungNein, "speichern ?");
+  EXPECT_TRUE(ui::user::click(h->MenüDateiSchließen));
+  EXPECT_EQ(testsupport::DateiBytes(gsi), gsiBytes);
 }
 
 // A point whose number or symbol holds a blank (read from a file of another
@@ -492,7 +590,7 @@ TEST_F(AuftragTest, SchlechteAuftragsdateienWerdenNichtGeoeffnet) {
   const Fall faelle[] = {
       {"fehlt.kor", "", false, "nicht vorhanden"},
       // Text, but no line long enough to hold a point: another kind of file.
-      {"kurz.kor", "ab\r\n12345\r\n", true, "keine Punkte"},
+      {"kurz.kor", "ab\r\n12345\r\n", true, "keine Zeile einer Koordinatendatei"},
       {"programm.kor", std::string(programm, sizeof programm - 1), true, "keine Textdatei"},
       {"genullt.kor", genullt, true, "keine Textdatei"},
       {"ordner.kor", "", false, "nicht vorhanden"},

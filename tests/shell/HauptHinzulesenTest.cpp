@@ -117,8 +117,20 @@ TEST_F(HinzulesenTest, Punktbereich) {
 }
 
 TEST_F(HinzulesenTest, PunktselektionMitLeererZeileUndVorhandenerNummer) {
+  // A list with a line that is no KOR line is refused as the job open
+  // refuses it: no selection is offered, the store is unchanged.
+  const std::string fremd =
+      Datei("fremd.kor", {"2001 10 20 0 7", "", "1001 11 21 5.5 9", "2002 12 22 0 7", "x"});
+  b->answerFile({fremd});
+  b->answerMessage(kMeldungOK, "Fehler in Zeile 5 der Koordinatendatei\r" + fremd +
+                                   "\rDie Zeile ist keine Zeile einer Koordinatendatei: der "
+                                   "Rechtswert fehlt.\rDie Datei wurde nicht gelesen.");
+  EXPECT_TRUE(ui::user::click(h->MenüDateiHinzuLesenPunktselektion));
+  EXPECT_EQ(Kor().KorAnzahl(), 2);
+  EXPECT_FALSE(Kor().KoordinatenGeaendert);
+
   const std::string liste =
-      Datei("liste.kor", {"2001 10 20 0 7", "", "1001 11 21 5.5 9", "2002 12 22 0 7", "x"});
+      Datei("liste.kor", {"2001 10 20 0 7", "", "1001 11 21 5.5 9", "2002 12 22 0 7", "  "});
   // Cancelled (the window's headless default): the store is unchanged.
   b->answerFile({liste});
   EXPECT_TRUE(ui::user::click(h->MenüDateiHinzuLesenPunktselektion));
@@ -142,7 +154,7 @@ TEST_F(HinzulesenTest, PunktselektionMitLeererZeileUndVorhandenerNummer) {
   b->answerMessage(kMeldungOK, "Achtung, doppelte Punkte vorhanden !");
   EXPECT_TRUE(ui::user::click(h->MenüDateiHinzuLesenPunktselektion));
   EXPECT_EQ(modus, Wert(3));
-  // One entry per line, unmarked; lines that are no KOR line have no number.
+  // One entry per line, unmarked; blank lines have no number.
   const std::vector<std::pair<std::string, int>> erwartet = {
       {"2001", 0}, {"", 0}, {"1001", 0}, {"2002", 0}, {"", 0}};
   EXPECT_EQ(eintraege, erwartet);

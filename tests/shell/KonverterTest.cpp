@@ -602,20 +602,50 @@ TEST_F(KonverterTest, SkiKopfzeilenInJederDatei) {
   EXPECT_EQ(b->fileRequests()[1].fileName, "a.k");
 }
 
-TEST_F(KonverterTest, EdbsEinstelligerCodeOhneSatzNaechsterNimmtDieNummer) {
-  const std::string a =
-      Datei("a.kor", {"1 3456789.123 5678901.234 0 1", "2 3456790.000 5678902.000 0 25",
-                      "3 3456791.000 5678903.000 0 25"});
-  Namen(a, Pfad("a.eds"));
-  NamenEnde();
-  MenüKonvertierenKorClick(2);
-  std::vector<std::string> zeilen;
-  std::string fehler;
-  ASSERT_TRUE(TextdateiLesen(Pfad("a.eds"), zeilen, fehler));
-  ASSERT_EQ(zeilen.size(), 2u);
-  EXPECT_EQ(zeilen[0].substr(16, 6), "000001");
-  EXPECT_EQ(zeilen[1].substr(16, 6), "000002");
-  EXPECT_EQ(zeilen[0].substr(53, 5), "00002");  // point 2 got the first record
+// "-> Katasteramtformat EDBS": a point whose code has fewer than 2
+// characters (the record takes its Punktart from them) gets no record and
+// uses no record number; every such point is named in one message once the
+// file is written, never passed over without a word.
+TEST_F(KonverterTest, EdbsKurzerCodeOhneSatzWirdGenannt) {
+  const std::string grund =
+      "; ohne die Punktart aus den ersten 2 Zeichen des Codes wird kein EDBS-Satz geschrieben.";
+  struct Fall {
+    std::vector<std::string> zeilen;
+    std::vector<std::string> nummern;  // the points of the records, in order
+    std::vector<std::string> genannt;  // "Zeile n: Punkt p: ..." of the message
+  };
+  const Fall faelle[] = {
+      {{"1 3456789.123 5678901.234 0 1", "2 3456790.000 5678902.000 0 25",
+        "3 3456791.000 5678903.000 0 25"},
+       {"00002", "00003"},
+       {"Zeile 1: Punkt 1: Der Code \"1\" hat weniger als 2 Zeichen" + grund}},
+      {{"121200012 4512345.678 5612345.678 0 1", "121200013 4512355.678 5612355.678 0 025",
+        "121200014 4512365.678 5612365.678 0"},
+       {"00013"},
+       {"Zeile 1: Punkt 121200012: Der Code \"1\" hat weniger als 2 Zeichen" + grund,
+        "Zeile 3: Punkt 121200014: Der Punkt hat keinen Code" + grund}},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.zeilen.front());
+    const std::string a = Datei("a.kor", f.zeilen);
+    fs::remove(Pfad("a.eds"));
+    Namen(a, Pfad("a.eds"));
+    std::string text = "In der Datei\r" + a + "\rwurden Zeilen übergangen:";
+    for (const std::string& g : f.genannt) text += "\r" + g;
+    b->answerMessage(kMeldungOK, text);
+    NamenEnde();
+    MenüKonvertierenKorClick(2);
+    EXPECT_TRUE(b->scriptDone());
+    EXPECT_EQ(b->messages().back().message.text, text);
+    std::vector<std::string> zeilen;
+    std::string fehler;
+    ASSERT_TRUE(TextdateiLesen(Pfad("a.eds"), zeilen, fehler));
+    ASSERT_EQ(zeilen.size(), f.nummern.size());
+    for (std::size_t i = 0; i < zeilen.size(); ++i) {
+      EXPECT_EQ(zeilen[i].substr(16, 6), "00000" + std::to_string(i + 1));  // record number
+      EXPECT_EQ(zeilen[i].substr(53, 5), f.nummern[i]);
+    }
+  }
 }
 
 // "-> Katasteramtformat EDBS": a record carries the last 5 digits of a
@@ -629,6 +659,7 @@ TEST_F(KonverterTest, EdbsOhneZweiPunkteAufEinerNummer) {
   struct Fall {
     std::vector<std::string> zeilen;
     const char* meldung;  // null: converted
+    const char* uebergangen = nullptr;  // the points named as passed over
   };
   const Fall faelle[] = {
       {{"100001 4512100.5 5612345.25 0 01", "200001 4512101.5 5612345.25 0 01",
@@ -650,7 +681,9 @@ TEST_F(KonverterTest, EdbsOhneZweiPunkteAufEinerNummer) {
       {{"121200001 4512100.5 5612345.25 0 01", "131200001 4513100.25 5612345.5 0 02",
         "7 4512100 5612000 0 1", "121212345 4512999.999 5612000.001 0 01",
         "121200002 4512001 5612001 0 01", "121200002 4512002 5612002 0 01"},
-       nullptr},
+       nullptr,
+       "\rwurden Zeilen übergangen:\rZeile 3: Punkt 7: Der Code \"1\" hat weniger als 2 Zeichen; "
+       "ohne die Punktart aus den ersten 2 Zeichen des Codes wird kein EDBS-Satz geschrieben."},
   };
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.zeilen.front() + " ...");
@@ -663,6 +696,8 @@ TEST_F(KonverterTest, EdbsOhneZweiPunkteAufEinerNummer) {
       b->answerMessage(kMeldungOK, std::string("Die Umwandlung wurde abgebrochen, es wurde keine "
                                                "Ausgabedatei geschrieben.\r") +
                                        ein + "\r" + f.meldung);
+    if (f.uebergangen)
+      b->answerMessage(kMeldungOK, "In der Datei\r" + ein + f.uebergangen);
     NamenEnde();
     Klick(h->MenüKonvertierenKor(2));
     EXPECT_TRUE(b->scriptDone());
@@ -671,7 +706,7 @@ TEST_F(KonverterTest, EdbsOhneZweiPunkteAufEinerNummer) {
       continue;
     }
     ASSERT_TRUE(fs::exists(aus));
-    EXPECT_EQ(b->messages().size(), meldungen);
+    EXPECT_EQ(b->messages().size(), meldungen + (f.uebergangen ? 1 : 0));
     b->answerFile({aus});
     b->answerMessage(kMeldungOK, "doppelte Punkte");  // 121200002, as the input has it
     EXPECT_TRUE(ui::user::click(h->MenüDateiLesen(1)));
@@ -997,8 +1032,7 @@ TEST_F(KonverterTest, ZeilenOhnePunktWerdenUebersprungen) {
       {"KOR -> GEOGRAF",
        "kor.in",
        [] { MenüKonvertierenKorClick(23); },
-       {"1001 4512345.123 5612345.678 n.b. 015", "abc", "1002 4512000 5612000 100.5 -",
-        "1003 ***.*** 5612000 10 015", "1004 4512000 abc 10 015", "1 0 0"},
+       {"1001 4512345.123 5612345.678 n.b. 015", "   ", "1002 4512000 5612000 100.5 -", "1 0 0"},
        {geograf("    1001", "015", " 4512345.1230", " 5612345.6780", "       0.0000"),
         geograf("    1002", "-", " 4512000.0000", " 5612000.0000", "     100.5000"),
         geograf("       1", "-", "       0.0000", "       0.0000", "       0.0000")}},
@@ -1034,12 +1068,14 @@ TEST_F(KonverterTest, ZeilenOhnePunktWerdenUebersprungen) {
 }
 
 // A DOS end-of-file byte ends a KOR input as it ends a job's file: the code
-// glued to it keeps its text, the padding and what follows give nothing.
+// glued to it keeps its text, the padding gives nothing. A Ctrl-Z followed
+// by more lines (two files joined) refuses the input: no output, the
+// message names the line.
 TEST_F(KonverterTest, KorEingabeEndetBeimStrgZ) {
   const std::string ein = Roh("dos.kor",
                               "1001 4512345.123 5612345.678 0 015\r\n"
                               "1002 4512000 5612000 100.5 K\x1a" +
-                                  std::string(30, '\x1a') + "\r\n1003 1 2 3 X\r\n");
+                                  std::string(30, '\x1a') + "\r\n\r\n");
   const std::string aus = Pfad("dos.in");
   Namen(ein, aus);
   NamenEnde();
@@ -1049,6 +1085,19 @@ TEST_F(KonverterTest, KorEingabeEndetBeimStrgZ) {
                                Leer(6) + "    1002" + Leer(6) + "K" + Leer(5) + " 4512000.0000" +
                                    Leer(5) + " 5612000.0000" + Leer(5) + "     100.5000"}));
   EXPECT_TRUE(b->messages().empty());
+
+  const std::string verbunden = Roh("verbunden.kor",
+                                    "1001 4512345.123 5612345.678 0 015\r\n"
+                                    "1002 4512000 5612000 100.5 K\r\n\x1a" "1003 1 2 3 X\r\n");
+  Namen(verbunden, Pfad("verbunden.in"));
+  b->answerMessage(kMeldungOK, "Fehler in Zeile 3 der Koordinatendatei\r" + verbunden +
+                                   "\rNach dem Dateiende-Zeichen (Strg+Z) in dieser Zeile folgen "
+                                   "noch Daten: zwei aneinandergehängte Dateien oder ein fremdes "
+                                   "Zeichen in der Datei.\rDie Datei wurde nicht gelesen.\rEs "
+                                   "wurde keine Ausgabedatei geschrieben.");
+  NamenEnde();
+  MenüKonvertierenKorClick(23);
+  EXPECT_FALSE(fs::exists(Pfad("verbunden.in")));
 }
 
 // --- Katasteramt files ----------------------------------------------------------------------
@@ -1231,6 +1280,81 @@ TEST_F(KonverterTest, AbgeschnitteneKatasterzeilenWerdenGenannt) {
   }
 }
 
+// A whole LFS line whose number columns 39-46 are blank holds no point
+// number: it is not written as a KOR line without a number (which would
+// read back as a point numbered like its Rechtswert), but named in the
+// message with its reason; the lines around it are converted.
+TEST_F(KonverterTest, KatasterzeileOhneNummerWirdGenannt) {
+  const std::string ein = Datei("ohne.lfs", {Lfs("10012345"), Lfs("        "), Lfs("10012347")});
+  ASSERT_GE(Lfs("        ").size(), 46u);  // whole: beyond the number columns
+  const std::string aus = Pfad("ohne.kor");
+  const std::string text = "In der Datei\r" + ein +
+                           "\rwurden Zeilen übergangen:\rZeile 2: Die Zeile hat keine "
+                           "Punktnummer (ihre Punktnummernspalten sind leer) und wurde nicht "
+                           "umgewandelt.";
+  Namen(ein, aus);
+  b->answerMessage(kMeldungOK, text);
+  NamenEnde();
+  Klick(h->MenüKonvertierenKat(1));
+  EXPECT_EQ(Inhalt(aus),
+            Crlf({Kor("10012345", "3456789.120", "5678901.230", "12.345", "025") + "  VA:3 LG:1",
+                  Kor("10012347", "3456789.120", "5678901.230", "12.345", "025") +
+                      "  VA:3 LG:1"}));
+  EXPECT_EQ(b->messages().back().message.text, text);
+}
+
+// An EDBS file whose header record stands without its end record (cut at a
+// record boundary: the later point records and the end record lost) is
+// refused: no output, "Ende der Datei fehlt"; with the end record it
+// converts.
+TEST_F(KonverterTest, EdbsOhneEndesatzWirdVerweigert) {
+  const std::string kopf = "EDBS01080000AKND000000  0000TEMBORAX";
+  const std::string ende = "EDBS01080000AEND000000  0000TEMBORAX";
+  const std::string satz = EdbsSatz('0');
+  const std::string ohne = Roh("ohne.eds", kopf + "\r\n" + satz + "\r\n");
+  const std::string mit = Roh("mit.eds", kopf + "\r\n" + satz + "\r\n" + ende + "\r\n");
+  Namen(ohne, Pfad("ohne.kor"));
+  Wahl(2, "EDBS- Datei");
+  b->answerMessage(kMeldungOK,
+                   "Die Umwandlung wurde abgebrochen, es wurde keine Ausgabedatei "
+                   "geschrieben.\r" +
+                       ohne +
+                       "\rEnde der Datei fehlt: die EDBS-Datei hat einen Kopfsatz (AKND), aber "
+                       "keinen Endesatz (AEND) danach; sie ist vermutlich abgeschnitten.");
+  Namen(mit, Pfad("mit.kor"));
+  Wahl(2, "EDBS- Datei");
+  NamenEnde();
+  Klick(h->MenüKonvertierenKat(0));
+  EXPECT_FALSE(fs::exists(Pfad("ohne.kor")));
+  EXPECT_EQ(
+      Inhalt(Pfad("mit.kor")),
+      Crlf({Kor("567800123", "3456789.123", "5678901.234", "12.345", "2") + "  VA:010 LG:2"}));
+}
+
+// A KOR input that is no text (a file zero-filled after its last line was
+// cut) gives no output: not a point 1002 at Hochwert 56 in the GEOGRAF file,
+// nor in the KOR file of other decimals; the message names the file.
+TEST_F(KonverterTest, KorEingabeOhneTextWirdVerweigert) {
+  const std::string ein = Roh("genullt.kor",
+                              "        1001   4512345.678   5612345.678     12.345  015\r\n"
+                              "        1002   4512355.678   56" +
+                                  std::string(4096, '\0'));
+  const std::string meldung = "Die Datei\r" + ein +
+                              "\rist keine Textdatei und wurde nicht gelesen !\rEs wurde keine "
+                              "Ausgabedatei geschrieben.";
+  Namen(ein, Pfad("genullt.in"));
+  b->answerMessage(kMeldungOK, meldung);
+  NamenEnde();
+  MenüKonvertierenKorClick(23);
+  EXPECT_FALSE(fs::exists(Pfad("genullt.in")));
+  Namen(ein, Pfad("genullt_neu.kor"));
+  Werte({});
+  b->answerMessage(kMeldungOK, meldung);
+  NamenEnde();
+  Klick(h->MenüKonvertierenKor(50));
+  EXPECT_FALSE(fs::exists(Pfad("genullt_neu.kor")));
+}
+
 TEST_F(KonverterTest, EdbsArtenUndZeilenenden) {
   const std::string kopf = "EDBS01080000AKND000000  0000TEMBORAX";
   const std::string ende = "EDBS01080000AEND000000  0000TEMBORAX";
@@ -1388,20 +1512,21 @@ TEST_F(KonverterTest, SchlechteEingabeStuerztNichtAb) {
   struct Fall {
     const char* name;
     std::string bytes;
-    bool meldung;  // a value the output cannot hold: message, no file
+    const char* meldung;  // refused or a value the output cannot hold: message, no file
   };
   std::string binaer;
   for (int i = 0; i < 512; ++i) binaer += static_cast<char>(i % 256);
   const Fall faelle[] = {
-      {"leer", "", false},
-      {"binaer", binaer, false},
-      {"lang", std::string(1 << 20, '7') + "\r\n", false},
-      {"nurCR", "1 10 20 0 015\r2 30 40 0 015\r", false},
-      {"nul", std::string("1\0 10 20\r\n", 10), false},
-      // A line whose Rechtswert holds no number gives no point, as in the
-      // job: no line at Rechtswert 0; the rest of the file is converted.
-      {"stern", "1 ***.*** 20 0 015\r\n2 5 20 ***.*** 015\r\n", false},
-      {"zu gross", "1 123456789012 20 0 015\r\n", true},
+      {"leer", "", nullptr},
+      {"binaer", binaer, "ist keine Textdatei"},
+      {"lang", std::string(1 << 20, '7') + "\r\n", "der Rechtswert fehlt."},
+      {"nurCR", "1 10 20 0 015\r2 30 40 0 015\r", nullptr},
+      {"nul", std::string("1\0 10 20\r\n", 10), "ist keine Textdatei"},
+      // A line whose Rechtswert is no number is no KOR line: the input is
+      // refused as the job open refuses it, no line at Rechtswert 0.
+      {"stern", "1 ***.*** 20 0 015\r\n2 5 20 ***.*** 015\r\n",
+       "\"***.***\" ist kein Rechtswert."},
+      {"zu gross", "1 123456789012 20 0 015\r\n", "Die Umwandlung wurde abgebrochen"},
   };
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.name);
@@ -1409,15 +1534,11 @@ TEST_F(KonverterTest, SchlechteEingabeStuerztNichtAb) {
     const std::string aus = Pfad(std::string(f.name) + ".neu");
     Namen(ein, aus);
     Werte({});
-    if (f.meldung) b->answerMessage(kMeldungOK, "Die Umwandlung wurde abgebrochen");
+    if (f.meldung) b->answerMessage(kMeldungOK, f.meldung);
     NamenEnde();
     Klick(h->MenüKonvertierenKor(50));
-    EXPECT_EQ(fs::exists(aus), !f.meldung);
+    EXPECT_EQ(fs::exists(aus), f.meldung == nullptr);
   }
-  // Decimals 3, 3, 3: the Höhe with 4 integer positions after 3 blanks.
-  EXPECT_EQ(Inhalt(Pfad("stern.neu")),
-            Crlf({Leer(6) + "       2" + Leer(3) + "      5.000" + Leer(3) + "     20.000" +
-                  Leer(3) + "   0.000" + "  015"}));
   EXPECT_EQ(Inhalt(Pfad("nurCR.neu")),
             Crlf({Leer(6) + "       1" + Leer(3) + "     10.000" + Leer(3) + "     20.000" +
                       Leer(3) + "   0.000" + "  015",

@@ -204,25 +204,72 @@ TEST_F(WerkzeugeTest, UnlesbareDateiMeldungOhneProtokoll) {
   EXPECT_FALSE(Kor().KoordinatenGeaendert);
 }
 
+// Files that are no KOR file do not crash the commands and change nothing:
+// a file that is no text (a NUL) is refused by each command with its
+// message, a line that is no KOR line refuses a KOR file (not a Höhenliste,
+// whose value lines take any number), empty and blank files hold nothing.
 TEST_F(WerkzeugeTest, UnsinnigeKorrekturdateienKeinAbsturz) {
   Punkt("7", 100.0, 200.0, 50.0);
-  const std::string faelle[] = {std::string(), std::string("\0\xff\x01 7 \x80\r", 9), "\r\r\r\r",
-                                "7 " + std::string(1 << 20, '1')};
+  struct Fall {
+    std::string bytes;
+    const char* kor;          // the message of the two KOR commands ("" none)
+    const char* hoehenliste;  // the message of the Höhenliste command ("" none)
+  };
+  const Fall faelle[] = {
+      {std::string(), "", ""},
+      {std::string("\0\xff\x01 7 \x80\r", 9),
+       "\rist keine Textdatei und wurde nicht gelesen !\rEs wurde nichts geändert.",
+       "\rist keine Textdatei.\rEs wurde nichts geändert."},
+      {"\r\r\r\r", "", ""},
+      {"7 " + std::string(1 << 20, '1'),
+       "\"11111111111111111111...\" ist kein Rechtswert.\rDie Datei wurde nicht gelesen.", ""},
+  };
   int n = 0;
-  for (const std::string& bytes : faelle) {
-    const std::string datei = Roh("k" + std::to_string(n++) + ".kor", bytes);
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(n);
+    const std::string datei = Roh("k" + std::to_string(n++) + ".kor", f.bytes);
+    const bool kor = std::string(f.kor).empty();
     Datei1(datei, "Quorvane Koordinatendifferenzen");
-    b->answerMessage(kMeldungOK, "festgestellt");
+    b->answerMessage(kMeldungOK, kor ? "festgestellt" : f.kor);
     Klick(h->MenüBearbeitenDxDy);
     Datei1(datei, "Quorvane Punktnummernberichtigung");
     Werte({}, 2);
+    if (!kor) b->answerMessage(kMeldungOK, f.kor);
     Klick(h->MenüBearbeitenPBericht);
     Datei1(datei, "Quorvane Höhenübernahme aus Höhenliste");
     Werte({});
+    if (!std::string(f.hoehenliste).empty()) b->answerMessage(kMeldungOK, f.hoehenliste);
     Klick(h->MenüBearbeitenKBericht(2));
+    EXPECT_TRUE(b->scriptDone());
   }
   EXPECT_EQ(Kor().KorPnr(0), "7");
   EXPECT_DOUBLE_EQ(Kor().KorHoehe(0), 50.0);
+}
+
+// Koordinatenberichtigung from a file whose last line "2 200.05 200 12.345"
+// was cut after its "1" and zero-filled (a crash while it was written): the
+// file is no text and is refused; point 2 keeps its height (not 1.000).
+TEST_F(WerkzeugeTest, BerichtigungAusGenullterDateiAendertNichts) {
+  Punkt("1", 100.0, 100.0, 10.0);
+  Punkt("2", 200.0, 200.0, 20.0);
+  Kor().KoordinatenGeaendert = false;
+  const std::string datei =
+      Roh("genullt.kor", "1 100.002 100 10.5\r\n2 200.05 200 1" + std::string(512, '\0'));
+  for (int index : {0, 1}) {
+    SCOPED_TRACE(index);
+    Datei1(datei, index == 0 ? "Quorvane Koordinatenberichtigung"
+                             : "Quorvane Höhenübernahme aus Koordinatendatei");
+    Werte({});
+    b->answerMessage(kMeldungOK, "Koordinatendatei\r" + datei +
+                                     "\rist keine Textdatei und wurde nicht gelesen !\rEs "
+                                     "wurde nichts geändert.");
+    Klick(h->MenüBearbeitenKBericht(index));
+    EXPECT_TRUE(b->scriptDone());
+    EXPECT_DOUBLE_EQ(Kor().KorHoehe(1), 20.0);
+    EXPECT_DOUBLE_EQ(Kor().KorRechts(0), 100.0);
+    EXPECT_DOUBLE_EQ(Kor().KorHoehe(0), 10.0);
+    EXPECT_FALSE(Kor().KoordinatenGeaendert);
+  }
 }
 
 // --- point-number correction -----------------------------------------------------------

@@ -146,8 +146,18 @@ TEST_F(Helfer, Punktliste) {
   EXPECT_EQ(DateiPunktlisteLesen(fehlt, pnr, r, h, z, sym, 10, n), -1);
   EXPECT_EQ(MeldungsProtokoll().back().text, "Datei nicht gefunden:\r" + fehlt);
 
-  // Refused and empty lines add nothing; the list is sorted as text.
-  std::string a = Datei("a.kor", "9 1 2 3 A\r\n\r\nkurz\r\n      \r\n10 4 5 6 B\r\n");
+  // A line that is no KOR line refuses the file, the lists untouched.
+  pnr = {"alt"};
+  std::string k = Datei("k.kor", "9 1 2 3 A\r\nkurz\r\n10 4 5 6 B\r\n");
+  EXPECT_EQ(DateiPunktlisteLesen(k, pnr, r, h, z, sym, 10, n), -1);
+  EXPECT_EQ(pnr, std::vector<std::string>{"alt"});
+  EXPECT_EQ(MeldungsProtokoll().back().text,
+            "Fehler in Zeile 2 der Koordinatendatei\r" + k +
+                "\rDie Zeile ist keine Zeile einer Koordinatendatei: der Rechtswert fehlt.\rDie "
+                "Datei wurde nicht gelesen.");
+
+  // Empty lines add nothing; the list is sorted as text.
+  std::string a = Datei("a.kor", "9 1 2 3 A\r\n\r\n      \r\n10 4 5 6 B\r\n");
   ASSERT_EQ(DateiPunktlisteLesen(a, pnr, r, h, z, sym, 10, n), 0);
   EXPECT_EQ(n, 2);
   EXPECT_EQ(pnr, (std::vector<std::string>{"10", "9"}));
@@ -277,17 +287,20 @@ TEST_F(Helfer, PunktbereichEndetAnDerGrenze) {
 TEST_F(Helfer, FeindlicheEingabenFuerAlleLeser) {
   std::string binaer;
   for (int i = 0; i < 4096; ++i) binaer += static_cast<char>((i * 7919 + 13) % 256);
-  const std::string inhalte[] = {
-      "",
-      binaer,
-      "1 2 3 4\r\n5 6 7 8\n9 10 11 12\r13 14 15 16",
-      "\xEF\xBB\xBF"
-      "7 1e400 nan 0\r\n",
-      "8 1 1 0 " + std::string(1 << 20, 'x') + "\r\n",
-      std::string(1 << 20, 'y'),
-      "[Optionen]\r\n\r\n\r\n\r\n",
+  // Each with whether it is a KOR file (no text, a line that is no KOR
+  // line: refused).
+  const std::pair<std::string, bool> inhalte[] = {
+      {"", true},
+      {binaer, false},
+      {"1 2 3 4\r\n5 6 7 8\n9 10 11 12\r13 14 15 16", true},
+      {"\xEF\xBB\xBF"
+       "7 1e400 nan 0\r\n",
+       false},
+      {"8 1 1 0 " + std::string(1 << 20, 'x') + "\r\n", true},
+      {std::string(1 << 20, 'y'), false},
+      {"[Optionen]\r\n\r\n\r\n\r\n", false},
   };
-  for (const std::string& inhalt : inhalte) {
+  for (const auto& [inhalt, kor] : inhalte) {
     std::string name = Datei("f.txt", inhalt);
     std::vector<std::string> pnr, sym;
     std::vector<double> r, h, z;
@@ -304,10 +317,9 @@ TEST_F(Helfer, FeindlicheEingabenFuerAlleLeser) {
     EXPECT_EQ(static_cast<long>(w.size()), n);
     for (double x : w) EXPECT_TRUE(std::isfinite(x));
     std::array<Wert, 9> offen{};
-    // A file with a NUL is no text: refused, as every coordinate reader
-    // refuses it.
-    EXPECT_EQ(DateiPunktbereichLesen(name, offen, 1),
-              inhalt.find('\0') == std::string::npos ? 0 : -1);
+    // A file with a NUL is no text, and a file of other lines no KOR file:
+    // refused, as every coordinate reader refuses it.
+    EXPECT_EQ(DateiPunktbereichLesen(name, offen, 1), kor ? 0 : -1);
     for (int k = 0; k < Kor().KorAnzahl(); ++k) EXPECT_TRUE(std::isfinite(Kor().KorRechts(k)));
     EXPECT_GE(DateiZeilenZaehlen(name), 0);
     // The same bytes as INI files: the readers keep their defaults or read

@@ -292,31 +292,43 @@ TEST_F(Lesen, FeindlicheDateien) {
     EXPECT_EQ(Kor().KorPnr(0), "7");
     EXPECT_FALSE(Kor().KoordinatenGeaendert);
   }
-  // The same bytes without the NULs are text: its lines are taken apart as
-  // any others.
+  // The same bytes without the NULs are text, but no KOR file: refused at
+  // its first line that is no KOR line, as a file whose Rechtswert is
+  // "1e400" (no number as a whole) is; the store as it was. A long code and
+  // an empty file are read.
   std::string ohneNul = binaer;
   std::erase(ohneNul, '\0');
   std::string lang = "1 1 1 0 " + std::string(1 << 20, 'x') + "\r\n2 2 2 0\r\n";
-  const std::string inhalte[] = {"", ohneNul, lang,
-                                 "1 1e400 nan 1e999\r\n2 inf -inf 5\r\n3 1e400 7 nan\r\n"};
-  for (const std::string& inhalt : inhalte) {
+  struct Fall {
+    std::string inhalt;
+    int ergebnis;
+    int punkte;       // afterwards (the one point before for a refusal)
+    std::string grund;  // the start of the message's reason line
+  };
+  const Fall faelle[] = {
+      {"", 0, 0, ""},
+      {lang, 0, 2, ""},
+      {ohneNul, -1, 1, "Fehler in Zeile "},
+      {"1 1e400 nan 1e999\r\n2 inf -inf 5\r\n3 1e400 7 nan\r\n", -1, 1,
+       "Fehler in Zeile 1 der Koordinatendatei\r"},
+  };
+  for (const Fall& f : faelle) {
     ZustandZuruecksetzen();
-    std::string name = Datei("f.kor", inhalt);
-    EXPECT_EQ(DateiKoordinatenLesen(name, 1, 0), 0);
-    for (int k = 0; k < Kor().KorAnzahl(); ++k) {
-      EXPECT_FALSE(Kor().KorPnr(k).find_first_not_of(" \t") == std::string::npos);
-      EXPECT_TRUE(std::isfinite(Kor().KorRechts(k)));
-      EXPECT_TRUE(std::isfinite(Kor().KorHoch(k)));
-      EXPECT_TRUE(std::isfinite(Kor().KorHoehe(k)));
+    Kor().PunktAnhaengen("7", 1.0, 2.0, 3.0, "S", {});
+    MeldungsProtokoll().clear();
+    std::string name = Datei("f.kor", f.inhalt);
+    EXPECT_EQ(DateiKoordinatenLesen(name, 1, 0), f.ergebnis);
+    EXPECT_EQ(Kor().KorAnzahl(), f.punkte);
+    if (f.ergebnis < 0) {
+      EXPECT_EQ(Kor().KorPnr(0), "7");
+      ASSERT_EQ(Meldungstexte().size(), 1u);
+      EXPECT_EQ(Meldungstexte()[0].rfind(f.grund, 0), 0u) << Meldungstexte()[0];
     }
   }
-  // A Rechtswert or Hochwert without a number gives no point; "1e400" reads
-  // as 1 (no exponent), a Höhe without a number is no height.
-  ASSERT_EQ(Kor().KorAnzahl(), 1);
-  EXPECT_EQ(Kor().KorPnr(0), "3");
-  EXPECT_EQ(Kor().KorRechts(0), 1.0);
-  EXPECT_EQ(Kor().KorHoch(0), 7.0);
-  EXPECT_EQ(Kor().KorHoehe(0), 0.0);
+  EXPECT_EQ(Meldungstexte()[0], "Fehler in Zeile 1 der Koordinatendatei\r" +
+                                    (ordner / "f.kor").string() +
+                                    "\rDie Zeile ist keine Zeile einer Koordinatendatei: \"1e400\" "
+                                    "ist kein Rechtswert.\rDie Datei wurde nicht gelesen.");
 }
 
 TEST_F(Lesen, UnbekannterFormatcode) {

@@ -200,10 +200,13 @@ std::string Binaer() {
   for (int i = 255; i >= 0; --i) b += static_cast<char>(i);
   return b;
 }
-// The same without the NULs: a line of stray bytes in a text file.
+// The same without the NULs and without the end-of-data byte Ctrl-Z (a
+// Ctrl-Z followed by more data refuses the file): a line of stray bytes in a
+// text file.
 std::string BinaerOhneNul() {
   std::string b = Binaer();
   std::erase(b, '\0');
+  std::erase(b, '\x1a');
   return b;
 }
 
@@ -396,7 +399,24 @@ TEST_F(DialektDatei, FeindlicheZeilenWerdenUebersprungen) {
     for (const std::string& f : d.falscheArt) feindlich.push_back(f);
     const std::vector<std::string> zeilen = testsupport::ZwischenFeindlichen(gut, feindlich);
     for (const auto& [ende, name] : testsupport::kZeilenenden) {
-      PruefeDatei(d, testsupport::ZeilenVerbinden(zeilen, ende), name);
+      if (d.code != 0) {
+        PruefeDatei(d, testsupport::ZeilenVerbinden(zeilen, ende), name);
+        continue;
+      }
+      // A KOR file takes no line that is no KOR line: such a file is
+      // refused at that line, the store untouched.
+      auto ordner = testsupport::FrischerOrdner("feindlich");
+      const std::string datei = (ordner / "datei.txt").string();
+      {
+        std::ofstream f(datei, std::ios::binary);
+        f << testsupport::ZeilenVerbinden(zeilen, ende);
+      }
+      ZustandZuruecksetzen();
+      Kor().PunktAnhaengen("alt", 1.0, 2.0, 3.0, "", Punktattribute{});
+      std::string n = datei;
+      EXPECT_EQ(DateiKoordinatenLesen(n, 1, 0), -1) << name;
+      EXPECT_EQ(Kor().KorAnzahl(), 1) << name;
+      EXPECT_EQ(Kor().KorPnr(0), "alt") << name;
     }
     // An empty file holds no points; a file of binary bytes is no text file
     // and is refused (-1, the store untouched).

@@ -229,9 +229,8 @@ TEST_F(KorZeile, LeserNimmtTokens) {
       // Without a height the code is read as height and the code is empty.
       {"7 10 20 5A", "7", 10.0, 20.0, 5.0, "", ""},
       {"7 10 20 X", "7", 10.0, 20.0, 0.0, "", ""},
-      // No exponent: the number its beginning forms; a Höhe without a
-      // number is no height.
-      {"8 1e400 2 inf", "8", 1.0, 2.0, 0.0, "", ""},
+      // A Höhe without a number is no height.
+      {"8 1 2 inf", "8", 1.0, 2.0, 0.0, "", ""},
       {"9 1 2 ***.*** K", "9", 1.0, 2.0, 0.0, "K", ""},
       // NUL separates like a blank.
       {std::string("5\0"
@@ -268,7 +267,13 @@ TEST_F(KorZeile, PunktNurMitRechtsUndHochwert) {
       {"3 100 0", true, "3", 100.0, 0.0},
       {"ä 2 3", true, "ä", 2.0, 3.0},
       {"4 -.5 +7,25", true, "4", -0.5, 7.25},
-      {"5 12m 7x", true, "5", 12.0, 7.0},  // the number its beginning forms
+      // A coordinate is a number as a whole, not the number a token begins
+      // with (a GSI word's "81..00+..." is no Rechtswert 81).
+      {"5 12m 7", false, "", 0, 0},
+      {"5 12 7x", false, "", 0, 0},
+      {"6 1e400 2", false, "", 0, 0},
+      {"*110001+0000000000000101 81..00+0000000045123456 82..00+0000000056123456", false, "",
+       0, 0},
       {"1 ***.*** 20", false, "", 0, 0},   // a writer's overflow text
       {"1 20 ***.***", false, "", 0, 0},
       {"1 abc 5", false, "", 0, 0},
@@ -321,15 +326,47 @@ TEST_F(KorZeile, StrgZBeendetDieDaten) {
   EXPECT_EQ(UtilKorZeileZerlegen(std::string(20, '\x1a'), pnr, r, h, z, code), -1);
   EXPECT_EQ(UtilKorZeileZerlegen("7 1" + strgZ + " 2", pnr, r, h, z, code), -1);
 
-  std::vector<std::string> zeilen = {"1 1 1", "2 2 2 0 X" + strgZ + strgZ, "3 3 3", strgZ};
-  UtilKorDatenende(zeilen);
-  EXPECT_EQ(zeilen, (std::vector<std::string>{"1 1 1", "2 2 2 0 X"}));
-  zeilen = {"1 1 1", strgZ + "3 3 3", "4 4 4"};
-  UtilKorDatenende(zeilen);
-  EXPECT_EQ(zeilen, (std::vector<std::string>{"1 1 1", ""}));
-  zeilen = {"1 1 1", "2 2 2"};
-  UtilKorDatenende(zeilen);
-  EXPECT_EQ(zeilen, (std::vector<std::string>{"1 1 1", "2 2 2"}));
+}
+
+// A file's data end at a Ctrl-Z followed only by further Ctrl-Z, blanks,
+// tabs and line ends; a Ctrl-Z followed by more data (two files joined, a
+// stray byte) ends nothing: the file is refused at its line and keeps all
+// its lines.
+TEST_F(KorZeile, StrgZBeendetDieDatenNurAmEnde) {
+  const std::string z(1, '\x1a');
+  using Z = std::vector<std::string>;
+  struct Fall {
+    const char* name;
+    Z zeilen;
+    bool gut;
+    long zeile;  // the line refused (when not gut)
+    Z danach;    // the lines afterwards
+    bool gefunden;
+  };
+  const std::vector<Fall> faelle = {
+      {"am Ende, dann Leerzeilen", {"1 1 1", "2 2 2 0 X" + z + z, "", z + "  \t"}, true, 0,
+       {"1 1 1", "2 2 2 0 X"}, true},
+      {"eigene letzte Zeile", {"1 1 1", z}, true, 0, {"1 1 1", ""}, true},
+      {"keines", {"1 1 1", "2 2 2"}, true, 0, {"1 1 1", "2 2 2"}, false},
+      {"danach eine Zeile", {"1 1 1", "2 2 2 0 X" + z + z, "3 3 3", z}, false, 2,
+       {"1 1 1", "2 2 2 0 X" + z + z, "3 3 3", z}, false},
+      {"zwei Dateien aneinander", {"1 1 1", z + "3 3 3", "4 4 4"}, false, 2,
+       {"1 1 1", z + "3 3 3", "4 4 4"}, false},
+      {"mitten in der Zeile", {"1 1" + z + " 2"}, false, 1, {"1 1" + z + " 2"}, false},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    Z zeilen = f.zeilen;
+    long zeile = 0;
+    bool gefunden = !f.gefunden;
+    EXPECT_EQ(UtilDatenende(zeilen, &zeile, &gefunden), f.gut);
+    EXPECT_EQ(zeilen, f.danach);
+    if (f.gut) {
+      EXPECT_EQ(gefunden, f.gefunden);
+    } else {
+      EXPECT_EQ(zeile, f.zeile);
+    }
+  }
 }
 
 TEST_F(KorZeile, UeberlangeZeile) {
@@ -373,8 +410,10 @@ TEST_F(KorZeile, ZahlenWieBibWertAusText) {
                                 "2.675",
                                 "100000000000000.5",
                                 "00000000000000000001.5"};
-  // Tokens that hold no number at their start: no Rechtswert or Hochwert.
-  const std::string keineZahl[] = {"-", "--1", "1" + std::string(400, '0')};
+  // Tokens that are not a number as a whole (the height still reads their
+  // leading number): no Rechtswert or Hochwert.
+  const std::string keineZahl[] = {"-",   "--1",   "1" + std::string(400, '0'),
+                                   "12A", "1e5",   "1.2.3"};
   for (const std::string& t : tokens) {
     std::string pnr, code;
     double r = -7, h = -7, z = -7;

@@ -33,12 +33,22 @@ void Schleife(Dateinamen& namen, const Filter& filter,
   }
 }
 
-bool EingabeLesen(const std::string& eingabe, std::vector<std::string>& zeilen) {
-  std::string fehler;
-  if (TextdateiLesen(eingabe, zeilen, fehler)) return true;
-  Meldung("Die Datei\r" + eingabe + "\rkann nicht gelesen werden:\r" + fehler +
-              "\rEs wurde keine Ausgabedatei geschrieben.",
-          MeldungsKnoepfe::OK, MeldungsSymbol::Ausruf);
+bool EingabeLesen(const std::string& eingabe, std::vector<std::string>& zeilen, int code) {
+  std::string meldung, fehler, grund;
+  bool letzteOhneEnde = false;
+  if (DateiIstBinaer(eingabe)) {
+    meldung = "Die Datei\r" + eingabe + "\rist keine Textdatei und wurde nicht gelesen !";
+  } else if (!TextdateiLesen(eingabe, zeilen, fehler, letzteOhneEnde)) {
+    meldung = "Die Datei\r" + eingabe + "\rkann nicht gelesen werden:\r" + fehler;
+  } else if (const long zeile = DateiZeilenPruefen(zeilen, letzteOhneEnde, code, grund);
+             zeile > 0) {
+    meldung = DateiZeilenfehlerText(eingabe, zeile, grund);
+  } else {
+    return true;
+  }
+  zeilen.clear();
+  Meldung(meldung + "\rEs wurde keine Ausgabedatei geschrieben.", MeldungsKnoepfe::OK,
+          MeldungsSymbol::Ausruf);
   return false;
 }
 
@@ -58,14 +68,17 @@ int Abbruch(const std::string& eingabe, std::size_t zeile, const std::string& pu
   return -1;
 }
 
-void Abgeschnitten::Merken(std::size_t zeile, const std::string& grund) {
+void Uebergangen::Merken(std::size_t zeile, const std::string& grund, bool abgeschnitten) {
   zeilen_.push_back("Zeile " + std::to_string(zeile) + ": " + grund);
+  nurAbgeschnitten_ = nurAbgeschnitten_ && abgeschnitten;
 }
 
-void Abgeschnitten::Melden(const std::string& eingabe) const {
+void Uebergangen::Melden(const std::string& eingabe) const {
   if (zeilen_.empty()) return;
   Meldung("In der Datei\r" + eingabe +
-              "\rwurden abgeschnittene Zeilen übergangen:" + MeldungsListe(zeilen_),
+              (nurAbgeschnitten_ ? "\rwurden abgeschnittene Zeilen übergangen:"
+                                 : "\rwurden Zeilen übergangen:") +
+              MeldungsListe(zeilen_),
           MeldungsKnoepfe::OK, MeldungsSymbol::Ausruf);
 }
 
@@ -189,7 +202,6 @@ void MenüKonvertierenHliClick(int index) {
                    Sanduhr sanduhr;
                    std::vector<std::string> zeilen, aus;
                    if (!EingabeLesen(eingabe, zeilen)) return true;
-                   UtilKorDatenende(zeilen);
                    std::string pnr, code, zeile, grund;
                    double r = 0, h = 0, z = 0;
                    for (std::size_t i = 0; i < zeilen.size(); ++i) {

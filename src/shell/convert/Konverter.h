@@ -96,7 +96,11 @@ struct KorZielWahl {
 // A KOR file to the output of the Index. GSI-8 (10, 11, 13): the reduction
 // comes from the first point of the file (a code block 57 first when it
 // reduces); a file without a point gives 1 (nothing written; the command
-// ends).
+// ends). The input is read as the job open reads it (a file that is no text
+// or that the job open would refuse at a line gives no output, after the
+// message). EDBS (2): a point whose code has fewer than 2 characters gets
+// no record; every such point is named ("wurden Zeilen übergangen:") once
+// the output is written.
 int KorDateiKonvertieren(const KorZielWahl& wahl, const std::string& eingabe,
                          const std::string& ausgabe);
 

@@ -118,8 +118,7 @@ int GeographischNachKor(const GeoWahl& wahl, const std::string& eingabe,
 int KorNachGeographisch(const GeoWahl& wahl, const std::string& eingabe,
                         const std::string& ausgabe) {
   std::vector<std::string> zeilen, aus;
-  if (!konv::EingabeLesen(eingabe, zeilen)) return -1;
-  UtilKorDatenende(zeilen);
+  if (!konv::EingabeLesen(eingabe, zeilen, 0)) return -1;
   aus.reserve(zeilen.size());
   konv::KorPunkt p;
   std::string zeile, grund;

@@ -32,8 +32,14 @@ struct Filter {
 void Schleife(Dateinamen& namen, const Filter& filter,
               const std::function<bool(const std::string&, const std::string&)>& durchgang);
 
-// Reads the whole input; false after a message naming the file.
-bool EingabeLesen(const std::string& eingabe, std::vector<std::string>& zeilen);
+// Reads the whole input as a reader of the point store would
+// (DateiZeilenPruefen with the Dateiformatcode `code`; -1: no dialect check,
+// only the end of data): false, with the lines empty, after a message
+// naming the file when it is no text (DateiIstBinaer), cannot be read, or is
+// refused at a line (a Ctrl-Z followed by more data; for KOR, code 0, a line
+// that is no KOR line, holds two points or is cut short). The lines end at
+// the file's end of data (UtilDatenende).
+bool EingabeLesen(const std::string& eingabe, std::vector<std::string>& zeilen, int code = -1);
 // Writes the whole output once (temporary file, rename); -1 after a message
 // naming the file, else 0.
 int AusgabeSchreiben(const std::string& ausgabe, const std::vector<std::string>& zeilen);
@@ -43,20 +49,26 @@ int AusgabeSchreiben(const std::string& ausgabe, const std::vector<std::string>&
 int Abbruch(const std::string& eingabe, std::size_t zeile, const std::string& punkt,
             const std::string& grund);
 
-// The lines of an input passed over because they are cut short (a reader's
-// kDialektAbgeschnitten), each with its reason, named in one message once
-// the whole lines are converted.
-class Abgeschnitten {
+// The lines of an input a conversion passes over (a line cut short, a
+// reader's kDialektAbgeschnitten; a line without a point number; a point
+// the target format cannot take), each with its reason, named in one
+// message once the whole lines are converted: a conversion never drops a
+// line that holds a point without a word.
+class Uebergangen {
  public:
-  void Merken(std::size_t zeile, const std::string& grund);
+  // `abgeschnitten`: the line is cut short.
+  void Merken(std::size_t zeile, const std::string& grund, bool abgeschnitten = true);
   // When a line was passed over: "In der Datei" CR the input CR "wurden
-  // abgeschnittene Zeilen übergangen:", then CR "Zeile n: " and the reason
-  // for each (the first 20, then CR "... und k weitere"), OK button,
+  // abgeschnittene Zeilen übergangen:" (every line cut short) or "wurden
+  // Zeilen übergangen:" (any other), then CR "Zeile n: " and the reason for
+  // each (the first 20, then CR "... und k weitere"), OK button,
   // exclamation icon. Nothing otherwise.
   void Melden(const std::string& eingabe) const;
+  bool leer() const { return zeilen_.empty(); }
 
  private:
   std::vector<std::string> zeilen_;  // "Zeile n: " and the reason
+  bool nurAbgeschnitten_ = true;
 };
 
 // Whether a line holds only blanks, tabs and NULs (or nothing).
@@ -78,8 +90,7 @@ bool Annehmbar(const KorPunkt& p);
 // A KOR line of the input, read as reading a job reads it: true with the
 // point (the values the job would hold, and the sixth token), false for a
 // line that gives no point (blank, or without a number in its Rechtswert or
-// Hochwert). The caller cuts the input at its end of data first
-// (UtilKorDatenende).
+// Hochwert). The caller reads the input with EingabeLesen(…, 0) first.
 bool KorPunktLesen(const std::string& zeile, KorPunkt& p);
 
 // The hourglass while a file is converted (also when the conversion throws).

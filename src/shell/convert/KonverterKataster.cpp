@@ -28,6 +28,11 @@ namespace {
 constexpr const char* kEdbsArten[3] = {"6-stellige Punktnummern mit Punktart (ALK)",
                                        "Übernahme der Punktnummer mit km² (ALK)", "LFS- Codierung"};
 
+// Why a point line without a point number is passed over.
+constexpr const char* kOhneNummer =
+    "Die Zeile hat keine Punktnummer (ihre Punktnummernspalten sind leer) und wurde nicht "
+    "umgewandelt.";
+
 // The input copied to the target (temporary file, rename); false after a
 // message.
 bool Kopieren(const std::string& eingabe, const std::string& ziel) {
@@ -55,21 +60,29 @@ int KatasterDatei(const std::string& eingabe, const std::string& ausgabe, bool e
   if (!konv::EingabeLesen(eingabe, zeilen)) return -1;
   aus.reserve(zeilen.size());
   std::string zeile, grund;
-  // A line cut short gives no output line; it is named once the whole
-  // lines are converted.
-  konv::Abgeschnitten abgeschnitten;
-  auto gelesen = [&](int r, std::size_t i) {
-    if (r == kDialektAbgeschnitten) abgeschnitten.Merken(i + 1, grund);
-    return r == 0;
+  // A line cut short, or a point line without a point number, gives no
+  // output line; it is named once the whole lines are converted.
+  konv::Uebergangen uebergangen;
+  auto gelesen = [&](int r, std::size_t i, const std::string& pnr) {
+    if (r == kDialektAbgeschnitten) uebergangen.Merken(i + 1, grund);
+    if (r != 0) return false;
+    if (DialektTrim(pnr).empty()) {
+      uebergangen.Merken(i + 1, kOhneNummer, false);
+      return false;
+    }
+    return true;
   };
   if (edbs) {
     // The header and end record of this file stay with this conversion: the
     // job's records, which the EDBS export writes, are not touched.
     const EdbsSatzZustand vorher = EdbsSaetze();
     EdbsSatzWerte w;
+    EdbsRahmenPruefung rahmen;
     for (std::size_t i = 0; i < zeilen.size(); ++i) {
+      rahmen.Zeile(zeilen[i]);
       w = EdbsSatzWerte{};
-      if (!gelesen(UtilEdbsSatzZerlegen(zeilen[i], edbsArt, w, &grund), i)) continue;
+      const int ok = UtilEdbsSatzZerlegen(zeilen[i], edbsArt, w, &grund);
+      if (!gelesen(ok, i, w.pnr)) continue;
       if (Zeile(w.pnr, w.rechts, w.hoch, w.hoehe, w.code, w.attribute.vermarkungsart,
                 w.attribute.lagegenauigkeit, zeile, grund) != 0) {
         EdbsSaetze() = vorher;
@@ -82,6 +95,14 @@ int KatasterDatei(const std::string& eingabe, const std::string& ausgabe, bool e
       aus.push_back(std::move(zeile));
     }
     EdbsSaetze() = vorher;
+    // A file whose tail is lost gives no output: its points are not all
+    // there.
+    if (std::string meldung; !rahmen.Vollstaendig(meldung)) {
+      Meldung("Die Umwandlung wurde abgebrochen, es wurde keine Ausgabedatei geschrieben.\r" +
+                  eingabe + "\r" + meldung,
+              MeldungsKnoepfe::OK, MeldungsSymbol::Ausruf);
+      return -1;
+    }
   } else {
     std::string pnr, code, f48, f50, f52;
     double r = 0, h = 0, z = 0;
@@ -93,14 +114,14 @@ int KatasterDatei(const std::string& eingabe, const std::string& ausgabe, bool e
           art == 1
               ? UtilAlkKatasterZeileZerlegen(t, pnr, r, h, z, code, f48, f50, f52, &grund)
               : UtilKatasterZeileZerlegen(t, pnr, r, h, z, code, f48, f50, f52, kodierung, &grund);
-      if (!gelesen(ok, i)) continue;
+      if (!gelesen(ok, i, pnr)) continue;
       if (Zeile(pnr, r, h, z, code, f52, f48, zeile, grund) != 0)
         return konv::Abbruch(eingabe, i + 1, pnr, grund);
       aus.push_back(std::move(zeile));
     }
   }
   if (konv::AusgabeSchreiben(ausgabe, aus) != 0) return -1;
-  abgeschnitten.Melden(eingabe);
+  uebergangen.Melden(eingabe);
   return 0;
 }
 

@@ -105,8 +105,7 @@ int KorDateiKonvertieren(const KorZielWahl& wahl, const std::string& eingabe,
                          const std::string& ausgabe) {
   const int index = wahl.index;
   std::vector<std::string> zeilen, aus;
-  if (!konv::EingabeLesen(eingabe, zeilen)) return -1;
-  UtilKorDatenende(zeilen);
+  if (!konv::EingabeLesen(eingabe, zeilen, 0)) return -1;
   aus.reserve(zeilen.size() + 4);
 
   // The GSI-8 reduction from the first point of the file.
@@ -143,6 +142,7 @@ int KorDateiKonvertieren(const KorZielWahl& wahl, const std::string& eingabe,
   DialektAndereNummern gsiNummern = GsiAndereNummern();
   GsiAndereCodes gsiCodes;
   std::string kuerzel = wahl.kuerzel;
+  konv::Uebergangen uebergangen;  // points the target cannot take, named
   konv::KorPunkt p;
   std::string grund, zeile, block;
   for (std::size_t i = 0; i < zeilen.size(); ++i) {
@@ -157,7 +157,19 @@ int KorDateiKonvertieren(const KorZielWahl& wahl, const std::string& eingabe,
       case 2:
         ok = UtilEdbsSatzFormatieren(n, p.pnr, p.rechts, p.hoch, p.code, p.rest, infoName, zeile,
                                      &grund);
-        if (ok < 0 && grund.empty()) continue;  // a code of fewer than 2 characters: no record
+        if (ok < 0 && grund.empty()) {
+          // A code of fewer than 2 characters gives no record: the point is
+          // named once the file is written.
+          uebergangen.Merken(
+              i + 1,
+              DialektPunktText(p.pnr) + ": " +
+                  (p.code.empty() ? std::string("Der Punkt hat keinen Code")
+                                  : "Der Code \"" + p.code + "\" hat weniger als 2 Zeichen") +
+                  "; ohne die Punktart aus den ersten 2 Zeichen des Codes wird kein EDBS-Satz "
+                  "geschrieben.",
+              false);
+          continue;
+        }
         if (ok == 0) ok = edbsNummern.Pruefen(zeile, p.pnr, &grund);
         if (ok == 0) ++n;
         break;
@@ -219,7 +231,9 @@ int KorDateiKonvertieren(const KorZielWahl& wahl, const std::string& eingabe,
             MeldungsKnoepfe::OK, MeldungsSymbol::Ausruf);
     return -1;
   }
-  return konv::AusgabeSchreiben(ausgabe, aus);
+  if (konv::AusgabeSchreiben(ausgabe, aus) != 0) return -1;
+  uebergangen.Melden(eingabe);
+  return 0;
 }
 
 void MenüKonvertierenKorClick(int index) {

@@ -10,6 +10,7 @@
 #include "shell/Dialog.h"
 #include "shell/tools/Werkzeuge.h"
 #include "store/Bibliotheksmodul.h"
+#include "store/Dateimodul.h"
 #include "store/Koordinatenmodul.h"
 #include "store/Meldung.h"
 #include "store/Textdatei.h"
@@ -32,17 +33,26 @@ bool DateiFragen(const std::string& titel, const std::string& vorschlag, std::st
   return DialogDateinamen1Abfragen(titel, "Datei: ", name, "r", vorschlag, "", 12) >= 0;
 }
 
-// Reads the whole file up to its end of data (Ctrl-Z); a file that cannot
-// be read is reported by name.
-bool DateiLesen(const std::string& name, std::vector<std::string>& zeilen) {
-  std::string fehler;
-  if (TextdateiLesen(name, zeilen, fehler)) {
-    UtilKorDatenende(zeilen);
+// Reads the whole file up to its end of data (Ctrl-Z). A KOR file is read
+// as the job open reads it (DateiKorZeilenLesen), a Höhenliste as a text up
+// to its end of data: a file that is no text, cannot be read or is refused
+// at a line is reported by name, and nothing is changed.
+bool DateiLesen(const std::string& name, std::vector<std::string>& zeilen,
+                bool hoehenliste = false) {
+  std::string meldung;
+  if (!hoehenliste) {
+    if (DateiKorZeilenLesen(name, zeilen, meldung)) return true;
+  } else if (DateiIstBinaer(name)) {
+    meldung = "Die Datei\r" + name + "\rist keine Textdatei.";
+  } else if (std::string fehler; !TextdateiLesen(name, zeilen, fehler)) {
+    meldung = "Die Datei\r" + name + "\rkann nicht gelesen werden:\r" + fehler;
+  } else if (long zeile = 0; !UtilDatenende(zeilen, &zeile)) {
+    meldung = DateiZeilenfehlerText(name, zeile, UtilDatenendeGrund());
+  } else {
     return true;
   }
-  Meldung("Die Datei\r" + name + "\rkann nicht gelesen werden:\r" + fehler +
-              "\rEs wurde nichts geändert.",
-          MeldungsKnoepfe::OK, MeldungsSymbol::Ausruf);
+  zeilen.clear();
+  Meldung(meldung + "\rEs wurde nichts geändert.", MeldungsKnoepfe::OK, MeldungsSymbol::Ausruf);
   return false;
 }
 
@@ -240,7 +250,7 @@ void MenüBearbeitenKBerichtClick(int index) {
     return;
   const double s = BibZahlAusWert(schwelle), m = BibZahlAusWert(maximum);
   std::vector<std::string> zeilen;
-  if (!DateiLesen(name, zeilen)) return;
+  if (!DateiLesen(name, zeilen, index == 2)) return;
   Kopf(index == 0 ? "Koordinatenberichtigung" : BibTitelText("Höhenübernahme"), name);
   ui::BusyCursor busy;
   Sollpunkt p;
