@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "AuftragTestHilfe.h"
+#include "Beschaedigung.h"
 #include "graphics/Grafikmodul.h"
 #include "graphics/QxarvoGrafikform.h"
 #include "shell/Optionenform.h"
@@ -1111,6 +1112,92 @@ TEST_F(AuftragTest, EdbsSpeichernOhneZweiPunkteAufEinerNummer) {
     EXPECT_FALSE(std::filesystem::exists(neu));
     EXPECT_EQ(Kor().KorAnzahl(), static_cast<int>(f.nummern.size()));
   }
+}
+
+// An ALK job: the identifier fills a number with zeros and the reader drops
+// the zeros in front of it, so 0815 would reopen as 815 (beside the job's
+// 815) and 00012 as 12. The save refuses both by name with the message the
+// EDBS and GSI writers share; the file stays as it was, the job keeps its
+// points.
+TEST_F(AuftragTest, AlkSpeichernOhneNummernDieAlsAndereZurueckkaemen) {
+  Kor().PunktAnhaengen("4711", 4512000.0, 5612000.0, 0.0, "2", {});
+  DialektExportWahl wahl;
+  wahl.exportcode = 11;
+  std::string fehler;
+  const std::string alk = Pfad("job.alk");
+  ASSERT_EQ(DialektExportieren(alk, wahl, fehler), 0) << fehler;
+  const std::string alt = testsupport::DateiBytes(alk);
+  KorZuruecksetzen();
+  b->answerFile({alk});
+  EXPECT_TRUE(ui::user::click(h->MenüDateiLesen(2)));
+  ASSERT_EQ(Kor().KorAnzahl(), 1);
+  ASSERT_EQ(Kor().KorDateityp, 2);
+  Kor().PunktAnhaengen("0815", 4512345.678, 5612345.678, 0.0, "2", {});
+  Kor().PunktAnhaengen("815", 4512999.0, 5612999.0, 0.0, "2", {});
+  Kor().PunktAnhaengen("00012", 4512100.0, 5612100.0, 0.0, "2", {});
+  Kor().KoordinatenGeaendert = true;
+  b->answerMessage(kMeldungOK,
+                   "Punkt 0815: Die Punktnummer käme aus der ALK-Datei als eine andere zurück: "
+                   "das Punktkennzeichen füllt sie mit Nullen auf, die beim Lesen entfallen, und "
+                   "würde als Punkt 815 gelesen.\rEbenso: 00012 (als 12)\rDer Export wurde "
+                   "abgebrochen; die Datei " +
+                       alk + " ist unverändert.");
+  EXPECT_TRUE(ui::user::click(h->MenüDateiSpeichern(0)));
+  EXPECT_TRUE(b->scriptDone());
+  EXPECT_EQ(testsupport::DateiBytes(alk), alt);
+  EXPECT_EQ(Kor().KorAnzahl(), 4);
+
+  // Without them the job saves and reopens with every number its own.
+  KorLoeschen(KorIndex(Wert("0815")));
+  KorLoeschen(KorIndex(Wert("00012")));
+  EXPECT_TRUE(ui::user::click(h->MenüDateiSpeichern(0)));
+  b->answerMessage(kMeldungNein, "speichern ?");
+  EXPECT_TRUE(ui::user::click(h->MenüDateiSchließen));
+  b->answerFile({alk});
+  EXPECT_TRUE(ui::user::click(h->MenüDateiLesen(2)));
+  ASSERT_EQ(Kor().KorAnzahl(), 2);
+  EXPECT_EQ(Kor().KorPnr(0), "815");
+  EXPECT_EQ(Kor().KorPnr(1), "4711");
+}
+
+// An EDBS job written by the program with its header and end record, then
+// cut at a record boundary (its last point record and the end record lost):
+// refused with "Ende der Datei fehlt", no job opened, no header record of
+// the refused file kept for a later save; the whole file opens.
+TEST_F(AuftragTest, EdbsOhneEndesatzWirdNichtGeoeffnet) {
+  EdbsSaetze().kopfsatz = "EDBS01080000AKND000000  0000TEMBORAX";
+  EdbsSaetze().endesatz = "EDBS01080000AEND000000  0000TEMBORAX";
+  Kor().PunktAnhaengen("121200012", 4512345.678, 5612345.678, 120.5, "1", {});
+  Kor().PunktAnhaengen("121200013", 4512355.678, 5612355.678, 0.0, "1", {});
+  DialektExportWahl wahl;
+  wahl.exportcode = 10;
+  std::string fehler;
+  const std::string ganz = Pfad("ganz.eds");
+  ASSERT_EQ(DialektExportieren(ganz, wahl, fehler), 0) << fehler;
+  KorZuruecksetzen();
+  const std::string bytes = testsupport::DateiBytes(ganz);
+  const std::vector<std::string> zeilen = testsupport::ZeilenMitEnde(bytes);
+  ASSERT_EQ(zeilen.size(), 4u);  // header, two records, end
+  const std::string geschnitten = Pfad("geschnitten.eds");
+  testsupport::DateiBytesSchreiben(geschnitten, zeilen[0] + zeilen[1]);
+  EdbsSaetzeZuruecksetzen();
+  b->answerFile({geschnitten});
+  b->answerMessage(kMeldungOK, "Fehler in der Koordinatendatei\r" + geschnitten +
+                                   "\rEnde der Datei fehlt: die EDBS-Datei hat einen Kopfsatz "
+                                   "(AKND), aber keinen Endesatz (AEND) danach; sie ist "
+                                   "vermutlich abgeschnitten.\rDie Datei wurde nicht gelesen.");
+  EXPECT_TRUE(ui::user::click(h->MenüDateiLesen(1)));
+  EXPECT_TRUE(b->scriptDone());
+  EXPECT_EQ(Kor().KorDateiname, "");
+  EXPECT_EQ(Kor().KorAnzahl(), 0);
+  EXPECT_EQ(EdbsSaetze().kopfsatz, "");
+  EXPECT_EQ(EdbsSaetze().endesatz, "");
+  EXPECT_EQ(testsupport::DateiBytes(geschnitten), zeilen[0] + zeilen[1]);
+
+  b->answerFile({ganz});
+  EXPECT_TRUE(ui::user::click(h->MenüDateiLesen(1)));
+  EXPECT_EQ(Kor().KorAnzahl(), 2);
+  EXPECT_EQ(EdbsSaetze().endesatz, "EDBS01080000AEND000000  0000TEMBORAX");
 }
 
 // Points typed into an EDBS job (1001, 1002, 1003 at coordinates of the
