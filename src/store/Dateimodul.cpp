@@ -173,15 +173,19 @@ std::string DateiZeilenfehlerText(const std::string& name, long zeile, const std
 }
 
 long DateiZeilenPruefen(std::vector<std::string>& zeilen, bool letzteOhneEnde, int code,
-                        std::string& grund) {
+                        std::string& grund, bool* endeGefunden) {
   long zeile = 0;
   bool dateiende = false;
-  if (!UtilDatenende(zeilen, &zeile, &dateiende)) {
+  const bool gut = UtilDatenende(zeilen, &zeile, &dateiende);
+  if (endeGefunden) *endeGefunden = dateiende;
+  if (!gut) {
     grund = UtilDatenendeGrund();
     return zeile;
   }
   // A line ended by the end-of-data byte has its end.
-  if (code == 0) return UtilKorZeilenPruefen(zeilen, letzteOhneEnde && !dateiende, grund);
+  const bool ohneEnde = letzteOhneEnde && !dateiende;
+  if (code == 0) return UtilKorZeilenPruefen(zeilen, ohneEnde, grund);
+  if (code == 6) return UtilGeografZeilenPruefen(zeilen, ohneEnde, grund);
   return 0;
 }
 
@@ -256,9 +260,10 @@ int DateiKoordinatenLesen(std::string& name, int modus, int code, bool* begrenzt
   // The file is taken whole or refused: a Ctrl-Z followed by more data,
   // and for KOR a line that is no KOR line, holds two points or is cut
   // short, refuse it before the store is touched.
+  bool dateiende = false;  // the data end at a Ctrl-Z: the last line is ended
   {
     std::string grund;
-    const long zeile = DateiZeilenPruefen(zeilen, letzteOhneEnde, code, grund);
+    const long zeile = DateiZeilenPruefen(zeilen, letzteOhneEnde, code, grund, &dateiende);
     if (zeile > 0) {
       Meldung(DateiZeilenfehlerText(name, zeile, grund), MeldungsKnoepfe::OK,
               MeldungsSymbol::Fehler);
@@ -275,6 +280,7 @@ int DateiKoordinatenLesen(std::string& name, int modus, int code, bool* begrenzt
   kontext.modus = modus;
   kontext.formatcode = code;
   kontext.zeilenanzahl = zeilenanzahl;
+  kontext.letzteOhneEnde = letzteOhneEnde && !dateiende;
   if (code == 5) {
     std::array<int, 10> spalten{};
     int antwort = FreiformatFensterZeigen(spalten);
@@ -305,7 +311,11 @@ int DateiKoordinatenLesen(std::string& name, int modus, int code, bool* begrenzt
   StopBildZeigen(true);
   FormMenuesFreigeben(false);
 
+  // A file refused while it is read (a parser's failure, a missing end
+  // record) leaves the store as it was, in every mode: mode 1 keeps a copy.
+  std::optional<Koordinatenspeicher> sicherung;
   if (modus == 1) {
+    sicherung.emplace(kor);
     kor.KoordinatenGeaendert = false;
     kor.NeuBefuellenBeginnen();
   } else {
@@ -378,7 +388,10 @@ int DateiKoordinatenLesen(std::string& name, int modus, int code, bool* begrenzt
   const std::string datei = name;
   if (gestoppt || !fehlermeldung.empty()) {
     if (gestoppt) Opt().StopAnforderung.clear();
-    if (modus == 1) {
+    if (modus == 1 && !gestoppt) {
+      kor = std::move(*sicherung);
+      ergebnis = -1;
+    } else if (modus == 1) {
       kor.KorDateiname.clear();
       kor.KorAnzahlSetzen(0);
       kor.KoordinatenGeaendert = false;

@@ -48,8 +48,8 @@
 //                       block, comment, malformed line): skipped silently.
 //        Fehler         the file cannot be read on: `meldung` says why (German;
 //                       the reader adds file name and line number). The whole
-//                       reading is undone (mode 1: empty store, result -1;
-//                       modes 0 and -1: the store as it was, result -1).
+//                       reading is undone: the store as it was before, in
+//                       every mode (result -1).
 //      Numbers in `punkt` must be finite; the reader skips a point with an
 //      infinite or NaN value rather than store it.
 //   4. Ende(meldung) once after the last line (not after a Stop or a
@@ -112,6 +112,8 @@ struct DateiLeseKontext {
   int modus = 1;          // 1 new, 0 append, -1 only new numbers
   int formatcode = 0;     // the Dateiformatcode
   long zeilenanzahl = 0;  // number of lines in the file
+  // Whether the file's last line has no line end (it may be cut short).
+  bool letzteOhneEnde = false;
   // Code 5: the column description from the free-format window, first and
   // last column (counted from 1) of point number, Rechtswert, Hochwert,
   // Höhe and code, in this order. Zero for the other codes.
@@ -213,10 +215,12 @@ bool DateiKorZeilenLesen(const std::string& name, std::vector<std::string>& zeil
 // (UtilDatenende: a Ctrl-Z followed by more data refuses the file), and for
 // KOR (code 0) UtilKorZeilenPruefen (no line that is no KOR line, holds two
 // points, or is cut short at the file's end; `letzteOhneEnde`: the file's
-// last line has no line end). 0 when the file can be read, else the number
-// (1-based) of the line that refuses it, with the German reason in `grund`.
+// last line has no line end), for GEOGRAF (code 6) UtilGeografZeilenPruefen.
+// 0 when the file can be read, else the number (1-based) of the line that
+// refuses it, with the German reason in `grund`. `endeGefunden`: whether the
+// data ended at a Ctrl-Z (the last line then has its end).
 long DateiZeilenPruefen(std::vector<std::string>& zeilen, bool letzteOhneEnde, int code,
-                        std::string& grund);
+                        std::string& grund, bool* endeGefunden = nullptr);
 
 // The message of a file refused at one of its lines: "Fehler in Zeile " n
 // " der Koordinatendatei" CR name CR reason CR "Die Datei wurde nicht

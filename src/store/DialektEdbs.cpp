@@ -535,3 +535,15 @@ int EdbsNummernPruefung::Pruefen(const std::string& satz, const std::string& pnr
               " erhielten in der EDBS-Datei dieselbe Punktnummer " + nummer + ".";
   return -1;
 }
+
+bool UtilEdbsZweiterSatz(std::string_view satz) {
+  for (std::size_t p = satz.find("EDBS", 1); p != std::string_view::npos;
+       p = satz.find("EDBS", p + 1)) {
+    if (p + 12 > satz.size()) return false;
+    bool ziffern = true;
+    for (std::size_t i = p + 4; i < p + 12 && ziffern; ++i)
+      ziffern = satz[i] >= '0' && satz[i] <= '9';
+    if (ziffern) return true;
+  }
+  return false;
+}

@@ -157,3 +157,10 @@ class EdbsNummernPruefung {
  private:
   std::unordered_map<std::string, std::string> nummern_;  // number read -> point
 };
+
+// Whether a line holds a second EDBS record after its start ("EDBS" and 8
+// digits, as every record begins): two records whose line end was lost,
+// read as one (a header record that swallowed the first point record, a
+// point record whose successor lies beyond its 120 columns). The readers
+// refuse such a file or name the line.
+bool UtilEdbsZweiterSatz(std::string_view satz);

@@ -1,5 +1,6 @@
 #include "store/DialektFreiesFormat.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "store/Bibliotheksmodul.h"
@@ -101,5 +102,62 @@ int UtilFreiZeileFormatieren(const FreiSpalten& sp, const std::string& pnr, doub
     if (anfuegen(sp[8], code, "Code") < 0) return -1;
   }
   zeile = z;
+  return 0;
+}
+
+int UtilFreiZeilePruefen(std::string_view zeile, const FreiSpalten& sp, bool letzteOhneEnde,
+                         std::string& grund) {
+  DialektZeile z(zeile);
+  const std::size_t laenge = z.laenge();
+  // A last line without its line end that ends inside a number field (the
+  // writer puts point number, Rechtswert, Hochwert and Höhe right-aligned
+  // up to their last column) is cut short.
+  if (letzteOhneEnde) {
+    static const char* const kNamen[] = {"der Punktnummer", "des Rechtswerts", "des Hochwerts",
+                                         "der Höhe"};
+    for (int k = 0; k < 4; ++k) {
+      const int s = sp[static_cast<std::size_t>(2 * k)];
+      const int e = sp[static_cast<std::size_t>(2 * k + 1)];
+      if (!Nutzbar(s, e)) continue;
+      const auto su = static_cast<std::size_t>(s), eu = static_cast<std::size_t>(e);
+      if (laenge >= su && laenge < eu) {
+        grund = "Die letzte Zeile hat kein Zeilenende und endet nach " + std::to_string(laenge) +
+                " Zeichen, vor dem Ende " + kNamen[k] + " in Spalte " + std::to_string(e) +
+                ": die Datei ist vermutlich abgeschnitten.";
+        return -1;
+      }
+    }
+  }
+  // A second point after the code's first column: two lines run into one.
+  // A place where the next line could begin is tried only when the last
+  // columns of its Rechtswert and Hochwert hold digits followed by a blank or
+  // the end, as the writer's right-aligned numbers do (so a long line is
+  // looked at once, not again from every place).
+  if (Nutzbar(sp[8], sp[9]) && Nutzbar(sp[2], sp[3]) && Nutzbar(sp[4], sp[5]) &&
+      laenge > static_cast<std::size_t>(sp[8])) {
+    const std::string_view text = zeile;
+    auto zahlende = [&text](std::size_t i) {
+      return i < text.size() && text[i] >= '0' && text[i] <= '9' &&
+             (i + 1 == text.size() || text[i + 1] == ' ');
+    };
+    const auto eR = static_cast<std::size_t>(sp[3]) - 1, eH = static_cast<std::size_t>(sp[5]) - 1;
+    const std::size_t fenster = static_cast<std::size_t>(*std::max_element(sp.begin(), sp.end()));
+    std::string pnr, code;
+    double r = 0, h = 0, hz = 0, wert = 0;
+    for (std::size_t p = static_cast<std::size_t>(sp[8]); p < text.size(); ++p) {
+      if (!zahlende(p + eR) || !zahlende(p + eH)) continue;
+      const std::string_view rest = text.substr(p, fenster + 1);
+      if (UtilFreiZeileZerlegen(rest, sp, pnr, r, h, hz, code) < 0 || DialektTrim(pnr).empty())
+        continue;
+      DialektZeile zr(rest);
+      std::string_view tr, th;
+      if (FeldText(zr, sp[2], sp[3], tr) && FeldText(zr, sp[4], sp[5], th) &&
+          DialektZahl(tr, wert, false) && DialektZahl(th, wert, false)) {
+        grund = "Die Zeile enthält einen zweiten Punkt: das Zeilenende zwischen zwei Punkten "
+                "fehlt.";
+        return -1;
+      }
+    }
+  }
   return 0;
 }

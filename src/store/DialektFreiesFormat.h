@@ -35,6 +35,17 @@ bool FreiSpaltenMitLage(const FreiSpalten& spalten, std::string& meldung);
 int UtilFreiZeileZerlegen(std::string_view zeile, const FreiSpalten& spalten, std::string& pnr,
                           double& rechts, double& hoch, double& hoehe, std::string& code);
 
+// Checks a line of a free-format file as a whole, before it is read: -1
+// with the German reason in `grund` when it holds a second point after the
+// first column of its code (two lines whose line end was lost), or when it
+// is the file's last line, has no line end (`letzteOhneEnde`) and ends
+// inside the point number, Rechtswert, Hochwert or Höhe (the writer fills
+// each of them up to its last column: the line is cut short); 0 otherwise.
+// Every reader of the format (the job reader, the conversion to KOR)
+// refuses such a file, naming the line.
+int UtilFreiZeilePruefen(std::string_view zeile, const FreiSpalten& spalten, bool letzteOhneEnde,
+                         std::string& grund);
+
 // Builds a line: s - 1 blanks and the point number right-aligned in its
 // columns, then Rechtswert, Hochwert and Höhe right-aligned in their columns
 // with `nachkommastellen` decimals (the option Nachkommastellen), each

@@ -208,3 +208,29 @@ int UtilAlkZeileZerlegen(std::string_view text, std::string& pnr, double& rechts
   attribute.lagegenauigkeit = std::string(DialektTrimRechts(z.ab(64)));
   return 0;
 }
+
+bool UtilAlkZweiterPunkt(std::string_view text) {
+  auto ziffern = [&](std::size_t von, std::size_t anzahl) {
+    for (std::size_t i = von; i < von + anzahl; ++i)
+      if (text[i] < '0' || text[i] > '9') return false;
+    return true;
+  };
+  // The start of an ALK line: Lagestatus (3 digits), blank, identifier (14
+  // digits), blank, Vermarkungsart (3 digits), blank, then a Rechtswert.
+  for (std::size_t p = 64; p + 64 <= text.size(); ++p) {
+    if (!ziffern(p, 3) || text[p + 3] != ' ' || !ziffern(p + 4, 14) || text[p + 18] != ' ' ||
+        !ziffern(p + 19, 3) || text[p + 22] != ' ')
+      continue;
+    double r = 0.0;
+    if (DialektKoordinate(text.substr(p + 23, 11), r)) return true;
+  }
+  return false;
+}
+
+bool UtilKatasterZweiterPunkt(std::string_view text) {
+  DialektZeile z(text);
+  if (z.laenge() < 54 + 35) return false;
+  double r = 0.0, h = 0.0;
+  return DialektKoordinate(z.spalten(55, 64), r) && DialektKoordinate(z.spalten(65, 75), h) &&
+         DialektKoordinate(z.spalten(1, 10), r);
+}

@@ -82,3 +82,18 @@ int UtilAlkZeileFormatieren(const std::string& pnr, double rechts, double hoch,
 // dropped) are filled; the others become empty.
 int UtilAlkZeileZerlegen(std::string_view zeile, std::string& pnr, double& rechts, double& hoch,
                          double& hoehe, std::string& code, DateiAttributtexte& attribute);
+
+// Whether an ALK line holds a second ALK line after its 64th column (its
+// Lagegenauigkeit runs to the end of the line, so two lines whose line end
+// was lost read as the first with the second in its Lagegenauigkeit): the
+// start of a line as the writer makes it (3 digits, blank, 14 digits, blank,
+// 3 digits, blank, a Rechtswert) from column 65 on. The coordinate-file
+// reader refuses such a file, naming the line.
+bool UtilAlkZweiterPunkt(std::string_view zeile);
+
+// Whether a Katasteramt line holds a second line after its 54 columns (two
+// lines whose line end was lost: the reader takes only columns 1-52): a
+// Rechtswert in columns 55-64 and a Hochwert in 65-75, where the next line
+// of the writer would stand. The readers refuse such a file or name the
+// line.
+bool UtilKatasterZweiterPunkt(std::string_view zeile);

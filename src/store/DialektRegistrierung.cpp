@@ -22,21 +22,30 @@ Antwort Ergebnis(int r, std::string& grund, std::string& meldung) {
   return Antwort::Fehler;
 }
 
+// Two lines run into one, their line end lost.
+constexpr const char* kZweiterPunkt =
+    "Die Zeile enthält einen zweiten Punkt: das Zeilenende zwischen zwei Punkten fehlt.";
+
 // The free-definable format takes its column description from the reader's
 // context, so it needs a parser object per file.
 class FreiformatLeser : public DateiZeilenleser {
  public:
   bool Beginnen(const DateiLeseKontext& kontext, std::string& meldung) override {
     spalten_ = kontext.freiformatSpalten;
+    letzte_ = kontext.letzteOhneEnde ? kontext.zeilenanzahl : 0;
     return FreiSpaltenMitLage(spalten_, meldung);
   }
-  Antwort Zeile(std::string_view text, long, DateiZeilenPunkt& p, std::string&) override {
+  Antwort Zeile(std::string_view text, long nummer, DateiZeilenPunkt& p,
+                std::string& meldung) override {
+    if (UtilFreiZeilePruefen(text, spalten_, nummer == letzte_, meldung) < 0)
+      return Antwort::Fehler;
     return Ergebnis(
         UtilFreiZeileZerlegen(text, spalten_, p.pnr, p.rechts, p.hoch, p.hoehe, p.symbol));
   }
 
  private:
   FreiSpalten spalten_{};
+  long letzte_ = 0;  // the number of a last line without its line end
 };
 
 // EDBS keeps the header and end records of the file it reads (EdbsSaetze),
@@ -54,6 +63,10 @@ class EdbsLeser : public DateiZeilenleser {
     return true;
   }
   Antwort Zeile(std::string_view text, long, DateiZeilenPunkt& p, std::string& meldung) override {
+    if (UtilEdbsZweiterSatz(text)) {
+      meldung = "Die Zeile enthält einen zweiten Satz: das Zeilenende zwischen zwei Sätzen fehlt.";
+      return Antwort::Fehler;
+    }
     rahmen_.Zeile(text);
     EdbsSatzWerte w;
     std::string grund;
@@ -85,6 +98,10 @@ class EdbsLeser : public DateiZeilenleser {
 void DialekteRegistrieren() {
   DateiformatZeilenfunktionRegistrieren(
       1, [](std::string_view text, long, DateiZeilenPunkt& p, std::string& meldung) {
+        if (UtilKatasterZweiterPunkt(text)) {
+          meldung = kZweiterPunkt;
+          return Antwort::Fehler;
+        }
         std::string f48, f50, f52, grund;
         return Ergebnis(UtilKatasterZeileZerlegen(text, p.pnr, p.rechts, p.hoch, p.hoehe, p.symbol,
                                                   f48, f50, f52, false, &grund),
@@ -105,9 +122,13 @@ void DialekteRegistrieren() {
       });
   DateiformatRegistrieren(10, [] { return std::make_unique<EdbsLeser>(); });
   DateiformatZeilenfunktionRegistrieren(
-      11, [](std::string_view text, long, DateiZeilenPunkt& p, std::string&) {
+      11, [](std::string_view text, long, DateiZeilenPunkt& p, std::string& meldung) {
         if (UtilAlkZeileZerlegen(text, p.pnr, p.rechts, p.hoch, p.hoehe, p.symbol, p.attribute) < 0)
           return Antwort::Ueberspringen;
+        if (UtilAlkZweiterPunkt(text)) {
+          meldung = kZweiterPunkt;
+          return Antwort::Fehler;
+        }
         p.mitAttributen = true;
         return Antwort::Punkt;
       });

@@ -303,16 +303,6 @@ int Dezimalen(const std::string& token) {
   return p == std::string::npos ? -1 : static_cast<int>(token.size() - p - 1);
 }
 
-// Whether the last field of a line is as whole as the same field of the
-// line before it (see UtilKorZeilenPruefen).
-bool LetztesFeldGanz(const std::vector<Token>& zeile, const std::vector<Token>& vorige) {
-  const std::size_t k = zeile.size() - 1;
-  if (k >= vorige.size()) return true;  // nothing to compare with
-  if (k <= 3) return Dezimalen(zeile[k].text) == Dezimalen(vorige[k].text);
-  for (std::size_t j = 0; j < k; ++j)
-    if (zeile[j].ende != vorige[j].ende) return true;  // other columns: no comparison
-  return zeile[k].ende == vorige[k].ende;
-}
 
 }  // namespace
 
@@ -341,27 +331,55 @@ std::string UtilDatenendeGrund() {
          "aneinandergehängte Dateien oder ein fremdes Zeichen in der Datei.";
 }
 
-long UtilKorZeilenPruefen(const std::vector<std::string>& zeilen, bool letzteOhneEnde,
-                          std::string& grund) {
+namespace {
+
+// The token layout of a blank-separated coordinate line: the tokens of
+// Rechtswert and Hochwert, the last number token (the Höhe) and whether a
+// line without a position is no line of the format (KOR) or a line the
+// reader skips (GEOGRAF title lines).
+struct Tokenlayout {
+  std::size_t rechts, hoch, hoehe;
+  bool strikt;
+};
+
+// Whether the last field of a line is as whole as the same field of the
+// line before it (see UtilKorZeilenPruefen).
+bool LetztesFeldGanz(const std::vector<Token>& zeile, const std::vector<Token>& vorige,
+                     const Tokenlayout& l) {
+  const std::size_t k = zeile.size() - 1;
+  if (k >= vorige.size()) return true;  // nothing to compare with
+  if (k == l.rechts || k == l.hoch || k == l.hoehe)
+    return Dezimalen(zeile[k].text) == Dezimalen(vorige[k].text);
+  if (k < l.hoehe) return true;  // a text field before the numbers
+  for (std::size_t j = 0; j < k; ++j)
+    if (zeile[j].ende != vorige[j].ende) return true;  // other columns: no comparison
+  return zeile[k].ende == vorige[k].ende;
+}
+
+long ZeilenPruefen(const std::vector<std::string>& zeilen, bool letzteOhneEnde,
+                   const Tokenlayout& l, std::string& grund) {
   std::vector<Token> vorige, t;
   bool mitVoriger = false;
   for (std::size_t i = 0; i < zeilen.size(); ++i) {
     if (NurLeerraum(zeilen[i])) continue;
     t = AlleTokens(zeilen[i]);
     const long nummer = static_cast<long>(i + 1);
-    const bool rechtsGut = t.size() > 1 && IstKoordinate(t[1].text);
-    if (!rechtsGut || t.size() < 3 || !IstKoordinate(t[2].text)) {
-      const std::size_t k = rechtsGut ? 2 : 1;
-      const std::string was = k == 1 ? "Rechtswert" : "Hochwert";
+    const bool rechtsGut = t.size() > l.rechts && IstKoordinate(t[l.rechts].text);
+    const bool hochGut = t.size() > l.hoch && IstKoordinate(t[l.hoch].text);
+    if (!rechtsGut || !hochGut) {
+      if (!l.strikt) continue;
+      const std::size_t k = rechtsGut ? l.hoch : l.rechts;
+      const std::string was = rechtsGut ? "Hochwert" : "Rechtswert";
       grund = "Die Zeile ist keine Zeile einer Koordinatendatei: " +
               (t.size() <= k ? "der " + was + " fehlt."
                              : Zitat(t[k].text) + " ist kein " + was + ".");
       return nummer;
     }
-    // After the height, a point number followed by a Rechtswert and a
-    // Hochwert is a second point: two lines run into one (a line end lost).
-    for (std::size_t j = 4; j + 2 < t.size(); ++j) {
-      if (IstKoordinate(t[j + 1].text) && IstKoordinate(t[j + 2].text)) {
+    // After the height, a point number followed by the line's own fields up
+    // to a Rechtswert and a Hochwert is a second point: two lines run into
+    // one (a line end lost).
+    for (std::size_t j = l.hoehe; j + l.hoch < t.size(); ++j) {
+      if (IstKoordinate(t[j + l.rechts].text) && IstKoordinate(t[j + l.hoch].text)) {
         grund = "Die Zeile enthält einen zweiten Punkt (ab " + Zitat(t[j].text) +
                 "): das Zeilenende zwischen zwei Punkten fehlt.";
         return nummer;
@@ -373,7 +391,7 @@ long UtilKorZeilenPruefen(const std::vector<std::string>& zeilen, bool letzteOhn
     // line before it (a number with as many decimals; a code that ends where
     // that line's code ends, when both lines stand in the same columns).
     if (letzteOhneEnde && i + 1 == zeilen.size() && mitVoriger &&
-        !LetztesFeldGanz(t, vorige)) {
+        !LetztesFeldGanz(t, vorige, l)) {
       grund =
           "Die letzte Zeile hat kein Zeilenende, und ihr letztes Feld " + Zitat(t.back().text) +
           " ist kürzer als dasselbe Feld der Zeile davor: die Datei ist vermutlich "
@@ -384,6 +402,18 @@ long UtilKorZeilenPruefen(const std::vector<std::string>& zeilen, bool letzteOhn
     mitVoriger = true;
   }
   return 0;
+}
+
+}  // namespace
+
+long UtilKorZeilenPruefen(const std::vector<std::string>& zeilen, bool letzteOhneEnde,
+                          std::string& grund) {
+  return ZeilenPruefen(zeilen, letzteOhneEnde, Tokenlayout{1, 2, 3, true}, grund);
+}
+
+long UtilGeografZeilenPruefen(const std::vector<std::string>& zeilen, bool letzteOhneEnde,
+                              std::string& grund) {
+  return ZeilenPruefen(zeilen, letzteOhneEnde, Tokenlayout{2, 3, 4, false}, grund);
 }
 
 namespace {

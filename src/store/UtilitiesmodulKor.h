@@ -107,6 +107,12 @@ std::string UtilDatenendeGrund();
 // that does not, with the German reason in `grund`.
 long UtilKorZeilenPruefen(const std::vector<std::string>& zeilen, bool letzteOhneEnde,
                           std::string& grund);
+// The same for GEOGRAF lines (point number, code, Rechtswert, Hochwert,
+// Höhe): a line without a position is a line the reader skips (a title),
+// not a refusal; a line that holds a second point, or a last line without
+// its line end cut inside a number, refuses the file.
+long UtilGeografZeilenPruefen(const std::vector<std::string>& zeilen, bool letzteOhneEnde,
+                              std::string& grund);
 
 // The Höhenliste line (.hli): 6 blanks, point number (8), 1 blank, Höhe
 // (7 integer positions, Opt().NachkommastellenSpeichern decimals), 2 blanks,

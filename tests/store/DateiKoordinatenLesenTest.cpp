@@ -405,12 +405,15 @@ TEST_F(Lesen, RegistrierterLeserUndSeinProtokoll) {
   ASSERT_EQ(DateiKoordinatenLesen(kor, 1, 0), 0);
   EXPECT_EQ(Kor().KorAttribute(0), Punktattribute{});
 
-  // A failure in line 3 undoes the reading: mode 1 leaves an empty store.
+  // A failure in line 3 undoes the reading: mode 1 too leaves the store as
+  // it was (the point of k.kor), a refused file changes nothing.
   spur.clear();
   MeldungsProtokoll().clear();
   std::string kaputt = Datei("q.dat", "a1\r\na2\r\nkaputt\r\na4\r\n");
   EXPECT_EQ(DateiKoordinatenLesen(kaputt, 1, 20), -1);
-  EXPECT_EQ(Kor().KorAnzahl(), 0);
+  ASSERT_EQ(Kor().KorAnzahl(), 1);
+  EXPECT_EQ(Kor().KorPnr(0), "1");
+  EXPECT_FALSE(Kor().KoordinatenGeaendert);
   EXPECT_EQ(spur.back(), "3:kaputt");  // no further line, no end step
   ASSERT_EQ(MeldungsProtokoll().size(), 1u);
   EXPECT_EQ(MeldungsProtokoll()[0].text, "Fehler in Zeile 3 der Koordinatendatei\r" + kaputt +
@@ -468,7 +471,8 @@ TEST_F(Lesen, AusnahmeImZeilenleser) {
   Kor().PunktAnhaengen("alt", 0, 0, 0, "", {});
   std::string name = Datei("x.dat", "a\r\nb\r\nboom\r\nc\r\n");
   EXPECT_EQ(DateiKoordinatenLesen(name, 1, 22), -1);
-  EXPECT_EQ(Kor().KorAnzahl(), 0);
+  ASSERT_EQ(Kor().KorAnzahl(), 1);
+  EXPECT_EQ(Kor().KorPnr(0), "alt");
   EXPECT_EQ(ablauf.back(), "menü frei");
   ASSERT_EQ(MeldungsProtokoll().size(), 1u);
   EXPECT_NE(MeldungsProtokoll()[0].text.find("Zeile 3"), std::string::npos);

@@ -33,17 +33,21 @@ void Schleife(Dateinamen& namen, const Filter& filter,
   }
 }
 
-bool EingabeLesen(const std::string& eingabe, std::vector<std::string>& zeilen, int code) {
+bool EingabeLesen(const std::string& eingabe, std::vector<std::string>& zeilen, int code,
+                  bool* ohneEnde) {
   std::string meldung, fehler, grund;
-  bool letzteOhneEnde = false;
+  bool letzteOhneEnde = false, dateiende = false;
+  if (ohneEnde) *ohneEnde = false;
   if (DateiIstBinaer(eingabe)) {
     meldung = "Die Datei\r" + eingabe + "\rist keine Textdatei und wurde nicht gelesen !";
   } else if (!TextdateiLesen(eingabe, zeilen, fehler, letzteOhneEnde)) {
     meldung = "Die Datei\r" + eingabe + "\rkann nicht gelesen werden:\r" + fehler;
-  } else if (const long zeile = DateiZeilenPruefen(zeilen, letzteOhneEnde, code, grund);
+  } else if (const long zeile =
+                 DateiZeilenPruefen(zeilen, letzteOhneEnde, code, grund, &dateiende);
              zeile > 0) {
     meldung = DateiZeilenfehlerText(eingabe, zeile, grund);
   } else {
+    if (ohneEnde) *ohneEnde = letzteOhneEnde && !dateiende;
     return true;
   }
   zeilen.clear();
@@ -132,14 +136,26 @@ Rohdatenkonverter Echte() {
 // a value that does not fit the KOR line stops the pass.
 using Zeilenleser = std::function<bool(const std::string&, konv::KorPunkt&)>;
 
-int NachKor(const std::string& eingabe, const std::string& ausgabe, const Zeilenleser& lesen) {
+// A check of a whole line before it is read (the line, whether it is the
+// last one without its line end): false with the reason refuses the input.
+using Zeilenpruefung = std::function<bool(const std::string&, bool, std::string&)>;
+
+int NachKor(const std::string& eingabe, const std::string& ausgabe, int code,
+            const Zeilenleser& lesen, const Zeilenpruefung& pruefen = {}) {
   Sanduhr sanduhr;
   std::vector<std::string> zeilen, aus;
-  if (!EingabeLesen(eingabe, zeilen)) return -1;
+  bool ohneEnde = false;
+  if (!EingabeLesen(eingabe, zeilen, code, &ohneEnde)) return -1;
   aus.reserve(zeilen.size());
   konv::KorPunkt p;
   std::string grund, zeile;
   for (std::size_t i = 0; i < zeilen.size(); ++i) {
+    if (pruefen && !pruefen(zeilen[i], ohneEnde && i + 1 == zeilen.size(), grund)) {
+      Meldung(DateiZeilenfehlerText(eingabe, static_cast<long>(i + 1), grund) +
+                  "\rEs wurde keine Ausgabedatei geschrieben.",
+              MeldungsKnoepfe::OK, MeldungsSymbol::Ausruf);
+      return -1;
+    }
     p = konv::KorPunkt{};
     if (!lesen(zeilen[i], p)) continue;
     if (UtilKorZeileGeprueft(Wert(p.pnr), p.rechts, p.hoch, p.hoehe, p.code, zeile, grund) != 0)
@@ -225,15 +241,31 @@ void MenüKonvertierenHliClick(int index) {
                  });
 }
 
+int GeografDateiKonvertieren(const std::string& eingabe, const std::string& ausgabe) {
+  return NachKor(eingabe, ausgabe, 6, [](const std::string& z, konv::KorPunkt& p) {
+    return UtilGeografZeileZerlegen(z, p.pnr, p.rechts, p.hoch, p.hoehe, p.code) >= 0 &&
+           konv::Annehmbar(p);
+  });
+}
+
+int FreiDateiKonvertieren(const FreiSpalten& spalten, const std::string& eingabe,
+                          const std::string& ausgabe) {
+  return NachKor(
+      eingabe, ausgabe, 5,
+      [&spalten](const std::string& z, konv::KorPunkt& p) {
+        return UtilFreiZeileZerlegen(z, spalten, p.pnr, p.rechts, p.hoch, p.hoehe, p.code) >= 0 &&
+               konv::Annehmbar(p);
+      },
+      [&spalten](const std::string& z, bool letzte, std::string& grund) {
+        return UtilFreiZeilePruefen(z, spalten, letzte, grund) == 0;
+      });
+}
+
 void MenüKonvertierenGeografClick() {
   Dateinamen namen;
   konv::Schleife(namen, {"Geograf-in- Datei |*.in", "KOR- Datei |*.kor", "kor"},
                  [](const std::string& eingabe, const std::string& ausgabe) {
-                   NachKor(eingabe, ausgabe, [](const std::string& z, konv::KorPunkt& p) {
-                     return UtilGeografZeileZerlegen(z, p.pnr, p.rechts, p.hoch, p.hoehe, p.code) >=
-                                0 &&
-                            konv::Annehmbar(p);
-                   });
+                   GeografDateiKonvertieren(eingabe, ausgabe);
                    return true;
                  });
 }
@@ -251,11 +283,7 @@ void MenüKonvertierenFreiKorClick() {
   Dateinamen namen;
   konv::Schleife(namen, {"Datei |*.*", "KOR- Datei |*.kor", "kor"},
                  [&spalten](const std::string& eingabe, const std::string& ausgabe) {
-                   NachKor(eingabe, ausgabe, [&spalten](const std::string& z, konv::KorPunkt& p) {
-                     return UtilFreiZeileZerlegen(z, spalten, p.pnr, p.rechts, p.hoch, p.hoehe,
-                                                  p.code) >= 0 &&
-                            konv::Annehmbar(p);
-                   });
+                   FreiDateiKonvertieren(spalten, eingabe, ausgabe);
                    return true;
                  });
 }
@@ -273,7 +301,7 @@ void MenüKonvertierenGPSKorClick(int index) {
   Dateinamen namen;
   konv::Schleife(namen, {"ASC- Datei |*.asc", "KOR- Datei |*.kor", "kor"},
                  [&](const std::string& eingabe, const std::string& ausgabe) {
-                   NachKor(eingabe, ausgabe, [&](const std::string& z, konv::KorPunkt& p) {
+                   NachKor(eingabe, ausgabe, -1, [&](const std::string& z, konv::KorPunkt& p) {
                      if (UtilGpsZeileZerlegen(z, p.pnr, p.rechts, p.hoch, p.hoehe, p.code) < 0 ||
                          !konv::Annehmbar(p))
                        return false;

@@ -65,6 +65,24 @@ void MenüKonvertierenGeoClick(int index);
 void MenüKonvertierenKatClick(QxarvoMDIForm& haupt, int index);
 void MenüKonvertierenGPSKorClick(int index);
 
+// One pass of a conversion to KOR, the file names given (the commands ask
+// them): the input read as reading it into the point store with its
+// Dateiformatcode would read it (EingabeLesen), every line its reader takes
+// as a point written as a KOR line. 0, or -1 after a message (the input
+// refused, a value that does not fit, the output not written).
+// GEOGRAF (Dateiformatcode 6):
+int GeografDateiKonvertieren(const std::string& eingabe, const std::string& ausgabe);
+// The free-definable format (5) with its column description:
+int FreiDateiKonvertieren(const std::array<int, 10>& spalten, const std::string& eingabe,
+                          const std::string& ausgabe);
+// "Kataster&amtformat": EDBS records (`edbs`, the kind `edbsArt` 1 to 3),
+// LFS and ASC lines (`art` 0, the coding switch `kodierung`) or ALK variant
+// lines (`art` 1), each point a KOR line followed by its attributes. A line
+// cut short or without a point number is passed over and named; an EDBS
+// file without its end record is refused.
+int KatasterDateiKonvertieren(const std::string& eingabe, const std::string& ausgabe, bool edbs,
+                              int edbsArt, int art, bool kodierung);
+
 // Replaces a text by another of the same length in a chosen file (no
 // command calls it). Mode other than 1: nothing. Loop: the file (chooser
 // "zu ändernde Datei", must exist), the search text ("Suchen nach...") and

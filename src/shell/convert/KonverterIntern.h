@@ -39,7 +39,9 @@ void Schleife(Dateinamen& namen, const Filter& filter,
 // refused at a line (a Ctrl-Z followed by more data; for KOR, code 0, a line
 // that is no KOR line, holds two points or is cut short). The lines end at
 // the file's end of data (UtilDatenende).
-bool EingabeLesen(const std::string& eingabe, std::vector<std::string>& zeilen, int code = -1);
+// `ohneEnde`: whether the last line has no line end (it may be cut short).
+bool EingabeLesen(const std::string& eingabe, std::vector<std::string>& zeilen, int code = -1,
+                  bool* ohneEnde = nullptr);
 // Writes the whole output once (temporary file, rename); -1 after a message
 // naming the file, else 0.
 int AusgabeSchreiben(const std::string& ausgabe, const std::vector<std::string>& zeilen);

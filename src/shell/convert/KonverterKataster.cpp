@@ -33,6 +33,14 @@ constexpr const char* kOhneNummer =
     "Die Zeile hat keine Punktnummer (ihre Punktnummernspalten sind leer) und wurde nicht "
     "umgewandelt.";
 
+// Why a line holding two records or two points is passed over.
+constexpr const char* kZweiterSatz =
+    "Die Zeile enthält einen zweiten Satz (das Zeilenende zwischen zwei Sätzen fehlt) und wurde "
+    "nicht umgewandelt.";
+constexpr const char* kZweiterPunkt =
+    "Die Zeile enthält einen zweiten Punkt (das Zeilenende zwischen zwei Punkten fehlt) und "
+    "wurde nicht umgewandelt.";
+
 // The input copied to the target (temporary file, rename); false after a
 // message.
 bool Kopieren(const std::string& eingabe, const std::string& ziel) {
@@ -53,9 +61,10 @@ int Zeile(const std::string& pnr, double r, double h, double z, const std::strin
   return 0;
 }
 
-// One file. `edbsArt` 0 for LFS, ASC and ALK; `art` 0 LFS/ASC, 1 ALK.
-int KatasterDatei(const std::string& eingabe, const std::string& ausgabe, bool edbs, int edbsArt,
-                  int art, bool kodierung) {
+}  // namespace
+
+int KatasterDateiKonvertieren(const std::string& eingabe, const std::string& ausgabe, bool edbs,
+                              int edbsArt, int art, bool kodierung) {
   std::vector<std::string> zeilen, aus;
   if (!konv::EingabeLesen(eingabe, zeilen)) return -1;
   aus.reserve(zeilen.size());
@@ -80,6 +89,10 @@ int KatasterDatei(const std::string& eingabe, const std::string& ausgabe, bool e
     EdbsRahmenPruefung rahmen;
     for (std::size_t i = 0; i < zeilen.size(); ++i) {
       rahmen.Zeile(zeilen[i]);
+      if (UtilEdbsZweiterSatz(zeilen[i])) {
+        uebergangen.Merken(i + 1, kZweiterSatz, false);
+        continue;
+      }
       w = EdbsSatzWerte{};
       const int ok = UtilEdbsSatzZerlegen(zeilen[i], edbsArt, w, &grund);
       if (!gelesen(ok, i, w.pnr)) continue;
@@ -108,6 +121,10 @@ int KatasterDatei(const std::string& eingabe, const std::string& ausgabe, bool e
     double r = 0, h = 0, z = 0;
     for (std::size_t i = 0; i < zeilen.size(); ++i) {
       const std::string& t = zeilen[i];
+      if (art == 0 && UtilKatasterZweiterPunkt(t)) {
+        uebergangen.Merken(i + 1, kZweiterPunkt, false);
+        continue;
+      }
       // A line the reader refuses (shorter than 35 characters, or a
       // Rechtswert or Hochwert without a number) gives no output line.
       const int ok =
@@ -124,6 +141,8 @@ int KatasterDatei(const std::string& eingabe, const std::string& ausgabe, bool e
   uebergangen.Melden(eingabe);
   return 0;
 }
+
+namespace {
 
 // HauptEdbsNachKor and HauptKatasterNachKor in one: the loop of a drive.
 void KatasterNachKor(Dateidialog& dialog, int laufwerk, bool edbs, int art, bool kodierung) {
@@ -157,7 +176,7 @@ void KatasterNachKor(Dateidialog& dialog, int laufwerk, bool edbs, int art, bool
       if (edbsArt < 0) return;
     }
     const konv::Sanduhr sanduhr;
-    KatasterDatei(namen.eingabe, namen.ausgabe, edbs, edbsArt, art, kodierung);
+    KatasterDateiKonvertieren(namen.eingabe, namen.ausgabe, edbs, edbsArt, art, kodierung);
   }
 }
 

@@ -1,0 +1,473 @@
+// Every file format the program writes (KOR, ALK, EDBS, Katasteramt,
+// GEOGRAF, free format), written by its own writer for a few awkward points,
+// then damaged (broken off after every byte, a line end taken out, a NUL or
+// a stray Ctrl-Z put into each line), and read through every entry that
+// reads it: the job open, Hinzulesen (all, only new, a range), a point list,
+// the import, the conversion, the automation's read. The result is the
+// whole file's points, or a refusal (or a named line) with nothing changed:
+// never other points without a word. A file broken off at a line boundary
+// is a shorter file (only EDBS has an end record), and a line of KOR,
+// GEOGRAF or the free format broken off at the end of a field is a shorter
+// line (a point without its height or code), as is one broken off inside
+// its code (the free text at the line's end): those are the formats'
+// limits.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Beschaedigung.h"
+#include "TestSupport.h"
+#include "automation/QV.h"
+#include "shell/convert/Konverter.h"
+#include "store/DateiDienste.h"
+#include "store/Dateimodul.h"
+#include "store/DialektEdbs.h"
+#include "store/DialektExport.h"
+#include "store/DialektFreiesFormat.h"
+#include "store/DialektRegistrierung.h"
+#include "store/Dienste.h"
+#include "store/Koordinatenmodul.h"
+#include "store/Meldung.h"
+#include "store/Optionsmodul.h"
+#include "store/Textdatei.h"
+#include "store/UtilitiesmodulKor.h"
+#include "store/Zustand.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Punkt {
+  std::string pnr;
+  double r = 0, h = 0, z = 0;
+  std::string code;
+};
+
+// What a format carries back of a point.
+struct Felder {
+  bool hoehe = true;
+  bool code = true;
+};
+
+// One read: refused (with a message, nothing changed), or the points read,
+// and whether a message was shown (a line named).
+struct Ergebnis {
+  bool verweigert = false;
+  bool gemeldet = false;
+  std::vector<Punkt> punkte;
+  std::string fehler;  // something changed although refused
+};
+
+using Eintrag = std::function<Ergebnis(const std::string& datei)>;
+
+struct Format {
+  const char* name;
+  Felder felder;
+  int kopfzeilen = 0;  // lines before the points (the EDBS header record)
+  std::vector<Punkt> punkte;
+  std::function<std::string(const std::string& datei)> schreiben;  // the file's bytes
+  std::vector<std::pair<const char*, Eintrag>> eintraege;
+};
+
+// A marker point that stands in the store before every read: a refused read
+// leaves it alone, an append keeps it.
+const Punkt kMarke{"MARKE", 1.0, 2.0, 3.0, "M"};
+
+void MarkeSetzen() {
+  Kor().KorAnzahlSetzen(0);
+  Kor().PunktAnhaengen(kMarke.pnr, kMarke.r, kMarke.h, kMarke.z, kMarke.code, Punktattribute{});
+  Kor().KoordinatenGeaendert = false;
+}
+
+// The store's points after a read through an entry; `ergebnis` the entry's
+// answer (< 0 refused). A refused read must leave the marker alone.
+Ergebnis AusDemSpeicher(int ergebnis, bool anhaengen) {
+  Ergebnis e;
+  e.gemeldet = !MeldungsProtokoll().empty();
+  const auto& kor = Kor();
+  if (ergebnis < 0) {
+    e.verweigert = true;
+    if (kor.KorAnzahl() != 1 || kor.KorPnr(0) != kMarke.pnr || kor.KoordinatenGeaendert)
+      e.fehler = "verweigert, aber der Speicher ist verändert";
+    if (!e.gemeldet) e.fehler += " verweigert ohne Meldung";
+    return e;
+  }
+  bool marke = false;
+  for (int k = 0; k < kor.KorAnzahl(); ++k) {
+    if (kor.KorPnr(k) == kMarke.pnr && kor.KorRechts(k) == kMarke.r) {
+      marke = true;
+      continue;
+    }
+    e.punkte.push_back(
+        {kor.KorPnr(k), kor.KorRechts(k), kor.KorHoch(k), kor.KorHoehe(k), kor.KorSymbol(k)});
+  }
+  if (marke != anhaengen) e.fehler = "die Marke ist falsch behandelt";
+  return e;
+}
+
+// An entry that reads into the store through DateiKoordinatenLesen.
+Eintrag Lesen(int modus, int code) {
+  return [modus, code](const std::string& datei) {
+    MarkeSetzen();
+    std::string name = datei;
+    const int r = DateiKoordinatenLesen(name, modus, code);
+    return AusDemSpeicher(r, modus != 1);
+  };
+}
+
+// A conversion into a KOR file: its output read back line by line.
+Eintrag Umwandeln(std::function<int(const std::string&, const std::string&)> umwandeln) {
+  return [umwandeln](const std::string& datei) {
+    const std::string aus = datei + ".aus.kor";
+    fs::remove(aus);
+    Ergebnis e;
+    const int r = umwandeln(datei, aus);
+    e.gemeldet = !MeldungsProtokoll().empty();
+    if (r < 0 || !fs::exists(aus)) {
+      e.verweigert = true;
+      if (fs::exists(aus)) e.fehler = "verweigert, aber eine Ausgabe geschrieben";
+      if (!e.gemeldet) e.fehler += " verweigert ohne Meldung";
+      return e;
+    }
+    std::vector<std::string> zeilen;
+    std::string fehler;
+    EXPECT_TRUE(TextdateiLesen(aus, zeilen, fehler)) << fehler;
+    for (const std::string& z : zeilen) {
+      Punkt p;
+      std::string rest;
+      if (UtilKorZeileZerlegenKern(z, p.pnr, p.r, p.h, p.z, p.code, rest) == 0)
+        e.punkte.push_back(p);
+    }
+    return e;
+  };
+}
+
+bool Gleich(const Punkt& a, const Punkt& b, const Felder& f) {
+  auto nah = [](double x, double y) { return std::fabs(x - y) < 5e-7; };
+  return a.pnr == b.pnr && nah(a.r, b.r) && nah(a.h, b.h) && (!f.hoehe || nah(a.z, b.z)) &&
+         (!f.code || a.code == b.code);
+}
+
+// A KOR line broken off at the end of a field: the point without its code,
+// or without height and code; or broken off inside its code, the free text
+// at the line's end, which no reader can tell from a shorter code.
+bool KurzeZeile(const Punkt& gelesen, const Punkt& p, const Felder& f) {
+  Punkt ohneCode = p;
+  ohneCode.code.clear();
+  Punkt ohneHoehe = ohneCode;
+  ohneHoehe.z = 0.0;
+  Punkt nurOhneHoehe = p;  // GEOGRAF: the code stands before the numbers
+  nurOhneHoehe.z = 0.0;
+  Punkt codeGekuerzt = p;
+  codeGekuerzt.code = gelesen.code;
+  const bool anfang = p.code.rfind(gelesen.code, 0) == 0;
+  return Gleich(gelesen, ohneCode, f) || Gleich(gelesen, ohneHoehe, f) ||
+         Gleich(gelesen, nurOhneHoehe, f) || (anfang && Gleich(gelesen, codeGekuerzt, f));
+}
+
+std::string Text(const Punkt& p) {
+  return p.pnr + " " + std::to_string(p.r) + " " + std::to_string(p.h) + " " +
+         std::to_string(p.z) + " '" + p.code + "'";
+}
+
+// Checks one read of one damaged copy. `ganz`: how many points have their
+// whole line (text and end, or text up to the cut) in the copy; -1 for a
+// damage that keeps every byte of the file (the result must be the whole
+// file, or a refusal or a named line). `kurz`: the point whose line is cut
+// may be a shorter line (KOR, GEOGRAF).
+std::string Pruefen(const Format& f, const Ergebnis& e, int ganz, bool kurz) {
+  if (!e.fehler.empty()) return e.fehler;
+  if (e.verweigert) return "";
+  const int n = static_cast<int>(f.punkte.size());
+  std::vector<bool> gesehen(static_cast<std::size_t>(n), false);
+  for (const Punkt& g : e.punkte) {
+    bool gefunden = false;
+    for (int i = 0; i < n && !gefunden; ++i) {
+      const Punkt& p = f.punkte[static_cast<std::size_t>(i)];
+      if (gesehen[static_cast<std::size_t>(i)]) continue;
+      const bool exakt = Gleich(g, p, f.felder);
+      const bool abgeschnitten = kurz && ganz >= 0 && i == ganz && KurzeZeile(g, p, f.felder);
+      if (exakt || abgeschnitten) gesehen[static_cast<std::size_t>(i)] = gefunden = true;
+    }
+    if (!gefunden) return "ein anderer Punkt gelesen: " + Text(g);
+  }
+  for (int i = 0; i < n; ++i) {
+    if (gesehen[static_cast<std::size_t>(i)]) continue;
+    // A point passed over with a message (a named line) is no loss in
+    // silence; nor are the points of the lines a break took away.
+    if (e.gemeldet) continue;
+    if (ganz >= 0 && i >= ganz) continue;
+    return "Punkt " + f.punkte[static_cast<std::size_t>(i)].pnr + " ohne ein Wort verloren";
+  }
+  return "";
+}
+
+// The number of points whose line is whole in a copy broken off after `n`
+// bytes: its text is there (a missing line end at the very end is no loss
+// of data).
+int GanzeZeilen(const std::vector<std::string>& zeilen, int kopfzeilen, std::size_t n) {
+  std::size_t ende = 0;
+  int ganz = 0;
+  for (std::size_t i = 0; i < zeilen.size(); ++i) {
+    std::string text = zeilen[i];
+    while (!text.empty() && (text.back() == '\r' || text.back() == '\n')) text.pop_back();
+    if (ende + text.size() > n) break;
+    if (static_cast<int>(i) >= kopfzeilen) ++ganz;
+    ende += zeilen[i].size();
+  }
+  return ganz;
+}
+
+class BeschaedigteDateien : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ZustandZuruecksetzen();
+    EinstellungenZuruecksetzen();
+    DienstZuruecksetzen();
+    DateiDiensteZuruecksetzen();
+    EdbsSaetzeZuruecksetzen();
+    DialekteRegistrieren();
+    ordner = testsupport::FrischerOrdner("beschaedigt");
+    FreiformatDienstSetzen([](std::array<int, 10>& s) {
+      s = kFrei;
+      return 1;
+    });
+  }
+  void TearDown() override {
+    FreiformatDienstSetzen(nullptr);
+    qv.reset();
+    AutomationZustandZuruecksetzen();
+  }
+
+  // The free format's columns: number 1-8, Rechtswert 10-22, Hochwert
+  // 24-36, Höhe 38-46, code 48-52.
+  static constexpr std::array<int, 10> kFrei = {1, 8, 10, 22, 24, 36, 38, 46, 48, 52};
+
+  // Writes the points through an export code of the program.
+  static std::string Exportieren(const std::string& datei, const std::vector<Punkt>& punkte,
+                                 DialektExportWahl wahl) {
+    Kor().KorAnzahlSetzen(0);
+    for (const Punkt& p : punkte) Kor().PunktAnhaengen(p.pnr, p.r, p.h, p.z, p.code, {});
+    std::string fehler;
+    EXPECT_EQ(DialektExportieren(datei, wahl, fehler), 0) << fehler;
+    return testsupport::DateiBytes(datei);
+  }
+
+  std::vector<Format> Formate() {
+    std::vector<Format> formate;
+    // KOR: the job's own file, every reader of KOR points.
+    {
+      Format f{"KOR", {}, 0, {}, {}, {}};
+      f.punkte = {{"1", 0.0, 0.0, 0.0, ""},
+                  {"0815", -12.5, 7.25, 0.0, "A"},
+                  {"4711", 4512345.678, 5612345.678, 123.456, "025"},
+                  {"X9", 1.0, 2.0, 3.0, "K9"}};
+      f.schreiben = [pkt = f.punkte](const std::string& datei) {
+        Kor().KorAnzahlSetzen(0);
+        for (const Punkt& p : pkt) Kor().PunktAnhaengen(p.pnr, p.r, p.h, p.z, p.code, {});
+        EXPECT_EQ(DateiKoordinatenSchreiben(datei), 0);
+        return testsupport::DateiBytes(datei);
+      };
+      f.eintraege = {
+          {"Koordinatendatei lesen", Lesen(1, 0)},
+          {"Hinzulesen komplett", Lesen(0, 0)},
+          {"Hinzulesen nur neue", Lesen(-1, 0)},
+          {"Hinzulesen Punktbereich",
+           [](const std::string& datei) {
+             MarkeSetzen();
+             const std::array<Wert, 9> offen{};
+             return AusDemSpeicher(DateiPunktbereichLesen(datei, offen, 0), true);
+           }},
+          {"Punktliste",
+           [](const std::string& datei) {
+             std::vector<std::string> pnr{"alt"}, sym{""};
+             std::vector<double> r{0}, h{0}, z{0};
+             long n = 0;
+             const auto a = DateiPunktlisteLesen(datei, pnr, r, h, z, sym, 100, n);
+             Ergebnis e;
+             e.gemeldet = !MeldungsProtokoll().empty();
+             if (!a || *a < 0) {
+               e.verweigert = true;
+               if (pnr != std::vector<std::string>{"alt"}) e.fehler = "Liste verändert";
+               return e;
+             }
+             for (long i = 0; i < n; ++i) {
+               const auto k = static_cast<std::size_t>(i);
+               e.punkte.push_back({pnr[k], r[k], h[k], z[k], sym[k]});
+             }
+             return e;
+           }},
+          {"KOR -> KOR (Nachkommastellen)", Umwandeln([](const std::string& ein,
+                                                          const std::string& aus) {
+             KorZielWahl w;
+             w.index = 50;
+             return KorDateiKonvertieren(w, ein, aus);
+           })},
+          {"Automation KoordinatendateiLesen",
+           [this](const std::string& datei) {
+             if (!qv) qv = std::make_unique<QV>();
+             MarkeSetzen();
+             MeldungsProtokoll().clear();
+             const std::int32_t n = qv->KoordinatendateiLesen(datei);
+             Ergebnis e = AusDemSpeicher(n < 0 ? -1 : 0, false);
+             e.gemeldet = !qv->Meldungen().empty();
+             if (e.verweigert && e.gemeldet) e.fehler.clear();
+             if (e.verweigert && (Kor().KorAnzahl() != 1 || Kor().KorPnr(0) != kMarke.pnr))
+               e.fehler = "verweigert, aber der Speicher ist verändert";
+             return e;
+           }},
+      };
+      formate.push_back(std::move(f));
+    }
+    // ALK: the job file of the type ALK and its import.
+    {
+      Format f{"ALK", {false, false}, 0, {}, {}, {}};
+      f.punkte = {{"1", 4512345.678, 5612345.678, 0, ""},
+                  {"123456", 4512000.5, 5612000.25, 0, ""},
+                  {"1234567890", -12.5, 7.0, 0, ""}};
+      f.schreiben = [pkt = f.punkte](const std::string& datei) {
+        DialektExportWahl w;
+        w.exportcode = 11;
+        return Exportieren(datei, pkt, w);
+      };
+      f.eintraege = {{"ALK Neubrandenburg lesen", Lesen(1, 11)}, {"Import ALK", Lesen(0, 11)}};
+      formate.push_back(std::move(f));
+    }
+    // EDBS: written with the header and end record of the file read before.
+    {
+      Format f{"EDBS", {true, false}, 1, {}, {}, {}};
+      f.punkte = {{"121200012", 4512345.678, 5612345.678, 120.5, ""},
+                  {"121200013", 4512355.678, 5612355.678, 0.0, ""},
+                  {"131200001", 4513100.25, 5612345.5, 12.345, ""}};
+      f.schreiben = [pkt = f.punkte](const std::string& datei) {
+        EdbsSaetze().kopfsatz = "EDBS01080000AKND000000  0000TEMBORAX";
+        EdbsSaetze().endesatz = "EDBS01080000AEND000000  0000TEMBORAX";
+        DialektExportWahl w;
+        w.exportcode = 10;
+        return Exportieren(datei, pkt, w);
+      };
+      f.eintraege = {
+          {"EDBS-Datei lesen", Lesen(1, 10)},
+          {"Import EDBS", Lesen(0, 10)},
+          {"EDBS -> KOR", Umwandeln([](const std::string& ein, const std::string& aus) {
+             return KatasterDateiKonvertieren(ein, aus, true, 2, 0, false);
+           })},
+      };
+      formate.push_back(std::move(f));
+    }
+    // Katasteramt LFS: Rechtswert without its strip digit (6 places).
+    {
+      Format f{"Katasteramt", {true, false}, 0, {}, {}, {}};
+      f.punkte = {{"10012345", 512345.678, 5612345.678, 123.45, ""},
+                  {"1", 500000.0, 5600000.5, 0.0, ""},
+                  {"A7", -12.5, 7.25, 1.0, ""}};
+      f.schreiben = [pkt = f.punkte](const std::string& datei) {
+        DialektExportWahl w;
+        w.exportcode = 1;
+        w.kuerzel = "FFM";
+        return Exportieren(datei, pkt, w);
+      };
+      f.eintraege = {
+          {"Import Katasteramt", Lesen(0, 1)},
+          {"LFS -> KOR", Umwandeln([](const std::string& ein, const std::string& aus) {
+             return KatasterDateiKonvertieren(ein, aus, false, 0, 0, false);
+           })},
+      };
+      formate.push_back(std::move(f));
+    }
+    // GEOGRAF.
+    {
+      Format f{"GEOGRAF", {}, 0, {}, {}, {}};
+      f.punkte = {{"1", 0.0, 0.0, 0.0, "015"},
+                  {"4711", 4512345.678, 5612345.678, 123.456, "025"},
+                  {"0815", -12.5, 7.25, 0.0, "A"}};
+      f.schreiben = [pkt = f.punkte](const std::string& datei) {
+        DialektExportWahl w;
+        w.exportcode = 51;
+        return Exportieren(datei, pkt, w);
+      };
+      f.eintraege = {
+          {"Import GEOGRAF", Lesen(0, 6)},
+          {"GEOGRAF -> KOR", Umwandeln(GeografDateiKonvertieren)},
+      };
+      formate.push_back(std::move(f));
+    }
+    // The free format, with the columns of the definition window.
+    {
+      Format f{"frei", {}, 0, {}, {}, {}};
+      f.punkte = {{"1", 0.0, 0.0, 0.0, "015"},
+                  {"4711", 4512345.678, 5612345.678, 123.456, "025"},
+                  {"815", -12.5, 7.25, 0.0, "A"}};
+      f.schreiben = [pkt = f.punkte](const std::string& datei) {
+        DialektExportWahl w;
+        w.exportcode = 5;
+        w.spalten = kFrei;
+        w.nachkommastellen = 3;
+        return Exportieren(datei, pkt, w);
+      };
+      f.eintraege = {
+          {"Import frei", Lesen(0, 5)},
+          {"frei -> KOR", Umwandeln([](const std::string& ein, const std::string& aus) {
+             return FreiDateiKonvertieren(kFrei, ein, aus);
+           })},
+      };
+      formate.push_back(std::move(f));
+    }
+    return formate;
+  }
+
+  fs::path ordner;
+  std::unique_ptr<QV> qv;
+};
+
+TEST_F(BeschaedigteDateien, JedesFormatJedeBeschaedigungJederLeser) {
+  int fehlschlaege = 0;
+  for (const Format& f : Formate()) {
+    const std::string datei = (ordner / (std::string(f.name) + ".dat")).string();
+    const std::string bytes = f.schreiben(datei);
+    ASSERT_FALSE(bytes.empty()) << f.name;
+    const std::vector<std::string> zeilen = testsupport::ZeilenMitEnde(bytes);
+    ASSERT_EQ(zeilen.size(), f.punkte.size() + (f.name == std::string("EDBS") ? 2u : 0u))
+        << f.name;
+    // The whole file reads whole through every entry.
+    std::vector<std::pair<testsupport::Beschaedigung, int>> kopien;
+    kopien.push_back({{"unbeschädigt", bytes}, -1});
+    for (auto& k : testsupport::Abgebrochen(bytes))
+      kopien.push_back({k, GanzeZeilen(zeilen, f.kopfzeilen, k.bytes.size())});
+    for (auto& k : testsupport::OhneZeilenende(bytes)) kopien.push_back({k, -1});
+    for (auto& k : testsupport::Eingefuegt(bytes, std::string(1, '\0'), "NUL"))
+      kopien.push_back({k, -1});
+    for (auto& k : testsupport::Eingefuegt(bytes, "\x1a", "Strg+Z")) kopien.push_back({k, -1});
+    // The formats whose line may end after any field (the free text of the
+    // code last): a line broken off there is a shorter line.
+    const bool kurz = f.name == std::string("KOR") || f.name == std::string("GEOGRAF") ||
+                      f.name == std::string("frei");
+    for (const auto& [name, lesen] : f.eintraege) {
+      for (const auto& [kopie, ganz] : kopien) {
+        testsupport::DateiBytesSchreiben(datei, kopie.bytes);
+        MeldungsProtokoll().clear();
+        const Ergebnis e = lesen(datei);
+        const std::string fehler = Pruefen(f, e, ganz, kurz);
+        const bool unbeschaedigt = kopie.name == "unbeschädigt";
+        if (unbeschaedigt && (e.verweigert || e.punkte.size() != f.punkte.size())) {
+          ADD_FAILURE() << f.name << " / " << name << ": die unbeschädigte Datei nicht ganz gelesen";
+          ++fehlschlaege;
+        }
+        if (!fehler.empty()) {
+          ++fehlschlaege;
+          if (fehlschlaege <= 40)
+            ADD_FAILURE() << f.name << " / " << name << " / " << kopie.name << ": " << fehler;
+        }
+      }
+    }
+  }
+  EXPECT_EQ(fehlschlaege, 0);
+}
+
+}  // namespace
