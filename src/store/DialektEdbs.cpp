@@ -1,5 +1,6 @@
 #include "store/DialektEdbs.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -546,4 +547,10 @@ bool UtilEdbsZweiterSatz(std::string_view satz) {
     if (ziffern) return true;
   }
   return false;
+}
+
+bool UtilEdbsSatzanfangAbgeschnitten(std::string_view satz) {
+  if (satz.empty() || satz.size() >= 26) return false;
+  const std::string_view anfang = "EDBS";
+  return satz.substr(0, anfang.size()) == anfang.substr(0, std::min(satz.size(), anfang.size()));
 }

@@ -164,3 +164,9 @@ class EdbsNummernPruefung {
 // point record whose successor lies beyond its 120 columns). The readers
 // refuse such a file or name the line.
 bool UtilEdbsZweiterSatz(std::string_view satz);
+
+// Whether a line is the start of a record cut short before its kind can be
+// told: shorter than 26 characters and beginning as every record begins
+// ("EDBS", or a part of it). The readers refuse such a file or name the
+// line; a record is never dropped in silence.
+bool UtilEdbsSatzanfangAbgeschnitten(std::string_view satz);

@@ -26,6 +26,10 @@ Antwort Ergebnis(int r, std::string& grund, std::string& meldung) {
 constexpr const char* kZweiterPunkt =
     "Die Zeile enthält einen zweiten Punkt: das Zeilenende zwischen zwei Punkten fehlt.";
 
+// An EDBS record cut short before its kind can be told.
+constexpr const char* kSatzAbgeschnitten =
+    "Der Satz ist abgeschnitten: er endet vor Spalte 26, bevor seine Art zu erkennen ist.";
+
 // The free-definable format takes its column description from the reader's
 // context, so it needs a parser object per file.
 class FreiformatLeser : public DateiZeilenleser {
@@ -71,6 +75,10 @@ class EdbsLeser : public DateiZeilenleser {
     EdbsSatzWerte w;
     std::string grund;
     const int r = UtilEdbsSatzZerlegen(text, 2, w, &grund);
+    if (r == -1 && UtilEdbsSatzanfangAbgeschnitten(text)) {
+      meldung = kSatzAbgeschnitten;
+      return Antwort::Fehler;
+    }
     if (r < 0) return Ergebnis(r, grund, meldung);
     p.pnr = std::move(w.pnr);
     p.rechts = w.rechts;

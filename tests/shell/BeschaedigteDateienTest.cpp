@@ -439,10 +439,13 @@ TEST_F(BeschaedigteDateien, JedesFormatJedeBeschaedigungJederLeser) {
     std::vector<std::pair<testsupport::Beschaedigung, int>> kopien;
     kopien.push_back({{"unbeschädigt", bytes}, -1});
     // A file with an end record (EDBS) broken off anywhere is missing it: the
-    // result is the whole file or a refusal, never its first points alone.
+    // result is the whole file or a refusal, never its first points alone
+    // (a file of no bytes at all is an empty job).
     const bool endesatz = f.name == std::string("EDBS");
     for (auto& k : testsupport::Abgebrochen(bytes))
-      kopien.push_back({k, endesatz ? -1 : GanzeZeilen(zeilen, f.kopfzeilen, k.bytes.size())});
+      kopien.push_back({k, endesatz && !k.bytes.empty()
+                               ? -1
+                               : GanzeZeilen(zeilen, f.kopfzeilen, k.bytes.size())});
     for (auto& k : testsupport::OhneZeilenende(bytes)) kopien.push_back({k, -1});
     for (auto& k : testsupport::Eingefuegt(bytes, std::string(1, '\0'), "NUL"))
       kopien.push_back({k, -1});

@@ -95,6 +95,10 @@ int KatasterDateiKonvertieren(const std::string& eingabe, const std::string& aus
       }
       w = EdbsSatzWerte{};
       const int ok = UtilEdbsSatzZerlegen(zeilen[i], edbsArt, w, &grund);
+      if (ok == -1 && UtilEdbsSatzanfangAbgeschnitten(zeilen[i])) {
+        uebergangen.Merken(i + 1, "Der Satz endet vor Spalte 26, bevor seine Art zu erkennen ist.");
+        continue;
+      }
       if (!gelesen(ok, i, w.pnr)) continue;
       if (Zeile(w.pnr, w.rechts, w.hoch, w.hoehe, w.code, w.attribute.vermarkungsart,
                 w.attribute.lagegenauigkeit, zeile, grund) != 0) {
