@@ -339,6 +339,7 @@ namespace {
 // reader skips (GEOGRAF title lines).
 struct Tokenlayout {
   std::size_t rechts, hoch, hoehe;
+  std::size_t zweiter;  // the first token at which a second point may begin
   bool strikt;
 };
 
@@ -378,10 +379,10 @@ long ZeilenPruefen(const std::vector<std::string>& zeilen, bool letzteOhneEnde,
     // After the height, a point number followed by the line's own fields up
     // to a Rechtswert and a Hochwert is a second point: two lines run into
     // one (a line end lost).
-    for (std::size_t j = l.hoehe; j + l.hoch < t.size(); ++j) {
+    for (std::size_t j = l.zweiter; j + l.hoch < t.size(); ++j) {
       if (IstKoordinate(t[j + l.rechts].text) && IstKoordinate(t[j + l.hoch].text)) {
-        grund = "Die Zeile enthält einen zweiten Punkt (ab " + Zitat(t[j].text) +
-                "): das Zeilenende zwischen zwei Punkten fehlt.";
+        grund = "Die Zeile enthält einen zweiten Punkt: das Zeilenende zwischen zwei Punkten "
+                "fehlt.";
         return nummer;
       }
     }
@@ -408,12 +409,12 @@ long ZeilenPruefen(const std::vector<std::string>& zeilen, bool letzteOhneEnde,
 
 long UtilKorZeilenPruefen(const std::vector<std::string>& zeilen, bool letzteOhneEnde,
                           std::string& grund) {
-  return ZeilenPruefen(zeilen, letzteOhneEnde, Tokenlayout{1, 2, 3, true}, grund);
+  return ZeilenPruefen(zeilen, letzteOhneEnde, Tokenlayout{1, 2, 3, 4, true}, grund);
 }
 
 long UtilGeografZeilenPruefen(const std::vector<std::string>& zeilen, bool letzteOhneEnde,
                               std::string& grund) {
-  return ZeilenPruefen(zeilen, letzteOhneEnde, Tokenlayout{2, 3, 4, false}, grund);
+  return ZeilenPruefen(zeilen, letzteOhneEnde, Tokenlayout{2, 3, 4, 4, false}, grund);
 }
 
 namespace {

@@ -93,7 +93,8 @@ std::string UtilDatenendeGrund();
 //     GSI file, a title line or a line of words is no KOR line;
 //   - it holds one point: a fifth or later token followed by two numbers
 //     (a point number, Rechtswert and Hochwert after the height) is a second
-//     point of two lines run into one;
+//     point of two lines run into one (a sixth token alone, as the
+//     conversions write it, is none);
 //   - a whole line ends with its line end: when the file's last line has
 //     none (`letzteOhneEnde`), its last field must be as whole as the same
 //     field of the line before it: a Rechtswert, Hochwert or Höhe with as

@@ -369,6 +369,51 @@ TEST_F(KorZeile, StrgZBeendetDieDatenNurAmEnde) {
   }
 }
 
+// A KOR file is read whole or refused at the first line that is no KOR
+// line, holds a second point (two lines run into one), or, as the last line
+// without its line end, stops inside a number (fewer decimals than the same
+// number of the line before). Lines of other layouts, a sixth token and a
+// whole last line without its end pass.
+TEST_F(KorZeile, DateiWirdGanzGeprueft) {
+  using Z = std::vector<std::string>;
+  struct Fall {
+    const char* name;
+    Z zeilen;
+    bool ohneEnde;
+    long zeile;         // 0: passes
+    const char* grund;  // the start of the reason
+  };
+  const char* kKeine = "Die Zeile ist keine Zeile einer Koordinatendatei: ";
+  const char* kZweiter = "Die Zeile enthält einen zweiten Punkt: das Zeilenende zwischen zwei ";
+  const char* kLetzte = "Die letzte Zeile hat kein Zeilenende, und ihr letztes Feld ";
+  const Fall faelle[] = {
+      {"ganz", {"1 10.000 20.000 0.000 015", "", "2 30.000 40.000 1.500 K"}, false, 0, ""},
+      {"sechstes Token", {"1 10 20 0 015 7", "2 10 20 0 015 VA:3 LG:1"}, false, 0, ""},
+      {"Titelzeile", {"Koordinaten Projekt 7", "1 10 20 0"}, false, 1, kKeine},
+      {"ohne Hochwert", {"1 10 20 0", "2 30"}, false, 2, kKeine},
+      {"zwei Punkte", {"1 10 20 0 015      2 30 40 0 016"}, false, 1, kZweiter},
+      {"zwei Punkte ohne Code", {"1 10 20 0 2 30 40 0"}, false, 1, kZweiter},
+      {"Hochwert abgeschnitten", {"1 10.000 20.000 0.000 015", "2 30.000 40.0"}, true, 2, kLetzte},
+      {"Höhe abgeschnitten", {"1 10.000 20.000 1.500 015", "2 30.000 40.000 1"}, true, 2, kLetzte},
+      {"Hochwert ganz, ohne Zeilenende", {"1 10.000 20.000 0.000 015", "2 30.000 40.000"}, true,
+       0, ""},
+      {"Hochwert abgeschnitten, mit Zeilenende", {"1 10.000 20.000 0.000", "2 30.000 40.0"},
+       false, 0, ""},
+      {"von Hand, ohne Zeilenende", {"1 2 3 4", "9 10 11 12", "13 14 15 16"}, true, 0, ""},
+      {"Code in denselben Spalten abgeschnitten",
+       {"      1   10.000   20.000    0.000  015", "      2   30.000   40.000    0.000  01"},
+       true, 2, kLetzte},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    std::string grund;
+    EXPECT_EQ(UtilKorZeilenPruefen(f.zeilen, f.ohneEnde, grund), f.zeile);
+    if (f.zeile > 0) {
+      EXPECT_EQ(grund.rfind(f.grund, 0), 0u) << grund;
+    }
+  }
+}
+
 TEST_F(KorZeile, UeberlangeZeile) {
   std::string pnr = "alt", code = "alt";
   double r = 9, h = 9, z = 9;
