@@ -40,6 +40,7 @@ void Grid::setRows(int n) {
   notify(Property::GridLayout);
   if (redraw_) notify(Property::Cells);
   if (row_ != alt) {
+    textSelected_ = false;
     notify(Property::CurrentCell);
     fireHandler(onRowColChange);
   }
@@ -62,6 +63,7 @@ void Grid::setCols(int n) {
   leftCol_ = std::clamp(leftCol_, 0, std::max(0, n - 1));
   if (c != col_) {
     col_ = c;
+    textSelected_ = false;
     notify(Property::CurrentCell);
     fireHandler(onRowColChange);
   }
@@ -90,6 +92,7 @@ void Grid::select(int r, int c) {
   bool selMoved = r != rowSel_ || c != colSel_;
   row_ = rowSel_ = r;
   col_ = colSel_ = c;
+  if (moved) textSelected_ = false;
   if (!moved && !selMoved) return;
   notify(Property::CurrentCell);
   auto keep = form().shared_from_this();
@@ -160,6 +163,48 @@ void Grid::setTextMatrix(int r, int c, std::string t) {
   if (cell == t) return;
   cell = std::move(t);
   if (redraw_) notify(Property::Cells, r, c);
+  if (r == row_ && c == col_) endSelection();
+}
+
+void Grid::endSelection() {
+  if (!textSelected_) return;
+  textSelected_ = false;
+  notify(Property::CurrentCell);
+}
+
+void Grid::setTextSelected(std::string t) {
+  setText(std::move(t));
+  if (row_ < 0 || row_ >= rows() || col_ < 0 || col_ >= cols_) return;
+  textSelected_ = true;
+  notify(Property::CurrentCell);
+}
+
+const std::string& Grid::typingText() const {
+  static const std::string leer;
+  return textSelected_ ? leer : text();
+}
+
+void Grid::typeText(std::string_view t) {
+  if (t.empty()) return;
+  std::string neu = typingText() + std::string(t);
+  setText(std::move(neu));
+  endSelection();
+}
+
+void Grid::typeBackspace() {
+  if (textSelected_) {
+    // A selected text goes whole.
+    setText("");
+    endSelection();
+    return;
+  }
+  std::string t = text();
+  if (t.empty()) return;
+  // The last character: its lead byte and the continuation bytes after it.
+  size_t n = t.size() - 1;
+  while (n > 0 && (static_cast<unsigned char>(t[n]) & 0xC0) == 0x80) --n;
+  t.erase(n);
+  setText(std::move(t));
 }
 
 int Grid::colWidth(int c) const { return (c < 0 || c >= cols_) ? 0 : colWidths_[c]; }
@@ -205,6 +250,7 @@ void Grid::addItem(const std::string& text, int position) {
   if (position == -1 || position == rows()) {
     cells_.push_back(std::move(row));
   } else {
+    if (position <= row_) endSelection();
     cells_.insert(cells_.begin() + position, std::move(row));
     if (!styles_.empty()) {
       std::map<std::pair<int, int>, CellStyle> moved;
@@ -225,6 +271,7 @@ void Grid::addItem(const std::string& text, int position) {
 void Grid::removeItem(int r) {
   if (r < 0 || r >= rows()) Refused("RemoveItem", r);
   if (rows() - 1 <= fixedRows_) Refused("RemoveItem", r);
+  if (r <= row_) endSelection();
   cells_.erase(cells_.begin() + r);
   if (!styles_.empty()) {
     std::map<std::pair<int, int>, CellStyle> moved;
@@ -253,6 +300,7 @@ void Grid::removeItem(int r) {
 }
 
 void Grid::clear() {
+  endSelection();
   for (auto& r : cells_)
     for (auto& c : r) c.clear();
   if (redraw_) notify(Property::Cells);

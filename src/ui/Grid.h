@@ -4,7 +4,8 @@
 // The grid keeps its cells in a model of rows (one vector of texts per row),
 // so 20000 rows of 8 columns are cheap to fill, insert and remove. It has no
 // in-cell editor: the window's own KeyDown/KeyPress handlers change the text
-// of the current cell (Text / setText).
+// of the current cell (Text / setText; typed keys through typeText and
+// typeBackspace, which honour a selected text).
 //
 // Rows and columns count from 0; the first FixedRows rows and FixedCols
 // columns are the headings. Row/Col is the current cell; RowSel/ColSel the
@@ -22,6 +23,7 @@
 // non-fixed rows.
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "ui/Control.h"
@@ -79,6 +81,26 @@ class Grid : public Control {
   // std::out_of_range.
   const std::string& textMatrix(int r, int c) const;
   void setTextMatrix(int r, int c, std::string t);
+
+  // Typing into the current cell (the grid has no editor: the windows' key
+  // handlers type through these). A text the window puts into the current
+  // cell for the user to take or type over (a preset such as a default
+  // value) is selected, as an edit box selects the text it is given: the
+  // first character typed replaces it, Backspace empties the cell. Moving
+  // the current cell, or any other change of its text, ends the selection.
+  bool textSelected() const { return textSelected_; }
+  // The current cell's text := t, selected.
+  void setTextSelected(std::string t);
+  // A typed character (or characters, UTF-8): appended to the current cell's
+  // text, or in place of a selected text.
+  void typeText(std::string_view t);
+  // Backspace: the last character (UTF-8) removed, nothing in an empty
+  // cell; a selected text is removed whole.
+  void typeBackspace();
+  // The text the next key types onto: the current cell's text, or the empty
+  // text while it is selected (so "-" and "+", which go only into an empty
+  // cell, replace a selected text too).
+  const std::string& typingText() const;
 
   int colWidth(int c) const;
   void setColWidth(int c, int twips);
@@ -142,6 +164,8 @@ class Grid : public Control {
   std::map<std::pair<int, int>, CellStyle> styles_;
   int mouseRow_ = -1, mouseCol_ = -1;
   bool redraw_ = true;
+  bool textSelected_ = false;
+  void endSelection();
 };
 
 }  // namespace ui

@@ -179,6 +179,88 @@ TEST_F(SteuerelementeTest, GitterModell) {
   EXPECT_EQ(g.topRow(), 2);
 }
 
+// A text the window puts into the current cell for the user to take or type
+// over is selected, as in an edit box: the first character typed replaces
+// it, Backspace removes it whole; anything else that changes the cell or
+// moves the cursor ends the selection. Without a selection, typing appends
+// and Backspace removes the last character (UTF-8 whole).
+TEST_F(SteuerelementeTest, GitterAusgewaehlterText) {
+  enum class Schritt { Tippen, Ruecktaste, Zeile, Spalte, Setzen, AndereZelle, ZeileDavor, Leeren };
+  struct Fall {
+    const char* name;
+    Schritt schritt;
+    const char* text;  // typed or set
+    const char* danach;
+    bool ausgewaehlt;
+  };
+  const Fall faelle[] = {
+      {"Tippen ersetzt", Schritt::Tippen, "2", "2", false},
+      {"Tippen mit Umlaut", Schritt::Tippen, "ä", "ä", false},
+      {"Rücktaste entfernt alles", Schritt::Ruecktaste, "", "", false},
+      {"andere Zeile", Schritt::Zeile, "", "1.300", false},
+      {"andere Spalte", Schritt::Spalte, "", "1.300", false},
+      {"Text gesetzt", Schritt::Setzen, "5", "5", false},
+      {"gleicher Text gesetzt", Schritt::Setzen, "1.300", "1.300", true},
+      {"andere Zelle gesetzt", Schritt::AndereZelle, "x", "1.300", true},
+      {"Zeile davor eingefügt", Schritt::ZeileDavor, "", "", false},
+      {"geleert", Schritt::Leeren, "", "", false},
+  };
+  for (const Fall& fall : faelle) {
+    SCOPED_TRACE(fall.name);
+    ui::Grid& g = *f->gitter;
+    g.setRows(4);
+    g.setCols(3);
+    g.clear();
+    g.select(2, 1);
+    g.setTextSelected("1.300");
+    ASSERT_TRUE(g.textSelected());
+    ASSERT_EQ(g.typingText(), "");
+    switch (fall.schritt) {
+      case Schritt::Tippen:
+        g.typeText(fall.text);
+        break;
+      case Schritt::Ruecktaste:
+        g.typeBackspace();
+        break;
+      case Schritt::Zeile:
+        g.setRow(3);
+        g.setRow(2);
+        break;
+      case Schritt::Spalte:
+        g.setCol(2);
+        g.setCol(1);
+        break;
+      case Schritt::Setzen:
+        g.setText(fall.text);
+        break;
+      case Schritt::AndereZelle:
+        g.setTextMatrix(1, 1, fall.text);
+        break;
+      case Schritt::ZeileDavor:
+        g.addItem("", 1);
+        break;
+      case Schritt::Leeren:
+        g.clear();
+        break;
+    }
+    EXPECT_EQ(g.text(), fall.danach);
+    EXPECT_EQ(g.textSelected(), fall.ausgewaehlt);
+  }
+  // Without a selection: appended, the last character (two bytes) removed.
+  ui::Grid& g = *f->gitter;
+  g.select(1, 1);
+  g.setText("1.3");
+  g.typeText("0");
+  EXPECT_EQ(g.text(), "1.30");
+  g.setText("Hö");
+  g.typeBackspace();
+  EXPECT_EQ(g.text(), "H");
+  g.typeBackspace();
+  g.typeBackspace();
+  EXPECT_EQ(g.text(), "");
+  EXPECT_EQ(g.typingText(), "");
+}
+
 // A grid not scrolled sideways shows its first movable column whatever the
 // number of fixed columns; a grid scrolled stays where it is unless its
 // LeftCol would show a fixed column.
