@@ -39,6 +39,7 @@ struct Level {
 // own plus one per open modal dialog or message box).
 struct DispatchZustand {
   std::vector<Level> levels = std::vector<Level>(1);
+  long actions = 0;  // outermost scopes begun at the base level
 };
 DispatchZustand& Z() {
   static DispatchZustand z;
@@ -221,8 +222,11 @@ TypedKey KeyForCharacter(char32_t ch) {
 }
 
 DispatchScope::DispatchScope() : outermost_(Z().levels.back().depth == 0) {
+  if (outermost_ && Z().levels.size() == 1) ++Z().actions;
   ++Z().levels.back().depth;
 }
+
+long DispatchScope::actions() { return Z().actions; }
 
 DispatchScope::~DispatchScope() noexcept(false) {
   size_t i = Z().levels.size() - 1;

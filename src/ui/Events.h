@@ -96,6 +96,12 @@ class DispatchScope {
   DispatchScope(const DispatchScope&) = delete;
   DispatchScope& operator=(const DispatchScope&) = delete;
   static bool active();  // inside a handler of the current event loop level
+  // The number of user actions (or programmatic event chains) begun so far
+  // at the base level: each outermost DispatchScope there counts one; the
+  // events of a modal dialog or message box opened inside an action belong
+  // to that action. A window that refuses an input says so once per action
+  // by it.
+  static long actions();
 
  private:
   bool outermost_;

@@ -8,6 +8,8 @@
 #include <QApplication>
 #include <QMdiSubWindow>
 #include <QMessageBox>
+#include <QTableView>
+#include <QTest>
 #include <QTimer>
 #include <QWidget>
 #include <filesystem>
@@ -185,6 +187,48 @@ TEST_F(FStatFensterQt, NeueLinieFragtNachDemGemessenenPunkt) {
   EXPECT_EQ(f->FStatSchnurLiniePnr(0).text(), "20");
   EXPECT_LT(KorIndex(Wert("301")), 0);
   MdiBild(*f, "Freie Stationierung: Polare Punkte", "quorvane-schnurgeruest.png");
+}
+
+// The default reflector height the window writes into "Refl.h." is shown
+// selected; typed over with Qt's own keys it is replaced, not appended to
+// ("2.000", never "1.3002.000"), and Enter takes 2.000 for the point.
+// Screenshots: the default shown, then the typed value.
+TEST_F(FStatFensterQt, VorgabeMitQtTastenUeberschrieben) {
+  auto* f = StationGerechnet();
+  ASSERT_NE(f, nullptr);
+  ui::user::click(f->FstatBerechnen(2));
+  ui::Grid& g = f->FStatPolarGitter;
+  ASSERT_TRUE(g.visible());
+  for (const char* zelle : {"201", "75", "100", "10"}) Zelle(g, zelle);
+  ASSERT_EQ(g.col(), 7);
+  ASSERT_EQ(g.text(), "1.300");
+  ASSERT_TRUE(g.textSelected());
+  auto* view = qobject_cast<QTableView*>(backend_->Widget(g));
+  ASSERT_NE(view, nullptr);
+  QCoreApplication::processEvents();
+  MdiBild(*f, "Freie Stationierung", "quorvane-fstat-vorgabe.png");
+  // A message box on the way (a text refused) is answered and named below.
+  QString meldung;
+  QTimer waechter;
+  QObject::connect(&waechter, &QTimer::timeout, [&meldung] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (!box || !box->isVisible() || box->buttons().isEmpty()) return;
+    meldung = box->text();
+    box->buttons().first()->click();
+  });
+  waechter.start(20);
+  view->setFocus();
+  QTest::keyClicks(view, "2.000");
+  QCoreApplication::processEvents();
+  EXPECT_EQ(g.text(), "2.000");
+  EXPECT_EQ(view->model()->data(view->currentIndex()).toString().toStdString(), "2.000");
+  MdiBild(*f, "Freie Stationierung", "quorvane-fstat-vorgabe-getippt.png");
+  QTest::keyClick(view, Qt::Key_Return);
+  QCoreApplication::processEvents();
+  waechter.stop();
+  EXPECT_TRUE(meldung.isEmpty()) << meldung.toStdString();
+  EXPECT_EQ(f->FstatPolarReflh[0], 2.0);
+  EXPECT_EQ(g.col(), 8);
 }
 
 }  // namespace

@@ -3,7 +3,9 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <optional>
 
+#include "shell/forms/Formularmodul.h"
 #include "store/Bibliotheksmodul.h"
 #include "store/Meldung.h"
 #include "store/Textdatei.h"
@@ -21,10 +23,22 @@ const char* const kBeschriftung[kZeilen] = {
     "Lagestatus",  "Lagegenauigk.", "Art d.Höhenb."};
 
 // The number at the start of a text with "." as the only decimal point
-// (nothing that reads as one gives 0).
+// (nothing that reads as one gives 0): the slot caption and the symbol.
 double NurPunktWert(const std::string& text) {
   return BibWertAusText(text.substr(0, text.find(',')));
 }
+
+// A value cell read as a number as a whole (FormZahlAusZelle), with "." as
+// its only decimal point: an empty cell is 0; a text that is no number, or
+// a number with a comma, is none.
+std::optional<double> Zellwert(const std::string& text) {
+  if (text.find(',') != std::string::npos) return std::nullopt;
+  return FormZahlAusZelle(text);
+}
+
+// The value rows: Punktstatus, Aktualität, Vermarkungsart, Bem.zur Verm.,
+// Lagestatus, Art d.Höhenb.
+constexpr int kZahlzeilen[] = {5, 6, 7, 8, 10, 12};
 
 // "Bem.zur Verm." as the cell shows it: two integer places and two
 // decimals, or, for a value they cannot hold (a key such as 124, read from
@@ -106,7 +120,7 @@ void QxEDBSPunktForm::EDBSPunktSetzeFelder() {
   Koordinatenspeicher& kor = Kor();
   ui::Grid& g = EDBSFlexgitter;
   int s = -1;
-  bemerkungGezeigt_.clear();
+  gezeigt_ = {};
   if (!Slot(BibWertAusText(EDBSPunktIndex.caption()), s)) {
     for (int r = 0; r < kZeilen; ++r) g.setTextMatrix(r, 1, "");
     return;
@@ -135,7 +149,7 @@ void QxEDBSPunktForm::EDBSPunktSetzeFelder() {
                                       a.Lagegenauigkeit,
                                       BibFormatDezimal(Wert(a.ArtHoehenbestimmung), 2)};
   for (int r = 0; r < kZeilen; ++r) g.setTextMatrix(r, 1, werte[r]);
-  bemerkungGezeigt_ = werte[8];
+  for (int r = 0; r < kZeilen; ++r) gezeigt_[static_cast<size_t>(r)] = werte[r];
 }
 
 bool QxEDBSPunktForm::EDBSPunktSetzeInfo() {
@@ -144,9 +158,35 @@ bool QxEDBSPunktForm::EDBSPunktSetzeInfo() {
   if (!Slot(NurPunktWert(EDBSPunktIndex.caption()), s)) return true;
   auto zelle = [&g](int r) -> const std::string& { return g.textMatrix(r, 1); };
 
+  Koordinatenspeicher& kor = Kor();
+  Punktattribute& a = kor.KorAttribute(s);
+  // A cell as the window showed it keeps the stored value.
+  auto wieGezeigt = [&](int r) {
+    return s < kor.KorAnzahl() && zelle(r) == gezeigt_[static_cast<size_t>(r)];
+  };
+  // Every other value cell shows a number, never read as the number it
+  // begins with: a text that is none is refused, the cursor in its cell,
+  // nothing written.
+  double wert[kZeilen] = {};
+  wert[5] = a.Punktstatus;
+  wert[6] = a.Aktualitaet;
+  wert[7] = a.Vermarkungsart;
+  wert[8] = a.BemerkungVermarkung;
+  wert[12] = a.ArtHoehenbestimmung;
+  for (int r : kZahlzeilen) {
+    if (wieGezeigt(r)) continue;
+    const std::optional<double> w = Zellwert(zelle(r));
+    if (!w) {
+      Meldung(FormKeineZahlText(zelle(r), kBeschriftung[r]), MeldungsKnoepfe::OK,
+              MeldungsSymbol::Ausruf);
+      FormGitterZelleZeigen(g, r, 1);
+      return false;
+    }
+    wert[r] = *w;
+  }
   // The four whole numbers must fit the record before anything is written.
   for (int r : {5, 6, 7, 12}) {
-    const double ganz = Ganz(NurPunktWert(zelle(r)));
+    const double ganz = Ganz(wert[r]);
     if (!Passt16(ganz)) {
       Meldung(std::string("Ungültiger Wert in \"") + kBeschriftung[r] + "\":\r" + zelle(r) +
                   "\rErlaubt sind ganze Zahlen von -32768 bis 32767 !",
@@ -154,21 +194,16 @@ bool QxEDBSPunktForm::EDBSPunktSetzeInfo() {
       return false;
     }
   }
-  Koordinatenspeicher& kor = Kor();
-  Punktattribute& a = kor.KorAttribute(s);
   a.Punktart = Ganz16(NurPunktWert(kor.KorSymbol(s)));
-  a.Punktstatus = Ganz16(NurPunktWert(zelle(5)));
-  a.Aktualitaet = Ganz16(NurPunktWert(zelle(6)));
-  a.Vermarkungsart = Ganz16(NurPunktWert(zelle(7)));
-  // The cell as it was shown keeps the stored value (the two decimals of
-  // the display may have rounded it).
-  if (s >= kor.KorAnzahl() || zelle(8) != bemerkungGezeigt_)
-    a.BemerkungVermarkung = NurPunktWert(zelle(8));
-  bemerkungGezeigt_ = zelle(8);
+  a.Punktstatus = Ganz16(wert[5]);
+  a.Aktualitaet = Ganz16(wert[6]);
+  a.Vermarkungsart = Ganz16(wert[7]);
+  a.BemerkungVermarkung = wert[8];
   a.Entstehung = zelle(9);
-  a.Lagestatus = BibTextAusWert(Wert(NurPunktWert(zelle(10))));
+  if (!wieGezeigt(10)) a.Lagestatus = BibTextAusWert(Wert(wert[10]));
   a.Lagegenauigkeit = zelle(11);
-  a.ArtHoehenbestimmung = Ganz16(NurPunktWert(zelle(12)));
+  a.ArtHoehenbestimmung = Ganz16(wert[12]);
+  for (int r = 0; r < kZeilen; ++r) gezeigt_[static_cast<size_t>(r)] = zelle(r);
   return true;
 }
 
@@ -181,14 +216,13 @@ void QxEDBSPunktForm::GitterZeichen(int& zeichen) {
     return;
   }
   if (z == 8) {
-    const std::string& text = g.text();
-    if (text.empty()) return;
-    g.setText(BibLinks(text, BibLaenge(text) - 1));
+    if (g.text().empty() && !g.textSelected()) return;
+    g.typeBackspace();
     ZurueckFreigeben(true);
     return;
   }
   if (z >= 32 && z != 255) {
-    g.setText(g.text() + Utf8AusCp1252(std::string(1, static_cast<char>(z))));
+    g.typeText(Utf8AusCp1252(std::string(1, static_cast<char>(z))));
     ZurueckFreigeben(true);
   }
 }

@@ -18,12 +18,17 @@
 // rounded (ties to even), read with "," or "." as decimal point when shown
 // and with "." only when saved ("2,6": 3 shown, 2 saved).
 //
-// Whole numbers of the cells: the number at the start of the text ("."
-// decimal point; none gives 0), rounded to the nearest integer, ties to
-// even. A value outside -32768 ... 32767 in rows 5, 6, 7 or 12 is refused
-// with a message and nothing is saved. "Bem.zur Verm." shows two decimals,
-// or the whole value when they cannot hold it (124); a cell left as shown
-// keeps the stored value.
+// Values of the cells (rows 5 to 8, 10, 12): the text read as a number as a
+// whole, "." its decimal point, an empty cell 0; a text that is no number
+// ("12a", "1.2.3", "0,75") is refused with a message naming the row, the
+// cursor goes into its cell and nothing is saved (never its leading number
+// taken). Whole numbers are rounded to the nearest integer, ties to even. A
+// value outside -32768 ... 32767 in rows 5, 6, 7 or 12 is refused with a
+// message and nothing is saved. "Bem.zur Verm." shows two decimals,
+// or the whole value when they cannot hold it (124). A value cell left as
+// the window showed it keeps the stored value, also where the display
+// cannot hold it ("Punktstatus" 12 shows as "*").
+#include <array>
 #include <string>
 
 #include "ui/Form.h"
@@ -59,7 +64,8 @@ class QxEDBSPunktForm : public ui::Form {
   // Writes rows 4 to 12 of column 1 into the attribute record of the slot
   // in EDBSPunktIndex (also a slot at or beyond the count; not a negative
   // one). The current cell stays. The store is not marked as changed.
-  // Returns false (nothing written) when a whole number is out of range.
+  // Returns false (nothing written) when a value cell shows no number or a
+  // whole number is out of range.
   bool EDBSPunktSetzeInfo();
 
   void onLoad() override;
@@ -69,7 +75,9 @@ class QxEDBSPunktForm : public ui::Form {
   void GitterZeichen(int& zeichen);
   void ZurueckFreigeben(bool an);
 
-  // The text of "Bem.zur Verm." as last shown or saved: a save that finds
-  // it unchanged keeps the stored value.
-  std::string bemerkungGezeigt_;
+  // The texts of the value cells as last shown or saved: a save that finds
+  // a cell unchanged keeps the stored value (a display may have rounded it,
+  // as the two decimals of "Bem.zur Verm.", or not hold it, as the one place
+  // of "Punktstatus" shows 12 as "*").
+  std::array<std::string, 13> gezeigt_;
 };

@@ -390,3 +390,22 @@ void FormGitterSpalteSetzen(ui::Grid& gitter, int spalte) {
   gitter.setCol(spalte);
   gitter.setFocus();
 }
+
+std::optional<double> FormZahlAusZelle(const std::string& text) {
+  const std::string t = BibTrimAlles(Wert(text));
+  if (t.empty()) return 0.0;
+  if (!BibIstDezimalzahl(t)) return std::nullopt;
+  return BibWertAusText(t);
+}
+
+std::string FormKeineZahlText(const std::string& text, const std::string& bezeichnung) {
+  return bezeichnung + ": \"" + BibTrimAlles(Wert(text)) +
+         "\" ist keine Zahl !\rDer Wert wird nicht übernommen; bitte korrigieren.";
+}
+
+void FormGitterZelleZeigen(ui::Grid& gitter, int zeile, int spalte) {
+  if (!gitter.form().isLoaded()) return;
+  if (zeile >= 0 && zeile < gitter.rows() && spalte >= 0 && spalte < gitter.cols())
+    gitter.select(zeile, spalte);
+  if (gitter.canHaveFocus()) gitter.setFocus();
+}

@@ -19,6 +19,7 @@
 // on the window thread and return nothing.
 #include <array>
 #include <functional>
+#include <optional>
 #include <set>
 #include <string>
 
@@ -239,3 +240,20 @@ void FormGitterZeilenErgaenzen(ui::Grid& gitter, int n);
 
 // Col := spalte, then the grid gets the focus.
 void FormGitterSpalteSetzen(ui::Grid& gitter, int spalte);
+
+// The value of a grid cell that holds a number, read as a whole, the one way
+// every grid reads a typed number: a cell that is empty or holds only blanks
+// gives 0 (no value typed); a decimal number as typed (an optional sign,
+// digits with at most one "." or ",", blanks around it) gives its value.
+// Any other text ("1.3002.000", "12a", "1,5,0", "-") is no number, never
+// read as the number it begins with: no value comes back, and the caller
+// refuses it with the message FormKeineZahlText, takes nothing and leaves the
+// cell showing the text (FormGitterZelleZeigen gives it the focus for
+// correction).
+std::optional<double> FormZahlAusZelle(const std::string& text);
+// The message of a cell text that is no number; `bezeichnung` names the cell
+// ("Zeile 1, Refl.h.").
+std::string FormKeineZahlText(const std::string& text, const std::string& bezeichnung);
+// The cursor into the cell and the focus to the grid (when it can take it),
+// so that a refused text can be corrected where it stands.
+void FormGitterZelleZeigen(ui::Grid& gitter, int zeile, int spalte);

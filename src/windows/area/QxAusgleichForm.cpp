@@ -197,7 +197,7 @@ void QxAusgleichForm::GitterKeyPress(int& zeichen) {
   }
   const std::string vorher = g.text();
   if (zeichen != 0 && FormSteuertastePruefen(zeichen) == 1)
-    g.setText(g.text() + Utf8AusCp1252(std::string(1, static_cast<char>(zeichen))));
+    g.typeText(Utf8AusCp1252(std::string(1, static_cast<char>(zeichen))));
   zeichen = 0;
   ZelleGetippt(g, vorher, offen_);
 }
@@ -207,7 +207,7 @@ void QxAusgleichForm::GitterKeyDown(int& taste, int) {
   const std::string vorher = g.text();
   switch (taste) {
     case ui::key::Back: {
-      if (!vorher.empty()) g.setText(BibLinks(vorher, BibLaenge(vorher) - 1));
+      g.typeBackspace();
       taste = 0;
       ZelleGetippt(g, vorher, offen_);
       return;

@@ -27,9 +27,10 @@ inline std::string Zahl(double wert, int breite, int dezimalen) {
 // A direction in gon with 4 decimals in [0, 400) as shown (BibFormatGon).
 inline std::string Gon(double wert, int breite) { return BibFormatGon(Wert(wert), breite, 4); }
 
-// A typed character (Windows-1252 code) appended to the grid's current cell.
+// A typed character (Windows-1252 code) appended to the grid's current cell
+// (in place of a text the window selected there).
 inline void ZeichenAnhaengen(ui::Grid& g, int zeichen) {
-  g.setText(g.text() + Utf8AusCp1252(std::string(1, static_cast<char>(zeichen))));
+  g.typeText(Utf8AusCp1252(std::string(1, static_cast<char>(zeichen))));
 }
 
 // The heading grid and the point grid of a window with a line or a station:

@@ -230,7 +230,9 @@ bool QxDisForm::DisGitterEinzel(int richtung) {
           MeldungsKnoepfe::OK, MeldungsSymbol::Ausruf);
     return false;
   }
-  paar.StreckeGemessen = BibWertAusText(text);
+  const std::optional<double> gemessen = StreckeDerZelle(p);
+  if (!gemessen) return false;
+  paar.StreckeGemessen = *gemessen;
   DisOhneStrecke = paar.StreckeGemessen == 0;
   BerechEntfernungskontrolle(paar.Rechts1, paar.Hoch1, paar.Rechts2, paar.Hoch2,
                              paar.StreckeGemessen, DisStreckeGerechnet, DisD, DisWS,
@@ -241,10 +243,17 @@ bool QxDisForm::DisGitterEinzel(int richtung) {
   return true;
 }
 
+std::optional<double> QxDisForm::StreckeDerZelle(int p) {
+  const Paar& paar = DisPaare[static_cast<size_t>(p)];
+  const std::string& zelle = DisGitter.textMatrix(2 * p + 1, 3);
+  if (!zelle.empty() && zelle == paar.StreckeZelle) return paar.StreckeGemessen;
+  return GitterZahl(2 * p + 1, 3);
+}
+
 double QxDisForm::GezeigteStrecke(int p) const {
   const Paar& paar = DisPaare[static_cast<size_t>(p)];
   const std::string& zelle = DisGitter.textMatrix(2 * p + 1, 3);
-  return zelle == paar.StreckeZelle ? paar.StreckeGemessen : BibWertAusText(zelle);
+  return zelle == paar.StreckeZelle ? paar.StreckeGemessen : FormZahlAusZelle(zelle).value_or(0);
 }
 
 void QxDisForm::PaarNachrechnen(int p) {
@@ -335,6 +344,14 @@ void QxDisForm::ZelleVerlassen(int zeile, int spalte) {
   const int zielZeile = g.row(), zielSpalte = g.col();
   ZelleNehmen(zeile, spalte);
   if (!isLoaded()) return;
+  // An S(gem) that is no number was refused (its message): it stays open,
+  // with the cursor.
+  const int p = (zeile - 1) / 2;
+  if (spalte == 3 && zeile % 2 == 1 && p <= kPaareMax && !FormZahlAusZelle(g.textMatrix(zeile, 3)) &&
+      g.textMatrix(zeile, 3) != DisPaare[static_cast<size_t>(p)].StreckeZelle) {
+    offen_ = {zeile, spalte};
+    return;
+  }
   // A click: the cursor where the user put it (the mouse rule follows); the
   // focus gone: where Enter put it.
   if (!fokusWeg && zielZeile < g.rows()) g.select(zielZeile, zielSpalte);
@@ -354,11 +371,9 @@ void QxDisForm::GitterTasteUnten(int& taste, int) {
     case ui::key::Left:
     case ui::key::Right:
       return;
-    case ui::key::Back: {
-      const std::string& t = g.text();
-      if (!t.empty()) g.setText(BibLinks(t, BibLaenge(t) - 1));
+    case ui::key::Back:
+      g.typeBackspace();
       return;
-    }
     case ui::key::Escape:
       DisGitterEnde(-1);
       return;
@@ -408,6 +423,10 @@ void QxDisForm::Hoch() {
   ui::Grid& g = DisGitter;
   const int z = g.row();
   if (z == 0) return;
+  // An S(gem) that is no number is not left upwards: its message, the
+  // cursor stays.
+  if (z % 2 == 1 && g.col() == 3 && (z - 1) / 2 <= kPaareMax && !StreckeDerZelle((z - 1) / 2))
+    return;
   const bool leer = BibTrimAlles(Wert(g.text())).empty();
   if (z % 2 == 0) {
     if (g.col() == 0 && leer) {
@@ -555,7 +574,9 @@ bool QxDisForm::DisSchreiben() {
     return false;
   }
   // Each pair with the S(gem) its cell shows: a cell typed over and not
-  // confirmed counts as typed.
+  // confirmed counts as typed; one that shows no number is refused.
+  for (int i : paare)
+    if (!StreckeDerZelle(i)) return false;
   for (int i : paare) DisPaare[static_cast<size_t>(i)].StreckeGemessen = GezeigteStrecke(i);
   const bool stapel = StapelLaeuft();
   if (!paare.empty()) {

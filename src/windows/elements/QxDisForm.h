@@ -124,6 +124,11 @@ class QxDisForm : public Berechnungsfenster {
   // The S(gem) the pair's cell shows: the stored value while the cell reads
   // as the window wrote it, else the cell's text (typed, not confirmed).
   double GezeigteStrecke(int p) const;
+  // The S(gem) of pair p as its cell shows it: the value the window wrote
+  // there (also one its display cannot hold, "****.***"), or the text read as
+  // a whole number (GitterZahl: none, after its message, for a text that is
+  // no number).
+  std::optional<double> StreckeDerZelle(int p);
   // After a look-up: a pair that shows S(ger) and whose two points are found
   // is computed again at once from the points it names and the S(gem) its
   // cell shows (S(ger), WS, D and its line), so that it never shows the

@@ -454,19 +454,20 @@ void QxOrthoForm::OrthoGitterAbszisse() { FormGitterSpalteSetzen(OrthoGitter, 4)
 
 void QxOrthoForm::OrthoGitterOrdinate() {
   ui::Grid& g = OrthoGitter;
-  ZeileBerechnen(g.row());
+  if (!ZeileBerechnen(g.row())) return;
   FormGitterSpalteSetzen(g, 5);
 }
 
-void QxOrthoForm::ZeileBerechnen(int z) {
+bool QxOrthoForm::ZeileBerechnen(int z) {
   ui::Grid& g = OrthoGitter;
   double werte[2];
   for (int i = 0; i < 2; ++i) {
-    std::string text = g.textMatrix(z, 3 + i);
-    werte[i] = BibWertAusText(text);
-    g.setTextMatrix(z, 3 + i, text);
+    const std::optional<double> w = GitterZahl(z, 3 + i);
+    if (!w) return false;
+    werte[i] = *w;
   }
   PunktBerechnen(z, BibTrimAlles(Wert(g.textMatrix(z, 0))), werte[0], werte[1]);
+  return true;
 }
 
 void QxOrthoForm::PunktBerechnen(int z, const std::string& pnr, double linie, double seitw) {
@@ -535,8 +536,14 @@ void QxOrthoForm::ZelleNehmen(int z, int c) {
 }
 
 void QxOrthoForm::ZelleVerlassen(int z, int c) {
-  ZelleNehmen(z, c);
   ui::Grid& g = OrthoGitter;
+  // A measurement that is no number is refused (its message): it stays
+  // open, with the cursor and the focus.
+  if ((c == 3 || c == 4) && z < g.rows() && !GitterZahl(z, c)) {
+    offen_ = {z, c};
+    return;
+  }
+  ZelleNehmen(z, c);
   // Left for another control: the cursor moves on as Enter moves it, so
   // that the grid, when it has the focus again, is not in a cell whose text
   // the next keys would append to.
@@ -575,6 +582,9 @@ bool QxOrthoForm::ZeileVerlassen(Weg weg) {
   }
   const int z = OrthoLetzteZeile;
   if (z < 0 || z >= g.rows() || Gespeichert(z) || element::ZeileLeer(g, z)) return true;
+  // A measurement that shows no number keeps the row: its message, the
+  // cursor in it.
+  if (!GitterZahlenLesbar(z, {3, 4})) return false;
   const std::string fehlt = Fehlend(z);
   if (fehlt.empty()) {
     // Stored as Enter in its symbol cell stores it; cancelled in "Punkt
@@ -644,7 +654,7 @@ int QxOrthoForm::ZeileSpeichern(int z) {
               MeldungsSymbol::Ausruf);
       return kAbgewiesen;
     }
-    ZeileBerechnen(z);
+    if (!ZeileBerechnen(z)) return kAbgewiesen;
   }
   if (Kor().KorAnzahl() >= kKorMaxPunkte && KorIndex(Wert(OrthoNeuPnr)) < 0) {
     Meldung("Der Koordinatenspeicher ist voll (" + std::to_string(kKorMaxPunkte) +

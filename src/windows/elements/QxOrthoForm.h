@@ -172,9 +172,10 @@ class QxOrthoForm : public Berechnungsfenster {
   // "Punkt schon vorhanden:" emptied it.
   bool NummerPruefen(int z);
   void PunktBerechnen(int z, const std::string& pnr, double linie, double seitw);
-  // Computes the point of grid row z from its cells ("," read as "." and
-  // written back).
-  void ZeileBerechnen(int z);
+  // Computes the point of grid row z from its cells, each read as a whole
+  // number (GitterZahl); false, with the message and the cursor in the cell,
+  // when one shows no number.
+  bool ZeileBerechnen(int z);
   void ZeileZeigen(int z, double rechts, double hoch);
   std::array<std::string, 3> Berechnungszellen(int z) const;
   bool ZeileBerechnet(int z) const;

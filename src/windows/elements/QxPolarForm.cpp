@@ -459,9 +459,9 @@ bool QxPolarForm::ZeileBerechnen(int z) {
   const std::string pnr = BibTrimAlles(Wert(g.textMatrix(z, 0)));
   double werte[3];
   for (int i = 0; i < 3; ++i) {
-    std::string text = g.textMatrix(z, 4 + i);
-    werte[i] = BibWertAusText(text);
-    g.setTextMatrix(z, 4 + i, text);
+    const std::optional<double> w = GitterZahl(z, 4 + i);
+    if (!w) return false;
+    werte[i] = *w;
   }
   return PunktBerechnen(z, pnr, werte[0], werte[1], werte[2]);
 }
@@ -540,8 +540,14 @@ void QxPolarForm::ZelleNehmen(int z, int c) {
 }
 
 void QxPolarForm::ZelleVerlassen(int z, int c) {
-  ZelleNehmen(z, c);
   ui::Grid& g = PolarGitter;
+  // A measurement that is no number is refused (its message): it stays
+  // open, with the cursor and the focus.
+  if (c >= 4 && c <= 6 && z < g.rows() && !GitterZahl(z, c)) {
+    offen_ = {z, c};
+    return;
+  }
+  ZelleNehmen(z, c);
   // Left for another control: the cursor moves on as Enter moves it, so
   // that the grid, when it has the focus again, is not in a cell whose text
   // the next keys would append to.
@@ -580,6 +586,9 @@ bool QxPolarForm::ZeileVerlassen(Weg weg) {
   }
   const int z = PolarLetzteZeile;
   if (z < 0 || z >= g.rows() || Gespeichert(z) || element::ZeileLeer(g, z)) return true;
+  // A measurement that shows no number keeps the row: its message, the
+  // cursor in it.
+  if (!GitterZahlenLesbar(z, {4, 5, 6})) return false;
   const std::string fehlt = Fehlend(z);
   if (fehlt.empty()) {
     // Stored as Enter in its symbol cell stores it; cancelled in "Punkt
@@ -676,6 +685,7 @@ int QxPolarForm::ZeileSpeichern(int z) {
               MeldungsSymbol::Ausruf);
       return kAbgewiesen;
     }
+    if (!GitterZahlenLesbar(z, {4, 5, 6})) return kAbgewiesen;
     if (!ZeileBerechnen(z)) {
       Meldung("Der Punkt " + pnr +
                   " kann nicht berechnet werden:\rStandpunkt und Anschlußpunkt fallen zusammen.",

@@ -136,8 +136,7 @@ void Berechnungsfenster::GitterBinden() {
     const int k = taste;
     taste = 0;  // the grid's own cursor keys never move the cursor
     if (k == ui::key::Back) {
-      const std::string& t = g.text();
-      if (!t.empty()) g.setText(BibLinks(t, BibLaenge(t) - 1));
+      g.typeBackspace();
     } else if (k == ui::key::Escape) {
       GitterEsc();
       return;
@@ -587,7 +586,7 @@ void Berechnungsfenster::GitterZeichen(int& zeichen) {
   if (art == Eingabe::Keine || zeichen == 0) return;
   if (art == Eingabe::Kennung && LeerzeichenAbweisen(zeichen)) return;
   if ((art == Eingabe::Text || art == Eingabe::Kennung) && FormSteuertastePruefen(zeichen) == 1) {
-    g.setText(g.text() + Utf8AusCp1252(std::string(1, static_cast<char>(zeichen))));
+    g.typeText(Utf8AusCp1252(std::string(1, static_cast<char>(zeichen))));
     return;
   }
   GitterZahlzeichen(g, zeichen, art == Eingabe::Zahl);
@@ -611,13 +610,39 @@ void Berechnungsfenster::ZellenwacheBinden(ui::Grid& g, OffeneZelle& offen,
   ui::chainBefore(g.onLostFocus, [verlassen] { verlassen(true); });
 }
 
+std::optional<double> Berechnungsfenster::GitterZahl(int zeile, int spalte) {
+  if (!r_.gitter) return std::nullopt;
+  ui::Grid& g = *r_.gitter;
+  const std::string& text = g.textMatrix(zeile, spalte);
+  if (const std::optional<double> wert = FormZahlAusZelle(text)) return wert;
+  const Abgewiesen jetzt{ui::DispatchScope::actions(), zeile, spalte, text};
+  const Abgewiesen& a = zahlAbgewiesen_;
+  const bool gesagt = a.aktion == jetzt.aktion && a.zeile == zeile && a.spalte == spalte &&
+                      a.text == text;
+  zahlAbgewiesen_ = jetzt;
+  if (!gesagt) {
+    std::string name = "Zeile " + std::to_string(zeile - g.fixedRows() + 1);
+    if (spalte >= 0 && spalte < static_cast<int>(r_.spalten.size()))
+      name += ", " + r_.spalten[static_cast<size_t>(spalte)].ueberschrift;
+    Meldung(FormKeineZahlText(text, name), MeldungsKnoepfe::OK, MeldungsSymbol::Ausruf);
+  }
+  FormGitterZelleZeigen(g, zeile, spalte);
+  return std::nullopt;
+}
+
+bool Berechnungsfenster::GitterZahlenLesbar(int zeile, std::initializer_list<int> spalten) {
+  for (int c : spalten)
+    if (!GitterZahl(zeile, c)) return false;
+  return true;
+}
+
 void Berechnungsfenster::GitterZahlzeichen(ui::Grid& g, int zeichen, bool piepen) {
   if (zeichen >= '0' && zeichen <= '9') {
-    g.setText(g.text() + static_cast<char>(zeichen));
+    g.typeText(std::string(1, static_cast<char>(zeichen)));
   } else if (zeichen == '-' || zeichen == '+') {
-    if (g.text().empty()) g.setText(std::string(1, static_cast<char>(zeichen)));
+    if (g.typingText().empty()) g.typeText(std::string(1, static_cast<char>(zeichen)));
   } else if (zeichen == ',' || zeichen == '.') {
-    g.setText(g.text() + ".");
+    g.typeText(".");
   } else if (zeichen >= 32 && piepen) {
     ui::beep();
   }

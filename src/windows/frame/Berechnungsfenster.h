@@ -67,8 +67,10 @@
 //    edge (not in the reduced layout).
 //  - Grid helpers: column widths and headings from the column table, typing
 //    by the column's input kind (no editor of its own: characters are
-//    appended, Backspace removes the last, Enter runs the column's step,
-//    every other key is the window's GitterTaste and is then consumed),
+//    appended, Backspace removes the last, a text the window selected in the
+//    cell (ui::Grid::setTextSelected) is replaced by the first key, Enter
+//    runs the column's step, every other key is the window's GitterTaste and
+//    is then consumed), numbers read from cells as a whole (GitterZahl),
 //    blanking, next row, hiding.
 //  - The connection switch (Anschlussanaus / Anschlussan / Anschlussaus) and
 //    the graphics erase tables (GrafikAnschlussLoeschen,
@@ -131,6 +133,7 @@
 // a window may keep its own name as a one-line forwarder.
 #include <functional>
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -433,8 +436,19 @@ class Berechnungsfenster : public ui::Form {
   void GitterZeichen(int& zeichen);
   // The number rule on any grid's current cell: a digit is appended, "-" and
   // "+" only to an empty cell, "," and "." append "."; any other character
-  // (32 and above) is dropped, with a beep when `piepen`.
+  // (32 and above) is dropped, with a beep when `piepen`. A selected text
+  // (ui::Grid::typingText) counts as empty: the first character replaces it.
   static void GitterZahlzeichen(ui::Grid& g, int zeichen, bool piepen);
+  // The number a cell of the data grid shows, read as a whole (FormZahlAusZelle:
+  // an empty cell is 0): none for a text that is no number ("1.3002.000",
+  // "12a"), after the message naming the cell by its row and its column's
+  // heading (once per user action for the same cell and text, however many
+  // steps of the action read it); the cursor and the focus go into the cell
+  // for correction.
+  std::optional<double> GitterZahl(int zeile, int spalte);
+  // Whether these cells of a row all show numbers (GitterZahl for each, in
+  // order; false at the first that does not).
+  bool GitterZahlenLesbar(int zeile, std::initializer_list<int> spalten);
   // A blank typed into a point-number or symbol field: the message, and the
   // character dropped (KeyPress of such a text box). true when refused.
   static bool LeerzeichenAbweisen(int& zeichen);
@@ -536,6 +550,12 @@ class Berechnungsfenster : public ui::Form {
   void StatusleistenZurueck();
 
   Rahmen r_;
+  // The cell text GitterZahl refused last, and in which user action.
+  struct Abgewiesen {
+    long aktion = -1;
+    int zeile = -1, spalte = -1;
+    std::string text;
+  } zahlAbgewiesen_;
   bool eingerichtet_ = false;
   bool menuesGesperrt_ = false;
   bool vgaGemerkt_ = false;

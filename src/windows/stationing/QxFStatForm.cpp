@@ -93,11 +93,13 @@ QxFStatForm::QxFStatForm() : Berechnungsfenster("QxFStatForm") {
       FstatAbwAnz(0).setCaption("Abw.anzeigen");
       FstatAbwAnz(1).setCaption("Abw.anzeigen");
     }
+    // Into the first row: a text its cell shows is selected, so the next
+    // keys type over it instead of appending.
     if (FStatGitter.enabled() && FStatGitter.visible()) {
-      FStatGitter.select(1, 0);
+      ZelleAnsteuern(FStatGitter, 1, 0);
       FStatGitter.setFocus();
     } else if (FStatPolarGitter.enabled() && FStatPolarGitter.visible()) {
-      FStatPolarGitter.setRow(1);
+      ZelleAnsteuern(FStatPolarGitter, 1, FStatPolarGitter.col());
       FStatPolarGitter.setFocus();
     }
   };

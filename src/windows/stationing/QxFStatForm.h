@@ -373,10 +373,25 @@ class QxFStatForm : public Berechnungsfenster, public TheoEmpfaenger {
   void PolarZelleVerlassen(int zeile, int spalte);
   // The text of a cell into its row's lists. A connection number is looked
   // up (with the single-point input when `nachfragen`; without it a number
-  // the store does not hold shows again the row's number in force). False
-  // when nothing was taken.
+  // the store does not hold shows again the row's number in force). A
+  // number cell (direction, zenith angle, distance, reflector height) whose
+  // text is no number as a whole (FormZahlAusZelle) is not taken: the
+  // message, the cell keeps its text, the cursor and the focus. False when
+  // nothing was taken.
   bool AnschlussZelleNehmen(int zeile, int spalte, bool nachfragen);
   bool PolarZelleNehmen(int zeile, int spalte);
+  // Whether a cell of a grid's number columns shows a number (an empty one
+  // counts as 0). One that does not stays open (`offen`) with its text; the
+  // message (unless `still`) and the cursor and the focus back into it.
+  bool ZahlzelleGueltig(ui::Grid& g, OffeneZelle& offen, int zeile, int spalte, bool still);
+  // A typed cell of either grid not taken yet (a number refused when the
+  // focus went to a button) is taken before a button acts; false (with the
+  // message, the cursor in the cell) while one shows no number.
+  bool OffeneZellenNehmen();
+  // The completion chain moves the cursor to (zeile, spalte): a text the
+  // cell holds (a preset such as the default reflector height, or an earlier
+  // entry) is selected, so the next key replaces it instead of appending.
+  static void ZelleAnsteuern(ui::Grid& g, int zeile, int spalte);
   // The point of polar entry z computed and shown in its row, which counts
   // from then on (the take-over stores it).
   void PolarZeileZeigen(int z);

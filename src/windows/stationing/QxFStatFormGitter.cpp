@@ -39,13 +39,27 @@ bool Vervollstaendigen(int taste) {
 }
 
 void ZeichenAnhaengen(ui::Grid& g, int zeichen) {
-  g.setText(g.text() + Utf8AusCp1252(std::string(1, static_cast<char>(zeichen))));
+  g.typeText(Utf8AusCp1252(std::string(1, static_cast<char>(zeichen))));
 }
+
+// The number columns of both grids: direction, zenith angle, slope
+// distance, reflector height.
+bool Zahlspalte(int spalte) { return spalte >= 4 && spalte <= 7; }
+
+// A number cell as a message names it: "Zeile 1, Refl.h.".
+std::string Zellname(int zeile, int spalte) {
+  static const char* const kKopf[] = {"Richtung", "Vertikal", "sDistanz", "Refl.h."};
+  return "Zeile " + std::to_string(zeile) + ", " + kKopf[spalte - 4];
+}
+
+// The value of a number cell checked before (FormZahlAusZelle); a text that
+// is no number counts as none.
+double Zahlwert(const std::string& text) { return FormZahlAusZelle(text).value_or(0); }
 
 // The zenith angle of a V cell's text: 100 gon (a horizontal sight) while
 // it is empty or 0.
 double Zenitwinkel(const std::string& v) {
-  const double w = BibWertAusText(v);
+  const double w = Zahlwert(v);
   return w != 0 ? w : 100;
 }
 
@@ -53,8 +67,15 @@ double Zenitwinkel(const std::string& v) {
 // a cell showing 0 then shows nothing, as a horizontal sight does.
 double ZenitwinkelNehmen(ui::Grid& g, int zeile) {
   const std::string v = g.textMatrix(zeile, 5);
-  if (BibWertAusText(v) == 0) g.setTextMatrix(zeile, 5, "");
+  if (const auto w = FormZahlAusZelle(v); w && *w == 0) g.setTextMatrix(zeile, 5, "");
   return Zenitwinkel(v);
+}
+
+// Whether the focus went from the grid to a button of its window: the
+// button's step takes (or refuses) what the grid shows.
+bool FokusAufKnopf(const ui::Grid& g) {
+  const ui::Control* c = g.form().activeControl();
+  return c && c != &g && c->kind() == ui::ControlKind::Button;
 }
 
 }  // namespace
@@ -107,7 +128,7 @@ void QxFStatForm::AnschlussGitterTaste(int& taste, int) {
       case ui::key::Back: {
         taste = 0;
         const std::string t = g.text();
-        if (!t.empty()) g.setText(BibLinks(t, BibLaenge(t) - 1));
+        g.typeBackspace();
         ZelleGetippt(g, t, anschlussOffen_);
         return;
       }
@@ -164,6 +185,7 @@ bool QxFStatForm::AnschlussZelleNehmen(int zeile, int spalte, bool nachfragen) {
     FstatBerechnen(1).setEnabled(an);
   };
   const std::string text = g.textMatrix(zeile, spalte);
+  if (!ZahlzelleGueltig(g, anschlussOffen_, zeile, spalte, false)) return false;
   switch (spalte) {
     case 0: {
       const std::string pnr = BibTrimAlles(Wert(text));
@@ -204,7 +226,7 @@ bool QxFStatForm::AnschlussZelleNehmen(int zeile, int spalte, bool nachfragen) {
     }
     case 4:
       berechnen(false);
-      FstatAnschlRichtung[k] = BibWertAusText(text);
+      FstatAnschlRichtung[k] = Zahlwert(text);
       FstatAnschlVertikal[k] = Zenitwinkel(g.textMatrix(zeile, 5));
       return true;
     case 5:
@@ -213,20 +235,65 @@ bool QxFStatForm::AnschlussZelleNehmen(int zeile, int spalte, bool nachfragen) {
       return true;
     case 6:
       berechnen(true);
-      FstatAnschlDistanz[k] = BibWertAusText(text);
+      FstatAnschlDistanz[k] = Zahlwert(text);
       return true;
     case 7:
       berechnen(true);
-      FstatAnschlReflh[k] = BibWertAusText(text);
+      FstatAnschlReflh[k] = Zahlwert(text);
       return true;
     default:
       return false;
   }
 }
 
+bool QxFStatForm::ZahlzelleGueltig(ui::Grid& g, OffeneZelle& offen, int zeile, int spalte,
+                                   bool still) {
+  if (!Zahlspalte(spalte) || FormZahlAusZelle(g.textMatrix(zeile, spalte))) return true;
+  // Not taken: the cell stays open with its text, for correction.
+  offen = {zeile, spalte};
+  if (still) return false;
+  Meldung(FormKeineZahlText(g.textMatrix(zeile, spalte), Zellname(zeile, spalte)),
+          MeldungsKnoepfe::OK, MeldungsSymbol::Ausruf, "Quorvane Freie Stationierung");
+  FormGitterZelleZeigen(g, zeile, spalte);
+  return false;
+}
+
+void QxFStatForm::ZelleAnsteuern(ui::Grid& g, int zeile, int spalte) {
+  g.select(zeile, spalte);
+  if (!g.text().empty()) g.setTextSelected(g.text());
+}
+
+bool QxFStatForm::OffeneZellenNehmen() {
+  // The connection rows count until the station is stored.
+  const bool anschluss = FstatSchritt != Schritt::PolarePunkte && FstatSchritt != Schritt::Mitteln;
+  if (anschluss) {
+    const OffeneZelle a = anschlussOffen_;
+    if (a.zeile >= 1) {
+      if (!ZahlzelleGueltig(FStatGitter, anschlussOffen_, a.zeile, a.spalte, false)) return false;
+      anschlussOffen_ = {};
+      AnschlussZelleVerlassen(a.zeile, a.spalte);
+      if (!isLoaded()) return false;
+    }
+    // A cell left showing no number (the view switched meanwhile) too.
+    ui::Grid& g = FStatGitter;
+    for (int r = 1; r < g.rows(); ++r)
+      for (int c = 4; c <= 7; ++c)
+        if (!ZahlzelleGueltig(g, anschlussOffen_, r, c, false)) return false;
+  }
+  const OffeneZelle p = polarOffen_;
+  if (p.zeile >= 1) {
+    if (!ZahlzelleGueltig(FStatPolarGitter, polarOffen_, p.zeile, p.spalte, false)) return false;
+    polarOffen_ = {};
+    PolarZelleNehmen(p.zeile, p.spalte);
+  }
+  return isLoaded();
+}
+
 void QxFStatForm::AnschlussZelleVerlassen(int zeile, int spalte) {
-  const ui::Grid& g = FStatGitter;
+  ui::Grid& g = FStatGitter;
   if (zeile < 1) return;
+  // A number refused for a button waits for the button's step (it says so).
+  if (!ZahlzelleGueltig(g, anschlussOffen_, zeile, spalte, FokusAufKnopf(g))) return;
   if (!AnschlussZelleNehmen(zeile, spalte, false) || spalte != 7) return;
   // A reflector height taken completes its row, which counts from then on.
   const int n = g.rows() <= 2 ? 1 : std::max(FstatAnzahl, zeile);
@@ -265,45 +332,48 @@ void QxFStatForm::AnschlussZelleAbschliessen(int taste) {
       if (runter) {
         if (i < n) {
           zeigerZeigen(i + 1);
-          g.setRow(i + 2);
+          ZelleAnsteuern(g, i + 2, 0);
           Opt().AktivesEingabefeld = 10;
         }
       } else {
-        g.setCol(4);
+        ZelleAnsteuern(g, g.row(), 4);
         Opt().AktivesEingabefeld = -1;
       }
       return;
     }
     case 4:
     case 5:
-      AnschlussZelleNehmen(g.row(), c, false);
+      if (!AnschlussZelleNehmen(g.row(), c, false)) return;
       if (runter) {
         if (i < n) {
           zeigerZeigen(i + 1);
-          g.setRow(i + 2);
+          ZelleAnsteuern(g, i + 2, c);
         }
       } else {
-        g.setCol(c + 1);
+        ZelleAnsteuern(g, g.row(), c + 1);
       }
       Opt().AktivesEingabefeld = -1;
       return;
     case 6: {
-      AnschlussZelleNehmen(g.row(), 6, false);
+      if (!AnschlussZelleNehmen(g.row(), 6, false)) return;
       // The row is counted only when its reflector height is completed.
       if (runter) {
         if (i < n) {
           zeigerZeigen(i + 1);
-          g.setRow(i + 2);
+          ZelleAnsteuern(g, i + 2, 6);
         }
       } else {
-        g.setCol(7);
-        if (g.text().empty()) g.setText(Zahl(FstatReflektorhoehe, N()));
+        // The default reflector height, shown selected: the first key types
+        // over it, Enter takes it.
+        if (g.textMatrix(g.row(), 7).empty())
+          g.setTextMatrix(g.row(), 7, Zahl(FstatReflektorhoehe, N()));
+        ZelleAnsteuern(g, g.row(), 7);
       }
       Opt().AktivesEingabefeld = -1;
       return;
     }
     case 7: {
-      AnschlussZelleNehmen(g.row(), 7, false);
+      if (!AnschlussZelleNehmen(g.row(), 7, false)) return;
       g.setLeftCol(0);
       if (runter) {
         Opt().AktivesEingabefeld = -1;
@@ -312,14 +382,14 @@ void QxFStatForm::AnschlussZelleAbschliessen(int taste) {
         Opt().AktivesEingabefeld = 10;
       }
       if (g.rows() <= 2) {
-        g.setCol(0);
+        ZelleAnsteuern(g, g.row(), 0);
         Opt().AktivesEingabefeld = 19;
         FstatAnzahl = 1;
         FstatText(17).setCaption("1");
         return;
       }
       if (g.row() == g.rows() - 1) g.setRows(g.rows() + 1);
-      g.setRow(g.row() + 1);
+      ZelleAnsteuern(g, g.row() + 1, g.col());
       ++i;
       zeigerZeigen(i);
       if (i > FstatAnzahl) {
@@ -514,7 +584,7 @@ void QxFStatForm::PolarGitterTaste(int& taste, int) {
     case ui::key::Back: {
       taste = 0;
       const std::string t = g.text();
-      if (!t.empty()) g.setText(BibLinks(t, BibLaenge(t) - 1));
+      g.typeBackspace();
       ZelleGetippt(g, t, polarOffen_);
       return;
     }
@@ -576,6 +646,7 @@ bool QxFStatForm::PolarZelleNehmen(int zeile, int spalte) {
     g.setTextMatrix(zeile, spalte, "");
     return false;
   }
+  if (!ZahlzelleGueltig(g, polarOffen_, zeile, spalte, false)) return false;
   const size_t i = static_cast<size_t>(z);
   const std::string text = g.textMatrix(zeile, spalte);
   switch (spalte) {
@@ -588,17 +659,17 @@ bool QxFStatForm::PolarZelleNehmen(int zeile, int spalte) {
       break;
     }
     case 4:
-      FstatPolarRichtung[i] = BibWertAusText(text);
+      FstatPolarRichtung[i] = Zahlwert(text);
       FstatPolarVertikal[i] = Zenitwinkel(g.textMatrix(zeile, 5));
       break;
     case 5:
       FstatPolarVertikal[i] = ZenitwinkelNehmen(g, zeile);
       break;
     case 6:
-      FstatPolarDistanz[i] = BibWertAusText(text);
+      FstatPolarDistanz[i] = Zahlwert(text);
       break;
     case 7:
-      FstatPolarReflh[i] = BibWertAusText(text);
+      FstatPolarReflh[i] = Zahlwert(text);
       break;
     default:
       FstatPolarSymbol[i] = text;
@@ -633,7 +704,11 @@ void QxFStatForm::PolarZeileZeigen(int z) {
 }
 
 void QxFStatForm::PolarZelleVerlassen(int zeile, int spalte) {
-  if (zeile >= 1) PolarZelleNehmen(zeile, spalte);
+  if (zeile < 1) return;
+  ui::Grid& g = FStatPolarGitter;
+  // A number refused for a button waits for the button's step (it says so).
+  if (!ZahlzelleGueltig(g, polarOffen_, zeile, spalte, FokusAufKnopf(g))) return;
+  PolarZelleNehmen(zeile, spalte);
 }
 
 bool QxFStatForm::PolarpunkteOffen() const {
@@ -673,12 +748,17 @@ bool QxFStatForm::PolarZeilenNehmen() {
   // A cell typed and not left yet (the window closed by its frame) first.
   const OffeneZelle offen = polarOffen_;
   polarOffen_ = {};
-  if (offen.zeile >= 1) PolarZelleNehmen(offen.zeile, offen.spalte);
+  if (offen.zeile >= 1 && !PolarZelleNehmen(offen.zeile, offen.spalte)) return false;
   for (int r = 1; r < g.rows(); ++r) {
+    // What a row shows is what is stored: a number cell that shows no number
+    // stops everything.
+    for (int c = 4; c <= 7; ++c)
+      if (!ZahlzelleGueltig(g, polarOffen_, r, c, false)) return false;
     std::string fehlt;
     switch (PolarZeilenstand(r, &fehlt)) {
       case Zeilenstand::Vollstaendig:
-        for (int c : {0, 4, 5, 6, 7, 8}) PolarZelleNehmen(r, c);
+        for (int c : {0, 4, 5, 6, 7, 8})
+          if (!PolarZelleNehmen(r, c)) return false;
         break;
       case Zeilenstand::Unvollstaendig: {
         const std::string pnr = BibTrimAlles(Wert(g.textMatrix(r, 0)));
@@ -722,24 +802,26 @@ void QxFStatForm::PolarZelleAbschliessen() {
   if (!PolarZelleNehmen(zeile, spalte)) return;
   switch (spalte) {
     case 0:
-      g.setCol(4);
+      ZelleAnsteuern(g, zeile, 4);
       return;
     case 4:
     case 5:
-      g.setCol(spalte + 1);
+      ZelleAnsteuern(g, zeile, spalte + 1);
       return;
     case 6:
-      g.setCol(7);
-      if (g.text().empty()) g.setText(Zahl(FstatReflektorhoehe, N()));
+      // The default reflector height, shown selected: the first key types
+      // over it, Enter takes it.
+      if (g.textMatrix(zeile, 7).empty()) g.setTextMatrix(zeile, 7, Zahl(FstatReflektorhoehe, N()));
+      ZelleAnsteuern(g, zeile, 7);
       return;
     case 7:
-      g.setCol(8);
+      ZelleAnsteuern(g, zeile, 8);
       PolarRingZeichnen(z);
       return;
     default: {
       PolarRingLoeschen();
       if (g.row() + 1 >= g.rows()) g.setRows(g.rows() + 1);
-      g.select(g.row() + 1, 0);
+      ZelleAnsteuern(g, g.row() + 1, 0);
       FStatGrafikPolar();
       FstatPolarZeiger = z + 1;
       FstatPolarAnzahl = std::max(FstatPolarAnzahl, z + 1);

@@ -160,6 +160,9 @@ void QxFStatForm::AnschlussVerlassen() {
 // The computation buttons
 
 void QxFStatForm::FstatBerechnenKlick(int index) {
+  // The buttons act on what the grids show: a cell left for the button is
+  // taken first, or the button is refused while one shows no number.
+  if (!OffeneZellenNehmen()) return;
   if (index == 0) FstatRechenart = 2;
   if (index == 1) FstatRechenart = 3;
   const Schritt s = FstatSchritt;
@@ -440,6 +443,7 @@ void QxFStatForm::Schnurgeruest() {
 // Residual switch, graphics, closing buttons
 
 void QxFStatForm::FstatAbwAnzKlick(int index) {
+  if (!OffeneZellenNehmen()) return;
   if (FstatGitterSichtbar) {
     FStatGitterAus(FStatGitter);
     Opt().AktivesEingabefeld = -1;

@@ -1,7 +1,10 @@
 #include "windows/stationing/QxPolygonForm.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <optional>
+#include <vector>
 
 #include "batch/StapelLauf.h"
 #include "batch/Stapelmodul.h"
@@ -168,8 +171,12 @@ QxPolygonForm::QxPolygonForm() : Berechnungsfenster("QxPolygonForm") {
   };
   zahlfeld(PolygonAnfWi, [this] { PolygonAnfStrecke.setFocus(); });
   zahlfeld(PolygonAnfStrecke, [this] {
-    PolygonGitter.select(0, 0);
-    PolygonGitter.setFocus();
+    // Into the first row; a number it shows is selected, so the next keys
+    // type over it instead of appending.
+    ui::Grid& g = PolygonGitter;
+    g.select(0, 0);
+    if (!g.text().empty()) g.setTextSelected(g.text());
+    g.setFocus();
   });
   zahlfeld(PolygonEndWi, [this] {
     if (PolygonEndZielPnr.visible()) PolygonEndZielPnr.setFocus();
@@ -576,18 +583,29 @@ bool QxPolygonForm::PolygonGitterLesen() {
             MeldungsKnoepfe::OK, MeldungsSymbol::Ausruf);
     return false;
   }
-  auto wert = [this](int zeile, int spalte, const std::string& text) {
+  // A cell's value: the replayed value behind the text it shows, or the
+  // text read as a whole number (GitterZahl); a text that is no number
+  // stops the computation with its message, the cursor in the cell.
+  auto wert = [this, &g](int zeile, int spalte) -> std::optional<double> {
+    const std::string& text = g.textMatrix(zeile, spalte);
     if (zeile < static_cast<int>(zellVorgaben_.size())) {
       const Vorgabe& v = zellVorgaben_[zeile][spalte - 1];
       if (!v.text.empty() && v.text == text) return v.wert;
     }
-    return BibWertAusText(text);
+    return GitterZahl(zeile, spalte);
   };
+  std::vector<std::array<double, 2>> werte(static_cast<size_t>(anzahl));
+  for (int i = 0; i < anzahl; ++i)
+    for (int spalte : {1, 2}) {
+      const std::optional<double> w = wert(i, spalte);
+      if (!w) return false;
+      werte[static_cast<size_t>(i)][static_cast<size_t>(spalte - 1)] = *w;
+    }
   PolygonAnzahl = anzahl;
   for (int i = 0; i < anzahl; ++i) {
     PolygonPnr[i] = Trim(g.textMatrix(i, 0));
-    PolygonWinkel[i] = wert(i, 1, g.textMatrix(i, 1));
-    PolygonStrecke[i] = wert(i, 2, g.textMatrix(i, 2));
+    PolygonWinkel[i] = werte[static_cast<size_t>(i)][0];
+    PolygonStrecke[i] = werte[static_cast<size_t>(i)][1];
     PolygonSymbol[i] = g.textMatrix(i, 3);
   }
   // The options, also for a traverse without new points.

@@ -146,8 +146,10 @@ TEST_F(EdbsPunkt, TippenRuecktasteEnterZurueck) {
 }
 
 // "Speichern" writes rows 4 to 12: number and coordinates stay as they were
-// to the last bit; whole numbers round half to even; a text that is no
-// number reads as 0, in row 12 too.
+// to the last bit; whole numbers round half to even; an empty cell is 0. A
+// cell whose text is no number as a whole ("abc", "0,75": "." is the only
+// decimal point) is refused with a message naming its row, the cursor in
+// its cell, and nothing is written (never its leading number or 0 taken).
 TEST_F(EdbsPunkt, Speichern) {
   Kor().KorRechts(7) = 4500007.123456789;
   Kor().KorHoch(7) = 0.1 + 0.2;
@@ -173,6 +175,23 @@ TEST_F(EdbsPunkt, Speichern) {
   setzen(10, "150.0");
   setzen(11, "3 cm");
   setzen(12, "abc");
+  const Punktattribute vorher = Kor().KorAttribute(7);
+  h->answerMessage(kMeldungOK, "Vermarkungsart: \"abc\" ist keine Zahl !");
+  ui::user::click(f->EDBSSpeichern);
+  EXPECT_TRUE(h->scriptDone());
+  EXPECT_TRUE(f->EDBSZurück.enabled());
+  EXPECT_EQ(f->EDBSFlexgitter.row(), 7);
+  EXPECT_EQ(f->activeControl(), &f->EDBSFlexgitter);
+  EXPECT_EQ(Wert1(7), "abc");
+  EXPECT_EQ(Kor().KorAttribute(7).Punktstatus, vorher.Punktstatus);
+  EXPECT_EQ(Kor().KorAttribute(7).Entstehung, vorher.Entstehung);
+
+  setzen(7, "");
+  h->answerMessage(kMeldungOK, "Art d.Höhenb.: \"abc\" ist keine Zahl !");
+  ui::user::click(f->EDBSSpeichern);
+  EXPECT_EQ(f->EDBSFlexgitter.row(), 12);
+  EXPECT_EQ(Kor().KorAttribute(7).Punktstatus, vorher.Punktstatus);
+  setzen(12, "");
   ui::user::click(f->EDBSSpeichern);
   EXPECT_FALSE(f->EDBSZurück.enabled());
   EXPECT_EQ(f->EDBSFlexgitter.row(), 12);
@@ -192,12 +211,17 @@ TEST_F(EdbsPunkt, Speichern) {
   EXPECT_EQ(Kor().KorSymbol(7), "2,6");
   EXPECT_FALSE(Kor().KoordinatenGeaendert);
 
-  // Row 12 with a fraction: half to even; a comma ends the number.
+  // Row 12 with a fraction: half to even; a comma is refused.
   setzen(12, "7.5");
   setzen(8, "0,75");
+  h->answerMessage(kMeldungOK, "Bem.zur Verm.: \"0,75\" ist keine Zahl !");
+  ui::user::click(f->EDBSSpeichern);
+  EXPECT_EQ(Kor().KorAttribute(7).ArtHoehenbestimmung, 0);
+  EXPECT_EQ(Kor().KorAttribute(7).BemerkungVermarkung, 2.25);
+  setzen(8, "0.75");
   ui::user::click(f->EDBSSpeichern);
   EXPECT_EQ(Kor().KorAttribute(7).ArtHoehenbestimmung, 8);
-  EXPECT_EQ(Kor().KorAttribute(7).BemerkungVermarkung, 0.0);
+  EXPECT_EQ(Kor().KorAttribute(7).BemerkungVermarkung, 0.75);
   // Saving without an edit changes nothing of the point either.
   f->EDBSPunktIndexSetzen("     6");
   const double r6 = Kor().KorRechts(6);

@@ -1,0 +1,356 @@
+// Every grid that reads a number from a cell reads it as a whole: a cell
+// whose text is no number is refused with a message, keeps its text, the
+// cursor and the focus, and nothing is taken from it; never is the number
+// it begins with taken ("1.3002.000" read as 1.3002). One table over the
+// grids (free stationing's connection and polar grids, the traverse,
+// Polare Punkte, Meßlinie, Entfernungskontrolle, the EDBS point window) and
+// three texts as the surveyor types them: a second decimal point, a letter,
+// commas. The number grids type "," as "." and drop letters, so there
+// "12a" arrives as 12 (taken: the cell shows 12) and "1,5,0" as "1.5.0"
+// (refused); the EDBS grid takes any character and reads "." only, so all
+// three are refused there.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "Fenstertest.h"
+#include "instruments/fenster/EDBSPunktForm.h"
+#include "store/Bibliotheksmodul.h"
+#include "store/Koordinatenmodul.h"
+#include "store/Meldung.h"
+#include "store/Optionsmodul.h"
+#include "store/Zustand.h"
+#include "ui/Grid.h"
+#include "windows/elements/Elementfenster.h"
+#include "windows/elements/QxDisForm.h"
+#include "windows/elements/QxOrthoForm.h"
+#include "windows/elements/QxPolarForm.h"
+#include "windows/stationing/QxFStatForm.h"
+#include "windows/stationing/QxPolygonForm.h"
+#include "windows/stationing/Stationierungsfenster.h"
+
+using fenstertest::Auftrag;
+using fenstertest::Eingeben;
+using fenstertest::Enter;
+using fenstertest::Punkt;
+using fenstertest::Zelle;
+
+namespace {
+
+void Registrieren() {
+  StationierungsfensterRegistrieren();
+  ElementfensterRegistrieren();
+  Einstellungen().OptRissabfrage = false;
+}
+
+void Zellen(ui::Grid& g, const std::vector<std::string>& texte) {
+  for (const std::string& t : texte) {
+    Zelle(g, t);
+    Enter(g);
+  }
+}
+
+// One number cell of a grid: the window brought to it (the cursor in the
+// cell, empty or showing a preset), the key or button that takes it, and
+// what was taken from it (nothing: the empty optional).
+struct Zahlzelle {
+  const char* name;
+  std::vector<Punkt> punkte;
+  bool jedesZeichen;  // the grid takes any character (the EDBS window)
+  std::function<ui::Grid&(Auftrag&)> bis;
+  std::function<void(ui::Grid&)> nehmen;
+  std::function<std::optional<double>()> genommen;
+};
+
+QxFStatForm& FStat() { return *ui::find<QxFStatForm>(); }
+
+QxFStatForm& FStatStation(Auftrag& job) {
+  auto& f = job.Oeffnen<QxFStatForm>(job.haupt().MenüKatasterFStat);
+  Eingeben(f.FstatStandPnr, "100");
+  Eingeben(f.FStatStandSym, "");
+  Eingeben(f.FStatInstrumentenHöhe, "1.5");
+  Eingeben(f.FStatReflektorHöhe, "1.3");
+  return f;
+}
+
+const std::vector<Punkt> kDrei = {{"11", 1000, 1100}, {"12", 1100, 1000}, {"13", 1000, 900}};
+const std::vector<Punkt> kLinie = {{"1000", 1000, 1000}, {"2000", 1000, 1100}};
+
+std::vector<Zahlzelle> Zellen() {
+  auto enter = [](ui::Grid& g) { Enter(g); };
+  std::vector<Zahlzelle> z;
+  z.push_back({"Anschlußpunkte, sDistanz", kDrei, false,
+               [](Auftrag& job) -> ui::Grid& {
+                 auto& f = FStatStation(job);
+                 Zellen(f.FStatGitter, {"11", "375", "100"});
+                 return f.FStatGitter;
+               },
+               enter,
+               [] {
+                 const QxFStatForm& f = FStat();
+                 return f.FStatGitter.col() == 7 ? std::optional<double>(f.FstatAnschlDistanz[0])
+                                                 : std::nullopt;
+               }});
+  z.push_back({"Anschlußpunkte, Refl.h.", kDrei, false,
+               [](Auftrag& job) -> ui::Grid& {
+                 auto& f = FStatStation(job);
+                 Zellen(f.FStatGitter, {"11", "375", "100", "100"});
+                 return f.FStatGitter;
+               },
+               enter,
+               [] {
+                 const QxFStatForm& f = FStat();
+                 return f.FstatAnzahl == 1 ? std::optional<double>(f.FstatAnschlReflh[0])
+                                           : std::nullopt;
+               }});
+  z.push_back({"Polare Punkte (Stationierung), Richtung", kDrei, false,
+               [](Auftrag& job) -> ui::Grid& {
+                 auto& f = FStatStation(job);
+                 Zellen(f.FStatGitter, {"11", "375", "100", "100", "", "12", "75", "100", "100", "",
+                                        "13", "175", "100", "100", ""});
+                 ui::user::click(f.FstatBerechnen(0));
+                 ui::user::click(f.FstatBerechnen(2));
+                 Zellen(f.FStatPolarGitter, {"201"});
+                 return f.FStatPolarGitter;
+               },
+               enter,
+               [] {
+                 const QxFStatForm& f = FStat();
+                 return f.FStatPolarGitter.col() == 5
+                            ? std::optional<double>(f.FstatPolarRichtung[0])
+                            : std::nullopt;
+               }});
+  z.push_back({"Polare Punkte (Stationierung), Refl.h.", kDrei, false,
+               [](Auftrag& job) -> ui::Grid& {
+                 auto& f = FStatStation(job);
+                 Zellen(f.FStatGitter, {"11", "375", "100", "100", "", "12", "75", "100", "100", "",
+                                        "13", "175", "100", "100", ""});
+                 ui::user::click(f.FstatBerechnen(0));
+                 ui::user::click(f.FstatBerechnen(2));
+                 Zellen(f.FStatPolarGitter, {"201", "75", "100", "10"});
+                 return f.FStatPolarGitter;
+               },
+               enter,
+               [] {
+                 const QxFStatForm& f = FStat();
+                 return !f.FStatPolarGitter.textMatrix(1, 1).empty()
+                            ? std::optional<double>(f.FstatPolarReflh[0])
+                            : std::nullopt;
+               }});
+  // The traverse reads its grid when it is computed.
+  z.push_back({"Polygonzug, Strecke",
+               {{"200", 1000, 1000}, {"300", 1200, 1000}},
+               false,
+               [](Auftrag& job) -> ui::Grid& {
+                 auto& f = job.Oeffnen<QxPolygonForm>(job.haupt().MenüKatasterPolygon);
+                 Eingeben(f.PolygonAnfPnr, "200");
+                 Eingeben(f.PolygonAnfStrecke, "100");
+                 Zellen(f.PolygonGitter, {"1", "200"});
+                 return f.PolygonGitter;
+               },
+               [](ui::Grid& g) {
+                 auto& f = *ui::find<QxPolygonForm>();
+                 Zellen(g, {"", ""});
+                 Enter(g);  // the empty number: on to the end point
+                 Eingeben(f.PolygonEndPnr, "300");
+                 ui::user::click(f.PolygonRechnen);
+               },
+               [] {
+                 const QxPolygonForm& f = *ui::find<QxPolygonForm>();
+                 return f.PolygonRechnen.caption() == "Messung anzeigen"
+                            ? std::optional<double>(f.PolygonStrecke[0])
+                            : std::nullopt;
+               }});
+  z.push_back({"Polare Punkte, Strecke", kLinie, false,
+               [](Auftrag& job) -> ui::Grid& {
+                 auto& f = job.Oeffnen<QxPolarForm>(job.haupt().ImageVR1970);
+                 Eingeben(f.PolarAnfPnr, "1000");
+                 Eingeben(f.PolarEndPnr, "2000");
+                 Eingeben(f.PolarOrientierung, "");
+                 Eingeben(f.PolarGemStrecke, "");
+                 Zellen(f.PolarGitter, {"700", "100", ""});
+                 return f.PolarGitter;
+               },
+               enter,
+               [] {
+                 const QxPolarForm& f = *ui::find<QxPolarForm>();
+                 if (f.PolarGitter.textMatrix(0, 1).empty()) return std::optional<double>();
+                 // Hz 100 from due north: the distance is the Rechts offset.
+                 return std::optional<double>(BibWertAusText(f.PolarGitter.textMatrix(0, 1)) -
+                                              1000);
+               }});
+  z.push_back({"Meßlinie, Seitw.", kLinie, false,
+               [](Auftrag& job) -> ui::Grid& {
+                 auto& f = job.Oeffnen<QxOrthoForm>(job.haupt().ImageVR2200);
+                 Eingeben(f.OrthoAnfPnr, "1000");
+                 Eingeben(f.OrthoEndPnr, "2000");
+                 Eingeben(f.OrthoAnlegemass, "");
+                 Eingeben(f.OrthoEndmass, "");
+                 Zellen(f.OrthoGitter, {"800", "30"});
+                 return f.OrthoGitter;
+               },
+               enter,
+               [] {
+                 const QxOrthoForm& f = *ui::find<QxOrthoForm>();
+                 if (f.OrthoGitter.textMatrix(0, 1).empty()) return std::optional<double>();
+                 // The line runs north: a positive offset lies east.
+                 return std::optional<double>(BibWertAusText(f.OrthoGitter.textMatrix(0, 1)) -
+                                              1000);
+               }});
+  z.push_back({"Entfernungskontrolle, S(gem)", kLinie, false,
+               [](Auftrag& job) -> ui::Grid& {
+                 auto& f = job.Oeffnen<QxDisForm>(job.haupt().ImageVR2210);
+                 Zellen(f.DisGitter, {"1000", "2000"});
+                 return f.DisGitter;
+               },
+               enter,
+               [] {
+                 const QxDisForm& f = *ui::find<QxDisForm>();
+                 if (f.DisGitter.textMatrix(1, 5).empty()) return std::optional<double>();
+                 return std::optional<double>(f.DisPaare[0].StreckeGemessen);
+               }});
+  z.push_back({"EDBS- Punkt, Punktstatus", kLinie, true,
+               [](Auftrag&) -> ui::Grid& {
+                 auto f = ui::open<QxEDBSPunktForm>();
+                 f->EDBSPunktIndexSetzen("     0");
+                 ui::user::clickCell(f->EDBSFlexgitter, 5, 1);
+                 for (int n = 0; n < 20 && !f->EDBSFlexgitter.text().empty(); ++n)
+                   ui::user::key(f->EDBSFlexgitter, ui::key::Back);
+                 return f->EDBSFlexgitter;
+               },
+               [](ui::Grid&) { ui::user::click(ui::find<QxEDBSPunktForm>()->EDBSSpeichern); },
+               [] {
+                 const auto* f = ui::find<QxEDBSPunktForm>();
+                 if (f->EDBSZurück.enabled()) return std::optional<double>();
+                 return std::optional<double>(Kor().KorAttribute(0).Punktstatus);
+               }});
+  return z;
+}
+
+struct Text {
+  const char* getippt;
+  const char* zahlgitter;      // what a number grid shows; null: the typed text
+  std::optional<double> wert;  // what a number grid takes; none: refused
+};
+
+class GitterZahlen : public fenstertest::Fenstertestfall {
+ protected:
+  GitterZahlen() : Fenstertestfall({}, Registrieren) {}
+};
+
+TEST_F(GitterZahlen, NurGanzeZahlenWerdenGelesen) {
+  const Text texte[] = {
+      {"1.3002.000", nullptr, std::nullopt}, {"12a", "12", 12.0}, {"1,5,0", "1.5.0", std::nullopt}};
+  for (const Zahlzelle& zelle : Zellen()) {
+    for (const Text& text : texte) {
+      SCOPED_TRACE(std::string(zelle.name) + ": " + text.getippt);
+      Neu(zelle.punkte);
+      ui::Grid& g = zelle.bis(*job_);
+      const int zeile = g.row(), spalte = g.col();
+      Zelle(g, text.getippt);
+      const std::string gezeigt =
+          zelle.jedesZeichen || !text.zahlgitter ? text.getippt : text.zahlgitter;
+      ASSERT_EQ(g.text(), gezeigt);
+      const bool abgewiesen = zelle.jedesZeichen || !text.wert;
+      if (abgewiesen) job_->h.answerMessage(kMeldungOK, "\"" + gezeigt + "\" ist keine Zahl !");
+      zelle.nehmen(g);
+      EXPECT_TRUE(job_->h.scriptDone());
+      const std::optional<double> w = zelle.genommen();
+      if (abgewiesen) {
+        EXPECT_FALSE(w.has_value()) << *w;
+        // The cell as typed, the cursor and the focus in it.
+        EXPECT_EQ(g.textMatrix(zeile, spalte), gezeigt);
+        EXPECT_EQ(g.row(), zeile);
+        EXPECT_EQ(g.col(), spalte);
+        EXPECT_EQ(g.form().activeControl(), &g);
+      } else {
+        ASSERT_TRUE(w.has_value());
+        EXPECT_NEAR(*w, *text.wert, 1e-9);
+      }
+    }
+  }
+}
+
+// A refused text holds whichever way its cell is left, with one message
+// each time: Enter, a click into another row, a click into another field (the
+// cursor and the focus come back to the cell), the button that acts on the
+// grid (refused: the station is not computed, no point stored). Free
+// stationing's connection grid (the third row's reflector height) and polar
+// grid (the second row's reflector height, typed over the default; the
+// first row shows its point).
+TEST_F(GitterZahlen, AbgewieseneZelleHaeltJedenWeg) {
+  enum class Weg { Enter, KlickZeile, KlickFeld, Knopf };
+  const std::pair<Weg, const char*> wege[] = {{Weg::Enter, "Enter"},
+                                              {Weg::KlickZeile, "Klick in eine andere Zeile"},
+                                              {Weg::KlickFeld, "Klick in ein anderes Feld"},
+                                              {Weg::Knopf, "Knopf"}};
+  for (const bool polar : {false, true}) {
+    for (const auto& [weg, name] : wege) {
+      SCOPED_TRACE(std::string(polar ? "Polare Punkte, " : "Anschlußpunkte, ") + name);
+      Neu(kDrei);
+      auto& f = FStatStation(*job_);
+      ui::Grid& a = f.FStatGitter;
+      Zellen(a, {"11", "375", "100", "100", "", "12", "75", "100", "100", ""});
+      ui::Grid* g = &a;
+      if (polar) {
+        Zellen(a, {"13", "175", "100", "100", ""});
+        ui::user::click(f.FstatBerechnen(0));
+        ui::user::click(f.FstatBerechnen(2));
+        g = &f.FStatPolarGitter;
+        Zellen(*g, {"200", "75", "100", "20", "", "", "201", "75", "100", "10"});
+      } else {
+        Zellen(a, {"13", "175", "100", "100"});
+      }
+      const int zeile = g->row();
+      ASSERT_EQ(g->col(), 7);
+      ASSERT_TRUE(g->textSelected());
+      Zelle(*g, "1.3.5");
+      const size_t vorher = job_->h.messages().size();
+      job_->h.answerMessage(kMeldungOK, "Refl.h.: \"1.3.5\" ist keine Zahl !");
+      switch (weg) {
+        case Weg::Enter:
+          Enter(*g);
+          break;
+        case Weg::KlickZeile:
+          ui::user::clickCell(*g, zeile + 1, 0);
+          break;
+        case Weg::KlickFeld:
+          ui::user::click(f.FStatStandSym);
+          break;
+        case Weg::Knopf:
+          ui::user::click(f.FstatBerechnen(polar ? 2 : 0));
+          break;
+      }
+      EXPECT_TRUE(job_->h.scriptDone());
+      EXPECT_EQ(job_->h.messages().size(), vorher + 1);
+      EXPECT_EQ(g->textMatrix(zeile, 7), "1.3.5");
+      EXPECT_EQ(g->row(), zeile);
+      EXPECT_EQ(g->col(), 7);
+      EXPECT_EQ(f.activeControl(), g);
+      if (polar) {
+        EXPECT_EQ(f.FstatPolarReflh[1], 0.0);
+        EXPECT_EQ(g->textMatrix(2, 1), "");
+        EXPECT_LT(KorIndex(Wert("200")), 0);
+        EXPECT_LT(KorIndex(Wert("201")), 0);
+      } else {
+        EXPECT_EQ(f.FstatAnzahl, 2);
+        EXPECT_EQ(f.FstatAnschlReflh[2], 0.0);
+        EXPECT_FALSE(f.FStatAbwGitter.visible());
+      }
+      // Corrected, the row counts.
+      for (int n = 0; n < 20 && !g->text().empty(); ++n) fenstertest::Taste(*g, ui::key::Back);
+      Zelle(*g, "1.35");
+      Enter(*g);
+      if (polar)
+        EXPECT_EQ(f.FstatPolarReflh[1], 1.35);
+      else
+        EXPECT_EQ(f.FstatAnschlReflh[2], 1.35);
+    }
+  }
+}
+
+}  // namespace
