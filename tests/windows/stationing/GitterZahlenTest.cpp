@@ -276,79 +276,149 @@ TEST_F(GitterZahlen, NurGanzeZahlenWerdenGelesen) {
 }
 
 // A refused text holds whichever way its cell is left, with one message
-// each time: Enter, a click into another row, a click into another field (the
-// cursor and the focus come back to the cell), the button that acts on the
-// grid (refused: the station is not computed, no point stored). Free
-// stationing's connection grid (the third row's reflector height) and polar
-// grid (the second row's reflector height, typed over the default; the
-// first row shows its point).
+// each time: Enter, a click into another row, a click into another field,
+// the window's button that acts on the rows (free stationing: "Rechnen
+// Helmert", "Pkte übernehmen"; Polare Punkte and Meßlinie: closing button 2,
+// which ends the station or line; Entfernungskontrolle: OK). The cell keeps
+// its text, the cursor and the focus, nothing is computed or stored from
+// it; corrected and confirmed, it counts.
+struct Abweisung {
+  const char* name;
+  std::vector<Punkt> punkte;
+  std::function<ui::Grid&(Auftrag&)> bis;  // the cursor in the cell
+  int andereZeile;
+  std::function<ui::Control*()> feld;  // another field to click into
+  std::function<ui::Button&()> knopf;
+  std::function<bool()> genommen;  // something computed or stored from the row
+};
+
+std::vector<Abweisung> Abweisungen() {
+  std::vector<Abweisung> a;
+  a.push_back({"Anschlußpunkte, Refl.h.", kDrei,
+               [](Auftrag& job) -> ui::Grid& {
+                 auto& f = FStatStation(job);
+                 Zellen(f.FStatGitter, {"11", "375", "100", "100", "", "12", "75", "100", "100", "",
+                                        "13", "175", "100", "100"});
+                 return f.FStatGitter;
+               },
+               4, [] { return &FStat().FStatStandSym; },
+               []() -> ui::Button& { return FStat().FstatBerechnen(0); },
+               [] {
+                 const QxFStatForm& f = FStat();
+                 return f.FstatAnzahl != 2 || f.FstatAnschlReflh[2] != 0 ||
+                        f.FStatAbwGitter.visible();
+               }});
+  a.push_back(
+      {"Polare Punkte (Stationierung), Refl.h.", kDrei,
+       [](Auftrag& job) -> ui::Grid& {
+         auto& f = FStatStation(job);
+         Zellen(f.FStatGitter, {"11", "375", "100", "100", "", "12", "75", "100", "100", "", "13",
+                                "175", "100", "100", ""});
+         ui::user::click(f.FstatBerechnen(0));
+         ui::user::click(f.FstatBerechnen(2));
+         // A first row that shows its point, then the row being typed.
+         Zellen(f.FStatPolarGitter, {"200", "75", "100", "20", "", "", "201", "75", "100", "10"});
+         return f.FStatPolarGitter;
+       },
+       3, [] { return &FStat().FStatStandSym; },
+       []() -> ui::Button& { return FStat().FstatBerechnen(2); },
+       [] {
+         const QxFStatForm& f = FStat();
+         return f.FstatPolarReflh[1] != 0 || !f.FStatPolarGitter.textMatrix(2, 1).empty() ||
+                KorIndex(Wert("200")) >= 0 || KorIndex(Wert("201")) >= 0;
+       }});
+  a.push_back({"Polare Punkte, Strecke", kLinie,
+               [](Auftrag& job) -> ui::Grid& {
+                 auto& f = job.Oeffnen<QxPolarForm>(job.haupt().ImageVR1970);
+                 Eingeben(f.PolarAnfPnr, "1000");
+                 Eingeben(f.PolarEndPnr, "2000");
+                 Eingeben(f.PolarOrientierung, "");
+                 Eingeben(f.PolarGemStrecke, "");
+                 Zellen(f.PolarGitter, {"700", "100", ""});
+                 return f.PolarGitter;
+               },
+               1, [] { return static_cast<ui::Control*>(nullptr); },
+               []() -> ui::Button& { return ui::find<QxPolarForm>()->PolarEnd(2); },
+               [] {
+                 return !ui::find<QxPolarForm>()->PolarGitter.textMatrix(0, 1).empty() ||
+                        KorIndex(Wert("700")) >= 0;
+               }});
+  a.push_back({"Meßlinie, Seitw.", kLinie,
+               [](Auftrag& job) -> ui::Grid& {
+                 auto& f = job.Oeffnen<QxOrthoForm>(job.haupt().ImageVR2200);
+                 Eingeben(f.OrthoAnfPnr, "1000");
+                 Eingeben(f.OrthoEndPnr, "2000");
+                 Eingeben(f.OrthoAnlegemass, "");
+                 Eingeben(f.OrthoEndmass, "");
+                 Zellen(f.OrthoGitter, {"800", "30"});
+                 return f.OrthoGitter;
+               },
+               1, [] { return static_cast<ui::Control*>(nullptr); },
+               []() -> ui::Button& { return ui::find<QxOrthoForm>()->OrthoEnd(2); },
+               [] {
+                 return !ui::find<QxOrthoForm>()->OrthoGitter.textMatrix(0, 1).empty() ||
+                        KorIndex(Wert("800")) >= 0;
+               }});
+  a.push_back({"Entfernungskontrolle, S(gem)", kLinie,
+               [](Auftrag& job) -> ui::Grid& {
+                 auto& f = job.Oeffnen<QxDisForm>(job.haupt().ImageVR2210);
+                 Zellen(f.DisGitter, {"1000", "2000"});
+                 return f.DisGitter;
+               },
+               2, [] { return static_cast<ui::Control*>(nullptr); },
+               []() -> ui::Button& { return ui::find<QxDisForm>()->DisEnd10; },
+               [] { return !ui::find<QxDisForm>()->DisGitter.textMatrix(1, 5).empty(); }});
+  return a;
+}
+
 TEST_F(GitterZahlen, AbgewieseneZelleHaeltJedenWeg) {
   enum class Weg { Enter, KlickZeile, KlickFeld, Knopf };
   const std::pair<Weg, const char*> wege[] = {{Weg::Enter, "Enter"},
                                               {Weg::KlickZeile, "Klick in eine andere Zeile"},
                                               {Weg::KlickFeld, "Klick in ein anderes Feld"},
                                               {Weg::Knopf, "Knopf"}};
-  for (const bool polar : {false, true}) {
+  for (const Abweisung& fall : Abweisungen()) {
     for (const auto& [weg, name] : wege) {
-      SCOPED_TRACE(std::string(polar ? "Polare Punkte, " : "Anschlußpunkte, ") + name);
-      Neu(kDrei);
-      auto& f = FStatStation(*job_);
-      ui::Grid& a = f.FStatGitter;
-      Zellen(a, {"11", "375", "100", "100", "", "12", "75", "100", "100", ""});
-      ui::Grid* g = &a;
-      if (polar) {
-        Zellen(a, {"13", "175", "100", "100", ""});
-        ui::user::click(f.FstatBerechnen(0));
-        ui::user::click(f.FstatBerechnen(2));
-        g = &f.FStatPolarGitter;
-        Zellen(*g, {"200", "75", "100", "20", "", "", "201", "75", "100", "10"});
-      } else {
-        Zellen(a, {"13", "175", "100", "100"});
-      }
-      const int zeile = g->row();
-      ASSERT_EQ(g->col(), 7);
-      ASSERT_TRUE(g->textSelected());
-      Zelle(*g, "1.3.5");
+      SCOPED_TRACE(std::string(fall.name) + ", " + name);
+      Neu(fall.punkte);
+      ui::Grid& g = fall.bis(*job_);
+      const int zeile = g.row(), spalte = g.col();
+      Zelle(g, "1.3.5");
+      ASSERT_EQ(g.text(), "1.3.5");
+      ui::Control* feld = fall.feld();
+      if (weg == Weg::KlickFeld && !feld) continue;
       const size_t vorher = job_->h.messages().size();
-      job_->h.answerMessage(kMeldungOK, "Refl.h.: \"1.3.5\" ist keine Zahl !");
+      const std::string dru = Auftrag::Bytes(job_->Protokoll());
+      job_->h.answerMessage(kMeldungOK, ": \"1.3.5\" ist keine Zahl !");
       switch (weg) {
         case Weg::Enter:
-          Enter(*g);
+          Enter(g);
           break;
         case Weg::KlickZeile:
-          ui::user::clickCell(*g, zeile + 1, 0);
+          ui::user::clickCell(g, fall.andereZeile, 0);
           break;
         case Weg::KlickFeld:
-          ui::user::click(f.FStatStandSym);
+          ui::user::click(*feld);
           break;
         case Weg::Knopf:
-          ui::user::click(f.FstatBerechnen(polar ? 2 : 0));
+          ui::user::click(fall.knopf());
           break;
       }
       EXPECT_TRUE(job_->h.scriptDone());
       EXPECT_EQ(job_->h.messages().size(), vorher + 1);
-      EXPECT_EQ(g->textMatrix(zeile, 7), "1.3.5");
-      EXPECT_EQ(g->row(), zeile);
-      EXPECT_EQ(g->col(), 7);
-      EXPECT_EQ(f.activeControl(), g);
-      if (polar) {
-        EXPECT_EQ(f.FstatPolarReflh[1], 0.0);
-        EXPECT_EQ(g->textMatrix(2, 1), "");
-        EXPECT_LT(KorIndex(Wert("200")), 0);
-        EXPECT_LT(KorIndex(Wert("201")), 0);
-      } else {
-        EXPECT_EQ(f.FstatAnzahl, 2);
-        EXPECT_EQ(f.FstatAnschlReflh[2], 0.0);
-        EXPECT_FALSE(f.FStatAbwGitter.visible());
-      }
-      // Corrected, the row counts.
-      for (int n = 0; n < 20 && !g->text().empty(); ++n) fenstertest::Taste(*g, ui::key::Back);
-      Zelle(*g, "1.35");
-      Enter(*g);
-      if (polar)
-        EXPECT_EQ(f.FstatPolarReflh[1], 1.35);
-      else
-        EXPECT_EQ(f.FstatAnschlReflh[2], 1.35);
+      ASSERT_TRUE(g.form().isLoaded());
+      EXPECT_EQ(g.textMatrix(zeile, spalte), "1.3.5");
+      EXPECT_EQ(g.row(), zeile);
+      EXPECT_EQ(g.col(), spalte);
+      EXPECT_EQ(g.form().activeControl(), &g);
+      EXPECT_FALSE(fall.genommen());
+      EXPECT_EQ(Auftrag::Bytes(job_->Protokoll()), dru);
+      // Corrected and confirmed, the cell counts and the cursor moves on.
+      for (int n = 0; n < 20 && !g.text().empty(); ++n) fenstertest::Taste(g, ui::key::Back);
+      Zelle(g, "1.35");
+      Enter(g);
+      EXPECT_TRUE(fall.genommen());
+      EXPECT_FALSE(g.row() == zeile && g.col() == spalte);
     }
   }
 }
