@@ -1,7 +1,8 @@
 // Fuzzes the coordinate-file readers: DateiKoordinatenLesen with every
 // registered Dateiformatcode (KOR, Katasteramt, Elcovision, GeoMap, GSI, free
 // format, GEOGRAF, EDBS, ALK), the smaller KOR readers (point range, point
-// list, value list, line count) and the KOR line readers themselves.
+// list, value list, line count), the KOR line readers themselves and the
+// whole-file checks of geographic coordinates and the Höhenliste.
 //
 // Input: byte 1 picks the reader, byte 2 the mode of a second reading into
 // the filled store (0 append, -1 only new numbers), bytes 3 to 12 the column
@@ -132,11 +133,22 @@ void KleineLeser(const std::string& datei, std::string_view inhalt) {
 
   (void)DateiZeilenZaehlen(datei);
 
-  for (const std::string& zeile : fuzzhilfe::Zeilen(inhalt)) {
+  const std::vector<std::string> zeilen = fuzzhilfe::Zeilen(inhalt);
+  for (const std::string& zeile : zeilen) {
     std::string p, code, rest;
     double rw = 0, hw = 0, hoehe = 0;
     (void)UtilKorZeileZerlegenKern(zeile, p, rw, hw, hoehe, code, rest);
     (void)UtilWertZeileZerlegen(zeile, p, rw, hw, hoehe, code);
+  }
+  // The whole-file checks of the layouts without a Dateiformatcode: the
+  // refused line lies in the file.
+  for (const bool ohneEnde : {false, true}) {
+    for (const auto pruefen : {UtilGeoZeilenPruefen, UtilHoehenZeilenPruefen}) {
+      std::string grund;
+      const long z = pruefen(zeilen, ohneEnde, grund);
+      if (z < 0 || z > static_cast<long>(zeilen.size()) || (z > 0 && grund.empty()))
+        __builtin_trap();
+    }
   }
 }
 

@@ -172,8 +172,8 @@ std::string DateiZeilenfehlerText(const std::string& name, long zeile, const std
   return ort + name + "\r" + grund + "\rDie Datei wurde nicht gelesen.";
 }
 
-long DateiZeilenPruefen(std::vector<std::string>& zeilen, bool letzteOhneEnde, int code,
-                        std::string& grund, bool* endeGefunden) {
+long DateiZeilenPruefenMit(std::vector<std::string>& zeilen, bool letzteOhneEnde,
+                           DateiZeilenpruefung pruefung, std::string& grund, bool* endeGefunden) {
   long zeile = 0;
   bool dateiende = false;
   const bool gut = UtilDatenende(zeilen, &zeile, &dateiende);
@@ -183,10 +183,19 @@ long DateiZeilenPruefen(std::vector<std::string>& zeilen, bool letzteOhneEnde, i
     return zeile;
   }
   // A line ended by the end-of-data byte has its end.
-  const bool ohneEnde = letzteOhneEnde && !dateiende;
-  if (code == 0) return UtilKorZeilenPruefen(zeilen, ohneEnde, grund);
-  if (code == 6) return UtilGeografZeilenPruefen(zeilen, ohneEnde, grund);
-  return 0;
+  return pruefung ? pruefung(zeilen, letzteOhneEnde && !dateiende, grund) : 0;
+}
+
+DateiZeilenpruefung DateiZeilenpruefungFuer(int code) {
+  if (code == 0) return UtilKorZeilenPruefen;
+  if (code == 6) return UtilGeografZeilenPruefen;
+  return nullptr;
+}
+
+long DateiZeilenPruefen(std::vector<std::string>& zeilen, bool letzteOhneEnde, int code,
+                        std::string& grund, bool* endeGefunden) {
+  return DateiZeilenPruefenMit(zeilen, letzteOhneEnde, DateiZeilenpruefungFuer(code), grund,
+                               endeGefunden);
 }
 
 bool DateiKorZeilenLesen(const std::string& name, std::vector<std::string>& zeilen,

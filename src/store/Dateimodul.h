@@ -221,6 +221,20 @@ bool DateiKorZeilenLesen(const std::string& name, std::vector<std::string>& zeil
 // data ended at a Ctrl-Z (the last line then has its end).
 long DateiZeilenPruefen(std::vector<std::string>& zeilen, bool letzteOhneEnde, int code,
                         std::string& grund, bool* endeGefunden = nullptr);
+// A check of the lines of one layout as a whole (UtilKorZeilenPruefen and
+// its companions of UtilitiesmodulKor.h): 0, or the number (1-based) of the
+// line that refuses the file, with the German reason.
+using DateiZeilenpruefung = long (*)(const std::vector<std::string>& zeilen, bool letzteOhneEnde,
+                                     std::string& grund);
+// The check of the lines of a Dateiformatcode: UtilKorZeilenPruefen for 0,
+// UtilGeografZeilenPruefen for 6, none (nullptr) for the others.
+DateiZeilenpruefung DateiZeilenpruefungFuer(int code);
+// The same as DateiZeilenPruefen for a layout given by its check (the files
+// that have no Dateiformatcode: geographic coordinates, the Höhenliste):
+// the end of data, then `pruefung` (none: the end of data only).
+long DateiZeilenPruefenMit(std::vector<std::string>& zeilen, bool letzteOhneEnde,
+                           DateiZeilenpruefung pruefung, std::string& grund,
+                           bool* endeGefunden = nullptr);
 
 // The message of a file refused at one of its lines: "Fehler in Zeile " n
 // " der Koordinatendatei" CR name CR reason CR "Die Datei wurde nicht

@@ -199,11 +199,18 @@ bool Getrennt(const std::string& text) {
 
 // The point number as a file line can carry it: the reader splits a line
 // into tokens at blanks and tabs, so a number with such a character inside
-// would come back as two tokens and shift every value after it. false with
-// the German message naming the point.
+// would come back as two tokens and shift every value after it, and an
+// empty number (or blanks only) leaves the line's first token to the value
+// after it, which would come back as the number. false with the German
+// message naming the point.
 bool NummerGeprueft(const Wert& pnr, std::string& meldung) {
-  if (!Getrennt(BibTextAusWert(pnr))) return true;
   const std::string nummer = BibTrimAlles(pnr);
+  if (nummer.empty()) {
+    meldung = "Ein Punkt ohne Punktnummer kann nicht in die Datei geschrieben werden: der Wert "
+              "nach der leeren Nummer käme als Punktnummer zurück.";
+    return false;
+  }
+  if (!Getrennt(BibTextAusWert(pnr))) return true;
   meldung = "Punkt " + nummer + ": Die Punktnummer \"" + nummer + "\"" + kTrennzeichenText;
   return false;
 }
@@ -296,13 +303,27 @@ bool IstKoordinate(const std::string& token) {
   return TokenKoordinate(token, w);
 }
 
-// The decimals of a number token: the characters after its "." or ","
-// (-1 without one).
-int Dezimalen(const std::string& token) {
+// The form of a number token as its writer gives it: the digits after its
+// "." or "," (-1 without one) and the text after its last digit (a unit
+// sign such as "°", "'" or "''"; empty for a number as a whole). A number
+// cut short has another form than the same field of a whole line.
+struct Zahlform {
+  int dezimalen = -1;
+  std::string zeichen;
+  bool operator==(const Zahlform&) const = default;
+};
+Zahlform FormVon(const std::string& token) {
+  Zahlform f;
   const std::size_t p = token.find_first_of(".,");
-  return p == std::string::npos ? -1 : static_cast<int>(token.size() - p - 1);
+  if (p != std::string::npos) {
+    std::size_t e = p + 1;
+    while (e < token.size() && token[e] >= '0' && token[e] <= '9') ++e;
+    f.dezimalen = static_cast<int>(e - p - 1);
+  }
+  const std::size_t letzte = token.find_last_of("0123456789");
+  f.zeichen = letzte == std::string::npos ? token : token.substr(letzte + 1);
+  return f;
 }
-
 
 }  // namespace
 
@@ -333,54 +354,123 @@ std::string UtilDatenendeGrund() {
 
 namespace {
 
-// The token layout of a blank-separated coordinate line: the tokens of
-// Rechtswert and Hochwert, the last number token (the Höhe) and whether a
-// line without a position is no line of the format (KOR) or a line the
-// reader skips (GEOGRAF title lines).
+// How a number token of a layout is told, as the layout's line reader reads
+// it: a number as a whole (KOR, GEOGRAF, the Höhenliste), or a number at the
+// token's start followed by anything (the geographic line: "50°", "7'",
+// "3.2500''").
+enum class Zahlart { Ganz, AmAnfang };
+
+// What a line without a position is: no line of the format (KOR: the file is
+// refused), a line its reader skips (GEOGRAF and geographic title lines), or
+// a point all the same (a Höhenliste line of a number without its height).
+enum class OhneLage { Fremd, Uebersprungen, Punkt };
+
+// The token layout of a blank-separated line (tokens counted from 0).
 struct Tokenlayout {
-  std::size_t rechts, hoch, hoehe;
+  std::vector<std::size_t> lage;  // the tokens of the position (Rechtswert, Hochwert)
+  std::size_t ersteZahl, letzteZahl;  // the number fields
   std::size_t zweiter;  // the first token at which a second point may begin
-  bool strikt;
+  // The tokens a whole line holds: a last line with fewer, and fewer than
+  // the line before, ends before one of its fields (the rest of a line may
+  // be missing only from here on).
+  std::size_t felder;
+  OhneLage ohneLage;
+  Zahlart zahlart;
+  // A second point's numbers have the forms of the line's own (the layouts
+  // whose readers pass over further tokens of other kinds).
+  bool zweiterGleicheForm;
+  // The distance of a number field to the field of the same form in the
+  // same line (the geographic line: longitude and latitude parts, 3), by
+  // which a last line without a line before it is checked; 0: none.
+  std::size_t gegenstueck = 0;
 };
 
-// Whether the last field of a line is as whole as the same field of the
-// line before it (see UtilKorZeilenPruefen).
-bool LetztesFeldGanz(const std::vector<Token>& zeile, const std::vector<Token>& vorige,
-                     const Tokenlayout& l) {
+bool IstZahl(const std::string& token, Zahlart art) {
+  if (art == Zahlart::Ganz) return IstKoordinate(token);
+  double w = 0.0;
+  return DialektKoordinate(token, w);
+}
+
+// Why the last line of a file, without its line end and without a line
+// before it, is not whole (a layout whose fields come in pairs of one form);
+// empty when it is, or when the layout cannot tell.
+std::string EinzigeZeileKuerzer(const std::vector<Token>& zeile, const Tokenlayout& l) {
+  if (l.gegenstueck == 0) return {};
+  if (zeile.size() < l.felder)
+    return "Die letzte Zeile hat kein Zeilenende und endet vor ihren letzten Feldern: die "
+           "Datei ist vermutlich abgeschnitten.";
   const std::size_t k = zeile.size() - 1;
-  if (k >= vorige.size()) return true;  // nothing to compare with
-  if (k == l.rechts || k == l.hoch || k == l.hoehe)
-    return Dezimalen(zeile[k].text) == Dezimalen(vorige[k].text);
-  if (k < l.hoehe) return true;  // a text field before the numbers
+  if (k < l.ersteZahl + l.gegenstueck || k > l.letzteZahl) return {};
+  if (FormVon(zeile[k].text) == FormVon(zeile[k - l.gegenstueck].text)) return {};
+  return "Die letzte Zeile hat kein Zeilenende, und ihr letztes Feld " + Zitat(zeile[k].text) +
+         " ist kürzer als das entsprechende Feld " + Zitat(zeile[k - l.gegenstueck].text) +
+         " vor ihm: die Datei ist vermutlich abgeschnitten.";
+}
+
+// Why the last line of a file, without its line end, is not as whole as the
+// line before it (see UtilKorZeilenPruefen); empty when it is.
+std::string LetztesFeldKuerzer(const std::vector<Token>& zeile, const std::vector<Token>& vorige,
+                               const Tokenlayout& l) {
+  const std::size_t k = zeile.size() - 1;
+  if (k >= vorige.size()) return {};  // nothing to compare with
+  const std::string kuerzer = "Die letzte Zeile hat kein Zeilenende, und ihr letztes Feld " +
+                              Zitat(zeile[k].text) +
+                              " ist kürzer als dasselbe Feld der Zeile davor: die Datei ist "
+                              "vermutlich abgeschnitten.";
+  if (zeile.size() < vorige.size() && zeile.size() < l.felder)
+    return "Die letzte Zeile hat kein Zeilenende und endet vor Feldern, die die Zeile davor hat: "
+           "die Datei ist vermutlich abgeschnitten.";
+  if (k >= l.ersteZahl && k <= l.letzteZahl)
+    return FormVon(zeile[k].text) == FormVon(vorige[k].text) ? std::string() : kuerzer;
   for (std::size_t j = 0; j < k; ++j)
-    if (zeile[j].ende != vorige[j].ende) return true;  // other columns: no comparison
-  return zeile[k].ende == vorige[k].ende;
+    if (zeile[j].ende != vorige[j].ende) return {};  // other columns: no comparison
+  // The number alone (a point without its height): written aligned to the
+  // right, so a number cut short ends before the number of the line before.
+  if (k == 0) return zeile[0].ende >= vorige[0].ende ? std::string() : kuerzer;
+  return zeile[k].ende == vorige[k].ende ? std::string() : kuerzer;
 }
 
 long ZeilenPruefen(const std::vector<std::string>& zeilen, bool letzteOhneEnde,
                    const Tokenlayout& l, std::string& grund) {
   std::vector<Token> vorige, t;
   bool mitVoriger = false;
+  const std::size_t letzteLage = *std::max_element(l.lage.begin(), l.lage.end());
   for (std::size_t i = 0; i < zeilen.size(); ++i) {
     if (NurLeerraum(zeilen[i])) continue;
     t = AlleTokens(zeilen[i]);
     const long nummer = static_cast<long>(i + 1);
-    const bool rechtsGut = t.size() > l.rechts && IstKoordinate(t[l.rechts].text);
-    const bool hochGut = t.size() > l.hoch && IstKoordinate(t[l.hoch].text);
-    if (!rechtsGut || !hochGut) {
-      if (!l.strikt) continue;
-      const std::size_t k = rechtsGut ? l.hoch : l.rechts;
-      const std::string was = rechtsGut ? "Hochwert" : "Rechtswert";
-      grund = "Die Zeile ist keine Zeile einer Koordinatendatei: " +
-              (t.size() <= k ? "der " + was + " fehlt."
-                             : Zitat(t[k].text) + " ist kein " + was + ".");
-      return nummer;
+    std::size_t fehlt = 0;
+    bool lageGut = true;
+    for (std::size_t k : l.lage) {
+      if (t.size() <= k || !IstZahl(t[k].text, l.zahlart)) {
+        lageGut = false;
+        fehlt = k;
+        break;
+      }
     }
-    // After the height, a point number followed by the line's own fields up
-    // to a Rechtswert and a Hochwert is a second point: two lines run into
-    // one (a line end lost).
-    for (std::size_t j = l.zweiter; j + l.hoch < t.size(); ++j) {
-      if (IstKoordinate(t[j + l.rechts].text) && IstKoordinate(t[j + l.hoch].text)) {
+    if (!lageGut) {
+      if (l.ohneLage == OhneLage::Uebersprungen) continue;
+      if (l.ohneLage == OhneLage::Fremd) {
+        const std::string was = fehlt == l.lage.front() ? "Rechtswert" : "Hochwert";
+        grund = "Die Zeile ist keine Zeile einer Koordinatendatei: " +
+                (t.size() <= fehlt ? "der " + was + " fehlt."
+                                   : Zitat(t[fehlt].text) + " ist kein " + was + ".");
+        return nummer;
+      }
+    }
+    // After the line's fields, a point number followed by the line's own
+    // fields up to its position is a second point: two lines run into one
+    // (a line end lost).
+    for (std::size_t j = l.zweiter; j + letzteLage < t.size(); ++j) {
+      bool zweiterPunkt = true;
+      for (std::size_t k : l.lage) {
+        const std::string& z = t[j + k].text;
+        if (!IstZahl(z, l.zahlart) || (l.zweiterGleicheForm && FormVon(z) != FormVon(t[k].text))) {
+          zweiterPunkt = false;
+          break;
+        }
+      }
+      if (zweiterPunkt) {
         grund = "Die Zeile enthält einen zweiten Punkt: das Zeilenende zwischen zwei Punkten "
                 "fehlt.";
         return nummer;
@@ -389,15 +479,12 @@ long ZeilenPruefen(const std::vector<std::string>& zeilen, bool letzteOhneEnde,
     // A whole line ends with its line end. The last line without one may be
     // cut inside its last field, and a number cut short reads as another:
     // it is taken when its last field is as whole as the same field of the
-    // line before it (a number with as many decimals; a code that ends where
-    // that line's code ends, when both lines stand in the same columns).
-    if (letzteOhneEnde && i + 1 == zeilen.size() && mitVoriger &&
-        !LetztesFeldGanz(t, vorige, l)) {
-      grund =
-          "Die letzte Zeile hat kein Zeilenende, und ihr letztes Feld " + Zitat(t.back().text) +
-          " ist kürzer als dasselbe Feld der Zeile davor: die Datei ist vermutlich "
-          "abgeschnitten.";
-      return nummer;
+    // line before it (a number of the same form; a text that ends where that
+    // line's text ends, when both lines stand in the same columns) and it
+    // does not end before a field a whole line holds.
+    if (letzteOhneEnde && i + 1 == zeilen.size()) {
+      grund = mitVoriger ? LetztesFeldKuerzer(t, vorige, l) : EinzigeZeileKuerzer(t, l);
+      if (!grund.empty()) return nummer;
     }
     vorige.swap(t);
     mitVoriger = true;
@@ -409,12 +496,28 @@ long ZeilenPruefen(const std::vector<std::string>& zeilen, bool letzteOhneEnde,
 
 long UtilKorZeilenPruefen(const std::vector<std::string>& zeilen, bool letzteOhneEnde,
                           std::string& grund) {
-  return ZeilenPruefen(zeilen, letzteOhneEnde, Tokenlayout{1, 2, 3, 4, true}, grund);
+  static const Tokenlayout kKor{{1, 2}, 1, 3, 4, 3, OhneLage::Fremd, Zahlart::Ganz, false};
+  return ZeilenPruefen(zeilen, letzteOhneEnde, kKor, grund);
 }
 
 long UtilGeografZeilenPruefen(const std::vector<std::string>& zeilen, bool letzteOhneEnde,
                               std::string& grund) {
-  return ZeilenPruefen(zeilen, letzteOhneEnde, Tokenlayout{2, 3, 4, 4, false}, grund);
+  static const Tokenlayout kGeograf{{2, 3}, 2, 4, 4, 4, OhneLage::Uebersprungen, Zahlart::Ganz,
+                                    false};
+  return ZeilenPruefen(zeilen, letzteOhneEnde, kGeograf, grund);
+}
+
+long UtilGeoZeilenPruefen(const std::vector<std::string>& zeilen, bool letzteOhneEnde,
+                          std::string& grund) {
+  static const Tokenlayout kGeo{{1, 4}, 1, 6, 7, 7, OhneLage::Uebersprungen, Zahlart::AmAnfang,
+                                true, 3};
+  return ZeilenPruefen(zeilen, letzteOhneEnde, kGeo, grund);
+}
+
+long UtilHoehenZeilenPruefen(const std::vector<std::string>& zeilen, bool letzteOhneEnde,
+                             std::string& grund) {
+  static const Tokenlayout kHoehen{{1}, 1, 1, 2, 1, OhneLage::Punkt, Zahlart::Ganz, true};
+  return ZeilenPruefen(zeilen, letzteOhneEnde, kHoehen, grund);
 }
 
 namespace {
@@ -437,7 +540,8 @@ void UtilHoehenZeileFormatieren(const Wert& pnr, double, double, double hoehe,
 int UtilHoehenZeileGeprueft(const Wert& pnr, double hoehe, const std::string& code,
                             std::string& zeile, std::string& meldung) {
   std::string feld;
-  if (!NummerGeprueft(pnr, meldung) || !GeprueftesFeld(pnr, "Höhe", hoehe, feld, meldung))
+  if (!NummerGeprueft(pnr, meldung) || !GeprueftesFeld(pnr, "Höhe", hoehe, feld, meldung) ||
+      !UtilKorSymbolGeprueft(pnr, code, meldung))
     return -1;
   zeile = HoehenZeileAusFeld(pnr, feld, code);
   return 0;

@@ -39,8 +39,10 @@ void UtilKorExportZeile(const Wert& pnr, double rechts, double hoch, double hoeh
 // number with a blank, tab, CR, LF or NUL inside (after trimming blanks and
 // tabs at both ends), which the reader would split into two tokens: result
 // -1 and a German message in `meldung` naming the point and the value;
-// `zeile` untouched. 0 when the line was built. The code is the line's
-// free text at its end, written unchanged.
+// `zeile` untouched; so is an empty point number (or blanks only), whose
+// line would come back with its Rechtswert as the number. 0 when the line
+// was built. The code is the line's free text at its end, written
+// unchanged.
 int UtilKorZeileGeprueft(const Wert& pnr, double rechts, double hoch, double hoehe,
                          const std::string& code, std::string& zeile, std::string& meldung);
 // Whether a point's symbol can go into a KOR file as one token, as the
@@ -114,6 +116,33 @@ long UtilKorZeilenPruefen(const std::vector<std::string>& zeilen, bool letzteOhn
 // its line end cut inside a number, refuses the file.
 long UtilGeografZeilenPruefen(const std::vector<std::string>& zeilen, bool letzteOhneEnde,
                               std::string& grund);
+// The same for lines of geographic coordinates (UtilGeoZeileZerlegen: point
+// number, then latitude and longitude as degrees, minutes, seconds, each
+// number read from the start of its token, "50°", "7'", "3.2500''"): a line
+// without latitude or longitude degrees is a line the reader skips (a
+// title); a line that holds a second point (a number followed by degrees,
+// minutes and seconds of the forms of the line's own), or a last line
+// without its line end that is cut inside a number (its last token of
+// another form than the same token of the line before: fewer decimals, a
+// unit sign missing) or ends before a field the line before holds (the
+// reader would take missing minutes and seconds as 0), refuses the file. A
+// last line without a line before it (the file's only point) is held to
+// itself, as the writer gives latitude and longitude the same forms: it
+// must hold all seven tokens, and its last number the form of the same
+// part of its latitude.
+long UtilGeoZeilenPruefen(const std::vector<std::string>& zeilen, bool letzteOhneEnde,
+                          std::string& grund);
+// The same for Höhenliste lines (UtilWertZeileZerlegen: point number,
+// height, code): every line with a number is a point (a number alone, or a
+// height that is no number, a point without height); a line that holds a
+// second point (a number followed by a height of the form of the line's
+// own: two lines run into one), or a last line without its line end that is
+// cut inside its height (fewer decimals than the height of the line before),
+// inside its code (when both lines stand in the same columns), or inside its
+// number when that is all it holds (it ends before the number of the line
+// before, which the writer aligns to the right), refuses the file.
+long UtilHoehenZeilenPruefen(const std::vector<std::string>& zeilen, bool letzteOhneEnde,
+                             std::string& grund);
 
 // The Höhenliste line (.hli): 6 blanks, point number (8), 1 blank, Höhe
 // (7 integer positions, Opt().NachkommastellenSpeichern decimals), 2 blanks,
@@ -121,9 +150,11 @@ long UtilGeografZeilenPruefen(const std::vector<std::string>& zeilen, bool letzt
 void UtilHoehenZeileFormatieren(const Wert& pnr, double rechts, double hoch, double hoehe,
                                 const std::string& code, std::string& zeile);
 // The same line for a Höhenliste file: a height that does not fit its field,
-// or a point number with a blank or tab inside (as UtilKorZeileGeprueft
-// checks them), is refused with -1 and the German message naming the point;
-// `zeile` untouched. 0 when the line was built.
+// a point number that is empty or has a blank or tab inside (as
+// UtilKorZeileGeprueft checks them), or a code with a blank or tab inside
+// (the readers take the code as one token), is refused with -1 and the
+// German message naming the point; `zeile` untouched. 0 when the line was
+// built.
 int UtilHoehenZeileGeprueft(const Wert& pnr, double hoehe, const std::string& code,
                             std::string& zeile, std::string& meldung);
 

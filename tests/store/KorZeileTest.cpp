@@ -161,7 +161,9 @@ TEST_F(KorZeile, GepruefterSchreiberVerweigertUeberlauf) {
 // A number with a blank or tab inside would come back from the reader as
 // two tokens, every value after it shifted: the file writers refuse it,
 // naming the point; blanks around it do no harm. A symbol with one inside
-// is refused where the job's symbol must come back as one token.
+// is refused where the job's symbol must come back as one token, and by the
+// Höhenliste writer, whose code the Höhenliste conversion carries as one
+// token ("A B" would come back as "A").
 TEST_F(KorZeile, GepruefteSchreiberVerweigernTrennzeichen) {
   struct Fall {
     std::string pnr, code;
@@ -174,6 +176,10 @@ TEST_F(KorZeile, GepruefteSchreiberVerweigernTrennzeichen) {
       {"AP 1", "3", "Punkt AP 1: Die Punktnummer \"AP 1\" enthält ein Leer- oder Tabulatorzeichen",
        false},
       {"AP\t2", "3", "Punkt AP\t2: Die Punktnummer", false},
+      // An empty number leaves its columns blank: the Rechtswert (the
+      // height in a Höhenliste) would come back as the number.
+      {"", "3", "Ein Punkt ohne Punktnummer kann nicht in die Datei geschrieben werden", false},
+      {"  \t ", "3", "Ein Punkt ohne Punktnummer", false},
       {"7", "A B", nullptr, true},
       {"7", "A\tB", nullptr, true},
   };
@@ -193,8 +199,15 @@ TEST_F(KorZeile, GepruefteSchreiberVerweigernTrennzeichen) {
     const int hli = UtilHoehenZeileGeprueft(Wert(f.pnr), 50.0, f.code, hz, hm);
     if (!f.meldung) {
       ASSERT_EQ(kor, 0) << m;
+      if (f.symbol) {
+        EXPECT_EQ(hli, -1);
+        EXPECT_EQ(hz, "unverändert");
+        EXPECT_EQ(hm, "Punkt 7: Das Symbol \"" + f.code +
+                          "\" enthält ein Leer- oder Tabulatorzeichen; die Koordinatendatei "
+                          "trennt ihre Felder durch Leerzeichen.");
+        continue;
+      }
       ASSERT_EQ(hli, 0) << hm;
-      if (f.symbol) continue;
       std::string pnr, code;
       double r, h, hoehe;
       ASSERT_EQ(UtilKorZeileZerlegen(z, pnr, r, h, hoehe, code), 0);
@@ -408,6 +421,114 @@ TEST_F(KorZeile, DateiWirdGanzGeprueft) {
     SCOPED_TRACE(f.name);
     std::string grund;
     EXPECT_EQ(UtilKorZeilenPruefen(f.zeilen, f.ohneEnde, grund), f.zeile);
+    if (f.zeile > 0) {
+      EXPECT_EQ(grund.rfind(f.grund, 0), 0u) << grund;
+    }
+  }
+}
+
+// A file of geographic coordinates is read whole or refused like a KOR
+// file: a line without latitude or longitude degrees is skipped (a title);
+// a line holding a second point (a number followed by degrees, minutes and
+// seconds of the line's own forms) refuses the file, and so does a last line
+// without its line end that stops inside a number (another form: fewer
+// decimals, a unit sign missing) or before its minutes and seconds (which
+// the reader would take as 0).
+TEST_F(KorZeile, GeographischeDateiWirdGanzGeprueft) {
+  using Z = std::vector<std::string>;
+  // The lines as the writer lays them out: 6 blanks, the number in 8, then
+  // latitude and longitude each as 3 blanks, degrees in 3, "° ", minutes in
+  // 2, "' ", seconds in 7 with 4 decimals, "''".
+  const std::string a = "          4711    52° 19' 38.7278''    10° 19' 13.1048''";
+  const std::string b = "            12    50°  7'  3.2500''     8° 41' 45.6789''";
+  struct Fall {
+    const char* name;
+    Z zeilen;
+    bool ohneEnde;
+    long zeile;         // 0: passes
+    const char* grund;  // the start of the reason
+  };
+  const char* kZweiter = "Die Zeile enthält einen zweiten Punkt: das Zeilenende zwischen zwei ";
+  const char* kLetzte = "Die letzte Zeile hat kein Zeilenende, und ihr letztes Feld ";
+  const char* kVorFeldern = "Die letzte Zeile hat kein Zeilenende und endet vor Feldern, die ";
+  const char* kEinzigeVor = "Die letzte Zeile hat kein Zeilenende und endet vor ihren letzten ";
+  const char* kEigenes = "Die letzte Zeile hat kein Zeilenende, und ihr letztes Feld \"45.67\" "
+                         "ist kürzer als das entsprechende Feld \"3.2500''\" vor ihm";
+  const Fall faelle[] = {
+      {"ganz, ohne Zeilenende", {a, b}, true, 0, ""},
+      {"Titelzeile", {"Punkt  Breite  Länge", a, "", b}, false, 0, ""},
+      {"von Hand", {"1 52 30 0 13 24 0", "2 52 30 0.5 13 24 0"}, true, 0, ""},
+      {"Zeichen und Zahlen dahinter", {"1 52 30 0 13 24 0 123.4 N", a}, false, 0, ""},
+      {"weitere Zahlen anderer Form", {a + " 7 50 1 2 13 1"}, false, 0, ""},
+      {"zwei Punkte", {a + b}, false, 1, kZweiter},
+      {"zwei Punkte von Hand", {"1 52 30 0 13 24 0 2 52 30 0 13 24 0"}, false, 1, kZweiter},
+      {"Sekunden abgeschnitten", {a, b.substr(0, b.size() - 4)}, true, 2, kLetzte},
+      {"Sekundenzeichen abgeschnitten", {a, b.substr(0, b.size() - 1)}, true, 2, kLetzte},
+      {"Gradzeichen abgeschnitten", {a, b.substr(0, b.find("8°") + 1)}, true, 2, kVorFeldern},
+      {"Minuten fehlen", {a, b.substr(0, b.find("8°") + 3)}, true, 2, kVorFeldern},
+      {"Länge fehlt", {a, b.substr(0, b.find("''") + 2)}, true, 0, ""},
+      {"abgeschnitten, mit Zeilenende", {a, b.substr(0, b.size() - 4)}, false, 0, ""},
+      // The only point line, held to itself: its longitude's parts have the
+      // forms of its latitude's.
+      {"einzige Zeile ganz", {"Punkt  Breite  Länge", b}, true, 0, ""},
+      {"einzige Zeile von Hand", {"1 52 30 0 13 24 0"}, true, 0, ""},
+      {"einzige Zeile, Sekunden abgeschnitten", {b.substr(0, b.size() - 4)}, true, 1, kEigenes},
+      {"einzige Zeile, Minutenzeichen abgeschnitten", {b.substr(0, b.find("41'") + 2)}, true, 1,
+       kEinzigeVor},
+      {"einzige Zeile, Grad abgeschnitten", {"Titel", b.substr(0, b.find("8°") + 1)}, true, 2,
+       kEinzigeVor},
+      {"einzige Zeile ohne Länge", {b.substr(0, b.find("8°"))}, true, 0, ""},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    std::string grund;
+    EXPECT_EQ(UtilGeoZeilenPruefen(f.zeilen, f.ohneEnde, grund), f.zeile);
+    if (f.zeile > 0) {
+      EXPECT_EQ(grund.rfind(f.grund, 0), 0u) << grund;
+    }
+  }
+}
+
+// A Höhenliste likewise: every line with a number is a point (a number
+// alone, a height that is no number: a point without height); a line
+// holding a second point (a number followed by a height of the line's own
+// form) refuses the file, and so does a last line without its line end cut
+// inside its height, its code, or its number when that is all it holds.
+TEST_F(KorZeile, HoehenlisteWirdGanzGeprueft) {
+  using Z = std::vector<std::string>;
+  // As the writer lays a line out: 6 blanks, the number in 8, a blank, the
+  // height in 11 with 3 decimals, 2 blanks, the code.
+  const std::string a = "          1001     123.456  HP";
+  const std::string b = "          0815     -12.500  AB";
+  const std::string c = "          4711       0.000  ";
+  struct Fall {
+    const char* name;
+    Z zeilen;
+    bool ohneEnde;
+    long zeile;
+    const char* grund;
+  };
+  const char* kZweiter = "Die Zeile enthält einen zweiten Punkt: das Zeilenende zwischen zwei ";
+  const char* kLetzte = "Die letzte Zeile hat kein Zeilenende, und ihr letztes Feld ";
+  const Fall faelle[] = {
+      {"ganz, ohne Zeilenende", {a, c, b}, true, 0, ""},
+      {"von Hand", {"1 9.95", "2 0", "3 30.5", "1234"}, true, 0, ""},
+      {"Nummer ohne Höhe, Komma", {"1234", "", "   ", "      1001    12.345", "1002 100,5"},
+       false, 0, ""},
+      {"Höhe keine Zahl, Wörter dahinter", {"105 ***.*** Y", "106 -0,5 K1 Rest"}, false, 0, ""},
+      {"Code und Jahreszahl", {"101 123.456 HP 2024"}, false, 0, ""},
+      {"zwei Punkte", {a + b}, false, 1, kZweiter},
+      {"zwei Punkte, ohne Code", {c + b}, false, 1, kZweiter},
+      {"Höhe abgeschnitten", {a, b.substr(0, b.find("-12.5") + 5)}, true, 2, kLetzte},
+      {"Nummer abgeschnitten", {a, b.substr(0, 12)}, true, 2, kLetzte},
+      {"Nummer ganz, ohne Höhe", {a, b.substr(0, 14)}, true, 0, ""},
+      {"Code abgeschnitten", {a, b.substr(0, b.size() - 1)}, true, 2, kLetzte},
+      {"abgeschnitten, mit Zeilenende", {a, b.substr(0, 12)}, false, 0, ""},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    std::string grund;
+    EXPECT_EQ(UtilHoehenZeilenPruefen(f.zeilen, f.ohneEnde, grund), f.zeile);
     if (f.zeile > 0) {
       EXPECT_EQ(grund.rfind(f.grund, 0), 0u) << grund;
     }
