@@ -212,6 +212,17 @@ int UtilGeoZeileFormatieren(const std::string& pnr, double bg, double bm, double
              "geographischer Koordinaten.");
       return -1;
     }
+    // Each part reads back as it was given: whole degrees and minutes (the
+    // field would round 52.5° to "53°" or "52°"), minutes and seconds below
+    // 60 also as written (59.99996'' would be written "60.0000''").
+    if (w[0] != std::trunc(w[0]) || w[1] != std::trunc(w[1]) || !(std::fabs(w[1]) < 60.0) ||
+        !(std::fabs(BibWertAusText(s)) < 60.0)) {
+      Fehler(fehler, pnr,
+             "Grad und Minuten müssen ganze Zahlen, Minuten und Sekunden kleiner als 60 sein, "
+             "damit die Datei geographischer Koordinaten den Winkel so zurückgibt, wie er "
+             "geschrieben wurde.");
+      return -1;
+    }
     teile += "   ";
     teile += g;
     teile += "\xC2\xB0 ";

@@ -72,7 +72,11 @@ int UtilGpsZeileZerlegen(std::string_view zeile, std::string& pnr, double& recht
 
 // Geographic line: 6 blanks, point number (8), then latitude and longitude,
 // each as 3 blanks, degrees (3), "°", blank, minutes (2), "' ", seconds
-// (2 integer positions, 4 decimals), "''".
+// (2 integer positions, 4 decimals), "''". Refused (-1, `fehler` naming the
+// point): an empty point number or one with a blank inside, a part that
+// does not fit its field, and a part that would read back as another:
+// degrees or minutes that are no whole number, minutes of 60 or more,
+// seconds that are 60 or more once rounded to their 4 decimals.
 int UtilGeoZeileFormatieren(const std::string& pnr, double breiteGrad, double breiteMinuten,
                             double breiteSekunden, double laengeGrad, double laengeMinuten,
                             double laengeSekunden, std::string& zeile,

@@ -326,4 +326,54 @@ TEST(DialektGeographisch, ZeileUndRundreise) {
   EXPECT_NE(fehler.find("Punkt 5"), std::string::npos);
 }
 
+// The geographic writer refuses, naming the point, every part that would
+// read back as another: degrees or minutes that are no whole number (their
+// fields hold whole numbers), minutes of 60 or more, seconds that are 60 or
+// more once rounded to their 4 decimals ("60.0000''"), a part too wide for
+// its field, and a number the reader would not take as the point's number.
+// Parts that stay below those bounds are written and read back as given.
+TEST(DialektGeographisch, SchreiberVerweigertTeileDieAndersZurueckkaemen) {
+  struct Fall {
+    const char* name;
+    std::string pnr;
+    double bg, bm, bs;
+    bool geschrieben;
+    double zurueck;  // the seconds read back (when written)
+  };
+  const Fall faelle[] = {
+      {"Sekunden knapp unter 60", "5", 52, 19, 59.99994, true, 59.9999},
+      {"Sekunden gerundet 60", "5", 52, 19, 59.99996, false, 0},
+      {"Sekunden 60", "5", 52, 19, 60.0, false, 0},
+      {"halbe Grad", "5", 52.5, 19, 0.0, false, 0},
+      {"halbe Minute", "5", 52, 19.5, 0.0, false, 0},
+      {"Minuten 60", "5", 52, 60, 0.0, false, 0},
+      {"negative Minuten zu breit", "5", 0, -15, 0.0, false, 0},
+      {"negative Sekunden", "5", 0, 0, -3.6, true, -3.6},
+      {"Nummer leer", "", 52, 19, 1.0, false, 0},
+      {"Nummer mit Leerzeichen", "A 5", 52, 19, 1.0, false, 0},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    std::string zeile = "alt", fehler;
+    const int r = UtilGeoZeileFormatieren(f.pnr, f.bg, f.bm, f.bs, 8, 41, 1.5, zeile, &fehler);
+    if (!f.geschrieben) {
+      EXPECT_EQ(r, -1);
+      EXPECT_TRUE(zeile.empty());
+      EXPECT_FALSE(fehler.empty());
+      if (!f.pnr.empty() && f.pnr.find(' ') == std::string::npos) {
+        EXPECT_EQ(fehler.rfind("Punkt " + f.pnr + ": ", 0), 0u) << fehler;
+      }
+      continue;
+    }
+    ASSERT_EQ(r, 0) << fehler;
+    std::string pnr;
+    double w[6];
+    ASSERT_EQ(UtilGeoZeileZerlegen(zeile, pnr, w[0], w[1], w[2], w[3], w[4], w[5]), 0);
+    EXPECT_EQ(pnr, f.pnr);
+    EXPECT_EQ(w[0], f.bg);
+    EXPECT_EQ(w[1], f.bm);
+    EXPECT_DOUBLE_EQ(w[2], f.zurueck);
+  }
+}
+
 }  // namespace
