@@ -264,6 +264,70 @@ TEST_F(KonverterTest, HoehenlisteAbbruchDerKonstanteUeberspringtDieDatei) {
   EXPECT_EQ(Inhalt(aus), Crlf({Leer(6) + "       1" + " " + "     -1.250" + "  "}));
 }
 
+// A Höhenliste the program wrote ("&Wert addieren" with the constant 0),
+// damaged, is refused by "&Wert addieren": two lines run into one (the
+// second point was dropped without a word), the last line without its end
+// cut inside its height (100.2 for 100.250 was shifted and written) or
+// inside its number, standing alone (a point 47 was written); the message
+// names the line, and no target is written (the file-name dialog took the
+// old one away).
+TEST_F(KonverterTest, HoehenlisteGanzOderVerweigert) {
+  const std::string ein = Datei("ein.hli", {"1001 123.456 HP", "0815 -12.5 A", "4711 100.25 X"});
+  const std::string hli = Pfad("prog.hli");
+  Namen(ein, hli);
+  Werte({"0"});
+  NamenEnde();
+  Klick(h->MenüKonvertierenHli(0));
+  const std::vector<std::string> zeilen = {Leer(6) + "    1001" + " " + "    123.456" + "  HP",
+                                           Leer(6) + "    0815" + " " + "    -12.500" + "  A",
+                                           Leer(6) + "    4711" + " " + "    100.250" + "  X"};
+  const std::string bytes = Inhalt(hli);
+  ASSERT_EQ(bytes, Crlf(zeilen));
+  const std::string kein = "\rDie Datei wurde nicht gelesen.\rEs wurde keine Ausgabedatei "
+                           "geschrieben.";
+  struct Fall {
+    const char* name;
+    std::string bytes;
+    std::string meldung;
+  };
+  const std::string letzte = zeilen[0] + "\r\n" + zeilen[1] + "\r\n";
+  const Fall faelle[] = {
+      {"Zeilenende fehlt", zeilen[0] + Crlf({zeilen[1], zeilen[2]}),
+       "Fehler in Zeile 1 der Koordinatendatei\r#\rDie Zeile enthält einen zweiten Punkt: das "
+       "Zeilenende zwischen zwei Punkten fehlt." + kein},
+      {"Höhe abgeschnitten", letzte + zeilen[2].substr(0, 24),
+       "Fehler in Zeile 3 der Koordinatendatei\r#\rDie letzte Zeile hat kein Zeilenende, und "
+       "ihr letztes Feld \"100.2\" ist kürzer als dasselbe Feld der Zeile davor: die Datei ist "
+       "vermutlich abgeschnitten." + kein},
+      {"Nummer abgeschnitten", letzte + zeilen[2].substr(0, 12),
+       "Fehler in Zeile 3 der Koordinatendatei\r#\rDie letzte Zeile hat kein Zeilenende, und "
+       "ihr letztes Feld \"47\" ist kürzer als dasselbe Feld der Zeile davor: die Datei ist "
+       "vermutlich abgeschnitten." + kein},
+  };
+  const std::string ziel = Pfad("ziel.hli");
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    const std::string kopie = Roh("kopie.hli", f.bytes);
+    std::string meldung = f.meldung;
+    meldung.replace(meldung.find('#'), 1, kopie);
+    Namen(kopie, ziel);
+    Werte({"1"});
+    b->answerMessage(kMeldungOK, meldung);
+    NamenEnde();
+    Klick(h->MenüKonvertierenHli(0));
+    EXPECT_TRUE(b->scriptDone());
+    EXPECT_FALSE(fs::exists(ziel));
+  }
+  // The whole file: every point, shifted by 1.
+  Namen(hli, ziel);
+  Werte({"1"});
+  NamenEnde();
+  Klick(h->MenüKonvertierenHli(0));
+  EXPECT_EQ(Inhalt(ziel), Crlf({Leer(6) + "    1001" + " " + "    124.456" + "  HP",
+                                Leer(6) + "    0815" + " " + "    -11.500" + "  A",
+                                Leer(6) + "    4711" + " " + "    101.250" + "  X"}));
+}
+
 // --- GEOGRAF and free format ------------------------------------------------------------
 
 TEST_F(KonverterTest, GeografNachKor) {
@@ -969,6 +1033,80 @@ TEST_F(KonverterTest, BreiteJenseitsNeunzigGradHaeltAn) {
   b->answerMessage(kMeldungOK, "Zeile 2, Punkt 9");
   Klick(h->MenüKonvertierenGeo(0));
   EXPECT_FALSE(fs::exists(Pfad("a.kor")));
+}
+
+// A file of geographic coordinates the program wrote ("-> geographische
+// Koordinaten"), damaged, is refused by "-> KOR- Datei": two lines run into
+// one (the second point was dropped without a word), the last line without
+// its end cut inside its seconds, after its second's first apostrophe or
+// after its longitude degrees (each was converted as a point metres away);
+// the message names the line, and no target is written (the file-name
+// dialog took the old one away). The whole file converts whole. The geographic values and the
+// coordinates are worked out with the Krüger series apart (Bessel, GK):
+// 52° 19' 38.7278'' 10° 19' 13.1048'' is 3589999.9991, 5799999.9991.
+TEST_F(KonverterTest, GeographischeDateiGanzOderVerweigert) {
+  const std::string kor = Datei("ein.kor", {"2 590000 5800000 12 015",
+                                            "1001 4595060.257 5819301.806 0 015",
+                                            "3 590000 5800000 0 K"});
+  const std::string geo = Pfad("prog.geo");
+  Wahl(1);
+  Wahl(1);
+  Namen(kor, geo);
+  NamenEnde();
+  Klick(h->MenüKonvertierenKor(40));
+  const std::string ort = "    52° 19' 38.7278''    10° 19' 13.1048''";
+  const std::vector<std::string> zeilen = {Leer(6) + "       2" + ort,
+                                           Leer(6) + "    1001" + "    52° 30'  0.0000''" +
+                                               "    13° 24'  0.0000''",
+                                           Leer(6) + "       3" + ort};
+  ASSERT_EQ(Inhalt(geo), Cp1252AusUtf8(Crlf(zeilen)));
+  const std::string kein = "\rDie Datei wurde nicht gelesen.\rEs wurde keine Ausgabedatei "
+                           "geschrieben.";
+  const std::string kuerzer = " ist kürzer als dasselbe Feld der Zeile davor: die Datei ist "
+                              "vermutlich abgeschnitten.";
+  const std::string davor = Crlf({zeilen[0], zeilen[1]});
+  const std::string& z3 = zeilen[2];
+  struct Fall {
+    const char* name;
+    std::string text;
+    std::string meldung;
+  };
+  const Fall faelle[] = {
+      {"Zeilenende fehlt", zeilen[0] + Crlf({zeilen[1], zeilen[2]}),
+       "Fehler in Zeile 1 der Koordinatendatei\r#\rDie Zeile enthält einen zweiten Punkt: das "
+       "Zeilenende zwischen zwei Punkten fehlt." + kein},
+      {"Sekunden abgeschnitten", davor + z3.substr(0, z3.size() - 5),
+       "Fehler in Zeile 3 der Koordinatendatei\r#\rDie letzte Zeile hat kein Zeilenende, und "
+       "ihr letztes Feld \"13.1\"" + kuerzer + kein},
+      {"Sekundenzeichen abgeschnitten", davor + z3.substr(0, z3.size() - 1),
+       "Fehler in Zeile 3 der Koordinatendatei\r#\rDie letzte Zeile hat kein Zeilenende, und "
+       "ihr letztes Feld \"13.1048'\"" + kuerzer + kein},
+      {"nach den Längengrad abgeschnitten", davor + z3.substr(0, z3.find("10°") + 4),
+       "Fehler in Zeile 3 der Koordinatendatei\r#\rDie letzte Zeile hat kein Zeilenende und "
+       "endet vor Feldern, die die Zeile davor hat: die Datei ist vermutlich abgeschnitten." +
+           kein},
+  };
+  const std::string ziel = Pfad("ziel.kor");
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    const std::string kopie = Roh("kopie.geo", Cp1252AusUtf8(f.text));
+    std::string meldung = f.meldung;
+    meldung.replace(meldung.find('#'), 1, kopie);
+    Wahl(1);
+    Wahl(1);
+    Namen(kopie, ziel);
+    b->answerMessage(kMeldungOK, meldung);
+    Klick(h->MenüKonvertierenGeo(0));
+    EXPECT_TRUE(b->scriptDone());
+    EXPECT_FALSE(fs::exists(ziel));
+  }
+  Wahl(1);
+  Wahl(1);
+  Namen(geo, ziel);
+  Klick(h->MenüKonvertierenGeo(0));
+  EXPECT_EQ(Inhalt(ziel), Crlf({Kor("2", "3589999.999", "5799999.999", "0.000", "015"),
+                                Kor("1001", "4595060.257", "5819301.806", "0.000", "015"),
+                                Kor("3", "3589999.999", "5799999.999", "0.000", "015")}));
 }
 
 // Each token of a geographic line is its leading number, whatever follows

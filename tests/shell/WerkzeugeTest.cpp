@@ -22,6 +22,7 @@
 #include "shell/tools/DialxcForm.h"
 #include "shell/tools/Werkzeuge.h"
 #include "store/Bibliotheksmodul.h"
+#include "store/Dateimodul.h"
 #include "store/Koordinatenmodul.h"
 #include "store/Optionsmodul.h"
 #include "store/Programmordner.h"
@@ -272,6 +273,74 @@ TEST_F(WerkzeugeTest, BerichtigungAusGenullterDateiAendertNichts) {
   }
 }
 
+// The corrections from a KOR file (differences, point-number correction,
+// coordinate correction, height adoption) read it as the job open does: a
+// file the program wrote whose last line lost its end and was cut inside
+// its Hochwert or its height is refused by each, with the message naming
+// the line; the store, its changed mark and the Protokoll stay as they
+// were. Whole, the same file is taken.
+TEST_F(WerkzeugeTest, KorrekturdateiAbgeschnittenVerweigert) {
+  const std::string prot = Protokolldatei();
+  Punkt("1", 100.02, 100.0, 10.02);
+  Punkt("2", 200.05, 200.03, 20.05);
+  const std::string soll = Pfad("soll.kor");
+  ASSERT_EQ(DateiKoordinatenSchreiben(soll), 0);
+  const std::string z1 = B(6) + "       1" + B(3) + "    100.020" + B(3) + "    100.000" + " " +
+                         "     10.020" + B(2);
+  const std::string z2 = B(6) + "       2" + B(3) + "    200.050" + B(3) + "    200.030" + " " +
+                         "     20.050" + B(2);
+  ASSERT_EQ(Inhalt(soll), Crlf({z1, z2}));
+  Kor().KorAnzahlSetzen(0);
+  Punkt("1", 100.0, 100.0, 10.0);
+  Punkt("2", 200.0, 200.0, 20.0);
+  Kor().KoordinatenGeaendert = false;
+  struct Schnitt {
+    std::size_t zeichen;  // the characters of line 2 kept
+    const char* feld;
+  };
+  const Schnitt schnitte[] = {{40, "200.0"}, {52, "20.0"}};
+  for (const Schnitt& c : schnitte) {
+    SCOPED_TRACE(c.feld);
+    const std::string kopie = Roh("kopie.kor", z1 + "\r\n" + z2.substr(0, c.zeichen));
+    const std::string meldung =
+        "Fehler in Zeile 2 der Koordinatendatei\r" + kopie +
+        "\rDie letzte Zeile hat kein Zeilenende, und ihr letztes Feld \"" + c.feld +
+        "\" ist kürzer als dasselbe Feld der Zeile davor: die Datei ist vermutlich "
+        "abgeschnitten.\rDie Datei wurde nicht gelesen.\rEs wurde nichts geändert.";
+    Datei1(kopie, "Quorvane Koordinatendifferenzen");
+    b->answerMessage(kMeldungOK, meldung);
+    Klick(h->MenüBearbeitenDxDy);
+    Datei1(kopie, "Quorvane Punktnummernberichtigung");
+    Werte({}, 2);
+    b->answerMessage(kMeldungOK, meldung);
+    Klick(h->MenüBearbeitenPBericht);
+    Datei1(kopie, "Quorvane Koordinatenberichtigung");
+    Werte({});
+    b->answerMessage(kMeldungOK, meldung);
+    Klick(h->MenüBearbeitenKBericht(0));
+    Datei1(kopie, "Quorvane Höhenübernahme aus Koordinatendatei");
+    Werte({});
+    b->answerMessage(kMeldungOK, meldung);
+    Klick(h->MenüBearbeitenKBericht(1));
+    EXPECT_TRUE(b->scriptDone());
+    const Koordinatenspeicher& k = Kor();
+    ASSERT_EQ(k.KorAnzahl(), 2);
+    EXPECT_EQ(k.KorPnr(0), "1");
+    EXPECT_EQ(k.KorPnr(1), "2");
+    EXPECT_EQ(k.KorRechts(1), 200.0);
+    EXPECT_EQ(k.KorHoch(1), 200.0);
+    EXPECT_EQ(k.KorHoehe(1), 20.0);
+    EXPECT_FALSE(k.KoordinatenGeaendert);
+    EXPECT_FALSE(std::filesystem::exists(prot));
+  }
+  Datei1(soll, "Quorvane Koordinatenberichtigung");
+  Werte({});
+  Klick(h->MenüBearbeitenKBericht(0));
+  EXPECT_DOUBLE_EQ(Kor().KorRechts(1), 200.05);
+  EXPECT_DOUBLE_EQ(Kor().KorHoch(1), 200.03);
+  EXPECT_DOUBLE_EQ(Kor().KorHoehe(1), 20.05);
+}
+
 // --- point-number correction -----------------------------------------------------------
 
 TEST_F(WerkzeugeTest, PunktnummernRadiusStreng) {
@@ -368,6 +437,69 @@ TEST_F(WerkzeugeTest, HoehenuebernahmeAusHoehenlisteBetrag) {
   EXPECT_DOUBLE_EQ(Kor().KorHoehe(1), 20.0);  // no height: skipped
   EXPECT_DOUBLE_EQ(Kor().KorHoehe(2), 30.0);  // 0.5 above the maximum
   EXPECT_DOUBLE_EQ(Kor().KorRechts(0), 100.0);
+}
+
+// "Höhenübernahme aus Höhenliste" from a Höhenliste the program wrote (the
+// height-list writer), damaged, is refused with the message naming the
+// line; no height changes and no Protokoll is written: the last line
+// without its end cut inside its height (100.2 for 100.250 was taken, 6 cm
+// lower), two lines run into one (0815 was taken, 1001 passed over
+// without a word). Whole, the same list gives every height.
+TEST_F(WerkzeugeTest, HoehenuebernahmeAusBeschaedigterHoehenliste) {
+  const std::string prot = Protokolldatei();
+  Punkt("1001", 100.0, 100.0, 123.456);
+  Punkt("0815", 200.0, 200.0, -12.5);
+  Punkt("4711", 300.0, 300.0, 100.25);
+  const std::string liste = Pfad("prog.hli");
+  ASSERT_EQ(h->HauptKoordinatenExportieren(liste, 60), 0);
+  // The store's order: 0815, 1001, 4711.
+  const std::vector<std::string> zeilen = {B(6) + "    0815" + " " + "    -12.500" + B(2),
+                                           B(6) + "    1001" + " " + "    123.456" + B(2),
+                                           B(6) + "    4711" + " " + "    100.250" + B(2)};
+  ASSERT_EQ(Inhalt(liste), Crlf(zeilen));
+  Koordinatenspeicher& k = Kor();
+  k.KorHoehe(0) = -12.49;
+  k.KorHoehe(1) = 123.466;
+  k.KorHoehe(2) = 100.26;
+  k.KoordinatenGeaendert = false;
+  struct Fall {
+    const char* name;
+    std::string bytes;
+    std::string grund;
+  };
+  const Fall faelle[] = {
+      {"Höhe abgeschnitten", Crlf({zeilen[0], zeilen[1]}) + zeilen[2].substr(0, 24),
+       "Zeile 3 der Koordinatendatei\r#\rDie letzte Zeile hat kein Zeilenende, und ihr letztes "
+       "Feld \"100.2\" ist kürzer als dasselbe Feld der Zeile davor: die Datei ist vermutlich "
+       "abgeschnitten."},
+      {"Zeilenende fehlt", zeilen[0] + Crlf({zeilen[1], zeilen[2]}),
+       "Zeile 1 der Koordinatendatei\r#\rDie Zeile enthält einen zweiten Punkt: das Zeilenende "
+       "zwischen zwei Punkten fehlt."},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    const std::string kopie = Roh("kopie.hli", f.bytes);
+    std::string grund = f.grund;
+    grund.replace(grund.find('#'), 1, kopie);
+    Datei1(kopie, "Quorvane Höhenübernahme aus Höhenliste");
+    Werte({});
+    b->answerMessage(kMeldungOK, "Fehler in " + grund +
+                                     "\rDie Datei wurde nicht gelesen.\rEs wurde nichts geändert.");
+    Klick(h->MenüBearbeitenKBericht(2));
+    EXPECT_TRUE(b->scriptDone());
+    EXPECT_EQ(k.KorHoehe(0), -12.49);
+    EXPECT_EQ(k.KorHoehe(1), 123.466);
+    EXPECT_EQ(k.KorHoehe(2), 100.26);
+    EXPECT_FALSE(k.KoordinatenGeaendert);
+    EXPECT_FALSE(std::filesystem::exists(prot));
+  }
+  Datei1(liste, "Quorvane Höhenübernahme aus Höhenliste");
+  Werte({});
+  Klick(h->MenüBearbeitenKBericht(2));
+  EXPECT_EQ(k.KorHoehe(0), -12.5);
+  EXPECT_EQ(k.KorHoehe(1), 123.456);
+  EXPECT_EQ(k.KorHoehe(2), 100.25);
+  EXPECT_TRUE(k.KoordinatenGeaendert);
 }
 
 TEST_F(WerkzeugeTest, HoehenuebernahmeAusKoordinatendateiLaesstLage) {

@@ -35,6 +35,11 @@ void Schleife(Dateinamen& namen, const Filter& filter,
 
 bool EingabeLesen(const std::string& eingabe, std::vector<std::string>& zeilen, int code,
                   bool* ohneEnde) {
+  return EingabeLesen(eingabe, zeilen, DateiZeilenpruefungFuer(code), ohneEnde);
+}
+
+bool EingabeLesen(const std::string& eingabe, std::vector<std::string>& zeilen,
+                  DateiZeilenpruefung pruefung, bool* ohneEnde) {
   std::string meldung, fehler, grund;
   bool letzteOhneEnde = false, dateiende = false;
   if (ohneEnde) *ohneEnde = false;
@@ -43,7 +48,7 @@ bool EingabeLesen(const std::string& eingabe, std::vector<std::string>& zeilen, 
   } else if (!TextdateiLesen(eingabe, zeilen, fehler, letzteOhneEnde)) {
     meldung = "Die Datei\r" + eingabe + "\rkann nicht gelesen werden:\r" + fehler;
   } else if (const long zeile =
-                 DateiZeilenPruefen(zeilen, letzteOhneEnde, code, grund, &dateiende);
+                 DateiZeilenPruefenMit(zeilen, letzteOhneEnde, pruefung, grund, &dateiende);
              zeile > 0) {
     meldung = DateiZeilenfehlerText(eingabe, zeile, grund);
   } else {
@@ -203,6 +208,30 @@ Rohdatenkonverter& Rohdatenkonverterliste() {
 
 void RohdatenkonverterZuruecksetzen() { Rohdatenkonverterliste() = Echte(); }
 
+int HoehenlisteKonvertieren(double deltaH, const std::string& eingabe,
+                            const std::string& ausgabe) {
+  std::vector<std::string> zeilen, aus;
+  // Read whole or refused: a line holding two points, a last line cut short.
+  if (!EingabeLesen(eingabe, zeilen, UtilHoehenZeilenPruefen)) return -1;
+  std::string pnr, code, zeile, grund;
+  double r = 0, h = 0, z = 0;
+  for (std::size_t i = 0; i < zeilen.size(); ++i) {
+    if (Leer(zeilen[i])) continue;
+    if (UtilWertZeileZerlegen(zeilen[i], pnr, r, h, z, code) < 0) continue;
+    // The code is the line's third token; it goes out with the point. A
+    // point without height (0) stays without.
+    UtilTokenFolge tokens(zeilen[i]);
+    tokens.naechstes();
+    tokens.naechstes();
+    code = tokens.naechstes();
+    const double hoehe = z == 0.0 ? 0.0 : z + deltaH;
+    if (UtilHoehenZeileGeprueft(Wert(pnr), hoehe, code, zeile, grund) != 0)
+      return Abbruch(eingabe, i + 1, pnr, grund);
+    aus.push_back(std::move(zeile));
+  }
+  return AusgabeSchreiben(ausgabe, aus);
+}
+
 void MenüKonvertierenHliClick(int index) {
   if (index != 0) return;
   double deltaH = 0.0;
@@ -216,27 +245,7 @@ void MenüKonvertierenHliClick(int index) {
                    std::string text = BibTextAusWert(wert);
                    deltaH = BibWertAusText(text);
                    Sanduhr sanduhr;
-                   std::vector<std::string> zeilen, aus;
-                   if (!EingabeLesen(eingabe, zeilen)) return true;
-                   std::string pnr, code, zeile, grund;
-                   double r = 0, h = 0, z = 0;
-                   for (std::size_t i = 0; i < zeilen.size(); ++i) {
-                     if (Leer(zeilen[i])) continue;
-                     if (UtilWertZeileZerlegen(zeilen[i], pnr, r, h, z, code) < 0) continue;
-                     // The code is the line's third token; it goes out with
-                     // the point. A point without height (0) stays without.
-                     UtilTokenFolge tokens(zeilen[i]);
-                     tokens.naechstes();
-                     tokens.naechstes();
-                     code = tokens.naechstes();
-                     const double hoehe = z == 0.0 ? 0.0 : z + deltaH;
-                     if (UtilHoehenZeileGeprueft(Wert(pnr), hoehe, code, zeile, grund) != 0) {
-                       Abbruch(eingabe, i + 1, pnr, grund);
-                       return true;
-                     }
-                     aus.push_back(std::move(zeile));
-                   }
-                   AusgabeSchreiben(ausgabe, aus);
+                   HoehenlisteKonvertieren(deltaH, eingabe, ausgabe);
                    return true;
                  });
 }

@@ -65,6 +65,16 @@ void MenüKonvertierenGeoClick(int index);
 void MenüKonvertierenKatClick(QxarvoMDIForm& haupt, int index);
 void MenüKonvertierenGPSKorClick(int index);
 
+// One pass of "&Wert addieren" (a Höhenliste), the constant given (the
+// command asks it): the input read whole or refused (a file that is no
+// text, data after a Ctrl-Z, a line holding two points, a last line cut
+// short: UtilHoehenZeilenPruefen), every line with a point number written
+// as a Höhenliste line with its height + deltaH (a point without height
+// stays without) and its code (the third token). 0, or -1 after a message
+// (nothing written).
+int HoehenlisteKonvertieren(double deltaH, const std::string& eingabe,
+                            const std::string& ausgabe);
+
 // One pass of a conversion to KOR, the file names given (the commands ask
 // them): the input read as reading it into the point store with its
 // Dateiformatcode would read it (EingabeLesen), every line its reader takes

@@ -87,7 +87,8 @@ void GeoGradNachGMS(double winkel, double& g, double& m, double& s) {
 int GeographischNachKor(const GeoWahl& wahl, const std::string& eingabe,
                         const std::string& ausgabe) {
   std::vector<std::string> zeilen, aus;
-  if (!konv::EingabeLesen(eingabe, zeilen)) return -1;
+  // Read whole or refused: a line holding two points, a last line cut short.
+  if (!konv::EingabeLesen(eingabe, zeilen, UtilGeoZeilenPruefen)) return -1;
   aus.reserve(zeilen.size());
   std::string pnr, zeile, grund;
   double w[6];

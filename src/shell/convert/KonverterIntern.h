@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "store/DateiDienste.h"
+#include "store/Dateimodul.h"
 
 namespace konv {
 
@@ -42,6 +43,12 @@ void Schleife(Dateinamen& namen, const Filter& filter,
 // `ohneEnde`: whether the last line has no line end (it may be cut short).
 bool EingabeLesen(const std::string& eingabe, std::vector<std::string>& zeilen, int code = -1,
                   bool* ohneEnde = nullptr);
+// The same for an input whose layout has no Dateiformatcode, its lines
+// checked as a whole by `pruefung` (UtilGeoZeilenPruefen for geographic
+// coordinates, UtilHoehenZeilenPruefen for a Höhenliste) after the end of
+// data.
+bool EingabeLesen(const std::string& eingabe, std::vector<std::string>& zeilen,
+                  DateiZeilenpruefung pruefung, bool* ohneEnde = nullptr);
 // Writes the whole output once (temporary file, rename); -1 after a message
 // naming the file, else 0.
 int AusgabeSchreiben(const std::string& ausgabe, const std::vector<std::string>& zeilen);

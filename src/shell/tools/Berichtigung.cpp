@@ -34,20 +34,24 @@ bool DateiFragen(const std::string& titel, const std::string& vorschlag, std::st
 }
 
 // Reads the whole file up to its end of data (Ctrl-Z). A KOR file is read
-// as the job open reads it (DateiKorZeilenLesen), a Höhenliste as a text up
-// to its end of data: a file that is no text, cannot be read or is refused
-// at a line is reported by name, and nothing is changed.
+// as the job open reads it (DateiKorZeilenLesen), a Höhenliste checked as a
+// whole likewise (UtilHoehenZeilenPruefen): a file that is no text, cannot
+// be read or is refused at a line is reported by name, and nothing is
+// changed.
 bool DateiLesen(const std::string& name, std::vector<std::string>& zeilen,
                 bool hoehenliste = false) {
-  std::string meldung;
+  std::string meldung, fehler, grund;
+  bool letzteOhneEnde = false;
   if (!hoehenliste) {
     if (DateiKorZeilenLesen(name, zeilen, meldung)) return true;
   } else if (DateiIstBinaer(name)) {
     meldung = "Die Datei\r" + name + "\rist keine Textdatei.";
-  } else if (std::string fehler; !TextdateiLesen(name, zeilen, fehler)) {
+  } else if (!TextdateiLesen(name, zeilen, fehler, letzteOhneEnde)) {
     meldung = "Die Datei\r" + name + "\rkann nicht gelesen werden:\r" + fehler;
-  } else if (long zeile = 0; !UtilDatenende(zeilen, &zeile)) {
-    meldung = DateiZeilenfehlerText(name, zeile, UtilDatenendeGrund());
+  } else if (const long zeile =
+                 DateiZeilenPruefenMit(zeilen, letzteOhneEnde, UtilHoehenZeilenPruefen, grund);
+             zeile > 0) {
+    meldung = DateiZeilenfehlerText(name, zeile, grund);
   } else {
     return true;
   }
@@ -248,9 +252,13 @@ void MenüBearbeitenKBerichtClick(int index) {
                               "Schwelle", Wert(0.001), schwelle, 3, "Max.versch.", Wert(0.1),
                               maximum, 3) < 0)
     return;
-  const double s = BibZahlAusWert(schwelle), m = BibZahlAusWert(maximum);
+  KoordinatenberichtigungAusDatei(index, name, BibZahlAusWert(schwelle), BibZahlAusWert(maximum));
+}
+
+int KoordinatenberichtigungAusDatei(int index, const std::string& name, double s, double m) {
+  if (index < 0 || index > 2) return -1;
   std::vector<std::string> zeilen;
-  if (!DateiLesen(name, zeilen, index == 2)) return;
+  if (!DateiLesen(name, zeilen, index == 2)) return -1;
   Kopf(index == 0 ? "Koordinatenberichtigung" : BibTitelText("Höhenübernahme"), name);
   ui::BusyCursor busy;
   Sollpunkt p;
@@ -277,4 +285,5 @@ void MenüBearbeitenKBerichtClick(int index) {
     if (!ohneHoehe) kor.KorHoehe(slot) = p.hoehe;
     kor.KoordinatenGeaendert = true;
   }
+  return 0;
 }

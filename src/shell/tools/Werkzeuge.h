@@ -35,6 +35,11 @@ void MenüBearbeitenPBerichtClick();
 // point without height (0.0) never wipes a store height: Index 0 keeps the
 // store height, Index 1 and 2 skip the point.
 void MenüBearbeitenKBerichtClick(int index);
+// The same from the file `name` with the threshold and the maximum given
+// (the command asks them): 0, or -1 when the file was refused (after the
+// message naming it; the store and the Protokoll unchanged).
+int KoordinatenberichtigungAusDatei(int index, const std::string& name, double schwelle,
+                                    double maximum);
 
 // ---------------------------------------------------------------------------
 // Swap and offset of all coordinates (Index 0 swap, 1 offset and sign, 2
