@@ -1,16 +1,21 @@
 // Every file format the program writes (KOR, ALK, EDBS, Katasteramt,
-// GEOGRAF, free format), written by its own writer for a few awkward points,
-// then damaged (broken off after every byte, a line end taken out, a NUL or
-// a stray Ctrl-Z put into each line), and read through every entry that
-// reads it: the job open, Hinzulesen (all, only new, a range), a point list,
-// the import, the conversion, the automation's read. The result is the
-// whole file's points, or a refusal (or a named line) with nothing changed:
-// never other points without a word. A file broken off at a line boundary
-// is a shorter file (only EDBS has an end record), and a line of KOR,
-// GEOGRAF or the free format broken off at the end of a field is a shorter
-// line (a point without its height or code), as is one broken off inside
-// its code (the free text at the line's end): those are the formats'
-// limits.
+// GEOGRAF, free format, geographic coordinates, Höhenliste), written by its
+// own writer for a few awkward points, then damaged (broken off after every
+// byte, a line end taken out, a NUL or a stray Ctrl-Z put into each line),
+// and read through every entry that reads it: the job open, Hinzulesen (all,
+// only new, a range), a point list, the import, the conversion, the
+// corrections from a file, the automation's read. The result is the whole
+// file's points, or a refusal (or a named line) with nothing changed: never
+// other points without a word. A file broken off at a line boundary is a
+// shorter file (only EDBS has an end record), and a line of KOR, GEOGRAF,
+// the free format or the Höhenliste broken off at the end of a field is a
+// shorter line (a point without its height or code), as is one broken off
+// inside its code (the free text at the line's end): those are the formats'
+// limits. A geographic line holds no field that may be missing: broken off
+// anywhere it is skipped or refused. The first point line of a file in the
+// other formats, without a line before it to be compared with, cannot be
+// told cut short from whole when it is also the last: each of their tables
+// begins with a point that a cut leaves as it was (or without a point).
 #include <gtest/gtest.h>
 
 #include <array>
@@ -25,6 +30,7 @@
 #include "TestSupport.h"
 #include "automation/QV.h"
 #include "shell/convert/Konverter.h"
+#include "shell/tools/Werkzeuge.h"
 #include "store/DateiDienste.h"
 #include "store/Dateimodul.h"
 #include "store/DialektEdbs.h"
@@ -36,6 +42,7 @@
 #include "store/Meldung.h"
 #include "store/Optionsmodul.h"
 #include "store/Textdatei.h"
+#include "store/Utilitiesmodul.h"
 #include "store/UtilitiesmodulKor.h"
 #include "store/Zustand.h"
 
@@ -73,6 +80,13 @@ struct Format {
   std::vector<Punkt> punkte;
   std::function<std::string(const std::string& datei)> schreiben;  // the file's bytes
   std::vector<std::pair<const char*, Eintrag>> eintraege;
+  // Whether a line may end after any field (the free text of the code
+  // last): a line broken off there is a shorter line.
+  bool kurz = false;
+  // How far a coordinate read back may lie from the point written (metres):
+  // the geographic line holds seconds to 0.0001'', some 3 mm, so a point
+  // comes back within half of that; every other format exactly.
+  double toleranz = 5e-7;
 };
 
 // A marker point that stands in the store before every read: a refused read
@@ -121,9 +135,29 @@ Eintrag Lesen(int modus, int code) {
   };
 }
 
-// A conversion into a KOR file: its output read back line by line.
-Eintrag Umwandeln(std::function<int(const std::string&, const std::string&)> umwandeln) {
-  return [umwandeln](const std::string& datei) {
+// A line of an output file read back: false for a line without a point.
+using Rueckleser = std::function<bool(const std::string& zeile, Punkt& p)>;
+
+bool KorRueck(const std::string& z, Punkt& p) {
+  std::string rest;
+  return UtilKorZeileZerlegenKern(z, p.pnr, p.r, p.h, p.z, p.code, rest) == 0;
+}
+
+// A Höhenliste line: number, height and the code as its third token.
+bool HoehenRueck(const std::string& z, Punkt& p) {
+  if (UtilWertZeileZerlegen(z, p.pnr, p.r, p.h, p.z, p.code) != 0) return false;
+  UtilTokenFolge t(z);
+  t.naechstes();
+  t.naechstes();
+  p.code = t.naechstes();
+  return true;
+}
+
+// A conversion into a KOR file (or a Höhenliste): its output read back line
+// by line.
+Eintrag Umwandeln(std::function<int(const std::string&, const std::string&)> umwandeln,
+                  Rueckleser rueck = KorRueck) {
+  return [umwandeln, rueck](const std::string& datei) {
     const std::string aus = datei + ".aus.kor";
     fs::remove(aus);
     Ergebnis e;
@@ -140,16 +174,74 @@ Eintrag Umwandeln(std::function<int(const std::string&, const std::string&)> umw
     EXPECT_TRUE(TextdateiLesen(aus, zeilen, fehler)) << fehler;
     for (const std::string& z : zeilen) {
       Punkt p;
-      std::string rest;
-      if (UtilKorZeileZerlegenKern(z, p.pnr, p.r, p.h, p.z, p.code, rest) == 0)
-        e.punkte.push_back(p);
+      if (rueck(z, p)) e.punkte.push_back(p);
     }
     return e;
   };
 }
 
-bool Gleich(const Punkt& a, const Punkt& b, const Felder& f) {
-  auto nah = [](double x, double y) { return std::fabs(x - y) < 5e-7; };
+// Koordinatenberichtigung or Höhenübernahme (Index 0, 1, 2) from the file:
+// before, the store holds each point of the format under the symbol of its
+// code beside its place (Index 0: 1 cm east and 1 cm north) and, when it
+// has a height, 1 cm above it, all within the command's threshold and
+// maximum (0.001 and 0.1), and the marker. A point counts as read when the
+// command took values from the file, with the height it took (none, 0, when
+// it kept the store's: the file's line has none); one with nothing to take
+// (no height, the position not corrected) stands as the file gives it and
+// counts as read as well. A refusal must leave every point as it was.
+Eintrag Berichtigung(int index, const std::vector<Punkt>& punkte) {
+  return [index, punkte](const std::string& datei) {
+    auto& kor = Kor();
+    kor.KorAnzahlSetzen(0);
+    const double d = index == 0 ? 0.01 : 0.0;
+    for (const Punkt& p : punkte)
+      kor.PunktAnhaengen(p.pnr, p.r + d, p.h + d, p.z == 0.0 ? 0.0 : p.z + 0.01, p.code, {});
+    kor.PunktAnhaengen(kMarke.pnr, kMarke.r, kMarke.h, kMarke.z, kMarke.code, {});
+    kor.KoordinatenGeaendert = false;
+    auto punkt = [&kor](int k) {
+      return Punkt{kor.KorPnr(k), kor.KorRechts(k), kor.KorHoch(k), kor.KorHoehe(k),
+                   kor.KorSymbol(k)};
+    };
+    auto gleich = [](const Punkt& a, const Punkt& b) {
+      return a.pnr == b.pnr && a.r == b.r && a.h == b.h && a.z == b.z && a.code == b.code;
+    };
+    std::vector<Punkt> vorher;
+    for (int k = 0; k < kor.KorAnzahl(); ++k) vorher.push_back(punkt(k));
+    Ergebnis e;
+    // The messages are collected (the back end of the busy pointer, or the
+    // automation object, put its message box in their place).
+    MeldungsDienstSetzen({});
+    const int r = KoordinatenberichtigungAusDatei(index, datei, 0.001, 0.1);
+    e.gemeldet = !MeldungsProtokoll().empty();
+    if (kor.KorAnzahl() != static_cast<int>(vorher.size())) {
+      e.fehler = "die Zahl der Punkte hat sich geändert";
+      return e;
+    }
+    if (r < 0) {
+      e.verweigert = true;
+      for (int k = 0; k < kor.KorAnzahl(); ++k)
+        if (!gleich(punkt(k), vorher[static_cast<std::size_t>(k)]))
+          e.fehler = "verweigert, aber der Speicher ist verändert";
+      if (!e.gemeldet) e.fehler += " verweigert ohne Meldung";
+      return e;
+    }
+    for (int k = 0; k < kor.KorAnzahl(); ++k) {
+      const Punkt jetzt = punkt(k), war = vorher[static_cast<std::size_t>(k)];
+      if (war.pnr == kMarke.pnr) {
+        if (!gleich(jetzt, war)) e.fehler = "die Marke ist verändert";
+        continue;
+      }
+      if (gleich(jetzt, war) && !(d == 0.0 && war.z == 0.0)) continue;
+      Punkt gelesen = jetzt;
+      if (jetzt.z == war.z) gelesen.z = 0.0;
+      e.punkte.push_back(gelesen);
+    }
+    return e;
+  };
+}
+
+bool Gleich(const Punkt& a, const Punkt& b, const Felder& f, double toleranz = 5e-7) {
+  auto nah = [toleranz](double x, double y) { return std::fabs(x - y) < toleranz; };
   return a.pnr == b.pnr && nah(a.r, b.r) && nah(a.h, b.h) && (!f.hoehe || nah(a.z, b.z)) &&
          (!f.code || a.code == b.code);
 }
@@ -191,7 +283,7 @@ std::string Pruefen(const Format& f, const Ergebnis& e, int ganz, bool kurz) {
     for (int i = 0; i < n && !gefunden; ++i) {
       const Punkt& p = f.punkte[static_cast<std::size_t>(i)];
       if (gesehen[static_cast<std::size_t>(i)]) continue;
-      const bool exakt = Gleich(g, p, f.felder);
+      const bool exakt = Gleich(g, p, f.felder, f.toleranz);
       const bool abgeschnitten = kurz && ganz >= 0 && i == ganz && KurzeZeile(g, p, f.felder);
       if (exakt || abgeschnitten) gesehen[static_cast<std::size_t>(i)] = gefunden = true;
     }
@@ -322,7 +414,10 @@ class BeschaedigteDateien : public ::testing::Test {
                e.fehler = "verweigert, aber der Speicher ist verändert";
              return e;
            }},
+          {"Koordinatenberichtigung", Berichtigung(0, f.punkte)},
+          {"Höhenübernahme aus Koordinatendatei", Berichtigung(1, f.punkte)},
       };
+      f.kurz = true;
       formate.push_back(std::move(f));
     }
     // ALK: the job file of the type ALK and its import.
@@ -396,6 +491,7 @@ class BeschaedigteDateien : public ::testing::Test {
           {"Import GEOGRAF", Lesen(0, 6)},
           {"GEOGRAF -> KOR", Umwandeln(GeografDateiKonvertieren)},
       };
+      f.kurz = true;
       formate.push_back(std::move(f));
     }
     // The free format, with the columns of the definition window.
@@ -417,6 +513,66 @@ class BeschaedigteDateien : public ::testing::Test {
              return FreiDateiKonvertieren(kFrei, ein, aus);
            })},
       };
+      f.kurz = true;
+      formate.push_back(std::move(f));
+    }
+    // Geographic coordinates (Bessel, GK), written by "-> geographische
+    // Koordinaten" from a KOR file, read by "-> KOR- Datei": height and code
+    // are not carried (every point comes back with Höhe 0 and the code
+    // "015"), a Rechtswert without its strip comes back with strip 3, and the
+    // seconds' 4 decimals bring a point back within 2 mm (half of 0.0001''
+    // is at most 1.6 mm of Hochwert and 1 mm of Rechtswert at 52°).
+    {
+      Format f{"geographisch", {}, 0, {}, {}, {}};
+      const std::vector<Punkt> kor = {
+          {"1", 4512345.678, 5612345.678, 0.0, ""},
+          {"12345678901234567890", 590000.0, 5800000.0, -12.5, "A"},
+          {"0815", 4595060.257, 5819301.806, 123.456, "ABCDEFGHIJKLMNOPQRST"},
+          {"4711", 3512345.678, 5612345.678, 1.0, "025"}};
+      f.punkte = {{"1", 4512345.678, 5612345.678, 0.0, "015"},
+                  {"12345678901234567890", 3590000.0, 5800000.0, 0.0, "015"},
+                  {"0815", 4595060.257, 5819301.806, 0.0, "015"},
+                  {"4711", 3512345.678, 5612345.678, 0.0, "015"}};
+      f.schreiben = [kor](const std::string& datei) {
+        Kor().KorAnzahlSetzen(0);
+        for (const Punkt& p : kor) Kor().PunktAnhaengen(p.pnr, p.r, p.h, p.z, p.code, {});
+        const std::string korDatei = datei + ".kor";
+        EXPECT_EQ(DateiKoordinatenSchreiben(korDatei), 0);
+        EXPECT_EQ(KorNachGeographisch(GeoWahl{}, korDatei, datei), 0);
+        return testsupport::DateiBytes(datei);
+      };
+      f.eintraege = {
+          {"geographisch -> KOR", Umwandeln([](const std::string& ein, const std::string& aus) {
+             return GeographischNachKor(GeoWahl{}, ein, aus);
+           })},
+      };
+      f.toleranz = 0.002;
+      formate.push_back(std::move(f));
+    }
+    // The Höhenliste: number, height and code, written by the height-list
+    // writer, read by "&Wert addieren" (here with the constant 0) and by
+    // "Höhenübernahme aus Höhenliste".
+    {
+      Format f{"Höhenliste", {}, 0, {}, {}, {}};
+      f.punkte = {{"1", 0.0, 0.0, 0.0, ""},
+                  {"0815", 0.0, 0.0, -12.5, "A"},
+                  {"X9", 0.0, 0.0, 1.25, "K9"},
+                  {"4711", 0.0, 0.0, 123.456, "ABCDEFGHIJKLMNOPQRST"}};
+      f.schreiben = [pkt = f.punkte](const std::string& datei) {
+        DialektExportWahl w;
+        w.exportcode = 60;
+        return Exportieren(datei, pkt, w);
+      };
+      f.eintraege = {
+          {"Höhenliste Wert addieren",
+           Umwandeln(
+               [](const std::string& ein, const std::string& aus) {
+                 return HoehenlisteKonvertieren(0.0, ein, aus);
+               },
+               HoehenRueck)},
+          {"Höhenübernahme aus Höhenliste", Berichtigung(2, f.punkte)},
+      };
+      f.kurz = true;
       formate.push_back(std::move(f));
     }
     return formate;
@@ -450,10 +606,7 @@ TEST_F(BeschaedigteDateien, JedesFormatJedeBeschaedigungJederLeser) {
     for (auto& k : testsupport::Eingefuegt(bytes, std::string(1, '\0'), "NUL"))
       kopien.push_back({k, -1});
     for (auto& k : testsupport::Eingefuegt(bytes, "\x1a", "Strg+Z")) kopien.push_back({k, -1});
-    // The formats whose line may end after any field (the free text of the
-    // code last): a line broken off there is a shorter line.
-    const bool kurz = f.name == std::string("KOR") || f.name == std::string("GEOGRAF") ||
-                      f.name == std::string("frei");
+    const bool kurz = f.kurz;
     for (const auto& [name, lesen] : f.eintraege) {
       for (const auto& [kopie, ganz] : kopien) {
         testsupport::DateiBytesSchreiben(datei, kopie.bytes);
