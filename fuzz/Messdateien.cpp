@@ -139,7 +139,9 @@ void Messdatei(const std::string& ein, bool caddy) {
 void Passpunktdatei(const std::string& ein) {
   QV qv;
   const std::int32_t n = qv.PasspunktdateiEinlesen(ein);
-  if (n < 0) __builtin_trap();  // the file is there and readable
+  // The file is there and readable: it is read, or refused with a message
+  // (a line that is no line of a coordinate file, a file that is no text).
+  if (n < 0 && qv.Meldungen().empty()) __builtin_trap();
 }
 
 }  // namespace
