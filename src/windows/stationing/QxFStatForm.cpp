@@ -717,6 +717,16 @@ void QxFStatForm::TheoPolarmessung(const std::string& pnr, const std::string& hz
                                    const std::string& reflh, const std::string& symbol,
                                    const std::string& liver) {
   ui::Grid& g = FStatPolarGitter;
+  // The measurement replaces the row the cursor is in: a point that row
+  // shows, computed and not taken over, is asked about first (as before
+  // anything else gives it up). "Abbrechen" keeps the row and takes nothing
+  // (the line stays in the raw-data file).
+  if (g.row() >= 1 && g.row() < g.rows()) {
+    const Zeilenstand stand = PolarZeilenstand(g.row());
+    if ((stand == Zeilenstand::Gerechnet || stand == Zeilenstand::Vollstaendig) &&
+        (!PolarpunkteFragen() || !isLoaded()))
+      return;
+  }
   auto& d = Dialog();
   d.DialogWert = Wert("");
   g.setCol(0);
@@ -733,6 +743,13 @@ void QxFStatForm::TheoPolarmessung(const std::string& pnr, const std::string& hz
 void QxFStatForm::TheoSchnurmessung(const std::string& pnr, const std::string& hz,
                                     const std::string& v, const std::string& sd,
                                     const std::string& symbol) {
+  // The measurement takes the place of a measured point the frame shows
+  // and has not taken over: asked about first. A number typed alone waits
+  // for the measurement and is no point yet.
+  const bool gemessen = !BibTrimAlles(Wert(FStatSchnurHz.text())).empty() ||
+                        !BibTrimAlles(Wert(FStatSchnurVk.text())).empty() ||
+                        !BibTrimAlles(Wert(FStatSchnursD.text())).empty();
+  if (gemessen && (!wache_.Rueckfrage() || !isLoaded())) return;
   FStatSchnurPnr.setFocus();
   FStatSchnurPnr.setText(pnr);
   FStatSchnurHz.setText(hz);

@@ -21,9 +21,17 @@
 // by "Punkt übernehmen" only; Enter in its last box leads there, and left
 // any other way its boxes keep it. Whatever gives it up before ("Neue
 // Linie", the frame's "- Abbruch -", "Schnurgerüst" again, "Neuer Stp.",
-// "Aus Meßdatei", closing the window) asks "Jetzt übernehmen ?" first: "Ja"
-// stores it as the button does, "Nein" gives it up, "Abbrechen" keeps the
-// window as it is.
+// "Aus Meßdatei", closing the window, a measurement received into its
+// boxes) asks "Jetzt übernehmen ?" first: "Ja" stores it as the button
+// does, "Nein" gives it up, "Abbrechen" keeps the window as it is.
+//
+// So too the polar points computed and not taken over: whatever gives them
+// up or replaces them ("Neuer Stp.", "Aus Meßdatei (GSI)" and "(CADdy)",
+// whose block begins a new station, closing the window any way, a
+// measurement received into a row that shows such a point) asks first;
+// "Ja" takes them all over as "Pkte übernehmen" does. A new station begun
+// by a measurement file ends the station before as "Neuer Stp." ends it
+// (its batch module, its drawings).
 //
 // Field numbers (AktivesEingabefeld; the graphics pick and the instrument
 // window find their field by them): 1 station number, 2 instrument height,
@@ -413,6 +421,14 @@ class QxFStatForm : public Berechnungsfenster, public TheoEmpfaenger {
   // false when the window is to stay (Abbrechen, or a take-over that did not
   // take every point).
   bool PolarpunkteFragen();
+  // Before anything begins a new station ("Neuer Stp.", a block of a
+  // measurement file): the string line's measured point and the polar
+  // points not taken over are asked about; false when the window is to
+  // stay as it is.
+  bool StationFragen();
+  // The station left: its batch module ended, its drawings and those of its
+  // polar rows erased, the polar rows emptied with their entries.
+  void StationBeenden();
   // The blue ring around the point of the row being completed.
   void PolarRingZeichnen(int z);
   void PolarRingLoeschen();

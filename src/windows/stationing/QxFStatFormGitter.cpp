@@ -483,9 +483,12 @@ bool QxFStatForm::PolarpunkteFragen() {
   return true;
 }
 
-void QxFStatForm::FstatNeuKlick() {
-  if (!wache_.Rueckfrage() || !isLoaded()) return;
-  if (!PolarpunkteFragen()) return;
+bool QxFStatForm::StationFragen() {
+  if (!wache_.Rueckfrage() || !isLoaded()) return false;
+  return PolarpunkteFragen() && isLoaded();
+}
+
+void QxFStatForm::StationBeenden() {
   if (FstatStapelModulOffen) {
     StapelModulEnde(Opt().RechenTitel);
     FstatStapelModulOffen = false;
@@ -502,8 +505,13 @@ void QxFStatForm::FstatNeuKlick() {
   PolarEintraegeLeeren(0, FstatPolarAnzahl);
   PolarRingLoeschen();
   polarOffen_ = {};
+}
+
+void QxFStatForm::FstatNeuKlick() {
+  if (!StationFragen()) return;
+  StationBeenden();
   FStatStatusStart();
-  p.setVisible(false);
+  FStatPolarGitter.setVisible(false);
   FstatPolarGitterSichtbar = false;
   FstatPolarAnzahl = 0;
   FStatGrafikLöschen();
@@ -871,7 +879,9 @@ void QxFStatForm::PolarTheoZeile() {
   }
   g.setLeftCol(0);
   FstatPolarZeiger = z + 1;
-  FstatPolarAnzahl = z + 1;
+  // A row received above the last one replaces that row only: the rows
+  // below it still count.
+  FstatPolarAnzahl = std::max(FstatPolarAnzahl, z + 1);
   // A number that repeats: the observations are to be averaged (also when
   // it repeats more than eight times).
   std::vector<int> treffer;

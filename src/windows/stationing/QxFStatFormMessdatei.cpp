@@ -42,9 +42,12 @@ void QxFStatForm::MessdateiAbbrechen() {
 }
 
 void QxFStatForm::FstatAusGSIKlick(int index) {
-  // The start state hides the string line: its measured point is asked
-  // about first.
-  if (!wache_.Rueckfrage() || !isLoaded()) return;
+  // A block begins a new station, whose rows take the place of the polar
+  // rows and the string line: the string line's measured point and the
+  // polar points not taken over are asked about first, and the station
+  // before ends as "Neuer Stp." ends it (its batch module, its drawings).
+  if (!StationFragen()) return;
+  StationBeenden();
   FStatStatusStart();
   FstatStatusAusGSI();
   if (FstatMessdateiPosition == 0) {

@@ -1869,6 +1869,207 @@ TEST_F(FStat, NeuerStandpunktFragtNachGerechnetenPunkten) {
   }
 }
 
+// The surveyor has typed the fixtures' station and its polar points 201 and
+// 202 and reaches for the next station's measurement file with "Aus
+// Meßdatei (GSI)" before "Pkte übernehmen": the window asks, "Ja" takes the
+// points over as the button does (before, they were emptied out of the grid
+// without a word), the station's module ends, and the file's first block is
+// read. Protokoll and batch file are the fixtures', and the batch file
+// replayed into a job holding only the known points gives the same points
+// and the same Protokoll.
+TEST_F(FStat, AusMessdateiUebernimmtErstDiePolarpunkte) {
+  Neu(kPunkte);
+  auto& f = StationUebernommen(true);
+  Polar(f, "201", "75", "100", "10", "3");
+  Polar(f, "202", "175", "95", "20", "");
+  job_->h.answerMessage(
+      kMeldungJa,
+      "Die berechneten polaren Punkte sind noch nicht übernommen.\r\rJetzt übernehmen ?");
+  job_->h.answerFile({std::filesystem::absolute("data/zwei-bloecke.gsi").string()});
+  ui::user::click(f.FstatAusGSI(0));
+  EXPECT_TRUE(job_->h.scriptDone()) << job_->h.pendingSteps();
+  EXPECT_EQ(f.FstatAusGSI(0).caption(), "weiter aus Meßdatei");
+  EXPECT_EQ(f.FStatGitter.textMatrix(1, 0), "11");
+  job_->h.answerMessage(kMeldungJa, "beenden ?");
+  ui::user::click(f.FstatEnd(10));
+  ASSERT_FALSE(f.isLoaded());
+  EXPECT_EQ(Auftrag::Bytes(job_->Protokoll()), fenstertest::Fixture("fstat-station.dru"));
+  EXPECT_EQ(Auftrag::Bytes(job_->Stapeldatei()), fenstertest::Fixture("fstat-station.sta"));
+  struct P {
+    const char* pnr;
+    double r, h, z;
+  };
+  const std::vector<P> punkte = {{"100", 999.997, 999.995, 49.830},
+                                 {"201", 1009.996, 999.996, 50.030},
+                                 {"202", 999.998, 980.057, 51.599}};
+  auto pruefen = [&punkte] {
+    for (const P& p : punkte) {
+      const int i = KorIndex(Wert(p.pnr));
+      ASSERT_GE(i, 0) << p.pnr;
+      EXPECT_NEAR(Kor().KorRechts(i), p.r, 5e-4) << p.pnr;
+      EXPECT_NEAR(Kor().KorHoch(i), p.h, 5e-4) << p.pnr;
+      EXPECT_NEAR(Kor().KorHoehe(i), p.z, 5e-4) << p.pnr;
+    }
+  };
+  pruefen();
+  const auto aufgezeichnet = job_->Ordner() / "aufgezeichnet.sta";
+  std::filesystem::copy_file(job_->Stapeldatei(), aufgezeichnet);
+  Neu(kPunkte);
+  EXPECT_EQ(job_->Abspielen(aufgezeichnet), 1);
+  pruefen();
+  EXPECT_EQ(Kor().KorAnzahl(), 6);
+  EXPECT_EQ(Auftrag::Bytes(job_->Protokoll()), fenstertest::Fixture("fstat-station.dru"));
+}
+
+// Polar points computed and not taken over are asked about before any way
+// of the window gives them up or replaces them, as "Neuer Stp." asks: "Aus
+// Meßdatei (GSI)", "Aus Meßdatei (CADdy)" (each begins a new station, whose
+// rows replace the polar rows), "Neuer Stp.", "- Abbruch -", the close box
+// and a measurement received into a row that shows a computed point. "Ja"
+// takes them over as "Pkte übernehmen" does, then the way goes on; "Nein"
+// gives them up and the way goes on; "Abbrechen" changes nothing. The ways
+// that keep the rows ("Schnurgerüst", whose frame hides them until its
+// "- Abbruch -", and "Vom Theodoliten") ask nothing.
+// The fixtures' station with 201 and 202 typed: taken over, the Protokoll
+// and the batch file are the fixtures' (the station's module ended by the
+// way that ends the station, as "Neuer Stp." and closing end it); given up,
+// the Protokoll holds the station's record only and its module has no PSN
+// line of them. The received measurement is 205 at Hz 375, 30 m into row 1:
+// it replaces 201, or (after the take-over) goes into the emptied grid.
+TEST_F(FStat, PolarpunkteVorJedemVerwerfenGefragt) {
+  const std::string frage =
+      "Die berechneten polaren Punkte sind noch nicht übernommen.\r\rJetzt übernehmen ?";
+  const auto gsi = std::filesystem::path("data") / "zwei-bloecke.gsi";
+  const auto dat = std::filesystem::path("data") / "station.dat";
+  enum class Nachher { Messdatei, NeuerStandpunkt, Geschlossen, Empfangen, Behalten };
+  struct Weg {
+    const char* name;
+    Nachher nachher;
+    // Scripts what follows the answer (`weiter`: the way goes on) and goes.
+    std::function<void(Auftrag&, QxFStatForm&, bool weiter)> gehen;
+  };
+  const std::vector<Weg> wege = {
+      {"Aus Meßdatei (GSI)", Nachher::Messdatei,
+       [&](Auftrag& job, QxFStatForm& f, bool weiter) {
+         if (weiter) job.h.answerFile({std::filesystem::absolute(gsi).string()});
+         ui::user::click(f.FstatAusGSI(0));
+       }},
+      {"Aus Meßdatei (CADdy)", Nachher::Messdatei,
+       [&](Auftrag& job, QxFStatForm& f, bool weiter) {
+         if (weiter) job.h.answerFile({std::filesystem::absolute(dat).string()});
+         ui::user::click(f.FstatAusGSI(1));
+       }},
+      {"Neuer Stp.", Nachher::NeuerStandpunkt,
+       [](Auftrag&, QxFStatForm& f, bool) { ui::user::click(f.FstatNeu); }},
+      {"- Abbruch -", Nachher::Geschlossen,
+       [](Auftrag& job, QxFStatForm& f, bool weiter) {
+         if (weiter) job.h.answerMessage(kMeldungJa, "beenden ?");
+         ui::user::click(f.FstatEnd(10));
+       }},
+      {"Schließfeld", Nachher::Geschlossen,
+       [](Auftrag& job, QxFStatForm& f, bool weiter) {
+         if (weiter) job.h.answerMessage(kMeldungJa, "beenden ?");
+         ui::user::closeByFrame(f);
+       }},
+      {"Messung empfangen", Nachher::Empfangen,
+       [](Auftrag&, QxFStatForm& f, bool) {
+         ui::user::clickCell(f.FStatPolarGitter, 1, 0);
+         f.TheoPolarmessung("205", "375", "100", "30", "1.3", "", "");
+       }},
+      {"Schnurgerüst", Nachher::Behalten,
+       [](Auftrag&, QxFStatForm& f, bool) {
+         ui::user::click(f.FstatBerechnen(0));
+         ASSERT_TRUE(f.FStatSchnurRahmen.visible());
+         ui::user::click(f.FStatSchnurEnde);
+       }},
+      {"Vom Theodoliten", Nachher::Behalten,
+       [](Auftrag&, QxFStatForm& f, bool) { ui::user::click(f.FStatTheo); }},
+  };
+  const std::string dru = fenstertest::Fixture("fstat-station.dru");
+  const std::string stationssatz = dru.substr(0, dru.find("\r\n      ---"));
+  const auto sta = Auftrag::Zeilen(std::filesystem::path("data") / "fstat-station.sta");
+  for (const Weg& weg : wege) {
+    const bool fragt = weg.nachher != Nachher::Behalten;
+    for (int antwort : fragt ? std::vector<int>{kMeldungJa, kMeldungNein, kMeldungAbbrechen}
+                             : std::vector<int>{0}) {
+      SCOPED_TRACE(std::string(weg.name) + ", Antwort " + std::to_string(antwort));
+      Neu(kPunkte);
+      auto& f = StationUebernommen(true);
+      ui::Grid& g = f.FStatPolarGitter;
+      Polar(f, "201", "75", "100", "10", "3");
+      Polar(f, "202", "175", "95", "20", "");
+      ASSERT_EQ(f.FstatPolarAnzahl, 2);
+      const auto staVorher = Auftrag::Zeilen(job_->Stapeldatei());
+      if (fragt) job_->h.answerMessage(antwort, frage);
+      const bool weiter = antwort == kMeldungJa || antwort == kMeldungNein;
+      weg.gehen(*job_, f, weiter);
+      EXPECT_TRUE(job_->h.scriptDone()) << job_->h.pendingSteps();
+      const bool uebernommen = antwort == kMeldungJa;
+      EXPECT_EQ(KorIndex(Wert("201")) >= 0, uebernommen);
+      EXPECT_EQ(KorIndex(Wert("202")) >= 0, uebernommen);
+      EXPECT_EQ(Auftrag::Bytes(job_->Protokoll()), uebernommen ? dru : stationssatz);
+      if (!weiter) {
+        // Nothing changes: the rows as typed, the window as it was.
+        ASSERT_TRUE(f.isLoaded());
+        EXPECT_EQ(f.caption(), "Freie Stationierung: Polare Punkte");
+        EXPECT_TRUE(g.visible());
+        EXPECT_EQ(f.FstatPolarAnzahl, 2);
+        EXPECT_EQ(g.textMatrix(1, 0), "201");
+        EXPECT_EQ(g.textMatrix(2, 0), "202");
+        EXPECT_EQ(g.textMatrix(2, 2), "980.057");
+        EXPECT_FALSE(f.FstatAusMessdatei);
+        EXPECT_EQ(Auftrag::Zeilen(job_->Stapeldatei()), staVorher);
+        job_->h.answerMessage(kMeldungNein, "Jetzt übernehmen ?");
+        job_->h.answerMessage(kMeldungJa, "beenden ?");
+        ui::user::closeByFrame(f);
+        continue;
+      }
+      switch (weg.nachher) {
+        case Nachher::Messdatei:
+          ASSERT_TRUE(f.isLoaded());
+          EXPECT_TRUE(f.FstatAusMessdatei);
+          EXPECT_EQ(f.FstatAusGSI(0).caption(), "weiter aus Meßdatei");
+          EXPECT_EQ(f.FstatStandPnr.text(), "100");
+          break;
+        case Nachher::NeuerStandpunkt:
+          EXPECT_EQ(f.caption(), "Freie Stationierung - Anschlußpunkte");
+          break;
+        case Nachher::Geschlossen:
+          EXPECT_FALSE(f.isLoaded());
+          break;
+        case Nachher::Empfangen:
+          // The fixtures' fit (a short script: M 0.9999777, orientation
+          // 24.99733 gon, station (999.99670, 999.99527)) puts 205 at
+          // (999.9954, 1029.9946).
+          EXPECT_EQ(g.textMatrix(1, 0), "205");
+          EXPECT_EQ(g.textMatrix(1, 2), "1029.995");
+          EXPECT_EQ(g.textMatrix(2, 0), uebernommen ? "" : "202");
+          EXPECT_EQ(f.FstatPolarAnzahl, uebernommen ? 1 : 2);
+          break;
+        case Nachher::Behalten:
+          break;
+      }
+      // The station's module: ended by the way that ends the station, with
+      // the PSN lines of the points taken over.
+      std::vector<std::string> erwartet = sta;
+      if (!uebernommen) {
+        erwartet.erase(erwartet.begin() + 10, erwartet.begin() + 12);
+        erwartet[11] = "EM  (Ende Modul  Freie Stationierung)";
+      }
+      if (weg.nachher == Nachher::Empfangen) erwartet.resize(uebernommen ? 12 : 10);
+      EXPECT_EQ(Auftrag::Zeilen(job_->Stapeldatei()), erwartet);
+      if (f.isLoaded()) {
+        // The received point is shown and not taken over.
+        if (weg.nachher == Nachher::Empfangen)
+          job_->h.answerMessage(kMeldungNein, "Jetzt übernehmen ?");
+        job_->h.answerMessage(kMeldungJa, "beenden ?");
+        ui::user::closeByFrame(f);
+      }
+    }
+  }
+  Neu({});
+}
+
 // A replay has stored the points it shows: "Neuer Stp." in the replayed
 // window asks nothing and stores nothing again.
 TEST_F(FStat, NeuerStandpunktImStapellaufFragtNicht) {
@@ -2123,6 +2324,71 @@ TEST_F(FStat, SchnurpunktVorDemVerwerfenGefragt) {
   EXPECT_NEAR(Kor().KorRechts(s), 999.996696, 2e-6);
   EXPECT_NEAR(Kor().KorHoch(s), 999.995268, 2e-6);
   EXPECT_EQ(Auftrag::Bytes(job_->Protokoll()), stationsteil);
+}
+
+// A measurement received into the string line's boxes while they show a
+// measured point not taken over asks first, as the frame's other ways do:
+// "Abbrechen" keeps 301 and takes nothing, "Ja" stores 301 (the fixtures'
+// fit, worked out by a short script: (1011.996428, 999.995772), without
+// height) and then shows the measurement received. A number typed alone
+// waits for the measurement: it is replaced without a question.
+TEST_F(FStat, SchnurpunktVorEmpfangenerMessungGefragt) {
+  Neu({{"11", 1000, 1100, 50.0},
+       {"12", 1100, 1000, 50.06},
+       {"13", 1000, 900},
+       {"20", 1010, 990},
+       {"21", 1010, 1030}});
+  auto& f = StationUebernommen(true);
+  ui::user::click(f.FstatBerechnen(0));
+  Eingeben(f.FStatSchnurLiniePnr(0), "20");
+  Eingeben(f.FStatSchnurLiniePnr(1), "21");
+  for (auto [feld, text] : {std::pair{&f.FStatSchnurPnr, "301"},
+                            {&f.FStatSchnurHz, "75"},
+                            {&f.FStatSchnurVk, "100"},
+                            {&f.FStatSchnursD, "12"},
+                            {&f.FStatSchnurSy, "7"}})
+    Eingeben(*feld, text);
+  const std::string frage =
+      "Der gemessene Punkt 301 ist noch nicht übernommen.\r\rJetzt übernehmen ?";
+  job_->h.answerMessage(kMeldungAbbrechen, frage);
+  f.TheoSchnurmessung("302", "175.0000", "100.0000", "5.000", "01");
+  EXPECT_TRUE(job_->h.scriptDone());
+  EXPECT_EQ(f.FStatSchnurPnr.text(), "301");
+  EXPECT_EQ(f.FStatSchnursD.text(), "12");
+  EXPECT_EQ(f.FStatSchnurSy.text(), "7");
+  EXPECT_LT(KorIndex(Wert("301")), 0);
+
+  job_->h.answerMessage(kMeldungJa, frage);
+  f.TheoSchnurmessung("302", "175.0000", "100.0000", "5.000", "01");
+  EXPECT_TRUE(job_->h.scriptDone());
+  const int i = KorIndex(Wert("301"));
+  ASSERT_GE(i, 0);
+  EXPECT_NEAR(Kor().KorRechts(i), 1011.996428, 2e-6);
+  EXPECT_NEAR(Kor().KorHoch(i), 999.995772, 2e-6);
+  EXPECT_EQ(Kor().KorHoehe(i), 0.0);
+  EXPECT_EQ(Kor().KorSymbol(i), "7");
+  EXPECT_EQ(f.FStatSchnurPnr.text(), "302");
+  EXPECT_EQ(f.FStatSchnursD.text(), "5.000");
+  EXPECT_EQ(f.activeControl(), &f.FStatSchnurÜbernehmen);
+
+  // 302 not taken over: given up on the word "Nein".
+  job_->h.answerMessage(kMeldungNein, "Der gemessene Punkt 302");
+  f.TheoSchnurmessung("303", "175.0000", "100.0000", "6.000", "01");
+  EXPECT_EQ(f.FStatSchnurPnr.text(), "303");
+  EXPECT_EQ(f.FStatSchnursD.text(), "6.000");
+  EXPECT_LT(KorIndex(Wert("302")), 0);
+
+  // A number typed alone is no measured point yet.
+  for (ui::TextBox* t : {&f.FStatSchnurHz, &f.FStatSchnurVk, &f.FStatSchnursD, &f.FStatSchnurSy})
+    t->setText("");
+  f.FStatSchnurPnr.setText("304");
+  f.TheoSchnurmessung("305", "175.0000", "100.0000", "7.000", "01");
+  EXPECT_TRUE(job_->h.scriptDone());
+  EXPECT_EQ(f.FStatSchnurPnr.text(), "305");
+
+  job_->h.answerMessage(kMeldungNein, "Der gemessene Punkt 305");
+  job_->h.answerMessage(kMeldungJa, "beenden ?");
+  ui::user::closeByFrame(f);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 // heights, the connection grid and, after the fit, the polar grid.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -249,6 +250,84 @@ TEST_F(FStatTheo, EmpfangeneZeileOhneZenitwinkelIstHorizontal) {
   EXPECT_NEAR(Kor().KorRechts(k), 1020, 1e-9);
   EXPECT_NEAR(Kor().KorHoch(k), 1000, 1e-9);
   EXPECT_NEAR(Kor().KorHoehe(k), 50, 1e-9);
+  job->h.answerMessage(kMeldungJa, "beenden ?");
+  ui::user::click(f.FstatEnd(10));
+}
+
+// The instrument sends the next point while the cursor stands in a row that
+// shows a point computed and not taken over (the surveyor clicked it to
+// look at it): the row is not replaced without the question. Station 100
+// at (1000, 1000), orientation 25, height 49.800 (instrument 1.5,
+// reflector 1.3 by default), as above. 201 at Hz 75, 20 m: (1020, 1000);
+// 202 at Hz 175, 10 m: (1000, 990); 203 at Hz 375, 30 m: (1000, 1030); all
+// at 49.800 + 1.5 - 1.3 = 50.000, with the instrument's default point code
+// "01" as symbol. "Abbrechen": 201 stays and 203 is not
+// taken; "Nein": 203 replaces 201, and 202 below it still counts, so
+// "Pkte übernehmen" stores 203 and 202 and records their PSN lines (before,
+// the count fell to the row received into and 202 was emptied out of the
+// grid unstored).
+TEST_F(FStatTheo, EmpfangeneMessungErsetztGerechnetenPunktNurNachFrage) {
+  auto& f = job->Oeffnen<QxFStatForm>(job->haupt().MenüKatasterFStat);
+  fenstertest::Eingeben(f.FstatStandPnr, "100");
+  fenstertest::Eingeben(f.FStatStandSym, "");
+  fenstertest::Eingeben(f.FStatInstrumentenHöhe, "1.5");
+  fenstertest::Eingeben(f.FStatReflektorHöhe, "1.3");
+  ui::user::click(f.FStatTheo);
+  auto& t = job->Gefunden<QxTheoForm>();
+  ui::user::click(t.QxTheoIO(3));
+  ASSERT_TRUE(job->h.serialOpen());
+  Senden("110001+00000011 21.322+37500000 22.322+10000000 31..08+10000000");
+  Senden("110001+00000012 21.322+07500000 22.322+10000000 31..08+10000000");
+  Senden("110001+00000013 21.322+17500000 22.322+10000000 31..08+10000000");
+  ui::user::click(f.FstatBerechnen(0));
+  ui::user::click(f.FstatBerechnen(2));
+  ASSERT_EQ(Opt().AktivesEingabefeld, 20);
+  Senden("110001+00000201 21.322+07500000 22.322+10000000 31..08+02000000");
+  Senden("110001+00000202 21.322+17500000 22.322+10000000 31..08+01000000");
+  auto& p = f.FStatPolarGitter;
+  ASSERT_EQ(f.FstatPolarAnzahl, 2);
+  ASSERT_EQ(p.row(), 3);
+  ui::user::clickCell(p, 1, 0);
+
+  const std::string frage =
+      "Die berechneten polaren Punkte sind noch nicht übernommen.\r\rJetzt übernehmen ?";
+  const std::string messung203 = "110001+00000203 21.322+37500000 22.322+10000000 31..08+03000000";
+  job->h.answerMessage(kMeldungAbbrechen, frage);
+  Senden(messung203);
+  EXPECT_TRUE(job->h.scriptDone());
+  EXPECT_EQ(p.textMatrix(1, 0), "201");
+  EXPECT_EQ(Getrimmt(p.textMatrix(1, 1)), "1020.000");
+  EXPECT_EQ(p.textMatrix(2, 0), "202");
+  EXPECT_EQ(f.FstatPolarAnzahl, 2);
+
+  job->h.answerMessage(kMeldungNein, frage);
+  Senden(messung203);
+  EXPECT_TRUE(job->h.scriptDone());
+  EXPECT_EQ(p.textMatrix(1, 0), "203");
+  EXPECT_EQ(Getrimmt(p.textMatrix(1, 1)), "1000.000");
+  EXPECT_EQ(Getrimmt(p.textMatrix(1, 2)), "1030.000");
+  EXPECT_EQ(p.textMatrix(2, 0), "202");
+  EXPECT_EQ(f.FstatPolarAnzahl, 2);
+  ui::user::click(t.QxTheoStop);
+  ui::user::click(f.FstatBerechnen(2));
+  struct P {
+    const char* pnr;
+    double r, h;
+  };
+  for (const P& q : {P{"203", 1000, 1030}, P{"202", 1000, 990}}) {
+    const int k = KorIndex(Wert(q.pnr));
+    ASSERT_GE(k, 0) << q.pnr;
+    EXPECT_NEAR(Kor().KorRechts(k), q.r, 1e-9) << q.pnr;
+    EXPECT_NEAR(Kor().KorHoch(k), q.h, 1e-9) << q.pnr;
+    EXPECT_NEAR(Kor().KorHoehe(k), 50, 1e-9) << q.pnr;
+  }
+  EXPECT_LT(KorIndex(Wert("201")), 0);
+  const auto sta = Auftrag::Zeilen(job->Stapeldatei());
+  for (const char* zeile :
+       {"PSN      203       375.0000       100.0000       30.0000         1.3000 01          ",
+        "PSN      202       175.0000       100.0000       10.0000         1.3000 01          "})
+    EXPECT_NE(std::find(sta.begin(), sta.end(), zeile), sta.end()) << zeile;
+  for (const std::string& zeile : sta) EXPECT_EQ(zeile.rfind("PSN      201", 0), std::string::npos);
   job->h.answerMessage(kMeldungJa, "beenden ?");
   ui::user::click(f.FstatEnd(10));
 }
