@@ -71,8 +71,10 @@ QxarvoKoordinatenEditor::QxarvoKoordinatenEditor()
     if (Kor().KorDateityp == 0) Geste();
   };
   EditorGitter.onDblClick = [this] {
-    // With a KOR file the click of the double click has done it already.
-    if (Kor().KorDateityp != 0) Geste();
+    // With a KOR file the click of the double click has done it already. A
+    // double click on a row the grid did not move to (the EDBS point window
+    // kept its point) does nothing.
+    if (Kor().KorDateityp != 0 && EditorGitter.mouseRow() == EditorGitter.row()) Geste();
   };
   EditorGitter.onRowColChange = [this] { ZeileGewechselt(); };
   EditorGitter.onKeyDown = [this](int& taste, int) {
@@ -164,6 +166,7 @@ void QxarvoKoordinatenEditor::onLoad() {
   if (kor.KorDateityp != 0) {
     auto edbs = ui::load<QxEDBSPunktForm>();
     edbs->EDBSPunktIndexSetzen(BibFormatDezimal(Wert(EditorGitter.row()), 6));
+    edbsZeile_ = EditorGitter.row();
     edbs->setTop(top());
     edbs->setLeft(width());
     edbs->show();
@@ -211,6 +214,13 @@ void QxarvoKoordinatenEditor::onUnload() {
   KorSortieren();
   Kored_Grafiklöschen();
   FormFensterGeschlossen(*this);
+}
+
+void QxarvoKoordinatenEditor::onQueryUnload(bool& cancel, ui::CloseReason) {
+  // Closing hides the EDBS point window: its edits not saved are asked
+  // about first.
+  if (Kor().KorDateityp == 0) return;
+  if (auto* edbs = ui::find<QxEDBSPunktForm>(); edbs && !edbs->EDBSVerlassen()) cancel = true;
 }
 
 void QxarvoKoordinatenEditor::onKeyDown(int& keyCode, int) {
@@ -342,6 +352,10 @@ void QxarvoKoordinatenEditor::Kored_ZeileEinfügen() {
 void QxarvoKoordinatenEditor::Kored_Delline(ui::Grid& gitter) {
   if (KorLoeschen(gitter.row()) < 0) return;
   gitter.removeItem(gitter.row());
+  // The slot the EDBS point window shows holds the next point now: never
+  // are the deleted point's attributes saved into it.
+  if (Kor().KorDateityp != 0)
+    if (auto* edbs = ui::find<QxEDBSPunktForm>()) edbs->EDBSPunktNeuLaden();
   gitter.setFocus();
 }
 
@@ -357,6 +371,7 @@ void QxarvoKoordinatenEditor::Folge(std::string nummer, bool ausTaste) {
   EinzelpunktZustand& e = Einzelpunkt();
   const Koordinatenspeicher& kor = Kor();
   e.EinzelpunktZustand2 = false;
+  edbsGehalten_ = false;
   for (;;) {
     const int r = EditorGitter.row();
     if (!ausTaste) {
@@ -370,6 +385,8 @@ void QxarvoKoordinatenEditor::Folge(std::string nummer, bool ausTaste) {
       }
     }
     if (!Kored_Eingabeform(nummer)) break;
+    // The EDBS point window kept its point: the sequence stops on its row.
+    if (edbsGehalten_) break;
     if (ausTaste) {
       if (EditorGitter.rows() >= kSichtbareZeilen + 1)
         EditorGitter.setTopRow(kor.KorAnzahl() - kSichtbareZeilen);
@@ -417,9 +434,19 @@ void QxarvoKoordinatenEditor::Loeschen() {
 void QxarvoKoordinatenEditor::ZeileGewechselt() {
   if (Kor().KorDateityp != 0 && !KoredLaden) {
     auto edbs = ui::load<QxEDBSPunktForm>();
-    edbs->EDBSPunktIndexSetzen(BibFormatDezimal(Wert(EditorGitter.row()), 6));
-    edbs->show();
-    EditorGitter.setFocus();
+    const int zeile = EditorGitter.row();
+    if (edbs->EDBSPunktIndexSetzen(BibFormatDezimal(Wert(zeile), 6))) {
+      edbsZeile_ = zeile;
+      edbs->show();
+      EditorGitter.setFocus();
+    } else {
+      // Edits not saved stay in the EDBS point window, and the editor on
+      // the row of their point.
+      edbsGehalten_ = true;
+      EditorGitter.setRow(edbsZeile_);
+      edbs->show();
+      if (edbs->EDBSFlexgitter.canHaveFocus()) edbs->EDBSFlexgitter.setFocus();
+    }
   }
   if (modus_ >= 1 && EditorGitter.col() >= 1 && !KoredGitterFuellen) EditorGitter.setCol(1);
 }
@@ -435,6 +462,8 @@ void QxarvoKoordinatenEditor::Suchen() {
     const int k = KorIndex(Wert(nummer));
     if (k < 0) return;
     EditorGitter.setRow(k);
+    // The EDBS point window kept its point: no editor opens on another.
+    if (EditorGitter.row() != k) return;
     EditorGitter.setFocus();
     // Enter in the grid opens the single-point editor on the point found.
     ui::sendKeys("{ENTER}");

@@ -25,6 +25,15 @@
 // points. Closing sorts the store, hides the EDBS point window (which
 // follows the current row while the coordinate file is an EDBS or ALK file)
 // and, in mode 1, the log window, and releases the mark.
+//
+// The EDBS point window saves its edits only on "Speichern": before the
+// editor moves to another row or closes (any way), edits not saved there
+// are asked about (QxEDBSPunktForm::EDBSVerlassen). When the EDBS window
+// keeps its point (the question cancelled, or a value refused on saving)
+// the editor stays on that point's row (a gesture on the row it did not
+// move to does nothing, a search or a sequence stops there) or stays open.
+// A deleted point takes its edits with it: the EDBS window then shows the
+// point that follows in the slot.
 #include <string>
 
 #include "graphics/Grafikmodul.h"
@@ -78,6 +87,7 @@ class QxarvoKoordinatenEditor : public ui::Form {
   void onUnload() override;
   void onKeyDown(int& keyCode, int shift) override;
   void onMouseDown(int button, int shift, double x, double y) override;
+  void onQueryUnload(bool& cancel, ui::CloseReason reason) override;
 
  private:
   void ZeileFuellen(int zeile);
@@ -90,4 +100,8 @@ class QxarvoKoordinatenEditor : public ui::Form {
   void UntenAnordnen(int unten);
 
   int modus_ = 0;
+  // The row whose point the EDBS point window shows.
+  int edbsZeile_ = 0;
+  // The EDBS point window kept its point when the row changed last.
+  bool edbsGehalten_ = false;
 };

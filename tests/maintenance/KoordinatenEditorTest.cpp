@@ -817,6 +817,149 @@ TEST_F(KoordinatenEditor, EdbsFensterFolgtDerZeile) {
   EXPECT_TRUE(edbs->isLoaded());
 }
 
+// The EDBS point window saves its attributes only on "Speichern"; the
+// surveyor edits 5001's attributes and reaches for the next point in the
+// coordinate editor, which used to drop the edits without a word. Now each
+// way asks: "Abbrechen" keeps the edits and the editor on 5001's row (a
+// double click on another row, a search or a sequence of single-point
+// entries opens nothing further); "Ja" with a value that is no
+// whole number is refused with its message, the cursor in its cell, nothing
+// saved, the editor on 5001; "Ja" then saves; "Nein" on the search for 5003
+// drops 5002's edit; the program's end and "OK" answered "Abbrechen" keep
+// everything open; the window's close box answered "Ja" saves.
+TEST_F(KoordinatenEditor, EdbsAenderungenVorDemVerlassenGefragt) {
+  for (int k = 0; k < 3; ++k) {
+    Punkt(std::to_string(5001 + k), 100 + k, 200 + k, 0.0, std::to_string(k + 1));
+    Kor().KorAttribute(k).Punktstatus = 1;
+    Kor().KorAttribute(k).Aktualitaet = 10;
+  }
+  Kor().KorDateityp = 1;
+  auto& f = Oeffnen(1);
+  auto* edbs = ui::find<QxEDBSPunktForm>();
+  ASSERT_NE(edbs, nullptr);
+  ui::Grid& g = edbs->EDBSFlexgitter;
+  auto setzen = [&g](int zeile, const std::string& text) {
+    ui::user::clickCell(g, zeile, 1);
+    while (!g.text().empty()) ui::user::key(g, ui::key::Back);
+    ui::user::type(g, text);
+  };
+  auto frage = [](const std::string& pnr) {
+    return "Die geänderten Attribute von Punkt " + pnr +
+           " sind noch nicht gespeichert.\r\rJetzt speichern ?";
+  };
+
+  setzen(5, "4");
+  h->answerMessage(kMeldungAbbrechen, frage("5001"));
+  ui::user::clickCell(f.EditorGitter, 1, 1);
+  EXPECT_TRUE(h->scriptDone());
+  EXPECT_EQ(f.EditorGitter.row(), 0);
+  EXPECT_EQ(edbs->EDBSPunktIndex.caption(), "     0");
+  EXPECT_EQ(g.textMatrix(5, 1), "4");
+  EXPECT_EQ(ui::activeForm(), edbs);
+  EXPECT_EQ(edbs->activeControl(), &g);
+  EXPECT_EQ(Kor().KorAttribute(0).Punktstatus, 1);
+  h->answerMessage(kMeldungAbbrechen, frage("5001"));
+  ui::user::dblClickCell(f.EditorGitter, 2, 1);  // no single-point editor opens
+  EXPECT_TRUE(h->scriptDone());
+  EXPECT_EQ(f.EditorGitter.row(), 0);
+  // Nor does the search open one on another point.
+  ui::user::focus(f.Kored_Pnrsuch);
+  ui::user::type(f.Kored_Pnrsuch, "5003");
+  h->answerMessage(kMeldungAbbrechen, frage("5001"));
+  ui::user::key(f.Kored_Pnrsuch, ui::key::Return);
+  EXPECT_TRUE(h->scriptDone());
+  EXPECT_EQ(f.EditorGitter.row(), 0);
+  // A sequence on 5001's own row: its point confirmed unchanged, the move to
+  // the next row asks, "Abbrechen" ends the sequence there.
+  h->expectModal<QxarvoPunktEditor>([](QxarvoPunktEditor& p) { ui::user::click(p.EditorOK); });
+  h->answerMessage(kMeldungAbbrechen, frage("5001"));
+  ui::user::dblClickCell(f.EditorGitter, 0, 1);
+  EXPECT_TRUE(h->scriptDone()) << h->pendingSteps();
+  EXPECT_EQ(f.EditorGitter.row(), 0);
+  EXPECT_EQ(g.textMatrix(5, 1), "4");
+  // (The confirmed entry marked the store changed.)
+  Kor().KoordinatenGeaendert = false;
+
+  setzen(6, "12a");
+  h->answerMessage(kMeldungJa, frage("5001"));
+  h->answerMessage(kMeldungOK, "Aktualität: \"12a\" ist keine Zahl !");
+  ui::user::clickCell(f.EditorGitter, 1, 1);
+  EXPECT_TRUE(h->scriptDone());
+  EXPECT_EQ(f.EditorGitter.row(), 0);
+  EXPECT_EQ(g.row(), 6);
+  EXPECT_EQ(edbs->activeControl(), &g);
+  EXPECT_EQ(Kor().KorAttribute(0).Punktstatus, 1);
+  EXPECT_EQ(Kor().KorAttribute(0).Aktualitaet, 10);
+
+  setzen(6, "12");
+  h->answerMessage(kMeldungJa, frage("5001"));
+  ui::user::clickCell(f.EditorGitter, 1, 1);
+  EXPECT_EQ(Kor().KorAttribute(0).Punktstatus, 4);
+  EXPECT_EQ(Kor().KorAttribute(0).Aktualitaet, 12);
+  EXPECT_EQ(f.EditorGitter.row(), 1);
+  EXPECT_EQ(g.textMatrix(0, 1), "     5002");
+  EXPECT_FALSE(edbs->EDBSZurück.enabled());
+
+  setzen(5, "9");
+  Ueberschreiben(f.Kored_Pnrsuch, "5003");
+  h->answerMessage(kMeldungNein, frage("5002"));
+  EditorAbbrechen([](QxarvoPunktEditor& p) { EXPECT_EQ(p.EditorEditPnr.text(), "5003"); });
+  ui::user::key(f.Kored_Pnrsuch, ui::key::Return);
+  EXPECT_TRUE(h->scriptDone());
+  EXPECT_EQ(Kor().KorAttribute(1).Punktstatus, 1);
+  EXPECT_EQ(f.EditorGitter.row(), 2);
+  EXPECT_EQ(g.textMatrix(0, 1), "     5003");
+  EXPECT_EQ(g.textMatrix(5, 1), "1");
+
+  setzen(5, "8");
+  h->answerMessage(kMeldungJa, "Quorvane beenden ?");
+  h->answerMessage(kMeldungAbbrechen, frage("5003"));
+  EXPECT_FALSE(ui::user::closeByFrame(*haupt));
+  EXPECT_TRUE(haupt->isLoaded());
+  h->answerMessage(kMeldungAbbrechen, frage("5003"));
+  ui::user::click(f.EndeButton);
+  EXPECT_TRUE(h->scriptDone());
+  EXPECT_TRUE(f.isLoaded());
+  EXPECT_TRUE(edbs->visible());
+  EXPECT_EQ(g.textMatrix(5, 1), "8");
+  EXPECT_EQ(Kor().KorAttribute(2).Punktstatus, 1);
+  h->answerMessage(kMeldungJa, frage("5003"));
+  EXPECT_TRUE(ui::user::closeByFrame(*edbs));
+  EXPECT_EQ(Kor().KorAttribute(2).Punktstatus, 8);
+  ui::user::click(f.EndeButton);
+  EXPECT_FALSE(f.isLoaded());
+  // Saving changes the attributes only, not the store's "changed" mark.
+  EXPECT_FALSE(Kor().KoordinatenGeaendert);
+}
+
+// A deleted point takes the attributes typed for it with it: the EDBS point
+// window shows the point that now holds its slot, and "Speichern" saves
+// nothing typed for the deleted point into it (before, the window still
+// showed 5001 with the typed 6, and saving wrote it into 5002's record).
+TEST_F(KoordinatenEditor, EdbsGeloeschterPunktNimmtSeineAenderungenMit) {
+  for (int k = 0; k < 3; ++k) {
+    Punkt(std::to_string(5001 + k), 100 + k, 200 + k, 0.0, std::to_string(k + 1));
+    Kor().KorAttribute(k).Punktstatus = static_cast<std::int16_t>(k + 1);
+  }
+  Kor().KorDateityp = 1;
+  auto& f = Oeffnen(1);
+  auto* edbs = ui::find<QxEDBSPunktForm>();
+  ASSERT_NE(edbs, nullptr);
+  ui::Grid& g = edbs->EDBSFlexgitter;
+  ui::user::clickCell(g, 5, 1);
+  ui::user::key(g, ui::key::Back);
+  ui::user::type(g, "6");
+  h->answerMessage(kMeldungJa, "Punkt     5001 löschen ?");
+  ui::user::dblClickCell(f.EditorGitter, 0, 0);
+  EXPECT_TRUE(h->scriptDone());
+  ASSERT_EQ(Nummern(), (std::vector<std::string>{"5002", "5003"}));
+  EXPECT_EQ(g.textMatrix(0, 1), "     5002");
+  EXPECT_EQ(g.textMatrix(5, 1), "2");
+  ui::user::click(edbs->EDBSSpeichern);
+  EXPECT_EQ(Kor().KorAttribute(0).Punktstatus, 2);
+  ui::user::click(f.EndeButton);
+}
+
 // A run-time error while the single-point editor is handed a row is
 // reported with its source and ends that pass (here: the editor is open
 // already).

@@ -4,12 +4,14 @@
 // each into the build folder.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QAbstractItemModel>
 #include <QApplication>
 #include <QDialog>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMdiSubWindow>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTableView>
 #include <QTimer>
@@ -123,6 +125,48 @@ TEST_F(PunktpflegeQt, EdbsPunktNebenDemEditor) {
   ASSERT_NE(gitter, nullptr);
   EXPECT_EQ(edbs->EDBSFlexgitter.textMatrix(0, 1), "     1005");
   Speichern(sub, "quorvane-edbspunkt.png");
+}
+
+// Attributes typed in the EDBS point window and not saved: choosing another
+// row in the editor asks in a German message box with its text whole and
+// "Ja", "Nein" and "Abbrechen"; "Abbrechen" keeps the edit and the editor
+// on the point's row.
+TEST_F(PunktpflegeQt, EdbsFragtVorDemVerlassen) {
+  Kor().KorDateityp = 1;
+  auto& f = Editor();
+  ui::user::clickCell(f.EditorGitter, 4, 1);
+  auto* edbs = ui::find<QxEDBSPunktForm>();
+  ASSERT_NE(edbs, nullptr);
+  ui::user::clickCell(edbs->EDBSFlexgitter, 5, 1);
+  ui::user::type(edbs->EDBSFlexgitter, "3");
+  QCoreApplication::processEvents();
+  QStringList knoepfe;
+  QString text;
+  Sobald warten("Jetzt speichern ?", [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (!box || !box->isVisible()) return false;
+    Speichern(box, "quorvane-frage-edbs-attribute.png");
+    text = box->text();
+    QAbstractButton* abbrechen = nullptr;
+    for (QAbstractButton* b : box->buttons()) {
+      knoepfe << b->text();
+      if (b->text() == "Abbrechen") abbrechen = b;
+    }
+    if (abbrechen) abbrechen->click();
+    return true;
+  });
+  ui::user::clickCell(f.EditorGitter, 6, 1);
+  EXPECT_EQ(text.toStdString(),
+            "Die geänderten Attribute von Punkt 1005 sind noch nicht gespeichert.\n\nJetzt "
+            "speichern ?");
+  knoepfe.sort();
+  EXPECT_EQ(knoepfe, (QStringList{"&Ja", "&Nein", "Abbrechen"}));
+  EXPECT_EQ(f.EditorGitter.row(), 4);
+  EXPECT_EQ(edbs->EDBSFlexgitter.textMatrix(5, 1), "13");
+  EXPECT_EQ(Kor().KorAttribute(4).Punktstatus, 1);
+  QCoreApplication::processEvents();
+  Speichern(fenster_, "quorvane-edbs-bearbeitet.png");
+  ui::user::click(edbs->EDBSZurück);
 }
 
 }  // namespace

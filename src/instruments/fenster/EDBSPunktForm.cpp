@@ -5,6 +5,7 @@
 #include <limits>
 #include <optional>
 
+#include "shell/Dialog.h"
 #include "shell/forms/Formularmodul.h"
 #include "store/Bibliotheksmodul.h"
 #include "store/Meldung.h"
@@ -106,15 +107,62 @@ QxEDBSPunktForm::QxEDBSPunktForm() : ui::Form("QxEDBSPunktForm", ui::FormKind::M
 
 void QxEDBSPunktForm::ZurueckFreigeben(bool an) { EDBSZurück.setEnabled(an); }
 
-void QxEDBSPunktForm::EDBSPunktIndexSetzen(const std::string& index) {
-  if (EDBSPunktIndex.caption() == index) return;
+bool QxEDBSPunktForm::EDBSPunktIndexSetzen(const std::string& index) {
+  if (EDBSPunktIndex.caption() == index) return true;
+  if (!EDBSVerlassen()) return false;
   EDBSPunktIndex.setCaption(index);
   EDBSPunktSetzeFelder();
+  return true;
+}
+
+bool QxEDBSPunktForm::EDBSBearbeitet() const {
+  int s = -1;
+  if (!Slot(BibWertAusText(EDBSPunktIndex.caption()), s)) return false;
+  for (int r = kErsteWertzeile; r < kZeilen; ++r)
+    if (EDBSFlexgitter.textMatrix(r, 1) != gezeigt_[static_cast<size_t>(r)]) return true;
+  return false;
+}
+
+bool QxEDBSPunktForm::EDBSVerlassen() {
+  if (!EDBSBearbeitet()) return true;
+  int s = -1;
+  Slot(BibWertAusText(EDBSPunktIndex.caption()), s);
+  const Koordinatenspeicher& kor = Kor();
+  const std::string pnr = s < kor.KorAnzahl() ? BibTrimAlles(Wert(kor.KorPnr(s))) : "";
+  const int antwort = DialogFrageJaNeinAbbruch(
+      "Die geänderten Attribute" + (pnr.empty() ? std::string() : " von Punkt " + pnr) +
+      " sind noch nicht gespeichert.\r\rJetzt speichern ?");
+  if (antwort == kMeldungJa) {
+    // Saved as "Speichern" saves; a value refused keeps the window (its
+    // message said why, the cursor is in its cell).
+    if (!EDBSPunktSetzeInfo()) return false;
+    ZurueckFreigeben(false);
+    return true;
+  }
+  if (antwort == kMeldungNein) {
+    EDBSPunktSetzeFelder();
+    ZurueckFreigeben(false);
+    return true;
+  }
+  if (visible() && EDBSFlexgitter.canHaveFocus()) EDBSFlexgitter.setFocus();
+  return false;
+}
+
+void QxEDBSPunktForm::EDBSPunktNeuLaden() {
+  EDBSPunktSetzeFelder();
+  ZurueckFreigeben(false);
 }
 
 void QxEDBSPunktForm::onLoad() { EDBSFlexgitter.select(kErsteWertzeile, 1); }
 
-void QxEDBSPunktForm::onActivate() { EDBSPunktSetzeFelder(); }
+void QxEDBSPunktForm::onActivate() {
+  // The stored values again, unless cells typed and not saved would go.
+  if (!EDBSBearbeitet()) EDBSPunktSetzeFelder();
+}
+
+void QxEDBSPunktForm::onQueryUnload(bool& cancel, ui::CloseReason) {
+  if (!EDBSVerlassen()) cancel = true;
+}
 
 void QxEDBSPunktForm::EDBSPunktSetzeFelder() {
   Koordinatenspeicher& kor = Kor();

@@ -28,6 +28,17 @@
 // or the whole value when they cannot hold it (124). A value cell left as
 // the window showed it keeps the stored value, also where the display
 // cannot hold it ("Punktstatus" 12 shows as "*").
+//
+// Edits are saved only by "Speichern"; nothing typed is dropped without a
+// word. Whatever would give up value cells typed and not saved (the
+// coordinate editor choosing another point or closing, the window's close
+// box, the program ending) asks first "Die geänderten Attribute von Punkt
+// <number> sind noch nicht gespeichert. Jetzt speichern ?": "Ja" saves as
+// "Speichern" does (a value refused keeps the window, its message shown,
+// the cursor in its cell), "Nein" shows the stored values again,
+// "Abbrechen" keeps the window as it is and the way out does not happen.
+// Activating the window shows the stored values again only while nothing
+// typed is pending. Esc and the right mouse button do nothing here.
 #include <array>
 #include <string>
 
@@ -52,8 +63,20 @@ class QxEDBSPunktForm : public ui::Form {
   // clang-format on
 
   // Sets the caption of EDBSPunktIndex; when it changed, the grid shows the
-  // point of the new slot (EDBSPunktSetzeFelder).
-  void EDBSPunktIndexSetzen(const std::string& index);
+  // point of the new slot (EDBSPunktSetzeFelder), after edits not saved
+  // were asked about (EDBSVerlassen). False when the window keeps its point
+  // (the question cancelled, or a value refused on saving).
+  bool EDBSPunktIndexSetzen(const std::string& index);
+  // Whether a value cell shows a text typed and not saved (the point's
+  // slot is one of the store's).
+  bool EDBSBearbeitet() const;
+  // Before the window gives up what it shows: edits not saved are asked
+  // about (Ja saves, Nein drops them, Abbrechen keeps them). True when the
+  // window may be left.
+  bool EDBSVerlassen();
+  // The point of the slot shown afresh, without a question: the point the
+  // edits belonged to was deleted, and the slot holds another one now.
+  void EDBSPunktNeuLaden();
 
   // Fills column 1 from the store slot in EDBSPunktIndex: rows 0 to 12 as
   // listed above, after Punktart of the slot was set from its symbol. A slot
@@ -70,6 +93,7 @@ class QxEDBSPunktForm : public ui::Form {
 
   void onLoad() override;
   void onActivate() override;
+  void onQueryUnload(bool& cancel, ui::CloseReason reason) override;
 
  private:
   void GitterZeichen(int& zeichen);

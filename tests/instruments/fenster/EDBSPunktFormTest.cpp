@@ -292,15 +292,82 @@ TEST_F(EdbsPunkt, SpeichernOhnePunkt) {
   EXPECT_EQ(Kor().KorAttribute(0), vorher);
 }
 
-// Activating the window shows the stored values again.
-TEST_F(EdbsPunkt, AktivierenFuelltNeu) {
+// Activating the window shows the stored values again while nothing typed
+// is pending; what was typed and not saved stays (before, coming back into
+// the window dropped it without a word).
+TEST_F(EdbsPunkt, AktivierenFuelltNeuOhneGetipptesZuVerwerfen) {
   f->EDBSPunktIndexSetzen("     2");
   Tippen(5, "7");
   EXPECT_EQ(Wert1(5), "17");
   auto anderes = ui::open<AnderesFenster>();
   EXPECT_EQ(ui::activeForm(), anderes.get());
   ui::user::activateForm(*f);
+  EXPECT_EQ(Wert1(5), "17");
+  EXPECT_TRUE(f->EDBSZurück.enabled());
+  ui::user::click(f->EDBSZurück);
   EXPECT_EQ(Wert1(5), "1");
+  // Nothing pending: the values as the store holds them now.
+  Kor().KorAttribute(2).Punktstatus = 4;
+  ui::user::activateForm(*anderes);
+  ui::user::activateForm(*f);
+  EXPECT_EQ(Wert1(5), "4");
+}
+
+// The window's own way out and a change of its point, with cells typed and
+// not saved, ask "Jetzt speichern ?": each answer worked (a value that is
+// no number refuses "Ja" and keeps the window). With nothing typed, or the
+// typing taken back to the text shown, nothing is asked.
+TEST_F(EdbsPunkt, UngespeichertesWirdVorDemVerlassenGefragt) {
+  const std::string frage =
+      "Die geänderten Attribute von Punkt 5004 sind noch nicht gespeichert.\r\rJetzt speichern ?";
+  struct Fall {
+    const char* name;
+    const char* getippt;
+    int antwort;
+    bool verlassen;   // the window gave its point up
+    int punktstatus;  // slot 3's afterwards
+  };
+  for (const Fall& fall :
+       {Fall{"Ja", "5", kMeldungJa, true, 15}, Fall{"Nein", "5", kMeldungNein, true, 1},
+        Fall{"Abbrechen", "5", kMeldungAbbrechen, false, 1},
+        Fall{"Ja, keine Zahl", "x", kMeldungJa, false, 1}}) {
+    for (bool schliessen : {false, true}) {
+      SCOPED_TRACE(std::string(fall.name) + (schliessen ? ", Schließfeld" : ", anderer Punkt"));
+      f = ui::open<QxEDBSPunktForm>();
+      f->EDBSPunktIndexSetzen("     3");
+      Kor().KorAttribute(3).Punktstatus = 1;
+      f->EDBSPunktSetzeFelder();
+      Tippen(5, fall.getippt);
+      h->answerMessage(fall.antwort, frage);
+      if (std::string(fall.getippt) == "x")
+        h->answerMessage(kMeldungOK, "Punktstatus: \"1x\" ist keine Zahl !");
+      const bool weg = schliessen ? ui::user::closeByFrame(*f) : f->EDBSPunktIndexSetzen("     4");
+      EXPECT_TRUE(h->scriptDone());
+      EXPECT_EQ(weg, fall.verlassen);
+      EXPECT_EQ(Kor().KorAttribute(3).Punktstatus, fall.punktstatus);
+      if (!fall.verlassen) {
+        EXPECT_TRUE(f->isLoaded());
+        EXPECT_EQ(f->EDBSPunktIndex.caption(), "     3");
+        EXPECT_EQ(Wert1(5), std::string("1") + fall.getippt);
+        EXPECT_EQ(f->EDBSFlexgitter.row(), 5);
+      } else if (!schliessen) {
+        EXPECT_EQ(Wert1(0), "     5005");
+        EXPECT_FALSE(f->EDBSZurück.enabled());
+      }
+      if (f->isLoaded()) {
+        ui::user::click(f->EDBSZurück);
+        EXPECT_TRUE(ui::user::closeByFrame(*f));
+      }
+    }
+  }
+  // Typed and taken back with Backspace: nothing pending, nothing asked.
+  f = ui::open<QxEDBSPunktForm>();
+  f->EDBSPunktIndexSetzen("     3");
+  Tippen(5, "5");
+  ui::user::key(f->EDBSFlexgitter, ui::key::Back);
+  EXPECT_FALSE(f->EDBSBearbeitet());
+  EXPECT_TRUE(f->EDBSPunktIndexSetzen("     4"));
+  EXPECT_TRUE(ui::user::closeByFrame(*f));
 }
 
 }  // namespace

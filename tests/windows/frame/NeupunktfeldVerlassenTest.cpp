@@ -253,39 +253,39 @@ QxFStatForm& SchnurMessung(Auftrag& job) {
 // Stp.", "Aus Meßdatei", the close box), and stays shown otherwise.
 std::vector<Weg> SchnurWege() {
   using A = Ausgang;
-  return {Tab(A::Offen),
-          Klick<QxFStatForm>(
-              "Anf.punkt Linie",
-              [](QxFStatForm& f) -> ui::Control& { return f.FStatSchnurLiniePnr(0); }, A::Offen),
-          Klick<QxFStatForm>(
-              "Punkt übernehmen",
-              [](QxFStatForm& f) -> ui::Control& { return f.FStatSchnurÜbernehmen; },
-              A::Gespeichert),
-          Klick<QxFStatForm>(
-              "Neue Linie", [](QxFStatForm& f) -> ui::Control& { return f.FStatSchnurNeueLinie; },
-              A::Gefragt),
-          Klick<QxFStatForm>(
-              "- Abbruch - des Schnurgerüsts",
-              [](QxFStatForm& f) -> ui::Control& { return f.FStatSchnurEnde; }, A::Gefragt),
-          Klick<QxFStatForm>(
-              "Schnurgerüst", [](QxFStatForm& f) -> ui::Control& { return f.FstatBerechnen(0); },
-              A::Gefragt),
-          Klick<QxFStatForm>(
-              "Neuer Stp.", [](QxFStatForm& f) -> ui::Control& { return f.FstatNeu; }, A::Gefragt),
-          {"Klick in Aus Meßdatei (GSI), die Auswahl abgebrochen",
-           [](ui::Form& f, ui::TextBox&) {
-             static_cast<ui::HeadlessBackend&>(ui::backend()).cancelFile();
-             ui::user::click(static_cast<QxFStatForm&>(f).FstatAusGSI(0));
-           },
-           A::Gefragt},
-          {"Klick in - Abbruch - des Fensters",
-           [](ui::Form& f, ui::TextBox&) {
-             ui::user::click(static_cast<QxFStatForm&>(f).FstatEnd(10));
-           },
-           A::Gefragt, true},
-          Esc(A::Offen),
-          Schliessfeld(),
-          RechteMaustaste(A::Offen)};
+  return {
+      Tab(A::Offen),
+      Klick<QxFStatForm>(
+          "Anf.punkt Linie",
+          [](QxFStatForm& f) -> ui::Control& { return f.FStatSchnurLiniePnr(0); }, A::Offen),
+      Klick<QxFStatForm>(
+          "Punkt übernehmen",
+          [](QxFStatForm& f) -> ui::Control& { return f.FStatSchnurÜbernehmen; }, A::Gespeichert),
+      Klick<QxFStatForm>(
+          "Neue Linie", [](QxFStatForm& f) -> ui::Control& { return f.FStatSchnurNeueLinie; },
+          A::Gefragt),
+      Klick<QxFStatForm>(
+          "- Abbruch - des Schnurgerüsts",
+          [](QxFStatForm& f) -> ui::Control& { return f.FStatSchnurEnde; }, A::Gefragt),
+      Klick<QxFStatForm>(
+          "Schnurgerüst", [](QxFStatForm& f) -> ui::Control& { return f.FstatBerechnen(0); },
+          A::Gefragt),
+      Klick<QxFStatForm>(
+          "Neuer Stp.", [](QxFStatForm& f) -> ui::Control& { return f.FstatNeu; }, A::Gefragt),
+      {"Klick in Aus Meßdatei (GSI), die Auswahl abgebrochen",
+       [](ui::Form& f, ui::Control&) {
+         static_cast<ui::HeadlessBackend&>(ui::backend()).cancelFile();
+         ui::user::click(static_cast<QxFStatForm&>(f).FstatAusGSI(0));
+       },
+       A::Gefragt},
+      {"Klick in - Abbruch - des Fensters",
+       [](ui::Form& f, ui::Control&) {
+         ui::user::click(static_cast<QxFStatForm&>(f).FstatEnd(10));
+       },
+       A::Gefragt, true},
+      Esc(A::Offen),
+      Schliessfeld(),
+      RechteMaustaste(A::Offen)};
 }
 
 std::vector<Neupunktfeld> Felder() {
@@ -547,18 +547,19 @@ std::vector<Neupunktfeld> Felder() {
        {{{"100", 0, 1.0 / 3}, {"101", 100, 1.0 / 3, 0, "4"}}, 5},
        {Tab(A::Offen),
         {"Klick ins Punktgitter",
-         [](ui::Form& f, ui::TextBox&) {
+         [](ui::Form& f, ui::Control&) {
            ui::user::clickCell(static_cast<QxAusgleichForm&>(f).AusgleichGitter, 0, 0);
          },
          A::Gespeichert},
         Klick<QxAusgleichForm>(
             "Punkt(e) erzeugen",
-            [](QxAusgleichForm& f) -> ui::Control& { return f.AusgleichNeupErz; },
-            A::Gespeichert),
+            [](QxAusgleichForm& f) -> ui::Control& { return f.AusgleichNeupErz; }, A::Gespeichert),
         Klick<QxAusgleichForm>(
             "- Abbruch -", [](QxAusgleichForm& f) -> ui::Control& { return f.AusgleichEnd(2); },
             A::Gespeichert),
-        Esc(A::Offen), Schliessfeld(), RechteMaustaste(A::Gefragt)}});
+        Esc(A::Offen),
+        Schliessfeld(),
+        RechteMaustaste(A::Gefragt)}});
 
   v.push_back(
       {"Schwerpunkt, Symbol",
