@@ -163,26 +163,12 @@ TEST_F(FStatFensterQt, NeueLinieFragtNachDemGemessenenPunkt) {
     ui::user::key(*feld, ui::key::Return);
   }
   QCoreApplication::processEvents();
-  QStringList knoepfe;
-  QString text;
-  Sobald warten("Neue Linie", [&] {
-    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-    if (!box || !box->isVisible()) return false;
-    Speichern(box, "quorvane-frage-schnurpunkt.png");
-    text = box->text();
-    QAbstractButton* abbrechen = nullptr;
-    for (QAbstractButton* b : box->buttons()) {
-      knoepfe << b->text();
-      if (b->text() == "Abbrechen") abbrechen = b;
-    }
-    if (abbrechen) abbrechen->click();
-    return true;
-  });
+  Frage frage;
+  Sobald warten("Neue Linie", Beantworten(frage, "quorvane-frage-schnurpunkt.png", "Abbrechen"));
   ui::user::click(f->FStatSchnurNeueLinie);
-  EXPECT_EQ(text.toStdString(),
+  EXPECT_EQ(frage.text.toStdString(),
             "Der gemessene Punkt 301 ist noch nicht übernommen.\n\nJetzt übernehmen ?");
-  knoepfe.sort();
-  EXPECT_EQ(knoepfe, (QStringList{"&Ja", "&Nein", "Abbrechen"}));
+  EXPECT_EQ(frage.knoepfe, (QStringList{"&Ja", "&Nein", "Abbrechen"}));
   EXPECT_EQ(f->FStatSchnurPnr.text(), "301");
   EXPECT_EQ(f->FStatSchnurLiniePnr(0).text(), "20");
   EXPECT_LT(KorIndex(Wert("301")), 0);

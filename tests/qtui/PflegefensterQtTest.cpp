@@ -222,22 +222,12 @@ TEST_F(PflegefensterQt, DreiDSchliessenFragt) {
   }
   ASSERT_EQ(f->activeControl(), &f->DreiDPnrNeu);
   ui::user::type(f->DreiDPnrNeu, "2001");
-  QStringList knoepfe;
-  QString text;
-  Sobald warten("Quorvane", [&] {
-    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-    if (!box || !box->isVisible()) return false;
-    Speichern(box, "quorvane-3d-schliessen-frage.png");
-    text = box->text();
-    for (QAbstractButton* b : box->buttons()) knoepfe << b->text();
-    for (QAbstractButton* b : box->buttons())
-      if (b->text() == "Abbrechen") b->click();
-    return true;
-  });
+  Frage frage;
+  Sobald warten("Quorvane", Beantworten(frage, "quorvane-3d-schliessen-frage.png", "Abbrechen"));
   EXPECT_FALSE(ui::user::closeByFrame(*f));
-  EXPECT_EQ(text.toStdString(), "Der Punkt 2001 ist noch nicht gespeichert.\n\nJetzt speichern ?");
-  knoepfe.sort();
-  EXPECT_EQ(knoepfe, (QStringList{"&Ja", "&Nein", "Abbrechen"}));
+  EXPECT_EQ(frage.text.toStdString(),
+            "Der Punkt 2001 ist noch nicht gespeichert.\n\nJetzt speichern ?");
+  EXPECT_EQ(frage.knoepfe, (QStringList{"&Ja", "&Nein", "Abbrechen"}));
   EXPECT_TRUE(f->isLoaded());
   EXPECT_LT(KorIndex(Wert("2001")), 0);
 }

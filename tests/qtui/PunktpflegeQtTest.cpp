@@ -140,27 +140,14 @@ TEST_F(PunktpflegeQt, EdbsFragtVorDemVerlassen) {
   ui::user::clickCell(edbs->EDBSFlexgitter, 5, 1);
   ui::user::type(edbs->EDBSFlexgitter, "3");
   QCoreApplication::processEvents();
-  QStringList knoepfe;
-  QString text;
-  Sobald warten("Jetzt speichern ?", [&] {
-    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-    if (!box || !box->isVisible()) return false;
-    Speichern(box, "quorvane-frage-edbs-attribute.png");
-    text = box->text();
-    QAbstractButton* abbrechen = nullptr;
-    for (QAbstractButton* b : box->buttons()) {
-      knoepfe << b->text();
-      if (b->text() == "Abbrechen") abbrechen = b;
-    }
-    if (abbrechen) abbrechen->click();
-    return true;
-  });
+  Frage frage;
+  Sobald warten("Jetzt speichern ?",
+                Beantworten(frage, "quorvane-frage-edbs-attribute.png", "Abbrechen"));
   ui::user::clickCell(f.EditorGitter, 6, 1);
-  EXPECT_EQ(text.toStdString(),
+  EXPECT_EQ(frage.text.toStdString(),
             "Die geänderten Attribute von Punkt 1005 sind noch nicht gespeichert.\n\nJetzt "
             "speichern ?");
-  knoepfe.sort();
-  EXPECT_EQ(knoepfe, (QStringList{"&Ja", "&Nein", "Abbrechen"}));
+  EXPECT_EQ(frage.knoepfe, (QStringList{"&Ja", "&Nein", "Abbrechen"}));
   EXPECT_EQ(f.EditorGitter.row(), 4);
   EXPECT_EQ(edbs->EDBSFlexgitter.textMatrix(5, 1), "13");
   EXPECT_EQ(Kor().KorAttribute(4).Punktstatus, 1);

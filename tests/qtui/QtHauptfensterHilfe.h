@@ -4,11 +4,15 @@
 // into the build folder.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QMainWindow>
 #include <QMdiSubWindow>
+#include <QMessageBox>
+#include <QStringList>
 #include <QWidget>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -58,6 +62,31 @@ class QtHauptfensterTest : public ::testing::Test {
   static void Speichern(QWidget* w, const char* name) {
     std::filesystem::path datei = std::filesystem::path(QUORVANE_BILDORDNER) / name;
     EXPECT_TRUE(w->grab().save(QString::fromStdString(datei.string()))) << datei;
+  }
+
+  // What a message box asked: its text and its buttons' captions, sorted.
+  struct Frage {
+    QString text;
+    QStringList knoepfe;
+  };
+  // A step for Sobald that answers the message box the next call opens:
+  // once one is shown, its picture is saved as `datei`, its text and
+  // buttons are noted in `frage`, and its button `antwort` is clicked.
+  static std::function<bool()> Beantworten(Frage& frage, const char* datei, const char* antwort) {
+    return [&frage, datei, antwort] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      if (!box || !box->isVisible()) return false;
+      Speichern(box, datei);
+      frage.text = box->text();
+      QAbstractButton* knopf = nullptr;
+      for (QAbstractButton* b : box->buttons()) {
+        frage.knoepfe << b->text();
+        if (b->text() == QString::fromUtf8(antwort)) knopf = b;
+      }
+      frage.knoepfe.sort();
+      if (knopf) knopf->click();
+      return true;
+    };
   }
 
   // A window's picture: it must be shown, with `titel` in the title of its

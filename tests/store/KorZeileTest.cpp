@@ -25,6 +25,29 @@ class KorZeile : public ::testing::Test {
   void TearDown() override { OptionenZuruecksetzen(); }
 };
 
+// One case of a whole-file check: the lines, whether the last has no line
+// end, and the line refused (0: the file passes) with the start of its reason.
+struct DateiFall {
+  const char* name;
+  std::vector<std::string> zeilen;
+  bool ohneEnde;
+  long zeile;         // 0: passes
+  const char* grund;  // the start of the reason
+};
+
+using Dateipruefung = long (*)(const std::vector<std::string>&, bool, std::string&);
+
+void DateiFaellePruefen(Dateipruefung pruefen, const std::vector<DateiFall>& faelle) {
+  for (const DateiFall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    std::string grund;
+    EXPECT_EQ(pruefen(f.zeilen, f.ohneEnde, grund), f.zeile);
+    if (f.zeile > 0) {
+      EXPECT_EQ(grund.rfind(f.grund, 0), 0u) << grund;
+    }
+  }
+}
+
 // Columns counted from 1, inclusive.
 std::string Spalten(const std::string& z, int von, int bis) {
   return z.substr(static_cast<std::size_t>(von - 1), static_cast<std::size_t>(bis - von + 1));
@@ -388,18 +411,10 @@ TEST_F(KorZeile, StrgZBeendetDieDatenNurAmEnde) {
 // number of the line before). Lines of other layouts, a sixth token and a
 // whole last line without its end pass.
 TEST_F(KorZeile, DateiWirdGanzGeprueft) {
-  using Z = std::vector<std::string>;
-  struct Fall {
-    const char* name;
-    Z zeilen;
-    bool ohneEnde;
-    long zeile;         // 0: passes
-    const char* grund;  // the start of the reason
-  };
   const char* kKeine = "Die Zeile ist keine Zeile einer Koordinatendatei: ";
   const char* kZweiter = "Die Zeile enthält einen zweiten Punkt: das Zeilenende zwischen zwei ";
   const char* kLetzte = "Die letzte Zeile hat kein Zeilenende, und ihr letztes Feld ";
-  const Fall faelle[] = {
+  const std::vector<DateiFall> faelle = {
       {"ganz", {"1 10.000 20.000 0.000 015", "", "2 30.000 40.000 1.500 K"}, false, 0, ""},
       {"sechstes Token", {"1 10 20 0 015 7", "2 10 20 0 015 VA:3 LG:1"}, false, 0, ""},
       {"Titelzeile", {"Koordinaten Projekt 7", "1 10 20 0"}, false, 1, kKeine},
@@ -417,14 +432,7 @@ TEST_F(KorZeile, DateiWirdGanzGeprueft) {
        {"      1   10.000   20.000    0.000  015", "      2   30.000   40.000    0.000  01"},
        true, 2, kLetzte},
   };
-  for (const Fall& f : faelle) {
-    SCOPED_TRACE(f.name);
-    std::string grund;
-    EXPECT_EQ(UtilKorZeilenPruefen(f.zeilen, f.ohneEnde, grund), f.zeile);
-    if (f.zeile > 0) {
-      EXPECT_EQ(grund.rfind(f.grund, 0), 0u) << grund;
-    }
-  }
+  DateiFaellePruefen(UtilKorZeilenPruefen, faelle);
 }
 
 // A file of geographic coordinates is read whole or refused like a KOR
@@ -435,26 +443,18 @@ TEST_F(KorZeile, DateiWirdGanzGeprueft) {
 // decimals, a unit sign missing) or before its minutes and seconds (which
 // the reader would take as 0).
 TEST_F(KorZeile, GeographischeDateiWirdGanzGeprueft) {
-  using Z = std::vector<std::string>;
   // The lines as the writer lays them out: 6 blanks, the number in 8, then
   // latitude and longitude each as 3 blanks, degrees in 3, "° ", minutes in
   // 2, "' ", seconds in 7 with 4 decimals, "''".
   const std::string a = "          4711    52° 19' 38.7278''    10° 19' 13.1048''";
   const std::string b = "            12    50°  7'  3.2500''     8° 41' 45.6789''";
-  struct Fall {
-    const char* name;
-    Z zeilen;
-    bool ohneEnde;
-    long zeile;         // 0: passes
-    const char* grund;  // the start of the reason
-  };
   const char* kZweiter = "Die Zeile enthält einen zweiten Punkt: das Zeilenende zwischen zwei ";
   const char* kLetzte = "Die letzte Zeile hat kein Zeilenende, und ihr letztes Feld ";
   const char* kVorFeldern = "Die letzte Zeile hat kein Zeilenende und endet vor Feldern, die ";
   const char* kEinzigeVor = "Die letzte Zeile hat kein Zeilenende und endet vor ihren letzten ";
   const char* kEigenes = "Die letzte Zeile hat kein Zeilenende, und ihr letztes Feld \"45.67\" "
                          "ist kürzer als das entsprechende Feld \"3.2500''\" vor ihm";
-  const Fall faelle[] = {
+  const std::vector<DateiFall> faelle = {
       {"ganz, ohne Zeilenende", {a, b}, true, 0, ""},
       {"Titelzeile", {"Punkt  Breite  Länge", a, "", b}, false, 0, ""},
       {"von Hand", {"1 52 30 0 13 24 0", "2 52 30 0.5 13 24 0"}, true, 0, ""},
@@ -479,14 +479,7 @@ TEST_F(KorZeile, GeographischeDateiWirdGanzGeprueft) {
        kEinzigeVor},
       {"einzige Zeile ohne Länge", {b.substr(0, b.find("8°"))}, true, 0, ""},
   };
-  for (const Fall& f : faelle) {
-    SCOPED_TRACE(f.name);
-    std::string grund;
-    EXPECT_EQ(UtilGeoZeilenPruefen(f.zeilen, f.ohneEnde, grund), f.zeile);
-    if (f.zeile > 0) {
-      EXPECT_EQ(grund.rfind(f.grund, 0), 0u) << grund;
-    }
-  }
+  DateiFaellePruefen(UtilGeoZeilenPruefen, faelle);
 }
 
 // A Höhenliste likewise: every line with a number is a point (a number
@@ -495,22 +488,14 @@ TEST_F(KorZeile, GeographischeDateiWirdGanzGeprueft) {
 // form) refuses the file, and so does a last line without its line end cut
 // inside its height, its code, or its number when that is all it holds.
 TEST_F(KorZeile, HoehenlisteWirdGanzGeprueft) {
-  using Z = std::vector<std::string>;
   // As the writer lays a line out: 6 blanks, the number in 8, a blank, the
   // height in 11 with 3 decimals, 2 blanks, the code.
   const std::string a = "          1001     123.456  HP";
   const std::string b = "          0815     -12.500  AB";
   const std::string c = "          4711       0.000  ";
-  struct Fall {
-    const char* name;
-    Z zeilen;
-    bool ohneEnde;
-    long zeile;
-    const char* grund;
-  };
   const char* kZweiter = "Die Zeile enthält einen zweiten Punkt: das Zeilenende zwischen zwei ";
   const char* kLetzte = "Die letzte Zeile hat kein Zeilenende, und ihr letztes Feld ";
-  const Fall faelle[] = {
+  const std::vector<DateiFall> faelle = {
       {"ganz, ohne Zeilenende", {a, c, b}, true, 0, ""},
       {"von Hand", {"1 9.95", "2 0", "3 30.5", "1234"}, true, 0, ""},
       {"Nummer ohne Höhe, Komma", {"1234", "", "   ", "      1001    12.345", "1002 100,5"},
@@ -525,14 +510,7 @@ TEST_F(KorZeile, HoehenlisteWirdGanzGeprueft) {
       {"Code abgeschnitten", {a, b.substr(0, b.size() - 1)}, true, 2, kLetzte},
       {"abgeschnitten, mit Zeilenende", {a, b.substr(0, 12)}, false, 0, ""},
   };
-  for (const Fall& f : faelle) {
-    SCOPED_TRACE(f.name);
-    std::string grund;
-    EXPECT_EQ(UtilHoehenZeilenPruefen(f.zeilen, f.ohneEnde, grund), f.zeile);
-    if (f.zeile > 0) {
-      EXPECT_EQ(grund.rfind(f.grund, 0), 0u) << grund;
-    }
-  }
+  DateiFaellePruefen(UtilHoehenZeilenPruefen, faelle);
 }
 
 TEST_F(KorZeile, UeberlangeZeile) {
