@@ -255,17 +255,35 @@ std::optional<int> QxAusgleichForm::OffeneZeileEintragen(int richtung, int taste
 void QxAusgleichForm::ZeileVerlassen(int r) {
   ui::Grid& g = AusgleichGitter;
   const size_t k = static_cast<size_t>(r);
-  const bool inKraft = r < kAusgleichZeilen && AusgleichGefunden[k];
+  // The number of the row's point (empty for a row without one).
+  auto inKraftZeigen = [&] {
+    g.setTextMatrix(r, 0, r < kAusgleichZeilen && AusgleichGefunden[k] ? AusgleichPnr[k] : "");
+  };
   const std::string t = BibTrimAlles(Wert(g.textMatrix(r, 0)));
-  const Wert nummer(t);
-  const int i = t.empty() || r >= kAusgleichZeilen ? -1 : KorIndex(nummer);
+  // Emptied: the row keeps its point, as at Enter, and shows its number.
+  if (t.empty()) {
+    inKraftZeigen();
+    return;
+  }
+  if (r >= kAusgleichZeilen) {
+    Meldung("Es können höchstens " + std::to_string(kAusgleichZeilen) +
+                " Punkte ausgeglichen werden:\rZeile " + std::to_string(r + 1) +
+                " wird nicht übernommen.",
+            MeldungsKnoepfe::OK, MeldungsSymbol::Ausruf);
+    if (isLoaded()) g.setTextMatrix(r, 0, "");
+    return;
+  }
+  // Looked up as at Enter: a number the store does not hold opens the
+  // single-point input; cancelled there, the row keeps its point.
+  Wert nummer(t);
+  const int i = KorFind(nummer);
+  if (!isLoaded()) return;
   if (i < 0) {
-    // The cell shows the number of the row's point again (empty for a row
-    // without one).
-    g.setTextMatrix(r, 0, inKraft ? AusgleichPnr[k] : "");
+    inKraftZeigen();
     return;
   }
   ZeilenpunktUebernehmen(r, nummer, i);
+  g.setTextMatrix(r, 0, AusgleichPnr[k]);
   g.setTextMatrix(r, 1, BibFormatZahl(Wert(AusgleichRechts[k]), -1, N()));
   g.setTextMatrix(r, 2, BibFormatZahl(Wert(AusgleichHoch[k]), -1, N()));
   g.setTextMatrix(r, 3, AusgleichSymbol[k]);
@@ -465,7 +483,17 @@ std::string QxAusgleichForm::NeupunktFrage() const {
   return punkte + " berechnet, aber noch nicht gespeichert.\r\rJetzt speichern ?";
 }
 
-bool QxAusgleichForm::Schliessanfrage(ui::CloseReason) { return wache_.Rueckfrage(); }
+bool QxAusgleichForm::Schliessanfrage(ui::CloseReason) {
+  // A typed cell is taken as leaving it takes it (closing fires no
+  // LostFocus), before the fit it changes is asked about.
+  const OffeneZelle o = offen_;
+  if (o.zeile >= 0) {
+    offen_ = {};
+    ZeileVerlassen(o.zeile);
+    if (!isLoaded()) return true;
+  }
+  return wache_.Rueckfrage();
+}
 
 void QxAusgleichForm::AusgleichNeupunkteErzeugen(bool weiter) {
   if (AusgleichTeilnehmer.empty()) return;

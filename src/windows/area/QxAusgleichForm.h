@@ -14,7 +14,10 @@
 // A row takes part with the point its last look-up found, also after its
 // number text was deleted; a row never looked up, or whose last look-up
 // found nothing, stays out (a failed look-up empties the row's coordinates
-// and fits again without it the fit it took part in). "Punkt(e) erzeugen"
+// and fits again without it the fit it took part in). A number cell left
+// any other way, the window closed too, is looked up as at Enter (the
+// single-point input for a number the store does not hold); cancelled
+// there, the row keeps its point and shows its number. "Punkt(e) erzeugen"
 // stores the two defining points under the numbers typed for them and writes
 // one Protokoll record (no Einzelprotokoll copy, no batch module) naming
 // the points under the numbers they were stored under; the end symbol typed
@@ -128,10 +131,12 @@ class QxAusgleichForm : public Berechnungsfenster {
   void GitterKeyDown(int& taste, int shift);
   void GitterKeyPress(int& zeichen);
   // A number cell typed over and left in any way but its completion keys
-  // (a click on another cell or control, an arrow key that enters no row):
-  // its number is looked up (without the single-point input) and the fit
-  // shown is computed again with the row's point; a number the store does
-  // not hold, or an emptied cell, shows the row's point's number again.
+  // (a click on another cell or control, an arrow key that enters no row,
+  // the window closed): its number is looked up as at Enter (a number the
+  // store does not hold opens the single-point input) and the fit shown is
+  // computed again with the row's point; the single-point input cancelled,
+  // or the cell emptied, the row keeps its point and shows its number
+  // again.
   void ZeileVerlassen(int zeile);
   // Runs a row entry on the open cell: the cell is closed while it runs and
   // open again when the entry did nothing.

@@ -380,13 +380,14 @@ class QxFStatForm : public Berechnungsfenster, public TheoEmpfaenger {
   void AnschlussZelleVerlassen(int zeile, int spalte);
   void PolarZelleVerlassen(int zeile, int spalte);
   // The text of a cell into its row's lists. A connection number is looked
-  // up (with the single-point input when `nachfragen`; without it a number
-  // the store does not hold shows again the row's number in force). A
+  // up (a number the store does not hold opens the single-point input;
+  // cancelled there, the typed number waits in its cell at Enter, and the
+  // cell `verlassen` any other way shows again the row's number in force). A
   // number cell (direction, zenith angle, distance, reflector height) whose
   // text is no number as a whole (FormZahlAusZelle) is not taken: the
   // message, the cell keeps its text, the cursor and the focus. False when
   // nothing was taken.
-  bool AnschlussZelleNehmen(int zeile, int spalte, bool nachfragen);
+  bool AnschlussZelleNehmen(int zeile, int spalte, bool verlassen);
   bool PolarZelleNehmen(int zeile, int spalte);
   // Whether a cell of a grid's number columns shows a number (an empty one
   // counts as 0). One that does not stays open (`offen`) with its text; the
@@ -493,6 +494,11 @@ class QxFStatForm : public Berechnungsfenster, public TheoEmpfaenger {
   bool frageOffen_ = false;
   bool anschlussModus_ = false;
   OffeneZelle anschlussOffen_, polarOffen_;
+  // A connection number whose single-point input was cancelled at Enter:
+  // the cell left with it shows the row's number again without asking a
+  // second time.
+  int anschlussAbgelehntZeile_ = -1;
+  std::string anschlussAbgelehnt_;
   int polarRingZeile_ = -1;
   double polarRingRechts_ = 0, polarRingHoch_ = 0;
   Dateidialog FStatCommonDialog;

@@ -4,6 +4,7 @@
 // the averaging exchange.
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "batch/Stapelmodul.h"
 #include "geodesy/Berechnungsmodul.h"
@@ -176,7 +177,7 @@ void QxFStatForm::AnschlussGitterTaste(int& taste, int) {
   }
 }
 
-bool QxFStatForm::AnschlussZelleNehmen(int zeile, int spalte, bool nachfragen) {
+bool QxFStatForm::AnschlussZelleNehmen(int zeile, int spalte, bool verlassen) {
   ui::Grid& g = FStatGitter;
   const int i = std::max(zeile - 1, 0);
   const size_t k = static_cast<size_t>(i);
@@ -195,12 +196,13 @@ bool QxFStatForm::AnschlussZelleNehmen(int zeile, int spalte, bool nachfragen) {
         return false;
       }
       // The row's number changes only with the point it names: a number
-      // not found leaves the row's point (number and coordinates) as it was.
+      // not found (the single-point input cancelled) leaves the row's point
+      // (number and coordinates) as it was.
       Wert nummer(pnr);
-      const int idx = nachfragen ? KorFind(nummer) : KorIndex(nummer);
+      const int idx = KorFind(nummer);
       if (!isLoaded()) return false;
       if (idx < 0) {
-        if (!nachfragen)
+        if (verlassen)
           g.setTextMatrix(zeile, 0,
                           g.textMatrix(zeile, 1).empty() ? std::string() : FstatAnschlPunktnr[k]);
         return false;
@@ -294,7 +296,18 @@ void QxFStatForm::AnschlussZelleVerlassen(int zeile, int spalte) {
   if (zeile < 1) return;
   // A number refused for a button waits for the button's step (it says so).
   if (!ZahlzelleGueltig(g, anschlussOffen_, zeile, spalte, FokusAufKnopf(g))) return;
-  if (!AnschlussZelleNehmen(zeile, spalte, false) || spalte != 7) return;
+  // A number whose single-point input was cancelled at its Enter is not
+  // looked up a second time: the cell shows the row's number again.
+  const std::string abgelehnt = std::exchange(anschlussAbgelehnt_, {});
+  const int abgelehntZeile = std::exchange(anschlussAbgelehntZeile_, -1);
+  if (spalte == 0 && abgelehntZeile == zeile && !abgelehnt.empty() &&
+      BibTrimAlles(Wert(g.textMatrix(zeile, 0))) == abgelehnt) {
+    const size_t k = static_cast<size_t>(zeile - 1);
+    g.setTextMatrix(zeile, 0,
+                    g.textMatrix(zeile, 1).empty() ? std::string() : FstatAnschlPunktnr[k]);
+    return;
+  }
+  if (!AnschlussZelleNehmen(zeile, spalte, true) || spalte != 7) return;
   // A reflector height taken completes its row, which counts from then on.
   const int n = g.rows() <= 2 ? 1 : std::max(FstatAnzahl, zeile);
   if (n != FstatAnzahl) {
@@ -319,14 +332,16 @@ void QxFStatForm::AnschlussZelleAbschliessen(int taste) {
   switch (c) {
     case 0: {
       if (BibTrimAlles(Wert(g.text())).empty()) return;
-      if (!AnschlussZelleNehmen(g.row(), 0, true)) {
+      if (!AnschlussZelleNehmen(g.row(), 0, false)) {
         if (!isLoaded() || g.text().empty()) return;
         // Not found: the typed number waits in its cell for correction; left
-        // without it, the cell shows the row's number again.
+        // without Enter it is looked up again as leaving takes it.
         g.setCol(0);
         Opt().AktivesEingabefeld = 10;
         g.setFocus();
         anschlussOffen_ = {g.row(), 0};
+        anschlussAbgelehntZeile_ = g.row();
+        anschlussAbgelehnt_ = BibTrimAlles(Wert(g.text()));
         return;
       }
       if (runter) {

@@ -25,6 +25,7 @@
 #include "shell/PDoppForm.h"
 #include "shell/forms/Formularmodul.h"
 #include "store/Bibliotheksmodul.h"
+#include "store/Dienste.h"
 #include "store/Koordinatenmodul.h"
 #include "store/Meldung.h"
 #include "store/Optionsmodul.h"
@@ -313,10 +314,26 @@ TEST_F(Ausgleich, UeberschriebeneZeileGiltWieAngezeigt) {
   }
 }
 
-// An emptied number cell left without Enter shows the row's point's number
-// again (the row keeps its point); a number the store does not hold, left
-// so, is not taken either: the cell shows the number of the point in force.
-TEST_F(Ausgleich, VerlasseneZelleZeigtDenPunktInKraft) {
+// A number cell left without Enter is taken as its Enter takes it. Emptied,
+// the row keeps its point and the cell shows its number again. A number the
+// store does not hold opens the single-point input: cancelled there, the
+// row keeps its point (the cell shows 1 again, the fit through 1, 2, 3 is
+// Hoch = 1/3); the point typed there, 9 (0, 2), takes the row: 9, 2, 3 lie
+// on the line Hoch = 2 - Rechts / 50, points on one line run from the
+// smallest Hochwert to the largest: from 3 (100, 0) to 9 (0, 2). Closing
+// the window takes a typed cell too (no LostFocus comes): 8 typed into row
+// 3 and the window closed, the single-point input opens.
+TEST_F(Ausgleich, VerlasseneZelleWirdWieMitEnterGenommen) {
+  std::vector<std::string> gefragt;
+  bool speichern = false;
+  EinzelKoreinDienstSetzen([&](Wert& nr) {
+    gefragt.push_back(BibTrimAlles(nr));
+    if (!speichern) return -1;
+    Wert hoehe;
+    KorSpeichernAusgabe aus;
+    KorSpeichern(nr, 0, BibTrimAlles(nr) == "9" ? 2 : -1, hoehe, "", aus);
+    return 1;
+  });
   auto& f = Gerade();
   ui::Grid& g = f.AusgleichGitter;
   Zeilen(f, {"1", "2", "3"});
@@ -324,11 +341,42 @@ TEST_F(Ausgleich, VerlasseneZelleZeigtDenPunktInKraft) {
   fenstertest::Taste(g, ui::key::Back);
   ui::user::clickCell(g, 0, 0);
   EXPECT_EQ(g.textMatrix(1, 0), "2");
+  EXPECT_TRUE(gefragt.empty());
+
+  fenstertest::Taste(g, ui::key::Back);
   Zelle(g, "9");
   ui::user::clickCell(g, 1, 0);
+  EXPECT_EQ(gefragt, (std::vector<std::string>{"9"}));
   EXPECT_EQ(g.textMatrix(0, 0), "1");
   EXPECT_EQ(f.AusgleichTeilnehmer, (std::vector<int>{0, 1, 2}));
   EXPECT_EQ(BibTrimAlles(Wert(f.AusgleichAnfHoch.caption())), "0.333");
+  EXPECT_LT(Slot("9"), 0);
+
+  speichern = true;
+  ui::user::clickCell(g, 0, 0);
+  fenstertest::Taste(g, ui::key::Back);
+  Zelle(g, "9");
+  ui::user::click(f.AusgleichAnfPnr);
+  EXPECT_EQ(gefragt, (std::vector<std::string>{"9", "9"}));
+  ASSERT_GE(Slot("9"), 0);
+  EXPECT_EQ(g.textMatrix(0, 0), "9");
+  EXPECT_EQ(g.textMatrix(0, 2), "2.000");
+  EXPECT_EQ(f.AusgleichTeilnehmer, (std::vector<int>{0, 1, 2}));
+  EXPECT_EQ(BibTrimAlles(Wert(f.AusgleichAnfRechts.caption())), "100.000");
+  EXPECT_EQ(BibTrimAlles(Wert(f.AusgleichAnfHoch.caption())), "0.000");
+  EXPECT_EQ(BibTrimAlles(Wert(f.AusgleichEndRechts.caption())), "0.000");
+  EXPECT_EQ(BibTrimAlles(Wert(f.AusgleichEndHoch.caption())), "2.000");
+  EXPECT_EQ(f.activeControl(), &f.AusgleichAnfPnr);
+
+  ui::user::clickCell(g, 3, 0);
+  Zelle(g, "8");
+  EXPECT_TRUE(ui::user::closeByFrame(f));
+  EXPECT_EQ(gefragt, (std::vector<std::string>{"9", "9", "8"}));
+  ASSERT_GE(Slot("8"), 0);
+  EXPECT_DOUBLE_EQ(Kor().KorHoch(Slot("8")), -1);
+  // Nothing was stored from the fit, nothing recorded.
+  EXPECT_EQ(Kor().KorAnzahl(), static_cast<int>(kPunkte.size()) + 2);
+  EXPECT_FALSE(std::filesystem::exists(job_->Protokoll()));
 }
 
 // A row of the fit shown re-entered with a number the store does not hold

@@ -4,7 +4,9 @@
 // the surveyor types never goes into a cell whose text the keys would
 // append to. One generated table over the grids of the computation windows
 // beside the element windows (free stationing's connection and polar grids,
-// the traverse, the best-fit line) and over every way out: Tab, a click into
+// the traverse, the best-fit line; in the point-number cells also a number
+// the store does not hold, which the single-point input supplies) and over
+// every way out: Tab, a click into
 // another row, a click into another field, Enter in each field of the
 // window, each button the window shows at that moment, Esc, the close box
 // and the right mouse button.
@@ -26,6 +28,7 @@
 
 #include "Fenstertest.h"
 #include "store/Bibliotheksmodul.h"
+#include "store/Dienste.h"
 #include "store/Koordinatenmodul.h"
 #include "store/Optionsmodul.h"
 #include "ui/Grid.h"
@@ -43,10 +46,22 @@ using fenstertest::Zelle;
 
 namespace {
 
+// The number the store does not hold, and where the surveyor puts it in
+// the single-point input (any other number he cancels there).
+constexpr const char* kNeu = "9";
+constexpr double kNeuRechts = 1100, kNeuHoch = 1000;
+
 void Registrieren() {
   StationierungsfensterRegistrieren();
   AreafensterRegistrieren();
   Einstellungen().OptRissabfrage = false;
+  EinzelKoreinDienstSetzen([](Wert& nr) {
+    if (BibTrimAlles(nr) != kNeu) return -1;
+    Wert hoehe;
+    KorSpeichernAusgabe aus;
+    KorSpeichern(nr, kNeuRechts, kNeuHoch, hoehe, "", aus);
+    return 1;
+  });
 }
 
 // One grid: how the window is brought to the row whose last cell is typed
@@ -154,6 +169,23 @@ std::vector<Gitterfall> Faelle() {
                  return w.PolygonGitter.textMatrix(1, 0) + " " + w.PolygonGitter.textMatrix(1, 3) +
                         " " + w.PolygonSymbol[1];
                }});
+  // Free stationing, connection grid: row 2's number, which the store does
+  // not hold (the single-point input puts it where 12 stands).
+  f.push_back(
+      {"Anschlußpunkte, Nummer nicht im Speicher", kDreiAnschluesse,
+       [](Auftrag& job) -> Berechnungsfenster& {
+         auto& w = FStatStation(job);
+         Zellen(w.FStatGitter, {"11", "375", "100", "100", ""});
+         Zelle(w.FStatGitter, kNeu);
+         return w;
+       },
+       [](Berechnungsfenster& w) -> ui::Grid& { return static_cast<QxFStatForm&>(w).FStatGitter; },
+       2, 0, kNeu, 3,
+       [](Berechnungsfenster& b) {
+         auto& w = static_cast<QxFStatForm&>(b);
+         return w.FstatAnschlPunktnr[1] + " " + Zahl(w.FstatAnschlRechts[1]) + " " +
+                Zahl(w.FstatAnschlHoch[1]);
+       }});
   // Best-fit line: row 2's point number.
   f.push_back({"Ausgleichende Gerade",
                {{"1", 0, 0}, {"2", 50, 1}, {"3", 100, 0}},
@@ -175,6 +207,30 @@ std::vector<Gitterfall> Faelle() {
                  std::ostringstream s;
                  s << w.AusgleichGefunden[2] << " " << w.AusgleichPnr[2] << " "
                    << w.AusgleichAnfHoch.caption();
+                 return s.str();
+               }});
+  // Best-fit line: row 2's number, which the store does not hold (the
+  // single-point input puts it at (1100, 1000)).
+  f.push_back({"Ausgleichende Gerade, Nummer nicht im Speicher",
+               {{"1", 0, 0}, {"2", 50, 1}},
+               [](Auftrag& job) -> Berechnungsfenster& {
+                 auto& w = job.Oeffnen<QxAusgleichForm>(job.haupt().MenüKatasterAusglGerade);
+                 Zellen(w.AusgleichGitter, {"1", "2"});
+                 Zelle(w.AusgleichGitter, kNeu);
+                 return w;
+               },
+               [](Berechnungsfenster& w) -> ui::Grid& {
+                 return static_cast<QxAusgleichForm&>(w).AusgleichGitter;
+               },
+               2,
+               0,
+               kNeu,
+               5,
+               [](Berechnungsfenster& b) {
+                 auto& w = static_cast<QxAusgleichForm&>(b);
+                 std::ostringstream s;
+                 s << w.AusgleichGefunden[2] << " " << w.AusgleichPnr[2] << " "
+                   << w.AusgleichEndRechts.caption();
                  return s.str();
                }});
   return f;
@@ -338,7 +394,7 @@ TEST_F(GitterVerlassen, GetippteZelleGehtNieOhneWortVerloren) {
       EXPECT_TRUE(mitEnter.frischeZelle);
     }
   }
-  EXPECT_GE(faelle, 4 * 8);
+  EXPECT_GE(faelle, 6 * 8);
   // A clean job for the fixture's end checks (the cases answered their
   // unscripted dialogs as cancelled).
   Neu({});
