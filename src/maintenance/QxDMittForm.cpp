@@ -58,6 +58,11 @@ QxDMittForm::QxDMittForm() : Mittelfenster("QxDMittForm", "Doppelte Punkte:") {
     wache_.Knopf(AlterPunktLöschen(i));
   }
   for (int k : {0, 3, 4}) wache_.Knopf(DMittMitteln(k));
+  // The mean under a number or with a symbol typed into its boxes is
+  // stored by "Punkt erzeugen" only: closing the window before asks first.
+  wache_.Merkfeld(
+      NeuerPunktSymbol, [this](bool weiter) { return Erzeugen(weiter); },
+      [this] { return MittelFrage(); });
 
   Rahmen r;
   r.caption = "Quorvane Koordinatenverwaltung (VR 25.xx)";
@@ -101,7 +106,12 @@ int QxDMittForm::DmittSuchDoppelte(int start) {
   int s = start;
   int l = -1;
   for (;;) {
-    if (s >= Kor().KorAnzahl() - 1) return -1;
+    if (s >= Kor().KorAnzahl() - 1) {
+      // No group is shown any more: nothing of one is pending.
+      s_ = 0;
+      l_ = -1;
+      return -1;
+    }
     // Every point of the number is one group, however many there are.
     std::vector<int> indizes;
     l = s;
@@ -166,8 +176,17 @@ void QxDMittForm::Weiter(int start) {
   NeuerPunktSymbol.setFocus();
 }
 
-void QxDMittForm::Erzeugen() {
-  if (l_ < s_) return;
+std::string QxDMittForm::MittelFrage() const {
+  const std::string nummer = BibTrimAlles(Wert(NeuerPunktPnr.text()));
+  if (l_ < s_ || nummer.empty()) return {};
+  // As the window showed the group: nothing typed, nothing pending.
+  if (nummer == BibTrimAlles(Wert(gruppe_)) && NeuerPunktSymbol.text().empty()) return {};
+  return "Der gemittelte Punkt " + nummer +
+         " ist berechnet, aber noch nicht gespeichert.\r\rJetzt speichern ?";
+}
+
+bool QxDMittForm::Erzeugen(bool weiter) {
+  if (l_ < s_) return true;
   // The mean goes under the number and with the symbol its boxes show; a
   // number the store holds apart from the group is decided in "Punkt
   // vorhanden". The group's own number keeps its text as stored.
@@ -177,15 +196,15 @@ void QxDMittForm::Erzeugen() {
     Meldung("Bitte eine Punktnummer für den gemittelten Punkt eingeben.", MeldungsKnoepfe::OK,
             MeldungsSymbol::Ausruf);
     NeuerPunktPnr.setFocus();
-    return;
+    return false;
   }
   if (!PflegeNummerGeprueft(getippt)) {
     NeuerPunktPnr.setFocus();
-    return;
+    return false;
   }
   if (!PflegeNummerGeprueft(symbol)) {
     NeuerPunktSymbol.setFocus();
-    return;
+    return false;
   }
   const int n = l_ - s_ + 1;
   const Koordinatenspeicher& kor = Kor();
@@ -212,10 +231,12 @@ void QxDMittForm::Erzeugen() {
     art_ = "M";
   };
   // Cancelled in "Punkt vorhanden": the group is back, nothing is written.
-  if (PunkteErsetzen(slots, p, saetze) < 0) return;
+  if (PunkteErsetzen(slots, p, saetze) < 0) return true;
   DMittGrafikAltplöschen();
   GrafikPunktHervorheben(NeuMarke, p.nummer, mittelRechts_, mittelHoch_, symbol, 1, kGrafikRot);
-  Weiter(s_);
+  // Stored as the window closes: no next group.
+  if (weiter) Weiter(s_);
+  return true;
 }
 
 void QxDMittForm::Umnumerieren() {

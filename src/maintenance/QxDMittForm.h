@@ -21,8 +21,11 @@
 //   "Lö"               deletes one point ("VR 25.08 Löschen von Punkten")
 //   "&Ignorieren"      leaves the group
 //   "- &Abbruch -"     closes the window; a number typed over and not taken
-//                      is asked about first ("Jetzt übernehmen ?"), as when
-//                      the window is closed any other way.
+//                      is asked about first ("Jetzt übernehmen ?"), and so
+//                      is the mean while its number or symbol box holds a
+//                      text typed there ("Jetzt speichern ?": "Ja" stores it
+//                      as "Punkt erzeugen" does), as when the window is
+//                      closed any other way.
 // Each record starts with its header when the previous record of this
 // window was of another kind. After each decision the next group is shown;
 // without one the window closes.
@@ -73,7 +76,13 @@ class QxDMittForm : public Mittelfenster {
   void BeimEntladen() override;
 
  private:
-  void Erzeugen();
+  // "Punkt erzeugen": the mean under the number and with the symbol its
+  // boxes show; false when a box's text was refused (the message said why).
+  // Without `weiter` (the window closing) no next group is shown.
+  bool Erzeugen(bool weiter = true);
+  // The question before the mean, its boxes typed into and not stored, is
+  // given up; empty when nothing is pending.
+  std::string MittelFrage() const;
   void Umnumerieren();
   void NummerTaste(int i, int& taste);
   // Row i's point under the number its field shows (the field's Enter);

@@ -314,6 +314,8 @@ TEST_F(DMittTest, MittelUnterNummerUndSymbolDerFelder) {
       EXPECT_DOUBLE_EQ(Kor().KorRechts(1), 4512110.020);
       EXPECT_EQ(job->Bytes(job->Protokoll()), vorher);
       EXPECT_TRUE(f.isLoaded());
+      // The mean typed over and not stored is asked about; given up.
+      job->h.answerMessage(kMeldungNein, "Der gemittelte Punkt 119 ist berechnet");
       ui::user::click(f.DMittMitteln(4));
       continue;
     }
@@ -371,7 +373,11 @@ TEST_F(DMittTest, NeuerPunktVerworfenLaesstDieGruppeStehen) {
     EXPECT_EQ(job->Bytes(job->Protokoll()), "");
     ASSERT_TRUE(f.isLoaded());
     EXPECT_EQ(f.Anzahl(), 2);
+    // The mean under the number typed is still not stored: asked, given up.
+    if (mittel) job->h.answerMessage(kMeldungNein, "Der gemittelte Punkt 200 ist berechnet");
     ui::user::click(f.DMittMitteln(4));
+    EXPECT_FALSE(f.isLoaded());
+    EXPECT_EQ(pflegetest::Speicherbild(), vorher);
   }
 }
 
@@ -455,6 +461,60 @@ TEST_F(DMittTest, LoeschenUndIgnorieren) {
   ui::user::click(f.DMittMitteln(3));
   EXPECT_FALSE(f.isLoaded());
   EXPECT_EQ(Kor().KorAnzahl(), 3);
+}
+
+// The mean is stored by "Punkt erzeugen" only; closing the window while its
+// boxes hold a text typed there asks first. Groups 5 (1, 1), (1.01, 1) and
+// 6 (2, 2), (2.01, 2); the mean of 5 is (1.005, 1).
+//  - nothing typed: the window closes without a question, nothing stored;
+//  - 50 typed: "Abbrechen" keeps the window and the text, "Nein" closes it
+//    with the store and the Protokoll as they were;
+//  - the number left as shown, GR typed as its symbol: "Ja" stores the mean
+//    under 5 with GR in place of the group (6 stays double) and records it,
+//    and the window closes without showing the next group.
+TEST_F(DMittTest, SchliessenFragtNachDemGetipptenMittel) {
+  const std::vector<fenstertest::Punkt> punkte = {
+      {"5", 1, 1}, {"5", 1.01, 1}, {"6", 2, 2}, {"6", 2.01, 2}};
+  const std::string frage = "Der gemittelte Punkt 50 ist berechnet, aber noch nicht gespeichert.";
+  Neu(punkte);
+  {
+    auto& f = Oeffnen();
+    EXPECT_TRUE(ui::user::closeByFrame(f));
+    EXPECT_EQ(Kor().KorAnzahl(), 4);
+  }
+
+  Neu(punkte);
+  {
+    auto& f = Oeffnen();
+    fenstertest::Ersetzen(f.NeuerPunktPnr, "50");
+    job->h.answerMessage(kMeldungAbbrechen, frage);
+    EXPECT_FALSE(ui::user::closeByFrame(f));
+    EXPECT_TRUE(f.isLoaded());
+    EXPECT_EQ(f.NeuerPunktPnr.text(), "50");
+    job->h.answerMessage(kMeldungNein, frage);
+    EXPECT_TRUE(ui::user::closeByFrame(f));
+    EXPECT_EQ(Kor().KorAnzahl(), 4);
+    EXPECT_LT(KorIndex(Wert("50")), 0);
+    EXPECT_EQ(job->Bytes(job->Protokoll()), "");
+  }
+
+  Neu(punkte);
+  {
+    auto& f = Oeffnen();
+    ui::user::focus(f.NeuerPunktSymbol);
+    ui::user::type(f.NeuerPunktSymbol, "GR");
+    job->h.answerMessage(kMeldungJa, "Der gemittelte Punkt 5 ist berechnet");
+    EXPECT_TRUE(ui::user::closeByFrame(f));
+    EXPECT_FALSE(f.isLoaded());
+    ASSERT_EQ(Kor().KorAnzahl(), 3);
+    EXPECT_EQ(Kor().KorPnr(0), "5");
+    EXPECT_NEAR(Kor().KorRechts(0), 1.005, 1e-9);
+    EXPECT_NEAR(Kor().KorHoch(0), 1, 1e-9);
+    EXPECT_EQ(Kor().KorSymbol(0), "GR");
+    EXPECT_EQ(Kor().KorPnr(1), "6");
+    EXPECT_EQ(Kor().KorPnr(2), "6");
+    EXPECT_EQ(MittelUndPunktzeilen("5"), std::make_pair(1, 2));
+  }
 }
 
 TEST_F(DMittTest, KeineDoppeltenPunkte) {

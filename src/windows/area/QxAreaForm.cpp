@@ -125,11 +125,11 @@ QxAreaForm::QxAreaForm() : Berechnungsfenster("QxAreaForm") {
       Fokus(Area_AnfPnr);
       return;
     }
-    if (taste == ui::key::Down || taste == ui::key::Up) FlaechenpunktHinzufuegen(taste);
+    if (taste == ui::key::Down || taste == ui::key::Up) PunktTaste(taste);
     FormPunktnummerPlusMinus(Area_AktPnr, taste);
   };
   Area_AktPnr.onKeyPress = [this](int& zeichen) {
-    if (zeichen == 13) FlaechenpunktHinzufuegen(zeichen);
+    if (zeichen == 13) PunktTaste(zeichen);
   };
 
   // --- radius and arc size ---
@@ -193,6 +193,27 @@ QxAreaForm::QxAreaForm() : Berechnungsfenster("QxAreaForm") {
     FlaecheAbschliessen();
   };
   AreaÜbernehmen.onClick = [this] { FlaecheAbschliessen(); };
+
+  // The further point typed and left any way is added as its Enter adds
+  // it, without moving the focus on; Esc there starts a new boundary
+  // (through the start field) and gives it up with the boundary. Closing
+  // the window while it holds a number not added asks first, and so does
+  // a closed boundary whose area is not taken over.
+  wache_.Feld(
+      Area_AktPnr,
+      [this](bool weiter) {
+        int taste = taste_;
+        return FlaechenpunktHinzufuegen(taste, weiter);
+      },
+      [this] { return PunktFrage(); });
+  wache_.Nachbar(Area_AktPnr, Area_AnfPnr);
+  wache_.Merkfeld(
+      Area_Flächenbezeichnung,
+      [this](bool) {
+        FlaecheAbschliessen();
+        return true;
+      },
+      [this] { return FlaechenFrage(); });
 
   Rahmen r;
   r.titel = "VR 65.00 Flächenberechnung";
@@ -261,8 +282,32 @@ void QxAreaForm::StapelKnoepfe() {
 }
 
 bool QxAreaForm::Schliessanfrage(ui::CloseReason) {
+  if (!wache_.Rueckfrage()) return false;
   AreaEntladen = true;
   return true;
+}
+
+std::string QxAreaForm::PunktFrage() const {
+  if (StapelLaeuft() || !wache_.Offen(Area_AktPnr)) return {};
+  const std::string p = Getrimmt(Area_AktPnr);
+  if (p.empty()) return {};
+  return "Der Punkt " + p + " ist noch nicht in die Fläche übernommen.\r\rJetzt übernehmen ?";
+}
+
+std::string QxAreaForm::FlaechenFrage() const {
+  if (StapelLaeuft() || !AreaGeschlossen || !AreaErgebnisGueltig || !AreaÜbernehmen.enabled())
+    return {};
+  const std::string name = Getrimmt(Area_Flächenbezeichnung);
+  return "Die Fläche " + (name.empty() ? std::string() : name + " ") +
+         "ist noch nicht übernommen.\r\rJetzt übernehmen ?";
+}
+
+void QxAreaForm::PunktTaste(int& taste) {
+  taste_ = taste;
+  wache_.Enter(Area_AktPnr);
+  taste_ = 13;
+  // The step takes the key (outside a batch run).
+  if (!StapelLaeuft()) taste = 0;
 }
 
 void QxAreaForm::VorKnopf(ui::Button& knopf) {
@@ -349,23 +394,23 @@ bool QxAreaForm::FlaechenanfangspunktSetzen(const std::string& pnr) {
   return true;
 }
 
-void QxAreaForm::FlaechenpunktHinzufuegen(int& taste) {
-  if (taste != 13 && taste != ui::key::Down && taste != ui::key::Up) return;
-  if (StapelLaeuft()) return;
+bool QxAreaForm::FlaechenpunktHinzufuegen(int& taste, bool weiter) {
+  if (taste != 13 && taste != ui::key::Down && taste != ui::key::Up) return true;
+  if (StapelLaeuft()) return true;
   const bool hoch = taste == ui::key::Up;
   const std::string p = Getrimmt(Area_AktPnr);
   taste = 0;
   if (p.empty()) {
     Area_AktPnr.setText("");
-    if (hoch) Area_Radius.setFocus();
-    return;
+    if (hoch && weiter) Area_Radius.setFocus();
+    return true;
   }
   if (AreaGeschlossen) {
     Area_AktPnr.setText("");
     Meldung("Die Grenze ist geschlossen: Punkt " + p +
                 " wird nicht aufgenommen.\r\"Zurück\" öffnet sie wieder.",
             MeldungsKnoepfe::OK, MeldungsSymbol::Ausruf);
-    return;
+    return true;
   }
   if (p == AreaAnfangspunkt) {
     Schliessen();
@@ -374,17 +419,18 @@ void QxAreaForm::FlaechenpunktHinzufuegen(int& taste) {
       Meldung("Die Grenze kann höchstens " + std::to_string(kAreaMaxPunkte) +
                   " Punkte haben:\rPunkt " + p + " wird nicht aufgenommen.",
               MeldungsKnoepfe::OK, MeldungsSymbol::Ausruf);
-      return;
+      return false;
     }
     if (!WeitererPunkt(p)) {
       // Not found and not supplied: the number waits in its field. The
       // measured side shows the length of the side before, which a length
       // typed there would replace.
-      Fokus(Area_AktPnr);
-      return;
+      if (weiter) Fokus(Area_AktPnr);
+      return true;
     }
   }
-  Fokus(hoch ? static_cast<ui::Control&>(Area_Radius) : Area_SGemessen);
+  if (weiter) Fokus(hoch ? static_cast<ui::Control&>(Area_Radius) : Area_SGemessen);
+  return true;
 }
 
 bool QxAreaForm::WeitererPunkt(const std::string& p) {

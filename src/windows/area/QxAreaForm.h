@@ -16,6 +16,12 @@
 // the computation (FlaecheAbschliessen): the FB module, the Protokoll record
 // and its Einzelprotokoll copy; the boundary leaves the graphics window.
 // "Zurück" takes the last point back (and reopens a closed boundary).
+// A further point typed and left any way but its keys (Tab, a click on
+// another control or button) is added as its Enter adds it, the focus
+// staying where the user put it (Feldwache). Before the window closes (any
+// way) a number typed there and not added is asked about ("Jetzt übernehmen
+// ?"), and so is a closed boundary whose area is not taken over: "Ja" takes
+// it as "übernehmen" does, "Nein" gives it up, "Abbrechen" keeps the window.
 //
 // Boundary model: slots 0 .. 2000; slot 0 the start point, slot i the i-th
 // further point; side i from point i to point i + 1, the closing side from
@@ -37,6 +43,7 @@
 
 #include "graphics/Grafikmodul.h"
 #include "windows/frame/Berechnungsfenster.h"
+#include "windows/frame/Feldwache.h"
 
 class QxAreaForm : public Berechnungsfenster {
  public:
@@ -153,8 +160,10 @@ class QxAreaForm : public Berechnungsfenster {
   // The start point from the start field; false when it was not found.
   bool FlaechenanfangspunktSetzen(const std::string& pnr);
   // Enter (13), Down (40) or Up (38) in "Weiterer Pkt:"; the key becomes 0
-  // when it was taken.
-  void FlaechenpunktHinzufuegen(int& taste);
+  // when it was taken. Without `weiter` (the box left another way) the
+  // focus stays where the user put it. False when the point was refused
+  // (the boundary holds the most points; the message said so).
+  bool FlaechenpunktHinzufuegen(int& taste, bool weiter = true);
   void FlaecheLetztenPunktEntfernen();
   void FlaecheAbschliessen();
   // Draws side i from (x1, y1) to (x2, y2) by its kind; an arc on the side
@@ -200,7 +209,18 @@ class QxAreaForm : public Berechnungsfenster {
   void ErgebnisseLeeren();
   void SeiteZeigen();
   void MessseiteVerlassen();
+  // Enter, Down or Up in "Weiterer Pkt:", through the box's rule.
+  void PunktTaste(int& taste);
+  // The questions before the window closes: the further point typed and
+  // not added; the closed boundary whose area is not taken over. Empty
+  // when nothing is pending.
+  std::string PunktFrage() const;
+  std::string FlaechenFrage() const;
   // Enter or Down in "S (gem.):".
   void MessseiteWeiter();
   void ProtokollSchreiben();
+
+  // The key the box's step takes (Enter when the box is left another way).
+  int taste_ = 13;
+  Feldwache wache_;
 };

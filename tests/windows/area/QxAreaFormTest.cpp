@@ -516,6 +516,8 @@ TEST_F(Area, GrenzeAmFassungsvermoegen) {
   job_->h.answerMessage(kMeldungOK, "Die Grenze ist geschlossen");
   Eingeben(f.Area_AktPnr, "4");
   EXPECT_EQ(f.AreaLetzterIndex, QxAreaForm::kAreaMaxIndex - 1);
+  // The area not taken over is asked about as the window closes.
+  job_->h.answerMessage(kMeldungNein, "Die Fläche ist noch nicht übernommen.");
   ui::user::click(f.AreaEnd0);
   EXPECT_FALSE(f.isLoaded());
 }
@@ -590,6 +592,55 @@ TEST_F(Area, NameSchreibtProtokollUndModul) {
   job_->h.answerMessage(kMeldungNein, "drucken ?");
   Esc(f.Area_AnfPnr);
   EXPECT_FALSE(f.isLoaded());
+}
+
+// The boundary of "NameSchreibtProtokollUndModul" (10, 11, 12, closed at
+// 10: 250.400 m², the closing side 32.047 m), its points taken without
+// Enter: 11 typed and "S (gem.):" clicked is added as Enter adds it, the
+// focus staying where the surveyor put it; 12 typed and Tab likewise (its
+// side unmeasured). 10 typed and the window closed by the right mouse
+// button: asked, "Ja" closes the boundary; then the area, not taken over,
+// is asked about, and "Abbrechen" keeps the window. The name typed without
+// Enter and the close box: "Ja" takes the area over as "übernehmen" does,
+// so the Protokoll holds the fixture's record.
+TEST_F(Area, VerlasseneFelderUndSchliessenVerlierenNichts) {
+  auto& f = Oeffnen();
+  Eingeben(f.Area_AnfPnr, "10");
+  ui::user::type(f.Area_AktPnr, "11");
+  ui::user::click(f.Area_SGemessen);
+  EXPECT_EQ(f.AreaLetzterIndex, 1);
+  EXPECT_EQ(f.AreaPnr[1], "11");
+  EXPECT_EQ(f.activeControl(), &f.Area_SGemessen);
+  EXPECT_EQ(f.Area_SGerechnet.text(), "25.040");
+  Eingeben(f.Area_SGemessen, "25.1");
+  EXPECT_EQ(f.Area_WS.text(), "-0.060");
+  EXPECT_EQ(f.activeControl(), &f.Area_AktPnr);
+
+  ui::user::type(f.Area_AktPnr, "12");
+  fenstertest::Taste(f.Area_AktPnr, ui::key::Tab);
+  EXPECT_EQ(f.AreaLetzterIndex, 2);
+  EXPECT_EQ(f.AreaPnr[2], "12");
+  EXPECT_EQ(f.activeControl(), &f.Area_Radius);
+
+  ui::user::focus(f.Area_AktPnr);
+  for (int i = 0; i < 2; ++i) ui::user::key(f.Area_AktPnr, ui::key::Back);
+  ui::user::type(f.Area_AktPnr, "10");
+  job_->h.answerMessage(kMeldungJa, "Der Punkt 10 ist noch nicht in die Fläche übernommen.");
+  job_->h.answerMessage(kMeldungAbbrechen, "Die Fläche ist noch nicht übernommen.");
+  ui::user::formMouseDown(f, ui::kRightButton, 0, 100, 100);
+  ASSERT_TRUE(f.isLoaded());
+  EXPECT_TRUE(f.AreaGeschlossen);
+  EXPECT_EQ(T(f.Area_Fläche), "250.400");
+  EXPECT_EQ(f.Area_SGerechnet.text(), "32.047");
+  EXPECT_FALSE(std::filesystem::exists(job_->Protokoll()));
+
+  ui::user::click(f.Area_SGemessen);
+  Enter(f.Area_SGemessen);
+  EXPECT_EQ(f.activeControl(), &f.Area_Flächenbezeichnung);
+  ui::user::type(f.Area_Flächenbezeichnung, "Flurstück 5");
+  job_->h.answerMessage(kMeldungJa, "Die Fläche Flurstück 5 ist noch nicht übernommen.");
+  EXPECT_TRUE(ui::user::closeByFrame(f));
+  EXPECT_EQ(Auftrag::Bytes(job_->Protokoll()), fenstertest::Fixture("flaeche-a.dru"));
 }
 
 TEST_F(Area, DreiFlaechenGegenFixturUndWiedergabe) {

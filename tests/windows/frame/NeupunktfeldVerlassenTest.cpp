@@ -31,7 +31,12 @@
 //    1/3, feet (0, 1/3) and (100, 1/3).
 //  - Schwerpunkt of 3 (30, 30) and 4 (40, 40): (35, 35).
 //  - Doppelte Punkte 7 (100, 200) and 7 (100.01, 200): the second renumbered
-//    71 keeps (100.01, 200).
+//    71 keeps (100.01, 200); their mean, stored by "Punkt erzeugen" under
+//    the number and symbol typed, is (100.005, 200) and replaces both.
+//  - Flächenberechnung: the boundary 1 (0, 0), 2 (0, 10), 3 (10, 10) and
+//    the further point 4 (10, 0) typed; closed at 1 again it is the square
+//    of 100 m², recorded under the name typed. Nothing is stored in the
+//    point store: what the window took is its boundary and its record.
 //  - Berichtigung: 103 (4500.4, 5600.9) renumbered 253; 100 (4500.125,
 //    5600.5) renumbered 250, then 260.
 //  - Freie Stationierung: station 100 from 11 (1000, 1100), 12 (1100,
@@ -62,6 +67,7 @@
 #include "store/Zustand.h"
 #include "ui/Headless.h"
 #include "windows/area/Areafenster.h"
+#include "windows/area/QxAreaForm.h"
 #include "windows/area/QxAusgleichForm.h"
 #include "windows/intersections/QxIntbbForm.h"
 #include "windows/intersections/QxIntblForm.h"
@@ -120,6 +126,10 @@ struct Neupunktfeld {
   // The window's own question when it closes, answered "Ja" (after the
   // box's question); empty: it asks none.
   std::string schliessfrage;
+  // For a box whose Enter stores nothing in the point store (the area's
+  // boundary point, its name): whether the window took what was typed
+  // (also after it closed).
+  std::function<bool(ui::Form&)> genommen;
 };
 
 // --- the windows -----------------------------------------------------------------------
@@ -286,6 +296,42 @@ std::vector<Weg> SchnurWege() {
       Esc(A::Offen),
       Schliessfeld(),
       RechteMaustaste(A::Offen)};
+}
+
+const std::vector<Punkt> kDMitt = {{"7", 100.0, 200.0}, {"7", 100.01, 200.0}, {"1", 0, 0}};
+
+// The mean's boxes: "Punkt erzeugen" alone stores it; "Ignorieren" leaves
+// the only group (the window closes) on the surveyor's word.
+std::vector<Weg> DMittWege() {
+  using A = Ausgang;
+  return {Tab(A::Offen),
+          Klick<QxDMittForm>(
+              "Punkt erzeugen", [](QxDMittForm& f) -> ui::Control& { return f.DMittMitteln(0); },
+              A::Gespeichert),
+          Klick<QxDMittForm>(
+              "Ignorieren", [](QxDMittForm& f) -> ui::Control& { return f.DMittMitteln(3); },
+              A::Zurueck),
+          Klick<QxDMittForm>(
+              "- Abbruch -", [](QxDMittForm& f) -> ui::Control& { return f.DMittMitteln(4); },
+              A::Gefragt, true),
+          Esc(A::Gefragt),
+          Schliessfeld(),
+          RechteMaustaste(A::Offen)};
+}
+
+const std::vector<Punkt> kArea = {{"1", 0, 0}, {"2", 0, 10}, {"3", 10, 10}, {"4", 10, 0}};
+
+// The boundary from the start point through the further points, each
+// taken with Enter and its measured side with Enter: the focus is then in
+// "Weiterer Pkt:", or in the name once the start point closed it.
+QxAreaForm& AreaGrenze(Auftrag& job, const std::vector<std::string>& pnr) {
+  auto& f = job.Oeffnen<QxAreaForm>(job.haupt().MenüKatasterArea);
+  Eingeben(f.Area_AnfPnr, pnr[0]);
+  for (size_t i = 1; i < pnr.size(); ++i) {
+    Eingeben(f.Area_AktPnr, pnr[i]);
+    Enter(f.Area_SGemessen);
+  }
+  return f;
 }
 
 std::vector<Neupunktfeld> Felder() {
@@ -683,6 +729,79 @@ std::vector<Neupunktfeld> Felder() {
             A::Gefragt),
         Esc(A::Gefragt), Schliessfeld(), RechteMaustaste(A::Offen)}});
 
+  v.push_back(
+      {"Doppelte Punkte, Nummer des Mittels",
+       kDMitt,
+       [](Auftrag& job) -> ui::Form& {
+         auto& f = job.Oeffnen<QxDMittForm>(job.haupt().MenüKatasterDMitt);
+         ui::user::focus(f.NeuerPunktPnr);
+         ui::user::key(f.NeuerPunktPnr, ui::key::Back);
+         return f;
+       },
+       [](ui::Form& f) -> ui::TextBox& { return static_cast<QxDMittForm&>(f).NeuerPunktPnr; },
+       "70",
+       {{{"70", 100.005, 200.0}}, 2},
+       DMittWege()});
+  v.push_back(
+      {"Doppelte Punkte, Symbol des Mittels",
+       kDMitt,
+       [](Auftrag& job) -> ui::Form& {
+         return job.Oeffnen<QxDMittForm>(job.haupt().MenüKatasterDMitt);
+       },
+       [](ui::Form& f) -> ui::TextBox& { return static_cast<QxDMittForm&>(f).NeuerPunktSymbol; },
+       "5",
+       {{{"7", 100.005, 200.0, 0, "5"}}, 2},
+       DMittWege()});
+
+  v.push_back(
+      {"Flächenberechnung, weiterer Punkt",
+       kArea,
+       [](Auftrag& job) -> ui::Form& {
+         return AreaGrenze(job, {"1", "2", "3"});
+       },
+       [](ui::Form& f) -> ui::TextBox& { return static_cast<QxAreaForm&>(f).Area_AktPnr; },
+       "4",
+       {{}, 4},
+       {Tab(A::Gespeichert),
+        Klick<QxAreaForm>(
+            "Bogenradius", [](QxAreaForm& f) -> ui::Control& { return f.Area_Radius; },
+            A::Gespeichert),
+        Klick<QxAreaForm>(
+            "Zurück", [](QxAreaForm& f) -> ui::Control& { return f.AreaEnd(2); }, A::Zurueck),
+        Klick<QxAreaForm>(
+            "- Abbruch -", [](QxAreaForm& f) -> ui::Control& { return f.AreaEnd0; },
+            A::Gespeichert),
+        Esc(A::Zurueck), Schliessfeld(), RechteMaustaste(A::Gefragt)}});
+  v.back().genommen = [](ui::Form& f) {
+    auto& w = static_cast<QxAreaForm&>(f);
+    return w.AreaLetzterIndex == 3 && w.AreaPnr[3] == "4";
+  };
+  v.push_back(
+      {"Flächenberechnung, Flächenbezeichnung",
+       kArea,
+       [](Auftrag& job) -> ui::Form& {
+         return AreaGrenze(job, {"1", "2", "3", "4", "1"});
+       },
+       [](ui::Form& f) -> ui::TextBox& {
+         return static_cast<QxAreaForm&>(f).Area_Flächenbezeichnung;
+       },
+       "Hof",
+       {{}, 4},
+       {Tab(A::Offen),
+        Klick<QxAreaForm>(
+            "übernehmen", [](QxAreaForm& f) -> ui::Control& { return f.AreaÜbernehmen; },
+            A::Gespeichert),
+        Klick<QxAreaForm>(
+            "Zurück", [](QxAreaForm& f) -> ui::Control& { return f.AreaEnd(2); }, A::Zurueck),
+        Klick<QxAreaForm>(
+            "- Abbruch -", [](QxAreaForm& f) -> ui::Control& { return f.AreaEnd0; }, A::Gefragt,
+            true),
+        Esc(A::Zurueck), Schliessfeld(), RechteMaustaste(A::Gefragt)}});
+  v.back().genommen = [](ui::Form& f) {
+    auto& w = static_cast<QxAreaForm&>(f);
+    return w.AreaFlaechenname == "Hof" && !w.AreaÜbernehmen.enabled();
+  };
+
   v.push_back({"Freie Stationierung, Schnurgerüst, Symbol",
                kFStat,
                [](Auftrag& job) -> ui::Form& {
@@ -760,12 +879,18 @@ TEST(NeupunktfeldVerlassen, JederWegSpeichertFragtOderWeistAb) {
         case Ausgang::Gespeichert:
         case Ausgang::Gefragt:
           Gehalten(feld.nachher);
+          if (feld.genommen) {
+            EXPECT_TRUE(feld.genommen(f));
+          }
           break;
         case Ausgang::Abgewiesen:
         case Ausgang::Offen:
         case Ausgang::Zurueck:
         case Ausgang::Verworfen:
           EXPECT_EQ(Speicher(), vorher);
+          if (feld.genommen) {
+            EXPECT_FALSE(feld.genommen(f));
+          }
           break;
       }
 
@@ -783,8 +908,14 @@ TEST(NeupunktfeldVerlassen, JederWegSpeichertFragtOderWeistAb) {
       EXPECT_TRUE(job->h.failures().empty());
       if (weg.ausgang == Ausgang::Zurueck) {
         EXPECT_EQ(Speicher(), vorher);
+        if (feld.genommen) {
+          EXPECT_FALSE(feld.genommen(f));
+        }
       } else {
         Gehalten(feld.nachher);
+        if (feld.genommen) {
+          EXPECT_TRUE(feld.genommen(f));
+        }
       }
     }
   }
@@ -806,11 +937,17 @@ TEST(NeupunktfeldVerlassen, FrageAbbrechenUndNein) {
     EXPECT_TRUE(f.isLoaded());
     EXPECT_EQ(box.text(), feld.text);
     EXPECT_EQ(Speicher(), vorher);
+    if (feld.genommen) {
+      EXPECT_FALSE(feld.genommen(f));
+    }
     job->h.answerMessage(kMeldungNein, kFrage);
     if (!feld.schliessfrage.empty()) job->h.answerMessage(kMeldungJa, feld.schliessfrage);
     EXPECT_TRUE(ui::user::closeByFrame(f));
     EXPECT_TRUE(job->h.scriptDone()) << job->h.pendingSteps();
     EXPECT_TRUE(job->h.failures().empty());
     EXPECT_EQ(Speicher(), vorher);
+    if (feld.genommen) {
+      EXPECT_FALSE(feld.genommen(f));
+    }
   }
 }
