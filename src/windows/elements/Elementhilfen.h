@@ -3,6 +3,7 @@
 #include <functional>
 #include <initializer_list>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "graphics/Grafikmodul.h"
@@ -12,6 +13,7 @@
 #include "store/Zustand.h"
 #include "ui/Control.h"
 #include "ui/Events.h"
+#include "ui/Form.h"
 #include "ui/Grid.h"
 
 namespace element {
@@ -136,6 +138,175 @@ void TippenVerfolgen(ui::Grid& g, Zelle& offen) {
 // Whether the focus, when a grid is left, goes to one of `knoepfe` (the
 // closing buttons, whose steps take the row themselves).
 bool FokusAufKnopf(const ui::Grid& g, std::initializer_list<const ui::Control*> knoepfe);
+
+// The columns of a new-point grid: 0 the number, 1 Rechts (it shows the
+// point once it is computed), the measurements `erste` .. `rechnen` (each
+// read as a number), the last of them the value a row is computed with,
+// the symbol after it.
+struct Neupunktspalten {
+  int erste = 0;
+  int rechnen = 0;
+  // The heading of `rechnen`, as a row lacking it is told.
+  const char* rechnenName = "";
+  // Left for another control, the cell `rechnen` moves the cursor on into
+  // the symbol cell only when the row shows its point (otherwise always).
+  bool symbolNurMitPunkt = false;
+  // A click into an empty row puts the cursor there (otherwise into the row
+  // being typed).
+  bool leereZeileErreichbar = false;
+};
+
+// The steps of a new-point grid that are the window's own.
+struct Neupunktschritte {
+  // A typed cell's Enter step on its row, without moving the cursor.
+  std::function<void(int zeile, int spalte)> zelleNehmen;
+  // The row taken as Enter in its symbol cell takes it.
+  std::function<void(int zeile)> zeileNehmen;
+  // Whether the cell shows a number (Berechnungsfenster::GitterZahl: when
+  // not, its message and the cursor in it).
+  std::function<bool(int zeile, int spalte)> zahl;
+  // Whether a column takes typed input.
+  std::function<bool(int spalte)> eingabespalte;
+};
+
+// How the row being typed is left: for another row (a click), for another
+// control, or for good (the station or line ends, the window closes).
+enum class Zeilenweg { Zeile, Fokus, Ende };
+
+// The rows of one window's new-point grid under the rule above: `offen` is
+// the window's open cell (Berechnungsfenster::OffeneZelle), `letzteZeile`
+// the row being typed and `letzteSpalte` the column the cursor goes to on a
+// click outside the input columns.
+template <class Zelle>
+class Neupunktzeilen {
+ public:
+  Neupunktzeilen(ui::Grid& g, Zelle& offen, int& letzteZeile, int& letzteSpalte,
+                 Neupunktspalten spalten, Neupunktschritte schritte)
+      : g_(g),
+        offen_(offen),
+        letzteZeile_(letzteZeile),
+        letzteSpalte_(letzteSpalte),
+        s_(spalten),
+        schritte_(std::move(schritte)) {}
+
+  // Whether row z is stored (a row of the station or line).
+  bool Gespeichert(int z) const {
+    return z >= 0 && z < static_cast<int>(gespeichert_.size()) &&
+           gespeichert_[static_cast<size_t>(z)];
+  }
+  // Row z stored.
+  void GespeichertMerken(int z) {
+    if (z >= static_cast<int>(gespeichert_.size())) gespeichert_.resize(static_cast<size_t>(z) + 1);
+    gespeichert_[static_cast<size_t>(z)] = 1;
+  }
+  // No row stored (a new station or line).
+  void Zuruecksetzen() { gespeichert_.clear(); }
+
+  bool ZeigtPunkt(int z) const { return !g_.textMatrix(z, 1).empty(); }
+
+  // What row z lacks to be computed ("Punktnummer", the heading of
+  // `rechnen`); empty when it can be.
+  std::string Fehlend(int z) const {
+    std::string fehlt;
+    if (BibTrimAlles(Wert(g_.textMatrix(z, 0))).empty()) fehlt = "Punktnummer";
+    if (BibTrimAlles(Wert(g_.textMatrix(z, s_.rechnen))).empty() && !ZeigtPunkt(z))
+      fehlt += (fehlt.empty() ? "" : ", ") + std::string(s_.rechnenName);
+    return fehlt;
+  }
+
+  // The frame's cell rule: the open cell (z, c) left, for another cell, or
+  // for another control: then the cursor moves on as Enter moves it.
+  void ZelleVerlassen(int z, int c) {
+    // A measurement that is no number is refused (its message): it stays
+    // open, with the cursor and the focus.
+    if (c >= s_.erste && c <= s_.rechnen && z < g_.rows() && !schritte_.zahl(z, c)) {
+      offen_ = {z, c};
+      return;
+    }
+    schritte_.zelleNehmen(z, c);
+    // Left for another control: the cursor moves on as Enter moves it, so
+    // that the grid, when it has the focus again, is not in a cell whose
+    // text the next keys would append to.
+    if (!g_.form().isLoaded() || g_.form().activeControl() == &g_ || z >= g_.rows()) return;
+    int weiter = c;
+    if (c == 0 && !BibTrimAlles(Wert(g_.textMatrix(z, 0))).empty()) weiter = s_.erste;
+    if (c >= s_.erste && c < s_.rechnen) weiter = c + 1;
+    if (c == s_.rechnen && (!s_.symbolNurMitPunkt || ZeigtPunkt(z))) weiter = c + 1;
+    if (weiter != c) g_.select(z, weiter);
+  }
+
+  // The row being typed left: its open cell taken, then the row: stored
+  // when it can be computed; otherwise kept (for another control), refused
+  // with a message (for another row) or asked about (for good). false when
+  // the leave is refused (the cursor in the row).
+  bool ZeileVerlassen(Zeilenweg weg) {
+    // The open cell first, as its Enter takes it.
+    if (offen_.zeile >= 0) {
+      const Zelle o = offen_;
+      offen_ = {};
+      if (o.zeile < g_.rows() && o.spalte < g_.cols()) schritte_.zelleNehmen(o.zeile, o.spalte);
+      if (!g_.form().isLoaded()) return false;
+    }
+    const int z = letzteZeile_;
+    if (z < 0 || z >= g_.rows() || Gespeichert(z) || ZeileLeer(g_, z)) return true;
+    // A measurement that shows no number keeps the row: its message, the
+    // cursor in it.
+    for (int c = s_.erste; c <= s_.rechnen; ++c)
+      if (!schritte_.zahl(z, c)) return false;
+    const std::string fehlt = Fehlend(z);
+    if (fehlt.empty()) {
+      // Stored as Enter in its symbol cell stores it; cancelled in "Punkt
+      // vorhanden" (or refused with a message) it stays, and the leave goes
+      // on.
+      schritte_.zeileNehmen(z);
+      return true;
+    }
+    // Left for another control, the row stays the row being typed.
+    if (weg == Zeilenweg::Fokus) return true;
+    const std::string pnr = BibTrimAlles(Wert(g_.textMatrix(z, 0)));
+    if (weg == Zeilenweg::Ende) {
+      if (UnvollstaendigVerwerfen(pnr, fehlt)) return true;
+    } else {
+      UnvollstaendigMelden(pnr, fehlt);
+    }
+    if (!g_.form().isLoaded()) return false;
+    // Kept: the cursor into the cell it lacks first (an empty one).
+    g_.select(z, pnr.empty() ? 0 : s_.rechnen);
+    g_.setFocus();
+    return false;
+  }
+
+  // A click into the grid (MouseDown).
+  void Maus() {
+    const int zeile = g_.mouseRow(), spalte = g_.mouseCol();
+    // A click into another row leaves the row being typed: taken first, or,
+    // when it cannot be taken yet, refused (the cursor stays in it).
+    if (zeile != letzteZeile_ && !ZeileVerlassen(Zeilenweg::Zeile)) return;
+    if (!g_.form().isLoaded()) return;
+    // The cursor goes to the row clicked (a row left without being taken,
+    // to finish it; an empty row where `leereZeileErreichbar`), in the
+    // column clicked when it takes input, but never into the cells of a row
+    // stored: then it stays in the row being typed (after the row left was
+    // stored or its store cancelled, the next empty one).
+    int ziel = letzteZeile_;
+    if (zeile >= 0 && zeile < g_.rows() && !Gespeichert(zeile) &&
+        (s_.leereZeileErreichbar || !ZeileLeer(g_, zeile)))
+      ziel = zeile;
+    letzteZeile_ = ziel;
+    g_.select(ziel, schritte_.eingabespalte(spalte) ? spalte : letzteSpalte_);
+    g_.setFocus();
+  }
+
+ private:
+  ui::Grid& g_;
+  Zelle& offen_;
+  int& letzteZeile_;
+  int& letzteSpalte_;
+  Neupunktspalten s_;
+  Neupunktschritte schritte_;
+  // The rows stored (by grid row).
+  std::vector<char> gespeichert_;
+};
 
 // --- the point lists of Linienelemente and Polarelemente ----------------------
 //

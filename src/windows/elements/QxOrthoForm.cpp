@@ -81,13 +81,13 @@ QxOrthoForm::QxOrthoForm() : Berechnungsfenster("QxOrthoForm") {
     if (!GitterOffen() || !isLoaded() ||
         element::FokusAufKnopf(OrthoGitter, {&OrthoEnd10, &OrthoEnd(2)}))
       return;
-    ZeileVerlassen(Weg::Fokus);
+    zeilen_.ZeileVerlassen(element::Zeilenweg::Fokus);
   };
   // A typed cell left in any way is taken as its Enter takes it (the
   // frame's cell rule); this runs before the handler above.
   ZellenwacheBinden(OrthoGitter, offen_,
-                    [this](int zeile, int spalte) { ZelleVerlassen(zeile, spalte); });
-  OrthoGitter.onMouseDown = [this](int, int, double, double) { GitterMaus(); };
+                    [this](int zeile, int spalte) { zeilen_.ZelleVerlassen(zeile, spalte); });
+  OrthoGitter.onMouseDown = [this](int, int, double, double) { zeilen_.Maus(); };
 
   Rahmen r;
   r.titel = "VR 22.00 Meßlinie";
@@ -167,7 +167,7 @@ void QxOrthoForm::Zustandsbeginn() {
   stapelKopf_ = false;
   berechnet_ = false;
   offen_ = {};
-  gespeichert_.clear();
+  zeilen_.Zuruecksetzen();
 }
 
 void QxOrthoForm::VorAnschlussan() {
@@ -278,7 +278,7 @@ void QxOrthoForm::OrthoGitterAn() {
   OrthoKopfGeschrieben = false;
   berechnet_ = false;
   offen_ = {};
-  gespeichert_.clear();
+  zeilen_.Zuruecksetzen();
   OrthoLetzteZeile = OrthoLetzteSpalte = 0;
   Anschlussaus();
   ui::Grid& ueb = OrthoUebGitter;
@@ -317,7 +317,7 @@ bool QxOrthoForm::LinieBeenden() {
   // The row being typed is taken first: stored as Enter in its symbol cell
   // stores it, or, when it cannot be computed yet, dropped only on the
   // user's answer (No: the line stays open).
-  if (GitterOffen() && !ZeileVerlassen(Weg::Ende)) return false;
+  if (GitterOffen() && !zeilen_.ZeileVerlassen(element::Zeilenweg::Ende)) return false;
   if (!isLoaded()) return false;
   RingLoeschen();
   if (stapelKopf_) StapelModulEnde(Opt().RechenTitel);
@@ -348,7 +348,7 @@ void QxOrthoForm::StapelAbschluss() {
 bool QxOrthoForm::Schliessanfrage(ui::CloseReason) {
   // The row being typed is taken before the window closes, or the close is
   // refused on the user's answer.
-  return !GitterOffen() || ZeileVerlassen(Weg::Ende);
+  return !GitterOffen() || zeilen_.ZeileVerlassen(element::Zeilenweg::Ende);
 }
 
 bool QxOrthoForm::GitterOffen() const { return OrthoGitter.visible(); }
@@ -535,96 +535,6 @@ void QxOrthoForm::ZelleNehmen(int z, int c) {
   }
 }
 
-void QxOrthoForm::ZelleVerlassen(int z, int c) {
-  ui::Grid& g = OrthoGitter;
-  // A measurement that is no number is refused (its message): it stays
-  // open, with the cursor and the focus.
-  if ((c == 3 || c == 4) && z < g.rows() && !GitterZahl(z, c)) {
-    offen_ = {z, c};
-    return;
-  }
-  ZelleNehmen(z, c);
-  // Left for another control: the cursor moves on as Enter moves it, so
-  // that the grid, when it has the focus again, is not in a cell whose text
-  // the next keys would append to.
-  if (!isLoaded() || g.form().activeControl() == &g || z >= g.rows()) return;
-  int weiter = c;
-  if (c == 0 && !BibTrimAlles(Wert(g.textMatrix(z, 0))).empty()) weiter = 3;
-  if (c == 3) weiter = 4;
-  if (c == 4) weiter = 5;
-  if (weiter != c) g.select(z, weiter);
-}
-
-bool QxOrthoForm::Gespeichert(int z) const {
-  return z >= 0 && z < static_cast<int>(gespeichert_.size()) &&
-         gespeichert_[static_cast<size_t>(z)];
-}
-
-bool QxOrthoForm::ZeileZeigtPunkt(int z) const { return !OrthoGitter.textMatrix(z, 1).empty(); }
-
-std::string QxOrthoForm::Fehlend(int z) const {
-  const ui::Grid& g = OrthoGitter;
-  std::string fehlt;
-  if (BibTrimAlles(Wert(g.textMatrix(z, 0))).empty()) fehlt = "Punktnummer";
-  if (BibTrimAlles(Wert(g.textMatrix(z, 4))).empty() && !ZeileZeigtPunkt(z))
-    fehlt += (fehlt.empty() ? "" : ", ") + std::string("Seitw.");
-  return fehlt;
-}
-
-bool QxOrthoForm::ZeileVerlassen(Weg weg) {
-  ui::Grid& g = OrthoGitter;
-  // The open cell first, as its Enter takes it.
-  if (offen_.zeile >= 0) {
-    const OffeneZelle o = offen_;
-    offen_ = {};
-    if (o.zeile < g.rows() && o.spalte < g.cols()) ZelleNehmen(o.zeile, o.spalte);
-    if (!isLoaded()) return false;
-  }
-  const int z = OrthoLetzteZeile;
-  if (z < 0 || z >= g.rows() || Gespeichert(z) || element::ZeileLeer(g, z)) return true;
-  // A measurement that shows no number keeps the row: its message, the
-  // cursor in it.
-  if (!GitterZahlenLesbar(z, {3, 4})) return false;
-  const std::string fehlt = Fehlend(z);
-  if (fehlt.empty()) {
-    // Stored as Enter in its symbol cell stores it; cancelled in "Punkt
-    // vorhanden" (or refused with a message) it stays, and the leave goes on.
-    ZeileNehmen(z);
-    return true;
-  }
-  // Left for another control, the row stays the row being typed.
-  if (weg == Weg::Fokus) return true;
-  const std::string pnr = BibTrimAlles(Wert(g.textMatrix(z, 0)));
-  if (weg == Weg::Ende) {
-    if (element::UnvollstaendigVerwerfen(pnr, fehlt)) return true;
-  } else {
-    element::UnvollstaendigMelden(pnr, fehlt);
-  }
-  if (!isLoaded()) return false;
-  // Kept: the cursor into the cell it lacks first (an empty one).
-  g.select(z, pnr.empty() ? 0 : 4);
-  g.setFocus();
-  return false;
-}
-
-void QxOrthoForm::GitterMaus() {
-  ui::Grid& g = OrthoGitter;
-  const int zeile = g.mouseRow(), spalte = g.mouseCol();
-  // A click into another row leaves the row being typed: taken first, or,
-  // when it cannot be taken yet, refused (the cursor stays in it).
-  if (zeile != OrthoLetzteZeile && !ZeileVerlassen(Weg::Zeile)) return;
-  if (!isLoaded()) return;
-  // The cursor goes to the row clicked (an empty row, or a row left without
-  // being taken, to finish it), but never into the cells of a row stored:
-  // then it goes to the row being typed (after the click stored the row it
-  // left, the next empty one).
-  int ziel = zeile;
-  if (ziel < 0 || ziel >= g.rows() || Gespeichert(ziel)) ziel = OrthoLetzteZeile;
-  OrthoLetzteZeile = ziel;
-  g.select(ziel, Eingabespalte(spalte) ? spalte : OrthoLetzteSpalte);
-  g.setFocus();
-}
-
 // ---------------------------------------------------------------------------
 // Storing a point
 
@@ -717,8 +627,7 @@ int QxOrthoForm::ZeileSpeichern(int z) {
                          OrthoNeuSymbol, 1, kGrafikRot);
   ++OrthoSatzzaehler;
   berechnet_ = false;
-  if (z >= static_cast<int>(gespeichert_.size())) gespeichert_.resize(static_cast<size_t>(z) + 1);
-  gespeichert_[static_cast<size_t>(z)] = 1;
+  zeilen_.GespeichertMerken(z);
   // The window moves the cursor itself: no recorded key turns it back.
   g.select(z, 0);
   OrthoGitterInkrement();

@@ -154,9 +154,6 @@ class QxOrthoForm : public Berechnungsfenster {
   static constexpr int kGespeichert = 0;
   static constexpr int kAbgebrochen = -1;  // cancelled in "Punkt vorhanden"
   static constexpr int kAbgewiesen = -2;   // refused with a message
-  // How the row being typed is left: for another row (a click), for another
-  // control, or for good (the line ends, the window closes).
-  enum class Weg { Zeile, Fokus, Ende };
   // Anfangs- and Endpunkt are both known (their last look-ups found them).
   // Until then nothing is computed from them: the check's labels stay empty
   // and the grid does not open.
@@ -192,20 +189,6 @@ class QxOrthoForm : public Berechnungsfenster {
   void ZeileNehmen(int zeile);
   // A typed cell's Enter step on its row, without moving the cursor.
   void ZelleNehmen(int z, int c);
-  // The frame's cell rule: the open cell left (for another cell, or for
-  // another control: then the cursor moves on as Enter moves it).
-  void ZelleVerlassen(int z, int c);
-  bool Gespeichert(int z) const;
-  bool ZeileZeigtPunkt(int z) const;
-  // What row z lacks to be computed ("Punktnummer", "Seitw."); empty when
-  // it can be.
-  std::string Fehlend(int z) const;
-  // The row being typed (OrthoLetzteZeile) left: its open cell taken, then
-  // the row: stored when it can be computed; otherwise kept (for another
-  // control), refused with a message (for another row) or asked about
-  // (for good). false when the leave is refused (the cursor in the row).
-  bool ZeileVerlassen(Weg weg);
-  void GitterMaus();
 
   // The module header of the line is in the recording file (its end lines
   // are still owed).
@@ -217,6 +200,16 @@ class QxOrthoForm : public Berechnungsfenster {
   std::array<std::string, 3> berechneteZellen_{};
   // The cell typed and not yet taken (none: -1).
   OffeneZelle offen_;
-  // The rows of the line stored (by grid row).
-  std::vector<char> gespeichert_;
+  // The rows of the grid under the element rule: which are stored, how a
+  // typed cell, the row being typed and a click into the grid leave them.
+  element::Neupunktzeilen<OffeneZelle> zeilen_{
+      OrthoGitter,
+      offen_,
+      OrthoLetzteZeile,
+      OrthoLetzteSpalte,
+      {.erste = 3, .rechnen = 4, .rechnenName = "Seitw.", .leereZeileErreichbar = true},
+      {.zelleNehmen = [this](int z, int c) { ZelleNehmen(z, c); },
+       .zeileNehmen = [this](int z) { ZeileNehmen(z); },
+       .zahl = [this](int z, int c) { return GitterZahl(z, c).has_value(); },
+       .eingabespalte = [this](int c) { return Eingabespalte(c); }}};
 };

@@ -94,13 +94,13 @@ QxPolarForm::QxPolarForm() : Berechnungsfenster("QxPolarForm") {
     if (!gitterOffen_ || !isLoaded() ||
         element::FokusAufKnopf(PolarGitter, {&PolarEnd10, &PolarEnd(2)}))
       return;
-    ZeileVerlassen(Weg::Fokus);
+    zeilen_.ZeileVerlassen(element::Zeilenweg::Fokus);
   };
   // A typed cell left in any way is taken as its Enter takes it (the
   // frame's cell rule); this runs before the handlers above.
   ZellenwacheBinden(PolarGitter, offen_,
-                    [this](int zeile, int spalte) { ZelleVerlassen(zeile, spalte); });
-  PolarGitter.onMouseDown = [this](int, int, double, double) { GitterMaus(); };
+                    [this](int zeile, int spalte) { zeilen_.ZelleVerlassen(zeile, spalte); });
+  PolarGitter.onMouseDown = [this](int, int, double, double) { zeilen_.Maus(); };
 
   Rahmen r;
   r.titel = "VR 19.70 Polare Punkte";
@@ -191,7 +191,7 @@ void QxPolarForm::Zustandsbeginn() {
   stapelKopf_ = false;
   berechnet_ = false;
   offen_ = {};
-  gespeichert_.clear();
+  zeilen_.Zuruecksetzen();
 }
 
 void QxPolarForm::Aktivierung() {
@@ -302,7 +302,7 @@ void QxPolarForm::PolarGitterAn() {
   gitterOffen_ = true;
   berechnet_ = false;
   offen_ = {};
-  gespeichert_.clear();
+  zeilen_.Zuruecksetzen();
   PolarLetzteZeile = 0;
   PolarLetzteSpalte = 0;
   Anschlussaus();
@@ -336,7 +336,7 @@ bool QxPolarForm::StationBeenden() {
   // The row being typed is taken first: stored as Enter in its symbol cell
   // stores it, or, when it cannot be computed yet, dropped only on the
   // user's answer (No: the station stays open).
-  if (gitterOffen_ && !ZeileVerlassen(Weg::Ende)) return false;
+  if (gitterOffen_ && !zeilen_.ZeileVerlassen(element::Zeilenweg::Ende)) return false;
   if (!isLoaded()) return false;
   GrafikKreismarkeZeichnen(PolarNeuRechts, PolarNeuHoch, kRing, kGrafikWeiss);
   if (stapelKopf_) StapelModulEnde(Opt().RechenTitel);
@@ -373,7 +373,7 @@ void QxPolarForm::GitterEsc() { StationBeenden(); }
 bool QxPolarForm::Schliessanfrage(ui::CloseReason) {
   // The row being typed is taken before the window closes, or the close is
   // refused on the user's answer.
-  return !gitterOffen_ || ZeileVerlassen(Weg::Ende);
+  return !gitterOffen_ || zeilen_.ZeileVerlassen(element::Zeilenweg::Ende);
 }
 
 void QxPolarForm::BeimEntladen() {
@@ -539,97 +539,6 @@ void QxPolarForm::ZelleNehmen(int z, int c) {
   }
 }
 
-void QxPolarForm::ZelleVerlassen(int z, int c) {
-  ui::Grid& g = PolarGitter;
-  // A measurement that is no number is refused (its message): it stays
-  // open, with the cursor and the focus.
-  if (c >= 4 && c <= 6 && z < g.rows() && !GitterZahl(z, c)) {
-    offen_ = {z, c};
-    return;
-  }
-  ZelleNehmen(z, c);
-  // Left for another control: the cursor moves on as Enter moves it, so
-  // that the grid, when it has the focus again, is not in a cell whose text
-  // the next keys would append to.
-  if (!isLoaded() || g.form().activeControl() == &g || z >= g.rows()) return;
-  int weiter = c;
-  if (c == 0 && !BibTrimAlles(Wert(g.textMatrix(z, 0))).empty()) weiter = 4;
-  if (c == 4 || c == 5) weiter = c + 1;
-  if (c == 6 && ZeileZeigtPunkt(z)) weiter = 7;
-  if (weiter != c) g.select(z, weiter);
-}
-
-bool QxPolarForm::Gespeichert(int z) const {
-  return z >= 0 && z < static_cast<int>(gespeichert_.size()) &&
-         gespeichert_[static_cast<size_t>(z)];
-}
-
-bool QxPolarForm::ZeileZeigtPunkt(int z) const { return !PolarGitter.textMatrix(z, 1).empty(); }
-
-std::string QxPolarForm::Fehlend(int z) const {
-  const ui::Grid& g = PolarGitter;
-  std::string fehlt;
-  if (BibTrimAlles(Wert(g.textMatrix(z, 0))).empty()) fehlt = "Punktnummer";
-  if (BibTrimAlles(Wert(g.textMatrix(z, 6))).empty() && !ZeileZeigtPunkt(z))
-    fehlt += (fehlt.empty() ? "" : ", ") + std::string("Strecke");
-  return fehlt;
-}
-
-bool QxPolarForm::ZeileVerlassen(Weg weg) {
-  ui::Grid& g = PolarGitter;
-  // The open cell first, as its Enter takes it.
-  if (offen_.zeile >= 0) {
-    const OffeneZelle o = offen_;
-    offen_ = {};
-    if (o.zeile < g.rows() && o.spalte < g.cols()) ZelleNehmen(o.zeile, o.spalte);
-    if (!isLoaded()) return false;
-  }
-  const int z = PolarLetzteZeile;
-  if (z < 0 || z >= g.rows() || Gespeichert(z) || element::ZeileLeer(g, z)) return true;
-  // A measurement that shows no number keeps the row: its message, the
-  // cursor in it.
-  if (!GitterZahlenLesbar(z, {4, 5, 6})) return false;
-  const std::string fehlt = Fehlend(z);
-  if (fehlt.empty()) {
-    // Stored as Enter in its symbol cell stores it; cancelled in "Punkt
-    // vorhanden" (or refused with a message) it stays, and the leave goes on.
-    ZeileNehmen(z);
-    return true;
-  }
-  // Left for another control, the row stays the row being typed.
-  if (weg == Weg::Fokus) return true;
-  const std::string pnr = BibTrimAlles(Wert(g.textMatrix(z, 0)));
-  if (weg == Weg::Ende) {
-    if (element::UnvollstaendigVerwerfen(pnr, fehlt)) return true;
-  } else {
-    element::UnvollstaendigMelden(pnr, fehlt);
-  }
-  if (!isLoaded()) return false;
-  // Kept: the cursor into the cell it lacks first (an empty one).
-  g.select(z, pnr.empty() ? 0 : 6);
-  g.setFocus();
-  return false;
-}
-
-void QxPolarForm::GitterMaus() {
-  ui::Grid& g = PolarGitter;
-  const int zeile = g.mouseRow(), spalte = g.mouseCol();
-  // A click into another row leaves the row being typed: taken first, or,
-  // when it cannot be taken yet, refused (the cursor stays in it).
-  if (zeile != PolarLetzteZeile && !ZeileVerlassen(Weg::Zeile)) return;
-  if (!isLoaded()) return;
-  // The cursor stays in the row being typed (after the row left was stored
-  // or its store cancelled, the next empty one), in the column clicked when
-  // it takes input; a row left without being taken is reached to finish
-  // it, a row stored never.
-  int ziel = PolarLetzteZeile;
-  if (zeile >= 0 && zeile < g.rows() && !Gespeichert(zeile) && !element::ZeileLeer(g, zeile))
-    ziel = zeile;
-  PolarLetzteZeile = ziel;
-  g.select(ziel, Eingabespalte(spalte) ? spalte : PolarLetzteSpalte);
-  g.setFocus();
-}
-
 // ---------------------------------------------------------------------------
 // Storing a point
 
@@ -740,8 +649,7 @@ int QxPolarForm::ZeileSpeichern(int z) {
   GrafikPunktHervorheben(PolarMarkeNeupunkt, PolarNeuPnr, PolarNeuRechts, PolarNeuHoch,
                          PolarNeuSymbol, 1, kGrafikRot);
   berechnet_ = false;
-  if (z >= static_cast<int>(gespeichert_.size())) gespeichert_.resize(static_cast<size_t>(z) + 1);
-  gespeichert_[static_cast<size_t>(z)] = 1;
+  zeilen_.GespeichertMerken(z);
   g.select(z, 0);
   PolarGitterInkrement();
   PolarPunktGespeichert = true;

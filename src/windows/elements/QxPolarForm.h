@@ -170,9 +170,6 @@ class QxPolarForm : public Berechnungsfenster {
   static constexpr int kGespeichert = 0;
   static constexpr int kAbgebrochen = -1;  // cancelled in "Punkt vorhanden"
   static constexpr int kAbgewiesen = -2;   // refused with a message
-  // How the row being typed is left: for another row (a click), for another
-  // control, or for good (the station ends, the window closes).
-  enum class Weg { Zeile, Fokus, Ende };
   // The look-up of the station or the connection point (KorFind): the
   // point's data into the window state, its red mark (and the line to the
   // connection point), LetzterPunkt and the labels. 0, or -1 not found.
@@ -216,20 +213,6 @@ class QxPolarForm : public Berechnungsfenster {
   void ZeileNehmen(int zeile);
   // A typed cell's Enter step on its row, without moving the cursor.
   void ZelleNehmen(int z, int c);
-  // The frame's cell rule: the open cell left (for another cell, or for
-  // another control: then the cursor moves on as Enter moves it).
-  void ZelleVerlassen(int z, int c);
-  bool Gespeichert(int z) const;
-  bool ZeileZeigtPunkt(int z) const;
-  // What row z lacks to be computed ("Punktnummer", "Strecke"); empty when
-  // it can be.
-  std::string Fehlend(int z) const;
-  // The row being typed (PolarLetzteZeile) left: its open cell taken, then
-  // the row: stored when it can be computed; otherwise kept (for another
-  // control), refused with a message (for another row) or asked about
-  // (for good). false when the leave is refused (the cursor in the row).
-  bool ZeileVerlassen(Weg weg);
-  void GitterMaus();
   void StandpunktblockSchreiben();
   void Punktzeilen(const KorSpeichernAusgabe& aus);
   int ModulLesen(std::vector<Zeilenwerte>& zeilen);
@@ -247,6 +230,16 @@ class QxPolarForm : public Berechnungsfenster {
   std::array<std::string, 4> berechneteZellen_{};
   // The cell typed and not yet taken (none: -1).
   OffeneZelle offen_;
-  // The rows of the station stored (by grid row).
-  std::vector<char> gespeichert_;
+  // The rows of the grid under the element rule: which are stored, how a
+  // typed cell, the row being typed and a click into the grid leave them.
+  element::Neupunktzeilen<OffeneZelle> zeilen_{
+      PolarGitter,
+      offen_,
+      PolarLetzteZeile,
+      PolarLetzteSpalte,
+      {.erste = 4, .rechnen = 6, .rechnenName = "Strecke", .symbolNurMitPunkt = true},
+      {.zelleNehmen = [this](int z, int c) { ZelleNehmen(z, c); },
+       .zeileNehmen = [this](int z) { ZeileNehmen(z); },
+       .zahl = [this](int z, int c) { return GitterZahl(z, c).has_value(); },
+       .eingabespalte = [this](int c) { return Eingabespalte(c); }}};
 };
