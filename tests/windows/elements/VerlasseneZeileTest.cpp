@@ -125,6 +125,32 @@ class VerlasseneZeile : public fenstertest::Fenstertestfall {
     ui::user::click(f.PolelEinzel);
     return f;
   }
+  // What the tests reach in an element window opened as above.
+  struct Fensterteile {
+    Berechnungsfenster* fenster;
+    ui::Grid* gitter;
+    ui::TextBox* rissbez;
+    ui::Button* ok;
+    ui::Button* abbruch;  // closing button 2
+  };
+  // Polare Punkte (PolarStation) or the Meßlinie (OrthoLinie).
+  Fensterteile Neupunktfenster(bool polar) {
+    if (polar) {
+      auto& f = PolarStation();
+      return {&f, &f.PolarGitter, &f.PolarRißbez, &f.PolarEnd10, &f.PolarEnd(2)};
+    }
+    auto& f = OrthoLinie();
+    return {&f, &f.OrthoGitter, &f.OrthoRißbez, &f.OrthoEnd10, &f.OrthoEnd(2)};
+  }
+  // Linienelemente (LinelListe) or Polarelemente (PolelListe).
+  Fensterteile Listenfenster(bool linel) {
+    if (linel) {
+      auto& f = LinelListe();
+      return {&f, &f.LinelGitter, &f.LinelRißbez, &f.LinelEnd10, &f.LinelEnd(2)};
+    }
+    auto& f = PolelListe();
+    return {&f, &f.PolelGitter, &f.PolelRißbez, &f.PolelEnd10, &f.PolelEnd(2)};
+  }
   // The store holds the start points, the points `bleiben` (stored before,
   // unchanged) and exactly these new points, as typed, without a height.
   void Gespeichert(const std::vector<Neupunkt>& neu, const std::vector<Neupunkt>& bleiben = {}) {
@@ -235,28 +261,21 @@ TEST_F(VerlasseneZeile, NachAbbrechenEigeneZeile) {
     Optionen();
     auto weiter = [](QxDialogForm& d) { ui::user::click(d.Dialog_Wahlfeld1); };
     auto abbrechen = [](QxPDoppForm& d) { ui::user::click(d.PDoppAbbruch); };
-    ui::Form* fenster = nullptr;
-    ui::Grid* gitter = nullptr;
+    const Fensterteile t = Neupunktfenster(polar);
+    ui::Form* fenster = t.fenster;
+    ui::Grid& g = *t.gitter;
+    job_->h.expectModal<QxDialogForm>(weiter);  // "Punkt schon vorhanden: 700" (800)
     if (polar) {
-      auto& f = PolarStation();
-      job_->h.expectModal<QxDialogForm>(weiter);  // "Punkt schon vorhanden: 700"
-      Zellen(f.PolarGitter, {"700", "100", "", "50"});
-      Zelle(f.PolarGitter, "5");
+      Zellen(g, {"700", "100", "", "50"});
+      Zelle(g, "5");
       job_->h.expectModal<QxPDoppForm>(abbrechen);
-      ASSERT_TRUE(ui::user::clickCell(f.PolarGitter, 1, 0));
-      fenster = &f;
-      gitter = &f.PolarGitter;
+      ASSERT_TRUE(ui::user::clickCell(g, 1, 0));
     } else {
-      auto& f = OrthoLinie();
-      job_->h.expectModal<QxDialogForm>(weiter);  // "Punkt schon vorhanden: 800"
-      Zellen(f.OrthoGitter, {"800", "30", "4"});
-      Zelle(f.OrthoGitter, "2");
+      Zellen(g, {"800", "30", "4"});
+      Zelle(g, "2");
       job_->h.expectModal<QxPDoppForm>(abbrechen);
-      Enter(f.OrthoGitter);
-      fenster = &f;
-      gitter = &f.OrthoGitter;
+      Enter(g);
     }
-    ui::Grid& g = *gitter;
     EXPECT_TRUE(job_->h.scriptDone());
     EXPECT_EQ(g.row(), 1);
     EXPECT_EQ(g.col(), 0);
@@ -316,18 +335,9 @@ TEST_F(VerlasseneZeile, ZelleInDerZeileVerlassen) {
     SCOPED_TRACE(polar ? "Polare Punkte" : "Meßlinie");
     Neu(kStart);
     Optionen();
-    Berechnungsfenster* fenster = nullptr;
-    ui::Grid* gitter = nullptr;
-    if (polar) {
-      auto& f = PolarStation();
-      fenster = &f;
-      gitter = &f.PolarGitter;
-    } else {
-      auto& f = OrthoLinie();
-      fenster = &f;
-      gitter = &f.OrthoGitter;
-    }
-    ui::Grid& g = *gitter;
+    const Fensterteile t = Neupunktfenster(polar);
+    Berechnungsfenster* fenster = t.fenster;
+    ui::Grid& g = *t.gitter;
     const int sy = polar ? 7 : 5;
     // The number of a stored point, left for the next cell: asked, "Zurück".
     Zelle(g, "2000");
@@ -372,23 +382,11 @@ TEST_F(VerlasseneZeile, UnvollstaendigeZeileWirdErfragt) {
                    std::to_string(static_cast<int>(weg)));
       Neu(kStart);
       Optionen();
-      Berechnungsfenster* fenster = nullptr;
-      ui::Grid* gitter = nullptr;
-      ui::Button* abbruch = nullptr;
-      if (polar) {
-        auto& f = PolarStation();
-        fenster = &f;
-        gitter = &f.PolarGitter;
-        abbruch = &f.PolarEnd(2);
-        Zellen(f.PolarGitter, {"700", "100"});
-      } else {
-        auto& f = OrthoLinie();
-        fenster = &f;
-        gitter = &f.OrthoGitter;
-        abbruch = &f.OrthoEnd(2);
-        Zellen(f.OrthoGitter, {"800", "30"});
-      }
-      ui::Grid& g = *gitter;
+      const Fensterteile t = Neupunktfenster(polar);
+      Berechnungsfenster* fenster = t.fenster;
+      ui::Grid& g = *t.gitter;
+      ui::Button* abbruch = t.abbruch;
+      Zellen(g, {polar ? "700" : "800", polar ? "100" : "30"});
       auto verlassen = [&] {
         switch (weg) {
           case Weg::Esc:
@@ -443,21 +441,10 @@ TEST_F(VerlasseneZeile, OkDrucktWasDieZeileZeigt) {
                    (ueberschrieben ? ", überschrieben" : ", getippt"));
       Neu(kStart);
       Optionen();
-      Berechnungsfenster* fenster = nullptr;
-      ui::Grid* gitter = nullptr;
-      ui::Button* ok = nullptr;
-      if (linel) {
-        auto& f = LinelListe();
-        fenster = &f;
-        gitter = &f.LinelGitter;
-        ok = &f.LinelEnd10;
-      } else {
-        auto& f = PolelListe();
-        fenster = &f;
-        gitter = &f.PolelGitter;
-        ok = &f.PolelEnd10;
-      }
-      ui::Grid& g = *gitter;
+      const Fensterteile t = Listenfenster(linel);
+      Berechnungsfenster* fenster = t.fenster;
+      ui::Grid& g = *t.gitter;
+      ui::Button* ok = t.ok;
       Zellen(g, {"22"});
       if (ueberschrieben) {
         ASSERT_TRUE(ui::user::clickCell(g, 0, 0));
@@ -492,21 +479,10 @@ TEST_F(VerlasseneZeile, ListeWeistNichtBerechneteZeileAb) {
                    (geloescht ? ", gelöscht" : ", unbekannt"));
       Neu(kStart);
       Optionen();
-      Berechnungsfenster* fenster = nullptr;
-      ui::Grid* gitter = nullptr;
-      ui::Button* ok = nullptr;
-      if (linel) {
-        auto& f = LinelListe();
-        fenster = &f;
-        gitter = &f.LinelGitter;
-        ok = &f.LinelEnd10;
-      } else {
-        auto& f = PolelListe();
-        fenster = &f;
-        gitter = &f.PolelGitter;
-        ok = &f.PolelEnd10;
-      }
-      ui::Grid& g = *gitter;
+      const Fensterteile t = Listenfenster(linel);
+      Berechnungsfenster* fenster = t.fenster;
+      ui::Grid& g = *t.gitter;
+      ui::Button* ok = t.ok;
       Zellen(g, {"22"});
       if (geloescht) {
         ASSERT_TRUE(ui::user::clickCell(g, 0, 0));
@@ -558,23 +534,7 @@ TEST_F(VerlasseneZeile, EinzigerGetippterPunktWirdNichtStillVerworfen) {
                    std::to_string(weg));
       Neu(kStart);
       Optionen();
-      Berechnungsfenster* fenster = nullptr;
-      ui::Grid* gitter = nullptr;
-      ui::Button* ok = nullptr;
-      ui::Button* abbruch = nullptr;
-      if (linel) {
-        auto& f = LinelListe();
-        fenster = &f;
-        gitter = &f.LinelGitter;
-        ok = &f.LinelEnd10;
-        abbruch = &f.LinelEnd(2);
-      } else {
-        auto& f = PolelListe();
-        fenster = &f;
-        gitter = &f.PolelGitter;
-        ok = &f.PolelEnd10;
-        abbruch = &f.PolelEnd(2);
-      }
+      const auto [fenster, gitter, rissbez, ok, abbruch] = Listenfenster(linel);
       Zelle(*gitter, "22");
       job_->h.answerMessage(kMeldungNein, "ohne Protokollausdruck und Stapel beenden ?");
       if (weg == 0)
@@ -605,20 +565,7 @@ TEST_F(VerlasseneZeile, NummerDerEinzelpunkteingabeStehtInDerZeile) {
     Neu(kStart);
     Optionen();
     PunktpflegeInstallieren();
-    Berechnungsfenster* fenster = nullptr;
-    ui::Grid* gitter = nullptr;
-    ui::Button* ok = nullptr;
-    if (linel) {
-      auto& f = LinelListe();
-      fenster = &f;
-      gitter = &f.LinelGitter;
-      ok = &f.LinelEnd10;
-    } else {
-      auto& f = PolelListe();
-      fenster = &f;
-      gitter = &f.PolelGitter;
-      ok = &f.PolelEnd10;
-    }
+    const auto [fenster, gitter, rissbez, ok, abbruch] = Listenfenster(linel);
     job_->h.expectModal<QxarvoPunktEditor>([](QxarvoPunktEditor& p) {
       EXPECT_EQ(p.EditorEditPnr.text(), "999");
       ui::user::key(p.EditorEditRw, ui::key::Up);
@@ -657,35 +604,11 @@ TEST_F(VerlasseneZeile, ZurueckInsGitterNieAnEineGetippteZahl) {
     SCOPED_TRACE(static_cast<int>(art));
     Neu(kStart);
     Optionen();
-    Berechnungsfenster* fenster = nullptr;
-    ui::Grid* g = nullptr;
-    switch (art) {
-      case Fenster::Polar: {
-        auto& f = PolarStation();
-        fenster = &f;
-        g = &f.PolarGitter;
-        break;
-      }
-      case Fenster::Ortho: {
-        auto& f = OrthoLinie();
-        fenster = &f;
-        g = &f.OrthoGitter;
-        break;
-      }
-      case Fenster::Linel: {
-        auto& f = LinelListe();
-        fenster = &f;
-        g = &f.LinelGitter;
-        break;
-      }
-      case Fenster::Polel: {
-        auto& f = PolelListe();
-        fenster = &f;
-        g = &f.PolelGitter;
-        break;
-      }
-    }
     const bool liste = art == Fenster::Linel || art == Fenster::Polel;
+    const Fensterteile t = liste ? Listenfenster(art == Fenster::Linel)
+                                 : Neupunktfenster(art == Fenster::Polar);
+    Berechnungsfenster* fenster = t.fenster;
+    ui::Grid* g = t.gitter;
     Zelle(*g, liste ? "22" : art == Fenster::Polar ? "700" : "800");
     ASSERT_TRUE(ui::user::key(*g, ui::key::Tab));
     ASSERT_NE(fenster->activeControl(), g);
@@ -876,11 +799,7 @@ TEST_F(VerlasseneZeile, WegeAusDemGitter) {
       const bool neupunkt = art == Gitter::PolarStrecke || art == Gitter::PolarSymbol ||
                             art == Gitter::OrthoSeitw || art == Gitter::OrthoSymbol;
       const bool polar = art == Gitter::PolarStrecke || art == Gitter::PolarSymbol;
-      Berechnungsfenster* fenster = nullptr;
-      ui::Grid* gitter = nullptr;
-      ui::TextBox* rissbez = nullptr;
-      ui::Button* ok = nullptr;
-      ui::Button* abbruch = nullptr;
+      Fensterteile t{};
       int naechsteZeile = 1;
       std::function<void(ui::Grid&)> naechster;
       std::string mitNaechstem, ohne, staMit, staOhne;
@@ -888,20 +807,15 @@ TEST_F(VerlasseneZeile, WegeAusDemGitter) {
       switch (art) {
         case Gitter::PolarStrecke:
         case Gitter::PolarSymbol: {
-          auto& f = PolarStation();
-          fenster = &f;
-          gitter = &f.PolarGitter;
-          rissbez = &f.PolarRißbez;
-          ok = &f.PolarEnd10;
-          abbruch = &f.PolarEnd(2);
+          t = Neupunktfenster(true);
           const bool strecke = art == Gitter::PolarStrecke;
           if (strecke) {
-            Zellen(f.PolarGitter, {"700", "100", ""});
-            Zelle(f.PolarGitter, "50");
+            Zellen(*t.gitter, {"700", "100", ""});
+            Zelle(*t.gitter, "50");
           } else {
-            Zellen(f.PolarGitter, {"700", "100", "", "50"});
-            EXPECT_EQ(f.PolarGitter.textMatrix(0, 1), "1050.000");
-            Zelle(f.PolarGitter, "5");
+            Zellen(*t.gitter, {"700", "100", "", "50"});
+            EXPECT_EQ(t.gitter->textMatrix(0, 1), "1050.000");
+            Zelle(*t.gitter, "5");
           }
           naechster = [this](ui::Grid& g) { Zellen(g, {"701", "200", "", "40", "5"}); };
           mitNaechstem = "zeile-polar-klick";
@@ -914,20 +828,15 @@ TEST_F(VerlasseneZeile, WegeAusDemGitter) {
         }
         case Gitter::OrthoSeitw:
         case Gitter::OrthoSymbol: {
-          auto& f = OrthoLinie();
-          fenster = &f;
-          gitter = &f.OrthoGitter;
-          rissbez = &f.OrthoRißbez;
-          ok = &f.OrthoEnd10;
-          abbruch = &f.OrthoEnd(2);
+          t = Neupunktfenster(false);
           const bool seitw = art == Gitter::OrthoSeitw;
           if (seitw) {
-            Zellen(f.OrthoGitter, {"800", "30"});
-            Zelle(f.OrthoGitter, "4");
+            Zellen(*t.gitter, {"800", "30"});
+            Zelle(*t.gitter, "4");
           } else {
-            Zellen(f.OrthoGitter, {"800", "30", "4"});
-            EXPECT_EQ(f.OrthoGitter.textMatrix(0, 1), "1004.000");
-            Zelle(f.OrthoGitter, "2");
+            Zellen(*t.gitter, {"800", "30", "4"});
+            EXPECT_EQ(t.gitter->textMatrix(0, 1), "1004.000");
+            Zelle(*t.gitter, "2");
           }
           naechster = [this](ui::Grid& g) { Zellen(g, {"801", "50", "-3", "2"}); };
           mitNaechstem = "zeile-ortho-klick";
@@ -941,23 +850,9 @@ TEST_F(VerlasseneZeile, WegeAusDemGitter) {
         case Gitter::Linel:
         case Gitter::Polel: {
           const bool linel = art == Gitter::Linel;
-          if (linel) {
-            auto& f = LinelListe();
-            fenster = &f;
-            gitter = &f.LinelGitter;
-            rissbez = &f.LinelRißbez;
-            ok = &f.LinelEnd10;
-            abbruch = &f.LinelEnd(2);
-          } else {
-            auto& f = PolelListe();
-            fenster = &f;
-            gitter = &f.PolelGitter;
-            rissbez = &f.PolelRißbez;
-            ok = &f.PolelEnd10;
-            abbruch = &f.PolelEnd(2);
-          }
-          Zellen(*gitter, {"22"});
-          Zelle(*gitter, "23");
+          t = Listenfenster(linel);
+          Zellen(*t.gitter, {"22"});
+          Zelle(*t.gitter, "23");
           naechsteZeile = 2;
           naechster = [this](ui::Grid& g) { Zellen(g, {"24"}); };
           mitNaechstem = staMit = linel ? "liste-linel-naechster" : "liste-polel-naechster";
@@ -966,11 +861,7 @@ TEST_F(VerlasseneZeile, WegeAusDemGitter) {
         }
         case Gitter::Dis: {
           auto& f = job_->Oeffnen<QxDisForm>(job_->haupt().ImageVR2210);
-          fenster = &f;
-          gitter = &f.DisGitter;
-          rissbez = &f.DisRißbez;
-          ok = &f.DisEnd10;
-          abbruch = &f.DisEnd(2);
+          t = {&f, &f.DisGitter, &f.DisRißbez, &f.DisEnd10, &f.DisEnd(2)};
           Zellen(f.DisGitter, {"1000", "2000"});
           EXPECT_EQ(f.DisGitter.textMatrix(1, 4), " 100.000");
           Zelle(f.DisGitter, "100.05");
@@ -981,7 +872,11 @@ TEST_F(VerlasseneZeile, WegeAusDemGitter) {
           break;
         }
       }
-      ui::Grid& g = *gitter;
+      Berechnungsfenster* fenster = t.fenster;
+      ui::Grid& g = *t.gitter;
+      ui::TextBox* rissbez = t.rissbez;
+      ui::Button* ok = t.ok;
+      ui::Button* abbruch = t.abbruch;
       ASSERT_EQ(fenster->activeControl(), &g);
       // A way that leaves the window open with the grid: the next point
       // goes into the next row (clicked into when the focus went elsewhere);
