@@ -80,6 +80,49 @@ QxFStatForm& FStatStation(Auftrag& job) {
 const std::vector<Punkt> kDrei = {{"11", 1000, 1100}, {"12", 1100, 1000}, {"13", 1000, 900}};
 const std::vector<Punkt> kLinie = {{"1000", 1000, 1000}, {"2000", 1000, 1100}};
 
+// Free stationing on 100 with the connection points 11, 12 and 13 typed
+// (Hz 375, 75, 175, the next two values 100 each, Refl.h. as preset),
+// computed and taken: the polar grid is open.
+QxFStatForm& FStatPolar(Auftrag& job) {
+  auto& f = FStatStation(job);
+  Zellen(f.FStatGitter, {"11", "375", "100", "100", "", "12", "75", "100", "100", "", "13", "175",
+                         "100", "100", ""});
+  ui::user::click(f.FstatBerechnen(0));
+  ui::user::click(f.FstatBerechnen(2));
+  return f;
+}
+
+// Polare Punkte on station 1000 -> 2000 (no Orientierung or gem. Strecke),
+// row 700 with Hz 100 and Vk empty: the cursor in Strecke.
+ui::Grid& PolarStrecke(Auftrag& job) {
+  auto& f = job.Oeffnen<QxPolarForm>(job.haupt().ImageVR1970);
+  Eingeben(f.PolarAnfPnr, "1000");
+  Eingeben(f.PolarEndPnr, "2000");
+  Eingeben(f.PolarOrientierung, "");
+  Eingeben(f.PolarGemStrecke, "");
+  Zellen(f.PolarGitter, {"700", "100", ""});
+  return f.PolarGitter;
+}
+
+// The Meßlinie 1000 -> 2000 (no Anlegemaß or Endmaß), row 800 with Linie
+// 30: the cursor in Seitw.
+ui::Grid& OrthoSeitw(Auftrag& job) {
+  auto& f = job.Oeffnen<QxOrthoForm>(job.haupt().ImageVR2200);
+  Eingeben(f.OrthoAnfPnr, "1000");
+  Eingeben(f.OrthoEndPnr, "2000");
+  Eingeben(f.OrthoAnlegemass, "");
+  Eingeben(f.OrthoEndmass, "");
+  Zellen(f.OrthoGitter, {"800", "30"});
+  return f.OrthoGitter;
+}
+
+// Entfernungskontrolle, the pair 1000 - 2000: the cursor in S(gem).
+ui::Grid& DisStrecke(Auftrag& job) {
+  auto& f = job.Oeffnen<QxDisForm>(job.haupt().ImageVR2210);
+  Zellen(f.DisGitter, {"1000", "2000"});
+  return f.DisGitter;
+}
+
 std::vector<Zahlzelle> Zellen() {
   auto enter = [](ui::Grid& g) { Enter(g); };
   std::vector<Zahlzelle> z;
@@ -109,11 +152,7 @@ std::vector<Zahlzelle> Zellen() {
                }});
   z.push_back({"Polare Punkte (Stationierung), Richtung", kDrei, false,
                [](Auftrag& job) -> ui::Grid& {
-                 auto& f = FStatStation(job);
-                 Zellen(f.FStatGitter, {"11", "375", "100", "100", "", "12", "75", "100", "100", "",
-                                        "13", "175", "100", "100", ""});
-                 ui::user::click(f.FstatBerechnen(0));
-                 ui::user::click(f.FstatBerechnen(2));
+                 auto& f = FStatPolar(job);
                  Zellen(f.FStatPolarGitter, {"201"});
                  return f.FStatPolarGitter;
                },
@@ -126,11 +165,7 @@ std::vector<Zahlzelle> Zellen() {
                }});
   z.push_back({"Polare Punkte (Stationierung), Refl.h.", kDrei, false,
                [](Auftrag& job) -> ui::Grid& {
-                 auto& f = FStatStation(job);
-                 Zellen(f.FStatGitter, {"11", "375", "100", "100", "", "12", "75", "100", "100", "",
-                                        "13", "175", "100", "100", ""});
-                 ui::user::click(f.FstatBerechnen(0));
-                 ui::user::click(f.FstatBerechnen(2));
+                 auto& f = FStatPolar(job);
                  Zellen(f.FStatPolarGitter, {"201", "75", "100", "10"});
                  return f.FStatPolarGitter;
                },
@@ -165,17 +200,7 @@ std::vector<Zahlzelle> Zellen() {
                             ? std::optional<double>(f.PolygonStrecke[0])
                             : std::nullopt;
                }});
-  z.push_back({"Polare Punkte, Strecke", kLinie, false,
-               [](Auftrag& job) -> ui::Grid& {
-                 auto& f = job.Oeffnen<QxPolarForm>(job.haupt().ImageVR1970);
-                 Eingeben(f.PolarAnfPnr, "1000");
-                 Eingeben(f.PolarEndPnr, "2000");
-                 Eingeben(f.PolarOrientierung, "");
-                 Eingeben(f.PolarGemStrecke, "");
-                 Zellen(f.PolarGitter, {"700", "100", ""});
-                 return f.PolarGitter;
-               },
-               enter,
+  z.push_back({"Polare Punkte, Strecke", kLinie, false, PolarStrecke, enter,
                [] {
                  const QxPolarForm& f = *ui::find<QxPolarForm>();
                  if (f.PolarGitter.textMatrix(0, 1).empty()) return std::optional<double>();
@@ -183,17 +208,7 @@ std::vector<Zahlzelle> Zellen() {
                  return std::optional<double>(BibWertAusText(f.PolarGitter.textMatrix(0, 1)) -
                                               1000);
                }});
-  z.push_back({"Meßlinie, Seitw.", kLinie, false,
-               [](Auftrag& job) -> ui::Grid& {
-                 auto& f = job.Oeffnen<QxOrthoForm>(job.haupt().ImageVR2200);
-                 Eingeben(f.OrthoAnfPnr, "1000");
-                 Eingeben(f.OrthoEndPnr, "2000");
-                 Eingeben(f.OrthoAnlegemass, "");
-                 Eingeben(f.OrthoEndmass, "");
-                 Zellen(f.OrthoGitter, {"800", "30"});
-                 return f.OrthoGitter;
-               },
-               enter,
+  z.push_back({"Meßlinie, Seitw.", kLinie, false, OrthoSeitw, enter,
                [] {
                  const QxOrthoForm& f = *ui::find<QxOrthoForm>();
                  if (f.OrthoGitter.textMatrix(0, 1).empty()) return std::optional<double>();
@@ -201,13 +216,7 @@ std::vector<Zahlzelle> Zellen() {
                  return std::optional<double>(BibWertAusText(f.OrthoGitter.textMatrix(0, 1)) -
                                               1000);
                }});
-  z.push_back({"Entfernungskontrolle, S(gem)", kLinie, false,
-               [](Auftrag& job) -> ui::Grid& {
-                 auto& f = job.Oeffnen<QxDisForm>(job.haupt().ImageVR2210);
-                 Zellen(f.DisGitter, {"1000", "2000"});
-                 return f.DisGitter;
-               },
-               enter,
+  z.push_back({"Entfernungskontrolle, S(gem)", kLinie, false, DisStrecke, enter,
                [] {
                  const QxDisForm& f = *ui::find<QxDisForm>();
                  if (f.DisGitter.textMatrix(1, 5).empty()) return std::optional<double>();
@@ -311,11 +320,7 @@ std::vector<Abweisung> Abweisungen() {
   a.push_back(
       {"Polare Punkte (Stationierung), Refl.h.", kDrei,
        [](Auftrag& job) -> ui::Grid& {
-         auto& f = FStatStation(job);
-         Zellen(f.FStatGitter, {"11", "375", "100", "100", "", "12", "75", "100", "100", "", "13",
-                                "175", "100", "100", ""});
-         ui::user::click(f.FstatBerechnen(0));
-         ui::user::click(f.FstatBerechnen(2));
+         auto& f = FStatPolar(job);
          // A first row that shows its point, then the row being typed.
          Zellen(f.FStatPolarGitter, {"200", "75", "100", "20", "", "", "201", "75", "100", "10"});
          return f.FStatPolarGitter;
@@ -327,44 +332,21 @@ std::vector<Abweisung> Abweisungen() {
          return f.FstatPolarReflh[1] != 0 || !f.FStatPolarGitter.textMatrix(2, 1).empty() ||
                 KorIndex(Wert("200")) >= 0 || KorIndex(Wert("201")) >= 0;
        }});
-  a.push_back({"Polare Punkte, Strecke", kLinie,
-               [](Auftrag& job) -> ui::Grid& {
-                 auto& f = job.Oeffnen<QxPolarForm>(job.haupt().ImageVR1970);
-                 Eingeben(f.PolarAnfPnr, "1000");
-                 Eingeben(f.PolarEndPnr, "2000");
-                 Eingeben(f.PolarOrientierung, "");
-                 Eingeben(f.PolarGemStrecke, "");
-                 Zellen(f.PolarGitter, {"700", "100", ""});
-                 return f.PolarGitter;
-               },
+  a.push_back({"Polare Punkte, Strecke", kLinie, PolarStrecke,
                1, [] { return static_cast<ui::Control*>(nullptr); },
                []() -> ui::Button& { return ui::find<QxPolarForm>()->PolarEnd(2); },
                [] {
                  return !ui::find<QxPolarForm>()->PolarGitter.textMatrix(0, 1).empty() ||
                         KorIndex(Wert("700")) >= 0;
                }});
-  a.push_back({"Meßlinie, Seitw.", kLinie,
-               [](Auftrag& job) -> ui::Grid& {
-                 auto& f = job.Oeffnen<QxOrthoForm>(job.haupt().ImageVR2200);
-                 Eingeben(f.OrthoAnfPnr, "1000");
-                 Eingeben(f.OrthoEndPnr, "2000");
-                 Eingeben(f.OrthoAnlegemass, "");
-                 Eingeben(f.OrthoEndmass, "");
-                 Zellen(f.OrthoGitter, {"800", "30"});
-                 return f.OrthoGitter;
-               },
+  a.push_back({"Meßlinie, Seitw.", kLinie, OrthoSeitw,
                1, [] { return static_cast<ui::Control*>(nullptr); },
                []() -> ui::Button& { return ui::find<QxOrthoForm>()->OrthoEnd(2); },
                [] {
                  return !ui::find<QxOrthoForm>()->OrthoGitter.textMatrix(0, 1).empty() ||
                         KorIndex(Wert("800")) >= 0;
                }});
-  a.push_back({"Entfernungskontrolle, S(gem)", kLinie,
-               [](Auftrag& job) -> ui::Grid& {
-                 auto& f = job.Oeffnen<QxDisForm>(job.haupt().ImageVR2210);
-                 Zellen(f.DisGitter, {"1000", "2000"});
-                 return f.DisGitter;
-               },
+  a.push_back({"Entfernungskontrolle, S(gem)", kLinie, DisStrecke,
                2, [] { return static_cast<ui::Control*>(nullptr); },
                []() -> ui::Button& { return ui::find<QxDisForm>()->DisEnd10; },
                [] { return !ui::find<QxDisForm>()->DisGitter.textMatrix(1, 5).empty(); }});
