@@ -266,9 +266,9 @@ TEST_F(Rueck, VerfahrenGiltErstNachVerlassenDesOptionsfelds) {
 
 // --- Protokoll and batch file -------------------------------------------------------
 
-// Point 500 by Cassini, then 501 by Collins from the same points in the
-// order 3, 2, 1 (angles over 200 gon, Tau1 272: both marked).
-void ZweiNeupunkte(QxRueckwaertsschnittForm& f) {
+// The example's points and directions into the empty window, then the new
+// point's number 500 with Enter (computed by Cassini).
+void Beispiel500(QxRueckwaertsschnittForm& f) {
   Eingeben(f.RueckPnr1, "100");
   Eingeben(f.RueckRichtung1, "347.6851");
   Eingeben(f.RueckPnr2, "200");
@@ -276,7 +276,11 @@ void ZweiNeupunkte(QxRueckwaertsschnittForm& f) {
   Eingeben(f.RueckPnr3, "300");
   Eingeben(f.RueckRichtung3, "44.6991");
   Eingeben(f.RueckNeuPnr, "500");
-  Eingeben(f.RueckNeuSym, "7");
+}
+
+// Collins chosen, and the first and third point swapped (the order 3, 2,
+// 1): the focus ends in the new point's number.
+void UmgekehrtMitCollins(QxRueckwaertsschnittForm& f) {
   ui::user::click(f.RueckwOptionCollins);
   for (auto [feld, text] : {std::pair{&f.RueckPnr1, "300"},
                             {&f.RueckRichtung1, "44.6991"},
@@ -287,6 +291,14 @@ void ZweiNeupunkte(QxRueckwaertsschnittForm& f) {
     Eingeben(*feld, text);
   }
   EXPECT_EQ(f.activeControl(), &f.RueckNeuPnr);
+}
+
+// Point 500 by Cassini, then 501 by Collins from the same points in the
+// order 3, 2, 1 (angles over 200 gon, Tau1 272: both marked).
+void ZweiNeupunkte(QxRueckwaertsschnittForm& f) {
+  Beispiel500(f);
+  Eingeben(f.RueckNeuSym, "7");
+  UmgekehrtMitCollins(f);
   Eingeben(f.RueckNeuPnr, "501");
   Eingeben(f.RueckNeuSym, "");
 }
@@ -318,13 +330,7 @@ TEST_F(Rueck, SymbolfeldVerlassenUndSchliessenSpeichern) {
   Opt().Rissbezeichnung = Wert("R 12");
   Opt().Berechnungsnummer = Wert("7");
   auto& f = Oeffnen();
-  Eingeben(f.RueckPnr1, "100");
-  Eingeben(f.RueckRichtung1, "347.6851");
-  Eingeben(f.RueckPnr2, "200");
-  Eingeben(f.RueckRichtung2, "397.9435");
-  Eingeben(f.RueckPnr3, "300");
-  Eingeben(f.RueckRichtung3, "44.6991");
-  Eingeben(f.RueckNeuPnr, "500");
+  Beispiel500(f);
   ui::user::type(f.RueckNeuSym, "7");
   // Tab onto "Punkt erzeugen" (enabled by the number typed): its Enter
   // would store the point; Tab on to "Felder löschen" stores it.
@@ -338,16 +344,7 @@ TEST_F(Rueck, SymbolfeldVerlassenUndSchliessenSpeichern) {
   EXPECT_NEAR(Kor().KorHoch(Slot("500")), 1379.9991, 5e-5);
   EXPECT_EQ(Kor().KorSymbol(Slot("500")), "7");
 
-  ui::user::click(f.RueckwOptionCollins);
-  for (auto [feld, text] : {std::pair{&f.RueckPnr1, "300"},
-                            {&f.RueckRichtung1, "44.6991"},
-                            {&f.RueckPnr3, "100"},
-                            {&f.RueckRichtung3, "347.6851"}}) {
-    ui::user::focus(*feld);
-    feld->setText("");
-    Eingeben(*feld, text);
-  }
-  EXPECT_EQ(f.activeControl(), &f.RueckNeuPnr);
+  UmgekehrtMitCollins(f);
   Eingeben(f.RueckNeuPnr, "501");
   job_->h.answerMessage(kMeldungJa,
                         "Der Neupunkt 501 ist berechnet, aber noch nicht gespeichert.");
