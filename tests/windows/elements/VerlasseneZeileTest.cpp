@@ -369,6 +369,60 @@ TEST_F(VerlasseneZeile, ZelleInDerZeileVerlassen) {
   }
 }
 
+// A click into an empty row below the row being typed, after a point was
+// stored: the Meßlinie puts the cursor into the row clicked, Polare Punkte
+// keeps it in the row being typed (row 1), both in the column clicked.
+TEST_F(VerlasseneZeile, KlickInEineLeereZeile) {
+  for (const bool polar : {true, false}) {
+    SCOPED_TRACE(polar ? "Polare Punkte" : "Meßlinie");
+    Neu(kStart);
+    Optionen();
+    const Fensterteile t = Neupunktfenster(polar);
+    ui::Grid& g = *t.gitter;
+    if (polar)
+      Zellen(g, {"700", "100", "", "50", "5"});
+    else
+      Zellen(g, {"800", "30", "4", "2"});
+    ASSERT_EQ(g.row(), 1);
+    ASSERT_TRUE(ui::user::clickCell(g, 3, polar ? 4 : 3));
+    EXPECT_EQ(g.row(), polar ? 1 : 3);
+    EXPECT_EQ(g.col(), polar ? 4 : 3);
+    if (polar) fenstertest::Esc(g);
+    ASSERT_TRUE(ui::user::closeByFrame(*t.fenster));
+    Gespeichert({polar ? Neupunkt{"700", 1050, 1000, "5"} : Neupunkt{"800", 1004, 1030, "2"}});
+  }
+}
+
+// Polare Punkte on a station whose connection point lies on it (3000 at
+// 1000's place: no direction, no point can be computed): the Strecke typed
+// and the grid left for Rißbez. is taken as its Enter takes it, with the
+// message that the point cannot be computed; nothing is shown or stored,
+// and the cursor stays in Strecke, as after that Enter, never in Sy.
+TEST_F(VerlasseneZeile, StreckeOhnePunktBleibtInDerZelle) {
+  std::vector<Punkt> start = kStart;
+  start.push_back({"3000", 1000, 1000});
+  Neu(start);
+  Optionen();
+  auto& f = job_->Oeffnen<QxPolarForm>(job_->haupt().ImageVR1970);
+  fenstertest::Eingeben(f.PolarAnfPnr, "1000");
+  fenstertest::Eingeben(f.PolarEndPnr, "3000");
+  fenstertest::Eingeben(f.PolarOrientierung, "");
+  fenstertest::Eingeben(f.PolarGemStrecke, "");
+  ui::Grid& g = f.PolarGitter;
+  ASSERT_TRUE(g.visible());
+  Zellen(g, {"700", "100", ""});
+  Zelle(g, "50");
+  job_->h.answerMessage(kMeldungOK, "Der Punkt 700 kann nicht berechnet werden:\rStandpunkt und "
+                                    "Anschlußpunkt fallen zusammen.");
+  ASSERT_TRUE(ui::user::click(f.PolarRißbez));
+  EXPECT_TRUE(job_->h.scriptDone());
+  EXPECT_EQ(f.activeControl(), &f.PolarRißbez);
+  EXPECT_EQ(g.textMatrix(0, 1), "");
+  EXPECT_EQ(g.row(), 0);
+  EXPECT_EQ(g.col(), 6);
+  EXPECT_EQ(KorIndex(Wert("700")), -1);
+}
+
 // The row being typed that cannot be computed yet (no Strecke / Seitw.) is
 // not dropped without a word when the station or line ends or the window
 // closes (Esc, closing button 2, the close box, the right mouse button): the
