@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "Fenstertest.h"
+#include "Schnittschritte.h"
 #include "maintenance/ArvoPunktEditor.h"
 #include "maintenance/Punktpflege.h"
 #include "maintenance/QxDreiDForm.h"
@@ -48,7 +49,15 @@ using fenstertest::Eingeben;
 using fenstertest::Enter;
 using fenstertest::Ersetzen;
 using fenstertest::Punkt;
-using fenstertest::Zelle;
+using schnittschritte::IntllGeraden;
+using schnittschritte::kIntll;
+using schnittschritte::kKmitt;
+using schnittschritte::KmittPunkte;
+using schnittschritte::kRueck;
+using schnittschritte::kVorw;
+using schnittschritte::RueckAnschluesse;
+using schnittschritte::VorwStationen;
+using schnittschritte::Zellen;
 
 namespace {
 
@@ -164,14 +173,6 @@ std::unique_ptr<Auftrag> Job(const std::vector<Punkt>& punkte) {
   return job;
 }
 
-// Grid cells typed, each confirmed with Enter.
-void Zellen(ui::Grid& g, std::initializer_list<std::string> zellen) {
-  for (const std::string& z : zellen) {
-    Zelle(g, z);
-    Enter(g);
-  }
-}
-
 std::vector<Fenster> Speicherfenster() {
   std::vector<Fenster> v;
   v.push_back({"Polare Punkte",
@@ -200,15 +201,9 @@ std::vector<Fenster> Speicherfenster() {
                  return f;
                },
                [](ui::Form& w) { Zellen(static_cast<QxOrthoForm&>(w).OrthoGitter, {"3"}); }});
-  v.push_back({"Geradenschnitt",
-               {{"1", 0, 0}, {"2", 0, 100}, {"3", -50, 50}, {"4", 50, 50}},
-               "101",
+  v.push_back({"Geradenschnitt", kIntll, "101",
                [](Auftrag& job) -> ui::Form& {
-                 auto& f = job.Oeffnen<QxIntllForm>(job.haupt().MenüKatasterIntll);
-                 Eingeben(f.IntllG1_AnfPnr, "1");
-                 Eingeben(f.IntllG1_EndPnr, "2");
-                 Eingeben(f.IntllG2_AnfPnr, "3");
-                 Eingeben(f.IntllG2_EndPnr, "4");
+                 auto& f = IntllGeraden(job);
                  Eingeben(f.Intll_NeuPnr, "101");
                  return f;
                },
@@ -243,58 +238,25 @@ std::vector<Fenster> Speicherfenster() {
                  return f;
                },
                [](ui::Form& w) { ui::user::click(static_cast<QxIntbbForm&>(w).Intbb_NeupErz); }});
-  v.push_back({"Kreismittelpunkt",
-               {{"1", 0, 10}, {"2", 10, 0}, {"3", 0, -10}},
-               "50",
+  v.push_back({"Kreismittelpunkt", kKmitt, "50",
                [](Auftrag& job) -> ui::Form& {
-                 auto& f = job.Oeffnen<QxKmittForm>(job.haupt().MenüKatasterK3p);
-                 Eingeben(f.Kmitt_Pnr1, "1");
-                 Eingeben(f.Kmitt_Pnr2, "2");
-                 Eingeben(f.Kmitt_Pnr3, "3");
+                 auto& f = KmittPunkte(job);
                  Eingeben(f.Kmitt_NeuPnr, "50");
                  return f;
                },
                [](ui::Form& w) { Eingeben(static_cast<QxKmittForm&>(w).Kmitt_NeuSym, ""); }});
   v.push_back(
-      {"Vorwärtsschnitt",
-       {{"1000", 1000, 1000, 50.00},
-        {"1001", 1000, 2000},
-        {"2000", 1100, 1000, 50.20},
-        {"2001", 1100, 2000}},
-       "3000",
+      {"Vorwärtsschnitt", kVorw, "3000",
        [](Auftrag& job) -> ui::Form& {
-         auto& f = job.Oeffnen<QxVorwaertsschnittForm>(job.haupt().MenüKatasterVorw);
-         struct Station {
-           ui::TextBox *stand, *fern, *riFern, *riNeu, *vk;
-           const char *s, *fe, *rf, *rn;
-         };
-         for (const Station& s :
-              {Station{&f.VorwStandPnr1, &f.VorwFernPnr1, &f.VorwRichtungFern1, &f.VorwRichtung1,
-                       &f.VorwVK1, "1000", "1001", "0", "50"},
-               Station{&f.VorwStandPnr2, &f.VorwFernPnr2, &f.VorwRichtungFern2, &f.VorwRichtung2,
-                       &f.VorwVK2, "2000", "2001", "0", "350"}}) {
-           Eingeben(*s.stand, s.s);
-           Eingeben(*s.fern, s.fe);
-           Eingeben(*s.riFern, s.rf);
-           Eingeben(*s.riNeu, s.rn);
-           if (s.vk->visible()) fenstertest::Taste(*s.vk, ui::key::Down);
-         }
+         auto& f = VorwStationen(job);
          Eingeben(f.VorwNeuPnr, "3000");
          return f;
        },
        [](ui::Form& w) { Eingeben(static_cast<QxVorwaertsschnittForm&>(w).VorwNeuSym, ""); }});
   v.push_back(
-      {"Rückwärtsschnitt",
-       {{"100", 1000, 2000, 12.5, "3"}, {"200", 1600, 2300}, {"300", 2100, 1900}},
-       "400",
+      {"Rückwärtsschnitt", kRueck, "400",
        [](Auftrag& job) -> ui::Form& {
-         auto& f = job.Oeffnen<QxRueckwaertsschnittForm>(job.haupt().ImageRWS);
-         Ersetzen(f.RueckPnr1, "100");
-         Ersetzen(f.RueckRichtung1, "347.6851");
-         Ersetzen(f.RueckPnr2, "200");
-         Ersetzen(f.RueckRichtung2, "397.9435");
-         Ersetzen(f.RueckPnr3, "300");
-         Ersetzen(f.RueckRichtung3, "44.6991");
+         auto& f = RueckAnschluesse(job);
          Eingeben(f.RueckNeuPnr, "400");
          return f;
        },

@@ -55,6 +55,7 @@
 #include <vector>
 
 #include "Fenstertest.h"
+#include "Schnittschritte.h"
 #include "Verlassenwege.h"
 #include "maintenance/Punktpflege.h"
 #include "maintenance/QxBerichForm.h"
@@ -91,6 +92,15 @@ using fenstertest::RechteMaustaste;
 using fenstertest::Schliessfeld;
 using fenstertest::Tab;
 using fenstertest::Weg;
+using schnittschritte::IntllGeraden;
+using schnittschritte::kIntll;
+using schnittschritte::kKmitt;
+using schnittschritte::KmittPunkte;
+using schnittschritte::kRueck;
+using schnittschritte::kVorw;
+using schnittschritte::RueckAnschluesse;
+using schnittschritte::VorwStationen;
+using schnittschritte::Zellen;
 
 namespace {
 
@@ -142,72 +152,6 @@ std::unique_ptr<Auftrag> Job(const std::vector<Punkt>& punkte) {
   PunktpflegeInstallieren();
   Einstellungen().OptRissabfrage = false;
   return job;
-}
-
-void Zellen(ui::Grid& g, std::initializer_list<std::string> zellen) {
-  for (const std::string& z : zellen) {
-    fenstertest::Zelle(g, z);
-    Enter(g);
-  }
-}
-
-const std::vector<Punkt> kVorw = {{"1000", 1000, 1000, 50.00},
-                                  {"1001", 1000, 2000},
-                                  {"2000", 1100, 1000, 50.20},
-                                  {"2001", 1100, 2000}};
-
-// Both stations typed; the focus is then in the new point's number, which
-// has computed (1050, 1050).
-QxVorwaertsschnittForm& VorwStationen(Auftrag& job) {
-  auto& f = job.Oeffnen<QxVorwaertsschnittForm>(job.haupt().MenüKatasterVorw);
-  Eingeben(f.VorwStandPnr1, "1000");
-  Eingeben(f.VorwFernPnr1, "1001");
-  Eingeben(f.VorwRichtungFern1, "0");
-  Eingeben(f.VorwRichtung1, "50");
-  if (f.VorwVK1.visible()) fenstertest::Taste(f.VorwVK1, ui::key::Down);
-  Eingeben(f.VorwStandPnr2, "2000");
-  Eingeben(f.VorwFernPnr2, "2001");
-  Eingeben(f.VorwRichtungFern2, "0");
-  Eingeben(f.VorwRichtung2, "350");
-  if (f.VorwVK2.visible()) fenstertest::Taste(f.VorwVK2, ui::key::Down);
-  return f;
-}
-
-const std::vector<Punkt> kRueck = {
-    {"100", 1000, 2000, 12.5, "3"}, {"200", 1600, 2300}, {"300", 2100, 1900}};
-
-// The three points and directions; the focus is then in the new point's
-// number, which has computed the worked example.
-QxRueckwaertsschnittForm& RueckAnschluesse(Auftrag& job) {
-  auto& f = job.Oeffnen<QxRueckwaertsschnittForm>(job.haupt().ImageRWS);
-  Ersetzen(f.RueckPnr1, "100");
-  Ersetzen(f.RueckRichtung1, "347.6851");
-  Ersetzen(f.RueckPnr2, "200");
-  Ersetzen(f.RueckRichtung2, "397.9435");
-  Ersetzen(f.RueckPnr3, "300");
-  Ersetzen(f.RueckRichtung3, "44.6991");
-  return f;
-}
-
-const std::vector<Punkt> kIntll = {{"1", 0, 0}, {"2", 0, 100}, {"3", -50, 50}, {"4", 50, 50}};
-
-QxIntllForm& IntllGeraden(Auftrag& job) {
-  auto& f = job.Oeffnen<QxIntllForm>(job.haupt().MenüKatasterIntll);
-  Eingeben(f.IntllG1_AnfPnr, "1");
-  Eingeben(f.IntllG1_EndPnr, "2");
-  Eingeben(f.IntllG2_AnfPnr, "3");
-  Eingeben(f.IntllG2_EndPnr, "4");
-  return f;
-}
-
-const std::vector<Punkt> kKmitt = {{"1", 0, 10}, {"2", 10, 0}, {"3", 0, -10}};
-
-QxKmittForm& KmittPunkte(Auftrag& job) {
-  auto& f = job.Oeffnen<QxKmittForm>(job.haupt().MenüKatasterK3p);
-  Eingeben(f.Kmitt_Pnr1, "1");
-  Eingeben(f.Kmitt_Pnr2, "2");
-  Eingeben(f.Kmitt_Pnr3, "3");
-  return f;
 }
 
 const std::vector<Punkt> kPMitt = {{"3", 30.0, 30.0}, {"4", 40.0, 40.0}};
