@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "Fenstertest.h"
-#include "Schnittschritte.h"
+#include "Neupunktschritte.h"
 #include "maintenance/ArvoPunktEditor.h"
 #include "maintenance/Punktpflege.h"
 #include "maintenance/QxDreiDForm.h"
@@ -49,15 +49,7 @@ using fenstertest::Eingeben;
 using fenstertest::Enter;
 using fenstertest::Ersetzen;
 using fenstertest::Punkt;
-using schnittschritte::IntllGeraden;
-using schnittschritte::kIntll;
-using schnittschritte::kKmitt;
-using schnittschritte::KmittPunkte;
-using schnittschritte::kRueck;
-using schnittschritte::kVorw;
-using schnittschritte::RueckAnschluesse;
-using schnittschritte::VorwStationen;
-using schnittschritte::Zellen;
+using namespace neupunktschritte;
 
 namespace {
 
@@ -212,31 +204,13 @@ std::vector<Fenster> Speicherfenster() {
   v.push_back({"Schnitt Kreis/Gerade",
                {{"50", 0, 0}, {"51", -20, 10}, {"52", 20, 10}},
                "101",
-               [](Auftrag& job) -> ui::Form& {
-                 auto& f = job.Oeffnen<QxIntblForm>(job.haupt().MenüKatasterIntbl);
-                 Eingeben(f.IntblK1_MittPnr, "50");
-                 Eingeben(f.IntblK1_Radius, "10");
-                 Eingeben(f.IntblG2_AnfPnr, "51");
-                 Eingeben(f.IntblG2_EndPnr, "52");
-                 Eingeben(f.Intbl_NeuPnr1, "101");
-                 Eingeben(f.Intbl_NeuSym1, "");
-                 return f;
-               },
+               [](Auftrag& job) -> ui::Form& { return IntblErsterPunkt(job); },
                [](ui::Form& w) { ui::user::click(static_cast<QxIntblForm&>(w).Intbl_NeupErz); }});
   // Two circles of radius 50 with centres 100 apart touch: one point.
   v.push_back({"Bogenschnitt",
                {{"31", 0, 0}, {"32", 100, 0}},
                "101",
-               [](Auftrag& job) -> ui::Form& {
-                 auto& f = job.Oeffnen<QxIntbbForm>(job.haupt().MenüKatasterIntbb);
-                 Eingeben(f.IntbbK1_MittPnr, "31");
-                 Eingeben(f.IntbbK1_Radius, "50");
-                 Eingeben(f.IntbbK2_MittPnr, "32");
-                 Eingeben(f.IntbbK2_Radius, "50");
-                 Eingeben(f.Intbb_NeuPnr1, "101");
-                 Eingeben(f.Intbb_NeuSym1, "");
-                 return f;
-               },
+               [](Auftrag& job) -> ui::Form& { return IntbbErsterPunkt(job); },
                [](ui::Form& w) { ui::user::click(static_cast<QxIntbbForm&>(w).Intbb_NeupErz); }});
   v.push_back({"Kreismittelpunkt", kKmitt, "50",
                [](Auftrag& job) -> ui::Form& {
@@ -308,17 +282,8 @@ std::vector<Fenster> Speicherfenster() {
        },
        [](ui::Form& w) { ui::user::click(static_cast<QxFStatForm&>(w).FstatBerechnen(2)); }});
   v.push_back(
-      {"Ausgleichende Gerade",
-       {{"1", 0, 0}, {"2", 50, 1}, {"3", 100, 0}},
-       "101",
-       [](Auftrag& job) -> ui::Form& {
-         auto& f = job.Oeffnen<QxAusgleichForm>(job.haupt().MenüKatasterAusglGerade);
-         Zellen(f.AusgleichGitter, {"1", "2", "3"});
-         Eingeben(f.AusgleichAnfPnr, "100");
-         Enter(f.AusgleichAnfSym);
-         Eingeben(f.AusgleichEndPnr, "101");
-         return f;
-       },
+      {"Ausgleichende Gerade", kAusgleich, "101",
+       [](Auftrag& job) -> ui::Form& { return AusgleichGeradeEnde(job); },
        [](ui::Form& w) { Eingeben(static_cast<QxAusgleichForm&>(w).AusgleichEndSym, "4"); }});
   v.push_back(
       {"Ausgleichender Kreis",
@@ -334,16 +299,8 @@ std::vector<Fenster> Speicherfenster() {
        },
        [](ui::Form& w) { Eingeben(static_cast<QxAusgleichForm&>(w).AusgleichEndSym, "6"); }});
   // "Mitte zwischen 2 P." of the 3D window: the middle of 10 and 20.
-  v.push_back({"3D- Berechnungen",
-               {{"10", 0, 0, 100}, {"20", 3, 4, 112}},
-               "30",
-               [](Auftrag& job) -> ui::Form& {
-                 job.haupt().MenüBearbeiten3D(1).onClick();
-                 auto& f = job.Gefunden<QxDreiDForm>();
-                 Ersetzen(f.DreiDPnr(0), "10");
-                 Ersetzen(f.DreiDPnr(1), "20");
-                 return f;
-               },
+  v.push_back({"3D- Berechnungen", kDreiD, "30",
+               [](Auftrag& job) -> ui::Form& { return DreiDMitte(job); },
                [](ui::Form& w) {
                  Ersetzen(static_cast<QxDreiDForm&>(w).DreiDPnrNeu, "30");
                }});

@@ -55,7 +55,7 @@
 #include <vector>
 
 #include "Fenstertest.h"
-#include "Schnittschritte.h"
+#include "Neupunktschritte.h"
 #include "Verlassenwege.h"
 #include "maintenance/Punktpflege.h"
 #include "maintenance/QxBerichForm.h"
@@ -92,15 +92,7 @@ using fenstertest::RechteMaustaste;
 using fenstertest::Schliessfeld;
 using fenstertest::Tab;
 using fenstertest::Weg;
-using schnittschritte::IntllGeraden;
-using schnittschritte::kIntll;
-using schnittschritte::kKmitt;
-using schnittschritte::KmittPunkte;
-using schnittschritte::kRueck;
-using schnittschritte::kVorw;
-using schnittschritte::RueckAnschluesse;
-using schnittschritte::VorwStationen;
-using schnittschritte::Zellen;
+using namespace neupunktschritte;
 
 namespace {
 
@@ -282,15 +274,8 @@ std::vector<Neupunktfeld> Felder() {
   using A = Ausgang;
   std::vector<Neupunktfeld> v;
 
-  v.push_back({"3D Mitte, Nummer",
-               {{"10", 0, 0, 100}, {"20", 3, 4, 112}},
-               [](Auftrag& job) -> ui::Form& {
-                 job.haupt().MenüBearbeiten3D(1).onClick();
-                 auto& f = job.Gefunden<QxDreiDForm>();
-                 Ersetzen(f.DreiDPnr(0), "10");
-                 Ersetzen(f.DreiDPnr(1), "20");
-                 return f;
-               },
+  v.push_back({"3D Mitte, Nummer", kDreiD,
+               [](Auftrag& job) -> ui::Form& { return DreiDMitte(job); },
                [](ui::Form& f) -> ui::TextBox& { return static_cast<QxDreiDForm&>(f).DreiDPnrNeu; },
                "30",
                {{{"30", 1.5, 2.0}}, 3},
@@ -435,13 +420,7 @@ std::vector<Neupunktfeld> Felder() {
       {"Schnitt Kreis/Gerade, zweites Symbol",
        {{"50", 0, 0}, {"51", -20, 0}, {"52", 20, 0}},
        [](Auftrag& job) -> ui::Form& {
-         auto& f = job.Oeffnen<QxIntblForm>(job.haupt().MenüKatasterIntbl);
-         Eingeben(f.IntblK1_MittPnr, "50");
-         Eingeben(f.IntblK1_Radius, "10");
-         Eingeben(f.IntblG2_AnfPnr, "51");
-         Eingeben(f.IntblG2_EndPnr, "52");
-         Eingeben(f.Intbl_NeuPnr1, "101");
-         Eingeben(f.Intbl_NeuSym1, "");
+         auto& f = IntblErsterPunkt(job);
          Eingeben(f.Intbl_NeuPnr2, "102");
          return f;
        },
@@ -467,13 +446,7 @@ std::vector<Neupunktfeld> Felder() {
       {"Bogenschnitt, zweites Symbol",
        {{"31", 0, 0}, {"32", 60, 0}},
        [](Auftrag& job) -> ui::Form& {
-         auto& f = job.Oeffnen<QxIntbbForm>(job.haupt().MenüKatasterIntbb);
-         Eingeben(f.IntbbK1_MittPnr, "31");
-         Eingeben(f.IntbbK1_Radius, "50");
-         Eingeben(f.IntbbK2_MittPnr, "32");
-         Eingeben(f.IntbbK2_Radius, "50");
-         Eingeben(f.Intbb_NeuPnr1, "101");
-         Eingeben(f.Intbb_NeuSym1, "");
+         auto& f = IntbbErsterPunkt(job);
          Eingeben(f.Intbb_NeuPnr2, "102");
          return f;
        },
@@ -522,16 +495,8 @@ std::vector<Neupunktfeld> Felder() {
         Esc(A::Offen), Schliessfeld(), RechteMaustaste(A::Gefragt)}});
 
   v.push_back(
-      {"Ausgleichende Gerade, Endsymbol",
-       {{"1", 0, 0}, {"2", 50, 1}, {"3", 100, 0}},
-       [](Auftrag& job) -> ui::Form& {
-         auto& f = job.Oeffnen<QxAusgleichForm>(job.haupt().MenüKatasterAusglGerade);
-         Zellen(f.AusgleichGitter, {"1", "2", "3"});
-         Eingeben(f.AusgleichAnfPnr, "100");
-         Enter(f.AusgleichAnfSym);
-         Eingeben(f.AusgleichEndPnr, "101");
-         return f;
-       },
+      {"Ausgleichende Gerade, Endsymbol", kAusgleich,
+       [](Auftrag& job) -> ui::Form& { return AusgleichGeradeEnde(job); },
        [](ui::Form& f) -> ui::TextBox& { return static_cast<QxAusgleichForm&>(f).AusgleichEndSym; },
        "4",
        {{{"100", 0, 1.0 / 3}, {"101", 100, 1.0 / 3, 0, "4"}}, 5},

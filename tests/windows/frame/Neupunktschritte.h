@@ -1,19 +1,23 @@
 #pragma once
-// The steps that bring the intersection and resection windows to their new
-// point, shared by the tests of the new-point boxes and of the windows' own
-// "Punkt vorhanden" dialog.
+// The steps that bring computation windows to their new point, shared by
+// the tests of the new-point boxes and of the windows' own "Punkt vorhanden"
+// dialog.
 #include <initializer_list>
 #include <string>
 #include <vector>
 
 #include "Fenstertest.h"
+#include "maintenance/QxDreiDForm.h"
 #include "ui/Grid.h"
+#include "windows/area/QxAusgleichForm.h"
+#include "windows/intersections/QxIntbbForm.h"
+#include "windows/intersections/QxIntblForm.h"
 #include "windows/intersections/QxIntllForm.h"
 #include "windows/intersections/QxKmittForm.h"
 #include "windows/stationing/QxRueckwaertsschnittForm.h"
 #include "windows/stationing/QxVorwaertsschnittForm.h"
 
-namespace schnittschritte {
+namespace neupunktschritte {
 
 // Grid cells typed, each confirmed with Enter.
 inline void Zellen(ui::Grid& g, std::initializer_list<std::string> zellen) {
@@ -83,4 +87,55 @@ inline QxKmittForm& KmittPunkte(fenstertest::Auftrag& job) {
   return f;
 }
 
-}  // namespace schnittschritte
+// The circle of radius 10 around 50 and the line 51 -> 52 typed, the first
+// new point 101 taken with an empty symbol.
+inline QxIntblForm& IntblErsterPunkt(fenstertest::Auftrag& job) {
+  auto& f = job.Oeffnen<QxIntblForm>(job.haupt().MenüKatasterIntbl);
+  fenstertest::Eingeben(f.IntblK1_MittPnr, "50");
+  fenstertest::Eingeben(f.IntblK1_Radius, "10");
+  fenstertest::Eingeben(f.IntblG2_AnfPnr, "51");
+  fenstertest::Eingeben(f.IntblG2_EndPnr, "52");
+  fenstertest::Eingeben(f.Intbl_NeuPnr1, "101");
+  fenstertest::Eingeben(f.Intbl_NeuSym1, "");
+  return f;
+}
+
+// The circles of radius 50 around 31 and 32 typed, the first new point 101
+// taken with an empty symbol.
+inline QxIntbbForm& IntbbErsterPunkt(fenstertest::Auftrag& job) {
+  auto& f = job.Oeffnen<QxIntbbForm>(job.haupt().MenüKatasterIntbb);
+  fenstertest::Eingeben(f.IntbbK1_MittPnr, "31");
+  fenstertest::Eingeben(f.IntbbK1_Radius, "50");
+  fenstertest::Eingeben(f.IntbbK2_MittPnr, "32");
+  fenstertest::Eingeben(f.IntbbK2_Radius, "50");
+  fenstertest::Eingeben(f.Intbb_NeuPnr1, "101");
+  fenstertest::Eingeben(f.Intbb_NeuSym1, "");
+  return f;
+}
+
+inline const std::vector<fenstertest::Punkt> kAusgleich = {
+    {"1", 0, 0}, {"2", 50, 1}, {"3", 100, 0}};
+
+// Ausgleichende Gerade through 1, 2, 3: the foot points 100 (its symbol
+// confirmed empty) and 101 typed; the focus is then in 101's symbol.
+inline QxAusgleichForm& AusgleichGeradeEnde(fenstertest::Auftrag& job) {
+  auto& f = job.Oeffnen<QxAusgleichForm>(job.haupt().MenüKatasterAusglGerade);
+  Zellen(f.AusgleichGitter, {"1", "2", "3"});
+  fenstertest::Eingeben(f.AusgleichAnfPnr, "100");
+  fenstertest::Enter(f.AusgleichAnfSym);
+  fenstertest::Eingeben(f.AusgleichEndPnr, "101");
+  return f;
+}
+
+inline const std::vector<fenstertest::Punkt> kDreiD = {{"10", 0, 0, 100}, {"20", 3, 4, 112}};
+
+// "Mitte zwischen 2 P." of the 3D window with 10 and 20 typed.
+inline QxDreiDForm& DreiDMitte(fenstertest::Auftrag& job) {
+  job.haupt().MenüBearbeiten3D(1).onClick();
+  auto& f = job.Gefunden<QxDreiDForm>();
+  fenstertest::Ersetzen(f.DreiDPnr(0), "10");
+  fenstertest::Ersetzen(f.DreiDPnr(1), "20");
+  return f;
+}
+
+}  // namespace neupunktschritte
