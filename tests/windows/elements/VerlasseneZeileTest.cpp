@@ -125,6 +125,13 @@ class VerlasseneZeile : public fenstertest::Fenstertestfall {
     ui::user::click(f.PolelEinzel);
     return f;
   }
+  // Row 0's number erased: a click into it, two Backspaces (22).
+  static void NummerLoeschen(ui::Grid& g) {
+    ASSERT_TRUE(ui::user::clickCell(g, 0, 0));
+    fenstertest::Taste(g, ui::key::Back);
+    fenstertest::Taste(g, ui::key::Back);
+    EXPECT_EQ(g.textMatrix(0, 0), "");
+  }
   // What the tests reach in an element window opened as above.
   struct Fensterteile {
     Berechnungsfenster* fenster;
@@ -191,52 +198,84 @@ class VerlasseneZeile : public fenstertest::Fenstertestfall {
 };
 
 // The next point from the field book never goes into the row before it.
-// Polare Punkte, row 0: 700 Enter, Hz 100 Enter, Vk Enter, and then
-//  (a) s "50" typed without Enter: a click into row 1 takes the Strecke as
-//      its Enter takes it and stores the row (symbol empty); the cursor
+// Polare Punkte, row 0: 700 Enter, Hz 100 Enter, Vk Enter; Meßlinie, row 0:
+// 800 Enter, Linie 30 Enter; and then
+//  (a) the last measurement (s "50", Seitw. "4") typed without Enter: a
+//      click into row 1 takes it as its Enter takes it and stores the row
+//      (symbol empty): 700 at (1050, 1000), 800 at (1004, 1030); the cursor
 //      stands in row 1, column 0, an empty cell;
 //  (b) nothing typed: the row cannot be computed, so the click is refused
-//      with a message and the cursor goes into its empty Strecke cell; 50
-//      typed there, the click into row 1 stores it.
-// Then 701 Enter, 200 Enter, Enter, 40 Enter, 5 Enter: 701 at (1000, 960);
-// never "700701" at (1000, -4040).
+//      with a message and the cursor goes into its empty Strecke / Seitw.
+//      cell; the measurement typed there, the click into row 1 stores it.
+// Then the next point with Enter in each cell: 701 / 200 / "" / 40 / 5 at
+// (1000, 960), never "700701" at (1000, -4040); 801 / 50 / -3 / 2 at (997,
+// 1050), never "800801". A click into the row stored never puts the cursor
+// into its cells: the row being typed (row 2) takes it.
 TEST_F(VerlasseneZeile, NaechsterPunktNieInDieZeileDavor) {
-  for (const bool strecke : {true, false}) {
-    SCOPED_TRACE(strecke ? "Strecke getippt" : "nichts getippt");
-    Neu(kStart);
-    Optionen();
-    auto& f = PolarStation();
-    ui::Grid& g = f.PolarGitter;
-    Zellen(g, {"700", "100", ""});
-    ASSERT_EQ(g.col(), 6);
-    if (strecke) {
-      Zelle(g, "50");
-    } else {
-      job_->h.answerMessage(
-          kMeldungOK,
-          "Die Zeile des Punktes 700 ist unvollständig, es fehlt: Strecke.\rBitte zuerst diese "
-          "Zeile vervollständigen.");
+  struct Fall {
+    bool polar;
+    std::vector<std::string> zellen;  // with Enter, up to the last measurement
+    int spalte;                       // the last measurement's column
+    std::string messung;
+    std::string fehlt;  // as the message names it
+    std::string rechts, hoch;  // row 0 once it is computed
+    std::vector<std::string> naechster;
+    std::vector<Neupunkt> neu;
+    const char* dru;
+    const char* sta;
+  };
+  // clang-format off
+  const std::vector<Fall> faelle = {
+      {true, {"700", "100", ""}, 6, "50", "Strecke.", "1050.000", "1000.000",
+       {"701", "200", "", "40", "5"}, {{"700", 1050, 1000, ""}, {"701", 1000, 960, "5"}},
+       "zeile-polar-klick", "zeile-polar-strecke-klick"},
+      {false, {"800", "30"}, 4, "4", "Seitw.", "1004.000", "1030.000",
+       {"801", "50", "-3", "2"}, {{"800", 1004, 1030, ""}, {"801", 997, 1050, "2"}},
+       "zeile-ortho-klick", "zeile-ortho-seitw-klick"},
+  };
+  // clang-format on
+  for (const Fall& fall : faelle) {
+    for (const bool getippt : {true, false}) {
+      SCOPED_TRACE(std::string(fall.polar ? "Polare Punkte" : "Meßlinie") +
+                   (getippt ? ", Messung getippt" : ", nichts getippt"));
+      Neu(kStart);
+      Optionen();
+      const Fensterteile t = Neupunktfenster(fall.polar);
+      ui::Grid& g = *t.gitter;
+      const std::string& pnr = fall.neu[0].pnr;
+      Zellen(g, fall.zellen);
+      ASSERT_EQ(g.col(), fall.spalte);
+      if (!getippt) {
+        job_->h.answerMessage(kMeldungOK, "Die Zeile des Punktes " + pnr +
+                                              " ist unvollständig, es fehlt: " + fall.fehlt +
+                                              "\rBitte zuerst diese Zeile vervollständigen.");
+        ASSERT_TRUE(ui::user::clickCell(g, 1, 0));
+        EXPECT_TRUE(job_->h.scriptDone());
+        EXPECT_EQ(g.row(), 0);
+        EXPECT_EQ(g.col(), fall.spalte);
+        EXPECT_EQ(g.text(), "");
+        EXPECT_EQ(KorIndex(Wert(pnr)), -1);
+      }
+      Zelle(g, fall.messung);
       ASSERT_TRUE(ui::user::clickCell(g, 1, 0));
-      EXPECT_EQ(g.row(), 0);
-      EXPECT_EQ(g.col(), 6);
+      EXPECT_EQ(g.row(), 1);
+      EXPECT_EQ(g.col(), 0);
       EXPECT_EQ(g.text(), "");
-      EXPECT_EQ(KorIndex(Wert("700")), -1);
-      Zelle(g, "50");
+      EXPECT_EQ(g.textMatrix(0, 1), fall.rechts);
+      EXPECT_EQ(g.textMatrix(0, 2), fall.hoch);
+      EXPECT_GE(KorIndex(Wert(pnr)), 0);
+      Zellen(g, fall.naechster);
+      EXPECT_EQ(g.textMatrix(0, 0), pnr);
+      EXPECT_EQ(g.textMatrix(1, 0), fall.neu[1].pnr);
+      EXPECT_EQ(KorIndex(Wert(pnr + fall.neu[1].pnr)), -1);
+      ASSERT_TRUE(ui::user::clickCell(g, 0, 4));
+      EXPECT_EQ(g.row(), 2);
+      EXPECT_EQ(g.col(), 4);
+      if (fall.polar) fenstertest::Esc(g);  // the station ends
+      ASSERT_TRUE(ui::user::closeByFrame(*t.fenster));
+      Gespeichert(fall.neu);
+      Aufgezeichnet(fall.dru, fall.sta, &fall.neu);
     }
-    ASSERT_TRUE(ui::user::clickCell(g, 1, 0));
-    EXPECT_EQ(g.row(), 1);
-    EXPECT_EQ(g.col(), 0);
-    EXPECT_EQ(g.text(), "");
-    EXPECT_EQ(g.textMatrix(0, 1), "1050.000");
-    Zellen(g, {"701", "200", "", "40", "5"});
-    EXPECT_EQ(g.textMatrix(0, 0), "700");
-    EXPECT_EQ(g.textMatrix(1, 0), "701");
-    EXPECT_EQ(KorIndex(Wert("700701")), -1);
-    fenstertest::Esc(g);  // the station ends
-    ASSERT_TRUE(ui::user::closeByFrame(f));
-    const std::vector<Neupunkt> neu = {{"700", 1050, 1000, ""}, {"701", 1000, 960, "5"}};
-    Gespeichert(neu);
-    Aufgezeichnet("zeile-polar-klick", "zeile-polar-strecke-klick", &neu);
   }
 }
 
@@ -296,32 +335,6 @@ TEST_F(VerlasseneZeile, NachAbbrechenEigeneZeile) {
     const std::string name = polar ? "zeile-polar-abbrechen" : "zeile-ortho-abbrechen";
     Aufgezeichnet(name, name, &neu, start, bleiben);
   }
-}
-
-// A row whose last measurement was typed is taken when it is left: Meßlinie
-// 1000 -> 2000, row 800, Linie 30 Enter, Seitw. "4" typed without Enter, a
-// click into row 1: 800 stored at (1004, 1030) (symbol empty), the cursor in
-// row 1; then 801 / 50 / -3 / 2 with Enter. A click into the row stored
-// never puts the cursor into its cells: the row being typed takes it.
-TEST_F(VerlasseneZeile, GetippteMessungWirdGenommen) {
-  auto& f = OrthoLinie();
-  ui::Grid& g = f.OrthoGitter;
-  Zellen(g, {"800", "30"});
-  Zelle(g, "4");
-  ASSERT_TRUE(ui::user::clickCell(g, 1, 0));
-  EXPECT_EQ(g.row(), 1);
-  EXPECT_EQ(g.col(), 0);
-  EXPECT_EQ(g.textMatrix(0, 1), "1004.000");
-  EXPECT_EQ(g.textMatrix(0, 2), "1030.000");
-  EXPECT_GE(KorIndex(Wert("800")), 0);
-  Zellen(g, {"801", "50", "-3", "2"});
-  ASSERT_TRUE(ui::user::clickCell(g, 0, 4));
-  EXPECT_EQ(g.row(), 2);
-  EXPECT_EQ(g.col(), 4);
-  ASSERT_TRUE(ui::user::closeByFrame(f));
-  const std::vector<Neupunkt> neu = {{"800", 1004, 1030, ""}, {"801", 997, 1050, "2"}};
-  Gespeichert(neu);
-  Aufgezeichnet("zeile-ortho-klick", "zeile-ortho-seitw-klick", &neu);
 }
 
 // A typed cell left for another cell of its own row is taken as its Enter
@@ -501,10 +514,7 @@ TEST_F(VerlasseneZeile, OkDrucktWasDieZeileZeigt) {
       ui::Button* ok = t.ok;
       Zellen(g, {"22"});
       if (ueberschrieben) {
-        ASSERT_TRUE(ui::user::clickCell(g, 0, 0));
-        fenstertest::Taste(g, ui::key::Back);
-        fenstertest::Taste(g, ui::key::Back);
-        EXPECT_EQ(g.textMatrix(0, 0), "");
+        ASSERT_NO_FATAL_FAILURE(NummerLoeschen(g));
         Zelle(g, "24");
       } else {
         Zelle(g, "23");
@@ -539,9 +549,7 @@ TEST_F(VerlasseneZeile, ListeWeistNichtBerechneteZeileAb) {
       ui::Button* ok = t.ok;
       Zellen(g, {"22"});
       if (geloescht) {
-        ASSERT_TRUE(ui::user::clickCell(g, 0, 0));
-        fenstertest::Taste(g, ui::key::Back);
-        fenstertest::Taste(g, ui::key::Back);
+        ASSERT_NO_FATAL_FAILURE(NummerLoeschen(g));
         job_->h.answerMessage(kMeldungOK,
                               "Die 1. Zeile zeigt keine Punktnummer.\rBitte eine Punktnummer "
                               "eingeben und mit Enter bestätigen oder die Zeile mit Entf löschen.");
