@@ -10,6 +10,7 @@
 #include "store/Bibliotheksmodul.h"
 #include "store/DateiDienste.h"
 #include "store/Dienste.h"
+#include "store/Meldung.h"
 #include "store/Utilitiesmodul.h"
 #include "store/Zustand.h"
 #include "ui/Backend.h"
@@ -401,6 +402,30 @@ std::optional<double> FormZahlAusZelle(const std::string& text) {
 std::string FormKeineZahlText(const std::string& text, const std::string& bezeichnung) {
   return bezeichnung + ": \"" + BibTrimAlles(Wert(text)) +
          "\" ist keine Zahl !\rDer Wert wird nicht übernommen; bitte korrigieren.";
+}
+
+std::optional<double> FormZahlAusFeld(ui::TextBox& feld, const std::string& bezeichnung) {
+  const std::string text = feld.text();
+  if (const std::optional<double> wert = FormZahlAusZelle(text)) return wert;
+  // The last refusal: a second reading in the same action says nothing more.
+  static struct {
+    long aktion = -1;
+    const ui::TextBox* feld = nullptr;
+    std::string text;
+  } gesagt;
+  const long aktion = ui::DispatchScope::actions();
+  if (gesagt.aktion != aktion || gesagt.feld != &feld || gesagt.text != text) {
+    gesagt = {aktion, &feld, text};
+    Meldung(FormKeineZahlText(text, bezeichnung), MeldungsKnoepfe::OK, MeldungsSymbol::Ausruf);
+  }
+  if (feld.form().isLoaded() && feld.canHaveFocus()) feld.setFocus();
+  return std::nullopt;
+}
+
+bool FormZahlAusFeld(ui::TextBox& feld, const std::string& bezeichnung, double& ziel) {
+  const std::optional<double> wert = FormZahlAusFeld(feld, bezeichnung);
+  if (wert) ziel = *wert;
+  return wert.has_value();
 }
 
 void FormGitterZelleZeigen(ui::Grid& gitter, int zeile, int spalte) {

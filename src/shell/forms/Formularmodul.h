@@ -257,3 +257,17 @@ std::string FormKeineZahlText(const std::string& text, const std::string& bezeic
 // The cursor into the cell and the focus to the grid (when it can take it),
 // so that a refused text can be corrected where it stands.
 void FormGitterZelleZeigen(ui::Grid& gitter, int zeile, int spalte);
+// The number a text box shows, read as a whole as FormZahlAusZelle reads a
+// cell (an empty box gives 0; a box that reads "no value" when empty asks
+// for that first), the one way every number box of the computation and
+// maintenance windows is read. A text that is no number ("1.3.5", "12a")
+// gives no value: the message FormKeineZahlText names the box by
+// `bezeichnung` (its label as the window shows it) and the text, once per
+// user action for the same box and text however many steps of the action
+// read it (leaving the box, then the button that was clicked); the box
+// keeps its text and gets the focus back for correction. The caller takes
+// nothing from it and does not act.
+std::optional<double> FormZahlAusFeld(ui::TextBox& feld, const std::string& bezeichnung);
+// FormZahlAusFeld into `ziel`: true when the box shows a number (taken);
+// false, with `ziel` unchanged, when it was refused.
+bool FormZahlAusFeld(ui::TextBox& feld, const std::string& bezeichnung, double& ziel);
