@@ -47,6 +47,11 @@ QxDreiDForm::QxDreiDForm() : Berechnungsfenster("QxDreiDForm") {
     };
     DreiDWert(k).onKeyPress = [k](int&) { Opt().AktivesEingabefeld = -1 - k; };
   }
+  // The rod's dP, the one value box the computation reads: a text that is
+  // no number is refused when the box is left, as when it is read.
+  DreiDWert(0).onLostFocus = [this] {
+    if (modus_ == 4 && isLoaded()) FormZahlAusFeld(DreiDWert(0), "dP");
+  };
   DreiDPnrNeu.onKeyDown = [this](int& taste, int) {
     if (taste == ui::key::Return) {
       taste = 0;
@@ -274,7 +279,7 @@ void QxDreiDForm::NeuerPunktLeeren() {
 }
 
 bool QxDreiDForm::Kanalmessstab() {
-  dP_ = BibWertAusText(DreiDWert(0).text());
+  if (!FormZahlAusFeld(DreiDWert(0), "dP", dP_)) return false;
   const DreiDPunkt& a = punkt_[0];
   const DreiDPunkt& b = punkt_[1];
   const DreiDPunkt& c = punkt_[2];

@@ -31,8 +31,13 @@ std::string Hoehe(double wert) { return wert == 0 ? std::string() : Zahl(wert); 
 // The tolerance of a side of length s (metres).
 double Toleranz(double s) { return 0.05 + 0.0003 * s + 0.008 * std::sqrt(s); }
 
-// A number field's value ("," as ".", empty 0); the text stays as it is.
-double Feldwert(const ui::TextBox& feld) { return BibWertAusText(std::string(feld.text())); }
+// The number boxes' names in the message of a text that is no number.
+constexpr const char* kRadius = "Bogenradius";
+constexpr const char* kSGemessen = "S (gem.)";
+
+// A number field's value, read as a whole once the field was checked
+// (FormZahlAusFeld; empty 0); the text stays as it is.
+double Feldwert(const ui::TextBox& feld) { return FormZahlAusZelle(feld.text()).value_or(0); }
 
 std::string Getrimmt(const ui::TextBox& feld) { return BibTrimAlles(Wert(feld.text())); }
 
@@ -149,7 +154,9 @@ QxAreaForm::QxAreaForm() : Berechnungsfenster("QxAreaForm") {
     }
     FormDezimalTastePruefen(zeichen);
   };
-  Area_Radius.onLostFocus = [this] { AreaRadius[AreaLetzterIndex] = Feldwert(Area_Radius); };
+  Area_Radius.onLostFocus = [this] {
+    FormZahlAusFeld(Area_Radius, kRadius, AreaRadius[AreaLetzterIndex]);
+  };
   for (int i : {0, 1}) {
     Area_Bogengröße(i).onClick = [this] {
       Area_AktPnr.setEnabled(true);
@@ -412,6 +419,9 @@ bool QxAreaForm::FlaechenpunktHinzufuegen(int& taste, bool weiter) {
             MeldungsKnoepfe::OK, MeldungsSymbol::Ausruf);
     return true;
   }
+  // The side to the point takes the radius: not one whose text is no number
+  // (refused, its message said why).
+  if (!FormZahlAusFeld(Area_Radius, kRadius)) return false;
   if (p == AreaAnfangspunkt) {
     Schliessen();
   } else {
@@ -547,7 +557,8 @@ void QxAreaForm::ErgebnisseZeigen() {
 void QxAreaForm::MessseiteVerlassen() {
   const int L = AreaLetzterIndex;
   if (L == 0) return;
-  const double m = Feldwert(Area_SGemessen);
+  double m = 0;
+  if (!FormZahlAusFeld(Area_SGemessen, kSGemessen, m)) return;
   AreaSGemessen[static_cast<size_t>(L - 1)] = m;
   if (m > 0) Area_WS.setText(Zahl(AreaSGerechnet - m));
   Area_Radius.setText("");
@@ -709,6 +720,8 @@ void QxAreaForm::ProtokollSchreiben() {
 
 void QxAreaForm::FlaecheAbschliessen() {
   if (StapelLaeuft() || !AreaGeschlossen || !AreaErgebnisGueltig) return;
+  // Nothing is stored while the measured side shows a text that is no number.
+  if (AreaLetzterIndex > 0 && !FormZahlAusFeld(Area_SGemessen, kSGemessen)) return;
   AreaFlaechenname = Area_Flächenbezeichnung.text();
   const int L = AreaLetzterIndex;
   std::vector<Wert> pnr, radius, seite;

@@ -26,6 +26,17 @@ constexpr int kUebOben = 2079;  // top of the heading grid
 constexpr int kUebZeile = 231;  // row height of the heading grid
 constexpr int kSpaltenAbzug = 220;
 
+// The number boxes' names in the message of a text that is no number.
+constexpr const char* kAnlegemass = "Anlegemaß";
+constexpr const char* kEndmass = "Endmaß";
+constexpr const char* kSaum = "Saum";
+
+// Whether both measures show numbers (the first that does not is refused
+// with its message and gets the focus).
+bool MasseLesbar(ui::TextBox& anlegemass, ui::TextBox& endmass) {
+  return FormZahlAusFeld(anlegemass, kAnlegemass) && FormZahlAusFeld(endmass, kEndmass);
+}
+
 }  // namespace
 
 QxLinelForm::QxLinelForm() : Berechnungsfenster("QxLinelForm") {
@@ -138,11 +149,15 @@ QxLinelForm::QxLinelForm() : Berechnungsfenster("QxLinelForm") {
   };
   massfeld(LinelAnlegemass, LinelEndPnr, LinelEndmass);
   massfeld(LinelEndmass, LinelAnlegemass, LinelEinzel);
+  // While typed, a measure takes the text only when it is a number as a
+  // whole; one that is not is refused when the box is left or read.
   LinelAnlegemass.onChange = [this] {
-    LinelAnlegemassWert = BibWertAusText(LinelAnlegemass.text());
+    if (const auto w = FormZahlAusZelle(LinelAnlegemass.text())) LinelAnlegemassWert = *w;
   };
   LinelEndmass.onChange = [this] {
-    LinelEndmassWert = BibWertAusText(LinelEndmass.text());
+    const auto w = FormZahlAusZelle(LinelEndmass.text());
+    if (!w) return;
+    LinelEndmassWert = *w;
     LinelOhneEndmass = LinelEndmassWert == 0;
   };
   LinelAnlegemass.onLostFocus = [this] { AnlegemassVerlassen(); };
@@ -280,6 +295,10 @@ int QxLinelForm::LinelSetzeEndpunkt() {
   }
   GrafikLinieErsetzen(LinelLinie, LinelAnfangRechts, LinelAnfangHoch, LinelEndeRechts,
                       LinelEndeHoch, kGrafikRot, 0);
+  if (!MasseLesbar(LinelAnlegemass, LinelEndmass)) {
+    AnschlussLeeren();
+    return 0;
+  }
   if (LinelAnschluss() < 0) return -1;
   LinelZeigeAnschluss(LinelStrecke, LinelAnlegemassWert + LinelStrecke, LinelMassstab,
                       LinelToleranz, LinelWiderspruch);
@@ -321,7 +340,7 @@ void QxLinelForm::LinelZeigeAnschluss(double S, double E, double M, double D, do
 
 void QxLinelForm::AnlegemassVerlassen() {
   std::string text = LinelAnlegemass.text();
-  LinelAnlegemassWert = BibWertAusText(text);
+  if (!FormZahlAusFeld(LinelAnlegemass, kAnlegemass, LinelAnlegemassWert)) return;
   LinelAnlegemass.setText(text);
   if (!PunkteBekannt()) return AnschlussLeeren();
   LinelZeigeAnschluss(LinelStrecke, LinelAnlegemassWert + LinelStrecke, LinelMassstab,
@@ -330,7 +349,8 @@ void QxLinelForm::AnlegemassVerlassen() {
 
 void QxLinelForm::EndmassVerlassen() {
   std::string text = LinelEndmass.text();
-  const double wert = BibWertAusText(text);
+  double wert = 0;
+  if (!FormZahlAusFeld(LinelEndmass, kEndmass, wert)) return;
   LinelEndmass.setText(text);
   LinelEndmassWert = wert;
   LinelOhneEndmass = wert == 0;
@@ -342,7 +362,9 @@ void QxLinelForm::EndmassVerlassen() {
 void QxLinelForm::LinelAnschlussEinzel() {
   // A line of length 0 without an Endmaß passes the check: its list opens,
   // and no row of it can be computed.
-  if (!PunkteBekanntSonstFokus() || LinelAnschluss() < 0) return;
+  if (!PunkteBekanntSonstFokus() || !MasseLesbar(LinelAnlegemass, LinelEndmass) ||
+      LinelAnschluss() < 0)
+    return;
   LinelGitterAn();
 }
 
@@ -669,7 +691,10 @@ void QxLinelForm::LinelDelete() {
 // Strip fill
 
 void QxLinelForm::LinelStreifen() {
-  if (!PunkteBekanntSonstFokus() || LinelAnschluss() < 0) return;
+  double saum = 0;
+  if (!PunkteBekanntSonstFokus() || !MasseLesbar(LinelAnlegemass, LinelEndmass) ||
+      !FormZahlAusFeld(LinelSaum, kSaum, saum) || LinelAnschluss() < 0)
+    return;
   LinelGitterAn();
   ui::Grid& g = LinelGitter;
   const std::string von = BibTrimAlles(Wert(LinelPnrvon.text()));
@@ -688,7 +713,6 @@ void QxLinelForm::LinelStreifen() {
     if (BerechLinienelemente(LinelAnfangRechts, LinelAnfangHoch, LinelEndeRechts, LinelEndeHoch,
                              rechts, hoch, linie, seitw) != 0)
       break;
-    const double saum = BibWertAusText(LinelSaum.text());
     if (saum <= 0 || std::fabs(seitw) < saum) {
       if (!element::ListePlatz(LinelZeilenIndex)) break;
       Zeile& z = LinelZeilen[static_cast<size_t>(LinelZeilenIndex)];

@@ -24,6 +24,10 @@ constexpr int kSpalten = 6;
 constexpr int kUebOben = 2160;  // top of the heading grid
 constexpr double kRing = 100;   // radius of the ring around a computed point
 
+// The number boxes' names in the message of a text that is no number.
+constexpr const char* kAnlegemass = "Anlegemaß";
+constexpr const char* kEndmass = "Endmaß";
+
 }  // namespace
 
 QxOrthoForm::QxOrthoForm() : Berechnungsfenster("QxOrthoForm") {
@@ -241,7 +245,7 @@ int QxOrthoForm::OrthoZeigeAnschluss(double S, double E, double M, double D, dou
 
 void QxOrthoForm::AnlegemassVerlassen() {
   std::string text = OrthoAnlegemass.text();
-  OrthoAnlegemassWert = BibWertAusText(text);
+  if (!FormZahlAusFeld(OrthoAnlegemass, kAnlegemass, OrthoAnlegemassWert)) return;
   OrthoAnlegemass.setText(text);
   if (!PunkteBekannt()) return AnschlussLeeren();
   OrthoZeigeAnschluss(OrthoStreckeGerechnet, OrthoAnlegemassWert + OrthoStreckeGerechnet,
@@ -250,7 +254,7 @@ void QxOrthoForm::AnlegemassVerlassen() {
 
 void QxOrthoForm::EndmassVerlassen() {
   std::string text = OrthoEndmass.text();
-  OrthoEndmassWert = BibWertAusText(text);
+  if (!FormZahlAusFeld(OrthoEndmass, kEndmass, OrthoEndmassWert)) return;
   OrthoEndmass.setText(text);
   OrthoOhneEndmass = OrthoEndmassWert == 0;
   if (!PunkteBekannt()) return AnschlussLeeren();
@@ -267,6 +271,9 @@ void QxOrthoForm::OrthoAnschlussEinzel() {
     if (feld.canHaveFocus()) feld.setFocus();
     return;
   }
+  // Nor for a line whose measures show a text that is no number.
+  if (!FormZahlAusFeld(OrthoAnlegemass, kAnlegemass) || !FormZahlAusFeld(OrthoEndmass, kEndmass))
+    return;
   // A line of length 0 (A and E at the same place) gives no direction: no
   // grid is opened for it.
   if (OrthoAnschluss() < 0 || OrthoStreckeGerechnet == 0) return;

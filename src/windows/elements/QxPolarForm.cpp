@@ -29,6 +29,10 @@ constexpr int kSpalten = 8;
 constexpr int kUebOben = 2079;  // top of the heading grid
 constexpr double kRing = 100;   // radius of the ring around a computed point
 
+// The number boxes' names in the message of a text that is no number.
+constexpr const char* kOrientierung = "Orientierung";
+constexpr const char* kGemStrecke = "gem. Strecke";
+
 }  // namespace
 
 QxPolarForm::QxPolarForm() : Berechnungsfenster("QxPolarForm") {
@@ -265,7 +269,8 @@ void QxPolarForm::PolarZeigeAnschluss(double S, double M, double D, double WS) {
 
 void QxPolarForm::OrientierungVerlassen() {
   std::string text = PolarOrientierung.text();
-  const double wert = BibWertAusText(text);
+  double wert = 0;
+  if (!FormZahlAusFeld(PolarOrientierung, kOrientierung, wert)) return;
   PolarOrientierung.setText(text);
   PolarOrientierungGon = wert;
   PolarOrientierungGrad = BerechGonNachGradGegen(wert);
@@ -273,7 +278,8 @@ void QxPolarForm::OrientierungVerlassen() {
 
 void QxPolarForm::GemStreckeVerlassen() {
   std::string text = PolarGemStrecke.text();
-  const double wert = BibWertAusText(text);
+  double wert = 0;
+  if (!FormZahlAusFeld(PolarGemStrecke, kGemStrecke, wert)) return;
   PolarGemStrecke.setText(text);
   PolarStreckeGemessen = wert;
   PolarOhneStrecke = wert == 0;
@@ -288,6 +294,11 @@ void QxPolarForm::PolarAnschlussEinzel() {
     if (feld.canHaveFocus()) feld.setFocus();
     return;
   }
+  // No grid for a station whose orientation or measured distance shows a
+  // text that is no number.
+  if (!FormZahlAusFeld(PolarOrientierung, kOrientierung) ||
+      !FormZahlAusFeld(PolarGemStrecke, kGemStrecke))
+    return;
   Anschluss();
   PolarHoehenwinkel =
       BerechRichtungswinkelGon(PolarAnschlussHoehe - PolarStandHoehe, PolarStreckeGerechnet);

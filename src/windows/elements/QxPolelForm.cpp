@@ -28,6 +28,11 @@ constexpr int kUebOben = 2079;  // top of the heading grid
 constexpr int kUebZeile = 231;  // row height of the heading grid
 constexpr int kSpaltenAbzug = 220;
 
+// The number boxes' names in the message of a text that is no number.
+constexpr const char* kRichtung = "Anschlußricht.";
+constexpr const char* kStrecke = "Anschlußstr.";
+constexpr const char* kSaum = "Saum";
+
 }  // namespace
 
 QxPolelForm::QxPolelForm() : Berechnungsfenster("QxPolelForm") {
@@ -90,18 +95,14 @@ QxPolelForm::QxPolelForm() : Berechnungsfenster("QxPolelForm") {
     } else if (taste == ui::key::Up) {
       PolelEndPnr.setFocus();
     } else if (taste == ui::key::Down) {
-      RichtungVerlassen();
-      StreckeVerlassen();
-      PolelEinzel.setFocus();
+      if (RichtungVerlassen() && StreckeVerlassen()) PolelEinzel.setFocus();
     }
   };
   PolelAnschlußrichtung.onKeyPress = [this](int& zeichen) {
     FormDezimalTastePruefen(zeichen);
     if (zeichen == 13) {
       zeichen = 0;
-      RichtungVerlassen();
-      StreckeVerlassen();
-      PolelEinzel.setFocus();
+      if (RichtungVerlassen() && StreckeVerlassen()) PolelEinzel.setFocus();
     }
   };
   PolelAnschlußrichtung.onLostFocus = [this] { RichtungVerlassen(); };
@@ -289,19 +290,22 @@ void QxPolelForm::PolelZeigeAnschluss(double S, double M, double D, double WS, d
   PolelNordrichtung.setCaption(Gon(t, 4));
 }
 
-void QxPolelForm::RichtungVerlassen() {
-  PolelAnschlussrichtungWert = BibWertAusText(PolelAnschlußrichtung.text());
+bool QxPolelForm::RichtungVerlassen() {
+  return FormZahlAusFeld(PolelAnschlußrichtung, kRichtung, PolelAnschlussrichtungWert);
 }
 
-void QxPolelForm::StreckeVerlassen() {
-  PolelAnschlussstreckeWert = BibWertAusText(PolelAnschlußstrecke.text());
+bool QxPolelForm::StreckeVerlassen() {
+  if (!FormZahlAusFeld(PolelAnschlußstrecke, kStrecke, PolelAnschlussstreckeWert)) return false;
   if (PolelAnschluss() >= 0)
     PolelZeigeAnschluss(PolelStrecke, PolelMassstab, PolelToleranz, PolelWiderspruch,
                         PolelRichtungswinkel);
+  return true;
 }
 
 void QxPolelForm::PolelAnschlussEinzel() {
-  if (!PunkteBekanntSonstFokus() || PolelAnschluss() < 0) return;
+  if (!PunkteBekanntSonstFokus() || !FormZahlAusFeld(PolelAnschlußrichtung, kRichtung) ||
+      !FormZahlAusFeld(PolelAnschlußstrecke, kStrecke) || PolelAnschluss() < 0)
+    return;
   PolelZeigeAnschluss(PolelStrecke, PolelMassstab, PolelToleranz, PolelWiderspruch,
                       PolelRichtungswinkel);
   PolelGitterAn();
@@ -594,7 +598,11 @@ void QxPolelForm::PolelDelete() {
 // Strip fill
 
 void QxPolelForm::PolelStreifen() {
-  if (!PunkteBekanntSonstFokus() || PolelAnschluss() < 0) return;
+  double saum = 0;
+  if (!PunkteBekanntSonstFokus() || !FormZahlAusFeld(PolelAnschlußrichtung, kRichtung) ||
+      !FormZahlAusFeld(PolelAnschlußstrecke, kStrecke) || !FormZahlAusFeld(PolelSaum, kSaum, saum) ||
+      PolelAnschluss() < 0)
+    return;
   PolelGitterAn();
   ui::Grid& g = PolelGitter;
   const std::string von = PolelPnrvon.text();
@@ -613,7 +621,6 @@ void QxPolelForm::PolelStreifen() {
     if (BerechLinienelemente(PolelStandRechts, PolelStandHoch, PolelAnschlussRechts,
                              PolelAnschlussHoch, rechts, hoch, linie, seitw) != 0)
       break;
-    const double saum = BibWertAusText(PolelSaum.text());
     if (saum <= 0 || std::fabs(seitw) < saum) {
       if (!element::ListePlatz(PolelZeilenIndex)) break;
       Zeile& z = PolelZeilen[static_cast<size_t>(PolelZeilenIndex)];

@@ -178,8 +178,10 @@ class QxPolelForm : public Berechnungsfenster {
   void GitterTasteUnten(int& taste, int shift);
   void GitterZeichenTippen(int& zeichen);
   void GitterMaus();
-  void RichtungVerlassen();
-  void StreckeVerlassen();
+  // The connection direction / distance box left: its number taken; false
+  // for a text that is no number (refused, the box keeps the focus).
+  bool RichtungVerlassen();
+  bool StreckeVerlassen();
   // Station and connection point are both known (their last look-ups found
   // them). Until then nothing is computed from them: the check's labels stay
   // empty and no grid opens (the focus goes to the field of the point).

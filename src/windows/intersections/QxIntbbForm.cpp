@@ -91,6 +91,11 @@ QxIntbbForm::QxIntbbForm() : Konstruktionsfenster("QxIntbbForm") {
   Intbb_NeuPnr1.onGotFocus = [this] {
     if (StapelLaeuft()) return;
     Opt().AktivesEingabefeld = 11;
+    // Nothing is computed while a number box shows a text that is no number.
+    if (!KreisfelderLesbar(kreis1_) || !KreisfelderLesbar(kreis2_)) {
+      BerechnungMerken(false);
+      return;
+    }
     IntbbZeigeSchnitt();
   };
   Intbb_NeuPnr2.onGotFocus = [this] {
@@ -251,10 +256,22 @@ void QxIntbbForm::MitteVerlassen(Kreisfelder& f) {
   }
 }
 
+// A circle's number box named in the message of a text that is no number.
+static std::string Kreisfeld(bool zweiter, const char* feld) {
+  return std::string(zweiter ? "Kreis 2, " : "Kreis 1, ") + feld;
+}
+
+bool QxIntbbForm::KreisfelderLesbar(Kreisfelder& f) {
+  return FormZahlAusFeld(*f.radius, Kreisfeld(f.zweiter, "Radius")) &&
+         FormZahlAusFeld(*f.pll, Kreisfeld(f.zweiter, "Pll.abstand"));
+}
+
 void QxIntbbForm::RadiusVerlassen(Kreisfelder& f) {
   // The field shows the radius in force: a negative radius counts with its
-  // size, an empty field or 0 is no circle.
-  const double wert = BibWertAusText(f.radius->text());
+  // size, an empty field or 0 is no circle. A text that is no number is
+  // refused and changes nothing.
+  double wert = 0;
+  if (!FormZahlAusFeld(*f.radius, Kreisfeld(f.zweiter, "Radius"), wert)) return;
   Kreis& k = *f.k;
   k.radius = wert;
   k.radiusVomBogen = false;
@@ -268,6 +285,9 @@ void QxIntbbForm::RadiusVerlassen(Kreisfelder& f) {
 }
 
 void QxIntbbForm::BogenVerlassen(Kreisfelder& f) {
+  // Passed on the way back to a radius box refused for a text that is no
+  // number: the circle stays as it is.
+  if (!FormZahlAusZelle(f.radius->text())) return;
   Kreis& k = *f.k;
   k.bogen.pnr = Getrimmt(f.bogen->text());
   if (f.zweiter && k.bogen.pnr.empty()) {
@@ -309,7 +329,7 @@ void QxIntbbForm::BogenVerlassen(Kreisfelder& f) {
 void QxIntbbForm::OffsetVerlassen(Kreisfelder& f) {
   std::string text = f.pll->text();
   // The offset follows its field: empty or 0 is no offset.
-  f.k->offset = BibWertAusText(text);
+  if (!FormZahlAusFeld(*f.pll, Kreisfeld(f.zweiter, "Pll.abstand"), f.k->offset)) return;
   f.pll->setText(text);
   KreisZeichnen(f);
 }

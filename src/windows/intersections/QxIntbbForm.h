@@ -152,6 +152,9 @@ class QxIntbbForm : public Konstruktionsfenster {
   void RadiusVerlassen(Kreisfelder& f);
   void BogenVerlassen(Kreisfelder& f);
   void OffsetVerlassen(Kreisfelder& f);
+  // Whether the circle's radius and offset boxes show numbers (the first
+  // that does not is refused with its message and gets the focus).
+  bool KreisfelderLesbar(Kreisfelder& f);
   static void KreisZeichnen(Kreisfelder& f);
   void NeuPnrEnter(int i, int& zeichen);
   // Stores, records and writes; the layer's LoesungenAnlegen result.

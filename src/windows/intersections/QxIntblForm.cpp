@@ -275,10 +275,17 @@ void QxIntblForm::MitteVerlassen() {
   }
 }
 
+// The number boxes' names in the message of a text that is no number.
+static constexpr const char* kRadius = "Kreis, Radius";
+static constexpr const char* kOffset = "Kreis, Pll.-Abstand";
+static constexpr const char* kAbstand = "Gerade, Pll.- Abstand";
+
 void QxIntblForm::RadiusVerlassen() {
   // The field shows the radius in force: a negative radius counts with its
-  // size; 0 (the field is emptied) or an empty field is no circle.
-  const double wert = BibWertAusText(IntblK1_Radius.text());
+  // size; 0 (the field is emptied) or an empty field is no circle. A text
+  // that is no number is refused and changes nothing.
+  double wert = 0;
+  if (!FormZahlAusFeld(IntblK1_Radius, kRadius, wert)) return;
   if (wert == 0) IntblK1_Radius.setText("");
   Kreis& k = IntblKreis1;
   k.radius = wert;
@@ -321,7 +328,7 @@ void QxIntblForm::OffsetVerlassen() {
   // The offset enters the radius once: radius + the offset as the field
   // holds it now.
   Kreis& k = IntblKreis1;
-  k.offset = BibWertAusText(IntblK1_Pll.text());
+  if (!FormZahlAusFeld(IntblK1_Pll, kOffset, k.offset)) return;
   IntblKreisRadius = KreisradiusInKraft(k.radius, k.offset);
   KreisZeichnen();
 }
@@ -358,10 +365,10 @@ void QxIntblForm::AbstandTaste() {
 }
 
 void QxIntblForm::AbstandVerlassen() {
-  LinieLoeschen(IntblLinien[1]);
   Gerade& g = IntblGerade2;
   std::string text = IntblG2_Pll.text();
-  g.abstand = BibWertAusText(text);
+  if (!FormZahlAusFeld(IntblG2_Pll, kAbstand, g.abstand)) return;
+  LinieLoeschen(IntblLinien[1]);
   IntblG2_Pll.setText(text);
   if (!text.empty()) Konstruktionslinie(IntblLinien[1], g, 2);
 }
@@ -475,6 +482,12 @@ std::string QxIntblForm::Eingabestand() const {
 void QxIntblForm::NeuPnr1Fokus() {
   if (StapelLaeuft()) return;
   Opt().AktivesEingabefeld = 12;
+  // Nothing is computed while a number box shows a text that is no number.
+  if (!FormZahlAusFeld(IntblK1_Radius, kRadius) || !FormZahlAusFeld(IntblK1_Pll, kOffset) ||
+      !FormZahlAusFeld(IntblG2_Pll, kAbstand)) {
+    BerechnungMerken(false);
+    return;
+  }
   IntblGeradenart = Geradenart();
   if (IntblGeradenart < 1) {
     Intbl_NeuRechts1.setCaption("###Fehler");

@@ -246,11 +246,16 @@ void QxIntllForm::AbstandTaste(Geradenfelder& l, int&) {
   l.senkZ.Leeren();
 }
 
+// A line's distance box named in the message of a text that is no number.
+static std::string Abstandsname(const bool ersteLinie) {
+  return ersteLinie ? "Gerade 1, Pll.- Abstand" : "Gerade 2, Pll.- Abstand";
+}
+
 void QxIntllForm::AbstandVerlassen(Geradenfelder& l) {
   if (!l.pll->enabled()) return;
-  LinieLoeschen(*l.konstr);
   std::string text = l.pll->text();
-  l.g->abstand = BibWertAusText(text);
+  if (!FormZahlAusFeld(*l.pll, Abstandsname(l.ersteLinie), l.g->abstand)) return;
+  LinieLoeschen(*l.konstr);
   l.pll->setText(text);
   if (!text.empty()) Konstruktionslinie(*l.konstr, *l.g, 2);
 }
@@ -350,6 +355,13 @@ std::string QxIntllForm::Eingabestand() const {
 
 void QxIntllForm::NeuPnrFokus() {
   Opt().AktivesEingabefeld = 13;
+  // Nothing is computed while a distance box shows a text that is no number.
+  for (Geradenfelder* l : {&linie1_, &linie2_}) {
+    if (l->pll->enabled() && !FormZahlAusFeld(*l->pll, Abstandsname(l->ersteLinie))) {
+      BerechnungMerken(false);
+      return;
+    }
+  }
   const int code = IntllSchnittartcode();
   if (code < 0 || code % 10 == 0) {
     Intll_NeuRechts.setCaption("###Fehler");

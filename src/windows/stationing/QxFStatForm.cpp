@@ -1,6 +1,7 @@
 #include "windows/stationing/QxFStatForm.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "batch/Stapelmodul.h"
 #include "protokoll/Druckmodul.h"
@@ -76,8 +77,13 @@ QxFStatForm::QxFStatForm() : Berechnungsfenster("QxFStatForm") {
   };
   // The instrument height shown is the one in force: typed, put into the
   // box by the instrument or emptied for a new station.
+  // While typed it takes the text only when that is a number as a whole; a
+  // text that is not is refused when the box is left or read.
   FStatInstrumentenHöhe.onChange = [this] {
-    FstatInstrumentenhoehe = BibWertAusText(FStatInstrumentenHöhe.text());
+    if (const auto w = FormZahlAusZelle(FStatInstrumentenHöhe.text())) FstatInstrumentenhoehe = *w;
+  };
+  FStatInstrumentenHöhe.onLostFocus = [this] {
+    if (isLoaded()) FormZahlAusFeld(FStatInstrumentenHöhe, "Instrumentenhöhe");
   };
   FStatReflektorHöhe.onKeyPress = [this](int& zeichen) {
     if (zeichen != 13) {
@@ -85,6 +91,7 @@ QxFStatForm::QxFStatForm() : Berechnungsfenster("QxFStatForm") {
       return;
     }
     zeichen = 0;
+    if (!HoehenLesbar()) return;
     if (!FstatGitterSichtbar) {
       FStatGitterAus(FStatAbwGitter);
       FstatAbwGitterSichtbar = false;
@@ -104,7 +111,7 @@ QxFStatForm::QxFStatForm() : Berechnungsfenster("QxFStatForm") {
     }
   };
   FStatReflektorHöhe.onLostFocus = [this] {
-    FstatReflektorhoehe = BibWertAusText(FStatReflektorHöhe.text());
+    FormZahlAusFeld(FStatReflektorHöhe, "Reflektorhöhe", FstatReflektorhoehe);
   };
   FStatTheo.onClick = [this] {
     Opt().PunktuebernahmeAktiv = true;
@@ -177,6 +184,16 @@ QxFStatForm::QxFStatForm() : Berechnungsfenster("QxFStatForm") {
         return;
       }
       if (!kennung) FormDezimalTastePruefen(zeichen);
+    };
+  }
+  // The measured values are refused when left showing a text that is no number.
+  for (auto [feld, name] : {std::pair{&FStatSchnurHz, "Gemessener Punkt, Hz"},
+                            std::pair{&FStatSchnurVk, "Gemessener Punkt, Vk"},
+                            std::pair{&FStatSchnursD, "Gemessener Punkt, sD"}}) {
+    ui::TextBox& f = *feld;
+    const char* n = name;
+    f.onLostFocus = [this, &f, n] {
+      if (isLoaded()) FormZahlAusFeld(f, n);
     };
   }
   FStatSchnurSy.onLostFocus = [this] {

@@ -469,6 +469,11 @@ class QxFStatForm : public Berechnungsfenster, public TheoEmpfaenger {
   // String line.
   void SchnurLiniePnrVerlassen(int i);
   bool SchnurPunktRechnen();
+  // Whether the measured point's Hz, Vk and sD boxes show numbers (the
+  // first that does not is refused with its message and gets the focus).
+  bool SchnurwerteLesbar();
+  // The same for the instrument and reflector heights.
+  bool HoehenLesbar();
   // "Punkt übernehmen": the point computed from the values shown, stored
   // and logged. True when stored (or no number is shown); false when it
   // cannot be computed (message) or its store was cancelled in "Punkt

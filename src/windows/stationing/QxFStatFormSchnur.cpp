@@ -14,7 +14,18 @@
 
 namespace {
 int N() { return Opt().Nachkommastellen; }
+
+// The measured point's Hz, Vk and sD boxes, named in the message of a text
+// that is no number.
+constexpr const char* kHz = "Gemessener Punkt, Hz";
+constexpr const char* kVk = "Gemessener Punkt, Vk";
+constexpr const char* kSD = "Gemessener Punkt, sD";
 }  // namespace
+
+bool QxFStatForm::SchnurwerteLesbar() {
+  return FormZahlAusFeld(FStatSchnurHz, kHz) && FormZahlAusFeld(FStatSchnurVk, kVk) &&
+         FormZahlAusFeld(FStatSchnursD, kSD);
+}
 
 void QxFStatForm::SchnurLiniePnrVerlassen(int i) {
   ui::TextBox& feld = FStatSchnurLiniePnr(i);
@@ -61,10 +72,14 @@ bool QxFStatForm::SchnurPunktRechnen() {
       if (pnr.empty() || FStatSchnurSetzeLinienPunkt(i) < 0) return false;
     }
   }
-  FstatSchnurHzWert = BibWertAusText(FStatSchnurHz.text());
-  FstatSchnurVkWert = BibWertAusText(FStatSchnurVk.text());
-  if (FstatSchnurVkWert == 0) FstatSchnurVkWert = 100;
-  FstatSchnurSDWert = BibWertAusText(FStatSchnursD.text());
+  // Read whole: a text that is no number computes nothing.
+  double hz = 0, vk = 0, sd = 0;
+  if (!FormZahlAusFeld(FStatSchnurHz, kHz, hz) || !FormZahlAusFeld(FStatSchnurVk, kVk, vk) ||
+      !FormZahlAusFeld(FStatSchnursD, kSD, sd))
+    return false;
+  FstatSchnurHzWert = hz;
+  FstatSchnurVkWert = vk == 0 ? 100 : vk;
+  FstatSchnurSDWert = sd;
   FstatLinienlaenge = BerechStrecke(FstatLinienpunktRechts[0], FstatLinienpunktHoch[0],
                                     FstatLinienpunktRechts[1], FstatLinienpunktHoch[1]);
   BerechKleinpunkt(FstatStpRechts, FstatStpHoch, FstatStpOrientierung, FstatSchnurHzWert,
@@ -85,6 +100,8 @@ bool QxFStatForm::SchnurPunktRechnen() {
 bool QxFStatForm::SchnurUebernehmen() {
   const std::string pnr = BibTrimAlles(Wert(FStatSchnurPnr.text()));
   if (pnr.empty()) return true;
+  // Nothing is stored while a measured value shows a text that is no number.
+  if (!SchnurwerteLesbar()) return false;
   // The point stored is the one computed from the values shown.
   if (!SchnurPunktRechnen()) {
     Meldung("Der Punkt " + pnr +

@@ -159,10 +159,16 @@ void QxFStatForm::AnschlussVerlassen() {
 // ---------------------------------------------------------------------------
 // The computation buttons
 
+bool QxFStatForm::HoehenLesbar() {
+  return FormZahlAusFeld(FStatInstrumentenHöhe, "Instrumentenhöhe") &&
+         FormZahlAusFeld(FStatReflektorHöhe, "Reflektorhöhe");
+}
+
 void QxFStatForm::FstatBerechnenKlick(int index) {
   // The buttons act on what the grids show: a cell left for the button is
-  // taken first, or the button is refused while one shows no number.
-  if (!OffeneZellenNehmen()) return;
+  // taken first, or the button is refused while one shows no number; so
+  // too while a height box shows a text that is no number.
+  if (!HoehenLesbar() || !OffeneZellenNehmen()) return;
   if (index == 0) FstatRechenart = 2;
   if (index == 1) FstatRechenart = 3;
   const Schritt s = FstatSchritt;

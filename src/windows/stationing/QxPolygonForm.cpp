@@ -182,13 +182,13 @@ QxPolygonForm::QxPolygonForm() : Berechnungsfenster("QxPolygonForm") {
     if (PolygonEndZielPnr.visible()) PolygonEndZielPnr.setFocus();
   });
   PolygonAnfWi.onLostFocus = [this] {
-    PolygonErsterWinkel = Feldwert(PolygonAnfWi);
+    if (const auto w = Feldwert(PolygonAnfWi)) PolygonErsterWinkel = *w;
   };
   PolygonAnfStrecke.onLostFocus = [this] {
-    PolygonErsteStrecke = Feldwert(PolygonAnfStrecke);
+    if (const auto w = Feldwert(PolygonAnfStrecke)) PolygonErsteStrecke = *w;
   };
   PolygonEndWi.onLostFocus = [this] {
-    PolygonLetzterWinkel = Feldwert(PolygonEndWi);
+    if (const auto w = Feldwert(PolygonEndWi)) PolygonLetzterWinkel = *w;
   };
 
   // --- options ---
@@ -541,12 +541,28 @@ bool QxPolygonForm::Nachgeschlagen(Festpunkt p) const {
   return gefunden_[p] && !f.punkt->Pnr.empty() && Trim(f.feld->text()) == f.punkt->Pnr;
 }
 
-double QxPolygonForm::Feldwert(const ui::TextBox& feld) const {
+std::optional<double> QxPolygonForm::Feldwert(ui::TextBox& feld) {
   const Vorgabe* v = &feld == &PolygonAnfWi       ? &ersterWinkelVorgabe_
                      : &feld == &PolygonAnfStrecke ? &ersteStreckeVorgabe_
                                                    : &letzterWinkelVorgabe_;
   if (!v->text.empty() && feld.text() == v->text) return v->wert;
-  return BibWertAusText(feld.text());
+  const char* name = &feld == &PolygonAnfWi       ? "1. Brech.winkel"
+                     : &feld == &PolygonAnfStrecke ? "1. Strecke"
+                                                   : "letzter Brech.wi.";
+  return FormZahlAusFeld(feld, name);
+}
+
+bool QxPolygonForm::FeldwerteLesen() {
+  const auto erster = Feldwert(PolygonAnfWi);
+  if (!erster) return false;
+  const auto strecke = Feldwert(PolygonAnfStrecke);
+  if (!strecke) return false;
+  const auto letzter = Feldwert(PolygonEndWi);
+  if (!letzter) return false;
+  PolygonErsterWinkel = *erster;
+  PolygonErsteStrecke = *strecke;
+  PolygonLetzterWinkel = *letzter;
+  return true;
 }
 
 // ---------------------------------------------------------------------------
@@ -657,10 +673,7 @@ QxPolygonForm::Rechengrundlage QxPolygonForm::Grundlage() {
 
 bool QxPolygonForm::Berechnen() {
   // The three values as their fields show them (as leaving a field takes them).
-  PolygonErsterWinkel = Feldwert(PolygonAnfWi);
-  PolygonErsteStrecke = Feldwert(PolygonAnfStrecke);
-  PolygonLetzterWinkel = Feldwert(PolygonEndWi);
-  if (!Pruefen() || !PolygonGitterLesen()) return false;
+  if (!FeldwerteLesen() || !Pruefen() || !PolygonGitterLesen()) return false;
   PolygonMitAnschluss = PolygonOptionAnschluss.value() == 1;
   PolygonMitAbschluss = PolygonOptionAbschluss.value() == 1;
   PolygonWinkelverteilung = PolygonOptionMitVerteilung.value();

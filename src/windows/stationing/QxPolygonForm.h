@@ -37,6 +37,7 @@
 // stores the points and hands over to the next module; "- Abbruch -" ends
 // the run.
 #include <array>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -178,9 +179,13 @@ class QxPolygonForm : public Berechnungsfenster, public PolygonZustand {
   void Messungsansicht();
   void GitterEnter0();
   void GitterEnter3();
-  // A number field left: the value, unless the text is still the one a
-  // replay wrote for a value read with more decimals.
-  double Feldwert(const ui::TextBox& feld) const;
+  // A number field left or read: the value, unless the text is still the
+  // one a replay wrote for a value read with more decimals; none for a text
+  // that is no number (FormZahlAusFeld: refused with the message naming the
+  // field, which keeps the focus).
+  std::optional<double> Feldwert(ui::TextBox& feld);
+  // The three number fields into their values; false at the first refused.
+  bool FeldwerteLesen();
   void Klick(ui::CheckBox& box);
   int GefuellteZeilen(const ui::Grid& g) const;
   void Markieren(Festpunkt p);

@@ -20,6 +20,9 @@ std::string Zahl(double wert, int dezimalen) { return BibFormatZahl(Wert(wert), 
 
 std::string Getrimmt(const ui::TextBox& feld) { return BibTrimAlles(Wert(feld.text())); }
 
+// A direction box's name in the message of a text that is no number.
+std::string RichtungName(int k) { return std::to_string(k) + ". Richtung"; }
+
 }  // namespace
 
 QxRueckwaertsschnittForm::QxRueckwaertsschnittForm()
@@ -57,7 +60,7 @@ QxRueckwaertsschnittForm::QxRueckwaertsschnittForm()
       if (RueckSetzePunkt(k) < 0) PunktFeld(k).setFocus();
     };
     RichtungFeld(k).onLostFocus = [this, k] {
-      RueckPunkt(k).Richtung = BibWertAusText(RichtungFeld(k).text());
+      FormZahlAusFeld(RichtungFeld(k), RichtungName(k), RueckPunkt(k).Richtung);
     };
   }
   RueckNeuPnr.onLostFocus = [this] { RueckNeupunkt.Pnr = Getrimmt(RueckNeuPnr); };
@@ -191,6 +194,10 @@ bool QxRueckwaertsschnittForm::RueckBerechnen() {
   // Nothing computes with a point no field shows.
   for (int k = 1; k <= 3; ++k)
     if (!RueckPunkt(k).Gesetzt) return false;
+  // Nor with a direction box whose text is no number (refused as it was
+  // left: the value in force is not the one it shows).
+  for (int k = 1; k <= 3; ++k)
+    if (!FormZahlAusFeld(RichtungFeld(k), RichtungName(k))) return false;
   const int r = RueckCalc(*this);
   if (r < 0) {
     Meldung(RueckMeldungstext(r));

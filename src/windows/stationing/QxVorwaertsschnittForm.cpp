@@ -22,6 +22,14 @@ std::string Zahl(double wert, int dezimalen) { return BibFormatZahl(Wert(wert), 
 
 std::string Getrimmt(const ui::TextBox& feld) { return BibTrimAlles(Wert(feld.text())); }
 
+// The number boxes' names in the message of a text that is no number.
+constexpr const char* kRiFern1 = "1. Standpunkt, Richt. Fernziel";
+constexpr const char* kRiNeu1 = "1. Standpunkt, Ri. Neup.";
+constexpr const char* kVk1 = "1. Standpunkt, Vk";
+constexpr const char* kRiFern2 = "2. Standpunkt, Richt. Fernziel";
+constexpr const char* kRiNeu2 = "2. Standpunkt, Ri. Neup.";
+constexpr const char* kVk2 = "2. Standpunkt, Vk";
+
 }  // namespace
 
 QxVorwaertsschnittForm::QxVorwaertsschnittForm() : Berechnungsfenster("QxVorwaertsschnittForm") {
@@ -46,16 +54,14 @@ QxVorwaertsschnittForm::QxVorwaertsschnittForm() : Berechnungsfenster("QxVorwaer
   FeldTasten(VorwRichtung1, Art::Zahl, &VorwRichtungFern1, nullptr,
          nachRichtung(VorwVK1, VorwStandPnr2));
   FeldTasten(VorwVK1, Art::Zahl, &VorwRichtung1, &VorwStandPnr2, [this] {
-    VorwZenit1 = BibWertAusText(VorwVK1.text());
-    VorwStandPnr2.setFocus();
+    if (FormZahlAusFeld(VorwVK1, kVk1, VorwZenit1)) VorwStandPnr2.setFocus();
   });
   FeldTasten(VorwStandPnr2, Art::Punktnummer, &VorwRichtung1, &VorwFernPnr2, {});
   FeldTasten(VorwFernPnr2, Art::Punktnummer, &VorwStandPnr2, &VorwRichtungFern2, {});
   FeldTasten(VorwRichtungFern2, Art::Zahl, &VorwFernPnr2, &VorwRichtung2, {});
   FeldTasten(VorwRichtung2, Art::Zahl, &VorwFernPnr2, nullptr, nachRichtung(VorwVK2, VorwNeuPnr));
   FeldTasten(VorwVK2, Art::Zahl, &VorwRichtung2, &VorwNeuPnr, [this] {
-    VorwZenit2 = BibWertAusText(VorwVK2.text());
-    VorwNeuPnr.setFocus();
+    if (FormZahlAusFeld(VorwVK2, kVk2, VorwZenit2)) VorwNeuPnr.setFocus();
   });
   FeldTasten(VorwNeuPnr, Art::Punktnummer, &VorwRichtung2, &VorwNeuSym, {});
   FeldTasten(VorwNeuSym, Art::Symbol, &VorwNeuPnr, nullptr, [this] { wache_.Enter(VorwNeuSym); });
@@ -83,13 +89,14 @@ QxVorwaertsschnittForm::QxVorwaertsschnittForm() : Berechnungsfenster("QxVorwaer
       if (art == 2) Sichtlinie(k);
     };
   }
-  VorwRichtungFern1.onLostFocus = [this] { VorwRiFern1 = BibWertAusText(VorwRichtungFern1.text()); };
-  VorwRichtung1.onLostFocus = [this] { VorwRiNeu1 = BibWertAusText(VorwRichtung1.text()); };
-  VorwRichtungFern2.onLostFocus = [this] { VorwRiFern2 = BibWertAusText(VorwRichtungFern2.text()); };
-  VorwRichtung2.onLostFocus = [this] { VorwRiNeu2 = BibWertAusText(VorwRichtung2.text()); };
-  // The zenith angle a Vk field shows is in force however the field is left.
-  VorwVK1.onLostFocus = [this] { VorwZenit1 = BibWertAusText(VorwVK1.text()); };
-  VorwVK2.onLostFocus = [this] { VorwZenit2 = BibWertAusText(VorwVK2.text()); };
+  // A direction or zenith angle a field shows is in force however the field
+  // is left; a text that is no number is refused and keeps the focus.
+  VorwRichtungFern1.onLostFocus = [this] { FormZahlAusFeld(VorwRichtungFern1, kRiFern1, VorwRiFern1); };
+  VorwRichtung1.onLostFocus = [this] { FormZahlAusFeld(VorwRichtung1, kRiNeu1, VorwRiNeu1); };
+  VorwRichtungFern2.onLostFocus = [this] { FormZahlAusFeld(VorwRichtungFern2, kRiFern2, VorwRiFern2); };
+  VorwRichtung2.onLostFocus = [this] { FormZahlAusFeld(VorwRichtung2, kRiNeu2, VorwRiNeu2); };
+  VorwVK1.onLostFocus = [this] { FormZahlAusFeld(VorwVK1, kVk1, VorwZenit1); };
+  VorwVK2.onLostFocus = [this] { FormZahlAusFeld(VorwVK2, kVk2, VorwZenit2); };
   VorwNeuPnr.onLostFocus = [this] { VorwNeu.Pnr = Getrimmt(VorwNeuPnr); };
   VorwNeuPnr.onGotFocus = [this] { NeupunktFeldBetreten(); };
   VorwNeuPnr.onMouseDown = [this](int, int, double, double) {
@@ -288,12 +295,15 @@ bool QxVorwaertsschnittForm::EingabenUebernehmen() {
       if (art == 2) Sichtlinie(k);
     }
   }
-  VorwRiFern1 = BibWertAusText(VorwRichtungFern1.text());
-  VorwRiNeu1 = BibWertAusText(VorwRichtung1.text());
-  VorwRiFern2 = BibWertAusText(VorwRichtungFern2.text());
-  VorwRiNeu2 = BibWertAusText(VorwRichtung2.text());
-  if (VorwVK1.visible()) VorwZenit1 = BibWertAusText(VorwVK1.text());
-  if (VorwVK2.visible()) VorwZenit2 = BibWertAusText(VorwVK2.text());
+  // Read whole, in the order of the fields; the first that is no number
+  // stops the computation.
+  if (!FormZahlAusFeld(VorwRichtungFern1, kRiFern1, VorwRiFern1) ||
+      !FormZahlAusFeld(VorwRichtung1, kRiNeu1, VorwRiNeu1) ||
+      (VorwVK1.visible() && !FormZahlAusFeld(VorwVK1, kVk1, VorwZenit1)) ||
+      !FormZahlAusFeld(VorwRichtungFern2, kRiFern2, VorwRiFern2) ||
+      !FormZahlAusFeld(VorwRichtung2, kRiNeu2, VorwRiNeu2) ||
+      (VorwVK2.visible() && !FormZahlAusFeld(VorwVK2, kVk2, VorwZenit2)))
+    return false;
   VorwNeu.Pnr = Getrimmt(VorwNeuPnr);
   VorwNeu.Symbol = VorwNeuSym.text();
   return true;
