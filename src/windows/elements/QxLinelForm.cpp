@@ -174,6 +174,9 @@ QxLinelForm::QxLinelForm() : Berechnungsfenster("QxLinelForm") {
   FeldTasten(LinelPnrvon, Feldart::Symbol, &LinelEinzel, &LinelPnrbis);
   FeldTasten(LinelPnrbis, Feldart::Symbol, &LinelPnrvon, &LinelSaum);
   FeldTasten(LinelSaum, Feldart::Zahl, &LinelPnrbis, nullptr, [this] { LinelStreifen(); });
+  ui::chainBefore(LinelSaum.onLostFocus, [this] {
+    if (isLoaded()) FormZahlAusFeld(LinelSaum, kSaum);
+  });
 
   // --- the point grid ---
   LinelGitter.onKeyDown = [this](int& taste, int shift) {

@@ -134,6 +134,9 @@ QxPolelForm::QxPolelForm() : Berechnungsfenster("QxPolelForm") {
   FeldTasten(PolelPnrvon, Feldart::Symbol, &PolelEinzel, &PolelPnrbis);
   FeldTasten(PolelPnrbis, Feldart::Symbol, &PolelPnrvon, &PolelSaum, [this] { PolelStreifen(); });
   FeldTasten(PolelSaum, Feldart::Zahl, &PolelPnrbis, nullptr, [this] { PolelStreifen(); });
+  ui::chainBefore(PolelSaum.onLostFocus, [this] {
+    if (isLoaded()) FormZahlAusFeld(PolelSaum, kSaum);
+  });
 
   // --- the point grid ---
   PolelGitter.onKeyDown = [this](int& taste, int shift) {

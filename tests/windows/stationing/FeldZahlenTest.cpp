@@ -34,6 +34,7 @@
 #include "windows/intersections/QxIntblForm.h"
 #include "windows/intersections/QxIntllForm.h"
 #include "windows/intersections/Schnittfenster.h"
+#include "windows/stationing/QxFStatForm.h"
 #include "windows/stationing/QxPolygonForm.h"
 #include "windows/stationing/QxRueckwaertsschnittForm.h"
 #include "windows/stationing/QxVorwaertsschnittForm.h"
@@ -134,6 +135,15 @@ std::vector<Zahlfeld> Zahlfelder() {
                [](ui::TextBox&) { ui::user::click(Fenster<QxVorwaertsschnittForm>().VorwNeupErz); },
                vorwGespeichert, "350", 350,
                [] { return Fenster<QxVorwaertsschnittForm>().VorwRiNeu2; }});
+  z.push_back({"Vorwärtsschnitt, Vk", "1. Standpunkt, Vk", false,
+               [vorw](Auftrag& job) -> ui::TextBox& {
+                 Einstellungen().OptMitHoehe = true;
+                 return vorw(job).VorwVK1;
+               },
+               [] () -> ui::Control& { return Fenster<QxVorwaertsschnittForm>().VorwStandPnr2; },
+               [](ui::TextBox&) { ui::user::click(Fenster<QxVorwaertsschnittForm>().VorwNeupErz); },
+               vorwGespeichert, "100", 100,
+               [] { return Fenster<QxVorwaertsschnittForm>().VorwZenit1; }});
 
   // --- Rückwärtsschnitt: the worked example, the new number 500 typed.
   z.push_back({"Rückwärtsschnitt, 2. Richtung", "2. Richtung", false,
@@ -179,6 +189,20 @@ std::vector<Zahlfeld> Zahlfelder() {
                [](ui::TextBox&) { ui::user::click(Fenster<QxLinelForm>().LinelEinzel); },
                [] { return !Fenster<QxLinelForm>().LinelAnfPnr.enabled(); }, "100.02", 100.02,
                [] { return Fenster<QxLinelForm>().LinelEndmassWert; }});
+  // The strip within 5 m of the line: Enter in "Saum" fills the list.
+  z.push_back({"Linienelemente, Saum", "Saum", false,
+               [](Auftrag& job) -> ui::TextBox& {
+                 auto& f = job.Oeffnen<QxLinelForm>(job.haupt().ImageVR2440);
+                 Eingeben(f.LinelAnfPnr, "1000");
+                 Eingeben(f.LinelEndPnr, "2000");
+                 Eingeben(f.LinelAnlegemass, "");
+                 Eingeben(f.LinelEndmass, "");
+                 Eingeben(f.LinelPnrvon, "1000");
+                 Eingeben(f.LinelPnrbis, "2000");
+                 return f.LinelSaum;
+               },
+               [] () -> ui::Control& { return Fenster<QxLinelForm>().LinelPnrvon; }, Enter_,
+               [] { return !Fenster<QxLinelForm>().LinelAnfPnr.enabled(); }, "5", 5, nullptr});
   z.push_back({"Meßlinie, Endmaß", "Endmaß", false,
                [](Auftrag& job) -> ui::TextBox& {
                  auto& f = job.Oeffnen<QxOrthoForm>(job.haupt().ImageVR2200);
@@ -240,6 +264,19 @@ std::vector<Zahlfeld> Zahlfelder() {
                                    &Fenster<QxPolelForm>().PolelEinzel; },
                "1.35", 1.35,
                [] { return Fenster<QxPolelForm>().PolelAnschlussrichtungWert; }});
+
+  z.push_back({"Polarelemente, Saum", "Saum", false,
+               [](Auftrag& job) -> ui::TextBox& {
+                 auto& f = job.Oeffnen<QxPolelForm>(job.haupt().ImageVR0840);
+                 Eingeben(f.PolelAnfPnr, "1000");
+                 Eingeben(f.PolelEndPnr, "2000");
+                 Eingeben(f.PolelAnschlußrichtung, "");
+                 Eingeben(f.PolelPnrvon, "1000");
+                 ui::user::type(f.PolelPnrbis, "2000");
+                 return f.PolelSaum;
+               },
+               [] () -> ui::Control& { return Fenster<QxPolelForm>().PolelPnrvon; }, Enter_,
+               [] { return !Fenster<QxPolelForm>().PolelAnfPnr.enabled(); }, "5", 5, nullptr});
 
   // --- Polygonzug: 4000 -> one new point -> 4200, the first distance typed
   // last; "Berechn. starten" computes.
@@ -303,6 +340,19 @@ std::vector<Zahlfeld> Zahlfelder() {
                // r = 10 about the origin meets the x axis at (10, 0).
                [] { return Fenster<QxIntblForm>().Intbl_NeuRechts1.caption() == "10.000"; }, "10",
                10, [] { return Fenster<QxIntblForm>().IntblKreis1.radius; }});
+  z.push_back({"Schnitt Kreis / Gerade, Pll.-Abstand", "Kreis, Pll.-Abstand", false,
+               [](Auftrag& job) -> ui::TextBox& {
+                 auto& f = job.Oeffnen<QxIntblForm>(job.haupt().MenüKatasterIntbl);
+                 Eingeben(f.IntblK1_MittPnr, "50");
+                 Eingeben(f.IntblK1_Radius, "20");
+                 Eingeben(f.IntblG2_AnfPnr, "51");
+                 Eingeben(f.IntblG2_EndPnr, "52");
+                 return f.IntblK1_Pll;
+               },
+               [] () -> ui::Control& { return Fenster<QxIntblForm>().IntblG2_AnfPnr; },
+               [](ui::TextBox&) { ui::user::click(Fenster<QxIntblForm>().Intbl_NeuPnr1); },
+               [] { return Fenster<QxIntblForm>().IntblKreis1.offset != 0; }, "-5", -5,
+               [] { return Fenster<QxIntblForm>().IntblKreis1.offset; }});
   z.push_back({"Schnitt Kreis / Kreis, Radius", "Kreis 1, Radius", false,
                [](Auftrag& job) -> ui::TextBox& {
                  auto& f = job.Oeffnen<QxIntbbForm>(job.haupt().MenüKatasterIntbb);
@@ -341,6 +391,32 @@ std::vector<Zahlfeld> Zahlfelder() {
                  return c.find("5.000") != std::string::npos;
                },
                "5", 5, [] { return Fenster<QxIntllForm>().IntllGerade1.abstand; }});
+
+  // --- Freie Stationierung: a new station 700; Enter in the reflector height
+  // leads into the connection grid.
+  auto fstat = [](Auftrag& job) -> QxFStatForm& {
+    auto& f = job.Oeffnen<QxFStatForm>(job.haupt().MenüKatasterFStat);
+    Eingeben(f.FstatStandPnr, "700");
+    Eingeben(f.FStatStandSym, "");
+    return f;
+  };
+  z.push_back({"Freie Stationierung, Instrumentenhöhe", "Instrumentenhöhe", false,
+               [fstat](Auftrag& job) -> ui::TextBox& { return fstat(job).FStatInstrumentenHöhe; },
+               [] () -> ui::Control& { return Fenster<QxFStatForm>().FStatStandSym; }, Enter_,
+               [] { return Fenster<QxFStatForm>().activeControl() ==
+                           &Fenster<QxFStatForm>().FStatReflektorHöhe; },
+               "1.5", 1.5, [] { return Fenster<QxFStatForm>().FstatInstrumentenhoehe; }});
+  z.push_back({"Freie Stationierung, Reflektorhöhe", "Reflektorhöhe", false,
+               [fstat](Auftrag& job) -> ui::TextBox& {
+                 auto& f = fstat(job);
+                 Eingeben(f.FStatInstrumentenHöhe, "1.5");
+                 return f.FStatReflektorHöhe;
+               },
+               [] () -> ui::Control& { return Fenster<QxFStatForm>().FStatInstrumentenHöhe; },
+               Enter_,
+               [] { return Fenster<QxFStatForm>().activeControl() ==
+                           &Fenster<QxFStatForm>().FStatGitter; },
+               "1.3", 1.3, [] { return Fenster<QxFStatForm>().FstatReflektorhoehe; }});
 
   // --- 3D, Kanalmeßstab: P1 70 taken, P2 71 typed; the new point is
   // computed at Enter in P2 (its value is the routine's, not asserted here).
