@@ -40,7 +40,7 @@ void Grid::setRows(int n) {
   notify(Property::GridLayout);
   if (redraw_) notify(Property::Cells);
   if (row_ != alt) {
-    textSelected_ = false;
+    arrive();
     notify(Property::CurrentCell);
     fireHandler(onRowColChange);
   }
@@ -63,7 +63,7 @@ void Grid::setCols(int n) {
   leftCol_ = std::clamp(leftCol_, 0, std::max(0, n - 1));
   if (c != col_) {
     col_ = c;
-    textSelected_ = false;
+    arrive();
     notify(Property::CurrentCell);
     fireHandler(onRowColChange);
   }
@@ -92,7 +92,7 @@ void Grid::select(int r, int c) {
   bool selMoved = r != rowSel_ || c != colSel_;
   row_ = rowSel_ = r;
   col_ = colSel_ = c;
-  if (moved) textSelected_ = false;
+  if (moved) arrive();
   if (!moved && !selMoved) return;
   notify(Property::CurrentCell);
   auto keep = form().shared_from_this();
@@ -164,6 +164,13 @@ void Grid::setTextMatrix(int r, int c, std::string t) {
   cell = std::move(t);
   if (redraw_) notify(Property::Cells, r, c);
   if (r == row_ && c == col_) endSelection();
+}
+
+void Grid::arrive() {
+  // A cell the cursor arrives in shows its text selected, so the first key
+  // typed replaces it and Backspace removes it whole; an empty cell has
+  // nothing to select.
+  textSelected_ = !textMatrix(row_, col_).empty();
 }
 
 void Grid::endSelection() {
@@ -290,7 +297,10 @@ void Grid::removeItem(int r) {
   const bool moved = row_ > last;
   if (rowSel_ > last) rowSel_ = last;
   if (topRow_ > last) topRow_ = std::max(fixedRows_, last);
-  if (moved) row_ = last;
+  if (moved) {
+    row_ = last;
+    arrive();
+  }
   notify(Property::GridLayout);
   if (redraw_) notify(Property::Cells);
   if (moved) {

@@ -15,8 +15,8 @@
 // changes, also when Row or Col is set from code; SelChange when the
 // selection changes; Scroll when TopRow changes. A mouse press by the user
 // (ui::user::clickCell) first sets MouseRow/MouseCol, moves the current cell
-// there (RowColChange), and then fires MouseDown, MouseUp and Click, so a
-// MouseDown handler can put the current cell back.
+// there (RowColChange) and selects its text, and then fires MouseDown,
+// MouseUp and Click, so a MouseDown handler can put the current cell back.
 //
 // Invalid values: setting Row or Col outside 0..Rows-1 / 0..Cols-1 throws
 // std::out_of_range (the grid refuses them); TopRow is clamped into the
@@ -74,20 +74,29 @@ class Grid : public Control {
   int leftCol() const { return leftCol_; }
   void setLeftCol(int c);
 
-  // Text of the current cell.
+  // Text of the current cell. Writing it ends a selection of its text, also
+  // when the text stays the same (a text the window writes for the user to
+  // continue is appended to).
   const std::string& text() const { return textMatrix(row_, col_); }
-  void setText(std::string t) { setTextMatrix(row_, col_, std::move(t)); }
+  void setText(std::string t) {
+    setTextMatrix(row_, col_, std::move(t));
+    endSelection();
+  }
   // Text of any cell; out of range reads give the empty text, writes throw
   // std::out_of_range.
   const std::string& textMatrix(int r, int c) const;
   void setTextMatrix(int r, int c, std::string t);
 
   // Typing into the current cell (the grid has no editor: the windows' key
-  // handlers type through these). A text the window puts into the current
-  // cell for the user to take or type over (a preset such as a default
-  // value) is selected, as an edit box selects the text it is given: the
-  // first character typed replaces it, Backspace empties the cell. Moving
-  // the current cell, or any other change of its text, ends the selection.
+  // handlers type through these). However the cursor arrives in a cell that
+  // holds text (Row, Col, select, navigate, a click, rows or columns taken
+  // away under it), the text is selected, as an edit box selects its text
+  // when it is tabbed into: the first character typed replaces it,
+  // Backspace empties the cell. So is a text the window puts into the
+  // current cell for the user to take or type over (setTextSelected). Any
+  // other change of the current cell's text (setText: a text the window
+  // writes for the user to continue) ends the selection, and typing
+  // appends; typing on in the cell the cursor stays in appends too.
   bool textSelected() const { return textSelected_; }
   // The current cell's text := t, selected.
   void setTextSelected(std::string t);
@@ -165,6 +174,7 @@ class Grid : public Control {
   int mouseRow_ = -1, mouseCol_ = -1;
   bool redraw_ = true;
   bool textSelected_ = false;
+  void arrive();  // the current cell has just changed
   void endSelection();
 };
 

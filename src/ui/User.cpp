@@ -172,7 +172,14 @@ bool clickCell(Grid& g, int row, int col, int button) {
   for (int r = 0; r < row; ++r) y += g.rowHeight(r);
   x += g.colWidth(col) / 2.0;
   y += g.rowHeight(row) / 2.0;
-  if (button == kLeftButton && row >= g.fixedRows() && col >= g.fixedCols()) g.select(row, col);
+  if (button == kLeftButton && row >= g.fixedRows() && col >= g.fixedCols()) {
+    g.select(row, col);
+    if (!StillThere(g)) return true;
+    // The cell clicked into shows its text selected, also when the cursor
+    // stood in it already (the first key typed replaces the text).
+    if (g.row() == row && g.col() == col && !g.text().empty() && !g.textSelected())
+      g.setTextSelected(g.text());
+  }
   if (!StillThere(g)) return true;
   g.fireMouseDown(button, 0, x, y);
   if (!StillThere(g)) return true;

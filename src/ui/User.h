@@ -51,7 +51,8 @@ bool mouseUp(Control& c, int button, int shift, double x, double y);
 bool mouseMove(Control& c, int button, int shift, double x, double y);
 
 // Mouse press on a grid cell: focus, MouseRow/MouseCol := cell, the current
-// cell moves there (RowColChange; left button only), MouseDown, MouseUp,
+// cell moves there (RowColChange; left button only) and shows its text
+// selected (also when the cursor stood in it already), MouseDown, MouseUp,
 // Click (left button only).
 bool clickCell(Grid& g, int row, int col, int button = kLeftButton);
 bool dblClickCell(Grid& g, int row, int col);

@@ -181,9 +181,10 @@ TEST_F(SteuerelementeTest, GitterModell) {
 
 // A text the window puts into the current cell for the user to take or type
 // over is selected, as in an edit box: the first character typed replaces
-// it, Backspace removes it whole; anything else that changes the cell or
-// moves the cursor ends the selection. Without a selection, typing appends
-// and Backspace removes the last character (UTF-8 whole).
+// it, Backspace removes it whole; anything else that changes the cell ends
+// the selection (leaving the cell and coming back selects it anew). Without
+// a selection, typing appends and Backspace removes the last character
+// (UTF-8 whole).
 TEST_F(SteuerelementeTest, GitterAusgewaehlterText) {
   enum class Schritt { Tippen, Ruecktaste, Zeile, Spalte, Setzen, AndereZelle, ZeileDavor, Leeren };
   struct Fall {
@@ -197,10 +198,12 @@ TEST_F(SteuerelementeTest, GitterAusgewaehlterText) {
       {"Tippen ersetzt", Schritt::Tippen, "2", "2", false},
       {"Tippen mit Umlaut", Schritt::Tippen, "ä", "ä", false},
       {"Rücktaste entfernt alles", Schritt::Ruecktaste, "", "", false},
-      {"andere Zeile", Schritt::Zeile, "", "1.300", false},
-      {"andere Spalte", Schritt::Spalte, "", "1.300", false},
+      // Away and back: the cell is arrived in again, its text selected anew.
+      {"andere Zeile", Schritt::Zeile, "", "1.300", true},
+      {"andere Spalte", Schritt::Spalte, "", "1.300", true},
       {"Text gesetzt", Schritt::Setzen, "5", "5", false},
-      {"gleicher Text gesetzt", Schritt::Setzen, "1.300", "1.300", true},
+      // A text the window writes is continued by the next key, even the same.
+      {"gleicher Text gesetzt", Schritt::Setzen, "1.300", "1.300", false},
       {"andere Zelle gesetzt", Schritt::AndereZelle, "x", "1.300", true},
       {"Zeile davor eingefügt", Schritt::ZeileDavor, "", "", false},
       {"geleert", Schritt::Leeren, "", "", false},
@@ -259,6 +262,102 @@ TEST_F(SteuerelementeTest, GitterAusgewaehlterText) {
   g.typeBackspace();
   EXPECT_EQ(g.text(), "");
   EXPECT_EQ(g.typingText(), "");
+}
+
+// However the cursor arrives in a cell that holds text, the text is shown
+// selected: the first key typed replaces it, the next ones append, and
+// Backspace removes it whole. A cell arrived in empty has nothing selected.
+// The cursor starts in a cell it has typed "12" into (typing on appends).
+TEST_F(SteuerelementeTest, GitterAnkunftWaehltDenTextAus) {
+  enum class Weg { Zeile, Spalte, Auswahl, Taste, Klick, ZeilenWeniger, ZeileEntfernt };
+  struct Fall {
+    const char* name;
+    int vonZeile, vonSpalte;
+    Weg weg;
+    int a, b;  // Zeile/Spalte: the value; Auswahl, Klick: the cell; Taste: key code
+    int nachZeile, nachSpalte;
+  };
+  const Fall faelle[] = {
+      {"Row", 1, 1, Weg::Zeile, 3, 0, 3, 1},
+      {"Col", 1, 1, Weg::Spalte, 2, 0, 1, 2},
+      {"select", 1, 1, Weg::Auswahl, 4, 3, 4, 3},
+      {"Pfeil hoch", 3, 2, Weg::Taste, ui::key::Up, 0, 2, 2},
+      {"Pfeil runter", 3, 2, Weg::Taste, ui::key::Down, 0, 4, 2},
+      {"Pfeil links", 3, 2, Weg::Taste, ui::key::Left, 0, 3, 1},
+      {"Pfeil rechts", 3, 2, Weg::Taste, ui::key::Right, 0, 3, 3},
+      {"Bild runter", 1, 1, Weg::Taste, ui::key::PageDown, 0, 4, 1},
+      {"Bild hoch", 5, 2, Weg::Taste, ui::key::PageUp, 0, 2, 2},
+      {"Pos1", 2, 3, Weg::Taste, ui::key::Home, 0, 2, 1},
+      {"Ende", 2, 1, Weg::Taste, ui::key::End, 0, 2, 3},
+      {"Klick in eine andere Zelle", 1, 1, Weg::Klick, 5, 3, 5, 3},
+      {"Klick in die Zelle des Cursors", 2, 2, Weg::Klick, 2, 2, 2, 2},
+      {"Zeilen weniger unter dem Cursor", 5, 2, Weg::ZeilenWeniger, 0, 0, 4, 2},
+      {"Zeile des Cursors entfernt", 5, 3, Weg::ZeileEntfernt, 0, 0, 4, 3},
+  };
+  for (const Fall& fall : faelle) {
+    SCOPED_TRACE(fall.name);
+    ui::Grid& g = *f->gitter;
+    g.setRows(6);
+    g.setCols(4);
+    g.setHeight(240 * 4);  // the headings and three rows: a page is 3 rows
+    for (int r = 1; r < 6; ++r)
+      for (int c = 1; c < 4; ++c) g.setTextMatrix(r, c, "1.300");
+    g.setTextMatrix(fall.vonZeile, fall.vonSpalte, "");
+    g.setTopRow(1);
+    g.select(fall.vonZeile, fall.vonSpalte);
+    g.typeText("1");
+    g.typeText("2");
+    ASSERT_EQ(g.text(), "12");
+    ASSERT_FALSE(g.textSelected());
+    switch (fall.weg) {
+      case Weg::Zeile:
+        g.setRow(fall.a);
+        break;
+      case Weg::Spalte:
+        g.setCol(fall.a);
+        break;
+      case Weg::Auswahl:
+        g.select(fall.a, fall.b);
+        break;
+      case Weg::Taste:
+        ui::user::key(g, fall.a);
+        break;
+      case Weg::Klick:
+        ui::user::clickCell(g, fall.a, fall.b);
+        break;
+      case Weg::ZeilenWeniger:
+        g.setRows(5);
+        break;
+      case Weg::ZeileEntfernt:
+        g.removeItem(5);
+        break;
+    }
+    ASSERT_EQ(g.row(), fall.nachZeile);
+    ASSERT_EQ(g.col(), fall.nachSpalte);
+    const std::string vorher = g.text();
+    EXPECT_TRUE(g.textSelected());
+    g.typeText("7");
+    EXPECT_EQ(g.text(), "7") << "was " << vorher;
+    g.typeText("8");
+    EXPECT_EQ(g.text(), "78");
+    // Back in the cell, Backspace takes the whole text.
+    g.setRow(fall.nachZeile == 1 ? 2 : 1);
+    g.setRow(fall.nachZeile);
+    g.typeBackspace();
+    EXPECT_EQ(g.text(), "");
+  }
+  // Into an empty cell: nothing selected, the keys append.
+  ui::Grid& g = *f->gitter;
+  g.setTextMatrix(2, 1, "");
+  g.select(3, 1);
+  ui::user::key(g, ui::key::Up);
+  EXPECT_FALSE(g.textSelected());
+  g.typeText("7");
+  g.typeText("8");
+  EXPECT_EQ(g.text(), "78");
+  // The right mouse button does not move the cursor: nothing selected.
+  ui::user::clickCell(g, 2, 1, ui::kRightButton);
+  EXPECT_FALSE(g.textSelected());
 }
 
 // A grid not scrolled sideways shows its first movable column whatever the

@@ -119,7 +119,10 @@ TEST_F(EdbsPunkt, SlotOhnePunkt) {
 
 TEST_F(EdbsPunkt, TippenRuecktasteEnterZurueck) {
   f->EDBSPunktIndexSetzen("     5");
+  // The cell clicked into shows its "1" selected: the key typed replaces it.
   Tippen(5, "1");
+  EXPECT_EQ(Wert1(5), "1");
+  ui::user::type(f->EDBSFlexgitter, "1");
   EXPECT_EQ(Wert1(5), "11");
   EXPECT_TRUE(f->EDBSZurück.enabled());
   ui::user::key(f->EDBSFlexgitter, ui::key::Back);
@@ -131,10 +134,10 @@ TEST_F(EdbsPunkt, TippenRuecktasteEnterZurueck) {
   EXPECT_EQ(f->EDBSFlexgitter.row(), 6);
   EXPECT_EQ(f->EDBSFlexgitter.textMatrix(6, 0), "Aktualität");
   // Umlauts and the last row: Enter stays there.
-  Tippen(9, "ä");
-  EXPECT_EQ(Wert1(9), "A5ä");
+  Tippen(9, "Aä");
+  EXPECT_EQ(Wert1(9), "Aä");
   ui::user::key(f->EDBSFlexgitter, ui::key::Back);
-  EXPECT_EQ(Wert1(9), "A5");
+  EXPECT_EQ(Wert1(9), "A");
   Tippen(12, "");
   ui::user::key(f->EDBSFlexgitter, ui::key::Return);
   EXPECT_EQ(f->EDBSFlexgitter.row(), 12);
@@ -239,21 +242,23 @@ TEST_F(EdbsPunkt, BemerkungZurVermarkungBleibt) {
   Kor().KorAttribute(4).BemerkungVermarkung = 0.125;
   f->EDBSPunktIndexSetzen("     3");
   EXPECT_EQ(Wert1(8), "124");
-  Tippen(5, "2");
+  Tippen(5, "12");
   ui::user::click(f->EDBSSpeichern);
   EXPECT_EQ(Kor().KorAttribute(3).Punktstatus, 12);
   EXPECT_EQ(Kor().KorAttribute(3).BemerkungVermarkung, 124.0);
 
   f->EDBSPunktIndexSetzen("     4");
-  Tippen(6, "0");
+  Tippen(6, "40");
   ui::user::click(f->EDBSSpeichern);
   EXPECT_EQ(Kor().KorAttribute(4).Aktualitaet, 40);
   EXPECT_EQ(Kor().KorAttribute(4).BemerkungVermarkung, 0.125);
 
   f->EDBSPunktIndexSetzen("     3");
+  // The "124" clicked into is selected: Backspace takes it whole.
   ui::user::clickCell(f->EDBSFlexgitter, 8, 1);
   ui::user::key(f->EDBSFlexgitter, ui::key::Back);
-  ui::user::type(f->EDBSFlexgitter, "5");
+  EXPECT_EQ(Wert1(8), "");
+  ui::user::type(f->EDBSFlexgitter, "125");
   EXPECT_EQ(Wert1(8), "125");
   ui::user::click(f->EDBSSpeichern);
   EXPECT_EQ(Kor().KorAttribute(3).BemerkungVermarkung, 125.0);
@@ -267,10 +272,10 @@ TEST_F(EdbsPunkt, BemerkungZurVermarkungBleibt) {
 // A whole number beyond the record's range: a message, nothing saved.
 TEST_F(EdbsPunkt, ZahlZuGross) {
   f->EDBSPunktIndexSetzen("     4");
-  Tippen(5, "0000");  // "10000"
+  Tippen(5, "10000");
   Tippen(6, "99999");
-  // The cell showed " 4" before the digits were typed.
-  h->answerMessage(kMeldungOK, "Ungültiger Wert in \"Aktualität\":\r 499999");
+  // The cell showed " 4": the digits typed replaced it.
+  h->answerMessage(kMeldungOK, "Ungültiger Wert in \"Aktualität\":\r99999");
   ui::user::click(f->EDBSSpeichern);
   EXPECT_TRUE(f->EDBSZurück.enabled());
   EXPECT_EQ(Kor().KorAttribute(4).Punktstatus, 1);
@@ -297,7 +302,7 @@ TEST_F(EdbsPunkt, SpeichernOhnePunkt) {
 // the window dropped it without a word).
 TEST_F(EdbsPunkt, AktivierenFuelltNeuOhneGetipptesZuVerwerfen) {
   f->EDBSPunktIndexSetzen("     2");
-  Tippen(5, "7");
+  Tippen(5, "17");
   EXPECT_EQ(Wert1(5), "17");
   auto anderes = ui::open<AnderesFenster>();
   EXPECT_EQ(ui::activeForm(), anderes.get());
@@ -328,7 +333,7 @@ TEST_F(EdbsPunkt, UngespeichertesWirdVorDemVerlassenGefragt) {
     int punktstatus;  // slot 3's afterwards
   };
   for (const Fall& fall :
-       {Fall{"Ja", "5", kMeldungJa, true, 15}, Fall{"Nein", "5", kMeldungNein, true, 1},
+       {Fall{"Ja", "5", kMeldungJa, true, 5}, Fall{"Nein", "5", kMeldungNein, true, 1},
         Fall{"Abbrechen", "5", kMeldungAbbrechen, false, 1},
         Fall{"Ja, keine Zahl", "x", kMeldungJa, false, 1}}) {
     for (bool schliessen : {false, true}) {
@@ -340,7 +345,7 @@ TEST_F(EdbsPunkt, UngespeichertesWirdVorDemVerlassenGefragt) {
       Tippen(5, fall.getippt);
       h->answerMessage(fall.antwort, frage);
       if (std::string(fall.getippt) == "x")
-        h->answerMessage(kMeldungOK, "Punktstatus: \"1x\" ist keine Zahl !");
+        h->answerMessage(kMeldungOK, "Punktstatus: \"x\" ist keine Zahl !");
       const bool weg = schliessen ? ui::user::closeByFrame(*f) : f->EDBSPunktIndexSetzen("     4");
       EXPECT_TRUE(h->scriptDone());
       EXPECT_EQ(weg, fall.verlassen);
@@ -348,7 +353,7 @@ TEST_F(EdbsPunkt, UngespeichertesWirdVorDemVerlassenGefragt) {
       if (!fall.verlassen) {
         EXPECT_TRUE(f->isLoaded());
         EXPECT_EQ(f->EDBSPunktIndex.caption(), "     3");
-        EXPECT_EQ(Wert1(5), std::string("1") + fall.getippt);
+        EXPECT_EQ(Wert1(5), fall.getippt);  // the "1" clicked into was typed over
         EXPECT_EQ(f->EDBSFlexgitter.row(), 5);
       } else if (!schliessen) {
         EXPECT_EQ(Wert1(0), "     5005");
@@ -360,11 +365,12 @@ TEST_F(EdbsPunkt, UngespeichertesWirdVorDemVerlassenGefragt) {
       }
     }
   }
-  // Typed and taken back with Backspace: nothing pending, nothing asked.
+  // Typed and taken back to the text shown: nothing pending, nothing asked.
   f = ui::open<QxEDBSPunktForm>();
   f->EDBSPunktIndexSetzen("     3");
   Tippen(5, "5");
   ui::user::key(f->EDBSFlexgitter, ui::key::Back);
+  ui::user::type(f->EDBSFlexgitter, "1");
   EXPECT_FALSE(f->EDBSBearbeitet());
   EXPECT_TRUE(f->EDBSPunktIndexSetzen("     4"));
   EXPECT_TRUE(ui::user::closeByFrame(*f));
