@@ -14,7 +14,9 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTableView>
+#include <QTest>
 #include <QTimer>
+#include <algorithm>
 #include <filesystem>
 #include <string>
 
@@ -137,8 +139,24 @@ TEST_F(PunktpflegeQt, EdbsFragtVorDemVerlassen) {
   ui::user::clickCell(f.EditorGitter, 4, 1);
   auto* edbs = ui::find<QxEDBSPunktForm>();
   ASSERT_NE(edbs, nullptr);
-  ui::user::clickCell(edbs->EDBSFlexgitter, 5, 1);
-  ui::user::type(edbs->EDBSFlexgitter, "3");
+  // Clicked into with the mouse, the cell's "1" is drawn selected; the
+  // first key types over it.
+  ui::Grid& g = edbs->EDBSFlexgitter;
+  auto* view = qobject_cast<QTableView*>(backend_->Widget(g));
+  ASSERT_NE(view, nullptr);
+  QCoreApplication::processEvents();
+  const QModelIndex zelle = view->model()->index(5 - std::min(g.fixedRows(), 1),
+                                                 1 - std::min(g.fixedCols(), 1));
+  ASSERT_EQ(view->model()->data(zelle).toString(), "1");
+  QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(zelle).center());
+  QCoreApplication::processEvents();
+  ASSERT_EQ(g.row(), 5);
+  ASSERT_EQ(g.col(), 1);
+  EXPECT_TRUE(g.textSelected());
+  EXPECT_EQ(view->currentIndex(), zelle);
+  EXPECT_TRUE(view->selectionModel()->isSelected(zelle));
+  Speichern(backend_->Fenster(*edbs), "quorvane-edbs-zelle-geklickt.png");
+  ui::user::type(g, "3");
   QCoreApplication::processEvents();
   Frage frage;
   Sobald warten("Jetzt speichern ?",
@@ -149,7 +167,8 @@ TEST_F(PunktpflegeQt, EdbsFragtVorDemVerlassen) {
             "speichern ?");
   EXPECT_EQ(frage.knoepfe, (QStringList{"&Ja", "&Nein", "Abbrechen"}));
   EXPECT_EQ(f.EditorGitter.row(), 4);
-  EXPECT_EQ(edbs->EDBSFlexgitter.textMatrix(5, 1), "13");
+  // The "1" clicked into was selected and typed over.
+  EXPECT_EQ(edbs->EDBSFlexgitter.textMatrix(5, 1), "3");
   EXPECT_EQ(Kor().KorAttribute(4).Punktstatus, 1);
   QCoreApplication::processEvents();
   Speichern(fenster_, "quorvane-edbs-bearbeitet.png");

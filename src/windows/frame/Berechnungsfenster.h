@@ -67,8 +67,9 @@
 //    edge (not in the reduced layout).
 //  - Grid helpers: column widths and headings from the column table, typing
 //    by the column's input kind (no editor of its own: characters are
-//    appended, Backspace removes the last, a text the window selected in the
-//    cell (ui::Grid::setTextSelected) is replaced by the first key, Enter
+//    appended, Backspace removes the last, the text of a cell the cursor
+//    arrived in, or one the window selected in the cell
+//    (ui::Grid::setTextSelected), is replaced by the first key, Enter
 //    runs the column's step, every other key is the window's GitterTaste and
 //    is then consumed), numbers read from cells as a whole (GitterZahl),
 //    blanking, next row, hiding.
