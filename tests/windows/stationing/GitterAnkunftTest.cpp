@@ -36,6 +36,7 @@ using fenstertest::Eingeben;
 using fenstertest::Enter;
 using fenstertest::Punkt;
 using fenstertest::Zelle;
+using fenstertest::Zellen;
 
 namespace {
 
@@ -44,13 +45,6 @@ void Registrieren() {
   ElementfensterRegistrieren();
   AreafensterRegistrieren();
   Einstellungen().OptRissabfrage = false;
-}
-
-void Zellen(ui::Grid& g, const std::vector<std::string>& texte) {
-  for (const std::string& t : texte) {
-    Zelle(g, t);
-    Enter(g);
-  }
 }
 
 void Taste(ui::Grid& g, int taste) { ui::user::key(g, taste); }

@@ -43,6 +43,7 @@ using fenstertest::Eingeben;
 using fenstertest::Enter;
 using fenstertest::Punkt;
 using fenstertest::Zelle;
+using fenstertest::Zellen;
 
 namespace {
 
@@ -87,13 +88,6 @@ QxFStatForm& FStatStation(Auftrag& job) {
   Eingeben(f.FStatInstrumentenHöhe, "1.5");
   Eingeben(f.FStatReflektorHöhe, "1.3");
   return f;
-}
-
-void Zellen(ui::Grid& g, const std::vector<std::string>& texte) {
-  for (const std::string& t : texte) {
-    Zelle(g, t);
-    Enter(g);
-  }
 }
 
 const std::vector<Punkt> kDreiAnschluesse = {

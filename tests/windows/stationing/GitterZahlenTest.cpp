@@ -41,17 +41,13 @@ using fenstertest::Zelle;
 
 namespace {
 
+// The typing of a row, beside this file's table of number cells (also Zellen).
+using fenstertest::Zellen;
+
 void Registrieren() {
   StationierungsfensterRegistrieren();
   ElementfensterRegistrieren();
   Einstellungen().OptRissabfrage = false;
-}
-
-void Zellen(ui::Grid& g, const std::vector<std::string>& texte) {
-  for (const std::string& t : texte) {
-    Zelle(g, t);
-    Enter(g);
-  }
 }
 
 // One number cell of a grid: the window brought to it (the cursor in the

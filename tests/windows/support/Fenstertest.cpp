@@ -201,6 +201,13 @@ void Ersetzen(ui::TextBox& feld, std::string_view text) {
 
 void Zelle(ui::Grid& gitter, std::string_view text) { ui::user::type(gitter, text); }
 
+void Zellen(ui::Grid& gitter, const std::vector<std::string>& texte) {
+  for (const std::string& t : texte) {
+    Zelle(gitter, t);
+    Enter(gitter);
+  }
+}
+
 void Enter(ui::Control& c) { ui::user::key(c, ui::key::Return); }
 
 void Esc(ui::Control& c) { ui::user::key(c, ui::key::Escape); }

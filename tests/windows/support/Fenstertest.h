@@ -178,8 +178,11 @@ void Eingeben(ui::Control& feld, std::string_view text);
 // The box's text removed with Backspace, the new one typed, then Enter (the
 // box gets the focus first).
 void Ersetzen(ui::TextBox& feld, std::string_view text);
-// Types the text into a grid's current cell (the window appends it).
+// Types the text into a grid's current cell (each character a key, as the
+// window's key handlers take it).
 void Zelle(ui::Grid& gitter, std::string_view text);
+// Each text typed into the current cell, then Enter.
+void Zellen(ui::Grid& gitter, const std::vector<std::string>& texte);
 void Enter(ui::Control& c);
 void Esc(ui::Control& c);
 void Taste(ui::Control& c, int taste, int shift = 0);
