@@ -176,6 +176,44 @@ double BibZahlAusWert(const Wert& wert) {
   return 0.0;
 }
 
+namespace {
+std::string_view OhneRand(std::string_view t) {
+  const std::size_t a = t.find_first_not_of(" \t");
+  if (a == std::string_view::npos) return {};
+  return t.substr(a, t.find_last_not_of(" \t") - a + 1);
+}
+}  // namespace
+
+std::optional<double> BibZahlAusText(std::string_view text) {
+  const std::string_view t = OhneRand(text);
+  if (!BibIstDezimalzahl(t)) return std::nullopt;
+  std::size_t i = 0;
+  const bool negativ = t[0] == '-';
+  if (t[0] == '+' || t[0] == '-') ++i;
+  std::string zahl;
+  if (t[i] == '.' || t[i] == ',') zahl = "0";
+  for (; i < t.size(); ++i) zahl += t[i] == ',' ? '.' : t[i];
+  if (zahl.back() == '.') zahl.pop_back();
+  double wert = 0.0;
+  const auto [ende, fehler] =
+      std::from_chars(zahl.data(), zahl.data() + zahl.size(), wert, std::chars_format::fixed);
+  if (fehler != std::errc() || ende != zahl.data() + zahl.size() || !std::isfinite(wert))
+    return std::nullopt;
+  if (wert == 0.0) return 0.0;
+  return negativ ? -wert : wert;
+}
+
+std::optional<long long> BibGanzzahlAusText(std::string_view text) {
+  std::string_view t = OhneRand(text);
+  if (t.empty() || !BibIstDezimalzahl(t) || t.find_first_of(".,") != std::string_view::npos)
+    return std::nullopt;
+  if (t[0] == '+') t.remove_prefix(1);
+  long long wert = 0;
+  const auto [ende, fehler] = std::from_chars(t.data(), t.data() + t.size(), wert);
+  if (fehler != std::errc() || ende != t.data() + t.size()) return std::nullopt;
+  return wert;
+}
+
 // ---------------------------------------------------------------------------
 
 std::string BibRundenText(double x, int dezimalen) {

@@ -14,6 +14,7 @@
 //
 // Arguments are general values (Wert): empty, null, number or text. Each
 // routine states how it treats the kinds it accepts.
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -55,6 +56,23 @@ double BibWertAusText(Wert& wert);
 // Numeric value of a general value without changing it: a number itself, a
 // text read as BibWertAusText reads it, empty and null 0.
 double BibZahlAusWert(const Wert& wert);
+
+// A number read as a whole, the one way the program reads a number it is
+// given: typed into a box or a grid cell, a field of a file, a batch record,
+// an instrument word. Blanks and tabs around it are passed over; what stands
+// between them must be an optional sign, then digits with at most one "."
+// or "," among them, at least one digit ("12", "-0.5", "+.5", "1,25", "3.").
+// Anything else gives no value: the empty text or blanks only, "12a",
+// "1.2.3", "12 5", "4.5E+06", "+", and a digit string beyond the range of a
+// double. The caller refuses what gives no value, naming its field; it never
+// takes the number a text begins with (that is BibWertAusText, kept for the
+// few layouts that write a unit or a sign right after their number).
+std::optional<double> BibZahlAusText(std::string_view text);
+// A whole number read as a whole: blanks and tabs around it passed over, an
+// optional sign and digits only ("007" -> 7, "-3" -> -3). No value for a
+// decimal point ("3.0"), for anything else BibZahlAusText refuses, and for a
+// number beyond the range of a long long.
+std::optional<long long> BibGanzzahlAusText(std::string_view text);
 
 // ---------------------------------------------------------------------------
 // Rounding and masks

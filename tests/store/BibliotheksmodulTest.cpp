@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <vector>
 
 #include "store/Bibliotheksmodul.h"
@@ -326,6 +327,38 @@ TEST(Bibliotheksmodul, IstDezimalzahl) {
       {" 1", false}, {"1 ", false},    {"--1", false},   {"1-", false},
   };
   for (const Fall& f : faelle) EXPECT_EQ(BibIstDezimalzahl(f.text), f.zahl) << f.text;
+}
+
+// A number read as a whole: the text around it may only be blanks and tabs;
+// a slip of one character is no other number but none at all.
+TEST(Bibliotheksmodul, ZahlAusTextLiestNurGanzeZahlen) {
+  struct Fall {
+    const char* text;
+    std::optional<double> wert;
+  };
+  const Fall faelle[] = {
+      {"5612345.678", 5612345.678}, {" \t-0.5\t ", -0.5}, {"+.5", 0.5}, {"1,25", 1.25},
+      {"3.", 3.0},  {"-0", 0.0},  {"007", 7.0},  {"0.1234567890123", 0.1234567890123},
+      {"", std::nullopt},  {"  ", std::nullopt},   {"12O5", std::nullopt}, {"1.2.3", std::nullopt},
+      {"-4.500.000", std::nullopt}, {"4512,345.678", std::nullopt}, {"12 5", std::nullopt},
+      {"4.5E+06", std::nullopt}, {"+", std::nullopt},   {".", std::nullopt},
+      {"1X3.456", std::nullopt}, {"123.4X6", std::nullopt}, {"5643l00", std::nullopt},
+      {"--1", std::nullopt},   {"nan", std::nullopt}, {"inf", std::nullopt},
+      {"1\x1a", std::nullopt},
+  };
+  for (const Fall& f : faelle) EXPECT_EQ(BibZahlAusText(f.text), f.wert) << f.text;
+  // Beyond the range of a double: no value, never 0 or infinity.
+  EXPECT_EQ(BibZahlAusText(std::string(400, '9')), std::nullopt);
+  EXPECT_EQ(std::signbit(*BibZahlAusText("-0.000")), false);
+
+  EXPECT_EQ(BibGanzzahlAusText(" 007 "), 7);
+  EXPECT_EQ(BibGanzzahlAusText("-3"), -3);
+  EXPECT_EQ(BibGanzzahlAusText("+12"), 12);
+  EXPECT_EQ(BibGanzzahlAusText("3.0"), std::nullopt);
+  EXPECT_EQ(BibGanzzahlAusText("3,"), std::nullopt);
+  EXPECT_EQ(BibGanzzahlAusText("1O"), std::nullopt);
+  EXPECT_EQ(BibGanzzahlAusText(""), std::nullopt);
+  EXPECT_EQ(BibGanzzahlAusText(std::string(30, '9')), std::nullopt);
 }
 
 // The leading number of a point number such as "100a" or "12-3".

@@ -393,10 +393,8 @@ void FormGitterSpalteSetzen(ui::Grid& gitter, int spalte) {
 }
 
 std::optional<double> FormZahlAusZelle(const std::string& text) {
-  const std::string t = BibTrimAlles(Wert(text));
-  if (t.empty()) return 0.0;
-  if (!BibIstDezimalzahl(t)) return std::nullopt;
-  return BibWertAusText(t);
+  if (BibTrimAlles(Wert(text)).empty()) return 0.0;
+  return BibZahlAusText(text);
 }
 
 std::string FormKeineZahlText(const std::string& text, const std::string& bezeichnung) {
