@@ -102,8 +102,11 @@ class Absteckung {
   int IstLesen() {
     int r = GsiDateiLesen(gsi_, zeilen_, ist_, addR_, addH_);
     if (r < 0) return r;
+    // Only a line that gives a position measured the point: one that
+    // sighted it (an observation without coordinates) says nothing of where
+    // it stands, and its 0 would put the station at the origin.
     for (std::size_t i = 0; i < ist_.size(); ++i)
-      istIndizes_[ist_[i].schluessel].push_back(static_cast<long>(i));
+      if (ist_[i].lage) istIndizes_[ist_[i].schluessel].push_back(static_cast<long>(i));
     return 0;
   }
 
@@ -198,8 +201,8 @@ class Absteckung {
     return true;
   }
 
-  // How often the station was measured before its block (Ist entries
-  // 0 ... zeilenzahl_ - 1).
+  // How often the station's position was measured before its block (Ist
+  // entries 0 ... zeilenzahl_ - 1 that give a position).
   long GemessenVorBlock(const std::string& schluessel) {
     auto it = istIndizes_.find(schluessel);
     if (it == istIndizes_.end()) return 0;
@@ -320,6 +323,7 @@ int GsiDateiLesen(const std::string& gsiDatei, std::vector<GsiAbsteckZeile>& zei
     if (e.hat84) p.rechts = e.r84 + addR;
     if (e.hat85) p.hoch = e.h85 + addH;
     if (e.hat83) p.hoehe = e.hoehe83;
+    p.lage = (e.hat81 && e.hat82) || (e.hat84 && e.hat85);
     ist.push_back(std::move(p));
   }
   return 0;

@@ -20,9 +20,12 @@
 //
 // Station position: the nominal point of the station number; else the mean
 // of the positions measured under that number before the station's block
-// (so a free station's own record never counts); else a free station from
-// its record and observations, preceded in the Protokoll by the next block
-// of the online log (blocks in file order, one per free station).
+// (lines that give its Rechts and Hoch; a line that only sighted the point,
+// with Hz, V and distance, gives no position, and a free station's own
+// record never counts); else a free station from its record and
+// observations, preceded in the Protokoll by the next block of the online
+// log (blocks in file order, one per free station). A free station whose
+// block lacks its record ends the run with a message naming the station.
 //
 // Limits, each refused with a German message before anything is written
 // past it: 10000 nominal points, 10001 measurement lines, 101 observations
@@ -54,12 +57,15 @@ struct GsiAbsteckPunkt {
   Wert pnr;
   std::string schluessel;
   double rechts = 0, hoch = 0, hoehe = 0;
+  // The line gives the position: target (81, 82) or station (84, 85)
+  // Rechts and Hoch. A line without them (an observation) holds 0 there.
+  bool lage = false;
 };
 
 // Reads the GSI file: `zeilen` := every line read once, `ist` := one entry
 // per measurement line in file order (Rechts := word 81 + addR, Hoch :=
 // word 82 + addH, the station's words 84/85 + offsets winning; Höhe := word
-// 83; 0 for what the line lacks). 0; -1 when the file does not exist or
+// 83; 0 for what the line lacks; `lage` when it gives Rechts and Hoch). 0; -1 when the file does not exist or
 // cannot be read; -2 (after a message) for more than 10001 measurement
 // lines or a line that cannot be taken whole (GsiKoordinatenzeileFehler:
 // the message names the line, its point and why).
