@@ -119,6 +119,8 @@ void QxTheoForm::onLoad() {
 
 void QxTheoForm::onUnload() {
   stopp_ = true;
+  // Closed while receiving: what came is taken before the port goes.
+  if (empfang_) EmpfangBeenden("", true);
   if (comm_) comm_->close();
   // A port whose arrival is being handled goes with the window.
   if (!inAnkunft_) comm_.reset();
@@ -167,16 +169,21 @@ void QxTheoForm::PortknoepfeFreigeben() {
   for (int i = 0; i <= 3; ++i) QxTheoIO(i).setEnabled(true);
 }
 
-void QxTheoForm::EmpfangBeenden(const std::string& status) {
+void QxTheoForm::EmpfangBeenden(const std::string& status, bool pufferNehmen) {
   if (comm_) comm_->close();
   empfang_ = false;
-  puffer_.clear();
   if (!status.empty()) QxTheoStatus.setCaption(status);
+  if (pufferNehmen) {
+    PufferAbschliessen();
+  } else {
+    puffer_.clear();
+    crOffen_ = false;
+  }
 }
 
 void QxTheoForm::Stop() {
   stopp_ = true;
-  if (empfang_) EmpfangBeenden("keine Verbindung");
+  if (empfang_) EmpfangBeenden("keine Verbindung", true);
   QxTheoIO(1).setEnabled(true);
   QxTheoIO(3).setEnabled(true);
   for (ui::ComboBox* c : {&QxTheoBaudrate, &QxTheoParität, &QxTheoDatenbit, &QxTheoStopbits})
@@ -187,6 +194,7 @@ void QxTheoForm::Stop() {
 
 void QxTheoForm::Ende() {
   stopp_ = true;
+  if (empfang_) EmpfangBeenden("keine Verbindung", true);
   unload();
 }
 
@@ -233,11 +241,33 @@ void QxTheoForm::TheoIO_Click(int index) {
     QxTheoStatus.setCaption("Verbindung geöffnet");
     Bedienelemente(false);
     puffer_.clear();
+    crOffen_ = false;
+    pufferNachholen_ = false;
     empfang_ = true;
     if (comm_->bytesWaiting() > 0) Ankunft();
   } catch (const std::exception& ex) {
     Fehlerbehandlung(ex);
   }
+}
+
+bool QxTheoForm::NaechsteZeile(std::string& zeile) {
+  // The LF of a CR LF whose CR ended the last chunk.
+  if (crOffen_ && !puffer_.empty()) {
+    if (puffer_[0] == '\n') puffer_.erase(0, 1);
+    crOffen_ = false;
+  }
+  const std::size_t e = puffer_.find_first_of("\r\n");
+  if (e == std::string::npos) return false;
+  std::size_t laenge = e + 1;
+  if (puffer_[e] == '\r') {
+    if (e + 1 < puffer_.size())
+      laenge += puffer_[e + 1] == '\n' ? 1 : 0;
+    else
+      crOffen_ = true;  // its LF, if any, comes with the next bytes
+  }
+  zeile = puffer_.substr(0, laenge);
+  puffer_.erase(0, laenge);
+  return true;
 }
 
 void QxTheoForm::Ankunft() {
@@ -256,18 +286,16 @@ void QxTheoForm::Ankunft() {
     do {
       nachholen_ = false;
       puffer_ += comm_->readAll();
-      std::size_t lf;
       bool beenden = false;
-      while (empfang_ && (lf = puffer_.find('\n')) != std::string::npos) {
-        std::string zeile = puffer_.substr(0, lf + 1);
-        puffer_.erase(0, lf + 1);
+      std::string zeile;
+      while (empfang_ && NaechsteZeile(zeile)) {
         if (!ZeileVerarbeiten(std::move(zeile), false)) break;
         // While the emulation file is open a reception ends after its line;
         // the lines that came with it in the same chunk are still taken.
         beenden = beenden || emulationOffen_ || stopp_;
       }
       if (empfang_ && beenden) {
-        EmpfangBeenden("");
+        EmpfangBeenden("", true);
         PortknoepfeFreigeben();
       }
       if (empfang_ && puffer_.size() > kPuffergrenze) {
@@ -291,11 +319,53 @@ void QxTheoForm::Ankunft() {
     return;
   }
   inAnkunft_ = false;
+  // A reception ended while a line was being processed (Stop clicked in a
+  // message box): the rest of the buffer now.
+  if (pufferNachholen_) PufferAbschliessen();
+}
+
+void QxTheoForm::PufferAbschliessen() {
+  if (inAnkunft_) {
+    pufferNachholen_ = true;
+    return;
+  }
+  pufferNachholen_ = false;
+  try {
+    std::string zeile;
+    while (NaechsteZeile(zeile))
+      if (!ZeileVerarbeiten(std::move(zeile), false)) {
+        puffer_.clear();
+        return;
+      }
+    std::string rest = std::move(puffer_);
+    puffer_.clear();
+    crOffen_ = false;
+    if (rest.empty()) return;
+    // A last line without its end: taken when it is a whole line, as if
+    // its end had come; else kept in the raw-data file as it came and
+    // named, its values going nowhere.
+    std::string ganz = rest + "\r\n";
+    std::string pruefen = ganz;
+    QxTheoFragezeichenWeg(pruefen);
+    const std::string grund = GsiZeileFehler(Utf8AusCp1252(pruefen));
+    if (grund.empty()) {
+      ZeileVerarbeiten(std::move(ganz), false);
+      return;
+    }
+    if (!RohdatenAnhaengen(rest, true)) return;
+    QxTheoRohdatenzeile.setCaption(Anzeige(rest));
+    Meldung("Die letzte Zeile vom Gerät kam ohne Zeilenende und ist nicht vollständig:\r" +
+                Anzeige(rest) + "\r" + grund +
+                "\rSie steht in der Rohdatendatei, wird aber nicht ausgewertet.",
+            MeldungsKnoepfe::OK, MeldungsSymbol::Ausruf);
+  } catch (const std::exception& ex) {
+    Fehlerbehandlung(ex);
+  }
 }
 
 void QxTheoForm::Ausfall(const std::string& text) {
   if (!empfang_) return;
-  EmpfangBeenden("keine Verbindung");
+  EmpfangBeenden("keine Verbindung", true);
   PortknoepfeFreigeben();
   Meldung(text, MeldungsKnoepfe::OK, MeldungsSymbol::Fehler);
 }
@@ -303,6 +373,7 @@ void QxTheoForm::Ausfall(const std::string& text) {
 void QxTheoForm::EmulationKlick(int index) {
   Bedienelemente(false);
   puffer_.clear();
+  crOffen_ = false;
   if (!emulationOffen_) {
     std::string datei = OptTheodolitGeraeteLesen().emulation;
     if (datei.empty()) datei = BibPfadVerbinden(Programmordner().string(), "0751003.gsi");
@@ -333,6 +404,9 @@ void QxTheoForm::EmulationKlick(int index) {
 // One line
 
 bool QxTheoForm::ZeileVerarbeiten(std::string puffer, bool emuliert) {
+  // The raw-data file keeps the line as it came (codes and all); the
+  // reduction and the construction change only what the points are made
+  // from.
   std::string zeile = puffer;
   if (!emuliert) {
     QxTheoFragezeichenWeg(puffer);
@@ -341,7 +415,7 @@ bool QxTheoForm::ZeileVerarbeiten(std::string puffer, bool emuliert) {
     if (r == -1) {
       if (reduktion_ != 0) {
         Meldung(kReduziert, MeldungsKnoepfe::OK, MeldungsSymbol::Fehler, "Quorvane");
-        return true;
+        return RohdatenBehalten(puffer);
       }
       if (!warnung_) {
         warnung_ = true;
@@ -354,11 +428,14 @@ bool QxTheoForm::ZeileVerarbeiten(std::string puffer, bool emuliert) {
           "verarbeitet:\r" +
               Anzeige(puffer),
           MeldungsKnoepfe::OK, MeldungsSymbol::Ausruf);
-      return true;
+      return RohdatenBehalten(puffer);
     } else {
       zeile = aus;
     }
   }
+  // What goes into the raw-data file: the line as received, or the line
+  // the construction made of its three observations.
+  std::string roh = emuliert ? zeile : puffer;
 
   if (schnittZustand_ > 0 && GsiZeilentyp8(zeile) == 0) {
     schnittZeilen_[static_cast<std::size_t>(schnittZustand_ - 1)] = zeile;
@@ -371,13 +448,18 @@ bool QxTheoForm::ZeileVerarbeiten(std::string puffer, bool emuliert) {
     if (GsiTheoGeradenschnitt(schnittZeilen_, aus) == 0) zeile = aus;
     QxTheoRohdatenzeile.setCaption(Anzeige(zeile));
     schnittZustand_ = 0;
+    roh = zeile;
   }
 
-  if (zeile.size() > 1) {
-    if (!RohdatenAnhaengen(zeile, true)) return false;
-    QxTheoRohdatenzeile.setCaption(Anzeige(zeile));
-  }
+  if (!RohdatenBehalten(roh)) return false;
   Verteilen(std::move(zeile));
+  return true;
+}
+
+bool QxTheoForm::RohdatenBehalten(const std::string& zeile) {
+  if (zeile.size() <= 1) return true;
+  if (!RohdatenAnhaengen(zeile, true)) return false;
+  QxTheoRohdatenzeile.setCaption(Anzeige(zeile));
   return true;
 }
 
@@ -395,7 +477,9 @@ bool QxTheoForm::RohdatenAnhaengen(const std::string& zeile, bool zeilenende) {
   std::ofstream f(rohdatendatei_, std::ios::binary | std::ios::app);
   if (!f) return melden();
   f << zeile;
-  if (zeilenende && (zeile.empty() || zeile.back() != '\n')) f << "\r\n";
+  // A line ended by CR alone gets its LF: the file's lines end in CR LF.
+  if (zeilenende && (zeile.empty() || zeile.back() != '\n'))
+    f << (!zeile.empty() && zeile.back() == '\r' ? "\n" : "\r\n");
   f.close();
   if (!f) return melden();
   return true;

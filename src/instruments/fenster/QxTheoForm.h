@@ -9,15 +9,21 @@
 //
 // Reception is event driven: "Empfangen COM1/COM2" opens the port and
 // returns; each arrival of bytes is appended to the line buffer, the buffer
-// is split at every LF and the complete lines are processed in order (a
-// rest without LF waits for the next bytes). "Stop", "Ende", unloading and
-// any failure close the port.
+// is split at every line end (CR LF, LF or CR alone, as the instrument is
+// set) and the complete lines are processed in order (a rest without its
+// end waits for the next bytes). "Stop", "Ende", unloading and any failure
+// close the port; when a reception ends, a last line without its end is
+// taken when it is a whole line, else kept in the raw-data file as it came
+// and named in a message with what it holds.
 //
 // Per line: a trailing "?" CR LF is dropped (QxTheoFragezeichenWeg); the
-// reduction check (GsiTheoPunkt: laser or optical points, or the warning
-// that the instrument reduced already); the three-observation construction
-// after code block 181 (GsiTheoGeradenschnitt); the line appended to the
-// raw-data file (CR LF added unless it ends with LF); then the dispatch.
+// line goes into the raw-data file as received, code words included (CR LF
+// added unless it ends with LF; LF after a lone CR); the reduction check
+// (GsiTheoPunkt: laser or optical points, or the warning that the
+// instrument reduced already) and the three-observation construction after
+// code block 181 (GsiTheoGeradenschnitt) change only the line the points
+// are made from (the construction's first two observations go nowhere, its
+// result is written in place of the third); then the dispatch.
 //
 // Settings live in QuorvaneTh.ini (port, settings, raw-data file, reduction
 // mode; lines 6 and 7 the device files of COM1 and COM2, line 8 the
@@ -119,7 +125,17 @@ class QxTheoForm : public ui::Form {
   void Ende();
   void Bedienelemente(bool an);
   void PortknoepfeFreigeben();
-  void EmpfangBeenden(const std::string& status);
+  // Closes the port. `pufferNehmen`: the lines still in the buffer and a
+  // last line without its end are taken (PufferAbschliessen); else they go.
+  void EmpfangBeenden(const std::string& status, bool pufferNehmen = false);
+  // The next line of the buffer with its end (CR LF, LF or CR); false when
+  // no line end is in the buffer.
+  bool NaechsteZeile(std::string& zeile);
+  // The end of a reception: the complete lines in the buffer, then a rest
+  // without its end, taken when whole, else kept in the raw-data file and
+  // named. While a line is being processed (a message box of it open) this
+  // waits until that line is done.
+  void PufferAbschliessen();
   void Ankunft();
   void Ausfall(const std::string& text);
   void EmulationKlick(int index);
@@ -127,8 +143,12 @@ class QxTheoForm : public ui::Form {
   // closed then).
   bool ZeileVerarbeiten(std::string puffer, bool emuliert);
   // Appends to the raw-data file (CR LF after a line not ending in LF when
-  // `zeilenende`); false after the message, the port closed.
+  // `zeilenende`, LF after one ending in CR); false after the message, the
+  // port closed.
   bool RohdatenAnhaengen(const std::string& zeile, bool zeilenende);
+  // A line of more than one character into the raw-data file and shown as
+  // the last raw-data line; false as RohdatenAnhaengen.
+  bool RohdatenBehalten(const std::string& zeile);
   void Verteilen(std::string zeile);
   void Messzeile(std::string zeile, TheoEmpfaenger* e);
   void Codeblock(const std::string& zeile, TheoEmpfaenger* e);
@@ -155,6 +175,8 @@ class QxTheoForm : public ui::Form {
   bool laden_ = false;
   bool inAnkunft_ = false;
   bool nachholen_ = false;
+  bool pufferNachholen_ = false;  // PufferAbschliessen once the arrival is done
+  bool crOffen_ = false;          // the last line ended with a CR at the end of the bytes
   std::unique_ptr<ui::SerialPort> comm_;
   std::string puffer_;
 };

@@ -313,6 +313,87 @@ TEST_F(Theo, ZeilenendenUndBeobachtungen) {
   EXPECT_LT(KorIndex(Wert("2002")), 0);
 }
 
+// An instrument set to end its lines with CR alone, or LF alone: each line
+// is taken when its end arrives, a CR LF split between two chunks is one line
+// end. In the raw-data file a line keeps its own end, a lone CR completed
+// to CR LF. (Only LF ended a line: a CR-only transfer stayed in the buffer
+// and was thrown away at "Stop", no point and no raw-data line.)
+TEST_F(Theo, ZeilenendenCrLfUndCrLf) {
+  QxTheoForm& f = Oeffnen();
+  ui::user::click(f.QxTheoIO(1));
+  const auto punkt = [](int nr, int hoch) {
+    return "110001+0000" + std::to_string(nr) + " 81..00+00001000 82..00+0000" +
+           std::to_string(hoch) + " ";
+  };
+  // CR only, 1001 to 1003 in chunks that end after a CR and inside a line.
+  job.h.serialReceive(punkt(1001, 2000) + "\r" + punkt(1002, 3000) + "\r");
+  job.h.serialReceive(punkt(1003, 4000).substr(0, 20));
+  job.h.serialReceive(punkt(1003, 4000).substr(20) + "\r");
+  // CR LF split after the CR: one line end, no empty line between.
+  job.h.serialReceive(punkt(1004, 5000) + "\r");
+  job.h.serialReceive("\n" + punkt(1005, 6000) + "\r\n");
+  // LF only.
+  job.h.serialReceive(punkt(1006, 7000) + "\n" + punkt(1007, 8000) + "\n");
+  const double hoch[] = {2, 3, 4, 5, 6, 7, 8};
+  for (int i = 0; i < 7; ++i) {
+    const int k = KorIndex(Wert(std::to_string(1001 + i)));
+    ASSERT_GE(k, 0) << 1001 + i;
+    EXPECT_DOUBLE_EQ(Kor().KorHoch(k), hoch[i]) << 1001 + i;
+  }
+  EXPECT_EQ(RohBytes(), punkt(1001, 2000) + "\r\n" + punkt(1002, 3000) + "\r\n" +
+                            punkt(1003, 4000) + "\r\n" + punkt(1004, 5000) + "\r\n" +
+                            punkt(1005, 6000) + "\r\n" + punkt(1006, 7000) + "\n" +
+                            punkt(1007, 8000) + "\n");
+  EXPECT_TRUE(job.h.serialOpen());
+  ui::user::click(f.QxTheoStop);
+}
+
+// When a reception ends ("Stop", "Ende", the instrument unplugged), a last
+// line that came without its end is taken when it is whole (point 2001 at
+// Hochwert 2.000), else it stays in the raw-data file as it came and the
+// message names it with what it holds; its values go nowhere. (Both were
+// thrown away without a word.)
+TEST_F(Theo, LetzteZeileOhneEndeBeimBeenden) {
+  const std::string ganz = "110001+00002001 81..00+00001000 82..00+00002000 ";
+  const std::string halb = "110002+00002002 81..00+00001000 82..00+0000";
+  const std::string meldung =
+      "Die letzte Zeile vom Gerät kam ohne Zeilenende und ist nicht vollständig:\r" + halb +
+      "\rPunkt 2002: Unvollständiges Wort \"82..00+0000\": die Zeile endet mitten im Wort."
+      "\rSie steht in der Rohdatendatei, wird aber nicht ausgewertet.";
+  const std::string ausfall = "Die Verbindung über die serielle Schnittstelle ist abgebrochen.";
+  for (const char* weg : {"Stop", "Ende", "Ausfall"}) {
+    for (const bool vollstaendig : {true, false}) {
+      SCOPED_TRACE(std::string(weg) + (vollstaendig ? ", ganz" : ", abgebrochen"));
+      fs::remove(Roh());
+      if (Kor().KorAnzahl() > 0) KorBereichLoeschen(0, Kor().KorAnzahl() - 1);
+      QxTheoForm& f = Oeffnen();
+      ui::user::click(f.QxTheoIO(1));
+      job.h.serialReceive(kPunkt);
+      job.h.serialReceive(vollstaendig ? ganz : halb);
+      EXPECT_LT(KorIndex(Wert("2001")), 0);
+      if (!vollstaendig) job.h.answerMessage(kMeldungOK, meldung);
+      if (std::string(weg) == "Stop") {
+        ui::user::click(f.QxTheoStop);
+      } else if (std::string(weg) == "Ende") {
+        ui::user::click(f.QxTheoEnde);
+      } else {
+        job.h.answerMessage(kMeldungOK, ausfall);
+        job.h.serialFail(ausfall);
+      }
+      EXPECT_FALSE(job.h.serialOpen());
+      EXPECT_EQ(RohBytes(), kPunkt + (vollstaendig ? ganz : halb) + "\r\n");
+      EXPECT_GE(KorIndex(Wert("1001")), 0);
+      const int k = KorIndex(Wert("2001"));
+      if (vollstaendig) {
+        ASSERT_GE(k, 0);
+        EXPECT_DOUBLE_EQ(Kor().KorHoch(k), 2.0);
+      }
+      EXPECT_LT(KorIndex(Wert("2002")), 0);
+      if (f.isLoaded()) ui::user::click(f.QxTheoEnde);
+    }
+  }
+}
+
 TEST_F(Theo, LangeZeileOhneZeilenende) {
   QxTheoForm& f = Oeffnen();
   ui::user::click(f.QxTheoIO(1));
@@ -378,23 +459,33 @@ TEST_F(Theo, RohdatendateiNichtBeschreibbar) {
                    "\rund die Schreibrechte !");
 }
 
+// The raw-data file keeps every line as the instrument sent it, its code
+// word included; the reduction acts on the observation handed to the
+// waiting window only. (The file held the reduced line without its code
+// word, and no line the instrument had reduced itself: the field codes were
+// lost for good.)
 TEST_F(Theo, Reduktionspruefung) {
   ASSERT_EQ(OptTheodolitSchreiben(2, "9600,N,8,1", Roh().string(), 1), 0);
   QxTheoForm& f = Oeffnen();
+  Empfaenger& e = Wartend(20);
   ui::user::click(f.QxTheoIO(3));
-  // Mode 1, q 0.087, V 100, s 10: V 99.44615, s 10.00038, marker 8; the
-  // code word goes, CR LF comes from the writer.
+  // Mode 1, q 0.087, V 100, s 10: the window gets V 100 - atan(0.0087) =
+  // 99.44615 gon and s = sqrt(10^2 + 0.087^2) = 10.00038 m; the file gets
+  // the line with its code 23.
   job.h.serialReceive(kMessung);
-  const std::string laser = "110001+00000012 21.322+05000000 22.322+09944615 31..88+01000038 \r\n";
-  EXPECT_EQ(RohBytes(), laser);
-  // Already reduced in the instrument (marker 8): critical message, the line
-  // is dropped.
+  EXPECT_EQ(RohBytes(), kMessung);
+  EXPECT_EQ(f.QxTheoRohdatenzeile.caption(), kMessung.substr(0, kMessung.size() - 2));
+  EXPECT_EQ(e.log, std::vector<std::string>{"Polar 12| 50.0000| 99.4462|10.000||01|"});
+  // Already reduced in the instrument (marker 8): critical message; the line
+  // stays in the file as received and goes nowhere.
+  const std::string schon = "110001+00000013 21.322+05000000 22.322+10000000 31..88+01000038 \r\n";
   job.h.answerMessage(kMeldungOK, "Fehler: Rohdaten bereits im Gerät reduziert !");
-  job.h.serialReceive("110001+00000013 21.322+05000000 22.322+10000000 31..88+01000038 \r\n");
-  EXPECT_EQ(RohBytes(), laser);
+  job.h.serialReceive(schon);
+  EXPECT_EQ(RohBytes(), kMessung + schon);
+  EXPECT_EQ(e.log.size(), 1U);
   EXPECT_EQ(job.h.messages().back().message.titel, "Quorvane");
   EXPECT_EQ(job.h.messages().back().message.symbol, MeldungsSymbol::Fehler);
-  // Mode 0: the warning once per click, every line processed.
+  // Mode 0: the warning once per click, every line processed as received.
   ui::user::click(f.QxTheoStop);
   ui::user::choose(f.QxTheoReduktion, 0);
   ui::user::click(f.QxTheoIO(3));
@@ -402,8 +493,10 @@ TEST_F(Theo, Reduktionspruefung) {
       "110001+00000014 21.322+05000000 22.322+10000000 31..88+01000038 \r\n";
   job.h.answerMessage(kMeldungOK, "Achtung: Rohdaten werden im Gerät reduziert !");
   job.h.serialReceive(reduziert + reduziert);
-  EXPECT_EQ(RohBytes(), laser + reduziert + reduziert);
+  EXPECT_EQ(RohBytes(), kMessung + schon + reduziert + reduziert);
   EXPECT_EQ(job.h.messages().back().message.symbol, MeldungsSymbol::Information);
+  EXPECT_EQ(e.log.size(), 3U);
+  EXPECT_EQ(e.log.back(), "Polar 14| 50.0000|100.0000|10.000||01|");
 }
 
 TEST_F(Theo, Zuteilung) {
