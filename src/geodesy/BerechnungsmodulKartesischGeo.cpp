@@ -1,21 +1,48 @@
 #include "geodesy/BerechnungsmodulKartesischGeo.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
 
 double Pi() { return 4.0 * std::atan(1.0); }
 
-struct Ellipsoidwerte {
-  double c;   // polar radius of curvature
-  double e2;  // second eccentricity squared
+// The constants of Krueger's series of the transverse Mercator projection in
+// the third flattening n = (a - b) / (a + b), to the sixth order of n: they
+// hold to a few nanometres as far as some 4000 km from the central meridian,
+// so a UTM zone used over a whole state (6 degrees and more either side of its
+// meridian) converts within a millimetre both ways.
+struct Krueger {
+  double e = 0;                 // first eccentricity
+  double A = 0;                 // rectifying radius (m)
+  double alpha[7] = {};         // forward coefficients alpha[1..6]
+  double beta[7] = {};          // inverse coefficients beta[1..6]
 };
 
-bool Werte(std::int32_t index, Ellipsoidwerte& w) {
+bool KruegerWerte(std::int32_t index, Krueger& k) {
   double a = 0, b = 0;
   if (KartGeoEllipsoid(index, a, b) != 0) return false;
-  w.c = KartGeoPolkruemmung(a, b);
-  w.e2 = KartGeoExzentrizitaet2(a, b);
+  const double n = (a - b) / (a + b);
+  const double n2 = n * n, n3 = n2 * n, n4 = n2 * n2, n5 = n4 * n, n6 = n3 * n3;
+  k.e = std::sqrt(1.0 - (b / a) * (b / a));
+  k.A = a / (1.0 + n) * (1.0 + n2 / 4.0 + n4 / 64.0 + n6 / 256.0);
+  k.alpha[1] = n / 2.0 - 2.0 / 3.0 * n2 + 5.0 / 16.0 * n3 + 41.0 / 180.0 * n4 -
+               127.0 / 288.0 * n5 + 7891.0 / 37800.0 * n6;
+  k.alpha[2] = 13.0 / 48.0 * n2 - 3.0 / 5.0 * n3 + 557.0 / 1440.0 * n4 + 281.0 / 630.0 * n5 -
+               1983433.0 / 1935360.0 * n6;
+  k.alpha[3] = 61.0 / 240.0 * n3 - 103.0 / 140.0 * n4 + 15061.0 / 26880.0 * n5 +
+               167603.0 / 181440.0 * n6;
+  k.alpha[4] = 49561.0 / 161280.0 * n4 - 179.0 / 168.0 * n5 + 6601661.0 / 7257600.0 * n6;
+  k.alpha[5] = 34729.0 / 80640.0 * n5 - 3418889.0 / 1995840.0 * n6;
+  k.alpha[6] = 212378941.0 / 319334400.0 * n6;
+  k.beta[1] = n / 2.0 - 2.0 / 3.0 * n2 + 37.0 / 96.0 * n3 - 1.0 / 360.0 * n4 - 81.0 / 512.0 * n5 +
+              96199.0 / 604800.0 * n6;
+  k.beta[2] = 1.0 / 48.0 * n2 + 1.0 / 15.0 * n3 - 437.0 / 1440.0 * n4 + 46.0 / 105.0 * n5 -
+              1118711.0 / 3870720.0 * n6;
+  k.beta[3] = 17.0 / 480.0 * n3 - 37.0 / 840.0 * n4 - 209.0 / 4480.0 * n5 + 5569.0 / 90720.0 * n6;
+  k.beta[4] = 4397.0 / 161280.0 * n4 - 11.0 / 504.0 * n5 - 830251.0 / 7257600.0 * n6;
+  k.beta[5] = 4583.0 / 161280.0 * n5 - 108847.0 / 3991680.0 * n6;
+  k.beta[6] = 20648693.0 / 638668800.0 * n6;
   return true;
 }
 
@@ -74,40 +101,28 @@ std::int32_t KartGeoGeographischNachUTM(double L, double B, double& rechts, doub
 
 std::int32_t KartGeoGeographischNachUTMZone(double L, double B, std::int32_t zone, double& rechts,
                                             double& hoch, std::int32_t ellipsoid) {
-  Ellipsoidwerte w;
-  if (!Werte(ellipsoid, w)) return -1;
+  Krueger k;
+  if (!KruegerWerte(ellipsoid, k)) return -1;
   if (!std::isfinite(L) || !std::isfinite(B) || std::abs(L) > 360.0) return -1;
   if (zone < -30 || zone > 91) return -1;
   const double rho = KartGeoRhoGrad();
-  const double phi = B / rho;
-  const double c = w.c, e2 = w.e2, e4 = e2 * e2, e6 = e4 * e2, e8 = e4 * e4;
-
   const double L0 = 6.0 * static_cast<double>(zone) - 183.0;
+  const double phi = B / rho;
+  const double lambda = (L - L0) / rho;
 
-  const double A =
-      c * (1.0 - 3.0 / 4.0 * e2 + 45.0 / 64.0 * e4 - 175.0 / 256.0 * e6 + 11025.0 / 16384.0 * e8);
-  const double B1 =
-      c * (-3.0 / 8.0 * e2 + 15.0 / 32.0 * e4 - 525.0 / 1024.0 * e6 + 2205.0 / 4096.0 * e8);
-  const double C1 = c * (15.0 / 256.0 * e4 - 105.0 / 1024.0 * e6 + 2205.0 / 16384.0 * e8);
-  const double D1 = c * (-35.0 / 3072.0 * e6 + 315.0 / 12288.0 * e8);
-  const double G =
-      A * phi + B1 * std::sin(2.0 * phi) + C1 * std::sin(4.0 * phi) + D1 * std::sin(6.0 * phi);
-
-  const double t = KartGeoTan(phi);
-  const double t2 = t * t, t4 = t2 * t2;
-  const double cp = std::cos(phi);
-  const double c2 = cp * cp, c3 = c2 * cp, c4 = c2 * c2, c5 = c4 * cp, c6 = c4 * c2;
-  const double eta2 = c2 * e2;
-  const double N = KartGeoDurchWurzel(c, eta2);
-  const double l = (L - L0) / rho;
-  const double l2 = l * l, l3 = l2 * l, l4 = l2 * l2, l5 = l4 * l, l6 = l4 * l2;
-  const double k0 = kUtmK0;
-
-  const double n = k0 * G + (k0 / 2.0) * N * c2 * t * l2 +
-                   (k0 / 24.0) * N * c4 * t * (5.0 - t2 + 9.0 * eta2) * l4 +
-                   (k0 / 720.0) * N * c6 * t * (61.0 - 58.0 * t2 + t4) * l6;
-  const double e = 500000.0 + k0 * N * cp * l + (k0 / 6.0) * N * c3 * (1.0 - t2 + eta2) * l3 +
-                   (k0 / 120.0) * N * c5 * (5.0 - 18.0 * t2 + t4 + eta2 * (14.0 - 58.0 * t2)) * l5;
+  // Conformal latitude (as its tangent), then the spherical transverse
+  // Mercator coordinates xi', eta' of the conformal sphere.
+  const double s = std::sin(phi);
+  const double tau = std::sinh(std::atanh(s) - k.e * std::atanh(k.e * s));
+  const double xi1 = std::atan2(tau, std::cos(lambda));
+  const double eta1 = std::atanh(std::sin(lambda) / std::sqrt(1.0 + tau * tau));
+  double xi = xi1, eta = eta1;
+  for (int j = 1; j <= 6; ++j) {
+    xi += k.alpha[j] * std::sin(2.0 * j * xi1) * std::cosh(2.0 * j * eta1);
+    eta += k.alpha[j] * std::cos(2.0 * j * xi1) * std::sinh(2.0 * j * eta1);
+  }
+  const double e = 500000.0 + kUtmK0 * k.A * eta;
+  const double n = kUtmK0 * k.A * xi;
   if (!std::isfinite(n) || !std::isfinite(e)) return -1;
   rechts = e;
   hoch = n;
@@ -116,45 +131,36 @@ std::int32_t KartGeoGeographischNachUTMZone(double L, double B, std::int32_t zon
 
 std::int32_t KartGeoUTMNachGeographisch(double rechts, double hoch, std::int32_t zone, double& L,
                                         double& B, std::int32_t ellipsoid) {
-  Ellipsoidwerte w;
-  if (!Werte(ellipsoid, w)) return -1;
+  Krueger k;
+  if (!KruegerWerte(ellipsoid, k)) return -1;
   if (!std::isfinite(rechts) || !std::isfinite(hoch)) return -1;
-  const double pi = Pi();
-  const double rho = 180.0 / pi;
-  const double c = w.c, e2 = w.e2, e4 = e2 * e2, e6 = e4 * e2, e8 = e4 * e4;
-  const double k0 = kUtmK0;
-
-  const double alpha =
-      c * (1.0 - 3.0 / 4.0 * e2 + 45.0 / 64.0 * e4 - 175.0 / 256.0 * e6 + 11025.0 / 16384.0 * e8) *
-      pi / 180.0;
-  const double beta =
-      (3.0 / 8.0 * e2 - 3.0 / 16.0 * e4 + 213.0 / 2048.0 * e6 - 255.0 / 4096.0 * e8) * 180.0 / pi;
-  const double gamma = (21.0 / 256.0 * e4 - 21.0 / 256.0 * e6 + 533.0 / 8192.0 * e8) * 180.0 / pi;
-  const double delta = (151.0 / 6144.0 * e6 - 453.0 / 12288.0 * e8) * 180.0 / pi;
-
-  const double sigma = hoch / k0 / alpha;
-  const double sr = sigma * pi / 180.0;
-  const double phif =
-      sigma + beta * std::sin(2.0 * sr) + gamma * std::sin(4.0 * sr) + delta * std::sin(6.0 * sr);
-
-  const double pf = phif * pi / 180.0;
-  const double t = std::tan(pf);
-  const double t2 = t * t, t4 = t2 * t2;
-  const double cf = std::cos(pf);
-  const double eta2 = e2 * cf * cf;
-  const double N = c / std::sqrt(1.0 + eta2);
-  const double N2 = N * N, N3 = N2 * N, N4 = N2 * N2, N5 = N4 * N, N6 = N4 * N2;
-
-  const double L0 = (static_cast<double>(zone) - 30.0) * 6.0 - 3.0;
-  const double y = (rechts - 500000.0) / k0;
-  const double y2 = y * y, y3 = y2 * y, y4 = y2 * y2, y5 = y4 * y, y6 = y4 * y2;
-
-  const double b =
-      phif + rho * (-t * (1.0 + eta2) / (2.0 * N2) * y2 +
-                    t * (5.0 + 3.0 * t2 + 6.0 * eta2 - 6.0 * eta2 * t2) / (24.0 * N4) * y4 -
-                    t * (61.0 + 90.0 * t2 + 45.0 * t4) / (720.0 * N6) * y6);
-  const double l = L0 + rho * (y / (N * cf) - (1.0 + 2.0 * t2 + eta2) / (6.0 * N3 * cf) * y3 +
-                               (5.0 + 28.0 * t2 + 24.0 * t4) / (120.0 * N5 * cf) * y5);
+  const double rho = KartGeoRhoGrad();
+  const double xi = hoch / (kUtmK0 * k.A);
+  const double eta = (rechts - 500000.0) / (kUtmK0 * k.A);
+  double xi1 = xi, eta1 = eta;
+  for (int j = 1; j <= 6; ++j) {
+    xi1 -= k.beta[j] * std::sin(2.0 * j * xi) * std::cosh(2.0 * j * eta);
+    eta1 -= k.beta[j] * std::cos(2.0 * j * xi) * std::sinh(2.0 * j * eta);
+  }
+  // Back from the conformal sphere: the tangent of the conformal latitude and
+  // the longitude from the central meridian.
+  const double tau1 = std::sin(xi1) / std::hypot(std::sinh(eta1), std::cos(xi1));
+  const double lambda = std::atan2(std::sinh(eta1), std::cos(xi1));
+  // The geodetic latitude's tangent from the conformal one, by Newton's
+  // method on tau' (tau); a few steps reach the double's precision.
+  const double e2 = k.e * k.e;
+  double tau = tau1;
+  for (int i = 0; i < 6 && std::isfinite(tau); ++i) {
+    const double w = std::sqrt(1.0 + tau * tau);
+    const double sigma = std::sinh(k.e * std::atanh(k.e * tau / w));
+    const double taup = tau * std::sqrt(1.0 + sigma * sigma) - sigma * w;
+    const double d = (tau1 - taup) / std::sqrt(1.0 + taup * taup) * (1.0 + (1.0 - e2) * tau * tau) /
+                     ((1.0 - e2) * w);
+    tau += d;
+    if (std::abs(d) <= 1e-16 * std::max(1.0, std::abs(tau))) break;
+  }
+  const double l = (6.0 * static_cast<double>(zone) - 183.0) + rho * lambda;
+  const double b = rho * std::atan(tau);
   if (!std::isfinite(b) || !std::isfinite(l)) return -1;
   L = l;
   B = b;

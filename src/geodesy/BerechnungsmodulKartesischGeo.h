@@ -11,6 +11,13 @@
 //     degrees; there are no latitude bands.
 //   - Ellipsoid index: 0 Bessel 1841, 1 Hayford 1909, 2 Krassowski 1940,
 //     3 GRS80 (see KartGeoEllipsoid).
+//   - Both conversions use Krueger's series of the transverse Mercator
+//     projection in the third flattening n, to the sixth order: they hold to
+//     a micrometre against a reference computation within 6 degrees of the
+//     central meridian (a zone used over a whole state) and to far better than
+//     a millimetre much further out. (The classic series in tan(phi) and
+//     eta^2 up to the sixth power of the longitude difference were 8 mm off
+//     in the inverse at 4.8 degrees from the meridian.)
 //   - The two conversions return 0 on success and -1 (outputs untouched) for
 //     an ellipsoid index outside 0 to 3 or inputs that give no finite result.
 #include <cstdint>

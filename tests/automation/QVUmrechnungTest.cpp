@@ -196,6 +196,20 @@ TEST_F(QVTest, UTM) {
   EXPECT_EQ(qv().KonvertierungUTMNachGeographisch(refE, refN, 32, l, b), QVVariant::Leer());
   EXPECT_NEAR(l, 12, 1e-8);
   EXPECT_NEAR(b, 50, 1e-8);
+  // Towns of Bavaria's east in zone 32, used across the whole state: within
+  // half a millimetre of PROJ's points (1 m is 1/111200 degree of
+  // latitude; a longitude degree is shorter by cos B).
+  struct Ort {
+    double laenge, breite;
+  };
+  for (const Ort& o : {Ort{13.4613, 48.5667}, Ort{13.7784, 48.8247}}) {
+    ASSERT_TRUE(Referenz("UTM", 32, o.laenge, o.breite, refE, refN)) << o.laenge;
+    EXPECT_EQ(qv().KonvertierungUTMNachGeographisch(refE, refN, 32, l, b), QVVariant::Leer());
+    const double m = 6378137.0 * std::atan(1.0) / 45.0;  // metres per degree on the equator
+    EXPECT_LE(std::hypot((b - o.breite) * m, (l - o.laenge) * m * std::cos(o.breite / 57.29578)),
+              0.0005)
+        << o.laenge;
+  }
   // Degrees, minutes, seconds: longitude first.
   qv().KonvertierungGeographischNachUTM(9 + 15 / 60.0 + 27 / 3600.0, 48 + 7 / 60.0 + 24.24 / 3600.0,
                                         zone, e, n);

@@ -42,45 +42,35 @@ std::vector<UtmPunkt> ReferenzLesen() {
 
 }  // namespace
 
+// Both ways within half a millimetre of PROJ's points, also 6 degrees either
+// side of the central meridian (a zone used over a whole state): the inverse
+// once left 4.8 mm at Passau and 7.9 mm at Haidmuehle in zone 32.
 TEST(UtmReferenz, VorwaertsUndRueckwaertsGegenPROJ) {
   const auto punkte = ReferenzLesen();
-  ASSERT_GT(punkte.size(), 300u);
-  double maxV = 0, maxR = 0, maxRRand = 0;
-  int geprueft = 0;
+  ASSERT_GT(punkte.size(), 400u);
+  double maxV = 0, maxR = 0;
+  int weitDraussen = 0;
   for (const UtmPunkt& p : punkte) {
     const double l = p.lon - (6 * p.zone - 183);
+    if (std::abs(l) > 4.5) ++weitDraussen;
+    // The zone of the longitude: the eastern border belongs to the next zone.
     double E = 0, N = 0;
     std::int32_t z = 0;
     ASSERT_EQ(KartGeoGeographischNachUTM(p.lon, p.lat, E, N, z, 3), 0);
-    if (l < 3.0) {
-      // Forward inside the zone (the eastern border belongs to the next zone).
-      ASSERT_EQ(z, p.zone) << p.lon;
-      const double d = std::hypot(E - p.E, N - p.N);
-      EXPECT_LE(d, 0.0005) << p.lon << " " << p.lat;
-      maxV = std::max(maxV, d);
-      ++geprueft;
-    } else {
-      EXPECT_EQ(z, p.zone + 1) << p.lon;
-    }
+    EXPECT_EQ(z, static_cast<std::int32_t>(std::floor(p.lon / 6.0)) + 31) << p.lon;
+    ASSERT_EQ(KartGeoGeographischNachUTMZone(p.lon, p.lat, p.zone, E, N, 3), 0);
+    const double d = std::hypot(E - p.E, N - p.N);
+    EXPECT_LE(d, 0.0005) << p.lon << " " << p.lat;
+    maxV = std::max(maxV, d);
     double L = 0, B = 0;
     ASSERT_EQ(KartGeoUTMNachGeographisch(p.E, p.N, p.zone, L, B, 3), 0);
     const double di = std::hypot((B - p.lat) * kRad * 6378137.0,
                                  (L - p.lon) * kRad * 6378137.0 * std::cos(p.lat * kRad));
-    if (std::abs(p.lat) >= 30.0) {
-      EXPECT_LE(di, 0.0005) << p.lon << " " << p.lat;
-      maxR = std::max(maxR, di);
-    } else {
-      // Towards the equator and the zone borders the inverse series of the module,
-      // which leaves out the eta^2 terms of the fifth order, leaves up to 0.8 mm.
-      EXPECT_LE(di, 0.001) << p.lon << " " << p.lat;
-      maxRRand = std::max(maxRRand, di);
-    }
+    EXPECT_LE(di, 0.0005) << p.lon << " " << p.lat;
+    maxR = std::max(maxR, di);
   }
-  EXPECT_GT(geprueft, 300);
-  std::printf(
-      "UTM gegen PROJ: vorwaerts %.4f mm; rueckwaerts ab 30 Grad Breite %.4f mm, darunter %.4f "
-      "mm\n",
-      maxV * 1e3, maxR * 1e3, maxRRand * 1e3);
+  EXPECT_GE(weitDraussen, 20);
+  std::printf("UTM gegen PROJ: vorwaerts %.4f mm, rueckwaerts %.4f mm\n", maxV * 1e3, maxR * 1e3);
 }
 
 TEST(UtmReferenz, VorgegebeneZoneGegenPROJ) {
