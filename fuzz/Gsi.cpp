@@ -57,12 +57,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t n) {
     (void)GsiKoordinatenzeileFehler(zeile);
 
     std::string block;
-    std::array<double, 9> werte{};
-    std::array<Wert, 9> mitText;  // the values that keep their text
+    GsiCodewerte werte{};
+    GsiCodetexte mitText;  // the values that keep their text
     int anzahl = 0;
-    if (GsiWoerter8(zeile, block, werte, anzahl, &mitText) == 0 && (anzahl < 0 || anzahl > 9))
+    if (GsiWoerter8(zeile, block, werte, anzahl, &mitText) == 0 &&
+        (anzahl < 1 || anzahl > kGsiCodeWoerter))
       __builtin_trap();
-    if (GsiWoerter16(ohneStern, block, werte, anzahl, &mitText) == 0 && (anzahl < 0 || anzahl > 9))
+    if (GsiWoerter16(ohneStern, block, werte, anzahl, &mitText) == 0 &&
+        (anzahl < 1 || anzahl > kGsiCodeWoerter))
       __builtin_trap();
 
     Wert pnrWert;
@@ -83,7 +85,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t n) {
     Wert ih, rh;
     (void)UtilTheoGsiZerlegen(t, pnr, hz, v, s, ih, rh);
 
-    (void)GsiZahl(zeile);
+    // A data field is a number as a whole or none.
+    if (const auto zahl = GsiZahl(zeile); zahl && !std::isfinite(*zahl)) __builtin_trap();
     (void)GsiFuehrendeNullenWeg8(zeile);
     (void)GsiFuehrendeNullenWeg16(zeile);
   }

@@ -3,6 +3,8 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <limits>
+#include <optional>
 #include <system_error>
 
 #include "store/Bibliotheksmodul.h"
@@ -14,28 +16,34 @@ namespace {
 // that columns count the file's characters. The program holds the lines of
 // a file as UTF-8 (an "Ä" is two bytes there); a line of bytes that are no
 // UTF-8 (as the instrument window receives them) is taken byte by byte.
-// Texts taken from the line go back to the caller's form.
+// Texts taken from the line go back to the caller's form. A line of ASCII
+// characters alone is looked at where it stands, not copied.
 struct Zeichenzeile {
-  std::string z;
-  bool utf8 = false;
+  explicit Zeichenzeile(std::string_view zeile) : z(zeile) {
+    for (unsigned char c : zeile) {
+      if (c < 0x80) continue;
+      if (TextIstUtf8(zeile)) {
+        puffer = Cp1252AusUtf8(zeile);
+        z = puffer;
+        utf8 = true;
+      }
+      break;
+    }
+  }
+  Zeichenzeile(const Zeichenzeile&) = delete;
+  Zeichenzeile& operator=(const Zeichenzeile&) = delete;
   std::string Text(std::string_view teil) const {
     return utf8 ? Utf8AusCp1252(teil) : std::string(teil);
   }
+  std::string puffer;  // the line converted, when it held UTF-8
+  std::string_view z;  // the line, one byte per character
+  bool utf8 = false;
 };
-
-Zeichenzeile Zeichen(std::string_view zeile) {
-  for (unsigned char c : zeile) {
-    if (c < 0x80) continue;
-    if (TextIstUtf8(zeile)) return {Cp1252AusUtf8(zeile), true};
-    break;
-  }
-  return {std::string(zeile), false};
-}
 
 // The number of characters of a line (see Zeichenzeile).
 size_t Zeichenzahl(std::string_view zeile) {
   for (unsigned char c : zeile)
-    if (c >= 0x80) return Zeichen(zeile).z.size();
+    if (c >= 0x80) return Zeichenzeile(zeile).z.size();
   return zeile.size();
 }
 
@@ -53,19 +61,11 @@ std::string_view Teil(std::string_view s, size_t p, size_t n) {
   return s.substr(p - 1, n);
 }
 
-double ZahlAusText(std::string_view s) {
-  std::string t(s);
-  return BibWertAusText(t);
-}
+bool Ziffer(char c) { return c >= '0' && c <= '9'; }
 
-// A text that stands for a number: only number characters and at least one
-// digit ("...." is no number).
-bool IstZahl(std::string_view s) {
-  if (!BibIstZahltext(std::string(s))) return false;
-  for (char c : s)
-    if (c >= '0' && c <= '9') return true;
-  return false;
-}
+// A value a writer cannot write: the field then holds nine dots and the
+// writer refuses the line.
+constexpr double kKeineZahl = std::numeric_limits<double>::quiet_NaN();
 
 // A data field or text that holds a whole number: blanks, an optional
 // sign, blanks, digits and blanks ("+00001234"). Any other text ("12-3",
@@ -79,10 +79,21 @@ bool IstGanzzahl(std::string_view s) {
   if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
   blanks();
   const size_t anfang = i;
-  while (i < s.size() && s[i] >= '0' && s[i] <= '9') ++i;
+  while (i < s.size() && Ziffer(s[i])) ++i;
   const bool ziffern = i > anfang;
   blanks();
   return ziffern && i == s.size();
+}
+
+// The value of a text that IstGanzzahl takes.
+double Ganzzahlwert(std::string_view s) {
+  double v = 0.0;
+  bool negativ = false;
+  for (char c : s) {
+    if (c == '-') negativ = true;
+    if (Ziffer(c)) v = v * 10.0 + (c - '0');
+  }
+  return negativ ? -v : v;
 }
 
 // The text of a GSI-8 data field (sign and 8 characters) that holds no
@@ -119,44 +130,83 @@ std::string DezimalText(double v) {
   return BibTextAusWert(Wert(v));
 }
 
-double WinkelWert(char einheit, double zahl) {
-  if (einheit == '2') return zahl / 100000.0;
-  if (einheit == '3') return zahl / 100000.0 / 0.9;
-  return 0.0;
+// What a word of a measurement line is read as.
+enum class Wortart {
+  Keine,   // an index the layout of a measurement line does not have
+  Text,    // word 51 (raw text), word 71 (the code)
+  Winkel,  // 21, 22, 25: units 2 and 3
+  Laenge,  // 31, 32, 33, 81 to 88: units 0, 6 and 8
+};
+
+struct Wortbedeutung {
+  int tripel = -1;
+  Wortart art = Wortart::Keine;
+};
+
+// The words of a measurement line after its first word, by index.
+const std::array<Wortbedeutung, 100>& Wortbedeutungen() {
+  static const std::array<Wortbedeutung, 100> tafel = [] {
+    std::array<Wortbedeutung, 100> t{};
+    t[21] = {GsiMessblock::kHz, Wortart::Winkel};
+    t[25] = {GsiMessblock::kHz, Wortart::Winkel};
+    t[22] = {GsiMessblock::kV, Wortart::Winkel};
+    t[31] = {GsiMessblock::kSchraeg, Wortart::Laenge};
+    t[32] = {GsiMessblock::kHorizontal, Wortart::Laenge};
+    t[33] = {GsiMessblock::kHoehendiff, Wortart::Laenge};
+    t[51] = {GsiMessblock::kPpm, Wortart::Text};
+    t[71] = {GsiMessblock::kCode, Wortart::Text};
+    t[81] = {GsiMessblock::kRechts, Wortart::Laenge};
+    t[82] = {GsiMessblock::kHoch, Wortart::Laenge};
+    t[83] = {GsiMessblock::kHoehe, Wortart::Laenge};
+    t[84] = {GsiMessblock::kStRechts, Wortart::Laenge};
+    t[85] = {GsiMessblock::kStHoch, Wortart::Laenge};
+    t[86] = {GsiMessblock::kStHoehe, Wortart::Laenge};
+    t[87] = {GsiMessblock::kReflektor, Wortart::Laenge};
+    t[88] = {GsiMessblock::kInstrument, Wortart::Laenge};
+    return t;
+  }();
+  return tafel;
 }
 
-bool LaengeBekannt(char einheit) { return einheit == '0' || einheit == '6' || einheit == '8'; }
+// The meaning of a word index of two digits.
+const Wortbedeutung& Bedeutung(std::string_view idx) {
+  return Wortbedeutungen()[static_cast<size_t>((idx[0] - '0') * 10 + (idx[1] - '0'))];
+}
+
+// Whether the readers convert the unit (the word's info character 4) of a
+// word of this kind: angles in 400 gon ("2") or 360 degrees decimal ("3"),
+// lengths in metres to 1 mm ("0"), 0.1 mm ("6") or 0.01 mm ("8").
+bool EinheitBekannt(Wortart art, char einheit) {
+  switch (art) {
+    case Wortart::Winkel:
+      return einheit == '2' || einheit == '3';
+    case Wortart::Laenge:
+      return einheit == '0' || einheit == '6' || einheit == '8';
+    default:
+      return true;
+  }
+}
+
+// Why a word's unit is not read, naming the word and its unit.
+std::string EinheitGrund(Wortart art, const std::string& wort, const std::string& einheit) {
+  if (art == Wortart::Winkel)
+    return "Wort " + wort + ": Winkel in der Einheit \"" + einheit +
+           "\" liest das Programm nicht (nur 2 = gon und 3 = Grad dezimal).";
+  return "Wort " + wort + ": Strecken, Koordinaten und Höhen in der Einheit \"" + einheit +
+         "\" liest das Programm nicht (nur 0 = Meter auf 1 mm, 6 = Meter auf 0,1 mm und 8 = "
+         "Meter auf 0,01 mm).";
+}
+
+double WinkelWert(char einheit, double zahl) {
+  if (einheit == '2') return zahl / 100000.0;
+  return zahl / 100000.0 / 0.9;  // "3": degrees
+}
 
 double LaengeWert(char einheit, double zahl) {
   if (einheit == '0') return zahl / 1000.0;
   if (einheit == '6') return zahl / 10000.0;
-  if (einheit == '8') return zahl / 100000.0;
-  return 0.0;
+  return zahl / 100000.0;  // "8"
 }
-
-// Triple of a word index of the measurement block; -1 when it is not read.
-int TripelVon(std::string_view idx, bool gsi16) {
-  if (idx == "21") return GsiMessblock::kHz;
-  if (idx == "25") return gsi16 ? -1 : GsiMessblock::kHz;
-  if (idx == "22") return GsiMessblock::kV;
-  if (idx == "31") return GsiMessblock::kSchraeg;
-  if (idx == "32") return GsiMessblock::kHorizontal;
-  if (idx == "33") return GsiMessblock::kHoehendiff;
-  if (idx == "51") return GsiMessblock::kPpm;
-  if (idx == "71") return GsiMessblock::kCode;
-  if (idx == "81") return GsiMessblock::kRechts;
-  if (idx == "82") return GsiMessblock::kHoch;
-  if (idx == "83") return GsiMessblock::kHoehe;
-  if (gsi16) return -1;
-  if (idx == "84") return GsiMessblock::kStRechts;
-  if (idx == "85") return GsiMessblock::kStHoch;
-  if (idx == "86") return GsiMessblock::kStHoehe;
-  if (idx == "87") return GsiMessblock::kReflektor;
-  if (idx == "88") return GsiMessblock::kInstrument;
-  return -1;
-}
-
-bool Ziffer(char c) { return c >= '0' && c <= '9'; }
 
 // A data field of sign and digits only ("+00012345").
 bool ZahlDaten(std::string_view daten) {
@@ -164,32 +214,6 @@ bool ZahlDaten(std::string_view daten) {
   for (char c : daten.substr(1))
     if (!Ziffer(c)) return false;
   return true;
-}
-
-// Whether the data of a measurement-line word are read as a number: an
-// angle with unit 2 or 3, a length with unit 0, 6 or 8. Those must be
-// sign and digits (or the "not measured" mark): a foreign character would
-// end the number early.
-bool ZahlWort(int tripel, char einheit) {
-  switch (tripel) {
-    case GsiMessblock::kHz:
-    case GsiMessblock::kV:
-      return einheit == '2' || einheit == '3';
-    case GsiMessblock::kSchraeg:
-    case GsiMessblock::kHorizontal:
-    case GsiMessblock::kHoehendiff:
-    case GsiMessblock::kRechts:
-    case GsiMessblock::kHoch:
-    case GsiMessblock::kHoehe:
-    case GsiMessblock::kStRechts:
-    case GsiMessblock::kStHoch:
-    case GsiMessblock::kStHoehe:
-    case GsiMessblock::kReflektor:
-    case GsiMessblock::kInstrument:
-      return LaengeBekannt(einheit);
-    default:  // the point number, word 51, the code, words not read
-      return false;
-  }
 }
 
 // The line without the blanks, tabs and line ends after its last word.
@@ -213,65 +237,103 @@ std::string_view LetztesWortUnvollstaendig(std::string_view z, bool gsi16) {
 
 // The whole-line rule for a measurement line or code block (line kind 0 or
 // 1, without "*", one byte per character): empty when the line is a row of
-// whole words, else why not. `zz` gives texts back in the caller's form.
-std::string WortfolgeFehler(std::string_view z, bool gsi16, const Zeichenzeile& zz) {
+// whole words of its layout, else why not. `zz` gives texts back in the
+// caller's form. `unbekannt` (optional) becomes true when the reason is a
+// word the layout does not have or a unit the readers do not convert.
+std::string WortfolgeFehler(std::string_view z, bool gsi16, const Zeichenzeile& zz,
+                            bool* unbekannt) {
   const std::string_view kurz = LetztesWortUnvollstaendig(z, gsi16);
   if (!kurz.empty()) return GsiUnvollstaendigGrund(zz.Text(kurz));
   z = OhneEnde(z);
   const bool codeblock = z.substr(0, 2) == "41";
   const size_t abstand = gsi16 ? 24 : 16, laenge = abstand - 1;
-  for (size_t anfang = 0, k = 1; anfang < z.size(); anfang += abstand, ++k) {
+  auto text = [&](std::string_view wort) { return "\"" + zz.Text(wort) + "\""; };
+  auto bedeutung = [&](std::string grund) {
+    if (unbekannt) *unbekannt = true;
+    return grund;
+  };
+  double code = 0.0;
+  size_t k = 1;
+  for (size_t anfang = 0; anfang < z.size(); anfang += abstand, ++k) {
     const std::string_view wort = z.substr(anfang, laenge);
-    const std::string text = "\"" + zz.Text(wort) + "\"";
     if (anfang + laenge < z.size() && z[anfang + laenge] != ' ')
-      return "Nach dem Wort " + text + " steht \"" + zz.Text(z.substr(anfang + laenge, 1)) +
+      return "Nach dem Wort " + text(wort) + " steht \"" + zz.Text(z.substr(anfang + laenge, 1)) +
              "\" statt des Leerzeichens.";
     const std::string_view idx = wort.substr(0, 2);
-    if (!Ziffer(idx[0]) || !Ziffer(idx[1])) return "Unbekanntes Wort " + text + ".";
+    if (!Ziffer(idx[0]) || !Ziffer(idx[1])) return "Unbekanntes Wort " + text(wort) + ".";
     if (k > 1 && (idx == "11" || idx == "41"))
-      return "Wort " + text + " mitten in der Zeile: zwei Zeilen stehen ohne Zeilenende in einer.";
+      return "Wort " + text(wort) + " mitten in der Zeile: zwei Zeilen stehen ohne Zeilenende in einer.";
+    // What the word is read as: a number (sign and digits), with a unit
+    // (info character 4) for a measured value.
+    bool zahl = false;
+    Wortart art = Wortart::Text;
+    if (codeblock) {
+      if (k > static_cast<size_t>(kGsiCodeWoerter))
+        return bedeutung("Wort " + text(wort) + ": ein Codeblock hat höchstens " +
+                         std::to_string(kGsiCodeWoerter) + " Wörter.");
+      const size_t soll = 40 + k;
+      if (static_cast<size_t>((idx[0] - '0') * 10 + (idx[1] - '0')) != soll)
+        return bedeutung("Wort " + text(wort) + " an der Stelle des Wortes " +
+                         std::to_string(soll) + " im Codeblock.");
+      zahl = GsiCodewertIstZahl(code, static_cast<int>(k));
+    } else if (k > 1) {
+      art = Bedeutung(idx).art;
+      if (art == Wortart::Keine)
+        return bedeutung("Wort " + text(wort) + ": ein Wort " + std::string(idx) +
+                         " liest das Programm in einer Meßzeile nicht.");
+      zahl = art == Wortart::Winkel || art == Wortart::Laenge;
+    }
+    // The info field: digits, "." where a position is not used.
+    const bool mitEinheit = zahl && !codeblock;
+    for (size_t i = 2; i < (mitEinheit ? 5u : 6u); ++i)
+      if (!Ziffer(wort[i]) && wort[i] != '.')
+        return "Fremdes Zeichen im Infofeld des Wortes " + text(wort) + ".";
+    if (mitEinheit && !EinheitBekannt(art, wort[5]))
+      return bedeutung(EinheitGrund(art, text(wort), zz.Text(wort.substr(5, 1))));
     const std::string_view daten = wort.substr(6);
-    const bool zahl = codeblock ? k == 1 : ZahlWort(TripelVon(idx, gsi16), wort[5]);
     if (zahl && !ZahlDaten(daten) && (codeblock || !GsiNichtGemessen(daten)))
-      return "Fremdes Zeichen im Wort " + text + ".";
+      return "Fremdes Zeichen im Wort " + text(wort) + ".";
+    if (codeblock && k == 1) code = Ganzzahlwert(daten);
   }
   return {};
 }
 
-int MesszeileLesen(GsiMessblock& b, bool gsi16) {
+int MesszeileLesen(GsiMessblock& b, bool gsi16, std::string* grund, bool* unbekannt) {
   for (auto& t : b.t) t.vorhanden = t.nichtGemessen = false;
-  const int bis = gsi16 ? GsiMessblock::kHoehe : GsiMessblock::kStHoehe;
-  for (int i = GsiMessblock::kRechts; i <= bis; ++i) b.t[i].wert = Wert(0.0);
+  for (int i = GsiMessblock::kRechts; i <= GsiMessblock::kStHoehe; ++i) b.t[i].wert = Wert(0.0);
 
-  const Zeichenzeile zz = Zeichen(b.zeile);
+  const Zeichenzeile zz(b.zeile);
   const std::string_view z = zz.z;
-  if (Typ(z, gsi16) != 0 || !WortfolgeFehler(z, gsi16, zz).empty()) return -1;
+  if (Typ(z, gsi16) != 0) return -1;
+  if (std::string f = WortfolgeFehler(z, gsi16, zz, unbekannt); !f.empty()) {
+    if (grund) *grund = std::move(f);
+    return -1;
+  }
+  const std::string_view w = OhneEnde(z);
   const size_t wortlaenge = gsi16 ? 23 : 15;
   const size_t abstand = gsi16 ? 24 : 16;
   const size_t datenlaenge = wortlaenge - 6;
-  const int letztesWort = gsi16 ? 9 : 11;
 
   b.blocknummer = Wert(zz.Text(Teil(z, 3, 4)));
   if (gsi16) {
     b.punktnummer = Wert(zz.Text(GsiFuehrendeNullenWeg16(Teil(z, 7, datenlaenge))));
   } else {
-    std::string feld(Teil(z, 7, 9));
+    const std::string_view feld = Teil(z, 7, 9);
     if (IstGanzzahl(feld))
-      b.punktnummer = Wert(BibWertAusText(feld));
+      b.punktnummer = Wert(Ganzzahlwert(feld));
     else
       b.punktnummer = Wert(zz.Text(Datentext8(feld)));
   }
 
-  for (int k = 2; k <= letztesWort; ++k) {
-    if (z.size() < abstand * k - 1) break;
-    std::string_view wort = z.substr(abstand * (k - 1), wortlaenge);
-    std::string_view idx = wort.substr(0, 2);
-    std::string_view info = wort.substr(2, 4);
-    std::string_view daten = wort.substr(6, datenlaenge);
-    char einheit = info[3];
-    int n = TripelVon(idx, gsi16);
-    if (n < 0) continue;
-    GsiTripel& t = b.t[n];
+  // Every word of the line: the rule above let only words of the layout
+  // through, each whole, a measured value with a unit the readers convert.
+  for (size_t anfang = abstand; anfang < w.size(); anfang += abstand) {
+    const std::string_view wort = w.substr(anfang, wortlaenge);
+    const std::string_view info = wort.substr(2, 4);
+    const std::string_view daten = wort.substr(6, datenlaenge);
+    const char einheit = info[3];
+    const int n = Bedeutung(wort.substr(0, 2)).tripel;
+    GsiTripel& t = b.t[static_cast<size_t>(n)];
     if (n != GsiMessblock::kPpm && GsiNichtGemessen(daten)) {
       if (!t.vorhanden) t.nichtGemessen = true;
       continue;
@@ -282,7 +344,7 @@ int MesszeileLesen(GsiMessblock& b, bool gsi16) {
     switch (n) {
       case GsiMessblock::kHz:
       case GsiMessblock::kV:
-        t.wert = Wert(WinkelWert(einheit, GsiZahl(daten)));
+        t.wert = Wert(WinkelWert(einheit, Ganzzahlwert(daten)));
         break;
       case GsiMessblock::kPpm:
         t.wert = Wert(zz.Text(daten));
@@ -291,47 +353,42 @@ int MesszeileLesen(GsiMessblock& b, bool gsi16) {
         if (gsi16)
           t.wert = Wert(zz.Text(GsiFuehrendeNullenWeg16(daten)));
         else if (IstGanzzahl(daten))
-          t.wert = Wert(BibTextAusWert(Wert(ZahlAusText(daten))));
+          t.wert = Wert(BibTextAusWert(Wert(Ganzzahlwert(daten))));
         else
           t.wert = Wert(zz.Text(Datentext8(daten)));
         break;
-      case GsiMessblock::kReflektor:
-      case GsiMessblock::kInstrument:
-        if (LaengeBekannt(einheit))
-          t.wert = Wert(LaengeWert(einheit, GsiZahl(daten)));
-        else
-          t.wert = Wert(zz.Text(daten));
-        break;
       default:
-        t.wert = Wert(LaengeWert(einheit, GsiZahl(daten)));
+        t.wert = Wert(LaengeWert(einheit, Ganzzahlwert(daten)));
         break;
     }
   }
   return 0;
 }
 
-int Woerter(std::string_view zeile, bool gsi16, std::string& blocknummer,
-            std::array<double, 9>& werte, int& anzahl, std::array<Wert, 9>* mitText) {
-  const Zeichenzeile zz = Zeichen(zeile);
+int Woerter(std::string_view zeile, bool gsi16, std::string& blocknummer, GsiCodewerte& werte,
+            int& anzahl, GsiCodetexte* mitText, std::string* grund, bool* unbekannt) {
+  const Zeichenzeile zz(zeile);
   const std::string_view z = zz.z;
-  if (Typ(z, gsi16) != 1 || !WortfolgeFehler(z, gsi16, zz).empty()) {
-    anzahl = 0;
+  anzahl = 0;
+  if (Typ(z, gsi16) != 1) return -1;
+  if (std::string f = WortfolgeFehler(z, gsi16, zz, unbekannt); !f.empty()) {
+    if (grund) *grund = std::move(f);
     return -1;
   }
+  const std::string_view w = OhneEnde(z);
   const size_t abstand = gsi16 ? 24 : 16;
   const size_t datenlaenge = gsi16 ? 17 : 9;
   blocknummer = zz.Text(Teil(z, 3, 4));
   int n = 0;
-  for (int i = 1; i <= 9; ++i) {
-    if (z.size() < abstand * i - 1) break;
-    const std::string_view daten = z.substr(abstand * (i - 1) + 6, datenlaenge);
-    werte[i - 1] = GsiZahl(daten);
+  for (size_t anfang = 0; anfang < w.size(); anfang += abstand, ++n) {
+    const std::string_view daten = w.substr(anfang + 6, datenlaenge);
+    const size_t i = static_cast<size_t>(n);
+    werte[i] = GsiZahl(daten).value_or(0.0);
     if (mitText) {
-      (*mitText)[i - 1] = !GsiCodewertText(daten) ? Wert(werte[i - 1])
-                          : gsi16                 ? Wert(zz.Text(GsiFuehrendeNullenWeg16(daten)))
-                                                  : Wert(zz.Text(Datentext8(daten)));
+      (*mitText)[i] = !GsiCodewertText(daten) ? Wert(werte[i])
+                      : gsi16                 ? Wert(zz.Text(GsiFuehrendeNullenWeg16(daten)))
+                                              : Wert(zz.Text(Datentext8(daten)));
     }
-    ++n;
   }
   anzahl = n;
   return 0;
@@ -361,6 +418,15 @@ bool BlockAnfang(std::string_view z) {
 
 }  // namespace
 
+bool GsiCodewertIstZahl(double code, int i) {
+  if (i == 1 || code == 61 || code == 62) return true;
+  if (code == 50) return i == 2;
+  if (code == 75 || code == 76) return i == 3;
+  if (code == 57) return i == 2 || i == 3;
+  if (code >= 100 && code < 200) return i == 3;
+  return false;
+}
+
 bool GsiCodewertText(std::string_view feld) {
   if (IstGanzzahl(feld) || GsiNichtGemessen(feld)) return false;
   // A negative value is a measurement: a point number has no sign.
@@ -374,7 +440,7 @@ bool GsiNurAscii(std::string_view s) {
   return true;
 }
 
-std::string GsiDateizeichen(std::string_view zeile) { return Zeichen(zeile).z; }
+std::string GsiDateizeichen(std::string_view zeile) { return std::string(Zeichenzeile(zeile).z); }
 
 int GsiZeilentyp8(std::string_view zeile) {
   return Zeichenzahl(zeile) < 15 ? -1 : Typ(zeile, false);
@@ -385,7 +451,7 @@ int GsiZeilentyp16(std::string_view zeile) {
 }
 
 std::string GsiUnvollstaendigesWort(std::string_view zeile, bool gsi16) {
-  const Zeichenzeile zz = Zeichen(zeile);
+  const Zeichenzeile zz(zeile);
   const int typ = Typ(zz.z, gsi16);
   if (typ != 0 && typ != 1) return {};
   return zz.Text(LetztesWortUnvollstaendig(zz.z, gsi16));
@@ -395,8 +461,9 @@ std::string GsiUnvollstaendigGrund(std::string_view wort) {
   return "Unvollständiges Wort \"" + std::string(wort) + "\": die Zeile endet mitten im Wort.";
 }
 
-std::string GsiZeileFehler(std::string_view zeile) {
-  const Zeichenzeile zz = Zeichen(zeile);
+std::string GsiZeileFehler(std::string_view zeile, bool* unbekannt) {
+  if (unbekannt) *unbekannt = false;
+  const Zeichenzeile zz(zeile);
   std::string_view z = OhneEnde(zz.z);
   if (z.empty()) return {};
   // A GSI-16 line broken off after its "*".
@@ -405,13 +472,13 @@ std::string GsiZeileFehler(std::string_view zeile) {
   if (gsi16) z.remove_prefix(1);
   const int typ = Typ(z, gsi16);
   if (typ == 0 || typ == 1) {
-    const std::string grund = WortfolgeFehler(z, gsi16, zz);
+    const std::string grund = WortfolgeFehler(z, gsi16, zz, unbekannt);
     if (grund.empty()) return {};
     if (typ == 1) return "Codeblock: " + grund;
     // The point number of the first word.
     GsiMessblock b;
     b.zeile = zz.Text(z.substr(0, gsi16 ? 23 : 15));
-    if (MesszeileLesen(b, gsi16) != 0) return "Meßzeile: " + grund;
+    if (MesszeileLesen(b, gsi16, nullptr, nullptr) != 0) return "Meßzeile: " + grund;
     return "Punkt " + BibTextAusWert(b.punktnummer) + ": " + grund;
   }
   // Shorter than a word: a line broken off inside its first word.
@@ -425,7 +492,7 @@ std::string GsiZeileFehler(std::string_view zeile) {
   return {};
 }
 
-double GsiZahl(std::string_view s) {
+std::optional<double> GsiZahl(std::string_view s) {
   size_t i = 0;
   auto blanks = [&] {
     while (i < s.size() && (s[i] == ' ' || s[i] == '\t')) ++i;
@@ -437,11 +504,11 @@ double GsiZahl(std::string_view s) {
     ++i;
   }
   double ganz = 0.0, bruch = 0.0, teiler = 1.0;
-  bool punkt = false;
+  bool punkt = false, ziffern = false;
   for (; i < s.size(); ++i) {
-    char c = s[i];
-    if (c == ' ' || c == '\t') continue;
-    if (c >= '0' && c <= '9') {
+    const char c = s[i];
+    if (Ziffer(c)) {
+      ziffern = true;
       if (punkt) {
         teiler *= 10.0;
         bruch += (c - '0') / teiler;
@@ -454,7 +521,9 @@ double GsiZahl(std::string_view s) {
       break;
     }
   }
-  double v = ganz + bruch;
+  blanks();
+  if (!ziffern || i != s.size()) return std::nullopt;
+  const double v = ganz + bruch;
   return negativ ? -v : v;
 }
 
@@ -468,17 +537,21 @@ bool GsiNichtGemessen(std::string_view daten) {
   return true;
 }
 
-int GsiMesszeileLesen8(GsiMessblock& b) { return MesszeileLesen(b, false); }
-int GsiMesszeileLesen16(GsiMessblock& b) { return MesszeileLesen(b, true); }
-
-int GsiWoerter8(std::string_view zeile, std::string& blocknummer, std::array<double, 9>& werte,
-                int& anzahl, std::array<Wert, 9>* mitText) {
-  return Woerter(zeile, false, blocknummer, werte, anzahl, mitText);
+int GsiMesszeileLesen8(GsiMessblock& b, std::string* grund, bool* unbekannt) {
+  return MesszeileLesen(b, false, grund, unbekannt);
+}
+int GsiMesszeileLesen16(GsiMessblock& b, std::string* grund, bool* unbekannt) {
+  return MesszeileLesen(b, true, grund, unbekannt);
 }
 
-int GsiWoerter16(std::string_view zeile, std::string& blocknummer, std::array<double, 9>& werte,
-                 int& anzahl, std::array<Wert, 9>* mitText) {
-  return Woerter(zeile, true, blocknummer, werte, anzahl, mitText);
+int GsiWoerter8(std::string_view zeile, std::string& blocknummer, GsiCodewerte& werte,
+                int& anzahl, GsiCodetexte* mitText, std::string* grund, bool* unbekannt) {
+  return Woerter(zeile, false, blocknummer, werte, anzahl, mitText, grund, unbekannt);
+}
+
+int GsiWoerter16(std::string_view zeile, std::string& blocknummer, GsiCodewerte& werte,
+                 int& anzahl, GsiCodetexte* mitText, std::string* grund, bool* unbekannt) {
+  return Woerter(zeile, true, blocknummer, werte, anzahl, mitText, grund, unbekannt);
 }
 
 int GsiNivZeileLesen(std::string_view zeile, std::string& blocknummer, Wert& punktnummer,
@@ -515,8 +588,8 @@ std::string GsiInfoFeld(const Wert& wert) {
   double v;
   if (wert.istZahl()) {
     v = wert.zahl();
-  } else if (wert.istText() && IstZahl(wert.text())) {
-    v = ZahlAusText(wert.text());
+  } else if (const auto zahl = wert.istText() ? BibZahlAusText(wert.text()) : std::nullopt) {
+    v = *zahl;
   } else {
     return "....";
   }
@@ -531,7 +604,7 @@ std::string GsiWert8(const Wert& wert, bool* passt) {
     return ".........";
   bool zahl = wert.istZahl() || IstGanzzahl(wert.text());
   if (zahl) {
-    double v = wert.istZahl() ? wert.zahl() : ZahlAusText(wert.text());
+    double v = wert.istZahl() ? wert.zahl() : Ganzzahlwert(wert.text());
     if (!std::isfinite(v)) {
       if (passt) *passt = false;
       return ".........";
@@ -557,7 +630,7 @@ std::string GsiWert8(const Wert& wert, bool* passt) {
 }
 
 double GsiWertRunden(const Wert& wert) {
-  if (wert.istText()) return ZahlAusText(wert.text());
+  if (wert.istText()) return BibZahlAusText(wert.text()).value_or(kKeineZahl);
   return std::floor(wert.zahl() + 0.5);
 }
 
@@ -583,7 +656,8 @@ std::string GsiWortSchreiben8(bool vorhanden, std::string_view index, std::strin
   char einheit = info.size() >= 4 ? info[3] : '\0';
   Wert daten;  // empty: nine dots
   auto skaliert = [&](double faktor) {
-    if (wert.istText()) return Wert(GsiWertRunden(Wert(ZahlAusText(wert.text()) * faktor)));
+    if (wert.istText())
+      return Wert(GsiWertRunden(Wert(BibZahlAusText(wert.text()).value_or(kKeineZahl) * faktor)));
     return Wert(GsiWertRunden(Wert(wert.zahl() * faktor)));
   };
   switch (einheit) {

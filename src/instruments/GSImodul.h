@@ -10,12 +10,15 @@
 //
 // Units in the program: angles in gon, lengths and coordinates in metres.
 // Unit codes of a word: "0" metres/1 mm, "2" gon/0.00001, "3" degrees/0.00001
-// (converted to gon), "6" metres/0.1 mm, "8" metres/0.01 mm, "." no unit.
+// (converted to gon), "6" metres/0.1 mm, "8" metres/0.01 mm, "." no unit
+// (written, never read). A measured value in any other unit is refused by
+// the readers (the whole-line rule), never taken as 0.
 //
 // Readers and writers report a bad line by -1 and never show a message.
 // Writers refuse (-1, German text in `fehler`) a value whose digits do not
 // fit the word instead of keeping only its last digits.
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -43,13 +46,21 @@ int GsiZeilentyp16(std::string_view zeile);
 // block (line kind 0 or 1; a GSI-16 line without its "*") is a row of whole
 // words of 16 (GSI-16: 24) characters, each with its blank; the last word
 // may lack its blank, and blanks, tabs, CR and LF at the end of the line do
-// not count. Each word begins with a word index of two digits; the words
-// 11 and 41 begin a line and stand nowhere else in it; the blank after a
-// word is a blank; a word read as a number (an angle with unit 2 or 3; a
-// length, height or coordinate with unit 0, 6 or 8; the code of word 41)
-// holds a sign and digits only, or the "not measured" mark. The readers of
-// this module refuse (-1) a line that breaks the rule: none of its words
-// is read.
+// not count. Each word begins with a word index of two digits and an info
+// field of digits and "." (the block number of words 11 and 41 too); the
+// blank after a word is a blank; the words 11 and 41 begin a line and stand
+// nowhere else in it.
+// A measurement line holds after its first word only words the readers
+// read (21, 22, 25, 31, 32, 33, 51, 71, 81 to 88), a code block the words
+// 41, 42, 43, ... in this order, at most 17 (41 to 57), so that a value is
+// never taken for another by its place. A measured value (an angle 21, 22,
+// 25; a length, coordinate or height 31 to 33, 81 to 88) carries a unit the
+// readers convert: angles "2" (gon) or "3" (degrees decimal), lengths "0",
+// "6" or "8" (metres to 1, 0.1, 0.01 mm); its data field holds a sign and
+// digits only, or the "not measured" mark. A code block's values that the
+// program reads as numbers (GsiCodewertIstZahl) are sign and digits only.
+// The readers of this module refuse (-1) a line that breaks the rule: none
+// of its words is read.
 // The text of the incomplete last word of a line that ends inside a word
 // (a transfer broken off, a file cut short: "82..10+013"); empty for a
 // whole line and for a line of any other kind.
@@ -68,11 +79,15 @@ std::string GsiUnvollstaendigGrund(std::string_view wort);
 // GSI word (two digits, four characters of digits and ".", a sign) but
 // does not begin with word 11 or 41: its beginning was damaged, or it is
 // the rest of a line broken in two.
-std::string GsiZeileFehler(std::string_view zeile);
+// `unbekannt` (optional) becomes true when the reason is a word that the
+// layout does not have, a code-block word out of its place, or a unit the
+// readers do not convert (the reason names the word and the unit): a file
+// the program cannot read as it was written, rather than a damaged line.
+std::string GsiZeileFehler(std::string_view zeile, bool* unbekannt = nullptr);
 
 // One word of a measurement block: presence, the four info characters and
-// the value (a number, or a text for word 51, word 71 of GSI-16, and words
-// 87/88 with an unknown unit code).
+// the value (a number in gon or metres, or a text for word 51 and the code,
+// word 71).
 // A word whose data field carries the "not measured" mark (GsiNichtGemessen)
 // counts as absent: `vorhanden` stays false and the value is that of a
 // missing word; `nichtGemessen` tells that the line held it only so marked.
@@ -110,21 +125,25 @@ struct GsiMessblock {
   std::array<GsiTripel, kAnzahl> t;
 };
 
-// Reads a GSI-8 measurement block (words 2 to 11). First clears all fifteen
-// presence flags and sets the values of words 81-86 to 0. 0 when the line is
-// a measurement block, else -1 (also for a line that breaks the whole-line
-// rule). The point number (word 11) and the code
+// Reads a GSI-8 measurement block, every word of it. First clears all
+// fifteen presence flags and sets the values of words 81-86 to 0. 0 when the
+// line is a measurement block, else -1 (also for a line that breaks the
+// whole-line rule; `grund` and `unbekannt` (optional) then as
+// GsiZeileFehler gives them, without the line's point). The point number
+// (word 11) and the code
 // (word 71) are the number of a field that holds a whole number
 // ("+00001234" -> 1234, "-00000015" -> -15, code "60"); any other field
 // keeps its text without the filling zeros, a minus sign in front
 // ("+000012-3" -> "12-3", "+00005.10" -> "5.10", "+0000BAUM" -> "BAUM",
 // "-00001.50" -> "-1.50", "-0000012A" -> "-12A"). A word marked "not measured" (all but word
 // 51, whose raw text is carried) is taken as absent; a later word with the
-// same index and a value wins over the mark.
-int GsiMesszeileLesen8(GsiMessblock& b);
-// The same for GSI-16 (line without "*"; words 2 to 9). Clears all fifteen
-// flags too, so no flag of an earlier call survives; values of 81-83 := 0.
-int GsiMesszeileLesen16(GsiMessblock& b);
+// same index and a value wins over the mark. Word 25 fills the triple of
+// word 21.
+int GsiMesszeileLesen8(GsiMessblock& b, std::string* grund = nullptr, bool* unbekannt = nullptr);
+// The same for GSI-16 (line without "*"), with the same words; point number
+// and code are the data without the leading "+" and "0" characters.
+int GsiMesszeileLesen16(GsiMessblock& b, std::string* grund = nullptr,
+                        bool* unbekannt = nullptr);
 
 // The "not measured" mark of a data field (sign and data characters): the
 // sign, any digits, then only dashes to the end, e.g. "+000-----",
@@ -133,10 +152,17 @@ int GsiMesszeileLesen16(GsiMessblock& b);
 // after the dashes, letters or blanks are no mark.
 bool GsiNichtGemessen(std::string_view daten);
 
-// Code block readers: 0 with block number (characters 3-6), up to 9 values
-// (element i-1 = numeric value of word i's data) and their count; -1 with
-// count 0 for a line that is no code block or breaks the whole-line rule
-// (the values stay untouched).
+// A code block has at most this many words (41 to 57).
+inline constexpr int kGsiCodeWoerter = 17;
+using GsiCodewerte = std::array<double, kGsiCodeWoerter>;
+using GsiCodetexte = std::array<Wert, kGsiCodeWoerter>;
+
+// Code block readers: 0 with block number (characters 3-6), its values
+// (element i-1 = the value of word 40 + i, every word of the block) and
+// their count; -1 with count 0 for a line that is no code block or breaks
+// the whole-line rule (the values stay untouched; `grund` and `unbekannt`
+// as for the measurement readers). A value that is no number (a station
+// number "BP04") is 0 in `werte`.
 // `mitText` (optional) gets the same values where a value may be a point
 // number (the station of a code block 60): a data field that holds a whole
 // number is the number of `werte` ("+00001234" -> 1234), as are a negative
@@ -147,8 +173,16 @@ bool GsiNichtGemessen(std::string_view daten);
 // "+0000BP04" -> "BP04", "-0000012A" -> "-12A"; GSI-16: without the
 // leading "+" and "0" characters). A value that is a measurement (a height, a code) is read
 // from `werte`.
-int GsiWoerter8(std::string_view zeile, std::string& blocknummer, std::array<double, 9>& werte,
-                int& anzahl, std::array<Wert, 9>* mitText = nullptr);
+int GsiWoerter8(std::string_view zeile, std::string& blocknummer, GsiCodewerte& werte,
+                int& anzahl, GsiCodetexte* mitText = nullptr, std::string* grund = nullptr,
+                bool* unbekannt = nullptr);
+// Whether value i (from 1: value 1 is the code of word 41, value i that of
+// word 40 + i) of a code block is a number the program reads: the code;
+// every value of the heights blocks 61 and 62, the second value of 50 and
+// the third of 75 and 76 (millimetres); the two bases of 57 (values 2 and
+// 3); the third value of a point-code block 100 to 199 (300 and the code).
+// Any other value may be a text (the station number of a 60).
+bool GsiCodewertIstZahl(double code, int i);
 // The rule of `mitText`: whether a code-block value (a data field with its
 // sign, or a value token of the Editierformat) keeps its text. False for a
 // whole number ("+00001234", "-12"), a negative number ("-1.5"), the "not
@@ -156,8 +190,9 @@ int GsiWoerter8(std::string_view zeile, std::string& blocknummer, std::array<dou
 // ("........."); true for any other ("+000012-3", "5.10", "1,5", "12 34",
 // "BP04").
 bool GsiCodewertText(std::string_view feld);
-int GsiWoerter16(std::string_view zeile, std::string& blocknummer, std::array<double, 9>& werte,
-                 int& anzahl, std::array<Wert, 9>* mitText = nullptr);
+int GsiWoerter16(std::string_view zeile, std::string& blocknummer, GsiCodewerte& werte,
+                 int& anzahl, GsiCodetexte* mitText = nullptr, std::string* grund = nullptr,
+                 bool* unbekannt = nullptr);
 
 // Levelling variant: GsiMesszeileLesen8, handing out only words 32, 33, 83.
 int GsiNivZeileLesen(std::string_view zeile, std::string& blocknummer, Wert& punktnummer,
@@ -168,10 +203,12 @@ std::string GsiFuehrendeNullenWeg8(std::string_view text);
 // Text without leading "+" and "0" ("0" when nothing remains).
 std::string GsiFuehrendeNullenWeg16(std::string_view text);
 
-// The numeric reading of a data field: blanks skipped, optional sign, digits
-// and one decimal point, up to the first character that cannot continue the
-// number; no digits give 0 ("........." is 0).
-double GsiZahl(std::string_view text);
+// A data field read as a number as a whole: blanks and tabs around it
+// passed over, an optional sign, digits with at most one "." among them, at
+// least one digit ("+00012345" -> 12345, "-0001.500" -> -1.5). No value for
+// anything else ("+000012-3", "+0000BP04", "........."): never the number
+// the field begins with.
+std::optional<double> GsiZahl(std::string_view text);
 
 // ---------------------------------------------------------------------------
 // Writers
@@ -197,8 +234,9 @@ std::string GsiWert8(const Wert& wert, bool* passt = nullptr);
 // GSI-16 data field (17 characters): the value rounded half up, sign and 16
 // digits. `passt` as above for more than 16 digits.
 std::string GsiWert16(double wert, bool* passt = nullptr);
-// A number rounded half up (floor(value + 0.5)); a text read as a number and
-// not rounded.
+// A number rounded half up (floor(value + 0.5)); a text that is a number as
+// a whole read and not rounded; any other text gives NaN, which no writer
+// writes.
 double GsiWertRunden(const Wert& wert);
 // One GSI-8 word with its blank, scaled by the unit code (info character 4):
 // "." unscaled, "0" x1000, "2" x100000, "3" x0.9x100000, "6" x10000, "8"

@@ -36,8 +36,8 @@ GsiAbsteckZeile ZeileLesen(std::string z) {
   const int typ = gsi16 ? GsiZeilentyp16(z) : GsiZeilentyp8(z);
   if (typ == 1) {
     std::string block;
-    std::array<double, 9> werte{};
-    std::array<Wert, 9> mitText;  // a station number not a whole number keeps its text
+    GsiCodewerte werte{};
+    GsiCodetexte mitText;  // a station number not a whole number keeps its text
     int anzahl = 0;
     if ((gsi16 ? GsiWoerter16(z, block, werte, anzahl, &mitText)
                : GsiWoerter8(z, block, werte, anzahl, &mitText)) != 0)

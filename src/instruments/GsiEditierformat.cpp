@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 #include "store/Bibliotheksmodul.h"
@@ -33,6 +34,7 @@ std::string Wertziffern(char einheit, const Wert& wert, bool& passt) {
       ganz = 4, dez = 4;
       break;
     default:
+      passt = false;  // a unit the readers do not give
       return "";
   }
   std::string t = BibFormatZahl(wert, ganz, dez);
@@ -115,10 +117,13 @@ class Tokenleser {
   int ende_ = 0;
 };
 
-// A block number as written: digits (also "...." or "****" for one the
-// field cannot hold, read as 0).
-bool Blocknummer(const std::string& t) {
-  return !t.empty() && t.find_first_not_of("0123456789.,+-*") == std::string::npos;
+// A block number as written: a number, or "...." or "****" for one the
+// field cannot hold (read as 0). No value for anything else.
+std::optional<double> Blocknummer(const std::string& t) {
+  if (!t.empty() && (t.find_first_not_of('.') == std::string::npos ||
+                     t.find_first_not_of('*') == std::string::npos))
+    return 0.0;
+  return BibZahlAusText(t);
 }
 
 // Whether the line ends inside the value just read: it is the last token,
@@ -154,21 +159,23 @@ int GsiEditierzeileLesen(GsiMessblock& b, std::string* grund) {
 
   Tokenleser leser(b.zeile);
   const std::string block = leser.naechstes();
-  if (!Blocknummer(block))
+  const std::optional<double> blocknummer = Blocknummer(block);
+  if (!blocknummer)
     return Melden(grund,
                   "Die Zeile beginnt nicht mit der Blocknummer, sondern mit \"" + block + "\".");
-  b.blocknummer = Wert(BibWertAusText(block));
+  b.blocknummer = Wert(*blocknummer);
 
+  // A measured value: its text is a number as a whole (checked below).
   auto laenge = [&](int n, const std::string& wert) {
     GsiTripel& t = b.t[n];
     GsiEditierDezimalen(wert, t.info);
-    t.wert = Wert(BibWertAusText(wert));
+    t.wert = Wert(BibZahlAusText(wert).value_or(0.0));
     t.vorhanden = true;
   };
   auto winkel = [&](int n, const std::string& wert) {
     GsiTripel& t = b.t[n];
     GsiInfoBilden(Wert(), Wert("3"), Wert("2"), Wert(2), t.info);
-    t.wert = Wert(BibWertAusText(wert));
+    t.wert = Wert(BibZahlAusText(wert).value_or(0.0));
     t.vorhanden = true;
   };
   GsiTripel& dh = b.t[GsiMessblock::kHoehendiff];
@@ -252,11 +259,15 @@ int GsiEditierzeileLesen(GsiMessblock& b, std::string* grund) {
       }
     }
   }
+  // A field after the last one a line holds is not passed over.
+  if (const std::string mehr = leser.naechstes(); !mehr.empty())
+    return Melden(grund, "Nach 15 Feldern steht noch \"" + mehr +
+                             "\": eine Meßzeile hat nicht mehr.");
   return 0;
 }
 
-int GsiEditierCodeLesen(std::string_view zeile, double& blocknummer, std::array<double, 10>& werte,
-                        int& anzahl, std::array<Wert, 10>* mitText, std::string* grund) {
+int GsiEditierCodeLesen(std::string_view zeile, double& blocknummer, GsiCodewerte& werte,
+                        int& anzahl, GsiCodetexte* mitText, std::string* grund) {
   anzahl = 0;
   if (grund) grund->clear();
   if (GsiEditierZeilentyp(zeile) != 1) return -1;
@@ -271,57 +282,58 @@ int GsiEditierCodeLesen(std::string_view zeile, double& blocknummer, std::array<
     return -1;
   };
   const std::string block = leser.naechstes();
-  if (!Blocknummer(block))
+  const std::optional<double> nummer = Blocknummer(block);
+  if (!nummer)
     return fehler("Die Zeile beginnt nicht mit der Blocknummer, sondern mit \"" + block + "\".");
-  blocknummer = BibWertAusText(block);
-  auto millimeter = [](const std::string& t) { return std::round(BibWertAusText(t) * 1000.0); };
+  blocknummer = *nummer;
   bool schreiber = false;  // the code ends in column 19, as written
-  for (int paar = 0; paar < 9; ++paar) {
+  for (int paar = 0; paar < kGsiCodeWoerter; ++paar) {
     const std::string schluesselText = leser.naechstes();
     const std::string schluessel = Gross(schluesselText);
     if (schluessel.empty()) break;
     const std::string wert = leser.naechstes();
     if (wert.empty()) return fehler("Das Feld " + schluesselText + " hat keinen Wert.");
-    if (paar == 0 && schluessel == "CODE") schreiber = leser.ende() == 19;
+    // The pairs stand as the writer writes them: CODE, then I1, I2, ... in
+    // this order, so that no value is taken for another by its place.
+    const std::string soll = paar == 0 ? "CODE" : "I" + std::to_string(paar);
+    if (schluessel != soll) {
+      const bool iWert = schluessel.size() >= 2 && schluessel[0] == 'I' &&
+                         schluessel.find_first_not_of("0123456789", 1) == std::string::npos;
+      if (schluessel != "CODE" && !iWert)
+        return fehler("Unbekanntes Feld \"" + schluesselText + "\".");
+      return fehler("Das Feld " + schluesselText + " steht an der Stelle von " + soll + ".");
+    }
+    if (paar == 0) schreiber = leser.ende() == 19;
     // The writer puts the code in a field of 10, every further value in 12.
-    if (Abgeschnitten(leser, schluessel == "CODE" ? 10 : 12, schreiber || schluessel == "CODE"))
+    if (Abgeschnitten(leser, paar == 0 ? 10 : 12, schreiber || paar == 0))
       return fehler(WertAbgeschnitten(schluesselText, wert));
     const double code = werte[0];
-    bool meter = false;  // a measurement in metres
-    const bool iWert = schluessel.size() >= 2 && schluessel.size() <= 3 && schluessel[0] == 'I' &&
-                       schluessel.find_first_not_of("0123456789", 1) == std::string::npos &&
-                       schluessel[1] != '0';
-    if (schluessel == "CODE") {
-      if (!BibIstDezimalzahl(wert)) return fehler("Der Code \"" + wert + "\" ist keine Zahl.");
-      werte[0] = BibWertAusText(wert);
-    } else if (schluessel == "I1") {
-      meter = code == 61 || code == 62;
-      werte[1] = meter ? millimeter(wert) : BibWertAusText(wert);
-    } else if (schluessel == "I2") {
-      meter = code == 61 || code == 62 || code == 75 || code == 76;
-      werte[2] = meter ? millimeter(wert) : BibWertAusText(wert);
-    } else if (schluessel.size() == 2 && schluessel[0] == 'I' && schluessel[1] >= '3' &&
-               schluessel[1] <= '9') {
-      werte[schluessel[1] - '0'] = BibWertAusText(wert);
-    } else if (iWert) {
-      continue;  // a value beyond the ninth (I10 to I16): not read
-    } else {
-      return fehler("Unbekanntes Feld \"" + schluesselText + "\".");
-    }
-    // A measurement in metres is a number; a foreign character in it would
-    // end the number early.
-    if (meter && !BibIstDezimalzahl(wert))
-      return fehler("Der Wert \"" + wert + "\" des Feldes " + schluesselText + " ist keine Zahl.");
+    const size_t i = static_cast<size_t>(paar);
+    // A measurement in millimetres shown in metres: every value of the
+    // heights 61 and 62, the second value of 75 and 76.
+    const bool meter = paar > 0 && (code == 61 || code == 62 ||
+                                    (paar == 2 && (code == 75 || code == 76)));
+    const std::optional<double> zahl = BibZahlAusText(wert);
+    // A value the program reads as a number is one as a whole; in the
+    // instrument's units (not in metres) a whole number.
+    if (GsiCodewertIstZahl(code, paar + 1) &&
+        (!zahl || (!meter && !BibGanzzahlAusText(wert))))
+      return fehler(paar == 0 ? "Der Code \"" + wert + "\" ist keine Zahl."
+                              : "Der Wert \"" + wert + "\" des Feldes " + schluesselText +
+                                    " ist keine Zahl.");
+    werte[i] = meter ? std::round(*zahl * 1000.0) : zahl.value_or(0.0);
     if (mitText) {
-      const int i = schluessel == "CODE" ? 0 : schluessel[1] - '0';
       // A value that may name a point keeps its text as the GSI reader
       // keeps it ("12-3", "5.10"); a measurement in metres is its number.
-      const bool text = meter ? !BibIstZahltext(wert) : GsiCodewertText(wert);
-      (*mitText)[static_cast<std::size_t>(i)] =
-          text ? Wert(wert) : Wert(werte[static_cast<std::size_t>(i)]);
+      const bool text = meter ? false : GsiCodewertText(wert);
+      (*mitText)[i] = text ? Wert(wert) : Wert(werte[i]);
     }
     ++anzahl;
   }
+  // A value after the last one a code block holds is not passed over.
+  if (const std::string mehr = leser.naechstes(); !mehr.empty())
+    return fehler("Nach " + std::to_string(kGsiCodeWoerter - 1) +
+                  " Werten steht noch \"" + mehr + "\": ein Codeblock hat nicht mehr.");
   return 0;
 }
 
@@ -384,7 +396,8 @@ void GsiEditierCodeSchreiben(std::string& zeile, const Wert& blocknummer,
   if (fehler) fehler->clear();
   anzahl = std::min({anzahl, 17, static_cast<int>(werte.size())});
   const Wert code = anzahl > 0 ? werte[0] : Wert(0.0);
-  const double codezahl = BibZahlAusWert(code);
+  const double codezahl =
+      code.istZahl() ? code.zahl() : BibZahlAusText(BibTextAusWert(code)).value_or(-1.0);
   auto pruefen = [&](const std::string& t, const Wert& v) {
     if (t.find('*') != std::string::npos && fehler && fehler->empty())
       *fehler = "Der Wert " + BibTextAusWert(v) + " des Codeblocks " + BibTextAusWert(code) +
@@ -404,10 +417,12 @@ void GsiEditierCodeSchreiben(std::string& zeile, const Wert& blocknummer,
     const Wert& v = werte[static_cast<std::size_t>(i)];
     // A measurement in millimetres, also when it comes as the text of a
     // number ("1.500" of a GSI-8 field), is written in metres.
-    const bool zahl = v.istZahl() || (v.istText() && BibIstDezimalzahl(BibTrimAlles(v)));
+    const std::optional<double> zahl =
+        v.istZahl() ? std::optional<double>(v.zahl())
+                    : v.istText() ? BibZahlAusText(v.text()) : std::nullopt;
     const bool meter = zahl && (codezahl == 61 || codezahl == 62 ||
                                 (i == 2 && (codezahl == 75 || codezahl == 76)));
-    std::string t = meter ? BibFormatZahl(Wert(BibZahlAusWert(v) / 1000.0), 8, 3) : feld(v, 12);
+    std::string t = meter ? BibFormatZahl(Wert(*zahl / 1000.0), 8, 3) : feld(v, 12);
     pruefen(t, v);
     z += " I" + std::to_string(i) + t;
   }

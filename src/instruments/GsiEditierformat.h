@@ -40,17 +40,18 @@ int GsiEditierZeilentyp(std::string_view zeile);
 // Reads a measurement line from b.zeile into `b`. Every triple is cleared
 // first (flag false, empty info and value; Rw, Hw, Ho := 0), the code triple
 // included, so nothing of an earlier line survives. The block number comes
-// back as a number, the point number as the trimmed text of its token. At
-// most 15 pairs are read (as many as the writer writes; the point number
-// counts as one); a later pair with the same keyword overwrites the earlier
-// one.
+// back as a number, the point number as the trimmed text of its token. A
+// line holds at most 15 pairs (as many as the writer writes; the point
+// number counts as one); a later pair with the same keyword overwrites the
+// earlier one.
 // A line is taken whole or not at all: -1 with the reason in `grund`
-// (optional) for a line whose first token is no block number (digits, "."
-// or "*"), a keyword the reader does not know (a foreign character in it,
-// or two lines run into one), a keyword without a value (a line cut after
-// it: no value 0 is made up), a value of a measured field that is no
-// number (a value missing, so that the next keyword stands in its place),
-// and a last value cut short: the line ends right after it, without the
+// (optional) for a line whose first token is no block number (a number,
+// or "...." / "****" read as 0), a keyword the reader does not know (a
+// foreign character in it, or two lines run into one), a keyword without a
+// value (a line cut after it: no value 0 is made up), a value of a
+// measured field that is no number as a whole (a value missing, so that
+// the next keyword stands in its place), a token after the 15th pair, and
+// a last value cut short: the line ends right after it, without the
 // blank the writer puts after every field, in a field narrower than the
 // writer's (after the keyword: the point number 9 characters, a value 10,
 // after "V" 11, "(R" 6), where the line is laid out as the writer writes
@@ -59,24 +60,27 @@ int GsiEditierZeilentyp(std::string_view zeile);
 // value.)
 int GsiEditierzeileLesen(GsiMessblock& b, std::string* grund = nullptr);
 
-// Reads a code line: elements 0 to 9 := 0, count := 0; then at most nine
-// pairs: "CODE" element 0, "I1" ... "I9" elements 1 to 9 (I1 of codes 61/62
-// and I2 of codes 61/62/75/76 are metres and come back as whole
-// millimetres); the count grows by one for each pair taken. -1 with count 0
-// for a line of another kind. `mitText` (optional) gets the same values,
-// except that a value token that may be a point number keeps its text as
-// GsiCodewertText tells ("BP04", "12-3", "5.10"; "001234" is 1234).
+// Reads a code line: every element := 0, count := 0; then the pairs in
+// the order the writer writes them, "CODE" (element 0), "I1", "I2", ...
+// "I16" (elements 1 to 16); every value of codes 61/62 and I2 of codes
+// 75/76 are metres and come back as whole millimetres; the count grows by
+// one for each pair. -1 with count 0 for a line of another kind. `mitText`
+// (optional) gets the same values, except that a value token that may be a
+// point number keeps its text as GsiCodewertText tells ("BP04", "12-3",
+// "5.10"; "001234" is 1234).
 // As the measurement reader, a line is taken whole or not at all: -1 with
 // count 0, the values 0 and the reason in `grund` (optional) for a first
-// token that is no block number, a keyword other than "CODE" and "I1" ...
-// "I16" (those after the ninth pair are not read), a keyword without a
-// value, a code or a value in metres that is no number, and a last value
+// token that is no block number, a keyword other than the next of "CODE",
+// "I1" ... "I16" (an unknown one, or one out of its place), a keyword
+// without a value, a token after I16, a value the program reads as a
+// number (GsiCodewertIstZahl) that is no number as a whole (in metres) or
+// no whole number (in the instrument's units), and a last value
 // cut short (the code line ends without a blank; the code is written in a
 // field of 10, every further value in 12; as for measurement lines where
 // the line is laid out as written, its code ending in column 19, or the
 // value is the code).
-int GsiEditierCodeLesen(std::string_view zeile, double& blocknummer, std::array<double, 10>& werte,
-                        int& anzahl, std::array<Wert, 10>* mitText = nullptr,
+int GsiEditierCodeLesen(std::string_view zeile, double& blocknummer, GsiCodewerte& werte,
+                        int& anzahl, GsiCodetexte* mitText = nullptr,
                         std::string* grund = nullptr);
 
 // Writes the measurement line of `b` (the code triple is not written) into

@@ -111,15 +111,19 @@ struct GsiZeile {
   int typ = -1;  // 0 measurement line, 1 code block, else unreadable
   GsiMessblock b;
   std::string blocknummer;
-  std::array<double, 9> werte{};
-  std::array<Wert, 9> mitText;  // the values, a point number not a whole number as text
+  GsiCodewerte werte{};
+  GsiCodetexte mitText;  // the values, a point number not a whole number as text
   int anzahl = 0;
 };
 
-// A line that is neither: Umsetzung::Unlesbar with its reason.
+// A line that is neither: Umsetzung::Unlesbar with its reason. A line that
+// holds a word the layout does not have or a value in a unit the readers
+// do not convert refuses the conversion: the file is none the program can
+// convert as it was written (and its other lines would be the same).
 Umsetzung Unlesbar(const std::string& zeile, Zeilenergebnis& e) {
-  e.fehler = GsiZeileFehler(zeile);
-  return Umsetzung::Unlesbar;
+  bool unbekannt = false;
+  e.fehler = GsiZeileFehler(zeile, &unbekannt);
+  return unbekannt ? Umsetzung::Fehler : Umsetzung::Unlesbar;
 }
 
 GsiZeile GsiLesen(std::string zeile) {
@@ -215,8 +219,8 @@ int GsiAusEditier(const std::string& eingabe, const std::string& ausgabe) {
     const int typ = GsiEditierZeilentyp(z);
     if (typ == 1) {
       double blocknummer = 0.0;
-      std::array<double, 10> werte{};
-      std::array<Wert, 10> mitText;
+      GsiCodewerte werte{};
+      GsiCodetexte mitText;
       int anzahl = 0;
       if (GsiEditierCodeLesen(z, blocknummer, werte, anzahl, &mitText, &e.fehler) != 0)
         return Umsetzung::Unlesbar;
@@ -240,29 +244,23 @@ int GsiNachKor(const std::string& eingabe, const std::string& ausgabe) {
     // A line that cannot be taken whole refuses the conversion, as it
     // refuses the job import: its point would be written with what is
     // missing as 0, or the points after a damaged code block 57 without
-    // their bases.
-    e.fehler = GsiKoordinatenzeileFehler(z);
+    // their bases. Each line is read once.
+    GsiKoordinatenpunkt k;
+    e.fehler = GsiKoordinatenzeileLesen(z, k);
     if (!e.fehler.empty()) return Umsetzung::Fehler;
-    std::string ohneStern = z;
-    const bool gsi16 = Gsi16(ohneStern);
-    const int typ = gsi16 ? GsiZeilentyp16(ohneStern) : GsiZeilentyp8(ohneStern);
-    if (typ != 0 && typ != 1) return Umsetzung::Unlesbar;
-    std::string pnr, code;
-    double rechts = 0.0, hoch = 0.0, hoehe = 0.0;
-    bool koordinaten = false, nurHoehe = false;
-    const int r = UtilGsiZeileZerlegen(z, pnr, rechts, hoch, hoehe, code, &koordinaten, &nurHoehe);
-    if (r == 57) {
-      versatzRechts = rechts;
-      versatzHoch = hoch;
+    if (k.typ != 0 && k.typ != 1) return Unlesbar(z, e);
+    if (k.ergebnis == 57) {
+      versatzRechts = k.rechts;
+      versatzHoch = k.hoch;
       return Umsetzung::Nichts;
     }
     // A line of a height list (a levelling file) has Rechts and Hoch 0; a
     // line of observations only gives no point.
-    if (r != 0 || typ != 0 || !(koordinaten || nurHoehe) || BibIstLeer(pnr))
+    if (k.ergebnis != 0 || k.typ != 0 || !(k.koordinaten || k.nurHoehe) || BibIstLeer(k.pnr))
       return Umsetzung::Nichts;
-    if (UtilKorZeileGeprueft(Wert(pnr), rechts + versatzRechts, hoch + versatzHoch, hoehe, code,
-                             e.zeile, e.fehler) != 0) {
-      e.punkt = pnr;
+    if (UtilKorZeileGeprueft(Wert(k.pnr), k.rechts + versatzRechts, k.hoch + versatzHoch, k.hoehe,
+                             k.code, e.zeile, e.fehler) != 0) {
+      e.punkt = k.pnr;
       return Umsetzung::Fehler;
     }
     return Umsetzung::Zeile;

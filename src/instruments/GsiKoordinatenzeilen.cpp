@@ -39,174 +39,93 @@ bool SternWeg(std::string& zeile) {
   return false;
 }
 
-// The parser of Dateiformatcode 4. A code block 57 carries the bases that
-// the GSI export split off the coordinates (Rechts, Hoch); like the GSI->KOR
-// converter, the reader adds them back to the points after it, so that a
-// file written by the program reads back with its full coordinates. A line
-// of a height list (a levelling file: a point number and a height word 83,
-// no coordinate word) is the point the converter writes for it, Rechts and
-// Hoch 0 with its height; a line with neither coordinates nor a height
-// (observations only) gives no point.
-class GsiLeser : public DateiZeilenleser {
- public:
-  bool Beginnen(const DateiLeseKontext&, std::string&) override {
-    GsiLesenBeginnen();
-    basisRechts_ = basisHoch_ = 0.0;
-    return true;
-  }
-  DateiZeilenAntwort Zeile(std::string_view text, long, DateiZeilenPunkt& p,
-                           std::string& meldung) override {
-    // A line that cannot be taken whole refuses the file: its point (or the
-    // bases of its code block 57) would be read with what is missing as 0,
-    // or the points after it without their bases.
-    meldung = GsiKoordinatenzeileFehler(text);
-    if (!meldung.empty()) return DateiZeilenAntwort::Fehler;
-    std::string z(text);
-    bool koordinaten = false, nurHoehe = false;
-    int r = UtilGsiZeileZerlegen(z, p.pnr, p.rechts, p.hoch, p.hoehe, p.symbol, &koordinaten,
-                                 &nurHoehe);
-    if (r == 57) {
-      basisRechts_ = p.rechts;
-      basisHoch_ = p.hoch;
-    }
-    if (r != 0 || !(koordinaten || nurHoehe)) return DateiZeilenAntwort::Ueberspringen;
-    if (koordinaten) {
-      p.rechts += basisRechts_;
-      p.hoch += basisHoch_;
-    }
-    return DateiZeilenAntwort::Punkt;
-  }
-
- private:
-  double basisRechts_ = 0.0, basisHoch_ = 0.0;
+// One line of a GSI file read once (a GSI-16 line without its "*"): a
+// measurement line into `b`, a code block into `werte`.
+struct Gelesen {
+  bool gsi16 = false;
+  int typ = -2;  // the line kind
+  bool ganz = false;  // a measurement line or code block taken whole
+  GsiMessblock b;
+  std::string block;
+  GsiCodewerte werte{};
+  int anzahl = 0;
 };
 
-}  // namespace
-
-bool KoordinatenwoerterSauber(std::string_view zeile, bool gsi16) {
-  const std::string zeichen = GsiDateizeichen(zeile);
-  const std::string_view z = zeichen;
-  if (!GsiUnvollstaendigesWort(z, gsi16).empty()) return false;
-  const size_t abstand = gsi16 ? 24 : 16, laenge = gsi16 ? 23 : 15;
-  const int letztes = gsi16 ? 9 : 11;
-  for (int k = 2; k <= letztes; ++k) {
-    if (z.size() < abstand * k - 1) break;
-    std::string_view wort = z.substr(abstand * (k - 1), laenge);
-    if (wort[0] != '8' || wort[1] < '1' || wort[1] > (gsi16 ? '3' : '5')) continue;
-    char einheit = wort[5];
-    if (einheit != '0' && einheit != '6' && einheit != '8') return false;
-    std::string_view daten = wort.substr(6);
-    if (GsiNichtGemessen(daten)) continue;
-    if (daten[0] != '+' && daten[0] != '-') return false;
-    for (char c : daten.substr(1))
-      if (c < '0' || c > '9') return false;
+// Reads `zeile` (as the file holds it) into `g`; false when it is a
+// measurement line or code block that breaks the whole-line rule.
+bool ZeileLesen(std::string_view zeile, Gelesen& g) {
+  g.gsi16 = zeile.size() > 1 && zeile[0] == '*';
+  const std::string_view z = g.gsi16 ? zeile.substr(1) : zeile;
+  g.typ = g.gsi16 ? GsiZeilentyp16(z) : GsiZeilentyp8(z);
+  if (g.typ == 0) {
+    g.b.zeile = std::string(z);
+    g.ganz = (g.gsi16 ? GsiMesszeileLesen16(g.b) : GsiMesszeileLesen8(g.b)) == 0;
+  } else if (g.typ == 1) {
+    g.ganz = (g.gsi16 ? GsiWoerter16(z, g.block, g.werte, g.anzahl)
+                      : GsiWoerter8(z, g.block, g.werte, g.anzahl)) == 0;
+  } else {
+    return true;  // no word of it is read
   }
-  return true;
+  return g.ganz;
 }
 
-std::string GsiKoordinatenzeileFehler(std::string_view zeile) {
-  std::string grund = GsiZeileFehler(zeile);
-  if (!grund.empty()) return grund;
-  std::string z(zeile);
-  const bool gsi16 = SternWeg(z);
-  const int typ = gsi16 ? GsiZeilentyp16(z) : GsiZeilentyp8(z);
-  if (typ == 1) {
-    std::string block;
-    std::array<double, 9> werte{};
-    int anzahl = 0;
-    if ((gsi16 ? GsiWoerter16(z, block, werte, anzahl) : GsiWoerter8(z, block, werte, anzahl)) !=
-            0 ||
-        werte[0] != 57.0)
-      return {};
-    // The bases of reduced coordinates: exactly two values, each of sign
-    // and digits (a letter would end the number early).
-    const std::string zeichen = GsiDateizeichen(z);
-    const size_t abstand = gsi16 ? 24 : 16;
-    for (int k = 2; k <= std::min(anzahl, 3); ++k) {
-      const std::string_view daten =
-          std::string_view(zeichen).substr(abstand * static_cast<size_t>(k - 1) + 6, abstand - 7);
-      bool zahl = daten.size() > 1 && (daten[0] == '+' || daten[0] == '-');
-      for (char c : daten.substr(1)) zahl = zahl && c >= '0' && c <= '9';
-      if (!zahl)
-        return "Codeblock 57 (Basis reduzierter Koordinaten): fremdes Zeichen im Wort \"" +
-               Utf8AusCp1252(std::string_view(zeichen).substr(abstand * static_cast<size_t>(k - 1),
-                                                              abstand - 1)) +
-               "\".";
-    }
-    if (anzahl != 3)
-      return "Codeblock 57 (Basis reduzierter Koordinaten) mit " + std::to_string(anzahl) +
-             (anzahl == 1 ? " Wort" : " Wörtern") +
-             " statt 3: ohne seine Basis Rechts und Hoch wären die Punkte danach verschoben.";
-    return {};
+// The rule of a coordinate file for a line read by ZeileLesen (see
+// GsiKoordinatenzeileFehler); `zeile` as the file holds it.
+std::string KoordinatenFehler(std::string_view zeile, const Gelesen& g, bool gelesen) {
+  if (!gelesen) return GsiZeileFehler(zeile);
+  if (g.typ == 1) {
+    if (g.werte[0] != 57.0 || g.anzahl == 3) return {};
+    // The bases of reduced coordinates, Rechts and Hoch: without them every
+    // point after the block would lie off by them.
+    return "Codeblock 57 (Basis reduzierter Koordinaten) mit " + std::to_string(g.anzahl) +
+           (g.anzahl == 1 ? " Wort" : " Wörtern") +
+           " statt 3: ohne seine Basis Rechts und Hoch wären die Punkte danach verschoben.";
   }
-  if (typ != 0) return {};
-  GsiMessblock b;
-  if (MesswoerterLesen(z, gsi16, b) != 0) return {};
-  const std::string punkt = "Punkt " + BibTextAusWert(b.punktnummer) + ": ";
-  if (!KoordinatenwoerterSauber(z, gsi16))
-    return punkt + "Koordinatenwort mit fremdem Zeichen oder unbekannter Einheit.";
+  if (g.typ != 0) return GsiZeileFehler(zeile);
   // A measured Rechtswert needs its Hochwert and the other way round (one
   // marked "not measured" counts as there): a line that ends after its
   // Rechtswert is a line broken off.
-  const auto& t = b.t;
+  const auto& t = g.b.t;
   auto da = [&](int n) { return t[n].vorhanden || t[n].nichtGemessen; };
   auto paar = [&](int rechts, int hoch, const char* wessen) -> std::string {
-    if (t[rechts].vorhanden && !da(hoch)) return punkt + "Rechtswert ohne Hochwert" + wessen + ".";
-    if (t[hoch].vorhanden && !da(rechts)) return punkt + "Hochwert ohne Rechtswert" + wessen + ".";
-    return {};
+    const char* fehlt = t[rechts].vorhanden && !da(hoch)   ? "Rechtswert ohne Hochwert"
+                        : t[hoch].vorhanden && !da(rechts) ? "Hochwert ohne Rechtswert"
+                                                           : nullptr;
+    if (!fehlt) return {};
+    return "Punkt " + BibTextAusWert(g.b.punktnummer) + ": " + fehlt + wessen + ".";
   };
-  grund = paar(GsiMessblock::kRechts, GsiMessblock::kHoch, "");
+  std::string grund = paar(GsiMessblock::kRechts, GsiMessblock::kHoch, "");
   if (grund.empty())
     grund = paar(GsiMessblock::kStRechts, GsiMessblock::kStHoch, " des Standpunkts");
   return grund;
 }
 
-GsiZustand& Gsi() { return gGsi; }
-void GsiZuruecksetzen() { gGsi = GsiZustand{}; }
-
-void GsiLesenBeginnen() {
-  gGsi.codeLesen = "03";
-  gGsi.blockcode.clear();
-  gGsi.blockcodeGueltig = false;
-}
-
-void GsiSchreibenBeginnen() { gGsi.codeSchreiben.clear(); }
-
-int UtilGsiZeileZerlegen(std::string& zeile, std::string& pnr, double& rechts, double& hoch,
-                         double& hoehe, std::string& code, bool* koordinaten, bool* nurHoehe,
-                         bool* mitHoehe) {
+// What UtilGsiZeileZerlegen gives for a line read by ZeileLesen.
+int Zerlegen(const Gelesen& g, std::string& pnr, double& rechts, double& hoch, double& hoehe,
+             std::string& code, bool* koordinaten, bool* nurHoehe, bool* mitHoehe) {
   if (koordinaten) *koordinaten = false;
   if (nurHoehe) *nurHoehe = false;
   if (mitHoehe) *mitHoehe = false;
   rechts = hoch = hoehe = 0.0;
   gGsi.codeLesen = gGsi.blockcodeGueltig ? gGsi.blockcode : std::string("03");
 
-  const bool gsi16 = SternWeg(zeile);
-  const int typ = gsi16 ? GsiZeilentyp16(zeile) : GsiZeilentyp8(zeile);
-
-  if (typ == 1) {
-    std::string block;
-    std::array<double, 9> werte{};
-    int anzahl = 0;
-    int r = gsi16 ? GsiWoerter16(zeile, block, werte, anzahl)
-                  : GsiWoerter8(zeile, block, werte, anzahl);
-    if (r != 0 || anzahl != 3) return -1;
-    gGsi.codeLesen = BibTextAusWert(Wert(werte[2] - 300.0));
-    if (werte[0] == 100.0) {
+  if (g.typ == 1) {
+    if (!g.ganz || g.anzahl != 3) return -1;
+    gGsi.codeLesen = BibTextAusWert(Wert(g.werte[2] - 300.0));
+    if (g.werte[0] == 100.0) {
       gGsi.blockcode = gGsi.codeLesen;
       gGsi.blockcodeGueltig = true;
     }
-    rechts = werte[1];
-    hoch = werte[2];
-    if (werte[0] == 0.0) return -1;
-    double erstes = std::fabs(werte[0]) > 2e9 ? 2e9 : werte[0];
+    rechts = g.werte[1];
+    hoch = g.werte[2];
+    if (g.werte[0] == 0.0) return -1;
+    double erstes = std::fabs(g.werte[0]) > 2e9 ? 2e9 : g.werte[0];
     return static_cast<int>(erstes);
   }
 
-  GsiMessblock b;
-  bool gelesen = MesswoerterLesen(zeile, gsi16, b) == 0;
-  pnr = gelesen ? BibTextAusWert(b.punktnummer) : std::string();
-  const auto& t = b.t;
+  const bool gelesen = g.typ == 0 && g.ganz;
+  pnr = gelesen ? BibTextAusWert(g.b.punktnummer) : std::string();
+  const auto& t = g.b.t;
   if (t[GsiMessblock::kRechts].vorhanden) rechts = t[GsiMessblock::kRechts].wert.zahl();
   if (t[GsiMessblock::kHoch].vorhanden) hoch = t[GsiMessblock::kHoch].wert.zahl();
   if (t[GsiMessblock::kStRechts].vorhanden) rechts = t[GsiMessblock::kStRechts].wert.zahl();
@@ -243,6 +162,87 @@ int UtilGsiZeileZerlegen(std::string& zeile, std::string& pnr, double& rechts, d
   return 0;
 }
 
+// The parser of Dateiformatcode 4. A code block 57 carries the bases that
+// the GSI export split off the coordinates (Rechts, Hoch); like the GSI->KOR
+// converter, the reader adds them back to the points after it, so that a
+// file written by the program reads back with its full coordinates. A line
+// of a height list (a levelling file: a point number and a height word 83,
+// no coordinate word) is the point the converter writes for it, Rechts and
+// Hoch 0 with its height; a line with neither coordinates nor a height
+// (observations only) gives no point.
+class GsiLeser : public DateiZeilenleser {
+ public:
+  bool Beginnen(const DateiLeseKontext&, std::string&) override {
+    GsiLesenBeginnen();
+    basisRechts_ = basisHoch_ = 0.0;
+    return true;
+  }
+  DateiZeilenAntwort Zeile(std::string_view text, long, DateiZeilenPunkt& p,
+                           std::string& meldung) override {
+    // A line that cannot be taken whole refuses the file: its point (or the
+    // bases of its code block 57) would be read with what is missing as 0,
+    // or the points after it without their bases.
+    GsiKoordinatenpunkt k;
+    meldung = GsiKoordinatenzeileLesen(text, k);
+    if (!meldung.empty()) return DateiZeilenAntwort::Fehler;
+    if (k.ergebnis == 57) {
+      basisRechts_ = k.rechts;
+      basisHoch_ = k.hoch;
+    }
+    if (k.ergebnis != 0 || !(k.koordinaten || k.nurHoehe)) return DateiZeilenAntwort::Ueberspringen;
+    p.pnr = std::move(k.pnr);
+    p.rechts = k.rechts;
+    p.hoch = k.hoch;
+    p.hoehe = k.hoehe;
+    p.symbol = std::move(k.code);
+    if (k.koordinaten) {
+      p.rechts += basisRechts_;
+      p.hoch += basisHoch_;
+    }
+    return DateiZeilenAntwort::Punkt;
+  }
+
+ private:
+  double basisRechts_ = 0.0, basisHoch_ = 0.0;
+};
+
+}  // namespace
+
+std::string GsiKoordinatenzeileFehler(std::string_view zeile) {
+  Gelesen g;
+  return KoordinatenFehler(zeile, g, ZeileLesen(zeile, g));
+}
+
+std::string GsiKoordinatenzeileLesen(std::string_view zeile, GsiKoordinatenpunkt& p) {
+  Gelesen g;
+  std::string grund = KoordinatenFehler(zeile, g, ZeileLesen(zeile, g));
+  if (!grund.empty()) return grund;
+  p.typ = g.typ;
+  p.ergebnis = Zerlegen(g, p.pnr, p.rechts, p.hoch, p.hoehe, p.code, &p.koordinaten, &p.nurHoehe,
+                        &p.mitHoehe);
+  return {};
+}
+
+GsiZustand& Gsi() { return gGsi; }
+void GsiZuruecksetzen() { gGsi = GsiZustand{}; }
+
+void GsiLesenBeginnen() {
+  gGsi.codeLesen = "03";
+  gGsi.blockcode.clear();
+  gGsi.blockcodeGueltig = false;
+}
+
+void GsiSchreibenBeginnen() { gGsi.codeSchreiben.clear(); }
+
+int UtilGsiZeileZerlegen(std::string& zeile, std::string& pnr, double& rechts, double& hoch,
+                         double& hoehe, std::string& code, bool* koordinaten, bool* nurHoehe,
+                         bool* mitHoehe) {
+  Gelesen g;
+  ZeileLesen(zeile, g);
+  if (g.gsi16) zeile.erase(0, 1);
+  return Zerlegen(g, pnr, rechts, hoch, hoehe, code, koordinaten, nurHoehe, mitHoehe);
+}
+
 std::string GsiZeilePunktnummer(std::string_view zeile) {
   std::string z(zeile);
   const bool gsi16 = SternWeg(z);
@@ -264,7 +264,7 @@ std::string GsiZeilenCode(std::string_view codeblockZeile, std::string_view mess
     return BibTextAusWert(b.t[GsiMessblock::kCode].wert);
   if (codeblockZeile.empty()) return {};
   std::string block;
-  std::array<double, 9> werte{};
+  GsiCodewerte werte{};
   int anzahl = 0;
   if (GsiWoerter8(codeblockZeile, block, werte, anzahl) != 0 || anzahl != 3) return {};
   return BibTextAusWert(Wert(werte[2] - 300.0));
@@ -368,7 +368,8 @@ int UtilGsiZeileFormatieren(long& laufendeNummer, const std::string& pnr, double
   std::string neuerSpeicher = gGsi.codeSchreiben;
   if (codemodus == 1 && code != gGsi.codeSchreiben) {
     std::string f;
-    std::vector<Wert> werte = {Wert(100.0), Wert(200.0), Wert(300.0 + BibWertAusText(code))};
+    std::vector<Wert> werte = {Wert(100.0), Wert(200.0),
+                               Wert(300.0 + BibZahlAusText(code).value_or(0.0))};
     if (GsiZeileSchreiben(block, Wert(static_cast<double>(n)), werte, 3, &f) != 0) return melden(f);
     neuerSpeicher = code;
     ++n;

@@ -57,28 +57,33 @@ int UtilGsiZeileZerlegen(std::string& zeile, std::string& pnr, double& rechts, d
                          double& hoehe, std::string& code, bool* koordinaten = nullptr,
                          bool* nurHoehe = nullptr, bool* mitHoehe = nullptr);
 
-// Whether every coordinate word (81 to 85; GSI-16: 81 to 83) of a
-// measurement line (without its "*") holds a unit the readers know (0, 6, 8)
-// and a data field of sign and digits only, or the "not measured" mark. A
-// word with letters, "*" or an unknown unit would otherwise be read as 0.
-// false for a line that ends inside a word (GsiUnvollstaendigesWort).
-bool KoordinatenwoerterSauber(std::string_view zeile, bool gsi16);
-
 // The rule for a line of a GSI file read for its points (the job import,
 // Leica GSI-Datei -> KOR, the stake-out, the instrument window), as the
 // file holds it (a GSI-16 line with its "*"): empty when the line is taken
 // whole, else why not, naming what the line is (as GsiZeileFehler, whose
-// rule comes first). Besides that rule: a measurement line whose
-// coordinate words are not all KoordinatenwoerterSauber ("Punkt 1002:
-// Koordinatenwort mit fremdem Zeichen oder unbekannter Einheit."), or that
-// holds a measured Rechtswert without its Hochwert word or a measured
+// rule comes first: every word of the layout, each whole, a measured value
+// in a unit the readers convert). Besides that rule: a measurement line
+// that holds a measured Rechtswert without its Hochwert word or a measured
 // Hochwert without its Rechtswert word (81/82, station 84/85; a word marked
 // "not measured" counts as there), e.g. a line broken off after word 81; a
-// code block 57 (the bases
-// of reduced coordinates) that is not exactly three words, or whose bases
-// are not sign and digits: without its bases every point after it would
-// lie off by them.
+// code block 57 (the bases of reduced coordinates) that is not exactly
+// three words: without its bases every point after it would lie off by
+// them.
 std::string GsiKoordinatenzeileFehler(std::string_view zeile);
+
+// What UtilGsiZeileZerlegen gives for one line.
+struct GsiKoordinatenpunkt {
+  int typ = -2;  // the line kind (GsiZeilentyp8/16 of the line without "*")
+  int ergebnis = 0;
+  std::string pnr, code;
+  double rechts = 0.0, hoch = 0.0, hoehe = 0.0;
+  bool koordinaten = false, nurHoehe = false, mitHoehe = false;
+};
+// A line of a GSI coordinate file as the job import and Leica GSI-Datei ->
+// KOR take it, read once: empty with `p` := what UtilGsiZeileZerlegen gives
+// (the current point code advancing as there); else the reason of
+// GsiKoordinatenzeileFehler, with `p` and the current point code untouched.
+std::string GsiKoordinatenzeileLesen(std::string_view zeile, GsiKoordinatenpunkt& p);
 
 // Reads one observation record: -1 code block; 0 record without Hz; 1 with
 // Hz (word 21 or 25); 2 with instrument height (word 88; wins over 1).

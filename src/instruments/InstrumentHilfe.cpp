@@ -7,7 +7,8 @@
 std::string PunktnummerSchluessel(const Wert& pnr) {
   if (pnr.istZahl()) return BibTextAusWert(pnr);
   std::string t = BibTrimAlles(pnr);
-  if (BibIstDezimalzahl(t)) return BibTextAusWert(Wert(BibWertAusText(t)));
+  if (const auto zahl = BibIstDezimalzahl(t) ? BibZahlAusText(t) : std::nullopt)
+    return BibTextAusWert(Wert(*zahl));
   return t;
 }
 

@@ -2,7 +2,10 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <map>
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "instruments/GSImodul.h"
@@ -41,19 +44,18 @@ TEST(GsiZeilentyp, LaengeUndAnfang) {
 TEST(GsiMesszeileLesen8, PunktnummerWinkelEinheiten) {
   GsiMessblock b;
   b.zeile = W8("11", "0012", "+0000A123") + W8("21", ".322", "+12345678") +
-            W8("22", ".324", "+10000000") + W8("31", "..10", "+00001500") +
-            W8("87", "..10", "+00001500") + W8("88", "..19", "+00001600") +
+            W8("22", ".322", "+10000000") + W8("31", "..10", "+00001500") +
+            W8("87", "..10", "+00001500") + W8("88", "..10", "+00001600") +
             W8("51", "..1.", "+0012+034");
   ASSERT_EQ(GsiMesszeileLesen8(b), 0);
   EXPECT_EQ(b.blocknummer.text(), "0012");
   EXPECT_EQ(b.punktnummer, Wert("A123"));
   EXPECT_TRUE(b.t[GsiMessblock::kHz].vorhanden);
   EXPECT_NEAR(b.t[GsiMessblock::kHz].wert.zahl(), 123.45678, 1e-9);
-  EXPECT_TRUE(b.t[GsiMessblock::kV].vorhanden);  // unit 4: value 0, flag set
-  EXPECT_EQ(b.t[GsiMessblock::kV].wert.zahl(), 0.0);
+  EXPECT_NEAR(b.t[GsiMessblock::kV].wert.zahl(), 100.0, 1e-9);
   EXPECT_DOUBLE_EQ(b.t[GsiMessblock::kSchraeg].wert.zahl(), 1.5);
   EXPECT_DOUBLE_EQ(b.t[GsiMessblock::kReflektor].wert.zahl(), 1.5);
-  EXPECT_EQ(b.t[GsiMessblock::kInstrument].wert, Wert("+00001600"));  // unit 9: raw text
+  EXPECT_DOUBLE_EQ(b.t[GsiMessblock::kInstrument].wert.zahl(), 1.6);
   EXPECT_EQ(b.t[GsiMessblock::kPpm].wert, Wert("+0012+034"));
 
   b.zeile = W8("11", "0001", "+00001234");
@@ -84,23 +86,225 @@ TEST(GsiMesszeileLesen, Wort25UndWortgrenzen) {
   ASSERT_EQ(GsiMesszeileSchreiben(b), 0);
   EXPECT_EQ(b.zeile, W8("11", "0001", "+00000001") + W8("21", ".322", "+10000000"));
 
-  // Words 2-11 only: word 12 (another 81) is not read.
+  // Every word of a line is read, also after the 11th (GSI-8) or the 9th
+  // (GSI-16): here the 12th word, an 81 after ten 32, and in GSI-16 the
+  // 10th, an 83.
   std::string z = W8("11", "0001", "+00000001");
   for (int i = 0; i < 10; ++i) z += W8("32", "..10", "+00001000");
   z += W8("81", "..10", "+00005000");
   b.zeile = z;
   ASSERT_EQ(GsiMesszeileLesen8(b), 0);
-  EXPECT_FALSE(b.t[GsiMessblock::kRechts].vorhanden);
+  EXPECT_TRUE(b.t[GsiMessblock::kRechts].vorhanden);
+  EXPECT_DOUBLE_EQ(b.t[GsiMessblock::kRechts].wert.zahl(), 5.0);
 
+  // GSI-16 reads word 25 as word 21, as GSI-8 does.
   GsiMessblock c;
   std::string z16 = "110001+" + std::string(16, '0') + " ";
   z16 += W16("25", ".322", "+0000000010000000");
   z16 += W16("81", "..10", "-0000000000001500");
+  for (int i = 0; i < 7; ++i) z16 += W16("32", "..10", "+0000000000001000");
+  z16 += W16("83", "..10", "+0000000000123456");
   c.zeile = z16;
   ASSERT_EQ(GsiMesszeileLesen16(c), 0);
   EXPECT_EQ(c.punktnummer, Wert("0"));
-  EXPECT_FALSE(c.t[GsiMessblock::kHz].vorhanden);
+  EXPECT_TRUE(c.t[GsiMessblock::kHz].vorhanden);
+  EXPECT_NEAR(c.t[GsiMessblock::kHz].wert.zahl(), 100.0, 1e-9);
   EXPECT_DOUBLE_EQ(c.t[GsiMessblock::kRechts].wert.zahl(), -1.5);
+  EXPECT_TRUE(c.t[GsiMessblock::kHoehe].vorhanden);
+  EXPECT_DOUBLE_EQ(c.t[GsiMessblock::kHoehe].wert.zahl(), 123.456);
+}
+
+// Every measured word in every unit its info may name, GSI-8 and GSI-16: a
+// unit the readers convert gives the value in gon or metres, any other
+// refuses the line with a reason that names the word and the unit. (A value
+// in a unit the readers do not convert, or with a damaged unit digit, was
+// read as 0 gon or 0 m, a height 87/88 as its raw digits.)
+TEST(GsiMesszeileLesen, JedeEinheitUmgerechnetOderVerweigert) {
+  struct Art {
+    std::vector<std::pair<std::string, int>> woerter;  // index, triple
+    std::map<char, double> werte;  // by hand from the data 12345678
+    std::string name;
+    std::string bekannt;
+  };
+  using M = GsiMessblock;
+  const Art arten[] = {
+      {{{"21", M::kHz}, {"22", M::kV}, {"25", M::kHz}},
+       // 123.45678 degrees are 123.45678 / 0.9 = 137.1742 gon.
+       {{'2', 123.45678}, {'3', 137.1742}},
+       "Winkel",
+       "nur 2 = gon und 3 = Grad dezimal"},
+      {{{"31", M::kSchraeg},
+        {"32", M::kHorizontal},
+        {"33", M::kHoehendiff},
+        {"81", M::kRechts},
+        {"82", M::kHoch},
+        {"83", M::kHoehe},
+        {"84", M::kStRechts},
+        {"85", M::kStHoch},
+        {"86", M::kStHoehe},
+        {"87", M::kReflektor},
+        {"88", M::kInstrument}},
+       {{'0', 12345.678}, {'6', 1234.5678}, {'8', 123.45678}},
+       "Strecken, Koordinaten und Höhen",
+       "nur 0 = Meter auf 1 mm, 6 = Meter auf 0,1 mm und 8 = Meter auf 0,01 mm"}};
+  int gelesen = 0, verweigert = 0;
+  for (const Art& art : arten)
+    for (const auto& [index, tripel] : art.woerter)
+      for (char einheit : std::string("0123456789."))
+        for (bool gsi16 : {false, true}) {
+          const std::string wort =
+              index + "..1" + einheit + (gsi16 ? "+0000000012345678" : "+12345678");
+          const std::string zeile =
+              (gsi16 ? W16("11", "0001", "+0000000000000007") : W8("11", "0001", "+00000007")) +
+              wort + " ";
+          SCOPED_TRACE(zeile);
+          GsiMessblock b;
+          b.zeile = zeile;
+          const int r = gsi16 ? GsiMesszeileLesen16(b) : GsiMesszeileLesen8(b);
+          bool unbekannt = false;
+          const std::string grund = GsiZeileFehler((gsi16 ? "*" : "") + zeile, &unbekannt);
+          const auto wert = art.werte.find(einheit);
+          if (wert != art.werte.end()) {
+            ++gelesen;
+            ASSERT_EQ(r, 0);
+            EXPECT_EQ(grund, "");
+            EXPECT_FALSE(unbekannt);
+            const GsiTripel& t = b.t[static_cast<std::size_t>(tripel)];
+            EXPECT_TRUE(t.vorhanden);
+            ASSERT_TRUE(t.wert.istZahl());
+            EXPECT_NEAR(t.wert.zahl(), wert->second, 1e-9);
+            continue;
+          }
+          ++verweigert;
+          EXPECT_EQ(r, -1);
+          for (const GsiTripel& t : b.t) EXPECT_FALSE(t.vorhanden);
+          EXPECT_TRUE(unbekannt);
+          EXPECT_EQ(grund, "Punkt 7: Wort \"" + wort + "\": " + art.name + " in der Einheit \"" +
+                               einheit + "\" liest das Programm nicht (" + art.bekannt + ").");
+        }
+  EXPECT_EQ(gelesen, 2 * (3 * 2 + 11 * 3));
+  EXPECT_EQ(verweigert, 2 * (3 * 9 + 11 * 8));
+}
+
+// Every word index after the first word of a measurement line: the words
+// of its layout are read, any other refuses the line, naming it (it was
+// passed over: a height whose index was damaged from 83 to 93 vanished).
+// 11 and 41 begin a line and stand nowhere else in it.
+TEST(GsiMesszeileLesen, JedesWortDesLayoutsOderVerweigert) {
+  const std::set<int> winkel = {21, 22, 25}, laengen = {31, 32, 33, 81, 82, 83, 84, 85, 86, 87, 88},
+                      texte = {51, 71};
+  for (int i = 0; i < 100; ++i)
+    for (bool gsi16 : {false, true}) {
+      const std::string index = (i < 10 ? "0" : "") + std::to_string(i);
+      const std::string info = winkel.count(i) ? ".322" : laengen.count(i) ? "..10" : "....";
+      const std::string wort = index + info + (gsi16 ? "+0000000000001234" : "+00001234");
+      const std::string zeile =
+          (gsi16 ? W16("11", "0001", "+0000000000000007") : W8("11", "0001", "+00000007")) + wort +
+          " ";
+      SCOPED_TRACE(zeile);
+      GsiMessblock b;
+      b.zeile = zeile;
+      const int r = gsi16 ? GsiMesszeileLesen16(b) : GsiMesszeileLesen8(b);
+      bool unbekannt = false;
+      const std::string grund = GsiZeileFehler((gsi16 ? "*" : "") + zeile, &unbekannt);
+      if (winkel.count(i) || laengen.count(i) || texte.count(i)) {
+        EXPECT_EQ(r, 0);
+        EXPECT_EQ(grund, "");
+      } else if (i == 11 || i == 41) {
+        EXPECT_EQ(r, -1);
+        EXPECT_FALSE(unbekannt);
+        EXPECT_EQ(grund, "Punkt 7: Wort \"" + wort +
+                             "\" mitten in der Zeile: zwei Zeilen stehen ohne Zeilenende in "
+                             "einer.");
+      } else {
+        EXPECT_EQ(r, -1);
+        EXPECT_TRUE(unbekannt);
+        EXPECT_EQ(grund, "Punkt 7: Wort \"" + wort + "\": ein Wort " + index +
+                             " liest das Programm in einer Meßzeile nicht.");
+      }
+    }
+}
+
+// A code block is read by its word indices: 41, 42, 43, ... in this order,
+// every word of it up to 17 (41 to 57); a word out of its place refuses the
+// block, naming it (the bases of a 57 with 42 and 43 swapped were taken the
+// wrong way round, every point 1.1 million m off). The values the program
+// reads as numbers are sign and digits, never the number a field begins
+// with: a height "+0001.550" in a 61 was 0.00155 m, a damaged point code
+// "+000003X5" in a 100 the code -297.
+TEST(GsiWoerter, WortfolgeUndZahlwerte) {
+  std::string siebzehn = W8("41", "0001", "+00000099");
+  for (int i = 42; i <= 57; ++i) siebzehn += W8(std::to_string(i), "....", "+000000" + std::to_string(i));
+  std::string block;
+  GsiCodewerte werte{};
+  int anzahl = 0;
+  ASSERT_EQ(GsiWoerter8(siebzehn, block, werte, anzahl), 0);
+  ASSERT_EQ(anzahl, 17);
+  EXPECT_EQ(werte[0], 99.0);
+  EXPECT_EQ(werte[9], 50.0);  // word 41 + 9
+  EXPECT_EQ(werte[16], 57.0);
+
+  struct Fall {
+    std::string zeile;
+    std::string grund;  // empty: read
+    bool unbekannt;
+  };
+  const std::string c57 = W8("41", "0001", "+00000057");
+  const Fall faelle[] = {
+      {siebzehn + W8("58", "....", "+00000058"),
+       "Codeblock: Wort \"58....+00000058\": ein Codeblock hat höchstens 17 Wörter.", true},
+      {c57 + W8("43", "....", "+05600000") + W8("42", "....", "+04500000"),
+       "Codeblock: Wort \"43....+05600000\" an der Stelle des Wortes 42 im Codeblock.", true},
+      {c57 + W8("42", "....", "+04500000") + W8("44", "....", "+05600000"),
+       "Codeblock: Wort \"44....+05600000\" an der Stelle des Wortes 43 im Codeblock.", true},
+      {c57 + W8("42", "....", "+04500000") + W8("42", "....", "+05600000"),
+       "Codeblock: Wort \"42....+05600000\" an der Stelle des Wortes 43 im Codeblock.", true},
+      // The values read as numbers, by code.
+      {W8("41", "0001", "+00000061") + W8("42", "....", "+0001.550") + W8("43", "....", "+00001300"),
+       "Codeblock: Fremdes Zeichen im Wort \"42....+0001.550\".", false},
+      {W8("41", "0001", "+00000061") + W8("42", "....", "+00001550") + W8("43", "....", "+0000130X"),
+       "Codeblock: Fremdes Zeichen im Wort \"43....+0000130X\".", false},
+      {W8("41", "0001", "+00000062") + W8("42", "....", "+00001550") + W8("43", "....", "+00001300") +
+           W8("44", "....", "+000-----"),
+       "Codeblock: Fremdes Zeichen im Wort \"44....+000-----\".", false},
+      {W8("41", "0001", "+00000100") + W8("42", "....", "+00000200") + W8("43", "....", "+000003X5"),
+       "Codeblock: Fremdes Zeichen im Wort \"43....+000003X5\".", false},
+      {W8("41", "0001", "+00000150") + W8("42", "....", "+0000BAUM") + W8("43", "....", "+00000305"),
+       "", false},
+      {W8("41", "0001", "+00000050") + W8("42", "....", "+00001X00"),
+       "Codeblock: Fremdes Zeichen im Wort \"42....+00001X00\".", false},
+      {W8("41", "0001", "+00000050") + W8("42", "....", "+00001300") + W8("43", "....", "+0000BP04"),
+       "", false},
+      {W8("41", "0001", "+00000075") + W8("42", "....", "+0000BP04") + W8("43", "....", "+0000150X"),
+       "Codeblock: Fremdes Zeichen im Wort \"43....+0000150X\".", false},
+      {W8("41", "0001", "+00000075") + W8("42", "....", "+0000BP04") + W8("43", "....", "+00001500"),
+       "", false},
+      {c57 + W8("42", "....", "+0450000X") + W8("43", "....", "+05600000"),
+       "Codeblock: Fremdes Zeichen im Wort \"42....+0450000X\".", false},
+      {W8("41", "0001", "+0000006X") + W8("42", "....", "+0000BP04"),
+       "Codeblock: Fremdes Zeichen im Wort \"410001+0000006X\".", false},
+      {W8("41", "0001", "+00000060") + W8("42", "....", "+0000BP04") + W8("43", "....", "+0001.550"),
+       "", false},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.zeile);
+    bool unbekannt = false;
+    EXPECT_EQ(GsiZeileFehler(f.zeile, &unbekannt), f.grund);
+    EXPECT_EQ(unbekannt, f.unbekannt);
+    anzahl = -1;
+    EXPECT_EQ(GsiWoerter8(f.zeile, block, werte, anzahl), f.grund.empty() ? 0 : -1);
+    if (!f.grund.empty()) {
+      EXPECT_EQ(anzahl, 0);
+    }
+    // GSI-16 alike: each data field widened by eight filling zeros after
+    // its sign.
+    std::string z16;
+    for (std::size_t p = 0; p + 15 <= f.zeile.size(); p += 16) {
+      const std::string w = f.zeile.substr(p, 15);
+      z16 += w.substr(0, 7) + "00000000" + w.substr(7) + " ";
+    }
+    EXPECT_EQ(GsiWoerter16(z16, block, werte, anzahl), f.grund.empty() ? 0 : -1);
+  }
 }
 
 TEST(GsiMesszeileLesen16, LoeschtAlleFlaggen) {
@@ -162,7 +366,7 @@ TEST(GsiUnvollstaendigesWort, AbgeschnitteneZeilenWerdenNichtGelesen) {
     EXPECT_EQ(GsiUnvollstaendigesWort(f.zeile, f.gsi16), wort);
     const bool codeblock = f.zeile[0] == '4';
     std::string block;
-    std::array<double, 9> werte{};
+    GsiCodewerte werte{};
     int anzahl = -5;
     const int w = f.gsi16 ? GsiWoerter16(f.zeile, block, werte, anzahl)
                           : GsiWoerter8(f.zeile, block, werte, anzahl);
@@ -181,7 +385,7 @@ TEST(GsiUnvollstaendigesWort, AbgeschnitteneZeilenWerdenNichtGelesen) {
       continue;
     }
     EXPECT_EQ(w, -1);
-    EXPECT_EQ(KoordinatenwoerterSauber(f.zeile, f.gsi16), wort.empty());
+    EXPECT_EQ(GsiZeileFehler((f.gsi16 ? "*" : "") + f.zeile).empty(), wort.empty());
     if (!wort.empty()) {
       EXPECT_EQ(m, -1);
       for (const GsiTripel& t : b.t) EXPECT_FALSE(t.vorhanden);
@@ -338,7 +542,7 @@ TEST(GsiMesszeileLesen, NichtGemessenNebenWerten) {
 
 TEST(GsiWoerter8, CodeblockUndMesszeile) {
   std::string block;
-  std::array<double, 9> werte{};
+  GsiCodewerte werte{};
   int anzahl = -1;
   std::string z =
       W8("41", "0001", "+00000061") + W8("42", "....", "+00001500") + W8("43", "....", "+00001300");
@@ -360,29 +564,29 @@ TEST(GsiWoerter, WerteMitText) {
   struct Fall {
     const char* daten;  // data of word 42 (sign included)
     bool gsi16;
-    double zahl;  // as the numeric reading gives it
+    double zahl;  // the number of a field that is one as a whole, else 0
     Wert mitText;
   } faelle[] = {
       {"+0000BP04", false, 0, Wert("BP04")},
-      {"+000012AB", false, 12, Wert("12AB")},
+      {"+000012AB", false, 0, Wert("12AB")},
       {"+00000002", false, 2, Wert(2.0)},
       {"+00001234", false, 1234, Wert(1234.0)},
       {"-00001500", false, -1500, Wert(-1500.0)},
-      {"+000012-3", false, 12, Wert("12-3")},
+      {"+000012-3", false, 0, Wert("12-3")},
       {"+00005.10", false, 5.1, Wert("5.10")},
-      {"+000001,5", false, 1, Wert("1,5")},
-      {"+00012 34", false, 1234, Wert("12 34")},
+      {"+000001,5", false, 0, Wert("1,5")},
+      {"+00012 34", false, 0, Wert("12 34")},
       {"+00000.50", false, 0.5, Wert("0.50")},
       {"-0001.500", false, -1.5, Wert(-1.5)},
-      {"+000-----", false, 0, Wert(0.0)},  // not measured: a number, as before
-      {"+001-----", false, 1, Wert(1.0)},
+      {"+000-----", false, 0, Wert(0.0)},  // not measured: no value
+      {"+001-----", false, 0, Wert(0.0)},
       {".........", false, 0, Wert(0.0)},
       {"+000000000000BP04", true, 0, Wert("BP04")},
       {"+A000000000000001", true, 0, Wert("A000000000000001")},
       {"+0000000000000100", true, 100, Wert(100.0)},
-      {"+00000000000012-3", true, 12, Wert("12-3")},
+      {"+00000000000012-3", true, 0, Wert("12-3")},
       {"+0000000000005.10", true, 5.1, Wert("5.10")},
-      {"+00000000000001,5", true, 1, Wert("1,5")},
+      {"+00000000000001,5", true, 0, Wert("1,5")},
       {"-000000000001.500", true, -1.5, Wert(-1.5)},
       {"+00000000000-----", true, 0, Wert(0.0)},
   };
@@ -392,8 +596,8 @@ TEST(GsiWoerter, WerteMitText) {
                               ? W16("41", "0001", "+0000000000000060") + W16("42", "....", f.daten)
                               : W8("41", "0001", "+00000060") + W8("42", "....", f.daten);
     std::string block;
-    std::array<double, 9> werte{};
-    std::array<Wert, 9> mitText;
+    GsiCodewerte werte{};
+    GsiCodetexte mitText;
     int anzahl = 0;
     ASSERT_EQ(f.gsi16 ? GsiWoerter16(z, block, werte, anzahl, &mitText)
                       : GsiWoerter8(z, block, werte, anzahl, &mitText),
@@ -567,9 +771,14 @@ TEST(GsiTexthilfen, FuehrendeNullen) {
   EXPECT_EQ(GsiFuehrendeNullenWeg8("0000"), "");
   EXPECT_EQ(GsiFuehrendeNullenWeg16("+000A0"), "A0");
   EXPECT_EQ(GsiFuehrendeNullenWeg16("+0000"), "0");
-  EXPECT_EQ(GsiZahl("........."), 0.0);
+  // A data field is a number as a whole, or none: never the number it
+  // begins with.
   EXPECT_EQ(GsiZahl("+00000012"), 12.0);
-  EXPECT_EQ(GsiZahl("-0000015A"), -15.0);
+  EXPECT_EQ(GsiZahl("-0001.500"), -1.5);
+  EXPECT_EQ(GsiZahl(" -00000015 "), -15.0);
+  for (const char* keine : {".........", "-0000015A", "+000012-3", "+00012 34", "+000-----",
+                            "+", "", "+00001.2.3", "+0000015 ."})
+    EXPECT_EQ(GsiZahl(keine), std::nullopt) << keine;
 }
 
 }  // namespace

@@ -162,7 +162,9 @@ TEST_F(GsiDatei, FeindlicheZeilenWerdenVerweigert) {
       {W8("11", "0001", "+00000098") + W8("81", "..10", "+0000ABCD"),
        "Punkt 98: Fremdes Zeichen im Wort \"81..10+0000ABCD\"."},
       {W8("11", "0001", "+00000096") + W8("82", "..1x", "+00001000"),
-       "Punkt 96: Koordinatenwort mit fremdem Zeichen oder unbekannter Einheit."},
+       "Punkt 96: Wort \"82..1x+00001000\": Strecken, Koordinaten und Höhen in der Einheit \"x\" "
+       "liest das Programm nicht (nur 0 = Meter auf 1 mm, 6 = Meter auf 0,1 mm und 8 = Meter "
+       "auf 0,01 mm)."},
       {W8("11", "0001", "+00000097") + W8("81", "..10", "+********"),
        "Punkt 97: Fremdes Zeichen im Wort \"81..10+********\"."},
       {"*" + W8("11", "0001", "+0000000000000092") + W8("81", "..10", "+0000000000001000") +
@@ -177,7 +179,9 @@ TEST_F(GsiDatei, FeindlicheZeilenWerdenVerweigert) {
       // A mark with a unit the reader does not know is garbage too.
       {W8("11", "0001", "+00000089") + W8("81", "..10", "+00001000") +
            W8("82", "..10", "+00001000") + W8("83", "..1x", "+000-----"),
-       "Punkt 89: Koordinatenwort mit fremdem Zeichen oder unbekannter Einheit."},
+       "Punkt 89: Wort \"83..1x+000-----\": Strecken, Koordinaten und Höhen in der Einheit \"x\" "
+       "liest das Programm nicht (nur 0 = Meter auf 1 mm, 6 = Meter auf 0,1 mm und 8 = Meter "
+       "auf 0,01 mm)."},
   };
   const auto ordner = testsupport::FrischerOrdner("gsi-verweigert");
   std::string name = (ordner / "a.gsi").string();
@@ -477,7 +481,8 @@ TEST_F(GsiGanzOderNicht, ReduktionsblockGanzOderVerweigert) {
 
   // The block cut short, or a base word with a letter in it: every point was
   // read 4.5 and 5.6 million m off (or 4 050 000 m off for "+0450000X", the
-  // number ending at the letter), result 0, no message.
+  // number ending at the letter), result 0, no message. Its words 42 and 43
+  // swapped: the bases read by their places, every point 1.1 million m off.
   const std::string& ganz = kReduziert[0];
   std::vector<std::pair<std::string, std::string>> schaeden;  // first line, reason
   for (std::size_t k = 1; k <= 14; ++k)
@@ -495,11 +500,12 @@ TEST_F(GsiGanzOderNicht, ReduktionsblockGanzOderVerweigert) {
   schaeden.push_back({ganz.substr(0, 31), zweiWoerter});
   schaeden.push_back({ganz.substr(0, 32), zweiWoerter});
   schaeden.push_back({"410001+00000057 42....+0450000X 43....+05600000 ",
-                      "Codeblock 57 (Basis reduzierter Koordinaten): fremdes Zeichen im Wort "
-                      "\"42....+0450000X\"."});
+                      "Codeblock: Fremdes Zeichen im Wort \"42....+0450000X\"."});
   schaeden.push_back({"410001+00000057 42....+04500000 43....+056OOOOO ",
-                      "Codeblock 57 (Basis reduzierter Koordinaten): fremdes Zeichen im Wort "
-                      "\"43....+056OOOOO\"."});
+                      "Codeblock: Fremdes Zeichen im Wort \"43....+056OOOOO\"."});
+  schaeden.push_back({"410001+00000057 43....+05600000 42....+04500000 ",
+                      "Codeblock: Wort \"43....+05600000\" an der Stelle des Wortes 42 im "
+                      "Codeblock."});
   for (const auto& [erste, grund] : schaeden) {
     SCOPED_TRACE(erste);
     std::vector<std::string> z = kReduziert;

@@ -29,7 +29,7 @@ TEST(GsiEditierformat, Zeilentyp) {
   b.zeile = "   1 Hz 1.0";
   EXPECT_EQ(GsiEditierzeileLesen(b), -1);
   double block = 7;
-  std::array<double, 10> werte{};
+  GsiCodewerte werte{};
   int anzahl = 5;
   EXPECT_EQ(GsiEditierCodeLesen("   1 Nr 12", block, werte, anzahl), -1);
   EXPECT_EQ(anzahl, 0);
@@ -138,12 +138,17 @@ TEST(GsiEditierformat, JedeZeileBeginntLeer) {
 }
 
 TEST(GsiEditierformat, HoechstensFuenfzehnPaare) {
-  // 15 pairs are read (the point number counts); the 16th is not.
+  // 15 pairs are read (the point number counts), as many as the writer
+  // writes; a 16th is not passed over: the line is refused, naming it.
   GsiMessblock b;
-  b.zeile =
+  const std::string fuenfzehn =
       "   1 Nr 5 Hz 1.00000 V 2.00000 sD 3.000 hD 4.000 dH 5.000 Rw 6.000 Hw 7.000 Ho 8.000 "
-      "Rw(Station) 9.000 Hw(Station) 10.000 Ho(Station) 11.000 I 12.000 T 13.000 (R -030) "
-      "Ho 99.000";
+      "Rw(Station) 9.000 Hw(Station) 10.000 Ho(Station) 11.000 I 12.000 T 13.000 (R -030) ";
+  b.zeile = fuenfzehn + "Ho 99.000";
+  std::string grund;
+  ASSERT_EQ(GsiEditierzeileLesen(b, &grund), -1);
+  EXPECT_EQ(grund, "Nach 15 Feldern steht noch \"Ho\": eine Meßzeile hat nicht mehr.");
+  b.zeile = fuenfzehn;
   ASSERT_EQ(GsiEditierzeileLesen(b), 0);
   EXPECT_TRUE(b.t[T::kPpm].vorhanden);
   EXPECT_EQ(b.t[T::kPpm].wert, Wert("+0000-030"));
@@ -163,7 +168,7 @@ TEST(GsiEditierformat, CodezeileHinUndZurueck) {
   GsiEditierCodeSchreiben(z, Wert("0001"), werte61, 3);
   EXPECT_EQ(z, "0001 CODE        61 I1       1.500 I2       1.300");
   double block = 0;
-  std::array<double, 10> w{};
+  GsiCodewerte w{};
   int anzahl = 0;
   ASSERT_EQ(GsiEditierCodeLesen(z, block, w, anzahl), 0);
   EXPECT_EQ(block, 1.0);
@@ -181,13 +186,22 @@ TEST(GsiEditierformat, CodezeileHinUndZurueck) {
   ASSERT_EQ(GsiEditierCodeLesen(z, block, w, anzahl), 0);
   EXPECT_EQ(w[1], 1500.0);
   EXPECT_EQ(w[2], 1300.0);
-  // Only nine pairs are read.
-  ASSERT_EQ(GsiEditierCodeLesen("1 CODE 5 I1 1 I2 2 I3 3 I4 4 I5 5 I6 6 I7 7 I8 8 I9 9", block, w,
-                                anzahl),
-            0);
-  EXPECT_EQ(anzahl, 9);
-  EXPECT_EQ(w[8], 8.0);
-  EXPECT_EQ(w[9], 0.0);
+  // Every value is read, up to the 16 after the code that a GSI code block
+  // of 17 words holds; a 17th is not passed over.
+  std::string alle = "1 CODE 5";
+  for (int i = 1; i <= 16; ++i) alle += " I" + std::to_string(i) + " " + std::to_string(10 * i);
+  ASSERT_EQ(GsiEditierCodeLesen(alle, block, w, anzahl), 0);
+  EXPECT_EQ(anzahl, 17);
+  EXPECT_EQ(w[9], 90.0);
+  EXPECT_EQ(w[16], 160.0);
+  std::string grund;
+  EXPECT_EQ(GsiEditierCodeLesen(alle + " I17 170", block, w, anzahl, nullptr, &grund), -1);
+  EXPECT_EQ(anzahl, 0);
+  EXPECT_EQ(grund, "Nach 16 Werten steht noch \"I17\": ein Codeblock hat nicht mehr.");
+  // The values stand in their order: no value is taken for another by its
+  // place.
+  EXPECT_EQ(GsiEditierCodeLesen("1 CODE 5 I2 2 I1 1", block, w, anzahl, nullptr, &grund), -1);
+  EXPECT_EQ(grund, "Das Feld I2 steht an der Stelle von I1.");
 }
 
 // A value of a code line that may be a point number keeps its text unless it
@@ -206,8 +220,8 @@ TEST(GsiEditierformat, CodezeileMitTextwerten) {
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.zeile);
     double block = 0;
-    std::array<double, 10> w{};
-    std::array<Wert, 10> mitText;
+    GsiCodewerte w{};
+    GsiCodetexte mitText;
     int anzahl = 0;
     ASSERT_EQ(GsiEditierCodeLesen(f.zeile, block, w, anzahl, &mitText), 0);
     ASSERT_EQ(anzahl, 2);
@@ -295,7 +309,7 @@ TEST(GsiEditierformat, FeindlicheZeilen) {
     EXPECT_EQ(GsiEditierZeilentyp(f.zeile), f.typ);
     EXPECT_EQ(GsiEditierzeileLesen(b), f.typ == 0 && f.gelesen ? 0 : -1);
     double block = 0;
-    std::array<double, 10> w{};
+    GsiCodewerte w{};
     int anzahl = 0;
     EXPECT_EQ(GsiEditierCodeLesen(f.zeile, block, w, anzahl), f.typ == 1 && f.gelesen ? 0 : -1);
     EXPECT_LE(anzahl, 9);

@@ -608,3 +608,79 @@ TEST(GsiKoordinatenReduzieren, Modi) {
 }
 
 }  // namespace
+
+namespace {
+
+// A line is converted with every word it holds: a GSI-8 line of 13 words
+// (words after the 11th were dropped) and a GSI-16 line with the station
+// words 84/85/86 and the heights 88/87 (GSI-16 words after the 9th, and
+// these five in any place, were dropped). 10:1 multiplies the lengths and
+// coordinates by 10 (1.000 m -> 10.000 m: data 10000), not the heights 87
+// and 88; the Editierformat shows each in metres.
+TEST_F(GsiKonverterTest, JedesWortEinerZeileWirdUmgesetzt) {
+  const std::string lang8 =
+      "110001+00000012 21.322+12345670 22.322+09876543 31..00+00012345 32..00+00012000 "
+      "33..00-00001234 81..00+00001000 82..00+00002000 83..00+00000300 84..00+00000500 "
+      "85..00+00000600 86..00+00000700 87..00+00001300 ";
+  const std::string station16 =
+      "*110003+0000000000000013 21.322+0000000012345670 84..00+0000000000001000 "
+      "85..00+0000000000002000 86..00+0000000000000300 87..00+0000000000001300 "
+      "88..00+0000000000001500 ";
+  DateiBytesSchreiben(ein_, Datei({lang8, station16}));
+  ASSERT_EQ(GsiZehnZuEins(ein_, aus_), 0);
+  EXPECT_EQ(DateiBytes(aus_),
+            Datei({"110001+00000012 21.322+12345670 22.322+09876543 31..00+00123450 "
+                   "32..00+00120000 33..00-00012340 81..00+00010000 82..00+00020000 "
+                   "83..00+00003000 84..00+00005000 85..00+00006000 86..00+00007000 "
+                   "87..00+00001300 ",
+                   "110003+00000013 21.322+12345670 84..00+00010000 85..00+00020000 "
+                   "86..00+00003000 88..00+00001500 87..00+00001300 "}));
+  fs::remove(aus_);
+  ASSERT_EQ(GsiNachEditier(ein_, aus_), 0);
+  EXPECT_EQ(DateiBytes(aus_),
+            Datei({"0001 Nr       12 Hz 123.45670 V   98.76543 sD    12.345 hD    12.000 dH    "
+                   "-1.234 Rw     1.000 Hw     2.000 Ho     0.300 Rw(Station)     0.500 "
+                   "Hw(Station)     0.600 Ho(Station)     0.700 T     1.300 ",
+                   "0003 Nr       13 Hz 123.45670 Rw(Station)     1.000 Hw(Station)     2.000 "
+                   "Ho(Station)     0.300 I     1.500 T     1.300 "}));
+}
+
+// A value in a unit the readers do not convert (here Hz in unit "4", a
+// reflector height in unit "1") and a word a measurement line does not have
+// refuse every conversion, naming the line, the word and the unit: 10:1
+// wrote the value as nine dots, the Editierformat an empty field, GSI ->
+// KOR took the line's Hz as 0; a word 58 was dropped.
+TEST_F(GsiKonverterTest, UnbekannteEinheitOderWortVerweigertDieUmwandlung) {
+  const std::string erste = "110001+00000012 21.322+12345670 31..00+00012345 ";
+  struct Fall {
+    std::string zeile;
+    std::string grund;
+  };
+  const Fall faelle[] = {
+      {"110002+00000013 21..14+12345670 31..00+00012345 ",
+       "Punkt 13: Wort \"21..14+12345670\": Winkel in der Einheit \"4\" liest das Programm nicht "
+       "(nur 2 = gon und 3 = Grad dezimal)."},
+      {"110002+00000013 21.322+12345670 87..11+00004265 ",
+       "Punkt 13: Wort \"87..11+00004265\": Strecken, Koordinaten und Höhen in der Einheit \"1\" "
+       "liest das Programm nicht (nur 0 = Meter auf 1 mm, 6 = Meter auf 0,1 mm und 8 = Meter auf "
+       "0,01 mm)."},
+      {"110002+00000013 21.322+12345670 58..16+00000344 ",
+       "Punkt 13: Wort \"58..16+00000344\": ein Wort 58 liest das Programm in einer Meßzeile "
+       "nicht."}};
+  using Konverter = int (*)(const std::string&, const std::string&);
+  for (const Fall& f : faelle)
+    for (Konverter k : {&GsiZehnZuEins, &GsiNachEditier, &GsiNachKor}) {
+      SCOPED_TRACE(f.zeile);
+      DateiBytesSchreiben(ein_, Datei({erste, f.zeile}));
+      fs::remove(aus_);
+      MeldungsProtokoll().clear();
+      EXPECT_EQ(k(ein_, aus_), -1);
+      EXPECT_FALSE(fs::exists(aus_));
+      ASSERT_EQ(MeldungsProtokoll().size(), 1u);
+      EXPECT_EQ(MeldungsProtokoll()[0].text,
+                "Die Umwandlung wurde abgebrochen, es wurde keine Ausgabedatei geschrieben.\r" +
+                    ein_ + "\rZeile 2:\r" + f.grund);
+    }
+}
+
+}  // namespace

@@ -40,7 +40,7 @@ TEST(GsiZufall, KeinAbsturz) {
     b.zeile = z;
     GsiMesszeileLesen8(b);
     std::string block;
-    std::array<double, 9> werte{};
+    GsiCodewerte werte{};
     int anzahl;
     GsiWoerter8(z, block, werte, anzahl);
     GsiWoerter16(z, block, werte, anzahl);

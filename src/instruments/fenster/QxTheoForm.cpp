@@ -600,8 +600,8 @@ void QxTheoForm::Codeblock(const std::string& zeile, TheoEmpfaenger* e) {
   // The values of this block only (a shorter block never sees the values of
   // an earlier one).
   std::string block;
-  std::array<double, 9> werte{};
-  std::array<Wert, 9> mitText;  // a station number not a whole number keeps its text
+  GsiCodewerte werte{};
+  GsiCodetexte mitText;  // a station number not a whole number keeps its text
   int n = 0;
   if (GsiWoerter8(zeile, block, werte, n, &mitText) != 0 || n < 1) return;
   const long code = static_cast<long>(werte[0]);

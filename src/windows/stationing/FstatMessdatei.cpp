@@ -94,8 +94,9 @@ std::string CaddyZeilePruefen(const std::string& z) {
   return {};
 }
 
+// A number field of a CADdy line, checked by CaddyZahlfeld; blanks are 0.
 double CaddyZahl(const std::string& z, int von, int laenge) {
-  return BibWertAusText(BibTrimAlles(Wert(BibMitte(z, von, laenge))));
+  return BibZahlAusText(BibTrimAlles(Wert(BibMitte(z, von, laenge)))).value_or(0.0);
 }
 
 // The last two characters of a code's text.
@@ -108,7 +109,7 @@ std::string FstatDateiPunktnummer(const std::string& text) {
   if (t.empty()) return t;
   for (char c : t)
     if (!Ziffer(c)) return t;
-  return BibTextAusWert(Wert(BibWertAusText(t)));
+  return BibTextAusWert(Wert(BibZahlAusText(t).value_or(0.0)));
 }
 
 bool FstatMessdateiLaden(const std::string& datei, bool caddy, std::vector<std::string>& zeilen,
@@ -159,8 +160,8 @@ int FstatGsiBlockLesen(const std::vector<std::string>& zeilen, int start, int& n
   double reflh = 0;
   int p = start < 0 ? 0 : start;
   std::string blocknummer;
-  std::array<double, 9> werte{};
-  std::array<Wert, 9> mitText;  // the station number keeps its text
+  GsiCodewerte werte{};
+  GsiCodetexte mitText;  // the station number keeps its text
   int anzahl = 0;
 
   // The station: the first code block 60.
@@ -216,15 +217,16 @@ int FstatGsiBlockLesen(const std::vector<std::string>& zeilen, int start, int& n
     }
     FstatMessung mess;
     mess.pnr = FstatDateiPunktnummer(BibTextAusWert(m.punktnummer));
+    // The measured words are numbers in gon and metres: the file was
+    // checked whole, a unit the reader does not convert refused it.
     const auto& t = m.t;
-    mess.hz = t[GsiMessblock::kHz].vorhanden ? BibZahlAusWert(t[GsiMessblock::kHz].wert) : 0;
-    mess.v = t[GsiMessblock::kV].vorhanden ? BibZahlAusWert(t[GsiMessblock::kV].wert) : 100;
-    mess.sd =
-        t[GsiMessblock::kSchraeg].vorhanden ? BibZahlAusWert(t[GsiMessblock::kSchraeg].wert) : 0;
+    mess.hz = t[GsiMessblock::kHz].vorhanden ? t[GsiMessblock::kHz].wert.zahl() : 0;
+    mess.v = t[GsiMessblock::kV].vorhanden ? t[GsiMessblock::kV].wert.zahl() : 100;
+    mess.sd = t[GsiMessblock::kSchraeg].vorhanden ? t[GsiMessblock::kSchraeg].wert.zahl() : 0;
     // A reflector height on the line itself (word 87) is this target's;
     // the current one stays for the lines that carry none.
     const GsiTripel& w87 = t[GsiMessblock::kReflektor];
-    mess.reflh = w87.vorhanden && w87.wert.istZahl() ? w87.wert.zahl() : reflh;
+    mess.reflh = w87.vorhanden ? w87.wert.zahl() : reflh;
     mess.code = t[GsiMessblock::kCode].vorhanden ? BibTextAusWert(t[GsiMessblock::kCode].wert)
                                                  : code;
     block.messungen.push_back(std::move(mess));

@@ -17,7 +17,7 @@
 // 1000, 100 to 199 current point code = the last two characters of value 3.
 // Every measurement line (first word 11) is one observation: point number
 // (word 11), Hz (21), V (22), slope distance (31), its own reflector height
-// (87, in a length unit the reader knows) or else the current one (a word 87
+// (87) or else the current one (a word 87
 // changes only its own line), and its own code (71) or else the current
 // point code ("00" at the start of each block).
 //
@@ -82,10 +82,14 @@ inline constexpr int kFstatBlockZuGross = -3; // more than 1001 observations (se
 // digits, a field longer than its word, a "*" in a field, an incomplete
 // word, and any other line the whole-line rule of the GSI readers refuses
 // (GsiZeileFehler: a line cut inside its first word, a word 11 or 41 inside
-// a line, a foreign character in a measured word, GSI words in a line that
-// does not begin with word 11 or 41); CADdy a number field holding
-// anything but a number or blanks ("*" included). Lines that carry no
-// record are allowed (see above). `zeilen` is left empty on failure.
+// a line, a word a measurement line does not have, a code-block word out of
+// its place, a measured value in a unit the reader does not convert (Hz
+// and V in gon or degrees, lengths in metres), a foreign character in a
+// measured word or in a code-block value read as a number (the heights of
+// a 61, the reflector height of a 50, the point code of a 100 to 199), GSI
+// words in a line that does not begin with word 11 or 41); CADdy a number
+// field holding anything but a number or blanks ("*" included). Lines that
+// carry no record are allowed (see above). `zeilen` is left empty on failure.
 bool FstatMessdateiLaden(const std::string& datei, bool caddy, std::vector<std::string>& zeilen,
                          std::string& fehler);
 
