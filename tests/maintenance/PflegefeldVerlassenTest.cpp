@@ -336,7 +336,10 @@ std::vector<Pflegefeld> Felder() {
           {"Klick in OK des Koordinateneditors",
            [editor](ui::Form&, ui::Control&) { ui::user::click(editor().EndeButton); }, A::Gefragt},
           {"Esc im Koordinateneditor",
-           [editor](ui::Form&, ui::Control&) { fenstertest::Esc(editor().EditorGitter); },
+           [editor](ui::Form&, ui::Control&) {
+             ui::user::focus(editor().EditorGitter);
+             fenstertest::Esc(editor().EditorGitter);
+           },
            A::Gefragt},
           {"Schließfeld des Koordinateneditors",
            [editor](ui::Form&, ui::Control&) { ui::user::closeByFrame(editor()); }, A::Gefragt},

@@ -250,6 +250,7 @@ TEST_F(FStat, ZeileOhneReflektorhoeheNichtImAusgleich) {
   ui::user::click(f.FstatAbwAnz(0));
   ASSERT_TRUE(f.FStatGitter.visible());
   f.FStatGitter.select(3, 7);
+  ui::user::focus(f.FStatGitter);
   Enter(f.FStatGitter);
   EXPECT_EQ(f.FstatAnzahl, 3);
   ui::user::click(f.FstatBerechnen(0));

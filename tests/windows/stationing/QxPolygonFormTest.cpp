@@ -117,6 +117,7 @@ class Polygon : public fenstertest::Fenstertestfall {
     ui::Grid& g = f.PolygonGitter;
     Zeilen(f, {{"1", "200", strecke1, ""}});
     g.select(1, 0);
+    ui::user::focus(g);
     Zelle(g, "500");
     job_->h.expectModal<QxDialogForm>([](QxDialogForm& d) { ui::user::click(d.Dialog_Wahlfeld1); });
     Enter(g);
@@ -779,6 +780,7 @@ TEST_F(Polygon, GitterTasten) {
   EXPECT_EQ(Formular().LetzterPunkt.text(), "300");
   // Numeric-pad plus in the number column: LetzterPunkt + 1.
   g.select(2, 0);
+  ui::user::focus(g);
   fenstertest::Taste(g, ui::key::Add);
   EXPECT_EQ(g.textMatrix(2, 0), "301");
   // The arrow keys move the cell.
@@ -792,11 +794,13 @@ TEST_F(Polygon, GitterEinfuegenUndLoeschen) {
   auto& f = Oeffnen();
   ui::Grid& g = f.PolygonGitter;
   g.select(0, 0);
+  ui::user::focus(g);
   g.setFocus();
   Zeilen(f, {{"1", "200", "10", ""}, {"2", "200", "20", ""}, {"3", "200", "30", ""}});
   const int zeilen = g.rows();
   // Insert on row 1: an empty row opens there, the row count grows by one.
   g.select(1, 2);
+  ui::user::focus(g);
   fenstertest::Taste(g, ui::key::Insert);
   EXPECT_EQ(g.rows(), zeilen + 1);
   EXPECT_EQ(g.row(), 1);
@@ -811,11 +815,13 @@ TEST_F(Polygon, GitterEinfuegenUndLoeschen) {
   EXPECT_EQ(g.textMatrix(2, 2), "30");
   // Delete on the last row clears it; on row 0 of a single row all is empty.
   g.select(g.rows() - 1, 0);
+  ui::user::focus(g);
   g.setTextMatrix(g.rows() - 1, 0, "x");
   fenstertest::Taste(g, ui::key::Delete);
   EXPECT_EQ(g.textMatrix(g.rows() - 1, 0), "");
   for (int i = 0; i < 3; ++i) {
     g.select(0, 0);
+    ui::user::focus(g);
     fenstertest::Taste(g, ui::key::Delete);
   }
   for (int z = 0; z < g.rows(); ++z)
@@ -889,7 +895,8 @@ TEST_F(Polygon, HoechstensTausendNeupunkte) {
 TEST_F(Polygon, SpanneNullMeldetUndZeigtNichts) {
   auto& f = Oeffnen();
   Eingeben(f.PolygonAnfPnr, "200");
-  Zeilen(f, {{"1", "200", "0", ""}});
+  ui::user::focus(f.PolygonGitter);
+  fenstertest::Zellen(f.PolygonGitter, {"1", "200", "0", ""});
   Eingeben(f.PolygonEndPnr, "300");
   job_->h.answerMessage(kMeldungOK, "kann nicht berechnet werden");
   ui::user::click(f.PolygonRechnen);
@@ -1132,6 +1139,7 @@ TEST_F(Polygon, AbgespieltWirdMitDenGelesenenWertenGerechnet) {
   ui::user::click(f.PolygonRechnen);
   ui::Grid& g = f.PolygonGitter;
   g.select(0, 1);
+  ui::user::focus(g);
   for (int i = 0; i < 7; ++i) fenstertest::Taste(g, ui::key::Back);
   Zelle(g, "200");
   ui::user::click(f.PolygonRechnen);

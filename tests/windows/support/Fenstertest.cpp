@@ -199,7 +199,24 @@ void Ersetzen(ui::TextBox& feld, std::string_view text) {
   Eingeben(feld, text);
 }
 
-void Zelle(ui::Grid& gitter, std::string_view text) { ui::user::type(gitter, text); }
+namespace {
+
+// Where a keyboard sends a key meant for `c`: the control that has the
+// focus. A grid the focus has left keeps its current cell shown, but the
+// keys go elsewhere: the test says so, and the keys go where they would go.
+ui::Control& Tastenziel(ui::Control& c) {
+  ui::Form* f = ui::activeForm();
+  ui::Control* fokus = f ? f->activeControl() : nullptr;
+  if (c.kind() != ui::ControlKind::Grid || fokus == &c) return c;
+  ADD_FAILURE() << "keys for the grid " << c.name() << " go to "
+                << (fokus ? fokus->name() : std::string("no control"))
+                << ", which has the focus";
+  return fokus ? *fokus : c;
+}
+
+}  // namespace
+
+void Zelle(ui::Grid& gitter, std::string_view text) { ui::user::type(Tastenziel(gitter), text); }
 
 void Zellen(ui::Grid& gitter, const std::vector<std::string>& texte) {
   for (const std::string& t : texte) {
@@ -208,11 +225,11 @@ void Zellen(ui::Grid& gitter, const std::vector<std::string>& texte) {
   }
 }
 
-void Enter(ui::Control& c) { ui::user::key(c, ui::key::Return); }
+void Enter(ui::Control& c) { ui::user::key(Tastenziel(c), ui::key::Return); }
 
-void Esc(ui::Control& c) { ui::user::key(c, ui::key::Escape); }
+void Esc(ui::Control& c) { ui::user::key(Tastenziel(c), ui::key::Escape); }
 
-void Taste(ui::Control& c, int taste, int shift) { ui::user::key(c, taste, shift); }
+void Taste(ui::Control& c, int taste, int shift) { ui::user::key(Tastenziel(c), taste, shift); }
 
 void NeueNummer(QxPDoppForm& d, std::string_view nummer) {
   ui::user::click(d.PDoppNeuenNeunum);

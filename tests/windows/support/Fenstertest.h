@@ -171,6 +171,14 @@ class Fenstertestfall : public ::testing::Test {
 std::string Fixture(const std::string& name);
 
 // --- typing and clicking, one user action each ----------------------------------
+//
+// A key goes to the control that has the focus, as the keyboard sends it:
+// the Qt front end hands every key to the widget that has Qt's focus, which
+// follows the layer's. A grid the focus has left may still show its
+// current cell, but a key meant for it goes where the focus is: the test
+// fails, saying so, and the key goes there all the same. A text box is
+// different: Eingeben and Ersetzen put the focus into it first, as a click
+// into the box does.
 
 // Types the text into the control (each character a key: KeyDown, KeyPress,
 // KeyUp), then Enter.
@@ -179,7 +187,7 @@ void Eingeben(ui::Control& feld, std::string_view text);
 // box gets the focus first).
 void Ersetzen(ui::TextBox& feld, std::string_view text);
 // Types the text into a grid's current cell (each character a key, as the
-// window's key handlers take it).
+// window's key handlers take it); the grid must have the focus.
 void Zelle(ui::Grid& gitter, std::string_view text);
 // Each text typed into the current cell, then Enter.
 void Zellen(ui::Grid& gitter, const std::vector<std::string>& texte);
