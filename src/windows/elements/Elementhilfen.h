@@ -80,8 +80,8 @@ inline std::function<void()> WeiterMitNummer(ui::TextBox& feld, ui::Control& run
 // A grid shows no value that is not in force. In a new-point grid a cell is
 // open from its first typed key (a character, Backspace, the numeric-pad
 // plus or minus, Right or Up bringing back the last entry) until it is
-// taken. Left in any way (a click into another cell or control, Tab) the
-// open cell is taken as its Enter takes it (the number checked, the point
+// taken (Enter, and Tab, which the grid takes as Enter). Left in any other
+// way (a click into another cell or control) the open cell is taken as its Enter takes it (the number checked, the point
 // computed), the cursor staying where the user put it. The row being typed
 // is taken when it is left for another row or for good (a click into
 // another row or control, ending the station or line, closing the window):
@@ -111,9 +111,8 @@ bool UnvollstaendigVerwerfen(const std::string& pnr, const std::string& fehlt);
 
 // Typing into a grid whose keys the frame handles (Berechnungsfenster::
 // Rahmen::spalten): a key other than Enter that changes the text of the
-// current cell opens it (`offen` := that cell); Tab and Shift+Tab are not
-// the grid's: the focus goes to the next control of the tab order, and the
-// grid is left. Called after the frame has bound its handlers.
+// current cell opens it (`offen` := that cell). Called after the frame has
+// bound its handlers.
 template <class Zelle>
 void TippenVerfolgen(ui::Grid& g, Zelle& offen) {
   auto zeichen = g.onKeyPress;
@@ -125,7 +124,6 @@ void TippenVerfolgen(ui::Grid& g, Zelle& offen) {
   };
   auto taste = g.onKeyDown;
   g.onKeyDown = [&g, &offen, taste](int& k, int shift) {
-    if (k == ui::key::Tab) return;
     const int gedrueckt = k;
     const int z = g.row(), c = g.col();
     const std::string vorher = g.text();
@@ -134,6 +132,14 @@ void TippenVerfolgen(ui::Grid& g, Zelle& offen) {
       offen = {z, c};
   };
 }
+
+// Tab, with or without Shift, is a completion key of the grid, as in free
+// stationing's grids: the grid takes it as it takes Enter (the KeyDown and
+// the KeyPress of Enter), so the cell typed is taken, the cursor moves on
+// as Enter moves it and the focus stays in the grid; the next value typed
+// goes into the next cell. (The keyboard leaves the grid by Esc, the mouse
+// by a click.) Bound after every other key handler of the grid.
+void TabWieEnter(ui::Grid& g);
 
 // Whether the focus, when a grid is left, goes to one of `knoepfe` (the
 // closing buttons, whose steps take the row themselves).
@@ -311,7 +317,7 @@ class Neupunktzeilen {
 // --- the point lists of Linienelemente and Polarelemente ----------------------
 //
 // A number typed into a list row is open until it is taken; left in any way
-// (a click into another row or control, Tab, OK, Esc, closing the window)
+// (a click into another row or control, OK, Esc, closing the window)
 // it is taken as its Enter takes it (looked up and computed), the cursor
 // staying where the user put it, or, when the grid lost the focus, going to
 // the open row. What the closing step prints is what the rows show: a row

@@ -43,8 +43,6 @@ QxDisForm::QxDisForm() : Berechnungsfenster("QxDisForm") {
   DisGitter.setRows(kZeilen);
 
   DisGitter.onKeyDown = [this](int& taste, int shift) {
-    // Tab is not the grid's: the focus goes to the next control.
-    if (taste == ui::key::Tab) return;
     const int z = DisGitter.row(), c = DisGitter.col();
     const std::string vorher = DisGitter.text();
     GitterTasteUnten(taste, shift);
@@ -98,6 +96,7 @@ QxDisForm::QxDisForm() : Berechnungsfenster("QxDisForm") {
                          Linie(DisPaare[0].Linie)};
   };
   RahmenEinrichten(std::move(r));
+  element::TabWieEnter(DisGitter);
 }
 
 // ---------------------------------------------------------------------------

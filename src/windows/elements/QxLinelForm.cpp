@@ -180,8 +180,6 @@ QxLinelForm::QxLinelForm() : Berechnungsfenster("QxLinelForm") {
 
   // --- the point grid ---
   LinelGitter.onKeyDown = [this](int& taste, int shift) {
-    // Tab is not the grid's: the focus goes to the next control.
-    if (taste == ui::key::Tab) return;
     const int z = LinelGitter.row();
     const std::string vorher = LinelGitter.textMatrix(z, 0);
     GitterTasteUnten(taste, shift);
@@ -253,6 +251,7 @@ QxLinelForm::QxLinelForm() : Berechnungsfenster("QxLinelForm") {
                          Linie(LinelZeilen[1].Lot)};
   };
   RahmenEinrichten(std::move(r));
+  element::TabWieEnter(LinelGitter);
 }
 
 void QxLinelForm::Zustandsbeginn() {

@@ -153,6 +153,7 @@ QxOrthoForm::QxOrthoForm() : Berechnungsfenster("QxOrthoForm") {
   r.kleinpunktZuerst = true;
   RahmenEinrichten(std::move(r));
   element::TippenVerfolgen(OrthoGitter, offen_);
+  element::TabWieEnter(OrthoGitter);
 }
 
 // ---------------------------------------------------------------------------

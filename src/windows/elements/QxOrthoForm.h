@@ -18,15 +18,16 @@
 // element::TippenVerfolgen and the frame's cell rule): a cell typed and left
 // in any other way than Enter is taken as its Enter takes it (the number
 // checked, the point computed); the row being typed, left for another row
-// or for good (a click into another row or control, Tab, ending the line,
+// or for good (a click into another row or control, ending the line,
 // closing the window), is stored as Enter in Sy. stores it when it holds
 // its number and Seitw., and otherwise is refused with a message (a click
 // into another row) or dropped only when the user says so (ending,
 // closing). After a store, or a store cancelled in "Punkt vorhanden", the
 // cursor goes into the next empty row. A click into the grid puts the
 // cursor into the row clicked, unless that row is stored: then into the
-// row being typed. Ending the line (Esc, OK) closes the module and raises
-// the Berechnungsnummer when a point was stored.
+// row being typed. Tab is the grid's Enter (element::TabWieEnter). Ending
+// the line (Esc, OK) closes the module and raises the Berechnungsnummer
+// when a point was stored.
 //
 // Field numbers: 1 Rißbez., 2 Berechn.Nr., 3 A, 4 E, 5 Anlegemaß, 6 Endmaß,
 // 7 the grid, 8 the closing buttons.

@@ -19,14 +19,15 @@
 // rule of element::TippenVerfolgen and the frame's cell rule): a cell typed
 // and left in any other way than Enter is taken as its Enter takes it (the
 // number checked, the point computed); the row being typed, left for
-// another row or for good (a click into another row or control, Tab,
-// ending the station, closing the window), is stored as Enter in Sy.
+// another row or for good (a click into another row or control, ending
+// the station, closing the window), is stored as Enter in Sy.
 // stores it when it holds its number and Strecke, and otherwise is refused
 // with a message (a click into another row) or dropped only when the user
 // says so (ending, closing). After a store, or a store cancelled in "Punkt
 // vorhanden", the cursor goes into the next empty row. A click into the
 // grid puts the cursor into the row being typed, or into a row left without
-// being taken (to finish it), never into a row stored. Ending the station
+// being taken (to finish it), never into a row stored. Tab is the grid's
+// Enter (element::TabWieEnter). Ending the station
 // (Esc, OK, closing button 2) closes the batch module when a header was
 // written and raises the Berechnungsnummer when a point was stored.
 //

@@ -140,8 +140,6 @@ QxPolelForm::QxPolelForm() : Berechnungsfenster("QxPolelForm") {
 
   // --- the point grid ---
   PolelGitter.onKeyDown = [this](int& taste, int shift) {
-    // Tab is not the grid's: the focus goes to the next control.
-    if (taste == ui::key::Tab) return;
     const int z = PolelGitter.row();
     const std::string vorher = PolelGitter.textMatrix(z, 0);
     GitterTasteUnten(taste, shift);
@@ -215,6 +213,7 @@ QxPolelForm::QxPolelForm() : Berechnungsfenster("QxPolelForm") {
                          Linie(PolelZeilen[1].Strahl)};
   };
   RahmenEinrichten(std::move(r));
+  element::TabWieEnter(PolelGitter);
 }
 
 // ---------------------------------------------------------------------------

@@ -635,4 +635,29 @@ TEST_F(Neupunktweg, ZweiFensterSpeichernUndSchreibenUnterDerGespeichertenNummer)
   }
 }
 
+// A point typed with Tab between the cells, keys going to the control that
+// has the focus: "9101 Tab 10 Tab 2 Tab 4 Tab Enter" on the line 20 (0, 0)
+// -> 21 (0, 100), due north, no Anlegemaß or Endmaß: Tab takes each cell
+// as Enter does, 9101 is stored at Linie 10, Seitw. 2 to the east, (2, 10),
+// with symbol 4, and the Enter in the next, empty row stores nothing more.
+TEST_F(Ortho, ZeileMitTabGetippt) {
+  auto& f = Linie("20", "21");
+  ui::Grid& g = f.OrthoGitter;
+  for (const char* zelle : {"9101", "10", "2", "4"}) {
+    Zelle(g, zelle);
+    fenstertest::Taste(g, ui::key::Tab);
+    ASSERT_EQ(f.activeControl(), &g) << zelle;
+  }
+  Enter(g);
+  const int i = Slot("9101");
+  ASSERT_GE(i, 0);
+  EXPECT_NEAR(Kor().KorRechts(i), 2, 1e-9);
+  EXPECT_NEAR(Kor().KorHoch(i), 10, 1e-9);
+  EXPECT_EQ(Kor().KorSymbol(i), "4");
+  EXPECT_EQ(Kor().KorAnzahl(), static_cast<int>(kPunkte.size()) + 1);
+  EXPECT_EQ(g.row(), 1);
+  EXPECT_EQ(g.col(), 0);
+  ui::user::closeByFrame(f);
+}
+
 }  // namespace

@@ -487,6 +487,65 @@ TEST_F(Polar, ZweiStationenProtokollUndStapelBytegenau) {
   EXPECT_EQ(BibTextAusWert(Opt().Berechnungsnummer), "9");
 }
 
+// --- the row typed with Tab ----------------------------------------------------------
+
+// A row typed as a surveyor types it with Tab between the cells, each key
+// going to the control that has the focus: "2010 Tab 150 Tab 99.9 Tab 25
+// Tab 3 Enter" on the station 1000 (1000, 1000, H 100), connection point
+// 2000 (1000, 1100, H 105) due north, no Orientierung, no measured
+// distance (M = 1): Tab takes each cell as Enter does, the focus stays in
+// the grid, and 2010 is stored where it was measured: bearing 150 gon,
+// Rechts 1000 + 25 sin 150 gon = 1017.678, Hoch 1000 + 25 cos 150 gon =
+// 982.322, Höhe 100 + 25 cos 99.9 gon = 100.039, symbol 3. The Protokoll
+// and the batch file against hand-written fixtures; the batch file
+// replayed into the start job stores the same point and writes the same
+// Protokoll.
+TEST_F(Polar, ZeileMitTabGetipptWieGemessen) {
+  const std::vector<Punkt> start = {{"1000", 1000, 1000, 100}, {"2000", 1000, 1100, 105}};
+  auto optionen = [] {
+    Einstellungen().OptRissabfrage = true;
+    Opt().Rissbezeichnung = Wert("R 12");
+    Opt().Berechnungsnummer = Wert("7");
+  };
+  Neu(start);
+  optionen();
+  auto& f = Station("1000", "2000");
+  ui::Grid& g = f.PolarGitter;
+  for (const char* zelle : {"2010", "150", "99.9", "25"}) {
+    Zelle(g, zelle);
+    fenstertest::Taste(g, ui::key::Tab);
+    ASSERT_EQ(f.activeControl(), &g) << zelle;
+  }
+  Zelle(g, "3");
+  Enter(g);
+  auto gespeichert = [this] {
+    const int i = Slot("2010");
+    ASSERT_GE(i, 0);
+    EXPECT_NEAR(Kor().KorRechts(i), 1017.67767, 5e-6);
+    EXPECT_NEAR(Kor().KorHoch(i), 982.32233, 5e-6);
+    EXPECT_NEAR(Kor().KorHoehe(i), 100.03927, 5e-6);
+    EXPECT_EQ(Kor().KorSymbol(i), "3");
+    EXPECT_EQ(Kor().KorAnzahl(), 3);
+  };
+  gespeichert();
+  EXPECT_EQ(g.row(), 1);
+  EXPECT_EQ(g.col(), 0);
+  fenstertest::Esc(g);
+  ui::user::closeByFrame(f);
+  const std::string dru = fenstertest::Fixture("polar-tab.dru");
+  EXPECT_EQ(Auftrag::Bytes(job_->Protokoll()), dru);
+  EXPECT_EQ(Auftrag::Bytes(job_->Einzelprotokoll()), dru);
+  EXPECT_EQ(Auftrag::Bytes(job_->Stapeldatei()), fenstertest::Fixture("polar-tab.sta"));
+
+  const auto sta = job_->Ordner() / "aufgezeichnet.sta";
+  std::filesystem::copy_file(job_->Stapeldatei(), sta);
+  Neu(start);
+  optionen();
+  EXPECT_EQ(job_->Abspielen(sta), 1);
+  gespeichert();
+  EXPECT_EQ(Auftrag::Bytes(job_->Protokoll()), dru);
+}
+
 // --- replay ------------------------------------------------------------------------
 
 TEST_F(Polar, AufzeichnungInLeerenAuftragAbgespielt) {

@@ -284,6 +284,28 @@ TEST_F(Polel, DreiZeilenProtokollUndStapelBytegenau) {
   EXPECT_EQ(ui::find<QxPolelForm>(), nullptr);
 }
 
+// The four points of the station above typed with Tab after each number
+// (keys going to the control that has the focus): Tab takes each row as
+// Enter does, so the Protokoll and the batch file hold all four, as typed
+// with Enter.
+TEST_F(Polel, VierPunkteMitTabGetippt) {
+  Einstellungen().OptRissabfrage = true;
+  Opt().Rissbezeichnung = Wert("R 12");
+  Opt().Berechnungsnummer = Wert("5");
+  auto& f = Station("1000", "2000", "12.5", "100.03");
+  ui::user::click(f.PolelEinzel);
+  for (const char* p : {"3001", "3002", "3003", "3004"}) {
+    Zelle(f.PolelGitter, p);
+    fenstertest::Taste(f.PolelGitter, ui::key::Tab);
+    ASSERT_EQ(f.activeControl(), &f.PolelGitter) << p;
+  }
+  EXPECT_EQ(f.PolelZeilenAnzahl, 4);
+  ui::user::click(f.PolelEnd10);
+  EXPECT_EQ(Auftrag::Bytes(job_->Protokoll()), fenstertest::Fixture("polel-station.dru"));
+  EXPECT_EQ(Auftrag::Bytes(job_->Stapeldatei()), fenstertest::Fixture("polel-station.sta"));
+  ui::user::closeByFrame(f);
+}
+
 TEST_F(Polel, LeeresEnterFragtJaNeinAbbruch) {
   Einstellungen().OptRissabfrage = true;
   Opt().Berechnungsnummer = Wert("5");

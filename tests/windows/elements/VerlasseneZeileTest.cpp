@@ -654,50 +654,97 @@ TEST_F(VerlasseneZeile, NummerDerEinzelpunkteingabeStehtInDerZeile) {
   }
 }
 
-// Back into the grid with the keyboard (Tab out, Shift+Tab in): the number
-// typed was taken when the grid was left, and the cursor is where its Enter
-// would have put it, an empty cell, so the next values of the row go where
-// they belong: Polare Punkte 700 / Hz 100 / Vk / s 50 / 5 stored at
-// (1050, 1000); Meßlinie 800 / 30 / 4 / 2 at (1004, 1030); Linienelemente
-// and Polarelemente 22 and then 23 in a row of their own.
-TEST_F(VerlasseneZeile, ZurueckInsGitterNieAnEineGetippteZahl) {
-  enum class Fenster { Polar, Ortho, Linel, Polel };
-  for (const Fenster art : {Fenster::Polar, Fenster::Ortho, Fenster::Linel, Fenster::Polel}) {
-    SCOPED_TRACE(static_cast<int>(art));
-    Neu(kStart);
-    Optionen();
-    const bool liste = art == Fenster::Linel || art == Fenster::Polel;
-    const Fensterteile t = liste ? Listenfenster(art == Fenster::Linel)
-                                 : Neupunktfenster(art == Fenster::Polar);
-    Berechnungsfenster* fenster = t.fenster;
-    ui::Grid* g = t.gitter;
-    Zelle(*g, liste ? "22" : art == Fenster::Polar ? "700" : "800");
-    ASSERT_TRUE(ui::user::key(*g, ui::key::Tab));
-    ASSERT_NE(fenster->activeControl(), g);
-    ui::Control* zurueck = fenster->activeControl();
-    ASSERT_TRUE(ui::user::key(*zurueck, ui::key::Tab, ui::kShiftMask));
-    ASSERT_EQ(fenster->activeControl(), g);
-    EXPECT_EQ(g->text(), "");
-    EXPECT_EQ(g->row(), liste ? 1 : 0);
-    EXPECT_EQ(g->col(), liste ? 0 : art == Fenster::Polar ? 4 : 3);
-    switch (art) {
-      case Fenster::Polar:
-        Zellen(*g, {"100", "", "50", "5"});
-        Gespeichert({{"700", 1050, 1000, "5"}});
-        break;
-      case Fenster::Ortho:
-        Zellen(*g, {"30", "4", "2"});
-        Gespeichert({{"800", 1004, 1030, "2"}});
-        break;
-      default:
-        Zellen(*g, {"23"});
-        EXPECT_EQ(g->textMatrix(0, 0), "22");
-        EXPECT_EQ(g->textMatrix(1, 0), "23");
-        EXPECT_EQ(g->textMatrix(2, 0), "");
-        job_->h.answerMessage(kMeldungJa, "ohne Protokollausdruck und Stapel beenden ?");
-        break;
+// Tab, with or without Shift, is the grid's own completion key, as Enter is
+// (as in free stationing's grids): the same field book typed with Enter,
+// with Tab or with Shift+Tab after each cell, keys going where the keyboard
+// sends them (the control that has the focus), gives the same points, the
+// same Protokoll and batch file (the fixtures of the rows left by a click)
+// and the same replay; the focus never leaves the grid, so no value typed
+// goes to a button or into the next column.
+//  - Polare Punkte: 700 / 100 / "" / 50 / 5 and 701 / 200 / "" / 40 / 5,
+//    then Esc: 700 at (1050, 1000), 701 at (1000, 960);
+//  - Meßlinie: 800 / 30 / 4 / 2 and 801 / 50 / -3 / 2: 800 at (1004, 1030),
+//    801 at (997, 1050);
+//  - Linienelemente, Polarelemente: 22, 23, 24, then OK;
+//  - Entfernungskontrolle: 1000 / 2000 / 100.05 and 20 / 24 / 50.5, then OK.
+TEST_F(VerlasseneZeile, TabIstDieEnterTasteDesGitters) {
+  enum class Fenster { Polar, Ortho, Linel, Polel, Dis };
+  const std::vector<std::pair<Fenster, const char*>> fensterliste = {
+      {Fenster::Polar, "Polare Punkte"}, {Fenster::Ortho, "Meßlinie"},
+      {Fenster::Linel, "Linienelemente"}, {Fenster::Polel, "Polarelemente"},
+      {Fenster::Dis, "Entfernungskontrolle"}};
+  struct Taste {
+    const char* name;
+    int code, shift;
+  };
+  const Taste tasten[] = {{"Enter", ui::key::Return, 0},
+                          {"Tab", ui::key::Tab, 0},
+                          {"Umschalt+Tab", ui::key::Tab, ui::kShiftMask}};
+  for (const auto& [art, name] : fensterliste) {
+    for (const Taste& taste : tasten) {
+      SCOPED_TRACE(std::string(name) + ", " + taste.name);
+      Neu(kStart);
+      Optionen();
+      Fensterteile t{};
+      std::vector<std::string> feldbuch;
+      std::string fixtur;
+      std::vector<Neupunkt> neu;
+      switch (art) {
+        case Fenster::Polar:
+        case Fenster::Ortho: {
+          const bool polar = art == Fenster::Polar;
+          t = Neupunktfenster(polar);
+          feldbuch = polar ? std::vector<std::string>{"700", "100", "", "50", "5",
+                                                      "701", "200", "", "40", "5"}
+                           : std::vector<std::string>{"800", "30", "4", "2", "801", "50", "-3", "2"};
+          fixtur = polar ? "zeile-polar-klick" : "zeile-ortho-klick";
+          neu = polar ? std::vector<Neupunkt>{{"700", 1050, 1000, "5"}, {"701", 1000, 960, "5"}}
+                      : std::vector<Neupunkt>{{"800", 1004, 1030, "2"}, {"801", 997, 1050, "2"}};
+          break;
+        }
+        case Fenster::Linel:
+        case Fenster::Polel:
+          t = Listenfenster(art == Fenster::Linel);
+          feldbuch = {"22", "23", "24"};
+          fixtur = art == Fenster::Linel ? "liste-linel-naechster" : "liste-polel-naechster";
+          break;
+        case Fenster::Dis: {
+          auto& f = job_->Oeffnen<QxDisForm>(job_->haupt().ImageVR2210);
+          t = {&f, &f.DisGitter, &f.DisRißbez, &f.DisEnd10, &f.DisEnd(2)};
+          feldbuch = {"1000", "2000", "100.05", "20", "24", "50.5"};
+          fixtur = "liste-dis-naechster";
+          break;
+        }
+      }
+      ui::Grid& g = *t.gitter;
+      ASSERT_EQ(t.fenster->activeControl(), &g);
+      for (const std::string& zelle : feldbuch) {
+        Zelle(g, zelle);
+        fenstertest::Taste(g, taste.code, taste.shift);
+        ASSERT_EQ(t.fenster->activeControl(), &g) << "after " << zelle;
+      }
+      switch (art) {
+        case Fenster::Polar:
+          fenstertest::Esc(g);  // the station ends
+          ASSERT_TRUE(ui::user::closeByFrame(*t.fenster));
+          break;
+        case Fenster::Ortho:
+          ASSERT_TRUE(ui::user::closeByFrame(*t.fenster));
+          break;
+        default:
+          ASSERT_TRUE(ui::user::click(*t.ok));
+          if (t.fenster->isLoaded()) {
+            ASSERT_TRUE(ui::user::closeByFrame(*t.fenster));
+          }
+          break;
+      }
+      if (!neu.empty()) {
+        Gespeichert(neu);
+        Aufgezeichnet(fixtur, fixtur, &neu);
+      } else {
+        Aufgezeichnet(fixtur, fixtur);
+      }
     }
-    ASSERT_TRUE(ui::user::closeByFrame(*fenster));
   }
 }
 
@@ -814,7 +861,8 @@ TEST_F(VerlasseneZeile, KopfUndMessfelderWerdenGenommen) {
 }
 
 // The way-out table: for each grid of the five windows a value typed into
-// its last cell without the completion key, then the grid left by each way,
+// its last cell without the completion key, then the grid left by each way
+// (Tab is none: the grid takes it as Enter, TabIstDieEnterTasteDesGitters),
 // and the next point typed after it (into the grid's next row, clicked into
 // when the way took the focus elsewhere). The point is stored as its Enter
 // would store it (Polare Punkte, Meßlinie: the row is stored), printed as
@@ -826,7 +874,6 @@ TEST_F(VerlasseneZeile, WegeAusDemGitter) {
   enum class Gitter { PolarStrecke, PolarSymbol, OrthoSeitw, OrthoSymbol, Linel, Polel, Dis };
   enum class Weg {
     KlickNaechsteZeile,
-    Tab,
     KlickInFeld,
     EnterAnderswo,
     Ok,
@@ -845,7 +892,6 @@ TEST_F(VerlasseneZeile, WegeAusDemGitter) {
       {Gitter::Dis, "Entfernungskontrolle"}};
   const std::vector<std::pair<Weg, const char*>> wege = {
       {Weg::KlickNaechsteZeile, "Klick in die nächste Zeile"},
-      {Weg::Tab, "Tab"},
       {Weg::KlickInFeld, "Klick in Rißbez."},
       {Weg::EnterAnderswo, "Enter in Rißbez."},
       {Weg::Ok, "OK"},
@@ -955,7 +1001,7 @@ TEST_F(VerlasseneZeile, WegeAusDemGitter) {
           ASSERT_TRUE(ui::user::click(*ok));
         }
       };
-      // The grid left for another control (Tab, a click into a box): the
+      // The grid left for another control (a click into a box): the
       // value typed is taken at once, as its Enter takes it; the row of a
       // new-point window is stored then, unless the focus went to a closing
       // button (whose step takes it).
@@ -1003,13 +1049,6 @@ TEST_F(VerlasseneZeile, WegeAusDemGitter) {
             EXPECT_EQ(g.row(), 2);
             EXPECT_EQ(g.col(), polar ? 4 : 3);
           }
-          mit = true;
-          break;
-        case Weg::Tab:
-          ASSERT_TRUE(ui::user::key(g, ui::key::Tab));
-          EXPECT_NE(fenster->activeControl(), &g);
-          genommen(false);
-          naechsterPunkt();
           mit = true;
           break;
         case Weg::KlickInFeld:
