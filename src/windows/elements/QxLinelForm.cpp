@@ -600,17 +600,11 @@ void QxLinelForm::GitterTasteUnten(int& taste, int) {
     return;
   }
   if (k == ui::key::Back) {
-    const std::string& t = g.text();
-    if (t.empty()) {
-      taste = 0;
-      return;
-    }
-    if (BibLaenge(t) > 1) {
-      g.setText(BibLinks(t, BibLaenge(t) - 1));
-      taste = 0;
-      return;
-    }
-    g.setText("");
+    // The last character, or the whole text while it is shown selected (the
+    // cursor arrived in the cell): as the first key typed replaces it.
+    taste = 0;
+    g.typeBackspace();
+    return;
   }
   if (k == ui::key::Escape) {
     taste = 0;

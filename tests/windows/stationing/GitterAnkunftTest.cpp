@@ -5,6 +5,10 @@
 // ways the cursor arrives (a click, an arrow key the window moves with, the
 // window's own move after Enter); "7" typed then reads "7".
 //
+// Backspace is the same key in every one of them: on a cell the cursor
+// arrived in it removes the text shown selected, whole (as the first key
+// typed replaces it); on a text typed it removes the last character.
+//
 // The exception: a text the window writes into the cell for the surveyor to
 // continue (Meßlinie's Up key bringing back the entry last confirmed in the
 // column) ends the selection, and typing appends.
@@ -249,6 +253,33 @@ TEST_F(GitterAnkunft, ErsteTasteErsetztDenText) {
       EXPECT_EQ(g.text(), "7") << "was " << vorher;
       ui::user::type(g, "8");
       EXPECT_EQ(g.text(), "78");
+    }
+  }
+}
+
+TEST_F(GitterAnkunft, BackspaceNimmtDenMarkiertenTextGanz) {
+  for (const Gitter& gitter : Tabelle()) {
+    for (const Weg& weg : gitter.wege) {
+      SCOPED_TRACE(std::string(gitter.name) + ": " + weg.name);
+      Neu(gitter.punkte);
+      ui::Grid& g = gitter.bis(*job_);
+      weg.tun(g);
+      EXPECT_TRUE(job_->h.scriptDone()) << job_->h.pendingSteps();
+      const std::string vorher = g.text();
+      ASSERT_EQ(g.row(), weg.zeile);
+      ASSERT_EQ(g.col(), weg.spalte);
+      ASSERT_FALSE(vorher.empty());
+      Taste(g, ui::key::Back);
+      EXPECT_EQ(g.text(), "") << "was " << vorher;
+      ui::user::type(g, "78");
+      EXPECT_EQ(g.text(), "78") << "was " << vorher;
+      Taste(g, ui::key::Back);
+      EXPECT_EQ(g.text(), "7");
+      Taste(g, ui::key::Back);
+      Taste(g, ui::key::Back);
+      EXPECT_EQ(g.text(), "");
+      EXPECT_EQ(g.row(), weg.zeile);
+      EXPECT_EQ(g.col(), weg.spalte);
     }
   }
 }
