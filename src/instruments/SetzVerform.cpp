@@ -6,6 +6,7 @@
 #include <deque>
 #include <filesystem>
 #include <numeric>
+#include <optional>
 #include <unordered_map>
 
 #include "instruments/InstrumentHilfe.h"
@@ -144,6 +145,72 @@ void Dateiende(const std::string& name) {
   Meldung("Unerwartetes Dateiende in:\r" + name, MeldungsKnoepfe::OK);
 }
 
+void NichtLesbar(const std::string& name, std::size_t zeile, const std::string& grund) {
+  Meldung("Die Gesamtdatei\r" + name + "\rkann nicht gelesen werden.\rZeile " +
+              std::to_string(zeile + 1) + ": " + grund,
+          MeldungsKnoepfe::OK);
+}
+
+std::string Zitat(const std::string& text) { return "\"" + BibTrimAlles(Wert(text)) + "\""; }
+
+// A value line as the writer writes it, BibFormatZahl(value, 8, 4), shows
+// four decimals: a last line without its line end that shows fewer was cut
+// inside its value.
+bool WertGanz(const std::string& zeile) {
+  const std::string t = BibTrimAlles(Wert(zeile));
+  const std::size_t punkt = t.find('.');
+  return punkt != std::string::npos && t.size() - punkt - 1 == 4;
+}
+
+// Why the point part of `kopf` does not add up for `k` value lines per
+// epoch, with the line (from 0) in `zeile`; empty when it does. `ende`: the
+// file ends inside a point's lines.
+std::string PunkteFehler(const GesamtKopf& kopf, int k, std::size_t& zeile, bool& ende) {
+  const std::vector<std::string>& z = kopf.zeilen;
+  const std::size_t jePunkt = static_cast<std::size_t>(k) * static_cast<std::size_t>(kopf.epochen);
+  ende = false;
+  std::size_t p = kopf.punkte;
+  // Nothing follows the last point: an empty line there would let a line
+  // split in two, or two run into one, pass with every later line moved.
+  for (; p < z.size(); p += 1 + jePunkt) {
+    zeile = p;
+    const std::string nummer = BibTrimAlles(Wert(z[p]));
+    if (nummer.empty()) return "Punktnummer fehlt (eine leere Zeile statt der Nummer).";
+    if (nummer.find_first_of(" \t") != std::string::npos)
+      return Zitat(z[p]) + " ist keine Punktnummer (zwei Zeilen in einer?).";
+    if (z.size() - p - 1 < jePunkt) {
+      ende = true;
+      return "Punkt " + nummer + " endet vor seinen Werten.";
+    }
+    for (std::size_t q = p + 1; q <= p + jePunkt; ++q) {
+      zeile = q;
+      if (!BibTrimAlles(Wert(z[q])).empty() && !BibZahlAusText(z[q]))
+        return "Wert " + Zitat(z[q]) + " des Punktes " + nummer + " ist keine Zahl.";
+    }
+  }
+  // A file that ends without its line end: its last line is whole, a value
+  // with all its decimals.
+  if (kopf.letzteZeileOhneEnde && z.size() > kopf.punkte && !WertGanz(z.back())) {
+    zeile = z.size() - 1;
+    return "die Datei endet ohne Zeilenende mitten in der Zeile " + Zitat(z.back()) +
+           " (abgeschnitten).";
+  }
+  return {};
+}
+
+// The point part checked: 0; -1 after the message.
+int PunktePruefen(const std::string& name, const GesamtKopf& kopf, int k) {
+  std::size_t zeile = 0;
+  bool ende = false;
+  const std::string grund = PunkteFehler(kopf, k, zeile, ende);
+  if (grund.empty()) return 0;
+  if (ende)
+    Dateiende(name);
+  else
+    NichtLesbar(name, zeile, grund);
+  return -1;
+}
+
 }  // namespace
 
 int SetzVerformSetzungNeu(const std::string& datei, const std::string& datum,
@@ -177,7 +244,7 @@ int SetzVerformVerformungMischen(const std::vector<std::string>& alt, std::size_
 int SetzVerformKopfLesen(const std::string& alt, GesamtKopf& kopf) {
   kopf = GesamtKopf{};
   std::string fehler;
-  if (!TextdateiLesen(alt, kopf.zeilen, fehler)) {
+  if (!TextdateiLesen(alt, kopf.zeilen, fehler, kopf.letzteZeileOhneEnde)) {
     Meldung("Die Gesamtdatei\r" + alt + "\rkann nicht gelesen werden.\r" + fehler,
             MeldungsKnoepfe::OK);
     return -1;
@@ -186,22 +253,54 @@ int SetzVerformKopfLesen(const std::string& alt, GesamtKopf& kopf) {
     Dateiende(alt);
     return -1;
   }
-  const double n = BibWertAusText(kopf.zeilen[0]);
-  if (n >= kMaxEpochen) {
+  // Line 1 the number of epochs, line 3 the same number before "Messung"
+  // or "Messungen": a copy without its first line, or one whose first
+  // lines are something else, would lose every old epoch.
+  const std::optional<long long> n = BibGanzzahlAusText(kopf.zeilen[0]);
+  if (!n || *n < 1) {
+    NichtLesbar(alt, 0, Zitat(kopf.zeilen[0]) + " ist keine Anzahl der Messungen.");
+    return -1;
+  }
+  const std::string zeile3 = BibTrimAlles(Wert(kopf.zeilen[2]));
+  const std::size_t blank = zeile3.find_first_of(" \t");
+  const std::string wort =
+      blank == std::string::npos ? std::string() : BibTrimAlles(Wert(zeile3.substr(blank)));
+  if (blank == std::string::npos || BibGanzzahlAusText(zeile3.substr(0, blank)) != *n ||
+      (wort != "Messung" && wort != "Messungen")) {
+    NichtLesbar(alt, 2,
+                Zitat(kopf.zeilen[2]) + " paßt nicht zu " + std::to_string(*n) +
+                    " Messungen in Zeile 1.");
+    return -1;
+  }
+  if (*n >= kMaxEpochen) {
     InstrumentFehlerMelden("Die Gesamtdatei\r" + alt + "\rhat schon " +
                            std::to_string(kMaxEpochen) + " Messungen (höchstens " +
                            std::to_string(kMaxEpochen) + ").");
     return -2;
   }
-  kopf.epochen = n > 0 ? static_cast<int>(n) : 0;
+  kopf.epochen = static_cast<int>(*n);
   if (kopf.zeilen.size() < 3 + static_cast<std::size_t>(kopf.epochen)) {
     Dateiende(alt);
     return -1;
   }
+  kopf.punkte = 3 + static_cast<std::size_t>(kopf.epochen);
+  // The program ends every line with its line end: a file that ends
+  // without one inside its header (a date, a count) was cut there.
+  if (kopf.letzteZeileOhneEnde && kopf.zeilen.size() <= kopf.punkte) {
+    NichtLesbar(alt, kopf.zeilen.size() - 1,
+                "die Datei endet ohne Zeilenende mitten in ihrem Kopf, in " +
+                    Zitat(kopf.zeilen.back()) + " (abgeschnitten).");
+    return -1;
+  }
   kopf.zeile2 = kopf.zeilen[1];
   kopf.datum.assign(kopf.zeilen.begin() + 3, kopf.zeilen.begin() + 3 + kopf.epochen);
-  kopf.punkte = 3 + static_cast<std::size_t>(kopf.epochen);
   return 0;
+}
+
+int SetzVerformKopfLesen(const std::string& alt, GesamtKopf& kopf, GesamtArt art) {
+  const int r = SetzVerformKopfLesen(alt, kopf);
+  if (r < 0) return r;
+  return PunktePruefen(alt, kopf, static_cast<int>(art));
 }
 
 bool SetzVerformGleicheDateien(const std::string& alt, const std::string& neu) {
@@ -224,6 +323,7 @@ int SetzVerformEpocheAnfuegen(const std::string& alt, const GesamtKopf& kopf,
                            " (höchstens " + std::to_string(grenze) + ").");
     return -1;
   }
+  if (PunktePruefen(alt, kopf, static_cast<int>(art)) < 0) return -1;
   const int n = kopf.epochen + 1;
   std::vector<std::string> z;
   z.reserve(kopf.zeilen.size() + 4 * epoche.pnr.size() + 4);

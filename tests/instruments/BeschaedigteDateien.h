@@ -10,7 +10,9 @@
 #include <cstdio>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Beschaedigung.h"
@@ -22,6 +24,7 @@
 #include "instruments/GsiKonverter.h"
 #include "instruments/GsiKoordinatenzeilen.h"
 #include "instruments/NivDat.h"
+#include "instruments/SetzVerform.h"
 #include "instruments/Zeiss.h"
 #include "store/Bibliotheksmodul.h"
 #include "store/Dateimodul.h"
@@ -60,6 +63,147 @@ inline void Tabelle(const Familie& f, const std::vector<std::pair<std::string, L
     EXPECT_EQ(testsupport::LesungPruefen((*umlaute)[e], ganz, l), "")
         << f.name << ", " << leser[e].first << ", Umlaute";
   }
+}
+
+// ---------------------------------------------------------------------------
+// Damages beyond the common table, each copy with how every line of the
+// whole file stands in it.
+
+struct Zusatzkopie {
+  std::string name;
+  std::string bytes;
+  std::vector<testsupport::Zeilenlage> lage;
+};
+
+// A place in the file: line and column (both from 0).
+using Stelle = std::pair<std::size_t, std::size_t>;
+
+// The places of the digits of the lines `welche`.
+inline std::vector<Stelle> Ziffern(const std::vector<std::string>& zeilen,
+                                   const std::vector<std::size_t>& welche) {
+  std::vector<Stelle> s;
+  for (std::size_t i : welche)
+    for (std::size_t k = 0; k < zeilen[i].size(); ++k)
+      if (zeilen[i][k] >= '0' && zeilen[i][k] <= '9') s.emplace_back(i, k);
+  return s;
+}
+
+// The places of every character that is no blank in columns von ... bis
+// (from 1, both included) of the lines `welche`: the keywords of a
+// fixed-column record.
+inline std::vector<Stelle> Zeichen(const std::vector<std::string>& zeilen,
+                                   const std::vector<std::size_t>& welche, std::size_t von,
+                                   std::size_t bis) {
+  std::vector<Stelle> s;
+  for (std::size_t i : welche)
+    for (std::size_t k = von - 1; k < bis && k < zeilen[i].size(); ++k)
+      if (zeilen[i][k] != ' ') s.emplace_back(i, k);
+  return s;
+}
+
+// Each place replaced by "X" and by a Windows-1252 "Ä" (a slip of one
+// character, a damaged byte), one copy each; its line damaged.
+inline std::vector<Zusatzkopie> Ersetzt(const std::vector<std::string>& zeilen,
+                                        const std::vector<Stelle>& stellen) {
+  std::vector<Zusatzkopie> kopien;
+  for (const auto& [zeile, spalte] : stellen) {
+    for (const char* fremd : {"X", "\xC4"}) {
+      std::vector<std::string> z = zeilen;
+      z[zeile].replace(spalte, 1, fremd);
+      std::vector<testsupport::Zeilenlage> lage(zeilen.size());
+      lage[zeile].stand = testsupport::Zeilenstand::Beschaedigt;
+      kopien.push_back({"Zeile " + std::to_string(zeile + 1) + ", Zeichen " +
+                            std::to_string(spalte + 1) + " \"" + zeilen[zeile].substr(spalte, 1) +
+                            "\" ersetzt durch " + (fremd[0] == 'X' ? "X" : "\xC3\x84"),
+                        testsupport::ZeilenVerbinden(z, "\r\n"), lage});
+    }
+  }
+  return kopien;
+}
+
+// Each line taken out on its own, the first included (a copy that lost a
+// line); that line gone.
+inline std::vector<Zusatzkopie> OhneZeile(const std::vector<std::string>& zeilen) {
+  std::vector<Zusatzkopie> kopien;
+  for (std::size_t i = 0; i < zeilen.size(); ++i) {
+    std::vector<std::string> z = zeilen;
+    z.erase(z.begin() + static_cast<std::ptrdiff_t>(i));
+    std::vector<testsupport::Zeilenlage> lage(zeilen.size());
+    lage[i].stand = testsupport::Zeilenstand::Weg;
+    kopien.push_back({"ohne Zeile " + std::to_string(i + 1), testsupport::ZeilenVerbinden(z, "\r\n"),
+                      lage});
+  }
+  return kopien;
+}
+
+// The whole file and the damages of the common table (broken off after
+// every byte, each line end taken out, each line split after each of its
+// characters, "X" and a Windows-1252 "Ä" put into each line at its start,
+// after its first character, in its middle and at its end), each copy with
+// the lines it damaged by their place: for a file whose lines are not all
+// different (empty lines, a value twice), where a line cannot be told by
+// its text.
+inline std::vector<Zusatzkopie> Schaeden(const std::vector<std::string>& zeilen) {
+  using testsupport::Zeilenlage;
+  using testsupport::Zeilenstand;
+  const std::string datei = testsupport::ZeilenVerbinden(zeilen, "\r\n");
+  std::vector<Zusatzkopie> kopien;
+  kopien.push_back({"ganz", datei, std::vector<Zeilenlage>(zeilen.size())});
+  for (auto& b : testsupport::Abgebrochen(datei)) {
+    std::vector<Zeilenlage> lage = testsupport::Zeilenlagen(zeilen, "\r\n", b.bytes, true);
+    // An empty line is there only with its line end (at least its CR).
+    for (std::size_t i = 0, anfang = 0; i < zeilen.size(); anfang += zeilen[i].size() + 2, ++i)
+      if (zeilen[i].empty() && b.bytes.size() <= anfang) lage[i].stand = Zeilenstand::Weg;
+    kopien.push_back({b.name, b.bytes, lage});
+  }
+  const auto kopie = [&](const std::string& name, const std::vector<std::string>& z,
+                         std::vector<std::size_t> beschaedigt, const std::string& ende = "\r\n") {
+    std::vector<Zeilenlage> lage(zeilen.size());
+    for (std::size_t i : beschaedigt) lage[i].stand = Zeilenstand::Beschaedigt;
+    kopien.push_back({name, testsupport::ZeilenVerbinden(z, ende), lage});
+  };
+  for (std::size_t i = 0; i + 1 < zeilen.size(); ++i) {
+    std::vector<std::string> z = zeilen;
+    z[i] += z[i + 1];
+    z.erase(z.begin() + static_cast<std::ptrdiff_t>(i) + 1);
+    kopie("Zeile " + std::to_string(i + 1) + " ohne Zeilenende", z, {i, i + 1});
+  }
+  for (std::size_t i = 0; i < zeilen.size(); ++i) {
+    for (std::size_t k = 1; k < zeilen[i].size(); ++k) {
+      std::vector<std::string> z = zeilen;
+      z[i] = zeilen[i].substr(0, k);
+      z.insert(z.begin() + static_cast<std::ptrdiff_t>(i) + 1, zeilen[i].substr(k));
+      kopie("Zeile " + std::to_string(i + 1) + " geteilt nach Zeichen " + std::to_string(k), z, {i});
+    }
+    const std::size_t n = zeilen[i].size();
+    for (std::size_t k : std::vector<std::size_t>{0, std::min<std::size_t>(n, 1), n / 2, n}) {
+      if (k == 1 && n <= 1) continue;
+      if (k == n / 2 && (n / 2 == 0 || n / 2 == 1 || n / 2 == n)) continue;
+      for (const char* fremd : {"X", "\xC4"}) {
+        std::vector<std::string> z = zeilen;
+        z[i].insert(k, fremd);
+        kopie(std::string(fremd[0] == 'X' ? "X" : "\xC3\x84") + " in Zeile " + std::to_string(i + 1) +
+                  " bei Zeichen " + std::to_string(k),
+              z, {i});
+      }
+    }
+  }
+  return kopien;
+}
+
+// The copies read by every reader and held to the rule of the common table.
+inline void Zusatztabelle(const std::string& familie, const std::vector<Zusatzkopie>& kopien,
+                          const std::vector<std::pair<std::string, Leser>>& leser,
+                          const std::vector<std::vector<Posten>>& erwartet) {
+  int fehler = 0;
+  for (const Zusatzkopie& k : kopien)
+    for (std::size_t e = 0; e < leser.size(); ++e) {
+      const std::string grund =
+          testsupport::LesungPruefen(erwartet[e], k.lage, leser[e].second(k.bytes));
+      if (!grund.empty() && ++fehler <= 20)
+        ADD_FAILURE() << familie << ", " << leser[e].first << ", " << k.name << ": " << grund;
+    }
+  EXPECT_EQ(fehler, 0) << familie;
 }
 
 // ---------------------------------------------------------------------------
@@ -144,6 +288,45 @@ class Beschaedigt : public instrumenttest::OrdnerTest {
     }
     for (const GsiAbsteckPunkt& p : ist)
       l.posten.push_back(Punkttext(BibTextAusWert(p.pnr), p.rechts, p.hoch, p.hoehe, ""));
+    return l;
+  }
+
+  // An epoch added to an old Gesamtdatei (`art`: settlement or
+  // deformation), as the run does it: the old file read and checked, the new
+  // one written. Items: the new file's header (count, line 2, count line,
+  // dates) and each point with its value lines, the lines joined by "|";
+  // refused when either step answers -1 and no new file is written.
+  static Lesung Gesamtdatei(const std::string& bytes, GesamtArt art, const GesamtEpoche& epoche) {
+    testsupport::DateiBytesSchreiben("alt.ges", bytes);
+    fs::remove("neu.ges");
+    MeldungsProtokoll().clear();
+    Lesung l;
+    GesamtKopf kopf;
+    l.verweigert = SetzVerformKopfLesen("alt.ges", kopf, art) != 0 ||
+                   SetzVerformEpocheAnfuegen("alt.ges", kopf, "neu.ges", "29.03.2024", art,
+                                             epoche) != 0;
+    if (l.verweigert) {
+      if (fs::exists("neu.ges")) l.fehler = "neue Gesamtdatei trotz Verweigerung";
+      if (MeldungsProtokoll().empty()) l.fehler = "verweigert ohne Meldung";
+      return l;
+    }
+    std::vector<std::string> z;
+    std::string fehler;
+    TextdateiLesen("neu.ges", z, fehler);
+    const auto n = z.empty() ? std::nullopt : BibGanzzahlAusText(z[0]);
+    if (!n || z.size() < 3 + static_cast<std::size_t>(*n)) {
+      l.fehler = "neue Gesamtdatei ohne ihren Kopf";
+      return l;
+    }
+    const auto verbunden = [&](std::size_t von, std::size_t anzahl) {
+      std::string t;
+      for (std::size_t i = von; i < von + anzahl && i < z.size(); ++i) t += (i > von ? "|" : "") + z[i];
+      return t;
+    };
+    const std::size_t kopfzeilen = 3 + static_cast<std::size_t>(*n);
+    const std::size_t block = 1 + static_cast<std::size_t>(art) * static_cast<std::size_t>(*n);
+    l.posten.push_back(verbunden(0, kopfzeilen));
+    for (std::size_t p = kopfzeilen; p < z.size(); p += block) l.posten.push_back(verbunden(p, block));
     return l;
   }
 

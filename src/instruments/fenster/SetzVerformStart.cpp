@@ -82,7 +82,7 @@ void Lauf(GesamtArt art) {
     }
 
     GesamtKopf kopf;
-    if (SetzVerformKopfLesen(alt, kopf) < 0) return;
+    if (SetzVerformKopfLesen(alt, kopf, art) < 0) return;
     const std::string datum = SetzVerformMessungsdatumAbfragen(kopf.epochen + 1);
     if (datum.empty()) return;
     ui::BusyCursor sanduhr;

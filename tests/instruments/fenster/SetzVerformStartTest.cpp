@@ -122,6 +122,58 @@ TEST_F(SetzVerformLauf, AbgebrocheneDatumsfrageBeendetDenLauf) {
   EXPECT_FALSE(fs::exists(Pfad("neu.ges")));
 }
 
+// The old Gesamtdatei is read whole before anything is asked: broken off
+// inside its last value ("221.0001" cut to "22") or copied without its first
+// line (the epoch count), it is refused naming the line, no date is asked
+// and no new file written. (The cut value went into the new file as 22; the
+// copy without its count lost every old epoch.) The same file whole but for
+// its last line end is read whole.
+TEST_F(SetzVerformLauf, GesamtdateiGanzOderVerweigert) {
+  const std::vector<std::string> zeilen = {"  1", "", "  1 Messung", "01.03.2024", "       5",
+                                           "     221.0001"};
+  const std::string ganz = fenstertest::Auftrag::Bytes(Datei("ganz.ges", zeilen));
+  const std::string e = Datei("e.hli", {"5   221.0004"});
+  struct Fall {
+    const char* name;
+    std::string bytes;
+    std::string meldung;  // empty: read whole
+  } faelle[] = {
+      {"abgeschnitten im Wert", ganz.substr(0, ganz.size() - 8),
+       "Zeile 6: die Datei endet ohne Zeilenende mitten in der Zeile \"22\" (abgeschnitten)."},
+      {"ohne erste Zeile", ganz.substr(5),
+       "Zeile 1: \"\" ist keine Anzahl der Messungen."},
+      {"ohne letztes Zeilenende", ganz.substr(0, ganz.size() - 2), ""},
+  };
+  int nr = 0;
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    const std::string n = std::to_string(++nr);
+    const std::string alt = Pfad("alt" + n + ".ges");
+    {
+      std::ofstream d(alt, std::ios::binary);
+      d << f.bytes;
+    }
+    Dateinamen(alt, Pfad("neu" + n + ".ges"), e);
+    // A refusal ends the run; a file read goes on to the next pass.
+    if (f.meldung.empty()) {
+      job.h.answerInput("15.03.2024");
+      Abbruch();
+    } else {
+      job.h.answerMessage(kMeldungOK, "Die Gesamtdatei\r" + alt +
+                                          "\rkann nicht gelesen werden.\r" + f.meldung);
+    }
+    Menue(job.haupt().MenüFunktSetzungsmessung(3));
+    if (!f.meldung.empty()) {
+      EXPECT_FALSE(fs::exists(Pfad("neu" + n + ".ges")));
+      continue;
+    }
+    EXPECT_EQ(fenstertest::Auftrag::Bytes(Pfad("neu" + n + ".ges")),
+              "   2\r\n\r\n   2 Messungen\r\n01.03.2024\r\n15.03.2024\r\n"
+              "       5\r\n     221.0001\r\n     221.0004\r\n");
+  }
+  EXPECT_EQ(job.h.inputs().size(), 1U);
+}
+
 TEST_F(SetzVerformLauf, VerformungMitFehlendemPunkt) {
   const std::string alt =
       Datei("alt.ges",
