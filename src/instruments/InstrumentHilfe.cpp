@@ -16,9 +16,12 @@ void InstrumentFehlerMelden(const std::string& text) {
   Meldung("Fehler aufgetreten:\r" + text, MeldungsKnoepfe::OK);
 }
 
-bool FesteSpaltenLesen(const std::string& name, std::vector<std::string>& zeilen) {
+bool FesteSpaltenLesen(const std::string& name, std::vector<std::string>& zeilen,
+                       bool* letzteZeileOhneEnde) {
   std::string fehler;
-  if (!TextdateiLesen(name, zeilen, fehler)) return false;
+  bool ohneEnde = false;
+  if (!TextdateiLesen(name, zeilen, fehler, ohneEnde)) return false;
+  if (letzteZeileOhneEnde) *letzteZeileOhneEnde = ohneEnde;
   for (std::string& z : zeilen) {
     bool hoch = false;
     for (unsigned char c : z)

@@ -17,8 +17,10 @@ void InstrumentFehlerMelden(const std::string& text);
 // The lines of a text file as Windows-1252 bytes (a file that reads as
 // UTF-8 is converted to Windows-1252 first), for the fixed-column records:
 // a column counts one byte per character. CR LF, LF and CR end a line.
-// false when the file cannot be read.
-bool FesteSpaltenLesen(const std::string& name, std::vector<std::string>& zeilen);
+// false when the file cannot be read. `letzteZeileOhneEnde` (optional):
+// whether the file ends without a line end (inside its last line).
+bool FesteSpaltenLesen(const std::string& name, std::vector<std::string>& zeilen,
+                       bool* letzteZeileOhneEnde = nullptr);
 
 // Columns von ... von + anzahl - 1 (from 1) of a record; shorter at its end.
 std::string_view SatzSpalten(std::string_view zeile, std::size_t von, std::size_t anzahl);

@@ -21,10 +21,14 @@ constexpr std::size_t kMaxM5Messungen = 1001;
 // The last column of an M5 record, and the columns of its "|" in the
 // layout of total stations.
 constexpr std::size_t kM5Satzende = 118;
+// The last column of a level record.
+constexpr std::size_t kNivSatzende = 112;
 constexpr std::size_t kM5Trenner[] = {7, 17, 49, 72, 95, 118};
 
+// A value field of a level record (14 columns), read as a whole; the file
+// check (ZeissNivZeileFehler) has refused any that is no number.
 double Feld(std::string_view zeile, std::size_t von) {
-  return BibWertAusText(std::string(SatzSpalten(zeile, von, 14)));
+  return BibZahlAusText(SatzSpalten(zeile, von, 14)).value_or(0.0);
 }
 
 bool Ist(std::string_view zeile, std::size_t von, std::string_view text) {
@@ -86,7 +90,7 @@ bool Messwert(std::string_view zeile, std::size_t von, Groesse groesse, double& 
     fehler = "Wert \"" + Utf8AusCp1252(feld) + "\" ist keine Zahl";
     return false;
   }
-  wert = BibWertAusText(feld);
+  wert = BibZahlAusText(feld).value_or(0.0);
   const std::string_view e = Einheit(zeile, von + 14);
   if (e.empty()) return true;
   if (groesse == Groesse::Laenge) {
@@ -131,7 +135,7 @@ M5Nummer M5NummerLesen(std::string_view zeile) {
   const std::string getrimmt = BibTrimAlles(Wert(feld));
   const bool angeklebt = !Blank(zeile, 40) && !Blank(zeile, 41);
   if (!getrimmt.empty() && BibIstDezimalzahl(getrimmt) && !angeklebt) {
-    n.zahl = BibWertAusText(feld);
+    n.zahl = *BibZahlAusText(getrimmt);
     n.nummer = Wert(n.zahl);
     return n;
   }
@@ -159,7 +163,8 @@ M5Nummer M5NummerLesen(std::string_view zeile) {
 void Abbruch(const std::string& eingabe, std::size_t zeile, const std::string& punkt,
              const std::string& fehler) {
   Meldung("Die Umwandlung wurde abgebrochen, es wurde keine Ausgabedatei geschrieben.\r" + eingabe +
-              "\rZeile " + std::to_string(zeile) + ", Punkt " + punkt + ":\r" + fehler,
+              "\rZeile " + std::to_string(zeile) +
+              (punkt.empty() ? std::string() : ", Punkt " + punkt) + ":\r" + fehler,
           MeldungsKnoepfe::OK, MeldungsSymbol::Ausruf);
 }
 
@@ -220,9 +225,43 @@ std::string TexteGeaendertHinweis(const std::vector<std::string>& geaendert) {
          MeldungsListe(geaendert);
 }
 
-bool EingabeLesen(const std::string& eingabe, std::vector<std::string>& zeilen) {
+// Refusal of an M5 file for one of its records: the message.
+void M5Abbruch(const std::string& eingabe, std::size_t zeile, const M5Werte& w) {
+  const std::string adresse = BibTrimAlles(Wert(w.adresse));
+  Meldung("Die Umwandlung wurde abgebrochen, es wurde keine Ausgabedatei geschrieben.\r" + eingabe +
+              "\rZeile " + std::to_string(zeile) +
+              (adresse.empty() ? std::string() : ", Adresse " + adresse) + ":\r" + w.grund,
+          MeldungsKnoepfe::OK, MeldungsSymbol::Ausruf);
+}
+
+// A record whose keywords are damaged refuses the whole file, before
+// anything is written: the message and true.
+bool M5SatzartBeschaedigt(const std::string& eingabe, const std::vector<std::string>& zeilen) {
+  M5Werte w;
+  for (std::size_t i = 0; i < zeilen.size(); ++i) {
+    M5ZeileLesen(zeilen[i], false, w);
+    if (!w.beschaedigt) continue;
+    M5Abbruch(eingabe, i + 1, w);
+    return true;
+  }
+  return false;
+}
+
+bool EingabeLesen(const std::string& eingabe, std::vector<std::string>& zeilen,
+                  bool* letzteZeileOhneEnde = nullptr) {
   if (DateiExistiert(eingabe) != 1) return false;
-  return FesteSpaltenLesen(eingabe, zeilen);
+  return FesteSpaltenLesen(eingabe, zeilen, letzteZeileOhneEnde);
+}
+
+// A level record that ends without its line end (the file's last line) is
+// whole when it reaches column 112, the end of a record: one that stops
+// short was cut, perhaps between two fields (a backsight without its
+// distance) or inside a value. Empty, or the reason.
+std::string ZeissNivLetzteZeileFehler(std::string_view zeile) {
+  if (ZeissZugbeginn(zeile) == 1 || zeile.size() >= kNivSatzende) return {};
+  return "die Datei endet ohne Zeilenende in Spalte " + std::to_string(zeile.size()) +
+         ", vor dem Ende des Satzes in Spalte " + std::to_string(kNivSatzende) +
+         " (abgeschnitten).";
 }
 
 }  // namespace
@@ -266,8 +305,60 @@ int ZeissNivZeileLesen(std::string_view zeile, ZeissNivWerte& w) {
   return r;
 }
 
+std::string ZeissNivZeileFehler(std::string_view zeile) {
+  const auto blank = [](std::string_view t) {
+    return t.find_first_not_of(" \t") == std::string_view::npos;
+  };
+  // An empty line is none; one of blanks is the end of a record split off
+  // (its columns would move the line count, the block numbers written).
+  if (zeile.empty()) return {};
+  if (blank(zeile)) return "eine Zeile nur aus Leerzeichen (ein Satz in zwei Zeilen geteilt?).";
+  const auto zitat = [&](std::size_t von, std::size_t anzahl) {
+    return "\"" + Utf8AusCp1252(SatzSpalten(zeile, von, anzahl)) + "\"";
+  };
+  if (ZeissZugbeginn(zeile) == 1) {
+    std::string rest(zeile);
+    rest.replace(rest.find("Zugbeginn"), 9, 9, ' ');
+    if (blank(SatzSpalten(rest, 22, 8)) && (rest.size() < 50 || blank(rest.substr(49))))
+      return {};
+    return "\"Zugbeginn\" und ein Satz in einer Zeile (ein Zeilenende fehlt).";
+  }
+  const std::string_view t50 = SatzSpalten(zeile, 50, 2), t73 = SatzSpalten(zeile, 73, 1),
+                         t96 = SatzSpalten(zeile, 96, 1);
+  const bool koordinaten = t50.substr(0, 1) == "y" && blank(t50.substr(1));
+  const bool ablesung = t50 == "Lr" || t50 == "Lv" || t50 == "Lz";
+  if (!ablesung && !koordinaten && !blank(t50))
+    return "unbekannte Satzart " + zitat(50, 2) + " in Spalte 50 (bekannt: Lr, Lv, Lz, y).";
+  if (!koordinaten && !blank(t73) && t73 != "E")
+    return "unbekannte Satzart " + zitat(73, 1) + " in Spalte 73 (bekannt: E).";
+  if (!blank(t96) && t96 != "Z")
+    return "unbekannte Satzart " + zitat(96, 1) + " in Spalte 96 (bekannt: Z).";
+  if (blank(t50) && blank(t73) && blank(t96))
+    return "weder \"Zugbeginn\" noch ein Satz (keine Satzart in Spalte 50, 73 oder 96).";
+  // Each value with its type: a number as a whole where the type stands;
+  // nothing where it does not (a coordinate record reads all three).
+  const struct {
+    bool typ;
+    std::size_t spalte;
+    const char* name;
+  } werte[] = {{ablesung || koordinaten, 53, "Wert in Spalte 53-66"},
+               {t73 == "E" || koordinaten, 76, "Wert in Spalte 76-89"},
+               {t96 == "Z", 99, "Wert in Spalte 99-112"}};
+  for (const auto& w : werte) {
+    const std::string_view feld = SatzSpalten(zeile, w.spalte, 14);
+    if (!w.typ && !blank(feld))
+      return std::string(w.name) + " " + zitat(w.spalte, 14) + " ohne seine Satzart.";
+    if (w.typ && !(koordinaten && blank(feld)) && !BibZahlAusText(feld))
+      return std::string(w.name) + " " + zitat(w.spalte, 14) + " ist keine Zahl.";
+  }
+  if (zeile.size() > 112 && !blank(zeile.substr(112)))
+    return "Zeichen nach Spalte 112 (zwei Sätze in einer Zeile?).";
+  return {};
+}
+
 int M5ZeileLesen(std::string_view zeile, bool mitKennung, M5Werte& w) {
   w.grund.clear();
+  w.beschaedigt = false;
   // The record's last character that is no blank: an editor may have
   // dropped the blanks after it, which read as the blanks they were.
   std::size_t ende = zeile.size();
@@ -342,6 +433,59 @@ int M5ZeileLesen(std::string_view zeile, bool mitKennung, M5Werte& w) {
       w.code = n.rechtsbuendig ? std::string() : Text(zeile, 30, 2);
     return w.grund.empty();
   };
+  // The keywords of the kinds the converters read: a record that holds one
+  // of a kind's own keywords is that kind and holds all of them, or one of
+  // them was damaged (a letter for a letter): "Y" gone and its point lost,
+  // "D" gone and the point put on the station, "th" gone and the heights of
+  // every later point wrong. Only as far as the record reaches: one that
+  // ends before a type its kind needs was cut (below).
+  {
+    const auto typ = [&](std::size_t spalte) {
+      std::string t(SatzSpalten(satz, spalte, 2));
+      t.resize(2, ' ');
+      return t;
+    };
+    const std::string t50 = typ(50), t73 = typ(73), t96 = typ(96);
+    const bool pi1 = Ist(zeile, 18, "PI1");
+    const auto eins = [](const std::string& t, std::initializer_list<const char*> l) {
+      for (const char* e : l)
+        if (t == e) return true;
+      return false;
+    };
+    struct Art {
+      bool beansprucht, passt;
+      std::size_t bis;  // the last column the kind's types need
+    };
+    const Art arten[] = {
+        // Slope distance, Hz, V1.
+        {t73 == "Hz" || t96 == "V1",
+         pi1 && t73 == "Hz" && t96 == "V1" && eins(t50, {"D ", "SD", "  "}), 97},
+        // y, x, z or h.
+        {t50 == "y " || t73 == "x ",
+         pi1 && t50 == "y " && t73 == "x " && eins(t96, {"z ", "h "}), 97},
+        // Target and instrument height.
+        {t50 == "m " || t73 == "th" || t96 == "ih", t50 == "m " && t73 == "th" && t96 == "ih", 97},
+        // Y, X and a third value.
+        {t50 == "Y " || t73 == "X " || t96 == "Z ",
+         t50 == "Y " && t73 == "X " && eins(t96, {"Z ", "z ", "h ", "  "}), 74},
+    };
+    bool beansprucht = false, passt = false, erreicht = true;
+    for (const Art& a : arten) {
+      if (!a.beansprucht) continue;
+      beansprucht = true;
+      passt = passt || a.passt;
+      erreicht = erreicht && ende >= a.bis;
+    }
+    if (beansprucht && !passt && erreicht) {
+      w.beschaedigt = true;
+      w.pnr = 0;
+      w.nummer = Wert();
+      w.grund = "Satzart beschädigt: \"" + Utf8AusCp1252(SatzSpalten(satz, 18, 3)) + "\" \"" +
+                Utf8AusCp1252(t50) + "\" \"" + Utf8AusCp1252(t73) + "\" \"" +
+                Utf8AusCp1252(t96) + "\" (Spalten 18, 50, 73, 96) ist keine Satzart der M5-Datei";
+      return 0;
+    }
+  }
   std::string fehler;
   if (Ist(zeile, 18, "PI1")) {
     // A point record before its second type, a Hz record before "V1".
@@ -391,13 +535,22 @@ int M5ZeileLesen(std::string_view zeile, bool mitKennung, M5Werte& w) {
 
 int ZeissNivNachGSI(const std::string& eingabe, const std::string& ausgabe) {
   std::vector<std::string> zeilen;
-  if (!EingabeLesen(eingabe, zeilen)) return -1;
+  bool ohneEnde = false;
+  if (!EingabeLesen(eingabe, zeilen, &ohneEnde)) return -1;
   try {
     std::vector<std::string> aus;
     bool zugbeginn = false;
     ZeissNivWerte w;
     GsiTripel ablesung, strecke;  // the last reading and distance seen together
     for (std::size_t n = 0; n < zeilen.size(); ++n) {
+      std::string grund = ZeissNivZeileFehler(zeilen[n]);
+      if (grund.empty() && ohneEnde && n + 1 == zeilen.size())
+        grund = ZeissNivLetzteZeileFehler(zeilen[n]);
+      if (!grund.empty()) {
+        Abbruch(eingabe, n + 1, BibTrimAlles(Wert(Utf8AusCp1252(SatzSpalten(zeilen[n], 22, 8)))),
+                grund);
+        return -1;
+      }
       const int r = ZeissNivZeileLesen(zeilen[n], w);
       if (r == 90) {
         zugbeginn = true;
@@ -435,6 +588,7 @@ int ZeissNivNachGSI(const std::string& eingabe, const std::string& ausgabe) {
 int ZeissM5NachKor(const std::string& eingabe, const std::string& ausgabe) {
   std::vector<std::string> zeilen;
   if (!EingabeLesen(eingabe, zeilen)) return -1;
+  if (M5SatzartBeschaedigt(eingabe, zeilen)) return -1;
   std::vector<std::string> aus;
   M5Werte w;
   M5Uebergangen uebergangen;
@@ -502,6 +656,7 @@ int ZeissM5NachStapel(const std::string& eingabe, const std::string& ausgabe,
   std::vector<std::string> zeilen;
   if (!EingabeLesen(eingabe, zeilen)) return -1;
   if (ausgabe.empty()) return -1;
+  if (M5SatzartBeschaedigt(eingabe, zeilen)) return -1;
   // The batch writers append to the converter's own file for this scope.
   StapelZielUmleitung ziel(ausgabe);
   int zustand = 0;
@@ -520,6 +675,14 @@ int ZeissM5NachStapel(const std::string& eingabe, const std::string& ausgabe,
                           (zustand == 20 && oertlicheKoordinaten && (r == 1 || r == 2)) ||
                           r == -1;
     if (erwartet && !w.grund.empty()) {
+      // In the measurement block of the local coordinates a record passed
+      // over that is no sight (no "Hz" in column 73) may have been the
+      // target and instrument height, which every later point takes: the
+      // file is refused. A sight passed over loses only its own point.
+      if (oertlicheKoordinaten && zustand == 20 && !Ist(zeilen[i], 73, "Hz")) {
+        M5Abbruch(eingabe, i + 1, w);
+        return -1;
+      }
       uebergangen.Zaehlen(w, i + 1);
       continue;
     }

@@ -3,7 +3,7 @@
 // into GSI-8 levelling lines, KOR lines, a "VR 22.00 Meßlinie" batch module
 // or local station coordinates. Records are fixed-column lines, columns
 // counted from 1, one byte per character (Windows-1252); values are read
-// with BibWertAusText from 14-character fields. Lines may end with CR LF, LF
+// as numbers as a whole from 14-character fields. Lines may end with CR LF, LF
 // or CR (a file of LF-only lines is split at every LF).
 #include <string>
 #include <string_view>
@@ -44,6 +44,18 @@ int ZeissZugbeginn(std::string_view zeile);
 // lacks them.
 int ZeissNivZeileLesen(std::string_view zeile, ZeissNivWerte& w);
 
+// Why a line of a level file is none of its layout's, or empty when it is
+// one: an empty line (not one of blanks: the end of a record split off), a
+// "Zugbeginn" line (nothing in the point-number field
+// and from column 50 on but the word itself), or a record. A record holds
+// "Lr", "Lv", "Lz", "y" or nothing in columns 50-51, "E" or nothing in
+// column 73 and "Z" or nothing in column 96, at least one of them (a
+// damaged "Lv" turned a foresight into the reading before it, a damaged
+// "Zugbeginn" ran two levelling lines into one); each value its type names
+// is a number as a whole, and no value stands without its type; nothing
+// stands after column 112 (two records in one line).
+std::string ZeissNivZeileFehler(std::string_view zeile);
+
 // ---------------------------------------------------------------------------
 // M5 record (118 characters; an editor may have trimmed the blanks at its
 // end; nothing after column 118)
@@ -77,6 +89,10 @@ struct M5Werte {
   // Not empty: the record (results 1 to 5) cannot be used, and why (German);
   // its values are not to be used.
   std::string grund;
+  // The record holds keywords of a kind the converters read but not all of
+  // them, or another in their place (a keyword damaged): `grund` says
+  // which; the file is to be refused.
+  bool beschaedigt = false;
 };
 
 // A record is read by its columns; columns after its end read as the
@@ -101,6 +117,12 @@ struct M5Werte {
 // record 2 "m"/"th"/"ih" (number 0, target height := value 2, instrument
 // height := value 3), 3 "Y"/"X" (code, number, Y, X, value 3); else 0. The
 // address is taken for every record that is no block title.
+// A record that holds one of the own keywords of a kind above ("Hz" or
+// "V1"; "y" or "x"; "m", "th" or "ih"; "Y", "X" or "Z") but is not that
+// kind whole ("PI1" where it needs it, the slope-distance type "D", "SD" or
+// none, the third type its kind allows), as far as the record reaches, had
+// a keyword damaged: `beschaedigt` and the reason in `grund`, result 0; the
+// converters refuse such a file whole.
 // A record of kind 1 to 5 that cannot be used keeps its result and names
 // the reason in `grund`: a point record 3, 4 or 5 without any number (or
 // with control characters in it), a unit that is not one of its value, an
@@ -116,16 +138,25 @@ int M5ZeileLesen(std::string_view zeile, bool mitKennung, M5Werte& w);
 // (a temporary file renamed over it).
 
 // Zeiss level file -> GSI-8 levelling lines (block number = input line
-// counted from 0): after "Zugbeginn" the next height or backsight record
+// counted from 0); a line that is none of the layout's (ZeissNivZeileFehler)
+// refuses the file, naming the line, and so does a last record without its
+// line end that stops before column 112, the end of a record (cut between
+// two fields or inside a value): after "Zugbeginn" the next height or
+// backsight record
 // gives words 11 and 83 (only 11 without a height); afterwards every record
 // with a height and every backsight record gives words 11, 32 (last distance
 // seen together with a reading), 33 (that reading) and 83 (own height).
 int ZeissNivNachGSI(const std::string& eingabe, const std::string& ausgabe);
 
-// The M5 converters pass over a record they would use that cannot be used
+// The M5 converters refuse a file with a record whose keywords are damaged
+// (M5Werte::beschaedigt), naming its line and address, before anything is
+// written. They pass over a record they would use that cannot be used
 // (M5Werte::grund), and any record cut short (result -1 with a reason), and
 // end with one message that gives how many were passed over and the first
-// one's address, line and reason.
+// one's address, line and reason; but in the measurement block of the local
+// coordinates such a record that is no sight (no "Hz" in column 73) refuses
+// the file: it may have been the target and instrument height that every
+// later point takes.
 // A conversion that finds nothing to convert says so.
 
 // M5 coordinate records (result 3) -> KOR lines: number, Y, X, value 3,

@@ -135,32 +135,101 @@ TEST_F(Beschaedigt, M5) {
                   false};
   // By hand (M5WieInstrumenteSieSchreiben): station 10000 at (1000, 1000,
   // ih 1.500), th 1.300; BP04 on the station at 0.200; 4711 at (991.461,
-  // 1023.484, 0.982). A heights record passed over leaves none in force:
-  // heights 0, 0 and 0.782.
+  // 1023.484, 0.982). A heights record that cannot be read refuses the
+  // local coordinates (passed over, it left heights 0, 0 and 0.782); a
+  // copy broken off before it is a block without heights, its station at
+  // height 0 as in a whole file without them.
   const std::vector<std::vector<Posten>> erwartet = {
       {{"          A501   4512345.678   5678901.234     101.500  ", {4}, {}, 0}},
       {{"         10000      1000.000      1000.000       1.500  Standpunkt",
         {0, 1},
         {"         10000      1000.000      1000.000       0.000  Standpunkt"},
         0},
-       {"         00003      1000.000      1000.000       0.200  BP04",
-        {0, 1, 2},
-        {"         00003      1000.000      1000.000       0.000  BP04"},
-        0},
-       {"         00004       991.461      1023.484       0.982  4711",
-        {0, 1, 3},
-        {"         00004       991.461      1023.484       0.782  4711"},
-        0}}};
-  Tabelle(f,
-          {{"M5 -> KOR",
-            [](const std::string& b) { return Beschaedigt::Umwandlung(b, ZeissM5NachKor); }},
-           {"M5 -> örtliche Koordinaten",
-            [](const std::string& b) {
-              return Beschaedigt::Umwandlung(b, [](const std::string& e, const std::string& a) {
-                return ZeissM5NachStapel(e, a, true);
-              });
-            }}},
-          erwartet);
+       {"         00003      1000.000      1000.000       0.200  BP04", {0, 1, 2}, {}, 0},
+       {"         00004       991.461      1023.484       0.982  4711", {0, 1, 3}, {}, 0}}};
+  const std::vector<std::pair<std::string, Leser>> leser = {
+      {"M5 -> KOR", [](const std::string& b) { return Beschaedigt::Umwandlung(b, ZeissM5NachKor); }},
+      {"M5 -> örtliche Koordinaten", [](const std::string& b) {
+         return Beschaedigt::Umwandlung(b, [](const std::string& e, const std::string& a) {
+           return ZeissM5NachStapel(e, a, true);
+         });
+       }}};
+  Tabelle(f, leser, erwartet);
+  // A foreign character in each digit of each value, and in each keyword:
+  // the block title, "PI1", the types in columns 50, 73 and 96 and the
+  // units after the values. (A damaged "D", "Y" or "th" made a record none
+  // of the converters' kinds, passed over without a word: the point on the
+  // station, the point lost, the heights of every later point off.)
+  const std::vector<std::size_t> alle = {0, 1, 2, 3, 4};
+  std::vector<Stelle> stellen = Zeichen(f.zeilen, {0}, 22, 28);
+  for (const auto& [von, bis] : std::vector<std::pair<std::size_t, std::size_t>>{
+           {18, 20}, {50, 51}, {54, 67}, {68, 71}, {73, 74}, {77, 90}, {91, 94}, {96, 97},
+           {100, 113}, {114, 117}}) {
+    const std::vector<Stelle> s = Zeichen(f.zeilen, alle, von, bis);
+    stellen.insert(stellen.end(), s.begin(), s.end());
+  }
+  Zusatztabelle(f.name, Ersetzt(f.zeilen, stellen), leser, erwartet);
+}
+
+// ---------------------------------------------------------------------------
+// Zeiss level records (112 columns, values right-aligned in their fields):
+// Zeiss- Niv->GSI-Datei.
+
+TEST_F(Beschaedigt, ZeissNivellement) {
+  // A record of 112 columns: each text at its column.
+  const auto satz = [](std::vector<std::pair<std::size_t, std::string>> felder) {
+    std::string z(112, ' ');
+    for (const auto& [spalte, text] : felder) z.replace(spalte - 1, text.size(), text);
+    return z;
+  };
+  // A value right-aligned in its 14 columns.
+  const auto w = [](const std::string& t) { return std::string(14 - t.size(), ' ') + t; };
+  const Familie f{
+      "Zeiss-Nivellement",
+      {"Zugbeginn", satz({{22, "     100"}, {96, "Z"}, {99, w("100.0000")}}),
+       satz({{22, "     100"}, {50, "Lr"}, {53, w("1.50000")}, {73, "E"}, {76, w("20.000")}}),
+       // A backsight with its own height writes nothing.
+       satz({{22, "     101"},
+             {50, "Lr"},
+             {53, w("1.20000")},
+             {73, "E"},
+             {76, w("30.000")},
+             {96, "Z"},
+             {99, w("50.0000")}}),
+       satz({{22, "     102"}, {50, "Lv"}, {53, w("0.70000")}, {73, "E"}, {76, w("25.000")}}),
+       satz({{22, "     102"}, {96, "Z"}, {99, w("100.8000")}}),
+       satz({{22, "     103"}, {50, "y"}, {53, w("1.0")}}),
+       satz({{22, "     104"},
+             {50, "Lz"},
+             {53, w("1.10000")},
+             {73, "E"},
+             {76, w("10.000")},
+             {96, "Z"},
+             {99, w("100.4000")}})}};
+  // By hand (Part edge cases): the start line with its height; the
+  // backsight; the foresight written with the height-only record after it;
+  // the intermediate sight with its own values. Block number = input line
+  // from 0; reading in 1/100000 m, distance in mm, height in 1/10000 m.
+  const std::vector<std::vector<Posten>> erwartet = {
+      {{"110001+00000100 83..06+01000000 ", {0, 1}, {}, 0},
+       {"110002+00000100 32..00+00020000 331108+00150000 ", {2}, {}, 0},
+       {"110005+00000102 32..00+00025000 332108+00070000 83..06+01008000 ", {3, 4, 5}, {}, 0},
+       {"110007+00000104 32..00+00010000 333108+00110000 83..06+01004000 ", {7}, {}, 0}}};
+  const std::vector<std::pair<std::string, Leser>> leser = {
+      {"Zeiss-Niv -> GSI",
+       [](const std::string& b) { return Beschaedigt::Umwandlung(b, ZeissNivNachGSI); }}};
+  Tabelle(f, leser, erwartet);
+  // A foreign character in each digit of each value and in each keyword
+  // ("Zugbeginn", "Lr", "Lv", "Lz", "y", "E", "Z"). (A damaged "Lv" turned the
+  // foresight into the backsight before it, 1.000 m off; a damaged digit
+  // gave the value its leading digits.)
+  std::vector<Stelle> stellen = Zeichen(f.zeilen, {0}, 1, 9);
+  for (const auto& [von, bis] : std::vector<std::pair<std::size_t, std::size_t>>{
+           {50, 51}, {53, 66}, {73, 73}, {76, 89}, {96, 96}, {99, 112}}) {
+    const std::vector<Stelle> s = Zeichen(f.zeilen, {1, 2, 3, 4, 5, 6, 7}, von, bis);
+    stellen.insert(stellen.end(), s.begin(), s.end());
+  }
+  Zusatztabelle(f.name, Ersetzt(f.zeilen, stellen), leser, erwartet);
 }
 
 }  // namespace

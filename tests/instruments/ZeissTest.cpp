@@ -601,8 +601,6 @@ TEST(M5ZeileLesen, EinheitenUndNummern) {
       {"Wert mit Buchstaben", messung("SD", "  123.45x7", "gon"), 0, 0, false},
       {"DMS zu groß", messung("SD", "99999999999.99", "DMS"), 0, 0, false},
       {"DMS zu groß negativ", messung("SD", "-99999999999.9", "DMS"), 0, 0, false},
-      // Neither "D" nor "SD": no distance, whatever column 51 holds.
-      {"S allein", messung("S", "  123.4567", "gon"), 0.0, 123.4567, true},
   };
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.name);
@@ -614,6 +612,16 @@ TEST(M5ZeileLesen, EinheitenUndNummern) {
     EXPECT_NEAR(w.wert2, f.hz, 1e-6);
     EXPECT_DOUBLE_EQ(w.wert3, 100.0);
     EXPECT_EQ(w.nummer, Wert("1234"));
+  }
+  // A sight with another keyword than "D", "SD" or none in column 50 (a
+  // keyword damaged) is no sight: its point would lie on the station. (An
+  // "S" there was read as a sight without its distance.)
+  for (const char* typ : {"S", "X", "SX", "XD"}) {
+    SCOPED_TRACE(typ);
+    M5Werte w;
+    EXPECT_EQ(M5ZeileLesen(messung(typ, "  123.4567", "gon"), false, w), 0);
+    EXPECT_TRUE(w.beschaedigt);
+    EXPECT_NE(w.grund.find("Satzart beschädigt"), std::string::npos) << w.grund;
   }
   // The reason of a DMS angle that cannot be converted says why.
   struct Grund {
@@ -771,22 +779,19 @@ TEST_F(ZeissKonverterTest, M5LetzterWertAbgeschnittenWirdGezaehlt) {
                    "          A502   4512400.500   5678950.250     102.250  "}));
   EXPECT_TRUE(MeldungsProtokoll().empty());
 
-  // The heights record cut inside ih. Station 10000 at (1000, 1000, 0);
-  // BP04 without a distance at the station, height 0; 4711 as in
-  // M5WieInstrumenteSieSchreiben but without th and ih: 25 cos V = 0.782.
+  // The heights record cut inside ih refuses the local coordinates: every
+  // point after it takes its heights. (It was passed over: station and
+  // points 1.5 m and 0.2 m off, heights 0, 0 and 0.782.)
   z = kM5Messung;
   z[1].resize(110);
   DateiBytesSchreiben("m5.dat", Datei(z));
-  ASSERT_EQ(ZeissM5NachStapel("m5.dat", "ort.kor", true), 0);
-  EXPECT_EQ(DateiBytes("ort.kor"),
-            Datei({"         10000      1000.000      1000.000       0.000  Standpunkt",
-                   "         00003      1000.000      1000.000       0.000  BP04",
-                   "         00004       991.461      1023.484       0.782  4711"}));
+  MeldungsProtokoll().clear();
+  EXPECT_EQ(ZeissM5NachStapel("m5.dat", "ort.kor", true), -1);
+  EXPECT_FALSE(fs::exists("ort.kor"));
   ASSERT_EQ(MeldungsProtokoll().size(), 1u);
   EXPECT_EQ(MeldungsProtokoll()[0].text,
-            "In der M5-Datei\rm5.dat\rwurden Sätze übergangen, die nicht gelesen werden "
-            "konnten: 1\r(erster: Adresse 00002, Zeile 2: Satz unvollständig: er endet in Spalte "
-            "110)");
+            "Die Umwandlung wurde abgebrochen, es wurde keine Ausgabedatei geschrieben.\rm5.dat\r"
+            "Zeile 2, Adresse 00002:\rSatz unvollständig: er endet in Spalte 110");
 }
 
 // In the same layout a character put into a record moves its columns (every
@@ -906,9 +911,12 @@ TEST_F(ZeissKonverterTest, M5UnbrauchbarerEndsatzDerMesslinie) {
   EXPECT_NE(m.find("ft"), std::string::npos) << m;
 }
 
+// A heights record that cannot be used refuses the local coordinates: the
+// points after it would take the heights before it. (It was passed over and
+// the earlier heights kept.)
 TEST_F(ZeissKonverterTest, M5UnbrauchbareZielUndInstrumentenhoehe) {
   // After the usable heights (th 1.300, ih 1.500): th 7.700 and ih 9.900
-  // with "ft" as the unit of ih, which the station must not take.
+  // with "ft" as the unit of ih.
   std::vector<std::string> z = kM5Messung;
   std::string schlecht = kM5Messung[1];
   schlecht.replace(11, 5, "00009");
@@ -917,16 +925,12 @@ TEST_F(ZeissKonverterTest, M5UnbrauchbareZielUndInstrumentenhoehe) {
   schlecht.replace(113, 2, "ft");
   z.insert(z.begin() + 2, schlecht);
   DateiBytesSchreiben("m5.dat", Datei(z));
-  ASSERT_EQ(ZeissM5NachStapel("m5.dat", "ort.kor", true), 0);
-  // The heights of M5WieInstrumenteSieSchreiben: ih 1.500, th 1.300.
-  EXPECT_EQ(DateiBytes("ort.kor"),
-            Datei({"         10000      1000.000      1000.000       1.500  Standpunkt",
-                   "         00003      1000.000      1000.000       0.200  BP04",
-                   "         00004       991.461      1023.484       0.982  4711"}));
+  EXPECT_EQ(ZeissM5NachStapel("m5.dat", "ort.kor", true), -1);
+  EXPECT_FALSE(fs::exists("ort.kor"));
   ASSERT_EQ(MeldungsProtokoll().size(), 1u);
   const std::string& m = MeldungsProtokoll()[0].text;
-  EXPECT_NE(m.find("übergangen"), std::string::npos) << m;
-  EXPECT_NE(m.find("Adresse 00009, Zeile 3"), std::string::npos) << m;
+  EXPECT_NE(m.find("keine Ausgabedatei"), std::string::npos) << m;
+  EXPECT_NE(m.find("Zeile 3, Adresse 00009"), std::string::npos) << m;
   EXPECT_NE(m.find("ft"), std::string::npos) << m;
 }
 
