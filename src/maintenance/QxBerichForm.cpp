@@ -166,25 +166,47 @@ bool QxBerichForm::NeuSpeichern(int i, bool weiter) {
   int slot = slot_;
   if (slot < 0 || slot >= Kor().KorAnzahl() || Kor().KorPnr(slot) != pnr_)
     slot = KorIndex(Wert(pnr_));
-  if (slot < 0) return true;
+  // Gone meanwhile (deleted in another window): nothing to renumber, said
+  // so; the row's correction is dropped.
+  if (slot < 0) {
+    Meldung("Der Punkt " + pnr_ + " ist nicht mehr gespeichert:\rdie Nummer " + neu +
+                " wird nicht übernommen.",
+            MeldungsKnoepfe::OK, MeldungsSymbol::Ausruf);
+    AltLoesen(i);
+    AlterPunktPnr(i).setFocus();
+    return true;
+  }
   // The point keeps its attribute record under its new number; the record
   // names the number it was stored under.
   Neupunkt p(neu, rechts_, hoch_, Wert(hoehe_), symbol_, Kor().KorAttribute(slot));
+  const std::string eingabe = p.nummer;
+  KorSpeichernAusgabe gespeichert;
   Neupunktsaetze saetze;
+  saetze.gespeichert = [&gespeichert](const KorSpeichernAusgabe& aus) { gespeichert = aus; };
   saetze.protokoll = [this](const KorSpeichernAusgabe& aus) {
     DruckBerichtigung(Wert(pnr_), Wert(aus.Nummer), Wert(rechts_), Wert(hoch_), kopf_);
     kopf_ = 0;
   };
-  // Cancelled: the field keeps the number typed, nothing changed.
-  if (PunkteErsetzen({slot}, p, saetze) < 0) return true;
+  // Cancelled (or the renumbered point discarded): nothing changed, the
+  // field keeps the number typed and the window does not close over it.
+  if (PunkteErsetzen({slot}, p, saetze) < 0) return false;
+  Verfolgen(pnr_, eingabe, gespeichert);
   slot_ = -1;
   zeile_ = -1;
   GrafikPunktErsetzen(BerichMarke, p.nummer, rechts_, hoch_, symbol_, 1, kGrafikRot);
-  berichsetzeneupunkt(i);
   // The row shows the number the point was stored under ("Punkt vorhanden"
-  // may have given another one) and stays the record of its correction.
+  // may have given another one) with what the store holds for it (the mean
+  // after "Mitteln"), and stays the record of its correction.
+  berichsetzeneupunkt(i, gespeichert);
   NeuerPunktPnr(i).setText(p.nummer);
-  fertig_[static_cast<size_t>(i)] = {true, pnr_, p.nummer};
+  Fertig& f = fertig_[static_cast<size_t>(i)];
+  f = Fertig{};
+  f.da = true;
+  f.alt = pnr_;
+  f.neu = f.wo = p.nummer;
+  f.gemittelt = gespeichert.Ergebnis == kPunktGemittelt;
+  f.rechts = gespeichert.Rechts;
+  f.hoch = gespeichert.Hoch;
   if (i < 4) {
     AlterPunktPnr(i + 1).setEnabled(true);
     TextBerichAlt(i + 1).setVisible(true);
@@ -196,6 +218,62 @@ bool QxBerichForm::NeuSpeichern(int i, bool weiter) {
   berichkläreneupunkt(4);
   if (weiter) AlterPunktPnr(4).setFocus();
   return true;
+}
+
+void QxBerichForm::Verfolgen(const std::string& von, const std::string& eingabe,
+                             const KorSpeichernAusgabe& aus) {
+  // The rows whose point stood under `von` (taken out and stored again) and
+  // those whose point stood under the number it was given (the point
+  // "Punkt vorhanden" asked about), as they were before.
+  std::array<bool, 5> verschoben{}, betroffen{};
+  for (size_t k = 0; k < fertig_.size(); ++k) {
+    const Fertig& f = fertig_[k];
+    if (!f.da || f.wo.empty()) continue;
+    verschoben[k] = f.wo == von;
+    betroffen[k] = f.wo == eingabe && f.wo != von;
+  }
+  const std::string alterNeu = BibTrimAlles(aus.NummerAus);
+  for (size_t k = 0; k < fertig_.size(); ++k) {
+    Fertig& f = fertig_[k];
+    if (betroffen[k]) {
+      switch (aus.Ergebnis) {
+        case kPunktUeberschrieben:  // replaced by the point moved
+          f.wo.clear();
+          break;
+        case kPunktGemittelt:  // the mean stands for both
+          f.gemittelt = true;
+          break;
+        case kPunktAltUmnummeriert:  // the stored point got a number of its own
+          f.wo = alterNeu;
+          break;
+        default:
+          break;
+      }
+    }
+    if (verschoben[k]) {
+      f.wo = aus.Nummer;
+      if (aus.Ergebnis == kPunktGemittelt) f.gemittelt = true;
+    }
+  }
+}
+
+std::string QxBerichForm::NachbenennenHindernis(int i, int& slot) const {
+  const Fertig& f = fertig_[static_cast<size_t>(i)];
+  const std::string punkt = "Der Punkt " + f.alt;
+  slot = -1;
+  if (f.gemittelt)
+    return punkt + " ist unter der Nummer " + f.neu + " mit einem anderen Punkt gemittelt";
+  if (!f.wo.empty() && f.wo != f.neu)
+    return punkt + " hat inzwischen die Nummer " + f.wo + " (nicht mehr " + f.neu + ")";
+  // Under its number, as the row left it (nothing else changed it since).
+  if (!f.wo.empty()) {
+    const int k = KorIndex(Wert(f.neu));
+    if (k >= 0 && Kor().KorRechts(k) == f.rechts && Kor().KorHoch(k) == f.hoch) {
+      slot = k;
+      return {};
+    }
+  }
+  return punkt + " ist nicht mehr unter der Nummer " + f.neu + " gespeichert";
 }
 
 bool QxBerichForm::Nachbenennen(int i, bool weiter) {
@@ -219,15 +297,16 @@ bool QxBerichForm::Nachbenennen(int i, bool weiter) {
   // box shows the number in force again.
   if (!PflegeNummerGeprueft(neu)) {
     wieder();
-    return true;
+    return false;
   }
-  const int slot = KorIndex(Wert(f.neu));
-  if (slot < 0) {
-    Meldung("Der Punkt " + f.neu + " ist nicht mehr gespeichert:\rdie Nummer " + neu +
-                " wird nicht übernommen.",
-            MeldungsKnoepfe::OK, MeldungsSymbol::Ausruf);
+  // Only the point this row renumbered, under the number the row shows.
+  int slot = -1;
+  const std::string hindernis = NachbenennenHindernis(i, slot);
+  if (!hindernis.empty()) {
+    Meldung(hindernis + ":\rdie Nummer " + neu + " wird nicht übernommen.", MeldungsKnoepfe::OK,
+            MeldungsSymbol::Ausruf);
     wieder();
-    return true;
+    return false;
   }
   // The point as the store holds it now, with everything it carries, under
   // the number typed; the record names the number it had and the one it was
@@ -236,18 +315,20 @@ bool QxBerichForm::Nachbenennen(int i, bool weiter) {
   const double rechts = kor.KorRechts(slot), hoch = kor.KorHoch(slot);
   const std::string symbol = kor.KorSymbol(slot);
   Neupunkt p(neu, rechts, hoch, Wert(kor.KorHoehe(slot)), symbol, kor.KorAttribute(slot));
+  KorSpeichernAusgabe gespeichert;
   Neupunktsaetze saetze;
+  saetze.gespeichert = [&gespeichert](const KorSpeichernAusgabe& aus) { gespeichert = aus; };
   saetze.protokoll = [&](const KorSpeichernAusgabe& aus) {
     DruckBerichtigung(Wert(f.neu), Wert(aus.Nummer), Wert(rechts), Wert(hoch), kopf_);
     kopf_ = 0;
   };
-  // Cancelled in "Punkt vorhanden": the point keeps its number, and the box
-  // shows it again.
-  if (PunkteErsetzen({slot}, p, saetze) < 0) {
-    wieder();
-    return true;
-  }
+  // Cancelled in "Punkt vorhanden": the point keeps its number, the box the
+  // number typed (the window does not close over it).
+  if (PunkteErsetzen({slot}, p, saetze) < 0) return false;
+  Verfolgen(f.neu, neu, gespeichert);
   f.neu = p.nummer;
+  f.rechts = gespeichert.Rechts;
+  f.hoch = gespeichert.Hoch;
   wieder();
   // The mark follows the point unless another row's point is being taken.
   if (zeile_ < 0) GrafikPunktErsetzen(BerichMarke, p.nummer, rechts, hoch, symbol, 1, kGrafikRot);
@@ -296,11 +377,11 @@ void QxBerichForm::berichkläreneupunkt(int i) {
     l->setCaption("");
 }
 
-void QxBerichForm::berichsetzeneupunkt(int i) {
-  NeuerPunktRechts(i).setCaption(PflegeZahl(rechts_, 7));
-  NeuerPunktHoch(i).setCaption(PflegeZahl(hoch_, 7));
-  NeuerPunktHöhe(i).setCaption(PflegeZahl(hoehe_, 4));
-  NeuerPunktSym(i).setCaption(symbol_);
+void QxBerichForm::berichsetzeneupunkt(int i, const KorSpeichernAusgabe& gespeichert) {
+  NeuerPunktRechts(i).setCaption(PflegeZahl(gespeichert.Rechts, 7));
+  NeuerPunktHoch(i).setCaption(PflegeZahl(gespeichert.Hoch, 7));
+  NeuerPunktHöhe(i).setCaption(PflegeZahl(gespeichert.Hoehe, 4));
+  NeuerPunktSym(i).setCaption(gespeichert.Symbol);
 }
 
 void QxBerichForm::BerichGrafiklöschen() {

@@ -10,20 +10,30 @@
 // number). The store changes only when the storing succeeded: cancelled in
 // the "Punkt vorhanden" window, the old point stays as it was and nothing
 // is written, and so when "Punkt vorhanden" keeps the stored point and
-// discards the renumbered one. A number box left in any way (a click, Tab)
-// is taken as its Enter takes it (Feldwache): the old number typed over is
-// looked up before a new number goes to it, and the new number is stored
-// only for the point its row's old number shows. A finished row keeps
-// showing its correction (the new box the number stored); its new number
-// typed over renumbers that point in turn ("250" to "260", recorded so), or
-// is refused with a message (the point no longer stored), and the box
-// shows the number the point has; its old number typed over starts a
-// correction of its own in the row. Rows 0 to 4 fill from the top; from
-// the sixth correction on the rows scroll up and row 4 is used again.
+// discards the renumbered one; the box keeps the number typed (left for
+// another box it shows the number in force again). A number box left in
+// any way (a click, Tab) is taken as its Enter takes it (Feldwache): the
+// old number typed over is looked up before a new number goes to it, and
+// the new number is stored only for the point its row's old number shows.
+// A finished row keeps showing its correction: the new box the number
+// stored, the new half the point as the store then held it (after
+// "Mitteln" the mean). Its new number typed over renumbers the point that
+// row renumbered, in turn ("250" to "260", recorded so). The window follows
+// each row's point through the corrections made after it (another row
+// renumbering it, "Punkt vorhanden" giving it another number, replacing it
+// or averaging it); the renumbering is refused with a message, the box
+// showing the number in force again, when that point no longer stands
+// under the row's number (renumbered since, replaced, or not found there
+// as the row left it), or when it was averaged with another point: the
+// mean stands for that point too, whose number would go with it. The row's
+// old number typed over starts a correction of its own in the row. Rows 0
+// to 4 fill from the top; from the sixth correction on the rows scroll up
+// and row 4 is used again.
 // "- Abbruch -", Esc in a number field and the close box close the window;
 // a new number typed and not taken is asked about first ("Jetzt
-// übernehmen ?": "Ja" stores it, "Nein" closes without it, "Abbrechen"
-// keeps the window open).
+// übernehmen ?": "Ja" stores it, and when that store is cancelled or
+// refused the window stays open with the number shown; "Nein" closes
+// without it; "Abbrechen" keeps the window open).
 //
 // Field numbers: i while the old number of row i has the focus, -1 - i
 // while its new number has it.
@@ -124,7 +134,9 @@ class QxBerichForm : public Berechnungsfenster {
   void berichscroll();
   void berichklärealtpunkt(int i);
   void berichkläreneupunkt(int i);
-  void berichsetzeneupunkt(int i);
+  // The new half of row i shows the point as the store holds it after the
+  // correction.
+  void berichsetzeneupunkt(int i, const KorSpeichernAusgabe& gespeichert);
   void BerichGrafiklöschen();
 
   GrafikMarke BerichMarke;
@@ -144,20 +156,35 @@ class QxBerichForm : public Berechnungsfenster {
   // Row i's old point is no longer the one to correct.
   void AltLoesen(int i);
   // The new number typed over a finished row: the point corrected there is
-  // renumbered from the number it got to the one typed (record and store),
-  // or, refused with a message or cancelled in "Punkt vorhanden", the box
-  // shows the number it got again. Always true (the box shows what is in
-  // force).
+  // renumbered from the number it got to the one typed (record and store).
+  // Refused with a message (the row's point no longer under that number, or
+  // averaged with another) the box shows the number in force again; false
+  // then, and when the store was cancelled in "Punkt vorhanden" (the box
+  // keeps the number typed).
   bool Nachbenennen(int i, bool weiter);
+  // Why the point row i renumbered cannot be renumbered again (the message),
+  // or "" with its slot in `slot`.
+  std::string NachbenennenHindernis(int i, int& slot) const;
+  // A correction of this window moved the point stored under `von` (the
+  // store result `aus` for the number `eingabe` it was given): every
+  // finished row follows its own point.
+  void Verfolgen(const std::string& von, const std::string& eingabe,
+                 const KorSpeichernAusgabe& aus);
   // The question before row i's new number, typed and not taken, is given
   // up (the window closes); empty when nothing is pending.
   std::string NeuFrage(int i);
 
   // A row whose correction was stored: the old number it showed and the
-  // number the point was stored under.
+  // number the point was stored under; where the point stands now as this
+  // window followed it (its number; empty once another correction replaced
+  // it), whether it was averaged with another point, and its position as
+  // the store held it after the row's correction.
   struct Fertig {
     bool da = false;
     std::string alt, neu;
+    std::string wo;
+    bool gemittelt = false;
+    double rechts = 0.0, hoch = 0.0;
   };
   std::array<Fertig, 5> fertig_{};
 

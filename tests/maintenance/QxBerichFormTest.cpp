@@ -8,12 +8,14 @@
 #include <vector>
 
 #include "../windows/support/Fenstertest.h"
+#include "../windows/support/Vorhandenantworten.h"
 #include "PflegeHilfe.h"
 #include "maintenance/ArvoPunktEditor.h"
 #include "maintenance/Punktpflege.h"
 #include "maintenance/QxBerichForm.h"
 #include "protokoll/Druckmodul.h"
 #include "shell/PDoppForm.h"
+#include "store/Bibliotheksmodul.h"
 #include "store/Koordinatenmodul.h"
 #include "store/Meldung.h"
 #include "store/Optionsmodul.h"
@@ -196,7 +198,11 @@ TEST_F(BerichTest, AbgebrochenBleibtJederSlotWieErWar) {
     EXPECT_EQ(job->haupt().StatusBar.panelText("StatusKordanz"), " 7 Punkte");
     EXPECT_EQ(job->Bytes(job->Protokoll()), "");
     EXPECT_EQ(f.activeControl(), &f.NeuerPunktPnr(0));
+    // The number typed and not taken is asked about at closing; given up.
+    job->h.answerMessage(kMeldungNein, "ist noch nicht übernommen.");
     ui::user::click(f.BerichAbbruch);
+    EXPECT_FALSE(f.isLoaded());
+    EXPECT_EQ(pflegetest::Speicherbild(), vorher);
   }
 }
 
@@ -350,7 +356,8 @@ TEST_F(BerichTest, FertigeZeileNimmtDieNeueNummer) {
 
 // A finished row's point that is no longer stored under the number it got
 // (250 renumbered to 270 in the next row): 260 typed over row 0's new box
-// is refused with a message, the box shows 250 again, nothing changes.
+// is refused with a message naming where the point went, the box shows 250
+// again, nothing changes.
 TEST_F(BerichTest, FertigeZeileOhnePunktAbgewiesen) {
   auto& f = Oeffnen();
   Nummer(f.AlterPunktPnr(0), "100");
@@ -361,8 +368,8 @@ TEST_F(BerichTest, FertigeZeileOhnePunktAbgewiesen) {
   const std::string dru = job->Bytes(job->Protokoll());
   pflegetest::Ueberschreiben(f.NeuerPunktPnr(0), "260");
   job->h.answerMessage(kMeldungOK,
-                       "Der Punkt 250 ist nicht mehr gespeichert:\rdie Nummer 260 wird nicht "
-                       "übernommen.");
+                       "Der Punkt 100 hat inzwischen die Nummer 270 (nicht mehr 250):\rdie "
+                       "Nummer 260 wird nicht übernommen.");
   fenstertest::Enter(f.NeuerPunktPnr(0));
   EXPECT_TRUE(job->h.scriptDone());
   EXPECT_EQ(f.NeuerPunktPnr(0).text(), "250");
@@ -371,6 +378,350 @@ TEST_F(BerichTest, FertigeZeileOhnePunktAbgewiesen) {
   // Closing asks nothing: the box shows what is in force.
   ui::user::closeByFrame(f);
   EXPECT_FALSE(f.isLoaded());
+}
+
+// A finished row's new number renumbers the point that row renumbered,
+// followed through the corrections made after it, and never another point
+// that has come to stand under the row's number. 101 (4500.2, 5600.7) ->
+// 900 in row 0, 900 -> 901 in row 1 (101's point again), 103 (4500.4,
+// 5600.9) -> 900 in row 2. Row 0 typed over with 960: its point stands
+// under 901 now, so it is refused, naming that, and the box shows 900
+// again; the point 900 (103's) keeps its number (before, it was renumbered
+// 960 while the row read "101 -> 960"). Row 1's new box typed over with
+// 961 and left with Tab renumbers 101's point from 901; row 0 typed over
+// again is refused naming 961; row 2's typed over with 962 and left by a
+// click renumbers 103's point from 900. The record names exactly the four
+// renumberings that happened, each with the point's own coordinates.
+TEST_F(BerichTest, NeueNummerFolgtDemPunktDerZeile) {
+  auto& f = Oeffnen();
+  Nummer(f.AlterPunktPnr(0), "101");
+  Nummer(f.NeuerPunktPnr(0), "900");
+  Nummer(f.AlterPunktPnr(1), "900");
+  Nummer(f.NeuerPunktPnr(1), "901");
+  Nummer(f.AlterPunktPnr(2), "103");
+  Nummer(f.NeuerPunktPnr(2), "900");
+  const std::vector<std::string> vorher = pflegetest::Speicherbild();
+
+  pflegetest::Ueberschreiben(f.NeuerPunktPnr(0), "960");
+  job->h.answerMessage(kMeldungOK,
+                       "Der Punkt 101 hat inzwischen die Nummer 901 (nicht mehr 900):\rdie "
+                       "Nummer 960 wird nicht übernommen.");
+  fenstertest::Enter(f.NeuerPunktPnr(0));
+  EXPECT_TRUE(job->h.scriptDone());
+  EXPECT_EQ(f.NeuerPunktPnr(0).text(), "900");
+  EXPECT_EQ(f.AlterPunktPnr(0).text(), "     101");
+  EXPECT_EQ(pflegetest::Speicherbild(), vorher);
+
+  pflegetest::Ueberschreiben(f.NeuerPunktPnr(1), "961");
+  fenstertest::Taste(f.NeuerPunktPnr(1), ui::key::Tab);
+  EXPECT_EQ(f.NeuerPunktPnr(1).text(), "961");
+  pflegetest::Ueberschreiben(f.NeuerPunktPnr(0), "960");
+  job->h.answerMessage(kMeldungOK, "Der Punkt 101 hat inzwischen die Nummer 961 (nicht mehr 900)");
+  fenstertest::Enter(f.NeuerPunktPnr(0));
+  EXPECT_TRUE(job->h.scriptDone());
+  EXPECT_EQ(f.NeuerPunktPnr(0).text(), "900");
+  pflegetest::Ueberschreiben(f.NeuerPunktPnr(2), "962");
+  ui::user::click(f.AlterPunktPnr(3));
+  EXPECT_EQ(f.NeuerPunktPnr(2).text(), "962");
+
+  Punktattribute art3;
+  art3.Punktart = 3;
+  EXPECT_EQ(
+      pflegetest::Speicherbild(),
+      (std::vector<std::string>{pflegetest::Slotbild("100", 4500.125, 5600.5, 12.25, "7", art3),
+                                pflegetest::Slotbild("102", 4500.3, 5600.8, 0, ""),
+                                pflegetest::Slotbild("104", 4500.5, 5601.0, 0, ""),
+                                pflegetest::Slotbild("105", 4500.6, 5601.1, 0, ""),
+                                pflegetest::Slotbild("300", 1.0, 2.0, 0, ""),
+                                pflegetest::Slotbild("961", 4500.2, 5600.7, 0, ""),
+                                pflegetest::Slotbild("962", 4500.4, 5600.9, 0, "")}));
+  const std::string p101 = "        4500.200     5600.700" + std::string(28, ' ');
+  const std::string p103 = "        4500.400     5600.900" + std::string(28, ' ');
+  const std::string alt(57, ' ');
+  EXPECT_EQ(job->Bytes(job->Protokoll()),
+            pflegetest::Kopf("Berichtigung von Punktnummern") +             //
+                alt + "     101\r\n" + p101 + "     900 ***bericht.\r\n" +  //
+                alt + "     900\r\n" + p101 + "     901 ***bericht.\r\n" +  //
+                alt + "     103\r\n" + p103 + "     900 ***bericht.\r\n" +  //
+                alt + "     901\r\n" + p101 + "     961 ***bericht.\r\n" +  //
+                alt + "     900\r\n" + p103 + "     962 ***bericht.\r\n");
+  EXPECT_EQ(job->Bytes(job->Stapeldatei()), "");
+  // Nothing pending: the window closes without a question.
+  EXPECT_TRUE(ui::user::closeByFrame(f));
+}
+
+// A row whose point was averaged with a point stored before (100 ->
+// 250 with "Mitteln"; 250 at (4500.135, 5600.49) existed before the window
+// opened): its new half shows the mean the store holds, (4500.130,
+// 5600.495), and its new number typed over is refused with a message: the
+// mean stands for 250 too, which a renumbering would take away (before,
+// the mean went to 260 and 250 was gone). Nothing changes, the box shows
+// 250 again, and closing asks nothing.
+TEST_F(BerichTest, GemittelterPunktWirdNichtWeiterBenannt) {
+  KorEinfuegen(Kor().KorAnzahl(), Wert("250"), 4500.135, 5600.49, Wert(0.0), "", Punktattribute{});
+  KorSortieren();
+  auto& f = Oeffnen();
+  Nummer(f.AlterPunktPnr(0), "100");
+  vorhanden::Skript(job->h, vorhanden::Antwort::Mitteln);
+  Nummer(f.NeuerPunktPnr(0), "250");
+  EXPECT_TRUE(job->h.scriptDone());
+  EXPECT_EQ(f.NeuerPunktPnr(0).text(), "250");
+  EXPECT_EQ(f.NeuerPunktRechts(0).caption(), "   4500.130");
+  EXPECT_EQ(f.NeuerPunktHoch(0).caption(), "   5600.495");
+  const int k = KorIndex(Wert("250"));
+  ASSERT_GE(k, 0);
+  EXPECT_NEAR(Kor().KorRechts(k), 4500.13, 1e-9);
+  EXPECT_NEAR(Kor().KorHoch(k), 5600.495, 1e-9);
+  const std::vector<std::string> vorher = pflegetest::Speicherbild();
+  const std::string dru = job->Bytes(job->Protokoll());
+
+  pflegetest::Ueberschreiben(f.NeuerPunktPnr(0), "260");
+  job->h.answerMessage(kMeldungOK,
+                       "Der Punkt 100 ist unter der Nummer 250 mit einem anderen Punkt "
+                       "gemittelt:\rdie Nummer 260 wird nicht übernommen.");
+  fenstertest::Enter(f.NeuerPunktPnr(0));
+  EXPECT_TRUE(job->h.scriptDone());
+  EXPECT_EQ(f.NeuerPunktPnr(0).text(), "250");
+  EXPECT_EQ(pflegetest::Speicherbild(), vorher);
+  EXPECT_LT(KorIndex(Wert("260")), 0);
+  EXPECT_EQ(job->Bytes(job->Protokoll()), dru);
+  EXPECT_TRUE(ui::user::closeByFrame(f));
+}
+
+// Over the class: what became of a finished row's point after its
+// correction, and its new number typed over then. Row 0 renumbers 100
+// (4500.125, 5600.5) to 250 (or, where the store answered for it, to 104);
+// then the event; then 260 typed into row 0's new box with Enter. Renamed
+// only where the point still stands, alone, under the number the row
+// shows; otherwise refused with the message saying why, and nothing
+// changes.
+TEST_F(BerichTest, FertigeZeileNachJederSpaeterenAenderung) {
+  using vorhanden::Antwort;
+  struct Fall {
+    const char* name;
+    const char* neu;  // row 0's new number
+    Antwort antwort;  // the store's question for it (104 exists)
+    std::function<void(QxBerichForm&)> danach;
+    const char* zeigt;    // what row 0's new box shows then
+    const char* meldung;  // the refusal, or null: renamed from `zeigt` to 260
+  };
+  auto zeile1 = [this](const char* alt, const char* neu, Antwort a) {
+    return [this, alt, neu, a](QxBerichForm& f) {
+      Nummer(f.AlterPunktPnr(1), alt);
+      vorhanden::Skript(job->h, a);
+      Nummer(f.NeuerPunktPnr(1), neu);
+    };
+  };
+  auto nichts = [](QxBerichForm&) {};
+  const std::string weg = "Der Punkt 100 ist nicht mehr unter der Nummer 250 gespeichert";
+  const Fall faelle[] = {
+      {"nichts", "250", Antwort::Frei, nichts, "250", nullptr},
+      {"Zeile 1 benennt ihn weiter", "250", Antwort::Frei, zeile1("250", "270", Antwort::Frei),
+       "250", "Der Punkt 100 hat inzwischen die Nummer 270 (nicht mehr 250)"},
+      {"Zeile 1 auf 250, der alte Punkt neue Nummer", "250", Antwort::Frei,
+       zeile1("101", "250", Antwort::AltenNeunum), "250",
+       "Der Punkt 100 hat inzwischen die Nummer 8801 (nicht mehr 250)"},
+      {"Zeile 1 auf 250, der alte Punkt gelöscht", "250", Antwort::Frei,
+       zeile1("101", "250", Antwort::AltenLoeschen), "250", weg.c_str()},
+      {"Zeile 1 auf 250, gemittelt", "250", Antwort::Frei, zeile1("101", "250", Antwort::Mitteln),
+       "250", "Der Punkt 100 ist unter der Nummer 250 mit einem anderen Punkt gemittelt"},
+      {"Zeile 1 auf 250, der neue Punkt verworfen", "250", Antwort::Frei,
+       zeile1("101", "250", Antwort::NeuenLoeschen), "250", nullptr},
+      {"Zeile 1 auf 250, der neue Punkt neue Nummer", "250", Antwort::Frei,
+       zeile1("101", "250", Antwort::NeuenNeunum), "250", nullptr},
+      {"selbst gemittelt", "104", Antwort::Mitteln, nichts, "104",
+       "Der Punkt 100 ist unter der Nummer 104 mit einem anderen Punkt gemittelt"},
+      {"selbst den alten Punkt ersetzt", "104", Antwort::AltenLoeschen, nichts, "104", nullptr},
+      {"selbst, der alte Punkt neue Nummer", "104", Antwort::AltenNeunum, nichts, "104", nullptr},
+      {"selbst unter neuer Nummer", "104", Antwort::NeuenNeunum, nichts, "8802", nullptr},
+      {"selbst weiter benannt", "250", Antwort::Frei,
+       [](QxBerichForm& f) {
+         pflegetest::Ueberschreiben(f.NeuerPunktPnr(0), "255");
+         fenstertest::Enter(f.NeuerPunktPnr(0));
+       },
+       "255", nullptr},
+      {"anderswo gelöscht", "250", Antwort::Frei,
+       [](QxBerichForm&) { KorLoeschen(KorIndex(Wert("250"))); }, "250", weg.c_str()},
+      {"anderswo durch einen anderen Punkt 250 ersetzt", "250", Antwort::Frei,
+       [](QxBerichForm&) {
+         KorLoeschen(KorIndex(Wert("250")));
+         Wert n("250"), h(0.0);
+         KorSpeichernAusgabe aus;
+         KorSpeichern(n, 7.0, 8.0, h, "", aus);
+       },
+       "250", weg.c_str()},
+  };
+  bool erster = true;
+  for (const Fall& fall : faelle) {
+    SCOPED_TRACE(fall.name);
+    if (!erster) {
+      TearDown();
+      SetUp();
+    }
+    erster = false;
+    auto& f = Oeffnen();
+    Nummer(f.AlterPunktPnr(0), "100");
+    vorhanden::Skript(job->h, fall.antwort);
+    Nummer(f.NeuerPunktPnr(0), fall.neu);
+    fall.danach(f);
+    EXPECT_TRUE(job->h.scriptDone());
+    ASSERT_EQ(f.NeuerPunktPnr(0).text(), fall.zeigt);
+    const std::vector<std::string> vorher = pflegetest::Speicherbild();
+    const std::string dru = job->Bytes(job->Protokoll());
+    // Where row 0's point stands now, if it stands alone under its number.
+    const int k = KorIndex(Wert(fall.zeigt));
+    const double rechts = k >= 0 ? Kor().KorRechts(k) : 0, hoch = k >= 0 ? Kor().KorHoch(k) : 0;
+
+    pflegetest::Ueberschreiben(f.NeuerPunktPnr(0), "260");
+    if (fall.meldung) job->h.answerMessage(kMeldungOK, fall.meldung);
+    fenstertest::Enter(f.NeuerPunktPnr(0));
+    EXPECT_TRUE(job->h.scriptDone());
+    if (fall.meldung) {
+      EXPECT_EQ(f.NeuerPunktPnr(0).text(), fall.zeigt);
+      EXPECT_EQ(pflegetest::Speicherbild(), vorher);
+      EXPECT_EQ(job->Bytes(job->Protokoll()), dru);
+    } else {
+      // 100's point (its coordinates, 4500.125 / 5600.5, where the store
+      // did not replace it) under 260, its number before gone.
+      EXPECT_EQ(f.NeuerPunktPnr(0).text(), "260");
+      ASSERT_GE(k, 0);
+      EXPECT_EQ(rechts, 4500.125);
+      EXPECT_EQ(hoch, 5600.5);
+      const int n = KorIndex(Wert("260"));
+      ASSERT_GE(n, 0);
+      EXPECT_EQ(Kor().KorRechts(n), rechts);
+      EXPECT_EQ(Kor().KorHoch(n), hoch);
+      EXPECT_LT(KorIndex(Wert(fall.zeigt)), 0);
+      EXPECT_EQ(Kor().KorAnzahl(), static_cast<int>(vorher.size()));
+      EXPECT_EQ(job->Bytes(job->Protokoll()),
+                dru + std::string(57, ' ') + BibFormatDezimal(Wert(fall.zeigt), 8) + "\r\n" +
+                    "        4500.125     5600.500" + std::string(28, ' ') +
+                    "     260 ***bericht.\r\n");
+    }
+    EXPECT_TRUE(ui::user::closeByFrame(f));
+  }
+}
+
+// The question before a new number typed and not taken is given up, each
+// way the window closes (the close box, Esc in the box, "- Abbruch -") and
+// each answer, for both boxes that ask: the new number of the row being
+// corrected (103 to 253, or to 104, which the store holds) and a finished
+// row's new number typed over (100 -> 250, then 260 or 104). "Ja" leaves
+// the job as Enter in the box leaves it, with the same answer in "Punkt
+// vorhanden": where that stored it, the window closes; where it stored
+// nothing ("- Abbrechen -", or the renumbered point discarded, which keeps
+// the stored point as it was), the window stays with the number shown as
+// typed and the focus in the box. "Nein" closes with nothing changed;
+// "Abbrechen" keeps the window, the number shown, nothing changed.
+TEST_F(BerichTest, SchliessenFragtJedeAntwort) {
+  using vorhanden::Antwort;
+  struct Feld {
+    const char* name;
+    std::function<ui::TextBox&(QxBerichForm&)> bis;  // up to the box, nothing typed
+    const char* frei;                                // the free number typed
+    const char* punkt;                               // the point the question names
+  };
+  const Feld felder[] = {
+      {"neue Nummer",
+       [](QxBerichForm& f) -> ui::TextBox& {
+         Nummer(f.AlterPunktPnr(0), "103");
+         return f.NeuerPunktPnr(0);
+       },
+       "253", "103"},
+      {"neue Nummer einer fertigen Zeile",
+       [](QxBerichForm& f) -> ui::TextBox& {
+         Nummer(f.AlterPunktPnr(0), "100");
+         Nummer(f.NeuerPunktPnr(0), "250");
+         pflegetest::Ueberschreiben(f.NeuerPunktPnr(0), "");
+         return f.NeuerPunktPnr(0);
+       },
+       "260", "250"},
+  };
+  struct Weg {
+    const char* name;
+    std::function<void(QxBerichForm&, ui::TextBox&)> tun;
+  };
+  const Weg wege[] = {
+      {"Schließfeld", [](QxBerichForm& f, ui::TextBox&) { ui::user::closeByFrame(f); }},
+      {"Esc", [](QxBerichForm&, ui::TextBox& t) { fenstertest::Esc(t); }},
+      {"- Abbruch -", [](QxBerichForm& f, ui::TextBox&) { ui::user::click(f.BerichAbbruch); }},
+  };
+  struct Stand {
+    std::vector<std::string> speicher;
+    std::string dru, box;
+  };
+  auto frage = [](const std::string& nummer, const std::string& punkt) {
+    return "Die neue Nummer " + nummer + " für den Punkt " + punkt +
+           " ist noch nicht übernommen.\r\rJetzt übernehmen ?";
+  };
+  int faelle = 0;
+  for (const Feld& feld : felder) {
+    for (Antwort a : vorhanden::kAlle) {
+      const std::string nummer = a == Antwort::Frei ? feld.frei : "104";
+      // With Enter.
+      TearDown();
+      SetUp();
+      auto& e = Oeffnen();
+      ui::TextBox& ebox = feld.bis(e);
+      const std::vector<std::string> amAnfang = pflegetest::Speicherbild();
+      ui::user::type(ebox, nummer);
+      vorhanden::Skript(job->h, a);
+      fenstertest::Enter(ebox);
+      ASSERT_TRUE(job->h.scriptDone()) << feld.name << ", " << vorhanden::Name(a);
+      const Stand mitEnter{pflegetest::Speicherbild(), job->Bytes(job->Protokoll()), ebox.text()};
+      const bool gespeichert = mitEnter.speicher != amAnfang;
+      EXPECT_EQ(gespeichert, a != Antwort::Abbrechen && a != Antwort::NeuenLoeschen)
+          << feld.name << ", " << vorhanden::Name(a);
+
+      for (const Weg& weg : wege) {
+        SCOPED_TRACE(std::string(feld.name) + ", " + weg.name + ", Ja, " + vorhanden::Name(a));
+        ++faelle;
+        TearDown();
+        SetUp();
+        auto& f = Oeffnen();
+        ui::TextBox& box = feld.bis(f);
+        ui::user::type(box, nummer);
+        job->h.answerMessage(kMeldungJa, frage(nummer, feld.punkt));
+        vorhanden::Skript(job->h, a);
+        weg.tun(f, box);
+        EXPECT_TRUE(job->h.scriptDone());
+        EXPECT_EQ(pflegetest::Speicherbild(), mitEnter.speicher);
+        EXPECT_EQ(job->Bytes(job->Protokoll()), mitEnter.dru);
+        EXPECT_EQ(f.isLoaded(), !gespeichert);
+        if (f.isLoaded()) {
+          EXPECT_EQ(box.text(), nummer);
+          EXPECT_EQ(f.activeControl(), &box);
+          job->h.answerMessage(kMeldungNein, frage(nummer, feld.punkt));
+          EXPECT_TRUE(ui::user::closeByFrame(f));
+        }
+      }
+    }
+    for (const Weg& weg : wege)
+      for (int antwort : {kMeldungNein, kMeldungAbbrechen}) {
+        SCOPED_TRACE(std::string(feld.name) + ", " + weg.name +
+                     (antwort == kMeldungNein ? ", Nein" : ", Abbrechen"));
+        ++faelle;
+        TearDown();
+        SetUp();
+        auto& f = Oeffnen();
+        ui::TextBox& box = feld.bis(f);
+        const std::vector<std::string> vorher = pflegetest::Speicherbild();
+        const std::string dru = job->Bytes(job->Protokoll());
+        ui::user::type(box, "104");
+        job->h.answerMessage(antwort, frage("104", feld.punkt));
+        weg.tun(f, box);
+        EXPECT_TRUE(job->h.scriptDone());
+        EXPECT_EQ(f.isLoaded(), antwort == kMeldungAbbrechen);
+        EXPECT_EQ(pflegetest::Speicherbild(), vorher);
+        EXPECT_EQ(job->Bytes(job->Protokoll()), dru);
+        if (f.isLoaded()) {
+          EXPECT_EQ(box.text(), "104");
+          job->h.answerMessage(kMeldungNein, frage("104", feld.punkt));
+          EXPECT_TRUE(ui::user::closeByFrame(f));
+        }
+      }
+  }
+  EXPECT_EQ(faelle, 2 * 3 * (7 + 2));
 }
 
 TEST_F(BerichTest, SechsteBerichtigungRolltDieZeilen) {
