@@ -265,6 +265,8 @@ void QxPolygonForm::Zustandsbeginn() {
   ersterWinkelVorgabe_ = ersteStreckeVorgabe_ = letzterWinkelVorgabe_ = Vorgabe{};
   ergebnisansicht_ = false;
   gespeichert_ = 0;
+  berechnetGilt_ = false;
+  uebernommen_ = false;
   endZielEnter_ = false;
   ringe_.clear();
   for (bool& g : gefunden_) g = false;
@@ -585,13 +587,35 @@ bool QxPolygonForm::Pruefen() {
 }
 
 bool QxPolygonForm::PolygonGitterLesen() {
-  const ui::Grid& g = PolygonGitter;
+  ui::Grid& g = PolygonGitter;
   int anzahl = g.rows();
   for (int i = 0; i < g.rows(); ++i)
     if (Trim(g.textMatrix(i, 0)).empty()) {
       anzahl = i;
       break;
     }
+  // The new points are the rows up to the first without a number. A row
+  // typed after them would be left out of the traverse without a word (and
+  // the distance before it would run to PE): refused, naming the row, the
+  // cursor in it.
+  auto getippt = [&g](int zeile) {
+    for (int c = 0; c < g.cols(); ++c)
+      if (!Trim(g.textMatrix(zeile, c)).empty()) return true;
+    return false;
+  };
+  for (int i = anzahl; i < g.rows(); ++i) {
+    if (!getippt(i)) continue;
+    const std::string leer = std::to_string(anzahl + 1);
+    Meldung(i == anzahl
+                ? "Der Polygonzug kann nicht berechnet werden:\rIn Zeile " + leer +
+                      " fehlt die Punktnummer."
+                : "Der Polygonzug kann nicht berechnet werden:\rZeile " + leer +
+                      " ist leer, Zeile " + std::to_string(i + 1) +
+                      " danach nicht.\rBitte die leere Zeile ausfüllen oder mit Entf löschen.",
+            MeldungsKnoepfe::OK, MeldungsSymbol::Ausruf);
+    if (g.visible()) FormGitterZelleZeigen(g, anzahl, 0);
+    return false;
+  }
   if (anzahl > kPolygonMaxNeupunkte) {
     Meldung("Der Polygonzug kann nicht berechnet werden:\rEr hat " + std::to_string(anzahl) +
                 " Neupunkte, höchstens " + std::to_string(kPolygonMaxNeupunkte) +
@@ -687,6 +711,8 @@ bool QxPolygonForm::Berechnen() {
     return false;
   }
   gespeichert_ = 0;
+  berechnetGilt_ = true;
+  uebernommen_ = false;
   berechnet_ = Grundlage();
   PolygonZeigeBerechnung();
   ergebnisansicht_ = true;
@@ -735,6 +761,13 @@ int QxPolygonForm::PolygonNeupunkteUebernehmen() {
   // An input changed since the computation: the traverse shown is computed
   // again (a new record) before anything is stored.
   if (!(Grundlage() == berechnet_) && !Berechnen()) return -1;
+  // A misclosure beyond its permitted value is taken over only on the
+  // surveyor's word.
+  if (const std::string zuViel = Ueberschreitungen(); !zuViel.empty()) {
+    if (DialogFrageJaNein("Der Polygonzug überschreitet die zulässigen Abweichungen:\r\r" + zuViel +
+                          "\rNeupunkte trotzdem übernehmen ?") != kMeldungJa)
+      return -1;
+  }
   const int k = PolygonAnzahl;
   // The record names the new points as typed; their lines follow under the
   // numbers they were stored as.
@@ -835,7 +868,68 @@ int QxPolygonForm::PolygonNeupunkteUebernehmen() {
         PolygonMitAbschluss, PolygonFreierZug, PolygonWinkelverteilung);
   }
   ringe_.clear();
+  uebernommen_ = true;
   return 0;
+}
+
+std::string QxPolygonForm::Ueberschreitungen() const {
+  // As the Protokoll marks them "******>": |F| > |F(zul)| for the kind of
+  // the traverse, FW only where it is formed (both directions); a
+  // permitted value that was not formed compares with nothing.
+  const bool tp = PolygonTPZug;
+  std::string text;
+  auto pruefen = [&text](const char* name, double f, const std::optional<double>& zul,
+                         const std::string& einheit, int stellen) {
+    if (!zul || !(std::fabs(f) > std::fabs(*zul))) return;
+    text += std::string(name) + " = " + BibFormatZahl(Wert(f), -1, stellen) + einheit + ", " +
+            name + "(zul) = " + BibFormatZahl(Wert(*zul), -1, stellen) + einheit + "\r";
+  };
+  if (PolygonMitAnschluss && PolygonMitAbschluss)
+    pruefen("FW", PolygonFW, PolygonToleranzen[tp ? FWzulTP : FWzulNP], " gon", 4);
+  pruefen("FL", PolygonFL, PolygonToleranzen[tp ? FLzulTP : FLzulNP], " m", N());
+  pruefen("FQ", PolygonFQ, PolygonToleranzen[tp ? FQzulTP : FQzulNP], " m", N());
+  return text;
+}
+
+bool QxPolygonForm::NeupunkteOffen() const {
+  return berechnetGilt_ && !uebernommen_ && !StapelLaeuft();
+}
+
+std::string QxPolygonForm::NeupunkteFrage() const {
+  const int k = PolygonAnzahl;
+  std::string was;
+  if (k == 0)
+    was = "Der berechnete Polygonzug ist";
+  else if (k == 1)
+    was = "Der berechnete Neupunkt " + PolygonPnr[0] + " des Polygonzuges ist";
+  else {
+    // The numbers, the first three and the last of a long traverse.
+    std::string nummern;
+    for (int i = 0; i < k; ++i) {
+      if (k > 6 && i == 3) {
+        nummern += " … " + PolygonPnr[static_cast<size_t>(k - 1)];
+        break;
+      }
+      nummern += (i > 0 ? ", " : "") + PolygonPnr[static_cast<size_t>(i)];
+    }
+    was = "Die " + std::to_string(k) + " berechneten Neupunkte des Polygonzuges (" + nummern +
+          ") sind";
+  }
+  return was + " noch nicht übernommen.\r\rJetzt übernehmen ?";
+}
+
+bool QxPolygonForm::Schliessanfrage(ui::CloseReason) {
+  // A computed traverse is not given up without a word: "Ja" takes it over
+  // as "Neup. übernehmen" does (computed again first when the measurements
+  // are shown), and the window closes only when that stored it; "Nein"
+  // gives it up; "Abbrechen" keeps the window.
+  if (!NeupunkteOffen()) return true;
+  const int antwort = DialogFrageJaNeinAbbruch(NeupunkteFrage());
+  if (!isLoaded()) return true;
+  if (antwort == kMeldungNein) return true;
+  if (antwort != kMeldungJa) return false;
+  if (!ergebnisansicht_ && !Berechnen()) return false;
+  return PolygonNeupunkteUebernehmen() == 0;
 }
 
 void QxPolygonForm::Abschluss(int art) {

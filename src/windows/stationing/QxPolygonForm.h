@@ -11,14 +11,23 @@
 // (at PE). "Berechn. starten" reads the grid, computes the traverse
 // (PolygonCalc) and shows the corrections and coordinates in the result grid
 // with a blue ring at every new point; "Messung anzeigen" returns to the
-// measurements. "Neup. übernehmen" stores every new point (Höhe 0.0), then
-// writes the Protokoll record (header, traverse block with the TP or NP
-// tolerances, the lines of each point) and records the PY module, and
-// closes the window. The take-over is whole or nothing: a point refused or
-// cancelled in "Punkt vorhanden" takes back what it stored, and nothing is
-// written (the window stays). An input changed after the computation (a
-// field or an option of the result view) makes it compute the traverse
-// shown again first: what it stores and records is always one computation.
+// measurements. The new points are the rows up to the first without a
+// number; a row typed after that one is refused with a message naming the
+// empty row (it would be left out of the traverse). "Neup. übernehmen"
+// stores every new point (Höhe 0.0), then writes the Protokoll record
+// (header, traverse block with the TP or NP tolerances, the lines of each
+// point) and records the PY module, and closes the window. A misclosure
+// beyond its permitted value (TP or NP, as the record marks it "******>")
+// is shown in a question first, and "Nein" takes nothing over. The
+// take-over is whole or nothing: a point refused or cancelled in "Punkt
+// vorhanden" takes back what it stored, and nothing is written (the window
+// stays). An input changed after the computation (a field or an option of
+// the result view) makes it compute the traverse shown again first: what it
+// stores and records is always one computation. A computed traverse not
+// taken over is asked about before the window closes (the close box, Esc,
+// "- Abbruch -"; outside a batch run): "Jetzt übernehmen ?" "Ja" takes it
+// over as the button does, and the window stays open when that stores
+// nothing; "Nein" gives it up; "Abbrechen" keeps the window.
 //
 // The four check-box combinations: none (the traverse is turned onto the
 // line PA-PE), "Mit Anschlußri." alone, with "Mit Abschlußri." (the angular
@@ -153,6 +162,7 @@ class QxPolygonForm : public Berechnungsfenster, public PolygonZustand {
   void Abschluss(int art) override;
   void StapelAbschluss() override;
   void StapelKnoepfe() override {}
+  bool Schliessanfrage(ui::CloseReason reason) override;
   void BeimEntladen() override;
   void GitterTaste(int taste, int shift) override;
 
@@ -215,7 +225,18 @@ class QxPolygonForm : public Berechnungsfenster, public PolygonZustand {
   Rechengrundlage Grundlage();
   Rechengrundlage berechnet_;
 
+  // The take-over: the misclosures beyond their permitted values (a line
+  // each), "" when none is.
+  std::string Ueberschreitungen() const;
+  // A computation that was not taken over (outside a batch run), and the
+  // question before it is given up.
+  bool NeupunkteOffen() const;
+  std::string NeupunkteFrage() const;
+
   bool ergebnisansicht_ = false;
+  // A traverse was computed in this window, and it was taken over.
+  bool berechnetGilt_ = false;
+  bool uebernommen_ = false;
   // The new points of the current computation stored and marked (all of
   // them after "Neup. übernehmen", none before).
   int gespeichert_ = 0;

@@ -235,7 +235,8 @@ std::vector<Fenster> Speicherfenster() {
          return f;
        },
        [](ui::Form& w) { Eingeben(static_cast<QxRueckwaertsschnittForm&>(w).RueckNeuSym, ""); }});
-  // "OK" stores the traverse point and closes the window.
+  // "OK" stores the traverse point and closes the window (the last angle
+  // closes on PFE exactly: no misclosure beyond its tolerance to confirm).
   v.push_back({"Polygonzug",
                {{"100", 1000, 850, 5.5, "7"},
                 {"200", 1000, 1000, 12.25},
@@ -253,7 +254,7 @@ std::vector<Fenster> Speicherfenster() {
                  Zellen(f.PolygonGitter, {"1", "200", "100,045", "5"});
                  Enter(f.PolygonGitter);
                  Eingeben(f.PolygonEndPnr, "300");
-                 Eingeben(f.PolygonEndWi, "99.99");
+                 Eingeben(f.PolygonEndWi, "100");
                  Eingeben(f.PolygonEndZielPnr, "400");
                  ui::user::click(f.PolygonRechnen);
                  return f;

@@ -25,6 +25,7 @@
 
 #include "../../graphics/GrafikTestHilfe.h"
 #include "Fenstertest.h"
+#include "Vorhandenantworten.h"
 #include "batch/StapelLauf.h"
 #include "batch/Stapelmodul.h"
 #include "graphics/Grafikmodul.h"
@@ -71,6 +72,10 @@ std::string Neupws(const std::string& pnr, const std::string& winkel, const std:
 struct Zeilenwerte {
   std::string pnr, winkel, strecke, symbol;
 };
+
+// The question before a traverse beyond its tolerance is taken over (the
+// fixtures' TP traverse: FW 0.0100 gon against 0.0095).
+const std::string kUeberschritten = "Der Polygonzug überschreitet die zulässigen Abweichungen:";
 
 class Polygon : public fenstertest::Fenstertestfall {
  protected:
@@ -166,6 +171,11 @@ TEST_F(Polygon, TPZugGegenFixturen) {
   EXPECT_EQ(e.textMatrix(0, 3), "1099.978");
   EXPECT_EQ(e.textMatrix(0, 4), "1000.000");
   EXPECT_EQ(e.textMatrix(1, 0), "");
+  // FW beyond its TP tolerance (the record marks it "******>FW(zul)"): the
+  // take-over asks, showing both values.
+  job_->h.answerMessage(kMeldungJa, kUeberschritten +
+                                        "\r\rFW = 0.0100 gon, FW(zul) = 0.0095 gon\r"
+                                        "\rNeupunkte trotzdem übernehmen ?");
   ui::user::click(f.PolygonEnd10);
   EXPECT_FALSE(f.isLoaded());
   EXPECT_EQ(Auftrag::Bytes(job_->Protokoll()), fenstertest::Fixture("polygon-tp.dru"));
@@ -364,6 +374,11 @@ TEST_F(Polygon, AbgebrocheneUebernahmeHinterlaesstNichts) {
     auto& f = UebernahmeBei500Abgebrochen("100", "50");
     ASSERT_TRUE(f.isLoaded());
     wieAmStart();
+    // The traverse computed and not taken over is asked about; "Nein" gives
+    // it up.
+    job_->h.answerMessage(kMeldungNein,
+                          "Die 2 berechneten Neupunkte des Polygonzuges (1, 500) sind noch nicht "
+                          "übernommen.\r\rJetzt übernehmen ?");
     if (schliessfeld)
       ui::user::closeByFrame(f);
     else
@@ -389,6 +404,7 @@ TEST_F(Polygon, AufgezeichneterZugInLeerenAuftragAbgespielt) {
   Opt().Berechnungsnummer = Wert("7");
   auto& f = Fixturzug();
   ui::user::click(f.PolygonRechnen);
+  job_->h.answerMessage(kMeldungJa, kUeberschritten);
   ui::user::click(f.PolygonEnd10);
   const std::string dru = Auftrag::Bytes(job_->Protokoll());
   const auto sta = job_->Ordner() / "aufgezeichnet.sta";
@@ -411,6 +427,8 @@ TEST_F(Polygon, AufgezeichneterZugInLeerenAuftragAbgespielt) {
                               EXPECT_TRUE(p.PolygonOptionTP.value());
                               EXPECT_FALSE(p.PolygonEnd10.enabled());
                               ui::user::click(p.PolygonRechnen);
+                              // "Weiter" asks as "Neup. übernehmen" does.
+                              job_->h.answerMessage(kMeldungJa, kUeberschritten);
                             }),
             1);
   EXPECT_EQ(module, 1);
@@ -430,6 +448,7 @@ TEST_F(Polygon, ZugnummerMitLeerzeichenAbgespielt) {
   auto& f = Fixturzug();
   fenstertest::Ersetzen(f.PolygonZugNr, "7 Nord");
   ui::user::click(f.PolygonRechnen);
+  job_->h.answerMessage(kMeldungJa, kUeberschritten);
   ui::user::click(f.PolygonEnd10);
   const auto zeilen = Auftrag::Zeilen(job_->Stapeldatei());
   EXPECT_NE(std::find(zeilen.begin(), zeilen.end(), "ZUGNR      7 Nord"), zeilen.end());
@@ -440,10 +459,11 @@ TEST_F(Polygon, ZugnummerMitLeerzeichenAbgespielt) {
 
   Neu(kPunkte);
   EXPECT_EQ(job_->Abspielen(sta,
-                            [](Berechnungsfenster& w) {
+                            [this](Berechnungsfenster& w) {
                               auto& p = static_cast<QxPolygonForm&>(w);
                               EXPECT_EQ(p.PolygonZugNr.text(), "7 Nord");
                               ui::user::click(p.PolygonRechnen);
+                              job_->h.answerMessage(kMeldungJa, kUeberschritten);
                             }),
             1);
   EXPECT_EQ(Auftrag::Bytes(job_->Protokoll()), dru);
@@ -458,6 +478,7 @@ TEST_F(Polygon, KorrekturNachDerBerechnungWirdGerechnetUndAbgespielt) {
     std::function<void(QxPolygonForm&)> korrigieren;
     double rechts1;  // point 1 as the traverse shown gives it
     const char* fixtur;  // the .dru and .sta fixtures, or null
+    bool ueberschritten;  // beyond a tolerance of its kind: asked first
   };
   const std::vector<Fall> faelle = {
       // "1. Strecke" 100 -> 100.5, left by the click on the button: the legs
@@ -470,10 +491,10 @@ TEST_F(Polygon, KorrekturNachDerBerechnungWirdGerechnetUndAbgespielt) {
            fenstertest::Taste(f.PolygonAnfStrecke, ui::key::Back);
          ui::user::type(f.PolygonAnfStrecke, "100.5");
        },
-       1000 + 200 * 100.5 / 200.545, nullptr},
+       1000 + 200 * 100.5 / 200.545, nullptr, true},
       // TP -> NP: the same point, the NP traverse's record and module.
       {"NP-Zug", [](QxPolygonForm& f) { ui::user::click(f.PolygonOptionNP); },
-       1100 - 0.045 * 100 / 200.045, "polygon-np"},
+       1100 - 0.045 * 100 / 200.045, "polygon-np", false},
   };
   for (const Fall& fall : faelle) {
     SCOPED_TRACE(fall.name);
@@ -482,6 +503,7 @@ TEST_F(Polygon, KorrekturNachDerBerechnungWirdGerechnetUndAbgespielt) {
     ui::user::click(f.PolygonRechnen);
     ASSERT_TRUE(f.PolygonBerechGitter.visible());
     fall.korrigieren(f);
+    if (fall.ueberschritten) job_->h.answerMessage(kMeldungJa, kUeberschritten);
     ui::user::click(f.PolygonEnd10);
     EXPECT_FALSE(f.isLoaded());
     ASSERT_GE(Slot("1"), 0);
@@ -498,8 +520,10 @@ TEST_F(Polygon, KorrekturNachDerBerechnungWirdGerechnetUndAbgespielt) {
 
     Neu(kPunkte);
     EXPECT_EQ(job_->Abspielen(sta,
-                              [](Berechnungsfenster& w) {
+                              [&](Berechnungsfenster& w) {
                                 ui::user::click(static_cast<QxPolygonForm&>(w).PolygonRechnen);
+                                if (fall.ueberschritten)
+                                  job_->h.answerMessage(kMeldungJa, kUeberschritten);
                               }),
               1);
     ASSERT_GE(Slot("1"), 0);
@@ -829,16 +853,384 @@ TEST_F(Polygon, GitterEinfuegenUndLoeschen) {
   EXPECT_EQ(g.rows(), zeilen + 1);
 }
 
-TEST_F(Polygon, ZeilenNachLeererNummerIgnoriert) {
-  auto& f = Fixturzug();
-  ui::Grid& g = f.PolygonGitter;
-  // A row after an empty number cell is neither computed nor shown.
-  g.setTextMatrix(2, 0, "9");
-  g.setTextMatrix(2, 2, "55");
+// A row typed after an empty row is never left out of the traverse. The
+// traverse due north from PA 200 (1000, 1000) to PE 300 (1000, 1200),
+// without directions, Zug-Nr. 7: start distance 100, at 1 the angle 200
+// and 50 m on, at 2 the angle 200 and 50 m to PE, symbols 5 and 6. Row 1
+// of the grid stays without a number, each way a surveyor gets there: a
+// click further down for point 2, Insert between the two rows, or point
+// 2's values typed without its number. "Berechn. starten" is refused with
+// the message naming the empty row, the cursor in it, nothing computed
+// (before, the traverse was computed as 200 -> 1 -> 300 and taken over: 1
+// at (1000, 1133.333), 2 not stored, the only trace "FL 50.000
+// ******>FL(zul)" in the Protokoll). Delete closes the gap up (or the
+// number is typed), and the traverse is computed as typed: the legs add
+// up to the 200 m between PA and PE, all due north (FL = FQ = 0), 1 at
+// (1000, 1100), 2 at (1000, 1150). The record and the module against the
+// hand-written fixtures, and the module replayed into the start job gives
+// the same points and the same record.
+TEST_F(Polygon, ZeileNachLeererZeileWirdNichtAusgelassen) {
+  const std::vector<Punkt> start = {{"200", 1000, 1000}, {"300", 1000, 1200}};
+  struct Fall {
+    const char* name;
+    std::function<void(ui::Grid&)> zeilen;  // from row 0; the gap in row 1
+    std::string meldung;
+    std::function<void(ui::Grid&)> schliessen;  // the cursor in the gap
+  };
+  const std::string leer =
+      "Der Polygonzug kann nicht berechnet werden:\rZeile 2 ist leer, "
+      "Zeile 3 danach nicht.\rBitte die leere Zeile ausfüllen oder mit Entf "
+      "löschen.";
+  auto entf = [](ui::Grid& g) { fenstertest::Taste(g, ui::key::Delete); };
+  const Fall faelle[] = {
+      {"Klick weiter unten",
+       [](ui::Grid& g) {
+         fenstertest::Zellen(g, {"1", "200", "50", "5"});
+         ui::user::clickCell(g, 2, 0);
+         fenstertest::Zellen(g, {"2", "200", "50", "6"});
+       },
+       leer, entf},
+      {"Einfügen",
+       [](ui::Grid& g) {
+         fenstertest::Zellen(g, {"1", "200", "50", "5", "2", "200", "50", "6"});
+         ui::user::clickCell(g, 1, 0);
+         fenstertest::Taste(g, ui::key::Insert);
+       },
+       leer, entf},
+      {"Zeile ohne Nummer",
+       [](ui::Grid& g) {
+         fenstertest::Zellen(g, {"1", "200", "50", "5", ""});
+         ui::user::clickCell(g, 1, 1);
+         fenstertest::Zellen(g, {"200", "50", "6"});
+       },
+       "Der Polygonzug kann nicht berechnet werden:\rIn Zeile 2 fehlt die Punktnummer.",
+       [](ui::Grid& g) { fenstertest::Zellen(g, {"2"}); }},
+  };
+  for (const Fall& fall : faelle) {
+    SCOPED_TRACE(fall.name);
+    Neu(start);
+    auto& f = Oeffnen();
+    ui::Grid& g = f.PolygonGitter;
+    Eingeben(f.PolygonZugNr, "7");
+    Eingeben(f.PolygonAnfPnr, "200");
+    Eingeben(f.PolygonAnfStrecke, "100");
+    ASSERT_EQ(f.activeControl(), &g);
+    fall.zeilen(g);
+    ui::user::click(f.PolygonEndPnr);
+    Eingeben(f.PolygonEndPnr, "300");
+    EXPECT_EQ(g.textMatrix(0, 0), "1");
+    EXPECT_EQ(g.textMatrix(1, 0), "");
+    EXPECT_EQ(g.textMatrix(2, 2), fall.name == std::string("Zeile ohne Nummer") ? "" : "50");
+
+    job_->h.answerMessage(kMeldungOK, fall.meldung);
+    ui::user::click(f.PolygonRechnen);
+    EXPECT_TRUE(job_->h.scriptDone());
+    EXPECT_EQ(f.PolygonRechnen.caption(), "Berechn. starten");
+    EXPECT_FALSE(f.PolygonEnd10.enabled());
+    EXPECT_FALSE(f.PolygonBerechGitter.visible());
+    EXPECT_EQ(f.activeControl(), &g);
+    EXPECT_EQ(g.row(), 1);
+    EXPECT_EQ(g.col(), 0);
+    EXPECT_EQ(Kor().KorAnzahl(), 2);
+
+    fall.schliessen(g);
+    ui::user::click(f.PolygonRechnen);
+    const ui::Grid& e = f.PolygonBerechGitter;
+    ASSERT_TRUE(e.visible());
+    EXPECT_EQ(e.textMatrix(0, 0), "1");
+    EXPECT_EQ(e.textMatrix(0, 3), "1000.000");
+    EXPECT_EQ(e.textMatrix(0, 4), "1100.000");
+    EXPECT_EQ(e.textMatrix(1, 0), "2");
+    EXPECT_EQ(e.textMatrix(1, 4), "1150.000");
+    EXPECT_EQ(e.textMatrix(2, 0), "");
+    ui::user::click(f.PolygonEnd10);
+    EXPECT_FALSE(f.isLoaded());
+    auto gespeichert = [this] {
+      for (const auto& [pnr, hoch, sy] :
+           {std::tuple{"1", 1100.0, "5"}, std::tuple{"2", 1150.0, "6"}}) {
+        ASSERT_GE(Slot(pnr), 0) << pnr;
+        EXPECT_NEAR(Kor().KorRechts(Slot(pnr)), 1000, 1e-9) << pnr;
+        EXPECT_NEAR(Kor().KorHoch(Slot(pnr)), hoch, 1e-9) << pnr;
+        EXPECT_EQ(Kor().KorSymbol(Slot(pnr)), sy) << pnr;
+      }
+      EXPECT_EQ(Kor().KorAnzahl(), 4);
+    };
+    gespeichert();
+    EXPECT_EQ(Auftrag::Bytes(job_->Protokoll()), fenstertest::Fixture("polygon-luecke.dru"));
+    EXPECT_EQ(Auftrag::Bytes(job_->Stapeldatei()), fenstertest::Fixture("polygon-luecke.sta"));
+
+    const auto sta = job_->Ordner() / "aufgezeichnet.sta";
+    std::filesystem::copy_file(job_->Stapeldatei(), sta);
+    Neu(start);
+    EXPECT_EQ(job_->Abspielen(sta,
+                              [](Berechnungsfenster& w) {
+                                ui::user::click(static_cast<QxPolygonForm&>(w).PolygonRechnen);
+                              }),
+              1);
+    gespeichert();
+    EXPECT_EQ(Auftrag::Bytes(job_->Protokoll()), fenstertest::Fixture("polygon-luecke.dru"));
+  }
+}
+
+// A traverse beyond its tolerance is taken over only on the surveyor's
+// word. 200 (1000, 1000) -> 1 -> 300 (1000, 1200) due north without
+// directions, 100 m and 50 m: the legs reach 150 m of the 200, FL = +50 m
+// against FL(zul) = 0.1 + 0.07 sqrt(S/1000) = 0.131 (TP); the misclosure
+// goes onto the legs by their lengths, 1 at 1000 + 100 + 50 * 100 / 150 =
+// 1133.333. "Neup. übernehmen" asks with both values; "Nein" stores and
+// writes nothing and the result view stays; pressed again and answered
+// "Ja", 1 is stored there and the record marks FL "******>FL(zul)".
+TEST_F(Polygon, UeberschritteneToleranzNurAufNachfrage) {
+  Neu({{"200", 1000, 1000}, {"300", 1000, 1200}});
+  auto& f = Oeffnen();
+  Eingeben(f.PolygonAnfPnr, "200");
+  Eingeben(f.PolygonAnfStrecke, "100");
+  Zeilen(f, {{"1", "200", "50", ""}});
+  Eingeben(f.PolygonEndPnr, "300");
   ui::user::click(f.PolygonRechnen);
-  EXPECT_EQ(f.PolygonAnzahl, 1);
-  EXPECT_EQ(f.PolygonBerechGitter.textMatrix(1, 0), "");
-  EXPECT_EQ(f.PolygonBerechGitter.textMatrix(2, 0), "");
+  EXPECT_EQ(f.PolygonBerechGitter.textMatrix(0, 4), "1133.333");
+  const std::string frage = kUeberschritten +
+                            "\r\rFL = 50.000 m, FL(zul) = 0.131 m\r\rNeupunkte "
+                            "trotzdem übernehmen ?";
+  job_->h.answerMessage(kMeldungNein, frage);
+  ui::user::click(f.PolygonEnd10);
+  EXPECT_TRUE(job_->h.scriptDone());
+  ASSERT_TRUE(f.isLoaded());
+  EXPECT_TRUE(f.PolygonBerechGitter.visible());
+  EXPECT_TRUE(f.PolygonEnd10.enabled());
+  EXPECT_EQ(Slot("1"), -1);
+  EXPECT_EQ(Auftrag::Bytes(job_->Protokoll()), "");
+  EXPECT_EQ(Auftrag::Bytes(job_->Stapeldatei()), "");
+
+  job_->h.answerMessage(kMeldungJa, frage);
+  ui::user::click(f.PolygonEnd10);
+  EXPECT_FALSE(f.isLoaded());
+  ASSERT_GE(Slot("1"), 0);
+  EXPECT_NEAR(Kor().KorHoch(Slot("1")), 1000 + 100 + 50.0 * 100 / 150, 1e-9);
+  const auto dru = Auftrag::Zeilen(job_->Protokoll());
+  EXPECT_NE(std::find(dru.begin(), dru.end(),
+                      "                FL =     50.000      FL(zul) =      0.131      "
+                      "******>FL(zul)"),
+            dru.end());
+}
+
+// The question before a traverse beyond its tolerance, over the class: a
+// traverse of one new point due north (PA 200 (1000, 1000), PE 300 (1000,
+// 1200), PFA 100 (1000, 850), PFE 400 (1000, 1350)), TP and NP, with each
+// of the allowed direction settings, the misclosures moved across the
+// permitted values by the last distance and the last angle. Worked by hand
+// (S = 200 m, X = 2, n = 3): the legs reach 100 + s of the 200 m, FL =
+// -(s - 100), FQ = 0; with both directions the closing direction comes out
+// w - 200 gon against the given 0, FW = -(w - 200). FL(zul) TP 0.1 + 0.07
+// sqrt(0.2) = 0.131305, NP 0.06 + 0.015 X + 0.04 sqrt(X) = 0.146569;
+// FW(zul) TP 0.006 + 0.002 sqrt(3) = 0.009464, NP 0.01 + 0.011 * 2 sqrt(3)
+// / X = 0.029053 (FW only with both directions). The take-over asks
+// exactly when a misclosure is beyond its permitted value, names each such
+// one, and the record marks the same ones "******>" (the answer "Ja").
+TEST_F(Polygon, ToleranzfrageWieDasProtokoll) {
+  const std::vector<std::pair<const char*, double>> strecken = {
+      {"100", 0}, {"100.13", 0.13}, {"100.132", 0.132}, {"100.146", 0.146}, {"100.148", 0.148}};
+  const std::vector<std::pair<const char*, double>> winkel = {
+      {"200", 0}, {"200.009", 0.009}, {"200.010", 0.010}, {"200.029", 0.029}, {"200.030", 0.030}};
+  const std::vector<Punkt> punkte = {
+      {"100", 1000, 850}, {"200", 1000, 1000}, {"300", 1000, 1200}, {"400", 1000, 1350}};
+  Neu(punkte);
+  int faelle = 0, gefragt = 0;
+  for (bool np : {false, true})
+    for (int richtungen : {0, 1, 2})  // none, "Mit Anschlußri.", with "Mit Abschlußri."
+      for (const auto& [strecke, fl] : strecken)
+        for (const auto& [w, fw] : winkel) {
+          // The angle only where it closes on PFE; there each distance with
+          // the closing angle, each angle with the closing distance, and
+          // both beyond.
+          if (fw != 0 && (richtungen < 2 || (fl != 0 && fl != 0.148))) continue;
+          SCOPED_TRACE(std::string(np ? "NP" : "TP") + ", Richtungen " +
+                       std::to_string(richtungen) + ", " + strecke + " m, " + w + " gon");
+          ++faelle;
+          const bool flZuViel = fl > (np ? 0.146569 : 0.131305);
+          const bool fwZuViel = richtungen == 2 && fw > (np ? 0.029053 : 0.009464);
+          job_->Neubeginn(punkte);
+          auto& f = Oeffnen();
+          if (richtungen == 2) ui::user::click(f.PolygonOptionAbschluss);
+          if (richtungen == 1) ui::user::click(f.PolygonOptionAnschluss);
+          if (np) ui::user::click(f.PolygonOptionNP);
+          if (richtungen > 0) Eingeben(f.PolygonAnfZielPnr, "100");
+          Eingeben(f.PolygonAnfPnr, "200");
+          if (richtungen > 0) Eingeben(f.PolygonAnfWi, "200");
+          Eingeben(f.PolygonAnfStrecke, "100");
+          Zeilen(f, {{"1", "200", strecke, ""}});
+          Eingeben(f.PolygonEndPnr, "300");
+          if (richtungen == 2) {
+            Eingeben(f.PolygonEndWi, w);
+            Eingeben(f.PolygonEndZielPnr, "400");
+          }
+          ui::user::click(f.PolygonRechnen);
+          ASSERT_TRUE(f.PolygonEnd10.enabled());
+          const size_t vorher = job_->h.messages().size();
+          if (flZuViel || fwZuViel) {
+            ++gefragt;
+            job_->h.answerMessage(kMeldungJa, kUeberschritten);
+          }
+          ui::user::click(f.PolygonEnd10);
+          EXPECT_TRUE(job_->h.scriptDone());
+          EXPECT_FALSE(f.isLoaded());
+          const std::string frage =
+              job_->h.messages().size() > vorher ? job_->h.messages()[vorher].message.text : "";
+          EXPECT_EQ(frage.find("FL(zul) = ") != std::string::npos, flZuViel);
+          EXPECT_EQ(frage.find("FW(zul) = ") != std::string::npos, fwZuViel);
+          EXPECT_EQ(frage.find("FQ(zul) = "), std::string::npos);
+          const std::string dru = Auftrag::Bytes(job_->Protokoll());
+          EXPECT_EQ(dru.find("******>FL(zul)") != std::string::npos, flZuViel);
+          EXPECT_EQ(dru.find("******>FW(zul)") != std::string::npos, fwZuViel);
+          EXPECT_EQ(dru.find("******>FQ(zul)"), std::string::npos);
+        }
+  EXPECT_EQ(faelle, 2 * (5 + 5 + 5 + 4 + 4));
+  // TP: 3 of the distances in each setting, with both directions also 3 of
+  // the angles after the closing distance and all 4 after 100.148 m; NP: 1
+  // distance, 1 angle after the closing distance, all 4 after 100.148 m.
+  EXPECT_EQ(gefragt, (3 + 3 + 3 + 3 + 4) + (1 + 1 + 1 + 1 + 4));
+}
+
+// A computed traverse is not given up without a word, whatever closes the
+// window: the close box (in the result view, and in the measurement view
+// after "Messung anzeigen"), "- Abbruch -" and Esc in the Rißbez. field ask
+// "Jetzt übernehmen ?". The traverse: PA 200 (1000, 1000), 100 m due north
+// to the new point, 100 m on to PE 300 (1000, 1200): the point at (1000,
+// 1100). Its number is 1 (free) or 500, which the store holds at (1000,
+// 1100.010), so that "Punkt vorhanden" is asked with each of its answers.
+// "Ja" leaves the job exactly as "Neup. übernehmen" with the same answer
+// leaves it (store, Protokoll, batch file), and when that stored nothing
+// ("- Abbrechen -") the window stays open in the result view with the
+// point shown; "Nein" closes with nothing stored or written; "Abbrechen"
+// keeps the window as it was, nothing stored or written. (Before, every
+// way closed without a word.)
+TEST_F(Polygon, SchliessenFragtNachDemBerechnetenZug) {
+  const std::vector<Punkt> start = {
+      {"200", 1000, 1000}, {"300", 1000, 1200}, {"500", 1000, 1100.010}};
+  struct Stand {
+    bool offen = false;
+    std::vector<std::string> speicher;
+    std::string dru, sta;
+  };
+  auto speicher = [] {
+    std::vector<std::string> v;
+    const Koordinatenspeicher& kor = Kor();
+    for (int k = 0; k < kor.KorAnzahl(); ++k)
+      v.push_back(kor.KorPnr(k) + " " + std::to_string(kor.KorRechts(k)) + " " +
+                  std::to_string(kor.KorHoch(k)) + " " + kor.KorSymbol(k));
+    return v;
+  };
+  auto stand = [&](const ui::Form& f) {
+    return Stand{f.isLoaded(), speicher(), Auftrag::Bytes(job_->Protokoll()),
+                 Auftrag::Bytes(job_->Stapeldatei())};
+  };
+  // The traverse computed, the result view shown.
+  auto berechnet = [&](const std::string& nummer) -> QxPolygonForm& {
+    job_->Neubeginn(start);
+    Einstellungen().OptRissabfrage = true;
+    auto& f = Oeffnen();
+    Eingeben(f.PolygonAnfPnr, "200");
+    Eingeben(f.PolygonAnfStrecke, "100");
+    ui::Grid& g = f.PolygonGitter;
+    Zelle(g, nummer);
+    if (nummer == "500")
+      job_->h.expectModal<QxDialogForm>(
+          [](QxDialogForm& d) { ui::user::click(d.Dialog_Wahlfeld1); });
+    Enter(g);
+    fenstertest::Zellen(g, {"200", "100", "", ""});
+    Eingeben(f.PolygonEndPnr, "300");
+    ui::user::click(f.PolygonRechnen);
+    EXPECT_EQ(f.PolygonBerechGitter.textMatrix(0, 4), "1100.000");
+    return f;
+  };
+  auto frage = [](const std::string& nummer) {
+    return "Der berechnete Neupunkt " + nummer +
+           " des Polygonzuges ist noch nicht übernommen.\r\rJetzt übernehmen ?";
+  };
+  // A window left open is closed with the question answered "Nein".
+  auto zu = [&](ui::Form& f, const std::string& nummer) {
+    if (!f.isLoaded()) return;
+    job_->h.answerMessage(kMeldungNein, frage(nummer));
+    EXPECT_TRUE(ui::user::closeByFrame(f));
+  };
+  Neu(start);
+  const std::vector<std::string> amStart = speicher();
+
+  // What "Neup. übernehmen" leaves with each answer.
+  std::vector<Stand> mitKnopf;
+  for (vorhanden::Antwort a : vorhanden::kAlle) {
+    SCOPED_TRACE(vorhanden::Name(a));
+    const std::string nummer = a == vorhanden::Antwort::Frei ? "1" : "500";
+    auto& f = berechnet(nummer);
+    vorhanden::Skript(job_->h, a);
+    ui::user::click(f.PolygonEnd10);
+    EXPECT_TRUE(job_->h.scriptDone());
+    mitKnopf.push_back(stand(f));
+    EXPECT_EQ(f.isLoaded(), a == vorhanden::Antwort::Abbrechen);
+    zu(f, nummer);
+  }
+
+  struct Weg {
+    const char* name;
+    std::function<void(QxPolygonForm&)> tun;
+    bool messungsansicht;  // the way is gone from the measurement view
+  };
+  const Weg wege[] = {
+      {"Schließfeld", [](QxPolygonForm& f) { ui::user::closeByFrame(f); }, false},
+      {"- Abbruch -", [](QxPolygonForm& f) { ui::user::click(f.PolygonEnd2); }, false},
+      {"Esc in Rißbez.", [](QxPolygonForm& f) { fenstertest::Esc(f.PolygonRißbez); }, false},
+      {"Schließfeld in der Messungsansicht",
+       [](QxPolygonForm& f) {
+         ui::user::click(f.PolygonRechnen);  // "Messung anzeigen"
+         ui::user::closeByFrame(f);
+       },
+       true},
+  };
+  int faelle = 0;
+  for (const Weg& weg : wege) {
+    for (size_t i = 0; i < vorhanden::kAlle.size(); ++i) {
+      const vorhanden::Antwort a = vorhanden::kAlle[i];
+      SCOPED_TRACE(std::string(weg.name) + ", Ja, " + vorhanden::Name(a));
+      ++faelle;
+      const std::string nummer = a == vorhanden::Antwort::Frei ? "1" : "500";
+      auto& f = berechnet(nummer);
+      job_->h.answerMessage(kMeldungJa, frage(nummer));
+      vorhanden::Skript(job_->h, a);
+      weg.tun(f);
+      EXPECT_TRUE(job_->h.scriptDone());
+      const Stand s = stand(f);
+      EXPECT_EQ(s.offen, mitKnopf[i].offen);
+      EXPECT_EQ(s.speicher, mitKnopf[i].speicher);
+      EXPECT_EQ(s.dru, mitKnopf[i].dru);
+      EXPECT_EQ(s.sta, mitKnopf[i].sta);
+      if (s.offen) {
+        // The point shown, ready to be taken over again.
+        EXPECT_TRUE(f.PolygonBerechGitter.visible());
+        EXPECT_EQ(f.PolygonBerechGitter.textMatrix(0, 0), nummer);
+        EXPECT_TRUE(f.PolygonEnd10.enabled());
+      }
+      zu(f, nummer);
+    }
+    for (int antwort : {kMeldungNein, kMeldungAbbrechen}) {
+      SCOPED_TRACE(std::string(weg.name) + (antwort == kMeldungNein ? ", Nein" : ", Abbrechen"));
+      ++faelle;
+      auto& f = berechnet("500");
+      job_->h.answerMessage(antwort, frage("500"));
+      weg.tun(f);
+      EXPECT_TRUE(job_->h.scriptDone());
+      EXPECT_EQ(f.isLoaded(), antwort == kMeldungAbbrechen);
+      EXPECT_EQ(speicher(), amStart);
+      EXPECT_EQ(Auftrag::Bytes(job_->Protokoll()), "");
+      EXPECT_EQ(Auftrag::Bytes(job_->Stapeldatei()), "");
+      if (f.isLoaded()) {
+        // As it was: the view the way left it in, nothing taken over.
+        EXPECT_EQ(f.PolygonBerechGitter.visible(), !weg.messungsansicht);
+        EXPECT_EQ(f.PolygonGitter.visible(), weg.messungsansicht);
+      }
+      zu(f, "500");
+    }
+  }
+  EXPECT_EQ(faelle, 4 * (7 + 2));
 }
 
 TEST_F(Polygon, AnsichtswechselBehaeltAlleZeilen) {
@@ -1056,6 +1448,7 @@ TEST_F(Polygon, GrafikRingeUndMarken) {
   auto& f = Fixturzug();
   EXPECT_EQ(Grafik().GrafikMarkenliste.size(), 3u);  // PFA, PA, PE
   ui::user::click(f.PolygonRechnen);
+  job_->h.answerMessage(kMeldungJa, kUeberschritten);
   ui::user::click(f.PolygonEnd10);
   // Closing takes every mark of the window out of the list; nothing
   // unregistered was removed.
@@ -1090,6 +1483,8 @@ TEST_F(Polygon, ZwoelfNeupunkteAbgespielt) {
   EXPECT_EQ(f.PolygonFestpunktMarken[1].Farbe, kGrafikRot);
   EXPECT_GE(f.PolygonFestpunktMarken[2].Handle, 0);
   ui::user::click(f.PolygonRechnen);
+  // 130 m of legs between points 200 m apart: FL = 70 m, confirmed.
+  job_->h.answerMessage(kMeldungJa, kUeberschritten + "\r\rFL = 70.000 m, FL(zul) = 0.147 m\r");
   ui::user::click(f.PolygonEnd10);
   EXPECT_FALSE(Stapel().StapelModus);
   EXPECT_FALSE(f.isLoaded());
