@@ -761,12 +761,9 @@ void QxFStatForm::TheoSchnurmessung(const std::string& pnr, const std::string& h
                                     const std::string& v, const std::string& sd,
                                     const std::string& symbol) {
   // The measurement takes the place of a measured point the frame shows
-  // and has not taken over: asked about first. A number typed alone waits
-  // for the measurement and is no point yet.
-  const bool gemessen = !BibTrimAlles(Wert(FStatSchnurHz.text())).empty() ||
-                        !BibTrimAlles(Wert(FStatSchnurVk.text())).empty() ||
-                        !BibTrimAlles(Wert(FStatSchnursD.text())).empty();
-  if (gemessen && (!wache_.Rueckfrage() || !isLoaded())) return;
+  // and has not taken over: asked about first. A number typed without its
+  // measurement waits for it and is no point yet.
+  if (!wache_.Rueckfrage() || !isLoaded()) return;
   FStatSchnurPnr.setFocus();
   FStatSchnurPnr.setText(pnr);
   FStatSchnurHz.setText(hz);

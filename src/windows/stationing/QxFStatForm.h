@@ -19,7 +19,9 @@
 //
 // The string line's measured point (number, Hz, Vk, sD, symbol) is stored
 // by "Punkt übernehmen" only; Enter in its last box leads there, and left
-// any other way its boxes keep it. Whatever gives it up before ("Neue
+// any other way its boxes keep it. A number without its measurement (Hz
+// and a distance sD other than 0) is no measured point: the button refuses
+// it, naming what is missing, and nothing asks about it. Whatever gives it up before ("Neue
 // Linie", the frame's "- Abbruch -", "Schnurgerüst" again, "Neuer Stp.",
 // "Aus Meßdatei", closing the window, a measurement received into its
 // boxes) asks "Jetzt übernehmen ?" first: "Ja" stores it as the button
@@ -468,6 +470,9 @@ class QxFStatForm : public Berechnungsfenster, public TheoEmpfaenger {
   int PolarpunktSpeichern(int k);
   // String line.
   void SchnurLiniePnrVerlassen(int i);
+  // The measured point from the values shown, its "Linie" and "Seitwärts"
+  // shown; false (nothing shown) without its measurement, without the line
+  // or for a value that is no number.
   bool SchnurPunktRechnen();
   // Whether the measured point's Hz, Vk and sD boxes show numbers (the
   // first that does not is refused with its message and gets the focus).
@@ -476,15 +481,19 @@ class QxFStatForm : public Berechnungsfenster, public TheoEmpfaenger {
   bool HoehenLesbar();
   // "Punkt übernehmen": the point computed from the values shown, stored
   // and logged. True when stored (or no number is shown); false when it
-  // cannot be computed (message) or its store was cancelled in "Punkt
-  // vorhanden" (the boxes keep it).
+  // was not measured or cannot be computed (message) or its store was
+  // cancelled in "Punkt vorhanden" (the boxes keep it).
   bool SchnurUebernehmen();
+  // What the measured point lacks to be computed from a measurement ("Hz
+  // fehlt", "sD fehlt", "Hz und sD fehlen": an empty box, a distance of
+  // 0), or "" when it was measured.
+  std::string SchnurmessungFehlt() const;
   void SchnurNeueLinie();
   void SchnurEnde();
   // The question asked before the measured point shown with its number is
   // given up (a new line, the frame's "- Abbruch -", "Schnurgerüst" again,
   // a new station, a measurement file, closing the window); empty while
-  // the frame shows no number.
+  // the frame shows no number, or a number without its measurement.
   std::string SchnurpunktFrage() const;
   // Measurement files.
   // The observations to connection rows (anschluss 1) or polar rows (0).

@@ -1,5 +1,7 @@
 // Free stationing: the string line (Schnurgerüst) - points measured from
 // the station checked against a line, stored and logged.
+#include <optional>
+
 #include "geodesy/Berechnungsmodul.h"
 #include "geodesy/BerechnungsmodulAusgleich.h"
 #include "protokoll/DruckErgebnis.h"
@@ -65,6 +67,13 @@ int QxFStatForm::FStatSchnurSetzeLinienPunkt(int i) {
 
 bool QxFStatForm::SchnurPunktRechnen() {
   FstatSchnurGerechnet = false;
+  // A point without its measurement has no place: nothing is shown for it
+  // (it would be the station's own).
+  if (!SchnurmessungFehlt().empty()) {
+    FStatSchnurLinie.setCaption("");
+    FStatSchnurSeitw.setCaption("");
+    return false;
+  }
   // Both line points as the boxes name them now.
   for (int i : {0, 1}) {
     const std::string pnr = BibTrimAlles(Wert(FStatSchnurLiniePnr(i).text()));
@@ -97,11 +106,32 @@ bool QxFStatForm::SchnurPunktRechnen() {
   return true;
 }
 
+std::string QxFStatForm::SchnurmessungFehlt() const {
+  // A point is measured with its direction and its distance; the zenith
+  // angle may be left out (a horizontal sight). A distance of 0 puts the
+  // point on the station: no measurement either. (A text that is no number
+  // is refused as such when the point is taken.)
+  const bool hz = !BibTrimAlles(Wert(FStatSchnurHz.text())).empty();
+  const std::string sdText = BibTrimAlles(Wert(FStatSchnursD.text()));
+  const std::optional<double> sd = FormZahlAusZelle(sdText);
+  const bool strecke = !sdText.empty() && !(sd && *sd == 0);
+  if (hz && strecke) return {};
+  if (!hz && !strecke) return "Hz und sD fehlen";
+  return hz ? "sD fehlt" : "Hz fehlt";
+}
+
 bool QxFStatForm::SchnurUebernehmen() {
   const std::string pnr = BibTrimAlles(Wert(FStatSchnurPnr.text()));
   if (pnr.empty()) return true;
   // Nothing is stored while a measured value shows a text that is no number.
   if (!SchnurwerteLesbar()) return false;
+  // Nor a point that was not measured: it would stand on the station.
+  if (const std::string fehlt = SchnurmessungFehlt(); !fehlt.empty()) {
+    Meldung("Der Punkt " + pnr + " ist nicht gemessen (" + fehlt + "):\rer wird nicht übernommen.",
+            MeldungsKnoepfe::OK, MeldungsSymbol::Ausruf, "Quorvane Freie Stationierung");
+    (FStatSchnurHz.text().empty() ? FStatSchnurHz : FStatSchnursD).setFocus();
+    return false;
+  }
   // The point stored is the one computed from the values shown.
   if (!SchnurPunktRechnen()) {
     Meldung("Der Punkt " + pnr +
@@ -147,7 +177,8 @@ bool QxFStatForm::SchnurUebernehmen() {
 std::string QxFStatForm::SchnurpunktFrage() const {
   if (!FStatRahmen(2).visible() || !FStatSchnurRahmen.visible()) return {};
   const std::string pnr = BibTrimAlles(Wert(FStatSchnurPnr.text()));
-  if (pnr.empty()) return {};
+  // A number without its measurement is no measured point yet.
+  if (pnr.empty() || !SchnurmessungFehlt().empty()) return {};
   return "Der gemessene Punkt " + pnr + " ist noch nicht übernommen.\r\rJetzt übernehmen ?";
 }
 

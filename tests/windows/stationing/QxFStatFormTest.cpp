@@ -18,6 +18,7 @@
 #include "../../graphics/GrafikTestHilfe.h"
 #include "Fenstertest.h"
 #include "TestSupport.h"
+#include "Vorhandenantworten.h"
 #include "batch/Stapelmodul.h"
 #include "protokoll/Druckmodul.h"
 #include "shell/Dialog.h"
@@ -2390,6 +2391,268 @@ TEST_F(FStat, SchnurpunktVorEmpfangenerMessungGefragt) {
   job_->h.answerMessage(kMeldungNein, "Der gemessene Punkt 305");
   job_->h.answerMessage(kMeldungJa, "beenden ?");
   ui::user::closeByFrame(f);
+}
+
+// The string line never stores a point it did not measure. Station 100
+// at (1000, 1000), orientation 25 gon, scale 1 (the three sights at 100 m),
+// the line 20 -> 21; the measured point 905 typed with only part of its
+// measurement, each way: number alone, Hz alone, Hz and Vk, sD alone, Vk
+// and sD, Hz with the distance 0. "Punkt übernehmen" refuses it, naming
+// what is missing, with the focus in the first missing box; the close box,
+// "Neue Linie", the frame's "- Abbruch -" and a measurement received from
+// the instrument ask nothing about it (it is no measured point); 905 is
+// never stored and nothing is written for it (before, it was asked about as
+// "Der gemessene Punkt 905" and stored at the station's own position,
+// (1000, 1000), with "Ja" or the button; "Linie" and "Seitwärts" showed
+// the station's place). Hz and sD with Vk left empty
+// are a measurement (a horizontal sight): Hz 75, 12 m give the bearing 100
+// gon, 905 at (1012, 1000).
+TEST_F(FStat, SchnurpunktOhneMessungWirdNichtGespeichert) {
+  const std::vector<Punkt> punkte = {{"11", 1000, 1100},
+                                     {"12", 1100, 1000},
+                                     {"13", 1000, 900},
+                                     {"20", 1010, 990},
+                                     {"21", 1010, 1030}};
+  struct Teil {
+    const char *name, *hz, *vk, *sd, *fehlt;
+  };
+  const Teil teile[] = {
+      {"nur die Nummer", "", "", "", "Hz und sD fehlen"},
+      {"nur Hz", "75", "", "", "sD fehlt"},
+      {"Hz und Vk", "75", "100", "", "sD fehlt"},
+      {"nur sD", "", "", "12", "Hz fehlt"},
+      {"Vk und sD", "", "100", "12", "Hz fehlt"},
+      {"Hz und sD 0", "75", "100", "0", "sD fehlt"},
+  };
+  struct Weg {
+    const char* name;
+    std::function<void(Auftrag&, QxFStatForm&, const Teil&)> tun;
+  };
+  const Weg wege[] = {
+      {"Punkt übernehmen",
+       [](Auftrag& job, QxFStatForm& f, const Teil& t) {
+         job.h.answerMessage(kMeldungOK, std::string("Der Punkt 905 ist nicht gemessen (") +
+                                             t.fehlt + "):\rer wird nicht übernommen.");
+         ui::user::click(f.FStatSchnurÜbernehmen);
+         EXPECT_EQ(f.activeControl(),
+                   *t.hz ? static_cast<ui::Control*>(&f.FStatSchnursD) : &f.FStatSchnurHz);
+         EXPECT_EQ(f.FStatSchnurPnr.text(), "905");
+       }},
+      {"Schließfeld",
+       [](Auftrag& job, QxFStatForm& f, const Teil&) {
+         job.h.answerMessage(kMeldungJa, "beenden ?");
+         ui::user::closeByFrame(f);
+         EXPECT_FALSE(f.isLoaded());
+       }},
+      {"Neue Linie",
+       [](Auftrag&, QxFStatForm& f, const Teil&) {
+         ui::user::click(f.FStatSchnurNeueLinie);
+         EXPECT_EQ(f.FStatSchnurPnr.text(), "");
+       }},
+      {"- Abbruch - des Schnurgerüsts",
+       [](Auftrag&, QxFStatForm& f, const Teil&) {
+         ui::user::click(f.FStatSchnurEnde);
+         EXPECT_FALSE(f.FStatSchnurRahmen.visible());
+       }},
+      {"Messung vom Instrument",
+       [](Auftrag&, QxFStatForm& f, const Teil&) {
+         f.TheoSchnurmessung("906", "175.0000", "100.0000", "5.000", "");
+         EXPECT_EQ(f.FStatSchnurPnr.text(), "906");
+       }},
+  };
+  Neu(punkte);
+  auto bisZumPunkt = [&]() -> QxFStatForm& {
+    job_->Neubeginn(punkte);
+    Einstellungen().OptRissabfrage = false;
+    auto& f = StationUebernommen();
+    ui::user::click(f.FstatBerechnen(0));  // "Schnurgerüst"
+    Eingeben(f.FStatSchnurLiniePnr(0), "20");
+    Eingeben(f.FStatSchnurLiniePnr(1), "21");
+    return f;
+  };
+  for (const Teil& t : teile)
+    for (const Weg& w : wege) {
+      SCOPED_TRACE(std::string(t.name) + ", " + w.name);
+      auto& f = bisZumPunkt();
+      const std::string dru = Auftrag::Bytes(job_->Protokoll());
+      const int anzahl = Kor().KorAnzahl();
+      for (auto [feld, text] : {std::pair{&f.FStatSchnurPnr, "905"},
+                                {&f.FStatSchnurHz, t.hz},
+                                {&f.FStatSchnurVk, t.vk},
+                                {&f.FStatSchnursD, t.sd},
+                                {&f.FStatSchnurSy, ""}})
+        Eingeben(*feld, text);
+      ASSERT_EQ(f.activeControl(), &f.FStatSchnurÜbernehmen);
+      // No place is shown for it.
+      EXPECT_EQ(f.FStatSchnurLinie.caption(), "");
+      EXPECT_EQ(f.FStatSchnurSeitw.caption(), "");
+      w.tun(*job_, f, t);
+      EXPECT_TRUE(job_->h.scriptDone()) << job_->h.pendingSteps();
+      EXPECT_LT(KorIndex(Wert("905")), 0);
+      EXPECT_EQ(Kor().KorAnzahl(), anzahl);
+      EXPECT_EQ(Auftrag::Bytes(job_->Protokoll()), dru);
+      if (f.isLoaded()) {
+        // Nothing asked about it at closing either (only about the point
+        // measured by the instrument).
+        if (f.FStatSchnurPnr.text() == "906")
+          job_->h.answerMessage(kMeldungNein, "Der gemessene Punkt 906 ist noch nicht übernommen.");
+        job_->h.answerMessage(kMeldungJa, "beenden ?");
+        EXPECT_TRUE(ui::user::closeByFrame(f));
+        EXPECT_TRUE(job_->h.scriptDone());
+        EXPECT_LT(KorIndex(Wert("905")), 0);
+      }
+    }
+
+  // Measured with Hz and sD: computed and stored where the measurement puts it.
+  auto& f = bisZumPunkt();
+  for (auto [feld, text] : {std::pair{&f.FStatSchnurPnr, "905"},
+                            {&f.FStatSchnurHz, "75"},
+                            {&f.FStatSchnurVk, ""},
+                            {&f.FStatSchnursD, "12"},
+                            {&f.FStatSchnurSy, ""}})
+    Eingeben(*feld, text);
+  ui::user::click(f.FStatSchnurÜbernehmen);
+  const int i = KorIndex(Wert("905"));
+  ASSERT_GE(i, 0);
+  EXPECT_NEAR(Kor().KorRechts(i), 1012, 1e-9);
+  EXPECT_NEAR(Kor().KorHoch(i), 1000, 1e-9);
+  job_->h.answerMessage(kMeldungJa, "beenden ?");
+  EXPECT_TRUE(ui::user::closeByFrame(f));
+}
+
+// The question before the string line's measured point is given up, each
+// way that gives it up and each answer: 301 measured at Hz 75, V 100, 12 m
+// from the station 100 (1000, 1000; orientation 25 gon): (1012, 1000).
+// Its number is 302 (free) or 301, which the store holds at (1012,
+// 1000.010), so that "Punkt vorhanden" is asked with each of its answers.
+// "Ja" leaves the job as "Punkt übernehmen" with the same answer, followed
+// by the same way, leaves it (store, Protokoll, batch file, the window open
+// or closed); when the store stored nothing ("- Abbrechen -") the way does
+// not happen: the frame stays with the point shown, nothing written.
+// "Nein" gives it up: nothing stored or written for it. "Abbrechen" keeps
+// the frame as it was.
+TEST_F(FStat, SchnurpunktFrageJedeAntwort) {
+  const std::vector<Punkt> punkte = {{"11", 1000, 1100}, {"12", 1100, 1000},
+                                     {"13", 1000, 900},  {"20", 1010, 990},
+                                     {"21", 1010, 1030}, {"301", 1012, 1000.010}};
+  struct Stand {
+    bool offen = false;
+    std::vector<std::string> speicher;
+    std::string dru, sta;
+    bool operator==(const Stand&) const = default;
+  };
+  auto stand = [this](const ui::Form& f) {
+    Stand s{
+        f.isLoaded(), {}, Auftrag::Bytes(job_->Protokoll()), Auftrag::Bytes(job_->Stapeldatei())};
+    for (int k = 0; k < Kor().KorAnzahl(); ++k)
+      s.speicher.push_back(Kor().KorPnr(k) + " " + std::to_string(Kor().KorRechts(k)) + " " +
+                           std::to_string(Kor().KorHoch(k)));
+    return s;
+  };
+  Neu(punkte);
+  auto gemessen = [&](const std::string& nummer) -> QxFStatForm& {
+    job_->Neubeginn(punkte);
+    Einstellungen().OptRissabfrage = false;
+    auto& f = StationUebernommen();
+    ui::user::click(f.FstatBerechnen(0));  // "Schnurgerüst"
+    Eingeben(f.FStatSchnurLiniePnr(0), "20");
+    Eingeben(f.FStatSchnurLiniePnr(1), "21");
+    for (auto [feld, text] : {std::pair{&f.FStatSchnurPnr, nummer.c_str()},
+                              {&f.FStatSchnurHz, "75"},
+                              {&f.FStatSchnurVk, "100"},
+                              {&f.FStatSchnursD, "12"},
+                              {&f.FStatSchnurSy, ""}})
+      Eingeben(*feld, text);
+    EXPECT_EQ(f.FStatSchnurLinie.caption(), "10.000");
+    return f;
+  };
+  auto frage = [](const std::string& nummer) {
+    return "Der gemessene Punkt " + nummer + " ist noch nicht übernommen.\r\rJetzt übernehmen ?";
+  };
+  struct Weg {
+    const char* name;
+    std::function<void(QxFStatForm&)> tun;
+    bool schliesst;
+  };
+  const Weg wege[] = {
+      {"Schließfeld", [](QxFStatForm& f) { ui::user::closeByFrame(f); }, true},
+      {"Neue Linie", [](QxFStatForm& f) { ui::user::click(f.FStatSchnurNeueLinie); }, false},
+      {"- Abbruch - des Schnurgerüsts", [](QxFStatForm& f) { ui::user::click(f.FStatSchnurEnde); },
+       false},
+      {"Neuer Stp.", [](QxFStatForm& f) { ui::user::click(f.FstatNeu); }, false},
+  };
+  // A window left open is closed, the point given up.
+  auto zu = [&](QxFStatForm& f, const std::string& nummer) {
+    if (!f.isLoaded()) return;
+    if (f.FStatSchnurRahmen.visible() && !f.FStatSchnurPnr.text().empty())
+      job_->h.answerMessage(kMeldungNein, frage(nummer));
+    job_->h.answerMessage(kMeldungJa, "beenden ?");
+    EXPECT_TRUE(ui::user::closeByFrame(f));
+    EXPECT_TRUE(job_->h.scriptDone());
+  };
+  int faelle = 0;
+  for (const Weg& weg : wege) {
+    for (vorhanden::Antwort a : vorhanden::kAlle) {
+      SCOPED_TRACE(std::string(weg.name) + ", Ja, " + vorhanden::Name(a));
+      ++faelle;
+      const std::string nummer = a == vorhanden::Antwort::Frei ? "302" : "301";
+      const bool bleibt = a == vorhanden::Antwort::Abbrechen;
+      // With the button, then the way.
+      Stand mitKnopf;
+      {
+        auto& f = gemessen(nummer);
+        vorhanden::Skript(job_->h, a);
+        ui::user::click(f.FStatSchnurÜbernehmen);
+        EXPECT_EQ(f.FStatSchnurPnr.text(), bleibt ? nummer : "");
+        if (bleibt) {
+          mitKnopf = stand(f);
+        } else {
+          if (weg.schliesst) job_->h.answerMessage(kMeldungJa, "beenden ?");
+          weg.tun(f);
+          EXPECT_TRUE(job_->h.scriptDone());
+          mitKnopf = stand(f);
+        }
+        zu(f, nummer);
+      }
+      auto& f = gemessen(nummer);
+      job_->h.answerMessage(kMeldungJa, frage(nummer));
+      vorhanden::Skript(job_->h, a);
+      if (weg.schliesst && !bleibt) job_->h.answerMessage(kMeldungJa, "beenden ?");
+      weg.tun(f);
+      EXPECT_TRUE(job_->h.scriptDone());
+      EXPECT_EQ(stand(f), mitKnopf);
+      if (bleibt) {
+        // The way did not happen: the frame shows the point as measured.
+        ASSERT_TRUE(f.isLoaded());
+        EXPECT_TRUE(f.FStatSchnurRahmen.visible());
+        EXPECT_EQ(f.FStatSchnurPnr.text(), nummer);
+        EXPECT_EQ(f.FStatSchnursD.text(), "12");
+        EXPECT_EQ(f.FStatSchnurLiniePnr(1).text(), "21");
+      }
+      zu(f, nummer);
+    }
+    for (int antwort : {kMeldungNein, kMeldungAbbrechen}) {
+      SCOPED_TRACE(std::string(weg.name) + (antwort == kMeldungNein ? ", Nein" : ", Abbrechen"));
+      ++faelle;
+      auto& f = gemessen("301");
+      const Stand vorher = stand(f);
+      job_->h.answerMessage(antwort, frage("301"));
+      if (weg.schliesst && antwort == kMeldungNein) job_->h.answerMessage(kMeldungJa, "beenden ?");
+      weg.tun(f);
+      EXPECT_TRUE(job_->h.scriptDone());
+      EXPECT_EQ(stand(f).speicher, vorher.speicher);
+      EXPECT_EQ(f.isLoaded(), !(weg.schliesst && antwort == kMeldungNein));
+      if (antwort == kMeldungAbbrechen) {
+        EXPECT_EQ(stand(f), vorher);
+        EXPECT_TRUE(f.FStatSchnurRahmen.visible());
+        EXPECT_EQ(f.FStatSchnurPnr.text(), "301");
+      } else {
+        EXPECT_EQ(Auftrag::Bytes(job_->Protokoll()).find("301 PP"), std::string::npos);
+      }
+      zu(f, "301");
+    }
+  }
+  EXPECT_EQ(faelle, 4 * (7 + 2));
 }
 
 }  // namespace
