@@ -450,6 +450,28 @@ TEST_F(BerichTest, NeueNummerFolgtDemPunktDerZeile) {
   EXPECT_TRUE(ui::user::closeByFrame(f));
 }
 
+// The point a row took, deleted meanwhile (in another window): its new
+// number is refused with a message, the row's new half is closed, the
+// focus back in the old number; nothing is stored or written (before,
+// nothing happened and the box showed the number as if taken).
+TEST_F(BerichTest, GeloeschterPunktWirdGesagt) {
+  auto& f = Oeffnen();
+  Nummer(f.AlterPunktPnr(0), "103");
+  KorLoeschen(KorIndex(Wert("103")));
+  const std::vector<std::string> vorher = pflegetest::Speicherbild();
+  job->h.answerMessage(kMeldungOK,
+                       "Der Punkt 103 ist nicht mehr gespeichert:\rdie Nummer 253 wird nicht "
+                       "übernommen.");
+  Nummer(f.NeuerPunktPnr(0), "253");
+  EXPECT_TRUE(job->h.scriptDone());
+  EXPECT_EQ(f.NeuerPunktPnr(0).text(), "");
+  EXPECT_FALSE(f.NeuerPunktPnr(0).enabled());
+  EXPECT_EQ(f.activeControl(), &f.AlterPunktPnr(0));
+  EXPECT_EQ(pflegetest::Speicherbild(), vorher);
+  EXPECT_EQ(job->Bytes(job->Protokoll()), "");
+  EXPECT_TRUE(ui::user::closeByFrame(f));
+}
+
 // A row whose point was averaged with a point stored before (100 ->
 // 250 with "Mitteln"; 250 at (4500.135, 5600.49) existed before the window
 // opened): its new half shows the mean the store holds, (4500.130,
