@@ -258,7 +258,12 @@ int GsiNachKor(const std::string& eingabe, const std::string& ausgabe) {
     // line of observations only gives no point.
     if (k.ergebnis != 0 || k.typ != 0 || !(k.koordinaten || k.nurHoehe) || BibIstLeer(k.pnr))
       return Umsetzung::Nichts;
-    if (UtilKorZeileGeprueft(Wert(k.pnr), k.rechts + versatzRechts, k.hoch + versatzHoch, k.hoehe,
+    // The code becomes the KOR line's symbol, one token of the line as the
+    // job save writes it and the job open reads it: a code with a blank
+    // inside ("BAUM EICHE") refuses the conversion, as the job save refuses
+    // such a symbol, rather than give a file the job open refuses.
+    if (!UtilKorSymbolGeprueft(Wert(k.pnr), k.code, e.fehler) ||
+        UtilKorZeileGeprueft(Wert(k.pnr), k.rechts + versatzRechts, k.hoch + versatzHoch, k.hoehe,
                              k.code, e.zeile, e.fehler) != 0) {
       e.punkt = k.pnr;
       return Umsetzung::Fehler;

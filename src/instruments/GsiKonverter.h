@@ -12,8 +12,10 @@
 //   0   the output file was written;
 //  -1   the input does not exist or cannot be read, the output exists or
 //       cannot be created (both without a message; nothing written), or a
-//       value does not fit the output (a German message names the input line
-//       and the point; no output file is written).
+//       value does not fit the output, or a GSI line holds a word the layout
+//       does not have or a value in a unit the readers do not convert
+//       (GsiZeileFehler's `unbekannt`): a German message names the input
+//       line, the point and the word; no output file is written.
 // The output is built in memory and written once through a temporary file
 // and a rename, so it is never half written. Each input line is read into
 // fresh variables. A non-empty line that is no readable measurement or code
@@ -38,5 +40,7 @@ int GsiAusEditier(const std::string& eingabe, const std::string& ausgabe);
 // block 100 before it). Observation-only lines and other code blocks give no
 // line. A measurement line or code block that ends inside a word refuses the
 // conversion (the message names the line and its point); in the other
-// converters it is a line that is not readable.
+// converters it is a line that is not readable. So does a point whose code
+// the KOR line cannot carry as its one symbol token (a blank or tab inside,
+// UtilKorSymbolGeprueft): the file written opens whole.
 int GsiNachKor(const std::string& eingabe, const std::string& ausgabe);
