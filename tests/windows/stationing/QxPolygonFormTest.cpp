@@ -1483,7 +1483,14 @@ TEST_F(Polygon, ZwoelfNeupunkteAbgespielt) {
   EXPECT_EQ(f.PolygonFestpunktMarken[1].Farbe, kGrafikRot);
   EXPECT_GE(f.PolygonFestpunktMarken[2].Handle, 0);
   ui::user::click(f.PolygonRechnen);
-  // 130 m of legs between points 200 m apart: FL = 70 m, confirmed.
+  // 130 m of legs between points 200 m apart: FL = 70 m. "Weiter" asks;
+  // "Nein" keeps the window in the run with nothing stored, "Ja" goes on.
+  job_->h.answerMessage(kMeldungNein, kUeberschritten + "\r\rFL = 70.000 m, FL(zul) = 0.147 m\r");
+  ui::user::click(f.PolygonEnd10);
+  EXPECT_TRUE(Stapel().StapelModus);
+  ASSERT_TRUE(f.isLoaded());
+  EXPECT_EQ(Slot("1"), -1);
+  EXPECT_EQ(Auftrag::Bytes(job_->Protokoll()), "");
   job_->h.answerMessage(kMeldungJa, kUeberschritten + "\r\rFL = 70.000 m, FL(zul) = 0.147 m\r");
   ui::user::click(f.PolygonEnd10);
   EXPECT_FALSE(Stapel().StapelModus);
