@@ -1,5 +1,7 @@
 #include "instruments/NivDat.h"
 
+#include <optional>
+
 #include "instruments/GSImodul.h"
 #include "instruments/InstrumentHilfe.h"
 #include "store/Bibliotheksmodul.h"
@@ -13,8 +15,8 @@ namespace {
 // Point numbers 99 and 999 (by numeric value) are turning points.
 bool Wechselpunkt(const std::string& p) {
   if (p.empty() || p.find_first_not_of("0123456789.") != std::string::npos) return false;
-  const double v = BibWertAusText(p);
-  return v == 99.0 || v == 999.0;
+  const std::optional<double> v = BibZahlAusText(p);
+  return v && (*v == 99.0 || *v == 999.0);
 }
 
 std::string Satz(const std::string& von, const std::string& nach, double dh, double s) {
@@ -22,13 +24,16 @@ std::string Satz(const std::string& von, const std::string& nach, double dh, dou
          " " + BibFormatZahl(Wert(dh), 5, 5) + " " + BibFormatZahl(Wert(s / 1000.0), 3, 5);
 }
 
+// The sight kind of a reading (first character of the info field of word
+// 33): 1, 2 or 3; 0 for any other.
 int Sichtart(const GsiTripel& w33) {
   if (!w33.vorhanden || w33.info.empty()) return 0;
   const char c = w33.info[0];
-  return (c >= '0' && c <= '9') ? c - '0' : 0;
+  return (c >= '1' && c <= '3') ? c - '0' : 0;
 }
 
-double Zahl(const Wert& w) { return BibWertAusText(BibTextAusWert(w)); }
+// A reading or distance as the GSI reader gives it: a number.
+double Zahl(const Wert& w) { return w.zahl(); }
 
 }  // namespace
 
@@ -45,6 +50,12 @@ std::string NivDatZeileFehler(const std::string& zeile) {
   if (GsiNivZeileLesen(zeile, block, pnr, w32, w33, w83) != 0) return grund;
   if (w32.vorhanden && !w33.vorhanden)
     grund = "Punkt " + BibTextAusWert(pnr) + ": Strecke (Wort 32) ohne Lattenablesung (Wort 33).";
+  // The sight kind of a reading: 1 backsight, 2 foresight, 3 intermediate
+  // sight. Any other (a damaged info field) would be taken as a backsight
+  // or passed over, the section off by the reading.
+  else if (w33.vorhanden && Sichtart(w33) == 0)
+    grund = "Punkt " + BibTextAusWert(pnr) + ": unbekannte Sichtart \"" + w33.info.substr(0, 1) +
+            "\" im Wort 33 (1 Rückblick, 2 Vorblick, 3 Zwischenblick).";
   return grund;
 }
 

@@ -34,12 +34,15 @@ void NivDatWritKopf(std::vector<std::string>& dat, const std::string& kopfzeile,
                     const std::array<std::string, 8>& L, const std::vector<Wert>& pnr,
                     const std::vector<double>& hoehe, long anzahl);
 
-// Why a line of a raw file cannot be taken whole (GsiZeileFehler), or that
-// it is a GSI-16 measurement line or code block (the conversion reads GSI-8
-// lines and would pass it over), or that a measurement line holds its
-// distance (word 32) without the staff reading (word 33), as a line broken
-// off after its distance does: its reading would be the last line's, its
-// section off by the difference. Empty for a line that is read whole.
+// Why a line of a raw file cannot be taken whole (GsiZeileFehler: also a
+// word in a unit the readers do not convert), or that it is a GSI-16
+// measurement line or code block (the conversion reads GSI-8 lines and
+// would pass it over), or that a measurement line holds its distance (word
+// 32) without the staff reading (word 33), as a line broken off after its
+// distance does (its reading would be the last line's, its section off by
+// the difference), or that its reading's sight kind (the first character of
+// the info field of word 33) is none of 1, 2 and 3. Empty for a line that is
+// read whole.
 std::string NivDatZeileFehler(const std::string& zeile);
 
 // Appends the comment line and the records of one raw file. `ersteZeile`

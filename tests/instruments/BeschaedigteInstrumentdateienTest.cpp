@@ -17,7 +17,10 @@ using testsupport::Posten;
 // Levelling raw data: the levelling conversion, and the job import and GSI
 // -> KOR that read the start line as a point of a height list.
 
-TEST_F(Beschaedigt, Nivellementrohdaten) {
+// The family and the readers of the levelling raw data; `ersetzt`: the
+// copies with a foreign character in place of one of the file's, else
+// those of the common table.
+void Nivellementtabelle(bool ersetzt) {
   // Start 100 at 100 m; backsight 100 1.5 / 20 m; foresight 99 0.5 / 20;
   // backsight 99 1.2 / 25; intermediate 205 1.1 / 10; foresight 101 0.7 /
   // 25 (reading in 1/100000 m, distance and height in mm and 1/10000 m).
@@ -79,12 +82,27 @@ TEST_F(Beschaedigt, Nivellementrohdaten) {
         16}},
       {{"100 0.000 0.000 100.000 03", {0}, {}, 16}},
       {{"           100         0.000         0.000     100.000  03", {0}, {}, 16}}};
-  Tabelle(f,
-          {{"NIV -> DAT", Beschaedigt::Nivellement},
-           {"Importieren", Beschaedigt::Import},
-           {"GSI -> KOR", Beschaedigt::NachKor}},
-          erwartet);
+  const std::vector<std::pair<std::string, Leser>> leser = {
+      {"NIV -> DAT", Beschaedigt::Nivellement},
+      {"Importieren", Beschaedigt::Import},
+      {"GSI -> KOR", Beschaedigt::NachKor}};
+  if (!ersetzt) {
+    Tabelle(f, leser, erwartet);
+    return;
+  }
+  // A foreign character in each character of each word but the point
+  // number's data (a text): the word indices, the info fields (block
+  // number, sight kind, unit), signs and digits of every value.
+  std::vector<Stelle> stellen;
+  for (std::size_t i = 0; i < f.zeilen.size(); ++i)
+    for (std::size_t k = 0; k < f.zeilen[i].size(); ++k)
+      if (f.zeilen[i][k] != ' ' && (k < 6 || k > 14)) stellen.emplace_back(i, k);
+  Zusatztabelle(f.name, Ersetzt(f.zeilen, stellen), leser, erwartet);
 }
+
+TEST_F(Beschaedigt, Nivellementrohdaten) { Nivellementtabelle(false); }
+
+TEST_F(Beschaedigt, NivellementrohdatenErsetzt) { Nivellementtabelle(true); }
 
 // ---------------------------------------------------------------------------
 // The Editierformat: Editierformat -> Leica GSI-Datei.

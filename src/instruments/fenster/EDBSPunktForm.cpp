@@ -23,10 +23,11 @@ const char* const kBeschriftung[kZeilen] = {
     "Punktstatus", "Aktualität",    "Vermarkungsart", "Bem.zur Verm.", "Entstehung",
     "Lagestatus",  "Lagegenauigk.", "Art d.Höhenb."};
 
-// The number at the start of a text with "." as the only decimal point
-// (nothing that reads as one gives 0): the slot caption and the symbol.
-double NurPunktWert(const std::string& text) {
-  return BibWertAusText(text.substr(0, text.find(',')));
+// The EDBS Punktart of a point is the number its symbol begins with ("3",
+// "12A" 12; a symbol without one 0), here with "." as the only decimal
+// point (the symbol read when the point is saved).
+double NurPunktWert(const std::string& symbol) {
+  return BibWertAusText(symbol.substr(0, symbol.find(',')));
 }
 
 // A value cell read as a number as a whole (FormZahlAusZelle), with "." as
@@ -65,12 +66,13 @@ std::int16_t Ganz16(double wert) {
   return static_cast<std::int16_t>(g);
 }
 
-// The slot named by the index caption; false when it is no slot of the store
+// The slot named by the index caption (a whole number, as the coordinate
+// editor writes it); false when it holds none or no slot of the store
 // (negative, or beyond its columns).
-bool Slot(double wert, int& slot) {
-  const double g = Ganz(wert);
-  if (g < 0 || g > kKorMaxPunkte) return false;
-  slot = static_cast<int>(g);
+bool Slot(const std::string& beschriftung, int& slot) {
+  const std::optional<long long> n = BibGanzzahlAusText(beschriftung);
+  if (!n || *n < 0 || *n > kKorMaxPunkte) return false;
+  slot = static_cast<int>(*n);
   return true;
 }
 
@@ -117,7 +119,7 @@ bool QxEDBSPunktForm::EDBSPunktIndexSetzen(const std::string& index) {
 
 bool QxEDBSPunktForm::EDBSBearbeitet() const {
   int s = -1;
-  if (!Slot(BibWertAusText(EDBSPunktIndex.caption()), s)) return false;
+  if (!Slot(EDBSPunktIndex.caption(), s)) return false;
   for (int r = kErsteWertzeile; r < kZeilen; ++r)
     if (EDBSFlexgitter.textMatrix(r, 1) != gezeigt_[static_cast<size_t>(r)]) return true;
   return false;
@@ -126,7 +128,7 @@ bool QxEDBSPunktForm::EDBSBearbeitet() const {
 bool QxEDBSPunktForm::EDBSVerlassen() {
   if (!EDBSBearbeitet()) return true;
   int s = -1;
-  Slot(BibWertAusText(EDBSPunktIndex.caption()), s);
+  Slot(EDBSPunktIndex.caption(), s);
   const Koordinatenspeicher& kor = Kor();
   const std::string pnr = s < kor.KorAnzahl() ? BibTrimAlles(Wert(kor.KorPnr(s))) : "";
   const int antwort = DialogFrageJaNeinAbbruch(
@@ -169,7 +171,7 @@ void QxEDBSPunktForm::EDBSPunktSetzeFelder() {
   ui::Grid& g = EDBSFlexgitter;
   int s = -1;
   gezeigt_ = {};
-  if (!Slot(BibWertAusText(EDBSPunktIndex.caption()), s)) {
+  if (!Slot(EDBSPunktIndex.caption(), s)) {
     for (int r = 0; r < kZeilen; ++r) g.setTextMatrix(r, 1, "");
     return;
   }
@@ -180,7 +182,8 @@ void QxEDBSPunktForm::EDBSPunktSetzeFelder() {
     return;
   }
   Punktattribute& a = kor.KorAttribute(s);
-  // Read from a copy: the reader turns "," into "." in the text it gets.
+  // The Punktart is the number the symbol begins with, "," read as decimal
+  // point; from a copy: the reader turns "," into "." in the text it gets.
   a.Punktart = Ganz16(BibWertAusText(std::string(kor.KorSymbol(s))));
   const int n = Opt().Nachkommastellen;
   const std::string werte[kZeilen] = {BibFormatDezimal(Wert(kor.KorPnr(s)), 9),
@@ -203,7 +206,7 @@ void QxEDBSPunktForm::EDBSPunktSetzeFelder() {
 bool QxEDBSPunktForm::EDBSPunktSetzeInfo() {
   ui::Grid& g = EDBSFlexgitter;
   int s = -1;
-  if (!Slot(NurPunktWert(EDBSPunktIndex.caption()), s)) return true;
+  if (!Slot(EDBSPunktIndex.caption(), s)) return true;
   auto zelle = [&g](int r) -> const std::string& { return g.textMatrix(r, 1); };
 
   Koordinatenspeicher& kor = Kor();

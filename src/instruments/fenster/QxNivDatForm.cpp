@@ -4,6 +4,7 @@
 
 #include "instruments/NivDat.h"
 #include "shell/commands/Befehlstabelle.h"
+#include "shell/forms/Formularmodul.h"
 #include "store/Bibliotheksmodul.h"
 #include "store/Dateimodul.h"
 #include "store/Meldung.h"
@@ -12,6 +13,24 @@
 #include "store/Textdatei.h"
 #include "ui/Backend.h"
 #include "ui/Events.h"
+
+namespace {
+
+// The number a box shows, read as a whole (FormZahlAusFeld); an empty box is
+// refused as well: a fixed point, its height and the a-priori error have no
+// value without one. false after the message, the box keeping its text and
+// getting the focus.
+bool Zahlfeld(ui::TextBox& feld, const std::string& bezeichnung, double& ziel) {
+  if (BibTrimAlles(Wert(feld.text())).empty()) {
+    Meldung(FormKeineZahlText(feld.text(), bezeichnung), MeldungsKnoepfe::OK,
+            MeldungsSymbol::Ausruf);
+    if (feld.form().isLoaded() && feld.canHaveFocus()) feld.setFocus();
+    return false;
+  }
+  return FormZahlAusFeld(feld, bezeichnung, ziel);
+}
+
+}  // namespace
 
 QxNivDatForm::QxNivDatForm() : ui::Form("QxNivDatForm", ui::FormKind::MdiChild) {
   setCaption("Qxarvo Festpunkte für NIV->DAT");
@@ -206,8 +225,14 @@ void QxNivDatForm::FestpunktSpeichern() {
             MeldungsKnoepfe::OK, MeldungsSymbol::Ausruf);
     return;
   }
-  const Wert pnr(BibWertAusText(NivDatFestpPnr.text()));
-  const double hoehe = BibWertAusText(NivDatFestpHöhe.text());
+  // Number and height as typed, each a number as a whole ("52.3.14" is
+  // none): a box that holds none keeps its text and the entry stays as it
+  // was.
+  double nummer = 0, hoehe = 0;
+  if (!Zahlfeld(NivDatFestpPnr, "Punktnummer", nummer) ||
+      !Zahlfeld(NivDatFestpHöhe, "Höhe", hoehe))
+    return;
+  const Wert pnr(nummer);
   if (neu) {
     festpPnr_.push_back(pnr);
     festpHoehe_.push_back(hoehe);
@@ -287,7 +312,8 @@ void QxNivDatForm::Weiter() {
 void QxNivDatForm::Starten() {
   const double faktor = NivDatFaktorAuswahl(1).value() ? 10.0 : 1.0;
   const double zwang = NivDatZwangAuswahl(1).value() ? 0.0 : 1.0;
-  const double vorgabefehler = BibWertAusText(NivDatVorgabefehlerEingabe.text());
+  double vorgabefehler = 0;
+  if (!Zahlfeld(NivDatVorgabefehlerEingabe, "Vorgabefehler", vorgabefehler)) return;
   ui::BusyCursor sanduhr;
   // An earlier DAT file goes first: after a failed run none is left.
   if (DateiExistiert(datDateiname_) == 1 && DateiLoeschen(datDateiname_) < 0) return;

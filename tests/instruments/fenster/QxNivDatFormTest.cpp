@@ -273,6 +273,96 @@ TEST_F(NivDatFenster, DoppelterWechselpunktEndeSaetzeBleiben) {
   EXPECT_NE(bytes.find("(Faktor 1.000)\r\n             -99\r\n0\r\nENDE\r\n"), std::string::npos);
 }
 
+// A reading whose sight kind (the first character of the info field of
+// word 33) is none of 1, 2, 3, or whose unit is none the readers convert,
+// refuses the raw file, naming the line: no DAT file. (The foresight on 101
+// with kind "." or "4" was taken as a backsight, the record 100 -> 101 with
+// its 1.50000 m never written; a reading with unit "9" was read as 0.)
+TEST_F(NivDatFenster, UnbekannteSichtartOderEinheitVerweigert) {
+  struct Fall {
+    const char* wort33;
+    const char* grund;
+  } faelle[] = {
+      {"33.108+00070000", "Zeile 6, Punkt 101: unbekannte Sichtart \".\" im Wort 33 (1 "
+                          "Rückblick, 2 Vorblick, 3 Zwischenblick)."},
+      {"334108+00070000", "Zeile 6, Punkt 101: unbekannte Sichtart \"4\" im Wort 33 (1 "
+                          "Rückblick, 2 Vorblick, 3 Zwischenblick)."},
+      {"332109+00070000", "Zeile 6, Punkt 101: Wort \"332109+00070000\": Strecken, Koordinaten "
+                          "und Höhen in der Einheit \"9\""},
+  };
+  QxNivDatForm& f = Oeffnen();
+  Dateien(f, {roh});
+  ui::user::click(f.NivDatFestpwoher(1));
+  ui::user::click(f.NivDatFestpWeiter);
+  for (const Fall& fall : faelle) {
+    SCOPED_TRACE(fall.wort33);
+    std::vector<std::string> z = kRoh;
+    z[5] = "110006+00000101 32..00+00025000 " + std::string(fall.wort33) + " ";
+    Datei(roh, z);
+    job.h.answerMessage(kMeldungOK, "Die Rohdatendatei\r" + roh +
+                                        "\rkann nicht gelesen werden.\r" + fall.grund);
+    ui::user::click(f.NivDatStart(0));
+    EXPECT_FALSE(fs::exists(dat));
+  }
+  // Whole, the file converts.
+  Datei(roh, kRoh);
+  ui::user::click(f.NivDatStart(0));
+  EXPECT_EQ(fenstertest::Auftrag::Bytes(dat), Erwartet(dat, roh, "", "1234507890"));
+}
+
+// The number boxes read a number as a whole or refuse it naming the box,
+// which keeps its text and the focus; nothing is stored or written. (A
+// height "52.3.14" was stored as 52.3, "1O0.5" as 1.0, an a-priori error
+// "0.0O05" written as .0000.)
+TEST_F(NivDatFenster, ZahlfelderNurGanzeZahlen) {
+  QxNivDatForm& f = Oeffnen();
+  Dateien(f, {roh});
+  ui::user::click(f.NivDatFestpwoher(1));
+  struct Fall {
+    const char* pnr;
+    const char* hoehe;
+    const char* meldung;
+    ui::TextBox* feld;
+  } faelle[] = {
+      {"100", "52.3.14", "Höhe: \"52.3.14\" ist keine Zahl !", &f.NivDatFestpHöhe},
+      {"100", "1O0.5", "Höhe: \"1O0.5\" ist keine Zahl !", &f.NivDatFestpHöhe},
+      {"100", "", "Höhe: \"\" ist keine Zahl !", &f.NivDatFestpHöhe},
+      {"1OO", "100.5", "Punktnummer: \"1OO\" ist keine Zahl !", &f.NivDatFestpPnr},
+      {"", "100.5", "Punktnummer: \"\" ist keine Zahl !", &f.NivDatFestpPnr},
+  };
+  for (const Fall& fall : faelle) {
+    SCOPED_TRACE(fall.meldung);
+    f.NivDatFestpPnr.setText(fall.pnr);
+    f.NivDatFestpHöhe.setText(fall.hoehe);
+    job.h.answerMessage(kMeldungOK, fall.meldung);
+    ui::user::key(f.NivDatFestpHöhe, ui::key::Return);
+    EXPECT_EQ(f.FestpAnzahl(), 0);
+    EXPECT_EQ(f.NivDatFestpPnr.text(), fall.pnr);
+    EXPECT_EQ(f.NivDatFestpHöhe.text(), fall.hoehe);
+    EXPECT_EQ(f.activeControl(), fall.feld);
+  }
+  f.NivDatFestpPnr.setText("100");
+  f.NivDatFestpHöhe.setText("100.5");
+  ui::user::key(f.NivDatFestpHöhe, ui::key::Return);
+  ASSERT_EQ(f.FestpAnzahl(), 1);
+  EXPECT_DOUBLE_EQ(f.FestpHoehe()[0], 100.5);
+  ui::user::click(f.NivDatFestpWeiter);
+  for (const char* text : {"0.0O05", "", "5e-4"}) {
+    SCOPED_TRACE(text);
+    f.NivDatVorgabefehlerEingabe.setText(text);
+    job.h.answerMessage(kMeldungOK,
+                        "Vorgabefehler: \"" + std::string(text) + "\" ist keine Zahl !");
+    ui::user::click(f.NivDatStart(0));
+    EXPECT_FALSE(fs::exists(dat));
+    EXPECT_EQ(f.activeControl(), &f.NivDatVorgabefehlerEingabe);
+    EXPECT_EQ(f.NivDatVorgabefehlerEingabe.text(), text);
+  }
+  f.NivDatVorgabefehlerEingabe.setText("0.0005");
+  ui::user::click(f.NivDatStart(0));
+  EXPECT_EQ(fenstertest::Auftrag::Bytes(dat),
+            Erwartet(dat, roh, "3           100" + std::string(27, ' ') + "      100.5000\r\n"));
+}
+
 TEST_F(NivDatFenster, SetzungsmenueOeffnetEs) {
   for (ui::Control* c = &job.haupt().MenüFunktSetzungsmessung(0); c; c = c->container()) {
     c->setVisible(true);
