@@ -29,15 +29,28 @@
 // so a value that fills its whole field never fuses with the token before.
 // CR and LF inside a written text become blanks (a text cannot add lines).
 //
-// Number conversions when read
-//   comma conversion  BibWertAusText: "," counts as ".", leading number of the token
-//   plain conversion  leading number of the token; a "," ends the number
-//   A number token holding "*" (a value that did not fit when written) is a
-//   read error: the reader reports it with the file and line and returns -1.
-//   So is a record line that ends before the fields its writer always
-//   writes (a copy broken off, a line broken in two): a missing number is
-//   never read as 0. A text that may be empty, a field written only in some
-//   cases and the closing PN of an area (no side) may be missing.
+// Reading a record
+//   Every record is held to its layout as its writer writes it: its fields
+//   are the ones the writer writes, no fewer (a copy broken off, a line
+//   broken in two) and no more (a second record, an end line or a comment
+//   run into it when a line end was lost; a stray character between two
+//   fields); a number field is a number as a whole (BibZahlAusText: "12,5"
+//   is 12.5, "3#5.0000", "1.2.3" and a field of "*" - a value that did not
+//   fit when written - are none); a word of the record's own (the fit's
+//   HELMERT or KONGRUENT, a PARAM switch, the heights word) is one of its
+//   words. A record that is not is refused with the batch error message
+//   naming the file and the line, and nothing of its module is stored: a
+//   value is never read as another or as 0. Only a text that may be empty,
+//   a field written only in some cases and the closing PN of an area (no
+//   side) may be missing; a free text (a title, RISS, BERNR, a Zug-Nr., a
+//   file name) is taken as it stands.
+//   A module that lacks a record its window always writes (PAN and PEN of
+//   the element and free-stationing modules, every record of the
+//   intersections, the traverse's and the resection's records, NEUESSYSTEM,
+//   an NR3D line after each 3D header, NND of the distance check) is
+//   refused the same way. A module with a detail record fewer (an NR, AO,
+//   PWS or PSN line taken out whole) is a recording with one measurement
+//   fewer: it replays as such.
 //
 // Units: metres for coordinates, distances and radii; directions in gon
 // (clockwise from north) unless a record says degrees.
@@ -46,6 +59,7 @@
 // run reads StapelZeilen from StapelPosition.
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "store/Wert.h"
@@ -335,9 +349,10 @@ int StapelLesenKreisGeradenparameter(double& Dist, std::string& Plpn, std::strin
 // Strict, R: K1PNR for Index 1, K2PNR otherwise; Radius plain conversion.
 int StapelLesenBogenpunkt(int Index, std::string& Pnr, double& Radius);
 // NR3D (the 3D batch computation): Tokens := the line's tokens, keyword
-// first, at least Felder after it (the fields the kind's line always
-// holds). RISS and BERNR lines are passed over without being taken.
-int StapelLesenNr3D(int Felder, std::vector<std::string>& Tokens);
+// first, then its fields, held to `Aufbau` (the layout of the kind's line,
+// in the letters of the record layouts: "PP" two point numbers, "PPZPp"
+// the rod's). RISS and BERNR lines are passed over without being taken.
+int StapelLesenNr3D(std::string_view Aufbau, std::vector<std::string>& Tokens);
 
 // Whole-module readers: normal result -2 (the module's end).
 // Polygonzug: ZugNr is the rest of the ZUGNR line (a Zug-Nr. may hold blanks).
@@ -430,14 +445,18 @@ bool StapelEndzeile(const std::string& zeile);
 // Chr(0) separate them; a CR ends one), for a reader outside this module
 // (the 3D batch computation).
 std::vector<std::string> StapelZeileZerlegen(const std::string& zeile);
-// A number token by the comma conversion; false (value 0) for a token
-// holding "*" (a value that did not fit when written).
+// A number token read as a whole; false (value 0) for a token that is no
+// number as a whole (a "*" field included).
 bool StapelZahlLesen(const std::string& token, double& wert);
 
 // The batch error message: "Fehler aufgetreten im Stapel", the file being
 // run, "Zeile: " and the line number in that file (the line last taken),
 // and, when given, the reason.
 void StapelFehlerMelden(const std::string& Grund = "");
+// The batch error message for a module that lacks a record its window
+// always writes (`schluessel`: its keyword), counted as a reported read
+// error. Result -1.
+int StapelModulOhneSatz(std::string_view schluessel);
 // How many read errors the readers have reported so far (a count that only
 // grows). A window compares it before and after a reader that failed: the
 // same count means the reader said nothing and the window reports.

@@ -93,7 +93,7 @@ std::string Zahl(const Wert& wert, int w, int d) { return BibFormatZahl(wert, w,
 
 std::string ZahlVerlustfrei(const Wert& wert, int w, int d) {
   const std::string z = Zahl(wert, w, d);
-  if (!wert.istZahl() || z.find('*') != std::string::npos || BibWertAusText(z) == wert.zahl())
+  if (!wert.istZahl() || z.find('*') != std::string::npos || BibZahlAusText(z) == wert.zahl())
     return z;
   // The shortest plain decimal text that reads back as the same double, with
   // at least d decimals.
@@ -190,22 +190,117 @@ std::string Klein(std::string s) {
 
 std::string Trim(const std::string& s) { return BibTrimAlles(Wert(s)); }
 
-bool KommaWert(const std::string& token, double& wert) {
-  if (token.find('*') != std::string::npos) {
-    wert = 0.0;
-    return false;
-  }
-  wert = BibWertAusText(token);
-  return true;
+bool ZahlLesen(const std::string& token, double& wert) {
+  const std::optional<double> z = BibZahlAusText(token);
+  wert = z.value_or(0.0);
+  return z.has_value();
 }
 
-bool PlainWert(const std::string& token, double& wert) {
-  if (token.find('*') != std::string::npos) {
-    wert = 0.0;
+// ---------------------------------------------------------------------------
+// Layouts
+
+namespace {
+
+// "PARAM TP": the keyword and the word that names the kind ("" for none).
+std::pair<std::string_view, std::string_view> SchluesselUndWort(const Satzart& a) {
+  const std::size_t b = a.schluessel.find(' ');
+  if (b == std::string_view::npos) return {a.schluessel, {}};
+  return {a.schluessel.substr(0, b), a.schluessel.substr(b + 1)};
+}
+
+bool IstWort(std::string_view woerter, const std::string& wort) {
+  const std::string w = Gross(wort);
+  for (std::size_t a = 0; a < woerter.size();) {
+    std::size_t e = woerter.find(' ', a);
+    if (e == std::string_view::npos) e = woerter.size();
+    if (woerter.substr(a, e - a) == w) return true;
+    a = e + 1;
+  }
+  return false;
+}
+
+// "A oder B", "A, B oder C".
+std::string Aufzaehlung(std::string_view woerter) {
+  std::vector<std::string> w;
+  for (std::size_t a = 0; a < woerter.size();) {
+    std::size_t e = woerter.find(' ', a);
+    if (e == std::string_view::npos) e = woerter.size();
+    w.emplace_back(woerter.substr(a, e - a));
+    a = e + 1;
+  }
+  std::string t;
+  for (std::size_t i = 0; i < w.size(); ++i)
+    t += (i == 0 ? "" : i + 1 == w.size() ? " oder " : ", ") + w[i];
+  return t;
+}
+
+void WortMelden(const std::string& wort, const std::string& satz, std::string_view woerter) {
+  FehlerMelden("Unbekanntes Wort \"" + wort + "\" im Satz " + satz +
+               " (erwartet: " + Aufzaehlung(woerter) + ").");
+}
+
+std::vector<std::string> RestFelder(Tokens& t) {
+  std::vector<std::string> f;
+  for (std::string s = t.naechstes(); !s.empty(); s = t.naechstes()) f.push_back(s);
+  return f;
+}
+
+}  // namespace
+
+bool FelderPruefen(const Satzart& a, const std::vector<std::string>& f, bool melden) {
+  const std::string_view aufbau = a.felder;
+  if (!aufbau.empty() && aufbau.front() == 'R') return true;
+  if (!a.fest.empty()) {
+    std::string zusammen;
+    for (const std::string& x : f) zusammen += (zusammen.empty() ? "" : " ") + x;
+    if (zusammen == a.fest) return true;
+  }
+  const std::string name(a.schluessel);
+  int pflicht = 0;
+  for (char c : aufbau)
+    if (std::isupper(static_cast<unsigned char>(c))) ++pflicht;
+  const int n = static_cast<int>(f.size());
+  if (n < pflicht) {
+    if (melden) SatzUnvollstaendigMelden(name, pflicht, n);
     return false;
   }
-  // The leading number as far as it goes; a "," ends it.
-  wert = BibWertAusText(token.substr(0, token.find(',')));
+  if (n > static_cast<int>(aufbau.size())) {
+    if (melden)
+      FehlerMelden("Der Satz " + name + " hat " + std::to_string(n) + " Felder, sein Aufbau nur " +
+                   std::to_string(aufbau.size()) +
+                   ": ihm fehlt sein Zeilenende (eine weitere Zeile steht in ihm), oder ein "
+                   "fremdes Zeichen steht zwischen seinen Feldern.");
+    return false;
+  }
+  for (int i = 0; i < n; ++i) {
+    const char art =
+        static_cast<char>(std::toupper(static_cast<unsigned char>(aufbau[static_cast<size_t>(i)])));
+    const std::string& x = f[static_cast<size_t>(i)];
+    if (art == 'Z') {
+      double w = 0;
+      if (ZahlLesen(x, w)) continue;
+      if (melden) {
+        if (x.find('*') != std::string::npos)
+          FehlerMelden("Der Wert \"" + x + "\" im Satz " + name +
+                       " ist nicht lesbar: die Zahl war beim Schreiben zu groß für ihr Feld.");
+        else
+          FehlerMelden("Der Wert \"" + x + "\" im Satz " + name + " ist keine Zahl.");
+      }
+      return false;
+    }
+    // A point number of "*" only: a number too long for its field when
+    // written (I8), no point's number.
+    if (art == 'P' && x.find_first_not_of('*') == std::string::npos) {
+      if (melden)
+        FehlerMelden("Der Wert \"" + x + "\" im Satz " + name +
+                     " ist nicht lesbar: die Punktnummer war beim Schreiben zu lang für ihr Feld.");
+      return false;
+    }
+    if (art == 'W' && !IstWort(a.woerter, x)) {
+      if (melden) WortMelden(x, name, a.woerter);
+      return false;
+    }
+  }
   return true;
 }
 
@@ -219,6 +314,44 @@ bool AbgebrocheneZeile(long index) {
   return s.StapelAbgebrochen && index == StapelZeilenzahl() - 1;
 }
 
+namespace {
+
+// The upper-cased keyword of line `index` ("" outside the lines).
+std::string SchluesselDerZeile(long index) {
+  const auto& s = Stapel();
+  if (index < 0 || index >= StapelZeilenzahl()) return {};
+  return Gross(Tokens(s.StapelZeilen[static_cast<size_t>(index)]).naechstes());
+}
+
+// Whether `text` ends with a whole record of one of `arten` as its writer
+// writes it: from some character on (not the first), the keyword in
+// capitals, then fields its layout holds to the end of the line. Such a
+// text is a line with the record's line run into it (its line end lost).
+// Kinds whose fields are a free text are no such record.
+bool SatzAmEnde(const std::string& text, std::initializer_list<Satzart> arten) {
+  for (const Satzart& a : arten) {
+    const auto [schluessel, wort] = SchluesselUndWort(a);
+    if (!a.felder.empty() && a.felder.front() == 'R') continue;
+    for (std::size_t p = text.find(schluessel, 1); p != std::string::npos;
+         p = text.find(schluessel, p + 1)) {
+      const std::string rest = text.substr(p);
+      Tokens t(rest);
+      if (t.naechstes() != schluessel) continue;
+      if (!wort.empty() && Gross(t.naechstes()) != wort) continue;
+      if (FelderPruefen(a, RestFelder(t), false)) return true;
+    }
+  }
+  return false;
+}
+
+void AngehaengtMelden(const std::string& was) {
+  FehlerMelden(was +
+               " endet mit einem weiteren Satz: der Zeile fehlt ihr Zeilenende, der Satz steht "
+               "nicht in einer Zeile für sich.");
+}
+
+}  // namespace
+
 int SatzSuchen(std::initializer_list<Satzart> arten, Suchart art, bool mitRiss, Satz& satz,
                int endeCode) {
   auto& s = Stapel();
@@ -231,7 +364,8 @@ int SatzSuchen(std::initializer_list<Satzart> arten, Suchart art, bool mitRiss, 
       }
       return endeCode;
     }
-    const std::string& zeile = s.StapelZeilen[static_cast<size_t>(s.StapelPosition)];
+    const long index = s.StapelPosition;
+    const std::string& zeile = s.StapelZeilen[static_cast<size_t>(index)];
     Tokens t(zeile);
     const std::string wort = t.naechstes();
     const std::string k = Gross(wort);
@@ -241,15 +375,42 @@ int SatzSuchen(std::initializer_list<Satzart> arten, Suchart art, bool mitRiss, 
     ++s.StapelZeilenzaehler;
     if (StapelEndzeile(zeile)) return kStapelModulende;
     // The last line of a copy broken off may end inside its last field.
-    if (AbgebrocheneZeile(s.StapelPosition - 1)) {
+    if (AbgebrocheneZeile(index)) {
       AbgebrochenMelden();
       return kStapelKeineZeilen;
     }
-    if (k == "C") continue;
+    if (k == "C") {
+      // The header's file line names any file; a record run into it is
+      // lost to the module.
+      const std::string rest = t.rest();
+      if (rest.starts_with("Datei:") && SatzAmEnde(rest, arten)) {
+        AngehaengtMelden("Die Zeile \"C  Datei:\"");
+        return kStapelKeineZeilen;
+      }
+      continue;
+    }
     if (k.empty() && art == Suchart::Offen) continue;
     if ((k == "RISS" || k == "BERNR") && art != Suchart::Eng) {
+      // The writers write RISS and BERNR together, one after the other: one
+      // of them alone had the other run into it, or into the line before.
+      if (k == "RISS" && SchluesselDerZeile(index + 1) != "BERNR") {
+        FehlerMelden(
+            "Dem Satz RISS folgt nicht sein Satz BERNR: eine der Zeilen hat ihr "
+            "Zeilenende verloren, oder eine fehlt.");
+        return kStapelKeineZeilen;
+      }
+      if (k == "BERNR" && SchluesselDerZeile(index - 1) != "RISS") {
+        FehlerMelden(
+            "Dem Satz BERNR geht nicht sein Satz RISS voraus: eine der Zeilen hat ihr "
+            "Zeilenende verloren, oder eine fehlt.");
+        return kStapelKeineZeilen;
+      }
+      const std::string rest = t.rest();
+      if (k == "BERNR" && SatzAmEnde(rest, arten)) {
+        AngehaengtMelden("Der Satz BERNR");
+        return kStapelKeineZeilen;
+      }
       if (mitRiss) {
-        const std::string rest = t.rest();
         if (k == "RISS")
           StapelRissbezeichnungSetzen(BibKopfText(rest));
         else
@@ -258,25 +419,34 @@ int SatzSuchen(std::initializer_list<Satzart> arten, Suchart art, bool mitRiss, 
       }
       continue;
     }
+    Tokens nachWort = t;
+    const std::string zweitesWort = nachWort.naechstes();
+    const std::string zweites = Gross(zweitesWort);
+    bool schluesselBekannt = false;
+    std::string woerter;
     int i = 0;
     for (const Satzart& a : arten) {
-      if (k == a.schluessel) {
-        // A line cut before the fields its writer always writes is refused,
-        // not read with its missing numbers as 0.
-        int felder = 0;
-        while (felder < a.felder && !t.naechstes().empty()) ++felder;
-        if (felder < a.felder) {
-          SatzUnvollstaendigMelden(a.schluessel, a.felder, felder);
-          return kStapelKeineZeilen;
+      const auto [schluessel, kennwort] = SchluesselUndWort(a);
+      if (k == schluessel) {
+        schluesselBekannt = true;
+        if (!kennwort.empty()) woerter += (woerter.empty() ? "" : " ") + std::string(kennwort);
+        if (kennwort.empty() || kennwort == zweites) {
+          Tokens felder = kennwort.empty() ? t : nachWort;
+          std::vector<std::string> f = RestFelder(felder);
+          if (!FelderPruefen(a, f, true)) return kStapelKeineZeilen;
+          satz.schluessel = k;
+          satz.welcher = i;
+          satz.zeile = &zeile;
+          satz.felder = std::move(f);
+          return kStapelGefunden;
         }
-        satz.schluessel = k;
-        satz.welcher = i;
-        satz.zeile = &zeile;
-        return kStapelGefunden;
       }
       ++i;
     }
-    SatzUnbekanntMelden(wort);
+    if (schluesselBekannt)
+      WortMelden(zweitesWort, k, woerter);
+    else
+      SatzUnbekanntMelden(wort);
     return kStapelKeineZeilen;
   }
 }
@@ -351,5 +521,5 @@ std::vector<std::string> StapelZeileZerlegen(const std::string& zeile) {
 }
 
 bool StapelZahlLesen(const std::string& token, double& wert) {
-  return stapel::KommaWert(token, wert);
+  return stapel::ZahlLesen(token, wert);
 }

@@ -62,11 +62,11 @@ std::string Gross(std::string s);        // ASCII upper case
 std::string Klein(std::string s);        // ASCII lower case
 std::string Trim(const std::string& s);  // BibTrimAlles
 
-// Comma conversion (BibWertAusText) and plain conversion (a "," ends the
-// number). false when the token holds "*" (a field that did not fit when
-// written); the value is then 0.
-bool KommaWert(const std::string& token, double& wert);
-bool PlainWert(const std::string& token, double& wert);
+// A number field read as a whole (BibZahlAusText: blanks around it, a
+// sign, digits with one "." or ","). false when the token is no number as
+// a whole, or holds "*" (a field that did not fit when written); the value
+// is then 0.
+bool ZahlLesen(const std::string& token, double& wert);
 
 // The words after the zenith angle of STANDP1WS: the Vorwärtsschnitt
 // computed the new point's height, or not.
@@ -75,82 +75,118 @@ inline constexpr std::string_view kOhneHoehen = "OHNEHOEHEN";
 
 // ---- record kinds ----------------------------------------------------------------
 
-// A record kind as a reader looks for it: its keyword and the number of
-// fields after the keyword that its writer always writes (point numbers,
-// number fields, fixed words). A text that may be empty and a field written
-// only in some cases do not count. A line of the kind that holds fewer
-// fields was cut off (a copy broken off, a line broken in two): the common
-// reading loop refuses it with the batch error message, so that no missing
-// value is read as 0.
+// A record kind as a reader looks for it: its keyword and its fields as its
+// writer writes them, one letter per field after the keyword:
+//   P  a point number (a text without blanks)
+//   Z  a number, read as a whole
+//   W  a word of the record's own (`woerter`, compared upper-cased)
+//   t, z, p, w  the same, written only in some cases (a text that may be
+//      empty, a symbol); they stand at the end
+//   R  the rest of the line, a free text that may hold blanks (a title, a
+//      Rißbezeichnung, a file name); nothing after it is examined
+// A keyword "PARAM TP" names a record by its keyword and its first word.
+// `fest`: the fields of a fixed line the kind also has ("0 - -" of the
+// circle writers' new point without a point).
+// The common reading loop holds every record it takes to its layout: fewer
+// fields than the writer always writes (a copy broken off, a line broken in
+// two), more fields than the layout holds (a second record, an end line or
+// a comment run into it: a line that lost its end, a stray character
+// between two fields), a number field that is no number as a whole, a
+// word that is none of the record's words: each is refused with the batch
+// error message naming the file and the line, so no value is ever read as
+// another or as 0.
 struct Satzart {
   std::string_view schluessel;
-  int felder;
+  std::string_view felder;
+  std::string_view woerter = {};
+  std::string_view fest = {};
 };
 
 namespace satz {
 // Element and grid modules (24.40, 08.40, 22.10, 22.00, 19.70).
-inline constexpr Satzart kPan{"PAN", 2};  // Pnr8 Z(7,4)
-inline constexpr Satzart kPen{"PEN", 2};  // Pnr8 Z(7,4)
-inline constexpr Satzart kNr{"NR", 1};    // Pnr8
-inline constexpr Satzart kNnd{"NND", 3};  // Pnr8 Pnr8 Z(7,4)
-inline constexpr Satzart kAo{"AO", 4};    // Pnr8 Z(10,4) x3 [Tv]
-inline constexpr Satzart kPws{"PWS", 6};  // Pnr8 Z(10,4) x5 [Tv]
-inline constexpr Satzart kSw{"SW", 6};    // as PWS
-inline constexpr Satzart kWs{"WS", 6};    // as PWS
+inline constexpr Satzart kPan{"PAN", "PZ"};       // Pnr8 Z(7,4)
+inline constexpr Satzart kPen{"PEN", "PZ"};       // Pnr8 Z(7,4)
+inline constexpr Satzart kNr{"NR", "P"};          // Pnr8
+inline constexpr Satzart kNnd{"NND", "PPZ"};      // Pnr8 Pnr8 Z(7,4)
+inline constexpr Satzart kAo{"AO", "PZZZt"};      // Pnr8 Z(10,4) x3 Tv
+inline constexpr Satzart kPws{"PWS", "PZZZZZt"};  // Pnr8 Z(10,4) x5 Tv
+inline constexpr Satzart kSw{"SW", "PZZZZZt"};    // as PWS
+inline constexpr Satzart kWs{"WS", "PZZZZZt"};    // as PWS
 // Intersection modules (09.00, 09.40, 23.10, 09.50).
-inline constexpr Satzart kNeupunkt{"NEUPUNKT", 1};  // Pnr8 [Tv]
+inline constexpr Satzart kNeupunkt{"NEUPUNKT", "Pt", {}, "0 - -"};  // Pnr8 Tv
 inline constexpr Satzart kKreispunkt[4] = {
-    {"K0PMN", 1}, {"K0P1N", 1}, {"K0P2N", 1}, {"K0P3N", 1}};  // Pnr8 (K0PMN [Tv])
+    {"K0PMN", "Pt"}, {"K0P1N", "P"}, {"K0P2N", "P"}, {"K0P3N", "P"}};  // Pnr8 (K0PMN Tv)
 // Line points G1PAN, G1PEN, G2PAN, G2PEN: Pnr8.
-inline constexpr Satzart kGeradenpunkt[2][2] = {{{"G1PAN", 1}, {"G1PEN", 1}},
-                                                {{"G2PAN", 1}, {"G2PEN", 1}}};
+inline constexpr Satzart kGeradenpunkt[2][2] = {{{"G1PAN", "P"}, {"G1PEN", "P"}},
+                                                {{"G2PAN", "P"}, {"G2PEN", "P"}}};
 // Line parameters of G0, G1, G2: ORIG alone, DIST Z(7,4), PLPN Pnr8,
 // PWIN Pnr8 Z(7,4).
 inline constexpr Satzart kGeradenparameter[3][4] = {
-    {{"G0ORIG", 0}, {"G0DIST", 1}, {"G0PLPN", 1}, {"G0PWIN", 2}},
-    {{"G1ORIG", 0}, {"G1DIST", 1}, {"G1PLPN", 1}, {"G1PWIN", 2}},
-    {{"G2ORIG", 0}, {"G2DIST", 1}, {"G2PLPN", 1}, {"G2PWIN", 2}}};
-inline constexpr Satzart kK0pnr{"K0PNR", 2};  // Pnr8 Z(7,4)
-inline constexpr Satzart kG0pan{"G0PAN", 1};  // Pnr8
-inline constexpr Satzart kG0pen{"G0PEN", 1};  // Pnr8
-inline constexpr Satzart kK1pnr{"K1PNR", 2};  // Pnr8 Z(7,4)
-inline constexpr Satzart kK2pnr{"K2PNR", 2};  // Pnr8 Z(7,4)
-// Polygonzug (19.10).
-inline constexpr Satzart kZugnr{"ZUGNR", 0};        // [T]
-inline constexpr Satzart kParam{"PARAM", 1};        // the switch's word
-inline constexpr Satzart kAnschlzp{"ANSCHLZP", 1};  // I8
-inline constexpr Satzart kAnschlp{"ANSCHLP", 4};    // I8 Z(10,4) x3
-inline constexpr Satzart kNeupws{"NEUPWS", 4};      // Pnr8 Z(10,4) x3 [T]
-inline constexpr Satzart kAbschlp{"ABSCHLP", 2};    // I8 Z(10,4)
-inline constexpr Satzart kAbschlzp{"ABSCHLZP", 1};  // I8
+    {{"G0ORIG", ""}, {"G0DIST", "Z"}, {"G0PLPN", "P"}, {"G0PWIN", "PZ"}},
+    {{"G1ORIG", ""}, {"G1DIST", "Z"}, {"G1PLPN", "P"}, {"G1PWIN", "PZ"}},
+    {{"G2ORIG", ""}, {"G2DIST", "Z"}, {"G2PLPN", "P"}, {"G2PWIN", "PZ"}}};
+inline constexpr Satzart kK0pnr{"K0PNR", "PZ"};  // Pnr8 Z(7,4)
+inline constexpr Satzart kG0pan{"G0PAN", "P"};   // Pnr8
+inline constexpr Satzart kG0pen{"G0PEN", "P"};   // Pnr8
+inline constexpr Satzart kK1pnr{"K1PNR", "PZ"};  // Pnr8 Z(7,4)
+inline constexpr Satzart kK2pnr{"K2PNR", "PZ"};  // Pnr8 Z(7,4)
+// Polygonzug (19.10): one PARAM record per switch.
+inline constexpr Satzart kZugnr{"ZUGNR", "R"};  // T (the Zug-Nr. may hold blanks)
+inline constexpr Satzart kParamTp{"PARAM TP", ""};
+inline constexpr Satzart kParamNp{"PARAM NP", ""};
+inline constexpr Satzart kParamAnschlussri{"PARAM ANSCHLUSSRI", ""};
+inline constexpr Satzart kParamAbschlussri{"PARAM ABSCHLUSSRI", ""};
+inline constexpr Satzart kParamFreierzug{"PARAM FREIERZUG", ""};
+inline constexpr Satzart kParamVerteil{"PARAM VERTEIL", ""};
+inline constexpr Satzart kAnschlzp{"ANSCHLZP", "P"};   // I8
+inline constexpr Satzart kAnschlp{"ANSCHLP", "PZZZ"};  // I8 Z(10,4) x3
+inline constexpr Satzart kNeupws{"NEUPWS", "PZZZt"};   // Pnr8 Z(10,4) x3 T
+inline constexpr Satzart kAbschlp{"ABSCHLP", "PZ"};    // I8 Z(10,4)
+inline constexpr Satzart kAbschlzp{"ABSCHLZP", "P"};   // I8
 // Vorwärtsschnitt and Rückwärtsschnitt (10.00, 11.00).
-inline constexpr Satzart kFernp1ws{"FERNP1WS", 2};    // Pnr8 Z(10,4)
-inline constexpr Satzart kStandp1ws{"STANDP1WS", 3};  // Pnr8 Z(10,4) Z(10,4) [word]
-inline constexpr Satzart kFernp2ws{"FERNP2WS", 2};
-inline constexpr Satzart kStandp2ws{"STANDP2WS", 3};
-inline constexpr Satzart kNeupnr{"NEUPNR", 1};  // Pnr8 [T]
-inline constexpr Satzart kPwsRueck{"PWS", 2};   // Pnr8 Z(10,4)
-// Helmert/Affin (24.00, 24.30). NEUESSYSTEM is checked by its reader (the
-// file it names); PARAM FIX needs its point besides the word.
-inline constexpr Satzart kNeuessystem{"NEUESSYSTEM", 0};
-inline constexpr Satzart kPassp{"PASSP", 1};          // Pnr8
-inline constexpr Satzart kKeinpassp{"KEINPASSP", 1};  // Pnr8
-// Freie Stationierung (19.50).
-inline constexpr Satzart kPanStation{"PAN", 4};  // Pnr8 HELMERT|KONGRUENT Z Z [Tv]
-inline constexpr Satzart kPsn{"PSN", 5};         // Pnr8 Z(9,4) x4 [Tv Tv]
-inline constexpr Satzart kPenStation{"PEN", 0};
-// Flächenberechnung (65.00). The closing PN has no side, so a PN needs its
-// point only.
-inline constexpr Satzart kPn{"PN", 1};      // Pnr8 [Z(7,4)]
-inline constexpr Satzart kPnra{"PNRA", 3};  // Pnr8 Z(7,4) Z(7,4)
-inline constexpr Satzart kPnri{"PNRI", 3};
-inline constexpr Satzart kPnrag{"PNRAG", 3};
-inline constexpr Satzart kPnrig{"PNRIG", 3};
+inline constexpr Satzart kFernp1ws{"FERNP1WS", "PZ"};  // Pnr8 Z(10,4)
+inline constexpr Satzart kStandp1ws{"STANDP1WS", "PZZw",
+                                    "MITHOEHEN OHNEHOEHEN"};  // Pnr8 Z(10,4) Z(10,4) word
+inline constexpr Satzart kFernp2ws{"FERNP2WS", "PZ"};
+inline constexpr Satzart kStandp2ws{"STANDP2WS", "PZZ"};
+inline constexpr Satzart kNeupnr{"NEUPNR", "Pt"};  // Pnr8 T
+inline constexpr Satzart kPwsRueck{"PWS", "PZ"};   // Pnr8 Z(10,4)
+inline constexpr Satzart kParamCassini{"PARAM CASSINI", ""};
+inline constexpr Satzart kParamCollins{"PARAM COLLINS", ""};
+// Helmert/Affin (24.00, 24.30). NEUESSYSTEM names a file; its reader checks
+// that it is one.
+inline constexpr Satzart kNeuessystem{"NEUESSYSTEM", "R"};
+inline constexpr Satzart kPassp{"PASSP", "P"};          // Pnr8
+inline constexpr Satzart kKeinpassp{"KEINPASSP", "P"};  // Pnr8
+inline constexpr Satzart kParamFix{"PARAM FIX", "P"};   // Pnr8
+inline constexpr Satzart kParamMGleich1{"PARAM M=1", ""};
+inline constexpr Satzart kParamAnpassung{"PARAM ANPASSUNG", ""};
+// Freie Stationierung (19.50): PSN of a connection point before PEN, of a
+// polar point (with its symbol and line mark) after it.
+inline constexpr Satzart kPanStation{"PAN", "PWZZt", "HELMERT KONGRUENT"};  // Pnr8 word Z Z Tv
+inline constexpr Satzart kPsnAnschluss{"PSN", "PZZZZ"};                     // Pnr8 Z(9,4) x4
+inline constexpr Satzart kPsnPolar{"PSN", "PZZZZtt"};                       // Pnr8 Z(9,4) x4 Tv Tv
+inline constexpr Satzart kPenStation{"PEN", ""};
+// Flächenberechnung (65.00). The closing PN has no side.
+inline constexpr Satzart kPn{"PN", "Pz"};       // Pnr8 Z(7,4)
+inline constexpr Satzart kPnra{"PNRA", "PZZ"};  // Pnr8 Z(7,4) Z(7,4)
+inline constexpr Satzart kPnri{"PNRI", "PZZ"};
+inline constexpr Satzart kPnrag{"PNRAG", "PZZ"};
+inline constexpr Satzart kPnrig{"PNRIG", "PZZ"};
 }  // namespace satz
+
+// Whether `felder` (the tokens after the keyword, and after the word of a
+// "PARAM TP" kind) are a record of kind `a`: as many as its layout holds,
+// each number a number as a whole, each word one of its words. `melden`:
+// a fault is reported with the batch error message (counted).
+bool FelderPruefen(const Satzart& a, const std::vector<std::string>& felder, bool melden);
 
 // The batch error message for a record of `schluessel` that holds `gefunden`
 // of its `felder` fields; counted as a reported read error.
 void SatzUnvollstaendigMelden(std::string_view schluessel, int felder, int gefunden);
+// The batch error message for a module that lacks a record its window
+// always writes; counted.
+void SatzFehltMelden(std::string_view schluessel);
 // The batch error message for a line that is none of the records asked for
 // (`schluessel`: its first token as written, empty for a blank line);
 // counted as a reported read error.
@@ -171,8 +207,11 @@ bool AbgebrocheneZeile(long index);
 // What the common reading loop found.
 struct Satz {
   std::string schluessel;  // keyword, upper-cased
-  int welcher = -1;        // index of the keyword in the list asked for
+  int welcher = -1;        // index of the record kind in the list asked for
   const std::string* zeile = nullptr;
+  // The fields after the keyword (and after the word of a "PARAM TP" kind),
+  // held to the kind's layout.
+  std::vector<std::string> felder;
 };
 
 // What a reader passes over on its way to the records it asks for, besides
@@ -189,10 +228,15 @@ enum class Suchart { Offen, Streng, Eng };
 // The common reading loop: -1 no more lines, -2 an end line taken
 // (StapelEndzeile) or "M" ahead (not taken), 0 with the record in `satz`;
 // -1 after the batch error message for a line that is none of the records
-// asked for (see Suchart), for a record of a kind asked for that holds
-// fewer fields than its writer always writes, and, in a copy broken off,
-// for its last line and for the end of its lines. mitRiss: RISS and BERNR
-// lines set Rissbezeichnung / Berechnungsnummer and OptRissabfrage.
+// asked for (see Suchart), for a record of a kind asked for that is not
+// held by its layout (Satzart), for a word of a "PARAM" kind that is none
+// of those asked for, for a RISS line not followed by its BERNR line and a
+// BERNR line not preceded by its RISS line (the writers write both, one
+// after the other), for a BERNR line or the "C  Datei:" line of the module
+// header that ends with a whole record of a kind asked for (the record's
+// line run into it), and, in a copy broken off, for its last line and for
+// the end of its lines. mitRiss: RISS and BERNR lines set Rissbezeichnung /
+// Berechnungsnummer and OptRissabfrage.
 // endeCode: the result when the lines run out (-1, or -3 for the area readers).
 int SatzSuchen(std::initializer_list<Satzart> arten, Suchart art, bool mitRiss, Satz& satz,
                int endeCode = -1);

@@ -41,27 +41,18 @@ int Geschuetzt(F&& leser) {
   }
 }
 
-// Token reader positioned after the keyword of a found record.
+// The fields of a found record, by their place after the keyword (held to
+// the kind's layout by the common reading loop, so a number field reads).
 struct Felder {
-  explicit Felder(const Satz& s) : t(*s.zeile) { t.naechstes(); }
-  std::string pnr() { return stapel::Trim(t.naechstes()); }
-  std::string text() { return t.naechstes(); }
-  void ueberspringen() { t.naechstes(); }
-  // Comma conversion; false (reported) for a "*" field.
-  bool komma(double& ziel) { return wert(ziel, false); }
-  // Plain conversion; false (reported) for a "*" field.
-  bool plain(double& ziel) { return wert(ziel, true); }
-  Tokens t;
-
- private:
-  bool wert(double& ziel, bool plainArt) {
-    const std::string tok = t.naechstes();
-    const bool gut = plainArt ? stapel::PlainWert(tok, ziel) : stapel::KommaWert(tok, ziel);
-    if (!gut)
-      Melden("Der Wert \"" + tok +
-             "\" ist nicht lesbar: die Zahl war beim Schreiben zu groß für ihr Feld.");
-    return gut;
+  explicit Felder(const Satz& s) : f(s.felder) {}
+  std::string pnr(std::size_t i) const { return stapel::Trim(text(i)); }
+  std::string text(std::size_t i) const { return i < f.size() ? f[i] : std::string(); }
+  double zahl(std::size_t i) const {
+    double w = 0;
+    if (i < f.size()) stapel::ZahlLesen(f[i], w);
+    return w;
   }
+  const std::vector<std::string>& f;
 };
 
 }  // namespace
@@ -70,6 +61,11 @@ void stapel::SatzUnvollstaendigMelden(std::string_view schluessel, int felder, i
   Melden("Der Satz " + std::string(schluessel) + " ist unvollständig: er hat " +
          std::to_string(gefunden) + " statt " + std::to_string(felder) +
          " Felder; die Zeile ist abgebrochen.");
+}
+
+void stapel::SatzFehltMelden(std::string_view schluessel) {
+  Melden("Im Modul fehlt der Satz " + std::string(schluessel) +
+         " (die Zeile ist verloren, oder sie ist in die Zeile davor geraten).");
 }
 
 void stapel::AbgebrochenMelden() {
@@ -106,20 +102,25 @@ int StapelLesenPnrMitWerte(std::string& PanPnr, std::string& PenPnr, double& Pan
                            double& PenWert) {
   return Geschuetzt([&] {
     Satz s;
+    bool mitPan = false;
     for (;;) {
       const int r = SatzSuchen({satz::kPan, satz::kPen}, Suchart::Offen, true, s);
       if (r != kStapelGefunden) return r;
       Felder f(s);
-      const std::string pnr = f.pnr();
-      double w = 0;
-      if (!f.komma(w)) return kStapelKeineZeilen;
       if (s.welcher == 0) {
-        PanPnr = pnr;
-        PanWert = w;
+        PanPnr = f.pnr(0);
+        PanWert = f.zahl(1);
+        mitPan = true;
         continue;
       }
-      PenPnr = pnr;
-      PenWert = w;
+      // The writers write PAN and PEN together: a PEN without its PAN had
+      // the PAN line run into the line before it, or lost.
+      if (!mitPan) {
+        stapel::SatzFehltMelden("PAN");
+        return kStapelKeineZeilen;
+      }
+      PenPnr = f.pnr(0);
+      PenWert = f.zahl(1);
       return kStapelGefunden;
     }
   });
@@ -129,7 +130,7 @@ int StapelLesenNr(std::string& Pnr) {
   return Geschuetzt([&] {
     Satz s;
     const int r = SatzSuchen({satz::kNr}, Suchart::Offen, false, s);
-    if (r == kStapelGefunden) Pnr = Felder(s).pnr();
+    if (r == kStapelGefunden) Pnr = Felder(s).pnr(0);
     return r;
   });
 }
@@ -140,13 +141,9 @@ int StapelLesenNnd(std::string& Pnr1, std::string& Pnr2, double& Strecke) {
     const int r = SatzSuchen({satz::kNnd}, Suchart::Offen, true, s);
     if (r != kStapelGefunden) return r;
     Felder f(s);
-    const std::string p1 = f.pnr();
-    const std::string p2 = f.pnr();
-    double d = 0;
-    if (!f.komma(d)) return kStapelKeineZeilen;
-    Pnr1 = p1;
-    Pnr2 = p2;
-    Strecke = d;
+    Pnr1 = f.pnr(0);
+    Pnr2 = f.pnr(1);
+    Strecke = f.zahl(2);
     return kStapelGefunden;
   });
 }
@@ -158,14 +155,11 @@ int StapelLesenAo(std::string& Pnr, double& Wert1, double& Wert2, double& Wert3,
     const int r = SatzSuchen({satz::kAo}, Suchart::Offen, false, s);
     if (r != kStapelGefunden) return r;
     Felder f(s);
-    const std::string p = f.pnr();
-    double w1 = 0, w2 = 0, w3 = 0;
-    if (!f.komma(w1) || !f.komma(w2) || !f.komma(w3)) return kStapelKeineZeilen;
-    Pnr = p;
-    Wert1 = w1;
-    Wert2 = w2;
-    Wert3 = w3;
-    Text = f.text();
+    Pnr = f.pnr(0);
+    Wert1 = f.zahl(1);
+    Wert2 = f.zahl(2);
+    Wert3 = f.zahl(3);
+    Text = f.text(4);
     return kStapelGefunden;
   });
 }
@@ -177,20 +171,17 @@ int StapelLesenPolar(std::string& Pnr, double& Wert1, double& Wert2, double& Wer
     const int r = SatzSuchen({satz::kSw, satz::kWs, satz::kPws}, Suchart::Offen, false, s);
     if (r != kStapelGefunden) return r;
     Felder f(s);
-    const std::string p = f.pnr();
-    double w[5] = {};
-    for (double& x : w)
-      if (!f.komma(x)) return kStapelKeineZeilen;
-    Pnr = p;
-    Wert1 = BerechGonNachGradGegen(w[0]);
-    Wert2 = BerechGonNachGradGegen(w[1]);
+    const double richtung = f.zahl(1), vk = f.zahl(2);
+    Pnr = f.pnr(0);
+    Wert1 = BerechGonNachGradGegen(richtung);
+    Wert2 = BerechGonNachGradGegen(vk);
     // A Vk of 400 gon converts to 0, the value that means "no Vk": it is
     // handed over as the full circle, 360, the same direction.
-    if (Wert2 == 0 && w[1] != 0) Wert2 = 360;
-    Wert3 = w[2];
-    Wert4 = w[3];
-    Wert5 = w[4];
-    Text = f.text();
+    if (Wert2 == 0 && vk != 0) Wert2 = 360;
+    Wert3 = f.zahl(3);
+    Wert4 = f.zahl(4);
+    Wert5 = f.zahl(5);
+    Text = f.text(6);
     return kStapelGefunden;
   });
 }
@@ -201,12 +192,11 @@ int StapelNeupunkteLesen(std::string& Pnr, std::string& Behandlung, bool* OhnePu
     const int r = SatzSuchen({satz::kNeupunkt}, Suchart::Offen, false, s);
     if (r != kStapelGefunden) return r;
     Felder f(s);
-    Pnr = f.pnr();
-    Behandlung = stapel::Trim(f.text());
+    Pnr = f.pnr(0);
+    Behandlung = stapel::Trim(f.text(1));
     // The circle writers' line for a solution without point is "0 - -"; a
     // point stored under "0" with the code "-" is written "0 -".
-    if (OhnePunkt)
-      *OhnePunkt = Pnr == "0" && Behandlung == "-" && f.text() == "-" && f.t.rest().empty();
+    if (OhnePunkt) *OhnePunkt = s.felder.size() == 3;
     return kStapelGefunden;
   });
 }
@@ -218,8 +208,8 @@ int StapelLesenKreispunkt(int Index, std::string& Pnr, std::string& Behandlung) 
     const int r = SatzSuchen({wort}, Suchart::Offen, true, s);
     if (r != kStapelGefunden) return r;
     Felder f(s);
-    Pnr = f.pnr();
-    if (Index < 1 || Index > 3) Behandlung = stapel::Trim(f.text());
+    Pnr = f.pnr(0);
+    if (Index < 1 || Index > 3) Behandlung = stapel::Trim(f.text(1));
     return kStapelGefunden;
   });
 }
@@ -229,7 +219,7 @@ int StapelLesenGeradenpunkt(int Linie, int Punkt, std::string& Pnr) {
     Satz s;
     const Satzart& wort = satz::kGeradenpunkt[Linie == 1 ? 0 : 1][Punkt == 1 ? 0 : 1];
     const int r = SatzSuchen({wort}, Suchart::Streng, true, s);
-    if (r == kStapelGefunden) Pnr = Felder(s).pnr();
+    if (r == kStapelGefunden) Pnr = Felder(s).pnr(0);
     return r;
   });
 }
@@ -244,17 +234,14 @@ int Parameter(int g, double& Dist, std::string& Plpn, std::string& PwinPnr, int&
   if (r != kStapelGefunden) return r;
   Felder f(s);
   switch (s.welcher) {
-    case 1: {
-      double d = 0;
-      if (!f.plain(d)) return kStapelKeineZeilen;
-      Dist = d;
+    case 1:
+      Dist = f.zahl(0);
       break;
-    }
     case 2:
-      Plpn = f.pnr();
+      Plpn = f.pnr(0);
       break;
     case 3:
-      PwinPnr = f.pnr();
+      PwinPnr = f.pnr(0);
       break;
     default:
       break;
@@ -285,13 +272,8 @@ int StapelLesenKreisGeradenpunkt(int Index, std::string& Pnr, double& Radius) {
     const int r = SatzSuchen({wort}, Suchart::Streng, true, s);
     if (r != kStapelGefunden) return r;
     Felder f(s);
-    const std::string p = f.pnr();
-    if (Index == 0) {
-      double rad = 0;
-      if (!f.plain(rad)) return kStapelKeineZeilen;
-      Radius = rad;
-    }
-    Pnr = p;
+    Pnr = f.pnr(0);
+    if (Index == 0) Radius = f.zahl(1);
     return kStapelGefunden;
   });
 }
@@ -313,26 +295,49 @@ int StapelLesenBogenpunkt(int Index, std::string& Pnr, double& Radius) {
     const int r = SatzSuchen({Index == 1 ? satz::kK1pnr : satz::kK2pnr}, Suchart::Streng, true, s);
     if (r != kStapelGefunden) return r;
     Felder f(s);
-    const std::string p = f.pnr();
-    double rad = 0;
-    if (!f.plain(rad)) return kStapelKeineZeilen;
-    Pnr = p;
-    Radius = rad;
+    Pnr = f.pnr(0);
+    Radius = f.zahl(1);
     return kStapelGefunden;
   });
 }
 
-int StapelLesenNr3D(int Felder, std::vector<std::string>& Tokens) {
+int StapelLesenNr3D(std::string_view Aufbau, std::vector<std::string>& Tokens) {
   return Geschuetzt([&] {
     Satz s;
-    const int r = SatzSuchen({Satzart{"NR3D", Felder}}, Suchart::Offen, false, s);
-    if (r == kStapelGefunden) Tokens = StapelZeileZerlegen(*s.zeile);
+    const int r = SatzSuchen({Satzart{"NR3D", Aufbau}}, Suchart::Offen, false, s);
+    if (r != kStapelGefunden) return r;
+    Tokens = s.felder;
+    Tokens.insert(Tokens.begin(), s.schluessel);
     return r;
   });
 }
 
 // ---------------------------------------------------------------------------
 // Whole-module readers
+
+namespace {
+// The rest of a found record's line after its keyword (a free text).
+std::string Rest(const Satz& s) {
+  Tokens t(*s.zeile);
+  t.naechstes();
+  return t.rest();
+}
+
+// At a whole-module reader's end: the first of the records its window
+// always writes that the module lacks is reported (-1); 0 when none is
+// missing. A name with a blank is said as it stands ("Im Modul fehlen ...").
+int Pflichtsaetze(std::initializer_list<std::pair<bool, std::string_view>> saetze) {
+  for (const auto& [gelesen, schluessel] : saetze)
+    if (!gelesen) {
+      if (schluessel.starts_with("Im Modul"))
+        Melden(std::string(schluessel));
+      else
+        stapel::SatzFehltMelden(schluessel);
+      return kStapelKeineZeilen;
+    }
+  return kStapelGefunden;
+}
+}  // namespace
 
 int StapelLesenPolygonzug(std::string& ZugNr, std::string& AnschlZielPnr, std::string& AnschlPnr,
                           double& AnschlWert1, double& AnschlWert2, std::vector<std::string>& Pnr,
@@ -347,65 +352,82 @@ int StapelLesenPolygonzug(std::string& ZugNr, std::string& AnschlZielPnr, std::s
     Wert1.clear();
     Wert2.clear();
     Text.clear();
+    bool zugnr = false, tpNp = false, anschlzp = false, anschlp = false, abschlp = false,
+         abschlzp = false;
     Satz s;
     for (;;) {
-      const int r = SatzSuchen({satz::kZugnr, satz::kParam, satz::kAnschlzp, satz::kAnschlp,
-                                satz::kNeupws, satz::kAbschlp, satz::kAbschlzp},
-                               Suchart::Offen, true, s);
-      if (r != kStapelGefunden) return r;
+      const int r = SatzSuchen(
+          {satz::kZugnr, satz::kParamTp, satz::kParamNp, satz::kParamAnschlussri,
+           satz::kParamAbschlussri, satz::kParamFreierzug, satz::kParamVerteil, satz::kAnschlzp,
+           satz::kAnschlp, satz::kNeupws, satz::kAbschlp, satz::kAbschlzp},
+          Suchart::Offen, true, s);
+      if (r != kStapelGefunden) {
+        if (r != kStapelModulende) return r;
+        // The records the window always writes, the connection targets as
+        // its switches say (ANSCHLZP with "Mit Anschlußri." or "Freier Zug",
+        // ABSCHLZP with "Mit Abschlußri."), and at least one traverse point.
+        const bool mitAnschlusszielpunkt = Anschlussri || FreierZug;
+        if (Pflichtsaetze({{zugnr, "ZUGNR"},
+                           {tpNp, "PARAM TP oder PARAM NP"},
+                           {anschlzp || !mitAnschlusszielpunkt, "ANSCHLZP"},
+                           {!anschlzp || mitAnschlusszielpunkt, "PARAM ANSCHLUSSRI oder FREIERZUG"},
+                           {anschlp, "ANSCHLP"},
+                           {Anzahl > 0, "NEUPWS"},
+                           {abschlp, "ABSCHLP"},
+                           {abschlzp || !Abschlussri, "ABSCHLZP"},
+                           {!abschlzp || Abschlussri, "PARAM ABSCHLUSSRI"}}) != kStapelGefunden)
+          return kStapelKeineZeilen;
+        return r;
+      }
       Felder f(s);
       switch (s.welcher) {
         case 0:
           // The whole Zug-Nr., blanks inside included.
-          ZugNr = stapel::Trim(f.t.rest());
+          ZugNr = stapel::Trim(Rest(s));
+          zugnr = true;
           break;
-        case 1: {
-          const std::string w = stapel::Gross(f.text());
-          if (w == "TP") TP = true;
-          if (w == "NP") TP = false;
-          if (w == "ANSCHLUSSRI") Anschlussri = true;
-          if (w == "ABSCHLUSSRI") Abschlussri = true;
-          if (w == "FREIERZUG") FreierZug = true;
-          if (w == "VERTEIL") Verteil = true;
-          break;
-        }
+        case 1:
         case 2:
-          AnschlZielPnr = f.pnr();
+          TP = s.welcher == 1;
+          tpNp = true;
           break;
-        case 3: {
-          const std::string p = f.pnr();
-          double w1 = 0, w2 = 0;
-          if (!f.komma(w1)) return kStapelKeineZeilen;
-          f.ueberspringen();
-          if (!f.komma(w2)) return kStapelKeineZeilen;
-          AnschlPnr = p;
-          AnschlWert1 = w1;
-          AnschlWert2 = w2;
+        case 3:
+          Anschlussri = true;
           break;
-        }
-        case 4: {
-          const std::string p = f.pnr();
-          double w1 = 0, w2 = 0;
-          if (!f.komma(w1)) return kStapelKeineZeilen;
-          f.ueberspringen();
-          if (!f.komma(w2)) return kStapelKeineZeilen;
-          Setzen(Pnr, Anzahl, p);
-          Setzen(Wert1, Anzahl, w1);
-          Setzen(Wert2, Anzahl, w2);
-          Setzen(Text, Anzahl, f.text());
+        case 4:
+          Abschlussri = true;
+          break;
+        case 5:
+          FreierZug = true;
+          break;
+        case 6:
+          Verteil = true;
+          break;
+        case 7:
+          AnschlZielPnr = f.pnr(0);
+          anschlzp = true;
+          break;
+        case 8:
+          AnschlPnr = f.pnr(0);
+          AnschlWert1 = f.zahl(1);
+          AnschlWert2 = f.zahl(3);
+          anschlp = true;
+          break;
+        case 9:
+          Setzen(Pnr, Anzahl, f.pnr(0));
+          Setzen(Wert1, Anzahl, f.zahl(1));
+          Setzen(Wert2, Anzahl, f.zahl(3));
+          Setzen(Text, Anzahl, f.text(4));
           ++Anzahl;
           break;
-        }
-        case 5: {
-          const std::string p = f.pnr();
-          double w = 0;
-          if (!f.komma(w)) return kStapelKeineZeilen;
-          AbschlPnr = p;
-          AbschlWert = w;
+        case 10:
+          AbschlPnr = f.pnr(0);
+          AbschlWert = f.zahl(1);
+          abschlp = true;
           break;
-        }
-        case 6:
-          AbschlZielPnr = f.pnr();
+        case 11:
+          AbschlZielPnr = f.pnr(0);
+          abschlzp = true;
           break;
         default:
           break;
@@ -421,47 +443,46 @@ int StapelLesenVorwaertsschnitt(std::string& FernP1, double& FernP1Wert, std::st
                                 std::optional<bool>* MitHoehen) {
   return Geschuetzt([&] {
     Satz s;
+    bool gelesen[5] = {};
     for (;;) {
       const int r = SatzSuchen(
           {satz::kFernp1ws, satz::kStandp1ws, satz::kFernp2ws, satz::kStandp2ws, satz::kNeupnr},
           Suchart::Offen, true, s);
-      if (r != kStapelGefunden) return r;
+      if (r != kStapelGefunden) {
+        if (r != kStapelModulende) return r;
+        if (Pflichtsaetze({{gelesen[0], "FERNP1WS"},
+                           {gelesen[1], "STANDP1WS"},
+                           {gelesen[2], "FERNP2WS"},
+                           {gelesen[3], "STANDP2WS"},
+                           {gelesen[4], "NEUPNR"}}) != kStapelGefunden)
+          return kStapelKeineZeilen;
+        return r;
+      }
+      gelesen[s.welcher] = true;
       Felder f(s);
-      const std::string p = f.pnr();
-      double w1 = 0, w2 = 0;
       switch (s.welcher) {
         case 0:
         case 2:
-          if (!f.komma(w1)) return kStapelKeineZeilen;
-          (s.welcher == 0 ? FernP1 : FernP2) = p;
-          (s.welcher == 0 ? FernP1Wert : FernP2Wert) = w1;
+          (s.welcher == 0 ? FernP1 : FernP2) = f.pnr(0);
+          (s.welcher == 0 ? FernP1Wert : FernP2Wert) = f.zahl(1);
           break;
         case 1:
         case 3:
-          if (!f.komma(w1) || !f.komma(w2)) return kStapelKeineZeilen;
-          if (s.welcher == 1) {
+          if (s.welcher == 1 && MitHoehen) {
             // The word whether heights were computed; none in older files.
-            const std::string wort = f.text();
-            std::optional<bool> hoehen;
-            if (!wort.empty()) {
-              const std::string w = stapel::Gross(wort);
-              if (w != stapel::kMitHoehen && w != stapel::kOhneHoehen) {
-                Melden("Unbekanntes Wort \"" + wort +
-                       "\" im Satz STANDP1WS (erwartet: " + std::string(stapel::kMitHoehen) +
-                       " oder " + std::string(stapel::kOhneHoehen) + ").");
-                return kStapelKeineZeilen;
-              }
-              hoehen = w == stapel::kMitHoehen;
-            }
-            if (MitHoehen) *MitHoehen = hoehen;
+            const std::string wort = stapel::Gross(f.text(3));
+            if (wort.empty())
+              *MitHoehen = std::nullopt;
+            else
+              *MitHoehen = wort == stapel::kMitHoehen;
           }
-          (s.welcher == 1 ? StandP1 : StandP2) = p;
-          (s.welcher == 1 ? StandP1Wert1 : StandP2Wert1) = w1;
-          (s.welcher == 1 ? StandP1Wert2 : StandP2Wert2) = w2;
+          (s.welcher == 1 ? StandP1 : StandP2) = f.pnr(0);
+          (s.welcher == 1 ? StandP1Wert1 : StandP2Wert1) = f.zahl(1);
+          (s.welcher == 1 ? StandP1Wert2 : StandP2Wert2) = f.zahl(2);
           break;
         default:
-          NeuPnr = p;
-          NeuText = f.text();
+          NeuPnr = f.pnr(0);
+          NeuText = f.text(1);
           break;
       }
     }
@@ -474,28 +495,37 @@ int StapelLesenRueckwaertsschnitt(bool& Cassini, std::string& P1, double& W1, st
   return Geschuetzt([&] {
     Cassini = true;
     int anzahlPws = 0;
+    bool param = false, neupnr = false;
     Satz s;
     for (;;) {
       const int r =
-          SatzSuchen({satz::kPwsRueck, satz::kNeupnr, satz::kParam}, Suchart::Offen, true, s);
-      if (r != kStapelGefunden) return r;
+          SatzSuchen({satz::kPwsRueck, satz::kNeupnr, satz::kParamCassini, satz::kParamCollins},
+                     Suchart::Offen, true, s);
+      if (r != kStapelGefunden) {
+        if (r != kStapelModulende) return r;
+        // PARAM, the three sightings and the new point are always written.
+        if (Pflichtsaetze({{param, "PARAM CASSINI oder PARAM COLLINS"},
+                           {anzahlPws >= 3, "Im Modul fehlen PWS-Sätze (drei Anschlußpunkte)."},
+                           {neupnr, "NEUPNR"}}) != kStapelGefunden)
+          return kStapelKeineZeilen;
+        return r;
+      }
       Felder f(s);
-      if (s.welcher == 2) {
-        if (stapel::Gross(f.text()) == "COLLINS") Cassini = false;
+      if (s.welcher >= 2) {
+        Cassini = s.welcher == 2;
+        param = true;
         continue;
       }
-      const std::string p = f.pnr();
       if (s.welcher == 1) {
-        NeuPnr = p;
-        NeuText = f.text();
+        NeuPnr = f.pnr(0);
+        NeuText = f.text(1);
+        neupnr = true;
         continue;
       }
-      double w = 0;
-      if (!f.komma(w)) return kStapelKeineZeilen;
       ++anzahlPws;
-      if (anzahlPws == 1) P1 = p, W1 = w;
-      if (anzahlPws == 2) P2 = p, W2 = w;
-      if (anzahlPws == 3) P3 = p, W3 = w;
+      if (anzahlPws == 1) P1 = f.pnr(0), W1 = f.zahl(1);
+      if (anzahlPws == 2) P2 = f.pnr(0), W2 = f.zahl(1);
+      if (anzahlPws == 3) P3 = f.pnr(0), W3 = f.zahl(1);
     }
   });
 }
@@ -537,40 +567,42 @@ int StapelLesenHelmert(std::string& NeuesSystem, std::vector<int>& Passpunkt,
     Passpunkt.clear();
     Pnr.clear();
     Helmert = StapelDialogWert() != "Stapel A";
+    bool neuesSystem = false;
     Satz s;
     for (;;) {
-      const int r = SatzSuchen({satz::kNeuessystem, satz::kPassp, satz::kKeinpassp, satz::kParam},
+      const int r = SatzSuchen({satz::kNeuessystem, satz::kPassp, satz::kKeinpassp, satz::kParamFix,
+                                satz::kParamMGleich1, satz::kParamAnpassung},
                                Suchart::Offen, true, s);
-      if (r != kStapelGefunden) return r;
+      if (r != kStapelGefunden) {
+        if (r != kStapelModulende) return r;
+        if (Pflichtsaetze({{neuesSystem, "NEUESSYSTEM"}}) != kStapelGefunden)
+          return kStapelKeineZeilen;
+        return r;
+      }
       Felder f(s);
       switch (s.welcher) {
         case 0: {
-          const std::string datei = NeuesSystemPruefen(stapel::Trim(f.t.rest()));
+          const std::string datei = NeuesSystemPruefen(stapel::Trim(Rest(s)));
           if (datei.empty()) return kStapelKeineZeilen;
           NeuesSystem = datei;
+          neuesSystem = true;
           break;
         }
         case 1:
         case 2:
           Setzen(Passpunkt, Anzahl, s.welcher == 1 ? 1 : 0);
-          Setzen(Pnr, Anzahl, f.pnr());
+          Setzen(Pnr, Anzahl, f.pnr(0));
           ++Anzahl;
           break;
-        default: {
-          const std::string w = stapel::Gross(f.text());
-          if (w == "FIX") {
-            // "PARAM FIX " Pnr8: a line cut before the point is no fixed point.
-            const std::string fix = f.pnr();
-            if (fix.empty()) {
-              stapel::SatzUnvollstaendigMelden("PARAM FIX", 2, 1);
-              return kStapelKeineZeilen;
-            }
-            Fixpunkt = fix;
-          }
-          if (w == "M=1") MGleich1 = true;
-          if (w == "ANPASSUNG") Anpassung = true;
+        case 3:
+          Fixpunkt = f.pnr(0);
           break;
-        }
+        case 4:
+          MGleich1 = true;
+          break;
+        default:
+          Anpassung = true;
+          break;
       }
     }
   });
@@ -588,62 +620,74 @@ int StapelLesenFreieStationierung(int& Art, std::vector<std::string>& Pnr,
                                   std::vector<std::string>& PolarText, long& PolarAnzahl,
                                   std::vector<std::string>* PolarSymbol) {
   return Geschuetzt([&] {
-    bool polar = false;
+    bool polar = false, pan = false;
     long n = 0;
     Satz s;
     for (;;) {
-      const int r =
-          SatzSuchen({satz::kPanStation, satz::kPsn, satz::kPenStation}, Suchart::Eng, false, s);
-      if (r != kStapelGefunden) return r;
+      // Before PEN the station and its connection points; after it only
+      // polar points.
+      const int r = polar ? SatzSuchen({satz::kPsnPolar}, Suchart::Eng, false, s)
+                          : SatzSuchen({satz::kPanStation, satz::kPsnAnschluss, satz::kPenStation},
+                                       Suchart::Eng, false, s);
+      if (r != kStapelGefunden) {
+        if (r != kStapelModulende) return r;
+        // The station record and the end of its connection points are
+        // written whenever the station is taken over.
+        if (Pflichtsaetze({{pan, "PAN"}, {polar, "PEN"}}) != kStapelGefunden)
+          return kStapelKeineZeilen;
+        return r;
+      }
       Felder f(s);
-      if (s.welcher == 0) {
-        const std::string p = f.pnr();
-        const std::string fit = stapel::Klein(f.text());
-        double w1 = 0, w2 = 0;
-        if (!f.komma(w1) || !f.komma(w2)) return kStapelKeineZeilen;
-        StandPnr = p;
-        Art = fit == "helmert" ? 2 : 3;
-        StandWert1 = w1;
-        StandWert2 = w2;
-        StandText = f.text();
-      } else if (s.welcher == 2) {
-        Anzahl = n;
-        PolarAnzahl = 0;
-        polar = true;
-      } else if (!polar) {
-        const std::string p = f.pnr();
-        double w[4] = {};
-        for (double& x : w)
-          if (!f.komma(x)) return kStapelKeineZeilen;
-        Setzen(Pnr, n, p);
-        Setzen(Wert1, n, w[0]);
-        Setzen(Wert2, n, w[1]);
-        Setzen(Wert3, n, w[2]);
-        Setzen(Wert4, n, w[3]);
-        ++n;
-      } else {
-        const std::string p = f.pnr();
-        double w[5] = {};
-        std::string symbol;
-        for (int k = 0; k < 4; ++k)
-          if (!f.komma(w[k])) return kStapelKeineZeilen;
+      if (polar) {
+        double w[5] = {f.zahl(1), f.zahl(2), f.zahl(3), f.zahl(4), 0.0};
+        std::string symbol, text;
         // The symbol follows the reflector height after one blank (a number
         // as a print item after two); an empty symbol leaves only the blanks
         // of the print-zone step, after which the mark stands.
-        if (!f.t.naechstesNachZonenschritt()) {
-          symbol = Tokens(f.t).naechstes();
-          if (!f.komma(w[4])) return kStapelKeineZeilen;
+        Tokens t(*s.zeile);
+        for (int i = 0; i < 6; ++i) t.naechstes();
+        if (!t.naechstesNachZonenschritt()) {
+          symbol = f.text(5);
+          stapel::ZahlLesen(symbol, w[4]);
+          text = f.text(6);
+        } else {
+          text = f.text(5);
+          if (s.felder.size() > 6) {
+            // A mark after the zone step and a further field: none of the
+            // layout's (a line run into this one).
+            stapel::FehlerMelden("Der Satz PSN hat nach seiner Markierung ein weiteres Feld \"" +
+                                 f.text(6) + "\": ihm fehlt sein Zeilenende.");
+            return kStapelKeineZeilen;
+          }
         }
         const long i = PolarAnzahl;
         if (PolarSymbol) Setzen(*PolarSymbol, i, symbol);
-        Setzen(PolarPnr, i, p);
+        Setzen(PolarPnr, i, f.pnr(0));
         Setzen(PolarWert1, i, w[0]);
         Setzen(PolarWert2, i, w[1]);
         Setzen(PolarWert3, i, w[2]);
         Setzen(PolarWert4, i, w[3]);
         Setzen(PolarWert5, i, w[4]);
-        Setzen(PolarText, i, f.text());
+        Setzen(PolarText, i, text);
         ++PolarAnzahl;
+      } else if (s.welcher == 0) {
+        StandPnr = f.pnr(0);
+        Art = stapel::Gross(f.text(1)) == "HELMERT" ? 2 : 3;
+        StandWert1 = f.zahl(2);
+        StandWert2 = f.zahl(3);
+        StandText = f.text(4);
+        pan = true;
+      } else if (s.welcher == 2) {
+        Anzahl = n;
+        PolarAnzahl = 0;
+        polar = true;
+      } else {
+        Setzen(Pnr, n, f.pnr(0));
+        Setzen(Wert1, n, f.zahl(1));
+        Setzen(Wert2, n, f.zahl(2));
+        Setzen(Wert3, n, f.zahl(3));
+        Setzen(Wert4, n, f.zahl(4));
+        ++n;
       }
     }
   });
@@ -766,15 +810,34 @@ int StapelLesenFlaechenname(std::string& Name) {
       if (k == "C") continue;
       if (k != "NAME") return kStapelKeineZeilen;
       if (st.StapelPosition >= StapelZeilenzahl() - 2) return kStapelFlaecheEnde;
-      // The name line is taken whole; the remark keyword and the remark line
-      // after it are passed over unexamined, except that the next module's
-      // "M" line is never swallowed.
+      // The name line is taken whole; the next module's "M" line is never
+      // swallowed. After it the writer writes BEMERKUNG alone and an empty
+      // remark line: anything else there is a line run into the one before
+      // (the name into BEMERKUNG, a boundary record into the remark line).
       Name = st.StapelZeilen[static_cast<size_t>(st.StapelPosition)];
       for (int i = 1; i <= 2; ++i)
         if (IstModulzeile(st.StapelPosition + i)) {
           st.StapelPosition += i;
           return kStapelModulende;
         }
+      const std::vector<std::string> bemerkung =
+          StapelZeileZerlegen(st.StapelZeilen[static_cast<size_t>(st.StapelPosition + 1)]);
+      const std::vector<std::string> leer =
+          StapelZeileZerlegen(st.StapelZeilen[static_cast<size_t>(st.StapelPosition + 2)]);
+      if (bemerkung.size() != 1 || stapel::Gross(bemerkung[0]) != "BEMERKUNG") {
+        st.StapelPosition += 2;
+        Melden(
+            "Nach dem Namen der Fläche steht nicht der Satz BEMERKUNG allein: eine Zeile "
+            "hat ihr Zeilenende verloren, oder eine fehlt.");
+        return kStapelKeineZeilen;
+      }
+      if (!leer.empty()) {
+        st.StapelPosition += 3;
+        Melden(
+            "Nach BEMERKUNG steht nicht die leere Zeile der Bemerkung: eine Zeile hat ihr "
+            "Zeilenende verloren, oder eine fehlt.");
+        return kStapelKeineZeilen;
+      }
       st.StapelPosition += 3;
       return kStapelGefunden;
     }
@@ -788,17 +851,10 @@ int StapelLesenFlaechenpunkte(std::string& Pnr, double& Radius, int& Art, double
                              Suchart::Eng, false, s, kStapelFlaecheEnde);
     if (r != kStapelGefunden) return r;
     Felder f(s);
-    const std::string p = f.pnr();
-    double rad = 0, seite = 0;
-    if (s.welcher == 0) {
-      if (!f.komma(seite)) return kStapelKeineZeilen;
-    } else if (!f.komma(rad) || !f.komma(seite)) {
-      return kStapelKeineZeilen;
-    }
     static const int arten[] = {0, 1, -1, 2, -2};
-    Pnr = p;
-    Radius = rad;
-    Seite = seite;
+    Pnr = f.pnr(0);
+    Radius = s.welcher == 0 ? 0.0 : f.zahl(1);
+    Seite = f.zahl(s.welcher == 0 ? 1 : 2);
     Art = arten[s.welcher];
     return kStapelGefunden;
   });
@@ -851,6 +907,11 @@ int StapelFlaecheLesen(std::string& Name, std::vector<std::string>& Pnr,
     ++Anzahl;
   }
   return kStapelGefunden;
+}
+
+int StapelModulOhneSatz(std::string_view schluessel) {
+  stapel::SatzFehltMelden(schluessel);
+  return kStapelKeineZeilen;
 }
 
 long StapelFehlerGemeldet() { return g_gemeldet; }

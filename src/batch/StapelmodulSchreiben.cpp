@@ -21,6 +21,13 @@ int Element(const std::vector<int>& v, long i, int sonst) {
   return (i >= 0 && i < static_cast<long>(v.size())) ? v[static_cast<size_t>(i)] : sonst;
 }
 
+// The number a window hands over: a number itself; a text read as a whole
+// (an empty text, or one that is no number, is 0, as an empty value).
+double Zahlwert(const Wert& w) {
+  if (w.istZahl()) return w.zahl();
+  return BibZahlAusText(BibTextAusWert(w)).value_or(0.0);
+}
+
 std::string Pnr8(const Wert& w) { return stapel::Pnr8(w); }
 std::string Z(const Wert& w, int b, int d) { return stapel::Zahl(w, b, d); }
 
@@ -163,11 +170,11 @@ bool StapelSchreibenPws(const Wert& Pnr, const Wert& Richtung, const Wert& Wert2
   if (!StapelAufzeichnungAktiv()) return true;
   // The direction always passes through the conversion, so an empty value
   // is written as 0.0000: a blank field would shift the tokens after it.
-  const Wert richtungGon(BerechGradNachGonGegen(BibZahlAusWert(Richtung)));
+  const Wert richtungGon(BerechGradNachGonGegen(Zahlwert(Richtung)));
   // A Vk that is not 0 but would be written as 0.0000 (the value that means
   // "no Vk") is written as the same direction, 400.0000, so that it reads
   // back as a Vk.
-  const double vk = BibZahlAusWert(Wert2);
+  const double vk = Zahlwert(Wert2);
   const Wert vkWert = vk != 0 && vk > -0.00005 && vk < 0.00005 ? Wert(400.0) : Wert2;
   return Anhaengen({Zeile("PWS ")
                         .feld(Pnr8(Pnr))
@@ -429,7 +436,7 @@ bool StapelSchreibenHelmert(const std::string& Titel, const std::string& Datei,
   // The window hands the fixed point's number as its text ("" without one):
   // a number such as "FP1" is a fixed point as well as "101".
   const bool mitFixpunkt =
-      Fixpunkt.istText() ? !BibTrimAlles(Fixpunkt).empty() : BibZahlAusWert(Fixpunkt) > 0;
+      Fixpunkt.istText() ? !BibTrimAlles(Fixpunkt).empty() : Zahlwert(Fixpunkt) > 0;
   if (mitFixpunkt) z.push_back(Zeile("PARAM FIX ").feld(Pnr8(Fixpunkt)).str());
   if (MGleich1) z.push_back("PARAM M=1");
   if (stapel::Gross(Modus) == "M") z.push_back("PARAM ANPASSUNG");

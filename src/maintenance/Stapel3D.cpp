@@ -61,31 +61,21 @@ void Speichern(DreiDPunkt& p, const std::function<void()>& zeilen) {
 // A P3 of the rod is given: a number other than empty or 0.
 bool Gegeben(const std::string& pnr) { return !pnr.empty() && pnr != "0"; }
 
-// The tokens an NR3D line of the kind needs (after the keyword); the rod's
-// sixth is optional.
-int Pflichttokens(int art) {
+// The fields of an NR3D line of the kind as the 3D window writes them (the
+// letters of the batch record layouts: P a point number, Z a number, p a
+// point number written only when given): two, three or four point numbers;
+// the rod's P1, P2, its value, the new point and P3 when given.
+std::string_view Aufbau(int art) {
   switch (art) {
     case 0:
-      return 2;
+      return "PP";
     case 2:
+      return "PPPP";
     case 4:
-      return 4;
+      return "PPZPp";
     default:
-      return 3;
+      return "PPP";
   }
-}
-
-// Whether a read NR3D line can be computed: a "*" field (a value that did
-// not fit when written) is refused with the batch error message.
-bool Nr3DLesbar(int art, const std::vector<std::string>& t) {
-  const int vorhanden = static_cast<int>(t.size()) - 1;
-  const int geprueft = art == 4 && vorhanden >= 5 ? 5 : Pflichttokens(art);
-  for (int i = 1; i <= geprueft; ++i)
-    if (t[static_cast<size_t>(i)].find('*') != std::string::npos) {
-      StapelFehlerMelden("Die NR3D-Zeile enthält ein Feld \"*\".");
-      return false;
-    }
-  return true;
 }
 
 // After a reader's -2: the reader stopped at the next "M" line, left unread
@@ -251,19 +241,21 @@ int Stapel3DAusfuehrenModul(const std::string& art) {
     // The whole module is read before anything is computed, stored or
     // written: a line the reader refuses ends the module and the run.
     std::vector<std::vector<std::string>> zeilen;
+    long zeilenDesKopfes = 0;
     const long gemeldet = StapelFehlerGemeldet();
     int ende = -2;
     for (;;) {
       std::vector<std::string> t;
-      const int r = StapelLesenNr3D(Pflichttokens(kind), t);
+      const int r = StapelLesenNr3D(Aufbau(kind), t);
       if (r == kStapelGefunden) {
-        if (!Nr3DLesbar(kind, t)) {
-          s.StapelModus = false;
-          return -5;
-        }
         zeilen.push_back(std::move(t));
+        ++zeilenDesKopfes;
         continue;
       }
+      // The window writes each header with the NR3D line of its
+      // computation: a header without one lost it (taken out, or run into
+      // the line before).
+      if (StapelFehlerGemeldet() == gemeldet && zeilenDesKopfes == 0) StapelModulOhneSatz("NR3D");
       if (StapelFehlerGemeldet() != gemeldet) {
         s.StapelModus = false;
         return -5;
@@ -284,6 +276,7 @@ int Stapel3DAusfuehrenModul(const std::string& art) {
       }
       ++s.StapelPosition;
       ++s.StapelZeilenzaehler;
+      zeilenDesKopfes = 0;
     }
     DreiDProtokollkopfSchreiben(kind);
     for (const std::vector<std::string>& t : zeilen) Nr3DZeile(kind, t);

@@ -18,10 +18,12 @@
 // scanner). A repeated "M" line of the same kind (the recording writes one
 // with every new Protokoll header) is passed over, as are "C", blank, RISS
 // and BERNR lines. The whole module is read first: a line that is no NR3D
-// line (a line broken in two), an NR3D line with missing tokens or a "*"
-// field is refused with the batch error message naming the file and the
-// line, and the run ends (StapelModus false) with nothing of the module
-// computed, stored or written: -5. So is a copy broken off inside the
+// line (a line broken in two), an NR3D line its kind's layout does not hold
+// (a field missing, a further field - the next line run into it - or a
+// value that is no number as a whole), and a header without the NR3D line
+// the window writes with it are refused with the batch error message naming
+// the file and the line, and the run ends (StapelModus false) with nothing
+// of the module computed, stored or written: -5. So is a copy broken off inside the
 // module (its last line without its end, the module without its end line).
 // A run-time failure is reported ("Fehler ... beim Lesen der Stapeldatei:")
 // and gives -6.

@@ -55,7 +55,7 @@ TEST_F(Leser, MehrAls10001ZeilenWerdenAbgewiesen) {
 
 TEST_F(Leser, UeberlangeZeileUndBinaereZeichen) {
   std::string inhalt = "C " + std::string(1 << 20, 'x') + "\r\n";
-  inhalt += std::string("NR\0\t\0 201\0rest", 14) + "\r\n";
+  inhalt += std::string("NR\0\t\0 201\0", 10) + "\r\n";
   inhalt += "NR " + std::string(1 << 20, '7') + "\r\nE\r\n";
   BytesSchreiben(datei, inhalt);
   ASSERT_EQ(StapelDateiLaden(datei.string()), 0);
@@ -101,14 +101,15 @@ TEST_F(Leser, FehlendesModulendeEndetAmNaechstenModul) {
   int art = 0;
   const std::vector<Fall> faelle = {
       {"Polygonzug",
-       {"ZUGNR 1", "NEUPWS 5 1 0 2 a", "M  VR 19.10 Polygonzüge", "NEUPWS 6 1 0 2"},
+       {"ZUGNR 1", "PARAM NP", "ANSCHLP 2 1 0 2", "NEUPWS 5 1 0 2 a", "ABSCHLP 3 1",
+        "M  VR 19.10 Polygonzüge", "NEUPWS 6 1 0 2"},
        [&] {
          return StapelLesenPolygonzug(s1, s2, s3, d1, d2, vs1, v1, v2, vs2, n1, s4, d3, s5, b1, b2,
                                       b3, b4, b5);
        },
        kStapelModulende},
       {"Freie Stationierung",
-       {"PAN 1 HELMERT 0 0", "PSN 2 1 2 3 4", "M  VR 19.50 FS", "PEN"},
+       {"PAN 1 HELMERT 0 0", "PSN 2 1 2 3 4", "PEN", "M  VR 19.50 FS", "PEN"},
        [&] {
          return StapelLesenFreieStationierung(art, vs1, v1, v2, v3, v4, n1, s1, d1, d2, s2, vs2, v5,
                                               v6, v7, v8, v9, vs3, n2);
@@ -163,8 +164,8 @@ TEST_F(Leser, DateiendeOhneEndeblock) {
 
 TEST_F(Leser, UnbekannteUndKleingeschriebeneSchluesselwoerter) {
   // Keywords in any case; comments, blank lines, RISS and BERNR on the way.
-  ZeilenLaden({"c Kommentar", "pan 101 12,5", "", "Pan 102 7", "riss R 5/2", "pen 103 1.5",
-               "nr 201", "e"});
+  ZeilenLaden({"c Kommentar", "pan 101 12,5", "", "Pan 102 7", "riss R 5/2", "bernr 4",
+               "pen 103 1.5", "nr 201", "e"});
   std::string pan, pen, nr;
   double a = 0, e = 0;
   ASSERT_EQ(StapelLesenPnrMitWerte(pan, pen, a, e), 0);
@@ -176,7 +177,7 @@ TEST_F(Leser, UnbekannteUndKleingeschriebeneSchluesselwoerter) {
   EXPECT_TRUE(StapelOptRissabfrage());
   ASSERT_EQ(StapelLesenNr(nr), 0);
   EXPECT_EQ(StapelLesenNr(nr), kStapelModulende);
-  EXPECT_EQ(Stapel().StapelZeilenzaehler, 8);
+  EXPECT_EQ(Stapel().StapelZeilenzaehler, 9);
   EXPECT_TRUE(MeldungsProtokoll().empty());
 
   // A line that is none of the records asked for is refused with the batch
@@ -199,93 +200,110 @@ TEST_F(Leser, UnbekannteUndKleingeschriebeneSchluesselwoerter) {
   bool b1 = false, b2 = false, b3 = false, b4 = false, b5 = false;
   const std::vector<Fremd> fremde = {
       {{"C", "PW", "S 5 0 0 1 2 3 a", "E"},
-       [&] { return StapelLesenPolar(s1, d1, d2, d3, d4, d5, s2); }, 2, "\"PW\""},
+       [&] { return StapelLesenPolar(s1, d1, d2, d3, d4, d5, s2); },
+       2,
+       "\"PW\""},
       {{"PAN 1 0", "PEN 2 0", "", "NR 3", "6991", "E"},
        [&] {
          StapelLesenPnrMitWerte(s1, s2, d1, d2);
          StapelLesenNr(s1);
          return StapelLesenNr(s1);
        },
-       5, "\"6991\""},
+       5,
+       "\"6991\""},
       {{"XYZ 1 2 3", "PAN 101 12,5", "PEN 103 1.5"},
-       [&] { return StapelLesenPnrMitWerte(s1, s2, d1, d2); }, 1, "\"XYZ\""},
+       [&] { return StapelLesenPnrMitWerte(s1, s2, d1, d2); },
+       1,
+       "\"XYZ\""},
       {{"NND 1 2 100.0", "500", "E"},
        [&] {
          StapelLesenNnd(s1, s2, d1);
          return StapelLesenNnd(s1, s2, d1);
        },
-       2, "\"500\""},
+       2,
+       "\"500\""},
       {{"A", "O 12 1 2 3", "E"}, [&] { return StapelLesenAo(s1, d1, d2, d3, s2); }, 1, "\"A\""},
       {{"NEUPUNKT 10", "0  5", "E"},
        [&] {
          StapelNeupunkteLesen(s1, s2);
          return StapelNeupunkteLesen(s1, s2);
        },
-       2, "\"0\""},
-      {{"BERNR 3", "K0P1N 2", "1", "K0P2N 22"},
+       2,
+       "\"0\""},
+      {{"RISS 5", "BERNR 3", "K0P1N 2", "1", "K0P2N 22"},
        [&] {
          StapelLesenKreispunkt(1, s1, s2);
          return StapelLesenKreispunkt(2, s1, s2);
        },
-       3, "\"1\""},
+       4,
+       "\"1\""},
       {{"G1PAN 1", "G1PEN 2", "G2PLPN 5", "G1ORIG"},
        [&] {
          StapelLesenGeradenpunkt(1, 1, s1);
          StapelLesenGeradenpunkt(1, 2, s1);
          return StapelLesenGeradenparameter(1, d1, s1, s2, art);
        },
-       3, "\"G2PLPN\""},
+       3,
+       "\"G2PLPN\""},
       {{"K0PNR 50 10.", "0000", "G0PAN 51"},
        [&] {
          StapelLesenKreisGeradenpunkt(0, s1, d1);
          return StapelLesenKreisGeradenpunkt(1, s1, d1);
        },
-       2, "\"0000\""},
-      {{"G0OR", "IG", "E"}, [&] { return StapelLesenKreisGeradenparameter(d1, s1, s2, art); }, 1,
+       2,
+       "\"0000\""},
+      {{"G0OR", "IG", "E"},
+       [&] { return StapelLesenKreisGeradenparameter(d1, s1, s2, art); },
+       1,
        "\"G0OR\""},
-      {{"", "K1PNR 31 80"}, [&] { return StapelLesenBogenpunkt(1, s1, d1); }, 1,
-       "leere Zeile"},
+      {{"", "K1PNR 31 80"}, [&] { return StapelLesenBogenpunkt(1, s1, d1); }, 1, "leere Zeile"},
       {{"ZUGNR 12", "NEUPW", "S 1 200 0 100.045 5", "E"},
        [&] {
          return StapelLesenPolygonzug(s1, s2, s3, d1, d2, vs1, vd1, vd2, vs2, n1, s4, d3, s5, b1,
                                       b2, b3, b4, b5);
        },
-       2, "\"NEUPW\""},
+       2,
+       "\"NEUPW\""},
       {{"STANDP1WS 1000 50.0000 10", "0.0000", "E"},
-       [&] {
-         return StapelLesenVorwaertsschnitt(s1, d1, s2, d2, d3, s3, d4, s4, d5, d5, s5, s5);
-       },
-       2, "\"0.0000\""},
+       [&] { return StapelLesenVorwaertsschnitt(s1, d1, s2, d2, d3, s3, d4, s4, d5, d5, s5, s5); },
+       2,
+       "\"0.0000\""},
       {{"PARAM CASSINI", "PWS 300 44.", "6991", "E"},
-       [&] { return StapelLesenRueckwaertsschnitt(b1, s1, d1, s2, d2, s3, d3, s4, s5); }, 3,
+       [&] { return StapelLesenRueckwaertsschnitt(b1, s1, d1, s2, d2, s3, d3, s4, s5); },
+       3,
        "\"6991\""},
       {{"PASSP 1", "1", "E"},
-       [&] { return StapelLesenHelmert(s1, vi, vs1, n1, b1, s2, b2, b3); }, 2, "\"1\""},
+       [&] { return StapelLesenHelmert(s1, vi, vs1, n1, b1, s2, b2, b3); },
+       2,
+       "\"1\""},
       {{"NR3D 10 20 5", "0", "E"},
        [&] {
          std::vector<std::string> t;
-         StapelLesenNr3D(3, t);
-         return StapelLesenNr3D(3, t);
+         StapelLesenNr3D("PPP", t);
+         return StapelLesenNr3D("PPP", t);
        },
-       2, "\"0\""},
+       2,
+       "\"0\""},
       // An "E" followed by other text than the end blocks' is no end line:
       // the "e" at the head of a comment broken before it, an end line cut
       // inside its "(Ende)".
       {{"NR3D 10 20 5", "e             15.03.2024   09:30", "NR3D 10 20 6", "E"},
        [&] {
          std::vector<std::string> t;
-         StapelLesenNr3D(3, t);
-         return StapelLesenNr3D(3, t);
+         StapelLesenNr3D("PPP", t);
+         return StapelLesenNr3D("PPP", t);
        },
-       2, "\"e\""},
+       2,
+       "\"e\""},
       {{"PAN 1 0", "E  (En", "PEN 2 0"},
-       [&] { return StapelLesenPnrMitWerte(s1, s2, d1, d2); }, 2, "\"E\""},
+       [&] { return StapelLesenPnrMitWerte(s1, s2, d1, d2); },
+       2,
+       "\"E\""},
       // The word after the zenith angle says whether heights were computed.
       {{"STANDP1WS 1000 50.0000 100.0000 MITHOE", "E"},
-       [&] {
-         return StapelLesenVorwaertsschnitt(s1, d1, s2, d2, d3, s3, d4, s4, d5, d5, s5, s5);
-       },
-       1, "Unbekanntes Wort \"MITHOE\" im Satz STANDP1WS"},
+       [&] { return StapelLesenVorwaertsschnitt(s1, d1, s2, d2, d3, s3, d4, s4, d5, d5, s5, s5); },
+       1,
+       "Unbekanntes Wort \"MITHOE\" im Satz STANDP1WS"},
   };
   for (const Fremd& f : fremde) {
     SCOPED_TRACE(f.zeilen[static_cast<size_t>(f.zeile - 1)]);
@@ -315,10 +333,10 @@ TEST_F(Leser, UnbekannteUndKleingeschriebeneSchluesselwoerter) {
   }
 
   // Strict readers: only C, RISS and BERNR may come before their record.
-  ZeilenLaden({"C", "BERNR 17", "XYZ", "G1PAN 1"});
+  ZeilenLaden({"C", "RISS 5", "BERNR 17", "XYZ", "G1PAN 1"});
   std::string p;
   EXPECT_EQ(StapelLesenGeradenpunkt(1, 1, p), kStapelKeineZeilen);
-  EXPECT_EQ(Stapel().StapelPosition, 3);  // the foreign line is consumed
+  EXPECT_EQ(Stapel().StapelPosition, 4);  // the foreign line is consumed
   EXPECT_EQ(BibTextAusWert(StapelBerechnungsnummer()), "17");
 
   // The free stationing accepts only its own keywords (RISS included).
@@ -448,25 +466,27 @@ TEST_F(Leser, VorwaertsschnittHoehenwort) {
   EXPECT_TRUE(MeldungsProtokoll().empty());
 }
 
-// Comma conversion reads "12,5" as 12.5; the plain conversion of radii and
-// parallel distances stops at the comma.
-TEST_F(Leser, KommaUndPlainUmwandlung) {
+// Every number field is read as a whole, a "," as its decimal point: the
+// radii and parallel distances too ("12,5" is 12.5, "3,9" is 3.9, never
+// the 12 or 3 before the comma).
+TEST_F(Leser, KommaIstDasDezimalzeichenJedesZahlfelds) {
   ZeilenLaden({"K1PNR 1 12,5", "K2PNR 2 7.25", "G0DIST 12,5", "G1DIST 3,9"});
   std::string p;
   double r = 0;
   ASSERT_EQ(StapelLesenBogenpunkt(1, p, r), 0);
-  EXPECT_DOUBLE_EQ(r, 12.0);
+  EXPECT_DOUBLE_EQ(r, 12.5);
   ASSERT_EQ(StapelLesenBogenpunkt(2, p, r), 0);
   EXPECT_DOUBLE_EQ(r, 7.25);
   double d = 0;
   std::string pl, pw;
   int art = 99;
   ASSERT_EQ(StapelLesenKreisGeradenparameter(d, pl, pw, art), 0);
-  EXPECT_DOUBLE_EQ(d, 12.0);
+  EXPECT_DOUBLE_EQ(d, 12.5);
   EXPECT_EQ(art, 2);
   ASSERT_EQ(StapelLesenGeradenparameter(1, d, pl, pw, art), 0);
-  EXPECT_DOUBLE_EQ(d, 3.0);
+  EXPECT_DOUBLE_EQ(d, 3.9);
   EXPECT_EQ(art, 20);
+  EXPECT_TRUE(MeldungsProtokoll().empty());
 }
 
 TEST_F(Leser, SternfelderInJederSatzartSindLesefehler) {
@@ -577,7 +597,7 @@ TEST_F(Leser, FlaechenGrenzeWirdGeschlossen) {
 
 TEST_F(Leser, RueckwaertsschnittViertePwsWirdVerworfen) {
   ZeilenLaden(
-      {"PARAM XYZ", "PWS 1 10", "PWS 2 20", "PWS 3 30", "PWS 4 40", "NEUPNR 9 t", "E Ende"});
+      {"PARAM CASSINI", "PWS 1 10", "PWS 2 20", "PWS 3 30", "PWS 4 40", "NEUPNR 9 t", "E Ende"});
   bool cassini = false;
   std::string p1, p2, p3, np, nt;
   double w1 = 0, w2 = 0, w3 = 0;
@@ -661,19 +681,28 @@ TEST_F(Leser, NeupunktOhnePunktVonNullMitStrichUnterschieden) {
     const char* gelesen;
     bool ohnePunkt;
   };
+  // gelesen null: a third field that is not the fixed line's is none of
+  // the record's (a line run into it), and the record is refused.
   for (const Fall& fall : std::vector<Fall>{{"NEUPUNKT          0  -   -", "0|-", true},
                                             {"NEUPUNKT 0 - -", "0|-", true},
                                             {"NEUPUNKT         0  -", "0|-", false},
                                             {"NEUPUNKT 0 -", "0|-", false},
-                                            {"NEUPUNKT 0 - - x", "0|-", false},
-                                            {"NEUPUNKT 0 -x -", "0|-x", false},
-                                            {"NEUPUNKT 00 - -", "00|-", false},
+                                            {"NEUPUNKT 0 - - x", nullptr, false},
+                                            {"NEUPUNKT 0 -x -", nullptr, false},
+                                            {"NEUPUNKT 00 - -", nullptr, false},
                                             {"NEUPUNKT         0  ", "0|", false},
                                             {"NEUPUNKT       102  -", "102|-", false}}) {
     SCOPED_TRACE(fall.zeile);
     ZeilenLaden({fall.zeile, "E"});
     std::string p, b;
     bool ohne = !fall.ohnePunkt;
+    MeldungsProtokoll().clear();
+    if (!fall.gelesen) {
+      EXPECT_EQ(StapelNeupunkteLesen(p, b, &ohne), kStapelKeineZeilen);
+      ASSERT_EQ(MeldungsProtokoll().size(), 1u);
+      EXPECT_NE(MeldungsProtokoll()[0].text.find("Der Satz NEUPUNKT hat "), std::string::npos);
+      continue;
+    }
     ASSERT_EQ(StapelNeupunkteLesen(p, b, &ohne), 0);
     EXPECT_EQ(p + "|" + b, fall.gelesen);
     EXPECT_EQ(ohne, fall.ohnePunkt);

@@ -217,9 +217,9 @@ TEST_F(Pruefung, PolarRichtungLeerWirdNull) {
   EXPECT_DOUBLE_EQ(w[2], 25.5);
 }
 
-// "12,5" is 12.5 under the comma conversion and 12 under the plain
-// conversion (radii and parallel distances).
-TEST_F(Pruefung, KommaUndPlainJeSatzart) {
+// "12,5" is 12.5 in every number field, radii and parallel distances
+// included: a number is read as a whole, "," its decimal point.
+TEST_F(Pruefung, KommaInJederSatzart) {
   struct Fall {
     const char* zeile;
     double erwartet;
@@ -258,29 +258,30 @@ TEST_F(Pruefung, KommaUndPlainJeSatzart) {
          double a1 = 0, a2 = 0, bw = 0;
          long n = 0;
          bool b[5];
-         StapelLesenPolygonzug(s1, s2, s3, a1, a2, pnr, w1, w2, text, n, s1, bw, s2, b[0], b[1],
-                               b[2], b[3], b[4]);
+         EXPECT_EQ(StapelLesenPolygonzug(s1, s2, s3, a1, a2, pnr, w1, w2, text, n, s1, bw, s2, b[0],
+                                         b[1], b[2], b[3], b[4]),
+                   kStapelModulende);
          return n == 1 ? w1[0] : -1.0;
        }},
-      {"K0PNR 10 12,5", 12.0,
+      {"K0PNR 10 12,5", 12.5,
        [&] {
          double r = 0;
          EXPECT_EQ(StapelLesenKreisGeradenpunkt(0, s1, r), 0);
          return r;
        }},
-      {"K1PNR 10 12,5", 12.0,
+      {"K1PNR 10 12,5", 12.5,
        [&] {
          double r = 0;
          EXPECT_EQ(StapelLesenBogenpunkt(1, s1, r), 0);
          return r;
        }},
-      {"K2PNR 10 12,5", 12.0,
+      {"K2PNR 10 12,5", 12.5,
        [&] {
          double r = 0;
          EXPECT_EQ(StapelLesenBogenpunkt(2, s1, r), 0);
          return r;
        }},
-      {"G2DIST 12,5", 12.0,
+      {"G2DIST 12,5", 12.5,
        [&] {
          double d = 0;
          int art = 20;
@@ -291,11 +292,17 @@ TEST_F(Pruefung, KommaUndPlainJeSatzart) {
   };
   for (const auto& f : faelle) {
     SCOPED_TRACE(f.zeile);
-    // PAN is read with the PEN after it.
-    if (std::string(f.zeile).starts_with("PAN"))
-      ZeilenLaden({"C", f.zeile, "PEN 1 0", "E"});
+    // PAN is read with the PEN after it, PEN with its PAN, a traverse point
+    // in its module.
+    const std::string z = f.zeile;
+    if (z.starts_with("PAN"))
+      ZeilenLaden({"C", z, "PEN 1 0", "E"});
+    else if (z.starts_with("PEN"))
+      ZeilenLaden({"C", "PAN 1 0", z, "E"});
+    else if (z.starts_with("NEUPWS"))
+      ZeilenLaden({"C", "ZUGNR 1", "PARAM NP", "ANSCHLP 2 1 0 2", z, "ABSCHLP 3 1", "E"});
     else
-      ZeilenLaden({"C", f.zeile, "E"});
+      ZeilenLaden({"C", z, "E"});
     EXPECT_DOUBLE_EQ(f.lesen(), f.erwartet);
   }
   EXPECT_TRUE(MeldungsProtokoll().empty());

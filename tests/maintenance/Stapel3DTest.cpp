@@ -121,7 +121,8 @@ TEST(DreiDArten, Abweichungsmarken) {
 TEST_F(Stapel3DTest, WiederholteModulzeileGleicherArt) {
   Laufen({"M  3D Raumstrecke", "C  Quorvane", "NR3D  10  20", "M  3D Raumstrecke",
           "C  Quorvane             15.03.2024   09:30", "C  Datei: /vermessung/auftrag.kor",
-          "RISS  R 1", "NR3D  20  10", "E  (Ende)", "EM  (Ende Modul  3D Raumstrecke)"});
+          "RISS  R 1", "BERNR  4", "NR3D  20  10", "E  (Ende)",
+          "EM  (Ende Modul  3D Raumstrecke)"});
   EXPECT_EQ(Bemerkungen(), (std::vector<std::string>{"P1 dH   = 5.000", "P2 dS   =13.000",
                                                      "P1 dH   = 5.000", "P2 dS   =13.000"}));
   // The module's header and one per line.
@@ -237,13 +238,23 @@ TEST_F(Stapel3DTest, ArtwortMitByteE1) {
   EXPECT_EQ(Bemerkungen().front(), "P1 dP   = 0.100");
 }
 
+// The 3D window writes every header with the NR3D line of its computation:
+// a header without one (the line taken out, or run into the line before)
+// is refused with the batch error message, nothing written, and the run
+// ends before the next module.
 TEST_F(Stapel3DTest, ModulOhneNr3DZeile) {
-  Laufen({"M  3D Winkel", "C  nichts", "E  (Ende)", "EM  (Ende Modul  3D Winkel)"});
-  EXPECT_EQ(Koepfe("3D Winkel"), 1);
+  Laufen({"M  3D Winkel", "C  nichts", "E  (Ende)", "EM  (Ende Modul  3D Winkel)",
+          "M  3D Raumstrecke", "NR3D  10  20", "E"},
+         {"Zeile: 3\rIm Modul fehlt der Satz NR3D"});
   EXPECT_TRUE(Bemerkungen().empty());
-  const std::string dru = job->Bytes(job->Protokoll());
-  ASSERT_FALSE(dru.empty());
-  EXPECT_EQ(dru.back(), '\x0c');
+  EXPECT_EQ(job->Bytes(job->Protokoll()), "");
+  // A repeated header without its line, after one with its line: the same.
+  TearDown();
+  SetUp();
+  Laufen({"M  3D Mitte", "NR3D  10  20  34", "M  3D Mitte", "C  Datei: x.kor", "E  (Ende)"},
+         {"Zeile: 5\rIm Modul fehlt der Satz NR3D"});
+  EXPECT_EQ(job->Bytes(job->Protokoll()), "");
+  EXPECT_LT(KorIndex(Wert("34")), 0);
 }
 
 // A module with a line the reader refuses (an NR3D line cut short, a "*"
@@ -259,7 +270,10 @@ TEST_F(Stapel3DTest, FehlerhafteZeilenBeendenDenLauf) {
   };
   const std::vector<Fall> faelle = {
       {{"NR3D  10  20"}, 3, "Der Satz NR3D ist unvollst\xC3\xA4ndig"},
-      {{"NR3D  10  *******  33"}, 3, "Feld \"*\""},
+      {{"NR3D  10  *******  33"}, 3, "ist nicht lesbar"},
+      // A line that lost its end: the next line's words run into it.
+      {{"NR3D  10  20  33E  (Ende)"}, 3, "Der Satz NR3D hat 4 Felder, sein Aufbau nur 3"},
+      {{"NR3D  10  20  33NR3D  10  20  36"}, 3, "Der Satz NR3D hat 6 Felder"},
       {{"NR3D  10  20  3", "3"}, 4, "Unbekannter Satz \"3\""},
       {{"NR", "3D  10  20  33"}, 3, "Unbekannter Satz \"NR\""},
   };
@@ -318,10 +332,10 @@ TEST_F(Stapel3DTest, UnbekannteArt) {
   Stapel().StapelZeilen = {"NR3D  10  20"};
   Stapel().StapelPosition = 0;
   EXPECT_EQ(Stapel3DAusfuehrenModul("RAUMSTRECKE"), -3);
-  Stapel().StapelZeilen = {"M  VR 19.70 Polare Punkte"};
+  Stapel().StapelZeilen = {"NR3D  10  20", "M  VR 19.70 Polare Punkte"};
   Stapel().StapelPosition = 0;
   EXPECT_EQ(Stapel3DAusfuehrenModul("RAUMSTRECKE"), -4);
-  EXPECT_EQ(Stapel().StapelPosition, 0);
+  EXPECT_EQ(Stapel().StapelPosition, 1);
 }
 
 TEST_F(Stapel3DTest, FehlenderPunktAbgebrochen) {

@@ -653,6 +653,12 @@ Berechnungsfenster::Wiedergabeergebnis QxDisForm::Wiedergabe() {
       return Wiedergabeergebnis::Gemeldet;  // a record could not be read (reported)
     break;
   }
+  // The window records its header with the rows it checked: a module
+  // without a row lost it.
+  if (saetze.empty()) {
+    StapelModulOhneSatz("NND");
+    return Wiedergabeergebnis::Gemeldet;
+  }
   DisRißbez.setText(BibTextAusWert(Opt().Rissbezeichnung));
   DisBernr.setText(BibTextAusWert(Opt().Berechnungsnummer));
   ui::Grid& g = DisGitter;

@@ -217,7 +217,7 @@ TEST_F(Kmitt, WiedergabeUndFehlenderPunkt) {
   const auto sta = job_->Ordner() / "km.sta";
   testsupport::DateiBytesSchreiben(
       sta,
-      "M  VR 09.50 Kreismittelpunkt\r\nBERNR 17\r\nK0P1N 21\r\nK0P2N 22\r\nK0P3N 23\r\n"
+      "M  VR 09.50 Kreismittelpunkt\r\nRISS R 1\r\nBERNR 17\r\nK0P1N 21\r\nK0P2N 22\r\nK0P3N 23\r\n"
       "K0PMN 50 3\r\nE Ende\r\nM  VR 09.50 Kreismittelpunkt\r\nK0P1N 21\r\nK0P2N 99\r\n"
       "K0P3N 23\r\nK0PMN 51 3\r\nE Ende\r\n");
   std::vector<std::string> gesehen;

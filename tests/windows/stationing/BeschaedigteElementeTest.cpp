@@ -6,5 +6,5 @@
 #include "Beschaedigungstabelle.h"
 
 TEST(BeschaedigteAufzeichnungen, Elemente) {
-  stapeltabelle::TeilPruefen(stapeltabelle::Teil::Elemente);
+  stapeltabelle::TeilPruefen(stapeltabelle::Teil::Elemente, stapeltabelle::Schaeden::Bruch);
 }

@@ -5,5 +5,5 @@
 #include "Beschaedigungstabelle.h"
 
 TEST(BeschaedigteAufzeichnungen, SchnitteUnd3D) {
-  stapeltabelle::TeilPruefen(stapeltabelle::Teil::SchnitteUnd3D);
+  stapeltabelle::TeilPruefen(stapeltabelle::Teil::SchnitteUnd3D, stapeltabelle::Schaeden::Bruch);
 }

@@ -5,5 +5,5 @@
 #include "Beschaedigungstabelle.h"
 
 TEST(BeschaedigteAufzeichnungen, Stationierung) {
-  stapeltabelle::TeilPruefen(stapeltabelle::Teil::Stationierung);
+  stapeltabelle::TeilPruefen(stapeltabelle::Teil::Stationierung, stapeltabelle::Schaeden::Bruch);
 }

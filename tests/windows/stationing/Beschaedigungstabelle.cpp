@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -376,9 +377,157 @@ std::string Beschreiben(const Ergebnis& e, const Speicher& start) {
   return t;
 }
 
+// ---- the records as their writers write them ----------------------------------
+//
+// The fields after a record's keyword, one letter each: P a point number
+// (a text), Z a number, W a word of the record's own, t a text that may be
+// missing (a symbol), z a number that may be missing, p a point number that
+// may be missing, R the rest of the line (a free text). Worked out from the
+// writers' layouts, by module kind (`art`: the module code, or the 3D kind
+// word) and, in a free stationing, before or after its PEN line.
+std::string Feldarten(const std::string& art, const std::string& k, bool nachPen) {
+  if (art == "19.50") {
+    if (k == "PAN") return "PWZZt";
+    if (k == "PSN") return nachPen ? "PZZZZtt" : "PZZZZ";
+    if (k == "PEN") return "";
+  }
+  if (art == "11.00" && k == "PWS") return "PZ";
+  if (k == "NR3D") {
+    if (art == "RAUMSTRECKE") return "PP";
+    if (art == "SCHWERPUNKT") return "PPPP";
+    if (art == "KANALMESSSTAB") return "PPZPp";
+    return "PPP";
+  }
+  static const std::map<std::string, std::string> arten = {
+      {"PAN", "PZ"},        {"PEN", "PZ"},         {"NR", "P"},          {"NND", "PPZ"},
+      {"AO", "PZZZt"},      {"PWS", "PZZZZZt"},    {"NEUPUNKT", "Pt"},   {"G1PAN", "P"},
+      {"G1PEN", "P"},       {"G2PAN", "P"},        {"G2PEN", "P"},       {"G0PAN", "P"},
+      {"G0PEN", "P"},       {"G0ORIG", ""},        {"G1ORIG", ""},       {"G2ORIG", ""},
+      {"G0DIST", "Z"},      {"G1DIST", "Z"},       {"G2DIST", "Z"},      {"G0PLPN", "P"},
+      {"G1PLPN", "P"},      {"G2PLPN", "P"},       {"G0PWIN", "PZ"},     {"G1PWIN", "PZ"},
+      {"G2PWIN", "PZ"},     {"K0PNR", "PZ"},       {"K1PNR", "PZ"},      {"K2PNR", "PZ"},
+      {"K0P1N", "P"},       {"K0P2N", "P"},        {"K0P3N", "P"},       {"K0PMN", "Pt"},
+      {"ZUGNR", "R"},       {"PARAM", "W"},        {"ANSCHLZP", "P"},    {"ANSCHLP", "PZZZ"},
+      {"NEUPWS", "PZZZt"},  {"ABSCHLP", "PZ"},     {"ABSCHLZP", "P"},    {"FERNP1WS", "PZ"},
+      {"FERNP2WS", "PZ"},   {"STANDP1WS", "PZZW"}, {"STANDP2WS", "PZZ"}, {"NEUPNR", "Pt"},
+      {"NEUESSYSTEM", "R"}, {"PASSP", "P"},        {"KEINPASSP", "P"},   {"NAME", ""},
+      {"BEMERKUNG", ""},    {"PN", "Pz"},          {"PNRA", "PZZ"},      {"PNRI", "PZZ"},
+      {"PNRAG", "PZZ"},     {"PNRIG", "PZZ"},      {"RISS", "R"},        {"BERNR", "R"},
+      {"E", "R"},           {"EM", "R"},           {"M", "R"},           {"C", "R"}};
+  const auto f = arten.find(k);
+  return f == arten.end() ? "R" : f->second;
+}
+
+// A token of a line: its text and where it starts.
+struct Wort {
+  std::string text;
+  std::size_t anfang = 0;
+};
+
+std::vector<Wort> Woerter(const std::string& zeile) {
+  std::vector<Wort> w;
+  std::size_t i = 0;
+  auto trenner = [](char c) {
+    return c == ' ' || c == '\t' || c == '\0' || c == '\r' || c == '\n';
+  };
+  while (i < zeile.size()) {
+    while (i < zeile.size() && trenner(zeile[i])) ++i;
+    if (i >= zeile.size()) break;
+    const std::size_t a = i;
+    while (i < zeile.size() && !trenner(zeile[i])) ++i;
+    w.push_back({zeile.substr(a, i - a), a});
+  }
+  return w;
+}
+
+std::string Gross(std::string s) {
+  for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return s;
+}
+
+// What each line of a recording is, as its writer wrote it.
+struct Zeilenart {
+  std::string art;         // module code or 3D kind of its module ("" before the first)
+  std::string schluessel;  // keyword upper-cased; "" for a line without one (a name, a remark)
+  std::string felder;      // Feldarten
+  std::vector<Wort> woerter;
+  int flaeche = 0;  // in an area module: 1 its name line, 2 BEMERKUNG, 3 the remark line
+};
+
+std::vector<Zeilenart> Zeilenarten(const std::vector<std::string>& zeilen) {
+  std::vector<Zeilenart> z;
+  std::string art;
+  bool nachPen = false;
+  int nachName = 0;  // lines still to come of the area's name, remark keyword and remark
+  for (const std::string& zeile : zeilen) {
+    Zeilenart a;
+    a.woerter = Woerter(zeile);
+    if (nachName > 0) {
+      // The name (a whole line, any text), BEMERKUNG, the remark line (empty).
+      a.art = art;
+      a.flaeche = 4 - nachName--;
+      if (a.flaeche == 2 && !a.woerter.empty()) a.schluessel = Gross(a.woerter[0].text);
+      z.push_back(a);
+      continue;
+    }
+    a.schluessel = a.woerter.empty() ? "" : Gross(a.woerter[0].text);
+    if (a.schluessel == "M" && a.woerter.size() >= 3) {
+      art = Gross(a.woerter[2].text);
+      nachPen = false;
+    }
+    a.art = art;
+    a.felder = a.schluessel.empty() ? "" : Feldarten(art, a.schluessel, nachPen);
+    if (art == "19.50" && a.schluessel == "PEN") nachPen = true;
+    if (a.schluessel == "NAME") nachName = 3;
+    z.push_back(a);
+  }
+  return z;
+}
+
+// The records a module's window always writes (the module code, as the
+// fixtures write it): removed whole, the module is refused; a detail record
+// (Detailsatz) only when it is the module's only one of its kind.
+bool Pflichtsatz(const std::string& art, const std::string& k) {
+  static const std::map<std::string, std::vector<std::string>> pflicht = {
+      {"24.40", {"PAN", "PEN"}},
+      {"08.40", {"PAN", "PEN"}},
+      {"22.00", {"PAN", "PEN"}},
+      {"19.70", {"PAN", "PEN"}},
+      {"09.00",
+       {"G1PAN", "G1PEN", "G1ORIG", "G1DIST", "G1PLPN", "G1PWIN", "G2PAN", "G2PEN", "G2ORIG",
+        "G2DIST", "G2PLPN", "G2PWIN", "NEUPUNKT"}},
+      {"09.40", {"K0PNR", "G0PAN", "G0PEN", "G0ORIG", "G0DIST", "G0PLPN", "G0PWIN", "NEUPUNKT"}},
+      {"23.10", {"K1PNR", "K2PNR", "NEUPUNKT"}},
+      {"09.50", {"K0P1N", "K0P2N", "K0P3N", "K0PMN"}},
+      {"19.50", {"PAN", "PEN"}},
+      {"19.10", {"ZUGNR", "ANSCHLZP", "ANSCHLP", "ABSCHLP", "ABSCHLZP"}},
+      {"10.00", {"FERNP1WS", "STANDP1WS", "FERNP2WS", "STANDP2WS", "NEUPNR"}},
+      {"11.00", {"PARAM", "PWS", "NEUPNR"}},
+      {"24.00", {"NEUESSYSTEM"}},
+      {"65.00", {"NAME", "BEMERKUNG"}},
+  };
+  const auto p = pflicht.find(art);
+  if (p != pflicht.end() && std::find(p->second.begin(), p->second.end(), k) != p->second.end())
+    return true;
+  // The traverse's switch TP or NP is always written; the others only when on.
+  return false;
+}
+
+// The detail records of which the window writes at least one with its
+// module: an NR3D line with each 3D header, a row of the distance check, a
+// traverse point. (The element windows and Polare Punkte may record a
+// header whose point was then not stored, the M5 conversion a measuring
+// line without points: their detail records are not counted.)
+bool Detailsatz(const std::string& art, const std::string& k) {
+  if (k == "NR3D") return true;
+  if (art == "22.10") return k == "NND";
+  if (art == "19.10") return k == "NEUPWS";
+  return false;
+}
+
 }  // namespace
 
-void TeilPruefen(Teil teil) {
+void TeilPruefen(Teil teil, Schaeden schaeden) {
   int zeilen = 0;
   for (const Aufzeichnung& a : Aufzeichnungen()) {
     if (a.teil != teil) continue;
@@ -432,7 +581,8 @@ void TeilPruefen(Teil teil) {
     // One damaged copy against the rule. `zeile`: the damaged line (0-based);
     // `geteilt`: a line broken in two, else the file broken off; `strikt`:
     // broken inside a line (not at a line end).
-    auto pruefen = [&](const testsupport::Beschaedigung& b, long zeile, bool geteilt, bool strikt) {
+    auto pruefen = [&](const testsupport::Beschaedigung& b, long zeile, bool geteilt, bool strikt,
+                       bool nurVerweigert = false) {
       SCOPED_TRACE(b.name);
       const Ergebnis e = Wiedergeben(*job, a, b.bytes);
       const long m = modulDerZeile(zeile);
@@ -460,6 +610,9 @@ void TeilPruefen(Teil teil) {
           stimmt = e.speicher == nach[static_cast<size_t>(j)].speicher &&
                    e.protokoll == nach[static_cast<size_t>(j)].protokoll;
         gut = gut && stimmt;
+      } else if (nurVerweigert) {
+        // A damage no reading may take: the batch error message it must be.
+        gut = false;
       } else if (geteilt) {
         // Silently only the whole file's points and Protokoll.
         gut = e.unerwartet.empty() && e.speicher == nach.back().speicher &&
@@ -471,6 +624,70 @@ void TeilPruefen(Teil teil) {
       }
       EXPECT_TRUE(gut) << Beschreiben(e, start);
     };
+
+    if (schaeden == Schaeden::Felder) {
+      const std::vector<Zeilenart> arten = Zeilenarten(zeilen);
+      auto kopie = [&](long i, const std::string& neu, const std::string& name) {
+        std::string b = bytes;
+        b.replace(anfang[static_cast<size_t>(i)], zeilen[static_cast<size_t>(i)].size(), neu);
+        return testsupport::Beschaedigung{name, b};
+      };
+      for (long i = 0; i < static_cast<long>(zeilen.size()); ++i) {
+        const Zeilenart& z = arten[static_cast<size_t>(i)];
+        const std::string& zeile = zeilen[static_cast<size_t>(i)];
+        const std::string nr = "Zeile " + std::to_string(i + 1);
+        if (z.schluessel == "C" || z.flaeche == 1 || z.flaeche == 3) continue;
+        // A foreign character in each digit of each number field.
+        for (std::size_t f = 0; f < z.felder.size() && f + 1 < z.woerter.size(); ++f) {
+          if (z.felder[f] != 'Z' && z.felder[f] != 'z') continue;
+          const Wort& w = z.woerter[f + 1];
+          for (std::size_t k = 0; k < w.text.size(); ++k) {
+            if (!std::isdigit(static_cast<unsigned char>(w.text[k]))) continue;
+            std::string neu = zeile;
+            neu[w.anfang + k] = '#';
+            pruefen(kopie(i, neu, nr + ", Zahl \"" + w.text + "\" Ziffer " + std::to_string(k)), i,
+                    false, true, true);
+          }
+        }
+        // A foreign character in the keyword, in each word of the record's own
+        // and in the module line's kind and code.
+        std::vector<std::size_t> worte = {0};
+        for (std::size_t f = 0; f < z.felder.size() && f + 1 < z.woerter.size(); ++f)
+          if (z.felder[f] == 'W') worte.push_back(f + 1);
+        if (z.schluessel == "M") worte = {0, 1, 2};
+        for (std::size_t n : worte) {
+          if (n >= z.woerter.size()) continue;
+          const Wort& w = z.woerter[n];
+          std::string neu = zeile;
+          neu[w.anfang + w.text.size() / 2] = '#';
+          pruefen(kopie(i, neu, nr + ", Wort \"" + w.text + "\""), i, false, true, true);
+        }
+        // The records the window always writes, each taken out whole; a
+        // detail record when it is the only one of its module.
+        long anzahlGleiche = 0;
+        const long m = modulDerZeile(i);
+        for (long j = module[static_cast<size_t>(m)].erste;
+             j < static_cast<long>(zeilen.size()) && modulDerZeile(j) == m; ++j)
+          if (arten[static_cast<size_t>(j)].schluessel == z.schluessel) ++anzahlGleiche;
+        const bool tpNp = z.art == "19.10" && z.schluessel == "PARAM" && z.woerter.size() > 1 &&
+                          (Gross(z.woerter[1].text) == "TP" || Gross(z.woerter[1].text) == "NP");
+        if (Pflichtsatz(z.art, z.schluessel) || tpNp || z.flaeche == 2 ||
+            (Detailsatz(z.art, z.schluessel) && anzahlGleiche == 1))
+          pruefen(kopie(i, "", nr + " fehlt"), i, false, true, true);
+      }
+      // The area's name line and remark line taken out.
+      for (long i = 0; i < static_cast<long>(zeilen.size()); ++i)
+        if (arten[static_cast<size_t>(i)].flaeche == 1 ||
+            arten[static_cast<size_t>(i)].flaeche == 3)
+          pruefen(kopie(i, "", "Zeile " + std::to_string(i + 1) + " fehlt"), i, false, true, true);
+      // Each line end taken out: two lines run into one.
+      for (const auto& b : testsupport::OhneZeilenende(bytes)) {
+        // "Zeile <n> ohne Zeilenende"
+        const long zeile = std::atol(b.name.c_str() + 6) - 1;
+        pruefen(b, zeile, true, true);
+      }
+      continue;
+    }
 
     for (const auto& b : testsupport::ZeileGeteilt(bytes)) {
       // "Zeile <n> geteilt nach Zeichen <k>"

@@ -42,8 +42,25 @@ enum class Teil {
   Stationierung,  // free stationing, traverse, forward and backward intersection
 };
 
+// The damages a part is checked against.
+enum class Schaeden {
+  // Each line broken in two after each of its characters; the file broken
+  // off after each byte.
+  Bruch,
+  // A foreign character in each digit of each number field, in each
+  // keyword, in each word of a record's own (the fit, the traverse's and
+  // the resection's switches, the heights word) and in the kind and code of
+  // each module line: the batch error message, with the modules before. Each
+  // record the module's window always writes taken out whole (a detail
+  // record when it is the module's only one): the same. Each line end taken
+  // out, two lines run into one (a record and the next, a comment and the
+  // record after it): the batch error message, or the whole file's points
+  // and Protokoll.
+  Felder,
+};
+
 // Checks the rows of one part (each row: every damaged copy against the
 // rule above, with gtest's EXPECTs naming the recording and the copy).
-void TeilPruefen(Teil teil);
+void TeilPruefen(Teil teil, Schaeden schaeden);
 
 }  // namespace stapeltabelle

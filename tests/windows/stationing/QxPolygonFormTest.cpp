@@ -57,8 +57,17 @@ const std::vector<Punkt> kPunkte = {{"100", 1000, 850, 5.5, "7"},
 
 // A PY module as bytes (Windows-1252, CR LF): the header, the records given,
 // the short end block.
+// A module with these records, as the window writes it: its ZUGNR line and
+// its switch TP or NP come first (an empty Zug-Nr. and NP when `saetze` has
+// none of them).
 std::string Modul(const std::vector<std::string>& saetze) {
   std::string m = "M  VR 19.10 Polygonz\xFCge\r\nC  Quorvane             15.03.2024   09:30\r\n";
+  auto fehlt = [&](const std::string& anfang) {
+    return std::none_of(saetze.begin(), saetze.end(),
+                        [&](const std::string& z) { return z.starts_with(anfang); });
+  };
+  if (fehlt("ZUGNR")) m += "ZUGNR      \r\n";
+  if (fehlt("PARAM TP") && fehlt("PARAM NP")) m += "PARAM NP\r\n";
   for (const std::string& z : saetze) m += z + "\r\n";
   return m + "E Ende\r\nEM  (Ende Modul  VR 19.10 Polygonz\xFCge)\r\nC ________________________\r\n";
 }
@@ -1556,20 +1565,43 @@ TEST_F(Polygon, FehlerhafteModuleWerdenAbgewiesen) {
     const char* meldung;
   };
   const Fall faelle[] = {
-      {"Sternfeld", {"ANSCHLP       200  0.0000  0.0000  10.0000",
-                     Neupws("1", "*****.****", "10.0000"), "ABSCHLP       300  0.0000"},
-       "Zeile: 4"},
-      {"ohne ANSCHLP", {Neupws("1", "200.0000", "10.0000"), "ABSCHLP       300  0.0000"},
-       "ANSCHLP (Anschlußpunkt) fehlt"},
-      {"ohne ABSCHLP", {"ANSCHLP       200  0.0000  0.0000  10.0000"},
-       "ABSCHLP (Abschlußpunkt) fehlt"},
-      {"ohne ANSCHLZP", {"PARAM ANSCHLUSSRI", "ANSCHLP       200  0.0000  0.0000  10.0000",
-                         "ABSCHLP       300  0.0000"},
-       "ANSCHLZP (Anschlußzielpunkt) fehlt"},
-      {"ohne ABSCHLZP", {"PARAM ANSCHLUSSRI", "PARAM ABSCHLUSSRI", "ANSCHLZP      100",
-                         "ANSCHLP       200  0.0000  0.0000  10.0000",
-                         "ABSCHLP       300  0.0000"},
-       "ABSCHLZP (Abschlußzielpunkt) fehlt"},
+      {"Sternfeld",
+       {"ANSCHLP       200  0.0000  0.0000  10.0000", Neupws("1", "*****.****", "10.0000"),
+        "ABSCHLP       300  0.0000"},
+       "Zeile: 6"},
+      {"ohne ANSCHLP",
+       {Neupws("1", "200.0000", "10.0000"), "ABSCHLP       300  0.0000"},
+       "fehlt der Satz ANSCHLP"},
+      {"ohne ABSCHLP",
+       {"ANSCHLP       200  0.0000  0.0000  10.0000", Neupws("1", "200.0000", "10.0000")},
+       "fehlt der Satz ABSCHLP"},
+      {"ohne ANSCHLZP",
+       {"PARAM ANSCHLUSSRI", "ANSCHLP       200  0.0000  0.0000  10.0000",
+        Neupws("1", "200.0000", "10.0000"), "ABSCHLP       300  0.0000"},
+       "fehlt der Satz ANSCHLZP"},
+      {"ohne ABSCHLZP",
+       {"PARAM ANSCHLUSSRI", "PARAM ABSCHLUSSRI", "ANSCHLZP      100",
+        "ANSCHLP       200  0.0000  0.0000  10.0000", Neupws("1", "200.0000", "10.0000"),
+        "ABSCHLP       300  0.0000"},
+       "fehlt der Satz ABSCHLZP"},
+      // The window writes a traverse point for every row it took over, the
+      // connection targets exactly when their switches are on, its Zug-Nr.
+      // and TP or NP: a module without one of them lost a line.
+      {"ohne NEUPWS",
+       {"ANSCHLP       200  0.0000  0.0000  10.0000", "ABSCHLP       300  0.0000"},
+       "fehlt der Satz NEUPWS"},
+      {"ANSCHLZP ohne seinen Schalter",
+       {"ANSCHLZP      999", "ANSCHLP       200  0.0000  0.0000  10.0000",
+        Neupws("1", "200.0000", "10.0000"), "ABSCHLP       300  0.0000"},
+       "fehlt der Satz PARAM ANSCHLUSSRI oder FREIERZUG"},
+      {"ABSCHLZP ohne seinen Schalter",
+       {"ANSCHLP       200  0.0000  0.0000  10.0000", Neupws("1", "200.0000", "10.0000"),
+        "ABSCHLP       300  0.0000", "ABSCHLZP      400"},
+       "fehlt der Satz PARAM ABSCHLUSSRI"},
+      {"unbekannter Schalter",
+       {"PARAM ANSCHLUSSR#", "ANSCHLZP      100", "ANSCHLP       200  0.0000  0.0000  10.0000",
+        Neupws("1", "200.0000", "10.0000"), "ABSCHLP       300  0.0000"},
+       "Unbekanntes Wort \"ANSCHLUSSR#\" im Satz PARAM"},
   };
   for (const Fall& fall : faelle) {
     SCOPED_TRACE(fall.name);
@@ -1612,10 +1644,10 @@ TEST_F(Polygon, FehlenderAbschlusspunktBeendetDenLauf) {
   EXPECT_FALSE(Auftrag::Bytes(job_->Stapeldatei()).empty());
 }
 
-TEST_F(Polygon, ModulOhneAnschlussrichtungSchlaegtZielNichtNach) {
-  // ANSCHLZP without PARAM ANSCHLUSSRI: the number is not looked up (999 is
-  // not in the store, and no single-point input comes).
-  Starten(Modul({"ANSCHLZP      999", "ANSCHLP       200  0.0000  0.0000  100.0000",
+TEST_F(Polygon, RingOhneAnschlussrichtung) {
+  // Without PARAM ANSCHLUSSRI no target is looked up; ABSCHLP equal to
+  // ANSCHLP is a ring.
+  Starten(Modul({"ANSCHLP       200  0.0000  0.0000  100.0000", Neupws("1", "200.0000", "100.0000"),
                  "ABSCHLP       200  0.0000"}));
   ASSERT_TRUE(Stapel().StapelModus);
   auto& f = job_->Gefunden<QxPolygonForm>();

@@ -425,8 +425,11 @@ TEST_F(Rueck, AufzeichnungInLeerenAuftragAbgespielt) {
 
 namespace {
 
+// A module as the window records it: with its PARAM line (Cassini when the
+// body names none).
 std::string Modul(const std::string& koerper) {
-  return "M  VR 11.00 Rückwärtsschnitt\r\n" + koerper + "E Ende\r\n";
+  const std::string param = koerper.find("PARAM") == std::string::npos ? "PARAM CASSINI\r\n" : "";
+  return "M  VR 11.00 Rückwärtsschnitt\r\n" + param + koerper + "E Ende\r\n";
 }
 const std::string kPws =
     "PWS            100       347.6851\r\nPWS            200       397.9435\r\n"
@@ -448,9 +451,9 @@ TEST_F(Rueck, WiedergabeVerfahrenUndVierterPws) {
   EXPECT_EQ(job_->Abspielen(sta), 2);
   EXPECT_NEAR(Kor().KorHoch(Slot("9")), 0, 1e-9);
   EXPECT_NEAR(Kor().KorHoch(Slot("10")), 0, 1e-9);
-  // Without PARAM, or with PARAM CASSINI: Cassini, which refuses here and
-  // ends the run; the window stays open with Cassini chosen.
-  for (const std::string param : {"", "PARAM CASSINI\r\n"}) {
+  // With PARAM CASSINI: Cassini, which refuses here and ends the run; the
+  // window stays open with Cassini chosen.
+  for (const std::string param : {"PARAM CASSINI\r\n", "param cassini\r\n"}) {
     SCOPED_TRACE(param);
     Neu({{"1", -100, 100}, {"2", 0, 150}, {"3", 100, 100}});
     testsupport::DateiBytesSchreiben(
@@ -483,6 +486,19 @@ TEST_F(Rueck, FehlerhafteModuleBeendenDenLauf) {
            zweites,
        {"fehlen PWS-Sätze"}},
       {"ohne NEUPNR", Modul(kPws) + zweites, {"fehlt der Satz NEUPNR"}},
+      // The window always writes its method: a module without it (the line
+      // lost, or run into the BERNR line before it) is refused, never
+      // computed by Cassini in its place.
+      {"ohne PARAM",
+       "M  VR 11.00 Rückwärtsschnitt\r\n" + kPws + "NEUPNR         500\r\nE Ende\r\n" + zweites,
+       {"fehlt der Satz PARAM"}},
+      {"PARAM in BERNR",
+       "M  VR 11.00 Rückwärtsschnitt\r\nRISS       R 12\r\nBERNR      7PARAM COLLINS\r\n" + kPws +
+           "NEUPNR         500\r\nE Ende\r\n" + zweites,
+       {"Der Satz BERNR endet mit einem weiteren Satz"}},
+      {"unbekanntes Verfahren",
+       Modul("PARAM COLL#NS\r\n" + kPws + "NEUPNR         500\r\n") + zweites,
+       {"Unbekanntes Wort \"COLL#NS\" im Satz PARAM (erwartet: CASSINI oder COLLINS)"}},
       {"ohne Ende", "M  VR 11.00 Rückwärtsschnitt\r\n" + kPws, {"Fehler aufgetreten im Stapel"}},
   };
   for (const Fall& fall : faelle) {
