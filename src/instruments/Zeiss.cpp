@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <exception>
+#include <functional>
 
 #include "batch/Stapelmodul.h"
 #include "geodesy/Berechnungsmodul.h"
@@ -657,8 +658,9 @@ int ZeissM5NachStapel(const std::string& eingabe, const std::string& ausgabe,
   if (!EingabeLesen(eingabe, zeilen)) return -1;
   if (ausgabe.empty()) return -1;
   if (M5SatzartBeschaedigt(eingabe, zeilen)) return -1;
-  // The batch writers append to the converter's own file for this scope.
-  StapelZielUmleitung ziel(ausgabe);
+  // The module's records, written once the whole file is read: a file
+  // refused on the way writes nothing.
+  std::vector<std::function<bool()>> schreiben;
   int zustand = 0;
   M5Werte w;
   Wert anfangPnr, endePnr;
@@ -697,13 +699,24 @@ int ZeissM5NachStapel(const std::string& eingabe, const std::string& ausgabe,
       endePnr = w.nummer;
       zustand = 11;
     } else if (zustand == 11 && r == 5) {
-      ok =
-          StapelSchreibenPanPen("VR 22.00 Meßlinie", eingabe, anfangPnr, endePnr, w.wert1, w.wert2);
+      schreiben.push_back([=, &eingabe] {
+        return StapelSchreibenPanPen("VR 22.00 Meßlinie", eingabe, anfangPnr, endePnr, w.wert1,
+                                     w.wert2);
+      });
       zustand = 12;
     } else if (zustand == 12 && r == 14) {
       zustand = 13;
+    } else if (zustand == 12 && r == 4 && !oertlicheKoordinaten) {
+      // A point of the line before its "STATION" title: the title was
+      // damaged, and every point after it would be lost.
+      M5Werte grund = w;
+      grund.grund = "Punkt der Meßlinie vor dem Block \"STATION\" (fehlt sein Titel?)";
+      M5Abbruch(eingabe, i + 1, grund);
+      return -1;
     } else if (zustand == 13 && r == 4) {
-      ok = StapelSchreibenAo(w.nummer, w.wert2, w.wert1, w.wert3, Wert(w.code));
+      schreiben.push_back([=] {
+        return StapelSchreibenAo(w.nummer, w.wert2, w.wert1, w.wert3, Wert(w.code));
+      });
     } else if (zustand == 20 && r == 2) {
       th = w.wert2;
       ih = w.wert3;
@@ -731,6 +744,10 @@ int ZeissM5NachStapel(const std::string& eingabe, const std::string& ausgabe,
     M5Melden(eingabe, "", uebergangen, TexteGeaendertHinweis(geaendert));
     return 0;
   }
+  // The batch writers append to the converter's own file for this scope.
+  StapelZielUmleitung ziel(ausgabe);
+  for (const auto& s : schreiben)
+    if (!s()) return -1;
   if (!StapelModulEnde("")) return -1;
   // Without the module header (states 12 and 13) nothing but the end lines
   // was written.

@@ -170,7 +170,9 @@ int ZeissM5NachKor(const std::string& eingabe, const std::string& ausgabe);
 // module appended to `ausgabe` through the batch writers (also while a
 // batch run is active; the recording file is restored afterwards); the
 // module end lines are always appended (without a module a message says
-// that no measuring line was found).
+// that no measuring line was found). A point record between the line's
+// record and its "STATION" title refuses the file (the title damaged):
+// nothing is written.
 // oertlicheKoordinaten true: the first "MESSUNG" block (target and
 // instrument height, then the Hz/V1 records) gives local coordinates
 // (ZeissStandpunktKoordinaten, station 10000; the closing message names

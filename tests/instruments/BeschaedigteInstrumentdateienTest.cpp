@@ -189,6 +189,59 @@ TEST_F(Beschaedigt, M5) {
   Zusatztabelle(f.name, Ersetzt(f.zeilen, stellen), leser, erwartet);
 }
 
+// A measuring line in the layout of total stations: Zeiss- M5 -> Stapeldatei.
+// The items are the module's PAN, PEN and AO records; a conversion that
+// finds no measuring line says so.
+TEST_F(Beschaedigt, M5Messlinie) {
+  const Familie f{"M5 Meßlinie",
+                  {"For M5|Adr 00010|TI  SPEZIAL/ABST. PUNKT-GERADE |"
+                   "                      |                      |                      |",
+                   "For M5|Adr 00011|PI1                         BP1|"
+                   "y            0.000m   |x            0.000m   |z            0.000m   |",
+                   "For M5|Adr 00012|PI1                         BP2|"
+                   "y            0.000m   |x           50.123m   |z            0.000m   |",
+                   "For M5|Adr 00013|PI1                         BP2|"
+                   "y            0.000m   |x           50.123m   |h            0.000m   |",
+                   "For M5|Adr 00014|TI  STATION                    |"
+                   "                      |                      |                      |",
+                   "For M5|Adr 00015|PI1                          K7|"
+                   "y            1.500m   |x           12.250m   |z            0.300m   |"},
+                  false};
+  // By hand (M5MesslinieMitTextnummern): start BP1, end BP2, the line's
+  // values y 0.000 and x 50.123; K7 at abscissa x 12.250, ordinate y 1.500,
+  // z 0.300. The records of the block are read in their order: each record
+  // of the line is a source of the whole module.
+  const std::vector<std::vector<Posten>> erwartet = {
+      {{"PAN      BP1        0.0000", {0, 1, 2, 3}, {}, 0},
+       {"PEN      BP2       50.1230", {0, 1, 2, 3}, {}, 0},
+       {"AO        K7        12.2500         1.5000         0.3000  ", {0, 1, 2, 3, 4, 5}, {}, 0}}};
+  const Leser stapel = [](const std::string& b) {
+    Lesung l = Beschaedigt::Umwandlung(b, [](const std::string& e, const std::string& a) {
+      return ZeissM5NachStapel(e, a, false);
+    });
+    l.gemeldet = l.gemeldet || !MeldungsProtokoll().empty();
+    std::vector<std::string> saetze;
+    for (const std::string& z : l.posten)
+      if (z.rfind("PAN ", 0) == 0 || z.rfind("PEN ", 0) == 0 || z.rfind("AO ", 0) == 0)
+        saetze.push_back(z);
+    l.posten = saetze;
+    return l;
+  };
+  const std::vector<std::pair<std::string, Leser>> leser = {{"M5 -> Stapeldatei", stapel}};
+  Tabelle(f, leser, erwartet);
+  // A foreign character in each digit of each value and in each keyword: the
+  // two titles, "PI1", the types and the units. (A damaged "STATION" lost
+  // every point of the line without a word.)
+  std::vector<Stelle> stellen = Zeichen(f.zeilen, {0, 4}, 22, 47);
+  for (const auto& [von, bis] : std::vector<std::pair<std::size_t, std::size_t>>{
+           {18, 20}, {50, 51}, {54, 67}, {68, 71}, {73, 74}, {77, 90}, {91, 94}, {96, 97},
+           {100, 113}, {114, 117}}) {
+    const std::vector<Stelle> s = Zeichen(f.zeilen, {1, 2, 3, 5}, von, bis);
+    stellen.insert(stellen.end(), s.begin(), s.end());
+  }
+  Zusatztabelle(f.name, Ersetzt(f.zeilen, stellen), leser, erwartet);
+}
+
 // ---------------------------------------------------------------------------
 // Zeiss level records (112 columns, values right-aligned in their fields):
 // Zeiss- Niv->GSI-Datei.
