@@ -5,6 +5,7 @@
 // entry reads a copy's bytes and tells what it made of them, and that a
 // refusal left the store or target as it was.
 #include <gtest/gtest.h>
+#include <stdlib.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -204,6 +205,167 @@ inline void Zusatztabelle(const std::string& familie, const std::vector<Zusatzko
         ADD_FAILURE() << familie << ", " << leser[e].first << ", " << k.name << ": " << grund;
     }
   EXPECT_EQ(fehler, 0) << familie;
+}
+
+// The damage tables write and read a file for every copy and entry, each
+// write flushed to disk: in a folder in memory (/dev/shm, where there is
+// one) they take seconds instead of a minute. A fresh folder of its own,
+// removed with the object; a fresh test folder where there is none.
+struct Speicherordner {
+  Speicherordner() {
+    std::string muster = "/dev/shm/quorvane-beschaedigt-XXXXXX";
+    if (::mkdtemp(muster.data())) {
+      pfad = muster;
+      eigen = true;
+    } else {
+      pfad = testsupport::FrischerOrdner("beschaedigt");
+    }
+  }
+  ~Speicherordner() {
+    std::error_code ec;
+    if (eigen) std::filesystem::remove_all(pfad, ec);
+  }
+  Speicherordner(const Speicherordner&) = delete;
+  Speicherordner& operator=(const Speicherordner&) = delete;
+  std::filesystem::path pfad;
+  bool eigen = false;
+};
+
+// ---------------------------------------------------------------------------
+// A foreign character in every digit
+
+// What a digit of a line stands in.
+enum class Feldart {
+  Zahl,  // a number the readers read: a word index, an info character, the
+         // data of a measured word or of a code-block value read as a number
+  Text,  // a text: a point number, a code, a code-block value that may name
+         // a point (the station of a 60)
+  Keine,  // not in the table
+};
+using Feldarten = std::function<Feldart(const std::string& zeile, std::size_t stelle)>;
+
+// The field of a GSI line (a GSI-16 line with its "*") a character stands
+// in: words of 16 (GSI-16: 24) characters, index 2, info 4, then the sign
+// and the data. The values of a code block read as numbers: the code; every
+// value of 61 and 62; the second of 50; the third of 75 and 76; the second
+// and third of 57; the third of a point-code block 100 to 199.
+inline Feldart GsiFeldart(const std::string& zeile, std::size_t stelle) {
+  const bool gsi16 = zeile.size() > 1 && zeile[0] == '*';
+  const std::string z = gsi16 ? zeile.substr(1) : zeile;
+  if (gsi16) --stelle;
+  const std::size_t abstand = gsi16 ? 24 : 16;
+  const std::size_t wort = stelle / abstand, im = stelle % abstand;
+  if (im < 7) return Feldart::Zahl;
+  const std::string index = z.substr(wort * abstand, 2);
+  if (z.compare(0, 2, "41") == 0) {
+    if (wort == 0) return Feldart::Zahl;
+    const long code = std::stol(z.substr(7, abstand - 8));
+    const std::size_t i = wort + 1;
+    const bool zahl = code == 61 || code == 62 || (code == 50 && i == 2) ||
+                      ((code == 75 || code == 76) && i == 3) || (code == 57 && (i == 2 || i == 3)) ||
+                      (code >= 100 && code < 200 && i == 3);
+    return zahl ? Feldart::Zahl : Feldart::Text;
+  }
+  return wort == 0 || index == "71" || index == "51" ? Feldart::Text : Feldart::Zahl;
+}
+
+// The field of an Editierformat line a character stands in: blank-separated
+// tokens, the block number first, then keyword and value pairs. The point
+// number after "Nr" is a text, every other value a number, but for the
+// values of a code line that may name a point (all but those of 61 and 62,
+// I2 of 75 and 76 and the ones GsiFeldart reads as numbers).
+inline Feldart EditierFeldart(const std::string& zeile, std::size_t stelle) {
+  std::vector<std::string> tokens;
+  std::size_t token = 0;
+  for (std::size_t i = 0; i < zeile.size();) {
+    if (zeile[i] == ' ') {
+      ++i;
+      continue;
+    }
+    const std::size_t ende = std::min(zeile.find(' ', i), zeile.size());
+    if (stelle >= i && stelle < ende) token = tokens.size();
+    tokens.push_back(zeile.substr(i, ende - i));
+    i = ende;
+  }
+  if (token == 0 || token % 2 == 1) return Feldart::Zahl;  // block number, keyword
+  const std::string& schluessel = tokens[token - 1];
+  if (schluessel == "Nr") return Feldart::Text;
+  if (tokens.size() < 3 || tokens[1] != "CODE" || schluessel == "CODE") return Feldart::Zahl;
+  const long code = std::stol(tokens[2]);
+  const std::size_t i = token / 2;  // I1 is the second value
+  const bool zahl = code == 61 || code == 62 || (code == 50 && i == 2) ||
+                    ((code == 75 || code == 76) && i == 3) || (code == 57 && (i == 2 || i == 3)) ||
+                    (code >= 100 && code < 200 && i == 3);
+  return zahl ? Feldart::Zahl : Feldart::Text;
+}
+
+// Each digit of the file (its lines Windows-1252, ended by CR LF) replaced
+// by "X" and by a Windows-1252 "Ä" (Ersetzt), one copy each, read by every
+// entry. A digit of a number refuses the file, or the line is named (its
+// items then missing, the others whole), never read as another number; a
+// digit of a text gives the whole file's items but for the damaged line's,
+// which carry the foreign character where they show the text, or a refusal
+// (an output that cannot hold the text). A failure names the family, the
+// entry and the copy (at most 20 of them).
+inline void ZiffernTabelle(const Familie& f,
+                           const std::vector<std::pair<std::string, Leser>>& leser,
+                           const std::vector<std::vector<Posten>>& erwartet,
+                           const Feldarten& feldart = GsiFeldart) {
+  std::vector<std::size_t> alle(f.zeilen.size());
+  for (std::size_t i = 0; i < alle.size(); ++i) alle[i] = i;
+  const std::vector<Stelle> stellen = Ziffern(f.zeilen, alle);
+  const std::vector<Zusatzkopie> kopien = Ersetzt(f.zeilen, stellen);
+  int fehler = 0, gelesen = 0;
+  auto melden = [&](const std::string& wer, const std::string& grund) {
+    if (++fehler <= 20) ADD_FAILURE() << f.name << ", " << wer << ": " << grund;
+  };
+  for (std::size_t n = 0; n < kopien.size(); ++n) {
+    const Zusatzkopie& k = kopien[n];
+    const auto& [i, stelle] = stellen[n / 2];  // two copies per place
+    const Feldart art = feldart(f.zeilen[i], stelle);
+    if (art == Feldart::Keine) continue;
+    ++gelesen;
+    const auto fremd = [](const std::string& t) {
+      return t.find('X') != std::string::npos || t.find("\xC3\x84") != std::string::npos;
+    };
+    for (std::size_t e = 0; e < leser.size(); ++e) {
+      const std::string wer = leser[e].first + ", " + k.name;
+      const Lesung l = leser[e].second(k.bytes);
+      if (!l.fehler.empty()) {
+        melden(wer, l.fehler);
+        continue;
+      }
+      if (art == Feldart::Zahl) {
+        if (!l.verweigert && !l.gemeldet)
+          melden(wer, "eine Zahl mit fremdem Zeichen weder verweigert noch genannt");
+        else if (const std::string g = testsupport::LesungPruefen(erwartet[e], k.lage, l);
+                 !g.empty())
+          melden(wer, g);
+        continue;
+      }
+      if (l.verweigert) continue;
+      std::vector<bool> genommen(l.posten.size(), false);
+      auto nimm = [&](const std::function<bool(const std::string&)>& passt) {
+        for (std::size_t m = 0; m < l.posten.size(); ++m)
+          if (!genommen[m] && passt(l.posten[m])) {
+            genommen[m] = true;
+            return true;
+          }
+        return false;
+      };
+      for (const Posten& p : erwartet[e]) {
+        const bool hier = std::find(p.quellen.begin(), p.quellen.end(), i) != p.quellen.end();
+        if (nimm([&](const std::string& t) { return t == p.text; })) continue;
+        if (hier && (nimm(fremd) || l.gemeldet)) continue;
+        melden(wer, "nicht gelesen: \"" + p.text + "\"");
+      }
+      for (std::size_t m = 0; m < l.posten.size(); ++m)
+        if (!genommen[m])
+          melden(wer, "gelesen, was nicht in der Datei steht: \"" + l.posten[m] + "\"");
+    }
+  }
+  EXPECT_GT(gelesen, 0) << f.name;
+  EXPECT_EQ(fehler, 0) << f.name;
 }
 
 // ---------------------------------------------------------------------------

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "../../instruments/BeschaedigteDateien.h"
 #include "Beschaedigung.h"
 #include "TestSupport.h"
 #include "instruments/GSImodul.h"
@@ -80,11 +81,44 @@ Lesung Absteckung(const std::string& datei, const std::string& bytes) {
 // Station 100 with instrument height 1.500 and reflector height 1.300 (code
 // block 61), then 11 (Hz 375, V 100, slope distance 12.345 m, code 23) and
 // A12 (Hz 50, V 95, 23.456 m, its own reflector height 1.600).
+const std::vector<std::string> kStationsblock = {
+    "410001+00000060 42....+00000100 ", "410002+00000061 42....+00001500 43....+00001300 ",
+    "110003+00000011 21.322+37500000 22.322+10000000 31..00+00012345 71....+00000023 ",
+    "110004+00000A12 21.322+05000000 22.322+09500000 31..00+00023456 87..00+00001600 "};
+
+// By hand. A line cut between two words whose missing words may be absent
+// in a whole file reads as that shorter line: without V a horizontal sight (100 gon),
+// without a distance 0, without its code the block's current one ("00"),
+// without its own reflector height the block's (1.300); a code block 61
+// without its third value leaves no reflector height, without its second
+// no instrument height. A station block cut after its first word is no
+// station: no block.
+std::vector<std::vector<Posten>> Stationsposten() {
+  const std::string nurDieNummer = "11 0.00000 100.00000 0.000 1.300 00";
+  return {{{"Station 100 ih 1.500 rh 1.300",
+            {0, 1},
+            {"Station 100 ih 1.500 rh -", "Station 100 ih - rh -"},
+            16},
+           {"11 375.00000 100.00000 12.345 1.300 23",
+            {0, 1, 2},
+            {"11 375.00000 100.00000 0.000 1.300 00", "11 375.00000 100.00000 12.345 1.300 00",
+             nurDieNummer}},
+           {"A12 50.00000 95.00000 23.456 1.600 00",
+            {0, 1, 3},
+            {"A12 50.00000 100.00000 0.000 1.300 00", "A12 50.00000 95.00000 0.000 1.300 00",
+             "A12 50.00000 95.00000 23.456 1.300 00", "A12 0.00000 100.00000 0.000 1.300 00"}}},
+          // The stake-out: every measurement line a point, here without
+          // coordinates.
+          {{"11 0.000 0.000 0.000", {2}, {}}, {"A12 0.000 0.000 0.000", {3}, {}}}};
+}
+
+std::vector<std::pair<std::string, testsupport::Leser>> Eingaenge(const std::string& datei) {
+  return {{"Freie Stationierung", [datei](const std::string& b) { return Freistation(datei, b); }},
+          {"Absteckung", [datei](const std::string& b) { return Absteckung(datei, b); }}};
+}
+
 TEST(BeschaedigteMessdatei, Gsi8Stationsblock) {
-  const std::vector<std::string> zeilen = {
-      "410001+00000060 42....+00000100 ", "410002+00000061 42....+00001500 43....+00001300 ",
-      "110003+00000011 21.322+37500000 22.322+10000000 31..00+00012345 71....+00000023 ",
-      "110004+00000A12 21.322+05000000 22.322+09500000 31..00+00023456 87..00+00001600 "};
+  const std::vector<std::string>& zeilen = kStationsblock;
   // The GSI writers write them.
   std::string block;
   ASSERT_EQ(GsiZeileSchreiben(block, Wert(1.0), {Wert(60.0), Wert(100.0)}, 2), 0);
@@ -105,38 +139,29 @@ TEST(BeschaedigteMessdatei, Gsi8Stationsblock) {
   };
   EXPECT_EQ(messung(3, Wert(11.0), 375, 100, 12.345, {true, "....", Wert(23.0)}), zeilen[2]);
   EXPECT_EQ(messung(4, Wert("A12"), 50, 95, 23.456, {true, "..00", Wert(1.6)}), zeilen[3]);
+  const beschaedigt::Speicherordner ordner;
+  testsupport::Schadenstabelle("Meßdatei", zeilen, Eingaenge((ordner.pfad / "m.gsi").string()),
+                               Stationsposten());
+}
 
-  // By hand. A line cut between two words whose missing words may be absent
-  // in a whole file reads as that shorter line: without V a horizontal sight (100 gon),
-  // without a distance 0, without its code the block's current one ("00"),
-  // without its own reflector height the block's (1.300); a code block 61
-  // without its third value leaves no reflector height, without its second
-  // no instrument height. A station block cut after its first word is no
-  // station: no block.
-  const std::string nurDieNummer = "11 0.00000 100.00000 0.000 1.300 00";
-  const std::vector<std::vector<Posten>> frei = {
-      {{"Station 100 ih 1.500 rh 1.300",
-        {0, 1},
-        {"Station 100 ih 1.500 rh -", "Station 100 ih - rh -"},
-        16},
-       {"11 375.00000 100.00000 12.345 1.300 23",
-        {0, 1, 2},
-        {"11 375.00000 100.00000 0.000 1.300 00", "11 375.00000 100.00000 12.345 1.300 00",
-         nurDieNummer}},
-       {"A12 50.00000 95.00000 23.456 1.600 00",
-        {0, 1, 3},
-        {"A12 50.00000 100.00000 0.000 1.300 00", "A12 50.00000 95.00000 0.000 1.300 00",
-         "A12 50.00000 95.00000 23.456 1.300 00", "A12 0.00000 100.00000 0.000 1.300 00"}}},
-      // The stake-out: every measurement line a point, here without
-      // coordinates.
-      {{"11 0.000 0.000 0.000", {2}, {}}, {"A12 0.000 0.000 0.000", {3}, {}}}};
-  const auto ordner = testsupport::FrischerOrdner("beschaedigte-messdatei");
-  const std::string datei = (ordner / "m.gsi").string();
-  testsupport::Schadenstabelle(
-      "Meßdatei", zeilen,
-      {{"Freie Stationierung", [&](const std::string& b) { return Freistation(datei, b); }},
-       {"Absteckung", [&](const std::string& b) { return Absteckung(datei, b); }}},
-      frei);
+// The same block in degrees, tenths and hundredths of a millimetre (units
+// 3, 6 and 8): 375 gon = 337.5 degrees, 100 gon = 90, 50 gon = 45, 95 gon =
+// 85.5; 12.345 m = 123450 tenths, 23.456 m = 2345600 hundredths, 1.600 m =
+// 160000 hundredths. The same observations, damaged every way; and each
+// digit of both files replaced by a foreign character: a digit of a number
+// refuses the file, one of a point number, code or station number gives
+// that text.
+TEST(BeschaedigteMessdatei, Gsi8StationsblockJedeEinheitUndJedeZiffer) {
+  const beschaedigt::Familie grad{
+      "Meßdatei in Grad",
+      {"410001+00000060 42....+00000100 ", "410002+00000061 42....+00001500 43....+00001300 ",
+       "110003+00000011 21...3+33750000 22...3+09000000 31..06+00123450 71....+00000023 ",
+       "110004+00000A12 21...3+04500000 22...3+08550000 31..08+02345600 87..08+00160000 "}};
+  const beschaedigt::Speicherordner ordner;
+  const auto eingaenge = Eingaenge((ordner.pfad / "m.gsi").string());
+  testsupport::Schadenstabelle(grad.name, grad.zeilen, eingaenge, Stationsposten());
+  beschaedigt::ZiffernTabelle(grad, eingaenge, Stationsposten());
+  beschaedigt::ZiffernTabelle({"Meßdatei", kStationsblock}, eingaenge, Stationsposten());
 }
 
 }  // namespace
