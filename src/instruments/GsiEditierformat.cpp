@@ -356,10 +356,14 @@ std::string GsiEditierzeileSchreiben(GsiMessblock& b, std::string* fehler) {
     const GsiTripel& t = b.t[n];
     if (!t.vorhanden) return;
     bool passt = true;
-    Wertziffern(t.info.size() >= 4 ? t.info[3] : '\0', t.wert, passt);
+    const char einheit = t.info.size() >= 4 ? t.info[3] : '\0';
+    const std::string ziffern = Wertziffern(einheit, t.wert, passt);
     if (!passt && fehler && fehler->empty())
       *fehler = "Der Wert " + BibTextAusWert(t.wert) + " des Feldes " +
-                BibTrimAlles(Wert(std::string(schluessel))) + " passt nicht in das Editierformat.";
+                BibTrimAlles(Wert(std::string(schluessel))) +
+                (ziffern.empty() ? " hat die Einheit \"" + std::string(1, einheit) +
+                                       "\", die das Editierformat nicht schreibt."
+                                 : " passt nicht in das Editierformat.");
     z += GsiEditierFeldSchreiben(true, schluessel, t.info, t.wert);
   };
   feld(GsiMessblock::kHz, "Hz");

@@ -10,9 +10,10 @@
 //   Hz  V   sD  hD  dH  (R  Rw  Hw  Ho|Ho_RB|Ho_VB|Ho_ZB
 //   Rw(Station) Hw(Station) Ho(Station)  I (word 88)  T (word 87)
 // Value texts by the unit code (4th info character): "0" 5.3, "2"/"3"/"8"
-// 3.5, "6" 4.4 (BibFormatZahl); any other code no value (keyword and two
-// blanks). "(R " is followed by the last 4 characters of the raw word-51
-// text and ") ".
+// 3.5, "6" 4.4 (BibFormatZahl). The GSI readers give no other unit; a
+// triple with another is written as its keyword and two blanks, and the
+// writer's `fehler` names it. "(R " is followed by the last 4 characters of
+// the raw word-51 text and ") ".
 //
 // Code line as written: block number (4), " CODE", the code (10), then per
 // further value " I<n>" and the value: codes 61/62 (all values) and 75/76
@@ -85,8 +86,8 @@ int GsiEditierCodeLesen(std::string_view zeile, double& blocknummer, GsiCodewert
 
 // Writes the measurement line of `b` (the code triple is not written) into
 // b.zeile and returns it. A value too large for its field is written as "*"
-// characters; `fehler` (optional) then names the first such value, else it
-// is emptied.
+// characters, a value with a unit the format does not write as no value;
+// `fehler` (optional) then names the first such value, else it is emptied.
 std::string GsiEditierzeileSchreiben(GsiMessblock& b, std::string* fehler = nullptr);
 
 // Writes a code line of `anzahl` values (the code included; at most 17)

@@ -267,6 +267,12 @@ TEST(GsiEditierformat, WertZuGrossWirdGemeldet) {
   std::string fehler;
   EXPECT_EQ(GsiEditierzeileSchreiben(b, &fehler), "0001 Nr        1 Rw *****.*** ");
   EXPECT_NE(fehler.find("Rw"), std::string::npos);
+  // A unit the format does not write: no value, named, never an empty field
+  // in silence.
+  b.t[T::kRechts] = {true, "..19", Wert(4512.345)};
+  EXPECT_EQ(GsiEditierzeileSchreiben(b, &fehler), "0001 Nr        1 Rw  ");
+  EXPECT_EQ(fehler, "Der Wert 4512.345 des Feldes Rw hat die Einheit \"9\", die das "
+                    "Editierformat nicht schreibt.");
 }
 
 TEST(GsiEditierformat, PpmBehaeltVierZeichen) {

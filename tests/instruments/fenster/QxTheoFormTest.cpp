@@ -793,4 +793,52 @@ TEST(SerielleEinstellungen, Tabelle) {
   }
 }
 
+// Received words are read as the file readers read them: a value in a unit
+// the reader does not convert and a code-block value that is no whole
+// number are named and go nowhere (a station height 86 in unit 7 was stored
+// as height 0, a reflector height in unit 1 handed on as 4265.000 m, an
+// instrument height "+0001.550" as 0.002 m, a point code "+000003X5" as
+// -297); a value in degrees is handed on in gon (45 degrees: 50 gon).
+TEST_F(Theo, EinheitenUndCodewerteWieDieDateien) {
+  QxTheoForm& f = Oeffnen();
+  Empfaenger& e = Wartend(10);
+  ui::user::click(f.QxTheoIO(1));
+  const std::string laengen =
+      " liest das Programm nicht (nur 0 = Meter auf 1 mm, 6 = Meter auf 0,1 mm und 8 = Meter auf "
+      "0,01 mm).";
+  struct Fall {
+    bool empfaenger;  // a window waits (else: a line with a position is stored)
+    std::string zeile;
+    std::string grund;
+  };
+  const Fall faelle[] = {
+      {false, "110001+00001001 84..00+04512345 85..00+05678901 86..07+00012345 ",
+       "Punkt 1001: Wort \"86..07+00012345\": Strecken, Koordinaten und Höhen in der Einheit "
+       "\"7\"" + laengen},
+      {true, "110002+00000012 21.322+05000000 22.322+10000000 31..00+00010000 87..01+00004265 ",
+       "Punkt 12: Wort \"87..01+00004265\": Strecken, Koordinaten und Höhen in der Einheit "
+       "\"1\"" + laengen},
+      {true, "410003+00000061 42....+0001.550 43....+00001300 ",
+       "Codeblock: Fremdes Zeichen im Wort \"42....+0001.550\"."},
+      {true, "410004+00000100 42....+00000200 43....+000003X5 ",
+       "Codeblock: Fremdes Zeichen im Wort \"43....+000003X5\"."}};
+  const int vorher = Kor().KorAnzahl();
+  for (const Fall& fall : faelle) {
+    SCOPED_TRACE(fall.zeile);
+    Opt().PunktuebernahmeAktiv = fall.empfaenger;
+    job.h.answerMessage(kMeldungOK, fall.grund);
+    job.h.serialReceive(fall.zeile + "\r\n");
+    EXPECT_EQ(job.h.messages().back().message.text,
+              "Die empfangene Zeile kann nicht ganz gelesen werden und wird nicht verarbeitet:\r" +
+                  fall.zeile + "\r" + fall.grund);
+  }
+  EXPECT_EQ(Kor().KorAnzahl(), vorher);
+  EXPECT_TRUE(e.log.empty());
+  Opt().PunktuebernahmeAktiv = true;
+  job.h.serialReceive(
+      "110005+00000012 21...3+04500000 22...3+09000000 31..06+00100000 87..06+00013000 \r\n");
+  EXPECT_EQ(e.log, std::vector<std::string>{"Anschluss 12| 50.0000|100.0000|10.000|1.300"});
+  ui::user::click(f.QxTheoStop);
+}
+
 }  // namespace
