@@ -8,10 +8,11 @@
 // numbers. The rest is a file in Windows-1252, read line by line as the
 // coordinate-file reader hands lines to a parser. Every number a parser
 // hands back for a point must be finite, and a line a fixed-column reader
-// reads as a point never ends inside a field it takes (the Katasteramt
-// Kürzel and number 35-46, the joined number of the ALK variant up to 46,
-// the 120 columns of an EDBS point record); a line it refuses as cut short
-// does.
+// reads as a point never ends before the last field it takes (column 46 of
+// the Katasteramt line and its ALK variant, the Punktstatus in column 62
+// of the ALK line, the 120 columns of an EDBS point record); a line it
+// refuses as cut short does. A line a reader refuses (cut short, a field
+// that is no number) comes with its reason.
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -33,51 +34,64 @@ void Endlich(int r, double a, double b, double c) {
   if (r >= 0 && !(std::isfinite(a) && std::isfinite(b) && std::isfinite(c))) __builtin_trap();
 }
 
-// A point line reaches the end of the field (or, `auchDavor`, ends before
-// its first column); a line refused as cut short ends inside it.
-void Ganz(int r, const std::string& z, size_t von, size_t bis, bool auchDavor) {
+// A point line reaches the last column `bis` of the fields its reader
+// takes; a line refused as cut short is not blank and ends before it.
+void Ganz(int r, const std::string& z, size_t bis) {
   const size_t n = DialektZeile(z).laenge();
-  const bool innen = n >= von && n < bis;
-  if (r >= 0 && (innen || (!auchDavor && n < von))) __builtin_trap();
-  if (r == kDialektAbgeschnitten && !innen) __builtin_trap();
+  const bool kurz = n >= 1 && n < bis;
+  if (r >= 0 && n < bis) __builtin_trap();
+  if (r == kDialektAbgeschnitten && !kurz) __builtin_trap();
+}
+
+// A refused line comes with its reason.
+void Begruendet(int r, const std::string& grund) {
+  if (DialektVerweigert(r) && grund.empty()) __builtin_trap();
 }
 
 void Parsen(int welcher, const std::string& z, const FreiSpalten& spalten) {
-  std::string pnr, code, f48, f50, f52;
+  std::string pnr, code, f48, f50, f52, grund;
   double r = 0, h = 0, hoehe = 0;
   switch (welcher) {
     case 0:
     case 1: {
-      const int e =
-          UtilKatasterZeileZerlegen(z, pnr, r, h, hoehe, code, f48, f50, f52, welcher == 1);
+      const int e = UtilKatasterZeileZerlegen(z, pnr, r, h, hoehe, code, f48, f50, f52,
+                                              welcher == 1, &grund);
       Endlich(e, r, h, hoehe);
-      Ganz(e, z, 35, 46, true);
+      Ganz(e, z, 46);
+      Begruendet(e, grund);
       break;
     }
     case 2: {
-      const int e = UtilAlkKatasterZeileZerlegen(z, pnr, r, h, hoehe, code, f48, f50, f52);
+      const int e = UtilAlkKatasterZeileZerlegen(z, pnr, r, h, hoehe, code, f48, f50, f52, &grund);
       Endlich(e, r, h, hoehe);
-      Ganz(e, z, 2, 46, false);
+      Ganz(e, z, 46);
+      Begruendet(e, grund);
       break;
     }
     case 3: {
       DateiAttributtexte a;
-      Endlich(UtilAlkZeileZerlegen(z, pnr, r, h, hoehe, code, a), r, h, hoehe);
+      const int e = UtilAlkZeileZerlegen(z, pnr, r, h, hoehe, code, a, &grund);
+      Endlich(e, r, h, hoehe);
+      Ganz(e, z, 62);
+      Begruendet(e, grund);
       break;
     }
     case 4:
     case 5:
     case 6: {
       EdbsSatzWerte w;
-      const int e = UtilEdbsSatzZerlegen(z, welcher - 3, w);
+      const int e = UtilEdbsSatzZerlegen(z, welcher - 3, w, &grund);
       Endlich(e, w.rechts, w.hoch, w.hoehe);
+      Begruendet(e, grund);
       // A point record or a variant record: 120 columns at least.
       if (e >= 0 && DialektZeile(z).laenge() < 120) __builtin_trap();
       break;
     }
     case 7: {
       EdbsSatzWerte w;
-      Endlich(UtilEdbsSatzVarianteZerlegen(z, 2, w), w.rechts, w.hoch, w.hoehe);
+      const int e = UtilEdbsSatzVarianteZerlegen(z, 2, w, &grund);
+      Endlich(e, w.rechts, w.hoch, w.hoehe);
+      Begruendet(e, grund);
       break;
     }
     case 8:
@@ -99,9 +113,12 @@ void Parsen(int welcher, const std::string& z, const FreiSpalten& spalten) {
       Endlich(e, lg, lm, ls);
       break;
     }
-    case 13:
-      Endlich(UtilFreiZeileZerlegen(z, spalten, pnr, r, h, hoehe, code), r, h, hoehe);
+    case 13: {
+      const int e = UtilFreiZeileZerlegen(z, spalten, pnr, r, h, hoehe, code, &grund);
+      Endlich(e, r, h, hoehe);
+      Begruendet(e, grund);
       break;
+    }
     default:
       break;
   }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <optional>
 
 #include "store/Bibliotheksmodul.h"
 #include "store/DialektSpalten.h"
@@ -18,66 +19,88 @@ std::string Gross(std::string_view t) {
   return r;
 }
 
-// A digit column of a record: blanks, at most one leading "-", digits.
-// Blank positions count 0.
-bool ZiffernFeld(std::string_view f, double& wert, bool& negativ) {
-  negativ = false;
-  double v = 0.0;
-  bool zeichenErlaubt = true;
-  for (char c : f) {
-    if (c == ' ') {
-      if (!zeichenErlaubt) v = v * 10.0;  // a blank after the digits counts 0
-      continue;
-    }
-    if (c == '-' && zeichenErlaubt && !negativ) {
-      negativ = true;
-      continue;
-    }
-    if (c < '0' || c > '9') return false;
-    zeichenErlaubt = false;
-    v = v * 10.0 + (c - '0');
+// A millimetre field of a record read as a whole, as the writers put it:
+// blanks before it, an optional "-", then digits up to the field's last
+// column. 1 with the value in metres; 0 for a field of blanks only; -1 for
+// any other field (a digit replaced by another character, a blank between
+// the digits, a decimal point, a unit): never the number the field begins
+// with, nor its columns read one by one.
+int MillimeterLesen(std::string_view feld, double& meter) {
+  size_t i = 0;
+  while (i < feld.size() && feld[i] == ' ') ++i;
+  if (i == feld.size()) return 0;
+  const bool negativ = feld[i] == '-';
+  if (negativ) ++i;
+  if (i == feld.size()) return -1;
+  double mm = 0.0;
+  for (; i < feld.size(); ++i) {
+    if (feld[i] < '0' || feld[i] > '9') return -1;
+    mm = mm * 10.0 + (feld[i] - '0');
   }
-  wert = v;
-  return true;
+  meter = (negativ ? -mm : mm) / 1000.0;
+  return 1;
 }
 
-// Whole metres from one field and three decimal digits from the following
-// columns, read as one millimetre number so that a sign standing in the
-// decimal columns (a height of -0.05 m is written "   -50") counts too.
-// False when a column holds another character, the whole-metre field and
-// the decimals are all blank, or the line does not reach the last decimal
-// column (the readers refuse a record cut short before: a missing column
-// is never read as 0).
-bool MeterLesen(const DialektZeile& z, size_t von, size_t bis, double& wert) {
-  if (z.laenge() < bis + 3) return false;
-  std::string_view ganz = z.spalten(von, bis);
-  std::string_view dez = z.spalten(bis + 1, bis + 3);
-  if (DialektTrim(ganz).empty() && DialektTrim(dez).empty()) return false;
-  std::string feld(ganz);
-  feld += dez;
-  double mm;
-  bool neg;
-  if (!ZiffernFeld(feld, mm, neg)) return false;
-  wert = (neg ? -mm : mm) / 1000.0;
-  return true;
+// A coordinate of columns von ... bis (its millimetres): 1 with the value,
+// 0 for blanks only, -1 with the reason for a field that is no number.
+int KoordinateLesen(const DialektZeile& z, size_t von, size_t bis, const char* was,
+                    double& wert, std::string* grund) {
+  const std::string_view feld = z.spalten(von, bis);
+  const int r = MillimeterLesen(feld, wert);
+  if (r < 0 && grund) *grund = DialektKeineZahl(was, von, bis, feld);
+  return r;
 }
 
-// The height of columns 113-118: whole metres from 113-115 and one decimal
-// digit from each of 116, 117 and 118, each read as its leading number, so
-// a blank, a "*" or any other character that is no digit counts 0 ("******"
-// gives 0, no height; " 12.3m" gives 12.03). A "-" as the first character
-// that is not a blank makes the whole height negative, also when it stands
-// in the decimal columns (-0.05 m is written "   -50", -12.345 m "-12345").
-// The record reaches column 120: one cut short is refused before, so no
-// missing column is read as 0.
-double HoeheLesen(const DialektZeile& z) {
-  const std::string_view feld = DialektTrim(z.spalten(113, 118));
-  const double betrag = std::fabs(BibWertAusText(std::string(z.spalten(113, 115)))) +
-                        BibWertAusText(std::string(z.zeichen(116))) / 10.0 +
-                        BibWertAusText(std::string(z.zeichen(117))) / 100.0 +
-                        BibWertAusText(std::string(z.zeichen(118))) / 1000.0;
-  if (betrag == 0.0) return 0.0;
-  return !feld.empty() && feld[0] == '-' ? -betrag : betrag;
+// The height of columns 113-118 in millimetres (the writers put "000000"
+// for a point without height): a field without any digit (blanks, a
+// writer's "******") is no height, 0; one that holds a digit must be a
+// millimetre number as a whole (MillimeterLesen), else false with the
+// reason.
+bool HoeheLesen(const DialektZeile& z, double& hoehe, std::string* grund) {
+  const std::string_view feld = z.spalten(113, 118);
+  if (feld.find_first_of("0123456789") == std::string_view::npos) {
+    hoehe = 0.0;
+    return true;
+  }
+  if (MillimeterLesen(feld, hoehe) > 0) return true;
+  if (grund) *grund = DialektKeineZahl("Die Höhe", 113, 118, feld);
+  return false;
+}
+
+// An attribute field the reader of the point store turns into a number:
+// blank (the attribute not given), or a number as a whole (`ganz`: a whole
+// number). False with the reason otherwise.
+bool AttributLesen(const DialektZeile& z, size_t von, size_t bis, const char* was, bool ganz,
+                   std::string* grund) {
+  const std::string_view feld = DialektTrim(z.spalten(von, bis));
+  if (feld.empty() || (ganz ? BibGanzzahlAusText(feld).has_value()
+                            : BibZahlAusText(feld).has_value()))
+    return true;
+  if (grund) *grund = DialektKeineZahl(was, von, bis, feld);
+  return false;
+}
+
+// Columns of digits (a part of the point identifier): true when every
+// column holds a digit, else false with the reason.
+bool ZiffernLesen(const DialektZeile& z, size_t von, size_t bis, const char* was,
+                  std::string* grund) {
+  const std::string_view feld = z.spalten(von, bis);
+  bool ziffern = feld.size() == bis - von + 1;
+  for (char c : feld) ziffern = ziffern && c >= '0' && c <= '9';
+  if (!ziffern && grund)
+    *grund = std::string(was) + " in den Spalten " + std::to_string(von) + "-" +
+             std::to_string(bis) + " ist keine Ziffernfolge: \"" + std::string(feld) + "\".";
+  return ziffern;
+}
+
+// The attributes a point record and a variant record both carry, checked
+// as numbers: Punktart (53), Punktstatus (60), Aktualitaet (61-62),
+// Vermarkungsart (63-65).
+bool GemeinsameAttributeLesen(const DialektZeile& z, std::string* grund) {
+  return AttributLesen(z, 53, 53, "Die Punktart", true, grund) &&
+         AttributLesen(z, 60, 60, "Der Punktstatus", true, grund) &&
+         AttributLesen(z, 61, 62, "Die Aktualität", true, grund) &&
+         AttributLesen(z, 63, 65, "Die Vermarkungsart", true, grund);
 }
 
 // The first columns of every record this program's writers make.
@@ -99,8 +122,14 @@ bool PunktsatzAbgeschnitten(const DialektZeile& z, std::string* grund) {
   return DialektAbgeschnitten(z, {{1, 120, "des Punktsatzes"}}, grund);
 }
 
+// Digits as their shortest text (leading zeros dropped; blanks only give
+// "0").
 std::string Kurz(std::string_view t) {
-  return BibTextAusWert(Wert(BibWertAusText(std::string(t))));
+  const std::string_view s = DialektTrim(t);
+  if (s.empty()) return "0";
+  size_t i = 0;
+  while (i + 1 < s.size() && s[i] == '0') ++i;
+  return std::string(s.substr(i));
 }
 
 void Fehler(std::string* fehler, const std::string& pnr, const std::string& was) {
@@ -141,7 +170,7 @@ bool Nummer5(const std::string& pnr, std::string& text) {
     text = n.substr(n.size() - 5);
     return true;
   }
-  return Nullen(BibWertAusText(n), 5, text);
+  return Nullen(static_cast<double>(*BibGanzzahlAusText(n)), 5, text);
 }
 
 // Millimetre field: a whole number right-aligned in `breite` characters.
@@ -241,6 +270,8 @@ std::string Rahmensatzart(std::string_view text) {
 }
 }  // namespace
 
+bool EdbsRahmensatz(std::string_view satz) { return !Rahmensatzart(satz).empty(); }
+
 void EdbsRahmenPruefung::Zeile(std::string_view satz) {
   const std::string art = Rahmensatzart(satz);
   if (art == "AKND") {
@@ -287,11 +318,32 @@ int UtilEdbsSatzZerlegen(std::string_view text, int weg, EdbsSatzWerte& w, std::
   // A point record cut short (a transfer broken off, a file cut at its
   // end) is refused whole: no column of it is read as a 0.
   if (PunktsatzAbgeschnitten(z, grund)) return kDialektAbgeschnitten;
-  double r, h;
-  size_t von = weg == 1 ? 1 : 0;
-  if (!MeterLesen(z, 92 + von, 98, r) || !MeterLesen(z, 102 + von, 108, h)) return -1;
-  if (r == 0.0 && h == 0.0) return -1;  // zero-filled coordinates: no point
-  const double hz = HoeheLesen(z);
+  // Every field the point takes is a number as a whole: a record with a
+  // damaged digit refuses its file as a record cut short does.
+  double r = 0.0, h = 0.0, hz = 0.0;
+  const size_t von = weg == 1 ? 93 : 92;
+  const int mitR = KoordinateLesen(z, von, 101, "Der Rechtswert", r, grund);
+  if (mitR < 0) return kDialektUnlesbar;
+  const int mitH = KoordinateLesen(z, von + 10, 111, "Der Hochwert", h, grund);
+  if (mitH < 0) return kDialektUnlesbar;
+  // Coordinates of blanks or zeros: a record without a position, no point.
+  if ((mitR == 0 || r == 0.0) && (mitH == 0 || h == 0.0)) return -1;
+  if (mitR == 0 || mitH == 0) {
+    if (grund)
+      *grund = DialektKeineZahl(mitR == 0 ? "Der Rechtswert" : "Der Hochwert",
+                                mitR == 0 ? von : von + 10, mitR == 0 ? 101 : 111, "");
+    return kDialektUnlesbar;
+  }
+  if (!HoeheLesen(z, hz, grund)) return kDialektUnlesbar;
+  if (!GemeinsameAttributeLesen(z, grund) ||
+      !AttributLesen(z, 66, 69, "Die Bemerkung zur Vermarkung", false, grund) ||
+      !AttributLesen(z, 119, 120, "Die Art der Höhenbestimmung", true, grund))
+    return kDialektUnlesbar;
+  // The point number: the digits of the identifier the way takes.
+  if (weg == 1 ? !ZiffernLesen(z, 53, 58, "Die Punktnummer", grund)
+               : !ZiffernLesen(z, weg == 3 ? 51 : 49, 52, "Der Nummerierungsbezirk", grund) ||
+                     !ZiffernLesen(z, 54, 58, "Die Punktnummer", grund))
+    return kDialektUnlesbar;
   std::string pnr;
   if (weg == 1) {
     pnr = std::string(z.spalten(53, 58));
@@ -330,13 +382,31 @@ int UtilEdbsSatzVarianteZerlegen(std::string_view text, int weg, EdbsSatzWerte& 
   // ends before it or inside them is cut short.
   if (DialektAbgeschnitten(z, {{1, 116, "des Lageschlüssels"}}, grund))
     return kDialektAbgeschnitten;
-  double t = BibWertAusText(std::string(z.spalten(114, 116)));
-  size_t rv = t == 99 ? 162 : 117;
+  // A blank selector is not 99.
+  const std::string_view schluessel = DialektTrim(z.spalten(114, 116));
+  const std::optional<long long> t =
+      schluessel.empty() ? std::optional<long long>(0) : BibGanzzahlAusText(schluessel);
+  if (!t) {
+    if (grund) *grund = DialektKeineZahl("Der Lageschlüssel", 114, 116, schluessel);
+    return kDialektUnlesbar;
+  }
+  const size_t rv = *t == 99 ? 162 : 117;
   if (DialektAbgeschnitten(z, {{1, rv + 19, "der Koordinaten"}}, grund))
     return kDialektAbgeschnitten;
-  double r, h;
-  if (!MeterLesen(z, rv, rv + 6, r) || !MeterLesen(z, rv + 10, rv + 16, h)) return -1;
-  if (r == 0.0 && h == 0.0) return -1;
+  double r = 0.0, h = 0.0;
+  const int mitR = KoordinateLesen(z, rv, rv + 9, "Der Rechtswert", r, grund);
+  if (mitR < 0) return kDialektUnlesbar;
+  const int mitH = KoordinateLesen(z, rv + 10, rv + 19, "Der Hochwert", h, grund);
+  if (mitH < 0) return kDialektUnlesbar;
+  if ((mitR == 0 || r == 0.0) && (mitH == 0 || h == 0.0)) return -1;
+  if (mitR == 0 || mitH == 0) {
+    if (grund)
+      *grund = DialektKeineZahl(mitR == 0 ? "Der Rechtswert" : "Der Hochwert",
+                                mitR == 0 ? rv : rv + 10, mitR == 0 ? rv + 9 : rv + 19, "");
+    return kDialektUnlesbar;
+  }
+  if (!GemeinsameAttributeLesen(z, grund) || !ZiffernLesen(z, 53, 58, "Die Punktnummer", grund))
+    return kDialektUnlesbar;
   w.pnr = std::string(z.spalten(53, 58));
   w.rechts = r;
   w.hoch = h;
@@ -410,7 +480,7 @@ int UtilEdbsExportSatz(long satznummer, const std::string& pnr, double rechts, d
   }
   // The field holds one decimal: a value with more would come back as
   // another.
-  if (const std::string zurueck = Zahltext(BibWertAusText(bem)); zurueck != Zahltext(b)) {
+  if (const std::string zurueck = Zahltext(*BibZahlAusText(bem)); zurueck != Zahltext(b)) {
     Fehler(fehler, pnr,
            "Die Bemerkung zur Vermarkung " + Zahltext(b) +
                " passt nicht in die Spalten 66-69 der EDBS-Datei: sie tragen eine "
@@ -425,7 +495,10 @@ int UtilEdbsExportSatz(long satznummer, const std::string& pnr, double rechts, d
     return -1;
   }
   std::string ls(DialektTrim(a.Lagestatus));
-  if (!(ls.empty() || NurZiffern(ls)) || !Nullen(BibWertAusText(ls), 3, lagestatus)) {
+  const std::optional<long long> lsZahl =
+      ls.empty() ? std::optional<long long>(0) : BibGanzzahlAusText(ls);
+  if (!(ls.empty() || NurZiffern(ls)) || !lsZahl ||
+      !Nullen(static_cast<double>(*lsZahl), 3, lagestatus)) {
     Fehler(fehler, pnr,
            "Der Lagestatus \"" + a.Lagestatus +
                "\" passt nicht in die Spalten 89-91 der EDBS-Datei (3 Ziffern).");

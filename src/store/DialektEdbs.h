@@ -74,6 +74,10 @@ void EdbsSaetzeZuruecksetzen();
 int UtilEdbsSatzZerlegen(std::string_view zeile, int weg, EdbsSatzWerte& w,
                          std::string* grund = nullptr);
 
+// Whether a line is a header ("AKND") or end record ("AEND") of an EDBS
+// file (columns 13-16 of a record of at least 26 characters, any case).
+bool EdbsRahmensatz(std::string_view satz);
+
 // The frame of an EDBS file: a file with a header record ("AKND") must hold
 // the end record ("AEND") after its last header; otherwise its tail (the
 // later point records and the end record) is lost, and every reader of the

@@ -24,22 +24,150 @@ bool FreiSpaltenMitLage(const FreiSpalten& sp, std::string& meldung) {
     meldung = "Im frei definierten Format fehlen die Spalten von Rechtswert oder Hochwert.";
     return false;
   }
+  if (!Nutzbar(sp[0], sp[1])) {
+    meldung = "Im frei definierten Format fehlen die Spalten der Punktnummer.";
+    return false;
+  }
   return true;
 }
 
-int UtilFreiZeileZerlegen(std::string_view zeile, const FreiSpalten& sp, std::string& pnr,
-                          double& rechts, double& hoch, double& hoehe, std::string& code) {
-  if (zeile.empty()) return -1;
-  DialektZeile z(zeile);
+namespace {
+
+// The number fields of a description: point number, Rechtswert, Hochwert,
+// Höhe, each with its name for the messages.
+struct Zahlfeld {
+  int k;  // 0 point number, 1 Rechtswert, 2 Hochwert, 3 Höhe
+  const char* vor;   // "vor dem Rechtswert"
+  const char* ende;  // "des Rechtswerts"
+};
+constexpr Zahlfeld kZahlfelder[] = {{0, "vor der Punktnummer", "der Punktnummer"},
+                                    {1, "vor dem Rechtswert", "des Rechtswerts"},
+                                    {2, "vor dem Hochwert", "des Hochwerts"},
+                                    {3, "vor der Höhe", "der Höhe"}};
+
+// The decimals of a number as written ("5612345.6" 1, "12" 0).
+size_t Nachkommastellen(std::string_view zahl) {
+  const size_t p = zahl.find_first_of(".,");
+  return p == std::string_view::npos ? 0 : zahl.size() - p - 1;
+}
+
+// Whether the line ends inside a number field so that the number is cut:
+// the field's text (up to the line's end) is blank or begins with a blank
+// (the number right-aligned up to the last column, as the writer puts it,
+// of which only the first characters are there); for the last line
+// without its line end also a number left-aligned in its field that ends
+// in its decimal point or sign, or a Hochwert with fewer decimals than the
+// Rechtswert of the same line (the writer gives both the same). A left-
+// aligned number that the line's end follows is whole.
+bool ZahlAbgeschnitten(const DialektZeile& z, const FreiSpalten& sp, const Zahlfeld& f,
+                       bool letzteOhneEnde) {
+  const int s = sp[static_cast<size_t>(2 * f.k)], e = sp[static_cast<size_t>(2 * f.k + 1)];
+  const size_t n = z.laenge();
+  if (!Nutzbar(s, e) || n < static_cast<size_t>(s) || n >= static_cast<size_t>(e)) return false;
+  const std::string_view text = z.ab(static_cast<size_t>(s));
+  if (DialektTrim(text).empty() || text[0] == ' ' || text[0] == '\t') return true;
+  if (!letzteOhneEnde || f.k == 0) return false;
+  const char letztes = text.back();
+  if (letztes == '.' || letztes == ',' || letztes == '+' || letztes == '-') return true;
+  if (f.k != 2) return false;
+  std::string_view tr;
+  if (!FeldText(z, sp[2], sp[3], tr)) return false;
+  return Nachkommastellen(DialektTrim(text)) < Nachkommastellen(DialektTrim(tr));
+}
+
+// The fields of a line that holds data, read as a whole; the line's
+// structure is checked by the caller.
+int FelderLesen(const DialektZeile& z, const FreiSpalten& sp, std::string& pnr, double& rechts,
+                double& hoch, double& hoehe, std::string& code, std::string* grund) {
+  auto melden = [grund](std::string text, int ergebnis) {
+    if (grund) *grund = std::move(text);
+    return ergebnis;
+  };
+  // The point number, the Rechtswert and the Hochwert stand in every line
+  // of the file; a line that ends before one of them is cut short.
+  for (int k = 0; k < 3; ++k) {
+    const int s = sp[static_cast<size_t>(2 * k)], e = sp[static_cast<size_t>(2 * k + 1)];
+    if (Nutzbar(s, e) && z.laenge() < static_cast<size_t>(s))
+      return melden("Die Zeile endet nach " + std::to_string(z.laenge()) + " Zeichen, " +
+                        kZahlfelder[k].vor + " in Spalte " + std::to_string(s) + ".",
+                    kDialektAbgeschnitten);
+  }
   std::string_view tp, tr, th, tz, tc;
-  double r, h;
-  // A Rechtswert or Hochwert that is absent or holds no number gives no
-  // point (it would lie at 0/0).
-  if (!FeldText(z, sp[2], sp[3], tr) || !DialektKoordinate(tr, r)) return -1;
-  if (!FeldText(z, sp[4], sp[5], th) || !DialektKoordinate(th, h)) return -1;
-  const double hz = FeldText(z, sp[6], sp[7], tz) ? DialektHoehe(tz) : 0.0;
+  double r, h, hz = 0.0;
+  if (!FeldText(z, sp[2], sp[3], tr) || !FeldText(z, sp[4], sp[5], th)) return -1;
+  if (!DialektZahl(tr, r, false))
+    return melden(DialektKeineZahl("Der Rechtswert", static_cast<size_t>(sp[2]),
+                                   static_cast<size_t>(sp[3]), tr),
+                  kDialektUnlesbar);
+  if (!DialektZahl(th, h, false))
+    return melden(DialektKeineZahl("Der Hochwert", static_cast<size_t>(sp[4]),
+                                   static_cast<size_t>(sp[5]), th),
+                  kDialektUnlesbar);
+  if (FeldText(z, sp[6], sp[7], tz) && !DialektHoehenfeld(tz, hz))
+    return melden(DialektKeineZahl("Die Höhe", static_cast<size_t>(sp[6]),
+                                   static_cast<size_t>(sp[7]), tz),
+                  kDialektUnlesbar);
   pnr = FeldText(z, sp[0], sp[1], tp) ? std::string(DialektTrim(tp)) : std::string();
   code = FeldText(z, sp[8], sp[9], tc) ? std::string(tc) : std::string();
+  rechts = r;
+  hoch = h;
+  hoehe = hz;
+  return 0;
+}
+
+// Whether a line holds a second point after the first column of its code
+// (two lines whose line end was lost). A place where the next line could
+// begin is tried only when the last columns of its Rechtswert and Hochwert
+// hold digits followed by a blank or the end, as the writer's right-
+// aligned numbers do (so a long line is looked at once, not again from
+// every place).
+bool ZweiterPunkt(std::string_view text, const FreiSpalten& sp, size_t laenge) {
+  if (!Nutzbar(sp[8], sp[9]) || laenge <= static_cast<size_t>(sp[8])) return false;
+  auto zahlende = [&text](std::size_t i) {
+    return i < text.size() && text[i] >= '0' && text[i] <= '9' &&
+           (i + 1 == text.size() || text[i + 1] == ' ');
+  };
+  const auto eR = static_cast<std::size_t>(sp[3]) - 1, eH = static_cast<std::size_t>(sp[5]) - 1;
+  const std::size_t fenster = static_cast<std::size_t>(*std::max_element(sp.begin(), sp.end()));
+  std::string pnr, code;
+  double r = 0, h = 0, hz = 0;
+  for (std::size_t p = static_cast<std::size_t>(sp[8]); p < text.size(); ++p) {
+    if (!zahlende(p + eR) || !zahlende(p + eH)) continue;
+    const DialektZeile rest(text.substr(p, fenster + 1));
+    if (FelderLesen(rest, sp, pnr, r, h, hz, code, nullptr) == 0 && !DialektTrim(pnr).empty())
+      return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+int UtilFreiZeileZerlegen(std::string_view zeile, const FreiSpalten& sp, std::string& pnr,
+                          double& rechts, double& hoch, double& hoehe, std::string& code,
+                          std::string* grund, bool letzteOhneEnde) {
+  if (DialektTrim(zeile).empty()) return -1;
+  if (!Nutzbar(sp[2], sp[3]) || !Nutzbar(sp[4], sp[5])) return -1;
+  const DialektZeile z(zeile);
+  for (const Zahlfeld& f : kZahlfelder) {
+    if (!ZahlAbgeschnitten(z, sp, f, letzteOhneEnde)) continue;
+    if (grund)
+      *grund = "Die Zeile endet nach " + std::to_string(z.laenge()) + " Zeichen, vor dem Ende " +
+               f.ende + " in Spalte " + std::to_string(sp[static_cast<size_t>(2 * f.k + 1)]) +
+               (letzteOhneEnde ? ", ohne Zeilenende: die Datei ist vermutlich abgeschnitten."
+                               : ".");
+    return kDialektAbgeschnitten;
+  }
+  std::string p, c;
+  double r = 0, h = 0, hz = 0;
+  const int ergebnis = FelderLesen(z, sp, p, r, h, hz, c, grund);
+  if (ergebnis != 0) return ergebnis;
+  if (ZweiterPunkt(zeile, sp, z.laenge())) {
+    if (grund)
+      *grund = "Die Zeile enthält einen zweiten Punkt: das Zeilenende zwischen zwei Punkten fehlt.";
+    return kDialektUnlesbar;
+  }
+  pnr = std::move(p);
+  code = std::move(c);
   rechts = r;
   hoch = h;
   hoehe = hz;
@@ -102,62 +230,5 @@ int UtilFreiZeileFormatieren(const FreiSpalten& sp, const std::string& pnr, doub
     if (anfuegen(sp[8], code, "Code") < 0) return -1;
   }
   zeile = z;
-  return 0;
-}
-
-int UtilFreiZeilePruefen(std::string_view zeile, const FreiSpalten& sp, bool letzteOhneEnde,
-                         std::string& grund) {
-  DialektZeile z(zeile);
-  const std::size_t laenge = z.laenge();
-  // A last line without its line end that ends inside a number field (the
-  // writer puts point number, Rechtswert, Hochwert and Höhe right-aligned
-  // up to their last column) is cut short.
-  if (letzteOhneEnde) {
-    static const char* const kNamen[] = {"der Punktnummer", "des Rechtswerts", "des Hochwerts",
-                                         "der Höhe"};
-    for (int k = 0; k < 4; ++k) {
-      const int s = sp[static_cast<std::size_t>(2 * k)];
-      const int e = sp[static_cast<std::size_t>(2 * k + 1)];
-      if (!Nutzbar(s, e)) continue;
-      const auto su = static_cast<std::size_t>(s), eu = static_cast<std::size_t>(e);
-      if (laenge >= su && laenge < eu) {
-        grund = "Die letzte Zeile hat kein Zeilenende und endet nach " + std::to_string(laenge) +
-                " Zeichen, vor dem Ende " + kNamen[k] + " in Spalte " + std::to_string(e) +
-                ": die Datei ist vermutlich abgeschnitten.";
-        return -1;
-      }
-    }
-  }
-  // A second point after the code's first column: two lines run into one.
-  // A place where the next line could begin is tried only when the last
-  // columns of its Rechtswert and Hochwert hold digits followed by a blank or
-  // the end, as the writer's right-aligned numbers do (so a long line is
-  // looked at once, not again from every place).
-  if (Nutzbar(sp[8], sp[9]) && Nutzbar(sp[2], sp[3]) && Nutzbar(sp[4], sp[5]) &&
-      laenge > static_cast<std::size_t>(sp[8])) {
-    const std::string_view text = zeile;
-    auto zahlende = [&text](std::size_t i) {
-      return i < text.size() && text[i] >= '0' && text[i] <= '9' &&
-             (i + 1 == text.size() || text[i + 1] == ' ');
-    };
-    const auto eR = static_cast<std::size_t>(sp[3]) - 1, eH = static_cast<std::size_t>(sp[5]) - 1;
-    const std::size_t fenster = static_cast<std::size_t>(*std::max_element(sp.begin(), sp.end()));
-    std::string pnr, code;
-    double r = 0, h = 0, hz = 0, wert = 0;
-    for (std::size_t p = static_cast<std::size_t>(sp[8]); p < text.size(); ++p) {
-      if (!zahlende(p + eR) || !zahlende(p + eH)) continue;
-      const std::string_view rest = text.substr(p, fenster + 1);
-      if (UtilFreiZeileZerlegen(rest, sp, pnr, r, h, hz, code) < 0 || DialektTrim(pnr).empty())
-        continue;
-      DialektZeile zr(rest);
-      std::string_view tr, th;
-      if (FeldText(zr, sp[2], sp[3], tr) && FeldText(zr, sp[4], sp[5], th) &&
-          DialektZahl(tr, wert, false) && DialektZahl(th, wert, false)) {
-        grund = "Die Zeile enthält einen zweiten Punkt: das Zeilenende zwischen zwei Punkten "
-                "fehlt.";
-        return -1;
-      }
-    }
-  }
   return 0;
 }

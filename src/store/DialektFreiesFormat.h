@@ -17,34 +17,44 @@ using FreiSpalten = std::array<int, 10>;
 // The last column a written line may use.
 inline constexpr int kFreiSpalteHoechstens = 1000;
 
-// Whether a description can give points: the Rechtswert and the Hochwert
-// each have usable columns. false with the German message that reading a
-// job and the conversion to KOR show.
+// Whether a description can give points: the point number, the Rechtswert
+// and the Hochwert each have usable columns. false with the German message
+// that reading a job and the conversion to KOR show.
 bool FreiSpaltenMitLage(const FreiSpalten& spalten, std::string& meldung);
 
-// Cuts a line by the description: each present field is the characters s to
-// e (to the end of the line when it is shorter; absent when s lies beyond
-// it). Point number trimmed; Rechtswert, Hochwert and Höhe are the leading
-// numbers of their fields (BibWertAusText: "," or "." as decimal point,
-// what follows the number does not count); code unchanged. An absent point
-// number or code gives the empty text; an absent Höhe, or one that holds no
-// number ("n.b."), 0: no height.
-// Results: 0; -1 for an empty line, and for a line whose Rechtswert or
-// Hochwert is absent or holds no number at its start, so that no point
-// lands at 0/0.
+// Reads a line of a free-format file by the description, as a line its
+// writer wrote: each present field is the characters s to e (to the end of
+// the line when it is shorter); the point number trimmed; Rechtswert and
+// Hochwert each a number as a whole (DialektZahl: "," or "." as decimal
+// point; "4X12345.678", "4512345.6m", "*******.***" are none); the Höhe
+// absent when the line ends before its first column (a line without
+// height), no height for a field without any digit ("n.b."), else a number
+// as a whole (DialektHoehenfeld); the code its field text unchanged (it
+// ends the line, so a line that ends inside it holds a shorter code).
+// Every line that is not blank is a point line of the description:
+//   0   a point;
+//   -1  a line of blanks only (no point, nothing said), or a description
+//       without usable Rechtswert and Hochwert columns;
+//   kDialektAbgeschnitten  a line that ends before the point number, the
+//       Rechtswert or the Hochwert, or inside a number field whose number
+//       is cut: the field's text up to the line's end begins with a blank
+//       (the writer puts every number right-aligned up to its last column:
+//       a line wrapped or broken off there holds only its first digits),
+//       and for the file's last line without its line end
+//       (`letzteOhneEnde`) also a number that ends in its decimal point or
+//       sign, or a Hochwert with fewer decimals than the Rechtswert of the
+//       same line. A left-aligned number that the line's end follows is
+//       whole: a file of left-aligned values reads whole, its last line with
+//       or without its line end;
+//   kDialektUnlesbar  a number field that is no number as a whole, or a
+//       line that holds a second point after the first column of its code
+//       (two lines whose line end was lost).
+// The reason comes in `grund` (when given); nothing is read from a refused
+// line. Every reader of the format (the job reader, the import, the
+// conversion to KOR) refuses a file with such a line, naming it.
 int UtilFreiZeileZerlegen(std::string_view zeile, const FreiSpalten& spalten, std::string& pnr,
-                          double& rechts, double& hoch, double& hoehe, std::string& code);
-
-// Checks a line of a free-format file as a whole, before it is read: -1
-// with the German reason in `grund` when it holds a second point after the
-// first column of its code (two lines whose line end was lost), or when it
-// is the file's last line, has no line end (`letzteOhneEnde`) and ends
-// inside the point number, Rechtswert, Hochwert or Höhe (the writer fills
-// each of them up to its last column: the line is cut short); 0 otherwise.
-// Every reader of the format (the job reader, the conversion to KOR)
-// refuses such a file, naming the line.
-int UtilFreiZeilePruefen(std::string_view zeile, const FreiSpalten& spalten, bool letzteOhneEnde,
-                         std::string& grund);
+                          double& rechts, double& hoch, double& hoehe, std::string& code,
+                          std::string* grund = nullptr, bool letzteOhneEnde = false);
 
 // Builds a line: s - 1 blanks and the point number right-aligned in its
 // columns, then Rechtswert, Hochwert and Höhe right-aligned in their columns

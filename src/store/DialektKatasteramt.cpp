@@ -1,6 +1,7 @@
 #include "store/DialektKatasteramt.h"
 
 #include <cmath>
+#include <optional>
 
 #include "store/Bibliotheksmodul.h"
 #include "store/DialektSpalten.h"
@@ -33,6 +34,14 @@ bool Nullen(double v, int stellen, std::string& text) {
   if (!std::isfinite(v) || v < 0) return false;
   text = BibFormatNullen(Wert(v), stellen);
   return !DialektUeberlauf(text) && static_cast<int>(text.size()) == stellen;
+}
+
+// The value of a field of digits (or empty: 0), -1 beyond the range of a
+// whole number (it fits no field).
+double GanzOderNull(std::string_view ziffern) {
+  if (ziffern.empty()) return 0.0;
+  const std::optional<long long> n = BibGanzzahlAusText(ziffern);
+  return n ? static_cast<double>(*n) : -1.0;
 }
 
 }  // namespace
@@ -75,25 +84,41 @@ int UtilKatasterZeileFormatieren(const std::string& pnr, double rechts, double h
   return 0;
 }
 
+namespace {
+
+// The fields of a Katasteramt line and of its ALK variant in the order a
+// line reaches them: a line that is not blank ends after its point number,
+// right-aligned up to column 46 (the flags after it are not stored); one
+// that ends before lacks a field or a part of one.
+bool KatasterAbgeschnitten(const DialektZeile& z, std::string* grund) {
+  return DialektAbgeschnitten(z,
+                              {{1, 10, "des Rechtswerts"},
+                               {1, 21, "des Hochwerts"},
+                               {1, 30, "der Höhe"},
+                               {1, 46, "der Punktnummer"}},
+                              grund);
+}
+
+}  // namespace
+
 int UtilKatasterZeileZerlegen(std::string_view text, std::string& pnr, double& rechts, double& hoch,
                               double& hoehe, std::string& code, std::string& flag48,
                               std::string& flag50, std::string& flag52, bool schalter,
                               std::string* grund) {
+  if (DialektTrim(text).empty()) return -1;
   DialektZeile z(text);
-  if (z.laenge() < 35) return -1;
-  double r, h;
-  if (!DialektKoordinate(z.spalten(1, 10), r) || !DialektKoordinate(z.spalten(11, 21), h))
-    return -1;
-  // A line with a position that ends inside a field is a point line cut
-  // short. It reaches column 35, past the position and the height; every
-  // point line carries its number, right-aligned in 39-46 after the Kürzel
-  // in 35-38: one that ends in those columns lacks its number or a part of
-  // it.
-  if (DialektAbgeschnitten(z, {{35, 46, "der Punktnummer"}}, grund)) return kDialektAbgeschnitten;
+  if (KatasterAbgeschnitten(z, grund)) return kDialektAbgeschnitten;
+  double r, h, hz;
+  if (!DialektZahlLesen(z, 1, 10, "Der Rechtswert", r, grund) ||
+      !DialektZahlLesen(z, 11, 21, "Der Hochwert", h, grund) ||
+      !DialektHoeheLesen(z, 22, 30, hz, grund))
+    return kDialektUnlesbar;
   rechts = r;
   hoch = h;
-  hoehe = DialektHoehe(z.spalten(22, 30));
+  hoehe = hz;
   pnr = std::string(DialektTrim(z.spalten(39, 46)));
+  // The class number is the leading number of the point number's last
+  // three columns: a point number may end in letters ("100A").
   code = KlassenCode(BibWertAusText(std::string(z.spalten(44, 46))), schalter);
   flag48 = std::string(z.zeichen(48));
   flag50 = std::string(z.zeichen(50));
@@ -105,17 +130,18 @@ int UtilAlkKatasterZeileZerlegen(std::string_view text, std::string& pnr, double
                                  double& hoch, double& hoehe, std::string& code,
                                  std::string& flag48, std::string& flag50, std::string& flag52,
                                  std::string* grund) {
+  if (DialektTrim(text).empty()) return -1;
   DialektZeile z(text);
-  if (z.laenge() < 35) return -1;
-  double r, h;
-  if (!DialektKoordinate(z.spalten(1, 10), r) || !DialektKoordinate(z.spalten(12, 21), h))
-    return -1;
-  // The point number is joined from columns 2-3, 13-14 and 43-46 (the line
-  // reaches column 35, past the position and the height).
-  if (DialektAbgeschnitten(z, {{2, 46, "der Punktnummer"}}, grund)) return kDialektAbgeschnitten;
+  // The point number is joined from columns 2-3, 13-14 and 43-46.
+  if (KatasterAbgeschnitten(z, grund)) return kDialektAbgeschnitten;
+  double r, h, hz;
+  if (!DialektZahlLesen(z, 1, 10, "Der Rechtswert", r, grund) ||
+      !DialektZahlLesen(z, 12, 21, "Der Hochwert", h, grund) ||
+      !DialektHoeheLesen(z, 24, 30, hz, grund))
+    return kDialektUnlesbar;
   rechts = r;
   hoch = h;
-  hoehe = DialektHoehe(z.spalten(24, 30));
+  hoehe = hz;
   std::string teile(z.spalten(2, 3));
   teile += z.spalten(13, 14);
   teile += z.spalten(43, 46);
@@ -140,14 +166,14 @@ int UtilAlkZeileFormatieren(const std::string& pnr, double rechts, double hoch,
   std::string kennung;
   std::string ziffern;
   if (nummer.size() < 6) {
-    Nullen(BibWertAusText(nummer), 6, ziffern);
+    Nullen(static_cast<double>(*BibGanzzahlAusText(nummer)), 6, ziffern);
     kennung = "45590000" + ziffern;
   } else {
     kennung = "4559" + std::string(10 - nummer.size(), '0') + nummer;
   }
   std::string lagestatus;
   std::string ls(DialektTrim(a.Lagestatus));
-  if (!(ls.empty() || NurZiffern(ls)) || !Nullen(BibWertAusText(ls), 3, lagestatus)) {
+  if (!(ls.empty() || NurZiffern(ls)) || !Nullen(GanzOderNull(ls), 3, lagestatus)) {
     Fehler(fehler, pnr,
            "Der Lagestatus \"" + a.Lagestatus +
                "\" passt nicht in die Spalten 1-3 der ALK-Datei (3 Ziffern).");
@@ -186,13 +212,42 @@ int UtilAlkZeileFormatieren(const std::string& pnr, double rechts, double hoch,
 }
 
 int UtilAlkZeileZerlegen(std::string_view text, std::string& pnr, double& rechts, double& hoch,
-                         double& hoehe, std::string& code, DateiAttributtexte& attribute) {
+                         double& hoehe, std::string& code, DateiAttributtexte& attribute,
+                         std::string* grund) {
   if (!text.empty() && text[0] == '#') return -1;
+  if (DialektTrim(text).empty()) return -1;
   DialektZeile z(text);
-  if (z.laenge() < 64) return -1;
+  // Every field up to the Punktstatus in column 62; the Lagegenauigkeit
+  // after it is free text, which an editor may have trimmed when empty.
+  if (DialektAbgeschnitten(z,
+                           {{1, 18, "des Punktkennzeichens"},
+                            {1, 22, "der Vermarkungsart"},
+                            {1, 34, "des Rechtswerts"},
+                            {1, 46, "des Hochwerts"},
+                            {1, 62, "des Punktstatus"}},
+                           grund))
+    return kDialektAbgeschnitten;
+  const std::string_view kennung = z.spalten(5, 18);
+  if (!NurZiffern(kennung)) {
+    if (grund)
+      *grund = "Das Punktkennzeichen in den Spalten 5-18 ist keine Ziffernfolge: \"" +
+               std::string(DialektTrim(kennung)) + "\".";
+    return kDialektUnlesbar;
+  }
+  const std::string_view va = DialektTrim(z.spalten(20, 22));
+  if (!va.empty() && !BibGanzzahlAusText(va)) {
+    if (grund) *grund = DialektKeineZahl("Die Vermarkungsart", 20, 22, va);
+    return kDialektUnlesbar;
+  }
+  const std::string_view status = DialektTrim(z.zeichen(62));
+  if (!status.empty() && !NurZiffern(status)) {
+    if (grund) *grund = "Der Punktstatus in Spalte 62 ist keine Ziffer: \"" + std::string(status) + "\".";
+    return kDialektUnlesbar;
+  }
   double r, h;
-  if (!DialektKoordinate(z.spalten(24, 34), r) || !DialektKoordinate(z.spalten(36, 46), h))
-    return -1;
+  if (!DialektZahlLesen(z, 24, 34, "Der Rechtswert", r, grund) ||
+      !DialektZahlLesen(z, 36, 46, "Der Hochwert", h, grund))
+    return kDialektUnlesbar;
   std::string_view nummer = DialektTrim(z.spalten(9, 18));
   size_t i = 0;
   while (i + 1 < nummer.size() && nummer[i] == '0') ++i;
@@ -216,21 +271,21 @@ bool UtilAlkZweiterPunkt(std::string_view text) {
     return true;
   };
   // The start of an ALK line: Lagestatus (3 digits), blank, identifier (14
-  // digits), blank, Vermarkungsart (3 digits), blank, then a Rechtswert.
-  for (std::size_t p = 64; p + 64 <= text.size(); ++p) {
+  // digits), blank, Vermarkungsart (3 digits), blank, then a Rechtswert;
+  // after the Punktstatus of column 62 at the earliest.
+  double r = 0.0;
+  for (std::size_t p = 62; p + 34 <= text.size(); ++p) {
     if (!ziffern(p, 3) || text[p + 3] != ' ' || !ziffern(p + 4, 14) || text[p + 18] != ' ' ||
         !ziffern(p + 19, 3) || text[p + 22] != ' ')
       continue;
-    double r = 0.0;
-    if (DialektKoordinate(text.substr(p + 23, 11), r)) return true;
+    if (DialektZahl(text.substr(p + 23, 11), r, false)) return true;
   }
   return false;
 }
 
 bool UtilKatasterZweiterPunkt(std::string_view text) {
   DialektZeile z(text);
-  if (z.laenge() < 54 + 35) return false;
+  if (z.laenge() < 54 + 21) return false;
   double r = 0.0, h = 0.0;
-  return DialektKoordinate(z.spalten(55, 64), r) && DialektKoordinate(z.spalten(65, 75), h) &&
-         DialektKoordinate(z.spalten(1, 10), r);
+  return DialektZahl(z.spalten(55, 64), r, false) && DialektZahl(z.spalten(65, 75), h, false);
 }

@@ -7,16 +7,18 @@
 // Coordinates in metres, Rechtswert before Hochwert; a Höhe of exactly 0.0
 // means "no height". Columns count from 1.
 //
-// Readers: 0 for a point line, -1 for a line to skip (too short, comment,
-// or a Rechtswert or Hochwert field that holds no number at its start, "*"
-// included: such a line is never taken as a point at 0/0),
-// kDialektAbgeschnitten (store/DialektSpalten.h) for a line with a
-// position that is cut short inside a field the reader takes (the reason
-// in `grund` when given; the out-parameters untouched: no shorter number is
-// ever read from it). Every number field is read as its leading number
-// ("," or "." as decimal point; what follows the number, such as a unit,
-// does not count); a Höhe field that begins with no number reads 0, no
-// height.
+// Readers: 0 for a point line, -1 for a line without data (empty or
+// blanks only; for ALK also a comment beginning with "#"), and for every
+// other line, which must be a whole line of its layout, a refusal with the
+// reason in `grund` (when given; the out-parameters untouched: nothing is
+// read from such a line): kDialektAbgeschnitten (store/DialektSpalten.h)
+// for a line that ends before the end of a field the reader takes (cut
+// short, wrapped by a mail or transfer program, or the second half of a
+// line broken in two), kDialektUnlesbar for a number field that is no
+// number as a whole (DialektZahl: a damaged digit, a letter O for a zero,
+// a "*" of a writer's overflow). A Rechtswert or Hochwert is never read as
+// the number its field begins with, nor a line with a damaged field as no
+// point; a Höhe field without any digit is no height (DialektHoehenfeld).
 // Writers: 0 and the line, or -1 when a value does not fit its columns: the
 // line is then empty and `fehler` names the point and the field (German), so
 // the export stops instead of writing "*" characters.
@@ -36,25 +38,28 @@ int UtilKatasterZeileFormatieren(const std::string& pnr, double rechts, double h
                                  std::string& kuerzel, std::string& zeile,
                                  std::string* fehler = nullptr);
 
-// Reads a Katasteramt line (at least 35 characters): Rechtswert columns 1-10,
-// Hochwert 11-21, Höhe 22-30 (the columns the writer fills, so full
-// Hochwerte and heights of 1000 m and more keep their leading digits),
-// point number 39-46 trimmed, the flags of columns 48, 50, 52. The code
-// comes from the class number k of columns 44-46:
+// Reads a Katasteramt line: Rechtswert columns 1-10, Hochwert 11-21, Höhe
+// 22-30 (the columns the writer fills, so full Hochwerte and heights of
+// 1000 m and more keep their leading digits), point number 39-46 trimmed,
+// the flags of columns 48, 50, 52. The code comes from the class number k,
+// the leading number of columns 44-46 (the point number's last three
+// columns; a point number may end in letters):
 //   switch false: k < 1 "015", 1 <= k < 500 "025", k >= 500 "035";
 //   switch true:  k < 10 "015", 10 <= k < 500 "025", k >= 500 "035".
-// A line that ends before the end of the point number (35 to 45
-// characters: in the abbreviation or inside the number) is cut:
-// kDialektAbgeschnitten.
+// A line that is not blank and ends before column 46 (inside a number
+// field, in the abbreviation or inside the point number) is cut:
+// kDialektAbgeschnitten, the reason naming the first field it does not
+// reach ("Die Zeile endet nach 40 Zeichen, vor dem Ende der Punktnummer in
+// Spalte 46.").
 int UtilKatasterZeileZerlegen(std::string_view zeile, std::string& pnr, double& rechts,
                               double& hoch, double& hoehe, std::string& code, std::string& flag48,
                               std::string& flag50, std::string& flag52, bool schalter,
                               std::string* grund = nullptr);
 
-// Reads the ALK variant of the Katasteramt line (at least 35 characters):
-// Rechtswert 1-10, Hochwert 12-21, Höhe 24-30; point number = columns 2-3,
-// 13-14 and 43-46 joined and trimmed; code "0" + column 41 + "5"; flags as
-// above. A line shorter than 46 characters holds only a part of the point
+// Reads the ALK variant of the Katasteramt line: Rechtswert 1-10, Hochwert
+// 12-21, Höhe 24-30; point number = columns 2-3, 13-14 and 43-46 joined
+// and trimmed; code "0" + column 41 + "5"; flags as above. A line that is
+// not blank and ends before column 46 holds only a part of the point
 // number: kDialektAbgeschnitten.
 int UtilAlkKatasterZeileZerlegen(std::string_view zeile, std::string& pnr, double& rechts,
                                  double& hoch, double& hoehe, std::string& code,
@@ -65,8 +70,8 @@ int UtilAlkKatasterZeileZerlegen(std::string_view zeile, std::string& pnr, doubl
 // identifier "45590000" + 6 digits (number of fewer than 6 characters) or
 // "4559" + 10 digits (6 to 10 characters), 20-22 Vermarkungsart (3 digits),
 // 24-34 Rechtswert (7, 3), 36-46 Hochwert (7, 3), 47-61 blanks,
-// 62 Punktstatus (one digit), 64- Lagegenauigkeit (a blank when empty, so
-// that the line keeps the length the reader needs). No height, no code.
+// 62 Punktstatus (one digit), 64- Lagegenauigkeit (a blank when empty: the
+// line keeps its 64 characters). No height, no code.
 // Refused: a point number that is not a whole number of digits or longer
 // than 10, attribute values that do not fit their digits, coordinates that
 // do not fit.
@@ -74,26 +79,31 @@ int UtilAlkZeileFormatieren(const std::string& pnr, double rechts, double hoch,
                             const Punktattribute& attribute, std::string& zeile,
                             std::string* fehler = nullptr);
 
-// Reads an ALK line (at least 64 characters, not beginning with "#"):
-// point number = columns 9-18 without the leading zeros the writer added
-// ("0000000123" gives "123"), Rechtswert 24-34, Hochwert 36-46; Höhe 0, code
-// "2". The attribute texts Lagestatus (1-3), Vermarkungsart (20-22),
-// Punktstatus (62) and Lagegenauigkeit (64 to the end, trailing blanks
-// dropped) are filled; the others become empty.
+// Reads an ALK line (not beginning with "#"): point number = columns 9-18
+// without the leading zeros the writer added ("0000000123" gives "123"),
+// Rechtswert 24-34, Hochwert 36-46; Höhe 0, code "2". The attribute texts
+// Lagestatus (1-3), Vermarkungsart (20-22), Punktstatus (62) and
+// Lagegenauigkeit (64 to the end, trailing blanks dropped) are filled; the
+// others become empty. A line that is not blank must reach its Punktstatus
+// in column 62 (kDialektAbgeschnitten otherwise: a line wrapped at 40 or 60
+// characters, a line broken in two); its point identifier (5-18) must be
+// digits, its Vermarkungsart a whole number or blank, its Punktstatus a
+// digit or blank (kDialektUnlesbar otherwise).
 int UtilAlkZeileZerlegen(std::string_view zeile, std::string& pnr, double& rechts, double& hoch,
-                         double& hoehe, std::string& code, DateiAttributtexte& attribute);
+                         double& hoehe, std::string& code, DateiAttributtexte& attribute,
+                         std::string* grund = nullptr);
 
-// Whether an ALK line holds a second ALK line after its 64th column (its
+// Whether an ALK line holds a second ALK line after its 62nd column (its
 // Lagegenauigkeit runs to the end of the line, so two lines whose line end
 // was lost read as the first with the second in its Lagegenauigkeit): the
 // start of a line as the writer makes it (3 digits, blank, 14 digits, blank,
-// 3 digits, blank, a Rechtswert) from column 65 on. The coordinate-file
+// 3 digits, blank, a Rechtswert as a whole number) from column 63 on. The coordinate-file
 // reader refuses such a file, naming the line.
 bool UtilAlkZweiterPunkt(std::string_view zeile);
 
 // Whether a Katasteramt line holds a second line after its 54 columns (two
 // lines whose line end was lost: the reader takes only columns 1-52): a
-// Rechtswert in columns 55-64 and a Hochwert in 65-75, where the next line
-// of the writer would stand. The readers refuse such a file or name the
+// Rechtswert in columns 55-64 and a Hochwert in 65-75, each a number as a
+// whole, where the next line of the writer would stand. The readers refuse such a file or name the
 // line.
 bool UtilKatasterZweiterPunkt(std::string_view zeile);

@@ -13,11 +13,11 @@ using Antwort = DateiZeilenAntwort;
 
 Antwort Ergebnis(int r) { return r >= 0 ? Antwort::Punkt : Antwort::Ueberspringen; }
 
-// A fixed-column reader's result: a line cut short refuses the file, as a
-// GSI line cut inside a word does; the reader names the line and `grund`
-// says what is cut.
+// A fixed-column reader's result: a line it refuses (cut short, a number
+// field that is no number) refuses the file, as a GSI line cut inside a
+// word does; the reader names the line and `grund` says why.
 Antwort Ergebnis(int r, std::string& grund, std::string& meldung) {
-  if (r != kDialektAbgeschnitten) return Ergebnis(r);
+  if (!DialektVerweigert(r)) return Ergebnis(r);
   meldung = std::move(grund);
   return Antwort::Fehler;
 }
@@ -30,21 +30,104 @@ constexpr const char* kZweiterPunkt =
 constexpr const char* kSatzAbgeschnitten =
     "Der Satz ist abgeschnitten: er endet vor Spalte 26, bevor seine Art zu erkennen ist.";
 
+// The readers of the Katasteramt, ALK, EDBS and free-format files take a
+// file whole or refuse it: every line that is not blank is a line of the
+// layout, and a line that gives a position gives its point number too (a
+// point without one would be dropped in silence). A file with lines of
+// which none is a line of the layout (an ALK file of comments only, an
+// EDBS file of foreign records only) is refused as well: it holds no point
+// of the format, and reading it as an empty job or an empty import would
+// say nothing.
+class DialektLeser : public DateiZeilenleser {
+ public:
+  explicit DialektLeser(const char* format) : format_(format) {}
+  Antwort Zeile(std::string_view text, long nummer, DateiZeilenPunkt& p,
+                std::string& meldung) override {
+    if (DialektTrim(text).empty()) return Antwort::Ueberspringen;
+    ++zeilen_;
+    const Antwort a = Lesen(text, nummer, p, meldung);
+    if (a != Antwort::Punkt) return a;
+    if (DialektTrim(p.pnr).empty()) {
+      meldung = "Die Zeile hat keine Punktnummer (ihre Punktnummernspalten sind leer).";
+      return Antwort::Fehler;
+    }
+    ++erkannt_;
+    return a;
+  }
+  bool Ende(std::string& meldung) override {
+    if (zeilen_ == 0 || erkannt_ > 0) return true;
+    meldung = std::string("Keine Zeile der Datei ist eine Zeile des Formats ") + format_ +
+              ": die Datei enthält keinen Punkt.";
+    return false;
+  }
+
+ protected:
+  // One line that is not blank, as Zeile answers it.
+  virtual Antwort Lesen(std::string_view text, long nummer, DateiZeilenPunkt& p,
+                        std::string& meldung) = 0;
+  // A line of the layout that holds no point (an EDBS header record).
+  void Erkannt() { ++erkannt_; }
+
+ private:
+  const char* format_;
+  long zeilen_ = 0;   // lines that are not blank
+  long erkannt_ = 0;  // lines of the layout
+};
+
+class KatasterLeser : public DialektLeser {
+ public:
+  KatasterLeser() : DialektLeser("Katasteramt") {}
+
+ protected:
+  Antwort Lesen(std::string_view text, long, DateiZeilenPunkt& p, std::string& meldung) override {
+    if (UtilKatasterZweiterPunkt(text)) {
+      meldung = kZweiterPunkt;
+      return Antwort::Fehler;
+    }
+    std::string f48, f50, f52, grund;
+    return Ergebnis(UtilKatasterZeileZerlegen(text, p.pnr, p.rechts, p.hoch, p.hoehe, p.symbol,
+                                              f48, f50, f52, false, &grund),
+                    grund, meldung);
+  }
+};
+
+class AlkLeser : public DialektLeser {
+ public:
+  AlkLeser() : DialektLeser("ALK") {}
+
+ protected:
+  Antwort Lesen(std::string_view text, long, DateiZeilenPunkt& p, std::string& meldung) override {
+    std::string grund;
+    const int r =
+        UtilAlkZeileZerlegen(text, p.pnr, p.rechts, p.hoch, p.hoehe, p.symbol, p.attribute, &grund);
+    if (r < 0) return Ergebnis(r, grund, meldung);
+    if (UtilAlkZweiterPunkt(text)) {
+      meldung = kZweiterPunkt;
+      return Antwort::Fehler;
+    }
+    p.mitAttributen = true;
+    return Antwort::Punkt;
+  }
+};
+
 // The free-definable format takes its column description from the reader's
 // context, so it needs a parser object per file.
-class FreiformatLeser : public DateiZeilenleser {
+class FreiformatLeser : public DialektLeser {
  public:
+  FreiformatLeser() : DialektLeser("frei definiert") {}
   bool Beginnen(const DateiLeseKontext& kontext, std::string& meldung) override {
     spalten_ = kontext.freiformatSpalten;
     letzte_ = kontext.letzteOhneEnde ? kontext.zeilenanzahl : 0;
     return FreiSpaltenMitLage(spalten_, meldung);
   }
-  Antwort Zeile(std::string_view text, long nummer, DateiZeilenPunkt& p,
+
+ protected:
+  Antwort Lesen(std::string_view text, long nummer, DateiZeilenPunkt& p,
                 std::string& meldung) override {
-    if (UtilFreiZeilePruefen(text, spalten_, nummer == letzte_, meldung) < 0)
-      return Antwort::Fehler;
-    return Ergebnis(
-        UtilFreiZeileZerlegen(text, spalten_, p.pnr, p.rechts, p.hoch, p.hoehe, p.symbol));
+    std::string grund;
+    return Ergebnis(UtilFreiZeileZerlegen(text, spalten_, p.pnr, p.rechts, p.hoch, p.hoehe,
+                                          p.symbol, &grund, nummer == letzte_),
+                    grund, meldung);
   }
 
  private:
@@ -54,10 +137,12 @@ class FreiformatLeser : public DateiZeilenleser {
 
 // EDBS keeps the header and end records of the file it reads (EdbsSaetze),
 // which a save writes around the points: a file that is refused (a record
-// cut short, its end record missing) or a stopped reading leaves the
-// records of the job as they were, as it leaves the store.
-class EdbsLeser : public DateiZeilenleser {
+// cut short or damaged, its end record missing) or a stopped reading
+// leaves the records of the job as they were, as it leaves the store.
+// Records of other kinds are passed over.
+class EdbsLeser : public DialektLeser {
  public:
+  EdbsLeser() : DialektLeser("EDBS") {}
   ~EdbsLeser() override {
     if (begonnen_ && !fertig_) EdbsSaetze() = vorher_;
   }
@@ -66,12 +151,19 @@ class EdbsLeser : public DateiZeilenleser {
     begonnen_ = true;
     return true;
   }
-  Antwort Zeile(std::string_view text, long, DateiZeilenPunkt& p, std::string& meldung) override {
+  bool Ende(std::string& meldung) override {
+    fertig_ = rahmen_.Vollstaendig(meldung) && DialektLeser::Ende(meldung);
+    return fertig_;
+  }
+
+ protected:
+  Antwort Lesen(std::string_view text, long, DateiZeilenPunkt& p, std::string& meldung) override {
     if (UtilEdbsZweiterSatz(text)) {
       meldung = "Die Zeile enthält einen zweiten Satz: das Zeilenende zwischen zwei Sätzen fehlt.";
       return Antwort::Fehler;
     }
     rahmen_.Zeile(text);
+    if (EdbsRahmensatz(text)) Erkannt();
     EdbsSatzWerte w;
     std::string grund;
     const int r = UtilEdbsSatzZerlegen(text, 2, w, &grund);
@@ -89,10 +181,6 @@ class EdbsLeser : public DateiZeilenleser {
     p.mitAttributen = true;
     return Antwort::Punkt;
   }
-  bool Ende(std::string& meldung) override {
-    fertig_ = rahmen_.Vollstaendig(meldung);
-    return fertig_;
-  }
 
  private:
   EdbsRahmenPruefung rahmen_;
@@ -104,17 +192,7 @@ class EdbsLeser : public DateiZeilenleser {
 }  // namespace
 
 void DialekteRegistrieren() {
-  DateiformatZeilenfunktionRegistrieren(
-      1, [](std::string_view text, long, DateiZeilenPunkt& p, std::string& meldung) {
-        if (UtilKatasterZweiterPunkt(text)) {
-          meldung = kZweiterPunkt;
-          return Antwort::Fehler;
-        }
-        std::string f48, f50, f52, grund;
-        return Ergebnis(UtilKatasterZeileZerlegen(text, p.pnr, p.rechts, p.hoch, p.hoehe, p.symbol,
-                                                  f48, f50, f52, false, &grund),
-                        grund, meldung);
-      });
+  DateiformatRegistrieren(1, [] { return std::make_unique<KatasterLeser>(); });
   DateiformatZeilenfunktionRegistrieren(
       2, [](std::string_view text, long, DateiZeilenPunkt& p, std::string&) {
         return Ergebnis(UtilElcoZeileZerlegen(text, p.pnr, p.rechts, p.hoch, p.hoehe, p.symbol));
@@ -129,15 +207,5 @@ void DialekteRegistrieren() {
         return Ergebnis(UtilGeografZeileZerlegen(text, p.pnr, p.rechts, p.hoch, p.hoehe, p.symbol));
       });
   DateiformatRegistrieren(10, [] { return std::make_unique<EdbsLeser>(); });
-  DateiformatZeilenfunktionRegistrieren(
-      11, [](std::string_view text, long, DateiZeilenPunkt& p, std::string& meldung) {
-        if (UtilAlkZeileZerlegen(text, p.pnr, p.rechts, p.hoch, p.hoehe, p.symbol, p.attribute) < 0)
-          return Antwort::Ueberspringen;
-        if (UtilAlkZweiterPunkt(text)) {
-          meldung = kZweiterPunkt;
-          return Antwort::Fehler;
-        }
-        p.mitAttributen = true;
-        return Antwort::Punkt;
-      });
+  DateiformatRegistrieren(11, [] { return std::make_unique<AlkLeser>(); });
 }

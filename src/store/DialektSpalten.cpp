@@ -1,6 +1,7 @@
 #include "store/DialektSpalten.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -54,6 +55,22 @@ bool DialektAbgeschnitten(const DialektZeile& z, std::initializer_list<DialektFe
   return false;
 }
 
+bool DialektZahlLesen(const DialektZeile& z, size_t von, size_t bis, const std::string& was,
+                      double& wert, std::string* grund) {
+  const std::string_view feld = z.spalten(von, bis);
+  if (DialektZahl(feld, wert, false)) return true;
+  if (grund) *grund = DialektKeineZahl(was, von, bis, feld);
+  return false;
+}
+
+bool DialektHoeheLesen(const DialektZeile& z, size_t von, size_t bis, double& wert,
+                       std::string* grund) {
+  const std::string_view feld = z.spalten(von, bis);
+  if (DialektHoehenfeld(feld, wert)) return true;
+  if (grund) *grund = DialektKeineZahl("Die Höhe", von, bis, feld);
+  return false;
+}
+
 std::string_view DialektTrim(std::string_view t) {
   size_t a = 0, b = t.size();
   while (a < b && (t[a] == ' ' || t[a] == '\t')) ++a;
@@ -74,9 +91,29 @@ bool DialektZahl(std::string_view feld, double& wert, bool leerErlaubt) {
     wert = 0.0;
     return true;
   }
-  if (!BibIstDezimalzahl(t) || t.size() > 40) return false;
-  wert = BibWertAusText(std::string(t));
+  if (t.size() > 40) return false;
+  const std::optional<double> zahl = BibZahlAusText(t);
+  if (!zahl) return false;
+  wert = *zahl;
   return true;
+}
+
+bool DialektHoehenfeld(std::string_view feld, double& wert) {
+  if (feld.find_first_of("0123456789") == std::string_view::npos) {
+    wert = 0.0;
+    return true;
+  }
+  return DialektZahl(feld, wert, false);
+}
+
+std::string DialektKeineZahl(const std::string& was, size_t von, size_t bis,
+                             std::string_view feld) {
+  const std::string spalten = von == bis ? " in Spalte " + std::to_string(von)
+                                          : " in den Spalten " + std::to_string(von) + "-" +
+                                                std::to_string(bis);
+  const std::string_view text = DialektTrim(feld);
+  if (text.empty()) return was + spalten + " ist leer.";
+  return was + spalten + " ist keine Zahl: \"" + std::string(text) + "\".";
 }
 
 bool DialektKoordinate(std::string_view feld, double& wert) {

@@ -35,23 +35,41 @@ class DialektZeile {
   std::vector<size_t> start_;  // byte offsets of the characters; empty for pure ASCII
 };
 
-// A number field read strictly: after trimming blanks and tabs it must be an
-// optional sign, digits and at most one "." or "," (at least one digit).
-// A field of blanks only gives 0 when `leerErlaubt`, else false. "*" fields
-// (a value that did not fit its writer), letters and other characters give
-// false. The value is read with BibWertAusText.
+// A number field read as a whole (BibZahlAusText): after trimming blanks
+// and tabs it must be an optional sign, digits and at most one "." or ","
+// (at least one digit). A field of blanks only gives 0 when `leerErlaubt`,
+// else false. "*" fields (a value that did not fit its writer), letters, a
+// digit replaced by another character ("4X12345.678", "56431O0") and a
+// second decimal point give false: never the number the field begins with.
 bool DialektZahl(std::string_view feld, double& wert, bool leerErlaubt);
 
-// A Rechtswert or Hochwert field of the coordinate dialects, read as
-// BibWertAusText reads it: its leading number after blanks and tabs, "," or
+// A Höhe field of the exchange dialects read as a whole: a field without
+// any digit (blanks, "n.b.", "---", a writer's "*****") is no height and
+// gives 0; a field that holds a digit must be a number as a whole
+// (DialektZahl), else false: a damaged height ("1X3.456") is never read as
+// the number it begins with, nor as no height.
+bool DialektHoehenfeld(std::string_view feld, double& wert);
+
+// The reason of a number field that is no number as a whole, naming the
+// field by `was` (with its article: "Der Rechtswert", "Die Höhe") and its
+// columns: "Der Rechtswert in den Spalten 24-34 ist keine Zahl:
+// \"4X12345.678\"." (the field's text without the blanks around it; "in
+// Spalte 62" for a field of one column; "... ist leer." for a field of
+// blanks).
+std::string DialektKeineZahl(const std::string& was, size_t von, size_t bis,
+                             std::string_view feld);
+
+// A Rechtswert or Hochwert field of the Elcovision, GeoMap, GEOGRAF and
+// GPS lines, read as BibWertAusText reads it (the Katasteramt, ALK, EDBS
+// and free-format readers read every field as a whole instead): its leading number after blanks and tabs, "," or
 // "." as decimal point; what follows the number does not count
 // ("4512345.6m" gives 4512345.6). False when the field holds no number at
 // its start ("*", letters, a sign alone, an empty field) or digits beyond
 // the range of a number: the line then has no position, and no point is
 // made of it at 0/0.
 bool DialektKoordinate(std::string_view feld, double& wert);
-// A Höhe field of the coordinate dialects (or another number field that
-// reads 0 without a number), read as BibWertAusText reads it: its leading
+// A Höhe field of the same lines (or another number field that reads 0
+// without a number), read as BibWertAusText reads it: its leading
 // number, 0 (no height) when it begins with none.
 double DialektHoehe(std::string_view feld);
 
@@ -70,6 +88,20 @@ double DialektHoehe(std::string_view feld);
 // lines are converted.
 inline constexpr int kDialektAbgeschnitten = -2;
 
+// A line a fixed-column reader refuses for another reason than being cut
+// short: a number field of it that is no number as a whole (a digit
+// damaged in a transfer, a letter O typed for a zero), or a second record
+// run into it. The readers answer it with kDialektUnlesbar and the reason
+// in `grund`, nothing read from the line; the callers treat it as a line
+// cut short: the coordinate-file reader refuses the file naming the line,
+// a conversion names the line and does not write it.
+inline constexpr int kDialektUnlesbar = -3;
+// Whether a reader's result refuses its line (kDialektAbgeschnitten or
+// kDialektUnlesbar).
+inline bool DialektVerweigert(int ergebnis) {
+  return ergebnis == kDialektAbgeschnitten || ergebnis == kDialektUnlesbar;
+}
+
 // One field a reader takes from a line: columns von ... bis (1-based,
 // inclusive) and its name in the genitive for the message ("der
 // Punktnummer", "des Punktsatzes").
@@ -85,6 +117,15 @@ struct DialektFeld {
 // Spalte 46."
 bool DialektAbgeschnitten(const DialektZeile& z, std::initializer_list<DialektFeld> felder,
                           std::string* grund);
+
+// A number field of a line (columns von ... bis) read as a whole
+// (DialektZahl): true with the value; false with the reason
+// (DialektKeineZahl, `was` naming the field) in `grund` when given.
+bool DialektZahlLesen(const DialektZeile& z, size_t von, size_t bis, const std::string& was,
+                      double& wert, std::string* grund);
+// The same for a Höhe field (DialektHoehenfeld: no digit, no height).
+bool DialektHoeheLesen(const DialektZeile& z, size_t von, size_t bis, double& wert,
+                       std::string* grund);
 
 // Trims blanks and tabs at both ends.
 std::string_view DialektTrim(std::string_view text);

@@ -1130,15 +1130,12 @@ TEST_F(KonverterTest, GeographischeZahlenMitZeichenDahinter) {
 // A line that the command's line reader does not take as a point (a title
 // line, a GEOGRAF line without a Hochwert, a KOR line whose Rechtswert or
 // Hochwert holds no number, geographic degrees without a number) gives no
-// output line, without a message; the lines around it are converted. A KOR
+// output line, without a message; the lines around it are converted (the
+// free format takes no such line: FreiesFormatNurGanzeZeilen). A KOR
 // line is converted as reading it into a job holds it: a Höhe that is no
 // number is Höhe 0, a short line with a number, a Rechtswert and a Hochwert
 // is a point.
 TEST_F(KonverterTest, ZeilenOhnePunktWerdenUebersprungen) {
-  FreiformatDienstSetzen([](std::array<int, 10>& s) {
-    s = {1, 4, 6, 15, 17, 26, 28, 33, 35, 37};
-    return 1;
-  });
   // A GEOGRAF line: 6 blanks, number in 8, 6 blanks, code, then Rechtswert,
   // Hochwert and Höhe each after 5 blanks in 13 characters with 4 decimals.
   auto geograf = [](const std::string& pnr8, const std::string& code, const std::string& r,
@@ -1162,11 +1159,6 @@ TEST_F(KonverterTest, ZeilenOhnePunktWerdenUebersprungen) {
         "      1003      -     4512000.0000     5612000.0000"},
        {Kor("1001", "4512345.123", "5612345.679", "123.456", "015"),
         Kor("1003", "4512000.000", "5612000.000", "0.000", "-")}},
-      {"frei -> KOR",
-       "frei.kor",
-       [this] { Klick(h->MenüKonvertierenFreiKor); },
-       {"Nr   Rechtswert Hochwert   Höhe   Code", "  12 3456789.12 5678901.23 100.50 015"},
-       {Kor("12", "3456789.120", "5678901.230", "100.500", "015")}},
       {"KOR -> GEOGRAF",
        "kor.in",
        [] { MenüKonvertierenKorClick(23); },
@@ -1277,23 +1269,29 @@ TEST_F(KonverterTest, AlkNachKorUndUnlesbareKatasterzeile) {
             Crlf({Kor("45670017", "3456789.120", "5678901.230", "12.345", "025") + "  VA:3 LG:1"}));
   EXPECT_EQ(b->fileRequests()[0].filter, "ALK |*.alk");
   // A Katasteramt line with "*" in its Rechtswert is a line the reader
-  // refuses: no output line, no message; the line before it is converted.
+  // refuses: no output line, the line named; the line before it is
+  // converted.
   std::string stern = Lfs("   12005");
   stern.replace(0, 10, "**********");
   const std::string c = Datei("c.lfs", {Lfs("   12005"), stern});
+  const std::string text = "In der Datei\r" + c +
+                           "\rwurden Zeilen übergangen:\rZeile 2: Der Rechtswert in den Spalten "
+                           "1-10 ist keine Zahl: \"**********\".";
   Namen(c, Pfad("c.kor"));
+  b->answerMessage(kMeldungOK, text);
   NamenEnde();
   Klick(h->MenüKonvertierenKat(1));
   EXPECT_EQ(Inhalt(Pfad("c.kor")),
             Crlf({Kor("12005", "3456789.120", "5678901.230", "12.345", "025") + "  VA:3 LG:1"}));
-  EXPECT_TRUE(b->messages().empty());
+  EXPECT_EQ(Meldungen(), std::vector<std::string>{text});
 }
 
-// "LFS, ASC -> KOR- Datei" and "ALK -> KOR- Datei": each number field is its
-// leading number, so a unit after a value or a Höhe without a number (Höhe
-// 0) still gives the point's line; a line whose Rechtswert holds no number
-// gives none, and the rest of the file is converted.
-TEST_F(KonverterTest, KatasterzeilenLesenDieFuehrendeZahl) {
+// "LFS, ASC -> KOR- Datei" and "ALK -> KOR- Datei": each number field is a
+// number as a whole, so a unit after a value, "*" or letters in a
+// Rechtswert name the line and give no output line (never the number the
+// field begins with); a Höhe without any digit is no height (Höhe 0); the
+// other lines are converted.
+TEST_F(KonverterTest, KatasterzeilenLesenJedesZahlfeldGanz) {
   // LFS: Rechtswert 1-10, Hochwert 11-21, Höhe 22-30, point number 39-46,
   // LG 48, VA 52. ALK: Rechtswert 1-10, Hochwert 12-21, Höhe 24-30, class
   // digit 41, number part 43-46.
@@ -1308,29 +1306,37 @@ TEST_F(KonverterTest, KatasterzeilenLesenDieFuehrendeZahl) {
     int index;
     std::vector<std::string> zeilen;
     std::vector<std::string> erwartet;
+    std::vector<std::string> genannt;
   };
   const Fall faelle[] = {
       {"LFS",
        1,
        {lfs("3456789.12", "  124.00m", "   12005"), lfs("456789.12m", "   ---   ", "   12006"),
-        lfs("**********", "   12.345", "   12007")},
-       {Kor("12005", "3456789.120", "5678901.230", "124.000", "025") + "  VA:3 LG:1",
-        Kor("12006", "456789.120", "5678901.230", "0.000", "025") + "  VA:3 LG:1"}},
+        lfs("**********", "   12.345", "   12007"), lfs("3456789.12", "   ---   ", "   12008")},
+       {Kor("12008", "3456789.120", "5678901.230", "0.000", "025") + "  VA:3 LG:1"},
+       {"Zeile 1: Die Höhe in den Spalten 22-30 ist keine Zahl: \"124.00m\".",
+        "Zeile 2: Der Rechtswert in den Spalten 1-10 ist keine Zahl: \"456789.12m\".",
+        "Zeile 3: Der Rechtswert in den Spalten 1-10 ist keine Zahl: \"**********\"."}},
       {"ALK",
        3,
-       {alk("3456789.1m", "  n.b. "), alk("abcdefghij", " 12.345")},
-       {Kor("45670017", "3456789.100", "5678901.230", "0.000", "025") + "  VA:3 LG:1"}},
+       {alk("3456789.1m", "  n.b. "), alk("abcdefghij", " 12.345"), alk("3456789.12", "  n.b. ")},
+       {Kor("45670017", "3456789.120", "5678901.230", "0.000", "025") + "  VA:3 LG:1"},
+       {"Zeile 1: Der Rechtswert in den Spalten 1-10 ist keine Zahl: \"3456789.1m\".",
+        "Zeile 2: Der Rechtswert in den Spalten 1-10 ist keine Zahl: \"abcdefghij\"."}},
   };
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.name);
     const std::string ein = Datei(std::string(f.name) + ".txt", f.zeilen);
     const std::string aus = Pfad(std::string(f.name) + ".kor");
+    std::string text = "In der Datei\r" + ein + "\rwurden Zeilen übergangen:";
+    for (const std::string& g : f.genannt) text += "\r" + g;
     Namen(ein, aus);
+    b->answerMessage(kMeldungOK, text);
     NamenEnde();
     Klick(h->MenüKonvertierenKat(f.index));
     EXPECT_EQ(Inhalt(aus), Crlf(f.erwartet));
+    EXPECT_EQ(b->messages().back().message.text, text);
   }
-  EXPECT_TRUE(b->messages().empty());
 }
 
 // An EDBS point record of 120 columns (numbering district 45-52, so

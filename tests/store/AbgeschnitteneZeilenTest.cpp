@@ -240,16 +240,26 @@ TEST_F(AbgeschnitteneZeilen, Katasteramtzeile) {
     size_t laenge;
     int ergebnis;
     const char* pnr;  // of a line read
+    const char* feld = "der Punktnummer";  // the first field the line does not reach
+    size_t bis = 46;
   };
-  // 34: too short to be a line of the format (passed over); 35 to 38: it
-  // ends in the Kürzel, before its number (the conversion wrote a KOR line
-  // without a number, read back with the Rechtswert as its number); 39 to
-  // 45: inside the number (42 would give "1001" for 10012346); from 46 on
-  // the number is whole.
-  const Fall faelle[] = {{34, -1, ""},
+  // 5, 17, 25: inside the Rechtswert, the Hochwert, the Höhe (17 would give
+  // the Hochwert 561234, 25 the Höhe 12); 30 to 38: after the Höhe, before
+  // the number (the conversion wrote a KOR line without a number, read back
+  // with the Rechtswert as its number); 39 to 45: inside the number (42
+  // would give "1001" for 10012346); from 46 on the number is whole. The
+  // first half of a line wrapped at 40 characters is one of them, and so is
+  // every line of 1 to 45 characters that is not blank: every such line is
+  // refused, none passed over.
+  const Fall faelle[] = {{5, kDialektAbgeschnitten, "", "des Rechtswerts", 10},
+                         {17, kDialektAbgeschnitten, "", "des Hochwerts", 21},
+                         {25, kDialektAbgeschnitten, "", "der Höhe", 30},
+                         {30, kDialektAbgeschnitten, ""},
+                         {34, kDialektAbgeschnitten, ""},
                          {35, kDialektAbgeschnitten, ""},
                          {38, kDialektAbgeschnitten, ""},
                          {39, kDialektAbgeschnitten, ""},
+                         {40, kDialektAbgeschnitten, ""},
                          {42, kDialektAbgeschnitten, ""},
                          {45, kDialektAbgeschnitten, ""},
                          {46, 0, "10012346"},
@@ -262,7 +272,7 @@ TEST_F(AbgeschnitteneZeilen, Katasteramtzeile) {
     ASSERT_EQ(UtilKatasterZeileZerlegen(zeile, pnr, r, h, z, code, a, b, c, false, &grund),
               f.ergebnis);
     if (f.ergebnis == kDialektAbgeschnitten) {
-      EXPECT_EQ(grund, Grund(f.laenge, "der Punktnummer", 46));
+      EXPECT_EQ(grund, Grund(f.laenge, f.feld, f.bis));
       EXPECT_EQ(pnr, "x");  // nothing read
       EXPECT_EQ(r, 0.0);
     } else if (f.ergebnis == 0) {
@@ -304,8 +314,9 @@ TEST_F(AbgeschnitteneZeilen, AlkVariante) {
   };
   // The number joins columns 2-3, 13-14 and 43-46: a line that ends before
   // column 46 holds a part of it (44 would give 516101 for 51610123, 40
-  // would give 5161).
-  const Fall faelle[] = {{34, -1},
+  // would give 5161, 8 the Rechtswert 4512345).
+  const Fall faelle[] = {{8, kDialektAbgeschnitten},
+                         {34, kDialektAbgeschnitten},
                          {35, kDialektAbgeschnitten},
                          {40, kDialektAbgeschnitten},
                          {42, kDialektAbgeschnitten},
@@ -321,7 +332,8 @@ TEST_F(AbgeschnitteneZeilen, AlkVariante) {
                                            f48, f50, f52, &grund),
               f.ergebnis);
     if (f.ergebnis == kDialektAbgeschnitten) {
-      EXPECT_EQ(grund, Grund(f.laenge, "der Punktnummer", 46));
+      EXPECT_EQ(grund, f.laenge < 10 ? Grund(f.laenge, "des Rechtswerts", 10)
+                                     : Grund(f.laenge, "der Punktnummer", 46));
       EXPECT_EQ(pnr, "x");
     } else if (f.ergebnis == 0) {
       EXPECT_EQ(pnr, "51610123");

@@ -1,8 +1,12 @@
 // Every store dialect through the coordinate-file reader: a round trip of
 // written points, and hostile lines between them (empty, short, overlong,
 // binary, wrong record kind, non-numeric and "*" fields) with CR LF, LF and
-// CR line ends. Hostile lines are skipped: never a crash, never a point at
-// 0/0.
+// CR line ends. Never a crash, never a point at 0/0: the KOR, Katasteramt,
+// ALK and free-format readers refuse a file with such a line, naming it,
+// the store as it was; the EDBS reader passes over lines that are no
+// records and records of other kinds, and refuses a point record with a
+// field that is no number; the Elcovision, GeoMap and GEOGRAF readers skip
+// such lines.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -275,7 +279,7 @@ TEST_F(DialektDatei, HoeheOhneZahlBehaeltDenPunkt) {
   const Fall faelle[] = {
       {2, "4711          123  1234.567        234.500       n.v.    ", "4711", 1234.567, 234.5},
       {3, "0001        47114512345.675612345.67n.b.     12", "4711", 4512345.67, 5612345.67},
-      {5, "    4711 4512345.6m  5612345.678      n.b. 12", "4711", 4512345.6, 5612345.678},
+      {5, "    4711 4512345.6   5612345.678      n.b. 12", "4711", 4512345.6, 5612345.678},
       {6, "101 7 3456789.1234 5678901.2345 abc", "101", 3456789.1234, 5678901.2345},
   };
   for (const Fall& f : faelle) {
@@ -297,10 +301,12 @@ TEST_F(DialektDatei, HoeheOhneZahlBehaeltDenPunkt) {
 }
 
 // Katasteramt (LFS/ASC, code 1) and ALK (code 11) lines read into a job:
-// every number field is its leading number, so a unit after a value or a
-// Höhe without a number costs no point (Höhe 0, no height); a line whose
-// Rechtswert holds no number is still skipped, never a point at 0/0.
-TEST_F(DialektDatei, KatasterUndAlkLesenDieFuehrendeZahl) {
+// every number field is a number as a whole, so a unit after a value, a
+// digit replaced by a letter (an "O" for a zero) or a "*" refuses the file,
+// naming the line and the field, the store as it was (never the number the
+// field begins with, never the line skipped); a Höhe field without any
+// digit is no height.
+TEST_F(DialektDatei, KatasterUndAlkLesenJedesZahlfeldGanz) {
   // LFS: Rechtswert 1-10, Hochwert 11-21, Höhe 22-30, blanks, abbreviation
   // 35-38, point number 39-46 (its columns 44-46 the class number), trailer.
   auto lfs = [](const std::string& r, const std::string& h, const std::string& z,
@@ -318,24 +324,60 @@ TEST_F(DialektDatei, KatasterUndAlkLesenDieFuehrendeZahl) {
     const char* name;
     int code;
     std::vector<std::string> zeilen;
-    std::vector<Punkt> punkte;
+    std::vector<Punkt> punkte;  // read; none when refused
+    long zeile;                 // the line named (0: read)
+    std::string grund;
   };
+  const std::string lfs1 = lfs("477123.456", "5612345.678", "  123.450", "       1");
   const Fall faelle[] = {
-      {"zweite Höhe mit Einheit",
+      {"Höhe ohne Ziffer",
        1,
-       {lfs("477123.456", "5612345.678", "  123.450", "       1"),
-        lfs("477200.000", "5612400.500", "  124.00m", "    1500")},
-       {{"1", 477123.456, 5612345.678, 123.45, "025"},
-        {"1500", 477200.0, 5612400.5, 124.0, "035"}}},
-      {"Rechtswert mit Einheit, Höhe ohne Zahl, Rechtswert ohne Zahl",
+       {lfs1, lfs("477200.000", "5612400.500", "   ---   ", "    1500")},
+       {{"1", 477123.456, 5612345.678, 123.45, "025"}, {"1500", 477200.0, 5612400.5, 0.0, "035"}},
+       0,
+       ""},
+      {"Höhe mit Einheit",
        1,
-       {lfs("512345.68m", "5612345.678", "   ---   ", "      17"),
-        lfs("**********", "5612345.678", "  123.450", "      18")},
-       {{"17", 512345.68, 5612345.678, 0.0, "025"}}},
-      {"ALK mit Einheiten",
+       {lfs1, lfs("477200.000", "5612400.500", "  124.00m", "    1500")},
+       {},
+       2,
+       "Die Höhe in den Spalten 22-30 ist keine Zahl: \"124.00m\"."},
+      {"Rechtswert mit Einheit",
+       1,
+       {lfs("512345.68m", "5612345.678", "         ", "      17"), lfs1},
+       {},
+       1,
+       "Der Rechtswert in den Spalten 1-10 ist keine Zahl: \"512345.68m\"."},
+      {"Rechtswert aus Sternen",
+       1,
+       {lfs1, lfs("**********", "5612345.678", "  123.450", "      18")},
+       {},
+       2,
+       "Der Rechtswert in den Spalten 1-10 ist keine Zahl: \"**********\"."},
+      {"Hochwert mit O statt Null",
+       1,
+       {lfs1, lfs("477200.000", "56124O0.500", "         ", "    1500")},
+       {},
+       2,
+       "Der Hochwert in den Spalten 11-21 ist keine Zahl: \"56124O0.500\"."},
+      {"ALK mit Einheit",
        11,
-       {alk("4512345.68m", "5612345.6 m"), alk("abc        ", "5612345.678")},
-       {{"123", 4512345.68, 5612345.6, 0.0, "2"}}},
+       {alk("4512345.68m", "5612345.678")},
+       {},
+       1,
+       "Der Rechtswert in den Spalten 24-34 ist keine Zahl: \"4512345.68m\"."},
+      {"ALK Hochwert mit zwei Punkten",
+       11,
+       {alk("4512345.678", "5612.345.67")},
+       {},
+       1,
+       "Der Hochwert in den Spalten 36-46 ist keine Zahl: \"5612.345.67\"."},
+      {"ALK ohne Zahl",
+       11,
+       {alk("abc        ", "5612345.678")},
+       {},
+       1,
+       "Der Rechtswert in den Spalten 24-34 ist keine Zahl: \"abc\"."},
   };
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.name);
@@ -343,18 +385,32 @@ TEST_F(DialektDatei, KatasterUndAlkLesenDieFuehrendeZahl) {
     std::string name = (ordner / "datei.txt").string(), fehler;
     ASSERT_TRUE(TextdateiSchreiben(name, f.zeilen, fehler)) << fehler;
     ZustandZuruecksetzen();
+    Kor().PunktAnhaengen("alt", 1.0, 2.0, 3.0, "", Punktattribute{});
     MeldungsProtokoll().clear();
-    ASSERT_EQ(DateiKoordinatenLesen(name, 1, f.code), 0);
-    Vergleichen(Dialekt{f.name, f.code, f.punkte, nullptr, {}, {}, {}}, "");
-    EXPECT_TRUE(MeldungsProtokoll().empty());
+    std::string n = name;
+    if (f.zeile == 0) {
+      ASSERT_EQ(DateiKoordinatenLesen(n, 1, f.code), 0);
+      Vergleichen(Dialekt{f.name, f.code, f.punkte, nullptr, {}, {}, {}}, "");
+      EXPECT_TRUE(MeldungsProtokoll().empty());
+      continue;
+    }
+    ASSERT_EQ(DateiKoordinatenLesen(n, 1, f.code), -1);
+    ASSERT_EQ(Kor().KorAnzahl(), 1);
+    EXPECT_EQ(Kor().KorPnr(0), "alt");
+    ASSERT_EQ(MeldungsProtokoll().size(), 1u);
+    EXPECT_EQ(MeldungsProtokoll()[0].text, "Fehler in Zeile " + std::to_string(f.zeile) +
+                                               " der Koordinatendatei\r" + name + "\r" +
+                                               f.grund + "\rDie Datei wurde nicht gelesen.");
   }
 }
 
-// EDBS point records read into a job: the Höhe of columns 113-118 is the
-// whole metres of 113-115 and one decimal digit from each of 116, 117 and
-// 118, each column its leading number, so a column without a digit counts
-// 0: a writer's overflow "******" is no height and the point stays with its
-// coordinates. A "-" before the digits makes the height negative.
+// EDBS point records read into a job: the Höhe of columns 113-118 is a
+// number of millimetres as the writers put it (blanks before it, a "-"
+// before its digits, the digits up to column 118); a field without any
+// digit (blanks, a writer's overflow "******") is no height and the point
+// stays with its coordinates. A field that holds a digit but no such
+// number (a unit, a decimal point, a blank after its digits) refuses the
+// file, naming the line: never read column by column.
 TEST_F(DialektDatei, EdbsHoeheAusIhrenSpalten) {
   // A TEMBORAX record put together by hand: district 33567890, Punktart 1,
   // number 00101, Rechtswert 3512345.678 and Hochwert 5678901.234 in mm.
@@ -366,10 +422,13 @@ TEST_F(DialektDatei, EdbsHoeheAusIhrenSpalten) {
   struct Fall {
     std::string hoehe;  // columns 113-118
     double z;
+    bool verweigert;
   };
   const Fall faelle[] = {
-      {"123456", 123.456}, {"******", 0.0},   {" 12.3m", 12.03},   {"  7   ", 7.0},
-      {"      ", 0.0},     {"   -50", -0.05}, {"-12345", -12.345}, {"12.5  ", 12.5},
+      {"123456", 123.456, false}, {"******", 0.0, false},  {" 12.3m", 0, true},
+      {"  7   ", 0, true},        {"      ", 0.0, false},  {"   -50", -0.05, false},
+      {"-12345", -12.345, false}, {"12.5  ", 0, true},     {"1 3456", 0, true},
+      {"12X456", 0, true},        {"  -   ", 0.0, false},  {"000000", 0.0, false},
   };
   for (const Fall& f : faelle) {
     SCOPED_TRACE("Höhe \"" + f.hoehe + "\"");
@@ -379,8 +438,22 @@ TEST_F(DialektDatei, EdbsHoeheAusIhrenSpalten) {
     ASSERT_TRUE(TextdateiSchreiben(name, {satz(f.hoehe)}, fehler)) << fehler;
     ZustandZuruecksetzen();
     MeldungsProtokoll().clear();
-    ASSERT_EQ(DateiKoordinatenLesen(name, 1, 10), 0);
+    std::string n = name;
     Koordinatenspeicher& kor = Kor();
+    if (f.verweigert) {
+      ASSERT_EQ(DateiKoordinatenLesen(n, 1, 10), -1);
+      EXPECT_EQ(kor.KorAnzahl(), 0);
+      ASSERT_EQ(MeldungsProtokoll().size(), 1u);
+      std::string feld = f.hoehe;
+      while (!feld.empty() && feld.back() == ' ') feld.pop_back();
+      while (!feld.empty() && feld.front() == ' ') feld.erase(0, 1);
+      EXPECT_EQ(MeldungsProtokoll()[0].text,
+                "Fehler in Zeile 1 der Koordinatendatei\r" + name +
+                    "\rDie Höhe in den Spalten 113-118 ist keine Zahl: \"" + feld +
+                    "\".\rDie Datei wurde nicht gelesen.");
+      continue;
+    }
+    ASSERT_EQ(DateiKoordinatenLesen(n, 1, 10), 0);
     ASSERT_EQ(kor.KorAnzahl(), 1);
     EXPECT_EQ(kor.KorPnr(0), "789000101");  // columns 49-52 as a number, then 54-58
     EXPECT_DOUBLE_EQ(kor.KorRechts(0), 3512345.678);
@@ -390,33 +463,70 @@ TEST_F(DialektDatei, EdbsHoeheAusIhrenSpalten) {
   }
 }
 
-TEST_F(DialektDatei, FeindlicheZeilenWerdenUebersprungen) {
+TEST_F(DialektDatei, FeindlicheZeilenWerdenUebersprungenOderVerweigert) {
   const std::string megabyte(1 << 20, 'x');
+  // Refused with the file: `datei` with the lines read as a job, the store
+  // holding one point before.
+  auto verweigert = [](const std::string& inhalt, int code) {
+    auto ordner = testsupport::FrischerOrdner("feindlich");
+    const std::string datei = (ordner / "datei.txt").string();
+    {
+      std::ofstream f(datei, std::ios::binary);
+      f << inhalt;
+    }
+    ZustandZuruecksetzen();
+    MeldungsProtokoll().clear();
+    Kor().PunktAnhaengen("alt", 1.0, 2.0, 3.0, "", Punktattribute{});
+    std::string n = datei;
+    const bool ja = DateiKoordinatenLesen(n, 1, code) == -1 && Kor().KorAnzahl() == 1 &&
+                    Kor().KorPnr(0) == "alt" && MeldungsProtokoll().size() == 1;
+    EdbsSaetzeZuruecksetzen();
+    return ja;
+  };
   for (const Dialekt& d : Dialekte()) {
     std::vector<std::string> gut = d.zeilen(d.punkte);
-    std::vector<std::string> feindlich = {
-        "", "12", megabyte, BinaerOhneNul(), d.nichtNumerisch, d.sterne};
-    for (const std::string& f : d.falscheArt) feindlich.push_back(f);
-    const std::vector<std::string> zeilen = testsupport::ZwischenFeindlichen(gut, feindlich);
+    // Lines that are no line of the layout at all, and lines of the layout
+    // with a field that is no number.
+    std::vector<std::string> fremd = {"12", megabyte, BinaerOhneNul()};
+    // Lines of another kind: refused by the Katasteramt and free-format
+    // readers, passed over as an ALK comment or an EDBS record of another
+    // kind.
+    const bool eigeneArt = d.code == 10 || d.code == 11;
+    if (!eigeneArt)
+      for (const std::string& f : d.falscheArt) fremd.push_back(f);
+    const std::vector<std::string> kaputt = {d.nichtNumerisch, d.sterne};
+    // The KOR, Katasteramt, ALK and free-format readers take every line that
+    // is not blank as a line of the layout: each such line on its own
+    // refuses the file. EDBS refuses a point record with a damaged field;
+    // the others skip every such line.
+    const bool ganzOderGar = d.code == 0 || d.code == 1 || d.code == 5 || d.code == 11;
+    const bool edbs = d.code == 10;
     for (const auto& [ende, name] : testsupport::kZeilenenden) {
-      if (d.code != 0) {
-        PruefeDatei(d, testsupport::ZeilenVerbinden(zeilen, ende), name);
-        continue;
+      SCOPED_TRACE(std::string(d.name) + ", " + name);
+      std::vector<std::string> feindlich = kaputt;
+      if (ganzOderGar) feindlich.insert(feindlich.end(), fremd.begin(), fremd.end());
+      if (ganzOderGar || edbs) {
+        for (const std::string& f : feindlich) {
+          std::vector<std::string> zeilen = gut;
+          zeilen.insert(zeilen.begin() + static_cast<long>(zeilen.size() / 2), f);
+          EXPECT_TRUE(verweigert(testsupport::ZeilenVerbinden(zeilen, ende), d.code))
+              << f.substr(0, 80);
+        }
       }
-      // A KOR file takes no line that is no KOR line: such a file is
-      // refused at that line, the store untouched.
-      auto ordner = testsupport::FrischerOrdner("feindlich");
-      const std::string datei = (ordner / "datei.txt").string();
-      {
-        std::ofstream f(datei, std::ios::binary);
-        f << testsupport::ZeilenVerbinden(zeilen, ende);
+      // Lines the reader passes over: blank lines everywhere; EDBS lines
+      // that are no records and records of other kinds; for the others every
+      // hostile line.
+      std::vector<std::string> uebergangen = {"", "   "};
+      if (eigeneArt) uebergangen.insert(uebergangen.end(), d.falscheArt.begin(), d.falscheArt.end());
+      if (edbs) uebergangen.insert(uebergangen.end(), fremd.begin(), fremd.end());
+      if (!ganzOderGar && !edbs) {
+        uebergangen.insert(uebergangen.end(), fremd.begin(), fremd.end());
+        uebergangen.insert(uebergangen.end(), kaputt.begin(), kaputt.end());
       }
-      ZustandZuruecksetzen();
-      Kor().PunktAnhaengen("alt", 1.0, 2.0, 3.0, "", Punktattribute{});
-      std::string n = datei;
-      EXPECT_EQ(DateiKoordinatenLesen(n, 1, 0), -1) << name;
-      EXPECT_EQ(Kor().KorAnzahl(), 1) << name;
-      EXPECT_EQ(Kor().KorPnr(0), "alt") << name;
+      PruefeDatei(d,
+                  testsupport::ZeilenVerbinden(testsupport::ZwischenFeindlichen(gut, uebergangen),
+                                               ende),
+                  name);
     }
     // An empty file holds no points; a file of binary bytes is no text file
     // and is refused (-1, the store untouched).

@@ -1,9 +1,9 @@
 // EDBS records the fuzzer found: a character that takes more than one byte
 // in memory (Windows-1252 letters such as "ä" become two UTF-8 bytes) in the
-// decimal columns of Rechtswert or Hochwert makes the record unreadable;
-// the reader skips it and reads the rest of the file. In the decimal
-// columns of the Höhe such a character counts 0, as any column without a
-// digit does, and the point is kept.
+// decimal columns of Rechtswert, Hochwert or Höhe. The record is read
+// without a crash; its field is no number, so the record is refused with
+// its reason (never skipped, never read with the column as 0), and a file
+// holding it is refused, naming its line, the store as it was.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -14,6 +14,7 @@
 #include "store/Dateimodul.h"
 #include "store/DialektEdbs.h"
 #include "store/DialektRegistrierung.h"
+#include "store/DialektSpalten.h"
 #include "store/Meldung.h"
 #include "store/Zustand.h"
 
@@ -34,7 +35,7 @@ std::string MitSpalten(size_t von, const std::string& text) {
   return s.substr(0, von - 1) + text + s.substr(von - 1 + 3);
 }
 
-TEST(DialektEdbsFuzzfunde, MehrbyteZeichenInDenDezimalspaltenUeberspringenDenSatz) {
+TEST(DialektEdbsFuzzfunde, MehrbyteZeichenInDenDezimalspaltenVerweigernDenSatz) {
   ASSERT_EQ(Punktsatz().size(), 120u);
   {
     EdbsSatzWerte w;
@@ -43,20 +44,24 @@ TEST(DialektEdbsFuzzfunde, MehrbyteZeichenInDenDezimalspaltenUeberspringenDenSat
   }
   // Decimal columns of Rechtswert (99-101), Hochwert (109-111) and Höhe
   // (116-118); "ä" and "€" are two and three bytes long in memory.
-  for (size_t von : {99u, 109u, 116u}) {
+  struct Feld {
+    size_t von;
+    const char* grund;  // the reason's start, from the layout
+  };
+  const Feld felder[] = {{99, "Der Rechtswert in den Spalten "},
+                         {109, "Der Hochwert in den Spalten "},
+                         {116, "Die Höhe in den Spalten 113-118 ist keine Zahl: \"123"}};
+  for (const Feld& f : felder) {
     for (const std::string& fremd : {std::string("äöü"), std::string("€€€"), std::string("1ä2")}) {
-      const std::string satz = MitSpalten(von, fremd);
+      const std::string satz = MitSpalten(f.von, fremd);
       for (int weg = 1; weg <= 3; ++weg) {
         EdbsSatzWerte w;
+        std::string grund;
         int r = 0;
-        EXPECT_NO_THROW(r = UtilEdbsSatzZerlegen(satz, weg, w)) << von << " " << fremd;
-        if (von == 116u) {
-          // Whole metres 123; "1ä2" gives the decimals 1, 0 and 2.
-          EXPECT_EQ(r, 0) << "'" << fremd << "' way " << weg;
-          EXPECT_DOUBLE_EQ(w.hoehe, fremd == "1ä2" ? 123.102 : 123.0) << fremd;
-        } else {
-          EXPECT_EQ(r, -1) << "columns " << von << " '" << fremd << "' way " << weg;
-        }
+        EXPECT_NO_THROW(r = UtilEdbsSatzZerlegen(satz, weg, w, &grund)) << f.von << " " << fremd;
+        EXPECT_EQ(r, kDialektUnlesbar) << "columns " << f.von << " '" << fremd << "' way " << weg;
+        EXPECT_EQ(grund.rfind(f.grund, 0), 0u) << grund;
+        EXPECT_EQ(w.pnr, "");
       }
     }
   }
@@ -80,10 +85,16 @@ TEST(DialektEdbsFuzzfunde, DateiMitUmlautInDenDezimalspalten) {
     std::ofstream f(name, std::ios::binary);
     f << kaputt << "\r\n" << gut << "\r\n";
   }
-  ASSERT_EQ(DateiKoordinatenLesen(name, 1, 10), 0);
+  Kor().PunktAnhaengen("alt", 1.0, 2.0, 3.0, "", Punktattribute{});
+  std::string n = name;
+  ASSERT_EQ(DateiKoordinatenLesen(n, 1, 10), -1);
   ASSERT_EQ(Kor().KorAnzahl(), 1);
-  EXPECT_EQ(Kor().KorPnr(0), "789000102");  // columns 49-52, then 54-58
-  EXPECT_DOUBLE_EQ(Kor().KorHoch(0), 5678901.234);
+  EXPECT_EQ(Kor().KorPnr(0), "alt");
+  ASSERT_EQ(MeldungsProtokoll().size(), 1u);
+  EXPECT_EQ(MeldungsProtokoll()[0].text,
+            "Fehler in Zeile 1 der Koordinatendatei\r" + name +
+                "\rDer Rechtswert in den Spalten 92-101 ist keine Zahl: \"3512345äää\"."
+                "\rDie Datei wurde nicht gelesen.");
   ZustandZuruecksetzen();
 }
 

@@ -86,13 +86,15 @@ TEST(DialektKatasteramt, VolleHochwerteUndHoehenUeber1000BleibenErhalten) {
 TEST(DialektKatasteramt, Laenge34Und35) {
   std::string pnr = "x", code, a, b, c;
   double r = 7, h = 7, z = 7;
+  // 34 and 35 characters with a position: a point line cut before its
+  // number (which stands in 39-46), refused; nothing is assigned. A line
+  // too short for the layout is never passed over in silence.
   std::string zeile = "  1000.000   2000.000    10.000   ";  // 34 characters
   ASSERT_EQ(zeile.size(), 34u);
-  EXPECT_EQ(UtilKatasterZeileZerlegen(zeile, pnr, r, h, z, code, a, b, c, false), -1);
+  EXPECT_EQ(UtilKatasterZeileZerlegen(zeile, pnr, r, h, z, code, a, b, c, false),
+            kDialektAbgeschnitten);
   EXPECT_EQ(pnr, "x");
   EXPECT_EQ(r, 7);
-  // 35 characters with a position: a point line cut before its number
-  // (which stands in 39-46), refused; nothing is assigned.
   zeile += " ";
   EXPECT_EQ(UtilKatasterZeileZerlegen(zeile, pnr, r, h, z, code, a, b, c, false),
             kDialektAbgeschnitten);
@@ -228,7 +230,16 @@ TEST(DialektAlk, LeseregelnUndVerweigerteWerte) {
   Punktattribute a;
   std::string zeile, fehler;
   ASSERT_EQ(UtilAlkZeileFormatieren("5", 1, 2, a, zeile), 0);
-  EXPECT_EQ(UtilAlkZeileZerlegen(zeile.substr(0, 63), pnr, r, h, z, code, t), -1);
+  // The Lagegenauigkeit of column 64 is free text an editor may trim when
+  // it is empty: the line is whole up to its Punktstatus in column 62. One
+  // that ends before is cut.
+  ASSERT_EQ(UtilAlkZeileZerlegen(zeile.substr(0, 62), pnr, r, h, z, code, t), 0);
+  EXPECT_EQ(pnr, "5");
+  EXPECT_EQ(t.lagegenauigkeit, "");
+  std::string grund;
+  EXPECT_EQ(UtilAlkZeileZerlegen(zeile.substr(0, 61), pnr, r, h, z, code, t, &grund),
+            kDialektAbgeschnitten);
+  EXPECT_EQ(grund, "Die Zeile endet nach 61 Zeichen, vor dem Ende des Punktstatus in Spalte 62.");
   EXPECT_EQ(UtilAlkZeileFormatieren("12A", 1, 2, a, zeile, &fehler), -1);
   EXPECT_NE(fehler.find("Punkt 12A"), std::string::npos);
   EXPECT_EQ(UtilAlkZeileFormatieren("12345678901", 1, 2, a, zeile, &fehler), -1);

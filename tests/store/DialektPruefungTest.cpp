@@ -5,6 +5,7 @@
 #include <string>
 
 #include "store/DialektEdbs.h"
+#include "store/DialektSpalten.h"
 
 namespace {
 
@@ -35,8 +36,8 @@ TEST(DialektEdbsPruefung, KleineNegativeHoehenKommenZurueck) {
 
 // Characters of more than one byte in the decimal columns of a metre field
 // (file damaged or not an EDBS file) must not break the reader: in a
-// coordinate they make the record unreadable; in the height each such
-// column counts 0, as any column without a digit does.
+// coordinate and in the height they make the record unreadable, refused
+// with the field named (a height is never read with such a column as 0).
 TEST(DialektEdbsPruefung, MehrbytezeichenInDenDezimalspalten) {
   std::string satz, fehler;
   ASSERT_EQ(UtilEdbsExportSatz(1, "121200012", 4512345.678, 5612345.678, 12.345,
@@ -47,12 +48,12 @@ TEST(DialektEdbsPruefung, MehrbytezeichenInDenDezimalspalten) {
   // Columns 116-118 are the height's decimals: three umlauts, six bytes.
   std::string kaputt = satz.substr(0, 115) + "\xC3\xA4\xC3\xA4\xC3\xA4" + satz.substr(118);
   EdbsSatzWerte w;
-  ASSERT_EQ(UtilEdbsSatzZerlegen(kaputt, 2, w), 0);
-  EXPECT_DOUBLE_EQ(w.hoehe, 12.0);
-  EXPECT_DOUBLE_EQ(w.rechts, 4512345.678);
+  std::string grund;
+  ASSERT_EQ(UtilEdbsSatzZerlegen(kaputt, 2, w, &grund), kDialektUnlesbar);
+  EXPECT_EQ(grund, "Die Höhe in den Spalten 113-118 ist keine Zahl: \"12\xC3\xA4\xC3\xA4\xC3\xA4\".");
   // Columns 99-101 are the Rechtswert's decimals.
   kaputt = satz.substr(0, 98) + "\xC3\xA4\xC3\xA4\xC3\xA4" + satz.substr(101);
-  EXPECT_NE(UtilEdbsSatzZerlegen(kaputt, 2, w), 0);
+  EXPECT_EQ(UtilEdbsSatzZerlegen(kaputt, 2, w), kDialektUnlesbar);
 }
 
 // A KOR code of one character gives no record, also when that character is

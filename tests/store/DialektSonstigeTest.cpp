@@ -7,6 +7,7 @@
 
 #include "store/DialektFreiesFormat.h"
 #include "store/DialektSonstige.h"
+#include "store/DialektSpalten.h"
 
 namespace {
 
@@ -105,10 +106,12 @@ TEST(DialektLeser, FeldOhneZahlOderMitNachsatz) {
       {Gps, "P3 - 200.25 1", -1, 0, 0, 0},
       {Gps, "P4 100.5 . 1", -1, 0, 0, 0},
       {Frei, "    4711 4512345.678 5612345.678      n.b. 12", 0, 4512345.678, 5612345.678, 0},
-      {Frei, "    4711 4512345.678 5612345.678   123.45m 12", 0, 4512345.678, 5612345.678, 123.45},
-      {Frei, "    4711  4512345.6m 5612345.678   123.456 12", 0, 4512345.6, 5612345.678, 123.456},
-      {Frei, "    4711         abc 5612345.678   123.456 12", -1, 0, 0, 0},
-      {Frei, "    4711 4512345.678 *******.***   123.456 12", -1, 0, 0, 0},
+      // The free-format reader takes every field as a whole: a field with
+      // something after its number, or without one, refuses its line.
+      {Frei, "    4711 4512345.678 5612345.678   123.45m 12", kDialektUnlesbar, 0, 0, 0},
+      {Frei, "    4711  4512345.6m 5612345.678   123.456 12", kDialektUnlesbar, 0, 0, 0},
+      {Frei, "    4711         abc 5612345.678   123.456 12", kDialektUnlesbar, 0, 0, 0},
+      {Frei, "    4711 4512345.678 *******.***   123.456 12", kDialektUnlesbar, 0, 0, 0},
   };
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.zeile);

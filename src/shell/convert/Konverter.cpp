@@ -15,6 +15,7 @@
 #include "store/Dateimodul.h"
 #include "store/DialektFreiesFormat.h"
 #include "store/DialektSonstige.h"
+#include "store/DialektSpalten.h"
 #include "store/Meldung.h"
 #include "store/Textdatei.h"
 #include "store/Utilitiesmodul.h"
@@ -82,8 +83,15 @@ void Uebergangen::Merken(std::size_t zeile, const std::string& grund, bool abges
   nurAbgeschnitten_ = nurAbgeschnitten_ && abgeschnitten;
 }
 
-void Uebergangen::Melden(const std::string& eingabe) const {
+void Uebergangen::Melden(const std::string& eingabe, bool nichtsUmgewandelt) const {
   if (zeilen_.empty()) return;
+  if (nichtsUmgewandelt) {
+    Meldung("Die Umwandlung wurde abgebrochen, es wurde keine Ausgabedatei geschrieben.\r"
+            "Keine Zeile der Datei\r" +
+                eingabe + "\rwurde umgewandelt; übergangen:" + MeldungsListe(zeilen_),
+            MeldungsKnoepfe::OK, MeldungsSymbol::Ausruf);
+    return;
+  }
   Meldung("In der Datei\r" + eingabe +
               (nurAbgeschnitten_ ? "\rwurden abgeschnittene Zeilen übergangen:"
                                  : "\rwurden Zeilen übergangen:") +
@@ -141,26 +149,15 @@ Rohdatenkonverter Echte() {
 // a value that does not fit the KOR line stops the pass.
 using Zeilenleser = std::function<bool(const std::string&, konv::KorPunkt&)>;
 
-// A check of a whole line before it is read (the line, whether it is the
-// last one without its line end): false with the reason refuses the input.
-using Zeilenpruefung = std::function<bool(const std::string&, bool, std::string&)>;
-
 int NachKor(const std::string& eingabe, const std::string& ausgabe, int code,
-            const Zeilenleser& lesen, const Zeilenpruefung& pruefen = {}) {
+            const Zeilenleser& lesen) {
   Sanduhr sanduhr;
   std::vector<std::string> zeilen, aus;
-  bool ohneEnde = false;
-  if (!EingabeLesen(eingabe, zeilen, code, &ohneEnde)) return -1;
+  if (!EingabeLesen(eingabe, zeilen, code)) return -1;
   aus.reserve(zeilen.size());
   konv::KorPunkt p;
   std::string grund, zeile;
   for (std::size_t i = 0; i < zeilen.size(); ++i) {
-    if (pruefen && !pruefen(zeilen[i], ohneEnde && i + 1 == zeilen.size(), grund)) {
-      Meldung(DateiZeilenfehlerText(eingabe, static_cast<long>(i + 1), grund) +
-                  "\rEs wurde keine Ausgabedatei geschrieben.",
-              MeldungsKnoepfe::OK, MeldungsSymbol::Ausruf);
-      return -1;
-    }
     p = konv::KorPunkt{};
     if (!lesen(zeilen[i], p)) continue;
     if (UtilKorZeileGeprueft(Wert(p.pnr), p.rechts, p.hoch, p.hoehe, p.code, zeile, grund) != 0)
@@ -259,15 +256,43 @@ int GeografDateiKonvertieren(const std::string& eingabe, const std::string& ausg
 
 int FreiDateiKonvertieren(const FreiSpalten& spalten, const std::string& eingabe,
                           const std::string& ausgabe) {
-  return NachKor(
-      eingabe, ausgabe, 5,
-      [&spalten](const std::string& z, konv::KorPunkt& p) {
-        return UtilFreiZeileZerlegen(z, spalten, p.pnr, p.rechts, p.hoch, p.hoehe, p.code) >= 0 &&
-               konv::Annehmbar(p);
-      },
-      [&spalten](const std::string& z, bool letzte, std::string& grund) {
-        return UtilFreiZeilePruefen(z, spalten, letzte, grund) == 0;
-      });
+  Sanduhr sanduhr;
+  std::vector<std::string> zeilen, aus;
+  bool ohneEnde = false;
+  if (!EingabeLesen(eingabe, zeilen, 5, &ohneEnde)) return -1;
+  aus.reserve(zeilen.size());
+  konv::KorPunkt p;
+  std::string grund, zeile;
+  for (std::size_t i = 0; i < zeilen.size(); ++i) {
+    // The input is read as the import reads it: a line that is not a whole
+    // line of the description (cut short, wrapped, a field that is no
+    // number, two lines run into one, no point number) refuses it, named,
+    // and nothing is written: a file the import refuses is not converted
+    // either, and no point of a damaged line reaches the output.
+    p = konv::KorPunkt{};
+    int r = UtilFreiZeileZerlegen(zeilen[i], spalten, p.pnr, p.rechts, p.hoch, p.hoehe, p.code,
+                                  &grund, ohneEnde && i + 1 == zeilen.size());
+    if (r == -1) continue;  // a blank line
+    if (r == 0 && DialektTrim(p.pnr).empty()) {
+      r = kDialektUnlesbar;
+      grund = "Die Zeile hat keine Punktnummer (ihre Punktnummernspalten sind leer).";
+    }
+    if (r != 0) {
+      Meldung(DateiZeilenfehlerText(eingabe, static_cast<long>(i + 1), grund) +
+                  "\rEs wurde keine Ausgabedatei geschrieben.",
+              MeldungsKnoepfe::OK, MeldungsSymbol::Ausruf);
+      return -1;
+    }
+    // The code goes into the KOR line as its code token: a code the KOR
+    // line cannot carry as one (a blank inside, "BAUM EICHE") would read
+    // back as another code, so the point is refused as the job's save
+    // refuses it.
+    if (!UtilKorSymbolGeprueft(Wert(p.pnr), p.code, grund) ||
+        UtilKorZeileGeprueft(Wert(p.pnr), p.rechts, p.hoch, p.hoehe, p.code, zeile, grund) != 0)
+      return Abbruch(eingabe, i + 1, p.pnr, grund);
+    aus.push_back(std::move(zeile));
+  }
+  return AusgabeSchreiben(ausgabe, aus);
 }
 
 void MenüKonvertierenGeografClick() {

@@ -82,7 +82,13 @@ int HoehenlisteKonvertieren(double deltaH, const std::string& eingabe,
 // refused, a value that does not fit, the output not written).
 // GEOGRAF (Dateiformatcode 6):
 int GeografDateiKonvertieren(const std::string& eingabe, const std::string& ausgabe);
-// The free-definable format (5) with its column description:
+// The free-definable format (5) with its column description: every line
+// that is not blank read as a whole line of the description
+// (UtilFreiZeileZerlegen); a line the import would refuse refuses the
+// input, named ("Fehler in Zeile n der Koordinatendatei"), and so does a
+// point whose code the KOR line cannot carry as its code token (a blank
+// inside: UtilKorSymbolGeprueft), as the job's save refuses it; nothing is
+// written then. So the KOR file written opens whole.
 int FreiDateiKonvertieren(const std::array<int, 10>& spalten, const std::string& eingabe,
                           const std::string& ausgabe);
 // "Kataster&amtformat": EDBS records (`edbs`, the kind `edbsArt` 1 to 3),

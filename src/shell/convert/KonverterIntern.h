@@ -65,14 +65,19 @@ int Abbruch(const std::string& eingabe, std::size_t zeile, const std::string& pu
 // line that holds a point without a word.
 class Uebergangen {
  public:
-  // `abgeschnitten`: the line is cut short.
+  // `abgeschnitten`: the line is cut short (kDialektAbgeschnitten); a line
+  // refused for another reason (a field that is no number, a second point,
+  // no point number) is not.
   void Merken(std::size_t zeile, const std::string& grund, bool abgeschnitten = true);
   // When a line was passed over: "In der Datei" CR the input CR "wurden
   // abgeschnittene Zeilen übergangen:" (every line cut short) or "wurden
   // Zeilen übergangen:" (any other), then CR "Zeile n: " and the reason for
   // each (the first 20, then CR "... und k weitere"), OK button,
-  // exclamation icon. Nothing otherwise.
-  void Melden(const std::string& eingabe) const;
+  // exclamation icon. Nothing otherwise. `nichtsUmgewandelt`: no line of
+  // the input was converted, and the message begins "Die Umwandlung wurde
+  // abgebrochen, es wurde keine Ausgabedatei geschrieben." CR "Keine Zeile
+  // der Datei" CR the input CR "wurde umgewandelt; übergangen:" instead.
+  void Melden(const std::string& eingabe, bool nichtsUmgewandelt = false) const;
   bool leer() const { return zeilen_.empty(); }
 
  private:

@@ -6,6 +6,7 @@
 // floppy-disk drives, no menu entry) do the same with the input chooser in
 // the folder chosen last ("*.ed?" for EDBS, "*" otherwise) and first copy the
 // input into the folder of the output.
+#include <algorithm>
 #include <filesystem>
 
 #include "shell/ArvoMDIForm.h"
@@ -73,7 +74,7 @@ int KatasterDateiKonvertieren(const std::string& eingabe, const std::string& aus
   // output line; it is named once the whole lines are converted.
   konv::Uebergangen uebergangen;
   auto gelesen = [&](int r, std::size_t i, const std::string& pnr) {
-    if (r == kDialektAbgeschnitten) uebergangen.Merken(i + 1, grund);
+    if (DialektVerweigert(r)) uebergangen.Merken(i + 1, grund, r == kDialektAbgeschnitten);
     if (r != 0) return false;
     if (DialektTrim(pnr).empty()) {
       uebergangen.Merken(i + 1, kOhneNummer, false);
@@ -140,6 +141,20 @@ int KatasterDateiKonvertieren(const std::string& eingabe, const std::string& aus
         return konv::Abbruch(eingabe, i + 1, pnr, grund);
       aus.push_back(std::move(zeile));
     }
+  }
+  // A file of which no line could be converted gives no output: it is
+  // said so, with the lines passed over (a file of foreign records only,
+  // an EDBS file without point records: without a point).
+  if (aus.empty() && !uebergangen.leer()) {
+    uebergangen.Melden(eingabe, true);
+    return -1;
+  }
+  if (aus.empty() && !std::all_of(zeilen.begin(), zeilen.end(), konv::Leer)) {
+    Meldung("Die Umwandlung wurde abgebrochen, es wurde keine Ausgabedatei geschrieben.\rDie "
+            "Datei\r" +
+                eingabe + "\renthält keinen Punkt.",
+            MeldungsKnoepfe::OK, MeldungsSymbol::Ausruf);
+    return -1;
   }
   if (konv::AusgabeSchreiben(ausgabe, aus) != 0) return -1;
   uebergangen.Melden(eingabe);
