@@ -114,7 +114,9 @@ TEST_F(FreiformatTest, BreitesHauptfenster) {
 }
 
 TEST_F(FreiformatTest, EnterWandertUndVerlassenUebernimmt) {
-  EXPECT_EQ(Zeigen([](QxFreiformatForm& f) {
+  const std::string keineZahl =
+      "Symbol bis: \"x\" ist keine Zahl !\rDer Wert wird nicht übernommen; bitte korrigieren.";
+  EXPECT_EQ(Zeigen([&](QxFreiformatForm& f) {
               ui::user::type(f.Freiform_Spalte(0), "3");
               ui::user::key(f.Freiform_Spalte(0), ui::key::Return);
               EXPECT_TRUE(f.Freiform_Spalte(1).hasFocus());
@@ -126,15 +128,54 @@ TEST_F(FreiformatTest, EnterWandertUndVerlassenUebernimmt) {
               ui::user::type(f.Freiform_Spalte(9), "x");
               ui::user::key(f.Freiform_Spalte(9), ui::key::Return);
               EXPECT_TRUE(f.Freiform_Spalte(9).hasFocus());
+              // OK with a box that is no number: refused once, the box keeps
+              // its text and the focus, nothing is handed over.
+              b->answerMessage(kMeldungOK, keineZahl);
+              ui::user::click(f.Freiform_Start(0));
+              EXPECT_TRUE(f.isLoaded());
+              EXPECT_TRUE(f.Freiform_Spalte(9).hasFocus());
+              EXPECT_EQ(f.Freiform_Spalte(9).text(), "x");
+              EXPECT_EQ(Freiformat().FreiformSpalten[9], Wert());
+              // Corrected, it goes.
+              ui::user::key(f.Freiform_Spalte(9), ui::key::Back);
+              ui::user::type(f.Freiform_Spalte(9), "0");
               ui::user::click(f.Freiform_Start(0));
             }),
             1);
-  // "x" is no number: 0; 7.6 handed on rounded; never set: 0.
+  // 7.6 handed on rounded; never set: 0.
   EXPECT_EQ(Dialog().DialogErgebnis, Wert(1));
   EXPECT_EQ(Dialog().DialogErgebnisse[9], Wert(0.0));
   EXPECT_EQ(Dialog().DialogErgebnisse[1], Wert(7.6));
   EXPECT_EQ(Dialog().DialogErgebnisse[2], Wert());
   EXPECT_EQ(spalten, (std::array<int, 10>{3, 8, 0, 0, 0, 0, 0, 0, 0, 0}));
+  EXPECT_EQ(Meldungen(), std::vector<std::string>{keineZahl});
+}
+
+// Every column box left with a text that is no number as a whole ("1O"
+// with a letter O, "1.2.3", "12a") is refused naming the box, keeps its
+// text and the focus, and the column keeps its number.
+TEST_F(FreiformatTest, SpalteOhneZahlWirdVerweigert) {
+  const char* namen[10] = {"Punktnummer von", "Punktnummer bis", "Rechtswert von",
+                           "Rechtswert bis",  "Hochwert von",    "Hochwert bis",
+                           "Höhe von",        "Höhe bis",        "Symbol von",
+                           "Symbol bis"};
+  const char* texte[3] = {"1O", "1.2.3", "12a"};
+  for (int i = 0; i < 10; ++i) {
+    const std::string text = texte[i % 3];
+    SCOPED_TRACE(namen[i]);
+    Freiformat().FreiformSpalten[static_cast<size_t>(i)] = Wert(5.0);
+    Zeigen([&](QxFreiformatForm& f) {
+      ui::user::type(f.Freiform_Spalte(i), text);
+      b->answerMessage(kMeldungOK, std::string(namen[i]) + ": \"" + text +
+                                       "\" ist keine Zahl !\rDer Wert wird nicht übernommen; "
+                                       "bitte korrigieren.");
+      ui::user::focus(f.Freiform_Spalte(i == 9 ? 0 : 9));
+      EXPECT_TRUE(f.Freiform_Spalte(i).hasFocus());
+      EXPECT_EQ(f.Freiform_Spalte(i).text(), text);
+      EXPECT_EQ(Freiformat().FreiformSpalten[static_cast<size_t>(i)], Wert(5.0));
+      ui::user::click(f.Freiform_Start(1));
+    });
+  }
 }
 
 // The definition file of the numbers 1, 8, 10, 22, 24, 36, 0, 0, 38, 40:
@@ -182,7 +223,10 @@ TEST_F(FreiformatTest, DefinitionsdateiSchreibenLesenUndWiederOeffnen) {
 }
 
 // Definition files of every kind read into a window whose numbers are
-// 1 ... 10: what the numbers and the fields show afterwards.
+// 1 ... 10: what the numbers and the fields show afterwards. A column that
+// is no number as a whole (letters, two numbers, an exponent, an empty
+// line, a megabyte of digits beyond any number, binary bytes) refuses the
+// file with a message naming its line: the numbers stay 1 ... 10.
 TEST_F(FreiformatTest, DefinitionsdateienAllerArt) {
   struct Fall {
     const char* name;
@@ -204,15 +248,30 @@ TEST_F(FreiformatTest, DefinitionsdateienAllerArt) {
       {"TRENNZEICHEN", kKopf + "TRENNZEICHEN\r\n 99\r\n", vorher, vorherFelder},
       {"anderes", kKopf + "FESTE\r\n 99\r\n", vorher, {}},
       {"kurz", kKopf + "fest\n      11\n      12\n", {11, 12, 3, 4, 5, 6, 7, 8, 9, 10}, {}},
+      {"Zahlen", kKopf + "FEST\r\n,25\r\n-3\r\n 0012\r\n+7\r\n9\r\n10\r\n1\r\n2\r\n3\r\n4\r\n",
+       {0.25, -3, 12, 7, 9, 10, 1, 2, 3, 4},
+       {"  0", " -3", " 12", "  7", "  9", " 10", "  1", "  2", "  3", "  4"}},
+  };
+  // A column that is no number as a whole refuses the file: the numbers and
+  // the fields as they were, the message naming the line.
+  const struct {
+    const char* name;
+    std::string bytes;
+    std::string meldung;
+  } verweigert[] = {
       {"keineZahlen",
-       kKopf + "FEST\r\nabc\r\n,25\r\n-3\r\n 4 5\r\n\r\n1e5\r\n 0012\r\n+7\r\n9\r\n10\r\n",
-       {0, 0.25, -3, 4, 0, 1, 12, 7, 9, 10},
-       {"  0", "  0", " -3", "  4", "  0", "  1", " 12", "  7", "  9", " 10"}},
-      {"megabyte",
-       kKopf + "FEST\r" + meg + "\r2\r3\r4\r5\r6\r7\r8\r9\r10\r",
-       {0, 2, 3, 4, 5, 6, 7, 8, 9, 10},
-       {"  0", "  2", "  3", "  4", "  5", "  6", "  7", "  8", "  9", " 10"}},
-      {"binaer", std::string(binaer, sizeof binaer - 1), {0, 2, 3, 4, 5, 6, 7, 8, 9, 10}, {}},
+       kKopf + "FEST\r\n1\r\n2\r\nabc\r\n4\r\n5\r\n6\r\n7\r\n8\r\n9\r\n10\r\n",
+       "wurde nicht gelesen: Zeile 5 (Rechtswert von): \"abc\" ist keine Zahl."},
+      {"zweiZahlen", kKopf + "FEST\r\n 4 5\r\n",
+       "wurde nicht gelesen: Zeile 3 (Punktnummer von): \"4 5\" ist keine Zahl."},
+      {"exponent", kKopf + "FEST\r\n1\r\n1e5\r\n",
+       "wurde nicht gelesen: Zeile 4 (Punktnummer bis): \"1e5\" ist keine Zahl."},
+      {"leereZeile", kKopf + "FEST\r\n1\r\n2\r\n3\r\n\r\n",
+       "wurde nicht gelesen: Zeile 6 (Rechtswert bis): \"\" ist keine Zahl."},
+      {"megabyte", kKopf + "FEST\r" + meg + "\r2\r3\r4\r5\r6\r7\r8\r9\r10\r",
+       "wurde nicht gelesen: Zeile 3 (Punktnummer von): \"7777777777777777777777777777777777777777"
+       "...\" ist keine Zahl."},
+      {"binaer", std::string(binaer, sizeof binaer - 1), "wurde nicht gelesen: Zeile 3"},
   };
   for (const Fall& fall : faelle) {
     SCOPED_TRACE(fall.name);
@@ -230,6 +289,23 @@ TEST_F(FreiformatTest, DefinitionsdateienAllerArt) {
     });
   }
   EXPECT_TRUE(Meldungen().empty());
+  for (const auto& fall : verweigert) {
+    SCOPED_TRACE(fall.name);
+    for (int i = 0; i < 10; ++i)
+      Freiformat().FreiformSpalten[static_cast<size_t>(i)] = Wert(i + 1.0);
+    Zeigen([&](QxFreiformatForm& f) {
+      const std::string name = std::string(fall.name) + ".qff";
+      testsupport::DateiBytesSchreiben(ordner / name, fall.bytes);
+      b->answerFile({Pfad(name)});
+      b->answerMessage(kMeldungOK, fall.meldung);
+      ui::user::click(f.Freiform_Formatlesenschreiben(0));
+      for (size_t i = 0; i < 10; ++i) {
+        EXPECT_EQ(Freiformat().FreiformSpalten[i], Wert(vorher[i])) << i;
+        EXPECT_EQ(f.Freiform_Spalte(static_cast<int>(i)).text(), "") << i;
+      }
+      ui::user::click(f.Freiform_Start(1));
+    });
+  }
 }
 
 TEST_F(FreiformatTest, NichtLesbarOderNichtSchreibbar) {

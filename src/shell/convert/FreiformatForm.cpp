@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "shell/Dialog.h"
+#include "shell/forms/Formularmodul.h"
 #include "store/Bibliotheksmodul.h"
 #include "store/Dateimodul.h"
 #include "store/Meldung.h"
@@ -25,9 +26,17 @@ std::string Grossgeschrieben(std::string s) {
 // file show it (halves away from zero); outside 0 ... 1000000 (a number from
 // a damaged file) no usable column.
 int Spalte(const Wert& w) {
-  const double z = std::round(BibZahlAusWert(w));
+  const double z = std::round(w.zahl());
   if (!(z >= 0.0 && z <= 1000000.0)) return 0;
   return static_cast<int>(z);
+}
+
+// The box of column i as the messages name it: its field's caption and
+// "von" or "bis" ("Rechtswert bis").
+std::string Bezeichnung(int i) {
+  static const char* const kFelder[5] = {"Punktnummer", "Rechtswert", "Hochwert", "Höhe",
+                                         "Symbol"};
+  return std::string(kFelder[i / 2]) + (i % 2 == 0 ? " von" : " bis");
 }
 
 }  // namespace
@@ -62,9 +71,13 @@ QxFreiformatForm::QxFreiformatForm() : ui::Form("QxFreiformatForm", ui::FormKind
       taste = 0;
       if (i < 9) Freiform_Spalte(i + 1).setFocus();
     };
+    // A column number is read as a whole: a text that is no number ("1O",
+    // "1.2.3") is refused, the box keeping its text and the focus, and the
+    // column keeps its number.
     Freiform_Spalte(i).onLostFocus = [this, i] {
-      Freiformat().FreiformSpalten[static_cast<size_t>(i)] =
-          Wert(BibWertAusText(Freiform_Spalte(i).text()));
+      double wert = 0.0;
+      if (FormZahlAusFeld(Freiform_Spalte(i), Bezeichnung(i), wert))
+        Freiformat().FreiformSpalten[static_cast<size_t>(i)] = Wert(wert);
     };
   }
   Freiform_Formatlesenschreiben(0).onClick = [this] { FormatLesen(); };
@@ -75,6 +88,14 @@ QxFreiformatForm::QxFreiformatForm() : ui::Form("QxFreiformatForm", ui::FormKind
   };
   Freiform_Trenn.onClick = [this] { freiformfestanaus(false); };
   Freiform_Start(0).onClick = [this] {
+    // A box left with a text that is no number hands nothing over; a box
+    // the user never typed into (empty) keeps the column of the last use.
+    for (int i = 0; i < 10; ++i) {
+      if (BibTrimAlles(Wert(Freiform_Spalte(i).text())).empty()) continue;
+      double wert = 0.0;
+      if (!FormZahlAusFeld(Freiform_Spalte(i), Bezeichnung(i), wert)) return;
+      Freiformat().FreiformSpalten[static_cast<size_t>(i)] = Wert(wert);
+    }
     auto& d = Dialog();
     d.DialogErgebnis = Wert(1);
     for (int i = 0; i < 10; ++i)
@@ -138,9 +159,22 @@ void QxFreiformatForm::FormatLesen() {
   if (zeilen.size() < 2) return;
   const std::string art = Grossgeschrieben(zeilen[1]);
   if (art == "FEST") {
+    // Each column a number as a whole; a line that is none refuses the
+    // file, the columns as they were.
+    for (size_t i = 0; i < 10 && 2 + i < zeilen.size(); ++i) {
+      if (!BibZahlAusText(zeilen[2 + i])) {
+        std::string text = BibTrimAlles(Wert(zeilen[2 + i]));
+        if (BibLaenge(text) > 40) text = BibLinks(text, 40) + "...";
+        Meldung("Die Parameterdatei\r" + z.FreiformDatei + "\rwurde nicht gelesen: Zeile " +
+                    std::to_string(3 + i) + " (" + Bezeichnung(static_cast<int>(i)) + "): \"" +
+                    text + "\" ist keine Zahl.",
+                MeldungsKnoepfe::OK, MeldungsSymbol::Ausruf);
+        return;
+      }
+    }
     for (size_t i = 0; i < 10; ++i) {
       if (2 + i >= zeilen.size()) return;  // ended early: the numbers read so far stay
-      z.FreiformSpalten[i] = Wert(BibWertAusText(zeilen[2 + i]));
+      z.FreiformSpalten[i] = Wert(*BibZahlAusText(zeilen[2 + i]));
     }
   } else if (art != "TRENNZEICHEN") {
     return;

@@ -12,7 +12,11 @@
 // Freiform_Spalte(2k + 1) ("bis"). Leaving a field takes its number into
 // FreiformSpalten; the fields are filled only by reading a definition file,
 // so a window opened again shows empty fields while OK hands over the
-// numbers of the last use. On activation it takes the left half of the main
+// numbers of the last use. A field's text is read as a whole number
+// (FormZahlAusFeld): one that is no number ("1O", "1.2.3") is refused when
+// the field is left and when OK is clicked, naming the field ("Rechtswert
+// bis"); the field keeps its text and the focus, its column its number,
+// and OK hands nothing over while a field is refused. On activation it takes the left half of the main
 // window below its tool bar (at least as wide as its fields). The window opens with the focus on "Format
 // lesen" (first in the tab order): a field the user never entered keeps
 // its number.
@@ -21,8 +25,10 @@
 // "FEST", then the ten numbers in the order of FreiformSpalten, one a line,
 // each a whole number right-aligned in 8 characters (8 "*" when it does not
 // fit; a number never set is written as 0). The reader compares line 2 in
-// capitals with "FEST" (then reads ten numbers; a file ending before the
-// tenth keeps the numbers read so far and leaves the fields) and
+// capitals with "FEST" (then reads ten numbers, each a number as a whole:
+// a line that is none refuses the file, the numbers as they were, with a
+// message naming the line; a file ending before the tenth keeps the
+// numbers read so far and leaves the fields) and
 // "TRENNZEICHEN" (no numbers; the fields show the current numbers); any
 // other second line, an empty file or a file of one line changes nothing.
 // A file that cannot be read or written is reported in a German message.
