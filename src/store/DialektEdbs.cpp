@@ -293,6 +293,18 @@ bool EdbsRahmenPruefung::Vollstaendig(std::string& meldung) const {
 int UtilEdbsSatzZerlegen(std::string_view text, int weg, EdbsSatzWerte& w, std::string* grund) {
   w.gemarkung = "9999";
   w.sicherungspunkt = false;
+  if (DialektTrim(text).empty()) return -1;
+  // Every record begins with "EDBS": a line that does not is no record of
+  // the file, but a piece of one (a record wrapped or broken in two) or
+  // another file's line. A beginning of "EDBS" cut short is told by the
+  // callers (UtilEdbsSatzanfangAbgeschnitten).
+  if (const std::string anfang = Gross(text.substr(0, std::min<std::size_t>(text.size(), 4)));
+      std::string_view("EDBS").substr(0, anfang.size()) != anfang) {
+    if (grund)
+      *grund = "Die Zeile ist kein EDBS-Satz: sie beginnt nicht mit \"EDBS\" (ein Satz, der "
+               "umbrochen oder in zwei Zeilen geteilt wurde?).";
+    return kDialektUnlesbar;
+  }
   DialektZeile z(text);
   // A line that begins as this program's records begin but ends before its
   // information name tells what it is: a point record cut short.
@@ -623,7 +635,7 @@ bool UtilEdbsZweiterSatz(std::string_view satz) {
 }
 
 bool UtilEdbsSatzanfangAbgeschnitten(std::string_view satz) {
-  if (satz.empty() || satz.size() >= 26) return false;
-  const std::string_view anfang = "EDBS";
-  return satz.substr(0, anfang.size()) == anfang.substr(0, std::min(satz.size(), anfang.size()));
+  if (DialektTrim(satz).empty() || satz.size() >= 26) return false;
+  const std::string anfang = Gross(satz.substr(0, std::min<std::size_t>(satz.size(), 4)));
+  return std::string_view("EDBS").substr(0, anfang.size()) == anfang;
 }

@@ -51,26 +51,30 @@ void EdbsSaetzeZuruecksetzen();
 //   2 the number of columns 49-52 as its shortest text, then columns 54-58,
 //   3 the number of columns 51-52, then 54-58; Gemarkung 47-50,
 //     Sicherungspunkt = column 70 is "*".
-// Coordinates: whole metres and three decimal digits of the millimetre
-// fields. The height: whole metres from 113-115 and one decimal digit from
-// each of 116, 117 and 118, each its leading number, so that a column
-// without a digit counts 0 ("******" gives 0, no height; " 12.3m" 12.03);
-// a "-" as the field's first character that is not a blank makes the whole
-// height negative, also when it stands in the decimal columns ("   -50" is
-// -0.05 m).
+// Coordinates and height: each field a number of millimetres as the
+// writers put it, right-aligned ("   -50" is -0.05 m).
 // Punktstatus from column 60, where the writers put it.
 // A point record is one with the information name "TEMBORAX" (29-36, any
 // case), or one as this program's writers make it (120 characters with the
 // fixed texts of 1-16, 23-28, 37-44 and 85-88) whatever information name
 // it carries, so a file saved with any "Name der Information" reads back.
-// Results: 0 point record; -1 header ("AKND" in 13-16, any case; kept in
-// EdbsSaetze().kopfsatz), trailer ("AEND"; kept as endesatz), a line too
-// short to tell what it is, a foreign record, or coordinate fields that
-// hold other characters than digits and blanks or are zero (never a point
-// at 0/0); kDialektAbgeschnitten (store/DialektSpalten.h) for a point
-// record cut short: shorter than its 120 columns (also one that begins
-// with the program's "EDBS01080000BSPE" and ends before its information
-// name), the reason in `grund` when given, nothing read from it.
+// Results: 0 point record; -1 a blank line, header ("AKND" in 13-16, any
+// case; kept in EdbsSaetze().kopfsatz), trailer ("AEND"; kept as
+// endesatz), a line too short to tell what it is (fewer than 4 characters,
+// or a beginning of a record cut short: UtilEdbsSatzanfangAbgeschnitten),
+// a record of another kind, or a point record whose coordinates are blank
+// or zero (never a point at 0/0); kDialektAbgeschnitten
+// (store/DialektSpalten.h) for a point record cut short: shorter than its
+// 120 columns (also one that begins with the program's "EDBS01080000BSPE"
+// and ends before its information name); kDialektUnlesbar for a line that
+// does not begin with "EDBS" (any case: no record, but the piece of one
+// wrapped or broken in two), and for a point record with a field that is
+// no number as a whole: a coordinate or the height in millimetres (blanks,
+// an optional "-", the digits up to the field's last column; a height
+// without any digit is no height), a numeric attribute (Punktart,
+// Punktstatus, Aktualitaet, Vermarkungsart, BemerkungVermarkung,
+// ArtHoehenbestimmung: blank or a number), the digits of the point number
+// the way takes; the reason in `grund` when given, nothing read from it.
 int UtilEdbsSatzZerlegen(std::string_view zeile, int weg, EdbsSatzWerte& w,
                          std::string* grund = nullptr);
 
@@ -99,9 +103,11 @@ class EdbsRahmenPruefung {
 // "TEMBORAX"): point number 53-58, layout selector 114-116; selector not 99:
 // Rechtswert 117-126, Hochwert 127-136, else 162-171 and 172-181. No height;
 // the attribute texts not carried are blanks of their widths. 0, -1 when
-// the record holds no coordinates (not digits, or both zero), or
+// the record holds no coordinates (both blank or zero),
 // kDialektAbgeschnitten (reason in `grund`) when it ends before the end of
-// its selector or of its coordinates.
+// its selector or of its coordinates, kDialektUnlesbar when its selector,
+// a coordinate, a numeric attribute or its point number is no number as a
+// whole (blank selector: not 99).
 int UtilEdbsSatzVarianteZerlegen(std::string_view zeile, int weg, EdbsSatzWerte& w,
                                  std::string* grund = nullptr);
 

@@ -95,18 +95,27 @@ int FelderLesen(const DialektZeile& z, const FreiSpalten& sp, std::string& pnr, 
   std::string_view tp, tr, th, tz, tc;
   double r, h, hz = 0.0;
   if (!FeldText(z, sp[2], sp[3], tr) || !FeldText(z, sp[4], sp[5], th)) return -1;
-  if (!DialektZahl(tr, r, false))
-    return melden(DialektKeineZahl("Der Rechtswert", static_cast<size_t>(sp[2]),
-                                   static_cast<size_t>(sp[3]), tr),
-                  kDialektUnlesbar);
-  if (!DialektZahl(th, h, false))
-    return melden(DialektKeineZahl("Der Hochwert", static_cast<size_t>(sp[4]),
-                                   static_cast<size_t>(sp[5]), th),
-                  kDialektUnlesbar);
-  if (FeldText(z, sp[6], sp[7], tz) && !DialektHoehenfeld(tz, hz))
-    return melden(DialektKeineZahl("Die Höhe", static_cast<size_t>(sp[6]),
-                                   static_cast<size_t>(sp[7]), tz),
-                  kDialektUnlesbar);
+  // Each number as a whole, a right-aligned one up to its last column (a
+  // field the line ends inside is judged by the caller).
+  const auto spalten = [&sp](int k) {
+    return std::pair(static_cast<size_t>(sp[static_cast<size_t>(2 * k)]),
+                     static_cast<size_t>(sp[static_cast<size_t>(2 * k + 1)]));
+  };
+  const auto zahl = [&](int k, const char* was, std::string_view feld, double& wert,
+                        bool hoehe) {
+    const auto [von, bis] = spalten(k);
+    if (!(hoehe ? DialektHoehenfeld(feld, wert) : DialektZahl(feld, wert, false))) {
+      if (grund) *grund = DialektKeineZahl(was, von, bis, feld);
+      return false;
+    }
+    if (z.laenge() < bis || (hoehe && wert == 0.0) || DialektAnSeinemPlatz(feld)) return true;
+    if (grund) *grund = DialektNichtAnSeinemPlatz(was, von, bis, feld);
+    return false;
+  };
+  if (!zahl(1, "Der Rechtswert", tr, r, false) || !zahl(2, "Der Hochwert", th, h, false))
+    return kDialektUnlesbar;
+  if (FeldText(z, sp[6], sp[7], tz) && !zahl(3, "Die Höhe", tz, hz, true))
+    return kDialektUnlesbar;
   pnr = FeldText(z, sp[0], sp[1], tp) ? std::string(DialektTrim(tp)) : std::string();
   code = FeldText(z, sp[8], sp[9], tc) ? std::string(tc) : std::string();
   rechts = r;

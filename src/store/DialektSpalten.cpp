@@ -55,19 +55,40 @@ bool DialektAbgeschnitten(const DialektZeile& z, std::initializer_list<DialektFe
   return false;
 }
 
+bool DialektAnSeinemPlatz(std::string_view feld) {
+  auto blank = [](char c) { return c == ' ' || c == '\t'; };
+  if (feld.empty() || !blank(feld.front()) || DialektTrim(feld).empty()) return true;
+  return !blank(feld.back());
+}
+
+std::string DialektNichtAnSeinemPlatz(const std::string& was, size_t von, size_t bis,
+                                      std::string_view feld) {
+  return was + " in den Spalten " + std::to_string(von) + "-" + std::to_string(bis) +
+         " steht nicht rechtsbündig in seinen Spalten: \"" + std::string(feld) +
+         "\" (die Zeile ist verschoben).";
+}
+
 bool DialektZahlLesen(const DialektZeile& z, size_t von, size_t bis, const std::string& was,
                       double& wert, std::string* grund) {
   const std::string_view feld = z.spalten(von, bis);
-  if (DialektZahl(feld, wert, false)) return true;
-  if (grund) *grund = DialektKeineZahl(was, von, bis, feld);
+  if (!DialektZahl(feld, wert, false)) {
+    if (grund) *grund = DialektKeineZahl(was, von, bis, feld);
+    return false;
+  }
+  if (DialektAnSeinemPlatz(feld)) return true;
+  if (grund) *grund = DialektNichtAnSeinemPlatz(was, von, bis, feld);
   return false;
 }
 
 bool DialektHoeheLesen(const DialektZeile& z, size_t von, size_t bis, double& wert,
                        std::string* grund) {
   const std::string_view feld = z.spalten(von, bis);
-  if (DialektHoehenfeld(feld, wert)) return true;
-  if (grund) *grund = DialektKeineZahl("Die Höhe", von, bis, feld);
+  if (!DialektHoehenfeld(feld, wert)) {
+    if (grund) *grund = DialektKeineZahl("Die Höhe", von, bis, feld);
+    return false;
+  }
+  if (wert == 0.0 || DialektAnSeinemPlatz(feld)) return true;
+  if (grund) *grund = DialektNichtAnSeinemPlatz("Die Höhe", von, bis, feld);
   return false;
 }
 

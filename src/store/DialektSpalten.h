@@ -118,12 +118,29 @@ struct DialektFeld {
 bool DialektAbgeschnitten(const DialektZeile& z, std::initializer_list<DialektFeld> felder,
                           std::string* grund);
 
+// Whether a number field stands where its writer puts it: a field whose
+// text begins with a blank holds its number right-aligned up to its last
+// column, so it must not end with a blank as well. A line moved by one or
+// more columns (the rest of a line broken in two after a blank, a blank
+// put in or lost before a field) leaves its right-aligned numbers short of
+// their last columns. A field that begins with its number (left-aligned)
+// or is blank is not looked at.
+bool DialektAnSeinemPlatz(std::string_view feld);
+// The reason of a field that is not: "Der Rechtswert in den Spalten 1-10
+// steht nicht rechtsbündig in seinen Spalten: \"  -12.500 \" (die Zeile ist
+// verschoben)."
+std::string DialektNichtAnSeinemPlatz(const std::string& was, size_t von, size_t bis,
+                                      std::string_view feld);
+
 // A number field of a line (columns von ... bis) read as a whole
-// (DialektZahl): true with the value; false with the reason
-// (DialektKeineZahl, `was` naming the field) in `grund` when given.
+// (DialektZahl) and at its place (DialektAnSeinemPlatz): true with the
+// value; false with the reason (DialektKeineZahl or
+// DialektNichtAnSeinemPlatz, `was` naming the field) in `grund` when
+// given.
 bool DialektZahlLesen(const DialektZeile& z, size_t von, size_t bis, const std::string& was,
                       double& wert, std::string* grund);
-// The same for a Höhe field (DialektHoehenfeld: no digit, no height).
+// The same for a Höhe field (DialektHoehenfeld: no digit, no height; a
+// field with a digit at its place).
 bool DialektHoeheLesen(const DialektZeile& z, size_t von, size_t bis, double& wert,
                        std::string* grund);
 

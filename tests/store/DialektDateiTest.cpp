@@ -3,10 +3,10 @@
 // binary, wrong record kind, non-numeric and "*" fields) with CR LF, LF and
 // CR line ends. Never a crash, never a point at 0/0: the KOR, Katasteramt,
 // ALK and free-format readers refuse a file with such a line, naming it,
-// the store as it was; the EDBS reader passes over lines that are no
-// records and records of other kinds, and refuses a point record with a
-// field that is no number; the Elcovision, GeoMap and GEOGRAF readers skip
-// such lines.
+// the store as it was; so does the EDBS reader for a line that is no
+// record (it does not begin with "EDBS") and a point record with a field
+// that is no number, and it passes over records of other kinds; the
+// Elcovision, GeoMap and GEOGRAF readers skip such lines.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -378,6 +378,23 @@ TEST_F(DialektDatei, KatasterUndAlkLesenJedesZahlfeldGanz) {
        {},
        1,
        "Der Rechtswert in den Spalten 24-34 ist keine Zahl: \"abc\"."},
+      // A whole line whose number columns are blank: the point would be
+      // dropped without a word.
+      {"ohne Punktnummer",
+       1,
+       {lfs1, lfs("477200.000", "5612400.500", "         ", "        ")},
+       {},
+       2,
+       "Die Zeile hat keine Punktnummer (ihre Punktnummernspalten sind leer)."},
+      // A Rechtswert moved one column to the left (the rest of a line
+      // broken in two after its first blank).
+      {"verschoben",
+       1,
+       {lfs1, lfs("  -12.500 ", "5612400.500", "         ", "       7")},
+       {},
+       2,
+       "Der Rechtswert in den Spalten 1-10 steht nicht rechtsbündig in seinen Spalten: \"  "
+       "-12.500 \" (die Zeile ist verschoben)."},
   };
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.name);
@@ -495,17 +512,17 @@ TEST_F(DialektDatei, FeindlicheZeilenWerdenUebersprungenOderVerweigert) {
     if (!eigeneArt)
       for (const std::string& f : d.falscheArt) fremd.push_back(f);
     const std::vector<std::string> kaputt = {d.nichtNumerisch, d.sterne};
-    // The KOR, Katasteramt, ALK and free-format readers take every line that
-    // is not blank as a line of the layout: each such line on its own
-    // refuses the file. EDBS refuses a point record with a damaged field;
-    // the others skip every such line.
-    const bool ganzOderGar = d.code == 0 || d.code == 1 || d.code == 5 || d.code == 11;
-    const bool edbs = d.code == 10;
+    // The KOR, Katasteramt, ALK, EDBS and free-format readers take every
+    // line that is not blank (nor an ALK comment, nor an EDBS record of
+    // another kind) as a line of the layout: each such line on its own
+    // refuses the file. The others skip every such line.
+    const bool ganzOderGar =
+        d.code == 0 || d.code == 1 || d.code == 5 || d.code == 10 || d.code == 11;
     for (const auto& [ende, name] : testsupport::kZeilenenden) {
       SCOPED_TRACE(std::string(d.name) + ", " + name);
-      std::vector<std::string> feindlich = kaputt;
-      if (ganzOderGar) feindlich.insert(feindlich.end(), fremd.begin(), fremd.end());
-      if (ganzOderGar || edbs) {
+      if (ganzOderGar) {
+        std::vector<std::string> feindlich = kaputt;
+        feindlich.insert(feindlich.end(), fremd.begin(), fremd.end());
         for (const std::string& f : feindlich) {
           std::vector<std::string> zeilen = gut;
           zeilen.insert(zeilen.begin() + static_cast<long>(zeilen.size() / 2), f);
@@ -513,13 +530,11 @@ TEST_F(DialektDatei, FeindlicheZeilenWerdenUebersprungenOderVerweigert) {
               << f.substr(0, 80);
         }
       }
-      // Lines the reader passes over: blank lines everywhere; EDBS lines
-      // that are no records and records of other kinds; for the others every
-      // hostile line.
+      // Lines the reader passes over: blank lines everywhere; ALK comments
+      // and EDBS records of other kinds; for the others every hostile line.
       std::vector<std::string> uebergangen = {"", "   "};
       if (eigeneArt) uebergangen.insert(uebergangen.end(), d.falscheArt.begin(), d.falscheArt.end());
-      if (edbs) uebergangen.insert(uebergangen.end(), fremd.begin(), fremd.end());
-      if (!ganzOderGar && !edbs) {
+      if (!ganzOderGar) {
         uebergangen.insert(uebergangen.end(), fremd.begin(), fremd.end());
         uebergangen.insert(uebergangen.end(), kaputt.begin(), kaputt.end());
       }

@@ -185,7 +185,8 @@ TEST(DialektEdbs, EigenerSatzMitJedemInformationsnamen) {
   EdbsSatzWerte w;
   EXPECT_EQ(UtilEdbsSatzZerlegen(satz + "0", 2, w), -1);
   EXPECT_EQ(UtilEdbsSatzZerlegen(satz.substr(0, 84) + "0002" + satz.substr(88), 2, w), -1);
-  EXPECT_EQ(UtilEdbsSatzZerlegen("X" + satz.substr(1), 2, w), -1);
+  // A line that does not begin with "EDBS" is no record at all: refused.
+  EXPECT_EQ(UtilEdbsSatzZerlegen("X" + satz.substr(1), 2, w), kDialektUnlesbar);
 }
 
 // Column 112 carries the point's Lagegenauigkeit, "2" when it has none; a

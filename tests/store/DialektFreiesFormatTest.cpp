@@ -4,6 +4,7 @@
 #include <string>
 
 #include "store/DialektFreiesFormat.h"
+#include "store/DialektSpalten.h"
 
 namespace {
 
@@ -37,7 +38,9 @@ TEST(DialektFreiesFormat, RundreiseMitBeispielbeschreibung) {
 }
 
 TEST(DialektFreiesFormat, KurzeZeilenUndUnbrauchbareBeschreibung) {
-  std::string zeile = "       1  100.000    200.000  ";  // 30 characters
+  // The Rechtswert right-aligned in 10-20 as the writer puts it; the
+  // Hochwert left-aligned from column 22, the line ending after its blanks.
+  std::string zeile = "       1     100.000 200.000  ";  // 30 characters
   ASSERT_EQ(zeile.size(), 30u);
   std::string pnr, code = "x";
   double r, h, z = 9;
@@ -55,6 +58,16 @@ TEST(DialektFreiesFormat, KurzeZeilenUndUnbrauchbareBeschreibung) {
   ASSERT_EQ(UtilFreiZeileZerlegen(zeile, verkehrt, pnr, r, h, z, code), 0);
   EXPECT_EQ(pnr, "");
   EXPECT_EQ(UtilFreiZeileZerlegen("", kBeispiel, pnr, r, h, z, code), -1);
+  // A number with blanks before and after it in its columns is not where
+  // a writer puts it: the line is moved (the rest of a line broken in two
+  // after a blank) or the columns describe another file.
+  std::string grund;
+  EXPECT_EQ(UtilFreiZeileZerlegen("       1  100.000    200.000  ", kBeispiel, pnr, r, h, z, code,
+                                  &grund),
+            kDialektUnlesbar);
+  EXPECT_EQ(grund,
+            "Der Rechtswert in den Spalten 10-20 steht nicht rechtsbündig in seinen Spalten: \" "
+            "100.000   \" (die Zeile ist verschoben).");
   // Rechtswert described the wrong way round: no point at 0/0.
   verkehrt = kBeispiel;
   verkehrt[2] = 20;

@@ -94,8 +94,12 @@ int FreiDateiKonvertieren(const std::array<int, 10>& spalten, const std::string&
 // "Kataster&amtformat": EDBS records (`edbs`, the kind `edbsArt` 1 to 3),
 // LFS and ASC lines (`art` 0, the coding switch `kodierung`) or ALK variant
 // lines (`art` 1), each point a KOR line followed by its attributes. A line
-// cut short or without a point number is passed over and named; an EDBS
-// file without its end record is refused.
+// the reader refuses (cut short, a field that is no number as a whole, a
+// second point run into it), a line without a point number, and for LFS,
+// ASC and ALK the line after a line cut short (its rest, when a line was
+// wrapped or broken in two) are passed over and named; when no line could
+// be converted, nothing is written and the message says so. An EDBS file
+// without its end record is refused.
 int KatasterDateiKonvertieren(const std::string& eingabe, const std::string& ausgabe, bool edbs,
                               int edbsArt, int art, bool kodierung);
 

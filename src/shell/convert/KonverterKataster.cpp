@@ -38,6 +38,10 @@ constexpr const char* kOhneNummer =
 constexpr const char* kZweiterSatz =
     "Die Zeile enthält einen zweiten Satz (das Zeilenende zwischen zwei Sätzen fehlt) und wurde "
     "nicht umgewandelt.";
+// Why the line after a line cut short is passed over.
+constexpr const char* kRest =
+    "Die Zeile folgt einer abgeschnittenen Zeile: sie ist vermutlich deren Rest (eine "
+    "umbrochene oder geteilte Zeile) und wurde nicht umgewandelt.";
 constexpr const char* kZweiterPunkt =
     "Die Zeile enthält einen zweiten Punkt (das Zeilenende zwischen zwei Punkten fehlt) und "
     "wurde nicht umgewandelt.";
@@ -124,8 +128,18 @@ int KatasterDateiKonvertieren(const std::string& eingabe, const std::string& aus
   } else {
     std::string pnr, code, f48, f50, f52;
     double r = 0, h = 0, z = 0;
+    // The line after a line cut short is taken for its rest (a line wrapped
+    // or broken in two), whatever it holds: named, never converted, as a
+    // rest that happens to fill the columns would give another point.
+    bool nachAbgeschnitten = false;
     for (std::size_t i = 0; i < zeilen.size(); ++i) {
       const std::string& t = zeilen[i];
+      if (konv::Leer(t)) continue;
+      if (nachAbgeschnitten) {
+        nachAbgeschnitten = false;
+        uebergangen.Merken(i + 1, kRest);
+        continue;
+      }
       if (art == 0 && UtilKatasterZweiterPunkt(t)) {
         uebergangen.Merken(i + 1, kZweiterPunkt, false);
         continue;
@@ -136,6 +150,7 @@ int KatasterDateiKonvertieren(const std::string& eingabe, const std::string& aus
           art == 1
               ? UtilAlkKatasterZeileZerlegen(t, pnr, r, h, z, code, f48, f50, f52, &grund)
               : UtilKatasterZeileZerlegen(t, pnr, r, h, z, code, f48, f50, f52, kodierung, &grund);
+      nachAbgeschnitten = ok == kDialektAbgeschnitten;
       if (!gelesen(ok, i, pnr)) continue;
       if (Zeile(pnr, r, h, z, code, f52, f48, zeile, grund) != 0)
         return konv::Abbruch(eingabe, i + 1, pnr, grund);
