@@ -17,6 +17,7 @@
 // told cut short from whole when it is also the last: each of their tables
 // begins with a point that a cut leaves as it was (or without a point).
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <array>
 #include <cmath>
@@ -325,13 +326,14 @@ class BeschaedigteDateien : public ::testing::Test {
     DateiDiensteZuruecksetzen();
     EdbsSaetzeZuruecksetzen();
     DialekteRegistrieren();
-    ordner = testsupport::FrischerOrdner("beschaedigt");
+    ordner = Arbeitsordner();
     FreiformatDienstSetzen([](std::array<int, 10>& s) {
       s = kFrei;
       return 1;
     });
   }
   void TearDown() override {
+    if (imSpeicher) fs::remove_all(ordner);
     FreiformatDienstSetzen(nullptr);
     qv.reset();
     AutomationZustandZuruecksetzen();
@@ -578,7 +580,26 @@ class BeschaedigteDateien : public ::testing::Test {
     return formate;
   }
 
+  // The folder of the damaged copies and of what the entries write: one in
+  // memory where the system has one (/dev/shm), as every file the program
+  // writes is flushed to disk and the tables write thousands of them; else
+  // the test's own folder.
+  fs::path Arbeitsordner() {
+    std::error_code ec;
+    const fs::path speicher = "/dev/shm";
+    if (fs::is_directory(speicher, ec) && ::access(speicher.c_str(), W_OK) == 0) {
+      const fs::path p = speicher / ("quorvane-beschaedigt-" + std::to_string(::getpid()));
+      fs::remove_all(p, ec);
+      if (fs::create_directories(p, ec)) {
+        imSpeicher = true;
+        return p;
+      }
+    }
+    return testsupport::FrischerOrdner("beschaedigt");
+  }
+
   fs::path ordner;
+  bool imSpeicher = false;
   std::unique_ptr<QV> qv;
 };
 
@@ -630,3 +651,150 @@ TEST_F(BeschaedigteDateien, JedesFormatJedeBeschaedigungJederLeser) {
 }
 
 }  // namespace
+
+// The exchange dialects' files as the program writes them (ALK, EDBS,
+// Katasteramt LFS, the free format), through every entry that reads them
+// (the job open, the import and the reading of new points only, the
+// conversions, the free format -> KOR conversion's file opened as a job),
+// damaged as a transfer or an editor damages them: a foreign character in
+// place of each digit of each coordinate and height, the file wrapped at
+// 40, 60 and 72 characters, each line broken in two at each place, and each
+// file of one point broken off after each byte. The result is the whole
+// file's points, or a refusal or a named line with nothing changed: never
+// another point, never a point lost without a word. The whole file without
+// the line end of its last line (and a wrap wider than its lines) reads
+// whole.
+TEST_F(BeschaedigteDateien, DialekteZiffernUmbruchTeilungUndEinzelpunkte) {
+  using Spalten = std::vector<std::pair<std::size_t, std::size_t>>;
+  struct Dialekt {
+    const char* name;
+    DialektExportWahl wahl;
+    int code;
+    // The columns of the Rechtswert, Hochwert and Höhe of a point line.
+    Spalten zahlfelder;
+  };
+  DialektExportWahl alk, edbs, lfs, frei;
+  alk.exportcode = 11;
+  edbs.exportcode = 10;
+  lfs.exportcode = 1;
+  lfs.kuerzel = "FFM";
+  frei.exportcode = 5;
+  frei.spalten = kFrei;
+  const Dialekt dialekte[] = {
+      {"ALK", alk, 11, {{24, 34}, {36, 46}}},
+      {"EDBS", edbs, 10, {{92, 101}, {102, 111}, {113, 118}}},
+      {"Katasteramt", lfs, 1, {{1, 10}, {11, 21}, {22, 30}}},
+      {"frei", frei, 5, {{10, 22}, {24, 36}, {38, 46}}},
+  };
+  const auto kopfUndEnde = [] {
+    EdbsSaetze().kopfsatz = "EDBS01080000AKND000000  0000TEMBORAX";
+    EdbsSaetze().endesatz = "EDBS01080000AEND000000  0000TEMBORAX";
+  };
+  int fehlschlaege = 0;
+  for (Format& f : Formate()) {
+    const Dialekt* d = nullptr;
+    for (const Dialekt& x : dialekte)
+      if (f.name == std::string(x.name)) d = &x;
+    if (!d) continue;
+    // Reading only the new points of the file, as "Hinzulesen" reads them.
+    f.eintraege.push_back({"nur neue Punkte", Lesen(-1, d->code)});
+    if (d->code == 5) {
+      // The KOR file the conversion writes, opened as a job: every point
+      // of the file, or no file written.
+      f.eintraege.push_back(
+          {"frei -> KOR, als Auftrag gelesen", [](const std::string& datei) {
+             const std::string aus = datei + ".auftrag.kor";
+             fs::remove(aus);
+             const int r = FreiDateiKonvertieren(kFrei, datei, aus);
+             Ergebnis e;
+             e.gemeldet = !MeldungsProtokoll().empty();
+             if (r < 0 || !fs::exists(aus)) {
+               e.verweigert = true;
+               if (fs::exists(aus)) e.fehler = "verweigert, aber eine Ausgabe geschrieben";
+               if (!e.gemeldet) e.fehler += " verweigert ohne Meldung";
+               return e;
+             }
+             MeldungsProtokoll().clear();
+             e = Lesen(1, 0)(aus);
+             if (e.verweigert) e.fehler = "die geschriebene KOR-Datei wird nicht gelesen";
+             return e;
+           }});
+    }
+    const std::string datei = (ordner / (std::string(f.name) + ".dat")).string();
+    if (d->code == 10) kopfUndEnde();
+    const std::string bytes = Exportieren(datei, f.punkte, d->wahl);
+    const int kopfzeilen = d->code == 10 ? 1 : 0;
+    const std::vector<std::string> zeilen = testsupport::ZeilenMitEnde(bytes);
+    // The copies and how many points each holds whole (-1: the whole file
+    // or a refusal or a named line); `ganz`: a whole file that must read
+    // whole.
+    // `auftrag`: also read by the entries that open a job (a job open
+    // keeps a copy of the whole store until the file is read, some 40 ms
+    // however small the file: they read the whole file, its wraps and a
+    // sixth of the digit damages; the reader's answer to a line is the same
+    // in every mode, which the other entries read in full).
+    struct Kopie {
+      testsupport::Beschaedigung b;
+      int punkte;
+      bool ganz;
+      bool auftrag = false;
+    };
+    std::vector<Kopie> kopien;
+    const auto felder = [&](std::size_t zeile, const std::string& text) {
+      const bool punktzeile =
+          static_cast<int>(zeile) >= kopfzeilen && (d->code != 10 || text.size() == 120);
+      return punktzeile ? d->zahlfelder : Spalten{};
+    };
+    kopien.push_back({{"unbeschädigt", bytes}, -1, true, true});
+    std::size_t n = 0;
+    for (auto& k : testsupport::ZifferErsetzt(bytes, "X", "X", felder))
+      kopien.push_back({k, -1, false, n++ % 6 == 0});
+    for (auto& k : testsupport::ZifferErsetzt(bytes, "O", "O", felder))
+      kopien.push_back({k, -1, false});
+    for (std::size_t breite : {40u, 60u, 72u}) {
+      testsupport::Beschaedigung k = testsupport::Umbrochen(bytes, breite);
+      kopien.push_back({k, -1, k.bytes == bytes, true});
+    }
+    for (auto& k : testsupport::ZeileGeteilt(bytes)) kopien.push_back({k, -1, false});
+    for (auto& k : testsupport::OhneLetztesZeilenende(bytes)) kopien.push_back({k, -1, true, true});
+    // Each point alone in a file, broken off after each byte (an EDBS file
+    // broken off anywhere lacks its end record: whole or refused).
+    for (const Punkt& p : f.punkte) {
+      if (d->code == 10) kopfUndEnde();
+      const std::string einzeln = Exportieren(datei, {p}, d->wahl);
+      const std::vector<std::string> z1 = testsupport::ZeilenMitEnde(einzeln);
+      for (auto& k : testsupport::Abgebrochen(einzeln)) {
+        k.name = "nur Punkt " + p.pnr + ", " + k.name;
+        const int ganz = d->code == 10 && !k.bytes.empty() ? -1
+                                                           : GanzeZeilen(z1, kopfzeilen, k.bytes.size());
+        kopien.push_back({k, ganz, false});
+      }
+    }
+    for (const auto& [name, lesen] : f.eintraege) {
+      const bool auftrag = name == std::string("ALK Neubrandenburg lesen") ||
+                           name == std::string("EDBS-Datei lesen") ||
+                           name == std::string("frei -> KOR, als Auftrag gelesen");
+      for (const Kopie& k : kopien) {
+        if (auftrag && !k.auftrag) continue;
+        // The one-point copies hold only their point.
+        Format g = f;
+        if (k.b.name.rfind("nur Punkt ", 0) == 0) {
+          const std::string pnr = k.b.name.substr(10, k.b.name.find(',') - 10);
+          g.punkte.clear();
+          for (const Punkt& p : f.punkte)
+            if (p.pnr == pnr) g.punkte.push_back(p);
+        }
+        if (d->code == 10) EdbsSaetzeZuruecksetzen();
+        testsupport::DateiBytesSchreiben(datei, k.b.bytes);
+        MeldungsProtokoll().clear();
+        const Ergebnis e = lesen(datei);
+        std::string fehler = Pruefen(g, e, k.punkte, g.kurz);
+        if (fehler.empty() && k.ganz && (e.verweigert || e.punkte.size() != g.punkte.size()))
+          fehler = "die ganze Datei nicht ganz gelesen";
+        if (!fehler.empty() && ++fehlschlaege <= 40)
+          ADD_FAILURE() << f.name << " / " << name << " / " << k.b.name << ": " << fehler;
+      }
+    }
+  }
+  EXPECT_EQ(fehlschlaege, 0);
+}

@@ -35,6 +35,30 @@ TEST(Beschaedigung, JedeArtVonHandAusgezaehlt) {
   EXPECT_EQ(testsupport::Eingefuegt(datei, "#", "NUL")[1].name, "NUL in Zeile 1 bei Zeichen 1");
 }
 
+// The damages of the line structure and of the digits, worked out by hand
+// for a file of the lines "a12.5b", "7" and "xy": each digit of the number
+// fields (columns 2-5 of every line, of line 2 none) replaced, the file
+// wrapped, the last line end taken out.
+TEST(Beschaedigung, ZiffernUmbruchUndLetztesZeilenende) {
+  const std::string datei = "a12.5b\r\n7\r\nxy\r\n";
+  const auto felder = [](std::size_t zeile, const std::string&) {
+    return zeile == 1 ? std::vector<std::pair<std::size_t, std::size_t>>{}
+                      : std::vector<std::pair<std::size_t, std::size_t>>{{2, 5}};
+  };
+  const std::vector<Beschaedigung> ziffern = testsupport::ZifferErsetzt(datei, "X", "X", felder);
+  EXPECT_EQ(Bytes(ziffern), (std::vector<std::string>{"aX2.5b\r\n7\r\nxy\r\n",
+                                                      "a1X.5b\r\n7\r\nxy\r\n",
+                                                      "a12.Xb\r\n7\r\nxy\r\n"}));
+  EXPECT_EQ(ziffern[2].name, "X statt der Ziffer in Zeile 1, Spalte 5");
+  EXPECT_EQ(testsupport::Umbrochen(datei, 4).bytes, "a12.\r\n5b\r\n7\r\nxy\r\n");
+  EXPECT_EQ(testsupport::Umbrochen(datei, 2).bytes, "a1\r\n2.\r\n5b\r\n7\r\nxy\r\n");
+  EXPECT_EQ(testsupport::Umbrochen(datei, 6).bytes, datei);
+  EXPECT_EQ(testsupport::Umbrochen("abcde\nf", 2).bytes, "ab\ncd\ne\nf");
+  EXPECT_EQ(Bytes(testsupport::OhneLetztesZeilenende(datei)),
+            (std::vector<std::string>{"a12.5b\r\n7\r\nxy"}));
+  EXPECT_TRUE(testsupport::OhneLetztesZeilenende("a\r\nb").empty());
+}
+
 // The rule of the damage tables, worked out by hand for a file of the lines
 // "ab" and "c": how each line stands in a copy, and which readings keep the
 // rule.

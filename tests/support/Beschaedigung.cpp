@@ -103,6 +103,47 @@ std::vector<Beschaedigung> Eingefuegt(const std::string& bytes, const std::strin
   return kopien;
 }
 
+std::vector<Beschaedigung> ZifferErsetzt(const std::string& bytes, const std::string& fremd,
+                                         const std::string& wasName, const Zahlfelder& felder) {
+  const std::vector<std::string> zeilen = ZeilenMitEnde(bytes);
+  std::vector<Beschaedigung> kopien;
+  for (std::size_t i = 0; i < zeilen.size(); ++i) {
+    const std::string text = zeilen[i].substr(0, zeilen[i].size() - EndeLaenge(zeilen[i]));
+    for (const auto& [von, bis] : felder(i, text)) {
+      for (std::size_t k = von - 1; k < bis && k < text.size(); ++k) {
+        if (text[k] < '0' || text[k] > '9') continue;
+        std::vector<std::string> z = zeilen;
+        z[i].replace(k, 1, fremd);
+        kopien.push_back({wasName + " statt der Ziffer in Zeile " + std::to_string(i + 1) +
+                              ", Spalte " + std::to_string(k + 1),
+                          Verbunden(z)});
+      }
+    }
+  }
+  return kopien;
+}
+
+Beschaedigung Umbrochen(const std::string& bytes, std::size_t breite) {
+  const std::vector<std::string> zeilen = ZeilenMitEnde(bytes);
+  const std::string ende = EigenesEnde(zeilen);
+  std::string s;
+  for (const std::string& z : zeilen) {
+    const std::size_t e = EndeLaenge(z);
+    const std::string text = z.substr(0, z.size() - e);
+    std::size_t i = 0;
+    for (; i + breite < text.size(); i += breite) s += text.substr(i, breite) + ende;
+    s += text.substr(i) + z.substr(z.size() - e);
+  }
+  return {"umbrochen nach " + std::to_string(breite) + " Zeichen", s};
+}
+
+std::vector<Beschaedigung> OhneLetztesZeilenende(const std::string& bytes) {
+  std::vector<std::string> zeilen = ZeilenMitEnde(bytes);
+  if (zeilen.empty() || EndeLaenge(zeilen.back()) == 0) return {};
+  zeilen.back().resize(zeilen.back().size() - EndeLaenge(zeilen.back()));
+  return {{"ohne das Zeilenende der letzten Zeile", Verbunden(zeilen)}};
+}
+
 std::vector<Zeilenlage> Zeilenlagen(const std::vector<std::string>& zeilen, const std::string& ende,
                                     const std::string& kopie, bool abgebrochen) {
   std::vector<Zeilenlage> lage(zeilen.size());

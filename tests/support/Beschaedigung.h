@@ -35,6 +35,25 @@ std::vector<Beschaedigung> ZeileGeteilt(const std::string& bytes);
 std::vector<Beschaedigung> Eingefuegt(const std::string& bytes, const std::string& fremd,
                                       const std::string& wasName);
 
+// A digit of a number field replaced by `fremd`, each digit on its own (one
+// copy per digit): `felder` gives for a line (its number from 0 and its
+// text without the line end) the columns of its number fields, each from
+// and to (1-based, inclusive, counted in bytes: the files are
+// Windows-1252); a line without number fields gives none.
+using Zahlfelder = std::function<std::vector<std::pair<std::size_t, std::size_t>>(
+    std::size_t zeile, const std::string& text)>;
+std::vector<Beschaedigung> ZifferErsetzt(const std::string& bytes, const std::string& fremd,
+                                         const std::string& wasName, const Zahlfelder& felder);
+
+// The file wrapped at `breite` characters, as a mail or transfer program
+// wraps it: a line end of the file's own kind after every `breite`
+// characters of a longer line (one copy; the file unchanged when no line is
+// longer).
+Beschaedigung Umbrochen(const std::string& bytes, std::size_t breite);
+
+// The file without the line end of its last line (none when it has none).
+std::vector<Beschaedigung> OhneLetztesZeilenende(const std::string& bytes);
+
 // The lines of the file with their line ends (the last one may lack it).
 std::vector<std::string> ZeilenMitEnde(const std::string& bytes);
 
