@@ -185,8 +185,8 @@ std::string QxDMittForm::MittelFrage() const {
          " ist berechnet, aber noch nicht gespeichert.\r\rJetzt speichern ?";
 }
 
-bool QxDMittForm::Erzeugen(bool weiter) {
-  if (l_ < s_) return true;
+Feldwache::Ergebnis QxDMittForm::Erzeugen(bool weiter) {
+  if (l_ < s_) return Feldwache::Ergebnis::Genommen;
   // The mean goes under the number and with the symbol its boxes show; a
   // number the store holds apart from the group is decided in "Punkt
   // vorhanden". The group's own number keeps its text as stored.
@@ -196,15 +196,15 @@ bool QxDMittForm::Erzeugen(bool weiter) {
     Meldung("Bitte eine Punktnummer für den gemittelten Punkt eingeben.", MeldungsKnoepfe::OK,
             MeldungsSymbol::Ausruf);
     NeuerPunktPnr.setFocus();
-    return false;
+    return Feldwache::Ergebnis::Abgewiesen;
   }
   if (!PflegeNummerGeprueft(getippt)) {
     NeuerPunktPnr.setFocus();
-    return false;
+    return Feldwache::Ergebnis::Abgewiesen;
   }
   if (!PflegeNummerGeprueft(symbol)) {
     NeuerPunktSymbol.setFocus();
-    return false;
+    return Feldwache::Ergebnis::Abgewiesen;
   }
   const int n = l_ - s_ + 1;
   const Koordinatenspeicher& kor = Kor();
@@ -231,12 +231,12 @@ bool QxDMittForm::Erzeugen(bool weiter) {
     art_ = "M";
   };
   // Cancelled in "Punkt vorhanden": the group is back, nothing is written.
-  if (PunkteErsetzen(slots, p, saetze) < 0) return true;
+  if (PunkteErsetzen(slots, p, saetze) < 0) return Feldwache::Ergebnis::Abgebrochen;
   DMittGrafikAltplöschen();
   GrafikPunktHervorheben(NeuMarke, p.nummer, mittelRechts_, mittelHoch_, symbol, 1, kGrafikRot);
   // Stored as the window closes: no next group.
   if (weiter) Weiter(s_);
-  return true;
+  return Feldwache::Ergebnis::Genommen;
 }
 
 void QxDMittForm::Umnumerieren() {

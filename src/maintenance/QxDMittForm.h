@@ -77,9 +77,11 @@ class QxDMittForm : public Mittelfenster {
 
  private:
   // "Punkt erzeugen": the mean under the number and with the symbol its
-  // boxes show; false when a box's text was refused (the message said why).
-  // Without `weiter` (the window closing) no next group is shown.
-  bool Erzeugen(bool weiter = true);
+  // boxes show; Abgewiesen when a box's text was refused (the message said
+  // why), Abgebrochen when the store was cancelled in "Punkt vorhanden" (the
+  // group and the mean stay shown). Without `weiter` (the window closing)
+  // no next group is shown.
+  Feldwache::Ergebnis Erzeugen(bool weiter = true);
   // The question before the mean, its boxes typed into and not stored, is
   // given up; empty when nothing is pending.
   std::string MittelFrage() const;

@@ -373,19 +373,19 @@ void QxDreiDForm::Enter(int k) {
 
 bool QxDreiDForm::NeuerPunktModus() const { return modus_ == 1 || modus_ == 2 || modus_ == 4; }
 
-bool QxDreiDForm::NeuerPunktEnter(bool weiter) {
+Feldwache::Ergebnis QxDreiDForm::NeuerPunktEnter(bool weiter) {
   // Only the modes with a new point store one, and only a computed one.
-  if (!NeuerPunktModus() || !neuBerechnet_) return true;
+  if (!NeuerPunktModus() || !neuBerechnet_) return Feldwache::Ergebnis::Genommen;
   const std::string text = BibTrimAlles(Wert(DreiDPnrNeu.text()));
-  if (text.empty()) return true;
+  if (text.empty()) return Feldwache::Ergebnis::Genommen;
   // The number check of every number entry: a number its records could not
   // carry is refused with its message (at Enter the field keeps it and the
   // focus).
-  if (!PflegeNummerGeprueft(text)) return false;
+  if (!PflegeNummerGeprueft(text)) return Feldwache::Ergebnis::Abgewiesen;
   // Stored is what the fields name now: a field typed over since the
   // computation, or a named point stored over, counts (the replay of the
   // record computes from the same points).
-  if (!NeuerPunktRechnen()) return true;
+  if (!NeuerPunktRechnen()) return Feldwache::Ergebnis::Genommen;
   // The store first: the record names the number stored, and the lines
   // after it say what "Punkt vorhanden" did.
   Neupunkt p(text, neu_.rechts, neu_.hoch, Wert(neu_.hoehe));
@@ -395,12 +395,13 @@ bool QxDreiDForm::NeuerPunktEnter(bool weiter) {
   saetze.protokoll = [&](const KorSpeichernAusgabe&) { kopf = ProtokollZeilen(); };
   saetze.stapel = [&](const KorSpeichernAusgabe&) { StapelSatz(kopf); };
   // Cancelled in "Punkt vorhanden": nothing stored or written, on the
-  // surveyor's word.
-  if (NeupunktSpeichern(p, saetze) < 0 || !isLoaded()) return true;
+  // surveyor's word; the point and its number stay shown.
+  if (NeupunktSpeichern(p, saetze) < 0) return Feldwache::Ergebnis::Abgebrochen;
+  if (!isLoaded()) return Feldwache::Ergebnis::Genommen;
   GrafikTabelleLoeschen({Marke(DreiDMarke[3])});
   GrafikPunktHervorheben(DreiDMarke[3], neu_.pnr, neu_.rechts, neu_.hoch, "", 1, kGrafikRot);
   if (weiter) DreiDPnr(0).setFocus();
-  return true;
+  return Feldwache::Ergebnis::Genommen;
 }
 
 bool QxDreiDForm::Schliessanfrage(ui::CloseReason) { return wache_.Rueckfrage(); }

@@ -145,10 +145,11 @@ class QxDreiDForm : public Berechnungsfenster {
   bool NeuerPunktModus() const;
   // The new point's number box taken (its Enter, or the box left any way;
   // `weiter`: the focus moves on to P1): the point shown stored under the
-  // number. False when the number check refused the number (its message
-  // said why); true otherwise, also when nothing was to be stored or the
-  // store was cancelled in "Punkt vorhanden".
-  bool NeuerPunktEnter(bool weiter);
+  // number. Abgewiesen when the number check refused the number (its
+  // message said why); Abgebrochen when the store was cancelled in "Punkt
+  // vorhanden" (nothing stored, the point and its number stay shown, the
+  // box open); Genommen otherwise, also when nothing was to be stored.
+  Feldwache::Ergebnis NeuerPunktEnter(bool weiter);
   void NeuerPunktZeigen();
   void NeuerPunktLeeren();
   bool Kanalmessstab();

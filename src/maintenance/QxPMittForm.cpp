@@ -295,31 +295,31 @@ int QxPMittForm::SlotSuchen(const Zeile& z) const {
   return -1;
 }
 
-bool QxPMittForm::Erzeugen(bool weiter) {
+Feldwache::Ergebnis QxPMittForm::Erzeugen(bool weiter) {
   // Only the points the rows show, looked up.
-  if (!wache_.Bereit()) return true;
+  if (!wache_.Bereit()) return Feldwache::Ergebnis::Genommen;
   const std::string nummerText = BibTrimAlles(Wert(NeuerPunktPnr.text()));
   letzte_ = nummerText;
   const std::string symbol = NeuerPunktSymbol.text();
   if (nummerText.empty()) {
     pmittkläreneupunkt();
     if (weiter) AlterPunktPnr(0).setFocus();
-    return true;
+    return Feldwache::Ergebnis::Genommen;
   }
   // Only the rows shown with a point are averaged, removed and recorded.
   const int m = Punktanzahl();
-  if (m <= 0) return true;
+  if (m <= 0) return Feldwache::Ergebnis::Genommen;
   std::vector<int> slots;
   if (tag() == "L")
     for (int i = 0; i < n_; ++i)
       if (MitPunkt(i)) slots.push_back(SlotSuchen(zeilen_[static_cast<size_t>(i)]));
   if (!PflegeNummerGeprueft(nummerText)) {
     NeuerPunktPnr.setFocus();
-    return true;
+    return Feldwache::Ergebnis::Genommen;
   }
   // A symbol refused: at Enter the box keeps it, left otherwise it shows
   // the symbol in force again.
-  if (!PflegeNummerGeprueft(symbol)) return false;
+  if (!PflegeNummerGeprueft(symbol)) return Feldwache::Ergebnis::Abgewiesen;
   // The point the window shows: the mean, with the symbol its box shows and
   // in mode "L" the mean height of the replaced points.
   Neupunkt p(nummerText, mittelRechts_, mittelHoch_, Wert(NeueHoehe()), symbol);
@@ -342,11 +342,13 @@ bool QxPMittForm::Erzeugen(bool weiter) {
     DruckMittelbildung(pnr, rechts, hoch, fs, bemerkung, m, Wert(aus.Nummer),
                        Wert(mittelRechts_), Wert(mittelHoch_), 1);
   };
-  if (PunkteErsetzen(slots, p, saetze) < 0 || !isLoaded()) return true;
+  // Cancelled in "Punkt vorhanden": nothing stored, the mean stays shown.
+  if (PunkteErsetzen(slots, p, saetze) < 0) return Feldwache::Ergebnis::Abgebrochen;
+  if (!isLoaded()) return Feldwache::Ergebnis::Genommen;
   letzte_ = p.nummer;
   GrafikPunktHervorheben(NeuMarke, letzte_, mittelRechts_, mittelHoch_, symbol, 1, kGrafikRot);
   NeueGruppe(weiter);
-  return true;
+  return Feldwache::Ergebnis::Genommen;
 }
 
 bool QxPMittForm::Schliessanfrage(ui::CloseReason) { return wache_.Rueckfrage(); }

@@ -94,9 +94,11 @@ class QxPMittForm : public Mittelfenster {
   // to the next row); true: what the box shows is in force.
   bool AltNehmen(int i, bool weiter);
   // The mean stored (Enter in the symbol, "Punkt erzeugen", the symbol left
-  // any other way once typed into; `weiter`: the focus moves on). False
-  // when the symbol was refused (its message said why).
-  bool Erzeugen(bool weiter);
+  // any other way once typed into; `weiter`: the focus moves on).
+  // Abgewiesen when the symbol was refused (its message said why);
+  // Abgebrochen when the store was cancelled in "Punkt vorhanden" (the mean
+  // and its number stay shown).
+  Feldwache::Ergebnis Erzeugen(bool weiter);
   // A new group: with `weiter`, or when the control that has the focus is
   // taken away, the focus goes to the first row.
   void NeueGruppe(bool weiter);

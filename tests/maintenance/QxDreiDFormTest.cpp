@@ -653,7 +653,12 @@ TEST_F(DreiDTest, SpeichernAbgebrochenKeinEintrag) {
   EXPECT_EQ(job->Bytes(job->Protokoll()), "");
   EXPECT_EQ(job->Bytes(job->Stapeldatei()), "");
   EXPECT_DOUBLE_EQ(Kor().KorHoch(KorIndex(Wert("40"))), 8.0);
+  // The point and its number stay shown, not stored: closing asks, and
+  // "Nein" gives it up.
+  EXPECT_EQ(f.DreiDPnrNeu.text(), "40");
+  job->h.answerMessage(kMeldungNein, "Der Punkt 40 ist noch nicht gespeichert.");
   ui::user::closeByFrame(f);
+  EXPECT_FALSE(f.isLoaded());
   EXPECT_EQ(job->Bytes(job->Stapeldatei()), "");
 }
 

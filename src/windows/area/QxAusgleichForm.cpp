@@ -103,8 +103,8 @@ QxAusgleichForm::QxAusgleichForm() : Berechnungsfenster("QxAusgleichForm") {
   wache_.Feld(
       AusgleichEndSym,
       [this](bool weiter) {
-        AusgleichNeupunkteErzeugen(weiter);
-        return true;
+        return AusgleichNeupunkteErzeugen(weiter) ? Feldwache::Ergebnis::Genommen
+                                                  : Feldwache::Ergebnis::Abgebrochen;
       },
       [this] { return NeupunktFrage(); });
   for (ui::TextBox* t : {&AusgleichAnfPnr, &AusgleichAnfSym, &AusgleichEndPnr})
@@ -495,8 +495,8 @@ bool QxAusgleichForm::Schliessanfrage(ui::CloseReason) {
   return wache_.Rueckfrage();
 }
 
-void QxAusgleichForm::AusgleichNeupunkteErzeugen(bool weiter) {
-  if (AusgleichTeilnehmer.empty()) return;
+bool QxAusgleichForm::AusgleichNeupunkteErzeugen(bool weiter) {
+  if (AusgleichTeilnehmer.empty()) return true;
   AusgleichAnfPunktnummer = BibTrimAlles(Wert(AusgleichAnfPnr.text()));
   AusgleichEndPunktnummer = BibTrimAlles(Wert(AusgleichEndPnr.text()));
   AusgleichAnfSymbol = AusgleichAnfSym.text();
@@ -547,9 +547,10 @@ void QxAusgleichForm::AusgleichNeupunkteErzeugen(bool weiter) {
                            p.hoch, p.symbol, 1, kGrafikRot);
     Formular().LetzterPunkt = Wert(p.nummer);
   }
-  if (r < 0) return;
+  if (r < 0) return false;
   AusgleichNeupFelder(false);
   if (weiter) AusgleichEnd(2).setFocus();
+  return true;
 }
 
 void QxAusgleichForm::AusgleichGrafikLöschen() { GrafikKleinpunktLoeschen(); }

@@ -110,8 +110,9 @@ class QxAusgleichForm : public Berechnungsfenster {
   void AusgleichGitterInkrement(int n);
   // "Punkt(e) erzeugen", Enter in the end symbol, or the end symbol left any
   // other way once typed into (`weiter` false: the focus stays where the
-  // user put it).
-  void AusgleichNeupunkteErzeugen(bool weiter = true);
+  // user put it). False when the take-over was cancelled in "Punkt
+  // vorhanden" (nothing stored, the fit and its numbers stay shown).
+  bool AusgleichNeupunkteErzeugen(bool weiter = true);
   void AusgleichNeupFelder(bool an);
   void AusgleichGrafikLöschen();
   void AusgleichGitterAn();

@@ -48,6 +48,20 @@ void Feldwache::Feld(ui::TextBox& feld, Schritt schritt, Frage frage, std::strin
   });
 }
 
+Feldwache::Schritt Feldwache::AlsSchritt(Nachschlagen schritt) {
+  return [schritt = std::move(schritt)](bool weiter) {
+    return schritt(weiter) ? Ergebnis::Genommen : Ergebnis::Abgewiesen;
+  };
+}
+
+void Feldwache::Feld(ui::TextBox& feld, Nachschlagen schritt, Frage frage, std::string was) {
+  Feld(feld, AlsSchritt(std::move(schritt)), std::move(frage), std::move(was));
+}
+
+void Feldwache::Merkfeld(ui::TextBox& feld, Nachschlagen schritt, Frage frage) {
+  Merkfeld(feld, AlsSchritt(std::move(schritt)), std::move(frage));
+}
+
 void Feldwache::Merkfeld(ui::TextBox& feld, Schritt schritt, Frage frage) {
   Eintrag e;
   e.feld = &feld;
@@ -131,11 +145,14 @@ bool Feldwache::Rueckfrage() {
       e.feld->setFocus();
       return false;
     }
-    if (!Nehmen(e, false)) {
-      if (form.isLoaded()) e.feld->setFocus();
+    // "Ja" that stored nothing (refused, or cancelled in "Punkt vorhanden")
+    // does not close or empty the window: it stays as it is.
+    const Ergebnis ergebnis = Nehmen(e, false);
+    if (!form.isLoaded()) return true;
+    if (ergebnis != Ergebnis::Genommen) {
+      e.feld->setFocus();
       return false;
     }
-    if (!form.isLoaded()) return true;
   }
   return true;
 }
@@ -147,30 +164,38 @@ std::string Feldwache::OffenText(const std::string& text, const std::string& was
   return was + " " + text + " ist noch nicht übernommen:\rbitte mit Enter übernehmen.";
 }
 
-bool Feldwache::Nehmen(Eintrag& e, bool weiter) {
-  bool genommen = false;
+Feldwache::Ergebnis Feldwache::Nehmen(Eintrag& e, bool weiter) {
+  Ergebnis ergebnis = Ergebnis::Genommen;
   {
     Schrittzaehler zaehler(imSchritt_);
     const Eintrag* vorher = imNehmen_;
     imNehmen_ = &e;
-    genommen = e.schritt(weiter);
+    ergebnis = e.schritt(weiter);
     imNehmen_ = vorher;
   }
-  if (!e.feld->form().isLoaded()) return true;
-  if (genommen) {
-    e.inKraft = e.feld->text();
-    e.abgewiesen.clear();
-  } else {
-    e.abgewiesen = Getrimmt(e.feld->text());
+  if (!e.feld->form().isLoaded()) return Ergebnis::Genommen;
+  switch (ergebnis) {
+    case Ergebnis::Genommen:
+      e.inKraft = e.feld->text();
+      e.abgewiesen.clear();
+      break;
+    case Ergebnis::Abgewiesen:
+      e.abgewiesen = Getrimmt(e.feld->text());
+      break;
+    case Ergebnis::Abgebrochen:
+      // Still open: nothing of it is in force, nothing refused.
+      e.abgewiesen.clear();
+      break;
   }
-  return genommen;
+  return ergebnis;
 }
 
 void Feldwache::Verlassen(Eintrag& e) {
   // A text its step refused (and said why) is not offered again: the box
-  // shows what is in force, nothing changed.
+  // shows what is in force, nothing changed. A store the surveyor cancelled
+  // leaves the box as it is, open.
   if (e.abgewiesen.empty() || Getrimmt(e.feld->text()) != e.abgewiesen) {
-    if (Nehmen(e, false)) return;
+    if (Nehmen(e, false) != Ergebnis::Abgewiesen) return;
   }
   e.abgewiesen.clear();
   Schrittzaehler zaehler(imSchritt_);

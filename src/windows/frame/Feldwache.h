@@ -15,7 +15,8 @@
 //    the focus goes where the user put it. A value the step refuses (its
 //    message says why) is not kept: the box shows the value in force
 //    again, nothing changed (so too, without a second message, for a value
-//    refused at its Enter before).
+//    refused at its Enter before). A store the surveyor cancels ("Punkt
+//    vorhanden") leaves the box as it is, still open.
 //  - Left for one of the window's registered buttons (Knopf) or for a box
 //    that belongs with it (Nachbar: the new point's number beside its
 //    symbol), it stays open, and the button's action decides: a button
@@ -34,7 +35,10 @@
 //    way: a closing button, Esc, the close box, the program ending) and
 //    before a button empties the boxes, Rueckfrage asks about each such
 //    box: "Ja" takes it as leaving it would, "Nein" gives it up on the
-//    surveyor's word, "Abbrechen" keeps the window as it is. A box without
+//    surveyor's word, "Abbrechen" keeps the window as it is. "Ja" that
+//    stores nothing (the store cancelled in "Punkt vorhanden", or refused
+//    with a message) keeps the window as it is too, with the point and its
+//    number shown, as after its creation button. A box without
 //    a question (its step only looks a point up) is given up without one:
 //    nothing of the job is lost with it.
 //  - A box whose point a button stores, not its completion key (Merkfeld:
@@ -51,13 +55,29 @@
 
 class Feldwache {
  public:
+  // What a completion step came to.
+  enum class Ergebnis {
+    // What the box shows is in force (also a look-up the surveyor
+    // cancelled, which shows no point).
+    Genommen,
+    // The text was refused and nothing changed (its message said why): at
+    // Enter the box keeps the text and the focus; left any other way it
+    // shows the value in force again.
+    Abgewiesen,
+    // What the step was to store is not stored: the surveyor cancelled it
+    // ("- Abbrechen -" in "Punkt vorhanden"), or the store refused it and
+    // its message said why. Nothing changed: the box keeps its text and
+    // stays open (left again, it is taken again), and the window keeps
+    // what it shows; a close or an emptying that asked about the box
+    // ("Ja") does not go on.
+    Abgebrochen,
+  };
   // The completion step of a box: takes the box's text as its key would;
-  // with `weiter` false it moves no focus. True when what the box shows is
-  // in force afterwards (also a look-up the surveyor cancelled, which shows
-  // no point); false when the text was refused and nothing changed (its
-  // message said why): at Enter the box keeps the text and the focus, left
-  // any other way it shows the number in force again.
-  using Schritt = std::function<bool(bool weiter)>;
+  // with `weiter` false it moves no focus.
+  using Schritt = std::function<Ergebnis(bool weiter)>;
+  // The same for a step that stores nothing: true is Genommen, false
+  // Abgewiesen.
+  using Nachschlagen = std::function<bool(bool weiter)>;
   // What the box holds that its completion step would store, as the
   // question asked before it is given up ("Der Punkt 30 ist noch nicht
   // gespeichert. ... Jetzt speichern ?"); empty while nothing is pending.
@@ -73,6 +93,8 @@ class Feldwache {
   // Symbol").
   void Feld(ui::TextBox& feld, Schritt schritt, Frage frage = {},
             std::string was = "Die Punktnummer");
+  void Feld(ui::TextBox& feld, Nachschlagen schritt, Frage frage = {},
+            std::string was = "Die Punktnummer");
   // A button that acts on what the boxes show, or one that gives them up.
   void Knopf(ui::Button& knopf);
   // A box that belongs with a bound one (the new point's number beside its
@@ -87,6 +109,7 @@ class Feldwache {
   // the button acts on that. Only Rueckfrage asks about it, and "Ja" runs
   // `schritt` (the button's step).
   void Merkfeld(ui::TextBox& feld, Schritt schritt, Frage frage);
+  void Merkfeld(ui::TextBox& feld, Nachschlagen schritt, Frage frage);
 
   // The completion key in a bound box: its step with the focus moved on.
   void Enter(ui::TextBox& feld);
@@ -102,9 +125,11 @@ class Feldwache {
   // question alone says whether something is pending (the box itself may
   // be disabled, as the second solution's symbol of a touching point).
   // True when the window may go on (nothing pending, taken, or given up on
-  // the answer "Nein"); false after "Abbrechen" (the box gets the focus) or
+  // the answer "Nein"); false after "Abbrechen" (the box gets the focus),
   // when its step refused the value (its message said why; the box keeps
-  // the text and gets the focus).
+  // the text and gets the focus) and when "Ja" stored nothing (the store
+  // cancelled in "Punkt vorhanden", or refused: the window stays as it is,
+  // as after its own creation button, the box with the focus).
   bool Rueckfrage();
 
   // The message of Bereit for a box showing `text`.
@@ -123,8 +148,9 @@ class Feldwache {
     bool nurFrage = false;  // a Merkfeld: never open, only asked about
   };
   bool Offen(const Eintrag& e) const;
-  // The step; true when it took the text.
-  bool Nehmen(Eintrag& e, bool weiter);
+  // The step, and what it came to.
+  Ergebnis Nehmen(Eintrag& e, bool weiter);
+  static Schritt AlsSchritt(Nachschlagen schritt);
   // The box left: taken, or (refused) the number in force shown again.
   void Verlassen(Eintrag& e);
   bool IstKnopf(const ui::Control* c) const;

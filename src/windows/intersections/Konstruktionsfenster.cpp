@@ -78,8 +78,8 @@ void Konstruktionsfenster::KonstruktionEinrichten(Konstruktion k) {
     wache_.Feld(
         *k_.neupunktsymbole.back(),
         [this](bool weiter) {
-          Erzeugen(weiter);
-          return true;
+          return Erzeugen(weiter) ? Feldwache::Ergebnis::Genommen
+                                  : Feldwache::Ergebnis::Abgebrochen;
         },
         [this] { return NeupunktFrage(); });
     ui::TextBox& letztes = *k_.neupunktsymbole.back();
@@ -443,6 +443,19 @@ int Konstruktionsfenster::LoesungenAnlegen(const Loesungen& l, const std::string
     Formular().LetzterPunkt = Wert(n2.nummer);
   }
   return r;
+}
+
+bool Konstruktionsfenster::LoesungenGespeichert(int r, const Loesungen& l) {
+  if (r == -1) return false;
+  BerechnungsnummerErhoehen();
+  const int bis = r == 0 ? 2 : 1;
+  for (int i = 0; i < bis; ++i) {
+    l.pnr[i]->setText("");
+    l.sym[i]->setText("");
+  }
+  if (r != 0) return false;
+  if (k_.erzeugen) k_.erzeugen->setEnabled(false);
+  return true;
 }
 
 // ---------------------------------------------------------------------------

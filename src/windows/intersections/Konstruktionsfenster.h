@@ -24,7 +24,9 @@
 // is shown under a number typed and not stored, "Felder löschen" and every
 // way of closing the window (outside a batch run) ask "Jetzt speichern ?"
 // first ("Ja" creates, "Nein" gives the points up, "Abbrechen" keeps the
-// window as it is). When "Felder löschen" loses the focus the marks
+// window as it is; a "Ja" whose store is cancelled in "Punkt vorhanden"
+// keeps it too, with the points not stored and their numbers shown, as
+// after "Punkt erzeugen"). When "Felder löschen" loses the focus the marks
 // of the created points are handed back (the window's neupunkte table). A
 // key on "Felder löschen" may put the focus on the first point field
 // (Konstruktion::neuTaste).
@@ -129,8 +131,12 @@ class Konstruktionsfenster : public Berechnungsfenster {
   virtual void Felderloeschen() = 0;
   // "Punkt erzeugen", Enter in the last symbol field, or that field left
   // any other way once typed into (`weiter` false: the focus stays where
-  // the user put it).
-  virtual void Erzeugen(bool weiter) = 0;
+  // the user put it). True when every point given was stored, or nothing
+  // was to be stored (no number, no computation for the inputs: a beep);
+  // false when a point was not stored (cancelled in "Punkt vorhanden", or
+  // refused with a message): the window keeps what it shows, the number
+  // and symbol of that point among it, and a close that asked stays open.
+  virtual bool Erzeugen(bool weiter) = 0;
   // Everything the computation depends on, as text (field texts and the
   // values taken from them).
   virtual std::string Eingabestand() const = 0;
@@ -289,6 +295,13 @@ class Konstruktionsfenster : public Berechnungsfenster {
                               std::span<const Punktattribute> quellen, GrafikMarke& marke1,
                               GrafikMarke& marke2, const Loesungsblock& block,
                               const Loesungssatz& satz);
+  // The window after LoesungenAnlegen's result `r`: 0, every solution given
+  // stored: the Berechnungsnummer raised, the new-point fields emptied and
+  // "Punkt(e) erzeugen" disabled; -2, the second cancelled after the first
+  // was stored: the number raised, the first's fields emptied, the
+  // second's number and symbol kept with its point shown; -1, nothing
+  // stored: nothing changes. True for 0.
+  bool LoesungenGespeichert(int r, const Loesungen& l);
 
   // Frame steps the layer takes.
   void NachDemLaden() override;

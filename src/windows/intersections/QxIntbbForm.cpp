@@ -421,19 +421,17 @@ void QxIntbbForm::NeuPnrEnter(int i, int& zeichen) {
   if (NeupunktnummerFrei(pnr)) IntbbNeupunkte.sym[i]->setFocus();
 }
 
-void QxIntbbForm::Erzeugen(bool weiter) {
+bool QxIntbbForm::Erzeugen(bool weiter) {
   const std::string p1 = Getrimmt(Intbb_NeuPnr1.text());
   const std::string p2 = Getrimmt(Intbb_NeuPnr2.text());
   // A point only from the computation of the circles as they stand, and only
   // a solution it delivered.
   const bool zweiter = !p2.empty() && IntbbNeupunkte.anzahl == 2;
-  if (!Erzeugbar(!p1.empty() || zweiter)) return;
-  if (Anlegen(p1, Intbb_NeuSym1.text(), zweiter ? p2 : "", Intbb_NeuSym2.text()) == -1) return;
-  Intbb_NeupErz.setEnabled(false);
-  BerechnungsnummerErhoehen();
-  for (ui::TextBox* t : {&Intbb_NeuPnr1, &Intbb_NeuSym1, &Intbb_NeuPnr2, &Intbb_NeuSym2})
-    t->setText("");
+  if (!Erzeugbar(!p1.empty() || zweiter)) return true;
+  const int r = Anlegen(p1, Intbb_NeuSym1.text(), zweiter ? p2 : "", Intbb_NeuSym2.text());
+  if (!LoesungenGespeichert(r, IntbbNeupunkte)) return false;
   if (weiter) IntbbNeu.setFocus();
+  return true;
 }
 
 int QxIntbbForm::Anlegen(const std::string& pnr1, const std::string& sym1,

@@ -133,7 +133,7 @@ class QxIntbbForm : public Konstruktionsfenster {
 
  protected:
   void Felderloeschen() override { IntbbReset(); }
-  void Erzeugen(bool weiter) override;
+  bool Erzeugen(bool weiter) override;
   std::string Eingabestand() const override;
   Wiedergabeergebnis Wiedergabe() override;
   void BeimEntladen() override;

@@ -550,18 +550,16 @@ void QxIntblForm::NeuPnrEnter(int i, int& zeichen) {
     IntblNeupunkte.sym[i]->setFocus();
 }
 
-void QxIntblForm::Erzeugen(bool weiter) {
+bool QxIntblForm::Erzeugen(bool weiter) {
   const std::string p1 = Getrimmt(Intbl_NeuPnr1.text());
   const std::string p2 = Getrimmt(Intbl_NeuPnr2.text());
   // Only solutions of the computation of the fields as they stand.
   const bool zweiter = !p2.empty() && IntblNeupunkte.anzahl == 2;
-  if (!Erzeugbar(!p1.empty() || zweiter)) return;
-  if (Anlegen(p1, Intbl_NeuSym1.text(), zweiter ? p2 : "", Intbl_NeuSym2.text()) == -1) return;
-  BerechnungsnummerErhoehen();
-  for (ui::TextBox* t : {&Intbl_NeuPnr1, &Intbl_NeuSym1, &Intbl_NeuPnr2, &Intbl_NeuSym2})
-    t->setText("");
-  Intbl_NeupErz.setEnabled(false);
+  if (!Erzeugbar(!p1.empty() || zweiter)) return true;
+  const int r = Anlegen(p1, Intbl_NeuSym1.text(), zweiter ? p2 : "", Intbl_NeuSym2.text());
+  if (!LoesungenGespeichert(r, IntblNeupunkte)) return false;
   if (weiter) IntblNeu.setFocus();
+  return true;
 }
 
 int QxIntblForm::Anlegen(const std::string& pnr1, const std::string& sym1,

@@ -147,7 +147,7 @@ class QxIntblForm : public Konstruktionsfenster {
 
  protected:
   void Felderloeschen() override { IntblReset(); }
-  void Erzeugen(bool weiter) override;
+  bool Erzeugen(bool weiter) override;
   std::string Eingabestand() const override;
   Wiedergabeergebnis Wiedergabe() override;
   void BeimEntladen() override;

@@ -407,17 +407,18 @@ bool QxIntllForm::Intll_ZeigeSchnitt() {
   return true;
 }
 
-void QxIntllForm::Erzeugen(bool weiter) {
+bool QxIntllForm::Erzeugen(bool weiter) {
   const std::string pnr = Getrimmt(Intll_NeuPnr.text());
   // Only the point of a computation that succeeded for the inputs as they
   // stand now.
-  if (!Erzeugbar(!pnr.empty())) return;
-  if (Anlegen(pnr, Intll_NeuSym.text()) < 0) return;
+  if (!Erzeugbar(!pnr.empty())) return true;
+  if (Anlegen(pnr, Intll_NeuSym.text()) < 0) return false;
   Intll_NeuPnr.setText("");
   Intll_NeuSym.setText("");
   IntllNeupErz.setEnabled(false);
   BerechnungsnummerErhoehen();
   if (weiter) IntllNeu.setFocus();
+  return true;
 }
 
 int QxIntllForm::Anlegen(const std::string& pnr, const std::string& symbol) {

@@ -143,7 +143,7 @@ class QxIntllForm : public Konstruktionsfenster {
 
  protected:
   void Felderloeschen() override { IntllReset(); }
-  void Erzeugen(bool weiter) override;
+  bool Erzeugen(bool weiter) override;
   std::string Eingabestand() const override;
   Wiedergabeergebnis Wiedergabe() override;
   void BeimEntladen() override;

@@ -208,15 +208,16 @@ std::string QxKmittForm::Eingabestand() const {
   return s;
 }
 
-void QxKmittForm::Erzeugen(bool weiter) {
+bool QxKmittForm::Erzeugen(bool weiter) {
   const std::string pnr = Getrimmt(Kmitt_NeuPnr.text());
-  if (!Erzeugbar(!pnr.empty())) return;
-  if (Anlegen(pnr, Kmitt_NeuSym.text()) < 0) return;
+  if (!Erzeugbar(!pnr.empty())) return true;
+  if (Anlegen(pnr, Kmitt_NeuSym.text()) < 0) return false;
   KMitt_NeupErz.setEnabled(false);
   BerechnungsnummerErhoehen();
   Kmitt_NeuPnr.setText("");
   Kmitt_NeuSym.setText("");
   if (weiter) Kmitt_Pnr1.setFocus();
+  return true;
 }
 
 int QxKmittForm::Anlegen(const std::string& pnr, const std::string& symbol) {

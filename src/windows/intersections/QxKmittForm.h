@@ -105,7 +105,7 @@ class QxKmittForm : public Konstruktionsfenster {
 
  protected:
   void Felderloeschen() override { KMittReset(); }
-  void Erzeugen(bool weiter) override;
+  bool Erzeugen(bool weiter) override;
   std::string Eingabestand() const override;
   Wiedergabeergebnis Wiedergabe() override;
   void BeimEntladen() override;

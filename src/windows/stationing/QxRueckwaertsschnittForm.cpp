@@ -272,14 +272,15 @@ void QxRueckwaertsschnittForm::Protokollsatz() {
       Wert(Tau2));
 }
 
-bool QxRueckwaertsschnittForm::RueckPunktErzeugen(bool weiter) {
+Feldwache::Ergebnis QxRueckwaertsschnittForm::RueckPunktErzeugen(bool weiter) {
   // Stored is the point computed now from the directions as they were when
   // their fields were left (a replayed direction keeps all its decimals
   // until its field is left), also while a batch run waits in this window.
   // A point missing or a computation refused: said in a message.
-  if (!EingabenUebernehmen() || !RueckBerechnen()) return false;
-  // Cancelled in "Punkt vorhanden": nothing written, on the surveyor's word.
-  if (NeupunktAnlegen(true) < 0) return true;
+  if (!EingabenUebernehmen() || !RueckBerechnen()) return Feldwache::Ergebnis::Abgewiesen;
+  // Cancelled in "Punkt vorhanden": nothing written, on the surveyor's word;
+  // the point and its number stay shown.
+  if (NeupunktAnlegen(true) < 0) return Feldwache::Ergebnis::Abgebrochen;
   ungespeichert_ = false;
   ++RueckNeupunktAnzahl;
   Ring(kGrafikWeiss);
@@ -291,7 +292,7 @@ bool QxRueckwaertsschnittForm::RueckPunktErzeugen(bool weiter) {
   RueckNeupErz.setEnabled(false);
   RueckGrafikLöschen();
   if (weiter) RueckPnr1.setFocus();
-  return true;
+  return Feldwache::Ergebnis::Genommen;
 }
 
 // ---------------------------------------------------------------------------

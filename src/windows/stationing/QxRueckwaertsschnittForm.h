@@ -123,10 +123,11 @@ class QxRueckwaertsschnittForm : public Berechnungsfenster, public RueckZustand 
   bool RueckBerechnen();
   // Storing the new point: Enter in the symbol field, "Punkt erzeugen", the
   // symbol field left any other way (`weiter`: the focus goes to the first
-  // point field afterwards). False when the inputs shown give no point (its
-  // message said why); true otherwise, also when nothing was stored (no
-  // number, or "Punkt vorhanden" cancelled).
-  bool RueckPunktErzeugen(bool weiter = true);
+  // point field afterwards). Abgewiesen when the inputs shown give no point
+  // (its message said why); Abgebrochen when "Punkt vorhanden" was cancelled
+  // (nothing stored, the point and its number stay shown); Genommen
+  // otherwise (stored, or no number to store under).
+  Feldwache::Ergebnis RueckPunktErzeugen(bool weiter = true);
 
  protected:
   void Zustandsbeginn() override;

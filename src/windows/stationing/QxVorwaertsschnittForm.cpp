@@ -313,21 +313,22 @@ bool QxVorwaertsschnittForm::NeupunktOffen() const {
   return ungespeichert_ && !StapelLaeuft() && !Getrimmt(VorwNeuPnr).empty();
 }
 
-bool QxVorwaertsschnittForm::VorwPunktErzeugen(bool weiter) {
+Feldwache::Ergebnis QxVorwaertsschnittForm::VorwPunktErzeugen(bool weiter) {
   // A replayed module is stored by the replay only.
-  if (StapelLaeuft()) return true;
+  if (StapelLaeuft()) return Feldwache::Ergebnis::Genommen;
   // Stored is only what is computed now, from the inputs shown (a point
   // missing, or rays that do not meet: said in a message).
-  if (!EingabenUebernehmen() || !VorwBerechnen()) return false;
+  if (!EingabenUebernehmen() || !VorwBerechnen()) return Feldwache::Ergebnis::Abgewiesen;
 
-  // Cancelled in "Punkt vorhanden": nothing written, on the surveyor's word.
-  if (NeupunktAnlegen(true) < 0) return true;
+  // Cancelled in "Punkt vorhanden": nothing written, on the surveyor's word;
+  // the point and its number stay shown.
+  if (NeupunktAnlegen(true) < 0) return Feldwache::Ergebnis::Abgebrochen;
   ++VorwAusgabeAnzahl;
   GrafikKreismarkeZeichnen(*VorwNeu.Rechts, *VorwNeu.Hoch, kRing, kGrafikWeiss);
   GrafikPunktHervorheben(VorwMarkeNeu, VorwNeu.Pnr, *VorwNeu.Rechts, *VorwNeu.Hoch, VorwNeu.Symbol,
                          1, kGrafikSchwarz);
   VorwResetKlein(weiter);
-  return true;
+  return Feldwache::Ergebnis::Genommen;
 }
 
 int QxVorwaertsschnittForm::NeupunktAnlegen(bool interaktiv) {

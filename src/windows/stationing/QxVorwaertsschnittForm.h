@@ -141,10 +141,11 @@ class QxVorwaertsschnittForm : public Berechnungsfenster, public VorwZustand {
   bool VorwHoehenGerechnet = false;
   // The new point created: Enter in the symbol field, "Punkt erzeugen", the
   // symbol field left any other way (`weiter`: the focus goes to station 1
-  // afterwards). False when the inputs shown give no point (its message
-  // said why); true otherwise, also when nothing was stored (no number, or
-  // "Punkt vorhanden" cancelled).
-  bool VorwPunktErzeugen(bool weiter = true);
+  // afterwards). Abgewiesen when the inputs shown give no point (its
+  // message said why); Abgebrochen when "Punkt vorhanden" was cancelled
+  // (nothing stored, the point and its number stay shown); Genommen
+  // otherwise (stored, or no number to store under).
+  Feldwache::Ergebnis VorwPunktErzeugen(bool weiter = true);
   void VorwResetKlein(bool fokus = true);
   void VorwReset();
   void VorwGrafikLöschen();

@@ -49,6 +49,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <ostream>
 #include <memory>
 #include <string>
 #include <utility>
@@ -62,6 +63,8 @@
 #include "maintenance/QxDMittForm.h"
 #include "maintenance/QxDreiDForm.h"
 #include "maintenance/QxPMittForm.h"
+#include "protokoll/Druckmodul.h"
+#include "shell/PDoppForm.h"
 #include "store/Koordinatenmodul.h"
 #include "store/Meldung.h"
 #include "store/Optionsmodul.h"
@@ -860,3 +863,258 @@ TEST(NeupunktfeldVerlassen, FrageAbbrechenUndNein) {
     }
   }
 }
+
+// --- every answer of the question --------------------------------------------------
+//
+// "Jetzt speichern ?" answered every way, by every way of the window that
+// asks it: "Nein" gives the point up (nothing stored, written or recorded),
+// "Abbrechen" keeps the window as it is; "Ja" stores as the window's own
+// creation stores (its button, Enter in the 3D window), also where the
+// number is in the store already and "Punkt vorhanden" is answered: the
+// store, the Protokoll and the batch file are byte for byte those of the
+// creation given the same answer. A "Ja" that stores nothing ("- Abbrechen
+// -" in "Punkt vorhanden", or its window closed) keeps the window as after
+// the creation button, with the point and its number shown, and the close
+// asks again; where the first of two points was stored before the second
+// was cancelled (the circle intersections), only the second stays.
+
+namespace {
+
+enum class Antwort {
+  Nein,
+  Abbrechen,
+  JaFrei,           // the number is free: no "Punkt vorhanden"
+  JaAbbrechen,      // "- Abbrechen -"
+  JaFensterrahmen,  // "Punkt vorhanden" closed by its close box
+  JaAltLoeschen,    // the old point "Löschen", OK
+  JaMitteln,        // "Mitteln"
+  JaAltNeueNummer,  // the old point renumbered 88, OK
+  JaNeuLoeschen,    // the new point "Löschen", OK
+  JaNeueNummer,     // the new point stored as 77, OK
+};
+
+const std::vector<std::pair<Antwort, const char*>> kAntworten = {
+    {Antwort::Nein, "Nein"},
+    {Antwort::Abbrechen, "Abbrechen"},
+    {Antwort::JaFrei, "Ja, die Nummer frei"},
+    {Antwort::JaAbbrechen, "Ja, Punkt vorhanden: - Abbrechen -"},
+    {Antwort::JaFensterrahmen, "Ja, Punkt vorhanden: Schließfeld"},
+    {Antwort::JaAltLoeschen, "Ja, Punkt vorhanden: alten löschen"},
+    {Antwort::JaMitteln, "Ja, Punkt vorhanden: Mitteln"},
+    {Antwort::JaAltNeueNummer, "Ja, Punkt vorhanden: alter Punkt 88"},
+    {Antwort::JaNeuLoeschen, "Ja, Punkt vorhanden: neuen löschen"},
+    {Antwort::JaNeueNummer, "Ja, Punkt vorhanden: neuer Punkt 77"}};
+
+bool Gespeichert(Antwort a) { return a != Antwort::Nein && a != Antwort::Abbrechen; }
+
+// The window's own creation of the point the question names, and the
+// number it stores last (the one made to exist in the store already).
+struct Erzeugung {
+  const char* feld;
+  const char* nummer;
+  std::function<void(ui::Form&)> erzeugen;
+  // The new point discarded in "Punkt vorhanden" takes nothing over: the
+  // points a mean was to replace stay, as after a cancel.
+  bool verworfenIstAbbruch = false;
+};
+
+// "Ja" that stores nothing.
+bool Abgebrochen(Antwort a, const Erzeugung& e) {
+  return a == Antwort::JaAbbrechen || a == Antwort::JaFensterrahmen ||
+         (a == Antwort::JaNeuLoeschen && e.verworfenIstAbbruch);
+}
+
+template <class W>
+std::function<void(ui::Form&)> Knopf(ui::Button& (*knopf)(W&)) {
+  return [knopf](ui::Form& f) { ui::user::click(knopf(static_cast<W&>(f))); };
+}
+// Enter in the box that creates the point (the last symbol).
+template <class W>
+std::function<void(ui::Form&)> EnterIn(ui::TextBox& (*feld)(W&)) {
+  return [feld](ui::Form& f) { Enter(feld(static_cast<W&>(f))); };
+}
+
+std::vector<Erzeugung> Erzeugungen() {
+  auto vorw = EnterIn<QxVorwaertsschnittForm>(
+      [](QxVorwaertsschnittForm& f) -> ui::TextBox& { return f.VorwNeuSym; });
+  auto rueck = EnterIn<QxRueckwaertsschnittForm>(
+      [](QxRueckwaertsschnittForm& f) -> ui::TextBox& { return f.RueckNeuSym; });
+  auto intll = Knopf<QxIntllForm>([](QxIntllForm& f) -> ui::Button& { return f.IntllNeupErz; });
+  auto pmitt = Knopf<QxPMittForm>([](QxPMittForm& f) -> ui::Button& { return f.PunktErzeugen; });
+  return {
+      {"3D Mitte, Nummer", "30",
+       EnterIn<QxDreiDForm>([](QxDreiDForm& f) -> ui::TextBox& { return f.DreiDPnrNeu; })},
+      {"Vorwärtsschnitt, Symbol", "3001", vorw},
+      {"Vorwärtsschnitt, Nummer", "3001", vorw},
+      {"Rückwärtsschnitt, Symbol", "500", rueck},
+      {"Rückwärtsschnitt, Nummer", "500", rueck},
+      {"Geradenschnitt, Symbol", "101", intll},
+      {"Geradenschnitt, Nummer", "101", intll},
+      {"Schnitt Kreis/Gerade, zweites Symbol", "102",
+       Knopf<QxIntblForm>([](QxIntblForm& f) -> ui::Button& { return f.Intbl_NeupErz; })},
+      {"Bogenschnitt, zweites Symbol", "102",
+       Knopf<QxIntbbForm>([](QxIntbbForm& f) -> ui::Button& { return f.Intbb_NeupErz; })},
+      {"Kreismittelpunkt, Symbol", "50",
+       Knopf<QxKmittForm>([](QxKmittForm& f) -> ui::Button& { return f.KMitt_NeupErz; })},
+      {"Ausgleichende Gerade, Endsymbol", "101",
+       Knopf<QxAusgleichForm>(
+           [](QxAusgleichForm& f) -> ui::Button& { return f.AusgleichNeupErz; })},
+      {"Schwerpunkt, Symbol", "500", pmitt, true},
+      {"Schwerpunkt, Nummer", "500", pmitt, true},
+      {"Doppelte Punkte, Nummer des Mittels", "70",
+       Knopf<QxDMittForm>([](QxDMittForm& f) -> ui::Button& { return f.DMittMitteln(0); }),
+       true},
+  };
+}
+
+// The number made to exist in the store (another point, at (5, 5)), and
+// "Punkt vorhanden" scripted with the answer.
+void Vorhanden(Auftrag& job, const std::string& nummer, Antwort a) {
+  if (a == Antwort::Nein || a == Antwort::Abbrechen || a == Antwort::JaFrei) return;
+  Kor().PunktAnhaengen(nummer, 5, 5, 0, "K", Punktattribute{});
+  KorSortieren();
+  job.h.expectModal<QxPDoppForm>([a](QxPDoppForm& d) {
+    switch (a) {
+      case Antwort::JaAbbrechen:
+        ui::user::click(d.PDoppAbbruch);
+        break;
+      case Antwort::JaFensterrahmen:
+        ui::user::closeByFrame(d);
+        break;
+      case Antwort::JaAltLoeschen:
+        ui::user::click(d.PDoppAltenLöschen);
+        ui::user::click(d.PDoppOK);
+        break;
+      case Antwort::JaMitteln:
+        ui::user::click(d.PDoppMitteln);
+        break;
+      case Antwort::JaAltNeueNummer:
+        ui::user::click(d.PDoppAltenNeunum);
+        while (!d.AlterPunktPnr.text().empty()) ui::user::key(d.AlterPunktPnr, ui::key::Back);
+        ui::user::type(d.AlterPunktPnr, "88");
+        ui::user::key(d.AlterPunktPnr, ui::key::Return);
+        ui::user::click(d.PDoppOK);
+        break;
+      case Antwort::JaNeuLoeschen:
+        ui::user::click(d.PDoppNeuenLöschen);
+        ui::user::click(d.PDoppOK);
+        break;
+      case Antwort::JaNeueNummer:
+        fenstertest::NeueNummer(d, "77");
+        break;
+      default:
+        break;
+    }
+  });
+}
+
+// What a job came to: the store, the Protokoll and the batch file.
+struct Ergebnis {
+  std::string speicher, protokoll, stapel;
+  bool operator==(const Ergebnis&) const = default;
+};
+void PrintTo(const Ergebnis& e, std::ostream* os) {
+  *os << "\nStore:\n" << e.speicher << "Protokoll:\n" << e.protokoll << "Stapel:\n" << e.stapel;
+}
+Ergebnis Stand(const Auftrag& job) {
+  return {Speicher(), Auftrag::Bytes(job.Protokoll()), Auftrag::Bytes(job.Stapeldatei())};
+}
+
+// A job of the table, its files named as every job of it names them.
+std::unique_ptr<Auftrag> Gleicher(const std::vector<Punkt>& punkte) {
+  auto job = Job(punkte);
+  Kor().KorDateiname = "/vermessung/auftrag.kor";
+  Protokoll().ProtokollKorDatei = Kor().KorDateiname;
+  return job;
+}
+
+// The window closed by its close box; a point still pending is given up
+// ("Nein").
+void Schliessen(Auftrag& job, ui::Form& f, bool haengt) {
+  if (!f.isLoaded()) return;
+  if (haengt) job.h.answerMessage(kMeldungNein, kFrage);
+  EXPECT_TRUE(ui::user::closeByFrame(f));
+}
+
+}  // namespace
+
+// One case of the table per window and box, so that each is run and told
+// apart on its own.
+class JedeAntwortDerFrage : public ::testing::TestWithParam<size_t> {};
+
+TEST_P(JedeAntwortDerFrage, WieDieErzeugung) {
+  const std::vector<Neupunktfeld> felder = Felder();
+  const std::vector<Erzeugung> erzeugungen = Erzeugungen();
+  ASSERT_LT(GetParam(), erzeugungen.size());
+  const Erzeugung& e = erzeugungen[GetParam()];
+  int faelle = 0;
+  {
+    const auto it = std::find_if(felder.begin(), felder.end(),
+                                 [&](const Neupunktfeld& n) { return n.name == e.feld; });
+    ASSERT_NE(it, felder.end()) << e.feld;
+    const Neupunktfeld& feld = *it;
+    for (const auto& [antwort, antwortName] : kAntworten) {
+      // The creation given the same answer, the window then closed.
+      Ergebnis erwartet;
+      {
+        SCOPED_TRACE(feld.name + ", " + antwortName + ", mit der Erzeugung");
+        auto job = Gleicher(feld.punkte);
+        ui::Form& f = feld.bisZumFeld(*job);
+        ui::user::type(feld.feld(f), feld.text);
+        if (Gespeichert(antwort)) {
+          Vorhanden(*job, e.nummer, antwort);
+          e.erzeugen(f);
+        }
+        Schliessen(*job, f, !Gespeichert(antwort) || Abgebrochen(antwort, e));
+        EXPECT_TRUE(job->h.scriptDone()) << job->h.pendingSteps();
+        EXPECT_TRUE(job->h.failures().empty());
+        erwartet = Stand(*job);
+      }
+      for (const Weg& weg : feld.wege) {
+        if (weg.ausgang != Ausgang::Gefragt) continue;
+        SCOPED_TRACE(feld.name + ", " + weg.name + ", " + antwortName);
+        ++faelle;
+        auto job = Gleicher(feld.punkte);
+        ui::Form& f = feld.bisZumFeld(*job);
+        ui::TextBox& box = feld.feld(f);
+        ui::user::type(box, feld.text);
+        job->h.answerMessage(antwort == Antwort::Nein        ? kMeldungNein
+                             : antwort == Antwort::Abbrechen ? kMeldungAbbrechen
+                                                             : kMeldungJa,
+                             kFrage);
+        Vorhanden(*job, e.nummer, antwort);
+        const Ergebnis vorher = Stand(*job);
+        weg.tun(f, box);
+        EXPECT_TRUE(job->h.scriptDone()) << job->h.pendingSteps();
+        const bool bleibt = antwort == Antwort::Abbrechen || Abgebrochen(antwort, e);
+        if (bleibt) {
+          // The window as it was, the point and its number shown, the
+          // focus in a box of the new point; the store, as far as the
+          // second of two points cancelled goes, as after the creation.
+          ASSERT_TRUE(f.isLoaded());
+          EXPECT_EQ(box.text(), feld.text);
+          ASSERT_NE(f.activeControl(), nullptr);
+          EXPECT_EQ(f.activeControl()->kind(), ui::ControlKind::TextBox);
+          if (antwort == Antwort::Abbrechen) {
+            EXPECT_EQ(Stand(*job), vorher);
+          }
+        } else if (f.isLoaded()) {
+          // "Felder löschen": the window emptied.
+          EXPECT_NE(box.text(), feld.text);
+        }
+        Schliessen(*job, f, bleibt);
+        EXPECT_TRUE(job->h.scriptDone()) << job->h.pendingSteps();
+        EXPECT_TRUE(job->h.failures().empty());
+        if (antwort == Antwort::Nein) {
+          EXPECT_EQ(Stand(*job), vorher);
+        } else {
+          EXPECT_EQ(Stand(*job), erwartet);
+        }
+      }
+    }
+  }
+  EXPECT_GE(faelle, 20);
+}
+
+INSTANTIATE_TEST_SUITE_P(NeupunktfeldVerlassen, JedeAntwortDerFrage,
+                         ::testing::Range<size_t>(0, 14));
