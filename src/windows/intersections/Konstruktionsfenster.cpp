@@ -1,5 +1,6 @@
 #include "windows/intersections/Konstruktionsfenster.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -90,6 +91,43 @@ void Konstruktionsfenster::KonstruktionEinrichten(Konstruktion k) {
   // "Punkt erzeugen" takes the symbol as it stands; leaving it for the
   // other buttons creates the points first.
   if (k_.erzeugen) wache_.Knopf(*k_.erzeugen);
+
+  // A point shown follows its inputs: an input left after the window's own
+  // leave step, the construction computed again.
+  auto neupunktfeld = [this](const ui::Control* c) {
+    for (const auto* liste : {&k_.neupunktnummern, &k_.neupunktsymbole})
+      if (std::find(liste->begin(), liste->end(), c) != liste->end()) return true;
+    return c == k_.rissbez || c == k_.bernr;
+  };
+  for (const auto& c : controls()) {
+    if (c->kind() != ui::ControlKind::TextBox || neupunktfeld(c.get())) continue;
+    auto* t = static_cast<ui::TextBox*>(c.get());
+    eingaben_.push_back(t);
+    auto verlassen = t->onLostFocus;
+    t->onLostFocus = [this, verlassen] {
+      if (verlassen) verlassen();
+      Nachfuehren();
+    };
+  }
+}
+
+void Konstruktionsfenster::Nachfuehren() {
+  if (StapelLaeuft() || !isLoaded() || !berechnet_ || BerechnungGilt()) return;
+  Neuberechnen();
+}
+
+void Konstruktionsfenster::EingabeNehmen() {
+  if (StapelLaeuft() || !berechnet_ || BerechnungGilt()) return;
+  // Closing fires no LostFocus: the box with the focus is taken as leaving
+  // it takes it (its leave step, then the computation).
+  const ui::Control* fokus = activeControl();
+  for (ui::TextBox* t : eingaben_) {
+    if (t != fokus || !t->onLostFocus) continue;
+    const auto verlassen = t->onLostFocus;
+    verlassen();
+    return;
+  }
+  Nachfuehren();
 }
 
 void Konstruktionsfenster::NeupunktEnter() {
@@ -110,7 +148,11 @@ std::string Konstruktionsfenster::NeupunktFrage() const {
   return punkte + " berechnet, aber noch nicht gespeichert.\r\rJetzt speichern ?";
 }
 
-bool Konstruktionsfenster::Schliessanfrage(ui::CloseReason) { return wache_.Rueckfrage(); }
+bool Konstruktionsfenster::Schliessanfrage(ui::CloseReason) {
+  EingabeNehmen();
+  if (!isLoaded()) return true;
+  return wache_.Rueckfrage();
+}
 
 void Konstruktionsfenster::NachDemLaden() {
   if (Mdi().MDIAktiviert == 0) KnoepfeReduziertSetzen({k_.neu, k_.ende});
@@ -120,7 +162,8 @@ void Konstruktionsfenster::NachDemLaden() {
 void Konstruktionsfenster::Abschluss(int) {
   // "Felder löschen" outside a batch run; computed points not stored are
   // asked about first.
-  if (!wache_.Rueckfrage() || !isLoaded()) return;
+  EingabeNehmen();
+  if (!isLoaded() || !wache_.Rueckfrage() || !isLoaded()) return;
   Felderloeschen();
   if (k_.ersterPunkt) k_.ersterPunkt->setFocus();
 }

@@ -39,6 +39,15 @@
 // fields: after a computation the window calls BerechnungMerken(ok); its
 // creation asks BerechnungGilt(), which compares the window's Eingabestand
 // now with the one of the successful computation.
+//
+// A point shown follows its inputs: an input box (any text box but the
+// header fields and the new-point fields) corrected while a computed point
+// is shown is taken by its own leave step when it is left, and the
+// construction is computed again from the inputs as they stand
+// (Neuberechnen): the window shows, asks about and stores the point of the
+// inputs it shows, never one computed before the correction. Closing the
+// window or "Felder löschen" with the input box still holding the
+// correction takes it so first, then asks about the point computed.
 #include <functional>
 #include <initializer_list>
 #include <span>
@@ -137,6 +146,10 @@ class Konstruktionsfenster : public Berechnungsfenster {
   // refused with a message): the window keeps what it shows, the number
   // and symbol of that point among it, and a close that asked stays open.
   virtual bool Erzeugen(bool weiter) = 0;
+  // The construction computed again from the inputs as they stand and
+  // shown (what entering the first new-point field does, without its
+  // field number).
+  virtual void Neuberechnen() = 0;
   // Everything the computation depends on, as text (field texts and the
   // values taken from them).
   virtual std::string Eingabestand() const = 0;
@@ -314,9 +327,18 @@ class Konstruktionsfenster : public Berechnungsfenster {
   // The question before the computed points shown under their numbers are
   // given up; empty when none is pending.
   std::string NeupunktFrage() const;
+  // A point is shown, and an input changed since its computation: computed
+  // again (Neuberechnen).
+  void Nachfuehren();
+  // Before the window closes or empties: the input box that has the focus,
+  // corrected since the point shown was computed, taken by its leave step,
+  // and the point computed again.
+  void EingabeNehmen();
 
   Konstruktion k_;
   Feldwache wache_;
+  // The input boxes (every text box but the header and new-point fields).
+  std::vector<ui::TextBox*> eingaben_;
   bool berechnet_ = false;
   std::string berechnetFuer_;
 };

@@ -91,12 +91,7 @@ QxIntbbForm::QxIntbbForm() : Konstruktionsfenster("QxIntbbForm") {
   Intbb_NeuPnr1.onGotFocus = [this] {
     if (StapelLaeuft()) return;
     Opt().AktivesEingabefeld = 11;
-    // Nothing is computed while a number box shows a text that is no number.
-    if (!KreisfelderLesbar(kreis1_) || !KreisfelderLesbar(kreis2_)) {
-      BerechnungMerken(false);
-      return;
-    }
-    IntbbZeigeSchnitt();
+    Neuberechnen();
   };
   Intbb_NeuPnr2.onGotFocus = [this] {
     Loesungen& n = IntbbNeupunkte;
@@ -409,6 +404,15 @@ bool QxIntbbForm::IntbbZeigeSchnitt() {
   if (n == 2 && r1 == r2 && h1 == h2) n = 3;
   LoesungenZeigen(IntbbNeupunkte, n > 0 ? n : 0, r1, h1, r2, h2, tau);
   return n > 0;
+}
+
+void QxIntbbForm::Neuberechnen() {
+  // Nothing is computed while a number box shows a text that is no number.
+  if (!KreisfelderLesbar(kreis1_) || !KreisfelderLesbar(kreis2_)) {
+    BerechnungMerken(false);
+    return;
+  }
+  IntbbZeigeSchnitt();
 }
 
 void QxIntbbForm::NeuPnrEnter(int i, int& zeichen) {

@@ -134,6 +134,7 @@ class QxIntbbForm : public Konstruktionsfenster {
  protected:
   void Felderloeschen() override { IntbbReset(); }
   bool Erzeugen(bool weiter) override;
+  void Neuberechnen() override;
   std::string Eingabestand() const override;
   Wiedergabeergebnis Wiedergabe() override;
   void BeimEntladen() override;

@@ -482,6 +482,10 @@ std::string QxIntblForm::Eingabestand() const {
 void QxIntblForm::NeuPnr1Fokus() {
   if (StapelLaeuft()) return;
   Opt().AktivesEingabefeld = 12;
+  Neuberechnen();
+}
+
+void QxIntblForm::Neuberechnen() {
   // Nothing is computed while a number box shows a text that is no number.
   if (!FormZahlAusFeld(IntblK1_Radius, kRadius) || !FormZahlAusFeld(IntblK1_Pll, kOffset) ||
       !FormZahlAusFeld(IntblG2_Pll, kAbstand)) {

@@ -148,6 +148,7 @@ class QxIntblForm : public Konstruktionsfenster {
  protected:
   void Felderloeschen() override { IntblReset(); }
   bool Erzeugen(bool weiter) override;
+  void Neuberechnen() override;
   std::string Eingabestand() const override;
   Wiedergabeergebnis Wiedergabe() override;
   void BeimEntladen() override;

@@ -355,6 +355,10 @@ std::string QxIntllForm::Eingabestand() const {
 
 void QxIntllForm::NeuPnrFokus() {
   Opt().AktivesEingabefeld = 13;
+  Neuberechnen();
+}
+
+void QxIntllForm::Neuberechnen() {
   // Nothing is computed while a distance box shows a text that is no number.
   for (Geradenfelder* l : {&linie1_, &linie2_}) {
     if (l->pll->enabled() && !FormZahlAusFeld(*l->pll, Abstandsname(l->ersteLinie))) {

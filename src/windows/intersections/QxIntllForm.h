@@ -144,6 +144,7 @@ class QxIntllForm : public Konstruktionsfenster {
  protected:
   void Felderloeschen() override { IntllReset(); }
   bool Erzeugen(bool weiter) override;
+  void Neuberechnen() override;
   std::string Eingabestand() const override;
   Wiedergabeergebnis Wiedergabe() override;
   void BeimEntladen() override;

@@ -155,6 +155,8 @@ double QxKmittForm::KmittTauFalten(double tau) {
   return tau;
 }
 
+void QxKmittForm::Neuberechnen() { KMittZeigeMittelpunkt(); }
+
 bool QxKmittForm::KMittZeigeMittelpunkt() {
   RingLoeschen();
   const Punkt& a = KmittBogenpunkt1;

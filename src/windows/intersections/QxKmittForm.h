@@ -106,6 +106,7 @@ class QxKmittForm : public Konstruktionsfenster {
  protected:
   void Felderloeschen() override { KMittReset(); }
   bool Erzeugen(bool weiter) override;
+  void Neuberechnen() override;
   std::string Eingabestand() const override;
   Wiedergabeergebnis Wiedergabe() override;
   void BeimEntladen() override;

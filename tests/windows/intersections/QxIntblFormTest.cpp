@@ -163,7 +163,12 @@ TEST_F(Intbl, RadiusWieAngezeigt) {
                        "           0.000        0.000        5.000                     50     PM"));
 
   const std::string sta2 = Stapeldatei(), dru = Protokolldatei();
+  // The point shown (102) follows the radius as the field is left: there
+  // is none, and the window says so; again when the new point's number is
+  // entered.
+  job_->h.answerMessage(kMeldungOK, "Kreis hat keinen Radius:\rder Schnitt wird nicht berechnet.");
   Ersetzen(f.IntblK1_Radius, "");
+  EXPECT_TRUE(job_->h.scriptDone());
   EXPECT_LT(f.IntblKreisbogen.Handle, 0) << "no circle drawn";
   job_->h.answerMessage(kMeldungOK, "Kreis hat keinen Radius:\rder Schnitt wird nicht berechnet.");
   ui::user::focus(f.Intbl_NeuPnr1);

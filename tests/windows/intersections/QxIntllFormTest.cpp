@@ -383,18 +383,27 @@ TEST_F(Intll, BerechnungsnummerNurMitFeld) {
   EXPECT_EQ(BibTextAusWert(Opt().Berechnungsnummer), "7");
 }
 
-TEST_F(Intll, NachAenderungKeinPunkt) {
+// Line 2 corrected after the point was shown under 100 (its end point 4
+// typed over with 5 (30, 80)), then "Punkt erzeugen" clicked without
+// passing the new point's number: the correction is taken as the field is
+// left and the point computed again, so 100 is stored where the lines
+// shown meet: 3 (-50, 50) -> 5 rises 30 in 80, x = 0 at y = 50 + 50 * 30 /
+// 80 = 68.75; never at (0, 50), the point of the line before.
+TEST_F(Intll, NachAenderungNeuGerechnet) {
   auto& f = Linien("1", "2", "3", "4");
   Eingeben(f.Intll_NeuPnr, "100");
-  // Line 2 is changed with the mouse, then "Punkt erzeugen" is clicked
-  // without passing the new point's number.
+  EXPECT_EQ(Text(f.Intll_NeuHoch), "50.000");
   ui::user::focus(f.IntllG2_EndPnr);
   ui::user::key(f.IntllG2_EndPnr, ui::key::Back);
   ui::user::type(f.IntllG2_EndPnr, "5");
   ui::user::click(f.IntllNeupErz);
   EXPECT_EQ(Text(f.IntllG2_EndRechts), "30.000");
-  EXPECT_EQ(Slot("100"), -1);
-  EXPECT_EQ(Stapeldatei(), "");
+  EXPECT_EQ(Text(f.Intll_NeuRechts), "0.000");
+  EXPECT_EQ(Text(f.Intll_NeuHoch), "68.750");
+  ASSERT_GE(Slot("100"), 0);
+  EXPECT_NEAR(Kor().KorRechts(Slot("100")), 0, 1e-9);
+  EXPECT_NEAR(Kor().KorHoch(Slot("100")), 68.75, 1e-9);
+  EXPECT_TRUE(Enthaelt(job_->Stapeldatei(), "G2PEN        5"));
 }
 
 TEST_F(Intll, ExklusionDerKonstruktionen) {
