@@ -262,7 +262,8 @@ std::string WortfolgeFehler(std::string_view z, bool gsi16, const Zeichenzeile& 
     const std::string_view idx = wort.substr(0, 2);
     if (!Ziffer(idx[0]) || !Ziffer(idx[1])) return "Unbekanntes Wort " + text(wort) + ".";
     if (k > 1 && (idx == "11" || idx == "41"))
-      return "Wort " + text(wort) + " mitten in der Zeile: zwei Zeilen stehen ohne Zeilenende in einer.";
+      return "Wort " + text(wort) +
+             " mitten in der Zeile: zwei Zeilen stehen ohne Zeilenende in einer.";
     // What the word is read as: a number (sign and digits), with a unit
     // (info character 4) for a measured value.
     bool zahl = false;
@@ -544,13 +545,13 @@ int GsiMesszeileLesen16(GsiMessblock& b, std::string* grund, bool* unbekannt) {
   return MesszeileLesen(b, true, grund, unbekannt);
 }
 
-int GsiWoerter8(std::string_view zeile, std::string& blocknummer, GsiCodewerte& werte,
-                int& anzahl, GsiCodetexte* mitText, std::string* grund, bool* unbekannt) {
+int GsiWoerter8(std::string_view zeile, std::string& blocknummer, GsiCodewerte& werte, int& anzahl,
+                GsiCodetexte* mitText, std::string* grund, bool* unbekannt) {
   return Woerter(zeile, false, blocknummer, werte, anzahl, mitText, grund, unbekannt);
 }
 
-int GsiWoerter16(std::string_view zeile, std::string& blocknummer, GsiCodewerte& werte,
-                 int& anzahl, GsiCodetexte* mitText, std::string* grund, bool* unbekannt) {
+int GsiWoerter16(std::string_view zeile, std::string& blocknummer, GsiCodewerte& werte, int& anzahl,
+                 GsiCodetexte* mitText, std::string* grund, bool* unbekannt) {
   return Woerter(zeile, true, blocknummer, werte, anzahl, mitText, grund, unbekannt);
 }
 

@@ -142,8 +142,7 @@ struct GsiMessblock {
 int GsiMesszeileLesen8(GsiMessblock& b, std::string* grund = nullptr, bool* unbekannt = nullptr);
 // The same for GSI-16 (line without "*"), with the same words; point number
 // and code are the data without the leading "+" and "0" characters.
-int GsiMesszeileLesen16(GsiMessblock& b, std::string* grund = nullptr,
-                        bool* unbekannt = nullptr);
+int GsiMesszeileLesen16(GsiMessblock& b, std::string* grund = nullptr, bool* unbekannt = nullptr);
 
 // The "not measured" mark of a data field (sign and data characters): the
 // sign, any digits, then only dashes to the end, e.g. "+000-----",
@@ -173,8 +172,8 @@ using GsiCodetexte = std::array<Wert, kGsiCodeWoerter>;
 // "+0000BP04" -> "BP04", "-0000012A" -> "-12A"; GSI-16: without the
 // leading "+" and "0" characters). A value that is a measurement (a height, a code) is read
 // from `werte`.
-int GsiWoerter8(std::string_view zeile, std::string& blocknummer, GsiCodewerte& werte,
-                int& anzahl, GsiCodetexte* mitText = nullptr, std::string* grund = nullptr,
+int GsiWoerter8(std::string_view zeile, std::string& blocknummer, GsiCodewerte& werte, int& anzahl,
+                GsiCodetexte* mitText = nullptr, std::string* grund = nullptr,
                 bool* unbekannt = nullptr);
 // Whether value i (from 1: value 1 is the code of word 41, value i that of
 // word 40 + i) of a code block is a number the program reads: the code;
@@ -190,8 +189,8 @@ bool GsiCodewertIstZahl(double code, int i);
 // ("........."); true for any other ("+000012-3", "5.10", "1,5", "12 34",
 // "BP04").
 bool GsiCodewertText(std::string_view feld);
-int GsiWoerter16(std::string_view zeile, std::string& blocknummer, GsiCodewerte& werte,
-                 int& anzahl, GsiCodetexte* mitText = nullptr, std::string* grund = nullptr,
+int GsiWoerter16(std::string_view zeile, std::string& blocknummer, GsiCodewerte& werte, int& anzahl,
+                 GsiCodetexte* mitText = nullptr, std::string* grund = nullptr,
                  bool* unbekannt = nullptr);
 
 // Levelling variant: GsiMesszeileLesen8, handing out only words 32, 33, 83.

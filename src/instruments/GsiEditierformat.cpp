@@ -261,8 +261,8 @@ int GsiEditierzeileLesen(GsiMessblock& b, std::string* grund) {
   }
   // A field after the last one a line holds is not passed over.
   if (const std::string mehr = leser.naechstes(); !mehr.empty())
-    return Melden(grund, "Nach 15 Feldern steht noch \"" + mehr +
-                             "\": eine Meßzeile hat nicht mehr.");
+    return Melden(grund,
+                  "Nach 15 Feldern steht noch \"" + mehr + "\": eine Meßzeile hat nicht mehr.");
   return 0;
 }
 
@@ -311,13 +311,12 @@ int GsiEditierCodeLesen(std::string_view zeile, double& blocknummer, GsiCodewert
     const size_t i = static_cast<size_t>(paar);
     // A measurement in millimetres shown in metres: every value of the
     // heights 61 and 62, the second value of 75 and 76.
-    const bool meter = paar > 0 && (code == 61 || code == 62 ||
-                                    (paar == 2 && (code == 75 || code == 76)));
+    const bool meter =
+        paar > 0 && (code == 61 || code == 62 || (paar == 2 && (code == 75 || code == 76)));
     const std::optional<double> zahl = BibZahlAusText(wert);
     // A value the program reads as a number is one as a whole; in the
     // instrument's units (not in metres) a whole number.
-    if (GsiCodewertIstZahl(code, paar + 1) &&
-        (!zahl || (!meter && !BibGanzzahlAusText(wert))))
+    if (GsiCodewertIstZahl(code, paar + 1) && (!zahl || (!meter && !BibGanzzahlAusText(wert))))
       return fehler(paar == 0 ? "Der Code \"" + wert + "\" ist keine Zahl."
                               : "Der Wert \"" + wert + "\" des Feldes " + schluesselText +
                                     " ist keine Zahl.");
@@ -332,8 +331,8 @@ int GsiEditierCodeLesen(std::string_view zeile, double& blocknummer, GsiCodewert
   }
   // A value after the last one a code block holds is not passed over.
   if (const std::string mehr = leser.naechstes(); !mehr.empty())
-    return fehler("Nach " + std::to_string(kGsiCodeWoerter - 1) +
-                  " Werten steht noch \"" + mehr + "\": ein Codeblock hat nicht mehr.");
+    return fehler("Nach " + std::to_string(kGsiCodeWoerter - 1) + " Werten steht noch \"" + mehr +
+                  "\": ein Codeblock hat nicht mehr.");
   return 0;
 }
 
@@ -421,9 +420,9 @@ void GsiEditierCodeSchreiben(std::string& zeile, const Wert& blocknummer,
     const Wert& v = werte[static_cast<std::size_t>(i)];
     // A measurement in millimetres, also when it comes as the text of a
     // number ("1.500" of a GSI-8 field), is written in metres.
-    const std::optional<double> zahl =
-        v.istZahl() ? std::optional<double>(v.zahl())
-                    : v.istText() ? BibZahlAusText(v.text()) : std::nullopt;
+    const std::optional<double> zahl = v.istZahl()   ? std::optional<double>(v.zahl())
+                                       : v.istText() ? BibZahlAusText(v.text())
+                                                     : std::nullopt;
     const bool meter = zahl && (codezahl == 61 || codezahl == 62 ||
                                 (i == 2 && (codezahl == 75 || codezahl == 76)));
     std::string t = meter ? BibFormatZahl(Wert(*zahl / 1000.0), 8, 3) : feld(v, 12);

@@ -81,8 +81,7 @@ int GsiEditierzeileLesen(GsiMessblock& b, std::string* grund = nullptr);
 // the line is laid out as written, its code ending in column 19, or the
 // value is the code).
 int GsiEditierCodeLesen(std::string_view zeile, double& blocknummer, GsiCodewerte& werte,
-                        int& anzahl, GsiCodetexte* mitText = nullptr,
-                        std::string* grund = nullptr);
+                        int& anzahl, GsiCodetexte* mitText = nullptr, std::string* grund = nullptr);
 
 // Writes the measurement line of `b` (the code triple is not written) into
 // b.zeile and returns it. A value too large for its field is written as "*"

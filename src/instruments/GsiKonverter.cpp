@@ -20,8 +20,8 @@ namespace {
 enum class Umsetzung { Zeile, Nichts, Unlesbar, Fehler };
 
 struct Zeilenergebnis {
-  std::string zeile;   // the output line (Umsetzung::Zeile)
-  std::string punkt;   // the point named in a refusal (empty: `fehler` names it)
+  std::string zeile;  // the output line (Umsetzung::Zeile)
+  std::string punkt;  // the point named in a refusal (empty: `fehler` names it)
   // Why the line cannot be written (Umsetzung::Fehler) or read
   // (Umsetzung::Unlesbar; may be empty).
   std::string fehler;

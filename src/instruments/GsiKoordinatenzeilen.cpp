@@ -43,7 +43,7 @@ bool SternWeg(std::string& zeile) {
 // measurement line into `b`, a code block into `werte`.
 struct Gelesen {
   bool gsi16 = false;
-  int typ = -2;  // the line kind
+  int typ = -2;       // the line kind
   bool ganz = false;  // a measurement line or code block taken whole
   GsiMessblock b;
   std::string block;

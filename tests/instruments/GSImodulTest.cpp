@@ -122,31 +122,30 @@ TEST(GsiMesszeileLesen, Wort25UndWortgrenzen) {
 TEST(GsiMesszeileLesen, JedeEinheitUmgerechnetOderVerweigert) {
   struct Art {
     std::vector<std::pair<std::string, int>> woerter;  // index, triple
-    std::map<char, double> werte;  // by hand from the data 12345678
+    std::map<char, double> werte;                      // by hand from the data 12345678
     std::string name;
     std::string bekannt;
   };
   using M = GsiMessblock;
-  const Art arten[] = {
-      {{{"21", M::kHz}, {"22", M::kV}, {"25", M::kHz}},
-       // 123.45678 degrees are 123.45678 / 0.9 = 137.1742 gon.
-       {{'2', 123.45678}, {'3', 137.1742}},
-       "Winkel",
-       "nur 2 = gon und 3 = Grad dezimal"},
-      {{{"31", M::kSchraeg},
-        {"32", M::kHorizontal},
-        {"33", M::kHoehendiff},
-        {"81", M::kRechts},
-        {"82", M::kHoch},
-        {"83", M::kHoehe},
-        {"84", M::kStRechts},
-        {"85", M::kStHoch},
-        {"86", M::kStHoehe},
-        {"87", M::kReflektor},
-        {"88", M::kInstrument}},
-       {{'0', 12345.678}, {'6', 1234.5678}, {'8', 123.45678}},
-       "Strecken, Koordinaten und Höhen",
-       "nur 0 = Meter auf 1 mm, 6 = Meter auf 0,1 mm und 8 = Meter auf 0,01 mm"}};
+  const Art arten[] = {{{{"21", M::kHz}, {"22", M::kV}, {"25", M::kHz}},
+                        // 123.45678 degrees are 123.45678 / 0.9 = 137.1742 gon.
+                        {{'2', 123.45678}, {'3', 137.1742}},
+                        "Winkel",
+                        "nur 2 = gon und 3 = Grad dezimal"},
+                       {{{"31", M::kSchraeg},
+                         {"32", M::kHorizontal},
+                         {"33", M::kHoehendiff},
+                         {"81", M::kRechts},
+                         {"82", M::kHoch},
+                         {"83", M::kHoehe},
+                         {"84", M::kStRechts},
+                         {"85", M::kStHoch},
+                         {"86", M::kStHoehe},
+                         {"87", M::kReflektor},
+                         {"88", M::kInstrument}},
+                        {{'0', 12345.678}, {'6', 1234.5678}, {'8', 123.45678}},
+                        "Strecken, Koordinaten und Höhen",
+                        "nur 0 = Meter auf 1 mm, 6 = Meter auf 0,1 mm und 8 = Meter auf 0,01 mm"}};
   int gelesen = 0, verweigert = 0;
   for (const Art& art : arten)
     for (const auto& [index, tripel] : art.woerter)
@@ -234,7 +233,8 @@ TEST(GsiMesszeileLesen, JedesWortDesLayoutsOderVerweigert) {
 // "+000003X5" in a 100 the code -297.
 TEST(GsiWoerter, WortfolgeUndZahlwerte) {
   std::string siebzehn = W8("41", "0001", "+00000099");
-  for (int i = 42; i <= 57; ++i) siebzehn += W8(std::to_string(i), "....", "+000000" + std::to_string(i));
+  for (int i = 42; i <= 57; ++i)
+    siebzehn += W8(std::to_string(i), "....", "+000000" + std::to_string(i));
   std::string block;
   GsiCodewerte werte{};
   int anzahl = 0;
@@ -260,30 +260,38 @@ TEST(GsiWoerter, WortfolgeUndZahlwerte) {
       {c57 + W8("42", "....", "+04500000") + W8("42", "....", "+05600000"),
        "Codeblock: Wort \"42....+05600000\" an der Stelle des Wortes 43 im Codeblock.", true},
       // The values read as numbers, by code.
-      {W8("41", "0001", "+00000061") + W8("42", "....", "+0001.550") + W8("43", "....", "+00001300"),
+      {W8("41", "0001", "+00000061") + W8("42", "....", "+0001.550") +
+           W8("43", "....", "+00001300"),
        "Codeblock: Fremdes Zeichen im Wort \"42....+0001.550\".", false},
-      {W8("41", "0001", "+00000061") + W8("42", "....", "+00001550") + W8("43", "....", "+0000130X"),
+      {W8("41", "0001", "+00000061") + W8("42", "....", "+00001550") +
+           W8("43", "....", "+0000130X"),
        "Codeblock: Fremdes Zeichen im Wort \"43....+0000130X\".", false},
-      {W8("41", "0001", "+00000062") + W8("42", "....", "+00001550") + W8("43", "....", "+00001300") +
-           W8("44", "....", "+000-----"),
+      {W8("41", "0001", "+00000062") + W8("42", "....", "+00001550") +
+           W8("43", "....", "+00001300") + W8("44", "....", "+000-----"),
        "Codeblock: Fremdes Zeichen im Wort \"44....+000-----\".", false},
-      {W8("41", "0001", "+00000100") + W8("42", "....", "+00000200") + W8("43", "....", "+000003X5"),
+      {W8("41", "0001", "+00000100") + W8("42", "....", "+00000200") +
+           W8("43", "....", "+000003X5"),
        "Codeblock: Fremdes Zeichen im Wort \"43....+000003X5\".", false},
-      {W8("41", "0001", "+00000150") + W8("42", "....", "+0000BAUM") + W8("43", "....", "+00000305"),
+      {W8("41", "0001", "+00000150") + W8("42", "....", "+0000BAUM") +
+           W8("43", "....", "+00000305"),
        "", false},
       {W8("41", "0001", "+00000050") + W8("42", "....", "+00001X00"),
        "Codeblock: Fremdes Zeichen im Wort \"42....+00001X00\".", false},
-      {W8("41", "0001", "+00000050") + W8("42", "....", "+00001300") + W8("43", "....", "+0000BP04"),
+      {W8("41", "0001", "+00000050") + W8("42", "....", "+00001300") +
+           W8("43", "....", "+0000BP04"),
        "", false},
-      {W8("41", "0001", "+00000075") + W8("42", "....", "+0000BP04") + W8("43", "....", "+0000150X"),
+      {W8("41", "0001", "+00000075") + W8("42", "....", "+0000BP04") +
+           W8("43", "....", "+0000150X"),
        "Codeblock: Fremdes Zeichen im Wort \"43....+0000150X\".", false},
-      {W8("41", "0001", "+00000075") + W8("42", "....", "+0000BP04") + W8("43", "....", "+00001500"),
+      {W8("41", "0001", "+00000075") + W8("42", "....", "+0000BP04") +
+           W8("43", "....", "+00001500"),
        "", false},
       {c57 + W8("42", "....", "+0450000X") + W8("43", "....", "+05600000"),
        "Codeblock: Fremdes Zeichen im Wort \"42....+0450000X\".", false},
       {W8("41", "0001", "+0000006X") + W8("42", "....", "+0000BP04"),
        "Codeblock: Fremdes Zeichen im Wort \"410001+0000006X\".", false},
-      {W8("41", "0001", "+00000060") + W8("42", "....", "+0000BP04") + W8("43", "....", "+0001.550"),
+      {W8("41", "0001", "+00000060") + W8("42", "....", "+0000BP04") +
+           W8("43", "....", "+0001.550"),
        "", false},
   };
   for (const Fall& f : faelle) {
@@ -776,8 +784,8 @@ TEST(GsiTexthilfen, FuehrendeNullen) {
   EXPECT_EQ(GsiZahl("+00000012"), 12.0);
   EXPECT_EQ(GsiZahl("-0001.500"), -1.5);
   EXPECT_EQ(GsiZahl(" -00000015 "), -15.0);
-  for (const char* keine : {".........", "-0000015A", "+000012-3", "+00012 34", "+000-----",
-                            "+", "", "+00001.2.3", "+0000015 ."})
+  for (const char* keine : {".........", "-0000015A", "+000012-3", "+00012 34", "+000-----", "+",
+                            "", "+00001.2.3", "+0000015 ."})
     EXPECT_EQ(GsiZahl(keine), std::nullopt) << keine;
 }
 

@@ -271,8 +271,9 @@ TEST(GsiEditierformat, WertZuGrossWirdGemeldet) {
   // in silence.
   b.t[T::kRechts] = {true, "..19", Wert(4512.345)};
   EXPECT_EQ(GsiEditierzeileSchreiben(b, &fehler), "0001 Nr        1 Rw  ");
-  EXPECT_EQ(fehler, "Der Wert 4512.345 des Feldes Rw hat die Einheit \"9\", die das "
-                    "Editierformat nicht schreibt.");
+  EXPECT_EQ(fehler,
+            "Der Wert 4512.345 des Feldes Rw hat die Einheit \"9\", die das "
+            "Editierformat nicht schreibt.");
 }
 
 TEST(GsiEditierformat, PpmBehaeltVierZeichen) {

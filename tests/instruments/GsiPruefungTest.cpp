@@ -37,8 +37,8 @@ TEST(GsiPruefung, Gsi16LiestStationswoerterUndHoehenWieGsi8) {
     double r = -1, h = -1, hoehe = -1;
     ASSERT_EQ(UtilGsiZeileZerlegen(z, pnr, r, h, hoehe, code), 0);
     EXPECT_EQ(pnr, "12");
-    EXPECT_DOUBLE_EQ(r, 3.0);  // the station's 84 wins over the target's 81
-    EXPECT_DOUBLE_EQ(h, 4.0);  // and 85 over 82
+    EXPECT_DOUBLE_EQ(r, 3.0);      // the station's 84 wins over the target's 81
+    EXPECT_DOUBLE_EQ(h, 4.0);      // and 85 over 82
     EXPECT_DOUBLE_EQ(hoehe, 5.0);  // the station's height, the line has no 83
     EXPECT_EQ(code, "03");
 

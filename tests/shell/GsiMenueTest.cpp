@@ -46,8 +46,9 @@ class GsiMenue : public AuftragTest {
     std::vector<std::string> p;
     for (int i = 0; i < Kor().KorAnzahl(); ++i) {
       char t[128];
-      std::snprintf(t, sizeof t, "%s %.3f %.3f %.3f %s", Kor().KorPnr(i).c_str(), Kor().KorRechts(i),
-                    Kor().KorHoch(i), Kor().KorHoehe(i), Kor().KorSymbol(i).c_str());
+      std::snprintf(t, sizeof t, "%s %.3f %.3f %.3f %s", Kor().KorPnr(i).c_str(),
+                    Kor().KorRechts(i), Kor().KorHoch(i), Kor().KorHoehe(i),
+                    Kor().KorSymbol(i).c_str());
       p.push_back(t);
     }
     return p;
@@ -61,13 +62,12 @@ class GsiMenue : public AuftragTest {
 // gave no point, and 1001 refused the file as "Rechtswert ohne Hochwert".)
 TEST_F(GsiMenue, Gsi16MitStationUndLangerZeile) {
   const std::string gsi = Roh(
-      "station.gsi",
-      {"*110001+0000000000000100 84..10+0000004512345678 85..10+0000005612345678 "
-       "86..10+0000000000123456 88..10+0000000000001550",
-       "*110002+0000000000001001 21.322+0000000012345670 22.322+0000000009876543 "
-       "31..10+0000000000012345 32..10+0000000000012000 33..10-0000000000001234 "
-       "87..10+0000000000001300 88..10+0000000000001550 81..10+0000004512400500 "
-       "82..10+0000005612400250 83..10+0000000000124000 71....+0000000000000015"});
+      "station.gsi", {"*110001+0000000000000100 84..10+0000004512345678 85..10+0000005612345678 "
+                      "86..10+0000000000123456 88..10+0000000000001550",
+                      "*110002+0000000000001001 21.322+0000000012345670 22.322+0000000009876543 "
+                      "31..10+0000000000012345 32..10+0000000000012000 33..10-0000000000001234 "
+                      "87..10+0000000000001300 88..10+0000000000001550 81..10+0000004512400500 "
+                      "82..10+0000005612400250 83..10+0000000000124000 71....+0000000000000015"});
   Lesen(Datei("job.kor", {"      9999         1.000         2.000       0.000  00"}));
   Importieren(gsi);
   EXPECT_EQ(Punkte(), (std::vector<std::string>{"100 4512345.678 5612345.678 123.456 03",
@@ -107,8 +107,8 @@ TEST_F(GsiMenue, GsiNachKorCodeMitLeerzeichen) {
                   "Felder durch Leerzeichen.");
     EXPECT_FALSE(fs::exists(kor));
   }
-  const std::string gsi = Roh(
-      "gut.gsi", {"110001+00001001 81..10+02345678 82..10+01234567 71....+BAUM-EIC ", zweite});
+  const std::string gsi =
+      Roh("gut.gsi", {"110001+00001001 81..10+02345678 82..10+01234567 71....+BAUM-EIC ", zweite});
   const std::string kor = Pfad("gut.kor");
   Umwandeln(h->MenüKonvertierenGSIKOR, gsi, kor);
   Lesen(kor);
@@ -136,11 +136,14 @@ TEST_F(GsiMenue, UnbekannteEinheitInJedemEintrag) {
        "(nur 2 = gon und 3 = Grad dezimal)."},
       {"110002+00001002 81..10+02400500 82..10+01300250 87..11+00004265 ",
        "Punkt 1002: Wort \"87..11+00004265\": Strecken, Koordinaten und Höhen in der Einheit "
-       "\"1\"" + laengen},
+       "\"1\"" +
+           laengen},
       {"110002+00001002 84..10+02400500 85..10+01300250 86..17+00124000 ",
        "Punkt 1002: Wort \"86..17+00124000\": Strecken, Koordinaten und Höhen in der Einheit "
-       "\"7\"" + laengen}};
-  const std::string job = Datei("job.kor", {"      9999         1.000         2.000       0.000  00"});
+       "\"7\"" +
+           laengen}};
+  const std::string job =
+      Datei("job.kor", {"      9999         1.000         2.000       0.000  00"});
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.zeile);
     const std::string gsi = Roh("einheit.gsi", {erste, f.zeile});

@@ -129,8 +129,8 @@ bool FstatMessdateiLaden(const std::string& datei, bool caddy, std::vector<std::
     return false;
   }
   if (z.size() > static_cast<size_t>(kFstatMessdateiMaxZeilen)) {
-    fehler = Fehlertext(datei, "Die Datei hat mehr als " +
-                                   std::to_string(kFstatMessdateiMaxZeilen) + " Zeilen.");
+    fehler = Fehlertext(
+        datei, "Die Datei hat mehr als " + std::to_string(kFstatMessdateiMaxZeilen) + " Zeilen.");
     return false;
   }
   for (size_t i = 0; i < z.size(); ++i) {
@@ -227,8 +227,8 @@ int FstatGsiBlockLesen(const std::vector<std::string>& zeilen, int start, int& n
     // the current one stays for the lines that carry none.
     const GsiTripel& w87 = t[GsiMessblock::kReflektor];
     mess.reflh = w87.vorhanden ? w87.wert.zahl() : reflh;
-    mess.code = t[GsiMessblock::kCode].vorhanden ? BibTextAusWert(t[GsiMessblock::kCode].wert)
-                                                 : code;
+    mess.code =
+        t[GsiMessblock::kCode].vorhanden ? BibTextAusWert(t[GsiMessblock::kCode].wert) : code;
     block.messungen.push_back(std::move(mess));
   }
   naechste = p - 1;

@@ -68,10 +68,10 @@ struct FstatMessblock {
 };
 
 // Block results.
-inline constexpr int kFstatBlockWeiter = 0;   // a block was read; another station follows
-inline constexpr int kFstatBlockEnde = 1;     // a block was read up to the end of the file
-inline constexpr int kFstatKeinBlock = -1;    // the start line is the last line or beyond
-inline constexpr int kFstatBlockZuGross = -3; // more than 1001 observations (see `fehler`)
+inline constexpr int kFstatBlockWeiter = 0;    // a block was read; another station follows
+inline constexpr int kFstatBlockEnde = 1;      // a block was read up to the end of the file
+inline constexpr int kFstatKeinBlock = -1;     // the start line is the last line or beyond
+inline constexpr int kFstatBlockZuGross = -3;  // more than 1001 observations (see `fehler`)
 
 // Reads the file: its lines into `zeilen` and checks each one. false with a
 // German message in `fehler` (naming the file and, for a bad line, the line

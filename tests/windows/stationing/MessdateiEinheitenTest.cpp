@@ -51,11 +51,10 @@ class Messdatei : public fenstertest::Fenstertestfall {
 // 33750000, 6750000, 15750000 and 9000000; the distance in tenths of a
 // millimetre (unit "6") 1000000.
 const std::string kStation = "410001+00000060 42....+00000100 \r\n";
-const std::string kGrad =
-    kStation +
-    "110002+00000011 21...3+33750000 22...3+09000000 31..06+01000000 \r\n"
-    "110003+00000012 21...3+06750000 22...3+09000000 31..06+01000000 \r\n"
-    "110004+00000013 21...3+15750000 22...3+09000000 31..06+01000000 \r\n";
+const std::string kGrad = kStation +
+                          "110002+00000011 21...3+33750000 22...3+09000000 31..06+01000000 \r\n"
+                          "110003+00000012 21...3+06750000 22...3+09000000 31..06+01000000 \r\n"
+                          "110004+00000013 21...3+15750000 22...3+09000000 31..06+01000000 \r\n";
 
 TEST_F(Messdatei, GradUndZehntelmillimeterWieGonUndMillimeter) {
   auto& f = Gelesen(kGrad);
