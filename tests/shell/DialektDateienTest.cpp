@@ -435,3 +435,20 @@ TEST_F(DialektDateien, FreiNachKorNurCodesDieEineKorZeileTraegt) {
   EXPECT_DOUBLE_EQ(Kor().KorHoehe(0), 123.456);
   EXPECT_DOUBLE_EQ(Kor().KorHoch(1), 5612355.678);
 }
+
+// "EDBS -> KOR" of a record whose Punktart (column 53, the point's code) is
+// blank: the KOR line would give its "VA:" note back as the code, so the
+// conversion stops naming the point and writes nothing, as for a value that
+// does not fit.
+TEST_F(DialektDateien, EdbsNachKorOhneCodeWirdVerweigert) {
+  std::string satz = Edbs("00012", "1", "4512345678", "5612345678", "120500");
+  satz[52] = ' ';
+  const std::string ein = Datei("ohne.eds", {satz});
+  const std::string meldung =
+      "Die Umwandlung wurde abgebrochen, es wurde keine Ausgabedatei geschrieben.\r" + ein +
+      "\rZeile 1, Punkt 121200012:\rPunkt 121200012: Der Punkt hat keinen Code; die KOR-Zeile "
+      "gäbe \"VA:000\" als seinen Code zurück.";
+  Umwandeln(h->MenüKonvertierenKat(0), ein, Pfad("ohne.kor"), {}, meldung);
+  EXPECT_EQ(Letzte(), meldung);
+  EXPECT_FALSE(fs::exists(Pfad("ohne.kor")));
+}

@@ -58,10 +58,21 @@ bool Kopieren(const std::string& eingabe, const std::string& ziel) {
   return false;
 }
 
-// The output line of a point: the KOR line and the attributes.
+// The output line of a point: the KOR line and the attributes. The code
+// is the line's code token, read back as such: an empty code (an EDBS
+// record with a blank Punktart) would give the "VA:" note in its place,
+// and a code with a blank inside would come back cut; such a point stops
+// the conversion, as a value that does not fit does.
 int Zeile(const std::string& pnr, double r, double h, double z, const std::string& code,
           const std::string& va, const std::string& lg, std::string& zeile, std::string& grund) {
-  if (UtilKorZeileGeprueft(Wert(pnr), r, h, z, code, zeile, grund) != 0) return -1;
+  if (DialektTrim(code).empty()) {
+    grund = DialektPunktText(pnr) + ": Der Punkt hat keinen Code; die KOR-Zeile gäbe \"VA:" + va +
+            "\" als seinen Code zurück.";
+    return -1;
+  }
+  if (!UtilKorSymbolGeprueft(Wert(pnr), code, grund) ||
+      UtilKorZeileGeprueft(Wert(pnr), r, h, z, code, zeile, grund) != 0)
+    return -1;
   zeile += "  VA:" + va + " LG:" + lg;
   return 0;
 }
