@@ -289,3 +289,14 @@ bool UtilKatasterZweiterPunkt(std::string_view text) {
   double r = 0.0, h = 0.0;
   return DialektZahl(z.spalten(55, 64), r, false) && DialektZahl(z.spalten(65, 75), h, false);
 }
+
+bool UtilAlkKatasterZweiterPunkt(std::string_view text) {
+  DialektZeile z(text);
+  double r = 0.0, h = 0.0;
+  for (const size_t nach : {52u, 54u}) {
+    if (z.laenge() >= nach + 21 && DialektZahl(z.spalten(nach + 1, nach + 10), r, false) &&
+        DialektZahl(z.spalten(nach + 12, nach + 21), h, false))
+      return true;
+  }
+  return false;
+}

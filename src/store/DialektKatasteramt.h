@@ -107,3 +107,8 @@ bool UtilAlkZweiterPunkt(std::string_view zeile);
 // whole, where the next line of the writer would stand. The readers refuse such a file or name the
 // line.
 bool UtilKatasterZweiterPunkt(std::string_view zeile);
+// The same for the ALK variant of the Katasteramt line: a Rechtswert and a
+// Hochwert, each a number as a whole, where the next line's columns 1-10
+// and 12-21 stand when it follows the flags of column 52 (or a trailer to
+// column 54).
+bool UtilAlkKatasterZweiterPunkt(std::string_view zeile);

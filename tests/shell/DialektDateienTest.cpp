@@ -452,3 +452,29 @@ TEST_F(DialektDateien, EdbsNachKorOhneCodeWirdVerweigert) {
   EXPECT_EQ(Letzte(), meldung);
   EXPECT_FALSE(fs::exists(Pfad("ohne.kor")));
 }
+
+// "ALK -> KOR- Datei" of two lines whose line end was lost: the line holds
+// a second point after its flags; it is named and not converted (its first
+// point alone would lose the second without a word), the other lines are.
+TEST_F(DialektDateien, AlkVarianteMitZweiPunktenInEinerZeile) {
+  // Rechtswert 1-10, Hochwert 12-21, Höhe 24-30, class digit 41, number
+  // part 43-46, flags 48, 50, 52.
+  auto zeile = [](const std::string& r, const std::string& h, const std::string& nr) {
+    return r + " " + h + "  " + " 12.345" + Leer(10) + "1" + " " + nr + " 1 2 3";
+  };
+  const std::string a = zeile("4512345.67", "5612345.67", "0123");
+  const std::string b = zeile("4512355.67", "5612355.67", "0124");
+  const std::string c = zeile("4512365.67", "5612365.67", "0125");
+  ASSERT_EQ(a.size(), 52u);
+  const std::string ein = Datei("zwei.alk", {a + b, c});
+  const std::string meldung =
+      "In der Datei\r" + ein +
+      "\rwurden Zeilen übergangen:\rZeile 1: Die Zeile enthält einen zweiten Punkt (das "
+      "Zeilenende zwischen zwei Punkten fehlt) und wurde nicht umgewandelt.";
+  Umwandeln(h->MenüKonvertierenKat(3), ein, Pfad("zwei.kor"), {}, meldung);
+  EXPECT_EQ(Letzte(), meldung);
+  // 51610125: columns 2-3 "51", 13-14 "61", 43-46 "0125"; code "015".
+  EXPECT_EQ(testsupport::DateiBytes(Pfad("zwei.kor")),
+            Crlf({KorZeile("51610125", "4512365.670", "5612365.670", "12.345", "015") +
+                  "  VA:3 LG:1"}));
+}

@@ -151,7 +151,7 @@ int KatasterDateiKonvertieren(const std::string& eingabe, const std::string& aus
         uebergangen.Merken(i + 1, kRest);
         continue;
       }
-      if (art == 0 && UtilKatasterZweiterPunkt(t)) {
+      if (art == 0 ? UtilKatasterZweiterPunkt(t) : UtilAlkKatasterZweiterPunkt(t)) {
         uebergangen.Merken(i + 1, kZweiterPunkt, false);
         continue;
       }
