@@ -236,6 +236,12 @@ int UtilFreiZeileFormatieren(const FreiSpalten& sp, const std::string& pnr, doub
     if (anfuegen(f.s, t, f.name) < 0) return -1;
   }
   if (sp[8] > 0) {
+    // The reader takes the code from its columns: a longer one would come
+    // back cut.
+    if (Nutzbar(sp[8], sp[9]) &&
+        static_cast<long long>(BibLaenge(code)) > static_cast<long long>(sp[9]) - sp[8] + 1)
+      return melden("Der Code \"" + code + "\" passt nicht in die Spalten " +
+                    std::to_string(sp[8]) + "-" + std::to_string(sp[9]) + ".");
     if (anfuegen(sp[8], code, "Code") < 0) return -1;
   }
   zeile = z;

@@ -62,7 +62,8 @@ int UtilFreiZeileZerlegen(std::string_view zeile, const FreiSpalten& spalten, st
 // after blanks up to its first column, then the code unchanged (it ends the
 // line). Fields with an unusable description are left out.
 // 0, or -1 (line empty, German `fehler` naming the point) when a value needs
-// more characters than its columns, the columns of two fields overlap, or a
+// more characters than its columns (the code too: the reader takes it from
+// its columns), the columns of two fields overlap, or a
 // column (of the first nine numbers) lies beyond kFreiSpalteHoechstens.
 int UtilFreiZeileFormatieren(const FreiSpalten& spalten, const std::string& pnr, double rechts,
                              double hoch, double hoehe, const std::string& code,

@@ -95,6 +95,10 @@ TEST(DialektFreiesFormat, CodeAbSpalte50UndVerweigerteWerte) {
   ueberlappend[4] = 15;
   ueberlappend[5] = 25;
   EXPECT_EQ(UtilFreiZeileFormatieren(ueberlappend, "1", 1, 2, 3, "", 3, zeile, &fehler), -1);
+  // A code longer than its columns (44-45) would come back cut: refused.
+  EXPECT_EQ(UtilFreiZeileFormatieren(kBeispiel, "1", 1, 2, 3, "ABC", 3, zeile, &fehler), -1);
+  EXPECT_EQ(fehler, "Punkt 1: Der Code \"ABC\" passt nicht in die Spalten 44-45.");
+  EXPECT_EQ(zeile, "");
   // Decimals of the option: 1.
   ASSERT_EQ(UtilFreiZeileFormatieren(kBeispiel, "1", 1.25, 2, 3, "", 1, zeile), 0);
   EXPECT_EQ(zeile.substr(9, 11), "        1.3");
