@@ -56,8 +56,8 @@ class DialektLeser : public DateiZeilenleser {
   }
   bool Ende(std::string& meldung) override {
     if (zeilen_ == 0 || erkannt_ > 0) return true;
-    meldung = std::string("Keine Zeile der Datei ist eine Zeile des Formats ") + format_ +
-              ": die Datei enthält keinen Punkt.";
+    meldung = std::string("Die Datei enthält keinen Punkt des Formats ") + format_ +
+              ": keine ihrer Zeilen ist eine Punktzeile.";
     return false;
   }
 

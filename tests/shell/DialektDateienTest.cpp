@@ -326,7 +326,7 @@ TEST_F(DialektDateien, UmbrocheneUndGeteilteZeilen) {
       {"geteilt", Crlf({alkZeilen[0], alkZeilen[1].substr(0, 30), alkZeilen[1].substr(30)}), 2,
        "Die Zeile endet nach 30 Zeichen, vor dem Ende des Rechtswerts in Spalte 34."},
       {"Kommentare", Crlf({"# ALK-Datei", "# ohne Punkte"}), 0,
-       "Keine Zeile der Datei ist eine Zeile des Formats ALK: die Datei enthält keinen Punkt."},
+       "Die Datei enthält keinen Punkt des Formats ALK: keine ihrer Zeilen ist eine Punktzeile."},
   };
   for (const auto& f : alk) {
     SCOPED_TRACE(f.name);
