@@ -142,11 +142,29 @@ int StapelNaechstesModul(std::string& Code) {
   }
 }
 
+namespace {
+
+// At the end of the lines, when no line was refused on the way: the points
+// the file names as computed without a module of their own, which the run
+// did not compute again.
+void NichtWiederholtMelden() {
+  const auto& s = Stapel();
+  if (s.StapelNichtWiederholt.empty()) return;
+  std::string text = "Die Stapelbearbeitung ist beendet:\r" + s.Stapellaufdatei +
+                     "\r\rNicht wiederholt wurden die Punkte dieser Berechnungen, die kein "
+                     "Stapelmodul aufzeichnen:";
+  for (const std::string& z : s.StapelNichtWiederholt) text += "\r" + z;
+  Meldung(text, MeldungsKnoepfe::OK, MeldungsSymbol::Information);
+}
+
+}  // namespace
+
 void StapelVerteilen() {
   auto& s = Stapel();
   s.StapelModulAktiv = false;
   s.StapelZeilenzaehler = 0;
   Sanduhr(true);
+  const long gemeldet = StapelFehlerGemeldet();
   for (;;) {
     std::string code;
     const int r = StapelNaechstesModul(code);
@@ -154,6 +172,8 @@ void StapelVerteilen() {
     if (r < 0) {
       s.StapelModus = false;
       Sanduhr(false);
+      if (s.StapelPosition >= StapelZeilenzahl() && StapelFehlerGemeldet() == gemeldet)
+        NichtWiederholtMelden();
       return;
     }
     if (r == kStapel3DModul) {

@@ -9,7 +9,11 @@
 //                         and calls StapelVerteilen again when the user presses
 //                         "Weiter". 3D modules are computed in place
 //                         (Stapel3DAusfuehren) and the scan goes on. At the end
-//                         of the lines the run is over (StapelModus := false).
+//                         of the lines the run is over (StapelModus := false);
+//                         when the file names points computed without a module
+//                         of their own (StapelNichtWiederholt: the best fit's),
+//                         a message says the run is over and names them as not
+//                         replayed.
 //   StapelNaechstesModul  the scanner.
 //
 // Which window replays which module is the dispatch table below (data; the
@@ -31,7 +35,8 @@
 //     3D kind is none of the 3D computations (a module line broken in two),
 //   - at an "M" line that is the last line of a copy broken off.
 // The run ends
-//   - at the end of the lines,
+//   - at the end of the lines (naming the points the file notes as computed
+//     without a module, which it did not replay),
 //   - after such a message, or when the scanner fails (its message),
 //   - when a window ends it (StapelModus := false: "- Stop - ", a failed
 //     replay, any close other than "Weiter").
@@ -78,7 +83,9 @@ inline constexpr int kStapelEndezeile = -2;   // an "E" line was passed
 int StapelNaechstesModul(std::string& Code);
 
 // The dispatcher. StapelModulAktiv := false, StapelZeilenzaehler := 0, then
-// scans: -2 goes on; -1 ends the run (StapelModus := false, hourglass off);
+// scans: -2 goes on; -1 ends the run (StapelModus := false, hourglass off;
+// at the end of the lines with no line refused in this scan, the message
+// naming StapelNichtWiederholt when it is not empty);
 // a 3D module is computed (Stapel3DAusfuehren) and the scan goes on (a kind
 // it does not know: the batch error message, the run ends); a computation
 // module whose code is in the table: DialogWert is set when the row says so

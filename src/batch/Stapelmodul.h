@@ -100,6 +100,11 @@ struct StapelZustand {
   // (StapelZielUmleitung): the writers then append to Stapeldateiname even
   // while a run is active.
   bool StapelUmleitung = false;
+  // The points the loaded file names as computed without a module of their
+  // own ("C  Nicht im Stapel: " lines, StapelSchreibenNichtWiederholt), each
+  // as "<title>: <numbers>": the run does not compute them again and names
+  // them when it ends.
+  std::vector<std::string> StapelNichtWiederholt;
   // The loaded file is a copy broken off: its last line has no line end and
   // no end line (StapelEndzeile) follows its last "M" line. Whoever takes
   // that last line inside a module, or runs out of lines there, refuses the
@@ -116,7 +121,8 @@ long StapelZeilenzahl();
 
 // Loads a batch file for a run: StapelZeilen := its lines, Stapellaufdatei
 // := the name, StapelPosition := 0, StapelZeilenzaehler := 0,
-// StapelAbgebrochen as the file is. CR LF, LF and a lone CR all end a line.
+// StapelAbgebrochen as the file is, StapelNichtWiederholt the points its
+// comments name as computed without a module. CR LF, LF and a lone CR all end a line.
 // Result 0; -1 with a message when the file cannot be read or holds more
 // than kStapelMaxZeilen lines (the batch error message naming the file and
 // the first line beyond the limit; the state is then unchanged). StapelModus
@@ -284,6 +290,15 @@ bool StapelSchreibenFlaeche(const std::string& Titel, const std::string& Datei,
                             long Anzahl, const Wert& Name);
 // Long end block "E  (Ende)", "EM  (Ende Modul  " Titel ")", underscores.
 bool StapelModulEnde(const std::string& Titel);
+// A computation that records no module of its own (the best-fit line and
+// circle) and stored points: the comment line
+//   "C  Nicht im Stapel: " Titel ": " the numbers, separated by blanks
+// (nothing for no number). Readers pass over it as over every comment; a
+// batch run does not compute these points again and names them when it
+// ends (StapelNichtWiederholt).
+bool StapelSchreibenNichtWiederholt(const std::string& Titel, const std::vector<std::string>& Pnr);
+// The comment's words after "C  ".
+inline constexpr std::string_view kStapelNichtWiederholt = "Nicht im Stapel:";
 
 // ---------------------------------------------------------------------------
 // Readers

@@ -49,9 +49,18 @@ int StapelDateiLaden(const std::string& Dateiname) {
     if (StapelEndzeile(*z)) abgebrochen = false;
     if (stapel::Gross(stapel::Tokens(*z).naechstes()) == "M") break;
   }
+  std::vector<std::string> nichtWiederholt;
+  for (const std::string& z : zeilen) {
+    stapel::Tokens t(z);
+    if (stapel::Gross(t.naechstes()) != "C") continue;
+    const std::string rest = t.rest();
+    if (rest.starts_with(kStapelNichtWiederholt))
+      nichtWiederholt.push_back(stapel::Trim(rest.substr(kStapelNichtWiederholt.size())));
+  }
   auto& s = Stapel();
   s.StapelZeilen = std::move(zeilen);
   s.Stapellaufdatei = Dateiname;
+  s.StapelNichtWiederholt = std::move(nichtWiederholt);
   s.StapelPosition = 0;
   s.StapelZeilenzaehler = 0;
   s.StapelAbgebrochen = abgebrochen;

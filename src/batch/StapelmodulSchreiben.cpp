@@ -486,3 +486,11 @@ bool StapelModulEnde(const std::string& Titel) {
   stapel::EndeLang(z, Titel);
   return Anhaengen(z);
 }
+
+bool StapelSchreibenNichtWiederholt(const std::string& Titel, const std::vector<std::string>& Pnr) {
+  if (!StapelAufzeichnungAktiv() || Pnr.empty()) return true;
+  Zeile z("C  ");
+  z.lit(kStapelNichtWiederholt).lit(" ").lit(Titel).lit(":");
+  for (const std::string& p : Pnr) z.lit(" ").lit(p);
+  return Anhaengen({z.str()});
+}

@@ -315,3 +315,49 @@ TEST_F(Lauf, TabelleHatSechzehnZeilen) {
 }
 
 }  // namespace
+
+namespace {
+
+// The best fit records no module: it notes the points it stored in a comment
+// line, which the readers pass over; a run that reaches the end of its lines
+// names them as not replayed. A run that stops at a refused line does not
+// get that far and says nothing more; a file without such lines ends
+// without a word.
+TEST_F(Lauf, NichtWiederholtePunkteAmEndeGenannt) {
+  Aufzeichnen();
+  ASSERT_TRUE(StapelSchreibenNichtWiederholt("Ausgleichende Gerade", {"6001", "6002"}));
+  ASSERT_TRUE(StapelSchreibenNichtWiederholt("Ausgleichender Kreis", {}));  // nothing
+  ASSERT_TRUE(StapelSchreibenNichtWiederholt("Ausgleichender Kreis", {"K7"}));
+  EXPECT_EQ(stapeltest::Zeilen(datei),
+            (std::vector<std::string>{"C  Nicht im Stapel: Ausgleichende Gerade: 6001 6002",
+                                      "C  Nicht im Stapel: Ausgleichender Kreis: K7"}));
+  const std::string vermerke = stapeltest::Bytes(datei);
+  Stapel().Stapeldateiname.clear();
+
+  // Between and inside modules, read over by the run and by the window.
+  MeldungsProtokoll().clear();
+  Ablaufen(M("VR 24.40 Linienelemente") +
+           "C  Nicht im Stapel: Ausgleichende Gerade: 6001 6002\r\n" +
+           "M  VR 22.00 Meßlinie\r\nC  Nicht im Stapel: Ausgleichender Kreis: K7\r\nNR  1\r\n"
+           "E  (Ende)\r\n");
+  EXPECT_EQ(gezeigt.size(), 2u);
+  ASSERT_EQ(MeldungsProtokoll().size(), 1u);
+  EXPECT_EQ(MeldungsProtokoll()[0].text,
+            "Die Stapelbearbeitung ist beendet:\r" + datei.string() +
+                "\r\rNicht wiederholt wurden die Punkte dieser Berechnungen, die kein "
+                "Stapelmodul aufzeichnen:\rAusgleichende Gerade: 6001 6002\r"
+                "Ausgleichender Kreis: K7");
+
+  // Stopped at a refused line: the batch error message alone.
+  MeldungsProtokoll().clear();
+  Ablaufen(vermerke + "PAN  1  0\r\n" + M("VR 24.40 Linienelemente"));
+  ASSERT_EQ(MeldungsProtokoll().size(), 1u);
+  EXPECT_EQ(MeldungsProtokoll()[0].text.rfind("Fehler aufgetreten im Stapel", 0), 0u);
+
+  // No such line: no word at the end.
+  MeldungsProtokoll().clear();
+  Ablaufen(M("VR 24.40 Linienelemente"));
+  EXPECT_TRUE(MeldungsProtokoll().empty());
+}
+
+}  // namespace

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "batch/Stapelmodul.h"
 #include "geodesy/Berechnungsmodul.h"
 #include "geodesy/BerechnungsmodulAusgleich.h"
 #include "protokoll/Druckmodul.h"
@@ -535,6 +536,15 @@ bool QxAusgleichForm::AusgleichNeupunkteErzeugen(bool weiter) {
               Wert(AusgleichAnfHochwert), Wert(AusgleichAnfAbweichung), pnr, rechts, hoch,
               abweichung, n, Wert(AusgleichEndPunktnummer), Wert(AusgleichEndRechtswert),
               Wert(AusgleichEndHochwert), Wert(AusgleichEndAbweichung));
+  };
+  // The window records no batch module: a replay cannot compute its points,
+  // and the batch file notes them so that the replay names them.
+  saetze.stapel = [&](const Neupunktgruppensaetze::Ergebnisse& e) {
+    std::vector<std::string> nummern;
+    for (const KorSpeichernAusgabe* a : e)
+      if (a) nummern.push_back(a->Nummer);
+    StapelSchreibenNichtWiederholt(gerade ? "Ausgleichende Gerade" : "Ausgleichender Kreis",
+                                   nummern);
   };
   // Without a new point the record is written alone.
   std::vector<KorSpeichernAusgabe> aus;

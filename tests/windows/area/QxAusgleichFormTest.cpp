@@ -128,9 +128,12 @@ TEST_F(Ausgleich, GeradeGegenFixtur) {
   EXPECT_EQ(Opt().RechenTitel, "Ausgleichende Gerade");
   EXPECT_FALSE(f.AusgleichNeupErz.enabled());
   EXPECT_EQ(f.activeControl(), &f.AusgleichEnd(2));
-  // Neither an Einzelprotokoll nor a batch module; no print offer.
+  // Neither an Einzelprotokoll nor a batch module (the batch file only names
+  // the points stored, for the replay to say it does not compute them); no
+  // print offer.
   EXPECT_FALSE(std::filesystem::exists(job_->Einzelprotokoll()));
-  EXPECT_FALSE(std::filesystem::exists(job_->Stapeldatei()));
+  EXPECT_EQ(Auftrag::Bytes(job_->Stapeldatei()),
+            "C  Nicht im Stapel: Ausgleichende Gerade: 100 101\r\n");
   Einstellungen().OptDruckabfrage = true;
   ui::user::click(f.AusgleichEnd(2));
   EXPECT_FALSE(f.isLoaded());
