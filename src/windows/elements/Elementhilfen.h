@@ -89,9 +89,12 @@ inline std::function<void()> WeiterMitNummer(ui::TextBox& feld, ui::Control& run
 // is stored as Enter in its symbol cell stores it; a row that holds input
 // but cannot be computed yet is refused with a message naming what it
 // lacks (a click into another row) or asked about (ending, closing), never
-// dropped without a word. After a row was stored, or its store cancelled in
-// "Punkt vorhanden", the cursor goes into the next empty row: the window
-// never puts it into a cell whose text the next keys would append to.
+// dropped without a word. A row whose store is cancelled in "Punkt
+// vorhanden" (or refused) keeps the station or line and the window open:
+// ending or closing does not go on over the point it shows. After a row was
+// stored, or its store cancelled, the cursor goes into the next empty row:
+// the window never puts it into a cell whose text the next keys would
+// append to.
 
 // Whether a grid row holds no text in any cell.
 bool ZeileLeer(const ui::Grid& g, int zeile);
@@ -262,10 +265,12 @@ class Neupunktzeilen {
     const std::string fehlt = Fehlend(z);
     if (fehlt.empty()) {
       // Stored as Enter in its symbol cell stores it; cancelled in "Punkt
-      // vorhanden" (or refused with a message) it stays, and the leave goes
-      // on.
+      // vorhanden" (or refused with a message) it stays: for another row or
+      // control the leave goes on, but the station or line does not end
+      // and the window does not close over the point it shows.
       schritte_.zeileNehmen(z);
-      return true;
+      if (!g_.form().isLoaded()) return false;
+      return weg != Zeilenweg::Ende || Gespeichert(z);
     }
     // Left for another control, the row stays the row being typed.
     if (weg == Zeilenweg::Fokus) return true;

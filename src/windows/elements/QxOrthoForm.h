@@ -22,8 +22,9 @@
 // closing the window), is stored as Enter in Sy. stores it when it holds
 // its number and Seitw., and otherwise is refused with a message (a click
 // into another row) or dropped only when the user says so (ending,
-// closing). After a store, or a store cancelled in "Punkt vorhanden", the
-// cursor goes into the next empty row. A click into the grid puts the
+// closing). A row whose store is cancelled in "Punkt vorhanden" on ending
+// or closing keeps the line and the window open. After a store, or a store
+// cancelled in "Punkt vorhanden", the cursor goes into the next empty row. A click into the grid puts the
 // cursor into the row clicked, unless that row is stored: then into the
 // row being typed. Tab is the grid's Enter (element::TabWieEnter). Ending
 // the line (Esc, OK) closes the module and raises the Berechnungsnummer

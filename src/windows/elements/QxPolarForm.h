@@ -23,8 +23,10 @@
 // the station, closing the window), is stored as Enter in Sy.
 // stores it when it holds its number and Strecke, and otherwise is refused
 // with a message (a click into another row) or dropped only when the user
-// says so (ending, closing). After a store, or a store cancelled in "Punkt
-// vorhanden", the cursor goes into the next empty row. A click into the
+// says so (ending, closing). A row whose store is cancelled in "Punkt
+// vorhanden" on ending or closing keeps the station and the window open.
+// After a store, or a store cancelled in "Punkt vorhanden", the cursor goes
+// into the next empty row. A click into the
 // grid puts the cursor into the row being typed, or into a row left without
 // being taken (to finish it), never into a row stored. Tab is the grid's
 // Enter (element::TabWieEnter). Ending the station

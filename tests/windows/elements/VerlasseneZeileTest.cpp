@@ -337,6 +337,95 @@ TEST_F(VerlasseneZeile, NachAbbrechenEigeneZeile) {
   }
 }
 
+// Ending the station or line, or closing the window, with the row being
+// typed complete (700 / 100 / "" / 50 / 5, 800 / 30 / 4 / 2) takes the row
+// as Enter in Sy. takes it; its number is in the store (at (5, 5)), and
+// "- Abbrechen -" in "Punkt vorhanden" keeps the station or line and the
+// window open, the row showing its point (1050, 1000) or (1004, 1030), not
+// stored. The same way again, "Punkt vorhanden" answered with the new
+// number 77: 77 is stored there and the way goes on; the Protokoll and the
+// batch file as when the first store was cancelled by Enter in Sy.
+TEST_F(VerlasseneZeile, AbgebrochenesSpeichernBeendetNichts) {
+  enum class Weg { Esc, Abbruchknopf, Schliessfeld, RechteMaustaste };
+  const std::vector<std::pair<Weg, const char*>> wege = {{Weg::Esc, "Esc"},
+                                                         {Weg::Abbruchknopf, "- Abbruch - / OK"},
+                                                         {Weg::Schliessfeld, "Schließfeld"},
+                                                         {Weg::RechteMaustaste, "rechte Maustaste"}};
+  auto weiter = [](QxDialogForm& d) { ui::user::click(d.Dialog_Wahlfeld1); };
+  auto abbrechen = [](QxPDoppForm& d) { ui::user::click(d.PDoppAbbruch); };
+  auto neueNummer = [](QxPDoppForm& d) { fenstertest::NeueNummer(d, "77"); };
+  for (const bool polar : {true, false}) {
+    const std::string alt = polar ? "700" : "800";
+    std::vector<Punkt> start = kStart;
+    start.push_back({alt, 5, 5});
+    const Neupunkt gezeigt = polar ? Neupunkt{"77", 1050, 1000, "5"} : Neupunkt{"77", 1004, 1030, "2"};
+    for (const auto& [weg, wegName] : wege) {
+      // First the cancel by Enter in Sy. (the baseline), then by the way.
+      std::string dru, sta;
+      for (const bool mitEnter : {true, false}) {
+        SCOPED_TRACE(std::string(polar ? "Polare Punkte, " : "Meßlinie, ") + wegName +
+                     (mitEnter ? ", zuerst Enter in Sy." : ""));
+        Neu(start);
+        Optionen();
+        const Fensterteile t = Neupunktfenster(polar);
+        ui::Form& fenster = *t.fenster;
+        ui::Grid& g = *t.gitter;
+        job_->h.expectModal<QxDialogForm>(weiter);  // "Punkt schon vorhanden: 700" (800)
+        if (polar)
+          Zellen(g, {"700", "100", "", "50"});
+        else
+          Zellen(g, {"800", "30", "4"});
+        Zelle(g, polar ? "5" : "2");
+        auto gehen = [&] {
+          switch (weg) {
+            case Weg::Esc:
+              fenstertest::Esc(g);
+              break;
+            case Weg::Abbruchknopf:
+              // After Enter in Sy. closing button 2 gives way to OK.
+              ui::user::click(t.abbruch->enabled() ? *t.abbruch : *t.ok);
+              break;
+            case Weg::Schliessfeld:
+              ui::user::closeByFrame(fenster);
+              break;
+            case Weg::RechteMaustaste:
+              ui::user::formMouseDown(fenster, ui::kRightButton, 0, 60, 60);
+              break;
+          }
+        };
+        job_->h.expectModal<QxPDoppForm>(abbrechen);
+        if (mitEnter)
+          Enter(g);
+        else
+          gehen();
+        EXPECT_TRUE(job_->h.scriptDone()) << job_->h.pendingSteps();
+        ASSERT_TRUE(fenster.isLoaded());
+        EXPECT_TRUE(g.visible());
+        EXPECT_EQ(g.textMatrix(0, 1), polar ? "1050.000" : "1004.000");
+        EXPECT_EQ(Kor().KorAnzahl(), static_cast<int>(start.size()));
+        // The row is still to be taken: clicked into, the same way takes it
+        // again.
+        ASSERT_TRUE(ui::user::clickCell(g, 0, polar ? 7 : 5));
+        job_->h.expectModal<QxPDoppForm>(neueNummer);
+        gehen();
+        EXPECT_TRUE(job_->h.scriptDone()) << job_->h.pendingSteps();
+        EXPECT_FALSE(fenster.isLoaded() && g.visible());
+        if (fenster.isLoaded()) {
+          ASSERT_TRUE(ui::user::closeByFrame(fenster));
+        }
+        Gespeichert({gezeigt}, {{alt, 5, 5, ""}});
+        if (mitEnter) {
+          dru = Auftrag::Bytes(job_->Protokoll());
+          sta = Auftrag::Bytes(job_->Stapeldatei());
+        } else {
+          EXPECT_EQ(Auftrag::Bytes(job_->Protokoll()), dru);
+          EXPECT_EQ(Auftrag::Bytes(job_->Stapeldatei()), sta);
+        }
+      }
+    }
+  }
+}
+
 // A typed cell left for another cell of its own row is taken as its Enter
 // takes it, the cursor staying where the user clicked:
 //  - the Strecke (Seitw.) typed, a click into Sy.: the point is computed and
