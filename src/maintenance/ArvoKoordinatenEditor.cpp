@@ -35,7 +35,7 @@ constexpr int kRandUnten = 1800;
 
 // The mode handed over: 0 ... 3; anything else views only.
 int ModusAus(const Wert& w) {
-  const double v = BibZahlAusWert(w);
+  const double v = w.istZahl() ? w.zahl() : BibZahlAusText(w.text()).value_or(0);
   for (int m = 1; m <= 3; ++m)
     if (v == m) return m;
   return 0;
@@ -308,9 +308,10 @@ bool QxarvoKoordinatenEditor::Kored_Eingabeform(const std::string& nummer) {
     if (e.EingabeAbbruch) return false;
 
     const std::string pnr = BibTextAusWert(e.EinzelpunktPnr);
-    const double rechts = BibZahlAusWert(e.EinzelpunktRechts);
-    const double hoch = BibZahlAusWert(e.EinzelpunktHoch);
-    const double hoehe = e.EinzelpunktHoehe.istLeer() ? 0.0 : BibZahlAusWert(e.EinzelpunktHoehe);
+    // The editor confirms numbers only (an empty height is no height, 0).
+    const double rechts = e.EinzelpunktRechts.zahl();
+    const double hoch = e.EinzelpunktHoch.zahl();
+    const double hoehe = e.EinzelpunktHoehe.zahl();
     const std::string symbol = BibTextAusWert(e.EinzelpunktSymbol);
     if (neu) {
       // A new slot starts with a fresh attribute record, never with what a

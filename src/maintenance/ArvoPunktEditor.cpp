@@ -22,7 +22,7 @@ namespace {
 // nothing.
 std::string FeldText(const Wert& wert, const Wert& vorgabe) {
   if (wert.istLeer()) {
-    if (BibZahlAusWert(vorgabe) != 0) return BibTextAusWert(vorgabe);
+    if (vorgabe.istZahl() && vorgabe.zahl() != 0) return BibTextAusWert(vorgabe);
     return "";
   }
   return BibFormatZahl(wert, -1, Opt().Nachkommastellen);
@@ -33,6 +33,9 @@ Wert& Vorher(int feld) {
   Wert* felder[] = {&e.EditorFeld1, &e.EditorFeld2, &e.EditorFeld3, &e.EditorFeld4, &e.EditorFeld5};
   return *felder[feld];
 }
+
+// The coordinate fields as their labels name them in a refusal.
+const char* const kBezeichnung[] = {"Punktnr.", "Rechtswert", "Hochwert", "Höhe"};
 
 // Where a trapped error of a field's LostFocus is reported from.
 const char* const kVerlassenQuelle[] = {
@@ -102,8 +105,8 @@ void QxarvoPunktEditor::onActivate() {
     EditorEditPnr.setEnabled(false);
     EditorEditRw.setFocus();
   }
-  setTop(static_cast<int>(std::lround(BibZahlAusWert(e.PunktEditorPosition1))));
-  setLeft(static_cast<int>(std::lround(BibZahlAusWert(e.PunktEditorPosition2))));
+  setTop(static_cast<int>(std::lround(e.PunktEditorPosition1.zahl())));
+  setLeft(static_cast<int>(std::lround(e.PunktEditorPosition2.zahl())));
 }
 
 void QxarvoPunktEditor::Taste(int feld, int& taste) {
@@ -152,9 +155,31 @@ void QxarvoPunktEditor::Zeichen(int feld, int& zeichen) {
   }
   ui::TextBox& box = Box(feld);
   if (feld == Pnr && BibTrimAlles(Wert(box.text())).empty()) return;
+  // A coordinate that is no number stays where it is, refused.
+  if (feld != Pnr && !KoordinateNehmen(feld, true)) return;
   Vorher(feld) = Wert(box.text());
   Einzelpunkt().EingabeAbbruch = false;
   Box(feld + 1).setFocus();
+}
+
+bool QxarvoPunktEditor::KoordinateNehmen(int feld, bool melden) {
+  EinzelpunktZustand& e = Einzelpunkt();
+  Wert* werte[] = {nullptr, &e.EinzelpunktRechts, &e.EinzelpunktHoch, &e.EinzelpunktHoehe};
+  const size_t f = static_cast<size_t>(feld);
+  ui::TextBox& box = Box(feld);
+  // A coordinate opened from a value keeps it, unrounded, as long as its
+  // text is the one it opened with.
+  if (!gegeben_[f].istLeer() && box.text() == geoeffnet_[f]) {
+    *werte[feld] = gegeben_[f];
+    return true;
+  }
+  if (const std::optional<Wert> wert = EinzelpunktKoordinate(box.text(), feld == Ho)) {
+    *werte[feld] = *wert;
+    return true;
+  }
+  // No number as a whole: nothing is taken, the box keeps its text.
+  if (melden) FormZahlAusFeld(box, kBezeichnung[feld]);
+  return false;
 }
 
 void QxarvoPunktEditor::Verlassen(int feld) {
@@ -164,27 +189,13 @@ void QxarvoPunktEditor::Verlassen(int feld) {
     e.EinzelpunktSymbol = Wert(text);
     return;
   }
-  const size_t f = static_cast<size_t>(feld);
-  if (feld != Pnr && !gegeben_[f].istLeer() && text == geoeffnet_[f]) {
-    Wert* werte[] = {nullptr, &e.EinzelpunktRechts, &e.EinzelpunktHoch, &e.EinzelpunktHoehe};
-    *werte[feld] = gegeben_[f];
-    return;
-  }
   try {
-    switch (feld) {
-      case Pnr:
-        e.EinzelpunktPnr = Wert(BibTrimAlles(Wert(text)));
-        break;
-      case Rw:
-        e.EinzelpunktRechts = EinzelpunktKoordinate(text, false);
-        break;
-      case Hw:
-        e.EinzelpunktHoch = EinzelpunktKoordinate(text, false);
-        break;
-      default:
-        e.EinzelpunktHoehe = EinzelpunktKoordinate(text, true);
-        break;
+    if (feld == Pnr) {
+      e.EinzelpunktPnr = Wert(BibTrimAlles(Wert(text)));
+      return;
     }
+    // On the way to "- Abbruch -" nothing is said: the entry is given up.
+    KoordinateNehmen(feld, activeControl() != &EditorCancel);
   } catch (const std::exception& fehler) {
     DialogMeldungProzedurfehler(kVerlassenQuelle[feld], LaufzeitfehlerAus(fehler));
   }
@@ -194,9 +205,12 @@ void QxarvoPunktEditor::Bestaetigen() {
   if (BibTrimAlles(Wert(EditorEditPnr.text())).empty()) return;
   // OK takes every coordinate as its field shows it, also one never entered
   // (the preset it opened with); a field showing nothing keeps its value
-  // (Empty when it was never left).
-  for (int feld = Rw; feld <= Ho; ++feld)
-    if (!Box(feld).text().empty()) Verlassen(feld);
+  // (Empty when it was never left). A text that is no number is refused:
+  // nothing is confirmed then.
+  for (int feld = Rw; feld <= Ho; ++feld) {
+    if (Box(feld).text().empty()) continue;
+    if (!KoordinateNehmen(feld, true)) return;
+  }
   // A coordinate file and a batch record separate their fields by blanks:
   // a number or symbol with a blank or tab inside could not be saved and
   // read back. The store's number check refuses it.

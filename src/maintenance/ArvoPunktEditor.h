@@ -12,10 +12,13 @@
 // nothing into the point store; it reads it once, to refuse a new point's
 // number that a stored point has.
 //
-// Leaving a coordinate field converts its text: the first "," (else the
-// first ".") is the decimal point, further separators end the number
-// ("1,2.3" gives 1.2); an empty Rechtswert or Hochwert gives 0.0, an empty
-// Höhe no height; the field keeps showing what was typed. A coordinate that
+// Leaving a coordinate field reads its text as a number as a whole ("," or
+// "." as decimal point); the field keeps showing what was typed. A text that
+// is no number ("4512345..678", "56431O0") is refused with a message naming
+// the field ("Hochwert: "56431O0" ist keine Zahl !"), which keeps its text
+// and the focus, and nothing is taken from it; on the way to
+// "- Abbruch -" nothing is said. An emptied Rechtswert or Hochwert gives
+// 0.0, an emptied Höhe no height. A coordinate that
 // opened with a value (shown with the window's decimals) keeps that value,
 // unrounded, as long as its text is the one it opened with.
 //
@@ -23,11 +26,12 @@
 // back, Right at the end of a field copies the next character of the
 // field's previous entry, Enter confirms a field and moves on (in Symbol it
 // is OK), Esc cancels. Up or Left-at-the-start in Rechtswert enables a fixed
-// number field again. OK refuses an empty number and, on the coordinate
-// editor's empty last row (a new point), a number that a stored point has
-// ("Punkt" / number / "bereits vorhanden !"); a stored row may take another
-// stored point's number. Esc, "- Abbruch -", a right click on the window and
-// its close box cancel.
+// number field again. OK refuses an empty number, a coordinate that is no
+// number (the window stays open, nothing handed back) and, on the
+// coordinate editor's empty last row (a new point), a number that a stored
+// point has ("Punkt" / number / "bereits
+// vorhanden !"); a stored row may take another stored point's number. Esc,
+// "- Abbruch -", a right click on the window and its close box cancel.
 #include <array>
 #include <string>
 
@@ -69,6 +73,9 @@ class QxarvoPunktEditor : public ui::Form {
   void Taste(int feld, int& taste);
   void Zeichen(int feld, int& zeichen);
   void Verlassen(int feld);
+  // Takes a coordinate field's value into its single-point value; false,
+  // with a message when `melden`, for a text that is no number.
+  bool KoordinateNehmen(int feld, bool melden);
   void Bestaetigen();
   void Abbrechen();
 

@@ -26,13 +26,10 @@
 #include "store/Meldung.h"
 #include "store/Zustand.h"
 
-Wert EinzelpunktKoordinate(const std::string& text, bool leerOhneWert) {
-  if (text.empty()) return leerOhneWert ? Wert() : Wert(0.0);
-  size_t trenner = text.find(',');
-  if (trenner == std::string::npos) trenner = text.find('.');
-  if (trenner == std::string::npos) return Wert(BibWertAusText(text));
-  // The reader stops at the next separator ("," counts as "." there too).
-  return Wert(BibWertAusText(text.substr(0, trenner) + "." + text.substr(trenner + 1)));
+std::optional<Wert> EinzelpunktKoordinate(const std::string& text, bool leerOhneWert) {
+  if (BibTrimAlles(Wert(text)).empty()) return leerOhneWert ? Wert() : Wert(0.0);
+  if (const std::optional<double> z = BibZahlAusText(text)) return Wert(*z);
+  return std::nullopt;
 }
 
 std::string PunktNichtSpeicherbar(const Wert& nummer) {
@@ -67,8 +64,10 @@ int FormEinzelKoreinFenster(Wert& nummer) {
       Meldung(grund, MeldungsKnoepfe::OK, MeldungsSymbol::Ausruf);
       return -1;
     }
-    Neupunkt p(BibTextAusWert(nummer), BibZahlAusWert(e.EinzelpunktRechts),
-               BibZahlAusWert(e.EinzelpunktHoch), e.EinzelpunktHoehe,
+    // The editor hands back numbers only (a coordinate never entered stays
+    // Empty: 0.0).
+    Neupunkt p(BibTextAusWert(nummer), e.EinzelpunktRechts.zahl(), e.EinzelpunktHoch.zahl(),
+               e.EinzelpunktHoehe,
                BibTextAusWert(e.EinzelpunktSymbol));
     // The single-point input writes no record of its own. The answer of the
     // store does not count: the point was given, and the caller looks the

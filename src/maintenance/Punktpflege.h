@@ -1,6 +1,7 @@
 #pragma once
 // Point maintenance: the single-point input of the computation windows and
 // what the maintenance windows share.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -8,14 +9,13 @@
 #include "store/Wert.h"
 #include "store/Zustand.h"
 
-// The value of a coordinate typed into the single-point editor: when the
-// text holds a ",", the part before the first "," and the part after it are
-// read as one number with "." between them; else the same at the first ".";
-// else the text as it is. Further separators end the number ("1,2.3" gives
-// 1.2), so does anything that is no digit; a text that does not start with
-// a number gives 0. The empty text gives 0.0, or Empty with `leerOhneWert`
-// (the height: no height). Never infinite or NaN.
-Wert EinzelpunktKoordinate(const std::string& text, bool leerOhneWert);
+// The value of a coordinate typed into the single-point editor, read as a
+// whole (BibZahlAusText: "," or "." as decimal point, blanks around it): a
+// number gives its value; an empty text (or blanks only) gives 0.0, or
+// Empty with `leerOhneWert` (the height: no height); any other text
+// ("4512345..678", "4512,345.678", "56431O0") gives nothing, and the editor
+// refuses it. Never the number a text begins with.
+std::optional<Wert> EinzelpunktKoordinate(const std::string& text, bool leerOhneWert);
 
 // The single-point input for a number missing from the point store (the
 // routine behind the store's FormEinzelKorein, installed by

@@ -30,6 +30,9 @@ struct Pending {
 
 struct Level {
   int depth = 0;
+  // The user action this level is in: the number its last outermost scope
+  // drew when it began.
+  long action = 0;
   std::deque<std::weak_ptr<Form>> activations;
   std::deque<Pending> focus;
   std::deque<Pending> keys;
@@ -39,7 +42,7 @@ struct Level {
 // own plus one per open modal dialog or message box).
 struct DispatchZustand {
   std::vector<Level> levels = std::vector<Level>(1);
-  long actions = 0;  // outermost scopes begun at the base level
+  long actions = 0;  // outermost scopes begun at any level, numbered
 };
 DispatchZustand& Z() {
   static DispatchZustand z;
@@ -222,11 +225,11 @@ TypedKey KeyForCharacter(char32_t ch) {
 }
 
 DispatchScope::DispatchScope() : outermost_(Z().levels.back().depth == 0) {
-  if (outermost_ && Z().levels.size() == 1) ++Z().actions;
+  if (outermost_) Z().levels.back().action = ++Z().actions;
   ++Z().levels.back().depth;
 }
 
-long DispatchScope::actions() { return Z().actions; }
+long DispatchScope::actions() { return Z().levels.back().action; }
 
 DispatchScope::~DispatchScope() noexcept(false) {
   size_t i = Z().levels.size() - 1;

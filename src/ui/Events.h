@@ -96,11 +96,12 @@ class DispatchScope {
   DispatchScope(const DispatchScope&) = delete;
   DispatchScope& operator=(const DispatchScope&) = delete;
   static bool active();  // inside a handler of the current event loop level
-  // The number of user actions (or programmatic event chains) begun so far
-  // at the base level: each outermost DispatchScope there counts one; the
-  // events of a modal dialog or message box opened inside an action belong
-  // to that action. A window that refuses an input says so once per action
-  // by it.
+  // The user action (or programmatic event chain) under way at the current
+  // event-loop level: each outermost DispatchScope of a level begins a new
+  // one, numbered across all levels. A message box opened inside an action
+  // runs at a level of its own, so the action goes on when it closes; in a
+  // modal dialog each of the user's actions is one of its own. A window
+  // that refuses an input says so once per action by it.
   static long actions();
 
  private:

@@ -633,9 +633,9 @@ TEST_F(KoordinatenEditor, AbbruchAendertNichts) {
   h->expectModal<QxarvoPunktEditor>([](QxarvoPunktEditor& p) {
     Ueberschreiben(p.EditorEditPnr, "99");
     ui::user::key(p.EditorEditPnr, ui::key::Return);
-    Ueberschreiben(p.EditorEditRw, "1e400");
+    Ueberschreiben(p.EditorEditRw, "1040.5");
     ui::user::key(p.EditorEditRw, ui::key::Return);
-    ui::user::type(p.EditorEditHw, "nan");
+    ui::user::type(p.EditorEditHw, "5");
     ui::user::formMouseDown(p, ui::kRightButton, 0, 10, 10);
   });
   ui::user::dblClickCell(f.EditorGitter, 4, 1);
@@ -700,24 +700,43 @@ TEST_F(KoordinatenEditor, UnveraenderterTextBehaeltDenGespeichertenWert) {
   }
 }
 
-// Bad input typed into the fields: the values the parse rule gives, never
-// infinite or NaN in the store.
+// Bad input typed into the fields: a coordinate that is no number as a
+// whole (an exponent, a megabyte of digits beyond every number, "nan") is
+// refused naming its field, which keeps it and the focus; OK stores nothing
+// until every field shows a number, and never an infinite or NaN value.
 TEST_F(KoordinatenEditor, SchlechteEingaben) {
   auto& f = Oeffnen(3);
   const std::string mb(1 << 20, '7');
   h->expectModal<QxarvoPunktEditor>([&](QxarvoPunktEditor& p) {
     ui::user::key(p.EditorEditPnr, ui::key::Return);
     p.EditorEditRw.setText("1e400");
+    h->answerMessage(kMeldungOK, "Rechtswert: \"1e400\" ist keine Zahl !");
+    ui::user::focus(p.EditorEditHw);
+    EXPECT_EQ(p.activeControl(), &p.EditorEditRw);
+    p.EditorEditRw.setText("1");
     ui::user::focus(p.EditorEditHw);
     p.EditorEditHw.setText(mb);
+    h->answerMessage(kMeldungOK, "Hochwert: \"7777");
+    ui::user::focus(p.EditorEditHo);
+    EXPECT_EQ(p.activeControl(), &p.EditorEditHw);
+    p.EditorEditHw.setText("");
     ui::user::focus(p.EditorEditHo);
     p.EditorEditHo.setText("nan");
+    h->answerMessage(kMeldungOK, "Höhe: \"nan\" ist keine Zahl !");
     ui::user::focus(p.EditorEditSymb);
+    EXPECT_EQ(p.activeControl(), &p.EditorEditHo);
     p.EditorEditSymb.setText("1,2.3x");
+    h->answerMessage(kMeldungOK, "Höhe: \"nan\" ist keine Zahl !");
     ui::user::click(p.EditorOK);
+    ASSERT_TRUE(p.isLoaded());
+    EXPECT_EQ(p.activeControl(), &p.EditorEditHo);
+    p.EditorEditHo.setText("");
+    EditorAbbrechen();  // the editor opens again for the next point
+    ui::user::click(p.EditorOK);
+    EXPECT_FALSE(p.isLoaded());
   });
-  EditorAbbrechen();
   ui::user::type(f.EditorGitter, "3");
+  EXPECT_TRUE(h->scriptDone());
   ASSERT_EQ(Kor().KorAnzahl(), 1);
   EXPECT_EQ(Kor().KorRechts(0), 1.0);
   EXPECT_EQ(Kor().KorHoch(0), 0.0);

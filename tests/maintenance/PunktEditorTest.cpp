@@ -5,7 +5,9 @@
 
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "PunktpflegeTestHilfe.h"
@@ -15,49 +17,50 @@ using namespace pflegetest;
 
 namespace {
 
-// The value a coordinate text gives when its field is left.
-struct TextFall {
-  const char* text;
-  double wert;
-};
-
+// The value a coordinate text gives when its field is left: a number as a
+// whole, "," or "." as its decimal point; never the number a text begins
+// with.
 TEST(EinzelpunktKoordinate, TabelleDerTexte) {
-  const TextFall faelle[] = {
+  const std::pair<const char*, double> zahlen[] = {
       {"12,345", 12.345},
       {"12.345", 12.345},
-      {"1,2.3", 1.2},
-      {"1.2,3", 1.2},
-      {"12,3,4", 12.3},
       {"-3,5", -3.5},
       {",5", 0.5},
       {"5,", 5.0},
       {"  7", 7.0},
-      {"abc", 0.0},
-      {"12abc", 12.0},
-      {"1e400", 1.0},
-      {"nan", 0.0},
-      {"inf", 0.0},
-      {"-", 0.0},
-      {",", 0.0},
-      {"4500123,456", 4500123.456},
+      {"7\t ", 7.0},
       {"+8.25", 8.25},
+      {"4500123,456", 4500123.456},
+      {"5643100", 5643100.0},
+      {"-0", 0.0},
   };
-  for (const auto& f : faelle) {
-    Wert w = EinzelpunktKoordinate(f.text, false);
-    ASSERT_TRUE(w.istZahl()) << f.text;
-    EXPECT_DOUBLE_EQ(w.zahl(), f.wert) << f.text;
+  for (const auto& [text, wert] : zahlen) {
+    for (bool hoehe : {false, true}) {
+      const std::optional<Wert> w = EinzelpunktKoordinate(text, hoehe);
+      ASSERT_TRUE(w && w->istZahl()) << text;
+      EXPECT_DOUBLE_EQ(w->zahl(), wert) << text;
+    }
   }
-  EXPECT_EQ(EinzelpunktKoordinate("", false), Wert(0.0));
-  EXPECT_TRUE(EinzelpunktKoordinate("", true).istLeer());
-  // Blanks are text: a height of blanks is the value 0, not "no height".
-  EXPECT_EQ(EinzelpunktKoordinate("  ", true), Wert(0.0));
-  // A megabyte of digits is beyond every number: 0; a megabyte of letters
-  // after a number ends it.
-  EXPECT_EQ(EinzelpunktKoordinate(std::string(1 << 20, '9'), false), Wert(0.0));
-  EXPECT_EQ(EinzelpunktKoordinate("17," + std::string(1 << 20, 'x'), false), Wert(17.0));
-  const Wert lang = EinzelpunktKoordinate("1," + std::string(1 << 20, '5'), false);
-  EXPECT_TRUE(std::isfinite(lang.zahl()));
-  EXPECT_NEAR(lang.zahl(), 1.5555555555555556, 1e-15);
+  // A slip of one character gives no number: the doubled point, a point and
+  // a comma, the letters O and l for the digits 0 and 1, an exponent.
+  for (const char* text :
+       {"4512345..678", "4512,345.678", "56431O0", "5643l00", "1,2.3", "1.2,3", "12,3,4", "abc",
+        "12abc", "1e400", "4.5E+06", "nan", "inf", "-", ",", "12 5", "+-1"})
+    EXPECT_FALSE(EinzelpunktKoordinate(text, false).has_value()) << text;
+  // Empty, or blanks only: 0.0 in Rechtswert and Hochwert, no height.
+  for (const char* text : {"", "  ", "\t"}) {
+    EXPECT_EQ(EinzelpunktKoordinate(text, false), Wert(0.0)) << '"' << text << '"';
+    const std::optional<Wert> h = EinzelpunktKoordinate(text, true);
+    ASSERT_TRUE(h.has_value());
+    EXPECT_TRUE(h->istLeer()) << '"' << text << '"';
+  }
+  // A megabyte of digits is beyond every number; a megabyte of letters after
+  // a number makes it none; a megabyte of decimals is a number.
+  EXPECT_FALSE(EinzelpunktKoordinate(std::string(1 << 20, '9'), false).has_value());
+  EXPECT_FALSE(EinzelpunktKoordinate("17," + std::string(1 << 20, 'x'), false).has_value());
+  const std::optional<Wert> lang = EinzelpunktKoordinate("1," + std::string(1 << 20, '5'), false);
+  ASSERT_TRUE(lang.has_value());
+  EXPECT_NEAR(lang->zahl(), 1.5555555555555556, 1e-15);
 }
 
 class PunktEditor : public PunktpflegeTest {
@@ -86,15 +89,15 @@ TEST_F(PunktEditor, KoordinatenMitKommaOderPunkt) {
   auto f = Oeffnen();
   Ueberschreiben(f->EditorEditRw, "12,345");
   Ueberschreiben(f->EditorEditHw, "12.345");
-  Ueberschreiben(f->EditorEditHo, "1,2.3");
+  Ueberschreiben(f->EditorEditHo, "1,5");
   ui::user::focus(f->EditorEditSymb);
   const auto& e = Einzelpunkt();
   EXPECT_EQ(e.EinzelpunktRechts, Wert(12.345));
   EXPECT_EQ(e.EinzelpunktHoch, Wert(12.345));
-  EXPECT_EQ(e.EinzelpunktHoehe, Wert(1.2));
+  EXPECT_EQ(e.EinzelpunktHoehe, Wert(1.5));
   EXPECT_EQ(f->EditorEditRw.text(), "12,345");
   EXPECT_EQ(f->EditorEditHw.text(), "12.345");
-  EXPECT_EQ(f->EditorEditHo.text(), "1,2.3");
+  EXPECT_EQ(f->EditorEditHo.text(), "1,5");
 
   // Emptied: Rechtswert 0.0, Höhe no height.
   Ueberschreiben(f->EditorEditRw, "");
@@ -436,6 +439,77 @@ TEST_F(PunktEditor, EinzelpunkteingabeMitGeaenderterNummer) {
   EXPECT_EQ(Kor().KorRechts(0), 1.0);
   // The Hochwert was never entered: 0.
   EXPECT_EQ(Kor().KorHoch(0), 0.0);
+}
+
+// A coordinate with a slip of one character, typed into the single-point
+// input a look-up opens, is refused however the field is left or OK is
+// clicked: the message names the field and the text, the field keeps both
+// text and focus, OK confirms nothing; corrected, the point is stored with
+// the values typed, not the number the slip's text begins with.
+TEST_F(PunktEditor, EinzelpunkteingabeLiestKoordinatenAlsGanzes) {
+  struct Fall {
+    int feld;  // 1 Rechtswert, 2 Hochwert, 3 Höhe
+    const char* text;
+  };
+  const Fall faelle[] = {{1, "4512345..678"}, {1, "4512,345.678"}, {2, "56431O0"},
+                         {2, "5643l00"},      {3, "12.3.4"},       {1, "-4.500.000"}};
+  const char* const label[] = {"", "Rechtswert", "Hochwert", "Höhe"};
+  enum class Weg { Enter, Tab, KlickSymbol, OK };
+  int nummer = 500;
+  for (const Fall& fall : faelle) {
+    for (Weg weg : {Weg::Enter, Weg::Tab, Weg::KlickSymbol, Weg::OK}) {
+      SCOPED_TRACE(std::string(fall.text) + " " + std::to_string(static_cast<int>(weg)));
+      const std::string nr = std::to_string(++nummer);
+      const int vorher = Kor().KorAnzahl();
+      const size_t meldungen = h->messages().size();
+      h->expectModal<QxarvoPunktEditor>([&](QxarvoPunktEditor& f) {
+        ui::TextBox& box = Box(f, fall.feld);
+        // The other coordinates typed right: 4512345.678, 5643100.000, 101.25.
+        const char* richtig[] = {"", "4512345.678", "5643100", "101,25"};
+        for (int k = 1; k <= 3; ++k)
+          if (k != fall.feld) Ueberschreiben(Box(f, k), richtig[k]);
+        Ueberschreiben(box, fall.text);
+        h->answerMessage(
+            kMeldungOK, std::string(label[fall.feld]) + ": \"" + fall.text + "\" ist keine Zahl !");
+        switch (weg) {
+          case Weg::Enter:
+            ui::user::key(box, ui::key::Return);
+            break;
+          case Weg::Tab:
+            ui::user::key(box, ui::key::Tab);
+            break;
+          case Weg::KlickSymbol:
+            ui::user::click(f.EditorEditSymb);
+            break;
+          case Weg::OK:
+            ui::user::click(f.EditorOK);
+            break;
+        }
+        EXPECT_EQ(h->messages().size(), meldungen + 1);
+        ASSERT_TRUE(f.isLoaded());
+        EXPECT_EQ(box.text(), fall.text);
+        EXPECT_EQ(f.activeControl(), &box);
+        // OK confirms nothing while the field shows the slip (one message).
+        h->answerMessage(kMeldungOK, "ist keine Zahl !");
+        ui::user::click(f.EditorOK);
+        ASSERT_TRUE(f.isLoaded());
+        EXPECT_EQ(f.activeControl(), &box);
+        EXPECT_EQ(h->messages().size(), meldungen + 2);
+        // Corrected, OK takes the point.
+        Ueberschreiben(box, richtig[fall.feld]);
+        ui::user::click(f.EditorOK);
+        EXPECT_FALSE(f.isLoaded());
+      });
+      Wert w(nr);
+      const int k = KorFind(w);
+      ASSERT_EQ(k, vorher);
+      EXPECT_EQ(Kor().KorPnr(k), nr);
+      EXPECT_EQ(Kor().KorRechts(k), 4512345.678);
+      EXPECT_EQ(Kor().KorHoch(k), 5643100.0);
+      EXPECT_EQ(Kor().KorHoehe(k), 101.25);
+      EXPECT_EQ(h->messages().size(), meldungen + 2);
+    }
+  }
 }
 
 TEST_F(PunktEditor, EinzelpunkteingabeAbgebrochen) {

@@ -402,22 +402,42 @@ std::string FormKeineZahlText(const std::string& text, const std::string& bezeic
          "\" ist keine Zahl !\rDer Wert wird nicht übernommen; bitte korrigieren.";
 }
 
-std::optional<double> FormZahlAusFeld(ui::TextBox& feld, const std::string& bezeichnung) {
-  const std::string text = feld.text();
-  if (const std::optional<double> wert = FormZahlAusZelle(text)) return wert;
-  // The last refusal: a second reading in the same action says nothing more.
+std::string FormFehlendeZahlText(const std::string& bezeichnung) {
+  return bezeichnung + ": es ist keine Zahl eingegeben !\rBitte einen Wert eingeben.";
+}
+
+namespace {
+
+// A box's text refused with `meldung`: said once per user action for the
+// same box and text however many steps of the action read it, the focus
+// back in the box.
+std::nullopt_t FeldAbweisen(ui::TextBox& feld, const std::string& meldung) {
   static struct {
     long aktion = -1;
     const ui::TextBox* feld = nullptr;
     std::string text;
   } gesagt;
   const long aktion = ui::DispatchScope::actions();
-  if (gesagt.aktion != aktion || gesagt.feld != &feld || gesagt.text != text) {
-    gesagt = {aktion, &feld, text};
-    Meldung(FormKeineZahlText(text, bezeichnung), MeldungsKnoepfe::OK, MeldungsSymbol::Ausruf);
+  if (gesagt.aktion != aktion || gesagt.feld != &feld || gesagt.text != feld.text()) {
+    gesagt = {aktion, &feld, feld.text()};
+    Meldung(meldung, MeldungsKnoepfe::OK, MeldungsSymbol::Ausruf);
   }
   if (feld.form().isLoaded() && feld.canHaveFocus()) feld.setFocus();
   return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<double> FormZahlAusFeld(ui::TextBox& feld, const std::string& bezeichnung) {
+  const std::string text = feld.text();
+  if (const std::optional<double> wert = FormZahlAusZelle(text)) return wert;
+  return FeldAbweisen(feld, FormKeineZahlText(text, bezeichnung));
+}
+
+std::optional<double> FormPflichtzahlAusFeld(ui::TextBox& feld, const std::string& bezeichnung) {
+  if (BibTrimAlles(Wert(feld.text())).empty())
+    return FeldAbweisen(feld, FormFehlendeZahlText(bezeichnung));
+  return FormZahlAusFeld(feld, bezeichnung);
 }
 
 bool FormZahlAusFeld(ui::TextBox& feld, const std::string& bezeichnung, double& ziel) {

@@ -271,3 +271,10 @@ std::optional<double> FormZahlAusFeld(ui::TextBox& feld, const std::string& beze
 // FormZahlAusFeld into `ziel`: true when the box shows a number (taken);
 // false, with `ziel` unchanged, when it was refused.
 bool FormZahlAusFeld(ui::TextBox& feld, const std::string& bezeichnung, double& ziel);
+// A box that must hold a value (an empty box would hide a missing one):
+// read as FormZahlAusFeld reads it, and an empty box (or one of blanks only)
+// is refused too, with the message FormFehlendeZahlText, the focus back in
+// the box.
+std::optional<double> FormPflichtzahlAusFeld(ui::TextBox& feld, const std::string& bezeichnung);
+// The message of a box or cell left empty that must hold a number.
+std::string FormFehlendeZahlText(const std::string& bezeichnung);
