@@ -20,6 +20,15 @@ QxPunktbereichForm::QxPunktbereichForm() : ui::Form("QxPunktbereichForm", ui::Fo
                          &PuBerBisRechts, &PuBerBisHoch, &PuBerVonHöhe, &PuBerBisHöhe})
     f->onKeyDown = [this, f](int& taste, int) { Feldtaste(*f, taste); };
   PuBerOK.onClick = [this] {
+    // A coordinate or height bound is a number as a whole, or empty (an open
+    // bound). A text that is no number is refused naming its box, which
+    // keeps it and gets the focus: nothing is answered, the window stays.
+    const std::pair<ui::TextBox*, const char*> zahlen[] = {
+        {&PuBerVonRechts, "Von Rechts"}, {&PuBerVonHoch, "Von Hoch"},
+        {&PuBerBisRechts, "Bis Rechts"}, {&PuBerBisHoch, "Bis Hoch"},
+        {&PuBerVonHöhe, "Von Höhe"},     {&PuBerBisHöhe, "Bis Höhe"}};
+    for (const auto& [feld, name] : zahlen)
+      if (!FormZahlAusFeld(*feld, name)) return;
     auto& p = Dialog().DialogParameter;
     const std::array<std::pair<int, ui::TextBox*>, 9> slots{{{0, &PuBerVonPnr},
                                                              {1, &PuBerBisPnr},

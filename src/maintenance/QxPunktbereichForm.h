@@ -6,7 +6,10 @@
 //
 // "OK" writes the nine texts as typed into DialogParameter (von/bis Punktnr.
 // slots 0 and 1, Von Rechts 2, Von Hoch 3, Bis Rechts 4, Bis Hoch 5, Von Höhe
-// 6, Bis Höhe 7, Symbol 12) and DialogErgebnis 0; "- Abbruch -", Esc and the
+// 6, Bis Höhe 7, Symbol 12) and DialogErgebnis 0, once each coordinate and
+// height bound is a number as a whole or empty (an open bound): a text that
+// is no number is refused naming its box ("Von Rechts: ..."), which keeps it
+// and the focus, and the window stays; "- Abbruch -", Esc and the
 // close box give DialogErgebnis -1. Enter and Down walk through the fields
 // in the order of the table (the symbol field is reached by Tab or mouse),
 // Up walks back.

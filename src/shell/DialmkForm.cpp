@@ -1,6 +1,8 @@
 #include "shell/DialmkForm.h"
 
 #include "shell/Dialog.h"
+#include "shell/forms/Formularmodul.h"
+#include "store/Bibliotheksmodul.h"
 #include "store/Zustand.h"
 #include "ui/Events.h"
 
@@ -14,6 +16,13 @@ QxDialmkForm::QxDialmkForm() : ui::Form("QxDialmkForm", ui::FormKind::Dialog) {
   for (int i = 0; i < 3; ++i)
     Dialmk_Wert(i).onKeyDown = [this, i](int& taste, int) { WertTaste(i, taste); };
   Dialog_Wahlfeld1.onClick = [this] {
+    for (int i = 0; i < 3; ++i) {
+      if (!Zahlfeld[static_cast<size_t>(i)] || !Dialmk_Wert(i).visible()) continue;
+      // The label without its colon names the field: "fs", "Start bei".
+      std::string name = BibTrimAlles(Wert(Dialmk_Meldung(i).caption()));
+      while (!name.empty() && (name.back() == ':' || name.back() == ' ')) name.pop_back();
+      if (!FormPflichtzahlAusFeld(Dialmk_Wert(i), name)) return;
+    }
     auto& d = Dialog();
     for (int i = 0; i < 3; ++i) d.DialogParameter[i] = Wert(Dialmk_Wert(i).text());
     d.DialogErgebnis = Wert(Dialmk_Option(0).value() ? 1 : 2);

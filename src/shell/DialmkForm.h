@@ -2,9 +2,14 @@
 // QxDialmkForm: the value-entry window (one to three values, optionally two
 // options). Drivers in shell/Dialog.h. "OK" writes the three field texts into
 // DialogParameter slots 0 to 2 and DialogErgebnis := 1 (option 1 selected)
-// or 2; "- Abbruch -" (also Esc) DialogErgebnis := -1. Enter in a value
+// or 2; "- Abbruch -" (also Esc) DialogErgebnis := -1. A number field
+// (Zahlfeld) that holds no number, or nothing, is refused at "OK": the
+// message names it by its label, it keeps its text and the focus, and the
+// window stays. Enter in a value
 // field walks to the next visible field, then to the first option when the
 // options are shown, then to "OK"; it never confirms.
+#include <array>
+
 #include "ui/Form.h"
 
 class QxDialmkForm : public ui::Form {
@@ -30,6 +35,10 @@ class QxDialmkForm : public ui::Form {
   // clang-format on
 
   void onActivate() override;
+
+  // Which value fields hold a number (set by the driver): "OK" takes such a
+  // field only as a number as a whole, never empty.
+  std::array<bool, 3> Zahlfeld{};
 
  private:
   void WertTaste(int feld, int& taste);

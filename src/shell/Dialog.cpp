@@ -117,9 +117,12 @@ int DreiWahl(const std::string& kopf, const std::string& detail, const char* k1,
   return Ergebnis();
 }
 
-// Sets up the value window for `anzahl` values and shows it.
+// Sets up the value window for `anzahl` values and shows it. A value whose
+// decimals code is not -1 is a number: the window's "OK" takes it only as a
+// number as a whole.
 void WerteFensterZeigen(const std::string& titel, int anzahl, const std::string* label,
-                        const Wert* vorgabe, const std::string* optionen, int breite) {
+                        const Wert* vorgabe, const int* dezimalen, const std::string* optionen,
+                        int breite) {
   Dialog().DialogErgebnis = Wert(-1);
   auto f = ui::load<QxDialmkForm>();
   f->setCaption(titel);
@@ -127,6 +130,7 @@ void WerteFensterZeigen(const std::string& titel, int anzahl, const std::string*
     bool an = k < anzahl;
     f->Dialmk_Meldung(k).setVisible(an);
     f->Dialmk_Wert(k).setVisible(an);
+    f->Zahlfeld[static_cast<size_t>(k)] = an && dezimalen[k] != -1;
     if (an) {
       f->Dialmk_Meldung(k).setCaption(label[k]);
       f->Dialmk_Wert(k).setText(BibTextAusWert(vorgabe[k]));
@@ -271,24 +275,29 @@ Wert DialogPunktVorhandenOrientierungAbfragen(const Wert& pnr) {
 
 Wert DialogWertUmwandeln(const Wert& getippt, int dezimalen) {
   if (dezimalen == -1) return getippt;
-  double z = BibZahlAusWert(getippt);
-  if (dezimalen == 0) return Wert(std::floor(z));
-  return Wert(z);
+  std::optional<double> z;
+  if (getippt.istZahl())
+    z = getippt.zahl();
+  else if (getippt.istText())
+    z = BibZahlAusText(getippt.text());
+  if (!z) return Wert();
+  if (dezimalen == 0) return Wert(std::floor(*z));
+  return Wert(*z);
 }
 
 int DialogWertAbfragen(const std::string& titel, const std::string& label, const Wert& vorgabe,
-                       Wert& wert) {
-  WerteFensterZeigen(titel, 1, &label, &vorgabe, nullptr, 4400);
-  wert = Dialog().DialogParameter[0];
+                       Wert& wert, int dezimalen) {
+  WerteFensterZeigen(titel, 1, &label, &vorgabe, &dezimalen, nullptr, 4400);
+  wert = DialogWertUmwandeln(Dialog().DialogParameter[0], dezimalen);
   return Ergebnis();
 }
 
 int DialogWertMitOptionAbfragen(const std::string& titel, const std::string& label,
                                 const Wert& vorgabe, Wert& wert, const std::string& option1,
-                                const std::string& option2) {
+                                const std::string& option2, int dezimalen) {
   const std::string optionen[2] = {option1, option2};
-  WerteFensterZeigen(titel, 1, &label, &vorgabe, optionen, 4400);
-  wert = Dialog().DialogParameter[0];
+  WerteFensterZeigen(titel, 1, &label, &vorgabe, &dezimalen, optionen, 4400);
+  wert = DialogWertUmwandeln(Dialog().DialogParameter[0], dezimalen);
   return Ergebnis();
 }
 
@@ -298,7 +307,8 @@ int DialogZweiWerteAbfragen(const std::string& titel, const std::string& label1,
                             int dezimalen2) {
   const std::string label[2] = {label1, label2};
   const Wert vorgabe[2] = {vorgabe1, vorgabe2};
-  WerteFensterZeigen(titel, 2, label, vorgabe, nullptr, 5000);
+  const int dezimalen[2] = {dezimalen1, dezimalen2};
+  WerteFensterZeigen(titel, 2, label, vorgabe, dezimalen, nullptr, 5000);
   wert1 = DialogWertUmwandeln(Dialog().DialogParameter[0], dezimalen1);
   wert2 = DialogWertUmwandeln(Dialog().DialogParameter[1], dezimalen2);
   return Ergebnis();
@@ -311,7 +321,8 @@ int DialogDreiWerteAbfragen(const std::string& titel, const std::string& label1,
                             Wert& wert3, int dezimalen3) {
   const std::string label[3] = {label1, label2, label3};
   const Wert vorgabe[3] = {vorgabe1, vorgabe2, vorgabe3};
-  WerteFensterZeigen(titel, 3, label, vorgabe, nullptr, 5000);
+  const int dezimalen[3] = {dezimalen1, dezimalen2, dezimalen3};
+  WerteFensterZeigen(titel, 3, label, vorgabe, dezimalen, nullptr, 5000);
   wert1 = DialogWertUmwandeln(Dialog().DialogParameter[0], dezimalen1);
   wert2 = DialogWertUmwandeln(Dialog().DialogParameter[1], dezimalen2);
   wert3 = DialogWertUmwandeln(Dialog().DialogParameter[2], dezimalen3);

@@ -130,14 +130,19 @@ int DialogDateiVorhandenFenster(const std::string& dateiname);
 // The value arguments are assigned from the slots whatever the answer.
 //
 // Decimals code of a value: -1 the typed text unchanged; 0 the typed number
-// rounded down to a whole number; any other code the typed number. Numbers
-// are read as BibWertAusText reads them ("," or "."; empty text 0).
+// rounded down to a whole number; any other code the typed number. A value
+// with a code other than -1 is a number: "OK" takes its field only when it
+// holds a number as a whole ("," or "." as decimal point); a text that is no
+// number ("12O5", "1.2.3") or an empty field is refused with a message
+// naming the field by its label, the field keeps its text and gets the
+// focus, and the window stays open. The one-value drivers take a code too
+// (-1 when none is given: the text, unconverted).
 
 int DialogWertAbfragen(const std::string& titel, const std::string& label, const Wert& vorgabe,
-                       Wert& wert);
+                       Wert& wert, int dezimalen = -1);
 int DialogWertMitOptionAbfragen(const std::string& titel, const std::string& label,
                                 const Wert& vorgabe, Wert& wert, const std::string& option1,
-                                const std::string& option2);
+                                const std::string& option2, int dezimalen = -1);
 int DialogZweiWerteAbfragen(const std::string& titel, const std::string& label1,
                             const Wert& vorgabe1, Wert& wert1, int dezimalen1,
                             const std::string& label2, const Wert& vorgabe2, Wert& wert2,
@@ -147,7 +152,8 @@ int DialogDreiWerteAbfragen(const std::string& titel, const std::string& label1,
                             const std::string& label2, const Wert& vorgabe2, Wert& wert2,
                             int dezimalen2, const std::string& label3, const Wert& vorgabe3,
                             Wert& wert3, int dezimalen3);
-// A typed text converted by a decimals code (see above).
+// A typed text converted by a decimals code (see above); a text that is no
+// number as a whole (only what a cancelled window leaves) gives Empty.
 Wert DialogWertUmwandeln(const Wert& getippt, int dezimalen);
 
 // ---------------------------------------------------------------------------
@@ -225,7 +231,9 @@ void PunktbereichFensterDienstSetzen(std::function<void(const PunktbereichAufruf
 // values are assigned whatever the answer, each from DialogParameter slot
 // (its position - 3): an empty slot gives Null (an open bound); otherwise
 // point numbers trimmed of blanks and tabs (BibTrimAlles), the six
-// coordinate and height bounds as numbers (BibWertAusText: "," or "."), the
+// coordinate and height bounds as numbers read as a whole (BibZahlAusText:
+// "," or "."; blanks only, an open bound: Null; the window refuses any
+// other text), the
 // spare bounds (slots 8, 9) with "," turned into ".", the spare values
 // (slots 10, 11) and the symbol (slot 12) as typed. With `ausDatei` false
 // the window says "Punkte aus aktuellen Koordinaten" and gets no file name;

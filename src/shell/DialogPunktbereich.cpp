@@ -13,6 +13,14 @@ std::function<void(const PunktbereichAufruf&)>& Fenster() {
 }
 
 bool LeererSlot(const Wert& w) { return w.istLeer() || (w.istText() && w.text().empty()); }
+
+// A coordinate or height bound: a number as a whole, else (blanks only, or
+// a text the window did not take) an open bound.
+Wert Grenze(const Wert& w) {
+  if (w.istZahl()) return w;
+  if (const std::optional<double> z = BibZahlAusText(w.text())) return Wert(*z);
+  return Wert::NullWert();
+}
 }  // namespace
 
 void PunktbereichFensterDienstSetzen(std::function<void(const PunktbereichAufruf&)> dienst) {
@@ -50,7 +58,7 @@ int DialogPunktbereichAbfragen(const std::string& titel, const std::string& quel
     } else if (i <= 1) {
       ziel = Wert(BibTrimAlles(slot));
     } else if (i <= 7) {
-      ziel = Wert(BibWertAusText(BibTextAusWert(slot)));
+      ziel = Grenze(slot);
     } else if (i <= 9) {
       std::string t = BibTextAusWert(slot);
       UtilZeichenErsetzen(t, ",", ".");

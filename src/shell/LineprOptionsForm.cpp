@@ -1,5 +1,6 @@
 #include "shell/LineprOptionsForm.h"
 
+#include "shell/forms/Formularmodul.h"
 #include "store/Bibliotheksmodul.h"
 #include "store/Utilitiesmodul.h"
 #include "store/Zustand.h"
@@ -11,8 +12,11 @@ QxLineprOptionsForm::QxLineprOptionsForm() : ui::Form("QxLineprOptionsForm", ui:
   LptOptWahlOk.setDefault(true);
   LptOptWahlAbb.setCancel(true);
 
+  // A number as a whole is in force at once; a text on the way to one is
+  // not taken.
   LptOptSeitStart.onChange = [this] {
-    Lpt().LptStartseite = BibWertAusText(LptOptSeitStart.text());
+    if (const std::optional<double> z = BibZahlAusText(LptOptSeitStart.text()))
+      Lpt().LptStartseite = *z;
   };
   LptOptFont.onClick = [this] {
     LptSchriftDialog(LptOptSchriftObjekt);
@@ -28,6 +32,12 @@ QxLineprOptionsForm::QxLineprOptionsForm() : ui::Form("QxLineprOptionsForm", ui:
       LptOptSteuerzeichen(3).setValue(false);  // unreadable: reported, nothing found
   };
   LptOptWahlOk.onClick = [this] {
+    // The start page must be a number: a text that is no number, or none,
+    // is refused naming the box, and the window stays.
+    const std::optional<double> start =
+        FormPflichtzahlAusFeld(LptOptSeitStart, "Start Seitenzähler");
+    if (!start) return;
+    Lpt().LptStartseite = *start;
     LptOptionenSpeichern(LptOptSchriftObjekt, LptOptSeitenkopf);
     Dialog().DialogErgebnis = Wert(0);
     bestaetigt_ = true;

@@ -6,8 +6,11 @@
 // from its extension; "Ermitteln" finds it from the content).
 //
 // Opening sets the start page to 1 and the font to "Courier" 10; every change
-// of the start-page box sets LptStartseite at once. OK stores the font and
-// the page-header choice (LptOptionenSpeichern) and answers 0 in
+// of the start-page box that leaves a number as a whole in it sets
+// LptStartseite at once. OK refuses a start page that is no number, or none
+// (the message names the box, which keeps text and focus; the window
+// stays), else stores the font and the page-header choice
+// (LptOptionenSpeichern) and answers 0 in
 // DialogErgebnis; "- Abbruch -", Esc and the frame answer -1 and give the
 // start page back the value it had before the window opened.
 #include "protokoll/LinePrintModul.h"

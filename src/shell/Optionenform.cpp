@@ -1,6 +1,5 @@
 #include "shell/Optionenform.h"
 
-#include <charconv>
 #include <cmath>
 #include <string>
 
@@ -19,17 +18,15 @@ namespace {
 // even neighbour, it must lie in 0 ... hoechstens. Otherwise a message names
 // the field and its range, the field gets the focus and false comes back.
 bool NachkommastellenLesen(ui::ComboBox& feld, const char* bezeichnung, int hoechstens, int& wert) {
-  const std::string text = BibTrimAlles(Wert(feld.text()));
-  if (BibIstDezimalzahl(text) && text.find(',') == std::string::npos) {
-    const char* anfang = text.data() + (text[0] == '+' ? 1 : 0);
-    const char* ende = text.data() + text.size();
-    double z = 0;
-    const auto [p, fehler] = std::from_chars(anfang, ende, z, std::chars_format::fixed);
-    // nearbyint rounds in the current mode: to nearest, ties to even.
-    z = std::nearbyint(z);
-    if (fehler == std::errc() && p == ende && z >= 0 && z <= hoechstens) {
-      wert = static_cast<int>(z);
-      return true;
+  const std::string text = feld.text();
+  if (text.find(',') == std::string::npos) {
+    if (const std::optional<double> zahl = BibZahlAusText(text)) {
+      // nearbyint rounds in the current mode: to nearest, ties to even.
+      const double z = std::nearbyint(*zahl);
+      if (z >= 0 && z <= hoechstens) {
+        wert = static_cast<int>(z);
+        return true;
+      }
     }
   }
   Meldung(std::string("Ungültige Eingabe bei \"") + bezeichnung +
@@ -127,6 +124,14 @@ void QxOptionenform::Speichern() {
       !NachkommastellenLesen(OptNachkommaSpeichern, "Nachkommastellen beim Speichern",
                              kNachkommastellenHoechstens, nachkommaSpeichern))
     return;
+  // The presets of the coordinate entry: numbers as a whole; an empty box is
+  // no preset (0). A text that is no number is refused naming its box,
+  // nothing is stored and the window stays.
+  double vorgabeRechts = 0;
+  double vorgabeHoch = 0;
+  if (!FormZahlAusFeld(OptVorgabeRechts, "Vorgabewert Rechts", vorgabeRechts) ||
+      !FormZahlAusFeld(OptVorgabeHoch, "Vorgabewert Hoch", vorgabeHoch))
+    return;
 
   auto& o = Opt();
   auto& e = Einstellungen();
@@ -156,8 +161,8 @@ void QxOptionenform::Speichern() {
   }
   // 6 to 9
   e.OptPAAnschluss = OptFStatAnschluss.value() != 0;
-  e.VorgabeRechtswert = Wert(BibWertAusText(OptVorgabeRechts.text()));
-  e.VorgabeHochwert = Wert(BibWertAusText(OptVorgabeHoch.text()));
+  e.VorgabeRechtswert = Wert(vorgabeRechts);
+  e.VorgabeHochwert = Wert(vorgabeHoch);
   o.NachkommastellenSpeichern = nachkommaSpeichern;
   e.EdbsInfoName = OptEDBSInfo.text();
   // 10: a failed write is reported; the options hold for this run.

@@ -60,7 +60,7 @@ TEST_F(PunktbereichTest, NeunFelderInIhreSlots) {
               f.PuBerVonRechts.setText("12,5");
               f.PuBerVonHoch.setText("100.25");
               f.PuBerBisRechts.setText("13");
-              f.PuBerBisHoch.setText("abc");
+              f.PuBerBisHoch.setText("  ");
               f.PuBerVonHöhe.setText("-1,5");
               f.PuBerBisHöhe.setText("200");
               ui::user::click(f.PuBerOK);
@@ -71,13 +71,42 @@ TEST_F(PunktbereichTest, NeunFelderInIhreSlots) {
   EXPECT_DOUBLE_EQ(w[2].zahl(), 12.5);
   EXPECT_DOUBLE_EQ(w[3].zahl(), 100.25);
   EXPECT_DOUBLE_EQ(w[4].zahl(), 13.0);
-  EXPECT_DOUBLE_EQ(w[5].zahl(), 0.0);
+  EXPECT_TRUE(w[5].istNull());  // blanks only: an open bound
   EXPECT_DOUBLE_EQ(w[6].zahl(), -1.5);
   EXPECT_DOUBLE_EQ(w[7].zahl(), 200.0);
   EXPECT_EQ(BibTextAusWert(w[12]), " 7");
   // The slots hold the texts exactly as typed.
   EXPECT_EQ(BibTextAusWert(Dialog().DialogParameter[0]), " 10 ");
   EXPECT_EQ(BibTextAusWert(Dialog().DialogParameter[12]), " 7");
+}
+
+// A coordinate or height bound is a number as a whole: a slip is refused at
+// OK naming its box, which keeps text and focus, and the window stays; never
+// the number the text begins with. Corrected, OK takes it.
+TEST_F(PunktbereichTest, GrenzenNurAlsGanzeZahlen) {
+  const char* const namen[] = {"Von Rechts", "Von Hoch", "Bis Rechts",
+                               "Bis Hoch",   "Von Höhe", "Bis Höhe"};
+  for (int k = 0; k < 6; ++k) {
+    for (const char* text : {"12O5", "1.2.3", "-4.500.000", "abc"}) {
+      SCOPED_TRACE(std::string(namen[k]) + " " + text);
+      EXPECT_EQ(Abfragen([&](QxPunktbereichForm& f) {
+                  ui::TextBox* felder[] = {&f.PuBerVonRechts, &f.PuBerVonHoch, &f.PuBerBisRechts,
+                                           &f.PuBerBisHoch,   &f.PuBerVonHöhe, &f.PuBerBisHöhe};
+                  felder[k]->setText(text);
+                  job->h.answerMessage(kMeldungOK, std::string(namen[k]) + ": \"" + text +
+                                                       "\" ist keine Zahl !");
+                  ui::user::click(f.PuBerOK);
+                  ASSERT_TRUE(f.isLoaded());
+                  EXPECT_EQ(f.activeControl(), felder[k]);
+                  EXPECT_EQ(felder[k]->text(), text);
+                  felder[k]->setText("12,5");
+                  ui::user::click(f.PuBerOK);
+                }),
+                0);
+      EXPECT_TRUE(job->h.scriptDone());
+      EXPECT_EQ(w[static_cast<size_t>(2 + k)], Wert(12.5));
+    }
+  }
 }
 
 TEST_F(PunktbereichTest, NurBisPunktnummer) {

@@ -1,5 +1,6 @@
 // The three-choice, value-entry and choice windows worked through their
 // drivers as a user does.
+#include <optional>
 #include <string>
 
 #include "DialogTestHilfe.h"
@@ -105,15 +106,30 @@ TEST_F(DreiwahlTest, OrientierungNichtZweimal) {
 
 using WertTest = DialogTest;
 
+// Decimals codes: a number field (code 0 or another code) takes only a
+// number as a whole; a text that is no number, or nothing, is refused at
+// "OK" naming the field by its label, which keeps the text and the focus,
+// and the window stays (here then cancelled). Code -1 takes any text.
 TEST_F(WertTest, DezimalenCodes) {
   struct Fall {
     const char* getippt;
     int code;
-    Wert erwartet;
+    std::optional<Wert> erwartet;  // none: refused
+    const char* meldung;
   };
   const Fall faelle[] = {
-      {"12,7", 0, Wert(12.0)}, {"12,7", 3, Wert(12.7)},  {"12,7", -1, Wert("12,7")},
-      {"-3.2", 0, Wert(-4.0)}, {"", 0, Wert(0.0)},        {"", 3, Wert(0.0)},
+      {"12,7", 0, Wert(12.0), ""},
+      {"12,7", 3, Wert(12.7), ""},
+      {"12,7", -1, Wert("12,7"), ""},
+      {"-3.2", 0, Wert(-4.0), ""},
+      {" 5 ", 3, Wert(5.0), ""},
+      {"", -1, Wert(""), ""},
+      {"12O5", -1, Wert("12O5"), ""},
+      {"", 0, std::nullopt, "Max.versch.: es ist keine Zahl eingegeben !"},
+      {"", 3, std::nullopt, "Max.versch.: es ist keine Zahl eingegeben !"},
+      {"12O5", 3, std::nullopt, "Max.versch.: \"12O5\" ist keine Zahl !"},
+      {"1.2.3", 0, std::nullopt, "Max.versch.: \"1.2.3\" ist keine Zahl !"},
+      {"-4.500.000", 3, std::nullopt, "Max.versch.: \"-4.500.000\" ist keine Zahl !"},
   };
   for (const Fall& fall : faelle) {
     SCOPED_TRACE(std::string(fall.getippt) + " code " + std::to_string(fall.code));
@@ -124,15 +140,53 @@ TEST_F(WertTest, DezimalenCodes) {
       EXPECT_TRUE(f.Dialmk_Wert(0).hasFocus());
       EXPECT_EQ(f.Dialmk_Wert(0).text(), "0.5");  // the default in its text form
       Ueberschreiben(f.Dialmk_Wert(1), fall.getippt);
+      if (!fall.erwartet) h->answerMessage(kMeldungOK, fall.meldung);
       ui::user::click(f.Dialog_Wahlfeld1);
+      if (fall.erwartet) return;
+      ASSERT_TRUE(f.isLoaded());
+      EXPECT_EQ(f.activeControl(), &f.Dialmk_Wert(1));
+      EXPECT_EQ(f.Dialmk_Wert(1).text(), fall.getippt);
+      ui::user::click(f.Dialog_Wahlfeld2);
     });
     Wert w1, w2;
     int r = DialogZweiWerteAbfragen("Schwelle", "fs:", Wert(0.5), w1, 3, "Max.versch.", Wert(1),
                                     w2, fall.code);
+    EXPECT_TRUE(h->scriptDone());
+    if (!fall.erwartet) {
+      EXPECT_EQ(r, -1);
+      continue;
+    }
     EXPECT_EQ(r, 2);  // OK with the hidden second option selected
-    EXPECT_EQ(w2, fall.erwartet);
+    EXPECT_EQ(w2, *fall.erwartet);
     EXPECT_EQ(w1, Wert(0.5));
   }
+}
+
+// The one-value drivers with a decimals code hand back a number, and refuse
+// a text that is no number as the others do.
+TEST_F(WertTest, EinWertMitDezimalenCode) {
+  h->expectModal<QxDialmkForm>([&](QxDialmkForm& f) {
+    Ueberschreiben(f.Dialmk_Wert(0), "0.0O5");
+    h->answerMessage(kMeldungOK, "fs: \"0.0O5\" ist keine Zahl !");
+    ui::user::click(f.Dialog_Wahlfeld1);
+    ASSERT_TRUE(f.isLoaded());
+    Ueberschreiben(f.Dialmk_Wert(0), "0,05");
+    ui::user::click(f.Dialmk_Option(0));
+    ui::user::click(f.Dialog_Wahlfeld1);
+  });
+  Wert w;
+  EXPECT_EQ(DialogWertMitOptionAbfragen("Quasi", "fs:", Wert("0.010"), w, "Mit", "Ohne", 3), 1);
+  EXPECT_EQ(w, Wert(0.05));
+  h->expectModal<QxDialmkForm>([&](QxDialmkForm& f) {
+    Ueberschreiben(f.Dialmk_Wert(0), "");
+    h->answerMessage(kMeldungOK, "Delta H: es ist keine Zahl eingegeben !");
+    ui::user::click(f.Dialog_Wahlfeld1);
+    ASSERT_TRUE(f.isLoaded());
+    Ueberschreiben(f.Dialmk_Wert(0), "-1.25");
+    ui::user::click(f.Dialog_Wahlfeld1);
+  });
+  EXPECT_EQ(DialogWertAbfragen("Additionskonstante", "Delta H", Wert("0"), w, 3), 2);
+  EXPECT_EQ(w, Wert(-1.25));
 }
 
 TEST_F(WertTest, EnterWandertDurchDieFelder) {

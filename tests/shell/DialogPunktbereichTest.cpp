@@ -75,8 +75,10 @@ TEST_F(Punktbereich, JedesFeldAnSeinerStelle) {
   EXPECT_EQ(a.w[3], Wert(200.25));
   EXPECT_EQ(a.w[4], Wert(300.0));
   EXPECT_EQ(a.w[5], Wert(-400.75));
-  EXPECT_EQ(a.w[6], Wert(0.0));   // no leading digits
-  EXPECT_EQ(a.w[7], Wert(12.0));  // the leading number
+  // A bound is a number as a whole (the window refuses any other text):
+  // never the number a text begins with; blanks only are an open bound.
+  EXPECT_TRUE(a.w[6].istNull());
+  EXPECT_TRUE(a.w[7].istNull());
   EXPECT_EQ(a.w[12], Wert(" S1 "));  // the symbol as typed
 }
 

@@ -109,18 +109,32 @@ TEST_F(Druckoptionen, ErmittelnNachInhalt) {
 
 TEST_F(Druckoptionen, StartseiteSofortUndBeimAbbruchZurueck) {
   Lpt().LptStartseite = 3;
-  // Every change sets the start page at once; "abc" is no number: 0.
+  // Every change to a number sets the start page at once. A text that is no
+  // number ("1O", "1.2.3") or nothing is not taken: OK refuses it naming the
+  // box, which keeps text and focus, and the window stays.
   EXPECT_EQ(Zeigen("/d/a.kor",
-                   [](F& w) {
+                   [this](F& w) {
                      EXPECT_EQ(Lpt().LptStartseite, 1);
                      Ueberschreiben(w.LptOptSeitStart, "7");
                      EXPECT_EQ(Lpt().LptStartseite, 7);
-                     Ueberschreiben(w.LptOptSeitStart, "abc");
-                     EXPECT_EQ(Lpt().LptStartseite, 0);
+                     for (const char* text : {"1O", "1.2.3", ""}) {
+                       SCOPED_TRACE(text);
+                       Ueberschreiben(w.LptOptSeitStart, text);
+                       h->answerMessage(kMeldungOK,
+                                        *text ? std::string("Start Seitenzähler: \"") + text +
+                                                    "\" ist keine Zahl !"
+                                              : "Start Seitenzähler: es ist keine Zahl eingegeben !");
+                       ui::user::click(w.LptOptWahlOk);
+                       ASSERT_TRUE(w.isLoaded());
+                       EXPECT_EQ(w.activeControl(), &w.LptOptSeitStart);
+                       EXPECT_EQ(w.LptOptSeitStart.text(), text);
+                     }
+                     Ueberschreiben(w.LptOptSeitStart, "12");
                      ui::user::click(w.LptOptWahlOk);
                    }),
             0);
-  EXPECT_EQ(Lpt().LptStartseite, 0);
+  EXPECT_TRUE(h->scriptDone());
+  EXPECT_EQ(Lpt().LptStartseite, 12);
 
   // Cancelling (button, Esc, frame) gives back the start page of before.
   const std::vector<std::function<void(F&)>> abbrueche{

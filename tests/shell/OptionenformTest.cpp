@@ -401,24 +401,45 @@ TEST_F(Optionenfenster, VorgabewerteBleibenBeimNaechstenOKGleich) {
 }
 
 TEST_F(Optionenfenster, VorgabewerteOhneZahl) {
-  // The number at the start of the text, "," or "." as decimal point; a
-  // text without one gives 0, never inf or NaN.
+  // A preset is a number as a whole, "," or "." as decimal point; an empty
+  // box is no preset (0).
   struct Fall {
     const char* text;
     double wert;
   };
-  const Fall faelle[] = {
-      {"", 0},     {"abc", 0},   {"inf", 0},         {"nan", 0},     {"-", 0},      {"12abc", 12},
-      {",5", 0.5}, {"1e999", 1}, {"  -7.25", -7.25}, {"1.2.3", 1.2}, {"1,5,0", 1.5}};
-  for (const Fall& fall : faelle) {
+  const Fall zahlen[] = {{"", 0}, {",5", 0.5}, {"  -7.25", -7.25}, {"4512345,5", 4512345.5}};
+  for (const Fall& fall : zahlen) {
     auto& f = Oeffnen(*h_);
     Ersetzen(f.OptVorgabeRechts, fall.text);
     Ersetzen(f.OptVorgabeHoch, fall.text);
     ASSERT_TRUE(ui::user::click(f.OptEnd));
-    const double r = BibZahlAusWert(Einstellungen().VorgabeRechtswert);
-    EXPECT_TRUE(std::isfinite(r)) << fall.text;
-    EXPECT_DOUBLE_EQ(r, fall.wert) << fall.text;
-    EXPECT_DOUBLE_EQ(BibZahlAusWert(Einstellungen().VorgabeHochwert), fall.wert) << fall.text;
+    ASSERT_TRUE(Geschlossen()) << fall.text;
+    EXPECT_EQ(Einstellungen().VorgabeRechtswert, Wert(fall.wert)) << fall.text;
+    EXPECT_EQ(Einstellungen().VorgabeHochwert, Wert(fall.wert)) << fall.text;
+  }
+  // Any other text is refused naming its box, never read as the number it
+  // begins with: the box keeps text and focus, nothing is stored and the
+  // window stays.
+  Einstellungen().VorgabeRechtswert = Wert(4500000.0);
+  Einstellungen().VorgabeHochwert = Wert(5600000.0);
+  for (const char* text :
+       {"abc", "inf", "nan", "-", "12abc", "1e999", "1.2.3", "1,5,0", "12O5", "-4.500.000"}) {
+    for (int k = 0; k < 2; ++k) {
+      SCOPED_TRACE(std::string(text) + (k == 0 ? " Rechts" : " Hoch"));
+      auto& f = Oeffnen(*h_);
+      ui::TextBox& box = k == 0 ? f.OptVorgabeRechts : f.OptVorgabeHoch;
+      Ersetzen(box, text);
+      b_->answerMessage(kMeldungOK, std::string(k == 0 ? "Vorgabewert Rechts" : "Vorgabewert Hoch") +
+                                        ": \"" + text + "\" ist keine Zahl !");
+      ASSERT_TRUE(ui::user::click(f.OptEnd));
+      ASSERT_FALSE(Geschlossen());
+      EXPECT_EQ(f.activeControl(), &box);
+      EXPECT_EQ(box.text(), text);
+      EXPECT_EQ(Einstellungen().VorgabeRechtswert, Wert(4500000.0));
+      EXPECT_EQ(Einstellungen().VorgabeHochwert, Wert(5600000.0));
+      ui::user::key(box, ui::key::Escape);
+      ASSERT_TRUE(Geschlossen());
+    }
   }
 }
 
@@ -546,6 +567,15 @@ TEST_F(Optionenfenster, GrosseEingabenUndUmlaute) {
   ASSERT_TRUE(ui::user::click(f.OptEnd));
   ASSERT_FALSE(Geschlossen());
   f.OptNachkommastellen.setText("2");  // the whole text replaced at once
+  // A megabyte of digits is beyond every number: refused, box by box.
+  b_->answerMessage(kMeldungOK, "Vorgabewert Rechts: \"9999");
+  ASSERT_TRUE(ui::user::click(f.OptEnd));
+  ASSERT_FALSE(Geschlossen());
+  f.OptVorgabeRechts.setText("");
+  b_->answerMessage(kMeldungOK, "Vorgabewert Hoch: \"9999");
+  ASSERT_TRUE(ui::user::click(f.OptEnd));
+  ASSERT_FALSE(Geschlossen());
+  f.OptVorgabeHoch.setText("");
   ASSERT_TRUE(ui::user::click(f.OptEnd));
   ASSERT_TRUE(Geschlossen());
   EXPECT_EQ(Einstellungen().VorgabeRechtswert, Wert(0.0));

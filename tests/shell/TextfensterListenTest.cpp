@@ -221,10 +221,27 @@ TEST_F(Listen, QuasiVorgabeWieAngeboten) {
 
 TEST_F(Listen, QuasiToleranzeingaben) {
   Punkte({{"1", 0, 0, 0, ""}, {"2", 0, 0, 0, ""}, {"3", 7, 0, 0, ""}});
-  Quasi("abc");  // reads 0: only the same position
+  // A tolerance that is no number as a whole (letters, an exponent, two
+  // points) is refused naming "fs", the window stays; nothing is listed.
+  for (const char* text : {"abc", "1e-12", "0.0.5", "12O5", ""}) {
+    SCOPED_TRACE(text);
+    b().expectModal<QxDialmkForm>([this, text](QxDialmkForm& f) {
+      f.Dialmk_Wert(0).setText(text);
+      b().answerMessage(kMeldungOK, *text ? std::string("fs: \"") + text + "\" ist keine Zahl !"
+                                          : "fs: es ist keine Zahl eingegeben !");
+      ui::user::click(f.Dialog_Wahlfeld1);
+      ASSERT_TRUE(f.isLoaded());
+      EXPECT_EQ(f.activeControl(), &f.Dialmk_Wert(0));
+      ui::user::click(f.Dialog_Wahlfeld2);
+    });
+    ASSERT_TRUE(Menue("MenüAnsichtQuasi"));
+    EXPECT_EQ(Fenster(), nullptr);
+    EXPECT_TRUE(b().scriptDone());
+  }
+  Quasi("0");  // only the same position
   ASSERT_EQ(Fenster()->Koordinatengitter.rows(), 4);
   Fenster()->unload();
-  Quasi("1e-12");
+  Quasi("0.000000000001");
   ASSERT_EQ(Fenster()->Koordinatengitter.rows(), 4);
   Fenster()->unload();
   Quasi("1000000000");

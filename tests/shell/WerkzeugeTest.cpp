@@ -537,7 +537,7 @@ TEST_F(WerkzeugeTest, TauschenMitOffsetOption0) {
     EXPECT_TRUE(f.Dialxc_Option(0).enabled());
     EXPECT_EQ(f.Dialxc_RWOffset.text(), "");
     Tippen(f.Dialxc_RWOffset, "100");
-    Tippen(f.Dialxc_HOOffset, "abc");
+    Tippen(f.Dialxc_HOOffset, "");
     ui::user::click(f.Dialxc_Option(0));
     ui::user::key(f.Dialxc_HWOffset, ui::key::Return);
   });
@@ -548,6 +548,68 @@ TEST_F(WerkzeugeTest, TauschenMitOffsetOption0) {
   EXPECT_DOUBLE_EQ(Kor().KorHoehe(0), 5.0);
   EXPECT_DOUBLE_EQ(Kor().KorRechts(1), 40.0);
   EXPECT_DOUBLE_EQ(Kor().KorHoch(1), 130.0);
+}
+
+// An offset is a number as a whole: a slip of one character ("-45000O0"
+// with the letter O, "-4.500.000" with points as thousands separators) is
+// refused naming its box, which keeps text and focus; the window stays and
+// no point moves. Corrected, every point moves by exactly the offsets typed.
+TEST_F(WerkzeugeTest, KoordinatenoffsetNurGanzeZahlen) {
+  Punkt("1", 4512345.678, 5643100.000, 101.25);
+  Punkt("2", 4512400.000, 5643000.500, 0.0);
+  Punkt("3", 4512500.125, 5643200.000, 99.5);
+  b->expectModal<QxDialxcForm>([this](QxDialxcForm& f) {
+    EXPECT_EQ(f.caption(), "Quorvane Koordinatenoffset");
+    Tippen(f.Dialxc_RWOffset, "-45000O0");
+    b->answerMessage(kMeldungOK, "Offset Rechtswert: \"-45000O0\" ist keine Zahl !");
+    ui::user::click(f.Dialog_Wahlfeld1);
+    ASSERT_TRUE(f.isLoaded());
+    EXPECT_EQ(f.activeControl(), &f.Dialxc_RWOffset);
+    EXPECT_EQ(f.Dialxc_RWOffset.text(), "-45000O0");
+    Tippen(f.Dialxc_RWOffset, "-4512000");
+    Tippen(f.Dialxc_HWOffset, "-4.500.000");
+    b->answerMessage(kMeldungOK, "Offset Hochwert: \"-4.500.000\" ist keine Zahl !");
+    ui::user::key(f.Dialxc_HWOffset, ui::key::Return);  // Enter: the default button
+    ASSERT_TRUE(f.isLoaded());
+    EXPECT_EQ(f.activeControl(), &f.Dialxc_HWOffset);
+    EXPECT_EQ(f.Dialxc_HWOffset.text(), "-4.500.000");
+    EXPECT_EQ(Kor().KorRechts(0), 4512345.678);
+    Tippen(f.Dialxc_HWOffset, "-5643000,5");
+    Tippen(f.Dialxc_HOOffset, "1O");
+    b->answerMessage(kMeldungOK, "Offset Höhe: \"1O\" ist keine Zahl !");
+    ui::user::click(f.Dialog_Wahlfeld1);
+    ASSERT_TRUE(f.isLoaded());
+    Tippen(f.Dialxc_HOOffset, "");  // no offset
+    b->answerMessage(kMeldungOK, " 3 Koordinaten bearbeitet");
+    ui::user::click(f.Dialog_Wahlfeld1);
+    EXPECT_FALSE(f.isLoaded());
+  });
+  Klick(h->MenüBearbeitenTauschen(1));
+  EXPECT_TRUE(b->scriptDone());
+  // By hand: 4512345.678 - 4512000 = 345.678; 5643100 - 5643000.5 = 99.5.
+  const double erwartet[3][3] = {
+      {345.678, 99.5, 101.25}, {400.0, 0.0, 0.0}, {500.125, 199.5, 99.5}};
+  for (int k = 0; k < 3; ++k) {
+    EXPECT_NEAR(Kor().KorRechts(k), erwartet[k][0], 1e-6) << k;
+    EXPECT_NEAR(Kor().KorHoch(k), erwartet[k][1], 1e-6) << k;
+    EXPECT_EQ(Kor().KorHoehe(k), erwartet[k][2]) << k;
+  }
+}
+
+// A refused offset and then "- Abbruch -": nothing moves.
+TEST_F(WerkzeugeTest, KoordinatenoffsetAbgewiesenDannAbbruch) {
+  Punkt("1", 10.0, 20.0, 5.0);
+  b->expectModal<QxDialxcForm>([this](QxDialxcForm& f) {
+    Tippen(f.Dialxc_RWOffset, "1.2.3");
+    b->answerMessage(kMeldungOK, "Offset Rechtswert: \"1.2.3\" ist keine Zahl !");
+    ui::user::click(f.Dialog_Wahlfeld1);
+    ASSERT_TRUE(f.isLoaded());
+    ui::user::click(f.Dialog_Wahlfeld2);
+  });
+  Klick(h->MenüBearbeitenTauschen(1));
+  EXPECT_TRUE(b->scriptDone());
+  EXPECT_DOUBLE_EQ(Kor().KorRechts(0), 10.0);
+  EXPECT_FALSE(Kor().KoordinatenGeaendert);
 }
 
 TEST_F(WerkzeugeTest, NurTauschenNichtTauschenZaehltAlle) {
@@ -693,6 +755,38 @@ TEST_F(WerkzeugeTest, FltStartFuenfKommaUndBytes) {
   EXPECT_EQ(Inhalt(aus), e);
 }
 
+// An area is a number as a whole: a slip in the column ("12O.5", "1.2.3.4")
+// refuses the file naming its line, and no print file is written; an empty
+// area column (a line without an area) counts 0.
+TEST_F(WerkzeugeTest, FltFlaecheNurAlsGanzeZahl) {
+  const std::pair<const char*, const char*> faelle[] = {
+      {"      12O.5", "12O.5"}, {"    1.2.3.4", "1.2.3.4"}, {"   -4.500.0", "-4.500.0"}};
+  int n = 0;
+  for (const auto& [feld, gezeigt] : faelle) {
+    SCOPED_TRACE(gezeigt);
+    const std::string ein = Roh("b" + std::to_string(n) + ".flt",
+                                "K1\r\nK2\r\nF1" + B(18) + "       1.0\r\nF2" + B(18) + feld + "\r\n");
+    const std::string aus = Pfad("b" + std::to_string(n) + ".dru");
+    ++n;
+    Namen(ein, aus);
+    Werte({});
+    b->answerMessage(kMeldungOK, std::string("Zeile 4: die Fläche \"") + gezeigt +
+                                     "\" ist keine Zahl.\rEs wurde keine Druckdatei geschrieben.");
+    NamenEnde();
+    Klick(h->MenüFunktionalitätenDruckaufbereitungFlt);
+    EXPECT_TRUE(b->scriptDone());
+    EXPECT_FALSE(std::filesystem::exists(aus));
+  }
+  // A line without an area: 0, summed as 0.
+  const std::string ein = Roh("c.flt", "K1\r\nK2\r\nF1" + B(18) + "       2.5\r\nTrenner\r\n");
+  const std::string aus = Pfad("c.dru");
+  Namen(ein, aus);
+  Werte({});
+  NamenEnde();
+  Klick(h->MenüFunktionalitätenDruckaufbereitungFlt);
+  EXPECT_NE(Inhalt(aus).find("Summe" + B(4) + "\xBA" + "       2.5"), std::string::npos);
+}
+
 TEST_F(WerkzeugeTest, FltZuKurzOderFalscheNachkomma) {
   const std::string kurz = Roh("k.flt", "nur eine\r\n");
   const std::string gut = Roh("g.flt", "K1\r\nK2\r\n");
@@ -819,6 +913,34 @@ TEST_F(WerkzeugeTest, PolZweiBloeckeGleicherNameLinieUndBogen) {
   Klick(h->MenüFunktionalitätenDruckaufbereitungPol);
   EXPECT_EQ(Inhalt(aus), erwartet(true));
   EXPECT_EQ(h->PolLetzterName, "Flur 7");
+}
+
+// A coordinate, length or radius token is a number as a whole: a slip
+// refuses the file naming its line, and no print file is written. The
+// size at the start of header line 4 may be followed by its unit.
+TEST_F(WerkzeugeTest, PolWerteNurAlsGanzeZahlen) {
+  const std::pair<const char*, const char*> faelle[] = {
+      {"101 1000.5 20O0.25\r\nLINIE 12.34\r\n", "Zeile 8: der Wert \"20O0.25\""},
+      {"101 1000.5 2000.25\r\nLINIE 12.3.4\r\n", "Zeile 9: der Wert \"12.3.4\""},
+      {"101 1000.5 2000.25\r\n3 4 -BOGEN 6l 7 8\r\n", "Zeile 9: der Wert \"6l\""}};
+  int n = 0;
+  for (const auto& [punkte, meldung] : faelle) {
+    SCOPED_TRACE(meldung);
+    const std::string ein =
+        Roh("p" + std::to_string(n) + ".pol",
+            std::string("Vorspann\r\n--- Anfang\r\nZeile 1\r\nZeile 2\r\nFlur 7\r\n1234.5 m2\r\n"
+                        "Bemerkung\r\n") +
+                punkte + "102 1010 2000\r\n---\r\n");
+    const std::string aus = Pfad("p" + std::to_string(n) + ".dru");
+    ++n;
+    Namen(ein, aus);
+    Werte({});
+    b->answerMessage(kMeldungOK,
+                     std::string(meldung) + " ist keine Zahl.\rEs wurde keine Druckdatei geschrieben.");
+    Klick(h->MenüFunktionalitätenDruckaufbereitungPol);
+    EXPECT_TRUE(b->scriptDone());
+    EXPECT_FALSE(std::filesystem::exists(aus));
+  }
 }
 
 TEST_F(WerkzeugeTest, PolSechzigPunkteNeueSeite) {

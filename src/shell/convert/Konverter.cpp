@@ -237,10 +237,9 @@ void MenüKonvertierenHliClick(int index) {
                  [&](const std::string& eingabe, const std::string& ausgabe) {
                    Wert wert;
                    if (DialogWertAbfragen("Quorvane Additionskonstante", "Delta H",
-                                          Wert(BibTextAusWert(Wert(deltaH))), wert) < 0)
+                                          Wert(BibTextAusWert(Wert(deltaH))), wert, 3) < 0)
                      return true;  // this file is skipped
-                   std::string text = BibTextAusWert(wert);
-                   deltaH = BibWertAusText(text);
+                   deltaH = wert.zahl();
                    Sanduhr sanduhr;
                    HoehenlisteKonvertieren(deltaH, eingabe, ausgabe);
                    return true;

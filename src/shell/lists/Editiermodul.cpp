@@ -97,10 +97,9 @@ void EditAnsichtQuasi() {
   Wert getippt;
   const int antwort = DialogWertMitOptionAbfragen(
       "Quorvane Quasiidentische Punkte", "fs:", Wert(BibFormatZahl(Wert(0.01), 0, 3)), getippt,
-      "Mit Einzelpunkten", "Ohne Einzelpunkte");
+      "Mit Einzelpunkten", "Ohne Einzelpunkte", 3);
   if (antwort < 0) return;
-  std::string text = BibTextAusWert(getippt);
-  const double toleranz = BibWertAusText(text);
+  const double toleranz = getippt.zahl();
   std::vector<QuasiZeile> zeilen;
   {
     ui::BusyCursor sanduhr;

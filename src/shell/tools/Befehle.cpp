@@ -66,8 +66,7 @@ void MenüFunktAbsteckungStartenClick(QxarvoMDIForm& haupt, int index) {
   haupt.AbsteckProtokolldatei = dru;
   if (DateiLoeschen(dru) < 0) return;
   ui::BusyCursor busy;
-  AbsteckungStarten(kor, gsi, flg, dru, BibZahlAusWert(rechts) * 10000.0,
-                    BibZahlAusWert(hoch) * 10000.0);
+  AbsteckungStarten(kor, gsi, flg, dru, rechts.zahl() * 10000.0, hoch.zahl() * 10000.0);
 }
 
 // ---------------------------------------------------------------------------
@@ -234,7 +233,7 @@ int DialogVerzeichnisseEinstellen(std::string labels[], std::string verzeichniss
     labels[i] = BibTextAusWert(d.DialogParameter[static_cast<std::size_t>(2 * i + 1)]);
     verzeichnisse[i] = BibTextAusWert(d.DialogParameter[static_cast<std::size_t>(2 * i + 2)]);
   }
-  return static_cast<int>(BibZahlAusWert(d.DialogErgebnis));
+  return static_cast<int>(d.DialogErgebnis.zahl());
 }
 
 void MenüFunktEntladenVerzeichnisseClick() {

@@ -200,10 +200,10 @@ void MenüBearbeitenPBerichtClick() {
   const int antwort =
       DialogWertMitOptionAbfragen("Quorvane Quasiidentische Punkte", "fs:",
                                   Wert(BibFormatZahl(Wert(0.1), 0, 3)), getippt, "Je 1 Punkt",
-                                  "Jeder Punkt");
+                                  "Jeder Punkt", 3);
   if (antwort < 0) return;
   const bool jeEiner = antwort == 1;
-  const double radius = BibWertAusText(BibTextAusWert(getippt));
+  const double radius = getippt.zahl();
   std::vector<std::string> zeilen;
   if (!DateiLesen(name, zeilen)) return;
   Kopf("Punktnummernberichtigung", name);
@@ -252,7 +252,7 @@ void MenüBearbeitenKBerichtClick(int index) {
                               "Schwelle", Wert(0.001), schwelle, 3, "Max.versch.", Wert(0.1),
                               maximum, 3) < 0)
     return;
-  KoordinatenberichtigungAusDatei(index, name, BibZahlAusWert(schwelle), BibZahlAusWert(maximum));
+  KoordinatenberichtigungAusDatei(index, name, schwelle.zahl(), maximum.zahl());
 }
 
 int KoordinatenberichtigungAusDatei(int index, const std::string& name, double s, double m) {

@@ -2,12 +2,14 @@
 // QxDialxcForm: offset, sign change and exchange of the coordinate columns
 // for all points. Driven by DialogKoordinatenOffsetTauschAbfragen
 // (shell/tools/Werkzeuge.h), which sets captions and enabled states by the
-// command's Index. "OK" (Enter) writes the three offsets (BibWertAusText: ","
-// or ".", anything not a number 0) into VersatzWert1 ... 3 of the dialog
+// command's Index. "OK" (Enter) writes the three offsets (each a number as a
+// whole, "," or "."; an empty box 0) into VersatzWert1 ... 3 of the dialog
 // state, the three sign flags into DialogErgebnisse slots 0 ... 2, the
 // exchange code (option 0 -> 1, 1 -> 2, 2 -> 3, "nicht tauschen" -> 0) into
 // slot 3 and DialogErgebnis := 1; "- Abbruch -", Esc and the frame answer -1
-// and leave the slots as they were.
+// and leave the slots as they were. An offset that is no number ("-45000O0",
+// "-4.500.000") is refused naming its box (FormZahlAusFeld): the box keeps
+// text and focus, nothing is answered and the window stays open.
 #include "ui/Form.h"
 
 class QxDialxcForm : public ui::Form {

@@ -7,6 +7,7 @@
 // rename).
 #include <cctype>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -100,6 +101,24 @@ double ZahlAmAnfang(std::string_view t) {
   return std::strtod(s.c_str(), nullptr);
 }
 
+// A number field of an input line, read as a whole ("." or "," as decimal
+// point, blanks around it); an empty field (blanks only, or a line too
+// short to reach it) holds no number: 0. No value for any other text: the
+// file is refused naming the line (FeldAbweisen) and no print file is
+// written.
+std::optional<double> Feldzahl(std::string_view feld) {
+  if (BibTrimAlles(Wert(std::string(feld))).empty()) return 0.0;
+  return BibZahlAusText(feld);
+}
+
+void FeldAbweisen(const std::string& datei, std::size_t zeile, const char* was,
+                  std::string_view feld) {
+  Meldung("Die Datei\r" + datei + "\rZeile " + std::to_string(zeile) + ": " + was + " \"" +
+              BibTrimAlles(Wert(std::string(feld))) +
+              "\" ist keine Zahl.\rEs wurde keine Druckdatei geschrieben.",
+          MeldungsKnoepfe::OK, MeldungsSymbol::Ausruf);
+}
+
 // A whole number in 0 ... 5 (the decimals of a print file), else -1.
 int Nachkomma(double d) {
   if (!(d >= 0.0 && d <= 5.0) || d != static_cast<int>(d)) return -1;
@@ -154,7 +173,13 @@ int FltDruckdateiSchreiben(const std::string& eingabe, const std::string& ausgab
     }
     const std::string& zeile = z[i];
     const std::string name = Mitte(zeile, 1, 20);
-    const double flaeche = BibWertAusText(Mitte(zeile, 21, 11));
+    const std::string feld = Mitte(zeile, 21, 11);
+    const std::optional<double> wert = Feldzahl(feld);
+    if (!wert) {
+      FeldAbweisen(eingabe, i + 1, "die Fläche", feld);
+      return -1;
+    }
+    const double flaeche = *wert;
     summe += flaeche;
     const std::string bemerkung = Mitte(zeile, 31);
     o += B(6) + kS + " " + Auffuellen(name, 22) + " " + kSD + Zahl(flaeche, 9 - d, d) + " " + kSD +
@@ -208,10 +233,11 @@ class PolLauf {
     zaehler_ += 8;
   }
 
-  // The tokens of a line into the kept list (n of them); an empty line
-  // leaves the list as it was.
-  void Tokens(const std::string& zeile, int n) {
+  // The tokens of line `nummer` into the kept list (n of them); an empty
+  // line leaves the list as it was.
+  void Tokens(const std::string& zeile, int n, std::size_t nummer) {
     if (zeile.empty()) return;
+    tokenZeile_ = nummer;
     int pos = 1;
     for (int i = 0; i < n; ++i) {
       UtilTokenAnfang(zeile, pos, pos);
@@ -219,7 +245,21 @@ class PolLauf {
     }
   }
   const std::string& T(int i) const { return t_[static_cast<std::size_t>(i - 1)]; }
-  double Z(int i) const { return ZahlAmAnfang(T(i)); }
+  // Token i as a number, read as a whole; a missing token is 0. The first
+  // token that is no number is kept (with its line) to refuse the file.
+  double Z(int i) {
+    const std::string& t = T(i);
+    if (const std::optional<double> z = Feldzahl(t)) return *z;
+    if (fehlerZeile_ == 0) {
+      fehlerZeile_ = tokenZeile_;
+      fehlerText_ = t;
+    }
+    return 0;
+  }
+
+  std::size_t tokenZeile_ = 0;
+  std::size_t fehlerZeile_ = 0;
+  std::string fehlerText_;
 
   std::string o;
   int seite_;
@@ -266,7 +306,8 @@ int PolDruckdateiSchreiben(const std::string& eingabe, const std::string& ausgab
     bool blockEnde = false;
     while (!blockEnde) {
       if (i >= z.size()) break;
-      lauf.Tokens(z[i++], 3);
+      lauf.Tokens(z[i], 3, i + 1);
+      ++i;
       const std::string pnr = lauf.T(1).empty() ? std::string("*") : lauf.T(1);
       lauf.o += B(11) + B(8 - static_cast<int>(pnr.size())) + pnr + Zahl(lauf.Z(2), 12 - dK, dK) +
                 "  " + Zahl(lauf.Z(3), 12 - dK, dK) + kZE;
@@ -277,14 +318,15 @@ int PolDruckdateiSchreiben(const std::string& eingabe, const std::string& ausgab
       }
       if (i >= z.size()) break;
       const std::string& e = z[i++];
+      const std::size_t eZeile = i;
       const bool ende = e.compare(0, 3, "---") == 0;
       std::size_t pos = 0;
       if (!flurstueck) {
         if (MitWort(e, "LINIE", pos)) {
-          lauf.Tokens(e, 2);
+          lauf.Tokens(e, 2, eZeile);
           lauf.o += B(54) + Zahl(lauf.Z(2), 10 - dK, dK) + kZE;
         } else if (MitWort(e, "BOGEN", pos)) {
-          lauf.Tokens(e, 8);
+          lauf.Tokens(e, 8, eZeile);
           const char vor = pos > 0 ? e[pos - 1] : ' ';
           lauf.o += B(8) + vor + "Bogen" + "    mx=" + Zahl(lauf.Z(1), 10 - dK, dK) +
                     " my=" + Zahl(lauf.Z(2), 10 - dK, dK) + "    r=" + Zahl(lauf.Z(4), 8 - dK, dK) +
@@ -293,7 +335,7 @@ int PolDruckdateiSchreiben(const std::string& eingabe, const std::string& ausgab
           blockEnde = true;
           continue;
         } else {
-          lauf.Tokens(e, 2);
+          lauf.Tokens(e, 2, eZeile);
           lauf.o += B(60) + "  ???       " + kZE;
         }
       } else {
@@ -301,7 +343,7 @@ int PolDruckdateiSchreiben(const std::string& eingabe, const std::string& ausgab
           blockEnde = true;
           continue;
         }
-        lauf.Tokens(e, 6);
+        lauf.Tokens(e, 6, eZeile);
         if (lauf.T(2) == "Linie") {
           lauf.o += B(54) + Zahl(lauf.Z(1), 10 - dK, dK) + kZE;
         } else if (lauf.T(2) == "Bogen") {
@@ -321,6 +363,10 @@ int PolDruckdateiSchreiben(const std::string& eingabe, const std::string& ausgab
       ++lauf.zaehler_;
     }
   }
+  if (lauf.fehlerZeile_ > 0) {
+    FeldAbweisen(eingabe, lauf.fehlerZeile_, "der Wert", lauf.fehlerText_);
+    return -1;
+  }
   lauf.o += kSeitenende;
   return Schreiben(ausgabe, lauf.o);
 }
@@ -330,7 +376,7 @@ int PolDruckdateiSchreiben(const std::string& eingabe, const std::string& ausgab
 namespace {
 
 int Seitenstart(const Wert& w) {
-  const double s = BibZahlAusWert(w);
+  const double s = w.zahl();
   if (!(s > -100.0)) return -99;
   if (!(s < 1e6)) return 999999;
   return static_cast<int>(s);
@@ -348,9 +394,9 @@ void MenüFunktionalitätenDruckaufbereitungFltClick(QxarvoMDIForm& haupt) {
     if (DialogZweiWerteAbfragen("Start der Seitennumerierung und Nachkommastellen",
                                 "Start bei:", Wert(1), start, 1, "Nachkomma:", Wert(1), nk, 1) < 0)
       return;
-    if (!NachkommaPruefen(BibZahlAusWert(nk), "Nachkomma:")) continue;
+    if (!NachkommaPruefen(nk.zahl(), "Nachkomma:")) continue;
     ui::BusyCursor busy;
-    if (FltDruckdateiSchreiben(ein, aus, Seitenstart(start), Nachkomma(BibZahlAusWert(nk))) == 0)
+    if (FltDruckdateiSchreiben(ein, aus, Seitenstart(start), Nachkomma(nk.zahl())) == 0)
       haupt.LetzteDruckdatei = aus;
   }
 }
@@ -365,12 +411,11 @@ void MenüFunktionalitätenDruckaufbereitungPolClick(QxarvoMDIForm& haupt) {
                               "Start bei:", Wert(1), start, 1, "NK Fläche:", Wert(2), dF, 1,
                               "NK Koord.:", Wert(3), dK, 1) < 0)
     return;
-  if (!NachkommaPruefen(BibZahlAusWert(dF), "NK Fläche:") ||
-      !NachkommaPruefen(BibZahlAusWert(dK), "NK Koord.:"))
+  if (!NachkommaPruefen(dF.zahl(), "NK Fläche:") || !NachkommaPruefen(dK.zahl(), "NK Koord.:"))
     return;
   ui::BusyCursor busy;
-  PolDruckdateiSchreiben(ein, aus, Seitenstart(start), Nachkomma(BibZahlAusWert(dF)),
-                         Nachkomma(BibZahlAusWert(dK)), haupt.PolLetzterName);
+  PolDruckdateiSchreiben(ein, aus, Seitenstart(start), Nachkomma(dF.zahl()), Nachkomma(dK.zahl()),
+                         haupt.PolLetzterName);
 }
 
 void MenüFunktionalitätenDruckaufbereitungDruClick(QxarvoMDIForm& haupt) {

@@ -30,14 +30,15 @@ int DialogKoordinatenOffsetTauschAbfragen(int index, double& offsetRechts, doubl
   }
   f->Dialxc_Option(3).setValue(true);
   f->showModal();
-  offsetRechts = BibZahlAusWert(d.VersatzWert1);
-  offsetHoch = BibZahlAusWert(d.VersatzWert2);
-  offsetHoehe = BibZahlAusWert(d.VersatzWert3);
-  negRechts = static_cast<int>(BibZahlAusWert(d.DialogErgebnisse[0]));
-  negHoch = static_cast<int>(BibZahlAusWert(d.DialogErgebnisse[1]));
-  negHoehe = static_cast<int>(BibZahlAusWert(d.DialogErgebnisse[2]));
-  tausch = static_cast<int>(BibZahlAusWert(d.DialogErgebnisse[3]));
-  return static_cast<int>(BibZahlAusWert(d.DialogErgebnis));
+  // The window answers numbers only (an offset refused keeps it open).
+  offsetRechts = d.VersatzWert1.zahl();
+  offsetHoch = d.VersatzWert2.zahl();
+  offsetHoehe = d.VersatzWert3.zahl();
+  negRechts = static_cast<int>(d.DialogErgebnisse[0].zahl());
+  negHoch = static_cast<int>(d.DialogErgebnisse[1].zahl());
+  negHoehe = static_cast<int>(d.DialogErgebnisse[2].zahl());
+  tausch = static_cast<int>(d.DialogErgebnisse[3].zahl());
+  return static_cast<int>(d.DialogErgebnis.zahl());
 }
 
 void MenüBearbeitenTauschenClick(int index) {
