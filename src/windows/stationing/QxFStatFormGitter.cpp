@@ -72,6 +72,16 @@ double ZenitwinkelNehmen(ui::Grid& g, int zeile) {
   return Zenitwinkel(v);
 }
 
+// A reflector height cell of a row with a point number, emptied (one
+// Backspace takes the preset shown selected): it takes the preset again and
+// shows it. An empty reflector height is never read as 0.
+void ReflektorhoeheVorgeben(ui::Grid& g, int zeile, int spalte, const std::string& vorgabe) {
+  if (spalte != 7 || zeile < 1 || zeile >= g.rows()) return;
+  if (!BibTrimAlles(Wert(g.textMatrix(zeile, 7))).empty()) return;
+  if (BibTrimAlles(Wert(g.textMatrix(zeile, 0))).empty()) return;
+  g.setTextMatrix(zeile, 7, vorgabe);
+}
+
 // Whether the focus went from the grid to a button of its window: the
 // button's step takes (or refuses) what the grid shows.
 bool FokusAufKnopf(const ui::Grid& g) {
@@ -185,6 +195,7 @@ bool QxFStatForm::AnschlussZelleNehmen(int zeile, int spalte, bool verlassen) {
     FstatBerechnen(0).setEnabled(an);
     FstatBerechnen(1).setEnabled(an);
   };
+  ReflektorhoeheVorgeben(g, zeile, spalte, Zahl(FstatReflektorhoehe, N()));
   const std::string text = g.textMatrix(zeile, spalte);
   if (!ZahlzelleGueltig(g, anschlussOffen_, zeile, spalte, false)) return false;
   switch (spalte) {
@@ -428,6 +439,10 @@ void QxFStatForm::AnschlussTheoZeile() {
   const size_t k = static_cast<size_t>(i);
   const int r = g.row();
   if (!NeueAnschlusszeileErlaubt(i)) return;
+  // A received value that is no number is not taken: the cell is named and
+  // the row stays for correction.
+  for (int c = 4; c <= 7; ++c)
+    if (!ZahlzelleGueltig(g, anschlussOffen_, r, c, false)) return;
   Wert nummer(BibTrimAlles(Wert(g.textMatrix(r, 0))));
   FstatAnschlPunktnr[k] = BibTextAusWert(nummer);
   const int idx = KorFind(nummer);
@@ -448,13 +463,14 @@ void QxFStatForm::AnschlussTheoZeile() {
                          FstatAnschlHoehe[k], FstatAnschlSymbol[k], 1, kGrafikRot);
       MarkeZeichnen(m);
     }
-    FstatAnschlRichtung[k] = BibWertAusText(g.textMatrix(r, 4));
+    FstatAnschlRichtung[k] = Zahlwert(g.textMatrix(r, 4));
     // A row without a zenith angle (no word 22, or 0) is a horizontal
     // sight, as a typed one.
     FstatAnschlVertikal[k] = ZenitwinkelNehmen(g, r);
-    FstatAnschlDistanz[k] = BibWertAusText(g.textMatrix(r, 6));
-    if (g.textMatrix(r, 7).empty()) g.setTextMatrix(r, 7, Zahl(FstatReflektorhoehe, N()));
-    FstatAnschlReflh[k] = BibWertAusText(g.textMatrix(r, 7));
+    FstatAnschlDistanz[k] = Zahlwert(g.textMatrix(r, 6));
+    if (BibTrimAlles(Wert(g.textMatrix(r, 7))).empty())
+      g.setTextMatrix(r, 7, Zahl(FstatReflektorhoehe, N()));
+    FstatAnschlReflh[k] = Zahlwert(g.textMatrix(r, 7));
     g.setLeftCol(0);
     if (g.rows() >= 3) {
       FstatZeiger = i + 1;
@@ -669,6 +685,7 @@ bool QxFStatForm::PolarZelleNehmen(int zeile, int spalte) {
     g.setTextMatrix(zeile, spalte, "");
     return false;
   }
+  ReflektorhoeheVorgeben(g, zeile, spalte, Zahl(FstatReflektorhoehe, N()));
   if (!ZahlzelleGueltig(g, polarOffen_, zeile, spalte, false)) return false;
   const size_t i = static_cast<size_t>(z);
   const std::string text = g.textMatrix(zeile, spalte);
@@ -861,18 +878,23 @@ void QxFStatForm::PolarTheoZeile() {
   FstatPolarZeiger = z;
   Dialog().DialogWert = Wert("Manuell");
   if (!NeuePolarzeileErlaubt(z)) return;
+  // A received value that is no number is not taken: the cell is named and
+  // the row stays for correction.
+  for (int c = 4; c <= 7; ++c)
+    if (!ZahlzelleGueltig(g, polarOffen_, r, c, false)) return;
   const size_t i = static_cast<size_t>(z);
   const std::string pnr = BibTrimAlles(Wert(g.textMatrix(r, 0)));
   FstatPolarPunktnr[i] = pnr;
   if (!pnr.empty() && KorIndex(Wert(pnr)) >= 0)
     FStatPunktVorhanden.setCaption("****** " + pnr + " bereits vorhanden !");
-  FstatPolarRichtung[i] = BibWertAusText(g.textMatrix(r, 4));
+  FstatPolarRichtung[i] = Zahlwert(g.textMatrix(r, 4));
   // A row without a zenith angle (no word 22, or 0) is a horizontal sight,
   // as a typed one.
   FstatPolarVertikal[i] = ZenitwinkelNehmen(g, r);
-  FstatPolarDistanz[i] = BibWertAusText(g.textMatrix(r, 6));
-  if (g.textMatrix(r, 7).empty()) g.setTextMatrix(r, 7, Zahl(FstatReflektorhoehe, N()));
-  FstatPolarReflh[i] = BibWertAusText(g.textMatrix(r, 7));
+  FstatPolarDistanz[i] = Zahlwert(g.textMatrix(r, 6));
+  if (BibTrimAlles(Wert(g.textMatrix(r, 7))).empty())
+    g.setTextMatrix(r, 7, Zahl(FstatReflektorhoehe, N()));
+  FstatPolarReflh[i] = Zahlwert(g.textMatrix(r, 7));
   FstatPolarSymbol[i] = g.textMatrix(r, 8);
   FstatPolarLiver[i] = g.textMatrix(r, 9);
   PolarpunktRechnen(z);

@@ -51,11 +51,11 @@ DruckWerte Werte(const std::vector<std::optional<double>>& v, int n) {
   return w;
 }
 
-// Whether a station number is looked up: a number greater than 0, or a
-// number with letters.
+// Whether a station number is looked up: a number greater than 0, or any
+// other number that is not a number as a whole ("100A").
 bool Nachschlagen(const std::string& pnr) {
   if (pnr.empty()) return false;
-  if (BibIstDezimalzahl(pnr) || BibIstZahltext(pnr)) return BibWertAusText(pnr) > 0;
+  if (const std::optional<double> z = BibZahlAusText(pnr)) return *z > 0;
   return true;
 }
 
@@ -84,7 +84,7 @@ void QxFStatForm::StandpunktVerlassen() {
   const Wert antwort = DialogPunktVorhandenOrientierungAbfragen(Wert(pnr));
   frageOffen_ = false;
   if (!isLoaded()) return;
-  const int a = antwort.istLeer() ? 0 : static_cast<int>(BibZahlAusWert(antwort));
+  const int a = static_cast<int>(antwort.zahl());
   // A question closed without any of its buttons leaves the window as it
   // was; a polar connection keeps its station, and the box shows it again.
   if (antwort.istLeer() || (a == -1 && DialogDreiwahlOhneAntwort())) {

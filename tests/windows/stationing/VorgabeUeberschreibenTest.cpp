@@ -147,6 +147,79 @@ TEST_F(Vorgabe, ReflektorhoeheUeberDieVorgabeGetippt) {
   EXPECT_EQ(Auftrag::Bytes(job_->Protokoll()), dru);
 }
 
+// The default emptied with one Backspace is never read as a reflector
+// height of 0: the cell takes the default again and shows it, however it
+// is left (Enter, a click into the next row). By hand, as above: had row
+// 104 been read with t = 0, it would give 24.494 + 0 - 1.550 = 22.944 and
+// pull the station below 24.244; 803 read with t = 0 would lie at 24.244 +
+// 1.550 = 25.794 instead of 24.244 + 1.550 - 1.300 = 24.494.
+TEST_F(Vorgabe, GeleerteReflektorhoeheNimmtDieVorgabe) {
+  enum class Weg { Enter, KlickZeile };
+  for (Weg weg : {Weg::Enter, Weg::KlickZeile}) {
+    SCOPED_TRACE(weg == Weg::Enter ? "Enter" : "Klick in die nächste Zeile");
+    Neu(kAnschluss);
+    auto& f = job_->Oeffnen<QxFStatForm>(job_->haupt().MenüKatasterFStat);
+    Eingeben(f.FstatStandPnr, "801");
+    Eingeben(f.FStatStandSym, "");
+    Eingeben(f.FStatInstrumentenHöhe, "1.550");
+    Eingeben(f.FStatReflektorHöhe, "1.300");
+    ui::Grid& a = f.FStatGitter;
+    const char* const zeilen[4][4] = {{"101", "0", "100", "50"},
+                                      {"102", "100", "100", "100"},
+                                      {"103", "200", "100", "80"},
+                                      {"104", "300", "100", "120"}};
+    for (int k = 0; k < 4; ++k) {
+      for (const char* zelle : zeilen[k]) {
+        Zelle(a, zelle);
+        Enter(a);
+      }
+      ASSERT_EQ(a.col(), 7);
+      if (k == 2) Zelle(a, "1.800");
+      if (k == 3) {
+        fenstertest::Taste(a, ui::key::Back);
+        ASSERT_EQ(a.text(), "");
+        if (weg == Weg::Enter)
+          Enter(a);
+        else
+          ui::user::clickCell(a, 5, 0);
+        EXPECT_EQ(a.textMatrix(4, 7), "1.300");
+      } else {
+        Enter(a);
+      }
+    }
+    EXPECT_EQ(f.FstatAnzahl, 4);
+    EXPECT_EQ(f.FstatAnschlReflh[3], 1.3);
+    ui::user::click(f.FstatBerechnen(0));
+    ASSERT_EQ(f.FstatBerechnen(2).caption(), "Stp.übernehmen");
+    EXPECT_NEAR(f.FstatStpHoehe, 24.244, 1e-9);
+    ui::user::click(f.FstatBerechnen(2));
+    Gespeichert("801", 1000, 1000, 24.244);
+
+    ui::Grid& p = f.FStatPolarGitter;
+    ASSERT_TRUE(p.visible());
+    for (const char* zelle : {"803", "100", "100", "25"}) {
+      Zelle(p, zelle);
+      Enter(p);
+    }
+    ASSERT_EQ(p.col(), 7);
+    fenstertest::Taste(p, ui::key::Back);
+    ASSERT_EQ(p.text(), "");
+    if (weg == Weg::Enter) {
+      Enter(p);
+    } else {
+      ui::user::clickCell(p, 2, 0);
+    }
+    EXPECT_EQ(p.textMatrix(1, 7), "1.300");
+    EXPECT_EQ(f.FstatPolarReflh[0], 1.3);
+    if (weg == Weg::Enter) {
+      EXPECT_EQ(p.textMatrix(1, 3), "24.494");
+    }
+    ui::user::click(f.FstatBerechnen(2));
+    Gespeichert("803", 1025, 1000, 24.494);
+    EXPECT_TRUE(job_->h.scriptDone());
+  }
+}
+
 // The selected default and the keys of an edit box: Backspace removes it
 // whole, and the first character typed after it starts the cell afresh
 // ("-" too, which goes only into an empty cell); a key the cell does not
