@@ -235,7 +235,7 @@ int DxfLesen(const std::string& Dateiname) {
   g.LinienVollGemeldet = g.BoegenVollGemeldet = g.HandlesGemeldet = true;
   int gelesen = 0, verworfen = 0;
   bool voll = false;
-  std::string befund;
+  std::string befund, zahlBefund;
   bool inElementen = false, sektionsname = false;
   Element e;
 
@@ -302,10 +302,15 @@ int DxfLesen(const std::string& Dateiname) {
     }
     const int platz = e.Platz(code);
     if (platz < 0) continue;
-    if (RealLesen(wert, e.w[platz]))
+    if (RealLesen(wert, e.w[platz])) {
       e.da[platz] = true;
-    else
+    } else {
       e.kaputt = true;
+      // The first value that is no number is named with its line.
+      if (zahlBefund.empty())
+        zahlBefund =
+            "Zeile " + std::to_string(i + 2) + ": \"" + std::string(wert) + "\" ist keine Zahl.";
+    }
   }
   abschliessen();
   g.LinienVollGemeldet = linienGemeldet;
@@ -323,6 +328,7 @@ int DxfLesen(const std::string& Dateiname) {
             (verworfen == 1 ? " unvollständiges oder fehlerhaftes Element (LINE/ARC) wurde"
                             : " unvollständige oder fehlerhafte Elemente (LINE/ARC) wurden") +
             " übergangen.";
+  if (!zahlBefund.empty()) text += "\r" + zahlBefund;
   if (!text.empty())
     Meldung("DXF-Datei " + Dateiname + ":" + text + "\r" + std::to_string(gelesen) +
                 " Element(e) gelesen.",

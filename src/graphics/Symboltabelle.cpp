@@ -1,10 +1,10 @@
 #include "graphics/Symboltabelle.h"
 
-#include <charconv>
 #include <cmath>
 #include <filesystem>
 #include <limits>
 
+#include "store/Bibliotheksmodul.h"
 #include "store/Meldung.h"
 #include "store/Programmordner.h"
 #include "store/Textdatei.h"
@@ -43,7 +43,8 @@ struct Befund {
 const char* const kBereich =
     "eine Zahl liegt außerhalb von -32768 bis 32767; das Element bleibt leer";
 const char* const kForm =
-    "eine Strecke ohne \";\" oder ein Punkt ohne \",\"; das Element bleibt leer";
+    "eine Strecke ohne \";\", ein Punkt ohne \",\" oder ein Wert, der keine Zahl ist; das "
+    "Element bleibt leer";
 
 // The elements of one line into `eintrag`; `p` is the position of the blank
 // behind the name.
@@ -72,7 +73,11 @@ void ElementeLesen(const std::string& zeile, std::size_t p, const std::string& n
     if (art == "Circle") {
       eintrag.Name = name;
       std::int16_t r = 0;
-      if (Ganzzahl(SymbolZahlLesen(wert), r)) {
+      const std::optional<double> radius = SymbolZahlLesen(wert);
+      if (!radius) {
+        befund.melden(zeilennummer,
+                      "der Radius \"" + wert + "\" ist keine Zahl; das Element bleibt leer");
+      } else if (Ganzzahl(*radius, r)) {
         eintrag.ElementArt[e] = kSymbolKreis;
         eintrag.ElementWert[e] = r;
       } else {
@@ -115,41 +120,25 @@ SymbolZustand& Symbole() {
 
 void SymboleZuruecksetzen() { Symbole() = SymbolZustand{}; }
 
-double SymbolZahlLesen(const std::string& text) {
-  std::size_t i = text.find_first_not_of(" \t");
-  if (i == std::string::npos) return 0;
-  const std::size_t anfang = i;
-  if (text[i] == '+' || text[i] == '-') ++i;
-  const std::size_t ziffern = i;
-  while (i < text.size() && text[i] >= '0' && text[i] <= '9') ++i;
-  bool vorKomma = i > ziffern;
-  bool nachKomma = false;
-  if (i < text.size() && text[i] == '.') {
-    const std::size_t k = ++i;
-    while (i < text.size() && text[i] >= '0' && text[i] <= '9') ++i;
-    nachKomma = i > k;
-  }
-  if (!vorKomma && !nachKomma) return 0;
-  std::size_t von = anfang;
-  const bool negativ = text[von] == '-';
-  if (text[von] == '+' || text[von] == '-') ++von;
-  double wert = 0;
-  const auto [ende, fehler] = std::from_chars(text.data() + von, text.data() + i, wert);
-  (void)ende;
-  // A digit string beyond the range of a double is as large as it gets: it
-  // fails the range test of the table like any other huge number.
-  if (fehler == std::errc::result_out_of_range)
-    wert = std::numeric_limits<double>::infinity();
-  else if (fehler != std::errc())
-    wert = 0;
-  return negativ ? -wert : wert;
+std::optional<double> SymbolZahlLesen(const std::string& text) {
+  // "," separates a point's two numbers: it is never a decimal point here.
+  if (text.find(',') != std::string::npos) return std::nullopt;
+  if (const std::optional<double> z = BibZahlAusText(text)) return z;
+  // A number beyond the range of a double is as large as it gets: it fails
+  // the range test of the table like any other huge number.
+  const std::string t = BibTrimAlles(Wert(text));
+  if (BibIstDezimalzahl(t)) return t[0] == '-' ? -HUGE_VAL : HUGE_VAL;
+  return std::nullopt;
 }
 
 bool SymbolPunktLesen(const std::string& text, double& x, double& y) {
   const std::size_t komma = text.find(',');
   if (komma == std::string::npos) return false;
-  x = SymbolZahlLesen(text.substr(0, komma));
-  y = SymbolZahlLesen(text.substr(komma + 1));
+  const std::optional<double> a = SymbolZahlLesen(text.substr(0, komma));
+  const std::optional<double> b = SymbolZahlLesen(text.substr(komma + 1));
+  if (!a || !b) return false;
+  x = *a;
+  y = *b;
   return true;
 }
 

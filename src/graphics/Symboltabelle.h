@@ -20,6 +20,7 @@
 // segment without ";" or a point without "," (that element is left empty).
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -75,7 +76,7 @@ int SymbolSuchen(const std::string& code);
 // Splitting helpers of the reading.
 // The segments "(x1,y1;x2,y2)(...)" of a "Multiline" value; stops at the first
 // "(" without a ")" after it, and after 11 segments (`zuViele` then true).
-// False when a segment lacks ";" or a point ",".
+// False when a segment lacks ";" or a point ",", or a number is none.
 struct SymbolSegment {
   double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
 };
@@ -84,8 +85,10 @@ bool SymbolKlammernEntfernen(const std::string& text, std::vector<SymbolSegment>
 // One segment "x1,y1;x2,y2" split at its first ";".
 bool SymbolPunktlisteTeilen(const std::string& text, double& x1, double& y1, double& x2,
                             double& y2);
-// One point "x,y" split at its first ",".
+// One point "x,y" split at its first ","; false when either is no number.
 bool SymbolPunktLesen(const std::string& text, double& x, double& y);
-// A number from the start of a text ("." decimal point, a text without a
-// leading number reads 0).
-double SymbolZahlLesen(const std::string& text);
+// A number of the table read as a whole ("." decimal point, blanks around
+// it; a number beyond the range of a double is infinite, and out of the
+// table's range); no value for any other text ("5a", "", "2,5"): the line is
+// named and its element stays empty.
+std::optional<double> SymbolZahlLesen(const std::string& text);

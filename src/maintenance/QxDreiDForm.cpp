@@ -86,7 +86,8 @@ QxDreiDForm::QxDreiDForm() : Berechnungsfenster("QxDreiDForm") {
 
 void QxDreiDForm::Zustandsbeginn() {
   const Wert& w = Dialog().DialogWert;
-  modus_ = static_cast<int>(w.istZahl() ? w.zahl() : BibWertAusText(BibTextAusWert(w)));
+  modus_ = w.istZahl() ? static_cast<int>(w.zahl())
+                       : static_cast<int>(BibGanzzahlAusText(w.text()).value_or(0));
   if (modus_ < 0 || modus_ >= kDreiDArten) modus_ = 0;
   kopf_ = 1;
   punkt_ = {};

@@ -38,7 +38,9 @@ QxPSelectForm::QxPSelectForm() : ui::Form("QxPSelectForm", ui::FormKind::Dialog)
 
 void QxPSelectForm::onLoad() {
   const Wert& wert = Dialog().DialogWert;
-  modus_ = wert.istZahl() ? static_cast<int>(wert.zahl()) : static_cast<int>(BibWertAusText(BibTextAusWert(wert)));
+  // The mode handed over: a number, or a text that is a whole number.
+  modus_ = wert.istZahl() ? static_cast<int>(wert.zahl())
+                          : static_cast<int>(BibGanzzahlAusText(wert.text()).value_or(0));
   anzahl_ = PunktselektionAnzahl();
   PSelVerlassen(1).setVisible(true);
   PSelFormAnpass();

@@ -22,8 +22,8 @@ inline Wert Richtung(const Wert& x) { return x.istZahl() ? Wert(BibGonGefaltet(x
 inline std::string Pad() { return BibLeerzeichen(5 - druck::Nachkommastellen()); }
 inline std::string B(int n) { return BibLeerzeichen(n); }
 
-// The numeric value of a general value (a text by its numeric value).
-inline double Zahl(const Wert& w) { return BibZahlAusWert(w); }
+// The numeric value of a general value (druck::Zahlwert).
+inline double Zahl(const Wert& w) { return druck::Zahlwert(w); }
 
 // Entry i of a list; an empty value beyond its end.
 inline const Wert& Eintrag(const DruckWerte& liste, int i) {

@@ -31,6 +31,12 @@ std::string Rissbezeichnung();
 int Nachkommastellen();
 double Warnstufe();
 
+// The number of a value the writers are handed: a number itself; a text
+// (a value carried as text) when it is a number as a whole; anything else,
+// empty and null included, 0. A text is never taken by the number it
+// begins with.
+double Zahlwert(const Wert& w);
+
 // The error texts of the formatters for more than 5 decimals.
 inline constexpr std::string_view kE1 = "      #Fehler: Zu viele Nachkommastellen#";
 inline constexpr std::string_view kE2 = "      #Fehler: Zu viele Nachkommastellen# ";

@@ -411,6 +411,11 @@ std::string TitelOhneNummer(const std::string& titel) {
   return titel;
 }
 
+double Zahlwert(const Wert& w) {
+  if (w.istZahl()) return w.zahl();
+  return BibZahlAusText(w.text()).value_or(0.0);
+}
+
 std::string Rechentitel() { return Opt().RechenTitel; }
 std::string BerechnungsnummerText() { return BibTextAusWert(Opt().Berechnungsnummer); }
 std::string Rissbezeichnung() { return BibTextAusWert(Opt().Rissbezeichnung); }

@@ -63,8 +63,8 @@ DruckStatus DruckToleranzZeile(const Wert& ws, const Wert& dzul, int d) {
                  "D=" + BibFormatZahl(dzul, 5, d) + pad + BibLeerzeichen(9),
              0);
   // The mark does not depend on Warnstufe; absolute values are compared.
-  const double w = std::fabs(BibZahlAusWert(ws));
-  const double grenze = std::fabs(BibZahlAusWert(dzul));
+  const double w = std::fabs(druck::Zahlwert(ws));
+  const double grenze = std::fabs(druck::Zahlwert(dzul));
   DruckZeile(f, Warnmarke(w, std::fabs(grenze / 3), grenze, " ***(>1/3D)", " ******(>D)"), 1);
   DruckZeile(f, "", 1);
   DruckZeilenPruefen(f, 2);
@@ -93,7 +93,7 @@ DruckStatus DruckDifferenzZeile(const Wert& sollPnr, const Wert& sollRechts, con
   // Every difference that is not exactly 0 is marked, whatever Warnstufe holds.
   std::string zeile;
   if (modus == 0) {
-    const bool hoehen = BibZahlAusWert(sollHoehe) != 0 && BibZahlAusWert(istHoehe) != 0;
+    const bool hoehen = druck::Zahlwert(sollHoehe) != 0 && druck::Zahlwert(istHoehe) != 0;
     if (hoehen) {
       zeile = "     " + Z(dRechts, n) + Pad(n) + Z(dHoch, n) + Pad(n) + Z(dHoehe, n) + Pad(n) +
               Z(fs, n);

@@ -158,8 +158,8 @@ void DruckPolarZeileFormat(DruckDatei& f, const Wert& rechts, const Wert& hoch, 
                                                     : B(4) + " " + B(n) + Pad(n);
   std::string zeile =
       std::string(kI) + Koordinaten(rechts, n, hoch, n, n) + h + BibFormatGon(hz, 3, 4) + " ";
-  const double vkZahl = BibZahlAusWert(vk);
-  const double sdZahl = BibZahlAusWert(sd);
+  const double vkZahl = druck::Zahlwert(vk);
+  const double sdZahl = druck::Zahlwert(sd);
   if (vkZahl <= 0 && sdZahl <= 0) {
     // The station line.
     zeile += std::string("   NORD ") + " " + (standFlag ? B(8) : std::string(" St.Pkt.")) + Pad(n);

@@ -36,8 +36,11 @@ QxDialog2DateinamenForm::QxDialog2DateinamenForm()
 void QxDialog2DateinamenForm::onLoad() {
   DateiVerzeichnisVorgeben(Dialog2F_CommonDialog);
   DialogZustand& d = Dialog();
-  modus = d.DialogWert.istZahl() ? static_cast<int>(d.DialogWert.zahl())
-                                 : static_cast<int>(BibWertAusText(Text(d.DialogWert)));
+  // The mode a driver hands over: a number, or a text that is a whole
+  // number; anything else is no mode (0).
+  modus = d.DialogWert.istZahl()
+              ? static_cast<int>(d.DialogWert.zahl())
+              : static_cast<int>(BibGanzzahlAusText(Text(d.DialogWert)).value_or(0));
   eingabeVorschlag = Text(d.DialogParameter[0]);
   ausgabeVorschlag = Text(d.DialogParameter[1]);
   eingabeFilter = Text(d.DialogParameter[2]);

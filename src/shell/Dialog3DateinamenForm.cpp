@@ -27,8 +27,11 @@ QxDialog3DateinamenForm::QxDialog3DateinamenForm()
 
 void QxDialog3DateinamenForm::onLoad() {
   DialogZustand& d = Dialog();
-  modus = d.DialogWert.istZahl() ? static_cast<int>(d.DialogWert.zahl())
-                                 : static_cast<int>(BibWertAusText(Text(d.DialogWert)));
+  // The code a driver hands over: a number, or a text that is a whole
+  // number; anything else is no code (0).
+  modus = d.DialogWert.istZahl()
+              ? static_cast<int>(d.DialogWert.zahl())
+              : static_cast<int>(BibGanzzahlAusText(Text(d.DialogWert)).value_or(0));
   setCaption(Text(d.DialogParameter[0]));
   for (int k = 0; k < 3; ++k) {
     const int s = 1 + 5 * k;

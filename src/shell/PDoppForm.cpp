@@ -12,21 +12,18 @@
 
 namespace {
 
-// True when the text reads as a number: blanks around, an optional sign,
-// digits with at most one decimal point or comma, at least one digit.
-bool LiestSichAlsZahl(const std::string& t) {
-  size_t i = 0, n = t.size();
-  while (i < n && t[i] == ' ') ++i;
-  while (n > i && t[n - 1] == ' ') --n;
-  return BibIstDezimalzahl(std::string_view(t).substr(i, n - i));
-}
-
-// A point number through the mask "#######0".
+// A point number through the mask "#######0" when it is a number as a
+// whole; any other number ("100A") as it is.
 std::string NummerAnzeigen(const Wert& pnr) {
   if (pnr.istZahl()) return BibFormatMaske(pnr.zahl(), "#######0");
   const std::string t = BibTextAusWert(pnr);
-  if (LiestSichAlsZahl(t)) return BibFormatMaske(BibWertAusText(t), "#######0");
+  if (const std::optional<double> z = BibZahlAusText(t)) return BibFormatMaske(*z, "#######0");
   return t;
+}
+
+// A height handed over: a number, or a text that is a number as a whole.
+double Hoehe(const Wert& w) {
+  return w.istZahl() ? w.zahl() : BibZahlAusText(w.text()).value_or(0.0);
 }
 
 bool HatWert(const Wert& w) { return !(w.istLeer() || w.istNull()); }
@@ -85,10 +82,9 @@ void QxPDoppForm::PDoppSetzeKoordinaten(double altRechts, double altHoch, const 
   DeltaRechts.setCaption(BibFormatZahl(dR, 7, d));
   DeltaHoch.setCaption(BibFormatZahl(dH, 7, d));
   // Without a new (or old) height there is no height deviation to show.
-  DeltaHöhe.setCaption(
-      HatWert(altHoehe) && HatWert(neuHoehe)
-          ? BibFormatZahl(BibZahlAusWert(altHoehe) - BibZahlAusWert(neuHoehe), 4, d)
-          : "");
+  DeltaHöhe.setCaption(HatWert(altHoehe) && HatWert(neuHoehe)
+                           ? BibFormatZahl(Hoehe(altHoehe) - Hoehe(neuHoehe), 4, d)
+                           : "");
   DeltaS.setCaption(BibFormatZahl(dS, 7, d));
   DeltaS.setFontBold(dS != 0.0);
 }

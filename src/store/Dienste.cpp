@@ -64,7 +64,11 @@ int DialogPunktVorhandenBehandeln(Wert& nummer, double& rechts, double& hoch, We
   } while (antwort == "RÜC");
 
   const bool neueHoehe = HatWert(hoehe);
-  const double hNeu = neueHoehe ? BibZahlAusWert(hoehe) : 0.0;
+  // The new height handed over: a number, or a text that is a number as a
+  // whole.
+  const double hNeu = !neueHoehe        ? 0.0
+                      : hoehe.istZahl() ? hoehe.zahl()
+                                        : BibZahlAusText(hoehe.text()).value_or(0.0);
 
   if (antwort == "ALÖ") {
     kor.KorRechts(k) = rechts;

@@ -4,11 +4,13 @@
 #include <cmath>
 #include <cstdlib>
 #include <limits>
+#include <optional>
 #include <vector>
 
 #include "store/Bibliotheksmodul.h"
 #include "store/Dateimodul.h"
 #include "store/Dienste.h"
+#include "store/Meldung.h"
 #include "store/Programmordner.h"
 #include "store/Textdatei.h"
 #include "store/Utilitiesmodul.h"
@@ -65,10 +67,26 @@ bool IstWahr(const std::string& token) {
   return g == "TRUE" || g == "WAHR" || token == "1";
 }
 
-// Numeric value of a token rounded to the nearest whole number (halves to
-// even), kept inside the 16-bit range of the settings.
-int GanzzahlAusText(const std::string& token) {
-  double z = std::nearbyint(BibWertAusText(token));
+// The number of a value token, read as a whole ("," or "." as decimal
+// point); an empty token (an empty line) is 0. A token that is no number
+// (a damaged file: "3x", "1.2.3") is not read as the number it begins with:
+// the value falls back to `vorgabe`, and a message names the file, the line
+// and the token.
+double IniZahl(const std::string& token, double vorgabe, const std::filesystem::path& datei,
+               std::size_t zeile) {
+  if (BibTrimAlles(Wert(token)).empty()) return 0.0;
+  if (const std::optional<double> z = BibZahlAusText(token)) return *z;
+  Meldung("Die Einstellung in Zeile " + std::to_string(zeile) + " der Datei\r" + datei.string() +
+              "\rist keine Zahl: \"" + BibTrimAlles(Wert(token)) + "\".\rEs gilt der Vorgabewert " +
+              BibDezimaltext(vorgabe) + ".",
+          MeldungsKnoepfe::OK, MeldungsSymbol::Ausruf);
+  return vorgabe;
+}
+
+// A number rounded to the nearest whole number (halves to even), kept
+// inside the 16-bit range of the settings.
+int Ganzzahl(double wert) {
+  double z = std::nearbyint(wert);
   if (z > 32767.0) z = 32767.0;
   if (z < -32768.0) z = -32768.0;
   return static_cast<int>(z);
@@ -77,8 +95,8 @@ int GanzzahlAusText(const std::string& token) {
 // Decimals beyond kNachkommastellenHoechstens are cut to it. A negative
 // count reads as 0 (no decimals): the fields of the lists are as wide as
 // their decimals, and a negative width would break them.
-int Nachkommastellen(const std::string& token) {
-  return std::clamp(GanzzahlAusText(token), 0, kNachkommastellenHoechstens);
+int Nachkommastellen(double wert) {
+  return std::clamp(Ganzzahl(wert), 0, kNachkommastellenHoechstens);
 }
 
 std::string WahrText(bool b) { return b ? "True" : "False"; }
@@ -195,10 +213,14 @@ int OptLesen() {
   IniLeser l;
   if (!l.Oeffnen(OptIniPfad()) || !l.AbschnittSuchen("[OPTIONEN]")) return -1;
 
+  // A value token that is no number falls back to its default (IniZahl).
+  auto zahl = [&l](const std::string& token, double vorgabe) {
+    return IniZahl(token, vorgabe, OptIniPfad(), l.pos);
+  };
   std::string z;
   // Value lines 1 to 4.
   if (!l.Naechste(z)) return -1;
-  o.Nachkommastellen = Nachkommastellen(OptZeilenwert(z));
+  o.Nachkommastellen = Nachkommastellen(zahl(OptZeilenwert(z), 3));
   if (!l.Naechste(z)) return -1;
   {
     std::string t = OptZeilenwert(z);
@@ -233,16 +255,16 @@ int OptLesen() {
     }
     switch (k) {
       case 0:
-        e.VorgabeRechtswert = Wert(da ? BibWertAusText(t) : 0.0);
+        e.VorgabeRechtswert = Wert(da ? zahl(t, 0) : 0.0);
         break;
       case 1:
-        e.VorgabeHochwert = Wert(da ? BibWertAusText(t) : 0.0);
+        e.VorgabeHochwert = Wert(da ? zahl(t, 0) : 0.0);
         break;
       case 2:
-        o.Warnstufe = da ? GanzzahlAusText(t) : 3;
+        o.Warnstufe = da ? Ganzzahl(zahl(t, 3)) : 3;
         break;
       case 3:
-        o.NachkommastellenSpeichern = da ? Nachkommastellen(t) : 4;
+        o.NachkommastellenSpeichern = da ? Nachkommastellen(zahl(t, 4)) : 4;
         break;
       case 4:
         e.OptMitHoehe = da ? IstWahr(t) : true;
@@ -280,7 +302,7 @@ int OptHistorieLesen() {
       std::size_t a = name.find_first_not_of(' ');
       std::size_t b = name.find_last_not_of(' ');
       h.Dateiname = (a == std::string::npos) ? std::string() : name.substr(a, b - a + 1);
-      h.Dateityp = GanzzahlAusText(z.substr(p + 1));
+      h.Dateityp = Ganzzahl(IniZahl(z.substr(p + 1), 0, OptIniPfad(), l.pos));
     }
   }
   return 0;
@@ -360,7 +382,7 @@ int OptSchreiben() {
   // decimal text that reads back as the same number (the reader takes no
   // exponent).
   auto vorgabe = [](const Wert& w, const char* nullzeile) {
-    double v = BibZahlAusWert(w);
+    const double v = w.istZahl() ? w.zahl() : BibZahlAusText(w.text()).value_or(0.0);
     if (v == 0.0) return std::string(nullzeile);
     return BibDezimaltext(v);
   };
@@ -477,6 +499,16 @@ int OptTheodolitLesen(int& port, std::string& einstellungen, std::string& rohdat
   if (z.size() < 4) return -1;
   rohdatendatei = z[3];
   if (z.size() < 5) return -1;
-  reduktion = GanzzahlAusText(z[4]);
+  // The mode is the line's first token, a whole number as a whole; a token
+  // that is none is named and leaves the mode as it was.
+  const std::string token = OptZeilenwert(z[4]);
+  const std::optional<long long> modus = BibGanzzahlAusText(token);
+  if (!modus || *modus < -32768 || *modus > 32767) {
+    Meldung("Die Einstellung in Zeile 5 der Datei\r" + pfad.string() +
+                "\rist keine ganze Zahl: \"" + token + "\".\rDie Reduktion bleibt, wie sie war.",
+            MeldungsKnoepfe::OK, MeldungsSymbol::Ausruf);
+    return -1;
+  }
+  reduktion = static_cast<int>(*modus);
   return 0;
 }

@@ -104,9 +104,13 @@ std::filesystem::path OptIniPfad();
 // [Optionen] into the options (defaults first). Once the output-window line
 // is read, the main window's two Condor entries of the Datei menu are shown
 // in the Condor mode and hidden otherwise (CondorMenueZeigen, as OptSchreiben
-// does).
+// does). A number (decimals, presets, warning level) is its line's first
+// token read as a whole; an empty token is 0; a token that is no number
+// ("3x") gives the option's default, and a message names the file, the line
+// and the token.
 int OptLesen();
-// [Historie] into Historie entries 0 ... 9.
+// [Historie] into Historie entries 0 ... 9; a file type that is no number
+// gives 0 (KOR), with the message of OptLesen.
 int OptHistorieLesen();
 // Sets ProtokollfensterSchrift to 8; reads nothing; 0.
 int OptFormularLesen();
@@ -145,7 +149,9 @@ std::string OptWertSchreibform(const std::string& wert);
 int OptTheodolitSchreiben(int port, const std::string& einstellungen,
                           const std::string& rohdatendatei, int reduktion);
 // -1 when the file does not exist (outputs untouched) or a line is missing
-// (outputs read before it keep their new values).
+// (outputs read before it keep their new values). The reduction is the
+// first token of line 5, a whole number as a whole: any other token is named
+// in a message and gives -1 with the reduction as it was.
 int OptTheodolitLesen(int& port, std::string& einstellungen, std::string& rohdatendatei,
                       int& reduktion);
 // The lines after the five above, edited by hand: line 6 the device file of

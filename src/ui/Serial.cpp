@@ -1,8 +1,8 @@
 #include "ui/Serial.h"
 
-#include <charconv>
 #include <vector>
 
+#include "store/Bibliotheksmodul.h"
 #include "ui/Backend.h"
 
 namespace ui {
@@ -21,13 +21,12 @@ std::string Getrimmt(const std::string& s) {
   return s.substr(a, b - a + 1);
 }
 
+// A field of the settings: a whole number as a whole, digits only.
 std::optional<int> Ganzzahl(const std::string& s) {
-  if (s.empty()) return std::nullopt;
-  int v = 0;
-  const char* ende = s.data() + s.size();
-  auto [p, ec] = std::from_chars(s.data(), ende, v);
-  if (ec != std::errc() || p != ende) return std::nullopt;
-  return v;
+  if (s.empty() || s[0] == '+' || s[0] == '-') return std::nullopt;
+  const std::optional<long long> v = BibGanzzahlAusText(s);
+  if (!v || *v > 100000000) return std::nullopt;
+  return static_cast<int>(*v);
 }
 
 }  // namespace

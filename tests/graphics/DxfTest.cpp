@@ -192,6 +192,33 @@ TEST_F(Dxf, PaarweiseUndUnvollstaendigesVerworfen) {
   }
 }
 
+// A group value is a number as a whole, in the DXF number form ("." as
+// decimal point, an exponent allowed as CAD programs write it): a value
+// damaged by one character ("12O5", "1.2.3", "1,5") is never read as the
+// number it begins with; its entity is dropped and the message names the
+// line of the first such value.
+TEST_F(Dxf, WertNurAlsGanzeZahlMitZeile) {
+  const std::string kopf = "0\nSECTION\n2\nENTITIES\n0\nLINE\n10\n1\n20\n";
+  for (const char* wert : {"12O5", "1.2.3", "-4.500.000", "1,5", "2x"}) {
+    SCOPED_TRACE(wert);
+    GrafikZuruecksetzen();
+    MeldungsProtokoll().clear();
+    EXPECT_EQ(LesenAus(kopf + wert + "\n11\n3\n21\n4\n0\nENDSEC\n"), 0);
+    EXPECT_TRUE(Grafik().GrafikLinienliste.empty());
+    ASSERT_EQ(MeldungsProtokoll().size(), 1u);
+    EXPECT_NE(
+        MeldungsProtokoll()[0].text.find("Zeile 10: \"" + std::string(wert) + "\" ist keine Zahl."),
+        std::string::npos)
+        << MeldungsProtokoll()[0].text;
+  }
+  // The exponent form of DXF reads as the number it writes.
+  GrafikZuruecksetzen();
+  MeldungsProtokoll().clear();
+  EXPECT_EQ(LesenAus(kopf + "2.5E+01\n11\n3e0\n21\n-4.0E-1\n0\nENDSEC\n"), 1);
+  EXPECT_TRUE(MeldungsProtokoll().empty());
+  EXPECT_EQ(Grafik().GrafikLinienliste, (std::vector<GrafikLinie>{{0, 1, 25, 3, -0.4, 0, 0}}));
+}
+
 TEST_F(Dxf, JedesZeilenendeGiltGleich) {
   const std::vector<std::string> zeilen = {"0",  "SECTION", "2",  "ENTITIES", "0",  "ARC",
                                            "10", "1",       "20", "2",        "40", "-3",

@@ -58,9 +58,6 @@ TEST_F(Symboltabelle, ElementeEinerZeile) {
       {"RS Circle[41.5]", "RS", 1, {1}, {42}},
       {"RS Circle[2.5]", "RS", 1, {1}, {2}},
       {"RS Circle[-3.5]", "RS", 1, {1}, {-4}},
-      {"RS Circle[ 12abc]", "RS", 1, {1}, {12}},
-      {"RS Circle[abc]", "RS", 1, {1}, {0}},
-      {"RS Circle[40,7]", "RS", 1, {1}, {40}},
       {"RS Circle[-32768] Circle[32767.4]", "RS", 2, {1, 1}, {-32768, 32767}},
       {"RS Circle[40]   Circle[5]", "RS", 2, {1, 1}, {40, 5}},
       {"RS Circle[40] ohne Klammer", "RS", 1, {1}, {40}},
@@ -92,8 +89,6 @@ TEST_F(Symboltabelle, StreckenEinesMultiline) {
   } faelle[] = {
       {"RS Multiline[(0,0;10,10)(0,10;10,0)]", {{0, 0, 10, 10}, {0, 10, 10, 0}}},
       {"RS Multiline[(-40,0;40,0)(0,-40;0,40)]", {{-40, 0, 40, 0}, {0, -40, 0, 40}}},
-      // A segment of three points keeps the first two.
-      {"RS Multiline[(1,1;2,2;3,3)]", {{1, 1, 2, 2}}},
       {"RS Multiline[(1.5,2.5;-0.5,7)]", {{2, 2, 0, 7}}},
       // Stray brackets end nothing and hang nothing.
       {"RS Multiline[(0,0;1,1))]", {{0, 0, 1, 1}}},
@@ -143,6 +138,15 @@ TEST_F(Symboltabelle, GrenzenUndFormfehlerMitEinerMeldung) {
       {"RS Multiline[(0,0;1,70000)]", "außerhalb von -32768 bis 32767", 1, 0},
       {"RS Multiline[(0,0)]", "ohne \";\"", 1, 0},
       {"RS Multiline[(0 0;1,1)]", "ohne \",\"", 1, 0},
+      // A number is read as a whole, never by its leading digits.
+      {"RS Circle[ 12abc]", "der Radius \" 12abc\" ist keine Zahl", 1, 0},
+      {"RS Circle[abc]", "der Radius \"abc\" ist keine Zahl", 1, 0},
+      {"RS Circle[40,7]", "der Radius \"40,7\" ist keine Zahl", 1, 0},
+      {"RS Circle[]", "der Radius \"\" ist keine Zahl", 1, 0},
+      {"RS Circle[4O]", "der Radius \"4O\" ist keine Zahl", 1, 0},
+      {"RS Multiline[(1,1;2,2;3,3)]", "ein Wert, der keine Zahl ist", 1, 0},
+      {"RS Multiline[(0,0;1O,1)]", "ein Wert, der keine Zahl ist", 1, 0},
+      {"RS Multiline[(0,0;1.2.3,1)]", "ein Wert, der keine Zahl ist", 1, 0},
   };
   for (const auto& c : faelle) {
     SCOPED_TRACE(c.zeile.substr(0, 40));

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -11,6 +12,7 @@
 
 #include "store/Bibliotheksmodul.h"
 #include "store/Dienste.h"
+#include "store/Meldung.h"
 #include "store/Optionsmodul.h"
 #include "store/Programmordner.h"
 #include "store/Textdatei.h"
@@ -448,6 +450,85 @@ TEST_F(Ini, UnvollstaendigeAbschnitte) {
   EXPECT_EQ(OptHistorieLesen(), 0);
   EXPECT_EQ(Einstellungen().Historie[0].Dateiname, "/jobs/stern*1 2.kor");
   EXPECT_EQ(Einstellungen().Historie[0].Dateityp, 1);
+}
+
+// A number of the file is its line's first token read as a whole: a value
+// damaged by one character ("3x", "1.2.3", the letter O for a zero) is never
+// read as the number it begins with. It falls back to the option's default,
+// and one message names the file, the line and the token; the other values
+// are read as written.
+TEST_F(Ini, BeschaedigteZahlenGeltenMitMeldungAlsVorgabe) {
+  const std::vector<std::string> richtig = {
+      "[Optionen]", "  4   Nachkommastellen", "1     (0:kein, 1=Protokoll- 2=Grafik- 3= Condorfenster)",
+      "False  Abfrage nach Rissbezeichung ?", "False Druckabfrage nach jeder Berechnung ?",
+      "4512345.678", "5612345.5", "  2  Warnstufe für Prokoll", "  5  Nachkommastellen beim Speichern",
+      "True  Freie Stationierung mit Höhe ?", "False  GKreduz. Flächen ?",
+      "True Freie Stat. PA Anschl.?", "[Historie]", "/a/job.kor *   1", "[Formular]"};
+  struct Fall {
+    std::size_t zeile;  // 0-based
+    const char* token;
+    std::function<bool()> vorgabe;  // the option holds its default
+  };
+  const Fall faelle[] = {
+      {1, "4x", [] { return Opt().Nachkommastellen == 3; }},
+      {1, "4.0.0", [] { return Opt().Nachkommastellen == 3; }},
+      {5, "4512345..678", [] { return Einstellungen().VorgabeRechtswert == Wert(0.0); }},
+      {5, "45123O5.678", [] { return Einstellungen().VorgabeRechtswert == Wert(0.0); }},
+      {6, "5612345,5,", [] { return Einstellungen().VorgabeHochwert == Wert(0.0); }},
+      {7, "2O", [] { return Opt().Warnstufe == 3; }},
+      {8, "5l", [] { return Opt().NachkommastellenSpeichern == 4; }},
+      {13, "/a/job.kor *   1O",
+       [] { return Einstellungen().Historie[0].Dateityp == 0 &&
+                   Einstellungen().Historie[0].Dateiname == "/a/job.kor"; }},
+  };
+  for (const Fall& fall : faelle) {
+    SCOPED_TRACE(fall.token);
+    std::vector<std::string> zeilen = richtig;
+    zeilen[fall.zeile] = fall.token;
+    IniSchreiben(zeilen);
+    MeldungsProtokoll().clear();
+    EXPECT_EQ(OptLesen(), 0);
+    OptHistorieLesen();  // one history line: -1 after it
+    EXPECT_TRUE(fall.vorgabe());
+    ASSERT_EQ(MeldungsProtokoll().size(), 1u);
+    const std::string& text = MeldungsProtokoll()[0].text;
+    EXPECT_NE(text.find("Zeile " + std::to_string(fall.zeile + 1) + " der Datei\r" +
+                        OptIniPfad().string()),
+              std::string::npos)
+        << text;
+    const std::string token = fall.zeile == 13 ? "1O" : fall.token;
+    EXPECT_NE(text.find("ist keine Zahl: \"" + token + "\""), std::string::npos) << text;
+    // The values not damaged are read as written.
+    EXPECT_TRUE(fall.zeile == 1 || Opt().Nachkommastellen == 4);
+    EXPECT_TRUE(fall.zeile == 5 || Einstellungen().VorgabeRechtswert == Wert(4512345.678));
+    EXPECT_TRUE(fall.zeile == 7 || Opt().Warnstufe == 2);
+    EXPECT_TRUE(fall.zeile == 13 || Einstellungen().Historie[0].Dateityp == 1);
+  }
+  // The file as written reads without a word.
+  IniSchreiben(richtig);
+  MeldungsProtokoll().clear();
+  EXPECT_EQ(OptLesen(), 0);
+  EXPECT_TRUE(MeldungsProtokoll().empty());
+  EXPECT_EQ(Einstellungen().VorgabeHochwert, Wert(5612345.5));
+  EXPECT_EQ(Opt().NachkommastellenSpeichern, 5);
+
+  // QuorvaneTh.ini: a reduction that is no whole number is named and leaves
+  // the reduction as it was.
+  for (const char* zeile : {"1x (Laser)", "1.5", "I   (Reduktion auf LASER- Punkte)"}) {
+    SCOPED_TRACE(zeile);
+    std::string f;
+    ASSERT_TRUE(TextdateiSchreiben(Programmordner() / "QuorvaneTh.ini",
+                                   {"[Optionen Theodolit]", "COM1", "9600,N,8,1", "r.txt", zeile},
+                                   f));
+    MeldungsProtokoll().clear();
+    int port = 0, red = 2;
+    std::string einst, roh;
+    EXPECT_EQ(OptTheodolitLesen(port, einst, roh, red), -1);
+    EXPECT_EQ(red, 2);
+    EXPECT_EQ(port, 1);
+    ASSERT_EQ(MeldungsProtokoll().size(), 1u);
+    EXPECT_NE(MeldungsProtokoll()[0].text.find("Zeile 5"), std::string::npos);
+  }
 }
 
 TEST_F(Ini, KopftexteInDateinamen) {

@@ -28,6 +28,10 @@ constexpr int kZeilenProSeite = 50;
 
 std::string Zahl(double v) { return BibFormatZahl(Wert(v), -1, Opt().Nachkommastellen); }
 
+// The number of a cell the window wrote (Zahl): read as a whole; a cell
+// that holds none (empty) is 0.
+double Zellwert(const std::string& text) { return BibZahlAusText(text).value_or(0.0); }
+
 // The number of a list row as listed: the marks "*" taken away, blanks
 // around removed.
 std::string NummerOhneMarken(const std::string& spalte1) {
@@ -266,9 +270,9 @@ void QxarvotextForm::PlustextPunktemitteln() {
   std::vector<double> rechts, hoch, hoehe, kRechts, kHoch, kHoehe;
   std::vector<GrafikMarke> marken(static_cast<std::size_t>(n));
   for (int r = a; r <= b; ++r) {
-    rechts.push_back(BibWertAusText(g.textMatrix(r, 2)));
-    hoch.push_back(BibWertAusText(g.textMatrix(r, 3)));
-    hoehe.push_back(BibWertAusText(g.textMatrix(r, 4)));
+    rechts.push_back(Zellwert(g.textMatrix(r, 2)));
+    hoch.push_back(Zellwert(g.textMatrix(r, 3)));
+    hoehe.push_back(Zellwert(g.textMatrix(r, 4)));
     const int s = EditPunktindexLesen(r);
     kRechts.push_back(kor.KorRechts(s));
     kHoch.push_back(kor.KorHoch(s));
@@ -375,13 +379,13 @@ std::string QxarvotextForm::PlustextZeile(int zeile) const {
     if (nummer.empty()) return {};
     auto wert = [&](int spalte) {
       const std::string& t = g.textMatrix(zeile, spalte);
-      return BibIstLeer(t) ? Wert() : Wert(BibWertAusText(t));
+      const std::optional<double> z = BibZahlAusText(t);
+      return z ? Wert(*z) : Wert();
     };
     std::string zeilentext;
-    UtilListenZeileFormatieren(Wert(nummer), BibWertAusText(g.textMatrix(zeile, 2)),
-                               BibWertAusText(g.textMatrix(zeile, 3)),
-                               BibWertAusText(g.textMatrix(zeile, 4)), g.textMatrix(zeile, 7),
-                               wert(5), wert(6), zeilentext);
+    UtilListenZeileFormatieren(Wert(nummer), Zellwert(g.textMatrix(zeile, 2)),
+                               Zellwert(g.textMatrix(zeile, 3)), Zellwert(g.textMatrix(zeile, 4)),
+                               g.textMatrix(zeile, 7), wert(5), wert(6), zeilentext);
     return zeilentext;
   }
   if (nummer.empty()) return {};
@@ -428,8 +432,7 @@ void QxarvotextForm::PlustextListeDrucken() {
         std::string tag_ = tag();
         LptTextAusgeben(d, 1.0, 5.268,
                         "      Quasiidentische Punkte; ds >=" +
-                            BibFormatZahl(Wert(BibWertAusText(tag_)), 6, Opt().Nachkommastellen) +
-                            " m");
+                            BibFormatZahl(Wert(Zellwert(tag_)), 6, Opt().Nachkommastellen) + " m");
         LptTextAusgeben(d, 1.0, 6.024, BibTitelText(kListenUeberschrift));
       }
     }

@@ -38,7 +38,7 @@ QxarvoDirectoriesForm::QxarvoDirectoriesForm() : ui::Form("QxarvoDirectoriesForm
 
 void QxarvoDirectoriesForm::onLoad() {
   auto& d = Dialog();
-  anzahl_ = static_cast<int>(BibZahlAusWert(d.DialogWert));
+  anzahl_ = static_cast<int>(d.DialogWert.zahl());
   if (anzahl_ < 0) anzahl_ = 0;
   if (anzahl_ > 3) anzahl_ = 3;
   d.DialogErgebnis = Wert(-1);

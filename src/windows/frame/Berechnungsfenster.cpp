@@ -407,9 +407,12 @@ void Berechnungsfenster::ProtokollUndEinzel(const std::function<void()>& schreib
 
 void Berechnungsfenster::BerechnungsnummerErhoehen(bool ausFeld) {
   if (!r_.bernr) return;
-  if ((ausFeld ? BibWertAusText(r_.bernr->text()) : BibZahlAusWert(Opt().Berechnungsnummer)) <= 0)
-    return;
-  Opt().Berechnungsnummer = Wert(BibTextAusWert(Wert(BibZahlAusWert(Opt().Berechnungsnummer) + 1)));
+  const std::string gespeichert = BibTextAusWert(Opt().Berechnungsnummer);
+  const std::optional<long long> geprueft =
+      BibGanzzahlAusText(ausFeld ? r_.bernr->text() : gespeichert);
+  const std::optional<long long> nummer = BibGanzzahlAusText(gespeichert);
+  if (!geprueft || *geprueft <= 0 || !nummer || *nummer <= 0) return;
+  Opt().Berechnungsnummer = Wert(std::to_string(*nummer + 1));
   r_.bernr->setText(BibTextAusWert(Opt().Berechnungsnummer));
 }
 

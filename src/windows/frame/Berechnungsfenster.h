@@ -519,8 +519,10 @@ class Berechnungsfenster : public ui::Form {
   // Einzelprotokoll.
   static void ProtokollUndEinzel(const std::function<void()>& schreiben);
   // When the Berechn.Nr. field (`ausFeld`) or Berechnungsnummer itself holds
-  // a number above 0: Berechnungsnummer := its value + 1 (as text), and the
-  // field shows it.
+  // a whole number above 0, read as a whole, and Berechnungsnummer is one:
+  // Berechnungsnummer := its value + 1 (as text), and the field shows it.
+  // Any other number ("12a", "12.5", "1.2.3") stays as it is, never counted
+  // on from the number it begins with.
   void BerechnungsnummerErhoehen(bool ausFeld = true);
   // Unloads the window (reason Code); true when it is gone.
   bool Entladen();

@@ -406,7 +406,11 @@ TEST_F(Rahmen, BerechnungsnummerNurMitZahlImFeld) {
     const char* nachher;
   };
   // The field decides whether to count; the number counted is the stored one.
-  const Fall faelle[] = {{"1", "2"}, {"41", "2"}, {"0", "1"}, {"", "1"}, {"abc", "1"}, {"-3", "1"}};
+  // Only a whole number above 0, read as a whole, is counted: never the
+  // number a text begins with ("12a", "1.5", "1O").
+  const Fall faelle[] = {{"1", "2"},   {"41", "2"},  {"0", "1"},   {"", "1"},
+                         {"abc", "1"}, {"-3", "1"},  {"12a", "1"}, {"1.5", "1"},
+                         {"1O", "1"},  {" 3 ", "2"}, {"1.2.3", "1"}};
   for (const Fall& fall : faelle) {
     SCOPED_TRACE(fall.feld);
     Opt().Berechnungsnummer = Wert("1");
@@ -418,16 +422,26 @@ TEST_F(Rahmen, BerechnungsnummerNurMitZahlImFeld) {
     ui::user::click(f.BspEnd(0));
   }
   // Counted from the stored number instead of the field: the field only shows it.
-  for (auto [vorher, nachher] : {std::pair{"5", "6"}, std::pair{"0", "0"}, std::pair{"", ""}}) {
+  for (auto [vorher, nachher] :
+       {std::pair{"5", "6"}, std::pair{"0", "0"}, std::pair{"", ""}, std::pair{"12a", "12a"},
+        std::pair{"7.5", "7.5"}, std::pair{"1.2.3", "1.2.3"}, std::pair{"099", "100"}}) {
     SCOPED_TRACE(vorher);
     Opt().Berechnungsnummer = Wert(vorher);
     auto& f = Oeffnen();
     f.BspBernr.setText("");
     f.BerechnungsnummerErhoehen(false);
     EXPECT_EQ(BibTextAusWert(Opt().Berechnungsnummer), nachher);
-    EXPECT_EQ(f.BspBernr.text(), std::string(vorher) == "5" ? "6" : "");
+    EXPECT_EQ(f.BspBernr.text(), std::string(vorher) != nachher ? nachher : "");
     ui::user::click(f.BspEnd(0));
   }
+  // The field holds a whole number, the stored number does not: nothing is
+  // counted on from the number the stored text begins with.
+  Opt().Berechnungsnummer = Wert("12a");
+  auto& f = Oeffnen();
+  f.BspBernr.setText("12");
+  f.BerechnungsnummerErhoehen();
+  EXPECT_EQ(BibTextAusWert(Opt().Berechnungsnummer), "12a");
+  ui::user::click(f.BspEnd(0));
 }
 
 TEST_F(Rahmen, ProtokollUndEinzelprotokollNacheinander) {
