@@ -75,6 +75,8 @@ QxFreiformatForm::QxFreiformatForm() : ui::Form("QxFreiformatForm", ui::FormKind
     // "1.2.3") is refused, the box keeping its text and the focus, and the
     // column keeps its number.
     Freiform_Spalte(i).onLostFocus = [this, i] {
+      // On the way to "- Abbruch -" nothing is said: nothing is handed over.
+      if (activeControl() == &Freiform_Start(1)) return;
       double wert = 0.0;
       if (FormZahlAusFeld(Freiform_Spalte(i), Bezeichnung(i), wert))
         Freiformat().FreiformSpalten[static_cast<size_t>(i)] = Wert(wert);
