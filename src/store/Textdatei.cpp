@@ -357,21 +357,31 @@ int DateiLesendOeffnen(const std::filesystem::path& datei, std::string& fehler) 
 
 bool TextdateiLesen(const std::filesystem::path& datei, std::vector<std::string>& zeilen,
                     std::string& fehler) {
-  bool ohneEnde = false;
-  return TextdateiLesen(datei, zeilen, fehler, ohneEnde);
+  Textdateibefund befund;
+  return TextdateiLesen(datei, zeilen, fehler, befund);
 }
 
 bool TextdateiLesen(const std::filesystem::path& datei, std::vector<std::string>& zeilen,
                     std::string& fehler, bool& letzteZeileOhneEnde) {
+  Textdateibefund befund;
+  const bool gut = TextdateiLesen(datei, zeilen, fehler, befund);
+  letzteZeileOhneEnde = befund.letzteZeileOhneEnde;
+  return gut;
+}
+
+bool TextdateiLesen(const std::filesystem::path& datei, std::vector<std::string>& zeilen,
+                    std::string& fehler, Textdateibefund& befund) {
   zeilen.clear();
-  letzteZeileOhneEnde = false;
+  befund = Textdateibefund{};
   std::unique_ptr<char[]> roh;
   std::size_t laenge = 0;
   if (!DateiLesen(datei, roh, laenge, fehler)) return false;
   std::string_view sicht(roh.get(), laenge);
+  befund.nul = std::memchr(sicht.data(), '\0', sicht.size()) != nullptr;
+  befund.strgZ = std::memchr(sicht.data(), '\x1a', sicht.size()) != nullptr;
   const Textkodierung kodierung = TextkodierungErkennen(sicht);
   if (sicht.starts_with(kUtf8Marke)) sicht.remove_prefix(kUtf8Marke.size());
-  letzteZeileOhneEnde = !sicht.empty() && sicht.back() != '\r' && sicht.back() != '\n';
+  befund.letzteZeileOhneEnde = !sicht.empty() && sicht.back() != '\r' && sicht.back() != '\n';
   if (!HatHoheBytes(sicht)) {
     zeilen = TextZeilenTeilen(sicht);  // plain ASCII is the same in both
   } else if (kodierung == Textkodierung::Utf8) {

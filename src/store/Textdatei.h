@@ -69,6 +69,19 @@ bool TextdateiLesen(const std::filesystem::path& datei, std::vector<std::string>
 // False for an empty file.
 bool TextdateiLesen(const std::filesystem::path& datei, std::vector<std::string>& zeilen,
                     std::string& fehler, bool& letzteZeileOhneEnde);
+// What reading a text file saw besides its lines, found in the bytes as they
+// were read (no second read of the file).
+struct Textdateibefund {
+  // The file's last line has no line end (as above).
+  bool letzteZeileOhneEnde = false;
+  // The file holds a NUL byte anywhere: no text file (a program, a picture,
+  // a text in UTF-16, a file zero-filled at its end).
+  bool nul = false;
+  // The file holds a Ctrl-Z byte (the DOS end of data) somewhere.
+  bool strgZ = false;
+};
+bool TextdateiLesen(const std::filesystem::path& datei, std::vector<std::string>& zeilen,
+                    std::string& fehler, Textdateibefund& befund);
 
 // Writes lines as a whole new file (Windows-1252, CR LF after every line).
 // A symbolic link is followed (up to 40 links, as the system reads them):
