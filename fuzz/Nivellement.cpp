@@ -8,8 +8,9 @@
 //
 // What every reader hands out is checked: the raw data give a comment line
 // and whole DAT records (or nothing, for a file with a line cut inside a
-// word), the template eight lines of the file, the
-// Höhenliste at most 1001 finite heights.
+// word), the template eight lines of the file, the Höhenliste at most 1001
+// finite heights, none of them 0 (no height), or a refusal with a message
+// and no point.
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -81,9 +82,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t n) {
       std::vector<Wert> pnr;
       std::vector<double> hoehe;
       long anzahl = -1;
+      MeldungsProtokoll().clear();
       const int r = NivDatLiesHli(datei, pnr, hoehe, anzahl);
-      if (r != 0 && r != -2) __builtin_trap();
+      if (r != 0 && r != -1 && r != -2) __builtin_trap();
+      // A list refused (a line that is no Höhenliste line or cut short, a
+      // fixed point without a height) gives no point, and says why.
+      if (r == -1 && (anzahl != 0 || !pnr.empty() || !hoehe.empty() ||
+                      MeldungsProtokoll().empty()))
+        __builtin_trap();
       if (anzahl < 0 || anzahl > kNivDatFestpunkte) __builtin_trap();
+      for (long i = 0; i < anzahl; ++i)
+        if (hoehe[static_cast<std::size_t>(i)] == 0.0) __builtin_trap();
       if (static_cast<long>(hoehe.size()) < anzahl || static_cast<long>(pnr.size()) < anzahl)
         __builtin_trap();
       for (long i = 0; i < anzahl; ++i) Endlich(hoehe[static_cast<std::size_t>(i)]);

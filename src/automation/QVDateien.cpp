@@ -59,19 +59,20 @@ std::int32_t QV::PasspunktdateiEinlesen(const std::string& name) {
   QVAufruf aufruf(*this);
   if (!DateiVorhanden(name)) return -1;
   // A file the job open would refuse gives no control points.
-  std::vector<std::string> zeilen;
+  std::vector<DateiKorPunkt> zeilen;
   std::string meldung;
-  if (!DateiKorZeilenLesen(name, zeilen, meldung)) {
+  if (!DateiKorPunkteLesen(name, zeilen, meldung)) {
     Meldung(meldung, MeldungsKnoepfe::OK, MeldungsSymbol::Fehler);
     return -1;
   }
   // Every record counts, an empty one too (an entry with an empty number).
   std::int32_t i = 0;
-  for (std::string& zeile : zeilen) {
+  for (DateiKorPunkt& zeile : zeilen) {
     if (i >= kPasspunktdateiMaxZeilen) break;
     if (i < kQVMaxPasspunkte) {
       QVPasspunkt p;
-      UtilKorZeileZerlegen(zeile, p.pnr, p.rechts, p.hoch, p.hoehe, p.code);
+      if (zeile.punkt)
+        p = {std::move(zeile.pnr), zeile.rechts, zeile.hoch, zeile.hoehe, std::move(zeile.code)};
       (*passpunkte_)[static_cast<std::size_t>(i)] = std::move(p);
     }
     ++i;

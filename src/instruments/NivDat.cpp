@@ -232,13 +232,27 @@ int NivDatLiesHli(const std::string& datei, std::vector<Wert>& pnr, std::vector<
   anzahl = 0;
   pnr.clear();
   hoehe.clear();
-  std::vector<std::string> zeilen;
-  std::string fehler;
-  if (DateiExistiert(datei) != 1 || !TextdateiLesen(datei, zeilen, fehler)) return -1;
-  for (const std::string& z : zeilen) {
-    std::string p, code;
-    double rechts = 0, hoch = 0, wert = 0;
-    if (UtilWertZeileZerlegen(z, p, rechts, hoch, wert, code) != 0) continue;
+  // The list read whole by the one reader of a Höhenliste; a fixed point is
+  // a benchmark of known height, so one without a height (written as 0)
+  // refuses the list by its number.
+  std::vector<DateiHoehenpunkt> punkte;
+  std::string meldung;
+  if (!DateiHoehenlisteLesen(datei, punkte, meldung)) {
+    Meldung("Fehler beim Lesen der Festpunktdatei !\r" + meldung, MeldungsKnoepfe::OK,
+            MeldungsSymbol::Fehler);
+    return -1;
+  }
+  for (const DateiHoehenpunkt& p : punkte) {
+    if (p.hoehe != 0.0) continue;
+    Meldung("Fehler beim Lesen der Festpunktdatei !\r" +
+                DateiHoehenlisteFehlerText(datei, p.zeile,
+                                           "Der Festpunkt " + p.pnr +
+                                               " hat keine Höhe (die Höhenliste schreibt 0 für "
+                                               "einen Punkt ohne Höhe)."),
+            MeldungsKnoepfe::OK, MeldungsSymbol::Fehler);
+    return -1;
+  }
+  for (const DateiHoehenpunkt& p : punkte) {
     if (anzahl >= kNivDatFestpunkte) {
       Meldung("Die Festpunktdatei\r" + datei + "\rhat mehr als " +
                   std::to_string(kNivDatFestpunkte) + " Punkte.\rDie ersten " +
@@ -246,8 +260,8 @@ int NivDatLiesHli(const std::string& datei, std::vector<Wert>& pnr, std::vector<
               MeldungsKnoepfe::OK, MeldungsSymbol::Ausruf);
       return -2;
     }
-    pnr.push_back(Wert(p));
-    hoehe.push_back(wert);
+    pnr.push_back(Wert(p.pnr));
+    hoehe.push_back(p.hoehe);
     ++anzahl;
   }
   return 0;

@@ -60,9 +60,12 @@ void NivDatWritEnd(std::vector<std::string>& dat);
 // code CR "Doppelte Beobachtung eines Wechselpunktes !".
 void NivDatDoppWarn(const std::string& roh, const Wert& zeilencode);
 
-// Reads a Höhenliste (point number and height per line, UtilWertZeileZerlegen)
-// into the tables (numbers as texts): 0; -1 when the file cannot be read;
-// -2 after a message when it holds more than 1001 points (the first 1001
-// are kept).
+// Reads a Höhenliste (DateiHoehenlisteLesen: point number and height per
+// line) into the tables (numbers as texts): 0; -1, the tables empty, after
+// the message "Fehler beim Lesen der Festpunktdatei !" with the reader's
+// reason when the list is refused (missing, unreadable, no text, a line
+// that is no Höhenliste line or is cut short) or names a fixed point
+// without a height (0, which no benchmark has); -2 after a message when it
+// holds more than 1001 points (the first 1001 are kept).
 int NivDatLiesHli(const std::string& datei, std::vector<Wert>& pnr, std::vector<double>& hoehe,
                   long& anzahl);

@@ -28,19 +28,6 @@ bool HinzuDateiWaehlen(Dateidialog& dialog, std::string& name) {
                                       "CADdy (*.kor)|*.kor|KAFKA (*.lt4)|*.lt4") == 0;
 }
 
-// One line of the file as the selection reads it: a line that is no KOR
-// line gives an empty number (it is never taken).
-struct Zeilenpunkt {
-  std::string pnr;
-  double rechts = 0.0, hoch = 0.0, hoehe = 0.0;
-  std::string symbol;
-};
-Zeilenpunkt Zerlegen(const std::string& zeile) {
-  Zeilenpunkt p;
-  if (UtilKorZeileZerlegen(zeile, p.pnr, p.rechts, p.hoch, p.hoehe, p.symbol) < 0) p = {};
-  return p;
-}
-
 }  // namespace
 
 void QxarvoMDIForm::HauptHinzuLesenKomplett() {
@@ -77,21 +64,16 @@ void QxarvoMDIForm::HauptHinzuLesenPunktselektion() {
   if (!HinzuDateiWaehlen(QxarvoEntladenCommonDialog, name)) return;
   // The file is read once; entry i of the list stands for line i. A file
   // that the job open would refuse adds nothing.
-  std::vector<std::string> zeilen;
+  std::vector<DateiKorPunkt> punkte;
   std::string meldung;
   SanduhrZeigen(true);
-  if (!DateiKorZeilenLesen(name, zeilen, meldung)) {
+  if (!DateiKorPunkteLesen(name, punkte, meldung)) {
     SanduhrZeigen(false);
     Meldung(meldung, MeldungsKnoepfe::OK, MeldungsSymbol::Fehler);
     return;
   }
-  std::vector<Zeilenpunkt> punkte;
-  punkte.reserve(zeilen.size());
   PunktselektionLeeren();
-  for (const std::string& z : zeilen) {
-    punkte.push_back(Zerlegen(z));
-    PunktselektionAnhaengen(punkte.back().pnr, 0);
-  }
+  for (const DateiKorPunkt& p : punkte) PunktselektionAnhaengen(p.pnr, 0);
   SanduhrZeigen(false);
 
   auto& d = Dialog();
@@ -107,13 +89,13 @@ void QxarvoMDIForm::HauptHinzuLesenPunktselektion() {
     std::string pnr;
     int flag = 0;
     if (PunktselektionEintrag(static_cast<int>(i), pnr, flag) < 0) break;
-    const Zeilenpunkt& p = punkte[i];
-    if (flag != 1 || p.pnr.empty() || pnr != p.pnr) continue;
+    const DateiKorPunkt& p = punkte[i];
+    if (flag != 1 || !p.punkt || p.pnr.empty() || pnr != p.pnr) continue;
     if (kor.KorAnzahl() >= kKorMaxPunkte) {
       DateiPunktgrenzeMelden();
       break;
     }
-    kor.PunktAnhaengen(p.pnr, p.rechts, p.hoch, p.hoehe, p.symbol, frisch);
+    kor.PunktAnhaengen(p.pnr, p.rechts, p.hoch, p.hoehe, p.code, frisch);
     KorAnzahlAnzeigen();
   }
   KorSortieren();

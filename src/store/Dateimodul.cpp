@@ -40,20 +40,36 @@ std::map<int, Registereintrag>& Register() {
   return r;
 }
 
-// The KOR parser (code 0): one point per line, blank-separated tokens.
+// The KOR parser (code 0): one point per line, blank-separated tokens, each
+// line read and checked in one pass (UtilKorZeileLesen): a line it refuses
+// refuses the file.
 class KorZeilenleser : public DateiZeilenleser {
  public:
-  DateiZeilenAntwort Zeile(std::string_view text, long, DateiZeilenPunkt& p,
-                           std::string&) override {
-    zeile_.assign(text);
-    if (UtilKorZeileZerlegen(zeile_, p.pnr, p.rechts, p.hoch, p.hoehe, p.symbol) < 0) {
-      return DateiZeilenAntwort::Ueberspringen;
+  bool Beginnen(const DateiLeseKontext& kontext, std::string&) override {
+    letzte_ = kontext.letzteOhneEnde ? kontext.zeilenanzahl : 0;
+    return true;
+  }
+  DateiZeilenAntwort Zeile(std::string_view text, long nummer, DateiZeilenPunkt& p,
+                           std::string& meldung) override {
+    UtilKorZeilenwerte w;
+    switch (UtilKorZeileLesen(text, nummer == letzte_, w, meldung)) {
+      case UtilZeileninhalt::Punkt:
+        p.pnr.assign(w.pnr);
+        p.rechts = w.rechts;
+        p.hoch = w.hoch;
+        p.hoehe = w.hoehe;
+        p.symbol.assign(w.code);
+        return DateiZeilenAntwort::Punkt;
+      case UtilZeileninhalt::Keiner:
+        return DateiZeilenAntwort::Ueberspringen;
+      case UtilZeileninhalt::Fehler:
+        break;
     }
-    return DateiZeilenAntwort::Punkt;
+    return DateiZeilenAntwort::Fehler;
   }
 
  private:
-  std::string zeile_;
+  long letzte_ = 0;  // the number of a last line without its line end
 };
 
 class FunktionsZeilenleser : public DateiZeilenleser {
@@ -115,12 +131,58 @@ std::string InternerFehler(const std::exception& fehlerfall) {
          fehlerfall.what();
 }
 
-// Reading a file's lines for the smaller readers: false when the name is
-// empty or the file cannot be read.
-bool ZeilenLesen(const std::string& name, std::vector<std::string>& zeilen) {
+// The parsers that check each line as they read it (KOR, GEOGRAF): their
+// file is read in one pass, without a check of its lines before.
+bool PrueftSelbst(int code) { return code == 0 || code == 6; }
+
+// The store a reading in the mode "new" fills: the job's store is swapped
+// with it, so that a file refused while it is read gives the store back as
+// it was without a copy of it. Its columns are the job's store's of the
+// reading before.
+Koordinatenspeicher& Ersatzspeicher() {
+  static Koordinatenspeicher ersatz;
+  return ersatz;
+}
+
+// Swaps the points of two stores; the job's file name, type and change flag
+// stay with the job's store.
+void PunkteTauschen(Koordinatenspeicher& kor, Koordinatenspeicher& anderer) {
+  std::string name = std::move(kor.KorDateiname);
+  const int typ = kor.KorDateityp;
+  const bool geaendert = kor.KoordinatenGeaendert;
+  std::swap(kor, anderer);
+  kor.KorDateiname = std::move(name);
+  kor.KorDateityp = typ;
+  kor.KoordinatenGeaendert = geaendert;
+}
+
+// A file read whole for a reader of one layout: false with the message when
+// it is no text, cannot be read, or its data go on after a Ctrl-Z. `art`
+// names the file in the messages ("Koordinatendatei", "Höhenliste").
+bool LayoutdateiLesen(const std::string& name, const char* art, std::vector<std::string>& zeilen,
+                      bool& letzteOhneEnde, std::string& meldung) {
+  zeilen.clear();
   std::string fehler;
-  if (name.empty()) return false;
-  return TextdateiLesen(name, zeilen, fehler);
+  Textdateibefund befund;
+  if (!TextdateiLesen(name, zeilen, fehler, befund)) {
+    meldung = std::string(art) + "\r" + name + "\rkann nicht gelesen werden !\r" + fehler;
+    return false;
+  }
+  if (befund.nul) {
+    zeilen.clear();
+    meldung = std::string(art) + "\r" + name + "\rist keine Textdatei und wurde nicht gelesen !";
+    return false;
+  }
+  bool dateiende = false;
+  long zeile = 0;
+  if (befund.strgZ && !UtilDatenende(zeilen, &zeile, &dateiende)) {
+    zeilen.clear();
+    meldung = DateiZeilenfehlerText(name, zeile, UtilDatenendeGrund());
+    return false;
+  }
+  // A line ended by the end-of-data byte has its end.
+  letzteOhneEnde = befund.letzteZeileOhneEnde && !dateiende;
+  return true;
 }
 
 }  // namespace
@@ -198,25 +260,79 @@ long DateiZeilenPruefen(std::vector<std::string>& zeilen, bool letzteOhneEnde, i
                                endeGefunden);
 }
 
-bool DateiKorZeilenLesen(const std::string& name, std::vector<std::string>& zeilen,
-                         std::string& meldung) {
-  zeilen.clear();
-  if (DateiIstBinaer(name)) {
-    meldung = "Koordinatendatei\r" + name + "\rist keine Textdatei und wurde nicht gelesen !";
-    return false;
-  }
-  std::string fehler, grund;
+int DateiKorZeilenweiseLesen(const std::string& name, const DateiKorPunktfunktion& punkt,
+                             std::string& meldung) {
+  std::vector<std::string> zeilen;
   bool letzteOhneEnde = false;
-  std::vector<std::string> gelesen;
-  if (!TextdateiLesen(name, gelesen, fehler, letzteOhneEnde)) {
-    meldung = "Koordinatendatei\r" + name + "\rkann nicht gelesen werden !\r" + fehler;
-    return false;
+  if (!LayoutdateiLesen(name, "Koordinatendatei", zeilen, letzteOhneEnde, meldung)) return -1;
+  UtilKorZeilenwerte w;
+  std::string grund;
+  for (std::size_t i = 0; i < zeilen.size(); ++i) {
+    const bool letzte = letzteOhneEnde && i + 1 == zeilen.size();
+    const long nummer = static_cast<long>(i + 1);
+    const UtilZeileninhalt inhalt = UtilKorZeileLesen(zeilen[i], letzte, w, grund);
+    if (inhalt == UtilZeileninhalt::Fehler) {
+      meldung = DateiZeilenfehlerText(name, nummer, grund);
+      return -1;
+    }
+    if (!punkt(nummer, static_cast<long>(zeilen.size()),
+               inhalt == UtilZeileninhalt::Punkt ? &w : nullptr))
+      return 1;
   }
-  if (const long zeile = DateiZeilenPruefen(gelesen, letzteOhneEnde, 0, grund); zeile > 0) {
-    meldung = DateiZeilenfehlerText(name, zeile, grund);
-    return false;
+  return 0;
+}
+
+bool DateiKorPunkteLesen(const std::string& name, std::vector<DateiKorPunkt>& punkte,
+                         std::string& meldung) {
+  punkte.clear();
+  const int e = DateiKorZeilenweiseLesen(
+      name,
+      [&punkte](long zeile, long zeilen, const UtilKorZeilenwerte* w) {
+        if (punkte.empty()) punkte.reserve(static_cast<std::size_t>(zeilen));
+        DateiKorPunkt& p = punkte.emplace_back();
+        p.zeile = zeile;
+        if (!w) return true;
+        p.punkt = true;
+        p.pnr.assign(w->pnr);
+        p.rechts = w->rechts;
+        p.hoch = w->hoch;
+        p.hoehe = w->hoehe;
+        p.code.assign(w->code);
+        p.rest.assign(w->rest);
+        return true;
+      },
+      meldung);
+  if (e != 0) punkte.clear();
+  return e == 0;
+}
+
+std::string DateiHoehenlisteFehlerText(const std::string& name, long zeile,
+                                       const std::string& grund) {
+  return "Fehler in Zeile " + std::to_string(zeile) + " der Höhenliste\r" + name + "\r" + grund +
+         "\rDie Datei wurde nicht gelesen.";
+}
+
+bool DateiHoehenlisteLesen(const std::string& name, std::vector<DateiHoehenpunkt>& punkte,
+                           std::string& meldung) {
+  punkte.clear();
+  std::vector<std::string> zeilen;
+  bool letzteOhneEnde = false;
+  if (!LayoutdateiLesen(name, "Höhenliste", zeilen, letzteOhneEnde, meldung)) return false;
+  punkte.reserve(zeilen.size());
+  std::string_view pnr, code;
+  double hoehe = 0.0;
+  std::string grund;
+  for (std::size_t i = 0; i < zeilen.size(); ++i) {
+    const bool letzte = letzteOhneEnde && i + 1 == zeilen.size();
+    const UtilZeileninhalt inhalt = UtilHoehenZeileLesen(zeilen[i], letzte, pnr, hoehe, code, grund);
+    if (inhalt == UtilZeileninhalt::Fehler) {
+      punkte.clear();
+      meldung = DateiHoehenlisteFehlerText(name, static_cast<long>(i + 1), grund);
+      return false;
+    }
+    if (inhalt != UtilZeileninhalt::Punkt) continue;
+    punkte.push_back({static_cast<long>(i + 1), std::string(pnr), hoehe, std::string(code)});
   }
-  zeilen = std::move(gelesen);
   return true;
 }
 
@@ -253,32 +369,40 @@ int DateiKoordinatenLesen(std::string& name, int modus, int code, bool* begrenzt
     name.clear();
     return -1;
   }
-  // A file that is no text (a program, a picture, a text in UTF-16, a file
-  // zero-filled at its end) gives no points, whoever reads it: the job, an
-  // added file, an import.
-  if (DateiKeineTextdateiMelden(name)) return -1;
   // The whole file is read before the store is touched: a file that cannot
   // be read leaves the store as it was.
   std::vector<std::string> zeilen;
   std::string fehler;
-  bool letzteOhneEnde = false;
-  if (!TextdateiLesen(name, zeilen, fehler, letzteOhneEnde)) {
+  Textdateibefund befund;
+  if (!TextdateiLesen(name, zeilen, fehler, befund)) {
     Meldung("Koordinatendatei\r" + name + "\rkann nicht gelesen werden !\r" + fehler);
     return -1;
   }
-  // The file is taken whole or refused: a Ctrl-Z followed by more data,
-  // and for KOR a line that is no KOR line, holds two points or is cut
-  // short, refuse it before the store is touched.
+  // A file that is no text (a program, a picture, a text in UTF-16, a file
+  // zero-filled at its end) gives no points, whoever reads it: the job, an
+  // added file, an import.
+  if (befund.nul) {
+    Meldung("Koordinatendatei\r" + name + "\rist keine Textdatei und wurde nicht gelesen !",
+            MeldungsKnoepfe::OK, MeldungsSymbol::Fehler);
+    return -1;
+  }
+  // The file is taken whole or refused: a Ctrl-Z followed by more data, and
+  // a line the dialect's check refuses, refuse it before the store is
+  // touched. KOR and GEOGRAF lines are checked by their parsers as they are
+  // read (a refusal then gives the store back as it was).
   bool dateiende = false;  // the data end at a Ctrl-Z: the last line is ended
-  {
+  const DateiZeilenpruefung pruefung = PrueftSelbst(code) ? nullptr : DateiZeilenpruefungFuer(code);
+  if (befund.strgZ || pruefung) {
     std::string grund;
-    const long zeile = DateiZeilenPruefen(zeilen, letzteOhneEnde, code, grund, &dateiende);
+    const long zeile =
+        DateiZeilenPruefenMit(zeilen, befund.letzteZeileOhneEnde, pruefung, grund, &dateiende);
     if (zeile > 0) {
       Meldung(DateiZeilenfehlerText(name, zeile, grund), MeldungsKnoepfe::OK,
               MeldungsSymbol::Fehler);
       return -1;
     }
   }
+  const bool letzteOhneEnde = befund.letzteZeileOhneEnde;
   const long zeilenanzahl = static_cast<long>(zeilen.size());
   const std::string zusatz =
       modus == 1 ? " von " + BibTextAusWert(Wert(static_cast<double>(zeilenanzahl))) + " Punkten   "
@@ -321,10 +445,10 @@ int DateiKoordinatenLesen(std::string& name, int modus, int code, bool* begrenzt
   FormMenuesFreigeben(false);
 
   // A file refused while it is read (a parser's failure, a missing end
-  // record) leaves the store as it was, in every mode: mode 1 keeps a copy.
-  std::optional<Koordinatenspeicher> sicherung;
+  // record) leaves the store as it was, in every mode: mode 1 fills the
+  // spare store swapped in for the job's and swaps it back on a refusal.
   if (modus == 1) {
-    sicherung.emplace(kor);
+    PunkteTauschen(kor, Ersatzspeicher());
     kor.KoordinatenGeaendert = false;
     kor.NeuBefuellenBeginnen();
   } else {
@@ -398,7 +522,8 @@ int DateiKoordinatenLesen(std::string& name, int modus, int code, bool* begrenzt
   if (gestoppt || !fehlermeldung.empty()) {
     if (gestoppt) Opt().StopAnforderung.clear();
     if (modus == 1 && !gestoppt) {
-      kor = std::move(*sicherung);
+      PunkteTauschen(kor, Ersatzspeicher());
+      kor.KoordinatenGeaendert = geaendertVorher;
       ergebnis = -1;
     } else if (modus == 1) {
       kor.KorDateiname.clear();
@@ -512,9 +637,9 @@ int DateiBegleitnamenBilden(const std::string& name, std::string& protokollname,
 
 int DateiPunktbereichLesen(const std::string& name, const std::array<Wert, 9>& grenzen, int modus) {
   if (name.empty() || DateiExistiert(name) != 1) return -1;
-  std::vector<std::string> zeilen;
+  std::vector<DateiKorPunkt> punkte;
   std::string meldung;
-  if (!DateiKorZeilenLesen(name, zeilen, meldung)) {
+  if (!DateiKorPunkteLesen(name, punkte, meldung)) {
     Meldung(meldung, MeldungsKnoepfe::OK, MeldungsSymbol::Fehler);
     return -1;
   }
@@ -526,21 +651,19 @@ int DateiPunktbereichLesen(const std::string& name, const std::array<Wert, 9>& g
   } else {
     kor.KoordinatenGeaendert = true;
   }
-  std::string pnr, symbol;
-  double r = 0.0, h = 0.0, z = 0.0;
   const Punktattribute frisch{};
-  for (const std::string& zeile : zeilen) {
-    if (UtilKorZeileZerlegen(zeile, pnr, r, h, z, symbol) < 0) continue;
-    if (Getrimmt(pnr).empty()) continue;
-    if (!UtilImBereich(Wert(pnr), r, h, z, Wert(symbol), grenzen[0], grenzen[1], grenzen[2],
-                       grenzen[3], grenzen[4], grenzen[5], grenzen[6], grenzen[7], grenzen[8])) {
+  for (DateiKorPunkt& p : punkte) {
+    if (!p.punkt || Getrimmt(p.pnr).empty()) continue;
+    if (!UtilImBereich(Wert(p.pnr), p.rechts, p.hoch, p.hoehe, Wert(p.code), grenzen[0],
+                       grenzen[1], grenzen[2], grenzen[3], grenzen[4], grenzen[5], grenzen[6],
+                       grenzen[7], grenzen[8])) {
       continue;
     }
     if (kor.KorAnzahl() >= kKorMaxPunkte) {
       DateiPunktgrenzeMelden();
       break;
     }
-    kor.PunktAnhaengen(pnr, r, h, z, symbol, frisch);
+    kor.PunktAnhaengen(std::move(p.pnr), p.rechts, p.hoch, p.hoehe, std::move(p.code), frisch);
     if (kor.KorAnzahl() % 100 == 0) DialogPunktanzahlAnzeigen("");
   }
   if (kor.KorAnzahl() > 0) KorSortieren();
@@ -559,13 +682,13 @@ std::optional<int> DateiPunktlisteLesen(const std::string& name, std::vector<std
                                         std::vector<std::string>& symbol, long maximum,
                                         long& anzahl) {
   if (name.empty()) return std::nullopt;
-  std::vector<std::string> zeilen;
+  std::vector<DateiKorPunkt> punkte;
   if (DateiExistiert(name) != 1) {
     Meldung("Datei nicht gefunden:\r" + name);
     return -1;
   }
   std::string meldung;
-  if (!DateiKorZeilenLesen(name, zeilen, meldung)) {
+  if (!DateiKorPunkteLesen(name, punkte, meldung)) {
     Meldung(meldung, MeldungsKnoepfe::OK, MeldungsSymbol::Fehler);
     return -1;
   }
@@ -577,10 +700,8 @@ std::optional<int> DateiPunktlisteLesen(const std::string& name, std::vector<std
   symbol.clear();
   int ergebnis = 0;
   long i = 0;
-  std::string p, s;
-  double r = 0.0, h = 0.0, z = 0.0;
-  for (const std::string& zeile : zeilen) {
-    if (UtilKorZeileZerlegen(zeile, p, r, h, z, s) < 0 || Getrimmt(p).empty()) continue;
+  for (DateiKorPunkt& p : punkte) {
+    if (!p.punkt || Getrimmt(p.pnr).empty()) continue;
     if (i >= maximum) {
       // The shell's error box: "Fehler aufgetreten:", a line break, the text.
       Meldung("Fehler aufgetreten:\rZu viele Punkte in \r" + name + "\rMaximalwert:" +
@@ -588,11 +709,11 @@ std::optional<int> DateiPunktlisteLesen(const std::string& name, std::vector<std
       ergebnis = -1;
       break;
     }
-    pnr.push_back(p);
-    rechts.push_back(r);
-    hoch.push_back(h);
-    hoehe.push_back(z);
-    symbol.push_back(s);
+    pnr.push_back(std::move(p.pnr));
+    rechts.push_back(p.rechts);
+    hoch.push_back(p.hoch);
+    hoehe.push_back(p.hoehe);
+    symbol.push_back(std::move(p.code));
     ++i;
   }
   SanduhrZeigen(false);
@@ -601,35 +722,30 @@ std::optional<int> DateiPunktlisteLesen(const std::string& name, std::vector<std
   return ergebnis;
 }
 
-void DateiWertelisteLesen(const std::string& name, std::vector<std::string>& pnr,
+bool DateiWertelisteLesen(const std::string& name, std::vector<std::string>& pnr,
                           std::vector<double>& werte, long& anzahl) {
   Kor().KoordinatenGeaendert = true;
   pnr.clear();
   werte.clear();
-  std::vector<std::string> zeilen;
-  // A file that is no text, or whose data go on after an end-of-data
-  // byte, gives no values (after the message).
   anzahl = 0;
-  if (DateiKeineTextdateiMelden(name)) return;
-  long fehlerzeile = 0;
-  if (ZeilenLesen(name, zeilen) && !UtilDatenende(zeilen, &fehlerzeile)) {
-    Meldung(DateiZeilenfehlerText(name, fehlerzeile, UtilDatenendeGrund()), MeldungsKnoepfe::OK,
-            MeldungsSymbol::Fehler);
-    return;
+  // A list refused (no text, a Ctrl-Z followed by more data, a line that is
+  // no Höhenliste line or is cut short) gives no values, after the message.
+  std::vector<DateiHoehenpunkt> punkte;
+  std::string meldung;
+  if (!DateiHoehenlisteLesen(name, punkte, meldung)) {
+    Meldung(meldung, MeldungsKnoepfe::OK, MeldungsSymbol::Fehler);
+    return false;
   }
   SanduhrZeigen(true);
-  if (!zeilen.empty()) {
-    std::string p, code;
-    double r = 0.0, h = 0.0, w = 0.0;
-    for (const std::string& zeile : zeilen) {
-      if (UtilWertZeileZerlegen(zeile, p, r, h, w, code) < 0 || Getrimmt(p).empty()) continue;
-      pnr.push_back(p);
-      werte.push_back(w);
-    }
+  for (DateiHoehenpunkt& p : punkte) {
+    if (Getrimmt(p.pnr).empty()) continue;
+    pnr.push_back(std::move(p.pnr));
+    werte.push_back(p.hoehe);
   }
   SanduhrZeigen(false);
   anzahl = static_cast<long>(pnr.size());
   KorWertelisteSortieren(static_cast<int>(anzahl), pnr, werte);
+  return true;
 }
 
 // ---------------------------------------------------------------------------

@@ -198,24 +198,77 @@ bool DateiIstBinaer(const std::string& name);
 // no text (DateiIstBinaer); the caller then reads nothing of it.
 bool DateiKeineTextdateiMelden(const std::string& name);
 
-// The lines of a KOR file for every reader of KOR points besides
+// A line of a KOR file as the readers of KOR points take it.
+struct DateiKorPunkt {
+  long zeile = 0;       // the line (1-based)
+  bool punkt = false;   // the line holds a point (false: a blank line)
+  std::string pnr;      // as the line holds it
+  double rechts = 0.0, hoch = 0.0, hoehe = 0.0;
+  std::string code;
+  std::string rest;     // the sixth token (the conversions hand it on)
+};
+
+// The points of a KOR file for every reader of KOR points besides
 // DateiKoordinatenLesen (points of a range, point lists, Hinzulesen of a
 // selection, corrections from a file, the conversions, the automation's
-// control-point file): the file read whole and checked as the job open
-// checks it. true with the lines up to the end of data (UtilDatenende);
-// false with the German message in `meldung` for a file that is no text
-// (DateiIstBinaer, the text of DateiKeineTextdateiMelden), that cannot be
-// read, or whose lines do not pass DateiZeilenPruefen (the message of
-// DateiZeilenfehlerText). `zeilen` is empty then; the caller reads nothing.
-bool DateiKorZeilenLesen(const std::string& name, std::vector<std::string>& zeilen,
+// control-point file): the file read whole and each line checked and read
+// in one pass as the job open reads it (UtilKorZeileLesen). true with one
+// entry per line up to the end of data (UtilDatenende); false with the
+// German message in `meldung` for a file that is no text (the text of
+// DateiKeineTextdateiMelden), that cannot be read, or that is refused at
+// one of its lines (the message of DateiZeilenfehlerText). `punkte` is
+// empty then; the caller reads nothing.
+bool DateiKorPunkteLesen(const std::string& name, std::vector<DateiKorPunkt>& punkte,
                          std::string& meldung);
 
+// The same line by line, for the readers that take each point as it is
+// read (the conversions): `punkt` gets the number of each line up to the
+// end of data, the number of those lines, and the line's point (the texts
+// are views into the line, valid during the call), or nullptr for a line
+// without a point (a blank line).
+// 0 when every line was read; 1 when `punkt` answered false (the caller's
+// own stop, which says why); -1 with the German message in `meldung` when
+// the file is refused (as DateiKorPunkteLesen): a point handed on before
+// the line that refuses the file must not be kept.
+struct UtilKorZeilenwerte;
+using DateiKorPunktfunktion =
+    std::function<bool(long zeile, long zeilen, const UtilKorZeilenwerte* werte)>;
+int DateiKorZeilenweiseLesen(const std::string& name, const DateiKorPunktfunktion& punkt,
+                             std::string& meldung);
+
+// A point of a Höhenliste.
+struct DateiHoehenpunkt {
+  long zeile = 0;  // the line (1-based)
+  std::string pnr;
+  double hoehe = 0.0;  // 0.0: the point has no height
+  std::string code;
+};
+
+// The one reader of a Höhenliste (.hli), for every reader of one: the
+// settlement epoch ("*.hli -> Gesamtdatei"), the fixed points of the
+// levelling window, "Wert addieren" and "Höhenübernahme aus Höhenliste".
+// The file read whole and each line checked and read in one pass
+// (UtilHoehenZeileLesen): true with the points of its lines (blank lines
+// give none) up to the end of data; false with the German message in
+// `meldung` ("Höhenliste" CR name CR "ist keine Textdatei und wurde nicht
+// gelesen !", "… kann nicht gelesen werden !" with the reason, or
+// DateiHoehenlisteFehlerText for a Ctrl-Z followed by more data and for a
+// line refused) and no points; the caller reads nothing.
+bool DateiHoehenlisteLesen(const std::string& name, std::vector<DateiHoehenpunkt>& punkte,
+                           std::string& meldung);
+// "Fehler in Zeile " n " der Höhenliste" CR name CR reason CR "Die Datei
+// wurde nicht gelesen."
+std::string DateiHoehenlisteFehlerText(const std::string& name, long zeile,
+                                       const std::string& grund);
+
 // The lines of a coordinate file checked as a whole before any of them is
-// read (every reader of a coordinate file, each dialect): the end of data
-// (UtilDatenende: a Ctrl-Z followed by more data refuses the file), and for
-// KOR (code 0) UtilKorZeilenPruefen (no line that is no KOR line, holds two
-// points, or is cut short at the file's end; `letzteOhneEnde`: the file's
-// last line has no line end), for GEOGRAF (code 6) UtilGeografZeilenPruefen.
+// read (every reader of a coordinate file that takes its lines, each
+// dialect): the end of data (UtilDatenende: a Ctrl-Z followed by more data
+// refuses the file), and for KOR (code 0) UtilKorZeilenPruefen (no line
+// that is no KOR line, holds two points, or is cut short; `letzteOhneEnde`:
+// the file's last line has no line end), for GEOGRAF (code 6)
+// UtilGeografZeilenPruefen. (DateiKoordinatenLesen checks KOR and GEOGRAF
+// lines in its one pass over them, as its parsers read them.)
 // 0 when the file can be read, else the number (1-based) of the line that
 // refuses it, with the German reason in `grund`. `endeGefunden`: whether the
 // data ended at a Ctrl-Z (the last line then has its end).
@@ -261,7 +314,7 @@ int DateiBegleitnamenBilden(const std::string& name, std::string& protokollname,
 // from, Rechtswert to, Hochwert to, Höhe from, Höhe to, symbol code; an empty
 // or null bound is open. modus 1 empties the store first, else appends.
 // 0, or -1 (empty name, missing file) without message; -1 with the message
-// of DateiKorZeilenLesen for a file that is no text, cannot be read or is
+// of DateiKorPunkteLesen for a file that is no text, cannot be read or is
 // refused at one of its lines, the store untouched. Stops at 20000 points with the message of
 // DateiPunktgrenzeMelden.
 int DateiPunktbereichLesen(const std::string& name, const std::array<Wert, 9>& grenzen, int modus);
@@ -271,7 +324,7 @@ int DateiPunktbereichLesen(const std::string& name, const std::array<Wert, 9>& g
 // entries, sorted by point number as text. Results: std::nullopt for an
 // empty name (nothing happens); -1 with a message when the file is missing
 // ("Datei nicht gefunden:"), is no text, cannot be read or is refused at
-// one of its lines (the message of DateiKorZeilenLesen; the lists
+// one of its lines (the message of DateiKorPunkteLesen; the lists
 // untouched) or holds more than `maximum` points (the first `maximum` are
 // kept); 0.
 std::optional<int> DateiPunktlisteLesen(const std::string& name, std::vector<std::string>& pnr,
@@ -280,12 +333,13 @@ std::optional<int> DateiPunktlisteLesen(const std::string& name, std::vector<std
                                         std::vector<std::string>& symbol, long maximum,
                                         long& anzahl);
 
-// Reads a list of point number and value per line (UtilWertZeileZerlegen)
-// into two lists holding exactly `anzahl` entries, sorted by number as text.
-// Sets KoordinatenGeaendert. A missing or unreadable file gives an empty
-// list; so does a file that is no text (DateiKeineTextdateiMelden) or whose
-// data go on after a Ctrl-Z (UtilDatenende), after the message.
-void DateiWertelisteLesen(const std::string& name, std::vector<std::string>& pnr,
+// Reads a Höhenliste (DateiHoehenlisteLesen: point number and height per
+// line) into two lists holding exactly `anzahl` entries, sorted by number
+// as text. Sets KoordinatenGeaendert. A file the reader refuses (missing,
+// unreadable, no text, a Ctrl-Z followed by more data, a line refused)
+// gives empty lists after its message (error icon) and false; true when
+// the list was read.
+bool DateiWertelisteLesen(const std::string& name, std::vector<std::string>& pnr,
                           std::vector<double>& werte, long& anzahl);
 
 // ---------------------------------------------------------------------------

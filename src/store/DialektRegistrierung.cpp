@@ -202,10 +202,7 @@ void DialekteRegistrieren() {
         return Ergebnis(UtilGeomapZeileZerlegen(text, p.pnr, p.rechts, p.hoch, p.hoehe, p.symbol));
       });
   DateiformatRegistrieren(5, [] { return std::make_unique<FreiformatLeser>(); });
-  DateiformatZeilenfunktionRegistrieren(
-      6, [](std::string_view text, long, DateiZeilenPunkt& p, std::string&) {
-        return Ergebnis(UtilGeografZeileZerlegen(text, p.pnr, p.rechts, p.hoch, p.hoehe, p.symbol));
-      });
+  DateiformatRegistrieren(6, UtilGeografDateileser);
   DateiformatRegistrieren(10, [] { return std::make_unique<EdbsLeser>(); });
   DateiformatRegistrieren(11, [] { return std::make_unique<AlkLeser>(); });
 }

@@ -3,8 +3,10 @@
 #include <cmath>
 
 #include "store/Bibliotheksmodul.h"
+#include "store/Dateimodul.h"
 #include "store/DialektSpalten.h"
 #include "store/Utilitiesmodul.h"
+#include "store/UtilitiesmodulKor.h"
 
 namespace {
 
@@ -122,17 +124,61 @@ int UtilGeografZeileFormatieren(const std::string& pnr, double rechts, double ho
 int UtilGeografZeileZerlegen(std::string_view text, std::string& pnr, double& rechts, double& hoch,
                              double& hoehe, std::string& code) {
   if (BibLaenge(text) < 6) return -1;
-  UtilTokenFolge t(text, 1);
-  std::string tp = t.naechstes(), tc = t.naechstes(), tr = t.naechstes(), th = t.naechstes(),
-              tz = t.naechstes();
-  double r, h;
-  if (tp.empty() || !DialektKoordinate(tr, r) || !DialektKoordinate(th, h)) return -1;
-  pnr = std::string(tp);
-  code = std::string(tc);
-  rechts = r;
-  hoch = h;
-  hoehe = DialektHoehe(tz);
+  UtilKorZeilenwerte w;
+  std::string grund;
+  if (UtilGeografZeileLesen(text, false, w, grund) != UtilZeileninhalt::Punkt) return -1;
+  pnr.assign(w.pnr);
+  code.assign(w.code);
+  rechts = w.rechts;
+  hoch = w.hoch;
+  hoehe = w.hoehe;
   return 0;
+}
+
+namespace {
+
+class GeografLeser : public DateiZeilenleser {
+ public:
+  bool Beginnen(const DateiLeseKontext& kontext, std::string&) override {
+    letzte_ = kontext.letzteOhneEnde ? kontext.zeilenanzahl : 0;
+    return true;
+  }
+  DateiZeilenAntwort Zeile(std::string_view text, long nummer, DateiZeilenPunkt& p,
+                           std::string& meldung) override {
+    UtilKorZeilenwerte w;
+    switch (UtilGeografZeileLesen(text, nummer == letzte_, w, meldung)) {
+      case UtilZeileninhalt::Punkt:
+        punkt_ = true;
+        p.pnr.assign(w.pnr);
+        p.rechts = w.rechts;
+        p.hoch = w.hoch;
+        p.hoehe = w.hoehe;
+        p.symbol.assign(w.code);
+        return DateiZeilenAntwort::Punkt;
+      case UtilZeileninhalt::Keiner:
+        text_ = text_ || text.find_first_not_of(" \t") != std::string_view::npos;
+        return DateiZeilenAntwort::Ueberspringen;
+      case UtilZeileninhalt::Fehler:
+        break;
+    }
+    return DateiZeilenAntwort::Fehler;
+  }
+  bool Ende(std::string& meldung) override {
+    if (punkt_ || !text_) return true;
+    meldung = UtilKeinePunktzeileGrund("einer GEOGRAF-Datei");
+    return false;
+  }
+
+ private:
+  long letzte_ = 0;    // the number of a last line without its line end
+  bool punkt_ = false;  // a line held a point
+  bool text_ = false;   // a line passed over held text
+};
+
+}  // namespace
+
+std::unique_ptr<DateiZeilenleser> UtilGeografDateileser() {
+  return std::make_unique<GeografLeser>();
 }
 
 // ---------------------------------------------------------------------------
@@ -216,7 +262,7 @@ int UtilGeoZeileFormatieren(const std::string& pnr, double bg, double bm, double
     // field would round 52.5° to "53°" or "52°"), minutes and seconds below
     // 60 also as written (59.99996'' would be written "60.0000''").
     if (w[0] != std::trunc(w[0]) || w[1] != std::trunc(w[1]) || !(std::fabs(w[1]) < 60.0) ||
-        !(std::fabs(BibWertAusText(s)) < 60.0)) {
+        !(std::fabs(BibZahlAusText(s).value_or(60.0)) < 60.0)) {
       Fehler(fehler, pnr,
              "Grad und Minuten müssen ganze Zahlen, Minuten und Sekunden kleiner als 60 sein, "
              "damit die Datei geographischer Koordinaten den Winkel so zurückgibt, wie er "
@@ -240,18 +286,11 @@ int UtilGeoZeileFormatieren(const std::string& pnr, double bg, double bm, double
 int UtilGeoZeileZerlegen(std::string_view text, std::string& pnr, double& bg, double& bm,
                          double& bs, double& lg, double& lm, double& ls) {
   if (BibLaenge(text) < 6) return -1;
-  UtilTokenFolge t(text, 1);
-  std::string tp = t.naechstes();
-  std::string token[6];
-  for (std::string& x : token) x = t.naechstes();
-  if (tp.empty()) return -1;
-  // Each number is its token's leading number ("50°", "12'", "3.25N");
-  // degrees without a number leave the line without a position, so no
-  // point is made of it at 0°.
-  double w[6] = {};
-  if (!DialektKoordinate(token[0], w[0]) || !DialektKoordinate(token[3], w[3])) return -1;
-  for (int i : {1, 2, 4, 5}) w[i] = DialektHoehe(token[i]);
-  pnr = std::string(tp);
+  std::string_view p;
+  double w[6];
+  std::string grund;
+  if (UtilGeoZeileLesen(text, false, p, w, grund) != UtilZeileninhalt::Punkt) return -1;
+  pnr.assign(p);
   bg = w[0];
   bm = w[1];
   bs = w[2];

@@ -7,18 +7,23 @@
 // degrees, minutes and seconds (KOR conversion 40).
 //
 // Coordinates in metres, Rechtswert before Hochwert; Höhe 0.0 = no height.
-// Columns count from 1. The point readers (Elcovision, GeoMap, GEOGRAF, GPS)
+// Columns count from 1. The point readers of Elcovision, GeoMap and GPS
 // take the leading number of a coordinate field (BibWertAusText: "," or "."
 // as decimal point; what follows the number does not count) and read a Höhe
-// that holds no number as 0, no height. They return 0 for a point line and
-// -1 for a line without a point: too short, a header, or a Rechtswert or
-// Hochwert field that holds no number at its start ("*" and letters
-// included), so that no point lands at 0/0. Writers return 0 and the line,
+// that holds no number as 0, no height; the GEOGRAF and geographic readers
+// read every number as a whole (UtilGeografZeileLesen, UtilGeoZeileLesen).
+// They return 0 for a point line and -1 for a line without a point: too
+// short, a header, or a Rechtswert or Hochwert field that holds no number at
+// its start ("*" and letters included), so that no point lands at 0/0.
+// Writers return 0 and the line,
 // or -1 with an empty line and a German `fehler` naming the point when a
 // value does not fit (no "*" is ever written into a file).
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
+
+class DateiZeilenleser;
 
 // Elcovision line as written (66 characters): the point number
 // (BibFormatPunktnummer, trimmed) left-aligned in 18, "  123" with height or
@@ -49,9 +54,18 @@ int UtilGeografZeileFormatieren(const std::string& pnr, double rechts, double ho
                                 const std::string& code, std::string& zeile,
                                 std::string* fehler = nullptr);
 // Reads a GEOGRAF line (at least 6 characters): blank-separated point number,
-// code, Rechtswert, Hochwert, Höhe (missing Höhe = 0).
+// code, Rechtswert, Hochwert, Höhe (missing Höhe = 0), every number a number
+// as a whole; -1 for a line that UtilGeografZeileLesen does not take as a
+// point (a title line, a damaged number, a line that does not fill the
+// writer's columns).
 int UtilGeografZeileZerlegen(std::string_view zeile, std::string& pnr, double& rechts, double& hoch,
                              double& hoehe, std::string& code);
+
+// The parser of GEOGRAF files for the coordinate-file reader (Dateiformatcode
+// 6, DateiZeilenleser of store/Dateimodul.h): each line read and checked in
+// one pass (UtilGeografZeileLesen); a line it refuses refuses the file, and
+// so does a file whose lines hold text but no point (UtilKeinePunktzeileGrund).
+std::unique_ptr<DateiZeilenleser> UtilGeografDateileser();
 
 // SKI-ASCII line (78 characters): "@#", point number left-aligned in 18,
 // Rechtswert (13), 2 blanks, Hochwert (13), 2 blanks, Höhe (13; "       0.0   "
@@ -83,10 +97,10 @@ int UtilGeoZeileFormatieren(const std::string& pnr, double breiteGrad, double br
                             std::string* fehler = nullptr);
 // Reads a geographic line (at least 6 characters): point number and six
 // numbers (latitude degrees, minutes, seconds, longitude degrees, minutes,
-// seconds); each token reads as its leading number, whatever follows it
-// ("50°", "12'", "3.25N"), a minute or second token without a number (or
-// missing) as 0. -1 when the latitude or longitude degrees hold no number
-// at their start (or are missing): such a line has no position.
+// seconds), each a number as a whole followed by its unit mark ("50°",
+// "12'", "3.25''") or by none. -1 for a line that UtilGeoZeileLesen does not
+// take as a point (a title line, a part missing or no number, a line that
+// does not fill the writer's columns): such a line has no position.
 int UtilGeoZeileZerlegen(std::string_view zeile, std::string& pnr, double& breiteGrad,
                          double& breiteMinuten, double& breiteSekunden, double& laengeGrad,
                          double& laengeMinuten, double& laengeSekunden);

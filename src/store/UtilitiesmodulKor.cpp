@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <optional>
 #include <string_view>
 #include <system_error>
 
@@ -61,25 +62,12 @@ bool Passt(double wert, int breite) {
   return true;
 }
 
-// The six tokens of a line: gap skipper, then token reader, for each.
-struct Tokens {
-  std::string t[6];
-};
-
-void TokensLesen(const std::string& zeile, Tokens& tk, int anzahl) {
-  int pos = 1;
-  for (int i = 0; i < anzahl; ++i) {
-    pos = UtilTokenAnfang(zeile, pos);
-    UtilTokenLesen(zeile, pos, tk.t[i]);
-  }
-}
-
 // A token of the plain form [-]digits[.digits] (every token this program
 // writes) read straight away: true with its value, false for any other
 // token. With at most 15 digits the digits form a whole number below 2^53,
 // exact as a double, and one division by the exact power of ten gives the
 // correctly rounded value, the same double a full decimal conversion gives.
-bool SchlichteZahl(const std::string& token, double& wert) {
+bool SchlichteZahl(std::string_view token, double& wert) {
   static constexpr double kZehnerpotenz[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
                                              1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
   const char* a = token.data();
@@ -123,31 +111,346 @@ bool SchlichteZahl(const std::string& token, double& wert) {
   return true;
 }
 
-// The numeric value of a token as BibWertAusText reads it (0 for a token
-// that does not begin with a number).
-double TokenZahl(std::string& token) {
-  double wert = 0.0;
-  return SchlichteZahl(token, wert) ? wert : BibWertAusText(token);
-}
-
-// A Rechtswert or Hochwert token: its value, or false when the token is not
-// a number as a whole (an optional sign, digits, at most one "." or ","):
-// "***.***" of a writer's overflow, letters, a sign alone, an empty token,
-// digits beyond the range of a number, and a token that only begins with a
-// number ("81..00+00000451" of a GSI word, "4512345.6m") hold no coordinate.
-bool TokenKoordinate(const std::string& token, double& wert) {
+// A number field of a line: its value, or false when the token is not a
+// number as a whole (BibZahlAusText: an optional sign, digits, at most one
+// "." or ","): "***.***" of a writer's overflow, letters, a sign alone, an
+// empty token, digits beyond the range of a number, and a token that only
+// begins with a number ("81..00+00000451" of a GSI word, "4512345.6m",
+// "1X3.456") hold none.
+bool GanzeZahl(std::string_view token, double& wert) {
   if (SchlichteZahl(token, wert)) return true;
-  double v = 0.0;
-  if (!DialektZahl(token, v, false) || !DialektKoordinate(token, v)) return false;
-  wert = v;
+  if (token.empty()) return false;
+  const std::optional<double> w = BibZahlAusText(token);
+  if (!w) return false;
+  wert = *w;
   return true;
 }
 
 // At least n characters (code points)?
-bool MindestensZeichen(const std::string& zeile, std::size_t n) {
+bool MindestensZeichen(std::string_view zeile, std::size_t n) {
   if (zeile.size() < n) return false;
   if (zeile.size() >= 4 * n) return true;
   return static_cast<std::size_t>(BibLaenge(zeile)) >= n;
+}
+
+// ---------------------------------------------------------------------------
+// The tokens of a line with their columns.
+
+// A token and the columns (characters, from 1) of its first and last
+// character.
+struct Wortstelle {
+  std::string_view text;
+  std::size_t anfang = 0, ende = 0;
+  std::size_t nach = 0;  // the byte after the token
+};
+
+// Reads the tokens of a line one after the other as the token reader of the
+// line layouts does (UtilTokenAnfang, UtilTokenLesen): blank, tab and NUL
+// separate, a CR ends the line's tokens, a Ctrl-Z ends its data. Columns
+// count characters (a UTF-8 sequence is one). `rest` is what follows the
+// token read last.
+class Wortleser {
+ public:
+  explicit Wortleser(std::string_view zeile) : z_(zeile) {
+    const std::size_t ende = z_.find(kKorDateiende);
+    if (ende != std::string_view::npos) z_ = z_.substr(0, ende);
+  }
+  bool naechstes(Wortstelle& w) {
+    const std::size_t n = z_.size();
+    while (i_ < n && Luecke(z_[i_])) {
+      ++i_;
+      ++spalte_;
+    }
+    if (i_ >= n || z_[i_] == '\r') {
+      i_ = n;
+      return false;
+    }
+    const std::size_t a = i_;
+    w.anfang = spalte_ + 1;
+    while (i_ < n) {
+      const char c = z_[i_];
+      if (Luecke(c) || c == '\r') break;
+      if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++spalte_;
+      ++i_;
+    }
+    w.text = z_.substr(a, i_ - a);
+    w.ende = spalte_;
+    w.nach = i_;
+    if (i_ < n && z_[i_] == '\r') z_ = z_.substr(0, i_);  // a CR ends the tokens
+    return true;
+  }
+
+ private:
+  static bool Luecke(char c) { return c == ' ' || c == '\t' || c == '\0'; }
+  std::string_view z_;
+  std::size_t i_ = 0, spalte_ = 0;
+};
+
+// The tokens of a line: the first `N` kept, and how many the line holds.
+// Further tokens are kept too when `alle` (a line may hold a second point
+// after its fields).
+template <std::size_t N>
+struct Worte {
+  Wortstelle t[N];
+  std::vector<Wortstelle> weitere;
+  std::size_t anzahl = 0;
+  Worte(std::string_view zeile, bool alle) {
+    Wortleser leser(zeile);
+    while (anzahl < N && leser.naechstes(t[anzahl])) ++anzahl;
+    if (anzahl < N) return;
+    Wortstelle w;
+    while (leser.naechstes(w)) {
+      ++anzahl;
+      if (alle) weitere.push_back(w);
+    }
+  }
+  const Wortstelle& operator[](std::size_t i) const { return i < N ? t[i] : weitere[i - N]; }
+  // Whether token i is there (and kept).
+  bool da(std::size_t i) const { return i < N ? i < anzahl : i - N < weitere.size(); }
+};
+
+// A token as a message quotes it: at most 24 characters, "..." after a
+// longer one's first 20.
+std::string Zitat(std::string_view token) {
+  const std::string t(token);
+  if (BibLaenge(t) <= 24) return "\"" + t + "\"";
+  return "\"" + BibLinks(t, 20) + "...\"";
+}
+
+bool HatZiffer(std::string_view t) {
+  return std::any_of(t.begin(), t.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// The decimals of a number as the program's writers write it (an optional
+// "-", digits, and "." with at least one digit after it, or no point): 0
+// without a point; -1 for any other token ("12.", "1,5", "+3").
+int SchreiberDezimalen(std::string_view t) {
+  std::size_t i = !t.empty() && t[0] == '-' ? 1 : 0;
+  const std::size_t ganz = i;
+  while (i < t.size() && t[i] >= '0' && t[i] <= '9') ++i;
+  if (i == ganz) return -1;
+  if (i == t.size()) return 0;
+  if (t[i] != '.') return -1;
+  const std::size_t punkt = ++i;
+  while (i < t.size() && t[i] >= '0' && t[i] <= '9') ++i;
+  if (i != t.size() || i == punkt) return -1;
+  return static_cast<int>(i - punkt);
+}
+
+// The decimals of a number token for comparing two numbers' forms: the
+// digits after its "." or "," (-1 without one).
+int Dezimalen(std::string_view t) {
+  const std::size_t p = t.find_first_of(".,");
+  if (p == std::string_view::npos) return -1;
+  std::size_t e = p + 1;
+  while (e < t.size() && t[e] >= '0' && t[e] <= '9') ++e;
+  return static_cast<int>(e - p - 1);
+}
+
+// Whether a point number stands where every writer of these layouts puts
+// it: right-aligned in columns 7-14 after six blanks, or from column 7 when
+// it is longer than 8 characters.
+bool NummerInSchreiberspalten(const Wortstelle& w) {
+  const std::size_t laenge = w.ende - w.anfang + 1;
+  return laenge <= 8 ? w.ende == 14 : w.anfang == 7;
+}
+
+// The name of a field in the messages: what is said when it is missing,
+// when its token is no number, and its genitive.
+struct Feldname {
+  const char* fehlt;
+  const char* keine;
+  const char* genitiv;
+};
+constexpr Feldname kRechtswert{"der Rechtswert fehlt", "kein Rechtswert", "des Rechtswerts"};
+constexpr Feldname kHochwert{"der Hochwert fehlt", "kein Hochwert", "des Hochwerts"};
+constexpr Feldname kHoehe{"die Höhe fehlt", "keine Höhe", "der Höhe"};
+constexpr Feldname kGeoTeile[6] = {
+    {"die Grad der Breite fehlen", "keine Gradzahl der Breite", "der Grad der Breite"},
+    {"die Minuten der Breite fehlen", "keine Minutenzahl der Breite", "der Minuten der Breite"},
+    {"die Sekunden der Breite fehlen", "keine Sekundenzahl der Breite",
+     "der Sekunden der Breite"},
+    {"die Grad der Länge fehlen", "keine Gradzahl der Länge", "der Grad der Länge"},
+    {"die Minuten der Länge fehlen", "keine Minutenzahl der Länge", "der Minuten der Länge"},
+    {"die Sekunden der Länge fehlen", "keine Sekundenzahl der Länge", "der Sekunden der Länge"}};
+
+// A layout in the messages: the file's kind with its indefinite and its
+// definite article.
+struct Layoutname {
+  const char* einer;
+  const char* der;
+};
+constexpr Layoutname kKorDatei{"einer Koordinatendatei", "der Koordinatendatei"};
+constexpr Layoutname kGeografDatei{"einer GEOGRAF-Datei", "der GEOGRAF-Datei"};
+constexpr Layoutname kGeoDatei{"einer Datei geographischer Koordinaten",
+                               "der Datei geographischer Koordinaten"};
+constexpr Layoutname kHoehenDatei{"einer Höhenliste", "der Höhenliste"};
+
+// The reasons of a refused line.
+UtilZeileninhalt Fremd(std::string* grund, const Layoutname& l, const std::string& was) {
+  if (grund) *grund = std::string("Die Zeile ist keine Zeile ") + l.einer + ": " + was + ".";
+  return UtilZeileninhalt::Fehler;
+}
+UtilZeileninhalt Fehlt(std::string* grund, const Layoutname& l, const Feldname& f) {
+  return Fremd(grund, l, f.fehlt);
+}
+UtilZeileninhalt KeineZahl(std::string* grund, const Layoutname& l, const Feldname& f,
+                           std::string_view token) {
+  return Fremd(grund, l, Zitat(token) + " ist " + f.keine);
+}
+UtilZeileninhalt ZweiterPunkt(std::string* grund) {
+  if (grund)
+    *grund = "Die Zeile enthält einen zweiten Punkt: das Zeilenende zwischen zwei Punkten fehlt.";
+  return UtilZeileninhalt::Fehler;
+}
+// A line in the writer's columns whose field does not fill the writer's
+// field: `was` says how.
+UtilZeileninhalt Spaltenfehler(std::string* grund, bool letzte, const Layoutname& l,
+                               const Feldname& f, const std::string& was) {
+  if (!grund) return UtilZeileninhalt::Fehler;
+  *grund = std::string(letzte ? "Die letzte Zeile hat kein Zeilenende und steht"
+                              : "Die Zeile steht") +
+           " in den Spalten " + l.der + ", aber das Feld " + f.genitiv + " " + was +
+           (letzte ? ": die Datei ist vermutlich abgeschnitten."
+                   : ": die Zeile ist abgeschnitten, umbrochen oder beschädigt.");
+  return UtilZeileninhalt::Fehler;
+}
+UtilZeileninhalt FeldFehlt(std::string* grund, bool letzte, const Layoutname& l,
+                           const Feldname& f) {
+  return Spaltenfehler(grund, letzte, l, f, "fehlt");
+}
+// A number field of the writer's columns: in the writer's form (an
+// optional "-", digits, "." and its decimals, or no point), right-aligned in
+// the field the writer gives a number of its decimals, which ends in column
+// `ende(decimals)`. Empty when the token is so, else the complaint.
+template <class Ende>
+bool FeldPasst(const Wortstelle& w, Ende ende) {
+  const int d = SchreiberDezimalen(w.text);
+  return d >= 0 && w.ende == ende(static_cast<std::size_t>(d));
+}
+template <class Ende>
+std::string Feldabweichung(const Wortstelle& w, Ende ende) {
+  if (FeldPasst(w, ende)) return {};
+  const int d = SchreiberDezimalen(w.text);
+  if (d < 0) return "hat nicht die Form des Schreibers: " + Zitat(w.text);
+  const std::size_t e = ende(static_cast<std::size_t>(d));
+  if (w.ende != e)
+    return "passt nicht in seine Spalten: " + Zitat(w.text) + " endet in Spalte " +
+           std::to_string(w.ende) + " statt in Spalte " + std::to_string(e);
+  return {};
+}
+// The last number of a last line without its line end, in the writer's
+// columns: a number cut inside its decimals still ends where a number of
+// fewer decimals would, so it is whole only with the decimals of the line's
+// other numbers of its kind (the writer gives them all the same). Empty
+// when it is so, else the complaint.
+std::string Nachkommaabweichung(const Wortstelle& w, int dezimalen) {
+  if (SchreiberDezimalen(w.text) == dezimalen) return {};
+  return "hat nicht die " + std::to_string(dezimalen) +
+         " Nachkommastellen der anderen Zahlen der Zeile: " + Zitat(w.text);
+}
+
+// A last line without its line end that ends in a number's decimal point
+// ("124." of "124.5"): the number is cut.
+UtilZeileninhalt Dezimalpunktende(std::string* grund, std::string_view token) {
+  if (grund)
+    *grund = "Die letzte Zeile hat kein Zeilenende, und ihre letzte Zahl " + Zitat(token) +
+             " endet mit ihrem Dezimalpunkt: die Datei ist vermutlich abgeschnitten.";
+  return UtilZeileninhalt::Fehler;
+}
+bool EndetMitPunkt(std::string_view t) { return !t.empty() && (t.back() == '.' || t.back() == ','); }
+
+// The two blanks the writer puts after a height (before the code): a last
+// line without its line end whose height's decimals cannot tell a cut must
+// hold them (`rest`: the line after the height).
+UtilZeileninhalt OhneFolgeleerzeichen(std::string* grund, const Layoutname& l) {
+  if (grund)
+    *grund = std::string("Die letzte Zeile hat kein Zeilenende und steht in den Spalten ") + l.der +
+             ", aber ihr fehlen die zwei Leerzeichen, die der Schreiber hinter die Höhe setzt: "
+             "die Datei ist vermutlich abgeschnitten.";
+  return UtilZeileninhalt::Fehler;
+}
+bool ZweiLeerzeichen(std::string_view rest) { return rest.size() >= 2 && rest.substr(0, 2) == "  "; }
+
+// What a line check does besides reading the fields: the column rules of
+// the writer's layout and the second point (the file readers), or neither
+// (the line parser of one line).
+struct Pruefart {
+  bool spalten = true;
+  bool zweiter = true;
+  bool letzte = false;  // the last line, without its line end
+};
+
+// ---------------------------------------------------------------------------
+// KOR
+
+// The fourth token of a line of four tokens that is a code word: no number
+// as a whole, no decimal point in it (a damaged height keeps its point) and
+// not in the height's field of the writer's columns: the line "Nr R H Code"
+// of an older file, read as it always was (the code's leading number as the
+// height, no code).
+bool Codewort(std::string_view t, bool schreiberspalten) {
+  return !schreiberspalten && t.find_first_of(".,") == std::string_view::npos;
+}
+
+UtilZeileninhalt KorLesen(std::string_view zeile, const Pruefart& art, UtilKorZeilenwerte& w,
+                          std::string* grund) {
+  const Worte<6> t(zeile, art.zweiter);
+  if (t.anzahl == 0) return UtilZeileninhalt::Keiner;
+  const Layoutname& l = kKorDatei;
+  if (t.anzahl < 2) return Fehlt(grund, l, kRechtswert);
+  if (!GanzeZahl(t[1].text, w.rechts)) return KeineZahl(grund, l, kRechtswert, t[1].text);
+  if (t.anzahl < 3) return Fehlt(grund, l, kHochwert);
+  if (!GanzeZahl(t[2].text, w.hoch)) return KeineZahl(grund, l, kHochwert, t[2].text);
+  // The writer's columns: the number, three blanks, the Rechtswert
+  // right-aligned in 8 + d characters with its d decimals.
+  const int dR = SchreiberDezimalen(t[1].text);
+  const bool schreiber = NummerInSchreiberspalten(t[0]) && dR >= 0 &&
+                         t[1].ende == t[0].ende + 3 + 8 + static_cast<std::size_t>(dR);
+  w.hoehe = 0.0;
+  if (t.anzahl > 3 && !GanzeZahl(t[3].text, w.hoehe)) {
+    if (t.anzahl > 4 || !Codewort(t[3].text, schreiber))
+      return KeineZahl(grund, l, kHoehe, t[3].text);
+    w.hoehe = BibWertAusText(std::string(t[3].text));
+  }
+  w.pnr = t[0].text;
+  w.code = t.anzahl > 4 ? t[4].text : std::string_view();
+  w.rest = t.anzahl > 5 ? t[5].text : std::string_view();
+  // After the code, a token followed by a Rechtswert and a Hochwert is a
+  // second point: two lines run into one (a sixth token alone, as the
+  // conversions write it, is none).
+  if (art.zweiter) {
+    double x = 0.0;
+    for (std::size_t k = 6; t.da(k); ++k)
+      if (GanzeZahl(t[k - 1].text, x) && GanzeZahl(t[k].text, x)) return ZweiterPunkt(grund);
+  }
+  if (art.letzte && t.anzahl <= 4 && EndetMitPunkt(t[t.anzahl - 1].text))
+    return Dezimalpunktende(grund, t[t.anzahl - 1].text);
+  if (!art.spalten || !schreiber) return UtilZeileninhalt::Punkt;
+  // The Hochwert three blanks after the Rechtswert, in a field of its
+  // decimals' width; the Höhe one blank after it in the same way, or (the
+  // line with decimals per coordinate) three blanks after it in 5 + dZ.
+  const std::size_t eR = t[1].ende;
+  const auto hochwertEnde = [eR](std::size_t d) { return eR + 3 + 8 + d; };
+  if (!FeldPasst(t[2], hochwertEnde))
+    return Spaltenfehler(grund, art.letzte, l, kHochwert, Feldabweichung(t[2], hochwertEnde));
+  if (t.anzahl < 4) return FeldFehlt(grund, art.letzte, l, kHoehe);
+  const std::size_t eH = t[2].ende;
+  const auto hoehenEnde = [eH](std::size_t d) { return eH + 1 + 8 + d; };
+  const bool gleich = FeldPasst(t[3], hoehenEnde);
+  const bool nachkomma = !gleich && FeldPasst(t[3], [eH](std::size_t d) { return eH + 3 + 5 + d; });
+  if (!gleich && !nachkomma)
+    return Spaltenfehler(grund, art.letzte, l, kHoehe, Feldabweichung(t[3], hoehenEnde));
+  // The last line without its line end, ending in its height: whole with the
+  // decimals of its Rechtswert and Hochwert, or with the two blanks the
+  // writer puts after the height (the only sign for the line with decimals
+  // per coordinate).
+  if (art.letzte && t.anzahl == 4 && !ZweiLeerzeichen(zeile.substr(t[3].nach))) {
+    if (nachkomma || SchreiberDezimalen(t[2].text) != dR) return OhneFolgeleerzeichen(grund, l);
+    const std::string abweichung = Nachkommaabweichung(t[3], dR);
+    if (!abweichung.empty()) return Spaltenfehler(grund, true, l, kHoehe, abweichung);
+  }
+  return UtilZeileninhalt::Punkt;
 }
 
 }  // namespace
@@ -238,19 +541,15 @@ int UtilKorZeileGeprueft(const Wert& pnr, double rechts, double hoch, double hoe
 
 int UtilKorZeileZerlegenKern(const std::string& zeile, std::string& pnr, double& rechts,
                              double& hoch, double& hoehe, std::string& code, std::string& rest) {
-  // A DOS end-of-file byte (Ctrl-Z) ends the data: what stands from it on
-  // is no part of the point.
-  const std::size_t dateiende = zeile.find(kKorDateiende);
-  Tokens tk;
-  TokensLesen(dateiende == std::string::npos ? zeile : zeile.substr(0, dateiende), tk, 6);
-  double r = 0.0, h = 0.0;
-  if (!TokenKoordinate(tk.t[1], r) || !TokenKoordinate(tk.t[2], h)) return -1;
-  pnr = tk.t[0];
-  rechts = r;
-  hoch = h;
-  hoehe = tk.t[3].empty() ? 0.0 : TokenZahl(tk.t[3]);
-  code = tk.t[4];
-  rest = tk.t[5];
+  UtilKorZeilenwerte w;
+  if (KorLesen(zeile, Pruefart{false, false, false}, w, nullptr) != UtilZeileninhalt::Punkt)
+    return -1;
+  pnr.assign(w.pnr);
+  rechts = w.rechts;
+  hoch = w.hoch;
+  hoehe = w.hoehe;
+  code.assign(w.code);
+  rest.assign(w.rest);
   return 0;
 }
 
@@ -262,67 +561,198 @@ int UtilKorZeileZerlegen(const std::string& zeile, std::string& pnr, double& rec
 
 namespace {
 
-bool NurLeerraum(std::string_view text) {
-  return text.find_first_not_of(" \t") == std::string_view::npos;
-}
-
 bool NurLeerraumOderDateiende(std::string_view text) {
   return text.find_first_not_of(" \t\x1a") == std::string_view::npos;
 }
 
-// The tokens of a line with the column (1-based, in characters) at which
-// each ends.
-struct Token {
-  std::string text;
-  std::size_t ende = 0;
-};
-std::vector<Token> AlleTokens(const std::string& zeile) {
-  std::vector<Token> tokens;
-  int pos = 1;
-  for (;;) {
-    pos = UtilTokenAnfang(zeile, pos);
-    Token t;
-    UtilTokenLesen(zeile, pos, t.text);
-    if (t.text.empty()) break;
-    t.ende = static_cast<std::size_t>(
-        BibLaenge(zeile.substr(0, static_cast<std::size_t>(pos - 1))));
-    tokens.push_back(std::move(t));
+// ---------------------------------------------------------------------------
+// GEOGRAF
+
+constexpr std::size_t kGeografFeld = 13;  // 8 integer positions, ".", 4 decimals
+
+UtilZeileninhalt GeografLesen(std::string_view zeile, const Pruefart& art, UtilKorZeilenwerte& w,
+                              std::string* grund) {
+  const Worte<5> t(zeile, art.zweiter);
+  if (t.anzahl == 0) return UtilZeileninhalt::Keiner;
+  const Layoutname& l = kGeografDatei;
+  // The writer's columns: the number, six blanks, the code.
+  const bool schreiber =
+      NummerInSchreiberspalten(t[0]) && t.anzahl > 1 && t[1].anfang == t[0].ende + 7;
+  // A title line: no digit where the Rechtswert stands.
+  if (!schreiber && !(t.anzahl > 2 && HatZiffer(t[2].text))) return UtilZeileninhalt::Keiner;
+  if (t.anzahl < 3) return Fehlt(grund, l, kRechtswert);
+  if (!GanzeZahl(t[2].text, w.rechts)) return KeineZahl(grund, l, kRechtswert, t[2].text);
+  if (t.anzahl < 4) return Fehlt(grund, l, kHochwert);
+  if (!GanzeZahl(t[3].text, w.hoch)) return KeineZahl(grund, l, kHochwert, t[3].text);
+  w.hoehe = 0.0;
+  if (t.anzahl > 4 && !GanzeZahl(t[4].text, w.hoehe)) return KeineZahl(grund, l, kHoehe, t[4].text);
+  w.pnr = t[0].text;
+  w.code = t[1].text;
+  w.rest = {};
+  // After the fields, a code followed by a Rechtswert and a Hochwert is a
+  // second point: two lines run into one.
+  if (art.zweiter) {
+    double x = 0.0;
+    for (std::size_t k = 7; t.da(k); ++k)
+      if (GanzeZahl(t[k - 1].text, x) && GanzeZahl(t[k].text, x)) return ZweiterPunkt(grund);
   }
-  return tokens;
+  if (art.letzte && t.anzahl <= 5 && t.anzahl >= 3 && EndetMitPunkt(t[t.anzahl - 1].text))
+    return Dezimalpunktende(grund, t[t.anzahl - 1].text);
+  if (!art.spalten || !schreiber) return UtilZeileninhalt::Punkt;
+  // Rechtswert, Hochwert and Höhe each five blanks after the field before,
+  // right-aligned with 8 integer positions (13 characters with the writer's
+  // 4 decimals).
+  const Feldname* namen[3] = {&kRechtswert, &kHochwert, &kHoehe};
+  for (std::size_t k = 2; k <= 4; ++k) {
+    if (t.anzahl <= k) return FeldFehlt(grund, art.letzte, l, *namen[k - 2]);
+    const std::size_t vor = t[k - 1].ende;
+    const auto ende = [vor](std::size_t d) { return vor + 5 + 9 + d; };
+    if (!FeldPasst(t[k], ende))
+      return Spaltenfehler(grund, art.letzte, l, *namen[k - 2], Feldabweichung(t[k], ende));
+  }
+  // The last line without its line end ends in its height: whole with the
+  // decimals of its Rechtswert and Hochwert.
+  if (art.letzte && t.anzahl == 5) {
+    const int d = SchreiberDezimalen(t[2].text);
+    std::string abweichung = Nachkommaabweichung(t[3], d);
+    if (!abweichung.empty()) return Spaltenfehler(grund, true, l, kHochwert, abweichung);
+    abweichung = Nachkommaabweichung(t[4], d);
+    if (!abweichung.empty()) return Spaltenfehler(grund, true, l, kHoehe, abweichung);
+  }
+  return UtilZeileninhalt::Punkt;
 }
 
-// A token as a message quotes it: at most 24 characters, "..." after a
-// longer one's first 20.
-std::string Zitat(const std::string& token) {
-  if (BibLaenge(token) <= 24) return "\"" + token + "\"";
-  return "\"" + BibLinks(token, 20) + "...\"";
+// ---------------------------------------------------------------------------
+// Geographic coordinates
+
+// The unit marks of the parts: degrees, minutes, seconds.
+constexpr std::string_view kGeoZeichen[3] = {"\xC2\xB0", "'", "''"};
+
+// A part of an angle: a number as a whole, followed by the unit mark of
+// its kind (`art` 0 degrees, 1 minutes, 2 seconds) or by none. `mitZeichen`
+// tells whether the mark stands there; `zahl` is the number before it.
+bool GeoTeil(std::string_view t, int art, double& wert, bool& mitZeichen, std::string_view& zahl) {
+  const std::string_view zeichen = kGeoZeichen[art];
+  mitZeichen = t.size() > zeichen.size() && t.substr(t.size() - zeichen.size()) == zeichen;
+  zahl = mitZeichen ? t.substr(0, t.size() - zeichen.size()) : t;
+  return GanzeZahl(zahl, wert);
 }
 
-bool IstKoordinate(const std::string& token) {
+// The form of a part for telling a second point: its decimals and whether
+// it carries its mark.
+bool GleicheTeilform(std::string_view a, std::string_view b, int art) {
   double w = 0.0;
-  return TokenKoordinate(token, w);
+  bool ma = false, mb = false;
+  std::string_view za, zb;
+  if (!GeoTeil(a, art, w, ma, za) || !GeoTeil(b, art, w, mb, zb)) return false;
+  return ma == mb && Dezimalen(za) == Dezimalen(zb);
 }
 
-// The form of a number token as its writer gives it: the digits after its
-// "." or "," (-1 without one) and the text after its last digit (a unit
-// sign such as "°", "'" or "''"; empty for a number as a whole). A number
-// cut short has another form than the same field of a whole line.
-struct Zahlform {
-  int dezimalen = -1;
-  std::string zeichen;
-  bool operator==(const Zahlform&) const = default;
-};
-Zahlform FormVon(const std::string& token) {
-  Zahlform f;
-  const std::size_t p = token.find_first_of(".,");
-  if (p != std::string::npos) {
-    std::size_t e = p + 1;
-    while (e < token.size() && token[e] >= '0' && token[e] <= '9') ++e;
-    f.dezimalen = static_cast<int>(e - p - 1);
+UtilZeileninhalt GeoLesen(std::string_view zeile, const Pruefart& art, std::string_view& pnr,
+                          double (&teile)[6], std::string* grund) {
+  const Worte<7> t(zeile, art.zweiter);
+  if (t.anzahl == 0) return UtilZeileninhalt::Keiner;
+  const Layoutname& l = kGeoDatei;
+  const bool schreiber = NummerInSchreiberspalten(t[0]);
+  // A title line: no digit where the degrees of latitude and longitude stand.
+  if (!schreiber && !(t.anzahl > 4 && HatZiffer(t[1].text) && HatZiffer(t[4].text)))
+    return UtilZeileninhalt::Keiner;
+  bool zeichen[6] = {};
+  std::string_view zahlen[6];
+  for (std::size_t k = 1; k <= 6; ++k) {
+    const Feldname& f = kGeoTeile[k - 1];
+    if (t.anzahl <= k) return Fehlt(grund, l, f);
+    if (!GeoTeil(t[k].text, static_cast<int>((k - 1) % 3), teile[k - 1], zeichen[k - 1],
+                 zahlen[k - 1]))
+      return KeineZahl(grund, l, f, t[k].text);
   }
-  const std::size_t letzte = token.find_last_of("0123456789");
-  f.zeichen = letzte == std::string::npos ? token : token.substr(letzte + 1);
-  return f;
+  pnr = t[0].text;
+  // After the angles, a number followed by degrees, minutes and seconds of
+  // the forms of the line's own is a second point.
+  if (art.zweiter) {
+    for (std::size_t j = 7; t.da(j + 6); ++j) {
+      bool gleich = true;
+      for (std::size_t k = 1; k <= 6 && gleich; ++k)
+        gleich = GleicheTeilform(t[j + k].text, t[k].text, static_cast<int>((k - 1) % 3));
+      if (gleich) return ZweiterPunkt(grund);
+    }
+  }
+  if (art.letzte && t.anzahl == 7 && EndetMitPunkt(zahlen[5])) return Dezimalpunktende(grund, t[6].text);
+  if (!art.spalten || !schreiber) return UtilZeileninhalt::Punkt;
+  // Per angle: three blanks, the degrees in 3 and "°", a blank, the minutes
+  // in 2 and "'", a blank, the seconds right-aligned with 2 integer
+  // positions (7 characters with the writer's 4 decimals) and "''".
+  std::size_t ende = t[0].ende;
+  for (std::size_t k = 1; k <= 6; ++k) {
+    const std::size_t teil = (k - 1) % 3;
+    const Feldname& f = kGeoTeile[k - 1];
+    const std::size_t vor = teil == 0 ? 3 : 1;
+    const std::size_t marke = teil == 2 ? 2 : 1;  // the mark's characters
+    const int d = SchreiberDezimalen(zahlen[k - 1]);
+    const std::size_t breite =
+        teil == 0 ? 3 : teil == 1 ? 2 : 3 + static_cast<std::size_t>(std::max(d, 0));
+    ende += vor + breite + marke;
+    std::string abweichung;
+    if (!zeichen[k - 1]) {
+      abweichung = "hat nicht das Zeichen \"" + std::string(kGeoZeichen[teil]) +
+                   "\" des Schreibers: " + Zitat(t[k].text);
+    } else if (d < 0 || (teil < 2 && d != 0)) {
+      abweichung = "hat nicht die Form des Schreibers: " + Zitat(t[k].text);
+    } else if (t[k].ende != ende) {
+      abweichung = "passt nicht in seine Spalten: " + Zitat(t[k].text) + " endet in Spalte " +
+                   std::to_string(t[k].ende) + " statt in Spalte " + std::to_string(ende);
+    }
+    if (!abweichung.empty()) return Spaltenfehler(grund, art.letzte, l, f, abweichung);
+    ende = t[k].ende;
+  }
+  // The last line without its line end ends in its longitude's seconds:
+  // whole with the decimals of its latitude's.
+  if (art.letzte && t.anzahl == 7) {
+    const int d = SchreiberDezimalen(zahlen[2]);
+    if (SchreiberDezimalen(zahlen[5]) != d)
+      return Spaltenfehler(grund, true, l, kGeoTeile[5],
+                           "hat nicht die " + std::to_string(d) +
+                               " Nachkommastellen der anderen Zahlen der Zeile: " +
+                               Zitat(t[6].text));
+  }
+  return UtilZeileninhalt::Punkt;
+}
+
+// ---------------------------------------------------------------------------
+// Höhenliste
+
+UtilZeileninhalt HoehenLesen(std::string_view zeile, const Pruefart& art, std::string_view& pnr,
+                             double& hoehe, std::string_view& code, std::string* grund) {
+  // A line shorter than 3 characters is no line of the list.
+  if (!MindestensZeichen(zeile, 3)) return UtilZeileninhalt::Keiner;
+  const Worte<3> t(zeile, art.zweiter);
+  if (t.anzahl == 0) return UtilZeileninhalt::Keiner;
+  const Layoutname& l = kHoehenDatei;
+  if (t.anzahl < 2) return Fehlt(grund, l, kHoehe);
+  if (!GanzeZahl(t[1].text, hoehe)) return KeineZahl(grund, l, kHoehe, t[1].text);
+  pnr = t[0].text;
+  code = t.anzahl > 2 ? t[2].text : std::string_view();
+  // After the code, a number followed by a height of the form of the line's
+  // own: two lines run into one.
+  if (art.zweiter) {
+    const int d = Dezimalen(t[1].text);
+    double x = 0.0;
+    for (std::size_t k = 3; t.da(k); ++k)
+      if (GanzeZahl(t[k].text, x) && Dezimalen(t[k].text) == d) return ZweiterPunkt(grund);
+  }
+  if (art.letzte && t.anzahl == 2 && EndetMitPunkt(t[1].text))
+    return Dezimalpunktende(grund, t[1].text);
+  if (!art.spalten || !NummerInSchreiberspalten(t[0])) return UtilZeileninhalt::Punkt;
+  // One blank after the number, the height right-aligned in 8 + d, two
+  // blanks after it. Its decimals are the writer's choice: a last line
+  // without its line end must hold the two blanks.
+  const std::size_t eP = t[0].ende;
+  const auto ende = [eP](std::size_t d) { return eP + 1 + 8 + d; };
+  if (!FeldPasst(t[1], ende))
+    return Spaltenfehler(grund, art.letzte, l, kHoehe, Feldabweichung(t[1], ende));
+  if (art.letzte && t.anzahl == 2 && !ZweiLeerzeichen(zeile.substr(t[1].nach)))
+    return OhneFolgeleerzeichen(grund, l);
+  return UtilZeileninhalt::Punkt;
 }
 
 }  // namespace
@@ -352,142 +782,54 @@ std::string UtilDatenendeGrund() {
          "aneinandergehängte Dateien oder ein fremdes Zeichen in der Datei.";
 }
 
+UtilZeileninhalt UtilKorZeileLesen(std::string_view zeile, bool letzteOhneEnde,
+                                   UtilKorZeilenwerte& werte, std::string& grund) {
+  return KorLesen(zeile, Pruefart{true, true, letzteOhneEnde}, werte, &grund);
+}
+
+UtilZeileninhalt UtilGeografZeileLesen(std::string_view zeile, bool letzteOhneEnde,
+                                       UtilKorZeilenwerte& werte, std::string& grund) {
+  return GeografLesen(zeile, Pruefart{true, true, letzteOhneEnde}, werte, &grund);
+}
+
+UtilZeileninhalt UtilGeoZeileLesen(std::string_view zeile, bool letzteOhneEnde,
+                                   std::string_view& pnr, double (&teile)[6], std::string& grund) {
+  return GeoLesen(zeile, Pruefart{true, true, letzteOhneEnde}, pnr, teile, &grund);
+}
+
+UtilZeileninhalt UtilHoehenZeileLesen(std::string_view zeile, bool letzteOhneEnde,
+                                      std::string_view& pnr, double& hoehe,
+                                      std::string_view& code, std::string& grund) {
+  return HoehenLesen(zeile, Pruefart{true, true, letzteOhneEnde}, pnr, hoehe, code, &grund);
+}
+
+std::string UtilKeinePunktzeileGrund(const char* art) {
+  return std::string("Keine Zeile der Datei enthält einen Punkt ") + art +
+         ": die Datei kann nicht gelesen werden.";
+}
+
 namespace {
 
-// How a number token of a layout is told, as the layout's line reader reads
-// it: a number as a whole (KOR, GEOGRAF, the Höhenliste), or a number at the
-// token's start followed by anything (the geographic line: "50°", "7'",
-// "3.2500''").
-enum class Zahlart { Ganz, AmAnfang };
-
-// What a line without a position is: no line of the format (KOR: the file is
-// refused), a line its reader skips (GEOGRAF and geographic title lines), or
-// a point all the same (a Höhenliste line of a number without its height).
-enum class OhneLage { Fremd, Uebersprungen, Punkt };
-
-// The token layout of a blank-separated line (tokens counted from 0).
-struct Tokenlayout {
-  std::vector<std::size_t> lage;  // the tokens of the position (Rechtswert, Hochwert)
-  std::size_t ersteZahl, letzteZahl;  // the number fields
-  std::size_t zweiter;  // the first token at which a second point may begin
-  // The tokens a whole line holds: a last line with fewer, and fewer than
-  // the line before, ends before one of its fields (the rest of a line may
-  // be missing only from here on).
-  std::size_t felder;
-  OhneLage ohneLage;
-  Zahlart zahlart;
-  // A second point's numbers have the forms of the line's own (the layouts
-  // whose readers pass over further tokens of other kinds).
-  bool zweiterGleicheForm;
-  // The distance of a number field to the field of the same form in the
-  // same line (the geographic line: longitude and latitude parts, 3), by
-  // which a last line without a line before it is checked; 0: none.
-  std::size_t gegenstueck = 0;
-};
-
-bool IstZahl(const std::string& token, Zahlart art) {
-  if (art == Zahlart::Ganz) return IstKoordinate(token);
-  double w = 0.0;
-  return DialektKoordinate(token, w);
-}
-
-// Why the last line of a file, without its line end and without a line
-// before it, is not whole (a layout whose fields come in pairs of one form);
-// empty when it is, or when the layout cannot tell.
-std::string EinzigeZeileKuerzer(const std::vector<Token>& zeile, const Tokenlayout& l) {
-  if (l.gegenstueck == 0) return {};
-  if (zeile.size() < l.felder)
-    return "Die letzte Zeile hat kein Zeilenende und endet vor ihren letzten Feldern: die "
-           "Datei ist vermutlich abgeschnitten.";
-  const std::size_t k = zeile.size() - 1;
-  if (k < l.ersteZahl + l.gegenstueck || k > l.letzteZahl) return {};
-  if (FormVon(zeile[k].text) == FormVon(zeile[k - l.gegenstueck].text)) return {};
-  return "Die letzte Zeile hat kein Zeilenende, und ihr letztes Feld " + Zitat(zeile[k].text) +
-         " ist kürzer als das entsprechende Feld " + Zitat(zeile[k - l.gegenstueck].text) +
-         " vor ihm: die Datei ist vermutlich abgeschnitten.";
-}
-
-// Why the last line of a file, without its line end, is not as whole as the
-// line before it (see UtilKorZeilenPruefen); empty when it is.
-std::string LetztesFeldKuerzer(const std::vector<Token>& zeile, const std::vector<Token>& vorige,
-                               const Tokenlayout& l) {
-  const std::size_t k = zeile.size() - 1;
-  if (k >= vorige.size()) return {};  // nothing to compare with
-  const std::string kuerzer = "Die letzte Zeile hat kein Zeilenende, und ihr letztes Feld " +
-                              Zitat(zeile[k].text) +
-                              " ist kürzer als dasselbe Feld der Zeile davor: die Datei ist "
-                              "vermutlich abgeschnitten.";
-  if (zeile.size() < vorige.size() && zeile.size() < l.felder)
-    return "Die letzte Zeile hat kein Zeilenende und endet vor Feldern, die die Zeile davor hat: "
-           "die Datei ist vermutlich abgeschnitten.";
-  if (k >= l.ersteZahl && k <= l.letzteZahl)
-    return FormVon(zeile[k].text) == FormVon(vorige[k].text) ? std::string() : kuerzer;
-  for (std::size_t j = 0; j < k; ++j)
-    if (zeile[j].ende != vorige[j].ende) return {};  // other columns: no comparison
-  // The number alone (a point without its height): written aligned to the
-  // right, so a number cut short ends before the number of the line before.
-  if (k == 0) return zeile[0].ende >= vorige[0].ende ? std::string() : kuerzer;
-  return zeile[k].ende == vorige[k].ende ? std::string() : kuerzer;
-}
-
-long ZeilenPruefen(const std::vector<std::string>& zeilen, bool letzteOhneEnde,
-                   const Tokenlayout& l, std::string& grund) {
-  std::vector<Token> vorige, t;
-  bool mitVoriger = false;
-  const std::size_t letzteLage = *std::max_element(l.lage.begin(), l.lage.end());
+// A file's lines through a line function: the first line refused, or the
+// first line with text when no line holds a point and `keinePunkteFehler`
+// names the layout.
+template <class Lesen>
+long Zeilenweise(const std::vector<std::string>& zeilen, bool letzteOhneEnde, std::string& grund,
+                 const char* keinePunkteFehler, Lesen lesen) {
+  long ersteMitText = 0;
+  bool punkt = false;
   for (std::size_t i = 0; i < zeilen.size(); ++i) {
-    if (NurLeerraum(zeilen[i])) continue;
-    t = AlleTokens(zeilen[i]);
-    const long nummer = static_cast<long>(i + 1);
-    std::size_t fehlt = 0;
-    bool lageGut = true;
-    for (std::size_t k : l.lage) {
-      if (t.size() <= k || !IstZahl(t[k].text, l.zahlart)) {
-        lageGut = false;
-        fehlt = k;
-        break;
-      }
-    }
-    if (!lageGut) {
-      if (l.ohneLage == OhneLage::Uebersprungen) continue;
-      if (l.ohneLage == OhneLage::Fremd) {
-        const std::string was = fehlt == l.lage.front() ? "Rechtswert" : "Hochwert";
-        grund = "Die Zeile ist keine Zeile einer Koordinatendatei: " +
-                (t.size() <= fehlt ? "der " + was + " fehlt."
-                                   : Zitat(t[fehlt].text) + " ist kein " + was + ".");
-        return nummer;
-      }
-    }
-    // After the line's fields, a point number followed by the line's own
-    // fields up to its position is a second point: two lines run into one
-    // (a line end lost).
-    for (std::size_t j = l.zweiter; j + letzteLage < t.size(); ++j) {
-      bool zweiterPunkt = true;
-      for (std::size_t k : l.lage) {
-        const std::string& z = t[j + k].text;
-        if (!IstZahl(z, l.zahlart) || (l.zweiterGleicheForm && FormVon(z) != FormVon(t[k].text))) {
-          zweiterPunkt = false;
-          break;
-        }
-      }
-      if (zweiterPunkt) {
-        grund = "Die Zeile enthält einen zweiten Punkt: das Zeilenende zwischen zwei Punkten "
-                "fehlt.";
-        return nummer;
-      }
-    }
-    // A whole line ends with its line end. The last line without one may be
-    // cut inside its last field, and a number cut short reads as another:
-    // it is taken when its last field is as whole as the same field of the
-    // line before it (a number of the same form; a text that ends where that
-    // line's text ends, when both lines stand in the same columns) and it
-    // does not end before a field a whole line holds.
-    if (letzteOhneEnde && i + 1 == zeilen.size()) {
-      grund = mitVoriger ? LetztesFeldKuerzer(t, vorige, l) : EinzigeZeileKuerzer(t, l);
-      if (!grund.empty()) return nummer;
-    }
-    vorige.swap(t);
-    mitVoriger = true;
+    const bool letzte = letzteOhneEnde && i + 1 == zeilen.size();
+    const UtilZeileninhalt inhalt = lesen(zeilen[i], letzte, grund);
+    if (inhalt == UtilZeileninhalt::Fehler) return static_cast<long>(i + 1);
+    punkt = punkt || inhalt == UtilZeileninhalt::Punkt;
+    if (inhalt == UtilZeileninhalt::Keiner && ersteMitText == 0 &&
+        zeilen[i].find_first_not_of(" \t") != std::string::npos)
+      ersteMitText = static_cast<long>(i + 1);
+  }
+  if (keinePunkteFehler && !punkt && ersteMitText > 0) {
+    grund = UtilKeinePunktzeileGrund(keinePunkteFehler);
+    return ersteMitText;
   }
   return 0;
 }
@@ -496,28 +838,40 @@ long ZeilenPruefen(const std::vector<std::string>& zeilen, bool letzteOhneEnde,
 
 long UtilKorZeilenPruefen(const std::vector<std::string>& zeilen, bool letzteOhneEnde,
                           std::string& grund) {
-  static const Tokenlayout kKor{{1, 2}, 1, 3, 4, 3, OhneLage::Fremd, Zahlart::Ganz, false};
-  return ZeilenPruefen(zeilen, letzteOhneEnde, kKor, grund);
+  UtilKorZeilenwerte w;
+  return Zeilenweise(zeilen, letzteOhneEnde, grund, nullptr,
+                     [&w](const std::string& z, bool letzte, std::string& g) {
+                       return UtilKorZeileLesen(z, letzte, w, g);
+                     });
 }
 
 long UtilGeografZeilenPruefen(const std::vector<std::string>& zeilen, bool letzteOhneEnde,
                               std::string& grund) {
-  static const Tokenlayout kGeograf{{2, 3}, 2, 4, 4, 4, OhneLage::Uebersprungen, Zahlart::Ganz,
-                                    false};
-  return ZeilenPruefen(zeilen, letzteOhneEnde, kGeograf, grund);
+  UtilKorZeilenwerte w;
+  return Zeilenweise(zeilen, letzteOhneEnde, grund, kGeografDatei.einer,
+                     [&w](const std::string& z, bool letzte, std::string& g) {
+                       return UtilGeografZeileLesen(z, letzte, w, g);
+                     });
 }
 
 long UtilGeoZeilenPruefen(const std::vector<std::string>& zeilen, bool letzteOhneEnde,
                           std::string& grund) {
-  static const Tokenlayout kGeo{{1, 4}, 1, 6, 7, 7, OhneLage::Uebersprungen, Zahlart::AmAnfang,
-                                true, 3};
-  return ZeilenPruefen(zeilen, letzteOhneEnde, kGeo, grund);
+  std::string_view pnr;
+  double teile[6];
+  return Zeilenweise(zeilen, letzteOhneEnde, grund, kGeoDatei.einer,
+                     [&](const std::string& z, bool letzte, std::string& g) {
+                       return UtilGeoZeileLesen(z, letzte, pnr, teile, g);
+                     });
 }
 
 long UtilHoehenZeilenPruefen(const std::vector<std::string>& zeilen, bool letzteOhneEnde,
                              std::string& grund) {
-  static const Tokenlayout kHoehen{{1}, 1, 1, 2, 1, OhneLage::Punkt, Zahlart::Ganz, true};
-  return ZeilenPruefen(zeilen, letzteOhneEnde, kHoehen, grund);
+  std::string_view pnr, code;
+  double hoehe = 0.0;
+  return Zeilenweise(zeilen, letzteOhneEnde, grund, nullptr,
+                     [&](const std::string& z, bool letzte, std::string& g) {
+                       return UtilHoehenZeileLesen(z, letzte, pnr, hoehe, code, g);
+                     });
 }
 
 namespace {
@@ -549,11 +903,13 @@ int UtilHoehenZeileGeprueft(const Wert& pnr, double hoehe, const std::string& co
 
 int UtilWertZeileZerlegen(const std::string& zeile, std::string& pnr, double& rechts, double& hoch,
                           double& wert, std::string& code) {
-  if (!MindestensZeichen(zeile, 3)) return -1;
-  Tokens tk;
-  TokensLesen(zeile, tk, 2);
-  pnr = tk.t[0];
-  wert = TokenZahl(tk.t[1]);
+  std::string_view p, c;
+  double w = 0.0;
+  if (HoehenLesen(zeile, Pruefart{false, false, false}, p, w, c, nullptr) !=
+      UtilZeileninhalt::Punkt)
+    return -1;
+  pnr.assign(p);
+  wert = w;
   rechts = 0.0;
   hoch = 0.0;
   code.clear();

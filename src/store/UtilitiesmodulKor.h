@@ -18,6 +18,7 @@
 // A point number longer than 8 characters shifts the rest to the right; the
 // reader reads blank-separated tokens, so it does not mind.
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "store/Wert.h"
@@ -54,17 +55,21 @@ bool UtilKorSymbolGeprueft(const Wert& pnr, const std::string& symbol, std::stri
 // Reads a KOR line: six blank-separated tokens (blank, tab and NUL separate;
 // a CR ends a token): point number (text, as it stands), Rechtswert and
 // Hochwert (each a number as a whole: an optional sign, digits, at most one
-// "," or "." as decimal point), Höhe (an empty token, or one that does not
-// begin with a number, gives 0.0, no height; otherwise its leading number),
-// code and the text after the code (sixth token, empty when missing). The
-// fourth token is always the height. A Ctrl-Z (kKorDateiende) ends the
-// line's data. Result 0 for a line that holds a point (a number, a
-// Rechtswert and a Hochwert, whatever the line's length), or -1
-// (out-parameters untouched) for a line whose Rechtswert or Hochwert token
-// is missing or is not a number as a whole ("***.***" of a writer's
-// overflow, letters, a sign alone, "81..00+00000451" of a GSI word,
-// "4512345.6m", digits beyond the range of a number): such a line gives no
-// point, never one at 0 or at the leading digits of a word.
+// "," or "." as decimal point), Höhe (empty: 0.0, no height; otherwise a
+// number as a whole), code and the text after the code (sixth token, empty
+// when missing). The fourth token is always the height; a line of four
+// tokens whose fourth is a code word (no decimal point in it, and not
+// standing in the height's field of the writer's columns: "Nr R H Code")
+// is read as it always was, its leading number as the height (0 without
+// one) and no code. A Ctrl-Z (kKorDateiende) ends the line's data. Result
+// 0 for a line that holds a point (a number, a Rechtswert and a Hochwert,
+// whatever the line's length), or -1 (out-parameters untouched) for a line
+// whose Rechtswert or Hochwert token is missing or is not a number as a
+// whole ("***.***" of a writer's overflow, letters, a sign alone,
+// "81..00+00000451" of a GSI word, "4512345.6m", digits beyond the range of
+// a number), or whose height is no number as a whole ("1X3.456"): such a
+// line gives no point, never one at 0, at the leading digits of a word or
+// with another height.
 int UtilKorZeileZerlegenKern(const std::string& zeile, std::string& pnr, double& rechts,
                              double& hoch, double& hoehe, std::string& code, std::string& rest);
 
@@ -88,61 +93,105 @@ bool UtilDatenende(std::vector<std::string>& zeilen, long* zeile = nullptr,
 // The reason for a Ctrl-Z followed by more data (German).
 std::string UtilDatenendeGrund();
 
-// Checks the lines of a KOR file (after UtilDatenende) as a whole, so that
-// a file is read whole or refused, and never as other points:
-//   - a line that is not blank must be a KOR line: its Rechtswert and
-//     Hochwert tokens numbers as a whole (UtilKorZeileZerlegenKern), so a
-//     GSI file, a title line or a line of words is no KOR line;
-//   - it holds one point: a fifth or later token followed by two numbers
-//     (a point number, Rechtswert and Hochwert after the height) is a second
-//     point of two lines run into one (a sixth token alone, as the
-//     conversions write it, is none);
-//   - a whole line ends with its line end: when the file's last line has
-//     none (`letzteOhneEnde`), its last field must be as whole as the same
-//     field of the line before it: a Rechtswert, Hochwert or Höhe with as
-//     many decimals (the writer gives each the same decimals), a code that
-//     ends in the same column when both lines stand in the same columns;
-//     otherwise it may be cut inside that field. A line cut at the end of a
-//     field is a shorter line and is read (a point without height); a code
-//     cut inside a line whose columns differ from the line before cannot be
-//     told from a shorter code.
-// 0 when every line passes, else the number (1-based) of the first line
-// that does not, with the German reason in `grund`.
+// ---------------------------------------------------------------------------
+// A line of a file read whole: every reader of a KOR file, a GEOGRAF file, a
+// file of geographic coordinates and a Höhenliste reads each line through
+// the function of its layout below, once, as it takes the line's point. A
+// file is read whole or refused at its first line the function refuses
+// (naming the line), and never as other points:
+//   - every field is read as its layout reads it, each number a number as a
+//     whole (the geographic line: the digits before the layout's unit
+//     marks "°", "'" and "''");
+//   - a line holds one point: a second point after its fields (two lines
+//     run into one, a line end lost) refuses it;
+//   - a line that stands in the columns of the program's writer (its point
+//     number right-aligned in columns 7-14 after six blanks, as every writer
+//     of these layouts puts it, or from column 7 when longer) is held to the
+//     writer's layout: each number field ends in the column where the
+//     writer's field ends and has the decimals the writer gives it, and the
+//     line holds every field the writer writes. A line cut, wrapped or split
+//     inside a number or before a field (a transfer broken off, a mail
+//     program that wraps at 40, 60 or 72 characters) is refused, never read
+//     as a shorter number or a point without its height; a line typed by
+//     hand in other columns ("4712 4512345.5 5612345.5 124.5") is read by
+//     its numbers;
+//   - the last line of a file without its line end (`letzteOhneEnde`) is
+//     read like every other line, so a whole line is taken whatever its
+//     last line end; a number it ends with may be cut: a last number that
+//     ends in its decimal point is, and in the writer's columns a number
+//     that stops before its field's end or lacks the writer's decimals is.
+//     Where the decimals cannot tell (the Höhenliste, whose one number field
+//     may have any decimals, and the KOR layout with decimals per
+//     coordinate), the two blanks the writer puts after the height must
+//     follow it. What no layout can tell stays a format's limit: a line cut
+//     inside or before its code (free text at its end) is a line with a
+//     shorter code or none.
+// Each function answers Punkt with the line's values (texts as views into
+// `zeile`), Keiner for a line without a point the reader passes over (a
+// blank line; a title line of the GEOGRAF and geographic layouts: a line
+// whose position fields hold no digit, outside the writer's columns), or
+// Fehler with the German reason in `grund`.
+enum class UtilZeileninhalt { Punkt, Keiner, Fehler };
+
+// The values of a KOR or GEOGRAF line.
+struct UtilKorZeilenwerte {
+  std::string_view pnr, code, rest;  // rest: the KOR line's sixth token
+  double rechts = 0.0, hoch = 0.0, hoehe = 0.0;
+};
+
+// A KOR line (UtilKorZeileZerlegenKern and the rules above). The writer's
+// columns (UtilKorZeileFormatieren with d decimals): Rechtswert, Hochwert
+// and Höhe right-aligned in 8 + d characters, three blanks before the
+// Rechtswert and the Hochwert, one before the Höhe, each with d decimals;
+// or the line with decimals per coordinate (UtilKorZeileNachkomma): three
+// blanks before each, the Höhe in 5 + dZ characters. A line that is no KOR
+// line (a title, a GSI word, a line of words) refuses the file.
+UtilZeileninhalt UtilKorZeileLesen(std::string_view zeile, bool letzteOhneEnde,
+                                   UtilKorZeilenwerte& werte, std::string& grund);
+// A GEOGRAF line: point number, code, Rechtswert, Hochwert, Höhe (missing:
+// 0.0, no height; but the writer always writes it). The writer's columns:
+// six blanks before the code, five before each number, each in 13
+// characters with 4 decimals. A line whose Rechtswert token holds no digit
+// (outside the writer's columns) is a title line the reader passes over.
+UtilZeileninhalt UtilGeografZeileLesen(std::string_view zeile, bool letzteOhneEnde,
+                                       UtilKorZeilenwerte& werte, std::string& grund);
+// A line of geographic coordinates: point number, latitude degrees,
+// minutes, seconds, longitude degrees, minutes, seconds in `teile`. Each
+// part is a number as a whole, followed by its unit mark or by none:
+// degrees "°", minutes "'", seconds "''". All seven tokens belong to a
+// point line. The writer's columns (UtilGeoZeileFormatieren): per angle
+// three blanks, the degrees in 3 and "° ", the minutes in 2 and "' ", the
+// seconds in 7 with 4 decimals and "''". A line whose latitude or longitude
+// degrees hold no digit (outside the writer's columns) is a title line.
+UtilZeileninhalt UtilGeoZeileLesen(std::string_view zeile, bool letzteOhneEnde,
+                                   std::string_view& pnr, double (&teile)[6], std::string& grund);
+// A Höhenliste line: point number, height, code (the third token; further
+// tokens are passed over). The height is a number as a whole and belongs
+// to every line with a number (the writer writes 0 with its decimals for a
+// point without height). The writer's columns: one blank after the number,
+// the height in 8 + d characters, two blanks, the code.
+UtilZeileninhalt UtilHoehenZeileLesen(std::string_view zeile, bool letzteOhneEnde,
+                                      std::string_view& pnr, double& hoehe,
+                                      std::string_view& code, std::string& grund);
+
+// The same checks for a file's lines at once (after UtilDatenende), for the
+// readers that take a file's lines and read them afterwards: 0 when every
+// line passes, else the number (1-based) of the first line refused, with
+// the German reason in `grund`. A GEOGRAF file or a file of geographic
+// coordinates whose lines hold text but no point at all is refused at its
+// first such line: none of its lines could be read.
 long UtilKorZeilenPruefen(const std::vector<std::string>& zeilen, bool letzteOhneEnde,
                           std::string& grund);
-// The same for GEOGRAF lines (point number, code, Rechtswert, Hochwert,
-// Höhe): a line without a position is a line the reader skips (a title),
-// not a refusal; a line that holds a second point, or a last line without
-// its line end cut inside a number, refuses the file.
 long UtilGeografZeilenPruefen(const std::vector<std::string>& zeilen, bool letzteOhneEnde,
                               std::string& grund);
-// The same for lines of geographic coordinates (UtilGeoZeileZerlegen: point
-// number, then latitude and longitude as degrees, minutes, seconds, each
-// number read from the start of its token, "50°", "7'", "3.2500''"): a line
-// without latitude or longitude degrees is a line the reader skips (a
-// title); a line that holds a second point (a number followed by degrees,
-// minutes and seconds of the forms of the line's own), or a last line
-// without its line end that is cut inside a number (its last token of
-// another form than the same token of the line before: fewer decimals, a
-// unit sign missing) or ends before a field the line before holds (the
-// reader would take missing minutes and seconds as 0), refuses the file. A
-// last line without a line before it (the file's only point) is held to
-// itself, as the writer gives latitude and longitude the same forms: it
-// must hold all seven tokens, and its last number the form of the same
-// part of its latitude.
 long UtilGeoZeilenPruefen(const std::vector<std::string>& zeilen, bool letzteOhneEnde,
                           std::string& grund);
-// The same for Höhenliste lines (UtilWertZeileZerlegen: point number,
-// height, code): every line with a number is a point (a number alone, or a
-// height that is no number, a point without height); a line that holds a
-// second point (a number followed by a height of the form of the line's
-// own: two lines run into one), or a last line without its line end that is
-// cut inside its height (fewer decimals than the height of the line before),
-// inside its code (when both lines stand in the same columns), or inside its
-// number when that is all it holds (it ends before the number of the line
-// before, which the writer aligns to the right), refuses the file.
 long UtilHoehenZeilenPruefen(const std::vector<std::string>& zeilen, bool letzteOhneEnde,
                              std::string& grund);
+// The reason for a GEOGRAF file or a file of geographic coordinates whose
+// lines hold text but no point (`art`: "einer GEOGRAF-Datei" or "einer
+// Datei geographischer Koordinaten"): no line could be read.
+std::string UtilKeinePunktzeileGrund(const char* art);
 
 // The Höhenliste line (.hli): 6 blanks, point number (8), 1 blank, Höhe
 // (7 integer positions, Opt().NachkommastellenSpeichern decimals), 2 blanks,
@@ -159,9 +208,11 @@ int UtilHoehenZeileGeprueft(const Wert& pnr, double hoehe, const std::string& co
                             std::string& zeile, std::string& meldung);
 
 // Reads a value line (a Höhenliste line, a point/value list): token 1 the
-// point number, token 2 the value (BibWertAusText) handed back in `wert`;
-// Rechtswert and Hochwert := 0, code := empty; further tokens are ignored.
-// Result 0, or -1 for a line shorter than 3 characters (nothing touched).
+// point number, token 2 the value, a number as a whole, handed back in
+// `wert`; Rechtswert and Hochwert := 0, code := empty; further tokens are
+// ignored. Result 0, or -1 (nothing touched) for a line shorter than 3
+// characters and for a line whose value is missing or is no number as a
+// whole.
 int UtilWertZeileZerlegen(const std::string& zeile, std::string& pnr, double& rechts, double& hoch,
                           double& wert, std::string& code);
 

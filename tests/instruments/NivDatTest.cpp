@@ -316,8 +316,16 @@ TEST_F(NivDat, Hoehenliste) {
   ASSERT_EQ(n, 2);
   EXPECT_EQ(pnr[0], Wert("100"));
   EXPECT_DOUBLE_EQ(h[1], 12.5);
-  EXPECT_EQ(NivDatLiesHli((ordner / "fehlt.hli").string(), pnr, h, n), -1);
+  EXPECT_TRUE(MeldungsProtokoll().empty());
+  const std::string fehlt = (ordner / "fehlt.hli").string();
+  EXPECT_EQ(NivDatLiesHli(fehlt, pnr, h, n), -1);
   EXPECT_EQ(n, 0);
+  ASSERT_EQ(MeldungsProtokoll().size(), 1u);
+  EXPECT_EQ(MeldungsProtokoll()[0].text.rfind("Fehler beim Lesen der Festpunktdatei !\rHöhenliste\r" +
+                                                  fehlt + "\rkann nicht gelesen werden !",
+                                              0),
+            0u);
+  MeldungsProtokoll().clear();
   std::vector<std::string> viele;
   for (int i = 1; i <= 1002; ++i) viele.push_back(std::to_string(i) + " 1.0");
   EXPECT_EQ(NivDatLiesHli(Datei("v.hli", viele), pnr, h, n), -2);

@@ -159,14 +159,15 @@ const std::vector<Leser>& AlleLeser() {
        kStill,
        {"kann nicht gelesen werden !", true}},
       {"DateiWertelisteLesen",
-       [](Lauf&, const std::string& d) {
+       [](Lauf& l, const std::string& d) {
+         l.Meldung();
          std::vector<std::string> p{"x"};
          std::vector<double> w{1.0};
          long n = 9;
-         DateiWertelisteLesen(d, p, w, n);
-         return n == 0 && p.empty();
+         return !DateiWertelisteLesen(d, p, w, n) && n == 0 && p.empty();
        },
-       kStill, kStill},
+       {"Höhenliste", true},
+       {"Höhenliste", true}},
       {"DateiZeilenZaehlen",
        [](Lauf&, const std::string& d) { return DateiZeilenZaehlen(d) == -1; }, kStill, kStill},
       {"Punktselektion aus einer Datei (Menü)",
@@ -241,13 +242,15 @@ const std::vector<Leser>& AlleLeser() {
        {"Die Rohdatendatei", false},
        {"Die Rohdatendatei", true}},
       {"NivDatLiesHli",
-       [](Lauf&, const std::string& d) {
+       [](Lauf& l, const std::string& d) {
+         l.Meldung();
          std::vector<Wert> p;
          std::vector<double> h;
          long n = 0;
          return NivDatLiesHli(d, p, h, n) == -1 && n == 0;
        },
-       kStill, kStill},
+       {"Fehler beim Lesen der Festpunktdatei !", true},
+       {"Fehler beim Lesen der Festpunktdatei !", true}},
       // --- instrument converters (silent by design: their commands go on)
       Konverter("GsiNachKor", GsiNachKor),
       Konverter("GsiZehnZuEins", GsiZehnZuEins),
@@ -369,8 +372,8 @@ const std::vector<Leser>& AlleLeser() {
          l.Meldung();
          return OhneAusgabe(l, KorDateiKonvertieren(KorZielWahl{}, d, l.Pfad("aus.txt")));
        },
-       {"kann nicht gelesen werden:", true},
-       {"kann nicht gelesen werden:", true}},
+       {"kann nicht gelesen werden !", true},
+       {"kann nicht gelesen werden !", true}},
       {"GeographischNachKor",
        [](Lauf& l, const std::string& d) {
          l.Meldung();

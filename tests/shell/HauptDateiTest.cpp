@@ -371,19 +371,20 @@ TEST_F(AuftragTest, KurzeZeilenSindPunkte) {
   EXPECT_TRUE(Meldungen().empty());
 }
 
-// A line whose Rechtswert or Hochwert token is not a number as a whole (a
-// writer's overflow text, letters, a number with a unit, a GSI word whose
-// leading digits are its word index, a line without them) is no KOR line:
-// the file is refused with a message naming the line, no job is opened and
-// the file stays as it was; a Höhe without a number is still no height.
+// A line whose Rechtswert, Hochwert or Höhe token is not a number as a
+// whole (a writer's overflow text, letters, a number with a unit, a GSI
+// word whose leading digits are its word index, a line without them) is no
+// KOR line: the file is refused with a message naming the line, no job is
+// opened and the file stays as it was; a Höhe of 0 is no height.
 TEST_F(AuftragTest, KeineKorZeileVerweigertDieDatei) {
   struct Fall {
     const char* name;
     std::string zweite;  // the line after a whole first line
     const char* grund;
   };
-  const std::string erste = "1 4512345.678 5612345.5 ***.*** K\r\n";
+  const std::string erste = "1 4512345.678 5612345.5 0 K\r\n";
   const Fall faelle[] = {
+      {"sterne_hoehe", "2 4512345.678 5612345.5 ***.*** K", "\"***.***\" ist keine Höhe."},
       {"sterne_rechts", "2 ***.*** 20 5 K", "\"***.***\" ist kein Rechtswert."},
       {"sterne_hoch", "2 4512345.678 ***.*** 5 K", "\"***.***\" ist kein Hochwert."},
       {"buchstaben", "3 abc 5612345.5", "\"abc\" ist kein Rechtswert."},

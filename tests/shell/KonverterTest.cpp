@@ -192,7 +192,7 @@ TEST_F(KonverterTest, MenueWieGeplantSichtbarUndVerbunden) {
 
 TEST_F(KonverterTest, HoehenlisteZweiDateienDeltaHWiederAngeboten) {
   const std::string ein1 =
-      Datei("a.hli", {"1234", "", "   ", "      1001    12.345", "1002 100,5"});
+      Datei("a.hli", {"1234 0", "", "   ", "      1001    12.345", "1002 100,5"});
   const std::string ein2 = Datei("b.hli", {"7 1"});
   const std::string aus1 = Pfad("a_neu.hli"), aus2 = Pfad("b_neu.hli");
   Namen(ein1, aus1);
@@ -234,11 +234,10 @@ TEST_F(KonverterTest, HoehenlisteKleineKonstanteWiederAngeboten) {
 }
 
 // "Wert addieren" shifts the heights a list holds: a point without height
-// (0.000, a value that is no number, or the number alone) stays without,
-// and every line's code goes out with its point.
+// (0.000) stays without, and every line's code goes out with its point.
 TEST_F(KonverterTest, HoehenlistePunkteOhneHoeheUndCodesBleiben) {
-  const std::string ein = Datei("c.hli", {"      101     123.456  HP", "104 0.000 X", "103",
-                                          "105 ***.*** Y", "106 -0,5 K1 Rest"});
+  const std::string ein = Datei("c.hli", {"      101     123.456  HP", "104 0.000 X", "103 0",
+                                          "106 -0,5 K1 Rest"});
   const std::string aus = Pfad("c_neu.hli");
   Namen(ein, aus);
   Werte({"1"});
@@ -247,7 +246,6 @@ TEST_F(KonverterTest, HoehenlistePunkteOhneHoeheUndCodesBleiben) {
   EXPECT_EQ(Inhalt(aus), Crlf({Leer(6) + "     101" + " " + "    124.456" + "  HP",
                                Leer(6) + "     104" + " " + "      0.000" + "  X",
                                Leer(6) + "     103" + " " + "      0.000" + "  ",
-                               Leer(6) + "     105" + " " + "      0.000" + "  Y",
                                Leer(6) + "     106" + " " + "      0.500" + "  K1"}));
   EXPECT_TRUE(b->messages().empty());
 }
@@ -268,9 +266,11 @@ TEST_F(KonverterTest, HoehenlisteAbbruchDerKonstanteUeberspringtDieDatei) {
 // damaged, is refused by "&Wert addieren": two lines run into one (the
 // second point was dropped without a word), the last line without its end
 // cut inside its height (100.2 for 100.250 was shifted and written) or
-// inside its number, standing alone (a point 47 was written); the message
-// names the line, and no target is written (the file-name dialog took the
-// old one away).
+// inside its number, standing alone (a point 47 was written), a height
+// that is no number ("***.***" of an overflow, "1X0.250": a point without
+// height, or 1.000, was written) and a number without its height; the
+// message names the line, and no target is written (the file-name dialog
+// took the old one away).
 TEST_F(KonverterTest, HoehenlisteGanzOderVerweigert) {
   const std::string ein = Datei("ein.hli", {"1001 123.456 HP", "0815 -12.5 A", "4711 100.25 X"});
   const std::string hli = Pfad("prog.hli");
@@ -291,18 +291,28 @@ TEST_F(KonverterTest, HoehenlisteGanzOderVerweigert) {
     std::string meldung;
   };
   const std::string letzte = zeilen[0] + "\r\n" + zeilen[1] + "\r\n";
+  std::string ziffer = bytes;
+  ziffer[ziffer.find("100.250") + 1] = 'X';
   const Fall faelle[] = {
       {"Zeilenende fehlt", zeilen[0] + Crlf({zeilen[1], zeilen[2]}),
-       "Fehler in Zeile 1 der Koordinatendatei\r#\rDie Zeile enthält einen zweiten Punkt: das "
+       "Fehler in Zeile 1 der Höhenliste\r#\rDie Zeile enthält einen zweiten Punkt: das "
        "Zeilenende zwischen zwei Punkten fehlt." + kein},
       {"Höhe abgeschnitten", letzte + zeilen[2].substr(0, 24),
-       "Fehler in Zeile 3 der Koordinatendatei\r#\rDie letzte Zeile hat kein Zeilenende, und "
-       "ihr letztes Feld \"100.2\" ist kürzer als dasselbe Feld der Zeile davor: die Datei ist "
-       "vermutlich abgeschnitten." + kein},
+       "Fehler in Zeile 3 der Höhenliste\r#\rDie letzte Zeile hat kein Zeilenende und steht in "
+       "den Spalten der Höhenliste, aber ihr fehlen die zwei Leerzeichen, die der Schreiber "
+       "hinter die Höhe setzt: die Datei ist vermutlich abgeschnitten." + kein},
       {"Nummer abgeschnitten", letzte + zeilen[2].substr(0, 12),
-       "Fehler in Zeile 3 der Koordinatendatei\r#\rDie letzte Zeile hat kein Zeilenende, und "
-       "ihr letztes Feld \"47\" ist kürzer als dasselbe Feld der Zeile davor: die Datei ist "
-       "vermutlich abgeschnitten." + kein},
+       "Fehler in Zeile 3 der Höhenliste\r#\rDie Zeile ist keine Zeile einer Höhenliste: die "
+       "Höhe fehlt." + kein},
+      {"Ziffer der Höhe ersetzt", ziffer,
+       "Fehler in Zeile 3 der Höhenliste\r#\rDie Zeile ist keine Zeile einer Höhenliste: "
+       "\"1X0.250\" ist keine Höhe." + kein},
+      {"Sterne eines Überlaufs", Crlf({zeilen[0], "105 ***.*** Y"}),
+       "Fehler in Zeile 2 der Höhenliste\r#\rDie Zeile ist keine Zeile einer Höhenliste: "
+       "\"***.***\" ist keine Höhe." + kein},
+      {"Nummer ohne Höhe", Crlf({zeilen[0], "103"}),
+       "Fehler in Zeile 2 der Höhenliste\r#\rDie Zeile ist keine Zeile einer Höhenliste: die "
+       "Höhe fehlt." + kein},
   };
   const std::string ziel = Pfad("ziel.hli");
   for (const Fall& f : faelle) {
@@ -1062,8 +1072,8 @@ TEST_F(KonverterTest, GeographischeDateiGanzOderVerweigert) {
   ASSERT_EQ(Inhalt(geo), Cp1252AusUtf8(Crlf(zeilen)));
   const std::string kein = "\rDie Datei wurde nicht gelesen.\rEs wurde keine Ausgabedatei "
                            "geschrieben.";
-  const std::string kuerzer = " ist kürzer als dasselbe Feld der Zeile davor: die Datei ist "
-                              "vermutlich abgeschnitten.";
+  const std::string keine =
+      "\rDie Zeile ist keine Zeile einer Datei geographischer Koordinaten: ";
   const std::string davor = Crlf({zeilen[0], zeilen[1]});
   const std::string& z3 = zeilen[2];
   struct Fall {
@@ -1076,15 +1086,19 @@ TEST_F(KonverterTest, GeographischeDateiGanzOderVerweigert) {
        "Fehler in Zeile 1 der Koordinatendatei\r#\rDie Zeile enthält einen zweiten Punkt: das "
        "Zeilenende zwischen zwei Punkten fehlt." + kein},
       {"Sekunden abgeschnitten", davor + z3.substr(0, z3.size() - 5),
-       "Fehler in Zeile 3 der Koordinatendatei\r#\rDie letzte Zeile hat kein Zeilenende, und "
-       "ihr letztes Feld \"13.1\"" + kuerzer + kein},
-      {"Sekundenzeichen abgeschnitten", davor + z3.substr(0, z3.size() - 1),
-       "Fehler in Zeile 3 der Koordinatendatei\r#\rDie letzte Zeile hat kein Zeilenende, und "
-       "ihr letztes Feld \"13.1048'\"" + kuerzer + kein},
-      {"nach den Längengrad abgeschnitten", davor + z3.substr(0, z3.find("10°") + 4),
        "Fehler in Zeile 3 der Koordinatendatei\r#\rDie letzte Zeile hat kein Zeilenende und "
-       "endet vor Feldern, die die Zeile davor hat: die Datei ist vermutlich abgeschnitten." +
+       "steht in den Spalten der Datei geographischer Koordinaten, aber das Feld der Sekunden "
+       "der Länge hat nicht das Zeichen \"''\" des Schreibers: \"13.1\": die Datei ist "
+       "vermutlich abgeschnitten." + kein},
+      {"Sekundenzeichen abgeschnitten", davor + z3.substr(0, z3.size() - 1),
+       "Fehler in Zeile 3 der Koordinatendatei\r#" + keine +
+           "\"13.1048'\" ist keine Sekundenzahl der Länge." + kein},
+      {"nach den Längengrad abgeschnitten", davor + z3.substr(0, z3.find("10°") + 4),
+       "Fehler in Zeile 3 der Koordinatendatei\r#" + keine + "die Minuten der Länge fehlen." +
            kein},
+      {"Sekunden beschädigt", Crlf({zeilen[0], "1002 52 19 38.7X78 10 19 13.1048"}),
+       "Fehler in Zeile 2 der Koordinatendatei\r#" + keine +
+           "\"38.7X78\" ist keine Sekundenzahl der Breite." + kein},
   };
   const std::string ziel = Pfad("ziel.kor");
   for (const Fall& f : faelle) {
@@ -1109,32 +1123,59 @@ TEST_F(KonverterTest, GeographischeDateiGanzOderVerweigert) {
                                 Kor("3", "3589999.999", "5799999.999", "0.000", "015")}));
 }
 
-// Each token of a geographic line is its leading number, whatever follows
-// it ("0N", "13°E", "24'"); a missing minute or second reads 0. All lines
-// give the point 52° 30' 0'' N, 13° 24' 0'' E (Bessel, GK).
+// Each part of a geographic line is a number as a whole followed by its
+// unit mark or by none ("52°", "30'", "0.0''", "52,0"): all lines give the
+// point 52° 30' 0'' N, 13° 24' 0'' E (Bessel, GK). A part with anything
+// else after its number ("0N", "13°E", "24m", "0s") or a part missing
+// refuses the file, naming the line, and nothing is written.
 TEST_F(KonverterTest, GeographischeZahlenMitZeichenDahinter) {
   const std::string a =
-      Datei("a.geo", {"1001 52 30 0N 13 24 0E", "1002 52°N 30' 0.0'' 13°E 24' 0''",
-                      "1003 52 30 0 13 24", "1004 52,0 30 0 13,0 24m 0s"});
+      Datei("a.geo", {"1001 52 30 0 13 24 0", "1002 52° 30' 0.0'' 13° 24' 0''",
+                      "1003 52,0 30' 0 13,0 24 0,0''"});
   Wahl(1);
   Wahl(1);
   Namen(a, Pfad("a.kor"));
   Klick(h->MenüKonvertierenGeo(0));
   std::vector<std::string> erwartet;
-  for (const char* pnr : {"1001", "1002", "1003", "1004"})
+  for (const char* pnr : {"1001", "1002", "1003"})
     erwartet.push_back(Kor(pnr, "4595060.257", "5819301.806", "0.000", "015"));
   EXPECT_EQ(Inhalt(Pfad("a.kor")), Crlf(erwartet));
   EXPECT_TRUE(b->messages().empty());
+  struct Fall {
+    const char* zeile;
+    const char* grund;
+  };
+  const Fall faelle[] = {
+      {"1001 52 30 0N 13 24 0E", "\"0N\" ist keine Sekundenzahl der Breite."},
+      {"1002 52°N 30' 0.0'' 13° 24' 0''", "\"52°N\" ist keine Gradzahl der Breite."},
+      {"1003 52 30 0 13°E 24 0", "\"13°E\" ist keine Gradzahl der Länge."},
+      {"1004 52,0 30 0 13,0 24m 0s", "\"24m\" ist keine Minutenzahl der Länge."},
+      {"1005 52 30 0 13 24", "die Sekunden der Länge fehlen."},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.zeile);
+    const std::string ein = Datei("b.geo", {"1000 52 30 0 13 24 0", f.zeile});
+    fs::remove(Pfad("b.kor"));
+    Wahl(1);
+    Wahl(1);
+    Namen(ein, Pfad("b.kor"));
+    b->answerMessage(kMeldungOK, "Fehler in Zeile 2 der Koordinatendatei\r" + ein +
+                                     "\rDie Zeile ist keine Zeile einer Datei geographischer "
+                                     "Koordinaten: " + f.grund +
+                                     "\rDie Datei wurde nicht gelesen.\rEs wurde keine "
+                                     "Ausgabedatei geschrieben.");
+    Klick(h->MenüKonvertierenGeo(0));
+    EXPECT_TRUE(b->scriptDone());
+    EXPECT_FALSE(fs::exists(Pfad("b.kor")));
+  }
 }
 
-// A line that the command's line reader does not take as a point (a title
-// line, a GEOGRAF line without a Hochwert, a KOR line whose Rechtswert or
-// Hochwert holds no number, geographic degrees without a number) gives no
-// output line, without a message; the lines around it are converted (the
-// free format takes no such line: FreiesFormatNurGanzeZeilen). A KOR
-// line is converted as reading it into a job holds it: a Höhe that is no
-// number is Höhe 0, a short line with a number, a Rechtswert and a Hochwert
-// is a point.
+// A line that the command's line reader passes over (a title line: no
+// digit where the position stands; a blank line) gives no output line,
+// without a message; the lines around it are converted (the free format
+// takes no such line: FreiesFormatNurGanzeZeilen). A line is converted as
+// reading it into a job holds it: a short line with a number, a Rechtswert
+// and a Hochwert is a point (KOR, GEOGRAF typed by hand: no height).
 TEST_F(KonverterTest, ZeilenOhnePunktWerdenUebersprungen) {
   // A GEOGRAF line: 6 blanks, number in 8, 6 blanks, code, then Rechtswert,
   // Hochwert and Höhe each after 5 blanks in 13 characters with 4 decimals.
@@ -1154,22 +1195,21 @@ TEST_F(KonverterTest, ZeilenOhnePunktWerdenUebersprungen) {
        "geograf.kor",
        [this] { Klick(h->MenüKonvertierenGeograf); },
        {"GEOGRAF-Punktdatei Projekt Stadtpark",
-        "      1001      015     4512345.1234     5612345.6789      123.4560",
-        "      1002      015     4512000.0000",
-        "      1003      -     4512000.0000     5612000.0000"},
+        geograf("    1001", "015", " 4512345.1234", " 5612345.6789", "     123.4560"),
+        "1003 - 4512000.0000 5612000.0000"},
        {Kor("1001", "4512345.123", "5612345.679", "123.456", "015"),
         Kor("1003", "4512000.000", "5612000.000", "0.000", "-")}},
       {"KOR -> GEOGRAF",
        "kor.in",
        [] { MenüKonvertierenKorClick(23); },
-       {"1001 4512345.123 5612345.678 n.b. 015", "   ", "1002 4512000 5612000 100.5 -", "1 0 0"},
+       {"1001 4512345.123 5612345.678 0 015", "   ", "1002 4512000 5612000 100.5 -", "1 0 0"},
        {geograf("    1001", "015", " 4512345.1230", " 5612345.6780", "       0.0000"),
         geograf("    1002", "-", " 4512000.0000", " 5612000.0000", "     100.5000"),
         geograf("       1", "-", "       0.0000", "       0.0000", "       0.0000")}},
       {"geographisch -> KOR",
        "geo.kor",
        [this] { Klick(h->MenüKonvertierenGeo(0)); },
-       {"Punkt  Breite  Länge", "1 52 30 0 13 24 0", "2 N52 30 0 13 24 0"},
+       {"Punkt  Breite  Länge", "1 52 30 0 13 24 0", "Nord Ost"},
        {Kor("1", "4595060.257", "5819301.806", "0.000", "015")}},
       {"ASC -> KOR",
        "asc.kor",
@@ -1483,7 +1523,7 @@ TEST_F(KonverterTest, KorEingabeOhneTextWirdVerweigert) {
                               "        1001   4512345.678   5612345.678     12.345  015\r\n"
                               "        1002   4512355.678   56" +
                                   std::string(4096, '\0'));
-  const std::string meldung = "Die Datei\r" + ein +
+  const std::string meldung = "Koordinatendatei\r" + ein +
                               "\rist keine Textdatei und wurde nicht gelesen !\rEs wurde keine "
                               "Ausgabedatei geschrieben.";
   Namen(ein, Pfad("genullt.in"));

@@ -207,8 +207,8 @@ TEST_F(WerkzeugeTest, UnlesbareDateiMeldungOhneProtokoll) {
 
 // Files that are no KOR file do not crash the commands and change nothing:
 // a file that is no text (a NUL) is refused by each command with its
-// message, a line that is no KOR line refuses a KOR file (not a Höhenliste,
-// whose value lines take any number), empty and blank files hold nothing.
+// message, a line that is no KOR line refuses a KOR file, and a height that
+// is no number as a whole a Höhenliste; empty and blank files hold nothing.
 TEST_F(WerkzeugeTest, UnsinnigeKorrekturdateienKeinAbsturz) {
   Punkt("7", 100.0, 200.0, 50.0);
   struct Fall {
@@ -220,10 +220,11 @@ TEST_F(WerkzeugeTest, UnsinnigeKorrekturdateienKeinAbsturz) {
       {std::string(), "", ""},
       {std::string("\0\xff\x01 7 \x80\r", 9),
        "\rist keine Textdatei und wurde nicht gelesen !\rEs wurde nichts geändert.",
-       "\rist keine Textdatei.\rEs wurde nichts geändert."},
+       "\rist keine Textdatei und wurde nicht gelesen !\rEs wurde nichts geändert."},
       {"\r\r\r\r", "", ""},
       {"7 " + std::string(1 << 20, '1'),
-       "\"11111111111111111111...\" ist kein Rechtswert.\rDie Datei wurde nicht gelesen.", ""},
+       "\"11111111111111111111...\" ist kein Rechtswert.\rDie Datei wurde nicht gelesen.",
+       "\"11111111111111111111...\" ist keine Höhe.\rDie Datei wurde nicht gelesen."},
   };
   int n = 0;
   for (const Fall& f : faelle) {
@@ -296,17 +297,23 @@ TEST_F(WerkzeugeTest, KorrekturdateiAbgeschnittenVerweigert) {
   Kor().KoordinatenGeaendert = false;
   struct Schnitt {
     std::size_t zeichen;  // the characters of line 2 kept
-    const char* feld;
+    const char* grund;
   };
-  const Schnitt schnitte[] = {{40, "200.0"}, {52, "20.0"}};
+  // Cut after "200.0" of the Hochwert: it fills the field of one decimal,
+  // but the height is missing; after "20.0" of the height: one decimal, not
+  // the line's three.
+  const Schnitt schnitte[] = {
+      {40, "das Feld der Höhe fehlt"},
+      {52, "das Feld der Höhe hat nicht die 3 Nachkommastellen der anderen Zahlen der Zeile: "
+           "\"20.0\""}};
   for (const Schnitt& c : schnitte) {
-    SCOPED_TRACE(c.feld);
+    SCOPED_TRACE(c.grund);
     const std::string kopie = Roh("kopie.kor", z1 + "\r\n" + z2.substr(0, c.zeichen));
     const std::string meldung =
         "Fehler in Zeile 2 der Koordinatendatei\r" + kopie +
-        "\rDie letzte Zeile hat kein Zeilenende, und ihr letztes Feld \"" + c.feld +
-        "\" ist kürzer als dasselbe Feld der Zeile davor: die Datei ist vermutlich "
-        "abgeschnitten.\rDie Datei wurde nicht gelesen.\rEs wurde nichts geändert.";
+        "\rDie letzte Zeile hat kein Zeilenende und steht in den Spalten der Koordinatendatei, "
+        "aber " + c.grund + ": die Datei ist vermutlich abgeschnitten.\rDie Datei wurde nicht "
+        "gelesen.\rEs wurde nichts geändert.";
     Datei1(kopie, "Quorvane Koordinatendifferenzen");
     b->answerMessage(kMeldungOK, meldung);
     Klick(h->MenüBearbeitenDxDy);
@@ -469,11 +476,11 @@ TEST_F(WerkzeugeTest, HoehenuebernahmeAusBeschaedigterHoehenliste) {
   };
   const Fall faelle[] = {
       {"Höhe abgeschnitten", Crlf({zeilen[0], zeilen[1]}) + zeilen[2].substr(0, 24),
-       "Zeile 3 der Koordinatendatei\r#\rDie letzte Zeile hat kein Zeilenende, und ihr letztes "
-       "Feld \"100.2\" ist kürzer als dasselbe Feld der Zeile davor: die Datei ist vermutlich "
-       "abgeschnitten."},
+       "Zeile 3 der Höhenliste\r#\rDie letzte Zeile hat kein Zeilenende und steht in den "
+       "Spalten der Höhenliste, aber ihr fehlen die zwei Leerzeichen, die der Schreiber hinter "
+       "die Höhe setzt: die Datei ist vermutlich abgeschnitten."},
       {"Zeilenende fehlt", zeilen[0] + Crlf({zeilen[1], zeilen[2]}),
-       "Zeile 1 der Koordinatendatei\r#\rDie Zeile enthält einen zweiten Punkt: das Zeilenende "
+       "Zeile 1 der Höhenliste\r#\rDie Zeile enthält einen zweiten Punkt: das Zeilenende "
        "zwischen zwei Punkten fehlt."},
   };
   for (const Fall& f : faelle) {

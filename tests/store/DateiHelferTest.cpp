@@ -201,13 +201,20 @@ TEST_F(Helfer, WertelisteUndPunktbereich) {
   std::vector<double> w;
   long n = 0;
   std::string hli = Datei("h.hli", "      10    123.457  K\r\n9 1,25\r\n\r\nx\r\n");
-  DateiWertelisteLesen(hli, pnr, w, n);
+  EXPECT_TRUE(DateiWertelisteLesen(hli, pnr, w, n));
   EXPECT_EQ(n, 2);
   EXPECT_EQ(pnr, (std::vector<std::string>{"10", "9"}));
   EXPECT_EQ(w, (std::vector<double>{123.457, 1.25}));
   EXPECT_TRUE(Kor().KoordinatenGeaendert);
-  DateiWertelisteLesen((ordner / "fehlt").string(), pnr, w, n);
+  // A missing list is refused with the reader's message.
+  EXPECT_FALSE(DateiWertelisteLesen((ordner / "fehlt").string(), pnr, w, n));
   EXPECT_EQ(n, 0);
+  ASSERT_EQ(MeldungsProtokoll().size(), 1u);
+  EXPECT_EQ(MeldungsProtokoll()[0].text.rfind("Höhenliste\r" + (ordner / "fehlt").string() +
+                                                  "\rkann nicht gelesen werden !",
+                                              0),
+            0u);
+  MeldungsProtokoll().clear();
 
   std::string kor = Datei("b.kor",
                           "99 10 10 0 A\r\n100 20 20 5 A\r\n150 30 30 0 B\r\n170 40 40 0 A\r\n"

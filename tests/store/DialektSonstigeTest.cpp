@@ -65,11 +65,12 @@ TEST(DialektElcovision, SchreiberSechsundsechzigZeichen) {
   }
 }
 
-// The point readers take the leading number of a field: a Höhe that holds
-// no number reads 0 (no height) and the point is kept; a Rechtswert or
-// Hochwert with something after its number keeps the number; a Rechtswert or
-// Hochwert that holds no number at its start gives no point (not one at
-// 0/0).
+// The point readers of Elcovision, GeoMap, GPS and the free format take the
+// leading number of a field: a Höhe that holds no number reads 0 (no
+// height) and the point is kept; a Rechtswert or Hochwert with something
+// after its number keeps the number; a Rechtswert or Hochwert that holds no
+// number at its start gives no point (not one at 0/0). The GEOGRAF reader
+// takes a number only as a whole.
 TEST(DialektLeser, FeldOhneZahlOderMitNachsatz) {
   // Elcovision: number 1-12, Rechtswert 20-27, Hochwert 35-42, Höhe 50-57.
   auto elco = [](const std::string& r, const std::string& h, const std::string& z) {
@@ -98,8 +99,13 @@ TEST(DialektLeser, FeldOhneZahlOderMitNachsatz) {
       {Geomap, geomap("4512345.67", "5612345.67", "n.b.     "), 0, 4512345.67, 5612345.67, 0},
       {Geomap, geomap("4512345.6m", "5612345.67", " 123.456m"), 0, 4512345.6, 5612345.67, 123.456},
       {Geomap, geomap("4512345.67", "  Hochwert", "  123.456"), -1, 0, 0, 0},
-      {Geograf, "101 7 3456789.1234 5678901.2345 abc", 0, 3456789.1234, 5678901.2345, 0},
-      {Geograf, "101 7 3456789.1234m 5678901.2345 12,5m", 0, 3456789.1234, 5678901.2345, 12.5},
+      // GEOGRAF reads every number as a whole: a Höhe or a Rechtswert with
+      // anything after its number gives no point.
+      {Geograf, "101 7 3456789.1234 5678901.2345 12,5", 0, 3456789.1234, 5678901.2345, 12.5},
+      {Geograf, "101 7 3456789.1234 5678901.2345", 0, 3456789.1234, 5678901.2345, 0},
+      {Geograf, "101 7 3456789.1234 5678901.2345 abc", -1, 0, 0, 0},
+      {Geograf, "101 7 3456789.1234m 5678901.2345 12,5m", -1, 0, 0, 0},
+      {Geograf, "101 7 3456789.1234 5678901.2345 12,5m", -1, 0, 0, 0},
       {Geograf, "101 7 x3456789.1234 5678901.2345 1", -1, 0, 0, 0},
       {Gps, "P1 100.5 200.25 CODE", 0, 100.5, 200.25, 0},
       {Gps, "@#P2 1,5m 2.5 3.5", 0, 1.5, 2.5, 3.5},
@@ -309,21 +315,22 @@ TEST(DialektGeographisch, ZeileUndRundreise) {
   EXPECT_EQ(pnr, "5");
   const double erwartet[6] = {50, 7, 3.25, 8, 41, 59.1234};
   for (int i = 0; i < 6; ++i) EXPECT_DOUBLE_EQ(w[i], erwartet[i]) << i;
-  // A missing second, or one without a number, reads 0; degrees without a
-  // number (or missing) leave the line without a position.
-  w[5] = 9;
-  EXPECT_EQ(
-      UtilGeoZeileZerlegen("      5  50 7 3.25 8 41", pnr, w[0], w[1], w[2], w[3], w[4], w[5]), 0);
-  EXPECT_EQ(w[5], 0.0);
-  w[5] = 9;
-  EXPECT_EQ(UtilGeoZeileZerlegen("5 50 7 3.25 8 41 x", pnr, w[0], w[1], w[2], w[3], w[4], w[5]), 0);
-  EXPECT_EQ(w[5], 0.0);
-  EXPECT_DOUBLE_EQ(w[4], 41.0);
-  EXPECT_EQ(UtilGeoZeileZerlegen("5 N50 7 3.25 8 41 1", pnr, w[0], w[1], w[2], w[3], w[4], w[5]),
-            -1);
-  EXPECT_EQ(UtilGeoZeileZerlegen("5 50 7 3.25 E8 41 1", pnr, w[0], w[1], w[2], w[3], w[4], w[5]),
-            -1);
-  EXPECT_EQ(UtilGeoZeileZerlegen("5 50 7 3.25", pnr, w[0], w[1], w[2], w[3], w[4], w[5]), -1);
+  // Each part is a number as a whole with its unit mark or none: a line
+  // typed without marks reads; a part missing, one that is no number, or
+  // one with another mark or text after its number leaves the line without
+  // a point.
+  const char* ohneZeichen = "5 50 7 3.25 8 41 59.1234";
+  ASSERT_EQ(UtilGeoZeileZerlegen(ohneZeichen, pnr, w[0], w[1], w[2], w[3], w[4], w[5]), 0);
+  for (int i = 0; i < 6; ++i) EXPECT_DOUBLE_EQ(w[i], erwartet[i]) << i;
+  for (const char* keine :
+       {"      5  50 7 3.25 8 41", "5 50 7 3.25 8 41 x", "5 N50 7 3.25 8 41 1",
+        "5 50 7 3.25 E8 41 1", "5 50 7 3.25", "5 50 7 3.25N 8 41 1", "5 50 7\xC2\xB0 3.25 8 41 1",
+        "5 50 7 3.25'' 8 41 1'", "5 50 7 3.25 8 41 1s"}) {
+    SCOPED_TRACE(keine);
+    w[5] = 9;
+    EXPECT_EQ(UtilGeoZeileZerlegen(keine, pnr, w[0], w[1], w[2], w[3], w[4], w[5]), -1);
+    EXPECT_EQ(w[5], 9.0);
+  }
   std::string fehler;
   EXPECT_EQ(UtilGeoZeileFormatieren("5", 50, 7, 100.0, 8, 41, 1, zeile, &fehler), -1);
   EXPECT_NE(fehler.find("Punkt 5"), std::string::npos);

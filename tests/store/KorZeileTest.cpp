@@ -32,7 +32,7 @@ struct DateiFall {
   std::vector<std::string> zeilen;
   bool ohneEnde;
   long zeile;         // 0: passes
-  const char* grund;  // the start of the reason
+  std::string grund;  // the start of the reason
 };
 
 using Dateipruefung = long (*)(const std::vector<std::string>&, bool, std::string&);
@@ -265,9 +265,8 @@ TEST_F(KorZeile, LeserNimmtTokens) {
       // Without a height the code is read as height and the code is empty.
       {"7 10 20 5A", "7", 10.0, 20.0, 5.0, "", ""},
       {"7 10 20 X", "7", 10.0, 20.0, 0.0, "", ""},
-      // A Höhe without a number is no height.
+      // A code word as the fourth of four tokens is read as it always was.
       {"8 1 2 inf", "8", 1.0, 2.0, 0.0, "", ""},
-      {"9 1 2 ***.*** K", "9", 1.0, 2.0, 0.0, "K", ""},
       // NUL separates like a blank.
       {std::string("5\0"
                    "6 7 8",
@@ -324,6 +323,13 @@ TEST_F(KorZeile, PunktNurMitRechtsUndHochwert) {
       {"", false, "", 0, 0},
       // A carriage return ends a token and is not skipped: the rest is empty.
       {"11 22\r33 44", false, "", 0, 0},
+      // A height that is no number as a whole gives no point either: it is
+      // followed by a code, holds a decimal point, or stands in the height's
+      // field of the writer's columns.
+      {"9 1 2 ***.*** K", false, "", 0, 0},
+      {"9 1 2 1X3.456 025", false, "", 0, 0},
+      {"9 1 2 12X.456", false, "", 0, 0},
+      {"          4711   4512345.678   5612345.678     123X456  ", false, "", 0, 0},
   };
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.zeile);
@@ -405,110 +411,268 @@ TEST_F(KorZeile, StrgZBeendetDieDatenNurAmEnde) {
   }
 }
 
+// The KOR lines of the file checks, laid out by hand from the writer's
+// columns (d = 3): 1-6 blanks, 7-14 the number, 15-17, 18-28 Rechtswert,
+// 29-31, 32-42 Hochwert, 43, 44-54 Höhe, 55-56 blanks, 57- code.
+const std::string kKorA = std::string(6, ' ') + "    1001" + "   " + "4512345.678" + "   " +
+                          "5612345.678" + " " + "    123.456" + "  " + "HP";
+const std::string kKorB = std::string(6, ' ') + "    0815" + "   " + "    -12.500" + "   " +
+                          "      7.250" + " " + "      0.000" + "  ";
+// The line with decimals per coordinate (2, 4, 1): three blanks before each
+// number, the Höhe with 4 integer positions.
+const std::string kKorC = std::string(6, ' ') + "       4" + "   " + "4512345.68" + "   " +
+                          "5412345.1000" + "   " + " 123.4" + "  " + "C";
+
 // A KOR file is read whole or refused at the first line that is no KOR
-// line, holds a second point (two lines run into one), or, as the last line
-// without its line end, stops inside a number (fewer decimals than the same
-// number of the line before). Lines of other layouts, a sixth token and a
-// whole last line without its end pass.
+// line (a number field that is no number as a whole, a field missing),
+// holds a second point (two lines run into one), or stands in the writer's
+// columns with a number that does not fill its field (cut, wrapped); the
+// last line without its line end is read like any other, except that the
+// number it ends with may be cut: one ending in its decimal point is, and
+// in the writer's columns a height with fewer decimals than the line's
+// other numbers and without the blanks after it is. Lines of other
+// layouts (typed by hand), a sixth token, and a whole last line without its
+// end pass.
 TEST_F(KorZeile, DateiWirdGanzGeprueft) {
+  ASSERT_EQ(kKorA.substr(43, 11), "    123.456");
+  ASSERT_EQ(kKorB.size(), 56u);
   const char* kKeine = "Die Zeile ist keine Zeile einer Koordinatendatei: ";
   const char* kZweiter = "Die Zeile enthält einen zweiten Punkt: das Zeilenende zwischen zwei ";
-  const char* kLetzte = "Die letzte Zeile hat kein Zeilenende, und ihr letztes Feld ";
+  const char* kLetzteSpalten =
+      "Die letzte Zeile hat kein Zeilenende und steht in den Spalten der Koordinatendatei, aber ";
+  const char* kSpalten = "Die Zeile steht in den Spalten der Koordinatendatei, aber ";
+  const std::string kFeldFehlt = std::string(kLetzteSpalten) + "das Feld der Höhe fehlt: die "
+                                 "Datei ist vermutlich abgeschnitten.";
+  const std::string kPunkt = "Die letzte Zeile hat kein Zeilenende, und ihre letzte Zahl ";
+  const std::string kLeerzeichen = std::string(kLetzteSpalten) +
+                                   "ihr fehlen die zwei Leerzeichen, die der Schreiber hinter "
+                                   "die Höhe setzt";
+  // kKorA with the height 12.5 written with one decimal (right-aligned in the
+  // 9 characters of its decimals), with and without a code.
+  const std::string andereDezimalen = kKorA.substr(0, 43) + "     12.5";
+  const std::string kNachkomma = kKorC.substr(0, kKorC.size() - 3);  // without "  C"
   const std::vector<DateiFall> faelle = {
       {"ganz", {"1 10.000 20.000 0.000 015", "", "2 30.000 40.000 1.500 K"}, false, 0, ""},
+      {"ganz, ohne Zeilenende", {kKorA, kKorB}, true, 0, ""},
+      {"ganz, ohne Zeilenende und ohne die Leerzeichen am Ende", {kKorA, kKorB.substr(0, 54)},
+       true, 0, ""},
+      {"von Hand angehängt, ohne Zeilenende", {kKorA, "4712 4512345.5 5612345.5 124.5"}, true,
+       0, ""},
+      {"von Hand, ohne Zeilenende", {"1 2 3 4", "9 10 11 12", "13 14 15 16"}, true, 0, ""},
       {"sechstes Token", {"1 10 20 0 015 7", "2 10 20 0 015 VA:3 LG:1"}, false, 0, ""},
       {"Titelzeile", {"Koordinaten Projekt 7", "1 10 20 0"}, false, 1, kKeine},
       {"ohne Hochwert", {"1 10 20 0", "2 30"}, false, 2, kKeine},
       {"zwei Punkte", {"1 10 20 0 015      2 30 40 0 016"}, false, 1, kZweiter},
       {"zwei Punkte ohne Code", {"1 10 20 0 2 30 40 0"}, false, 1, kZweiter},
-      {"Hochwert abgeschnitten", {"1 10.000 20.000 0.000 015", "2 30.000 40.0"}, true, 2, kLetzte},
-      {"Höhe abgeschnitten", {"1 10.000 20.000 1.500 015", "2 30.000 40.000 1"}, true, 2, kLetzte},
-      {"Hochwert ganz, ohne Zeilenende", {"1 10.000 20.000 0.000 015", "2 30.000 40.000"}, true,
-       0, ""},
-      {"Hochwert abgeschnitten, mit Zeilenende", {"1 10.000 20.000 0.000", "2 30.000 40.0"},
-       false, 0, ""},
-      {"von Hand, ohne Zeilenende", {"1 2 3 4", "9 10 11 12", "13 14 15 16"}, true, 0, ""},
-      {"Code in denselben Spalten abgeschnitten",
-       {"      1   10.000   20.000    0.000  015", "      2   30.000   40.000    0.000  01"},
-       true, 2, kLetzte},
+      // The fourth token is the height: a number as a whole, or a code word
+      // of a line of four tokens (no decimal point, not in the writer's
+      // height field).
+      {"Höhe keine Zahl", {"1 10 20 1X3.456 025"}, false, 1,
+       "Die Zeile ist keine Zeile einer Koordinatendatei: \"1X3.456\" ist keine Höhe."},
+      {"Höhe mit Punkt, vier Token", {"1 10 20 123.4X6"}, false, 1, kKeine},
+      {"Höhe der Sterne eines Überlaufs", {"9 1 2 ***.*** K"}, false, 1, kKeine},
+      {"Höhe ohne Punkt in den Spalten des Schreibers", {kKorA.substr(0, 43) + "    123X456  "},
+       false, 1, kKeine},
+      {"Codewort als viertes Token", {"7 10 20 5A", "7 10 20 X"}, false, 0, ""},
+      // Cut inside the Hochwert: it fills the field of its own decimals, but
+      // the height the writer always writes is missing.
+      {"Hochwert abgeschnitten", {kKorA, kKorB.substr(0, 40)}, true, 2, kFeldFehlt},
+      {"Höhe in den Nachkommastellen abgeschnitten", {kKorB, kKorA.substr(0, 52)}, true, 2,
+       (std::string(kLetzteSpalten) + "das Feld der Höhe hat nicht die 3 Nachkommastellen der "
+                                      "anderen Zahlen der Zeile: \"123.4\"")},
+      // "123" ends where a height of the line with decimals per coordinate
+      // would end, without the two blanks after it.
+      {"Höhe vor dem Punkt abgeschnitten", {kKorB, kKorA.substr(0, 50)}, true, 2, kLeerzeichen},
+      {"Höhe vor dem Punkt abgeschnitten, mit Zeilenende", {kKorB, kKorA.substr(0, 49)}, false, 2,
+       (std::string(kSpalten) + "das Feld der Höhe passt nicht in seine Spalten: \"12\" endet "
+                                "in Spalte 49 statt in Spalte 51")},
+      {"Höhe am Punkt abgeschnitten", {kKorB, kKorA.substr(0, 51)}, true, 2,
+       (kPunkt + "\"123.\" endet mit ihrem Dezimalpunkt")},
+      {"von Hand am Punkt abgeschnitten", {"1 2 3 4."}, true, 1,
+       (kPunkt + "\"4.\" endet mit ihrem Dezimalpunkt")},
+      // A height of other decimals than the line's other numbers is whole
+      // with its line end or with its code; as the last line without either
+      // it may be cut.
+      {"andere Nachkommastellen der Höhe", {andereDezimalen, andereDezimalen + "  7"}, false, 0,
+       ""},
+      {"andere Nachkommastellen der Höhe, mit Code, ohne Zeilenende",
+       {andereDezimalen + "  7"}, true, 0, ""},
+      {"andere Nachkommastellen der Höhe, ohne Zeilenende", {andereDezimalen}, true, 1,
+       (std::string(kLetzteSpalten) + "das Feld der Höhe hat nicht die 3 Nachkommastellen")},
+      // Decimals per coordinate: whole with the line end or the two blanks.
+      {"Nachkommastellen je Koordinate", {kKorC, kKorC}, false, 0, ""},
+      {"Nachkommastellen je Koordinate, ohne Zeilenende", {kKorC, kNachkomma + "  "}, true, 0,
+       ""},
+      {"Nachkommastellen je Koordinate, Leerzeichen fehlen", {kKorC, kNachkomma}, true, 2,
+       kLeerzeichen},
+      // A file wrapped at 40 characters: the first half ends in the
+      // Hochwert, the height missing.
+      {"umbrochen bei 40", {kKorA.substr(0, 40), kKorA.substr(40)}, false, 1,
+       (std::string(kSpalten) + "das Feld der Höhe fehlt: die Zeile ist abgeschnitten, "
+                                "umbrochen oder beschädigt.")},
+      {"Rechtswert mit Komma: nicht die Spalten des Schreibers",
+       {kKorA.substr(0, 17) + "4512345,678" + kKorA.substr(28, 15) + "    123"}, true, 0, ""},
   };
   DateiFaellePruefen(UtilKorZeilenPruefen, faelle);
 }
 
-// A file of geographic coordinates is read whole or refused like a KOR
-// file: a line without latitude or longitude degrees is skipped (a title);
-// a line holding a second point (a number followed by degrees, minutes and
-// seconds of the line's own forms) refuses the file, and so does a last line
-// without its line end that stops inside a number (another form: fewer
-// decimals, a unit sign missing) or before its minutes and seconds (which
-// the reader would take as 0).
+// A GEOGRAF file likewise: a line whose Rechtswert token holds no digit
+// (outside the writer's columns) is a title line and passed over; a file
+// of nothing else could not be read. The writer's columns: 6 blanks, the
+// number in 8, 6 blanks, the code, then Rechtswert, Hochwert and Höhe each
+// after 5 blanks in 13 characters with 4 decimals.
+TEST_F(KorZeile, GeografDateiWirdGanzGeprueft) {
+  const std::string g1 = std::string(6, ' ') + "    1001" + std::string(6, ' ') + "015" +
+                         std::string(5, ' ') + " 4512345.1234" + std::string(5, ' ') +
+                         " 5612345.6789" + std::string(5, ' ') + "     123.4560";
+  const std::string g2 = std::string(6, ' ') + "    1002" + std::string(6, ' ') + "-" +
+                         std::string(5, ' ') + "     -12.5000" + std::string(5, ' ') +
+                         "       7.2500" + std::string(5, ' ') + "       0.0000";
+  ASSERT_EQ(g1.size(), 77u);
+  const char* kKeine = "Die Zeile ist keine Zeile einer GEOGRAF-Datei: ";
+  const char* kLetzteSpalten =
+      "Die letzte Zeile hat kein Zeilenende und steht in den Spalten der GEOGRAF-Datei, aber ";
+  const std::vector<DateiFall> faelle = {
+      {"ganz, ohne Zeilenende", {g1, g2}, true, 0, ""},
+      {"Titelzeile", {"GEOGRAF Punkte Projekt 7", g1}, false, 0, ""},
+      {"von Hand, ohne Zeilenende", {"101 7 3456789.1234 5678901.2345 12.5", "102 7 1 2"}, true, 0,
+       ""},
+      {"Höhe keine Zahl", {"101 7 3456789.1234 5678901.2345 abc"}, false, 1,
+       "Die Zeile ist keine Zeile einer GEOGRAF-Datei: \"abc\" ist keine Höhe."},
+      {"Rechtswert beschädigt", {g1, "101 7 34X6789.1234 5678901.2345 1"}, false, 2,
+       "Die Zeile ist keine Zeile einer GEOGRAF-Datei: \"34X6789.1234\" ist kein Rechtswert."},
+      {"Einheit hinter dem Rechtswert", {"101 7 3456789.1234m 5678901.2345 1"}, false, 1, kKeine},
+      {"ohne Hochwert", {"101 7 3456789.1234"}, false, 1, kKeine},
+      {"zwei Punkte", {g1 + g2}, false, 1, "Die Zeile enthält einen zweiten Punkt"},
+      // Wrapped at 72 characters: the height cut to whole metres, its rest
+      // on a line of its own.
+      {"umbrochen bei 72", {g1.substr(0, 72), g1.substr(72), g2}, false, 1,
+       "Die Zeile steht in den Spalten der GEOGRAF-Datei, aber das Feld der Höhe passt nicht in "
+       "seine Spalten: \"123\" endet in Spalte 72 statt in Spalte 73: die Zeile ist "
+       "abgeschnitten, umbrochen oder beschädigt."},
+      {"umbrochen bei 60", {g1.substr(0, 60), g1.substr(60)}, false, 1,
+       "Die Zeile steht in den Spalten der GEOGRAF-Datei, aber das Feld der Höhe fehlt"},
+      {"Höhe in den Nachkommastellen abgeschnitten", {g2, g1.substr(0, 75)}, true, 2,
+       (std::string(kLetzteSpalten) + "das Feld der Höhe hat nicht die 4 Nachkommastellen der "
+                                      "anderen Zahlen der Zeile: \"123.45\"")},
+      {"Höhe am Punkt abgeschnitten", {g2, g1.substr(0, 73)}, true, 2,
+       "Die letzte Zeile hat kein Zeilenende, und ihre letzte Zahl \"123.\" endet mit ihrem "
+       "Dezimalpunkt"},
+      {"Code geteilt", {g1.substr(0, 22), g1.substr(22)}, false, 1,
+       "Die Zeile ist keine Zeile einer GEOGRAF-Datei: der Rechtswert fehlt."},
+      {"nur Titel", {"GEOGRAF Punkte", "", "Projekt 7"}, false, 1,
+       "Keine Zeile der Datei enthält einen Punkt einer GEOGRAF-Datei"},
+  };
+  DateiFaellePruefen(UtilGeografZeilenPruefen, faelle);
+}
+
+// A file of geographic coordinates likewise: each part a number as a whole
+// with its unit mark or none; a line without digits in its latitude and
+// longitude degrees (outside the writer's columns) is a title line; a file
+// of nothing else could not be read.
 TEST_F(KorZeile, GeographischeDateiWirdGanzGeprueft) {
   // The lines as the writer lays them out: 6 blanks, the number in 8, then
   // latitude and longitude each as 3 blanks, degrees in 3, "° ", minutes in
   // 2, "' ", seconds in 7 with 4 decimals, "''".
   const std::string a = "          4711    52° 19' 38.7278''    10° 19' 13.1048''";
   const std::string b = "            12    50°  7'  3.2500''     8° 41' 45.6789''";
+  const char* kKeine = "Die Zeile ist keine Zeile einer Datei geographischer Koordinaten: ";
   const char* kZweiter = "Die Zeile enthält einen zweiten Punkt: das Zeilenende zwischen zwei ";
-  const char* kLetzte = "Die letzte Zeile hat kein Zeilenende, und ihr letztes Feld ";
-  const char* kVorFeldern = "Die letzte Zeile hat kein Zeilenende und endet vor Feldern, die ";
-  const char* kEinzigeVor = "Die letzte Zeile hat kein Zeilenende und endet vor ihren letzten ";
-  const char* kEigenes = "Die letzte Zeile hat kein Zeilenende, und ihr letztes Feld \"45.67\" "
-                         "ist kürzer als das entsprechende Feld \"3.2500''\" vor ihm";
+  const std::string kLetzteSpalten =
+      "Die letzte Zeile hat kein Zeilenende und steht in den Spalten der Datei geographischer "
+      "Koordinaten, aber das Feld der Sekunden der Länge ";
+  // b with its last seconds written with two decimals (right-aligned in the
+  // 5 characters of its decimals).
+  const std::string zweiDezimalen = b.substr(0, b.size() - 9) + "45.68''";
   const std::vector<DateiFall> faelle = {
       {"ganz, ohne Zeilenende", {a, b}, true, 0, ""},
       {"Titelzeile", {"Punkt  Breite  Länge", a, "", b}, false, 0, ""},
       {"von Hand", {"1 52 30 0 13 24 0", "2 52 30 0.5 13 24 0"}, true, 0, ""},
-      {"Zeichen und Zahlen dahinter", {"1 52 30 0 13 24 0 123.4 N", a}, false, 0, ""},
-      {"weitere Zahlen anderer Form", {a + " 7 50 1 2 13 1"}, false, 0, ""},
+      {"von Hand mit Zeichen", {"1 52° 30' 0'' 13° 24' 0.5''", "2 52 30' 0 13° 24 0''"}, true, 0,
+       ""},
+      {"Zahlen anderer Form dahinter", {"1 52 30 0 13 24 0 123.4 N", a + " 7 50 1 2 13 1"}, false,
+       0, ""},
+      {"Buchstabe hinter den Sekunden", {"1 52 30 0N 13 24 0"}, false, 1,
+       (std::string(kKeine) + "\"0N\" ist keine Sekundenzahl der Breite.")},
+      {"Sekunden beschädigt", {"1 52° 19' 52.1X05'' 13° 24' 0''"}, false, 1,
+       (std::string(kKeine) + "\"52.1X05''\" ist keine Sekundenzahl der Breite.")},
+      {"Minutenzeichen bei den Sekunden", {"1 52 30 0 13 24 0'"}, false, 1, kKeine},
       {"zwei Punkte", {a + b}, false, 1, kZweiter},
       {"zwei Punkte von Hand", {"1 52 30 0 13 24 0 2 52 30 0 13 24 0"}, false, 1, kZweiter},
-      {"Sekunden abgeschnitten", {a, b.substr(0, b.size() - 4)}, true, 2, kLetzte},
-      {"Sekundenzeichen abgeschnitten", {a, b.substr(0, b.size() - 1)}, true, 2, kLetzte},
-      {"Gradzeichen abgeschnitten", {a, b.substr(0, b.find("8°") + 1)}, true, 2, kVorFeldern},
-      {"Minuten fehlen", {a, b.substr(0, b.find("8°") + 3)}, true, 2, kVorFeldern},
-      {"Länge fehlt", {a, b.substr(0, b.find("''") + 2)}, true, 0, ""},
-      {"abgeschnitten, mit Zeilenende", {a, b.substr(0, b.size() - 4)}, false, 0, ""},
-      // The only point line, held to itself: its longitude's parts have the
-      // forms of its latitude's.
-      {"einzige Zeile ganz", {"Punkt  Breite  Länge", b}, true, 0, ""},
+      {"Sekunden abgeschnitten", {a, b.substr(0, b.size() - 4)}, true, 2,
+       (kLetzteSpalten + "hat nicht das Zeichen \"''\" des Schreibers: \"45.67\"")},
+      {"Sekunden abgeschnitten, mit Zeilenende", {a, b.substr(0, b.size() - 4)}, false, 2,
+       "Die Zeile steht in den Spalten der Datei geographischer Koordinaten, aber das Feld der "
+       "Sekunden der Länge hat nicht das Zeichen"},
+      {"Sekundenzeichen abgeschnitten", {a, b.substr(0, b.size() - 1)}, true, 2,
+       (std::string(kKeine) + "\"45.6789'\" ist keine Sekundenzahl der Länge.")},
+      {"Minuten fehlen", {a, b.substr(0, b.find("8°") + 3)}, true, 2,
+       (std::string(kKeine) + "die Minuten der Länge fehlen.")},
+      {"Länge fehlt", {a, b.substr(0, b.find("''") + 2)}, true, 2,
+       (std::string(kKeine) + "die Grad der Länge fehlen.")},
+      {"Sekunden mit anderen Nachkommastellen", {a, zweiDezimalen}, false, 0, ""},
+      {"Sekunden mit anderen Nachkommastellen, ohne Zeilenende", {a, zweiDezimalen}, true, 2,
+       (kLetzteSpalten + "hat nicht die 4 Nachkommastellen der anderen Zahlen der Zeile")},
       {"einzige Zeile von Hand", {"1 52 30 0 13 24 0"}, true, 0, ""},
-      {"einzige Zeile, Sekunden abgeschnitten", {b.substr(0, b.size() - 4)}, true, 1, kEigenes},
-      {"einzige Zeile, Minutenzeichen abgeschnitten", {b.substr(0, b.find("41'") + 2)}, true, 1,
-       kEinzigeVor},
-      {"einzige Zeile, Grad abgeschnitten", {"Titel", b.substr(0, b.find("8°") + 1)}, true, 2,
-       kEinzigeVor},
-      {"einzige Zeile ohne Länge", {b.substr(0, b.find("8°"))}, true, 0, ""},
+      {"einzige Zeile, Sekunden abgeschnitten", {b.substr(0, b.size() - 4)}, true, 1,
+       kLetzteSpalten},
+      {"von Hand ohne Länge: Titel", {"5 50 7 3.25", a}, false, 0, ""},
+      {"nur Titel", {"Punkt  Breite  Länge", "5 50 7 3.25"}, false, 1,
+       "Keine Zeile der Datei enthält einen Punkt einer Datei geographischer Koordinaten"},
   };
   DateiFaellePruefen(UtilGeoZeilenPruefen, faelle);
 }
 
-// A Höhenliste likewise: every line with a number is a point (a number
-// alone, a height that is no number: a point without height); a line
-// holding a second point (a number followed by a height of the line's own
-// form) refuses the file, and so does a last line without its line end cut
-// inside its height, its code, or its number when that is all it holds.
+// A Höhenliste likewise: every line with a number is a point whose height
+// is a number as a whole (a line of fewer than 3 characters is passed
+// over); a line holding a second point (a number followed by a height of
+// the line's own form) refuses the file; in the writer's columns the height
+// fills its field, and as the last line without its line end it is
+// followed by the two blanks the writer puts after it.
 TEST_F(KorZeile, HoehenlisteWirdGanzGeprueft) {
   // As the writer lays a line out: 6 blanks, the number in 8, a blank, the
   // height in 11 with 3 decimals, 2 blanks, the code.
   const std::string a = "          1001     123.456  HP";
   const std::string b = "          0815     -12.500  AB";
   const std::string c = "          4711       0.000  ";
+  const char* kKeine = "Die Zeile ist keine Zeile einer Höhenliste: ";
   const char* kZweiter = "Die Zeile enthält einen zweiten Punkt: das Zeilenende zwischen zwei ";
-  const char* kLetzte = "Die letzte Zeile hat kein Zeilenende, und ihr letztes Feld ";
+  const char* kLetzteSpalten =
+      "Die letzte Zeile hat kein Zeilenende und steht in den Spalten der Höhenliste, aber ";
   const std::vector<DateiFall> faelle = {
       {"ganz, ohne Zeilenende", {a, c, b}, true, 0, ""},
-      {"von Hand", {"1 9.95", "2 0", "3 30.5", "1234"}, true, 0, ""},
-      {"Nummer ohne Höhe, Komma", {"1234", "", "   ", "      1001    12.345", "1002 100,5"},
-       false, 0, ""},
-      {"Höhe keine Zahl, Wörter dahinter", {"105 ***.*** Y", "106 -0,5 K1 Rest"}, false, 0, ""},
-      {"Code und Jahreszahl", {"101 123.456 HP 2024"}, false, 0, ""},
+      {"ganz, ohne Zeilenende, ohne Code", {a, b, c}, true, 0, ""},
+      {"von Hand", {"1 9.95", "2 0", "3 30.5", "4 124.5"}, true, 0, ""},
+      {"Komma, kurze Zeilen", {"12", "", "   ", "      1001    12.345", "1002 100,5"}, false, 0,
+       ""},
+      {"Code und Jahreszahl", {"101 123.456 HP 2024", "106 -0,5 K1 Rest"}, false, 0, ""},
+      {"Nummer ohne Höhe", {"1 9.95", "1234"}, false, 2,
+       "Die Zeile ist keine Zeile einer Höhenliste: die Höhe fehlt."},
+      {"Höhe der Sterne eines Überlaufs", {"105 ***.*** Y"}, false, 1,
+       "Die Zeile ist keine Zeile einer Höhenliste: \"***.***\" ist keine Höhe."},
+      {"Höhe beschädigt", {a, "106 1X3.456 K"}, false, 2, kKeine},
       {"zwei Punkte", {a + b}, false, 1, kZweiter},
       {"zwei Punkte, ohne Code", {c + b}, false, 1, kZweiter},
-      {"Höhe abgeschnitten", {a, b.substr(0, b.find("-12.5") + 5)}, true, 2, kLetzte},
-      {"Nummer abgeschnitten", {a, b.substr(0, 12)}, true, 2, kLetzte},
-      {"Nummer ganz, ohne Höhe", {a, b.substr(0, 14)}, true, 0, ""},
-      {"Code abgeschnitten", {a, b.substr(0, b.size() - 1)}, true, 2, kLetzte},
-      {"abgeschnitten, mit Zeilenende", {a, b.substr(0, 12)}, false, 0, ""},
+      {"Höhe in den Nachkommastellen abgeschnitten", {a, b.substr(0, 24)}, true, 2,
+       (std::string(kLetzteSpalten) + "ihr fehlen die zwei Leerzeichen, die der Schreiber hinter "
+                                      "die Höhe setzt")},
+      {"Leerzeichen am Ende entfernt", {a, "          4711       0.000"}, true, 2,
+       kLetzteSpalten},
+      {"Höhe vor dem Punkt abgeschnitten", {a, b.substr(0, 22)}, true, 2,
+       (std::string(kLetzteSpalten) + "das Feld der Höhe passt nicht in seine Spalten: \"-12\" "
+                                      "endet in Spalte 22 statt in Spalte 23")},
+      {"Höhe am Punkt abgeschnitten", {a, b.substr(0, 23)}, true, 2,
+       "Die letzte Zeile hat kein Zeilenende, und ihre letzte Zahl \"-12.\" endet mit ihrem "
+       "Dezimalpunkt"},
+      {"Nummer abgeschnitten", {a, b.substr(0, 12)}, true, 2, kKeine},
+      {"Nummer ganz, ohne Höhe", {a, b.substr(0, 14)}, true, 2, kKeine},
+      {"abgeschnitten, mit Zeilenende", {a, b.substr(0, 12)}, false, 2, kKeine},
+      {"umbrochen bei 20", {a.substr(0, 20), a.substr(20)}, false, 1,
+       "Die Zeile steht in den Spalten der Höhenliste, aber das Feld der Höhe passt nicht in "
+       "seine Spalten: \"1\" endet in Spalte 20 statt in Spalte 23"},
+      // The code is free text at the line's end: cut inside it, the line is
+      // one with a shorter code.
+      {"Code abgeschnitten", {a, b.substr(0, b.size() - 1)}, true, 0, ""},
   };
   DateiFaellePruefen(UtilHoehenZeilenPruefen, faelle);
 }
@@ -554,22 +718,33 @@ TEST_F(KorZeile, ZahlenWieBibWertAusText) {
                                 "2.675",
                                 "100000000000000.5",
                                 "00000000000000000001.5"};
-  // Tokens that are not a number as a whole (the height still reads their
-  // leading number): no Rechtswert or Hochwert.
+  // Tokens that are not a number as a whole: no Rechtswert, Hochwert or
+  // height (a code word aside).
   const std::string keineZahl[] = {"-",   "--1",   "1" + std::string(400, '0'),
                                    "12A", "1e5",   "1.2.3"};
   for (const std::string& t : tokens) {
     std::string pnr, code;
     double r = -7, h = -7, z = -7;
     const double erwartet = BibWertAusText(t);
-    ASSERT_EQ(UtilKorZeileZerlegen("P 1 2 " + t, pnr, r, h, z, code), 0) << t;
-    EXPECT_EQ(z, erwartet) << t;
     const bool ohneZahl = std::find(std::begin(keineZahl), std::end(keineZahl), t) !=
                           std::end(keineZahl);
     if (ohneZahl) {
+      // As the fourth of four tokens a code word without a decimal point is
+      // read as it always was; one with a point is a damaged height.
+      if (t.find('.') == std::string::npos) {
+        ASSERT_EQ(UtilKorZeileZerlegen("P 1 2 " + t, pnr, r, h, z, code), 0) << t;
+        EXPECT_EQ(z, erwartet) << t;
+      } else {
+        EXPECT_EQ(UtilKorZeileZerlegen("P 1 2 " + t, pnr, r, h, z, code), -1) << t;
+      }
+      EXPECT_EQ(UtilKorZeileZerlegen("P 1 2 " + t + " K", pnr, r, h, z, code), -1) << t;
       EXPECT_EQ(UtilKorZeileZerlegen("P " + t + " " + t + " " + t, pnr, r, h, z, code), -1) << t;
+      double w = -7;
+      EXPECT_EQ(UtilWertZeileZerlegen("P " + t, pnr, r, h, w, code), -1) << t;
       continue;
     }
+    ASSERT_EQ(UtilKorZeileZerlegen("P 1 2 " + t, pnr, r, h, z, code), 0) << t;
+    EXPECT_EQ(z, erwartet) << t;
     ASSERT_EQ(UtilKorZeileZerlegen("P " + t + " " + t + " " + t, pnr, r, h, z, code), 0) << t;
     EXPECT_EQ(r, erwartet) << t;
     EXPECT_EQ(h, erwartet) << t;

@@ -178,9 +178,14 @@ void QxNivDatForm::VorlageAendern() {
 void QxNivDatForm::FestpunkteAusHli() {
   std::string name;
   if (DateiAuswaehlen(NivDatCommonDialog, "Höhenliste-Datei", "*.hli", "", name, "r") != 0) return;
+  // A list the reader refuses (its message names the file and why) leaves
+  // the window as it was.
   long anzahl = 0;
-  if (NivDatLiesHli(name, festpPnr_, festpHoehe_, anzahl) == -1)
-    Meldung("Fehler beim Lesen der Festpunktdatei !");
+  std::vector<Wert> pnr;
+  std::vector<double> hoehe;
+  if (NivDatLiesHli(name, pnr, hoehe, anzahl) == -1) return;
+  festpPnr_ = std::move(pnr);
+  festpHoehe_ = std::move(hoehe);
   festpDateiname_ = name;
   festpPosition_ = FestpAnzahl();
   NivDatText(3).setEnabled(true);

@@ -39,8 +39,9 @@ void Lauf(GesamtArt art) {
         continue;
       }
       ::close(lesbar);
+      // A list the reader refuses (its message says why) makes no epoch.
       std::vector<double> hoehe;
-      DateiWertelisteLesen(liste, epoche.pnr, hoehe, anzahl);
+      if (!DateiWertelisteLesen(liste, epoche.pnr, hoehe, anzahl)) continue;
       for (double h : hoehe) epoche.werte.push_back({h});
     } else {
       std::vector<double> rechts, hoch, hoehe;

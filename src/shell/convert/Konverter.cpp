@@ -42,18 +42,19 @@ bool EingabeLesen(const std::string& eingabe, std::vector<std::string>& zeilen, 
 bool EingabeLesen(const std::string& eingabe, std::vector<std::string>& zeilen,
                   DateiZeilenpruefung pruefung, bool* ohneEnde) {
   std::string meldung, fehler, grund;
-  bool letzteOhneEnde = false, dateiende = false;
+  Textdateibefund befund;
+  bool dateiende = false;
   if (ohneEnde) *ohneEnde = false;
-  if (DateiIstBinaer(eingabe)) {
-    meldung = "Die Datei\r" + eingabe + "\rist keine Textdatei und wurde nicht gelesen !";
-  } else if (!TextdateiLesen(eingabe, zeilen, fehler, letzteOhneEnde)) {
+  if (!TextdateiLesen(eingabe, zeilen, fehler, befund)) {
     meldung = "Die Datei\r" + eingabe + "\rkann nicht gelesen werden:\r" + fehler;
-  } else if (const long zeile =
-                 DateiZeilenPruefenMit(zeilen, letzteOhneEnde, pruefung, grund, &dateiende);
+  } else if (befund.nul) {
+    meldung = "Die Datei\r" + eingabe + "\rist keine Textdatei und wurde nicht gelesen !";
+  } else if (const long zeile = DateiZeilenPruefenMit(zeilen, befund.letzteZeileOhneEnde,
+                                                      pruefung, grund, &dateiende);
              zeile > 0) {
     meldung = DateiZeilenfehlerText(eingabe, zeile, grund);
   } else {
-    if (ohneEnde) *ohneEnde = letzteOhneEnde && !dateiende;
+    if (ohneEnde) *ohneEnde = befund.letzteZeileOhneEnde && !dateiende;
     return true;
   }
   zeilen.clear();
@@ -114,10 +115,35 @@ bool Annehmbar(const KorPunkt& p) {
   return DateiPunktAnnehmbar(d);
 }
 
-bool KorPunktLesen(const std::string& zeile, KorPunkt& p) {
-  p = KorPunkt{};
-  return UtilKorZeileZerlegenKern(zeile, p.pnr, p.rechts, p.hoch, p.hoehe, p.code, p.rest) >= 0 &&
-         Annehmbar(p);
+bool KorEingabeLesen(const std::string& eingabe, const std::function<bool(KorPunkt&)>& punkt) {
+  KorPunkt p;
+  std::string meldung;
+  const int e = DateiKorZeilenweiseLesen(
+      eingabe,
+      [&p, &punkt](long zeile, long zeilen, const UtilKorZeilenwerte* w) {
+        if (!w) return true;
+        p.zeilen = static_cast<std::size_t>(zeilen);
+        p.pnr.assign(w->pnr);
+        p.rechts = w->rechts;
+        p.hoch = w->hoch;
+        p.hoehe = w->hoehe;
+        p.code.assign(w->code);
+        p.rest.assign(w->rest);
+        p.zeile = static_cast<std::size_t>(zeile);
+        return !Annehmbar(p) || punkt(p);
+      },
+      meldung);
+  if (e < 0)
+    Meldung(meldung + "\rEs wurde keine Ausgabedatei geschrieben.", MeldungsKnoepfe::OK,
+            MeldungsSymbol::Ausruf);
+  return e == 0;
+}
+
+int Zeilenfehler(const std::string& eingabe, std::size_t zeile, const std::string& grund) {
+  Meldung(DateiZeilenfehlerText(eingabe, static_cast<long>(zeile), grund) +
+              "\rEs wurde keine Ausgabedatei geschrieben.",
+          MeldungsKnoepfe::OK, MeldungsSymbol::Ausruf);
+  return -1;
 }
 
 }  // namespace konv
@@ -207,23 +233,23 @@ void RohdatenkonverterZuruecksetzen() { Rohdatenkonverterliste() = Echte(); }
 
 int HoehenlisteKonvertieren(double deltaH, const std::string& eingabe,
                             const std::string& ausgabe) {
-  std::vector<std::string> zeilen, aus;
-  // Read whole or refused: a line holding two points, a last line cut short.
-  if (!EingabeLesen(eingabe, zeilen, UtilHoehenZeilenPruefen)) return -1;
-  std::string pnr, code, zeile, grund;
-  double r = 0, h = 0, z = 0;
-  for (std::size_t i = 0; i < zeilen.size(); ++i) {
-    if (Leer(zeilen[i])) continue;
-    if (UtilWertZeileZerlegen(zeilen[i], pnr, r, h, z, code) < 0) continue;
-    // The code is the line's third token; it goes out with the point. A
-    // point without height (0) stays without.
-    UtilTokenFolge tokens(zeilen[i]);
-    tokens.naechstes();
-    tokens.naechstes();
-    code = tokens.naechstes();
-    const double hoehe = z == 0.0 ? 0.0 : z + deltaH;
-    if (UtilHoehenZeileGeprueft(Wert(pnr), hoehe, code, zeile, grund) != 0)
-      return Abbruch(eingabe, i + 1, pnr, grund);
+  // Read whole or refused by the one reader of a Höhenliste.
+  std::vector<DateiHoehenpunkt> punkte;
+  std::string meldung;
+  if (!DateiHoehenlisteLesen(eingabe, punkte, meldung)) {
+    Meldung(meldung + "\rEs wurde keine Ausgabedatei geschrieben.", MeldungsKnoepfe::OK,
+            MeldungsSymbol::Ausruf);
+    return -1;
+  }
+  std::vector<std::string> aus;
+  aus.reserve(punkte.size());
+  std::string zeile, grund;
+  for (const DateiHoehenpunkt& p : punkte) {
+    // The code goes out with the point. A point without height (0) stays
+    // without.
+    const double hoehe = p.hoehe == 0.0 ? 0.0 : p.hoehe + deltaH;
+    if (UtilHoehenZeileGeprueft(Wert(p.pnr), hoehe, p.code, zeile, grund) != 0)
+      return Abbruch(eingabe, static_cast<std::size_t>(p.zeile), p.pnr, grund);
     aus.push_back(std::move(zeile));
   }
   return AusgabeSchreiben(ausgabe, aus);
@@ -247,10 +273,36 @@ void MenüKonvertierenHliClick(int index) {
 }
 
 int GeografDateiKonvertieren(const std::string& eingabe, const std::string& ausgabe) {
-  return NachKor(eingabe, ausgabe, 6, [](const std::string& z, konv::KorPunkt& p) {
-    return UtilGeografZeileZerlegen(z, p.pnr, p.rechts, p.hoch, p.hoehe, p.code) >= 0 &&
-           konv::Annehmbar(p);
-  });
+  Sanduhr sanduhr;
+  std::vector<std::string> zeilen, aus;
+  bool ohneEnde = false;
+  if (!EingabeLesen(eingabe, zeilen, -1, &ohneEnde)) return -1;
+  aus.reserve(zeilen.size());
+  // Each line checked and read in one pass (UtilGeografZeileLesen); a file
+  // whose lines hold text but no point could not be read.
+  UtilKorZeilenwerte w;
+  konv::KorPunkt p;
+  std::string grund, zeile;
+  bool punkt = false;
+  std::size_t mitText = 0;
+  for (std::size_t i = 0; i < zeilen.size(); ++i) {
+    const bool letzte = ohneEnde && i + 1 == zeilen.size();
+    const UtilZeileninhalt inhalt = UtilGeografZeileLesen(zeilen[i], letzte, w, grund);
+    if (inhalt == UtilZeileninhalt::Fehler) return konv::Zeilenfehler(eingabe, i + 1, grund);
+    if (inhalt == UtilZeileninhalt::Keiner) {
+      if (mitText == 0 && !Leer(zeilen[i])) mitText = i + 1;
+      continue;
+    }
+    punkt = true;
+    p = {std::string(w.pnr), w.rechts, w.hoch, w.hoehe, std::string(w.code), {}, i + 1};
+    if (!konv::Annehmbar(p)) continue;
+    if (UtilKorZeileGeprueft(Wert(p.pnr), p.rechts, p.hoch, p.hoehe, p.code, zeile, grund) != 0)
+      return Abbruch(eingabe, i + 1, p.pnr, grund);
+    aus.push_back(std::move(zeile));
+  }
+  if (!punkt && mitText > 0)
+    return konv::Zeilenfehler(eingabe, mitText, UtilKeinePunktzeileGrund("einer GEOGRAF-Datei"));
+  return AusgabeSchreiben(ausgabe, aus);
 }
 
 int FreiDateiKonvertieren(const FreiSpalten& spalten, const std::string& eingabe,

@@ -87,16 +87,27 @@ void GeoGradNachGMS(double winkel, double& g, double& m, double& s) {
 int GeographischNachKor(const GeoWahl& wahl, const std::string& eingabe,
                         const std::string& ausgabe) {
   std::vector<std::string> zeilen, aus;
-  // Read whole or refused: a line holding two points, a last line cut short.
-  if (!konv::EingabeLesen(eingabe, zeilen, UtilGeoZeilenPruefen)) return -1;
+  bool ohneEnde = false;
+  if (!konv::EingabeLesen(eingabe, zeilen, -1, &ohneEnde)) return -1;
   aus.reserve(zeilen.size());
   std::string pnr, zeile, grund;
+  std::string_view nummer;
   double w[6];
+  bool punkt = false;
+  std::size_t mitText = 0;
   for (std::size_t i = 0; i < zeilen.size(); ++i) {
-    // A line the reader refuses (too short, no point number, degrees
-    // without a number) gives no point.
-    pnr.clear();
-    if (UtilGeoZeileZerlegen(zeilen[i], pnr, w[0], w[1], w[2], w[3], w[4], w[5]) < 0) continue;
+    // Each line checked and read in one pass: read whole or refused (a
+    // part that is no number, a line holding two points, a line cut or
+    // wrapped); a title line gives no point.
+    const bool letzte = ohneEnde && i + 1 == zeilen.size();
+    const UtilZeileninhalt inhalt = UtilGeoZeileLesen(zeilen[i], letzte, nummer, w, grund);
+    if (inhalt == UtilZeileninhalt::Fehler) return konv::Zeilenfehler(eingabe, i + 1, grund);
+    if (inhalt == UtilZeileninhalt::Keiner) {
+      if (mitText == 0 && !konv::Leer(zeilen[i])) mitText = i + 1;
+      continue;
+    }
+    punkt = true;
+    pnr.assign(nummer);
     const double breite = AusGMS(w[0], w[1], w[2]);
     const double laenge = AusGMS(w[3], w[4], w[5]);
     if (!(std::fabs(breite) < 90.0) || !(std::fabs(laenge) <= 360.0))
@@ -113,29 +124,37 @@ int GeographischNachKor(const GeoWahl& wahl, const std::string& eingabe,
       return konv::Abbruch(eingabe, i + 1, pnr, grund);
     aus.push_back(std::move(zeile));
   }
+  if (!punkt && mitText > 0)
+    return konv::Zeilenfehler(eingabe, mitText,
+                              UtilKeinePunktzeileGrund("einer Datei geographischer Koordinaten"));
   return konv::AusgabeSchreiben(ausgabe, aus);
 }
 
 int KorNachGeographisch(const GeoWahl& wahl, const std::string& eingabe,
                         const std::string& ausgabe) {
-  std::vector<std::string> zeilen, aus;
-  if (!konv::EingabeLesen(eingabe, zeilen, 0)) return -1;
-  aus.reserve(zeilen.size());
-  konv::KorPunkt p;
+  std::vector<std::string> aus;
   std::string zeile, grund;
-  for (std::size_t i = 0; i < zeilen.size(); ++i) {
-    if (!konv::KorPunktLesen(zeilen[i], p)) continue;
+  // Each point converted as it is read; a point that cannot be converted
+  // stops the command (the message names it), and nothing is written.
+  const bool gelesen = konv::KorEingabeLesen(eingabe, [&](konv::KorPunkt& p) {
+    if (aus.empty()) aus.reserve(p.zeilen);
     DialektGaussKruegerErgaenzen(p.rechts, p.hoch);
     double B = 0.0, L = 0.0, gamma = 0.0;
-    if (BerechGKNachGeographisch(wahl.k, wahl.a, wahl.b, p.rechts, p.hoch, B, L, gamma) != 0)
-      return konv::Abbruch(eingabe, i + 1, p.pnr, "Der Punkt kann nicht umgerechnet werden.");
+    if (BerechGKNachGeographisch(wahl.k, wahl.a, wahl.b, p.rechts, p.hoch, B, L, gamma) != 0) {
+      konv::Abbruch(eingabe, p.zeile, p.pnr, "Der Punkt kann nicht umgerechnet werden.");
+      return false;
+    }
     double bg, bm, bs, lg, lm, ls;
     GeoGradNachGMS(B, bg, bm, bs);
     GeoGradNachGMS(L, lg, lm, ls);
-    if (UtilGeoZeileFormatieren(p.pnr, bg, bm, bs, lg, lm, ls, zeile, &grund) != 0)
-      return konv::Abbruch(eingabe, i + 1, p.pnr, grund);
+    if (UtilGeoZeileFormatieren(p.pnr, bg, bm, bs, lg, lm, ls, zeile, &grund) != 0) {
+      konv::Abbruch(eingabe, p.zeile, p.pnr, grund);
+      return false;
+    }
     aus.push_back(std::move(zeile));
-  }
+    return true;
+  });
+  if (!gelesen) return -1;
   return konv::AusgabeSchreiben(ausgabe, aus);
 }
 

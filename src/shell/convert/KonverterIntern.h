@@ -36,10 +36,10 @@ void Schleife(Dateinamen& namen, const Filter& filter,
 // Reads the whole input as a reader of the point store would
 // (DateiZeilenPruefen with the Dateiformatcode `code`; -1: no dialect check,
 // only the end of data): false, with the lines empty, after a message
-// naming the file when it is no text (DateiIstBinaer), cannot be read, or is
-// refused at a line (a Ctrl-Z followed by more data; for KOR, code 0, a line
-// that is no KOR line, holds two points or is cut short). The lines end at
-// the file's end of data (UtilDatenende).
+// naming the file when it is no text (it holds a NUL byte), cannot be read,
+// or is refused at a line (a Ctrl-Z followed by more data; for KOR, code 0,
+// a line that is no KOR line, holds two points or is cut short). The lines
+// end at the file's end of data (UtilDatenende).
 // `ohneEnde`: whether the last line has no line end (it may be cut short).
 bool EingabeLesen(const std::string& eingabe, std::vector<std::string>& zeilen, int code = -1,
                   bool* ohneEnde = nullptr);
@@ -96,16 +96,24 @@ struct KorPunkt {
   double hoehe = 0.0;
   std::string code;
   std::string rest;
+  std::size_t zeile = 0;   // the input's line (1-based)
+  std::size_t zeilen = 0;  // the input's number of lines (the output's size, at most)
 };
 // Whether a point that a line reader gave is one that reading the line into
 // a job would store (DateiPunktAnnehmbar: a point number, finite numbers).
 // A line that gives none is skipped and the rest of the file converted.
 bool Annehmbar(const KorPunkt& p);
-// A KOR line of the input, read as reading a job reads it: true with the
-// point (the values the job would hold, and the sixth token), false for a
-// line that gives no point (blank, or without a number in its Rechtswert or
-// Hochwert). The caller reads the input with EingabeLesen(…, 0) first.
-bool KorPunktLesen(const std::string& zeile, KorPunkt& p);
+// The points of a KOR input, read as reading a job reads the file
+// (DateiKorZeilenweiseLesen: every line checked and read in one pass), each
+// point a job would hold (and the sixth token of its line) handed to
+// `punkt` as it is read. true when the whole file was read; false after a
+// message naming the file when it is no text, cannot be read or is refused
+// at a line (the points handed on before do not count), and when `punkt`
+// answered false (it said why).
+bool KorEingabeLesen(const std::string& eingabe, const std::function<bool(KorPunkt&)>& punkt);
+// The refusal of an input at one of its lines (DateiZeilenfehlerText and
+// "Es wurde keine Ausgabedatei geschrieben."). Answers -1.
+int Zeilenfehler(const std::string& eingabe, std::size_t zeile, const std::string& grund);
 
 // The hourglass while a file is converted (also when the conversion throws).
 struct Sanduhr {

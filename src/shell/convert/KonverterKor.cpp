@@ -104,36 +104,15 @@ bool NachkommastellenAbfragen(KorZielWahl& w) {
 int KorDateiKonvertieren(const KorZielWahl& wahl, const std::string& eingabe,
                          const std::string& ausgabe) {
   const int index = wahl.index;
-  std::vector<std::string> zeilen, aus;
-  if (!konv::EingabeLesen(eingabe, zeilen, 0)) return -1;
-  aus.reserve(zeilen.size() + 4);
-
-  // The GSI-8 reduction from the first point of the file.
-  double rR = 0.0, rH = 0.0;
-  long n = 1;
-  if (IstGsi8(index)) {
-    GsiSchreibenBeginnen();
-    bool gefunden = false;
-    konv::KorPunkt p;
-    for (std::size_t i = 0; i < zeilen.size() && !gefunden; ++i)
-      gefunden = konv::KorPunktLesen(zeilen[i], p);
-    if (!gefunden) return 1;  // an input without a point ends the command
-    bool reduziert = false;
-    GsiKoordinatenReduzieren(wahl.einheit, p.rechts, p.hoch, rR, rH, reduziert);
-    if (reduziert) {
-      std::string block, fehler;
-      if (GsiZeileSchreiben(block, Wert(static_cast<double>(n)), {Wert(57.0), Wert(rR), Wert(rH)},
-                            3, &fehler) != 0)
-        return konv::Abbruch(eingabe, 1, p.pnr, fehler);
-      aus.push_back(std::move(block));
-      ++n;
-    } else {
-      rR = rH = 0.0;
-    }
-  }
+  std::vector<std::string> aus;
+  if (IstGsi8(index)) GsiSchreibenBeginnen();
   if (index == 20 || index == 21) {
     for (std::string& k : UtilSkiKopfzeilen(index == 20 ? "32" : "12")) aus.push_back(std::move(k));
   }
+  // The GSI-8 reduction from the first point of the file.
+  double rR = 0.0, rH = 0.0;
+  long n = 1;
+  bool erster = true;
 
   const std::string& infoName = Einstellungen().EdbsInfoName;
   EdbsNummernPruefung edbsNummern;  // no two points the EDBS file would give one number
@@ -143,10 +122,29 @@ int KorDateiKonvertieren(const KorZielWahl& wahl, const std::string& eingabe,
   GsiAndereCodes gsiCodes;
   std::string kuerzel = wahl.kuerzel;
   konv::Uebergangen uebergangen;  // points the target cannot take, named
-  konv::KorPunkt p;
   std::string grund, zeile, block;
-  for (std::size_t i = 0; i < zeilen.size(); ++i) {
-    if (!konv::KorPunktLesen(zeilen[i], p)) continue;
+  // Each point converted as it is read; a point the target refuses stops
+  // the command (the message names it), and nothing is written.
+  const auto umwandeln = [&](konv::KorPunkt& p) -> bool {
+    const std::size_t nummer = p.zeile;
+    if (erster) aus.reserve(aus.size() + p.zeilen + 1);
+    if (erster && IstGsi8(index)) {
+      bool reduziert = false;
+      GsiKoordinatenReduzieren(wahl.einheit, p.rechts, p.hoch, rR, rH, reduziert);
+      if (reduziert) {
+        std::string fehler;
+        if (GsiZeileSchreiben(block, Wert(static_cast<double>(n)), {Wert(57.0), Wert(rR), Wert(rH)},
+                              3, &fehler) != 0) {
+          konv::Abbruch(eingabe, nummer, p.pnr, fehler);
+          return false;
+        }
+        aus.push_back(std::move(block));
+        ++n;
+      } else {
+        rR = rH = 0.0;
+      }
+    }
+    erster = false;
     int ok = 0;
     grund.clear();
     switch (index) {
@@ -161,14 +159,14 @@ int KorDateiKonvertieren(const KorZielWahl& wahl, const std::string& eingabe,
           // A code of fewer than 2 characters gives no record: the point is
           // named once the file is written.
           uebergangen.Merken(
-              i + 1,
+              nummer,
               DialektPunktText(p.pnr) + ": " +
                   (p.code.empty() ? std::string("Der Punkt hat keinen Code")
                                   : "Der Code \"" + p.code + "\" hat weniger als 2 Zeichen") +
                   "; ohne die Punktart aus den ersten 2 Zeichen des Codes wird kein EDBS-Satz "
                   "geschrieben.",
               false);
-          continue;
+          return true;
         }
         if (ok == 0) ok = edbsNummern.Pruefen(zeile, p.pnr, &grund);
         if (ok == 0) ++n;
@@ -210,20 +208,26 @@ int KorDateiKonvertieren(const KorZielWahl& wahl, const std::string& eingabe,
                                            wahl.dZ, p.code, zeile, grund);
         break;
       default:
-        return -1;
+        return false;
     }
-    if (ok != 0) return konv::Abbruch(eingabe, i + 1, p.pnr, grund);
+    if (ok != 0) {
+      konv::Abbruch(eingabe, nummer, p.pnr, grund);
+      return false;
+    }
     // Nothing is written when a number is refused, so its line is dropped.
     if (index >= 10 && index <= 13) {
       if (index == 12 || index == 13)
         gsiCodes.Pruefen(p.pnr, p.code, GsiZeilenCode(index == 13 ? block : "", zeile));
       if (const std::string zurueck = GsiZeilePunktnummer(zeile); zurueck != p.pnr) {
         gsiNummern.Merken(p.pnr, zurueck);
-        continue;
+        return true;
       }
     }
     aus.push_back(std::move(zeile));
-  }
+    return true;
+  };
+  if (!konv::KorEingabeLesen(eingabe, umwandeln)) return -1;
+  if (erster && IstGsi8(index)) return 1;  // an input without a point ends the command
   if (gsiNummern.anzahl() > 0 || gsiCodes.anzahl() > 0) {
     const std::string nummern = gsiNummern.text(), codes = gsiCodes.text();
     Meldung("Die Umwandlung wurde abgebrochen, es wurde keine Ausgabedatei geschrieben.\r" +

@@ -33,40 +33,33 @@ bool DateiFragen(const std::string& titel, const std::string& vorschlag, std::st
   return DialogDateinamen1Abfragen(titel, "Datei: ", name, "r", vorschlag, "", 12) >= 0;
 }
 
-// Reads the whole file up to its end of data (Ctrl-Z). A KOR file is read
-// as the job open reads it (DateiKorZeilenLesen), a Höhenliste checked as a
-// whole likewise (UtilHoehenZeilenPruefen): a file that is no text, cannot
-// be read or is refused at a line is reported by name, and nothing is
-// changed.
-bool DateiLesen(const std::string& name, std::vector<std::string>& zeilen,
-                bool hoehenliste = false) {
-  std::string meldung, fehler, grund;
-  bool letzteOhneEnde = false;
+// The points of the file up to its end of data (Ctrl-Z), the lines with a
+// point number: a KOR file read as the job open reads it
+// (DateiKorPunkteLesen), a Höhenliste by its one reader
+// (DateiHoehenlisteLesen). A file that is no text, cannot be read or is
+// refused at a line is reported by name, and nothing is changed.
+bool PunkteLesen(const std::string& name, std::vector<Sollpunkt>& punkte,
+                 bool hoehenliste = false) {
+  punkte.clear();
+  std::string meldung;
   if (!hoehenliste) {
-    if (DateiKorZeilenLesen(name, zeilen, meldung)) return true;
-  } else if (DateiIstBinaer(name)) {
-    meldung = "Die Datei\r" + name + "\rist keine Textdatei.";
-  } else if (!TextdateiLesen(name, zeilen, fehler, letzteOhneEnde)) {
-    meldung = "Die Datei\r" + name + "\rkann nicht gelesen werden:\r" + fehler;
-  } else if (const long zeile =
-                 DateiZeilenPruefenMit(zeilen, letzteOhneEnde, UtilHoehenZeilenPruefen, grund);
-             zeile > 0) {
-    meldung = DateiZeilenfehlerText(name, zeile, grund);
+    std::vector<DateiKorPunkt> kor;
+    if (DateiKorPunkteLesen(name, kor, meldung)) {
+      for (DateiKorPunkt& p : kor)
+        if (p.punkt && !BibIstLeer(p.pnr))
+          punkte.push_back({std::move(p.pnr), p.rechts, p.hoch, p.hoehe, std::move(p.code)});
+      return true;
+    }
   } else {
-    return true;
+    std::vector<DateiHoehenpunkt> liste;
+    if (DateiHoehenlisteLesen(name, liste, meldung)) {
+      for (DateiHoehenpunkt& p : liste)
+        if (!BibIstLeer(p.pnr)) punkte.push_back({std::move(p.pnr), 0.0, 0.0, p.hoehe, ""});
+      return true;
+    }
   }
-  zeilen.clear();
   Meldung(meldung + "\rEs wurde nichts geändert.", MeldungsKnoepfe::OK, MeldungsSymbol::Ausruf);
   return false;
-}
-
-// A line as the command's parser reads it; false for a line it rejects or a
-// line without a point number (a line of blanks is no point).
-bool Zerlegen(const std::string& zeile, bool hoehenliste, Sollpunkt& p) {
-  p = Sollpunkt{};
-  int r = hoehenliste ? UtilWertZeileZerlegen(zeile, p.pnr, p.rechts, p.hoch, p.hoehe, p.code)
-                      : UtilKorZeileZerlegen(zeile, p.pnr, p.rechts, p.hoch, p.hoehe, p.code);
-  return r >= 0 && !BibIstLeer(p.pnr);
 }
 
 // Title, extra title and the record header.
@@ -167,16 +160,14 @@ class Lageraster {
 void MenüBearbeitenDxDyClick() {
   std::string name;
   if (!DateiFragen("Quorvane Koordinatendifferenzen", "*.kor", name)) return;
-  std::vector<std::string> zeilen;
-  if (!DateiLesen(name, zeilen)) return;
+  std::vector<Sollpunkt> punkte;
+  if (!PunkteLesen(name, punkte)) return;
   Kopf("Koordinatendifferenzen", name);
   int nR = 0, nH = 0, nZ = 0;
   {
     ui::BusyCursor busy;
-    Sollpunkt p;
     const Koordinatenspeicher& kor = Kor();
-    for (const std::string& z : zeilen) {
-      if (!Zerlegen(z, false, p)) continue;
+    for (const Sollpunkt& p : punkte) {
       const int slot = KorIndex(Wert(p.pnr));
       if (slot < 0) continue;
       const double dR = p.rechts - kor.KorRechts(slot);
@@ -204,18 +195,16 @@ void MenüBearbeitenPBerichtClick() {
   if (antwort < 0) return;
   const bool jeEiner = antwort == 1;
   const double radius = getippt.zahl();
-  std::vector<std::string> zeilen;
-  if (!DateiLesen(name, zeilen)) return;
+  std::vector<Sollpunkt> punkte;
+  if (!PunkteLesen(name, punkte)) return;
   Kopf("Punktnummernberichtigung", name);
   bool umbenannt = false;
   {
     ui::BusyCursor busy;
     Lageraster raster(radius);
     std::vector<int> treffer;
-    Sollpunkt p;
     Koordinatenspeicher& kor = Kor();
-    for (const std::string& z : zeilen) {
-      if (!Zerlegen(z, false, p)) continue;
+    for (const Sollpunkt& p : punkte) {
       raster.Suchen(p.rechts, p.hoch, treffer);
       if (jeEiner && treffer.size() != 1) {
         const std::string text = "Punkt " + BibTextAusWert(Wert(p.pnr)) +
@@ -257,14 +246,12 @@ void MenüBearbeitenKBerichtClick(int index) {
 
 int KoordinatenberichtigungAusDatei(int index, const std::string& name, double s, double m) {
   if (index < 0 || index > 2) return -1;
-  std::vector<std::string> zeilen;
-  if (!DateiLesen(name, zeilen, index == 2)) return -1;
+  std::vector<Sollpunkt> punkte;
+  if (!PunkteLesen(name, punkte, index == 2)) return -1;
   Kopf(index == 0 ? "Koordinatenberichtigung" : BibTitelText("Höhenübernahme"), name);
   ui::BusyCursor busy;
-  Sollpunkt p;
   Koordinatenspeicher& kor = Kor();
-  for (const std::string& z : zeilen) {
-    if (!Zerlegen(z, index == 2, p)) continue;
+  for (const Sollpunkt& p : punkte) {
     const int slot = KorIndex(Wert(p.pnr));
     if (slot < 0) continue;
     const bool ohneHoehe = p.hoehe == 0.0;
