@@ -160,7 +160,9 @@ void PunkteTauschen(Koordinatenspeicher& kor, Koordinatenspeicher& anderer) {
 // it is no text, cannot be read, or its data go on after a Ctrl-Z. `art`
 // names the file in the messages ("Koordinatendatei", "Höhenliste").
 bool LayoutdateiLesen(const std::string& name, const char* art, std::vector<std::string>& zeilen,
-                      bool& letzteOhneEnde, std::string& meldung) {
+                      bool& letzteOhneEnde, std::string& meldung,
+                      std::string (*zeilenfehler)(const std::string&, long,
+                                                  const std::string&) = DateiZeilenfehlerText) {
   zeilen.clear();
   std::string fehler;
   Textdateibefund befund;
@@ -177,7 +179,7 @@ bool LayoutdateiLesen(const std::string& name, const char* art, std::vector<std:
   long zeile = 0;
   if (befund.strgZ && !UtilDatenende(zeilen, &zeile, &dateiende)) {
     zeilen.clear();
-    meldung = DateiZeilenfehlerText(name, zeile, UtilDatenendeGrund());
+    meldung = zeilenfehler(name, zeile, UtilDatenendeGrund());
     return false;
   }
   // A line ended by the end-of-data byte has its end.
@@ -317,7 +319,9 @@ bool DateiHoehenlisteLesen(const std::string& name, std::vector<DateiHoehenpunkt
   punkte.clear();
   std::vector<std::string> zeilen;
   bool letzteOhneEnde = false;
-  if (!LayoutdateiLesen(name, "Höhenliste", zeilen, letzteOhneEnde, meldung)) return false;
+  if (!LayoutdateiLesen(name, "Höhenliste", zeilen, letzteOhneEnde, meldung,
+                        DateiHoehenlisteFehlerText))
+    return false;
   punkte.reserve(zeilen.size());
   std::string_view pnr, code;
   double hoehe = 0.0;

@@ -381,6 +381,40 @@ struct Pruefart {
   bool letzte = false;  // the last line, without its line end
 };
 
+// A line of the writer whose fields stand one token later: a stray
+// character before its number shifts every field by one token (the
+// number read as the Rechtswert, ...), while the fields keep the writer's
+// columns relative to each other. The reason for such a line.
+UtilZeileninhalt Verschoben(std::string* grund, const Layoutname& l, std::string_view fremd) {
+  if (grund)
+    *grund = std::string("Die Felder der Zeile stehen in den Spalten ") + l.der +
+             ", aber hinter " + Zitat(fremd) +
+             ": ein fremdes Zeichen vor der Punktnummer verschiebt jedes Feld.";
+  return UtilZeileninhalt::Fehler;
+}
+
+// Whether token `w` is a number of the writer's form ending where the
+// writer's field after column `vor` ends (`vor` + gap + integer positions +
+// its decimals).
+bool SchreiberfeldNach(const Wortstelle& w, std::size_t vor, std::size_t luecke,
+                       std::size_t ganzstellen) {
+  const int d = SchreiberDezimalen(w.text);
+  return d >= 0 && w.ende == vor + luecke + ganzstellen + 1 + static_cast<std::size_t>(d);
+}
+
+// A line whose number reaches beyond the writer's column 14 (a number of
+// at most 8 characters, which the writer ends there, after six leading
+// blanks) and whose fields after its number stand in the writer's columns
+// relative to it is the writer's line with a stray character put into or
+// after its number. The reason for such a line.
+UtilZeileninhalt NummerVerschoben(std::string* grund, const Layoutname& l, const Wortstelle& w) {
+  if (grund)
+    *grund = std::string("Die Zeile steht in den Spalten ") + l.der + ", aber ihre Punktnummer " +
+             Zitat(w.text) + " endet in Spalte " + std::to_string(w.ende) +
+             " statt in Spalte 14: ein fremdes Zeichen in der Punktnummer oder neben ihr.";
+  return UtilZeileninhalt::Fehler;
+}
+
 // ---------------------------------------------------------------------------
 // KOR
 
@@ -405,8 +439,11 @@ UtilZeileninhalt KorLesen(std::string_view zeile, const Pruefart& art, UtilKorZe
   // The writer's columns: the number, three blanks, the Rechtswert
   // right-aligned in 8 + d characters with its d decimals.
   const int dR = SchreiberDezimalen(t[1].text);
-  const bool schreiber = NummerInSchreiberspalten(t[0]) && dR >= 0 &&
-                         t[1].ende == t[0].ende + 3 + 8 + static_cast<std::size_t>(dR);
+  const bool schreiber =
+      NummerInSchreiberspalten(t[0]) && SchreiberfeldNach(t[1], t[0].ende, 3, 7);
+  if (art.spalten && !schreiber && t[0].anfang >= 7 && t[0].ende > 14 &&
+      SchreiberfeldNach(t[1], t[0].ende, 3, 7))
+    return NummerVerschoben(grund, l, t[0]);
   w.hoehe = 0.0;
   if (t.anzahl > 3 && !GanzeZahl(t[3].text, w.hoehe)) {
     if (t.anzahl > 4 || !Codewort(t[3].text, schreiber))
@@ -416,6 +453,13 @@ UtilZeileninhalt KorLesen(std::string_view zeile, const Pruefart& art, UtilKorZe
   w.pnr = t[0].text;
   w.code = t.anzahl > 4 ? t[4].text : std::string_view();
   w.rest = t.anzahl > 5 ? t[5].text : std::string_view();
+  // A line of the writer behind a stray token: its number, Rechtswert,
+  // Hochwert and Höhe one token later, in the writer's columns to each
+  // other.
+  if (art.spalten && !schreiber && t.anzahl > 4 && t[1].ende >= 15 &&
+      SchreiberfeldNach(t[2], t[1].ende, 3, 7) && SchreiberfeldNach(t[3], t[2].ende, 3, 7) &&
+      (SchreiberfeldNach(t[4], t[3].ende, 1, 7) || SchreiberfeldNach(t[4], t[3].ende, 3, 4)))
+    return Verschoben(grund, l, t[0].text);
   // After the code, a token followed by a Rechtswert and a Hochwert is a
   // second point: two lines run into one (a sixth token alone, as the
   // conversions write it, is none).
@@ -575,11 +619,24 @@ UtilZeileninhalt GeografLesen(std::string_view zeile, const Pruefart& art, UtilK
   const Worte<5> t(zeile, art.zweiter);
   if (t.anzahl == 0) return UtilZeileninhalt::Keiner;
   const Layoutname& l = kGeografDatei;
-  // The writer's columns: the number, six blanks, the code.
-  const bool schreiber =
-      NummerInSchreiberspalten(t[0]) && t.anzahl > 1 && t[1].anfang == t[0].ende + 7;
-  // A title line: no digit where the Rechtswert stands.
-  if (!schreiber && !(t.anzahl > 2 && HatZiffer(t[2].text))) return UtilZeileninhalt::Keiner;
+  // The writer's columns: the number where the writer puts it.
+  const bool schreiber = NummerInSchreiberspalten(t[0]);
+  if (art.spalten && !schreiber) {
+    // A line of the writer behind a stray token: its number, code,
+    // Rechtswert and Hochwert one token later, in the writer's columns to
+    // each other; or its number moved by a stray character.
+    if (t.anzahl > 4 && t[1].ende >= 15 && t[2].anfang == t[1].ende + 7 &&
+        SchreiberfeldNach(t[3], t[2].ende, 5, 8) && SchreiberfeldNach(t[4], t[3].ende, 5, 8))
+      return Verschoben(grund, l, t[0].text);
+    if (t.anzahl > 2 && t[0].anfang >= 7 && t[0].ende > 14 && t[1].anfang == t[0].ende + 7 &&
+        SchreiberfeldNach(t[2], t[1].ende, 5, 8))
+      return NummerVerschoben(grund, l, t[0]);
+  }
+  // A title line: no digit in its first token nor where the Rechtswert
+  // stands. (A piece of a point line holds one: a line split or wrapped
+  // inside its number is no title.)
+  if (!schreiber && !HatZiffer(t[0].text) && !(t.anzahl > 2 && HatZiffer(t[2].text)))
+    return UtilZeileninhalt::Keiner;
   if (t.anzahl < 3) return Fehlt(grund, l, kRechtswert);
   if (!GanzeZahl(t[2].text, w.rechts)) return KeineZahl(grund, l, kRechtswert, t[2].text);
   if (t.anzahl < 4) return Fehlt(grund, l, kHochwert);
@@ -601,7 +658,8 @@ UtilZeileninhalt GeografLesen(std::string_view zeile, const Pruefart& art, UtilK
   if (!art.spalten || !schreiber) return UtilZeileninhalt::Punkt;
   // Rechtswert, Hochwert and Höhe each five blanks after the field before,
   // right-aligned with 8 integer positions (13 characters with the writer's
-  // 4 decimals).
+  // 4 decimals), all three with the same decimals: a number cut inside its
+  // decimals (the rest of its line wrapped onto the next) has fewer.
   const Feldname* namen[3] = {&kRechtswert, &kHochwert, &kHoehe};
   for (std::size_t k = 2; k <= 4; ++k) {
     if (t.anzahl <= k) return FeldFehlt(grund, art.letzte, l, *namen[k - 2]);
@@ -609,15 +667,11 @@ UtilZeileninhalt GeografLesen(std::string_view zeile, const Pruefart& art, UtilK
     const auto ende = [vor](std::size_t d) { return vor + 5 + 9 + d; };
     if (!FeldPasst(t[k], ende))
       return Spaltenfehler(grund, art.letzte, l, *namen[k - 2], Feldabweichung(t[k], ende));
-  }
-  // The last line without its line end ends in its height: whole with the
-  // decimals of its Rechtswert and Hochwert.
-  if (art.letzte && t.anzahl == 5) {
-    const int d = SchreiberDezimalen(t[2].text);
-    std::string abweichung = Nachkommaabweichung(t[3], d);
-    if (!abweichung.empty()) return Spaltenfehler(grund, true, l, kHochwert, abweichung);
-    abweichung = Nachkommaabweichung(t[4], d);
-    if (!abweichung.empty()) return Spaltenfehler(grund, true, l, kHoehe, abweichung);
+    if (k > 2) {
+      const std::string abweichung = Nachkommaabweichung(t[k], SchreiberDezimalen(t[2].text));
+      if (!abweichung.empty())
+        return Spaltenfehler(grund, art.letzte, l, *namen[k - 2], abweichung);
+    }
   }
   return UtilZeileninhalt::Punkt;
 }
@@ -654,8 +708,15 @@ UtilZeileninhalt GeoLesen(std::string_view zeile, const Pruefart& art, std::stri
   if (t.anzahl == 0) return UtilZeileninhalt::Keiner;
   const Layoutname& l = kGeoDatei;
   const bool schreiber = NummerInSchreiberspalten(t[0]);
-  // A title line: no digit where the degrees of latitude and longitude stand.
-  if (!schreiber && !(t.anzahl > 4 && HatZiffer(t[1].text) && HatZiffer(t[4].text)))
+  // The writer's line with its number moved by a stray character: the
+  // latitude's degrees and their mark where the writer puts them after it.
+  if (art.spalten && !schreiber && t.anzahl > 1 && t[0].anfang >= 7 && t[0].ende > 14 &&
+      t[1].ende == t[0].ende + 3 + 3 + 1 && t[1].text.ends_with(kGeoZeichen[0]) &&
+      SchreiberDezimalen(t[1].text.substr(0, t[1].text.size() - kGeoZeichen[0].size())) == 0)
+    return NummerVerschoben(grund, l, t[0]);
+  // A title line: no digit in its first token nor where the latitude's
+  // degrees stand. (A piece of a point line holds one.)
+  if (!schreiber && !HatZiffer(t[0].text) && !(t.anzahl > 1 && HatZiffer(t[1].text)))
     return UtilZeileninhalt::Keiner;
   bool zeichen[6] = {};
   std::string_view zahlen[6];
@@ -732,6 +793,15 @@ UtilZeileninhalt HoehenLesen(std::string_view zeile, const Pruefart& art, std::s
   if (!GanzeZahl(t[1].text, hoehe)) return KeineZahl(grund, l, kHoehe, t[1].text);
   pnr = t[0].text;
   code = t.anzahl > 2 ? t[2].text : std::string_view();
+  // A line of the writer behind a stray token: its number and height one
+  // token later, in the writer's columns to each other; or its number moved
+  // by a stray character.
+  if (art.spalten && !NummerInSchreiberspalten(t[0])) {
+    if (t.anzahl > 2 && t[1].ende >= 15 && SchreiberfeldNach(t[2], t[1].ende, 1, 7))
+      return Verschoben(grund, l, t[0].text);
+    if (t[0].anfang >= 7 && t[0].ende > 14 && SchreiberfeldNach(t[1], t[0].ende, 1, 7))
+      return NummerVerschoben(grund, l, t[0]);
+  }
   // After the code, a number followed by a height of the form of the line's
   // own: two lines run into one.
   if (art.zweiter) {

@@ -129,7 +129,8 @@ std::string UtilDatenendeGrund();
 // Each function answers Punkt with the line's values (texts as views into
 // `zeile`), Keiner for a line without a point the reader passes over (a
 // blank line; a title line of the GEOGRAF and geographic layouts: a line
-// whose position fields hold no digit, outside the writer's columns), or
+// whose number and first position field hold no digit, outside the
+// writer's columns), or
 // Fehler with the German reason in `grund`.
 enum class UtilZeileninhalt { Punkt, Keiner, Fehler };
 
@@ -151,8 +152,9 @@ UtilZeileninhalt UtilKorZeileLesen(std::string_view zeile, bool letzteOhneEnde,
 // A GEOGRAF line: point number, code, Rechtswert, Hochwert, Höhe (missing:
 // 0.0, no height; but the writer always writes it). The writer's columns:
 // six blanks before the code, five before each number, each in 13
-// characters with 4 decimals. A line whose Rechtswert token holds no digit
-// (outside the writer's columns) is a title line the reader passes over.
+// characters with 4 decimals. A line whose first token and Rechtswert token
+// hold no digit (outside the writer's columns) is a title line the reader
+// passes over.
 UtilZeileninhalt UtilGeografZeileLesen(std::string_view zeile, bool letzteOhneEnde,
                                        UtilKorZeilenwerte& werte, std::string& grund);
 // A line of geographic coordinates: point number, latitude degrees,
@@ -161,8 +163,9 @@ UtilZeileninhalt UtilGeografZeileLesen(std::string_view zeile, bool letzteOhneEn
 // degrees "°", minutes "'", seconds "''". All seven tokens belong to a
 // point line. The writer's columns (UtilGeoZeileFormatieren): per angle
 // three blanks, the degrees in 3 and "° ", the minutes in 2 and "' ", the
-// seconds in 7 with 4 decimals and "''". A line whose latitude or longitude
-// degrees hold no digit (outside the writer's columns) is a title line.
+// seconds in 7 with 4 decimals and "''". A line whose first token and
+// latitude degrees hold no digit (outside the writer's columns) is a title
+// line.
 UtilZeileninhalt UtilGeoZeileLesen(std::string_view zeile, bool letzteOhneEnde,
                                    std::string_view& pnr, double (&teile)[6], std::string& grund);
 // A Höhenliste line: point number, height, code (the third token; further

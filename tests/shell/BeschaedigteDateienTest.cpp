@@ -1,21 +1,26 @@
 // Every file format the program writes (KOR, ALK, EDBS, Katasteramt,
 // GEOGRAF, free format, geographic coordinates, Höhenliste), written by its
-// own writer for a few awkward points, then damaged (broken off after every
-// byte, a line end taken out, a NUL or a stray Ctrl-Z put into each line),
-// and read through every entry that reads it: the job open, Hinzulesen (all,
-// only new, a range), a point list, the import, the conversion, the
-// corrections from a file, the automation's read. The result is the whole
-// file's points, or a refusal (or a named line) with nothing changed: never
-// other points without a word. A file broken off at a line boundary is a
-// shorter file (only EDBS has an end record), and a line of KOR, GEOGRAF,
-// the free format or the Höhenliste broken off at the end of a field is a
-// shorter line (a point without its height or code), as is one broken off
-// inside its code (the free text at the line's end): those are the formats'
-// limits. A geographic line holds no field that may be missing: broken off
-// anywhere it is skipped or refused. The first point line of a file in the
-// other formats, without a line before it to be compared with, cannot be
-// told cut short from whole when it is also the last: each of their tables
-// begins with a point that a cut leaves as it was (or without a point).
+// own writer for a few awkward points (KOR, GEOGRAF, geographic and the
+// Höhenliste also as a file of one point), then damaged (broken off after
+// every byte, a line end taken out, a NUL or a stray Ctrl-Z put into each
+// line; KOR, GEOGRAF, geographic and Höhenliste also a foreign character in
+// each digit of each number field, wrapped at 40, 60 and 72 characters),
+// and read through every entry that reads it: the
+// job open, Hinzulesen (all, only new, a range), a point list, the import,
+// the conversion, the corrections from a file, the automation's read, the
+// settlement epoch and the levelling window's fixed points. The result is
+// the whole file's points, or a refusal (or a named line) with nothing
+// changed: never other points without a word. The whole file, and the whole
+// file without its last line end, read whole. A file broken off at a line
+// boundary is a shorter file (only EDBS has an end record); a line of KOR
+// or the Höhenliste broken off inside or before its code (the free text at
+// the line's end) is a line with a shorter code: that is those formats'
+// limit. Broken off inside or after a number, a line of KOR, GEOGRAF, the
+// geographic layout or the Höhenliste is refused, also as a file's only
+// line. The first point line of a file in the other formats, without a line
+// before it to be compared with, cannot be told cut short from whole when it
+// is also the last: each of their tables begins with a point that a cut
+// leaves as it was (or without a point).
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -30,6 +35,8 @@
 #include "Beschaedigung.h"
 #include "TestSupport.h"
 #include "automation/QV.h"
+#include "instruments/NivDat.h"
+#include "store/Bibliotheksmodul.h"
 #include "shell/convert/Konverter.h"
 #include "shell/tools/Werkzeuge.h"
 #include "store/DateiDienste.h"
@@ -75,7 +82,7 @@ struct Ergebnis {
 using Eintrag = std::function<Ergebnis(const std::string& datei)>;
 
 struct Format {
-  const char* name;
+  std::string name;
   Felder felder;
   int kopfzeilen = 0;  // lines before the points (the EDBS header record)
   std::vector<Punkt> punkte;
@@ -84,10 +91,16 @@ struct Format {
   // Whether a line may end after any field (the free text of the code
   // last): a line broken off there is a shorter line.
   bool kurz = false;
+  // Whether such a line may also end before its height (the free format's
+  // reader reads a line broken off after its Hochwert as a point without
+  // height).
+  bool kurzOhneHoehe = false;
   // How far a coordinate read back may lie from the point written (metres):
   // the geographic line holds seconds to 0.0001'', some 3 mm, so a point
   // comes back within half of that; every other format exactly.
   double toleranz = 5e-7;
+  // Whether token i (from 0) of a line is a number field of the format.
+  std::function<bool(std::size_t)> zahlfeld = nullptr;
 };
 
 // A marker point that stands in the store before every read: a refused read
@@ -241,27 +254,70 @@ Eintrag Berichtigung(int index, const std::vector<Punkt>& punkte) {
   };
 }
 
+// The settlement epoch's reading of its Höhenliste (number and height).
+Ergebnis Werteliste(const std::string& datei) {
+  std::vector<std::string> pnr{"alt"};
+  std::vector<double> w{1.0};
+  long n = 9;
+  Ergebnis e;
+  const bool gelesen = DateiWertelisteLesen(datei, pnr, w, n);
+  e.gemeldet = !MeldungsProtokoll().empty();
+  if (!gelesen) {
+    e.verweigert = true;
+    if (n != 0 || !pnr.empty() || !w.empty()) e.fehler = "verweigert, aber Werte gegeben";
+    if (!e.gemeldet) e.fehler += " verweigert ohne Meldung";
+    return e;
+  }
+  for (long i = 0; i < n; ++i) {
+    const auto k = static_cast<std::size_t>(i);
+    e.punkte.push_back({pnr[k], 0.0, 0.0, w[k], ""});
+  }
+  return e;
+}
+
+// The levelling window's fixed points from a Höhenliste (number and height).
+Ergebnis Festpunkte(const std::string& datei) {
+  std::vector<Wert> pnr;
+  std::vector<double> h;
+  long n = 7;
+  Ergebnis e;
+  const int r = NivDatLiesHli(datei, pnr, h, n);
+  e.gemeldet = !MeldungsProtokoll().empty();
+  if (r == -1) {
+    e.verweigert = true;
+    if (n != 0 || !pnr.empty() || !h.empty()) e.fehler = "verweigert, aber Festpunkte gegeben";
+    if (!e.gemeldet) e.fehler += " verweigert ohne Meldung";
+    return e;
+  }
+  for (long i = 0; i < n; ++i) {
+    const auto k = static_cast<std::size_t>(i);
+    e.punkte.push_back({BibTextAusWert(pnr[k]), 0.0, 0.0, h[k], ""});
+  }
+  return e;
+}
+
 bool Gleich(const Punkt& a, const Punkt& b, const Felder& f, double toleranz = 5e-7) {
   auto nah = [toleranz](double x, double y) { return std::fabs(x - y) < toleranz; };
   return a.pnr == b.pnr && nah(a.r, b.r) && nah(a.h, b.h) && (!f.hoehe || nah(a.z, b.z)) &&
          (!f.code || a.code == b.code);
 }
 
-// A KOR line broken off at the end of a field: the point without its code,
-// or without height and code; or broken off inside its code, the free text
-// at the line's end, which no reader can tell from a shorter code.
-bool KurzeZeile(const Punkt& gelesen, const Punkt& p, const Felder& f) {
-  Punkt ohneCode = p;
-  ohneCode.code.clear();
-  Punkt ohneHoehe = ohneCode;
-  ohneHoehe.z = 0.0;
-  Punkt nurOhneHoehe = p;  // GEOGRAF: the code stands before the numbers
-  nurOhneHoehe.z = 0.0;
+// A line broken off before or inside its code, the free text at the end of
+// a KOR or Höhenliste line, which no reader can tell from a shorter code:
+// the point with the beginning of its code. (Broken off inside or after a
+// number the writer writes, a KOR, GEOGRAF, geographic or Höhenliste line is
+// never read as a shorter number or a point without its height; a line of
+// the free format broken off after its Hochwert is read as a point without
+// height and code, `ohneHoehe`.)
+bool KurzeZeile(const Punkt& gelesen, const Punkt& p, const Felder& f, bool ohneHoehe) {
   Punkt codeGekuerzt = p;
   codeGekuerzt.code = gelesen.code;
   const bool anfang = p.code.rfind(gelesen.code, 0) == 0;
-  return Gleich(gelesen, ohneCode, f) || Gleich(gelesen, ohneHoehe, f) ||
-         Gleich(gelesen, nurOhneHoehe, f) || (anfang && Gleich(gelesen, codeGekuerzt, f));
+  Punkt nurNummerUndLage = p;
+  nurNummerUndLage.z = 0.0;
+  nurNummerUndLage.code.clear();
+  return (anfang && Gleich(gelesen, codeGekuerzt, f)) ||
+         (ohneHoehe && Gleich(gelesen, nurNummerUndLage, f));
 }
 
 std::string Text(const Punkt& p) {
@@ -285,7 +341,8 @@ std::string Pruefen(const Format& f, const Ergebnis& e, int ganz, bool kurz) {
       const Punkt& p = f.punkte[static_cast<std::size_t>(i)];
       if (gesehen[static_cast<std::size_t>(i)]) continue;
       const bool exakt = Gleich(g, p, f.felder, f.toleranz);
-      const bool abgeschnitten = kurz && ganz >= 0 && i == ganz && KurzeZeile(g, p, f.felder);
+      const bool abgeschnitten =
+          kurz && ganz >= 0 && i == ganz && KurzeZeile(g, p, f.felder, f.kurzOhneHoehe);
       if (exakt || abgeschnitten) gesehen[static_cast<std::size_t>(i)] = gefunden = true;
     }
     if (!gefunden) return "ein anderer Punkt gelesen: " + Text(g);
@@ -355,13 +412,10 @@ class BeschaedigteDateien : public ::testing::Test {
 
   std::vector<Format> Formate() {
     std::vector<Format> formate;
-    // KOR: the job's own file, every reader of KOR points.
-    {
-      Format f{"KOR", {}, 0, {}, {}, {}};
-      f.punkte = {{"1", 0.0, 0.0, 0.0, ""},
-                  {"0815", -12.5, 7.25, 0.0, "A"},
-                  {"4711", 4512345.678, 5612345.678, 123.456, "025"},
-                  {"X9", 1.0, 2.0, 3.0, "K9"}};
+    // KOR: the job's own file, every reader of KOR points; also as a file of
+    // one point, which no line before it can vouch for.
+    const auto kor = [this](std::string name, std::vector<Punkt> punkte) {
+      Format f{std::move(name), {}, 0, std::move(punkte), {}, {}};
       f.schreiben = [pkt = f.punkte](const std::string& datei) {
         Kor().KorAnzahlSetzen(0);
         for (const Punkt& p : pkt) Kor().PunktAnhaengen(p.pnr, p.r, p.h, p.z, p.code, {});
@@ -420,8 +474,14 @@ class BeschaedigteDateien : public ::testing::Test {
           {"Höhenübernahme aus Koordinatendatei", Berichtigung(1, f.punkte)},
       };
       f.kurz = true;
-      formate.push_back(std::move(f));
-    }
+      f.zahlfeld = [](std::size_t t) { return t >= 1 && t <= 3; };
+      return f;
+    };
+    formate.push_back(kor("KOR", {{"1", 0.0, 0.0, 0.0, ""},
+                                  {"0815", -12.5, 7.25, 0.0, "A"},
+                                  {"4711", 4512345.678, 5612345.678, 123.456, "025"},
+                                  {"X9", 1.0, 2.0, 3.0, "K9"}}));
+    formate.push_back(kor("KOR, ein Punkt", {{"4711", 4512345.678, 5612345.678, 123.456, "025"}}));
     // ALK: the job file of the type ALK and its import.
     {
       Format f{"ALK", {false, false}, 0, {}, {}, {}};
@@ -478,12 +538,9 @@ class BeschaedigteDateien : public ::testing::Test {
       };
       formate.push_back(std::move(f));
     }
-    // GEOGRAF.
-    {
-      Format f{"GEOGRAF", {}, 0, {}, {}, {}};
-      f.punkte = {{"1", 0.0, 0.0, 0.0, "015"},
-                  {"4711", 4512345.678, 5612345.678, 123.456, "025"},
-                  {"0815", -12.5, 7.25, 0.0, "A"}};
+    // GEOGRAF, also as a file of one point.
+    const auto geograf = [](std::string name, std::vector<Punkt> punkte) {
+      Format f{std::move(name), {}, 0, std::move(punkte), {}, {}};
       f.schreiben = [pkt = f.punkte](const std::string& datei) {
         DialektExportWahl w;
         w.exportcode = 51;
@@ -494,8 +551,14 @@ class BeschaedigteDateien : public ::testing::Test {
           {"GEOGRAF -> KOR", Umwandeln(GeografDateiKonvertieren)},
       };
       f.kurz = true;
-      formate.push_back(std::move(f));
-    }
+      f.zahlfeld = [](std::size_t t) { return t >= 2 && t <= 4; };
+      return f;
+    };
+    formate.push_back(geograf("GEOGRAF", {{"1", 0.0, 0.0, 0.0, "015"},
+                                          {"4711", 4512345.678, 5612345.678, 123.456, "025"},
+                                          {"0815", -12.5, 7.25, 0.0, "A"}}));
+    formate.push_back(
+        geograf("GEOGRAF, ein Punkt", {{"4711", 4512345.678, 5612345.678, 123.456, "025"}}));
     // The free format, with the columns of the definition window.
     {
       Format f{"frei", {}, 0, {}, {}, {}};
@@ -516,6 +579,7 @@ class BeschaedigteDateien : public ::testing::Test {
            })},
       };
       f.kurz = true;
+      f.kurzOhneHoehe = true;
       formate.push_back(std::move(f));
     }
     // Geographic coordinates (Bessel, GK), written by "-> geographische
@@ -523,18 +587,12 @@ class BeschaedigteDateien : public ::testing::Test {
     // are not carried (every point comes back with Höhe 0 and the code
     // "015"), a Rechtswert without its strip comes back with strip 3, and the
     // seconds' 4 decimals bring a point back within 2 mm (half of 0.0001''
-    // is at most 1.6 mm of Hochwert and 1 mm of Rechtswert at 52°).
-    {
-      Format f{"geographisch", {}, 0, {}, {}, {}};
-      const std::vector<Punkt> kor = {
-          {"1", 4512345.678, 5612345.678, 0.0, ""},
-          {"12345678901234567890", 590000.0, 5800000.0, -12.5, "A"},
-          {"0815", 4595060.257, 5819301.806, 123.456, "ABCDEFGHIJKLMNOPQRST"},
-          {"4711", 3512345.678, 5612345.678, 1.0, "025"}};
-      f.punkte = {{"1", 4512345.678, 5612345.678, 0.0, "015"},
-                  {"12345678901234567890", 3590000.0, 5800000.0, 0.0, "015"},
-                  {"0815", 4595060.257, 5819301.806, 0.0, "015"},
-                  {"4711", 3512345.678, 5612345.678, 0.0, "015"}};
+    // is at most 1.6 mm of Hochwert and 1 mm of Rechtswert at 52°). Also as
+    // a file of one point.
+    const auto geographisch = [](std::string name, std::vector<Punkt> kor) {
+      Format f{std::move(name), {}, 0, {}, {}, {}};
+      for (const Punkt& p : kor)
+        f.punkte.push_back({p.pnr, p.r < 1000000.0 ? p.r + 3000000.0 : p.r, p.h, 0.0, "015"});
       f.schreiben = [kor](const std::string& datei) {
         Kor().KorAnzahlSetzen(0);
         for (const Punkt& p : kor) Kor().PunktAnhaengen(p.pnr, p.r, p.h, p.z, p.code, {});
@@ -549,34 +607,70 @@ class BeschaedigteDateien : public ::testing::Test {
            })},
       };
       f.toleranz = 0.002;
-      formate.push_back(std::move(f));
-    }
+      f.zahlfeld = [](std::size_t t) { return t >= 1 && t <= 6; };
+      return f;
+    };
+    formate.push_back(geographisch(
+        "geographisch", {{"1", 4512345.678, 5612345.678, 0.0, ""},
+                         {"12345678901234567890", 590000.0, 5800000.0, -12.5, "A"},
+                         {"0815", 4595060.257, 5819301.806, 123.456, "ABCDEFGHIJKLMNOPQRST"},
+                         {"4711", 3512345.678, 5612345.678, 1.0, "025"}}));
+    formate.push_back(geographisch("geographisch, ein Punkt",
+                                   {{"0815", 4595060.257, 5819301.806, 123.456, "A"}}));
     // The Höhenliste: number, height and code, written by the height-list
     // writer, read by "&Wert addieren" (here with the constant 0) and by
-    // "Höhenübernahme aus Höhenliste".
-    {
-      Format f{"Höhenliste", {}, 0, {}, {}, {}};
-      f.punkte = {{"1", 0.0, 0.0, 0.0, ""},
-                  {"0815", 0.0, 0.0, -12.5, "A"},
-                  {"X9", 0.0, 0.0, 1.25, "K9"},
-                  {"4711", 0.0, 0.0, 123.456, "ABCDEFGHIJKLMNOPQRST"}};
+    // "Höhenübernahme aus Höhenliste"; also as a file of one point. A list
+    // whose points all have a height is read by every reader of a
+    // Höhenliste: those two, the settlement epoch ("*.hli -> Gesamtdatei")
+    // and the levelling window's fixed points, which carry no code (and take
+    // no fixed point without a height).
+    const auto hoehenliste = [this](std::string name, std::vector<Punkt> punkte, bool alle) {
+      Format f{std::move(name), {true, !alle}, 0, std::move(punkte), {}, {}};
       f.schreiben = [pkt = f.punkte](const std::string& datei) {
         DialektExportWahl w;
         w.exportcode = 60;
         return Exportieren(datei, pkt, w);
       };
-      f.eintraege = {
-          {"Höhenliste Wert addieren",
-           Umwandeln(
-               [](const std::string& ein, const std::string& aus) {
-                 return HoehenlisteKonvertieren(0.0, ein, aus);
-               },
-               HoehenRueck)},
-          {"Höhenübernahme aus Höhenliste", Berichtigung(2, f.punkte)},
-      };
+      if (!alle) {
+        f.eintraege = {
+            {"Höhenliste Wert addieren",
+             Umwandeln(
+                 [](const std::string& ein, const std::string& aus) {
+                   return HoehenlisteKonvertieren(0.0, ein, aus);
+                 },
+                 HoehenRueck)},
+            {"Höhenübernahme aus Höhenliste", Berichtigung(2, f.punkte)},
+        };
+      } else {
+        f.eintraege = {
+            {"Höhenliste Wert addieren",
+             Umwandeln(
+                 [](const std::string& ein, const std::string& aus) {
+                   return HoehenlisteKonvertieren(0.0, ein, aus);
+                 },
+                 HoehenRueck)},
+            {"Höhenübernahme aus Höhenliste", Berichtigung(2, f.punkte)},
+            {"Setzungsmessung: Höhenliste", Werteliste},
+            {"Festpunkte aus der Höhenliste", Festpunkte},
+        };
+      }
       f.kurz = true;
-      formate.push_back(std::move(f));
-    }
+      f.zahlfeld = [](std::size_t t) { return t == 1; };
+      return f;
+    };
+    formate.push_back(hoehenliste("Höhenliste",
+                                  {{"1", 0.0, 0.0, 0.0, ""},
+                                   {"0815", 0.0, 0.0, -12.5, "A"},
+                                   {"X9", 0.0, 0.0, 1.25, "K9"},
+                                   {"4711", 0.0, 0.0, 123.456, "ABCDEFGHIJKLMNOPQRST"}},
+                                  false));
+    formate.push_back(hoehenliste("Höhenliste, alle mit Höhe",
+                                  {{"1001", 0.0, 0.0, 100.25, ""},
+                                   {"0815", 0.0, 0.0, -12.5, "A"},
+                                   {"4711", 0.0, 0.0, 123.456, "ABCDEFGHIJKLMNOPQRST"}},
+                                  true));
+    formate.push_back(
+        hoehenliste("Höhenliste, ein Punkt", {{"4711", 0.0, 0.0, 123.456, "AB"}}, true));
     return formate;
   }
 
@@ -627,6 +721,21 @@ TEST_F(BeschaedigteDateien, JedesFormatJedeBeschaedigungJederLeser) {
     for (auto& k : testsupport::Eingefuegt(bytes, std::string(1, '\0'), "NUL"))
       kopien.push_back({k, -1});
     for (auto& k : testsupport::Eingefuegt(bytes, "\x1a", "Strg+Z")) kopien.push_back({k, -1});
+    // The whole file without its last line end reads whole.
+    for (auto& k : testsupport::OhneLetztesZeilenende(bytes)) kopien.push_back({k, -1});
+    // A foreign character in each digit of each number field, the file
+    // wrapped at 40, 60 and 72 characters: a number that is no number as a
+    // whole, a line too short or too long for its layout, is refused (or the
+    // line named), never read as another number.
+    if (f.zahlfeld) {
+      for (auto& k : testsupport::ZifferErsetzt(bytes, "X", "X",
+                                                testsupport::TokenZahlfelder(f.zahlfeld)))
+        kopien.push_back({k, -1});
+      for (std::size_t breite : {40, 60, 72}) {
+        testsupport::Beschaedigung k = testsupport::Umbrochen(bytes, breite);
+        if (k.bytes != bytes) kopien.push_back({std::move(k), -1});
+      }
+    }
     const bool kurz = f.kurz;
     for (const auto& [name, lesen] : f.eintraege) {
       for (const auto& [kopie, ganz] : kopien) {
@@ -634,9 +743,11 @@ TEST_F(BeschaedigteDateien, JedesFormatJedeBeschaedigungJederLeser) {
         MeldungsProtokoll().clear();
         const Ergebnis e = lesen(datei);
         const std::string fehler = Pruefen(f, e, ganz, kurz);
-        const bool unbeschaedigt = kopie.name == "unbeschädigt";
+        const bool unbeschaedigt = kopie.name == "unbeschädigt" ||
+                                   kopie.name == "ohne das Zeilenende der letzten Zeile";
         if (unbeschaedigt && (e.verweigert || e.punkte.size() != f.punkte.size())) {
-          ADD_FAILURE() << f.name << " / " << name << ": die unbeschädigte Datei nicht ganz gelesen";
+          ADD_FAILURE() << f.name << " / " << name << " / " << kopie.name
+                        << ": die unbeschädigte Datei nicht ganz gelesen";
           ++fehlschlaege;
         }
         if (!fehler.empty()) {

@@ -422,6 +422,104 @@ TEST_F(AuftragTest, KeineKorZeileVerweigertDieDatei) {
 // whose leading digits 81, 82 are word indices), so no job of 52 points at
 // (81, 82) that the close's save question would write over the GSI file:
 // the job open, Hinzulesen and Nur neue refuse it, naming line 1.
+// A KOR height is a number as a whole: the line of 4711 (4512345.678,
+// 5612345.678, Höhe 123.456, code 025) with one character of its height
+// replaced ("1X3.456" was read as 1.000, "12X.456" as 12.000, "X23.456" as
+// no height, "123.4X6" as 123.400) refuses the file at the job open and at
+// Hinzulesen, naming the line and the height, as a Rechtswert that is no
+// number does; the store stays as it was. A line of four tokens whose
+// fourth is a code word ("Nr R H Code") is read as before: the code's
+// leading number is the height (none: no height), and the line has no code.
+TEST_F(AuftragTest, KorHoeheIstEineZahlAlsGanzes) {
+  for (const char* hoehe : {"1X3.456", "12X.456", "X23.456", "123.4X6"}) {
+    SCOPED_TRACE(hoehe);
+    const std::string datei = Pfad("hoehe.kor");
+    const std::string bytes = KorZeile("4711", "4512345.678", "5612345.678", hoehe, "025");
+    testsupport::DateiBytesSchreiben(datei, bytes);
+    const std::string meldung = "Fehler in Zeile 1 der Koordinatendatei\r" + datei +
+                                "\rDie Zeile ist keine Zeile einer Koordinatendatei: \"" +
+                                hoehe + "\" ist keine Höhe.\rDie Datei wurde nicht gelesen.";
+    // As the job: nothing opened.
+    b->answerFile({datei});
+    b->answerMessage(kMeldungOK, meldung);
+    EXPECT_TRUE(ui::user::click(h->MenüDateiLesen(0)));
+    EXPECT_EQ(Kor().KorAnzahl(), 0);
+    EXPECT_EQ(Kor().KorDateiname, "");
+    // Added to a job of one point: the job as it was.
+    const std::string job = Pfad("job.kor");
+    testsupport::DateiBytesSchreiben(job, KorZeile("1", "10.000", "20.000", "0.000", ""));
+    Lesen(job);
+    ASSERT_EQ(Kor().KorAnzahl(), 1);
+    for (ui::MenuItem* m : {&h->MenüDateiHinzuLesenKomplett, &h->MenüDateiHinzuLesenNurNeue}) {
+      b->answerFile({datei});
+      b->answerMessage(kMeldungOK, meldung);
+      EXPECT_TRUE(ui::user::click(*m));
+      ASSERT_EQ(Kor().KorAnzahl(), 1);
+      EXPECT_EQ(Kor().KorPnr(0), "1");
+      EXPECT_FALSE(Kor().KoordinatenGeaendert);
+    }
+    EXPECT_EQ(testsupport::DateiBytes(datei), bytes);
+    EXPECT_TRUE(b->scriptDone());
+    b->answerMessage(kMeldungNein, "speichern ?");
+    ASSERT_TRUE(ui::user::click(h->MenüDateiSchließen));
+  }
+  // Four tokens, the fourth a code word: height 5 from "5A", none from "K9".
+  const std::string datei = Pfad("code.kor");
+  testsupport::DateiBytesSchreiben(datei, "4711 4512345.678 5612345.678 5A\r\n"
+                                          "4712 4512345.678 5612345.678 K9\r\n");
+  const std::size_t vorher = Meldungen().size();
+  Lesen(datei);
+  ASSERT_EQ(Kor().KorAnzahl(), 2);
+  EXPECT_EQ(Kor().KorHoehe(0), 5.0);
+  EXPECT_EQ(Kor().KorSymbol(0), "");
+  EXPECT_EQ(Kor().KorHoehe(1), 0.0);
+  EXPECT_EQ(Kor().KorSymbol(1), "");
+  EXPECT_EQ(Meldungen().size(), vorher);
+}
+
+// A whole file is read whole whatever its last line end: the job the
+// program saved, without its last line end, and with a point appended by
+// hand without one ("4712 4512345.5 5612345.5 124.5", whose height has
+// fewer decimals than the lines above), opens with every point. A file of
+// one point broken off inside its Hochwert ("5612345.678" cut to "5", read
+// as Hochwert 5.000) is refused naming the line, as in a longer file.
+TEST_F(AuftragTest, LetzteZeileOhneZeilenende) {
+  const std::string ganz = KorZeile("4711", "4512345.678", "5612345.678", "123.456", "025") +
+                           KorZeile("0815", "-12.500", "7.250", "0.000", "");
+  const std::string datei = Pfad("job.kor");
+  testsupport::DateiBytesSchreiben(datei, ganz.substr(0, ganz.size() - 2));
+  Lesen(datei);
+  ASSERT_EQ(Kor().KorAnzahl(), 2);
+  EXPECT_EQ(Kor().KorPnr(1), "4711");
+  EXPECT_EQ(Kor().KorHoehe(1), 123.456);
+  EXPECT_EQ(Kor().KorSymbol(1), "025");
+  testsupport::DateiBytesSchreiben(datei, ganz + "4712 4512345.5 5612345.5 124.5");
+  Lesen(datei);
+  ASSERT_EQ(Kor().KorAnzahl(), 3);
+  EXPECT_EQ(Kor().KorPnr(2), "4712");
+  EXPECT_EQ(Kor().KorRechts(2), 4512345.5);
+  EXPECT_EQ(Kor().KorHoch(2), 5612345.5);
+  EXPECT_EQ(Kor().KorHoehe(2), 124.5);
+  EXPECT_EQ(Meldungen().size(), 1u);  // the save question before the second job
+  b->answerMessage(kMeldungNein, "speichern ?");
+  ASSERT_TRUE(ui::user::click(h->MenüDateiSchließen));
+  // One point, cut inside its Hochwert: "5" ends in column 32, where a
+  // whole number of no decimals, right-aligned in the writer's field after
+  // the Rechtswert (column 28), would end in column 39.
+  const std::string eins = Pfad("eins.kor");
+  testsupport::DateiBytesSchreiben(eins, ganz.substr(0, 32));
+  b->answerFile({eins});
+  b->answerMessage(kMeldungOK,
+                   "Fehler in Zeile 1 der Koordinatendatei\r" + eins +
+                       "\rDie letzte Zeile hat kein Zeilenende und steht in den Spalten der "
+                       "Koordinatendatei, aber das Feld des Hochwerts passt nicht in seine "
+                       "Spalten: \"5\" endet in Spalte 32 statt in Spalte 39: die Datei ist "
+                       "vermutlich abgeschnitten.\rDie Datei wurde nicht gelesen.");
+  EXPECT_TRUE(ui::user::click(h->MenüDateiLesen(0)));
+  EXPECT_EQ(Kor().KorAnzahl(), 0);
+  EXPECT_EQ(Kor().KorDateiname, "");
+}
+
 TEST_F(AuftragTest, GsiDateiWirdNichtAlsAuftragGeoeffnet) {
   const std::string job = Datei("tag.kor", kZweiPunkte);
   const std::string gsi = Pfad("tag.gsi");

@@ -1170,6 +1170,83 @@ TEST_F(KonverterTest, GeographischeZahlenMitZeichenDahinter) {
   }
 }
 
+// GEOGRAF -> KOR and the GEOGRAF import read every number as a whole and
+// each line as its writer wrote it. The lines laid out by hand: 6 blanks,
+// the number in 8, 6 blanks, the code, then Rechtswert, Hochwert and Höhe
+// each after 5 blanks in 13 characters with 4 decimals (the height ends in
+// column 77). Refused, naming the line, nothing written and nothing
+// imported: a digit of a height replaced ("12X.4560"), the file wrapped at
+// 72 characters (the height cut to "123", whole metres, its rest ".4560" a
+// line of its own), a file of one point broken off inside its Hochwert
+// (read as Hochwert 5), a file of title lines only (no line could be read).
+// The whole file without its last line end converts whole.
+TEST_F(KonverterTest, GeografGanzOderVerweigert) {
+  auto geograf = [](const std::string& pnr8, const std::string& code, const std::string& r,
+                    const std::string& hw, const std::string& z) {
+    return Leer(6) + pnr8 + Leer(6) + code + Leer(5) + r + Leer(5) + hw + Leer(5) + z;
+  };
+  const std::string a = geograf("    4711", "025", " 4512345.6780", " 5612345.6780", "     123.4560");
+  const std::string c = geograf("    0815", "A", "     -12.5000", "       7.2500", "       0.0000");
+  ASSERT_EQ(a.size(), 77u);
+  const std::string kopf = "Fehler in Zeile ";
+  const std::string kein = "\rDie Datei wurde nicht gelesen.\rEs wurde keine Ausgabedatei "
+                           "geschrieben.";
+  std::string ziffer = a;
+  ziffer[a.find("123.4560") + 2] = 'X';
+  struct Fall {
+    const char* name;
+    std::string bytes;
+    std::string meldung;  // after "Fehler in Zeile ", "#" the file's name
+  };
+  const Fall faelle[] = {
+      {"Ziffer der Höhe ersetzt", Crlf({c, ziffer}),
+       "2 der Koordinatendatei\r#\rDie Zeile ist keine Zeile einer GEOGRAF-Datei: \"12X.4560\" "
+       "ist keine Höhe."},
+      {"umbrochen bei 72", Crlf({a.substr(0, 72), a.substr(72), c}),
+       "1 der Koordinatendatei\r#\rDie Zeile steht in den Spalten der GEOGRAF-Datei, aber das "
+       "Feld der Höhe passt nicht in seine Spalten: \"123\" endet in Spalte 72 statt in Spalte "
+       "73: die Zeile ist abgeschnitten, umbrochen oder beschädigt."},
+      {"ein Punkt, im Hochwert abgeschnitten", a.substr(0, 48),
+       "1 der Koordinatendatei\r#\rDie letzte Zeile hat kein Zeilenende und steht in den Spalten "
+       "der GEOGRAF-Datei, aber das Feld des Hochwerts passt nicht in seine Spalten: \"5\" endet "
+       "in Spalte 48 statt in Spalte 55: die Datei ist vermutlich abgeschnitten."},
+      {"nur Titelzeilen", Crlf({"GEOGRAF-Punktdatei", "Projekt Stadtpark"}),
+       "1 der Koordinatendatei\r#\rKeine Zeile der Datei enthält einen Punkt einer "
+       "GEOGRAF-Datei: die Datei kann nicht gelesen werden."},
+  };
+  const std::string ziel = Pfad("ziel.kor");
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    const std::string kopie = Roh("kopie.in", f.bytes);
+    std::string meldung = kopf + f.meldung;
+    meldung.replace(meldung.find('#'), 1, kopie);
+    Namen(kopie, ziel);
+    b->answerMessage(kMeldungOK, meldung + kein);
+    NamenEnde();
+    Klick(h->MenüKonvertierenGeograf);
+    EXPECT_TRUE(b->scriptDone());
+    EXPECT_FALSE(fs::exists(ziel));
+  }
+  // The import refuses the wrapped file the same way, the store as it was.
+  Koordinatenspeicher& speicher = ::Kor();
+  speicher.PunktAnhaengen("1", 10.0, 20.0, 0.0, "", {});
+  speicher.KoordinatenGeaendert = false;
+  const std::string umbrochen = Roh("umbrochen.in", faelle[1].bytes);
+  b->answerFile({umbrochen});
+  b->answerMessage(kMeldungOK, "Fehler in Zeile 1 der Koordinatendatei\r" + umbrochen + "\r");
+  Klick(h->MenüDateiImportieren(6));
+  EXPECT_TRUE(b->scriptDone());
+  ASSERT_EQ(speicher.KorAnzahl(), 1);
+  EXPECT_FALSE(speicher.KoordinatenGeaendert);
+  // Whole, without its last line end.
+  const std::string ganz = Roh("ganz.in", c + "\r\n" + a);
+  Namen(ganz, ziel);
+  NamenEnde();
+  Klick(h->MenüKonvertierenGeograf);
+  EXPECT_EQ(Inhalt(ziel), Crlf({Kor("0815", "-12.500", "7.250", "0.000", "A"),
+                                Kor("4711", "4512345.678", "5612345.678", "123.456", "025")}));
+}
+
 // A line that the command's line reader passes over (a title line: no
 // digit where the position stands; a blank line) gives no output line,
 // without a message; the lines around it are converted (the free format

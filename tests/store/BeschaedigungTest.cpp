@@ -120,4 +120,19 @@ TEST(Beschaedigung, ZeilenlagenUndDieRegelDerTabellen) {
   EXPECT_EQ(testsupport::LesungPruefen(erwartet, gekuerzt, geaendert), "Speicher verändert");
 }
 
+// The number fields of a layout of blank-separated tokens, worked out by
+// hand for the line "P1 12 3.5 K7" (tokens 1 and 2 numbers): columns 4-5
+// and 7-9; and the copies of "P1 12 3.5 K7" CR LF "Q 40" CR LF with a digit
+// of them replaced.
+TEST(Beschaedigung, ZahlfelderDerTokens) {
+  const auto felder = testsupport::TokenZahlfelder([](std::size_t t) { return t == 1 || t == 2; });
+  using F = std::vector<std::pair<std::size_t, std::size_t>>;
+  EXPECT_EQ(felder(0, "P1 12 3.5 K7"), (F{{4, 5}, {7, 9}}));
+  EXPECT_EQ(felder(0, "  Q\t40"), (F{{5, 6}}));
+  EXPECT_EQ(Bytes(testsupport::ZifferErsetzt("P1 12 3.5 K7\r\nQ 40\r\n", "X", "X", felder)),
+            (std::vector<std::string>{"P1 X2 3.5 K7\r\nQ 40\r\n", "P1 1X 3.5 K7\r\nQ 40\r\n",
+                                      "P1 12 X.5 K7\r\nQ 40\r\n", "P1 12 3.X K7\r\nQ 40\r\n",
+                                      "P1 12 3.5 K7\r\nQ X0\r\n", "P1 12 3.5 K7\r\nQ 4X\r\n"}));
+}
+
 }  // namespace

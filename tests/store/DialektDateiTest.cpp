@@ -519,9 +519,16 @@ TEST_F(DialektDatei, FeindlicheZeilenWerdenUebersprungenOderVerweigert) {
         d.code == 0 || d.code == 1 || d.code == 5 || d.code == 10 || d.code == 11;
     for (const auto& [ende, name] : testsupport::kZeilenenden) {
       SCOPED_TRACE(std::string(d.name) + ", " + name);
-      if (ganzOderGar) {
+      // GEOGRAF: a line with a digit in its first token or where the
+      // Rechtswert stands is a line of the layout, refused when it is no
+      // whole one; a line without (a title) is passed over.
+      const bool geograf = d.code == 6;
+      if (ganzOderGar || geograf) {
         std::vector<std::string> feindlich = kaputt;
-        feindlich.insert(feindlich.end(), fremd.begin(), fremd.end());
+        if (geograf)
+          feindlich.push_back("12");
+        else
+          feindlich.insert(feindlich.end(), fremd.begin(), fremd.end());
         for (const std::string& f : feindlich) {
           std::vector<std::string> zeilen = gut;
           zeilen.insert(zeilen.begin() + static_cast<long>(zeilen.size() / 2), f);
@@ -530,10 +537,14 @@ TEST_F(DialektDatei, FeindlicheZeilenWerdenUebersprungenOderVerweigert) {
         }
       }
       // Lines the reader passes over: blank lines everywhere; ALK comments
-      // and EDBS records of other kinds; for the others every hostile line.
+      // and EDBS records of other kinds; GEOGRAF title lines; for the others
+      // every hostile line.
       std::vector<std::string> uebergangen = {"", "   "};
       if (eigeneArt) uebergangen.insert(uebergangen.end(), d.falscheArt.begin(), d.falscheArt.end());
-      if (!ganzOderGar) {
+      if (geograf) {
+        uebergangen.insert(uebergangen.end(), {megabyte, BinaerOhneNul()});
+        uebergangen.insert(uebergangen.end(), d.falscheArt.begin(), d.falscheArt.end());
+      } else if (!ganzOderGar) {
         uebergangen.insert(uebergangen.end(), fremd.begin(), fremd.end());
         uebergangen.insert(uebergangen.end(), kaputt.begin(), kaputt.end());
       }

@@ -616,8 +616,10 @@ TEST_F(KorZeile, GeographischeDateiWirdGanzGeprueft) {
       {"einzige Zeile von Hand", {"1 52 30 0 13 24 0"}, true, 0, ""},
       {"einzige Zeile, Sekunden abgeschnitten", {b.substr(0, b.size() - 4)}, true, 1,
        kLetzteSpalten},
-      {"von Hand ohne Länge: Titel", {"5 50 7 3.25", a}, false, 0, ""},
-      {"nur Titel", {"Punkt  Breite  Länge", "5 50 7 3.25"}, false, 1,
+      // A line of numbers without its longitude is no title.
+      {"von Hand ohne Länge", {"5 50 7 3.25", a}, false, 1,
+       (std::string(kKeine) + "die Grad der Länge fehlen.")},
+      {"nur Titel", {"Punkt  Breite  Länge", "Bessel, Gauß-Krüger"}, false, 1,
        "Keine Zeile der Datei enthält einen Punkt einer Datei geographischer Koordinaten"},
   };
   DateiFaellePruefen(UtilGeoZeilenPruefen, faelle);

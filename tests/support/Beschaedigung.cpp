@@ -123,6 +123,25 @@ std::vector<Beschaedigung> ZifferErsetzt(const std::string& bytes, const std::st
   return kopien;
 }
 
+Zahlfelder TokenZahlfelder(std::function<bool(std::size_t token)> zahlfeld) {
+  return [zahlfeld = std::move(zahlfeld)](std::size_t, const std::string& text) {
+    std::vector<std::pair<std::size_t, std::size_t>> felder;
+    std::size_t token = 0;
+    for (std::size_t k = 0; k < text.size();) {
+      if (text[k] == ' ' || text[k] == '\t') {
+        ++k;
+        continue;
+      }
+      std::size_t e = k;
+      while (e < text.size() && text[e] != ' ' && text[e] != '\t') ++e;
+      if (zahlfeld(token)) felder.push_back({k + 1, e});
+      ++token;
+      k = e;
+    }
+    return felder;
+  };
+}
+
 Beschaedigung Umbrochen(const std::string& bytes, std::size_t breite) {
   const std::vector<std::string> zeilen = ZeilenMitEnde(bytes);
   const std::string ende = EigenesEnde(zeilen);
@@ -212,7 +231,8 @@ std::string LesungPruefen(const std::vector<Posten>& erwartet, const std::vector
 
 void Schadenstabelle(const std::string& familie, const std::vector<std::string>& zeilen,
                      const std::vector<std::pair<std::string, Leser>>& leser,
-                     const std::vector<std::vector<Posten>>& erwartet, bool geteilt) {
+                     const std::vector<std::vector<Posten>>& erwartet, bool geteilt,
+                     const Zahlfelder& zahlfelder) {
   const std::string ende = "\r\n";
   std::string datei;
   for (const std::string& z : zeilen) datei += z + ende;
@@ -222,12 +242,17 @@ void Schadenstabelle(const std::string& familie, const std::vector<std::string>&
   };
   std::vector<Kopie> kopien;
   kopien.push_back({{"ganz", datei}, false});
+  for (auto& b : OhneLetztesZeilenende(datei)) kopien.push_back({b, false});
   for (auto& b : Abgebrochen(datei)) kopien.push_back({b, true});
   for (auto& b : OhneZeilenende(datei)) kopien.push_back({b, false});
   if (geteilt)
     for (auto& b : ZeileGeteilt(datei)) kopien.push_back({b, false});
   for (auto& b : Eingefuegt(datei, "X", "X")) kopien.push_back({b, false});
   for (auto& b : Eingefuegt(datei, "\xC4", "\xC3\x84")) kopien.push_back({b, false});
+  if (zahlfelder) {
+    for (auto& b : ZifferErsetzt(datei, "X", "X", zahlfelder)) kopien.push_back({b, false});
+    for (std::size_t breite : {40, 60, 72}) kopien.push_back({Umbrochen(datei, breite), false});
+  }
   int fehler = 0;
   for (const Kopie& k : kopien) {
     const std::vector<Zeilenlage> lage = Zeilenlagen(zeilen, ende, k.b.bytes, k.abgebrochen);

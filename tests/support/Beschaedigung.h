@@ -44,6 +44,9 @@ using Zahlfelder = std::function<std::vector<std::pair<std::size_t, std::size_t>
     std::size_t zeile, const std::string& text)>;
 std::vector<Beschaedigung> ZifferErsetzt(const std::string& bytes, const std::string& fremd,
                                          const std::string& wasName, const Zahlfelder& felder);
+// The number fields of a layout of blank-separated tokens: the columns of
+// each token of a line (counted from 0) for which `zahlfeld` is true.
+Zahlfelder TokenZahlfelder(std::function<bool(std::size_t token)> zahlfeld);
 
 // The file wrapped at `breite` characters, as a mail or transfer program
 // wraps it: a line end of the file's own kind after every `breite`
@@ -104,13 +107,16 @@ std::string LesungPruefen(const std::vector<Posten>& erwartet, const std::vector
                           const Lesung& l);
 
 // The table: the whole file (its lines Windows-1252, each ended by CR LF),
-// every copy Abgebrochen, OhneZeilenende, ZeileGeteilt (when `geteilt`),
-// Eingefuegt with "X" and with a Windows-1252 "Ä", each read by every
-// reader and held to the rule with that reader's items (`erwartet[i]` for
-// `leser[i]`). A failure names the family, the reader and the copy (at
-// most 20 of them).
+// the whole file without its last line end (which reads whole), every copy
+// Abgebrochen, OhneZeilenende, ZeileGeteilt (when `geteilt`), Eingefuegt
+// with "X" and with a Windows-1252 "Ä", and, for a layout of number fields
+// (`zahlfelder` given), every copy ZifferErsetzt with "X" and the file
+// Umbrochen at 40, 60 and 72 characters; each read by every reader and held
+// to the rule with that reader's items (`erwartet[i]` for `leser[i]`). A
+// failure names the family, the reader and the copy (at most 20 of them).
 void Schadenstabelle(const std::string& familie, const std::vector<std::string>& zeilen,
                      const std::vector<std::pair<std::string, Leser>>& leser,
-                     const std::vector<std::vector<Posten>>& erwartet, bool geteilt = true);
+                     const std::vector<std::vector<Posten>>& erwartet, bool geteilt = true,
+                     const Zahlfelder& zahlfelder = nullptr);
 
 }  // namespace testsupport

@@ -12,6 +12,7 @@
 #include "Fenstertest.h"
 #include "instruments/fenster/Instrumentfenster.h"
 #include "instruments/fenster/QxNivDatForm.h"
+#include "store/Meldung.h"
 #include "store/Optionsmodul.h"
 #include "store/Programmordner.h"
 #include "store/Textdatei.h"
@@ -361,6 +362,63 @@ TEST_F(NivDatFenster, ZahlfelderNurGanzeZahlen) {
   ui::user::click(f.NivDatStart(0));
   EXPECT_EQ(fenstertest::Auftrag::Bytes(dat),
             Erwartet(dat, roh, "3           100" + std::string(27, ' ') + "      100.5000\r\n"));
+}
+
+// The fixed points from a Höhenliste are read by the one reader of a
+// Höhenliste: a height that is no number as a whole ("1X1.100" was taken as
+// 1.0), a fixed point without a height (0, taken as a benchmark at 0.0), a
+// file in UTF-16 ("ÿþ" was a fixed point at 1.0) and a Ctrl-Z followed by
+// more data (a fixed point 102 at 102.0 was taken) refuse the list with the
+// message naming the file and why; the window stays as it was (no fixed
+// point, the parameters and Start not enabled). The whole list, also
+// without its last line end, gives its fixed points.
+TEST_F(NivDatFenster, FestpunkteAusBeschaedigterHoehenliste) {
+  QxNivDatForm& f = Oeffnen();
+  Dateien(f, {roh});
+  const std::string hli = (job.Ordner() / "fest.hli").string();
+  const std::string kopf = "Fehler beim Lesen der Festpunktdatei !\r";
+  struct Fall {
+    const char* name;
+    std::string bytes;
+    std::string meldung;
+  };
+  const std::string utf16("\xFF\xFE" "1\0" "0\0" "0\0" " \0" "1\0" "0\0" "0\0" "\r\0\n\0", 20);
+  const Fall faelle[] = {
+      {"Ziffer ersetzt", "  100   100.000\r\n  101   1X1.100\r\n",
+       "Fehler in Zeile 2 der Höhenliste\r" + hli +
+           "\rDie Zeile ist keine Zeile einer Höhenliste: \"1X1.100\" ist keine Höhe.\rDie Datei "
+           "wurde nicht gelesen."},
+      {"ohne Höhe", "  100   100.000\r\n  101   0.000\r\n",
+       "Fehler in Zeile 2 der Höhenliste\r" + hli +
+           "\rDer Festpunkt 101 hat keine Höhe (die Höhenliste schreibt 0 für einen Punkt ohne "
+           "Höhe).\rDie Datei wurde nicht gelesen."},
+      {"UTF-16", utf16,
+       "Höhenliste\r" + hli + "\rist keine Textdatei und wurde nicht gelesen !"},
+      {"Strg+Z mit Daten dahinter", "  100   100.000\r\n\x1a  102   102.000\r\n",
+       "Fehler in Zeile 2 der Höhenliste\r" + hli +
+           "\rNach dem Dateiende-Zeichen (Strg+Z) in dieser Zeile folgen noch Daten: zwei "
+           "aneinandergehängte Dateien oder ein fremdes Zeichen in der Datei.\rDie Datei wurde "
+           "nicht gelesen."},
+  };
+  for (const Fall& fall : faelle) {
+    SCOPED_TRACE(fall.name);
+    testsupport::DateiBytesSchreiben(hli, fall.bytes);
+    job.h.answerFile({hli});
+    job.h.answerMessage(kMeldungOK, kopf + fall.meldung);
+    ui::user::click(f.NivDatFestpwoher(0));
+    EXPECT_TRUE(job.h.scriptDone());
+    EXPECT_EQ(f.FestpAnzahl(), 0);
+    EXPECT_EQ(f.NivDatFestpdatei.caption(), "");
+    EXPECT_FALSE(f.NivDatStart(0).enabled());
+  }
+  testsupport::DateiBytesSchreiben(hli, "  100   100.000\r\n  101   101.100");
+  const std::size_t meldungen = job.h.messages().size();
+  job.h.answerFile({hli});
+  ui::user::click(f.NivDatFestpwoher(0));
+  EXPECT_EQ(f.FestpAnzahl(), 2);
+  EXPECT_EQ(f.NivDatFestpdatei.caption(), hli);
+  EXPECT_TRUE(f.NivDatStart(0).enabled());
+  EXPECT_EQ(job.h.messages().size(), meldungen);
 }
 
 TEST_F(NivDatFenster, SetzungsmenueOeffnetEs) {

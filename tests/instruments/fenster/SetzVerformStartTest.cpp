@@ -247,3 +247,53 @@ TEST_F(SetzVerformLauf, DoppelteNummerDerNeuenMessungWirdZweimalGeschrieben) {
 }
 
 }  // namespace
+
+// The new epoch's Höhenliste is read by the one reader of a Höhenliste: an
+// old epoch's file given one more epoch from a list whose last line, without
+// its line end, was cut inside its height ("121.4" of "121.456", which was
+// taken as a settlement of 56 mm that never happened), or whose height is
+// damaged, is refused with the message naming the line; no new Gesamtdatei
+// is written and the dialog comes again. The whole list, also without its
+// last line end, gives the epoch.
+TEST_F(SetzVerformLauf, HoehenlisteGanzOderVerweigert) {
+  const std::string alt =
+      Datei("alt.ges", {"  1", "", "  1 Messung", "01.03.2024", "       7", "     121.4560"});
+  // As the height-list writer lays a line out: 6 blanks, the number in 8, a
+  // blank, the height in 11 with 3 decimals, 2 blanks, the code.
+  const std::string zeile = "             7     121.456  HP";
+  struct Fall {
+    const char* name;
+    std::string bytes;
+    std::string grund;
+  };
+  const Fall faelle[] = {
+      {"Höhe abgeschnitten", zeile.substr(0, 24),
+       "Die letzte Zeile hat kein Zeilenende und steht in den Spalten der Höhenliste, aber ihr "
+       "fehlen die zwei Leerzeichen, die der Schreiber hinter die Höhe setzt: die Datei ist "
+       "vermutlich abgeschnitten."},
+      {"Ziffer ersetzt", "             7     12X.456  HP\r\n",
+       "Die Zeile ist keine Zeile einer Höhenliste: \"12X.456\" ist keine Höhe."},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    const std::string liste = Pfad("e.hli");
+    testsupport::DateiBytesSchreiben(liste, f.bytes);
+    Dateinamen(alt, Pfad("neu.ges"), liste);
+    job.h.answerMessage(kMeldungOK, "Fehler in Zeile 1 der Höhenliste\r" + liste + "\r" + f.grund +
+                                        "\rDie Datei wurde nicht gelesen.");
+    Abbruch();
+    Menue(job.haupt().MenüFunktSetzungsmessung(3));
+    EXPECT_TRUE(job.h.scriptDone());
+    EXPECT_FALSE(fs::exists(Pfad("neu.ges")));
+  }
+  // Whole, without its last line end: the second epoch, 7 lower by 0 mm.
+  const std::string liste = Pfad("e.hli");
+  testsupport::DateiBytesSchreiben(liste, zeile);
+  Dateinamen(alt, Pfad("neu.ges"), liste);
+  job.h.answerInput("15.03.2024");
+  Abbruch();
+  Menue(job.haupt().MenüFunktSetzungsmessung(3));
+  EXPECT_EQ(fenstertest::Auftrag::Bytes(Pfad("neu.ges")),
+            "   2\r\n\r\n   2 Messungen\r\n01.03.2024\r\n15.03.2024\r\n"
+            "       7\r\n     121.4560\r\n     121.4560\r\n");
+}
