@@ -1238,6 +1238,17 @@ TEST_F(KonverterTest, GeografGanzOderVerweigert) {
   EXPECT_TRUE(b->scriptDone());
   ASSERT_EQ(speicher.KorAnzahl(), 1);
   EXPECT_FALSE(speicher.KoordinatenGeaendert);
+  // And a file of title lines only: no line could be read.
+  const std::string titel = Roh("titel.in", faelle[3].bytes);
+  b->answerFile({titel});
+  b->answerMessage(kMeldungOK, "Fehler in der Koordinatendatei\r" + titel +
+                                   "\rKeine Zeile der Datei enthält einen Punkt einer "
+                                   "GEOGRAF-Datei: die Datei kann nicht gelesen werden.\rDie "
+                                   "Datei wurde nicht gelesen.");
+  Klick(h->MenüDateiImportieren(6));
+  EXPECT_TRUE(b->scriptDone());
+  ASSERT_EQ(speicher.KorAnzahl(), 1);
+  EXPECT_FALSE(speicher.KoordinatenGeaendert);
   // Whole, without its last line end.
   const std::string ganz = Roh("ganz.in", c + "\r\n" + a);
   Namen(ganz, ziel);
