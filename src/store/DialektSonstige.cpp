@@ -165,7 +165,7 @@ class GeografLeser : public DateiZeilenleser {
   }
   bool Ende(std::string& meldung) override {
     if (punkt_ || !text_) return true;
-    meldung = UtilKeinePunktzeileGrund("einer GEOGRAF-Datei");
+    meldung = UtilKeinePunktzeileGrund("GEOGRAF");
     return false;
   }
 

@@ -873,9 +873,9 @@ UtilZeileninhalt UtilHoehenZeileLesen(std::string_view zeile, bool letzteOhneEnd
   return HoehenLesen(zeile, Pruefart{true, true, letzteOhneEnde}, pnr, hoehe, code, &grund);
 }
 
-std::string UtilKeinePunktzeileGrund(const char* art) {
-  return std::string("Keine Zeile der Datei enthält einen Punkt ") + art +
-         ": die Datei kann nicht gelesen werden.";
+std::string UtilKeinePunktzeileGrund(const char* format) {
+  return std::string("Die Datei enthält keinen Punkt des Formats ") + format +
+         ": keine ihrer Zeilen ist eine Punktzeile.";
 }
 
 namespace {
@@ -918,7 +918,7 @@ long UtilKorZeilenPruefen(const std::vector<std::string>& zeilen, bool letzteOhn
 long UtilGeografZeilenPruefen(const std::vector<std::string>& zeilen, bool letzteOhneEnde,
                               std::string& grund) {
   UtilKorZeilenwerte w;
-  return Zeilenweise(zeilen, letzteOhneEnde, grund, kGeografDatei.einer,
+  return Zeilenweise(zeilen, letzteOhneEnde, grund, "GEOGRAF",
                      [&w](const std::string& z, bool letzte, std::string& g) {
                        return UtilGeografZeileLesen(z, letzte, w, g);
                      });
@@ -928,7 +928,7 @@ long UtilGeoZeilenPruefen(const std::vector<std::string>& zeilen, bool letzteOhn
                           std::string& grund) {
   std::string_view pnr;
   double teile[6];
-  return Zeilenweise(zeilen, letzteOhneEnde, grund, kGeoDatei.einer,
+  return Zeilenweise(zeilen, letzteOhneEnde, grund, "geographische Koordinaten",
                      [&](const std::string& z, bool letzte, std::string& g) {
                        return UtilGeoZeileLesen(z, letzte, pnr, teile, g);
                      });

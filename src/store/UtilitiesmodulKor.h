@@ -192,9 +192,10 @@ long UtilGeoZeilenPruefen(const std::vector<std::string>& zeilen, bool letzteOhn
 long UtilHoehenZeilenPruefen(const std::vector<std::string>& zeilen, bool letzteOhneEnde,
                              std::string& grund);
 // The reason for a GEOGRAF file or a file of geographic coordinates whose
-// lines hold text but no point (`art`: "einer GEOGRAF-Datei" or "einer
-// Datei geographischer Koordinaten"): no line could be read.
-std::string UtilKeinePunktzeileGrund(const char* art);
+// lines hold text but no point (`format`: "GEOGRAF" or "geographische
+// Koordinaten"): no line could be read, worded as the exchange dialects
+// word it.
+std::string UtilKeinePunktzeileGrund(const char* format);
 
 // The Höhenliste line (.hli): 6 blanks, point number (8), 1 blank, Höhe
 // (7 integer positions, Opt().NachkommastellenSpeichern decimals), 2 blanks,

@@ -1211,8 +1211,8 @@ TEST_F(KonverterTest, GeografGanzOderVerweigert) {
        "der GEOGRAF-Datei, aber das Feld des Hochwerts passt nicht in seine Spalten: \"5\" endet "
        "in Spalte 48 statt in Spalte 55: die Datei ist vermutlich abgeschnitten."},
       {"nur Titelzeilen", Crlf({"GEOGRAF-Punktdatei", "Projekt Stadtpark"}),
-       "1 der Koordinatendatei\r#\rKeine Zeile der Datei enthält einen Punkt einer "
-       "GEOGRAF-Datei: die Datei kann nicht gelesen werden."},
+       "1 der Koordinatendatei\r#\rDie Datei enthält keinen Punkt des Formats GEOGRAF: keine "
+       "ihrer Zeilen ist eine Punktzeile."},
   };
   const std::string ziel = Pfad("ziel.kor");
   for (const Fall& f : faelle) {
@@ -1242,9 +1242,9 @@ TEST_F(KonverterTest, GeografGanzOderVerweigert) {
   const std::string titel = Roh("titel.in", faelle[3].bytes);
   b->answerFile({titel});
   b->answerMessage(kMeldungOK, "Fehler in der Koordinatendatei\r" + titel +
-                                   "\rKeine Zeile der Datei enthält einen Punkt einer "
-                                   "GEOGRAF-Datei: die Datei kann nicht gelesen werden.\rDie "
-                                   "Datei wurde nicht gelesen.");
+                                   "\rDie Datei enthält keinen Punkt des Formats GEOGRAF: "
+                                   "keine ihrer Zeilen ist eine Punktzeile.\rDie Datei wurde "
+                                   "nicht gelesen.");
   Klick(h->MenüDateiImportieren(6));
   EXPECT_TRUE(b->scriptDone());
   ASSERT_EQ(speicher.KorAnzahl(), 1);

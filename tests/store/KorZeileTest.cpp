@@ -561,7 +561,7 @@ TEST_F(KorZeile, GeografDateiWirdGanzGeprueft) {
       {"Code geteilt", {g1.substr(0, 22), g1.substr(22)}, false, 1,
        "Die Zeile ist keine Zeile einer GEOGRAF-Datei: der Rechtswert fehlt."},
       {"nur Titel", {"GEOGRAF Punkte", "", "Projekt 7"}, false, 1,
-       "Keine Zeile der Datei enthält einen Punkt einer GEOGRAF-Datei"},
+       "Die Datei enthält keinen Punkt des Formats GEOGRAF"},
   };
   DateiFaellePruefen(UtilGeografZeilenPruefen, faelle);
 }
@@ -620,7 +620,7 @@ TEST_F(KorZeile, GeographischeDateiWirdGanzGeprueft) {
       {"von Hand ohne Länge", {"5 50 7 3.25", a}, false, 1,
        (std::string(kKeine) + "die Grad der Länge fehlen.")},
       {"nur Titel", {"Punkt  Breite  Länge", "Bessel, Gauß-Krüger"}, false, 1,
-       "Keine Zeile der Datei enthält einen Punkt einer Datei geographischer Koordinaten"},
+       "Die Datei enthält keinen Punkt des Formats geographische Koordinaten"},
   };
   DateiFaellePruefen(UtilGeoZeilenPruefen, faelle);
 }

@@ -301,7 +301,7 @@ int GeografDateiKonvertieren(const std::string& eingabe, const std::string& ausg
     aus.push_back(std::move(zeile));
   }
   if (!punkt && mitText > 0)
-    return konv::Zeilenfehler(eingabe, mitText, UtilKeinePunktzeileGrund("einer GEOGRAF-Datei"));
+    return konv::Zeilenfehler(eingabe, mitText, UtilKeinePunktzeileGrund("GEOGRAF"));
   return AusgabeSchreiben(ausgabe, aus);
 }
 

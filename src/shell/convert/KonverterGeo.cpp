@@ -126,7 +126,7 @@ int GeographischNachKor(const GeoWahl& wahl, const std::string& eingabe,
   }
   if (!punkt && mitText > 0)
     return konv::Zeilenfehler(eingabe, mitText,
-                              UtilKeinePunktzeileGrund("einer Datei geographischer Koordinaten"));
+                              UtilKeinePunktzeileGrund("geographische Koordinaten"));
   return konv::AusgabeSchreiben(ausgabe, aus);
 }
 
