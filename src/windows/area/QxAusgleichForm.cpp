@@ -135,6 +135,7 @@ QxAusgleichForm::QxAusgleichForm() : Berechnungsfenster("QxAusgleichForm") {
   r.druckfrage = Druckfrage::Keine;
   r.stapelVertrag = false;
   RahmenEinrichten(std::move(r));
+  TabWieEnter(AusgleichGitter);
 }
 
 // ---------------------------------------------------------------------------

@@ -5,12 +5,13 @@
 // the window is shown.
 //
 // The surveyor types (or picks in the graphics window) one point number per
-// grid row; Enter looks the point up, shows its coordinates and fits again
-// over the rows from the first to the one just entered: the line's start
-// and end point (the perpendicular feet of the extreme points), or the
-// circle's centre, the arc point due north of it and the radius. Each point's
-// residual (lateral offset from the line, positive to the right of start ->
-// end; distance from the circle, positive outside) is kept for the record.
+// grid row; Enter (or Tab, which the grid takes as Enter) looks the point
+// up, shows its coordinates and fits again over the rows from the first to
+// the one just entered: the line's start and end point (the perpendicular
+// feet of the extreme points), or the circle's centre, the arc point due
+// north of it and the radius. Each point's residual (lateral offset from
+// the line, positive to the right of start -> end; distance from the
+// circle, positive outside) is kept for the record.
 // A row takes part with the point its last look-up found, also after its
 // number text was deleted; a row never looked up, or whose last look-up
 // found nothing, stays out (a failed look-up empties the row's coordinates

@@ -41,32 +41,6 @@ int PunktUebernehmen(Wert nummer, const Punktfelder& f) {
   return i;
 }
 
-void TabWieEnter(ui::Grid& g) {
-  auto unten = g.onKeyDown;
-  auto zeichen = g.onKeyPress;
-  g.onKeyDown = [&g, unten, zeichen](int& taste, int shift) {
-    if (taste != ui::key::Tab) {
-      if (unten) unten(taste, shift);
-      return;
-    }
-    // The key is the grid's: the focus does not move on.
-    taste = 0;
-    int enter = ui::key::Return;
-    if (unten) unten(enter, 0);
-    if (!g.form().isLoaded()) return;
-    int wagenruecklauf = 13;
-    if (zeichen) zeichen(wagenruecklauf);
-  };
-  // The character Tab types (9) went with its key.
-  g.onKeyPress = [zeichen](int& z) {
-    if (z == 9) {
-      z = 0;
-      return;
-    }
-    if (zeichen) zeichen(z);
-  };
-}
-
 bool ZeileLeer(const ui::Grid& g, int zeile) {
   for (int c = 0; c < g.cols(); ++c)
     if (!g.textMatrix(zeile, c).empty()) return false;

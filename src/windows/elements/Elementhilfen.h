@@ -78,22 +78,22 @@ inline std::function<void()> WeiterMitNummer(ui::TextBox& feld, ui::Control& run
 // --- the rows of a new-point grid (Polare Punkte, Meßlinie) -------------------
 //
 // A grid shows no value that is not in force. In a new-point grid a cell is
-// open from its first typed key (a character, Backspace, the numeric-pad
-// plus or minus, Right or Up bringing back the last entry) until it is
-// taken (Enter, and Tab, which the grid takes as Enter). Left in any other
-// way (a click into another cell or control) the open cell is taken as its Enter takes it (the number checked, the point
-// computed), the cursor staying where the user put it. The row being typed
-// is taken when it is left for another row or for good (a click into
-// another row or control, ending the station or line, closing the window):
-// a row that holds its number and its computing value (or shows its point)
-// is stored as Enter in its symbol cell stores it; a row that holds input
-// but cannot be computed yet is refused with a message naming what it
-// lacks (a click into another row) or asked about (ending, closing), never
-// dropped without a word. A row whose store is cancelled in "Punkt
-// vorhanden" (or refused) keeps the station or line and the window open:
-// ending or closing does not go on over the point it shows. After a row was
-// stored, or its store cancelled, the cursor goes into the next empty row:
-// the window never puts it into a cell whose text the next keys would
+// open from its first typed key (a character, Backspace, the numeric-pad plus
+// or minus, Right or Up bringing back the last entry) until it is taken (Enter,
+// and Tab, which the grid takes as Enter: Berechnungsfenster::TabWieEnter).
+// Left in any other way (a click into another cell or control) the open cell is
+// taken as its Enter takes it (the number checked, the point computed), the
+// cursor staying where the user put it. The row being typed is taken when it is
+// left for another row or for good (a click into another row or control, ending
+// the station or line, closing the window): a row that holds its number and its
+// computing value (or shows its point) is stored as Enter in its symbol cell
+// stores it; a row that holds input but cannot be computed yet is refused with
+// a message naming what it lacks (a click into another row) or asked about
+// (ending, closing), never dropped without a word. A row whose store is
+// cancelled in "Punkt vorhanden" (or refused) keeps the station or line and the
+// window open: ending or closing does not go on over the point it shows. After
+// a row was stored, or its store cancelled, the cursor goes into the next empty
+// row: the window never puts it into a cell whose text the next keys would
 // append to.
 
 // Whether a grid row holds no text in any cell.
@@ -113,9 +113,10 @@ void UnvollstaendigMelden(const std::string& pnr, const std::string& fehlt);
 bool UnvollstaendigVerwerfen(const std::string& pnr, const std::string& fehlt);
 
 // Typing into a grid whose keys the frame handles (Berechnungsfenster::
-// Rahmen::spalten): a key other than Enter that changes the text of the
-// current cell opens it (`offen` := that cell). Called after the frame has
-// bound its handlers.
+// Rahmen::spalten): a key other than the completion keys (Enter, and Tab,
+// which the frame takes as Enter) that changes the text of the current cell
+// opens it (`offen` := that cell). Called after the frame has bound its
+// handlers.
 template <class Zelle>
 void TippenVerfolgen(ui::Grid& g, Zelle& offen) {
   auto zeichen = g.onKeyPress;
@@ -131,18 +132,11 @@ void TippenVerfolgen(ui::Grid& g, Zelle& offen) {
     const int z = g.row(), c = g.col();
     const std::string vorher = g.text();
     if (taste) taste(k, shift);
-    if (gedrueckt != ui::key::Return && g.row() == z && g.col() == c && g.text() != vorher)
+    if (gedrueckt != ui::key::Return && gedrueckt != ui::key::Tab && g.row() == z &&
+        g.col() == c && g.text() != vorher)
       offen = {z, c};
   };
 }
-
-// Tab, with or without Shift, is a completion key of the grid, as in free
-// stationing's grids: the grid takes it as it takes Enter (the KeyDown and
-// the KeyPress of Enter), so the cell typed is taken, the cursor moves on
-// as Enter moves it and the focus stays in the grid; the next value typed
-// goes into the next cell. (The keyboard leaves the grid by Esc, the mouse
-// by a click.) Bound after every other key handler of the grid.
-void TabWieEnter(ui::Grid& g);
 
 // Whether the focus, when a grid is left, goes to one of `knoepfe` (the
 // closing buttons, whose steps take the row themselves).

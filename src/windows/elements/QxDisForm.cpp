@@ -96,7 +96,7 @@ QxDisForm::QxDisForm() : Berechnungsfenster("QxDisForm") {
                          Linie(DisPaare[0].Linie)};
   };
   RahmenEinrichten(std::move(r));
-  element::TabWieEnter(DisGitter);
+  TabWieEnter(DisGitter);
 }
 
 // ---------------------------------------------------------------------------

@@ -251,7 +251,7 @@ QxLinelForm::QxLinelForm() : Berechnungsfenster("QxLinelForm") {
                          Linie(LinelZeilen[1].Lot)};
   };
   RahmenEinrichten(std::move(r));
-  element::TabWieEnter(LinelGitter);
+  TabWieEnter(LinelGitter);
 }
 
 void QxLinelForm::Zustandsbeginn() {

@@ -153,7 +153,6 @@ QxOrthoForm::QxOrthoForm() : Berechnungsfenster("QxOrthoForm") {
   r.kleinpunktZuerst = true;
   RahmenEinrichten(std::move(r));
   element::TippenVerfolgen(OrthoGitter, offen_);
-  element::TabWieEnter(OrthoGitter);
 }
 
 // ---------------------------------------------------------------------------

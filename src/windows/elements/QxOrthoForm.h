@@ -26,9 +26,9 @@
 // or closing keeps the line and the window open. After a store, or a store
 // cancelled in "Punkt vorhanden", the cursor goes into the next empty row. A click into the grid puts the
 // cursor into the row clicked, unless that row is stored: then into the
-// row being typed. Tab is the grid's Enter (element::TabWieEnter). Ending
-// the line (Esc, OK) closes the module and raises the Berechnungsnummer
-// when a point was stored.
+// row being typed. Tab is the grid's Enter
+// (Berechnungsfenster::TabWieEnter). Ending the line (Esc, OK) closes the
+// module and raises the Berechnungsnummer when a point was stored.
 //
 // Field numbers: 1 Rißbez., 2 Berechn.Nr., 3 A, 4 E, 5 Anlegemaß, 6 Endmaß,
 // 7 the grid, 8 the closing buttons.

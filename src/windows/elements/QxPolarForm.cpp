@@ -178,7 +178,6 @@ QxPolarForm::QxPolarForm() : Berechnungsfenster("QxPolarForm") {
   r.kleinpunktZuerst = true;
   RahmenEinrichten(std::move(r));
   element::TippenVerfolgen(PolarGitter, offen_);
-  element::TabWieEnter(PolarGitter);
 }
 
 // ---------------------------------------------------------------------------

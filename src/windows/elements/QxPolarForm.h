@@ -29,7 +29,7 @@
 // into the next empty row. A click into the
 // grid puts the cursor into the row being typed, or into a row left without
 // being taken (to finish it), never into a row stored. Tab is the grid's
-// Enter (element::TabWieEnter). Ending the station
+// Enter (Berechnungsfenster::TabWieEnter). Ending the station
 // (Esc, OK, closing button 2) closes the batch module when a header was
 // written and raises the Berechnungsnummer when a point was stored.
 //

@@ -213,7 +213,7 @@ QxPolelForm::QxPolelForm() : Berechnungsfenster("QxPolelForm") {
                          Linie(PolelZeilen[1].Strahl)};
   };
   RahmenEinrichten(std::move(r));
-  element::TabWieEnter(PolelGitter);
+  TabWieEnter(PolelGitter);
 }
 
 // ---------------------------------------------------------------------------

@@ -147,6 +147,33 @@ void Berechnungsfenster::GitterBinden() {
     }
     if (isLoaded()) GitterTaste(k, shift);
   };
+  TabWieEnter(g);
+}
+
+void Berechnungsfenster::TabWieEnter(ui::Grid& g) {
+  auto unten = g.onKeyDown;
+  auto zeichen = g.onKeyPress;
+  g.onKeyDown = [&g, unten, zeichen](int& taste, int shift) {
+    if (taste != ui::key::Tab) {
+      if (unten) unten(taste, shift);
+      return;
+    }
+    // The key is the grid's: the focus does not move on.
+    taste = 0;
+    int enter = ui::key::Return;
+    if (unten) unten(enter, 0);
+    if (!g.form().isLoaded()) return;
+    int wagenruecklauf = 13;
+    if (zeichen) zeichen(wagenruecklauf);
+  };
+  // The character Tab types (9) went with its key.
+  g.onKeyPress = [zeichen](int& z) {
+    if (z == 9) {
+      z = 0;
+      return;
+    }
+    if (zeichen) zeichen(z);
+  };
 }
 
 // ---------------------------------------------------------------------------

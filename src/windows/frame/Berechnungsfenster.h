@@ -70,9 +70,10 @@
 //    appended, Backspace removes the last, the text of a cell the cursor
 //    arrived in, or one the window selected in the cell
 //    (ui::Grid::setTextSelected), is replaced by the first key, Enter
-//    runs the column's step, every other key is the window's GitterTaste and
-//    is then consumed), numbers read from cells as a whole (GitterZahl),
-//    blanking, next row, hiding.
+//    runs the column's step, Tab (with or without Shift) is taken as Enter
+//    (TabWieEnter), every other key is the window's GitterTaste and is then
+//    consumed), numbers read from cells as a whole (GitterZahl), blanking,
+//    next row, hiding.
 //  - The connection switch (Anschlussanaus / Anschlussan / Anschlussaus) and
 //    the graphics erase tables (GrafikAnschlussLoeschen,
 //    GrafikKleinpunktLoeschen, GrafikLoeschen): a mark is demoted (colour
@@ -453,6 +454,17 @@ class Berechnungsfenster : public ui::Form {
   // A blank typed into a point-number or symbol field: the message, and the
   // character dropped (KeyPress of such a text box). true when refused.
   static bool LeerzeichenAbweisen(int& zeichen);
+  // Tab, with or without Shift, is a completion key of a grid that takes
+  // typed input, as in free stationing's grids: the grid takes it as it
+  // takes Enter (the KeyDown and the KeyPress of Enter), so the cell typed
+  // is taken, the cursor moves on as Enter moves it and the focus stays in
+  // the grid. The next value typed goes into the next cell: never to a
+  // control the focus would have gone to while the grid still shows its
+  // cell, nor appended to the cell just typed. The frame binds it to the
+  // data grid whose keys it handles; a window that handles its grid's keys
+  // itself binds it after its own handlers. (The keyboard leaves such a
+  // grid by Esc, the mouse by a click.)
+  static void TabWieEnter(ui::Grid& g);
 
   // The keys of a text field of the window (not the header fields): Esc
   // unloads the window; Up and Down move the focus to `hoch` / `runter` (when

@@ -284,6 +284,60 @@ TEST_F(GitterAnkunft, BackspaceNimmtDenMarkiertenTextGanz) {
   }
 }
 
+// Tab, with or without Shift, is the completion key of every grid that takes
+// typed input, as Enter is: a cell typed and left by Tab is taken as Enter
+// takes it, the cursor goes where Enter puts it and the keyboard focus stays
+// in the grid, so the next key typed goes into the cell the grid shows as
+// current. (Tab sends the key to the control that has the focus, as the
+// keyboard does.) Each grid is brought to its state twice, a cell typed
+// (a point number where the state leaves the cursor in an empty row), and
+// left once by Enter and once by Tab: the grids and the store are the same.
+// (The EDBS point grid is a dialog's list of values, kept by its button
+// "Speichern": Tab goes on through the dialog to that button.)
+TEST_F(GitterAnkunft, TabNimmtDieZelleWieEnter) {
+  struct Stand {
+    std::vector<std::vector<std::string>> zellen;
+    int zeile = -1, spalte = -1;
+    bool fokus = false;
+    std::vector<std::string> gespeichert;
+  };
+  const std::pair<int, int> tasten[] = {{ui::key::Tab, 0}, {ui::key::Tab, ui::kShiftMask}};
+  for (const Gitter& gitter : Tabelle()) {
+    if (std::string(gitter.name) == "EDBS- Punkt") continue;
+    auto stand = [&](int taste, int shift) {
+      Neu(gitter.punkte);
+      ui::Grid& g = gitter.bis(*job_);
+      if (g.text().empty()) ui::user::type(g, g.row() == 0 ? "1000" : "13");
+      fenstertest::Taste(g, taste, shift);
+      Stand s;
+      for (int r = 0; r < g.rows(); ++r) {
+        s.zellen.emplace_back();
+        for (int c = 0; c < g.cols(); ++c) s.zellen.back().push_back(g.textMatrix(r, c));
+      }
+      s.zeile = g.row();
+      s.spalte = g.col();
+      s.fokus = g.form().activeControl() == &g;
+      for (int i = 0; i < Kor().KorAnzahl(); ++i)
+        s.gespeichert.push_back(Kor().KorPnr(i) + " " + std::to_string(Kor().KorRechts(i)) + " " +
+                                std::to_string(Kor().KorHoch(i)));
+      EXPECT_TRUE(job_->h.scriptDone()) << job_->h.pendingSteps();
+      return s;
+    };
+    SCOPED_TRACE(gitter.name);
+    const Stand enter = stand(ui::key::Return, 0);
+    ASSERT_TRUE(enter.fokus);
+    for (const auto& [taste, shift] : tasten) {
+      SCOPED_TRACE(shift ? "Umschalt+Tab" : "Tab");
+      const Stand tab = stand(taste, shift);
+      EXPECT_TRUE(tab.fokus) << "the focus left the grid";
+      EXPECT_EQ(tab.zeile, enter.zeile);
+      EXPECT_EQ(tab.spalte, enter.spalte);
+      EXPECT_EQ(tab.zellen, enter.zellen);
+      EXPECT_EQ(tab.gespeichert, enter.gespeichert);
+    }
+  }
+}
+
 // Meßlinie: Up brings back the entry last confirmed in the column for the
 // surveyor to continue: the next digit is appended to it, also where the
 // cell arrived in already showed that text.
