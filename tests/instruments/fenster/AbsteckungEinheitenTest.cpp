@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "Fenstertest.h"
+#include "Menuetestfall.h"
 #include "instruments/GsiAbsteckung.h"
 #include "shell/DialmkForm.h"
 #include "shell/Instrumentdienste.h"
@@ -24,19 +24,12 @@ namespace fs = std::filesystem;
 
 namespace {
 
-class AbsteckungEinheiten : public ::testing::Test {
+class AbsteckungEinheiten : public fenstertest::Menuetestfall {
  protected:
   void SetUp() override { AbsteckungDienstSetzen(GsiAbsteckungFlg); }
   void TearDown() override {
     AbsteckungDienstSetzen({});
-    EXPECT_TRUE(job.h.failures().empty());
-    EXPECT_TRUE(job.h.scriptDone()) << job.h.pendingSteps();
-  }
-  std::string Datei(const std::string& name, const std::vector<std::string>& zeilen) {
-    const fs::path p = job.Ordner() / name;
-    std::ofstream f(p, std::ios::binary);
-    for (const auto& z : zeilen) f << z << "\r\n";
-    return p.string();
+    Menuetestfall::TearDown();
   }
   // The run through the menu: the GSI file, "Trotzdem weiter ?" (no online
   // log) answered Ja, the digits 48 and 56 as proposed, the KOR file, the
@@ -56,7 +49,6 @@ class AbsteckungEinheiten : public ::testing::Test {
     }
     ui::user::click(m);
   }
-  fenstertest::Auftrag job;
 };
 
 // Station 100 (a nominal point) and the free station 300 of its own block,

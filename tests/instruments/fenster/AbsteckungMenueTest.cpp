@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "Fenstertest.h"
+#include "Menuetestfall.h"
 #include "instruments/GsiAbsteckung.h"
 #include "shell/DialmkForm.h"
 #include "shell/Instrumentdienste.h"
@@ -21,27 +21,12 @@ namespace fs = std::filesystem;
 
 namespace {
 
-class AbsteckungMenue : public ::testing::Test {
+class AbsteckungMenue : public fenstertest::Menuetestfall {
  protected:
   void SetUp() override { AbsteckungDienstSetzen(GsiAbsteckungFlg); }
   void TearDown() override {
     AbsteckungDienstSetzen({});
-    EXPECT_TRUE(job.h.failures().empty());
-    EXPECT_TRUE(job.h.scriptDone()) << job.h.pendingSteps();
-  }
-  std::string Datei(const std::string& name, const std::vector<std::string>& zeilen) {
-    const fs::path p = job.Ordner() / name;
-    std::ofstream f(p, std::ios::binary);
-    for (const auto& z : zeilen) f << z << "\r\n";
-    return p.string();
-  }
-  // The menu item and the menus above it shown and enabled, then clicked.
-  void Menue(ui::MenuItem& m) {
-    for (ui::Control* c = &m; c; c = c->container()) {
-      c->setVisible(true);
-      c->setEnabled(true);
-    }
-    ui::user::click(m);
+    Menuetestfall::TearDown();
   }
   // The run through the menu: the GSI file, "Trotzdem weiter ?" (no online
   // log) answered Ja, the digits 48 and 56 as proposed, the KOR file and the
@@ -81,7 +66,6 @@ class AbsteckungMenue : public ::testing::Test {
                        const std::string& label) {
     return std::string(9, ' ') + pnr + "   " + rechts + "      " + hoch + "  " + label;
   }
-  fenstertest::Auftrag job;
 };
 
 // Station 300 was sighted from station 100 before its own block, an

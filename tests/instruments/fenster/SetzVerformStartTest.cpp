@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "Fenstertest.h"
+#include "Menuetestfall.h"
 #include "instruments/fenster/Instrumentfenster.h"
 #include "instruments/fenster/SetzVerformStart.h"
 #include "shell/Dialog3DateinamenForm.h"
@@ -20,20 +20,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-class SetzVerformLauf : public ::testing::Test {
+class SetzVerformLauf : public fenstertest::Menuetestfall {
  protected:
   void SetUp() override { InstrumentfensterRegistrieren(); }
-  void TearDown() override {
-    EXPECT_TRUE(job.h.failures().empty());
-    EXPECT_TRUE(job.h.scriptDone()) << job.h.pendingSteps();
-  }
-  std::string Datei(const std::string& name, const std::vector<std::string>& zeilen) {
-    const fs::path p = job.Ordner() / name;
-    std::ofstream f(p, std::ios::binary);
-    for (const auto& z : zeilen) f << z << "\r\n";
-    return p.string();
-  }
-  std::string Pfad(const std::string& name) const { return (job.Ordner() / name).string(); }
   // One pass of the three-file dialog: the three files chosen, OK.
   void Dateinamen(const std::string& alt, const std::string& neu, const std::string& liste) {
     job.h.expectModal<QxDialog3DateinamenForm>([](QxDialog3DateinamenForm& w) {
@@ -48,15 +37,6 @@ class SetzVerformLauf : public ::testing::Test {
     job.h.expectModal<QxDialog3DateinamenForm>(
         [](QxDialog3DateinamenForm& w) { ui::user::click(w.Dialog3F_Start(1)); });
   }
-  // The menu item and the menus above it shown and enabled, then clicked.
-  void Menue(ui::MenuItem& m) {
-    for (ui::Control* c = &m; c; c = c->container()) {
-      c->setVisible(true);
-      c->setEnabled(true);
-    }
-    ui::user::click(m);
-  }
-  fenstertest::Auftrag job;
 };
 
 TEST_F(SetzVerformLauf, NullmessungUndFolgemessung) {

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "Fenstertest.h"
+#include "Menuetestfall.h"
 #include "shell/Dialog2DateinamenForm.h"
 #include "store/Meldung.h"
 #include "ui/User.h"
@@ -18,19 +18,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-class ZeissMenue : public ::testing::Test {
+class ZeissMenue : public fenstertest::Menuetestfall {
  protected:
-  void TearDown() override {
-    EXPECT_TRUE(job.h.failures().empty());
-    EXPECT_TRUE(job.h.scriptDone()) << job.h.pendingSteps();
-  }
-  std::string Datei(const std::string& name, const std::vector<std::string>& zeilen) {
-    const fs::path p = job.Ordner() / name;
-    std::ofstream f(p, std::ios::binary);
-    for (const auto& z : zeilen) f << z << "\r\n";
-    return p.string();
-  }
-  std::string Pfad(const std::string& name) const { return (job.Ordner() / name).string(); }
   // One conversion through the menu item: both names chosen, the message
   // of the conversion (when one is expected) answered, then the dialog
   // cancelled.
@@ -57,7 +46,6 @@ class ZeissMenue : public ::testing::Test {
     return "Die Umwandlung wurde abgebrochen, es wurde keine Ausgabedatei geschrieben.\r" + ein +
            "\r" + wo + ":\r" + grund;
   }
-  fenstertest::Auftrag job;
 };
 
 // A level record of 112 columns: each text at its column.
