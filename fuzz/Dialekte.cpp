@@ -94,18 +94,30 @@ void Parsen(int welcher, const std::string& z, const FreiSpalten& spalten) {
       Begruendet(e, grund);
       break;
     }
-    case 8:
-      Endlich(UtilElcoZeileZerlegen(z, pnr, r, h, hoehe, code), r, h, hoehe);
+    case 8: {
+      std::string grund;
+      const int e = UtilElcoZeileZerlegen(z, pnr, r, h, hoehe, code, &grund);
+      Endlich(e, r, h, hoehe);
+      Begruendet(e, grund);
       break;
-    case 9:
-      Endlich(UtilGeomapZeileZerlegen(z, pnr, r, h, hoehe, code), r, h, hoehe);
+    }
+    case 9: {
+      std::string grund;
+      const int e = UtilGeomapZeileZerlegen(z, pnr, r, h, hoehe, code, &grund);
+      Endlich(e, r, h, hoehe);
+      Begruendet(e, grund);
       break;
+    }
     case 10:
       Endlich(UtilGeografZeileZerlegen(z, pnr, r, h, hoehe, code), r, h, hoehe);
       break;
-    case 11:
-      Endlich(UtilGpsZeileZerlegen(z, pnr, r, h, hoehe, code), r, h, hoehe);
+    case 11: {
+      std::string grund;
+      const int e = UtilGpsZeileZerlegen(z, pnr, r, h, hoehe, code, &grund);
+      Endlich(e, r, h, hoehe);
+      Begruendet(e, grund);
       break;
+    }
     case 12: {
       double bg = 0, bm = 0, bs = 0, lg = 0, lm = 0, ls = 0;
       const int e = UtilGeoZeileZerlegen(z, pnr, bg, bm, bs, lg, lm, ls);

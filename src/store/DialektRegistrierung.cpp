@@ -193,13 +193,22 @@ class EdbsLeser : public DialektLeser {
 
 void DialekteRegistrieren() {
   DateiformatRegistrieren(1, [] { return std::make_unique<KatasterLeser>(); });
+  // Elcovision and GeoMap: a line without a position is passed over (a
+  // title, a record of another kind), a value that is no number as a whole
+  // refuses the file.
   DateiformatZeilenfunktionRegistrieren(
-      2, [](std::string_view text, long, DateiZeilenPunkt& p, std::string&) {
-        return Ergebnis(UtilElcoZeileZerlegen(text, p.pnr, p.rechts, p.hoch, p.hoehe, p.symbol));
+      2, [](std::string_view text, long, DateiZeilenPunkt& p, std::string& meldung) {
+        std::string grund;
+        return Ergebnis(
+            UtilElcoZeileZerlegen(text, p.pnr, p.rechts, p.hoch, p.hoehe, p.symbol, &grund), grund,
+            meldung);
       });
   DateiformatZeilenfunktionRegistrieren(
-      3, [](std::string_view text, long, DateiZeilenPunkt& p, std::string&) {
-        return Ergebnis(UtilGeomapZeileZerlegen(text, p.pnr, p.rechts, p.hoch, p.hoehe, p.symbol));
+      3, [](std::string_view text, long, DateiZeilenPunkt& p, std::string& meldung) {
+        std::string grund;
+        return Ergebnis(
+            UtilGeomapZeileZerlegen(text, p.pnr, p.rechts, p.hoch, p.hoehe, p.symbol, &grund),
+            grund, meldung);
       });
   DateiformatRegistrieren(5, [] { return std::make_unique<FreiformatLeser>(); });
   DateiformatRegistrieren(6, UtilGeografDateileser);

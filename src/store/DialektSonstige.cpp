@@ -56,16 +56,22 @@ int UtilElcoZeileFormatieren(const std::string& pnr, double rechts, double hoch,
 }
 
 int UtilElcoZeileZerlegen(std::string_view text, std::string& pnr, double& rechts, double& hoch,
-                          double& hoehe, std::string& code) {
+                          double& hoehe, std::string& code, std::string* grund) {
   DialektZeile z(text);
   if (z.laenge() < 50) return -1;
-  double r, h;
-  if (!DialektKoordinate(z.spalten(20, 27), r) || !DialektKoordinate(z.spalten(35, 42), h))
-    return -1;
+  double r = 0.0, h = 0.0, hz = 0.0;
+  int e = DialektPeerKoordinate(z.spalten(20, 27),
+                                "Der Rechtswert" + DialektSpaltenText(20, 27), r, grund);
+  if (e > 0)
+    e = DialektPeerKoordinate(z.spalten(35, 42), "Der Hochwert" + DialektSpaltenText(35, 42), h,
+                              grund);
+  if (e > 0)
+    e = DialektPeerHoehe(z.spalten(50, 57), "Die Höhe" + DialektSpaltenText(50, 57), hz, grund);
+  if (e <= 0) return e == 0 ? -1 : e;
   pnr = std::string(DialektTrim(z.spalten(1, 12)));
   rechts = r;
   hoch = h;
-  hoehe = DialektHoehe(z.spalten(50, 57));
+  hoehe = hz;
   code = "00";
   return 0;
 }
@@ -74,17 +80,23 @@ int UtilElcoZeileZerlegen(std::string_view text, std::string& pnr, double& recht
 // GeoMap
 
 int UtilGeomapZeileZerlegen(std::string_view text, std::string& pnr, double& rechts, double& hoch,
-                            double& hoehe, std::string& code) {
+                            double& hoehe, std::string& code, std::string* grund) {
   if (text.substr(0, 4) == "0000" || text.substr(0, 4) == "9999") return -1;
   DialektZeile z(text);
   if (z.laenge() < 46) return -1;
-  double r, h;
-  if (!DialektKoordinate(z.spalten(17, 26), r) || !DialektKoordinate(z.spalten(27, 36), h))
-    return -1;
+  double r = 0.0, h = 0.0, hz = 0.0;
+  int e = DialektPeerKoordinate(z.spalten(17, 26),
+                                "Der Rechtswert" + DialektSpaltenText(17, 26), r, grund);
+  if (e > 0)
+    e = DialektPeerKoordinate(z.spalten(27, 36), "Der Hochwert" + DialektSpaltenText(27, 36), h,
+                              grund);
+  if (e > 0)
+    e = DialektPeerHoehe(z.spalten(37, 45), "Die Höhe" + DialektSpaltenText(37, 45), hz, grund);
+  if (e <= 0) return e == 0 ? -1 : e;
   pnr = std::string(DialektTrim(z.spalten(5, 16)));
   rechts = r;
   hoch = h;
-  hoehe = DialektHoehe(z.spalten(37, 45));
+  hoehe = hz;
   code = std::string(DialektTrim(z.spalten(46, 47)));
   return 0;
 }
@@ -215,7 +227,7 @@ std::vector<std::string> UtilSkiKopfzeilen(const std::string& klasse) {
 }
 
 int UtilGpsZeileZerlegen(std::string_view text, std::string& pnr, double& rechts, double& hoch,
-                         double& hoehe, std::string& code) {
+                         double& hoehe, std::string& code, std::string* grund) {
   if (text.size() < 2) return -1;
   int start = 1;
   if (text[0] == '@') {
@@ -225,12 +237,16 @@ int UtilGpsZeileZerlegen(std::string_view text, std::string& pnr, double& rechts
   UtilTokenFolge t(text, start);
   std::string tp = t.naechstes(), tr = t.naechstes(), th = t.naechstes(), tz = t.naechstes(),
               tc = t.naechstes();
-  double r, h;
-  if (tp.empty() || !DialektKoordinate(tr, r) || !DialektKoordinate(th, h)) return -1;
+  if (tp.empty()) return -1;
+  double r = 0.0, h = 0.0, hz = 0.0;
+  int e = DialektPeerKoordinate(tr, "Der Rechtswert", r, grund);
+  if (e > 0) e = DialektPeerKoordinate(th, "Der Hochwert", h, grund);
+  if (e > 0) e = DialektPeerHoehe(tz, "Die Höhe", hz, grund);
+  if (e <= 0) return e == 0 ? -1 : e;
   pnr = std::string(tp);
   rechts = r;
   hoch = h;
-  hoehe = DialektHoehe(tz);
+  hoehe = hz;
   code = std::string(tc);
   return 0;
 }

@@ -36,15 +36,20 @@ class DateiZeilenleser;
 int UtilElcoZeileFormatieren(const std::string& pnr, double rechts, double hoch, double hoehe,
                              std::string& zeile, std::string* fehler = nullptr);
 // Reads an Elcovision line (at least 50 characters): point number 1-12
-// (trimmed), Rechtswert 20-27, Hochwert 35-42, Höhe 50-57; code "00".
+// (trimmed), Rechtswert 20-27, Hochwert 35-42, Höhe 50-57; code "00". Each
+// value is a number as a whole (DialektPeerKoordinate, DialektPeerHoehe):
+// -1 for a line whose Rechtswert or Hochwert holds no digit (no point),
+// kDialektUnlesbar with `grund` naming the field for a field that holds a
+// digit but no number as a whole ("1234.5m").
 int UtilElcoZeileZerlegen(std::string_view zeile, std::string& pnr, double& rechts, double& hoch,
-                          double& hoehe, std::string& code);
+                          double& hoehe, std::string& code, std::string* grund = nullptr);
 
 // Reads a GeoMap line (at least 46 characters; "0000" and "9999" at the start
 // mark the opening and closing records): 5-16 point number (trimmed),
-// 17-26 Rechtswert, 27-36 Hochwert, 37-45 Höhe, 46-47 code (trimmed).
+// 17-26 Rechtswert, 27-36 Hochwert, 37-45 Höhe, 46-47 code (trimmed); the
+// values as the Elcovision reader reads them.
 int UtilGeomapZeileZerlegen(std::string_view zeile, std::string& pnr, double& rechts, double& hoch,
-                            double& hoehe, std::string& code);
+                            double& hoehe, std::string& code, std::string* grund = nullptr);
 
 // GEOGRAF line: 6 blanks, point number (8, right-aligned), 6 blanks, code
 // ("-" when empty), 5 blanks, Rechtswert, 5 blanks, Hochwert, 5 blanks, Höhe
@@ -80,9 +85,9 @@ std::vector<std::string> UtilSkiKopfzeilen(const std::string& klasse);
 // Reads a GPS coordinate line (at least 2 characters): "@#" lines hold a
 // point from column 3, other "@" lines none, any other line a point from
 // column 1. Tokens: point number, Rechtswert, Hochwert, Höhe (missing = 0),
-// code.
+// code; the values as the Elcovision reader reads them.
 int UtilGpsZeileZerlegen(std::string_view zeile, std::string& pnr, double& rechts, double& hoch,
-                         double& hoehe, std::string& code);
+                         double& hoehe, std::string& code, std::string* grund = nullptr);
 
 // Geographic line: 6 blanks, point number (8), then latitude and longitude,
 // each as 3 blanks, degrees (3), "°", blank, minutes (2), "' ", seconds

@@ -127,30 +127,43 @@ bool DialektHoehenfeld(std::string_view feld, double& wert) {
   return DialektZahl(feld, wert, false);
 }
 
+std::string DialektSpaltenText(size_t von, size_t bis) {
+  return von == bis ? " in Spalte " + std::to_string(von)
+                    : " in den Spalten " + std::to_string(von) + "-" + std::to_string(bis);
+}
+
 std::string DialektKeineZahl(const std::string& was, size_t von, size_t bis,
                              std::string_view feld) {
-  const std::string spalten = von == bis ? " in Spalte " + std::to_string(von)
-                                          : " in den Spalten " + std::to_string(von) + "-" +
-                                                std::to_string(bis);
+  const std::string spalten = DialektSpaltenText(von, bis);
   const std::string_view text = DialektTrim(feld);
   if (text.empty()) return was + spalten + " ist leer.";
   return was + spalten + " ist keine Zahl: \"" + std::string(text) + "\".";
 }
 
-bool DialektKoordinate(std::string_view feld, double& wert) {
-  const std::size_t anfang = std::min(feld.find_first_not_of(" \t"), feld.size());
-  const std::string_view zahl = feld.substr(anfang, BibFuehrendeZahlLaenge(feld.substr(anfang)));
-  if (zahl.empty()) return false;
-  const double v = BibWertAusText(std::string(zahl));
-  // BibWertAusText gives 0 for digits beyond the range of a double.
-  if (v == 0.0 && zahl.find_first_of("123456789") != std::string_view::npos) return false;
-  wert = v;
-  return true;
+namespace {
+bool OhneZiffer(std::string_view feld) {
+  return feld.find_first_of("0123456789") == std::string_view::npos;
+}
+int PeerFeld(std::string_view feld, const std::string& was, double& wert, std::string* grund) {
+  if (DialektZahl(feld, wert, false)) return 1;
+  if (grund) *grund = was + " ist keine Zahl: \"" + std::string(DialektTrim(feld)) + "\".";
+  return kDialektUnlesbar;
+}
+}  // namespace
+
+int DialektPeerKoordinate(std::string_view feld, const std::string& was, double& wert,
+                          std::string* grund) {
+  if (OhneZiffer(feld)) return 0;
+  return PeerFeld(feld, was, wert, grund);
 }
 
-double DialektHoehe(std::string_view feld) {
-  double wert = 0.0;
-  return DialektKoordinate(feld, wert) ? wert : 0.0;
+int DialektPeerHoehe(std::string_view feld, const std::string& was, double& wert,
+                     std::string* grund) {
+  if (OhneZiffer(feld)) {
+    wert = 0.0;
+    return 1;
+  }
+  return PeerFeld(feld, was, wert, grund);
 }
 
 bool DialektUeberlauf(std::string_view feld) { return feld.find('*') != std::string_view::npos; }

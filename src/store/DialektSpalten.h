@@ -59,19 +59,22 @@ bool DialektHoehenfeld(std::string_view feld, double& wert);
 std::string DialektKeineZahl(const std::string& was, size_t von, size_t bis,
                              std::string_view feld);
 
-// A Rechtswert or Hochwert field of the Elcovision, GeoMap, GEOGRAF and
-// GPS lines, read as BibWertAusText reads it (the Katasteramt, ALK, EDBS
-// and free-format readers read every field as a whole instead): its leading number after blanks and tabs, "," or
-// "." as decimal point; what follows the number does not count
-// ("4512345.6m" gives 4512345.6). False when the field holds no number at
-// its start ("*", letters, a sign alone, an empty field) or digits beyond
-// the range of a number: the line then has no position, and no point is
-// made of it at 0/0.
-bool DialektKoordinate(std::string_view feld, double& wert);
-// A Höhe field of the same lines (or another number field that reads 0
-// without a number), read as BibWertAusText reads it: its leading
-// number, 0 (no height) when it begins with none.
-double DialektHoehe(std::string_view feld);
+// A Rechtswert or Hochwert field of the lines of a peer program read by
+// blanks or columns (Elcovision, GeoMap, GPS), `was` naming it in `grund`
+// ("Der Rechtswert in den Spalten 20-27", "Der Hochwert"): 1 with its value
+// when it is a number as a whole (DialektZahl); 0 when it holds no digit
+// ("n.v.", a writer's overflow "****.***", a title's word, empty): the line
+// holds no point; kDialektUnlesbar when it holds a digit but no number as a
+// whole ("4512345.6m", "45123O5.67"): the line is refused, `grund` naming
+// the field (DialektKeineZahl), never read as the number it begins with.
+int DialektPeerKoordinate(std::string_view feld, const std::string& was, double& wert,
+                          std::string* grund);
+// The Höhe field of the same lines: 1 with its value (0 for a field
+// without a digit: no height), or kDialektUnlesbar as above.
+int DialektPeerHoehe(std::string_view feld, const std::string& was, double& wert,
+                     std::string* grund);
+// The field of " in den Spalten a-b" for `was` (" in Spalte a" for one).
+std::string DialektSpaltenText(size_t von, size_t bis);
 
 // A line cut short (a transfer broken off, an editor that trimmed trailing
 // blanks, a file cut or zero-filled at its end) is refused by every

@@ -1745,6 +1745,39 @@ TEST_F(KonverterTest, AscOhneMeridianstreifen) {
   EXPECT_EQ(b->fileRequests()[0].filter, "ASC- Datei |*.asc");
 }
 
+// "ASC -> KOR": a value that holds a digit but is no number as a whole (a
+// unit after it, a letter O for a zero) names its line, which is not
+// converted (before, "3456799.12m" gave 3456799.120 and "56789O1.234"
+// 56789.000); the other lines are. A file of such lines alone writes
+// nothing and says so.
+TEST_F(KonverterTest, AscWerteAlsGanzeZahlen) {
+  const std::string a =
+      Datei("z.asc", {"@#1 3456789.123 5678901.234 12.5 015", "@#2 3456799.12m 5678901.234",
+                      "3 3456809.123 56789O1.234 1.5", "@#4 3456819.123 5678921.234 n.b. 015"});
+  const std::string text = "In der Datei\r" + a +
+                           "\rwurden Zeilen übergangen:\rZeile 2: Der Rechtswert ist keine Zahl: "
+                           "\"3456799.12m\".\rZeile 3: Der Hochwert ist keine Zahl: \"56789O1.234\".";
+  Namen(a, Pfad("z.kor"));
+  b->answerMessage(kMeldungOK, text);
+  NamenEnde();
+  Klick(h->MenüKonvertierenGPSKor(1));
+  EXPECT_EQ(Inhalt(Pfad("z.kor")), Crlf({Kor("1", "3456789.123", "5678901.234", "12.500", "015"),
+                                         Kor("4", "3456819.123", "5678921.234", "0.000", "015")}));
+  EXPECT_EQ(Meldungen(), std::vector<std::string>{text});
+
+  const std::string c = Datei("nichts.asc", {"@#2 3456799.12m 5678901.234"});
+  const std::string nichts =
+      "Die Umwandlung wurde abgebrochen, es wurde keine Ausgabedatei geschrieben.\rKeine Zeile "
+      "der Datei\r" +
+      c + "\rwurde umgewandelt; übergangen:\rZeile 1: Der Rechtswert ist keine Zahl: \"3456799.12m\".";
+  Namen(c, Pfad("nichts.kor"));
+  b->answerMessage(kMeldungOK, nichts);
+  NamenEnde();
+  Klick(h->MenüKonvertierenGPSKor(1));
+  EXPECT_FALSE(std::filesystem::exists(Pfad("nichts.kor")));
+  EXPECT_EQ(Meldungen().back(), nichts);
+}
+
 TEST_F(KonverterTest, TextErsetzen) {
   struct Fall {
     const char* inhalt;

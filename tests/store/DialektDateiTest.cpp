@@ -5,8 +5,10 @@
 // ALK and free-format readers refuse a file with such a line, naming it,
 // the store as it was; so does the EDBS reader for a line that is no
 // record (it does not begin with "EDBS") and a point record with a field
-// that is no number, and it passes over records of other kinds; the
-// Elcovision, GeoMap and GEOGRAF readers skip such lines.
+// that is no number, and it passes over records of other kinds. The
+// Elcovision and GeoMap readers refuse a line whose value holds a digit but
+// is no number as a whole ("12O4.567") and skip the others, as the GEOGRAF
+// reader skips them all.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -164,7 +166,7 @@ std::vector<Dialekt> Dialekte() {
        {{"4711", 4512345.67, 5612345.67, 123.456, "12"}, {"X1", 1.5, 2.5, 0, "3"}},
        Geomap,
        {"9999" + std::string(50, '1'), "0000" + std::string(50, '1')},
-       "0001        4711ABCDEFGHIJ5612345.67  123.45612",
+       "0001        47114512O45.675612345.67  123.45612",
        "0001        4711**********5612345.67  123.45612"},
       {"Freies Format",
        5,
@@ -479,6 +481,47 @@ TEST_F(DialektDatei, EdbsHoeheAusIhrenSpalten) {
   }
 }
 
+// Elcovision (code 2) and GeoMap (code 3) files read into a job: a value
+// that holds a digit but is no number as a whole refuses the file naming
+// the line and the field, the store as it was (before, "1234.5m" was read
+// as 1234.5 and "56123O5.67" as 56123.0).
+TEST_F(DialektDatei, ElcoUndGeomapWerteAlsGanzeZahlen) {
+  struct Fall {
+    int code;
+    std::vector<std::string> zeilen;
+    std::string grund;
+  };
+  const Fall faelle[] = {
+      {2,
+       {"17            123  1234.567        234.500          12.250",
+        "18            123  1234.5m         234.500          12.250"},
+       "Der Rechtswert in den Spalten 20-27 ist keine Zahl: \"1234.5m\"."},
+      {2,
+       {"17            123  1234.567        234.500         12.250",
+        "18            123  1234.567        234.500         12.2S0"},
+       "Die Höhe in den Spalten 50-57 ist keine Zahl: \"12.2S0\"."},
+      {3,
+       {"0001        47114512345.675612345.67  123.45612",
+        "0001        47124512345.6756123O5.67  123.45612"},
+       "Der Hochwert in den Spalten 27-36 ist keine Zahl: \"56123O5.67\"."},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.grund);
+    auto ordner = testsupport::FrischerOrdner("peer");
+    std::string name = (ordner / "datei.txt").string(), fehler;
+    ASSERT_TRUE(TextdateiSchreiben(name, f.zeilen, fehler)) << fehler;
+    ZustandZuruecksetzen();
+    Kor().PunktAnhaengen("alt", 1.0, 2.0, 3.0, "", Punktattribute{});
+    MeldungsProtokoll().clear();
+    ASSERT_EQ(DateiKoordinatenLesen(name, 0, f.code), -1);
+    ASSERT_EQ(Kor().KorAnzahl(), 1);
+    EXPECT_EQ(Kor().KorPnr(0), "alt");
+    ASSERT_EQ(MeldungsProtokoll().size(), 1u);
+    EXPECT_EQ(MeldungsProtokoll()[0].text, "Fehler in Zeile 2 der Koordinatendatei\r" + name +
+                                               "\r" + f.grund + "\rDie Datei wurde nicht gelesen.");
+  }
+}
+
 TEST_F(DialektDatei, FeindlicheZeilenWerdenUebersprungenOderVerweigert) {
   const std::string megabyte(1 << 20, 'x');
   // Refused with the file: `datei` with the lines read as a job, the store
@@ -517,12 +560,21 @@ TEST_F(DialektDatei, FeindlicheZeilenWerdenUebersprungenOderVerweigert) {
     // refuses the file. The others skip every such line.
     const bool ganzOderGar =
         d.code == 0 || d.code == 1 || d.code == 5 || d.code == 10 || d.code == 11;
+    // Elcovision and GeoMap: the line with a digit in a value that is no
+    // number is refused, the others are passed over.
+    const bool zahlGanz = d.code == 2 || d.code == 3;
     for (const auto& [ende, name] : testsupport::kZeilenenden) {
       SCOPED_TRACE(std::string(d.name) + ", " + name);
       // GEOGRAF: a line with a digit in its first token or where the
       // Rechtswert stands is a line of the layout, refused when it is no
       // whole one; a line without (a title) is passed over.
       const bool geograf = d.code == 6;
+      if (zahlGanz) {
+        std::vector<std::string> zeilen = gut;
+        zeilen.insert(zeilen.begin() + static_cast<long>(zeilen.size() / 2), d.nichtNumerisch);
+        EXPECT_TRUE(verweigert(testsupport::ZeilenVerbinden(zeilen, ende), d.code))
+            << d.nichtNumerisch;
+      }
       if (ganzOderGar || geograf) {
         std::vector<std::string> feindlich = kaputt;
         if (geograf)
@@ -546,7 +598,7 @@ TEST_F(DialektDatei, FeindlicheZeilenWerdenUebersprungenOderVerweigert) {
         uebergangen.insert(uebergangen.end(), d.falscheArt.begin(), d.falscheArt.end());
       } else if (!ganzOderGar) {
         uebergangen.insert(uebergangen.end(), fremd.begin(), fremd.end());
-        uebergangen.insert(uebergangen.end(), kaputt.begin(), kaputt.end());
+        uebergangen.push_back(d.sterne);
       }
       PruefeDatei(d,
                   testsupport::ZeilenVerbinden(testsupport::ZwischenFeindlichen(gut, uebergangen),

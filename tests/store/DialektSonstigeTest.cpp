@@ -65,12 +65,13 @@ TEST(DialektElcovision, SchreiberSechsundsechzigZeichen) {
   }
 }
 
-// The point readers of Elcovision, GeoMap, GPS and the free format take the
-// leading number of a field: a Höhe that holds no number reads 0 (no
-// height) and the point is kept; a Rechtswert or Hochwert with something
-// after its number keeps the number; a Rechtswert or Hochwert that holds no
-// number at its start gives no point (not one at 0/0). The GEOGRAF reader
-// takes a number only as a whole.
+// The Elcovision, GeoMap and GPS readers take each value as a number as a
+// whole: a Höhe without a digit reads 0 (no height) and the point is kept;
+// a Rechtswert or Hochwert without a digit gives no point (not one at 0/0);
+// a value that holds a digit but is no number as a whole (a unit after it,
+// a letter O for a zero) refuses the line naming the field, never read as
+// the number it begins with. The GEOGRAF reader takes a number only as a
+// whole.
 TEST(DialektLeser, FeldOhneZahlOderMitNachsatz) {
   // Elcovision: number 1-12, Rechtswert 20-27, Hochwert 35-42, Höhe 50-57.
   auto elco = [](const std::string& r, const std::string& h, const std::string& z) {
@@ -88,61 +89,82 @@ TEST(DialektLeser, FeldOhneZahlOderMitNachsatz) {
     std::string zeile;
     int ergebnis;
     double r, h, z;
+    std::string grund;  // of a line refused (kDialektUnlesbar) by Elco, GeoMap, GPS
   };
+  const int U = kDialektUnlesbar;
   const Fall faelle[] = {
-      {Elco, elco("1234.567", "-234.500", "n.v.    "), 0, 1234.567, -234.5, 0},
-      {Elco, elco("1234.567", " 234.500", "123.45m "), 0, 1234.567, 234.5, 123.45},
-      {Elco, elco("1234.5m ", " 234,500", "****.***"), 0, 1234.5, 234.5, 0},
-      {Elco, elco("n.v.    ", " 234.500", "  12.250"), -1, 0, 0, 0},
-      {Elco, elco("1234.567", "****.***", "  12.250"), -1, 0, 0, 0},
-      {Elco, elco("1234.567", Leer(8), "  12.250"), -1, 0, 0, 0},
-      {Geomap, geomap("4512345.67", "5612345.67", "n.b.     "), 0, 4512345.67, 5612345.67, 0},
-      {Geomap, geomap("4512345.6m", "5612345.67", " 123.456m"), 0, 4512345.6, 5612345.67, 123.456},
-      {Geomap, geomap("4512345.67", "  Hochwert", "  123.456"), -1, 0, 0, 0},
+      {Elco, elco("1234.567", "-234.500", "n.v.    "), 0, 1234.567, -234.5, 0, ""},
+      {Elco, elco("1234.567", " 234,500", "****.***"), 0, 1234.567, 234.5, 0, ""},
+      {Elco, elco("1234.567", " 234.500", "123.45m "), U, 0, 0, 0,
+       "Die Höhe in den Spalten 50-57 ist keine Zahl: \"123.45m\"."},
+      {Elco, elco("1234.5m ", " 234,500", "****.***"), U, 0, 0, 0,
+       "Der Rechtswert in den Spalten 20-27 ist keine Zahl: \"1234.5m\"."},
+      {Elco, elco("1234.567", " 23O.500", "  12.250"), U, 0, 0, 0,
+       "Der Hochwert in den Spalten 35-42 ist keine Zahl: \"23O.500\"."},
+      {Elco, elco("n.v.    ", " 234.500", "  12.250"), -1, 0, 0, 0, ""},
+      {Elco, elco("1234.567", "****.***", "  12.250"), -1, 0, 0, 0, ""},
+      {Elco, elco("1234.567", Leer(8), "  12.250"), -1, 0, 0, 0, ""},
+      {Geomap, geomap("4512345.67", "5612345.67", "n.b.     "), 0, 4512345.67, 5612345.67, 0, ""},
+      {Geomap, geomap("4512345.6m", "5612345.67", "  123.456"), U, 0, 0, 0,
+       "Der Rechtswert in den Spalten 17-26 ist keine Zahl: \"4512345.6m\"."},
+      {Geomap, geomap("4512345.67", "56123O5.67", "  123.456"), U, 0, 0, 0,
+       "Der Hochwert in den Spalten 27-36 ist keine Zahl: \"56123O5.67\"."},
+      {Geomap, geomap("4512345.67", "5612345.67", " 123.456m"), U, 0, 0, 0,
+       "Die Höhe in den Spalten 37-45 ist keine Zahl: \"123.456m\"."},
+      {Geomap, geomap("4512345.67", "  Hochwert", "  123.456"), -1, 0, 0, 0, ""},
       // GEOGRAF reads every number as a whole: a Höhe or a Rechtswert with
       // anything after its number gives no point.
-      {Geograf, "101 7 3456789.1234 5678901.2345 12,5", 0, 3456789.1234, 5678901.2345, 12.5},
-      {Geograf, "101 7 3456789.1234 5678901.2345", 0, 3456789.1234, 5678901.2345, 0},
-      {Geograf, "101 7 3456789.1234 5678901.2345 abc", -1, 0, 0, 0},
-      {Geograf, "101 7 3456789.1234m 5678901.2345 12,5m", -1, 0, 0, 0},
-      {Geograf, "101 7 3456789.1234 5678901.2345 12,5m", -1, 0, 0, 0},
-      {Geograf, "101 7 x3456789.1234 5678901.2345 1", -1, 0, 0, 0},
-      {Gps, "P1 100.5 200.25 CODE", 0, 100.5, 200.25, 0},
-      {Gps, "@#P2 1,5m 2.5 3.5", 0, 1.5, 2.5, 3.5},
-      {Gps, "P3 - 200.25 1", -1, 0, 0, 0},
-      {Gps, "P4 100.5 . 1", -1, 0, 0, 0},
-      {Frei, "    4711 4512345.678 5612345.678      n.b. 12", 0, 4512345.678, 5612345.678, 0},
+      {Geograf, "101 7 3456789.1234 5678901.2345 12,5", 0, 3456789.1234, 5678901.2345, 12.5, ""},
+      {Geograf, "101 7 3456789.1234 5678901.2345", 0, 3456789.1234, 5678901.2345, 0, ""},
+      {Geograf, "101 7 3456789.1234 5678901.2345 abc", -1, 0, 0, 0, ""},
+      {Geograf, "101 7 3456789.1234m 5678901.2345 12,5m", -1, 0, 0, 0, ""},
+      {Geograf, "101 7 3456789.1234 5678901.2345 12,5m", -1, 0, 0, 0, ""},
+      {Geograf, "101 7 x3456789.1234 5678901.2345 1", -1, 0, 0, 0, ""},
+      {Gps, "P1 100.5 200.25 CODE", 0, 100.5, 200.25, 0, ""},
+      {Gps, "@#P2 1,5 2.5 3.5", 0, 1.5, 2.5, 3.5, ""},
+      {Gps, "@#P2 1,5m 2.5 3.5", U, 0, 0, 0, "Der Rechtswert ist keine Zahl: \"1,5m\"."},
+      {Gps, "P2 1.5 2.5 3.5.1", U, 0, 0, 0, "Die Höhe ist keine Zahl: \"3.5.1\"."},
+      {Gps, "P3 - 200.25 1", -1, 0, 0, 0, ""},
+      {Gps, "P4 100.5 . 1", -1, 0, 0, 0, ""},
+      {Frei, "    4711 4512345.678 5612345.678      n.b. 12", 0, 4512345.678, 5612345.678, 0, ""},
       // The free-format reader takes every field as a whole: a field with
       // something after its number, or without one, refuses its line.
-      {Frei, "    4711 4512345.678 5612345.678   123.45m 12", kDialektUnlesbar, 0, 0, 0},
-      {Frei, "    4711  4512345.6m 5612345.678   123.456 12", kDialektUnlesbar, 0, 0, 0},
-      {Frei, "    4711         abc 5612345.678   123.456 12", kDialektUnlesbar, 0, 0, 0},
-      {Frei, "    4711 4512345.678 *******.***   123.456 12", kDialektUnlesbar, 0, 0, 0},
+      {Frei, "    4711 4512345.678 5612345.678   123.45m 12", U, 0, 0, 0, ""},
+      {Frei, "    4711  4512345.6m 5612345.678   123.456 12", U, 0, 0, 0, ""},
+      {Frei, "    4711         abc 5612345.678   123.456 12", U, 0, 0, 0, ""},
+      {Frei, "    4711 4512345.678 *******.***   123.456 12", U, 0, 0, 0, ""},
   };
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.zeile);
-    std::string pnr, code;
+    std::string pnr, code, grund;
     double r = -7, h = -7, z = -7;
     int e = -2;
     switch (f.leser) {
       case Elco:
-        e = UtilElcoZeileZerlegen(f.zeile, pnr, r, h, z, code);
+        e = UtilElcoZeileZerlegen(f.zeile, pnr, r, h, z, code, &grund);
         break;
       case Geomap:
-        e = UtilGeomapZeileZerlegen(f.zeile, pnr, r, h, z, code);
+        e = UtilGeomapZeileZerlegen(f.zeile, pnr, r, h, z, code, &grund);
         break;
       case Geograf:
         e = UtilGeografZeileZerlegen(f.zeile, pnr, r, h, z, code);
         break;
       case Gps:
-        e = UtilGpsZeileZerlegen(f.zeile, pnr, r, h, z, code);
+        e = UtilGpsZeileZerlegen(f.zeile, pnr, r, h, z, code, &grund);
         break;
       case Frei:
         e = UtilFreiZeileZerlegen(f.zeile, frei, pnr, r, h, z, code);
         break;
     }
     ASSERT_EQ(e, f.ergebnis);
-    if (e < 0) continue;
+    if (f.leser != Frei) {
+      EXPECT_EQ(grund, f.grund);
+    }
+    if (e < 0) {
+      EXPECT_EQ(pnr, "");
+      EXPECT_EQ(r, -7);
+      continue;
+    }
     EXPECT_DOUBLE_EQ(r, f.r);
     EXPECT_DOUBLE_EQ(h, f.h);
     EXPECT_DOUBLE_EQ(z, f.z);

@@ -172,8 +172,10 @@ Rohdatenkonverter Echte() {
 
 // A line-by-line conversion into KOR lines: `lesen` answers true and the
 // point of a line the line reader takes; every other line is skipped. Only
-// a value that does not fit the KOR line stops the pass.
-using Zeilenleser = std::function<bool(const std::string&, konv::KorPunkt&)>;
+// a value that does not fit the KOR line stops the pass. A line the reader
+// refuses (`grund` set: a value that is no number as a whole) is named and
+// not converted, once the other lines are written.
+using Zeilenleser = std::function<bool(const std::string&, konv::KorPunkt&, std::string& grund)>;
 
 int NachKor(const std::string& eingabe, const std::string& ausgabe, int code,
             const Zeilenleser& lesen) {
@@ -182,15 +184,26 @@ int NachKor(const std::string& eingabe, const std::string& ausgabe, int code,
   if (!EingabeLesen(eingabe, zeilen, code)) return -1;
   aus.reserve(zeilen.size());
   konv::KorPunkt p;
+  konv::Uebergangen uebergangen;
   std::string grund, zeile;
   for (std::size_t i = 0; i < zeilen.size(); ++i) {
     p = konv::KorPunkt{};
-    if (!lesen(zeilen[i], p)) continue;
+    grund.clear();
+    if (!lesen(zeilen[i], p, grund)) {
+      if (!grund.empty()) uebergangen.Merken(i + 1, grund, false);
+      continue;
+    }
     if (UtilKorZeileGeprueft(Wert(p.pnr), p.rechts, p.hoch, p.hoehe, p.code, zeile, grund) != 0)
       return Abbruch(eingabe, i + 1, p.pnr, grund);
     aus.push_back(std::move(zeile));
   }
-  return AusgabeSchreiben(ausgabe, aus);
+  if (aus.empty() && !uebergangen.leer()) {
+    uebergangen.Melden(eingabe, true);
+    return -1;
+  }
+  if (AusgabeSchreiben(ausgabe, aus) != 0) return -1;
+  uebergangen.Melden(eingabe);
+  return 0;
 }
 
 // An instrument conversion: the loop, the converter with both names (its
@@ -386,8 +399,10 @@ void MenüKonvertierenGPSKorClick(int index) {
   Dateinamen namen;
   konv::Schleife(namen, {"ASC- Datei |*.asc", "KOR- Datei |*.kor", "kor"},
                  [&](const std::string& eingabe, const std::string& ausgabe) {
-                   NachKor(eingabe, ausgabe, -1, [&](const std::string& z, konv::KorPunkt& p) {
-                     if (UtilGpsZeileZerlegen(z, p.pnr, p.rechts, p.hoch, p.hoehe, p.code) < 0 ||
+                   NachKor(eingabe, ausgabe, -1,
+                           [&](const std::string& z, konv::KorPunkt& p, std::string& grund) {
+                     if (UtilGpsZeileZerlegen(z, p.pnr, p.rechts, p.hoch, p.hoehe, p.code,
+                                              &grund) < 0 ||
                          !konv::Annehmbar(p))
                        return false;
                      if (index == 2) {
