@@ -16,18 +16,14 @@
 
 namespace {
 
-// The number a box shows, read as a whole (FormZahlAusFeld); an empty box is
-// refused as well: a fixed point, its height and the a-priori error have no
-// value without one. false after the message, the box keeping its text and
-// getting the focus.
+// The number a box shows, read as a whole; an empty box is refused as well
+// (FormPflichtzahlAusFeld): a fixed point, its height and the a-priori error
+// have no value without one. false after the message, the box keeping its
+// text and getting the focus.
 bool Zahlfeld(ui::TextBox& feld, const std::string& bezeichnung, double& ziel) {
-  if (BibTrimAlles(Wert(feld.text())).empty()) {
-    Meldung(FormKeineZahlText(feld.text(), bezeichnung), MeldungsKnoepfe::OK,
-            MeldungsSymbol::Ausruf);
-    if (feld.form().isLoaded() && feld.canHaveFocus()) feld.setFocus();
-    return false;
-  }
-  return FormZahlAusFeld(feld, bezeichnung, ziel);
+  const std::optional<double> wert = FormPflichtzahlAusFeld(feld, bezeichnung);
+  if (wert) ziel = *wert;
+  return wert.has_value();
 }
 
 }  // namespace

@@ -327,9 +327,9 @@ TEST_F(NivDatFenster, ZahlfelderNurGanzeZahlen) {
   } faelle[] = {
       {"100", "52.3.14", "Höhe: \"52.3.14\" ist keine Zahl !", &f.NivDatFestpHöhe},
       {"100", "1O0.5", "Höhe: \"1O0.5\" ist keine Zahl !", &f.NivDatFestpHöhe},
-      {"100", "", "Höhe: \"\" ist keine Zahl !", &f.NivDatFestpHöhe},
+      {"100", "", "Höhe: es ist keine Zahl eingegeben !", &f.NivDatFestpHöhe},
       {"1OO", "100.5", "Punktnummer: \"1OO\" ist keine Zahl !", &f.NivDatFestpPnr},
-      {"", "100.5", "Punktnummer: \"\" ist keine Zahl !", &f.NivDatFestpPnr},
+      {"", "100.5", "Punktnummer: es ist keine Zahl eingegeben !", &f.NivDatFestpPnr},
   };
   for (const Fall& fall : faelle) {
     SCOPED_TRACE(fall.meldung);
@@ -351,8 +351,9 @@ TEST_F(NivDatFenster, ZahlfelderNurGanzeZahlen) {
   for (const char* text : {"0.0O05", "", "5e-4"}) {
     SCOPED_TRACE(text);
     f.NivDatVorgabefehlerEingabe.setText(text);
-    job.h.answerMessage(kMeldungOK,
-                        "Vorgabefehler: \"" + std::string(text) + "\" ist keine Zahl !");
+    job.h.answerMessage(kMeldungOK, *text ? "Vorgabefehler: \"" + std::string(text) +
+                                                "\" ist keine Zahl !"
+                                          : std::string("Vorgabefehler: es ist keine Zahl eingegeben !"));
     ui::user::click(f.NivDatStart(0));
     EXPECT_FALSE(fs::exists(dat));
     EXPECT_EQ(f.activeControl(), &f.NivDatVorgabefehlerEingabe);

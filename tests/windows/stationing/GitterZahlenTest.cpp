@@ -4,11 +4,13 @@
 // it begins with taken ("1.3002.000" read as 1.3002). One table over the
 // grids (free stationing's connection and polar grids, the traverse,
 // Polare Punkte, Meßlinie, Entfernungskontrolle, the EDBS point window) and
-// three texts as the surveyor types them: a second decimal point, a letter,
-// commas. The number grids type "," as "." and drop letters, so there
-// "12a" arrives as 12 (taken: the cell shows 12) and "1,5,0" as "1.5.0"
-// (refused); the EDBS grid takes any character and reads "." only, so all
-// three are refused there.
+// the texts as the surveyor types them: a second decimal point, a letter
+// ("12a", "12O5" with the letter O), commas, points as thousands separators
+// ("-4.500.000"), and an emptied cell. The number grids type "," as "." and
+// drop letters, so there "12a" arrives as 12 and "12O5" as 125 (taken) and
+// "1,5,0" as "1.5.0" (refused); the EDBS grid takes any character and reads
+// "." only, so all of them are refused there. An emptied cell is 0, the
+// reflector heights excepted: they take the preset again.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -60,6 +62,8 @@ struct Zahlzelle {
   std::function<ui::Grid&(Auftrag&)> bis;
   std::function<void(ui::Grid&)> nehmen;
   std::function<std::optional<double>()> genommen;
+  // What an emptied cell is taken as: 0, or the preset shown again.
+  double leer = 0;
 };
 
 QxFStatForm& FStat() { return *ui::find<QxFStatForm>(); }
@@ -145,7 +149,8 @@ std::vector<Zahlzelle> Zellen() {
                  const QxFStatForm& f = FStat();
                  return f.FstatAnzahl == 1 ? std::optional<double>(f.FstatAnschlReflh[0])
                                            : std::nullopt;
-               }});
+               },
+               1.3});
   z.push_back({"Polare Punkte (Stationierung), Richtung", kDrei, false,
                [](Auftrag& job) -> ui::Grid& {
                  auto& f = FStatPolar(job);
@@ -171,7 +176,8 @@ std::vector<Zahlzelle> Zellen() {
                  return !f.FStatPolarGitter.textMatrix(1, 1).empty()
                             ? std::optional<double>(f.FstatPolarReflh[0])
                             : std::nullopt;
-               }});
+               },
+               1.3});
   // The traverse reads its grid when it is computed.
   z.push_back({"Polygonzug, Strecke",
                {{"200", 1000, 1000}, {"300", 1200, 1000}},
@@ -214,8 +220,10 @@ std::vector<Zahlzelle> Zellen() {
                }});
   z.push_back({"Entfernungskontrolle, S(gem)", kLinie, false, DisStrecke, enter,
                [] {
+                 // Taken: the pair is complete (an empty S(gem) is 0, no
+                 // measured distance, and its cell stays blank).
                  const QxDisForm& f = *ui::find<QxDisForm>();
-                 if (f.DisGitter.textMatrix(1, 5).empty()) return std::optional<double>();
+                 if (f.DisAnzahl < 1) return std::optional<double>();
                  return std::optional<double>(f.DisPaare[0].StreckeGemessen);
                }});
   z.push_back({"EDBS- Punkt, Punktstatus", kLinie, true,
@@ -248,19 +256,27 @@ class GitterZahlen : public fenstertest::Fenstertestfall {
 };
 
 TEST_F(GitterZahlen, NurGanzeZahlenWerdenGelesen) {
-  const Text texte[] = {
-      {"1.3002.000", nullptr, std::nullopt}, {"12a", "12", 12.0}, {"1,5,0", "1.5.0", std::nullopt}};
+  const Text texte[] = {{"1.3002.000", nullptr, std::nullopt},
+                        {"12a", "12", 12.0},
+                        {"1,5,0", "1.5.0", std::nullopt},
+                        {"12O5", "125", 125.0},
+                        {"1.2.3", nullptr, std::nullopt},
+                        {"-4.500.000", nullptr, std::nullopt},
+                        {"", nullptr, 0.0}};
   for (const Zahlzelle& zelle : Zellen()) {
     for (const Text& text : texte) {
       SCOPED_TRACE(std::string(zelle.name) + ": " + text.getippt);
       Neu(zelle.punkte);
       ui::Grid& g = zelle.bis(*job_);
       const int zeile = g.row(), spalte = g.col();
+      // Emptied as the surveyor empties a cell that shows a preset.
+      for (int n = 0; n < 20 && !*text.getippt && !g.text().empty(); ++n)
+        fenstertest::Taste(g, ui::key::Back);
       Zelle(g, text.getippt);
       const std::string gezeigt =
           zelle.jedesZeichen || !text.zahlgitter ? text.getippt : text.zahlgitter;
       ASSERT_EQ(g.text(), gezeigt);
-      const bool abgewiesen = zelle.jedesZeichen || !text.wert;
+      const bool abgewiesen = (zelle.jedesZeichen && *text.getippt) || !text.wert;
       if (abgewiesen) job_->h.answerMessage(kMeldungOK, "\"" + gezeigt + "\" ist keine Zahl !");
       zelle.nehmen(g);
       EXPECT_TRUE(job_->h.scriptDone());
@@ -274,7 +290,7 @@ TEST_F(GitterZahlen, NurGanzeZahlenWerdenGelesen) {
         EXPECT_EQ(g.form().activeControl(), &g);
       } else {
         ASSERT_TRUE(w.has_value());
-        EXPECT_NEAR(*w, *text.wert, 1e-9);
+        EXPECT_NEAR(*w, *text.getippt ? *text.wert : zelle.leer, 1e-9);
       }
     }
   }
