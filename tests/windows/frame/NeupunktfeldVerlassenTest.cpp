@@ -48,6 +48,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <fstream>
 #include <functional>
 #include <ostream>
 #include <memory>
@@ -58,6 +59,7 @@
 #include "Fenstertest.h"
 #include "Neupunktschritte.h"
 #include "Verlassenwege.h"
+#include "batch/Stapelmodul.h"
 #include "maintenance/Punktpflege.h"
 #include "maintenance/QxBerichForm.h"
 #include "maintenance/QxDMittForm.h"
@@ -916,6 +918,11 @@ struct Erzeugung {
   // The new point discarded in "Punkt vorhanden" takes nothing over: the
   // points a mean was to replace stay, as after a cancel.
   bool verworfenIstAbbruch = false;
+  // What its batch file, replayed into the start job, gives: the same store
+  // and Protokoll; the same store, the record laid out as the replay lays
+  // it out (3D); or nothing computed, the points named at the end of the
+  // run (the best fit, which records no module of its own).
+  enum class Wiedergabe { Gleich, GleicherSpeicher, Genannt } wiedergabe = Wiedergabe::Gleich;
 };
 
 // "Ja" that stores nothing.
@@ -943,7 +950,8 @@ std::vector<Erzeugung> Erzeugungen() {
   auto pmitt = Knopf<QxPMittForm>([](QxPMittForm& f) -> ui::Button& { return f.PunktErzeugen; });
   return {
       {"3D Mitte, Nummer", "30",
-       EnterIn<QxDreiDForm>([](QxDreiDForm& f) -> ui::TextBox& { return f.DreiDPnrNeu; })},
+       EnterIn<QxDreiDForm>([](QxDreiDForm& f) -> ui::TextBox& { return f.DreiDPnrNeu; }), false,
+       Erzeugung::Wiedergabe::GleicherSpeicher},
       {"Vorwärtsschnitt, Symbol", "3001", vorw},
       {"Vorwärtsschnitt, Nummer", "3001", vorw},
       {"Rückwärtsschnitt, Symbol", "500", rueck},
@@ -958,7 +966,8 @@ std::vector<Erzeugung> Erzeugungen() {
        Knopf<QxKmittForm>([](QxKmittForm& f) -> ui::Button& { return f.KMitt_NeupErz; })},
       {"Ausgleichende Gerade, Endsymbol", "101",
        Knopf<QxAusgleichForm>(
-           [](QxAusgleichForm& f) -> ui::Button& { return f.AusgleichNeupErz; })},
+           [](QxAusgleichForm& f) -> ui::Button& { return f.AusgleichNeupErz; }),
+       false, Erzeugung::Wiedergabe::Genannt},
       {"Schwerpunkt, Symbol", "500", pmitt, true},
       {"Schwerpunkt, Nummer", "500", pmitt, true},
       {"Doppelte Punkte, Nummer des Mittels", "70",
@@ -1069,6 +1078,34 @@ TEST_P(JedeAntwortDerFrage, WieDieErzeugung) {
         EXPECT_TRUE(job->h.scriptDone()) << job->h.pendingSteps();
         EXPECT_TRUE(job->h.failures().empty());
         erwartet = Stand(*job);
+      }
+      // The batch file of the point stored under its free number, replayed
+      // into the start job (a window that records nothing leaves nothing to
+      // replay). Every way that asks, answered the same, wrote that batch
+      // file byte for byte.
+      if (antwort == Antwort::JaFrei && !erwartet.stapel.empty()) {
+        SCOPED_TRACE(feld.name + ", " + antwortName + ", wiedergegeben");
+        auto job = Gleicher(feld.punkte);
+        const std::string start = Speicher();
+        const auto datei = job->Ordner() / "aufgezeichnet.sta";
+        {
+          std::ofstream aus(datei, std::ios::binary);
+          aus << erwartet.stapel;
+        }
+        using W = Erzeugung::Wiedergabe;
+        if (e.wiedergabe == W::Genannt) {
+          job->Abspielen(datei, {"Nicht wiederholt wurden die Punkte"});
+        } else {
+          job->Abspielen(datei);
+        }
+        EXPECT_FALSE(Stapel().StapelModus);
+        EXPECT_TRUE(job->h.scriptDone()) << job->h.pendingSteps();
+        EXPECT_TRUE(job->h.failures().empty());
+        const Ergebnis wieder = Stand(*job);
+        EXPECT_EQ(wieder.speicher, e.wiedergabe == W::Genannt ? start : erwartet.speicher);
+        if (e.wiedergabe == W::Gleich) {
+          EXPECT_EQ(wieder.protokoll, erwartet.protokoll);
+        }
       }
       for (const Weg& weg : feld.wege) {
         if (weg.ausgang != Ausgang::Gefragt) continue;
