@@ -4,31 +4,31 @@
 //
 // The surveyor names the measuring line by two stored points, the
 // Anfangspunkt A and the Endpunkt E, and the tape readings Anlegemaß (at A)
-// and, optionally, Endmaß (at E). The window shows the check of the line
-// (S, E = Anlegemaß + S, M = S / (Endmaß - Anlegemaß) with six decimals, WS,
-// D) and opens a grid, one new point per row: number, Linie (the tape
-// reading of the foot point), Seitw. (the offset, positive to the right of
-// A->E), symbol code. Enter in Seitw. computes the point (both the distance
-// along the line and the offset carry the scale M) and draws it; Enter in
-// Sy. stores it (KorSpeichern with the "Punkt vorhanden" dialog, attributes
-// from A and E), writes its Protokoll lines (the line block PA, PE, WS/D
-// before the first point of a line; Protokoll and Einzelprotokoll), its AO
-// record (after the module header with PAN and PEN of the line) and moves to
-// the next row. No typed value is dropped (the rule of
-// element::TippenVerfolgen and the frame's cell rule): a cell typed and left
-// in any other way than Enter is taken as its Enter takes it (the number
-// checked, the point computed); the row being typed, left for another row
-// or for good (a click into another row or control, ending the line,
-// closing the window), is stored as Enter in Sy. stores it when it holds
-// its number and Seitw., and otherwise is refused with a message (a click
-// into another row) or dropped only when the user says so (ending,
-// closing). A row whose store is cancelled in "Punkt vorhanden" on ending
-// or closing keeps the line and the window open. After a store, or a store
-// cancelled in "Punkt vorhanden", the cursor goes into the next empty row. A click into the grid puts the
-// cursor into the row clicked, unless that row is stored: then into the
-// row being typed. Tab is the grid's Enter
-// (Berechnungsfenster::TabWieEnter). Ending the line (Esc, OK) closes the
-// module and raises the Berechnungsnummer when a point was stored.
+// and, optionally, Endmaß (at E). The window shows the check of the line (S,
+// E = Anlegemaß + S, M = S / (Endmaß - Anlegemaß) with six decimals, WS, D)
+// and opens a grid, one new point per row: number, Linie (the tape reading
+// of the foot point), Seitw. (the offset, positive to the right of A->E),
+// symbol code. Enter in Seitw. computes the point (both the distance along
+// the line and the offset carry the scale M) and draws it; Enter in Sy.
+// stores it (KorSpeichern with the "Punkt vorhanden" dialog, attributes from
+// A and E), writes its Protokoll lines (the line block PA, PE, WS/D before
+// the first point of a line; Protokoll and Einzelprotokoll), its AO record
+// (after the module header with PAN and PEN of the line) and moves to the
+// next row. No typed value is dropped (the rule of element::TippenVerfolgen
+// and the frame's cell rule): a cell typed and left in any other way than
+// Enter is taken as its Enter takes it (the number checked, the point
+// computed); the row being typed, left for another row or for good (a click
+// into another row or control, ending the line, closing the window), is
+// stored as Enter in Sy. stores it when it holds its number and Seitw., and
+// otherwise is refused with a message (a click into another row) or dropped
+// only when the user says so (ending, closing). A row whose store is
+// cancelled in "Punkt vorhanden" on ending or closing keeps the line and the
+// window open. After a store, or a store cancelled in "Punkt vorhanden", the
+// cursor goes into the next empty row. A click into the grid puts the cursor
+// into the row clicked, unless that row is stored: then into the row being
+// typed. Tab is the grid's Enter (Berechnungsfenster::TabWieEnter). Ending
+// the line (Esc, OK) closes the module and raises the Berechnungsnummer when
+// a point was stored.
 //
 // Field numbers: 1 Rißbez., 2 Berechn.Nr., 3 A, 4 E, 5 Anlegemaß, 6 Endmaß,
 // 7 the grid, 8 the closing buttons.

@@ -10,28 +10,27 @@
 // (zenith angle, gon), Strecke (m), symbol code. Enter in Strecke computes
 // the point (bearing T = t + Richtung - Orientierung, Rechts = station +
 // Strecke * M * sin T, Hoch = station + Strecke * M * cos T; Höhe = station
-// Höhe + Strecke * cos Vk, and only when the station has a height) and
-// draws it; Enter in Sy. writes the point's batch header and, before the
-// first point of a station, the station block (Protokoll and Einzelprotokoll),
+// Höhe + Strecke * cos Vk, and only when the station has a height) and draws
+// it; Enter in Sy. writes the point's batch header and, before the first
+// point of a station, the station block (Protokoll and Einzelprotokoll),
 // then stores the point (KorSpeichern, with the "Punkt vorhanden" dialog;
 // cancelled, header and block stay written), writes its Protokoll lines and
-// PWS record, and moves to the next row. No typed value is dropped (the
-// rule of element::TippenVerfolgen and the frame's cell rule): a cell typed
-// and left in any other way than Enter is taken as its Enter takes it (the
-// number checked, the point computed); the row being typed, left for
-// another row or for good (a click into another row or control, ending
-// the station, closing the window), is stored as Enter in Sy.
-// stores it when it holds its number and Strecke, and otherwise is refused
-// with a message (a click into another row) or dropped only when the user
-// says so (ending, closing). A row whose store is cancelled in "Punkt
-// vorhanden" on ending or closing keeps the station and the window open.
-// After a store, or a store cancelled in "Punkt vorhanden", the cursor goes
-// into the next empty row. A click into the
-// grid puts the cursor into the row being typed, or into a row left without
-// being taken (to finish it), never into a row stored. Tab is the grid's
-// Enter (Berechnungsfenster::TabWieEnter). Ending the station
-// (Esc, OK, closing button 2) closes the batch module when a header was
-// written and raises the Berechnungsnummer when a point was stored.
+// PWS record, and moves to the next row. No typed value is dropped (the rule
+// of element::TippenVerfolgen and the frame's cell rule): a cell typed and
+// left in any other way than Enter is taken as its Enter takes it (the
+// number checked, the point computed); the row being typed, left for another
+// row or for good (a click into another row or control, ending the station,
+// closing the window), is stored as Enter in Sy. stores it when it holds its
+// number and Strecke, and otherwise is refused with a message (a click into
+// another row) or dropped only when the user says so (ending, closing). A
+// row whose store is cancelled in "Punkt vorhanden" on ending or closing
+// keeps the station and the window open. After a store, or a store cancelled
+// in "Punkt vorhanden", the cursor goes into the next empty row. A click
+// into the grid puts the cursor into the row being typed, or into a row left
+// without being taken (to finish it), never into a row stored. Tab is the
+// grid's Enter (Berechnungsfenster::TabWieEnter). Ending the station (Esc,
+// OK, closing button 2) closes the batch module when a header was written
+// and raises the Berechnungsnummer when a point was stored.
 //
 // Field numbers: 1 Rißbez., 2 Berechn.Nr., 3 station, 4 connection point,
 // 5 Orientierung, 6 gem. Strecke, 7 + column when the grid gets the focus,
