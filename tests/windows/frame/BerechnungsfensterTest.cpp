@@ -410,7 +410,8 @@ TEST_F(Rahmen, BerechnungsnummerNurMitZahlImFeld) {
   // number a text begins with ("12a", "1.5", "1O").
   const Fall faelle[] = {{"1", "2"},   {"41", "2"},  {"0", "1"},   {"", "1"},
                          {"abc", "1"}, {"-3", "1"},  {"12a", "1"}, {"1.5", "1"},
-                         {"1O", "1"},  {" 3 ", "2"}, {"1.2.3", "1"}};
+                         {"1O", "1"},  {" 3 ", "2"}, {"1.2.3", "1"}, {"12O5", "1"},
+                         {"-4.500.000", "1"}};
   for (const Fall& fall : faelle) {
     SCOPED_TRACE(fall.feld);
     Opt().Berechnungsnummer = Wert("1");
