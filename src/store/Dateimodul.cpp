@@ -100,8 +100,13 @@ std::string Getrimmt(const std::string& s) {
   return s.substr(a, b - a + 1);
 }
 
+// The numeric attribute texts come from the dialect readers, which refuse
+// a line whose attribute field is neither blank nor a number as a whole: a
+// blank field is 0.
+double Attributzahl(const std::string& text) { return BibZahlAusText(text).value_or(0.0); }
+
 std::int16_t Ganzzahl16(const std::string& text) {
-  double z = std::nearbyint(BibWertAusText(text));
+  double z = std::nearbyint(Attributzahl(text));
   if (z > 32767.0) z = 32767.0;
   if (z < -32768.0) z = -32768.0;
   return static_cast<std::int16_t>(z);
@@ -113,7 +118,7 @@ Punktattribute AttributeAusTexten(const DateiAttributtexte& t) {
   a.Punktstatus = Ganzzahl16(t.punktstatus);
   a.Aktualitaet = Ganzzahl16(t.aktualitaet);
   a.Vermarkungsart = Ganzzahl16(t.vermarkungsart);
-  a.BemerkungVermarkung = BibWertAusText(t.bemerkungVermarkung);
+  a.BemerkungVermarkung = Attributzahl(t.bemerkungVermarkung);
   a.Entstehung = t.entstehung;
   a.Lagestatus = t.lagestatus;
   a.Lagegenauigkeit = t.lagegenauigkeit;

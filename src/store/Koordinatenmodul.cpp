@@ -15,6 +15,15 @@ namespace {
 
 bool HatWert(const Wert& w) { return !(w.istLeer() || w.istNull()); }
 
+// The height a point is stored with: a number itself, a text read as a
+// whole (the windows hand over what their boxes took as a number); empty,
+// null or a text that is no number stores no height (0).
+double Hoehenzahl(const Wert& hoehe) {
+  if (hoehe.istZahl()) return hoehe.zahl();
+  if (hoehe.istText()) return BibZahlAusText(hoehe.text()).value_or(0.0);
+  return 0.0;
+}
+
 double Strecke(double r1, double h1, double r2, double h2) {
   const double dr = r2 - r1, dh = h2 - h1;
   return std::sqrt(dr * dr + dh * dh);
@@ -110,7 +119,7 @@ int KorSpeichern(Wert& nummer, double rechts, double hoch, Wert& hoehe, const st
     nummer = nummerAus;
     nummerAus = rueckgabe;
   }
-  const double z = HatWert(hoehe) ? BibZahlAusWert(hoehe) : 0.0;
+  const double z = Hoehenzahl(hoehe);
 
   // The store knows whether it is sorted: then the point goes straight to
   // its place, else it is appended and the store sorted once.
@@ -183,7 +192,7 @@ int KorEinfuegen(int k, const Wert& nummer, double rechts, double hoch, const We
   // records move with their points, the new slot takes the one given.
   if (!kor.SlotOeffnen(k)) return -1;
   kor.SlotSchreiben(k, BibTextAusWert(nummer), rechts, hoch,
-                    HatWert(hoehe) ? BibZahlAusWert(hoehe) : 0.0, symbol, attribute);
+                    Hoehenzahl(hoehe), symbol, attribute);
   KorAnzahlAnzeigen();
   return 0;
 }

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cmath>
 #include <ctime>
+#include <optional>
 
 #include "store/Bibliotheksmodul.h"
 #include "store/Meldung.h"
@@ -15,6 +16,20 @@ bool IstLuecke(char c) { return c == ' ' || c == '\t' || c == '\0'; }
 bool IstTrenner(char c) { return c == '/' || c == '\\'; }
 
 bool Gegeben(const Wert& w) { return !(w.istLeer() || w.istNull()); }
+
+// A coordinate or height bound: the range window hands it over as a number
+// read as a whole; a text bound is read as a whole too, and one that is no
+// number bounds nothing.
+bool Grenze(const Wert& w, double& wert) {
+  if (w.istZahl()) {
+    wert = w.zahl();
+    return true;
+  }
+  if (!w.istText()) return false;
+  const std::optional<double> z = BibZahlAusText(w.text());
+  if (z) wert = *z;
+  return z.has_value();
+}
 
 // A point number split for comparing: its leading number as BibWertAusText
 // reads it (sign, digits, one decimal point "." or ",") and the text after
@@ -185,12 +200,13 @@ bool UtilImBereich(const Wert& pnr, double rechts, double hoch, double hoehe, co
                    const Wert& hoeheVon, const Wert& hoeheBis, const Wert& codeGrenze) {
   if (Gegeben(pnrVon) && UtilNummernVergleich(pnr, pnrVon) < 0) return false;
   if (Gegeben(pnrBis) && UtilNummernVergleich(pnr, pnrBis) > 0) return false;
-  if (Gegeben(rechtsVon) && rechts < BibZahlAusWert(rechtsVon)) return false;
-  if (Gegeben(hochVon) && hoch < BibZahlAusWert(hochVon)) return false;
-  if (Gegeben(rechtsBis) && rechts > BibZahlAusWert(rechtsBis)) return false;
-  if (Gegeben(hochBis) && hoch > BibZahlAusWert(hochBis)) return false;
-  if (Gegeben(hoeheVon) && hoehe < BibZahlAusWert(hoeheVon)) return false;
-  if (Gegeben(hoeheBis) && hoehe > BibZahlAusWert(hoeheBis)) return false;
+  double g = 0.0;
+  if (Grenze(rechtsVon, g) && rechts < g) return false;
+  if (Grenze(hochVon, g) && hoch < g) return false;
+  if (Grenze(rechtsBis, g) && rechts > g) return false;
+  if (Grenze(hochBis, g) && hoch > g) return false;
+  if (Grenze(hoeheVon, g) && hoehe < g) return false;
+  if (Grenze(hoeheBis, g) && hoehe > g) return false;
   if (Gegeben(codeGrenze)) return BibTextAusWert(code) == BibTextAusWert(codeGrenze);
   return true;
 }

@@ -1,7 +1,6 @@
 #include "store/UtilitiesmodulKor.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <optional>
@@ -62,11 +61,11 @@ bool Passt(double wert, int breite) {
   return true;
 }
 
-// A token of the plain form [-]digits[.digits] (every token this program
-// writes) read straight away: true with its value, false for any other
-// token. With at most 15 digits the digits form a whole number below 2^53,
-// exact as a double, and one division by the exact power of ten gives the
-// correctly rounded value, the same double a full decimal conversion gives.
+// A token of the plain form [-]digits[.digits] of at most 15 digits (every
+// token this program writes) read straight away: true with its value, false
+// for any other token. Its digits form a whole number below 2^53, exact as a
+// double, and one division by the exact power of ten gives the correctly
+// rounded value, the same double a full decimal conversion gives.
 bool SchlichteZahl(std::string_view token, double& wert) {
   static constexpr double kZehnerpotenz[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
                                              1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
@@ -94,15 +93,8 @@ bool SchlichteZahl(std::string_view token, double& wert) {
     nachkomma = static_cast<int>(p - bruch);
     if (nachkomma == 0) return false;
   }
-  if (p != e) return false;
-  if (ziffern <= 15) {
-    wert = static_cast<double>(ziffernwert) / kZehnerpotenz[nachkomma];
-  } else {
-    auto [ende, fehler] = std::from_chars(a, e, wert, std::chars_format::fixed);
-    if (fehler != std::errc() || ende != e || !std::isfinite(wert)) return false;
-    if (wert == 0.0) wert = 0.0;
-    return true;
-  }
+  if (p != e || ziffern > 15) return false;
+  wert = static_cast<double>(ziffernwert) / kZehnerpotenz[nachkomma];
   if (wert == 0.0) {
     wert = 0.0;
   } else if (negativ) {
@@ -122,7 +114,7 @@ bool GanzeZahl(std::string_view token, double& wert) {
   if (token.empty()) return false;
   const std::optional<double> w = BibZahlAusText(token);
   if (!w) return false;
-  wert = *w;
+  wert = *w == 0.0 ? 0.0 : *w;  // no negative zero
   return true;
 }
 
@@ -1023,7 +1015,8 @@ void UtilListenZeileFormatieren(const Wert& pnr, double rechts, double hoch, dou
     if (w.istLeer() || w.istNull()) {
       return std::string(static_cast<std::size_t>(std::max(d + 3, 0)), ' ');
     }
-    double v = BibZahlAusWert(w);
+    // The differences are numbers the list computed.
+    const double v = w.zahl();
     if (v < 10.0) return Feld(v, 2, d);
     return std::string(" *.***");
   };
@@ -1041,5 +1034,5 @@ void UtilListenZeileFormatieren(const Wert& pnr, double rechts, double hoch, dou
   zeile += differenz(dH);
   zeile += ' ';
   zeile += code;
-  if ((ds.istZahl() || ds.istText()) && BibZahlAusWert(ds) > 0.0) zeile += " ***";
+  if (ds.istZahl() && ds.zahl() > 0.0) zeile += " ***";
 }

@@ -830,6 +830,27 @@ TEST_F(KonverterTest, NachkommastellenUndFaktor) {
   EXPECT_EQ(b->inputs()[0].defaultText, "0.1");
 }
 
+// The factor is a number as a whole: a text that only begins with one is
+// refused naming it and asked again showing it; "2,0" is the factor 2.
+TEST_F(KonverterTest, FaktorAlsGanzeZahl) {
+  const std::string c = Datei("c.kor", {"2 1000 2000.25 0 015"});
+  Namen(c, Pfad("f2.kor"));
+  b->answerInput("2x");
+  b->answerMessage(kMeldungOK,
+                   "Faktor: \"2x\" ist keine Zahl !\rDer Wert wird nicht übernommen; bitte "
+                   "korrigieren.");
+  b->answerInput("2,0");
+  Werte({"3", "2", "1"});
+  NamenEnde();
+  Klick(h->MenüKonvertierenKor(60));
+  EXPECT_TRUE(b->scriptDone());
+  EXPECT_EQ(Inhalt(Pfad("f2.kor")), Crlf({Leer(6) + "       2" + Leer(3) + "   2000.000" + Leer(3) +
+                                          "   4000.50" + Leer(3) + "   0.0" + "  015"}));
+  ASSERT_EQ(b->inputs().size(), 2u);
+  EXPECT_EQ(b->inputs()[1].prompt, "Faktor: ");
+  EXPECT_EQ(b->inputs()[1].defaultText, "2x");
+}
+
 // The decimals of Rechtswert, Hochwert and Höhe: whole numbers 0 to 30.
 // 1000.25, 2000.75 and 12.75 are exact in binary, so 30 decimals show them
 // followed by zeros; 0 decimals round them to 1000, 2001 and 13; each of the

@@ -4,6 +4,7 @@
 #include <random>
 #include <stdexcept>
 
+#include "store/Bibliotheksmodul.h"
 #include "store/Dienste.h"
 #include "store/Koordinatenmodul.h"
 #include "store/Meldung.h"
@@ -308,6 +309,32 @@ TEST_F(KorTest, LoeschenUndEinfuegen) {
   EXPECT_EQ(Speichern("4", 0, 0), kPunktFrei);
   EXPECT_EQ(Nummern(),
             (std::vector<std::string>{"1", "2", "3", "4", "5", "7", "8", "9", "10", "0b"}));
+}
+
+// A height handed over as a text is a number as a whole or none: "12a" is
+// no height 12. Stored and inserted alike; an empty or null value is no
+// height.
+TEST_F(KorTest, HoeheAlsTextGanzOderKeine) {
+  struct Fall {
+    Wert hoehe;
+    double erwartet;
+  };
+  const Fall faelle[] = {{Wert(12.5), 12.5},      {Wert("12.5"), 12.5}, {Wert(" 7,25\t"), 7.25},
+                         {Wert("-3."), -3.0},     {Wert("12a"), 0.0},   {Wert("1.2.3"), 0.0},
+                         {Wert("4.5E+06"), 0.0},  {Wert(""), 0.0},      {Wert(), 0.0},
+                         {Wert::NullWert(), 0.0}};
+  const Punktattribute a;
+  int i = 0;
+  for (const Fall& f : faelle) {
+    const std::string nr = std::to_string(100 + i);
+    SCOPED_TRACE(nr + " \"" + BibTextAusWert(f.hoehe) + "\"");
+    ASSERT_EQ(Speichern(nr, i, i, f.hoehe), kPunktFrei);
+    EXPECT_EQ(Kor().KorHoehe(KorIndex(Wert(nr))), f.erwartet);
+    const std::string eingefuegt = std::to_string(200 + i);
+    ASSERT_EQ(KorEinfuegen(Kor().KorAnzahl(), Wert(eingefuegt), i, i, f.hoehe, "", a), 0);
+    EXPECT_EQ(Kor().KorHoehe(Kor().KorAnzahl() - 1), f.erwartet);
+    ++i;
+  }
 }
 
 // The new slot takes the record given, every other record moves with its

@@ -180,6 +180,15 @@ TEST(Utilitiesmodul, ImBereich) {
   EXPECT_FALSE(lage(9.999, 30, 1.5));
   EXPECT_FALSE(lage(20, 40.001, 1.5));
   EXPECT_FALSE(lage(20, 30, 0.0));  // no height is tested as 0.0
+  // A bound given as a text is a number as a whole ("10,5" is 10.5); a text
+  // that only begins with one ("10a") is no bound.
+  auto rechtsAb = [&](double r, const Wert& von) {
+    return UtilImBereich(Wert("1"), r, 0, 0, Wert("5"), x, x, von, x, x, x, x, x, x);
+  };
+  EXPECT_FALSE(rechtsAb(10.4, Wert("10,5")));
+  EXPECT_TRUE(rechtsAb(10.5, Wert(" 10.5 ")));
+  EXPECT_TRUE(rechtsAb(5.0, Wert("10a")));
+  EXPECT_TRUE(rechtsAb(5.0, Wert("1.0.5")));
   EXPECT_TRUE(UtilImBereich(Wert("1"), 0, 0, 0, Wert("5"), x, x, x, x, x, x, x, x, Wert("5")));
   EXPECT_FALSE(UtilImBereich(Wert("1"), 0, 0, 0, Wert("5"), x, x, x, x, x, x, x, x, Wert("6")));
 }

@@ -389,12 +389,11 @@ void MenüKonvertierenFreiKorClick() {
 void MenüKonvertierenGPSKorClick(int index) {
   if (index != 1 && index != 2) return;
   // Without the leading digit: the text of the value without its first
-  // character, for Rechtswert and Hochwert each on its own test.
+  // character, for Rechtswert and Hochwert each on its own test. The text
+  // is the value's plain digits, so what is left is a number as a whole.
   auto ohneStreifen = [](double& wert) {
-    if (wert > 1000000.0) {
-      std::string text = BibTextAusWert(Wert(wert)).substr(1);
-      wert = BibWertAusText(text);
-    }
+    if (wert > 1000000.0)
+      wert = BibZahlAusText(BibTextAusWert(Wert(wert)).substr(1)).value_or(wert);
   };
   Dateinamen namen;
   konv::Schleife(namen, {"ASC- Datei |*.asc", "KOR- Datei |*.kor", "kor"},

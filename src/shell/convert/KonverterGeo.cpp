@@ -35,8 +35,9 @@ bool GeoWahlAbfragen(GeoWahl& w) {
     Wert a, b;
     if (DialogZweiWerteAbfragen("Ellipsoid- Werte", "a", Wert(), a, 3, "b", Wert(), b, 3) < 0)
       return false;
-    w.a = BibZahlAusWert(a);
-    w.b = BibZahlAusWert(b);
+    // The window takes only numbers as a whole for them.
+    w.a = a.zahl();
+    w.b = b.zahl();
     if (!(w.b > 0 && w.b <= w.a && std::isfinite(w.a))) {
       Meldung(
           "Mit diesen Ellipsoid- Werten kann nicht gerechnet werden:\r"

@@ -9,6 +9,7 @@
 #include "shell/Dialog.h"
 #include "shell/convert/Konverter.h"
 #include "shell/convert/KonverterIntern.h"
+#include "shell/forms/Formularmodul.h"
 #include "store/Bibliotheksmodul.h"
 #include "store/DateiDienste.h"
 #include "store/DialektEdbs.h"
@@ -85,7 +86,8 @@ bool NachkommastellenAbfragen(KorZielWahl& w) {
   if (DialogDreiWerteAbfragen("Nachkommastellen", "Rechtswert", vorgabe, r, 0, "Hochwert", vorgabe,
                               h, 0, "Höhe", vorgabe, z, 0) < 0)
     return false;
-  const double d[3] = {BibZahlAusWert(r), BibZahlAusWert(h), BibZahlAusWert(z)};
+  // The window takes only whole numbers for them.
+  const double d[3] = {r.zahl(), h.zahl(), z.zahl()};
   for (double x : d) {
     if (!(x >= 0 && x <= 30)) {
       Meldung("Nachkommastellen: nur ganze Zahlen von 0 bis 30 !", MeldungsKnoepfe::OK,
@@ -273,10 +275,19 @@ void MenüKonvertierenKorClick(int index) {
         if (!NachkommastellenAbfragen(wahl)) return false;
         break;
       case 60: {
-        std::optional<std::string> f = ui::inputBox("Faktor: ", "Quorvane", "0.1");
-        if (!f || f->empty()) return false;
-        std::string text = *f;
-        wahl.faktor = BibWertAusText(text);
+        // The factor is a number as a whole; any other text is refused and
+        // asked again, the box showing it for correction.
+        std::string vorgabe = "0.1";
+        for (;;) {
+          std::optional<std::string> f = ui::inputBox("Faktor: ", "Quorvane", vorgabe);
+          if (!f || f->empty()) return false;
+          if (const std::optional<double> z = BibZahlAusText(*f)) {
+            wahl.faktor = *z;
+            break;
+          }
+          Meldung(FormKeineZahlText(*f, "Faktor"), MeldungsKnoepfe::OK, MeldungsSymbol::Ausruf);
+          vorgabe = *f;
+        }
         if (!NachkommastellenAbfragen(wahl)) return false;
         break;
       }
