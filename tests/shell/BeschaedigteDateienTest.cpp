@@ -764,9 +764,10 @@ TEST_F(BeschaedigteDateien, JedesFormatJedeBeschaedigungJederLeser) {
 }  // namespace
 
 // The exchange dialects' files as the program writes them (ALK, EDBS,
-// Katasteramt LFS, the free format), through every entry that reads them
-// (the job open, the import and the reading of new points only, the
-// conversions, the free format -> KOR conversion's file opened as a job),
+// Katasteramt LFS, the free format by the export; EDBS also by "KOR ->
+// EDBS"), through every entry that reads them (the job open, the import and
+// the reading of new points only, the conversions, LFS and ASC alike, the
+// free format -> KOR conversion's file opened as a job and added to one),
 // damaged as a transfer or an editor damages them: a foreign character in
 // place of each digit of each coordinate and height, the file wrapped at
 // 40, 60 and 72 characters, each line broken in two at each place, and each
@@ -783,6 +784,11 @@ TEST_F(BeschaedigteDateien, DialekteZiffernUmbruchTeilungUndEinzelpunkte) {
     int code;
     // The columns of the Rechtswert, Hochwert and Höhe of a point line.
     Spalten zahlfelder;
+    // The lines before the points (the export's EDBS header record).
+    int kopfzeilen = 0;
+    // Writes the points into the file and answers its bytes (the export
+    // with `wahl` when none is given).
+    std::function<std::string(const std::string&, const std::vector<Punkt>&)> schreiben;
   };
   DialektExportWahl alk, edbs, lfs, frei;
   alk.exportcode = 11;
@@ -791,64 +797,96 @@ TEST_F(BeschaedigteDateien, DialekteZiffernUmbruchTeilungUndEinzelpunkte) {
   lfs.kuerzel = "FFM";
   frei.exportcode = 5;
   frei.spalten = kFrei;
+  // "KOR -> EDBS": records without a header and an end record, no height
+  // (columns 113-118 "000000"), the Punktart from the code's first two
+  // characters ("02": 2), each number back as it was given.
+  const auto korNachEdbs = [](const std::string& datei, const std::vector<Punkt>& punkte) {
+    Kor().KorAnzahlSetzen(0);
+    for (const Punkt& p : punkte) Kor().PunktAnhaengen(p.pnr, p.r, p.h, 0.0, "025", {});
+    const std::string kor = datei + ".quelle.kor";
+    EXPECT_EQ(DateiKoordinatenSchreiben(kor), 0);
+    KorZielWahl w;
+    w.index = 2;
+    EXPECT_EQ(KorDateiKonvertieren(w, kor, datei), 0);
+    return testsupport::DateiBytes(datei);
+  };
   const Dialekt dialekte[] = {
-      {"ALK", alk, 11, {{24, 34}, {36, 46}}},
-      {"EDBS", edbs, 10, {{92, 101}, {102, 111}, {113, 118}}},
-      {"Katasteramt", lfs, 1, {{1, 10}, {11, 21}, {22, 30}}},
-      {"frei", frei, 5, {{10, 22}, {24, 36}, {38, 46}}},
+      {"ALK", alk, 11, {{24, 34}, {36, 46}}, 0, {}},
+      {"EDBS", edbs, 10, {{92, 101}, {102, 111}, {113, 118}}, 1, {}},
+      {"EDBS aus KOR", edbs, 10, {{92, 101}, {102, 111}}, 0, korNachEdbs},
+      {"Katasteramt", lfs, 1, {{1, 10}, {11, 21}, {22, 30}}, 0, {}},
+      {"frei", frei, 5, {{10, 22}, {24, 36}, {38, 46}}, 0, {}},
   };
   const auto kopfUndEnde = [] {
     EdbsSaetze().kopfsatz = "EDBS01080000AKND000000  0000TEMBORAX";
     EdbsSaetze().endesatz = "EDBS01080000AEND000000  0000TEMBORAX";
   };
+  std::vector<Format> formate = Formate();
+  for (const Format& f : Formate()) {
+    if (f.name != std::string("EDBS")) continue;
+    Format g = f;
+    g.name = "EDBS aus KOR";
+    g.felder = {false, false};
+    formate.push_back(std::move(g));
+  }
   int fehlschlaege = 0;
-  for (Format& f : Formate()) {
+  for (Format& f : formate) {
     const Dialekt* d = nullptr;
     for (const Dialekt& x : dialekte)
       if (f.name == std::string(x.name)) d = &x;
     if (!d) continue;
+    const std::string datei = (ordner / (std::string(f.name) + ".dat")).string();
+    const auto schreiben = [&](const std::vector<Punkt>& punkte) {
+      if (d->schreiben) return d->schreiben(datei, punkte);
+      if (d->kopfzeilen > 0) kopfUndEnde();
+      return Exportieren(datei, punkte, d->wahl);
+    };
     // Reading only the new points of the file, as "Hinzulesen" reads them.
     f.eintraege.push_back({"nur neue Punkte", Lesen(-1, d->code)});
-    if (d->code == 5) {
-      // The KOR file the conversion writes, opened as a job: every point
-      // of the file, or no file written.
+    if (d->code == 1) {
       f.eintraege.push_back(
-          {"frei -> KOR, als Auftrag gelesen", [](const std::string& datei) {
-             const std::string aus = datei + ".auftrag.kor";
-             fs::remove(aus);
-             const int r = FreiDateiKonvertieren(kFrei, datei, aus);
-             Ergebnis e;
-             e.gemeldet = !MeldungsProtokoll().empty();
-             if (r < 0 || !fs::exists(aus)) {
-               e.verweigert = true;
-               if (fs::exists(aus)) e.fehler = "verweigert, aber eine Ausgabe geschrieben";
-               if (!e.gemeldet) e.fehler += " verweigert ohne Meldung";
-               return e;
-             }
-             MeldungsProtokoll().clear();
-             e = Lesen(1, 0)(aus);
-             if (e.verweigert) e.fehler = "die geschriebene KOR-Datei wird nicht gelesen";
-             return e;
-           }});
+          {"ASC -> KOR", Umwandeln([](const std::string& ein, const std::string& aus) {
+             return KatasterDateiKonvertieren(ein, aus, false, 0, 0, true);
+           })});
     }
-    const std::string datei = (ordner / (std::string(f.name) + ".dat")).string();
-    if (d->code == 10) kopfUndEnde();
-    const std::string bytes = Exportieren(datei, f.punkte, d->wahl);
-    const int kopfzeilen = d->code == 10 ? 1 : 0;
+    if (d->code == 5) {
+      // The KOR file the conversion writes, opened as a job and added to
+      // one (all points, only new ones): every point of the file, or no
+      // file written.
+      const auto freiKor = [](Eintrag lesen) {
+        return [lesen](const std::string& datei) {
+          const std::string aus = datei + ".auftrag.kor";
+          fs::remove(aus);
+          const int r = FreiDateiKonvertieren(kFrei, datei, aus);
+          Ergebnis e;
+          e.gemeldet = !MeldungsProtokoll().empty();
+          if (r < 0 || !fs::exists(aus)) {
+            e.verweigert = true;
+            if (fs::exists(aus)) e.fehler = "verweigert, aber eine Ausgabe geschrieben";
+            if (!e.gemeldet) e.fehler += " verweigert ohne Meldung";
+            return e;
+          }
+          MeldungsProtokoll().clear();
+          e = lesen(aus);
+          if (e.verweigert) e.fehler = "die geschriebene KOR-Datei wird nicht gelesen";
+          return e;
+        };
+      };
+      f.eintraege.push_back({"frei -> KOR, als Auftrag gelesen", freiKor(Lesen(1, 0))});
+      f.eintraege.push_back({"frei -> KOR, hinzugelesen", freiKor(Lesen(0, 0))});
+      f.eintraege.push_back({"frei -> KOR, nur neue hinzugelesen", freiKor(Lesen(-1, 0))});
+    }
+    const std::string bytes = schreiben(f.punkte);
+    ASSERT_FALSE(bytes.empty()) << f.name;
+    const int kopfzeilen = d->kopfzeilen;
     const std::vector<std::string> zeilen = testsupport::ZeilenMitEnde(bytes);
     // The copies and how many points each holds whole (-1: the whole file
     // or a refusal or a named line); `ganz`: a whole file that must read
-    // whole.
-    // `auftrag`: also read by the entries that open a job (a job open
-    // keeps a copy of the whole store until the file is read, some 40 ms
-    // however small the file: they read the whole file, its wraps and a
-    // sixth of the digit damages; the reader's answer to a line is the same
-    // in every mode, which the other entries read in full).
+    // whole. Every entry reads every copy.
     struct Kopie {
       testsupport::Beschaedigung b;
       int punkte;
       bool ganz;
-      bool auftrag = false;
     };
     std::vector<Kopie> kopien;
     const auto felder = [&](std::size_t zeile, const std::string& text) {
@@ -856,37 +894,33 @@ TEST_F(BeschaedigteDateien, DialekteZiffernUmbruchTeilungUndEinzelpunkte) {
           static_cast<int>(zeile) >= kopfzeilen && (d->code != 10 || text.size() == 120);
       return punktzeile ? d->zahlfelder : Spalten{};
     };
-    kopien.push_back({{"unbeschädigt", bytes}, -1, true, true});
-    std::size_t n = 0;
+    kopien.push_back({{"unbeschädigt", bytes}, -1, true});
     for (auto& k : testsupport::ZifferErsetzt(bytes, "X", "X", felder))
-      kopien.push_back({k, -1, false, n++ % 6 == 0});
+      kopien.push_back({k, -1, false});
     for (auto& k : testsupport::ZifferErsetzt(bytes, "O", "O", felder))
       kopien.push_back({k, -1, false});
     for (std::size_t breite : {40u, 60u, 72u}) {
       testsupport::Beschaedigung k = testsupport::Umbrochen(bytes, breite);
-      kopien.push_back({k, -1, k.bytes == bytes, true});
+      kopien.push_back({k, -1, k.bytes == bytes});
     }
     for (auto& k : testsupport::ZeileGeteilt(bytes)) kopien.push_back({k, -1, false});
-    for (auto& k : testsupport::OhneLetztesZeilenende(bytes)) kopien.push_back({k, -1, true, true});
+    for (auto& k : testsupport::OhneLetztesZeilenende(bytes)) kopien.push_back({k, -1, true});
     // Each point alone in a file, broken off after each byte (an EDBS file
-    // broken off anywhere lacks its end record: whole or refused).
+    // with its header record broken off anywhere lacks its end record:
+    // whole or refused).
     for (const Punkt& p : f.punkte) {
-      if (d->code == 10) kopfUndEnde();
-      const std::string einzeln = Exportieren(datei, {p}, d->wahl);
+      const std::string einzeln = schreiben({p});
       const std::vector<std::string> z1 = testsupport::ZeilenMitEnde(einzeln);
       for (auto& k : testsupport::Abgebrochen(einzeln)) {
         k.name = "nur Punkt " + p.pnr + ", " + k.name;
-        const int ganz = d->code == 10 && !k.bytes.empty() ? -1
-                                                           : GanzeZeilen(z1, kopfzeilen, k.bytes.size());
+        const int ganz = kopfzeilen > 0 && !k.bytes.empty()
+                             ? -1
+                             : GanzeZeilen(z1, kopfzeilen, k.bytes.size());
         kopien.push_back({k, ganz, false});
       }
     }
     for (const auto& [name, lesen] : f.eintraege) {
-      const bool auftrag = name == std::string("ALK Neubrandenburg lesen") ||
-                           name == std::string("EDBS-Datei lesen") ||
-                           name == std::string("frei -> KOR, als Auftrag gelesen");
       for (const Kopie& k : kopien) {
-        if (auftrag && !k.auftrag) continue;
         // The one-point copies hold only their point.
         Format g = f;
         if (k.b.name.rfind("nur Punkt ", 0) == 0) {
