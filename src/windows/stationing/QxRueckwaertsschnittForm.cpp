@@ -57,10 +57,15 @@ QxRueckwaertsschnittForm::QxRueckwaertsschnittForm()
   for (int k = 1; k <= 3; ++k) {
     PunktFeld(k).onLostFocus = [this, k] {
       if (Getrimmt(PunktFeld(k)).empty()) return;
-      if (RueckSetzePunkt(k) < 0) PunktFeld(k).setFocus();
+      if (RueckSetzePunkt(k) < 0) {
+        PunktFeld(k).setFocus();
+        return;
+      }
+      GezeigtNachfuehren();
     };
     RichtungFeld(k).onLostFocus = [this, k] {
-      FormZahlAusFeld(RichtungFeld(k), RichtungName(k), RueckPunkt(k).Richtung);
+      if (FormZahlAusFeld(RichtungFeld(k), RichtungName(k), RueckPunkt(k).Richtung))
+        GezeigtNachfuehren();
     };
   }
   RueckNeuPnr.onLostFocus = [this] { RueckNeupunkt.Pnr = Getrimmt(RueckNeuPnr); };
@@ -208,6 +213,14 @@ bool QxRueckwaertsschnittForm::RueckBerechnen() {
   Ring(kGrafikBlau);
   ungespeichert_ = true;
   return true;
+}
+
+void QxRueckwaertsschnittForm::GezeigtNachfuehren() {
+  if (!ungespeichert_ || StapelLaeuft() || RueckBerechnen()) return;
+  // The corrected inputs give no point (said in a message): none is shown.
+  for (ui::Label* l : {&RueckNeuRechts, &RueckNeuHoch, &RueckTau1, &RueckTau2}) l->setCaption("");
+  Ring(kGrafikWeiss);
+  ungespeichert_ = false;
 }
 
 // ---------------------------------------------------------------------------

@@ -17,9 +17,12 @@
 // Berechn.Nr. above 0), records the RS module, writes the record into the
 // Protokoll and the Einzelprotokoll, marks the point black and empties the
 // new-point fields; the connection points and their directions stay for the
-// next point, the focus goes back to the first point field. While a
-// computed point is shown with its number and not stored, closing the
-// window (any way) and "Felder löschen" ask "Jetzt speichern ?" first.
+// next point, the focus goes back to the first point field. A computed
+// point shown and not stored follows its inputs: a point or direction
+// corrected and taken (Enter, or its field left) computes it again and
+// shows it (or, giving none, shows none). While a computed point is shown
+// with its number and not stored, closing the window (any way) and "Felder
+// löschen" ask "Jetzt speichern ?" first.
 //
 // Field numbers: 1 Rißbez., 2 Berechn.Nr., 3/5/7 the points, 4/6/8 their
 // directions, 9 the new point (its symbol field keeps 9). The graphics pick
@@ -120,6 +123,10 @@ class QxRueckwaertsschnittForm : public Berechnungsfenster, public RueckZustand 
   // The computation by the method chosen and its display; false when
   // nothing was computed (its message shown, the focus in the third
   // direction), or a point is unset.
+  // A point shown and not stored follows its inputs: an input taken anew
+  // (a point looked up, a direction read) computes it again and shows it,
+  // or, when the inputs give none, shows none.
+  void GezeigtNachfuehren();
   bool RueckBerechnen();
   // Storing the new point: Enter in the symbol field, "Punkt erzeugen", the
   // symbol field left any other way (`weiter`: the focus goes to the first

@@ -87,16 +87,19 @@ QxVorwaertsschnittForm::QxVorwaertsschnittForm() : Berechnungsfenster("QxVorwaer
         return;
       }
       if (art == 2) Sichtlinie(k);
+      GezeigtNachfuehren();
     };
   }
   // A direction or zenith angle a field shows is in force however the field
   // is left; a text that is no number is refused and keeps the focus.
-  VorwRichtungFern1.onLostFocus = [this] { FormZahlAusFeld(VorwRichtungFern1, kRiFern1, VorwRiFern1); };
-  VorwRichtung1.onLostFocus = [this] { FormZahlAusFeld(VorwRichtung1, kRiNeu1, VorwRiNeu1); };
-  VorwRichtungFern2.onLostFocus = [this] { FormZahlAusFeld(VorwRichtungFern2, kRiFern2, VorwRiFern2); };
-  VorwRichtung2.onLostFocus = [this] { FormZahlAusFeld(VorwRichtung2, kRiNeu2, VorwRiNeu2); };
-  VorwVK1.onLostFocus = [this] { FormZahlAusFeld(VorwVK1, kVk1, VorwZenit1); };
-  VorwVK2.onLostFocus = [this] { FormZahlAusFeld(VorwVK2, kVk2, VorwZenit2); };
+  for (auto [feld, name, wert] :
+       {std::tuple{&VorwRichtungFern1, kRiFern1, &VorwRiFern1},
+        std::tuple{&VorwRichtung1, kRiNeu1, &VorwRiNeu1}, std::tuple{&VorwVK1, kVk1, &VorwZenit1},
+        std::tuple{&VorwRichtungFern2, kRiFern2, &VorwRiFern2},
+        std::tuple{&VorwRichtung2, kRiNeu2, &VorwRiNeu2}, std::tuple{&VorwVK2, kVk2, &VorwZenit2}})
+    feld->onLostFocus = [this, feld, name, wert] {
+      if (FormZahlAusFeld(*feld, name, *wert)) GezeigtNachfuehren();
+    };
   VorwNeuPnr.onLostFocus = [this] { VorwNeu.Pnr = Getrimmt(VorwNeuPnr); };
   VorwNeuPnr.onGotFocus = [this] { NeupunktFeldBetreten(); };
   VorwNeuPnr.onMouseDown = [this](int, int, double, double) {
@@ -262,6 +265,10 @@ bool QxVorwaertsschnittForm::VorwBerechnen() {
   GrafikLinieErsetzen(VorwLinieNeu2, *VorwStand2.Rechts, *VorwStand2.Hoch, *VorwNeu.Rechts,
                       *VorwNeu.Hoch, kGrafikRot, 0);
   return true;
+}
+
+void QxVorwaertsschnittForm::GezeigtNachfuehren() {
+  if (ungespeichert_ && !StapelLaeuft()) VorwBerechnen();
 }
 
 void QxVorwaertsschnittForm::NeupunktFeldBetreten() {

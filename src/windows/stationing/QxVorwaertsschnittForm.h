@@ -18,7 +18,9 @@
 // point black and empties the new-point readings, number and symbol for the
 // next point from the same stations. A zenith angle is taken when its
 // field is left, by Enter or any other key or click, as the readings are.
-// While a computed point is shown with its number and not stored, closing
+// A computed point shown and not stored follows its inputs: an input
+// corrected and taken (Enter, or its field left) computes it again and shows
+// it. While a computed point is shown with its number and not stored, closing
 // the window (any way) and "Felder löschen" ask "Jetzt speichern ?" first:
 // "Ja" stores it, "Nein" gives it up, "Abbrechen" keeps the window as it is.
 //
@@ -168,6 +170,9 @@ class QxVorwaertsschnittForm : public Berechnungsfenster, public VorwZustand {
   void PunktLabels(int k, int art, const VorwPunkt* p);
   void Sichtlinie(int k);
   void NeupunktFeldBetreten();
+  // A point shown and not stored follows its inputs: an input taken anew
+  // (a point looked up, a reading read) computes it again and shows it.
+  void GezeigtNachfuehren();
   void Hoehenfelder(bool mitHoehe);
   // The inputs shown taken over before a point is stored: the four points
   // looked up again where their field shows another number (or they are

@@ -812,3 +812,42 @@ TEST_F(Rueck, DruckangebotNachEinemPunkt) {
   EXPECT_EQ(ui::find<QxRueckwaertsschnittForm>(), nullptr);
   EXPECT_TRUE(job_->h.scriptDone());
 }
+// A point computed and shown under its number follows a direction corrected
+// after it: the worked example's middle direction corrected from 397.9435
+// to 397.0000 gon and taken by Enter computes it again and shows it:
+// (1537.508, 1371.401), the point where the three bearings less one
+// orientation agree (solved by Newton's method on the three equations).
+// Closing the window then asks, and "Ja" stores that point: the same store,
+// Protokoll and batch file as the corrected direction typed from the start
+// and the point created by Enter in the symbol field.
+TEST_F(Rueck, KorrekturNachBerechnungRechnetNeu) {
+  std::array<Anschluss, 3> korrigiert = kBeispiel;
+  korrigiert[1].richtung = "397.0000";
+  auto stand = [&] {
+    const int i = Slot("500");
+    return std::vector<std::string>{
+        i < 0 ? "fehlt"
+              : BibFormatZahl(Wert(Kor().KorRechts(i)), -1, 3) + " " +
+                    BibFormatZahl(Wert(Kor().KorHoch(i)), -1, 3),
+        Auftrag::Bytes(job_->Protokoll()), Auftrag::Bytes(job_->Stapeldatei())};
+  };
+  auto& e = Oeffnen();
+  Anschluesse(e, korrigiert);
+  Neupunkt(e, "500", "");
+  ASSERT_TRUE(ui::user::closeByFrame(e));
+  const std::vector<std::string> erwartet = stand();
+  ASSERT_EQ(erwartet[0], "1537.508 1371.401");
+  Neu(kPunkte);
+  auto& f = Oeffnen();
+  Anschluesse(f, kBeispiel);
+  Eingeben(f.RueckNeuPnr, "500");
+  ASSERT_EQ(f.RueckNeuRechts.caption(), "1450.006");
+  ASSERT_EQ(f.RueckNeuHoch.caption(), "1379.999");
+  Neu(f.RueckRichtung2, "397.0000");
+  EXPECT_EQ(f.RueckNeuRechts.caption(), "1537.508");
+  EXPECT_EQ(f.RueckNeuHoch.caption(), "1371.401");
+  job_->h.answerMessage(kMeldungJa, "Der Neupunkt 500 ist berechnet");
+  ASSERT_TRUE(ui::user::closeByFrame(f));
+  EXPECT_TRUE(job_->h.scriptDone()) << job_->h.pendingSteps();
+  EXPECT_EQ(stand(), erwartet);
+}

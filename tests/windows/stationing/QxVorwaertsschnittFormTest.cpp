@@ -893,3 +893,46 @@ TEST_F(Vorw, AbgebrocheneSucheImLaufWartetAufWeiter) {
   EXPECT_EQ(Slot("3001"), -1);
   EXPECT_NEAR(Kor().KorRechts(Slot("3002")), 1050, 1e-9);
 }
+// A point computed and shown under its number follows a reading corrected
+// after it: Ri. Neup. at station 2 corrected from 350 to 360 gon, taken by
+// Enter or by a click into another field, computes it again and shows it.
+// The ray from 1000 at 50 gon (x - 1000 = y - 1000) meets the ray from 2000
+// (1100, 1000) at -40 gon where 100 - u sin 36° = u cos 36°: u = 71.592,
+// (1057.919, 1057.919). Closing the window then asks, and "Ja" stores that
+// point: the same store, Protokoll and batch file as the corrected reading
+// typed from the start and the point created by Enter in the symbol field.
+TEST_F(Vorw, KorrekturNachBerechnungRechnetNeu) {
+  const Standpunkt korrigiert = {"2000", "2001", "0", "360"};
+  auto stand = [&] {
+    const int i = Slot("3001");
+    return std::vector<std::string>{
+        i < 0 ? "fehlt"
+              : BibFormatZahl(Wert(Kor().KorRechts(i)), -1, 3) + " " +
+                    BibFormatZahl(Wert(Kor().KorHoch(i)), -1, 3),
+        Auftrag::Bytes(job_->Protokoll()), Auftrag::Bytes(job_->Stapeldatei())};
+  };
+  auto& e = Stationen(kS1, korrigiert);
+  Neupunkt(e, "3001", "");
+  ASSERT_TRUE(ui::user::closeByFrame(e));
+  const std::vector<std::string> erwartet = stand();
+  ASSERT_EQ(erwartet[0], "1057.919 1057.919");
+  for (const bool enter : {true, false}) {
+    SCOPED_TRACE(enter ? "Enter" : "Klick");
+    Neu(kPunkte);
+    auto& f = Stationen(kS1, kS2);
+    Eingeben(f.VorwNeuPnr, "3001");
+    ASSERT_EQ(f.VorwNeuRechts.caption(), "1050.000");
+    ASSERT_EQ(f.VorwNeuHoch.caption(), "1050.000");
+    fenstertest::Ersetzen(f.VorwRichtung2, "360");
+    if (enter)
+      fenstertest::Enter(f.VorwRichtung2);
+    else
+      ui::user::focus(f.VorwStandPnr1);
+    EXPECT_EQ(f.VorwNeuRechts.caption(), "1057.919");
+    EXPECT_EQ(f.VorwNeuHoch.caption(), "1057.919");
+    job_->h.answerMessage(kMeldungJa, "Der Neupunkt 3001 ist berechnet");
+    ASSERT_TRUE(ui::user::closeByFrame(f));
+    EXPECT_TRUE(job_->h.scriptDone()) << job_->h.pendingSteps();
+    EXPECT_EQ(stand(), erwartet);
+  }
+}
