@@ -766,8 +766,9 @@ TEST_F(BeschaedigteDateien, JedesFormatJedeBeschaedigungJederLeser) {
 // The exchange dialects' files as the program writes them (ALK, EDBS,
 // Katasteramt LFS, the free format by the export; EDBS also by "KOR ->
 // EDBS"), through every entry that reads them (the job open, the import and
-// the reading of new points only, the conversions, LFS and ASC alike, the
-// free format -> KOR conversion's file opened as a job and added to one),
+// the reading of new points only, the conversions, LFS and ASC alike and
+// EDBS in its three ways of forming the number, the free format -> KOR
+// conversion's file opened as a job and added to one),
 // damaged as a transfer or an editor damages them: a foreign character in
 // place of each digit of each coordinate and height, the file wrapped at
 // 40, 60 and 72 characters, each line broken in two at each place, and each
@@ -789,6 +790,10 @@ TEST_F(BeschaedigteDateien, DialekteZiffernUmbruchTeilungUndEinzelpunkte) {
     // Writes the points into the file and answers its bytes (the export
     // with `wahl` when none is given).
     std::function<std::string(const std::string&, const std::vector<Punkt>&)> schreiben;
+    // The points written, when the format's points are read back as others
+    // (the EDBS conversion's other ways of forming the number): the i-th
+    // written gives the format's i-th.
+    std::vector<Punkt> geschrieben = {};
   };
   DialektExportWahl alk, edbs, lfs, frei;
   alk.exportcode = 11;
@@ -810,10 +815,16 @@ TEST_F(BeschaedigteDateien, DialekteZiffernUmbruchTeilungUndEinzelpunkte) {
     EXPECT_EQ(KorDateiKonvertieren(w, kor, datei), 0);
     return testsupport::DateiBytes(datei);
   };
+  // The points of the EDBS file the export writes.
+  std::vector<Punkt> edbsPunkte;
+  for (const Format& f : Formate())
+    if (f.name == std::string("EDBS")) edbsPunkte = f.punkte;
   const Dialekt dialekte[] = {
       {"ALK", alk, 11, {{24, 34}, {36, 46}}, 0, {}},
       {"EDBS", edbs, 10, {{92, 101}, {102, 111}, {113, 118}}, 1, {}},
       {"EDBS aus KOR", edbs, 10, {{92, 101}, {102, 111}}, 0, korNachEdbs},
+      {"EDBS Weg 1", edbs, 10, {{92, 101}, {102, 111}, {113, 118}}, 1, {}, edbsPunkte},
+      {"EDBS Weg 3", edbs, 10, {{92, 101}, {102, 111}, {113, 118}}, 1, {}, edbsPunkte},
       {"Katasteramt", lfs, 1, {{1, 10}, {11, 21}, {22, 30}}, 0, {}},
       {"frei", frei, 5, {{10, 22}, {24, 36}, {38, 46}}, 0, {}},
   };
@@ -828,6 +839,30 @@ TEST_F(BeschaedigteDateien, DialekteZiffernUmbruchTeilungUndEinzelpunkte) {
     g.name = "EDBS aus KOR";
     g.felder = {false, false};
     formate.push_back(std::move(g));
+    // "EDBS -> KOR" in its other ways: 1, the number from columns 53-58
+    // (the Punktart "0" and the five digits), the coordinates from columns
+    // 93 and 103 (without the strip digit); 3, the number from columns
+    // 51-52 and 54-58.
+    Format w1 = f;
+    w1.name = "EDBS Weg 1";
+    w1.punkte = {{"000012", 512345.678, 612345.678, 120.5, ""},
+                 {"000013", 512355.678, 612355.678, 0.0, ""},
+                 {"000001", 513100.25, 612345.5, 12.345, ""}};
+    w1.eintraege = {{"EDBS -> KOR, Weg 1", Umwandeln([](const std::string& ein,
+                                                         const std::string& aus) {
+                       return KatasterDateiKonvertieren(ein, aus, true, 1, 0, false);
+                     })}};
+    formate.push_back(std::move(w1));
+    Format w3 = f;
+    w3.name = "EDBS Weg 3";
+    w3.punkte = {{"1200012", 4512345.678, 5612345.678, 120.5, ""},
+                 {"1200013", 4512355.678, 5612355.678, 0.0, ""},
+                 {"1200001", 4513100.25, 5612345.5, 12.345, ""}};
+    w3.eintraege = {{"EDBS -> KOR, Weg 3", Umwandeln([](const std::string& ein,
+                                                         const std::string& aus) {
+                       return KatasterDateiKonvertieren(ein, aus, true, 3, 0, false);
+                     })}};
+    formate.push_back(std::move(w3));
   }
   int fehlschlaege = 0;
   for (Format& f : formate) {
@@ -836,13 +871,17 @@ TEST_F(BeschaedigteDateien, DialekteZiffernUmbruchTeilungUndEinzelpunkte) {
       if (f.name == std::string(x.name)) d = &x;
     if (!d) continue;
     const std::string datei = (ordner / (std::string(f.name) + ".dat")).string();
-    const auto schreiben = [&](const std::vector<Punkt>& punkte) {
+    const auto schreiben = [&](std::vector<Punkt> punkte) {
+      if (!d->geschrieben.empty())
+        for (Punkt& p : punkte)
+          for (std::size_t i = 0; i < f.punkte.size(); ++i)
+            if (f.punkte[i].pnr == p.pnr) p = d->geschrieben[i];
       if (d->schreiben) return d->schreiben(datei, punkte);
       if (d->kopfzeilen > 0) kopfUndEnde();
       return Exportieren(datei, punkte, d->wahl);
     };
     // Reading only the new points of the file, as "Hinzulesen" reads them.
-    f.eintraege.push_back({"nur neue Punkte", Lesen(-1, d->code)});
+    if (d->geschrieben.empty()) f.eintraege.push_back({"nur neue Punkte", Lesen(-1, d->code)});
     if (d->code == 1) {
       f.eintraege.push_back(
           {"ASC -> KOR", Umwandeln([](const std::string& ein, const std::string& aus) {
