@@ -10,7 +10,8 @@
 // drop letters, so there "12a" arrives as 12 and "12O5" as 125 (taken) and
 // "1,5,0" as "1.5.0" (refused); the EDBS grid takes any character and reads
 // "." only, so all of them are refused there. An emptied cell is 0, the
-// reflector heights excepted: they take the preset again.
+// reflector heights excepted: they take the preset again, and an empty
+// zenith angle is a horizontal sight (100).
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -126,6 +127,43 @@ ui::Grid& DisStrecke(Auftrag& job) {
 std::vector<Zahlzelle> Zellen() {
   auto enter = [](ui::Grid& g) { Enter(g); };
   std::vector<Zahlzelle> z;
+  // Each number cell of a connection row and of a polar row: the row typed
+  // up to it; Enter takes it and the cursor moves on. An empty zenith angle
+  // is a horizontal sight (100).
+  const struct {
+    const char* name;
+    bool polar;
+    std::vector<std::string> davor;
+    int weiter;  // the column the cursor moves on to
+    double leer;
+  } fstat[] = {{"Anschlußpunkte, Hz", false, {"11"}, 5, 0},
+               {"Anschlußpunkte, V", false, {"11", "375"}, 6, 100},
+               {"Polare Punkte (Stationierung), Vertikal", true, {"201", "75"}, 6, 100},
+               {"Polare Punkte (Stationierung), Strecke", true, {"201", "75", "100"}, 7, 0}};
+  for (const auto& zelle : fstat) {
+    const bool polar = zelle.polar;
+    const std::vector<std::string> davor = zelle.davor;
+    const int weiter = zelle.weiter;
+    z.push_back({zelle.name, kDrei, false,
+                 [polar, davor](Auftrag& job) -> ui::Grid& {
+                   auto& f = polar ? FStatPolar(job) : FStatStation(job);
+                   ui::Grid& g = polar ? f.FStatPolarGitter : f.FStatGitter;
+                   Zellen(g, davor);
+                   return g;
+                 },
+                 enter,
+                 [polar, weiter] {
+                   const QxFStatForm& f = FStat();
+                   const ui::Grid& g = polar ? f.FStatPolarGitter : f.FStatGitter;
+                   if (g.col() != weiter) return std::optional<double>();
+                   const auto& werte = weiter == 5   ? f.FstatAnschlRichtung
+                                       : !polar      ? f.FstatAnschlVertikal
+                                       : weiter == 6 ? f.FstatPolarVertikal
+                                                     : f.FstatPolarDistanz;
+                   return std::optional<double>(werte[0]);
+                 },
+                 zelle.leer});
+  }
   z.push_back({"Anschlußpunkte, sDistanz", kDrei, false,
                [](Auftrag& job) -> ui::Grid& {
                  auto& f = FStatStation(job);
@@ -202,6 +240,31 @@ std::vector<Zahlzelle> Zellen() {
                             ? std::optional<double>(f.PolygonStrecke[0])
                             : std::nullopt;
                }});
+  z.push_back({"Polygonzug, Brechungswinkel",
+               {{"200", 1000, 1000}, {"300", 1200, 1000}},
+               false,
+               [](Auftrag& job) -> ui::Grid& {
+                 auto& f = job.Oeffnen<QxPolygonForm>(job.haupt().MenüKatasterPolygon);
+                 Eingeben(f.PolygonAnfPnr, "200");
+                 Eingeben(f.PolygonAnfStrecke, "100");
+                 Zellen(f.PolygonGitter, {"1"});
+                 return f.PolygonGitter;
+               },
+               [](ui::Grid& g) {
+                 auto& f = *ui::find<QxPolygonForm>();
+                 Enter(g);
+                 if (g.col() == 1) return;  // refused: the cursor stays
+                 Zellen(g, {"50", ""});
+                 Enter(g);  // the empty number: on to the end point
+                 Eingeben(f.PolygonEndPnr, "300");
+                 ui::user::click(f.PolygonRechnen);
+               },
+               [] {
+                 const QxPolygonForm& f = *ui::find<QxPolygonForm>();
+                 return f.PolygonRechnen.caption() == "Messung anzeigen"
+                            ? std::optional<double>(f.PolygonWinkel[0])
+                            : std::nullopt;
+               }});
   z.push_back({"Polare Punkte, Strecke", kLinie, false, PolarStrecke, enter,
                [] {
                  const QxPolarForm& f = *ui::find<QxPolarForm>();
@@ -216,6 +279,28 @@ std::vector<Zahlzelle> Zellen() {
                  if (f.OrthoGitter.textMatrix(0, 1).empty()) return std::optional<double>();
                  // The line runs north: a positive offset lies east.
                  return std::optional<double>(BibWertAusText(f.OrthoGitter.textMatrix(0, 1)) -
+                                              1000);
+               }});
+  // The Meßlinie's Linie: Enter in it, then Enter in an empty Seitw.
+  // computes the point, on the line running north.
+  z.push_back({"Meßlinie, Linie", kLinie, false,
+               [](Auftrag& job) -> ui::Grid& {
+                 auto& f = job.Oeffnen<QxOrthoForm>(job.haupt().ImageVR2200);
+                 Eingeben(f.OrthoAnfPnr, "1000");
+                 Eingeben(f.OrthoEndPnr, "2000");
+                 Eingeben(f.OrthoAnlegemass, "");
+                 Eingeben(f.OrthoEndmass, "");
+                 Zellen(f.OrthoGitter, {"800"});
+                 return f.OrthoGitter;
+               },
+               [](ui::Grid& g) {
+                 Enter(g);
+                 if (g.col() == 4) Enter(g);
+               },
+               [] {
+                 const QxOrthoForm& f = *ui::find<QxOrthoForm>();
+                 if (f.OrthoGitter.textMatrix(0, 2).empty()) return std::optional<double>();
+                 return std::optional<double>(BibWertAusText(f.OrthoGitter.textMatrix(0, 2)) -
                                               1000);
                }});
   z.push_back({"Entfernungskontrolle, S(gem)", kLinie, false, DisStrecke, enter,
