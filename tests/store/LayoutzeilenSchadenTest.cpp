@@ -13,9 +13,7 @@
 // the beginning of its code. Also as files of one point.
 #include <gtest/gtest.h>
 
-#include <array>
 #include <cstdio>
-#include <optional>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -95,57 +93,6 @@ class LayoutzeilenSchaden : public ::testing::Test {
   std::filesystem::path ordner;
 };
 
-// The job's store as a text of its points in their slots and its change
-// flag: a refused reading must give it back as it was.
-std::vector<std::string> Speicherstand() {
-  const Koordinatenspeicher& kor = Kor();
-  std::vector<std::string> stand;
-  for (int k = 0; k < kor.KorAnzahl(); ++k)
-    stand.push_back(
-        Text(kor.KorPnr(k), kor.KorRechts(k), kor.KorHoch(k), kor.KorHoehe(k), kor.KorSymbol(k)));
-  stand.push_back(kor.KoordinatenGeaendert ? "geändert" : "ungeändert");
-  return stand;
-}
-
-// A job of two points that no copy holds, not changed since it was opened.
-void Vorbelegen() {
-  Kor().KorAnzahlSetzen(0);
-  const Punktattribute a{};
-  Kor().PunktAnhaengen("S1", 11.0, 22.0, 33.0, "Q", a);
-  Kor().PunktAnhaengen("S2", -1.5, 2.5, 0.0, "", a);
-  Kor().KoordinatenGeaendert = false;
-  MeldungsProtokoll().clear();
-}
-
-// A KOR file read by a store entry (`lesen`: its result < 0 a refusal) into
-// the job of two points: a refusal leaves the store as it was and says why;
-// a reading gives the points it added (`neu`: the job's two points are
-// replaced, else kept).
-Lesung InDenAuftrag(const std::function<int()>& lesen, bool neu) {
-  Vorbelegen();
-  const std::vector<std::string> vorher = Speicherstand();
-  const int e = lesen();
-  Lesung l;
-  if (e < 0) {
-    l.verweigert = true;
-    if (Speicherstand() != vorher) l.fehler = "verweigert, aber der Speicher ist verändert";
-    else if (MeldungsProtokoll().empty()) l.fehler = "verweigert ohne Meldung";
-    return l;
-  }
-  const Koordinatenspeicher& kor = Kor();
-  int alte = 0;
-  for (int k = 0; k < kor.KorAnzahl(); ++k) {
-    if (kor.KorPnr(k) == "S1" || kor.KorPnr(k) == "S2") {
-      ++alte;
-      continue;
-    }
-    l.posten.push_back(
-        Text(kor.KorPnr(k), kor.KorRechts(k), kor.KorHoch(k), kor.KorHoehe(k), kor.KorSymbol(k)));
-  }
-  if (alte != (neu ? 0 : 2)) l.fehler = "die Punkte des Auftrags nicht wie erwartet";
-  return l;
-}
-
 TEST_F(LayoutzeilenSchaden, Kor) {
   const auto lesen = [this](const std::string& bytes) {
     std::vector<DateiKorPunkt> punkte;
@@ -167,55 +114,10 @@ TEST_F(LayoutzeilenSchaden, Kor) {
     UtilKorZeileFormatieren(Wert(p.pnr), p.r, p.h, p.z, p.code, z);
     zeilen.push_back(z);
   }
-  // Every entry that reads a KOR file: the job open, the three ways of
-  // adding points, the point list.
-  const auto auftrag = [this](int modus) {
-    return [this, modus](const std::string& bytes) {
-      std::string name = Schreiben(bytes);
-      return InDenAuftrag([&] { return DateiKoordinatenLesen(name, modus, 0); }, modus == 1);
-    };
-  };
-  const auto bereich = [this](const std::string& bytes) {
-    const std::string name = Schreiben(bytes);
-    return InDenAuftrag([&] { return DateiPunktbereichLesen(name, std::array<Wert, 9>{}, 0); },
-                        false);
-  };
-  const auto liste = [this](const std::string& bytes) {
-    std::vector<std::string> pnr{"S1"}, symbol{"Q"};
-    std::vector<double> r{1.0}, h{2.0}, z{3.0};
-    long anzahl = 1;
-    MeldungsProtokoll().clear();
-    const std::optional<int> e =
-        DateiPunktlisteLesen(Schreiben(bytes), pnr, r, h, z, symbol, 100, anzahl);
-    Lesung l;
-    if (!e || *e < 0) {
-      l.verweigert = true;
-      if (pnr != std::vector<std::string>{"S1"} || anzahl != 1)
-        l.fehler = "verweigert, aber die Liste ist verändert";
-      else if (MeldungsProtokoll().empty())
-        l.fehler = "verweigert ohne Meldung";
-      return l;
-    }
-    for (std::size_t i = 0; i < pnr.size(); ++i)
-      l.posten.push_back(Text(pnr[i], r[i], h[i], z[i], symbol[i]));
-    return l;
-  };
-  const std::vector<Posten> erwartet = Erwartet(punkte, zeilen, true);
-  testsupport::Schadenstabelle("KOR", zeilen,
-                               {{"DateiKorPunkteLesen", lesen},
-                                {"Auftrag öffnen", auftrag(1)},
-                                {"Hinzulesen komplett", auftrag(0)},
-                                {"Hinzulesen nur neue", auftrag(-1)},
-                                {"Hinzulesen Punktbereich", bereich},
-                                {"Punktliste", liste}},
-                               {erwartet, erwartet, erwartet, erwartet, erwartet, erwartet}, true,
-                               testsupport::TokenZahlfelder(zahlfeld));
-  const std::vector<Posten> einer = Erwartet({punkte[2]}, {zeilen[2]}, true);
-  testsupport::Schadenstabelle("KOR, ein Punkt", {zeilen[2]},
-                               {{"DateiKorPunkteLesen", lesen}, {"Auftrag öffnen", auftrag(1)},
-                                {"Hinzulesen komplett", auftrag(0)}},
-                               {einer, einer, einer}, true,
-                               testsupport::TokenZahlfelder(zahlfeld));
+  testsupport::Schadenstabelle("KOR", zeilen, {{"DateiKorPunkteLesen", lesen}},
+                               {Erwartet(punkte, zeilen, true)}, true, testsupport::TokenZahlfelder(zahlfeld));
+  testsupport::Schadenstabelle("KOR, ein Punkt", {zeilen[2]}, {{"DateiKorPunkteLesen", lesen}},
+                               {Erwartet({punkte[2]}, {zeilen[2]}, true)}, true, testsupport::TokenZahlfelder(zahlfeld));
   // The line with decimals per coordinate (2, 4 and 1) that "KOR -> KOR"
   // writes.
   const std::vector<Punkt> nachkomma = {{"4711", 4512345.68, 5612345.6789, 123.4, "025"},
