@@ -67,7 +67,8 @@ QxDreiDForm::QxDreiDForm() : Berechnungsfenster("QxDreiDForm") {
       DreiDPnrNeu, [this](bool weiter) { return NeuerPunktEnter(weiter); },
       [this] {
         const std::string text = BibTrimAlles(Wert(DreiDPnrNeu.text()));
-        if (!NeuerPunktModus() || !neuBerechnet_ || text.empty() || !wache_.Offen(DreiDPnrNeu))
+        if (!NeuerPunktModus() || !neuBerechnet_ || text.empty() ||
+            !(neuOffen_ || wache_.Offen(DreiDPnrNeu)))
           return std::string();
         return "Der Punkt " + text + " ist noch nicht gespeichert.\r\rJetzt speichern ?";
       });
@@ -94,6 +95,7 @@ void QxDreiDForm::Zustandsbeginn() {
   gesucht_ = {};
   neu_ = {};
   neuBerechnet_ = false;
+  neuOffen_ = false;
   p3_ = false;
   // The rod's dP starts at 0.1 when the mode is chosen; later activations
   // keep what was typed.
@@ -241,6 +243,7 @@ bool QxDreiDForm::PunkteAuffrischen(int anzahl) {
 }
 
 bool QxDreiDForm::NeuerPunktRechnen() {
+  const DreiDPunkt vorher = neu_;
   const DreiDPunkt& a = punkt_[0];
   const DreiDPunkt& b = punkt_[1];
   const DreiDPunkt& c = punkt_[2];
@@ -263,6 +266,10 @@ bool QxDreiDForm::NeuerPunktRechnen() {
     default:
       return false;
   }
+  // The same point again (its fields entered again unchanged) is no new one.
+  if (!neuBerechnet_ || neu_.rechts != vorher.rechts || neu_.hoch != vorher.hoch ||
+      neu_.hoehe != vorher.hoehe)
+    neuOffen_ = true;
   neuBerechnet_ = true;
   NeuerPunktZeigen();
   return true;
@@ -398,6 +405,7 @@ Feldwache::Ergebnis QxDreiDForm::NeuerPunktEnter(bool weiter) {
   // Cancelled in "Punkt vorhanden": nothing stored or written, on the
   // surveyor's word; the point and its number stay shown.
   if (NeupunktSpeichern(p, saetze) < 0) return Feldwache::Ergebnis::Abgebrochen;
+  neuOffen_ = false;
   if (!isLoaded()) return Feldwache::Ergebnis::Genommen;
   GrafikTabelleLoeschen({Marke(DreiDMarke[3])});
   GrafikPunktHervorheben(DreiDMarke[3], neu_.pnr, neu_.rechts, neu_.hoch, "", 1, kGrafikRot);

@@ -30,8 +30,10 @@
 // nothing. A new number the number check refuses (a blank inside) is
 // refused with its message; at Enter the field keeps it and the focus.
 // Closing the window (Esc, the close box) while the new point is shown with
-// a number typed and not taken asks "Jetzt speichern ?": "Ja" stores it
-// first, "Nein" closes without it, "Abbrechen" keeps the window open.
+// a number typed and not taken, or computed again since it was stored under
+// the number shown (a point field corrected), asks "Jetzt speichern ?": "Ja"
+// stores it first, "Nein" closes without it, "Abbrechen" keeps the window
+// open.
 //
 // Field numbers: 0 to 2 the point fields, 4 the new point's field, -1 - k
 // while typing into result field k.
@@ -167,6 +169,11 @@ class QxDreiDForm : public Berechnungsfenster {
   std::array<std::string, 3> gesucht_;  // the text last looked up per field
   DreiDPunkt neu_;
   bool neuBerechnet_ = false;
+  // The new point shown was computed (another point than the one shown
+  // before) since it was last stored, or never stored: the number beside
+  // it, taken or not, names a point the store does not hold, and closing
+  // asks about it.
+  bool neuOffen_ = false;
   bool p3_ = false;  // mode 4: P3 given
   double horizontal_ = 0.0, raum_ = 0.0;           // mode 0 (and the P1-P2 distance)
   double abszisse_ = 0.0, lot_ = 0.0;               // mode 3

@@ -806,4 +806,112 @@ TEST_F(DreiDTest, KopfNeuUeber50ZeilenUndWiedergabe) {
   EXPECT_EQ(zeilen, 3);
 }
 
+// A new point computed again after it was stored, from a point field
+// corrected, is shown under the number beside it but not stored: closing
+// asks about it, every answer as the window's own Enter in the number
+// field. Mitte of 10 (0, 0, 100) and 20 (3, 4, 112): 30 typed; the click
+// into P1 stores it at (1.5, 2, 106); P1 corrected to 40 (0, 8, 106), Enter,
+// and Enter in P2 show (1.5, 6, 109) under 30. "Nein" closes, 30 as
+// stored; "Abbrechen", or "Ja" then "- Abbrechen -" in "Punkt vorhanden",
+// keep the window with the point shown; "Ja" then the new point stored as
+// 77 gives the store, Protokoll and batch file of Enter in the number field
+// with the same answer. The fields entered again unchanged give the point
+// stored, and nothing is asked.
+TEST_F(DreiDTest, NeuBerechnetNachKorrekturFragtBeimSchliessen) {
+  enum class Antwort { Nein, Abbrechen, JaAbbrechen, JaNeueNummer };
+  auto korrigiert = [&]() -> QxDreiDForm& {
+    auto& f = Oeffnen(1);
+    Nummer(f.DreiDPnr(0), "10");
+    Nummer(f.DreiDPnr(1), "20");
+    ui::user::type(f.DreiDPnrNeu, "30");
+    ui::user::focus(f.DreiDPnr(0));
+    EXPECT_EQ(Kor().KorHoch(KorIndex(Wert("30"))), 2.0);
+    fenstertest::Ersetzen(f.DreiDPnr(0), "40");
+    fenstertest::Enter(f.DreiDPnr(0));
+    fenstertest::Enter(f.DreiDPnr(1));
+    EXPECT_EQ(f.DreiDRechtsNeu.caption(), "      1.500");
+    EXPECT_EQ(f.DreiDHochNeu.caption(), "      6.000");
+    EXPECT_EQ(f.DreiDPnrNeu.text(), "30");
+    return f;
+  };
+  auto punktVorhanden = [&](Antwort a) {
+    job->h.expectModal<QxPDoppForm>([a](QxPDoppForm& d) {
+      if (a == Antwort::JaAbbrechen)
+        ui::user::click(d.PDoppAbbruch);
+      else
+        fenstertest::NeueNummer(d, "77");
+    });
+  };
+  auto stand = [&] {
+    std::string s;
+    for (const char* pnr : {"30", "77"}) {
+      const int i = KorIndex(Wert(pnr));
+      s += i < 0 ? std::string("-") : PflegeZahl(Kor().KorHoch(i), 3) + PflegeZahl(Kor().KorHoehe(i), 3);
+      s += "|";
+    }
+    return s + fenstertest::Auftrag::Bytes(job->Protokoll()) + "|" +
+           fenstertest::Auftrag::Bytes(job->Stapeldatei());
+  };
+  // The fields entered again unchanged after the store give the point
+  // stored: nothing to ask.
+  {
+    auto& f = Oeffnen(1);
+    Nummer(f.DreiDPnr(0), "10");
+    Nummer(f.DreiDPnr(1), "20");
+    ui::user::type(f.DreiDPnrNeu, "30");
+    ui::user::focus(f.DreiDPnr(0));
+    fenstertest::Enter(f.DreiDPnr(0));
+    fenstertest::Enter(f.DreiDPnr(1));
+    EXPECT_EQ(f.DreiDHochNeu.caption(), "      2.000");
+    ASSERT_TRUE(ui::user::closeByFrame(f));
+    TearDown();
+    SetUp();
+  }
+  // Enter in the number field, the new point stored as 77, the window closed.
+  std::string erwartet;
+  {
+    auto& f = korrigiert();
+    punktVorhanden(Antwort::JaNeueNummer);
+    fenstertest::Enter(f.DreiDPnrNeu);
+    ASSERT_TRUE(ui::user::closeByFrame(f));
+    erwartet = stand();
+    ASSERT_NE(KorIndex(Wert("77")), -1);
+    EXPECT_EQ(Kor().KorHoch(KorIndex(Wert("77"))), 6.0);
+    EXPECT_EQ(Kor().KorHoehe(KorIndex(Wert("77"))), 109.0);
+  }
+  for (const Antwort a :
+       {Antwort::Nein, Antwort::Abbrechen, Antwort::JaAbbrechen, Antwort::JaNeueNummer}) {
+    SCOPED_TRACE(static_cast<int>(a));
+    TearDown();
+    SetUp();
+    auto& f = korrigiert();
+    const std::string vorher = stand();
+    job->h.answerMessage(a == Antwort::Nein        ? kMeldungNein
+                         : a == Antwort::Abbrechen ? kMeldungAbbrechen
+                                                   : kMeldungJa,
+                         "Der Punkt 30 ist noch nicht gespeichert.");
+    if (a == Antwort::JaAbbrechen || a == Antwort::JaNeueNummer) punktVorhanden(a);
+    ui::user::closeByFrame(f);
+    EXPECT_TRUE(job->h.scriptDone()) << job->h.pendingSteps();
+    if (a == Antwort::Nein) {
+      // Closed as after the point stored: 30 as stored, nothing more written
+      // than the close writes.
+      EXPECT_FALSE(f.isLoaded());
+      EXPECT_EQ(stand().substr(0, vorher.find('|', vorher.find('|') + 1)),
+                vorher.substr(0, vorher.find('|', vorher.find('|') + 1)));
+      EXPECT_EQ(fenstertest::Auftrag::Bytes(job->Protokoll()).find("1.500         6.000"),
+                std::string::npos);
+    } else if (a == Antwort::JaNeueNummer) {
+      EXPECT_FALSE(f.isLoaded());
+      EXPECT_EQ(stand(), erwartet);
+    } else {
+      ASSERT_TRUE(f.isLoaded());
+      EXPECT_EQ(f.DreiDHochNeu.caption(), "      6.000");
+      EXPECT_EQ(stand(), vorher);
+      job->h.answerMessage(kMeldungNein, "Der Punkt 30 ist noch nicht gespeichert.");
+      ASSERT_TRUE(ui::user::closeByFrame(f));
+    }
+  }
+}
+
 }  // namespace
