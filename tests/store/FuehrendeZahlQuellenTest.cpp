@@ -116,7 +116,12 @@ TEST(FuehrendeZahlQuellen, NurDieErklaertenStellenLesenEineZahlNachIhremAnfang) 
   ASSERT_TRUE(std::filesystem::is_directory(wurzel / "store")) << wurzel;
   const Zaehlung gefunden = AufrufeInDenQuellen(wurzel);
   Zaehlung erklaert;
-  for (const Stelle& s : kErklaert) erklaert[{s.datei, s.leser}] += s.anzahl;
+  for (const Stelle& s : kErklaert) {
+    erklaert[{s.datei, s.leser}] += s.anzahl;
+    EXPECT_NE(std::string(s.layout), "")
+        << s.datei << ", " << s.leser
+        << ": eine Stelle der Liste nennt das Layout, das hinter ihre Zahl schreibt.";
+  }
   for (const auto& [stelle, n] : gefunden) {
     const auto e = erklaert.find(stelle);
     EXPECT_TRUE(e != erklaert.end() && e->second == n)
