@@ -354,14 +354,33 @@ void QxRueckwaertsschnittForm::StapelKnoepfe() { RueckEnd10.setCaption("Weiter")
 
 void QxRueckwaertsschnittForm::Abschluss(int) {
   // "Felder löschen"; a computed point not stored is asked about first.
-  if (!wache_.Rueckfrage() || !isLoaded()) return;
+  EingabeNehmen();
+  if (!isLoaded() || !wache_.Rueckfrage() || !isLoaded()) return;
   RueckReset();
   RueckPnr1.setFocus();
 }
 
 void QxRueckwaertsschnittForm::StapelAbschluss() { RueckReset(); }
 
-bool QxRueckwaertsschnittForm::Schliessanfrage(ui::CloseReason) { return wache_.Rueckfrage(); }
+bool QxRueckwaertsschnittForm::Schliessanfrage(ui::CloseReason) {
+  EingabeNehmen();
+  if (!isLoaded()) return true;
+  return wache_.Rueckfrage();
+}
+
+void QxRueckwaertsschnittForm::EingabeNehmen() {
+  if (!ungespeichert_ || StapelLaeuft()) return;
+  // Closing fires no LostFocus: the input box with the focus is taken as
+  // leaving it takes it (the point shown computed again).
+  const ui::Control* fokus = activeControl();
+  for (int k = 1; k <= 3; ++k)
+    for (ui::TextBox* t : {&PunktFeld(k), &RichtungFeld(k)})
+      if (t == fokus && t->onLostFocus) {
+        const auto verlassen = t->onLostFocus;
+        verlassen();
+        return;
+      }
+}
 
 void QxRueckwaertsschnittForm::BeimEntladen() { Ring(kGrafikWeiss); }
 

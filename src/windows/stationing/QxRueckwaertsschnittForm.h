@@ -127,6 +127,9 @@ class QxRueckwaertsschnittForm : public Berechnungsfenster, public RueckZustand 
   // (a point looked up, a direction read) computes it again and shows it,
   // or, when the inputs give none, shows none.
   void GezeigtNachfuehren();
+  // Before the window closes or empties: the input box with the focus,
+  // typed over and not yet left, taken as leaving it takes it.
+  void EingabeNehmen();
   bool RueckBerechnen();
   // Storing the new point: Enter in the symbol field, "Punkt erzeugen", the
   // symbol field left any other way (`weiter`: the focus goes to the first

@@ -441,12 +441,32 @@ void QxVorwaertsschnittForm::StapelKnoepfe() { VorwEnd10.setCaption("Weiter"); }
 
 void QxVorwaertsschnittForm::Abschluss(int) {
   // "Felder löschen"; a computed point not stored is asked about first.
-  if (!wache_.Rueckfrage() || !isLoaded()) return;
+  EingabeNehmen();
+  if (!isLoaded() || !wache_.Rueckfrage() || !isLoaded()) return;
   VorwReset();
   VorwStandPnr1.setFocus();
 }
 
-bool QxVorwaertsschnittForm::Schliessanfrage(ui::CloseReason) { return wache_.Rueckfrage(); }
+bool QxVorwaertsschnittForm::Schliessanfrage(ui::CloseReason) {
+  EingabeNehmen();
+  if (!isLoaded()) return true;
+  return wache_.Rueckfrage();
+}
+
+void QxVorwaertsschnittForm::EingabeNehmen() {
+  if (!ungespeichert_ || StapelLaeuft()) return;
+  // Closing fires no LostFocus: the input box with the focus is taken as
+  // leaving it takes it (the point shown computed again).
+  const ui::Control* fokus = activeControl();
+  for (ui::TextBox* t : {&VorwStandPnr1, &VorwFernPnr1, &VorwRichtungFern1, &VorwRichtung1,
+                         &VorwVK1, &VorwStandPnr2, &VorwFernPnr2, &VorwRichtungFern2,
+                         &VorwRichtung2, &VorwVK2})
+    if (t == fokus && t->onLostFocus) {
+      const auto verlassen = t->onLostFocus;
+      verlassen();
+      return;
+    }
+}
 
 void QxVorwaertsschnittForm::BeimEntladen() {
   if (VorwNeu.Gesetzt())

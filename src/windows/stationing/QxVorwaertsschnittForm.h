@@ -173,6 +173,9 @@ class QxVorwaertsschnittForm : public Berechnungsfenster, public VorwZustand {
   // A point shown and not stored follows its inputs: an input taken anew
   // (a point looked up, a reading read) computes it again and shows it.
   void GezeigtNachfuehren();
+  // Before the window closes or empties: the input box with the focus,
+  // typed over and not yet left, taken as leaving it takes it.
+  void EingabeNehmen();
   void Hoehenfelder(bool mitHoehe);
   // The inputs shown taken over before a point is stored: the four points
   // looked up again where their field shows another number (or they are

@@ -893,6 +893,13 @@ TEST_F(Vorw, AbgebrocheneSucheImLaufWartetAufWeiter) {
   EXPECT_EQ(Slot("3001"), -1);
   EXPECT_NEAR(Kor().KorRechts(Slot("3002")), 1050, 1e-9);
 }
+// A box typed over as the surveyor does it, without its completion key.
+static void Ueberschreiben(ui::TextBox& feld, const std::string& text) {
+  ui::user::focus(feld);
+  while (!feld.text().empty()) ui::user::key(feld, ui::key::Back);
+  ui::user::type(feld, text);
+}
+
 // A point computed and shown under its number follows a reading corrected
 // after it: Ri. Neup. at station 2 corrected from 350 to 360 gon, taken by
 // Enter or by a click into another field, computes it again and shows it.
@@ -923,7 +930,7 @@ TEST_F(Vorw, KorrekturNachBerechnungRechnetNeu) {
     Eingeben(f.VorwNeuPnr, "3001");
     ASSERT_EQ(f.VorwNeuRechts.caption(), "1050.000");
     ASSERT_EQ(f.VorwNeuHoch.caption(), "1050.000");
-    fenstertest::Ersetzen(f.VorwRichtung2, "360");
+    Ueberschreiben(f.VorwRichtung2, "360");
     if (enter)
       fenstertest::Enter(f.VorwRichtung2);
     else
@@ -935,4 +942,22 @@ TEST_F(Vorw, KorrekturNachBerechnungRechnetNeu) {
     EXPECT_TRUE(job_->h.scriptDone()) << job_->h.pendingSteps();
     EXPECT_EQ(stand(), erwartet);
   }
+}
+// A correction still in its box when the window is closed is taken first,
+// as leaving the box takes it, and the question is about the point of the
+// inputs shown: Ri. Neup. 2 typed over with 50 gon, parallel to the ray
+// from station 1, gives no point; the window says so and, nothing being
+// computed, closes without asking about the point shown before (3001 at
+// (1050, 1050)), which is not stored.
+TEST_F(Vorw, KorrekturImFeldVorDemSchliessen) {
+  auto& f = Stationen(kS1, kS2);
+  Eingeben(f.VorwNeuPnr, "3001");
+  ASSERT_EQ(f.VorwNeuRechts.caption(), "1050.000");
+  Ueberschreiben(f.VorwRichtung2, "50");
+  ASSERT_EQ(f.activeControl(), &f.VorwRichtung2);
+  job_->h.answerMessage(kMeldungOK, "keinen Schnittpunkt");
+  ASSERT_TRUE(ui::user::closeByFrame(f));
+  EXPECT_TRUE(job_->h.scriptDone()) << job_->h.pendingSteps();
+  EXPECT_FALSE(f.isLoaded());
+  EXPECT_EQ(Slot("3001"), -1);
 }
