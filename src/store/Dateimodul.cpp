@@ -17,6 +17,7 @@
 
 #include "store/Bibliotheksmodul.h"
 #include "store/DateiDienste.h"
+#include "store/Layoutzeilenleser.h"
 #include "store/Dienste.h"
 #include "store/Koordinatenmodul.h"
 #include "store/Meldung.h"
@@ -40,38 +41,6 @@ std::map<int, Registereintrag>& Register() {
   return r;
 }
 
-// The KOR parser (code 0): one point per line, blank-separated tokens, each
-// line read and checked in one pass (UtilKorZeileLesen): a line it refuses
-// refuses the file.
-class KorZeilenleser : public DateiZeilenleser {
- public:
-  bool Beginnen(const DateiLeseKontext& kontext, std::string&) override {
-    letzte_ = kontext.letzteOhneEnde ? kontext.zeilenanzahl : 0;
-    return true;
-  }
-  DateiZeilenAntwort Zeile(std::string_view text, long nummer, DateiZeilenPunkt& p,
-                           std::string& meldung) override {
-    UtilKorZeilenwerte w;
-    switch (UtilKorZeileLesen(text, nummer == letzte_, w, meldung)) {
-      case UtilZeileninhalt::Punkt:
-        p.pnr.assign(w.pnr);
-        p.rechts = w.rechts;
-        p.hoch = w.hoch;
-        p.hoehe = w.hoehe;
-        p.symbol.assign(w.code);
-        return DateiZeilenAntwort::Punkt;
-      case UtilZeileninhalt::Keiner:
-        return DateiZeilenAntwort::Ueberspringen;
-      case UtilZeileninhalt::Fehler:
-        break;
-    }
-    return DateiZeilenAntwort::Fehler;
-  }
-
- private:
-  long letzte_ = 0;  // the number of a last line without its line end
-};
-
 class FunktionsZeilenleser : public DateiZeilenleser {
  public:
   explicit FunktionsZeilenleser(DateiZeilenfunktion f) : f_(std::move(f)) {}
@@ -85,7 +54,10 @@ class FunktionsZeilenleser : public DateiZeilenleser {
 };
 
 std::unique_ptr<DateiZeilenleser> LeserFuer(int code) {
-  if (code == 0) return std::make_unique<KorZeilenleser>();
+  // The KOR parser (code 0): one point per line, blank-separated tokens,
+  // each line read and checked in one pass; a line it refuses refuses the
+  // file.
+  if (code == 0) return std::make_unique<UtilLayoutZeilenleser>(UtilKorZeileLesen);
   auto it = Register().find(code);
   if (it == Register().end() || !it->second.fabrik) return nullptr;
   return it->second.fabrik();

@@ -5,6 +5,7 @@
 #include "store/Bibliotheksmodul.h"
 #include "store/Dateimodul.h"
 #include "store/DialektSpalten.h"
+#include "store/Layoutzeilenleser.h"
 #include "store/Utilitiesmodul.h"
 #include "store/UtilitiesmodulKor.h"
 
@@ -147,50 +148,8 @@ int UtilGeografZeileZerlegen(std::string_view text, std::string& pnr, double& re
   return 0;
 }
 
-namespace {
-
-class GeografLeser : public DateiZeilenleser {
- public:
-  bool Beginnen(const DateiLeseKontext& kontext, std::string&) override {
-    letzte_ = kontext.letzteOhneEnde ? kontext.zeilenanzahl : 0;
-    return true;
-  }
-  DateiZeilenAntwort Zeile(std::string_view text, long nummer, DateiZeilenPunkt& p,
-                           std::string& meldung) override {
-    UtilKorZeilenwerte w;
-    switch (UtilGeografZeileLesen(text, nummer == letzte_, w, meldung)) {
-      case UtilZeileninhalt::Punkt:
-        punkt_ = true;
-        p.pnr.assign(w.pnr);
-        p.rechts = w.rechts;
-        p.hoch = w.hoch;
-        p.hoehe = w.hoehe;
-        p.symbol.assign(w.code);
-        return DateiZeilenAntwort::Punkt;
-      case UtilZeileninhalt::Keiner:
-        text_ = text_ || text.find_first_not_of(" \t") != std::string_view::npos;
-        return DateiZeilenAntwort::Ueberspringen;
-      case UtilZeileninhalt::Fehler:
-        break;
-    }
-    return DateiZeilenAntwort::Fehler;
-  }
-  bool Ende(std::string& meldung) override {
-    if (punkt_ || !text_) return true;
-    meldung = UtilKeinePunktzeileGrund("GEOGRAF");
-    return false;
-  }
-
- private:
-  long letzte_ = 0;    // the number of a last line without its line end
-  bool punkt_ = false;  // a line held a point
-  bool text_ = false;   // a line passed over held text
-};
-
-}  // namespace
-
 std::unique_ptr<DateiZeilenleser> UtilGeografDateileser() {
-  return std::make_unique<GeografLeser>();
+  return std::make_unique<UtilLayoutZeilenleser>(UtilGeografZeileLesen, "GEOGRAF");
 }
 
 // ---------------------------------------------------------------------------
