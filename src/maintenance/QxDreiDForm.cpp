@@ -43,14 +43,14 @@ QxDreiDForm::QxDreiDForm() : Berechnungsfenster("QxDreiDForm") {
         gesucht_[2].clear();
         return;
       }
-      if (!text.empty() && Veraltet(k)) Nachschlagen(k);
+      if (!text.empty() && Veraltet(k) && Nachschlagen(k)) GezeigtNachfuehren();
     };
     DreiDWert(k).onKeyPress = [k](int&) { Opt().AktivesEingabefeld = -1 - k; };
   }
   // The rod's dP, the one value box the computation reads: a text that is
   // no number is refused when the box is left, as when it is read.
   DreiDWert(0).onLostFocus = [this] {
-    if (modus_ == 4 && isLoaded()) FormZahlAusFeld(DreiDWert(0), "dP");
+    if (modus_ == 4 && isLoaded() && FormZahlAusFeld(DreiDWert(0), "dP")) GezeigtNachfuehren();
   };
   DreiDPnrNeu.onKeyDown = [this](int& taste, int) {
     if (taste == ui::key::Return) {
@@ -275,6 +275,15 @@ bool QxDreiDForm::NeuerPunktRechnen() {
   return true;
 }
 
+void QxDreiDForm::GezeigtNachfuehren() {
+  if (!NeuerPunktModus() || !neuBerechnet_ || StapelLaeuft() || !isLoaded()) return;
+  if (NeuerPunktRechnen() || !isLoaded()) return;
+  // The fields give no new point now: none is shown, none asked about.
+  NeuerPunktLeeren();
+  neuBerechnet_ = false;
+  neuOffen_ = false;
+}
+
 void QxDreiDForm::NeuerPunktZeigen() {
   DreiDRechtsNeu.setCaption(PflegeZahl(neu_.rechts, 7));
   DreiDHochNeu.setCaption(PflegeZahl(neu_.hoch, 7));
@@ -308,6 +317,8 @@ void QxDreiDForm::Enter(int k) {
   // Enter in an empty field does nothing (the rod's optional P3 excepted).
   if (text.empty() && !(modus_ == 4 && k == 2)) return;
   if (!Nachschlagen(k)) return;
+  GezeigtNachfuehren();
+  if (!isLoaded()) return;
   const DreiDPunkt& a = punkt_[0];
   const DreiDPunkt& b = punkt_[1];
   const DreiDPunkt& c = punkt_[2];

@@ -29,6 +29,8 @@
 // module's end lines. Nothing else is shown: a failed computation changes
 // nothing. A new number the number check refuses (a blank inside) is
 // refused with its message; at Enter the field keeps it and the focus.
+// A new point shown follows its fields: a point field looked up anew (Enter,
+// or the field left) or the rod's dP read computes it again and shows it.
 // Closing the window (Esc, the close box) while the new point is shown with
 // a number typed and not taken, or computed again since it was stored under
 // the number shown (a point field corrected), asks "Jetzt speichern ?": "Ja"
@@ -141,6 +143,10 @@ class QxDreiDForm : public Berechnungsfenster {
   // The new point of modes 1, 2 and 4 computed from the points the fields
   // name now (and the rod's dP as its field shows it) and shown; false when
   // a look-up or the computation fails.
+  // A new point shown follows its fields: a point field looked up anew (or
+  // the rod's dP read) computes it again and shows it, or, when the fields
+  // give none, shows none.
+  void GezeigtNachfuehren();
   bool NeuerPunktRechnen();
   void Enter(int k);
   // Modes 1, 2 and 4 have a new point.

@@ -806,6 +806,33 @@ TEST_F(DreiDTest, KopfNeuUeber50ZeilenUndWiedergabe) {
   EXPECT_EQ(zeilen, 3);
 }
 
+// A new point shown follows its fields: Mitte of 10 (0, 0, 100) and 20 (3,
+// 4, 112) shows (1.5, 2, 106); P1 typed over with 40 (0, 8, 106) and taken
+// by Enter, or by a click into P2, shows (1.5, 6, 109) at once, not only
+// at the next Enter in P2.
+TEST_F(DreiDTest, NeupunktFolgtDerKorrektur) {
+  for (const bool enter : {true, false}) {
+    SCOPED_TRACE(enter ? "Enter" : "Klick");
+    TearDown();
+    SetUp();
+    auto& f = Oeffnen(1);
+    Nummer(f.DreiDPnr(0), "10");
+    Nummer(f.DreiDPnr(1), "20");
+    ASSERT_EQ(f.DreiDHochNeu.caption(), "      2.000");
+    ui::user::focus(f.DreiDPnr(0));
+    while (!f.DreiDPnr(0).text().empty()) ui::user::key(f.DreiDPnr(0), ui::key::Back);
+    ui::user::type(f.DreiDPnr(0), "40");
+    if (enter)
+      fenstertest::Enter(f.DreiDPnr(0));
+    else
+      ui::user::focus(f.DreiDPnr(1));
+    EXPECT_EQ(f.DreiDRechtsNeu.caption(), "      1.500");
+    EXPECT_EQ(f.DreiDHochNeu.caption(), "      6.000");
+    EXPECT_EQ(f.DreiDHöheNeu.caption(), " 109.000");
+    ASSERT_TRUE(ui::user::closeByFrame(f));
+  }
+}
+
 // A new point computed again after it was stored, from a point field
 // corrected, is shown under the number beside it but not stored: closing
 // asks about it, every answer as the window's own Enter in the number
