@@ -604,8 +604,6 @@ bool NurLeerraumOderDateiende(std::string_view text) {
 // ---------------------------------------------------------------------------
 // GEOGRAF
 
-constexpr std::size_t kGeografFeld = 13;  // 8 integer positions, ".", 4 decimals
-
 UtilZeileninhalt GeografLesen(std::string_view zeile, const Pruefart& art, UtilKorZeilenwerte& w,
                               std::string* grund) {
   const Worte<5> t(zeile, art.zweiter);

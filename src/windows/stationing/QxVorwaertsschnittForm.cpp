@@ -97,8 +97,8 @@ QxVorwaertsschnittForm::QxVorwaertsschnittForm() : Berechnungsfenster("QxVorwaer
         std::tuple{&VorwRichtung1, kRiNeu1, &VorwRiNeu1}, std::tuple{&VorwVK1, kVk1, &VorwZenit1},
         std::tuple{&VorwRichtungFern2, kRiFern2, &VorwRiFern2},
         std::tuple{&VorwRichtung2, kRiNeu2, &VorwRiNeu2}, std::tuple{&VorwVK2, kVk2, &VorwZenit2}})
-    feld->onLostFocus = [this, feld, name, wert] {
-      if (FormZahlAusFeld(*feld, name, *wert)) GezeigtNachfuehren();
+    feld->onLostFocus = [this, f = feld, n = name, w = wert] {
+      if (FormZahlAusFeld(*f, n, *w)) GezeigtNachfuehren();
     };
   VorwNeuPnr.onLostFocus = [this] { VorwNeu.Pnr = Getrimmt(VorwNeuPnr); };
   VorwNeuPnr.onGotFocus = [this] { NeupunktFeldBetreten(); };
