@@ -1,6 +1,7 @@
 #include "instruments/Zeiss.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <exception>
 #include <functional>
@@ -402,10 +403,16 @@ int M5ZeileLesen(std::string_view zeile, bool mitKennung, M5Werte& w) {
   // A record that ends before a type column its kind must fill (a transfer
   // broken off) lacks it: -1 with the reason. offen: the type `text` may
   // still stand at `spalte`, the record ending before it or inside it after
-  // its beginning.
+  // its beginning. A record of the plain layout that reaches column 118 is
+  // whole: the blanks after its last field are the layout's. A text record
+  // ("TI" in column 18: the texts of an instrument's blocks, the scale of
+  // its end block) is none of the kinds with values, so it is never one of
+  // them cut short.
+  const bool ganz = !instrument && zeile.size() >= kM5Satzende;
+  const bool textsatz = Ist(zeile, 18, "TI");
   const std::string_view satz = zeile.substr(0, ende);
   const auto offen = [&](std::size_t spalte, std::string_view text) {
-    if (ende >= spalte + text.size() - 1) return false;
+    if (ganz || textsatz || ende >= spalte + text.size() - 1) return false;
     const std::string_view da = SatzSpalten(satz, spalte, text.size());
     return text.substr(0, da.size()) == da;
   };
@@ -434,56 +441,67 @@ int M5ZeileLesen(std::string_view zeile, bool mitKennung, M5Werte& w) {
       w.code = n.rechtsbuendig ? std::string() : Text(zeile, 30, 2);
     return w.grund.empty();
   };
-  // The keywords of the kinds the converters read: a record that holds one
-  // of a kind's own keywords is that kind and holds all of them, or one of
-  // them was damaged (a letter for a letter): "Y" gone and its point lost,
-  // "D" gone and the point put on the station, "th" gone and the heights of
-  // every later point wrong. Only as far as the record reaches: one that
-  // ends before a type its kind needs was cut (below).
+  // The keywords of the kinds the converters read, each in its place
+  // (column 18 and the type columns 50, 73, 96). A record is of a kind when
+  // every place holds the kind's keyword; it is one of that kind with a
+  // keyword damaged (a letter for a letter) when all places but one do and
+  // that one holds another keyword: "Y" gone and its point lost, "D" gone
+  // and the point put on the station, "th" gone and the heights of every
+  // later point wrong. A record with fewer of a kind's keywords, or with the
+  // missing one's place blank, is a record of another kind, which the
+  // converters pass over as they pass over any they do not use: the scale
+  // "m" alone of an instrument's end block, a height "Z" alone, a station's
+  // "ih" alone, an orientation "Hz" without "V1", a point "y"/"x" without a
+  // third value. Only as far as the record reaches: one that ends before
+  // the last type its kind needs was cut (below).
   {
-    const auto typ = [&](std::size_t spalte) {
-      std::string t(SatzSpalten(satz, spalte, 2));
-      t.resize(2, ' ');
+    const auto typ = [&](std::size_t spalte, std::size_t laenge) {
+      std::string t(SatzSpalten(satz, spalte, laenge));
+      t.resize(laenge, ' ');
       return t;
     };
-    const std::string t50 = typ(50), t73 = typ(73), t96 = typ(96);
-    const bool pi1 = Ist(zeile, 18, "PI1");
-    const auto eins = [](const std::string& t, std::initializer_list<const char*> l) {
-      for (const char* e : l)
-        if (t == e) return true;
-      return false;
+    const std::string t18 = typ(18, 3), t50 = typ(50, 2), t73 = typ(73, 2), t96 = typ(96, 2);
+    // A place: the text there and the keywords the kind allows ("  " where
+    // the kind may leave it blank).
+    struct Platz {
+      const std::string* steht;
+      std::array<const char*, 4> soll;
     };
     struct Art {
-      bool beansprucht, passt;
-      std::size_t bis;  // the last column the kind's types need
+      std::array<Platz, 4> plaetze;  // a place without a text is none
+      std::size_t bis;               // the last column the kind's types need
     };
     const Art arten[] = {
-        // Slope distance, Hz, V1.
-        {t73 == "Hz" || t96 == "V1",
-         pi1 && t73 == "Hz" && t96 == "V1" && eins(t50, {"D ", "SD", "  "}), 97},
+        // Slope distance (or none), Hz, V1.
+        {{{{&t18, {"PI1"}}, {&t50, {"D ", "SD", "  "}}, {&t73, {"Hz"}}, {&t96, {"V1"}}}}, 97},
         // y, x, z or h.
-        {t50 == "y " || t73 == "x ",
-         pi1 && t50 == "y " && t73 == "x " && eins(t96, {"z ", "h "}), 97},
+        {{{{&t18, {"PI1"}}, {&t50, {"y "}}, {&t73, {"x "}}, {&t96, {"z ", "h "}}}}, 97},
         // Target and instrument height.
-        {t50 == "m " || t73 == "th" || t96 == "ih", t50 == "m " && t73 == "th" && t96 == "ih", 97},
-        // Y, X and a third value.
-        {t50 == "Y " || t73 == "X " || t96 == "Z ",
-         t50 == "Y " && t73 == "X " && eins(t96, {"Z ", "z ", "h ", "  "}), 74},
+        {{{{&t50, {"m "}}, {&t73, {"th"}}, {&t96, {"ih"}}, {nullptr, {}}}}, 97},
+        // Y, X and a third value (or none).
+        {{{{&t50, {"Y "}}, {&t73, {"X "}}, {&t96, {"Z ", "z ", "h ", "  "}}, {nullptr, {}}}}, 74},
     };
-    bool beansprucht = false, passt = false, erreicht = true;
     for (const Art& a : arten) {
-      if (!a.beansprucht) continue;
-      beansprucht = true;
-      passt = passt || a.passt;
-      erreicht = erreicht && ende >= a.bis;
-    }
-    if (beansprucht && !passt && erreicht) {
+      if (!ganz && ende < a.bis) continue;
+      int anders = 0;     // places holding another keyword
+      bool frei = false;  // a place of the kind left blank
+      for (const Platz& p : a.plaetze) {
+        if (!p.steht) continue;
+        bool passt = false;
+        for (const char* s : p.soll) passt = passt || (s && *p.steht == s);
+        if (passt) continue;
+        if (p.steht->find_first_not_of(' ') == std::string::npos)
+          frei = true;
+        else
+          ++anders;
+      }
+      if (anders != 1 || frei) continue;
       w.beschaedigt = true;
       w.pnr = 0;
       w.nummer = Wert();
-      w.grund = "Satzart beschädigt: \"" + Utf8AusCp1252(SatzSpalten(satz, 18, 3)) + "\" \"" +
-                Utf8AusCp1252(t50) + "\" \"" + Utf8AusCp1252(t73) + "\" \"" +
-                Utf8AusCp1252(t96) + "\" (Spalten 18, 50, 73, 96) ist keine Satzart der M5-Datei";
+      w.grund = "Satzart beschädigt: \"" + Utf8AusCp1252(t18) + "\" \"" + Utf8AusCp1252(t50) +
+                "\" \"" + Utf8AusCp1252(t73) + "\" \"" + Utf8AusCp1252(t96) +
+                "\" (Spalten 18, 50, 73, 96) ist keine Satzart der M5-Datei";
       return 0;
     }
   }
@@ -515,7 +533,7 @@ int M5ZeileLesen(std::string_view zeile, bool mitKennung, M5Werte& w) {
   }
   // Any record that ends before column 50, an m/th/ih or Y/X record before
   // its next type.
-  if (ende < 50 ||
+  if ((ende < 50 && !ganz && !textsatz) ||
       (Ist(zeile, 50, "m") && (offen(73, "th") || (Ist(zeile, 73, "th") && offen(96, "ih")))) ||
       (Ist(zeile, 50, "Y") && offen(73, "X")))
     return unvollstaendig();

@@ -89,9 +89,9 @@ struct M5Werte {
   // Not empty: the record (results 1 to 5) cannot be used, and why (German);
   // its values are not to be used.
   std::string grund;
-  // The record holds keywords of a kind the converters read but not all of
-  // them, or another in their place (a keyword damaged): `grund` says
-  // which; the file is to be refused.
+  // The record holds the keywords of a kind the converters read but one,
+  // and another keyword in that one's place (a keyword damaged): `grund`
+  // says which; the file is to be refused.
   bool beschaedigt = false;
 };
 
@@ -101,7 +101,9 @@ struct M5Werte {
 // type column its kind must fill (a transfer broken off): any record before
 // column 50, a "PI1" record before its type at 73, a "Hz" record before
 // "V1", a "y"/"x" record before "z" or "h", an "m"/"th" record before "ih",
-// a "Y" record before "X"; in the layout of total stations (a record that
+// a "Y" record before "X" (never a text record, "TI" in column 18, and
+// never a record without "|" that reaches column 118: its blanks are the
+// layout's, whole); in the layout of total stations (a record that
 // holds "|") a record of kind 1 to 5 that ends before its last "|" in
 // column 118 (cut inside its last value or unit); a record with anything
 // but blanks after column 118 (a second record run into it); in the layout
@@ -117,12 +119,18 @@ struct M5Werte {
 // record 2 "m"/"th"/"ih" (number 0, target height := value 2, instrument
 // height := value 3), 3 "Y"/"X" (code, number, Y, X, value 3); else 0. The
 // address is taken for every record that is no block title.
-// A record that holds one of the own keywords of a kind above ("Hz" or
-// "V1"; "y" or "x"; "m", "th" or "ih"; "Y", "X" or "Z") but is not that
-// kind whole ("PI1" where it needs it, the slope-distance type "D", "SD" or
-// none, the third type its kind allows), as far as the record reaches, had
-// a keyword damaged: `beschaedigt` and the reason in `grund`, result 0; the
-// converters refuse such a file whole.
+// A record of one of the kinds above whose keywords stand in all their
+// places but one ("PI1" in column 18 where the kind needs it, the types in
+// columns 50, 73 and 96 the kind allows: the slope-distance type "D", "SD"
+// or none; "z" or "h"; "Z", "z", "h" or none after "Y"/"X"), and in that one
+// another keyword, as far as the record reaches, had a keyword damaged:
+// `beschaedigt` and the reason in `grund`, result 0; the converters refuse
+// such a file whole. A record that holds fewer of a kind's keywords, or
+// leaves the missing one's place blank, is a record of another kind (an
+// instrument's start, end, input and station blocks: texts, the scale "m"
+// alone, a height "Z" alone, an instrument height "ih" alone, an
+// orientation "Hz" without "V1", a point "y"/"x" without a third value):
+// result 0 as every record no converter uses.
 // A record of kind 1 to 5 that cannot be used keeps its result and names
 // the reason in `grund`: a point record 3, 4 or 5 without any number (or
 // with control characters in it), a unit that is not one of its value, an
@@ -156,7 +164,9 @@ int ZeissNivNachGSI(const std::string& eingabe, const std::string& ausgabe);
 // one's address, line and reason; but in the measurement block of the local
 // coordinates such a record that is no sight (no "Hz" in column 73) refuses
 // the file: it may have been the target and instrument height that every
-// later point takes.
+// later point takes. Records of the kinds a converter does not use (result
+// 0, and the block titles and records of the other converters) are passed
+// over without a word.
 // A conversion that finds nothing to convert says so.
 
 // M5 coordinate records (result 3) -> KOR lines: number, Y, X, value 3,

@@ -126,8 +126,10 @@ TEST(M5ZeileLesen, ErgebnisseInIhrerReihenfolge) {
       {M5({{50, "Y"}, {73, "X"}}), 3},
       {M5({{18, "PI2"}, {50, "y"}, {73, "x"}, {96, "z"}}), 0},
       {M5({{22, "STATIO"}, {50, "q"}}), 0},
-      // Nothing after the title's place: a record cut short.
-      {M5({{22, "STATIO"}}), -1},
+      // Nothing after the title's place, the record ending there: a record
+      // cut short. Reaching column 118 it is whole, of no kind.
+      {M5({{22, "STATIO"}}).substr(0, 27), -1},
+      {M5({{22, "STATIO"}}), 0},
   };
   for (const Fall& f : faelle) {
     M5Werte w;
