@@ -193,9 +193,10 @@ int GsiEditierzeileLesen(GsiMessblock& b, std::string* grund) {
     // A field the writer never writes: a foreign character in a keyword, or
     // two lines run into one. Its value is not passed over in silence.
     static const char* const kFelder[] = {
-        "NR",          "HZ",          "V",     "SD",     "HD",    "DH",    "HO", "H_AP",
-        "HO_RB",       "H_VB",        "HO_VB", "H_ZB",   "HO_ZB", "RW",    "HW", "RW(STATION)",
-        "HW(STATION)", "HO(STATION)", "I",     "INSTRH", "T",     "REFLH", "(R"};
+        "NR",     "HZ", "V",     "SD",          "HD",          "DH",          "DH_VB",
+        "DH_ZB",  "HO", "H_AP",  "HO_RB",       "H_VB",        "HO_VB",       "H_ZB",
+        "HO_ZB",  "RW", "HW",    "RW(STATION)", "HW(STATION)", "HO(STATION)", "I",
+        "INSTRH", "T",  "REFLH", "(R"};
     if (std::find(std::begin(kFelder), std::end(kFelder), schluessel) == std::end(kFelder))
       return Melden(grund, "Unbekanntes Feld \"" + schluesselText + "\".");
     const bool text = schluessel == "NR" || schluessel == "(R";
@@ -222,9 +223,9 @@ int GsiEditierzeileLesen(GsiMessblock& b, std::string* grund) {
       laenge(GsiMessblock::kSchraeg, wert);
     } else if (schluessel == "HD") {
       laenge(GsiMessblock::kHorizontal, wert);
-    } else if (schluessel == "DH") {
+    } else if (schluessel == "DH" || schluessel == "DH_VB" || schluessel == "DH_ZB") {
       laenge(GsiMessblock::kHoehendiff, wert);
-      SichtartSetzen(dh, '1');
+      SichtartSetzen(dh, schluessel == "DH_VB" ? '2' : schluessel == "DH_ZB" ? '3' : '1');
     } else if (schluessel == "HO" || schluessel == "H_AP") {
       laenge(GsiMessblock::kHoehe, wert);
     } else if (schluessel == "HO_RB") {
@@ -369,7 +370,13 @@ std::string GsiEditierzeileSchreiben(GsiMessblock& b, std::string* fehler) {
   feld(GsiMessblock::kV, "V ");
   feld(GsiMessblock::kSchraeg, "sD");
   feld(GsiMessblock::kHorizontal, "hD");
-  feld(GsiMessblock::kHoehendiff, "dH");
+  // The reading of a levelling sight carries its kind, as the height field
+  // does: "dH" is read back as a backsight, so a foresight and an
+  // intermediate sight are "dH_VB" and "dH_ZB" (also in a line without a
+  // height, which has no height field to carry the kind).
+  const GsiTripel& ablesung = b.t[GsiMessblock::kHoehendiff];
+  const char sichtart = ablesung.info.empty() ? '\0' : ablesung.info[0];
+  feld(GsiMessblock::kHoehendiff, sichtart == '2' ? "dH_VB" : sichtart == '3' ? "dH_ZB" : "dH");
   const GsiTripel& ppm = b.t[GsiMessblock::kPpm];
   if (ppm.vorhanden) {
     std::string roh = BibTextAusWert(ppm.wert);

@@ -7,8 +7,12 @@
 // " Nr" and the point number right-aligned in 9 and a blank, then each
 // present field as keyword, blank, value, blank (the keyword of the vertical
 // angle is "V " with its blank, two characters like the others):
-//   Hz  V   sD  hD  dH  (R  Rw  Hw  Ho|Ho_RB|Ho_VB|Ho_ZB
+//   Hz  V   sD  hD  dH|dH_VB|dH_ZB  (R  Rw  Hw  Ho|Ho_RB|Ho_VB|Ho_ZB
 //   Rw(Station) Hw(Station) Ho(Station)  I (word 88)  T (word 87)
+// The sight kind of a levelling reading (the first info character of word
+// 33: 1 backsight, 2 foresight, 3 intermediate sight) names the reading's
+// field ("dH" for a backsight or a reading of no kind, "dH_VB", "dH_ZB")
+// and, with a height, the height's ("Ho_RB", "Ho_VB", "Ho_ZB").
 // Value texts by the unit code (4th info character): "0" 5.3, "2"/"3"/"8"
 // 3.5, "6" 4.4 (BibFormatZahl). The GSI readers give no other unit; a
 // triple with another is written as its keyword and two blanks, and the
@@ -20,9 +24,11 @@
 // (I2 only) in metres from millimetres (8.3), all others whole numbers in 12.
 //
 // Keywords are read without regard to case. Every keyword the writer writes
-// is read back: the height fields "Ho_RB"/"Ho_VB"/"Ho_ZB" give the height
-// with sight kind 1/2/3 (first info character of the height difference,
-// word 33), "I" the instrument height (88), "T" the reflector height (87);
+// is read back: "dH" gives the reading as a backsight (sight kind 1, the
+// first info character of word 33), "dH_VB" and "dH_ZB" as a foresight (2)
+// and an intermediate sight (3); the height fields "Ho_RB"/"Ho_VB"/"Ho_ZB"
+// give the height with sight kind 1/2/3, "I" the instrument height (88),
+// "T" the reflector height (87);
 // besides them "H_VB", "H_ZB", "H_AP", "INSTRH" and "REFLH" are read.
 //
 // Results: 0, or -1 for a line of another kind or one that cannot be taken

@@ -1,6 +1,7 @@
 #include "instruments/GsiKonverter.h"
 
 #include <array>
+#include <cmath>
 #include <functional>
 #include <span>
 #include <vector>
@@ -27,6 +28,8 @@ struct Zeilenergebnis {
   std::string fehler;
   // Numbers written shortened (Umsetzung::Zeile): "BP-NORD-0004 -> D-0004".
   std::vector<std::string> gekuerzt;
+  // What of the line its output line does not carry (Umsetzung::Zeile).
+  std::string nichtGetragen;
 };
 
 using Zeilenumsetzer = std::function<Umsetzung(std::string& zeile, Zeilenergebnis& e)>;
@@ -59,7 +62,8 @@ int Umwandeln(const std::string& eingabe, const std::string& ausgabe,
   aus.reserve(zeilen.size());
   long unlesbar = 0, ersteUnlesbare = 0;
   std::string ersterGrund;
-  std::vector<std::string> gekuerzt;  // "Zeile n: number -> shortened"
+  std::vector<std::string> gekuerzt;       // "Zeile n: number -> shortened"
+  std::vector<std::string> nichtGetragen;  // "Zeile n, Punkt p: what"
   for (std::size_t i = 0; i < zeilen.size(); ++i) {
     std::string& z = zeilen[i];
     if (Leer(z)) continue;
@@ -69,6 +73,8 @@ int Umwandeln(const std::string& eingabe, const std::string& ausgabe,
         aus.push_back(std::move(e.zeile));
         for (const std::string& g : e.gekuerzt)
           gekuerzt.push_back("Zeile " + std::to_string(i + 1) + ": " + g);
+        if (!e.nichtGetragen.empty())
+          nichtGetragen.push_back("Zeile " + std::to_string(i + 1) + ", " + e.nichtGetragen);
         break;
       case Umsetzung::Nichts:
         break;
@@ -101,6 +107,13 @@ int Umwandeln(const std::string& eingabe, const std::string& ausgabe,
                 "\rhaben Nummern mehr als 8 Zeichen; sie wurden rechtsbündig auf die letzten 8 "
                 "Zeichen gekürzt:" +
                 MeldungsListe(gekuerzt),
+            MeldungsKnoepfe::OK, MeldungsSymbol::Ausruf);
+  }
+  if (!nichtGetragen.empty()) {
+    Meldung("In der Datei\r" + eingabe +
+                "\rhaben Zeilen Werte, die das Editierformat nicht trägt; aus ihm zurück in eine "
+                "GSI-Datei fehlen sie: " +
+                std::to_string(nichtGetragen.size()) + MeldungsListe(nichtGetragen),
             MeldungsKnoepfe::OK, MeldungsSymbol::Ausruf);
   }
   return 0;
@@ -169,6 +182,78 @@ Umsetzung MesszeileSchreiben(GsiMessblock& b, Zeilenergebnis& e) {
   return Umsetzung::Zeile;
 }
 
+// The word of each triple of a measurement block.
+constexpr int kWort[GsiMessblock::kAnzahl] = {21, 22, 31, 32, 33, 51, 81, 82,
+                                              83, 84, 85, 86, 87, 88, 71};
+
+// Half the last digit of a measured word in the program's units (metres,
+// gon), by its unit code: the most a value may move and still be the
+// word's value.
+double HalbeStelle(const GsiTripel& t) {
+  switch (t.info.size() >= 4 ? t.info[3] : '\0') {
+    case '0':
+      return 0.0005;
+    case '6':
+      return 0.00005;
+    case '3':
+      return 0.000005 / 0.9;
+    default:  // "2", "8"
+      return 0.000005;
+  }
+}
+
+// What of a GSI measurement line `gsi` its Editierformat line does not give
+// back when it is read again, as Editierformat -> GSI reads it: the point
+// number, a word lost or come in, a value off by more than half its word's
+// last digit, the sight kind of a reading (the first info character of word
+// 33), the raw text of word 51 beyond its last four characters, and the
+// code word, which the format has no field for. The other info characters
+// are rebuilt from the value's digits, as every reader of the format does,
+// and are not named. "Punkt p: ..." or empty when the line comes back whole.
+std::string NichtGetragen(const GsiMessblock& gsi, const std::string& editier) {
+  GsiMessblock zurueck;
+  zurueck.zeile = editier;
+  std::string grund;
+  if (GsiEditierzeileLesen(zurueck, &grund) != 0)
+    return "Punkt " + BibTextAusWert(gsi.punktnummer) + ": die ganze Zeile (" + grund + ")";
+  std::vector<std::string> fehlt;
+  if (BibTrimAlles(gsi.punktnummer) != BibTrimAlles(zurueck.punktnummer))
+    fehlt.push_back("die Punktnummer");
+  for (int n = 0; n < GsiMessblock::kAnzahl; ++n) {
+    const GsiTripel &a = gsi.t[static_cast<std::size_t>(n)],
+                    &b = zurueck.t[static_cast<std::size_t>(n)];
+    const std::string wort = "Wort " + std::to_string(kWort[n]);
+    if (!a.vorhanden) {
+      if (b.vorhanden) fehlt.push_back(wort + " (kommt hinzu)");
+      continue;
+    }
+    if (n == GsiMessblock::kCode) {
+      fehlt.push_back("der Code (" + wort + ") " + BibTextAusWert(a.wert));
+      continue;
+    }
+    if (!b.vorhanden) {
+      fehlt.push_back(wort);
+      continue;
+    }
+    if (n == GsiMessblock::kPpm) {
+      if (BibTextAusWert(a.wert) != BibTextAusWert(b.wert))
+        fehlt.push_back(wort + " \"" + BibTextAusWert(a.wert) + "\" (nur \"" +
+                        BibTextAusWert(b.wert) + "\")");
+      continue;
+    }
+    const bool zahlen = a.wert.istZahl() && b.wert.istZahl();
+    if (!zahlen || std::fabs(a.wert.zahl() - b.wert.zahl()) > HalbeStelle(a) + 1e-9)
+      fehlt.push_back("der Wert des Wortes " + std::to_string(kWort[n]));
+    if (n == GsiMessblock::kHoehendiff && !a.info.empty() && !b.info.empty() &&
+        a.info[0] != b.info[0])
+      fehlt.push_back("die Sichtart \"" + a.info.substr(0, 1) + "\" des Wortes 33");
+  }
+  if (fehlt.empty()) return {};
+  std::string text = "Punkt " + BibTextAusWert(gsi.punktnummer) + ": ";
+  for (std::size_t i = 0; i < fehlt.size(); ++i) text += (i > 0 ? ", " : "") + fehlt[i];
+  return text;
+}
+
 }  // namespace
 
 int GsiZehnZuEins(const std::string& eingabe, const std::string& ausgabe) {
@@ -205,11 +290,13 @@ int GsiNachEditier(const std::string& eingabe, const std::string& ausgabe) {
       return Umsetzung::Zeile;
     }
     if (g.typ != 0) return Unlesbar(z, e);
+    const GsiMessblock gelesen = g.b;
     e.zeile = GsiEditierzeileSchreiben(g.b, &e.fehler);
     if (!e.fehler.empty()) {
       e.punkt = BibTextAusWert(g.b.punktnummer);
       return Umsetzung::Fehler;
     }
+    e.nichtGetragen = NichtGetragen(gelesen, e.zeile);
     return Umsetzung::Zeile;
   });
 }

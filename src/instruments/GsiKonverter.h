@@ -30,6 +30,13 @@
 #include <string>
 
 int GsiZehnZuEins(const std::string& eingabe, const std::string& ausgabe);
+// GsiNachEditier names, in one message after the conversion, the
+// measurement lines the Editierformat does not carry whole, each with what
+// an Editierformat -> GSI of its line would lose: the code word (the format
+// has no field for it), word 51 beyond its last four characters, a reading
+// whose sight kind is none of 1, 2, 3 (read back as a backsight), a value
+// or point number that does not come back. The unit and the other info
+// characters of a word are rebuilt from its value and are not named.
 int GsiNachEditier(const std::string& eingabe, const std::string& ausgabe);
 int GsiAusEditier(const std::string& eingabe, const std::string& ausgabe);
 // A code block of three words with code 57 sets the offsets (its second and

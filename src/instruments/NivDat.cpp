@@ -141,6 +141,14 @@ int NivDatMessung(const std::string& roh, std::vector<std::string>& dat, double 
 
   double letzteLesung = 0, letzteStrecke = 0;  // of the last line with word 33 / 32
   Messung m;
+  // A raw file that gives no section says so: the DAT file would hold its
+  // comment line alone, and the run would end as if it had converted it.
+  const std::size_t saetzeVorher = dat.size();
+  const auto keinAbschnitt = [&](const std::string& grund) {
+    if (dat.size() > saetzeVorher) return;
+    Meldung("Die Rohdatendatei\r" + roh + "\rergibt keinen Abschnitt für die Dat-Datei:\r" + grund,
+            MeldungsKnoepfe::OK, MeldungsSymbol::Ausruf);
+  };
   // Start of a levelling line: a point with its height only.
   bool gefunden = false;
   while (naechste(m)) {
@@ -149,7 +157,12 @@ int NivDatMessung(const std::string& roh, std::vector<std::string>& dat, double 
       break;
     }
   }
-  if (!gefunden) return 0;
+  if (!gefunden) {
+    keinAbschnitt(
+        "Sie hat keine Startzeile (einen Punkt nur mit seiner Höhe: Wort 83 ohne die Wörter 32 "
+        "und 33).");
+    return 0;
+  }
 
   std::string von;
   double R = 0, summeDh = 0, summeS = 0;
@@ -211,6 +224,9 @@ int NivDatMessung(const std::string& roh, std::vector<std::string>& dat, double 
       summeS = strecke;
     }
   }
+  keinAbschnitt(
+      "Nach ihrer Startzeile steht kein Vorblick und kein Zwischenblick (Sichtart 2 oder 3 im "
+      "Wort 33), der einen Abschnitt abschließt.");
   return 0;
 }
 

@@ -49,7 +49,9 @@ std::string NivDatZeileFehler(const std::string& zeile);
 // 1 until the first foresight record of the run is written, then 0. 0; -1
 // after a message naming the file when it cannot be read, or a line of it
 // cannot be taken whole (NivDatZeileFehler; the message names the line and
-// why); nothing is appended then.
+// why); nothing is appended then. A raw file that gives no observation
+// record (no start line, or no foresight or intermediate sight after it)
+// is named in a message with why; its comment line stays, the result is 0.
 int NivDatMessung(const std::string& roh, std::vector<std::string>& dat, double faktor,
                   double vorgabefehler, int& ersteZeile);
 

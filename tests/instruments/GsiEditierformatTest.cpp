@@ -117,11 +117,12 @@ TEST(GsiEditierformat, HoehenfelderTragenDieSichtart) {
     EXPECT_TRUE(b.t[T::kHoehe].vorhanden);
     EXPECT_DOUBLE_EQ(b.t[T::kHoehe].wert.zahl(), 100.0);
   }
-  // Written back: "dH" and the height field named after the sight kind.
+  // Written back: the reading's and the height's field named after the
+  // sight kind.
   GsiMessblock b;
   b.zeile = "   1 Nr 5 dH 1.234 H_VB 100.000";
   GsiEditierzeileLesen(b);
-  EXPECT_EQ(GsiEditierzeileSchreiben(b), "   1 Nr        5 dH     1.234 Ho_VB   100.000 ");
+  EXPECT_EQ(GsiEditierzeileSchreiben(b), "   1 Nr        5 dH_VB     1.234 Ho_VB   100.000 ");
 }
 
 TEST(GsiEditierformat, JedeZeileBeginntLeer) {

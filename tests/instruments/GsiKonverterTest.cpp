@@ -9,6 +9,7 @@
 #include "TestSupport.h"
 #include "instruments/GsiKonverter.h"
 #include "instruments/GsiKoordinatenzeilen.h"
+#include "instruments/NivDat.h"
 #include "store/Dateimodul.h"
 #include "store/Koordinatenmodul.h"
 #include "store/Meldung.h"
@@ -182,6 +183,79 @@ TEST_F(GsiKonverterTest, EditierformatHinUndZurueck) {
   ASSERT_EQ(GsiAusEditier(edit, aus_), 0);
   EXPECT_EQ(DateiBytes(aus_), Datei(gsi));
   EXPECT_TRUE(MeldungsProtokoll().empty());
+}
+
+// Levelling raw data through the Editierformat and back, unedited, gives the
+// same GSI lines, and NIV -> DAT of them the records of the raw data: each
+// reading keeps its sight kind ("dH" a backsight, "dH_VB" a foresight,
+// "dH_ZB" an intermediate sight). Before, every reading came back as a
+// backsight ("331.08") and NIV -> DAT wrote no record.
+TEST_F(GsiKonverterTest, NivellementDurchDasEditierformat) {
+  // Start 100 at H 100.0000; backsight 100 1.2345 / 20 m; foresight 200
+  // 2.3456 / 30; backsight 200 1.5 / 25; intermediate 205 1.1 / 10;
+  // foresight 300 0.7 / 25 with its height 99.8889.
+  const std::vector<std::string> roh = {
+      "110001+00000100 83..06+01000000 ",
+      "110002+00000100 32..00+00020000 331.08+00123450 ",
+      "110003+00000200 32..00+00030000 332.08+00234560 ",
+      "110004+00000200 32..00+00025000 331.08+00150000 ",
+      "110005+00000205 32..00+00010000 333.08+00110000 ",
+      "110006+00000300 32..00+00025000 332.08+00070000 83..06+00998889 "};
+  DateiBytesSchreiben(ein_, Datei(roh));
+  const std::string edit = (ordner_ / "niv.eni").string();
+  ASSERT_EQ(GsiNachEditier(ein_, edit), 0);
+  EXPECT_EQ(DateiBytes(edit),
+            Datei({"0001 Nr      100 Ho  100.0000 ", "0002 Nr      100 hD    20.000 dH   1.23450 ",
+                   "0003 Nr      200 hD    30.000 dH_VB   2.34560 ",
+                   "0004 Nr      200 hD    25.000 dH   1.50000 ",
+                   "0005 Nr      205 hD    10.000 dH_ZB   1.10000 ",
+                   "0006 Nr      300 hD    25.000 dH_VB   0.70000 "
+                   "Ho_VB   99.8889 "}));
+  ASSERT_EQ(GsiAusEditier(edit, aus_), 0);
+  EXPECT_EQ(DateiBytes(aus_), Datei(roh));
+  EXPECT_TRUE(MeldungsProtokoll().empty());
+  // By hand: 100 -> 200: 1.2345 - 2.3456 over 20 + 30 m, the first
+  // foresight record with the a-priori error; 200 -> 205: 1.5 - 1.1 over
+  // 25 + 10 m; 200 -> 300: 1.5 - 0.7 over 25 + 25 m.
+  const std::vector<std::string> erwartet = {
+      "1            100            200    -1.11110   0.05000  .0005",
+      "1            200            205     0.40000   0.03500",
+      "1            200            300     0.80000   0.05000"};
+  for (const std::string& datei : {ein_, aus_}) {
+    SCOPED_TRACE(datei);
+    std::vector<std::string> dat;
+    int erste = 1;
+    ASSERT_EQ(NivDatMessung(datei, dat, 1.0, 0.0005, erste), 0);
+    ASSERT_FALSE(dat.empty());
+    EXPECT_EQ(std::vector<std::string>(dat.begin() + 1, dat.end()), erwartet);
+  }
+  EXPECT_TRUE(MeldungsProtokoll().empty());
+}
+
+// A measurement line the Editierformat does not carry whole is named after
+// the conversion GSI -> Editierformat with what a GSI file from it lacks:
+// the code word (the format has no field for it), a reading of no sight
+// kind (it comes back as a backsight), word 51 beyond its last four
+// characters. The unit of a word is rebuilt from its value's digits: an
+// angle in degrees comes back in gon, the same angle, and is not named;
+// nor is a line that comes back whole.
+TEST_F(GsiKonverterTest, EditierformatNenntWasEsNichtTraegt) {
+  DateiBytesSchreiben(
+      ein_,
+      Datei({"110001+00000012 21.322+12345670 31..00+00012345 71....+00000060 ",
+             "110002+00000013 21...3+04500000 22...3+09000000 31..06+00100000 ",
+             "110003+00000014 33..00-00001234 ", "410004+00000061 42....+00001500 43....+00001300 ",
+             "110005+00000015 21.322+12345670 51....+0012+034 ",
+             "110006+00000016 32..00+00020000 332.08+00234560 "}));
+  ASSERT_EQ(GsiNachEditier(ein_, aus_), 0);
+  ASSERT_EQ(MeldungsProtokoll().size(), 1u);
+  EXPECT_EQ(MeldungsProtokoll()[0].text,
+            "In der Datei\r" + ein_ +
+                "\rhaben Zeilen Werte, die das Editierformat nicht trägt; aus ihm zurück in eine "
+                "GSI-Datei fehlen sie: 3"
+                "\rZeile 1, Punkt 12: der Code (Wort 71) 60"
+                "\rZeile 3, Punkt 14: die Sichtart \".\" des Wortes 33"
+                "\rZeile 5, Punkt 15: Wort 51 \"+0012+034\" (nur \"+0000+034\")");
 }
 
 // Editierformat -> GSI writes no value that was not measured: a line cut

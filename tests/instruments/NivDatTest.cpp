@@ -177,6 +177,52 @@ TEST_F(NivDat, DoppelterWechselpunkt) {
             "Doppelte Beobachtung eines Wechselpunktes !");
 }
 
+// A raw file that gives no section says so, naming the file and why; its
+// comment line stays and the run goes on (result 0). Before, the DAT file
+// held its comment line alone without a word, as after a levelling whose
+// foresights the Editierformat had made backsights.
+TEST_F(NivDat, OhneAbschnittWirdGenannt) {
+  std::vector<std::string> rueckblicke = kRoh;
+  for (std::string& z : rueckblicke)
+    if (z.size() > 34) z[34] = '1';  // the sight kind of word 33
+  struct Fall {
+    const char* name;
+    std::vector<std::string> zeilen;
+    const char* grund;  // empty: a section, no message
+  } faelle[] = {
+      {"nur Rückblicke", rueckblicke,
+       "Nach ihrer Startzeile steht kein Vorblick und kein Zwischenblick (Sichtart 2 oder 3 im "
+       "Wort 33), der einen Abschnitt abschließt."},
+      {"ohne Startzeile", std::vector<std::string>(kRoh.begin() + 1, kRoh.end()),
+       "Sie hat keine Startzeile (einen Punkt nur mit seiner Höhe: Wort 83 ohne die Wörter 32 "
+       "und 33)."},
+      {"leer",
+       {},
+       "Sie hat keine Startzeile (einen Punkt nur mit seiner Höhe: Wort 83 ohne die "
+       "Wörter 32 und 33)."},
+      {"ganz", kRoh, ""},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    MeldungsProtokoll().clear();
+    const std::string roh = Datei("z.niv", f.zeilen);
+    std::vector<std::string> dat;
+    int erste = 1;
+    ASSERT_EQ(NivDatMessung(roh, dat, 1.0, 0.0005, erste), 0);
+    if (*f.grund == '\0') {
+      EXPECT_EQ(dat.size(), 3U);
+      EXPECT_TRUE(MeldungsProtokoll().empty());
+      continue;
+    }
+    EXPECT_EQ(dat.size(), 1U);  // the comment line
+    EXPECT_EQ(erste, 1);
+    ASSERT_EQ(MeldungsProtokoll().size(), 1U);
+    EXPECT_EQ(
+        MeldungsProtokoll()[0].text,
+        "Die Rohdatendatei\r" + roh + "\rergibt keinen Abschnitt für die Dat-Datei:\r" + f.grund);
+  }
+}
+
 TEST_F(NivDat, FeindlicheZeilen) {
   std::vector<std::string> z = {"110001+0000**** 83..06+01000000 ", ""};
   z.insert(z.end(), kRoh.begin(), kRoh.end());

@@ -193,6 +193,11 @@ TEST_F(NivDatFenster, HoehenlisteMehrereDateienFaktorFreiUndVorlage) {
   EXPECT_EQ(f.VorlageDateiname(), (Programmordner() / "hoeausgl.par").string());
   ui::user::click(f.NivDatFaktorAuswahl(1));
   ui::user::click(f.NivDatZwangAuswahl(1));
+  // The third raw file gives no section: said, its comment line stays.
+  job.h.answerMessage(kMeldungOK, "Die Rohdatendatei\r" + roh3 +
+                                      "\rergibt keinen Abschnitt für die Dat-Datei:\rSie hat "
+                                      "keine Startzeile (einen Punkt nur mit seiner Höhe: Wort 83 "
+                                      "ohne die Wörter 32 und 33).");
   ui::user::click(f.NivDatStart(0));
   const std::string bytes = fenstertest::Auftrag::Bytes(dat);
   EXPECT_NE(bytes.find("\r\n1234517890\r\n"), std::string::npos);
