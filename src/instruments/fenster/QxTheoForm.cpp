@@ -41,6 +41,45 @@ std::string Nummer(const std::string& pnr) {
 
 int N() { return Opt().Nachkommastellen; }
 
+// The words of a GSI-8 measurement line or code block that is read whole:
+// its word indexes in order, a code block's with its code ("11 81 82 83",
+// "41=61 42 43"). Empty for a line of any other kind.
+std::string Wortfolge(std::string_view zeile) {
+  while (!zeile.empty() && (zeile.back() == '\n' || zeile.back() == '\r' || zeile.back() == ' ' ||
+                            zeile.back() == '\t'))
+    zeile.remove_suffix(1);
+  const int typ = GsiZeilentyp8(zeile);
+  if (typ != 0 && typ != 1) return {};
+  std::string folge;
+  for (std::size_t k = 0; k < zeile.size(); k += 16)
+    folge += (k > 0 ? " " : "") + std::string(zeile.substr(k, 2));
+  if (typ == 1) {
+    std::string block;
+    GsiCodewerte werte{};
+    int anzahl = 0;
+    if (GsiWoerter8(zeile, block, werte, anzahl) != 0 || anzahl < 1) return {};
+    folge.insert(2, "=" + BibTextAusWert(Wert(werte[0])));
+  }
+  return folge;
+}
+
+// Who a GSI-8 line is about, for a message: "Punkt 1002: " or "Codeblock
+// 61: ".
+std::string Wer(std::string_view zeile) {
+  if (GsiZeilentyp8(zeile) == 1) {
+    std::string block;
+    GsiCodewerte werte{};
+    int anzahl = 0;
+    if (GsiWoerter8(zeile, block, werte, anzahl) == 0 && anzahl > 0)
+      return "Codeblock " + BibTextAusWert(Wert(werte[0])) + ": ";
+    return "Codeblock: ";
+  }
+  GsiMessblock b;
+  b.zeile = std::string(zeile);
+  if (GsiMesszeileLesen8(b) == 0) return "Punkt " + BibTextAusWert(b.punktnummer) + ": ";
+  return "";
+}
+
 std::string Zahl(double v, int breite, int dezimalen) {
   return BibFormatZahl(Wert(v), breite, dezimalen);
 }
@@ -95,6 +134,7 @@ void QxTheoForm::onLoad() {
   vorgabe_ = {};
   empfang_ = false;
   puffer_.clear();
+  ganzeWortfolgen_.clear();
   const char* tmp = std::getenv("TMPDIR");
   const std::string ordner = (tmp && *tmp) ? std::string(tmp) : Programmordner().string();
   rohdatendatei_ = BibPfadVerbinden(ordner, "qxtheo.gsi");
@@ -343,18 +383,37 @@ void QxTheoForm::PufferAbschliessen() {
     if (rest.empty()) return;
     // A last line without its end: taken when it is a whole line, as if
     // its end had come; else kept in the raw-data file as it came and
-    // named, its values going nowhere.
+    // named, its values going nowhere. Whole is a line of whole words that
+    // has the words of a line that came whole before it: the transfer may
+    // have broken off after any word (a coordinate line after its Hochwert
+    // gave the point without its height), so a line with fewer words, or
+    // with words no line had before, cannot be told whole.
     std::string ganz = rest + "\r\n";
     std::string pruefen = ganz;
     QxTheoFragezeichenWeg(pruefen);
-    const std::string grund = GsiZeileFehler(Utf8AusCp1252(pruefen));
+    std::string grund = GsiZeileFehler(Utf8AusCp1252(pruefen));
+    const bool wortweise = grund.empty();  // whole words, but not known whole
+    if (const std::string folge = Wortfolge(pruefen);
+        grund.empty() && !folge.empty() && !ganzeWortfolgen_.contains(folge)) {
+      // The words the whole lines of its kind had after its own.
+      std::string fehlen;
+      for (const std::string& g : ganzeWortfolgen_)
+        if (g.size() > folge.size() && g.compare(0, folge.size() + 1, folge + " ") == 0)
+          fehlen = g.substr(folge.size() + 1);
+      grund = Wer(pruefen) +
+              (fehlen.empty()
+                   ? "ohne Zeilenende ist nicht zu erkennen, ob ihr Wörter fehlen (keine Zeile mit "
+                     "den Wörtern " + folge + " kam vorher ganz)."
+                   : "ihr fehlen die Wörter " + fehlen + ", die die ganzen Zeilen davor hatten.");
+    }
     if (grund.empty()) {
       ZeileVerarbeiten(std::move(ganz), false);
       return;
     }
     if (!RohdatenAnhaengen(rest, true)) return;
     QxTheoRohdatenzeile.setCaption(Anzeige(rest));
-    Meldung("Die letzte Zeile vom Gerät kam ohne Zeilenende und ist nicht vollständig:\r" +
+    Meldung(std::string("Die letzte Zeile vom Gerät kam ohne Zeilenende und ist nicht ") +
+                (wortweise ? "als vollständig zu erkennen:\r" : "vollständig:\r") +
                 Anzeige(rest) + "\r" + grund +
                 "\rSie steht in der Rohdatendatei, wird aber nicht ausgewertet.",
             MeldungsKnoepfe::OK, MeldungsSymbol::Ausruf);
@@ -408,8 +467,13 @@ bool QxTheoForm::ZeileVerarbeiten(std::string puffer, bool emuliert) {
   // reduction and the construction change only what the points are made
   // from.
   std::string zeile = puffer;
+  if (!emuliert) QxTheoFragezeichenWeg(puffer);
+  // The words of a line that came whole (with its line end, or a line of
+  // the emulation file): a last line without its end is whole when it has
+  // the words of one of them.
+  if (GsiZeileFehler(Utf8AusCp1252(puffer)).empty())
+    if (std::string folge = Wortfolge(puffer); !folge.empty()) ganzeWortfolgen_.insert(folge);
   if (!emuliert) {
-    QxTheoFragezeichenWeg(puffer);
     std::string aus;
     const int r = GsiTheoPunkt(puffer, aus, versatz_, reduktion_);
     if (r == -1) {
@@ -490,16 +554,22 @@ bool QxTheoForm::RohdatenAnhaengen(const std::string& zeile, bool zeilenende) {
 
 void QxTheoForm::Verteilen(std::string zeile) {
   const int typ = GsiZeilentyp8(zeile);
-  // A line that cannot be taken whole (a transfer broken off) stays in the
-  // raw-data file; its values, read with what is missing as 0, go nowhere.
+  // A line the file readers refuse stays in the raw-data file, named; its
+  // values, read with what is missing as 0, go nowhere: a line that cannot
+  // be taken whole (a transfer broken off), and one whose first word is
+  // damaged ("10001+…", "1l…"), which is no line of a kind this window
+  // takes and went nowhere without a word. So does a GSI-16 line: the
+  // window, as the measurement reader of the free stationing, reads GSI-8.
   // (The received bytes are Windows-1252, the reason's texts UTF-8.)
-  if (typ == 0 || typ == 1) {
-    if (const std::string grund = GsiZeileFehler(Utf8AusCp1252(zeile)); !grund.empty()) {
-      Meldung("Die empfangene Zeile kann nicht ganz gelesen werden und wird nicht verarbeitet:\r" +
-                  Anzeige(zeile) + "\r" + grund,
-              MeldungsKnoepfe::OK, MeldungsSymbol::Ausruf);
-      return;
-    }
+  std::string grund = GsiZeileFehler(Utf8AusCp1252(zeile));
+  if (grund.empty() && zeile.size() > 1 && zeile[0] == '*' &&
+      GsiZeilentyp16(std::string_view(zeile).substr(1)) >= 0)
+    grund = "GSI-16-Zeile: das Fenster liest nur GSI-8-Zeilen (am Gerät einstellen).";
+  if (!grund.empty()) {
+    Meldung("Die empfangene Zeile kann nicht ganz gelesen werden und wird nicht verarbeitet:\r" +
+                Anzeige(zeile) + "\r" + grund,
+            MeldungsKnoepfe::OK, MeldungsSymbol::Ausruf);
+    return;
   }
   TheoEmpfaenger* e = nullptr;
   if (Opt().PunktuebernahmeAktiv && BibKlein(Opt().AufrufendesFormular) == "qxfstatform")

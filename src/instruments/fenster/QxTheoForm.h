@@ -13,8 +13,11 @@
 // set) and the complete lines are processed in order (a rest without its
 // end waits for the next bytes). "Stop", "Ende", unloading and any failure
 // close the port; when a reception ends, a last line without its end is
-// taken when it is a whole line, else kept in the raw-data file as it came
-// and named in a message with what it holds.
+// taken when it is a whole line (whole words, and the words of a line that
+// came whole before it: the transfer may have broken off after any word),
+// else kept in the raw-data file as it came and named in a message with
+// what it holds. A line the file readers refuse (cut, its first word
+// damaged) and a GSI-16 line are named and go nowhere.
 //
 // Per line: a trailing "?" CR LF is dropped (QxTheoFragezeichenWeg); the
 // line goes into the raw-data file as received, code words included (CR LF
@@ -34,6 +37,7 @@
 #include <cstddef>
 #include <fstream>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -179,4 +183,7 @@ class QxTheoForm : public ui::Form {
   bool crOffen_ = false;          // the last line ended with a CR at the end of the bytes
   std::unique_ptr<ui::SerialPort> comm_;
   std::string puffer_;
+  // The words of the lines that came whole since the window was loaded
+  // (Wortfolge: "11 81 82 83", a code block's "41=61 42 43").
+  std::set<std::string> ganzeWortfolgen_;
 };

@@ -296,10 +296,13 @@ TEST_F(Theo, ZeilenendenUndBeobachtungen) {
   // An observation without coordinates: raw file only, never a point at 0.
   job.h.serialReceive(kMessung);
   // "*" in a coordinate word and binary bytes: kept in the file, no point;
-  // the "*" line named (it was passed over without a word).
+  // both lines named (they were passed over without a word).
   const std::string stern = "110001+00002002 81..00+0000**** 82..00+00002000 \r\n";
   const std::string binaer = std::string("11\0\x01\xff\xfe", 6) + "\r\n";
   job.h.answerMessage(kMeldungOK, "Punkt 2002: Fremdes Zeichen im Wort \"81..00+0000****\".");
+  job.h.answerMessage(kMeldungOK,
+                      "Die empfangene Zeile kann nicht ganz gelesen werden und wird nicht "
+                      "verarbeitet:\r11");
   job.h.serialReceive(stern + binaer);
   // A line ending in LF alone is written unchanged.
   const std::string nurLf = "110001+00002003 81..00+00001000 82..00+00002000 \n";
@@ -392,6 +395,104 @@ TEST_F(Theo, LetzteZeileOhneEndeBeimBeenden) {
       if (f.isLoaded()) ui::user::click(f.QxTheoEnde);
     }
   }
+}
+
+// A last line without its end is taken only when it has the words of a
+// line that came whole before it: the transfer may have broken off after
+// any of its words. (A coordinate line stopped after its Hochwert word gave
+// its point with height 0.000, 101.600 sent.) Else it stays in the raw-data
+// file, named with the words it lacks, or with the words no line had.
+TEST_F(Theo, LetzteZeileOhneEndeNurMitDenWoerternGanzerZeilen) {
+  const std::string mitHoehe = "110001+00001001 81..00+04512345 82..00+05678901 83..00+00101500 ";
+  const std::string ohneHoehe = "110002+00001002 81..00+04512400 82..00+05678950 ";
+  const std::string ganz = ohneHoehe + "83..00+00101600 ";
+  const std::string code = "410003+00000061 42....+00001500 43....+00001300 ";
+  const std::string kopf =
+      "Die letzte Zeile vom Gerät kam ohne Zeilenende und ist nicht als vollständig zu erkennen:\r";
+  const std::string fuss = "\rSie steht in der Rohdatendatei, wird aber nicht ausgewertet.";
+  struct Fall {
+    const char* name;
+    std::vector<std::string> vorher;  // lines with their end
+    std::string letzte;               // without its end
+    std::string meldung;              // empty: taken
+  } faelle[] = {
+      {"nach dem Hochwert", {mitHoehe}, ohneHoehe,
+       kopf + ohneHoehe + "\rPunkt 1002: ihr fehlen die Wörter 83, die die ganzen Zeilen davor "
+                          "hatten." + fuss},
+      {"ganz", {mitHoehe}, ganz, ""},
+      {"erste Zeile", {}, ganz,
+       kopf + ganz +
+           "\rPunkt 1002: ohne Zeilenende ist nicht zu erkennen, ob ihr Wörter fehlen (keine "
+           "Zeile mit den Wörtern 11 81 82 83 kam vorher ganz)." + fuss},
+      {"Codeblock", {mitHoehe}, code,
+       kopf + code +
+           "\rCodeblock 61: ohne Zeilenende ist nicht zu erkennen, ob ihr Wörter fehlen (keine "
+           "Zeile mit den Wörtern 41=61 42 43 kam vorher ganz)." + fuss},
+  };
+  for (const Fall& fall : faelle) {
+    SCOPED_TRACE(fall.name);
+    fs::remove(Roh());
+    if (Kor().KorAnzahl() > 0) KorBereichLoeschen(0, Kor().KorAnzahl() - 1);
+    QxTheoForm& f = Oeffnen();  // afresh: no line came whole yet
+    ui::user::click(f.QxTheoIO(1));
+    std::string roh;
+    for (const std::string& z : fall.vorher) {
+      job.h.serialReceive(z + "\r\n");
+      roh += z + "\r\n";
+    }
+    job.h.serialReceive(fall.letzte);
+    if (!fall.meldung.empty()) job.h.answerMessage(kMeldungOK, fall.meldung);
+    ui::user::click(f.QxTheoStop);
+    EXPECT_EQ(RohBytes(), roh + fall.letzte + "\r\n");
+    const int k = KorIndex(Wert("1002"));
+    if (fall.meldung.empty()) {
+      ASSERT_GE(k, 0);
+      EXPECT_DOUBLE_EQ(Kor().KorHoehe(k), 101.6);
+    } else {
+      EXPECT_LT(k, 0);
+    }
+    ui::user::click(f.QxTheoEnde);
+  }
+}
+
+// A received line that the file readers refuse is named and goes nowhere:
+// one whose first word lost a character or has a letter for a digit (it
+// was passed over without a word, as no line of a kind the window takes),
+// and a GSI-16 line, which the window reads no more than the measurement
+// reader of the free stationing does.
+TEST_F(Theo, BeschaedigterZeilenanfangUndGsi16WerdenGenannt) {
+  QxTheoForm& f = Oeffnen();
+  Empfaenger& e = Wartend(10);
+  ui::user::click(f.QxTheoIO(1));
+  const std::string kopf =
+      "Die empfangene Zeile kann nicht ganz gelesen werden und wird nicht verarbeitet:\r";
+  struct Fall {
+    bool empfaenger;
+    std::string zeile;
+    std::string grund;
+  } faelle[] = {
+      {false, "10001+00001002 81..00+04512400 82..00+05678950 83..00+00101600 ",
+       "Zeile mit GSI-Wörtern, die nicht mit dem Wort 11 oder 41 beginnt: \"10001+00001002 "
+       "81..00+04512400 82..00+05\"."},
+      {true, "1l0001+00000012 21.322+05000000 22.322+10000000 31..08+01000000 ",
+       "Zeile mit GSI-Wörtern, die nicht mit dem Wort 11 oder 41 beginnt: \"1l0001+00000012 "
+       "21.322+05000000 22.322+1\"."},
+      {false, "*110003+0000000000001003 81..00+0000000004512345 82..00+0000000005678901 ",
+       "GSI-16-Zeile: das Fenster liest nur GSI-8-Zeilen (am Gerät einstellen)."},
+  };
+  const int vorher = Kor().KorAnzahl();
+  std::string roh;
+  for (const Fall& fall : faelle) {
+    SCOPED_TRACE(fall.zeile);
+    Opt().PunktuebernahmeAktiv = fall.empfaenger;
+    job.h.answerMessage(kMeldungOK, kopf + fall.zeile + "\r" + fall.grund);
+    job.h.serialReceive(fall.zeile + "\r\n");
+    roh += fall.zeile + "\r\n";
+    EXPECT_EQ(RohBytes(), roh);
+  }
+  EXPECT_EQ(Kor().KorAnzahl(), vorher);
+  EXPECT_TRUE(e.log.empty());
+  ui::user::click(f.QxTheoStop);
 }
 
 TEST_F(Theo, LangeZeileOhneZeilenende) {

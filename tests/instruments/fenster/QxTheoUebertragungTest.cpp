@@ -4,11 +4,18 @@
 // "Stop", and ended by CR LF, LF or CR and split into two chunks at every
 // line end and in the middle of each line.
 // Each reception is held to the rule of the damage tables: the points of
-// the lines received, a line broken off taken only when it is whole (a
-// coordinate line cut after its Hochwert lacks its height, as a whole line
-// may) or named in a message; never a point that was not sent, never a
-// line lost without a word. The raw-data file holds the bytes received, each
-// line ended by CR LF where it came with CR alone or without an end.
+// the lines received, a line broken off taken only when it is whole (every
+// word of the layout complete: the words of a line that came whole before
+// it) or named in a message; never a point that was not sent, never a line
+// lost without a word. (A line broken off after its Hochwert gave its point
+// with height 0.000, 101.600 sent.) The raw-data file holds the bytes
+// received, each line ended by CR LF where it came with CR alone or without
+// an end.
+// A second table damages one line of a whole transfer the ways that shift
+// instead of break: a blank or a tab in place of a character of a word, a
+// foreign character in place of a blank between words, the first word with
+// a character lost or a digit turned into a letter ("10001+…", "1l…"). Each
+// such line is named and goes nowhere, or gives the point it was sent with.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -32,10 +39,10 @@ namespace {
 using testsupport::Lesung;
 using testsupport::Posten;
 
-// Point 1001 with a height, 1002 without (millimetres).
+// Points 1001 and 1002 with their heights (millimetres).
 const std::vector<std::string> kZeilen = {
     "110001+00001001 81..00+04512345 82..00+05678901 83..00+00101500 ",
-    "110002+00001002 81..00+04512400 82..00+05678950 "};
+    "110002+00001002 81..00+04512400 82..00+05678950 83..00+00101600 "};
 
 std::string Punkt(const std::string& pnr, double r, double h, double z) {
   char t[96];
@@ -107,12 +114,11 @@ TEST_F(TheoUebertragung, JedesZeilenendeAbgebrochenUndGeteilt) {
   job.haupt().MenüDateiTheo.setVisible(true);
   job.haupt().MenüDateiTheo.setEnabled(true);
   QxTheoForm& f = job.Oeffnen<QxTheoForm>(job.haupt().MenüDateiTheo);
-  // By hand. A line cut after its Hochwert gives its point without height,
-  // one cut after its first word (the number alone) no point, as such
-  // whole lines do.
-  const std::vector<Posten> erwartet = {
-      {Punkt("1001", 4512.345, 5678.901, 101.5), {0}, {Punkt("1001", 4512.345, 5678.901, 0)}, 16},
-      {Punkt("1002", 4512.4, 5678.95, 0), {1}, {}, 16}};
+  // By hand. A line cut after its first word (the number alone) gives no
+  // point, as such a whole line does; one cut after any other word is
+  // named.
+  const std::vector<Posten> erwartet = {{Punkt("1001", 4512.345, 5678.901, 101.5), {0}, {}, 16},
+                                        {Punkt("1002", 4512.4, 5678.95, 101.6), {1}, {}, 16}};
   int fehler = 0;
   const auto pruefen = [&](const std::string& name, const Lesung& l, const std::string& roh,
                            const std::vector<testsupport::Zeilenlage>& lage) {
@@ -138,6 +144,67 @@ TEST_F(TheoUebertragung, JedesZeilenendeAbgebrochenUndGeteilt) {
     }
   }
   EXPECT_EQ(fehler, 0);
+}
+
+TEST_F(TheoUebertragung, VerschiebungenImWort) {
+  job.haupt().MenüDateiTheo.setVisible(true);
+  job.haupt().MenüDateiTheo.setEnabled(true);
+  QxTheoForm& f = job.Oeffnen<QxTheoForm>(job.haupt().MenüDateiTheo);
+  const std::vector<Posten> erwartet = {{Punkt("1001", 4512.345, 5678.901, 101.5), {0}, {}, 0},
+                                        {Punkt("1002", 4512.4, 5678.95, 101.6), {1}, {}, 0}};
+  // Each copy: the two lines with CR LF, line `i` damaged.
+  struct Kopie {
+    std::string name;
+    std::size_t i;
+    std::string zeile;
+  };
+  std::vector<Kopie> kopien;
+  for (std::size_t i = 0; i < kZeilen.size(); ++i) {
+    const std::string& z = kZeilen[i];
+    for (std::size_t k = 0; k + 1 < z.size(); ++k) {
+      const auto kopie = [&](const std::string& was, const std::string& zeile) {
+        kopien.push_back({"Zeile " + std::to_string(i + 1) + ", Zeichen " + std::to_string(k + 1) +
+                              " " + was,
+                          i, zeile});
+      };
+      const auto ersetzt = [&](char c) {
+        std::string d = z;
+        d[k] = c;
+        return d;
+      };
+      if (z[k] == ' ') {
+        kopie("Leerzeichen durch X", ersetzt('X'));
+        continue;
+      }
+      // The point number's field (a text, blanks before its digits filling
+      // it as instruments fill it) and the "not measured" mark are read by
+      // the GSI readers' own rules, as the files are: not here.
+      if (k >= 7 && k < 15) continue;
+      kopie("durch Leerzeichen", ersetzt(' '));
+      kopie("durch Tabulator", ersetzt('\t'));
+    }
+    kopien.push_back({"Zeile " + std::to_string(i + 1) + " ohne ihr erstes Zeichen", i, z.substr(1)});
+    kopien.push_back({"Zeile " + std::to_string(i + 1) + " mit l statt 1", i, "1l" + z.substr(2)});
+  }
+  int fehler = 0;
+  for (const Kopie& k : kopien) {
+    std::vector<std::string> zeilen = kZeilen;
+    zeilen[k.i] = k.zeile;
+    std::string roh;
+    const Lesung l = Empfangen(f, {testsupport::ZeilenVerbinden(zeilen, "\r\n")}, roh);
+    std::vector<testsupport::Zeilenlage> lage(kZeilen.size());
+    lage[k.i].stand = testsupport::Zeilenstand::Beschaedigt;
+    std::string grund = testsupport::LesungPruefen(erwartet, lage, l);
+    if (grund.empty()) grund = roh;
+    if (!grund.empty() && ++fehler <= 20) ADD_FAILURE() << k.name << ": " << grund;
+  }
+  EXPECT_EQ(fehler, 0);
+  // The undamaged transfer: both points, not a word.
+  std::string roh;
+  const Lesung l = Empfangen(f, {testsupport::ZeilenVerbinden(kZeilen, "\r\n")}, roh);
+  EXPECT_EQ(roh, "");
+  EXPECT_FALSE(l.gemeldet);
+  EXPECT_EQ(l.posten, (std::vector<std::string>{erwartet[0].text, erwartet[1].text}));
 }
 
 }  // namespace
