@@ -56,6 +56,7 @@ void QxBerichForm::Zustandsbeginn() {
   zeile_ = -1;
   pnr_.clear();
   fertig_ = {};
+  laufend_ = {};
 }
 
 void QxBerichForm::AltTaste(int i, int& taste) {
@@ -81,6 +82,7 @@ void QxBerichForm::AltLoesen(int i) {
     slot_ = -1;
     zeile_ = -1;
     pnr_.clear();
+    laufend_ = {};
     GrafikTabelleLoeschen({Marke(BerichMarke)});
   }
   berichkläreneupunkt(i);
@@ -121,6 +123,14 @@ bool QxBerichForm::AltNehmen(int i, bool weiter) {
   hoch_ = kor.KorHoch(slot);
   hoehe_ = kor.KorHoehe(slot);
   symbol_ = kor.KorSymbol(slot);
+  // From now on the window follows this point as the row shows it.
+  laufend_ = Fertig{};
+  laufend_.da = laufend_.laufend = true;
+  laufend_.alt = laufend_.neu = laufend_.wo = pnr_;
+  laufend_.rechts = rechts_;
+  laufend_.hoch = hoch_;
+  laufend_.hoehe = hoehe_;
+  laufend_.symbol = symbol_;
   GrafikPunktHervorheben(BerichMarke, pnr_, rechts_, hoch_, symbol_, 1, kGrafikRot);
   AlterPunktPnr(i).setText(BibFormatDezimal(Wert(pnr_), 8));
   AlterPunktRechts(i).setCaption(PflegeZahl(rechts_, 7));
@@ -161,17 +171,16 @@ bool QxBerichForm::NeuSpeichern(int i, bool weiter) {
   // A new number its records could not carry is refused (at Enter the
   // field keeps it and the focus).
   if (!PflegeNummerGeprueft(neu)) return false;
-  // The point as it stands now (the store may have changed since it was
-  // taken): found again by its number.
-  int slot = slot_;
-  if (slot < 0 || slot >= Kor().KorAnzahl() || Kor().KorPnr(slot) != pnr_)
-    slot = KorIndex(Wert(pnr_));
-  // Gone meanwhile (deleted in another window): nothing to renumber, said
-  // so; the row's correction is dropped.
-  if (slot < 0) {
-    Meldung("Der Punkt " + pnr_ + " ist nicht mehr gespeichert:\rdie Nummer " + neu +
-                " wird nicht übernommen.",
-            MeldungsKnoepfe::OK, MeldungsSymbol::Ausruf);
+  // Only the point as the row shows it, still under its number: a
+  // follow-through of another row or another window may have moved,
+  // replaced, averaged, changed or deleted it since it was taken. Then
+  // nothing is renumbered, the message says what became of it, and the
+  // row's correction is dropped.
+  int slot = -1;
+  const std::string hindernis = Hindernis(laufend_, slot);
+  if (!hindernis.empty()) {
+    Meldung(hindernis + ":\rdie Nummer " + neu + " wird nicht übernommen.", MeldungsKnoepfe::OK,
+            MeldungsSymbol::Ausruf);
     AltLoesen(i);
     AlterPunktPnr(i).setFocus();
     return true;
@@ -190,6 +199,7 @@ bool QxBerichForm::NeuSpeichern(int i, bool weiter) {
   // Cancelled (or the renumbered point discarded): nothing changed, the
   // field keeps the number typed and the window does not close over it.
   if (PunkteErsetzen({slot}, p, saetze) < 0) return false;
+  laufend_ = {};
   Verfolgen(pnr_, eingabe, gespeichert);
   slot_ = -1;
   zeile_ = -1;
@@ -207,6 +217,8 @@ bool QxBerichForm::NeuSpeichern(int i, bool weiter) {
   f.gemittelt = gespeichert.Ergebnis == kPunktGemittelt;
   f.rechts = gespeichert.Rechts;
   f.hoch = gespeichert.Hoch;
+  f.hoehe = gespeichert.Hoehe;
+  f.symbol = gespeichert.Symbol;
   if (i < 4) {
     AlterPunktPnr(i + 1).setEnabled(true);
     TextBerichAlt(i + 1).setVisible(true);
@@ -224,17 +236,21 @@ void QxBerichForm::Verfolgen(const std::string& von, const std::string& eingabe,
                              const KorSpeichernAusgabe& aus) {
   // The rows whose point stood under `von` (taken out and stored again) and
   // those whose point stood under the number it was given (the point
-  // "Punkt vorhanden" asked about), as they were before.
-  std::array<bool, 5> verschoben{}, betroffen{};
-  for (size_t k = 0; k < fertig_.size(); ++k) {
-    const Fertig& f = fertig_[k];
+  // "Punkt vorhanden" asked about), as they were before; the point taken in
+  // a row and not yet renumbered among them.
+  std::array<Fertig*, 6> punkte{};
+  for (size_t k = 0; k < fertig_.size(); ++k) punkte[k] = &fertig_[k];
+  punkte[5] = &laufend_;
+  std::array<bool, 6> verschoben{}, betroffen{};
+  for (size_t k = 0; k < punkte.size(); ++k) {
+    const Fertig& f = *punkte[k];
     if (!f.da || f.wo.empty()) continue;
     verschoben[k] = f.wo == von;
     betroffen[k] = f.wo == eingabe && f.wo != von;
   }
   const std::string alterNeu = BibTrimAlles(aus.NummerAus);
-  for (size_t k = 0; k < fertig_.size(); ++k) {
-    Fertig& f = fertig_[k];
+  for (size_t k = 0; k < punkte.size(); ++k) {
+    Fertig& f = *punkte[k];
     if (betroffen[k]) {
       switch (aus.Ergebnis) {
         case kPunktUeberschrieben:  // replaced by the point moved
@@ -257,23 +273,31 @@ void QxBerichForm::Verfolgen(const std::string& von, const std::string& eingabe,
   }
 }
 
-std::string QxBerichForm::NachbenennenHindernis(int i, int& slot) const {
-  const Fertig& f = fertig_[static_cast<size_t>(i)];
+std::string QxBerichForm::Hindernis(const Fertig& f, int& slot) const {
+  // A row not yet renumbered speaks of its point by the number it shows.
+  const bool genommen = f.laufend;
   const std::string punkt = "Der Punkt " + f.alt;
   slot = -1;
   if (f.gemittelt)
-    return punkt + " ist unter der Nummer " + f.neu + " mit einem anderen Punkt gemittelt";
+    return punkt + (genommen ? " ist inzwischen" : " ist unter der Nummer " + f.neu) +
+           " mit einem anderen Punkt gemittelt";
   if (!f.wo.empty() && f.wo != f.neu)
-    return punkt + " hat inzwischen die Nummer " + f.wo + " (nicht mehr " + f.neu + ")";
-  // Under its number, as the row left it (nothing else changed it since).
-  if (!f.wo.empty()) {
-    const int k = KorIndex(Wert(f.neu));
-    if (k >= 0 && Kor().KorRechts(k) == f.rechts && Kor().KorHoch(k) == f.hoch) {
+    return genommen ? punkt + " hat inzwischen die Nummer " + f.wo
+                    : punkt + " hat inzwischen die Nummer " + f.wo + " (nicht mehr " + f.neu + ")";
+  // Under its number, as the row showed it (nothing else changed it since).
+  const int k = KorIndex(Wert(f.neu));
+  if (!f.wo.empty() && k >= 0) {
+    const Koordinatenspeicher& kor = Kor();
+    if (kor.KorRechts(k) == f.rechts && kor.KorHoch(k) == f.hoch && kor.KorHoehe(k) == f.hoehe &&
+        kor.KorSymbol(k) == f.symbol) {
       slot = k;
       return {};
     }
   }
-  return punkt + " ist nicht mehr unter der Nummer " + f.neu + " gespeichert";
+  if (!genommen) return punkt + " ist nicht mehr unter der Nummer " + f.neu + " gespeichert";
+  if (k < 0) return punkt + " ist nicht mehr gespeichert";
+  if (f.wo.empty()) return punkt + " ist inzwischen durch einen anderen Punkt ersetzt";
+  return punkt + " ist nicht mehr so gespeichert, wie die Zeile ihn zeigt";
 }
 
 bool QxBerichForm::Nachbenennen(int i, bool weiter) {
@@ -301,7 +325,7 @@ bool QxBerichForm::Nachbenennen(int i, bool weiter) {
   }
   // Only the point this row renumbered, under the number the row shows.
   int slot = -1;
-  const std::string hindernis = NachbenennenHindernis(i, slot);
+  const std::string hindernis = Hindernis(f, slot);
   if (!hindernis.empty()) {
     Meldung(hindernis + ":\rdie Nummer " + neu + " wird nicht übernommen.", MeldungsKnoepfe::OK,
             MeldungsSymbol::Ausruf);
@@ -329,6 +353,8 @@ bool QxBerichForm::Nachbenennen(int i, bool weiter) {
   f.neu = p.nummer;
   f.rechts = gespeichert.Rechts;
   f.hoch = gespeichert.Hoch;
+  f.hoehe = gespeichert.Hoehe;
+  f.symbol = gespeichert.Symbol;
   wieder();
   // The mark follows the point unless another row's point is being taken.
   if (zeile_ < 0) GrafikPunktErsetzen(BerichMarke, p.nummer, rechts, hoch, symbol, 1, kGrafikRot);

@@ -25,7 +25,14 @@
 // showing the number in force again, when that point no longer stands
 // under the row's number (renumbered since, replaced, or not found there
 // as the row left it), or when it was averaged with another point: the
-// mean stands for that point too, whose number would go with it. The row's
+// mean stands for that point too, whose number would go with it. A row
+// renumbers only the point as it showed it: its coordinates, height and
+// symbol as the store held them then. The same holds for the point a row
+// has taken and not yet renumbered: when a follow-through or another window
+// moved, replaced, averaged, changed or deleted it meanwhile, its new number
+// is refused with a message saying what became of it, nothing changes, and
+// the row's new half is closed (its old number taken again shows what the
+// store holds now). The row's
 // old number typed over starts a correction of its own in the row. Rows 0
 // to 4 fill from the top; from the sixth correction on the rows scroll up
 // and row 4 is used again.
@@ -162,31 +169,38 @@ class QxBerichForm : public Berechnungsfenster {
   // then, and when the store was cancelled in "Punkt vorhanden" (the box
   // keeps the number typed).
   bool Nachbenennen(int i, bool weiter);
-  // Why the point row i renumbered cannot be renumbered again (the message),
-  // or "" with its slot in `slot`.
-  std::string NachbenennenHindernis(int i, int& slot) const;
+  // A row's point as the window follows it: the old number the row showed
+  // and the number the point stands under by the row (for a row whose point
+  // is taken, not yet renumbered, both are that number); where it stands
+  // now as this window followed it (its number; empty once another
+  // correction replaced it), whether it was averaged with another point,
+  // and what the store held for it when the row showed it; `laufend` for
+  // the point taken in a row and not yet renumbered.
+  struct Fertig {
+    bool da = false, laufend = false;
+    std::string alt, neu;
+    std::string wo;
+    bool gemittelt = false;
+    double rechts = 0.0, hoch = 0.0, hoehe = 0.0;
+    std::string symbol;
+  };
+  // Why the point `f` follows cannot be renumbered (the message), or "" with
+  // its slot in `slot`: it must stand alone under the row's number, as the
+  // row showed it.
+  std::string Hindernis(const Fertig& f, int& slot) const;
   // A correction of this window moved the point stored under `von` (the
   // store result `aus` for the number `eingabe` it was given): every
-  // finished row follows its own point.
+  // finished row, and the row whose point is taken, follows its own point.
   void Verfolgen(const std::string& von, const std::string& eingabe,
                  const KorSpeichernAusgabe& aus);
   // The question before row i's new number, typed and not taken, is given
   // up (the window closes); empty when nothing is pending.
   std::string NeuFrage(int i);
 
-  // A row whose correction was stored: the old number it showed and the
-  // number the point was stored under; where the point stands now as this
-  // window followed it (its number; empty once another correction replaced
-  // it), whether it was averaged with another point, and its position as
-  // the store held it after the row's correction.
-  struct Fertig {
-    bool da = false;
-    std::string alt, neu;
-    std::string wo;
-    bool gemittelt = false;
-    double rechts = 0.0, hoch = 0.0;
-  };
+  // The rows whose correction was stored, and the point taken in row
+  // zeile_ (not yet renumbered).
   std::array<Fertig, 5> fertig_{};
+  Fertig laufend_;
 
   Feldwache wache_;
   int kopf_ = 1;

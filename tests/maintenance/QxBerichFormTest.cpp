@@ -472,6 +472,122 @@ TEST_F(BerichTest, GeloeschterPunktWirdGesagt) {
   EXPECT_TRUE(ui::user::closeByFrame(f));
 }
 
+// Over the class: what became of the point a row has taken, before its new
+// number is typed. 101 (4500.2, 5600.7) -> 900 in row 0, 102 (4500.3,
+// 5600.8) -> 901 in row 1, then row 2 takes 900 (101's point, as the row
+// shows it); then the event; then 950 typed into row 2's new box with
+// Enter. Renamed only while the store holds that point under 900 as the row
+// shows it: 950 then holds 101's point and 900 is gone. Otherwise refused
+// with the message saying what became of it: nothing in the store or the
+// Protokoll changes, row 2's new half is closed and the focus is back in
+// its old number. Before, the new number went to whatever stood under 900
+// with the coordinates the row had shown: after row 0 typed over with 960
+// and row 1 with 900, 102's point was deleted and 101's stored twice (960
+// and 950), without a word; so too after "Mitteln" or "Überschreiben" in a
+// follow-through.
+TEST_F(BerichTest, GenommenerPunktNurWieDieZeileIhnZeigt) {
+  using vorhanden::Antwort;
+  struct Fall {
+    const char* name;
+    std::function<void(QxBerichForm&)> danach;
+    const char* meldung;  // the refusal's first line, or null: renamed
+  };
+  // A finished row's new number typed over, with the answer in "Punkt
+  // vorhanden" where the number is taken.
+  auto zeile = [this](int i, const char* neu, Antwort a) {
+    return [this, i, neu, a](QxBerichForm& f) {
+      pflegetest::Ueberschreiben(f.NeuerPunktPnr(i), neu);
+      vorhanden::Skript(job->h, a);
+      fenstertest::Enter(f.NeuerPunktPnr(i));
+    };
+  };
+  // 900 stored anew in another window.
+  auto anderswo = [](double rechts, double hoch, double hoehe, const char* symbol) {
+    return [=](QxBerichForm&) {
+      KorLoeschen(KorIndex(Wert("900")));
+      Wert n("900"), h(hoehe);
+      KorSpeichernAusgabe aus;
+      KorSpeichern(n, rechts, hoch, h, symbol, aus);
+    };
+  };
+  const auto z0 = zeile(0, "960", Antwort::Frei);
+  const std::string anders = "Der Punkt 900 ist nicht mehr so gespeichert, wie die Zeile ihn zeigt";
+  const Fall faelle[] = {
+      {"nichts", [](QxBerichForm&) {}, nullptr},
+      {"Zeile 0 auf 960, Zeile 1 auf 900",
+       [&](QxBerichForm& f) {
+         z0(f);
+         zeile(1, "900", Antwort::Frei)(f);
+       },
+       "Der Punkt 900 hat inzwischen die Nummer 960"},
+      {"Zeile 0 auf 960", z0, "Der Punkt 900 hat inzwischen die Nummer 960"},
+      {"Zeile 1 auf 900, Überschreiben", zeile(1, "900", Antwort::AltenLoeschen),
+       "Der Punkt 900 ist inzwischen durch einen anderen Punkt ersetzt"},
+      {"Zeile 1 auf 900, Mitteln", zeile(1, "900", Antwort::Mitteln),
+       "Der Punkt 900 ist inzwischen mit einem anderen Punkt gemittelt"},
+      {"Zeile 1 auf 900, der alte Punkt neue Nummer", zeile(1, "900", Antwort::AltenNeunum),
+       "Der Punkt 900 hat inzwischen die Nummer 8801"},
+      {"Zeile 1 auf 900, der neue Punkt verworfen", zeile(1, "900", Antwort::NeuenLoeschen),
+       nullptr},
+      {"Zeile 1 auf 900, der neue Punkt neue Nummer", zeile(1, "900", Antwort::NeuenNeunum),
+       nullptr},
+      {"anderswo gelöscht", [](QxBerichForm&) { KorLoeschen(KorIndex(Wert("900"))); },
+       "Der Punkt 900 ist nicht mehr gespeichert"},
+      {"anderswo durch einen anderen Punkt ersetzt", anderswo(7.0, 8.0, 0.0, ""), anders.c_str()},
+      {"anderswo mit einer Höhe gespeichert", anderswo(4500.2, 5600.7, 3.5, ""), anders.c_str()},
+      {"anderswo mit einem Symbol gespeichert", anderswo(4500.2, 5600.7, 0.0, "4"),
+       anders.c_str()},
+  };
+  bool erster = true;
+  for (const Fall& fall : faelle) {
+    SCOPED_TRACE(fall.name);
+    if (!erster) {
+      TearDown();
+      SetUp();
+    }
+    erster = false;
+    auto& f = Oeffnen();
+    Nummer(f.AlterPunktPnr(0), "101");
+    Nummer(f.NeuerPunktPnr(0), "900");
+    Nummer(f.AlterPunktPnr(1), "102");
+    Nummer(f.NeuerPunktPnr(1), "901");
+    Nummer(f.AlterPunktPnr(2), "900");
+    ASSERT_EQ(f.AlterPunktRechts(2).caption(), "   4500.200");
+    ASSERT_EQ(f.AlterPunktHoch(2).caption(), "   5600.700");
+    fall.danach(f);
+    ASSERT_TRUE(job->h.scriptDone());
+    const std::vector<std::string> vorher = pflegetest::Speicherbild();
+    const std::string dru = job->Bytes(job->Protokoll());
+
+    if (fall.meldung)
+      job->h.answerMessage(kMeldungOK,
+                           std::string(fall.meldung) + ":\rdie Nummer 950 wird nicht übernommen.");
+    Nummer(f.NeuerPunktPnr(2), "950");
+    EXPECT_TRUE(job->h.scriptDone());
+    if (fall.meldung) {
+      EXPECT_EQ(pflegetest::Speicherbild(), vorher);
+      EXPECT_EQ(job->Bytes(job->Protokoll()), dru);
+      EXPECT_LT(KorIndex(Wert("950")), 0);
+      EXPECT_EQ(f.NeuerPunktPnr(2).text(), "");
+      EXPECT_FALSE(f.NeuerPunktPnr(2).enabled());
+      EXPECT_EQ(f.activeControl(), &f.AlterPunktPnr(2));
+    } else {
+      // 101's point, as row 2 showed it, under 950; 900 gone, nothing else.
+      EXPECT_LT(KorIndex(Wert("900")), 0);
+      const int k = KorIndex(Wert("950"));
+      ASSERT_GE(k, 0);
+      EXPECT_EQ(pflegetest::Speicherbild()[static_cast<size_t>(k)],
+                pflegetest::Slotbild("950", 4500.2, 5600.7, 0, ""));
+      EXPECT_EQ(Kor().KorAnzahl(), static_cast<int>(vorher.size()));
+      EXPECT_EQ(job->Bytes(job->Protokoll()),
+                dru + std::string(57, ' ') + "     900\r\n" + "        4500.200     5600.700" +
+                    std::string(28, ' ') + "     950 ***bericht.\r\n");
+      EXPECT_EQ(f.NeuerPunktPnr(2).text(), "950");
+    }
+    EXPECT_TRUE(ui::user::closeByFrame(f));
+  }
+}
+
 // A row whose point was averaged with a point stored before (100 ->
 // 250 with "Mitteln"; 250 at (4500.135, 5600.49) existed before the window
 // opened): its new half shows the mean the store holds, (4500.130,
