@@ -103,12 +103,61 @@ void Konstruktionsfenster::KonstruktionEinrichten(Konstruktion k) {
     if (c->kind() != ui::ControlKind::TextBox || neupunktfeld(c.get())) continue;
     auto* t = static_cast<ui::TextBox*>(c.get());
     eingaben_.push_back(t);
+    feldstand_.push_back({t->text(), false});
+    const size_t i = feldstand_.size() - 1;
+    // Typed by the surveyor: into the box with the focus, while no step of
+    // the window runs. Anything else written into it is in force.
+    ui::chainBefore(t->onChange, [this, t, i] {
+      if (schritte_ == 0 && !StapelLaeuft() && activeControl() == t) return;
+      feldstand_[i] = {t->text(), false};
+    });
     auto verlassen = t->onLostFocus;
     t->onLostFocus = [this, verlassen] {
-      if (verlassen) verlassen();
+      if (verlassen) {
+        ++schritte_;
+        verlassen();
+        --schritte_;
+      }
       Nachfuehren();
     };
   }
+}
+
+// ---------------------------------------------------------------------------
+// A box left without a change
+
+Konstruktionsfenster::Feldschritt::Feldschritt(Konstruktionsfenster& fenster,
+                                               const ui::TextBox& feld)
+    : fenster_(fenster), feld_(feld), geaendert_(fenster.Geaendert(feld)) {
+  ++fenster_.schritte_;
+}
+
+Konstruktionsfenster::Feldschritt::~Feldschritt() {
+  --fenster_.schritte_;
+  Feldstand* stand = fenster_.Stand(feld_);
+  if (!stand) return;
+  if (abgewiesen_)
+    stand->offen = true;
+  else
+    *stand = {feld_.text(), false};
+}
+
+Konstruktionsfenster::Feldstand* Konstruktionsfenster::Stand(const ui::TextBox& feld) {
+  for (size_t i = 0; i < eingaben_.size(); ++i)
+    if (eingaben_[i] == &feld) return &feldstand_[i];
+  return nullptr;
+}
+
+const Konstruktionsfenster::Feldstand* Konstruktionsfenster::Stand(
+    const ui::TextBox& feld) const {
+  for (size_t i = 0; i < eingaben_.size(); ++i)
+    if (eingaben_[i] == &feld) return &feldstand_[i];
+  return nullptr;
+}
+
+bool Konstruktionsfenster::Geaendert(const ui::TextBox& feld) const {
+  const Feldstand* stand = Stand(feld);
+  return !stand || stand->offen || Getrimmt(feld.text()) != Getrimmt(stand->inKraft);
 }
 
 void Konstruktionsfenster::Nachfuehren() {
@@ -196,8 +245,9 @@ void Konstruktionsfenster::TastenBinden(ui::TextBox& feld, Tasten t) {
     }
     if (t.plusMinus) FormPunktnummerPlusMinus(feld, taste);
   };
-  feld.onKeyPress = [t](int& zeichen) {
-    if (t.jedeTaste) t.jedeTaste(zeichen);
+  feld.onKeyPress = [this, &feld, t](int& zeichen) {
+    // Enter in a box left unchanged takes nothing, and drops nothing.
+    if (t.jedeTaste && (zeichen != 13 || Geaendert(feld))) t.jedeTaste(zeichen);
     if (t.nummer && LeerzeichenAbweisen(zeichen)) return;
     if (zeichen == 13 && t.enter) t.enter(zeichen);
     if (t.dezimal && zeichen != 0) FormDezimalTastePruefen(zeichen);

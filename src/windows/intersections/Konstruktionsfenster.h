@@ -48,6 +48,18 @@
 // inputs it shows, never one computed before the correction. Closing the
 // window or "Felder löschen" with the input box still holding the
 // correction takes it so first, then asks about the point computed.
+//
+// A box left without a change takes nothing, whichever way it is left (Tab,
+// Enter, Up or Down, a click elsewhere, closing): the radius in force, the
+// arc point and the offsets stay as they are. What the window wrote into
+// an input box (a radius taken from an arc point, shown rounded; a field
+// emptied) is in force, and so is what the box's leave step took; a box
+// typed over by the surveyor, or whose text its step refused, is open
+// until its step takes it. The leave steps of the number boxes (radius,
+// offset, parallel distance) and of the arc-point boxes run only for an
+// open box (Feldschritt); Enter in a number box that is not open drops no
+// construction either (Tasten::jedeTaste). Point boxes look their point
+// up again, which gives the point shown.
 #include <functional>
 #include <initializer_list>
 #include <span>
@@ -179,10 +191,39 @@ class Konstruktionsfenster : public Berechnungsfenster {
     bool nummer = false;           // a point number or symbol code: no blanks
     bool dezimal = false;          // only number keys ("," becomes ".")
     // KeyPress of every key before the Enter rule (a distance field drops
-    // the other constructions).
+    // the other constructions); not for Enter in a box left unchanged.
     std::function<void(int& zeichen)> jedeTaste;
   };
   void TastenBinden(ui::TextBox& feld, Tasten t);
+
+  // The leave step of an input box, opened first thing in the step:
+  //   Feldschritt s(*this, feld);
+  //   if (!s.Geaendert()) return;   // left unchanged: nothing is taken
+  //   ... s.Abgewiesen() where the step refuses the text ...
+  // When the step ends, what the box shows is in force (unless refused:
+  // the box stays open). What the step writes into any input box is in
+  // force too.
+  class Feldschritt {
+   public:
+    Feldschritt(Konstruktionsfenster& fenster, const ui::TextBox& feld);
+    ~Feldschritt();
+    Feldschritt(const Feldschritt&) = delete;
+    Feldschritt& operator=(const Feldschritt&) = delete;
+    // The box shows a text not in force (typed over, or refused before).
+    bool Geaendert() const { return geaendert_; }
+    // The text is refused (its message said why, or its point was not
+    // found): the box stays open, and leaving it again runs the step again.
+    void Abgewiesen() { abgewiesen_ = true; }
+
+   private:
+    Konstruktionsfenster& fenster_;
+    const ui::TextBox& feld_;
+    bool geaendert_ = true;
+    bool abgewiesen_ = false;
+  };
+  // Whether an input box shows a text not in force (always true for a box
+  // that is none).
+  bool Geaendert(const ui::TextBox& feld) const;
 
   // Enter in the last symbol field and "Punkt erzeugen": the creation, as
   // the new-point rule takes the field (Feldwache).
@@ -335,10 +376,23 @@ class Konstruktionsfenster : public Berechnungsfenster {
   // and the point computed again.
   void EingabeNehmen();
 
+  // What an input box shows that is in force, and whether its step refused
+  // what it shows (open whatever it shows).
+  struct Feldstand {
+    std::string inKraft;
+    bool offen = false;
+  };
+  Feldstand* Stand(const ui::TextBox& feld);
+  const Feldstand* Stand(const ui::TextBox& feld) const;
+
   Konstruktion k_;
   Feldwache wache_;
-  // The input boxes (every text box but the header and new-point fields).
+  // The input boxes (every text box but the header and new-point fields)
+  // and what each shows in force.
   std::vector<ui::TextBox*> eingaben_;
+  std::vector<Feldstand> feldstand_;
+  // Leave steps running: what they write is in force.
+  int schritte_ = 0;
   bool berechnet_ = false;
   std::string berechnetFuer_;
 };

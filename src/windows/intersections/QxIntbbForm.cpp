@@ -262,11 +262,19 @@ bool QxIntbbForm::KreisfelderLesbar(Kreisfelder& f) {
 }
 
 void QxIntbbForm::RadiusVerlassen(Kreisfelder& f) {
+  // Left unchanged it takes nothing: a radius taken from an arc point stays
+  // the distance itself, not the rounded text the field shows, and the arc
+  // point and the offset stay.
+  Feldschritt schritt(*this, *f.radius);
+  if (!schritt.Geaendert()) return;
   // The field shows the radius in force: a negative radius counts with its
   // size, an empty field or 0 is no circle. A text that is no number is
   // refused and changes nothing.
   double wert = 0;
-  if (!FormZahlAusFeld(*f.radius, Kreisfeld(f.zweiter, "Radius"), wert)) return;
+  if (!FormZahlAusFeld(*f.radius, Kreisfeld(f.zweiter, "Radius"), wert)) {
+    schritt.Abgewiesen();
+    return;
+  }
   Kreis& k = *f.k;
   k.radius = wert;
   k.radiusVomBogen = false;
@@ -280,10 +288,20 @@ void QxIntbbForm::RadiusVerlassen(Kreisfelder& f) {
 }
 
 void QxIntbbForm::BogenVerlassen(Kreisfelder& f) {
+  Kreis& k = *f.k;
+  // Left unchanged it takes nothing: the radius in force and the offset
+  // stay (so too for an empty field passed on the way).
+  Feldschritt schritt(*this, *f.bogen);
+  if (!schritt.Geaendert()) {
+    IntbbPunktGefunden = !Getrimmt(f.bogen->text()).empty() && Bekannt(k.bogen) ? 1 : 0;
+    return;
+  }
   // Passed on the way back to a radius box refused for a text that is no
   // number: the circle stays as it is.
-  if (!FormZahlAusZelle(f.radius->text())) return;
-  Kreis& k = *f.k;
+  if (!FormZahlAusZelle(f.radius->text())) {
+    schritt.Abgewiesen();
+    return;
+  }
   k.bogen.pnr = Getrimmt(f.bogen->text());
   if (f.zweiter && k.bogen.pnr.empty()) {
     IntbbPunktGefunden = 0;
@@ -295,6 +313,7 @@ void QxIntbbForm::BogenVerlassen(Kreisfelder& f) {
       IntbbPunktGefunden = 0;
       k.bogen.pnr.clear();
       f.bogen->setFocus();
+      schritt.Abgewiesen();
     } else {
       gefunden = true;
     }
@@ -322,9 +341,14 @@ void QxIntbbForm::BogenVerlassen(Kreisfelder& f) {
 }
 
 void QxIntbbForm::OffsetVerlassen(Kreisfelder& f) {
+  Feldschritt schritt(*this, *f.pll);
+  if (!schritt.Geaendert()) return;
   std::string text = f.pll->text();
   // The offset follows its field: empty or 0 is no offset.
-  if (!FormZahlAusFeld(*f.pll, Kreisfeld(f.zweiter, "Pll.abstand"), f.k->offset)) return;
+  if (!FormZahlAusFeld(*f.pll, Kreisfeld(f.zweiter, "Pll.abstand"), f.k->offset)) {
+    schritt.Abgewiesen();
+    return;
+  }
   f.pll->setText(text);
   KreisZeichnen(f);
 }

@@ -7,7 +7,10 @@
 // the distance to an arc point (recomputed when the centre changes); a
 // parallel offset ("Pll.abstand:") is added to it. The radius in force is
 // |radius| + offset: the offset follows its field (empty or 0: none), a typed
-// radius or a found arc point drops it. The circle drawn, intersected,
+// radius or a found arc point drops it. A field left without a change takes
+// nothing: the radius of an arc point stays the distance itself, not the
+// rounded text its field shows, and the arc point and the offset stay
+// (Konstruktionsfenster). The circle drawn, intersected,
 // recorded and written to the Protokoll has that radius; when it is 0 or less
 // there is no circle: nothing is computed, and a message says which circle.
 // When the focus reaches the first new-point number the two solutions are

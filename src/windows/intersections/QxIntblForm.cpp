@@ -281,11 +281,19 @@ static constexpr const char* kOffset = "Kreis, Pll.-Abstand";
 static constexpr const char* kAbstand = "Gerade, Pll.- Abstand";
 
 void QxIntblForm::RadiusVerlassen() {
+  // Left unchanged it takes nothing: a radius taken from an arc point stays
+  // the distance itself, not the rounded text the field shows, and the arc
+  // point and the offset stay.
+  Feldschritt schritt(*this, IntblK1_Radius);
+  if (!schritt.Geaendert()) return;
   // The field shows the radius in force: a negative radius counts with its
   // size; 0 (the field is emptied) or an empty field is no circle. A text
   // that is no number is refused and changes nothing.
   double wert = 0;
-  if (!FormZahlAusFeld(IntblK1_Radius, kRadius, wert)) return;
+  if (!FormZahlAusFeld(IntblK1_Radius, kRadius, wert)) {
+    schritt.Abgewiesen();
+    return;
+  }
   if (wert == 0) IntblK1_Radius.setText("");
   Kreis& k = IntblKreis1;
   k.radius = wert;
@@ -300,6 +308,12 @@ void QxIntblForm::RadiusVerlassen() {
 
 void QxIntblForm::BogenVerlassen() {
   Kreis& k = IntblKreis1;
+  // Left unchanged it takes nothing: the offset stays.
+  Feldschritt schritt(*this, IntblK1_BogenPnr);
+  if (!schritt.Geaendert()) {
+    IntblPunktGefunden = !Getrimmt(IntblK1_BogenPnr.text()).empty() && Bekannt(k.bogen) ? 1 : 0;
+    return;
+  }
   k.bogen.pnr = Getrimmt(IntblK1_BogenPnr.text());
   if (k.bogen.pnr.empty()) {
     IntblPunktGefunden = 0;
@@ -310,6 +324,7 @@ void QxIntblForm::BogenVerlassen() {
     k.bogen.pnr.clear();
     IntblK1_BogenPnr.setFocus();
     bogenZ_.Leeren();
+    schritt.Abgewiesen();
     return;
   }
   bogenZ_.Zeigen(k.bogen);
@@ -326,9 +341,14 @@ void QxIntblForm::BogenVerlassen() {
 
 void QxIntblForm::OffsetVerlassen() {
   // The offset enters the radius once: radius + the offset as the field
-  // holds it now.
+  // holds it now (left unchanged, nothing is taken).
+  Feldschritt schritt(*this, IntblK1_Pll);
+  if (!schritt.Geaendert()) return;
   Kreis& k = IntblKreis1;
-  if (!FormZahlAusFeld(IntblK1_Pll, kOffset, k.offset)) return;
+  if (!FormZahlAusFeld(IntblK1_Pll, kOffset, k.offset)) {
+    schritt.Abgewiesen();
+    return;
+  }
   IntblKreisRadius = KreisradiusInKraft(k.radius, k.offset);
   KreisZeichnen();
 }
@@ -365,9 +385,14 @@ void QxIntblForm::AbstandTaste() {
 }
 
 void QxIntblForm::AbstandVerlassen() {
+  Feldschritt schritt(*this, IntblG2_Pll);
+  if (!schritt.Geaendert()) return;
   Gerade& g = IntblGerade2;
   std::string text = IntblG2_Pll.text();
-  if (!FormZahlAusFeld(IntblG2_Pll, kAbstand, g.abstand)) return;
+  if (!FormZahlAusFeld(IntblG2_Pll, kAbstand, g.abstand)) {
+    schritt.Abgewiesen();
+    return;
+  }
   LinieLoeschen(IntblLinien[1]);
   IntblG2_Pll.setText(text);
   if (!text.empty()) Konstruktionslinie(IntblLinien[1], g, 2);

@@ -5,7 +5,10 @@
 // The circle is given by its centre (a point of the store) and a radius,
 // typed or taken as the distance to an arc point (recomputed when the centre
 // changes); a parallel offset enlarges or shrinks it once (radius in force =
-// radius + offset, taken when the offset field is left). The line is given
+// radius + offset, taken when the offset field is left). A field left
+// without a change takes nothing: the radius of an arc point stays the
+// distance itself, not the rounded text its field shows, and the arc point
+// and the offset stay (Konstruktionsfenster). The line is given
 // by a start and an end point and is used as it is, as its parallel at a
 // distance, as its parallel through a point or as its perpendicular through
 // a point (IntblGeradenart 1 to 4; the three inputs exclude each other).

@@ -253,8 +253,14 @@ static std::string Abstandsname(const bool ersteLinie) {
 
 void QxIntllForm::AbstandVerlassen(Geradenfelder& l) {
   if (!l.pll->enabled()) return;
+  // Left unchanged it takes nothing.
+  Feldschritt schritt(*this, *l.pll);
+  if (!schritt.Geaendert()) return;
   std::string text = l.pll->text();
-  if (!FormZahlAusFeld(*l.pll, Abstandsname(l.ersteLinie), l.g->abstand)) return;
+  if (!FormZahlAusFeld(*l.pll, Abstandsname(l.ersteLinie), l.g->abstand)) {
+    schritt.Abgewiesen();
+    return;
+  }
   LinieLoeschen(*l.konstr);
   l.pll->setText(text);
   if (!text.empty()) Konstruktionslinie(*l.konstr, *l.g, 2);

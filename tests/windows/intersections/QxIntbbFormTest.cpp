@@ -134,11 +134,13 @@ TEST_F(Intbb, RadiusUndVersatz) {
 }
 
 // A circle-1 radius field that shows nothing or 0 is no circle, however it
-// came to: 60 typed, then (a) Down past the empty arc-point field (which
-// empties the radius field) and the offset, (b) the field emptied and left
-// with Enter, (c) "0" typed over it. With circle 2 about 32, radius 60, the
+// came to: (a) the radius 50 of the arc point 41, then the arc-point field
+// emptied and left with Down (which empties the radius field), and Down
+// past the offset; 60 typed, then (b) the field emptied and left with
+// Enter, (c) "0" typed over it. With circle 2 about 32, radius 60, the
 // window says "Kreis 1 hat keinen Radius", and nothing is stored, written
-// or recorded (before, the 60 no field showed any more cut the circles).
+// or recorded (before, the radius no field showed any more cut the
+// circles).
 TEST_F(Intbb, RadiusfeldLeerOderNullIstKeinKreis) {
   struct Fall {
     const char* name;
@@ -146,10 +148,14 @@ TEST_F(Intbb, RadiusfeldLeerOderNullIstKeinKreis) {
     const char* feld;
   };
   const std::vector<Fall> faelle = {
-      {"Runter am leeren Bogenpunkt vorbei",
+      {"Bogenpunkt geleert, Runter",
        [](QxIntbbForm& f) {
-         ui::user::type(f.IntbbK1_Radius, "60");
-         fenstertest::Taste(f.IntbbK1_Radius, ui::key::Down);
+         fenstertest::Enter(f.IntbbK1_Radius);  // empty: on to the arc point
+         Eingeben(f.IntbbK1_BogenPnr, "41");
+         EXPECT_EQ(f.IntbbK1_Radius.text(), "50.000");
+         ui::user::focus(f.IntbbK1_BogenPnr);
+         while (!f.IntbbK1_BogenPnr.text().empty())
+           ui::user::key(f.IntbbK1_BogenPnr, ui::key::Back);
          fenstertest::Taste(f.IntbbK1_BogenPnr, ui::key::Down);
          fenstertest::Taste(f.IntbbK1_Pll, ui::key::Down);
        },
@@ -192,6 +198,34 @@ TEST_F(Intbb, RadiusfeldLeerOderNullIstKeinKreis) {
     EXPECT_EQ(Stapeldatei(), "");
     EXPECT_EQ(Protokolldatei(), "");
   }
+}
+
+// A field left without a change takes nothing: 60 typed into circle 1's
+// radius, then Down past the empty arc-point field and the offset, nothing
+// typed there: the radius 60 stays in force, its field shows it, the circle
+// is drawn, and with circle 2 about 32, radius 60, the solutions are those
+// of two radii of 60 (before, passing the empty arc-point field emptied the
+// radius and there was no circle).
+TEST_F(Intbb, LeererBogenpunktUnveraendertBehaeltDenRadius) {
+  auto& f = Oeffnen();
+  Eingeben(f.IntbbK1_MittPnr, "31");
+  ui::user::type(f.IntbbK1_Radius, "60");
+  fenstertest::Taste(f.IntbbK1_Radius, ui::key::Down);
+  fenstertest::Taste(f.IntbbK1_BogenPnr, ui::key::Down);
+  fenstertest::Taste(f.IntbbK1_Pll, ui::key::Down);
+  EXPECT_EQ(f.activeControl(), &f.IntbbK2_MittPnr);
+  EXPECT_EQ(f.IntbbK1_Radius.text(), "60");
+  EXPECT_DOUBLE_EQ(f.IntbbKreis1.inKraft(), 60);
+  EXPECT_DOUBLE_EQ(f.IntbbBoegen[0].Radius, 60);
+  Eingeben(f.IntbbK2_MittPnr, "32");
+  Eingeben(f.IntbbK2_Radius, "60");
+  ASSERT_EQ(f.activeControl(), &f.Intbb_NeuPnr1);
+  Eingeben(f.Intbb_NeuPnr1, "101");
+  Eingeben(f.Intbb_NeuSym1, "");
+  Eingeben(f.Intbb_NeuPnr2, "102");
+  Eingeben(f.Intbb_NeuSym2, "");
+  EXPECT_TRUE(job_->h.scriptDone());
+  Loesungen6060("101", "102");
 }
 
 // A radius of 70 in force, then "-60" typed: the circles are cut with
