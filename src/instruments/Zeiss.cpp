@@ -87,7 +87,14 @@ enum class Groesse { Laenge, Winkel };
 // that holds other than a number, or a unit that is not one of the value.
 bool Messwert(std::string_view zeile, std::size_t von, Groesse groesse, double& wert,
               std::string& fehler) {
-  const std::string feld = BibTrimAlles(Wert(std::string(SatzSpalten(zeile, von, 14))));
+  // The layout fills a field with blanks: a tab in it (at its edge it would
+  // be trimmed, "\t512345.678" read for 4512345.678) is none of the value.
+  const std::string_view roh = SatzSpalten(zeile, von, 14);
+  if (roh.find('\t') != std::string_view::npos) {
+    fehler = "Tabulator im Wert \"" + Utf8AusCp1252(roh) + "\"";
+    return false;
+  }
+  const std::string feld = BibTrimAlles(Wert(std::string(roh)));
   if (!feld.empty() && !BibIstDezimalzahl(feld)) {
     fehler = "Wert \"" + Utf8AusCp1252(feld) + "\" ist keine Zahl";
     return false;

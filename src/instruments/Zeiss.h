@@ -3,8 +3,9 @@
 // into GSI-8 levelling lines, KOR lines, a "VR 22.00 Meßlinie" batch module
 // or local station coordinates. Records are fixed-column lines, columns
 // counted from 1, one byte per character (Windows-1252); values are read
-// as numbers as a whole from 14-character fields. Lines may end with CR LF, LF
-// or CR (a file of LF-only lines is split at every LF).
+// as numbers as a whole from 14-character fields (an M5 value field with a
+// tab in it is none: the layout fills its fields with blanks). Lines may
+// end with CR LF, LF or CR (a file of LF-only lines is split at every LF).
 #include <string>
 #include <string_view>
 #include <vector>

@@ -601,6 +601,9 @@ TEST(M5ZeileLesen, EinheitenUndNummern) {
       {"Einheit Unsinn", messung("SD", "  123.4567", "x#?"), 0, 0, false},
       {"Einheit m am Winkel", messung("SD", "  123.4567", "m"), 0, 0, false},
       {"Wert mit Buchstaben", messung("SD", "  123.45x7", "gon"), 0, 0, false},
+      // The layout fills a field with blanks: a tab in place of a digit at
+      // the value's edge was trimmed ("\t23.4567" read as 23.4567).
+      {"Tabulator am Rand", messung("SD", "  \t23.4567", "gon"), 0, 0, false},
       {"DMS zu groß", messung("SD", "99999999999.99", "DMS"), 0, 0, false},
       {"DMS zu groß negativ", messung("SD", "-99999999999.9", "DMS"), 0, 0, false},
   };
