@@ -41,6 +41,10 @@ int MillimeterLesen(std::string_view feld, double& meter) {
   return 1;
 }
 
+bool IstZiffer(std::string_view zeichen) {
+  return zeichen.size() == 1 && zeichen[0] >= '0' && zeichen[0] <= '9';
+}
+
 // A coordinate of columns von ... bis (its millimetres): 1 with the value,
 // 0 for blanks only, -1 with the reason for a field that is no number.
 int KoordinateLesen(const DialektZeile& z, size_t von, size_t bis, const char* was,
@@ -211,10 +215,39 @@ bool KennungUndLage(const std::string& pnr, double rechts, double hoch, char pun
         "Der Hochwert " + Zahltext(hoch) + " passt nicht in die Spalten 102-111 der EDBS-Datei.");
     return false;
   }
+  // The record carries the full Gauss-Krüger value: a shortened one (the
+  // completion above) would come back as another position.
+  if (r != rechts) {
+    Fehler(fehler, pnr,
+           "Der Rechtswert " + Zahltext(rechts) + " käme aus der EDBS-Datei als " + Zahltext(r) +
+               " zurück: der Satz trägt den Rechtswert mit seinem Streifen und gibt einem Wert "
+               "unter 1000000 den Streifen 3.");
+    return false;
+  }
+  if (h != hoch) {
+    Fehler(fehler, pnr,
+           "Der Hochwert " + Zahltext(hoch) + " käme aus der EDBS-Datei als " + Zahltext(h) +
+               " zurück: der Satz trägt den vollen Hochwert und zählt einem Wert unter 5000000 "
+               "5000000 hinzu.");
+    return false;
+  }
   std::string k = bezirk + punktart + nr5;
   kennung = k + static_cast<char>('0' + UtilEdbsPruefziffer(k));
   lage = rmm + hmm;
   return true;
+}
+
+// Columns 113-118: the height in millimetres, "000000" for a point without
+// height. False (with `fehler`) when it does not fit.
+bool HoehenFeld(const std::string& pnr, double hoehe, std::string& hz, std::string* fehler) {
+  if (hoehe == 0.0) {
+    hz = "000000";
+    return true;
+  }
+  if (Millimeter(hoehe, 6, hz)) return true;
+  Fehler(fehler, pnr,
+         "Die Höhe " + Zahltext(hoehe) + " passt nicht in die Spalten 113-118 der EDBS-Datei.");
+  return false;
 }
 
 // The record carries the last 5 digits of the number; reading it gives
@@ -331,20 +364,28 @@ int UtilEdbsSatzZerlegen(std::string_view text, int weg, EdbsSatzWerte& w, std::
   // end) is refused whole: no column of it is read as a 0.
   if (PunktsatzAbgeschnitten(z, grund)) return kDialektAbgeschnitten;
   // Every field the point takes is a number as a whole: a record with a
-  // damaged digit refuses its file as a record cut short does.
+  // damaged digit refuses its file as a record cut short does. Each
+  // coordinate field is read whole in every way (way 1 too, which then
+  // drops its strip digit).
   double r = 0.0, h = 0.0, hz = 0.0;
-  const size_t von = weg == 1 ? 93 : 92;
-  const int mitR = KoordinateLesen(z, von, 101, "Der Rechtswert", r, grund);
+  const int mitR = KoordinateLesen(z, 92, 101, "Der Rechtswert", r, grund);
   if (mitR < 0) return kDialektUnlesbar;
-  const int mitH = KoordinateLesen(z, von + 10, 111, "Der Hochwert", h, grund);
+  const int mitH = KoordinateLesen(z, 102, 111, "Der Hochwert", h, grund);
   if (mitH < 0) return kDialektUnlesbar;
   // Coordinates of blanks or zeros: a record without a position, no point.
   if ((mitR == 0 || r == 0.0) && (mitH == 0 || h == 0.0)) return -1;
   if (mitR == 0 || mitH == 0) {
     if (grund)
-      *grund = DialektKeineZahl(mitR == 0 ? "Der Rechtswert" : "Der Hochwert",
-                                mitR == 0 ? von : von + 10, mitR == 0 ? 101 : 111, "");
+      *grund = DialektKeineZahl(mitR == 0 ? "Der Rechtswert" : "Der Hochwert", mitR == 0 ? 92 : 102,
+                                mitR == 0 ? 101 : 111, "");
     return kDialektUnlesbar;
+  }
+  // Way 1 gives the coordinates without the strip digit: the field's
+  // leading digit in column 92 (102) is dropped, the nine digits after it
+  // are the value.
+  if (weg == 1) {
+    if (IstZiffer(z.zeichen(92))) MillimeterLesen(z.spalten(93, 101), r);
+    if (IstZiffer(z.zeichen(102))) MillimeterLesen(z.spalten(103, 111), h);
   }
   if (!HoeheLesen(z, hz, grund)) return kDialektUnlesbar;
   if (!GemeinsameAttributeLesen(z, grund) ||
@@ -522,13 +563,7 @@ int UtilEdbsExportSatz(long satznummer, const std::string& pnr, double rechts, d
                " passt nicht in die Spalten 119-120 der EDBS-Datei.");
     return -1;
   }
-  if (hoehe == 0.0) {
-    hz = "000000";
-  } else if (!Millimeter(hoehe, 6, hz)) {
-    Fehler(fehler, pnr,
-           "Die Höhe " + Zahltext(hoehe) + " passt nicht in die Spalten 113-118 der EDBS-Datei.");
-    return -1;
-  }
+  if (!HoehenFeld(pnr, hoehe, hz, fehler)) return -1;
   // Column 112: the point's Lagegenauigkeit, "2" when it has none.
   std::string lg(DialektTrim(a.Lagegenauigkeit));
   if (lg.empty()) lg = "2";
@@ -552,7 +587,7 @@ std::string EdbsSatzPunktnummer(std::string_view satz) {
 }
 
 int UtilEdbsSatzFormatieren(long satznummer, const std::string& pnr, double rechts, double hoch,
-                            const std::string& korCode, const std::string& markierung,
+                            double hoehe, const std::string& korCode, const std::string& markierung,
                             const std::string& infoName, std::string& satz, std::string* fehler) {
   satz.clear();
   if (BibLaenge(korCode) < 2) return -1;  // characters, not bytes ("ä" is one)
@@ -601,10 +636,11 @@ int UtilEdbsSatzFormatieren(long satznummer, const std::string& pnr, double rech
       bem = m.bem;
       break;
     }
-  std::string kennung, lage;
+  std::string kennung, lage, hz;
   if (!KennungUndLage(pnr, rechts, hoch, punktart, false, kennung, lage, fehler)) return -1;
+  if (!HoehenFeld(pnr, hoehe, hz, fehler)) return -1;
   std::string s = kopf + kennung + "0" + "01" + va + bem + std::string(15, ' ') + "0001" + "120" +
-                  lage + "2" + "000000" + "00";
+                  lage + "2" + hz + "00";
   if (!NummerKommtZurueck(pnr, s, fehler)) return -1;
   satz = std::move(s);
   return 0;

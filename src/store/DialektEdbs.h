@@ -14,9 +14,10 @@
 //   112 Lagegenauigkeit (export; "2" when the point has none, and always
 //   "2" in the KOR conversion), 113-118 Höhe in mm ("000000" for no height),
 //   119-120 ArtHoehenbestimmung.
-// Coordinates in metres (full Gauss-Krüger values; a Rechtswert below
-// 1,000,000 is taken as shortened and gets the strip 3,000,000 added, a
-// Hochwert below 5,000,000 gets 5,000,000 added, for the record only).
+// Coordinates in metres, full Gauss-Krüger values: a record would give a
+// Rechtswert below 1,000,000 the strip 3,000,000 and a Hochwert below
+// 5,000,000 5,000,000 more, so it would come back as another position; both
+// writers refuse such a point, naming it.
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -46,8 +47,9 @@ EdbsSatzZustand& EdbsSaetze();
 void EdbsSaetzeZuruecksetzen();
 
 // Reads one line. Point-number ways (the coordinate-file reader uses 2):
-//   1 columns 53-58 (Punktart digit and number); coordinates from 93-98 and
-//     103-108 (the strip digit is dropped),
+//   1 columns 53-58 (Punktart digit and number); coordinates without the
+//     strip digit: each field is read as a whole, as in every way, then its
+//     leading digit in column 92 (102) is dropped,
 //   2 the number of columns 49-52 as its shortest text, then columns 54-58,
 //   3 the number of columns 51-52, then 54-58; Gemarkung 47-50,
 //     Sicherungspunkt = column 70 is "*".
@@ -132,24 +134,29 @@ std::string EdbsSatzPunktnummer(std::string_view satz);
 // point number is not a number of digits, a number of more than 5 digits
 // would not read back as itself (the record carries its last 5 digits and
 // the numbering district of the coordinates: 100001 at a point of the
-// district ...1212 would come back as 121200001), or a coordinate, the
-// height or an attribute does not fit its columns (a BemerkungVermarkung
-// below 10 has one decimal: 1.25 would come back as 1.3). A number of up to
-// 5 digits is written with the district in front (1001 comes back as
-// 121201001); the saving of a job refuses that (DialektExportieren).
+// district ...1212 would come back as 121200001), a coordinate would come
+// back as another (a Rechtswert below 1,000,000, a Hochwert below
+// 5,000,000: the record completes them), or a coordinate, the height or an
+// attribute does not fit its columns (a BemerkungVermarkung below 10 has
+// one decimal: 1.25 would come back as 1.3). A number of up to 5 digits is
+// written with the district in front (1001 comes back as 121201001); the
+// saving of a job and the KOR conversion refuse that (DialektExportieren,
+// KorDateiKonvertieren).
 int UtilEdbsExportSatz(long satznummer, const std::string& pnr, double rechts, double hoch,
                        double hoehe, const Punktattribute& attribute, const std::string& infoName,
                        std::string& satz, std::string* fehler = nullptr);
 
 // KOR-conversion record: Punktart from the first two characters of the KOR
 // code, Vermarkungsart and BemerkungVermarkung from the marker letter,
-// Punktstatus "0", Aktualitaet "01", Lagestatus "120", Höhe "000000",
-// ArtHoehenbestimmung "00". 0; -1 without `fehler` when the code has fewer
-// than 2 characters (no record for that point); -1 with `fehler` when a
-// value does not fit or a number of more than 5 digits would not read back
-// as itself (as UtilEdbsExportSatz).
+// Punktstatus "0", Aktualitaet "01", Lagestatus "120", the Höhe in
+// millimetres as the export writes it ("000000" for a point without
+// height), ArtHoehenbestimmung "00". 0; -1 without `fehler` when the code
+// has fewer than 2 characters (no record for that point); -1 with `fehler`
+// when a value does not fit, a coordinate would come back as another or a
+// number of more than 5 digits would not read back as itself (as
+// UtilEdbsExportSatz).
 int UtilEdbsSatzFormatieren(long satznummer, const std::string& pnr, double rechts, double hoch,
-                            const std::string& korCode, const std::string& markierung,
+                            double hoehe, const std::string& korCode, const std::string& markierung,
                             const std::string& infoName, std::string& satz,
                             std::string* fehler = nullptr);
 

@@ -770,7 +770,9 @@ TEST_F(BeschaedigteDateien, JedesFormatJedeBeschaedigungJederLeser) {
 // EDBS in its three ways of forming the number, the free format -> KOR
 // conversion's file opened as a job and added to one),
 // damaged as a transfer or an editor damages them: a foreign character in
-// place of each digit of each coordinate and height, the file wrapped at
+// place of each digit of each coordinate and height (EDBS also a blank or a
+// "-" in place of each digit after a field's first, and an "X" in each
+// blank of a point record), the file wrapped at
 // 40, 60 and 72 characters, each line broken in two at each place, and each
 // file of one point broken off after each byte. The result is the whole
 // file's points, or a refusal or a named line with nothing changed: never
@@ -802,12 +804,13 @@ TEST_F(BeschaedigteDateien, DialekteZiffernUmbruchTeilungUndEinzelpunkte) {
   lfs.kuerzel = "FFM";
   frei.exportcode = 5;
   frei.spalten = kFrei;
-  // "KOR -> EDBS": records without a header and an end record, no height
-  // (columns 113-118 "000000"), the Punktart from the code's first two
-  // characters ("02": 2), each number back as it was given.
+  // "KOR -> EDBS": records without a header and an end record, the height
+  // in columns 113-118 as the export writes it, the Punktart from the
+  // code's first two characters ("02": 2), each number back as it was
+  // given.
   const auto korNachEdbs = [](const std::string& datei, const std::vector<Punkt>& punkte) {
     Kor().KorAnzahlSetzen(0);
-    for (const Punkt& p : punkte) Kor().PunktAnhaengen(p.pnr, p.r, p.h, 0.0, "025", {});
+    for (const Punkt& p : punkte) Kor().PunktAnhaengen(p.pnr, p.r, p.h, p.z, "025", {});
     const std::string kor = datei + ".quelle.kor";
     EXPECT_EQ(DateiKoordinatenSchreiben(kor), 0);
     KorZielWahl w;
@@ -822,7 +825,7 @@ TEST_F(BeschaedigteDateien, DialekteZiffernUmbruchTeilungUndEinzelpunkte) {
   const Dialekt dialekte[] = {
       {"ALK", alk, 11, {{24, 34}, {36, 46}}, 0, {}},
       {"EDBS", edbs, 10, {{92, 101}, {102, 111}, {113, 118}}, 1, {}},
-      {"EDBS aus KOR", edbs, 10, {{92, 101}, {102, 111}}, 0, korNachEdbs},
+      {"EDBS aus KOR", edbs, 10, {{92, 101}, {102, 111}, {113, 118}}, 0, korNachEdbs},
       {"EDBS Weg 1", edbs, 10, {{92, 101}, {102, 111}, {113, 118}}, 1, {}, edbsPunkte},
       {"EDBS Weg 3", edbs, 10, {{92, 101}, {102, 111}, {113, 118}}, 1, {}, edbsPunkte},
       {"Katasteramt", lfs, 1, {{1, 10}, {11, 21}, {22, 30}}, 0, {}},
@@ -837,7 +840,7 @@ TEST_F(BeschaedigteDateien, DialekteZiffernUmbruchTeilungUndEinzelpunkte) {
     if (f.name != std::string("EDBS")) continue;
     Format g = f;
     g.name = "EDBS aus KOR";
-    g.felder = {false, false};
+    g.felder = {true, false};
     formate.push_back(std::move(g));
     // "EDBS -> KOR" in its other ways: 1, the number from columns 53-58
     // (the Punktart "0" and the five digits), the coordinates from columns
@@ -938,6 +941,40 @@ TEST_F(BeschaedigteDateien, DialekteZiffernUmbruchTeilungUndEinzelpunkte) {
       kopien.push_back({k, -1, false});
     for (auto& k : testsupport::ZifferErsetzt(bytes, "O", "O", felder))
       kopien.push_back({k, -1, false});
+    if (d->code == 10) {
+      // Damages that shift a field instead of breaking it: a blank (a
+      // separator) or a "-" in place of a digit of a number field, after
+      // its first digit (in that place both make another number of the
+      // field, as another digit does: the format cannot tell them), and an
+      // "X" in each blank of a point record.
+      const auto innen = [&](std::size_t zeile, const std::string& text) {
+        Spalten innere;
+        for (const auto& [von, bis] : felder(zeile, text)) {
+          std::size_t k = von - 1;
+          while (k < bis && k < text.size() && (text[k] < '0' || text[k] > '9')) ++k;
+          if (k + 2 <= bis) innere.push_back({k + 2, bis});
+        }
+        return innere;
+      };
+      for (const char* fremd : {" ", "-"})
+        for (auto& k : testsupport::ZifferErsetzt(bytes, fremd, fremd, innen))
+          kopien.push_back({k, -1, false});
+      for (std::size_t z = 0; z < zeilen.size(); ++z) {
+        if (felder(z, zeilen[z].substr(0, zeilen[z].find_first_of("\r\n"))).empty()) continue;
+        for (std::size_t k = 0; k < zeilen[z].size(); ++k) {
+          if (zeilen[z][k] != ' ') continue;
+          std::vector<std::string> v = zeilen;
+          v[z][k] = 'X';
+          std::string kopie;
+          for (const std::string& t : v) kopie += t;
+          kopien.push_back({{"X statt des Leerzeichens in Zeile " + std::to_string(z + 1) +
+                                 ", Spalte " + std::to_string(k + 1),
+                             kopie},
+                            -1,
+                            false});
+        }
+      }
+    }
     for (std::size_t breite : {40u, 60u, 72u}) {
       testsupport::Beschaedigung k = testsupport::Umbrochen(bytes, breite);
       kopien.push_back({k, -1, k.bytes == bytes});

@@ -689,10 +689,10 @@ TEST_F(KonverterTest, EdbsKurzerCodeOhneSatzWirdGenannt) {
     std::vector<std::string> genannt;  // "Zeile n: Punkt p: ..." of the message
   };
   const Fall faelle[] = {
-      {{"1 3456789.123 5678901.234 0 1", "2 3456790.000 5678902.000 0 25",
-        "3 3456791.000 5678903.000 0 25"},
+      {{"567800001 3456789.123 5678901.234 0 1", "567800002 3456790.000 5678902.000 0 25",
+        "567800003 3456791.000 5678903.000 0 25"},
        {"00002", "00003"},
-       {"Zeile 1: Punkt 1: Der Code \"1\" hat weniger als 2 Zeichen" + grund}},
+       {"Zeile 1: Punkt 567800001: Der Code \"1\" hat weniger als 2 Zeichen" + grund}},
       {{"121200012 4512345.678 5612345.678 0 1", "121200013 4512355.678 5612355.678 0 025",
         "121200014 4512365.678 5612365.678 0"},
        {"00013"},
@@ -725,9 +725,10 @@ TEST_F(KonverterTest, EdbsKurzerCodeOhneSatzWirdGenannt) {
 // "-> Katasteramtformat EDBS": a record carries the last 5 digits of a
 // number; reading it puts the numbering district's last 4 digits (from the
 // coordinates: 4512.../5612... is district 1212, 4513.../5612... is 1312)
-// in front. A number of more than 5 digits that would come back as another,
-// and two points the file would give one number, stop the conversion with
-// a message naming them; nothing is written. A good file reopens with
+// in front. A number that would come back as another stops the conversion
+// with a message naming it: one of more than 5 digits at once, those of up
+// to 5 digits (which always would) all together; so no two points the file
+// would give one number. Nothing is written. A good file reopens with
 // every point under its own number.
 TEST_F(KonverterTest, EdbsOhneZweiPunkteAufEinerNummer) {
   struct Fall {
@@ -744,12 +745,14 @@ TEST_F(KonverterTest, EdbsOhneZweiPunkteAufEinerNummer) {
       {{"121200001 4512100.5 5612345.25 0 01", "200001 4513101.5 5612345.25 0 01"},
        "Zeile 2, Punkt 200001:\rPunkt 200001: Die Punktnummer passt nicht"},
       {{"1 4512100.5 5612345.25 0 01", "121200001 4512101.5 5612345.25 0 01"},
-       "Zeile 2, Punkt 121200001:\rDie Punkte 1 und 121200001 erhielten in der EDBS-Datei "
-       "dieselbe Punktnummer 121200001."},
+       "Punkt 1: Die Punktnummer käme aus der EDBS-Datei als eine andere zurück: der Satz trägt "
+       "sie in 5 Ziffern, davor den Nummerierungsbezirk der Koordinaten, und würde als Punkt "
+       "121200001 gelesen."},
       {{"345 4512100.5 5612345.25 0 01", "7 4512100 5612000 0 1",
         "00345 4512101.5 5612345.25 0 01"},
-       "Zeile 3, Punkt 00345:\rDie Punkte 345 und 00345 erhielten in der EDBS-Datei dieselbe "
-       "Punktnummer 121200345."},
+       "Punkt 345: Die Punktnummer käme aus der EDBS-Datei als eine andere zurück: der Satz "
+       "trägt sie in 5 Ziffern, davor den Nummerierungsbezirk der Koordinaten, und würde als "
+       "Punkt 121200345 gelesen.\rEbenso: 00345 (als 121200345)"},
       // Every number its own; 121200002 twice stays twice; 7 with a code of
       // one character gives no record.
       {{"121200001 4512100.5 5612345.25 0 01", "131200001 4513100.25 5612345.5 0 02",

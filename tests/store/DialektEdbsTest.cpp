@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "store/Bibliotheksmodul.h"
 #include "store/DialektEdbs.h"
 #include "store/DialektSpalten.h"
 
@@ -63,17 +64,121 @@ TEST(DialektEdbs, BemerkungUndHoeheNull) {
   EXPECT_EQ(satz.substr(65, 4), "0124");
 }
 
-TEST(DialektEdbs, StreifenNurFuerVerkuerzteRechtswerte) {
-  std::string satz;
-  Punktattribute a;
-  // Shortened value: the strip 3 is added.
-  ASSERT_EQ(UtilEdbsExportSatz(1, "1", 512345.678, 5612345.678, 0, a, "TEMBORAX", satz), 0);
-  EXPECT_EQ(satz.substr(91, 10), "3512345678");
-  EXPECT_EQ(satz.substr(44, 8), "35561212");
-  // A valid strip-2 value stays strip 2.
-  ASSERT_EQ(UtilEdbsExportSatz(1, "1", 2512345.678, 5612345.678, 0, a, "TEMBORAX", satz), 0);
-  EXPECT_EQ(satz.substr(91, 10), "2512345678");
-  EXPECT_EQ(satz.substr(44, 8), "25561212");
+// The record carries full Gauss-Krüger coordinates: a Rechtswert below
+// 1,000,000 would get the strip 3 and a Hochwert below 5,000,000 another
+// 5,000,000, and come back as another position; both writers refuse such a
+// point, naming it with the value it would come back as. A full value of
+// any strip (2 included) is written as it is.
+TEST(DialektEdbs, VerkuerzteKoordinatenWerdenGenannt) {
+  struct Fall {
+    double r, h;
+    const char* spalten;  // 45-52 and 92-111 as written; null: refused
+    const char* grund;
+  };
+  const Fall faelle[] = {
+      {2512345.678, 5612345.678,
+       "25561212"
+       "2512345678"
+       "5612345678",
+       nullptr},
+      {1000000.0, 5000000.0,
+       "10500000"
+       "1000000000"
+       "5000000000",
+       nullptr},
+      {512345.678, 5612345.678, nullptr,
+       "Punkt 1: Der Rechtswert 512345.678 käme aus der EDBS-Datei als 3512345.678 zurück: der "
+       "Satz trägt den Rechtswert mit seinem Streifen und gibt einem Wert unter 1000000 den "
+       "Streifen 3."},
+      {999999.999, 5612345.678, nullptr, "als 3999999.999 zurück"},
+      {4512345.678, 4999999.999, nullptr,
+       "Punkt 1: Der Hochwert 4999999.999 käme aus der EDBS-Datei als 9999999.999 zurück: der "
+       "Satz trägt den vollen Hochwert und zählt einem Wert unter 5000000 5000000 hinzu."},
+      {-5.0, 5612345.678, nullptr, "Der Rechtswert -5 käme aus der EDBS-Datei als 2999995"},
+  };
+  for (const Fall& f : faelle) {
+    for (const bool konvertiert : {false, true}) {
+      SCOPED_TRACE(std::to_string(f.r) + " " + std::to_string(f.h) +
+                   (konvertiert ? " (KOR-Konvertierung)" : " (Export)"));
+      std::string satz, fehler;
+      const int e = konvertiert ? UtilEdbsSatzFormatieren(1, "1", f.r, f.h, 0.0, "01", "",
+                                                          "TEMBORAX", satz, &fehler)
+                                : UtilEdbsExportSatz(1, "1", f.r, f.h, 0.0, Punktattribute{},
+                                                     "TEMBORAX", satz, &fehler);
+      if (!f.spalten) {
+        EXPECT_EQ(e, -1);
+        EXPECT_EQ(satz, "");
+        EXPECT_NE(fehler.find(f.grund), std::string::npos) << fehler;
+        continue;
+      }
+      ASSERT_EQ(e, 0) << fehler;
+      EXPECT_EQ(satz.substr(44, 8) + satz.substr(91, 20), f.spalten);
+      EdbsSatzWerte w;
+      ASSERT_EQ(UtilEdbsSatzZerlegen(satz, 2, w), 0);
+      EXPECT_DOUBLE_EQ(w.rechts, f.r);
+      EXPECT_DOUBLE_EQ(w.hoch, f.h);
+    }
+  }
+}
+
+// Every way reads each coordinate field as a whole (columns 92-101 and
+// 102-111): a blank or a "-" inside it, or any foreign character, refuses
+// the record in every way. Way 1 then drops the leading strip digit of
+// column 92 (102); a field without one (a blank there) is its value.
+TEST(DialektEdbs, JederWegLiestDasGanzeKoordinatenfeld) {
+  std::string satz, fehler;
+  ASSERT_EQ(UtilEdbsExportSatz(1, "121200012", 4512345.678, 5612345.678, 12.5, Punktattribute{},
+                               "TEMBORAX", satz, &fehler),
+            0)
+      << fehler;
+  ASSERT_EQ(satz.substr(91, 20),
+            "4512345678"
+            "5612345678");
+  struct Schaden {
+    std::size_t spalte;  // 1-based
+    char zeichen;
+    const char* grund;
+  };
+  const Schaden schaeden[] = {
+      {93, ' ', "Der Rechtswert in den Spalten 92-101 ist keine Zahl: \"4 12345678\"."},
+      {93, '-', "Der Rechtswert in den Spalten 92-101 ist keine Zahl: \"4-12345678\"."},
+      {92, 'X', "Der Rechtswert in den Spalten 92-101 ist keine Zahl: \"X512345678\"."},
+      {101, 'O', "Der Rechtswert in den Spalten 92-101 ist keine Zahl: \"451234567O\"."},
+      {103, ' ', "Der Hochwert in den Spalten 102-111 ist keine Zahl: \"5 12345678\"."},
+      {106, '-', "Der Hochwert in den Spalten 102-111 ist keine Zahl: \"5612-45678\"."},
+  };
+  for (const Schaden& s : schaeden) {
+    std::string kaputt = satz;
+    kaputt[s.spalte - 1] = s.zeichen;
+    for (int weg = 1; weg <= 3; ++weg) {
+      SCOPED_TRACE(std::to_string(s.spalte) + " Weg " + std::to_string(weg));
+      EdbsSatzWerte w;
+      std::string grund;
+      EXPECT_EQ(UtilEdbsSatzZerlegen(kaputt, weg, w, &grund), kDialektUnlesbar);
+      EXPECT_EQ(grund, s.grund);
+      EXPECT_EQ(w.pnr, "");
+    }
+  }
+  // Whole: way 1 without the strip digit, ways 2 and 3 the full values.
+  const double erwartet[4][2] = {
+      {0, 0}, {512345.678, 612345.678}, {4512345.678, 5612345.678}, {4512345.678, 5612345.678}};
+  for (int weg = 1; weg <= 3; ++weg) {
+    EdbsSatzWerte w;
+    ASSERT_EQ(UtilEdbsSatzZerlegen(satz, weg, w), 0) << weg;
+    EXPECT_DOUBLE_EQ(w.rechts, erwartet[weg][0]) << weg;
+    EXPECT_DOUBLE_EQ(w.hoch, erwartet[weg][1]) << weg;
+    EXPECT_DOUBLE_EQ(w.hoehe, 12.5) << weg;
+  }
+  // A record of an office whose fields carry no strip digit (blank in
+  // columns 92 and 102): the same values in every way.
+  std::string ohneStreifen = satz;
+  ohneStreifen.replace(91, 20, " 512345678 612345678");
+  for (int weg = 1; weg <= 3; ++weg) {
+    EdbsSatzWerte w;
+    ASSERT_EQ(UtilEdbsSatzZerlegen(ohneStreifen, weg, w), 0) << weg;
+    EXPECT_DOUBLE_EQ(w.rechts, 512345.678) << weg;
+    EXPECT_DOUBLE_EQ(w.hoch, 612345.678) << weg;
+  }
 }
 
 TEST(DialektEdbs, RundreiseWeg2) {
@@ -236,8 +341,8 @@ TEST(DialektEdbs, NummerDieDerSatzNichtTraegt) {
     for (const bool konvertiert : {false, true}) {
       SCOPED_TRACE(std::string(f.pnr) + (konvertiert ? " (KOR-Konvertierung)" : " (Export)"));
       std::string satz, fehler;
-      const int e = konvertiert ? UtilEdbsSatzFormatieren(1, f.pnr, 4512345.678, 5612345.678, "01",
-                                                          "", "TEMBORAX", satz, &fehler)
+      const int e = konvertiert ? UtilEdbsSatzFormatieren(1, f.pnr, 4512345.678, 5612345.678, 0.0,
+                                                          "01", "", "TEMBORAX", satz, &fehler)
                                 : UtilEdbsExportSatz(1, f.pnr, 4512345.678, 5612345.678, 0,
                                                      Punktattribute{}, "TEMBORAX", satz, &fehler);
       if (!f.gelesen) {
@@ -290,7 +395,8 @@ TEST(DialektEdbs, Variantensatz) {
 TEST(DialektEdbs, KorKonvertierungssatz) {
   std::string satz;
   ASSERT_EQ(
-      UtilEdbsSatzFormatieren(4, "12", 4512345.678, 5612345.678, "02x", "W", "TEMBORAX", satz), 0);
+      UtilEdbsSatzFormatieren(4, "12", 4512345.678, 5612345.678, 0.0, "02x", "W", "TEMBORAX", satz),
+      0);
   EXPECT_EQ(satz.substr(16, 6), "000004");
   EXPECT_EQ(satz.substr(52, 1), "2");
   EXPECT_EQ(satz.substr(53, 5), "00012");
@@ -308,18 +414,50 @@ TEST(DialektEdbs, KorKonvertierungssatz) {
             "00");
   EXPECT_EQ(satz.size(), 120u);
   // Lower-case marker letter: no table entry.
-  ASSERT_EQ(UtilEdbsSatzFormatieren(4, "12", 4512345.678, 5612345.678, "63", "a", "TEMBORAX", satz),
-            0);
+  ASSERT_EQ(
+      UtilEdbsSatzFormatieren(4, "12", 4512345.678, 5612345.678, 0.0, "63", "a", "TEMBORAX", satz),
+      0);
   EXPECT_EQ(satz.substr(52, 1), "3");
   EXPECT_EQ(satz.substr(62, 3), "099");
   // Code of one character: no record, no message.
   std::string fehler;
-  EXPECT_EQ(UtilEdbsSatzFormatieren(4, "12", 1, 2, "0", "A", "TEMBORAX", satz, &fehler), -1);
+  EXPECT_EQ(UtilEdbsSatzFormatieren(4, "12", 1, 2, 0.0, "0", "A", "TEMBORAX", satz, &fehler), -1);
   EXPECT_EQ(fehler, "");
   // Anything else: the last character of the point number.
-  ASSERT_EQ(UtilEdbsSatzFormatieren(4, "127", 4512345.678, 5612345.678, "99", "", "TEMBORAX", satz),
-            0);
+  ASSERT_EQ(
+      UtilEdbsSatzFormatieren(4, "127", 4512345.678, 5612345.678, 0.0, "99", "", "TEMBORAX", satz),
+      0);
   EXPECT_EQ(satz.substr(52, 1), "7");
+}
+
+// The KOR conversion writes the height as the export does, in millimetres
+// right-aligned in columns 113-118 ("000000" for none), so it reads back;
+// a height the columns cannot hold is named.
+TEST(DialektEdbs, KorKonvertierungSchreibtDieHoehe) {
+  struct Fall {
+    double hoehe;
+    const char* feld;  // null: refused
+  };
+  const Fall faelle[] = {{121.5, "121500"},   {0.0, "000000"},     {-0.05, "   -50"},
+                         {999.999, "999999"}, {-99.999, "-99999"}, {1000.0, nullptr},
+                         {-100.0, nullptr}};
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.hoehe);
+    std::string satz, fehler;
+    const int e = UtilEdbsSatzFormatieren(1, "121200012", 4512345.678, 5612345.678, f.hoehe, "01",
+                                          "", "TEMBORAX", satz, &fehler);
+    if (!f.feld) {
+      EXPECT_EQ(e, -1);
+      EXPECT_EQ(fehler, "Punkt 121200012: Die Höhe " + BibTextAusWert(Wert(f.hoehe)) +
+                            " passt nicht in die Spalten 113-118 der EDBS-Datei.");
+      continue;
+    }
+    ASSERT_EQ(e, 0) << fehler;
+    EXPECT_EQ(satz.substr(112, 6), f.feld);
+    EdbsSatzWerte w;
+    ASSERT_EQ(UtilEdbsSatzZerlegen(satz, 2, w), 0);
+    EXPECT_DOUBLE_EQ(w.hoehe, f.hoehe);
+  }
 }
 
 TEST(DialektEdbs, ZuGrosseWerteStoppenMitMeldung) {

@@ -143,7 +143,7 @@ TEST(DialektEdbsPruefung, AttributeSindZahlenAlsGanzes) {
 TEST(DialektEdbsPruefung, EinzeichencodeAuchMitUmlautGibtKeinenSatz) {
   std::string satz = "alt", fehler;
   for (const char* code : {"0", "\xC3\xA4", ""}) {
-    EXPECT_EQ(UtilEdbsSatzFormatieren(4, "12", 4512345.678, 5612345.678, code, "A", "TEMBORAX",
+    EXPECT_EQ(UtilEdbsSatzFormatieren(4, "12", 4512345.678, 5612345.678, 0.0, code, "A", "TEMBORAX",
                                       satz, &fehler),
               -1)
         << code;
@@ -151,8 +151,8 @@ TEST(DialektEdbsPruefung, EinzeichencodeAuchMitUmlautGibtKeinenSatz) {
     EXPECT_EQ(fehler, "");
   }
   // Two characters with an umlaut: no table entry, Punktart from the number.
-  ASSERT_EQ(UtilEdbsSatzFormatieren(4, "17", 4512345.678, 5612345.678, "\xC3\xA4x", "A", "TEMBORAX",
-                                    satz),
+  ASSERT_EQ(UtilEdbsSatzFormatieren(4, "17", 4512345.678, 5612345.678, 0.0, "\xC3\xA4x", "A",
+                                    "TEMBORAX", satz),
             0);
   EXPECT_EQ(satz.substr(52, 1), "7");
 }

@@ -118,6 +118,12 @@ int KorDateiKonvertieren(const KorZielWahl& wahl, const std::string& eingabe,
 
   const std::string& infoName = Einstellungen().EdbsInfoName;
   EdbsNummernPruefung edbsNummern;  // no two points the EDBS file would give one number
+  // EDBS: no number that would come back as another (all such points
+  // named): the record puts the numbering district in front of a number of
+  // up to 5 digits.
+  DialektAndereNummern edbsAndereNummern(
+      "der EDBS-Datei",
+      "der Satz trägt sie in 5 Ziffern, davor den Nummerierungsbezirk der Koordinaten");
   // GSI: no number and no code that would come back as another (all such
   // points named).
   DialektAndereNummern gsiNummern = GsiAndereNummern();
@@ -155,8 +161,8 @@ int KorDateiKonvertieren(const KorZielWahl& wahl, const std::string& eingabe,
         ok = UtilKatasterZeileFormatieren(p.pnr, p.rechts, p.hoch, p.hoehe, kuerzel, zeile, &grund);
         break;
       case 2:
-        ok = UtilEdbsSatzFormatieren(n, p.pnr, p.rechts, p.hoch, p.code, p.rest, infoName, zeile,
-                                     &grund);
+        ok = UtilEdbsSatzFormatieren(n, p.pnr, p.rechts, p.hoch, p.hoehe, p.code, p.rest, infoName,
+                                     zeile, &grund);
         if (ok < 0 && grund.empty()) {
           // A code of fewer than 2 characters gives no record: the point is
           // named once the file is written.
@@ -170,7 +176,14 @@ int KorDateiKonvertieren(const KorZielWahl& wahl, const std::string& eingabe,
               false);
           return true;
         }
-        if (ok == 0) ok = edbsNummern.Pruefen(zeile, p.pnr, &grund);
+        if (ok == 0) {
+          if (const std::string zurueck = EdbsSatzPunktnummer(zeile);
+              zurueck != DialektTrim(p.pnr)) {
+            edbsAndereNummern.Merken(p.pnr, zurueck);
+            return true;
+          }
+          ok = edbsNummern.Pruefen(zeile, p.pnr, &grund);
+        }
         if (ok == 0) ++n;
         break;
       case 10:
@@ -230,6 +243,12 @@ int KorDateiKonvertieren(const KorZielWahl& wahl, const std::string& eingabe,
   };
   if (!konv::KorEingabeLesen(eingabe, umwandeln)) return -1;
   if (erster && IstGsi8(index)) return 1;  // an input without a point ends the command
+  if (edbsAndereNummern.anzahl() > 0) {
+    Meldung("Die Umwandlung wurde abgebrochen, es wurde keine Ausgabedatei geschrieben.\r" +
+                eingabe + "\r" + edbsAndereNummern.text(),
+            MeldungsKnoepfe::OK, MeldungsSymbol::Ausruf);
+    return -1;
+  }
   if (gsiNummern.anzahl() > 0 || gsiCodes.anzahl() > 0) {
     const std::string nummern = gsiNummern.text(), codes = gsiCodes.text();
     Meldung("Die Umwandlung wurde abgebrochen, es wurde keine Ausgabedatei geschrieben.\r" +
