@@ -1,8 +1,9 @@
 // Fuzzes the DXF reader of the graphics lines and arcs.
 //
-// Input: the file, written unchanged. What is read must be whole numbers of
-// elements with finite values; the lists written back as DXF and read again
-// must give the same elements (up to the six decimals of the file).
+// Input: the file, written unchanged. A refused file (-1) draws nothing;
+// what is read must be whole numbers of elements with finite values; the
+// lists written back as DXF and read again must give the same elements (up
+// to the six decimals of the file).
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -39,6 +40,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t n) {
   MeldungenStumm stumm;
   const std::string datei = fuzzhilfe::DateiSchreiben("ein.dxf", fuzzhilfe::Text(daten, n));
   const int gelesen = DxfLesen(datei);
+  if (gelesen < 0) {
+    Pruefen(gelesen == -1 && GrafikLinienAnzahl() + GrafikBogenAnzahl() == 0, "refused file drawn");
+    return 0;
+  }
   Pruefen(gelesen == GrafikLinienAnzahl() + GrafikBogenAnzahl(), "count and lists differ");
   const std::vector<GrafikLinie> linien = Grafik().GrafikLinienliste;
   const std::vector<GrafikBogen> boegen = Grafik().GrafikBogenliste;

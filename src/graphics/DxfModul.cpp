@@ -9,6 +9,7 @@
 #include "store/Bibliotheksmodul.h"
 #include "store/Meldung.h"
 #include "store/Textdatei.h"
+#include "store/UtilitiesmodulKor.h"
 
 // ---------------------------------------------------------------------------
 // Writing
@@ -167,19 +168,24 @@ std::string_view Getrimmt(std::string_view t) {
 
 bool GanzzahlLesen(std::string_view t, int& wert) {
   t = Getrimmt(t);
-  if (!t.empty() && t[0] == '+') t.remove_prefix(1);
+  if (t.size() > 1 && t[0] == '+' && t[1] != '-') t.remove_prefix(1);
   const auto [ende, fehler] = std::from_chars(t.data(), t.data() + t.size(), wert);
   return fehler == std::errc() && ende == t.data() + t.size() && !t.empty();
 }
 
 // A coordinate, radius or angle: the whole value must be a number, finite
 // and below 10^12 in magnitude.
-bool RealLesen(std::string_view t, double& wert) {
+enum class Realwert { Zahl, KeineZahl, Ausserhalb };
+Realwert RealLesen(std::string_view t, double& wert) {
   t = Getrimmt(t);
-  if (!t.empty() && t[0] == '+') t.remove_prefix(1);
-  const auto [ende, fehler] = std::from_chars(t.data(), t.data() + t.size(), wert);
-  return fehler == std::errc() && ende == t.data() + t.size() && !t.empty() &&
-         std::isfinite(wert) && std::fabs(wert) < 1e12;
+  if (t.size() > 1 && t[0] == '+' && t[1] != '-') t.remove_prefix(1);
+  double w = 0.0;
+  const auto [ende, fehler] = std::from_chars(t.data(), t.data() + t.size(), w);
+  if (t.empty() || ende != t.data() + t.size() || std::isnan(w) || std::isinf(w))
+    return Realwert::KeineZahl;
+  if (fehler != std::errc() || std::fabs(w) >= 1e12) return Realwert::Ausserhalb;
+  wert = w;
+  return Realwert::Zahl;
 }
 
 // The direction of an angle mirrored at the north axis, in [0, 360).
@@ -194,62 +200,208 @@ struct Element {
   enum class Art { Keins, Linie, Bogen } art = Art::Keins;
   double w[5] = {0, 0, 0, 0, 0};
   bool da[5] = {false, false, false, false, false};
-  bool kaputt = false;
-  bool unten = false;  // extrusion pointing down
+  bool unten = false;      // extrusion pointing down
+  bool extrusion = false;  // its 230 group was read
+  std::size_t zeile = 0;   // the line of its name (LINE, ARC)
 
+  static constexpr int kLinie[] = {10, 20, 11, 21};
+  static constexpr int kBogen[] = {10, 20, 40, 50, 51};
+  int anzahl() const { return art == Art::Linie ? 4 : 5; }
+  int code(int platz) const { return art == Art::Linie ? kLinie[platz] : kBogen[platz]; }
+  const char* name() const { return art == Art::Linie ? "LINE" : "ARC"; }
   // Slot of a group code, -1 when the entity does not use it.
-  int Platz(int code) const {
-    static constexpr int kLinie[] = {10, 20, 11, 21};
-    static constexpr int kBogen[] = {10, 20, 40, 50, 51};
-    if (art == Art::Linie) {
-      for (int i = 0; i < 4; ++i)
-        if (kLinie[i] == code) return i;
-    } else if (art == Art::Bogen) {
-      for (int i = 0; i < 5; ++i)
-        if (kBogen[i] == code) return i;
-    }
+  int Platz(int c) const {
+    if (art == Art::Keins) return -1;
+    for (int i = 0; i < anzahl(); ++i)
+      if (code(i) == c) return i;
     return -1;
   }
-  bool vollstaendig() const {
-    const int n = art == Art::Linie ? 4 : 5;
-    for (int i = 0; i < n; ++i)
-      if (!da[i]) return false;
-    return !kaputt;
+  // The first group it lacks, 0 when it has all.
+  int fehlt() const {
+    for (int i = 0; i < anzahl(); ++i)
+      if (!da[i]) return code(i);
+    return 0;
   }
 };
+
+std::string DxfZeilenfehlerText(const std::string& name, std::size_t zeile,
+                                const std::string& grund) {
+  const std::string ort = zeile > 0
+                              ? "Fehler in Zeile " + std::to_string(zeile) + " der DXF-Datei\r"
+                              : std::string("Fehler in der DXF-Datei\r");
+  return ort + name + "\r" + grund + "\rDie Datei wurde nicht gelesen.";
+}
+
+// The sections a DXF file holds: a name damaged into another (the drawing
+// of a damaged ENTITIES would be an empty one) refuses the file.
+bool DxfAbschnittsname(std::string_view name) {
+  for (std::string_view n : {"HEADER", "CLASSES", "TABLES", "BLOCKS", "ENTITIES", "OBJECTS",
+                             "THUMBNAILIMAGE", "ACDSDATA"})
+    if (name == n) return true;
+  return false;
+}
+
+// The whole file checked and its LINE and ARC entities taken, before any
+// of them is registered: false with the line (1-based, 0 for none) and the
+// reason of the first damage.
+bool ElementeLesen(const std::vector<std::string>& zeilen, std::vector<Element>& elemente,
+                   std::size_t& fehlerzeile, std::string& grund) {
+  // In a section; right after its SECTION (its name comes next); in the
+  // ENTITIES section; there before its first entity.
+  bool imAbschnitt = false, abschnittsname = false, inElementen = false, vorElement = false;
+  std::size_t abschnittszeile = 0;
+  Element e;
+  auto fehler = [&](std::size_t zeile, std::string text) {
+    fehlerzeile = zeile;
+    grund = std::move(text);
+    return false;
+  };
+  for (std::size_t i = 0; i < zeilen.size(); i += 2) {
+    int code = 0;
+    if (!GanzzahlLesen(zeilen[i], code))
+      return fehler(i + 1, "\"" + std::string(Getrimmt(zeilen[i])) +
+                               "\" steht an der Stelle eines Gruppencodes und ist keine ganze "
+                               "Zahl: eine Zeile fehlt, ist zu viel oder ist umbrochen.");
+    if (i + 1 >= zeilen.size())
+      return fehler(i + 1, "Dem Gruppencode " + std::to_string(code) +
+                               " folgt kein Wert: die Datei ist abgeschnitten.");
+    const std::size_t wertzeile = i + 2;
+    const std::string_view wert = Getrimmt(zeilen[i + 1]);
+    if (abschnittsname) {
+      abschnittsname = false;
+      if (code != 2)
+        return fehler(i + 1, "Dem Abschnitt der Zeile " + std::to_string(abschnittszeile) +
+                                 " (SECTION) fehlt sein Name (Gruppe 2).");
+      if (!DxfAbschnittsname(wert))
+        return fehler(wertzeile, "\"" + std::string(wert) +
+                                     "\" ist keiner der Abschnitte einer DXF-Datei (HEADER, "
+                                     "CLASSES, TABLES, BLOCKS, ENTITIES, OBJECTS, "
+                                     "THUMBNAILIMAGE, ACDSDATA).");
+      inElementen = vorElement = wert == "ENTITIES";
+      continue;
+    }
+    if (code == 0) {
+      vorElement = false;
+      // The entity before ends here: whole, or the file is refused.
+      if (e.art != Element::Art::Keins) {
+        if (const int g = e.fehlt())
+          return fehler(e.zeile, "Dem Element " + std::string(e.name()) + " fehlt die Gruppe " +
+                                     std::to_string(g) + ".");
+        elemente.push_back(e);
+        e = Element{};
+      }
+      if (wert == "EOF") {
+        if (imAbschnitt)
+          return fehler(wertzeile,
+                        "Die Datei endet (EOF), bevor ihr letzter Abschnitt mit "
+                        "ENDSEC endet.");
+        return true;
+      }
+      if (wert == "SECTION") {
+        if (imAbschnitt)
+          return fehler(wertzeile, "Ein Abschnitt beginnt, bevor der vorige mit ENDSEC endet.");
+        imAbschnitt = abschnittsname = true;
+        inElementen = false;
+        abschnittszeile = wertzeile;
+      } else if (wert == "ENDSEC") {
+        if (!imAbschnitt)
+          return fehler(wertzeile, "ENDSEC beendet keinen Abschnitt (es fehlt sein SECTION).");
+        imAbschnitt = inElementen = false;
+      } else if (inElementen && wert == "LINE") {
+        e.art = Element::Art::Linie;
+        e.zeile = wertzeile;
+      } else if (inElementen && wert == "ARC") {
+        e.art = Element::Art::Bogen;
+        e.zeile = wertzeile;
+      }
+      continue;
+    }
+    // Every group of the entities section belongs to an entity: one before
+    // the first lost its entity's name.
+    if (vorElement)
+      return fehler(i + 1, "Die Gruppe " + std::to_string(code) +
+                               " steht vor dem ersten Element des Abschnitts ENTITIES.");
+    if (e.art == Element::Art::Keins) continue;
+    const int platz = e.Platz(code);
+    if (platz < 0 && code != 230) continue;
+    if (platz >= 0 ? e.da[platz] : e.extrusion)
+      return fehler(i + 1, "Die Gruppe " + std::to_string(code) + " steht zweimal im Element " +
+                               e.name() + " der Zeile " + std::to_string(e.zeile) +
+                               ": Elemente sind ineinandergeraten.");
+    double z = 0.0;
+    double& ziel = platz >= 0 ? e.w[platz] : z;
+    switch (RealLesen(wert, ziel)) {
+      case Realwert::Zahl:
+        break;
+      case Realwert::KeineZahl:
+        return fehler(wertzeile, "\"" + std::string(wert) + "\" ist keine Zahl (Gruppe " +
+                                     std::to_string(code) + " des Elements " + e.name() + ").");
+      case Realwert::Ausserhalb:
+        return fehler(wertzeile, "\"" + std::string(wert) +
+                                     "\" liegt außerhalb der Zahlen, die die Grafik aufnimmt "
+                                     "(Betrag unter 10^12; Gruppe " +
+                                     std::to_string(code) + " des Elements " + e.name() + ").");
+    }
+    if (platz >= 0) {
+      e.da[platz] = true;
+    } else {
+      e.extrusion = true;
+      e.unten = z < 0;
+    }
+  }
+  if (zeilen.empty()) return fehler(0, "Die Datei ist leer.");
+  return fehler(zeilen.size(), "Die Datei endet ohne die Gruppe EOF: sie ist abgeschnitten.");
+}
 
 }  // namespace
 
 int DxfLesen(const std::string& Dateiname) {
   std::vector<std::string> zeilen;
   std::string fehler;
-  if (!TextdateiLesen(Dateiname, zeilen, fehler)) {
+  Textdateibefund befund;
+  if (!TextdateiLesen(Dateiname, zeilen, fehler, befund)) {
     Meldung("Die DXF-Datei kann nicht gelesen werden:\r" + fehler, MeldungsKnoepfe::OK,
             MeldungsSymbol::Ausruf);
     return -1;
   }
-  // A full list is reported once below, with the rest of the findings.
+  // A damaged file is refused whole: nothing of it is drawn.
+  if (befund.nul) {
+    Meldung("DXF-Datei\r" + Dateiname + "\rist keine Textdatei und wurde nicht gelesen !",
+            MeldungsKnoepfe::OK, MeldungsSymbol::Ausruf);
+    return -1;
+  }
+  std::vector<Element> elemente;
+  std::size_t zeile = 0;
+  std::string grund;
+  long strgZ = 0;
+  if (befund.strgZ && !UtilDatenende(zeilen, &strgZ)) {
+    zeile = static_cast<std::size_t>(strgZ);
+    grund = UtilDatenendeGrund();
+  } else {
+    (void)ElementeLesen(zeilen, elemente, zeile, grund);
+  }
+  if (!grund.empty()) {
+    Meldung(DxfZeilenfehlerText(Dateiname, zeile, grund), MeldungsKnoepfe::OK,
+            MeldungsSymbol::Ausruf);
+    return -1;
+  }
+
+  // A full list is reported once below.
   auto& g = Grafik();
   const bool linienGemeldet = g.LinienVollGemeldet, boegenGemeldet = g.BoegenVollGemeldet,
              handlesGemeldet = g.HandlesGemeldet;
   g.LinienVollGemeldet = g.BoegenVollGemeldet = g.HandlesGemeldet = true;
-  int gelesen = 0, verworfen = 0;
+  int gelesen = 0;
   bool voll = false;
-  std::string befund, zahlBefund;
-  bool inElementen = false, sektionsname = false;
-  Element e;
-
-  // Registers the finished entity, or counts it as dropped.
-  auto abschliessen = [&]() {
-    if (e.art == Element::Art::Keins) return;
-    if (!e.vollstaendig()) {
-      ++verworfen;
-    } else if (e.art == Element::Art::Linie) {
+  for (const Element& e : elemente) {
+    if (e.art == Element::Art::Linie) {
       const GrafikLinie l = GrafikLinieAnlegen(e.w[0], e.w[1], e.w[2], e.w[3], kGrafikSchwarz, 0);
-      if (l.Handle < 0)
+      if (l.Handle < 0) {
         voll = true;
-      else
-        ++gelesen, GrafikLinieZeichnen(l);
+        break;
+      }
+      ++gelesen;
+      GrafikLinieZeichnen(l);
     } else {
       double mx = e.w[0], start = e.w[3], ende = e.w[4];
       if (e.unten) {
@@ -262,76 +414,22 @@ int DxfLesen(const std::string& Dateiname) {
         }
       }
       const GrafikBogen b = GrafikBogenAnlegen(mx, e.w[1], e.w[2], start, ende, kGrafikSchwarz, 0);
-      if (b.Handle < 0)
+      if (b.Handle < 0) {
         voll = true;
-      else
-        ++gelesen, GrafikBogenZeichnen(b);
-    }
-    e = Element{};
-  };
-
-  for (std::size_t i = 0; i + 1 < zeilen.size() && !voll; i += 2) {
-    int code = 0;
-    if (!GanzzahlLesen(zeilen[i], code)) {
-      befund = "Zeile " + std::to_string(i + 1) +
-               " ist kein Gruppencode; die Datei wird ab dort nicht weiter gelesen.";
-      break;
-    }
-    const std::string_view wert = Getrimmt(zeilen[i + 1]);
-    if (code == 0) {
-      abschliessen();
-      if (voll || wert == "EOF") break;
-      if (!inElementen) {
-        sektionsname = wert == "SECTION";
-      } else if (wert == "ENDSEC") {
-        inElementen = false;
-      } else if (wert == "LINE") {
-        e.art = Element::Art::Linie;
-      } else if (wert == "ARC") {
-        e.art = Element::Art::Bogen;
+        break;
       }
-      continue;
-    }
-    if (sektionsname && code == 2) inElementen = wert == "ENTITIES";
-    sektionsname = false;
-    if (e.art == Element::Art::Keins) continue;
-    if (code == 230) {
-      double z = 0;
-      if (RealLesen(wert, z)) e.unten = z < 0;
-      continue;
-    }
-    const int platz = e.Platz(code);
-    if (platz < 0) continue;
-    if (RealLesen(wert, e.w[platz])) {
-      e.da[platz] = true;
-    } else {
-      e.kaputt = true;
-      // The first value that is no number is named with its line.
-      if (zahlBefund.empty())
-        zahlBefund =
-            "Zeile " + std::to_string(i + 2) + ": \"" + std::string(wert) + "\" ist keine Zahl.";
+      ++gelesen;
+      GrafikBogenZeichnen(b);
     }
   }
-  abschliessen();
   g.LinienVollGemeldet = linienGemeldet;
   g.BoegenVollGemeldet = boegenGemeldet;
   g.HandlesGemeldet = handlesGemeldet;
-
-  std::string text;
   if (voll)
-    text +=
-        "\rDie Grafik kann keine weiteren Linien oder Bögen aufnehmen (höchstens je 1001); "
-        "das Lesen wurde abgebrochen.";
-  if (!befund.empty()) text += "\r" + befund;
-  if (verworfen > 0)
-    text += "\r" + std::to_string(verworfen) +
-            (verworfen == 1 ? " unvollständiges oder fehlerhaftes Element (LINE/ARC) wurde"
-                            : " unvollständige oder fehlerhafte Elemente (LINE/ARC) wurden") +
-            " übergangen.";
-  if (!zahlBefund.empty()) text += "\r" + zahlBefund;
-  if (!text.empty())
-    Meldung("DXF-Datei " + Dateiname + ":" + text + "\r" + std::to_string(gelesen) +
-                " Element(e) gelesen.",
+    Meldung("DXF-Datei " + Dateiname +
+                ":\rDie Grafik kann keine weiteren Linien oder Bögen aufnehmen (höchstens je "
+                "1001); das Lesen wurde abgebrochen.\r" +
+                std::to_string(gelesen) + " Element(e) gelesen.",
             MeldungsKnoepfe::OK, MeldungsSymbol::Ausruf);
   return gelesen;
 }

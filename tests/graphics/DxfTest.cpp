@@ -1,14 +1,18 @@
 // The DXF file of the graphics lines and arcs: the file written, byte for
 // byte; reading it back; files of other programs; hostile files.
+#include <unistd.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <random>
 #include <sstream>
 
+#include "Beschaedigung.h"
 #include "GrafikTestHilfe.h"
 #include "TestSupport.h"
 #include "graphics/DxfModul.h"
+#include "store/UtilitiesmodulKor.h"
 
 using namespace grafiktest;
 
@@ -119,110 +123,334 @@ TEST_F(Dxf, ZeichnungEinesAnderenProgramms) {
   EXPECT_EQ(boegen[1], (GrafikBogen{2, -10, 5, 2, 90, 180, 0, 0}));
 }
 
-// Groups are read in pairs and compared as whole numbers; an entity that
-// lacks a group is dropped without taking anything of the next one.
-TEST_F(Dxf, PaarweiseUndUnvollstaendigesVerworfen) {
-  const std::string kopf = "0\nSECTION\n2\nENTITIES\n";
+// Groups are read in pairs and compared as whole numbers; other entities and
+// groups are passed over, as are entities outside the ENTITIES section and
+// after EOF. A file damaged in its structure is refused whole, naming the
+// line: nothing of it is drawn (a line registered before stays alone).
+TEST_F(Dxf, PaarweiseOderVerweigertMitZeile) {
+  const std::string kopf = "0\nSECTION\n2\nENTITIES\n";  // lines 1-4
+  const std::string fuss = "0\nENDSEC\n0\nEOF\n";
+  const std::string linie = "0\nLINE\n10\n1\n20\n2\n11\n3\n21\n4\n";
   struct Fall {
     const char* name;
     std::string inhalt;
-    int gelesen;
-    std::vector<GrafikLinie> linien;
-    bool meldung;
-  } faelle[] = {
-      {"ohne 20",
-       kopf + "0\nLINE\n10\n1\n11\n3\n21\n4\n0\nLINE\n10\n5\n20\n6\n11\n7\n21\n8\n0\nENDSEC\n",
-       1,
-       {{0, 5, 6, 7, 8, 0, 0}},
-       true},
-      {"Code 100 und 210",
-       kopf + "0\nLINE\n100\nAcDbLine\n210\n9\n10\n1\n20\n2\n11\n3\n21\n4\n",
-       1,
-       {{0, 1, 2, 3, 4, 0, 0}},
-       false},
-      {"Wert wie ein Code",
-       kopf + "0\nLINE\n8\n10\n10\n1\n20\n2\n11\n3\n21\n4\n",
-       1,
-       {{0, 1, 2, 3, 4, 0, 0}},
-       false},
-      {"POLYLINE",
-       kopf + "0\nPOLYLINE\n10\n1\n20\n2\n11\n3\n21\n4\n0\nLINEX\n10\n1\n20\n2\n11\n3\n21\n4\n",
-       0,
-       {},
-       false},
-      {"vor ENTITIES",
-       "0\nSECTION\n2\nBLOCKS\n0\nLINE\n10\n1\n20\n2\n11\n3\n21\n4\n0\nENDSEC\n",
-       0,
-       {},
-       false},
-      {"nach ENDSEC", kopf + "0\nENDSEC\n0\nLINE\n10\n1\n20\n2\n11\n3\n21\n4\n", 0, {}, false},
-      {"am Ende abgebrochen", kopf + "0\nLINE\n10\n1\n20\n2\n11\n3\n", 0, {}, true},
-      {"Wert fehlt am Ende", kopf + "0\nLINE\n10\n1\n20\n2\n11\n3\n21\n", 0, {}, true},
-      {"Text statt Zahl",
-       kopf + "0\nLINE\n10\nabc\n20\n2\n11\n3\n21\n4\n0\nLINE\n10\n1\n20\n2\n11\n3\n21\n4\n",
-       1,
-       {{0, 1, 2, 3, 4, 0, 0}},
-       true},
-      {"NaN und riesig",
-       kopf + "0\nLINE\n10\nnan\n20\n2\n11\n3\n21\n4\n0\nLINE\n10\n1e400\n20\n2\n11\n3\n21\n4\n0\nL"
-              "INE\n10\n1e13\n20\n2\n11\n3\n21\n4\n",
-       0,
-       {},
-       true},
-      {"Blanks um Codes und Werte",
-       kopf + "  0\nLINE  \n 10\n  1.5 \n\t20\n2\n 11 \n3\n 21\n4\n",
-       1,
-       {{0, 1.5, 2, 3, 4, 0, 0}},
-       false},
-      {"EOF beendet", kopf + "0\nEOF\n0\nLINE\n10\n1\n20\n2\n11\n3\n21\n4\n", 0, {}, false},
-      {"Gruppencode kaputt",
-       kopf + "0\nLINE\n10\n1\n20\n2\n11\n3\n21\n4\nxx\nLINE\n10\n1\n",
-       1,
-       {{0, 1, 2, 3, 4, 0, 0}},
-       true},
-      {"leer", "", 0, {}, false},
+    std::vector<GrafikLinie> linien;  // read, after the line registered before
+    std::size_t zeile;                // refused: the line named (0: none); or read: 0
+    std::string grund;                // refused: the reason; empty: read
   };
+  const Fall faelle[] = {
+      // Read.
+      {"Code 100 und 210",
+       kopf + "0\nLINE\n100\nAcDbLine\n210\n9\n10\n1\n20\n2\n11\n3\n21\n4\n" + fuss,
+       {{1, 1, 2, 3, 4, 0, 0}},
+       0,
+       ""},
+      {"Wert wie ein Code",
+       kopf + "0\nLINE\n8\n10\n10\n1\n20\n2\n11\n3\n21\n4\n" + fuss,
+       {{1, 1, 2, 3, 4, 0, 0}},
+       0,
+       ""},
+      {"POLYLINE",
+       kopf + "0\nPOLYLINE\n10\n1\n20\n2\n11\n3\n21\n4\n0\nLINEX\n10\n1\n20\n2\n11\n3\n21\n4\n" +
+           fuss,
+       {},
+       0,
+       ""},
+      {"vor ENTITIES", "0\nSECTION\n2\nBLOCKS\n" + linie + fuss, {}, 0, ""},
+      {"nach ENDSEC", kopf + "0\nENDSEC\n" + linie + "0\nEOF\n", {}, 0, ""},
+      {"Blanks um Codes und Werte",
+       kopf + "  0\nLINE  \n 10\n  1.5 \n\t20\n2\n 11 \n3\n 21\n4\n" + fuss,
+       {{1, 1.5, 2, 3, 4, 0, 0}},
+       0,
+       ""},
+      {"nach EOF nichts", kopf + fuss + linie + "xx\n", {}, 0, ""},
+      {"Strg+Z nach EOF", kopf + linie + fuss + "\x1a\x1a\r\n", {{1, 1, 2, 3, 4, 0, 0}}, 0, ""},
+      // Refused.
+      {"ohne 20",
+       kopf + "0\nLINE\n10\n1\n11\n3\n21\n4\n0\nLINE\n10\n5\n20\n6\n11\n7\n21\n8\n" + fuss,
+       {},
+       6,
+       "Dem Element LINE fehlt die Gruppe 20."},
+      {"ineinandergeraten",
+       kopf + linie + "10\n5\n20\n6\n11\n7\n21\n8\n" + fuss,
+       {},
+       15,
+       "Die Gruppe 10 steht zweimal im Element LINE der Zeile 6: Elemente sind "
+       "ineinandergeraten."},
+      {"am Ende abgebrochen",
+       kopf + "0\nLINE\n10\n1\n20\n2\n11\n3\n",
+       {},
+       12,
+       "Die Datei endet ohne die Gruppe EOF: sie ist abgeschnitten."},
+      {"ohne EOF",
+       kopf + linie + "0\nENDSEC\n",
+       {},
+       16,
+       "Die Datei endet ohne die Gruppe EOF: sie ist abgeschnitten."},
+      {"Wert fehlt am Ende",
+       kopf + "0\nLINE\n10\n1\n20\n2\n11\n3\n21\n",
+       {},
+       13,
+       "Dem Gruppencode 21 folgt kein Wert: die Datei ist abgeschnitten."},
+      {"Text statt Zahl",
+       kopf + "0\nLINE\n10\nabc\n20\n2\n11\n3\n21\n4\n" + linie + fuss,
+       {},
+       8,
+       "\"abc\" ist keine Zahl (Gruppe 10 des Elements LINE)."},
+      {"NaN",
+       kopf + "0\nLINE\n10\nnan\n20\n2\n11\n3\n21\n4\n" + fuss,
+       {},
+       8,
+       "\"nan\" ist keine Zahl (Gruppe 10 des Elements LINE)."},
+      {"riesig",
+       kopf + "0\nARC\n10\n1\n20\n2\n40\n1e13\n50\n0\n51\n90\n" + fuss,
+       {},
+       12,
+       "\"1e13\" liegt außerhalb der Zahlen, die die Grafik aufnimmt (Betrag unter 10^12; Gruppe "
+       "40 des Elements ARC)."},
+      {"Extrusion keine Zahl",
+       kopf + "0\nARC\n10\n1\n20\n2\n40\n3\n50\n0\n51\n90\n230\n-1x\n" + fuss,
+       {},
+       18,
+       "\"-1x\" ist keine Zahl (Gruppe 230 des Elements ARC)."},
+      {"Gruppencode kaputt",
+       kopf + linie + "xx\nLINE\n10\n1\n" + fuss,
+       {},
+       15,
+       "\"xx\" steht an der Stelle eines Gruppencodes und ist keine ganze Zahl: eine Zeile fehlt, "
+       "ist zu viel oder ist umbrochen."},
+      {"ENDSEC fehlt",
+       kopf + linie + "0\nEOF\n",
+       {},
+       16,
+       "Die Datei endet (EOF), bevor ihr letzter Abschnitt mit ENDSEC endet."},
+      {"zweites SECTION",
+       "0\nSECTION\n2\nHEADER\n0\nSECTION\n2\nENTITIES\n" + linie + fuss,
+       {},
+       6,
+       "Ein Abschnitt beginnt, bevor der vorige mit ENDSEC endet."},
+      {"ENDSEC ohne Abschnitt",
+       "0\nENDSEC\n0\nEOF\n",
+       {},
+       2,
+       "ENDSEC beendet keinen Abschnitt (es fehlt sein SECTION)."},
+      {"Abschnittsname beschädigt", "0\nSECTION\n2\nENTITIXS\n" + linie + fuss, {}, 4,
+       "\"ENTITIXS\" ist keiner der Abschnitte einer DXF-Datei (HEADER, CLASSES, TABLES, BLOCKS, "
+       "ENTITIES, OBJECTS, THUMBNAILIMAGE, ACDSDATA)."},
+      {"Abschnitt ohne Namen",
+       "0\nSECTION\n0\nENDSEC\n0\nEOF\n",
+       {},
+       3,
+       "Dem Abschnitt der Zeile 2 (SECTION) fehlt sein Name (Gruppe 2)."},
+      {"Gruppe vor dem ersten Element",
+       kopf + "10\n1\n20\n2\n11\n3\n21\n4\n" + linie + fuss,
+       {},
+       5,
+       "Die Gruppe 10 steht vor dem ersten Element des Abschnitts ENTITIES."},
+      {"Strg+Z vor einer Zeile",
+       "0\nSECTION\n2\n\x1a"
+       "ENTITIES\n" +
+           linie + fuss,
+       {},
+       4,
+       UtilDatenendeGrund()},
+      {"leer", "", {}, 0, "Die Datei ist leer."},
+  };
+  const GrafikLinie vorher{0, 9, 9, 8, 8, 0, 0};
   for (const Fall& c : faelle) {
     SCOPED_TRACE(c.name);
     GrafikZuruecksetzen();
+    GrafikLinieAnlegen(9, 9, 8, 8, 0, 0);
     MeldungsProtokoll().clear();
-    EXPECT_EQ(LesenAus(c.inhalt), c.gelesen);
-    EXPECT_EQ(Grafik().GrafikLinienliste, c.linien);
-    EXPECT_EQ(MeldungsProtokoll().size(), c.meldung ? 1u : 0u);
+    const int n = LesenAus(c.inhalt);
+    std::vector<GrafikLinie> erwartet{vorher};
+    erwartet.insert(erwartet.end(), c.linien.begin(), c.linien.end());
+    EXPECT_EQ(Grafik().GrafikLinienliste, erwartet);
+    EXPECT_TRUE(Grafik().GrafikBogenliste.empty());
+    if (c.grund.empty()) {
+      EXPECT_EQ(n, static_cast<int>(c.linien.size()));
+      EXPECT_TRUE(MeldungsProtokoll().empty());
+      continue;
+    }
+    EXPECT_EQ(n, -1);
+    ASSERT_EQ(MeldungsProtokoll().size(), 1u);
+    const std::string ort = c.zeile > 0
+                                ? "Fehler in Zeile " + std::to_string(c.zeile) + " der DXF-Datei\r"
+                                : std::string("Fehler in der DXF-Datei\r");
+    EXPECT_EQ(MeldungsProtokoll()[0].text,
+              ort + Pfad("ein.dxf") + "\r" + c.grund + "\rDie Datei wurde nicht gelesen.");
+  }
+}
+
+// A file that is no text (a NUL byte anywhere, a binary DXF) is refused
+// before anything is read.
+TEST_F(Dxf, KeineTextdateiWirdVerweigert) {
+  GrafikLinieAnlegen(100, 200.5, 150.25, 250, 0, 0);
+  ASSERT_TRUE(DxfSchreiben(Pfad("ganz.dxf")));
+  const std::string ganz = testsupport::DateiBytes(Pfad("ganz.dxf"));
+  for (const std::string& inhalt :
+       {std::string(1, '\0') + ganz, ganz.substr(0, 40) + std::string(1, '\0') + ganz.substr(40),
+        std::string("AutoCAD Binary DXF\r\n\x1a\0\0\0", 24)}) {
+    GrafikZuruecksetzen();
+    MeldungsProtokoll().clear();
+    EXPECT_EQ(LesenAus(inhalt), -1);
+    EXPECT_EQ(GrafikLinienAnzahl() + GrafikBogenAnzahl(), 0);
+    ASSERT_EQ(MeldungsProtokoll().size(), 1u);
+    EXPECT_EQ(MeldungsProtokoll()[0].text,
+              "DXF-Datei\r" + Pfad("ein.dxf") + "\rist keine Textdatei und wurde nicht gelesen !");
   }
 }
 
 // A group value is a number as a whole, in the DXF number form ("." as
 // decimal point, an exponent allowed as CAD programs write it): a value
 // damaged by one character ("12O5", "1.2.3", "1,5") is never read as the
-// number it begins with; its entity is dropped and the message names the
-// line of the first such value.
+// number it begins with; the file is refused naming the value's line.
 TEST_F(Dxf, WertNurAlsGanzeZahlMitZeile) {
   const std::string kopf = "0\nSECTION\n2\nENTITIES\n0\nLINE\n10\n1\n20\n";
-  for (const char* wert : {"12O5", "1.2.3", "-4.500.000", "1,5", "2x"}) {
+  const std::string fuss = "\n11\n3\n21\n4\n0\nENDSEC\n0\nEOF\n";
+  for (const char* wert : {"12O5", "1.2.3", "-4.500.000", "1,5", "2x", "+-5", "- 5", "+"}) {
     SCOPED_TRACE(wert);
     GrafikZuruecksetzen();
     MeldungsProtokoll().clear();
-    EXPECT_EQ(LesenAus(kopf + wert + "\n11\n3\n21\n4\n0\nENDSEC\n"), 0);
+    EXPECT_EQ(LesenAus(kopf + wert + fuss), -1);
     EXPECT_TRUE(Grafik().GrafikLinienliste.empty());
     ASSERT_EQ(MeldungsProtokoll().size(), 1u);
-    EXPECT_NE(
-        MeldungsProtokoll()[0].text.find("Zeile 10: \"" + std::string(wert) + "\" ist keine Zahl."),
-        std::string::npos)
-        << MeldungsProtokoll()[0].text;
+    EXPECT_EQ(MeldungsProtokoll()[0].text,
+              "Fehler in Zeile 10 der DXF-Datei\r" + Pfad("ein.dxf") + "\r\"" + wert +
+                  "\" ist keine Zahl (Gruppe 20 des Elements LINE).\rDie Datei wurde nicht "
+                  "gelesen.");
   }
   // The exponent form of DXF reads as the number it writes.
   GrafikZuruecksetzen();
   MeldungsProtokoll().clear();
-  EXPECT_EQ(LesenAus(kopf + "2.5E+01\n11\n3e0\n21\n-4.0E-1\n0\nENDSEC\n"), 1);
+  EXPECT_EQ(LesenAus(kopf + "2.5E+01\n11\n3e0\n21\n-4.0E-1\n0\nENDSEC\n0\nEOF\n"), 1);
   EXPECT_TRUE(MeldungsProtokoll().empty());
   EXPECT_EQ(Grafik().GrafikLinienliste, (std::vector<GrafikLinie>{{0, 1, 25, 3, -0.4, 0, 0}}));
 }
 
+// A drawing as the program writes it (lines and arcs at Gauss-Krüger
+// values), damaged as a transfer, an editor or a mail program damages it:
+// broken off after each byte, each line end taken out, each line broken in
+// two at each place, a NUL or a Ctrl-Z put into each line, each group (code
+// and value) taken out, each digit replaced by "X" or "O", each digit inside
+// a number (neither its first nor its last) replaced by a blank or a "-",
+// each blank replaced by "X". Each copy is read into a graphics holding one
+// line: the whole drawing after it, or refused with one message and the line
+// alone; never another element, never an element left out. (A blank or a
+// "-" in place of the first digit of a value, or a blank in place of its
+// last, makes another number of the free DXF number form, as a digit
+// replaced by another digit does: no reader can tell them.) The whole file,
+// also without its last line end, reads whole.
+TEST_F(Dxf, BeschaedigteZeichnungGanzOderVerweigert) {
+  GrafikLinieAnlegen(4512345.678, 5612340.75, 4512400.125, 5612300.5, 0, 0);
+  GrafikLinieAnlegen(-12.5, 0.001, 100, 200.5, 0, 0);
+  GrafikBogenAnlegen(4512350.25, 5612320.875, 12.75, 30, 120.5, 0, 0);
+  GrafikBogenAnlegen(4512360, 5612330, 3.125, 0, 360, 0, 0);
+  const std::vector<GrafikLinie> linien = Grafik().GrafikLinienliste;
+  const std::vector<GrafikBogen> boegen = Grafik().GrafikBogenliste;
+  ASSERT_TRUE(DxfSchreiben(Pfad("ganz.dxf")));
+  const std::string bytes = testsupport::DateiBytes(Pfad("ganz.dxf"));
+  const std::vector<std::string> zeilen = testsupport::ZeilenMitEnde(bytes);
+  ASSERT_EQ(zeilen.size() % 2, 0u);
+
+  struct Kopie {
+    testsupport::Beschaedigung b;
+    bool ganz;  // must read whole
+  };
+  std::vector<Kopie> kopien;
+  kopien.push_back({{"unbeschädigt", bytes}, true});
+  for (auto& k : testsupport::OhneLetztesZeilenende(bytes)) kopien.push_back({k, true});
+  auto dazu = [&kopien](std::vector<testsupport::Beschaedigung> v) {
+    for (auto& k : v) kopien.push_back({std::move(k), false});
+  };
+  dazu(testsupport::Abgebrochen(bytes));
+  dazu(testsupport::OhneZeilenende(bytes));
+  dazu(testsupport::ZeileGeteilt(bytes));
+  dazu(testsupport::Eingefuegt(bytes, std::string(1, '\0'), "NUL"));
+  dazu(testsupport::Eingefuegt(bytes, "\x1a", "Strg+Z"));
+  // Each group taken out.
+  for (std::size_t i = 0; i + 1 < zeilen.size(); i += 2) {
+    std::string ohne;
+    for (std::size_t k = 0; k < zeilen.size(); ++k)
+      if (k != i && k != i + 1) ohne += zeilen[k];
+    kopien.push_back({{"Gruppe ab Zeile " + std::to_string(i + 1) + " fehlt", ohne}, false});
+  }
+  const testsupport::Zahlfelder alle = [](std::size_t, const std::string& text) {
+    return std::vector<std::pair<std::size_t, std::size_t>>{{1, text.size()}};
+  };
+  // The digits of a line's number but its first and its last.
+  const testsupport::Zahlfelder innen = [](std::size_t, const std::string& text) {
+    const std::size_t erste = text.find_first_of("0123456789");
+    const std::size_t letzte = text.find_last_of("0123456789");
+    if (erste == std::string::npos || letzte <= erste + 1)
+      return std::vector<std::pair<std::size_t, std::size_t>>{};
+    return std::vector<std::pair<std::size_t, std::size_t>>{{erste + 2, letzte}};
+  };
+  dazu(testsupport::ZifferErsetzt(bytes, "X", "X", alle));
+  dazu(testsupport::ZifferErsetzt(bytes, "O", "O", alle));
+  dazu(testsupport::ZifferErsetzt(bytes, " ", "Leerzeichen", innen));
+  dazu(testsupport::ZifferErsetzt(bytes, "-", "-", innen));
+  for (std::size_t z = 0; z < zeilen.size(); ++z)
+    for (std::size_t k = 0; k < zeilen[z].size(); ++k) {
+      if (zeilen[z][k] != ' ') continue;
+      std::vector<std::string> v = zeilen;
+      v[z][k] = 'X';
+      std::string kopie;
+      for (const std::string& t : v) kopie += t;
+      kopien.push_back({{"X statt des Leerzeichens in Zeile " + std::to_string(z + 1) +
+                             ", Spalte " + std::to_string(k + 1),
+                         kopie},
+                        false});
+    }
+
+  // The copies go to a folder in memory where the system has one (/dev/shm):
+  // thousands of files written over on disk take seconds.
+  std::filesystem::path speicher = "/dev/shm";
+  std::error_code ec;
+  if (std::filesystem::is_directory(speicher, ec) && ::access(speicher.c_str(), W_OK) == 0) {
+    speicher /= "quorvane-dxf-" + std::to_string(::getpid());
+    std::filesystem::create_directories(speicher, ec);
+  }
+  if (ec || speicher == "/dev/shm" || !std::filesystem::is_directory(speicher, ec))
+    speicher = ordner_;
+  const std::string datei = (speicher / "kopie.dxf").string();
+  const GrafikLinie marke{0, 1, 2, 3, 4, 0, 0};
+  int fehler = 0;
+  for (const Kopie& k : kopien) {
+    GrafikZuruecksetzen();
+    GrafikLinieAnlegen(1, 2, 3, 4, 0, 0);
+    MeldungsProtokoll().clear();
+    testsupport::DateiBytesSchreiben(datei, k.b.bytes);
+    const int n = DxfLesen(datei);
+    std::string grund;
+    if (n == -1) {
+      if (k.ganz) grund = "die ganze Datei verweigert";
+      if (Grafik().GrafikLinienliste != std::vector<GrafikLinie>{marke} ||
+          !Grafik().GrafikBogenliste.empty())
+        grund = "verweigert, aber gezeichnet";
+      if (MeldungsProtokoll().size() != 1u) grund += " verweigert ohne eine Meldung";
+    } else {
+      std::vector<GrafikLinie> l = Grafik().GrafikLinienliste;
+      std::vector<GrafikBogen> b = Grafik().GrafikBogenliste;
+      bool gleich =
+          n == 4 && l.size() == 3 && b.size() == 2 && l[0] == marke && MeldungsProtokoll().empty();
+      for (std::size_t i = 0; gleich && i < 2; ++i) {
+        l[i + 1].Handle = linien[i].Handle;
+        b[i].Handle = boegen[i].Handle;
+        gleich = l[i + 1] == linien[i] && b[i] == boegen[i];
+      }
+      if (!gleich) grund = "eine andere Zeichnung gelesen (" + std::to_string(n) + " Elemente)";
+    }
+    if (!grund.empty() && ++fehler <= 20) ADD_FAILURE() << k.b.name << ": " << grund;
+  }
+  if (speicher != ordner_) std::filesystem::remove_all(speicher, ec);
+  EXPECT_EQ(fehler, 0) << "von " << kopien.size() << " Kopien";
+}
+
 TEST_F(Dxf, JedesZeilenendeGiltGleich) {
-  const std::vector<std::string> zeilen = {"0",  "SECTION", "2",  "ENTITIES", "0",  "ARC",
-                                           "10", "1",       "20", "2",        "40", "-3",
-                                           "50", "10",      "51", "20",       "0",  "ENDSEC"};
+  const std::vector<std::string> zeilen = {"0",  "SECTION", "2", "ENTITIES", "0",  "ARC", "10",
+                                           "1",  "20",      "2", "40",       "-3", "50",  "10",
+                                           "51", "20",      "0", "ENDSEC",   "0",  "EOF"};
   for (const auto& e : testsupport::kZeilenenden) {
     SCOPED_TRACE(e.name);
     GrafikZuruecksetzen();
@@ -245,6 +473,7 @@ TEST_F(Dxf, VolleListeBrichtMitEinerMeldungAb) {
   for (int i = 0; i < kGrafikListeMax - 2; ++i) GrafikLinieAnlegen(0, 0, 1, 1, 0, 0);
   std::string inhalt = "0\nSECTION\n2\nENTITIES\n";
   for (int i = 0; i < 5; ++i) inhalt += "0\nLINE\n10\n1\n20\n2\n11\n3\n21\n4\n";
+  inhalt += "0\nENDSEC\n0\nEOF\n";
   EXPECT_EQ(LesenAus(inhalt), 2);
   EXPECT_EQ(GrafikLinienAnzahl(), kGrafikListeMax);
   ASSERT_EQ(MeldungsProtokoll().size(), 1u);
@@ -275,8 +504,8 @@ TEST_F(Dxf, FeindlicheDateien) {
     GrafikZuruecksetzen();
     MeldungsProtokoll().clear();
     const int n = LesenAus(inhalt);
-    EXPECT_GE(n, 0);
-    EXPECT_EQ(n, GrafikLinienAnzahl() + GrafikBogenAnzahl());
+    EXPECT_GE(n, -1);
+    EXPECT_EQ(std::max(n, 0), GrafikLinienAnzahl() + GrafikBogenAnzahl());
     EXPECT_LE(MeldungsProtokoll().size(), 1u);
     for (const auto& l : Grafik().GrafikLinienliste)
       for (double v : {l.X1, l.Y1, l.X2, l.Y2}) EXPECT_TRUE(std::isfinite(v));

@@ -507,4 +507,38 @@ TEST_F(Grafikfenster, DxfKnoepfe) {
   DateidialogDienstSetzen({});
 }
 
+// A drawing cut inside its last value (a copy broken off), chosen with the
+// read button: the file is refused with one message naming the line, and
+// nothing of it is drawn; the whole drawing reads.
+TEST_F(Grafikfenster, BeschaedigteDxfDateiWirdNichtGezeichnet) {
+  auto& f = Oeffnen();
+  const auto ordner = testsupport::FrischerOrdner("grafikdxfkaputt");
+  const std::string datei = (ordner / "kaputt.dxf").string();
+  DateidialogDienstSetzen([&](DateidialogArt, Dateidialog& d) {
+    d.dateiname = datei;
+    return true;
+  });
+  const std::string ganz =
+      "  0\r\nSECTION\r\n  2\r\nENTITIES\r\n  0\r\nLINE\r\n 10\r\n4512345.5\r\n 20\r\n"
+      "5612345.25\r\n 11\r\n4512300.0\r\n 21\r\n5612340.75\r\n  0\r\nENDSEC\r\n  0\r\nEOF\r\n";
+  // Cut after "5612340.7", line 14.
+  testsupport::DateiBytesSchreiben(datei, ganz.substr(0, ganz.find("5612340.75") + 9));
+  h_->answerMessage(kMeldungOK, "Fehler in Zeile 14 der DXF-Datei");
+  ui::user::click(f.GrafDXFLesen);
+  EXPECT_TRUE(h_->scriptDone());
+  EXPECT_EQ(GrafikLinienAnzahl() + GrafikBogenAnzahl(), 0);
+  ASSERT_EQ(h_->messages().size(), 1u);
+  EXPECT_EQ(h_->messages()[0].message.text,
+            "Fehler in Zeile 14 der DXF-Datei\r" + datei +
+                "\rDie Datei endet ohne die Gruppe EOF: sie ist abgeschnitten.\rDie Datei wurde "
+                "nicht gelesen.");
+  testsupport::DateiBytesSchreiben(datei, ganz);
+  ui::user::click(f.GrafDXFLesen);
+  EXPECT_EQ(h_->messages().size(), 1u);
+  ASSERT_EQ(GrafikLinienAnzahl(), 1);
+  EXPECT_EQ(Grafik().GrafikLinienliste[0],
+            (GrafikLinie{0, 4512345.5, 5612345.25, 4512300.0, 5612340.75, 0, 0}));
+  DateidialogDienstSetzen({});
+}
+
 }  // namespace
