@@ -699,10 +699,12 @@ std::vector<Zahlfeld> Zahlfelder() {
     job.haupt().MenüKonvertierenNIVDAT.setVisible(true);
     job.haupt().MenüKonvertierenNIVDAT.setEnabled(true);
     auto& f = job.Oeffnen<QxNivDatForm>(job.haupt().MenüKonvertierenNIVDAT);
-    // A raw file of one backsight, the template, and the DAT file to write.
+    // A raw file of one section (a raw file without one is named at
+    // "Start"), the template, and the DAT file to write.
     const std::string roh = (job.Ordner() / "zug.niv").string();
     std::ofstream(roh, std::ios::binary) << "110001+00000100 83..06+01000000 \r\n"
-                                            "110002+00000100 32..00+00020000 331108+00150000 \r\n";
+                                            "110002+00000100 32..00+00020000 331108+00150000 \r\n"
+                                            "110003+00000101 32..00+00020000 332108+00050000 \r\n";
     std::ofstream(Programmordner() / "hoeausgl.par", std::ios::binary)
         << "KAFKA-KOPF\r\nL2\r\n1234567890\r\nL4\r\nL5\r\nL6\r\nL7\r\nL8\r\n";
     job.h.answerFile({roh});
