@@ -195,6 +195,7 @@ class QV {
 
   // Connection of the polar elements (station A, connection point E):
   // distance, the computed direction to E and the bearing A -> E.
+  // A = E (no direction): Fehler_AnfangsUndEndpunktGleich, outputs untouched.
   enmResult PolarelementeAnschluss(double dAnfRW, double dAnfHW, double dEndRW, double dEndHW,
                                    double& dEntfGerechnet, double* dAnschlussrichtung = nullptr,
                                    double* dNordrichtungGon = nullptr);
@@ -205,7 +206,8 @@ class QV {
   // Polar elements of the point (dPolelRW, dPolelHW) from station A oriented
   // on E: the circle reading dPolelWinkelGon when the reading towards E is
   // dAnschlussrichtungGemessen, the distance dPolelStrecke and the bearing
-  // A -> E (dNordrichtung).
+  // A -> E (dNordrichtung). A = E: Fehler_AnfangsUndEndpunktGleich, outputs
+  // untouched.
   enmResult Polarelemente(double dAnfRW, double dAnfHW, double dEndRW, double dEndHW,
                           double dPolelRW, double dPolelHW, double& dPolelWinkelGon,
                           double& dPolelStrecke, double dAnschlussrichtungGemessen = 0.0,
@@ -235,7 +237,8 @@ class QV {
                          double& dNeupunktRw, double& dNeupunktHw, double dAnlegemass = 0.0,
                          double dEndmass = 0.0);
 
-  // Connection check of polar points (scale = computed / measured).
+  // Connection check of polar points (scale = computed / measured). A = E
+  // (no orientation): Fehler_AnfangsUndEndpunktGleich, outputs untouched.
   enmResult PolarpunktAnschluss(double dAnfRW, double dAnfHW, double dEndRW, double dEndHW,
                                 double& dStreckeGerechnet, double dStreckeGemessen = 0.0,
                                 double* dNordrichtungGon = nullptr,
@@ -382,6 +385,8 @@ class QV {
 
   // Resection from three known points and the directions measured to them
   // (Collins, or Cassini when bCassini), graded by RueckwaertsschnittBewerten.
+  // Two of the points on one spot (the same point given twice) determine no
+  // new point: Fehler_Allgemein, nothing written.
   enmResult Rueckwaertsschnitt(double dPunkt1RW, double dPunkt1HW, double dPunkt1RichtungGon,
                                double dPunkt2RW, double dPunkt2HW, double dPunkt2RichtungGon,
                                double dPunkt3RW, double dPunkt3HW, double dPunkt3RichtungGon,
@@ -394,7 +399,10 @@ class QV {
                                   double* dTauGon1 = nullptr, double* dTauGon2 = nullptr);
 
   // Forward intersection in the plane from two stations, each oriented by
-  // its reading to a far point. Fehler_Allgemein when the rays are parallel.
+  // its reading to a far point. Fehler_Allgemein, nothing written, when the
+  // rays are parallel, a station is its own far point (a bearing without
+  // direction) or both stations are one point. A far point may be the other
+  // station, and both may sight one far point.
   enmResult VorwaertsschnittEbene(double dStandPunkt1RW, double dStandPunkt1HW,
                                   double dFernPunkt1RW, double dFernPunkt1HW,
                                   double dFernPunkt1RichtungGon, double dNeuPunktRichtung1Gon,

@@ -23,9 +23,11 @@ enmResult LinieAnschluss(double& dEntfGerechnet, double* dAbweichungZulaessig, d
   return QVElementErgebnis(code);
 }
 
-// A measuring line from one point has no direction: the point's
-// coordinates would be handed back as the new point for any Linie and
-// Seitwärts, and a scale of 0 for any Endmaß.
+// A line or a connection from one point to itself has no direction: a
+// measuring line would hand back the point's coordinates as the new point
+// for any Linie and Seitwärts (and a scale of 0 for any Endmaß), a polar
+// connection the bearing of a zero-length line as its orientation. These
+// methods end with Fehler_AnfangsUndEndpunktGleich and write nothing.
 bool EinPunkt(double dAnfRW, double dAnfHW, double dEndRW, double dEndHW) {
   return dAnfRW == dEndRW && dAnfHW == dEndHW;
 }
@@ -108,6 +110,7 @@ enmResult QV::PolarelementeAnschluss(double dAnfRW, double dAnfHW, double dEndRW
                                      double& dEntfGerechnet, double* dAnschlussrichtung,
                                      double* dNordrichtungGon) {
   QVAufruf aufruf(*this);
+  if (EinPunkt(dAnfRW, dAnfHW, dEndRW, dEndHW)) return enmResult::Fehler_AnfangsUndEndpunktGleich;
   QVAusgaben aus;
   double& entf = aus.Zahl(dEntfGerechnet, "dEntfGerechnet");
   double& anschluss = aus.Zahl(dAnschlussrichtung, "dAnschlussrichtung");
@@ -136,6 +139,7 @@ enmResult QV::Polarelemente(double dAnfRW, double dAnfHW, double dEndRW, double 
                             double& dPolelStrecke, double dAnschlussrichtungGemessen,
                             double* dNordrichtung) {
   QVAufruf aufruf(*this);
+  if (EinPunkt(dAnfRW, dAnfHW, dEndRW, dEndHW)) return enmResult::Fehler_AnfangsUndEndpunktGleich;
   QVAusgaben aus;
   double& winkel = aus.Zahl(dPolelWinkelGon, "dPolelWinkelGon");
   double& strecke = aus.Zahl(dPolelStrecke, "dPolelStrecke");
@@ -219,6 +223,7 @@ enmResult QV::PolarpunktAnschluss(double dAnfRW, double dAnfHW, double dEndRW, d
                                   double* dNordrichtungGon, double* dAbweichungZulaessig,
                                   double* dAbweichung, double* dMassstab) {
   QVAufruf aufruf(*this);
+  if (EinPunkt(dAnfRW, dAnfHW, dEndRW, dEndHW)) return enmResult::Fehler_AnfangsUndEndpunktGleich;
   QVAusgaben aus;
   double& strecke = aus.Zahl(dStreckeGerechnet, "dStreckeGerechnet");
   double& nord = aus.Zahl(dNordrichtungGon, "dNordrichtungGon");

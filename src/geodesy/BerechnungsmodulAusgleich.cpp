@@ -91,6 +91,13 @@ void Hinweis(bool stumm, const std::string& text) {
 constexpr const char* kRichtungenGleich = kBerechMeldungRichtungenGleich;
 constexpr const char* kCassiniGeometrie = kBerechMeldungCassini;
 constexpr const char* kKeinSchnitt = kBerechMeldungKeinSchnitt;
+constexpr const char* kPunkteGleich = kBerechMeldungPunkteGleich;
+
+// Two of the resection's three points are one.
+bool ZweiGleich(double RW1, double HW1, double RW2, double HW2, double RW3, double HW3) {
+  return BerechPunkteGleich(RW1, HW1, RW2, HW2) || BerechPunkteGleich(RW1, HW1, RW3, HW3) ||
+         BerechPunkteGleich(RW2, HW2, RW3, HW3);
+}
 
 // Row operations of the inverter on the working matrix M and the result W.
 using Matrix = BerechMatrix;
@@ -559,9 +566,17 @@ Berechnungscode BerechKleinpunkt(double stationRW, double stationHW, double dreh
 // Resection and forward intersection
 // ---------------------------------------------------------------------------
 
+bool BerechPunkteGleich(double RW1, double HW1, double RW2, double HW2) {
+  return RW2 - RW1 == 0.0 && HW2 - HW1 == 0.0;
+}
+
 Berechnungscode BerechRueckwaertsschnitt(double RW1, double HW1, double r1, double RW2, double HW2,
                                          double r2, double RW3, double HW3, double r3, double& RWN,
                                          double& HWN, double& tau1, double& tau2, bool stumm) {
+  if (ZweiGleich(RW1, HW1, RW2, HW2, RW3, HW3)) {
+    Hinweis(stumm, kPunkteGleich);
+    return -4;
+  }
   const double alpha = Normiert(r2 - r1);
   const double beta = Normiert(r3 - r2);
   if (alpha == 0.0 || beta == 0.0) {
@@ -597,6 +612,10 @@ Berechnungscode BerechRueckwaertsschnittCassini(double RW1, double HW1, double r
                                                 double HW2, double r2, double RW3, double HW3,
                                                 double r3, double& RWN, double& HWN, double& tau1,
                                                 double& tau2, bool stumm) {
+  if (ZweiGleich(RW1, HW1, RW2, HW2, RW3, HW3)) {
+    Hinweis(stumm, kPunkteGleich);
+    return -4;
+  }
   const double alpha = Normiert(r2 - r1);
   const double beta = Normiert(r3 - r2);
   if (alpha == 0.0 || beta == 0.0) {
@@ -653,6 +672,9 @@ std::int32_t BerechVorwaertsschnitt(double RWS1, double HWS1, double hoeheS1, do
                                     double lesungS2F2, double& RWN, double& HWN, int mitHoehen,
                                     double& mittelHoehe, double& tau, double& H1, double& H2,
                                     double& hoehenDifferenz) {
+  if (BerechPunkteGleich(RWS1, HWS1, RWF1, HWF1) || BerechPunkteGleich(RWS2, HWS2, RWF2, HWF2) ||
+      BerechPunkteGleich(RWS1, HWS1, RWS2, HWS2))
+    return -2;
   const double t1 = Normiert(Richtung(RWS1, HWS1, RWF1, HWF1) + lesungS1N - lesungS1F1);
   const double t2 = Normiert(Richtung(RWS2, HWS2, RWF2, HWF2) + lesungS2N - lesungS2F2);
   double w = t1 - t2;

@@ -136,13 +136,22 @@ inline constexpr const char* kBerechMeldungCassini =
     "bitte den 1. oder 3. Winkel um einen differenziellen Wert (ca. 0.00001 mgon)!";
 inline constexpr const char* kBerechMeldungKeinSchnitt =
     "Berechnung nicht möglich: Die Richtungen ergeben keinen Schnittpunkt !";
+inline constexpr const char* kBerechMeldungPunkteGleich =
+    "Berechnung nicht möglich: Zwei Punkte sind gleich !";
+
+// Whether two points are one: both coordinate differences exactly 0 (the
+// same point given twice, or two numbers on one spot). A bearing between
+// them has no direction.
+bool BerechPunkteGleich(double RW1, double HW1, double RW2, double HW2);
 
 // Resection by Collins' auxiliary point from P1, P2 (middle), P3 and the
 // readings r1, r2, r3 taken at the new point N. Writes N, tau1 = (bearing
 // P2->P1) - (bearing P2->P3) (not normalised) and tau2 = alpha + beta + tau1 -
-// 200 (0 on the danger circle). Returns 0; -1 when two adjacent readings are
-// equal ("Berechnung nicht möglich: Zwei Richtungen sind gleich !"); -3 when
-// the construction lines are parallel, e.g. r3 - r1 a multiple of 200 gon
+// 200 (0 on the danger circle). Returns 0; -4 when two of the three points
+// are one (BerechPunkteGleich: "Berechnung nicht möglich: Zwei Punkte sind
+// gleich !"), tested first; -1 when two adjacent readings are equal
+// ("Berechnung nicht möglich: Zwei Richtungen sind gleich !"); -3 when the
+// construction lines are parallel, e.g. r3 - r1 a multiple of 200 gon
 // ("Berechnung nicht möglich: Die Richtungen ergeben keinen Schnittpunkt !").
 // Messages unless stumm; outputs untouched on failure.
 Berechnungscode BerechRueckwaertsschnitt(double RW1, double HW1, double r1, double RW2, double HW2,
@@ -152,7 +161,7 @@ Berechnungscode BerechRueckwaertsschnitt(double RW1, double HW1, double r1, doub
 // Resection by Cassini's auxiliary points C and D; N is the foot of the
 // perpendicular from P2 onto CD. tau1 = angle at P2 normalised to [0, 400),
 // tau2 = angle at P2 between the directions to C and D in [0, 400). Returns
-// 0; -1 as above; -2 on the danger circle or where the construction has no
+// 0; -4 and -1 as above; -2 on the danger circle or where the construction has no
 // finite solution (the message "Berechnung unter vorliegender Geometrie streng
 // nach Cassini nicht möglich ! ..."). Messages unless stumm.
 Berechnungscode BerechRueckwaertsschnittCassini(double RW1, double HW1, double r1, double RW2,
@@ -164,8 +173,11 @@ Berechnungscode BerechRueckwaertsschnittCassini(double RW1, double HW1, double r
 // to a far point F. Writes N, tau (gon [0, 200]) and, when mitHoehen is -1,
 // the heights H1, H2 (H = station height + d / tan(zenith angle), the station
 // height itself for a zenith angle of exactly 0, 100, 200 or 300), their mean and
-// the difference H2 - H1; without heights the mean becomes 0. Returns 0, or
-// -1 (outputs untouched) when the two sight lines are parallel.
+// the difference H2 - H1; without heights the mean becomes 0. Returns 0; -2
+// (outputs untouched) when a station is its own far point (a bearing without
+// direction) or both stations are one point (the rays meet only there); -1
+// (outputs untouched) when the two sight lines are parallel. A far point may
+// be the other station, and both stations may sight the same far point.
 std::int32_t BerechVorwaertsschnitt(double RWS1, double HWS1, double hoeheS1, double zenitS1,
                                     double RWS2, double HWS2, double hoeheS2, double zenitS2,
                                     double RWF1, double HWF1, double RWF2, double HWF2,

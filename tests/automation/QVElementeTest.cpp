@@ -172,8 +172,11 @@ TEST_F(QVTest, PolarelementeAnschlussUndPolarelemente) {
   EXPECT_EQ(qv().PolarelementeAnschluss(100, 100, 150, 100, s, &richtung, &nord), enmResult::ok);
   EXPECT_NEAR(nord, 100, kGenau);
   EXPECT_NEAR(richtung, 0, kGenau);
-  EXPECT_EQ(qv().PolarelementeAnschluss(100, 100, 100, 100, s),
+  // A = E has no direction: nothing written (no bearing of a zero-length line).
+  s = richtung = nord = kUnberuehrt;
+  EXPECT_EQ(qv().PolarelementeAnschluss(100, 100, 100, 100, s, &richtung, &nord),
             enmResult::Fehler_AnfangsUndEndpunktGleich);
+  for (double x : {s, richtung, nord}) EXPECT_EQ(x, kUnberuehrt);
 
   // Polar elements of P (200, 0) from A (0, 0) oriented on E (0, 100): the
   // bearing to P is 100 gon; with the reading 50 towards E the reading to P
@@ -188,10 +191,10 @@ TEST_F(QVTest, PolarelementeAnschlussUndPolarelemente) {
     EXPECT_EQ(d, 200.0);
     EXPECT_NEAR(n, 0, kGenau);
   }
-  double w = kUnberuehrt, d = kUnberuehrt;
-  EXPECT_EQ(qv().Polarelemente(3, 3, 3, 3, 200, 0, w, d),
+  double w = kUnberuehrt, d = kUnberuehrt, n = kUnberuehrt;
+  EXPECT_EQ(qv().Polarelemente(3, 3, 3, 3, 200, 0, w, d, 0, &n),
             enmResult::Fehler_AnfangsUndEndpunktGleich);
-  EXPECT_EQ(w, kUnberuehrt);
+  for (double x : {w, d, n}) EXPECT_EQ(x, kUnberuehrt);
 
   Punkt("A", 0, 0);
   Punkt("E", 0, 100);
@@ -263,6 +266,14 @@ TEST_F(QVTest, PolarpunktAnschlussUndPolarpunkt) {
   EXPECT_EQ(qv().PolarpunktAnschluss(0, 0, 100, 0, s, 0.0, &nord, &zul, &abw, &m), enmResult::ok);
   EXPECT_EQ(m, 1.0);
   EXPECT_EQ(abw, 0.0);
+  // A = E gives no orientation (once the bearing of a zero-length line,
+  // 100 gon, with ok): with or without a measured distance, nothing written.
+  for (double gemessen : {0.0, 99.9}) {
+    s = nord = zul = abw = m = kUnberuehrt;
+    EXPECT_EQ(qv().PolarpunktAnschluss(7, 7, 7, 7, s, gemessen, &nord, &zul, &abw, &m),
+              enmResult::Fehler_AnfangsUndEndpunktGleich);
+    for (double x : {s, nord, zul, abw, m}) EXPECT_EQ(x, kUnberuehrt);
+  }
 
   // Station (1000, 1000), E north of it; the scale left out is 1.
   struct Fall {

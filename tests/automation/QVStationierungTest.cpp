@@ -1,7 +1,10 @@
 // QV: area with arcs, best-fit line and circle, free stationing and detail
 // points, resection with its danger-circle grading, forward intersection.
 // Expected values from the geometry worked out by hand.
+#include <array>
 #include <cmath>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "QVTestHilfe.h"
@@ -392,4 +395,105 @@ TEST_F(QVTest, VorwaertsschnittEbene) {
   EXPECT_NEAR(hw, 50, 1e-9);
   EXPECT_EQ(qv().VorwaertsschnittEbenePnr("S1", "S3", 0, 350, "S2", "S1", 0, 50, rw, hw),
             enmResult::Fehler_PunktNichtVorhanden);
+}
+
+// A point given twice gives no point. Resection: each pair of the three
+// points on one spot, by both methods and by number, ends with
+// Fehler_Allgemein and nothing written ("100, 100, 300" once stored the new
+// point on 100). Forward intersection: each pair of its four points on one
+// spot; a station on its own far point (a bearing of no length) or both
+// stations on one point end with Fehler_Allgemein and nothing written; the
+// other pairs (a station sighting the other station, both sighting one far
+// point) give the point the readings fix. Readings made up here from
+// bearings by atan2 with an orientation of their own per station.
+TEST_F(QVTest, EinPunktZweimalGegebenGibtKeinenPunkt) {
+  struct P {
+    double rw, hw;
+  };
+  // The bearing from a to b in gon, in [0, 400).
+  auto brg = [](P a, P b) {
+    const double t = std::atan2(b.rw - a.rw, b.hw - a.hw) * 200 / M_PI;
+    return t < 0 ? t + 400 : t;
+  };
+  const P n{1450, 1380};  // the resected point
+  const std::array<P, 3> rp = {P{1000, 2000}, P{1600, 2300}, P{2100, 1900}};
+  for (auto [i, j] : {std::pair{0, 1}, std::pair{0, 2}, std::pair{1, 2}}) {
+    std::array<P, 3> p = rp;
+    p[j] = p[i];
+    std::array<double, 3> r{};
+    for (int k = 0; k < 3; ++k) r[k] = brg(n, p[k]) - 37.5;
+    for (bool cassini : {true, false}) {
+      SCOPED_TRACE(std::to_string(i + 1) + " = " + std::to_string(j + 1) +
+                   (cassini ? " Cassini" : " Collins"));
+      double rw = kUnberuehrt, hw = kUnberuehrt, t1 = kUnberuehrt, t2 = kUnberuehrt;
+      EXPECT_EQ(qv().Rueckwaertsschnitt(p[0].rw, p[0].hw, r[0], p[1].rw, p[1].hw, r[1], p[2].rw,
+                                        p[2].hw, r[2], cassini, rw, hw, &t1, &t2),
+                enmResult::Fehler_Allgemein);
+      for (double x : {rw, hw, t1, t2}) EXPECT_EQ(x, kUnberuehrt);
+      EXPECT_EQ(Texte(),
+                std::vector<std::string>{"Berechnung nicht möglich: Zwei Punkte sind gleich !"});
+    }
+  }
+  Punkt("100", 1000, 2000);
+  Punkt("200", 1600, 2300);
+  Punkt("300", 2100, 1900);
+  double rw = kUnberuehrt, hw = kUnberuehrt;
+  EXPECT_EQ(
+      qv().RueckwaertsschnittPnr("100", 347.6851, "100", 397.9435, "300", 44.6991, true, rw, hw),
+      enmResult::Fehler_Allgemein);
+  EXPECT_EQ(rw, kUnberuehrt);
+  EXPECT_EQ(hw, kUnberuehrt);
+  // The three points apart: the worked example.
+  EXPECT_EQ(
+      qv().RueckwaertsschnittPnr("100", 347.6851, "200", 397.9435, "300", 44.6991, true, rw, hw),
+      enmResult::ok);
+  EXPECT_NEAR(rw, 1450.0062, 5e-5);
+
+  // Forward intersection: S1, F1, S2, F2 and the new point N.
+  const P nv{1050, 1050};
+  const std::array<P, 4> vp = {P{1000, 1000}, P{1000, 2000}, P{1100, 1000}, P{1100, 2000}};
+  const char* namen[] = {"S1", "F1", "S2", "F2"};
+  struct Paar {
+    int i, j;
+    bool abgewiesen;
+  };
+  for (const Paar& paar : {Paar{0, 1, true}, Paar{0, 2, true}, Paar{2, 3, true}, Paar{0, 3, false},
+                           Paar{1, 2, false}, Paar{1, 3, false}}) {
+    SCOPED_TRACE(std::string(namen[paar.i]) + " = " + namen[paar.j]);
+    std::array<P, 4> p = vp;
+    p[paar.j] = p[paar.i];
+    const P s1 = p[0], f1 = p[1], s2 = p[2], f2 = p[3];
+    // Readings with orientations 12.5 and 250; a bearing of no length read as 0.
+    auto lesung = [&](P s, P z, double o) {
+      return s.rw == z.rw && s.hw == z.hw ? 0.0 : brg(s, z) - o;
+    };
+    rw = hw = kUnberuehrt;
+    double tau = kUnberuehrt;
+    const enmResult e = qv().VorwaertsschnittEbene(
+        s1.rw, s1.hw, f1.rw, f1.hw, lesung(s1, f1, 12.5), lesung(s1, nv, 12.5), s2.rw, s2.hw, f2.rw,
+        f2.hw, lesung(s2, f2, 250), lesung(s2, nv, 250), rw, hw, &tau);
+    if (paar.abgewiesen) {
+      EXPECT_EQ(e, enmResult::Fehler_Allgemein);
+      for (double x : {rw, hw, tau}) EXPECT_EQ(x, kUnberuehrt);
+    } else {
+      EXPECT_EQ(e, enmResult::ok);
+      EXPECT_NEAR(rw, nv.rw, 1e-8);
+      EXPECT_NEAR(hw, nv.hw, 1e-8);
+    }
+  }
+  Punkt("S1", 1000, 1000);
+  Punkt("F1", 1000, 2000);
+  Punkt("S2", 1100, 1000);
+  Punkt("F2", 1100, 2000);
+  rw = hw = kUnberuehrt;
+  EXPECT_EQ(qv().VorwaertsschnittEbenePnr("S1", "S1", 0, 50, "S2", "F2", 0, 350, rw, hw),
+            enmResult::Fehler_Allgemein);
+  EXPECT_EQ(qv().VorwaertsschnittEbenePnr("S1", "F1", 0, 50, "S1", "F2", 0, 350, rw, hw),
+            enmResult::Fehler_Allgemein);
+  EXPECT_EQ(rw, kUnberuehrt);
+  EXPECT_EQ(hw, kUnberuehrt);
+  EXPECT_EQ(qv().VorwaertsschnittEbenePnr("S1", "F1", 0, 50, "S2", "F2", 0, 350, rw, hw),
+            enmResult::ok);
+  EXPECT_NEAR(rw, 1050, 1e-9);
+  EXPECT_NEAR(hw, 1050, 1e-9);
 }

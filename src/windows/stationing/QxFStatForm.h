@@ -449,7 +449,10 @@ class QxFStatForm : public Berechnungsfenster, public TheoEmpfaenger {
   // The fit over the connection rows and the station height; false (with a
   // message) for fewer than 2 or more than 101 rows or a fit that failed.
   bool AusgleichRechnen();
-  void PolarerAnschluss();
+  // The orientation of a polar connection from its one row; false (with a
+  // message, nothing changed) when the connection point lies on the station:
+  // a bearing of no length orients nothing.
+  bool PolarerAnschluss();
   void StandpunktUebernehmen();
   void AnschlussAufzeichnen();
   void Schnurgeruest();

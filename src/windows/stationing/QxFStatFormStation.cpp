@@ -311,7 +311,14 @@ void QxFStatForm::FStatAnschlußAnzeigen() {
   FStatML.setCaption("");
 }
 
-void QxFStatForm::PolarerAnschluss() {
+bool QxFStatForm::PolarerAnschluss() {
+  if (BerechPunkteGleich(FstatStpRechts, FstatStpHoch, FstatAnschlRechts[0], FstatAnschlHoch[0])) {
+    Meldung("Der Anschluß kann nicht berechnet werden:\rDer Anschlußpunkt " +
+                FstatAnschlPunktnr[0] + " liegt auf dem Standpunkt " + FstatStpPnr +
+                ": er gibt keine Orientierung.",
+            MeldungsKnoepfe::OK, MeldungsSymbol::Ausruf, "Quorvane Freie Stationierung");
+    return false;
+  }
   FstatAnzahl = 1;
   FstatText(17).setCaption("1");
   FstatAnschlRichtungswinkel =
@@ -340,12 +347,13 @@ void QxFStatForm::PolarerAnschluss() {
   SchrittSetzen(Schritt::AnschlussGerechnet);
   FstatBerechnen(2).setVisible(true);
   FstatBerechnen(2).setEnabled(true);
+  return true;
 }
 
 void QxFStatForm::AnschlussAufzeichnen() {
   // The orientation the polar points use and the record logged are those of
   // the connection row and heights as they stand now.
-  PolarerAnschluss();
+  if (!PolarerAnschluss()) return;
   FStatGrafikFStat();
   FStatStatus_StpErzeugt();
   Opt().RechenTitel = BibTitelText("VR 19.70 Polare Punkte: Anschluß");

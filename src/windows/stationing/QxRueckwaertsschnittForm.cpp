@@ -205,8 +205,13 @@ bool QxRueckwaertsschnittForm::RueckBerechnen() {
     if (!FormZahlAusFeld(RichtungFeld(k), RichtungName(k))) return false;
   const int r = RueckCalc(*this);
   if (r < 0) {
-    Meldung(RueckMeldungstext(r));
-    RueckRichtung3.setFocus();
+    Meldung(RueckMeldungstext(r, *this));
+    // Two points on one spot: the second of them is to be corrected.
+    int a = 0, b = 0;
+    if (r == kRueckPunkteGleich && RueckGleichePunkte(*this, a, b))
+      PunktFeld(b).setFocus();
+    else
+      RueckRichtung3.setFocus();
     return false;
   }
   RueckBerechnungAnzeigen();

@@ -243,14 +243,17 @@ void QxVorwaertsschnittForm::VorwBerechnungAnzeigen() {
 
 bool QxVorwaertsschnittForm::VorwBerechnen() {
   VorwHoehenGerechnet = VorwModulHoehen.value_or(Einstellungen().OptMitHoehe);
-  switch (VorwCalc(*this, VorwHoehenGerechnet, N())) {
+  const VorwErgebnis e = VorwCalc(*this, VorwHoehenGerechnet, N());
+  switch (e) {
     case VorwErgebnis::Unvollstaendig:
       return false;
     case VorwErgebnis::KeinSchnitt:
+    case VorwErgebnis::PunkteGleich:
       for (ui::Label* l : {&VorwNeuRechts, &VorwNeuHoch, &VorwNeuHoehe, &VorwParallaxe, &VorwTau})
         l->setCaption("");
       ungespeichert_ = false;
-      Meldung(kBerechMeldungKeinSchnitt);
+      Meldung(e == VorwErgebnis::KeinSchnitt ? std::string(kBerechMeldungKeinSchnitt)
+                                             : VorwMeldungPunkteGleich(*this));
       return false;
     case VorwErgebnis::Berechnet:
       break;

@@ -58,6 +58,51 @@ bool SchnittStrahlen(double rechtsA, double hochA, double ta, double rechtsB, do
 // ---------------------------------------------------------------------------
 // Forward intersection
 
+namespace {
+
+bool Gleich(const VorwPunkt& a, const VorwPunkt& b) {
+  return a.Gesetzt() && b.Gesetzt() && BerechPunkteGleich(*a.Rechts, *a.Hoch, *b.Rechts, *b.Hoch);
+}
+
+std::string Benannt(const std::string& name, const std::string& pnr) {
+  return name + " (" + pnr + ")";
+}
+
+// Two points on one spot in a sentence: "Der 1. Standpunkt (100) und ...
+// liegen aufeinander."
+std::string Aufeinander(const std::string& erster, const std::string& zweiter) {
+  std::string satz = erster + " und " + zweiter + " liegen aufeinander.";
+  if (!satz.empty() && satz[0] >= 'a' && satz[0] <= 'z') satz[0] = static_cast<char>(satz[0] - 32);
+  return std::string(kBerechMeldungPunkteGleich) + "\r" + satz;
+}
+
+}  // namespace
+
+bool VorwGleichePunkte(const VorwZustand& z, std::string& erster, std::string& zweiter) {
+  struct Paar {
+    const VorwPunkt &a, &b;
+    const char *nameA, *nameB;
+  };
+  const Paar paare[] = {
+      {z.VorwStand1, z.VorwFern1, "der 1. Standpunkt", "sein Fernziel"},
+      {z.VorwStand2, z.VorwFern2, "der 2. Standpunkt", "sein Fernziel"},
+      {z.VorwStand1, z.VorwStand2, "der 1. Standpunkt", "der 2. Standpunkt"},
+  };
+  for (const Paar& p : paare) {
+    if (!Gleich(p.a, p.b)) continue;
+    erster = Benannt(p.nameA, p.a.Pnr);
+    zweiter = Benannt(p.nameB, p.b.Pnr);
+    return true;
+  }
+  return false;
+}
+
+std::string VorwMeldungPunkteGleich(const VorwZustand& z) {
+  std::string erster, zweiter;
+  if (!VorwGleichePunkte(z, erster, zweiter)) return {};
+  return Aufeinander(erster, zweiter);
+}
+
 VorwErgebnis VorwCalc(VorwZustand& z, bool mitHoehe, int nachkommastellen) {
   const VorwPunkt& s1 = z.VorwStand1;
   const VorwPunkt& s2 = z.VorwStand2;
@@ -65,6 +110,8 @@ VorwErgebnis VorwCalc(VorwZustand& z, bool mitHoehe, int nachkommastellen) {
   const VorwPunkt& f2 = z.VorwFern2;
   if (!s1.Gesetzt() || !s2.Gesetzt() || !f1.Gesetzt() || !f2.Gesetzt())
     return VorwErgebnis::Unvollstaendig;
+  std::string erster, zweiter;
+  if (VorwGleichePunkte(z, erster, zweiter)) return VorwErgebnis::PunkteGleich;
 
   const double phi1 = Richtung(*s1.Rechts, *s1.Hoch, *f1.Rechts, *f1.Hoch);
   const double phi2 = Richtung(*s2.Rechts, *s2.Hoch, *f2.Rechts, *f2.Hoch);
@@ -124,7 +171,21 @@ double Tau1(const RueckZustand& z) {
 
 }  // namespace
 
+bool RueckGleichePunkte(const RueckZustand& z, int& a, int& b) {
+  for (auto [i, j] : {std::pair{1, 2}, std::pair{1, 3}, std::pair{2, 3}}) {
+    const RueckAnschlusspunkt &p = z.RueckPunkt(i), &q = z.RueckPunkt(j);
+    if (BerechPunkteGleich(p.Rechts, p.Hoch, q.Rechts, q.Hoch)) {
+      a = i;
+      b = j;
+      return true;
+    }
+  }
+  return false;
+}
+
 int RueckCalcCassini(RueckZustand& z) {
+  int a = 0, b = 0;
+  if (RueckGleichePunkte(z, a, b)) return kRueckPunkteGleich;
   const RueckAnschlusspunkt &p1 = z.RueckPunkt(1), &p2 = z.RueckPunkt(2), &p3 = z.RueckPunkt(3);
   double rechts = 0, hoch = 0, tau1 = 0, tau2 = 0;
   switch (BerechRueckwaertsschnittCassini(p1.Rechts, p1.Hoch, p1.Richtung, p2.Rechts, p2.Hoch,
@@ -145,6 +206,8 @@ int RueckCalcCassini(RueckZustand& z) {
 }
 
 int RueckCalcCollins(RueckZustand& z) {
+  int a = 0, b = 0;
+  if (RueckGleichePunkte(z, a, b)) return kRueckPunkteGleich;
   double alpha = 0, beta = 0;
   if (!Winkel(z, alpha, beta)) return kRueckRichtungenGleich;
   const RueckAnschlusspunkt &p1 = z.RueckPunkt(1), &p2 = z.RueckPunkt(2), &p3 = z.RueckPunkt(3);
@@ -187,7 +250,20 @@ std::string RueckMeldungstext(int ergebnis) {
       return kBerechMeldungCassini;
     case kRueckKeinSchnitt:
       return kBerechMeldungKeinSchnitt;
+    case kRueckPunkteGleich:
+      return kBerechMeldungPunkteGleich;
     default:
       return {};
   }
+}
+
+std::string RueckMeldungstext(int ergebnis, const RueckZustand& z) {
+  int a = 0, b = 0;
+  if (ergebnis != kRueckPunkteGleich || !RueckGleichePunkte(z, a, b))
+    return RueckMeldungstext(ergebnis);
+  auto name = [&z](int k, const char* artikel) {
+    return Benannt(std::string(artikel) + " " + std::to_string(k) + ". Anschlußpunkt",
+                   z.RueckPunkt(k).Pnr);
+  };
+  return Aufeinander(name(a, "der"), name(b, "der"));
 }

@@ -65,9 +65,24 @@ enum class VorwErgebnis {
   Berechnet,       // the new point and tau are written
   Unvollstaendig,  // a station or far target is not set: nothing changed
   KeinSchnitt,     // the two rays are (nearly) parallel: nothing changed
+  PunkteGleich,    // a station on its own far target, or both stations on one
+                   // spot (VorwGleichePunkte): nothing changed
 };
 
-// The forward intersection. For k = 1, 2: phi_k = bearing S_k -> F_k,
+// Which of the four points of a forward intersection are one
+// (BerechPunkteGleich): a station and its own far target (its bearing has
+// no direction), or the two stations (the rays meet only there). Sets the
+// two points' names as a sentence names them ("der 1. Standpunkt (100)",
+// "sein Fernziel (100)") and returns true; false when none are. A far
+// target may be the other station, and both stations may sight one far
+// target. Points not set count as none.
+bool VorwGleichePunkte(const VorwZustand& z, std::string& erster, std::string& zweiter);
+// The message of a refused forward intersection with two points on one spot:
+// the computation's words, then the two points with their numbers.
+std::string VorwMeldungPunkteGleich(const VorwZustand& z);
+
+// The forward intersection (PunkteGleich first, KeinSchnitt, then the
+// computation). For k = 1, 2: phi_k = bearing S_k -> F_k,
 // t_k = phi_k + rN_k - rF_k in [0, 400); tau = t1 - t2 (+ 400 when
 // negative, - 200 when above 200), in [0, 200]; the new point is the
 // intersection of the rays (S_k, t_k).
@@ -118,8 +133,15 @@ inline constexpr int kRueckBerechnet = 0;
 inline constexpr int kRueckRichtungenGleich = -1;  // alpha or beta exactly 0
 inline constexpr int kRueckCassiniGeometrie = -2;  // Cassini's construction fails
 inline constexpr int kRueckKeinSchnitt = -3;       // Collins' rays do not meet usably
+inline constexpr int kRueckPunkteGleich = -4;      // two connection points are one
 
-// Both methods: alpha = r2 - r1, beta = r3 - r2 in [0, 400); 0 refused.
+// The first pair of connection points that are one (BerechPunkteGleich), as
+// k = 1 ... 3 with a < b; false when none are.
+bool RueckGleichePunkte(const RueckZustand& z, int& a, int& b);
+
+// Both methods: two connection points on one spot refused first (the new
+// point is not determined by them); alpha = r2 - r1, beta = r3 - r2 in
+// [0, 400); 0 refused.
 // Tau1 = bearing 2->1 - bearing 2->3 in [0, 400).
 //
 // Cassini: auxiliary points C, D as offsets from point 2 (for an angle of
@@ -139,3 +161,5 @@ int RueckCalcCollins(RueckZustand& z);
 int RueckCalc(RueckZustand& z);
 // The message of a failed computation ("" for kRueckBerechnet).
 std::string RueckMeldungstext(int ergebnis);
+// The same, for kRueckPunkteGleich naming the two points of `z` that are one.
+std::string RueckMeldungstext(int ergebnis, const RueckZustand& z);

@@ -566,6 +566,44 @@ TEST_F(FStat, PolarpunktInZweiterLage) {
   ui::user::closeByFrame(f);
 }
 
+// A polar connection whose connection point lies on the station (its own
+// number, or another number on its spot) has no orientation: a bearing of
+// no length (once taken as 100 gon, turning every polar point). "Anschluß
+// rechnen" refuses with the message and changes nothing; the row corrected
+// to 2 orients the station (0 gon).
+TEST_F(FStat, AnschlusspunktAufDemStandpunktOrientiertNicht) {
+  for (const char* anschluss : {"1", "3"}) {
+    SCOPED_TRACE(anschluss);
+    Neu({{"1", 1000, 1000}, {"2", 1000, 1100}, {"3", 1000, 1000}});
+    auto& f = Oeffnen();
+    job_->h.expectModal<QxDialogForm>([](QxDialogForm& d) { ui::user::click(d.Dialog_Wahlfeld1); });
+    Eingeben(f.FstatStandPnr, "1");
+    Eingeben(f.FStatStandSym, "");
+    Eingeben(f.FStatInstrumentenHöhe, "");
+    Eingeben(f.FStatReflektorHöhe, "");
+    Anschluss(f, anschluss, "0", "100", "100");
+    f.FstatStpOrientierung = 77;
+    job_->h.answerMessage(kMeldungOK, std::string("Der Anschluß kann nicht berechnet werden:\rDer "
+                                                  "Anschlußpunkt ") +
+                                          anschluss +
+                                          " liegt auf dem Standpunkt 1: er gibt keine "
+                                          "Orientierung.");
+    ui::user::click(f.FstatBerechnen(0));
+    EXPECT_TRUE(job_->h.scriptDone());
+    EXPECT_EQ(f.FstatStpOrientierung, 77);
+    EXPECT_FALSE(f.FstatBerechnen(2).visible() && f.FstatBerechnen(2).enabled());
+    EXPECT_EQ(Auftrag::Bytes(job_->Protokoll()), "");
+    ui::user::clickCell(f.FStatGitter, 1, 0);
+    for (int i = 0; i < 4 && !f.FStatGitter.text().empty(); ++i)
+      fenstertest::Taste(f.FStatGitter, ui::key::Back);
+    Zelle(f.FStatGitter, "2");
+    Enter(f.FStatGitter);
+    ui::user::click(f.FstatBerechnen(0));
+    EXPECT_NEAR(f.FstatStpOrientierung, 0, 1e-12);
+    EXPECT_EQ(f.FstatBerechnen(2).caption(), "Weiter: polare P.");
+  }
+}
+
 TEST_F(FStat, SchliessenFragtUndNeinBleibtOffen) {
   Neu({});
   auto& f = Oeffnen();

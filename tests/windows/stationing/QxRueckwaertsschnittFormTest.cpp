@@ -199,6 +199,64 @@ TEST_F(Rueck, GleicheRichtungen) {
   EXPECT_EQ(Auftrag::Bytes(job_->Protokoll()), "");
 }
 
+// A point given twice gives no point: each pair of the three connection
+// points on one spot ("100, 100, 300" once stored 500 on 100, "100, 200,
+// 200" 806 m off), by both methods, and two numbers on one spot. Entering
+// the new point's field refuses with the message naming the two points and
+// puts the focus on the second; storing anyway refuses again; nothing is
+// stored, written or recorded.
+TEST_F(Rueck, ZweimalGegebenerPunktGibtKeinenPunkt) {
+  struct Fall {
+    std::array<const char*, 3> pnr;
+    const char* satz;  // the message's second line
+    int zweiter;       // the field that gets the focus
+  };
+  const Fall faelle[] = {
+      {{"100", "100", "300"},
+       "Der 1. Anschlußpunkt (100) und der 2. Anschlußpunkt (100) liegen aufeinander.",
+       2},
+      {{"100", "200", "100"},
+       "Der 1. Anschlußpunkt (100) und der 3. Anschlußpunkt (100) liegen aufeinander.",
+       3},
+      {{"100", "200", "200"},
+       "Der 2. Anschlußpunkt (200) und der 3. Anschlußpunkt (200) liegen aufeinander.",
+       3},
+      {{"100", "101", "300"},
+       "Der 1. Anschlußpunkt (100) und der 2. Anschlußpunkt (101) liegen aufeinander.",
+       2},
+  };
+  std::vector<Punkt> punkte = kPunkte;
+  punkte.push_back({"101", 1000, 2000});  // another number on 100's spot
+  for (const Fall& fall : faelle) {
+    for (bool cassini : {true, false}) {
+      SCOPED_TRACE(std::string(fall.pnr[0]) + " " + fall.pnr[1] + " " + fall.pnr[2] +
+                   (cassini ? " Cassini" : " Collins"));
+      Neu(punkte);
+      auto& f = Oeffnen();
+      Verfahren(f, cassini);
+      const std::string text =
+          std::string("Berechnung nicht möglich: Zwei Punkte sind gleich !\r") + fall.satz;
+      job_->h.answerMessage(kMeldungOK, text);
+      Anschluesse(
+          f, {{{fall.pnr[0], "347.6851"}, {fall.pnr[1], "397.9435"}, {fall.pnr[2], "44.6991"}}});
+      EXPECT_TRUE(job_->h.scriptDone());
+      EXPECT_EQ(job_->Meldungen().back(), text);
+      EXPECT_EQ(f.activeControl(), fall.zweiter == 2 ? &f.RueckPnr2 : &f.RueckPnr3);
+      EXPECT_EQ(f.RueckNeuRechts.caption(), "");
+      EXPECT_EQ(GrafikMarkenAnzahl(), 3);  // the three marks, no ring
+      job_->h.answerMessage(kMeldungOK, text);
+      ui::user::focus(f.RueckNeuSym);
+      f.RueckNeuPnr.setText("500");
+      Enter(f.RueckNeuSym);
+      EXPECT_EQ(Slot("500"), -1);
+      EXPECT_EQ(Kor().KorAnzahl(), 4);
+      EXPECT_EQ(Auftrag::Bytes(job_->Protokoll()), "");
+      EXPECT_EQ(Auftrag::Bytes(job_->Stapeldatei()), "");
+      ui::user::closeByFrame(f);
+    }
+  }
+}
+
 TEST_F(Rueck, GaussKruegerKoordinaten) {
   // Collins with the new point due east of P1 (a tangent of 100 gon), and
   // Cassini with a slope of some 3e9 after the message's advice: both to
@@ -566,6 +624,28 @@ TEST_F(Rueck, AbgewieseneRechnungImLaufLaesstFensterOffen) {
             fenstertest::Fixture("rueck-abgewiesen-korrigiert.sta"));
   ui::user::closeByFrame(f);
   EXPECT_FALSE(Stapel().StapelModus);
+}
+
+// A recorded module that names one point twice (written before such
+// modules were refused, or by hand) is refused in the replay as in the
+// window: the message, nothing stored or written, the run ends there (the
+// second module is not replayed) and the window stays open to be corrected.
+TEST_F(Rueck, ZweimalGegebenerPunktImLauf) {
+  const auto sta = job_->Ordner() / "zweimal.sta";
+  testsupport::DateiBytesSchreiben(
+      sta, Cp1252AusUtf8(Modul("PWS            100       347.6851\r\n"
+                               "PWS            100       397.9435\r\n"
+                               "PWS            300        44.6991\r\nNEUPNR         500\r\n") +
+                         Modul(kPws + "NEUPNR         501\r\n")));
+  EXPECT_EQ(job_->Abspielen(sta, {"Der 1. Anschlußpunkt (100) und der 2. Anschlußpunkt (100)"}), 0);
+  EXPECT_FALSE(Stapel().StapelModus);
+  auto& f = job_->Gefunden<QxRueckwaertsschnittForm>();
+  EXPECT_EQ(f.RueckPnr2.text(), "100");
+  EXPECT_EQ(f.RueckNeuRechts.caption(), "");
+  EXPECT_EQ(Slot("500"), -1);
+  EXPECT_EQ(Slot("501"), -1);
+  EXPECT_EQ(Auftrag::Bytes(job_->Protokoll()), "");
+  ui::user::closeByFrame(f);
 }
 
 // The replayed directions 347.6851, 347.6851, 44.6991 are refused; the

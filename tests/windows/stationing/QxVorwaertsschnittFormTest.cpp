@@ -627,13 +627,68 @@ TEST_F(Vorw, FelderLoeschenVergisstDiePunkte) {
   EXPECT_EQ(Slot("3002"), -1);
 }
 
-TEST_F(Vorw, FernzielAufDemStandpunkt) {
-  // Far target 1000 on station 1000: bearing 100 gon, no failure. t1 = 100
-  // + 0 - 100 = 0 (due north), t2 = 350: the point (1000, 1100).
-  auto& f = Stationen({"1000", "1000", "100", "0"}, kS2);
-  EXPECT_EQ(f.VorwNeuRechts.caption(), "1000.000");
-  EXPECT_EQ(f.VorwNeuHoch.caption(), "1100.000");
-  EXPECT_EQ(f.VorwTau.caption(), "50.0000");
+// A point given twice: each pair of the four points typed as one number.
+// A station on its own far target (its bearing has no length; the point
+// once came out 246 m off) and both stations on one point are refused on
+// entering the new point's field and again on storing, with the message
+// naming the two points; nothing is stored, written or recorded. A station
+// sighting the other station, and both sighting one far target, are sound:
+// they store the point the readings fix, N (1050, 1050). Readings worked by
+// hand from the bearings: S1 -> N 50, S2 -> N 350, S1 -> S2 100, S2 -> S1
+// 300, S2 -> 1001 400 - atan(0.1) = 393.6548965 gon.
+TEST_F(Vorw, ZweimalGegebenerPunkt) {
+  struct Fall {
+    const char* name;
+    Standpunkt s1, s2;
+    const char* satz;  // the message's second line; null: stored
+  };
+  const Fall faelle[] = {
+      {"S1 = F1",
+       {"1000", "1000", "0", "50"},
+       kS2,
+       "Der 1. Standpunkt (1000) und sein Fernziel (1000) liegen aufeinander."},
+      {"S2 = F2",
+       kS1,
+       {"2000", "2000", "0", "350"},
+       "Der 2. Standpunkt (2000) und sein Fernziel (2000) liegen aufeinander."},
+      {"S1 = S2",
+       kS1,
+       {"1000", "2001", "0", "350"},
+       "Der 1. Standpunkt (1000) und der 2. Standpunkt (1000) liegen aufeinander."},
+      {"F1 = S2", {"1000", "2000", "100", "50"}, kS2, nullptr},
+      {"F2 = S1", kS1, {"2000", "1000", "300", "350"}, nullptr},
+      {"F1 = F2", kS1, {"2000", "1001", "393.65489651", "350"}, nullptr},
+  };
+  for (const Fall& fall : faelle) {
+    SCOPED_TRACE(fall.name);
+    Neu(kPunkte);
+    const std::string text =
+        fall.satz ? std::string("Berechnung nicht möglich: Zwei Punkte sind gleich !\r") + fall.satz
+                  : std::string();
+    if (fall.satz) job_->h.answerMessage(kMeldungOK, text);
+    auto& f = Stationen(fall.s1, fall.s2);
+    EXPECT_TRUE(job_->h.scriptDone());
+    if (fall.satz) {
+      EXPECT_EQ(job_->Meldungen().back(), text);
+      EXPECT_EQ(f.VorwNeuRechts.caption(), "");
+      EXPECT_EQ(f.VorwTau.caption(), "");
+      job_->h.answerMessage(kMeldungOK, text);
+    } else {
+      EXPECT_EQ(f.VorwNeuRechts.caption(), "1050.000");
+      EXPECT_EQ(f.VorwNeuHoch.caption(), "1050.000");
+    }
+    Neupunkt(f, "3001", "");
+    EXPECT_TRUE(job_->h.scriptDone());
+    if (fall.satz) {
+      EXPECT_EQ(Slot("3001"), -1);
+      EXPECT_EQ(Auftrag::Bytes(job_->Protokoll()), "");
+      EXPECT_EQ(Auftrag::Bytes(job_->Stapeldatei()), "");
+    } else {
+      ASSERT_GE(Slot("3001"), 0);
+      EXPECT_NEAR(Kor().KorRechts(Slot("3001")), 1050, 1e-6);
+      EXPECT_NEAR(Kor().KorHoch(Slot("3001")), 1050, 1e-6);
+    }
+  }
 }
 
 TEST_F(Vorw, UnbekannterPunktOhneEinzelpunkteingabe) {

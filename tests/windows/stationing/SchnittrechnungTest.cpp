@@ -89,22 +89,18 @@ TEST(VorwCalc, FaelleGegenKernroutineUndPeilung) {
   // 1: t1 = 0 + 30 - 0 = 30, t2 = 350: tau = 30 - 350 + 400 = 80.
   // 2: far targets east (100) and west (300); t1 = 100 + 340 - 10 = 430 ->
   //    30, t2 = 300 + 20 - 370 = -50 -> 350: tau 80 again.
-  // 3: a far target on its station: bearing 100; t1 = 100 + 0 - 100 = 0,
-  //    t2 = 0 + 300 - 0 = 300: tau = 100.
-  // 4: GK magnitudes, rays at exactly 100 and 0 gon: tau 100.
-  // 5: rays 0.0001 gon from parallel, 100 m apart: tau 0.0001, a point
+  // 3: GK magnitudes, rays at exactly 100 and 0 gon: tau 100.
+  // 4: rays 0.0001 gon from parallel, 100 m apart: tau 0.0001, a point
   //    64000 km west, still an intersection.
   const std::vector<Fall> faelle = {
       {"Fernziele nord", P(1000, 1000), P(1000, 2000), P(1100, 1000), P(1100, 2000), 0, 30, 0, 350,
        30, 350, 80},
       {"Fernziele ost und west", P(1000, 1000), P(1500, 1000), P(1100, 1000), P(600, 1000), 10, 340,
        370, 20, 30, 350, 80},
-      {"Fernziel auf dem Standpunkt", P(1000, 1000), P(1000, 1000), P(1100, 1000), P(1100, 2000),
-       100, 0, 0, 300, 0, 300, 100},
       {"GK 100 und 0 gon", P(4512345.678, 5678901.234), P(4512345.678, 5679901.234),
        P(4512445.678, 5678801.234), P(4512445.678, 5679801.234), 0, 100, 0, 0, 100, 0, 100},
-      {"fast parallel", P(1000, 1000), P(1000, 2000), P(1000, 1100), P(1000, 2100), 0, 100.0001,
-       0, 100, 100.0001, 100, 0.0001},
+      {"fast parallel", P(1000, 1000), P(1000, 2000), P(1000, 1100), P(1000, 2100), 0, 100.0001, 0,
+       100, 100.0001, 100, 0.0001},
   };
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.name);
