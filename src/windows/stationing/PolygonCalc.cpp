@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "geodesy/Berechnungsmodul.h"
+#include "geodesy/BerechnungsmodulAusgleich.h"
 
 PolygonZustand::PolygonZustand()
     : PolygonPnr(kPolygonFeldgroesse),
@@ -38,9 +39,56 @@ double Falten(double w) {
 // An exact zero without its sign (the Protokoll would show "-0.000").
 double Null(double x) { return x == 0 ? 0.0 : x; }
 
+bool Aufeinander(const Polygonfestpunkt& a, const Polygonfestpunkt& b) {
+  return BerechPunkteGleich(a.Rechts, a.Hoch, b.Rechts, b.Hoch);
+}
+
 }  // namespace
 
+int PolygonEingabenPruefen(const PolygonZustand& z, bool Anschluss, bool Abschluss, bool Ring) {
+  const Polygonfestpunkt& A = z.PolygonAnschlusspunkt;
+  const Polygonfestpunkt& E = z.PolygonAbschlusspunkt;
+  if (Anschluss && Aufeinander(z.PolygonAnschlusszielpunkt, A))
+    return kPolygonAnschlusszielAufAnschluss;
+  if (Ring || Aufeinander(A, E)) {
+    if (!Anschluss) return kPolygonRingOhneRichtung;
+    if (!Ring) return kPolygonEndeAufAnfang;
+  }
+  if (Abschluss && Aufeinander(E, z.PolygonAbschlusszielpunkt))
+    return kPolygonAbschlusszielAufAbschluss;
+  return 0;
+}
+
+std::string PolygonMeldungstext(int code, const PolygonZustand& z) {
+  const std::string pa = z.PolygonAnschlusspunkt.Pnr, pe = z.PolygonAbschlusspunkt.Pnr;
+  switch (code) {
+    case kPolygonSpanneNull:
+      return "Die Strecken ergeben keine Länge (alle Koordinatenunterschiede heben sich auf).";
+    case kPolygonRingOhneRichtung:
+      return (pe == pa
+                  ? "Anschluß- und Abschlußpunkt sind derselbe Punkt " + pa + " (ein Ringpolygon)."
+                  : "Der Abschlußpunkt " + pe + " liegt auf dem Anschlußpunkt " + pa + ".") +
+             "\rOhne Anschlußrichtung kann ein einzelner bekannter Punkt den Zug nicht "
+             "orientieren.\rBitte \"Mit Anschlußri.\" wählen und den Anschlußzielpunkt "
+             "angeben.";
+    case kPolygonEndeAufAnfang:
+      return "Der Abschlußpunkt " + pe + " liegt auf dem Anschlußpunkt " + pa +
+             ".\rEin Ringpolygon wird mit derselben Punktnummer als Anschluß- und "
+             "Abschlußpunkt gerechnet.";
+    case kPolygonAnschlusszielAufAnschluss:
+      return "Der Anschlußzielpunkt " + z.PolygonAnschlusszielpunkt.Pnr +
+             " liegt auf dem Anschlußpunkt " + pa + ": Es gibt keine Anschlußrichtung.";
+    case kPolygonAbschlusszielAufAbschluss:
+      return "Der Abschlußzielpunkt " + z.PolygonAbschlusszielpunkt.Pnr +
+             " liegt auf dem Abschlußpunkt " + pe + ": Es gibt keine Abschlußrichtung.";
+    default:
+      return {};
+  }
+}
+
 int PolygonCalc(PolygonZustand& z, bool Anschluss, bool Abschluss, bool MitVerteilung, bool Ring) {
+  if (const int pruefung = PolygonEingabenPruefen(z, Anschluss, Abschluss, Ring); pruefung != 0)
+    return pruefung;
   const int m = std::clamp(z.PolygonAnzahl, 0, kPolygonMaxNeupunkte);
   const Polygonfestpunkt& Z = z.PolygonAnschlusszielpunkt;
   const Polygonfestpunkt& A = z.PolygonAnschlusspunkt;
@@ -110,7 +158,7 @@ int PolygonCalc(PolygonZustand& z, bool Anschluss, bool Abschluss, bool MitVerte
   const double fY = E.Rechts - (A.Rechts + sy);
   const double fX = E.Hoch - (A.Hoch + sx);
   const double L = std::sqrt(sy * sy + sx * sx);
-  if (L == 0 && !Ring) return -1;
+  if (L == 0 && !Ring) return kPolygonSpanneNull;
 
   // 8: along and across the span (a ring whose legs close exactly has none).
   const double FL = L > 0 ? (fY * sy + fX * sx) / L : 0.0;

@@ -122,6 +122,29 @@ struct PolygonZustand {
 // coordinates the cumulated differences; FL and FQ of a ring whose legs add
 // up to nothing are 0.
 // Result: 0 computed; -1 when the legs add up to a zero span (not a ring):
-// PolygonS and the FW tolerances are written then, nothing else. Values a call
-// does not reach keep those of the previous call.
+// PolygonS and the FW tolerances are written then, nothing else; a code of
+// PolygonEingabenPruefen (nothing written). Values a call does not reach keep
+// those of the previous call.
 int PolygonCalc(PolygonZustand& z, bool Anschluss, bool Abschluss, bool MitVerteilung, bool Ring);
+
+// Known points that give the traverse no orientation or no end, tested
+// before anything is computed (two points "on one spot": both coordinate
+// differences exactly 0, BerechPunkteGleich):
+inline constexpr int kPolygonSpanneNull = -1;  // the legs add up to no span (PolygonCalc)
+// PE on PA (a ring, or another number on the same spot) without "Mit
+// Anschlußri.": one known point and no direction cannot orient the traverse
+// (the direction PA -> PE it is turned onto has no length).
+inline constexpr int kPolygonRingOhneRichtung = -2;
+// PE on PA under another number, with a connection direction: not a ring,
+// and the misclosure of a loop cannot be distributed along a span of nothing
+// (every new point would come out on PA).
+inline constexpr int kPolygonEndeAufAnfang = -3;
+// PFA on PA ("Mit Anschlußri."): no connection direction.
+inline constexpr int kPolygonAnschlusszielAufAnschluss = -4;
+// PFE on PE ("Mit Abschlußri."): no closing direction.
+inline constexpr int kPolygonAbschlusszielAufAbschluss = -5;
+
+// 0, or the first of the codes above (-2 ... -5) that the known points give.
+int PolygonEingabenPruefen(const PolygonZustand& z, bool Anschluss, bool Abschluss, bool Ring);
+// The reason of a refused traverse, naming its points ("" for 0).
+std::string PolygonMeldungstext(int code, const PolygonZustand& z);

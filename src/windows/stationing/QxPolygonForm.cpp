@@ -701,12 +701,11 @@ bool QxPolygonForm::Berechnen() {
   PolygonMitAnschluss = PolygonOptionAnschluss.value() == 1;
   PolygonMitAbschluss = PolygonOptionAbschluss.value() == 1;
   PolygonWinkelverteilung = PolygonOptionMitVerteilung.value();
-  if (PolygonCalc(*this, PolygonMitAnschluss, PolygonMitAbschluss, PolygonWinkelverteilung,
-                  PolygonRingpolygon) != 0) {
-    Meldung(
-        "Der Polygonzug kann nicht berechnet werden:\rDie Strecken ergeben keine Länge "
-        "(alle Koordinatenunterschiede heben sich auf).",
-        MeldungsKnoepfe::OK, MeldungsSymbol::Ausruf);
+  if (const int code = PolygonCalc(*this, PolygonMitAnschluss, PolygonMitAbschluss,
+                                   PolygonWinkelverteilung, PolygonRingpolygon);
+      code != 0) {
+    Meldung("Der Polygonzug kann nicht berechnet werden:\r" + PolygonMeldungstext(code, *this),
+            MeldungsKnoepfe::OK, MeldungsSymbol::Ausruf);
     PolygonRechnen.setFocus();
     return false;
   }
@@ -1081,6 +1080,16 @@ Berechnungsfenster::Wiedergabeergebnis QxPolygonForm::Wiedergabe() {
     PolygonOptionAbschlussZielanaus(false);
   }
   PolygonRingpolygon = PolygonAbschlusspunkt.Pnr == PolygonAnschlusspunkt.Pnr;
+  // Known points that give the traverse no orientation or no end (a ring
+  // without a connection direction, a target on its point): the module is
+  // refused before anything is computed or stored, as the window refuses it.
+  if (const int code = PolygonEingabenPruefen(*this, anschluss, abschluss, PolygonRingpolygon);
+      code != 0) {
+    StapelFehlerMelden("Modul " + Opt().RechenTitel +
+                       ": Der Polygonzug kann nicht berechnet werden.\r" +
+                       PolygonMeldungstext(code, *this));
+    return Wiedergabeergebnis::Gemeldet;
+  }
   PolygonRechnen.setFocus();
   return Wiedergabeergebnis::Fertig;
 }

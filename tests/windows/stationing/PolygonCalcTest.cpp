@@ -14,7 +14,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <numbers>
+#include <string>
+#include <vector>
 
 #include "windows/stationing/PolygonCalc.h"
 
@@ -340,4 +343,90 @@ TEST(PolygonCalc, TausendNeupunkte) {
   EXPECT_NEAR(z.PolygonHoch[999], 1000, 1e-9);
   EXPECT_NEAR(z.PolygonHoch[1000], 1001, 1e-9);
   EXPECT_DOUBLE_EQ(z.PolygonSummeS, 1001);
+}
+
+// Known points that give the traverse no orientation or no end are refused
+// before anything is computed or written: the end point on the start point
+// (a ring, or another number on its spot) without a connection direction
+// (the direction PA -> PE it would be turned onto has no length: a square
+// ring came out turned by the direction of its few millimetres of
+// misclosure), the end point on the start point under another number with
+// one (every new point would come out on PA), a target on its own point (no
+// direction). A target on the other end point is sound, and a target only
+// matters with its check box.
+TEST(PolygonCalc, PunkteOhneRichtungOderEnde) {
+  struct Fall {
+    const char* name;
+    std::function<void(PolygonZustand&)> aendern;
+    bool anschluss, abschluss, ring;
+    int code;
+    const char* text;  // a part of the message; null: computed
+  };
+  auto aufA = [](Polygonfestpunkt& p, const char* pnr) { p = P(pnr, 1000, 1000); };
+  const std::vector<Fall> faelle = {
+      {"Ring ohne Anschluss", [&](PolygonZustand& z) { aufA(z.PolygonAbschlusspunkt, "200"); },
+       false, false, true, kPolygonRingOhneRichtung,
+       "Anschluß- und Abschlußpunkt sind derselbe Punkt 200 (ein Ringpolygon).\r"
+       "Ohne Anschlußrichtung kann ein einzelner bekannter Punkt den Zug nicht orientieren."},
+      {"PE auf PA ohne Anschluss", [&](PolygonZustand& z) { aufA(z.PolygonAbschlusspunkt, "201"); },
+       false, false, false, kPolygonRingOhneRichtung,
+       "Der Abschlußpunkt 201 liegt auf dem Anschlußpunkt 200.\rOhne Anschlußrichtung"},
+      {"PE auf PA mit Anschluss", [&](PolygonZustand& z) { aufA(z.PolygonAbschlusspunkt, "201"); },
+       true, false, false, kPolygonEndeAufAnfang,
+       "Der Abschlußpunkt 201 liegt auf dem Anschlußpunkt 200.\rEin Ringpolygon wird mit "
+       "derselben Punktnummer"},
+      {"PFA auf PA", [&](PolygonZustand& z) { aufA(z.PolygonAnschlusszielpunkt, "100"); }, true,
+       true, false, kPolygonAnschlusszielAufAnschluss,
+       "Der Anschlußzielpunkt 100 liegt auf dem Anschlußpunkt 200: Es gibt keine "
+       "Anschlußrichtung."},
+      {"PFE auf PE", [](PolygonZustand& z) { z.PolygonAbschlusszielpunkt = P("400", 1200, 1000); },
+       true, true, false, kPolygonAbschlusszielAufAbschluss,
+       "Der Abschlußzielpunkt 400 liegt auf dem Abschlußpunkt 300: Es gibt keine "
+       "Abschlußrichtung."},
+      // Sound: PFA on PE (t(PFA -> PA) = 300, so the angle 0 runs the legs
+      // east), PFE on PA (t(PE -> PFE) = 300 = t_1 + 0 + 200), and PFA on PA
+      // or PFE on PE without their check boxes.
+      {"PFA auf PE",
+       [](PolygonZustand& z) {
+         z.PolygonAnschlusszielpunkt = P("300", 1200, 1000);
+         z.PolygonErsterWinkel = 0;
+       },
+       true, false, false, 0, nullptr},
+      {"PFE auf PA",
+       [](PolygonZustand& z) {
+         z.PolygonAbschlusszielpunkt = P("200", 1000, 1000);
+         z.PolygonLetzterWinkel = 0;
+       },
+       true, true, false, 0, nullptr},
+      {"PFA auf PA ohne Anschluss",
+       [&](PolygonZustand& z) { aufA(z.PolygonAnschlusszielpunkt, "100"); }, false, false, false, 0,
+       nullptr},
+      {"PFE auf PE ohne Abschluss",
+       [](PolygonZustand& z) { z.PolygonAbschlusszielpunkt = P("400", 1200, 1000); }, true, false,
+       false, 0, nullptr},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    PolygonZustand z = Grundzug();
+    f.aendern(z);
+    z.PolygonS = 77;
+    z.PolygonRechts[0] = 55;
+    z.PolygonFL = 7;
+    EXPECT_EQ(PolygonEingabenPruefen(z, f.anschluss, f.abschluss, f.ring), f.code);
+    EXPECT_EQ(PolygonCalc(z, f.anschluss, f.abschluss, false, f.ring), f.code);
+    if (f.text) {
+      EXPECT_EQ(z.PolygonS, 77);
+      EXPECT_EQ(z.PolygonRechts[0], 55);
+      EXPECT_EQ(z.PolygonFL, 7);
+      for (const auto& t : z.PolygonToleranzen) EXPECT_FALSE(t.has_value());
+      EXPECT_NE(PolygonMeldungstext(f.code, z).find(f.text), std::string::npos)
+          << PolygonMeldungstext(f.code, z);
+    } else {
+      // The legs east: P1 at (1100, 1000), the end on PE.
+      EXPECT_NEAR(z.PolygonRechts[0], 1100, 1e-9);
+      EXPECT_NEAR(z.PolygonHoch[0], 1000, 1e-9);
+      EXPECT_NEAR(z.PolygonRechts[1], 1200, 1e-9);
+    }
+  }
+  EXPECT_EQ(PolygonMeldungstext(0, Grundzug()), "");
 }

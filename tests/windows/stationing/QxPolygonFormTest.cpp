@@ -1394,6 +1394,47 @@ TEST_F(Polygon, RingImFenster) {
   EXPECT_NEAR(Kor().KorHoch(Slot("3")), 1100, 1e-9);
 }
 
+// A ring without a connection direction: PE = PA = 200, "Mit Anschlußri."
+// off, a 100 m square measured with 4 mm misclosure. One known point and no
+// direction cannot orient it (once 1, 2, 3 were stored 100 to 150 m off,
+// turned by the direction of the misclosure): refused with the message,
+// nothing shown, stored or written. The same loop oriented on 100 is right:
+// 1 (1100, 1000), 2 (1100, 1100), 3 (1000, 1100).
+TEST_F(Polygon, RingOhneAnschlussrichtungAbgewiesen) {
+  auto& f = Oeffnen();
+  Eingeben(f.PolygonAnfPnr, "200");
+  Eingeben(f.PolygonAnfStrecke, "100");
+  Zeilen(f, {{"1", "100", "100", ""}, {"2", "100", "100", ""}, {"3", "100", "100.004", ""}});
+  Eingeben(f.PolygonEndPnr, "200");
+  EXPECT_TRUE(f.PolygonRingpolygon);
+  job_->h.answerMessage(kMeldungOK,
+                        "Der Polygonzug kann nicht berechnet werden:\rAnschluß- und Abschlußpunkt "
+                        "sind derselbe Punkt 200 (ein Ringpolygon).\rOhne Anschlußrichtung kann "
+                        "ein einzelner bekannter Punkt den Zug nicht orientieren.");
+  ui::user::click(f.PolygonRechnen);
+  EXPECT_TRUE(job_->h.scriptDone());
+  EXPECT_FALSE(f.PolygonEnd10.enabled());
+  EXPECT_FALSE(f.PolygonBerechGitter.visible());
+  EXPECT_EQ(f.PolygonRechnen.caption(), "Berechn. starten");
+  // Closing asks nothing: there is no computed traverse.
+  EXPECT_EQ(Slot("1"), -1);
+  EXPECT_EQ(Auftrag::Bytes(job_->Protokoll()), "");
+  EXPECT_EQ(Auftrag::Bytes(job_->Stapeldatei()), "");
+
+  ui::user::click(f.PolygonOptionAnschluss);
+  Eingeben(f.PolygonAnfZielPnr, "100");
+  Eingeben(f.PolygonAnfWi, "300");
+  ui::user::click(f.PolygonRechnen);
+  ui::user::click(f.PolygonEnd10);
+  EXPECT_FALSE(f.isLoaded());
+  for (auto [pnr, rechts, hoch] :
+       {std::tuple{"1", 1100, 1000}, std::tuple{"2", 1100, 1100}, std::tuple{"3", 1000, 1100}}) {
+    ASSERT_GE(Slot(pnr), 0) << pnr;
+    EXPECT_NEAR(Kor().KorRechts(Slot(pnr)), rechts, 1e-9) << pnr;
+    EXPECT_NEAR(Kor().KorHoch(Slot(pnr)), hoch, 1e-9) << pnr;
+  }
+}
+
 TEST_F(Polygon, RingOhneNPWinkeltoleranz) {
   // A ring with both directions as an NP traverse: 1 east of PA, back to PA,
   // closed on PFA. S = 0 gives no NP angular tolerance: written blank, no
@@ -1644,23 +1685,64 @@ TEST_F(Polygon, FehlenderAbschlusspunktBeendetDenLauf) {
   EXPECT_FALSE(Auftrag::Bytes(job_->Stapeldatei()).empty());
 }
 
-TEST_F(Polygon, RingOhneAnschlussrichtung) {
-  // Without PARAM ANSCHLUSSRI no target is looked up; ABSCHLP equal to
-  // ANSCHLP is a ring.
+TEST_F(Polygon, OhneAnschlussrichtungUndRingImLauf) {
+  // Without PARAM ANSCHLUSSRI no target is looked up.
   Starten(Modul({"ANSCHLP       200  0.0000  0.0000  100.0000", Neupws("1", "200.0000", "100.0000"),
-                 "ABSCHLP       200  0.0000"}));
+                 "ABSCHLP       300  0.0000"}));
   ASSERT_TRUE(Stapel().StapelModus);
   auto& f = job_->Gefunden<QxPolygonForm>();
   EXPECT_EQ(f.PolygonOptionAnschluss.value(), 0);
   EXPECT_FALSE(f.PolygonAnfZielPnr.visible());
   EXPECT_EQ(f.PolygonFestpunktMarken[0].Handle, -1);
-  // ABSCHLP equal to ANSCHLP: a ring.
-  EXPECT_TRUE(f.PolygonRingpolygon);
+  EXPECT_FALSE(f.PolygonRingpolygon);
   job_->h.answerMessage(kMeldungOK, "Stapelbearbeitung wurde abgebrochen");
   ui::user::click(f.PolygonEnd2);
   EXPECT_FALSE(Stapel().StapelModus);
   EXPECT_FALSE(f.isLoaded());
   EXPECT_TRUE(job_->h.scriptDone());
+
+  // ABSCHLP equal to ANSCHLP, oriented on 100: a ring, replayed. Out east
+  // 100 m to 1 (the angle 300 at 200 from the target due south) and back
+  // (angle 0): 1 at (1100, 1000).
+  Neu(kPunkte);
+  Starten(Modul({"PARAM ANSCHLUSSRI", "ANSCHLZP      100",
+                 "ANSCHLP       200  300.0000  0.0000  100.0000", Neupws("1", "0.0000", "100.0000"),
+                 "ABSCHLP       200  0.0000"}));
+  ASSERT_TRUE(Stapel().StapelModus);
+  auto& g = job_->Gefunden<QxPolygonForm>();
+  EXPECT_TRUE(g.PolygonRingpolygon);
+  ui::user::click(g.PolygonRechnen);
+  ui::user::click(g.PolygonEnd10);
+  EXPECT_FALSE(g.isLoaded());
+  EXPECT_NEAR(Kor().KorRechts(Slot("1")), 1100, 1e-9);
+  EXPECT_NEAR(Kor().KorHoch(Slot("1")), 1000, 1e-9);
+}
+
+// A ring without a connection direction in a batch file (recorded before
+// such a traverse was refused, or by hand) is refused as the window refuses
+// it: the batch error message names the file, the module and why; the run
+// is over, the window gone, nothing stored or written.
+TEST_F(Polygon, RingOhneAnschlussrichtungImLaufAbgewiesen) {
+  const auto sta =
+      Starten(Modul({"ANSCHLP       200  0.0000  0.0000  100.0000",
+                     Neupws("1", "100.0000", "100.0000"), Neupws("2", "100.0000", "100.0000"),
+                     Neupws("3", "100.0000", "100.0040"), "ABSCHLP       200  0.0000"}) +
+                  Modul({"ANSCHLP       200  0.0000  0.0000  100.0000",
+                         Neupws("7", "200.0000", "100.0000"), "ABSCHLP       300  0.0000"}),
+              {"Fehler aufgetreten im Stapel"});
+  EXPECT_TRUE(job_->h.scriptDone());
+  const auto meldungen = job_->Meldungen();
+  ASSERT_FALSE(meldungen.empty());
+  EXPECT_NE(meldungen.back().find(sta.string()), std::string::npos) << meldungen.back();
+  EXPECT_NE(meldungen.back().find("Modul VR 19.10 Polygonzüge: Der Polygonzug kann nicht "
+                                  "berechnet werden.\rAnschluß- und Abschlußpunkt sind derselbe "
+                                  "Punkt 200 (ein Ringpolygon).\rOhne Anschlußrichtung"),
+            std::string::npos)
+      << meldungen.back();
+  EXPECT_FALSE(Stapel().StapelModus);
+  EXPECT_EQ(ui::find<QxPolygonForm>(), nullptr);
+  EXPECT_EQ(Kor().KorAnzahl(), 4);
+  EXPECT_EQ(Auftrag::Bytes(job_->Protokoll()), "");
 }
 
 TEST_F(Polygon, ImLaufAendertEinKaestchenNurSichSelbst) {
