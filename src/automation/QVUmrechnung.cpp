@@ -16,8 +16,14 @@ constexpr std::int32_t kGRS80 = 3;
 
 double Pi() { return 4.0 * std::atan(1.0); }
 
-// A conversion routine that found no finite result: nothing is written.
+// A conversion routine that found no finite result, or a point beyond the
+// pole: nothing is written.
 void Pruefen(long code, const char* was) {
+  if (code == kGeoJenseitsDesPols) {
+    throw QVFehler(QVStatus::NichtEndlich, std::string("Die Umrechnung ") + was +
+                                               " ergibt keinen Punkt: die Breite liegt jenseits "
+                                               "des Pols (über 90°).");
+  }
   if (code != 0) {
     throw QVFehler(QVStatus::NichtEndlich,
                    std::string("Die Umrechnung ") + was + " ergibt kein endliches Ergebnis.");

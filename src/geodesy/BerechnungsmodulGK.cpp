@@ -38,6 +38,11 @@ double Konvergenz(double e2s, double B, double l) {
 
 bool EllipsoidGueltig(double a, double b) { return Endlich(a) && Endlich(b) && a > 0 && b > 0; }
 
+// A latitude in degrees beyond the pole (more than its tolerance).
+bool JenseitsDesPolsGrad(double B) { return std::abs(B) > 90.0 + kGeoPolToleranzGrad; }
+// The same in radians.
+bool JenseitsDesPols(double B) { return JenseitsDesPolsGrad(B * 180.0 / Pi()); }
+
 }  // namespace
 
 Berechnungscode BerechGKKennziffer(double L, double& dL, int& K) {
@@ -63,6 +68,7 @@ Berechnungscode BerechFusspunktbreite(double a, double b, double X, double& Bf) 
 Berechnungscode BerechGeographischNachGK(double m, double a, double b, int K, double B, double l,
                                          double& RW, double& HW, double& gamma) {
   if (!EllipsoidGueltig(a, b) || !Endlich(m) || !Endlich(B) || !Endlich(l)) return -1;
+  if (JenseitsDesPols(B)) return kGeoJenseitsDesPols;
   const double e2s = (a * a - b * b) / (b * b);
   const double c = a * a / b;
   const double cB = std::cos(B);
@@ -131,6 +137,7 @@ Berechnungscode BerechGKNachGeographisch(double m, double a, double b, double RW
   const double bGrad = Br * 180.0 / pi;
   const double lGrad = 3.0 * K + l * 180.0 / pi;
   if (!Endlich(bGrad) || !Endlich(lGrad) || !Endlich(g)) return -1;
+  if (JenseitsDesPolsGrad(bGrad)) return kGeoJenseitsDesPols;
   B = bGrad;
   L = lGrad;
   gamma = g;

@@ -16,9 +16,19 @@
 //     central meridian (grid north lies east of true north there), negative
 //     west of it, in both directions (each by its own series).
 //   - Result codes: 0 success, -1 the inputs give no finite result (a zero
-//     denominator, an infinite or NaN input); the outputs are then left as
-//     they were.
+//     denominator, an infinite or NaN input), -2 a latitude beyond the pole
+//     (kGeoJenseitsDesPols); the outputs are then left as they were. A
+//     latitude of exactly +-90 degrees is the pole and converts; beyond it
+//     the series would give a believable point of a latitude mirrored at the
+//     pole (100 degrees as 80), which no caller may store.
 #include "geodesy/Berechnungsmodul.h"
+
+// Result code of the conversions for a latitude beyond the pole.
+inline constexpr Berechnungscode kGeoJenseitsDesPols = -2;
+// How far (degrees) a latitude may lie beyond +-90 and still count as the
+// pole: the rounding of a value put together from degrees, minutes and
+// seconds (89 59' 60"), a tenth of a millimetre.
+inline constexpr double kGeoPolToleranzGrad = 1e-9;
 
 // Strip number K = floor(L / 3 + 0.5) and the longitude difference to its
 // central meridian dL = L - 3 * K, both from L in degrees. Returns 0; -1 (K and
@@ -28,8 +38,8 @@ Berechnungscode BerechGKKennziffer(double L, double& dL, int& K);
 // Geographic -> Gauss-Krüger. m scale factor, a and b the ellipsoid axes
 // (metres), K the strip number, B latitude and l longitude difference to the
 // central meridian (both radians). Writes RW, HW (metres) and the meridian
-// convergence gamma (degrees, sign of l). Returns 0, or -1 when a result would
-// not be finite (outputs untouched).
+// convergence gamma (degrees, sign of l). Returns 0, -1 when a result would
+// not be finite, -2 when |B| lies beyond the pole (outputs untouched).
 Berechnungscode BerechGeographischNachGK(double m, double a, double b, int K, double B, double l,
                                          double& RW, double& HW, double& gamma);
 
@@ -41,9 +51,9 @@ Berechnungscode BerechGeographischNachGK(double m, double a, double b, int K, do
 //   gamma = atan(t u [1 - (1 - eta^2 - 2 eta^4)(u^2/3 + 2/15)(1 + eta^2 + 3 eta^2 t^2) u^4]),
 // negative west of the central meridian. This series is not the forward
 // conversion's: at 1.5 degrees from the central meridian the two differ by a
-// few tenths of an arc second. Returns 0, or -1 when a
-// result would not be finite (m = 0, a latitude beyond the pole; outputs
-// untouched).
+// few tenths of an arc second. Returns 0, -1 when a result would not be
+// finite (m = 0), -2 when the series give a latitude beyond +-90 degrees
+// (a Hochwert beyond the meridian arc to the pole; outputs untouched).
 Berechnungscode BerechGKNachGeographisch(double m, double a, double b, double RW, double HW,
                                          double& B, double& L, double& gamma);
 

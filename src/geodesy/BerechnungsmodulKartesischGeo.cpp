@@ -94,7 +94,9 @@ std::int32_t KartGeoGeographischNachUTM(double L, double B, double& rechts, doub
                                         std::int32_t& zone, std::int32_t ellipsoid) {
   if (!std::isfinite(L) || std::abs(L) > 360.0) return -1;
   const std::int32_t z = static_cast<std::int32_t>(std::floor(L / 6.0)) + 31;
-  if (KartGeoGeographischNachUTMZone(L, B, z, rechts, hoch, ellipsoid) != 0) return -1;
+  if (const std::int32_t code = KartGeoGeographischNachUTMZone(L, B, z, rechts, hoch, ellipsoid);
+      code != 0)
+    return code;
   zone = z;
   return 0;
 }
@@ -105,6 +107,7 @@ std::int32_t KartGeoGeographischNachUTMZone(double L, double B, std::int32_t zon
   if (!KruegerWerte(ellipsoid, k)) return -1;
   if (!std::isfinite(L) || !std::isfinite(B) || std::abs(L) > 360.0) return -1;
   if (zone < -30 || zone > 91) return -1;
+  if (std::abs(B) > 90.0 + kGeoPolToleranzGrad) return kGeoJenseitsDesPols;
   const double rho = KartGeoRhoGrad();
   const double L0 = 6.0 * static_cast<double>(zone) - 183.0;
   const double phi = B / rho;
@@ -137,6 +140,9 @@ std::int32_t KartGeoUTMNachGeographisch(double rechts, double hoch, std::int32_t
   const double rho = KartGeoRhoGrad();
   const double xi = hoch / (kUtmK0 * k.A);
   const double eta = (rechts - 500000.0) / (kUtmK0 * k.A);
+  // A northing beyond the pole's: xi' beyond pi/2 as well (the series keeps
+  // xi' = pi/2 at xi = pi/2), a point over the pole.
+  if (std::abs(xi) > Pi() / 2.0 * (1.0 + kGeoPolToleranzGrad / 90.0)) return kGeoJenseitsDesPols;
   double xi1 = xi, eta1 = eta;
   for (int j = 1; j <= 6; ++j) {
     xi1 -= k.beta[j] * std::sin(2.0 * j * xi) * std::cosh(2.0 * j * eta);

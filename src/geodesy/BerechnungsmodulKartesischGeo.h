@@ -19,8 +19,15 @@
 //     eta^2 up to the sixth power of the longitude difference were 8 mm off
 //     in the inverse at 4.8 degrees from the meridian.)
 //   - The two conversions return 0 on success and -1 (outputs untouched) for
-//     an ellipsoid index outside 0 to 3 or inputs that give no finite result.
+//     an ellipsoid index outside 0 to 3 or inputs that give no finite result;
+//     -2 (kGeoJenseitsDesPols, outputs untouched) for a point beyond the
+//     pole: a latitude beyond +-90 degrees (kGeoPolToleranzGrad), or a
+//     northing beyond the pole's (|xi| > pi/2: the point would lie over the
+//     pole, more than 90 degrees from the central meridian). The pole itself
+//     converts.
 #include <cstdint>
+
+#include "geodesy/BerechnungsmodulGK.h"
 
 // UTM scale factor on the central meridian.
 inline constexpr double kUtmK0 = 0.9996;

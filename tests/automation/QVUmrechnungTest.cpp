@@ -5,8 +5,10 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "QVTestHilfe.h"
 
@@ -241,4 +243,124 @@ TEST_F(QVTest, UmrechnungOhneEndlichesErgebnis) {
   EXPECT_EQ(rw, kUnberuehrt);
   EXPECT_EQ(hw, kUnberuehrt);
   EXPECT_EQ(zone, 7);
+}
+
+namespace {
+
+// Meridian arc from the equator to the pole of an ellipsoid (a, b), by
+// Simpson's rule as above.
+double MeridianbogenBisZumPol(double a, double bb) {
+  const double e2 = (a * a - bb * bb) / (a * a);
+  const int n = 20000;
+  const double h = M_PI / 2 / n;
+  auto M = [&](double p) {
+    const double s = std::sin(p);
+    return a * (1 - e2) / std::pow(1 - e2 * s * s, 1.5);
+  };
+  double summe = M(0) + M(M_PI / 2);
+  for (int i = 1; i < n; ++i) summe += M(i * h) * (i % 2 ? 4 : 2);
+  return summe * h / 3;
+}
+
+}  // namespace
+
+// A latitude beyond the pole gives no point, both ways: a geographic
+// latitude beyond +-90 degrees, and a Hochwert or northing beyond the
+// meridian arc to the pole (whose series would give a latitude beyond 90
+// degrees, or one mirrored at the pole). Every conversion method ends with
+// NichtEndlich and writes nothing; the pole itself converts.
+TEST_F(QVTest, BreiteJenseitsDesPolsGibtKeinenPunkt) {
+  const double bogenGK = MeridianbogenBessel(90);                                   // Bessel
+  const double bogenUTM = 0.9996 * MeridianbogenBisZumPol(6378137.0, 6356752.314);  // GRS80
+  // Every output of a method as one list, all set to kUnberuehrt first.
+  struct Ausgaben {
+    double d[6];
+    std::int32_t l[5];
+    void Setzen() {
+      for (double& x : d) x = kUnberuehrt;
+      for (std::int32_t& x : l) x = -77;
+    }
+    bool Unberuehrt() const {
+      for (double x : d)
+        if (x != kUnberuehrt) return false;
+      for (std::int32_t x : l)
+        if (x != -77) return false;
+      return true;
+    }
+  };
+  Ausgaben a{};
+  // Geographic latitude (decimal degrees) into the four methods that take one.
+  auto geographisch = [&](double breite) {
+    const double betrag = std::fabs(breite);
+    const std::int32_t g = static_cast<std::int32_t>(betrag);
+    const std::int32_t m = static_cast<std::int32_t>((betrag - g) * 60);
+    const double s = ((betrag - g) * 60 - m) * 60;
+    const int vz = breite < 0 ? -1 : 1;
+    return std::vector<std::function<void()>>{
+        [&, breite] { qv().KonvertierungGeographischNachGK(10, breite, a.d[0], a.d[1]); },
+        [&, g, m, s, vz] {
+          qv().KonvertierungGeographischGMSNachGK(10, 0, 0, vz * g, vz * m, vz * s, a.d[0], a.d[1]);
+        },
+        [&, breite] { qv().KonvertierungGeographischNachUTM(10, breite, a.l[0], a.d[0], a.d[1]); },
+        [&, g, m, s, vz] {
+          qv().KonvertierungGeographischGMSNachUTM(10, 0, 0, vz * g, vz * m, vz * s, a.l[0], a.d[0],
+                                                   a.d[1]);
+        }};
+  };
+  // A Hochwert (Gauss-Krüger, strip 3) or northing (UTM, zone 32) into the
+  // four methods that take one.
+  auto gitter = [&](double hochGK, double hochUTM) {
+    return std::vector<std::function<void()>>{
+        [&, hochGK] { qv().KonvertierungGKNachGeographisch(3500000, hochGK, a.d[0], a.d[1]); },
+        [&, hochGK] {
+          qv().KonvertierungGKNachGeographischGMS(3500000, hochGK, a.l[0], a.l[1], a.d[0], a.l[2],
+                                                  a.l[3], a.d[1]);
+        },
+        [&, hochUTM] {
+          qv().KonvertierungUTMNachGeographisch(500000, hochUTM, 32, a.d[0], a.d[1]);
+        },
+        [&, hochUTM] {
+          qv().KonvertierungUTMNachGeographischGMS(500000, hochUTM, 32, a.l[0], a.l[1], a.d[0],
+                                                   a.l[2], a.l[3], a.d[1]);
+        }};
+  };
+  struct Fall {
+    std::string name;
+    std::vector<std::function<void()>> aufrufe;
+  };
+  const std::vector<Fall> jenseits = {
+      {"Breite 100", geographisch(100)},
+      {"Breite 180", geographisch(180)},
+      {"Breite -95", geographisch(-95)},
+      {"Breite 90 und 3.6 Sekunden", geographisch(90.001)},
+      {"Hochwert 12000 km", gitter(12000000, 12000000)},
+      {"Hochwert -12000 km", gitter(-12000000, -12000000)},
+      {"Hochwert 1 m über den Pol", gitter(bogenGK + 1, bogenUTM + 1)},
+  };
+  for (const Fall& f : jenseits) {
+    for (size_t i = 0; i < f.aufrufe.size(); ++i) {
+      SCOPED_TRACE(f.name + ", Methode " + std::to_string(i));
+      a.Setzen();
+      EXPECT_EQ(StatusVon(f.aufrufe[i]), QVStatus::NichtEndlich);
+      EXPECT_TRUE(a.Unberuehrt());
+    }
+  }
+  // The pole converts: latitude 90 gives the meridian arc to the pole, and
+  // back within a metre of it a latitude just below 90 (1 m is 1/111700 of a
+  // degree there).
+  for (const auto& aufruf : geographisch(90)) {
+    a.Setzen();
+    EXPECT_EQ(StatusVon(aufruf), QVStatus::Ok);
+  }
+  double rw = 0, hw = 0;
+  qv().KonvertierungGeographischNachGK(10, 90, rw, hw);
+  EXPECT_NEAR(hw, bogenGK, 0.001);
+  std::int32_t zone = 0;
+  qv().KonvertierungGeographischNachUTM(9, 90, zone, rw, hw);
+  EXPECT_NEAR(hw, bogenUTM, 0.001);
+  double l = 0, b = 0;
+  qv().KonvertierungGKNachGeographisch(3500000, bogenGK - 1, l, b);
+  EXPECT_NEAR(b, 90 - 1 / 111700.0, 2e-7);
+  qv().KonvertierungUTMNachGeographisch(500000, bogenUTM - 1, 32, l, b);
+  EXPECT_NEAR(b, 90 - 1 / 0.9996 / 111700.0, 2e-7);
 }

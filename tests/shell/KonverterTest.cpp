@@ -1069,6 +1069,23 @@ TEST_F(KonverterTest, BreiteJenseitsNeunzigGradHaeltAn) {
   EXPECT_FALSE(fs::exists(Pfad("a.kor")));
 }
 
+// A KOR point whose Hochwert lies beyond the meridian arc to the pole (12000
+// km: the series gave latitude 107.9°, written as such) stops the command
+// with the message naming its line and point; nothing is written.
+TEST_F(KonverterTest, KorJenseitsDesPolsHaeltAn) {
+  const std::string a = Datei("p.kor", {"1 3500000 5800000 0 015", "9 3500000 12000000 0 015"});
+  Wahl(1);
+  Wahl(1);
+  Namen(a, Pfad("p.geo"));
+  b->answerMessage(kMeldungOK, "Der Punkt liegt jenseits des Pols (Breite über 90°)");
+  NamenEnde();
+  Klick(h->MenüKonvertierenKor(40));
+  EXPECT_FALSE(fs::exists(Pfad("p.geo")));
+  ASSERT_FALSE(b->messages().empty());
+  EXPECT_NE(b->messages().back().message.text.find("Zeile 2, Punkt 9"), std::string::npos)
+      << b->messages().back().message.text;
+}
+
 // A file of geographic coordinates the program wrote ("-> geographische
 // Koordinaten"), damaged, is refused by "-> KOR- Datei": two lines run into
 // one (the second point was dropped without a word), the last line without

@@ -141,8 +141,14 @@ int KorNachGeographisch(const GeoWahl& wahl, const std::string& eingabe,
     if (aus.empty()) aus.reserve(p.zeilen);
     DialektGaussKruegerErgaenzen(p.rechts, p.hoch);
     double B = 0.0, L = 0.0, gamma = 0.0;
-    if (BerechGKNachGeographisch(wahl.k, wahl.a, wahl.b, p.rechts, p.hoch, B, L, gamma) != 0) {
-      konv::Abbruch(eingabe, p.zeile, p.pnr, "Der Punkt kann nicht umgerechnet werden.");
+    if (const Berechnungscode code =
+            BerechGKNachGeographisch(wahl.k, wahl.a, wahl.b, p.rechts, p.hoch, B, L, gamma);
+        code != 0) {
+      konv::Abbruch(eingabe, p.zeile, p.pnr,
+                    code == kGeoJenseitsDesPols
+                        ? "Der Punkt liegt jenseits des Pols (Breite über 90°) und kann nicht "
+                          "umgerechnet werden."
+                        : "Der Punkt kann nicht umgerechnet werden.");
       return false;
     }
     double bg, bm, bs, lg, lm, ls;
