@@ -44,6 +44,9 @@ void PunkteZeichnen(ui::Picture& b) {
   }
 }
 
+// The picture shown on the Qt back end, for one benchmark. It goes as it
+// came, while Qt still runs: a back end left installed at the exit would
+// keep its windows to the end of the process.
 struct Umgebung {
   std::shared_ptr<qtui::QtBackend> backend;
   std::shared_ptr<Grafik> form;
@@ -59,15 +62,20 @@ struct Umgebung {
     bild = backend->Widget(form->Bild);
     bild->repaint();
   }
+  ~Umgebung() {
+    ui::unloadAll();
+    ui::installHeadless();
+    form.reset();
+    backend.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+  }
+  Umgebung(const Umgebung&) = delete;
+  Umgebung& operator=(const Umgebung&) = delete;
 };
 
-Umgebung& U() {
-  static Umgebung u;
-  return u;
-}
-
 void Gummiband(benchmark::State& state) {
-  auto& u = U();
+  Umgebung u;
   const int bewegungen = static_cast<int>(state.range(0));
   const size_t vorher = u.form->Bild.items().size();
   for (auto _ : state) {
@@ -93,7 +101,7 @@ void Gummiband(benchmark::State& state) {
 BENCHMARK(Gummiband)->Arg(100)->Arg(10000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void Neuzeichnen(benchmark::State& state) {
-  auto& u = U();
+  Umgebung u;
   for (auto _ : state) {
     u.form->Bild.cls();
     PunkteZeichnen(u.form->Bild);

@@ -48,22 +48,28 @@ int main(int argc, char** argv) {
         [] { QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); }); });
     Main();
     // The graphics window's print-out: the printer dialog, then the picture
-    // on one page.
+    // on one page. The helper keeps no hold on the back end: the helpers
+    // live on past the QApplication, and the back end's timer and windows
+    // must go while Qt still runs (at the end of this block).
     GrafikfensterHilfen hilfen = GrafikfensterHilfe();
-    hilfen.drucken = [backend](QxarvoGrafikform& f) {
+    hilfen.drucken = [schwach = std::weak_ptr(backend)](QxarvoGrafikform& f) {
+      const auto qt = schwach.lock();
+      if (!qt) return;
       QPrinter drucker(QPrinter::HighResolution);
       QPrintDialog dialog(&drucker);
       if (dialog.exec() != QDialog::Accepted) return;
       const QRectF seite = drucker.pageLayout().paintRect(QPageLayout::Millimeter);
-      const double dpi = backend->BildProTwip() * 1440;
+      const double dpi = qt->BildProTwip() * 1440;
       const auto g = GrafikDruckgroesseBerechnen(f.GrafBild.width(), f.GrafBild.height(), dpi, dpi,
                                                  drucker.resolution(), drucker.resolution(),
                                                  seite.width(), seite.height());
-      qtui::BildDrucken(*backend, f.GrafBild, drucker, g.faktor);
+      qtui::BildDrucken(*qt, f.GrafBild, drucker, g.faktor);
     };
     GrafikfensterHilfenSetzen(std::move(hilfen));
     ergebnis = app.exec();
-    // The program ends at once: no window asks anything any more.
+    // The program ends at once: no window asks anything any more. The Qt
+    // back end goes at the end of this block, while the QApplication still
+    // lives.
     ui::unloadAll();
     ui::installBackend(std::make_shared<ui::HeadlessBackend>());
   }

@@ -18,8 +18,15 @@ struct BackendZustand {
   int busy = 0;
   int work = 0;
 };
+// Never destroyed: a back end still installed when the process ends keeps
+// its windows. Destroyed by the exit handlers, it would tear its toolkit's
+// windows down after the toolkit's own program-wide objects, which the
+// exit handlers may already have destroyed (Qt's input devices, say): a
+// crash at every exit of a program or test that did not put the headless
+// back end in first. The loaded forms (Form.cpp) live on for the same
+// reason: a form's running timer stops itself at the back end.
 BackendZustand& Z() {
-  static BackendZustand z;
+  static BackendZustand& z = *new BackendZustand;
   return z;
 }
 }  // namespace

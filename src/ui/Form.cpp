@@ -24,8 +24,10 @@ struct FormZustand {
   std::vector<Form*> modal;
   std::vector<std::weak_ptr<Form>> order;
 };
+// Never destroyed, as the installed back end (Backend.cpp): a form left
+// loaded when the process ends is not torn down by the exit handlers.
 FormZustand& Z() {
-  static FormZustand z;
+  static FormZustand& z = *new FormZustand;
   return z;
 }
 
