@@ -25,10 +25,14 @@ void EntfernungskontrollePnr(benchmark::State& state) {
   setenv("QUORVANE_HOME", ordner, 1);
   const std::string datei = std::string(ordner) + "/punkte.kor";
   {
+    // The lines as the program writes them (number, Rechts, Hoch, Höhe with
+    // three decimals in their columns).
     std::ofstream f(datei, std::ios::binary);
+    char zeile[96];
     for (int i = 0; i < kPunkte; ++i) {
-      f << (100000 + i) << " " << 4500000.0 + (i % 200) * 5.0 << " " << 5600000.0 + (i / 200) * 5.0
-        << "\r\n";
+      std::snprintf(zeile, sizeof zeile, "      %8d   %11.3f   %11.3f %11.3f  \r\n", 100000 + i,
+                    4500000.0 + (i % 200) * 5.0, 5600000.0 + (i / 200) * 5.0, 0.0);
+      f << zeile;
     }
   }
   qv_objekt* qv = qv_erzeugen();
