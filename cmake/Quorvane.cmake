@@ -92,7 +92,9 @@ function(quorvane_tests sub)
 endfunction()
 
 # quorvane_benchmarks(<subsystem> [LIBS extra...])
-# Every .cpp in the calling folder becomes a benchmark executable bench_<subsystem>_<Name>.
+# Every .cpp in the calling folder becomes a benchmark executable bench_<subsystem>_<Name>,
+# run once by the tests (quorvane_benchmark_einmal; further arguments of that run, set
+# before the call, in the variable QUORVANE_EINMAL_<executable>).
 function(quorvane_benchmarks sub)
   cmake_parse_arguments(Q "" "" "LIBS" ${ARGN})
   string(REPLACE "/" "_" subname "${sub}")
@@ -103,5 +105,28 @@ function(quorvane_benchmarks sub)
     set(exe "bench_${subname}_${base}")
     add_executable(${exe} ${src})
     target_link_libraries(${exe} PRIVATE ${libtarget} benchmark::benchmark benchmark::benchmark_main ${Q_LIBS})
+    quorvane_benchmark_einmal(${exe} ARGS ${QUORVANE_EINMAL_${exe}})
   endforeach()
+endfunction()
+
+# quorvane_benchmark_einmal(<benchmark executable> [ARGS extra...])
+# With the tests: the test entry of the same name runs the benchmark binary once, each
+# of its benchmarks for a minimal time (a smoke run; no time is asserted), so that a
+# benchmark that aborts, crashes or reports an error ("ERROR OCCURRED", which leaves the
+# exit code 0) fails the test command. ARGS are further arguments of the run (a filter
+# that leaves out a long variant of a benchmark whose short variant runs). The run has a
+# home, a program folder and a temporary folder of its own (bench/einmal-laufen.sh) and
+# Qt's offscreen platform. The minimal time is a plain number of seconds, the form every
+# Google Benchmark reads (Debian 12 has 1.7.1, which knows no other).
+function(quorvane_benchmark_einmal exe)
+  if(NOT QUORVANE_TESTS)
+    return()
+  endif()
+  cmake_parse_arguments(Q "" "" "ARGS" ${ARGN})
+  add_test(NAME ${exe}
+           COMMAND sh ${PROJECT_SOURCE_DIR}/tests/support/eigenes-zuhause.sh
+                   sh ${PROJECT_SOURCE_DIR}/bench/einmal-laufen.sh $<TARGET_FILE:${exe}>
+                   --benchmark_min_time=0.001 ${Q_ARGS})
+  set_tests_properties(${exe} PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=offscreen
+                       FAIL_REGULAR_EXPRESSION "ERROR OCCURRED")
 endfunction()
