@@ -20,7 +20,8 @@ extern char** environ;
 
 namespace {
 
-// Runs the helper once; returns its printed figure (ms), or -1.
+// Runs the helper once; returns its printed figure (ms), or -1 (also when
+// it did not end cleanly, as a crash at the program's exit).
 double EinmalStarten(const std::string& heim) {
   std::string ausgabe = heim + "/ausgabe.txt";
   posix_spawn_file_actions_t aktionen;
@@ -40,7 +41,7 @@ double EinmalStarten(const std::string& heim) {
   if (posix_spawn(&pid, programm.c_str(), &aktionen, nullptr, argv, env.data()) != 0) return -1;
   posix_spawn_file_actions_destroy(&aktionen);
   int status = 0;
-  waitpid(pid, &status, 0);
+  if (waitpid(pid, &status, 0) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return -1;
   double ms = -1;
   if (FILE* f = std::fopen(ausgabe.c_str(), "r")) {
     if (std::fscanf(f, "%lf", &ms) != 1) ms = -1;
@@ -57,7 +58,7 @@ void BM_StartBisAktivierung(benchmark::State& state) {
   for (auto _ : state) {
     double ms = EinmalStarten(heim);
     if (ms < 0) {
-      state.SkipWithError("Hilfsprogramm lief nicht");
+      state.SkipWithError("Hilfsprogramm lief nicht oder endete nicht sauber");
       break;
     }
     summe += ms;
