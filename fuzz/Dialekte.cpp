@@ -25,6 +25,7 @@
 #include "store/DialektSonstige.h"
 #include "store/DialektSpalten.h"
 #include "store/Meldung.h"
+#include "store/UtilitiesmodulKor.h"
 
 namespace {
 
@@ -116,6 +117,15 @@ void Parsen(int welcher, const std::string& z, const FreiSpalten& spalten) {
       const int e = UtilGpsZeileZerlegen(z, pnr, r, h, hoehe, code, &grund);
       Endlich(e, r, h, hoehe);
       Begruendet(e, grund);
+      // The same line with the checks of the conversion, as a last line
+      // without its line end and as any other.
+      UtilKorZeilenwerte w;
+      for (const bool letzte : {false, true}) {
+        grund.clear();
+        const int g = UtilGpsZeileLesen(z, letzte, w, &grund);
+        Endlich(g, w.rechts, w.hoch, w.hoehe);
+        Begruendet(g, grund);
+      }
       break;
     }
     case 12: {

@@ -303,9 +303,10 @@ bool DateiHoehenlisteLesen(const std::string& name, std::vector<DateiHoehenpunkt
   std::string_view pnr, code;
   double hoehe = 0.0;
   std::string grund;
+  UtilHoehenlistenleser leser;
   for (std::size_t i = 0; i < zeilen.size(); ++i) {
     const bool letzte = letzteOhneEnde && i + 1 == zeilen.size();
-    const UtilZeileninhalt inhalt = UtilHoehenZeileLesen(zeilen[i], letzte, pnr, hoehe, code, grund);
+    const UtilZeileninhalt inhalt = leser.Zeile(zeilen[i], letzte, pnr, hoehe, code, grund);
     if (inhalt == UtilZeileninhalt::Fehler) {
       punkte.clear();
       meldung = DateiHoehenlisteFehlerText(name, static_cast<long>(i + 1), grund);

@@ -248,7 +248,7 @@ struct DateiHoehenpunkt {
 // settlement epoch ("*.hli -> Gesamtdatei"), the fixed points of the
 // levelling window, "Wert addieren" and "Höhenübernahme aus Höhenliste".
 // The file read whole and each line checked and read in one pass
-// (UtilHoehenZeileLesen): true with the points of its lines (blank lines
+// (UtilHoehenlistenleser): true with the points of its lines (blank lines
 // give none) up to the end of data; false with the German message in
 // `meldung` ("Höhenliste" CR name CR "ist keine Textdatei und wurde nicht
 // gelesen !", "… kann nicht gelesen werden !" with the reason, or

@@ -185,30 +185,8 @@ std::vector<std::string> UtilSkiKopfzeilen(const std::string& klasse) {
           "@%Reference ellipsoid:     Bessel", "@%Projection set:          GK-9"};
 }
 
-int UtilGpsZeileZerlegen(std::string_view text, std::string& pnr, double& rechts, double& hoch,
-                         double& hoehe, std::string& code, std::string* grund) {
-  if (text.size() < 2) return -1;
-  int start = 1;
-  if (text[0] == '@') {
-    if (text[1] != '#') return -1;
-    start = 3;
-  }
-  UtilTokenFolge t(text, start);
-  std::string tp = t.naechstes(), tr = t.naechstes(), th = t.naechstes(), tz = t.naechstes(),
-              tc = t.naechstes();
-  if (tp.empty()) return -1;
-  double r = 0.0, h = 0.0, hz = 0.0;
-  int e = DialektPeerKoordinate(tr, "Der Rechtswert", r, grund);
-  if (e > 0) e = DialektPeerKoordinate(th, "Der Hochwert", h, grund);
-  if (e > 0) e = DialektPeerHoehe(tz, "Die Höhe", hz, grund);
-  if (e <= 0) return e == 0 ? -1 : e;
-  pnr = std::string(tp);
-  rechts = r;
-  hoch = h;
-  hoehe = hz;
-  code = std::string(tc);
-  return 0;
-}
+// UtilGpsZeileZerlegen and UtilGpsZeileLesen read their tokens with the
+// columns of the layout readers (UtilitiesmodulKor.cpp).
 
 // ---------------------------------------------------------------------------
 // Geographic coordinates

@@ -88,6 +88,29 @@ std::vector<std::string> UtilSkiKopfzeilen(const std::string& klasse);
 // code; the values as the Elcovision reader reads them.
 int UtilGpsZeileZerlegen(std::string_view zeile, std::string& pnr, double& rechts, double& hoch,
                          double& hoehe, std::string& code, std::string* grund = nullptr);
+// The same line with the checks every coordinate reader makes (the
+// conversion "GPS-Koordinatenformat -> KOR"; UtilitiesmodulKor.h tells the
+// rule): 0 with the point's values (texts as views into `zeile`), -1 for a
+// line without a point (a header, a title line), kDialektAbgeschnitten for
+// a line cut short and kDialektUnlesbar for a line refused otherwise, each
+// with the German reason in `grund`. Refused besides what
+// UtilGpsZeileZerlegen refuses:
+//   - a point line ("@#") in the SKI-ASCII writer's columns (the number
+//     from column 3, the Rechtswert's point in column 29) that ends before
+//     the class the writer always writes in column 77, or inside one of its
+//     numbers, and the mark "@" alone (cut);
+//   - the writer's line with one character damaged so that its tokens
+//     move (a blank or tab put into a field or over one of its characters,
+//     a foreign character in its blanks or its mark "@#");
+//   - a point line without its Rechtswert or Hochwert, or with one that
+//     holds no digit;
+//   - a second point after the code, or a point line run into a header
+//     line (two lines run into one);
+//   - as the last line without its line end (`letzteOhneEnde`), a line
+//     ending in a number's decimal point (cut).
+struct UtilKorZeilenwerte;
+int UtilGpsZeileLesen(std::string_view zeile, bool letzteOhneEnde, UtilKorZeilenwerte& werte,
+                      std::string* grund);
 
 // Geographic line: 6 blanks, point number (8), then latitude and longitude,
 // each as 3 blanks, degrees (3), "°", blank, minutes (2), "' ", seconds

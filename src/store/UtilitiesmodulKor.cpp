@@ -8,6 +8,7 @@
 #include <system_error>
 
 #include "store/Bibliotheksmodul.h"
+#include "store/DialektSonstige.h"
 #include "store/DialektSpalten.h"
 #include "store/Utilitiesmodul.h"
 #include "store/Zustand.h"
@@ -143,9 +144,15 @@ struct Wortstelle {
 // token read last.
 class Wortleser {
  public:
-  explicit Wortleser(std::string_view zeile) : z_(zeile) {
+  // `ab`: the bytes before the first token (a mark such as "@#" that the
+  // layout reads before its tokens); columns still count from the line's
+  // start.
+  explicit Wortleser(std::string_view zeile, std::size_t ab = 0) : z_(zeile) {
     const std::size_t ende = z_.find(kKorDateiende);
     if (ende != std::string_view::npos) z_ = z_.substr(0, ende);
+    i_ = std::min(ab, z_.size());
+    for (std::size_t k = 0; k < i_; ++k)
+      if ((static_cast<unsigned char>(z_[k]) & 0xC0) != 0x80) ++spalte_;
   }
   bool naechstes(Wortstelle& w) {
     const std::size_t n = z_.size();
@@ -186,8 +193,8 @@ struct Worte {
   Wortstelle t[N];
   std::vector<Wortstelle> weitere;
   std::size_t anzahl = 0;
-  Worte(std::string_view zeile, bool alle) {
-    Wortleser leser(zeile);
+  Worte(std::string_view zeile, bool alle, std::size_t ab = 0) {
+    Wortleser leser(zeile, ab);
     while (anzahl < N && leser.naechstes(t[anzahl])) ++anzahl;
     if (anzahl < N) return;
     Wortstelle w;
@@ -311,26 +318,6 @@ UtilZeileninhalt FeldFehlt(std::string* grund, bool letzte, const Layoutname& l,
                            const Feldname& f) {
   return Spaltenfehler(grund, letzte, l, f, "fehlt");
 }
-// A number field of the writer's columns: in the writer's form (an
-// optional "-", digits, "." and its decimals, or no point), right-aligned in
-// the field the writer gives a number of its decimals, which ends in column
-// `ende(decimals)`. Empty when the token is so, else the complaint.
-template <class Ende>
-bool FeldPasst(const Wortstelle& w, Ende ende) {
-  const int d = SchreiberDezimalen(w.text);
-  return d >= 0 && w.ende == ende(static_cast<std::size_t>(d));
-}
-template <class Ende>
-std::string Feldabweichung(const Wortstelle& w, Ende ende) {
-  if (FeldPasst(w, ende)) return {};
-  const int d = SchreiberDezimalen(w.text);
-  if (d < 0) return "hat nicht die Form des Schreibers: " + Zitat(w.text);
-  const std::size_t e = ende(static_cast<std::size_t>(d));
-  if (w.ende != e)
-    return "passt nicht in seine Spalten: " + Zitat(w.text) + " endet in Spalte " +
-           std::to_string(w.ende) + " statt in Spalte " + std::to_string(e);
-  return {};
-}
 // The last number of a last line without its line end, in the writer's
 // columns: a number cut inside its decimals still ends where a number of
 // fewer decimals would, so it is whole only with the decimals of the line's
@@ -408,6 +395,204 @@ UtilZeileninhalt NummerVerschoben(std::string* grund, const Layoutname& l, const
 }
 
 // ---------------------------------------------------------------------------
+// The writer's line against the reader's tokens.
+//
+// A reader of these layouts reads tokens, so a line typed by hand in other
+// spacing, with other decimals, commas or tabs is read by its tokens. What
+// tells the program's own line, and a damage to it, is what its writer
+// always does: the point number right-aligned in columns 7-14 after six
+// blanks (or from column 7 when longer), each number field right-aligned
+// after the field's fixed blanks with its decimal point in the field's fixed
+// column (a number without decimals ends in that column), no leading zeros,
+// every field written, and after the last number two blanks and the code.
+// A line is then one of three:
+//   - the writer's line as it stands: read;
+//   - the writer's line cut: its tokens stand in the writer's fields, and
+//     the line ends before a field the writer always writes, or inside a
+//     number, before its decimal point or right after it: refused;
+//   - the writer's line with one character damaged that moves its tokens:
+//     a blank or tab put into one of its fields or over one of its
+//     characters (taking it out, or putting a digit or the point in its
+//     place, gives the writer's line), or a foreign character put into its
+//     blanks (taking it out, or a blank in its place, gives the writer's
+//     line): refused, naming the column;
+// and any other line is read by its tokens. A number split by a blank is
+// so refused ("4512 345.678" is "4512345.678" of the writer's line with a
+// blank put in), a hand-typed line is not: it is no one character away from
+// the writer's line.
+
+// How a token stands in a number field of the writer.
+enum class Feldstand {
+  Ganz,    // the writer's number, its point in the field's column
+  Stueck,  // the beginning of such a number: it stops before the point's
+           // column, or right after the point
+  Fremd    // neither
+};
+
+// Whether a number of the writer's form has no leading zero: the writer
+// shows a zero before the point only for a number below 1.
+bool OhneFuehrendeNull(std::string_view t) {
+  if (!t.empty() && t[0] == '-') t.remove_prefix(1);
+  return t.size() < 2 || t[0] != '0' || t[1] == '.';
+}
+
+// The token `w` in the writer's number field after column `vor`: `luecke`
+// blanks, `ganz` integer positions (the sign among them), the decimal point
+// in the column after them, then the decimals. `d`: the token's decimals
+// when Ganz.
+Feldstand Zahlfeldstand(const Wortstelle& w, std::size_t vor, std::size_t luecke, std::size_t ganz,
+                        int& d) {
+  d = -1;
+  if (w.anfang <= vor + luecke) return Feldstand::Fremd;
+  const std::size_t punkt = vor + luecke + ganz + 1;
+  const std::string_view t = w.text;
+  if (t.empty() || !OhneFuehrendeNull(t)) return Feldstand::Fremd;
+  const int eigene = SchreiberDezimalen(t);
+  if (eigene >= 0 && w.ende == punkt + static_cast<std::size_t>(eigene)) {
+    d = eigene;
+    return Feldstand::Ganz;
+  }
+  std::size_t i = t[0] == '-' ? 1 : 0;
+  const std::size_t ziffern = i;
+  while (i < t.size() && t[i] >= '0' && t[i] <= '9') ++i;
+  if (i == t.size()) return w.ende < punkt ? Feldstand::Stueck : Feldstand::Fremd;
+  if (i + 1 == t.size() && t[i] == '.' && i > ziffern && w.ende == punkt) return Feldstand::Stueck;
+  return Feldstand::Fremd;
+}
+
+// What follows the last number of a writer's line: two blanks and the code,
+// or nothing (an editor may take the blanks at a line's end away; a line
+// cut between them holds one).
+bool SchreiberRest(std::string_view rest) {
+  if (rest.size() <= 2) return rest.find_first_not_of(' ') == std::string_view::npos;
+  return rest[0] == ' ' && rest[1] == ' ' && rest[2] != ' ' && rest[2] != '\t';
+}
+
+// The writer's line of a layout exactly (the line's text).
+using Schreiberzeile = bool (*)(std::string_view zeile);
+
+// One character of a line damaged so that its tokens move: where and how.
+struct Einzelschaden {
+  enum Art { Keiner, Trennzeichen, Fremdzeichen } art = Keiner;
+  std::size_t spalte = 0;   // its column
+  std::string_view umfeld;  // the tokens around it (Trennzeichen) or the character
+};
+
+bool Trenner(char c) { return c == ' ' || c == '\t' || c == '\0'; }
+
+// The column (from 1) of byte i of a line.
+std::size_t SpalteVon(std::string_view zeile, std::size_t i) {
+  std::size_t spalte = 1;
+  for (std::size_t k = 0; k < i && k < zeile.size(); ++k)
+    if ((static_cast<unsigned char>(zeile[k]) & 0xC0) != 0x80) ++spalte;
+  return spalte;
+}
+
+// Searches the one damaged character of a writer's line (see above) in a
+// line that is not the writer's as it stands: each blank or tab that splits
+// a token taken out or replaced by a digit or a point; each blank or tab
+// right after a token replaced by a digit (its last digit overwritten),
+// where the line is then the writer's with every number of the same
+// decimals (`gleich`: a number of one decimal more beside its neighbours is
+// no digit lost); each token of one character taken out or replaced by a
+// blank. `ab`: the bytes of the line's mark before its tokens ("@#"), which
+// the search leaves alone. `anker`: the first column of the writer's point
+// number field (7), or 0: a line with a character before it can only be the
+// writer's line with that character foreign.
+Einzelschaden EinzelschadenSuchen(std::string_view zeile, Schreiberzeile exakt,
+                                  Schreiberzeile gleich, std::size_t ab, std::size_t anker) {
+  const std::size_t n = zeile.size();
+  std::string z;
+  const auto versuch = [&](std::size_t i, std::size_t laenge, std::string_view ersatz,
+                           Schreiberzeile pruefung) {
+    z.assign(zeile);
+    z.replace(i, laenge, ersatz);
+    return pruefung(z);
+  };
+  // The token around byte i: from the start of the token before it to the
+  // end of the token after it.
+  const auto umfeld = [&](std::size_t i) {
+    std::size_t a = i, e = i + 1;
+    while (a > ab && !Trenner(zeile[a - 1])) --a;
+    while (e < n && !Trenner(zeile[e])) ++e;
+    return zeile.substr(a, e - a);
+  };
+  std::size_t erstes = ab;
+  while (erstes < n && Trenner(zeile[erstes])) ++erstes;
+  if (erstes >= n) return {};
+  std::size_t von = ab;
+  if (anker > 0 && SpalteVon(zeile, erstes) < anker) {
+    // Only a foreign character of its own before the point number's field.
+    std::size_t e = erstes + 1;
+    while (e < n && (static_cast<unsigned char>(zeile[e]) & 0xC0) == 0x80) ++e;
+    if (e < n && !Trenner(zeile[e])) return {};
+    if (versuch(erstes, e - erstes, " ", exakt) || versuch(erstes, e - erstes, "", exakt))
+      return {Einzelschaden::Fremdzeichen, SpalteVon(zeile, erstes),
+              zeile.substr(erstes, e - erstes)};
+    return {};
+  }
+  // A blank or tab in a field first: a digit left alone by it is no
+  // foreign character.
+  for (std::size_t i = von; i < n; ++i) {
+    if (!Trenner(zeile[i]) || i == ab || Trenner(zeile[i - 1])) continue;
+    const bool rechts = i + 1 < n && !Trenner(zeile[i + 1]);
+    const bool gefunden =
+        rechts ? versuch(i, 1, "", exakt) || versuch(i, 1, ".", exakt) || versuch(i, 1, "0", exakt)
+               : versuch(i, 1, "0", gleich);
+    if (gefunden) return {Einzelschaden::Trennzeichen, SpalteVon(zeile, i), umfeld(i)};
+  }
+  for (std::size_t i = von; i < n; ++i) {
+    if (Trenner(zeile[i]) || (i > ab && !Trenner(zeile[i - 1]))) continue;
+    // A token of one character (of one or more bytes).
+    std::size_t e = i + 1;
+    while (e < n && (static_cast<unsigned char>(zeile[e]) & 0xC0) == 0x80) ++e;
+    if (e < n && !Trenner(zeile[e])) continue;
+    if (versuch(i, e - i, " ", exakt) || versuch(i, e - i, "", exakt))
+      return {Einzelschaden::Fremdzeichen, SpalteVon(zeile, i), zeile.substr(i, e - i)};
+  }
+  return {};
+}
+
+// The reason for a line so damaged.
+UtilZeileninhalt Beschaedigt(std::string* grund, const Layoutname& l, const Einzelschaden& s) {
+  if (!grund) return UtilZeileninhalt::Fehler;
+  const std::string spalte = std::to_string(s.spalte);
+  if (s.art == Einzelschaden::Trennzeichen)
+    *grund = std::string("Die Zeile ist eine beschädigte Zeile ") + l.der +
+             ": ein Leer- oder Tabulatorzeichen in Spalte " + spalte +
+             " teilt oder verkürzt eines ihrer Felder (" + Zitat(s.umfeld) +
+             ") und verschiebt die Felder dahinter; ohne es stünde die Zeile in den Spalten des "
+             "Schreibers.";
+  else
+    *grund = std::string("Die Zeile ist eine beschädigte Zeile ") + l.der + ": das Zeichen " +
+             Zitat(s.umfeld) + " in Spalte " + spalte +
+             " steht zwischen ihren Feldern und verschiebt sie; ohne es stünde die Zeile in den "
+             "Spalten des Schreibers.";
+  return UtilZeileninhalt::Fehler;
+}
+
+// The damage search of a line that is not the writer's as it stands: the
+// reason when it is the writer's line with one character damaged.
+bool EinzelschadenPruefen(std::string_view zeile, Schreiberzeile exakt, Schreiberzeile gleich,
+                          const Layoutname& l, std::string* grund, std::size_t ab = 0,
+                          std::size_t anker = 7) {
+  const Einzelschaden s = EinzelschadenSuchen(zeile, exakt, gleich, ab, anker);
+  if (s.art == Einzelschaden::Keiner) return false;
+  Beschaedigt(grund, l, s);
+  return true;
+}
+
+// A number field of a writer's line cut (Stueck): the complaint of the
+// field's message, as the field of a cut line is named.
+std::string Stueckabweichung(const Wortstelle& w, std::size_t vor, std::size_t luecke,
+                             std::size_t ganz) {
+  const std::size_t punkt = vor + luecke + ganz + 1;
+  if (SchreiberDezimalen(w.text) < 0) return "hat nicht die Form des Schreibers: " + Zitat(w.text);
+  return "passt nicht in seine Spalten: " + Zitat(w.text) + " endet in Spalte " +
+         std::to_string(w.ende) + " statt in Spalte " + std::to_string(punkt);
+}
+
+// ---------------------------------------------------------------------------
 // KOR
 
 // The fourth token of a line of four tokens that is a code word: no number
@@ -417,6 +602,30 @@ UtilZeileninhalt NummerVerschoben(std::string* grund, const Layoutname& l, const
 // height, no code).
 bool Codewort(std::string_view t, bool schreiberspalten) {
   return !schreiberspalten && t.find_first_of(".,") == std::string_view::npos;
+}
+
+// The writer's KOR line (UtilKorZeileFormatieren with d decimals: the
+// Rechtswert and the Hochwert after three blanks, the height after one,
+// each with 7 integer positions and the same d decimals; or
+// UtilKorZeileNachkomma: three blanks before each, the height with 4
+// integer positions, each number with its own decimals), then two blanks
+// and the code.
+// `gleich`: only the first, every number with the same decimals.
+template <std::size_t N>
+bool KorExakt(const Worte<N>& t, std::string_view zeile, bool gleich = false) {
+  if (t.anzahl < 4 || !NummerInSchreiberspalten(t[0])) return false;
+  int dR = -1, dH = -1, dZ = -1;
+  if (Zahlfeldstand(t[1], t[0].ende, 3, 7, dR) != Feldstand::Ganz ||
+      Zahlfeldstand(t[2], t[1].ende, 3, 7, dH) != Feldstand::Ganz ||
+      !SchreiberRest(zeile.substr(t[3].nach)))
+    return false;
+  if (dR == dH && Zahlfeldstand(t[3], t[2].ende, 1, 7, dZ) == Feldstand::Ganz && dZ == dR)
+    return true;
+  return !gleich && Zahlfeldstand(t[3], t[2].ende, 3, 4, dZ) == Feldstand::Ganz;
+}
+bool KorSchreiberzeile(std::string_view zeile) { return KorExakt(Worte<4>(zeile, false), zeile); }
+bool KorGleicheDezimalen(std::string_view zeile) {
+  return KorExakt(Worte<4>(zeile, false), zeile, true);
 }
 
 UtilZeileninhalt KorLesen(std::string_view zeile, const Pruefart& art, UtilKorZeilenwerte& w,
@@ -430,7 +639,6 @@ UtilZeileninhalt KorLesen(std::string_view zeile, const Pruefart& art, UtilKorZe
   if (!GanzeZahl(t[2].text, w.hoch)) return KeineZahl(grund, l, kHochwert, t[2].text);
   // The writer's columns: the number, three blanks, the Rechtswert
   // right-aligned in 8 + d characters with its d decimals.
-  const int dR = SchreiberDezimalen(t[1].text);
   const bool schreiber =
       NummerInSchreiberspalten(t[0]) && SchreiberfeldNach(t[1], t[0].ende, 3, 7);
   if (art.spalten && !schreiber && t[0].anfang >= 7 && t[0].ende > 14 &&
@@ -462,30 +670,43 @@ UtilZeileninhalt KorLesen(std::string_view zeile, const Pruefart& art, UtilKorZe
   }
   if (art.letzte && t.anzahl <= 4 && EndetMitPunkt(t[t.anzahl - 1].text))
     return Dezimalpunktende(grund, t[t.anzahl - 1].text);
-  if (!art.spalten || !schreiber) return UtilZeileninhalt::Punkt;
-  // The Hochwert three blanks after the Rechtswert, in a field of its
-  // decimals' width; the Höhe one blank after it in the same way, or (the
-  // line with decimals per coordinate) three blanks after it in 5 + dZ.
-  const std::size_t eR = t[1].ende;
-  const auto hochwertEnde = [eR](std::size_t d) { return eR + 3 + 8 + d; };
-  if (!FeldPasst(t[2], hochwertEnde))
-    return Spaltenfehler(grund, art.letzte, l, kHochwert, Feldabweichung(t[2], hochwertEnde));
-  if (t.anzahl < 4) return FeldFehlt(grund, art.letzte, l, kHoehe);
-  const std::size_t eH = t[2].ende;
-  const auto hoehenEnde = [eH](std::size_t d) { return eH + 1 + 8 + d; };
-  const bool gleich = FeldPasst(t[3], hoehenEnde);
-  const bool nachkomma = !gleich && FeldPasst(t[3], [eH](std::size_t d) { return eH + 3 + 5 + d; });
-  if (!gleich && !nachkomma)
-    return Spaltenfehler(grund, art.letzte, l, kHoehe, Feldabweichung(t[3], hoehenEnde));
-  // The last line without its line end, ending in its height: whole with the
-  // decimals of its Rechtswert and Hochwert, or with the two blanks the
-  // writer puts after the height (the only sign for the line with decimals
-  // per coordinate).
-  if (art.letzte && t.anzahl == 4 && !ZweiLeerzeichen(zeile.substr(t[3].nach))) {
-    if (nachkomma || SchreiberDezimalen(t[2].text) != dR) return OhneFolgeleerzeichen(grund, l);
-    const std::string abweichung = Nachkommaabweichung(t[3], dR);
-    if (!abweichung.empty()) return Spaltenfehler(grund, true, l, kHoehe, abweichung);
+  if (!art.spalten) return UtilZeileninhalt::Punkt;
+  // The number, Rechtswert and Hochwert in the writer's fields (each with
+  // its own decimals).
+  int dR = -1, dH = -1, dZ = -1;
+  const bool anker = NummerInSchreiberspalten(t[0]);
+  const Feldstand r = anker ? Zahlfeldstand(t[1], t[0].ende, 3, 7, dR) : Feldstand::Fremd;
+  const Feldstand h =
+      r == Feldstand::Ganz ? Zahlfeldstand(t[2], t[1].ende, 3, 7, dH) : Feldstand::Fremd;
+  // The writer's line cut before its height or inside its Hochwert.
+  if (h == Feldstand::Stueck && t.anzahl == 3)
+    return Spaltenfehler(grund, art.letzte, l, kHochwert, Stueckabweichung(t[2], t[1].ende, 3, 7));
+  if (h == Feldstand::Ganz && t.anzahl == 3) return FeldFehlt(grund, art.letzte, l, kHoehe);
+  if (h == Feldstand::Ganz && t.anzahl == 4) {
+    // The height of either writer: one blank and 7 integer positions, or
+    // three blanks and 4.
+    const Feldstand z1 = Zahlfeldstand(t[3], t[2].ende, 1, 7, dZ);
+    int d2 = -1;
+    const Feldstand z2 = Zahlfeldstand(t[3], t[2].ende, 3, 4, d2);
+    if (z1 != Feldstand::Ganz && z2 != Feldstand::Ganz &&
+        (z1 == Feldstand::Stueck || z2 == Feldstand::Stueck))
+      return Spaltenfehler(grund, art.letzte, l, kHoehe, Stueckabweichung(t[3], t[2].ende, 1, 7));
+    // The last line without its line end, ending in its height: a height
+    // may be cut inside its decimals, so it is whole with the decimals of
+    // its Rechtswert and Hochwert, or with the two blanks the writer puts
+    // after the height (the only sign for the line with decimals per
+    // coordinate).
+    if (art.letzte && (z1 == Feldstand::Ganz || z2 == Feldstand::Ganz) &&
+        !ZweiLeerzeichen(zeile.substr(t[3].nach))) {
+      if (z1 != Feldstand::Ganz || dH != dR) return OhneFolgeleerzeichen(grund, l);
+      const std::string abweichung = Nachkommaabweichung(t[3], dR);
+      if (!abweichung.empty()) return Spaltenfehler(grund, true, l, kHoehe, abweichung);
+    }
   }
+  if (KorExakt(t, zeile)) return UtilZeileninhalt::Punkt;
+  // The writer's line with one character damaged.
+  if (EinzelschadenPruefen(zeile, KorSchreiberzeile, KorGleicheDezimalen, l, grund))
+    return UtilZeileninhalt::Fehler;
   return UtilZeileninhalt::Punkt;
 }
 
@@ -604,6 +825,21 @@ bool NurLeerraumOderDateiende(std::string_view text) {
 // ---------------------------------------------------------------------------
 // GEOGRAF
 
+// The writer's GEOGRAF line (UtilGeografZeileFormatieren): the number, six
+// blanks, the code, then Rechtswert, Hochwert and Höhe each after five
+// blanks with 8 integer positions, all three with the same decimals (the
+// writer's 4), and nothing after them.
+template <std::size_t N>
+bool GeografExakt(const Worte<N>& t) {
+  if (t.anzahl != 5 || !NummerInSchreiberspalten(t[0]) || t[1].anfang != t[0].ende + 7)
+    return false;
+  int d[3] = {-1, -1, -1};
+  for (std::size_t k = 2; k <= 4; ++k)
+    if (Zahlfeldstand(t[k], t[k - 1].ende, 5, 8, d[k - 2]) != Feldstand::Ganz) return false;
+  return d[0] == d[1] && d[1] == d[2];
+}
+bool GeografSchreiberzeile(std::string_view zeile) { return GeografExakt(Worte<5>(zeile, false)); }
+
 UtilZeileninhalt GeografLesen(std::string_view zeile, const Pruefart& art, UtilKorZeilenwerte& w,
                               std::string* grund) {
   const Worte<5> t(zeile, art.zweiter);
@@ -625,8 +861,14 @@ UtilZeileninhalt GeografLesen(std::string_view zeile, const Pruefart& art, UtilK
   // A title line: no digit in its first token nor where the Rechtswert
   // stands. (A piece of a point line holds one: a line split or wrapped
   // inside its number is no title.)
-  if (!schreiber && !HatZiffer(t[0].text) && !(t.anzahl > 2 && HatZiffer(t[2].text)))
+  // (A foreign character in the writer's blanks before the number leaves a
+  // line that looks like one, with the code where the Rechtswert stands.)
+  if (!schreiber && !HatZiffer(t[0].text) && !(t.anzahl > 2 && HatZiffer(t[2].text))) {
+    if (art.spalten &&
+        EinzelschadenPruefen(zeile, GeografSchreiberzeile, GeografSchreiberzeile, l, grund))
+      return UtilZeileninhalt::Fehler;
     return UtilZeileninhalt::Keiner;
+  }
   if (t.anzahl < 3) return Fehlt(grund, l, kRechtswert);
   if (!GanzeZahl(t[2].text, w.rechts)) return KeineZahl(grund, l, kRechtswert, t[2].text);
   if (t.anzahl < 4) return Fehlt(grund, l, kHochwert);
@@ -645,24 +887,33 @@ UtilZeileninhalt GeografLesen(std::string_view zeile, const Pruefart& art, UtilK
   }
   if (art.letzte && t.anzahl <= 5 && t.anzahl >= 3 && EndetMitPunkt(t[t.anzahl - 1].text))
     return Dezimalpunktende(grund, t[t.anzahl - 1].text);
-  if (!art.spalten || !schreiber) return UtilZeileninhalt::Punkt;
-  // Rechtswert, Hochwert and Höhe each five blanks after the field before,
-  // right-aligned with 8 integer positions (13 characters with the writer's
-  // 4 decimals), all three with the same decimals: a number cut inside its
-  // decimals (the rest of its line wrapped onto the next) has fewer.
+  if (!art.spalten) return UtilZeileninhalt::Punkt;
+  // The writer's line cut: the number and the code where the writer puts
+  // them, Rechtswert, Hochwert and Höhe each five blanks after the field
+  // before with 8 integer positions (13 characters with the writer's 4
+  // decimals), and the line ending before one of them or inside it. As the
+  // last line without its line end, a number it ends with may be cut
+  // inside its decimals: it is whole with the decimals of the Rechtswert
+  // (the writer gives all three the same).
   const Feldname* namen[3] = {&kRechtswert, &kHochwert, &kHoehe};
-  for (std::size_t k = 2; k <= 4; ++k) {
-    if (t.anzahl <= k) return FeldFehlt(grund, art.letzte, l, *namen[k - 2]);
-    const std::size_t vor = t[k - 1].ende;
-    const auto ende = [vor](std::size_t d) { return vor + 5 + 9 + d; };
-    if (!FeldPasst(t[k], ende))
-      return Spaltenfehler(grund, art.letzte, l, *namen[k - 2], Feldabweichung(t[k], ende));
-    if (k > 2) {
-      const std::string abweichung = Nachkommaabweichung(t[k], SchreiberDezimalen(t[2].text));
-      if (!abweichung.empty())
-        return Spaltenfehler(grund, art.letzte, l, *namen[k - 2], abweichung);
+  int dR = -1;
+  if (schreiber && t[1].anfang == t[0].ende + 7) {
+    for (std::size_t k = 2; k <= 4; ++k) {
+      if (t.anzahl <= k) return FeldFehlt(grund, art.letzte, l, *namen[k - 2]);
+      int d = -1;
+      const Feldstand st = Zahlfeldstand(t[k], t[k - 1].ende, 5, 8, d);
+      if (st == Feldstand::Stueck && t.anzahl == k + 1)
+        return Spaltenfehler(grund, art.letzte, l, *namen[k - 2],
+                             Stueckabweichung(t[k], t[k - 1].ende, 5, 8));
+      if (st != Feldstand::Ganz) break;
+      if (k == 2) dR = d;
+      if (k > 2 && art.letzte && t.anzahl == k + 1 && d != dR)
+        return Spaltenfehler(grund, true, l, *namen[k - 2], Nachkommaabweichung(t[k], dR));
     }
   }
+  if (GeografExakt(t)) return UtilZeileninhalt::Punkt;
+  if (EinzelschadenPruefen(zeile, GeografSchreiberzeile, GeografSchreiberzeile, l, grund))
+    return UtilZeileninhalt::Fehler;
   return UtilZeileninhalt::Punkt;
 }
 
@@ -772,14 +1023,52 @@ UtilZeileninhalt GeoLesen(std::string_view zeile, const Pruefart& art, std::stri
 // ---------------------------------------------------------------------------
 // Höhenliste
 
-UtilZeileninhalt HoehenLesen(std::string_view zeile, const Pruefart& art, std::string_view& pnr,
-                             double& hoehe, std::string_view& code, std::string* grund) {
+// The writer's Höhenliste line (UtilHoehenZeileFormatieren): the number,
+// one blank, the height with 7 integer positions and its decimals, two
+// blanks and the code.
+template <std::size_t N>
+bool HoehenExakt(const Worte<N>& t, std::string_view zeile) {
+  int d = -1;
+  return t.anzahl >= 2 && NummerInSchreiberspalten(t[0]) &&
+         Zahlfeldstand(t[1], t[0].ende, 1, 7, d) == Feldstand::Ganz &&
+         SchreiberRest(zeile.substr(t[1].nach));
+}
+bool HoehenSchreiberzeile(std::string_view zeile) {
+  return HoehenExakt(Worte<2>(zeile, false), zeile);
+}
+
+// A line of a Höhenliste. `nachSchreiberzeile`: the line before is the
+// writer's line as it stands; `schreiberzeile` (when given) tells whether
+// this one is.
+UtilZeileninhalt HoehenLesen(std::string_view zeile, const Pruefart& art, bool nachSchreiberzeile,
+                             std::string_view& pnr, double& hoehe, std::string_view& code,
+                             std::string* grund, bool* schreiberzeile = nullptr) {
+  if (schreiberzeile) *schreiberzeile = false;
   // A line shorter than 3 characters is no line of the list.
   if (!MindestensZeichen(zeile, 3)) return UtilZeileninhalt::Keiner;
   const Worte<3> t(zeile, art.zweiter);
   if (t.anzahl == 0) return UtilZeileninhalt::Keiner;
   const Layoutname& l = kHoehenDatei;
-  if (t.anzahl < 2) return Fehlt(grund, l, kHoehe);
+  if (t.anzahl < 2) {
+    // A point number alone is a point without height. The writer always
+    // writes the height: a number where its point number field stands
+    // (after six blanks, within columns 7-14 or from column 7) is its line
+    // cut; and a token of its own right after the writer's line is that
+    // line's rest, broken in two inside or before its code.
+    if (art.spalten && t[0].anfang >= 7 && (t[0].ende <= 14 || NummerInSchreiberspalten(t[0])))
+      return FeldFehlt(grund, art.letzte, l, kHoehe);
+    if (art.spalten && nachSchreiberzeile) {
+      if (grund)
+        *grund = "Die Zeile enthält nur " + Zitat(t[0].text) +
+                 ", keine Höhe, und folgt einer Zeile in den Spalten der Höhenliste: sie ist "
+                 "vermutlich deren Rest (eine umbrochene oder geteilte Zeile).";
+      return UtilZeileninhalt::Fehler;
+    }
+    pnr = t[0].text;
+    hoehe = 0.0;
+    code = {};
+    return UtilZeileninhalt::Punkt;
+  }
   if (!GanzeZahl(t[1].text, hoehe)) return KeineZahl(grund, l, kHoehe, t[1].text);
   pnr = t[0].text;
   code = t.anzahl > 2 ? t[2].text : std::string_view();
@@ -802,17 +1091,202 @@ UtilZeileninhalt HoehenLesen(std::string_view zeile, const Pruefart& art, std::s
   }
   if (art.letzte && t.anzahl == 2 && EndetMitPunkt(t[1].text))
     return Dezimalpunktende(grund, t[1].text);
-  if (!art.spalten || !NummerInSchreiberspalten(t[0])) return UtilZeileninhalt::Punkt;
-  // One blank after the number, the height right-aligned in 8 + d, two
-  // blanks after it. Its decimals are the writer's choice: a last line
-  // without its line end must hold the two blanks.
-  const std::size_t eP = t[0].ende;
-  const auto ende = [eP](std::size_t d) { return eP + 1 + 8 + d; };
-  if (!FeldPasst(t[1], ende))
-    return Spaltenfehler(grund, art.letzte, l, kHoehe, Feldabweichung(t[1], ende));
-  if (art.letzte && t.anzahl == 2 && !ZweiLeerzeichen(zeile.substr(t[1].nach)))
-    return OhneFolgeleerzeichen(grund, l);
+  if (!art.spalten) return UtilZeileninhalt::Punkt;
+  // The writer's line cut inside its height; as the last line without its
+  // line end, a height that may be cut inside its decimals (the writer
+  // chooses them) must be followed by the two blanks the writer puts after
+  // it.
+  if (NummerInSchreiberspalten(t[0])) {
+    int d = -1;
+    const Feldstand st = Zahlfeldstand(t[1], t[0].ende, 1, 7, d);
+    if (st == Feldstand::Stueck && t.anzahl == 2)
+      return Spaltenfehler(grund, art.letzte, l, kHoehe, Stueckabweichung(t[1], t[0].ende, 1, 7));
+    if (st == Feldstand::Ganz && art.letzte && t.anzahl == 2 &&
+        !ZweiLeerzeichen(zeile.substr(t[1].nach)))
+      return OhneFolgeleerzeichen(grund, l);
+  }
+  if (HoehenExakt(t, zeile)) {
+    if (schreiberzeile) *schreiberzeile = true;
+    return UtilZeileninhalt::Punkt;
+  }
+  if (EinzelschadenPruefen(zeile, HoehenSchreiberzeile, HoehenSchreiberzeile, l, grund))
+    return UtilZeileninhalt::Fehler;
   return UtilZeileninhalt::Punkt;
+}
+
+// ---------------------------------------------------------------------------
+// GPS lines and SKI-ASCII
+
+constexpr Layoutname kGpsDatei{"einer GPS-Koordinatendatei", "der GPS-Koordinatendatei"};
+constexpr Layoutname kSkiDatei{"einer SKI-ASCII-Datei", "der SKI-ASCII-Datei"};
+constexpr Feldname kKlasse{"die Klasse fehlt", "keine Klasse", "der Klasse"};
+constexpr Feldname kPunktnummer{"die Punktnummer fehlt", "keine Punktnummer", "der Punktnummer"};
+
+// The SKI-ASCII writer's line (UtilSkiZeileFormatieren): "@#", the number
+// left-aligned in columns 3-20, Rechtswert, Hochwert and Höhe each in 13
+// characters with 8 integer positions and 4 decimals (the Rechtswert from
+// column 21, two blanks before the others; a Höhe 0 as "0.0", its point in
+// the Höhe's point column), 13 blanks and the class from column 77.
+template <std::size_t N>
+bool SkiExakt(const Worte<N>& t, std::string_view zeile) {
+  if (zeile.substr(0, 2) != "@#" || t.anzahl != 5 || t[0].anfang != 3 || t[0].ende > 20)
+    return false;
+  int d = -1;
+  for (std::size_t k = 1; k <= 3; ++k) {
+    if (Zahlfeldstand(t[k], k == 1 ? 20 : t[k - 1].ende, k == 1 ? 0 : 2, 8, d) != Feldstand::Ganz)
+      return false;
+    if (d != 4 && !(k == 3 && t[k].text == "0.0")) return false;
+  }
+  return t[4].anfang == 77;
+}
+bool SkiSchreiberzeile(std::string_view zeile) {
+  return SkiExakt(Worte<5>(zeile, false, 2), zeile);
+}
+
+int GpsAbgeschnitten(std::string* grund, const std::string& text) {
+  if (grund) *grund = text;
+  return kDialektAbgeschnitten;
+}
+// A point line in the writer's columns cut short: the reason as a cut
+// field is named.
+int GpsFeldAbgeschnitten(std::string* grund, bool letzte, const Feldname& f,
+                         const std::string& was) {
+  std::string g;
+  Spaltenfehler(&g, letzte, kSkiDatei, f, was);
+  return GpsAbgeschnitten(grund, g);
+}
+
+// A GPS line (UtilGpsZeileZerlegen), with the checks of every layout
+// reader when `art` asks for them: a point line ("@#") in the SKI-ASCII
+// writer's columns cut, or the writer's line with one character damaged,
+// a second point run into a line, and a point line without its Rechtswert
+// or Hochwert.
+int GpsLesen(std::string_view zeile, const Pruefart& art, UtilKorZeilenwerte& w,
+             std::string* grund) {
+  if (zeile.size() < 2) {
+    if (art.spalten && zeile == "@")
+      return GpsAbgeschnitten(grund,
+                              "Die Zeile endet in der Kennung \"@#\" einer Punktzeile: sie ist "
+                              "abgeschnitten, umbrochen oder beschädigt.");
+    return -1;
+  }
+  const bool kennung = zeile[0] == '@';
+  if (art.spalten) {
+    // The mark of a point line damaged: a character put into it or over its
+    // "#", or put before it; or the first character of the number, which
+    // the writer puts right after the mark, overwritten by a blank.
+    std::string z;
+    const auto versuch = [&](std::size_t i, std::string_view ersatz) {
+      std::size_t e = i + 1;
+      while (e < zeile.size() && (static_cast<unsigned char>(zeile[e]) & 0xC0) == 0x80) ++e;
+      z.assign(zeile);
+      z.replace(i, e - i, ersatz);
+      return SkiSchreiberzeile(z) ? zeile.substr(i, e - i) : std::string_view();
+    };
+    Einzelschaden s;
+    s.art = Einzelschaden::Fremdzeichen;
+    if (kennung && zeile[1] != '#') {
+      s.spalte = 2;
+      s.umfeld = versuch(1, "");
+      if (s.umfeld.empty()) s.umfeld = versuch(1, "#");
+    } else if (!kennung) {
+      // Only a line whose mark follows its first character.
+      std::size_t e = 1;
+      while (e < zeile.size() && (static_cast<unsigned char>(zeile[e]) & 0xC0) == 0x80) ++e;
+      s.spalte = 1;
+      if (zeile.substr(e, 2) == "@#") s.umfeld = versuch(0, "");
+    } else if (zeile.size() > 2 && Trenner(zeile[2])) {
+      s = {Einzelschaden::Trennzeichen, 3, {}};
+      s.umfeld = versuch(2, "0");
+      if (!s.umfeld.empty()) s.umfeld = zeile.substr(0, std::min<std::size_t>(zeile.size(), 8));
+    }
+    if (!s.umfeld.empty()) {
+      Beschaedigt(grund, kSkiDatei, s);
+      return kDialektUnlesbar;
+    }
+  }
+  if (kennung && zeile[1] != '#') {
+    // A header line ("@%"): a point line run into it refuses it.
+    if (art.zweiter && zeile.find("@#") != std::string_view::npos) {
+      ZweiterPunkt(grund);
+      return kDialektUnlesbar;
+    }
+    return -1;
+  }
+  const Worte<5> t(zeile, art.zweiter, kennung ? 2 : 0);
+  const bool spalten = art.spalten && kennung;
+  if (spalten) {
+    // A point line cut: its number where the writer puts it, the fields
+    // after it in the writer's fields, and the line ending before the class
+    // the writer always writes, or inside a number.
+    if (t.anzahl == 0) return GpsFeldAbgeschnitten(grund, art.letzte, kPunktnummer, "fehlt");
+    if (t[0].anfang == 3 && t[0].ende <= 20) {
+      const Feldname* namen[4] = {&kRechtswert, &kHochwert, &kHoehe, &kKlasse};
+      for (std::size_t k = 1; k <= 4; ++k) {
+        if (t.anzahl <= k) return GpsFeldAbgeschnitten(grund, art.letzte, *namen[k - 1], "fehlt");
+        if (k == 4) break;
+        int d = -1;
+        const std::size_t vor = k == 1 ? 20 : t[k - 1].ende, luecke = k == 1 ? 0 : 2;
+        const Feldstand st = Zahlfeldstand(t[k], vor, luecke, 8, d);
+        if (st == Feldstand::Ganz && (d == 4 || (k == 3 && t[k].text == "0.0"))) continue;
+        if (t.anzahl == k + 1 && st != Feldstand::Fremd)
+          // The last token: stopped before its point, right after it, or
+          // before the writer's 4 decimals.
+          return GpsFeldAbgeschnitten(grund, art.letzte, *namen[k - 1],
+                                      st == Feldstand::Stueck
+                                          ? Stueckabweichung(t[k], vor, luecke, 8)
+                                          : Nachkommaabweichung(t[k], 4));
+        break;
+      }
+    }
+    if (!SkiExakt(t, zeile) &&
+        EinzelschadenPruefen(zeile, SkiSchreiberzeile, SkiSchreiberzeile, kSkiDatei, grund, 2, 0))
+      return kDialektUnlesbar;
+  }
+  if (t.anzahl == 0) return -1;
+  // The fields as the peer programs' lines are read: a Rechtswert or
+  // Hochwert without a digit is no point (a title line), one with a digit
+  // that is no number as a whole refuses the line; in a point line ("@#")
+  // a missing or digitless Rechtswert or Hochwert refuses it as well.
+  double r = 0.0, h = 0.0, z = 0.0;
+  const std::string_view leer;
+  int e = DialektPeerKoordinate(t.anzahl > 1 ? t[1].text : leer, "Der Rechtswert", r, grund);
+  if (e > 0) e = DialektPeerKoordinate(t.anzahl > 2 ? t[2].text : leer, "Der Hochwert", h, grund);
+  if (e > 0) e = DialektPeerHoehe(t.anzahl > 3 ? t[3].text : leer, "Die Höhe", z, grund);
+  if (e < 0) return e;
+  if (e == 0) {
+    if (!spalten) return -1;
+    const bool rechts = t.anzahl < 2 || !HatZiffer(t[1].text);
+    const Feldname& f = rechts ? kRechtswert : kHochwert;
+    const std::size_t k = rechts ? 1 : 2;
+    if (t.anzahl <= k)
+      Fehlt(grund, kGpsDatei, f);
+    else
+      KeineZahl(grund, kGpsDatei, f, t[k].text);
+    return kDialektUnlesbar;
+  }
+  w.pnr = t[0].text;
+  w.rechts = r;
+  w.hoch = h;
+  w.hoehe = z;
+  w.code = t.anzahl > 4 ? t[4].text : std::string_view();
+  w.rest = {};
+  // After the code, a token followed by a Rechtswert and a Hochwert is a
+  // second point: two lines run into one.
+  if (art.zweiter) {
+    double x = 0.0;
+    for (std::size_t k = 6; t.da(k); ++k)
+      if (GanzeZahl(t[k - 1].text, x) && GanzeZahl(t[k].text, x)) {
+        ZweiterPunkt(grund);
+        return kDialektUnlesbar;
+      }
+  }
+  if (art.letzte && t.anzahl <= 4 && EndetMitPunkt(t[t.anzahl - 1].text)) {
+    std::string g;
+    Dezimalpunktende(&g, t[t.anzahl - 1].text);
+    return GpsAbgeschnitten(grund, g);
+  }
+  return 0;
 }
 
 }  // namespace
@@ -857,10 +1331,30 @@ UtilZeileninhalt UtilGeoZeileLesen(std::string_view zeile, bool letzteOhneEnde,
   return GeoLesen(zeile, Pruefart{true, true, letzteOhneEnde}, pnr, teile, &grund);
 }
 
-UtilZeileninhalt UtilHoehenZeileLesen(std::string_view zeile, bool letzteOhneEnde,
-                                      std::string_view& pnr, double& hoehe,
-                                      std::string_view& code, std::string& grund) {
-  return HoehenLesen(zeile, Pruefart{true, true, letzteOhneEnde}, pnr, hoehe, code, &grund);
+UtilZeileninhalt UtilHoehenlistenleser::Zeile(std::string_view zeile, bool letzteOhneEnde,
+                                              std::string_view& pnr, double& hoehe,
+                                              std::string_view& code, std::string& grund) {
+  const bool davor = schreiberzeile_;
+  return HoehenLesen(zeile, Pruefart{true, true, letzteOhneEnde}, davor, pnr, hoehe, code, &grund,
+                     &schreiberzeile_);
+}
+
+int UtilGpsZeileLesen(std::string_view zeile, bool letzteOhneEnde, UtilKorZeilenwerte& werte,
+                      std::string* grund) {
+  return GpsLesen(zeile, Pruefart{true, true, letzteOhneEnde}, werte, grund);
+}
+
+int UtilGpsZeileZerlegen(std::string_view zeile, std::string& pnr, double& rechts, double& hoch,
+                         double& hoehe, std::string& code, std::string* grund) {
+  UtilKorZeilenwerte w;
+  const int e = GpsLesen(zeile, Pruefart{false, false, false}, w, grund);
+  if (e != 0) return e;
+  pnr.assign(w.pnr);
+  rechts = w.rechts;
+  hoch = w.hoch;
+  hoehe = w.hoehe;
+  code.assign(w.code);
+  return 0;
 }
 
 std::string UtilKeinePunktzeileGrund(const char* format) {
@@ -928,9 +1422,10 @@ long UtilHoehenZeilenPruefen(const std::vector<std::string>& zeilen, bool letzte
                              std::string& grund) {
   std::string_view pnr, code;
   double hoehe = 0.0;
+  UtilHoehenlistenleser leser;
   return Zeilenweise(zeilen, letzteOhneEnde, grund, nullptr,
                      [&](const std::string& z, bool letzte, std::string& g) {
-                       return UtilHoehenZeileLesen(z, letzte, pnr, hoehe, code, g);
+                       return leser.Zeile(z, letzte, pnr, hoehe, code, g);
                      });
 }
 
@@ -965,7 +1460,7 @@ int UtilWertZeileZerlegen(const std::string& zeile, std::string& pnr, double& re
                           double& wert, std::string& code) {
   std::string_view p, c;
   double w = 0.0;
-  if (HoehenLesen(zeile, Pruefart{false, false, false}, p, w, c, nullptr) !=
+  if (HoehenLesen(zeile, Pruefart{false, false, false}, false, p, w, c, nullptr) !=
       UtilZeileninhalt::Punkt)
     return -1;
   pnr.assign(p);

@@ -99,33 +99,47 @@ std::string UtilDatenendeGrund();
 // the function of its layout below, once, as it takes the line's point. A
 // file is read whole or refused at its first line the function refuses
 // (naming the line), and never as other points:
-//   - every field is read as its layout reads it, each number a number as a
-//     whole (the geographic line: the digits before the layout's unit
-//     marks "°", "'" and "''");
+//   - every field is read as its layout reads it (blank-separated tokens),
+//     each number a number as a whole (the geographic line: the digits
+//     before the layout's unit marks "°", "'" and "''");
 //   - a line holds one point: a second point after its fields (two lines
 //     run into one, a line end lost) refuses it;
-//   - a line that stands in the columns of the program's writer (its point
-//     number right-aligned in columns 7-14 after six blanks, as every writer
-//     of these layouts puts it, or from column 7 when longer) is held to the
-//     writer's layout: each number field ends in the column where the
-//     writer's field ends and has the decimals the writer gives it, and the
-//     line holds every field the writer writes. A line cut, wrapped or split
-//     inside a number or before a field (a transfer broken off, a mail
-//     program that wraps at 40, 60 or 72 characters) is refused, never read
-//     as a shorter number or a point without its height; a line typed by
-//     hand in other columns ("4712 4512345.5 5612345.5 124.5") is read by
-//     its numbers;
+//   - the program's own line of the KOR, GEOGRAF and Höhenliste layouts
+//     is told by what its writer always does: the
+//     point number right-aligned in columns 7-14 after six blanks (or from
+//     column 7 when longer), each number field right-aligned after the
+//     field's fixed blanks with its decimal point in the field's fixed
+//     column, every field written, and two blanks and the code after the
+//     last number. A line that is so is read. A line that is the writer's
+//     line cut (its fields where the writer puts them, ending before a field
+//     the writer always writes or inside a number, before its decimal point
+//     or right after it: a transfer broken off, a mail program that wraps at
+//     40, 60 or 72 characters) is refused, never read as a shorter number or
+//     a point without its height. A line that is the writer's line with one
+//     character damaged so that its tokens move is refused too: a blank or
+//     tab put into a field or over one of its characters ("4512 345.678":
+//     taking it out, or a digit or the point in its place, gives the
+//     writer's line), a foreign character put into its blanks (taking it
+//     out, or a blank in its place, gives the writer's line). Every other
+//     line is read by its tokens: a line typed by hand in other spacing,
+//     with other decimals, commas or tabs, is no one character away from the
+//     writer's line ("          1001   4512345.1234  5612345.5678  1.2345"
+//     with two blanks before its Hochwert is read). (A line of geographic
+//     coordinates whose number stands in the writer's columns is held to
+//     the writer's fields of that layout, parts and unit marks.);
 //   - the last line of a file without its line end (`letzteOhneEnde`) is
 //     read like every other line, so a whole line is taken whatever its
 //     last line end; a number it ends with may be cut: a last number that
-//     ends in its decimal point is, and in the writer's columns a number
-//     that stops before its field's end or lacks the writer's decimals is.
+//     ends in its decimal point is, and in the writer's fields a number
+//     with fewer decimals than the line's other numbers of its kind is.
 //     Where the decimals cannot tell (the Höhenliste, whose one number field
 //     may have any decimals, and the KOR layout with decimals per
 //     coordinate), the two blanks the writer puts after the height must
 //     follow it. What no layout can tell stays a format's limit: a line cut
 //     inside or before its code (free text at its end) is a line with a
-//     shorter code or none.
+//     shorter code or none; a number whose first character a blank
+//     overwrote is the number of its other digits, as the writer would
+//     write it; a character joined to the point number is part of it.
 // Each function answers Punkt with the line's values (texts as views into
 // `zeile`), Keiner for a line without a point the reader passes over (a
 // blank line; a title line of the GEOGRAF and geographic layouts: a line
@@ -141,20 +155,21 @@ struct UtilKorZeilenwerte {
 };
 
 // A KOR line (UtilKorZeileZerlegenKern and the rules above). The writer's
-// columns (UtilKorZeileFormatieren with d decimals): Rechtswert, Hochwert
-// and Höhe right-aligned in 8 + d characters, three blanks before the
-// Rechtswert and the Hochwert, one before the Höhe, each with d decimals;
-// or the line with decimals per coordinate (UtilKorZeileNachkomma): three
-// blanks before each, the Höhe in 5 + dZ characters. A line that is no KOR
-// line (a title, a GSI word, a line of words) refuses the file.
+// line (UtilKorZeileFormatieren with d decimals): Rechtswert, Hochwert and
+// Höhe right-aligned in 8 + d characters, three blanks before the
+// Rechtswert and the Hochwert, one before the Höhe, all with the same d
+// decimals; or the line with decimals per coordinate
+// (UtilKorZeileNachkomma): three blanks before each, the Höhe in 5 + dZ
+// characters. A line that is no KOR line (a title, a GSI word, a line of
+// words) refuses the file.
 UtilZeileninhalt UtilKorZeileLesen(std::string_view zeile, bool letzteOhneEnde,
                                    UtilKorZeilenwerte& werte, std::string& grund);
 // A GEOGRAF line: point number, code, Rechtswert, Hochwert, Höhe (missing:
-// 0.0, no height; but the writer always writes it). The writer's columns:
-// six blanks before the code, five before each number, each in 13
-// characters with 4 decimals. A line whose first token and Rechtswert token
-// hold no digit (outside the writer's columns) is a title line the reader
-// passes over.
+// 0.0, no height; but the writer always writes it). The writer's line: six
+// blanks before the code, five before each number, each in 13 characters
+// with 4 decimals (all three with the same decimals), nothing after them. A
+// line whose first token and Rechtswert token hold no digit (outside the
+// writer's columns) is a title line the reader passes over.
 UtilZeileninhalt UtilGeografZeileLesen(std::string_view zeile, bool letzteOhneEnde,
                                        UtilKorZeilenwerte& werte, std::string& grund);
 // A line of geographic coordinates: point number, latitude degrees,
@@ -168,14 +183,23 @@ UtilZeileninhalt UtilGeografZeileLesen(std::string_view zeile, bool letzteOhneEn
 // line.
 UtilZeileninhalt UtilGeoZeileLesen(std::string_view zeile, bool letzteOhneEnde,
                                    std::string_view& pnr, double (&teile)[6], std::string& grund);
-// A Höhenliste line: point number, height, code (the third token; further
-// tokens are passed over). The height is a number as a whole and belongs
-// to every line with a number (the writer writes 0 with its decimals for a
-// point without height). The writer's columns: one blank after the number,
-// the height in 8 + d characters, two blanks, the code.
-UtilZeileninhalt UtilHoehenZeileLesen(std::string_view zeile, bool letzteOhneEnde,
-                                      std::string_view& pnr, double& hoehe,
-                                      std::string_view& code, std::string& grund);
+// The lines of a Höhenliste, read one after the other: point number,
+// height, code (the third token; further tokens are passed over). The
+// height is a number as a whole; a line of a point number alone is a point
+// without height (0.0), except where the writer's line is cut: its number
+// in the writer's point number field (the writer always writes the
+// height), or a token of its own right after a line that is the writer's
+// (the rest of that line broken in two inside or before its code). The
+// writer's columns: one blank after the number, the height with 7 integer
+// positions, two blanks, the code.
+class UtilHoehenlistenleser {
+ public:
+  UtilZeileninhalt Zeile(std::string_view zeile, bool letzteOhneEnde, std::string_view& pnr,
+                         double& hoehe, std::string_view& code, std::string& grund);
+
+ private:
+  bool schreiberzeile_ = false;  // the line before is the writer's line as it stands
+};
 
 // The same checks for a file's lines at once (after UtilDatenende), for the
 // readers that take a file's lines and read them afterwards: 0 when every
@@ -213,10 +237,10 @@ int UtilHoehenZeileGeprueft(const Wert& pnr, double hoehe, const std::string& co
 
 // Reads a value line (a Höhenliste line, a point/value list): token 1 the
 // point number, token 2 the value, a number as a whole, handed back in
-// `wert`; Rechtswert and Hochwert := 0, code := empty; further tokens are
-// ignored. Result 0, or -1 (nothing touched) for a line shorter than 3
-// characters and for a line whose value is missing or is no number as a
-// whole.
+// `wert` (0 when the line holds the number alone); Rechtswert and Hochwert
+// := 0, code := empty; further tokens are ignored. Result 0, or -1 (nothing
+// touched) for a line shorter than 3 characters or without a token, and for
+// a line whose value is no number as a whole.
 int UtilWertZeileZerlegen(const std::string& zeile, std::string& pnr, double& rechts, double& hoch,
                           double& wert, std::string& code);
 

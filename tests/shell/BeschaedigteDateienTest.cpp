@@ -26,6 +26,7 @@
 
 #include <array>
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -36,9 +37,9 @@
 #include "TestSupport.h"
 #include "automation/QV.h"
 #include "instruments/NivDat.h"
-#include "store/Bibliotheksmodul.h"
 #include "shell/convert/Konverter.h"
 #include "shell/tools/Werkzeuge.h"
+#include "store/Bibliotheksmodul.h"
 #include "store/DateiDienste.h"
 #include "store/Dateimodul.h"
 #include "store/DialektEdbs.h"
@@ -101,6 +102,10 @@ struct Format {
   double toleranz = 5e-7;
   // Whether token i (from 0) of a line is a number field of the format.
   std::function<bool(std::size_t)> zahlfeld = nullptr;
+  // Whether a blank or tab put into token i moves the fields after it (the
+  // number, a number field, the GEOGRAF code): the damages that move fields
+  // instead of breaking them are read by every entry.
+  std::function<bool(std::size_t)> trennfeld = nullptr;
 };
 
 // A marker point that stands in the store before every read: a refused read
@@ -410,78 +415,138 @@ class BeschaedigteDateien : public ::testing::Test {
     return testsupport::DateiBytes(datei);
   }
 
+  // KOR: the job's own file, every reader of KOR points (the conversion
+  // "KOR -> KOR" with the decimals of the files written).
+  Format KorFormat(std::string name, std::vector<Punkt> punkte) {
+    Format f{std::move(name), {}, 0, std::move(punkte), {}, {}};
+    f.schreiben = [pkt = f.punkte](const std::string& datei) {
+      Kor().KorAnzahlSetzen(0);
+      for (const Punkt& p : pkt) Kor().PunktAnhaengen(p.pnr, p.r, p.h, p.z, p.code, {});
+      EXPECT_EQ(DateiKoordinatenSchreiben(datei), 0);
+      return testsupport::DateiBytes(datei);
+    };
+    f.eintraege = {
+        {"Koordinatendatei lesen", Lesen(1, 0)},
+        {"Hinzulesen komplett", Lesen(0, 0)},
+        {"Hinzulesen nur neue", Lesen(-1, 0)},
+        {"Hinzulesen Punktbereich",
+         [](const std::string& datei) {
+           MarkeSetzen();
+           const std::array<Wert, 9> offen{};
+           return AusDemSpeicher(DateiPunktbereichLesen(datei, offen, 0), true);
+         }},
+        {"Punktliste",
+         [](const std::string& datei) {
+           std::vector<std::string> pnr{"alt"}, sym{""};
+           std::vector<double> r{0}, h{0}, z{0};
+           long n = 0;
+           const auto a = DateiPunktlisteLesen(datei, pnr, r, h, z, sym, 100, n);
+           Ergebnis e;
+           e.gemeldet = !MeldungsProtokoll().empty();
+           if (!a || *a < 0) {
+             e.verweigert = true;
+             if (pnr != std::vector<std::string>{"alt"}) e.fehler = "Liste verändert";
+             return e;
+           }
+           for (long i = 0; i < n; ++i) {
+             const auto k = static_cast<std::size_t>(i);
+             e.punkte.push_back({pnr[k], r[k], h[k], z[k], sym[k]});
+           }
+           return e;
+         }},
+        {"KOR -> KOR (Nachkommastellen)",
+         Umwandeln([](const std::string& ein, const std::string& aus) {
+           KorZielWahl w;
+           w.index = 50;
+           w.dR = w.dH = w.dZ = Opt().NachkommastellenSpeichern;
+           return KorDateiKonvertieren(w, ein, aus);
+         })},
+        {"Automation KoordinatendateiLesen",
+         [this](const std::string& datei) {
+           if (!qv) qv = std::make_unique<QV>();
+           MarkeSetzen();
+           MeldungsProtokoll().clear();
+           const std::int32_t n = qv->KoordinatendateiLesen(datei);
+           Ergebnis e = AusDemSpeicher(n < 0 ? -1 : 0, false);
+           e.gemeldet = !qv->Meldungen().empty();
+           if (e.verweigert && e.gemeldet) e.fehler.clear();
+           if (e.verweigert && (Kor().KorAnzahl() != 1 || Kor().KorPnr(0) != kMarke.pnr))
+             e.fehler = "verweigert, aber der Speicher ist verändert";
+           return e;
+         }},
+        {"Koordinatenberichtigung", Berichtigung(0, f.punkte)},
+        {"Höhenübernahme aus Koordinatendatei", Berichtigung(1, f.punkte)},
+    };
+    f.kurz = true;
+    f.zahlfeld = [](std::size_t t) { return t >= 1 && t <= 3; };
+    f.trennfeld = [](std::size_t t) { return t <= 3; };
+    return f;
+  }
+  // GEOGRAF: the export's file, its import and its conversion.
+  static Format GeografFormat(std::string name, std::vector<Punkt> punkte) {
+    Format f{std::move(name), {}, 0, std::move(punkte), {}, {}};
+    f.schreiben = [pkt = f.punkte](const std::string& datei) {
+      DialektExportWahl w;
+      w.exportcode = 51;
+      return Exportieren(datei, pkt, w);
+    };
+    f.eintraege = {
+        {"Import GEOGRAF", Lesen(0, 6)},
+        {"GEOGRAF -> KOR", Umwandeln(GeografDateiKonvertieren)},
+    };
+    f.kurz = true;
+    f.zahlfeld = [](std::size_t t) { return t >= 2 && t <= 4; };
+    f.trennfeld = [](std::size_t t) { return t <= 4; };
+    return f;
+  }
+  // The Höhenliste: written by the height-list writer, read by "&Wert
+  // addieren" (here with the constant 0) and by "Höhenübernahme aus
+  // Höhenliste"; a list whose points all have a height (`alle`) also by the
+  // settlement epoch ("*.hli -> Gesamtdatei") and the levelling window's
+  // fixed points, which carry no code (and take no fixed point without a
+  // height).
+  Format HoehenlistenFormat(std::string name, std::vector<Punkt> punkte, bool alle) {
+    Format f{std::move(name), {true, !alle}, 0, std::move(punkte), {}, {}};
+    f.schreiben = [pkt = f.punkte](const std::string& datei) {
+      DialektExportWahl w;
+      w.exportcode = 60;
+      return Exportieren(datei, pkt, w);
+    };
+    if (!alle) {
+      f.eintraege = {
+          {"Höhenliste Wert addieren",
+           Umwandeln([](const std::string& ein,
+                        const std::string& aus) { return HoehenlisteKonvertieren(0.0, ein, aus); },
+                     HoehenRueck)},
+          {"Höhenübernahme aus Höhenliste", Berichtigung(2, f.punkte)},
+      };
+    } else {
+      f.eintraege = {
+          {"Höhenliste Wert addieren",
+           Umwandeln([](const std::string& ein,
+                        const std::string& aus) { return HoehenlisteKonvertieren(0.0, ein, aus); },
+                     HoehenRueck)},
+          {"Höhenübernahme aus Höhenliste", Berichtigung(2, f.punkte)},
+          {"Setzungsmessung: Höhenliste", Werteliste},
+          {"Festpunkte aus der Höhenliste", Festpunkte},
+      };
+    }
+    f.kurz = true;
+    f.zahlfeld = [](std::size_t t) { return t == 1; };
+    f.trennfeld = [](std::size_t t) { return t <= 1; };
+    return f;
+  }
+
   std::vector<Format> Formate() {
     std::vector<Format> formate;
     // KOR: the job's own file, every reader of KOR points; also as a file of
     // one point, which no line before it can vouch for.
-    const auto kor = [this](std::string name, std::vector<Punkt> punkte) {
-      Format f{std::move(name), {}, 0, std::move(punkte), {}, {}};
-      f.schreiben = [pkt = f.punkte](const std::string& datei) {
-        Kor().KorAnzahlSetzen(0);
-        for (const Punkt& p : pkt) Kor().PunktAnhaengen(p.pnr, p.r, p.h, p.z, p.code, {});
-        EXPECT_EQ(DateiKoordinatenSchreiben(datei), 0);
-        return testsupport::DateiBytes(datei);
-      };
-      f.eintraege = {
-          {"Koordinatendatei lesen", Lesen(1, 0)},
-          {"Hinzulesen komplett", Lesen(0, 0)},
-          {"Hinzulesen nur neue", Lesen(-1, 0)},
-          {"Hinzulesen Punktbereich",
-           [](const std::string& datei) {
-             MarkeSetzen();
-             const std::array<Wert, 9> offen{};
-             return AusDemSpeicher(DateiPunktbereichLesen(datei, offen, 0), true);
-           }},
-          {"Punktliste",
-           [](const std::string& datei) {
-             std::vector<std::string> pnr{"alt"}, sym{""};
-             std::vector<double> r{0}, h{0}, z{0};
-             long n = 0;
-             const auto a = DateiPunktlisteLesen(datei, pnr, r, h, z, sym, 100, n);
-             Ergebnis e;
-             e.gemeldet = !MeldungsProtokoll().empty();
-             if (!a || *a < 0) {
-               e.verweigert = true;
-               if (pnr != std::vector<std::string>{"alt"}) e.fehler = "Liste verändert";
-               return e;
-             }
-             for (long i = 0; i < n; ++i) {
-               const auto k = static_cast<std::size_t>(i);
-               e.punkte.push_back({pnr[k], r[k], h[k], z[k], sym[k]});
-             }
-             return e;
-           }},
-          {"KOR -> KOR (Nachkommastellen)", Umwandeln([](const std::string& ein,
-                                                          const std::string& aus) {
-             KorZielWahl w;
-             w.index = 50;
-             return KorDateiKonvertieren(w, ein, aus);
-           })},
-          {"Automation KoordinatendateiLesen",
-           [this](const std::string& datei) {
-             if (!qv) qv = std::make_unique<QV>();
-             MarkeSetzen();
-             MeldungsProtokoll().clear();
-             const std::int32_t n = qv->KoordinatendateiLesen(datei);
-             Ergebnis e = AusDemSpeicher(n < 0 ? -1 : 0, false);
-             e.gemeldet = !qv->Meldungen().empty();
-             if (e.verweigert && e.gemeldet) e.fehler.clear();
-             if (e.verweigert && (Kor().KorAnzahl() != 1 || Kor().KorPnr(0) != kMarke.pnr))
-               e.fehler = "verweigert, aber der Speicher ist verändert";
-             return e;
-           }},
-          {"Koordinatenberichtigung", Berichtigung(0, f.punkte)},
-          {"Höhenübernahme aus Koordinatendatei", Berichtigung(1, f.punkte)},
-      };
-      f.kurz = true;
-      f.zahlfeld = [](std::size_t t) { return t >= 1 && t <= 3; };
-      return f;
-    };
-    formate.push_back(kor("KOR", {{"1", 0.0, 0.0, 0.0, ""},
-                                  {"0815", -12.5, 7.25, 0.0, "A"},
-                                  {"4711", 4512345.678, 5612345.678, 123.456, "025"},
-                                  {"X9", 1.0, 2.0, 3.0, "K9"}}));
-    formate.push_back(kor("KOR, ein Punkt", {{"4711", 4512345.678, 5612345.678, 123.456, "025"}}));
+    formate.push_back(KorFormat("KOR", {{"1", 0.0, 0.0, 0.0, ""},
+                                        {"0815", -12.5, 7.25, 0.0, "A"},
+                                        {"4711", 4512345.678, 5612345.678, 123.456, "025"},
+                                        {"X9", 1.0, 2.0, 3.0, "K9"}}));
+    formate.push_back(
+        KorFormat("KOR, ein Punkt", {{"4711", 4512345.678, 5612345.678, 123.456, "025"}}));
     // ALK: the job file of the type ALK and its import.
     {
       Format f{"ALK", {false, false}, 0, {}, {}, {}};
@@ -539,26 +604,11 @@ class BeschaedigteDateien : public ::testing::Test {
       formate.push_back(std::move(f));
     }
     // GEOGRAF, also as a file of one point.
-    const auto geograf = [](std::string name, std::vector<Punkt> punkte) {
-      Format f{std::move(name), {}, 0, std::move(punkte), {}, {}};
-      f.schreiben = [pkt = f.punkte](const std::string& datei) {
-        DialektExportWahl w;
-        w.exportcode = 51;
-        return Exportieren(datei, pkt, w);
-      };
-      f.eintraege = {
-          {"Import GEOGRAF", Lesen(0, 6)},
-          {"GEOGRAF -> KOR", Umwandeln(GeografDateiKonvertieren)},
-      };
-      f.kurz = true;
-      f.zahlfeld = [](std::size_t t) { return t >= 2 && t <= 4; };
-      return f;
-    };
-    formate.push_back(geograf("GEOGRAF", {{"1", 0.0, 0.0, 0.0, "015"},
-                                          {"4711", 4512345.678, 5612345.678, 123.456, "025"},
-                                          {"0815", -12.5, 7.25, 0.0, "A"}}));
+    formate.push_back(GeografFormat("GEOGRAF", {{"1", 0.0, 0.0, 0.0, "015"},
+                                                {"4711", 4512345.678, 5612345.678, 123.456, "025"},
+                                                {"0815", -12.5, 7.25, 0.0, "A"}}));
     formate.push_back(
-        geograf("GEOGRAF, ein Punkt", {{"4711", 4512345.678, 5612345.678, 123.456, "025"}}));
+        GeografFormat("GEOGRAF, ein Punkt", {{"4711", 4512345.678, 5612345.678, 123.456, "025"}}));
     // The free format, with the columns of the definition window.
     {
       Format f{"frei", {}, 0, {}, {}, {}};
@@ -624,53 +674,19 @@ class BeschaedigteDateien : public ::testing::Test {
     // Höhenliste: those two, the settlement epoch ("*.hli -> Gesamtdatei")
     // and the levelling window's fixed points, which carry no code (and take
     // no fixed point without a height).
-    const auto hoehenliste = [this](std::string name, std::vector<Punkt> punkte, bool alle) {
-      Format f{std::move(name), {true, !alle}, 0, std::move(punkte), {}, {}};
-      f.schreiben = [pkt = f.punkte](const std::string& datei) {
-        DialektExportWahl w;
-        w.exportcode = 60;
-        return Exportieren(datei, pkt, w);
-      };
-      if (!alle) {
-        f.eintraege = {
-            {"Höhenliste Wert addieren",
-             Umwandeln(
-                 [](const std::string& ein, const std::string& aus) {
-                   return HoehenlisteKonvertieren(0.0, ein, aus);
-                 },
-                 HoehenRueck)},
-            {"Höhenübernahme aus Höhenliste", Berichtigung(2, f.punkte)},
-        };
-      } else {
-        f.eintraege = {
-            {"Höhenliste Wert addieren",
-             Umwandeln(
-                 [](const std::string& ein, const std::string& aus) {
-                   return HoehenlisteKonvertieren(0.0, ein, aus);
-                 },
-                 HoehenRueck)},
-            {"Höhenübernahme aus Höhenliste", Berichtigung(2, f.punkte)},
-            {"Setzungsmessung: Höhenliste", Werteliste},
-            {"Festpunkte aus der Höhenliste", Festpunkte},
-        };
-      }
-      f.kurz = true;
-      f.zahlfeld = [](std::size_t t) { return t == 1; };
-      return f;
-    };
-    formate.push_back(hoehenliste("Höhenliste",
-                                  {{"1", 0.0, 0.0, 0.0, ""},
-                                   {"0815", 0.0, 0.0, -12.5, "A"},
-                                   {"X9", 0.0, 0.0, 1.25, "K9"},
-                                   {"4711", 0.0, 0.0, 123.456, "ABCDEFGHIJKLMNOPQRST"}},
-                                  false));
-    formate.push_back(hoehenliste("Höhenliste, alle mit Höhe",
-                                  {{"1001", 0.0, 0.0, 100.25, ""},
-                                   {"0815", 0.0, 0.0, -12.5, "A"},
-                                   {"4711", 0.0, 0.0, 123.456, "ABCDEFGHIJKLMNOPQRST"}},
-                                  true));
+    formate.push_back(HoehenlistenFormat("Höhenliste",
+                                         {{"1", 0.0, 0.0, 0.0, ""},
+                                          {"0815", 0.0, 0.0, -12.5, "A"},
+                                          {"X9", 0.0, 0.0, 1.25, "K9"},
+                                          {"4711", 0.0, 0.0, 123.456, "ABCDEFGHIJKLMNOPQRST"}},
+                                         false));
+    formate.push_back(HoehenlistenFormat("Höhenliste, alle mit Höhe",
+                                         {{"1001", 0.0, 0.0, 100.25, ""},
+                                          {"0815", 0.0, 0.0, -12.5, "A"},
+                                          {"4711", 0.0, 0.0, 123.456, "ABCDEFGHIJKLMNOPQRST"}},
+                                         true));
     formate.push_back(
-        hoehenliste("Höhenliste, ein Punkt", {{"4711", 0.0, 0.0, 123.456, "AB"}}, true));
+        HoehenlistenFormat("Höhenliste, ein Punkt", {{"4711", 0.0, 0.0, 123.456, "AB"}}, true));
     return formate;
   }
 
@@ -735,6 +751,16 @@ TEST_F(BeschaedigteDateien, JedesFormatJedeBeschaedigungJederLeser) {
         testsupport::Beschaedigung k = testsupport::Umbrochen(bytes, breite);
         if (k.bytes != bytes) kopien.push_back({std::move(k), -1});
       }
+    }
+    // A blank or tab put into the number or a field, an "X" in the blanks
+    // between fields: the fields after it move, so such a line is refused
+    // (or named), never read with its fields shifted.
+    if (f.trennfeld) {
+      const auto felder = testsupport::TokenZahlfelder(f.trennfeld);
+      for (const char* trenner : {" ", "\t"})
+        for (auto& k : testsupport::TrennzeichenImFeld(bytes, trenner, trenner, felder))
+          kopien.push_back({k, -1});
+      for (auto& k : testsupport::FremdInLuecke(bytes, "X", "X")) kopien.push_back({k, -1});
     }
     const bool kurz = f.kurz;
     for (const auto& [name, lesen] : f.eintraege) {
@@ -1018,4 +1044,223 @@ TEST_F(BeschaedigteDateien, DialekteZiffernUmbruchTeilungUndEinzelpunkte) {
     }
   }
   EXPECT_EQ(fehlschlaege, 0);
+}
+
+namespace {
+
+// A reading of "GPS-Koordinatenformat -> KOR" (Index 1, or 2 without the
+// strip digit) for the damage tables: the points of the KOR file it wrote,
+// or its refusal; a message names the lines it passed over.
+testsupport::Lesung GpsNachKorLesung(int index, const std::string& datei,
+                                     const std::string& bytes) {
+  testsupport::DateiBytesSchreiben(datei, bytes);
+  const std::string aus = datei + ".aus.kor";
+  fs::remove(aus);
+  MeldungsProtokoll().clear();
+  testsupport::Lesung l;
+  const int r = GpsDateiKonvertieren(index, datei, aus);
+  l.gemeldet = !MeldungsProtokoll().empty();
+  if (r < 0 || !fs::exists(aus)) {
+    l.verweigert = true;
+    if (fs::exists(aus)) l.fehler = "verweigert, aber eine Ausgabe geschrieben";
+    if (!l.gemeldet) l.fehler += " verweigert ohne Meldung";
+    return l;
+  }
+  std::vector<std::string> zeilen;
+  std::string fehler;
+  EXPECT_TRUE(TextdateiLesen(aus, zeilen, fehler)) << fehler;
+  for (const std::string& z : zeilen) {
+    Punkt p;
+    if (!KorRueck(z, p)) continue;
+    char zahlen[128];
+    std::snprintf(zahlen, sizeof zahlen, "|%.4f|%.4f|%.4f|", p.r, p.h, p.z);
+    l.posten.push_back(p.pnr + zahlen + p.code);
+  }
+  return l;
+}
+
+}  // namespace
+
+// SKI-ASCII files as "KOR -> SKI- ASCII- Datei" writes them (the class 32
+// with its four header lines, the class 12 with its two), read by "GPS-
+// Koordinatenformat -> KOR" (also without the strip digit), damaged every
+// way of the damage tables, with the damages that move fields instead of
+// breaking them (a blank or tab put into the number or a number field, an
+// "X" in the blanks between fields). Every reading is the whole file's
+// points, or points of whole lines with the lines passed over named, or a
+// refusal: never a point cut, moved or run into another. A line cut inside
+// its class (the code at its end) is a point with the class's beginning,
+// and one with a character after its class a point with that character.
+TEST_F(BeschaedigteDateien, GpsSkiJedeBeschaedigung) {
+  const std::vector<Punkt> punkte = {{"1", 0.0, 0.0, 0.0, ""},
+                                     {"4711", 4512345.678, 5612345.678, 123.456, ""},
+                                     {"0815", -12.5, 7.25, 0.0, ""},
+                                     {"GPS-Punkt-000001", 3512345.5, 5712345.25, -1.5, ""}};
+  // The tokens a blank or tab may split: the mark with the number, the
+  // three numbers.
+  const auto trennfeld = testsupport::TokenZahlfelder([](std::size_t t) { return t <= 3; });
+  const auto zahlfeld =
+      testsupport::TokenZahlfelder([](std::size_t t) { return t >= 1 && t <= 3; });
+  for (const int index : {20, 21}) {
+    const std::string klasse = index == 20 ? "32" : "12";
+    Kor().KorAnzahlSetzen(0);
+    for (const Punkt& p : punkte) Kor().PunktAnhaengen(p.pnr, p.r, p.h, p.z, p.code, {});
+    const std::string kor = (ordner / "ski.quelle.kor").string();
+    const std::string ski = (ordner / "ski.asc").string();
+    ASSERT_EQ(DateiKoordinatenSchreiben(kor), 0);
+    KorZielWahl w;
+    w.index = index;
+    ASSERT_EQ(KorDateiKonvertieren(w, kor, ski), 0);
+    std::vector<std::string> zeilen;
+    std::string fehler;
+    ASSERT_TRUE(TextdateiLesen(ski, zeilen, fehler)) << fehler;
+    const std::size_t kopf = zeilen.size() - punkte.size();
+    ASSERT_EQ(kopf, index == 20 ? 4u : 2u);
+    // The items of each reading: each point from its line, by hand: the
+    // class is the code; Index 2 takes the strip digit off a Rechtswert or
+    // Hochwert above 1,000,000.
+    std::vector<std::vector<testsupport::Posten>> erwartet(2);
+    for (std::size_t i = 0; i < punkte.size(); ++i) {
+      const Punkt& p = punkte[i];
+      for (int k = 0; k < 2; ++k) {
+        const double r =
+            k == 1 && p.r > 1000000.0 ? p.r - std::floor(p.r / 1000000.0) * 1000000.0 : p.r;
+        const double h =
+            k == 1 && p.h > 1000000.0 ? p.h - std::floor(p.h / 1000000.0) * 1000000.0 : p.h;
+        char zahlen[128];
+        std::snprintf(zahlen, sizeof zahlen, "|%.4f|%.4f|%.4f|", r, h, p.z);
+        testsupport::Posten e{p.pnr + zahlen + klasse, {kopf + i}, {}, 0};
+        e.kurz = {p.pnr + zahlen + klasse.substr(0, 1), p.pnr + zahlen + klasse + "X",
+                  p.pnr + zahlen + klasse + "\xC3\x84"};
+        erwartet[static_cast<std::size_t>(k)].push_back(std::move(e));
+      }
+    }
+    const std::string datei = (ordner / "ski.kopie.asc").string();
+    testsupport::Schadenstabelle(
+        "SKI-ASCII " + klasse, zeilen,
+        {{"GPS -> KOR", [&](const std::string& b) { return GpsNachKorLesung(1, datei, b); }},
+         {"GPS -> KOR ohne Streifen",
+          [&](const std::string& b) { return GpsNachKorLesung(2, datei, b); }}},
+        erwartet, true, zahlfeld, trennfeld);
+  }
+}
+
+// Files typed by hand in the layouts of KOR, the Höhenliste and GEOGRAF, as
+// another program or a surveyor writes them: other spacing than the
+// writer's (two blanks before a Hochwert, a height field one column to the
+// left, numbers where the writer's fields are not), 0 to 5 decimals,
+// decimal commas, tabs, a point number alone in a Höhenliste (a point
+// without height), a title line. Every entry that reads the layout reads
+// each file whole, with the values worked out by hand from the lines, and
+// says nothing; the conversions write 5 decimals here, so that what they
+// write reads back as it was typed. A point number alone is no fixed point
+// of the levelling window (it needs a height): that reader refuses the
+// list naming the point.
+TEST_F(BeschaedigteDateien, VonHandGeschriebeneDateienJederLeser) {
+  struct Korpus {
+    Format format;
+    std::vector<std::string> zeilen;
+  };
+  std::vector<Korpus> korpora;
+  korpora.push_back(
+      {KorFormat("KOR von Hand", {{"1001", 4512345.1234, 5612345.5678, 1.2345, ""},
+                                  {"1002", 4512346.0, 5612346.0, 0.0, "K1"},
+                                  {"1003", 4512347.5, 5612347.25, 100.125, "K2"},
+                                  {"1004", 4512348.12345, 5612348.1, 12.5, "K3"},
+                                  {"1005", 4512349.12, 5612349.12, 99.12, "K4"},
+                                  {"1006", 4512350.1, 5612350.2, 7.0, ""},
+                                  {"A7", 4512351.0001, 5612351.9, -3.25, "X"},
+                                  {"1008", 4512352.0, 5612352.0, 100.0, ""}}),
+       {// The number in the writer's columns, 4 decimals, two blanks before
+        // the Hochwert, the height far to the right.
+        "          1001   4512345.1234  5612345.5678       1.2345  ", "1002 4512346 5612346 0 K1",
+        "1003\t4512347.5\t5612347.25\t100.125\tK2", "  1004  4512348,12345  5612348,1  12,5  K3",
+        // The writer's layout with 2 decimals.
+        "      1005   4512349.12   5612349.12     99.12  K4", "      1006 4512350.1 5612350.2 7",
+        // Rechtswert and Hochwert where the writer puts numbers of their
+        // decimals, the height not.
+        "            A7   4512351.0001   5612351.9   -3.25    X",
+        // Whole numbers ending one column before the writer's.
+        "      1008   4512352   5612352     100"}});
+  korpora.push_back({HoehenlistenFormat("Höhenliste von Hand",
+                                        {{"0815", 0.0, 0.0, 12.0, ""},
+                                         {"A7", 0.0, 0.0, -3.25, "X"},
+                                         {"4711", 0.0, 0.0, 100.25, "HP"},
+                                         {"1001", 0.0, 0.0, 123.45678, "K"},
+                                         {"2001", 0.0, 0.0, 12.5, ""},
+                                         {"2002", 0.0, 0.0, 12.5, "Z"}},
+                                        true),
+                     {"          0815          12  ", "            A7       -3,25  X",
+                      "4711\t100.25\tHP", "1001 123.45678 K", "      2001    12.5",
+                      // The writer's layout with 5 decimals.
+                      "          2002      12.50000  Z"}});
+  const std::vector<std::string> nurNummer = {"4711\t100.25\tHP", "  103", "1001 123.45678 K",
+                                              "7  ", "  104\t"};
+  const std::vector<Punkt> ohneHoehe = {{"4711", 0.0, 0.0, 100.25, "HP"},
+                                        {"103", 0.0, 0.0, 0.0, ""},
+                                        {"1001", 0.0, 0.0, 123.45678, "K"},
+                                        {"7", 0.0, 0.0, 0.0, ""},
+                                        {"104", 0.0, 0.0, 0.0, ""}};
+  korpora.push_back(
+      {HoehenlistenFormat("Höhenliste von Hand, Nummern allein", ohneHoehe, false), nurNummer});
+  {
+    // The settlement epoch takes number and height only.
+    Format f = HoehenlistenFormat("Höhenliste von Hand, Nummern allein", ohneHoehe, false);
+    f.felder.code = false;
+    f.eintraege = {{"Setzungsmessung: Höhenliste", Werteliste}};
+    korpora.push_back({std::move(f), nurNummer});
+  }
+  korpora.push_back(
+      {GeografFormat("GEOGRAF von Hand", {{"4711", 4512345.1234, 5612345.6789, 123.456, "025"},
+                                          {"1001", 4512000.0, 5612000.0, 0.0, "-"},
+                                          {"1002", 4512001.5, 5612001.25, 12.125, "K"},
+                                          {"1003", 4512002.12345, 5612002.1, 5.0, "K7"},
+                                          {"1004", 4512003.5, 5612003.5, 0.0, "K8"}}),
+       {"GEOGRAF Projekt Stadtpark",
+        // Every number one column to the left of the writer's.
+        std::string(10, ' ') + "4711" + std::string(6, ' ') + "025" + std::string(5, ' ') +
+            "4512345.1234" + std::string(6, ' ') + "5612345.6789" + std::string(10, ' ') +
+            "123.4560",
+        "1001 - 4512000 5612000 0", "1002\tK\t4512001,5\t5612001,25\t12,125",
+        "  1003  K7  4512002.12345  5612002.1  5", "1004 K8 4512003.5 5612003.5"}});
+  int fehlschlaege = 0;
+  for (const Korpus& k : korpora) {
+    const Format& f = k.format;
+    const std::string datei = (ordner / "vonhand.txt").string();
+    // The file with CR LF line ends, and with LF and without the last one.
+    std::string crlf, lf;
+    for (const std::string& z : k.zeilen) {
+      crlf += Cp1252AusUtf8(z) + "\r\n";
+      lf += Cp1252AusUtf8(z) + (&z == &k.zeilen.back() ? "" : "\n");
+    }
+    for (const std::string& bytes : {crlf, lf}) {
+      for (const auto& [name, lesen] : f.eintraege) {
+        testsupport::DateiBytesSchreiben(datei, bytes);
+        MeldungsProtokoll().clear();
+        // (The automation's start reads the settings again.)
+        Opt().NachkommastellenSpeichern = 5;
+        const Ergebnis e = lesen(datei);
+        std::string fehler = Pruefen(f, e, -1, false);
+        if (fehler.empty() && (e.verweigert || e.punkte.size() != f.punkte.size()))
+          fehler = "nicht ganz gelesen";
+        if (fehler.empty() && e.gemeldet)
+          fehler = "mit einer Meldung gelesen: " + MeldungsProtokoll().front().text;
+        if (!fehler.empty() && ++fehlschlaege <= 40)
+          ADD_FAILURE() << f.name << " / " << name << ": " << fehler;
+      }
+    }
+  }
+  EXPECT_EQ(fehlschlaege, 0);
+  // The levelling window's fixed points: no fixed point without a height.
+  const std::string datei = (ordner / "festpunkte.hli").string();
+  std::string bytes;
+  for (const std::string& z : nurNummer) bytes += z + "\r\n";
+  testsupport::DateiBytesSchreiben(datei, bytes);
+  MeldungsProtokoll().clear();
+  const Ergebnis e = Festpunkte(datei);
+  EXPECT_TRUE(e.verweigert);
+  ASSERT_FALSE(MeldungsProtokoll().empty());
+  EXPECT_NE(MeldungsProtokoll().back().text.find("Der Festpunkt 103 hat keine Höhe"),
+            std::string::npos)
+      << MeldungsProtokoll().back().text;
 }

@@ -268,9 +268,11 @@ TEST_F(KonverterTest, HoehenlisteAbbruchDerKonstanteUeberspringtDieDatei) {
 // cut inside its height (100.2 for 100.250 was shifted and written) or
 // inside its number, standing alone (a point 47 was written), a height
 // that is no number ("***.***" of an overflow, "1X0.250": a point without
-// height, or 1.000, was written) and a number without its height; the
-// message names the line, and no target is written (the file-name dialog
-// took the old one away).
+// height, or 1.000, was written), a blank put into the height ("100.2 50":
+// 100.2 with the code "50" was written) and a number alone right after a
+// line of the program (the rest of that line broken in two: elsewhere a
+// number alone is a point without height); the message names the line,
+// and no target is written (the file-name dialog took the old one away).
 TEST_F(KonverterTest, HoehenlisteGanzOderVerweigert) {
   const std::string ein = Datei("ein.hli", {"1001 123.456 HP", "0815 -12.5 A", "4711 100.25 X"});
   const std::string hli = Pfad("prog.hli");
@@ -293,26 +295,42 @@ TEST_F(KonverterTest, HoehenlisteGanzOderVerweigert) {
   const std::string letzte = zeilen[0] + "\r\n" + zeilen[1] + "\r\n";
   std::string ziffer = bytes;
   ziffer[ziffer.find("100.250") + 1] = 'X';
+  std::string leer = bytes;
+  leer.insert(leer.find("100.250") + 5, " ");
   const Fall faelle[] = {
       {"Zeilenende fehlt", zeilen[0] + Crlf({zeilen[1], zeilen[2]}),
        "Fehler in Zeile 1 der Höhenliste\r#\rDie Zeile enthält einen zweiten Punkt: das "
-       "Zeilenende zwischen zwei Punkten fehlt." + kein},
+       "Zeilenende zwischen zwei Punkten fehlt." +
+           kein},
       {"Höhe abgeschnitten", letzte + zeilen[2].substr(0, 24),
        "Fehler in Zeile 3 der Höhenliste\r#\rDie letzte Zeile hat kein Zeilenende und steht in "
        "den Spalten der Höhenliste, aber ihr fehlen die zwei Leerzeichen, die der Schreiber "
-       "hinter die Höhe setzt: die Datei ist vermutlich abgeschnitten." + kein},
+       "hinter die Höhe setzt: die Datei ist vermutlich abgeschnitten." +
+           kein},
       {"Nummer abgeschnitten", letzte + zeilen[2].substr(0, 12),
-       "Fehler in Zeile 3 der Höhenliste\r#\rDie Zeile ist keine Zeile einer Höhenliste: die "
-       "Höhe fehlt." + kein},
+       "Fehler in Zeile 3 der Höhenliste\r#\rDie letzte Zeile hat kein Zeilenende und steht in "
+       "den Spalten der Höhenliste, aber das Feld der Höhe fehlt: die Datei ist vermutlich "
+       "abgeschnitten." +
+           kein},
+      {"Leerzeichen in der Höhe", leer,
+       "Fehler in Zeile 3 der Höhenliste\r#\rDie Zeile ist eine beschädigte Zeile der "
+       "Höhenliste: ein Leer- oder Tabulatorzeichen in Spalte 25 teilt oder verkürzt eines ihrer "
+       "Felder (\"100.2 50\") und verschiebt die Felder dahinter; ohne es stünde die Zeile in "
+       "den Spalten des Schreibers." +
+           kein},
       {"Ziffer der Höhe ersetzt", ziffer,
        "Fehler in Zeile 3 der Höhenliste\r#\rDie Zeile ist keine Zeile einer Höhenliste: "
-       "\"1X0.250\" ist keine Höhe." + kein},
+       "\"1X0.250\" ist keine Höhe." +
+           kein},
       {"Sterne eines Überlaufs", Crlf({zeilen[0], "105 ***.*** Y"}),
        "Fehler in Zeile 2 der Höhenliste\r#\rDie Zeile ist keine Zeile einer Höhenliste: "
-       "\"***.***\" ist keine Höhe." + kein},
-      {"Nummer ohne Höhe", Crlf({zeilen[0], "103"}),
-       "Fehler in Zeile 2 der Höhenliste\r#\rDie Zeile ist keine Zeile einer Höhenliste: die "
-       "Höhe fehlt." + kein},
+       "\"***.***\" ist keine Höhe." +
+           kein},
+      {"Nummer ohne Höhe nach einer Zeile des Programms", Crlf({zeilen[0], "103"}),
+       "Fehler in Zeile 2 der Höhenliste\r#\rDie Zeile enthält nur \"103\", keine Höhe, und "
+       "folgt einer Zeile in den Spalten der Höhenliste: sie ist vermutlich deren Rest (eine "
+       "umbrochene oder geteilte Zeile)." +
+           kein},
   };
   const std::string ziel = Pfad("ziel.hli");
   for (const Fall& f : faelle) {
@@ -1817,6 +1835,50 @@ TEST_F(KonverterTest, AscWerteAlsGanzeZahlen) {
   Klick(h->MenüKonvertierenGPSKor(1));
   EXPECT_FALSE(std::filesystem::exists(Pfad("nichts.kor")));
   EXPECT_EQ(Meldungen().back(), nichts);
+}
+
+// "GPS-Koordinatenformat -> KOR" reads a SKI-ASCII file as every reader
+// reads its layout (lines laid out by hand as "KOR -> SKI- ASCII- Datei"
+// writes them): a line wrapped before its Hochwert and the rest of it on
+// the next line (before, 4711 was lost and a point "5612345.6780" at
+// (0, 32) written), a line with a blank in its Rechtswert (before, 0815
+// came at R 4512, H 345.678, height 5612345.678) and the last line cut
+// inside its Hochwert (before, 1002 came at H 5612) are named and not
+// converted; the whole lines are.
+TEST_F(KonverterTest, AscZeilenGanzOderGenannt) {
+  const auto ski = [](const std::string& pnr, const std::string& r, const std::string& h,
+                      const std::string& z) {
+    return "@#" + pnr + Leer(18 - static_cast<int>(pnr.size())) + r + "  " + h + "  " + z +
+           Leer(13) + "32";
+  };
+  const std::string z1 = ski("4711", " 4512345.6780", " 5612345.6780", "       0.0   ");
+  const std::string z2 = ski("0815", " 4512355.6780", " 5612355.6780", "     124.5000");
+  const std::string z3 = ski("1001", " 4512365.6780", " 5612365.6780", "     100.2500");
+  const std::string z4 = ski("1002", " 4512375.6780", " 5612375.6780", "       0.0   ");
+  ASSERT_EQ(z1.size(), 78u);
+  const std::string ein =
+      Roh("w.asc", "@%Unit:                    m\r\n" + z1.substr(0, 36) + "\r\n" + z1.substr(36) +
+                       "\r\n" + z2.substr(0, 25) + " " + z2.substr(25) + "\r\n" + z3 + "\r\n" +
+                       z4.substr(0, 40));
+  const std::string text =
+      "In der Datei\r" + ein +
+      "\rwurden Zeilen übergangen:\rZeile 2: Die Zeile steht in den Spalten der SKI-ASCII-Datei, "
+      "aber das Feld des Hochwerts fehlt: die Zeile ist abgeschnitten, umbrochen oder "
+      "beschädigt.\rZeile 3: Die Zeile folgt einer abgeschnittenen Zeile: sie ist vermutlich "
+      "deren Rest (eine umbrochene oder geteilte Zeile) und wurde nicht umgewandelt.\rZeile 4: "
+      "Die Zeile ist eine beschädigte Zeile der SKI-ASCII-Datei: ein Leer- oder "
+      "Tabulatorzeichen in Spalte 26 teilt oder verkürzt eines ihrer Felder (\"4512 355.6780\") "
+      "und verschiebt die Felder dahinter; ohne es stünde die Zeile in den Spalten des "
+      "Schreibers.\rZeile 6: Die letzte Zeile hat kein Zeilenende und steht in den Spalten der "
+      "SKI-ASCII-Datei, aber das Feld des Hochwerts passt nicht in seine Spalten: \"5612\" endet "
+      "in Spalte 40 statt in Spalte 44: die Datei ist vermutlich abgeschnitten.";
+  Namen(ein, Pfad("w.kor"));
+  b->answerMessage(kMeldungOK, text);
+  NamenEnde();
+  Klick(h->MenüKonvertierenGPSKor(1));
+  EXPECT_EQ(Inhalt(Pfad("w.kor")),
+            Crlf({Kor("1001", "4512365.678", "5612365.678", "100.250", "32")}));
+  EXPECT_EQ(Meldungen(), std::vector<std::string>{text});
 }
 
 TEST_F(KonverterTest, TextErsetzen) {

@@ -59,6 +59,24 @@ TEST(Beschaedigung, ZiffernUmbruchUndLetztesZeilenende) {
   EXPECT_TRUE(testsupport::OhneLetztesZeilenende("a\r\nb").empty());
 }
 
+// The damages that move fields, worked out by hand for the line "a12.5b"
+// (the field in columns 2-5) and the line "a  b    c" (gaps of two and four
+// blanks): a blank put between each two characters of the field and over
+// its inner characters; an "X" over each blank between two blanks.
+TEST(Beschaedigung, TrennzeichenImFeldUndFremdesInDerLuecke) {
+  const auto felder = [](std::size_t, const std::string&) {
+    return std::vector<std::pair<std::size_t, std::size_t>>{{2, 5}};
+  };
+  const std::vector<Beschaedigung> trenn =
+      testsupport::TrennzeichenImFeld("a12.5b\r\n", " ", "Leerzeichen", felder);
+  EXPECT_EQ(Bytes(trenn), (std::vector<std::string>{"a1 2.5b\r\n", "a12 .5b\r\n", "a12. 5b\r\n",
+                                                    "a1 .5b\r\n", "a12 5b\r\n"}));
+  EXPECT_EQ(trenn[0].name, "Leerzeichen eingefügt in Zeile 1 nach Spalte 2");
+  EXPECT_EQ(trenn[3].name, "Leerzeichen statt des Zeichens in Zeile 1, Spalte 3");
+  EXPECT_EQ(Bytes(testsupport::FremdInLuecke("a  b    c\r\nd\r\n", "X", "X")),
+            (std::vector<std::string>{"a  b X  c\r\nd\r\n", "a  b  X c\r\nd\r\n"}));
+}
+
 // The rule of the damage tables, worked out by hand for a file of the lines
 // "ab" and "c": how each line stands in a copy, and which readings keep the
 // rule.

@@ -8,6 +8,7 @@
 #include "store/DialektFreiesFormat.h"
 #include "store/DialektSonstige.h"
 #include "store/DialektSpalten.h"
+#include "store/UtilitiesmodulKor.h"
 
 namespace {
 
@@ -309,6 +310,115 @@ TEST(DialektGps, Zeilenarten) {
   EXPECT_DOUBLE_EQ(r, 10.5);
   EXPECT_DOUBLE_EQ(z, 30.0);
   EXPECT_EQ(code, "K");
+}
+
+// The GPS line with the checks of the conversion to KOR: a point line in
+// the SKI-ASCII writer's columns ("@#", the number from column 3, the
+// Rechtswert's point in column 29, the Hochwert's in 44, the Höhe's in 59,
+// each with 4 decimals, the class in column 77, laid out by hand) that
+// ends before its class or inside a number is cut (and so is the mark
+// alone); the writer's line with a blank put into a field, or with a
+// foreign character in its blanks or its mark, is refused; so are a second
+// point run into a line, a header line holding a point line, and a point
+// line whose Rechtswert or Hochwert holds no digit. Lines in other spacing
+// are read by their tokens (values by hand).
+TEST(DialektGps, ZeilenpruefungDerUmwandlung) {
+  const std::string a = "@#4711" + Leer(14) + " 4512345.6780" + "  " + " 5612345.6780" + "  " +
+                        "     123.4560" + Leer(13) + "32";
+  const std::string b = "@#0815" + Leer(14) + "     -12.5000" + "  " + "       7.2500" + "  " +
+                        "       0.0   " + Leer(13) + "32";
+  ASSERT_EQ(a.size(), 78u);
+  const auto mit = [](std::string z, std::size_t spalte, const std::string& was) {
+    z.insert(spalte - 1, was);
+    return z;
+  };
+  const auto statt = [](std::string z, std::size_t spalte, char c) {
+    z[spalte - 1] = c;
+    return z;
+  };
+  const std::string kSki = "Die Zeile steht in den Spalten der SKI-ASCII-Datei, aber ";
+  const std::string kLetzte =
+      "Die letzte Zeile hat kein Zeilenende und steht in den Spalten der SKI-ASCII-Datei, aber ";
+  const std::string kBeschaedigt = "Die Zeile ist eine beschädigte Zeile der SKI-ASCII-Datei: ";
+  const int A = kDialektAbgeschnitten, U = kDialektUnlesbar;
+  struct Fall {
+    const char* name;
+    std::string zeile;
+    bool letzte;
+    int ergebnis;
+    std::string pnr;
+    double r, h, z;
+    std::string code;
+    std::string grund;  // the start of the reason of a refused line
+  };
+  const std::vector<Fall> faelle = {
+      {"des Schreibers", a, true, 0, "4711", 4512345.678, 5612345.678, 123.456, "32", ""},
+      {"des Schreibers, ohne Höhe", b, false, 0, "0815", -12.5, 7.25, 0, "32", ""},
+      {"im Hochwert abgeschnitten", a.substr(0, 40), true, A, "", 0, 0, 0, "",
+       kLetzte + "das Feld des Hochwerts passt nicht in seine Spalten: \"5612\" endet in Spalte "
+                 "40 statt in Spalte 44"},
+      {"umbrochen vor dem Hochwert", a.substr(0, 36), false, A, "", 0, 0, 0, "",
+       kSki + "das Feld des Hochwerts fehlt: die Zeile ist abgeschnitten, umbrochen oder "
+              "beschädigt."},
+      {"in den Nachkommastellen abgeschnitten", a.substr(0, 46), true, A, "", 0, 0, 0, "",
+       kLetzte + "das Feld des Hochwerts hat nicht die 4 Nachkommastellen"},
+      {"vor der Klasse abgeschnitten", b.substr(0, 70), false, A, "", 0, 0, 0, "",
+       kSki + "das Feld der Klasse fehlt"},
+      {"nur die Kennung", "@#", true, A, "", 0, 0, 0, "",
+       kLetzte + "das Feld der Punktnummer fehlt"},
+      {"in der Kennung abgeschnitten", "@", true, A, "", 0, 0, 0, "",
+       "Die Zeile endet in der Kennung \"@#\" einer Punktzeile"},
+      {"zwei Zeilen in einer", a + b, false, U, "", 0, 0, 0, "",
+       "Die Zeile enthält einen zweiten Punkt"},
+      {"Kopfzeile mit einer Punktzeile", "@%Unit:                    m" + a, false, U, "", 0, 0, 0,
+       "", "Die Zeile enthält einen zweiten Punkt"},
+      {"Leerzeichen im Rechtswert", mit(a, 26, " "), false, U, "", 0, 0, 0, "",
+       kBeschaedigt + "ein Leer- oder Tabulatorzeichen in Spalte 26 teilt oder verkürzt eines "
+                      "ihrer Felder (\"4512 345.6780\")"},
+      {"Tabulator statt einer Ziffer der Höhe", statt(a, 58, '\t'), false, U, "", 0, 0, 0, "",
+       kBeschaedigt + "ein Leer- oder Tabulatorzeichen in Spalte 58"},
+      {"Leerzeichen statt der ersten Ziffer der Nummer", statt(a, 3, ' '), false, U, "", 0, 0, 0,
+       "", kBeschaedigt + "ein Leer- oder Tabulatorzeichen in Spalte 3"},
+      {"fremdes Zeichen vor der Klasse", statt(a, 70, 'X'), false, U, "", 0, 0, 0, "",
+       kBeschaedigt + "das Zeichen \"X\" in Spalte 70 steht zwischen ihren Feldern"},
+      {"fremdes Zeichen hinter der Nummer", statt(a, 12, 'X'), false, U, "", 0, 0, 0, "",
+       kBeschaedigt + "das Zeichen \"X\" in Spalte 12"},
+      {"fremdes Zeichen in der Kennung", mit(a, 2, "X"), false, U, "", 0, 0, 0, "",
+       kBeschaedigt + "das Zeichen \"X\" in Spalte 2"},
+      {"fremdes Zeichen vor der Kennung", mit(a, 1, "X"), false, U, "", 0, 0, 0, "",
+       kBeschaedigt + "das Zeichen \"X\" in Spalte 1"},
+      {"Punktzeile ohne Hochwert", "@#P2 2.5", false, U, "", 0, 0, 0, "",
+       "Die Zeile ist keine Zeile einer GPS-Koordinatendatei: der Hochwert fehlt."},
+      {"Punktzeile, Rechtswert ohne Ziffer", "@#P2 n.v. 2.5", false, U, "", 0, 0, 0, "",
+       "Die Zeile ist keine Zeile einer GPS-Koordinatendatei: \"n.v.\" ist kein Rechtswert."},
+      {"am Dezimalpunkt abgeschnitten", "P1 100.5 200.", true, A, "", 0, 0, 0, "",
+       "Die letzte Zeile hat kein Zeilenende, und ihre letzte Zahl \"200.\""},
+      // Other spacing: read by the tokens.
+      {"von Hand mit Kennung", "@#7 1.5 2.5", true, 0, "7", 1.5, 2.5, 0, "", ""},
+      {"von Hand, Tabulator und Komma", "8\t10,5 20 30 K", false, 0, "8", 10.5, 20, 30, "K", ""},
+      {"von Hand, andere Spalten", "@#4711   4512345.678   5612345.678   123.4  32", true, 0,
+       "4711", 4512345.678, 5612345.678, 123.4, "32", ""},
+      {"Titelzeile", "Punktliste GPS-Messung", false, -1, "", 0, 0, 0, "", ""},
+      {"Kopfzeile", "@%Unit:                    m", false, -1, "", 0, 0, 0, "", ""},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    UtilKorZeilenwerte w;
+    std::string grund;
+    const int e = UtilGpsZeileLesen(f.zeile, f.letzte, w, &grund);
+    EXPECT_EQ(e, f.ergebnis) << grund;
+    if (e != f.ergebnis) continue;
+    if (DialektVerweigert(e)) {
+      EXPECT_EQ(grund.rfind(f.grund, 0), 0u) << grund;
+      continue;
+    }
+    if (e != 0) continue;
+    EXPECT_EQ(w.pnr, f.pnr);
+    EXPECT_EQ(w.rechts, f.r);
+    EXPECT_EQ(w.hoch, f.h);
+    EXPECT_EQ(w.hoehe, f.z);
+    EXPECT_EQ(w.code, f.code);
+  }
 }
 
 TEST(DialektGeographisch, ZeileUndRundreise) {

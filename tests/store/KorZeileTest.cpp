@@ -645,31 +645,66 @@ TEST_F(KorZeile, HoehenlisteWirdGanzGeprueft) {
       {"ganz, ohne Zeilenende", {a, c, b}, true, 0, ""},
       {"ganz, ohne Zeilenende, ohne Code", {a, b, c}, true, 0, ""},
       {"von Hand", {"1 9.95", "2 0", "3 30.5", "4 124.5"}, true, 0, ""},
-      {"Komma, kurze Zeilen", {"12", "", "   ", "      1001    12.345", "1002 100,5"}, false, 0,
+      {"Komma, kurze Zeilen",
+       {"12", "", "   ", "      1001    12.345", "1002 100,5"},
+       false,
+       0,
        ""},
       {"Code und Jahreszahl", {"101 123.456 HP 2024", "106 -0,5 K1 Rest"}, false, 0, ""},
-      {"Nummer ohne Höhe", {"1 9.95", "1234"}, false, 2,
-       "Die Zeile ist keine Zeile einer Höhenliste: die Höhe fehlt."},
-      {"Höhe der Sterne eines Überlaufs", {"105 ***.*** Y"}, false, 1,
+      // A point number alone is a point without height; where the writer
+      // puts its number, it is the writer's line cut before its height.
+      {"Nummer ohne Höhe", {"1 9.95", "1234", "  103"}, false, 0, ""},
+      {"Nummer ohne Höhe in den Spalten des Schreibers",
+       {"1 9.95", "          1234"},
+       false,
+       2,
+       "Die Zeile steht in den Spalten der Höhenliste, aber das Feld der Höhe fehlt"},
+      {"Höhe der Sterne eines Überlaufs",
+       {"105 ***.*** Y"},
+       false,
+       1,
        "Die Zeile ist keine Zeile einer Höhenliste: \"***.***\" ist keine Höhe."},
       {"Höhe beschädigt", {a, "106 1X3.456 K"}, false, 2, kKeine},
       {"zwei Punkte", {a + b}, false, 1, kZweiter},
       {"zwei Punkte, ohne Code", {c + b}, false, 1, kZweiter},
-      {"Höhe in den Nachkommastellen abgeschnitten", {a, b.substr(0, 24)}, true, 2,
+      {"Höhe in den Nachkommastellen abgeschnitten",
+       {a, b.substr(0, 24)},
+       true,
+       2,
        (std::string(kLetzteSpalten) + "ihr fehlen die zwei Leerzeichen, die der Schreiber hinter "
                                       "die Höhe setzt")},
-      {"Leerzeichen am Ende entfernt", {a, "          4711       0.000"}, true, 2,
-       kLetzteSpalten},
-      {"Höhe vor dem Punkt abgeschnitten", {a, b.substr(0, 22)}, true, 2,
+      {"Leerzeichen am Ende entfernt", {a, "          4711       0.000"}, true, 2, kLetzteSpalten},
+      {"Höhe vor dem Punkt abgeschnitten",
+       {a, b.substr(0, 22)},
+       true,
+       2,
        (std::string(kLetzteSpalten) + "das Feld der Höhe passt nicht in seine Spalten: \"-12\" "
                                       "endet in Spalte 22 statt in Spalte 23")},
-      {"Höhe am Punkt abgeschnitten", {a, b.substr(0, 23)}, true, 2,
+      {"Höhe am Punkt abgeschnitten",
+       {a, b.substr(0, 23)},
+       true,
+       2,
        "Die letzte Zeile hat kein Zeilenende, und ihre letzte Zahl \"-12.\" endet mit ihrem "
        "Dezimalpunkt"},
-      {"Nummer abgeschnitten", {a, b.substr(0, 12)}, true, 2, kKeine},
-      {"Nummer ganz, ohne Höhe", {a, b.substr(0, 14)}, true, 2, kKeine},
-      {"abgeschnitten, mit Zeilenende", {a, b.substr(0, 12)}, false, 2, kKeine},
-      {"umbrochen bei 20", {a.substr(0, 20), a.substr(20)}, false, 1,
+      {"Nummer abgeschnitten",
+       {a, b.substr(0, 12)},
+       true,
+       2,
+       (std::string(kLetzteSpalten) + "das Feld der Höhe fehlt")},
+      {"Nummer ganz, ohne Höhe",
+       {a, b.substr(0, 14)},
+       true,
+       2,
+       (std::string(kLetzteSpalten) + "das Feld der Höhe fehlt")},
+      {"abgeschnitten, mit Zeilenende",
+       {a, b.substr(0, 12)},
+       false,
+       2,
+       "Die Zeile steht in den Spalten der Höhenliste, aber das Feld der Höhe fehlt"},
+      {"umbrochen bei 20",
+       {a.substr(0, 20), a.substr(20)},
+       false,
+       1,
        "Die Zeile steht in den Spalten der Höhenliste, aber das Feld der Höhe passt nicht in "
        "seine Spalten: \"1\" endet in Spalte 20 statt in Spalte 23"},
       // The code is free text at the line's end: cut inside it, the line is
@@ -677,6 +712,151 @@ TEST_F(KorZeile, HoehenlisteWirdGanzGeprueft) {
       {"Code abgeschnitten", {a, b.substr(0, b.size() - 1)}, true, 0, ""},
   };
   DateiFaellePruefen(UtilHoehenZeilenPruefen, faelle);
+}
+
+// One rule for the lines of the KOR, Höhenliste and GEOGRAF layouts tells
+// a line typed by hand from the program's own line damaged: a line typed in
+// other spacing, with other decimals, commas or tabs, or a number alone in
+// a Höhenliste, is read by its tokens, with the values its tokens give (by
+// hand below); the writer's line with a blank or tab put into or over a
+// character of one of its fields, or a foreign character in its blanks (the
+// writer's line again when that character is taken out, or a digit or a
+// blank put in its place), is refused naming the column.
+TEST_F(KorZeile, VonHandGelesenBeschaedigtVerweigert) {
+  enum Layout { Kor, Hoehen, Geograf };
+  struct Fall {
+    const char* name;
+    Layout layout;
+    std::string zeile;
+    // Read: the point; refused: the start of the reason.
+    std::string pnr;
+    double r, h, z;
+    std::string code;
+    std::string grund;
+  };
+  // The writer's lines laid out by hand: KOR with 3 decimals (number in
+  // 7-14, Rechtswert 18-28, Hochwert 32-42, Höhe 44-54, code from 57), the
+  // Höhenliste (number 7-14, height 16-26, code from 29), GEOGRAF (number
+  // 7-14, code from 21, each number in 13 characters after 5 blanks).
+  const std::string kor4712 = std::string(10, ' ') + "4712" + "   " + "4512355.678" + "   " +
+                              "5612355.678" + " " + "    124.500" + "  " + "7";
+  const std::string hli4711 = std::string(10, ' ') + "4711" + " " + "    100.250" + "  ";
+  const std::string geo1001 = std::string(10, ' ') + "1001" + std::string(6, ' ') + "015" +
+                              std::string(5, ' ') + " 4512345.1234" + std::string(5, ' ') +
+                              " 5612345.6789" + std::string(5, ' ') + "     123.4560";
+  const auto mit = [](std::string z, std::size_t spalte, const std::string& was) {
+    z.insert(spalte - 1, was);  // `was` then stands in column `spalte`
+    return z;
+  };
+  const auto statt = [](std::string z, std::size_t spalte, char c) {
+    z[spalte - 1] = c;
+    return z;
+  };
+  const std::string kKor = "Die Zeile ist eine beschädigte Zeile der Koordinatendatei: ";
+  const std::string kHli = "Die Zeile ist eine beschädigte Zeile der Höhenliste: ";
+  const std::string kGeo = "Die Zeile ist eine beschädigte Zeile der GEOGRAF-Datei: ";
+  const std::vector<Fall> faelle = {
+      // Typed by hand.
+      {"KOR, Nummer in den Spalten, 4 Nachkommastellen, zwei Leerzeichen", Kor,
+       "          1001   4512345.1234  5612345.5678       1.2345  ", "1001", 4512345.1234,
+       5612345.5678, 1.2345, "", ""},
+      {"KOR, ohne Nachkommastellen, eine Spalte vor dem Schreiber", Kor,
+       "      1008   4512352   5612352     100", "1008", 4512352, 5612352, 100, "", ""},
+      {"KOR, Tabulatoren", Kor, "1003\t4512347.5\t5612347.25\t100.125\tK2", "1003", 4512347.5,
+       5612347.25, 100.125, "K2", ""},
+      {"KOR, Kommas, 5 Nachkommastellen", Kor, "  1004  4512348,12345  5612348,1  12,5  K3", "1004",
+       4512348.12345, 5612348.1, 12.5, "K3", ""},
+      {"KOR, des Schreibers", Kor, kor4712, "4712", 4512355.678, 5612355.678, 124.5, "7", ""},
+      {"Höhenliste, Nummer in den Spalten, Höhe weiter rechts", Hoehen,
+       "          0815          12  ", "0815", 0, 0, 12, "", ""},
+      {"Höhenliste, Komma", Hoehen, "            A7       -3,25  X", "A7", 0, 0, -3.25, "X", ""},
+      {"Höhenliste, Tabulatoren", Hoehen, "4711\t100.25\tHP", "4711", 0, 0, 100.25, "HP", ""},
+      {"Höhenliste, Nummer allein", Hoehen, "  103", "103", 0, 0, 0, "", ""},
+      {"Höhenliste, Nummer allein, drei Zeichen", Hoehen, "7  ", "7", 0, 0, 0, "", ""},
+      {"Höhenliste, des Schreibers", Hoehen, hli4711, "4711", 0, 0, 100.25, "", ""},
+      {"GEOGRAF, jede Zahl eine Spalte links", Geograf,
+       std::string(10, ' ') + "4711" + std::string(6, ' ') + "025" + std::string(5, ' ') +
+           "4512345.1234" + std::string(6, ' ') + "5612345.6789" + std::string(10, ' ') +
+           "123.4560",
+       "4711", 4512345.1234, 5612345.6789, 123.456, "025", ""},
+      {"GEOGRAF, Tabulatoren und Kommas", Geograf, "1002\tK\t4512001,5\t5612001,25\t12,125", "1002",
+       4512001.5, 5612001.25, 12.125, "K", ""},
+      {"GEOGRAF, des Schreibers", Geograf, geo1001, "1001", 4512345.1234, 5612345.6789, 123.456,
+       "015", ""},
+      // The writer's line damaged.
+      {"KOR, Leerzeichen im Rechtswert", Kor, mit(kor4712, 22, " "), "", 0, 0, 0, "",
+       kKor + "ein Leer- oder Tabulatorzeichen in Spalte 22 teilt oder verkürzt eines ihrer "
+              "Felder (\"4512 355.678\")"},
+      {"KOR, Leerzeichen in der Höhe", Kor, mit(kor4712, 53, " "), "", 0, 0, 0, "",
+       kKor + "ein Leer- oder Tabulatorzeichen in Spalte 53 teilt oder verkürzt eines ihrer "
+              "Felder (\"124.5 00\")"},
+      {"KOR, Tabulator statt einer Ziffer des Hochwerts", Kor, statt(kor4712, 35, '\t'), "", 0, 0,
+       0, "", kKor + "ein Leer- oder Tabulatorzeichen in Spalte 35"},
+      // (A number moved out of its columns is named as moved.)
+      {"KOR, Leerzeichen in der Nummer", Kor, mit(kor4712, 13, " "), "", 0, 0, 0, "",
+       "Die Felder der Zeile stehen in den Spalten der Koordinatendatei, aber hinter \"47\""},
+      {"KOR, Leerzeichen statt einer Ziffer der Nummer", Kor, statt(kor4712, 12, ' '), "", 0, 0, 0,
+       "",
+       kKor + "ein Leer- oder Tabulatorzeichen in Spalte 12 teilt oder verkürzt eines ihrer "
+              "Felder (\"4 12\")"},
+      {"KOR, fremdes Zeichen vor der Nummer", Kor, statt(kor4712, 3, 'X'), "", 0, 0, 0, "",
+       kKor + "das Zeichen \"X\" in Spalte 3 steht zwischen ihren Feldern"},
+      {"Höhenliste, Leerzeichen in der Höhe", Hoehen, mit(hli4711, 25, " "), "", 0, 0, 0, "",
+       kHli + "ein Leer- oder Tabulatorzeichen in Spalte 25 teilt oder verkürzt eines ihrer "
+              "Felder (\"100.2 50\")"},
+      {"Höhenliste, Tabulator statt einer Ziffer der Höhe", Hoehen, statt(hli4711, 21, '\t'), "", 0,
+       0, 0, "", kHli + "ein Leer- oder Tabulatorzeichen in Spalte 21"},
+      {"Höhenliste, fremdes Zeichen in den Leerzeichen vor der Höhe", Hoehen,
+       statt(hli4711, 17, 'X'), "", 0, 0, 0, "",
+       "Die Zeile ist keine Zeile einer Höhenliste: \"X\" ist keine Höhe."},
+      {"GEOGRAF, Leerzeichen im Code", Geograf, mit(geo1001, 22, " "), "", 0, 0, 0, "",
+       kGeo + "ein Leer- oder Tabulatorzeichen in Spalte 22 teilt oder verkürzt eines ihrer "
+              "Felder (\"0 15\")"},
+      {"GEOGRAF, fremdes Zeichen zwischen Nummer und Code", Geograf, statt(geo1001, 17, 'X'), "", 0,
+       0, 0, "", kGeo + "das Zeichen \"X\" in Spalte 17 steht zwischen ihren Feldern"},
+      {"GEOGRAF, Leerzeichen im Hochwert", Geograf, mit(geo1001, 52, " "), "", 0, 0, 0, "",
+       kGeo + "ein Leer- oder Tabulatorzeichen in Spalte 52"},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    std::string grund;
+    UtilKorZeilenwerte w;
+    std::string_view pnr, code;
+    double hoehe = 0.0;
+    UtilZeileninhalt inhalt = UtilZeileninhalt::Keiner;
+    switch (f.layout) {
+      case Kor:
+        inhalt = UtilKorZeileLesen(f.zeile, false, w, grund);
+        pnr = w.pnr;
+        code = w.code;
+        hoehe = w.hoehe;
+        break;
+      case Hoehen: {
+        UtilHoehenlistenleser leser;
+        inhalt = leser.Zeile(f.zeile, false, pnr, hoehe, code, grund);
+        break;
+      }
+      case Geograf:
+        inhalt = UtilGeografZeileLesen(f.zeile, false, w, grund);
+        pnr = w.pnr;
+        code = w.code;
+        hoehe = w.hoehe;
+        break;
+    }
+    if (!f.grund.empty()) {
+      EXPECT_EQ(inhalt, UtilZeileninhalt::Fehler);
+      EXPECT_EQ(grund.rfind(f.grund, 0), 0u) << grund;
+      continue;
+    }
+    ASSERT_EQ(inhalt, UtilZeileninhalt::Punkt) << grund;
+    EXPECT_EQ(pnr, f.pnr);
+    EXPECT_EQ(code, f.code);
+    EXPECT_EQ(hoehe, f.z);
+    if (f.layout != Hoehen) {
+      EXPECT_EQ(w.rechts, f.r);
+      EXPECT_EQ(w.hoch, f.h);
+    }
+  }
 }
 
 TEST_F(KorZeile, UeberlangeZeile) {

@@ -108,6 +108,8 @@ TEST_F(LayoutzeilenSchaden, Kor) {
                                      {"4711", 4512345.678, 5612345.678, 123.456, "025"},
                                      {"12345678901", 1.0, 2.0, 3.0, "K9"}};
   const auto zahlfeld = [](std::size_t t) { return t >= 1 && t <= 3; };
+  // A blank or tab may split the number or any number field.
+  const auto trennfeld = testsupport::TokenZahlfelder([](std::size_t t) { return t <= 3; });
   std::vector<std::string> zeilen;
   for (const Punkt& p : punkte) {
     std::string z;
@@ -115,9 +117,11 @@ TEST_F(LayoutzeilenSchaden, Kor) {
     zeilen.push_back(z);
   }
   testsupport::Schadenstabelle("KOR", zeilen, {{"DateiKorPunkteLesen", lesen}},
-                               {Erwartet(punkte, zeilen, true)}, true, testsupport::TokenZahlfelder(zahlfeld));
+                               {Erwartet(punkte, zeilen, true)}, true,
+                               testsupport::TokenZahlfelder(zahlfeld), trennfeld);
   testsupport::Schadenstabelle("KOR, ein Punkt", {zeilen[2]}, {{"DateiKorPunkteLesen", lesen}},
-                               {Erwartet({punkte[2]}, {zeilen[2]}, true)}, true, testsupport::TokenZahlfelder(zahlfeld));
+                               {Erwartet({punkte[2]}, {zeilen[2]}, true)}, true,
+                               testsupport::TokenZahlfelder(zahlfeld), trennfeld);
   // The line with decimals per coordinate (2, 4 and 1) that "KOR -> KOR"
   // writes.
   const std::vector<Punkt> nachkomma = {{"4711", 4512345.68, 5612345.6789, 123.4, "025"},
@@ -130,7 +134,7 @@ TEST_F(LayoutzeilenSchaden, Kor) {
   }
   testsupport::Schadenstabelle("KOR mit Nachkommastellen je Koordinate", nz,
                                {{"DateiKorPunkteLesen", lesen}}, {Erwartet(nachkomma, nz, true)},
-                               true, testsupport::TokenZahlfelder(zahlfeld));
+                               true, testsupport::TokenZahlfelder(zahlfeld), trennfeld);
 }
 
 TEST_F(LayoutzeilenSchaden, Hoehenliste) {
@@ -147,6 +151,7 @@ TEST_F(LayoutzeilenSchaden, Hoehenliste) {
                                      {"0815", 0.0, 0.0, -12.5, "A"},
                                      {"4711", 0.0, 0.0, 123.456, "ABCDEFGHIJKLMNOPQRST"}};
   const auto zahlfeld = [](std::size_t t) { return t == 1; };
+  const auto trennfeld = testsupport::TokenZahlfelder([](std::size_t t) { return t <= 1; });
   std::vector<std::string> zeilen;
   for (const Punkt& p : punkte) {
     std::string z;
@@ -154,11 +159,12 @@ TEST_F(LayoutzeilenSchaden, Hoehenliste) {
     zeilen.push_back(z);
   }
   testsupport::Schadenstabelle("Höhenliste", zeilen, {{"DateiHoehenlisteLesen", lesen}},
-                               {Erwartet(punkte, zeilen, true)}, true, testsupport::TokenZahlfelder(zahlfeld));
+                               {Erwartet(punkte, zeilen, true)}, true,
+                               testsupport::TokenZahlfelder(zahlfeld), trennfeld);
   testsupport::Schadenstabelle("Höhenliste, ein Punkt", {zeilen[1]},
                                {{"DateiHoehenlisteLesen", lesen}},
-                               {Erwartet({punkte[1]}, {zeilen[1]}, true)},
-                               true, testsupport::TokenZahlfelder(zahlfeld));
+                               {Erwartet({punkte[1]}, {zeilen[1]}, true)}, true,
+                               testsupport::TokenZahlfelder(zahlfeld), trennfeld);
 }
 
 TEST_F(LayoutzeilenSchaden, Geograf) {
@@ -178,6 +184,8 @@ TEST_F(LayoutzeilenSchaden, Geograf) {
                                      {"4711", 4512345.678, 5612345.678, 123.456, "025"},
                                      {"0815", -12.5, 7.25, 0.0, "-"}};
   const auto zahlfeld = [](std::size_t t) { return t >= 2 && t <= 4; };
+  // A blank or tab may split the number, the code or a number field.
+  const auto trennfeld = testsupport::TokenZahlfelder([](std::size_t t) { return t <= 4; });
   std::vector<std::string> zeilen;
   for (const Punkt& p : punkte) {
     std::string z;
@@ -185,9 +193,11 @@ TEST_F(LayoutzeilenSchaden, Geograf) {
     zeilen.push_back(z);
   }
   testsupport::Schadenstabelle("GEOGRAF", zeilen, {{"GEOGRAF-Datei lesen", lesen}},
-                               {Erwartet(punkte, zeilen, false)}, true, testsupport::TokenZahlfelder(zahlfeld));
+                               {Erwartet(punkte, zeilen, false)}, true,
+                               testsupport::TokenZahlfelder(zahlfeld), trennfeld);
   testsupport::Schadenstabelle("GEOGRAF, ein Punkt", {zeilen[1]}, {{"GEOGRAF-Datei lesen", lesen}},
-                               {Erwartet({punkte[1]}, {zeilen[1]}, false)}, true, testsupport::TokenZahlfelder(zahlfeld));
+                               {Erwartet({punkte[1]}, {zeilen[1]}, false)}, true,
+                               testsupport::TokenZahlfelder(zahlfeld), trennfeld);
 }
 
 TEST_F(LayoutzeilenSchaden, Geographisch) {

@@ -123,6 +123,52 @@ std::vector<Beschaedigung> ZifferErsetzt(const std::string& bytes, const std::st
   return kopien;
 }
 
+std::vector<Beschaedigung> TrennzeichenImFeld(const std::string& bytes, const std::string& trenner,
+                                              const std::string& wasName,
+                                              const Zahlfelder& felder) {
+  const std::vector<std::string> zeilen = ZeilenMitEnde(bytes);
+  std::vector<Beschaedigung> kopien;
+  for (std::size_t i = 0; i < zeilen.size(); ++i) {
+    const std::string text = zeilen[i].substr(0, zeilen[i].size() - EndeLaenge(zeilen[i]));
+    for (const auto& [von, bis] : felder(i, text)) {
+      const std::size_t ende = std::min(bis, text.size());
+      for (std::size_t k = von; k < ende; ++k) {
+        std::vector<std::string> z = zeilen;
+        z[i].insert(k, trenner);
+        kopien.push_back({wasName + " eingefügt in Zeile " + std::to_string(i + 1) +
+                              " nach Spalte " + std::to_string(k),
+                          Verbunden(z)});
+      }
+      for (std::size_t k = von; k + 1 < ende; ++k) {
+        std::vector<std::string> z = zeilen;
+        z[i].replace(k, 1, trenner);
+        kopien.push_back({wasName + " statt des Zeichens in Zeile " + std::to_string(i + 1) +
+                              ", Spalte " + std::to_string(k + 1),
+                          Verbunden(z)});
+      }
+    }
+  }
+  return kopien;
+}
+
+std::vector<Beschaedigung> FremdInLuecke(const std::string& bytes, const std::string& fremd,
+                                         const std::string& wasName) {
+  const std::vector<std::string> zeilen = ZeilenMitEnde(bytes);
+  std::vector<Beschaedigung> kopien;
+  for (std::size_t i = 0; i < zeilen.size(); ++i) {
+    const std::string text = zeilen[i].substr(0, zeilen[i].size() - EndeLaenge(zeilen[i]));
+    for (std::size_t k = 1; k + 1 < text.size(); ++k) {
+      if (text[k - 1] != ' ' || text[k] != ' ' || text[k + 1] != ' ') continue;
+      std::vector<std::string> z = zeilen;
+      z[i].replace(k, 1, fremd);
+      kopien.push_back({wasName + " statt des Leerzeichens in Zeile " + std::to_string(i + 1) +
+                            ", Spalte " + std::to_string(k + 1),
+                        Verbunden(z)});
+    }
+  }
+  return kopien;
+}
+
 Zahlfelder TokenZahlfelder(std::function<bool(std::size_t token)> zahlfeld) {
   return [zahlfeld = std::move(zahlfeld)](std::size_t, const std::string& text) {
     std::vector<std::pair<std::size_t, std::size_t>> felder;
@@ -232,7 +278,7 @@ std::string LesungPruefen(const std::vector<Posten>& erwartet, const std::vector
 void Schadenstabelle(const std::string& familie, const std::vector<std::string>& zeilen,
                      const std::vector<std::pair<std::string, Leser>>& leser,
                      const std::vector<std::vector<Posten>>& erwartet, bool geteilt,
-                     const Zahlfelder& zahlfelder) {
+                     const Zahlfelder& zahlfelder, const Zahlfelder& trennfelder) {
   const std::string ende = "\r\n";
   std::string datei;
   for (const std::string& z : zeilen) datei += z + ende;
@@ -252,6 +298,13 @@ void Schadenstabelle(const std::string& familie, const std::vector<std::string>&
   if (zahlfelder) {
     for (auto& b : ZifferErsetzt(datei, "X", "X", zahlfelder)) kopien.push_back({b, false});
     for (std::size_t breite : {40, 60, 72}) kopien.push_back({Umbrochen(datei, breite), false});
+  }
+  if (trennfelder) {
+    for (auto& b : TrennzeichenImFeld(datei, " ", "Leerzeichen", trennfelder))
+      kopien.push_back({b, false});
+    for (auto& b : TrennzeichenImFeld(datei, "\t", "Tabulator", trennfelder))
+      kopien.push_back({b, false});
+    for (auto& b : FremdInLuecke(datei, "X", "X")) kopien.push_back({b, false});
   }
   int fehler = 0;
   for (const Kopie& k : kopien) {

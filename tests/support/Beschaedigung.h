@@ -48,6 +48,22 @@ std::vector<Beschaedigung> ZifferErsetzt(const std::string& bytes, const std::st
 // each token of a line (counted from 0) for which `zahlfeld` is true.
 Zahlfelder TokenZahlfelder(std::function<bool(std::size_t token)> zahlfeld);
 
+// A separator (`trenner`: a blank or a tab) in a field of a line, as a
+// hand or a transfer puts one into a number and splits it in two tokens:
+// put between each two characters of each field (one copy per place), and
+// put over each character of each field but its first and its last (one
+// copy per character; over a field's first or last character it leaves a
+// shorter field where the writer could have put it, which no reader can
+// tell). `felder` as for ZifferErsetzt.
+std::vector<Beschaedigung> TrennzeichenImFeld(const std::string& bytes, const std::string& trenner,
+                                              const std::string& wasName, const Zahlfelder& felder);
+
+// `fremd` put over each blank of each line that stands between two blanks
+// (in a gap between fields, touching none), one copy per blank: a foreign
+// character that moves the tokens after it instead of breaking a field.
+std::vector<Beschaedigung> FremdInLuecke(const std::string& bytes, const std::string& fremd,
+                                         const std::string& wasName);
+
 // The file wrapped at `breite` characters, as a mail or transfer program
 // wraps it: a line end of the file's own kind after every `breite`
 // characters of a longer line (one copy; the file unchanged when no line is
@@ -114,9 +130,13 @@ std::string LesungPruefen(const std::vector<Posten>& erwartet, const std::vector
 // Umbrochen at 40, 60 and 72 characters; each read by every reader and held
 // to the rule with that reader's items (`erwartet[i]` for `leser[i]`). A
 // failure names the family, the reader and the copy (at most 20 of them).
+// With `trennfelder` (the fields a separator may split) also every copy
+// TrennzeichenImFeld with a blank and with a tab, and FremdInLuecke with
+// "X": the damages that move the fields instead of breaking them.
 void Schadenstabelle(const std::string& familie, const std::vector<std::string>& zeilen,
                      const std::vector<std::pair<std::string, Leser>>& leser,
                      const std::vector<std::vector<Posten>>& erwartet, bool geteilt = true,
-                     const Zahlfelder& zahlfelder = nullptr);
+                     const Zahlfelder& zahlfelder = nullptr,
+                     const Zahlfelder& trennfelder = nullptr);
 
 }  // namespace testsupport

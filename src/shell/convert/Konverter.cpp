@@ -170,42 +170,6 @@ Rohdatenkonverter Echte() {
   return k;
 }
 
-// A line-by-line conversion into KOR lines: `lesen` answers true and the
-// point of a line the line reader takes; every other line is skipped. Only
-// a value that does not fit the KOR line stops the pass. A line the reader
-// refuses (`grund` set: a value that is no number as a whole) is named and
-// not converted, once the other lines are written.
-using Zeilenleser = std::function<bool(const std::string&, konv::KorPunkt&, std::string& grund)>;
-
-int NachKor(const std::string& eingabe, const std::string& ausgabe, int code,
-            const Zeilenleser& lesen) {
-  Sanduhr sanduhr;
-  std::vector<std::string> zeilen, aus;
-  if (!EingabeLesen(eingabe, zeilen, code)) return -1;
-  aus.reserve(zeilen.size());
-  konv::KorPunkt p;
-  konv::Uebergangen uebergangen;
-  std::string grund, zeile;
-  for (std::size_t i = 0; i < zeilen.size(); ++i) {
-    p = konv::KorPunkt{};
-    grund.clear();
-    if (!lesen(zeilen[i], p, grund)) {
-      if (!grund.empty()) uebergangen.Merken(i + 1, grund, false);
-      continue;
-    }
-    if (UtilKorZeileGeprueft(Wert(p.pnr), p.rechts, p.hoch, p.hoehe, p.code, zeile, grund) != 0)
-      return Abbruch(eingabe, i + 1, p.pnr, grund);
-    aus.push_back(std::move(zeile));
-  }
-  if (aus.empty() && !uebergangen.leer()) {
-    uebergangen.Melden(eingabe, true);
-    return -1;
-  }
-  if (AusgabeSchreiben(ausgabe, aus) != 0) return -1;
-  uebergangen.Melden(eingabe);
-  return 0;
-}
-
 // An instrument conversion: the loop, the converter with both names (its
 // answer is not looked at; it shows its own messages).
 void Instrumentkonverter(const Filter& filter,
@@ -386,8 +350,12 @@ void MenüKonvertierenFreiKorClick() {
                  });
 }
 
-void MenüKonvertierenGPSKorClick(int index) {
-  if (index != 1 && index != 2) return;
+int GpsDateiKonvertieren(int index, const std::string& eingabe, const std::string& ausgabe) {
+  Sanduhr sanduhr;
+  std::vector<std::string> zeilen, aus;
+  bool ohneEnde = false;
+  if (!EingabeLesen(eingabe, zeilen, -1, &ohneEnde)) return -1;
+  aus.reserve(zeilen.size());
   // Without the leading digit: the text of the value without its first
   // character, for Rechtswert and Hochwert each on its own test. The text
   // is the value's plain digits, so what is left is a number as a whole.
@@ -395,21 +363,54 @@ void MenüKonvertierenGPSKorClick(int index) {
     if (wert > 1000000.0)
       wert = BibZahlAusText(BibTextAusWert(Wert(wert)).substr(1)).value_or(wert);
   };
+  konv::Uebergangen uebergangen;
+  UtilKorZeilenwerte w;
+  konv::KorPunkt p;
+  std::string grund, zeile;
+  // A line the reader refuses is named and not converted, once the other
+  // lines are; the line after a line cut short is taken for its rest (a
+  // line wrapped or broken in two), named and not converted either.
+  bool nachAbgeschnitten = false;
+  for (std::size_t i = 0; i < zeilen.size(); ++i) {
+    if (Leer(zeilen[i])) continue;
+    if (nachAbgeschnitten) {
+      nachAbgeschnitten = false;
+      uebergangen.Merken(i + 1, konv::kRest);
+      continue;
+    }
+    grund.clear();
+    const int r = UtilGpsZeileLesen(zeilen[i], ohneEnde && i + 1 == zeilen.size(), w, &grund);
+    nachAbgeschnitten = r == kDialektAbgeschnitten;
+    if (DialektVerweigert(r)) {
+      uebergangen.Merken(i + 1, grund, r == kDialektAbgeschnitten);
+      continue;
+    }
+    if (r != 0) continue;
+    p = {std::string(w.pnr), w.rechts, w.hoch, w.hoehe, std::string(w.code), {}, i + 1};
+    if (!konv::Annehmbar(p)) continue;
+    if (index == 2) {
+      ohneStreifen(p.rechts);
+      ohneStreifen(p.hoch);
+    }
+    if (UtilKorZeileGeprueft(Wert(p.pnr), p.rechts, p.hoch, p.hoehe, p.code, zeile, grund) != 0)
+      return Abbruch(eingabe, i + 1, p.pnr, grund);
+    aus.push_back(std::move(zeile));
+  }
+  if (aus.empty() && !uebergangen.leer()) {
+    uebergangen.Melden(eingabe, true);
+    return -1;
+  }
+  if (AusgabeSchreiben(ausgabe, aus) != 0) return -1;
+  uebergangen.Melden(eingabe);
+  return 0;
+}
+
+void MenüKonvertierenGPSKorClick(int index) {
+  if (index != 1 && index != 2) return;
   Dateinamen namen;
   konv::Schleife(namen, {"ASC- Datei |*.asc", "KOR- Datei |*.kor", "kor"},
                  [&](const std::string& eingabe, const std::string& ausgabe) {
-                   NachKor(eingabe, ausgabe, -1,
-                           [&](const std::string& z, konv::KorPunkt& p, std::string& grund) {
-                     if (UtilGpsZeileZerlegen(z, p.pnr, p.rechts, p.hoch, p.hoehe, p.code,
-                                              &grund) < 0 ||
-                         !konv::Annehmbar(p))
-                       return false;
-                     if (index == 2) {
-                       ohneStreifen(p.rechts);
-                       ohneStreifen(p.hoch);
-                     }
-                     return true;
-                   });
+                   GpsDateiKonvertieren(index, eingabe, ausgabe);
                    return true;
                  });
 }

@@ -82,6 +82,15 @@ int HoehenlisteKonvertieren(double deltaH, const std::string& eingabe,
 // refused, a value that does not fit, the output not written).
 // GEOGRAF (Dateiformatcode 6):
 int GeografDateiKonvertieren(const std::string& eingabe, const std::string& ausgabe);
+// "GPS-Koordinatenformat -> KOR" (Index 1; 2: Rechtswert and Hochwert
+// above 1,000,000 without their leading digit): every line the GPS reader
+// takes as a point (UtilGpsZeileLesen) written as a KOR line. A line it
+// refuses (cut short, wrapped or broken in two, a field split or moved by
+// a damaged character, a number that is no number as a whole, a second
+// point run into it) and the line after a line cut short (its rest) are
+// named and not converted, once the other lines are; when no line could be
+// converted, nothing is written and the message says so.
+int GpsDateiKonvertieren(int index, const std::string& eingabe, const std::string& ausgabe);
 // The free-definable format (5) with its column description: every line
 // that is not blank read as a whole line of the description
 // (UtilFreiZeileZerlegen); a line the import would refuse refuses the

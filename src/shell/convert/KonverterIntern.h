@@ -85,6 +85,13 @@ class Uebergangen {
   bool nurAbgeschnitten_ = true;
 };
 
+// Why the line after a line cut short is passed over (the conversions that
+// name the lines they pass over): it is taken for its rest, whatever it
+// holds, as a rest that happens to hold a point would give another one.
+inline constexpr const char* kRest =
+    "Die Zeile folgt einer abgeschnittenen Zeile: sie ist vermutlich deren Rest (eine "
+    "umbrochene oder geteilte Zeile) und wurde nicht umgewandelt.";
+
 // Whether a line holds only blanks, tabs and NULs (or nothing).
 bool Leer(std::string_view zeile);
 

@@ -38,10 +38,6 @@ constexpr const char* kOhneNummer =
 constexpr const char* kZweiterSatz =
     "Die Zeile enthält einen zweiten Satz (das Zeilenende zwischen zwei Sätzen fehlt) und wurde "
     "nicht umgewandelt.";
-// Why the line after a line cut short is passed over.
-constexpr const char* kRest =
-    "Die Zeile folgt einer abgeschnittenen Zeile: sie ist vermutlich deren Rest (eine "
-    "umbrochene oder geteilte Zeile) und wurde nicht umgewandelt.";
 constexpr const char* kZweiterPunkt =
     "Die Zeile enthält einen zweiten Punkt (das Zeilenende zwischen zwei Punkten fehlt) und "
     "wurde nicht umgewandelt.";
@@ -148,7 +144,7 @@ int KatasterDateiKonvertieren(const std::string& eingabe, const std::string& aus
       if (konv::Leer(t)) continue;
       if (nachAbgeschnitten) {
         nachAbgeschnitten = false;
-        uebergangen.Merken(i + 1, kRest);
+        uebergangen.Merken(i + 1, konv::kRest);
         continue;
       }
       if (art == 0 ? UtilKatasterZweiterPunkt(t) : UtilAlkKatasterZweiterPunkt(t)) {
