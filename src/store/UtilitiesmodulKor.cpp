@@ -498,10 +498,13 @@ std::size_t SpalteVon(std::string_view zeile, std::size_t i) {
 // blank. `ab`: the bytes of the line's mark before its tokens ("@#"), which
 // the search leaves alone. `anker`: the first column of the writer's point
 // number field (7), or 0: a line with a character before it can only be the
-// writer's line with that character foreign.
+// writer's line with that character foreign. `felder`: the tokens of a
+// damaged line the damage can lie in (the writer's fields before its free
+// text, and the one more a damage makes); the search looks no further.
 Einzelschaden EinzelschadenSuchen(std::string_view zeile, Schreiberzeile exakt,
-                                  Schreiberzeile gleich, std::size_t ab, std::size_t anker) {
-  const std::size_t n = zeile.size();
+                                  Schreiberzeile gleich, std::size_t ab, std::size_t anker,
+                                  std::size_t felder) {
+  std::size_t n = zeile.size();
   std::string z;
   const auto versuch = [&](std::size_t i, std::size_t laenge, std::string_view ersatz,
                            Schreiberzeile pruefung) {
@@ -514,13 +517,22 @@ Einzelschaden EinzelschadenSuchen(std::string_view zeile, Schreiberzeile exakt,
   const auto umfeld = [&](std::size_t i) {
     std::size_t a = i, e = i + 1;
     while (a > ab && !Trenner(zeile[a - 1])) --a;
-    while (e < n && !Trenner(zeile[e])) ++e;
+    while (e < zeile.size() && !Trenner(zeile[e])) ++e;
     return zeile.substr(a, e - a);
   };
   std::size_t erstes = ab;
   while (erstes < n && Trenner(zeile[erstes])) ++erstes;
   if (erstes >= n) return {};
-  std::size_t von = ab;
+  // The end of the last token the damage can lie in, and the blank after it.
+  for (std::size_t i = erstes, k = 0; i < n; ++k) {
+    while (i < n && !Trenner(zeile[i])) ++i;
+    if (k + 1 == felder) {
+      n = std::min(n, i + 1);
+      break;
+    }
+    while (i < n && Trenner(zeile[i])) ++i;
+  }
+  const std::size_t von = ab;
   if (anker > 0 && SpalteVon(zeile, erstes) < anker) {
     // Only a foreign character of its own before the point number's field.
     std::size_t e = erstes + 1;
@@ -574,9 +586,9 @@ UtilZeileninhalt Beschaedigt(std::string* grund, const Layoutname& l, const Einz
 // The damage search of a line that is not the writer's as it stands: the
 // reason when it is the writer's line with one character damaged.
 bool EinzelschadenPruefen(std::string_view zeile, Schreiberzeile exakt, Schreiberzeile gleich,
-                          const Layoutname& l, std::string* grund, std::size_t ab = 0,
-                          std::size_t anker = 7) {
-  const Einzelschaden s = EinzelschadenSuchen(zeile, exakt, gleich, ab, anker);
+                          const Layoutname& l, std::string* grund, std::size_t felder,
+                          std::size_t ab = 0, std::size_t anker = 7) {
+  const Einzelschaden s = EinzelschadenSuchen(zeile, exakt, gleich, ab, anker, felder);
   if (s.art == Einzelschaden::Keiner) return false;
   Beschaedigt(grund, l, s);
   return true;
@@ -705,7 +717,7 @@ UtilZeileninhalt KorLesen(std::string_view zeile, const Pruefart& art, UtilKorZe
   }
   if (KorExakt(t, zeile)) return UtilZeileninhalt::Punkt;
   // The writer's line with one character damaged.
-  if (EinzelschadenPruefen(zeile, KorSchreiberzeile, KorGleicheDezimalen, l, grund))
+  if (EinzelschadenPruefen(zeile, KorSchreiberzeile, KorGleicheDezimalen, l, grund, 5))
     return UtilZeileninhalt::Fehler;
   return UtilZeileninhalt::Punkt;
 }
@@ -865,7 +877,7 @@ UtilZeileninhalt GeografLesen(std::string_view zeile, const Pruefart& art, UtilK
   // line that looks like one, with the code where the Rechtswert stands.)
   if (!schreiber && !HatZiffer(t[0].text) && !(t.anzahl > 2 && HatZiffer(t[2].text))) {
     if (art.spalten &&
-        EinzelschadenPruefen(zeile, GeografSchreiberzeile, GeografSchreiberzeile, l, grund))
+        EinzelschadenPruefen(zeile, GeografSchreiberzeile, GeografSchreiberzeile, l, grund, 6))
       return UtilZeileninhalt::Fehler;
     return UtilZeileninhalt::Keiner;
   }
@@ -912,7 +924,7 @@ UtilZeileninhalt GeografLesen(std::string_view zeile, const Pruefart& art, UtilK
     }
   }
   if (GeografExakt(t)) return UtilZeileninhalt::Punkt;
-  if (EinzelschadenPruefen(zeile, GeografSchreiberzeile, GeografSchreiberzeile, l, grund))
+  if (EinzelschadenPruefen(zeile, GeografSchreiberzeile, GeografSchreiberzeile, l, grund, 6))
     return UtilZeileninhalt::Fehler;
   return UtilZeileninhalt::Punkt;
 }
@@ -1109,7 +1121,7 @@ UtilZeileninhalt HoehenLesen(std::string_view zeile, const Pruefart& art, bool n
     if (schreiberzeile) *schreiberzeile = true;
     return UtilZeileninhalt::Punkt;
   }
-  if (EinzelschadenPruefen(zeile, HoehenSchreiberzeile, HoehenSchreiberzeile, l, grund))
+  if (EinzelschadenPruefen(zeile, HoehenSchreiberzeile, HoehenSchreiberzeile, l, grund, 3))
     return UtilZeileninhalt::Fehler;
   return UtilZeileninhalt::Punkt;
 }
@@ -1239,8 +1251,8 @@ int GpsLesen(std::string_view zeile, const Pruefart& art, UtilKorZeilenwerte& w,
         break;
       }
     }
-    if (!SkiExakt(t, zeile) &&
-        EinzelschadenPruefen(zeile, SkiSchreiberzeile, SkiSchreiberzeile, kSkiDatei, grund, 2, 0))
+    if (!SkiExakt(t, zeile) && EinzelschadenPruefen(zeile, SkiSchreiberzeile, SkiSchreiberzeile,
+                                                    kSkiDatei, grund, 6, 2, 0))
       return kDialektUnlesbar;
   }
   if (t.anzahl == 0) return -1;

@@ -799,6 +799,8 @@ TEST_F(KorZeile, VonHandGelesenBeschaedigtVerweigert) {
        "",
        kKor + "ein Leer- oder Tabulatorzeichen in Spalte 12 teilt oder verkürzt eines ihrer "
               "Felder (\"4 12\")"},
+      {"KOR, Leerzeichen statt der letzten Ziffer des Hochwerts", Kor, statt(kor4712, 42, ' '), "",
+       0, 0, 0, "", kKor + "ein Leer- oder Tabulatorzeichen in Spalte 42"},
       {"KOR, fremdes Zeichen vor der Nummer", Kor, statt(kor4712, 3, 'X'), "", 0, 0, 0, "",
        kKor + "das Zeichen \"X\" in Spalte 3 steht zwischen ihren Feldern"},
       {"Höhenliste, Leerzeichen in der Höhe", Hoehen, mit(hli4711, 25, " "), "", 0, 0, 0, "",
@@ -866,6 +868,16 @@ TEST_F(KorZeile, UeberlangeZeile) {
   std::string lang = "4 1 2 3 K " + std::string(1 << 20, 'x');
   EXPECT_EQ(UtilKorZeileZerlegen(lang, pnr, r, h, z, code), 0);
   EXPECT_EQ(code, "K");
+  // So is one after the blanks of the writer's columns, of 200000 tokens
+  // of one character: no point typed by hand is looked for in its text.
+  std::string woerter(10, ' ');
+  woerter += "1 2 3 4 K";
+  for (int i = 0; i < 200000; ++i) woerter += " x";
+  UtilKorZeilenwerte w;
+  std::string grund;
+  ASSERT_EQ(UtilKorZeileLesen(woerter, false, w, grund), UtilZeileninhalt::Punkt) << grund;
+  EXPECT_EQ(w.pnr, "1");
+  EXPECT_EQ(w.hoehe, 4.0);
 }
 
 TEST_F(KorZeile, ZahlenWieBibWertAusText) {
