@@ -55,6 +55,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t n) {
     if (m16 == 0 && !kurz16.empty()) __builtin_trap();
     if (gsi16 && GsiZeilentyp16(ohneStern) == 0 && (m16 == 0) != fehler.empty()) __builtin_trap();
     (void)GsiKoordinatenzeileFehler(zeile);
+    // The words passed over, and the one read of a data field.
+    GsiUebergangen uebergangen;
+    uebergangen.Zeile(zeile, 1);
+    (void)uebergangen.text();
+    (void)GsiDatenfeldText(zeile, gsi16);
 
     std::string block;
     GsiCodewerte werte{};

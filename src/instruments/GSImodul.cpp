@@ -8,6 +8,7 @@
 #include <system_error>
 
 #include "store/Bibliotheksmodul.h"
+#include "store/Meldung.h"
 #include "store/Textdatei.h"
 
 namespace {
@@ -96,13 +97,30 @@ double Ganzzahlwert(std::string_view s) {
   return negativ ? -v : v;
 }
 
+// The characters of a data field after its sign without the blanks that
+// fill it on the left ("+   00A17" -> "00A17").
+std::string_view NachVorzeichen(std::string_view feld) {
+  std::string_view t = feld.substr(feld.empty() ? 0 : 1);
+  while (!t.empty() && t[0] == ' ') t.remove_prefix(1);
+  return t;
+}
+
 // The text of a GSI-8 data field (sign and 8 characters) that holds no
-// whole number: the characters after the sign without their filling zeros,
-// a fraction with the zero before its point ("+00000.50" -> "0.50"), and
-// the minus kept in front ("-00001.50" -> "-1.50", "-0000012A" -> "-12A").
+// whole number: the characters after the sign without the blanks and zeros
+// that fill it, a fraction with the zero before its point ("+00000.50" ->
+// "0.50"), and the minus kept in front ("-00001.50" -> "-1.50", "-0000012A"
+// -> "-12A").
 std::string Datentext8(std::string_view feld) {
-  std::string t = GsiFuehrendeNullenWeg8(feld.substr(feld.empty() ? 0 : 1));
+  std::string t = GsiFuehrendeNullenWeg8(NachVorzeichen(feld));
   if (!t.empty() && (t[0] == '.' || t[0] == ',')) t.insert(0, 1, '0');
+  if (!feld.empty() && feld[0] == '-') t.insert(0, 1, '-');
+  return t;
+}
+
+// The same for a GSI-16 data field: without the leading "+", blanks and
+// "0" characters ("0" when nothing remains), the minus kept in front.
+std::string Datentext16(std::string_view feld) {
+  std::string t = GsiFuehrendeNullenWeg16(NachVorzeichen(feld));
   if (!feld.empty() && feld[0] == '-') t.insert(0, 1, '-');
   return t;
 }
@@ -132,7 +150,7 @@ std::string DezimalText(double v) {
 
 // What a word of a measurement line is read as.
 enum class Wortart {
-  Keine,   // an index the layout of a measurement line does not have
+  Keine,   // an index the readers do not use: passed over
   Text,    // word 51 (raw text), word 71 (the code)
   Winkel,  // 21, 22, 25: units 2 and 3
   Laenge,  // 31, 32, 33, 81 to 88: units 0, 6 and 8
@@ -146,7 +164,8 @@ struct Wortbedeutung {
 // The words of a measurement line after its first word, by index.
 const std::array<Wortbedeutung, 100>& Wortbedeutungen() {
   static const std::array<Wortbedeutung, 100> tafel = [] {
-    std::array<Wortbedeutung, 100> t{};
+    std::array<Wortbedeutung, 100> t;
+    t.fill(Wortbedeutung{});
     t[21] = {GsiMessblock::kHz, Wortart::Winkel};
     t[25] = {GsiMessblock::kHz, Wortart::Winkel};
     t[22] = {GsiMessblock::kV, Wortart::Winkel};
@@ -278,10 +297,9 @@ std::string WortfolgeFehler(std::string_view z, bool gsi16, const Zeichenzeile& 
                          std::to_string(soll) + " im Codeblock.");
       zahl = GsiCodewertIstZahl(code, static_cast<int>(k));
     } else if (k > 1) {
+      // A word the readers do not use is passed over; it is held to the
+      // layout of every word (index, info field, its blank) like a text.
       art = Bedeutung(idx).art;
-      if (art == Wortart::Keine)
-        return bedeutung("Wort " + text(wort) + ": ein Wort " + std::string(idx) +
-                         " liest das Programm in einer Meßzeile nicht.");
       zahl = art == Wortart::Winkel || art == Wortart::Laenge;
     }
     // The info field: digits, "." where a position is not used.
@@ -316,24 +334,26 @@ int MesszeileLesen(GsiMessblock& b, bool gsi16, std::string* grund, bool* unbeka
   const size_t datenlaenge = wortlaenge - 6;
 
   b.blocknummer = Wert(zz.Text(Teil(z, 3, 4)));
-  if (gsi16) {
-    b.punktnummer = Wert(zz.Text(GsiFuehrendeNullenWeg16(Teil(z, 7, datenlaenge))));
-  } else {
-    const std::string_view feld = Teil(z, 7, 9);
-    if (IstGanzzahl(feld))
-      b.punktnummer = Wert(Ganzzahlwert(feld));
-    else
-      b.punktnummer = Wert(zz.Text(Datentext8(feld)));
+  {
+    const std::string_view feld = Teil(z, 7, datenlaenge);
+    bool ganz = false;
+    std::string nummer = zz.Text(GsiDatenfeldText(feld, gsi16, &ganz));
+    // GSI-8: a whole number is a number (at most 8 digits), GSI-16 always
+    // its text.
+    b.punktnummer = ganz && !gsi16 ? Wert(Ganzzahlwert(feld)) : Wert(std::move(nummer));
   }
 
-  // Every word of the line: the rule above let only words of the layout
-  // through, each whole, a measured value with a unit the readers convert.
+  // Every word of the line: the rule above let only whole words through, a
+  // measured value with a unit the readers convert. A word the readers do
+  // not use is passed over.
   for (size_t anfang = abstand; anfang < w.size(); anfang += abstand) {
     const std::string_view wort = w.substr(anfang, wortlaenge);
     const std::string_view info = wort.substr(2, 4);
     const std::string_view daten = wort.substr(6, datenlaenge);
     const char einheit = info[3];
-    const int n = Bedeutung(wort.substr(0, 2)).tripel;
+    const Wortbedeutung& bedeutung = Bedeutung(wort.substr(0, 2));
+    if (bedeutung.art == Wortart::Keine) continue;  // passed over
+    const int n = bedeutung.tripel;
     GsiTripel& t = b.t[static_cast<size_t>(n)];
     if (n != GsiMessblock::kPpm && GsiNichtGemessen(daten)) {
       if (!t.vorhanden) t.nichtGemessen = true;
@@ -351,12 +371,7 @@ int MesszeileLesen(GsiMessblock& b, bool gsi16, std::string* grund, bool* unbeka
         t.wert = Wert(zz.Text(daten));
         break;
       case GsiMessblock::kCode:
-        if (gsi16)
-          t.wert = Wert(zz.Text(GsiFuehrendeNullenWeg16(daten)));
-        else if (IstGanzzahl(daten))
-          t.wert = Wert(BibTextAusWert(Wert(Ganzzahlwert(daten))));
-        else
-          t.wert = Wert(zz.Text(Datentext8(daten)));
+        t.wert = Wert(zz.Text(GsiDatenfeldText(daten, gsi16)));
         break;
       default:
         t.wert = Wert(LaengeWert(einheit, Ganzzahlwert(daten)));
@@ -384,12 +399,13 @@ int Woerter(std::string_view zeile, bool gsi16, std::string& blocknummer, GsiCod
   for (size_t anfang = 0; anfang < w.size(); anfang += abstand, ++n) {
     const std::string_view daten = w.substr(anfang + 6, datenlaenge);
     const size_t i = static_cast<size_t>(n);
-    werte[i] = GsiZahl(daten).value_or(0.0);
-    if (mitText) {
-      (*mitText)[i] = !GsiCodewertText(daten) ? Wert(werte[i])
-                      : gsi16                 ? Wert(zz.Text(GsiFuehrendeNullenWeg16(daten)))
-                                              : Wert(zz.Text(Datentext8(daten)));
-    }
+    // A whole number as the point number of a measurement line is read
+    // (blanks filling the field included), a fraction as a number.
+    bool ganz = false;
+    std::string text = GsiDatenfeldText(daten, gsi16, &ganz);
+    werte[i] = ganz ? Ganzzahlwert(daten) : GsiZahl(daten).value_or(0.0);
+    if (mitText)
+      (*mitText)[i] = GsiCodewertText(daten) ? Wert(zz.Text(text)) : Wert(werte[i]);
   }
   anzahl = n;
   return 0;
@@ -531,11 +547,74 @@ std::optional<double> GsiZahl(std::string_view s) {
 bool GsiNichtGemessen(std::string_view daten) {
   if (daten.empty() || (daten[0] != '+' && daten[0] != '-')) return false;
   size_t i = 1;
-  while (i < daten.size() && daten[i] >= '0' && daten[i] <= '9') ++i;
-  if (i == daten.size()) return false;  // a number, no mark
+  while (i < daten.size() && daten[i] == '0') ++i;
+  if (i == daten.size()) return false;  // zero, no mark
   for (; i < daten.size(); ++i)
     if (daten[i] != '-') return false;
   return true;
+}
+
+std::string GsiDatenfeldText(std::string_view feld, bool gsi16, bool* ganzzahl) {
+  const bool ganz = IstGanzzahl(feld);
+  if (ganzzahl) *ganzzahl = ganz;
+  if (ganz) {
+    // The digits without the filling blanks and zeros, exact for any
+    // length.
+    std::string ziffern;
+    bool negativ = false;
+    for (char c : feld) {
+      if (c == '-') negativ = true;
+      if (Ziffer(c) && (c != '0' || !ziffern.empty())) ziffern += c;
+    }
+    if (ziffern.empty()) return "0";
+    return negativ ? "-" + ziffern : ziffern;
+  }
+  return gsi16 ? Datentext16(feld) : Datentext8(feld);
+}
+
+GsiWortmenge GsiUebergangeneWoerter(std::string_view zeile) {
+  GsiWortmenge woerter;
+  const Zeichenzeile zz(zeile);
+  std::string_view z = OhneEnde(zz.z);
+  const bool gsi16 = z.size() > 1 && z[0] == '*';
+  if (gsi16) z.remove_prefix(1);
+  if (Typ(z, gsi16) != 0) return woerter;
+  const size_t abstand = gsi16 ? 24 : 16;
+  for (size_t anfang = abstand; anfang + 2 <= z.size(); anfang += abstand) {
+    const std::string_view idx = z.substr(anfang, 2);
+    if (!Ziffer(idx[0]) || !Ziffer(idx[1]) || idx == "11" || idx == "41") continue;
+    if (Bedeutung(idx).art == Wortart::Keine)
+      woerter.set(static_cast<size_t>((idx[0] - '0') * 10 + (idx[1] - '0')));
+  }
+  return woerter;
+}
+
+void GsiUebergangen::Woerter(const GsiWortmenge& woerter, long nummer) {
+  const GsiWortmenge neu = woerter & ~woerter_;
+  if (neu.none()) return;
+  for (size_t i = 0; i < neu.size(); ++i)
+    if (neu.test(i)) erste_[i] = nummer;
+  woerter_ |= neu;
+}
+
+std::string GsiUebergangen::text() const {
+  if (leer()) return {};
+  std::string t = "Wörter, die das Programm nicht liest, wurden übersprungen: ";
+  bool erstes = true;
+  for (size_t i = 0; i < woerter_.size(); ++i) {
+    if (!woerter_.test(i)) continue;
+    if (!erstes) t += ", ";
+    erstes = false;
+    t += (i < 10 ? "0" : "") + std::to_string(i) + " (erstmals in Zeile " +
+         std::to_string(erste_[i]) + ")";
+  }
+  return t + ".";
+}
+
+void GsiUebergangen::Melden(const std::string& datei) const {
+  if (leer()) return;
+  Meldung("Die Datei\r" + datei + "\r" + text(), MeldungsKnoepfe::OK,
+          MeldungsSymbol::Information);
 }
 
 int GsiMesszeileLesen8(GsiMessblock& b, std::string* grund, bool* unbekannt) {

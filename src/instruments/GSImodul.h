@@ -18,6 +18,7 @@
 // Writers refuse (-1, German text in `fehler`) a value whose digits do not
 // fit the word instead of keeping only its last digits.
 #include <array>
+#include <bitset>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -50,10 +51,12 @@ int GsiZeilentyp16(std::string_view zeile);
 // field of digits and "." (the block number of words 11 and 41 too); the
 // blank after a word is a blank; the words 11 and 41 begin a line and stand
 // nowhere else in it.
-// A measurement line holds after its first word only words the readers
-// read (21, 22, 25, 31, 32, 33, 51, 71, 81 to 88), a code block the words
-// 41, 42, 43, ... in this order, at most 17 (41 to 57), so that a value is
-// never taken for another by its place. A measured value (an angle 21, 22,
+// After its first word a measurement line may hold any word: the readers
+// take the words they use (21, 22, 25, 31, 32, 33, 51, 71, 81 to 88) and
+// pass over every other well-formed word (12, 58, 72, a level's 571 to 574,
+// ...; GsiUebergangeneWoerter), which is stored nowhere. A code block holds
+// the words 41, 42, 43, ... in this order, at most 17 (41 to 57), so that a
+// value is never taken for another by its place. A measured value (an angle 21, 22,
 // 25; a length, coordinate or height 31 to 33, 81 to 88) carries a unit the
 // readers convert: angles "2" (gon) or "3" (degrees decimal), lengths "0",
 // "6" or "8" (metres to 1, 0.1, 0.01 mm); its data field holds a sign and
@@ -79,10 +82,10 @@ std::string GsiUnvollstaendigGrund(std::string_view wort);
 // GSI word (two digits, four characters of digits and ".", a sign) but
 // does not begin with word 11 or 41: its beginning was damaged, or it is
 // the rest of a line broken in two.
-// `unbekannt` (optional) becomes true when the reason is a word that the
-// layout does not have, a code-block word out of its place, or a unit the
-// readers do not convert (the reason names the word and the unit): a file
-// the program cannot read as it was written, rather than a damaged line.
+// `unbekannt` (optional) becomes true when the reason is a code-block word
+// out of its place or a unit the readers do not convert (the reason names
+// the word and the unit): a file the program cannot read as it was
+// written, rather than a damaged line.
 std::string GsiZeileFehler(std::string_view zeile, bool* unbekannt = nullptr);
 
 // One word of a measurement block: presence, the four info characters and
@@ -125,31 +128,73 @@ struct GsiMessblock {
   std::array<GsiTripel, kAnzahl> t;
 };
 
-// Reads a GSI-8 measurement block, every word of it. First clears all
-// fifteen presence flags and sets the values of words 81-86 to 0. 0 when the
-// line is a measurement block, else -1 (also for a line that breaks the
-// whole-line rule; `grund` and `unbekannt` (optional) then as
-// GsiZeileFehler gives them, without the line's point). The point number
-// (word 11) and the code
-// (word 71) are the number of a field that holds a whole number
-// ("+00001234" -> 1234, "-00000015" -> -15, code "60"); any other field
-// keeps its text without the filling zeros, a minus sign in front
-// ("+000012-3" -> "12-3", "+00005.10" -> "5.10", "+0000BAUM" -> "BAUM",
-// "-00001.50" -> "-1.50", "-0000012A" -> "-12A"). A word marked "not measured" (all but word
-// 51, whose raw text is carried) is taken as absent; a later word with the
-// same index and a value wins over the mark. Word 25 fills the triple of
-// word 21.
+// Reads a GSI-8 measurement block, every word of it that the readers use
+// (the others are passed over). First clears all fifteen presence flags and
+// sets the values of words 81-86 to 0. 0 when the line is a measurement
+// block, else -1 (also for a line that breaks the whole-line rule; `grund`
+// and `unbekannt` (optional) then as GsiZeileFehler gives them, without the
+// line's point). The point number (word 11) and the code (word 71) are read
+// by GsiDatenfeldText: the point number is the number of a field that holds
+// a whole number ("+00001234" and "+    1234" -> 1234, "-00000015" -> -15),
+// the code its digits ("60"); any other field keeps its text without the
+// filling zeros, a minus sign in front ("+000012-3" -> "12-3", "+00005.10"
+// -> "5.10", "+0000BAUM" -> "BAUM", "-00001.50" -> "-1.50", "-0000012A" ->
+// "-12A"). A word marked "not measured" (all but word 51, whose raw text is
+// carried) is taken as absent; a later word with the same index and a value
+// wins over the mark. Word 25 fills the triple of word 21.
 int GsiMesszeileLesen8(GsiMessblock& b, std::string* grund = nullptr, bool* unbekannt = nullptr);
 // The same for GSI-16 (line without "*"), with the same words; point number
-// and code are the data without the leading "+" and "0" characters.
+// and code are the texts GsiDatenfeldText gives (a whole number its digits,
+// any other field the data without the leading "+" and "0" characters).
 int GsiMesszeileLesen16(GsiMessblock& b, std::string* grund = nullptr, bool* unbekannt = nullptr);
 
-// The "not measured" mark of a data field (sign and data characters): the
-// sign, any digits, then only dashes to the end, e.g. "+000-----",
-// "+--------", "---------", "+00000000000-----". Instruments write it for a
-// value they did not measure (a height, a reflector height, a code). Digits
-// after the dashes, letters or blanks are no mark.
+// The "not measured" mark of a data field (sign and data characters), as
+// instruments write it for a value they did not measure (a height, a
+// reflector height, a code): the sign, filling zeros, then only dashes to
+// the end, e.g. "+000-----", "+--------", "---------", "+00000000000-----".
+// A field with another digit before its dashes ("+1234567-", a digit
+// damaged into a dash), digits after them, letters or blanks is no mark.
 bool GsiNichtGemessen(std::string_view daten);
+
+// The one read of a data field (sign and data characters) that may hold a
+// point number: the point number of word 11, the code of word 71 and the
+// values of a code block (its station number, its code). A whole number
+// (an optional sign, digits; blanks before the digits fill the field like
+// zeros: "+00001234", "+ 0001234", "+    1234") gives its digits without
+// the filling zeros ("1234", "-15", "0"); any other field its text without
+// the filling zeros (GSI-8: "+000012-3" -> "12-3", "+00000.50" -> "0.50", a
+// minus in front kept: "-0000012A" -> "-12A"; GSI-16: without the leading
+// "+" and "0" characters). `ganzzahl` (optional) tells which it was.
+std::string GsiDatenfeldText(std::string_view feld, bool gsi16, bool* ganzzahl = nullptr);
+
+// The words of a line (as the file holds it: a GSI-16 line with its "*")
+// that the readers pass over, by index: the words of a measurement line
+// whose index the readers do not use. Empty for any other line.
+using GsiWortmenge = std::bitset<100>;
+GsiWortmenge GsiUebergangeneWoerter(std::string_view zeile);
+
+// The words a reader passed over in the lines of a file, for the one
+// message it gives after the file was read (never a refusal).
+class GsiUebergangen {
+ public:
+  // Notes the words of a line the reader took (line numbers from 1).
+  void Zeile(std::string_view zeile, long nummer) {
+    Woerter(GsiUebergangeneWoerter(zeile), nummer);
+  }
+  // The same for the words GsiUebergangeneWoerter gave for a line.
+  void Woerter(const GsiWortmenge& woerter, long nummer);
+  bool leer() const { return woerter_.none(); }
+  // "Wörter, die das Programm nicht liest, wurden übersprungen: 58
+  // (erstmals in Zeile 3), 72 (erstmals in Zeile 3)."; empty when none.
+  std::string text() const;
+  // Shows that text for the file (an information, OK only) when there is
+  // one.
+  void Melden(const std::string& datei) const;
+
+ private:
+  GsiWortmenge woerter_;
+  std::array<long, 100> erste_{};
+};
 
 // A code block has at most this many words (41 to 57).
 inline constexpr int kGsiCodeWoerter = 17;
@@ -160,8 +205,11 @@ using GsiCodetexte = std::array<Wert, kGsiCodeWoerter>;
 // (element i-1 = the value of word 40 + i, every word of the block) and
 // their count; -1 with count 0 for a line that is no code block or breaks
 // the whole-line rule (the values stay untouched; `grund` and `unbekannt`
-// as for the measurement readers). A value that is no number (a station
-// number "BP04") is 0 in `werte`.
+// as for the measurement readers). A whole number is read as the point
+// number of a measurement line is (GsiDatenfeldText: "+00000100",
+// "+ 0000100" and "+     100" are 100), a decimal fraction as a number
+// ("-0001.500" -> -1.5); a value that is no number (a station number
+// "BP04") is 0 in `werte`.
 // `mitText` (optional) gets the same values where a value may be a point
 // number (the station of a code block 60): a data field that holds a whole
 // number is the number of `werte` ("+00001234" -> 1234), as are a negative

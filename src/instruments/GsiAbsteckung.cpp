@@ -293,6 +293,7 @@ int GsiDateiLesen(const std::string& gsiDatei, std::vector<GsiAbsteckZeile>& zei
   std::string fehler;
   if (!TextdateiLesen(gsiDatei, text, fehler)) return -1;
   zeilen.reserve(text.size());
+  GsiUebergangen uebergangen;  // the words the readers do not use, named once
   for (std::size_t k = 0; k < text.size(); ++k) {
     std::string& z = text[k];
     // A line that cannot be taken whole (cut inside a word or after its
@@ -305,6 +306,7 @@ int GsiDateiLesen(const std::string& gsiDatei, std::vector<GsiAbsteckZeile>& zei
       ist.clear();
       return -2;
     }
+    uebergangen.Zeile(z, static_cast<long>(k) + 1);
     zeilen.push_back(ZeileLesen(std::move(z)));
     const GsiAbsteckZeile& e = zeilen.back();
     if (e.typ != 0) continue;
@@ -326,6 +328,7 @@ int GsiDateiLesen(const std::string& gsiDatei, std::vector<GsiAbsteckZeile>& zei
     p.lage = (e.hat81 && e.hat82) || (e.hat84 && e.hat85);
     ist.push_back(std::move(p));
   }
+  uebergangen.Melden(gsiDatei);
   return 0;
 }
 

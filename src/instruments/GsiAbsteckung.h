@@ -68,7 +68,8 @@ struct GsiAbsteckPunkt {
 // 83; 0 for what the line lacks; `lage` when it gives Rechts and Hoch). 0; -1 when the file does not exist or
 // cannot be read; -2 (after a message) for more than 10001 measurement
 // lines or a line that cannot be taken whole (GsiKoordinatenzeileFehler:
-// the message names the line, its point and why).
+// the message names the line, its point and why). Words the readers do not
+// use are passed over and named once in a message after the file was read.
 int GsiDateiLesen(const std::string& gsiDatei, std::vector<GsiAbsteckZeile>& zeilen,
                   std::vector<GsiAbsteckPunkt>& ist, double addR, double addH);
 

@@ -50,8 +50,10 @@ bool Gsi16(std::string& zeile) {
 }
 
 // The frame every converter shares: file checks, line loop, one write.
+// `gsi`: the input is a GSI file, whose words the readers pass over are
+// named once after the conversion.
 int Umwandeln(const std::string& eingabe, const std::string& ausgabe,
-              const Zeilenumsetzer& umsetzen) {
+              const Zeilenumsetzer& umsetzen, bool gsi = true) {
   if (DateiExistiert(eingabe) != 1) return -1;
   if (DateiExistiert(ausgabe) != 0) return -1;
   std::vector<std::string> zeilen;
@@ -64,10 +66,12 @@ int Umwandeln(const std::string& eingabe, const std::string& ausgabe,
   std::string ersterGrund;
   std::vector<std::string> gekuerzt;       // "Zeile n: number -> shortened"
   std::vector<std::string> nichtGetragen;  // "Zeile n, Punkt p: what"
+  GsiUebergangen uebergangen;
   for (std::size_t i = 0; i < zeilen.size(); ++i) {
     std::string& z = zeilen[i];
     if (Leer(z)) continue;
     Zeilenergebnis e;
+    const GsiWortmenge woerter = gsi ? GsiUebergangeneWoerter(z) : GsiWortmenge();
     switch (umsetzen(z, e)) {
       case Umsetzung::Zeile:
         aus.push_back(std::move(e.zeile));
@@ -75,8 +79,10 @@ int Umwandeln(const std::string& eingabe, const std::string& ausgabe,
           gekuerzt.push_back("Zeile " + std::to_string(i + 1) + ": " + g);
         if (!e.nichtGetragen.empty())
           nichtGetragen.push_back("Zeile " + std::to_string(i + 1) + ", " + e.nichtGetragen);
+        uebergangen.Woerter(woerter, static_cast<long>(i) + 1);
         break;
       case Umsetzung::Nichts:
+        uebergangen.Woerter(woerter, static_cast<long>(i) + 1);
         break;
       case Umsetzung::Unlesbar:
         if (unlesbar++ == 0) {
@@ -96,6 +102,7 @@ int Umwandeln(const std::string& eingabe, const std::string& ausgabe,
     Meldung(fehler, MeldungsKnoepfe::OK, MeldungsSymbol::Ausruf);
     return -1;
   }
+  uebergangen.Melden(eingabe);
   if (unlesbar > 0) {
     Meldung("In der Datei\r" + eingabe + "\rwurden nicht lesbare Zeilen übergangen: " +
                 std::to_string(unlesbar) + " (erste: Zeile " + std::to_string(ersteUnlesbare) +
@@ -321,7 +328,7 @@ int GsiAusEditier(const std::string& eingabe, const std::string& ausgabe) {
     if (GsiEditierzeileLesen(b, &e.fehler) != 0) return Umsetzung::Unlesbar;
     b.t[GsiMessblock::kCode].vorhanden = false;
     return MesszeileSchreiben(b, e);
-  });
+  }, false);
 }
 
 int GsiNachKor(const std::string& eingabe, const std::string& ausgabe) {

@@ -12,10 +12,13 @@
 //   0   the output file was written;
 //  -1   the input does not exist or cannot be read, the output exists or
 //       cannot be created (both without a message; nothing written), or a
-//       value does not fit the output, or a GSI line holds a word the layout
-//       does not have or a value in a unit the readers do not convert
+//       value does not fit the output, or a GSI line holds a code-block word
+//       out of its place or a value in a unit the readers do not convert
 //       (GsiZeileFehler's `unbekannt`): a German message names the input
 //       line, the point and the word; no output file is written.
+// A word of a measurement line that the readers do not use (12, 58, 72, a
+// level's 571 to 574, ...) is passed over: it is not written, and one
+// message after the conversion names the words passed over.
 // The output is built in memory and written once through a temporary file
 // and a rename, so it is never half written. Each input line is read into
 // fresh variables. A non-empty line that is no readable measurement or code

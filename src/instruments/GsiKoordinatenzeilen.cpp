@@ -172,12 +172,14 @@ int Zerlegen(const Gelesen& g, std::string& pnr, double& rechts, double& hoch, d
 // (observations only) gives no point.
 class GsiLeser : public DateiZeilenleser {
  public:
-  bool Beginnen(const DateiLeseKontext&, std::string&) override {
+  bool Beginnen(const DateiLeseKontext& kontext, std::string&) override {
     GsiLesenBeginnen();
     basisRechts_ = basisHoch_ = 0.0;
+    datei_ = kontext.dateiname;
+    uebergangen_ = GsiUebergangen{};
     return true;
   }
-  DateiZeilenAntwort Zeile(std::string_view text, long, DateiZeilenPunkt& p,
+  DateiZeilenAntwort Zeile(std::string_view text, long nummer, DateiZeilenPunkt& p,
                            std::string& meldung) override {
     // A line that cannot be taken whole refuses the file: its point (or the
     // bases of its code block 57) would be read with what is missing as 0,
@@ -185,6 +187,7 @@ class GsiLeser : public DateiZeilenleser {
     GsiKoordinatenpunkt k;
     meldung = GsiKoordinatenzeileLesen(text, k);
     if (!meldung.empty()) return DateiZeilenAntwort::Fehler;
+    uebergangen_.Zeile(text, nummer);
     if (k.ergebnis == 57) {
       basisRechts_ = k.rechts;
       basisHoch_ = k.hoch;
@@ -201,9 +204,16 @@ class GsiLeser : public DateiZeilenleser {
     }
     return DateiZeilenAntwort::Punkt;
   }
+  // The words passed over, named once for the file.
+  bool Ende(std::string&) override {
+    uebergangen_.Melden(datei_);
+    return true;
+  }
 
  private:
   double basisRechts_ = 0.0, basisHoch_ = 0.0;
+  std::string datei_;
+  GsiUebergangen uebergangen_;
 };
 
 }  // namespace

@@ -173,6 +173,7 @@ void GsiKoordinatenReduzieren(int modus, double rechts, double hoch, double& bas
 // line whose Rechtswert or Hochwert is marked "not measured", a line of
 // observations only, code blocks and lines of text without GSI words are
 // skipped. The bases of a code block 57 (Rechts, Hoch of reduced
-// coordinates) are added to the points after it.
+// coordinates) are added to the points after it. Words the readers do not
+// use are passed over and named once in a message after the file was read.
 // The shell's start-up calls it (besides DialekteRegistrieren).
 void GsiDateiformatRegistrieren();

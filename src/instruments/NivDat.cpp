@@ -108,14 +108,19 @@ int NivDatMessung(const std::string& roh, std::vector<std::string>& dat, double 
   // A line that cannot be taken whole would lose its reading or height, or
   // be read with another line's reading: the file is refused before
   // anything is appended.
+  GsiUebergangen uebergangen;  // the words the readers do not use, named once
   for (std::size_t k = 0; k < zeilen.size(); ++k) {
     const std::string grund = NivDatZeileFehler(zeilen[k]);
-    if (grund.empty()) continue;
+    if (grund.empty()) {
+      uebergangen.Zeile(zeilen[k], static_cast<long>(k) + 1);
+      continue;
+    }
     Meldung("Die Rohdatendatei\r" + roh + "\rkann nicht gelesen werden.\rZeile " +
                 std::to_string(k + 1) + ", " + grund,
             MeldungsKnoepfe::OK, MeldungsSymbol::Fehler);
     return -1;
   }
+  uebergangen.Melden(roh);
   dat.push_back("C ------- Rohdaten aus " + roh + " (Faktor" + BibFormatZahl(Wert(faktor), 2, 3) +
                 ")");
 

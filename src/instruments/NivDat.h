@@ -52,6 +52,8 @@ std::string NivDatZeileFehler(const std::string& zeile);
 // why); nothing is appended then. A raw file that gives no observation
 // record (no start line, or no foresight or intermediate sight after it)
 // is named in a message with why; its comment line stays, the result is 0.
+// Words the readers do not use (a digital level's 571 to 574 on its station
+// end lines) are passed over and named once in a message.
 int NivDatMessung(const std::string& roh, std::vector<std::string>& dat, double faktor,
                   double vorgabefehler, int& ersteZeile);
 

@@ -11,6 +11,7 @@
 #include "instruments/GSImodul.h"
 #include "instruments/GsiKoordinatenzeilen.h"
 #include "store/Bibliotheksmodul.h"
+#include "store/Meldung.h"
 
 namespace {
 
@@ -186,10 +187,12 @@ TEST(GsiMesszeileLesen, JedeEinheitUmgerechnetOderVerweigert) {
 }
 
 // Every word index after the first word of a measurement line: the words
-// of its layout are read, any other refuses the line, naming it (it was
-// passed over: a height whose index was damaged from 83 to 93 vanished).
-// 11 and 41 begin a line and stand nowhere else in it.
-TEST(GsiMesszeileLesen, JedesWortDesLayoutsOderVerweigert) {
+// the readers use are read, any other well-formed word is passed over (a
+// word 58 or 72 of a total station, a level's 571 to 574), the line read
+// with the words they use and that word stored nowhere; it is named among
+// the words passed over. 11 and 41 begin a line and stand nowhere else in
+// it.
+TEST(GsiMesszeileLesen, JedesWortGelesenOderUebergangen) {
   const std::set<int> winkel = {21, 22, 25}, laengen = {31, 32, 33, 81, 82, 83, 84, 85, 86, 87, 88},
                       texte = {51, 71};
   for (int i = 0; i < 100; ++i)
@@ -206,9 +209,14 @@ TEST(GsiMesszeileLesen, JedesWortDesLayoutsOderVerweigert) {
       const int r = gsi16 ? GsiMesszeileLesen16(b) : GsiMesszeileLesen8(b);
       bool unbekannt = false;
       const std::string grund = GsiZeileFehler((gsi16 ? "*" : "") + zeile, &unbekannt);
+      const GsiWortmenge uebergangen = GsiUebergangeneWoerter((gsi16 ? "*" : "") + zeile);
       if (winkel.count(i) || laengen.count(i) || texte.count(i)) {
         EXPECT_EQ(r, 0);
         EXPECT_EQ(grund, "");
+        EXPECT_TRUE(uebergangen.none());
+        int vorhanden = 0;
+        for (const GsiTripel& t : b.t) vorhanden += t.vorhanden ? 1 : 0;
+        EXPECT_EQ(vorhanden, 1);
       } else if (i == 11 || i == 41) {
         EXPECT_EQ(r, -1);
         EXPECT_FALSE(unbekannt);
@@ -216,12 +224,73 @@ TEST(GsiMesszeileLesen, JedesWortDesLayoutsOderVerweigert) {
                              "\" mitten in der Zeile: zwei Zeilen stehen ohne Zeilenende in "
                              "einer.");
       } else {
-        EXPECT_EQ(r, -1);
-        EXPECT_TRUE(unbekannt);
-        EXPECT_EQ(grund, "Punkt 7: Wort \"" + wort + "\": ein Wort " + index +
-                             " liest das Programm in einer Meßzeile nicht.");
+        EXPECT_EQ(r, 0);
+        EXPECT_EQ(grund, "");
+        EXPECT_FALSE(unbekannt);
+        EXPECT_EQ(b.punktnummer, gsi16 ? Wert("7") : Wert(7.0));
+        for (const GsiTripel& t : b.t) EXPECT_FALSE(t.vorhanden || t.nichtGemessen);
+        EXPECT_EQ(uebergangen, GsiWortmenge().set(static_cast<std::size_t>(i)));
       }
     }
+  // A word passed over is held to the layout of a word: an index of two
+  // digits, an info field of digits and ".", its blank; the line ending
+  // inside it.
+  const std::string anfang = W8("11", "0001", "+00000007");
+  const std::string anfang16 = W16("11", "0001", "+0000000000000007");
+  struct Fall {
+    std::string zeile;
+    std::string grund;
+  };
+  const Fall faelle[] = {
+      {anfang + W8("5X", "..16", "+00000344"), "Punkt 7: Unbekanntes Wort \"5X..16+00000344\"."},
+      {anfang + W8("58", ".X16", "+00000344"),
+       "Punkt 7: Fremdes Zeichen im Infofeld des Wortes \"58.X16+00000344\"."},
+      {anfang + "58..16+00000344X21.322+12345670 ",
+       "Punkt 7: Nach dem Wort \"58..16+00000344\" steht \"X\" statt des Leerzeichens."},
+      {anfang + "58..16+0000034",
+       "Punkt 7: Unvollständiges Wort \"58..16+0000034\": die Zeile endet mitten im Wort."},
+      {"*" + anfang16 + "72....+0000000OAK07",
+       "Punkt 7: Unvollständiges Wort \"72....+0000000OAK07\": die Zeile endet mitten im "
+       "Wort."},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.zeile);
+    EXPECT_EQ(GsiZeileFehler(f.zeile), f.grund);
+    GsiMessblock b;
+    b.zeile = f.zeile[0] == '*' ? f.zeile.substr(1) : f.zeile;
+    EXPECT_EQ(f.zeile[0] == '*' ? GsiMesszeileLesen16(b) : GsiMesszeileLesen8(b), -1);
+  }
+}
+
+// The words passed over in a file: each named once with the line it first
+// stands in, by index; code blocks and lines of other kinds add none.
+TEST(GsiUebergangen, EinmalJeDatei) {
+  GsiUebergangen u;
+  EXPECT_TRUE(u.leer());
+  EXPECT_EQ(u.text(), "");
+  u.Zeile(W8("41", "0001", "+00000060") + W8("42", "....", "+00000100"), 1);
+  u.Zeile("Kopfzeile 72....+00000001", 2);
+  EXPECT_TRUE(u.leer());
+  u.Zeile(W8("11", "0003", "+00001001") + W8("72", "....", "+0000OAK7") +
+              W8("58", "..16", "+00000344") + W8("21", ".322", "+12345670"),
+          3);
+  u.Zeile("*" + W16("11", "0004", "+0000000000001002") + W16("58", "..16", "+0000000000000344") +
+              W16("12", "....", "+0000000000345678"),
+          4);
+  u.Zeile(W8("11", "0005", "+00000101") + W8("57", "3..0", "+00000000") +
+              W8("57", "4..0", "+00090000"),
+          5);
+  EXPECT_FALSE(u.leer());
+  EXPECT_EQ(u.text(),
+            "Wörter, die das Programm nicht liest, wurden übersprungen: 12 (erstmals in Zeile 4), "
+            "57 (erstmals in Zeile 5), 58 (erstmals in Zeile 3), 72 (erstmals in Zeile 3).");
+  MeldungsProtokoll().clear();
+  u.Melden("a.gsi");
+  ASSERT_EQ(MeldungsProtokoll().size(), 1u);
+  EXPECT_EQ(MeldungsProtokoll()[0].text, "Die Datei\ra.gsi\r" + u.text());
+  MeldungsProtokoll().clear();
+  GsiUebergangen().Melden("b.gsi");
+  EXPECT_TRUE(MeldungsProtokoll().empty());
 }
 
 // A code block is read by its word indices: 41, 42, 43, ... in this order,
@@ -427,14 +496,16 @@ TEST(GsiUnvollstaendigesWort, AbgeschnitteneZeilenWerdenNichtGelesen) {
             "Meßzeile: Unvollständiges Wort \"11000\": die Zeile endet mitten im Wort.");
 }
 
-// The "not measured" mark of a data field: sign, digits, then only dashes.
+// The "not measured" mark of a data field, as instruments write it: sign,
+// filling zeros, then only dashes. A digit damaged into a dash
+// ("+1234567-") is no mark.
 TEST(GsiNichtGemessen, Datenfelder) {
   struct Fall {
     const char* daten;
     bool markiert;
   };
   const Fall faelle[] = {
-      {"+000-----", true},           // GSI-8: digits, then dashes
+      {"+000-----", true},           // GSI-8: zeros, then dashes
       {"+--------", true},           // GSI-8: sign and only dashes
       {"---------", true},           // only dashes
       {"-0000----", true},           // minus sign
@@ -442,6 +513,10 @@ TEST(GsiNichtGemessen, Datenfelder) {
       {"+----------------", true},   // GSI-16: sign and only dashes
       {"+0000000-", true},           // a single dash at the end
       {"+00001000", false},          // a number
+      {"+00000000", false},          // zero
+      {"+1234567-", false},          // the last digit damaged into a dash
+      {"+001-----", false},          // a digit before the dashes
+      {"+00000000000012--", false},  // GSI-16: digits before the dashes
       {"-00001000", false},          // a negative number
       {"+00000000000A1234", false},  // letters
       {"+000000-----00000", false},  // digits after the dashes
@@ -587,7 +662,13 @@ TEST(GsiWoerter, WerteMitText) {
       {"+00000.50", false, 0.5, Wert("0.50")},
       {"-0001.500", false, -1.5, Wert(-1.5)},
       {"+000-----", false, 0, Wert(0.0)},  // not measured: no value
-      {"+001-----", false, 0, Wert(0.0)},
+      {"+001-----", false, 0, Wert("1-----")},  // no mark: a text
+      // Blanks filling the field, as the point number of a measurement
+      // line reads them.
+      {"+ 0000100", false, 100, Wert(100.0)},
+      {"+     100", false, 100, Wert(100.0)},
+      {"+             100", true, 100, Wert(100.0)},
+      {"+ 00000000000A017", true, 0, Wert("A017")},
       {".........", false, 0, Wert(0.0)},
       {"+000000000000BP04", true, 0, Wert("BP04")},
       {"+A000000000000001", true, 0, Wert("A000000000000001")},

@@ -176,6 +176,14 @@ TEST_F(GsiDatei, FeindlicheZeilenWerdenVerweigert) {
       {W8("11", "0001", "+00000090") + W8("81", "..10", "+00001000") +
            W8("82", "..10", "+00001000") + W8("83", "..10", "+000--000"),
        "Punkt 90: Fremdes Zeichen im Wort \"83..10+000--000\"."},
+      // A digit damaged into a dash: the mark is the field of zeros and
+      // dashes only (the height 123.45 was read as none).
+      {W8("11", "0001", "+00000088") + W8("81", "..10", "+00001000") +
+           W8("82", "..10", "+00001000") + W8("83", "..10", "+0012345-"),
+       "Punkt 88: Fremdes Zeichen im Wort \"83..10+0012345-\"."},
+      {W8("11", "0001", "+00000087") + W8("81", "..10", "+1234567-") +
+           W8("82", "..10", "+00001000"),
+       "Punkt 87: Fremdes Zeichen im Wort \"81..10+1234567-\"."},
       // A mark with a unit the reader does not know is garbage too.
       {W8("11", "0001", "+00000089") + W8("81", "..10", "+00001000") +
            W8("82", "..10", "+00001000") + W8("83", "..1x", "+000-----"),

@@ -720,11 +720,10 @@ TEST_F(GsiKonverterTest, JedesWortEinerZeileWirdUmgesetzt) {
 }
 
 // A value in a unit the readers do not convert (here Hz in unit "4", a
-// reflector height in unit "1") and a word a measurement line does not have
-// refuse every conversion, naming the line, the word and the unit: 10:1
-// wrote the value as nine dots, the Editierformat an empty field, GSI ->
-// KOR took the line's Hz as 0; a word 58 was dropped.
-TEST_F(GsiKonverterTest, UnbekannteEinheitOderWortVerweigertDieUmwandlung) {
+// reflector height in unit "1") refuses every conversion, naming the line,
+// the word and the unit: 10:1 wrote the value as nine dots, the
+// Editierformat an empty field, GSI -> KOR took the line's Hz as 0.
+TEST_F(GsiKonverterTest, UnbekannteEinheitVerweigertDieUmwandlung) {
   const std::string erste = "110001+00000012 21.322+12345670 31..00+00012345 ";
   struct Fall {
     std::string zeile;
@@ -737,10 +736,7 @@ TEST_F(GsiKonverterTest, UnbekannteEinheitOderWortVerweigertDieUmwandlung) {
       {"110002+00000013 21.322+12345670 87..11+00004265 ",
        "Punkt 13: Wort \"87..11+00004265\": Strecken, Koordinaten und Höhen in der Einheit \"1\" "
        "liest das Programm nicht (nur 0 = Meter auf 1 mm, 6 = Meter auf 0,1 mm und 8 = Meter auf "
-       "0,01 mm)."},
-      {"110002+00000013 21.322+12345670 58..16+00000344 ",
-       "Punkt 13: Wort \"58..16+00000344\": ein Wort 58 liest das Programm in einer Meßzeile "
-       "nicht."}};
+       "0,01 mm)."}};
   using Konverter = int (*)(const std::string&, const std::string&);
   for (const Fall& f : faelle)
     for (Konverter k : {&GsiZehnZuEins, &GsiNachEditier, &GsiNachKor}) {

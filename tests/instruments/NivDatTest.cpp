@@ -317,6 +317,37 @@ TEST_F(NivDat, AbgeschnitteneZeileWirdVerweigert) {
   EXPECT_TRUE(MeldungsProtokoll().empty());
 }
 
+// The start height with a digit damaged into a dash is no "not measured"
+// mark (that is the field of zeros and dashes only): the file is refused
+// naming the word. Taken as the mark, the start line was no start and the
+// file gave no section. The mark itself leaves the line without a height:
+// no start, no section, and the message that says so.
+TEST_F(NivDat, StarthoeheMitStrichStattZiffer) {
+  std::vector<std::string> z = kRoh;
+  z[0] = "110001+00000100 83..06+0100000- ";
+  const std::string roh = Datei("strich.niv", z);
+  std::vector<std::string> dat;
+  int erste = 1;
+  EXPECT_EQ(NivDatMessung(roh, dat, 1.0, 0.0005, erste), -1);
+  EXPECT_TRUE(dat.empty());
+  ASSERT_EQ(MeldungsProtokoll().size(), 1U);
+  EXPECT_EQ(MeldungsProtokoll()[0].text,
+            "Die Rohdatendatei\r" + roh +
+                "\rkann nicht gelesen werden.\rZeile 1, Punkt 100: Fremdes Zeichen im Wort "
+                "\"83..06+0100000-\".");
+  MeldungsProtokoll().clear();
+  z[0] = "110001+00000100 83..06+00------ ";
+  const std::string mark = Datei("marke.niv", z);
+  ASSERT_EQ(NivDatMessung(mark, dat, 1.0, 0.0005, erste), 0);
+  EXPECT_EQ(dat, std::vector<std::string>{"C ------- Rohdaten aus " + mark + " (Faktor 1.000)"});
+  ASSERT_EQ(MeldungsProtokoll().size(), 1U);
+  EXPECT_EQ(MeldungsProtokoll()[0].text.rfind("Die Rohdatendatei\r" + mark +
+                                                  "\rergibt keinen Abschnitt für die Dat-Datei:\r"
+                                                  "Sie hat keine Startzeile",
+                                              0),
+            0U);
+}
+
 // Columns count the file's characters: the intermediate sight on a point
 // whose number holds a Windows-1252 "Ä" (one byte in the file) is read as
 // its ASCII twin, the record to it written with the number whole. Read as

@@ -55,7 +55,7 @@ std::string GsiZeilePruefen(std::string_view zeile) {
     const size_t rest = kurz.empty() ? 0 : z.size() % 16;
     for (size_t anfang = 0; anfang + rest < z.size(); anfang += 16) {
       const std::string_view wort = z.substr(anfang, 15);
-      if (!Ziffer(wort[0]) || !Ziffer(wort[1]) || wort[0] == '0' || wort[0] == '9')
+      if (!Ziffer(wort[0]) || !Ziffer(wort[1]))
         return "unbekanntes Wort \"" + text(wort.substr(0, 2)) + "\"";
       if (wort.find('*') != std::string_view::npos)
         return "Feld mit \"*\" im Wort \"" + text(wort) + "\"";
@@ -113,8 +113,9 @@ std::string FstatDateiPunktnummer(const std::string& text) {
 }
 
 bool FstatMessdateiLaden(const std::string& datei, bool caddy, std::vector<std::string>& zeilen,
-                         std::string& fehler) {
+                         std::string& fehler, std::string* hinweis) {
   zeilen.clear();
+  if (hinweis) hinweis->clear();
   std::vector<std::string> z;
   std::string grund;
   if (!TextdateiLesen(datei, z, grund)) {
@@ -133,6 +134,7 @@ bool FstatMessdateiLaden(const std::string& datei, bool caddy, std::vector<std::
         datei, "Die Datei hat mehr als " + std::to_string(kFstatMessdateiMaxZeilen) + " Zeilen.");
     return false;
   }
+  GsiUebergangen uebergangen;  // GSI words the readers do not use
   for (size_t i = 0; i < z.size(); ++i) {
     const int nummer = static_cast<int>(i) + 1;
     if (NurLeer(z[i])) continue;
@@ -145,7 +147,9 @@ bool FstatMessdateiLaden(const std::string& datei, bool caddy, std::vector<std::
       fehler = Fehlertext(datei, ZeileText(nummer) + grund2);
       return false;
     }
+    if (!caddy) uebergangen.Zeile(z[i], nummer);
   }
+  if (hinweis && !uebergangen.leer()) *hinweis = "Die Meßdatei\r" + datei + "\r" + uebergangen.text();
   zeilen = std::move(z);
   return true;
 }

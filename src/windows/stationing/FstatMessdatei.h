@@ -19,7 +19,8 @@
 // (word 11), Hz (21), V (22), slope distance (31), its own reflector height
 // (87) or else the current one (a word 87
 // changes only its own line), and its own code (71) or else the current
-// point code ("00" at the start of each block).
+// point code ("00" at the start of each block). Words the readers do not
+// use (12, 58, 72, ...) are passed over.
 //
 // CADdy (columns from 1): a station line begins with "-", the station
 // number in columns 2 to 17; an observation line holds the point number in
@@ -82,16 +83,18 @@ inline constexpr int kFstatBlockZuGross = -3;  // more than 1001 observations (s
 // digits, a field longer than its word, a "*" in a field, an incomplete
 // word, and any other line the whole-line rule of the GSI readers refuses
 // (GsiZeileFehler: a line cut inside its first word, a word 11 or 41 inside
-// a line, a word a measurement line does not have, a code-block word out of
-// its place, a measured value in a unit the reader does not convert (Hz
+// a line, a code-block word out of its place, a measured value in a unit the reader does not convert (Hz
 // and V in gon or degrees, lengths in metres), a foreign character in a
 // measured word or in a code-block value read as a number (the heights of
 // a 61, the reflector height of a 50, the point code of a 100 to 199), GSI
 // words in a line that does not begin with word 11 or 41); CADdy a number
 // field holding anything but a number or blanks ("*" included). Lines that
 // carry no record are allowed (see above). `zeilen` is left empty on failure.
+// A word of a measurement line that the readers do not use is no failure:
+// `hinweis` (optional) then names the words passed over ("Die Meßdatei",
+// the file, the words), empty when there are none.
 bool FstatMessdateiLaden(const std::string& datei, bool caddy, std::vector<std::string>& zeilen,
-                         std::string& fehler);
+                         std::string& fehler, std::string* hinweis = nullptr);
 
 // One station block from line index `start` on (0-based). `naechste` gets
 // the index from which the following block is searched (the line that ended

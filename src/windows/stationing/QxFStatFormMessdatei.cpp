@@ -62,13 +62,14 @@ void QxFStatForm::FstatAusGSIKlick(int index) {
     FstatMessdateiname = name;
     DateiVerzeichnisMerken(name);
     FStatTheo.setVisible(false);
-    std::string fehler;
+    std::string fehler, hinweis;
     std::vector<std::string> zeilen;
-    if (!FstatMessdateiLaden(name, index == 1, zeilen, fehler)) {
+    if (!FstatMessdateiLaden(name, index == 1, zeilen, fehler, &hinweis)) {
       Meldung(fehler, MeldungsKnoepfe::OK, MeldungsSymbol::Ausruf);
       MessdateiAbbrechen();
       return;
     }
+    if (!hinweis.empty()) Meldung(hinweis, MeldungsKnoepfe::OK, MeldungsSymbol::Information);
     FstatMessdateiZeilen = std::move(zeilen);
     FstatMessdateiZeilenzahl = static_cast<int>(FstatMessdateiZeilen.size());
     FstatMessdateiCaddy = index == 1;

@@ -107,8 +107,9 @@ TEST(FstatMessdatei, UngueltigeDateienMitZeilennummer) {
       // A line that ends inside a word: the GSI readers' whole-line rule.
       {"abgeschnittenes Wort", "410001+00000060 \r\n110002+00000011 21.322+375000\r\n", false,
        "Zeile 2: Unvollständiges Wort \"21.322+375000\": die Zeile endet mitten im Wort."},
-      {"unbekanntes Wort in einer Meßzeile",
-       "410001+00000060 \r\n110002+00000011 990003+00000011 \r\n", false, "Zeile 2"},
+      {"Wort ohne zweistelligen Index in einer Meßzeile",
+       "410001+00000060 \r\n110002+00000011 9X0003+00000011 \r\n", false,
+       "Zeile 2: unbekanntes Wort \"9X\""},
       // GSI-16 measurement files are not read.
       {"GSI-16",
        "410001+00000060 42....+00000100 \r\n"
