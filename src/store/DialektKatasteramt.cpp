@@ -99,6 +99,23 @@ bool KatasterAbgeschnitten(const DialektZeile& z, std::string* grund) {
                               grund);
 }
 
+// A field that holds one word right-aligned in its columns, as the writers
+// put a point number (BibFormatPunktnummer) or a Lagestatus: blank, or
+// blanks and then a text without a blank or tab up to its last column. A
+// foreign character in the blanks before it ("X      1") would join the
+// number as a second word, a digit lost at its end ("1001234 ") would give
+// a shorter one.
+bool EinWortRechtsbuendig(std::string_view feld) {
+  const std::string_view wort = DialektTrim(feld);
+  return wort.empty() ||
+         (DialektBisZurLetztenSpalte(feld) && wort.find_first_of(" \t") == std::string_view::npos);
+}
+
+std::string NichtEinWort(const std::string& was, size_t von, size_t bis, std::string_view feld) {
+  return was + " steht nicht als ein Wort rechtsbündig" + DialektSpaltenText(von, bis) + ": \"" +
+         std::string(feld) + "\".";
+}
+
 }  // namespace
 
 int UtilKatasterZeileZerlegen(std::string_view text, std::string& pnr, double& rechts, double& hoch,
@@ -113,10 +130,15 @@ int UtilKatasterZeileZerlegen(std::string_view text, std::string& pnr, double& r
       !DialektZahlLesen(z, 11, 21, "Der Hochwert", h, grund) ||
       !DialektHoeheLesen(z, 22, 30, hz, grund))
     return kDialektUnlesbar;
+  const std::string_view nummer = z.spalten(39, 46);
+  if (!EinWortRechtsbuendig(nummer)) {
+    if (grund) *grund = NichtEinWort("Die Punktnummer", 39, 46, nummer);
+    return kDialektUnlesbar;
+  }
   rechts = r;
   hoch = h;
   hoehe = hz;
-  pnr = std::string(DialektTrim(z.spalten(39, 46)));
+  pnr = std::string(DialektTrim(nummer));
   // The class number is the leading number of the point number's last
   // three columns: a point number may end in letters ("100A").
   code = KlassenCode(BibWertAusText(std::string(z.spalten(44, 46))), schalter);
@@ -136,16 +158,26 @@ int UtilAlkKatasterZeileZerlegen(std::string_view text, std::string& pnr, double
   if (KatasterAbgeschnitten(z, grund)) return kDialektAbgeschnitten;
   double r, h, hz;
   if (!DialektZahlLesen(z, 1, 10, "Der Rechtswert", r, grund) ||
-      !DialektZahlLesen(z, 12, 21, "Der Hochwert", h, grund) ||
-      !DialektHoeheLesen(z, 24, 30, hz, grund))
+      !DialektZahlLesen(z, 11, 21, "Der Hochwert", h, grund) ||
+      !DialektHoeheLesen(z, 22, 30, hz, grund))
     return kDialektUnlesbar;
-  rechts = r;
-  hoch = h;
-  hoehe = hz;
   std::string teile(z.spalten(2, 3));
   teile += z.spalten(13, 14);
   teile += z.spalten(43, 46);
-  pnr = std::string(DialektTrim(teile));
+  // The number of 8 digits: the kilometre digits of the two coordinates
+  // and the number of 4 digits within the kilometre square.
+  if (!NurZiffern(teile)) {
+    if (grund)
+      *grund =
+          "Die Punktnummer aus den Spalten 2-3, 13-14 und 43-46 ist keine Zahl aus 8 "
+          "Ziffern: \"" +
+          teile + "\".";
+    return kDialektUnlesbar;
+  }
+  rechts = r;
+  hoch = h;
+  hoehe = hz;
+  pnr = teile;
   code = "0" + std::string(z.zeichen(41)) + "5";
   flag48 = std::string(z.zeichen(48));
   flag50 = std::string(z.zeichen(50));
@@ -234,9 +266,22 @@ int UtilAlkZeileZerlegen(std::string_view text, std::string& pnr, double& rechts
                std::string(DialektTrim(kennung)) + "\".";
     return kDialektUnlesbar;
   }
-  const std::string_view va = DialektTrim(z.spalten(20, 22));
+  // The Lagestatus and the Vermarkungsart stand right-aligned in their
+  // columns as the writer puts them (3 digits): one that ends before its
+  // last column has lost a digit there.
+  const std::string_view lagestatus = z.spalten(1, 3);
+  if (!EinWortRechtsbuendig(lagestatus)) {
+    if (grund) *grund = NichtEinWort("Der Lagestatus", 1, 3, lagestatus);
+    return kDialektUnlesbar;
+  }
+  const std::string_view vaFeld = z.spalten(20, 22);
+  const std::string_view va = DialektTrim(vaFeld);
   if (!va.empty() && !BibGanzzahlAusText(va)) {
     if (grund) *grund = DialektKeineZahl("Die Vermarkungsart", 20, 22, va);
+    return kDialektUnlesbar;
+  }
+  if (!DialektBisZurLetztenSpalte(vaFeld)) {
+    if (grund) *grund = DialektNichtBisZurLetztenSpalte("Die Vermarkungsart", 20, 22, vaFeld);
     return kDialektUnlesbar;
   }
   const std::string_view status = DialektTrim(z.zeichen(62));

@@ -16,9 +16,14 @@
 // short, wrapped by a mail or transfer program, or the second half of a
 // line broken in two), kDialektUnlesbar for a number field that is no
 // number as a whole (DialektZahl: a damaged digit, a letter O for a zero,
-// a "*" of a writer's overflow). A Rechtswert or Hochwert is never read as
-// the number its field begins with, nor a line with a damaged field as no
-// point; a Höhe field without any digit is no height (DialektHoehenfeld).
+// a "*" of a writer's overflow) or that does not reach its last column
+// (the writers right-align every number: "512345.67 " has lost its last
+// digit, DialektZahlLesen), and for a point number that is not one word
+// right-aligned in its columns. A Rechtswert or Hochwert is never read as
+// the number its field begins with or as a shorter number, nor a line with
+// a damaged field as no point; a Höhe field without any digit is no height
+// (DialektHoehenfeld). Fewer decimals than the writer writes, right-aligned,
+// read as they stand.
 // Writers: 0 and the line, or -1 when a value does not fit its columns: the
 // line is then empty and `fehler` names the point and the field (German), so
 // the export stops instead of writing "*" characters.
@@ -40,8 +45,11 @@ int UtilKatasterZeileFormatieren(const std::string& pnr, double rechts, double h
 
 // Reads a Katasteramt line: Rechtswert columns 1-10, Hochwert 11-21, Höhe
 // 22-30 (the columns the writer fills, so full Hochwerte and heights of
-// 1000 m and more keep their leading digits), point number 39-46 trimmed,
-// the flags of columns 48, 50, 52. The code comes from the class number k,
+// 1000 m and more keep their leading digits), each right-aligned up to its
+// last column; the point number right-aligned in 39-46 as one word (a
+// blank inside it or in column 46 refuses the line: "X      1" is a
+// foreign character in its blanks, "1001234 " a number that lost its last
+// digit); the flags of columns 48, 50, 52. The code comes from the class number k,
 // the leading number of columns 44-46 (the point number's last three
 // columns; a point number may end in letters):
 //   switch false: k < 1 "015", 1 <= k < 500 "025", k >= 500 "035";
@@ -57,10 +65,14 @@ int UtilKatasterZeileZerlegen(std::string_view zeile, std::string& pnr, double& 
                               std::string* grund = nullptr);
 
 // Reads the ALK variant of the Katasteramt line: Rechtswert 1-10, Hochwert
-// 12-21, Höhe 24-30; point number = columns 2-3, 13-14 and 43-46 joined
-// and trimmed; code "0" + column 41 + "5"; flags as above. A line that is
-// not blank and ends before column 46 holds only a part of the point
-// number: kDialektAbgeschnitten.
+// 11-21, Höhe 22-30 as in the Katasteramt line (a Hochwert or a height
+// that begins in column 11 or 22 is read whole, not without its leading
+// digit; a blank there changes nothing), each right-aligned up to its last
+// column; point number = columns 2-3, 13-14 and 43-46 joined: 8 digits
+// (the kilometre digits of the two coordinates and a number of 4 digits;
+// kDialektUnlesbar otherwise); code "0" + column 41 + "5"; flags as above.
+// A line that is not blank and ends before column 46 holds only a part of
+// the point number: kDialektAbgeschnitten.
 int UtilAlkKatasterZeileZerlegen(std::string_view zeile, std::string& pnr, double& rechts,
                                  double& hoch, double& hoehe, std::string& code,
                                  std::string& flag48, std::string& flag50, std::string& flag52,
@@ -87,8 +99,10 @@ int UtilAlkZeileFormatieren(const std::string& pnr, double rechts, double hoch,
 // others become empty. A line that is not blank must reach its Punktstatus
 // in column 62 (kDialektAbgeschnitten otherwise: a line wrapped at 40 or 60
 // characters, a line broken in two); its point identifier (5-18) must be
-// digits, its Vermarkungsart a whole number or blank, its Punktstatus a
-// digit or blank (kDialektUnlesbar otherwise).
+// digits, its Lagestatus one word right-aligned in 1-3 or blank, its
+// Vermarkungsart a whole number right-aligned in 20-22 or blank, its
+// Rechtswert and Hochwert numbers up to columns 34 and 46, its Punktstatus
+// a digit or blank (kDialektUnlesbar otherwise).
 int UtilAlkZeileZerlegen(std::string_view zeile, std::string& pnr, double& rechts, double& hoch,
                          double& hoehe, std::string& code, DateiAttributtexte& attribute,
                          std::string* grund = nullptr);

@@ -68,6 +68,19 @@ std::string DialektNichtAnSeinemPlatz(const std::string& was, size_t von, size_t
          "\" (die Zeile ist verschoben).";
 }
 
+bool DialektBisZurLetztenSpalte(std::string_view feld) {
+  if (DialektTrim(feld).empty()) return true;
+  return feld.back() != ' ' && feld.back() != '\t';
+}
+
+std::string DialektNichtBisZurLetztenSpalte(const std::string& was, size_t von, size_t bis,
+                                            std::string_view feld) {
+  return was + DialektSpaltenText(von, bis) + " reicht nicht bis Spalte " + std::to_string(bis) +
+         ": \"" + std::string(feld) +
+         "\" (die Zahl steht rechtsbündig in ihren Spalten; ihr fehlt die letzte Ziffer, oder "
+         "sie ist verschoben).";
+}
+
 bool DialektZahlLesen(const DialektZeile& z, size_t von, size_t bis, const std::string& was,
                       double& wert, std::string* grund) {
   const std::string_view feld = z.spalten(von, bis);
@@ -75,8 +88,8 @@ bool DialektZahlLesen(const DialektZeile& z, size_t von, size_t bis, const std::
     if (grund) *grund = DialektKeineZahl(was, von, bis, feld);
     return false;
   }
-  if (DialektAnSeinemPlatz(feld)) return true;
-  if (grund) *grund = DialektNichtAnSeinemPlatz(was, von, bis, feld);
+  if (DialektBisZurLetztenSpalte(feld)) return true;
+  if (grund) *grund = DialektNichtBisZurLetztenSpalte(was, von, bis, feld);
   return false;
 }
 
@@ -87,8 +100,11 @@ bool DialektHoeheLesen(const DialektZeile& z, size_t von, size_t bis, double& we
     if (grund) *grund = DialektKeineZahl("Die Höhe", von, bis, feld);
     return false;
   }
-  if (wert == 0.0 || DialektAnSeinemPlatz(feld)) return true;
-  if (grund) *grund = DialektNichtAnSeinemPlatz("Die Höhe", von, bis, feld);
+  // A field without a digit is no height, whatever stands in its columns.
+  if (feld.find_first_of("0123456789") == std::string_view::npos ||
+      DialektBisZurLetztenSpalte(feld))
+    return true;
+  if (grund) *grund = DialektNichtBisZurLetztenSpalte("Die Höhe", von, bis, feld);
   return false;
 }
 

@@ -135,15 +135,31 @@ bool DialektAnSeinemPlatz(std::string_view feld);
 std::string DialektNichtAnSeinemPlatz(const std::string& was, size_t von, size_t bis,
                                       std::string_view feld);
 
-// A number field of a line (columns von ... bis) read as a whole
-// (DialektZahl) and at its place (DialektAnSeinemPlatz): true with the
-// value; false with the reason (DialektKeineZahl or
-// DialektNichtAnSeinemPlatz, `was` naming the field) in `grund` when
-// given.
+// Whether a field of a layout whose writer right-aligns it (the numbers
+// and point numbers of the cadastral-office lines) ends in its last
+// column: a field that is not blank must not end with a blank or a tab.
+// Its number or word may have fewer characters than the field (fewer
+// decimals, a shorter number), standing right-aligned; a field whose last
+// column is blank has lost its last digit ("512345.67 " for 512345.678,
+// "1001234 " for 10012345) or is moved or typed left-aligned, and nothing
+// tells those apart. A blank field is not looked at.
+bool DialektBisZurLetztenSpalte(std::string_view feld);
+// The reason of a number field that does not: "Der Rechtswert in den
+// Spalten 1-10 reicht nicht bis Spalte 10: \"512345.67 \" (die Zahl steht
+// rechtsbündig in ihren Spalten; ihr fehlt die letzte Ziffer, oder sie ist
+// verschoben)."
+std::string DialektNichtBisZurLetztenSpalte(const std::string& was, size_t von, size_t bis,
+                                            std::string_view feld);
+
+// A number field of a right-aligned layout (columns von ... bis) read as a
+// whole (DialektZahl) and reaching its last column
+// (DialektBisZurLetztenSpalte): true with the value; false with the reason
+// (DialektKeineZahl or DialektNichtBisZurLetztenSpalte, `was` naming the
+// field) in `grund` when given.
 bool DialektZahlLesen(const DialektZeile& z, size_t von, size_t bis, const std::string& was,
                       double& wert, std::string* grund);
 // The same for a Höhe field (DialektHoehenfeld: no digit, no height; a
-// field with a digit at its place).
+// field with a digit reaching its last column).
 bool DialektHoeheLesen(const DialektZeile& z, size_t von, size_t bis, double& wert,
                        std::string* grund);
 

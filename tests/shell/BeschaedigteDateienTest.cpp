@@ -1,7 +1,8 @@
 // Every file format the program writes (KOR, ALK, EDBS, Katasteramt,
 // GEOGRAF, free format, geographic coordinates, Höhenliste), written by its
-// own writer for a few awkward points (KOR, GEOGRAF, geographic and the
-// Höhenliste also as a file of one point), then damaged (broken off after
+// own writer (the ALK variant of the Katasteramt line, which the program
+// only reads, typed by hand) for a few awkward points (KOR, GEOGRAF,
+// geographic and the Höhenliste also as a file of one point), then damaged (broken off after
 // every byte, a line end taken out, a NUL or a stray Ctrl-Z put into each
 // line; KOR, GEOGRAF, geographic and Höhenliste also a foreign character in
 // each digit of each number field, wrapped at 40, 60 and 72 characters),
@@ -537,6 +538,26 @@ class BeschaedigteDateien : public ::testing::Test {
     return f;
   }
 
+  // The lines of the ALK variant typed by hand (52 characters each), by
+  // point number, written with CR LF.
+  static std::string AlkVarianteSchreiben(const std::string& datei,
+                                          const std::vector<std::string>& nummern) {
+    const std::vector<std::pair<std::string, std::string>> zeilen = {
+        {"12120123", "512345.6785612345.678  123.450          1 0123 2 1 1"},
+        {"51614711", "4512355.67 5612355.67    12.05          3 4711 2   1"},
+        {"13120001", "513100.2505612345.500                   2 0001 2   1"},
+    };
+    std::string bytes;
+    for (const std::string& n : nummern)
+      for (const auto& [nummer, zeile] : zeilen)
+        if (nummer == n) {
+          EXPECT_EQ(zeile.size(), 52u) << zeile;
+          bytes += zeile + "\r\n";
+        }
+    testsupport::DateiBytesSchreiben(datei, bytes);
+    return bytes;
+  }
+
   std::vector<Format> Formate() {
     std::vector<Format> formate;
     // KOR: the job's own file, every reader of KOR points; also as a file of
@@ -599,6 +620,30 @@ class BeschaedigteDateien : public ::testing::Test {
           {"Import Katasteramt", Lesen(0, 1)},
           {"LFS -> KOR", Umwandeln([](const std::string& ein, const std::string& aus) {
              return KatasterDateiKonvertieren(ein, aus, false, 0, 0, false);
+           })},
+      };
+      formate.push_back(std::move(f));
+    }
+    // The ALK variant of the Katasteramt line, which the program reads
+    // ("ALK -> KOR- Datei") but does not write: lines typed by hand from its
+    // layout. Rechtswert 1-10, Hochwert 11-21, Höhe 22-30, class digit 41,
+    // number 43-46, flags 48, 50, 52; the point number is columns 2-3,
+    // 13-14 and 43-46, the code "0", the class digit, "5". The first line
+    // as the Katasteramt writer places the values (Rechtswert without its
+    // strip, 3 decimals: "12" and "12" are the kilometre digits), the
+    // second with full Rechtswert and 2 decimals and a blank in column 11,
+    // the third without a height.
+    {
+      Format f{"ALK-Variante", {true, true}, 0, {}, {}, {}};
+      f.punkte = {{"12120123", 512345.678, 5612345.678, 123.45, "015"},
+                  {"51614711", 4512355.67, 5612355.67, 12.05, "035"},
+                  {"13120001", 513100.25, 5612345.5, 0.0, "025"}};
+      f.schreiben = [](const std::string& datei) {
+        return AlkVarianteSchreiben(datei, {"12120123", "51614711", "13120001"});
+      };
+      f.eintraege = {
+          {"ALK -> KOR", Umwandeln([](const std::string& ein, const std::string& aus) {
+             return KatasterDateiKonvertieren(ein, aus, false, 0, 1, false);
            })},
       };
       formate.push_back(std::move(f));
@@ -791,20 +836,24 @@ TEST_F(BeschaedigteDateien, JedesFormatJedeBeschaedigungJederLeser) {
 
 // The exchange dialects' files as the program writes them (ALK, EDBS,
 // Katasteramt LFS, the free format by the export; EDBS also by "KOR ->
-// EDBS"), through every entry that reads them (the job open, the import and
-// the reading of new points only, the conversions, LFS and ASC alike and
-// EDBS in its three ways of forming the number, the free format -> KOR
-// conversion's file opened as a job and added to one),
+// EDBS"; the ALK variant of the Katasteramt line, which the program only
+// reads, typed by hand), through every entry that reads them (the job open,
+// the import and the reading of new points only, the conversions, LFS and
+// ASC alike and EDBS in its three ways of forming the number, the free
+// format -> KOR conversion's file opened as a job and added to one),
 // damaged as a transfer or an editor damages them: a foreign character in
-// place of each digit of each coordinate and height (EDBS also a blank or a
-// "-" in place of each digit after a field's first, and an "X" in each
-// blank of a point record), the file wrapped at
-// 40, 60 and 72 characters, each line broken in two at each place, and each
-// file of one point broken off after each byte. The result is the whole
-// file's points, or a refusal or a named line with nothing changed: never
-// another point, never a point lost without a word. The whole file without
-// the line end of its last line (and a wrap wider than its lines) reads
-// whole.
+// place of each digit of each coordinate and height; for ALK, EDBS, the
+// Katasteramt line and its ALK variant also the damages that shift a field
+// instead of breaking it: a blank or a "-" in place of each digit after a
+// field's first (the last digit turned into a blank leaves a shorter number
+// in a field the writer fills: "512345.67 "), a blank in place of each
+// character of the point number after its first, and an "X" in each blank
+// of a point line; the file wrapped at 40, 60 and 72 characters, each line
+// broken in two at each place, and each file of one point broken off after
+// each byte. The result is the whole file's points, or a refusal or a named
+// line with nothing changed: never another point, never a point lost
+// without a word. The whole file without the line end of its last line
+// (and a wrap wider than its lines) reads whole.
 TEST_F(BeschaedigteDateien, DialekteZiffernUmbruchTeilungUndEinzelpunkte) {
   using Spalten = std::vector<std::pair<std::size_t, std::size_t>>;
   struct Dialekt {
@@ -822,6 +871,14 @@ TEST_F(BeschaedigteDateien, DialekteZiffernUmbruchTeilungUndEinzelpunkte) {
     // (the EDBS conversion's other ways of forming the number): the i-th
     // written gives the format's i-th.
     std::vector<Punkt> geschrieben = {};
+    // The columns of the point number of a point line (the EDBS number is
+    // among the blanks and digits of its record); and whether a point
+    // number may hold letters, so that a foreign character in the blank
+    // just before it makes another point number ("X1" for 1, as a digit
+    // replaced by another makes another number): the format's limit, that
+    // place is not damaged.
+    Spalten nummer = {};
+    bool buchstaben = false;
   };
   DialektExportWahl alk, edbs, lfs, frei;
   alk.exportcode = 11;
@@ -849,12 +906,25 @@ TEST_F(BeschaedigteDateien, DialekteZiffernUmbruchTeilungUndEinzelpunkte) {
   for (const Format& f : Formate())
     if (f.name == std::string("EDBS")) edbsPunkte = f.punkte;
   const Dialekt dialekte[] = {
-      {"ALK", alk, 11, {{24, 34}, {36, 46}}, 0, {}},
+      {"ALK", alk, 11, {{24, 34}, {36, 46}}, 0, {}, {}, {{5, 18}}},
       {"EDBS", edbs, 10, {{92, 101}, {102, 111}, {113, 118}}, 1, {}},
       {"EDBS aus KOR", edbs, 10, {{92, 101}, {102, 111}, {113, 118}}, 0, korNachEdbs},
       {"EDBS Weg 1", edbs, 10, {{92, 101}, {102, 111}, {113, 118}}, 1, {}, edbsPunkte},
       {"EDBS Weg 3", edbs, 10, {{92, 101}, {102, 111}, {113, 118}}, 1, {}, edbsPunkte},
-      {"Katasteramt", lfs, 1, {{1, 10}, {11, 21}, {22, 30}}, 0, {}},
+      {"Katasteramt", lfs, 1, {{1, 10}, {11, 21}, {22, 30}}, 0, {}, {}, {{39, 46}}, true},
+      // No Dateiformatcode: read by "ALK -> KOR- Datei" alone.
+      {"ALK-Variante",
+       {},
+       -1,
+       {{1, 10}, {11, 21}, {22, 30}},
+       0,
+       [](const std::string& datei, const std::vector<Punkt>& punkte) {
+         std::vector<std::string> nummern;
+         for (const Punkt& p : punkte) nummern.push_back(p.pnr);
+         return AlkVarianteSchreiben(datei, nummern);
+       },
+       {},
+       {{43, 46}}},
       {"frei", frei, 5, {{10, 22}, {24, 36}, {38, 46}}, 0, {}},
   };
   const auto kopfUndEnde = [] {
@@ -910,7 +980,8 @@ TEST_F(BeschaedigteDateien, DialekteZiffernUmbruchTeilungUndEinzelpunkte) {
       return Exportieren(datei, punkte, d->wahl);
     };
     // Reading only the new points of the file, as "Hinzulesen" reads them.
-    if (d->geschrieben.empty()) f.eintraege.push_back({"nur neue Punkte", Lesen(-1, d->code)});
+    if (d->geschrieben.empty() && d->code >= 0)
+      f.eintraege.push_back({"nur neue Punkte", Lesen(-1, d->code)});
     if (d->code == 1) {
       f.eintraege.push_back(
           {"ASC -> KOR", Umwandeln([](const std::string& ein, const std::string& aus) {
@@ -967,12 +1038,13 @@ TEST_F(BeschaedigteDateien, DialekteZiffernUmbruchTeilungUndEinzelpunkte) {
       kopien.push_back({k, -1, false});
     for (auto& k : testsupport::ZifferErsetzt(bytes, "O", "O", felder))
       kopien.push_back({k, -1, false});
-    if (d->code == 10) {
+    if (d->code != 5) {
       // Damages that shift a field instead of breaking it: a blank (a
       // separator) or a "-" in place of a digit of a number field, after
       // its first digit (in that place both make another number of the
-      // field, as another digit does: the format cannot tell them), and an
-      // "X" in each blank of a point record.
+      // field, as another digit does: the format cannot tell them), a blank
+      // in place of a digit of the point number after its first character,
+      // and an "X" in each blank of a point record.
       const auto innen = [&](std::size_t zeile, const std::string& text) {
         Spalten innere;
         for (const auto& [von, bis] : felder(zeile, text)) {
@@ -985,10 +1057,29 @@ TEST_F(BeschaedigteDateien, DialekteZiffernUmbruchTeilungUndEinzelpunkte) {
       for (const char* fremd : {" ", "-"})
         for (auto& k : testsupport::ZifferErsetzt(bytes, fremd, fremd, innen))
           kopien.push_back({k, -1, false});
+      const auto nummerInnen = [&](std::size_t zeile, const std::string& text) {
+        Spalten innere;
+        if (felder(zeile, text).empty()) return innere;
+        for (const auto& [von, bis] : d->nummer) {
+          std::size_t k = von - 1;
+          while (k < bis && k < text.size() && text[k] == ' ') ++k;
+          if (k + 2 <= bis) innere.push_back({k + 2, bis});
+        }
+        return innere;
+      };
+      for (auto& k : testsupport::ZifferErsetzt(bytes, " ", " ", nummerInnen))
+        kopien.push_back({k, -1, false});
+      // The blank just before a point number that may hold letters.
+      const auto vorDerNummer = [&](const std::string& t, std::size_t k) {
+        if (!d->buchstaben || k + 1 >= t.size() || t[k + 1] == ' ') return false;
+        for (const auto& [von, bis] : d->nummer)
+          if (k + 1 >= von && k + 1 < bis) return true;
+        return false;
+      };
       for (std::size_t z = 0; z < zeilen.size(); ++z) {
         if (felder(z, zeilen[z].substr(0, zeilen[z].find_first_of("\r\n"))).empty()) continue;
         for (std::size_t k = 0; k < zeilen[z].size(); ++k) {
-          if (zeilen[z][k] != ' ') continue;
+          if (zeilen[z][k] != ' ' || vorDerNummer(zeilen[z], k)) continue;
           std::vector<std::string> v = zeilen;
           v[z][k] = 'X';
           std::string kopie;

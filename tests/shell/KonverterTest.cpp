@@ -1510,6 +1510,28 @@ TEST_F(KonverterTest, KatasterzeilenLesenJedesZahlfeldGanz) {
        {Kor("45670017", "3456789.120", "5678901.230", "0.000", "025") + "  VA:3 LG:1"},
        {"Zeile 1: Der Rechtswert in den Spalten 1-10 ist keine Zahl: \"3456789.1m\".",
         "Zeile 2: Der Rechtswert in den Spalten 1-10 ist keine Zahl: \"abcdefghij\"."}},
+      // A value that lost its last digit (never 3456789.1 for 3456789.12),
+      // a point number with an "X" in its blanks (never point "X  12006")
+      // or without its last digit (never 1200 for 12007).
+      {"LFS letzte Ziffer",
+       1,
+       {lfs("3456789.1 ", "   12.345", "   12005"), lfs("3456789.12", "   12.345", "X  12006"),
+        lfs("3456789.12", "   12.345", "   1200 "), lfs("3456789.12", "   12.345", "   12008")},
+       {Kor("12008", "3456789.120", "5678901.230", "12.345", "025") + "  VA:3 LG:1"},
+       {"Zeile 1: Der Rechtswert in den Spalten 1-10 reicht nicht bis Spalte 10: \"3456789.1 \" "
+        "(die Zahl steht rechtsbündig in ihren Spalten; ihr fehlt die letzte Ziffer, oder sie "
+        "ist verschoben).",
+        "Zeile 2: Die Punktnummer steht nicht als ein Wort rechtsbündig in den Spalten 39-46: "
+        "\"X  12006\".",
+        "Zeile 3: Die Punktnummer steht nicht als ein Wort rechtsbündig in den Spalten 39-46: "
+        "\"   1200 \"."}},
+      {"ALK letzte Ziffer",
+       3,
+       {alk("3456789.12", " 12.34 "), alk("3456789.12", " 12.345")},
+       {Kor("45670017", "3456789.120", "5678901.230", "12.345", "025") + "  VA:3 LG:1"},
+       {"Zeile 1: Die Höhe in den Spalten 22-30 reicht nicht bis Spalte 30: \"   12.34 \" (die "
+        "Zahl steht rechtsbündig in ihren Spalten; ihr fehlt die letzte Ziffer, oder sie ist "
+        "verschoben)."}},
   };
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.name);
@@ -1524,6 +1546,31 @@ TEST_F(KonverterTest, KatasterzeilenLesenJedesZahlfeldGanz) {
     EXPECT_EQ(Inhalt(aus), Crlf(f.erwartet));
     EXPECT_EQ(b->messages().back().message.text, text);
   }
+}
+
+// "ALK -> KOR- Datei" of a file whose only line lost the last digit of its
+// Hochwert: no line is left, nothing is written, the line is named (never
+// 5678901.2 for 5678901.23).
+TEST_F(KonverterTest, AlkZeileOhneLetzteZifferAlleinGibtKeineAusgabe) {
+  // Rechtswert 1-10, Hochwert 11-21 (column 11 blank), Höhe 22-30, class digit 41,
+  // number 43-46, flags.
+  const std::string zeile = "3456789.12" + std::string(" ") + "5678901.2 " + "   12.345" +
+                            Leer(10) + "2" + " " + "0017" + " 1 2 3";
+  const std::string ein = Datei("allein.alk", {zeile});
+  const std::string aus = Pfad("allein.kor");
+  const std::string text =
+      "Die Umwandlung wurde abgebrochen, es wurde keine Ausgabedatei geschrieben.\rKeine Zeile "
+      "der Datei\r" +
+      ein +
+      "\rwurde umgewandelt; übergangen:\rZeile 1: Der Hochwert in den Spalten 11-21 reicht nicht "
+      "bis Spalte 21: \" 5678901.2 \" (die Zahl steht rechtsbündig in ihren Spalten; ihr fehlt "
+      "die letzte Ziffer, oder sie ist verschoben).";
+  Namen(ein, aus);
+  b->answerMessage(kMeldungOK, text);
+  NamenEnde();
+  Klick(h->MenüKonvertierenKat(3));
+  EXPECT_FALSE(fs::exists(aus));
+  EXPECT_EQ(b->messages().back().message.text, text);
 }
 
 // An EDBS point record of 120 columns (numbering district 45-52, so

@@ -394,8 +394,34 @@ TEST_F(DialektDatei, KatasterUndAlkLesenJedesZahlfeldGanz) {
        {lfs1, lfs("  -12.500 ", "5612400.500", "         ", "       7")},
        {},
        2,
-       "Der Rechtswert in den Spalten 1-10 steht nicht rechtsbündig in seinen Spalten: \"  "
-       "-12.500 \" (die Zeile ist verschoben)."},
+       "Der Rechtswert in den Spalten 1-10 reicht nicht bis Spalte 10: \"  -12.500 \" (die Zahl "
+       "steht rechtsbündig in ihren Spalten; ihr fehlt die letzte Ziffer, oder sie ist "
+       "verschoben)."},
+      // A Hochwert that lost its last digit: not 5612400.5 for 5612400.500.
+      {"Hochwert ohne letzte Ziffer",
+       1,
+       {lfs1, lfs("477200.000", "5612400.50 ", "         ", "    1500")},
+       {},
+       2,
+       "Der Hochwert in den Spalten 11-21 reicht nicht bis Spalte 21: \"5612400.50 \" (die Zahl "
+       "steht rechtsbündig in ihren Spalten; ihr fehlt die letzte Ziffer, oder sie ist "
+       "verschoben)."},
+      // An "X" in the blanks before the point number: not point "X   1500".
+      {"X vor der Punktnummer",
+       1,
+       {lfs1, lfs("477200.000", "5612400.500", "         ", "X   1500")},
+       {},
+       2,
+       "Die Punktnummer steht nicht als ein Wort rechtsbündig in den Spalten 39-46: \"X   "
+       "1500\"."},
+      {"ALK Rechtswert ohne letzte Ziffer",
+       11,
+       {alk("4512345.678", "5612345.678"), alk("4512345.67 ", "5612345.678")},
+       {},
+       2,
+       "Der Rechtswert in den Spalten 24-34 reicht nicht bis Spalte 34: \"4512345.67 \" (die Zahl "
+       "steht rechtsbündig in ihren Spalten; ihr fehlt die letzte Ziffer, oder sie ist "
+       "verschoben)."},
   };
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.name);

@@ -251,3 +251,176 @@ TEST(DialektAlk, LeseregelnUndVerweigerteWerte) {
 }
 
 }  // namespace
+
+namespace {
+
+// What a line reader of the three layouts made of a line: its result, the
+// point and the reason of a refusal.
+struct Gelesen {
+  int ergebnis = 0;
+  std::string pnr, code, grund;
+  double r = 0, h = 0, z = 0;
+  std::string lagestatus, vermarkungsart;
+};
+
+enum class Leser { Kataster, AlkVariante, Alk };
+
+Gelesen Lesen(Leser leser, const std::string& zeile) {
+  Gelesen g;
+  std::string f48, f50, f52;
+  DateiAttributtexte t;
+  switch (leser) {
+    case Leser::Kataster:
+      g.ergebnis = UtilKatasterZeileZerlegen(zeile, g.pnr, g.r, g.h, g.z, g.code, f48, f50, f52,
+                                             false, &g.grund);
+      break;
+    case Leser::AlkVariante:
+      g.ergebnis = UtilAlkKatasterZeileZerlegen(zeile, g.pnr, g.r, g.h, g.z, g.code, f48, f50, f52,
+                                                &g.grund);
+      break;
+    case Leser::Alk:
+      g.ergebnis = UtilAlkZeileZerlegen(zeile, g.pnr, g.r, g.h, g.z, g.code, t, &g.grund);
+      g.lagestatus = t.lagestatus;
+      g.vermarkungsart = t.vermarkungsart;
+      break;
+  }
+  return g;
+}
+
+// The reason of a number field whose last column is blank while it begins
+// with its number.
+std::string NichtBisZumEnde(const std::string& was, const std::string& spalten,
+                            const std::string& bis, const std::string& feld) {
+  return was + " in den Spalten " + spalten + " reicht nicht bis Spalte " + bis + ": \"" + feld +
+         "\" (die Zahl steht rechtsbündig in ihren Spalten; ihr fehlt die letzte Ziffer, oder sie "
+         "ist verschoben).";
+}
+
+}  // namespace
+
+// The numbers and point numbers of the three cadastral-office layouts
+// stand right-aligned in their columns, as the writers put them. Lines
+// typed by hand or written by another program with fewer decimals (or
+// none, or a decimal comma), right-aligned, read as they stand; so do a
+// full Hochwert from column 11 and a height of 1000 m or more from column
+// 22 in the ALK variant (its Hochwert and Höhe columns are those of the
+// Katasteramt line). A field whose last column is blank has lost its last
+// digit ("512345.67 " is 512345.678 without its 8), a point number with a
+// blank inside holds a foreign character in its blanks ("X      1") or lost
+// a digit: such a line is refused with the reason, nothing read from it.
+TEST(DialektKatasteramt, RechtsbuendigeFelderGelesenVerschobeneVerweigert) {
+  struct Fall {
+    const char* name;
+    Leser leser;
+    std::string zeile;
+    Gelesen erwartet;  // result 0: the point; else the reason
+  };
+  // Katasteramt: 1-10 R, 11-21 H, 22-30 Höhe, 31-34 blanks, 35-38 "FFM ",
+  // 39-46 the number, " 2 1   1".
+  auto lfs = [](const std::string& r, const std::string& h, const std::string& z,
+                const std::string& pnr) {
+    EXPECT_EQ(r.size() + h.size() + z.size() + pnr.size(), 38u);
+    return r + h + z + "    FFM " + pnr + " 2 1   1";
+  };
+  // ALK: Lagestatus 1-3, identifier 5-18, Vermarkungsart 20-22, R 24-34,
+  // H 36-46, 15 blanks, Punktstatus 62, Lagegenauigkeit 64.
+  auto alk = [](const std::string& ls, const std::string& va, const std::string& r,
+                const std::string& h) {
+    EXPECT_EQ(ls.size() + va.size() + r.size() + h.size(), 28u);
+    return ls + " 45590000004711 " + va + " " + r + " " + h + std::string(15, ' ') + "1 2";
+  };
+  const auto punkt = [](const char* pnr, double r, double h, double z, const char* code) {
+    Gelesen g;
+    g.pnr = pnr;
+    g.r = r;
+    g.h = h;
+    g.z = z;
+    g.code = code;
+    return g;
+  };
+  const auto verweigert = [](const std::string& grund) {
+    Gelesen g;
+    g.ergebnis = kDialektUnlesbar;
+    g.grund = grund;
+    return g;
+  };
+  const Fall faelle[] = {
+      // Read as they stand.
+      {"LFS, zwei Nachkommastellen", Leser::Kataster,
+       lfs(" 512345.67", " 5612345.67", "   123.45", "    4711"),
+       punkt("4711", 512345.67, 5612345.67, 123.45, "035")},
+      {"LFS, ohne Nachkommastellen", Leser::Kataster,
+       lfs("    512345", "    5612345", "      123", "  100123"),
+       punkt("100123", 512345.0, 5612345.0, 123.0, "025")},
+      {"LFS, Dezimalkomma, ohne Höhe", Leser::Kataster,
+       lfs("512345,678", "5612345,678", "         ", "    100A"),
+       punkt("100A", 512345.678, 5612345.678, 0.0, "015")},
+      {"ALK-Variante wie die Katasteramtzeile", Leser::AlkVariante,
+       "512345.6785612345.678  123.450          1 0123 2 1 1",
+       punkt("12120123", 512345.678, 5612345.678, 123.45, "015")},
+      {"ALK-Variante, Höhe ab Spalte 22", Leser::AlkVariante,
+       "4512355.67 5612355.67 1234.500          3 4711 2   1",
+       punkt("51614711", 4512355.67, 5612355.67, 1234.5, "035")},
+      {"ALK, weniger Nachkommastellen", Leser::Alk, alk("120", "  7", " 4512345.68", "  5612345.7"),
+       punkt("4711", 4512345.68, 5612345.7, 0.0, "2")},
+      // The last digit lost.
+      {"LFS, Rechtswert ohne letzte Ziffer", Leser::Kataster,
+       lfs("512345.67 ", "5612345.678", "  123.450", "    4711"),
+       verweigert(NichtBisZumEnde("Der Rechtswert", "1-10", "10", "512345.67 "))},
+      {"LFS, Hochwert ohne letzte Ziffer", Leser::Kataster,
+       lfs("512345.678", "5612345.67 ", "  123.450", "    4711"),
+       verweigert(NichtBisZumEnde("Der Hochwert", "11-21", "21", "5612345.67 "))},
+      {"LFS, Höhe ohne letzte Ziffer", Leser::Kataster,
+       lfs("512345.678", "5612345.678", " 1234.50 ", "    4711"),
+       verweigert(NichtBisZumEnde("Die Höhe", "22-30", "30", " 1234.50 "))},
+      {"ALK-Variante, Rechtswert ohne letzte Ziffer", Leser::AlkVariante,
+       "4512355.6  5612355.67    12.05          3 4711 2   1",
+       verweigert(NichtBisZumEnde("Der Rechtswert", "1-10", "10", "4512355.6 "))},
+      {"ALK, Rechtswert ohne letzte Ziffer", Leser::Alk,
+       alk("120", "007", "4512345.67 ", "5612345.678"),
+       verweigert(NichtBisZumEnde("Der Rechtswert", "24-34", "34", "4512345.67 "))},
+      {"ALK, Hochwert ohne letzte Ziffer", Leser::Alk,
+       alk("120", "007", "4512345.678", "5612345.67 "),
+       verweigert(NichtBisZumEnde("Der Hochwert", "36-46", "46", "5612345.67 "))},
+      {"ALK, Vermarkungsart ohne letzte Ziffer", Leser::Alk,
+       alk("120", "00 ", "4512345.678", "5612345.678"),
+       verweigert(NichtBisZumEnde("Die Vermarkungsart", "20-22", "22", "00 "))},
+      {"ALK, Lagestatus ohne letzte Ziffer", Leser::Alk,
+       alk("12 ", "007", "4512345.678", "5612345.678"),
+       verweigert("Der Lagestatus steht nicht als ein Wort rechtsbündig in den Spalten 1-3: "
+                  "\"12 \".")},
+      // The point number with a foreign character in its blanks, or a
+      // digit lost.
+      {"LFS, X in den Leerzeichen der Punktnummer", Leser::Kataster,
+       lfs("512345.678", "5612345.678", "  123.450", "X      1"),
+       verweigert("Die Punktnummer steht nicht als ein Wort rechtsbündig in den Spalten 39-46: "
+                  "\"X      1\".")},
+      {"LFS, Punktnummer ohne letzte Ziffer", Leser::Kataster,
+       lfs("512345.678", "5612345.678", "  123.450", "1001234 "),
+       verweigert("Die Punktnummer steht nicht als ein Wort rechtsbündig in den Spalten 39-46: "
+                  "\"1001234 \".")},
+      {"LFS, Leerzeichen in der Punktnummer", Leser::Kataster,
+       lfs("512345.678", "5612345.678", "  123.450", "1001 345"),
+       verweigert("Die Punktnummer steht nicht als ein Wort rechtsbündig in den Spalten 39-46: "
+                  "\"1001 345\".")},
+      {"ALK-Variante, Nummer ohne letzte Ziffer", Leser::AlkVariante,
+       "4512355.67 5612355.67    12.05          3 471  2   1",
+       verweigert("Die Punktnummer aus den Spalten 2-3, 13-14 und 43-46 ist keine Zahl aus 8 "
+                  "Ziffern: \"5161471 \".")},
+      {"ALK-Variante, X vor dem Hochwert", Leser::AlkVariante,
+       "4512355.67X5612355.67    12.05          3 4711 2   1",
+       verweigert("Der Hochwert in den Spalten 11-21 ist keine Zahl: \"X5612355.67\".")},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    const Gelesen g = Lesen(f.leser, f.zeile);
+    ASSERT_EQ(g.ergebnis, f.erwartet.ergebnis) << g.grund;
+    EXPECT_EQ(g.grund, f.erwartet.grund);
+    if (g.ergebnis != 0) continue;
+    EXPECT_EQ(g.pnr, f.erwartet.pnr);
+    EXPECT_DOUBLE_EQ(g.r, f.erwartet.r);
+    EXPECT_DOUBLE_EQ(g.h, f.erwartet.h);
+    EXPECT_DOUBLE_EQ(g.z, f.erwartet.z);
+    EXPECT_EQ(g.code, f.erwartet.code);
+  }
+}
