@@ -108,9 +108,10 @@ TEST_F(BeschaedigtImSpeicher, EditierformatVerschoben) {
 }
 
 // Levelling raw data: a blank or tab in place of a character of a word's
-// index, info field, sign or value (not of the point number's field, a
-// text the GSI readers read by their own rule), "X" in place of the blank
-// after a word.
+// index, info field, sign or value, a digit of a value turned into the "not
+// measured" mark "-", "X" in place of the blank after a word. (Not the
+// point number's field: a text the GSI readers read by their own rule, a
+// blank before its digits filling it.)
 TEST_F(BeschaedigtImSpeicher, NivellementrohdatenVerschoben) {
   const Instrumentfamilie n = Nivellementfamilie();
   std::vector<Stelle> zeichen, leer;
@@ -122,6 +123,11 @@ TEST_F(BeschaedigtImSpeicher, NivellementrohdatenVerschoben) {
         zeichen.emplace_back(i, k);
     }
   std::vector<Zusatzkopie> k = ErsetztDurch(n.f.zeilen, zeichen, kTrenner);
+  std::vector<Stelle> ziffern;
+  for (const Stelle& s : zeichen)
+    if (Ziffer(n.f.zeilen[s.first][s.second])) ziffern.push_back(s);
+  const std::vector<Zusatzkopie> strich = ErsetztDurch(n.f.zeilen, ziffern, {{"-", "-"}});
+  k.insert(k.end(), strich.begin(), strich.end());
   const std::vector<Zusatzkopie> x = ErsetztDurch(n.f.zeilen, leer, kFremdStattLeer);
   k.insert(k.end(), x.begin(), x.end());
   Verschiebungstabelle(n, k);

@@ -565,6 +565,18 @@ void QxTheoForm::Verteilen(std::string zeile) {
   if (grund.empty() && zeile.size() > 1 && zeile[0] == '*' &&
       GsiZeilentyp16(std::string_view(zeile).substr(1)) >= 0)
     grund = "GSI-16-Zeile: das Fenster liest nur GSI-8-Zeilen (am Gerät einstellen).";
+  // A point number with a blank or tab between its characters (a digit
+  // damaged into a separator: "+0000 001") is no number of the store; the
+  // window's number rule would make another of it ("1" for 1001).
+  if (grund.empty() && typ == 0) {
+    GsiMessblock b;
+    b.zeile = zeile;
+    const std::string pnr = GsiMesszeileLesen8(b) == 0 ? BibTextAusWert(b.punktnummer) : "";
+    const std::string getrimmt = BibTrimAlles(Wert(pnr));
+    if (getrimmt.find_first_of(" \t") != std::string::npos || getrimmt.size() != pnr.size())
+      grund = "Punkt \"" + Utf8AusCp1252(pnr) +
+              "\": Leerzeichen oder Tabulator in der Punktnummer (Wort 11).";
+  }
   if (!grund.empty()) {
     Meldung("Die empfangene Zeile kann nicht ganz gelesen werden und wird nicht verarbeitet:\r" +
                 Anzeige(zeile) + "\r" + grund,

@@ -459,7 +459,8 @@ TEST_F(Theo, LetzteZeileOhneEndeNurMitDenWoerternGanzerZeilen) {
 // one whose first word lost a character or has a letter for a digit (it
 // was passed over without a word, as no line of a kind the window takes),
 // and a GSI-16 line, which the window reads no more than the measurement
-// reader of the free stationing does.
+// reader of the free stationing does. So is a point number with a blank
+// between its digits, which no point of the store can have.
 TEST_F(Theo, BeschaedigterZeilenanfangUndGsi16WerdenGenannt) {
   QxTheoForm& f = Oeffnen();
   Empfaenger& e = Wartend(10);
@@ -479,6 +480,10 @@ TEST_F(Theo, BeschaedigterZeilenanfangUndGsi16WerdenGenannt) {
        "21.322+05000000 22.322+1\"."},
       {false, "*110003+0000000000001003 81..00+0000000004512345 82..00+0000000005678901 ",
        "GSI-16-Zeile: das Fenster liest nur GSI-8-Zeilen (am Gerät einstellen)."},
+      // A digit of the point number turned into a blank: the readers keep
+      // the text " 001", which the window's number rule made point 1.
+      {false, "110004+0000 001 81..00+04512345 82..00+05678901 ",
+       "Punkt \" 001\": Leerzeichen oder Tabulator in der Punktnummer (Wort 11)."},
   };
   const int vorher = Kor().KorAnzahl();
   std::string roh;

@@ -13,8 +13,9 @@
 // an end.
 // A second table damages one line of a whole transfer the ways that shift
 // instead of break: a blank or a tab in place of a character of a word, a
-// foreign character in place of a blank between words, the first word with
-// a character lost or a digit turned into a letter ("10001+…", "1l…"). Each
+// digit of a value turned into the "not measured" mark "-", a foreign
+// character in place of a blank between words, the first word with a
+// character lost or a digit turned into a letter ("10001+…", "1l…"). Each
 // such line is named and goes nowhere, or gives the point it was sent with.
 #include <gtest/gtest.h>
 
@@ -176,12 +177,15 @@ TEST_F(TheoUebertragung, VerschiebungenImWort) {
         kopie("Leerzeichen durch X", ersetzt('X'));
         continue;
       }
-      // The point number's field (a text, blanks before its digits filling
-      // it as instruments fill it) and the "not measured" mark are read by
-      // the GSI readers' own rules, as the files are: not here.
-      if (k >= 7 && k < 15) continue;
-      kopie("durch Leerzeichen", ersetzt(' '));
-      kopie("durch Tabulator", ersetzt('\t'));
+      // The point number's field: a text, which may hold a "-" as it may
+      // hold letters; its last digit turned into a blank or tab reads, by
+      // the GSI readers' rule of the field, as the number before it.
+      const bool nummer = k >= 7 && k < 15;
+      if (k != 14) {
+        kopie("durch Leerzeichen", ersetzt(' '));
+        kopie("durch Tabulator", ersetzt('\t'));
+      }
+      if (!nummer && z[k] >= '0' && z[k] <= '9') kopie("durch -", ersetzt('-'));
     }
     kopien.push_back({"Zeile " + std::to_string(i + 1) + " ohne ihr erstes Zeichen", i, z.substr(1)});
     kopien.push_back({"Zeile " + std::to_string(i + 1) + " mit l statt 1", i, "1l" + z.substr(2)});
