@@ -363,16 +363,16 @@ int StapelLesenPolygonzug(std::string& ZugNr, std::string& AnschlZielPnr, std::s
           Suchart::Offen, true, s);
       if (r != kStapelGefunden) {
         if (r != kStapelModulende) return r;
-        // The records the window always writes, the connection targets as
+        // The records the window always writes and the connection targets as
         // its switches say (ANSCHLZP with "Mit Anschlußri." or "Freier Zug",
-        // ABSCHLZP with "Mit Abschlußri."), and at least one traverse point.
+        // ABSCHLZP with "Mit Abschlußri."). A traverse without a new point (a
+        // check traverse between two known points) has no NEUPWS line.
         const bool mitAnschlusszielpunkt = Anschlussri || FreierZug;
         if (Pflichtsaetze({{zugnr, "ZUGNR"},
                            {tpNp, "PARAM TP oder PARAM NP"},
                            {anschlzp || !mitAnschlusszielpunkt, "ANSCHLZP"},
                            {!anschlzp || mitAnschlusszielpunkt, "PARAM ANSCHLUSSRI oder FREIERZUG"},
                            {anschlp, "ANSCHLP"},
-                           {Anzahl > 0, "NEUPWS"},
                            {abschlp, "ABSCHLP"},
                            {abschlzp || !Abschlussri, "ABSCHLZP"},
                            {!abschlzp || Abschlussri, "PARAM ABSCHLUSSRI"}}) != kStapelGefunden)

@@ -514,14 +514,14 @@ bool Pflichtsatz(const std::string& art, const std::string& k) {
 }
 
 // The detail records of which the window writes at least one with its
-// module: an NR3D line with each 3D header, a row of the distance check, a
-// traverse point. (The element windows and Polare Punkte may record a
-// header whose point was then not stored, the M5 conversion a measuring
-// line without points: their detail records are not counted.)
+// module: an NR3D line with each 3D header, a row of the distance check.
+// (The element windows and Polare Punkte may record a header whose point
+// was then not stored, the M5 conversion a measuring line without points,
+// the traverse a check traverse without a new point: their detail records
+// are not counted.)
 bool Detailsatz(const std::string& art, const std::string& k) {
   if (k == "NR3D") return true;
   if (art == "22.10") return k == "NND";
-  if (art == "19.10") return k == "NEUPWS";
   return false;
 }
 

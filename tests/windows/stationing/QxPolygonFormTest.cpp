@@ -1369,6 +1369,83 @@ TEST_F(Polygon, OhneNeupunkteMitTPToleranzen) {
   EXPECT_NE(std::find(sta.begin(), sta.end(), "PARAM TP"), sta.end());
 }
 
+// A check traverse between two known points, without a new point: 200 ->
+// 300 oriented on 100 and closed on 400. By hand: t(100 -> 200) = 0, so the
+// leg runs at 0 + 200 + 300 = 100 gon (east) and reaches 300 after exactly
+// 200 m; closed on 400 (due north of 300) with 100 gon. The window records
+// it (no NEUPWS line), and the module and the traverse recorded after it
+// (200 -> 1 -> 300, 1 at (1100, 1000)) replay into the start job: the same
+// Protokoll, 1 stored as the window stored it.
+TEST_F(Polygon, PruefzugOhneNeupunktWirdAbgespielt) {
+  {
+    auto& f = Oeffnen();
+    ui::user::click(f.PolygonOptionAnschluss);
+    ui::user::click(f.PolygonOptionAbschluss);
+    Eingeben(f.PolygonZugNr, "7");
+    Eingeben(f.PolygonAnfZielPnr, "100");
+    Eingeben(f.PolygonAnfPnr, "200");
+    Eingeben(f.PolygonAnfWi, "300");
+    Eingeben(f.PolygonAnfStrecke, "200");
+    Eingeben(f.PolygonEndPnr, "300");
+    Eingeben(f.PolygonEndWi, "100");
+    Eingeben(f.PolygonEndZielPnr, "400");
+    ui::user::click(f.PolygonRechnen);
+    EXPECT_EQ(f.PolygonAnzahl, 0);
+    ui::user::click(f.PolygonEnd10);
+    EXPECT_FALSE(f.isLoaded());
+  }
+  {
+    auto& f = Oeffnen();
+    Eingeben(f.PolygonAnfPnr, "200");
+    Eingeben(f.PolygonAnfStrecke, "100");
+    Zeilen(f, {{"1", "200", "100", ""}});
+    Eingeben(f.PolygonEndPnr, "300");
+    ui::user::click(f.PolygonRechnen);
+    ui::user::click(f.PolygonEnd10);
+    EXPECT_FALSE(f.isLoaded());
+  }
+  ASSERT_GE(Slot("1"), 0);
+  EXPECT_NEAR(Kor().KorRechts(Slot("1")), 1100, 1e-9);
+  EXPECT_NEAR(Kor().KorHoch(Slot("1")), 1000, 1e-9);
+  const std::string kopf =
+      "M  VR 19.10 Polygonz\xFCge\r\nC  Quorvane             15.03.2024   09:30\r\n"
+      "C  Datei: /vermessung/auftrag.kor\r\n";
+  const std::string ende =
+      "E Ende\r\nEM  (Ende Modul  VR 19.10 Polygonz\xFCge)\r\nC ________________________\r\n";
+  EXPECT_EQ(Auftrag::Bytes(job_->Stapeldatei()),
+            kopf +
+                "ZUGNR      7\r\n"
+                "PARAM TP\r\n"
+                "PARAM ANSCHLUSSRI\r\n"
+                "PARAM ABSCHLUSSRI\r\n"
+                "ANSCHLZP      100\r\n"
+                "ANSCHLP       200       300.0000         0.0000       200.0000\r\n"
+                "ABSCHLP       300       100.0000\r\n"
+                "ABSCHLZP      400\r\n" +
+                ende + kopf +
+                "ZUGNR      \r\n"
+                "PARAM TP\r\n"
+                "ANSCHLP       200         0.0000         0.0000       100.0000\r\n"
+                "NEUPWS          1       200.0000         0.0000       100.0000  \r\n"
+                "ABSCHLP       300         0.0000\r\n" +
+                ende);
+  const std::string dru = Auftrag::Bytes(job_->Protokoll());
+  const auto sta = job_->Ordner() / "aufgezeichnet.sta";
+  std::filesystem::copy_file(job_->Stapeldatei(), sta);
+  const double rechts = Kor().KorRechts(Slot("1"));
+
+  Neu(kPunkte);
+  EXPECT_EQ(job_->Abspielen(sta, [](Berechnungsfenster& w) {
+              ui::user::click(static_cast<QxPolygonForm&>(w).PolygonRechnen);
+            }),
+            2);
+  EXPECT_FALSE(Stapel().StapelModus);
+  EXPECT_EQ(Auftrag::Bytes(job_->Protokoll()), dru);
+  EXPECT_EQ(Kor().KorAnzahl(), 5);
+  ASSERT_GE(Slot("1"), 0);
+  EXPECT_EQ(Kor().KorRechts(Slot("1")), rechts);
+}
+
 TEST_F(Polygon, RingImFenster) {
   // PE = PA: the square A -> 1 -> 2 -> 3 -> A, the last side 0.02 long.
   auto& f = Oeffnen();
@@ -1625,12 +1702,9 @@ TEST_F(Polygon, FehlerhafteModuleWerdenAbgewiesen) {
         "ANSCHLP       200  0.0000  0.0000  10.0000", Neupws("1", "200.0000", "10.0000"),
         "ABSCHLP       300  0.0000"},
        "fehlt der Satz ABSCHLZP"},
-      // The window writes a traverse point for every row it took over, the
-      // connection targets exactly when their switches are on, its Zug-Nr.
-      // and TP or NP: a module without one of them lost a line.
-      {"ohne NEUPWS",
-       {"ANSCHLP       200  0.0000  0.0000  10.0000", "ABSCHLP       300  0.0000"},
-       "fehlt der Satz NEUPWS"},
+      // The window writes the connection targets exactly when their
+      // switches are on, its Zug-Nr. and TP or NP: a module without one of
+      // them lost a line.
       {"ANSCHLZP ohne seinen Schalter",
        {"ANSCHLZP      999", "ANSCHLP       200  0.0000  0.0000  10.0000",
         Neupws("1", "200.0000", "10.0000"), "ABSCHLP       300  0.0000"},
