@@ -44,13 +44,23 @@
 //   a field written only in some cases and the closing PN of an area (no
 //   side) may be missing; a free text (a title, RISS, BERNR, a Zug-Nr., a
 //   file name) is taken as it stands.
+//   A record holding such a field, in a line laid out in the writer's
+//   columns (two or more blanks before one of its fields, as every writer
+//   pads them), is held to how the writer writes it, so that a field split
+//   by a blank, tab or Chr(0), or a foreign character alone in the blanks
+//   between two fields, does not move the pieces one field on into it:
+//   every number field with the same decimals, such a field two or more
+//   blanks after the field before it, and no such field in a line ending
+//   with the blanks of an empty one (StapelmodulIntern.h, FelderPruefen). A
+//   line typed with single blanks is read by its tokens.
 //   A module that lacks a record its window always writes (PAN and PEN of
 //   the element and free-stationing modules, every record of the
 //   intersections, the traverse's and the resection's records, NEUESSYSTEM,
 //   an NR3D line after each 3D header, NND of the distance check) is
 //   refused the same way. A module with a detail record fewer (an NR, AO,
-//   PWS or PSN line taken out whole) is a recording with one measurement
-//   fewer: it replays as such.
+//   PWS, PSN or NEUPWS line taken out whole) is a recording with one
+//   measurement fewer: it replays as such; a traverse without a NEUPWS line
+//   is the check traverse between two known points the window records.
 //
 // Units: metres for coordinates, distances and radii; directions in gon
 // (clockwise from north) unless a record says degrees.

@@ -165,7 +165,7 @@ std::string Tokens::naechstes() {
   return token;
 }
 
-bool Tokens::naechstesNachZonenschritt() const {
+Tokens::Lage Tokens::naechsteLage() const {
   const long laenge = static_cast<long>(z_.size());
   long p = pos_;
   long luecke = 0;
@@ -175,9 +175,14 @@ bool Tokens::naechstesNachZonenschritt() const {
     ++p;
     ++luecke;
   }
-  if (p > laenge) return true;
-  const int spalte = BibLaenge(std::string_view(z_).substr(0, static_cast<size_t>(p - 1))) + 1;
-  return luecke >= 2 && (spalte - 1) % 14 == 0;
+  // A CR ends the tokens as the line's end does.
+  if (p > laenge || z_[static_cast<size_t>(p - 1)] == '\r') return {};
+  return {luecke, BibLaenge(std::string_view(z_).substr(0, static_cast<size_t>(p - 1))) + 1};
+}
+
+bool Tokens::naechstesNachZonenschritt() const {
+  const Lage l = naechsteLage();
+  return l.luecke < 0 || (l.luecke >= 2 && (l.spalte - 1) % 14 == 0);
 }
 
 std::string Tokens::rest() {
@@ -204,6 +209,17 @@ bool ZahlLesen(const std::string& token, double& wert) {
   wert = z.value_or(0.0);
   return z.has_value();
 }
+
+int Nachkommastellen(const std::string& token) {
+  const std::size_t p = token.find_first_of(".,");
+  if (p == std::string::npos) return 0;
+  int n = 0;
+  for (std::size_t i = p + 1; i < token.size() && std::isdigit(static_cast<unsigned char>(token[i]));
+       ++i)
+    ++n;
+  return n;
+}
+
 
 // ---------------------------------------------------------------------------
 // Layouts
@@ -248,15 +264,31 @@ void WortMelden(const std::string& wort, const std::string& satz, std::string_vi
                " (erwartet: " + Aufzaehlung(woerter) + ").");
 }
 
-std::vector<std::string> RestFelder(Tokens& t) {
+// The fields after the tokens taken; `form` (when given): where they stand.
+std::vector<std::string> RestFelder(Tokens& t, const std::string& zeile,
+                                    Zeilenform* form = nullptr) {
   std::vector<std::string> f;
-  for (std::string s = t.naechstes(); !s.empty(); s = t.naechstes()) f.push_back(s);
+  for (;;) {
+    const Tokens::Lage l = t.naechsteLage();
+    std::string s = t.naechstes();
+    if (s.empty()) break;
+    if (form) form->luecken.push_back(l.luecke);
+    f.push_back(std::move(s));
+  }
+  if (form) {
+    std::size_t n = 0;
+    for (auto c = zeile.rbegin();
+         c != zeile.rend() && (*c == ' ' || *c == '\t' || *c == '\0'); ++c)
+      ++n;
+    form->leerEnde = n >= 2;
+  }
   return f;
 }
 
 }  // namespace
 
-bool FelderPruefen(const Satzart& a, const std::vector<std::string>& f, bool melden) {
+bool FelderPruefen(const Satzart& a, const std::vector<std::string>& f, bool melden,
+                   const Zeilenform& form) {
   const std::string_view aufbau = a.felder;
   if (!aufbau.empty() && aufbau.front() == 'R') return true;
   if (!a.fest.empty()) {
@@ -310,6 +342,43 @@ bool FelderPruefen(const Satzart& a, const std::vector<std::string>& f, bool mel
       return false;
     }
   }
+  // A field written only in some cases, held by a line in the writer's
+  // columns: no field may be split or shifted into it.
+  auto bedingt = [](char c) { return c == 't' || c == 'z' || c == 'p'; };
+  if (form.inSpalten() && n > pflicht && bedingt(aufbau[static_cast<size_t>(pflicht)])) {
+    const char* warum =
+        ": ein Feld des Satzes ist geteilt oder verschoben (ein Leerzeichen, Tabulator oder "
+        "Nullzeichen in einem Feld, oder ein fremdes Zeichen zwischen zwei Feldern).";
+    if (form.leerEnde && n == static_cast<int>(aufbau.size()) && bedingt(aufbau.back())) {
+      if (melden)
+        FehlerMelden("Der Satz " + name + " endet mit Leerzeichen, wo sein letztes Feld leer " +
+                     "geschrieben ist, hält aber das Feld \"" + f.back() + "\"" + warum);
+      return false;
+    }
+    const std::size_t erstes = static_cast<std::size_t>(pflicht);
+    if (!a.eigeneLage && erstes < form.luecken.size() && form.luecken[erstes] < 2) {
+      if (melden)
+        FehlerMelden("Das Feld \"" + f[erstes] + "\" im Satz " + name +
+                     " steht nur ein Trennzeichen nach dem Feld davor; der Satz schreibt es nach " +
+                     "zwei Leerzeichen" + warum);
+      return false;
+    }
+    int stellen = -1;
+    for (int i = 0; i < n; ++i) {
+      const char art = aufbau[static_cast<size_t>(i)];
+      const std::string& x = f[static_cast<size_t>(i)];
+      if (art != 'Z' && art != 'z') continue;
+      const int k = Nachkommastellen(x);
+      if (stellen < 0) stellen = k;
+      if (k == 0 || k != stellen) {
+        if (melden)
+          FehlerMelden("Die Zahl \"" + x + "\" im Satz " + name +
+                       " steht nicht mit den Nachkommastellen, mit denen der Satz jede seiner " +
+                       "Zahlen schreibt" + warum);
+        return false;
+      }
+    }
+  }
   return true;
 }
 
@@ -347,7 +416,9 @@ bool SatzAmEnde(const std::string& text, std::initializer_list<Satzart> arten) {
       Tokens t(rest);
       if (t.naechstes() != schluessel) continue;
       if (!wort.empty() && Gross(t.naechstes()) != wort) continue;
-      if (FelderPruefen(a, RestFelder(t), false)) return true;
+      Zeilenform form;
+      const std::vector<std::string> felder = RestFelder(t, rest, &form);
+      if (FelderPruefen(a, felder, false, form)) return true;
     }
   }
   return false;
@@ -441,12 +512,14 @@ int SatzSuchen(std::initializer_list<Satzart> arten, Suchart art, bool mitRiss, 
         if (!kennwort.empty()) woerter += (woerter.empty() ? "" : " ") + std::string(kennwort);
         if (kennwort.empty() || kennwort == zweites) {
           Tokens felder = kennwort.empty() ? t : nachWort;
-          std::vector<std::string> f = RestFelder(felder);
-          if (!FelderPruefen(a, f, true)) return kStapelKeineZeilen;
+          Zeilenform form;
+          std::vector<std::string> f = RestFelder(felder, zeile, &form);
+          if (!FelderPruefen(a, f, true, form)) return kStapelKeineZeilen;
           satz.schluessel = k;
           satz.welcher = i;
           satz.zeile = &zeile;
           satz.felder = std::move(f);
+          satz.form = std::move(form);
           return kStapelGefunden;
         }
       }

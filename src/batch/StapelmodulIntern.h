@@ -49,6 +49,14 @@ class Tokens {
   explicit Tokens(const std::string& zeile);
   std::string naechstes();  // the next token ("" at the end of the line)
   std::string rest();       // from the start of the next token to the end
+  // Where the next token stands: the separators before it (blanks, tabs,
+  // Chr(0)) and its column (1-based, in characters); luecke -1 when no
+  // token follows.
+  struct Lage {
+    long luecke = -1;
+    long spalte = 0;
+  };
+  Lage naechsteLage() const;
   // True when the next token stands where a print-zone step after the last
   // token puts a field: at least two separators before it and at the first
   // column of a 14-column print zone; also true when no token follows.
@@ -67,6 +75,26 @@ std::string Trim(const std::string& s);  // BibTrimAlles
 // a whole, or holds "*" (a field that did not fit when written); the value
 // is then 0.
 bool ZahlLesen(const std::string& token, double& wert);
+// The decimals of a number token: the digits after its "." or "," (the
+// writers write every number field with d >= 1 of them, Z(w,d)).
+int Nachkommastellen(const std::string& token);
+// How the fields of a line stand: the separators (blanks, tabs, Chr(0))
+// before each field, and whether the line ends with two or more of them
+// (where a writer wrote its last field, a text, empty).
+struct Zeilenform {
+  std::vector<long> luecken;
+  bool leerEnde = false;
+  // Laid out in the writer's columns: two or more separators in a row
+  // before one of its fields. Every writer pads its fields (a point number
+  // right-aligned in eight characters, a number in its width) or puts two
+  // blanks between them; a line typed with single blanks is the Part's
+  // plain token line.
+  bool inSpalten() const {
+    for (long l : luecken)
+      if (l >= 2) return true;
+    return false;
+  }
+};
 
 // The words after the zenith angle of STANDP1WS: the Vorwärtsschnitt
 // computed the new point's height, or not.
@@ -100,6 +128,10 @@ struct Satzart {
   std::string_view felder;
   std::string_view woerter = {};
   std::string_view fest = {};
+  // Where its fields written only in some cases stand is checked by its
+  // reader (the free stationing's polar PSN: the symbol one blank after the
+  // reflector height, the mark at a print zone).
+  bool eigeneLage = false;
 };
 
 namespace satz {
@@ -165,7 +197,7 @@ inline constexpr Satzart kParamAnpassung{"PARAM ANPASSUNG", ""};
 // polar point (with its symbol and line mark) after it.
 inline constexpr Satzart kPanStation{"PAN", "PWZZt", "HELMERT KONGRUENT"};  // Pnr8 word Z Z Tv
 inline constexpr Satzart kPsnAnschluss{"PSN", "PZZZZ"};                     // Pnr8 Z(9,4) x4
-inline constexpr Satzart kPsnPolar{"PSN", "PZZZZtt"};                       // Pnr8 Z(9,4) x4 Tv Tv
+inline constexpr Satzart kPsnPolar{"PSN", "PZZZZtt", {}, {}, true};  // Pnr8 Z(9,4) x4 Tv Tv
 inline constexpr Satzart kPenStation{"PEN", ""};
 // Flächenberechnung (65.00). The closing PN has no side.
 inline constexpr Satzart kPn{"PN", "Pz"};       // Pnr8 Z(7,4)
@@ -177,9 +209,26 @@ inline constexpr Satzart kPnrig{"PNRIG", "PZZ"};
 
 // Whether `felder` (the tokens after the keyword, and after the word of a
 // "PARAM TP" kind) are a record of kind `a`: as many as its layout holds,
-// each number a number as a whole, each word one of its words. `melden`:
-// a fault is reported with the batch error message (counted).
-bool FelderPruefen(const Satzart& a, const std::vector<std::string>& felder, bool melden);
+// each number a number as a whole, each word one of its words.
+// A record whose layout ends with a field written only in some cases (a
+// text, a symbol, a side, a point: t, z, p) would be read shifted when one
+// of its fields is split by a separator, or a foreign character stands
+// alone in the blanks between two: the pieces move one field on and the
+// last lands in that field. Its writer writes every number with its
+// decimals, puts such a field at least two blanks after the field before
+// it and nothing after it (a number in print form: one blank), and writes
+// an empty one as the blanks before it. So a line in the writer's columns
+// (`form`) that holds such a field has every number field with the same
+// decimals ("8" of "8 .0000" has none, "1.3" of "1.3 000" fewer than the
+// "75.0000" before it), the field two or more separators after the
+// one before it (unless the kind's reader checks where it stands), and
+// does not end with two or more separators (its last field written empty).
+// A record of its mandatory fields alone is not held to this (no piece can
+// have moved into a field that is not there), nor a line typed with single
+// blanks ("NEUPWS 5 1 0 2 a"), which is read by its tokens as before.
+// `melden`: a fault is reported with the batch error message (counted).
+bool FelderPruefen(const Satzart& a, const std::vector<std::string>& felder, bool melden,
+                   const Zeilenform& form = {});
 
 // The batch error message for a record of `schluessel` that holds `gefunden`
 // of its `felder` fields; counted as a reported read error.
@@ -210,8 +259,9 @@ struct Satz {
   int welcher = -1;        // index of the record kind in the list asked for
   const std::string* zeile = nullptr;
   // The fields after the keyword (and after the word of a "PARAM TP" kind),
-  // held to the kind's layout.
+  // held to the kind's layout, and how they stand.
   std::vector<std::string> felder;
+  Zeilenform form;
 };
 
 // What a reader passes over on its way to the records it asks for, besides

@@ -642,15 +642,30 @@ int StapelLesenFreieStationierung(int& Art, std::vector<std::string>& Pnr,
         double w[5] = {f.zahl(1), f.zahl(2), f.zahl(3), f.zahl(4), 0.0};
         std::string symbol, text;
         // The symbol follows the reflector height after one blank (a number
-        // as a print item after two); an empty symbol leaves only the blanks
-        // of the print-zone step, after which the mark stands.
+        // as a print item after two: a blank is put before it); the mark
+        // stands at the start of a print zone, after the zone step; an
+        // empty symbol leaves only the blanks of that step. In a line in the
+        // writer's columns a field anywhere else is none the writer wrote: a
+        // field split in two, or a foreign character in the blanks. A line
+        // typed with single blanks gives its symbol and mark in turn.
         Tokens t(*s.zeile);
         for (int i = 0; i < 6; ++i) t.naechstes();
-        if (!t.naechstesNachZonenschritt()) {
-          symbol = f.text(5);
-          stapel::ZahlLesen(symbol, w[4]);
-          text = f.text(6);
-        } else {
+        auto amZonenanfang = [](const Tokens::Lage& l, long mindestens) {
+          return l.luecke >= mindestens && (l.spalte - 1) % 14 == 0;
+        };
+        const bool spalten = s.form.inSpalten();
+        auto verschoben = [&](const std::string& feld) {
+          stapel::FehlerMelden(
+              "Das Feld \"" + feld +
+              "\" im Satz PSN steht weder ein Leerzeichen nach der Reflektorhöhe (das Symbol, "
+              "als Zahl zwei) noch am Anfang einer Druckzone (die Markierung): ein Feld des "
+              "Satzes ist geteilt oder verschoben.");
+          return kStapelKeineZeilen;
+        };
+        const Tokens::Lage sechstes = t.naechsteLage();
+        if (s.felder.size() <= 5) {
+          // Neither symbol nor mark.
+        } else if (amZonenanfang(sechstes, 2)) {
           text = f.text(5);
           if (s.felder.size() > 6) {
             // A mark after the zone step and a further field: none of the
@@ -659,6 +674,16 @@ int StapelLesenFreieStationierung(int& Art, std::vector<std::string>& Pnr,
                                  f.text(6) + "\": ihm fehlt sein Zeilenende.");
             return kStapelKeineZeilen;
           }
+        } else if (double zahl = 0; sechstes.luecke == 1 || !spalten ||
+                                    (sechstes.luecke == 2 && stapel::ZahlLesen(f.text(5), zahl))) {
+          symbol = f.text(5);
+          stapel::ZahlLesen(symbol, w[4]);
+          t.naechstes();
+          if (spalten && s.felder.size() > 6 && !amZonenanfang(t.naechsteLage(), 1))
+            return verschoben(f.text(6));
+          text = f.text(6);
+        } else {
+          return verschoben(f.text(5));
         }
         const long i = PolarAnzahl;
         if (PolarSymbol) Setzen(*PolarSymbol, i, symbol);

@@ -354,6 +354,76 @@ TEST_F(Leser, UnbekannteUndKleingeschriebeneSchluesselwoerter) {
 // Which lines end a module: "EM" with anything after it, "E" alone or with
 // the word of one of the two end blocks; an "E" with any other text is a
 // line broken in two.
+// A record with a field written only in some cases (a text, a symbol, an
+// area's side): a line in the writer's columns is held to the writer's
+// layout, so that a field split by a blank, or a foreign character alone
+// between two fields, is refused instead of moving the pieces one field on
+// (the writer writes every number with the same decimals, the field two
+// blanks after the one before it, and an empty one as blanks at the end of
+// the line). A line typed with single blanks is read by its tokens.
+TEST_F(Leser, GeteiltesFeldInSpaltenUndHandgeschriebeneZeilen) {
+  struct Fall {
+    const char* zeile;
+    const char* gelesen;  // number, values and text as read; null: refused
+  };
+  const Fall faelle[] = {
+      // Typed with single blanks: the tokens, whatever their decimals.
+      {"AO 5002 8 74 0 TXT", "5002|8|74|0|TXT"},
+      {"AO 5002 8.5 74 0 TXT", "5002|8.5|74|0|TXT"},
+      {"NEUPUNKT 102 A", "102|A"},
+      {"PN 101 12", "101|12"},
+      // As the writers write them.
+      {"AO      5002        80.0000        12.0000         0.0000  3", "5002|80|12|0|3"},
+      {"AO      5002        80.0000        12.0000         0.0000  ", "5002|80|12|0|"},
+      {"NEUPUNKT       102  ", "102|"},
+      {"PN         101      12.5000", "101|12.5"},
+      {"PN      101", "101|0"},
+      // Split or shifted in the writer's columns.
+      {"AO      5002    8 .0000        12.0000         0.0000  ", nullptr},
+      {"AO      5002    8 .0000        12.0000         0.0000", nullptr},
+      {"AO      5002        80.0000        12.00 00         0.0000", nullptr},
+      {"AO      5 02        80.0000        12.0000         0.0000", nullptr},
+      {"NEUPUNKT       1 2  ", nullptr},
+      {"NEUPUNKT       1 2", nullptr},
+      {"NEUPUNKT    #  102  ", nullptr},
+      {"PN      1 1", nullptr},
+      {"PN  #   101", nullptr},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.zeile);
+    ZeilenLaden({f.zeile, "E"});
+    MeldungsProtokoll().clear();
+    const std::string k = std::string(f.zeile).substr(0, 2);
+    std::string p, t, gelesen;
+    int r = 0;
+    if (k == "AO") {
+      double w[3] = {};
+      r = StapelLesenAo(p, w[0], w[1], w[2], t);
+      gelesen = p + "|" + BibTextAusWert(Wert(w[0])) + "|" + BibTextAusWert(Wert(w[1])) + "|" +
+                BibTextAusWert(Wert(w[2])) + "|" + t;
+    } else if (k == "NE") {
+      r = StapelNeupunkteLesen(p, t);
+      gelesen = p + "|" + t;
+    } else {
+      double radius = 0, seite = 0;
+      int art = 0;
+      r = StapelLesenFlaechenpunkte(p, radius, art, seite);
+      gelesen = p + "|" + BibTextAusWert(Wert(seite));
+    }
+    if (!f.gelesen) {
+      EXPECT_EQ(r, kStapelKeineZeilen);
+      ASSERT_EQ(MeldungsProtokoll().size(), 1u);
+      EXPECT_NE(MeldungsProtokoll()[0].text.find("ein Feld des Satzes ist geteilt oder verschoben"),
+                std::string::npos)
+          << MeldungsProtokoll()[0].text;
+      continue;
+    }
+    ASSERT_EQ(r, kStapelGefunden);
+    EXPECT_TRUE(MeldungsProtokoll().empty());
+    EXPECT_EQ(gelesen, f.gelesen);
+  }
+}
+
 TEST_F(Leser, Endzeilen) {
   const struct {
     const char* zeile;

@@ -689,6 +689,77 @@ void TeilPruefen(Teil teil, Schaeden schaeden) {
       continue;
     }
 
+    if (schaeden == Schaeden::Trenner) {
+      const std::vector<Zeilenart> arten = Zeilenarten(zeilen);
+      auto kopie = [&](long i, const std::string& neu, const std::string& name) {
+        std::string b = bytes;
+        b.replace(anfang[static_cast<size_t>(i)], zeilen[static_cast<size_t>(i)].size(), neu);
+        return testsupport::Beschaedigung{name, b};
+      };
+      auto trenner = [](char c) { return c == ' ' || c == '\t' || c == '\0'; };
+      const char zeichen[] = {' ', '\t', '\0'};
+      int welches = 0;
+      for (long i = 0; i < static_cast<long>(zeilen.size()); ++i) {
+        const Zeilenart& z = arten[static_cast<size_t>(i)];
+        const std::string& mitEnde = zeilen[static_cast<size_t>(i)];
+        const std::string zeile = mitEnde.substr(0, mitEnde.find_first_of("\r\n"));
+        const std::string ende = mitEnde.substr(zeile.size());
+        if (z.schluessel.empty() || z.schluessel == "C" || z.flaeche == 1 || z.flaeche == 3)
+          continue;
+        const std::string nr = "Zeile " + std::to_string(i + 1);
+        // The fields held to a layout: the keyword and the fields after it
+        // up to a free text; of a module line its kind and code.
+        std::size_t felder = 1;
+        if (z.schluessel == "M")
+          felder = 3;
+        else if (z.felder.find('R') == std::string::npos)
+          felder = z.woerter.size();
+        felder = std::min(felder, z.woerter.size());
+        for (std::size_t n = 0; n < felder; ++n) {
+          const Wort& w = z.woerter[n];
+          for (std::size_t k = 1; k < w.text.size(); ++k) {
+            const char c = zeichen[welches++ % 3];
+            std::string neu = zeile;
+            neu.insert(w.anfang + k, 1, c);
+            pruefen(kopie(i, neu + ende,
+                          nr + ", \"" + w.text + "\" Trennzeichen eingefuegt vor Zeichen " +
+                              std::to_string(k)),
+                    i, false, true, true);
+            if (k + 1 >= w.text.size()) continue;
+            neu = zeile;
+            neu[w.anfang + k] = c;
+            pruefen(kopie(i, neu + ende,
+                          nr + ", \"" + w.text + "\" Zeichen " + std::to_string(k) +
+                              " durch ein Trennzeichen ersetzt"),
+                    i, false, true, true);
+          }
+        }
+        // A foreign character alone in the blanks between two fields; in a
+        // module line up to its title, in a record of a free text (RISS,
+        // BERNR, a Zug-Nr., a file name) nowhere: the text begins where its
+        // first character stands.
+        // Between two fields: up to the last field's first character.
+        std::size_t bis = z.woerter.empty() ? 0 : z.woerter.back().anfang;
+        if (felder < z.woerter.size()) bis = z.schluessel == "M" ? z.woerter[felder].anfang : 0;
+        // One blank after the reflector height of a polar point without a
+        // symbol is where the writer writes a symbol: a character there is
+        // that line with a symbol, not a field moved.
+        std::size_t symbolstelle = std::string::npos;
+        if (z.felder == "PZZZZtt" && z.woerter.size() == 6)
+          symbolstelle = z.woerter[5].anfang + z.woerter[5].text.size() + 1;
+        for (std::size_t p = 0; p < bis; ++p) {
+          if (zeile[p] != ' ' || (p > 0 && !trenner(zeile[p - 1])) ||
+              (p + 1 < zeile.size() && !trenner(zeile[p + 1])) || p == symbolstelle)
+            continue;
+          std::string neu = zeile;
+          neu[p] = '#';
+          pruefen(kopie(i, neu + ende, nr + ", fremdes Zeichen in Spalte " + std::to_string(p + 1)),
+                  i, false, true, true);
+        }
+      }
+      continue;
+    }
+
     for (const auto& b : testsupport::ZeileGeteilt(bytes)) {
       // "Zeile <n> geteilt nach Zeichen <k>"
       const long zeile = std::atol(b.name.c_str() + 6) - 1;

@@ -57,6 +57,15 @@ enum class Schaeden {
   // record after it): the batch error message, or the whole file's points
   // and Protokoll.
   Felder,
+  // A field split: a blank, tab or Chr(0) put into each place inside each
+  // field of each record, and each character inside it replaced by one; a
+  // foreign character standing alone in the blanks between two fields, in
+  // each place (free texts excepted: a title, RISS, BERNR, a Zug-Nr., a
+  // file name, an area's name and remark; and the place one blank after a
+  // polar point's reflector height, where the writer writes its symbol).
+  // The pieces would move one field on: the batch error message, with the
+  // modules before.
+  Trenner,
 };
 
 // Checks the rows of one part (each row: every damaged copy against the
