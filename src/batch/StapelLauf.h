@@ -11,7 +11,8 @@
 //                         (Stapel3DAusfuehren) and the scan goes on. At the end
 //                         of the lines the run is over (StapelModus := false);
 //                         when the file names points computed without a module
-//                         of their own (StapelNichtWiederholt: the best fit's),
+//                         of their own (StapelNichtWiederholt: the best fit's and
+//                         the averaging and renumbering windows'),
 //                         a message says the run is over and names them as not
 //                         replayed.
 //   StapelNaechstesModul  the scanner.

@@ -301,7 +301,8 @@ bool StapelSchreibenFlaeche(const std::string& Titel, const std::string& Datei,
 // Long end block "E  (Ende)", "EM  (Ende Modul  " Titel ")", underscores.
 bool StapelModulEnde(const std::string& Titel);
 // A computation that records no module of its own (the best-fit line and
-// circle) and stored points: the comment line
+// circle, the averaging and renumbering windows) and stored points: the
+// comment line
 //   "C  Nicht im Stapel: " Titel ": " the numbers, separated by blanks
 // (nothing for no number). Readers pass over it as over every comment; a
 // batch run does not compute these points again and names them when it

@@ -14,6 +14,7 @@
 #include "maintenance/QxPMittForm.h"
 #include "maintenance/Stapel3D.h"
 #include "batch/StapelLauf.h"
+#include "batch/Stapelmodul.h"
 #include "maintenance/QxPSelectForm.h"
 #include "maintenance/QxPunktbereichForm.h"
 #include "shell/Punktselektion.h"
@@ -145,6 +146,12 @@ int PunkteErsetzen(const std::vector<int>& slots, Neupunkt& p, const Neupunktsae
   // Nothing stored: the points taken out go back, whole.
   PunkteZurueckspeichern(alt);
   return kPunktAbbruch;
+}
+
+std::function<void(const KorSpeichernAusgabe&)> PflegeNichtImStapel(std::string titel) {
+  return [titel = std::move(titel)](const KorSpeichernAusgabe& aus) {
+    StapelSchreibenNichtWiederholt(titel, {aus.Nummer});
+  };
 }
 
 bool PflegeNummerGeprueft(const std::string& nummer) {

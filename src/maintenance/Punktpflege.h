@@ -1,6 +1,7 @@
 #pragma once
 // Point maintenance: the single-point input of the computation windows and
 // what the maintenance windows share.
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -68,6 +69,14 @@ void PunkteZurueckspeichern(const std::vector<GesicherterPunkt>& punkte);
 // record), the store is as it was, nothing is written, and the result is
 // kPunktAbbruch.
 int PunkteErsetzen(const std::vector<int>& slots, Neupunkt& p, const Neupunktsaetze& saetze);
+
+// The batch record of a point a maintenance window stored (a mean, a
+// centroid, a point under a new number): these windows record no module,
+// so a replay of the batch file does not compute the point again. The
+// record is the comment line naming it ("C  Nicht im Stapel: " Titel ": "
+// number, StapelSchreibenNichtWiederholt), which the replay names at its
+// end as not replayed. For Neupunktsaetze::stapel.
+std::function<void(const KorSpeichernAusgabe&)> PflegeNichtImStapel(std::string titel);
 
 // The store's number check (KorNummerPruefen) on a number typed into a
 // maintenance window: true when it passes; otherwise its message is shown

@@ -192,6 +192,7 @@ bool QxBerichForm::NeuSpeichern(int i, bool weiter) {
   KorSpeichernAusgabe gespeichert;
   Neupunktsaetze saetze;
   saetze.gespeichert = [&gespeichert](const KorSpeichernAusgabe& aus) { gespeichert = aus; };
+  saetze.stapel = PflegeNichtImStapel("Berichtigung von Punktnummern");
   saetze.protokoll = [this](const KorSpeichernAusgabe& aus) {
     DruckBerichtigung(Wert(pnr_), Wert(aus.Nummer), Wert(rechts_), Wert(hoch_), kopf_);
     kopf_ = 0;
@@ -342,6 +343,7 @@ bool QxBerichForm::Nachbenennen(int i, bool weiter) {
   KorSpeichernAusgabe gespeichert;
   Neupunktsaetze saetze;
   saetze.gespeichert = [&gespeichert](const KorSpeichernAusgabe& aus) { gespeichert = aus; };
+  saetze.stapel = PflegeNichtImStapel("Berichtigung von Punktnummern");
   saetze.protokoll = [&](const KorSpeichernAusgabe& aus) {
     DruckBerichtigung(Wert(f.neu), Wert(aus.Nummer), Wert(rechts), Wert(hoch), kopf_);
     kopf_ = 0;

@@ -19,6 +19,9 @@ namespace {
 // point and the record take every point of the number.
 constexpr int kZeilen = 8;
 
+// The name the batch file's comment gives the points this window stored.
+constexpr const char* kTitel = "Mittelbildung doppelter Punkte";
+
 }  // namespace
 
 QxDMittForm::QxDMittForm() : Mittelfenster("QxDMittForm", "Doppelte Punkte:") {
@@ -230,6 +233,7 @@ Feldwache::Ergebnis QxDMittForm::Erzeugen(bool weiter) {
                        Wert(mittelHoch_), art_ != "M" ? 1 : 0);
     art_ = "M";
   };
+  saetze.stapel = PflegeNichtImStapel(kTitel);
   // Cancelled in "Punkt vorhanden": the group is back, nothing is written.
   if (PunkteErsetzen(slots, p, saetze) < 0) return Feldwache::Ergebnis::Abgebrochen;
   DMittGrafikAltplöschen();
@@ -288,6 +292,7 @@ bool QxDMittForm::Umnumerieren(int i) {
                       Wert(alt.hoch), art_ != "B" ? 1 : 0);
     art_ = "B";
   };
+  saetze.stapel = PflegeNichtImStapel(kTitel);
   // Cancelled (also the renumbered point discarded in "Punkt vorhanden"):
   // the row shows its number again.
   if (PunkteErsetzen({k}, p, saetze) < 0) {

@@ -342,6 +342,8 @@ Feldwache::Ergebnis QxPMittForm::Erzeugen(bool weiter) {
     DruckMittelbildung(pnr, rechts, hoch, fs, bemerkung, m, Wert(aus.Nummer),
                        Wert(mittelRechts_), Wert(mittelHoch_), 1);
   };
+  saetze.stapel = PflegeNichtImStapel(tag() == "L" ? "Mittelbildung von Koordinaten"
+                                                   : "Schwerpunktermittlung");
   // Cancelled in "Punkt vorhanden": nothing stored, the mean stays shown.
   if (PunkteErsetzen(slots, p, saetze) < 0) return Feldwache::Ergebnis::Abgebrochen;
   if (!isLoaded()) return Feldwache::Ergebnis::Genommen;

@@ -29,6 +29,15 @@ void Nummer(ui::TextBox& feld, const std::string& text) {
   fenstertest::Eingeben(feld, text);
 }
 
+// The batch file's comment lines naming the points renumbered (the window
+// records no module: a replay does not renumber them).
+std::string NichtImStapel(const std::vector<std::string>& nummern) {
+  std::string z;
+  for (const std::string& n : nummern)
+    z += "C  Nicht im Stapel: Berichtigung von Punktnummern: " + n + "\r\n";
+  return z;
+}
+
 class BerichTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -96,7 +105,7 @@ TEST_F(BerichTest, UmnumerierenMitKopfEinmalJeFenster) {
   Nummer(f.AlterPunktPnr(1), "101");
   Nummer(f.NeuerPunktPnr(1), "251");
   EXPECT_EQ(job->Bytes(job->Protokoll()), fenstertest::Fixture("berichtigung.dru"));
-  EXPECT_EQ(job->Bytes(job->Stapeldatei()), "");
+  EXPECT_EQ(job->Bytes(job->Stapeldatei()), NichtImStapel({"250", "251"}));
 
   // A new window starts with a header again.
   ui::user::click(f.BerichAbbruch);
@@ -282,7 +291,7 @@ TEST_F(BerichTest, NummernfeldVerlassenWieEnter) {
                 "        4500.200     5600.700" + std::string(28, ' ') + "     250 ***bericht.\r\n" +
                 std::string(57, ' ') + "     102\r\n" +  //
                 "        4500.300     5600.800" + std::string(28, ' ') + "     252 ***bericht.\r\n");
-  EXPECT_EQ(job->Bytes(job->Stapeldatei()), "");
+  EXPECT_EQ(job->Bytes(job->Stapeldatei()), NichtImStapel({"250", "252"}));
 }
 
 // A finished row's new number typed over: after 100 -> 250, 260 typed over
@@ -445,7 +454,7 @@ TEST_F(BerichTest, NeueNummerFolgtDemPunktDerZeile) {
                 alt + "     103\r\n" + p103 + "     900 ***bericht.\r\n" +  //
                 alt + "     901\r\n" + p101 + "     961 ***bericht.\r\n" +  //
                 alt + "     900\r\n" + p103 + "     962 ***bericht.\r\n");
-  EXPECT_EQ(job->Bytes(job->Stapeldatei()), "");
+  EXPECT_EQ(job->Bytes(job->Stapeldatei()), NichtImStapel({"900", "901", "900", "961", "962"}));
   // Nothing pending: the window closes without a question.
   EXPECT_TRUE(ui::user::closeByFrame(f));
 }

@@ -921,7 +921,8 @@ struct Erzeugung {
   // What its batch file, replayed into the start job, gives: the same store
   // and Protokoll; the same store, the record laid out as the replay lays
   // it out (3D); or nothing computed, the points named at the end of the
-  // run (the best fit, which records no module of its own).
+  // run (the best fit and the averaging windows, which record no module of
+  // their own).
   enum class Wiedergabe { Gleich, GleicherSpeicher, Genannt } wiedergabe = Wiedergabe::Gleich;
 };
 
@@ -968,11 +969,11 @@ std::vector<Erzeugung> Erzeugungen() {
        Knopf<QxAusgleichForm>(
            [](QxAusgleichForm& f) -> ui::Button& { return f.AusgleichNeupErz; }),
        false, Erzeugung::Wiedergabe::Genannt},
-      {"Schwerpunkt, Symbol", "500", pmitt, true},
-      {"Schwerpunkt, Nummer", "500", pmitt, true},
+      {"Schwerpunkt, Symbol", "500", pmitt, true, Erzeugung::Wiedergabe::Genannt},
+      {"Schwerpunkt, Nummer", "500", pmitt, true, Erzeugung::Wiedergabe::Genannt},
       {"Doppelte Punkte, Nummer des Mittels", "70",
        Knopf<QxDMittForm>([](QxDMittForm& f) -> ui::Button& { return f.DMittMitteln(0); }),
-       true},
+       true, Erzeugung::Wiedergabe::Genannt},
   };
 }
 
