@@ -588,16 +588,7 @@ int QxOrthoForm::ZeileSpeichern(int z) {
                             Wert(OrthoEndmassWert));
       stapelKopf_ = true;
     }
-    ProtokollUndEinzel([&] {
-      DruckKopf();
-      DruckMesslinienPA(Wert(OrthoAnfpunktRechts), Wert(OrthoAnfpunktHoch),
-                        Wert(OrthoAnlegemassWert), Wert(OrthoAnfpunktPnr), d);
-      DruckMesslinienPE(Wert(OrthoEndpunktRechts), Wert(OrthoEndpunktHoch),
-                        Wert(OrthoStreckeGerechnet), Wert(OrthoEndmassWert), Wert(OrthoEndpunktPnr),
-                        d, OrthoOhneEndmass);
-      DruckToleranzZeile(Wert(OrthoWiderspruch), Wert(OrthoToleranz), d);
-    });
-    OrthoKopfGeschrieben = true;
+    LinienblockSchreiben();
   }
   OrthoNeuSymbol = symbol;
   OrthoNeuHoehe = 0;
@@ -650,6 +641,20 @@ void QxOrthoForm::ZeileNehmen(int zeile) {
 // ---------------------------------------------------------------------------
 // Batch replay
 
+void QxOrthoForm::LinienblockSchreiben() {
+  const int d = N();
+  ProtokollUndEinzel([&] {
+    DruckKopf();
+    DruckMesslinienPA(Wert(OrthoAnfpunktRechts), Wert(OrthoAnfpunktHoch),
+                      Wert(OrthoAnlegemassWert), Wert(OrthoAnfpunktPnr), d);
+    DruckMesslinienPE(Wert(OrthoEndpunktRechts), Wert(OrthoEndpunktHoch),
+                      Wert(OrthoStreckeGerechnet), Wert(OrthoEndmassWert), Wert(OrthoEndpunktPnr),
+                      d, OrthoOhneEndmass);
+    DruckToleranzZeile(Wert(OrthoWiderspruch), Wert(OrthoToleranz), d);
+  });
+  OrthoKopfGeschrieben = true;
+}
+
 Berechnungsfenster::Wiedergabeergebnis QxOrthoForm::Wiedergabe() {
   std::string pan, pen;
   double anlegemass = 0, endmass = 0;
@@ -687,6 +692,10 @@ Berechnungsfenster::Wiedergabeergebnis QxOrthoForm::Wiedergabe() {
   OrthoAnlegemass.setText(anlegemass == 0 ? "" : Zahl(anlegemass, -1, N()));
   OrthoEndmass.setText(endmass == 0 ? "" : Zahl(endmass, -1, N()));
   OrthoAnschlussEinzel();
+  // A line recorded without a point: the window recorded its header and
+  // printed its block as it came to store the first point, whose store was
+  // then cancelled; the replay prints the block as the window did.
+  if (zeilen.empty() && !OrthoKopfGeschrieben) LinienblockSchreiben();
 
   ui::Grid& g = OrthoGitter;
   for (size_t k = 0; k < zeilen.size(); ++k) {

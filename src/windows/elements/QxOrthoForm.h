@@ -171,6 +171,9 @@ class QxOrthoForm : public Berechnungsfenster {
   // "Punkt schon vorhanden:" emptied it.
   bool NummerPruefen(int z);
   void PunktBerechnen(int z, const std::string& pnr, double linie, double seitw);
+  // The line's block of the Protokoll (PA, PE, the check), written once
+  // before the line's first point is stored.
+  void LinienblockSchreiben();
   // Computes the point of grid row z from its cells, each read as a whole
   // number (GitterZahl); false, with the message and the cursor in the cell,
   // when one shows no number.

@@ -761,6 +761,10 @@ Berechnungsfenster::Wiedergabeergebnis QxPolarForm::Wiedergabe() {
   // The check: station and connection point must differ.
   if (PolarStreckeGerechnet == 0) return Wiedergabeergebnis::Fehler;
   PolarAnschlussEinzel();
+  // A station recorded without a point: the window recorded its header and
+  // printed the station block as it came to store the first point, whose
+  // store was then cancelled; the replay prints the block as the window did.
+  if (zeilen.empty() && !PolarKopfGeschrieben) StandpunktblockSchreiben();
 
   ui::Grid& g = PolarGitter;
   for (size_t k = 0; k < zeilen.size(); ++k) {
