@@ -213,6 +213,18 @@ int FstatGsiBlockLesen(const std::vector<std::string>& zeilen, int start, int& n
     }
     m.zeile = z;
     if (GsiMesszeileLesen8(m) != 0) continue;
+    const auto& t = m.t;
+    // An observation has its horizontal direction: a line without one (the
+    // coordinates of a known point, a station record, a direction marked
+    // not measured) is no observation and is named, never read as Hz 0.
+    if (!t[GsiMessblock::kHz].vorhanden) {
+      block.ohneHz.push_back("Zeile " + std::to_string(p) + ": Punkt " +
+                             FstatDateiPunktnummer(BibTextAusWert(m.punktnummer)) +
+                             (t[GsiMessblock::kHz].nichtGemessen
+                                  ? " (Horizontalrichtung nicht gemessen)"
+                                  : " (ohne Horizontalrichtung)"));
+      continue;
+    }
     if (static_cast<int>(block.messungen.size()) >= kFstatBlockMaxMessungen) {
       fehler = "Zeile " + std::to_string(p) + ": mehr als " +
                std::to_string(kFstatBlockMaxMessungen) + " Messungen im Meßblock (Standpunkt " +
@@ -223,8 +235,7 @@ int FstatGsiBlockLesen(const std::vector<std::string>& zeilen, int start, int& n
     mess.pnr = FstatDateiPunktnummer(BibTextAusWert(m.punktnummer));
     // The measured words are numbers in gon and metres: the file was
     // checked whole, a unit the reader does not convert refused it.
-    const auto& t = m.t;
-    mess.hz = t[GsiMessblock::kHz].vorhanden ? t[GsiMessblock::kHz].wert.zahl() : 0;
+    mess.hz = t[GsiMessblock::kHz].wert.zahl();
     mess.v = t[GsiMessblock::kV].vorhanden ? t[GsiMessblock::kV].wert.zahl() : 100;
     mess.sd = t[GsiMessblock::kSchraeg].vorhanden ? t[GsiMessblock::kSchraeg].wert.zahl() : 0;
     // A reflector height on the line itself (word 87) is this target's;

@@ -15,12 +15,15 @@
 // value also the default reflector height = value 3 / 1000, which becomes
 // the current reflector height), 50 current reflector height = value 2 /
 // 1000, 100 to 199 current point code = the last two characters of value 3.
-// Every measurement line (first word 11) is one observation: point number
-// (word 11), Hz (21), V (22), slope distance (31), its own reflector height
-// (87) or else the current one (a word 87
-// changes only its own line), and its own code (71) or else the current
-// point code ("00" at the start of each block). Words the readers do not
-// use (12, 58, 72, ...) are passed over.
+// Every measurement line (first word 11) with a horizontal direction (word
+// 21 or 25) is one observation: point number (word 11), Hz, V (22), slope
+// distance (31), its own reflector height (87) or else the current one (a
+// word 87 changes only its own line), and its own code (71) or else the
+// current point code ("00" at the start of each block). A measurement line
+// without Hz (the coordinates of a known point, words 81/82/83 or 84/85/86,
+// as instruments record them; a station record; an Hz marked not measured)
+// is no observation: it is passed over and named (FstatMessblock::ohneHz).
+// Words the readers do not use (12, 58, 72, ...) are passed over.
 //
 // CADdy (columns from 1): a station line begins with "-", the station
 // number in columns 2 to 17; an observation line holds the point number in
@@ -66,6 +69,10 @@ struct FstatMessblock {
   bool mitReflektorhoehe = false;
   double reflektorhoehe = 0;
   std::vector<FstatMessung> messungen;
+  // The measurement lines of the block passed over as no observation, each
+  // "Zeile 7: Punkt 100 (ohne Horizontalrichtung)" or "... (Horizontalrichtung
+  // nicht gemessen)" (GSI).
+  std::vector<std::string> ohneHz;
 };
 
 // Block results.

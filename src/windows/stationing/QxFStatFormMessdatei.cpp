@@ -125,6 +125,13 @@ int QxFStatForm::FStatGSIMeßblockLesen(int start, int& naechste) {
     FstatStpPnr = block.standPnr;
     FstatStandPnr.setText(FstatStpPnr);
   }
+  if (!block.ohneHz.empty())
+    Meldung("Im " + std::to_string(FstatMessblockNummer) + ". Meßblock (Standpunkt " +
+                FstatStpPnr +
+                ") sind Meßzeilen ohne Horizontalrichtung; sie wurden nicht als Beobachtungen "
+                "übernommen:" +
+                MeldungsListe(block.ohneHz),
+            MeldungsKnoepfe::OK, MeldungsSymbol::Information, "Quorvane Freie Stationierung");
   if (block.mitInstrumentenhoehe) {
     // Shown with the places of the display, in force as the file has it.
     FStatInstrumentenHöhe.setText(BibFormatZahl(Wert(block.instrumentenhoehe), -1, d));

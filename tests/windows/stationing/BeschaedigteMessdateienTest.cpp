@@ -33,8 +33,11 @@ std::string Zahl(double v, int dezimalen) {
 }
 
 // The station of the first block and its observations: number, Hz, V (gon,
-// 5 decimals), slope distance, reflector height (m, 3 decimals), code.
-Lesung Freistation(const std::string& datei, const std::string& bytes) {
+// 5 decimals), slope distance, reflector height (m, 3 decimals), code. The
+// block names the measurement lines it passed over as no observation (no
+// Hz): `ohneHz` of the whole file, and any other names a line.
+Lesung Freistation(const std::string& datei, const std::string& bytes,
+                   const std::vector<std::string>& ohneHz = {}) {
   testsupport::DateiBytesSchreiben(datei, bytes);
   std::vector<std::string> zeilen;
   std::string fehler;
@@ -48,6 +51,7 @@ Lesung Freistation(const std::string& datei, const std::string& bytes) {
   FstatMessblock b;
   int naechste = -1;
   if (FstatGsiBlockLesen(zeilen, 0, naechste, b, fehler) == kFstatKeinBlock) return l;
+  l.gemeldet = b.ohneHz != ohneHz;
   if (b.standPnr.empty()) return l;
   l.posten.push_back("Station " + b.standPnr + " ih " +
                      (b.mitInstrumentenhoehe ? Zahl(b.instrumentenhoehe, 3) : "-") + " rh " +
@@ -91,29 +95,29 @@ const std::vector<std::string> kStationsblock = {
 // without a distance 0, without its code the block's current one ("00"),
 // without its own reflector height the block's (1.300); a code block 61
 // without its third value leaves no reflector height, without its second
-// no instrument height. A station block cut after its first word is no
-// station: no block.
+// no instrument height. A line cut before its Hz is no observation and is
+// named. A station block cut after its first word is no station: no block.
 std::vector<std::vector<Posten>> Stationsposten() {
-  const std::string nurDieNummer = "11 0.00000 100.00000 0.000 1.300 00";
   return {{{"Station 100 ih 1.500 rh 1.300",
             {0, 1},
             {"Station 100 ih 1.500 rh -", "Station 100 ih - rh -"},
             16},
            {"11 375.00000 100.00000 12.345 1.300 23",
             {0, 1, 2},
-            {"11 375.00000 100.00000 0.000 1.300 00", "11 375.00000 100.00000 12.345 1.300 00",
-             nurDieNummer}},
+            {"11 375.00000 100.00000 0.000 1.300 00", "11 375.00000 100.00000 12.345 1.300 00"}},
            {"A12 50.00000 95.00000 23.456 1.600 00",
             {0, 1, 3},
             {"A12 50.00000 100.00000 0.000 1.300 00", "A12 50.00000 95.00000 0.000 1.300 00",
-             "A12 50.00000 95.00000 23.456 1.300 00", "A12 0.00000 100.00000 0.000 1.300 00"}}},
+             "A12 50.00000 95.00000 23.456 1.300 00"}}},
           // The stake-out: every measurement line a point, here without
           // coordinates.
           {{"11 0.000 0.000 0.000", {2}, {}}, {"A12 0.000 0.000 0.000", {3}, {}}}};
 }
 
-std::vector<std::pair<std::string, testsupport::Leser>> Eingaenge(const std::string& datei) {
-  return {{"Freie Stationierung", [datei](const std::string& b) { return Freistation(datei, b); }},
+std::vector<std::pair<std::string, testsupport::Leser>> Eingaenge(
+    const std::string& datei, const std::vector<std::string>& ohneHz = {}) {
+  return {{"Freie Stationierung",
+           [datei, ohneHz](const std::string& b) { return Freistation(datei, b, ohneHz); }},
           {"Absteckung", [datei](const std::string& b) { return Absteckung(datei, b); }}};
 }
 
