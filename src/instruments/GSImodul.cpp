@@ -125,6 +125,34 @@ std::string Datentext16(std::string_view feld) {
   return t;
 }
 
+// Why a data field that may hold a text (a point number, a code) cannot
+// be read as it stands, or empty: a blank or tab that is no filling (a tab
+// anywhere, a blank at its end: "+0000100 " from 1001, which would read as
+// 100; a blank after the zeros that fill it: "+0000 001", which would read
+// as 1), or a sign after the filling that no writer puts there and that
+// would be written back as another number ("+     -00" or "+0000-123"
+// from 100 or 10123): GSI-8 writes the sign of a number or text in front
+// of the field, so any sign after its filling; GSI-16 writes a text as it
+// is after "+" and zeros ("+00000000000000-7" is the code -7), so a minus
+// before zeros only ("+0000000000000-00"). The "not measured" mark
+// ("+000-----") is none of them. Blanks before the filling zeros fill the
+// field ("+ 0000100", "+     100"); a blank or dash between the
+// characters of a text ("12 34", "BAUM EICHE", "12-3") is part of it.
+std::string Fuellfehler(std::string_view daten, bool gsi16) {
+  const char* leer = "Leer- oder Tabulatorzeichen im Datenfeld des Wortes ";
+  if (daten.find('\t') != std::string_view::npos) return leer;
+  if (!daten.empty() && daten.back() == ' ') return leer;
+  std::string_view t = NachVorzeichen(daten);
+  while (!t.empty() && t[0] == '0') t.remove_prefix(1);
+  if (t.empty()) return {};
+  if (t[0] == ' ') return leer;
+  if ((t[0] != '+' && t[0] != '-') || GsiNichtGemessen(daten)) return {};
+  const bool nurNullen = t.find_first_not_of('0', 1) == std::string_view::npos;
+  if (!gsi16 || (t[0] == '-' && nurNullen))
+    return "Vorzeichen nach den füllenden Nullen im Wort ";
+  return {};
+}
+
 std::string LinksAuffuellen(std::string_view s, size_t breite, char zeichen) {
   std::string r;
   if (s.size() < breite) r.assign(breite - s.size(), zeichen);
@@ -312,6 +340,16 @@ std::string WortfolgeFehler(std::string_view z, bool gsi16, const Zeichenzeile& 
     const std::string_view daten = wort.substr(6);
     if (zahl && !ZahlDaten(daten) && (codeblock || !GsiNichtGemessen(daten)))
       return "Fremdes Zeichen im Wort " + text(wort) + ".";
+    // A point number, a code or a code-block value that may name a point:
+    // a blank or tab that is no filling would give another number.
+    const bool textfeld = codeblock ? !zahl : (k == 1 || idx == "71");
+    if (textfeld)
+      if (const std::string f = Fuellfehler(daten, gsi16); !f.empty())
+        return f + text(wort) + ".";
+    // Word 51 is carried as it stands, sign and digits of ppm and prism
+    // constant: a blank or tab in it is a field split.
+    if (!codeblock && idx == "51" && daten.find_first_of(" \t") != std::string_view::npos)
+      return "Leer- oder Tabulatorzeichen im Datenfeld des Wortes " + text(wort) + ".";
     if (codeblock && k == 1) code = Ganzzahlwert(daten);
   }
   return {};

@@ -241,6 +241,7 @@ enum class Feldart {
   Text,  // a text: a point number, a code, a code-block value that may name
          // a point (the station of a 60)
   Keine,  // not in the table
+  Uebergangen,  // the data of a word the readers pass over: read is nothing
 };
 using Feldarten = std::function<Feldart(const std::string& zeile, std::size_t stelle)>;
 
@@ -266,7 +267,12 @@ inline Feldart GsiFeldart(const std::string& zeile, std::size_t stelle) {
                       (code >= 100 && code < 200 && i == 3);
     return zahl ? Feldart::Zahl : Feldart::Text;
   }
-  return wort == 0 || index == "71" || index == "51" ? Feldart::Text : Feldart::Zahl;
+  if (wort == 0 || index == "71" || index == "51") return Feldart::Text;
+  // The words a measurement line's readers use; any other is passed over.
+  static const std::vector<std::string> gelesen = {"21", "22", "25", "31", "32", "33", "81",
+                                                   "82", "83", "84", "85", "86", "87", "88"};
+  return std::find(gelesen.begin(), gelesen.end(), index) != gelesen.end() ? Feldart::Zahl
+                                                                             : Feldart::Uebergangen;
 }
 
 // The field of an Editierformat line a character stands in: blank-separated
@@ -307,10 +313,11 @@ inline Feldart EditierFeldart(const std::string& zeile, std::size_t stelle) {
 // which carry the foreign character where they show the text, or a refusal
 // (an output that cannot hold the text). A failure names the family, the
 // entry and the copy (at most 20 of them).
+// `ohneTexte` as for VerschobenTabelle.
 inline void ZiffernTabelle(const Familie& f,
                            const std::vector<std::pair<std::string, Leser>>& leser,
                            const std::vector<std::vector<Posten>>& erwartet,
-                           const Feldarten& feldart = GsiFeldart) {
+                           const Feldarten& feldart = GsiFeldart, bool ohneTexte = false) {
   std::vector<std::size_t> alle(f.zeilen.size());
   for (std::size_t i = 0; i < alle.size(); ++i) alle[i] = i;
   const std::vector<Stelle> stellen = Ziffern(f.zeilen, alle);
@@ -323,7 +330,7 @@ inline void ZiffernTabelle(const Familie& f,
     const Zusatzkopie& k = kopien[n];
     const auto& [i, stelle] = stellen[n / 2];  // two copies per place
     const Feldart art = feldart(f.zeilen[i], stelle);
-    if (art == Feldart::Keine) continue;
+    if (art == Feldart::Keine || (art == Feldart::Text && ohneTexte)) continue;
     ++gelesen;
     const auto fremd = [](const std::string& t) {
       return t.find('X') != std::string::npos || t.find("\xC3\x84") != std::string::npos;
@@ -333,6 +340,15 @@ inline void ZiffernTabelle(const Familie& f,
       const Lesung l = leser[e].second(k.bytes);
       if (!l.fehler.empty()) {
         melden(wer, l.fehler);
+        continue;
+      }
+      if (art == Feldart::Uebergangen) {
+        // Nothing of the word is read: the whole file's items.
+        if (l.verweigert) melden(wer, "verweigert, obwohl das Wort übergangen wird");
+        else if (const std::string g = testsupport::LesungPruefen(
+                     erwartet[e], std::vector<testsupport::Zeilenlage>(f.zeilen.size()), l);
+                 !g.empty())
+          melden(wer, g);
         continue;
       }
       if (art == Feldart::Zahl) {
@@ -353,14 +369,231 @@ inline void ZiffernTabelle(const Familie& f,
           }
         return false;
       };
-      for (const Posten& p : erwartet[e]) {
-        const bool hier = std::find(p.quellen.begin(), p.quellen.end(), i) != p.quellen.end();
-        if (nimm([&](const std::string& t) { return t == p.text; })) continue;
-        if (hier && (nimm(fremd) || l.gemeldet)) continue;
-        melden(wer, "nicht gelesen: \"" + p.text + "\"");
-      }
+      // The items of the lines not damaged first, then those of the
+      // damaged line (an item may stand twice in a file).
+      for (const bool vomSchaden : {false, true})
+        for (const Posten& p : erwartet[e]) {
+          const bool hier = std::find(p.quellen.begin(), p.quellen.end(), i) != p.quellen.end();
+          if (hier != vomSchaden) continue;
+          if (nimm([&](const std::string& t) { return t == p.text; })) continue;
+          if (hier && (nimm(fremd) || l.gemeldet)) continue;
+          melden(wer, "nicht gelesen: \"" + p.text + "\"");
+        }
+      // An item beyond them may show the damage too (a reader whose items
+      // join lines: the damaged text in every record it stands in).
       for (std::size_t m = 0; m < l.posten.size(); ++m)
-        if (!genommen[m])
+        if (!genommen[m] && !fremd(l.posten[m]))
+          melden(wer, "gelesen, was nicht in der Datei steht: \"" + l.posten[m] + "\"");
+    }
+  }
+  EXPECT_GT(gelesen, 0) << f.name;
+  EXPECT_EQ(fehler, 0) << f.name;
+}
+
+// ---------------------------------------------------------------------------
+// Damages that shift instead of break
+
+// A place of a GSI line (a GSI-16 line with its "*"; columns from 0): its
+// word (from 0), the column inside the word, and the word's pitch.
+struct GsiStelle {
+  std::size_t wort, im, abstand;
+  bool gsi16;
+};
+inline GsiStelle GsiStelleVon(const std::string& zeile, std::size_t stelle) {
+  const bool gsi16 = zeile.size() > 1 && zeile[0] == '*';
+  if (gsi16) --stelle;
+  const std::size_t abstand = gsi16 ? 24 : 16;
+  return {stelle / abstand, stelle % abstand, abstand, gsi16};
+}
+
+// The sign and data of the word a place of the line stands in.
+inline std::string GsiDatenfeldAn(const std::string& zeile, std::size_t stelle) {
+  const GsiStelle s = GsiStelleVon(zeile, stelle);
+  const std::string z = s.gsi16 ? zeile.substr(1) : zeile;
+  const std::size_t anfang = s.wort * s.abstand + 6;
+  return anfang < z.size() ? z.substr(anfang, s.abstand - 7) : std::string();
+}
+
+// Each digit of the file's GSI lines turned into a dash, the "not measured"
+// mark's character (but where the field then is that mark as instruments
+// write it, its sign, zeros and dashes: a value 0 whose last digits turned
+// into dashes cannot be told from it); each character of a data field
+// after its sign turned into a blank and into a tab (a separator inside a
+// field); each blank of a line (between its words, after its last, filling
+// a field) turned into "X" and into a Windows-1252 "Ä". The whole file is
+// read first, as the control: every entry reads it whole. Every copy by
+// every entry: a copy whose damage stands in a number (GsiFeldart Zahl: a
+// word index, an info field, a sign, a measured value, a code-block value
+// read as a number) or in the blank between two words is refused, or its
+// line named, and read by the rule of LesungPruefen; one whose damage
+// stands in a text (a point number, a code, a station number) is refused,
+// named, or read whole but for the damaged line, whose item shows the
+// damage: the foreign character, or for a blank the field's text after the
+// blanks and zeros filling it ("1 01"); a blank among the filling leaves
+// the items as they were, and a text that then begins with a blank ("+0000
+// 001", which would read as 1) is refused or named.
+// `ohneTexte`: no copy with a damaged text is read (a reader whose items
+// join lines and for which a number names a kind of point, as the
+// levelling conversion's turning points 99 and 999).
+inline void VerschobenTabelle(const Familie& f,
+                              const std::vector<std::pair<std::string, Leser>>& leser,
+                              const std::vector<std::vector<Posten>>& erwartet,
+                              bool ohneTexte = false) {
+  int fehler = 0, gelesen = 0;
+  auto melden = [&](const std::string& wer, const std::string& grund) {
+    if (++fehler <= 20) ADD_FAILURE() << f.name << ", " << wer << ": " << grund;
+  };
+  // The control: the whole file.
+  const std::string ganz = testsupport::ZeilenVerbinden(f.zeilen, "\r\n");
+  const std::vector<testsupport::Zeilenlage> alleGanz(f.zeilen.size());
+  for (std::size_t e = 0; e < leser.size(); ++e) {
+    const Lesung l = leser[e].second(ganz);
+    if (l.verweigert) melden(leser[e].first + ", ganz", "die ganze Datei verweigert");
+    if (const std::string g = testsupport::LesungPruefen(erwartet[e], alleGanz, l); !g.empty())
+      melden(leser[e].first + ", ganz", g);
+  }
+  struct Kopie {
+    std::size_t zeile, stelle;
+    std::string fremd, name;
+  };
+  std::vector<Kopie> kopien;
+  for (std::size_t i = 0; i < f.zeilen.size(); ++i) {
+    const std::string& z = f.zeilen[i];
+    for (std::size_t k = 0; k < z.size(); ++k) {
+      const GsiStelle s = GsiStelleVon(z, k);
+      if (s.gsi16 && k == 0) continue;
+      const bool imDatenfeld = s.im > 6 && s.im < s.abstand - 1;
+      std::vector<std::string> fremde;
+      if (z[k] >= '0' && z[k] <= '9') {
+        std::string feld = GsiDatenfeldAn(z, k);
+        const std::size_t imFeld = s.im >= 6 && s.im < s.abstand - 1 ? s.im - 6 : feld.size();
+        if (imFeld < feld.size()) feld[imFeld] = '-';
+        const std::size_t p = feld.find_first_not_of('0', 1);
+        const bool marke = imFeld < feld.size() && p != std::string::npos && feld[p] == '-' &&
+                           feld.find_first_not_of('-', p) == std::string::npos;
+        if (!marke) fremde.push_back("-");
+      }
+      if (imDatenfeld && z[k] != ' ') {
+        fremde.push_back(" ");
+        fremde.push_back("\t");
+      }
+      if (z[k] == ' ') {
+        fremde.push_back("X");
+        fremde.push_back("\xC4");
+      }
+      for (const std::string& fr : fremde)
+        kopien.push_back({i, k, fr,
+                          "Zeile " + std::to_string(i + 1) + ", Zeichen " + std::to_string(k + 1) +
+                              " \"" + z.substr(k, 1) + "\" ersetzt durch " +
+                              (fr == "\t"     ? "Tabulator"
+                               : fr == " "    ? "Leerzeichen"
+                               : fr == "\xC4" ? "\xC3\x84"
+                                              : fr)});
+    }
+  }
+  for (const Kopie& k : kopien) {
+    std::vector<std::string> z = f.zeilen;
+    z[k.zeile].replace(k.stelle, 1, k.fremd);
+    std::vector<testsupport::Zeilenlage> lage(f.zeilen.size());
+    lage[k.zeile].stand = testsupport::Zeilenstand::Beschaedigt;
+    const std::string bytes = testsupport::ZeilenVerbinden(z, "\r\n");
+    const std::string& zeile = f.zeilen[k.zeile];
+    const GsiStelle s = GsiStelleVon(zeile, k.stelle);
+    const bool trenner = s.im == s.abstand - 1;
+    const Feldart art = trenner ? Feldart::Zahl : GsiFeldart(zeile, k.stelle);
+    if (art == Feldart::Keine) continue;
+    ++gelesen;
+    // What a text shows of the damage: the foreign character; for a blank
+    // the field's text after its filling, none when a blank then begins or
+    // ends it (refused or named), the items as they were when the blank is
+    // filling.
+    bool nurVerweigert = false, unveraendert = false;
+    std::string zeigt = k.fremd;
+    if (k.fremd == " " || k.fremd == "\t") {
+      std::string feld = GsiDatenfeldAn(z[k.zeile], k.stelle);
+      std::string rest = feld.substr(1);
+      const std::size_t fuell = rest.find_first_not_of(' ');
+      const std::string vorher = GsiDatenfeldAn(zeile, k.stelle).substr(1);
+      rest = fuell == std::string::npos ? "" : rest.substr(fuell);
+      rest.erase(0, std::min(rest.find_first_not_of('0'), rest.size()));
+      std::string restVorher = vorher.substr(std::min(vorher.find_first_not_of(" 0"), vorher.size()));
+      if (k.fremd == "\t" || (!rest.empty() && (rest.front() == ' ' || rest.back() == ' ')))
+        nurVerweigert = true;
+      else if (rest == restVorher)
+        unveraendert = true;
+      else
+        zeigt = rest;
+    }
+    // A line without a blank after its last word that ends in a blank or
+    // tab now ends inside that word: cut, refused or named whatever the
+    // word.
+    const bool amEnde = (k.fremd == " " || k.fremd == "\t") &&
+                        zeile.find_first_not_of(" \t", k.stelle + 1) == std::string::npos;
+    // Word 51 (ppm and prism constant) is carried as it stands: a blank or
+    // tab in it splits it.
+    if ((k.fremd == " " || k.fremd == "\t") && art == Feldart::Text && s.wort > 0 &&
+        zeile.compare(s.wort * s.abstand + (s.gsi16 ? 1 : 0), 2, "51") == 0)
+      nurVerweigert = true;
+    if (art == Feldart::Text && ohneTexte) continue;
+    for (std::size_t e = 0; e < leser.size(); ++e) {
+      const std::string wer = leser[e].first + ", " + k.name;
+      const Lesung l = leser[e].second(bytes);
+      if (!l.fehler.empty()) {
+        melden(wer, l.fehler);
+        continue;
+      }
+      if (art == Feldart::Uebergangen && !amEnde) {
+        // Nothing of the word is read: the whole file's items.
+        if (l.verweigert) melden(wer, "verweigert, obwohl das Wort übergangen wird");
+        else if (const std::string g = testsupport::LesungPruefen(
+                     erwartet[e], std::vector<testsupport::Zeilenlage>(f.zeilen.size()), l);
+                 !g.empty())
+          melden(wer, g);
+        continue;
+      }
+      if (art == Feldart::Zahl || art == Feldart::Uebergangen || nurVerweigert || amEnde) {
+        if (!l.verweigert && !l.gemeldet)
+          melden(wer, "eine verschobene Stelle weder verweigert noch genannt");
+        else if (const std::string g = testsupport::LesungPruefen(erwartet[e], lage, l);
+                 !g.empty())
+          melden(wer, g);
+        continue;
+      }
+      if (l.verweigert) continue;
+      if (unveraendert) {
+        if (const std::string g = testsupport::LesungPruefen(
+                erwartet[e], std::vector<testsupport::Zeilenlage>(f.zeilen.size()), l);
+            !g.empty())
+          melden(wer, "Füllzeichen: " + g);
+        continue;
+      }
+      std::vector<bool> genommen(l.posten.size(), false);
+      auto nimm = [&](const std::function<bool(const std::string&)>& passt) {
+        for (std::size_t m = 0; m < l.posten.size(); ++m)
+          if (!genommen[m] && passt(l.posten[m])) {
+            genommen[m] = true;
+            return true;
+          }
+        return false;
+      };
+      const std::string zeigtUtf8 = zeigt == "\xC4" ? std::string("\xC3\x84") : zeigt;
+      for (const bool vomSchaden : {false, true})
+        for (const Posten& p : erwartet[e]) {
+          const bool hier =
+              std::find(p.quellen.begin(), p.quellen.end(), k.zeile) != p.quellen.end();
+          if (hier != vomSchaden) continue;
+          if (nimm([&](const std::string& t) { return t == p.text; })) continue;
+          if (hier && (nimm([&](const std::string& t) {
+                         return t.find(zeigtUtf8) != std::string::npos;
+                       }) ||
+                       l.gemeldet))
+            continue;
+          melden(wer, "nicht gelesen: \"" + p.text + "\"");
+        }
+      // An item beyond them may show the damage too (a reader whose items
+      // join lines: the damaged text in every record it stands in).
+      for (std::size_t m = 0; m < l.posten.size(); ++m)
+        if (!genommen[m] && l.posten[m].find(zeigtUtf8) == std::string::npos)
           melden(wer, "gelesen, was nicht in der Datei steht: \"" + l.posten[m] + "\"");
     }
   }

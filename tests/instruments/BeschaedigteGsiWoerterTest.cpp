@@ -1,6 +1,7 @@
 // The damage tables of the GSI words: every digit of every word and code
 // block replaced by a foreign character (ZiffernTabelle) in the GSI
-// coordinate files and the Editierformat, and an
+// coordinate files and the Editierformat, the damages that shift instead
+// of break (VerschobenTabelle) in the GSI files, and an
 // instrument file with a word in every unit the layout defines, damaged
 // every way (testsupport::Schadenstabelle); each copy read by every entry
 // that reads it, the store or target compared with the state before. A
@@ -30,6 +31,13 @@ TEST_F(BeschaedigtImSpeicher, ZiffernDerKoordinatendateien) {
     ZiffernTabelle(g.f, GsiEingaenge(), g.erwartet);
 }
 
+// The damages that shift instead of break: a digit turned into a dash, a
+// blank or tab in a field, a foreign character in a blank.
+TEST_F(BeschaedigtImSpeicher, VerschobenDieKoordinatendateien) {
+  for (const GsiFamilie& g : {GsiReduktionsblock(), GsiPunktcode(), ::beschaedigt::Gsi16()})
+    VerschobenTabelle(g.f, GsiEingaenge(), g.erwartet);
+}
+
 TEST_F(BeschaedigtImSpeicher, ZiffernDesEditierformats) {
   ZiffernTabelle(EditierFamilie(), {EditierEingang()}, {EditierPosten()}, EditierFeldart);
 }
@@ -39,6 +47,7 @@ TEST_F(BeschaedigtImSpeicher, AlleEinheiten) {
   const auto erwartet = Zusammen(EinheitenPunkte(), EinheitenUmgewandelt());
   Tabelle(f, AlleEingaenge(), erwartet);
   ZiffernTabelle(f, AlleEingaenge(), erwartet);
+  VerschobenTabelle(f, AlleEingaenge(), erwartet);
 }
 
 }  // namespace

@@ -48,6 +48,11 @@ void Nivellementtabelle(bool ersetzt) {
   const auto& leser = n.leser;
   if (!ersetzt) {
     Tabelle(f, leser, erwartet);
+    // The damages that shift instead of break; the levelling conversion
+    // but for the point numbers (a damaged turning point 99 is an ordinary
+    // point of another section, its number in no record).
+    VerschobenTabelle(f, {leser[1], leser[2]}, {erwartet[1], erwartet[2]});
+    VerschobenTabelle(f, {leser[0]}, {erwartet[0]}, true);
     return;
   }
   // A foreign character in each character of each word but the point

@@ -639,6 +639,83 @@ TEST(GsiWoerter8, CodeblockUndMesszeile) {
   EXPECT_EQ(anzahl, 0);
 }
 
+// The one read of a data field that may name a point, the point number of
+// a measurement line and a code block's station number alike: blanks
+// before the digits fill the field like zeros ("+     100" is 100, where a
+// code block read it as 0); a blank or tab that is no filling, and a sign
+// after the filling that no writer puts there, refuse the line naming the
+// word: each gave another number ("+0000100 " from 1001 read as 100,
+// "+0000 001" as 1, "+     -00" from 100 written back as 0). A blank or
+// dash between the characters of a text is part of it.
+TEST(GsiDatenfeld, PunktnummerUndStationGleichGelesen) {
+  struct Fall {
+    std::string feld;  // sign and data
+    bool gsi16;
+    Wert nummer;       // word 11 as read; empty: refused
+    std::string grund;  // the reason after "Punkt ...: " / "Codeblock: "
+  };
+  const std::string leer = "Leer- oder Tabulatorzeichen im Datenfeld des Wortes ";
+  const std::string vorzeichen = "Vorzeichen nach den füllenden Nullen im Wort ";
+  const Fall faelle[] = {
+      {"+00000100", false, Wert(100.0), ""},
+      {"+ 0000100", false, Wert(100.0), ""},
+      {"+     100", false, Wert(100.0), ""},
+      {"+00001 01", false, Wert("1 01"), ""},
+      {"+000012-3", false, Wert("12-3"), ""},
+      {"+   00A17", false, Wert("A17"), ""},
+      {"+0000 001", false, Wert(), leer},
+      {"+0000100 ", false, Wert(), leer},
+      {"+0000\t001", false, Wert(), leer},
+      {"+     -00", false, Wert(), vorzeichen},
+      {"+0000-123", false, Wert(), vorzeichen},
+      {"+0000+123", false, Wert(), vorzeichen},
+      {"+             100", true, Wert("100"), ""},
+      {"+ 00000000000A017", true, Wert("A017"), ""},
+      {"+00000000000000-7", true, Wert("-7"), ""},
+      {"+0000000000000 01", true, Wert(), leer},
+      {"+0000000000000-00", true, Wert(), vorzeichen},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.feld);
+    // Word 11 of a measurement line.
+    const std::string zeile =
+        f.gsi16 ? "11" + std::string("0001") + f.feld + " 81..00+0000000000001000 "
+                : "110001" + f.feld + " 81..00+00001000 ";
+    GsiMessblock b;
+    b.zeile = zeile;
+    const int r = f.gsi16 ? GsiMesszeileLesen16(b) : GsiMesszeileLesen8(b);
+    // The station number of a code block 60, a word after it.
+    const std::string block =
+        f.gsi16 ? W16("41", "0002", "+0000000000000060") + "42...." + f.feld + " " +
+                      W16("43", "....", "+0000000000000000")
+                : W8("41", "0002", "+00000060") + "42...." + f.feld + " " +
+                      W8("43", "....", "+00000000");
+    std::string blocknummer;
+    GsiCodewerte werte{};
+    GsiCodetexte mitText;
+    int anzahl = 0;
+    const int rb = f.gsi16 ? GsiWoerter16(block, blocknummer, werte, anzahl, &mitText)
+                           : GsiWoerter8(block, blocknummer, werte, anzahl, &mitText);
+    if (f.grund.empty()) {
+      ASSERT_EQ(r, 0);
+      EXPECT_EQ(b.punktnummer, f.nummer);
+      ASSERT_EQ(rb, 0);
+      EXPECT_EQ(BibTextAusWert(mitText[1]), BibTextAusWert(f.nummer));
+      continue;
+    }
+    EXPECT_EQ(r, -1);
+    EXPECT_EQ(rb, -1);
+    EXPECT_EQ(GsiZeileFehler((f.gsi16 ? "*" : "") + zeile),
+              "Meßzeile: " + f.grund + "\"110001" + f.feld + "\".");
+    EXPECT_EQ(GsiZeileFehler((f.gsi16 ? "*" : "") + block),
+              "Codeblock: " + f.grund + "\"42...." + f.feld + "\".");
+  }
+  // Word 51, carried as it stands: a blank in it splits it.
+  EXPECT_EQ(GsiZeileFehler(W8("11", "0001", "+00000007") + "51....+0000 034 "),
+            "Punkt 7: " + leer + "\"51....+0000 034\".");
+  EXPECT_EQ(GsiZeileFehler(W8("11", "0001", "+00000007") + "51....+0000+034 "), "");
+}
+
 // The value of a code block that may be a point number (the station of a
 // 60) keeps its text unless it is a whole number, as the point number of a
 // measurement line does; a whole number, a negative value (a measurement)

@@ -566,8 +566,9 @@ void QxTheoForm::Verteilen(std::string zeile) {
       GsiZeilentyp16(std::string_view(zeile).substr(1)) >= 0)
     grund = "GSI-16-Zeile: das Fenster liest nur GSI-8-Zeilen (am Gerät einstellen).";
   // A point number with a blank or tab between its characters (a digit
-  // damaged into a separator: "+0000 001") is no number of the store; the
-  // window's number rule would make another of it ("1" for 1001).
+  // damaged into a separator: "+00001 01"; the readers refuse one after the
+  // filling zeros, "+0000 001") is no number of the store; the window's
+  // number rule would make another number of it.
   if (grund.empty() && typ == 0) {
     GsiMessblock b;
     b.zeile = zeile;

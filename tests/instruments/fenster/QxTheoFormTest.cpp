@@ -480,10 +480,14 @@ TEST_F(Theo, BeschaedigterZeilenanfangUndGsi16WerdenGenannt) {
        "21.322+05000000 22.322+1\"."},
       {false, "*110003+0000000000001003 81..00+0000000004512345 82..00+0000000005678901 ",
        "GSI-16-Zeile: das Fenster liest nur GSI-8-Zeilen (am Gerät einstellen)."},
-      // A digit of the point number turned into a blank: the readers keep
-      // the text " 001", which the window's number rule made point 1.
+      // A digit of the point number turned into a blank: after the zeros
+      // that fill the field the readers refuse it (the text " 001" made
+      // point 1); between two digits it is a text "1 01" the readers keep,
+      // which no point of the store can have.
       {false, "110004+0000 001 81..00+04512345 82..00+05678901 ",
-       "Punkt \" 001\": Leerzeichen oder Tabulator in der Punktnummer (Wort 11)."},
+       "Meßzeile: Leer- oder Tabulatorzeichen im Datenfeld des Wortes \"110004+0000 001\"."},
+      {false, "110005+00001 01 81..00+04512345 82..00+05678901 ",
+       "Punkt \"1 01\": Leerzeichen oder Tabulator in der Punktnummer (Wort 11)."},
   };
   const int vorher = Kor().KorAnzahl();
   std::string roh;

@@ -166,6 +166,10 @@ TEST(BeschaedigteMessdatei, Gsi8StationsblockJedeEinheitUndJedeZiffer) {
   testsupport::Schadenstabelle(grad.name, grad.zeilen, eingaenge, Stationsposten());
   beschaedigt::ZiffernTabelle(grad, eingaenge, Stationsposten());
   beschaedigt::ZiffernTabelle({"Meßdatei", kStationsblock}, eingaenge, Stationsposten());
+  // The damages that shift instead of break: a digit turned into a dash,
+  // a blank or tab in a field, a foreign character in a blank.
+  beschaedigt::VerschobenTabelle(grad, eingaenge, Stationsposten());
+  beschaedigt::VerschobenTabelle({"Meßdatei", kStationsblock}, eingaenge, Stationsposten());
 }
 
 }  // namespace
