@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "../../instruments/BeschaedigteDateien.h"
+#include "../../instruments/GsiKorpus.h"
 #include "Beschaedigung.h"
 #include "TestSupport.h"
 #include "instruments/GSImodul.h"
@@ -170,6 +171,33 @@ TEST(BeschaedigteMessdatei, Gsi8StationsblockJedeEinheitUndJedeZiffer) {
   // a blank or tab in a field, a foreign character in a blank.
   beschaedigt::VerschobenTabelle(grad, eingaenge, Stationsposten());
   beschaedigt::VerschobenTabelle({"Meßdatei", kStationsblock}, eingaenge, Stationsposten());
+}
+
+// A total station's GSI-8 file as instruments write it (GsiKorpus.h): the
+// station 100 filled with blanks, the heights of the 61, the point code 12
+// of a block of nine words, 1001 and 1002 observed; the station record,
+// 1001's second record and 1003's coordinates have no Hz and are named;
+// the words the reader does not use passed over. Read whole, in every
+// digit replaced by a foreign character and by the damages that shift
+// instead of break.
+TEST(BeschaedigteMessdatei, TachymeterWieInstrumenteSchreiben) {
+  const beschaedigt::Familie f{"Tachymeter GSI-8", gsikorpus::Tachymeter8().zeilen, false};
+  const std::vector<std::vector<Posten>> erwartet = {
+      {{"Station 100 ih 1.550 rh 1.300", {0, 1}, {}, 0},
+       {"1001 123.45670 98.76543 12.345 1.300 12", {0, 1, 2, 4}, {}, 0},
+       {"1002 234.56780 101.23450 23.456 1.300 15", {0, 1, 2, 6}, {}, 0}},
+      {{"100 1000.000 2000.000 0.000", {3}, {}, 0},
+       {"1001 0.000 0.000 0.000", {4}, {}, 0},
+       {"1001 0.000 0.000 0.000", {5}, {}, 0},
+       {"1002 0.000 0.000 0.000", {6}, {}, 0},
+       {"1003 1012.345 2023.456 101.234", {7}, {}, 0}}};
+  const std::vector<std::string> ohneHz = {"Zeile 4: Punkt 100 (ohne Horizontalrichtung)",
+                                           "Zeile 6: Punkt 1001 (ohne Horizontalrichtung)",
+                                           "Zeile 8: Punkt 1003 (ohne Horizontalrichtung)"};
+  const beschaedigt::Speicherordner ordner;
+  const auto eingaenge = Eingaenge((ordner.pfad / "m.gsi").string(), ohneHz);
+  beschaedigt::ZiffernTabelle(f, eingaenge, erwartet);
+  beschaedigt::VerschobenTabelle(f, eingaenge, erwartet);
 }
 
 }  // namespace

@@ -2,16 +2,21 @@
 // write them: a line without a horizontal direction (a known point's
 // coordinates, an Hz marked not measured) is no observation and is named,
 // words the reader does not use are passed over and named, a station
-// number filled with blanks is the station's number.
+// number filled with blanks is the station's number. And the GSI files of
+// GsiKorpus.h read by the file loader and the block reader, worked out by
+// hand.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
+#include "../../instruments/GsiKorpus.h"
 #include "Fenstertest.h"
 #include "TestSupport.h"
 #include "store/Meldung.h"
 #include "store/Optionsmodul.h"
+#include "windows/stationing/FstatMessdatei.h"
 #include "windows/stationing/QxFStatForm.h"
 #include "windows/stationing/Stationierungsfenster.h"
 
@@ -75,6 +80,76 @@ TEST_F(MessdateiOhneHz, ZeilenOhneHzSindKeineBeobachtungen) {
   EXPECT_NEAR(f.FstatStpOrientierung, 25.0, 1e-9);
   job_->h.answerMessage(kMeldungJa, "beenden ?");
   ui::user::closeByFrame(f);
+}
+
+std::string Zahl(double v, int dezimalen) {
+  char t[64];
+  std::snprintf(t, sizeof t, "%.*f", dezimalen, v);
+  return t;
+}
+
+// A GSI file of GsiKorpus.h read by the loader and the first block.
+struct Gelesen {
+  bool geladen = false;
+  std::string fehler, hinweis;
+  int ergebnis = 0;
+  FstatMessblock block;
+  std::vector<std::string> messungen;  // pnr Hz V sD reflector height code
+};
+
+Gelesen Lesen(const gsikorpus::Datei& d, const std::string& datei) {
+  testsupport::DateiBytesSchreiben(datei, testsupport::ZeilenVerbinden(d.zeilen, "\r\n"));
+  Gelesen g;
+  std::vector<std::string> zeilen;
+  g.geladen = FstatMessdateiLaden(datei, false, zeilen, g.fehler, &g.hinweis);
+  if (!g.geladen) return g;
+  int naechste = -1;
+  g.ergebnis = FstatGsiBlockLesen(zeilen, 0, naechste, g.block, g.fehler);
+  for (const FstatMessung& m : g.block.messungen)
+    g.messungen.push_back(m.pnr + " " + Zahl(m.hz, 5) + " " + Zahl(m.v, 5) + " " + Zahl(m.sd, 3) +
+                          " " + Zahl(m.reflh, 3) + " " + m.code);
+  return g;
+}
+
+TEST(MessdateiKorpus, TachymeterGsi8) {
+  const auto ordner = testsupport::FrischerOrdner("messdatei-korpus-8");
+  const std::string datei = (ordner / "t.gsi").string();
+  const Gelesen g = Lesen(gsikorpus::Tachymeter8(), datei);
+  ASSERT_TRUE(g.geladen) << g.fehler;
+  EXPECT_EQ(g.hinweis, "Die Meßdatei\r" + datei + "\r" + gsikorpus::Tachymeter8().uebergangen);
+  EXPECT_EQ(g.ergebnis, kFstatBlockEnde);
+  // Station 100 (its number filled with blanks), the heights of the 61; the
+  // point code 12 of the block 105 (value 3 312); 1001 with its own
+  // reflector height, 1002 (Hz from word 25) with its own code 15.
+  EXPECT_EQ(g.block.standPnr, "100");
+  EXPECT_TRUE(g.block.mitInstrumentenhoehe);
+  EXPECT_DOUBLE_EQ(g.block.instrumentenhoehe, 1.55);
+  EXPECT_TRUE(g.block.mitReflektorhoehe);
+  EXPECT_DOUBLE_EQ(g.block.reflektorhoehe, 1.3);
+  EXPECT_EQ(g.messungen, (std::vector<std::string>{"1001 123.45670 98.76543 12.345 1.300 12",
+                                                   "1002 234.56780 101.23450 23.456 1.300 15"}));
+  EXPECT_EQ(g.block.ohneHz,
+            (std::vector<std::string>{"Zeile 4: Punkt 100 (ohne Horizontalrichtung)",
+                                      "Zeile 6: Punkt 1001 (ohne Horizontalrichtung)",
+                                      "Zeile 8: Punkt 1003 (ohne Horizontalrichtung)"}));
+}
+
+TEST(MessdateiKorpus, TachymeterGsi16UndNivellier) {
+  const auto ordner = testsupport::FrischerOrdner("messdatei-korpus-16");
+  const std::string datei = (ordner / "t.gsi").string();
+  // GSI-16 is not read: refused at its first line.
+  const Gelesen g16 = Lesen(gsikorpus::Tachymeter16(), datei);
+  EXPECT_FALSE(g16.geladen);
+  EXPECT_EQ(g16.fehler, "Die Meßdatei\r" + datei +
+                            "\rkann nicht gelesen werden:\rZeile 1: GSI-16-Zeile (gelesen werden "
+                            "nur GSI-8-Meßdateien)");
+  // A level's raw data: read, its 571 to 574 passed over; no station.
+  const Gelesen n = Lesen(gsikorpus::Nivellier(), datei);
+  ASSERT_TRUE(n.geladen) << n.fehler;
+  EXPECT_EQ(n.hinweis, "Die Meßdatei\r" + datei + "\r" + gsikorpus::Nivellier().uebergangen);
+  EXPECT_EQ(n.ergebnis, kFstatBlockEnde);
+  EXPECT_EQ(n.block.standPnr, "");
+  EXPECT_TRUE(n.messungen.empty());
 }
 
 }  // namespace
