@@ -832,7 +832,16 @@ int GsiMesszeileSchreiben(GsiMessblock& b, std::string* fehler) {
     const GsiTripel& t = b.t[w.tripel];
     if (!t.vorhanden) continue;
     if (w.tripel == GsiMessblock::kPpm) {
-      z += "51" + t.info + BibTextAusWert(t.wert) + " ";
+      // The raw text as it stands: sign and 8 characters (a GSI-16 word's
+      // 17 would shift every word after it).
+      const std::string roh = BibTextAusWert(t.wert);
+      if (t.info.size() != 4 || roh.size() != 9 || !GsiNurAscii(roh)) {
+        b.zeile.clear();
+        FehlerSetzen(fehler, "Das Wort 51 (" + roh +
+                                 ") passt nicht in das GSI-8-Wort (Vorzeichen und 8 Zeichen).");
+        return -1;
+      }
+      z += "51" + t.info + roh + " ";
       continue;
     }
     std::string info = w.tripel == GsiMessblock::kCode ? std::string("....") : t.info;

@@ -297,8 +297,9 @@ std::string GsiWortSchreiben8(bool vorhanden, std::string_view index, std::strin
 // 21 22 31 32 33 51 81 82 83 84 85 86 88 87 71 (word 71 with info "....";
 // a code text that is no whole number is written as it is, like a point
 // number).
-// 0, or -1 when a value does not fit its word: b.zeile is then empty and
-// `fehler` names the word.
+// 0, or -1 when a value does not fit its word (word 51's raw text is
+// written as it stands and must be sign and 8 characters, as a GSI-8 word
+// holds it): b.zeile is then empty and `fehler` names the word.
 int GsiMesszeileSchreiben(GsiMessblock& b, std::string* fehler = nullptr);
 
 // Code block: word 41 with the info of the block number and value 0, then

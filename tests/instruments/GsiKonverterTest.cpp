@@ -753,4 +753,26 @@ TEST_F(GsiKonverterTest, UnbekannteEinheitVerweigertDieUmwandlung) {
     }
 }
 
+// Word 51 (ppm and prism constant) is carried as its raw text: a GSI-16
+// word's 17 characters do not fit a GSI-8 word, and 10:1 refuses the file
+// naming the line, the point and the word (it wrote the 17 characters,
+// every word after them one column off, a line the readers refuse).
+TEST_F(GsiKonverterTest, Wort51AusGsi16PasstNichtInGsi8) {
+  DateiBytesSchreiben(ein_, Datei({"*110001+0000000000001001 21.322+0000000012345670 "
+                                   "51..1.+00000000000+0034 31..00+0000000000012345"}));
+  MeldungsProtokoll().clear();
+  EXPECT_EQ(GsiZehnZuEins(ein_, aus_), -1);
+  EXPECT_FALSE(fs::exists(aus_));
+  ASSERT_EQ(MeldungsProtokoll().size(), 1u);
+  EXPECT_EQ(MeldungsProtokoll()[0].text,
+            "Die Umwandlung wurde abgebrochen, es wurde keine Ausgabedatei geschrieben.\r" + ein_ +
+                "\rZeile 1, Punkt 1001:\rDas Wort 51 (+00000000000+0034) passt nicht in das "
+                "GSI-8-Wort (Vorzeichen und 8 Zeichen).");
+  // A GSI-8 word 51 is carried as it stands.
+  DateiBytesSchreiben(ein_, Datei({"110001+00001001 21.322+12345670 51....+0000+034 "}));
+  MeldungsProtokoll().clear();
+  ASSERT_EQ(GsiZehnZuEins(ein_, aus_), 0);
+  EXPECT_EQ(DateiBytes(aus_), Datei({"110001+00001001 21.322+12345670 51....+0000+034 "}));
+}
+
 }  // namespace
