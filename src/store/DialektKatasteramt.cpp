@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <optional>
+#include <tuple>
 
 #include "store/Bibliotheksmodul.h"
 #include "store/DialektSpalten.h"
@@ -99,21 +100,39 @@ bool KatasterAbgeschnitten(const DialektZeile& z, std::string* grund) {
                               grund);
 }
 
-// A field that holds one word right-aligned in its columns, as the writers
-// put a point number (BibFormatPunktnummer) or a Lagestatus: blank, or
-// blanks and then a text without a blank or tab up to its last column. A
-// foreign character in the blanks before it ("X      1") would join the
-// number as a second word, a digit lost at its end ("1001234 ") would give
-// a shorter one.
-bool EinWortRechtsbuendig(std::string_view feld) {
-  const std::string_view wort = DialektTrim(feld);
-  return wort.empty() ||
-         (DialektBisZurLetztenSpalte(feld) && wort.find_first_of(" \t") == std::string_view::npos);
+// The number fields of a Katasteramt line and of its ALK variant.
+constexpr DialektZahlfeld kKatasterZahlen[] = {
+    {1, 10, "Der Rechtswert"}, {11, 21, "Der Hochwert"}, {22, 30, "Die Höhe", true}};
+
+// Whether a line is the Katasteramt writer's line apart from its point
+// number: its numbers right-aligned with the same decimals and the
+// writer's trailer in 47-54 (" 2 1   1" with a height, " 2     1"
+// without).
+bool SonstDesSchreibers(const DialektZeile& z) {
+  if (!DialektZahlfelderWieGeschrieben(z, kKatasterZahlen)) return false;
+  const bool mitHoehe = z.spalten(22, 30).find_first_of("0123456789") != std::string_view::npos;
+  return z.spalten(47, 54) == (mitHoehe ? " 2 1   1" : " 2     1");
 }
 
-std::string NichtEinWort(const std::string& was, size_t von, size_t bis, std::string_view feld) {
-  return was + " steht nicht als ein Wort rechtsbündig" + DialektSpaltenText(von, bis) + ": \"" +
-         std::string(feld) + "\".";
+// A field that holds a word (a point number, a Lagestatus), read as the
+// layout reads it: trimmed, wherever it stands in its columns. A blank or
+// tab inside it is no word: a foreign character in the blanks before a
+// right-aligned number ("X      1") or a character of it replaced
+// ("1001 345"); the program holds no point number with a blank inside.
+bool EinWort(std::string_view feld) {
+  return DialektTrim(feld).find_first_of(" \t") == std::string_view::npos;
+}
+
+std::string KeinWort(const std::string& was, size_t von, size_t bis, std::string_view feld) {
+  return was + DialektSpaltenText(von, bis) + " ist kein einzelnes Wort: \"" + std::string(feld) +
+         "\" (Punktnummern und Codes enthalten keine Leerzeichen).";
+}
+
+// The reason of a word field that lost its last character.
+std::string LetztesZeichenFehlt(const std::string& was, size_t von, size_t bis,
+                                std::string_view feld, const std::string& weil) {
+  return was + DialektSpaltenText(von, bis) + " reicht nicht bis Spalte " + std::to_string(bis) +
+         ": \"" + std::string(feld) + "\" (das letzte Zeichen fehlt: " + weil + ").";
 }
 
 }  // namespace
@@ -125,19 +144,32 @@ int UtilKatasterZeileZerlegen(std::string_view text, std::string& pnr, double& r
   if (DialektTrim(text).empty()) return -1;
   DialektZeile z(text);
   if (KatasterAbgeschnitten(z, grund)) return kDialektAbgeschnitten;
-  double r, h, hz;
-  if (!DialektZahlLesen(z, 1, 10, "Der Rechtswert", r, grund) ||
-      !DialektZahlLesen(z, 11, 21, "Der Hochwert", h, grund) ||
-      !DialektHoeheLesen(z, 22, 30, hz, grund))
-    return kDialektUnlesbar;
+  double werte[3];
+  if (!DialektZahlfelderLesen(z, kKatasterZahlen, werte, grund)) return kDialektUnlesbar;
   const std::string_view nummer = z.spalten(39, 46);
-  if (!EinWortRechtsbuendig(nummer)) {
-    if (grund) *grund = NichtEinWort("Die Punktnummer", 39, 46, nummer);
+  if (!EinWort(nummer)) {
+    if (grund) *grund = KeinWort("Die Punktnummer", 39, 46, nummer);
     return kDialektUnlesbar;
   }
-  rechts = r;
-  hoch = h;
-  hoehe = hz;
+  // The writer puts the number right-aligned up to column 46. One blank
+  // after it there: a number with blanks before it has lost its last
+  // character; one from column 39 (7 characters) is typed left-aligned, or
+  // the writer's number of 8 lost its last: the line tells, when it is
+  // otherwise the writer's own.
+  if (DialektLetztesZeichenFehlt(nummer) &&
+      (nummer.front() == ' ' || nummer.front() == '\t' || SonstDesSchreibers(z))) {
+    if (grund)
+      *grund = LetztesZeichenFehlt(
+          "Die Punktnummer", 39, 46, nummer,
+          nummer.front() == ' ' || nummer.front() == '\t'
+              ? "die Nummer steht rechtsbündig in ihren Spalten"
+              : "die Zeile ist sonst so geschrieben, wie das Programm sie schreibt, mit der "
+                "Nummer rechtsbündig");
+    return kDialektUnlesbar;
+  }
+  rechts = werte[0];
+  hoch = werte[1];
+  hoehe = werte[2];
   pnr = std::string(DialektTrim(nummer));
   // The class number is the leading number of the point number's last
   // three columns: a point number may end in letters ("100A").
@@ -156,11 +188,8 @@ int UtilAlkKatasterZeileZerlegen(std::string_view text, std::string& pnr, double
   DialektZeile z(text);
   // The point number is joined from columns 2-3, 13-14 and 43-46.
   if (KatasterAbgeschnitten(z, grund)) return kDialektAbgeschnitten;
-  double r, h, hz;
-  if (!DialektZahlLesen(z, 1, 10, "Der Rechtswert", r, grund) ||
-      !DialektZahlLesen(z, 11, 21, "Der Hochwert", h, grund) ||
-      !DialektHoeheLesen(z, 22, 30, hz, grund))
-    return kDialektUnlesbar;
+  double werte[3];
+  if (!DialektZahlfelderLesen(z, kKatasterZahlen, werte, grund)) return kDialektUnlesbar;
   std::string teile(z.spalten(2, 3));
   teile += z.spalten(13, 14);
   teile += z.spalten(43, 46);
@@ -174,9 +203,9 @@ int UtilAlkKatasterZeileZerlegen(std::string_view text, std::string& pnr, double
           teile + "\".";
     return kDialektUnlesbar;
   }
-  rechts = r;
-  hoch = h;
-  hoehe = hz;
+  rechts = werte[0];
+  hoch = werte[1];
+  hoehe = werte[2];
   pnr = teile;
   code = "0" + std::string(z.zeichen(41)) + "5";
   flag48 = std::string(z.zeichen(48));
@@ -266,12 +295,14 @@ int UtilAlkZeileZerlegen(std::string_view text, std::string& pnr, double& rechts
                std::string(DialektTrim(kennung)) + "\".";
     return kDialektUnlesbar;
   }
-  // The Lagestatus and the Vermarkungsart stand right-aligned in their
-  // columns as the writer puts them (3 digits): one that ends before its
-  // last column has lost a digit there.
+  // The Lagestatus and the Vermarkungsart are codes of 3 digits, which the
+  // writer fills with leading zeros: read wherever they stand in their
+  // columns ("7  ", "  7"), but one digit or two with a single blank after
+  // them in the last column ("12 ", " 1 ") is the writer's code that lost
+  // its last digit.
   const std::string_view lagestatus = z.spalten(1, 3);
-  if (!EinWortRechtsbuendig(lagestatus)) {
-    if (grund) *grund = NichtEinWort("Der Lagestatus", 1, 3, lagestatus);
+  if (!EinWort(lagestatus)) {
+    if (grund) *grund = KeinWort("Der Lagestatus", 1, 3, lagestatus);
     return kDialektUnlesbar;
   }
   const std::string_view vaFeld = z.spalten(20, 22);
@@ -280,8 +311,12 @@ int UtilAlkZeileZerlegen(std::string_view text, std::string& pnr, double& rechts
     if (grund) *grund = DialektKeineZahl("Die Vermarkungsart", 20, 22, va);
     return kDialektUnlesbar;
   }
-  if (!DialektBisZurLetztenSpalte(vaFeld)) {
-    if (grund) *grund = DialektNichtBisZurLetztenSpalte("Die Vermarkungsart", 20, 22, vaFeld);
+  for (const auto& [was, von, feld] : {std::tuple{"Der Lagestatus", 1, lagestatus},
+                                       std::tuple{"Die Vermarkungsart", 20, vaFeld}}) {
+    if (!DialektLetztesZeichenFehlt(feld)) continue;
+    if (grund)
+      *grund = LetztesZeichenFehlt(was, static_cast<size_t>(von), static_cast<size_t>(von) + 2,
+                                   feld, "der Code hat 3 Ziffern");
     return kDialektUnlesbar;
   }
   const std::string_view status = DialektTrim(z.zeichen(62));
@@ -289,16 +324,15 @@ int UtilAlkZeileZerlegen(std::string_view text, std::string& pnr, double& rechts
     if (grund) *grund = "Der Punktstatus in Spalte 62 ist keine Ziffer: \"" + std::string(status) + "\".";
     return kDialektUnlesbar;
   }
-  double r, h;
-  if (!DialektZahlLesen(z, 24, 34, "Der Rechtswert", r, grund) ||
-      !DialektZahlLesen(z, 36, 46, "Der Hochwert", h, grund))
-    return kDialektUnlesbar;
+  constexpr DialektZahlfeld kAlkZahlen[] = {{24, 34, "Der Rechtswert"}, {36, 46, "Der Hochwert"}};
+  double werte[2];
+  if (!DialektZahlfelderLesen(z, kAlkZahlen, werte, grund)) return kDialektUnlesbar;
   std::string_view nummer = DialektTrim(z.spalten(9, 18));
   size_t i = 0;
   while (i + 1 < nummer.size() && nummer[i] == '0') ++i;
   pnr = std::string(nummer.substr(i));
-  rechts = r;
-  hoch = h;
+  rechts = werte[0];
+  hoch = werte[1];
   hoehe = 0.0;
   code = "2";
   attribute = DateiAttributtexte{};

@@ -16,14 +16,16 @@
 // short, wrapped by a mail or transfer program, or the second half of a
 // line broken in two), kDialektUnlesbar for a number field that is no
 // number as a whole (DialektZahl: a damaged digit, a letter O for a zero,
-// a "*" of a writer's overflow) or that does not reach its last column
-// (the writers right-align every number: "512345.67 " has lost its last
-// digit, DialektZahlLesen), and for a point number that is not one word
-// right-aligned in its columns. A Rechtswert or Hochwert is never read as
-// the number its field begins with or as a shorter number, nor a line with
-// a damaged field as no point; a Höhe field without any digit is no height
-// (DialektHoehenfeld). Fewer decimals than the writer writes, right-aligned,
-// read as they stand.
+// a "*" of a writer's overflow) or that is the writer's field with its
+// last digit lost (DialektZahlfelderLesen: "512345.67 " beside numbers
+// with 3 decimals that reach their last columns), and for a point number
+// with a blank inside or that lost its last character. Each field is
+// otherwise read wherever it stands in its columns, as a file typed by
+// hand or written by another program holds it: right- or left-aligned,
+// centred, with fewer decimals, a decimal comma. A Rechtswert or Hochwert
+// is never read as the number its field begins with, nor a line with a
+// damaged field as no point; a Höhe field without any digit is no height
+// (DialektHoehenfeld).
 // Writers: 0 and the line, or -1 when a value does not fit its columns: the
 // line is then empty and `fehler` names the point and the field (German), so
 // the export stops instead of writing "*" characters.
@@ -45,11 +47,16 @@ int UtilKatasterZeileFormatieren(const std::string& pnr, double rechts, double h
 
 // Reads a Katasteramt line: Rechtswert columns 1-10, Hochwert 11-21, Höhe
 // 22-30 (the columns the writer fills, so full Hochwerte and heights of
-// 1000 m and more keep their leading digits), each right-aligned up to its
-// last column; the point number right-aligned in 39-46 as one word (a
-// blank inside it or in column 46 refuses the line: "X      1" is a
-// foreign character in its blanks, "1001234 " a number that lost its last
-// digit); the flags of columns 48, 50, 52. The code comes from the class number k,
+// 1000 m and more keep their leading digits); the point number trimmed
+// from 39-46, one word (a blank inside refuses the line: "X      1" is a
+// foreign character in its blanks). The writer puts it right-aligned: one
+// blank after it in column 46 is a number that lost its last character
+// ("   4711 ", refused) when blanks stand before it, or when it begins in
+// column 39 ("1001234 ") and the line is otherwise exactly the writer's
+// (numbers right-aligned with the same decimals, the writer's trailer in
+// 47-54); typed left-aligned in another line,
+// it reads as it stands, as does a number with more blanks after it
+// ("4711    "). The flags of columns 48, 50, 52. The code comes from the class number k,
 // the leading number of columns 44-46 (the point number's last three
 // columns; a point number may end in letters):
 //   switch false: k < 1 "015", 1 <= k < 500 "025", k >= 500 "035";
@@ -67,8 +74,8 @@ int UtilKatasterZeileZerlegen(std::string_view zeile, std::string& pnr, double& 
 // Reads the ALK variant of the Katasteramt line: Rechtswert 1-10, Hochwert
 // 11-21, Höhe 22-30 as in the Katasteramt line (a Hochwert or a height
 // that begins in column 11 or 22 is read whole, not without its leading
-// digit; a blank there changes nothing), each right-aligned up to its last
-// column; point number = columns 2-3, 13-14 and 43-46 joined: 8 digits
+// digit; a blank there changes nothing), read as the Katasteramt line's;
+// point number = columns 2-3, 13-14 and 43-46 joined: 8 digits
 // (the kilometre digits of the two coordinates and a number of 4 digits;
 // kDialektUnlesbar otherwise); code "0" + column 41 + "5"; flags as above.
 // A line that is not blank and ends before column 46 holds only a part of
@@ -99,10 +106,13 @@ int UtilAlkZeileFormatieren(const std::string& pnr, double rechts, double hoch,
 // others become empty. A line that is not blank must reach its Punktstatus
 // in column 62 (kDialektAbgeschnitten otherwise: a line wrapped at 40 or 60
 // characters, a line broken in two); its point identifier (5-18) must be
-// digits, its Lagestatus one word right-aligned in 1-3 or blank, its
-// Vermarkungsart a whole number right-aligned in 20-22 or blank, its
-// Rechtswert and Hochwert numbers up to columns 34 and 46, its Punktstatus
-// a digit or blank (kDialektUnlesbar otherwise).
+// digits, its Lagestatus one word in 1-3 or blank, its Vermarkungsart a
+// whole number in 20-22 or blank (both codes of 3 digits with leading
+// zeros: wherever they stand, but not with a single blank after them in
+// their last column, "12 ", which is the writer's code without its last
+// digit), its Rechtswert and Hochwert numbers as the Katasteramt line's
+// (DialektZahlfelderLesen), its Punktstatus a digit or blank
+// (kDialektUnlesbar otherwise).
 int UtilAlkZeileZerlegen(std::string_view zeile, std::string& pnr, double& rechts, double& hoch,
                          double& hoehe, std::string& code, DateiAttributtexte& attribute,
                          std::string* grund = nullptr);

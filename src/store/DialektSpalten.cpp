@@ -68,44 +68,100 @@ std::string DialektNichtAnSeinemPlatz(const std::string& was, size_t von, size_t
          "\" (die Zeile ist verschoben).";
 }
 
-bool DialektBisZurLetztenSpalte(std::string_view feld) {
-  if (DialektTrim(feld).empty()) return true;
-  return feld.back() != ' ' && feld.back() != '\t';
+namespace {
+
+bool Leer(char c) { return c == ' ' || c == '\t'; }
+
+// How a number field of a line stands: whether it holds a number, whether
+// the number reaches the field's last column, whether exactly one blank
+// follows it there, and its decimals as written ("512345.67" 2, "12" and
+// "12." 0; `punkt` whether it has a decimal point or comma).
+struct Zahlstand {
+  bool zahl = false;
+  bool bisZumEnde = false;
+  bool einLeerDahinter = false;
+  size_t stellen = 0;
+  bool punkt = false;
+};
+
+Zahlstand Stand(std::string_view feld, bool hoehe) {
+  Zahlstand s;
+  const std::string_view t = DialektTrim(feld);
+  if (t.empty() || (hoehe && t.find_first_of("0123456789") == std::string_view::npos)) return s;
+  s.zahl = true;
+  s.bisZumEnde = !Leer(feld.back());
+  s.einLeerDahinter = DialektLetztesZeichenFehlt(feld);
+  const size_t p = t.find_first_of(".,");
+  s.punkt = p != std::string_view::npos;
+  s.stellen = s.punkt ? t.size() - p - 1 : 0;
+  return s;
 }
 
-std::string DialektNichtBisZurLetztenSpalte(const std::string& was, size_t von, size_t bis,
-                                            std::string_view feld) {
-  return was + DialektSpaltenText(von, bis) + " reicht nicht bis Spalte " + std::to_string(bis) +
-         ": \"" + std::string(feld) +
-         "\" (die Zahl steht rechtsbündig in ihren Spalten; ihr fehlt die letzte Ziffer, oder "
-         "sie ist verschoben).";
+std::string Nachkommastellentext(size_t n) {
+  if (n == 0) return "ohne Nachkommastellen";
+  if (n == 1) return "mit einer Nachkommastelle";
+  return "mit " + std::to_string(n) + " Nachkommastellen";
 }
 
-bool DialektZahlLesen(const DialektZeile& z, size_t von, size_t bis, const std::string& was,
-                      double& wert, std::string* grund) {
-  const std::string_view feld = z.spalten(von, bis);
-  if (!DialektZahl(feld, wert, false)) {
-    if (grund) *grund = DialektKeineZahl(was, von, bis, feld);
+}  // namespace
+
+bool DialektLetztesZeichenFehlt(std::string_view feld) {
+  return feld.size() >= 2 && Leer(feld.back()) && !Leer(feld[feld.size() - 2]);
+}
+
+bool DialektZahlfelderLesen(const DialektZeile& z, std::span<const DialektZahlfeld> felder,
+                            std::span<double> werte, std::string* grund) {
+  std::vector<Zahlstand> stand(felder.size());
+  for (size_t i = 0; i < felder.size(); ++i) {
+    const DialektZahlfeld& f = felder[i];
+    const std::string_view feld = z.spalten(f.von, f.bis);
+    const bool gelesen =
+        f.hoehe ? DialektHoehenfeld(feld, werte[i]) : DialektZahl(feld, werte[i], false);
+    if (!gelesen) {
+      if (grund) *grund = DialektKeineZahl(f.was, f.von, f.bis, feld);
+      return false;
+    }
+    stand[i] = Stand(feld, f.hoehe);
+  }
+  // A field with one blank after its number is the writer's field that
+  // lost its last digit when a digit there gives the writer's numbers: the
+  // line's (other) coordinates reach their last columns with the decimals
+  // this one then has. A Höhe is not compared with: files of other
+  // programs give it other decimals than the coordinates.
+  for (size_t i = 0; i < felder.size(); ++i) {
+    if (!stand[i].zahl || !stand[i].einLeerDahinter) continue;
+    const size_t stellen = stand[i].punkt ? stand[i].stellen + 1 : 0;
+    bool andere = false, wieGeschrieben = true;
+    for (size_t j = 0; j < felder.size(); ++j) {
+      if (j == i || felder[j].hoehe || !stand[j].zahl) continue;
+      andere = true;
+      wieGeschrieben = wieGeschrieben && stand[j].bisZumEnde && stand[j].stellen == stellen;
+    }
+    if (!andere || !wieGeschrieben) continue;
+    if (grund) {
+      const DialektZahlfeld& f = felder[i];
+      *grund = std::string(f.was) + DialektSpaltenText(f.von, f.bis) + " reicht nicht bis Spalte " +
+               std::to_string(f.bis) + ": \"" + std::string(z.spalten(f.von, f.bis)) +
+               "\" (die letzte Ziffer fehlt: die Koordinaten der Zeile stehen rechtsbündig " +
+               Nachkommastellentext(stellen) + ").";
+    }
     return false;
   }
-  if (DialektBisZurLetztenSpalte(feld)) return true;
-  if (grund) *grund = DialektNichtBisZurLetztenSpalte(was, von, bis, feld);
-  return false;
+  return true;
 }
 
-bool DialektHoeheLesen(const DialektZeile& z, size_t von, size_t bis, double& wert,
-                       std::string* grund) {
-  const std::string_view feld = z.spalten(von, bis);
-  if (!DialektHoehenfeld(feld, wert)) {
-    if (grund) *grund = DialektKeineZahl("Die Höhe", von, bis, feld);
-    return false;
+bool DialektZahlfelderWieGeschrieben(const DialektZeile& z,
+                                     std::span<const DialektZahlfeld> felder) {
+  bool erste = true;
+  size_t stellen = 0;
+  for (const DialektZahlfeld& f : felder) {
+    const Zahlstand s = Stand(z.spalten(f.von, f.bis), f.hoehe);
+    if (!s.zahl) continue;
+    if (!s.bisZumEnde || (!erste && s.stellen != stellen)) return false;
+    erste = false;
+    stellen = s.stellen;
   }
-  // A field without a digit is no height, whatever stands in its columns.
-  if (feld.find_first_of("0123456789") == std::string_view::npos ||
-      DialektBisZurLetztenSpalte(feld))
-    return true;
-  if (grund) *grund = DialektNichtBisZurLetztenSpalte("Die Höhe", von, bis, feld);
-  return false;
+  return true;
 }
 
 std::string_view DialektTrim(std::string_view t) {

@@ -7,6 +7,7 @@
 // point number with "ä" does not shift the columns after it. Columns are
 // 1-based as in the layout tables.
 #include <initializer_list>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -135,33 +136,56 @@ bool DialektAnSeinemPlatz(std::string_view feld);
 std::string DialektNichtAnSeinemPlatz(const std::string& was, size_t von, size_t bis,
                                       std::string_view feld);
 
-// Whether a field of a layout whose writer right-aligns it (the numbers
-// and point numbers of the cadastral-office lines) ends in its last
-// column: a field that is not blank must not end with a blank or a tab.
-// Its number or word may have fewer characters than the field (fewer
-// decimals, a shorter number), standing right-aligned; a field whose last
-// column is blank has lost its last digit ("512345.67 " for 512345.678,
-// "1001234 " for 10012345) or is moved or typed left-aligned, and nothing
-// tells those apart. A blank field is not looked at.
-bool DialektBisZurLetztenSpalte(std::string_view feld);
-// The reason of a number field that does not: "Der Rechtswert in den
-// Spalten 1-10 reicht nicht bis Spalte 10: \"512345.67 \" (die Zahl steht
-// rechtsbündig in ihren Spalten; ihr fehlt die letzte Ziffer, oder sie ist
-// verschoben)."
-std::string DialektNichtBisZurLetztenSpalte(const std::string& was, size_t von, size_t bis,
-                                            std::string_view feld);
+// The number fields of a line of a layout whose writer puts every number
+// right-aligned up to its field's last column, all numbers of a line with
+// the same decimals (the cadastral-office lines: BibFormatZahl with the
+// same decimals for each). `was` names a field with its article ("Der
+// Rechtswert"); a Höhe field (`hoehe`) without any digit is no height.
+struct DialektZahlfeld {
+  size_t von;
+  size_t bis;
+  const char* was;
+  bool hoehe = false;
+};
 
-// A number field of a right-aligned layout (columns von ... bis) read as a
-// whole (DialektZahl) and reaching its last column
-// (DialektBisZurLetztenSpalte): true with the value; false with the reason
-// (DialektKeineZahl or DialektNichtBisZurLetztenSpalte, `was` naming the
-// field) in `grund` when given.
-bool DialektZahlLesen(const DialektZeile& z, size_t von, size_t bis, const std::string& was,
-                      double& wert, std::string* grund);
-// The same for a Höhe field (DialektHoehenfeld: no digit, no height; a
-// field with a digit reaching its last column).
-bool DialektHoeheLesen(const DialektZeile& z, size_t von, size_t bis, double& wert,
-                       std::string* grund);
+// Reads the number fields of a line into `werte` (one per field), each as
+// the layout reads it: its number anywhere in its columns (right-aligned,
+// left-aligned, centred, with fewer decimals or a decimal comma), as a
+// whole (DialektZahl; DialektHoehenfeld for a Höhe). A field is refused as
+// damaged only when it is the writer's field with its last digit lost:
+// exactly one blank or tab after its number, in the field's last column,
+// where a digit would give the number with the decimals of the line's
+// coordinates, which stand as the writer puts them (every coordinate
+// field but this one holds a number that reaches its last column with
+// those decimals: "512345.67 " beside "5612345.678" is 512345.67x). A Höhe
+// is compared with the coordinates but never compared with, since other
+// programs give heights other decimals than coordinates. A number with
+// more blanks after it, with other decimals, or beside a coordinate that
+// does not stand as a writer puts it (left-aligned, centred), is read as
+// it stands: nothing tells it from a number typed by hand, and a single
+// damaged character cannot give it. Not told apart (the layout's limits):
+// a coordinate typed by hand with one blank after it and one decimal
+// fewer than the right-aligned coordinate beside it is refused; a Höhe
+// whose decimals differ from the coordinates' and which lost its last
+// digit, and a number that lost its first digit (" 12345.678"), are read.
+// true with the values; false with the reason in `grund` (when given):
+// DialektKeineZahl, or "Der Rechtswert in den Spalten 1-10 reicht nicht
+// bis Spalte 10: \"512345.67 \" (die letzte Ziffer fehlt: die Koordinaten
+// der Zeile stehen rechtsbündig mit 3 Nachkommastellen)."
+bool DialektZahlfelderLesen(const DialektZeile& z, std::span<const DialektZahlfeld> felder,
+                            std::span<double> werte, std::string* grund);
+
+// Whether the number fields of a line stand as their writer puts them:
+// every field that holds a number reaches its last column, and all have
+// the same decimals (a Höhe without any digit is not looked at).
+bool DialektZahlfelderWieGeschrieben(const DialektZeile& z,
+                                     std::span<const DialektZahlfeld> felder);
+
+// Whether a field of a right-aligned layout holds a word that lost its last
+// character: exactly one blank or tab after its text, in the field's last
+// column ("   4711 " for "   47112", "12 " for "123"). A blank field, or
+// one with more blanks after its text, does not.
+bool DialektLetztesZeichenFehlt(std::string_view feld);
 
 // Trims blanks and tabs at both ends.
 std::string_view DialektTrim(std::string_view text);

@@ -1236,9 +1236,10 @@ TEST_F(BeschaedigteDateien, GpsSkiJedeBeschaedigung) {
   }
 }
 
-// Files typed by hand in the layouts of KOR, the Höhenliste and GEOGRAF, as
-// another program or a surveyor writes them: other spacing than the
-// writer's (two blanks before a Hochwert, a height field one column to the
+// Files typed by hand in the layouts of KOR, the Höhenliste, GEOGRAF, the
+// Katasteramt line, its ALK variant and ALK, as another program or a
+// surveyor writes them: other spacing than the writer's (two blanks
+// before a Hochwert, a height field one column to the
 // left, numbers where the writer's fields are not), 0 to 5 decimals,
 // decimal commas, tabs, a point number alone in a Höhenliste (a point
 // without height), a title line. Every entry that reads the layout reads
@@ -1314,6 +1315,90 @@ TEST_F(BeschaedigteDateien, VonHandGeschriebeneDateienJederLeser) {
             "123.4560",
         "1001 - 4512000 5612000 0", "1002\tK\t4512001,5\t5612001,25\t12,125",
         "  1003  K7  4512002.12345  5612002.1  5", "1004 K8 4512003.5 5612003.5"}});
+  // The cadastral-office lines typed by hand or written by another
+  // program: numbers left-aligned, centred, with 0 to 3 decimals and a
+  // decimal comma, one or two blanks after a number
+  // (with other decimals than the right-aligned coordinate beside it),
+  // point numbers and codes left-aligned, a point number of 7 characters
+  // from column 39 after which another program's flags or nothing stands.
+  // The formats' own entries and the reading of new points (and "ASC ->
+  // KOR"), each through every entry.
+  const auto format = [this](const char* name, const char* neu, std::vector<Punkt> punkte) {
+    for (Format f : Formate())
+      if (f.name == name) {
+        f.name = neu;
+        f.punkte = std::move(punkte);
+        return f;
+      }
+    ADD_FAILURE() << name;
+    return Format{};
+  };
+  {
+    Format f = format("Katasteramt", "Katasteramt von Hand",
+                      {{"4711", 12345.678, 5612345.678, 123.456, ""},
+                       {"1001234", 512345.67, 5612345.67, 123.45, ""},
+                       {"47", 512345.6, 5612345.6, 123.4, ""},
+                       {"A7", 512345.0, 5612345.0, 0.0, ""},
+                       {"4712", 12345.6, 5612345.0, 12.5, ""},
+                       {"4713", 51234.5, 5612345.678, 123.4, ""},
+                       {"1001235", 512345.678, 5612345.678, 123.456, ""}});
+    f.eintraege.push_back({"nur neue Punkte", Lesen(-1, 1)});
+    f.eintraege.push_back(
+        {"ASC -> KOR", Umwandeln([](const std::string& ein, const std::string& aus) {
+           return KatasterDateiKonvertieren(ein, aus, false, 0, 0, true);
+         })});
+    // R 1-10, H 11-21, Höhe 22-30, 31-34 blanks, "FFM " 35-38, number
+    // 39-46, then what follows it.
+    const auto lfs = [](const std::string& r, const std::string& h, const std::string& z,
+                        const std::string& pnr, const std::string& rest) {
+      EXPECT_EQ((r + h + z + pnr).size(), 38u) << r + h + z + pnr;
+      return r + h + z + "    FFM " + pnr + rest;
+    };
+    korpora.push_back(
+        {f,
+         {lfs("12345.678 ", "5612345.678", "123.456  ", "4711    ", ""),
+          lfs("512345.67 ", "5612345.67 ", "123.45   ", "1001234 ", ""),
+          lfs("512345.6  ", "5612345.6  ", "123.4    ", "47      ", " 2 1   1"),
+          lfs("512345    ", "5612345    ", "         ", "A7      ", " 2     1"),
+          lfs(" 12345.6  ", "  5612345  ", "  12.5   ", "  4712  ", ""),
+          lfs("  51234.5 ", "5612345.678", "   123.4 ", "    4713", " 2 1   1"),
+          lfs("512345,678", "5612345,678", "  123,456", "1001235 ", " 1 2 3")}});
+  }
+  {
+    Format f = format("ALK", "ALK von Hand",
+                      {{"4711", 4512345.67, 5612345.67, 0.0, ""},
+                       {"815", 4512345.68, 5612345.7, 0.0, ""},
+                       {"1", 4512345.678, 5612345.678, 0.0, ""}});
+    f.eintraege.push_back({"nur neue Punkte", Lesen(-1, 11)});
+    // Lagestatus 1-3, identifier 5-18, Vermarkungsart 20-22, R 24-34, H
+    // 36-46, 15 blanks, Punktstatus 62, Lagegenauigkeit 64.
+    const auto alk = [](const std::string& ls, const std::string& kennung, const std::string& va,
+                        const std::string& r, const std::string& h) {
+      EXPECT_EQ((ls + kennung + va + r + h).size(), 42u);
+      return ls + " " + kennung + " " + va + " " + r + " " + h + std::string(15, ' ') + "1 2";
+    };
+    korpora.push_back({f,
+                       {alk("1  ", "45590000004711", "7  ", "4512345.67 ", "5612345.67 "),
+                        alk("  1", "45590000000815", "  7", " 4512345.68", "  5612345.7"),
+                        alk("120", "45590000000001", "007", "4512345.678", "5612345.678")}});
+  }
+  {
+    // R 1-10, H 11-21, Höhe 22-30, 31-40 blanks, class digit 41, number
+    // 43-46 (the point number: columns 2-3, 13-14, 43-46), flags.
+    const auto variante = [](const std::string& r, const std::string& h, const std::string& z,
+                             const std::string& klasse, const std::string& nr) {
+      EXPECT_EQ((r + h + z + klasse + nr).size(), 35u);
+      return r + h + z + std::string(10, ' ') + klasse + " " + nr + " 2 1 1";
+    };
+    korpora.push_back(
+        {format("ALK-Variante", "ALK-Variante von Hand",
+                {{"51614711", 4512355.67, 5612355.67, 12.05, "035"},
+                 {"51610815", 4512355.6, 5612355.6, 100.5, "015"},
+                 {"12120124", 512345.678, 5612345.678, 123.45, "025"}}),
+         {variante("4512355.67", " 5612355.67", "12.05    ", "3", "4711"),
+          variante("4512355.6 ", " 5612355.6 ", "  100.5  ", "1", "0815"),
+          variante("512345.678", "5612345.678", "  123.450", "2", "0124")}});
+  }
   int fehlschlaege = 0;
   for (const Korpus& k : korpora) {
     const Format& f = k.format;

@@ -1510,28 +1510,34 @@ TEST_F(KonverterTest, KatasterzeilenLesenJedesZahlfeldGanz) {
        {Kor("45670017", "3456789.120", "5678901.230", "0.000", "025") + "  VA:3 LG:1"},
        {"Zeile 1: Der Rechtswert in den Spalten 1-10 ist keine Zahl: \"3456789.1m\".",
         "Zeile 2: Der Rechtswert in den Spalten 1-10 ist keine Zahl: \"abcdefghij\"."}},
-      // A value that lost its last digit (never 3456789.1 for 3456789.12),
-      // a point number with an "X" in its blanks (never point "X  12006")
-      // or without its last digit (never 1200 for 12007).
+      // A coordinate that lost its last digit beside the other, right-
+      // aligned with 2 decimals (never 3456789.1 for 3456789.12), a point
+      // number with an "X" in its blanks (never point "X  12006") or
+      // without its last digit (never 1200 for 12007).
       {"LFS letzte Ziffer",
        1,
        {lfs("3456789.1 ", "   12.345", "   12005"), lfs("3456789.12", "   12.345", "X  12006"),
         lfs("3456789.12", "   12.345", "   1200 "), lfs("3456789.12", "   12.345", "   12008")},
        {Kor("12008", "3456789.120", "5678901.230", "12.345", "025") + "  VA:3 LG:1"},
        {"Zeile 1: Der Rechtswert in den Spalten 1-10 reicht nicht bis Spalte 10: \"3456789.1 \" "
-        "(die Zahl steht rechtsbündig in ihren Spalten; ihr fehlt die letzte Ziffer, oder sie "
-        "ist verschoben).",
-        "Zeile 2: Die Punktnummer steht nicht als ein Wort rechtsbündig in den Spalten 39-46: "
-        "\"X  12006\".",
-        "Zeile 3: Die Punktnummer steht nicht als ein Wort rechtsbündig in den Spalten 39-46: "
-        "\"   1200 \"."}},
+        "(die letzte Ziffer fehlt: die Koordinaten der Zeile stehen rechtsbündig mit 2 "
+        "Nachkommastellen).",
+        "Zeile 2: Die Punktnummer in den Spalten 39-46 ist kein einzelnes Wort: \"X  12006\" "
+        "(Punktnummern und Codes enthalten keine Leerzeichen).",
+        "Zeile 3: Die Punktnummer in den Spalten 39-46 reicht nicht bis Spalte 46: \"   1200 \" "
+        "(das letzte Zeichen fehlt: die Nummer steht rechtsbündig in ihren Spalten)."}},
+      // A height that lost its last digit: with the coordinates' 2
+      // decimals it is refused; one with 3 decimals beside them ("12.34"
+      // and a blank) is read as it stands, as a height typed with 2.
       {"ALK letzte Ziffer",
        3,
-       {alk("3456789.12", " 12.34 "), alk("3456789.12", " 12.345")},
-       {Kor("45670017", "3456789.120", "5678901.230", "12.345", "025") + "  VA:3 LG:1"},
-       {"Zeile 1: Die Höhe in den Spalten 22-30 reicht nicht bis Spalte 30: \"   12.34 \" (die "
-        "Zahl steht rechtsbündig in ihren Spalten; ihr fehlt die letzte Ziffer, oder sie ist "
-        "verschoben)."}},
+       {alk("3456789.12", "  12.3 "), alk("3456789.12", " 12.34 "),
+        alk("3456789.12", " 12.345")},
+       {Kor("45670017", "3456789.120", "5678901.230", "12.340", "025") + "  VA:3 LG:1",
+        Kor("45670017", "3456789.120", "5678901.230", "12.345", "025") + "  VA:3 LG:1"},
+       {"Zeile 1: Die Höhe in den Spalten 22-30 reicht nicht bis Spalte 30: \"    12.3 \" (die "
+        "letzte Ziffer fehlt: die Koordinaten der Zeile stehen rechtsbündig mit 2 "
+        "Nachkommastellen)."}},
   };
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.name);
@@ -1563,8 +1569,8 @@ TEST_F(KonverterTest, AlkZeileOhneLetzteZifferAlleinGibtKeineAusgabe) {
       "der Datei\r" +
       ein +
       "\rwurde umgewandelt; übergangen:\rZeile 1: Der Hochwert in den Spalten 11-21 reicht nicht "
-      "bis Spalte 21: \" 5678901.2 \" (die Zahl steht rechtsbündig in ihren Spalten; ihr fehlt "
-      "die letzte Ziffer, oder sie ist verschoben).";
+      "bis Spalte 21: \" 5678901.2 \" (die letzte Ziffer fehlt: die Koordinaten der Zeile stehen "
+      "rechtsbündig mit 2 Nachkommastellen).";
   Namen(ein, aus);
   b->answerMessage(kMeldungOK, text);
   NamenEnde();

@@ -387,41 +387,57 @@ TEST_F(DialektDatei, KatasterUndAlkLesenJedesZahlfeldGanz) {
        {},
        2,
        "Die Zeile hat keine Punktnummer (ihre Punktnummernspalten sind leer)."},
-      // A Rechtswert moved one column to the left (the rest of a line
-      // broken in two after its first blank).
-      {"verschoben",
+      // A Rechtswert typed centred, one blank after it: its digit there
+      // would give 4 decimals beside the Hochwert's 3, so it is as typed.
+      {"mittig von Hand",
        1,
        {lfs1, lfs("  -12.500 ", "5612400.500", "         ", "       7")},
+       {{"1", 477123.456, 5612345.678, 123.45, "025"}, {"7", -12.5, 5612400.5, 0.0, "025"}},
+       0,
+       ""},
+      // The rest of a line broken in two after its first blank: every
+      // column one to the left, the Hochwert "612400.500 " beside the
+      // Rechtswert "  -12.5005", which reaches its last column with 4
+      // decimals.
+      {"verschoben",
+       1,
+       {lfs1, std::string("   -12.500"
+                          "5612400.500"
+                          "         "
+                          "    FFM "
+                          "       7"
+                          " 2     1")
+                  .substr(1)},
        {},
        2,
-       "Der Rechtswert in den Spalten 1-10 reicht nicht bis Spalte 10: \"  -12.500 \" (die Zahl "
-       "steht rechtsbündig in ihren Spalten; ihr fehlt die letzte Ziffer, oder sie ist "
-       "verschoben)."},
+       "Der Hochwert in den Spalten 11-21 reicht nicht bis Spalte 21: \"612400.500 \" (die "
+       "letzte Ziffer fehlt: die Koordinaten der Zeile stehen rechtsbündig mit 4 "
+       "Nachkommastellen)."},
       // A Hochwert that lost its last digit: not 5612400.5 for 5612400.500.
       {"Hochwert ohne letzte Ziffer",
        1,
        {lfs1, lfs("477200.000", "5612400.50 ", "         ", "    1500")},
        {},
        2,
-       "Der Hochwert in den Spalten 11-21 reicht nicht bis Spalte 21: \"5612400.50 \" (die Zahl "
-       "steht rechtsbündig in ihren Spalten; ihr fehlt die letzte Ziffer, oder sie ist "
-       "verschoben)."},
+       "Der Hochwert in den Spalten 11-21 reicht nicht bis Spalte 21: \"5612400.50 \" (die "
+       "letzte Ziffer fehlt: die Koordinaten der Zeile stehen rechtsbündig mit 3 "
+       "Nachkommastellen)."},
       // An "X" in the blanks before the point number: not point "X   1500".
       {"X vor der Punktnummer",
        1,
        {lfs1, lfs("477200.000", "5612400.500", "         ", "X   1500")},
        {},
        2,
-       "Die Punktnummer steht nicht als ein Wort rechtsbündig in den Spalten 39-46: \"X   "
-       "1500\"."},
+       "Die Punktnummer in den Spalten 39-46 ist kein einzelnes Wort: \"X   1500\" "
+       "(Punktnummern und Codes enthalten keine Leerzeichen)."},
       {"ALK Rechtswert ohne letzte Ziffer",
        11,
        {alk("4512345.678", "5612345.678"), alk("4512345.67 ", "5612345.678")},
        {},
        2,
-       "Der Rechtswert in den Spalten 24-34 reicht nicht bis Spalte 34: \"4512345.67 \" (die Zahl "
-       "steht rechtsbündig in ihren Spalten; ihr fehlt die letzte Ziffer, oder sie ist "
-       "verschoben)."},
+       "Der Rechtswert in den Spalten 24-34 reicht nicht bis Spalte 34: \"4512345.67 \" (die "
+       "letzte Ziffer fehlt: die Koordinaten der Zeile stehen rechtsbündig mit 3 "
+       "Nachkommastellen)."},
   };
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.name);

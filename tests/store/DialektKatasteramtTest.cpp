@@ -287,28 +287,48 @@ Gelesen Lesen(Leser leser, const std::string& zeile) {
   return g;
 }
 
-// The reason of a number field whose last column is blank while it begins
-// with its number.
-std::string NichtBisZumEnde(const std::string& was, const std::string& spalten,
-                            const std::string& bis, const std::string& feld) {
+// The reason of a number field that lost its last digit beside the
+// line's coordinates, which stand right-aligned with `stellen`.
+std::string OhneLetzteZiffer(const std::string& was, const std::string& spalten,
+                             const std::string& bis, const std::string& feld,
+                             const std::string& stellen) {
   return was + " in den Spalten " + spalten + " reicht nicht bis Spalte " + bis + ": \"" + feld +
-         "\" (die Zahl steht rechtsbündig in ihren Spalten; ihr fehlt die letzte Ziffer, oder sie "
-         "ist verschoben).";
+         "\" (die letzte Ziffer fehlt: die Koordinaten der Zeile stehen rechtsbündig " + stellen +
+         ").";
+}
+
+// The reason of a word field that lost its last character.
+std::string OhneLetztesZeichen(const std::string& was, const std::string& spalten,
+                               const std::string& bis, const std::string& feld,
+                               const std::string& weil) {
+  return was + " in den Spalten " + spalten + " reicht nicht bis Spalte " + bis + ": \"" + feld +
+         "\" (das letzte Zeichen fehlt: " + weil + ").";
+}
+
+std::string KeinEinzelnesWort(const std::string& was, const std::string& spalten,
+                              const std::string& feld) {
+  return was + " in den Spalten " + spalten + " ist kein einzelnes Wort: \"" + feld +
+         "\" (Punktnummern und Codes enthalten keine Leerzeichen).";
 }
 
 }  // namespace
 
-// The numbers and point numbers of the three cadastral-office layouts
-// stand right-aligned in their columns, as the writers put them. Lines
-// typed by hand or written by another program with fewer decimals (or
-// none, or a decimal comma), right-aligned, read as they stand; so do a
-// full Hochwert from column 11 and a height of 1000 m or more from column
-// 22 in the ALK variant (its Hochwert and Höhe columns are those of the
-// Katasteramt line). A field whose last column is blank has lost its last
-// digit ("512345.67 " is 512345.678 without its 8), a point number with a
-// blank inside holds a foreign character in its blanks ("X      1") or lost
-// a digit: such a line is refused with the reason, nothing read from it.
-TEST(DialektKatasteramt, RechtsbuendigeFelderGelesenVerschobeneVerweigert) {
+// The numbers and point numbers of the three cadastral-office layouts are
+// read as the layout reads them, wherever they stand in their columns:
+// lines typed by hand or written by another program, left-aligned,
+// centred, right-aligned, with 0 to 3 decimals, a decimal comma, one or
+// more blanks after a number. A field is refused only when it is the
+// writer's field with its last character lost: one blank after a number
+// whose digit there would give the decimals of the line's coordinates,
+// standing right-aligned (the writer gives them all the same decimals);
+// one blank after a point number with blanks before it (the writer
+// right-aligns it), or after one of 7 characters from column 39 in a line
+// otherwise exactly the writer's; one blank after a code of the ALK line
+// that has two characters. A point number or code with a blank inside is
+// no word. Values worked out from the columns by hand; the class number
+// is the leading number of columns 44-46 (below 1 "015", below 500 "025",
+// else "035").
+TEST(DialektKatasteramt, VonHandGelesenBeschaedigtVerweigert) {
   struct Fall {
     const char* name;
     Leser leser;
@@ -316,11 +336,26 @@ TEST(DialektKatasteramt, RechtsbuendigeFelderGelesenVerschobeneVerweigert) {
     Gelesen erwartet;  // result 0: the point; else the reason
   };
   // Katasteramt: 1-10 R, 11-21 H, 22-30 Höhe, 31-34 blanks, 35-38 "FFM ",
-  // 39-46 the number, " 2 1   1".
-  auto lfs = [](const std::string& r, const std::string& h, const std::string& z,
-                const std::string& pnr) {
-    EXPECT_EQ(r.size() + h.size() + z.size() + pnr.size(), 38u);
-    return r + h + z + "    FFM " + pnr + " 2 1   1";
+  // 39-46 the number, then the writer's trailer (" 2 1   1" with a height,
+  // " 2     1" without) or another.
+  auto lfsMit = [](const std::string& r, const std::string& h, const std::string& z,
+                   const std::string& pnr, const std::string& rest) {
+    EXPECT_EQ(r.size(), 10u) << r;
+    EXPECT_EQ(h.size(), 11u) << h;
+    EXPECT_EQ(z.size(), 9u) << z;
+    EXPECT_EQ(pnr.size(), 8u) << pnr;
+    return r + h + z + "    FFM " + pnr + rest;
+  };
+  auto lfs = [&](const std::string& r, const std::string& h, const std::string& z,
+                 const std::string& pnr) {
+    return lfsMit(r, h, z, pnr, z == "         " ? " 2     1" : " 2 1   1");
+  };
+  // ALK variant: 1-10 R, 11-21 H, 22-30 Höhe, 31-40 blanks, 41 class
+  // digit, 42 blank, 43-46 number, flags.
+  auto variante = [](const std::string& r, const std::string& h, const std::string& z,
+                     const std::string& nr4) {
+    EXPECT_EQ((r + h + z + nr4).size(), 34u);
+    return r + h + z + std::string(10, ' ') + "3 " + nr4 + " 2 1 1";
   };
   // ALK: Lagestatus 1-3, identifier 5-18, Vermarkungsart 20-22, R 24-34,
   // H 36-46, 15 blanks, Punktstatus 62, Lagegenauigkeit 64.
@@ -329,13 +364,16 @@ TEST(DialektKatasteramt, RechtsbuendigeFelderGelesenVerschobeneVerweigert) {
     EXPECT_EQ(ls.size() + va.size() + r.size() + h.size(), 28u);
     return ls + " 45590000004711 " + va + " " + r + " " + h + std::string(15, ' ') + "1 2";
   };
-  const auto punkt = [](const char* pnr, double r, double h, double z, const char* code) {
+  const auto punkt = [](const char* pnr, double r, double h, double z, const char* code,
+                        const char* ls = "", const char* va = "") {
     Gelesen g;
     g.pnr = pnr;
     g.r = r;
     g.h = h;
     g.z = z;
     g.code = code;
+    g.lagestatus = ls;
+    g.vermarkungsart = va;
     return g;
   };
   const auto verweigert = [](const std::string& grund) {
@@ -344,8 +382,15 @@ TEST(DialektKatasteramt, RechtsbuendigeFelderGelesenVerschobeneVerweigert) {
     g.grund = grund;
     return g;
   };
+  const std::string rechts = "die Nummer steht rechtsbündig in ihren Spalten";
+  const std::string sonst =
+      "die Zeile ist sonst so geschrieben, wie das Programm sie schreibt, mit der Nummer "
+      "rechtsbündig";
   const Fall faelle[] = {
-      // Read as they stand.
+      // Read as they stand. The program's own line.
+      {"LFS des Programms", Leser::Kataster,
+       lfs("512345.678", "5612345.678", "  123.456", "    4711"),
+       punkt("4711", 512345.678, 5612345.678, 123.456, "035")},
       {"LFS, zwei Nachkommastellen", Leser::Kataster,
        lfs(" 512345.67", " 5612345.67", "   123.45", "    4711"),
        punkt("4711", 512345.67, 5612345.67, 123.45, "035")},
@@ -355,54 +400,122 @@ TEST(DialektKatasteramt, RechtsbuendigeFelderGelesenVerschobeneVerweigert) {
       {"LFS, Dezimalkomma, ohne Höhe", Leser::Kataster,
        lfs("512345,678", "5612345,678", "         ", "    100A"),
        punkt("100A", 512345.678, 5612345.678, 0.0, "015")},
+      // Typed left-aligned: 3, 2, 1 and 0 decimals. A number with one
+      // blank after it whose coordinate beside it does not stand
+      // right-aligned, or with one decimal more than it, is as typed; so
+      // is a point number of 7 characters from column 39 in a line that is
+      // not the writer's (its columns 44-46 "34 " give the class 34).
+      {"LFS links, drei Nachkommastellen", Leser::Kataster,
+       lfs("12345.678 ", "5612345.678", "123.456  ", "4711    "),
+       punkt("4711", 12345.678, 5612345.678, 123.456, "015")},
+      {"LFS links, zwei Nachkommastellen", Leser::Kataster,
+       lfs("512345.67 ", "5612345.67 ", "123.45   ", "1001234 "),
+       punkt("1001234", 512345.67, 5612345.67, 123.45, "025")},
+      {"LFS links, eine Nachkommastelle", Leser::Kataster,
+       lfs("512345.6  ", "5612345.6  ", "123.4    ", "47      "),
+       punkt("47", 512345.6, 5612345.6, 123.4, "015")},
+      {"LFS links, ohne Nachkommastellen", Leser::Kataster,
+       lfs("512345    ", "5612345    ", "123      ", "A7      "),
+       punkt("A7", 512345.0, 5612345.0, 123.0, "015")},
+      // Centred, two blanks after each number; and one blank after a
+      // number with other decimals than the right-aligned coordinate
+      // beside it (a Höhe is compared with the coordinates, and never the
+      // other way round).
+      {"LFS mittig, zwei Leerzeichen danach", Leser::Kataster,
+       lfs(" 12345.6  ", "  5612345  ", "  12.5   ", "  4711  "),
+       punkt("4711", 12345.6, 5612345.0, 12.5, "025")},
+      {"LFS mittig, ein Leerzeichen danach, andere Nachkommastellen", Leser::Kataster,
+       lfs("  51234.5 ", "5612345.678", "    -2.5 ", "    4711"),
+       punkt("4711", 51234.5, 5612345.678, -2.5, "035")},
+      // A Rechtswert with one blank after it beside a Hochwert of 3
+      // decimals that does not reach its last column (typed left-aligned,
+      // a local Hochwert): not the writer's line.
+      {"LFS, Hochwert daneben nicht rechtsbündig", Leser::Kataster,
+       lfs("512345.67 ", "612345.678 ", "         ", "    4711"),
+       punkt("4711", 512345.67, 612345.678, 0.0, "035")},
+      {"LFS, Höhe mit anderen Nachkommastellen", Leser::Kataster,
+       lfs("512345.678", "5612345.678", "   123.4 ", "    4711"),
+       punkt("4711", 512345.678, 5612345.678, 123.4, "035")},
+      // A point number of 7 characters from column 39 in a line that is
+      // not the writer's: another program's flags or nothing after it, or
+      // a height with other decimals.
+      {"LFS, siebenstellige Nummer links, andere Kennzeichen", Leser::Kataster,
+       lfsMit("512345.678", "5612345.678", "  123.456", "1001234 ", " 1 0 0 1"),
+       punkt("1001234", 512345.678, 5612345.678, 123.456, "025")},
+      {"LFS, siebenstellige Nummer links, Höhe mit zwei Nachkommastellen", Leser::Kataster,
+       lfs("512345.678", "5612345.678", "   123.45", "1001234 "),
+       punkt("1001234", 512345.678, 5612345.678, 123.45, "025")},
+      {"LFS, siebenstellige Nummer links, Zeile endet dort", Leser::Kataster,
+       lfsMit("512345.678", "5612345.678", "         ", "1001234 ", ""),
+       punkt("1001234", 512345.678, 5612345.678, 0.0, "025")},
       {"ALK-Variante wie die Katasteramtzeile", Leser::AlkVariante,
        "512345.6785612345.678  123.450          1 0123 2 1 1",
        punkt("12120123", 512345.678, 5612345.678, 123.45, "015")},
       {"ALK-Variante, Höhe ab Spalte 22", Leser::AlkVariante,
        "4512355.67 5612355.67 1234.500          3 4711 2   1",
        punkt("51614711", 4512355.67, 5612355.67, 1234.5, "035")},
+      {"ALK-Variante, Höhe links", Leser::AlkVariante,
+       variante("4512355.67", " 5612355.67", "12.05    ", "4711"),
+       punkt("51614711", 4512355.67, 5612355.67, 12.05, "035")},
+      {"ALK des Programms", Leser::Alk, alk("120", "007", "4512345.678", "5612345.678"),
+       punkt("4711", 4512345.678, 5612345.678, 0.0, "2", "120", "007")},
       {"ALK, weniger Nachkommastellen", Leser::Alk, alk("120", "  7", " 4512345.68", "  5612345.7"),
-       punkt("4711", 4512345.68, 5612345.7, 0.0, "2")},
-      // The last digit lost.
+       punkt("4711", 4512345.68, 5612345.7, 0.0, "2", "120", "  7")},
+      {"ALK links", Leser::Alk, alk("1  ", "7  ", "4512345.67 ", "5612345.67 "),
+       punkt("4711", 4512345.67, 5612345.67, 0.0, "2", "1  ", "7  ")},
+      // The writer's line with its last character lost.
       {"LFS, Rechtswert ohne letzte Ziffer", Leser::Kataster,
-       lfs("512345.67 ", "5612345.678", "  123.450", "    4711"),
-       verweigert(NichtBisZumEnde("Der Rechtswert", "1-10", "10", "512345.67 "))},
+       lfs("512345.67 ", "5612345.678", "  123.456", "    4711"),
+       verweigert(OhneLetzteZiffer("Der Rechtswert", "1-10", "10", "512345.67 ",
+                                   "mit 3 Nachkommastellen"))},
       {"LFS, Hochwert ohne letzte Ziffer", Leser::Kataster,
-       lfs("512345.678", "5612345.67 ", "  123.450", "    4711"),
-       verweigert(NichtBisZumEnde("Der Hochwert", "11-21", "21", "5612345.67 "))},
+       lfs("512345.678", "5612345.67 ", "  123.456", "    4711"),
+       verweigert(OhneLetzteZiffer("Der Hochwert", "11-21", "21", "5612345.67 ",
+                                   "mit 3 Nachkommastellen"))},
       {"LFS, Höhe ohne letzte Ziffer", Leser::Kataster,
-       lfs("512345.678", "5612345.678", " 1234.50 ", "    4711"),
-       verweigert(NichtBisZumEnde("Die Höhe", "22-30", "30", " 1234.50 "))},
+       lfs("512345.678", "5612345.678", "  123.45 ", "    4711"),
+       verweigert(OhneLetzteZiffer("Die Höhe", "22-30", "30", "  123.45 ",
+                                   "mit 3 Nachkommastellen"))},
+      {"LFS mit zwei Nachkommastellen, Rechtswert ohne letzte Ziffer", Leser::Kataster,
+       lfsMit(" 512345.6 ", " 5612345.67", "   123.45", "    4711", " 1 2 3"),
+       verweigert(OhneLetzteZiffer("Der Rechtswert", "1-10", "10", " 512345.6 ",
+                                   "mit 2 Nachkommastellen"))},
+      // Coordinates with 2 decimals beside a height with 3 (other
+      // programs give heights other decimals): the Rechtswert is compared
+      // with the Hochwert.
+      {"LFS mit Millimeterhöhe, Rechtswert ohne letzte Ziffer", Leser::Kataster,
+       lfsMit(" 512345.6 ", " 5612345.67", "  123.456", "    4711", " 1 2 3"),
+       verweigert(OhneLetzteZiffer("Der Rechtswert", "1-10", "10", " 512345.6 ",
+                                   "mit 2 Nachkommastellen"))},
+      {"LFS ohne Nachkommastellen, Rechtswert ohne letzte Ziffer", Leser::Kataster,
+       lfs("    51234 ", "    5612345", "         ", "    4711"),
+       verweigert(OhneLetzteZiffer("Der Rechtswert", "1-10", "10", "    51234 ",
+                                   "ohne Nachkommastellen"))},
+      {"LFS, Punktnummer ohne letzte Ziffer", Leser::Kataster,
+       lfs("512345.678", "5612345.678", "  123.456", "    471 "),
+       verweigert(OhneLetztesZeichen("Die Punktnummer", "39-46", "46", "    471 ", rechts))},
+      {"LFS, achtstellige Punktnummer ohne letzte Ziffer", Leser::Kataster,
+       lfs("512345.678", "5612345.678", "  123.456", "1001234 "),
+       verweigert(OhneLetztesZeichen("Die Punktnummer", "39-46", "46", "1001234 ", sonst))},
+      {"LFS ohne Höhe, achtstellige Punktnummer ohne letzte Ziffer", Leser::Kataster,
+       lfs("512345.678", "5612345.678", "         ", "1001234 "),
+       verweigert(OhneLetztesZeichen("Die Punktnummer", "39-46", "46", "1001234 ", sonst))},
+      // A foreign character in the blanks before a point number, a blank
+      // in place of one of its characters.
+      {"LFS, X in den Leerzeichen der Punktnummer", Leser::Kataster,
+       lfs("512345.678", "5612345.678", "  123.456", "X      1"),
+       verweigert(KeinEinzelnesWort("Die Punktnummer", "39-46", "X      1"))},
+      {"LFS, Leerzeichen in der Punktnummer", Leser::Kataster,
+       lfs("512345.678", "5612345.678", "  123.456", "1001 345"),
+       verweigert(KeinEinzelnesWort("Die Punktnummer", "39-46", "1001 345"))},
       {"ALK-Variante, Rechtswert ohne letzte Ziffer", Leser::AlkVariante,
        "4512355.6  5612355.67    12.05          3 4711 2   1",
-       verweigert(NichtBisZumEnde("Der Rechtswert", "1-10", "10", "4512355.6 "))},
-      {"ALK, Rechtswert ohne letzte Ziffer", Leser::Alk,
-       alk("120", "007", "4512345.67 ", "5612345.678"),
-       verweigert(NichtBisZumEnde("Der Rechtswert", "24-34", "34", "4512345.67 "))},
-      {"ALK, Hochwert ohne letzte Ziffer", Leser::Alk,
-       alk("120", "007", "4512345.678", "5612345.67 "),
-       verweigert(NichtBisZumEnde("Der Hochwert", "36-46", "46", "5612345.67 "))},
-      {"ALK, Vermarkungsart ohne letzte Ziffer", Leser::Alk,
-       alk("120", "00 ", "4512345.678", "5612345.678"),
-       verweigert(NichtBisZumEnde("Die Vermarkungsart", "20-22", "22", "00 "))},
-      {"ALK, Lagestatus ohne letzte Ziffer", Leser::Alk,
-       alk("12 ", "007", "4512345.678", "5612345.678"),
-       verweigert("Der Lagestatus steht nicht als ein Wort rechtsbündig in den Spalten 1-3: "
-                  "\"12 \".")},
-      // The point number with a foreign character in its blanks, or a
-      // digit lost.
-      {"LFS, X in den Leerzeichen der Punktnummer", Leser::Kataster,
-       lfs("512345.678", "5612345.678", "  123.450", "X      1"),
-       verweigert("Die Punktnummer steht nicht als ein Wort rechtsbündig in den Spalten 39-46: "
-                  "\"X      1\".")},
-      {"LFS, Punktnummer ohne letzte Ziffer", Leser::Kataster,
-       lfs("512345.678", "5612345.678", "  123.450", "1001234 "),
-       verweigert("Die Punktnummer steht nicht als ein Wort rechtsbündig in den Spalten 39-46: "
-                  "\"1001234 \".")},
-      {"LFS, Leerzeichen in der Punktnummer", Leser::Kataster,
-       lfs("512345.678", "5612345.678", "  123.450", "1001 345"),
-       verweigert("Die Punktnummer steht nicht als ein Wort rechtsbündig in den Spalten 39-46: "
-                  "\"1001 345\".")},
+       verweigert(OhneLetzteZiffer("Der Rechtswert", "1-10", "10", "4512355.6 ",
+                                   "mit 2 Nachkommastellen"))},
+      {"ALK-Variante, Höhe ohne letzte Ziffer", Leser::AlkVariante,
+       variante("4512355.67", " 5612355.67", "    12.0 ", "4711"),
+       verweigert(OhneLetzteZiffer("Die Höhe", "22-30", "30", "    12.0 ",
+                                   "mit 2 Nachkommastellen"))},
       {"ALK-Variante, Nummer ohne letzte Ziffer", Leser::AlkVariante,
        "4512355.67 5612355.67    12.05          3 471  2   1",
        verweigert("Die Punktnummer aus den Spalten 2-3, 13-14 und 43-46 ist keine Zahl aus 8 "
@@ -410,6 +523,25 @@ TEST(DialektKatasteramt, RechtsbuendigeFelderGelesenVerschobeneVerweigert) {
       {"ALK-Variante, X vor dem Hochwert", Leser::AlkVariante,
        "4512355.67X5612355.67    12.05          3 4711 2   1",
        verweigert("Der Hochwert in den Spalten 11-21 ist keine Zahl: \"X5612355.67\".")},
+      {"ALK, Rechtswert ohne letzte Ziffer", Leser::Alk,
+       alk("120", "007", "4512345.67 ", "5612345.678"),
+       verweigert(OhneLetzteZiffer("Der Rechtswert", "24-34", "34", "4512345.67 ",
+                                   "mit 3 Nachkommastellen"))},
+      {"ALK, Hochwert ohne letzte Ziffer", Leser::Alk,
+       alk("120", "007", "4512345.678", "5612345.67 "),
+       verweigert(OhneLetzteZiffer("Der Hochwert", "36-46", "46", "5612345.67 ",
+                                   "mit 3 Nachkommastellen"))},
+      {"ALK, Vermarkungsart ohne letzte Ziffer", Leser::Alk,
+       alk("120", "00 ", "4512345.678", "5612345.678"),
+       verweigert(OhneLetztesZeichen("Die Vermarkungsart", "20-22", "22", "00 ",
+                                     "der Code hat 3 Ziffern"))},
+      {"ALK, Lagestatus ohne letzte Ziffer", Leser::Alk,
+       alk("12 ", "007", "4512345.678", "5612345.678"),
+       verweigert(OhneLetztesZeichen("Der Lagestatus", "1-3", "3", "12 ",
+                                     "der Code hat 3 Ziffern"))},
+      {"ALK, Leerzeichen im Lagestatus", Leser::Alk,
+       alk("1 0", "007", "4512345.678", "5612345.678"),
+       verweigert(KeinEinzelnesWort("Der Lagestatus", "1-3", "1 0"))},
   };
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.name);
@@ -422,5 +554,8 @@ TEST(DialektKatasteramt, RechtsbuendigeFelderGelesenVerschobeneVerweigert) {
     EXPECT_DOUBLE_EQ(g.h, f.erwartet.h);
     EXPECT_DOUBLE_EQ(g.z, f.erwartet.z);
     EXPECT_EQ(g.code, f.erwartet.code);
+    if (f.leser != Leser::Alk) continue;
+    EXPECT_EQ(g.lagestatus, f.erwartet.lagestatus);
+    EXPECT_EQ(g.vermarkungsart, f.erwartet.vermarkungsart);
   }
 }
