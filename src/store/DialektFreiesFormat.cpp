@@ -116,6 +116,24 @@ int FelderLesen(const DialektZeile& z, const FreiSpalten& sp, std::string& pnr, 
     return kDialektUnlesbar;
   if (FeldText(z, sp[6], sp[7], tz) && !zahl(3, "Die Höhe", tz, hz, true))
     return kDialektUnlesbar;
+  // The point number is one word (the program holds none with a blank
+  // inside: a foreign character in the blanks before a right-aligned
+  // number, "X   4711", would join it), with letters or without, left- or
+  // right-aligned in its columns as the numbers are: one with blanks
+  // before and after it is moved or lost its last character ("   471 ").
+  if (FeldText(z, sp[0], sp[1], tp)) {
+    const auto [von, bis] = spalten(0);
+    if (DialektTrim(tp).find_first_of(" \t") != std::string_view::npos)
+      return melden("Die Punktnummer" + DialektSpaltenText(von, bis) +
+                        " ist kein einzelnes Wort: \"" + std::string(tp) +
+                        "\" (Punktnummern enthalten keine Leerzeichen).",
+                    kDialektUnlesbar);
+    if (z.laenge() >= bis && !DialektAnSeinemPlatz(tp))
+      return melden("Die Punktnummer" + DialektSpaltenText(von, bis) +
+                        " steht nicht rechtsbündig in ihren Spalten: \"" + std::string(tp) +
+                        "\" (die Zeile ist verschoben, oder ihr fehlt das letzte Zeichen).",
+                    kDialektUnlesbar);
+  }
   pnr = FeldText(z, sp[0], sp[1], tp) ? std::string(DialektTrim(tp)) : std::string();
   code = FeldText(z, sp[8], sp[9], tc) ? std::string(tc) : std::string();
   rechts = r;

@@ -24,7 +24,11 @@ bool FreiSpaltenMitLage(const FreiSpalten& spalten, std::string& meldung);
 
 // Reads a line of a free-format file by the description, as a line its
 // writer wrote: each present field is the characters s to e (to the end of
-// the line when it is shorter); the point number trimmed; Rechtswert and
+// the line when it is shorter); the point number trimmed, one word (a
+// blank or tab inside it refuses the line: "X   4711" is a foreign
+// character in the blanks of a right-aligned number) left- or
+// right-aligned in its columns (one with blanks before and after it is
+// refused, as a number is: moved, or without its last character); Rechtswert and
 // Hochwert each a number as a whole (DialektZahl: "," or "." as decimal
 // point; "4X12345.678", "4512345.6m", "*******.***" are none); the Höhe
 // absent when the line ends before its first column (a line without
@@ -46,7 +50,8 @@ bool FreiSpaltenMitLage(const FreiSpalten& spalten, std::string& meldung);
 //       same line. A left-aligned number that the line's end follows is
 //       whole: a file of left-aligned values reads whole, its last line with
 //       or without its line end;
-//   kDialektUnlesbar  a number field that is no number as a whole, or a
+//   kDialektUnlesbar  a number field that is no number as a whole, a
+//       point number that is no word or stands between blanks, or a
 //       line that holds a second point after the first column of its code
 //       (two lines whose line end was lost).
 // The reason comes in `grund` (when given); nothing is read from a refused

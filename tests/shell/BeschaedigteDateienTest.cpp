@@ -842,13 +842,13 @@ TEST_F(BeschaedigteDateien, JedesFormatJedeBeschaedigungJederLeser) {
 // ASC alike and EDBS in its three ways of forming the number, the free
 // format -> KOR conversion's file opened as a job and added to one),
 // damaged as a transfer or an editor damages them: a foreign character in
-// place of each digit of each coordinate and height; for ALK, EDBS, the
-// Katasteramt line and its ALK variant also the damages that shift a field
-// instead of breaking it: a blank or a "-" in place of each digit after a
-// field's first (the last digit turned into a blank leaves a shorter number
-// in a field the writer fills: "512345.67 "), a blank in place of each
-// character of the point number after its first, and an "X" in each blank
-// of a point line; the file wrapped at 40, 60 and 72 characters, each line
+// place of each digit of each coordinate and height; also the damages
+// that shift a field instead of breaking it: a blank or a "-" in place of
+// each digit after a field's first (the last digit turned into a blank
+// leaves a shorter number in a field the writer fills: "512345.67 "), a
+// blank in place of each character of the point number after its first,
+// and an "X" in each blank of a point line (in the free format's blanks
+// before its number too: "X   4711" is no point number); the file wrapped at 40, 60 and 72 characters, each line
 // broken in two at each place, and each file of one point broken off after
 // each byte. The result is the whole file's points, or a refusal or a named
 // line with nothing changed: never another point, never a point lost
@@ -925,7 +925,7 @@ TEST_F(BeschaedigteDateien, DialekteZiffernUmbruchTeilungUndEinzelpunkte) {
        },
        {},
        {{43, 46}}},
-      {"frei", frei, 5, {{10, 22}, {24, 36}, {38, 46}}, 0, {}},
+      {"frei", frei, 5, {{10, 22}, {24, 36}, {38, 46}}, 0, {}, {}, {{1, 8}}, true},
   };
   const auto kopfUndEnde = [] {
     EdbsSaetze().kopfsatz = "EDBS01080000AKND000000  0000TEMBORAX";
@@ -1038,7 +1038,7 @@ TEST_F(BeschaedigteDateien, DialekteZiffernUmbruchTeilungUndEinzelpunkte) {
       kopien.push_back({k, -1, false});
     for (auto& k : testsupport::ZifferErsetzt(bytes, "O", "O", felder))
       kopien.push_back({k, -1, false});
-    if (d->code != 5) {
+    {
       // Damages that shift a field instead of breaking it: a blank (a
       // separator) or a "-" in place of a digit of a number field, after
       // its first digit (in that place both make another number of the
@@ -1237,9 +1237,9 @@ TEST_F(BeschaedigteDateien, GpsSkiJedeBeschaedigung) {
 }
 
 // Files typed by hand in the layouts of KOR, the Höhenliste, GEOGRAF, the
-// Katasteramt line, its ALK variant and ALK, as another program or a
-// surveyor writes them: other spacing than the writer's (two blanks
-// before a Hochwert, a height field one column to the
+// Katasteramt line, its ALK variant, ALK and the free format, as another
+// program or a surveyor writes them: other spacing than the writer's (two
+// blanks before a Hochwert, a height field one column to the
 // left, numbers where the writer's fields are not), 0 to 5 decimals,
 // decimal commas, tabs, a point number alone in a Höhenliste (a point
 // without height), a title line. Every entry that reads the layout reads
@@ -1317,10 +1317,12 @@ TEST_F(BeschaedigteDateien, VonHandGeschriebeneDateienJederLeser) {
         "  1003  K7  4512002.12345  5612002.1  5", "1004 K8 4512003.5 5612003.5"}});
   // The cadastral-office lines typed by hand or written by another
   // program: numbers left-aligned, centred, with 0 to 3 decimals and a
-  // decimal comma, one or two blanks after a number
-  // (with other decimals than the right-aligned coordinate beside it),
-  // point numbers and codes left-aligned, a point number of 7 characters
-  // from column 39 after which another program's flags or nothing stands.
+  // decimal comma, one or two blanks after a number (with other decimals
+  // than the right-aligned coordinate beside it), point numbers and codes
+  // left-aligned, a point number of 7 characters from column 39 after
+  // which another program's flags or nothing stands; the free format with
+  // point numbers left- and right-aligned, with letters, filling their
+  // columns.
   // The formats' own entries and the reading of new points (and "ASC ->
   // KOR"), each through every entry.
   const auto format = [this](const char* name, const char* neu, std::vector<Punkt> punkte) {
@@ -1398,6 +1400,26 @@ TEST_F(BeschaedigteDateien, VonHandGeschriebeneDateienJederLeser) {
          {variante("4512355.67", " 5612355.67", "12.05    ", "3", "4711"),
           variante("4512355.6 ", " 5612355.6 ", "  100.5  ", "1", "0815"),
           variante("512345.678", "5612345.678", "  123.450", "2", "0124")}});
+  }
+  {
+    Format f = format("frei", "frei von Hand",
+                      {{"4711", 4512345.678, 5612345.678, 123.456, "025"},
+                       {"A12B7", 4512345.1, 5612345.25, 12.5, "K1"},
+                       {"X9", 4512346.0, 5612346.0, 0.0, "A"},
+                       {"12345678", 4512347.5, 5612347.5, 7.0, "B"}});
+    f.eintraege.push_back({"nur neue Punkte", Lesen(-1, 5)});
+    // Number 1-8, R 10-22, H 24-36, Höhe 38-46, code 48-52.
+    const auto frei = [](const std::string& pnr, const std::string& r, const std::string& h,
+                         const std::string& z, const std::string& code) {
+      EXPECT_EQ((pnr + r + h + z).size(), 43u);
+      return pnr + " " + r + " " + h + " " + z + " " + code;
+    };
+    korpora.push_back(
+        {f,
+         {frei("4711    ", "  4512345.678", "  5612345.678", "  123.456", "025"),
+          frei("   A12B7", "4512345.1    ", "5612345.25   ", "12.5     ", "K1"),
+          frei("X9      ", "4512346      ", "5612346      ", "         ", "A"),
+          frei("12345678", "    4512347.5", "    5612347.5", "      7.0", "B")}});
   }
   int fehlschlaege = 0;
   for (const Korpus& k : korpora) {

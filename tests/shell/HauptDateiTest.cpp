@@ -548,9 +548,11 @@ TEST_F(AuftragTest, GsiDateiWirdNichtAlsAuftragGeoeffnet) {
   EXPECT_EQ(testsupport::DateiBytes(gsi), gsiBytes);
 }
 
-// A point whose number or symbol holds a blank (read from a file of another
-// format, here the free-definable one with its columns) cannot go into a
-// KOR file: the save says which point, the file stays, the job keeps it.
+// A point whose number or symbol holds a blank cannot go into a KOR file:
+// the save says which point, the file stays, the job keeps it. A symbol
+// with a blank comes from a file of another format (here the free-
+// definable one, whose code is its columns' text); no reader gives a point
+// number with a blank, so the store is given one directly.
 TEST_F(AuftragTest, SpeichernVerweigertNummerMitLeerzeichen) {
   const std::string kor = Datei("job.kor", kZweiPunkte);
   const std::string alt = testsupport::DateiBytes(kor);
@@ -559,11 +561,12 @@ TEST_F(AuftragTest, SpeichernVerweigertNummerMitLeerzeichen) {
     s = {1, 8, 10, 20, 22, 32, 34, 42, 44, 46};
     return 1;
   });
-  const std::string frei = Datei("frei.txt", {"AP 1        2100.000    1300.000    50.000 3  ",
+  const std::string frei = Datei("frei.txt", {"AP1         2100.000    1300.000    50.000 3  ",
                                               "AP2         2200.000    1400.000     0.000 A B"});
   b->answerFile({frei});
   h->MenüDateiImportieren(5).fireClick();
   ASSERT_EQ(Kor().KorAnzahl(), 4);
+  Kor().KorPnrSetzen(KorIndex(Wert("AP1")), "AP 1");
 
   b->answerMessage(kMeldungOK,
                    "Punkt AP 1: Die Punktnummer \"AP 1\" enthält ein Leer- oder "

@@ -104,6 +104,66 @@ TEST(DialektFreiesFormat, CodeAbSpalte50UndVerweigerteWerte) {
   EXPECT_EQ(zeile.substr(9, 11), "        1.3");
 }
 
+// The point number of a line is its field trimmed, as a foreign file
+// holds it: with letters, left- or right-aligned in its columns, filling
+// them. A blank or tab inside it refuses the line (the program holds no
+// point number with a blank: an "X" in the blanks before a right-aligned
+// number would join it), and so does one with blanks before and after it,
+// as a number there does (moved, or without its last character). An "X"
+// just before a right-aligned number is a point number with a letter (the
+// format's limit).
+TEST(DialektFreiesFormat, PunktnummerEinWortLinksOderRechtsbuendig) {
+  // kBeispiel: number 1-8, Rechtswert 10-20, Hochwert 22-32, Höhe 34-42,
+  // code 44-45.
+  const auto zeile = [](const std::string& pnr) {
+    EXPECT_EQ(pnr.size(), 8u);
+    return pnr + " 4512345.678 5612345.678   123.456 12";
+  };
+  struct Fall {
+    const char* nummer;
+    const char* gelesen;  // nullptr: refused with `grund`
+    const char* grund;
+  };
+  const Fall faelle[] = {
+      {"    4711", "4711", ""},
+      {"4711    ", "4711", ""},
+      {"12345678", "12345678", ""},
+      {"   A12B7", "A12B7", ""},
+      {"X9      ", "X9", ""},
+      {"   X4711", "X4711", ""},
+      {"X   4711", nullptr,
+       "Die Punktnummer in den Spalten 1-8 ist kein einzelnes Wort: \"X   4711\" (Punktnummern "
+       "enthalten keine Leerzeichen)."},
+      {"  47\t11 ", nullptr,
+       "Die Punktnummer in den Spalten 1-8 ist kein einzelnes Wort: \"  47\t11 \" (Punktnummern "
+       "enthalten keine Leerzeichen)."},
+      {"    471 ", nullptr,
+       "Die Punktnummer in den Spalten 1-8 steht nicht rechtsbündig in ihren Spalten: \"    471 "
+       "\" (die Zeile ist verschoben, oder ihr fehlt das letzte Zeichen)."},
+      {"  4711  ", nullptr,
+       "Die Punktnummer in den Spalten 1-8 steht nicht rechtsbündig in ihren Spalten: \"  4711  "
+       "\" (die Zeile ist verschoben, oder ihr fehlt das letzte Zeichen)."},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.nummer);
+    std::string pnr = "vorher", code, grund;
+    double r = 0, h = 0, z = 0;
+    const int e = UtilFreiZeileZerlegen(zeile(f.nummer), kBeispiel, pnr, r, h, z, code, &grund);
+    if (!f.gelesen) {
+      EXPECT_EQ(e, kDialektUnlesbar);
+      EXPECT_EQ(grund, f.grund);
+      EXPECT_EQ(pnr, "vorher");
+      continue;
+    }
+    ASSERT_EQ(e, 0) << grund;
+    EXPECT_EQ(pnr, f.gelesen);
+    EXPECT_DOUBLE_EQ(r, 4512345.678);
+    EXPECT_DOUBLE_EQ(h, 5612345.678);
+    EXPECT_DOUBLE_EQ(z, 123.456);
+    EXPECT_EQ(code, "12");
+  }
+}
+
 // A description from a damaged definition file: a column beyond 1000 is
 // refused before anything is built (the line would be that long).
 TEST(DialektFreiesFormat, SpalteHinter1000WirdVerweigert) {
