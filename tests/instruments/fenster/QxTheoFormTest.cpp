@@ -12,7 +12,7 @@
 
 #include "../../graphics/GrafikTestHilfe.h"
 #include "Fenstertest.h"
-#include "instruments/TheoEmpfaenger.h"
+#include "Theotest.h"
 #include "instruments/fenster/QxTheoForm.h"
 #include "store/Koordinatenmodul.h"
 #include "store/Optionsmodul.h"
@@ -25,39 +25,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// A waiting window in place of the free-stationing window: it records what
-// it is handed.
-class Empfaenger : public ui::Form, public TheoEmpfaenger {
- public:
-  Empfaenger() : ui::Form("QxFStatForm", ui::FormKind::MdiChild) {}
-  bool frei = true;
-  std::vector<std::string> log;
-  bool TheoStandpunktFrei() const override { return frei; }
-  void TheoStandpunktMitHoehen(const std::string& p, const std::string& i,
-                               const std::string& r) override {
-    log.push_back("Standpunkt " + p + "|" + i + "|" + r);
-  }
-  void TheoAnschlussmessung(const std::string& p, const std::string& hz, const std::string& v,
-                            const std::string& sd, const std::string& r) override {
-    log.push_back("Anschluss " + p + "|" + hz + "|" + v + "|" + sd + "|" + r);
-  }
-  void TheoPolarmessung(const std::string& p, const std::string& hz, const std::string& v,
-                        const std::string& sd, const std::string& r, const std::string& sy,
-                        const std::string& li) override {
-    log.push_back("Polar " + p + "|" + hz + "|" + v + "|" + sd + "|" + r + "|" + sy + "|" + li);
-  }
-  void TheoSchnurmessung(const std::string& p, const std::string& hz, const std::string& v,
-                         const std::string& sd, const std::string& sy) override {
-    log.push_back("Schnur " + p + "|" + hz + "|" + v + "|" + sd + "|" + sy);
-  }
-  void TheoNeuerStandpunkt(const std::string& p) override { log.push_back("Neu " + p); }
-  void TheoHoehen(const std::string& i, const std::string& r) override {
-    log.push_back("Hoehen " + i + "|" + r);
-  }
-  void TheoAnzeigeSymbolcode(const std::string& t) override { log.push_back("Symbol " + t); }
-  void TheoAnzeigeReflektorhoehe(const std::string& t) override { log.push_back("Reflh " + t); }
-  void TheoAnzeigeLinienverbindung(const std::string& t) override { log.push_back("Linie " + t); }
-};
+using theotest::Empfaenger;
 
 // Point 1001 at (4512.345, 5678.901), millimetres.
 const std::string kPunkt = "110001+00001001 81..00+04512345 82..00+05678901 \r\n";
@@ -68,22 +36,12 @@ const std::string kMessung =
 class Theo : public ::testing::Test {
  protected:
   void SetUp() override {
-    const char* alt = std::getenv("TMPDIR");
-    tmpAlt = alt ? alt : "";
-    hatteTmp = alt != nullptr;
-    setenv("TMPDIR", job.Ordner().c_str(), 1);
-    fs::remove(Programmordner() / "QuorvaneTh.ini");
     fs::remove(Programmordner() / "0751003.gsi");
     job.Registrieren<QxTheoForm>("QxTheoForm");
   }
   void TearDown() override {
     EXPECT_TRUE(job.h.failures().empty());
     EXPECT_TRUE(job.h.scriptDone()) << job.h.pendingSteps();
-    if (hatteTmp)
-      setenv("TMPDIR", tmpAlt.c_str(), 1);
-    else
-      unsetenv("TMPDIR");
-    fs::remove(Programmordner() / "QuorvaneTh.ini");
   }
   // The menu item is hidden in the main window's design; shown here, it
   // opens the window without a waiting window.
@@ -104,9 +62,8 @@ class Theo : public ::testing::Test {
     return *e;
   }
   fenstertest::Auftrag job;
+  theotest::Umgebung umgebung{job};
   std::shared_ptr<Empfaenger> empfaenger;
-  std::string tmpAlt;
-  bool hatteTmp = false;
 };
 
 TEST_F(Theo, LadenOhneIni) {

@@ -27,6 +27,7 @@
 
 #include "Beschaedigung.h"
 #include "Fenstertest.h"
+#include "Theotest.h"
 #include "instruments/fenster/QxTheoForm.h"
 #include "store/Koordinatenmodul.h"
 #include "store/Programmordner.h"
@@ -66,22 +67,10 @@ std::string Rohdaten(const std::string& bytes) {
 class TheoUebertragung : public ::testing::Test {
  protected:
   void SetUp() override {
-    const char* alt = std::getenv("TMPDIR");
-    tmpAlt = alt ? alt : "";
-    hatteTmp = alt != nullptr;
-    setenv("TMPDIR", job.Ordner().c_str(), 1);
-    fs::remove(Programmordner() / "QuorvaneTh.ini");
     job.Registrieren<QxTheoForm>("QxTheoForm");
     // A message box of a line named in a message is answered OK and
     // counted; the table looks at what was shown.
     job.h.setFailureHandler([](const std::string&) {});
-  }
-  void TearDown() override {
-    if (hatteTmp)
-      setenv("TMPDIR", tmpAlt.c_str(), 1);
-    else
-      unsetenv("TMPDIR");
-    fs::remove(Programmordner() / "QuorvaneTh.ini");
   }
   // The chunks received in one reception, ended with "Stop": the points
   // stored, whether a message was shown; the raw-data file checked.
@@ -107,8 +96,7 @@ class TheoUebertragung : public ::testing::Test {
     return l;
   }
   fenstertest::Auftrag job;
-  std::string tmpAlt;
-  bool hatteTmp = false;
+  theotest::Umgebung umgebung{job};
 };
 
 TEST_F(TheoUebertragung, JedesZeilenendeAbgebrochenUndGeteilt) {

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "Fenstertest.h"
-#include "instruments/TheoEmpfaenger.h"
+#include "Theotest.h"
 #include "instruments/fenster/QxTheoForm.h"
 #include "store/Koordinatenmodul.h"
 #include "store/Optionsmodul.h"
@@ -22,60 +22,19 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// A waiting free-stationing window: it records what it is handed.
-class Empfaenger : public ui::Form, public TheoEmpfaenger {
- public:
-  Empfaenger() : ui::Form("QxFStatForm", ui::FormKind::MdiChild) {}
-  std::vector<std::string> log;
-  bool TheoStandpunktFrei() const override { return true; }
-  void TheoStandpunktMitHoehen(const std::string& p, const std::string& i,
-                               const std::string& r) override {
-    log.push_back("Standpunkt " + p + "|" + i + "|" + r);
-  }
-  void TheoAnschlussmessung(const std::string& p, const std::string& hz, const std::string& v,
-                            const std::string& sd, const std::string& r) override {
-    log.push_back("Anschluss " + p + "|" + hz + "|" + v + "|" + sd + "|" + r);
-  }
-  void TheoPolarmessung(const std::string& p, const std::string&, const std::string&,
-                        const std::string&, const std::string&, const std::string&,
-                        const std::string&) override {
-    log.push_back("Polar " + p);
-  }
-  void TheoSchnurmessung(const std::string& p, const std::string&, const std::string&,
-                         const std::string&, const std::string&) override {
-    log.push_back("Schnur " + p);
-  }
-  void TheoNeuerStandpunkt(const std::string& p) override { log.push_back("Neu " + p); }
-  void TheoHoehen(const std::string& i, const std::string& r) override {
-    log.push_back("Hoehen " + i + "|" + r);
-  }
-  void TheoAnzeigeSymbolcode(const std::string& t) override { log.push_back("Symbol " + t); }
-  void TheoAnzeigeReflektorhoehe(const std::string& t) override { log.push_back("Reflh " + t); }
-  void TheoAnzeigeLinienverbindung(const std::string& t) override { log.push_back("Linie " + t); }
-};
+using theotest::Empfaenger;
 
 class TheoWoerter : public ::testing::Test {
  protected:
   void SetUp() override {
-    const char* alt = std::getenv("TMPDIR");
-    tmpAlt = alt ? alt : "";
-    hatteTmp = alt != nullptr;
-    setenv("TMPDIR", job.Ordner().c_str(), 1);
-    fs::remove(Programmordner() / "QuorvaneTh.ini");
     job.Registrieren<QxTheoForm>("QxTheoForm");
   }
   void TearDown() override {
     EXPECT_TRUE(job.h.failures().empty());
     EXPECT_TRUE(job.h.scriptDone()) << job.h.pendingSteps();
-    if (hatteTmp)
-      setenv("TMPDIR", tmpAlt.c_str(), 1);
-    else
-      unsetenv("TMPDIR");
-    fs::remove(Programmordner() / "QuorvaneTh.ini");
   }
   fenstertest::Auftrag job;
-  std::string tmpAlt;
-  bool hatteTmp = false;
+  theotest::Umgebung umgebung{job};
 };
 
 // Station 100 (a code block 60, its number filled with blanks); 12
